@@ -31,6 +31,8 @@ class IFrameOwner {
   virtual std::string PlanName() = 0;
   virtual std::string ProjectName() = 0;
   virtual bool PlanLoaded() = 0;
+  // The plan's elevation, mm (the 3D model places frames on it).
+  virtual double PlanElevation() { return 0; }
   virtual std::vector<TFrame*> PlanFrames() = 0;
   // The per-user default builder script for frames of an entity class ("Manual" when none).
   virtual std::string ReadDefaultScript(const std::string& aClassName) = 0;
@@ -133,6 +135,9 @@ class TFrame : public TObject, public IFrame {
   void Build();
   void BuildOperations() { FDrawing->GenerateOperations(); }
   std::string GetDefaultScript();
+  // The frame's node of the 3D model (VRML 97): placed and turned like its wall, holding the built
+  // sticks or, unbuilt, a placeholder box of the wall's length.
+  void VRML(std::ostream& File);
   // "Entity name - <full name>", the script's settings, then an empty line.
   void WriteProperties(std::ostream& File);
 

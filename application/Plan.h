@@ -131,6 +131,11 @@ class TPlan : public TObject, public IFrameOwner {
   std::string PlanName() override { return Text; }
   std::string ProjectName() override { return FProject ? FProject->ProjectName() : std::string(); }
   bool PlanLoaded() override { return Loaded; }
+  double PlanElevation() override { return Elevation; }
+
+  // The plan's node of the 3D model (VRML 97): its VRML-marked entities as prisms, then its frames
+  // (only those of Frames, in that order, when given).
+  void VRML(std::ostream& File, const std::vector<TFrame*>* Frames = nullptr);
 
  private:
   void AddFrame(TObject2D& Sender);
