@@ -1,0 +1,10 @@
+#include "RoofTypes.h"
+
+#include "Face.h"
+
+void RegisterRoofTypes() {
+  static bool Done = false;
+  if (Done) return;
+  Done = true;
+  RegisterFaceTypes();
+}
