@@ -25,6 +25,12 @@ std::function<IDragUndo*()>& ActiveDragUndo()
   return Query;
 }
 
+IFrameTree*& ProjectFrameTree()
+{
+  static IFrameTree* Tree = nullptr;
+  return Tree;
+}
+
 namespace {
 
 // The wall whose own automatic extension is running: its start-end shift is left to the caller.
@@ -153,6 +159,21 @@ std::string TWallObject::GetText() const
   if (FFrame)
     if (TFrame* source = FFrame->GetCloner()) t += " (" + source->FullName() + ")";
   return t;
+}
+
+void TWallObject::SetRefNum(std::int16_t Value)
+{
+  TStick::SetRefNum(Value);
+  if (FFrame && ProjectFrameTree()) ProjectFrameTree()->SetFrameNodeText(*FFrame, FFrame->FullName());
+}
+
+bool TWallObject::Over(const RPoint2D& aPoint)
+{
+  if (Selected() || !FFrame) return false;
+  const bool over = PointInPolygon(aPoint);
+  if (over && ProjectFrameTree() && ProjectFrameTree()->PlanNodeExpanded(*FFrame))
+    ProjectFrameTree()->SelectFrameNode(*FFrame);
+  return over;
 }
 
 void TWallObject::SetGrip(double X, double Y)

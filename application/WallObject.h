@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,22 @@ class IDragUndo {
 // The drag-undo interface of the CAD view's active command, or null; the main window sets the
 // query.
 std::function<IDragUndo*()>& ActiveDragUndo();
+
+// The project tree as the plan entities see it: the tree names and selects the nodes of frames.
+// The project tree view installs it while it shows a project; without it nothing is renamed or
+// selected.
+class IFrameTree {
+ public:
+  // Gives the frame's node the text, when the frame has a node.
+  virtual void SetFrameNodeText(TFrame& Frame, const std::string& Text) = 0;
+  // The node of the frame's plan is expanded.
+  virtual bool PlanNodeExpanded(TFrame& Frame) = 0;
+  virtual void SelectFrameNode(TFrame& Frame) = 0;
+
+ protected:
+  ~IFrameTree() = default;
+};
+IFrameTree*& ProjectFrameTree();
 
 // The neighbours of a wall (not owned).
 struct TWallExtendData {
@@ -69,6 +86,11 @@ class TWallObject : public TStick, public IFrameDisplay {
   // The wall's thickness for a configuration (the frame's when null).
   double GetWidth(const TConfiguration* aConfig) const override;
   std::string GetText() const override;
+  // The frame's node in the project tree takes the frame's full name.
+  void SetRefNum(std::int16_t Value) override;
+  // Never over a selected wall or one without a frame; over the wall's outline, the frame's node
+  // is selected in the project tree when its plan's node is open.
+  bool Over(const RPoint2D& aPoint) override;
   std::unique_ptr<TObject2D> CreateClone() const override;
   // A copy with a copy of the frame (its own drawing, no plan yet).
   std::unique_ptr<TObject2D> Clone() const override;

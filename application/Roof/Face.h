@@ -92,14 +92,17 @@ class TFace : public TPolygon {
   void RaiseEntityInsert();
   TText* IDLabel() const { return FIDLabel.get(); }
 
+ protected:
+  // An empty face for cloning.
+  struct TEmpty {};
+  explicit TFace(TEmpty);
+  void SetDrawRefArrow(bool Value) { FDrawRefArrow = Value; }
+
  private:
   // Distance of P from the reference edge's line, positive towards the inside.
   double SignedRefDistance(const TCoord2D& P);
   void InitFace(double aPitchInDegs, double aLocalElevation);
   TFace(TDStream& S, std::unique_ptr<TText> Label);
-  // An empty face for cloning.
-  struct TEmpty {};
-  explicit TFace(TEmpty);
   void MakeLabel();
   void RefreshLabelText();
   void PlaceLabel();
