@@ -12,7 +12,9 @@
 #include "Line2D.h"
 #include "MorvantaTypes.h"
 #include "PlatesStuds.h"
+#include "Controls.h"
 #include "PolyLine.h"
+#include "ProjectFile.h"
 #include "Rect2D.h"
 #include "Routes.h"
 #include "Script.h"
@@ -24,6 +26,20 @@
 #include <cstdio>
 #include <ostream>
 #include <set>
+
+namespace {
+// Frames show the image of their plan's kind: internal walls, trusses, sub floors, miscellaneous.
+int FrameImage(std::uint8_t aPlanKind)
+{
+  switch (aPlanKind) {
+    case pkWall: return 3;
+    case pkRoof: return 4;
+    case pkSubFloor: return 10;
+    case pkMisc: return 11;
+    default: return -1;
+  }
+}
+}  // namespace
 
 TFrameEntities*& BuildingFrameEntities()
 {
@@ -131,6 +147,112 @@ std::unique_ptr<TFrame> TFrame::LoadStored(TDStream& S, std::uint8_t aPlanKind)
 }
 
 TFrame::~TFrame() = default;
+
+std::unique_ptr<TFrame> TFrame::Load(IFrameOwner& aOwner, const std::string& StreamName)
+{
+  TStorage* storage = aOwner.PlanStorage();
+  if (!storage) throw ECDStorageError("Frame " + StreamName + ": the plan has no storage");
+  std::unique_ptr<TDStream> s = OpenObjectStream(*storage, StreamName);
+  std::unique_ptr<TFrame> f = LoadStored(*s, aOwner.PlanKind());
+  f->FStorage = storage;
+  f->FTree = aOwner.PlanTree();
+  f->BuildOperations();
+  return f;
+}
+
+void TFrame::Save()
+{
+  if (!FStorage) return;
+  const std::vector<std::uint8_t> bytes = ObjectStreamBytes([this](TDStream& S) { SaveToStream(S); }, true);
+  WriteStreamIfChanged(*FStorage, std::to_string(ID), bytes);
+  Dirty = false;
+}
+
+void TFrame::SetOwner(IFrameOwner* aOwner)
+{
+  if (!aOwner) {
+    if (FStorage) DeleteStreamIfPresent(*FStorage, std::to_string(ID));
+    DeleteNode();
+    FTree = nullptr;
+    FStorage = nullptr;
+    FOwner = nullptr;
+    return;
+  }
+  FOwner = aOwner;
+  FTree = aOwner->PlanTree();
+  FStorage = aOwner->PlanStorage();
+  if (FEntity) ID = FEntity->ID();
+  Save();
+  CreateNode();
+  if (FTree) FTree->AlphaSort();
+}
+
+void TFrame::Detach()
+{
+  TProject_Object::Destroy();
+  FOwner = nullptr;
+  FTree = nullptr;
+  FStorage = nullptr;
+  FCloner = nullptr;
+}
+
+void TFrame::CreateNode()
+{
+  if (Node || !FTree || !FOwner || !FOwner->PlanNode()) return;
+  Node = &FOwner->PlanNode()->Add(FullName(), static_cast<TProject_Object*>(this));
+  Node->ImageIndex = Node->SelectedIndex = FrameImage(FOwner->PlanKind());
+  UpdateNodeText();
+  UpdateStateImage();
+}
+
+void TFrame::UpdateNodeText()
+{
+  if (!Node) return;
+  std::string text = FullName();
+  if (TFrame* source = GetCloner()) text += " (" + source->FullName() + ")";
+  Node->Text = text;
+  if (FTree) FTree->TreeChanged();
+}
+
+void TFrame::UpdateStateImage()
+{
+  if (!Node) return;
+  static const int States[] = {5, 6, 7, 14};
+  Node->StateIndex = States[std::uint8_t(FStatus) & 3];
+  if (FTree) FTree->TreeChanged();
+}
+
+void TFrame::Activate()
+{
+  TProject_Object::Activate();
+  if (FEntity)
+    if (auto* d = dynamic_cast<TEntities*>(FEntity->Owner())) d->SetHighlightedEntity(FEntity);
+}
+
+void TFrame::Deactivate()
+{
+  if (FEntity)
+    if (auto* d = dynamic_cast<TEntities*>(FEntity->Owner()); d && d->HighlightedEntity() == FEntity)
+      d->SetHighlightedEntity(nullptr);
+  TProject_Object::Deactivate();
+}
+
+RFrameData TFrame::FrameData()
+{
+  RFrameData r;
+  r.ID = ID;
+  r.Name = FullName();
+  r.FrameType = KindString();
+  r.ExternalWall = ExternalWall();
+  r.Quantity = Quantity;
+  r.Pitch = Pitch;
+  r.Elevation = Elevation;
+  if (auto* s = dynamic_cast<TStick*>(FEntity)) r.Angle = s->Side1->Angle;
+  for (int i = 0; i < SourceDrawing().Count(); ++i) r.Sticks.push_back(SourceDrawing().Entity(i));
+  r.FrameExtents = StickExtents();
+  if (const TConfiguration* c = GetConfiguration()) r.Mode = c->FrameMode;
+  return r;
+}
 
 void TFrame::SaveToStream(TDStream& S)
 {
@@ -273,6 +395,7 @@ void TFrame::SetStatus(TBuildStatus Value)
 {
   if (TFrame* source = GetCloner()) Value = source->FStatus;
   FStatus = Value;
+  UpdateStateImage();
   if (Value == TBuildStatus::bsUnbuilt || Value == TBuildStatus::bsBuilt) FDrawing->SetValid(true);
   if (Value == TBuildStatus::bsRebuild) FDrawing->SetValid(false);
   UpdateClonees();
@@ -300,6 +423,7 @@ void TFrame::SetSuppressID(bool Value)
     FDrawing->Flags &= std::uint8_t(~flgSuppressID);
   for (int i = 0; i < FDrawing->Count(); ++i)
     if (auto* s = dynamic_cast<TFrameObject*>(FDrawing->At(i))) s->SetName(std::string(s->Name()));
+  UpdateNodeText();
 }
 
 // ---- tallies and queries ------------------------------------------------------------------------------------
@@ -482,6 +606,9 @@ struct TBuildState {
 
 void TFrame::Build()
 {
+  // The history of manual edits does not survive a rebuild: its records name entities the build
+  // replaces.
+  if (TUndoRedoManagerBase* history = FDrawing->UndoRedoManager()) history->Clear();
   const TBuildState saved;
   const std::string oldScriptName = Script->Name;
   const std::uint8_t oldFlags = FDrawing->Flags;

@@ -6,6 +6,7 @@
 
 #include "FrameEntities.h"
 #include "Primitives.h"
+#include "ProjectObject.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -36,6 +37,12 @@ class IFrameOwner {
   virtual std::vector<TFrame*> PlanFrames() = 0;
   // The per-user default builder script for frames of an entity class ("Manual" when none).
   virtual std::string ReadDefaultScript(const std::string& aClassName) = 0;
+  // The plan's storage (which holds the frame streams), the project tree and the plan's node;
+  // null for a plan outside a project.
+  virtual TStorage* PlanStorage() { return nullptr; }
+  virtual gui::TControl* PlanTree() { return nullptr; }
+  virtual gui::TTreeNode* PlanNode() { return nullptr; }
+  virtual std::uint8_t PlanKind() { return 0; }
 
  protected:
   ~IFrameOwner() = default;
@@ -47,10 +54,21 @@ TFrameEntities*& BuildingFrameEntities();
 IFrameDisplay*& BuildingFrameDisplay();
 IFrameDisplay*& CurrentFrameDisplay();
 
-class TFrame : public TObject, public IFrame {
- public:
+// The plug-in record of a frame.
+struct RFrameData {
   std::int32_t ID = 0;
-  std::string Text;
+  std::string Name;
+  std::string FrameType;
+  bool ExternalWall = false;
+  std::int32_t Quantity = 0;
+  double Pitch = 0, Angle = 0, Elevation = 0;
+  std::vector<TObject2D*> Sticks;  // the drawing's entities (of the source frame for a clone)
+  TBox FrameExtents;
+  std::string Mode;
+};
+
+class TFrame : public TProject_Object, public IFrame {
+ public:
   std::int32_t CloneID = -1;
   double Elevation = 0;
   double Pitch = 0;
@@ -64,13 +82,38 @@ class TFrame : public TObject, public IFrame {
   // A frame stream of a plan storage as a file of the current file version holds it; aPlanKind is
   // the owning plan's kind (old files only say whether the frame is an external wall).
   static std::unique_ptr<TFrame> LoadStored(TDStream& S, std::uint8_t aPlanKind);
+  // The frame stored in the stream StreamName of the owner plan's storage, as the file being read
+  // holds it; its operations are made and its tree node is not yet made.
+  static std::unique_ptr<TFrame> Load(IFrameOwner& aOwner, const std::string& StreamName);
   ~TFrame() override;
   void SaveToStream(TDStream& S);
   void Store(TDStream& S) const { const_cast<TFrame*>(this)->SaveToStream(S); }
+  // Writes the frame into the stream named by its ID in the plan's storage (nothing without one;
+  // an unchanged stream is left as it is).
+  void Save() override;
 
   // ---- owner, entity, kind ----------------------------------------------------------------------
   IFrameOwner* Owner() const { return FOwner; }
-  void SetOwner(IFrameOwner* aOwner) { FOwner = aOwner; }
+  // With an owner: takes its tree and storage, the entity's ID, stores itself and makes its tree
+  // node. With null: its stream and tree node go and it forgets owner, tree and storage.
+  void SetOwner(IFrameOwner* aOwner);
+  // The plan's storage and the project tree (a plan that was read hands them on).
+  void SetStorageAndTree(TStorage* aStorage, gui::TControl* aTree)
+  {
+    FStorage = aStorage;
+    FTree = aTree;
+  }
+  // Forgets the plan, its tree and its storage without touching them (the plan is going).
+  void Detach();
+  // Once: the node under the plan's node, with the kind's image and the status's state image.
+  void CreateNode();
+  // The node shows the full name (for a clone, its source's name too).
+  void UpdateNodeText();
+  // The entity is highlighted in the plan drawing while the frame's node is selected.
+  void Activate() override;
+  void Deactivate() override;
+  std::string KindString() const { return PlanKindToStr(FKind); }
+  RFrameData FrameData();
   TObject2D* Entity() const { return FEntity; }
   void SetEntity(TObject2D* aEntity) { FEntity = aEntity; }
   std::uint8_t Kind() const { return FKind; }
@@ -104,9 +147,9 @@ class TFrame : public TObject, public IFrame {
   void SetSuppressID(bool Value);
 
   // ---- tallies and queries ----------------------------------------------------------------------
-  int TallyFasteners(std::uint8_t aKind);
-  double TallyMaterial(std::uint8_t aKind, bool Plate);
-  int TallySticks();
+  int TallyFasteners(std::uint8_t aKind) override;
+  double TallyMaterial(std::uint8_t aKind, bool Plate) override;
+  int TallySticks() override;
   double DistToNearestDimple(const RPoint2D& Where);
   TBox StickExtents();
 
@@ -146,6 +189,7 @@ class TFrame : public TObject, public IFrame {
   TFrameEntities& SourceDrawing();
   void UpdateClonees();
   bool AskKeepChanges();
+  void UpdateStateImage();
 
   TFrame* FCloner = nullptr;
   std::unique_ptr<TConfiguration> FConfiguration;

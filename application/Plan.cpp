@@ -3,13 +3,16 @@
 #include "AppSettings.h"
 #include "AtomicFile.h"
 #include "Configuration.h"
+#include "Controls.h"
 #include "FileVersion.h"
 #include "FlagManager.h"
 #include "FrameDisplay.h"
 #include "FrameObject.h"
 #include "Layer.h"
 #include "Line2D.h"
+#include "MainWindowServices.h"
 #include "MorvantaTypes.h"
+#include "ProjectFile.h"
 #include "Routes.h"
 #include "Version.h"
 #include "Translation.h"
@@ -24,13 +27,22 @@
 namespace fs = std::filesystem;
 
 TPlan::TPlan(IPlanProject* aProject, std::uint8_t aKind)
-    : Text(gui::Translate("new")), FProject(aProject), FDrawing(std::make_unique<TPlanEntities>(200, nullptr, 200)),
-      FKind(aKind)
+    : FProject(aProject), FDrawing(std::make_unique<TPlanEntities>(200, nullptr, 200)), FKind(aKind)
 {
+  Text = gui::Translate("new");
   FItems.push_back({"NULL", nullptr});
+  HookDrawing();
+  Loaded = true;
+  if (TProject_Object* project = aProject ? aProject->ProjectObject() : nullptr) {
+    TProject_Object::FOwner = project;
+    FTree = project->Tree();
+  }
+}
+
+void TPlan::HookDrawing()
+{
   FDrawing->OnInsert = [this](TObject2D& e) { AddFrame(e); };
   FDrawing->OnDelete = [this](TObject2D& e, int anID) { DeleteFrame(e, anID); };
-  Loaded = true;
 }
 
 std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::vector<RStoredFrame>& Frames)
@@ -50,8 +62,7 @@ std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::
   p->FDrawing = Info.GetOwnedAs<TPlanEntities>();
   if (!p->FDrawing) throw EGetPutError("A plan without its drawing");
   TPlan* self = p.get();
-  p->FDrawing->OnInsert = [self](TObject2D& e) { self->AddFrame(e); };
-  p->FDrawing->OnDelete = [self](TObject2D& e, int anID) { self->DeleteFrame(e, anID); };
+  p->HookDrawing();
   if (v.LessThan("1.11.0.0")) p->FDrawing->GenerateIDs();
   p->FConfiguration = LoadStoredConfiguration(Info, v);
   if (v.GreaterThan_Equal("4.7.0.1")) p->FExtConfiguration = LoadStoredConfiguration(Info, v);
@@ -108,9 +119,147 @@ void TPlan::SaveInfo(TDStream& S)
 
 TPlan::~TPlan()
 {
+  Deactivate();
   FDrawing->OnInsert = nullptr;
   FDrawing->OnDelete = nullptr;
-  for (TFrame* f : PlanFrames()) f->SetOwner(nullptr);
+  FDrawing->FOnGenerateIDs = nullptr;
+  // The frames live on with their entities until the drawing goes: they only forget the plan.
+  for (TFrame* f : PlanFrames()) f->Detach();
+  for (const std::unique_ptr<TFrame>& f : FUnlinked) f->Detach();
+}
+
+// ---- storage, tree and activation ----------------------------------------------------------------------
+
+std::unique_ptr<TPlan> TPlan::Create(IPlanProject* anOwner, std::uint8_t aKind, const std::string& Source)
+{
+  TProject_Object* project = anOwner ? anOwner->ProjectObject() : nullptr;
+  if (!project || !project->Storage()) throw ECDStorageError("A plan needs a project with a storage");
+  std::unique_ptr<TPlan> p;
+  if (aKind == 255) {
+    auto storage = std::make_unique<TStorage>(Source, project->Storage(), amReadWrite, tmDirect, false);
+    std::vector<std::string> names;
+    storage->ListStreams(names);
+    if (std::find(names.begin(), names.end(), "Info") == names.end())
+      throw ECDStorageError("Plan " + Source + ": its information stream is missing");
+    std::unique_ptr<TDStream> info = OpenObjectStream(*storage, "Info");
+    std::vector<RStoredFrame> frames;
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+      if (n == "Info") continue;
+      RStoredFrame f;
+      f.StreamName = n;
+      f.Stream = OpenObjectStream(*storage, n);
+      frames.push_back(std::move(f));
+    }
+    p = Load(anOwner, *info, frames);
+    info.reset();
+    for (RStoredFrame& f : frames) {
+      f.Stream.reset();
+      if (f.NewName.empty()) continue;
+      // Two streams of one frame ID only come from a damaged file: the second keeps its name
+      // rather than replace the first.
+      std::vector<std::string> now;
+      storage->ListStreams(now);
+      if (std::find(now.begin(), now.end(), f.NewName) == now.end()) storage->RenameElement(f.StreamName, f.NewName);
+    }
+    p->TProject_Object::FOwner = project;
+    p->FTree = project->Tree();
+    p->FOwnStorage = std::move(storage);
+  } else {
+    p.reset(new TPlan(anOwner, aKind));
+    p->ID = project->ReadNextID();
+    p->FOwnStorage = std::make_unique<TStorage>(std::to_string(p->ID), project->Storage(), amReadWrite, tmDirect, true);
+    WriteStreamIfChanged(*p->FOwnStorage, "Info", {});
+  }
+  p->FStorage = p->FOwnStorage.get();
+  for (TFrame* f : p->PlanFrames()) f->SetStorageAndTree(p->FStorage, p->FTree);
+  p->CreateNode();
+  return p;
+}
+
+int TPlan::PlanImage(std::uint8_t aKind)
+{
+  switch (aKind) {
+    case pkWall: return 1;
+    case pkRoof: return 2;
+    case pkSubFloor: return 10;
+    case pkMisc: return 11;
+    default: return -1;
+  }
+}
+
+void TPlan::CreateNode()
+{
+  TProject_Object* project = TProject_Object::FOwner;
+  if (Node || !FTree || !project || !project->Node) return;
+  Node = &project->Node->Add(Text, static_cast<TProject_Object*>(this));
+  Node->ImageIndex = Node->SelectedIndex = PlanImage(FKind);
+  for (TFrame* f : PlanFrames()) f->CreateNode();
+  FTree->SetSelected(Node);
+  FTree->TreeChanged();
+}
+
+void TPlan::Save()
+{
+  if (!FStorage) return;
+  WriteStreamIfChanged(*FStorage, "Info", ObjectStreamBytes([this](TDStream& S) { SaveInfo(S); }, true));
+  for (TFrame* f : PlanFrames()) f->Save();
+  Dirty = false;
+}
+
+void TPlan::DeleteStorage()
+{
+  for (TFrame* f : PlanFrames()) f->Detach();
+  FStorage = nullptr;
+  FOwnStorage.reset();
+  TProject_Object* project = TProject_Object::FOwner;
+  if (project && project->Storage()) project->Storage()->DeleteElement(std::to_string(ID));
+}
+
+void TPlan::Activate()
+{
+  TProject_Object::Activate();
+  IMainWindowServices* main = MainWindowServices();
+  if (!main) return;
+  main->ShowPlanTools(FKind);
+  FDrawing->FOnGenerateIDs = [main](TPlanEntities& Sender) { main->OnGenerateIDs(Sender); };
+  main->ShowCAD(*FDrawing, [this] { Cancel(); });
+}
+
+void TPlan::Deactivate()
+{
+  if (FActive) {
+    if (IMainWindowServices* main = MainWindowServices()) main->ReleaseCAD();
+    FDrawing->FOnGenerateIDs = nullptr;
+    CurrentFrameDisplay() = nullptr;
+  }
+  TProject_Object::Deactivate();
+}
+
+void TPlan::Cancel()
+{
+  if (FTree && Node) FTree->SetSelected(Node);
+}
+
+void TPlan::StickSelect()
+{
+  if (FTree) FTree->TreeChanged();
+}
+
+void TPlan::FocusSpecCoord()
+{
+  if (IMainWindowServices* main = MainWindowServices()) main->FocusCAD();
+}
+
+RPlanData TPlan::PlanData()
+{
+  RPlanData r;
+  r.ID = ID;
+  r.Name = Text;
+  r.PlanType = PlanKindToStr(FKind);
+  r.Elevation = Elevation;
+  for (TFrame* f : PlanFrames()) r.Frames.push_back({f->FullName(), f});
+  return r;
 }
 
 // ---- frames ------------------------------------------------------------------------------------------------
@@ -127,7 +276,9 @@ void TPlan::AddFrame(TObject2D& Sender)
     display->SetIsNewObject(false);
   }
   f->SetSuppressID(GetSuppressID());
-  FItems.insert(FItems.end() - 1, {std::to_string(f->ID), f});
+  display->SetOnSelect([this](TObject2D&) { StickSelect(); });
+  AddItem(std::to_string(f->ID), f);
+  f->UpdateNodeText();
 }
 
 void TPlan::DeleteFrame(TObject2D& Sender, int anID)
@@ -135,21 +286,21 @@ void TPlan::DeleteFrame(TObject2D& Sender, int anID)
   auto* display = dynamic_cast<IFrameDisplay*>(&Sender);
   if (!display) return;
   for (std::size_t i = 0; i + 1 < FItems.size(); ++i) {
-    TFrame* f = FItems[i].second;
+    auto* f = static_cast<TFrame*>(FItems[i].second);
     if (f->ID != anID) continue;
     FItems.erase(FItems.begin() + std::ptrdiff_t(i));
     for (TFrame* other : PlanFrames()) f->ResetClone(*other);
     f->SetOwner(nullptr);
     break;
   }
-  FDrawing->Changed();
+  Changed();
   if (CurrentFrameDisplay() == display) CurrentFrameDisplay() = nullptr;
 }
 
 std::vector<TFrame*> TPlan::PlanFrames()
 {
   std::vector<TFrame*> r;
-  for (std::size_t i = 0; i + 1 < FItems.size(); ++i) r.push_back(FItems[i].second);
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i) r.push_back(static_cast<TFrame*>(FItems[i].second));
   return r;
 }
 
@@ -270,6 +421,8 @@ void TPlan::ConfigurationChanged(bool External)
     if (auto* w = dynamic_cast<TWallObject*>(FDrawing->Entity(i))) w->ResetWidth(w->GetWidth(f->GetConfiguration()));
     f->SetRebuildFrameStatus();
   }
+  if (IOwnsEntities* owner = FDrawing->Owner())
+    if (IMessageWindow* window = owner->GetHandle()) window->PostMessage(wmPlanConfigChanged, 0, 0);
 }
 
 void TPlan::SetConfiguration(std::unique_ptr<TConfiguration> Value)
@@ -419,6 +572,11 @@ bool FarFromEnds(const TLine2D& L, const RPoint2D& P, double Tol)
   return Dist(P, L.Point(0)->CoordToPoint()) > Tol && Dist(P, L.Point(1)->CoordToPoint()) > Tol;
 }
 }  // namespace
+
+void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result)
+{
+  FindFrameIntersections(Subject, Result, SystemIni().ReadFloat("frmMain", "AutoTripDist", 10));
+}
 
 void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result, double Tolerance)
 {

@@ -7,6 +7,7 @@
 
 #include "Frame.h"
 #include "PlanEntities.h"
+#include "ProjectObject.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ class IPlanProject {
   virtual std::string ProjectName() = 0;
   // The project's configuration for a plan kind (0 external walls ... 4 miscellaneous).
   virtual TConfiguration* ProjectConfiguration(int Kind) = 0;
+  // The project as tree, storage and ID owner; null for a project that has none of these.
+  virtual TProject_Object* ProjectObject() { return nullptr; }
 
  protected:
   ~IPlanProject() = default;
@@ -43,10 +46,17 @@ struct RStoredFrame {
   std::string NewName;
 };
 
-class TPlan : public TObject, public IFrameOwner {
- public:
+// The plug-in record of a plan: its frames by full name.
+struct RPlanData {
   std::int32_t ID = 0;
-  std::string Text;
+  std::string Name;
+  std::string PlanType;
+  double Elevation = 0;
+  std::vector<std::pair<std::string, TFrame*>> Frames;
+};
+
+class TPlan : public TProject_Object, public IFrameOwner {
+ public:
   double Elevation = 0;
   bool Loaded = false;
 
@@ -59,6 +69,24 @@ class TPlan : public TObject, public IFrameOwner {
   static std::unique_ptr<TPlan> Load(IPlanProject* aProject, TDStream& Info, std::vector<RStoredFrame>& Frames);
   // The plan information stream in the current layout.
   void SaveInfo(TDStream& S);
+
+  // With aKind 255 the plan stored in the project's storage Source; otherwise a new plan of the
+  // kind in a new storage named by the project's next ID. Either way the plan gets its tree node
+  // under the project's node, selected.
+  static std::unique_ptr<TPlan> Create(IPlanProject* anOwner, std::uint8_t aKind, const std::string& Source = "");
+  // Writes the plan information stream and every frame stream into the plan's storage (streams
+  // whose content did not change are left as they are).
+  void Save() override;
+  // Removes the plan's storage from the project's storage (the plan is being deleted).
+  void DeleteStorage();
+  void Activate() override;
+  void Deactivate() override;
+  // Selects the plan's node (the CAD view's cancel without a running command).
+  void Cancel();
+  // A frame entity's selection changed: the tree shows it.
+  void StickSelect();
+  void FocusSpecCoord();
+  RPlanData PlanData();
 
   std::uint8_t Kind() const { return FKind; }
   TPlanEntities& Drawing() const { return *FDrawing; }
@@ -103,14 +131,17 @@ class TPlan : public TObject, public IFrameOwner {
   void AddStuds(TDCollection& Dest, int aLayer);
 
   // ---- tallies ----------------------------------------------------------------------------------------
-  int TallyFasteners(std::uint8_t aKind);
-  double TallyMaterial(std::uint8_t aKind, bool Plate);
-  int TallySticks();
+  int TallyFasteners(std::uint8_t aKind) override;
+  double TallyMaterial(std::uint8_t aKind, bool Plate) override;
+  int TallySticks() override;
+  // The image of plan nodes (and of frames in plans) of a kind; -1 for none.
+  static int PlanImage(std::uint8_t aKind);
 
   // ---- walls ---------------------------------------------------------------------------------------------
-  // Where the other walls of the plan end at Subject's sides; Tolerance is the setting
-  // "frmMain"/"AutoTripDist".
-  void FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result, double Tolerance = 10);
+  // Where the other walls of the plan end at Subject's sides, within the tolerance of the program
+  // setting "frmMain"/"AutoTripDist" (mm, 10 when missing).
+  void FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result);
+  void FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result, double Tolerance);
 
   // ---- per-user script defaults ----------------------------------------------------------------
   std::string ReadDefaultScript(const std::string& aClassName) override;
@@ -132,6 +163,10 @@ class TPlan : public TObject, public IFrameOwner {
   std::string ProjectName() override { return FProject ? FProject->ProjectName() : std::string(); }
   bool PlanLoaded() override { return Loaded; }
   double PlanElevation() override { return Elevation; }
+  TStorage* PlanStorage() override { return FStorage; }
+  gui::TControl* PlanTree() override { return FTree; }
+  gui::TTreeNode* PlanNode() override { return Node; }
+  std::uint8_t PlanKind() override { return FKind; }
 
   // The plan's node of the 3D model (VRML 97): its VRML-marked entities as prisms, then its frames
   // (only those of Frames, in that order, when given).
@@ -141,12 +176,17 @@ class TPlan : public TObject, public IFrameOwner {
   void AddFrame(TObject2D& Sender);
   void DeleteFrame(TObject2D& Sender, int anID);
   void ConfigurationChanged(bool External);
+  void HookDrawing();
+  void CreateNode();
+  void OpenStorage(const std::string& Name, bool CreateNew);
+  void LoadFromStorage();
 
   IPlanProject* FProject = nullptr;
   std::unique_ptr<TConfiguration> FConfiguration;
   std::unique_ptr<TPlanEntities> FDrawing;
   std::unique_ptr<TConfiguration> FExtConfiguration;
   std::uint8_t FKind = 0;
-  std::vector<std::pair<std::string, TFrame*>> FItems;
-  std::vector<std::unique_ptr<TFrame>> FUnlinked;  // loaded frames without their entity  // frames (not owned), then "NULL" or "Info"
+  // The item list holds the frames (not owned: their entities own them), then "NULL" or "Info".
+  std::vector<std::unique_ptr<TFrame>> FUnlinked;  // loaded frames without their entity
+  std::unique_ptr<TStorage> FOwnStorage;
 };

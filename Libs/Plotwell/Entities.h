@@ -76,6 +76,8 @@ class TUndoRedoManagerBase {
   virtual ~TUndoRedoManagerBase();
   virtual void SetUndoAction(gui::TAction* Value) = 0;
   virtual void SetRedoAction(gui::TAction* Value) = 0;
+  // Forgets every undo and redo step (a history that keeps none has nothing to forget).
+  virtual void Clear() {}
 };
 using TUndoRedoManagerFactory = std::function<std::unique_ptr<TUndoRedoManagerBase>()>;
 void SetUndoRedoManagerFactory(TUndoRedoManagerFactory Factory);

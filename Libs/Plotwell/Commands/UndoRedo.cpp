@@ -116,6 +116,11 @@ std::string TUndoRedoManager::Undo(TCmdToolList& aToolList) { return Replay(aToo
 
 std::string TUndoRedoManager::Redo(TCmdToolList& aToolList) { return Replay(aToolList, false); }
 
+void TUndoRedoManager::Clear() {
+  ClearUndo();
+  ClearRedo();
+}
+
 void TUndoRedoManager::ClearRedo() {
   Discard(FRedoStack);
   if (FRedoAction) FRedoAction->SetEnabled(false);

@@ -100,6 +100,8 @@ class TUndoRedoManager : public TUndoRedoManagerBase {
   std::string Redo(TCmdToolList& aToolList);
   void ClearRedo();
   void ClearUndo();
+  // Both stacks.
+  void Clear() override;
 
  private:
   using TStack = std::vector<std::unique_ptr<TUndoRedoMementoBase>>;

@@ -203,3 +203,20 @@ TEST_F(Undo, CutWithNothingSelectedLeavesClipboardAndDrawingAlone) {
   std::unique_ptr<TObject> owned(cut.At(0));  // the cut entity is the caller's now
   cut.DeleteAll();
 }
+
+TEST_F(Undo, ClearingTheDrawingsHistoryForgetsBothStacks) {
+  DrawLine(100, 100, 200, 100);
+  DrawLine(100, 300, 200, 300);
+  CtrlKey('Z');
+  TUndoRedoManager* m = UndoRedoManagerOf(Drawing.get());
+  ASSERT_TRUE(m);
+  ASSERT_EQ(m->UndoCount(), 1);
+  ASSERT_EQ(m->RedoCount(), 1);
+  TUndoRedoManagerBase* history = Drawing->UndoRedoManager();  // what the model sees of it
+  history->Clear();
+  EXPECT_EQ(m->UndoCount(), 0);
+  EXPECT_EQ(m->RedoCount(), 0);
+  EXPECT_FALSE(View->acUndo->Enabled());
+  EXPECT_FALSE(View->acRedo->Enabled());
+  EXPECT_EQ(Drawing->Count(), 1);  // the drawing itself stays as it is
+}
