@@ -2,6 +2,8 @@
 
 #include "Face.h"
 #include "Panel.h"
+#include "Roof.h"
+#include "RoofFace.h"
 
 void RegisterRoofTypes() {
   static bool Done = false;
@@ -9,4 +11,6 @@ void RegisterRoofTypes() {
   Done = true;
   RegisterFaceTypes();
   RegisterPanelTypes();
+  RegisterRoofFaceTypes();
+  RegisterRoofEntityType();
 }

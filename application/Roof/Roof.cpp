@@ -1,0 +1,80 @@
+#include "Roof.h"
+
+#include "Coord2D.h"
+#include "Entities.h"
+#include "Line2D.h"
+#include "Polygon.h"
+#include "RoofFace.h"
+#include "RoofSkeleton.h"
+#include "StreamTypeIds.h"
+
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<TPolygon> EmptyOutline() {
+  auto p = std::make_unique<TPolygon>("", false, std::make_unique<TCoord2D>(0, 0));
+  p->IncludeInside = true;
+  return p;
+}
+
+// A collection read back where the roof expects one: nil, or a collection holding only entities
+// of the expected class.
+template <class T>
+std::unique_ptr<TDCollection> CheckedCollection(TDStream& S, const char* What) {
+  std::unique_ptr<TDCollection> c = S.GetOwnedAs<TDCollection>();
+  if (c)
+    for (TObject* o : *c)
+      if (!dynamic_cast<T*>(o)) throw EGetPutError(std::string("Roof with an item of its ") + What + " that is not one");
+  return c;
+}
+
+}  // namespace
+
+TRoof::TRoof() : TObject2D(0, 0), Outline(EmptyOutline()) {}
+
+TRoof::TRoof(TDStream& S) : TObject2D(S) {
+  RoofLines = CheckedCollection<TLine2D>(S, "roof lines");
+  Faces = CheckedCollection<TRoofFace>(S, "faces");
+  EaveOffset = S.ReadValue<double>();
+  if (!std::isfinite(EaveOffset)) throw EGetPutError("Roof with an eave offset that is not a number");
+  Outline = std::make_unique<TPolygon>(S);
+  Outline->IncludeInside = true;
+  Outline->CalculateParameters();
+  IncludeInside = true;
+  CalculateParameters();
+}
+
+TRoof::~TRoof() = default;
+
+void TRoof::Store(TDStream& S) const {
+  TObject2D::Store(S);
+  S.Put(RoofLines.get());
+  S.Put(Faces.get());
+  S.WriteValue(EaveOffset);
+  static_cast<const TObject2D&>(*Outline).Store(S);
+}
+
+void TRoof::CreateAuto(const RRoofInfo& RoofInfo, TEntities& CmdCAD) {
+  if (!RoofInfo.OutLine) return;
+  TRoofSkeletonMaker maker;
+  std::unique_ptr<TDCollection> lines = maker.MakeSkeleton(*RoofInfo.OutLine);
+  if (!lines) return;
+  for (TObject* o : *lines) InsertEntity(CmdCAD, static_cast<TLine2D*>(o)->Clone());
+}
+
+std::unique_ptr<TObject2D> TRoof::CreateClone() const { return std::make_unique<TRoof>(); }
+
+void TRoof::Draw(TCADDraw&) {}
+void TRoof::Offset(double, const TCoord2D*) {}
+void TRoof::SetGrip(double, double) {}
+
+void RegisterRoofEntityType() {
+  static bool Done = false;
+  if (Done) return;
+  Done = true;
+  RegisterRoofFaceTypes();
+  static const TStreamRec RRoof{StreamId::Roof, &typeid(TRoof), &LoadEntity<TRoof>, &StoreObject<TRoof>};
+  RegisterType(RRoof);
+  RegisterEntityClassName(typeid(TRoof), "TRoof");
+}
