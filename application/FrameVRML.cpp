@@ -4,6 +4,7 @@
 #include "FrameEntities.h"
 #include "FrameObject.h"
 #include "Line2D.h"
+#include "ModelVRML.h"
 #include "Primitives.h"
 #include "ToolOperations.h"
 
@@ -33,7 +34,7 @@ void Material(std::ostream& o, bool Dimples)
 void StickShape(std::ostream& o, const TFrameObject& s, double f, double w)
 {
   Material(o, false);
-  o << Sp(10) << "geometry DEF \"" << s.GetText() << "\" Extrusion\n" << Sp(10) << "{\n"
+  o << Sp(10) << "geometry DEF " << VRMLName(s.GetText()) << " Extrusion\n" << Sp(10) << "{\n"
     << Sp(15) << "beginCap               FALSE\n" << Sp(15) << "endCap                 FALSE\n"
     << Sp(15) << "solid               FALSE\n" << Sp(15) << "scale               " << F(f, 3) << " " << F(w, 3)
     << "\n" << Sp(15) << "crossSection           [1 0, 0 0, 0 -1, 1 -1, 1 -0.999,\n"
