@@ -22,6 +22,7 @@ namespace {
 using TSV = TRoofSkeletonVertex;
 
 constexpr double kNone = 1.7e308;
+constexpr double kSameDistance = 1e-6;
 // A bad outline must not keep the event loop going for ever: every event that is not skipped
 // retires at least one vertex, so a sane outline needs far fewer.
 constexpr long kMaxEvents = 200000;
@@ -165,7 +166,8 @@ struct TRoofSkeletonMaker::TWork {
   }
 
   // The queue position of an event at distance X: behind an equal head or tail, in front of an
-  // equal item in between; -1 appends.
+  // equal item in between; -1 appends. Distances within 1e-6 are equal: events that happen at the
+  // same offset must keep this order whatever the rounding of their points.
   int QueuePos(double X) {
     int pos = -1;
     const int n = PriorityQ->Count();
@@ -173,9 +175,9 @@ struct TRoofSkeletonMaker::TWork {
     for (TListItem* it = PriorityQ->Head(); it && i <= n; it = it->Next, ++i) {
       const double d = static_cast<TIntersection*>(it)->NextEdgeDistance;
       if (i == 1 || i == n) {
-        if (X < d) return i - 1;
+        if (X < d - kSameDistance) return i - 1;
         pos = i;
-      } else if (d >= X) {
+      } else if (d >= X - kSameDistance) {
         return i - 1;
       }
     }

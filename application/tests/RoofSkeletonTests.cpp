@@ -1,0 +1,190 @@
+// The straight-skeleton roof maker: hips, ridges and valleys of outlines whose roofs are known.
+#include "Collections.h"
+#include "Coord2D.h"
+#include "Line2D.h"
+#include "Polygon.h"
+#include "RoofSkeleton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Seg {
+  RPoint2D A, B;
+};
+
+std::unique_ptr<TPolygon> Outline(const std::vector<RPoint2D>& Pts) {
+  auto p = std::make_unique<TPolygon>("", false, std::make_unique<TCoord2D>(Pts[0]));
+  for (std::size_t i = 1; i < Pts.size(); ++i) p->AddVertex(std::make_unique<TCoord2D>(Pts[i]));
+  p->CalculateParameters();
+  return p;
+}
+
+std::vector<Seg> Skeleton(const std::vector<RPoint2D>& Pts) {
+  auto outline = Outline(Pts);
+  TRoofSkeletonMaker maker;
+  std::unique_ptr<TDCollection> lines = maker.MakeSkeleton(*outline);
+  std::vector<Seg> r;
+  for (TObject* o : *lines) {
+    auto* l = static_cast<TLine2D*>(o);
+    r.push_back({l->StartPoint()->CoordToPoint(), l->EndPoint()->CoordToPoint()});
+  }
+  return r;
+}
+
+bool Near(const RPoint2D& P, const RPoint2D& Q, double Tol = 1e-6) {
+  return std::fabs(P.X - Q.X) < Tol && std::fabs(P.Y - Q.Y) < Tol;
+}
+
+std::string Text(const std::vector<Seg>& S) {
+  std::string t;
+  for (const Seg& s : S)
+    t += "(" + std::to_string(s.A.X) + "," + std::to_string(s.A.Y) + ")->(" + std::to_string(s.B.X) + "," +
+         std::to_string(s.B.Y) + ") ";
+  return t;
+}
+
+// The same segments in any order and either direction.
+void ExpectSameSegments(const std::vector<Seg>& Got, std::vector<Seg> Want, double Tol = 1e-6) {
+  ASSERT_EQ(Got.size(), Want.size()) << Text(Got);
+  for (const Seg& g : Got) {
+    auto it = std::find_if(Want.begin(), Want.end(), [&](const Seg& w) {
+      return (Near(g.A, w.A, Tol) && Near(g.B, w.B, Tol)) || (Near(g.A, w.B, Tol) && Near(g.B, w.A, Tol));
+    });
+    ASSERT_NE(it, Want.end()) << "unexpected " << Text({g}) << " in " << Text(Got);
+    Want.erase(it);
+  }
+}
+
+}  // namespace
+
+TEST(RoofSkeletonTest, RectangleGivesHipsAndRidgeInEventOrder) {
+  const std::vector<Seg> s = Skeleton({{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+  const std::vector<Seg> want = {{{0, 6}, {3, 3}}, {{0, 0}, {3, 3}}, {{10, 6}, {7, 3}}, {{3, 3}, {7, 3}}, {{10, 0}, {7, 3}}};
+  ASSERT_EQ(s.size(), want.size()) << Text(s);
+  for (std::size_t i = 0; i < s.size(); ++i)
+    EXPECT_TRUE(Near(s[i].A, want[i].A) && Near(s[i].B, want[i].B)) << i << ": " << Text(s);
+}
+
+TEST(RoofSkeletonTest, SquareLinesMeetAtTheCentreWithoutZeroLengthLines) {
+  ExpectSameSegments(Skeleton({{0, 0}, {8, 0}, {8, 8}, {0, 8}}),
+                     {{{0, 0}, {4, 4}}, {{8, 0}, {4, 4}}, {{8, 8}, {4, 4}}, {{0, 8}, {4, 4}}});
+}
+
+TEST(RoofSkeletonTest, RegularPolygonsMeetAtTheCentre) {
+  for (int n : {5, 6, 8, 12}) {
+    std::vector<RPoint2D> pts;
+    std::vector<Seg> want;
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * std::numbers::pi * i / n;
+      pts.push_back({1000 * std::cos(a), 1000 * std::sin(a)});
+      want.push_back({pts.back(), {0, 0}});
+    }
+    SCOPED_TRACE(n);
+    ExpectSameSegments(Skeleton(pts), want, 1e-6);
+  }
+}
+
+// Outlines with reflex corners, their roofs worked out by hand from the offset lines: the
+// horizontal wing's ridge, the valley from the inside corner, the wings' hips.
+TEST(RoofSkeletonTest, OutlinesWithReflexCorners) {
+  const double k = 16 / (1 + std::sqrt(2.0));         // where the notch's corner meets the eave
+  const double x = 36 - 10 * std::sqrt(2.0) - 10;     // where the notch's sides meet the ridge
+  struct Case {
+    const char* Name;
+    std::vector<RPoint2D> Outline;
+    std::vector<Seg> Roof;
+  } cases[] = {
+      {"L with wings 10 and 16 wide",
+       {{0, 0}, {40, 0}, {40, 10}, {16, 10}, {16, 30}, {0, 30}},
+       {{{40, 0}, {35, 5}}, {{40, 10}, {35, 5}}, {{35, 5}, {11, 5}}, {{16, 10}, {11, 5}}, {{0, 0}, {8, 8}},
+        {{11, 5}, {8, 8}}, {{0, 30}, {8, 22}}, {{8, 8}, {8, 22}}, {{16, 30}, {8, 22}}}},
+      {"L with equal wings",
+       {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}},
+       {{{20, 0}, {15, 5}}, {{20, 10}, {15, 5}}, {{0, 0}, {5, 5}}, {{15, 5}, {5, 5}}, {{10, 10}, {5, 5}},
+        {{0, 20}, {5, 15}}, {{5, 5}, {5, 15}}, {{10, 20}, {5, 15}}}},
+      {"T",
+       {{0, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 30}, {10, 30}, {10, 10}, {0, 10}},
+       {{{0, 10}, {5, 5}}, {{0, 0}, {5, 5}}, {{10, 10}, {15, 5}}, {{5, 5}, {15, 5}}, {{20, 30}, {15, 25}},
+        {{10, 30}, {15, 25}}, {{20, 10}, {15, 5}}, {{15, 25}, {15, 5}}, {{30, 10}, {25, 5}}, {{15, 5}, {25, 5}},
+        {{30, 0}, {25, 5}}}},
+      {"U",
+       {{0, 0}, {30, 0}, {30, 20}, {20, 20}, {20, 8}, {10, 8}, {10, 20}, {0, 20}},
+       {{{20, 8}, {24, 4}}, {{24, 4}, {6, 4}}, {{10, 8}, {6, 4}}, {{0, 0}, {5, 5}}, {{6, 4}, {5, 5}},
+        {{0, 20}, {5, 15}}, {{5, 5}, {5, 15}}, {{10, 20}, {5, 15}}, {{24, 4}, {25, 5}}, {{30, 0}, {25, 5}},
+        {{20, 20}, {25, 15}}, {{25, 5}, {25, 15}}, {{30, 20}, {25, 15}}}},
+      // The notch's corner reaches the eave's offset before the ridge forms: a split.
+      {"rectangle with a notch",
+       {{0, 0}, {40, 0}, {40, 20}, {24, 20}, {20, 16}, {16, 20}, {0, 20}},
+       {{{20, 16}, {20, k}}, {{20, k}, {x, 10}}, {{16, 20}, {x, 10}}, {{0, 0}, {10, 10}}, {{x, 10}, {10, 10}},
+        {{0, 20}, {10, 10}}, {{24, 20}, {40 - x, 10}}, {{20, k}, {40 - x, 10}}, {{40, 20}, {30, 10}},
+        {{40 - x, 10}, {30, 10}}, {{40, 0}, {30, 10}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ExpectSameSegments(Skeleton(c.Outline), c.Roof, 1e-6);
+  }
+}
+
+// Convex outlines in general position: 2n - 3 lines, and every point where lines meet lies at
+// the same distance from at least three edges' lines, that distance being its distance from the
+// outline (the height of an equal-pitch roof there).
+TEST(RoofSkeletonTest, ConvexOutlinesMeetTheEqualDistanceRule) {
+  unsigned seed = 777;
+  auto rnd = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return double((seed >> 8) % 100000) / 100000.0;
+  };
+  for (int k = 0; k < 60; ++k) {
+    const int n = 4 + k % 9;
+    std::vector<double> angles;
+    for (int i = 0; i < n; ++i) angles.push_back(2 * std::numbers::pi * (i + 0.8 * rnd()) / n);
+    std::vector<RPoint2D> pts;
+    for (double a : angles) pts.push_back({5000 * std::cos(a), 3000 * std::sin(a)});
+    const std::vector<Seg> s = Skeleton(pts);
+    SCOPED_TRACE(k);
+    EXPECT_EQ(s.size(), std::size_t(2 * n - 3)) << Text(s);
+    auto lineDist = [&](const RPoint2D& p, int i) {
+      const RPoint2D a = pts[i], b = pts[(i + 1) % n];
+      return std::fabs((b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X)) / std::hypot(b.X - a.X, b.Y - a.Y);
+    };
+    for (const Seg& g : s) {
+      double best = 1e300;
+      for (int i = 0; i < n; ++i) best = std::min(best, lineDist(g.B, i));
+      int at = 0;
+      for (int i = 0; i < n; ++i) at += std::fabs(lineDist(g.B, i) - best) < 1e-3;
+      EXPECT_GE(at, 3) << Text({g});
+    }
+  }
+}
+
+// Outlines the command would never pass still end, with whatever lines were found.
+TEST(RoofSkeletonTest, DegenerateAndIrregularOutlinesEnd) {
+  EXPECT_TRUE(Skeleton({{0, 0}}).empty());
+  EXPECT_TRUE(Skeleton({{0, 0}, {10, 0}}).empty());
+  Skeleton({{0, 0}, {10, 0}, {20, 0}});              // collinear
+  Skeleton({{0, 0}, {10, 0}, {10, 0}, {10, 10}});    // a repeated point
+  Skeleton({{0, 0}, {0, 10}, {10, 10}, {10, 0}});    // clockwise
+  // Star-shaped outlines with random radii.
+  unsigned seed = 12345;
+  auto rnd = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return double((seed >> 8) % 10000) / 10000.0;
+  };
+  for (int k = 0; k < 200; ++k) {
+    const int n = 4 + k % 12;
+    std::vector<RPoint2D> pts;
+    for (int i = 0; i < n; ++i) {
+      const double a = 2 * std::numbers::pi * i / n, r = 2000 + 8000 * rnd();
+      pts.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    const std::vector<Seg> s = Skeleton(pts);
+    EXPECT_LE(s.size(), std::size_t(4 * n)) << k;
+  }
+}
