@@ -71,6 +71,8 @@ void TPanelObject::InitPanel(std::uint8_t aKind) {
   CalculateParameters();
   FIsNewObject = true;
   SetFrame(new TFrame(this, aKind));
+  // The parameters were computed before the frame existed: give it the pitch now.
+  SetFramePitch();
   HookEvents();
 }
 
