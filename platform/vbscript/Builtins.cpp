@@ -13,6 +13,7 @@ BuiltinLibrary::BuiltinLibrary() {
   add(runtimeFunctions());
   add(languageConstants());
   add(stringFunctions());
+  add(byteFunctions());
   add(mathFunctions());
   add(dateFunctions());
   add(formatFunctions());

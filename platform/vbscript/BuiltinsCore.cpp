@@ -3,6 +3,8 @@
 // constants of subtypes and line ends.
 #include "AutomationError.h"
 #include "Builtins.h"
+#include "ByteString.h"
+#include "Locale.h"
 #include "ClassRegistry.h"
 #include "Runtime.h"
 #include "SafeArray.h"
@@ -19,10 +21,10 @@ namespace {
 const Variant& arg(std::span<Variant> args, std::size_t i) { return args[i].deref(); }
 
 template <automation::VarType T>
-void convert(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void convert(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   const Variant& v = arg(args, 0);
   // Conversions keep Null only where the target can hold it (none of them do).
-  result = automation::changeType(v, T);
+  result = changeTypeIn(v, T, context.runtime.library().localeInfo);
 }
 
 constexpr BuiltinFunction kConversions[] = {
@@ -74,7 +76,9 @@ void length(BuiltinContext&, std::span<Variant> args, Variant& result) {
     result = Variant::null();
     return;
   }
-  result = Variant(static_cast<int32_t>(automation::toString(v).size()));
+  // A byte string's odd last byte is half a character, which Len does not count.
+  automation::VString text = automation::toString(v);
+  result = Variant(static_cast<int32_t>(text.size() - (endsWithOddByte(text) ? 1 : 0)));
 }
 
 void makeArray(BuiltinContext&, std::span<Variant> args, Variant& result) {

@@ -8,6 +8,8 @@
 #include "BuiltinArgs.h"
 #include "BuiltinDates.h"
 #include "Builtins.h"
+#include "Locale.h"
+#include "Runtime.h"
 #include "VariantDate.h"
 
 namespace vbscript {
@@ -85,27 +87,26 @@ namespace {
 using builtin::linearSeconds;
 using builtin::serialFromLinear;
 
-constexpr const char16_t* kMonthNames[12] = {u"January", u"February", u"March",     u"April",
-                                             u"May",     u"June",     u"July",      u"August",
-                                             u"September", u"October", u"November", u"December"};
-constexpr const char16_t* kDayNames[7] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
-                                          u"Thursday", u"Friday", u"Saturday"};
+const LocaleInfo& localeOf(BuiltinContext& context) {
+  const LocaleInfo* locale = context.runtime.library().localeInfo;
+  return locale ? *locale : usEnglish();
+}
 
 // The date argument, or nullopt for Null.
-std::optional<DateParts> partsArg(std::span<Variant> args, std::size_t i) {
+std::optional<DateParts> partsArg(BuiltinContext& context, std::span<Variant> args, std::size_t i) {
   if (arg(args, i).isNull()) return std::nullopt;
-  return automation::dateParts(automation::toDate(arg(args, i)));
+  return automation::dateParts(toDateIn(arg(args, i), context.runtime.library().localeInfo));
 }
 
 template <int DateParts::*Field>
-void field(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  auto p = partsArg(args, 0);
+void field(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  auto p = partsArg(context, args, 0);
   result = p ? Variant::integer(static_cast<int16_t>((*p).*Field)) : Variant::null();
 }
 
-void weekday(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void weekday(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   int first = builtin::firstDayArg(args, 1);
-  auto p = partsArg(args, 0);
+  auto p = partsArg(context, args, 0);
   result = p ? Variant::integer(static_cast<int16_t>(builtin::weekdayOf(*p, first))) : Variant::null();
 }
 
@@ -152,21 +153,21 @@ void timeSerialOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
   result = Variant::date(serialFromLinear(epoch + total));
 }
 
-void dateValue(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void dateValue(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   if (arg(args, 0).isNull()) {
     result = Variant::null();
     return;
   }
-  double s = automation::toDate(arg(args, 0));
+  double s = toDateIn(arg(args, 0), context.runtime.library().localeInfo);
   result = Variant::date(std::trunc(s));
 }
 
-void timeValue(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void timeValue(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   if (arg(args, 0).isNull()) {
     result = Variant::null();
     return;
   }
-  double s = automation::toDate(arg(args, 0));
+  double s = toDateIn(arg(args, 0), context.runtime.library().localeInfo);
   result = Variant::date(std::fabs(s - std::trunc(s)));
 }
 
@@ -199,14 +200,14 @@ double addMonths(double serial, int64_t months) {
   return *s;
 }
 
-void dateAdd(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void dateAdd(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   Interval interval = intervalArg(args);
   double n = automation::toDouble(arg(args, 1));
   if (arg(args, 2).isNull()) {
     result = Variant::null();
     return;
   }
-  double serial = automation::toDate(arg(args, 2));
+  double serial = toDateIn(arg(args, 2), context.runtime.library().localeInfo);
   if (!(std::fabs(n) < 1e12)) invalidCall();
   int64_t k = static_cast<int64_t>(std::trunc(n));
   switch (interval) {
@@ -226,14 +227,15 @@ void dateAdd(BuiltinContext&, std::span<Variant> args, Variant& result) {
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-void dateDiff(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void dateDiff(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   Interval interval = intervalArg(args);
   int first = builtin::firstDayArg(args, 3);
   if (arg(args, 1).isNull() || arg(args, 2).isNull()) {
     result = Variant::null();
     return;
   }
-  double a = automation::toDate(arg(args, 1)), b = automation::toDate(arg(args, 2));
+  const LocaleInfo* locale = context.runtime.library().localeInfo;
+  double a = toDateIn(arg(args, 1), locale), b = toDateIn(arg(args, 2), locale);
   DateParts pa = automation::dateParts(a), pb = automation::dateParts(b);
   int64_t sa = linearSeconds(a), sb = linearSeconds(b);
   int64_t da = builtin::dayNumber(pa), db = builtin::dayNumber(pb);
@@ -255,13 +257,13 @@ void dateDiff(BuiltinContext&, std::span<Variant> args, Variant& result) {
   result = Variant(static_cast<int32_t>(r));
 }
 
-void datePart(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void datePart(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   Interval interval = intervalArg(args);
   int first = builtin::firstDayArg(args, 2);
   int32_t firstWeek = longArg(args, 3, 1);
   if (firstWeek < 0 || firstWeek > 3) invalidCall();
   if (firstWeek == 0) firstWeek = 1;
-  auto op = partsArg(args, 1);
+  auto op = partsArg(context, args, 1);
   if (!op) {
     result = Variant::null();
     return;
@@ -285,26 +287,31 @@ void datePart(BuiltinContext&, std::span<Variant> args, Variant& result) {
   result = Variant::integer(static_cast<int16_t>(r));
 }
 
-void monthName(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void monthName(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   int32_t m = automation::toLong(arg(args, 0));
   if (m < 1 || m > 12) invalidCall();
   bool abbreviate = given(args, 1) && automation::toBool(arg(args, 1));
-  std::u16string_view name = kMonthNames[m - 1];
-  result = Variant(abbreviate ? name.substr(0, 3) : name);
+  const LocaleInfo& locale = localeOf(context);
+  std::size_t i = static_cast<std::size_t>(m - 1);
+  result = Variant(abbreviate ? locale.monthsShort[i] : locale.months[i]);
 }
 
-void weekdayName(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void weekdayName(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   int32_t d = automation::toLong(arg(args, 0));
   bool abbreviate = given(args, 1) && automation::toBool(arg(args, 1));
   int first = builtin::firstDayArg(args, 2);
   if (d < 1 || d > 7) invalidCall();
-  std::u16string_view name = kDayNames[(d - 1 + first - 1) % 7];
-  result = Variant(abbreviate ? name.substr(0, 3) : name);
+  const LocaleInfo& locale = localeOf(context);
+  std::size_t i = static_cast<std::size_t>((d - 1 + first - 1) % 7);
+  result = Variant(abbreviate ? locale.daysShort[i] : locale.days[i]);
 }
 
-void isDate(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void isDate(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   const Variant& v = arg(args, 0);
-  bool yes = v.vt() == automation::vtDate || (v.isString() && automation::parseDate(v.stringView()).has_value());
+  const LocaleInfo* locale = context.runtime.library().localeInfo;
+  bool yes = v.vt() == automation::vtDate ||
+             (v.isString() && (locale ? parseLocaleDate(v.stringView(), *locale) : automation::parseDate(v.stringView()))
+                                  .has_value());
   result = Variant(yes);
 }
 

@@ -1,13 +1,15 @@
-// FormatNumber, FormatCurrency, FormatPercent and FormatDateTime with the
-// US English conventions of the engine's default locale ("." decimals, ","
-// groups, "$", negative currency in parentheses). Numbers round half away
-// from zero on their 15-digit decimal form, as the engine's formatter does.
+// FormatNumber, FormatCurrency, FormatPercent and FormatDateTime in the
+// conventions of the engine's locale (separators, currency and its negative
+// form, date and time patterns). Numbers round half away from zero on their
+// 15-digit decimal form, as the engine's formatter does.
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
+#include "Locale.h"
+#include "Runtime.h"
 #include "VariantDate.h"
 
 namespace vbscript {
@@ -25,7 +27,7 @@ constexpr int32_t kUseDefault = -2;
 struct NumberStyle {
   int digits = 2;
   bool leadingDigit = true;
-  bool parens = false;
+  int parens = kUseDefault;  // vbTrue, vbFalse or the locale's own form
   bool group = true;
 };
 
@@ -37,15 +39,23 @@ bool tristate(std::span<Variant> args, std::size_t i, bool def) {
   return v != 0;
 }
 
-NumberStyle styleArgs(std::span<Variant> args, bool parensDefault) {
+NumberStyle styleArgs(std::span<Variant> args) {
   NumberStyle s;
   int32_t d = longArg(args, 1, -1);
   if (d < -1 || d > 255) invalidCall();
   if (d >= 0) s.digits = d;
   s.leadingDigit = tristate(args, 2, true);
-  s.parens = tristate(args, 3, parensDefault);
+  if (given(args, 3)) {
+    int32_t p = automation::toLong(arg(args, 3));
+    s.parens = p == kUseDefault ? kUseDefault : p != 0;
+  }
   s.group = tristate(args, 4, true);
   return s;
+}
+
+const LocaleInfo& localeOf(BuiltinContext& context) {
+  const LocaleInfo* locale = context.runtime.library().localeInfo;
+  return locale ? *locale : usEnglish();
 }
 
 // The digits of |v| rounded to `places` decimals: integer digits and fraction digits.
@@ -82,8 +92,45 @@ void decimalDigits(double v, int places, std::string& whole, std::string& frac) 
   whole = nz == std::string::npos ? std::string() : whole.substr(nz);
 }
 
-std::u16string formatNumber(double v, const NumberStyle& s, std::u16string_view prefix, std::u16string_view suffix,
-                            bool signInside) {
+enum class NumberKind { Number, Currency, Percent };
+
+// A currency amount in the locale's placement: 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $".
+std::u16string positiveCurrency(int position, std::u16string_view sym, std::u16string_view n) {
+  std::u16string s(sym), v(n);
+  switch (position) {
+    case 1: return v + s;
+    case 2: return s + u" " + v;
+    case 3: return v + u" " + s;
+    default: return s + v;
+  }
+}
+
+// The sixteen negative currency forms of Windows regional settings.
+std::u16string negativeCurrency(int form, std::u16string_view sym, std::u16string_view n) {
+  std::u16string s(sym), v(n);
+  switch (form) {
+    case 0: return u"(" + s + v + u")";
+    case 1: return u"-" + s + v;
+    case 2: return s + u"-" + v;
+    case 3: return s + v + u"-";
+    case 4: return u"(" + v + s + u")";
+    case 5: return u"-" + v + s;
+    case 6: return v + u"-" + s;
+    case 7: return v + s + u"-";
+    case 8: return u"-" + v + u" " + s;
+    case 9: return u"-" + s + u" " + v;
+    case 10: return v + u" " + s + u"-";
+    case 11: return s + u" " + v + u"-";
+    case 12: return s + u" -" + v;
+    case 13: return v + u"- " + s;
+    case 14: return u"(" + s + u" " + v + u")";
+    default: return u"(" + v + u" " + s + u")";
+  }
+}
+
+bool parenthesized(int form) { return form == 0 || form == 4 || form == 14 || form == 15; }
+
+std::u16string formatNumber(double v, const NumberStyle& s, NumberKind kind, const LocaleInfo& locale) {
   if (!std::isfinite(v)) invalidCall();
   std::string whole, frac;
   decimalDigits(v, s.digits, whole, frac);
@@ -92,20 +139,24 @@ std::u16string formatNumber(double v, const NumberStyle& s, std::u16string_view 
     if (s.leadingDigit || frac.empty()) body = u"0";
   } else {
     for (std::size_t i = 0; i < whole.size(); ++i) {
-      if (s.group && i > 0 && (whole.size() - i) % 3 == 0) body += u',';
+      if (s.group && i > 0 && (whole.size() - i) % 3 == 0) body += locale.group;
       body += static_cast<char16_t>(whole[i]);
     }
   }
   if (!frac.empty()) {
-    body += u'.';
+    body += locale.decimal;
     for (char c : frac) body += static_cast<char16_t>(c);
   }
   bool zero = whole.empty() && frac.find_first_not_of('0') == std::string::npos;
   bool negative = v < 0 && !zero;
-  std::u16string out = std::u16string(prefix) + body + std::u16string(suffix);
-  if (!negative) return out;
-  if (s.parens) return u"(" + out + u")";
-  return signInside ? std::u16string(prefix) + u"-" + body + std::u16string(suffix) : u"-" + out;
+  std::u16string positive = kind == NumberKind::Currency ? positiveCurrency(locale.currencyPosition, locale.currency, body)
+                            : kind == NumberKind::Percent ? body + u"%"
+                                                          : body;
+  if (!negative) return positive;
+  if (s.parens == 1) return u"(" + positive + u")";
+  if (kind != NumberKind::Currency) return u"-" + positive;
+  if (s.parens == 0 && parenthesized(locale.negativeCurrency)) return u"-" + positive;
+  return negativeCurrency(locale.negativeCurrency, locale.currency, body);
 }
 
 double numberArg(std::span<Variant> args) {
@@ -114,54 +165,36 @@ double numberArg(std::span<Variant> args) {
   return automation::toDouble(v);
 }
 
-void formatNumberFn(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  NumberStyle s = styleArgs(args, false);
-  result = Variant(std::u16string_view(formatNumber(numberArg(args), s, u"", u"", false)));
+void formatNumberFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  NumberStyle s = styleArgs(args);
+  result = Variant(std::u16string_view(formatNumber(numberArg(args), s, NumberKind::Number, localeOf(context))));
 }
 
-void formatCurrencyFn(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  NumberStyle s = styleArgs(args, true);
-  result = Variant(std::u16string_view(formatNumber(numberArg(args), s, u"$", u"", false)));
+void formatCurrencyFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  NumberStyle s = styleArgs(args);
+  result = Variant(std::u16string_view(formatNumber(numberArg(args), s, NumberKind::Currency, localeOf(context))));
 }
 
-void formatPercentFn(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  NumberStyle s = styleArgs(args, false);
-  result = Variant(std::u16string_view(formatNumber(numberArg(args) * 100.0, s, u"", u"%", false)));
+void formatPercentFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  NumberStyle s = styleArgs(args);
+  double v = numberArg(args) * 100.0;
+  result = Variant(std::u16string_view(formatNumber(v, s, NumberKind::Percent, localeOf(context))));
 }
 
-constexpr const char16_t* kMonths[12] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
-                                         u"July",    u"August",   u"September", u"October", u"November", u"December"};
-constexpr const char16_t* kDays[7] = {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday"};
-
-std::u16string num(int v, int width) {
-  std::u16string s = automation::formatInteger(v);
-  while (static_cast<int>(s.size()) < width) s.insert(s.begin(), u'0');
-  return s;
-}
-
-std::u16string longDate(double serial) {
-  automation::DateParts p = automation::dateParts(serial);
-  long days = automation::daysFromCivil(p.year, p.month, p.day) - automation::daysFromCivil(1899, 12, 31);
-  int dow = static_cast<int>(((days % 7) + 7) % 7);
-  return std::u16string(kDays[dow]) + u", " + kMonths[p.month - 1] + u" " + num(p.day, 1) + u", " + num(p.year, 4);
-}
-
-void formatDateTimeFn(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void formatDateTimeFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   int32_t style = longArg(args, 1, 0);
   if (style < 0 || style > 4) invalidCall();
   if (arg(args, 0).isNull()) throw automation::AutomationError(automation::err::TypeMismatch);
-  double serial = automation::toDate(arg(args, 0));
-  automation::DateParts p = automation::dateParts(serial);
+  const LocaleInfo* current = context.runtime.library().localeInfo;
+  const LocaleInfo& locale = current ? *current : usEnglish();
+  double serial = toDateIn(arg(args, 0), current);
   std::u16string out;
   switch (style) {
-    case 0: out = automation::formatDate(serial); break;
-    case 1: out = longDate(serial); break;
-    case 2: out = num(p.month, 1) + u"/" + num(p.day, 1) + u"/" + num(p.year, 4); break;
-    case 3:
-      out = num(p.hour % 12 == 0 ? 12 : p.hour % 12, 1) + u":" + num(p.minute, 2) + u":" + num(p.second, 2) +
-            (p.hour < 12 ? u" AM" : u" PM");
-      break;
-    case 4: out = num(p.hour, 2) + u":" + num(p.minute, 2); break;
+    case 0: out = current ? localeText(Variant::date(serial), locale).str() : automation::formatDate(serial); break;
+    case 1: out = formatDatePattern(serial, locale.longDate, locale); break;
+    case 2: out = formatDatePattern(serial, locale.shortDate, locale); break;
+    case 3: out = formatDatePattern(serial, locale.longTime, locale); break;
+    case 4: out = formatDatePattern(serial, u"HH:mm", locale); break;  // always the 24-hour clock
   }
   result = Variant(std::u16string_view(out));
 }

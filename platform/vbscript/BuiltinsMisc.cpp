@@ -6,6 +6,7 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
+#include "Locale.h"
 #include "Runtime.h"
 
 namespace vbscript {
@@ -28,13 +29,16 @@ UserInterface*& currentUi() {
   return ui;
 }
 
-void isNumeric(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void isNumeric(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   const Variant& v = arg(args, 0);
+  const LocaleInfo* locale = context.runtime.library().localeInfo;
   bool yes;
   switch (v.vt()) {
     case automation::vtEmpty: yes = true; break;
     case automation::vtDate: yes = false; break;
-    case automation::vtString: yes = automation::parseNumber(v.stringView()).has_value(); break;
+    case automation::vtString:
+      yes = (locale ? parseLocaleNumber(v.stringView(), *locale) : automation::parseNumber(v.stringView())).has_value();
+      break;
     default: yes = v.isNumeric();
   }
   result = Variant(yes);
@@ -79,25 +83,36 @@ void getLocale(BuiltinContext& context, std::span<Variant>, Variant& result) {
   result = Variant(context.runtime.library().locale);
 }
 
-// Locales known by name; numbers in scripts keep "." whatever the locale.
-int32_t localeId(const Variant& v) {
-  if (!v.isString()) return automation::toLong(v);
-  static constexpr std::pair<std::u16string_view, int32_t> kNames[] = {
-      {u"en-us", 1033}, {u"en-gb", 2057}, {u"en-au", 3081}, {u"en-nz", 5129}, {u"en-ca", 4105},
-      {u"de-de", 1031}, {u"fr-fr", 1036}, {u"nl-nl", 1043}, {u"es-es", 3082}, {u"it-it", 1040}};
-  for (auto [name, id] : kNames) {
-    if (automation::equalsNoCase(name, v.stringView())) return id;
+// A locale by identifier or tag ("en-gb", any letter case); 0 or none is the
+// default. An unknown one is an invalid call.
+const LocaleInfo& localeArg(std::span<Variant> args) {
+  if (!given(args, 0)) return usEnglish();
+  const Variant& v = arg(args, 0);
+  const LocaleInfo* locale = nullptr;
+  if (v.isString()) {
+    locale = findLocale(v.stringView());
+    std::u16string_view t = v.stringView();
+    if (!locale && !t.empty() && t.size() <= 5 && t.find_first_not_of(u"0123456789") == std::u16string_view::npos) {
+      int32_t id = 0;
+      for (char16_t c : t) id = id * 10 + (c - u'0');
+      if (id == 0) return usEnglish();
+      locale = findLocale(id);
+    }
+  } else {
+    int32_t id = automation::toLong(v);
+    locale = id == 0 ? &usEnglish() : findLocale(id);
   }
-  invalidCall();
+  if (!locale) invalidCall();
+  return *locale;
 }
 
+// Answers the locale that was in force; the new one holds for this engine only.
 void setLocale(BuiltinContext& context, std::span<Variant> args, Variant& result) {
-  int32_t& locale = context.runtime.library().locale;
-  result = Variant(locale);
-  int32_t id = given(args, 0) ? localeId(arg(args, 0)) : 1033;
-  if (id == 0) id = 1033;
-  if (id < 0 || id > 0xFFFF) invalidCall();
-  locale = id;
+  LibraryState& library = context.runtime.library();
+  const LocaleInfo& locale = localeArg(args);
+  result = Variant(library.locale);
+  library.locale = locale.lcid;
+  library.localeInfo = &locale == &usEnglish() ? nullptr : &locale;
 }
 
 std::u16string optionalText(std::span<Variant> args, std::size_t i, std::u16string_view def) {

@@ -296,11 +296,6 @@ void asc(BuiltinContext&, std::span<Variant> args, Variant& result) {
   result = Variant::integer(static_cast<int16_t>(toAnsi(firstChar(args))));
 }
 
-// The first byte of the string's UTF-16 form.
-void ascB(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  result = Variant::integer(static_cast<int16_t>(firstChar(args) & 0xFF));
-}
-
 void ascW(BuiltinContext&, std::span<Variant> args, Variant& result) {
   result = Variant::integer(static_cast<int16_t>(firstChar(args)));
 }
@@ -502,7 +497,6 @@ constexpr BuiltinFunction kStrings[] = {
     {u"String", 2, 2, stringOf},
     {u"StrReverse", 1, 1, strReverse},
     {u"Asc", 1, 1, asc},
-    {u"AscB", 1, 1, ascB},
     {u"AscW", 1, 1, ascW},
     {u"Chr", 1, 1, chr},
     {u"ChrW", 1, 1, chrW},

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "AutomationError.h"
+#include "Locale.h"
 #include "MemoryBudget.h"
 #include "Runtime.h"
 #include "SafeArray.h"
@@ -59,6 +60,19 @@ inline void putInt(Variant& dst, int64_t v, bool bothInteger) {
   if (bothInteger && v >= -32768 && v <= 32767) dst.putInteger(static_cast<int16_t>(v));
   else if (v >= INT32_MIN && v <= INT32_MAX) dst.putLong(static_cast<int32_t>(v));
   else dst.putDouble(static_cast<double>(v));
+}
+
+// Arithmetic under a locale other than the default reads a text operand with
+// the locale's separators ("1,5" * 2 is 3 in German). A text against Empty or
+// Null, and two texts joined by +, keep the operator's own rules.
+void localeOperands(Variant& a, Variant& b, const LocaleInfo& locale, bool add) {
+  const Variant& x = a.deref();
+  const Variant& y = b.deref();
+  bool xs = x.isString(), ys = y.isString();
+  if (add && xs == ys) return;
+  auto other = [](const Variant& v) { return !v.isEmpty() && !v.isNull(); };
+  if (xs && (ys || other(y))) numberOperandIn(a, locale);
+  if (ys && (xs || other(x))) numberOperandIn(b, locale);
 }
 
 inline bool compareResult(automation::Compare c, Op op) {
@@ -345,6 +359,7 @@ void Runtime::execute(std::size_t stopDepth) {
               if (!std::isfinite(r)) throw AutomationError(err::Overflow);
               a.putDouble(r);
             } else {
+              if (library_.localeInfo) localeOperands(a, b, *library_.localeInfo, true);
               Variant r = automation::add(a, b);
               a = std::move(r);
             }
@@ -361,6 +376,7 @@ void Runtime::execute(std::size_t stopDepth) {
               if (!std::isfinite(r)) throw AutomationError(err::Overflow);
               a.putDouble(r);
             } else {
+              if (library_.localeInfo) localeOperands(a, b, *library_.localeInfo, false);
               Variant r = automation::subtract(a, b);
               a = std::move(r);
             }
@@ -377,6 +393,7 @@ void Runtime::execute(std::size_t stopDepth) {
               if (!std::isfinite(r)) throw AutomationError(err::Overflow);
               a.putDouble(r);
             } else {
+              if (library_.localeInfo) localeOperands(a, b, *library_.localeInfo, false);
               Variant r = automation::multiply(a, b);
               a = std::move(r);
             }
@@ -411,12 +428,13 @@ void Runtime::execute(std::size_t stopDepth) {
             Variant& b = sp[-1];
             suspend();
             Variant r;
+            if (library_.localeInfo && static_cast<Op>(code[pc]) <= Op::Pow) localeOperands(a, b, *library_.localeInfo, false);
             switch (static_cast<Op>(code[pc])) {
               case Op::Div: r = automation::divide(a, b); break;
               case Op::IntDiv: r = automation::intDivide(a, b); break;
               case Op::Mod: r = automation::modulo(a, b); break;
               case Op::Pow: r = automation::power(a, b); break;
-              case Op::Concat: r = automation::concat(a, b); break;
+              case Op::Concat: r = concatIn(a, b, library_.localeInfo); break;
               case Op::And: r = automation::logicalAnd(a, b); break;
               case Op::Or: r = automation::logicalOr(a, b); break;
               case Op::Xor: r = automation::logicalXor(a, b); break;

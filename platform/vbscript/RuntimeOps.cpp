@@ -5,6 +5,8 @@
 
 #include "AutomationError.h"
 #include "Builtins.h"
+#include "ByteString.h"
+#include "Locale.h"
 #include "Parser.h"
 #include "RegExpObject.h"
 #include "Runtime.h"
@@ -574,7 +576,12 @@ bool Runtime::forEachNext(Variant& var, Variant& state) {
 void Runtime::append(Variant& target, Variant& value) {
   Variant& t = target.deref();
   const Variant& v = value.deref();
-  if (t.isString() && (v.isString() || v.isNumeric() || v.isEmpty() || v.isNull())) {
+  // Texts of numbers in another locale, and byte strings of odd length, join
+  // through the & operator's own rules.
+  bool plain = !library_.localeInfo || v.isString() || v.vt() == automation::vtInteger ||
+               v.vt() == automation::vtLong || v.isEmpty() || v.isNull();
+  if (t.isString() && plain && (v.isString() || v.isNumeric() || v.isEmpty() || v.isNull()) &&
+      !endsWithOddByte(t.stringView())) {
     automation::VString s = t.takeString();
     try {
       if (v.isString()) {
@@ -597,7 +604,7 @@ void Runtime::append(Variant& target, Variant& value) {
     t = Variant(std::move(s));
     return;
   }
-  Variant r = automation::concat(t, v);
+  Variant r = concatIn(t, v, library_.localeInfo);
   letStoreSlow(t, r);
 }
 

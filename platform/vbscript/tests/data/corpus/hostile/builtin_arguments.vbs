@@ -4,7 +4,7 @@ On Error Resume Next
 Dim names, values, fn, i, j, k, r, calls, o
 Set o = CreateObject("Scripting.Dictionary")
 names = Split("Left Right Mid InStr InStrRev Replace StrComp LCase UCase LTrim RTrim Trim Space String StrReverse " & _
-  "Asc AscB AscW Chr ChrW Hex Oct Split Join Filter Escape Unescape Abs Fix Int Sgn Round Sqr Log Exp Atn Cos Sin Tan " & _
+  "Asc AscB AscW Chr ChrW LenB LeftB RightB MidB InStrB ChrB Hex Oct Split Join Filter Escape Unescape Abs Fix Int Sgn Round Sqr Log Exp Atn Cos Sin Tan " & _
   "Rnd RGB Year Month Day Hour Minute Second Weekday DateSerial TimeSerial DateValue TimeValue DateAdd DateDiff DatePart " & _
   "MonthName WeekdayName IsDate IsNumeric FormatNumber FormatCurrency FormatPercent FormatDateTime GetRef SetLocale " & _
   "CBool CByte CCur CDate CDbl CInt CLng CSng CStr TypeName VarType LBound UBound Len")

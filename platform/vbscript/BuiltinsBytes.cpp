@@ -1,0 +1,162 @@
+// The byte functions: LenB, LeftB, RightB, MidB, InStrB, AscB and ChrB count
+// and cut strings in bytes of their UTF-16 form (see ByteString.h for strings
+// of an odd number of bytes). Arguments are checked like those of Len, Left,
+// Mid and InStr: a negative count or a start below 1 is an invalid call, and
+// Null goes through as Null.
+#include <cstring>
+
+#include "BuiltinArgs.h"
+#include "Builtins.h"
+#include "ByteString.h"
+
+namespace vbscript {
+
+using automation::Variant;
+using automation::VString;
+namespace err = automation::err;
+using builtin::arg;
+using builtin::given;
+using builtin::invalidCall;
+
+VString stringOfBytes(std::string_view a, std::string_view b) {
+  std::size_t n = a.size() + b.size();
+  std::u16string units(n / 2 + n % 2, u'\0');
+  char* out = reinterpret_cast<char*>(units.data());
+  if (!a.empty()) std::memcpy(out, a.data(), a.size());
+  if (!b.empty()) std::memcpy(out + a.size(), b.data(), b.size());
+  if (n % 2) units.back() = static_cast<char16_t>(kOddByteBase | static_cast<unsigned char>(out[n - 1]));
+  return VString(std::u16string_view(units));
+}
+
+Variant concatBytes(std::u16string_view a, const Variant& b) {
+  const Variant& v = b.deref();
+  if (v.isNull()) return Variant(a);
+  VString text = automation::toString(v);
+  return Variant(stringOfBytes(bytesOf(a), bytesOf(text)));
+}
+
+namespace {
+
+VString str(const Variant& v) { return automation::toString(v); }
+
+std::size_t countArg(std::span<Variant> args, std::size_t i) {
+  int32_t n = automation::toLong(arg(args, i));
+  if (n < 0) invalidCall();
+  return static_cast<std::size_t>(n);
+}
+
+void lenB(BuiltinContext&, std::span<Variant> args, Variant& result) {
+  if (arg(args, 0).isNull()) {
+    result = Variant::null();
+    return;
+  }
+  result = Variant(static_cast<int32_t>(byteLength(str(arg(args, 0)))));
+}
+
+void leftB(BuiltinContext&, std::span<Variant> args, Variant& result) {
+  std::size_t n = countArg(args, 1);
+  if (arg(args, 0).isNull()) {
+    result = Variant::null();
+    return;
+  }
+  VString s = str(arg(args, 0));
+  result = Variant(stringOfBytes(bytesOf(s).substr(0, n)));
+}
+
+void rightB(BuiltinContext&, std::span<Variant> args, Variant& result) {
+  std::size_t n = countArg(args, 1);
+  if (arg(args, 0).isNull()) {
+    result = Variant::null();
+    return;
+  }
+  VString s = str(arg(args, 0));
+  std::string_view bytes = bytesOf(s);
+  result = Variant(stringOfBytes(bytes.substr(bytes.size() - std::min(n, bytes.size()))));
+}
+
+void midB(BuiltinContext&, std::span<Variant> args, Variant& result) {
+  int32_t start = automation::toLong(arg(args, 1));
+  if (start < 1) invalidCall();
+  std::size_t n = given(args, 2) ? countArg(args, 2) : std::string_view::npos;
+  if (arg(args, 0).isNull()) {
+    result = Variant::null();
+    return;
+  }
+  VString s = str(arg(args, 0));
+  std::string_view bytes = bytesOf(s);
+  std::size_t from = static_cast<std::size_t>(start - 1);
+  result = from >= bytes.size() ? Variant(u"") : Variant(stringOfBytes(bytes.substr(from, n)));
+}
+
+unsigned char foldByte(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+
+std::size_t findBytes(std::string_view hay, std::string_view needle, std::size_t from, bool text) {
+  if (!text) return hay.find(needle, from);
+  for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
+    std::size_t k = 0;
+    while (k < needle.size() && foldByte(static_cast<unsigned char>(hay[i + k])) ==
+                                    foldByte(static_cast<unsigned char>(needle[k]))) {
+      ++k;
+    }
+    if (k == needle.size()) return i;
+  }
+  return std::string_view::npos;
+}
+
+// InStrB(s1, s2) or InStrB(start, s1, s2[, compare]): a byte position, 0 when absent.
+void inStrB(BuiltinContext&, std::span<Variant> args, Variant& result) {
+  std::size_t first = args.size() >= 3 ? 1 : 0;
+  int32_t start = 1;
+  if (first == 1) {
+    if (arg(args, 0).isNull()) throw automation::AutomationError(err::InvalidUseOfNull);
+    start = automation::toLong(arg(args, 0));
+    if (start < 1) invalidCall();
+  }
+  bool text = builtin::textCompareArg(args, 3);
+  if (arg(args, first).isNull() || arg(args, first + 1).isNull()) {
+    result = Variant::null();
+    return;
+  }
+  VString hay = str(arg(args, first)), needle = str(arg(args, first + 1));
+  std::string_view h = bytesOf(hay), n = bytesOf(needle);
+  std::size_t from = static_cast<std::size_t>(start - 1);
+  if (from > h.size()) {
+    result = Variant(int32_t{0});
+    return;
+  }
+  if (n.empty()) {
+    result = Variant(start);
+    return;
+  }
+  std::size_t at = findBytes(h, n, from, text);
+  result = Variant(at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1));
+}
+
+void ascB(BuiltinContext&, std::span<Variant> args, Variant& result) {
+  VString s = str(arg(args, 0));
+  if (s.empty()) invalidCall();
+  result = Variant::integer(static_cast<int16_t>(static_cast<unsigned char>(bytesOf(s)[0])));
+}
+
+void chrB(BuiltinContext&, std::span<Variant> args, Variant& result) {
+  int32_t code = automation::toLong(arg(args, 0));
+  if (code < 0 || code > 255) invalidCall();
+  char16_t unit = static_cast<char16_t>(kOddByteBase | code);
+  result = Variant(std::u16string_view(&unit, 1));
+}
+
+constexpr BuiltinFunction kBytes[] = {
+    {u"LenB", 1, 1, lenB},
+    {u"LeftB", 2, 2, leftB},
+    {u"RightB", 2, 2, rightB},
+    {u"MidB", 2, 3, midB},
+    {u"InStrB", 2, 4, inStrB},
+    {u"AscB", 1, 1, ascB},
+    {u"ChrB", 1, 1, chrB},
+};
+
+}  // namespace
+
+std::span<const BuiltinFunction> byteFunctions() { return kBytes; }
+
+}  // namespace vbscript
