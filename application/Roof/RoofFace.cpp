@@ -32,12 +32,14 @@ TRoofFace::TRoofFace(const TCoord2D& aCoord, double aPitchInDegs, double aEave, 
     : TFace(aCoord, aPitchInDegs, RoofLocalElevation(aPitchInDegs, aEave, aPitchingElevation)),
       FEave(aEave), FPitchingElevation(aPitchingElevation) {
   SetName(TranslateText("RFace"));
+  CalculateParameters();
 }
 
 TRoofFace::TRoofFace(const TObject2D& aPoly, double aPitchInDegs, double aEave, double aPitchingElevation)
     : TFace(aPoly, aPitchInDegs, RoofLocalElevation(aPitchInDegs, aEave, aPitchingElevation)),
       FEave(aEave), FPitchingElevation(aPitchingElevation) {
   SetName(TranslateText("RFace"));
+  CalculateParameters();
 }
 
 TRoofFace::TRoofFace(TDStream& S) : TFace(S) {
@@ -121,11 +123,13 @@ void TRoofFace::SetDefaults(IObjectProperties& Properties) {
 TCeilingFace::TCeilingFace(const TCoord2D& aCoord, double aPitchInDegs, double aLocalElevation)
     : TFace(aCoord, aPitchInDegs, aLocalElevation) {
   SetName(TranslateText("CFace"));
+  CalculateParameters();
 }
 
 TCeilingFace::TCeilingFace(const TObject2D& aPoly, double aPitchInDegs, double aLocalElevation)
     : TFace(aPoly, aPitchInDegs, aLocalElevation) {
   SetName(TranslateText("CFace"));
+  CalculateParameters();
 }
 
 std::unique_ptr<TObject2D> TCeilingFace::CreateClone() const {
