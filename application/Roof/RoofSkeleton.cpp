@@ -214,7 +214,10 @@ struct TRoofSkeletonMaker::TWork {
       double d3 = kNone;
       if (v->Reflex) {
         SplitCandidate(v);
-        if (v->Candidate && ClosestCandidateDistance > 0) d3 = Round(1, ClosestCandidateDistance);
+        // Only a candidate that passed the split test can be taken; any other would be skipped and
+        // cost the vertex its edge event.
+        if (v->Candidate && v->Candidate->SplitEvent && ClosestCandidateDistance > 0)
+          d3 = Round(1, ClosestCandidateDistance);
       }
       const double m = std::min({d1, d2, d3});
       if (m == kNone) return;

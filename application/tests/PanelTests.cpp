@@ -6,6 +6,8 @@
 #include "Line2D.h"
 #include "Panel.h"
 #include "WallObject.h"
+#include "CADDraw.h"
+#include "RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -257,4 +259,61 @@ TEST_F(PanelTest, TreeNodesFollowRenumberingAndWallsSelectTheirFrame) {
   ProjectFrameTree() = nullptr;
   w.SetSelected(false);
   EXPECT_TRUE(w.Over(inside));  // no tree: only the outline test
+}
+
+namespace {
+// A plan holding frames, as far as panels ask it.
+class TPlanFrames : public IFrameOwner {
+ public:
+  std::vector<TFrame*> Frames;
+  TConfiguration* PlanConfiguration() override { return nullptr; }
+  TConfiguration* PlanExtConfiguration() override { return nullptr; }
+  std::string PlanName() override { return "Roof"; }
+  std::string ProjectName() override { return "Job"; }
+  bool PlanLoaded() override { return true; }
+  std::vector<TFrame*> PlanFrames() override { return Frames; }
+  std::string ReadDefaultScript(const std::string&) override { return "Manual"; }
+};
+}  // namespace
+
+TEST_F(PanelTest, DraggingAMasterReshapesThePanelsOfItsClones) {
+  auto master = RoofPanel(4000, 2000, 30);
+  auto clone = RoofPanel(4000, 2000, 30);
+  auto other = RoofPanel(1000, 1000, 30);
+  TPlanFrames plan;
+  plan.Frames = {master->GetFrame(), clone->GetFrame(), other->GetFrame()};
+  for (TFrame* f : plan.Frames) f->SetOwner(&plan);
+  clone->GetFrame()->SetCloner(master->GetFrame());
+  master->GetFrame()->SetStatus(TBuildStatus::bsBuilt);
+  master->Point(2)->Y = 2600;
+  master->Grip(2)->Y = 2600;
+  master->OnGrip = 2;
+  master->OnDrag(*master);
+  EXPECT_EQ(master->GetFrame()->Status(), TBuildStatus::bsRebuild);
+  EXPECT_NEAR(clone->Point(2)->Y, 2600, 1e-9);
+  EXPECT_NEAR(other->Point(2)->Y, 1000, 1e-9);
+  ASSERT_NE(master->BoundedElevationView(), nullptr);
+}
+
+TEST_F(PanelTest, BuiltFrameMembersAreDrawnOnThePlanAsCentreLines) {
+  auto p = RoofPanel(4000, 2000, 0);
+  InsertEntity(p->GetFrame()->Drawing(),
+               std::make_unique<TStud>("S", RPoint2D{1000, 0}, RPoint2D{1000, 1800}, nullptr, Config.get()));
+  auto drawn = [&](bool Dragging) {
+    gui::TRecordingCanvas canvas{{0, 0, 1000, 1000}};
+    TCADDraw drawer{&canvas};
+    drawer.SetWorld(TBox::Create(-5000, 5000, 5000, -5000));
+    p->SetDragging(Dragging);
+    p->Draw(drawer);
+    const gui::TPoint a = drawer.WorldToScreen({1000, 0}), b = drawer.WorldToScreen({1000, 1800});
+    for (const auto& op : canvas.Ops()) {
+      const auto& pts = op.Points;
+      if (pts.size() == 2 && ((pts[0] == a && pts[1] == b) || (pts[0] == b && pts[1] == a))) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(drawn(false));  // not built yet
+  p->GetFrame()->SetStatus(TBuildStatus::bsBuilt);
+  EXPECT_TRUE(drawn(false));
+  EXPECT_FALSE(drawn(true));
 }
