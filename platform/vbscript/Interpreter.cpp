@@ -75,6 +75,26 @@ void localeOperands(Variant& a, Variant& b, const LocaleInfo& locale, bool add) 
   if (ys && (xs || other(x))) numberOperandIn(b, locale);
 }
 
+// A comparison of a text with a number written in the script reads the text
+// in the locale; one with a text written in the script compares the number's
+// text in the locale. Other mixes keep the comparison's own rules.
+void localeCompareOperands(Variant& a, Variant& b, unsigned flags, const LocaleInfo& locale) {
+  const Variant& x = a.deref();
+  const Variant& y = b.deref();
+  bool textLeft = x.isString();
+  Variant& text = textLeft ? a : b;
+  Variant& number = textLeft ? b : a;
+  const Variant& n = number.deref();
+  if (!n.isNumeric()) return;
+  unsigned numberLiteral = textLeft ? automation::kRightLiteral : automation::kLeftLiteral;
+  unsigned textLiteral = textLeft ? automation::kLeftLiteral : automation::kRightLiteral;
+  if (flags & numberLiteral) {
+    if (auto d = parseLocaleNumber(text.deref().stringView(), locale)) text = Variant(*d);
+  } else if (flags & textLiteral) {
+    number = Variant(localeText(n, locale));
+  }
+}
+
 inline bool compareResult(automation::Compare c, Op op) {
   using automation::Compare;
   switch (op) {
@@ -480,6 +500,9 @@ void Runtime::execute(std::size_t stopDepth) {
               c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
             } else {
               suspend();
+              if (library_.localeInfo && a.deref().isString() != b.deref().isString()) {
+                localeCompareOperands(a, b, OPERAND(0), *library_.localeInfo);
+              }
               c = automation::compare(a, b, OPERAND(0));
             }
             (--sp)->clear();
