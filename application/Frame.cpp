@@ -18,6 +18,7 @@
 #include "Rect2D.h"
 #include "Routes.h"
 #include "Script.h"
+#include "SectionInfo.h"
 #include "StreamTypeIds.h"
 #include "Translation.h"
 #include "Version.h"
@@ -114,6 +115,19 @@ std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVers
   } catch (const std::exception&) {
     return std::make_unique<TConfiguration>(name, TConfigType::ctDefault);
   }
+}
+
+void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig)
+{
+  if (!Slot || Slot.get() == &aNewConfig || Slot->Name() != aNewConfig.Name() ||
+      Slot->ConfigType != aNewConfig.ConfigType)
+    return;
+  const std::int32_t plate = Slot->Plate ? Slot->Plate->SectionID() : -1;
+  const std::int32_t stud = Slot->Stud ? Slot->Stud->SectionID() : -1;
+  const std::string actions = Slot->CurrentToolActions();
+  Slot = TConfiguration::Clone(aNewConfig);
+  if (Slot->Plate && Slot->Stud) Slot->UpdateSectionProfiles(plate, stud);
+  if (!actions.empty()) Slot->SetCurrentToolActions(actions);
 }
 
 std::unique_ptr<TFrame> TFrame::LoadStored(TDStream& S, std::uint8_t aPlanKind)

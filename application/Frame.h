@@ -54,6 +54,8 @@ TFrameEntities*& BuildingFrameEntities();
 IFrameDisplay*& BuildingFrameDisplay();
 IFrameDisplay*& CurrentFrameDisplay();
 
+void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig);
+
 // The plug-in record of a frame.
 struct RFrameData {
   std::int32_t ID = 0;
@@ -132,6 +134,8 @@ class TFrame : public TProject_Object, public IFrame {
   bool UsingPlansConfig();
   bool UsingConfig(const std::string& aConfigFileName);
   bool ValidExport(std::string& aMessage);
+  // An edited configuration of the same name and type replaces the own one.
+  void UpdateConfigs(const TConfiguration& aNewConfig) { ReplaceConfiguration(FConfiguration, aNewConfig); }
 
   // ---- clones and status ----------------------------------------------------------------------
   TFrame* GetCloner();
@@ -203,6 +207,10 @@ class TFrame : public TProject_Object, public IFrame {
 // A plan's or frame's own configuration as a project file stores it: a name (empty for none),
 // then the configuration's body (older files name a configuration file instead).
 std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVersionEx& v);
+
+// Replaces the configuration in Slot by a copy of aNewConfig when both have the same name and
+// type; the copy keeps Slot's section profiles and tool action file.
+void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig);
 
 // Registers the frame (5013) with the drawings and scripts it holds.
 void RegisterFrameTypes();

@@ -1,5 +1,10 @@
 #include "JobInfo.h"
 
+#include "Controls.h"
+#include "Frame.h"
+#include "Object2D.h"
+
+#include <algorithm>
 #include <cstdint>
 
 void TJobInfo::Store(TDStream& S) const
@@ -54,4 +59,56 @@ int TFrameSorter::ComparePlanNodes(int Image1, std::string_view Text1, int Image
 {
   if (Image1 != Image2) return Image1 < Image2 ? -1 : 1;
   return Sign(Text1.compare(Text2));
+}
+
+RFrameSortKey TFrameSorter::KeyOf(TFrame& aFrame)
+{
+  RFrameSortKey k;
+  k.SuppressID = aFrame.GetSuppressID();
+  TObject2D* e = aFrame.Entity();
+  if (k.SuppressID)
+    k.Text = aFrame.FullName();
+  else
+    k.Text = e ? e->Name() : aFrame.Text;
+  k.RefNum = e ? e->RefNum() : 0;
+  return k;
+}
+
+int TFrameSorter::CompareFrames(TFrame& lhs, TFrame& rhs)
+{
+  RFrameSortKey l = KeyOf(lhs), r = KeyOf(rhs);
+  r.SuppressID = l.SuppressID;  // the left frame's drawing decides
+  if (l.SuppressID) r.Text = rhs.FullName();
+  return CompareFrames(l, r);
+}
+
+bool TFrameSorter::IsFrameNode(const gui::TTreeNode& Node)
+{
+  return dynamic_cast<TFrame*>(TProject_Object::OfNode(&Node)) != nullptr;
+}
+
+int TFrameSorter::TreeSort(const gui::TTreeNode& Node1, const gui::TTreeNode& Node2)
+{
+  if (Node1.Level() == 1 && Node2.Level() == 1 && !IsFrameNode(Node1) && !IsFrameNode(Node2))
+    return ComparePlanNodes(Node1.ImageIndex, Node1.Text, Node2.ImageIndex, Node2.Text);
+  auto* f1 = dynamic_cast<TFrame*>(TProject_Object::OfNode(&Node1));
+  auto* f2 = dynamic_cast<TFrame*>(TProject_Object::OfNode(&Node2));
+  if (f1 && f2) return CompareFrames(*f1, *f2);
+  return 0;
+}
+
+void TFrameSorter::ComboBoxSort(gui::TControl& Combo)
+{
+  std::vector<gui::TItem> items = Combo.Items();
+  const int selected = Combo.ItemIndex();
+  const void* selectedData = selected >= 0 && selected < int(items.size()) ? items[std::size_t(selected)].Data : nullptr;
+  std::stable_sort(items.begin(), items.end(), [](const gui::TItem& a, const gui::TItem& b) {
+    auto* fa = static_cast<TFrame*>(a.Data);
+    auto* fb = static_cast<TFrame*>(b.Data);
+    if (!fa || !fb) return fa && !fb;  // items without a frame go last
+    return CompareFrames(*fa, *fb) < 0;
+  });
+  Combo.ClearItems();
+  for (std::size_t i = 0; i < items.size(); ++i) Combo.InsertItem(int(i), items[i]);
+  if (selected >= 0) Combo.SetItemIndex(Combo.IndexOfData(selectedData));
 }

@@ -37,8 +37,24 @@ struct RFrameSortKey {
 // number is -1 when the text does not end in a digit.
 void SplitNameRefNum(std::string_view Text, std::string& Name, long long& RefNum);
 
+class TFrame;
+namespace gui {
+class TControl;
+class TTreeNode;
+}  // namespace gui
+
 class TFrameSorter {
  public:
+  // The order of the project tree: plan nodes (level 1) by image index, then text; frame nodes
+  // with CompareFrames; 0 for any other pair.
+  static int TreeSort(const gui::TTreeNode& Node1, const gui::TTreeNode& Node2);
+  // Sorts the items of a combo box whose items carry frames (TFrame* as data) with CompareFrames;
+  // each item keeps its text, and the selected frame stays selected.
+  static void ComboBoxSort(gui::TControl& Combo);
+  static int CompareFrames(TFrame& lhs, TFrame& rhs);
+  static RFrameSortKey KeyOf(TFrame& aFrame);
+  // The node carries a frame.
+  static bool IsFrameNode(const gui::TTreeNode& Node);
   // Frames by name, then by reference number (so number 2 comes before 10); with suppressed
   // reference numbers the name and number come from the frame's text. -1, 0 or 1.
   static int CompareFrames(const RFrameSortKey& lhs, const RFrameSortKey& rhs);

@@ -120,9 +120,11 @@ void TPlan::SaveInfo(TDStream& S)
 TPlan::~TPlan()
 {
   Deactivate();
-  FDrawing->OnInsert = nullptr;
-  FDrawing->OnDelete = nullptr;
-  FDrawing->FOnGenerateIDs = nullptr;
+  if (FDrawing) {
+    FDrawing->OnInsert = nullptr;
+    FDrawing->OnDelete = nullptr;
+    FDrawing->FOnGenerateIDs = nullptr;
+  }
   // The frames live on with their entities until the drawing goes: they only forget the plan.
   for (TFrame* f : PlanFrames()) f->Detach();
   for (const std::unique_ptr<TFrame>& f : FUnlinked) f->Detach();
@@ -228,7 +230,7 @@ void TPlan::Activate()
 
 void TPlan::Deactivate()
 {
-  if (FActive) {
+  if (FActive && FDrawing) {
     if (IMainWindowServices* main = MainWindowServices()) main->ReleaseCAD();
     FDrawing->FOnGenerateIDs = nullptr;
     CurrentFrameDisplay() = nullptr;
@@ -482,6 +484,13 @@ bool TPlan::UsingConfig(const std::string& aConfigFileName)
   for (TFrame* f : PlanFrames())
     if (f->UsingConfig(aConfigFileName)) return true;
   return false;
+}
+
+void TPlan::UpdateConfigs(const TConfiguration& aNewConfig)
+{
+  ReplaceConfiguration(FConfiguration, aNewConfig);
+  ReplaceConfiguration(FExtConfiguration, aNewConfig);
+  for (TFrame* f : PlanFrames()) f->UpdateConfigs(aNewConfig);
 }
 
 void TPlan::ConvertSavedConfigs()

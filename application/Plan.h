@@ -122,6 +122,8 @@ class TPlan : public TProject_Object, public IFrameOwner {
   // An entity of the plan drawing, or with IncludeFrameSearch of a frame drawing, on the layer.
   bool ObjectOnLayer(int aLayerIndex, bool IncludeFrameSearch);
   bool UsingConfig(const std::string& aConfigFileName);
+  // An edited configuration of the same name and type replaces the plan's and its frames' own.
+  void UpdateConfigs(const TConfiguration& aNewConfig);
   void UpdateMappedExplicits();
   // Saved configurations of the plan and its frames become project configurations.
   void ConvertSavedConfigs();

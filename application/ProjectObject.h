@@ -62,6 +62,9 @@ class TProject_Object : public TObject {
   TStorage* Storage() const { return FStorage; }
   gui::TControl* Tree() const { return FTree; }
 
+  // Removes Node from the tree (the tree's selection moves off it first) and forgets it.
+  void DeleteNode();
+
   // The object of a tree node, or null.
   static TProject_Object* OfNode(const gui::TTreeNode* aNode);
 
@@ -70,8 +73,6 @@ class TProject_Object : public TObject {
   void AddItem(std::string Name, TProject_Object* Object);
   void RemoveItem(const TProject_Object* Object);
   void SortItems();
-  // Removes Node from the tree (the tree's selection moves off it first) and forgets it.
-  void DeleteNode();
 
   bool FActive = false;
   std::vector<TItem> FItems;

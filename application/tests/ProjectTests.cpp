@@ -1,0 +1,501 @@
+// The project: new projects and their configurations, plans and frames in the project tree, the
+// project file written and read back (same model, same bytes, the element tree other readers
+// see), the layouts older programs wrote, and damaged files.
+#include "FramingFixture.h"
+
+#include "AppSettings.h"
+#include "ByteStream.h"
+#include "CompDoc.h"
+#include "Controls.h"
+#include "Entities.h"
+#include "Face.h"
+#include "Frame.h"
+#include "JobInfo.h"
+#include "MainWindowServices.h"
+#include "Plan.h"
+#include "Project.h"
+#include "ProjectFile.h"
+#include "ProjectProperties.h"
+#include "Rect2D.h"
+#include "Version.h"
+#include "WallObject.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TFakeMainWindow : public IMainWindowServices {
+ public:
+  std::vector<std::string> Calls;
+  std::vector<std::uint32_t> Posted;
+  gui::TForm* Shown = nullptr;
+  void ShowPropertyForm(gui::TForm& Form) override
+  {
+    Shown = &Form;
+    Calls.push_back("ShowPropertyForm");
+  }
+  void ClearCurrentCADView() override { Calls.push_back("ClearCurrentCADView"); }
+  void ShowPlanTools(std::uint8_t aKind) override { Calls.push_back("ShowPlanTools " + std::to_string(aKind)); }
+  void ShowCAD(TEntities&, std::function<void()> OnCancel) override
+  {
+    Cancel = std::move(OnCancel);
+    Calls.push_back("ShowCAD");
+  }
+  void ReleaseCAD() override { Calls.push_back("ReleaseCAD"); }
+  void OnGenerateIDs(TPlanEntities&) override { Calls.push_back("OnGenerateIDs"); }
+  void FocusCAD() override {}
+  void PostMessage(std::uint32_t Msg, std::intptr_t, std::intptr_t) override { Posted.push_back(Msg); }
+  std::function<void()> Cancel;
+};
+
+std::vector<std::uint8_t> FileBytes(const fs::path& P)
+{
+  std::ifstream f(P, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+class ProjectTest : public FramingTest {
+ protected:
+  void SetUp() override
+  {
+    std::string t = (fs::temp_directory_path() / "projecttest-XXXXXX").string();
+    ASSERT_NE(mkdtemp(t.data()), nullptr);
+    Dir = t;
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) OldConfig = old;
+    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+    ResetAppSettings();
+    FramingTest::SetUp();
+    NewProjectDefaults().Clear();
+    NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");
+    SetMainWindowServices(&Main);
+  }
+  void TearDown() override
+  {
+    SetMainWindowServices(nullptr);
+    NewProjectDefaults().Clear();
+    ProjectConfigs().Clear();
+    FramingTest::TearDown();
+    ResetAppSettings();
+    OldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
+    fs::remove_all(Dir);
+  }
+
+  std::unique_ptr<TProject> NewProject(gui::TControl& Tree)
+  {
+    auto p = std::make_unique<TProject>();
+    p->Build(nullptr, &Tree);
+    return p;
+  }
+  std::unique_ptr<TProject> Open(const fs::path& File, gui::TControl& Tree)
+  {
+    auto p = std::make_unique<TProject>();
+    TRootStorage source(File.string(), amRead, smExclusive, tmDirect, false);
+    p->Build(&source, &Tree);
+    return p;
+  }
+  TWallObject* Wall(TPlan& P, const RPoint2D& S, const RPoint2D& E, const char* Name)
+  {
+    return static_cast<TWallObject*>(
+        InsertEntity(P.Drawing(), std::make_unique<TWallObject>(Name, 1, Config.get(), nullptr, E, S)));
+  }
+  // Two plans: external walls with two framed walls (sticks in one) and a face; internal walls
+  // with one wall.
+  void Populate(TProject& Project)
+  {
+    Project.Text = "Smith House";
+    Project.Client = "Smith";
+    Project.JobNum = "J-17";
+    Project.CreateDate = 46000.5;
+    TPlan* ext = Project.AddPlan(pkWallExt);
+    ext->Text = ext->Node->Text = "Ground";  // as the plan's property form renames it
+    ext->Elevation = 150;
+    TWallObject* w = Wall(*ext, {0, 0}, {3000, 0}, "EW");
+    Wall(*ext, {0, 2000}, {3000, 2000}, "EW");
+    TFrame& f = *w->GetFrame();
+    f.Quantity = 2;
+    f.Pitch = 22.5;
+    InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, Config.get()));
+    InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{600, 0}, RPoint2D{600, 2400}, nullptr, Config.get()));
+    f.SetStatus(TBuildStatus::bsBuilt);
+    TRect2D outline(RPoint2D{0, 0}, RPoint2D{3000, 2000});
+    InsertEntity(ext->Drawing(), std::make_unique<TFace>(outline, 25, 2400));
+    TPlan* in = Project.AddPlan(pkWall);
+    in->Text = in->Node->Text = "Ground internal";
+    Wall(*in, {1500, 0}, {1500, 2000}, "IW");
+  }
+
+  gui::THeadlessDriver gui2;
+  TFakeMainWindow Main;
+  fs::path Dir;
+  std::string OldConfig;
+};
+
+TEST_F(ProjectTest, KindTextsAndNewProjectConfigurations)
+{
+  for (std::uint8_t k : {5, 6, 8, 12, 255}) EXPECT_EQ(PlanKindToStr(k), "<Unknown>") << int(k);
+  EXPECT_EQ(PlanKindToStr(pkRoofPanel), "Roof Panel");
+
+  // A saved configuration file is found; a template that is not there becomes the built-in default.
+  fs::create_directories(UserConfigDir());
+  TConfiguration::Clone(*Config)->WriteToFile("Truss.mcfgx");
+  NewProjectDefaults().ConfigFiles = {"Frame.tmcfgx", "Truss.mcfgx"};
+  NewProjectDefaults().PlateSectionIDs = {0, 0};
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = NewProject(tree);
+  ASSERT_EQ(p->Configurations.size(), 2u);
+  EXPECT_EQ(p->Configurations[0]->ConfigType, TConfigType::ctDefault);
+  EXPECT_EQ(p->Configurations[0]->Name(), "Unassigned");
+  EXPECT_EQ(p->Configurations[1]->ConfigType, TConfigType::ctSaved);
+  EXPECT_EQ(p->Configurations[1]->Name(), "Truss");
+  EXPECT_EQ(p->Text, "new");
+  EXPECT_EQ(p->Client, "new client");
+  EXPECT_EQ(p->JobNum, "new job");
+  ASSERT_EQ(tree.Root().Count(), 1u);
+  EXPECT_EQ(tree.Root().Child(0).Data, static_cast<TProject_Object*>(p.get()));
+  EXPECT_EQ(Main.Posted, std::vector<std::uint32_t>{wmProjectLoaded});
+
+  p->Configurations[0] = std::make_unique<TConfiguration>("Unassigned", TConfigType::ctDefault);
+  p->Configurations[1] = std::make_unique<TConfiguration>("Unassigned", TConfigType::ctDefault);
+  p->Configurations[1]->FName = "Truss";  // a default configuration under another name
+  p->ReloadConfigurations();
+  EXPECT_EQ(p->Configurations[0]->ConfigType, TConfigType::ctDefault);
+  EXPECT_EQ(p->Configurations[1]->ConfigType, TConfigType::ctSaved);
+  EXPECT_EQ(p->Configurations[1]->Name(), "Truss");
+  EXPECT_TRUE(p->UsingConfig("Truss.mcfgx"));
+  EXPECT_FALSE(p->UsingConfig("truss.mcfgx"));
+
+  std::string message;
+  EXPECT_FALSE(p->ValidExport(message));
+  EXPECT_EQ(message, "You are unable to export for the following reasons: \r\n- The Project is using either a "
+                     "default configuration or tooling action");
+}
+
+TEST_F(ProjectTest, PlansAndFramesInTheTreeWithTalliesAndLayers)
+{
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = NewProject(tree);
+  for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+  TPlan* misc = p->AddPlan(pkMisc);
+  misc->Text = misc->Node->Text = "A";
+  Populate(*p);
+  EXPECT_EQ(p->Plans().size(), 3u);
+  gui::TTreeNode& root = tree.Root().Child(0);
+  tree.AlphaSort();
+  // Plans by image (external walls have none), then text.
+  ASSERT_EQ(root.Count(), 3u);
+  EXPECT_EQ(root.Child(0).Text, "Ground");
+  EXPECT_EQ(root.Child(1).Text, "Ground internal");
+  EXPECT_EQ(root.Child(2).Text, "A");
+  EXPECT_EQ(root.Child(1).ImageIndex, 1);
+  EXPECT_EQ(root.Child(2).ImageIndex, 11);
+  gui::TTreeNode& ground = root.Child(0);
+  ASSERT_EQ(ground.Count(), 2u);
+  EXPECT_EQ(ground.Child(0).Text, "EW1");
+  EXPECT_EQ(ground.Child(0).StateIndex, 6);  // built
+  EXPECT_EQ(ground.Child(1).StateIndex, 5);  // unbuilt
+  EXPECT_EQ(ground.Child(1).ImageIndex, -1);
+  EXPECT_EQ(root.Child(1).Child(0).ImageIndex, 3);
+
+  TPlan* ext = p->Plans()[1];  // item order: by storage name (the plan's ID)
+  ext->SetSuppressID(true);
+  EXPECT_EQ(ground.Child(0).Text, "EW");
+
+  // Internal-wall plans count with external walls; frames decide by their own kind.
+  EXPECT_EQ(p->TallySticks(), 4);  // two sticks, quantity 2
+  EXPECT_EQ(p->TallyMaterial(pkWallExt, true), ext->TallyMaterial(pkWallExt, true) +
+                                                    p->Plans()[2]->TallyMaterial(pkWallExt, true));
+  EXPECT_TRUE(p->GetExplicitToolNames().empty());
+  const int studs = Layers().LayerIndex("Studs");
+  EXPECT_FALSE(ext->Drawing().ObjectOnLayer(studs));
+  EXPECT_TRUE(p->ObjectOnLayer(studs));  // only in a frame
+
+  // Selecting and deleting a plan: its node and storage go.
+  Main.Posted.clear();
+  tree.SetSelected(&root.Child(2));
+  p->DeletePlan();
+  EXPECT_EQ(p->Plans().size(), 2u);
+  EXPECT_EQ(root.Count(), 2u);
+  EXPECT_EQ(Main.Posted, std::vector<std::uint32_t>{wmEntityChanged});
+  tree.SetSelected(&ground.Child(0));
+  p->DeletePlan();  // a frame's node: nothing
+  EXPECT_EQ(p->Plans().size(), 2u);
+
+  // The project's property form while it is active; the plan's drawing while it is.
+  p->MakeDirtyOnActivate = true;
+  p->Activate();
+  ASSERT_TRUE(p->PropertyForm());
+  EXPECT_EQ(Main.Shown, p->PropertyForm());
+  EXPECT_EQ(p->PropertyForm()->Find("lblClient").Caption(), "Smith");
+  EXPECT_TRUE(p->Dirty);
+  EXPECT_FALSE(p->MakeDirtyOnActivate);
+  p->Deactivate();
+  EXPECT_FALSE(p->PropertyForm());
+  Main.Calls.clear();
+  ext->Activate();
+  EXPECT_EQ(Main.Calls, (std::vector<std::string>{"ShowPlanTools 0", "ShowCAD"}));
+  tree.SetSelected(&root);
+  Main.Cancel();
+  EXPECT_EQ(tree.Selected(), ext->Node);
+  ext->Deactivate();
+  EXPECT_EQ(Main.Calls.back(), "ReleaseCAD");
+  p.reset();
+}
+
+TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
+{
+  const fs::path first = Dir / "house.mvp", second = Dir / "again.mvp";
+  std::int32_t frameID = 0;
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    Populate(*p);
+    frameID = p->Plans()[0]->PlanFrames()[0]->ID;
+    p->SaveAll(first.string());
+    p->SaveAll((Dir / "same-session.mvp").string());
+  }
+  EXPECT_EQ(FileBytes(first), FileBytes(Dir / "same-session.mvp"));
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = Open(first, tree);
+    EXPECT_EQ(p->Text, "Smith House");
+    EXPECT_EQ(p->Client, "Smith");
+    EXPECT_EQ(p->JobNum, "J-17");
+    EXPECT_EQ(p->CreateDate, 46000.5);
+    ASSERT_EQ(p->Plans().size(), 2u);
+    TPlan& ext = *p->Plans()[0];
+    EXPECT_EQ(ext.Text, "Ground");
+    EXPECT_EQ(ext.Kind(), pkWallExt);
+    EXPECT_EQ(ext.Elevation, 150);
+    EXPECT_EQ(ext.Drawing().Count(), 3);
+    ASSERT_EQ(ext.PlanFrames().size(), 2u);
+    TFrame& f = *ext.PlanFrames()[0];
+    EXPECT_EQ(f.ID, frameID);
+    EXPECT_EQ(f.Quantity, 2);
+    EXPECT_EQ(f.Pitch, 22.5);
+    EXPECT_EQ(f.Status(), TBuildStatus::bsBuilt);
+    EXPECT_EQ(f.Drawing().Count(), 2);
+    ASSERT_TRUE(f.Entity());
+    EXPECT_EQ(f.Entity()->GetText(), "EW1");
+    EXPECT_EQ(f.GetConfiguration()->Name(), "Test machine");
+    int faces = 0;
+    for (int i = 0; i < ext.Drawing().Count(); ++i) faces += dynamic_cast<TFace*>(ext.Drawing().Entity(i)) != nullptr;
+    EXPECT_EQ(faces, 1);
+    EXPECT_EQ(p->Plans()[1]->Kind(), pkWall);
+    EXPECT_EQ(tree.Root().Child(0).Count(), 2u);
+    EXPECT_EQ(p->TallySticks(), 4);
+    p->SaveAll(second.string());
+  }
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    Open(second, tree)->SaveAll((Dir / "third.mvp").string());
+  }
+  EXPECT_EQ(FileBytes(second), FileBytes(Dir / "third.mvp"));
+
+  // The element tree as another compound-file reader lists it.
+  const std::string script = "import olefile,sys\n"
+                             "o=olefile.OleFileIO(sys.argv[1])\n"
+                             "print(sorted('/'.join(e) for e in o.listdir(streams=True,storages=True)))\n";
+  fs::path py = Dir / "list.py";
+  std::ofstream(py) << script;
+  const std::string cmd = "/usr/bin/python3 '" + py.string() + "' '" + second.string() + "'";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  char buffer[512] = {};
+  std::string listing;
+  while (fgets(buffer, sizeof buffer, pipe)) listing += buffer;
+  ASSERT_EQ(pclose(pipe), 0) << listing;
+  const std::string id = std::to_string(frameID), other = std::to_string(frameID + 1);
+  EXPECT_EQ(listing, "['1', '1/" + id + "', '1/" + other + "', '1/Info', '2', '2/1', '2/Info', 'Info']\n");
+}
+
+TEST_F(ProjectTest, FileVersionsOfTheInformationStream)
+{
+  auto read = [](std::vector<std::uint8_t> Bytes, std::int64_t& Position) {
+    TDStream s(std::make_unique<TMemoryStream>(std::move(Bytes)), false);
+    const TVersionEx v = ReadInfoVersion(s);
+    Position = s.Stream().GetPosition();
+    return v.GetVersionS();
+  };
+  std::int64_t at = 0;
+  EXPECT_EQ(read({0x55, 0xAA, 0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, at), "4.0.0.0");
+  EXPECT_EQ(at, 8);
+  EXPECT_EQ(read({0x23, 0xF1, 0xFA, 0xFA, 4, 0, 7, 0, 1, 0, 50, 0}, at), "4.7.1.50");
+  EXPECT_EQ(at, 12);
+  EXPECT_EQ(read({1, 2, 3, 4, 5}, at), "9.9.9.9");
+  EXPECT_EQ(at, 0);
+
+  struct {
+    TVersionEx File, Program;
+    bool Accepted;
+  } cases[] = {{{4, 7, 0, 5}, {4, 7, 0, 9}, true},
+               {{4, 7, 0, 5}, {4, 6, 3, 0}, false},
+               {{4, 7, 0, 99}, {4, 7, 0, 0}, true},
+               {{4, 7, 1, 0}, {4, 7, 0, 9}, false},
+               {{3, 9, 9, 9}, {4, 0, 0, 0}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File.GetVersionS() + " by " + c.Program.GetVersionS());
+    if (c.Accepted)
+      EXPECT_NO_THROW(CheckFileVersion(c.File, c.Program));
+    else
+      EXPECT_THROW(CheckFileVersion(c.File, c.Program), EDoNotReportException);
+  }
+}
+
+namespace {
+
+// A compound file with the given root stream "Info" and plan storages (name, Info bytes).
+void WriteProjectFile(const fs::path& File, const std::vector<std::uint8_t>& Info,
+                      const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& Plans = {})
+{
+  TRootStorage root(File.string(), amReadWrite, smExclusive, tmTransacted, true);
+  WriteStreamIfChanged(root, "Info", Info);
+  for (const auto& [name, bytes] : Plans) {
+    TStorage plan(name, &root, amReadWrite, tmDirect, true);
+    WriteStreamIfChanged(plan, "Info", bytes);
+  }
+  root.Commit();
+}
+
+}  // namespace
+
+TEST_F(ProjectTest, OldLayoutsAreRead)
+{
+  RegisterPlanEntitiesTypes();
+  // A 2.1 project (packed version, short strings, no layer table, no configurations) with a plan
+  // of that time, whose reals are 4-byte singles.
+  std::vector<std::uint8_t> info = ObjectStreamBytes(
+      [](TDStream& S) {
+        S.WriteValue(PackedVersionMarker);
+        S.WriteValue(std::uint32_t(0x00020001));
+        S.WriteStr("Old job");
+        S.WriteValue(std::int32_t(1));
+        S.WriteStr("Old client");
+        S.WriteStr("77");
+        S.WriteValue(40000.0);
+        S.WriteValue(std::int32_t(0));
+      },
+      false);
+  std::vector<std::uint8_t> plan = ObjectStreamBytes(
+      [](TDStream& S) {
+        S.WriteStr("First floor");
+        S.WriteValue(std::uint8_t(pkRoof));
+        S.WriteValue(std::uint32_t(1));
+        S.WriteValue(std::int32_t(0));
+        S.WriteValue(2400.5f);
+        TPlanEntities empty(10, nullptr, 10);
+        S.Put(&empty);
+        S.Put(nullptr);  // the drawing's own layer table of that time
+      },
+      true);
+  WriteProjectFile(Dir / "old.mvp", info, {{"1", plan}});
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = Open(Dir / "old.mvp", tree);
+  EXPECT_EQ(p->Text, "Old job");
+  EXPECT_EQ(p->Client, "Old client");
+  EXPECT_EQ(p->JobNum, "77");
+  EXPECT_EQ(p->NextID(), 1);
+  EXPECT_TRUE(p->UsingOldConfigs());
+  ASSERT_EQ(p->Plans().size(), 1u);
+  EXPECT_EQ(p->Plans()[0]->Text, "First floor");
+  EXPECT_EQ(p->Plans()[0]->Kind(), pkRoof);
+  EXPECT_EQ(p->Plans()[0]->Elevation, 2400.5);
+  // Reading is over: later reads and writes are the running program's.
+  EXPECT_EQ(FileVersion().GetVersionS(), TVersionEx().GetVersionS());
+  EXPECT_TRUE(TFlagManager::UseUnicode());
+}
+
+TEST_F(ProjectTest, OldFrameStreams)
+{
+  RegisterFrameTypes();
+  TFrame f(nullptr, pkWall);
+  struct {
+    std::uint8_t StoredKind;
+    std::int32_t StoredID;
+    std::uint8_t PlanKind, Kind;
+    std::int32_t ID;
+  } cases[] = {{pkWall, 12, pkWall, pkWallExt, 12},     // 4.8.0: a non-zero byte is the external-wall flag
+               {pkWallExt, -65535, pkWall, pkWall, 1},  // flag 0: the plan's kind; the ID's low 16 bits
+               {pkWallExt, 7, pkRoof, pkRoof, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.StoredID);
+    TFrame stored(nullptr, c.StoredKind);
+    stored.ID = c.StoredID;
+    const std::vector<std::uint8_t> bytes = ObjectStreamBytes([&](TDStream& S) { stored.SaveToStream(S); }, true);
+    TFileVersionGuard version(TVersionEx(4, 8, 0, 3));
+    TDStream in(std::make_unique<TMemoryStream>(bytes), false);
+    std::unique_ptr<TFrame> back = TFrame::LoadStored(in, c.PlanKind);
+    EXPECT_EQ(back->Kind(), c.Kind);
+    EXPECT_EQ(back->ID, c.ID);
+  }
+}
+
+TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind)
+{
+  struct {
+    const char* Name;
+    std::vector<std::uint8_t> Info;
+    std::string Message;
+  } cases[] = {
+      {"no marker", {'M', 'V', 'P', 0, 0, 0, 0, 0}, "File version (9.9.9.9) is greater than Application version (" +
+                                                        TVersionEx().GetVersionS() +
+                                                        "). You need to upgrade to load this file"},
+      {"later release", {0x23, 0xF1, 0xFA, 0xFA, 9, 0, 0, 0, 0, 0, 0, 0}, "File version (9.0.0.0) is"},
+      {"cut short", {0x23, 0xF1, 0xFA, 0xFA, 4, 0, 0, 0}, ""},
+      {"empty", {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteProjectFile(Dir / "bad.mvp", c.Info, {{"1", {1, 2, 3}}});
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = std::make_unique<TProject>();
+    TRootStorage source((Dir / "bad.mvp").string(), amRead, smExclusive, tmDirect, false);
+    try {
+      p->Build(&source, &tree);
+      ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+      const std::string shown = WrapText(c.Message);  // messages are wrapped for their box
+      EXPECT_EQ(std::string(e.what()).substr(0, shown.size()), shown);
+      EXPECT_NE(std::string(e.what()), "");
+    }
+    EXPECT_EQ(tree.Root().Count(), 0u);
+    EXPECT_TRUE(p->Plans().empty());
+  }
+
+  // A saved project cut short, or with a damaged plan, is refused whole.
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  {
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    Populate(*p);
+    p->SaveAll((Dir / "good.mvp").string());
+  }
+  std::vector<std::uint8_t> bytes = FileBytes(Dir / "good.mvp");
+  for (std::size_t keep : {bytes.size() / 2, std::size_t(600), std::size_t(10)}) {
+    SCOPED_TRACE(keep);
+    std::ofstream(Dir / "cut.mvp", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(keep));
+    gui::TControl t(gui::TControlKind::TreeView, "tvProject");
+    EXPECT_THROW(Open(Dir / "cut.mvp", t), std::exception);
+    EXPECT_EQ(t.Root().Count(), 0u);
+  }
+  {
+    TRootStorage root((Dir / "good.mvp").string(), amReadWrite, smExclusive, tmTransacted, false);
+    TStorage plan("1", &root, amReadWrite, tmDirect, false);
+    std::vector<std::uint8_t> info;
+    ASSERT_TRUE(ReadStreamBytes(plan, "Info", info));
+    info.resize(info.size() - 40);
+    WriteStreamIfChanged(plan, "Info", info);
+    root.Commit();
+  }
+  gui::TControl t(gui::TControlKind::TreeView, "tvProject");
+  EXPECT_THROW(Open(Dir / "good.mvp", t), EGetPutError);
+  EXPECT_EQ(t.Root().Count(), 0u);
+}
