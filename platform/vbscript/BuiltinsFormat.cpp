@@ -159,25 +159,25 @@ std::u16string formatNumber(double v, const NumberStyle& s, NumberKind kind, con
   return negativeCurrency(locale.negativeCurrency, locale.currency, body);
 }
 
-double numberArg(std::span<Variant> args) {
-  const Variant& v = arg(args, 0);
+double numberArg(BuiltinContext& context, std::span<Variant> args) {
+  Variant v = numberIn(arg(args, 0), context.runtime.library().localeInfo);
   if (v.vt() == automation::vtCurrency) return static_cast<double>(v.currencyValue()) / 10000.0;
   return automation::toDouble(v);
 }
 
 void formatNumberFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   NumberStyle s = styleArgs(args);
-  result = Variant(std::u16string_view(formatNumber(numberArg(args), s, NumberKind::Number, localeOf(context))));
+  result = Variant(std::u16string_view(formatNumber(numberArg(context, args), s, NumberKind::Number, localeOf(context))));
 }
 
 void formatCurrencyFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   NumberStyle s = styleArgs(args);
-  result = Variant(std::u16string_view(formatNumber(numberArg(args), s, NumberKind::Currency, localeOf(context))));
+  result = Variant(std::u16string_view(formatNumber(numberArg(context, args), s, NumberKind::Currency, localeOf(context))));
 }
 
 void formatPercentFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   NumberStyle s = styleArgs(args);
-  double v = numberArg(args) * 100.0;
+  double v = numberArg(context, args) * 100.0;
   result = Variant(std::u16string_view(formatNumber(v, s, NumberKind::Percent, localeOf(context))));
 }
 

@@ -8,6 +8,7 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
+#include "Locale.h"
 #include "Runtime.h"
 #include "VariantDate.h"
 
@@ -22,6 +23,11 @@ using builtin::invalidCall;
 namespace {
 
 [[noreturn]] void overflow() { throw automation::AutomationError(err::Overflow); }
+
+// The first argument, a text read with the engine's locale.
+Variant number(BuiltinContext& context, std::span<Variant> args) {
+  return numberIn(arg(args, 0), context.runtime.library().localeInfo);
+}
 
 // Strings and dates become Doubles; Booleans Integers; Empty the Integer 0.
 Variant numericValue(const Variant& in) {
@@ -66,20 +72,20 @@ Variant mapNumber(const Variant& in, F f, G g) {
   }
 }
 
-void absOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  result = mapNumber(arg(args, 0), [](double d) { return std::fabs(d); }, [](int64_t i) { return i < 0 ? -i : i; });
+void absOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  result = mapNumber(number(context, args), [](double d) { return std::fabs(d); }, [](int64_t i) { return i < 0 ? -i : i; });
 }
 
-void fixOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  result = mapNumber(arg(args, 0), [](double d) { return std::trunc(d); }, [](int64_t i) { return i; });
+void fixOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  result = mapNumber(number(context, args), [](double d) { return std::trunc(d); }, [](int64_t i) { return i; });
 }
 
-void intOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  result = mapNumber(arg(args, 0), [](double d) { return std::floor(d); }, [](int64_t i) { return i; });
+void intOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  result = mapNumber(number(context, args), [](double d) { return std::floor(d); }, [](int64_t i) { return i; });
 }
 
-void sgn(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  double d = automation::toDouble(arg(args, 0));
+void sgn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  double d = automation::toDouble(number(context, args));
   result = Variant::integer(static_cast<int16_t>(d > 0 ? 1 : d < 0 ? -1 : 0));
 }
 
@@ -93,10 +99,10 @@ double roundTo(double d, int places) {
   return automation::roundHalfEven(scaled) / scale;
 }
 
-void roundOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void roundOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   int32_t places = builtin::longArg(args, 1, 0);
   if (places < 0) invalidCall();
-  result = mapNumber(arg(args, 0), [places](double d) { return roundTo(d, places); }, [](int64_t i) { return i; });
+  result = mapNumber(number(context, args), [places](double d) { return roundTo(d, places); }, [](int64_t i) { return i; });
 }
 
 double checked(double r) {
@@ -106,24 +112,24 @@ double checked(double r) {
 }
 
 template <double (*F)(double)>
-void real(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  result = Variant(checked(F(automation::toDouble(arg(args, 0)))));
+void real(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  result = Variant(checked(F(automation::toDouble(number(context, args)))));
 }
 
-void sqr(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  double d = automation::toDouble(arg(args, 0));
+void sqr(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  double d = automation::toDouble(number(context, args));
   if (d < 0) invalidCall();
   result = Variant(std::sqrt(d));
 }
 
-void logOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  double d = automation::toDouble(arg(args, 0));
+void logOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  double d = automation::toDouble(number(context, args));
   if (!(d > 0)) invalidCall();
   result = Variant(std::log(d));
 }
 
-void expOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  double r = std::exp(automation::toDouble(arg(args, 0)));
+void expOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  double r = std::exp(automation::toDouble(number(context, args)));
   if (std::isinf(r)) overflow();
   result = Variant(r);
 }

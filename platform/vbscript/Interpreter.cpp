@@ -79,9 +79,7 @@ void localeOperands(Variant& a, Variant& b, const LocaleInfo& locale, bool add) 
 // in the locale; one with a text written in the script compares the number's
 // text in the locale. Other mixes keep the comparison's own rules.
 void localeCompareOperands(Variant& a, Variant& b, unsigned flags, const LocaleInfo& locale) {
-  const Variant& x = a.deref();
-  const Variant& y = b.deref();
-  bool textLeft = x.isString();
+  bool textLeft = a.deref().isString();
   Variant& text = textLeft ? a : b;
   Variant& number = textLeft ? b : a;
   const Variant& n = number.deref();

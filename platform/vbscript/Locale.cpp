@@ -362,4 +362,10 @@ void numberOperandIn(Variant& operand, const LocaleInfo& locale) {
   operand = Variant(*n);
 }
 
+Variant numberIn(const Variant& v, const LocaleInfo* locale) {
+  Variant value = v.deref();
+  if (locale && value.isString()) numberOperandIn(value, *locale);
+  return value;
+}
+
 }  // namespace vbscript

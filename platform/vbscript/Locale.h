@@ -60,5 +60,8 @@ double toDateIn(const automation::Variant& v, const LocaleInfo* locale);
 automation::Variant concatIn(const automation::Variant& a, const automation::Variant& b, const LocaleInfo* locale);
 // A text operand of arithmetic read as a number in the locale; other values unchanged.
 void numberOperandIn(automation::Variant& operand, const LocaleInfo& locale);
+// The argument of a numeric function: a text read as a number in the locale
+// (a null locale leaves it to the automation layer's reading).
+automation::Variant numberIn(const automation::Variant& v, const LocaleInfo* locale);
 
 }  // namespace vbscript

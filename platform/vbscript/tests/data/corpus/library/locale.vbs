@@ -23,6 +23,7 @@ WScript.Echo x * 2, "1,5" * 2, "1,5" + 1, "2" + "2", "3,5" - "1,25", CDbl("1.234
   IsNumeric("1,5"), IsNumeric("1,5x"), Eval("1.5 + 1") = 2.5, CInt("2,5"), CLng("3,5")
 WScript.Echo "a" & x, "a" & 3, CStr(CCur(2.25)), CStr(CSng(0.5)), Month("05.12.2026"), Day(DateValue("5.12.2026")), _
   Year(CDate("5. Dezember 2026")), DateDiff("d", "01.01.2026", "01.02.2026"), CStr(True)
+WScript.Echo Abs("-1,5"), Int("2,7"), Sgn("-0,1"), Sqr("2,25"), FormatNumber("1234,5", 1), FormatPercent("0,5", 0)
 ' a text compared with a number written in the script is read in the locale, and the
 ' other way round the number's text is compared
 Dim t : t = "1,5"
