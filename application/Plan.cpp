@@ -271,12 +271,13 @@ void TPlan::AddFrame(TObject2D& Sender)
   auto* display = dynamic_cast<IFrameDisplay*>(&Sender);
   if (!display || !display->GetFrame()) return;
   TFrame* f = display->GetFrame();
-  f->SetOwner(this);
-  f->ID = Sender.ID();
+  // A new entity is numbered first, so that its frame's node shows and sorts by the number.
   if (display->GetIsNewObject()) {
     Sender.SetRefNum(FDrawing->GetNextRefnum(Sender.Name()));
     display->SetIsNewObject(false);
   }
+  f->ID = Sender.ID();
+  f->SetOwner(this);
   f->SetSuppressID(GetSuppressID());
   display->SetOnSelect([this](TObject2D&) { StickSelect(); });
   AddItem(std::to_string(f->ID), f);

@@ -302,3 +302,27 @@ TEST_F(FrameTest, ExportNeedsAMachineOfItsOwn)
   EXPECT_EQ(message, "\r\n- The Frame \"<no entity>\" on Plan \"Ground\" is using either a default configuration or "
                      "tooling action");
 }
+
+namespace {
+// A drawing history that counts how often it is cleared.
+class TCountingHistory : public TUndoRedoManagerBase {
+ public:
+  explicit TCountingHistory(int& Cleared) : FCleared(Cleared) {}
+  void SetUndoAction(gui::TAction*) override {}
+  void SetRedoAction(gui::TAction*) override {}
+  void Clear() override { ++FCleared; }
+  int& FCleared;
+};
+}  // namespace
+
+TEST_F(FrameTest, BuildForgetsTheDrawingsUndoHistory)
+{
+  int cleared = 0;
+  SetUndoRedoManagerFactory([&cleared] { return std::make_unique<TCountingHistory>(cleared); });
+  TFrame f(nullptr, 1);
+  SetUndoRedoManagerFactory(nullptr);
+  f.SetOwner(&Plan);
+  SetScriptRunner([&](TScript&, std::string_view) { EXPECT_EQ(cleared, 1); });
+  f.Build();
+  EXPECT_EQ(cleared, 1);
+}

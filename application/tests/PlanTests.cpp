@@ -8,6 +8,7 @@
 #include "Frame.h"
 #include "Plan.h"
 #include "Routes.h"
+#include "Utf8Ini.h"
 #include "Version.h"
 #include "WallObject.h"
 
@@ -114,6 +115,16 @@ TEST_F(PlanTest, WallsEndingAtASubject)
   ASSERT_EQ(r.size(), 1u);
   EXPECT_NEAR(r[0].Width, 89, 1e-9);
   EXPECT_NEAR(r[0].Offset, 955.5, 1e-9);
+
+  // A wall stopping 8 mm short of the subject's side counts within the program's tolerance only.
+  Wall({2500, 52.5}, {2500, 1000});
+  r.clear();
+  P->FindFrameIntersections(*subject, r);
+  EXPECT_EQ(r.size(), 2u);
+  SystemIni().WriteString("frmMain", "AutoTripDist", "5");
+  r.clear();
+  P->FindFrameIntersections(*subject, r);
+  EXPECT_EQ(r.size(), 1u);
 }
 
 TEST_F(PlanTest, ScriptDefaultsPerKindAndEntityClass)

@@ -132,7 +132,6 @@ class ProjectTest : public FramingTest {
     Wall(*in, {1500, 0}, {1500, 2000}, "IW");
   }
 
-  gui::THeadlessDriver gui2;
   TFakeMainWindow Main;
   fs::path Dir;
   std::string OldConfig;
@@ -498,4 +497,108 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind)
   gui::TControl t(gui::TControlKind::TreeView, "tvProject");
   EXPECT_THROW(Open(Dir / "good.mvp", t), EGetPutError);
   EXPECT_EQ(t.Root().Count(), 0u);
+}
+
+namespace {
+// The owner window of a plan drawing, keeping what it is told.
+class TFakeView : public IOwnsEntities, public IMessageWindow {
+ public:
+  std::vector<std::uint32_t> Posted;
+  TCADDraw* GetDrawer() override { return nullptr; }
+  IMessageWindow* GetHandle() override { return this; }
+  gui::TAction* GetRedoAction() override { return nullptr; }
+  gui::TAction* GetUndoAction() override { return nullptr; }
+  void SendMessage(std::uint32_t, std::intptr_t, std::intptr_t) override {}
+  void PostMessage(std::uint32_t Msg, std::intptr_t, std::intptr_t) override { Posted.push_back(Msg); }
+};
+}  // namespace
+
+TEST_F(ProjectTest, PlanConfigurationChangesAndFrameLists)
+{
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = NewProject(tree);
+  for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+  TPlan* plan = p->AddPlan(pkWall);
+  std::vector<TWallObject*> walls;
+  for (int i = 0; i < 10; ++i) walls.push_back(Wall(*plan, {0, 1000.0 * i}, {3000, 1000.0 * i}, "W"));
+  walls[0]->GetFrame()->SetStatus(TBuildStatus::bsBuilt);
+
+  TFakeView view;
+  plan->Drawing().SetOwner(&view);
+  auto own = TConfiguration::Clone(*Config);
+  own->FName = "Other machine";
+  plan->SetConfiguration(std::move(own));
+  EXPECT_EQ(view.Posted, std::vector<std::uint32_t>{wmPlanConfigChanged});
+  EXPECT_EQ(walls[0]->GetFrame()->Status(), TBuildStatus::bsRebuild);
+  EXPECT_EQ(plan->Node->Child(0).StateIndex, 7);
+  plan->Drawing().SetOwner(nullptr);
+
+  // Frame lists: reference number 2 before 10, the selection kept with its frame.
+  gui::TControl combo(gui::TControlKind::ComboBox, "cbFrames");
+  for (int i : {9, 1, 4}) combo.AddItem(walls[std::size_t(i)]->GetText(), walls[std::size_t(i)]->GetFrame());
+  combo.SetItemIndex(0);
+  TFrameSorter::ComboBoxSort(combo);
+  ASSERT_EQ(combo.ItemCount(), 3);
+  EXPECT_EQ(combo.Item(0).Caption, "W2");
+  EXPECT_EQ(combo.Item(1).Caption, "W5");
+  EXPECT_EQ(combo.Item(2).Caption, "W10");
+  EXPECT_EQ(combo.ItemIndex(), 2);
+  tree.AlphaSort();
+  EXPECT_EQ(plan->Node->Child(1).Text, "W2");
+  EXPECT_EQ(plan->Node->Child(9).Text, "W10");
+}
+
+TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsReported)
+{
+  std::string frameName;
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    Populate(*p);
+    frameName = std::to_string(p->Plans()[0]->PlanFrames()[1]->ID);
+    p->SaveAll((Dir / "house.mvp").string());
+  }
+  {
+    TRootStorage root((Dir / "house.mvp").string(), amReadWrite, smExclusive, tmTransacted, false);
+    TStorage plan("1", &root, amReadWrite, tmDirect, false);
+    plan.RenameElement(frameName, "-3");
+    root.Commit();
+  }
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = Open(Dir / "house.mvp", tree);
+  TPlan& plan = *p->Plans()[0];
+  std::vector<std::string> streams;
+  plan.Storage()->ListStreams(streams);
+  std::sort(streams.begin(), streams.end());
+  EXPECT_TRUE(std::binary_search(streams.begin(), streams.end(), frameName));
+  EXPECT_FALSE(std::binary_search(streams.begin(), streams.end(), "-3"));
+  for (TFrame* f : plan.PlanFrames()) EXPECT_TRUE(f->Entity()) << f->ID;
+
+  // A project of 4.7 names its configuration files; one that is not there is reported once.
+  std::vector<std::uint8_t> info = ObjectStreamBytes(
+      [](TDStream& S) {
+        WriteInfoVersion(S, TVersionEx(4, 7, 0, 0));
+        Layers().Store(S);
+        for (const char* t : {"Old job"}) S.WriteUnicodeStr(t);
+        S.WriteValue(std::int32_t(0));
+        S.WriteUnicodeStr("c");
+        S.WriteUnicodeStr("j");
+        S.WriteValue(40000.0);
+        S.WriteValue(std::int32_t(2));
+        S.WriteUnicodeStr("Gone");
+        S.WriteUnicodeStr("Gone");
+      },
+      false);
+  WriteProjectFile(Dir / "old.mvp", info);
+  gui.AnswerMessage("Some older configuration files were unable to be found in", gui::mrOk);
+  gui::TControl t(gui::TControlKind::TreeView, "tvProject");
+  auto old = Open(Dir / "old.mvp", t);
+  ASSERT_EQ(gui.Messages().size(), 1u);
+  EXPECT_NE(gui.Messages()[0].find("   0 :  Gone.cfg\r\n"), std::string::npos);
+  EXPECT_EQ(gui.Messages()[0].find("   1 :"), std::string::npos);
+  ASSERT_EQ(old->Configurations.size(), 2u);
+  EXPECT_EQ(old->Configurations[0]->Name(), "Gone");
+  EXPECT_TRUE(old->MakeDirtyOnActivate);
+  EXPECT_TRUE(old->UsingOldConfigs());
 }
