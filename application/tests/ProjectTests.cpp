@@ -16,7 +16,9 @@
 #include "Project.h"
 #include "ProjectFile.h"
 #include "ProjectProperties.h"
+#include "Panel.h"
 #include "Rect2D.h"
+#include "Roof.h"
 #include "Version.h"
 #include "WallObject.h"
 
@@ -130,6 +132,19 @@ class ProjectTest : public FramingTest {
     TPlan* in = Project.AddPlan(pkWall);
     in->Text = in->Node->Text = "Ground internal";
     Wall(*in, {1500, 0}, {1500, 2000}, "IW");
+  }
+
+  // A truss plan with a roof panel (which has a frame) and a roof.
+  TPlan* AddRoofPlan(TProject& Project)
+  {
+    TPlan* roof = Project.AddPlan(pkRoof);
+    roof->Text = roof->Node->Text = "Roof";
+    TRect2D outline(RPoint2D{0, 0}, RPoint2D{4000, 3000});
+    auto panel = std::make_unique<TRoofPanel>(outline, 22.5, 300, 2400);
+    panel->GetFrame()->Quantity = 3;
+    InsertEntity(roof->Drawing(), std::move(panel));
+    InsertEntity(roof->Drawing(), std::make_unique<TRoof>());
+    return roof;
   }
 
   TFakeMainWindow Main;
@@ -257,6 +272,7 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
     auto p = NewProject(tree);
     for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
     Populate(*p);
+    AddRoofPlan(*p);
     frameID = p->Plans()[0]->PlanFrames()[0]->ID;
     p->SaveAll(first.string());
     p->SaveAll((Dir / "same-session.mvp").string());
@@ -269,7 +285,7 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
     EXPECT_EQ(p->Client, "Smith");
     EXPECT_EQ(p->JobNum, "J-17");
     EXPECT_EQ(p->CreateDate, 46000.5);
-    ASSERT_EQ(p->Plans().size(), 2u);
+    ASSERT_EQ(p->Plans().size(), 3u);
     TPlan& ext = *p->Plans()[0];
     EXPECT_EQ(ext.Text, "Ground");
     EXPECT_EQ(ext.Kind(), pkWallExt);
@@ -289,7 +305,19 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
     for (int i = 0; i < ext.Drawing().Count(); ++i) faces += dynamic_cast<TFace*>(ext.Drawing().Entity(i)) != nullptr;
     EXPECT_EQ(faces, 1);
     EXPECT_EQ(p->Plans()[1]->Kind(), pkWall);
-    EXPECT_EQ(tree.Root().Child(0).Count(), 2u);
+    TPlan& roof = *p->Plans()[2];
+    EXPECT_EQ(roof.Kind(), pkRoof);
+    ASSERT_EQ(roof.Drawing().Count(), 2);
+    ASSERT_EQ(roof.PlanFrames().size(), 1u);
+    auto* panel = dynamic_cast<TRoofPanel*>(roof.PlanFrames()[0]->Entity());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetFrame()->Quantity, 3);
+    EXPECT_EQ(panel->GetFrame()->Kind(), pkRoofPanel);
+    EXPECT_DOUBLE_EQ(panel->Eave(), 300);
+    int roofs = 0;
+    for (int i = 0; i < roof.Drawing().Count(); ++i) roofs += dynamic_cast<TRoof*>(roof.Drawing().Entity(i)) != nullptr;
+    EXPECT_EQ(roofs, 1);
+    EXPECT_EQ(tree.Root().Child(0).Count(), 3u);
     EXPECT_EQ(p->TallySticks(), 4);
     p->SaveAll(second.string());
   }
@@ -313,7 +341,8 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
   while (fgets(buffer, sizeof buffer, pipe)) listing += buffer;
   ASSERT_EQ(pclose(pipe), 0) << listing;
   const std::string id = std::to_string(frameID), other = std::to_string(frameID + 1);
-  EXPECT_EQ(listing, "['1', '1/" + id + "', '1/" + other + "', '1/Info', '2', '2/1', '2/Info', 'Info']\n");
+  EXPECT_EQ(listing, "['1', '1/" + id + "', '1/" + other + "', '1/Info', '2', '2/1', '2/Info', '3', '3/1', '3/Info', "
+                     "'Info']\n");
 }
 
 TEST_F(ProjectTest, FileVersionsOfTheInformationStream)
