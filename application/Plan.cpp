@@ -2,8 +2,10 @@
 
 #include "AppSettings.h"
 #include "AtomicFile.h"
+#include "ConfigFiles.h"
 #include "Configuration.h"
 #include "Controls.h"
+#include "Face.h"
 #include "FileVersion.h"
 #include "FlagManager.h"
 #include "FrameDisplay.h"
@@ -268,6 +270,13 @@ RPlanData TPlan::PlanData()
 
 void TPlan::AddFrame(TObject2D& Sender)
 {
+  // A new or pasted face is numbered among the faces of its name. Its number is what tells a face
+  // inserted again (an undone delete) from a new one, which has none yet.
+  if (auto* face = dynamic_cast<TFace*>(&Sender);
+      face && !dynamic_cast<IFrameDisplay*>(&Sender) && (face->IsNewObject() || face->RefNum() == 0)) {
+    if (face->RefNum() == 0) face->SetRefNum(FDrawing->GetNextRefnum(face->Name()));
+    return;
+  }
   auto* display = dynamic_cast<IFrameDisplay*>(&Sender);
   if (!display || !display->GetFrame()) return;
   TFrame* f = display->GetFrame();
@@ -374,6 +383,16 @@ void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems)
     if (!frames.back()) throw EGetPutError("A frame of the clipboard is missing");
   }
   // Everything is read: from here on the drawing changes.
+  bool newConfigs = false;
+  for (std::unique_ptr<TFrame>& f : frames)
+    if (const TConfiguration* c = f->OwnConfiguration();
+        c && c->ConfigType == TConfigType::ctProject && !ProjectConfigs().Find(c->Name())) {
+      ProjectConfigs().AddCopy(c->Name(), *c);
+      newConfigs = true;
+    }
+  if (newConfigs) UpdateMachineFiles();
+  for (std::unique_ptr<TObject2D>& e : pasted)
+    if (auto* face = dynamic_cast<TFace*>(e.get()); face && !dynamic_cast<IFrameDisplay*>(e.get())) face->SetRefNum(0);
   for (std::unique_ptr<TFrame>& f : frames)
     for (std::unique_ptr<TObject2D>& e : pasted) {
       auto* d = dynamic_cast<IFrameDisplay*>(e.get());

@@ -404,9 +404,14 @@ void TProject::UpdateConfigs(const TConfiguration& aNewConfig)
   TProjectConfigs& configs = ProjectConfigs();
   if (aNewConfig.ConfigType == TConfigType::ctProject)
     if (const int i = configs.IndexOf(aNewConfig.Name()); i >= 0 && &configs.Config(i) != &aNewConfig) {
-      std::unique_ptr<TConfiguration> slot = TConfiguration::Clone(configs.Config(i));
-      ReplaceConfiguration(slot, aNewConfig);
-      configs.Replace(i, std::move(slot));
+      const TConfiguration& old = configs.Config(i);
+      const std::int32_t plate = old.Plate ? old.Plate->SectionID() : -1;
+      const std::int32_t stud = old.Stud ? old.Stud->SectionID() : -1;
+      const std::string actions = old.CurrentToolActions();
+      std::unique_ptr<TConfiguration> copy = TConfiguration::Clone(aNewConfig);
+      if (copy->Plate && copy->Stud) copy->UpdateSectionProfiles(plate, stud);
+      if (!actions.empty()) copy->SetCurrentToolActions(actions);
+      configs.Replace(i, std::move(copy));
     }
   for (std::unique_ptr<TConfiguration>& c : Configurations) ReplaceConfiguration(c, aNewConfig);
   for (TPlan* p : Plans()) p->UpdateConfigs(aNewConfig);

@@ -631,3 +631,49 @@ TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsRep
   EXPECT_TRUE(old->MakeDirtyOnActivate);
   EXPECT_TRUE(old->UsingOldConfigs());
 }
+
+TEST_F(ProjectTest, FacesAreNumberedWhenInsertedAndPasted)
+{
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = NewProject(tree);
+  TPlan* plan = p->AddPlan(pkRoof);
+  TRect2D outline(RPoint2D{0, 0}, RPoint2D{1000, 1000});
+  auto* a = static_cast<TFace*>(InsertEntity(plan->Drawing(), std::make_unique<TFace>(outline, 20, 0)));
+  auto* b = static_cast<TFace*>(InsertEntity(plan->Drawing(), std::make_unique<TFace>(outline, 20, 0)));
+  EXPECT_EQ(a->RefNum(), 1);
+  EXPECT_EQ(b->RefNum(), 2);
+  // Taken out and put back (an undone delete), a face keeps its number.
+  plan->Drawing().Delete(b);
+  std::unique_ptr<TObject2D> out(b);
+  b->SetOwner(nullptr);
+  InsertEntity(plan->Drawing(), std::move(out));
+  EXPECT_EQ(b->RefNum(), 2);
+
+  a->SetSelected(true);
+  TDStream clip(std::make_unique<TMemoryStream>(), true);
+  plan->Copy(clip);
+  TDStream in(std::make_unique<TMemoryStream>(static_cast<TMemoryStream&>(clip.Stream()).Bytes()), false);
+  std::vector<TObject2D*> added;
+  plan->Paste(in, &added);
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0]->RefNum(), 3);
+}
+
+TEST_F(ProjectTest, EditedProjectConfigurationSpreads)
+{
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = NewProject(tree);
+  p->Configurations[1] = TConfiguration::Clone(*Config);  // "Test machine", a project configuration
+  ProjectConfigs().AddCopy("Test machine", *Config);
+  TPlan* plan = p->AddPlan(pkWall);
+  TWallObject* w = Wall(*plan, {0, 0}, {3000, 0}, "W");
+  w->GetFrame()->SetConfiguration(TConfiguration::Clone(*Config));
+  auto edited = TConfiguration::Clone(*Config);
+  edited->Kerf = 7.5;
+  edited->ExplicitToolMapping["Custom"] = "WebNotch";
+  p->UpdateConfigs(*edited);
+  EXPECT_EQ(p->Configurations[1]->Kerf, 7.5);
+  EXPECT_EQ(ProjectConfigs().Find("Test machine")->Kerf, 7.5);
+  EXPECT_EQ(w->GetFrame()->OwnConfiguration()->Kerf, 7.5);
+  EXPECT_NE(p->Configurations[0]->Kerf, 7.5);  // another configuration
+}
