@@ -603,6 +603,14 @@ TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsRep
   EXPECT_TRUE(std::binary_search(streams.begin(), streams.end(), frameName));
   EXPECT_FALSE(std::binary_search(streams.begin(), streams.end(), "-3"));
   for (TFrame* f : plan.PlanFrames()) EXPECT_TRUE(f->Entity()) << f->ID;
+  // A frame read again from its stream.
+  const std::int32_t first = plan.PlanFrames()[0]->ID;
+  std::unique_ptr<TFrame> again = TFrame::Load(plan, std::to_string(first));
+  EXPECT_EQ(again->ID, first);
+  EXPECT_EQ(again->Quantity, 2);
+  EXPECT_EQ(again->Drawing().Count(), 2);
+  EXPECT_EQ(again->Storage(), plan.Storage());
+  EXPECT_THROW(TFrame::Load(plan, "999"), ECDStreamError);
 
   // A project of 4.7 names its configuration files; one that is not there is reported once.
   std::vector<std::uint8_t> info = ObjectStreamBytes(
