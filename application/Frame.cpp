@@ -369,6 +369,8 @@ void TFrame::SetCloner(TFrame* Value)
     CloneID = Value->ID;
     FStatus = Value->FStatus;
   }
+  UpdateStateImage();
+  UpdateNodeText();
 }
 
 void TFrame::FindCloner(TFrame& aFrame)
@@ -383,6 +385,8 @@ void TFrame::ResetClone(TFrame& Item)
   Item.CloneID = -1;
   Item.FStatus = TBuildStatus::bsUnbuilt;
   Item.Script = std::make_unique<TScript>("<new>");
+  Item.UpdateStateImage();
+  Item.UpdateNodeText();
 }
 
 std::unique_ptr<TFrame> TFrame::Clone(TObject2D* newEntity) const

@@ -143,6 +143,11 @@ class TFrame : public TProject_Object, public IFrame {
   void SetCloner(TFrame* Value);
   void FindCloner(TFrame& aFrame);
   void ResetClone(TFrame& Item);
+  // Refreshes the tree text of Item when it is a clone of this frame.
+  void SetCloneeName(TFrame& Item)
+  {
+    if (&Item != this && Item.GetCloner() == this) Item.UpdateNodeText();
+  }
   std::unique_ptr<TFrame> Clone(TObject2D* newEntity) const;
   TBuildStatus Status() { return FStatus; }
   void SetStatus(TBuildStatus Value);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The job header that opens a frame's machine output collection.
 class TJobInfo : public TObject {
@@ -24,6 +25,27 @@ enum class TValidSelectionType : std::uint8_t {
   vsAtLeastOneFrame
 };
 using TValidSelection = std::uint16_t;  // bits 1 << TValidSelectionType
+
+class TProject_Object;
+namespace gui {
+class TControl;
+}
+
+// A menu entry that a plug-in adds to the selection tree's menu.
+struct TAddMenuData {
+  std::string Text, Where, Hint;
+  std::function<void()> Handler;
+  bool CanSave = false;
+};
+// The progress shown while a selection is worked through; Cancel is set to stop it.
+struct TProgressData {
+  gui::TControl* ProgressBar = nullptr;
+  bool Cancel = false;
+};
+// Called by the selection tree with the selected project objects, whether to ask, and the order
+// in which sticks are to be exported; false stops the walk.
+using TSelectionTreeInterfaceCallbackProc =
+    std::function<bool(const std::vector<TProject_Object*>& aSelection, bool Ask, TExportOrder Order)>;
 
 // What a frame shows of itself to the sorting: its text, its entity's reference number and
 // whether its drawing suppresses reference numbers.

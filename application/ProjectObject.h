@@ -6,6 +6,7 @@
 #include "Collections.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,10 @@ constexpr TProjectObjectKindSet KindBit(std::uint8_t aKind) { return TProjectObj
 
 // The translated display text of a kind; "<Unknown>" for kinds without one.
 std::string PlanKindToStr(std::uint8_t aKind);
+
+class TProject_Object;
+// What the selection tree calls with a selected project object.
+using TSelectionTreeCallbackProc = std::function<void(TProject_Object& aObject)>;
 
 class TProject_Object : public TObject {
  public:
