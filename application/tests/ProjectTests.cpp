@@ -77,6 +77,13 @@ class ProjectTest : public FramingTest {
     FramingTest::SetUp();
     NewProjectDefaults().Clear();
     NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");
+    // As the main window does: the program's own layers are standard layers again after the
+    // defaults are loaded (a project's layers are read as user-defined).
+    Layers().OnLoadingDefaults = [](TLayers& L) {
+      for (int i = 0; i < L.Count(); ++i)
+        L.AddStandardLayer(L.LayerName(i), gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite,
+                           gui::TBrushStyle::bsClear, true);
+    };
     SetMainWindowServices(&Main);
   }
   void TearDown() override
@@ -321,6 +328,8 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
     EXPECT_EQ(p->TallySticks(), 4);
     p->SaveAll(second.string());
   }
+  // Saved again after reopening, nothing changes. (The first save may still differ where an entity
+  // completes a derived value only when it is read: a wall's label box, a panel frame's elevation.)
   {
     gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
     Open(second, tree)->SaveAll((Dir / "third.mvp").string());
