@@ -61,25 +61,22 @@ int TFrameSorter::ComparePlanNodes(int Image1, std::string_view Text1, int Image
   return Sign(Text1.compare(Text2));
 }
 
-RFrameSortKey TFrameSorter::KeyOf(TFrame& aFrame)
+RFrameSortKey TFrameSorter::KeyOf(TFrame& aFrame, bool SuppressID)
 {
+  // With suppressed reference numbers the user writes the number into the name, so the shown text
+  // is split; otherwise the entity's name and its reference number are taken as they are.
   RFrameSortKey k;
-  k.SuppressID = aFrame.GetSuppressID();
+  k.SuppressID = SuppressID;
   TObject2D* e = aFrame.Entity();
-  if (k.SuppressID)
-    k.Text = aFrame.FullName();
-  else
-    k.Text = e ? e->Name() : aFrame.Text;
+  k.Text = SuppressID ? aFrame.FullName() : (e ? e->Name() : aFrame.Text);
   k.RefNum = e ? e->RefNum() : 0;
   return k;
 }
 
 int TFrameSorter::CompareFrames(TFrame& lhs, TFrame& rhs)
 {
-  RFrameSortKey l = KeyOf(lhs), r = KeyOf(rhs);
-  r.SuppressID = l.SuppressID;  // the left frame's drawing decides
-  if (l.SuppressID) r.Text = rhs.FullName();
-  return CompareFrames(l, r);
+  const bool suppress = lhs.GetSuppressID();  // the left frame's drawing decides for both
+  return CompareFrames(KeyOf(lhs, suppress), KeyOf(rhs, suppress));
 }
 
 bool TFrameSorter::IsFrameNode(const gui::TTreeNode& Node)

@@ -74,7 +74,7 @@ class TFrameSorter {
   // each item keeps its text, and the selected frame stays selected.
   static void ComboBoxSort(gui::TControl& Combo);
   static int CompareFrames(TFrame& lhs, TFrame& rhs);
-  static RFrameSortKey KeyOf(TFrame& aFrame);
+  static RFrameSortKey KeyOf(TFrame& aFrame, bool SuppressID);
   // The node carries a frame.
   static bool IsFrameNode(const gui::TTreeNode& Node);
   // Frames by name, then by reference number (so number 2 comes before 10); with suppressed

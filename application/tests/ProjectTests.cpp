@@ -694,3 +694,21 @@ TEST_F(ProjectTest, EditedProjectConfigurationSpreads)
   EXPECT_EQ(w->GetFrame()->OwnConfiguration()->Kerf, 7.5);
   EXPECT_NE(p->Configurations[0]->Kerf, 7.5);  // another configuration
 }
+
+TEST_F(ProjectTest, FramesWithNumbersInTheirNames)
+{
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = NewProject(tree);
+  TPlan* plan = p->AddPlan(pkWall);
+  plan->SetSuppressID(true);
+  TWallObject* w10 = Wall(*plan, {0, 0}, {3000, 0}, "W10");
+  TWallObject* w2 = Wall(*plan, {0, 1000}, {3000, 1000}, "W2");
+  TWallObject* w = Wall(*plan, {0, 2000}, {3000, 2000}, "W");
+  tree.AlphaSort();
+  ASSERT_EQ(plan->Node->Count(), 3u);
+  EXPECT_EQ(plan->Node->Child(0).Text, "W");
+  EXPECT_EQ(plan->Node->Child(1).Text, "W2");
+  EXPECT_EQ(plan->Node->Child(2).Text, "W10");
+  EXPECT_EQ(TFrameSorter::CompareFrames(*w2->GetFrame(), *w10->GetFrame()), -1);
+  EXPECT_EQ(TFrameSorter::CompareFrames(*w->GetFrame(), *w2->GetFrame()), -1);
+}
