@@ -4,6 +4,7 @@
 #include "Line2D.h"
 #include "Polygon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <numbers>
@@ -249,7 +250,9 @@ struct TRoofSkeletonMaker::TWork {
       if (!e || !R->Bisector || !Meet(*R->Bisector, *e, X)) return;
       const RPoint2D r = Pt(*R->Point);
       if (Round(2, AngleDiff(AngleOf(r, X), R->Bisector->Angle, 2 * std::numbers::pi)) != 0) return;
-      if (SamePoint(r, X, 2) || !Poly->PointInPolygon(X)) return;
+      // A hit on the outline itself counts: the far edges of the outline are where the bisector
+      // ends, and rounding puts such a hit a hair either side of the edge.
+      if (SamePoint(r, X, 2) || !Poly->PointInPolygon(TCoord2D(X), true)) return;
       const double d = Dist(r, X);
       if (R->MaxDistance == 0 || R->MaxDistance < d) {
         R->MaxDistance = d;
@@ -277,9 +280,13 @@ struct TRoofSkeletonMaker::TWork {
     }
   }
 
-  bool IsSplit(TSV* R, const RPoint2D& B) {
-    const double a = Round(1, PerpDistance(B, *R->OppositeEdge));
-    return a == Round(1, PerpDistance(B, *R->Next_Edge)) && a == Round(1, PerpDistance(B, *R->Prev_Edge));
+  // The candidate is as far from the opposite edge as from the vertex's own two edges, within
+  // half a tenth of a millimetre (less on a tiny outline). Compared within that tolerance rather
+  // than each rounded to a tenth: distances equal but for the last bit round apart when they end
+  // in 5 in the second decimal, as lengths typed to the hundredth do.
+  bool IsSplit(TSV* R, const TLine2D& Opposite, const RPoint2D& B) {
+    const double a = PerpDistance(B, Opposite), tol = std::min(0.05, D * 1e-5);
+    return std::fabs(a - PerpDistance(B, *R->Next_Edge)) < tol && std::fabs(a - PerpDistance(B, *R->Prev_Edge)) < tol;
   }
 
   // The region that the wavefront edge from v to n sweeps: between the two vertices' bisectors.
@@ -311,12 +318,14 @@ struct TRoofSkeletonMaker::TWork {
       const double d = Dist(r, B);
       if (!InRegion(region, B) || !(d < R->MaxDistance)) return;
       if (!(d < ClosestCandidateDistance || ClosestCandidateDistance == 0)) return;
+      // A nearer point that fails the split test would hide the true split of this vertex.
+      if (!IsSplit(R, *e, B)) return;
       R->OppositeEdge = e;
       R->OppositeEdgeSP = v;
       R->OppositeEdgeEP = n;
       auto I = std::make_unique<TIntersection>();
       I->Point = std::make_unique<TCoord2D>(B);
-      I->SplitEvent = IsSplit(R, B);
+      I->SplitEvent = true;
       I->NextEdgeDistance = PerpDistance(B, *R->Next_Edge);
       I->OriginA = R;
       R->Candidate = std::move(I);
@@ -359,7 +368,7 @@ struct TRoofSkeletonMaker::TWork {
   }
 
   // The vertices at the ends of the edge that the reflex vertex T splits.
-  void OppositePoints(TSV* T) {
+  void OppositePoints(TSV* T, const RPoint2D& At) {
     CalcEdges = false;
     ReflexVertex = T;
     T->MaxDistance = 0;
@@ -370,20 +379,49 @@ struct TRoofSkeletonMaker::TWork {
       T->V2sPrev = sp;
     } else {
       T->V1sNext = T->V2sPrev = nullptr;
-      ForRing(T, [&](TSV* v) { Edges(v); });
-      ForRing(T, [&](TSV* v) { FarDistance(v); });
+      if (!OppositeEdgeNow(T, At)) {
+        ForRing(T, [&](TSV* v) { Edges(v); });
+        ForRing(T, [&](TSV* v) { FarDistance(v); });
+      }
     }
     CalcEdges = true;
   }
 
-  // A vertex left by a split: the two edges that now meet at it.
+  // The edge's ends were replaced by events since the candidate was found: the part of the same
+  // edge line that the ring now holds, nearest the split point. The line between the vertices'
+  // present points is not the wavefront edge, so the farthest of those lines can be the wrong
+  // one and the roof loses lines.
+  bool OppositeEdgeNow(TSV* T, const RPoint2D& At) {
+    if (!T->OppositeEdge) return false;
+    const TLine2D& opposite = *T->OppositeEdge;
+    TSV* best = nullptr;
+    double bestDist = 0;
+    ForRing(T, [&](TSV* v) {
+      TSV* n = v->NextV();
+      if (!n || v == T || n == T || !v->Next_Edge) return;
+      if (PerpDistance(Pt(*v->Next_Edge->StartPoint()), opposite) > 1e-3 ||
+          PerpDistance(Pt(*v->Next_Edge->EndPoint()), opposite) > 1e-3)
+        return;
+      double d = TLine2D(Pt(*v->Point), Pt(*n->Point)).DistanceTo(At);
+      if (d < 0) d = Dist(Pt(*v->Point), At);  // the two vertices coincide
+      if (!best || d < bestDist) best = v, bestDist = d;
+    });
+    if (!best) return false;
+    T->V2sPrev = best;
+    T->V1sNext = best->NextV();
+    return true;
+  }
+
+  // A vertex left by a split: the two edges that now meet at it. The angle between them is
+  // measured from the next edge round to the previous one (0 to 360) on both sides of the split;
+  // a negative difference taken as it stands would turn the bisector outwards.
   void SplitVertexAngles(TSV* v, bool First) {
     double a = Deg(v->Prev_Edge->Angle) - Deg(v->Next_Edge->Angle);
+    if (a < 0) a += 360;
     if (First && a > 180) {
       v->AngleBetweenEdges = std::fabs(a - 360);
       v->BisectorAngle = Deg(v->Prev_Edge->Angle) + v->AngleBetweenEdges / 2;
     } else {
-      if (!First && a < 0) a += 360;
       v->AngleBetweenEdges = a;
       v->BisectorAngle = Deg(v->Next_Edge->Angle) + a / 2;
     }
@@ -408,7 +446,7 @@ struct TRoofSkeletonMaker::TWork {
     if (!T || T->Processed) return;
     const RPoint2D at = Pt(*I.Point);
     AddLine(Pt(*T->Point), at);
-    OppositePoints(T);
+    OppositePoints(T, at);
     TSV* sp = T->OppositeEdgeSP;
     TSV* ep = T->OppositeEdgeEP;
     TSV* v1Next = T->V1sNext;

@@ -164,6 +164,75 @@ TEST(RoofSkeletonTest, ConvexOutlinesMeetTheEqualDistanceRule) {
   }
 }
 
+// For outlines with square corners the roof's lines are where the square-measure distance to the
+// nearest edge is the same for two edges: a check independent of the wavefront. Every corner of
+// the outline starts one line, and in general position there are 2n - 3 lines.
+static void ExpectSquareDistanceRule(const std::vector<RPoint2D>& pts) {
+  const int n = int(pts.size());
+  auto dist = [&](const RPoint2D& p, int e) {
+    const RPoint2D a = pts[e], b = pts[(e + 1) % n];
+    const double dx = std::max({0.0, std::min(a.X, b.X) - p.X, p.X - std::max(a.X, b.X)});
+    const double dy = std::max({0.0, std::min(a.Y, b.Y) - p.Y, p.Y - std::max(a.Y, b.Y)});
+    return std::max(dx, dy);
+  };
+  const std::vector<Seg> s = Skeleton(pts);
+  EXPECT_EQ(s.size(), std::size_t(2 * n - 3)) << Text(s);
+  for (const RPoint2D& v : pts)
+    EXPECT_EQ(std::count_if(s.begin(), s.end(), [&](const Seg& g) { return Near(g.A, v) || Near(g.B, v); }), 1)
+        << "outline corner (" << v.X << "," << v.Y << ")";
+  for (const Seg& g : s)
+    for (double t : {0.25, 0.5, 0.75, 1.0}) {
+      const RPoint2D p{g.A.X + t * (g.B.X - g.A.X), g.A.Y + t * (g.B.Y - g.A.Y)};
+      std::vector<double> d;
+      for (int e = 0; e < n; ++e) d.push_back(dist(p, e));
+      std::sort(d.begin(), d.end());
+      EXPECT_NEAR(d[0], d[1], 1e-6) << Text({g}) << " at " << t;
+    }
+}
+
+// Histograms of random column heights, lengths to the hundredth, with valleys at every step down.
+TEST(RoofSkeletonTest, SquareCornerOutlinesFollowTheSquareDistanceRule) {
+  unsigned seed = 4242;
+  auto rnd = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return double((seed >> 8) % 100000) / 100000.0;
+  };
+  for (int k = 0; k < 300; ++k) {
+    const int cols = 2 + k % 6;
+    std::vector<double> xs{0}, hs;
+    for (int i = 0; i < cols; ++i) {
+      xs.push_back(xs.back() + 3000 + 4000 * rnd());
+      hs.push_back(3000 + 6000 * rnd());
+    }
+    std::vector<RPoint2D> pts{{0, 0}, {xs.back(), 0}};
+    for (int i = cols - 1; i >= 0; --i) {
+      pts.push_back({xs[i + 1], hs[i]});
+      pts.push_back({xs[i], hs[i]});
+    }
+    SCOPED_TRACE(k);
+    ExpectSquareDistanceRule(pts);
+  }
+}
+
+// Outlines that once lost or bent roof lines: a corner reaching the eave exactly when the edge
+// between two corners meets it; a split corner whose angle difference is negative; a far hit of a
+// corner's bisector that lands a hair outside the outline.
+TEST(RoofSkeletonTest, SplitsAtTheSameOffsetAsTheirNeighbours) {
+  const std::vector<std::vector<RPoint2D>> outlines = {
+      {{0, 0}, {19091.56, 0}, {19091.56, 7381.2}, {12709.96, 7381.2}, {12709.96, 3578.7}, {7056.44, 3578.7},
+       {7056.44, 7090.56}, {3607.48, 7090.56}, {3607.48, 8851.86}, {0.0, 8851.86}},
+      {{0, 0}, {17460.04, 0}, {17460.04, 5605.8}, {12386.84, 5605.8}, {12386.84, 8621.7}, {8851.56, 8621.7},
+       {8851.56, 4778.1}, {3055.36, 4778.1}, {3055.36, 6130.74}, {0.0, 6130.74}},
+      {{0, 0}, {35859.12, 0}, {35859.12, 5100.84}, {31302.84, 5100.84}, {31302.84, 4190.58}, {27601.52, 4190.58},
+       {27601.52, 5067.54}, {21491.44, 5067.54}, {21491.44, 3911.16}, {16069.8, 3911.16}, {16069.8, 6600.66},
+       {11382.44, 6600.66}, {11382.44, 3117.42}, {5147.8, 3117.42}, {5147.8, 5017.62}, {0.0, 5017.62}},
+  };
+  for (std::size_t i = 0; i < outlines.size(); ++i) {
+    SCOPED_TRACE(i);
+    ExpectSquareDistanceRule(outlines[i]);
+  }
+}
+
 // Outlines the command would never pass still end, with whatever lines were found.
 TEST(RoofSkeletonTest, DegenerateAndIrregularOutlinesEnd) {
   EXPECT_TRUE(Skeleton({{0, 0}}).empty());
