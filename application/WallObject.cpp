@@ -1,6 +1,7 @@
 #include "WallObject.h"
 
 #include "CADDraw.h"
+#include "Controls.h"
 #include "Configuration.h"
 #include "FrameObject.h"
 #include "EnvironmentOptions.h"
@@ -23,12 +24,6 @@ std::function<IDragUndo*()>& ActiveDragUndo()
 {
   static std::function<IDragUndo*()> Query;
   return Query;
-}
-
-IFrameTree*& ProjectFrameTree()
-{
-  static IFrameTree* Tree = nullptr;
-  return Tree;
 }
 
 namespace {
@@ -164,15 +159,17 @@ std::string TWallObject::GetText() const
 void TWallObject::SetRefNum(std::int16_t Value)
 {
   TStick::SetRefNum(Value);
-  if (FFrame && ProjectFrameTree()) ProjectFrameTree()->SetFrameNodeText(*FFrame, FFrame->FullName());
+  if (FFrame) FFrame->UpdateNodeText();
 }
 
 bool TWallObject::Over(const RPoint2D& aPoint)
 {
   if (Selected() || !FFrame) return false;
   const bool over = PointInPolygon(aPoint);
-  if (over && ProjectFrameTree() && ProjectFrameTree()->PlanNodeExpanded(*FFrame))
-    ProjectFrameTree()->SelectFrameNode(*FFrame);
+  IFrameOwner* plan = FFrame->Owner();
+  gui::TTreeNode* planNode = plan ? plan->PlanNode() : nullptr;
+  if (over && planNode && planNode->Expanded && FFrame->Node)
+    if (gui::TControl* tree = plan->PlanTree()) tree->SetSelected(FFrame->Node);
   return over;
 }
 

@@ -32,22 +32,6 @@ class IDragUndo {
 // query.
 std::function<IDragUndo*()>& ActiveDragUndo();
 
-// The project tree as the plan entities see it: the tree names and selects the nodes of frames.
-// The project tree view installs it while it shows a project; without it nothing is renamed or
-// selected.
-class IFrameTree {
- public:
-  // Gives the frame's node the text, when the frame has a node.
-  virtual void SetFrameNodeText(TFrame& Frame, const std::string& Text) = 0;
-  // The node of the frame's plan is expanded.
-  virtual bool PlanNodeExpanded(TFrame& Frame) = 0;
-  virtual void SelectFrameNode(TFrame& Frame) = 0;
-
- protected:
-  ~IFrameTree() = default;
-};
-IFrameTree*& ProjectFrameTree();
-
 // The neighbours of a wall (not owned).
 struct TWallExtendData {
   std::vector<TWallObject*> Guests;      // butt into this wall
@@ -86,7 +70,7 @@ class TWallObject : public TStick, public IFrameDisplay {
   // The wall's thickness for a configuration (the frame's when null).
   double GetWidth(const TConfiguration* aConfig) const override;
   std::string GetText() const override;
-  // The frame's node in the project tree takes the frame's full name.
+  // The frame's node in the project tree shows the frame's new full name.
   void SetRefNum(std::int16_t Value) override;
   // Never over a selected wall or one without a frame; over the wall's outline, the frame's node
   // is selected in the project tree when its plan's node is open.

@@ -10,7 +10,6 @@
 #include "MorvantaTypes.h"
 #include "StreamTypeIds.h"
 #include "Utf8Ini.h"
-#include "WallObject.h"
 
 #include <cmath>
 #include <numbers>
@@ -301,7 +300,7 @@ std::string TPanelObject::GetText() const {
 
 void TPanelObject::SetRefNum(std::int16_t Value) {
   TFace::SetRefNum(Value);
-  if (FFrame && ProjectFrameTree()) ProjectFrameTree()->SetFrameNodeText(*FFrame, FFrame->FullName());
+  if (FFrame) FFrame->UpdateNodeText();
 }
 
 // The frame's members are drawn onto the plan as their centre lines.

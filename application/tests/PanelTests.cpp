@@ -7,6 +7,7 @@
 #include "Panel.h"
 #include "WallObject.h"
 #include "CADDraw.h"
+#include "Controls.h"
 #include "RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -225,43 +226,6 @@ TEST_F(PanelTest, TruncatedPanelIsRefused) {
 }
 
 namespace {
-// The project tree as far as panels and walls use it.
-class TTree : public IFrameTree {
- public:
-  std::map<TFrame*, std::string> Texts;
-  std::vector<TFrame*> Selected;
-  bool Expanded = true;
-  void SetFrameNodeText(TFrame& F, const std::string& Text) override { Texts[&F] = Text; }
-  bool PlanNodeExpanded(TFrame&) override { return Expanded; }
-  void SelectFrameNode(TFrame& F) override { Selected.push_back(&F); }
-};
-}  // namespace
-
-TEST_F(PanelTest, TreeNodesFollowRenumberingAndWallsSelectTheirFrame) {
-  TTree tree;
-  ProjectFrameTree() = &tree;
-  auto p = RoofPanel(4000, 2000, 30);
-  p->SetRefNum(7);
-  EXPECT_EQ(tree.Texts[p->GetFrame()], p->GetFrame()->FullName());
-  TWallObject w("W", 1, Config.get(), nullptr, {1000, 0}, {0, 0});
-  w.SetRefNum(3);
-  EXPECT_EQ(tree.Texts.count(w.GetFrame()), 1u);
-  const RPoint2D inside{(w.Point(0)->X + w.Point(2)->X) / 2, (w.Point(0)->Y + w.Point(2)->Y) / 2}, outside{500, 5000};
-  EXPECT_FALSE(w.Over(outside));
-  EXPECT_TRUE(w.Over(inside));
-  ASSERT_EQ(tree.Selected.size(), 1u);
-  EXPECT_EQ(tree.Selected[0], w.GetFrame());
-  tree.Expanded = false;
-  EXPECT_TRUE(w.Over(inside));
-  EXPECT_EQ(tree.Selected.size(), 1u);
-  w.SetSelected(true);
-  EXPECT_FALSE(w.Over(inside));
-  ProjectFrameTree() = nullptr;
-  w.SetSelected(false);
-  EXPECT_TRUE(w.Over(inside));  // no tree: only the outline test
-}
-
-namespace {
 // A plan holding frames, as far as panels ask it.
 class TPlanFrames : public IFrameOwner {
  public:
@@ -273,8 +237,45 @@ class TPlanFrames : public IFrameOwner {
   bool PlanLoaded() override { return true; }
   std::vector<TFrame*> PlanFrames() override { return Frames; }
   std::string ReadDefaultScript(const std::string&) override { return "Manual"; }
+  gui::TControl* Tree = nullptr;
+  gui::TTreeNode* Node = nullptr;
+  gui::TControl* PlanTree() override { return Tree; }
+  gui::TTreeNode* PlanNode() override { return Node; }
 };
 }  // namespace
+
+TEST_F(PanelTest, TreeNodesFollowRenumberingAndWallsSelectTheirFrame) {
+  gui::TControl tree(gui::TControlKind::TreeView, "tree");
+  TPlanFrames plan;
+  plan.Tree = &tree;
+  plan.Node = &tree.Root().Add("Roof");
+  auto p = RoofPanel(4000, 2000, 30);
+  TWallObject w("W", 1, Config.get(), nullptr, {1000, 0}, {0, 0});
+  p->GetFrame()->SetOwner(&plan);
+  w.GetFrame()->SetOwner(&plan);
+  ASSERT_NE(p->GetFrame()->Node, nullptr);
+  ASSERT_NE(w.GetFrame()->Node, nullptr);
+  p->SetRefNum(7);
+  EXPECT_EQ(p->GetFrame()->Node->Text, p->GetFrame()->FullName());
+  w.SetRefNum(3);
+  EXPECT_EQ(w.GetFrame()->Node->Text, w.GetFrame()->FullName());
+  // Over the wall's outline its frame's node is selected, while the plan's node is open.
+  const RPoint2D inside{(w.Point(0)->X + w.Point(2)->X) / 2, (w.Point(0)->Y + w.Point(2)->Y) / 2}, outside{500, 5000};
+  plan.Node->Expanded = true;
+  EXPECT_FALSE(w.Over(outside));
+  EXPECT_EQ(tree.Selected(), nullptr);
+  EXPECT_TRUE(w.Over(inside));
+  EXPECT_EQ(tree.Selected(), w.GetFrame()->Node);
+  tree.SetSelected(nullptr);
+  plan.Node->Expanded = false;
+  EXPECT_TRUE(w.Over(inside));
+  EXPECT_EQ(tree.Selected(), nullptr);
+  w.SetSelected(true);
+  EXPECT_FALSE(w.Over(inside));
+  w.SetSelected(false);
+  p->GetFrame()->SetOwner(nullptr);
+  w.GetFrame()->SetOwner(nullptr);
+}
 
 TEST_F(PanelTest, DraggingAMasterReshapesThePanelsOfItsClones) {
   auto master = RoofPanel(4000, 2000, 30);
