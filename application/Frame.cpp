@@ -196,6 +196,10 @@ void TFrame::SetOwner(IFrameOwner* aOwner)
   FTree = aOwner->PlanTree();
   FStorage = aOwner->PlanStorage();
   if (FEntity) ID = FEntity->ID();
+  // The entity completes what depends on the frame's configuration (a panel's frame elevation),
+  // known only now that the frame has a plan; a loaded plan does the same when it links them.
+  if (auto* display = dynamic_cast<IFrameDisplay*>(FEntity); display && display->GetFrame() == this)
+    display->SetFrame(this);
   Save();
   CreateNode();
   if (FTree) FTree->AlphaSort();

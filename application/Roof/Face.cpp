@@ -96,8 +96,11 @@ void TFace::MakeLabel() {
   if (TLayer* l = Layers().LayerByName("Text")) FIDLabel->SetLayer(l);
 }
 
+// The label is centred on its text's length, which changes with the text and once a drawing
+// measures it; placing it again keeps the stored box where the label is.
 void TFace::RefreshLabelText() {
   if (FIDLabel) FIDLabel->SetText(GetText());
+  PlaceLabel();
   IDSet = false;
 }
 
@@ -114,6 +117,7 @@ void TFace::SetRefNum(std::int16_t Value) {
 void TFace::SetOwner(TDCollection* Value) {
   TPolygon::SetOwner(Value);
   if (FIDLabel) FIDLabel->SetOwner(Value);
+  PlaceLabel();
 }
 
 std::unique_ptr<TObject2D> TFace::CreateClone() const { return std::unique_ptr<TObject2D>(new TFace(TEmpty{})); }

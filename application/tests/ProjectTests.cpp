@@ -328,8 +328,8 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
     EXPECT_EQ(p->TallySticks(), 4);
     p->SaveAll(second.string());
   }
-  // Saved again after reopening, nothing changes. (The first save may still differ where an entity
-  // completes a derived value only when it is read: a wall's label box, a panel frame's elevation.)
+  // Saved again after reopening, nothing changes.
+  EXPECT_EQ(FileBytes(first), FileBytes(second));
   {
     gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
     Open(second, tree)->SaveAll((Dir / "third.mvp").string());
