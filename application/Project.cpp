@@ -136,7 +136,7 @@ void TProject::Build(TRootStorage* Source, gui::TControl* aTree)
   FTree = aTree;
   if (FTree) {
     FTree->OnCompare = [](const gui::TTreeNode& a, const gui::TTreeNode& b) { return TFrameSorter::TreeSort(a, b); };
-    Node = &FTree->Root().Add(Text, static_cast<TProject_Object*>(this));
+    Node = &FTree->Root().Insert(0, Text, static_cast<TProject_Object*>(this));
     Node->ImageIndex = Node->SelectedIndex = 0;
     FTree->SetSelected(Node);
   }

@@ -170,6 +170,7 @@ TEST_F(ProjectTest, KindTextsAndNewProjectConfigurations)
   NewProjectDefaults().ConfigFiles = {"Frame.tmcfgx", "Truss.mcfgx"};
   NewProjectDefaults().PlateSectionIDs = {0, 0};
   gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  tree.Root().Add("left over");  // the project's node comes first whatever the tree holds
   auto p = NewProject(tree);
   ASSERT_EQ(p->Configurations.size(), 2u);
   EXPECT_EQ(p->Configurations[0]->ConfigType, TConfigType::ctDefault);
@@ -179,7 +180,7 @@ TEST_F(ProjectTest, KindTextsAndNewProjectConfigurations)
   EXPECT_EQ(p->Text, "new");
   EXPECT_EQ(p->Client, "new client");
   EXPECT_EQ(p->JobNum, "new job");
-  ASSERT_EQ(tree.Root().Count(), 1u);
+  ASSERT_EQ(tree.Root().Count(), 2u);
   EXPECT_EQ(tree.Root().Child(0).Data, static_cast<TProject_Object*>(p.get()));
   EXPECT_EQ(Main.Posted, std::vector<std::uint32_t>{wmProjectLoaded});
 

@@ -83,14 +83,16 @@ std::string_view ControlKindName(TControlKind k) {
 
 // ---------------------------------------------------------------- tree nodes
 
-TTreeNode& TTreeNode::Add(std::string text, void* data) {
+TTreeNode& TTreeNode::Insert(std::size_t i, std::string text, void* data) {
   auto node = std::make_unique<TTreeNode>();
   node->Text = std::move(text);
   node->Data = data;
   node->FParent = this;
-  FChildren.push_back(std::move(node));
-  return *FChildren.back();
+  i = std::min(i, FChildren.size());
+  return **FChildren.insert(FChildren.begin() + std::ptrdiff_t(i), std::move(node));
 }
+
+TTreeNode& TTreeNode::Add(std::string text, void* data) { return Insert(FChildren.size(), std::move(text), data); }
 
 void TTreeNode::Delete(std::size_t i) {
   if (i < FChildren.size()) FChildren.erase(FChildren.begin() + static_cast<std::ptrdiff_t>(i));

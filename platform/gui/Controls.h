@@ -181,6 +181,8 @@ class TTreeNode {
   std::size_t Count() const { return FChildren.size(); }
   TTreeNode& Child(std::size_t i) const { return *FChildren.at(i); }
   TTreeNode& Add(std::string text, void* data = nullptr);
+  // A child at position i (the end when i is past it).
+  TTreeNode& Insert(std::size_t i, std::string text, void* data = nullptr);
   void Delete(std::size_t i);
   void Clear() { FChildren.clear(); }
   int Index() const;                 // position among its siblings
