@@ -1,6 +1,7 @@
 #include "NativeObject.h"
 
 #include "AutomationError.h"
+#include "VariantLocale.h"
 
 namespace automation {
 
@@ -75,6 +76,11 @@ const NativeClass::Entry* NativeClass::entryFor(DispId id, uint16_t kind) const 
 
 void NativeClass::invoke(Dispatch& self, DispId id, uint16_t kind, std::span<Variant> args,
                          Variant* result) const {
+  // Members written in C++ convert by the default conventions whoever calls
+  // them: a script's SetLocale changes how the script reads and writes its
+  // texts, not what a host object writes to its files or reads from its
+  // arguments. A script the member runs in turn makes its own locale current.
+  LocaleScope defaultConventions(nullptr);
   const Entry* e = entryFor(id, kind);
   if (!e) {
     // A member that exists but not for this kind of access is an invalid assignment.

@@ -1,5 +1,6 @@
 #include "VariantConvert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "Dispatch.h"
 #include "SafeArray.h"
 #include "VariantDate.h"
+#include "VariantLocale.h"
 
 namespace automation {
 
@@ -45,7 +47,59 @@ std::optional<double> parseRadix(std::u16string_view digits, int radix) {
 
 }  // namespace
 
-std::optional<double> parseNumber(std::u16string_view text) {
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A group separator of the whole part: the locale's, after a digit; a locale
+// that groups with a blank takes any blank there, when a digit follows.
+bool isGroupMark(std::u16string_view text, std::size_t i, const LocaleInfo& locale) {
+  char16_t c = text[i];
+  bool blankGroup = locale.group == u'\u00A0' || locale.group == u'\u202F' || locale.group == u' ';
+  if (!blankGroup) return c == locale.group;
+  bool blank = c == u' ' || c == u'\u00A0' || c == u'\u202F';
+  return blank && i + 1 < text.size() && isDigit(text[i + 1]);
+}
+
+// The signs, parenthesis, currency symbol and blanks around the digits, each
+// sign and symbol once, in any order.
+struct Affixes {
+  bool sign = false;
+  bool negative = false;
+  bool open = false;
+  bool closed = false;
+  bool currency = false;
+};
+
+void readAffixes(std::u16string_view text, std::size_t& i, Affixes& a, const LocaleInfo& locale, bool trailing) {
+  while (i < text.size()) {
+    char16_t c = text[i];
+    if (isBlank(c)) {
+      ++i;
+    } else if (!a.sign && (c == u'+' || c == u'-')) {
+      a.sign = true;
+      a.negative = c == u'-';
+      ++i;
+    } else if (!trailing && !a.open && c == u'(') {
+      a.open = true;
+      ++i;
+    } else if (trailing && a.open && !a.closed && c == u')') {
+      a.closed = true;
+      ++i;
+    } else if (!a.currency && !locale.currency.empty() && text.substr(i, locale.currency.size()) == locale.currency) {
+      a.currency = true;
+      i += locale.currency.size();
+    } else {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(std::u16string_view text) { return parseNumber(text, usEnglish()); }
+
+std::optional<double> parseNumber(std::u16string_view text, const LocaleInfo& locale) {
   std::size_t b = 0, e = text.size();
   while (b < e && isBlank(text[b])) ++b;
   while (e > b && isBlank(text[e - 1])) --e;
@@ -60,30 +114,23 @@ std::optional<double> parseNumber(std::u16string_view text) {
   std::string ascii;
   ascii.reserve(text.size());
   std::size_t i = 0;
-  bool negative = false;
-  if (text[i] == u'+' || text[i] == u'-') {
-    negative = text[i] == u'-';
-    ++i;
-    while (i < text.size() && isBlank(text[i])) ++i;
-  }
-  if (i < text.size() && text[i] == u'$') ++i;
+  Affixes affixes;
+  readAffixes(text, i, affixes, locale, false);
   bool digits = false;
   while (i < text.size()) {
     char16_t c = text[i];
-    if (c >= u'0' && c <= u'9') {
+    if (isDigit(c)) {
       ascii.push_back(static_cast<char>(c));
       digits = true;
-    } else if (c == u',' && digits) {
-      // group separator between digits of the whole part
-    } else {
+    } else if (!digits || !isGroupMark(text, i, locale)) {
       break;
     }
     ++i;
   }
-  if (i < text.size() && text[i] == u'.') {
+  if (i < text.size() && text[i] == locale.decimal) {
     ascii.push_back('.');
     ++i;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+    while (i < text.size() && isDigit(text[i])) {
       ascii.push_back(static_cast<char>(text[i]));
       digits = true;
       ++i;
@@ -97,7 +144,7 @@ std::optional<double> parseNumber(std::u16string_view text) {
     ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii.push_back(static_cast<char>(text[i++]));
     bool expDigits = false;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+    while (i < text.size() && isDigit(text[i])) {
       ascii.push_back(static_cast<char>(text[i]));
       expDigits = true;
       ++i;
@@ -107,7 +154,9 @@ std::optional<double> parseNumber(std::u16string_view text) {
       i = ePos;  // "1e" is no number
     }
   }
-  if (i != text.size()) return std::nullopt;
+  readAffixes(text, i, affixes, locale, true);
+  // An opened parenthesis must close; the amount inside is negative.
+  if (i != text.size() || affixes.open != affixes.closed) return std::nullopt;
   double v = 0;
   auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
   if (ptr != ascii.data() + ascii.size()) return std::nullopt;
@@ -117,7 +166,7 @@ std::optional<double> parseNumber(std::u16string_view text) {
   } else if (ec != std::errc()) {
     return std::nullopt;
   }
-  return negative ? -v : v;
+  return affixes.negative || affixes.open ? -v : v;
 }
 
 namespace {
@@ -125,7 +174,7 @@ namespace {
 [[noreturn]] void mismatch() { throw AutomationError(err::TypeMismatch); }
 
 double stringToDouble(std::u16string_view s) {
-  if (auto v = parseNumber(s)) return *v;
+  if (auto v = parseNumber(s, currentLocale())) return *v;
   mismatch();
 }
 
@@ -249,10 +298,11 @@ double toDate(const Variant& in) {
   const Variant& v = plain(in, holder);
   double d;
   if (v.vt() == vtString) {
-    auto parsed = parseDate(v.stringView());
+    const LocaleInfo& locale = currentLocale();
+    auto parsed = parseDate(v.stringView(), locale);
     if (!parsed) {
       // A text holding a number converts like that number.
-      auto n = parseNumber(v.stringView());
+      auto n = parseNumber(v.stringView(), locale);
       if (!n) mismatch();
       d = *n;
     } else {
@@ -350,6 +400,17 @@ std::u16string formatCurrency(int64_t scaled) {
   return out;
 }
 
+namespace {
+
+// A number's text with the current locale's decimal separator.
+VString withDecimal(std::u16string text) {
+  char16_t decimal = currentLocale().decimal;
+  if (decimal != u'.') std::replace(text.begin(), text.end(), u'.', decimal);
+  return VString(std::u16string_view(text));
+}
+
+}  // namespace
+
 VString toString(const Variant& in) {
   Variant holder;
   const Variant& v = plain(in, holder);
@@ -361,10 +422,10 @@ VString toString(const Variant& in) {
     case vtLong: return VString(formatInteger(v.longValue()));
     case vtByte: return VString(formatInteger(v.byteValue()));
     case vtBoolean: return VString(v.boolValue() ? u"True" : u"False");
-    case vtDouble: return VString(formatDouble(v.doubleValue()));
-    case vtSingle: return VString(formatSingle(v.singleValue()));
-    case vtCurrency: return VString(formatCurrency(v.currencyValue()));
-    case vtDate: return VString(formatDate(v.dateValue()));
+    case vtDouble: return withDecimal(formatDouble(v.doubleValue()));
+    case vtSingle: return withDecimal(formatSingle(v.singleValue()));
+    case vtCurrency: return withDecimal(formatCurrency(v.currencyValue()));
+    case vtDate: return VString(formatDate(v.dateValue(), currentLocale()));
     case vtError: return VString(u"Error " + formatInteger(v.errorValue()));
     default: mismatch();
   }

@@ -15,13 +15,19 @@ namespace automation {
 // Rounds half to even (2.5 -> 2, 3.5 -> 4), as conversions to integers do.
 double roundHalfEven(double v) noexcept;
 
-// Reads a number the way a text converts to one: blanks around it, a sign,
-// "&H" and "&O" forms, digits with "," group separators, a "." fraction and
-// an exponent. nullopt when the text is no number.
+struct LocaleInfo;
+
+// Reads a number the way a text converts to one: blanks around it, a sign
+// before or after it, parentheses for a negative amount, the currency symbol
+// before or after it, "&H" and "&O" forms, digits with group separators, a
+// decimal separator and an exponent. nullopt when the text is no number.
+// Without a locale, the United States forms ("$1,234.5").
 std::optional<double> parseNumber(std::u16string_view text);
+std::optional<double> parseNumber(std::u16string_view text, const LocaleInfo& locale);
 
 // Each throws AutomationError: 94 for Null, 13 for a value that does not
-// convert, 6 for one outside the range of the target.
+// convert, 6 for one outside the range of the target. Texts are read and
+// written in the thread's current locale (VariantLocale.h).
 double toDouble(const Variant& v);
 float toSingle(const Variant& v);
 int32_t toLong(const Variant& v);

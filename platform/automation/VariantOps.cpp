@@ -7,6 +7,7 @@
 #include "Dispatch.h"
 #include "VariantConvert.h"
 #include "VariantDate.h"
+#include "VariantLocale.h"
 
 namespace automation {
 
@@ -36,7 +37,7 @@ Num numOf(const Variant& v) {
     case vtDate: return {rDate, 0, v.dateValue()};
     case vtCurrency: return {rCurrency, v.currencyValue(), 0};
     case vtString: {
-      auto d = parseNumber(v.stringView());
+      auto d = parseNumber(v.stringView(), currentLocale());
       if (!d) mismatch();
       return {rDouble, 0, *d};
     }
@@ -433,7 +434,7 @@ bool plainNumeric(const Variant& v) { return v.isNumeric(); }
 Compare textAgainstNumber(const Variant& text, const Variant& number, bool numberLiteral,
                           bool textLiteral, bool textOnLeft, bool ignoreCase) {
   if (numberLiteral) {
-    if (auto d = parseNumber(text.stringView())) {
+    if (auto d = parseNumber(text.stringView(), currentLocale())) {
       Compare c = compareNumbers(Variant(*d), number);
       if (!textOnLeft) c = c == Compare::Less ? Compare::Greater : c == Compare::Greater ? Compare::Less : c;
       return c;

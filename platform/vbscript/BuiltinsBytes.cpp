@@ -8,6 +8,7 @@
 #include "BuiltinArgs.h"
 #include "Builtins.h"
 #include "ByteString.h"
+#include "VariantOps.h"
 
 namespace vbscript {
 
@@ -33,6 +34,12 @@ Variant concatBytes(std::u16string_view a, const Variant& b) {
   if (v.isNull()) return Variant(a);
   VString text = automation::toString(v);
   return Variant(stringOfBytes(bytesOf(a), bytesOf(text)));
+}
+
+Variant concatText(const Variant& a, const Variant& b) {
+  const Variant& left = a.deref();
+  if (left.isString() && endsWithOddByte(left.stringView())) return concatBytes(left.stringView(), b);
+  return automation::concat(a, b);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include "AutomationError.h"
 #include "Builtins.h"
 #include "ByteString.h"
-#include "Locale.h"
 #include "ClassRegistry.h"
 #include "Runtime.h"
 #include "SafeArray.h"
@@ -21,10 +20,10 @@ namespace {
 const Variant& arg(std::span<Variant> args, std::size_t i) { return args[i].deref(); }
 
 template <automation::VarType T>
-void convert(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void convert(BuiltinContext&, std::span<Variant> args, Variant& result) {
   const Variant& v = arg(args, 0);
   // Conversions keep Null only where the target can hold it (none of them do).
-  result = changeTypeIn(v, T, context.runtime.library().localeInfo);
+  result = automation::changeType(v, T);
 }
 
 constexpr BuiltinFunction kConversions[] = {

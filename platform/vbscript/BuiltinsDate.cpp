@@ -8,9 +8,10 @@
 #include "BuiltinArgs.h"
 #include "BuiltinDates.h"
 #include "Builtins.h"
-#include "Locale.h"
 #include "Runtime.h"
+#include "VariantConvert.h"
 #include "VariantDate.h"
+#include "VariantLocale.h"
 
 namespace vbscript {
 
@@ -55,7 +56,8 @@ int weekdayOf(const DateParts& p, int firstDay) {
 int firstDayArg(std::span<automation::Variant> args, std::size_t i) {
   int32_t d = longArg(args, i, 1);
   if (d < 0 || d > 7) invalidCall();
-  return d == 0 ? 1 : d;
+  // vbUseSystemDayOfWeek: the locale's first day of the week.
+  return d == 0 ? automation::currentLocale().firstDayOfWeek : d;
 }
 
 int weekOfYear(const DateParts& p, int firstDay, int firstWeek) {
@@ -87,15 +89,12 @@ namespace {
 using builtin::linearSeconds;
 using builtin::serialFromLinear;
 
-const LocaleInfo& localeOf(BuiltinContext& context) {
-  const LocaleInfo* locale = context.runtime.library().localeInfo;
-  return locale ? *locale : usEnglish();
-}
+using automation::LocaleInfo;
 
 // The date argument, or nullopt for Null.
-std::optional<DateParts> partsArg(BuiltinContext& context, std::span<Variant> args, std::size_t i) {
+std::optional<DateParts> partsArg(BuiltinContext&, std::span<Variant> args, std::size_t i) {
   if (arg(args, i).isNull()) return std::nullopt;
-  return automation::dateParts(toDateIn(arg(args, i), context.runtime.library().localeInfo));
+  return automation::dateParts(automation::toDate(arg(args, i)));
 }
 
 template <int DateParts::*Field>
@@ -153,21 +152,21 @@ void timeSerialOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
   result = Variant::date(serialFromLinear(epoch + total));
 }
 
-void dateValue(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void dateValue(BuiltinContext&, std::span<Variant> args, Variant& result) {
   if (arg(args, 0).isNull()) {
     result = Variant::null();
     return;
   }
-  double s = toDateIn(arg(args, 0), context.runtime.library().localeInfo);
+  double s = automation::toDate(arg(args, 0));
   result = Variant::date(std::trunc(s));
 }
 
-void timeValue(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void timeValue(BuiltinContext&, std::span<Variant> args, Variant& result) {
   if (arg(args, 0).isNull()) {
     result = Variant::null();
     return;
   }
-  double s = toDateIn(arg(args, 0), context.runtime.library().localeInfo);
+  double s = automation::toDate(arg(args, 0));
   result = Variant::date(std::fabs(s - std::trunc(s)));
 }
 
@@ -200,14 +199,14 @@ double addMonths(double serial, int64_t months) {
   return *s;
 }
 
-void dateAdd(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void dateAdd(BuiltinContext&, std::span<Variant> args, Variant& result) {
   Interval interval = intervalArg(args);
   double n = automation::toDouble(arg(args, 1));
   if (arg(args, 2).isNull()) {
     result = Variant::null();
     return;
   }
-  double serial = toDateIn(arg(args, 2), context.runtime.library().localeInfo);
+  double serial = automation::toDate(arg(args, 2));
   if (!(std::fabs(n) < 1e12)) invalidCall();
   int64_t k = static_cast<int64_t>(std::trunc(n));
   switch (interval) {
@@ -227,15 +226,14 @@ void dateAdd(BuiltinContext& context, std::span<Variant> args, Variant& result) 
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-void dateDiff(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void dateDiff(BuiltinContext&, std::span<Variant> args, Variant& result) {
   Interval interval = intervalArg(args);
   int first = builtin::firstDayArg(args, 3);
   if (arg(args, 1).isNull() || arg(args, 2).isNull()) {
     result = Variant::null();
     return;
   }
-  const LocaleInfo* locale = context.runtime.library().localeInfo;
-  double a = toDateIn(arg(args, 1), locale), b = toDateIn(arg(args, 2), locale);
+  double a = automation::toDate(arg(args, 1)), b = automation::toDate(arg(args, 2));
   DateParts pa = automation::dateParts(a), pb = automation::dateParts(b);
   int64_t sa = linearSeconds(a), sb = linearSeconds(b);
   int64_t da = builtin::dayNumber(pa), db = builtin::dayNumber(pb);
@@ -287,31 +285,29 @@ void datePart(BuiltinContext& context, std::span<Variant> args, Variant& result)
   result = Variant::integer(static_cast<int16_t>(r));
 }
 
-void monthName(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void monthName(BuiltinContext&, std::span<Variant> args, Variant& result) {
   int32_t m = automation::toLong(arg(args, 0));
   if (m < 1 || m > 12) invalidCall();
   bool abbreviate = given(args, 1) && automation::toBool(arg(args, 1));
-  const LocaleInfo& locale = localeOf(context);
+  const LocaleInfo& locale = automation::currentLocale();
   std::size_t i = static_cast<std::size_t>(m - 1);
   result = Variant(abbreviate ? locale.monthsShort[i] : locale.months[i]);
 }
 
-void weekdayName(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void weekdayName(BuiltinContext&, std::span<Variant> args, Variant& result) {
   int32_t d = automation::toLong(arg(args, 0));
   bool abbreviate = given(args, 1) && automation::toBool(arg(args, 1));
   int first = builtin::firstDayArg(args, 2);
   if (d < 1 || d > 7) invalidCall();
-  const LocaleInfo& locale = localeOf(context);
+  const LocaleInfo& locale = automation::currentLocale();
   std::size_t i = static_cast<std::size_t>((d - 1 + first - 1) % 7);
   result = Variant(abbreviate ? locale.daysShort[i] : locale.days[i]);
 }
 
-void isDate(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void isDate(BuiltinContext&, std::span<Variant> args, Variant& result) {
   const Variant& v = arg(args, 0);
-  const LocaleInfo* locale = context.runtime.library().localeInfo;
   bool yes = v.vt() == automation::vtDate ||
-             (v.isString() && (locale ? parseLocaleDate(v.stringView(), *locale) : automation::parseDate(v.stringView()))
-                                  .has_value());
+             (v.isString() && automation::parseDate(v.stringView(), automation::currentLocale()).has_value());
   result = Variant(yes);
 }
 

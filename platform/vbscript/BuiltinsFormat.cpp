@@ -8,7 +8,7 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
-#include "Locale.h"
+#include "VariantLocale.h"
 #include "Runtime.h"
 #include "VariantDate.h"
 
@@ -53,10 +53,9 @@ NumberStyle styleArgs(std::span<Variant> args) {
   return s;
 }
 
-const LocaleInfo& localeOf(BuiltinContext& context) {
-  const LocaleInfo* locale = context.runtime.library().localeInfo;
-  return locale ? *locale : usEnglish();
-}
+using automation::LocaleInfo;
+
+const LocaleInfo& localeOf(BuiltinContext&) { return automation::currentLocale(); }
 
 // The digits of |v| rounded to `places` decimals: integer digits and fraction digits.
 void decimalDigits(double v, int places, std::string& whole, std::string& frac) {
@@ -159,8 +158,8 @@ std::u16string formatNumber(double v, const NumberStyle& s, NumberKind kind, con
   return negativeCurrency(locale.negativeCurrency, locale.currency, body);
 }
 
-double numberArg(BuiltinContext& context, std::span<Variant> args) {
-  Variant v = numberIn(arg(args, 0), context.runtime.library().localeInfo);
+double numberArg(BuiltinContext&, std::span<Variant> args) {
+  const Variant& v = arg(args, 0);
   if (v.vt() == automation::vtCurrency) return static_cast<double>(v.currencyValue()) / 10000.0;
   return automation::toDouble(v);
 }
@@ -181,20 +180,19 @@ void formatPercentFn(BuiltinContext& context, std::span<Variant> args, Variant& 
   result = Variant(std::u16string_view(formatNumber(v, s, NumberKind::Percent, localeOf(context))));
 }
 
-void formatDateTimeFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void formatDateTimeFn(BuiltinContext&, std::span<Variant> args, Variant& result) {
   int32_t style = longArg(args, 1, 0);
   if (style < 0 || style > 4) invalidCall();
   if (arg(args, 0).isNull()) throw automation::AutomationError(automation::err::TypeMismatch);
-  const LocaleInfo* current = context.runtime.library().localeInfo;
-  const LocaleInfo& locale = current ? *current : usEnglish();
-  double serial = toDateIn(arg(args, 0), current);
+  const LocaleInfo& locale = automation::currentLocale();
+  double serial = automation::toDate(arg(args, 0));
   std::u16string out;
   switch (style) {
-    case 0: out = current ? localeText(Variant::date(serial), locale).str() : automation::formatDate(serial); break;
-    case 1: out = formatDatePattern(serial, locale.longDate, locale); break;
-    case 2: out = formatDatePattern(serial, locale.shortDate, locale); break;
-    case 3: out = formatDatePattern(serial, locale.longTime, locale); break;
-    case 4: out = formatDatePattern(serial, u"HH:mm", locale); break;  // always the 24-hour clock
+    case 0: out = automation::formatDate(serial, locale); break;
+    case 1: out = automation::formatDatePattern(serial, locale.longDate, locale); break;
+    case 2: out = automation::formatDatePattern(serial, locale.shortDate, locale); break;
+    case 3: out = automation::formatDatePattern(serial, locale.longTime, locale); break;
+    case 4: out = automation::formatDatePattern(serial, u"HH:mm", locale); break;  // always the 24-hour clock
   }
   result = Variant(std::u16string_view(out));
 }

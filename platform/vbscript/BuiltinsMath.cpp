@@ -8,7 +8,6 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
-#include "Locale.h"
 #include "Runtime.h"
 #include "VariantDate.h"
 
@@ -24,10 +23,7 @@ namespace {
 
 [[noreturn]] void overflow() { throw automation::AutomationError(err::Overflow); }
 
-// The first argument, a text read with the engine's locale.
-Variant number(BuiltinContext& context, std::span<Variant> args) {
-  return numberIn(arg(args, 0), context.runtime.library().localeInfo);
-}
+Variant number(BuiltinContext&, std::span<Variant> args) { return arg(args, 0); }
 
 // Strings and dates become Doubles; Booleans Integers; Empty the Integer 0.
 Variant numericValue(const Variant& in) {

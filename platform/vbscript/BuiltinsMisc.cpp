@@ -6,7 +6,7 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
-#include "Locale.h"
+#include "VariantLocale.h"
 #include "Runtime.h"
 
 namespace vbscript {
@@ -29,15 +29,14 @@ UserInterface*& currentUi() {
   return ui;
 }
 
-void isNumeric(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+void isNumeric(BuiltinContext&, std::span<Variant> args, Variant& result) {
   const Variant& v = arg(args, 0);
-  const LocaleInfo* locale = context.runtime.library().localeInfo;
   bool yes;
   switch (v.vt()) {
     case automation::vtEmpty: yes = true; break;
     case automation::vtDate: yes = false; break;
     case automation::vtString:
-      yes = (locale ? parseLocaleNumber(v.stringView(), *locale) : automation::parseNumber(v.stringView())).has_value();
+      yes = automation::parseNumber(v.stringView(), automation::currentLocale()).has_value();
       break;
     default: yes = v.isNumeric();
   }
@@ -82,6 +81,10 @@ void buildVersion(BuiltinContext&, std::span<Variant>, Variant& result) { result
 void getLocale(BuiltinContext& context, std::span<Variant>, Variant& result) {
   result = Variant(context.runtime.library().locale);
 }
+
+using automation::findLocale;
+using automation::LocaleInfo;
+using automation::usEnglish;
 
 // A locale by identifier or tag ("en-gb", any letter case); 0 or none is the
 // default. An unknown one is an invalid call.

@@ -44,5 +44,7 @@ automation::VString stringOfBytes(std::string_view a, std::string_view b = {});
 
 // a & b where a ends in an odd byte: the bytes of b follow a's bytes directly.
 automation::Variant concatBytes(std::u16string_view a, const automation::Variant& b);
+// The & operator: byte strings of an odd length continue byte by byte.
+automation::Variant concatText(const automation::Variant& a, const automation::Variant& b);
 
 }  // namespace vbscript

@@ -6,11 +6,12 @@
 #include <optional>
 
 #include "AutomationError.h"
-#include "Locale.h"
+#include "ByteString.h"
 #include "MemoryBudget.h"
 #include "Runtime.h"
 #include "SafeArray.h"
 #include "ScriptObject.h"
+#include "VariantLocale.h"
 #include "VariantOps.h"
 
 namespace vbscript {
@@ -60,37 +61,6 @@ inline void putInt(Variant& dst, int64_t v, bool bothInteger) {
   if (bothInteger && v >= -32768 && v <= 32767) dst.putInteger(static_cast<int16_t>(v));
   else if (v >= INT32_MIN && v <= INT32_MAX) dst.putLong(static_cast<int32_t>(v));
   else dst.putDouble(static_cast<double>(v));
-}
-
-// Arithmetic under a locale other than the default reads a text operand with
-// the locale's separators ("1,5" * 2 is 3 in German). A text against Empty or
-// Null, and two texts joined by +, keep the operator's own rules.
-void localeOperands(Variant& a, Variant& b, const LocaleInfo& locale, bool add) {
-  const Variant& x = a.deref();
-  const Variant& y = b.deref();
-  bool xs = x.isString(), ys = y.isString();
-  if (add && xs == ys) return;
-  auto other = [](const Variant& v) { return !v.isEmpty() && !v.isNull(); };
-  if (xs && (ys || other(y))) numberOperandIn(a, locale);
-  if (ys && (xs || other(x))) numberOperandIn(b, locale);
-}
-
-// A comparison of a text with a number written in the script reads the text
-// in the locale; one with a text written in the script compares the number's
-// text in the locale. Other mixes keep the comparison's own rules.
-void localeCompareOperands(Variant& a, Variant& b, unsigned flags, const LocaleInfo& locale) {
-  bool textLeft = a.deref().isString();
-  Variant& text = textLeft ? a : b;
-  Variant& number = textLeft ? b : a;
-  const Variant& n = number.deref();
-  if (!n.isNumeric()) return;
-  unsigned numberLiteral = textLeft ? automation::kRightLiteral : automation::kLeftLiteral;
-  unsigned textLiteral = textLeft ? automation::kLeftLiteral : automation::kRightLiteral;
-  if (flags & numberLiteral) {
-    if (auto d = parseLocaleNumber(text.deref().stringView(), locale)) text = Variant(*d);
-  } else if (flags & textLiteral) {
-    number = Variant(localeText(n, locale));
-  }
 }
 
 inline bool compareResult(automation::Compare c, Op op) {
@@ -185,6 +155,9 @@ Variant Runtime::callProcedure(const Procedure* proc, ScriptObject* me, std::spa
     explicit DepthGuard(uint32_t& depth) : d(depth) { ++d; }
     ~DepthGuard() { --d; }
   } guard(nativeDepth_);
+  // Texts convert by the engine's locale while its code runs, SetLocale's
+  // changes included; whatever was current returns with the call.
+  automation::LocaleScope locale(&library_.localeInfo);
   Variant* base = nextFrameBase();
   if (args.size() != proc->paramCount && proc->role == ProcRole::Procedure) {
     throw AutomationError(err::WrongArgumentCount).about(proc->name);
@@ -377,7 +350,6 @@ void Runtime::execute(std::size_t stopDepth) {
               if (!std::isfinite(r)) throw AutomationError(err::Overflow);
               a.putDouble(r);
             } else {
-              if (library_.localeInfo) localeOperands(a, b, *library_.localeInfo, true);
               Variant r = automation::add(a, b);
               a = std::move(r);
             }
@@ -394,7 +366,6 @@ void Runtime::execute(std::size_t stopDepth) {
               if (!std::isfinite(r)) throw AutomationError(err::Overflow);
               a.putDouble(r);
             } else {
-              if (library_.localeInfo) localeOperands(a, b, *library_.localeInfo, false);
               Variant r = automation::subtract(a, b);
               a = std::move(r);
             }
@@ -411,7 +382,6 @@ void Runtime::execute(std::size_t stopDepth) {
               if (!std::isfinite(r)) throw AutomationError(err::Overflow);
               a.putDouble(r);
             } else {
-              if (library_.localeInfo) localeOperands(a, b, *library_.localeInfo, false);
               Variant r = automation::multiply(a, b);
               a = std::move(r);
             }
@@ -446,13 +416,12 @@ void Runtime::execute(std::size_t stopDepth) {
             Variant& b = sp[-1];
             suspend();
             Variant r;
-            if (library_.localeInfo && static_cast<Op>(code[pc]) <= Op::Pow) localeOperands(a, b, *library_.localeInfo, false);
             switch (static_cast<Op>(code[pc])) {
               case Op::Div: r = automation::divide(a, b); break;
               case Op::IntDiv: r = automation::intDivide(a, b); break;
               case Op::Mod: r = automation::modulo(a, b); break;
               case Op::Pow: r = automation::power(a, b); break;
-              case Op::Concat: r = concatIn(a, b, library_.localeInfo); break;
+              case Op::Concat: r = concatText(a, b); break;
               case Op::And: r = automation::logicalAnd(a, b); break;
               case Op::Or: r = automation::logicalOr(a, b); break;
               case Op::Xor: r = automation::logicalXor(a, b); break;
@@ -498,9 +467,6 @@ void Runtime::execute(std::size_t stopDepth) {
               c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
             } else {
               suspend();
-              if (library_.localeInfo && a.deref().isString() != b.deref().isString()) {
-                localeCompareOperands(a, b, OPERAND(0), *library_.localeInfo);
-              }
               c = automation::compare(a, b, OPERAND(0));
             }
             (--sp)->clear();

@@ -19,13 +19,13 @@
 namespace automation {
 class AutomationError;
 class SafeArray;
+struct LocaleInfo;
 }  // namespace automation
 
 namespace vbscript {
 
 class ScriptObject;
 class ErrObject;
-struct LocaleInfo;
 
 struct EngineLimits {
   uint32_t maxCallDepth = 3000;    // nested procedure calls
@@ -73,9 +73,9 @@ class FrameStack {
 struct LibraryState {
   uint32_t rndSeed = 0x50000;  // the random-number generator's 24-bit state
   int32_t locale = 1033;       // what GetLocale answers
-  // Conventions of a locale other than United States English, whose forms
-  // the conversions of the automation layer already follow; null for that one.
-  const LocaleInfo* localeInfo = nullptr;
+  // The locale the engine's conversions follow while its code runs; null for
+  // United States English, the automation layer's default.
+  const automation::LocaleInfo* localeInfo = nullptr;
 };
 
 struct ErrState {

@@ -6,7 +6,6 @@
 #include "AutomationError.h"
 #include "Builtins.h"
 #include "ByteString.h"
-#include "Locale.h"
 #include "Parser.h"
 #include "RegExpObject.h"
 #include "Runtime.h"
@@ -576,11 +575,8 @@ bool Runtime::forEachNext(Variant& var, Variant& state) {
 void Runtime::append(Variant& target, Variant& value) {
   Variant& t = target.deref();
   const Variant& v = value.deref();
-  // Texts of numbers in another locale, and byte strings of odd length, join
-  // through the & operator's own rules.
-  bool plain = !library_.localeInfo || v.isString() || v.vt() == automation::vtInteger ||
-               v.vt() == automation::vtLong || v.isEmpty() || v.isNull();
-  if (t.isString() && plain && (v.isString() || v.isNumeric() || v.isEmpty() || v.isNull()) &&
+  // Byte strings of odd length join through the & operator's own rules.
+  if (t.isString() && (v.isString() || v.isNumeric() || v.isEmpty() || v.isNull()) &&
       !endsWithOddByte(t.stringView())) {
     automation::VString s = t.takeString();
     try {
@@ -604,7 +600,7 @@ void Runtime::append(Variant& target, Variant& value) {
     t = Variant(std::move(s));
     return;
   }
-  Variant r = concatIn(t, v, library_.localeInfo);
+  Variant r = concatText(t, v);
   letStoreSlow(t, r);
 }
 
