@@ -270,11 +270,13 @@ RPlanData TPlan::PlanData()
 
 void TPlan::AddFrame(TObject2D& Sender)
 {
-  // A new or pasted face is numbered among the faces of its name. Its number is what tells a face
-  // inserted again (an undone delete) from a new one, which has none yet.
-  if (auto* face = dynamic_cast<TFace*>(&Sender);
-      face && !dynamic_cast<IFrameDisplay*>(&Sender) && (face->IsNewObject() || face->RefNum() == 0)) {
-    if (face->RefNum() == 0) face->SetRefNum(FDrawing->GetNextRefnum(face->Name()));
+  // A new or pasted face is numbered among the faces of its name; one inserted again (an undone
+  // delete) keeps its number.
+  if (auto* face = dynamic_cast<TFace*>(&Sender); face && !dynamic_cast<IFrameDisplay*>(&Sender)) {
+    if (face->IsNewObject()) {
+      face->SetRefNum(FDrawing->GetNextRefnum(face->Name()));
+      face->SetNewObject(false);
+    }
     return;
   }
   auto* display = dynamic_cast<IFrameDisplay*>(&Sender);
@@ -392,7 +394,10 @@ void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems)
     }
   if (newConfigs) UpdateMachineFiles();
   for (std::unique_ptr<TObject2D>& e : pasted)
-    if (auto* face = dynamic_cast<TFace*>(e.get()); face && !dynamic_cast<IFrameDisplay*>(e.get())) face->SetRefNum(0);
+    if (auto* face = dynamic_cast<TFace*>(e.get()); face && !dynamic_cast<IFrameDisplay*>(e.get())) {
+      face->SetRefNum(0);
+      face->SetNewObject(true);
+    }
   for (std::unique_ptr<TFrame>& f : frames)
     for (std::unique_ptr<TObject2D>& e : pasted) {
       auto* d = dynamic_cast<IFrameDisplay*>(e.get());

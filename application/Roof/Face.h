@@ -49,7 +49,9 @@ class TFace : public TPolygon {
 
   double PitchInDegs() const { return FPitchInDegs; }
   double PitchInRads() const { return FPitchInRads; }
+  // Marked new until a plan drawing numbers it among the faces of its name.
   bool IsNewObject() const { return FIsNewObject; }
+  void SetNewObject(bool Value) { FIsNewObject = Value; }
   bool DrawRefArrow() const { return FDrawRefArrow; }
   const std::vector<TFaceInfo>& PointInfo() const { return FPointInfo; }
   // The face unfolded into its plane; nil until built.
