@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include "AutomationError.h"
 #include "MemoryBudget.h"
 #include "SafeArray.h"
 #include "VariantConvert.h"
 #include "VariantDate.h"
+#include "VariantLocale.h"
 #include "VariantOps.h"
 
 namespace automation {
@@ -52,10 +54,64 @@ TEST(Convert, ReadsNumbersFromText) {
       {u"&HFFFF", -1},  {u"&O17", 15},       {u"1,234.5", 1234.5}, {u"$7", 7},     {u".5", 0.5},
       {u"+4", 4},       {u"", std::nullopt}, {u"abc", std::nullopt}, {u"1e", std::nullopt},   {u"12abc", std::nullopt},
       {u"--1", std::nullopt}, {u".", std::nullopt},
+      // amounts as money is written: parentheses, a sign after, the symbol
+      {u"(1.00)", -1},  {u"($1,000.50)", -1000.5}, {u"1.5-", -1.5}, {u"2+", 2}, {u"-$5", -5},
+      {u"(1", std::nullopt}, {u"1)", std::nullopt}, {u"()", std::nullopt}, {u"1-2", std::nullopt},
+      {u"$$1", std::nullopt}, {u"((1))", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parseNumber(c.in), c.out) << toString(Variant(c.in)).toUtf8();
   }
+}
+
+TEST(Convert, ReadsNumbersInALocale) {
+  const LocaleInfo& de = *findLocale(u"de-DE");
+  const LocaleInfo& fr = *findLocale(1036);
+  const LocaleInfo& gb = *findLocale(u"en-gb");
+  struct Case {
+    const LocaleInfo& locale;
+    std::u16string_view in;
+    std::optional<double> out;
+  } cases[] = {
+      {de, u"1,5", 1.5},         {de, u"1.234,5", 1234.5},     {de, u"1.5", 15},
+      {de, u"1.234,50 \u20AC", 1234.5}, {de, u"-1.234,50 \u20AC", -1234.5}, {de, u"(2 \u20AC)", -2},
+      {de, u"1,5-", -1.5},       {de, u"$1", std::nullopt},    {de, u"1,2,3", std::nullopt},
+      {fr, u"1\u00A0234,5", 1234.5}, {fr, u"1.5", std::nullopt}, {fr, u"-2,00 \u20AC", -2},
+      {gb, u"\u00A31,000.50", 1000.5}, {gb, u"$1", std::nullopt}, {gb, u"1,5", 15},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(parseNumber(c.in, c.locale), c.out) << toString(Variant(c.in)).toUtf8();
+  }
+}
+
+TEST(Convert, ConversionsFollowTheLocaleInScope) {
+  const LocaleInfo* chosen = findLocale(u"de-de");
+  EXPECT_EQ(text(Variant(1.5)), "1.5");
+  {
+    LocaleScope script(&chosen);
+    EXPECT_EQ(text(Variant(1.5)), "1,5");
+    EXPECT_EQ(text(Variant::date(46372.5)), "16.12.2026 12:00:00");
+    EXPECT_EQ(toDouble(Variant(u"2,5")), 2.5);
+    EXPECT_EQ(toLong(Variant(u"2,7")), 3);
+    EXPECT_EQ(toDate(Variant(u"3.4.2026")), 46115);
+    EXPECT_EQ(text(multiply(Variant(u"1,5"), Variant(int32_t{2}))), "3");
+    {
+      // Host code converts by the default conventions, whoever calls it.
+      LocaleScope host(nullptr);
+      EXPECT_EQ(text(Variant(1.5)), "1.5");
+    }
+    // A change of the chosen locale holds at once.
+    chosen = findLocale(u"fr-fr");
+    EXPECT_EQ(text(Variant(0.25)), "0,25");
+    EXPECT_THROW(toDouble(Variant(u"1.5")), AutomationError);
+    // Another thread keeps its own.
+    std::string other;
+    std::thread([&] { other = text(Variant(1.5)); }).join();
+    EXPECT_EQ(other, "1.5");
+    chosen = nullptr;
+    EXPECT_EQ(text(Variant(1.5)), "1.5");
+  }
+  EXPECT_EQ(&currentLocale(), &usEnglish());
 }
 
 TEST(Convert, FormatsNumbersAsScriptsShowThem) {

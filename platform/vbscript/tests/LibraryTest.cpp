@@ -1,12 +1,14 @@
 // Parts of the built-in library a corpus script cannot show: the host's user
 // interface behind MsgBox and InputBox, stopping a regular expression that
-// backtracks without end, and the locale each engine keeps for itself.
+// backtracks without end, and the locale each engine keeps for itself, also
+// when one engine's script runs another's through the host.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "Builtins.h"
+#include "NativeObject.h"
 #include "ScriptEngine.h"
 #include "TestHost.h"
 #include "VariantConvert.h"
@@ -89,6 +91,54 @@ TEST(Library, EachEngineKeepsItsOwnLocale) {
   t2.join();
   EXPECT_EQ(de.out, "0\n");
   EXPECT_EQ(us.out, "0\n");
+}
+
+
+// A host object whose Run method runs a text in another engine, and whose Text
+// method turns its argument into text the way host code does.
+class NestedRunner : public automation::NativeObject {
+ public:
+  explicit NestedRunner(ScriptEngine& other) : NativeObject(makeClass()), other_(other) {}
+
+ private:
+  static std::shared_ptr<automation::NativeClass> makeClass() {
+    static auto cls = [] {
+      auto c = std::make_shared<automation::NativeClass>(u"Runner");
+      c->method(u"Run", automation::kDispIdUnknown, 1, 1,
+                [](automation::Dispatch& self, std::span<automation::Variant> args, automation::Variant& r) {
+                  auto& me = static_cast<NestedRunner&>(self);
+                  r = automation::Variant(me.other_.addCode(automation::toString(args[0]).str()));
+                });
+      c->method(u"Text", automation::kDispIdUnknown, 1, 1,
+                [](automation::Dispatch&, std::span<automation::Variant> args, automation::Variant& r) {
+                  r = automation::Variant(automation::toString(args[0]));
+                });
+      return c;
+    }();
+    return cls;
+  }
+  ScriptEngine& other_;
+};
+
+TEST(Library, LocaleFollowsTheEngineThroughNestedRuns) {
+  Engine german, us;
+  german.engine.addNamedItem(u"Host", automation::Ref<automation::Dispatch>(new NestedRunner(us.engine)));
+  us.engine.addNamedItem(u"Outer", german.engine.globalDispatch());
+  ASSERT_TRUE(german.engine.addCode(u"SetLocale \"de-de\"\n"
+                                    u"Function Half(t) : Half = CStr(t / 2) & \"|\" & CDate(\"3/4/2026\") : End Function\n"
+                                    u"Function Show() : Show = CStr(1.5) & \"|\" & CDbl(\"1,5\") & \"|\" & Month(\"3/4/2026\") "
+                                    u"& \"|\" & Hex(\"9,6\") : End Function"));
+  ASSERT_TRUE(german.engine.addCode(
+      u"WScript.Echo Show()\n"
+      // the other engine reads and writes the default way, calls back into this
+      // one, which stays German, and changes its own locale without touching this one
+      u"WScript.Echo Host.Run(\"WScript.Echo CStr(1.5), CDbl(\"\"1,5\"\"), Month(\"\"3/4/2026\"\"), \" & _\n"
+      u"  \"Outer.Half(\"\"3,0\"\"), \"\"x\"\" & 0.5\" & vbLf & \"SetLocale \"\"fr-fr\"\" : WScript.Echo CStr(2.5)\")\n"
+      u"WScript.Echo Show(), Host.Text(2.5)\n"));
+  EXPECT_EQ(german.out, "1,5|1,5|4|A\nTrue\n1,5|1,5|4|A 2.5\n");
+  EXPECT_EQ(us.out, "1.5 15 3 1,5|03.04.2026 x0.5\n2,5\n");
+  // Between runs nothing of either engine's locale is left on the thread.
+  EXPECT_EQ(automation::toString(automation::Variant(0.5)).toUtf8(), "0.5");
 }
 
 }  // namespace
