@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
+#include <limits>
 #include <numbers>
-#include <string>
 #include <vector>
 
 TVertex::TVertex() = default;
@@ -22,80 +21,130 @@ namespace {
 
 using TSV = TRoofSkeletonVertex;
 
-constexpr double kNone = 1.7e308;
-constexpr double kSameDistance = 1e-6;
-// A bad outline must not keep the event loop going for ever: every event that is not skipped
-// retires at least one vertex, so a sane outline needs far fewer.
+// A bad outline must not keep the wavefront going for ever: every step retires at least one
+// vertex or splits a ring into smaller ones, so a sane outline needs far fewer.
 constexpr long kMaxEvents = 200000;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
-double Deg(double Rad) { return Rad * 180.0 / std::numbers::pi; }
-double Round(int Decimals, double V) { return DecimalRounder(static_cast<std::uint8_t>(Decimals), V); }
+RPoint2D operator*(double K, const RPoint2D& A) { return {K * A.X, K * A.Y}; }
+double Dot(const RPoint2D& A, const RPoint2D& B) { return A.X * B.X + A.Y * B.Y; }
+double Cross(const RPoint2D& A, const RPoint2D& B) { return A.X * B.Y - A.Y * B.X; }
 double Dist(const RPoint2D& A, const RPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
-RPoint2D Pt(const TCoord2D& C) { return C.CoordToPoint(); }
-RPoint2D Along(const RPoint2D& P, double AngleRad, double Len) {
-  return {P.X + Len * std::cos(AngleRad), P.Y + Len * std::sin(AngleRad)};
+double Deg(double Rad) { return Rad * 180.0 / std::numbers::pi; }
+RPoint2D Mid(const RPoint2D& A, const RPoint2D& B) { return 0.5 * (A + B); }
+bool SamePoint(const RPoint2D& A, const RPoint2D& B) {
+  return DecimalRounder(10, A.X - B.X) == 0 && DecimalRounder(10, A.Y - B.Y) == 0;
 }
-double AngleOf(const RPoint2D& From, const RPoint2D& To) {
-  double a = std::atan2(To.Y - From.Y, To.X - From.X);
-  if (a < 0) a += 2 * std::numbers::pi;
-  return a;
+
+// An edge of the outline. Its wavefront edge at offset t lies on the line N·x = C + t: the edge
+// moved inwards by t.
+struct TEdge {
+  RPoint2D Dir;  // unit, along the outline
+  RPoint2D N;    // unit, inwards
+  double C = 0;
+  std::shared_ptr<TLine2D> Forward, Backward;
+};
+
+// How a vertex of the wavefront moves: it stays where the offset lines of its two edges meet,
+// so it leaves Point (reached at offset T0) along the bisector at the speed that keeps it there.
+struct TMotion {
+  int PrevEdge = 0, NextEdge = 0;
+  double T0 = 0;
+  RPoint2D Vel{0, 0};
+  RPoint2D Pos{0, 0};  // where it is at the present offset
+  // The two edges run back along one line: a sliver of roof with no width, which closes at once.
+  bool Spike = false;
+};
+
+std::vector<RPoint2D> CornersOf(const TPolygon& Outline, double Tol) {
+  std::vector<RPoint2D> pts;
+  for (int i = 0; i < Outline.PointCount(); ++i) {
+    const RPoint2D p = Outline.Point(i)->CoordToPoint();
+    if (pts.empty() || Dist(pts.back(), p) > Tol) pts.push_back(p);
+  }
+  while (pts.size() > 1 && Dist(pts.front(), pts.back()) <= Tol) pts.pop_back();
+  return pts;
 }
-// The difference of two directions brought into (-Range/2, Range/2], so that directions either
-// side of zero compare as close.
-double AngleDiff(double A, double B, double Range) {
-  double d = std::fmod(A - B, Range);
-  if (d > Range / 2) d -= Range;
-  if (d <= -Range / 2) d += Range;
-  return d;
-}
-RLine2D Infinite(const TLine2D& L) { return {Pt(*L.StartPoint()), Pt(*L.EndPoint())}; }
-bool Meet(const TLine2D& A, const TLine2D& B, RPoint2D& X) { return Infinite(A).TryGetIntersection(Infinite(B), X); }
-double PerpDistance(const RPoint2D& P, const TLine2D& L) {
-  const double n = std::sqrt(L.FA * L.FA + L.FB * L.FB);
-  return n == 0 ? 0 : std::fabs(L.FA * P.X + L.FB * P.Y + L.FC) / n;
-}
-bool SamePoint(const RPoint2D& A, const RPoint2D& B, int Decimals) {
-  return Round(Decimals, A.X - B.X) == 0 && Round(Decimals, A.Y - B.Y) == 0;
-}
-bool InRegion(const std::vector<RPoint2D>& Ring, const RPoint2D& P) {
-  TPolygon poly("", false, std::make_unique<TCoord2D>(Ring[0]));
-  for (std::size_t i = 1; i < Ring.size(); ++i) poly.AddVertex(std::make_unique<TCoord2D>(Ring[i]));
-  poly.CalculateParameters();
-  return poly.PointInPolygon(P);
+
+double SignedArea(const std::vector<RPoint2D>& Pts) {
+  double a = 0;
+  for (std::size_t i = 0; i < Pts.size(); ++i) a += Cross(Pts[i], Pts[(i + 1) % Pts.size()]);
+  return a / 2;
 }
 
 }  // namespace
 
+// The wavefront: rings of active vertices, each ring bounding a part of the outline not yet
+// roofed. It is moved from one offset to the next at which anything meets; there every meeting
+// is taken, in ring order, until the rings are sound again. Each vertex that ends adds the roof
+// line from where it started to where it ended.
 struct TRoofSkeletonMaker::TWork {
   std::unique_ptr<TDoubleLinkedList> LAV;
-  std::unique_ptr<TDoubleLinkedList> PriorityQ;
-  double ClosestCandidateDistance = 0;
-  std::unique_ptr<TPolygon> Poly;
-  TBox Box{0, 0, 0, 0};
-  double D = 0;
-  TSV* ReflexVertex = nullptr;
-  bool CalcEdges = true;
   std::unique_ptr<TDCollection> ReturnLines;
   std::vector<std::unique_ptr<TSV>> Vertices;
+  std::vector<TMotion> Motion;  // by VertexListIndex
+  std::vector<TEdge> Edges;
+  std::vector<TSV*> Rings;  // a vertex of each ring; nil once the ring has closed
+  double Now = 0;
+  double Tol = 0;  // points closer than this are one point
+  double D = 0;
+  long Events = 0;
 
   void Report(const char* Msg) {
     if (ModelServices().NotifyUser) ModelServices().NotifyUser(Msg);
   }
 
-  TSV* NewVertex(const RPoint2D& P) {
+  TMotion& M(const TSV* v) { return Motion[std::size_t(v->VertexListIndex)]; }
+  RPoint2D Origin(const TSV* v) const { return v->Point->CoordToPoint(); }
+
+  void MakeEdges(const std::vector<RPoint2D>& Pts) {
+    for (std::size_t i = 0; i < Pts.size(); ++i) {
+      const RPoint2D p = Pts[i], q = Pts[(i + 1) % Pts.size()];
+      TEdge e;
+      e.Dir = (1 / Dist(p, q)) * (q - p);
+      e.N = {-e.Dir.Y, e.Dir.X};
+      e.C = Dot(e.N, p);
+      e.Forward = std::make_shared<TLine2D>(p, q);
+      e.Backward = std::make_shared<TLine2D>(q, p);
+      Edges.push_back(std::move(e));
+    }
+  }
+
+  bool IsReflex(const TSV* v) {
+    const TMotion& m = Motion[std::size_t(v->VertexListIndex)];
+    return Cross(Edges[std::size_t(m.PrevEdge)].Dir, Edges[std::size_t(m.NextEdge)].Dir) < -1e-12;
+  }
+
+  // A vertex at P, now, between two edges; its angles and bisector kept as the data classes show.
+  TSV* NewVertex(RPoint2D P, int PrevEdge, int NextEdge) {
     Vertices.push_back(std::make_unique<TSV>());
     TSV* v = Vertices.back().get();
     v->Point = std::make_unique<TCoord2D>(P);
     v->Owner = this;
+    v->VertexListIndex = int(Motion.size());
+    TMotion m;
+    m.PrevEdge = PrevEdge;
+    m.NextEdge = NextEdge;
+    m.T0 = Now;
+    m.Pos = P;
+    const TEdge& a = Edges[std::size_t(PrevEdge)];
+    const TEdge& b = Edges[std::size_t(NextEdge)];
+    const double c = 1 + Dot(a.N, b.N);
+    m.Spike = c < 1e-12;
+    if (!m.Spike) m.Vel = (1 / c) * (a.N + b.N);
+    Motion.push_back(m);
+    v->Prev_Edge = a.Backward;
+    v->Next_Edge = b.Forward;
+    double angle = Deg(a.Backward->Angle) - Deg(b.Forward->Angle);
+    if (angle < 0) angle += 360;
+    v->AngleBetweenEdges = angle;
+    v->BisectorAngle = angle / 2 + Deg(b.Forward->Angle);
+    if (v->BisectorAngle > 360) v->BisectorAngle -= 360;
+    v->Reflex = IsReflex(v);
+    if (!m.Spike) v->Bisector = std::make_unique<TLine2D>(P, Deg(std::atan2(m.Vel.Y, m.Vel.X)), D + 10);
     return v;
   }
 
-  void AddLine(const RPoint2D& A, const RPoint2D& B) {
-    if (SamePoint(A, B, 10)) return;
-    ReturnLines->Insert(new TLine2D(A, B));
-  }
-
-  // Visits the ring of active vertices that holds Start, once round.
   template <class F>
   void ForRing(TSV* Start, F&& Visit) {
     TSV* v = Start;
@@ -107,374 +156,233 @@ struct TRoofSkeletonMaker::TWork {
     }
   }
 
-  // ---- the passes over a new ring -------------------------------------------------------------------
-  void Edges(TSV* v) {
-    try {
-      TSV* p = v->PrevV();
-      if (!p) return;
-      auto prev = std::make_shared<TLine2D>(Pt(*v->Point), Pt(*p->Point));
-      auto next = std::make_shared<TLine2D>(Pt(*p->Point), Pt(*v->Point));
-      if (CalcEdges) {
-        v->Prev_Edge = prev;
-        p->Next_Edge = next;
-      } else {
-        v->Temp_Prev_edge = prev;
-        p->Temp_Next_Edge = next;
-      }
-    } catch (const std::exception&) {
-      Report("Unable to calculate next and previous edges");
-    }
+  std::size_t RingSize(TSV* Start) {
+    std::size_t n = 0;
+    ForRing(Start, [&](TSV*) { ++n; });
+    return n;
   }
 
-  void Angles(TSV* v) {
-    if (!v->Prev_Edge || !v->Next_Edge) return Report("Unable to calculate angles for bisector and between edges");
-    double a = Deg(v->Prev_Edge->Angle) - Deg(v->Next_Edge->Angle);
-    if (a < 0) a += 360;
-    v->Reflex = a > 180;
-    v->AngleBetweenEdges = a;
-    v->BisectorAngle = a / 2 + Deg(v->Next_Edge->Angle);
-    if (v->BisectorAngle > 360) v->BisectorAngle -= 360;
+  // ---- the roof lines ---------------------------------------------------------------------------
+  // Points apart by less than the tolerance are one point: the ends of a meeting computed from
+  // either side differ in the last bits.
+  void AddLine(const RPoint2D& A, const RPoint2D& B) {
+    if (!SamePoint(A, B) && Dist(A, B) > Tol) ReturnLines->Insert(new TLine2D(A, B));
   }
 
-  void MakeBisector(TSV* v) {
-    try {
-      v->Bisector = std::make_unique<TLine2D>(Pt(*v->Point), v->BisectorAngle, D + 10);
-    } catch (const std::exception&) {
-      Report("Unable to create bisector line");
-    }
+  void Finish(TSV* v, RPoint2D At) {
+    AddLine(Origin(v), At);
+    v->Processed = true;
   }
 
-  // The bisector of a vertex made by an edge event: through the meeting point of its two edge
-  // lines, or parallel to them when they are parallel.
-  void EdgeEventBisector(TSV* v) {
-    const RPoint2D p = Pt(*v->Point);
-    RPoint2D s;
-    if (Meet(*v->Prev_Edge, *v->Next_Edge, s) && !SamePoint(s, p, 10)) {
-      v->Bisector = std::make_unique<TLine2D>(s, Deg(AngleOf(s, p)), D + Dist(s, p));
-    } else {
-      double back = Deg(v->Prev_Edge->Angle) - 180;
-      if (back < 0) back += 360;
-      v->Bisector = std::make_unique<TLine2D>(Along(p, v->Prev_Edge->Angle, D + 10), back, 2 * (D + 10));
-    }
-  }
-
-  // ---- events ----------------------------------------------------------------------------------------
-  // Where the bisectors of two vertices meet inside the outline, and how far from v that is.
-  double BisectorMeet(TSV* v, TSV* other, RPoint2D& X) {
-    if (!other || other == v || !v->Bisector || !other->Bisector) return kNone;
-    if (!v->Bisector->TryGetIntersection(*other->Bisector, X) || !Poly->PointInPolygon(X)) return kNone;
-    return Round(1, Dist(Pt(*v->Point), X));
-  }
-
-  // The queue position of an event at distance X: behind an equal head or tail, in front of an
-  // equal item in between; -1 appends. Distances within 1e-6 are equal: events that happen at the
-  // same offset must keep this order whatever the rounding of their points.
-  int QueuePos(double X) {
-    int pos = -1;
-    const int n = PriorityQ->Count();
-    int i = 1;
-    for (TListItem* it = PriorityQ->Head(); it && i <= n; it = it->Next, ++i) {
-      const double d = static_cast<TIntersection*>(it)->NextEdgeDistance;
-      if (i == 1 || i == n) {
-        if (X < d - kSameDistance) return i - 1;
-        pos = i;
-      } else if (d >= X - kSameDistance) {
-        return i - 1;
-      }
-    }
-    return pos;
-  }
-
-  void Queue(std::unique_ptr<TIntersection> I) {
-    const int pos = QueuePos(I->NextEdgeDistance);
-    TIntersection* item = I.release();
-    if (pos < 0 || pos >= PriorityQ->Count())
-      PriorityQ->Append(item);
-    else if (pos == 0)
-      PriorityQ->Insert(item, PriorityQ->Head(), true);
-    else
-      PriorityQ->Insert(item, PriorityQ->Seek(pos), false);
-  }
-
-  void QueueEdgeEvent(TSV* v, const RPoint2D& X, TSV* A, TSV* B) {
-    auto I = std::make_unique<TIntersection>();
-    I->Point = std::make_unique<TCoord2D>(X);
-    I->OriginA = A;
-    I->OriginB = B;
-    I->NextEdgeDistance = v->Next_Edge ? PerpDistance(X, *v->Next_Edge) : 0;
-    Queue(std::move(I));
-  }
-
-  // The nearest event of a vertex: a meeting with either neighbour, or for a reflex vertex the
-  // split event at its best candidate; ties go to the predecessor, then the successor.
-  void IntersectCalc(TSV* v) {
-    try {
-      RPoint2D x1, x2;
-      const double d1 = BisectorMeet(v, v->PrevV(), x1);
-      const double d2 = BisectorMeet(v, v->NextV(), x2);
-      double d3 = kNone;
-      if (v->Reflex) {
-        SplitCandidate(v);
-        // Only a candidate that passed the split test can be taken; any other would be skipped and
-        // cost the vertex its edge event.
-        if (v->Candidate && v->Candidate->SplitEvent && ClosestCandidateDistance > 0)
-          d3 = Round(1, ClosestCandidateDistance);
-      }
-      const double m = std::min({d1, d2, d3});
-      if (m == kNone) return;
-      if (m == d1)
-        QueueEdgeEvent(v, x1, v->PrevV() ? v->PrevV() : v, v);
-      else if (m == d2)
-        QueueEdgeEvent(v, x2, v, v->NextV() ? v->NextV() : v);
-      else
-        Queue(std::move(v->Candidate));
-    } catch (const std::exception&) {
-      Report("Unable to calculate intersection points");
-    }
-  }
-
-  // ---- split candidates -----------------------------------------------------------------------------
-  void SplitCandidate(TSV* R) {
-    ClosestCandidateDistance = 0;
-    ReflexVertex = R;
-    ForRing(R, [&](TSV* v) { FarDistance(v); });
-    ForRing(R, [&](TSV* v) { CandidateStep(v); });
-  }
-
-  // The farthest edge line that the reflex vertex's bisector reaches inside the outline.
-  void FarDistance(TSV* v) {
-    try {
-      TSV* R = ReflexVertex;
-      const TLine2D* e = CalcEdges ? v->Next_Edge.get() : v->Temp_Next_Edge.get();
-      RPoint2D X;
-      if (!e || !R->Bisector || !Meet(*R->Bisector, *e, X)) return;
-      const RPoint2D r = Pt(*R->Point);
-      if (Round(2, AngleDiff(AngleOf(r, X), R->Bisector->Angle, 2 * std::numbers::pi)) != 0) return;
-      // A hit on the outline itself counts: the far edges of the outline are where the bisector
-      // ends, and rounding puts such a hit a hair either side of the edge.
-      if (SamePoint(r, X, 2) || !Poly->PointInPolygon(TCoord2D(X), true)) return;
-      const double d = Dist(r, X);
-      if (R->MaxDistance == 0 || R->MaxDistance < d) {
-        R->MaxDistance = d;
-        if (!CalcEdges) {
-          R->V2sPrev = v;
-          R->V1sNext = v->NextV();
-        }
-      }
-    } catch (const std::exception&) {
-      Report("Unable to calculate max distance");
-    }
-  }
-
-  // The point of the reflex vertex's bisector as far from its own edge's line as from e's line.
-  bool CandidatePoint(TSV* R, const TLine2D& e, const RPoint2D& X, RPoint2D& B) {
-    try {
-      RPoint2D s;
-      if (!Meet(*R->Next_Edge, e, s) && !Meet(*R->Prev_Edge, e, s)) return false;
-      const double a = (Deg(AngleOf(s, Pt(*R->Point))) + Deg(AngleOf(s, X))) / 2;
-      const TLine2D l(s, a, D + 10);
-      return Meet(l, *R->Bisector, B);
-    } catch (const std::exception&) {
-      Report("Unable to calculate specific candidate point");
-      return false;
-    }
-  }
-
-  // The candidate is as far from the opposite edge as from the vertex's own two edges, within
-  // half a tenth of a millimetre (less on a tiny outline). Compared within that tolerance rather
-  // than each rounded to a tenth: distances equal but for the last bit round apart when they end
-  // in 5 in the second decimal, as lengths typed to the hundredth do.
-  bool IsSplit(TSV* R, const TLine2D& Opposite, const RPoint2D& B) {
-    const double a = PerpDistance(B, Opposite), tol = std::min(0.05, D * 1e-5);
-    return std::fabs(a - PerpDistance(B, *R->Next_Edge)) < tol && std::fabs(a - PerpDistance(B, *R->Prev_Edge)) < tol;
-  }
-
-  // The region that the wavefront edge from v to n sweeps: between the two vertices' bisectors.
-  std::vector<RPoint2D> SweptRegion(TSV* v, TSV* n) {
-    const RPoint2D pv = Pt(*v->Point), pn = Pt(*n->Point);
-    const double far = D + 10;
-    RPoint2D y;
-    if (Meet(*v->Bisector, *n->Bisector, y)) {
-      if (Round(2, AngleOf(pv, y)) == Round(2, v->Bisector->Angle)) return {pv, pn, y};
-      return {pv, pn, Along(pn, n->Bisector->Angle, far), Along(pv, v->Bisector->Angle, far)};
-    }
-    return {pv, pn, Along(pn, v->Bisector->Angle, far), Along(pv, v->Bisector->Angle, far)};
-  }
-
-  void CandidateStep(TSV* v) {
-    try {
-      TSV* R = ReflexVertex;
-      TSV* n = v->NextV();
-      const std::shared_ptr<TLine2D>& e = v->Next_Edge;
-      if (!n || !e || !R->Bisector || !v->Bisector || !n->Bisector || !R->Next_Edge || !R->Prev_Edge) return;
-      RPoint2D X;
-      if (!Meet(*R->Bisector, *e, X)) return;
-      const RPoint2D r = Pt(*R->Point);
-      if (!Box.InBox(X) || SamePoint(r, X, 2)) return;
-      if (std::lround(AngleDiff(Deg(AngleOf(r, X)), R->BisectorAngle, 360)) != 0) return;
-      RPoint2D B;
-      if (!CandidatePoint(R, *e, X, B)) return;
-      std::vector<RPoint2D> region = SweptRegion(v, n);
-      const double d = Dist(r, B);
-      if (!InRegion(region, B) || !(d < R->MaxDistance)) return;
-      if (!(d < ClosestCandidateDistance || ClosestCandidateDistance == 0)) return;
-      // A nearer point that fails the split test would hide the true split of this vertex.
-      if (!IsSplit(R, *e, B)) return;
-      R->OppositeEdge = e;
-      R->OppositeEdgeSP = v;
-      R->OppositeEdgeEP = n;
-      auto I = std::make_unique<TIntersection>();
-      I->Point = std::make_unique<TCoord2D>(B);
-      I->SplitEvent = true;
-      I->NextEdgeDistance = PerpDistance(B, *R->Next_Edge);
-      I->OriginA = R;
-      R->Candidate = std::move(I);
-      ClosestCandidateDistance = d;
-    } catch (const std::exception&) {
-      Report("Unable to calculate candidate points");
-    }
-  }
-
-  // ---- steps ----------------------------------------------------------------------------------------
   static void Unlink(TSV* v) { v->Next = v->Prev = nullptr; }
 
-  void EdgeStep(TIntersection& I) {
-    TSV* A = I.OriginA;
-    TSV* B = I.OriginB;
-    if (!A || !B || A->Processed || B->Processed) return;
-    TSV* P = A->PrevV();
-    TSV* PP = P ? P->PrevV() : nullptr;
-    const RPoint2D at = Pt(*I.Point);
-    AddLine(Pt(*A->Point), at);
-    AddLine(Pt(*B->Point), at);
-    A->Processed = B->Processed = true;
-    if (!P || !PP || !B->NextV()) return;
-    if (B == PP) {
-      AddLine(Pt(*P->Point), at);
-      P->Processed = true;
-      return;
-    }
-    TSV* V = NewVertex(at);
-    V->Prev = P;
-    P->Next = V;
-    V->Next = B->Next;
-    B->Next->Prev = V;
-    V->Prev_Edge = std::make_shared<TLine2D>(Pt(*A->Prev_Edge->StartPoint()), Pt(*A->Prev_Edge->EndPoint()));
-    V->Next_Edge = std::make_shared<TLine2D>(Pt(*B->Next_Edge->StartPoint()), Pt(*B->Next_Edge->EndPoint()));
-    EdgeEventBisector(V);
+  // ---- what happens at one offset ---------------------------------------------------------------
+  // A and B, neighbours in that order, meet at At: one vertex between A's previous edge and B's
+  // next edge goes on from there.
+  void Merge(std::size_t R, TSV* A, TSV* B, RPoint2D At) {
+    TSV* p = A->PrevV();
+    TSV* n = B->NextV();
+    Finish(A, At);
+    Finish(B, At);
+    TSV* v = NewVertex(At, M(A).PrevEdge, M(B).NextEdge);
+    v->Prev = p;
+    p->Next = v;
+    v->Next = n;
+    n->Prev = v;
+    if (Rings[R] == A || Rings[R] == B) Rings[R] = v;
     Unlink(A);
     Unlink(B);
-    IntersectCalc(V);
   }
 
-  // The vertices at the ends of the edge that the reflex vertex T splits.
-  void OppositePoints(TSV* T, const RPoint2D& At) {
-    CalcEdges = false;
-    ReflexVertex = T;
-    T->MaxDistance = 0;
-    TSV* sp = T->OppositeEdgeSP;
-    TSV* ep = T->OppositeEdgeEP;
-    if (sp && ep && !sp->Processed && !ep->Processed && !sp->NextEdgeBeenSplit) {
-      T->V1sNext = ep;
-      T->V2sPrev = sp;
+  // The reflex vertex V reaches the wavefront edge from U to its successor: the ring parts in two,
+  // each with a vertex at the meeting point between V's edge on its side and the edge reached.
+  void Split(std::size_t R, TSV* V, TSV* U) {
+    const RPoint2D at = M(V).Pos;
+    TSV* p = V->PrevV();
+    TSV* s = V->NextV();
+    TSV* w = U->NextV();
+    const int e = M(U).NextEdge;
+    Finish(V, at);
+    TSV* v1 = NewVertex(at, M(V).PrevEdge, e);
+    TSV* v2 = NewVertex(at, e, M(V).NextEdge);
+    p->Next = v1;
+    v1->Prev = p;
+    v1->Next = w;
+    w->Prev = v1;
+    U->Next = v2;
+    v2->Prev = U;
+    v2->Next = s;
+    s->Prev = v2;
+    Unlink(V);
+    Rings[R] = v1;
+    Rings.push_back(v2);
+  }
+
+  // A ring of one or two vertices has no inside left: its vertices end where they are, joined by
+  // the ridge between them when they stand apart.
+  void CloseRing(std::size_t R) {
+    TSV* a = Rings[R];
+    TSV* b = a->NextV();
+    if (!b || b == a) {
+      Finish(a, M(a).Pos);
+    } else if (Dist(M(a).Pos, M(b).Pos) <= Tol) {
+      const RPoint2D at = Mid(M(a).Pos, M(b).Pos);
+      Finish(a, at);
+      Finish(b, at);
+      Unlink(b);
     } else {
-      T->V1sNext = T->V2sPrev = nullptr;
-      if (!OppositeEdgeNow(T, At)) {
-        ForRing(T, [&](TSV* v) { Edges(v); });
-        ForRing(T, [&](TSV* v) { FarDistance(v); });
+      Finish(a, M(a).Pos);
+      Finish(b, M(b).Pos);
+      AddLine(M(a).Pos, M(b).Pos);
+      Unlink(b);
+    }
+    Unlink(a);
+    Rings[R] = nullptr;
+  }
+
+  // Whether the reflex vertex V, now, stands on the wavefront edge from U to its successor while
+  // closing on it (and not on the edge's line beyond its ends).
+  bool OnEdge(TSV* V, TSV* U) {
+    const TEdge& e = Edges[std::size_t(M(U).NextEdge)];
+    const RPoint2D pv = M(V).Pos, pu = M(U).Pos, pw = M(U->NextV()).Pos;
+    if (std::fabs(Dot(e.N, pv) - e.C - Now) > Tol) return false;
+    const double along = Dot(e.Dir, pv - pu);
+    if (along < -Tol || along > Dot(e.Dir, pw - pu) + Tol) return false;
+    return Dot(e.N, M(V).Vel) - 1 < 1e-9;
+  }
+
+  // One meeting at V, if there is one: a neighbour at the same point, a sliver closing onto its
+  // nearer neighbour, or a reflex vertex on an edge of its ring.
+  bool TakeEvent(std::size_t R, TSV* V) {
+    TSV* p = V->PrevV();
+    TSV* s = V->NextV();
+    const TMotion& m = M(V);
+    if (Dist(M(p).Pos, m.Pos) <= Tol) {
+      Merge(R, p, V, Mid(M(p).Pos, m.Pos));
+      return true;
+    }
+    if (Dist(m.Pos, M(s).Pos) <= Tol) {
+      Merge(R, V, s, Mid(m.Pos, M(s).Pos));
+      return true;
+    }
+    if (m.Spike) {
+      // The ridge of the sliver runs from here to the nearer neighbour, on the line of both edges.
+      AddLine(Origin(V), m.Pos);
+      V->Point = std::make_unique<TCoord2D>(m.Pos);
+      if (Dist(m.Pos, M(p).Pos) <= Dist(m.Pos, M(s).Pos))
+        Merge(R, p, V, M(p).Pos);
+      else
+        Merge(R, V, s, M(s).Pos);
+      return true;
+    }
+    if (!IsReflex(V)) return false;
+    bool done = false;
+    ForRing(s, [&](TSV* u) {
+      if (!done && u != V && u != p && OnEdge(V, u)) {
+        Split(R, V, u);
+        done = true;
+      }
+    });
+    return done;
+  }
+
+  // Takes every meeting at the present offset, ring by ring, until none is left.
+  bool TakeEvents() {
+    for (std::size_t r = 0; r < Rings.size(); ++r) {
+      while (Rings[r]) {
+        if (++Events > kMaxEvents) return false;
+        if (RingSize(Rings[r]) <= 2) {
+          CloseRing(r);
+          break;
+        }
+        bool taken = false;
+        TSV* head = Rings[r];
+        ForRing(head, [&](TSV* v) {
+          if (!taken && !v->Processed) taken = TakeEvent(r, v);
+        });
+        if (!taken) break;
       }
     }
-    CalcEdges = true;
-  }
-
-  // The edge's ends were replaced by events since the candidate was found: the part of the same
-  // edge line that the ring now holds, nearest the split point. The line between the vertices'
-  // present points is not the wavefront edge, so the farthest of those lines can be the wrong
-  // one and the roof loses lines.
-  bool OppositeEdgeNow(TSV* T, const RPoint2D& At) {
-    if (!T->OppositeEdge) return false;
-    const TLine2D& opposite = *T->OppositeEdge;
-    TSV* best = nullptr;
-    double bestDist = 0;
-    ForRing(T, [&](TSV* v) {
-      TSV* n = v->NextV();
-      if (!n || v == T || n == T || !v->Next_Edge) return;
-      if (PerpDistance(Pt(*v->Next_Edge->StartPoint()), opposite) > 1e-3 ||
-          PerpDistance(Pt(*v->Next_Edge->EndPoint()), opposite) > 1e-3)
-        return;
-      double d = TLine2D(Pt(*v->Point), Pt(*n->Point)).DistanceTo(At);
-      if (d < 0) d = Dist(Pt(*v->Point), At);  // the two vertices coincide
-      if (!best || d < bestDist) best = v, bestDist = d;
-    });
-    if (!best) return false;
-    T->V2sPrev = best;
-    T->V1sNext = best->NextV();
     return true;
   }
 
-  // A vertex left by a split: the two edges that now meet at it. The angle between them is
-  // measured from the next edge round to the previous one (0 to 360) on both sides of the split;
-  // a negative difference taken as it stands would turn the bisector outwards.
-  void SplitVertexAngles(TSV* v, bool First) {
-    double a = Deg(v->Prev_Edge->Angle) - Deg(v->Next_Edge->Angle);
-    if (a < 0) a += 360;
-    if (First && a > 180) {
-      v->AngleBetweenEdges = std::fabs(a - 360);
-      v->BisectorAngle = Deg(v->Prev_Edge->Angle) + v->AngleBetweenEdges / 2;
-    } else {
-      v->AngleBetweenEdges = a;
-      v->BisectorAngle = Deg(v->Next_Edge->Angle) + a / 2;
-    }
-    if (v->BisectorAngle > 360) v->BisectorAngle -= 360;
+  // ---- the next offset at which anything meets --------------------------------------------------
+  // The edge from U to its successor shrinks to nothing.
+  double EdgeCollapse(TSV* U) {
+    TSV* w = U->NextV();
+    const RPoint2D dir = Edges[std::size_t(M(U).NextEdge)].Dir;
+    const double len = Dot(dir, M(w).Pos - M(U).Pos);
+    const double rate = Dot(dir, M(w).Vel - M(U).Vel);
+    if (rate >= -1e-12 || len <= 0) return kNever;
+    return Now + len / -rate;
   }
 
-  void FinishSplitVertex(TSV* v, const RPoint2D& at, bool First) {
-    TSV* n = v->NextV();
-    if (n && n == v->PrevV()) {
-      AddLine(Pt(*n->Point), at);
-      v->Processed = n->Processed = true;
-      return;
-    }
-    if (!v->Prev_Edge || !v->Next_Edge) return;
-    SplitVertexAngles(v, First);
-    MakeBisector(v);
-    IntersectCalc(v);
+  // The reflex vertex V reaches the wavefront edge from U to its successor, between its ends.
+  double SplitAt(TSV* V, TSV* U, double Before) {
+    const TEdge& e = Edges[std::size_t(M(U).NextEdge)];
+    const TMotion& mv = M(V);
+    const double gap = Dot(e.N, mv.Pos) - e.C - Now;
+    const double rate = Dot(e.N, mv.Vel) - 1;
+    if (rate >= -1e-12 || gap < -Tol) return kNever;
+    const double dt = std::max(0.0, gap) / -rate;
+    if (Now + dt >= Before) return kNever;
+    const TMotion& mu = M(U);
+    const TMotion& mw = M(U->NextV());
+    const RPoint2D pv = mv.Pos + dt * mv.Vel, pu = mu.Pos + dt * mu.Vel, pw = mw.Pos + dt * mw.Vel;
+    const double along = Dot(e.Dir, pv - pu);
+    if (along < -Tol || along > Dot(e.Dir, pw - pu) + Tol) return kNever;
+    return Now + dt;
   }
 
-  void SplitStep(TIntersection& I) {
-    TSV* T = I.OriginA;
-    if (!T || T->Processed) return;
-    const RPoint2D at = Pt(*I.Point);
-    AddLine(Pt(*T->Point), at);
-    OppositePoints(T, at);
-    TSV* sp = T->OppositeEdgeSP;
-    TSV* ep = T->OppositeEdgeEP;
-    TSV* v1Next = T->V1sNext;
-    TSV* v2Prev = T->V2sPrev;
-    if (!sp || !ep || !v1Next || !v2Prev || !T->PrevV() || !T->NextV()) {
-      // No edge left to split: the vertex ends here.
-      T->Processed = true;
-      return;
+  double NextOffset() {
+    double best = kNever;
+    for (TSV* head : Rings) {
+      if (!head) continue;
+      ForRing(head, [&](TSV* u) {
+        const double t = EdgeCollapse(u);
+        if (t > Now && t < best) best = t;
+      });
+      ForRing(head, [&](TSV* v) {
+        if (!IsReflex(v)) return;
+        TSV* p = v->PrevV();
+        ForRing(head, [&](TSV* u) {
+          if (u == v || u == p) return;
+          const double t = SplitAt(v, u, best);
+          if (t > Now && t < best) best = t;
+        });
+      });
     }
-    sp->NextEdgeBeenSplit = true;
-    TSV* V1 = NewVertex(at);
-    TSV* V2 = NewVertex(at);
-    V1->Prev = T->Prev;
-    T->Prev->Next = V1;
-    V1->Next = v1Next;
-    v1Next->Prev = V1;
-    V2->Next = T->Next;
-    T->Next->Prev = V2;
-    V2->Prev = v2Prev;
-    v2Prev->Next = V2;
-    V1->Next_Edge = sp->Next_Edge;
-    V1->Prev_Edge = T->Prev_Edge;
-    V2->Prev_Edge = ep->Prev_Edge;
-    V2->Next_Edge = T->Next_Edge;
-    Unlink(T);
-    T->Processed = true;
-    FinishSplitVertex(V1, at, true);
-    FinishSplitVertex(V2, at, false);
+    return best;
+  }
+
+  void MoveTo(double T) {
+    Now = T;
+    for (TSV* head : Rings)
+      if (head)
+        ForRing(head, [&](TSV* v) {
+          TMotion& m = M(v);
+          if (!m.Spike) m.Pos = Origin(v) + (T - m.T0) * m.Vel;
+        });
+  }
+
+  bool AnyRing() const {
+    return std::any_of(Rings.begin(), Rings.end(), [](const TSV* r) { return r != nullptr; });
+  }
+
+  void Run() {
+    if (!TakeEvents()) return Report("Unable to complete the roof lines of this outline");
+    while (AnyRing()) {
+      const double t = NextOffset();
+      if (t == kNever) {
+        // Nothing meets any more (only a broken outline gets here): end the vertices where they are.
+        Report("Unable to complete the roof lines of this outline");
+        for (TSV*& head : Rings)
+          if (head) ForRing(head, [&](TSV* v) { Finish(v, M(v).Pos); });
+        return;
+      }
+      MoveTo(t);
+      if (!TakeEvents()) return Report("Unable to complete the roof lines of this outline");
+    }
   }
 };
 
@@ -485,37 +393,31 @@ std::unique_ptr<TDCollection> TRoofSkeletonMaker::MakeSkeleton(const TPolygon& a
   W = std::make_unique<TWork>();
   TWork& w = *W;
   w.ReturnLines = std::make_unique<TDCollection>(10, 10);
-  w.CalcEdges = true;
-  if (anOutLine.PointCount() < 3) {
+  double minX = kNever, minY = kNever, maxX = -kNever, maxY = -kNever;
+  for (int i = 0; i < anOutLine.PointCount(); ++i) {
+    const RPoint2D p = anOutLine.Point(i)->CoordToPoint();
+    minX = std::min(minX, p.X), maxX = std::max(maxX, p.X);
+    minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
+  }
+  const double size = anOutLine.PointCount() > 0 ? std::hypot(maxX - minX, maxY - minY) : 0;
+  w.Tol = 1e-9 * size;
+  w.D = 1.1 * size;
+  // The working copy runs counter-clockwise, the inside on the left of every edge, whichever way
+  // the outline was drawn; an outline with no inside has no roof.
+  std::vector<RPoint2D> pts = CornersOf(anOutLine, w.Tol);
+  const double area = pts.size() >= 3 ? SignedArea(pts) : 0;
+  if (!(std::isfinite(area) && std::fabs(area) > w.Tol * size)) {
+    std::unique_ptr<TDCollection> none = std::move(w.ReturnLines);
     W.reset();
-    return std::unique_ptr<TDCollection>(new TDCollection(10, 10));
+    return none;
   }
-  w.Poly = TPolygon::FromCorners(anOutLine);
-  w.Poly->CalculateParameters();
-  w.Box = w.Poly->Extent;
-  w.Box.GrowPercent(10);
-  w.D = std::hypot(w.Box.Width(), w.Box.Height());
+  if (area < 0) std::reverse(pts.begin(), pts.end());
+  w.MakeEdges(pts);
   w.LAV = std::make_unique<TDoubleLinkedList>(true);
-  w.PriorityQ = std::make_unique<TDoubleLinkedList>(false);
-  for (int i = 0; i < anOutLine.PointCount(); ++i) w.LAV->Append(w.NewVertex(Pt(*anOutLine.Point(i))));
-  auto* head = static_cast<TSV*>(w.LAV->Head());
-  w.ForRing(head, [&](TSV* v) { w.Edges(v); });
-  w.ForRing(head, [&](TSV* v) { w.Angles(v); });
-  w.ForRing(head, [&](TSV* v) { w.MakeBisector(v); });
-  w.ForRing(head, [&](TSV* v) { w.IntersectCalc(v); });
-  for (long n = 0; w.PriorityQ->Count() > 0; ++n) {
-    auto* I = static_cast<TIntersection*>(w.PriorityQ->Head());
-    if (n >= kMaxEvents) {
-      w.Report("Unable to complete the roof lines of this outline");
-      break;
-    }
-    if (I->SplitEvent)
-      w.SplitStep(*I);
-    else
-      w.EdgeStep(*I);
-    w.PriorityQ->Delete(I);
-  }
-  w.PriorityQ->Clear();
+  const int n = int(pts.size());
+  for (int i = 0; i < n; ++i) w.LAV->Append(w.NewVertex(pts[std::size_t(i)], (i + n - 1) % n, i));
+  w.Rings.push_back(static_cast<TSV*>(w.LAV->Head()));
+  w.Run();
   std::unique_ptr<TDCollection> result = std::move(w.ReturnLines);
   W.reset();
   return result;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -256,4 +258,120 @@ TEST(RoofSkeletonTest, DegenerateAndIrregularOutlinesEnd) {
     const std::vector<Seg> s = Skeleton(pts);
     EXPECT_LE(s.size(), std::size_t(4 * n)) << k;
   }
+}
+
+// ---- random outlines checked by a roof checker that does not use the wavefront ------------------
+namespace {
+
+struct TRandom {
+  unsigned long long S;
+  double Next() {
+    S = S * 6364136223846793005ull + 1442695040888963407ull;
+    return double(S >> 11) / double(1ull << 53);
+  }
+};
+
+// Corners round a centre with random radii: deep notches with sharp inside corners.
+std::vector<RPoint2D> StarOutline(TRandom& R, bool EvenAngles) {
+  const int n = 5 + int(R.Next() * 16);
+  std::vector<double> angles;
+  // Random angles stay within a half turn of each other, or the outline could cross itself.
+  for (double gap = 4; gap > 3;) {
+    angles.clear();
+    for (int i = 0; i < n; ++i)
+      angles.push_back(EvenAngles ? 2 * std::numbers::pi * (i + 0.6 * R.Next()) / n : 2 * std::numbers::pi * R.Next());
+    std::sort(angles.begin(), angles.end());
+    gap = angles[0] + 2 * std::numbers::pi - angles.back();
+    for (int i = 1; i < n; ++i) gap = std::max(gap, angles[std::size_t(i)] - angles[std::size_t(i) - 1]);
+  }
+  std::vector<RPoint2D> pts;
+  for (double a : angles) {
+    const double r = 1000 + 9000 * R.Next();
+    pts.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  return pts;
+}
+
+bool Cross(const RPoint2D& A, const RPoint2D& B, const RPoint2D& C, const RPoint2D& D) {
+  auto side = [](const RPoint2D& P, const RPoint2D& Q, const RPoint2D& X) {
+    return (Q.X - P.X) * (X.Y - P.Y) - (Q.Y - P.Y) * (X.X - P.X);
+  };
+  return side(A, B, C) * side(A, B, D) < 0 && side(C, D, A) * side(C, D, B) < 0;
+}
+
+// Random corners joined in a random order, crossings undone by reversing the run between them:
+// outlines of any shape, not only those seen whole from one point.
+std::vector<RPoint2D> UntangledOutline(TRandom& R) {
+  const int n = 5 + int(R.Next() * 12);
+  std::vector<RPoint2D> pts;
+  for (int i = 0; i < n; ++i) pts.push_back({10000 * R.Next(), 7000 * R.Next()});
+  for (bool again = true; again;) {
+    again = false;
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 2; j < n; ++j) {
+        if (i == 0 && j == n - 1) continue;
+        if (Cross(pts[i], pts[i + 1], pts[j], pts[(j + 1) % n])) {
+          std::reverse(pts.begin() + i + 1, pts.begin() + j + 1);
+          again = true;
+        }
+      }
+  }
+  return pts;
+}
+
+std::string Number(double V) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.17g ", V);
+  return b;
+}
+
+std::string CaseLine(const std::string& Name, const std::vector<RPoint2D>& Pts) {
+  std::string s = Name + " |";
+  for (const RPoint2D& p : Pts) s += " " + Number(p.X) + Number(p.Y);
+  s += "|";
+  for (const Seg& g : Skeleton(Pts)) s += " " + Number(g.A.X) + Number(g.A.Y) + Number(g.B.X) + Number(g.B.Y);
+  return s + "\n";
+}
+
+int CorpusSize() {
+  const char* n = std::getenv("MV_ROOF_CORPUS");
+  return n ? std::max(1, std::atoi(n)) : 150;
+}
+
+}  // namespace
+
+// Every roof must be one surface of equal-pitch planes, one plane per edge, rising from the eave:
+// checked for random outlines with deep notches, outlines of any shape, either direction.
+TEST(RoofSkeletonTest, RandomOutlinesMakeOneRoofSurface) {
+  const std::string file = std::string(MV_BINARY_DIR) + "/roof_skeleton_corpus.txt";
+  {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    TRandom r{2026};
+    const int n = CorpusSize();
+    std::string all;
+    for (int k = 0; k < n; ++k) {
+      all += CaseLine("star " + std::to_string(k), StarOutline(r, true));
+      all += CaseLine("fan " + std::to_string(k), StarOutline(r, false));
+      std::vector<RPoint2D> any = UntangledOutline(r);
+      all += CaseLine("any " + std::to_string(k), any);
+      if (k % 4 == 0) {
+        std::reverse(any.begin(), any.end());
+        all += CaseLine("any clockwise " + std::to_string(k), any);
+      }
+    }
+    std::fputs(all.c_str(), f);
+    std::fclose(f);
+  }
+  const std::string cmd = "/usr/bin/python3 " + std::string(MV_SOURCE_DIR) +
+                          "/application/tests/roof_skeleton_check.py " + file + " > " + file + ".out 2>&1";
+  const int rc = std::system(cmd.c_str());
+  std::string out;
+  if (std::FILE* f = std::fopen((file + ".out").c_str(), "r")) {
+    char b[4096];
+    for (std::size_t k; (k = std::fread(b, 1, sizeof b, f)) > 0;) out.append(b, k);
+    std::fclose(f);
+  }
+  EXPECT_EQ(rc, 0) << out;
+  std::printf("%s", out.substr(out.rfind("checked")).c_str());
 }
