@@ -75,7 +75,7 @@ class TRoofSkeletonMaker {
   TRoofSkeletonMaker& operator=(const TRoofSkeletonMaker&) = delete;
 
   // The roof lines of the outline's straight skeleton (the caller owns the collection and its
-  // lines). The outline is expected to run counter-clockwise and is not changed.
+  // lines). The outline may run either way round and is not changed.
   std::unique_ptr<TDCollection> MakeSkeleton(const TPolygon& anOutLine);
 
  private:

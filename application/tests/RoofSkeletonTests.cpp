@@ -131,6 +131,8 @@ TEST(RoofSkeletonTest, OutlinesWithReflexCorners) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     ExpectSameSegments(Skeleton(c.Outline), c.Roof, 1e-6);
+    // Drawn the other way round, the same roof.
+    ExpectSameSegments(Skeleton({c.Outline.rbegin(), c.Outline.rend()}), c.Roof, 1e-6);
   }
 }
 
@@ -239,9 +241,10 @@ TEST(RoofSkeletonTest, SplitsAtTheSameOffsetAsTheirNeighbours) {
 TEST(RoofSkeletonTest, DegenerateAndIrregularOutlinesEnd) {
   EXPECT_TRUE(Skeleton({{0, 0}}).empty());
   EXPECT_TRUE(Skeleton({{0, 0}, {10, 0}}).empty());
-  Skeleton({{0, 0}, {10, 0}, {20, 0}});              // collinear
-  Skeleton({{0, 0}, {10, 0}, {10, 0}, {10, 10}});    // a repeated point
-  Skeleton({{0, 0}, {0, 10}, {10, 10}, {10, 0}});    // clockwise
+  EXPECT_TRUE(Skeleton({{0, 0}, {10, 0}, {20, 0}}).empty());  // no inside, no roof
+  // A repeated corner counts once.
+  const RPoint2D in{5 * std::sqrt(2.0), 10 - 5 * std::sqrt(2.0)};
+  ExpectSameSegments(Skeleton({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}}), {{{0, 0}, in}, {{10, 0}, in}, {{10, 10}, in}});
   // Star-shaped outlines with random radii.
   unsigned seed = 12345;
   auto rnd = [&] {
@@ -258,6 +261,12 @@ TEST(RoofSkeletonTest, DegenerateAndIrregularOutlinesEnd) {
     const std::vector<Seg> s = Skeleton(pts);
     EXPECT_LE(s.size(), std::size_t(4 * n)) << k;
   }
+  // Corners joined in a random order: edges that cross.
+  for (int k = 0; k < 100; ++k) {
+    std::vector<RPoint2D> pts;
+    for (int i = 0; i < 4 + k % 30; ++i) pts.push_back({10000 * rnd(), 10000 * rnd()});
+    Skeleton(pts);
+  }
 }
 
 // ---- random outlines checked by a roof checker that does not use the wavefront ------------------
@@ -273,7 +282,7 @@ struct TRandom {
 
 // Corners round a centre with random radii: deep notches with sharp inside corners.
 std::vector<RPoint2D> StarOutline(TRandom& R, bool EvenAngles) {
-  const int n = 5 + int(R.Next() * 16);
+  const int n = R.Next() < 0.1 ? 30 + int(R.Next() * 40) : 5 + int(R.Next() * 16);
   std::vector<double> angles;
   // Random angles stay within a half turn of each other, or the outline could cross itself.
   for (double gap = 4; gap > 3;) {
@@ -319,6 +328,35 @@ std::vector<RPoint2D> UntangledOutline(TRandom& R) {
   return pts;
 }
 
+// Square-cornered columns of a few set widths and heights, turned by a random angle: many
+// corners meet at once and many edges run in line.
+std::vector<RPoint2D> StepsOutline(TRandom& R) {
+  const int cols = 2 + int(R.Next() * 6);
+  std::vector<double> xs{0}, hs;
+  for (int i = 0; i < cols; ++i) {
+    xs.push_back(xs.back() + 3000 + 1000 * int(R.Next() * 2));
+    hs.push_back(3000 + 1000 * int(R.Next() * 4));
+  }
+  std::vector<RPoint2D> pts{{0, 0}, {xs.back(), 0}};
+  for (int i = cols - 1; i >= 0; --i) {
+    pts.push_back({xs[std::size_t(i) + 1], hs[std::size_t(i)]});
+    pts.push_back({xs[std::size_t(i)], hs[std::size_t(i)]});
+  }
+  const double a = R.Next() < 0.5 ? 0 : 2 * std::numbers::pi * R.Next();
+  for (RPoint2D& p : pts) p = {p.X * std::cos(a) - p.Y * std::sin(a), p.X * std::sin(a) + p.Y * std::cos(a)};
+  return pts;
+}
+
+// Corners added in the middle of some edges, and the whole outline scaled.
+std::vector<RPoint2D> Reworked(TRandom& R, const std::vector<RPoint2D>& Pts, double Scale) {
+  std::vector<RPoint2D> out;
+  for (std::size_t i = 0; i < Pts.size(); ++i) {
+    out.push_back(Pts[i] * Scale);
+    if (R.Next() < 0.3) out.push_back((Pts[i] + Pts[(i + 1) % Pts.size()]) * (0.5 * Scale));
+  }
+  return out;
+}
+
 std::string Number(double V) {
   char b[32];
   std::snprintf(b, sizeof b, "%.17g ", V);
@@ -335,7 +373,7 @@ std::string CaseLine(const std::string& Name, const std::vector<RPoint2D>& Pts) 
 
 int CorpusSize() {
   const char* n = std::getenv("MV_ROOF_CORPUS");
-  return n ? std::max(1, std::atoi(n)) : 150;
+  return n ? std::max(1, std::atoi(n)) : 100;
 }
 
 }  // namespace
@@ -355,6 +393,9 @@ TEST(RoofSkeletonTest, RandomOutlinesMakeOneRoofSurface) {
       all += CaseLine("fan " + std::to_string(k), StarOutline(r, false));
       std::vector<RPoint2D> any = UntangledOutline(r);
       all += CaseLine("any " + std::to_string(k), any);
+      all += CaseLine("steps " + std::to_string(k), StepsOutline(r));
+      if (k % 3 == 0) all += CaseLine("in line " + std::to_string(k), Reworked(r, StarOutline(r, true), 1));
+      if (k % 5 == 0) all += CaseLine("small " + std::to_string(k), Reworked(r, UntangledOutline(r), 1e-3));
       if (k % 4 == 0) {
         std::reverse(any.begin(), any.end());
         all += CaseLine("any clockwise " + std::to_string(k), any);

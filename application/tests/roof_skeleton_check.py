@@ -33,7 +33,7 @@ def ccw(pts):
 
 
 def check(pts, segs):
-    pts = ccw(pts)
+    pts = ccw([p for i, p in enumerate(pts) if p != pts[i - 1]])
     n = len(pts)
     poly = Polygon(pts)
     if not poly.is_valid:
@@ -43,9 +43,10 @@ def check(pts, segs):
     tol = 1e-5 * size
     edges = [(pts[i], pts[(i + 1) % n]) for i in range(n)]
     boundary = poly.exterior
+    near = poly.buffer(tol)
     for a, b in segs:
         for p in (a, b, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)):
-            if not poly.buffer(tol).contains(Point(p)):
+            if not near.contains(Point(p)):
                 return "line %s-%s leaves the outline" % (a, b)
     if segs:
         ls = [LineString([a, b]) for a, b in segs]
