@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -145,15 +146,25 @@ struct TRoofSkeletonMaker::TWork {
     return v;
   }
 
+  // Visits the ring that holds Start once round until Visit returns true; whether it did.
   template <class F>
-  void ForRing(TSV* Start, F&& Visit) {
+  bool FindInRing(TSV* Start, F&& Visit) {
     TSV* v = Start;
     for (std::size_t n = 0; v && n <= Vertices.size(); ++n) {
+      if (Visit(v)) return true;
       TSV* next = v->NextV();
-      Visit(v);
       if (!next || next == Start) break;
       v = next;
     }
+    return false;
+  }
+
+  template <class F>
+  void ForRing(TSV* Start, F&& Visit) {
+    FindInRing(Start, [&](TSV* v) {
+      Visit(v);
+      return false;
+    });
   }
 
   std::size_t RingSize(TSV* Start) {
@@ -267,8 +278,6 @@ struct TRoofSkeletonMaker::TWork {
     }
     if (m.Spike) {
       // The ridge of the sliver runs from here to the nearer neighbour, on the line of both edges.
-      AddLine(Origin(V), m.Pos);
-      V->Point = std::make_unique<TCoord2D>(m.Pos);
       if (Dist(m.Pos, M(p).Pos) <= Dist(m.Pos, M(s).Pos))
         Merge(R, p, V, M(p).Pos);
       else
@@ -276,14 +285,11 @@ struct TRoofSkeletonMaker::TWork {
       return true;
     }
     if (!IsReflex(V)) return false;
-    bool done = false;
-    ForRing(s, [&](TSV* u) {
-      if (!done && u != V && u != p && OnEdge(V, u)) {
-        Split(R, V, u);
-        done = true;
-      }
+    return FindInRing(s, [&](TSV* u) {
+      if (u == V || u == p || !OnEdge(V, u)) return false;
+      Split(R, V, u);
+      return true;
     });
-    return done;
   }
 
   // Takes every meeting at the present offset, ring by ring, until none is left.
@@ -295,12 +301,7 @@ struct TRoofSkeletonMaker::TWork {
           CloseRing(r);
           break;
         }
-        bool taken = false;
-        TSV* head = Rings[r];
-        ForRing(head, [&](TSV* v) {
-          if (!taken && !v->Processed) taken = TakeEvent(r, v);
-        });
-        if (!taken) break;
+        if (!FindInRing(Rings[r], [&](TSV* v) { return TakeEvent(r, v); })) break;
       }
     }
     return true;
@@ -417,7 +418,11 @@ std::unique_ptr<TDCollection> TRoofSkeletonMaker::MakeSkeleton(const TPolygon& a
   const int n = int(pts.size());
   for (int i = 0; i < n; ++i) w.LAV->Append(w.NewVertex(pts[std::size_t(i)], (i + n - 1) % n, i));
   w.Rings.push_back(static_cast<TSV*>(w.LAV->Head()));
-  w.Run();
+  try {
+    w.Run();
+  } catch (const std::exception&) {
+    w.Report("Unable to complete the roof lines of this outline");
+  }
   std::unique_ptr<TDCollection> result = std::move(w.ReturnLines);
   W.reset();
   return result;

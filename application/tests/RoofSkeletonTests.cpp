@@ -242,6 +242,8 @@ TEST(RoofSkeletonTest, DegenerateAndIrregularOutlinesEnd) {
   EXPECT_TRUE(Skeleton({{0, 0}}).empty());
   EXPECT_TRUE(Skeleton({{0, 0}, {10, 0}}).empty());
   EXPECT_TRUE(Skeleton({{0, 0}, {10, 0}, {20, 0}}).empty());  // no inside, no roof
+  EXPECT_TRUE(Skeleton({{0, 0}, {10, 0}, {std::nan(""), 10}}).empty());
+  EXPECT_TRUE(Skeleton({{0, 0}, {10, 0}, {HUGE_VAL, 10}}).empty());
   // A repeated corner counts once.
   const RPoint2D in{5 * std::sqrt(2.0), 10 - 5 * std::sqrt(2.0)};
   ExpectSameSegments(Skeleton({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}}), {{{0, 0}, in}, {{10, 0}, in}, {{10, 10}, in}});
