@@ -373,6 +373,40 @@ std::string CaseLine(const std::string& Name, const std::vector<RPoint2D>& Pts) 
   return s + "\n";
 }
 
+// Shapes where many corners meet at once or move very fast: thin slits and spikes, combs,
+// crosses, exact stars, long thin strips.
+std::vector<std::vector<RPoint2D>> AwkwardOutlines() {
+  std::vector<std::vector<RPoint2D>> r = {
+      {{0, 0}, {100, 0}, {100, 50}, {50.05, 50}, {50.05, 10}, {49.95, 10}, {49.95, 50}, {0, 50}},
+      {{0, 0}, {100, 0}, {100, 50}, {50.05, 50}, {50, 200}, {49.95, 50}, {0, 50}},
+      {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 30}, {0, 30}, {0, 20}, {-10, 20}, {-10, 10}, {0, 10}},
+      {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 20}, {10, 20}, {10, 30}, {0, 30}},
+      {{0, 0}, {10000, 0}, {10000, 1}, {0, 1}},
+      {{0, 0}, {10000, 0}, {0, 3}},
+      {{0, 0}, {4000, 0}, {4000, 3000}, {3000, 3000}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}},
+  };
+  std::vector<RPoint2D> comb{{0, 0}, {9000, 0}};
+  for (int i = 8; i >= 0; --i) {
+    comb.push_back({i * 1000.0 + 1000, 5000});
+    comb.push_back({i * 1000.0 + 500, 5000});
+    if (i > 0) comb.push_back({i * 1000.0 + 500, 1000}), comb.push_back({i * 1000.0, 1000});
+    else comb.push_back({0, 5000});
+  }
+  r.push_back(comb);
+  for (int n : {5, 8, 12}) {
+    std::vector<RPoint2D> star;
+    for (int i = 0; i < 2 * n; ++i) {
+      const double a = std::numbers::pi * i / n, rad = i % 2 ? 2000 : 5000;
+      star.push_back({rad * std::cos(a), rad * std::sin(a)});
+    }
+    r.push_back(star);
+  }
+  std::vector<RPoint2D> turned;
+  for (const RPoint2D& p : r[6]) turned.push_back({p.X * 0.8 - p.Y * 0.6, p.X * 0.6 + p.Y * 0.8});
+  r.push_back(turned);
+  return r;
+}
+
 int CorpusSize() {
   const char* n = std::getenv("MV_ROOF_CORPUS");
   return n ? std::max(1, std::atoi(n)) : 100;
@@ -383,13 +417,15 @@ int CorpusSize() {
 // Every roof must be one surface of equal-pitch planes, one plane per edge, rising from the eave:
 // checked for random outlines with deep notches, outlines of any shape, either direction.
 TEST(RoofSkeletonTest, RandomOutlinesMakeOneRoofSurface) {
-  const std::string file = std::string(MV_BINARY_DIR) + "/roof_skeleton_corpus.txt";
+  const std::string file = std::string(MV_BINARY_DIR) + "/roof_skeleton_corpus_" + std::to_string(CorpusSize()) + ".txt";
   {
     std::FILE* f = std::fopen(file.c_str(), "w");
     ASSERT_NE(f, nullptr);
     TRandom r{2026};
     const int n = CorpusSize();
     std::string all;
+    int awkward = 0;
+    for (const std::vector<RPoint2D>& pts : AwkwardOutlines()) all += CaseLine("awkward " + std::to_string(awkward++), pts);
     for (int k = 0; k < n; ++k) {
       all += CaseLine("star " + std::to_string(k), StarOutline(r, true));
       all += CaseLine("fan " + std::to_string(k), StarOutline(r, false));
