@@ -22,9 +22,10 @@ namespace {
 
 using TSV = TRoofSkeletonVertex;
 
-// A bad outline must not keep the wavefront going for ever: every step retires at least one
-// vertex or splits a ring into smaller ones, so a sane outline needs far fewer.
-constexpr long kMaxEvents = 200000;
+// A bad outline must not keep the wavefront going for ever: every meeting retires a vertex or
+// parts a ring into smaller ones, and every move of the wavefront ends at a meeting, so a sane
+// outline of n corners needs a few times n of each.
+constexpr long kEventsPerCorner = 20;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 RPoint2D operator*(double K, const RPoint2D& A) { return {K * A.X, K * A.Y}; }
@@ -90,6 +91,7 @@ struct TRoofSkeletonMaker::TWork {
   double Tol = 0;  // points closer than this are one point
   double D = 0;
   long Events = 0;
+  long MaxEvents = 0;
 
   void Report(const char* Msg) {
     if (ModelServices().NotifyUser) ModelServices().NotifyUser(Msg);
@@ -296,12 +298,15 @@ struct TRoofSkeletonMaker::TWork {
   bool TakeEvents() {
     for (std::size_t r = 0; r < Rings.size(); ++r) {
       while (Rings[r]) {
-        if (++Events > kMaxEvents) return false;
+        if (++Events > MaxEvents) return false;
         if (RingSize(Rings[r]) <= 2) {
           CloseRing(r);
           break;
         }
-        if (!FindInRing(Rings[r], [&](TSV* v) { return TakeEvent(r, v); })) break;
+        if (!FindInRing(Rings[r], [&](TSV* v) { return TakeEvent(r, v); })) {
+          --Events;
+          break;
+        }
       }
     }
     return true;
@@ -382,7 +387,7 @@ struct TRoofSkeletonMaker::TWork {
         return;
       }
       MoveTo(t);
-      if (!TakeEvents()) return Report("Unable to complete the roof lines of this outline");
+      if (++Events > MaxEvents || !TakeEvents()) return Report("Unable to complete the roof lines of this outline");
     }
   }
 };
@@ -416,6 +421,7 @@ std::unique_ptr<TDCollection> TRoofSkeletonMaker::MakeSkeleton(const TPolygon& a
   w.MakeEdges(pts);
   w.LAV = std::make_unique<TDoubleLinkedList>(true);
   const int n = int(pts.size());
+  w.MaxEvents = kEventsPerCorner * n + 1000;
   for (int i = 0; i < n; ++i) w.LAV->Append(w.NewVertex(pts[std::size_t(i)], (i + n - 1) % n, i));
   w.Rings.push_back(static_cast<TSV*>(w.LAV->Head()));
   try {
