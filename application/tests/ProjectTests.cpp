@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -536,6 +537,83 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind)
   gui::TControl t(gui::TControlKind::TreeView, "tvProject");
   EXPECT_THROW(Open(Dir / "good.mvp", t), EGetPutError);
   EXPECT_EQ(t.Root().Count(), 0u);
+}
+
+namespace {
+// Damaged data may make the readers tell the user about it (a tool action the configuration lacks,
+// say): every message box is answered OK.
+class TAcceptMessages : public gui::THeadlessDriver {
+ protected:
+  bool TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) override
+  {
+    if (kind != "message") return THeadlessDriver::TakeAnswer(kind, text, answer);
+    answer = std::to_string(gui::mrOk);
+    return true;
+  }
+};
+}  // namespace
+
+// Random damage anywhere in the streams of a saved project is either read or refused with an
+// exception: never a crash, a hang or memory trouble (the sanitizers watch).
+TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused)
+{
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    Populate(*p);
+    AddRoofPlan(*p);
+    p->SaveAll((Dir / "good.mvp").string());
+  }
+  // Every stream as (storage, name); "" is the root.
+  std::vector<std::pair<std::string, std::string>> streams{{"", "Info"}};
+  {
+    TRootStorage root((Dir / "good.mvp").string(), amRead, smExclusive, tmDirect, false);
+    std::vector<std::string> plans;
+    root.ListStorages(plans);
+    for (const std::string& plan : plans) {
+      TStorage s(plan, &root, amRead, tmDirect, false);
+      std::vector<std::string> names;
+      s.ListStreams(names);
+      for (const std::string& n : names) streams.emplace_back(plan, n);
+    }
+  }
+  ASSERT_GE(streams.size(), 7u);
+  const std::vector<std::uint8_t> good = FileBytes(Dir / "good.mvp");
+  std::mt19937 random(20261217);
+  int refused = 0, read = 0;
+  for (int round = 0; round < 150; ++round) {
+    const auto& [plan, name] = streams[std::size_t(round) % streams.size()];
+    SCOPED_TRACE(plan + "/" + name + " round " + std::to_string(round));
+    std::ofstream(Dir / "bad.mvp", std::ios::binary).write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+    {
+      TRootStorage root((Dir / "bad.mvp").string(), amReadWrite, smExclusive, tmTransacted, false);
+      std::unique_ptr<TStorage> owner;
+      if (!plan.empty()) owner = std::make_unique<TStorage>(plan, &root, amReadWrite, tmDirect, false);
+      TStorage& parent = owner ? *owner : root;
+      std::vector<std::uint8_t> bytes;
+      ASSERT_TRUE(ReadStreamBytes(parent, name, bytes));
+      if (bytes.empty()) continue;
+      const int hits = 1 + int(random() % 4);
+      for (int i = 0; i < hits; ++i) bytes[random() % bytes.size()] = std::uint8_t(random());
+      if (random() % 5 == 0) bytes.resize(random() % bytes.size());
+      WriteStreamIfChanged(parent, name, bytes);
+      owner.reset();
+      root.Commit();
+    }
+    gui::TControl t(gui::TControlKind::TreeView, "tvProject");
+    TAcceptMessages messages;
+    try {
+      auto p = Open(Dir / "bad.mvp", t);
+      ++read;
+    } catch (const std::exception& e) {
+      ++refused;
+      EXPECT_NE(std::string(e.what()), "");
+      EXPECT_EQ(t.Root().Count(), 0u);
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(read, 0);  // some damage lands in values any reader accepts
 }
 
 namespace {
