@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -189,6 +190,22 @@ TEST_F(PlanTest, CopyAndPasteWallsWithTheirFrames)
   TDStream cut(std::make_unique<TMemoryStream>(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 10)), false);
   EXPECT_THROW(other.Paste(cut, nullptr), EGetPutError);
   EXPECT_EQ(other.Drawing().Count(), 1);
+
+  // Clipboard data is outside input: damaged anywhere, it is pasted whole or refused whole.
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::uint8_t> bad = bytes;
+    for (int i = 0, n = 1 + int(random() % 3); i < n; ++i) bad[random() % bad.size()] = std::uint8_t(random());
+    const int before = other.Drawing().Count();
+    TDStream damaged(std::make_unique<TMemoryStream>(bad), false);
+    std::vector<TObject2D*> pasted;
+    try {
+      other.Paste(damaged, &pasted);
+    } catch (const std::exception&) {
+      EXPECT_EQ(other.Drawing().Count(), before) << round;
+      EXPECT_TRUE(pasted.empty()) << round;
+    }
+  }
 }
 
 TEST_F(PlanTest, StudMarksExplicitToolsAndLayers)
