@@ -34,6 +34,34 @@ inline bool textCompareArg(std::span<automation::Variant> args, std::size_t i) {
   return mode == 1;
 }
 
+// A length or count argument that may not be negative.
+inline std::size_t countArg(std::span<automation::Variant> args, std::size_t i) {
+  int32_t n = automation::toLong(arg(args, i));
+  if (n < 0) invalidCall();
+  return static_cast<std::size_t>(n);
+}
+
+// The arguments of InStr and InStrB: (s1, s2) or (start, s1, s2[, compare]). False when either
+// text is Null (the answer is then Null); a Null start is "Invalid use of Null", one below 1 an
+// invalid call.
+struct SearchArgs {
+  int32_t start = 1;
+  bool text = false;
+  automation::VString hay, needle;
+};
+bool searchArgs(std::span<automation::Variant> args, SearchArgs& out);
+
+// The 1-based answer of a search of needle in hay from the 1-based start, find giving a 0-based
+// position or npos: 0 when start lies past the end, start itself for an empty needle.
+template <class View, class Find>
+int32_t searchPosition(View hay, View needle, int32_t start, Find find) {
+  const std::size_t from = static_cast<std::size_t>(start - 1);
+  if (from > hay.size()) return 0;
+  if (needle.empty()) return start;
+  const std::size_t at = find(hay, needle, from);
+  return at == View::npos ? 0 : static_cast<int32_t>(at + 1);
+}
+
 // Position of needle in hay at or after from (0-based), or npos.
 std::size_t findText(std::u16string_view hay, std::u16string_view needle, std::size_t from, bool text);
 // Last position of needle starting at or before from, or npos.

@@ -16,6 +16,7 @@ using automation::Variant;
 using automation::VString;
 namespace err = automation::err;
 using builtin::arg;
+using builtin::countArg;
 using builtin::given;
 using builtin::invalidCall;
 
@@ -45,12 +46,6 @@ Variant concatText(const Variant& a, const Variant& b) {
 namespace {
 
 VString str(const Variant& v) { return automation::toString(v); }
-
-std::size_t countArg(std::span<Variant> args, std::size_t i) {
-  int32_t n = automation::toLong(arg(args, i));
-  if (n < 0) invalidCall();
-  return static_cast<std::size_t>(n);
-}
 
 void lenB(BuiltinContext&, std::span<Variant> args, Variant& result) {
   if (arg(args, 0).isNull()) {
@@ -112,31 +107,13 @@ std::size_t findBytes(std::string_view hay, std::string_view needle, std::size_t
 
 // InStrB(s1, s2) or InStrB(start, s1, s2[, compare]): a byte position, 0 when absent.
 void inStrB(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  std::size_t first = args.size() >= 3 ? 1 : 0;
-  int32_t start = 1;
-  if (first == 1) {
-    if (arg(args, 0).isNull()) throw automation::AutomationError(err::InvalidUseOfNull);
-    start = automation::toLong(arg(args, 0));
-    if (start < 1) invalidCall();
-  }
-  bool text = builtin::textCompareArg(args, 3);
-  if (arg(args, first).isNull() || arg(args, first + 1).isNull()) {
+  builtin::SearchArgs a;
+  if (!builtin::searchArgs(args, a)) {
     result = Variant::null();
     return;
   }
-  VString hay = str(arg(args, first)), needle = str(arg(args, first + 1));
-  std::string_view h = bytesOf(hay), n = bytesOf(needle);
-  std::size_t from = static_cast<std::size_t>(start - 1);
-  if (from > h.size()) {
-    result = Variant(int32_t{0});
-    return;
-  }
-  if (n.empty()) {
-    result = Variant(start);
-    return;
-  }
-  std::size_t at = findBytes(h, n, from, text);
-  result = Variant(at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1));
+  auto find = [&](std::string_view h, std::string_view n, std::size_t from) { return findBytes(h, n, from, a.text); };
+  result = Variant(builtin::searchPosition(bytesOf(a.hay), bytesOf(a.needle), a.start, find));
 }
 
 void ascB(BuiltinContext&, std::span<Variant> args, Variant& result) {

@@ -15,6 +15,7 @@ using automation::Variant;
 using automation::VString;
 namespace err = automation::err;
 using builtin::arg;
+using builtin::countArg;
 using builtin::given;
 using builtin::invalidCall;
 using builtin::longArg;
@@ -61,18 +62,25 @@ int compareText(std::u16string_view a, std::u16string_view b, bool text) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+bool searchArgs(std::span<Variant> args, SearchArgs& out) {
+  const std::size_t first = args.size() >= 3 ? 1 : 0;
+  if (first == 1) {
+    if (arg(args, 0).isNull()) throw automation::AutomationError(err::InvalidUseOfNull);
+    out.start = automation::toLong(arg(args, 0));
+    if (out.start < 1) invalidCall();
+  }
+  out.text = textCompareArg(args, 3);
+  if (arg(args, first).isNull() || arg(args, first + 1).isNull()) return false;
+  out.hay = automation::toString(arg(args, first));
+  out.needle = automation::toString(arg(args, first + 1));
+  return true;
+}
+
 }  // namespace builtin
 
 namespace {
 
 VString str(const Variant& v) { return automation::toString(v); }
-
-// A length or count argument that may not be negative.
-std::size_t countArg(std::span<Variant> args, std::size_t i) {
-  int32_t n = automation::toLong(arg(args, i));
-  if (n < 0) invalidCall();
-  return static_cast<std::size_t>(n);
-}
 
 VString repeated(std::size_t n, char16_t c) {
   VString out = VString::withCapacity(n);
@@ -118,32 +126,17 @@ void midOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
   result = from >= s.size() ? Variant(u"") : Variant(s.view().substr(from, n));
 }
 
+// InStr(s1, s2) or InStr(start, s1, s2[, compare])
 void inStr(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  // InStr(s1, s2) or InStr(start, s1, s2[, compare])
-  std::size_t first = args.size() >= 3 ? 1 : 0;
-  int32_t start = 1;
-  if (first == 1) {
-    if (arg(args, 0).isNull()) throw automation::AutomationError(err::InvalidUseOfNull);
-    start = automation::toLong(arg(args, 0));
-    if (start < 1) invalidCall();
-  }
-  bool text = builtin::textCompareArg(args, 3);
-  if (arg(args, first).isNull() || arg(args, first + 1).isNull()) {
+  builtin::SearchArgs a;
+  if (!builtin::searchArgs(args, a)) {
     result = Variant::null();
     return;
   }
-  VString hay = str(arg(args, first)), needle = str(arg(args, first + 1));
-  std::size_t from = static_cast<std::size_t>(start - 1);
-  if (from > hay.size()) {
-    result = Variant(int32_t{0});
-    return;
-  }
-  if (needle.empty()) {
-    result = Variant(start);
-    return;
-  }
-  std::size_t at = builtin::findText(hay, needle, from, text);
-  result = Variant(at == std::u16string_view::npos ? 0 : static_cast<int32_t>(at + 1));
+  auto find = [&](std::u16string_view h, std::u16string_view n, std::size_t from) {
+    return builtin::findText(h, n, from, a.text);
+  };
+  result = Variant(builtin::searchPosition(a.hay.view(), a.needle.view(), a.start, find));
 }
 
 void inStrRev(BuiltinContext&, std::span<Variant> args, Variant& result) {
