@@ -39,6 +39,10 @@ std::string Num(double V) {
 }
 }
 
+double TFace::RoofEdgeHeightDegs(double PitchInDegs, double Eave, double PitchingElevation) {
+  return RoofEdgeHeight(ClampPitch(PitchInDegs) * kDegToRad, Eave, PitchingElevation);
+}
+
 double TFace::ClampPitch(double Degs) {
   if (Degs < MinPitch) return 0;
   if (Degs > MaxPitch) return MaxPitch;

@@ -6,6 +6,7 @@
 
 #include "Polygon.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,6 +43,12 @@ class TFace : public TPolygon {
   void Store(TDStream& S) const;
 
   static double ClampPitch(double Degs);
+  // The height on the reference edge of a roof plane fixed by the eave distance in from that edge
+  // and the height at the pitching line.
+  static double RoofEdgeHeight(double PitchInRads, double Eave, double PitchingElevation) {
+    return PitchingElevation - std::tan(PitchInRads) * Eave;
+  }
+  static double RoofEdgeHeightDegs(double PitchInDegs, double Eave, double PitchingElevation);
 
   virtual void SetDegsPitch(double Value);
   virtual void SetRadsPitch(double Value);

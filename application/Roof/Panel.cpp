@@ -19,10 +19,6 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // The height of the plane on the reference edge of a roof plane given by its pitching line.
-double RoofLocalElevation(double PitchInDegs, double Eave, double PitchingElevation) {
-  return PitchingElevation - std::tan(TFace::ClampPitch(PitchInDegs) * kDegToRad) * Eave;
-}
-
 double Dist(const TCoord2D& A, const TCoord2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 
 }  // namespace
@@ -328,14 +324,14 @@ void TPanelObject::Draw(TCADDraw& aCAD) {
 // ---- roof, ceiling and floor panels ------------------------------------------------------------------
 
 TRoofPanel::TRoofPanel(const TCoord2D& aCoord, double aPitchInDegs, double aEave, double aPitchingElevation)
-    : TPanelObject(aCoord, pkRoofPanel, aPitchInDegs, RoofLocalElevation(aPitchInDegs, aEave, aPitchingElevation)),
+    : TPanelObject(aCoord, pkRoofPanel, aPitchInDegs, RoofEdgeHeightDegs(aPitchInDegs, aEave, aPitchingElevation)),
       FEave(aEave), FPitchingElevation(aPitchingElevation) {
   SetName(PanelFrameNames().RoofPanel);
   if (GetFrame()) GetFrame()->Text = GetText();
 }
 
 TRoofPanel::TRoofPanel(const TObject2D& aPoly, double aPitchInDegs, double aEave, double aPitchingElevation)
-    : TPanelObject(aPoly, pkRoofPanel, aPitchInDegs, RoofLocalElevation(aPitchInDegs, aEave, aPitchingElevation)),
+    : TPanelObject(aPoly, pkRoofPanel, aPitchInDegs, RoofEdgeHeightDegs(aPitchInDegs, aEave, aPitchingElevation)),
       FEave(aEave), FPitchingElevation(aPitchingElevation) {
   SetName(PanelFrameNames().RoofPanel);
   if (GetFrame()) GetFrame()->Text = GetText();
@@ -357,7 +353,7 @@ void TRoofPanel::Store(TDStream& S) const {
 }
 
 void TRoofPanel::UpdateLocalElevation() {
-  LocalElevationOffset = FPitchingElevation - std::tan(PitchInRads()) * FEave;
+  LocalElevationOffset = RoofEdgeHeight(PitchInRads(), FEave, FPitchingElevation);
   SetFrameElevation();
 }
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr char kDefaults[] = "Panel Defaults";
 
-double RoofLocalElevation(double PitchInDegs, double Eave, double PitchingElevation) {
-  return PitchingElevation - std::tan(TFace::ClampPitch(PitchInDegs) * std::numbers::pi / 180.0) * Eave;
-}
-
 // A typed length: a finite number.
 bool NumberFromText(std::string_view Text, double& Value) {
   double v = 0;
@@ -29,14 +25,14 @@ bool NumberFromText(std::string_view Text, double& Value) {
 // ---- roof faces ------------------------------------------------------------------------------------
 
 TRoofFace::TRoofFace(const TCoord2D& aCoord, double aPitchInDegs, double aEave, double aPitchingElevation)
-    : TFace(aCoord, aPitchInDegs, RoofLocalElevation(aPitchInDegs, aEave, aPitchingElevation)),
+    : TFace(aCoord, aPitchInDegs, RoofEdgeHeightDegs(aPitchInDegs, aEave, aPitchingElevation)),
       FEave(aEave), FPitchingElevation(aPitchingElevation) {
   SetName(TranslateText("RFace"));
   CalculateParameters();
 }
 
 TRoofFace::TRoofFace(const TObject2D& aPoly, double aPitchInDegs, double aEave, double aPitchingElevation)
-    : TFace(aPoly, aPitchInDegs, RoofLocalElevation(aPitchInDegs, aEave, aPitchingElevation)),
+    : TFace(aPoly, aPitchInDegs, RoofEdgeHeightDegs(aPitchInDegs, aEave, aPitchingElevation)),
       FEave(aEave), FPitchingElevation(aPitchingElevation) {
   SetName(TranslateText("RFace"));
   CalculateParameters();
@@ -56,7 +52,7 @@ void TRoofFace::Store(TDStream& S) const {
 }
 
 void TRoofFace::UpdateLocalElevation() {
-  LocalElevationOffset = FPitchingElevation - std::tan(PitchInRads()) * FEave;
+  LocalElevationOffset = RoofEdgeHeight(PitchInRads(), FEave, FPitchingElevation);
 }
 
 void TRoofFace::SetEave(double Value) {
