@@ -9,6 +9,7 @@
 #include "ModelVRML.h"
 #include "Plan.h"
 #include "Polygon.h"
+#include "ScratchSettings.h"
 #include "WallObject.h"
 
 #include <cstdlib>
@@ -100,12 +101,8 @@ class ModelVRMLTest : public FramingTest {
  protected:
   void SetUp() override
   {
-    std::string t = (fs::temp_directory_path() / "vrmltest-XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    Dir = t;
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) OldConfig = old;
-    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
-    ResetAppSettings();
+    Scratch = std::make_unique<TScratchSettings>("vrmltest");
+    Dir = Scratch->Dir();
     FramingTest::SetUp();
     RegisterFrameTypes();
     Project.Config = Config.get();
@@ -116,9 +113,7 @@ class ModelVRMLTest : public FramingTest {
   {
     P.reset();
     FramingTest::TearDown();
-    ResetAppSettings();
-    OldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
-    fs::remove_all(Dir);
+    Scratch.reset();
   }
   TWallObject* Wall(const RPoint2D& S, const RPoint2D& E, const char* Name)
   {
@@ -171,8 +166,8 @@ class ModelVRMLTest : public FramingTest {
 
   TTestProject Project;
   std::unique_ptr<TPlan> P;
+  std::unique_ptr<TScratchSettings> Scratch;
   fs::path Dir;
-  std::string OldConfig;
 };
 
 TEST_F(ModelVRMLTest, EmptyPlanIsANamedTransformWithNoChildren)

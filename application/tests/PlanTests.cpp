@@ -4,10 +4,11 @@
 
 #include "AppSettings.h"
 #include "ByteStream.h"
-#include "Line2D.h"
 #include "Frame.h"
+#include "Line2D.h"
 #include "Plan.h"
 #include "Routes.h"
+#include "ScratchSettings.h"
 #include "Utf8Ini.h"
 #include "Version.h"
 #include "WallObject.h"
@@ -35,12 +36,8 @@ class PlanTest : public FramingTest {
  protected:
   void SetUp() override
   {
-    std::string t = (fs::temp_directory_path() / "plantest-XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    Dir = t;
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) OldConfig = old;
-    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
-    ResetAppSettings();
+    Scratch = std::make_unique<TScratchSettings>("plantest");
+    Dir = Scratch->Dir();
     FramingTest::SetUp();
     Project.Config = Config.get();
     P = std::make_unique<TPlan>(&Project, 1);
@@ -50,9 +47,7 @@ class PlanTest : public FramingTest {
   {
     P.reset();
     FramingTest::TearDown();
-    ResetAppSettings();
-    OldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
-    fs::remove_all(Dir);
+    Scratch.reset();
   }
   TWallObject* Wall(const RPoint2D& S, const RPoint2D& E, const char* Name = "W")
   {
@@ -62,8 +57,8 @@ class PlanTest : public FramingTest {
 
   TTestProject Project;
   std::unique_ptr<TPlan> P;
+  std::unique_ptr<TScratchSettings> Scratch;
   fs::path Dir;
-  std::string OldConfig;
 };
 
 TEST_F(PlanTest, FramesJoinAndLeaveWithTheirWalls)

@@ -12,13 +12,14 @@
 #include "Frame.h"
 #include "JobInfo.h"
 #include "MainWindowServices.h"
+#include "Panel.h"
 #include "Plan.h"
 #include "Project.h"
 #include "ProjectFile.h"
 #include "ProjectProperties.h"
-#include "Panel.h"
 #include "Rect2D.h"
 #include "Roof.h"
+#include "ScratchSettings.h"
 #include "Version.h"
 #include "WallObject.h"
 
@@ -69,12 +70,8 @@ class ProjectTest : public FramingTest {
  protected:
   void SetUp() override
   {
-    std::string t = (fs::temp_directory_path() / "projecttest-XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    Dir = t;
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) OldConfig = old;
-    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
-    ResetAppSettings();
+    Scratch = std::make_unique<TScratchSettings>("projecttest");
+    Dir = Scratch->Dir();
     FramingTest::SetUp();
     NewProjectDefaults().Clear();
     NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");
@@ -93,9 +90,7 @@ class ProjectTest : public FramingTest {
     NewProjectDefaults().Clear();
     ProjectConfigs().Clear();
     FramingTest::TearDown();
-    ResetAppSettings();
-    OldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
-    fs::remove_all(Dir);
+    Scratch.reset();
   }
 
   std::unique_ptr<TProject> NewProject(gui::TControl& Tree)
@@ -156,8 +151,8 @@ class ProjectTest : public FramingTest {
   }
 
   TFakeMainWindow Main;
+  std::unique_ptr<TScratchSettings> Scratch;
   fs::path Dir;
-  std::string OldConfig;
 };
 
 TEST_F(ProjectTest, KindTextsAndNewProjectConfigurations)

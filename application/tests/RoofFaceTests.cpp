@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "RoofFace.h"
+#include "ScratchSettings.h"
 #include "Utf8Ini.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,13 @@ constexpr double kDeg = std::numbers::pi / 180;
 class RoofFaceTest : public RoofTest {
  protected:
   void SetUp() override {
-    std::string t = (fs::temp_directory_path() / "rooffacetest-XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    Dir = t;
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) OldConfig = old;
-    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
-    ResetAppSettings();
+    Scratch = std::make_unique<TScratchSettings>("rooffacetest");
+    Dir = Scratch->Dir();
     RoofTest::SetUp();
   }
   void TearDown() override {
     RoofTest::TearDown();
-    ResetAppSettings();
-    OldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", OldConfig.c_str(), 1);
-    fs::remove_all(Dir);
+    Scratch.reset();
   }
   std::unique_ptr<TRoofFace> RoofFace(double Pitch, double Eave, double PitchingElevation) {
     return std::make_unique<TRoofFace>(*Outline({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}}), Pitch, Eave,
@@ -44,8 +39,8 @@ class RoofFaceTest : public RoofTest {
   std::unique_ptr<TCeilingFace> CeilingFace(double Pitch, double Elevation) {
     return std::make_unique<TCeilingFace>(*Outline({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}}), Pitch, Elevation);
   }
+  std::unique_ptr<TScratchSettings> Scratch;
   fs::path Dir;
-  std::string OldConfig;
 };
 
 }  // namespace
