@@ -4,6 +4,7 @@
 
 #include "ByteStream.h"
 #include "CADDraw.h"
+#include "FakeProperties.h"
 #include "Coord2D.h"
 #include "RecordingCanvas.h"
 #include "Coord3D.h"
@@ -216,33 +217,6 @@ TEST_F(FaceTest, LabelReadsUprightAlongTheReferenceEdge) {
   // Centred on the middle of the edge.
   EXPECT_NEAR(t->Point(0)->X + t->GetTextLen() / 2, 2000, 1e-6);
 }
-
-namespace {
-
-// The dialog's fields as plain values.
-class TFields : public IObjectProperties {
- public:
-  std::map<std::string, std::string, std::less<>> Values;
-  std::map<std::string, std::string, std::less<>> Captions;
-  int Invalidated = 0;
-  void AddButton(std::string_view, std::function<void()>) override {}
-  void AddField(std::string_view Key, std::string_view Caption, bool, std::string_view Value) override {
-    Values[std::string(Key)] = Value;
-    Captions[std::string(Key)] = Caption;
-  }
-  void AddLabel(std::string_view, std::string_view, std::string_view) override {}
-  std::string GetFieldValue(std::string_view Key) override {
-    auto it = Values.find(Key);
-    return it == Values.end() ? std::string() : it->second;
-  }
-  std::string GetLabelValue(std::string_view) override { return {}; }
-  void InvalidateFields() override { ++Invalidated; }
-  void SetFieldValue(std::string_view Key, std::string_view Value) override { Values[std::string(Key)] = Value; }
-  void SetLabelValue(std::string_view, std::string_view) override {}
-  void SetOnPropertyChanged(std::function<void(IObjectProperties&, std::string_view)>) override {}
-};
-
-}  // namespace
 
 TEST_F(FaceTest, TypedPitchIsHeldToItsRangeAndBadTextKeepsIt) {
   struct {

@@ -5,6 +5,7 @@
 #include "FramingFixture.h"
 
 #include "ByteStream.h"
+#include "FakeProperties.h"
 #include "Coord2D.h"
 #include "Polygon.h"
 #include "RoofTypes.h"
@@ -51,27 +52,3 @@ class RoofTest : public FramingTest {
   }
 };
 
-// The property dialog as a map of field values; buttons are kept to be pressed.
-class TFields : public IObjectProperties {
- public:
-  std::map<std::string, std::string, std::less<>> Values;
-  std::map<std::string, std::string, std::less<>> Captions;
-  std::map<std::string, std::function<void()>, std::less<>> Buttons;
-  void AddButton(std::string_view Caption, std::function<void()> OnClick) override {
-    Buttons[std::string(Caption)] = std::move(OnClick);
-  }
-  void AddField(std::string_view Key, std::string_view Caption, bool, std::string_view Value) override {
-    Values[std::string(Key)] = Value;
-    Captions[std::string(Key)] = Caption;
-  }
-  void AddLabel(std::string_view, std::string_view, std::string_view) override {}
-  std::string GetFieldValue(std::string_view Key) override {
-    auto it = Values.find(Key);
-    return it == Values.end() ? std::string() : it->second;
-  }
-  std::string GetLabelValue(std::string_view) override { return {}; }
-  void InvalidateFields() override {}
-  void SetFieldValue(std::string_view Key, std::string_view Value) override { Values[std::string(Key)] = Value; }
-  void SetLabelValue(std::string_view, std::string_view) override {}
-  void SetOnPropertyChanged(std::function<void(IObjectProperties&, std::string_view)>) override {}
-};
