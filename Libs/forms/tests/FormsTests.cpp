@@ -7,7 +7,7 @@
 #include "AboutBox.h"
 #include "FileNameUtils.h"
 #include "Headless.h"
-#include "InspectorGrid.h"
+#include "PropertyGrid.h"
 #include "TabbedDialog.h"
 #include "ValueListEditor.h"
 #include "Translation.h"

@@ -10,7 +10,7 @@
 #include "AboutBox.h"
 #include "Actions.h"
 #include "DropDownToolbar.h"
-#include "InspectorGrid.h"
+#include "PropertyGrid.h"
 #include "QtBackend.h"
 #include "TabbedDialog.h"
 #include "WizardDialog.h"

@@ -1,4 +1,4 @@
-#include "InspectorGrid.h"
+#include "PropertyGrid.h"
 
 using namespace gui;
 
