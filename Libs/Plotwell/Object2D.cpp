@@ -34,6 +34,15 @@ std::string TranslateText(std::string_view Text) {
   return t ? t(Text) : std::string(Text);
 }
 
+void ShowUserMessage(std::string_view Text, TMessageKind Kind) {
+  if (const auto& show = ModelServices().ShowMessage) show(Text, Kind);
+}
+
+bool ConfirmWithUser(std::string_view Question, bool Default) {
+  const auto& ask = ModelServices().Confirm;
+  return ask ? ask(Question, Default) : Default;
+}
+
 namespace {
 
 std::unordered_map<std::type_index, std::string>& EntityClassNames() {

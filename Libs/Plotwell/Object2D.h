@@ -67,6 +67,9 @@ class IObjectProperties {
       std::function<void(IObjectProperties& Sender, std::string_view PropertyName)> Handler) = 0;
 };
 
+// The kind of a message for the user (its box's icon and caption).
+enum class TMessageKind { Plain, Information, Warning, Error };
+
 // What the model asks of the application around it.
 struct TModelServices {
   // A message for the user that must not stop the operation.
@@ -79,9 +82,18 @@ struct TModelServices {
   // The one-line input query (caption, prompt, value in and out): true when
   // the user confirmed. Unset: nothing is asked and the answer is false.
   std::function<bool(std::string_view Caption, std::string_view Prompt, std::string& Value)> InputQuery;
+  // A message the user acknowledges before the operation goes on (a message
+  // box with OK). Unset: nothing is shown.
+  std::function<void(std::string_view Text, TMessageKind Kind)> ShowMessage;
+  // A question answered Yes (true) or No. Unset (a script run, a tool): the
+  // caller's default answer stands.
+  std::function<bool(std::string_view Question, bool Default)> Confirm;
 };
 TModelServices& ModelServices();
 std::string TranslateText(std::string_view Text);
+// Through the services: shows Text, or asks Question (Default when nobody answers).
+void ShowUserMessage(std::string_view Text, TMessageKind Kind);
+bool ConfirmWithUser(std::string_view Question, bool Default);
 
 class TObject2D : public TObject {
  public:

@@ -2,7 +2,7 @@
 
 #include "AppSettings.h"
 #include "ConfigFiles.h"
-#include "gui/Dialogs.h"
+#include "Plotwell/Object2D.h"
 #include "system/Folders.h"
 #include "parser/MorvantaTypes.h"
 #include "sections/Sections.h"
@@ -231,9 +231,9 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
   if (ChamferDetail.empty()) ChamferDetail = DefaultChamfer();
 
   if (ToolActionFiles.empty()) {
-    gui::MessageDlg(WrapText(FormatText(gui::Translate("Configuration file \"%s\" does not contain any tool actions"),
+    ShowUserMessage(WrapText(FormatText(gui::Translate("Configuration file \"%s\" does not contain any tool actions"),
                                         {FileName(false)})),
-                    gui::TMsgDlgType::mtWarning, gui::mbOK);
+                    TMessageKind::Warning);
     return;
   }
   ReadValues(Ini, "TOOL_ACTION_FILES", ToolActionFiles, "ERROR");

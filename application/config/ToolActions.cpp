@@ -13,7 +13,7 @@
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
-#include "gui/Dialogs.h"
+#include "Plotwell/Object2D.h"
 
 #include <algorithm>
 
@@ -350,9 +350,9 @@ void TConfiguration::BuildActions(const std::string& ToolingActions)
     if (ToolActionFiles.empty()) return;
     Name = ToolActionFiles.front();
   } else if (IndexOfText(ToolActionFiles, Name) < 0) {
-    gui::MessageDlg(WrapText(FormatText(gui::Translate("Configuration file \"%s\" does not contain tooling action \"%s\""),
+    ShowUserMessage(WrapText(FormatText(gui::Translate("Configuration file \"%s\" does not contain tooling action \"%s\""),
                                         {FName, Name})),
-                    gui::TMsgDlgType::mtWarning, gui::mbOK);
+                    TMessageKind::Warning);
     return;
   }
   const std::string File = ToolActionFileName(Name);

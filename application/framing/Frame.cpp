@@ -3,7 +3,7 @@
 #include "Plotwell/Circle.h"
 #include "config/Configuration.h"
 #include "config/AppSettings.h"
-#include "gui/Dialogs.h"
+#include "Plotwell/Object2D.h"
 #include "project/FileVersion.h"
 #include "parser/FlagManager.h"
 #include "FrameDisplay.h"
@@ -27,20 +27,6 @@
 #include <cstdio>
 #include <ostream>
 #include <set>
-
-namespace {
-// Frames show the image of their plan's kind: internal walls, trusses, sub floors, miscellaneous.
-int FrameImage(std::uint8_t aPlanKind)
-{
-  switch (aPlanKind) {
-    case pkWall: return 3;
-    case pkRoof: return 4;
-    case pkSubFloor: return 10;
-    case pkMisc: return 11;
-    default: return -1;
-  }
-}
-}  // namespace
 
 TFrameEntities*& BuildingFrameEntities()
 {
@@ -202,7 +188,6 @@ void TFrame::SetOwner(IFrameOwner* aOwner)
     display->SetFrame(this);
   Save();
   CreateNode();
-  if (FTree) FTree->AlphaSort();
 }
 
 void TFrame::Detach()
@@ -216,28 +201,15 @@ void TFrame::Detach()
 
 void TFrame::CreateNode()
 {
-  if (Node || !FTree || !FOwner || !FOwner->PlanNode()) return;
-  Node = &FOwner->PlanNode()->Add(FullName(), static_cast<TProject_Object*>(this));
-  Node->ImageIndex = Node->SelectedIndex = FrameImage(FOwner->PlanKind());
-  UpdateNodeText();
-  UpdateStateImage();
+  TProject_Object* plan = FOwner ? FOwner->PlanObject() : nullptr;
+  if (plan && plan->InTree()) NotifyAdded(plan);
 }
 
-void TFrame::UpdateNodeText()
+std::string TFrame::TreeText()
 {
-  if (!Node) return;
   std::string text = FullName();
   if (TFrame* source = GetCloner()) text += " (" + source->FullName() + ")";
-  Node->Text = text;
-  if (FTree) FTree->TreeChanged();
-}
-
-void TFrame::UpdateStateImage()
-{
-  if (!Node) return;
-  static const int States[] = {5, 6, 7, 14};
-  Node->StateIndex = States[std::uint8_t(FStatus) & 3];
-  if (FTree) FTree->TreeChanged();
+  return text;
 }
 
 void TFrame::Activate()
@@ -604,7 +576,7 @@ bool TFrame::AskKeepChanges()
 {
   const std::string q = FormatText(gui::Translate("Frame %s has been manually altered. Do you wish to keep the changes?"),
                                    {FullName()});
-  return gui::MessageDlg(WrapText(q), gui::TMsgDlgType::mtConfirmation, gui::mbYesNo) == gui::mrYes;
+  return ConfirmWithUser(WrapText(q), false);
 }
 
 namespace {

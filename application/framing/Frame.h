@@ -40,8 +40,8 @@ class IFrameOwner {
   // The plan's storage (which holds the frame streams), the project tree and the plan's node;
   // null for a plan outside a project.
   virtual TStorage* PlanStorage() { return nullptr; }
-  virtual gui::TControl* PlanTree() { return nullptr; }
-  virtual gui::TTreeNode* PlanNode() { return nullptr; }
+  virtual IProjectTreeObserver* PlanTree() { return nullptr; }
+  virtual TProject_Object* PlanObject() { return nullptr; }
   virtual std::uint8_t PlanKind() { return 0; }
 
  protected:
@@ -100,17 +100,18 @@ class TFrame : public TProject_Object, public IFrame {
   // node. With null: its stream and tree node go and it forgets owner, tree and storage.
   void SetOwner(IFrameOwner* aOwner);
   // The plan's storage and the project tree (a plan that was read hands them on).
-  void SetStorageAndTree(TStorage* aStorage, gui::TControl* aTree)
+  void SetStorageAndTree(TStorage* aStorage, IProjectTreeObserver* aTree)
   {
     FStorage = aStorage;
     FTree = aTree;
   }
   // Forgets the plan, its tree and its storage without touching them (the plan is going).
   void Detach();
-  // Once: the node under the plan's node, with the kind's image and the status's state image.
+  // Once, when its plan is in the tree: joins the tree under the plan.
   void CreateNode();
-  // The node shows the full name (for a clone, its source's name too).
-  void UpdateNodeText();
+  // The tree shows the full name (for a clone, its source's name too).
+  std::string TreeText() override;
+  void UpdateNodeText() { NotifyRenamed(); }
   // The entity is highlighted in the plan drawing while the frame's node is selected.
   void Activate() override;
   void Deactivate() override;
@@ -149,7 +150,7 @@ class TFrame : public TProject_Object, public IFrame {
     if (&Item != this && Item.GetCloner() == this) Item.UpdateNodeText();
   }
   std::unique_ptr<TFrame> Clone(TObject2D* newEntity) const;
-  TBuildStatus Status() { return FStatus; }
+  TBuildStatus Status() const { return FStatus; }
   void SetStatus(TBuildStatus Value);
   void SetRebuildFrameStatus();
   bool GetSuppressID() const;
@@ -198,7 +199,7 @@ class TFrame : public TProject_Object, public IFrame {
   TFrameEntities& SourceDrawing();
   void UpdateClonees();
   bool AskKeepChanges();
-  void UpdateStateImage();
+  void UpdateStateImage() { NotifyStateChanged(); }
 
   TFrame* FCloner = nullptr;
   std::unique_ptr<TConfiguration> FConfiguration;

@@ -3,7 +3,7 @@
 #include "Plotwell/CADDraw.h"
 #include "gui/canvas/Canvas.h"
 #include "config/Configuration.h"
-#include "gui/Dialogs.h"
+#include "Plotwell/Object2D.h"
 #include "config/EnvironmentOptions.h"
 #include "project/FileVersion.h"
 #include "parser/FlagManager.h"
@@ -440,10 +440,10 @@ bool TFrameObject::EndSnap(const RSnapResult& SnapData, bool isNew)
 void TFrameObject::CheckReinforcing()
 {
   if (!FReinforced || Length() >= RForceOffset + RForceLength) return;
-  gui::MessageDlg(FormatText(gui::Translate("The reinforcing for \"%s\" has been disabled, as it no longer fits "
+  ShowUserMessage(FormatText(gui::Translate("The reinforcing for \"%s\" has been disabled, as it no longer fits "
                                             "inside the original stick."),
                              {FIDLabel ? FIDLabel->Text() : GetText()}),
-                  gui::TMsgDlgType::mtInformation, gui::mbOK);
+                  TMessageKind::Information);
   FReinforced = false;
 }
 

@@ -1,7 +1,7 @@
 #include "ToolingClassifier.h"
 
 #include "config/Configuration.h"
-#include "gui/Dialogs.h"
+#include "Plotwell/Object2D.h"
 #include "config/EnvironmentOptions.h"
 #include "FrameObject.h"
 #include "Segment2D.h"
@@ -147,8 +147,7 @@ void TToolingClassifier::Process(TToolActions* Actions, const RClassification& D
     if (connectee && (Config.OnEdge() || Config.BackToBack()) && !Config.CentreToCentreOnly())
       if (!Data.Connector->CreateMatingTrussHoles(*connectee)) Data.Connector->CreateTrussHoles(*connectee);
   } catch (...) {
-    gui::MessageDlg(gui::Translate("Bad tool action. Check configuration files."), gui::TMsgDlgType::mtError,
-                    gui::mbOK);
+    ShowUserMessage(gui::Translate("Bad tool action. Check configuration files."), TMessageKind::Error);
     throw;
   }
 }

@@ -166,10 +166,7 @@ bool TWallObject::Over(const RPoint2D& aPoint)
 {
   if (Selected() || !FFrame) return false;
   const bool over = PointInPolygon(aPoint);
-  IFrameOwner* plan = FFrame->Owner();
-  gui::TTreeNode* planNode = plan ? plan->PlanNode() : nullptr;
-  if (over && planNode && planNode->Expanded && FFrame->Node)
-    if (gui::TControl* tree = plan->PlanTree()) tree->SetSelected(FFrame->Node);
+  if (over) FFrame->NotifySelectRequested();
   return over;
 }
 

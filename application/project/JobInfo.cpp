@@ -81,15 +81,15 @@ int TFrameSorter::CompareFrames(TFrame& lhs, TFrame& rhs)
 
 bool TFrameSorter::IsFrameNode(const gui::TTreeNode& Node)
 {
-  return dynamic_cast<TFrame*>(TProject_Object::OfNode(&Node)) != nullptr;
+  return dynamic_cast<TFrame*>(static_cast<TProject_Object*>(Node.Data)) != nullptr;
 }
 
 int TFrameSorter::TreeSort(const gui::TTreeNode& Node1, const gui::TTreeNode& Node2)
 {
   if (Node1.Level() == 1 && Node2.Level() == 1 && !IsFrameNode(Node1) && !IsFrameNode(Node2))
     return ComparePlanNodes(Node1.ImageIndex, Node1.Text, Node2.ImageIndex, Node2.Text);
-  auto* f1 = dynamic_cast<TFrame*>(TProject_Object::OfNode(&Node1));
-  auto* f2 = dynamic_cast<TFrame*>(TProject_Object::OfNode(&Node2));
+  auto* f1 = dynamic_cast<TFrame*>(static_cast<TProject_Object*>(Node1.Data));
+  auto* f2 = dynamic_cast<TFrame*>(static_cast<TProject_Object*>(Node2.Data));
   if (f1 && f2) return CompareFrames(*f1, *f2);
   return 0;
 }

@@ -195,12 +195,10 @@ int TPlan::PlanImage(std::uint8_t aKind)
 void TPlan::CreateNode()
 {
   TProject_Object* project = TProject_Object::FOwner;
-  if (Node || !FTree || !project || !project->Node) return;
-  Node = &project->Node->Add(Text, static_cast<TProject_Object*>(this));
-  Node->ImageIndex = Node->SelectedIndex = PlanImage(FKind);
+  if (InTree() || !project || !project->InTree()) return;
+  NotifyAdded(project);
   for (TFrame* f : PlanFrames()) f->CreateNode();
-  FTree->SetSelected(Node);
-  FTree->TreeChanged();
+  NotifySelectRequested();
 }
 
 void TPlan::Save()
@@ -242,12 +240,12 @@ void TPlan::Deactivate()
 
 void TPlan::Cancel()
 {
-  if (FTree && Node) FTree->SetSelected(Node);
+  NotifySelectRequested();
 }
 
 void TPlan::StickSelect()
 {
-  if (FTree) FTree->TreeChanged();
+  NotifyStateChanged();
 }
 
 void TPlan::FocusSpecCoord()

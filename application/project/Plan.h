@@ -166,8 +166,8 @@ class TPlan : public TProject_Object, public IFrameOwner {
   bool PlanLoaded() override { return Loaded; }
   double PlanElevation() override { return Elevation; }
   TStorage* PlanStorage() override { return FStorage; }
-  gui::TControl* PlanTree() override { return FTree; }
-  gui::TTreeNode* PlanNode() override { return Node; }
+  IProjectTreeObserver* PlanTree() override { return FTree; }
+  TProject_Object* PlanObject() override { return this; }
   std::uint8_t PlanKind() override { return FKind; }
 
   // The plan's node of the 3D model (VRML 97): its VRML-marked entities as prisms, then its frames

@@ -1,9 +1,8 @@
 #include "PlanEntities.h"
 
-#include "gui/Dialogs.h"
+#include "Plotwell/Object2D.h"
 #include "framing/FrameEntities.h"
 #include "parser/MorvantaTypes.h"
-#include "Plotwell/Object2D.h"
 #include "Plotwell/PlotwellTypes.h"
 #include "collections/StreamTypeIds.h"
 #include "gui/Translation.h"
@@ -85,10 +84,10 @@ bool TPlanEntities::CheckRefnum(const TObject2D& P, int aNum) const
   for (int i = 0; i < Count(); ++i) {
     const TObject2D* e = Entity(i);
     if (e == &P || e->RefNum() != aNum || !SameTextIgnoringCase(e->Name(), P.Name())) continue;
-    gui::MessageDlg(FormatText(gui::Translate("The reference number (%d) is already in use. Please select another "
+    ShowUserMessage(FormatText(gui::Translate("The reference number (%d) is already in use. Please select another "
                                               "reference"),
                                {std::to_string(aNum)}),
-                    gui::TMsgDlgType::mtWarning, gui::mbOK);
+                    TMessageKind::Warning);
     return false;
   }
   return true;

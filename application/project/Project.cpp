@@ -5,7 +5,7 @@
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "gui/Controls.h"
-#include "gui/Dialogs.h"
+#include "Plotwell/Object2D.h"
 #include "Plotwell/Entities.h"
 #include "FileVersion.h"
 #include "parser/FlagManager.h"
@@ -129,17 +129,12 @@ void TProject::FreePlans()
 
 // ---- building ------------------------------------------------------------------------------------------
 
-void TProject::Build(TRootStorage* Source, gui::TControl* aTree)
+void TProject::Build(TRootStorage* Source, IProjectTreeObserver* aTree)
 {
   FWorking = std::make_unique<TRootStorage>("", amReadWrite, smExclusive, tmDirect, true);
   FStorage = FWorking.get();
   FTree = aTree;
-  if (FTree) {
-    FTree->OnCompare = [](const gui::TTreeNode& a, const gui::TTreeNode& b) { return TFrameSorter::TreeSort(a, b); };
-    Node = &FTree->Root().Insert(0, Text, static_cast<TProject_Object*>(this));
-    Node->ImageIndex = Node->SelectedIndex = 0;
-    FTree->SetSelected(Node);
-  }
+  NotifyAdded(nullptr);
   try {
     if (Source) {
       Source->CopyTo(*FWorking);
@@ -153,11 +148,7 @@ void TProject::Build(TRootStorage* Source, gui::TControl* aTree)
     throw;
   }
   UpdateMachineFiles();
-  if (Node) {
-    Node->Text = Text;
-    for (std::size_t i = 0; i < Node->Count(); ++i) Node->Child(i).Expanded = false;
-    FTree->TreeChanged();
-  }
+  NotifyRenamed();
   if (IMainWindowServices* main = MainWindowServices()) main->PostMessage(wmProjectLoaded, 0, 0);
 }
 
@@ -222,7 +213,7 @@ void TProject::ReadInfo(TDStream& S, const TVersionEx& v)
         {BackedUpOldConfigDir()});
     for (std::size_t i = 0; i < missing.size(); ++i)
       text += FormatText("   %d :  %s\r\n", {std::to_string(i), missing[i] + ".cfg"});
-    gui::ShowMessage(text);
+    ShowUserMessage(text, TMessageKind::Plain);
   }
   if (!v.GreaterThan_Equal("4.8.0.0")) return;
   // The stored project configurations come first; those that the configurations and plans just
@@ -349,10 +340,9 @@ TPlan* TProject::AddPlan(std::uint8_t aKind)
   return p;
 }
 
-void TProject::DeletePlan()
+void TProject::DeletePlan(const TProject_Object* Selected)
 {
-  TProject_Object* selected = FTree ? OfNode(FTree->Selected()) : nullptr;
-  auto it = std::find_if(FPlans.begin(), FPlans.end(), [&](const auto& p) { return p.get() == selected; });
+  auto it = std::find_if(FPlans.begin(), FPlans.end(), [&](const auto& p) { return p.get() == Selected; });
   if (it == FPlans.end()) return;
   TPlan* p = it->get();
   if (FCurrentPlan == p) FCurrentPlan = nullptr;

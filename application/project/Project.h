@@ -19,9 +19,6 @@ class TRootStorage;
 class TProjectProperties;
 class TSection;
 class TVersionEx;
-namespace gui {
-class TControl;
-}
 
 // The plug-in record of a project: names and the tallies per plan kind.
 struct RProjectData {
@@ -60,10 +57,10 @@ class TProject : public TProject_Object, public IPlanProject {
   TProject();
   ~TProject() override;
 
-  // Makes the project from an open project file, or a new one when Source is null. Its node is
-  // the first of aTree, whose order becomes that of the frame sorter. A file the reader refuses
-  // raises its exception; the project is then left without plans or tree nodes.
-  void Build(TRootStorage* Source, gui::TControl* aTree);
+  // Makes the project from an open project file, or a new one when Source is null, telling aTree
+  // (may be null) about the project, its plans and frames. A file the reader refuses raises its
+  // exception; the project then leaves the tree without plans.
+  void Build(TRootStorage* Source, IProjectTreeObserver* aTree);
   // Reads the project information stream of the working storage and creates the plans.
   void Load();
   // Writes the project information stream and every plan into the working storage.
@@ -78,8 +75,8 @@ class TProject : public TProject_Object, public IPlanProject {
   TProjectProperties* PropertyForm() const { return FPropertyForm.get(); }
 
   TPlan* AddPlan(std::uint8_t aKind);
-  // Deletes the plan whose node is selected; nothing when the selected node is not a plan's.
-  void DeletePlan();
+  // Deletes Selected (the tree view's selection) when it is one of the plans; otherwise nothing.
+  void DeletePlan(const TProject_Object* Selected);
   std::vector<TPlan*> Plans() const;
   TProject_Object* CurrentPlan() const { return FCurrentPlan; }
   void SetCurrentPlan(TProject_Object* Value) { FCurrentPlan = Value; }

@@ -1,6 +1,5 @@
 #include "ProjectObject.h"
 
-#include "gui/Controls.h"
 #include "Plotwell/Entities.h"
 #include "MainWindowServices.h"
 #include "parser/MorvantaTypes.h"
@@ -35,23 +34,12 @@ std::string PlanKindToStr(std::uint8_t aKind)
   }
 }
 
-TProject_Object::~TProject_Object() { Destroy(); }
+TProject_Object::~TProject_Object() { DeleteNode(); }
 
 void TProject_Object::Changed()
 {
   Dirty = true;
   if (IMainWindowServices* s = MainWindowServices()) s->PostMessage(wmEntityChanged, 0, 0);
-}
-
-void TProject_Object::Destroy()
-{
-  if (Node) Node->Data = nullptr;
-  Node = nullptr;
-}
-
-TProject_Object* TProject_Object::OfNode(const gui::TTreeNode* aNode)
-{
-  return aNode ? static_cast<TProject_Object*>(aNode->Data) : nullptr;
 }
 
 void TProject_Object::AddItem(std::string Name, TProject_Object* Object)
@@ -72,24 +60,31 @@ void TProject_Object::SortItems()
   std::stable_sort(FItems.begin(), FItems.end(), [](const TItem& a, const TItem& b) { return a.first < b.first; });
 }
 
-namespace {
-bool Below(const gui::TTreeNode* aNode, const gui::TTreeNode* Ancestor)
-{
-  for (const gui::TTreeNode* n = aNode; n; n = n->Parent())
-    if (n == Ancestor) return true;
-  return false;
-}
-}  // namespace
-
 void TProject_Object::DeleteNode()
 {
-  if (!Node) return;
-  gui::TTreeNode* node = Node;
-  Destroy();
-  gui::TTreeNode* parent = node->Parent();
-  if (FTree) {
-    if (Below(FTree->Selected(), node)) FTree->SetSelected(parent && parent->Parent() ? parent : nullptr);
-  }
-  if (parent) parent->Delete(std::size_t(node->Index()));
-  if (FTree) FTree->TreeChanged();
+  if (!FInTree) return;
+  FInTree = false;
+  if (FTree) FTree->Removed(*this);
+}
+
+void TProject_Object::NotifyAdded(TProject_Object* Parent)
+{
+  if (FInTree || !FTree) return;
+  FInTree = true;
+  FTree->Added(*this, Parent);
+}
+
+void TProject_Object::NotifyRenamed()
+{
+  if (FInTree && FTree) FTree->Renamed(*this);
+}
+
+void TProject_Object::NotifyStateChanged()
+{
+  if (FInTree && FTree) FTree->StateChanged(*this);
+}
+
+void TProject_Object::NotifySelectRequested()
+{
+  if (FInTree && FTree) FTree->SelectRequested(*this);
 }

@@ -1,6 +1,7 @@
-// The common base of the project, its plans and its frames: each is tied to a node of the project
-// tree view, to a storage of the project's working compound file and to an ID counter, and keeps
-// its children in a sorted list of names.
+// The common base of the project, its plans and its frames: each tells the project tree's
+// observer (the shell's tree view, a test's recorder) when it is added, removed, renamed or changes
+// state, is tied to a storage of the project's working compound file and to an ID counter, and
+// keeps its children in a sorted list of names.
 #pragma once
 
 #include "collections/Collections.h"
@@ -12,10 +13,7 @@
 #include <vector>
 
 class TStorage;
-namespace gui {
-class TControl;
-class TTreeNode;
-}  // namespace gui
+class TProject_Object;
 
 // The kind byte of plans, frames and the other project objects.
 enum TProjectObjectKind : std::uint8_t {
@@ -29,7 +27,26 @@ constexpr TProjectObjectKindSet KindBit(std::uint8_t aKind) { return TProjectObj
 // The translated display text of a kind; "<Unknown>" for kinds without one.
 std::string PlanKindToStr(std::uint8_t aKind);
 
-class TProject_Object;
+// What the project tells the views of its tree. Every call names an object that is in the tree
+// (Added came and Removed did not yet).
+class IProjectTreeObserver {
+ public:
+  // Object joined the tree under Parent (null for the project itself).
+  virtual void Added(TProject_Object& Object, TProject_Object* Parent) = 0;
+  // Object left the tree, with everything below it.
+  virtual void Removed(TProject_Object& Object) = 0;
+  // Object's TreeText changed.
+  virtual void Renamed(TProject_Object& Object) = 0;
+  // Object's state changed (a frame's build status).
+  virtual void StateChanged(TProject_Object& Object) = 0;
+  // The model brings Object forward: a new plan, a plan whose command was cancelled, a frame under
+  // the pointer. A view may decline (a frame of a collapsed plan).
+  virtual void SelectRequested(TProject_Object& Object) = 0;
+
+ protected:
+  ~IProjectTreeObserver() = default;
+};
+
 // What the selection tree calls with a selected project object.
 using TSelectionTreeCallbackProc = std::function<void(TProject_Object& aObject)>;
 
@@ -39,7 +56,6 @@ class TProject_Object : public TObject {
 
   bool Dirty = false;
   std::int32_t ID = 0;
-  gui::TTreeNode* Node = nullptr;  // the node's data is this object
   std::string Text;
 
   ~TProject_Object() override;
@@ -57,21 +73,33 @@ class TProject_Object : public TObject {
   // Hands out the next ID (the counter keeps the last one handed out).
   std::int32_t ReadNextID() { return ++FNextID; }
   void WriteNextID(std::int32_t Value) { FNextID = Value; }
-  // Detaches the tree node from this object (its data becomes nil) and forgets it.
-  void Destroy();
+  // Forgets the tree without telling it (the tree goes with its project).
+  void Destroy() { FInTree = false; }
 
   bool Active() const { return FActive; }
   const std::vector<TItem>& Items() const { return FItems; }
   std::int32_t NextID() const { return FNextID; }
   TProject_Object* Owner() const { return FOwner; }
   TStorage* Storage() const { return FStorage; }
-  gui::TControl* Tree() const { return FTree; }
+  IProjectTreeObserver* Tree() const { return FTree; }
+  bool InTree() const { return FInTree; }
+  // Renames the object (its property form does) and tells the tree.
+  void SetText(std::string Value)
+  {
+    Text = std::move(Value);
+    NotifyRenamed();
+  }
+  // What the tree shows for this object.
+  virtual std::string TreeText() { return Text; }
 
-  // Removes Node from the tree (the tree's selection moves off it first) and forgets it.
+  // Tells the tree that this object left it (once).
   void DeleteNode();
-
-  // The object of a tree node, or null.
-  static TProject_Object* OfNode(const gui::TTreeNode* aNode);
+  // Tells the tree: this object joined it under Parent (once, and only with a tree), its text or
+  // state changed, it asks to be selected.
+  void NotifyAdded(TProject_Object* Parent);
+  void NotifyRenamed();
+  void NotifyStateChanged();
+  void NotifySelectRequested();
 
  protected:
   // Inserts after the entries of the same or a smaller name (duplicates accepted).
@@ -84,5 +112,6 @@ class TProject_Object : public TObject {
   std::int32_t FNextID = 0;
   TProject_Object* FOwner = nullptr;
   TStorage* FStorage = nullptr;
-  gui::TControl* FTree = nullptr;
+  IProjectTreeObserver* FTree = nullptr;  // not owned
+  bool FInTree = false;
 };

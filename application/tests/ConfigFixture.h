@@ -10,6 +10,7 @@
 #include "parser/FlagManager.h"
 #include "system/Folders.h"
 #include "gui/Headless.h"
+#include "RecorderServices.h"
 #include "sections/Sections.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
@@ -115,6 +116,7 @@ class ConfigTest : public ::testing::Test {
   fs::path dir;
   std::string oldConfig;
   gui::THeadlessDriver gui;
+  TRecorderServices services;
 };
 
 // A tool action file with two rows: row 0 present, row 1 absent.

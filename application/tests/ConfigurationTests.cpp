@@ -159,7 +159,7 @@ TEST_F(ConfigurationTest, FrameModeAndOptionalSections)
 TEST_F(ConfigurationTest, FileWithoutToolActionFilesWarnsAndKeepsWhatWasRead)
 {
   WriteScrambled(UserConfigDir() + "Bare.mcfgx", "[GENERAL]\nKerf=4\n[TOOLS]\nDimple1=1\n");
-  gui.AnswerMessage("\"Bare.mcfgx\"", gui::mrOk);
+  services.Expect("\"Bare.mcfgx\"");
   const TConfiguration c("Bare", CT::ctSaved, 5, 5);
   EXPECT_EQ(c.ConfigType, CT::ctSaved);
   EXPECT_EQ(c.Kerf, 4);
@@ -175,7 +175,7 @@ TEST_F(ConfigurationTest, FileWithoutToolActionFilesWarnsAndKeepsWhatWasRead)
   SetConfigurationKey(other);
   WriteScrambled(UserConfigDir() + "Foreign.mcfgx", MachineText);
   ResetEZKeys();
-  gui.AnswerMessage("\"Foreign.mcfgx\"", gui::mrOk);
+  services.Expect("\"Foreign.mcfgx\"");
   EXPECT_TRUE(TConfiguration("Foreign", CT::ctSaved).ToolActionFiles.empty());
 }
 
@@ -285,7 +285,7 @@ TEST_F(ConfigurationTest, ChoosingToolActionFiles)
   EXPECT_EQ(c.CurrentToolActions(), "other");
   EXPECT_EQ(c.ActionDefs.size(), 16u);
   // Not offered: a warning, and the sets stay.
-  gui.AnswerMessage("\"Elsewhere\"", gui::mrOk);
+  services.Expect("\"Elsewhere\"");
   c.SetCurrentToolActions("Elsewhere");
   EXPECT_EQ(c.CurrentToolActions(), "other");
   // A name from a project that would lead out of the folder counts as missing.

@@ -153,8 +153,7 @@ TEST_F(FrameObjectTest, ReinforcingThatNoLongerFitsIsSwitchedOff)
   p->RForceOffset = 800;
   p->RForceLength = 150;
   SetAutoExtendEnabled(false);
-  gui.AnswerMessage("The reinforcing for \"P0\" has been disabled, as it no longer fits inside the original stick.",
-                    gui::mrOk);
+  services.Expect("The reinforcing for \"P0\" has been disabled, as it no longer fits inside the original stick.");
   p->TrimExtend(TLine2D(900, -100, 900, 100), nullptr, true, TExtendCode::ecEnd, nullptr, false);
   EXPECT_FALSE(p->Reinforced());
 }

@@ -104,7 +104,7 @@ TEST_F(FrameTest, PlanEntitiesNumberedPerName)
   EXPECT_EQ(e[2]->RefNum(), 1);
   EXPECT_EQ(e[3]->RefNum(), 3);
   EXPECT_TRUE(Drawing->CheckRefnum(*e[2], 2));
-  gui.AnswerMessage("The reference number (3) is already in use. Please select another reference", gui::mrOk);
+  services.Expect("The reference number (3) is already in use. Please select another reference");
   EXPECT_FALSE(Drawing->CheckRefnum(*e[0], 3));
 }
 
@@ -174,8 +174,7 @@ TEST_F(FrameTest, BuildReplacesTheDrawingOrKeepsManualChanges)
   // Altered by hand: keeping the changes removes only what the script placed.
   TPlate* manual = PlateIn(*F, {0, 50}, {1000, 50});
   F->Drawing().Flags |= flgModified;
-  gui.AnswerMessage(WrapText("Frame <no entity> has been manually altered. Do you wish to keep the changes?"),
-                    gui::mrYes);
+  services.Expect(WrapText("Frame <no entity> has been manually altered. Do you wish to keep the changes?"), true);
   F->Build();
   EXPECT_EQ(F->Drawing().Count(), 2);
   EXPECT_TRUE(F->Drawing().Contains(manual));

@@ -10,6 +10,7 @@
 #include "parser/FlagManager.h"
 #include "framing/FrameEntities.h"
 #include "gui/Headless.h"
+#include "RecorderServices.h"
 #include "Plotwell/Layer.h"
 #include "parser/MorvantaTypes.h"
 #include "framing/PlatesStuds.h"
@@ -34,7 +35,9 @@ class TTestFrame : public IFrame {
   std::string TitleText() override { return Title; }
 };
 
-class FramingTest : public ::testing::Test {
+// The framing model alone: layers, the default section, a project configuration and a frame
+// drawing; the model's questions and messages go to a recorder.
+class FramingModelTest : public ::testing::Test {
  protected:
   void SetUp() override
   {
@@ -58,7 +61,6 @@ class FramingTest : public ::testing::Test {
 
   void TearDown() override
   {
-    EXPECT_EQ(gui.Report(), "");
     Drawing.reset();
     Config.reset();
     FreeSectionCollection();
@@ -124,6 +126,17 @@ class FramingTest : public ::testing::Test {
   std::unique_ptr<TConfiguration> Config;
   TTestFrame Frame;
   std::unique_ptr<TFrameEntities> Drawing;
+  TRecorderServices services;
+};
+
+// The framing model under the headless GUI driver, for code that still shows forms.
+class FramingTest : public FramingModelTest {
+ protected:
+  void TearDown() override
+  {
+    EXPECT_EQ(gui.Report(), "");
+    FramingModelTest::TearDown();
+  }
   gui::THeadlessDriver gui;
 };
 

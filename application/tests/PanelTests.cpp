@@ -5,6 +5,7 @@
 #include "framing/Frame.h"
 #include "Plotwell/Line2D.h"
 #include "Roof/Panel.h"
+#include "dialogs/ProjectTreeView.h"
 #include "framing/WallObject.h"
 #include "Plotwell/CADDraw.h"
 #include "gui/Controls.h"
@@ -226,9 +227,18 @@ TEST_F(PanelTest, TruncatedPanelIsRefused) {
 }
 
 namespace {
-// A plan holding frames, as far as panels ask it.
-class TPlanFrames : public IFrameOwner {
+// A plan holding frames, as far as panels ask it, shown in a tree.
+class TPlanFrames : public TProject_Object, public IFrameOwner {
  public:
+  explicit TPlanFrames(IProjectTreeObserver* aTree = nullptr)
+  {
+    FTree = aTree;
+    NotifyAdded(nullptr);
+  }
+  void Save() override {}
+  int TallyFasteners(std::uint8_t) override { return 0; }
+  double TallyMaterial(std::uint8_t, bool) override { return 0; }
+  int TallySticks() override { return 0; }
   std::vector<TFrame*> Frames;
   TConfiguration* PlanConfiguration() override { return nullptr; }
   TConfiguration* PlanExtConfiguration() override { return nullptr; }
@@ -237,37 +247,35 @@ class TPlanFrames : public IFrameOwner {
   bool PlanLoaded() override { return true; }
   std::vector<TFrame*> PlanFrames() override { return Frames; }
   std::string ReadDefaultScript(const std::string&) override { return "Manual"; }
-  gui::TControl* Tree = nullptr;
-  gui::TTreeNode* Node = nullptr;
-  gui::TControl* PlanTree() override { return Tree; }
-  gui::TTreeNode* PlanNode() override { return Node; }
+  IProjectTreeObserver* PlanTree() override { return FTree; }
+  TProject_Object* PlanObject() override { return this; }
 };
 }  // namespace
 
 TEST_F(PanelTest, TreeNodesFollowRenumberingAndWallsSelectTheirFrame) {
   gui::TControl tree(gui::TControlKind::TreeView, "tree");
-  TPlanFrames plan;
-  plan.Tree = &tree;
-  plan.Node = &tree.Root().Add("Roof");
+  TProjectTreeView view(tree);
+  TPlanFrames plan(&view);
+  tree.SetSelected(nullptr);
   auto p = RoofPanel(4000, 2000, 30);
   TWallObject w("W", 1, Config.get(), nullptr, {1000, 0}, {0, 0});
   p->GetFrame()->SetOwner(&plan);
   w.GetFrame()->SetOwner(&plan);
-  ASSERT_NE(p->GetFrame()->Node, nullptr);
-  ASSERT_NE(w.GetFrame()->Node, nullptr);
+  ASSERT_NE(view.NodeOf(p->GetFrame()), nullptr);
+  ASSERT_NE(view.NodeOf(w.GetFrame()), nullptr);
   p->SetRefNum(7);
-  EXPECT_EQ(p->GetFrame()->Node->Text, p->GetFrame()->FullName());
+  EXPECT_EQ(view.NodeOf(p->GetFrame())->Text, p->GetFrame()->FullName());
   w.SetRefNum(3);
-  EXPECT_EQ(w.GetFrame()->Node->Text, w.GetFrame()->FullName());
+  EXPECT_EQ(view.NodeOf(w.GetFrame())->Text, w.GetFrame()->FullName());
   // Over the wall's outline its frame's node is selected, while the plan's node is open.
   const RPoint2D inside{(w.Point(0)->X + w.Point(2)->X) / 2, (w.Point(0)->Y + w.Point(2)->Y) / 2}, outside{500, 5000};
-  plan.Node->Expanded = true;
+  view.NodeOf(&plan)->Expanded = true;
   EXPECT_FALSE(w.Over(outside));
   EXPECT_EQ(tree.Selected(), nullptr);
   EXPECT_TRUE(w.Over(inside));
-  EXPECT_EQ(tree.Selected(), w.GetFrame()->Node);
+  EXPECT_EQ(tree.Selected(), view.NodeOf(w.GetFrame()));
   tree.SetSelected(nullptr);
-  plan.Node->Expanded = false;
+  view.NodeOf(&plan)->Expanded = false;
   EXPECT_TRUE(w.Over(inside));
   EXPECT_EQ(tree.Selected(), nullptr);
   w.SetSelected(true);

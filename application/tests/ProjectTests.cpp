@@ -17,6 +17,7 @@
 #include "project/Project.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectProperties.h"
+#include "dialogs/ProjectTreeView.h"
 #include "Plotwell/Rect2D.h"
 #include "Roof/Roof.h"
 #include "ScratchSettings.h"
@@ -93,19 +94,22 @@ class ProjectTest : public FramingTest {
     Scratch.reset();
   }
 
+  // The project shown in Tree through a view of its own (View() is the latest).
   std::unique_ptr<TProject> NewProject(gui::TControl& Tree)
   {
     auto p = std::make_unique<TProject>();
-    p->Build(nullptr, &Tree);
+    p->Build(nullptr, &NewView(Tree));
     return p;
   }
   std::unique_ptr<TProject> Open(const fs::path& File, gui::TControl& Tree)
   {
     auto p = std::make_unique<TProject>();
     TRootStorage source(File.string(), amRead, smExclusive, tmDirect, false);
-    p->Build(&source, &Tree);
+    p->Build(&source, &NewView(Tree));
     return p;
   }
+  TProjectTreeView& NewView(gui::TControl& Tree) { return *Views.emplace_back(std::make_unique<TProjectTreeView>(Tree)); }
+  TProjectTreeView& View() { return *Views.back(); }
   TWallObject* Wall(TPlan& P, const RPoint2D& S, const RPoint2D& E, const char* Name)
   {
     return static_cast<TWallObject*>(
@@ -120,7 +124,7 @@ class ProjectTest : public FramingTest {
     Project.JobNum = "J-17";
     Project.CreateDate = 46000.5;
     TPlan* ext = Project.AddPlan(pkWallExt);
-    ext->Text = ext->Node->Text = "Ground";  // as the plan's property form renames it
+    ext->SetText("Ground");  // as the plan's property form renames it
     ext->Elevation = 150;
     TWallObject* w = Wall(*ext, {0, 0}, {3000, 0}, "EW");
     Wall(*ext, {0, 2000}, {3000, 2000}, "EW");
@@ -133,7 +137,7 @@ class ProjectTest : public FramingTest {
     TRect2D outline(RPoint2D{0, 0}, RPoint2D{3000, 2000});
     InsertEntity(ext->Drawing(), std::make_unique<TFace>(outline, 25, 2400));
     TPlan* in = Project.AddPlan(pkWall);
-    in->Text = in->Node->Text = "Ground internal";
+    in->SetText("Ground internal");
     Wall(*in, {1500, 0}, {1500, 2000}, "IW");
   }
 
@@ -141,7 +145,7 @@ class ProjectTest : public FramingTest {
   TPlan* AddRoofPlan(TProject& Project)
   {
     TPlan* roof = Project.AddPlan(pkRoof);
-    roof->Text = roof->Node->Text = "Roof";
+    roof->SetText("Roof");
     TRect2D outline(RPoint2D{0, 0}, RPoint2D{4000, 3000});
     auto panel = std::make_unique<TRoofPanel>(outline, 22.5, 300, 2400);
     panel->GetFrame()->Quantity = 3;
@@ -151,6 +155,7 @@ class ProjectTest : public FramingTest {
   }
 
   TFakeMainWindow Main;
+  std::vector<std::unique_ptr<TProjectTreeView>> Views;
   std::unique_ptr<TScratchSettings> Scratch;
   fs::path Dir;
 };
@@ -202,7 +207,7 @@ TEST_F(ProjectTest, PlansAndFramesInTheTreeWithTalliesAndLayers)
   auto p = NewProject(tree);
   for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
   TPlan* misc = p->AddPlan(pkMisc);
-  misc->Text = misc->Node->Text = "A";
+  misc->SetText("A");
   Populate(*p);
   EXPECT_EQ(p->Plans().size(), 3u);
   gui::TTreeNode& root = tree.Root().Child(0);
@@ -238,12 +243,12 @@ TEST_F(ProjectTest, PlansAndFramesInTheTreeWithTalliesAndLayers)
   // Selecting and deleting a plan: its node and storage go.
   Main.Posted.clear();
   tree.SetSelected(&root.Child(2));
-  p->DeletePlan();
+  p->DeletePlan(TProjectTreeView::ObjectOf(tree.Selected()));
   EXPECT_EQ(p->Plans().size(), 2u);
   EXPECT_EQ(root.Count(), 2u);
   EXPECT_EQ(Main.Posted, std::vector<std::uint32_t>{wmEntityChanged});
   tree.SetSelected(&ground.Child(0));
-  p->DeletePlan();  // a frame's node: nothing
+  p->DeletePlan(TProjectTreeView::ObjectOf(tree.Selected()));  // a frame's node: nothing
   EXPECT_EQ(p->Plans().size(), 2u);
 
   // The project's property form while it is active; the plan's drawing while it is.
@@ -261,7 +266,7 @@ TEST_F(ProjectTest, PlansAndFramesInTheTreeWithTalliesAndLayers)
   EXPECT_EQ(Main.Calls, (std::vector<std::string>{"ShowPlanTools 0", "ShowCAD"}));
   tree.SetSelected(&root);
   Main.Cancel();
-  EXPECT_EQ(tree.Selected(), ext->Node);
+  EXPECT_EQ(tree.Selected(), View().NodeOf(ext));
   ext->Deactivate();
   EXPECT_EQ(Main.Calls.back(), "ReleaseCAD");
   p.reset();
@@ -493,7 +498,7 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind)
     auto p = std::make_unique<TProject>();
     TRootStorage source((Dir / "bad.mvp").string(), amRead, smExclusive, tmDirect, false);
     try {
-      p->Build(&source, &tree);
+      p->Build(&source, &NewView(tree));
       ADD_FAILURE() << "read";
     } catch (const std::exception& e) {
       const std::string shown = WrapText(c.Message);  // messages are wrapped for their box
@@ -534,19 +539,6 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind)
   EXPECT_EQ(t.Root().Count(), 0u);
 }
 
-namespace {
-// Damaged data may make the readers tell the user about it (a tool action the configuration lacks,
-// say): every message box is answered OK.
-class TAcceptMessages : public gui::THeadlessDriver {
- protected:
-  bool TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) override
-  {
-    if (kind != "message") return THeadlessDriver::TakeAnswer(kind, text, answer);
-    answer = std::to_string(gui::mrOk);
-    return true;
-  }
-};
-}  // namespace
 
 // Random damage anywhere in the streams of a saved project is either read or refused with an
 // exception: never a crash, a hang or memory trouble (the sanitizers watch).
@@ -597,7 +589,9 @@ TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused)
       root.Commit();
     }
     gui::TControl t(gui::TControlKind::TreeView, "tvProject");
-    TAcceptMessages messages;
+    // Damaged data may make the readers tell the user about it (a tool action the configuration
+    // lacks, say): every message is taken.
+    services.AcceptAll = true;
     try {
       auto p = Open(Dir / "bad.mvp", t);
       ++read;
@@ -642,7 +636,7 @@ TEST_F(ProjectTest, PlanConfigurationChangesAndFrameLists)
   plan->SetConfiguration(std::move(own));
   EXPECT_EQ(view.Posted, std::vector<std::uint32_t>{wmPlanConfigChanged});
   EXPECT_EQ(walls[0]->GetFrame()->Status(), TBuildStatus::bsRebuild);
-  EXPECT_EQ(plan->Node->Child(0).StateIndex, 7);
+  EXPECT_EQ(View().NodeOf(plan)->Child(0).StateIndex, 7);
   plan->Drawing().SetOwner(nullptr);
 
   // Frame lists: reference number 2 before 10, the selection kept with its frame.
@@ -656,8 +650,8 @@ TEST_F(ProjectTest, PlanConfigurationChangesAndFrameLists)
   EXPECT_EQ(combo.Item(2).Caption, "W10");
   EXPECT_EQ(combo.ItemIndex(), 2);
   tree.AlphaSort();
-  EXPECT_EQ(plan->Node->Child(1).Text, "W2");
-  EXPECT_EQ(plan->Node->Child(9).Text, "W10");
+  EXPECT_EQ(View().NodeOf(plan)->Child(1).Text, "W2");
+  EXPECT_EQ(View().NodeOf(plan)->Child(9).Text, "W10");
 }
 
 TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsReported)
@@ -711,12 +705,12 @@ TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsRep
       },
       false);
   WriteProjectFile(Dir / "old.mvp", info);
-  gui.AnswerMessage("Some older configuration files were unable to be found in", gui::mrOk);
+  services.Expect("Some older configuration files were unable to be found in");
   gui::TControl t(gui::TControlKind::TreeView, "tvProject");
   auto old = Open(Dir / "old.mvp", t);
-  ASSERT_EQ(gui.Messages().size(), 1u);
-  EXPECT_NE(gui.Messages()[0].find("   0 :  Gone.cfg\r\n"), std::string::npos);
-  EXPECT_EQ(gui.Messages()[0].find("   1 :"), std::string::npos);
+  ASSERT_EQ(services.Messages().size(), 1u);
+  EXPECT_NE(services.Messages()[0].find("   0 :  Gone.cfg\r\n"), std::string::npos);
+  EXPECT_EQ(services.Messages()[0].find("   1 :"), std::string::npos);
   ASSERT_EQ(old->Configurations.size(), 2u);
   EXPECT_EQ(old->Configurations[0]->Name(), "Gone");
   EXPECT_TRUE(old->MakeDirtyOnActivate);
@@ -779,10 +773,10 @@ TEST_F(ProjectTest, FramesWithNumbersInTheirNames)
   TWallObject* w2 = Wall(*plan, {0, 1000}, {3000, 1000}, "W2");
   TWallObject* w = Wall(*plan, {0, 2000}, {3000, 2000}, "W");
   tree.AlphaSort();
-  ASSERT_EQ(plan->Node->Count(), 3u);
-  EXPECT_EQ(plan->Node->Child(0).Text, "W");
-  EXPECT_EQ(plan->Node->Child(1).Text, "W2");
-  EXPECT_EQ(plan->Node->Child(2).Text, "W10");
+  ASSERT_EQ(View().NodeOf(plan)->Count(), 3u);
+  EXPECT_EQ(View().NodeOf(plan)->Child(0).Text, "W");
+  EXPECT_EQ(View().NodeOf(plan)->Child(1).Text, "W2");
+  EXPECT_EQ(View().NodeOf(plan)->Child(2).Text, "W10");
   EXPECT_EQ(TFrameSorter::CompareFrames(*w2->GetFrame(), *w10->GetFrame()), -1);
   EXPECT_EQ(TFrameSorter::CompareFrames(*w->GetFrame(), *w2->GetFrame()), -1);
 }

@@ -415,7 +415,7 @@ TEST_F(ToolingTest, ActionNamingAToolTheMachineLacks)
   Config->ToolList_Active.Remove("Bad");
   Plate({0, 0}, {1000, 0});
   Stud({500, -300}, {500, 300});
-  gui.AnswerMessage("Bad tool action. Check configuration files.", gui::mrOk);
+  services.Expect("Bad tool action. Check configuration files.");
   EXPECT_ANY_THROW(Drawing->GenerateOperations());
 }
 

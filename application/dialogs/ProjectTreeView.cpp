@@ -1,0 +1,123 @@
+#include "ProjectTreeView.h"
+
+#include "framing/Frame.h"
+#include "gui/Controls.h"
+#include "project/JobInfo.h"
+#include "project/Plan.h"
+
+namespace {
+
+// Frames show the image of their plan's kind: internal walls, trusses, sub floors, miscellaneous.
+int FrameImage(std::uint8_t aPlanKind)
+{
+  switch (aPlanKind) {
+    case pkWall: return 3;
+    case pkRoof: return 4;
+    case pkSubFloor: return 10;
+    case pkMisc: return 11;
+    default: return -1;
+  }
+}
+
+// The state images of unbuilt, built, to be rebuilt and pre-processed frames.
+int StateImage(TBuildStatus Status)
+{
+  static const int States[] = {5, 6, 7, 14};
+  return States[std::uint8_t(Status) & 3];
+}
+
+bool Below(const gui::TTreeNode* aNode, const gui::TTreeNode* Ancestor)
+{
+  for (const gui::TTreeNode* n = aNode; n; n = n->Parent())
+    if (n == Ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+TProjectTreeView::TProjectTreeView(gui::TControl& Tree) : FTree(Tree)
+{
+  FTree.OnCompare = [](const gui::TTreeNode& a, const gui::TTreeNode& b) { return TFrameSorter::TreeSort(a, b); };
+}
+
+gui::TTreeNode* TProjectTreeView::NodeOf(const TProject_Object* Object) const
+{
+  const auto it = FNodes.find(Object);
+  return it == FNodes.end() ? nullptr : it->second;
+}
+
+TProject_Object* TProjectTreeView::ObjectOf(const gui::TTreeNode* Node)
+{
+  return Node ? static_cast<TProject_Object*>(Node->Data) : nullptr;
+}
+
+void TProjectTreeView::Added(TProject_Object& Object, TProject_Object* Parent)
+{
+  if (NodeOf(&Object)) return;
+  if (!Parent) {  // the project: the first top node, selected
+    gui::TTreeNode& node = FTree.Root().Insert(0, Object.TreeText(), &Object);
+    node.ImageIndex = node.SelectedIndex = 0;
+    FNodes[&Object] = &node;
+    FTree.SetSelected(&node);
+    return;
+  }
+  gui::TTreeNode* parent = NodeOf(Parent);
+  if (!parent) return;
+  gui::TTreeNode& node = parent->Add(Object.TreeText(), &Object);
+  FNodes[&Object] = &node;
+  if (auto* plan = dynamic_cast<TPlan*>(&Object)) {
+    node.ImageIndex = node.SelectedIndex = TPlan::PlanImage(plan->PlanKind());
+  } else if (auto* frame = dynamic_cast<TFrame*>(&Object)) {
+    node.ImageIndex = node.SelectedIndex = FrameImage(frame->Owner() ? frame->Owner()->PlanKind() : 0);
+    node.StateIndex = StateImage(frame->Status());
+    FTree.AlphaSort();
+  }
+  FTree.TreeChanged();
+}
+
+void TProjectTreeView::Forget(const gui::TTreeNode& Node)
+{
+  FNodes.erase(ObjectOf(&Node));
+  for (std::size_t i = 0; i < Node.Count(); ++i) Forget(Node.Child(i));
+}
+
+void TProjectTreeView::Removed(TProject_Object& Object)
+{
+  gui::TTreeNode* node = NodeOf(&Object);
+  if (!node) return;
+  Forget(*node);
+  gui::TTreeNode* parent = node->Parent();
+  // The selection moves off the node first: to its parent, unless that is the root.
+  if (Below(FTree.Selected(), node)) FTree.SetSelected(parent && parent->Parent() ? parent : nullptr);
+  if (parent) parent->Delete(std::size_t(node->Index()));
+  FTree.TreeChanged();
+}
+
+void TProjectTreeView::Renamed(TProject_Object& Object)
+{
+  gui::TTreeNode* node = NodeOf(&Object);
+  if (!node) return;
+  node->Text = Object.TreeText();
+  // A project that was built or read shows its plans collapsed.
+  if (!node->Parent() || !node->Parent()->Parent())
+    for (std::size_t i = 0; i < node->Count(); ++i) node->Child(i).Expanded = false;
+  FTree.TreeChanged();
+}
+
+void TProjectTreeView::StateChanged(TProject_Object& Object)
+{
+  gui::TTreeNode* node = NodeOf(&Object);
+  if (!node) return;
+  if (auto* frame = dynamic_cast<TFrame*>(&Object)) node->StateIndex = StateImage(frame->Status());
+  FTree.TreeChanged();
+}
+
+void TProjectTreeView::SelectRequested(TProject_Object& Object)
+{
+  gui::TTreeNode* node = NodeOf(&Object);
+  if (!node) return;
+  // A frame is brought forward only while its plan shows its frames.
+  if (dynamic_cast<TFrame*>(&Object) && !(node->Parent() && node->Parent()->Expanded)) return;
+  FTree.SetSelected(node);
+  FTree.TreeChanged();
+}
