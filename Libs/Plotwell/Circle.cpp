@@ -84,13 +84,13 @@ void TCircle::Mirror(const TLine2D& Axis) {
 }
 
 bool TCircle::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode,
-                         TDCollection* ReplacementObjects, bool FreeSelfOnReplace) {
+                         TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   if (IsValidTrim(Axis, Ray)) {
     if (!FOwner && !ReplacementObjects) return false;
     auto polygon = TPolygon::FromCorners(*this);
     polygon->Trim(Axis, P, Ray, true, TExtendCode::ecNull);
     ReplaceInOwner(std::move(polygon), ReplacementObjects);
-    if (FreeSelfOnReplace) delete this;
+    if (Removed) Removed->reset(this);
     return true;
   }
   if (IsValidExtend(Axis, Ray)) {

@@ -58,7 +58,7 @@ class TDimension : public TBlock2D {
   void Offset(double aDist, const TCoord2D* P) override;
   // A dimension is never trimmed or extended.
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, bool FreeSelfOnReplace) override;
+                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
 
   void UpdateDimLine();
   void UpdateExtLines();

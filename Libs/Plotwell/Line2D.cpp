@@ -112,7 +112,7 @@ void TLine2D::Offset(double aDist, const TCoord2D* P) {
 }
 
 bool TLine2D::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                         TDCollection*, bool) {
+                         TDCollection*, std::unique_ptr<TObject2D>*) {
   RPoint2D x;
   if (!AsInfiniteLine().TryGetIntersection(Axis.AsInfiniteLine(), x)) return false;
   const TCoord2D cross(x);

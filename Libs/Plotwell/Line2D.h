@@ -44,13 +44,15 @@ class TLine2D : public TObject2D {
 
   // ---- overrides ----------------------------------------------------------
   std::unique_ptr<TObject2D> CreateClone() const override;
+  // A plain line read from an old layout goes on the current layer (lines of derived kinds keep theirs).
+  bool TakesCurrentLayerFromOldLayout() const override { return true; }
   void CalculateParameters() override;
   std::unique_ptr<TObject2D> Clone() const override;
   std::string GetText() const override;
   void SetGrip(double X, double Y) override;
   void Offset(double aDist, const TCoord2D* P) override;
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, bool FreeSelfOnReplace) override;
+                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
 
   // ---- queries and edits ---------------------------------------------------
   TCoord2D* StartPoint() const { return Point(0); }

@@ -47,6 +47,7 @@ class TLine3D : public TLine2D {
   TCoord3D* Point(TWhichEnd aEnd) const { return Point(aEnd == TWhichEnd::etStart ? 0 : 1); }
 
   std::unique_ptr<TObject2D> CreateClone() const override;
+  bool TakesCurrentLayerFromOldLayout() const override { return false; }
   void CalculateParameters() override;
   void ApplyProperties(IObjectProperties& Properties) override;
   void CreatePropertyDialog(IObjectProperties& Properties) override;

@@ -184,7 +184,7 @@ void TObject2D::SetLayerFromStream(TDStream& S) {
 
 void TObject2D::AfterLoad() {
   // Lines of old layouts always go on the current layer.
-  if (FOldLayerLoaded && typeid(*this) == typeid(TLine2D)) SetLayer(Layers().Current());
+  if (FOldLayerLoaded && TakesCurrentLayerFromOldLayout()) SetLayer(Layers().Current());
   FOldLayerLoaded = false;
 }
 
@@ -597,7 +597,7 @@ void TObject2D::Rotate(const TCoord2D& P, double A) {
   CalculateParameters();
 }
 
-bool TObject2D::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*, bool) {
+bool TObject2D::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*, std::unique_ptr<TObject2D>*) {
   return true;
 }
 
@@ -674,7 +674,6 @@ bool TObject2D::Hit(const TCoord2D& P, double& Aperture) {
 }
 
 std::unique_ptr<TLine2D> TObject2D::HitLine(const TCoord2D& P, double Aperture, bool Ray) {
-  if (typeid(*this) == typeid(TCircle)) return nullptr;
   if (FLayer && !FLayer->GetVisible()) return nullptr;
   for (auto s = GetFirstLine(); s; s = GetNextLine()) {
     double d = 0;

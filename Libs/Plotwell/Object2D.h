@@ -197,11 +197,14 @@ class TObject2D : public TObject {
   virtual bool Over(const RPoint2D& aPoint);
   virtual void SetGrip(double X, double Y);
   virtual void Translate(double aDX, double aDY);
-  // ReplacementObjects receives the entities that replace this one; with
-  // FreeSelfOnReplace an entity that was replaced deletes itself, so the
-  // caller must not touch it after a true result.
+  // ReplacementObjects receives the entities that replace this one. An entity
+  // replaced in its owner takes itself out of it; with Removed set it hands
+  // itself over there for the caller to free, otherwise whoever still holds
+  // it (an undo step) frees it.
+  // Entities read from an old layout that go on the current layer (plain lines).
+  virtual bool TakesCurrentLayerFromOldLayout() const { return false; }
   virtual bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                          TDCollection* ReplacementObjects, bool FreeSelfOnReplace);
+                          TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed);
 
   // ---- properties ----------------------------------------------------------
   bool CanSelect() const;

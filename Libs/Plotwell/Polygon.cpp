@@ -169,7 +169,7 @@ void ReplaceOutline(TPolygon& Target, const TPolygon& Source) {
 }  // namespace
 
 bool TPolygon::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode, TDCollection* ReplacementObjects,
-                          bool FreeSelfOnReplace) {
+                          std::unique_ptr<TObject2D>* Removed) {
   if (IsValidTrim(Axis, Ray)) {
     if (!P) return false;
     const TPointSide side = Axis.SideOfPoint(*P);
@@ -186,7 +186,7 @@ bool TPolygon::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExt
         if (ReplacementObjects) ReplacementObjects->Insert(p);
       }
       owner->Delete(this);
-      if (FreeSelfOnReplace) delete this;
+      if (Removed) Removed->reset(this);
       return true;
     }
     const auto largest = std::max_element(kept.begin(), kept.end(),

@@ -98,12 +98,12 @@ void TRect2D::Offset(double aDist, const TCoord2D* P) {
 }
 
 bool TRect2D::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode,
-                         TDCollection* ReplacementObjects, bool FreeSelfOnReplace) {
+                         TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   if (!IsValidTrim(Axis, Ray)) return false;  // a rectangle cannot be extended
   if (!FOwner && !ReplacementObjects) return false;
   auto polygon = TPolygon::FromCorners(*this);
   polygon->Trim(Axis, P, Ray, true, TExtendCode::ecNull);
   ReplaceInOwner(std::move(polygon), ReplacementObjects);
-  if (FreeSelfOnReplace) delete this;
+  if (Removed) Removed->reset(this);
   return true;
 }

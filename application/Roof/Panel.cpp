@@ -65,7 +65,7 @@ void TPanelObject::InitPanel(std::uint8_t aKind) {
     if (TLayer* l = Layers().LayerByName("Panels")) SetLayer(l);
   CalculateParameters();
   FIsNewObject = true;
-  SetFrame(new TFrame(this, aKind));
+  SetFrame(std::make_unique<TFrame>(this, aKind));
   // The parameters were computed before the frame existed: give it the pitch now.
   SetFramePitch();
   HookEvents();
@@ -76,7 +76,9 @@ void TPanelObject::HookEvents() {
   OnGripAddedRemoved = [this](TObject2D&) { SelfGripAddedRemoved(); };
 }
 
-TPanelObject::~TPanelObject() { delete FFrame; }
+TPanelObject::~TPanelObject() = default;
+
+std::unique_ptr<TFrame> TPanelObject::TakeFrame() { return std::move(FFrame); }
 
 std::unique_ptr<TObject2D> TPanelObject::CreateClone() const {
   return std::unique_ptr<TObject2D>(new TPanelObject(TEmptyPanel{}));
@@ -85,7 +87,7 @@ std::unique_ptr<TObject2D> TPanelObject::CreateClone() const {
 std::unique_ptr<TObject2D> TPanelObject::Clone() const {
   std::unique_ptr<TObject2D> c = TFace::Clone();
   auto* p = static_cast<TPanelObject*>(c.get());
-  if (FFrame) p->FFrame = FFrame->Clone(p).release();
+  if (FFrame) p->FFrame = FFrame->Clone(p);
   p->FIsNewObject = true;
   p->HookEvents();
   return c;
@@ -103,8 +105,8 @@ TConfiguration* TPanelObject::Configuration() {
   return FFrame->GetConfiguration();
 }
 
-void TPanelObject::SetFrame(TFrame* Frame) {
-  FFrame = Frame;
+void TPanelObject::SetFrame(std::unique_ptr<TFrame> Frame) {
+  FFrame = std::move(Frame);
   SetFrameElevation();
 }
 
@@ -254,7 +256,7 @@ void TPanelObject::SetPoints(const TObject2D& aPolygon) {
 void TPanelObject::UpdateCloneShapes() {
   if (!FFrame || !FFrame->Owner()) return;
   for (TFrame* f : FFrame->Owner()->PlanFrames())
-    if (f != FFrame && f->GetCloner() == FFrame)
+    if (f != FFrame.get() && f->GetCloner() == FFrame.get())
       if (auto* p = dynamic_cast<TPanelObject*>(f->Entity())) p->SetPoints(*this);
 }
 
@@ -281,7 +283,7 @@ void TPanelObject::SelfGripAddedRemoved() {
   UpdateCloneShapes();
 }
 
-bool TPanelObject::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*, bool) {
+bool TPanelObject::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*, std::unique_ptr<TObject2D>*) {
   return false;
 }
 

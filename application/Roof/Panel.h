@@ -49,9 +49,11 @@ class TPanelObject : public TFace, public IFrameDisplay {
   // The length of the reference edge.
   double BaseLength() override;
   TConfiguration* Configuration() override;
-  TFrame* GetFrame() override { return FFrame; }
-  // Takes the frame (the old one is not freed) and gives it the panel's elevation.
-  void SetFrame(TFrame* Frame) override;
+  TFrame* GetFrame() override { return FFrame.get(); }
+  // Takes the frame (the old one is freed) and gives it the panel's elevation.
+  void SetFrame(std::unique_ptr<TFrame> Frame) override;
+  std::unique_ptr<TFrame> TakeFrame() override;
+  void FrameLinked() override { SetFrameElevation(); }
   void SetRebuildFrameStatus() override;
   void SetSuppressID(bool Value) override;
 
@@ -71,7 +73,7 @@ class TPanelObject : public TFace, public IFrameDisplay {
   void Mirror(const TLine2D& Axis) override;
   // Panels are never trimmed or extended.
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, bool FreeSelfOnReplace) override;
+                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
 
   // ---- frame ----------------------------------------------------------------------------------------
   // Frame pitch: pitch + 90 when the panel lies on the positive side of its first edge, else - 90.
@@ -105,7 +107,7 @@ class TPanelObject : public TFace, public IFrameDisplay {
   double PlateWeb();
 
   bool FIsNewObject = true;
-  TFrame* FFrame = nullptr;  // owned
+  std::unique_ptr<TFrame> FFrame;
   std::unique_ptr<TPolygon> FBoundedElevationView;
   std::function<void(TObject2D&)> FOnSelect;
 };

@@ -185,7 +185,7 @@ void TFrame::SetOwner(IFrameOwner* aOwner)
   // The entity completes what depends on the frame's configuration (a panel's frame elevation),
   // known only now that the frame has a plan; a loaded plan does the same when it links them.
   if (auto* display = dynamic_cast<IFrameDisplay*>(FEntity); display && display->GetFrame() == this)
-    display->SetFrame(this);
+    display->FrameLinked();
   Save();
   CreateNode();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class TConfiguration;
 class TFrame;
@@ -19,8 +20,12 @@ class IFrameDisplay {
   // The frame's machine configuration; raises "*** No configuration found ***" without a frame.
   virtual TConfiguration* Configuration() = 0;
   virtual TFrame* GetFrame() = 0;
-  // Replaces the frame reference (the old frame is not freed).
-  virtual void SetFrame(TFrame* Frame) = 0;
+  // Takes the frame; the one held before is freed.
+  virtual void SetFrame(std::unique_ptr<TFrame> Frame) = 0;
+  // Hands the frame over and keeps none.
+  virtual std::unique_ptr<TFrame> TakeFrame() = 0;
+  // The frame got its plan: the entity completes what depends on the frame's configuration.
+  virtual void FrameLinked() {}
   virtual void SetRebuildFrameStatus() = 0;
   virtual void SetSuppressID(bool Value) = 0;
 

@@ -418,9 +418,9 @@ void TFrameObject::Mirror(const TLine2D& Axis)
 }
 
 bool TFrameObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*,
-                              bool)
+                              std::unique_ptr<TObject2D>*)
 {
-  const bool r = TStick::TrimExtend(Axis, P, Ray, ExtendCode, nullptr, false);
+  const bool r = TStick::TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   CheckReinforcing();
   return r;
 }
@@ -623,7 +623,7 @@ void TFrameObject::Draw(TCADDraw& aCAD)
   if (!Dragging())
     for (TFrameObject* piece : {Reinforcing.get(), Boxing.get(), StartBox.get(), EndBox.get()})
       if (piece) {
-        piece->FSelected = FSelected;
+        piece->SetSelected(Selected());  // through the setter, so the piece's own handling runs
         piece->Draw(aCAD);
       }
   if (config) {

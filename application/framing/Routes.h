@@ -22,6 +22,7 @@ class IExplicitData {
 
 class TRoute : public TLine2D, public IExplicitData {
  public:
+  bool TakesCurrentLayerFromOldLayout() const override { return false; }
   // On layer aLayerName unless the layers use the current layer.
   TRoute(std::string_view aName, const RPoint2D& aStart, const RPoint2D& aEnd, std::string_view aLayerName);
   explicit TRoute(TDStream& S);
@@ -46,6 +47,7 @@ class TServiceRoute : public TRoute {
 
 class TBoltHoleRoute : public TLine2D, public IExplicitData {
  public:
+  bool TakesCurrentLayerFromOldLayout() const override { return false; }
   // On layer "BoltHole" unless the layers use the current layer.
   TBoltHoleRoute(const RPoint2D& sP, const RPoint2D& eP);
   explicit TBoltHoleRoute(TDStream& S) : TLine2D(S) {}
@@ -58,6 +60,7 @@ class TBoltHoleRoute : public TLine2D, public IExplicitData {
 
 class TExplicitRoute : public TLine2D, public IExplicitData {
  public:
+  bool TakesCurrentLayerFromOldLayout() const override { return false; }
   std::string FOriginalToolName;  // the tool name entered
   std::string MappedToolName;     // the machine tool it is mapped to, or "Unmapped"
 

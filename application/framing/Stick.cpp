@@ -383,18 +383,18 @@ void TStick::UpdateLength(TExtendCode aEnd, double aDelta)
   const double a = Side1->Angle;
   if (aEnd != TExtendCode::ecEnd) {
     const RSeg e = RSeg::Of(*End1).Translated(-aDelta * std::cos(a), -aDelta * std::sin(a));
-    TrimExtend(TLine2D(e.S, e.E), nullptr, true, TExtendCode::ecStart, nullptr, false);
+    TrimExtend(TLine2D(e.S, e.E), nullptr, true, TExtendCode::ecStart, nullptr, nullptr);
   }
   if (aEnd != TExtendCode::ecStart) {
     const RSeg e = RSeg::Of(*End2).Translated(aDelta * std::cos(a), aDelta * std::sin(a));
-    TrimExtend(TLine2D(e.S, e.E), nullptr, true, TExtendCode::ecEnd, nullptr, false);
+    TrimExtend(TLine2D(e.S, e.E), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr);
   }
 }
 
-bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*, bool)
+bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*, std::unique_ptr<TObject2D>*)
 {
-  const bool s1 = Side1->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, false);
-  const bool s2 = Side2->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, false);
+  const bool s1 = Side1->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
+  const bool s2 = Side2->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   if (s1 && s2) {
     if (Side1->FLength > Side2->FLength)
       Side1FromSide2();

@@ -67,7 +67,7 @@ TWallObject::TWallObject(std::string_view aName, std::uint8_t aKind, const TConf
                          const RSnapResult* snapData, const RPoint2D& eP, const RPoint2D& sP)
     : TStick(sP, eP, 0, snapData, EnvironmentOptions().PlanFontSize)
 {
-  FFrame = new TFrame(this, aKind);
+  FFrame = std::make_unique<TFrame>(this, aKind);
   ResetWidth(GetWidth(aConfig));
   SetName(aName);
   PutOnLayers();
@@ -97,7 +97,7 @@ std::unique_ptr<TObject2D> TWallObject::Clone() const
 {
   std::unique_ptr<TObject2D> c = TStick::Clone();
   auto* w = static_cast<TWallObject*>(c.get());
-  if (FFrame) w->FFrame = FFrame->Clone(w).release();
+  if (FFrame) w->FFrame = FFrame->Clone(w);
   w->FIsNewObject = true;
   w->OnDrag = [w](TObject2D&) {
     w->SetRebuildFrameStatus();
@@ -114,9 +114,11 @@ void TWallObject::PutOnLayers()
     if (TLayer* l = Layers().LayerByName("WallsTrusses")) SetLayer(l);
 }
 
-TWallObject::~TWallObject() { delete FFrame; }
+TWallObject::~TWallObject() = default;
 
-void TWallObject::SetFrame(TFrame* Frame) { FFrame = Frame; }
+void TWallObject::SetFrame(std::unique_ptr<TFrame> Frame) { FFrame = std::move(Frame); }
+
+std::unique_ptr<TFrame> TWallObject::TakeFrame() { return std::move(FFrame); }
 
 TConfiguration* TWallObject::Configuration()
 {
@@ -183,7 +185,7 @@ void TWallObject::Offset(double aDist, const TCoord2D* P)
 }
 
 bool TWallObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                             TDCollection* ReplacementObjects, bool FreeSelfOnReplace)
+                             TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed)
 {
   auto onAxis = [&](const TLine2D& L) {
     return Axis.PointToLineDistance(L.Point(0)->CoordToPoint()) < 0.001 &&
@@ -191,7 +193,7 @@ bool TWallObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, T
   };
   bool changed = false;
   if (!onAxis(*End1) && !onAxis(*End2))
-    changed = TStick::TrimExtend(Axis, P, Ray, ExtendCode, ReplacementObjects, FreeSelfOnReplace);
+    changed = TStick::TrimExtend(Axis, P, Ray, ExtendCode, ReplacementObjects, Removed);
   if (!OnLabelGrip() && AutoPlaced) SetRebuildFrameStatus();
   UpdateCloneLengths();
   return changed;
@@ -201,7 +203,7 @@ void TWallObject::UpdateCloneLengths()
 {
   if (!FFrame || !FFrame->Owner()) return;
   for (TFrame* f : FFrame->Owner()->PlanFrames())
-    if (f != FFrame && f->GetCloner() == FFrame)
+    if (f != FFrame.get() && f->GetCloner() == FFrame.get())
       if (auto* w = dynamic_cast<TStick*>(f->Entity())) w->SetNewLength(Length());
 }
 
@@ -270,7 +272,7 @@ void TWallObject::SimpleTrimExtend(TWallObject& W, TWallObject& Other, bool FarS
   const TLine2D& c2 = parallel ? *Other.End2 : *Other.Side2;
   const double d1 = c1.PointToLineDistance(ref), d2 = c2.PointToLineDistance(ref);
   const TLine2D& target = (d1 < d2) != FarSide ? c1 : c2;
-  W.TrimExtend(target, nullptr, true, TExtendCode::ecNull, nullptr, true);
+  W.TrimExtend(target, nullptr, true, TExtendCode::ecNull, nullptr, nullptr);
   if (!in1) return;
   const double moved = Dist(oldStart, P0(W));
   ApplyShift(W, W.Length() >= oldLength ? moved : -moved);
@@ -307,7 +309,7 @@ void TWallObject::DoShared(TWallObject& A, TWallObject& B)
   for (int i = 0; i < 2; ++i) {
     TWallObject& w = *walls[i];
     const TLine2D ray(corner, w.End1->Angle * 180 / std::numbers::pi, 100);
-    w.TrimExtend(ray, nullptr, true, TExtendCode::ecNull, nullptr, true);
+    w.TrimExtend(ray, nullptr, true, TExtendCode::ecNull, nullptr, nullptr);
   }
   for (int i = 0; i < 2; ++i) {
     TWallObject& w = *walls[i];
@@ -450,7 +452,7 @@ RPointArray TWallObject::ViewArrowTemplate() const
 
 void TWallObject::Draw(TCADDraw& aCAD)
 {
-  TFrame* shown = FFrame ? (FFrame->GetCloner() ? FFrame->GetCloner() : FFrame) : nullptr;
+  TFrame* shown = FFrame ? (FFrame->GetCloner() ? FFrame->GetCloner() : FFrame.get()) : nullptr;
   if (!IDMoved && !IDSet) SetLabelGrip();
   TStick::Draw(aCAD);
   if (!aCAD.Canvas || !shown) return;
@@ -525,11 +527,11 @@ void TWallObject::DrawFrameViewRef(TCADDraw& aCAD)
 // ---- cutting the frame --------------------------------------------------------------------------------------
 
 bool TWallObject::TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                                      TDCollection* ReplacementObjects, bool FreeSelfOnReplace)
+                                      TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed)
 {
   const RPoint2D oldStart = End1->Point(0)->CoordToPoint();
   const double oldLength = Length();
-  const bool changed = TrimExtend(Axis, P, Ray, ExtendCode, ReplacementObjects, FreeSelfOnReplace);
+  const bool changed = TrimExtend(Axis, P, Ray, ExtendCode, ReplacementObjects, Removed);
   TrimFrame(oldStart, oldLength);
   return changed;
 }
@@ -552,8 +554,10 @@ bool TWallObject::TrimFrame(const RPoint2D& OldStart, double OldLength)
       auto* stick = dynamic_cast<TStick*>(e);
       if (stick && stick->End1->Intersects(axis) && stick->End2->Intersects(axis))
         D.AtFree(i);
-      else
-        e->TrimExtend(axis, side.get(), true, TExtendCode::ecNull, nullptr, true);
+      else {
+        std::unique_ptr<TObject2D> replaced;  // a shape traded for its trimmed outline goes here
+        e->TrimExtend(axis, side.get(), true, TExtendCode::ecNull, nullptr, &replaced);
+      }
       continue;
     }
     for (TObject* p : *e->Points) {

@@ -61,8 +61,9 @@ class TWallObject : public TStick, public IFrameDisplay {
   void SetOnSelect(std::function<void(TObject2D&)> Event) override { FOnSelect = std::move(Event); }
   double BaseLength() override { return Length(); }
   TConfiguration* Configuration() override;
-  TFrame* GetFrame() override { return FFrame; }
-  void SetFrame(TFrame* Frame) override;
+  TFrame* GetFrame() override { return FFrame.get(); }
+  void SetFrame(std::unique_ptr<TFrame> Frame) override;
+  std::unique_ptr<TFrame> TakeFrame() override;
   void SetRebuildFrameStatus() override;
   void SetSuppressID(bool Value) override;
 
@@ -82,7 +83,7 @@ class TWallObject : public TStick, public IFrameDisplay {
   bool EndSnap(const RSnapResult& SnapData, bool isNew) override;
   void Offset(double aDist, const TCoord2D* P) override;
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, bool FreeSelfOnReplace) override;
+                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
   // The outline, the frame's features, the positions of its studs, the label and the view arrow.
   void Draw(TCADDraw& aCAD) override;
   // The view-direction arrow at the middle of side 2.
@@ -99,7 +100,7 @@ class TWallObject : public TStick, public IFrameDisplay {
   void UpdateCloneLengths();
   // TrimExtend, then the frame's drawing cut to the changed wall.
   bool TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                           TDCollection* ReplacementObjects, bool FreeSelfOnReplace);
+                           TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed);
   // Cuts the frame's drawing to the wall after a change of length; false for a frame whose
   // script is "<new>".
   bool TrimFrame(const RPoint2D& OldStart, double OldLength);
@@ -118,7 +119,7 @@ class TWallObject : public TStick, public IFrameDisplay {
   explicit TWallObject(TEmptyWall);
 
   bool FIsNewObject = true;
-  TFrame* FFrame = nullptr;  // owned
+  std::unique_ptr<TFrame> FFrame;
   std::function<void(TObject2D&)> FOnSelect;
 };
 

@@ -79,7 +79,7 @@ std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::
       if (p->FDrawing->Entity(i)->ID() == raw->ID) display = dynamic_cast<IFrameDisplay*>(p->FDrawing->Entity(i));
     if (display && !display->GetFrame()) {
       raw->SetEntity(display->AsObject());
-      display->SetFrame(f.release());
+      display->SetFrame(std::move(f));
       display->SetIsNewObject(false);
     } else {
       p->FUnlinked.push_back(std::move(f));
@@ -401,7 +401,7 @@ void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems)
       auto* d = dynamic_cast<IFrameDisplay*>(e.get());
       if (!d || e->ID() != f->ID || d->GetFrame()) continue;
       f->SetEntity(e.get());
-      d->SetFrame(f.release());
+      d->SetFrame(std::move(f));
       d->SetIsNewObject(true);
       e->SetRefNum(0);
       break;

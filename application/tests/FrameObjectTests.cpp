@@ -154,7 +154,7 @@ TEST_F(FrameObjectTest, ReinforcingThatNoLongerFitsIsSwitchedOff)
   p->RForceLength = 150;
   SetAutoExtendEnabled(false);
   services.Expect("The reinforcing for \"P0\" has been disabled, as it no longer fits inside the original stick.");
-  p->TrimExtend(TLine2D(900, -100, 900, 100), nullptr, true, TExtendCode::ecEnd, nullptr, false);
+  p->TrimExtend(TLine2D(900, -100, 900, 100), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr);
   EXPECT_FALSE(p->Reinforced());
 }
 

@@ -32,7 +32,7 @@ class PanelTest : public RoofTest {
     const double y = Clockwise ? -D : D;
     auto p = std::make_unique<TRoofPanel>(*Outline({{0, 0}, {W, 0}, {W, y}, {0, y}}), Pitch, 0, 100);
     p->GetFrame()->SetConfiguration(MakeConfig(TFrameOrientation::foOnFlat));
-    p->SetFrame(p->GetFrame());
+    p->FrameLinked();
     p->UpdateBoundedElevationView();
     return p;
   }
@@ -124,11 +124,10 @@ TEST_F(PanelTest, BoundedElevationViewLeavesRoomForThePlateDepth) {
   EXPECT_NEAR(b.Right, 4000, 1e-9);
   EXPECT_NEAR(b.Top - b.Bottom, (2000 - shift) / std::cos(30 * kDeg), 1e-6);
   // Without a frame there is no configuration: no offset and no bounded view.
-  TFrame* f = p->GetFrame();
-  p->SetFrame(nullptr);
+  std::unique_ptr<TFrame> f = p->TakeFrame();
   EXPECT_DOUBLE_EQ(p->VerticalOffsetDist(), 0);
   EXPECT_THROW(p->Configuration(), EMorvantaException);
-  p->SetFrame(f);
+  p->SetFrame(std::move(f));
 }
 
 TEST_F(PanelTest, MirrorKeepsTheFrameContentsWithinTheReferenceEdge) {
@@ -147,7 +146,7 @@ TEST_F(PanelTest, TrimmingChangesNothing) {
   auto p = RoofPanel(4000, 2000, 30);
   const TBytes before = Store(*p);
   TLine2D axis(2000.0, -100.0, 2000.0, 3000.0);
-  EXPECT_FALSE(p->TrimExtend(axis, nullptr, true, TExtendCode::ecNull, nullptr, false));
+  EXPECT_FALSE(p->TrimExtend(axis, nullptr, true, TExtendCode::ecNull, nullptr, nullptr));
   EXPECT_EQ(Store(*p), before);
 }
 

@@ -61,8 +61,7 @@ TEST_F(WallTest, WidthFromTheConfiguration)
   ExpectCorners(*w, {{0, 44.5}, {1000, 44.5}, {1000, -44.5}, {0, -44.5}});
   TWallObject bare("X", 1, nullptr, nullptr, {100, 0}, {0, 0});
   EXPECT_EQ(bare.Configuration(), nullptr);  // a frame without a plan has none
-  std::unique_ptr<TFrame> detached(bare.GetFrame());  // SetFrame does not free the old frame
-  bare.SetFrame(nullptr);
+  const std::unique_ptr<TFrame> detached = bare.TakeFrame();
   EXPECT_THROW(bare.Configuration(), EMorvantaException);
   EXPECT_EQ(bare.GetWallExtendData(50), nullptr);  // no drawing, no neighbours
 }
@@ -251,7 +250,7 @@ TEST_F(WallTest, FrameCutToAShortenedWall)
   EXPECT_FALSE(a->TrimFrame({0, 44.5}, 3000));
   EXPECT_EQ(d.Count(), 3);
   a->GetFrame()->Script->Name = "Wall.vbs";
-  a->TrimExtendWithFrame(cut, nullptr, true, TExtendCode::ecEnd, nullptr, true);
+  a->TrimExtendWithFrame(cut, nullptr, true, TExtendCode::ecEnd, nullptr, nullptr);
   EXPECT_DOUBLE_EQ(a->Length(), 2000);
   ASSERT_EQ(d.Count(), 2);
   EXPECT_TRUE(d.Contains(kept));
@@ -264,7 +263,7 @@ TEST_F(WallTest, FrameCutToAShortenedWall)
   b->GetFrame()->Script->Name = "Wall.vbs";
   InsertEntity(e, std::make_unique<TLine2D>(500, 0, 500, 50));
   TObject2D* later = InsertEntity(e, std::make_unique<TLine2D>(1500, 0, 1500, 50));
-  b->TrimExtendWithFrame(TLine2D(1000, 4000, 1000, 6000), nullptr, true, TExtendCode::ecStart, nullptr, true);
+  b->TrimExtendWithFrame(TLine2D(1000, 4000, 1000, 6000), nullptr, true, TExtendCode::ecStart, nullptr, nullptr);
   EXPECT_DOUBLE_EQ(b->Length(), 2000);
   ASSERT_EQ(e.Count(), 1);
   EXPECT_DOUBLE_EQ(later->Point(0)->X, 500);

@@ -160,7 +160,7 @@ void TTrimExtendCommand::Apply() {
     TObject2D* e = FSelectedItems[i];
     e->SetSelected(false);
     TDCollection replacements(5, 5);
-    e->TrimExtend(*FExtendAxis, FExtendPos.get(), ray, TExtendCode::ecNull, &replacements, false);
+    e->TrimExtend(*FExtendAxis, FExtendPos.get(), ray, TExtendCode::ecNull, &replacements, nullptr);
     if (e->OnDrag) e->OnDrag(*e);
     if (replacements.Count() > 0) {
       std::vector<TObject2D*> pieces;

@@ -247,7 +247,9 @@ TEST_F(Object2D, RectangleTrimReplacesItInItsOwner) {
   const TLine2D axis(5, -5, 5, 15);
   const TCoord2D pick(2, 5);
   TDCollection replaced(4, 4);
-  EXPECT_TRUE(rect->TrimExtend(axis, &pick, false, TExtendCode::ecNull, &replaced, true));
+  std::unique_ptr<TObject2D> gone;
+  EXPECT_TRUE(rect->TrimExtend(axis, &pick, false, TExtendCode::ecNull, &replaced, &gone));
+  EXPECT_EQ(gone.get(), rect);  // out of its owner, handed to the caller
   ASSERT_EQ(owner.Count(), 2);
   EXPECT_EQ(owner.At(0), before);
   auto* polygon = dynamic_cast<TPolygon*>(owner.At(1));
@@ -261,7 +263,7 @@ TEST_F(Object2D, RectangleTrimReplacesItInItsOwner) {
   EXPECT_DOUBLE_EQ(polygon->Extent.Right, 10);
   // A rectangle cannot be extended.
   TRect2D r(RPoint2D{0, 0}, RPoint2D{4, 4});
-  EXPECT_FALSE(r.TrimExtend(TLine2D(6, 0, 6, 4), nullptr, false, TExtendCode::ecNull, nullptr, false));
+  EXPECT_FALSE(r.TrimExtend(TLine2D(6, 0, 6, 4), nullptr, false, TExtendCode::ecNull, nullptr, nullptr));
 }
 
 TEST_F(Object2D, RectangleCornersGripsAndOffset) {

@@ -187,7 +187,9 @@ TEST_F(Polygons, TrimLeavesTheOtherSide) {
   TDCollection replacements(2, 2);
   const TCoord2D left(2, 5);
   const TLine2D axis(5, -5, 5, 15);
-  EXPECT_TRUE(square->TrimExtend(axis, &left, false, TExtendCode::ecNull, &replacements, true));
+  std::unique_ptr<TObject2D> replaced;
+  EXPECT_TRUE(square->TrimExtend(axis, &left, false, TExtendCode::ecNull, &replacements, &replaced));
+  EXPECT_EQ(replaced.get(), square);  // out of the drawing, handed to the caller
   ASSERT_EQ(drawing.Count(), 1);
   auto* kept = dynamic_cast<TPolygon*>(drawing.Entity(0));
   ASSERT_NE(kept, nullptr);
@@ -201,7 +203,7 @@ TEST_F(Polygons, TrimLeavesTheOtherSide) {
   // Outside a drawing the polygon takes the largest kept piece itself.
   auto loose = MakePolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
   const TCoord2D right(8, 5);
-  EXPECT_TRUE(loose->TrimExtend(axis, &right, false, TExtendCode::ecNull, nullptr, false));
+  EXPECT_TRUE(loose->TrimExtend(axis, &right, false, TExtendCode::ecNull, nullptr, nullptr));
   EXPECT_NEAR(loose->Area(), 50, 1e-9);
   EXPECT_LE(loose->Extent.Right, 5 + 1e-9);
   EXPECT_EQ(loose->PointCount(), loose->GripCount());
@@ -209,18 +211,18 @@ TEST_F(Polygons, TrimLeavesTheOtherSide) {
   // A trim that cuts nothing off leaves the polygon where it is.
   const TLine2D alongEdge(10, -5, 10, 15);
   auto* again = kept;
-  EXPECT_FALSE(again->TrimExtend(alongEdge, &left, false, TExtendCode::ecNull, nullptr, true));
+  EXPECT_FALSE(again->TrimExtend(alongEdge, &left, false, TExtendCode::ecNull, nullptr, &replaced));
   EXPECT_EQ(drawing.Count(), 1);
   EXPECT_NEAR(again->Area(), 50, 1e-9);
 }
 
 TEST_F(Polygons, ExtendSlidesTheNearestRunOntoTheAxis) {
   auto rect = MakePolygon({{0, 0}, {10, 0}, {10, 5}, {0, 5}});
-  EXPECT_FALSE(rect->TrimExtend(TLine2D(-5, 8, 15, 8), nullptr, false, TExtendCode::ecNull, nullptr, false));
+  EXPECT_FALSE(rect->TrimExtend(TLine2D(-5, 8, 15, 8), nullptr, false, TExtendCode::ecNull, nullptr, nullptr));
   ExpectVertices(*rect, {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
   // A run of three: the inner vertex is projected, the ends slide along their edges.
   auto flat = MakePolygon({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {0, 10}});
-  flat->TrimExtend(TLine2D(-5, 20, 25, 20), nullptr, false, TExtendCode::ecNull, nullptr, false);
+  flat->TrimExtend(TLine2D(-5, 20, 25, 20), nullptr, false, TExtendCode::ecNull, nullptr, nullptr);
   ExpectVertices(*flat, {{0, 0}, {20, 0}, {20, 20}, {10, 20}, {0, 20}});
 }
 
