@@ -224,6 +224,25 @@ TEST(Formulas, ColdWorkYieldStaysBetweenFyAndFu)
     EXPECT_EQ(flange, f2);
 }
 
+// The corner fraction is the corners' area over the section's: n quarter
+// arcs of centre-line radius r, of thickness t. Hand values, fu/fy 450/350:
+// Bc 1.60043, m 0.178857. t 2.4, r 4.2, ri/t 1.25, A 1599.309, 8 corners:
+// Fyc 538.234, C 0.079202, Fya 364.909. t 0.6, r 1.5, ri/t 2, A 250,
+// 4 corners: Fyc 494.838, C 0.022619, Fya 353.276 (without the thickness,
+// C 0.037699 gave 355.460, unconservative).
+TEST(Formulas, ColdWorkCornerFractionTakesTheThickness)
+{
+    struct Case {
+        double r, t, a, n, fya;
+    };
+    for (const Case &c : {Case{4.2, 2.4, 1599.30901579, 8, 364.908589}, Case{1.5, 0.6, 250, 4, 353.276157}}) {
+        double section = 0, flange = 0;
+        calc_cold_work_yield(350, 450, c.r, c.t, c.a, c.n, c.n / 2, &section, &flange);
+        EXPECT_NEAR(section, c.fya, 1e-5) << "t " << c.t;
+        EXPECT_NEAR(flange, c.fya, 1e-5) << "t " << c.t;
+    }
+}
+
 TEST(Formulas, BucklingStressesUseTheShorterLengthForTorsion)
 {
     double fox = 0, foy = 0, foz = 0;

@@ -24,12 +24,20 @@ double number(const std::string &word)
     return std::strtod(word.c_str(), nullptr);
 }
 
+// `degenerate`: inputs that may describe no real member, answered with
+// VD_INVALID_INPUT and every value word invalid.
 std::string capacities(const std::string &code, const std::string &shape, const std::string &dims,
-                       const std::string &member, const std::string &props)
+                       const std::string &member, const std::string &props, bool degenerate = false)
 {
     Text caps;
-    EXPECT_EQ(VdCapacity(code.c_str(), shape.c_str(), dims.c_str(), member.c_str(), props.c_str(), &caps.t), VD_OK)
-        << code << " " << shape;
+    const int status = VdCapacity(code.c_str(), shape.c_str(), dims.c_str(), member.c_str(), props.c_str(), &caps.t);
+    if (degenerate && status == VD_INVALID_INPUT) {
+        const std::vector<std::string> w = words(caps.str());
+        for (std::size_t i = 1; i < w.size(); ++i)
+            EXPECT_EQ(w[i], "invalid") << caps.str();
+    } else {
+        EXPECT_EQ(status, VD_OK) << code << " " << shape;
+    }
     return caps.str();
 }
 
@@ -181,11 +189,12 @@ const line lines[] = {
     {"LF", "150 64 15.5 1.5 1.5 450 500", "3000 1500 1",
      "592.27433388 888.411501 6.974030 75.000000 32.000000 607088.967214 3219539.977448 26.140813 60.199076 0.000000 0.000000 65.374162 1503929.670330 0.000000 18537.067701 42502.177920 0.000000 0.000000 900.000000 610955.000000 3235447.937500 ",
      {93960.0000, 353750.7729, 210594.4836, 96403.0280, 15098296.9183, 15098296.9183, 15098296.9183, 15098296.9183, 40840.2474, 70578.0839, 733.4418, 33551.7709, 33551.7709}},
-    // LH: fya 356.212, fya_flange 356.212; fox 153.45, foy 54.7842, foz 66.0001; Fe 54.7842, Fn 48.0458; Ae 1243.36 at fy, 1599.31 at Fn;
+    // LH: fya 364.909, fya_flange 364.909 (corner area n·(π/2)·rm·t); tension: fracture 0.83 (A - 24 t) fu
+    //     575828 below yielding 583602; fox 153.45, foy 54.7842, foz 66.0001; Fe 54.7842, Fn 48.0458; Ae 1243.36 at fy, 1599.31 at Fn;
     //     yn 102.908, Zex 72797 at fy; Me 7.9131e+06, Fc 101.935; yn 102.908, Zex 74891.5 at Fc.
     {"LH", "100 100 25 3 2.4 350 450 5", "8000 8000 1",
      "666.37875658 1599.30901579 12.55457577 48.80000000 101.30000000 7956978.81046031 2840784.13568157 70.53552579 42.14566631 0.00000000 0.00000000 82.28381437 3070.67331032 15206814990.40153122 77629.06156547 56815.68271363 0.00000000 0.00000000 1633.92000000 8137126.30400000 2925535.10400000 ",
-     {89913.6000, 569692.9227, 435175.4482, 76840.0422, 25478954.8915, 7634051.3883, 25478954.8915, 7634051.3883, 34115.0834, 61045.2248, 1599.3090, 74891.5050, 74891.5050}},
+     {89913.6000, 575828.3174, 435175.4482, 76840.0422, 25478954.8915, 7634051.3883, 25478954.8915, 7634051.3883, 34115.0834, 61045.2248, 1599.3090, 74891.5050, 74891.5050}},
     // LE: fya 454.238, fya_flange 454.238; fox 120.558, foy 3146.89, foz 353.06; Fe 120.558, Fn 105.729; Ae 234.551 at fy, 383.511 at Fn;
     //     yn 26.8393, Zex 4914.41 at fy; Me 2.42849e+08, Fc 450; Zex 4914.41 at Fc.
     //     negative: yn 18.8015, Zex 5550.27 at fy; Me 5.94699e+06, Fc 441.219; Zex 5550.27 at Fc.
@@ -446,7 +455,7 @@ TEST(AisiDegenerate, BadRecordsGiveAWellFormedResult)
         for (const char *d : dims)
             for (const char *m : members)
                 for (const std::string &p : props) {
-                    const std::string caps = capacities(lrfd, shape, d, m, p);
+                    const std::string caps = capacities(lrfd, shape, d, m, p, true);
                     const std::vector<std::string> w = words(caps);
                     ASSERT_EQ(w.size(), 14u) << shape << " [" << d << "] [" << m << "] " << caps;
                     EXPECT_EQ(w[0], std::string("US-") + shape);
