@@ -32,20 +32,21 @@ double crippling_factor(double n, double several, double single)
 }
 
 void buckling_stresses(double iw, double j, double lex, double ley, double r01, double a, double rx,
-                       double ry, double *fox, double *foy, double *foz)
+                       double ry, double *fox, double *foy, double *foz, double e = zf_e_modulus,
+                       double g = zf_g_modulus)
 {
-    const double pi2e = zf_pi * zf_pi * zf_e_modulus;
+    const double pi2e = zf_pi * zf_pi * e;
     const double sx = lex / rx, sy = ley / ry;
     *fox = pi2e / (sx * sx);
     *foy = pi2e / (sy * sy);
     const double lez = lex < ley ? lex : ley;
-    *foz = zf_g_modulus * j / (a * r01 * r01) * (1.0 + pi2e * iw / (zf_g_modulus * j * lez * lez));
+    *foz = g * j / (a * r01 * r01) * (1.0 + pi2e * iw / (g * j * lez * lez));
 }
 
-double effective_width(double k, double f, double b, double t)
+double effective_width(double k, double f, double b, double t, double e = zf_e_modulus)
 {
     const double tb = t / b;
-    const double fcr = k * zf_pi * zf_pi * zf_e_modulus * (tb * tb) / 10.92;
+    const double fcr = k * zf_pi * zf_pi * e * (tb * tb) / 10.92;
     const double lambda = std::sqrt(f / fcr);
     if (lambda <= 0.673)
         return b;
@@ -131,9 +132,9 @@ void calc_buckling_stresses(double iw, double j, double lex, double ley, double 
 }
 
 void calc_buckling_stresses_ansi(double iw, double j, double lex, double ley, double r01, double a,
-                                 double rx, double ry, double *fox, double *foy, double *foz)
+                                 double rx, double ry, double *fox, double *foy, double *foz, double e, double g)
 {
-    buckling_stresses(iw, j, lex, ley, r01, a, rx, ry, fox, foy, foz);
+    buckling_stresses(iw, j, lex, ley, r01, a, rx, ry, fox, foy, foz, e, g);
 }
 
 double calc_web_crippling_case1(double t, double r, double h, double fy, double n)
@@ -217,7 +218,7 @@ double calc_effective_width(double k, double f, double b, double t)
 
 double calc_effective_width_ansi(double k, double f, double b, double t)
 {
-    return effective_width(k, f, b, t);
+    return effective_width(k, f, b, t, zf_e_modulus_ansi);
 }
 
 void calc_cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m,

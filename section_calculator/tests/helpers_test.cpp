@@ -169,7 +169,10 @@ TEST(Formulas, EffectiveWidthAtTheSlendernessLimit)
     EXPECT_LT(above, b);
     EXPECT_GT(above, 0.999 * b);
     EXPECT_NEAR(calc_effective_width(k, 4 * fcr, b, t), (1 - 0.22 / 2) / 2 * b, 1e-9);
-    EXPECT_EQ(calc_effective_width_ansi(k, 4 * fcr, b, t), calc_effective_width(k, 4 * fcr, b, t));
+    // The AISI family's plates buckle on its own modulus, 29500 ksi: the same
+    // width at a stress raised by the ratio of the moduli.
+    const double ratio = 29500.0 * 6.894757 / zf_e_modulus;
+    EXPECT_NEAR(calc_effective_width_ansi(k, 4 * fcr * ratio, b, t), (1 - 0.22 / 2) / 2 * b, 1e-9);
 }
 
 TEST(Formulas, LateralBucklingStress)
@@ -253,7 +256,7 @@ TEST(Formulas, BucklingStressesUseTheShorterLengthForTorsion)
     EXPECT_NEAR(foy, pi2e / std::pow(3000 / ry, 2), 1e-9);
     EXPECT_NEAR(foz, 80000 * j / (a * r01 * r01) * (1 + pi2e * iw / (80000 * j * 1500.0 * 1500.0)), 1e-9);
     double fox2 = 0, foy2 = 0, foz2 = 0;
-    calc_buckling_stresses_ansi(iw, j, 3000, 1500, r01, a, rx, ry, &fox2, &foy2, &foz2);
+    calc_buckling_stresses_ansi(iw, j, 3000, 1500, r01, a, rx, ry, &fox2, &foy2, &foz2, zf_e_modulus, 80000);
     EXPECT_NEAR(foz2, foz, 1e-9);
 }
 
