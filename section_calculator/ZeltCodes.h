@@ -60,7 +60,9 @@ enum {
 #define VD_FAILED (-1.0)
 
 /* Section properties of a shape: the section_properties record (21 numbers,
- * each followed by one blank), or an empty text for an unknown shape code. */
+ * each followed by one blank), or an empty text for an unknown shape code.
+ * Dimensions of no real section write every word as "invalid" and return
+ * VD_INVALID_INPUT. */
 ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *section_properties);
 
 /* Section properties, then the member's design capacities (capacity_result)
