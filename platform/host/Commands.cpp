@@ -170,13 +170,12 @@ std::optional<std::string> CommandContext::text(std::string_view prompt, bool re
 }
 
 std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
-  std::vector<std::uint32_t> ids;
+  EntitySet ids;
   bool removing = false;
   auto take = [&](std::uint32_t id) {
     if (id == kNoObject) return;
-    auto it = std::find(ids.begin(), ids.end(), id);
-    if (removing && it != ids.end()) ids.erase(it);
-    if (!removing && it == ids.end()) ids.push_back(id);
+    if (removing) ids.remove(id);
+    else ids.add(id);
   };
   auto take_all = [&](const std::vector<std::uint32_t>& v) {
     for (std::uint32_t id : v) take(id);
@@ -193,7 +192,7 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
       continue;
     }
     if (t.kind == Token::Set) {
-      if (SelectionSet* s = h.find_set(t.name); s && s->drawing == d.serial()) take_all(s->ids);
+      if (SelectionSet* s = h.find_set(t.name); s && s->drawing == d.serial()) take_all(s->ids.list());
       continue;
     }
     if (t.kind == Token::Point) {
@@ -205,7 +204,7 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
     if (k == "L" || k == "LAST") {
       take(last_entity(d));
     } else if (k == "P" || k == "PREVIOUS") {
-      if (h.previous_selection.drawing == d.serial()) take_all(h.previous_selection.ids);
+      if (h.previous_selection.drawing == d.serial()) take_all(h.previous_selection.ids.list());
     } else if (k == "ALL") {
       take_all(select_all(d, nullptr));
     } else if (k == "R" || k == "REMOVE") {
@@ -227,9 +226,10 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
     }
   }
   // Kept in the drawing's order.
-  std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) { return d.obj(a).pos < d.obj(b).pos; });
-  if (!ids.empty()) h.previous_selection = {d.serial(), ids};
-  return ids;
+  std::vector<std::uint32_t> out = ids.list();
+  std::sort(out.begin(), out.end(), [&](std::uint32_t a, std::uint32_t b) { return d.obj(a).pos < d.obj(b).pos; });
+  if (!out.empty()) h.previous_selection = {d.serial(), out};
+  return out;
 }
 
 std::uint32_t CommandContext::make(std::string type, GroupList groups) {

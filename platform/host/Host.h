@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Database.h"
+#include "EntitySet.h"
 #include "Group.h"
 
 namespace host {
@@ -43,7 +44,7 @@ class Transcript {
 // A selection set: entities of one drawing, in the order they were added.
 struct SelectionSet {
   std::uint32_t drawing = 0;
-  std::vector<std::uint32_t> ids;
+  EntitySet ids;
 };
 
 // Marker vectors drawn with sds_grdraw and sds_grvecs; a redraw clears them.

@@ -378,7 +378,7 @@ int sds_ssadd(const sds_name ent, const sds_name ss, sds_name result) {
   if (has_ent) {
     if (s->ids.empty()) s->drawing = d->serial();
     if (s->drawing != d->serial()) return RTERROR;
-    if (std::find(s->ids.begin(), s->ids.end(), id) == s->ids.end()) s->ids.push_back(id);
+    s->ids.add(id);
   }
   result[0] = ss[0];
   result[1] = ss[1];
@@ -391,9 +391,7 @@ int sds_ssdel(const sds_name ent, const sds_name ss) {
   Drawing* d = nullptr;
   std::uint32_t id = 0;
   if (!s || !resolve(h, ent, d, id) || d->serial() != s->drawing) return RTERROR;
-  auto it = std::find(s->ids.begin(), s->ids.end(), id);
-  if (it == s->ids.end()) return RTERROR;
-  s->ids.erase(it);
+  if (!s->ids.remove(id)) return RTERROR;
   return RTNORM;
 }
 
