@@ -33,7 +33,8 @@ class Out {
     text.append(p, static_cast<std::size_t>(end - p));
     bool plain = true;
     for (char c : value)
-      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '^') {
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '^' ||
+          (c == '\\' && !enc_.utf8())) {
         plain = false;
         break;
       }
@@ -52,7 +53,10 @@ class Out {
 
 DxfEncoding encoding_of(const DxfFile& f) {
   const DxfPair* v = f.header_value("$ACADVER");
-  return v && v->value >= "AC1021" ? DxfEncoding::Utf8 : DxfEncoding::Ansi1252;
+  if (v && v->value >= "AC1021") return DxfEncoding::Utf8;
+  const DxfPair* cp = f.header_value("$DWGCODEPAGE");
+  auto page = cp ? codepage_of(cp->value) : std::nullopt;
+  return page ? DxfEncoding::ansi(*page) : DxfEncoding::Ansi1252;
 }
 
 }  // namespace

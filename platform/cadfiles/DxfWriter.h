@@ -1,5 +1,5 @@
 // Writes a DxfFile as ASCII DXF: CR LF line ends, group codes right-aligned in three columns,
-// text in the encoding of the file's $ACADVER (Windows-1252 with \U+ escapes before R2007).
+// text in the encoding of the file's $ACADVER and $DWGCODEPAGE (see DxfText.h).
 #pragma once
 
 #include <string>

@@ -87,7 +87,9 @@ bool r12_entity(std::string_view t) {
 
 class Writer {
  public:
-  Writer(const Drawing& d, DxfVersion v) : d_(d), r12_(v == DxfVersion::R12) { find_skipped(); }
+  Writer(const Drawing& d, DxfVersion v) : d_(d), r12_(v == DxfVersion::R12), codepage_(codepage_of(d)) {
+    find_skipped();
+  }
 
   cadfiles::DxfFile run() {
     cadfiles::DxfFile f;
@@ -107,6 +109,10 @@ class Writer {
       else if (const cadfiles::DxfSection* raw = raw_section(name)) s = *raw;
       f.sections.push_back(std::move(s));
     }
+    if (!r12_ && needs_unicode(f))
+      if (cadfiles::DxfSection* h = f.section("HEADER"))
+        for (cadfiles::DxfHeaderVar& v : h->vars)
+          if (v.name == "$ACADVER") v.pairs = {{1, "AC1021"}};
     return f;
   }
 
@@ -194,18 +200,19 @@ class Writer {
     pair(out, o.type == "DIMSTYLE" ? 105 : 5, cadfiles::format_handle(o.handle));
   }
 
-  DxfRecord record(const DbObject& o) const {
+  // owner: the handle of the table that holds a table record (0 for other objects).
+  DxfRecord record(const DbObject& o, std::uint64_t owner = 0) const {
     DxfRecord r;
     auto& out = r.pairs;
     pair(out, 0, o.type);
     own_handle(out, o);
-    if (o.raw_layout) raw_groups(out, o);
+    if (o.raw_layout) raw_groups(out, o, owner);
     else arranged_groups(out, o);
     xdata(out, o);
     return r;
   }
 
-  void raw_groups(std::vector<DxfPair>& out, const DbObject& o) const {
+  void raw_groups(std::vector<DxfPair>& out, const DbObject& o, std::uint64_t owner = 0) const {
     bool has_owner = o.get(330) != nullptr;
     bool has_marker = o.get(100) != nullptr;
     if (r12_ || (has_owner && has_marker)) {
@@ -218,7 +225,7 @@ class Writer {
     if (o.cls == ObjClass::TableHead && !o.groups.empty() && o.groups[0].code == 2) g.push_back(o.groups[i++]);
     while (i < o.groups.size() && (o.groups[i].code == 102 || o.groups[i].code == 330 || o.groups[i].code == 360))
       g.push_back(o.groups[i++]);
-    if (!has_owner) g.push_back(Group::handle(330, o.cls == ObjClass::TableHead ? 0 : d_.owner_of(o)));
+    if (!has_owner) g.push_back(Group::handle(330, o.cls == ObjClass::TableHead ? 0 : owner ? owner : d_.owner_of(o)));
     if (!has_marker) {
       if (o.cls == ObjClass::TableHead) {
         g.push_back(Group::str(100, "AcDbSymbolTable"));
@@ -285,10 +292,32 @@ class Writer {
     }
   }
 
-  cadfiles::DxfEncoding encoding() const { return cadfiles::DxfEncoding::Ansi1252; }
+  cadfiles::DxfEncoding encoding() const { return cadfiles::DxfEncoding::ansi(codepage_); }
+
+  // The drawing's code page when this layer knows it, else 1252.
+  static int codepage_of(const Drawing& d) {
+    const HeaderVar* v = d.header_var("$DWGCODEPAGE");
+    if (!v || v->values.empty() || v->values[0].kind != VKind::Str) return 1252;
+    return cadfiles::codepage_of(v->values[0].s).value_or(1252);
+  }
+
+  // Characters beyond U+FFFF exist in no code page: a drawing holding them is written as UTF-8
+  // under the R2007 version tag.
+  static bool needs_unicode(const cadfiles::DxfFile& f) {
+    for (const cadfiles::DxfSection& s : f.sections) {
+      for (const cadfiles::DxfHeaderVar& v : s.vars)
+        for (const DxfPair& p : v.pairs)
+          if (cadfiles::has_supplementary(p.value)) return true;
+      for (const DxfRecord& r : s.records)
+        for (const DxfPair& p : r.pairs)
+          if (cadfiles::has_supplementary(p.value)) return true;
+    }
+    return false;
+  }
 
   void long_text(std::vector<DxfPair>& out, const std::string& s) const {
     pair(out, 1002, "{");
+    pair(out, 1000, kLongTextMarker);
     pair(out, 1071, std::to_string(s.size()));
     std::size_t start = 0;
     while (start < s.size()) {
@@ -324,7 +353,7 @@ class Writer {
       for (const Group& g : v.values) put(hv.pairs, g);
       s.vars.push_back(std::move(hv));
     }
-    set("$DWGCODEPAGE", {{3, "ANSI_1252"}});
+    set("$DWGCODEPAGE", {{3, cadfiles::codepage_name(codepage_)}});
     set("$HANDSEED", {{5, cadfiles::format_handle(d_.next_handle())}});
     if (r12_) set("$HANDLING", {{70, "1"}});
   }
@@ -363,7 +392,7 @@ class Writer {
       raw_groups(hr.pairs, head);
       s.records.push_back(std::move(hr));
       for (std::uint32_t id : t.records)
-        if (!d_.obj(id).erased) s.records.push_back(record(d_.obj(id)));
+        if (!d_.obj(id).erased) s.records.push_back(record(d_.obj(id), head.handle));
       DxfRecord end;
       pair(end.pairs, 0, "ENDTAB");
       s.records.push_back(std::move(end));
@@ -459,6 +488,7 @@ class Writer {
 
   const Drawing& d_;
   bool r12_;
+  int codepage_;
   std::unordered_set<std::uint64_t> skipped_;
 };
 
