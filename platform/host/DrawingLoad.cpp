@@ -36,6 +36,7 @@ class GroupReader {
       case VKind::Int: g.i = *cadfiles::parse_integer(a.value); break;
       case VKind::Handle: {
         auto h = cadfiles::parse_handle(a.value);
+        if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
         if (!h) throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
         g.i = static_cast<std::int64_t>(*h);
         break;

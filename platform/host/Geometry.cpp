@@ -129,7 +129,7 @@ Shape block_shape(const Drawing& d, std::int32_t block, const Affine& m, int dep
 
 // Entities visited for one shape: nested blocks stop being expanded beyond it, so that blocks
 // inserted many times into each other cannot take time and memory without end.
-constexpr std::size_t kShapeWork = 1000000;
+constexpr std::size_t kShapeWork = 250000;
 thread_local std::size_t shape_work = 0;
 
 Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
