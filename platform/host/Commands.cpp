@@ -250,6 +250,17 @@ CommandTable::CommandTable() {
   add_drawing_commands(*this);
   add_editing_commands(*this);
   add_other_commands(*this);
+  add_session_commands(*this);
+}
+
+std::vector<std::string> CommandTable::names() const {
+  std::vector<std::string> out;
+  for (const auto& [n, fn] : commands_)
+    if (!undefined_.count(n)) out.push_back(n);
+  for (const auto& [a, target] : aliases_)
+    if (!undefined_.count(target)) out.push_back(a);
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void CommandTable::add(std::string_view name, CommandFn fn) { commands_[upper(name)] = fn; }
@@ -339,8 +350,28 @@ int run_typed_command(Host& h, std::string_view line_in) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.erase(0, 1);
   if (line.empty()) return RTNORM;
-  if (h.input().source() && h.input().source()->interactive()) h.transcript.record(line + "\n");
+  InputSource* src = h.input().source();
+  if (src && src->typed_on_screen()) h.transcript.record(line + "\n");
+  else if (src && src->interactive()) h.transcript.print(line + "\n");  // piped: the prompt is out already
   else h.transcript.print("Command: " + line + "\n");
+  // A blank ends an answer as Return does: "setvar lunits" is the command and its first answer.
+  if (line[0] != '(' && line.find_first_of(" \t") != std::string::npos && !h.commands().find(line) &&
+      !h.modules().find("c:" + line) && !h.modules().find(line)) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+      std::size_t end = line.find_first_of(" \t", at);
+      words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+      at = end;
+    }
+    line = words[0];
+    words.erase(words.begin());
+    h.input().queue_answers(std::move(words));
+  }
+  struct ClearQueue {  // words the command did not take are dropped with it
+    Host& h;
+    ~ClearQueue() { h.input().clear_queued(); }
+  } clear_queue{h};
   if (line[0] == '(') {
     h.fail("LISP expressions are not evaluated by this host: " + line);
     return RTERROR;

@@ -75,6 +75,7 @@ class CommandTable {
   void redefine(std::string_view name);
   void alias(std::string_view alias, std::string_view command);
   std::string resolve(std::string_view name) const;  // the command an alias names
+  std::vector<std::string> names() const;  // commands and aliases not undefined, in order
 
  private:
   std::map<std::string, CommandFn> commands_;
@@ -92,6 +93,7 @@ int run_typed_command(Host& h, std::string_view line);
 void add_drawing_commands(CommandTable& t);
 void add_editing_commands(CommandTable& t);
 void add_other_commands(CommandTable& t);
+void add_session_commands(CommandTable& t);
 
 // Shared by the commands.
 std::uint32_t copy_entity(Drawing& d, std::uint32_t id);  // a copy appended to the drawing

@@ -398,11 +398,22 @@ void wblock_cmd(CommandContext& c) {
   write_file(c, *out, path);
 }
 
+// A variable's value as the prompt shows it.
+std::string value_text(const Group& v) {
+  switch (v.kind) {
+    case VKind::Int: return std::to_string(v.i);
+    case VKind::Real: return cadfiles::format_real(v.v[0]);
+    case VKind::Point:
+      return cadfiles::format_real(v.v[0]) + "," + cadfiles::format_real(v.v[1]) + "," + cadfiles::format_real(v.v[2]);
+    default: return v.s;
+  }
+}
+
 void setvar_cmd(CommandContext& c) {
   std::string name = *c.text("\nVariable name: ", true);
   auto cur = c.h.sysvars().get(name);
   if (!cur) c.error("unknown variable " + name);
-  Token t = c.next("\nNew value for " + upper(name) + ": ", false);
+  Token t = c.next("\nNew value for " + upper(name) + " <" + value_text(*cur) + ">: ", false);
   if (t.kind == Token::Return) return;
   Group v = *cur;
   int units = c.h.sysvars().integer("LUNITS", 2);

@@ -392,12 +392,14 @@ std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t ser
   auto d = std::make_unique<Drawing>(serial);
   d->path = path;
   load_into(*d, file);
+  d->saved_state = content_state(*d);
   return d;
 }
 
 std::unique_ptr<Drawing> new_drawing(std::uint32_t serial) {
   auto d = std::make_unique<Drawing>(serial);
   d->ensure_structure();
+  d->saved_state = content_state(*d);
   return d;
 }
 

@@ -498,6 +498,7 @@ cadfiles::DxfFile to_dxf(const Drawing& d, DxfVersion version) { return Writer(d
 
 void save_drawing(const Drawing& d, const std::string& path, DxfVersion version) {
   cadfiles::write_dxf(to_dxf(d, version), path);
+  d.saved_state = content_state(d);
 }
 
 }  // namespace host

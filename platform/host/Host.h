@@ -114,6 +114,8 @@ class Host {
   int undo_depth = 0;
   // Set when a command run from the script or the terminal failed or was cancelled.
   int failures = 0;
+  // Set by quit/exit: the session ends after the command.
+  bool quit_requested = false;
   void fail(std::string_view why);
 
   // Entities erased by the last erase or wblock, for "oops".

@@ -161,6 +161,13 @@ const ModuleFunction* ModuleManager::find(std::string_view name) const {
   return &it->second;
 }
 
+std::vector<std::string> ModuleManager::function_names() const {
+  std::vector<std::string> out;
+  for (const auto& [key, f] : functions_)
+    if (!f.module->ended) out.push_back(f.name);
+  return out;
+}
+
 int ModuleManager::defun(const char* name, short code) {
   Module* m = tl_module;
   if (!m || !name || !*name) return RTERROR;

@@ -57,6 +57,7 @@ class ModuleManager {
   bool loaded(std::string_view path) const;
 
   const ModuleFunction* find(std::string_view name) const;  // letter case ignored
+  std::vector<std::string> function_names() const;          // as registered
   // A module registers a function. RTERROR for an empty name or one with blanks, a name another
   // module has registered, or a call from outside a module.
   int defun(const char* name, short code);

@@ -1,5 +1,7 @@
 // cadhost: the CAD host program. Opens a DXF drawing (or starts an empty one), loads modules,
 // runs the commands of a script (or of the terminal), and saves the drawing as DXF.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -30,8 +32,16 @@ const char* kUsage =
     "  --root DIR           folder that stands for the Windows drives (c:\\ is DIR/c/)\n"
     "  --support DIR        a folder where files are searched; may be repeated\n"
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  a fixed date and time for CDATE and DATE\n"
+    "  -h, --help           show this text;  --version  show the version\n"
+    "At the terminal, \"help\" lists the commands and \"quit\" (or \"exit\", or the end of\n"
+    "the input) ends the session; quit offers to save a changed drawing.\n"
     "The exit code is 0 when every command succeeded, 1 when a command failed or was\n"
-    "cancelled, 2 when the drawing, a module or the script could not be read.\n";
+    "cancelled, 2 when the drawing, a module or the script could not be read. Typing errors\n"
+    "at the terminal do not count when the session ends with its drawing saved.\n";
+
+#ifndef CADHOST_VERSION
+#define CADHOST_VERSION ""
+#endif
 
 struct Options {
   std::string drawing, script, save, log, transcript, clock;
@@ -84,6 +94,17 @@ bool write_text(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "-h" || a == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "cadhost " << (*CADHOST_VERSION ? CADHOST_VERSION : "(version not recorded)") << "\n";
+      return 0;
+    }
+  }
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << kUsage;
@@ -113,7 +134,8 @@ int main(int argc, char** argv) {
   }
   try {
     if (!o.script.empty()) h.input().set_source(host::ScriptInput::from_file(o.script));
-    else h.input().set_source(std::make_unique<host::TerminalInput>(std::cin, std::cout, o.quiet));
+    else
+      h.input().set_source(std::make_unique<host::TerminalInput>(std::cin, std::cout, o.quiet, ::isatty(STDIN_FILENO) != 0));
   } catch (const std::exception& e) {
     std::cerr << "cadhost: " << e.what() << "\n";
     return 2;
@@ -134,6 +156,7 @@ int main(int argc, char** argv) {
       auto line = src->next_line("\nCommand: ");
       if (!line) break;
       host::run_typed_command(h, *line);
+      if (h.quit_requested) break;
     }
   }
   if (status == 0 && !o.save.empty()) {
@@ -144,7 +167,11 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
-  if (status == 0 && h.failures > 0) status = 1;
+  // Typing errors at the terminal are corrected as the session goes on: they do not count when
+  // it ends with nothing left unsaved.
+  bool terminal = o.script.empty();
+  bool saved = h.drawing().saved_state == host::content_state(h.drawing());
+  if (status == 0 && h.failures > 0 && !(terminal && saved)) status = 1;
   if (h.live_resbufs != 0 || h.live_sets() != 0)
     std::cerr << "cadhost: not released: " << h.live_resbufs << " result buffer(s), " << h.live_sets()
               << " selection set(s)\n";
