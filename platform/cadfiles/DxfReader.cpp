@@ -1,11 +1,17 @@
 #include "DxfReader.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "DxfCodes.h"
@@ -236,24 +242,42 @@ class Parser {
     }
   }
 
+  // The pairs of a record are gathered in one reused buffer and moved into a vector of their
+  // exact size: growing millions of small vectors pair by pair fragments the heap.
   void read_records(DxfSection& s) {
     RawPair p;
+    std::vector<DxfPair> pairs;
+    std::uint64_t line = 0;
+    bool open = false;
+    auto close = [&] {
+      if (!open) return;
+      DxfRecord& r = s.records.emplace_back();
+      r.line = line;
+      r.pairs.reserve(pairs.size());
+      std::move(pairs.begin(), pairs.end(), std::back_inserter(r.pairs));
+      pairs.clear();
+    };
     while (lex_.next(p)) {
-      if (is_zero(p, "ENDSEC")) return;
+      if (is_zero(p, "ENDSEC")) {
+        close();
+        return;
+      }
       if (p.code == 0) {
-        DxfRecord& r = s.records.emplace_back();
-        r.line = p.line;
-        r.pairs.push_back({0, std::string(p.value)});
+        close();
+        open = true;
+        line = p.line;
+        pairs.push_back({0, std::string(p.value)});
         continue;
       }
-      if (s.records.empty()) {
+      if (!open) {
         if (p.code == 999) continue;
         if (record_section(s.name))
           throw DxfError(p.line, "group " + std::to_string(p.code) + " before the first record of section " + s.name);
         // Data that opens a section (a thumbnail's size and bytes): kept as a record without a type.
-        s.records.emplace_back().line = p.line;
+        open = true;
+        line = p.line;
       }
-      s.records.back().pairs.push_back({p.code, lex_.decode(p.value)});
+      pairs.push_back({p.code, lex_.decode(p.value)});
     }
     throw DxfError(lex_.line(), "section " + s.name + " is not closed by ENDSEC");
   }
@@ -270,19 +294,30 @@ DxfFile parse_dxf(std::string_view text, const DxfReadLimits& limits) {
   return Parser(text, limits).run();
 }
 
+// The file is mapped, not copied: the reader keeps the values it needs as strings of its own.
 DxfFile read_dxf(const std::string& path, const DxfReadLimits& limits) {
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) throw DxfError(0, path + ": " + std::strerror(errno));
-  if (std::fseek(f.get(), 0, SEEK_END) != 0) throw DxfError(0, path + ": cannot seek");
-  long size = std::ftell(f.get());
-  if (size < 0) throw DxfError(0, path + ": cannot tell the size");
-  if (static_cast<std::uint64_t>(size) > limits.max_file_bytes)
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw DxfError(0, path + ": " + std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw DxfError(0, path + ": " + std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) throw DxfError(0, path + ": not a file");
+  auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size > limits.max_file_bytes)
     throw DxfError(0, path + ": file larger than " + std::to_string(limits.max_file_bytes) + " bytes");
-  std::rewind(f.get());
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && std::fread(text.data(), 1, text.size(), f.get()) != text.size())
-    throw DxfError(0, path + ": read error");
-  return parse_dxf(text, limits);
+  if (size == 0) return parse_dxf({}, limits);
+  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (map == MAP_FAILED) throw DxfError(0, path + ": " + std::strerror(errno));
+  struct Unmapper {
+    void* p;
+    std::size_t n;
+    ~Unmapper() { ::munmap(p, n); }
+  } unmapper{map, size};
+  ::madvise(map, size, MADV_SEQUENTIAL);
+  return parse_dxf(std::string_view(static_cast<const char*>(map), size), limits);
 }
 
 }  // namespace cadfiles

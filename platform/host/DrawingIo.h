@@ -21,7 +21,8 @@ namespace host {
 
 // Throws cadfiles::DxfError for files that cannot be read or are malformed.
 std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t serial);
-void load_into(Drawing& d, const cadfiles::DxfFile& file);
+// Takes the file apart as it goes.
+void load_into(Drawing& d, cadfiles::DxfFile&& file);
 // A new drawing with the standard tables and objects.
 std::unique_ptr<Drawing> new_drawing(std::uint32_t serial);
 

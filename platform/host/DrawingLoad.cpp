@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 
@@ -122,6 +123,9 @@ DbObject to_object(const DxfRecord& r, ObjClass cls) {
   o.cls = cls;
   const int own_handle = o.type == "DIMSTYLE" ? 105 : 5;
   GroupReader reader(r.pairs, r.line);
+  // Groups are gathered in a reused buffer and moved into a list of their exact size.
+  thread_local GroupList groups;
+  groups.clear();
   std::size_t i = 1;
   bool have_handle = false;
   while (i < r.pairs.size()) {
@@ -139,8 +143,10 @@ DbObject to_object(const DxfRecord& r, ObjClass cls) {
       ++i;
       continue;
     }
-    o.groups.push_back(reader.read(i));
+    groups.push_back(reader.read(i));
   }
+  o.groups.reserve(groups.size());
+  std::move(groups.begin(), groups.end(), std::back_inserter(o.groups));
   while (i < r.pairs.size()) {  // extended data: 1001 app, then its groups
     const DxfPair& p = r.pairs[i];
     if (p.code == 1001) {
@@ -163,19 +169,22 @@ class Loader {
  public:
   explicit Loader(Drawing& d) : d_(d) {}
 
-  void run(const cadfiles::DxfFile& f) {
+  // Each record's text is released once it is converted, so that the file and the drawing are
+  // not held whole side by side.
+  void run(cadfiles::DxfFile& f) {
     reserve_file_handles(f);
-    for (const cadfiles::DxfSection& s : f.sections) {
+    for (cadfiles::DxfSection& s : f.sections) {
       d_.section_order.push_back(s.name);
-      if (s.name == "HEADER") read_header(s);
-      else if (s.name == "TABLES") read_tables(s);
-      else if (s.name == "BLOCKS") {
+      if (s.name == "HEADER") {
+        read_header(s);
+      } else if (s.name == "TABLES") {
+        read_tables(s);
+      } else if (s.name == "BLOCKS") {
         check_block_cycles(s);
         read_blocks(s);
-      }
-      else if (s.name == "ENTITIES") read_entities(s.records, -1, 0, s.records.size());
+      } else if (s.name == "ENTITIES") read_entities(s.records, -1, 0, s.records.size());
       else if (s.name == "OBJECTS") read_objects(s);
-      else d_.raw_sections.push_back({s});
+      else d_.raw_sections.push_back({std::move(s)});
     }
   }
 
@@ -316,7 +325,7 @@ class Loader {
     }
   }
 
-  void read_blocks(const cadfiles::DxfSection& s) {
+  void read_blocks(cadfiles::DxfSection& s) {
     std::size_t i = 0;
     while (i < s.records.size()) {
       const DxfRecord& r = s.records[i];
@@ -341,10 +350,11 @@ class Loader {
     }
   }
 
-  void read_entities(const std::vector<DxfRecord>& recs, std::int32_t block, std::size_t from, std::size_t to) {
+  void read_entities(std::vector<DxfRecord>& recs, std::int32_t block, std::size_t from, std::size_t to) {
     std::uint32_t parent = kNoObject;
     for (std::size_t i = from; i < to; ++i) {
       DbObject o = to_object(recs[i], ObjClass::Entity);
+      std::vector<DxfPair>().swap(recs[i].pairs);
       bool sub = parent != kNoObject &&
                  (o.type == "VERTEX" || o.type == "ATTRIB" || o.type == "SEQEND");
       if (!sub && parent != kNoObject) close_sequence(parent, block);
@@ -382,7 +392,7 @@ class Loader {
 
 }  // namespace
 
-void load_into(Drawing& d, const cadfiles::DxfFile& file) {
+void load_into(Drawing& d, cadfiles::DxfFile&& file) {
   Loader(d).run(file);
   d.ensure_structure();
 }
@@ -391,7 +401,7 @@ std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t ser
   cadfiles::DxfFile file = cadfiles::read_dxf(path);
   auto d = std::make_unique<Drawing>(serial);
   d->path = path;
-  load_into(*d, file);
+  load_into(*d, std::move(file));
   d->saved_state = content_state(*d);
   return d;
 }

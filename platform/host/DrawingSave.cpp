@@ -87,11 +87,20 @@ bool r12_entity(std::string_view t) {
 
 class Writer {
  public:
-  Writer(const Drawing& d, DxfVersion v) : d_(d), r12_(v == DxfVersion::R12), codepage_(codepage_of(d)) {
+  Writer(const Drawing& d, DxfVersion v)
+      : d_(d), r12_(v == DxfVersion::R12), codepage_(codepage_of(d)), unicode_(!r12_ && needs_unicode(d)) {
     find_skipped();
   }
 
-  cadfiles::DxfFile run() {
+  // The encoding of the file written.
+  cadfiles::DxfEncoding file_encoding() const {
+    return unicode_ ? cadfiles::DxfEncoding::Utf8 : cadfiles::DxfEncoding::ansi(codepage_);
+  }
+
+  // With a stream, each section goes out as it is made (and its records in batches), and the
+  // file answered is empty; without one, the whole file is answered.
+  cadfiles::DxfFile run(cadfiles::DxfStreamWriter* stream) {
+    stream_ = stream;
     cadfiles::DxfFile f;
     std::vector<std::string> order = d_.section_order;
     for (const char* s : {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"})
@@ -100,6 +109,10 @@ class Writer {
       if (r12_ && (name == "CLASSES" || name == "OBJECTS" || name == "THUMBNAILIMAGE" || name == "ACDSDATA")) continue;
       cadfiles::DxfSection s;
       s.name = name;
+      if (stream_) {
+        stream_->pair(0, "SECTION");
+        stream_->pair(2, name);
+      }
       if (name == "HEADER") header(s);
       else if (name == "CLASSES") classes(s);
       else if (name == "TABLES") tables(s);
@@ -107,12 +120,17 @@ class Writer {
       else if (name == "ENTITIES") entity_list(s, d_.entities);
       else if (name == "OBJECTS") objects(s);
       else if (const cadfiles::DxfSection* raw = raw_section(name)) s = *raw;
-      f.sections.push_back(std::move(s));
+      if (!stream_) {
+        f.sections.push_back(std::move(s));
+        continue;
+      }
+      for (const cadfiles::DxfHeaderVar& v : s.vars) {
+        stream_->pair(9, v.name);
+        for (const DxfPair& p : v.pairs) stream_->pair(p.code, p.value);
+      }
+      flush(s);
+      stream_->pair(0, "ENDSEC");
     }
-    if (!r12_ && needs_unicode(f))
-      if (cadfiles::DxfSection* h = f.section("HEADER"))
-        for (cadfiles::DxfHeaderVar& v : h->vars)
-          if (v.name == "$ACADVER") v.pairs = {{1, "AC1021"}};
     return f;
   }
 
@@ -303,16 +321,36 @@ class Writer {
 
   // Characters beyond U+FFFF exist in no code page: a drawing holding them is written as UTF-8
   // under the R2007 version tag.
-  static bool needs_unicode(const cadfiles::DxfFile& f) {
-    for (const cadfiles::DxfSection& s : f.sections) {
-      for (const cadfiles::DxfHeaderVar& v : s.vars)
-        for (const DxfPair& p : v.pairs)
-          if (cadfiles::has_supplementary(p.value)) return true;
-      for (const DxfRecord& r : s.records)
-        for (const DxfPair& p : r.pairs)
-          if (cadfiles::has_supplementary(p.value)) return true;
+  static bool needs_unicode(const Drawing& d) {
+    auto any = [](const GroupList& gl) {
+      for (const Group& g : gl)
+        if (g.kind == VKind::Str && cadfiles::has_supplementary(g.s)) return true;
+      return false;
+    };
+    for (const DbObject& o : d.objects) {
+      if (o.erased) continue;
+      if (any(o.groups)) return true;
+      for (const XApp& x : o.xdata)
+        if (cadfiles::has_supplementary(x.app) || any(x.groups)) return true;
     }
+    for (const HeaderVar& v : d.header)
+      if (any(v.values)) return true;
+    for (const RawSection& r : d.raw_sections)
+      for (const DxfRecord& rec : r.section.records)
+        for (const DxfPair& p : rec.pairs)
+          if (cadfiles::has_supplementary(p.value)) return true;
     return false;
+  }
+
+  // Adds a record to the section made; with a stream, full batches go out at once.
+  void emit(cadfiles::DxfSection& s, DxfRecord&& r) const {
+    s.records.push_back(std::move(r));
+    if (stream_ && s.records.size() >= 4096) flush(s);
+  }
+
+  void flush(cadfiles::DxfSection& s) const {
+    for (const DxfRecord& r : s.records) stream_->record(r);
+    s.records.clear();
   }
 
   void long_text(std::vector<DxfPair>& out, const std::string& s) const {
@@ -346,7 +384,7 @@ class Writer {
         }
       s.vars.push_back({name, std::move(p)});
     };
-    set("$ACADVER", {{1, r12_ ? "AC1009" : "AC1015"}});
+    set("$ACADVER", {{1, r12_ ? "AC1009" : unicode_ ? "AC1021" : "AC1015"}});
     for (const HeaderVar& v : d_.header) {
       if (v.name == "$ACADVER") continue;
       cadfiles::DxfHeaderVar hv{v.name, {}};
@@ -366,7 +404,7 @@ class Writer {
     auto cls = [&](const char* dxf, const char* cpp, const char* app) {
       DxfRecord r;
       r.pairs = {{0, "CLASS"}, {1, dxf}, {2, cpp}, {3, app}, {90, "0"}, {280, "0"}, {281, "0"}};
-      s.records.push_back(std::move(r));
+      emit(s, std::move(r));
     };
     cls("ACDBDICTIONARYWDFLT", "AcDbDictionaryWithDefault", "ObjectDBX Classes");
     cls("ACDBPLACEHOLDER", "AcDbPlaceHolder", "ObjectDBX Classes");
@@ -390,12 +428,12 @@ class Writer {
       if (!r12_) own_handle(hr.pairs, head);
       std::erase_if(head.groups, [](const Group& g) { return g.code == 2; });
       raw_groups(hr.pairs, head);
-      s.records.push_back(std::move(hr));
+      emit(s, std::move(hr));
       for (std::uint32_t id : t.records)
-        if (!d_.obj(id).erased) s.records.push_back(record(d_.obj(id), head.handle));
+        if (!d_.obj(id).erased) emit(s, record(d_.obj(id), head.handle));
       DxfRecord end;
       pair(end.pairs, 0, "ENDTAB");
-      s.records.push_back(std::move(end));
+      emit(s, std::move(end));
     }
   }
 
@@ -408,9 +446,9 @@ class Writer {
           (iequals(def.name, "*Model_Space") || iequals(def.name, "*Paper_Space")))
         for (DxfPair& p : begin.pairs)
           if (p.code == 2 || p.code == 3) p.value[0] = '$';
-      s.records.push_back(std::move(begin));
+      emit(s, std::move(begin));
       entity_list(s, def.entities);
-      s.records.push_back(record(d_.obj(def.end)));
+      emit(s, record(d_.obj(def.end)));
     }
   }
 
@@ -423,7 +461,7 @@ class Writer {
         lwpolyline_as_polyline(s, o);
         continue;
       }
-      s.records.push_back(record(o));
+      emit(s, record(o));
     }
   }
 
@@ -443,7 +481,7 @@ class Writer {
       pl.groups.push_back(Group::real(41, w->real()));
     }
     pl.xdata = o.xdata;
-    s.records.push_back(record(pl));
+    emit(s, record(pl));
     std::string layer = o.str(8, "0");
     const Group* vertex = nullptr;
     auto flush = [&](GroupList extra) {
@@ -453,7 +491,7 @@ class Writer {
       Point3 p = vertex->pt();
       put(v.pairs, Group::point(10, {p.x, p.y, elevation}));
       for (const Group& g : extra) put(v.pairs, g);
-      s.records.push_back(std::move(v));
+      emit(s, std::move(v));
     };
     GroupList extra;
     for (const Group& g : o.groups) {
@@ -469,7 +507,7 @@ class Writer {
     DxfRecord end;
     pair(end.pairs, 0, "SEQEND");
     pair(end.pairs, 8, layer);
-    s.records.push_back(std::move(end));
+    emit(s, std::move(end));
   }
 
   void objects(cadfiles::DxfSection& s) const {
@@ -479,9 +517,9 @@ class Writer {
       if (o.type == "GROUP") {
         DbObject g = o;
         std::erase_if(g.groups, [&](const Group& x) { return x.code == 340 && !live(x.hnd()); });
-        s.records.push_back(record(g));
+        emit(s, record(g));
       } else {
-        s.records.push_back(record(o));
+        emit(s, record(o));
       }
     }
   }
@@ -489,15 +527,20 @@ class Writer {
   const Drawing& d_;
   bool r12_;
   int codepage_;
+  bool unicode_;
+  cadfiles::DxfStreamWriter* stream_ = nullptr;
   std::unordered_set<std::uint64_t> skipped_;
 };
 
 }  // namespace
 
-cadfiles::DxfFile to_dxf(const Drawing& d, DxfVersion version) { return Writer(d, version).run(); }
+cadfiles::DxfFile to_dxf(const Drawing& d, DxfVersion version) { return Writer(d, version).run(nullptr); }
 
 void save_drawing(const Drawing& d, const std::string& path, DxfVersion version) {
-  cadfiles::write_dxf(to_dxf(d, version), path);
+  Writer w(d, version);
+  cadfiles::DxfStreamWriter out(path, w.file_encoding());
+  w.run(&out);
+  out.commit();
   d.saved_state = content_state(d);
 }
 

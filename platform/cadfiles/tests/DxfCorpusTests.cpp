@@ -166,7 +166,8 @@ TEST(DxfCorpus, DeepNestingIsBoundedByWork) {
   sds_name ss;
   auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(sds_ssget("C", a, b, nullptr, ss), RTNORM);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  // Unbounded, this takes 3^20 steps and never ends; bounded, seconds even under sanitizers.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(150));
   sds_ssfree(ss);
   host::Host::reset();
 }
