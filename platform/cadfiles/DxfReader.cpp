@@ -87,9 +87,9 @@ class Lexer {
         break;
       }
       case DxfKind::Int16:
-      case DxfKind::Bool: fault = integer_fault(p.value, -32768, 65535, "a 16-bit integer"); break;
-      case DxfKind::Int32: fault = integer_fault(p.value, INT32_MIN, UINT32_MAX, "a 32-bit integer"); break;
-      case DxfKind::Int64: fault = integer_fault(p.value, INT64_MIN, INT64_MAX, "an integer"); break;
+      case DxfKind::Bool: fault = integer_fault(p, "a 16-bit integer"); break;
+      case DxfKind::Int32: fault = integer_fault(p, "a 32-bit integer"); break;
+      case DxfKind::Int64: fault = integer_fault(p, "an integer"); break;
       case DxfKind::Binary:
         if (!is_hex_bytes(p.value)) fault = "hexadecimal bytes";
         break;
@@ -106,9 +106,9 @@ class Lexer {
                                      shorten(p.value) + "\"");
   }
 
-  static const char* integer_fault(std::string_view text, std::int64_t lo, std::int64_t hi, const char* what) {
-    auto v = parse_integer(text);
-    return v && *v >= lo && *v <= hi ? nullptr : what;
+  static const char* integer_fault(const RawPair& p, const char* what) {
+    auto v = parse_integer(p.value);
+    return v && integer_fits(p.code, *v) ? nullptr : what;
   }
 
   static bool is_hex_bytes(std::string_view s) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <unordered_set>
 
@@ -176,7 +177,18 @@ class Writer {
     out.push_back({code, std::move(value)});
   }
 
+  // Values no reader would take back (not a number, infinite, too large for a 16- or 32-bit
+  // group) stop the save with a message: the old file stays as it was.
+  static void check(const Group& g) {
+    bool ok = true;
+    if (g.kind == VKind::Real) ok = std::isfinite(g.v[0]);
+    if (g.kind == VKind::Point) ok = std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && (g.dims < 3 || std::isfinite(g.v[2]));
+    if (g.kind == VKind::Int) ok = cadfiles::integer_fits(g.code, g.i);
+    if (!ok) throw cadfiles::DxfError(0, "group " + std::to_string(g.code) + " holds a value DXF cannot carry");
+  }
+
   void put(std::vector<DxfPair>& out, const Group& g) const {
+    check(g);
     switch (g.kind) {
       case VKind::Str: pair(out, g.code, g.s); break;
       case VKind::Real: pair(out, g.code, cadfiles::format_real(g.v[0])); break;
@@ -224,9 +236,13 @@ class Writer {
     auto& out = r.pairs;
     pair(out, 0, o.type);
     own_handle(out, o);
-    if (o.raw_layout) raw_groups(out, o, owner);
-    else arranged_groups(out, o);
-    xdata(out, o);
+    try {
+      if (o.raw_layout) raw_groups(out, o, owner);
+      else arranged_groups(out, o);
+      xdata(out, o);
+    } catch (const cadfiles::DxfError& e) {
+      throw cadfiles::DxfError(0, "cannot save " + o.type + " " + cadfiles::format_handle(o.handle) + ": " + e.what());
+    }
     return r;
   }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "DrawingIo.h"
@@ -95,6 +96,26 @@ TEST_F(DxfRoundTrip, AHostDrawingReadsInEzdxfWithItsExtendedData) {
   const host::DbObject& l2 = again->obj(again->by_handle(*cadfiles::parse_handle(hl)));
   EXPECT_EQ(l2.xapp("detail material")->groups[0].s, long_text);
   (void)pl;
+}
+
+// A value no reader would take back stops the save; the file saved before stays as it was.
+TEST_F(DxfRoundTrip, ValuesDxfCannotCarryStopTheSave) {
+  auto line = make(line_list(0, 0, 10, 5));
+  std::string path = temp("kept.dxf");
+  host::save_drawing(h().drawing(), path);
+  std::ifstream before_in(path, std::ios::binary);
+  std::string before((std::istreambuf_iterator<char>(before_in)), {});
+  const long too_big = 1L << 40;
+  attach(line, "panel code", sds_buildlist(1071, too_big, 0));
+  try {
+    host::save_drawing(h().drawing(), path);
+    FAIL() << "saved";
+  } catch (const cadfiles::DxfError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot save LINE " + handle_of(line) + ": group 1071 holds a value DXF cannot carry"),
+              std::string::npos) << e.what();
+  }
+  std::ifstream after_in(path, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after_in)), {}), before);
 }
 
 TEST_F(DxfRoundTrip, R12FilesAreWrittenToo) {
