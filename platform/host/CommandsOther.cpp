@@ -17,13 +17,6 @@
 namespace host {
 namespace {
 
-bool is_word(const Token& t, std::initializer_list<const char*> words) {
-  if (t.kind != Token::Str) return false;
-  for (const char* w : words)
-    if (iequals(t.s, w)) return true;
-  return false;
-}
-
 void undo_cmd(CommandContext& c) {
   Token t = c.next("\nAuto/Control/BEgin/End/Mark/Back/<Number>: ", true);
   if (is_word(t, {"be", "begin", "g", "group"})) {
