@@ -1,4 +1,4 @@
-// Drawing commands: line, polyline, circle, text, insert.
+// Drawing commands: line, polyline (with arc segments), trace, pface, circle, text, insert.
 #include <cmath>
 
 #include "BlockImport.h"

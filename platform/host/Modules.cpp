@@ -28,7 +28,7 @@ Module* ModuleManager::current_module() const { return tl_module; }
 
 bool ModuleManager::caller_has_turn() const {
   std::lock_guard<std::mutex> lk(lock_);
-  if (running_) return running_ == self();
+  if (running_) return running_ == self() || (host_acting_ && std::this_thread::get_id() == host_thread_);
   return std::this_thread::get_id() == host_thread_;
 }
 
@@ -49,12 +49,14 @@ void ModuleManager::transfer(Module* to) {
     if (running_ == me) return;
     // A module asks the host's thread to run a job for it (and waits meanwhile).
     const std::function<void()>* job = host_job_;
+    host_acting_ = true;
     lk.unlock();
     try {
       (*job)();
     } catch (...) {
     }
     lk.lock();
+    host_acting_ = false;
     host_job_done_ = true;
     cv_.notify_all();
   }

@@ -96,6 +96,7 @@ class ModuleManager {
   std::thread::id host_thread_ = std::this_thread::get_id();
   const std::function<void()>* host_job_ = nullptr;
   bool host_job_done_ = false;
+  bool host_acting_ = false;  // the host's thread runs a module's job: it has the module's turn
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "cadhost_dialogs.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 
 #include <cstdio>
@@ -186,12 +187,60 @@ bool render_form(TForm& form, const std::string& path) {
   return ok;
 }
 
+// A form's view: the headless one, and while the form is shown to a person its Qt window too.
+class PairedView : public gui::IFormView {
+ public:
+  explicit PairedView(std::unique_ptr<gui::IFormView> headless) : headless_(std::move(headless)) {}
+  void Changed(TControl& c, gui::TProp p) override {
+    headless_->Changed(c, p);
+    if (window) window->Changed(c, p);
+  }
+  void Added(TControl& c) override {
+    headless_->Added(c);
+    if (window) window->Added(c);
+  }
+  void Removing(TControl& c) override {
+    headless_->Removing(c);
+    if (window) window->Removing(c);
+  }
+  void ShowWindow(bool visible) override { headless_->ShowWindow(visible); }
+  void ExecModal() override { headless_->ExecModal(); }
+  void EndModal() override { headless_->EndModal(); }
+  std::optional<gui::TRect> ClientRect(const TControl& c) override {
+    return window ? window->ClientRect(c) : headless_->ClientRect(c);
+  }
+  std::optional<gui::TPoint> ClientToScreen(const TControl& c, gui::TPoint p) override {
+    return window ? window->ClientToScreen(c, p) : headless_->ClientToScreen(c, p);
+  }
+  void Popup(TControl& menu, gui::TPoint screen) override {
+    if (window) window->Popup(menu, screen);
+    else headless_->Popup(menu, screen);
+  }
+  std::unique_ptr<gui::IFormView> window;
+
+ private:
+  std::unique_ptr<gui::IFormView> headless_;
+};
+
 class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
  public:
-  explicit ScriptedBackend(std::string images) : images_(std::move(images)) { previous_ = gui::SetBackend(this); }
+  // qt: the Qt back-end whose windows a person answers (nullptr: answers come from the input).
+  ScriptedBackend(std::string images, gui::IBackend* qt) : images_(std::move(images)), qt_(qt) {
+    previous_ = gui::SetBackend(this);
+  }
   ~ScriptedBackend() override { gui::SetBackend(previous_); }
 
-  int MessageBox(const gui::TMessageRequest& r) override { return scripted_message(r); }
+  std::unique_ptr<gui::IFormView> CreateView(TForm& form) override {
+    auto view = std::make_unique<PairedView>(THeadlessBackend::CreateView(form));
+    views_[&form] = view.get();
+    return view;
+  }
+  int MessageBox(const gui::TMessageRequest& r) override {
+    if (!qt_) return scripted_message(r);
+    int result = gui::mrCancel;
+    host::Host::instance().modules().run_on_host([&] { result = qt_->MessageBox(r); });
+    return result;
+  }
   void ShowException(const std::exception_ptr& error) override {
     try {
       std::rethrow_exception(error);
@@ -205,6 +254,7 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
  protected:
   void RunModal(TForm& form) override {
     Record({"modal", form.Caption(), form.Name(), 0});
+    if (qt_) return show_window(form);
     if (!images_.empty()) {
       std::string path = images_ + "/" + form.Name() + "-" + std::to_string(++shown_[host::lower(form.Name())]) + ".png";
       if (!render_form(form, path)) fail("cannot render the dialog " + form.Name() + " to " + path);
@@ -219,15 +269,42 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   }
 
  private:
+  // A person answers the form in a Qt window on the host's thread; the module waits.
+  void show_window(TForm& form) {
+    PairedView* pair = views_[&form];
+    host::Host::instance().modules().run_on_host([&] {
+      gui::IBackend* self = gui::SetBackend(qt_);
+      pair->window = qt_->CreateView(form);
+      gui::SetBackend(self);
+      auto* qv = dynamic_cast<gui::qt::TQtFormView*>(pair->window.get());
+      if (qv) {
+        auto& w = qv->Window();
+        w.show();
+        while (form.ModalResult() == gui::mrNone && w.isVisible())
+          QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        w.hide();
+      }
+      pair->window.reset();
+    });
+    if (form.ModalResult() == gui::mrNone) form.SetModalResult(gui::mrCancel);
+  }
+
   std::string images_;
+  gui::IBackend* qt_ = nullptr;
+  std::map<TForm*, PairedView*> views_;
   std::map<std::string, int> shown_;
   gui::IBackend* previous_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<DialogBackend> install_dialogs(const std::string& image_folder) {
-  return std::make_unique<ScriptedBackend>(image_folder);
+std::unique_ptr<DialogBackend> install_dialogs(const std::string& image_folder, bool windows) {
+  gui::IBackend* qt = nullptr;
+  if (windows) {
+    gui::qt::Initialise();
+    qt = &gui::Backend();
+  }
+  return std::make_unique<ScriptedBackend>(image_folder, qt);
 }
 
 }  // namespace cadhost

@@ -1,7 +1,10 @@
-// cadhost's side of the modules' dialogs: the GUI back-end that answers modal forms and
-// message boxes from the script ("<dialog NAME id=value;...;button>", "<msgbox Yes>"). A form
-// or box without an answer is cancelled and the run fails. With an image folder, every form
-// shown is first rendered offscreen to "<folder>/<form>-<n>.png".
+// cadhost's side of the modules' dialogs. For a script (or a terminal without a display) the
+// GUI back-end answers modal forms and message boxes from the input ("<dialog NAME
+// id=value;...;button>", "<msgbox Yes>"); a form or box without an answer is cancelled and the
+// run fails. With an image folder, every form shown is first rendered offscreen to
+// "<folder>/<form>-<n>.png". At a terminal with a display the forms are shown as Qt windows.
+// Modules run on threads of their own, the toolkit on the host's: a form's window lives on the
+// host's thread while its module waits.
 #pragma once
 
 #include <memory>
@@ -14,7 +17,7 @@ class DialogBackend {
   virtual ~DialogBackend() = default;
 };
 
-// Installs the back-end for the life of the object.
-std::unique_ptr<DialogBackend> install_dialogs(const std::string& image_folder);
+// Installs the back-end for the life of the object: scripted, or Qt windows for a person.
+std::unique_ptr<DialogBackend> install_dialogs(const std::string& image_folder, bool windows);
 
 }  // namespace cadhost

@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(o.dialog_images, ec);
   }
-  auto dialogs = cadhost::install_dialogs(o.dialog_images);
+  // A person at a terminal with a display answers dialogs in windows; a script answers them.
+  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  auto dialogs = cadhost::install_dialogs(o.dialog_images, o.script.empty() && display);
   if (!o.clock.empty() && !set_clock(h, o.clock)) {
     std::cerr << "cadhost: the clock must be written \"YYYY-MM-DD HH:MM:SS\"\n";
     return 2;
