@@ -329,6 +329,9 @@ int run_one(Host& h, const std::string& name, std::vector<Token>& args, std::siz
     return RTERROR;
   }
   CommandContext c(h, lower(h.commands().resolve(name)), args, pos, from_user);
+  // A command that fails leaves nothing it made behind (entities, blocks, records).
+  Drawing& d = h.drawing();
+  const std::size_t objects_before = d.objects.size();
   try {
     fn(c);
     return RTNORM;
@@ -336,6 +339,7 @@ int run_one(Host& h, const std::string& name, std::vector<Token>& args, std::siz
     h.log("cancelled " + c.name);
     return RTCAN;
   } catch (const CommandError& e) {
+    for (std::size_t id = objects_before; id < d.objects.size(); ++id) d.objects[id].erased = true;
     h.transcript.print("\n" + c.name + ": " + e.message + "\n");
     h.log("failed " + c.name + ": " + e.message);
     return RTERROR;

@@ -468,12 +468,7 @@ void offset_one(CommandContext& c, std::uint32_t id, double dist, const Point3& 
   double s = 0;
   if (closed) {
     // Inside a closed outline means towards its middle.
-    Polygon poly(pts.begin(), pts.end() - 1);
-    bool in = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
-      if ((poly[i].y > side.y) != (poly[j].y > side.y) &&
-          side.x < (poly[j].x - poly[i].x) * (side.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
-        in = !in;
+    bool in = point_in_polygon(Polygon(pts.begin(), pts.end() - 1), side);
     bool ccw = path_signed_area(pts) > 0;
     s = (in == ccw) ? 1 : -1;
   } else {

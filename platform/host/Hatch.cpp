@@ -54,15 +54,6 @@ double signed_area(const Polygon& p) {
   return a / 2;
 }
 
-bool inside(const Polygon& poly, const Point3& p) {
-  bool in = false;
-  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Point3 &a = poly[i], &b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
 // Drops points in the middle of straight runs and repeated points.
 Polygon simplified(const Polygon& in, double tol) {
   Polygon p = in;
@@ -184,12 +175,21 @@ std::vector<std::uint32_t> all_entities(const Drawing& d) { return select_all(d,
 
 }  // namespace
 
+bool point_in_polygon(const Polygon& poly, const Point3& p) {
+  bool in = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Point3 &a = poly[i], &b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
 std::optional<Polygon> region_around(const Drawing& d, const std::vector<std::uint32_t>& ids, const Point3& p) {
   std::optional<Polygon> best;
   double best_area = 0;
   for (Polygon& f : faces_of(outline_segments(d, ids))) {
     double a = signed_area(f);
-    if (a <= 0 || !inside(f, p)) continue;
+    if (a <= 0 || !point_in_polygon(f, p)) continue;
     if (!best || a < best_area) {
       best_area = a;
       best = std::move(f);

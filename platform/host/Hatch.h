@@ -19,6 +19,9 @@ struct Segment {
 };
 std::vector<Segment> outline_segments(const Drawing& d, const std::vector<std::uint32_t>& ids);
 
+// Whether a point lies inside a polygon (XY plane, even-odd rule).
+bool point_in_polygon(const Polygon& poly, const Point3& p);
+
 // The smallest closed region round a point that the outlines of the entities given enclose
 // (counter-clockwise, without points in the middle of straight runs); empty when there is none.
 std::optional<Polygon> region_around(const Drawing& d, const std::vector<std::uint32_t>& ids, const Point3& p);

@@ -259,6 +259,11 @@ TEST_F(Drafting, BreakTrimFilletAndOffsetReshapeLines) {
   sds_entlast(outline);
   ASSERT_EQ(sds_command(RTSTR, "offset", RTREAL, 10.0, RTENAME, outline, RTSTR, "50,50", RTSTR, "", 0), RTNORM);
   EXPECT_EQ(of_type(dump(), "LWPOLYLINE").back(), "1 10.0,10.0,0.0;90.0,10.0,0.0;90.0,90.0,0.0;10.0,90.0,0.0");
+  // A later object that cannot be offset fails the command, and the first offset goes too.
+  std::size_t before = live_entities();
+  EXPECT_EQ(sds_command(RTSTR, "offset", RTREAL, 5.0, RTENAME, outline, RTSTR, "50,50", RTSTR, "999,999", RTSTR, "", 0),
+            RTERROR);
+  EXPECT_EQ(live_entities(), before);
 }
 
 TEST_F(Drafting, BlockAsksBeforeRedefiningAndOopsBringsTheEntitiesBack) {
