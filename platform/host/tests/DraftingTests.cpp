@@ -352,6 +352,9 @@ TEST_F(Drafting, LinetypeLoadPurgeSetdimAndFiles) {
   char found[SDS_MAX_PATH];
   ASSERT_EQ(sds_findfile("icad.dwg", found), RTNORM);
   EXPECT_EQ(std::string(found), std::string(MV_SUPPORT_DIR) + "/icad.dxf");
+  // The template beside the program starts a new drawing.
+  ASSERT_EQ(sds_command(RTSTR, "new", RTSTR, "icad.dwg", 0), RTNORM);
+  EXPECT_EQ(live_entities(), 0u);
   EXPECT_EQ(dump()[0], "errors 0");
 }
 

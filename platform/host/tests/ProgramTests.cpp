@@ -126,6 +126,13 @@ TEST_F(Program, PrintWritesOneSpoolJobAndAMissingAnswerFailsIt) {
   EXPECT_NE(r.log.find("print job 1: Office printer \"A3\" landscape Model window 0.0,0.0 1000.0,500.0"), std::string::npos) << r.log;
   EXPECT_NE(r.log.find("(1 objects)"), std::string::npos);  // the line outside the window is not printed
 
+  // A layout takes two answers more (and an offset point in place of "C").
+  std::string layout = "-print\ny\nA1 sheet\nOffice printer\nA3\nm\nlandscape\nN\nW\n0,0\n1000,500\nF\n0,0\nY\n"
+                       "monochrome.ctb\nY\nN\nN\nN\nN\nY\nY\n";
+  Outcome second = run(layout, "--spool spool2");
+  EXPECT_EQ(second.status, 0) << second.transcript;
+  EXPECT_NE(second.log.find("print job 1: Office printer \"A3\" landscape A1 sheet window"), std::string::npos) << second.log;
+
   std::string missing = "-print\n";
   for (const char* a : kModelAnswers)
     if (std::string(a) != "monochrome.ctb") missing += std::string(a) + "\n";
