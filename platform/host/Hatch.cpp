@@ -75,19 +75,13 @@ Polygon simplified(const Polygon& in, double tol) {
   return p;
 }
 
-// The faces of the planar graph the segments make, each as a polygon traced with the face on
-// its left: bounded faces come out counter-clockwise (positive area), outer faces clockwise.
-std::vector<Polygon> faces_of(std::vector<Seg> segs) {
-  Extents ext;
-  for (const Seg& s : segs) {
-    ext.add(s.a);
-    ext.add(s.b);
-  }
-  if (ext.empty()) return {};
-  double size = std::max({ext.max.x - ext.min.x, ext.max.y - ext.min.y, 1.0});
-  double tol = size * 1e-9;
-  // Split every segment where another crosses or touches it.
+// Where each segment is cut by the others (parameters along it, 0 to 1), within the tolerance.
+std::vector<std::vector<double>> cuts_of(const std::vector<Seg>& segs, double tol) {
   std::vector<std::vector<double>> cuts(segs.size());
+  auto along = [](const Seg& g, const Point3& p) {
+    double lx = g.b.x - g.a.x, ly = g.b.y - g.a.y;
+    return ((p.x - g.a.x) * lx + (p.y - g.a.y) * ly) / (lx * lx + ly * ly);
+  };
   for (std::size_t i = 0; i < segs.size(); ++i)
     for (std::size_t j = i + 1; j < segs.size(); ++j) {
       const Seg &s = segs[i], &t = segs[j];
@@ -97,10 +91,6 @@ std::vector<Polygon> faces_of(std::vector<Seg> segs) {
       if (std::abs(den) < 1e-15 * (std::hypot(rx, ry) * std::hypot(sx, sy))) {
         // Parallel: overlapping collinear pieces cut each other at their ends.
         if (std::abs(qx * ry - qy * rx) > tol * std::hypot(rx, ry)) continue;
-        auto along = [](const Seg& g, const Point3& p) {
-          double lx = g.b.x - g.a.x, ly = g.b.y - g.a.y;
-          return ((p.x - g.a.x) * lx + (p.y - g.a.y) * ly) / (lx * lx + ly * ly);
-        };
         for (const Point3& p : {t.a, t.b}) cuts[i].push_back(along(s, p));
         for (const Point3& p : {s.a, s.b}) cuts[j].push_back(along(t, p));
         continue;
@@ -111,22 +101,34 @@ std::vector<Polygon> faces_of(std::vector<Seg> segs) {
       cuts[i].push_back(u);
       cuts[j].push_back(v);
     }
-  // Nodes by position (merged within the tolerance), edges between them.
-  std::map<std::pair<long long, long long>, int> node_at;
+  return cuts;
+}
+
+// The planar graph of the cut segments: nodes (points merged within the tolerance) and, for
+// each node, its neighbours in counter-clockwise order.
+struct Graph {
   std::vector<Point3> nodes;
+  std::vector<std::vector<int>> around;
+  std::size_t edges = 0;
+};
+
+Graph graph_of(const std::vector<Seg>& segs, double tol) {
+  Graph g;
+  std::map<std::pair<long long, long long>, int> node_at;
   auto node = [&](const Point3& p) {
     double q = tol * 10;
     std::pair<long long, long long> key{std::llround(p.x / q), std::llround(p.y / q)};
     for (long long dx = -1; dx <= 1; ++dx)
       for (long long dy = -1; dy <= 1; ++dy)
         if (auto it = node_at.find({key.first + dx, key.second + dy}); it != node_at.end()) return it->second;
-    node_at[key] = static_cast<int>(nodes.size());
-    nodes.push_back(p);
-    return static_cast<int>(nodes.size() - 1);
+    node_at[key] = static_cast<int>(g.nodes.size());
+    g.nodes.push_back(p);
+    return static_cast<int>(g.nodes.size() - 1);
   };
   std::map<std::pair<int, int>, bool> edges;
+  std::vector<std::vector<double>> cuts = cuts_of(segs, tol);
   for (std::size_t i = 0; i < segs.size(); ++i) {
-    std::vector<double> c = cuts[i];
+    std::vector<double>& c = cuts[i];
     c.push_back(0);
     c.push_back(1);
     std::sort(c.begin(), c.end());
@@ -139,30 +141,44 @@ std::vector<Polygon> faces_of(std::vector<Seg> segs) {
       prev = n;
     }
   }
-  // Outgoing half-edges of each node, by angle.
-  std::vector<std::vector<int>> out(nodes.size());
+  g.around.resize(g.nodes.size());
   for (const auto& e : edges) {
-    out[static_cast<std::size_t>(e.first.first)].push_back(e.first.second);
-    out[static_cast<std::size_t>(e.first.second)].push_back(e.first.first);
+    g.around[static_cast<std::size_t>(e.first.first)].push_back(e.first.second);
+    g.around[static_cast<std::size_t>(e.first.second)].push_back(e.first.first);
   }
-  for (std::size_t n = 0; n < out.size(); ++n)
-    std::sort(out[n].begin(), out[n].end(), [&](int a, int b) {
-      return angle_of(nodes[n], nodes[static_cast<std::size_t>(a)]) < angle_of(nodes[n], nodes[static_cast<std::size_t>(b)]);
+  for (std::size_t n = 0; n < g.around.size(); ++n)
+    std::sort(g.around[n].begin(), g.around[n].end(), [&](int a, int b) {
+      return angle_of(g.nodes[n], g.nodes[static_cast<std::size_t>(a)]) < angle_of(g.nodes[n], g.nodes[static_cast<std::size_t>(b)]);
     });
+  g.edges = edges.size();
+  return g;
+}
+
+// The faces of the planar graph the segments make, each as a polygon traced with the face on
+// its left: bounded faces come out counter-clockwise (positive area), outer faces clockwise.
+std::vector<Polygon> faces_of(const std::vector<Seg>& segs) {
+  Extents ext;
+  for (const Seg& s : segs) {
+    ext.add(s.a);
+    ext.add(s.b);
+  }
+  if (ext.empty()) return {};
+  double tol = std::max({ext.max.x - ext.min.x, ext.max.y - ext.min.y, 1.0}) * 1e-9;
+  Graph g = graph_of(segs, tol);
   std::map<std::pair<int, int>, bool> used;
   std::vector<Polygon> faces;
-  for (std::size_t n = 0; n < out.size(); ++n)
-    for (int m : out[n]) {
+  for (std::size_t n = 0; n < g.around.size(); ++n)
+    for (int m : g.around[n]) {
       if (used[{static_cast<int>(n), m}]) continue;
       Polygon face;
       int u = static_cast<int>(n), v = m;
-      for (std::size_t guard = 0; guard <= edges.size() * 2 && !used[{u, v}]; ++guard) {
+      for (std::size_t guard = 0; guard <= g.edges * 2 && !used[{u, v}]; ++guard) {
         used[{u, v}] = true;
-        face.push_back(nodes[static_cast<std::size_t>(u)]);
+        face.push_back(g.nodes[static_cast<std::size_t>(u)]);
         // At v, the next edge clockwise from the way back to u keeps the face on the left.
-        const std::vector<int>& around = out[static_cast<std::size_t>(v)];
-        std::size_t k = static_cast<std::size_t>(std::find(around.begin(), around.end(), u) - around.begin());
-        int w = around[(k + around.size() - 1) % around.size()];
+        const std::vector<int>& at = g.around[static_cast<std::size_t>(v)];
+        std::size_t k = static_cast<std::size_t>(std::find(at.begin(), at.end(), u) - at.begin());
+        int w = at[(k + at.size() - 1) % at.size()];
         u = v;
         v = w;
       }
