@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QImage>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -256,7 +257,11 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     Record({"modal", form.Caption(), form.Name(), 0});
     if (qt_) return show_window(form);
     if (!images_.empty()) {
-      std::string path = images_ + "/" + form.Name() + "-" + std::to_string(++shown_[host::lower(form.Name())]) + ".png";
+      // The form's name becomes a file name: only letters, digits, "_" and "-" stay.
+      std::string stem = form.Name();
+      for (char& ch : stem)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') ch = '_';
+      std::string path = images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
       if (!render_form(form, path)) fail("cannot render the dialog " + form.Name() + " to " + path);
       else host::Host::instance().log("dialog image " + path);
     }
