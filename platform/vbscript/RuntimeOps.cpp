@@ -562,14 +562,17 @@ bool Runtime::forEachInit(Variant& var, Variant& state, Variant& collection) {
 }
 
 bool Runtime::forEachNext(Variant& var, Variant& state) {
+  // The state is Empty when the loop's header failed under On Error Resume
+  // Next: the loop then ends at its Next.
+  if (!state.isObject() || !state.object()) return false;
   auto* walk = static_cast<ForEachState*>(state.object());
-  if (!walk) throw AutomationError(err::ForNotInitialized);
   Variant item;
-  if (!walk->step(item)) return false;
+  bool more = walk->step(item);
   Variant& v = var.deref();
   checkUnlocked(v);
+  // A loop that runs out leaves its variable Empty.
   v = std::move(item);
-  return true;
+  return more;
 }
 
 void Runtime::append(Variant& target, Variant& value) {
