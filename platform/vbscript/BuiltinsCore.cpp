@@ -1,6 +1,8 @@
 // The core of the built-in library: conversions, inspection of values and
 // arrays, the Err object, object creation by program identifier, and the
 // constants of subtypes and line ends.
+#include <climits>
+
 #include "AutomationError.h"
 #include "Builtins.h"
 #include "ByteString.h"
@@ -96,7 +98,7 @@ constexpr BuiltinFunction kInspection[] = {
     {u"IsObject", 1, 1, isObject},
     {u"LBound", 1, 2, lbound},
     {u"UBound", 1, 2, ubound},
-    {u"Array", 0, 255, makeArray},
+    {u"Array", 0, INT_MAX, makeArray},  // as many as the operand stack holds
     {u"Len", 1, 1, length},
 };
 

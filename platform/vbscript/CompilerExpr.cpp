@@ -100,8 +100,21 @@ unsigned Compiler::literalFlag(const Expr& e, unsigned flag) {
 }
 
 void Compiler::binary(const Expr& e) {
-  expression(*e.object);
-  expression(*e.rhs);
+  // A long operator chain is a deep left spine: it is walked, not recursed.
+  std::vector<const Expr*> spine;
+  const Expr* left = &e;
+  while (left->kind == ExprKind::Binary) {
+    spine.push_back(left);
+    left = left->object.get();
+  }
+  expression(*left);
+  for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+    expression(*(*it)->rhs);
+    binaryOperator(**it);
+  }
+}
+
+void Compiler::binaryOperator(const Expr& e) {
   switch (e.op) {
     case OpKind::Add: emit(Op::Add, -1); return;
     case OpKind::Sub: emit(Op::Sub, -1); return;

@@ -95,6 +95,7 @@ class Compiler {
   void literal(const automation::Variant& v);
   void unary(const Expr& e);
   void binary(const Expr& e);
+  void binaryOperator(const Expr& e);
   void name(const Expr& e);
   void member(const Expr& e);
   void call(const Expr& e);

@@ -388,6 +388,18 @@ void Runtime::execute(std::size_t stopDepth) {
             (--sp)->clear();
             NEXT(0);
           }
+          op_Concat: {
+            suspend();
+            // A text built by a chain of & grows in place instead of being copied at each link.
+            if (sp[-2].isString()) {
+              append(sp[-2], sp[-1]);
+            } else {
+              Variant r = concatText(sp[-2], sp[-1]);
+              sp[-2] = std::move(r);
+            }
+            (--sp)->clear();
+            NEXT(0);
+          }
           op_IntDiv:
           op_Mod:
             if (smallInts(sp[-2], sp[-1]) && smallInt(sp[-1]) != 0) {
@@ -405,7 +417,6 @@ void Runtime::execute(std::size_t stopDepth) {
             goto op_Div;
           op_Div:
           op_Pow:
-          op_Concat:
           op_And:
           op_Or:
           op_Xor:
@@ -421,7 +432,6 @@ void Runtime::execute(std::size_t stopDepth) {
               case Op::IntDiv: r = automation::intDivide(a, b); break;
               case Op::Mod: r = automation::modulo(a, b); break;
               case Op::Pow: r = automation::power(a, b); break;
-              case Op::Concat: r = concatText(a, b); break;
               case Op::And: r = automation::logicalAnd(a, b); break;
               case Op::Or: r = automation::logicalOr(a, b); break;
               case Op::Xor: r = automation::logicalXor(a, b); break;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "CompileStack.h"
 #include "Lexer.h"
 #include "ScriptError.h"
 #include "VString.h"
@@ -10,10 +11,13 @@ namespace vbscript {
 
 namespace {
 
-// Deepest nesting of blocks and expressions, and the longest operator chain,
-// that a script may have: deeper text is rejected instead of exhausting the stack.
-constexpr int kMaxNesting = 200;
-constexpr int kMaxChain = 1000;
+// Deepest nesting of blocks, expressions and member or index chains, and the
+// longest operator chain, that a script may have: deeper text is rejected with
+// "Out of stack space". Texts that may nest deeply are parsed and compiled on
+// a stack sized for this budget (CompileStack.h); operator chains are built
+// and compiled without recursion.
+constexpr int kMaxNesting = kMaxCompileNesting;
+constexpr int kMaxChain = 1 << 18;
 
 struct Context {
   bool inClass = false;
@@ -835,7 +839,8 @@ class Parser {
   ExprPtr postfix(ExprPtr e, bool statement = false) {
     int length = 0;
     for (;;) {
-      if (++length > kMaxChain) fail(automation::err::OutOfStackSpace);
+      // Each link nests one level deeper in the parsed form.
+      if (++length > kMaxNesting - depth_) fail(automation::err::OutOfStackSpace);
       const Token& tok = cur();
       if (kind() == Tok::Dot && !(statement && tok.spaceBefore)) {
         advance();
@@ -936,9 +941,11 @@ class Parser {
     if (kind() == Tok::Minus || kind() == Tok::Plus) {
       bool neg = kind() == Tok::Minus;
       advance();
+      // The sign binds tighter than every operator: -3^2 is 9.
+      DepthGuard guard(*this);
       ExprPtr e = makeExpr(ExprKind::Unary, tok);
       e->op = neg ? OpKind::Neg : OpKind::Plus;
-      e->object = binary(14);
+      e->object = unary();
       return e;
     }
     if (kind() == Tok::Not) {

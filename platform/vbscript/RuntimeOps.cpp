@@ -5,6 +5,7 @@
 
 #include "AutomationError.h"
 #include "Builtins.h"
+#include "CompileStack.h"
 #include "ByteString.h"
 #include "Parser.h"
 #include "RegExpObject.h"
@@ -642,8 +643,10 @@ void Runtime::executeText(const Variant& text, bool global, Frame& f) {
   LocalScope scope{inProcedure ? f.proc : nullptr, inProcedure && f.me ? &f.me->classDef() : nullptr};
   CompiledScript compiled;
   try {
-    ScriptAst ast = parseScript(src);
-    compiled = compileScript(*this, ast, inProcedure ? &scope : nullptr);
+    onCompileStack(src.size(), [&] {
+      ScriptAst ast = parseScript(src);
+      compiled = compileScript(*this, ast, inProcedure ? &scope : nullptr);
+    });
   } catch (const CompileError& e) {
     throw fromCompileError(e);
   }
@@ -663,8 +666,10 @@ Variant Runtime::evalText(const Variant& text, Frame& f) {
   LocalScope scope{inProcedure ? f.proc : nullptr, inProcedure && f.me ? &f.me->classDef() : nullptr};
   CompiledScript compiled;
   try {
-    ExprPtr e = parseExpression(src);
-    compiled = compileEval(*this, *e, inProcedure ? &scope : nullptr);
+    onCompileStack(src.size(), [&] {
+      ExprPtr e = parseExpression(src);
+      compiled = compileEval(*this, *e, inProcedure ? &scope : nullptr);
+    });
   } catch (const CompileError& e) {
     throw fromCompileError(e);
   }

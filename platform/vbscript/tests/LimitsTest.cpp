@@ -1,0 +1,71 @@
+// Generated scripts nest and chain far beyond what people write; each case
+// runs (or ends with "Out of stack space" / "Out of memory") in bounded time,
+// and never by overflowing the native stack.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "TestHost.h"
+
+namespace vbscript {
+namespace {
+
+std::string repeat(const std::string& s, int n) {
+  std::string r;
+  r.reserve(s.size() * static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+std::string numbers(int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += (i ? "," : "") + std::to_string(i);
+  return r;
+}
+
+struct Case {
+  const char* name;
+  std::string script;
+  std::string expected;  // the output, or its first line when it ends in an error
+  double seconds;        // bound of the sanitizer build on a loaded machine
+};
+
+std::vector<Case> cases() {
+  const int deep = 6000;
+  return {
+      {"parentheses", "WScript.Echo " + repeat("(", deep) + "7" + repeat(")", deep), "7\n", 10},
+      {"if blocks", "x = 0\n" + repeat("If True Then\n", deep) + "x = 1\n" + repeat("End If\n", deep) + "WScript.Echo x",
+       "1\n", 10},
+      {"for loops", repeat("For i = 1 To 1\n", deep) + "WScript.Echo \"in\"\n" + repeat("Next\n", deep), "in\n", 10},
+      {"nested calls", "Function f(x) : f = x + 1 : End Function\nWScript.Echo " + repeat("f(", deep) + "0" +
+                           repeat(")", deep), "6000\n", 10},
+      {"unary operators", "WScript.Echo " + repeat("- ", deep) + "1, " + repeat("Not ", deep - 1) + "0", "1 -1\n", 10},
+      {"operator chain", "WScript.Echo 0" + repeat("+1", 100000), "100000\n", 10},
+      {"concatenation chain", "WScript.Echo Len(\"\"" + repeat(" & \"ab\"", 100000) + ")", "200000\n", 10},
+      {"array arguments", "a = Array(" + numbers(10000) + ")\nWScript.Echo UBound(a), a(9999)", "9999 9999\n", 10},
+      {"deep Eval", "WScript.Echo Eval(String(6000, \"(\") & \"2\" & String(6000, \")\"))", "2\n", 10},
+      {"runaway parentheses", "WScript.Echo " + repeat("(", 50000) + "1" + repeat(")", 50000),
+       "! compile error 28", 10},
+      {"runaway Eval", "On Error Resume Next\nx = Eval(String(50000, \"(\") & \"1\" & String(50000, \")\"))\n"
+                       "WScript.Echo Err.Number", "28\n", 10},
+      {"runaway chain", "WScript.Echo 0" + repeat("+1", 300000), "! compile error 28", 20},
+      {"runaway recursion", "Sub r(n) : r n + 1 : End Sub\nr 0", "! runtime error 28", 10},
+  };
+}
+
+TEST(Limits, DeepAndLongScriptsRunOrEndWithAnError) {
+  for (const Case& c : cases()) {
+    auto start = std::chrono::steady_clock::now();
+    std::string out = testing::runScript(c.script);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(out.substr(0, c.expected.size()), c.expected) << c.name;
+    if (c.expected[0] != '!') {
+      EXPECT_EQ(out, c.expected) << c.name;
+    }
+    EXPECT_LT(took, c.seconds) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vbscript
