@@ -7,6 +7,7 @@
 #include "Builtins.h"
 #include "ByteString.h"
 #include "ClassRegistry.h"
+#include "RegExpObject.h"
 #include "Runtime.h"
 #include "SafeArray.h"
 #include "ScriptRuntimeObjects.h"
@@ -106,11 +107,16 @@ void errObject(BuiltinContext& context, std::span<Variant>, Variant& result) {
   result = Variant(context.runtime.errObject());
 }
 
-void createObject(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void createObject(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   automation::VString id = automation::toString(arg(args, 0));
-  // The script runtime's own objects are there even when the host registered none.
+  // The script runtime's own objects, and the engine's RegExp, are there even
+  // when the host registered none.
   automation::Ref<automation::Dispatch> object = scriptRuntimeObject(id.view());
-  if (!object) object = automation::ClassRegistry::instance().create(id.view());
+  auto& registry = automation::ClassRegistry::instance();
+  if (!object && automation::equalsNoCase(id.view(), u"VBScript.RegExp") && !registry.contains(id.view())) {
+    object = newRegExp(context.runtime);
+  }
+  if (!object) object = registry.create(id.view());
   result = Variant(object.get());
 }
 

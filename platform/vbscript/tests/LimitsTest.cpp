@@ -1,6 +1,6 @@
-// Generated scripts nest and chain far beyond what people write; each case
-// runs (or ends with "Out of stack space" / "Out of memory") in bounded time,
-// and never by overflowing the native stack.
+// Generated scripts nest and chain far beyond what people write, and regular
+// expressions that backtrack without end: each case runs (or ends with "Out of
+// stack space") in bounded time, and never by overflowing the native stack.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +22,13 @@ std::string numbers(int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += (i ? "," : "") + std::to_string(i);
   return r;
+}
+
+// A script that tests the pattern on the text (a VBScript expression) and
+// prints the answer and the error number.
+std::string test(const std::string& pattern, const std::string& text) {
+  return "On Error Resume Next\nSet re = CreateObject(\"VBScript.RegExp\") : re.Pattern = \"" + pattern +
+         "\"\nr = re.Test(" + text + ")\nWScript.Echo r, Err.Number";
 }
 
 struct Case {
@@ -51,6 +58,17 @@ std::vector<Case> cases() {
                        "WScript.Echo Err.Number", "28\n", 10},
       {"runaway chain", "WScript.Echo 0" + repeat("+1", 300000), "! compile error 28", 20},
       {"runaway recursion", "Sub r(n) : r n + 1 : End Sub\nr 0", "! runtime error 28", 10},
+      // Patterns that backtrack exponentially (or quadratically over a long text).
+      {"nested plus", test("^(a+)+$", "String(32, \"a\") & \"b\""), "False 0\n", 1},
+      {"two plus in a plus", test("(x+x+)+y", "String(40, \"x\")"), "False 0\n", 1},
+      {"same alternatives", test("(a|a)*$", "String(40, \"a\") & \"b\""), "True 0\n", 1},
+      {"star in a star", test("(a*)*b", "String(40, \"a\")"), "False 0\n", 1},
+      {"long text", test("(?:a|b)*c", "String(100000, \"ab\")"), "False 0\n", 1},
+      {"many matches", "Set re = New RegExp : re.Global = True : re.Pattern = \"\\w+\"\n"
+                       "WScript.Echo re.Execute(Replace(Space(20000), \" \", \"ab \")).Count", "20000\n", 2},
+      // A back-reference keeps the search exact: its work is bounded instead.
+      {"runaway back-reference", test("^(a+)+\\1$", "String(32, \"a\") & \"b\""), " 28\n", 1},
+      {"runaway look-ahead", test("(?=(a+)+b)", "String(32, \"a\")"), " 28\n", 1},
   };
 }
 
