@@ -96,6 +96,7 @@ class Compiler {
   void unary(const Expr& e);
   void binary(const Expr& e);
   void binaryOperator(const Expr& e);
+  void elementReference(const Expr& e);
   void name(const Expr& e);
   void member(const Expr& e);
   void call(const Expr& e);

@@ -86,6 +86,13 @@ class Parser {
     advance();
     return name;
   }
+  // "Property Get|Let|Set" starts a property; "Property" alone is an ordinary name.
+  bool propertyHeader() const {
+    if (!isWord(u"Property")) return false;
+    const Token& next = peekTok();
+    return next.kind == Tok::Set || (next.kind == Tok::Identifier && (automation::equalsNoCase(next.text, u"Get") ||
+                                                                       automation::equalsNoCase(next.text, u"Let")));
+  }
   // A member name after ".": any word, keywords included.
   std::u16string memberName() { return identifier(); }
 
@@ -97,7 +104,9 @@ class Parser {
   }
   bool atStatementEnd(const Context& ctx) const {
     Tok k = kind();
-    return k == Tok::Newline || k == Tok::Colon || k == Tok::End || (ctx.singleLine && k == Tok::Else);
+    // "End ..." may close a block on the line of its last statement: "Sub s() x = 1 End Sub".
+    return k == Tok::Newline || k == Tok::Colon || k == Tok::End || k == Tok::EndKw ||
+           (ctx.singleLine && k == Tok::Else);
   }
   void endOfStatement(const Context& ctx) {
     if (!atStatementEnd(ctx)) fail(cerr::ExpectedEndOfStatement);
@@ -161,7 +170,7 @@ class Parser {
       case Tok::Next: fail(cerr::UnexpectedNext);
       case Tok::Loop: fail(cerr::LoopWithoutDo);
       case Tok::Identifier:
-        if (isWord(u"Property")) {
+        if (propertyHeader()) {
           if (!ctx.inClass) fail(cerr::MustBeInsideClass);
           return procedureOrFail(ctx, Visibility::Default, false, tok);
         }
@@ -315,11 +324,11 @@ class Parser {
       if (vis != Visibility::Public) fail(cerr::DefaultNeedsPublic);
       isDefault = true;
       advance();
-      if (kind() != Tok::Sub && kind() != Tok::Function && !isWord(u"Property")) {
+      if (kind() != Tok::Sub && kind() != Tok::Function && !propertyHeader()) {
         fail(cerr::DefaultOnlyOnProcedure);
       }
     }
-    if (kind() == Tok::Sub || kind() == Tok::Function || isWord(u"Property")) {
+    if (kind() == Tok::Sub || kind() == Tok::Function || propertyHeader()) {
       return procedureOrFail(ctx, vis, isDefault, tok);
     }
     if (kind() == Tok::Const) {
@@ -389,7 +398,7 @@ class Parser {
          automation::equalsNoCase(p->name, u"Class_Terminate"))) {
       fail(cerr::InitTerminateArgs);
     }
-    endOfStatement(outer);
+    // The body may start on the header's line: "Sub s() x = 1".
     Context ctx;
     ctx.inClass = outer.inClass;
     ctx.inProcedure = true;
@@ -428,7 +437,7 @@ class Parser {
         c->members.push_back(constant(Visibility::Private, tok));
       } else if (kind() == Tok::Public || kind() == Tok::Private) {
         c->members.push_back(declaration(inner));
-      } else if (kind() == Tok::Sub || kind() == Tok::Function || isWord(u"Property")) {
+      } else if (kind() == Tok::Sub || kind() == Tok::Function || propertyHeader()) {
         c->members.push_back(procedure(inner, Visibility::Default, false, tok));
       } else {
         fail(cerr::ExpectedEnd);
@@ -481,7 +490,7 @@ class Parser {
     inner.singleLine = true;
     StmtList body;
     for (;;) {
-      if (kind() == Tok::Newline || kind() == Tok::End || kind() == Tok::Else) break;
+      if (kind() == Tok::Newline || kind() == Tok::End || kind() == Tok::Else || kind() == Tok::EndKw) break;
       if (kind() == Tok::Colon) {
         advance();
         continue;
@@ -502,6 +511,11 @@ class Parser {
       advance();
       b.body = singleLineBody(ctx);
       s.branches.push_back(std::move(b));
+    }
+    // A one-line If may still be closed: "If c Then x = 1 Else x = 3 End If".
+    if (kind() == Tok::EndKw && peekTok().kind == Tok::If) {
+      advance();
+      advance();
     }
   }
 
@@ -732,7 +746,8 @@ class Parser {
   StmtPtr callStatement() {
     auto s = at<CallStmt>(cur());
     advance();
-    s->call = chain();
+    // "Call (New C).M": the object may be an expression in parentheses.
+    s->call = kind() == Tok::LParen ? postfix(primary()) : chain();
     return s;
   }
 
