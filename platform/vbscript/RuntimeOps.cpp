@@ -124,7 +124,8 @@ bool Runtime::memberCall(MemberSite& site, Variant* objSlot, uint32_t argc, uint
   const Variant& ov = objSlot->deref();
   if (!ov.isObject()) throw AutomationError(err::ObjectRequired).about(site.name);
   Dispatch* d = ov.object();
-  if (!d) throw AutomationError(err::ObjectNotSet);
+  // A member of Nothing: there is no object to ask.
+  if (!d) throw AutomationError(err::ObjectRequired).about(site.name);
   bool put = (kind & (automation::kInvokePut | automation::kInvokePutRef)) != 0;
   if (put) {
     Variant& value = objSlot[1 + argc];
