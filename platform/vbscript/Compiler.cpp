@@ -330,6 +330,15 @@ void Compiler::declareLocals(const StmtList& body) {
   Procedure* proc = ps_->proc;
   auto addSlot = [&](const std::u16string& name, int line, int column) {
     if (ps_->locals.count(name)) fail(cerr::NameRedefined, line, column, name);
+    // Dim in an Execute text declares the variable in the procedure it runs in
+    // when that procedure names it.
+    if (proc->role == ProcRole::Chunk) {
+      Resolved r = resolve(name, nullptr, false, false);
+      if (r.kind == Resolved::Outer) {
+        ps_->outerDims.push_back(r.index);
+        return;
+      }
+    }
     LocalInfo info;
     info.slot = proc->localCount++;
     proc->localNames.push_back(name);
@@ -414,6 +423,7 @@ void Compiler::compileGlobalCode(const StmtList& list, ProcRole role) {
     declareLocals(list);
   }
   if (!list.empty()) position(list.front()->line, list.front()->column, false);
+  for (uint32_t slot : ps.outerDims) emit(Op::DeclareOuter, slot, 0);
   arrayPrologue(list);
   statements(list);
   finish(ps.proc);

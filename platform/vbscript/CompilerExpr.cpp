@@ -480,7 +480,12 @@ Resolved Compiler::resolve(const std::u16string& name, const Expr*, bool forCall
   // that name exists when the code runs; in global code the variable is made
   // when first assigned.
   int32_t slot = -1;
-  if (!explicit_ && ps_->proc->role != ProcRole::GlobalCode) slot = static_cast<int32_t>(hidden());
+  // Under Option Explicit a procedure keeps a slot too, for an Execute text
+  // that declares the name with Dim.
+  ProcRole role = ps_->proc->role;
+  if ((!explicit_ && role != ProcRole::GlobalCode) || (explicit_ && role == ProcRole::Procedure)) {
+    slot = static_cast<int32_t>(hidden());
+  }
   LocalInfo info;
   info.kind = LocalInfo::Implicit;
   info.site = static_cast<int32_t>(nameSite(name, slot));

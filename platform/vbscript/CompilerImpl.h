@@ -51,6 +51,7 @@ class Compiler {
     std::vector<uint32_t> cleanup;    // hidden slots of With and For Each blocks, innermost last
     std::vector<uint32_t> withSlots;
     std::vector<uint32_t> exitJumps;  // Exit Sub/Function/Property
+    std::vector<uint32_t> outerDims;  // slots of the procedure an Execute text declares with Dim
   };
 
   // ---- declarations (Compiler.cpp) ----

@@ -136,6 +136,7 @@ void Runtime::popFrame() noexcept {
   for (Variant* p = f.base; p < end; ++p) p->clear();
   releaseLocks(f.lockMark);
   frames_.pop_back();
+  while (!executeDims_.empty() && executeDims_.back().first >= frames_.size()) executeDims_.pop_back();
 }
 
 void Runtime::unwindTo(std::size_t depth) noexcept {
@@ -742,6 +743,10 @@ void Runtime::execute(std::size_t stopDepth) {
             NEXT(2);
           }
           op_ClearLocal: L[OPERAND(0)].clear(); NEXT(1);
+          op_DeclareOuter:
+            // The Execute text runs in a frame right above the procedure's.
+            executeDims_.emplace_back(frames_.size() - 2, OPERAND(0));
+            NEXT(1);
           op_OnErrorResumeNext:
             f->resumeNext = true;
             clearErr();

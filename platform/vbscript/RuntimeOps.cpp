@@ -1,5 +1,6 @@
 // The operations of the interpreter that are too large to sit in its loop:
 // assignments with their rules, indexing, member calls, arrays, loops.
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -293,6 +294,11 @@ Variant* Runtime::dynamicOp(Op op, NameSite& site, Variant* sp, uint32_t argc, F
   resolveSite(site);
   Variant* implicit = site.implicitSlot >= 0 ? &f.base[site.implicitSlot] : nullptr;
   bool isExplicit = f.proc->module && f.proc->module->optionExplicit;
+  if (implicit && isExplicit) {
+    // Undefined until an Execute text of this frame declares it.
+    std::pair<std::size_t, uint32_t> key{frames_.size() - 1, static_cast<uint32_t>(site.implicitSlot)};
+    if (std::find(executeDims_.begin(), executeDims_.end(), key) == executeDims_.end()) implicit = nullptr;
+  }
   auto undefined = [&]() -> AutomationError {
     return AutomationError(err::VariableUndefined).about(site.name);
   };
