@@ -5,7 +5,7 @@
 #include "CompileStack.h"
 #include "Lexer.h"
 #include "ScriptError.h"
-#include "VString.h"
+#include "automation/VString.h"
 
 namespace vbscript {
 
