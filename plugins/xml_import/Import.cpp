@@ -10,6 +10,7 @@
 #include "AtomicFile.h"
 #include "Dialogs.h"
 #include "Folders.h"
+#include "PluginHelpers.h"
 #include "Translation.h"
 
 namespace {
@@ -247,12 +248,12 @@ void TImporter::Walk(TReadContext& R, bool& result) {
       auto p = std::make_unique<ImportObjects::TProject>(R, *n);
       Project = p.get();
       R.Project = Project;
-      ImportList.push_back({name + FormatMessage(listText, p->AttList0), std::move(p)});
+      ImportList.push_back({name + FormatText(listText, p->AttList0), std::move(p)});
     } else if (name == "DRAWING_INFO" && Project) {
       Project->DrawingInfo = std::make_unique<TDrawingInfo>(R, *n);
     } else if (name == "PLAN" && Project) {
       auto p = std::make_unique<ImportObjects::TPlan>(R, *n);
-      ImportList.push_back({name + FormatMessage(listText, p->AttList0), std::move(p)});
+      ImportList.push_back({name + FormatText(listText, p->AttList0), std::move(p)});
     } else {
       result = false;
       return;

@@ -6,6 +6,7 @@
 
 #include "Dialogs.h"
 #include "ImportObjects.h"
+#include "PluginHelpers.h"
 #include "Translation.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TFrame::Normalise() {
   const TMatrix T = TMatrix::Translation({-Envelope[0].x, -Envelope[0].y, -Envelope[0].z});
   const auto V = GetValidPlaneVertices(Envelope);
   if (V.size() != 3) {
-    gui::MessageDlg(FormatMessage(gui::Translate("Not enough non co-linear vertices in envelope of %s"), Name),
+    gui::MessageDlg(FormatText(gui::Translate("Not enough non co-linear vertices in envelope of %s"), Name),
                     gui::TMsgDlgType::mtError, gui::mbOK);
     throw std::runtime_error("");
   }

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Import.h"
 #include "InternationalForm.h"
+#include "PluginHelpers.h"
 #include "Translation.h"
 
 namespace {
@@ -44,14 +45,14 @@ void Guarded(F read, const char* box, const std::string& boxArg, const char* rai
   try {
     read();
   } catch (const std::runtime_error&) {
-    if (box) gui::MessageDlg(FormatMessage(gui::Translate(box), boxArg), gui::TMsgDlgType::mtError, gui::mbOK);
-    throw std::runtime_error(FormatMessage(gui::Translate(raised), raisedArg));
+    if (box) gui::MessageDlg(FormatText(gui::Translate(box), boxArg), gui::TMsgDlgType::mtError, gui::mbOK);
+    throw std::runtime_error(FormatText(gui::Translate(raised), raisedArg));
   }
 }
 
 void RequireAttributes(const TDomNode& node, int count) {
   if (node.AttributeCount() < count)
-    throw std::runtime_error(FormatMessage(gui::Translate("The element %s lacks attributes that it must have"), node.NodeName()));
+    throw std::runtime_error(FormatText(gui::Translate("The element %s lacks attributes that it must have"), node.NodeName()));
 }
 
 }  // namespace
@@ -130,8 +131,8 @@ TPlan::TPlan(TReadContext& R, const TDomNode& Node) : TImportObject(R, Node) {
   }
   // A plan the application cannot make would receive its frames into the previous plan.
   if (PlanType != "floor" && PlanType != "roof" && PlanType != "subfloor" && PlanType != "misc")
-    throw std::runtime_error(FormatMessage(
-        FormatMessage(gui::Translate("The PLAN %s has the type \"%s\", which is not floor, roof, subfloor or misc"), Name),
+    throw std::runtime_error(FormatText(
+        FormatText(gui::Translate("The PLAN %s has the type \"%s\", which is not floor, roof, subfloor or misc"), Name),
         PlanType));
   while (const TDomNode* c = FR.NextChild({"ELEVATION", "FRAME", "LINE", "LABEL", "POLYGON"})) {
     const std::string name = c->NodeName();
@@ -169,7 +170,7 @@ TFrame::TFrame(TReadContext& R, const TDomNode& Node) : TImportObject(R, Node) {
     }
   // Without an envelope the frame has no place: its base line and sticks would land at the origin.
   if (Envelope.empty())
-    throw std::runtime_error(FormatMessage(gui::Translate("The FRAME %s has no ENVELOPE"), Name));
+    throw std::runtime_error(FormatText(gui::Translate("The FRAME %s has no ENVELOPE"), Name));
 }
 
 bool TFrame::ReadChild(const TDomNode& c, int depth) {

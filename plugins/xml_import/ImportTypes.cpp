@@ -76,10 +76,3 @@ int ClipRefOf(TStickReference r) {
   }
   return 0;
 }
-
-std::string FormatMessage(std::string_view pattern, std::string_view arg) {
-  std::string s(pattern);
-  const auto at = s.find("%s");
-  if (at != std::string::npos) s.replace(at, 2, arg);
-  return s;
-}

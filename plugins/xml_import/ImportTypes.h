@@ -28,6 +28,3 @@ std::optional<double> ReadNumber(std::string_view text);
 // The clip reference the application takes for each reference.
 int ClipRefOf(TEnvelopeReference r);
 int ClipRefOf(TStickReference r);
-
-// Replaces the first "%s" of a (translated) message with the argument.
-std::string FormatMessage(std::string_view pattern, std::string_view arg);

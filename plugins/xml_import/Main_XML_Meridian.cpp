@@ -1,8 +1,6 @@
 // The XML import plug-in's handler and settings.
 #include "Main_XML_Meridian.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 
 #include "Translation.h"
@@ -27,14 +25,6 @@ TImporter& Importer() {
 void FreeXmlMeridian() {
   GImporter.reset();
   GHandler.reset();
-}
-
-std::string PluginFolder() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&PluginFolder), &info) == 0 || !info.dli_fname) return {};
-  std::string path = info.dli_fname;
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 void InitXmlMeridian(const PPluginInterface& Plugin) {

@@ -7,6 +7,7 @@
 
 #include "Import.h"
 #include "ImportTypes.h"
+#include "PluginHelpers.h"
 #include "PluginInterface.h"
 
 class THandler {
@@ -36,6 +37,3 @@ void FreeXmlMeridian();
 
 // What InitPlugin does for every project: language, interfaces, the menu item.
 void InitXmlMeridian(const PPluginInterface& Plugin);
-
-// The folder of the plug-in library (where its DTD lies).
-std::string PluginFolder();

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Main_XML_Meridian.h"
 #include "SetupDlg.h"
+#include "PluginHelpers.h"
 #include "Translation.h"
 
 using gui::TControlKind;
@@ -78,7 +79,7 @@ void TdlgImport::Open() {
   }
   if (!ok) {
     Discard();
-    gui::MessageDlg(FormatMessage(gui::Translate("Error creating import objects%sCheck XML file contents"), "\r\n"),
+    gui::MessageDlg(FormatText(gui::Translate("Error creating import objects%sCheck XML file contents"), "\r\n"),
                     gui::TMsgDlgType::mtError, gui::mbOK);
     return;
   }

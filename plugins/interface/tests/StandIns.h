@@ -13,7 +13,7 @@
 #include "Forms.h"
 #include "PluginInterface.h"
 
-class TUtf8Ini;
+#include "Utf8Ini.h"
 
 namespace standin {
 
