@@ -18,8 +18,9 @@
 
 namespace fs = std::filesystem;
 
-// The embedded engine's Unicode library keeps its tables until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libicuuc.so\nleak:libicui18n.so\n"; }
+// The client library and the embedded engine keep their converters and Unicode tables until the
+// process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libicuuc.so\nleak:libicui18n.so\nleak:libfbclient.so\nleak:libEngine12.so\n"; }
 using namespace standin;
 
 namespace {
