@@ -501,6 +501,10 @@ void TdmSQL::MakeRO() {
       .Tag(isc_spb_verbose);
   FEngine->RunService(action);
   if (!sys::FileExists(target)) throw EDatabaseError("The restore of the roll-former database failed");
+  // The services manager may finish without reporting a failed restore: open what it made.
+  FEngine->Connect(target, false);
+  FEngine->Execute("SELECT COUNT(*) FROM PROJECT", {});
+  FEngine->Disconnect();
   TempDBFile = target;
 }
 
