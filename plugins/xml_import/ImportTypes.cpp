@@ -2,6 +2,7 @@
 #include "ImportTypes.h"
 
 #include <charconv>
+#include <cmath>
 
 std::string Keyword(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -53,7 +54,8 @@ std::optional<double> ReadNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double v = 0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+  // "nan" and "inf" are no lengths: they would only spread into the drawing.
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -21,8 +21,8 @@ TUnits StrToUnits(std::string_view text);
 TEnvelopeReference StrToEnvelopeReference(std::string_view text);
 TStickReference StrToStickReference(std::string_view text);
 
-// A number with "." as the decimal separator, blanks around it allowed; nothing when the text
-// holds anything else.
+// A finite number with "." as the decimal separator, blanks around it allowed; nothing when the
+// text holds anything else.
 std::optional<double> ReadNumber(std::string_view text);
 
 // The clip reference the application takes for each reference.

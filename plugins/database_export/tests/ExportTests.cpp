@@ -205,6 +205,13 @@ TEST_F(Export, BlindReplacesTheFileWithoutAQuestion) {
   EXPECT_EQ(Words(Isql(File(), "SELECT COUNT(*) FROM PLANS;")), "2");
 }
 
+TEST_F(Export, EncipheredToolingGivesTheRfdxName) {
+  Plugin->EncryptedTooling = true;
+  RunExport();
+  EXPECT_TRUE(fs::exists(Out + "House.rfdx"));
+  EXPECT_FALSE(fs::exists(File()));
+}
+
 TEST_F(Export, ExistingFileKeptWhenTheUserSaysNo) {
   std::ofstream(File()) << "old export";
   RunExport([this] { Driver.AnswerMessage("Rollformer file already exists - replace?", gui::mrNo); });

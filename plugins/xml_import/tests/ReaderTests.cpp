@@ -127,15 +127,18 @@ TEST_F(Reader, PlanElevationStartsAtZeroForEachFile) {
 }
 
 TEST_F(Reader, ReadErrorsShowTheirBoxAndRaiseTheirText) {
-  const std::string xml = Doc("", Wall("<STICK Name=\"S9\" Type=\"Stud\">\n<START>100,0</START>\n</STICK>\n"));
-  Driver.AnswerMessage("Invalid stick data for STICK START S9", gui::mrOk);
-  try {
-    Imp.ImportFile(Write("badstart.xml", xml));
-    FAIL() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Invalid stick data for STICK START");
+  for (const char* start : {"100,0", "nan,0,0", "1e999,0,0", "100;0;0"}) {
+    const std::string xml =
+        Doc("", Wall(std::string("<STICK Name=\"S9\" Type=\"Stud\">\n<START>") + start + "</START>\n</STICK>\n"));
+    Driver.AnswerMessage("Invalid stick data for STICK START S9", gui::mrOk);
+    try {
+      Imp.ImportFile(Write("badstart.xml", xml));
+      ADD_FAILURE() << "accepted " << start;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Invalid stick data for STICK START");
+    }
+    EXPECT_EQ(Driver.Report(), "") << start;
   }
-  EXPECT_EQ(Driver.Report(), "");
 }
 
 // Documents the reader refuses before it makes anything, each with a clear text.
