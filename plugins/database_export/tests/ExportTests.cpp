@@ -25,13 +25,23 @@ using namespace standin;
 
 namespace {
 
+// The test's scratch folder, with the engine's lock folder inside; removed when the tests end.
+struct TScratch {
+  std::string Dir;
+  TScratch() {
+    Dir = (fs::temp_directory_path() / ("database_export_tests_" + std::to_string(::getpid()))).string() + "/";
+    fs::create_directories(Dir + "lock");
+    ::setenv("FIREBIRD_LOCK", (Dir + "lock").c_str(), 1);
+  }
+  ~TScratch() {
+    std::error_code ec;
+    fs::remove_all(Dir, ec);
+  }
+};
+
 std::string Scratch() {
-  static const std::string dir = [] {
-    auto d = fs::temp_directory_path() / ("database_export_tests_" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d.string() + "/";
-  }();
-  return dir;
+  static const TScratch scratch;
+  return scratch.Dir;
 }
 
 // isql-fb's answer (output and errors) to a script, run on the file as user SYSDBA.

@@ -4,18 +4,30 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "Import.h"
 
 namespace testfiles {
 
+// The test's scratch folder, removed when the tests end.
+struct TScratch {
+  std::string Dir;
+  TScratch() {
+    Dir = (std::filesystem::temp_directory_path() / ("xml_import_tests_" + std::to_string(::getpid()))).string() + "/";
+    std::filesystem::create_directories(Dir);
+  }
+  ~TScratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(Dir, ec);
+  }
+};
+
 inline std::string ScratchDir() {
-  static const std::string dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("xml_import_tests_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d.string() + "/";
-  }();
-  return dir;
+  static const TScratch scratch;
+  return scratch.Dir;
 }
 
 inline std::string Write(const std::string& name, const std::string& text) {
