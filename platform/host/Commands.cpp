@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "Input.h"

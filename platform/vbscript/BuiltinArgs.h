@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "AutomationError.h"
-#include "Variant.h"
-#include "VariantConvert.h"
+#include "automation/AutomationError.h"
+#include "automation/Variant.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript::builtin {
 

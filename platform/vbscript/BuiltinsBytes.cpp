@@ -8,7 +8,7 @@
 #include "BuiltinArgs.h"
 #include "Builtins.h"
 #include "ByteString.h"
-#include "VariantOps.h"
+#include "automation/VariantOps.h"
 
 namespace vbscript {
 

@@ -1,14 +1,14 @@
 // The core of the built-in library: conversions, inspection of values and
 // arrays, the Err object, object creation by program identifier, and the
 // constants of subtypes and line ends.
-#include "AutomationError.h"
+#include "automation/AutomationError.h"
 #include "Builtins.h"
 #include "ByteString.h"
-#include "ClassRegistry.h"
+#include "automation/ClassRegistry.h"
 #include "Runtime.h"
-#include "SafeArray.h"
+#include "automation/SafeArray.h"
 #include "ScriptRuntimeObjects.h"
-#include "VariantConvert.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript {
 

@@ -9,9 +9,9 @@
 #include "BuiltinDates.h"
 #include "Builtins.h"
 #include "Runtime.h"
-#include "VariantConvert.h"
-#include "VariantDate.h"
-#include "VariantLocale.h"
+#include "automation/VariantConvert.h"
+#include "automation/VariantDate.h"
+#include "automation/VariantLocale.h"
 
 namespace vbscript {
 

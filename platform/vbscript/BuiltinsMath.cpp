@@ -9,7 +9,7 @@
 #include "BuiltinArgs.h"
 #include "Builtins.h"
 #include "Runtime.h"
-#include "VariantDate.h"
+#include "automation/VariantDate.h"
 
 namespace vbscript {
 

@@ -6,7 +6,7 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
-#include "VariantLocale.h"
+#include "automation/VariantLocale.h"
 #include "Runtime.h"
 
 namespace vbscript {

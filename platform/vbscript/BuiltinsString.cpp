@@ -6,8 +6,8 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
-#include "MemoryBudget.h"
-#include "SafeArray.h"
+#include "automation/MemoryBudget.h"
+#include "automation/SafeArray.h"
 
 namespace vbscript {
 

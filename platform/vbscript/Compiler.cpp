@@ -1,8 +1,8 @@
 #include "CompilerImpl.h"
 
-#include "AutomationError.h"
-#include "VariantConvert.h"
-#include "VariantOps.h"
+#include "automation/AutomationError.h"
+#include "automation/VariantConvert.h"
+#include "automation/VariantOps.h"
 
 namespace vbscript {
 

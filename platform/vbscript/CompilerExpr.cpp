@@ -1,6 +1,6 @@
-#include "AutomationError.h"
+#include "automation/AutomationError.h"
 #include "CompilerImpl.h"
-#include "VariantOps.h"
+#include "automation/VariantOps.h"
 
 namespace vbscript {
 

@@ -1,8 +1,8 @@
 #include "ErrObject.h"
 
-#include "AutomationError.h"
+#include "automation/AutomationError.h"
 #include "Runtime.h"
-#include "VariantConvert.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript {
 

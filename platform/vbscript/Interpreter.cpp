@@ -5,14 +5,14 @@
 #include <new>
 #include <optional>
 
-#include "AutomationError.h"
+#include "automation/AutomationError.h"
 #include "ByteString.h"
-#include "MemoryBudget.h"
+#include "automation/MemoryBudget.h"
 #include "Runtime.h"
-#include "SafeArray.h"
+#include "automation/SafeArray.h"
 #include "ScriptObject.h"
-#include "VariantLocale.h"
-#include "VariantOps.h"
+#include "automation/VariantLocale.h"
+#include "automation/VariantOps.h"
 
 namespace vbscript {
 

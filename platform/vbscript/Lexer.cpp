@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "ScriptError.h"
-#include "VariantDate.h"
+#include "automation/VariantDate.h"
 
 namespace vbscript {
 

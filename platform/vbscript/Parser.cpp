@@ -4,7 +4,7 @@
 
 #include "Lexer.h"
 #include "ScriptError.h"
-#include "VString.h"
+#include "automation/VString.h"
 
 namespace vbscript {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Ast.h"
-#include "Dispatch.h"
-#include "Variant.h"
+#include "automation/Dispatch.h"
+#include "automation/Variant.h"
 
 namespace vbscript {
 

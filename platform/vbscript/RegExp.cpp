@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "AutomationError.h"
-#include "MemoryBudget.h"
+#include "automation/AutomationError.h"
+#include "automation/MemoryBudget.h"
 #include "ScriptError.h"
-#include "VString.h"
+#include "automation/VString.h"
 
 namespace vbscript::regex {
 

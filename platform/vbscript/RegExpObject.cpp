@@ -3,13 +3,13 @@
 // SubMatches objects Execute returns.
 #include <optional>
 
-#include "AutomationError.h"
-#include "NativeObject.h"
+#include "automation/AutomationError.h"
+#include "automation/NativeObject.h"
 #include "RegExp.h"
 #include "RegExpObject.h"
 #include "Runtime.h"
-#include "SafeArray.h"
-#include "VariantConvert.h"
+#include "automation/SafeArray.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript {
 

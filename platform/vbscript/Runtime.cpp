@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "AutomationError.h"
+#include "automation/AutomationError.h"
 #include "ErrObject.h"
-#include "SafeArray.h"
+#include "automation/SafeArray.h"
 #include "ScriptObject.h"
 
 namespace vbscript {

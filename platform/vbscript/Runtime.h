@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Compiler.h"
-#include "Dispatch.h"
+#include "automation/Dispatch.h"
 #include "Program.h"
 #include "ScriptError.h"
 

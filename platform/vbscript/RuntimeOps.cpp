@@ -3,16 +3,16 @@
 #include <charconv>
 #include <vector>
 
-#include "AutomationError.h"
+#include "automation/AutomationError.h"
 #include "Builtins.h"
 #include "ByteString.h"
 #include "Parser.h"
 #include "RegExpObject.h"
 #include "Runtime.h"
-#include "SafeArray.h"
+#include "automation/SafeArray.h"
 #include "ScriptObject.h"
-#include "VariantConvert.h"
-#include "VariantOps.h"
+#include "automation/VariantConvert.h"
+#include "automation/VariantOps.h"
 
 namespace vbscript {
 

@@ -1,8 +1,8 @@
 #include "ScriptEngine.h"
 
-#include "AutomationError.h"
+#include "automation/AutomationError.h"
 #include "Parser.h"
-#include "SafeArray.h"
+#include "automation/SafeArray.h"
 #include "ScriptObject.h"
 
 namespace vbscript {

@@ -1,7 +1,7 @@
 #include "ScriptError.h"
 
-#include "AutomationError.h"
-#include "VString.h"
+#include "automation/AutomationError.h"
+#include "automation/VString.h"
 
 namespace vbscript {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "AutomationError.h"
+#include "automation/AutomationError.h"
 
 namespace vbscript {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "AnswerProvider.h"
-#include "Commands.h"
+#include "host/AnswerProvider.h"
+#include "host/Commands.h"
 #include "HostTestSupport.h"
-#include "Modules.h"
-#include "SysVars.h"
+#include "host/Modules.h"
+#include "host/SysVars.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <thread>
 
-#include "Builtins.h"
-#include "NativeObject.h"
-#include "ScriptEngine.h"
+#include "vbscript/Builtins.h"
+#include "automation/NativeObject.h"
+#include "vbscript/ScriptEngine.h"
 #include "TestHost.h"
-#include "VariantConvert.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript {
 namespace {

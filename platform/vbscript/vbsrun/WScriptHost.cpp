@@ -1,8 +1,8 @@
 #include "WScriptHost.h"
 
-#include "AutomationError.h"
-#include "NativeObject.h"
-#include "VariantConvert.h"
+#include "automation/AutomationError.h"
+#include "automation/NativeObject.h"
+#include "automation/VariantConvert.h"
 
 namespace vbsrun {
 

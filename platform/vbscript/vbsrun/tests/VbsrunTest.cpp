@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "WScriptHost.h"
+#include "vbscript/vbsrun/WScriptHost.h"
 
 namespace fs = std::filesystem;
 
