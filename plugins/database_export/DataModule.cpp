@@ -11,11 +11,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "AtomicFile.h"
-#include "Dialogs.h"
-#include "Folders.h"
-#include "PluginHelpers.h"
-#include "Translation.h"
+#include "system/AtomicFile.h"
+#include "gui/Dialogs.h"
+#include "system/Folders.h"
+#include "interface/PluginHelpers.h"
+#include "gui/Translation.h"
 
 namespace fs = std::filesystem;
 using Firebird::FbException;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PluginInterface.h"
+#include "interface/PluginInterface.h"
 
 class TdmSQL;
 

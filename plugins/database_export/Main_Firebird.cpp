@@ -1,13 +1,13 @@
 // The roll-former export plug-in's handler.
 #include "Main_Firebird.h"
 
-#include "Collections.h"
-#include "Controls.h"
+#include "collections/Collections.h"
+#include "gui/Controls.h"
 #include "DataModule.h"
-#include "Dialogs.h"
-#include "Folders.h"
-#include "Forms.h"
-#include "Translation.h"
+#include "gui/Dialogs.h"
+#include "system/Folders.h"
+#include "gui/Forms.h"
+#include "gui/Translation.h"
 
 namespace {
 constexpr const char* Section = "Strata Export";

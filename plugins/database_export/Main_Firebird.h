@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Firebird_Generate.h"
-#include "PluginInterface.h"
+#include "interface/PluginInterface.h"
 
 class THandler {
  public:

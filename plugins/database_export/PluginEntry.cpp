@@ -1,5 +1,5 @@
 // The roll-former export plug-in library's exports.
-#include "Dialogs.h"
+#include "gui/Dialogs.h"
 #include "Main_Firebird.h"
 
 extern "C" __attribute__((visibility("default"))) void InitPlugin(const PPluginInterface& Plugin) {

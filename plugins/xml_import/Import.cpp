@@ -7,11 +7,11 @@
 
 #include <stdexcept>
 
-#include "AtomicFile.h"
-#include "Dialogs.h"
-#include "Folders.h"
-#include "PluginHelpers.h"
-#include "Translation.h"
+#include "system/AtomicFile.h"
+#include "gui/Dialogs.h"
+#include "system/Folders.h"
+#include "interface/PluginHelpers.h"
+#include "gui/Translation.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "Dialogs.h"
+#include "gui/Dialogs.h"
 #include "ImportObjects.h"
-#include "PluginHelpers.h"
-#include "Translation.h"
+#include "interface/PluginHelpers.h"
+#include "gui/Translation.h"
 
 namespace {
 

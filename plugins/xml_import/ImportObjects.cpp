@@ -3,12 +3,12 @@
 
 #include <stdexcept>
 
-#include "CodePage.h"
-#include "Dialogs.h"
+#include "system/CodePage.h"
+#include "gui/Dialogs.h"
 #include "Import.h"
-#include "InternationalForm.h"
-#include "PluginHelpers.h"
-#include "Translation.h"
+#include "forms/InternationalForm.h"
+#include "interface/PluginHelpers.h"
+#include "gui/Translation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "FrameGeometry.h"
 #include "ImportTypes.h"
-#include "PluginInterface.h"
+#include "interface/PluginInterface.h"
 
 struct TDomNode;
 class TReadContext;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "Translation.h"
+#include "gui/Translation.h"
 #include "dlgImport.h"
 
 namespace {

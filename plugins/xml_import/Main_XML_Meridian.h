@@ -7,8 +7,8 @@
 
 #include "Import.h"
 #include "ImportTypes.h"
-#include "PluginHelpers.h"
-#include "PluginInterface.h"
+#include "interface/PluginHelpers.h"
+#include "interface/PluginInterface.h"
 
 class THandler {
  public:

@@ -1,5 +1,5 @@
 // The XML import plug-in library's export.
-#include "Dialogs.h"
+#include "gui/Dialogs.h"
 #include "Main_XML_Meridian.h"
 
 extern "C" __attribute__((visibility("default"))) void InitPlugin(const PPluginInterface& Plugin) {

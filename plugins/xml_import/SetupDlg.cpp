@@ -1,10 +1,10 @@
 // The setup dialog of the XML import.
 #include "SetupDlg.h"
 
-#include "Controls.h"
-#include "Dialogs.h"
+#include "gui/Controls.h"
+#include "gui/Dialogs.h"
 #include "Main_XML_Meridian.h"
-#include "Translation.h"
+#include "gui/Translation.h"
 
 using gui::TControlKind;
 

@@ -1,7 +1,7 @@
 // "XML Import Setup": units, references, auto-extend and the DTD of the XML import.
 #pragma once
 
-#include "InternationalForm.h"
+#include "forms/InternationalForm.h"
 
 class THandler;
 class TImporter;

@@ -1,12 +1,12 @@
 // The import dialog of the XML import.
 #include "dlgImport.h"
 
-#include "Controls.h"
-#include "Dialogs.h"
+#include "gui/Controls.h"
+#include "gui/Dialogs.h"
 #include "Main_XML_Meridian.h"
 #include "SetupDlg.h"
-#include "PluginHelpers.h"
-#include "Translation.h"
+#include "interface/PluginHelpers.h"
+#include "gui/Translation.h"
 
 using gui::TControlKind;
 

@@ -2,7 +2,7 @@
 // or only the checked plans.
 #pragma once
 
-#include "InternationalForm.h"
+#include "forms/InternationalForm.h"
 
 class THandler;
 class TImporter;

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "DataModule.h"
-#include "Firebird_Generate.h"
-#include "Headless.h"
-#include "Main_Firebird.h"
-#include "StandIns.h"
+#include "database_export/DataModule.h"
+#include "database_export/Firebird_Generate.h"
+#include "gui/Headless.h"
+#include "database_export/Main_Firebird.h"
+#include "interface/tests/StandIns.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 
 #include <charconv>
 
-#include "Controls.h"
-#include "Utf8Ini.h"
+#include "gui/Controls.h"
+#include "utf8ini/Utf8Ini.h"
 
 namespace standin {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Collections.h"
-#include "Forms.h"
-#include "PluginInterface.h"
+#include "collections/Collections.h"
+#include "gui/Forms.h"
+#include "interface/PluginInterface.h"
 
-#include "Utf8Ini.h"
+#include "utf8ini/Utf8Ini.h"
 
 namespace standin {
 

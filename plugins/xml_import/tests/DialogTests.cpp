@@ -3,11 +3,11 @@
 
 #include <dlfcn.h>
 
-#include "Headless.h"
-#include "Main_XML_Meridian.h"
-#include "StandIns.h"
+#include "gui/Headless.h"
+#include "xml_import/Main_XML_Meridian.h"
+#include "interface/tests/StandIns.h"
 #include "TestFiles.h"
-#include "Utf8Ini.h"
+#include "utf8ini/Utf8Ini.h"
 
 using namespace testfiles;
 using gui::TFormDriver;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "Headless.h"
-#include "StandIns.h"
+#include "gui/Headless.h"
+#include "interface/tests/StandIns.h"
 #include "TestFiles.h"
 
 using namespace testfiles;

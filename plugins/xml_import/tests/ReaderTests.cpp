@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Headless.h"
-#include "StandIns.h"
+#include "gui/Headless.h"
+#include "interface/tests/StandIns.h"
 #include "TestFiles.h"
 
 using namespace testfiles;

@@ -2,10 +2,10 @@
 // build folder for people to look at.
 #include <gtest/gtest.h>
 
-#include "Main_XML_Meridian.h"
-#include "QtBackend.h"
-#include "SetupDlg.h"
-#include "dlgImport.h"
+#include "xml_import/Main_XML_Meridian.h"
+#include "gui/qt/QtBackend.h"
+#include "xml_import/SetupDlg.h"
+#include "xml_import/dlgImport.h"
 
 TEST(Render, ImportAndSetupDialogs) {
   gui::qt::Initialise();

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "Import.h"
+#include "xml_import/Import.h"
 
 namespace testfiles {
 
