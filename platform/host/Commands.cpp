@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Hatch.h"
 #include "Host.h"

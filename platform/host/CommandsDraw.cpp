@@ -4,7 +4,7 @@
 #include "BlockImport.h"
 #include "Commands.h"
 #include "DrawingIo.h"
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "HostPaths.h"

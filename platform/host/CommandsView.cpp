@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "Commands.h"
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Input.h"

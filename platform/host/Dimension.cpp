@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Commands.h"
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "Names.h"

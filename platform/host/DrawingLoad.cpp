@@ -1,8 +1,8 @@
 #include <set>
 
 #include "DrawingIo.h"
-#include "DxfCodes.h"
-#include "DxfReader.h"
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfReader.h"
 #include "Names.h"
 
 namespace host {

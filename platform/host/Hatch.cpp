@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "HostPaths.h"

@@ -8,7 +8,7 @@
 #include "BlockImport.h"
 #include "Commands.h"
 #include "DrawingIo.h"
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Names.h"

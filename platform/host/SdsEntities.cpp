@@ -6,7 +6,7 @@
 #include <map>
 
 #include "Commands.h"
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "EntityEdit.h"
 #include "Host.h"
 #include "Names.h"

@@ -11,7 +11,7 @@
 #include "Selection.h"
 #include "SysVars.h"
 #include "Units.h"
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "sds.h"
 
 using namespace host;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "HostPaths.h"
 #include "Host.h"
 #include "Names.h"

@@ -10,14 +10,14 @@
 #include <optional>
 
 #include "AnswerProvider.h"
-#include "DxfCodes.h"
-#include "Forms.h"
-#include "Headless.h"
+#include "cadfiles/DxfCodes.h"
+#include "gui/Forms.h"
+#include "gui/Headless.h"
 #include "Host.h"
 #include "Modules.h"
 #include "Names.h"
-#include "QtBackend.h"
-#include "QtView.h"
+#include "gui/qt/QtBackend.h"
+#include "gui/qt/QtView.h"
 
 namespace cadhost {
 namespace {

@@ -8,10 +8,10 @@
 #include <set>
 #include <sstream>
 
-#include "DrawingIo.h"
+#include "host/DrawingIo.h"
 #include "HostTestSupport.h"
-#include "Selection.h"
-#include "SysVars.h"
+#include "host/Selection.h"
+#include "host/SysVars.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "DrawingIo.h"
-#include "DxfCodes.h"
-#include "DxfReader.h"
+#include "host/DrawingIo.h"
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfReader.h"
 #include "HostTestSupport.h"
-#include "Process.h"
+#include "system/Process.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "DrawingIo.h"
+#include "host/DrawingIo.h"
 #include "HostTestSupport.h"
-#include "SysVars.h"
+#include "host/SysVars.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <functional>
 #include <sstream>
 
-#include "AnswerProvider.h"
-#include "Commands.h"
+#include "host/AnswerProvider.h"
+#include "host/Commands.h"
 #include "HostTestSupport.h"
-#include "Modules.h"
-#include "SysVars.h"
+#include "host/Modules.h"
+#include "host/SysVars.h"
 
 namespace {
 

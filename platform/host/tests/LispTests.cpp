@@ -1,9 +1,9 @@
 // The host's LISP evaluator: the forms it takes, the values symbols get, and the forms it
 // refuses with a message.
-#include "Commands.h"
+#include "host/Commands.h"
 #include "HostTestSupport.h"
-#include "Lisp.h"
-#include "SysVars.h"
+#include "host/Lisp.h"
+#include "host/SysVars.h"
 
 namespace {
 

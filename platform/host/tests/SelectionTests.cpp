@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "Geometry.h"
+#include "host/Geometry.h"
 #include "HostTestSupport.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <thread>
 
-#include "Controls.h"
-#include "Forms.h"
-#include "sds.h"
+#include "gui/Controls.h"
+#include "gui/Forms.h"
+#include "host/sds.h"
 
 namespace {
 
