@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "DxfFile.h"
+#include "cadfiles/DxfFile.h"
 #include "Group.h"
 
 namespace host {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "Database.h"
-#include "DxfFile.h"
+#include "cadfiles/DxfFile.h"
 
 namespace host {
 

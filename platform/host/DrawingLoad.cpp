@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "DrawingIo.h"
-#include "DxfCodes.h"
-#include "DxfReader.h"
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfReader.h"
 #include "Names.h"
 
 namespace host {

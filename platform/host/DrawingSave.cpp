@@ -4,9 +4,9 @@
 #include <unordered_set>
 
 #include "DrawingIo.h"
-#include "DxfCodes.h"
-#include "DxfText.h"
-#include "DxfWriter.h"
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfText.h"
+#include "cadfiles/DxfWriter.h"
 #include "Names.h"
 
 namespace host {

@@ -4,13 +4,17 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Commands.h"
+#include "cadhost_dialogs.h"
 #include "DrawingIo.h"
 #include "Host.h"
 #include "HostPaths.h"
@@ -32,6 +36,9 @@ const char* kUsage =
     "  --root DIR           folder that stands for the Windows drives (c:\\ is DIR/c/)\n"
     "  --support DIR        a folder where files are searched; may be repeated\n"
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  a fixed date and time for CDATE and DATE\n"
+    "  --dialog-images DIR  render each dialog shown to DIR/<dialog>-<n>.png\n"
+    "  --spool DIR          folder for print jobs (a DXF file per job)\n"
+    "  --autosave-now       write the automatic save (SAVEFILEPATH) at once\n"
     "  -h, --help           show this text;  --version  show the version\n"
     "At the terminal, \"help\" lists the commands and \"quit\" (or \"exit\", or the end of\n"
     "the input) ends the session; quit offers to save a changed drawing.\n"
@@ -44,9 +51,9 @@ const char* kUsage =
 #endif
 
 struct Options {
-  std::string drawing, script, save, log, transcript, clock;
+  std::string drawing, script, save, log, transcript, clock, dialog_images, spool;
   std::vector<std::string> modules, support;
-  bool r12 = false, quiet = false;
+  bool r12 = false, quiet = false, autosave_now = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -65,6 +72,9 @@ bool parse(int argc, char** argv, Options& o) {
     else if (a == "--log" && value(o.log)) continue;
     else if (a == "--transcript" && value(o.transcript)) continue;
     else if (a == "--clock" && value(o.clock)) continue;
+    else if (a == "--dialog-images" && value(o.dialog_images)) continue;
+    else if (a == "--spool" && value(o.spool)) continue;
+    else if (a == "--autosave-now") o.autosave_now = true;
     else if (a == "--root" && value(v)) host::set_windows_root(v);
     else if (a == "--r12") o.r12 = true;
     else if (a == "--quiet") o.quiet = true;
@@ -82,7 +92,14 @@ bool set_clock(host::Host& h, const std::string& text) {
   t.tm_year -= 1900;
   t.tm_mon -= 1;
   h.clock = [t] { return t; };
+  h.clock_fixed = true;
   return true;
+}
+
+std::string program_path() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
 }
 
 bool write_text(const std::string& path, const std::string& text) {
@@ -117,6 +134,16 @@ int main(int argc, char** argv) {
   host::Host& h = host::Host::instance();
   if (!o.quiet) h.transcript.echo = &std::cout;
   h.support_path = o.support;
+  // The pattern, linetype and template files are installed beside the program.
+  h.support_path.push_back(host::folder_of(program_path()));
+  h.spool_folder = o.spool;
+  if (!o.dialog_images.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.dialog_images, ec);
+  }
+  // A person at a terminal with a display answers dialogs in windows; a script answers them.
+  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  auto dialogs = cadhost::install_dialogs(o.dialog_images, o.script.empty() && display);
   if (!o.clock.empty() && !set_clock(h, o.clock)) {
     std::cerr << "cadhost: the clock must be written \"YYYY-MM-DD HH:MM:SS\"\n";
     return 2;
@@ -149,6 +176,7 @@ int main(int argc, char** argv) {
       status = 2;
     }
   }
+  if (status == 0 && o.autosave_now && !h.autosave(true)) status = 1;
   if (status == 0) {
     host::InputSource* src = h.input().source();
     for (;;) {

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "Database.h"
-#include "DrawingIo.h"
+#include "host/Database.h"
+#include "host/DrawingIo.h"
 
 extern char** environ;
 

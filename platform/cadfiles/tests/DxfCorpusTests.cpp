@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "DrawingIo.h"
-#include "DxfFile.h"
-#include "Host.h"
-#include "sds.h"
+#include "host/DrawingIo.h"
+#include "cadfiles/DxfFile.h"
+#include "host/Host.h"
+#include "host/sds.h"
 
 namespace {
 

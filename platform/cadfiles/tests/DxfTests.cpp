@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "DxfCodes.h"
-#include "DxfReader.h"
-#include "DxfText.h"
-#include "DxfWriter.h"
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfReader.h"
+#include "cadfiles/DxfText.h"
+#include "cadfiles/DxfWriter.h"
 
 using namespace cadfiles;
 

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "DrawingIo.h"
-#include "DxfCodes.h"
-#include "DxfReader.h"
+#include "host/DrawingIo.h"
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfReader.h"
 #include "HostTestSupport.h"
-#include "Process.h"
+#include "system/Process.h"
 
 namespace {
 

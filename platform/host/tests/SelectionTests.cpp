@@ -5,8 +5,9 @@
 #include <map>
 #include <random>
 
-#include "EntitySet.h"
-#include "Geometry.h"
+#include "host/EntitySet.h"
+#include "host/Geometry.h"
+#include "host/Geometry.h"
 #include "HostTestSupport.h"
 
 namespace {
