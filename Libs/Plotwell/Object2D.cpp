@@ -1,18 +1,18 @@
 #include "Object2D.h"
 
 #include "CADDraw.h"
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 #include "Circle.h"
 #include "Coord2D.h"
 #include "Entities.h"
-#include "FlagManager.h"
-#include "Imperial.h"
+#include "parser/FlagManager.h"
+#include "imperial/Imperial.h"
 #include "Layer.h"
 #include "Line2D.h"
-#include "MorvantaTypes.h"
+#include "parser/MorvantaTypes.h"
 #include "Rect2D.h"
-#include "SafeArray.h"
-#include "Variant.h"
+#include "automation/SafeArray.h"
+#include "automation/Variant.h"
 
 #include <algorithm>
 #include <cmath>

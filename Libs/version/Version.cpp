@@ -1,8 +1,8 @@
 #include "Version.h"
 
-#include "ByteStream.h"
-#include "FlagManager.h"
-#include "QckParse.h"
+#include "system/ByteStream.h"
+#include "parser/FlagManager.h"
+#include "parser/QckParse.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "RoofSkeleton.h"
 
-#include "Coord2D.h"
-#include "Line2D.h"
-#include "Polygon.h"
+#include "Plotwell/Coord2D.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/Polygon.h"
 
 #include <algorithm>
 #include <cmath>

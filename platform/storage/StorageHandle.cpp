@@ -1,6 +1,6 @@
 #include "StorageHandle.h"
 
-#include "AtomicFile.h"
+#include "system/AtomicFile.h"
 #include "CfbFile.h"
 
 #include <algorithm>

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "NativeObject.h"
-#include "Process.h"
-#include "ScriptEngine.h"
-#include "VariantConvert.h"
+#include "automation/NativeObject.h"
+#include "system/Process.h"
+#include "vbscript/ScriptEngine.h"
+#include "automation/VariantConvert.h"
 
 namespace fs = std::filesystem;
 using automation::Variant;
