@@ -3,21 +3,21 @@
 // for the save and one for the reopen: work, our median, the copy's median in seconds.
 //
 //   project_bench [--frames N] [--sticks N] [--runs N]
-#include "AppSettings.h"
-#include "CompDoc.h"
-#include "Configuration.h"
-#include "Controls.h"
-#include "EnvironmentOptions.h"
-#include "FileVersion.h"
-#include "FlagManager.h"
-#include "Frame.h"
-#include "Headless.h"
-#include "Layer.h"
-#include "MainWindowServices.h"
-#include "Plan.h"
-#include "PlatesStuds.h"
-#include "Project.h"
-#include "WallObject.h"
+#include "config/AppSettings.h"
+#include "compound/CompDoc.h"
+#include "config/Configuration.h"
+#include "gui/Controls.h"
+#include "config/EnvironmentOptions.h"
+#include "project/FileVersion.h"
+#include "parser/FlagManager.h"
+#include "framing/Frame.h"
+#include "gui/Headless.h"
+#include "Plotwell/Layer.h"
+#include "project/MainWindowServices.h"
+#include "project/Plan.h"
+#include "framing/PlatesStuds.h"
+#include "project/Project.h"
+#include "framing/WallObject.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,11 +5,11 @@
 // roof's length differs from CGAL's.
 //
 //   roof_skeleton_bench [--runs N] [--cases FILE] [--peer 0]
-#include "Collections.h"
-#include "Coord2D.h"
-#include "Line2D.h"
-#include "Polygon.h"
-#include "RoofSkeleton.h"
+#include "collections/Collections.h"
+#include "Plotwell/Coord2D.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/Polygon.h"
+#include "Roof/RoofSkeleton.h"
 
 #include <algorithm>
 #include <chrono>
