@@ -188,6 +188,9 @@ int main(int argc, char** argv) {
       std::printf("%10ld %9.1f %16.3f %12.0f %16s %12s %8s\n", n, mb, host.median, host.peak_kb / 1024.0, "-", "-", "-");
     std::printf("%10s peak memory of cadhost: %.1f times the file size%s\n", "", host.peak_kb / 1024.0 * 1.048576 / mb,
                 host.ok && py.ok ? "" : "  (a run FAILED)");
+    // The same figures as one row of scripts/bench's table.
+    std::printf("row\tDXF open+save, %ld entities (ezdxf)\t%.4f\t%s\tcadhost peak %.1f x the file\n", n, host.median,
+                o.ezdxf ? std::to_string(py.median).c_str() : "-", host.peak_kb / 1024.0 * 1.048576 / mb);
     std::fflush(stdout);
     if (!o.keep)
       for (const std::string& p : {in, out_host, out_ezdxf}) std::filesystem::remove(p);
