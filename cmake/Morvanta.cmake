@@ -1,4 +1,12 @@
-# Build helpers shared by every folder.
+# Build helpers shared by every folder. Every CMakeLists.txt of the tree uses them, so that a library,
+# a test and a CAD-host module are each added one way:
+#   mv_library(<name> ...)      a library of the folder's sources
+#   mv_add_sources(<target>)    a subfolder whose sources belong to its parent's library
+#   mv_test(<name> ...)         a GoogleTest program, labelled with its folder
+#   mv_cad_module(<name> ...)   a CAD-host module that cadhost loads, with its smoke test
+#   mv_plugin(<name> ...)       a plug-in of the detailing application ("<name>.mvl")
+# Sources are never listed: every .cpp file of a folder belongs to the folder's target, less the
+# files an EXCLUDE pattern names (programs' mains, files of a second target).
 
 # Adds each direct subfolder that has a CMakeLists.txt, in name order, except tests/.
 function(mv_add_subfolders)
@@ -35,6 +43,17 @@ function(mv_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Test programs compile without optimisation: they are most of the build and run briefly; the
+  # libraries under test keep theirs. GoogleTest's headers come precompiled.
+  target_compile_options(${name} PRIVATE -O0 -Winvalid-pch)
+  mv_top_root(top_root)
+  target_include_directories(${name} PRIVATE ${top_root})
+  # (Not for programs that take Qt's own compile options: Qt asks for -fPIC.)
+  set(uses_qt_directly "${T_LIBS}")
+  list(FILTER uses_qt_directly INCLUDE REGEX "^Qt6::")
+  if(TARGET mv_gtest_pch AND NOT uses_qt_directly)
+    target_precompile_headers(${name} REUSE_FROM mv_gtest_pch)
+  endif()
   target_compile_definitions(${name} PRIVATE
     MV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     MV_BINARY_DIR="${CMAKE_BINARY_DIR}"
@@ -54,4 +73,107 @@ function(mv_test name)
   file(WRITE ${label_file}
     "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\")\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
+endfunction()
+
+# The folder that includes are spelled from: the top folder (Libs, platform, application, ...) of the
+# current source folder. "Plotwell/Entities.h" is found from Libs/, "host/sds.h" from platform/.
+function(mv_top_root out)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*$" "" top "${rel}")
+  set(${out} "${PROJECT_SOURCE_DIR}/${top}" PARENT_SCOPE)
+endfunction()
+
+# The .cpp files of the current folder, less those whose path matches EXCLUDE (a regular expression).
+function(mv_folder_sources out exclude)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(exclude)
+    list(FILTER sources EXCLUDE REGEX "${exclude}")
+  endif()
+  set(${out} "${sources}" PARENT_SCOPE)
+endfunction()
+
+# mv_library(<name> [STATIC|SHARED|OBJECT] [EXCLUDE regex] [DEPS ...] [PRIVATE_DEPS ...])
+# A library of every .cpp file of the current folder (STATIC unless told). Its users include its
+# headers by the path from its top folder. Then the folder's subfolders with a CMakeLists.txt and
+# its tests/ folder are added.
+function(mv_library name)
+  cmake_parse_arguments(L "STATIC;SHARED;OBJECT" "EXCLUDE" "DEPS;PRIVATE_DEPS" ${ARGN})
+  set(kind STATIC)
+  if(L_SHARED)
+    set(kind SHARED)
+  elseif(L_OBJECT)
+    set(kind OBJECT)
+  endif()
+  mv_folder_sources(sources "${L_EXCLUDE}")
+  add_library(${name} ${kind} ${sources})
+  mv_top_root(top_root)
+  target_include_directories(${name} PUBLIC ${top_root})
+  if(L_DEPS)
+    target_link_libraries(${name} PUBLIC ${L_DEPS})
+  endif()
+  if(L_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${L_PRIVATE_DEPS})
+  endif()
+  # GCC 12 reports std::string concatenations in optimised builds as overlapping copies
+  # (GCC bug 105651, a false positive fixed in GCC 13).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-restrict)
+  endif()
+  mv_add_subfolders()
+  mv_add_tests_folder()
+endfunction()
+
+# A subfolder whose .cpp files (less EXCLUDE) belong to the library <target> of a parent folder.
+function(mv_add_sources target)
+  cmake_parse_arguments(S "" "EXCLUDE" "" ${ARGN})
+  mv_folder_sources(sources "${S_EXCLUDE}")
+  target_sources(${target} PRIVATE ${sources})
+  mv_add_subfolders()
+  mv_add_tests_folder()
+endfunction()
+
+function(mv_add_tests_folder)
+  if(MV_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    add_subdirectory(tests)
+  endif()
+endfunction()
+
+# mv_cad_module(<name> [DEPS ...] [EXCLUDE regex])
+# A CAD-host module: one shared library "<name>.so" that cadhost loads, built from every .cpp of the
+# folder and of its subfolders that call mv_add_sources(<name>), with the module frame and the common
+# helpers of cad_modules/common compiled in. A smoke test loads it in cadhost, checks that every
+# command of its table registers and that unloading leaks nothing.
+function(mv_cad_module name)
+  cmake_parse_arguments(M "" "EXCLUDE" "DEPS" ${ARGN})
+  mv_folder_sources(sources "${M_EXCLUDE}")
+  add_library(${name} MODULE ${sources})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  mv_top_root(top_root)
+  target_include_directories(${name} PRIVATE ${top_root})
+  target_link_libraries(${name} PRIVATE cad_modules_common platform_host ${M_DEPS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-restrict)
+  endif()
+  if(MV_TESTS)
+    mv_folder_labels(labels)
+    add_test(NAME ${name}.smoke
+      COMMAND ${CMAKE_COMMAND} -DCADHOST=$<TARGET_FILE:cadhost> -DMODULE=$<TARGET_FILE:${name}>
+              -DWORK=${CMAKE_CURRENT_BINARY_DIR}/smoke -P ${PROJECT_SOURCE_DIR}/cmake/ModuleSmoke.cmake)
+    set_tests_properties(${name}.smoke PROPERTIES LABELS "${labels}" TIMEOUT 120
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  mv_add_subfolders()
+  mv_add_tests_folder()
+endfunction()
+
+# mv_plugin(<name> LIBS ...)
+# A plug-in of the detailing application: "<name>.mvl", made of the folder's PluginEntry.cpp (the
+# exported entry points) and the libraries named, which hold everything else (and which the tests
+# link). Every symbol must be resolved inside the plug-in.
+function(mv_plugin name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_library(${name} MODULE ${CMAKE_CURRENT_SOURCE_DIR}/PluginEntry.cpp)
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".mvl")
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()

@@ -1,6 +1,6 @@
 #include "AutoPolygon.h"
 
-#include "Collections.h"
+#include "collections/Collections.h"
 #include "Coord2D.h"
 #include "Entities.h"
 #include "Line2D.h"

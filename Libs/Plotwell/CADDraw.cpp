@@ -1,6 +1,6 @@
 #include "CADDraw.h"
 
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 #include "Coord2D.h"
 
 #include <cmath>

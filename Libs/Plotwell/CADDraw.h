@@ -3,7 +3,7 @@
 // the visible world window and draws texts scaled and rotated.
 #pragma once
 
-#include "Graphics.h"
+#include "gui/canvas/Graphics.h"
 #include "Primitives.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "Coord2D.h"
 
-#include "FlagManager.h"
+#include "parser/FlagManager.h"
 
 #include <cmath>
 #include <numbers>

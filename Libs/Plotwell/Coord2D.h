@@ -2,7 +2,7 @@
 // and what the object stream writes as a record.
 #pragma once
 
-#include "Collections.h"
+#include "collections/Collections.h"
 #include "Primitives.h"
 
 #include <memory>

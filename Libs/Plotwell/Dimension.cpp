@@ -3,7 +3,7 @@
 #include "CADDraw.h"
 #include "Coord2D.h"
 #include "Entities.h"
-#include "Imperial.h"
+#include "imperial/Imperial.h"
 #include "Line2D.h"
 #include "Polygon.h"
 #include "Text.h"

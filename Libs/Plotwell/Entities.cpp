@@ -1,9 +1,9 @@
 #include "Entities.h"
 
 #include "CADDraw.h"
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 #include "Coord2D.h"
-#include "FlagManager.h"
+#include "parser/FlagManager.h"
 #include "Include2D.h"
 #include "Layer.h"
 #include "Object2D.h"

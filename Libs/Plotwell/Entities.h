@@ -6,7 +6,7 @@
 // a stream form (type id 3000).
 #pragma once
 
-#include "Collections.h"
+#include "collections/Collections.h"
 #include "Primitives.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "Layer.h"
 
-#include "ByteStream.h"
-#include "Canvas.h"
-#include "FlagManager.h"
-#include "MorvantaTypes.h"
-#include "QckParse.h"
-#include "Utf8Ini.h"
+#include "system/ByteStream.h"
+#include "gui/canvas/Canvas.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "parser/QckParse.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
 #include <array>

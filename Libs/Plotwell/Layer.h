@@ -3,8 +3,8 @@
 // and plan. Entities refer to layers by key name in their stream form.
 #pragma once
 
-#include "Collections.h"
-#include "Graphics.h"
+#include "collections/Collections.h"
+#include "gui/canvas/Graphics.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "Line3D.h"
 
-#include "MorvantaTypes.h"
+#include "parser/MorvantaTypes.h"
 
 #include <cmath>
 

@@ -1,18 +1,18 @@
 #include "Object2D.h"
 
 #include "CADDraw.h"
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 #include "Circle.h"
 #include "Coord2D.h"
 #include "Entities.h"
-#include "FlagManager.h"
-#include "Imperial.h"
+#include "parser/FlagManager.h"
+#include "imperial/Imperial.h"
 #include "Layer.h"
 #include "Line2D.h"
-#include "MorvantaTypes.h"
+#include "parser/MorvantaTypes.h"
 #include "Rect2D.h"
-#include "SafeArray.h"
-#include "Variant.h"
+#include "automation/SafeArray.h"
+#include "automation/Variant.h"
 
 #include <algorithm>
 #include <cmath>
@@ -676,11 +676,14 @@ std::unique_ptr<TLine2D> TObject2D::HitLine(const TCoord2D& P, double Aperture, 
 }
 
 bool TObject2D::PointInPolygon(double X, double Y) {
-  TCursorKeeper keep(*this);
+  // The edges GetFirstLine and GetNextLine give, read in place: texts and sticks ask this of
+  // their outlines each time they change, and a copy of each edge made loading a project slow.
+  const int n = PointCount();
+  const int edges = n < 2 ? 0 : Closed ? n : n - 1;
   int crossings = 0;
-  for (auto s = GetFirstLine(); s; s = GetNextLine()) {
-    const TCoord2D& a = *s->Point(0);
-    const TCoord2D& b = *s->Point(1);
+  for (int i = 0; i < edges; ++i) {
+    const TCoord2D& a = *Point(i);
+    const TCoord2D& b = *Point((i + 1) % n);
     if (((a.Y <= Y && Y < b.Y) || (b.Y <= Y && Y < a.Y)) && a.X + (b.X - a.X) * (Y - a.Y) / (b.Y - a.Y) > X)
       ++crossings;
   }

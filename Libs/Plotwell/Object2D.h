@@ -6,7 +6,7 @@
 // stream body every entity starts with (type id 5001).
 #pragma once
 
-#include "Collections.h"
+#include "collections/Collections.h"
 #include "Primitives.h"
 
 #include <cstdint>

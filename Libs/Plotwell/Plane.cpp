@@ -1,6 +1,6 @@
 #include "Plane.h"
 
-#include "MorvantaTypes.h"
+#include "parser/MorvantaTypes.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "PlotwellTypes.h"
 
 #include "Circle.h"
-#include "Collections.h"
+#include "collections/Collections.h"
 #include "Coord3D.h"
 #include "Dimension.h"
 #include "Entities.h"

@@ -1,7 +1,7 @@
 #include "Primitives.h"
 
 #include "Coord2D.h"
-#include "Imperial.h"
+#include "imperial/Imperial.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "CADDraw.h"
 #include "Coord2D.h"
-#include "FlagManager.h"
+#include "parser/FlagManager.h"
 #include "Layer.h"
 #include "Line2D.h"
 #include "Polygon.h"

@@ -1,7 +1,7 @@
 #include "EZCrypt.h"
 
-#include "AtomicFile.h"
-#include "CodePage.h"
+#include "system/AtomicFile.h"
+#include "system/CodePage.h"
 
 #include <charconv>
 

@@ -2,8 +2,8 @@
 #include "ObservableCollection.h"
 #include "StreamTypeIds.h"
 
-#include "ByteStream.h"
-#include "CodePage.h"
+#include "system/ByteStream.h"
+#include "system/CodePage.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #include "CompDoc.h"
 
-#include "StorageHandle.h"
+#include "storage/StorageHandle.h"
 
 namespace {
 

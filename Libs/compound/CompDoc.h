@@ -6,7 +6,7 @@
 // TStorageStream: the status stays in LastError and reads and writes move 0 bytes.
 #pragma once
 
-#include "ByteStream.h"
+#include "system/ByteStream.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Dialogs.h"
-#include "SystemLoad.h"
+#include "gui/Dialogs.h"
+#include "gui/SystemLoad.h"
 
 using namespace gui;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Actions.h"
-#include "Dialogs.h"
+#include "gui/Actions.h"
+#include "gui/Dialogs.h"
 
 using namespace gui;
 

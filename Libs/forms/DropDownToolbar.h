@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "Controls.h"
+#include "gui/Controls.h"
 
 namespace gui {
 class TImageList;

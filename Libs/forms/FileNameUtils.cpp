@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Dialogs.h"
+#include "gui/Dialogs.h"
 
 std::string SelectDirectoryExe(std::string_view title, std::string_view initialFolder) {
   std::string folder(initialFolder);

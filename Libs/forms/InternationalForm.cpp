@@ -1,8 +1,8 @@
 #include "InternationalForm.h"
 
-#include "CodePage.h"
-#include "Dialogs.h"
-#include "Translation.h"
+#include "system/CodePage.h"
+#include "gui/Dialogs.h"
+#include "gui/Translation.h"
 
 namespace {
 std::string& AppFont() {

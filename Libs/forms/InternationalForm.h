@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Forms.h"
+#include "gui/Forms.h"
 
 // The application font name: set at start from the settings (section
 // "FontNames", key "Application"); while empty, the first form created supplies it.

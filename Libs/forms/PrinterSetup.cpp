@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "AtomicFile.h"
-#include "Backend.h"
-#include "CodePage.h"
+#include "system/AtomicFile.h"
+#include "gui/Backend.h"
+#include "system/CodePage.h"
 
 namespace {
 

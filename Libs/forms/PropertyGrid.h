@@ -4,7 +4,7 @@
 // on a cell works the cell's button.
 #include <string>
 
-#include "Controls.h"
+#include "gui/Controls.h"
 
 class TInspectorGrid {
  public:

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Controls.h"
+#include "gui/Controls.h"
 
 class TValueListEditor {
  public:

@@ -1,8 +1,8 @@
 #include "WindowPosition.h"
 
-#include "Dialogs.h"
-#include "Forms.h"
-#include "Utf8Ini.h"
+#include "gui/Dialogs.h"
+#include "gui/Forms.h"
+#include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
 

@@ -1,8 +1,8 @@
 #include "Sections.h"
 
-#include "CompDoc.h"
-#include "Folders.h"
-#include "SysErrors.h"
+#include "compound/CompDoc.h"
+#include "system/Folders.h"
+#include "system/SysErrors.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,7 +10,7 @@
 // holds one collection of sections) and are shown and compared as key-value rows.
 #pragma once
 
-#include "Collections.h"
+#include "collections/Collections.h"
 
 #include <cstdint>
 #include <memory>

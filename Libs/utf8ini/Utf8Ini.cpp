@@ -1,6 +1,6 @@
 #include "Utf8Ini.h"
 
-#include "AtomicFile.h"
+#include "system/AtomicFile.h"
 
 #include <algorithm>
 #include <cerrno>

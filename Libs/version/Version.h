@@ -8,7 +8,7 @@
 // in LessThan. A pattern of other than four parts, or a part that is neither,
 // raises std::runtime_error "Error: Incorrect version test string used".
 
-#include "Collections.h"
+#include "collections/Collections.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // height of the plane along it.
 #pragma once
 
-#include "Polygon.h"
+#include "Plotwell/Polygon.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,15 +1,15 @@
 #include "Panel.h"
 
-#include "CADDraw.h"
-#include "Configuration.h"
-#include "Coord2D.h"
-#include "Frame.h"
-#include "FrameObject.h"
-#include "Layer.h"
-#include "Line2D.h"
-#include "MorvantaTypes.h"
-#include "StreamTypeIds.h"
-#include "Utf8Ini.h"
+#include "Plotwell/CADDraw.h"
+#include "config/Configuration.h"
+#include "Plotwell/Coord2D.h"
+#include "framing/Frame.h"
+#include "framing/FrameObject.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "parser/MorvantaTypes.h"
+#include "collections/StreamTypeIds.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
 #include <numbers>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Face.h"
-#include "FrameDisplay.h"
+#include "framing/FrameDisplay.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,12 +1,12 @@
 #include "Roof.h"
 
-#include "Coord2D.h"
-#include "Entities.h"
-#include "Line2D.h"
-#include "Polygon.h"
+#include "Plotwell/Coord2D.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/Polygon.h"
 #include "RoofFace.h"
 #include "RoofSkeleton.h"
-#include "StreamTypeIds.h"
+#include "collections/StreamTypeIds.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // the skeleton's lines into the drawing as ordinary lines.
 #pragma once
 
-#include "Object2D.h"
+#include "Plotwell/Object2D.h"
 
 #include <memory>
 

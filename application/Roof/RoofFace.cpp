@@ -1,9 +1,9 @@
 #include "RoofFace.h"
 
-#include "AppSettings.h"
-#include "MorvantaTypes.h"
-#include "StreamTypeIds.h"
-#include "Utf8Ini.h"
+#include "config/AppSettings.h"
+#include "parser/MorvantaTypes.h"
+#include "collections/StreamTypeIds.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
 #include <numbers>

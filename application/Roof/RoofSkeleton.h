@@ -5,7 +5,7 @@
 // order of the offset distance at which they happen.
 #pragma once
 
-#include "DoubleLinkedList.h"
+#include "collections/DoubleLinkedList.h"
 
 #include <memory>
 

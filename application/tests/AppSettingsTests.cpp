@@ -1,9 +1,9 @@
-#include "AppSettings.h"
-#include "EZCrypt.h"
-#include "Folders.h"
-#include "Sections.h"
-#include "Utf8Ini.h"
-#include "Version.h"
+#include "config/AppSettings.h"
+#include "cipher/EZCrypt.h"
+#include "system/Folders.h"
+#include "sections/Sections.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
 
 #include <gtest/gtest.h>
 

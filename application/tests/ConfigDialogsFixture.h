@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ConfigFixture.h"
-#include "ConfigOptionsDialog.h"
-#include "DefaultConfigs.h"
+#include "dialogs/ConfigOptionsDialog.h"
+#include "config/DefaultConfigs.h"
 
 #include <string>
 #include <vector>

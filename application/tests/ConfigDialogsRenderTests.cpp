@@ -1,9 +1,9 @@
 // The configuration dialogs rendered by the Qt back-end offscreen, saved as PNGs in the build
 // folder for people to look at.
 #include "ConfigDialogsFixture.h"
-#include "ConfigTreeView.h"
-#include "ConfigWizard.h"
-#include "QtBackend.h"
+#include "dialogs/ConfigTreeView.h"
+#include "dialogs/ConfigWizard.h"
+#include "gui/qt/QtBackend.h"
 
 using namespace gui;
 

@@ -1,5 +1,5 @@
 #include "ConfigFixture.h"
-#include "ByteStream.h"
+#include "system/ByteStream.h"
 
 namespace {
 

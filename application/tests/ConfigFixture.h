@@ -3,16 +3,16 @@
 // (which live beside the test program) held by one test at a time.
 #pragma once
 
-#include "AppSettings.h"
-#include "ConfigFiles.h"
-#include "Configuration.h"
-#include "EZCrypt.h"
-#include "FlagManager.h"
-#include "Folders.h"
-#include "Headless.h"
-#include "Sections.h"
-#include "Utf8Ini.h"
-#include "Version.h"
+#include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
+#include "config/Configuration.h"
+#include "cipher/EZCrypt.h"
+#include "parser/FlagManager.h"
+#include "system/Folders.h"
+#include "gui/Headless.h"
+#include "sections/Sections.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
-#include "ConfigHelper.h"
-#include "Controls.h"
+#include "dialogs/ConfigHelper.h"
+#include "gui/Controls.h"
 
 namespace {
 

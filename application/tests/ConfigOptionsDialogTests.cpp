@@ -1,7 +1,7 @@
 // The configuration options dialog driven headlessly: which controls a configuration lets the
 // user change, the tool lists, the explicit tool mapping, applying lengths, and saving.
 #include "ConfigDialogsFixture.h"
-#include "Imperial.h"
+#include "imperial/Imperial.h"
 
 using namespace gui;
 using CT = TConfigType;

@@ -1,8 +1,8 @@
 // The machine configuration chooser on a small host form, driven headlessly: which nodes can be
 // picked, and what opens and closes its tree.
-#include "ConfigTreeView.h"
-#include "Forms.h"
-#include "Headless.h"
+#include "dialogs/ConfigTreeView.h"
+#include "gui/Forms.h"
+#include "gui/Headless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The configuration wizard and the template picker driven headlessly: the first start, the
 // default configuration of each frame category, and the settings they are kept in.
 #include "ConfigDialogsFixture.h"
-#include "ConfigTreeView.h"
-#include "ConfigWizard.h"
-#include "Process.h"
+#include "dialogs/ConfigTreeView.h"
+#include "dialogs/ConfigWizard.h"
+#include "system/Process.h"
 
 using namespace gui;
 using CT = TConfigType;

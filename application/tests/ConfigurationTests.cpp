@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
-#include "ByteStream.h"
-#include "MorvantaTypes.h"
+#include "system/ByteStream.h"
+#include "parser/MorvantaTypes.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // unfolded elevation view and the pitch limits.
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
-#include "CADDraw.h"
+#include "system/ByteStream.h"
+#include "Plotwell/CADDraw.h"
 #include "FakeProperties.h"
-#include "Coord2D.h"
-#include "RecordingCanvas.h"
-#include "Coord3D.h"
-#include "Face.h"
-#include "Layer.h"
-#include "Text.h"
+#include "Plotwell/Coord2D.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "Plotwell/Coord3D.h"
+#include "Roof/Face.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // kept to be pressed, and a count of the times it was asked to show its fields again.
 #pragma once
 
-#include "Object2D.h"
+#include "Plotwell/Object2D.h"
 
 #include <functional>
 #include <map>

@@ -2,9 +2,9 @@
 // automatic end trimming, boxing and reinforcing pieces, and what plug-ins read.
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
-#include "Controls.h"
-#include "Text.h"
+#include "system/ByteStream.h"
+#include "gui/Controls.h"
+#include "Plotwell/Text.h"
 
 namespace {
 

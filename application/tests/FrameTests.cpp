@@ -2,12 +2,12 @@
 // order of frames and plans; reference numbers of a plan drawing.
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
-#include "Frame.h"
-#include "FrameDisplay.h"
-#include "JobInfo.h"
-#include "Line2D.h"
-#include "Script.h"
+#include "system/ByteStream.h"
+#include "framing/Frame.h"
+#include "framing/FrameDisplay.h"
+#include "project/JobInfo.h"
+#include "Plotwell/Line2D.h"
+#include "framing/Script.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,9 +1,9 @@
 // What the framing sticks and their operations draw, on the recording canvas.
 #include "FramingFixture.h"
 
-#include "CADDraw.h"
-#include "RecordingCanvas.h"
-#include "Text.h"
+#include "Plotwell/CADDraw.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "Plotwell/Text.h"
 
 namespace {
 

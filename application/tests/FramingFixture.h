@@ -3,20 +3,20 @@
 // sets set by each test), and the headless GUI driver answering message boxes.
 #pragma once
 
-#include "AppSettings.h"
-#include "Configuration.h"
-#include "EnvironmentOptions.h"
-#include "FileVersion.h"
-#include "FlagManager.h"
-#include "FrameEntities.h"
-#include "Headless.h"
-#include "Layer.h"
-#include "MorvantaTypes.h"
-#include "PlatesStuds.h"
-#include "Routes.h"
-#include "SectionInfo.h"
-#include "ToolOperations.h"
-#include "ToolingCalculator.h"
+#include "config/AppSettings.h"
+#include "config/Configuration.h"
+#include "config/EnvironmentOptions.h"
+#include "project/FileVersion.h"
+#include "parser/FlagManager.h"
+#include "framing/FrameEntities.h"
+#include "gui/Headless.h"
+#include "Plotwell/Layer.h"
+#include "parser/MorvantaTypes.h"
+#include "framing/PlatesStuds.h"
+#include "framing/Routes.h"
+#include "config/SectionInfo.h"
+#include "framing/ToolOperations.h"
+#include "framing/ToolingCalculator.h"
 
 #include <gtest/gtest.h>
 

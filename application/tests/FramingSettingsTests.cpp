@@ -1,7 +1,7 @@
 // The settings the framing model reads, and the equal spacing of a length.
-#include "Divide.h"
-#include "EnvironmentOptions.h"
-#include "Utf8Ini.h"
+#include "framing/Divide.h"
+#include "config/EnvironmentOptions.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // and written back in the current layout.
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
-#include "Text.h"
-#include "Version.h"
+#include "system/ByteStream.h"
+#include "Plotwell/Text.h"
+#include "version/Version.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // Machine output: 6-byte reals, punch lists, the records of sticks and the stream of a frame.
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
-#include "JobInfo.h"
-#include "Process.h"
-#include "RFMObject.h"
+#include "system/ByteStream.h"
+#include "project/JobInfo.h"
+#include "system/Process.h"
+#include "output/RFMObject.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,14 +3,14 @@
 // VRML 97 reader.
 #include "FramingFixture.h"
 
-#include "AppSettings.h"
-#include "Coord2D.h"
-#include "Frame.h"
-#include "ModelVRML.h"
-#include "Plan.h"
-#include "Polygon.h"
+#include "config/AppSettings.h"
+#include "Plotwell/Coord2D.h"
+#include "framing/Frame.h"
+#include "output/ModelVRML.h"
+#include "project/Plan.h"
+#include "Plotwell/Polygon.h"
 #include "ScratchSettings.h"
-#include "WallObject.h"
+#include "framing/WallObject.h"
 
 #include <cstdlib>
 #include <filesystem>

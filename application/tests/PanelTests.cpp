@@ -2,13 +2,13 @@
 // trims and the stored forms of roof, ceiling and floor panels.
 #include "RoofFixture.h"
 
-#include "Frame.h"
-#include "Line2D.h"
-#include "Panel.h"
-#include "WallObject.h"
-#include "CADDraw.h"
-#include "Controls.h"
-#include "RecordingCanvas.h"
+#include "framing/Frame.h"
+#include "Plotwell/Line2D.h"
+#include "Roof/Panel.h"
+#include "framing/WallObject.h"
+#include "Plotwell/CADDraw.h"
+#include "gui/Controls.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // defaults and the property dump file.
 #include "FramingFixture.h"
 
-#include "AppSettings.h"
-#include "ByteStream.h"
-#include "Frame.h"
-#include "Line2D.h"
-#include "Plan.h"
-#include "Routes.h"
+#include "config/AppSettings.h"
+#include "system/ByteStream.h"
+#include "framing/Frame.h"
+#include "Plotwell/Line2D.h"
+#include "project/Plan.h"
+#include "framing/Routes.h"
 #include "ScratchSettings.h"
-#include "Utf8Ini.h"
-#include "Version.h"
-#include "WallObject.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
+#include "framing/WallObject.h"
 
 #include <cstdlib>
 #include <filesystem>

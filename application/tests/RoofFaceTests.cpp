@@ -2,10 +2,10 @@
 // the defaults they keep for new faces, and their stored forms.
 #include "RoofFixture.h"
 
-#include "AppSettings.h"
-#include "RoofFace.h"
+#include "config/AppSettings.h"
+#include "Roof/RoofFace.h"
 #include "ScratchSettings.h"
-#include "Utf8Ini.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>
 

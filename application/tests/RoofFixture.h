@@ -4,11 +4,11 @@
 
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
+#include "system/ByteStream.h"
 #include "FakeProperties.h"
-#include "Coord2D.h"
-#include "Polygon.h"
-#include "RoofTypes.h"
+#include "Plotwell/Coord2D.h"
+#include "Plotwell/Polygon.h"
+#include "Roof/RoofTypes.h"
 
 #include <functional>
 #include <map>

@@ -1,9 +1,9 @@
 // The straight-skeleton roof maker: hips, ridges and valleys of outlines whose roofs are known.
-#include "Collections.h"
-#include "Coord2D.h"
-#include "Line2D.h"
-#include "Polygon.h"
-#include "RoofSkeleton.h"
+#include "collections/Collections.h"
+#include "Plotwell/Coord2D.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/Polygon.h"
+#include "Roof/RoofSkeleton.h"
 
 #include <gtest/gtest.h>
 

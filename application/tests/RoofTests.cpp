@@ -2,9 +2,9 @@
 // drawing.
 #include "RoofFixture.h"
 
-#include "Line2D.h"
-#include "Roof.h"
-#include "RoofFace.h"
+#include "Plotwell/Line2D.h"
+#include "Roof/Roof.h"
+#include "Roof/RoofFace.h"
 
 #include <gtest/gtest.h>
 

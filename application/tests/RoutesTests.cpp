@@ -1,8 +1,8 @@
 // Routes: old tool names, the mapped name, what plug-ins read, and the stored records.
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
-#include "Version.h"
+#include "system/ByteStream.h"
+#include "version/Version.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // "config" subfolder) while it lives, so tests never read or write the user's own settings.
 #pragma once
 
-#include "AppSettings.h"
+#include "config/AppSettings.h"
 
 #include <cstdlib>
 #include <filesystem>

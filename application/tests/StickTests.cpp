@@ -2,8 +2,8 @@
 // grip drags with snapping, trimming and the label's place.
 #include "FramingFixture.h"
 
-#include "Controls.h"
-#include "Text.h"
+#include "gui/Controls.h"
+#include "Plotwell/Text.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "ByteStream.h"
-#include "Collections.h"
-#include "MorvantaTypes.h"
-#include "ToolActions.h"
-#include "Utf8Ini.h"
-#include "Version.h"
+#include "system/ByteStream.h"
+#include "collections/Collections.h"
+#include "parser/MorvantaTypes.h"
+#include "config/ToolActions.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // label's place between the holes.
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
-#include "IdTextPositioning.h"
-#include "RFMObject.h"
-#include "Text.h"
-#include "Version.h"
+#include "system/ByteStream.h"
+#include "framing/IdTextPositioning.h"
+#include "output/RFMObject.h"
+#include "Plotwell/Text.h"
+#include "version/Version.h"
 
 namespace {
 

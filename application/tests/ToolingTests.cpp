@@ -2,9 +2,9 @@
 // operations and punch positions out.
 #include "FramingFixture.h"
 
-#include "Controls.h"
-#include "MorvantaTypes.h"
-#include "PolyLine.h"
+#include "gui/Controls.h"
+#include "parser/MorvantaTypes.h"
+#include "Plotwell/PolyLine.h"
 
 #include <algorithm>
 #include <cmath>

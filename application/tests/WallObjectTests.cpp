@@ -2,13 +2,13 @@
 // kept in place and the changed walls handed to the command's undo.
 #include "FramingFixture.h"
 
-#include "ByteStream.h"
-#include "CADDraw.h"
-#include "Frame.h"
-#include "RecordingCanvas.h"
-#include "Script.h"
-#include "Line2D.h"
-#include "WallObject.h"
+#include "system/ByteStream.h"
+#include "Plotwell/CADDraw.h"
+#include "framing/Frame.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "framing/Script.h"
+#include "Plotwell/Line2D.h"
+#include "framing/WallObject.h"
 
 #include <algorithm>
 #include <cmath>

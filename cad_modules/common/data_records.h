@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "sds.h"
+#include "host/sds.h"
 
 std::string get_record_field(std::string record, int n);
 // Rewrites field n. A value is stored so that it reads back as one field and leaves the fields

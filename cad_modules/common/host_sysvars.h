@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "sds.h"
+#include "host/sds.h"
 
 void get_sysvar_real(const std::string& name, double& out);
 void get_sysvar_point(const std::string& name, sds_point out);

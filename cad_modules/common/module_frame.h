@@ -4,7 +4,7 @@
 // module; each module supplies its table and its variant through this_module().
 #pragma once
 
-#include "sds.h"
+#include "host/sds.h"
 
 // One row of a module's command table: "c:name" is a host command, any other name a function
 // for the host's LISP side. The row's index is its function code.

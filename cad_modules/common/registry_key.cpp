@@ -1,6 +1,6 @@
 #include "registry_key.h"
 
-#include "Registry.h"
+#include "system/Registry.h"
 
 namespace {
 

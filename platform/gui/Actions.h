@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 
 namespace gui {
 

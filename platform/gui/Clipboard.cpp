@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "Backend.h"
-#include "ByteStream.h"
+#include "system/ByteStream.h"
 
 namespace gui {
 namespace {

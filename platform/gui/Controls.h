@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 #include "Cursors.h"
 
 namespace gui {

@@ -2,7 +2,7 @@
 // The mouse pointer: its shape over a control (TControl::SetCursor) and over
 // the whole application (the screen cursor), custom shapes made from a
 // picture and a mask, and its place on the screen.
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 
 namespace gui {
 

@@ -1,6 +1,6 @@
 #include "Group.h"
 
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "HostFiles.h"
 
-#include "AtomicFile.h"
+#include "system/AtomicFile.h"
 #include "HostPaths.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "DxfCodes.h"
+#include "cadfiles/DxfCodes.h"
 #include "Host.h"
 #include "Names.h"
 

@@ -1,6 +1,6 @@
 #include "CfbFile.h"
 
-#include "AtomicFile.h"
+#include "system/AtomicFile.h"
 
 #include <gsf/gsf.h>
 

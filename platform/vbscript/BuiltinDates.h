@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "Variant.h"
-#include "VariantDate.h"
+#include "automation/Variant.h"
+#include "automation/VariantDate.h"
 
 namespace vbscript::builtin {
 

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "VString.h"
-#include "Variant.h"
+#include "automation/VString.h"
+#include "automation/Variant.h"
 
 namespace vbscript {
 

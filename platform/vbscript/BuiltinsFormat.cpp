@@ -8,9 +8,9 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
-#include "VariantLocale.h"
+#include "automation/VariantLocale.h"
 #include "Runtime.h"
-#include "VariantDate.h"
+#include "automation/VariantDate.h"
 
 namespace vbscript {
 

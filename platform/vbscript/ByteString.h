@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "VString.h"
-#include "Variant.h"
+#include "automation/VString.h"
+#include "automation/Variant.h"
 
 namespace vbscript {
 

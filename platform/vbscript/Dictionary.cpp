@@ -4,12 +4,12 @@
 #include <list>
 #include <unordered_map>
 
-#include "AutomationError.h"
-#include "MemoryBudget.h"
-#include "NativeObject.h"
-#include "SafeArray.h"
+#include "automation/AutomationError.h"
+#include "automation/MemoryBudget.h"
+#include "automation/NativeObject.h"
+#include "automation/SafeArray.h"
 #include "ScriptRuntimeObjects.h"
-#include "VariantConvert.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript {
 

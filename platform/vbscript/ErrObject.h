@@ -2,7 +2,7 @@
 // error, Raise and Clear.
 #pragma once
 
-#include "Dispatch.h"
+#include "automation/Dispatch.h"
 
 namespace vbscript {
 

@@ -11,11 +11,11 @@
 #include <random>
 #include <sstream>
 
-#include "AutomationError.h"
-#include "MemoryBudget.h"
-#include "NativeObject.h"
+#include "automation/AutomationError.h"
+#include "automation/MemoryBudget.h"
+#include "automation/NativeObject.h"
 #include "ScriptRuntimeObjects.h"
-#include "VariantConvert.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "CodePage.h"
-#include "Dialogs.h"
+#include "system/CodePage.h"
+#include "gui/Dialogs.h"
 
 namespace vbscript {
 

@@ -3,13 +3,13 @@
 // SubMatches objects Execute returns.
 #include <optional>
 
-#include "AutomationError.h"
-#include "NativeObject.h"
+#include "automation/AutomationError.h"
+#include "automation/NativeObject.h"
 #include "RegExp.h"
 #include "RegExpObject.h"
 #include "Runtime.h"
-#include "SafeArray.h"
-#include "VariantConvert.h"
+#include "automation/SafeArray.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript {
 
@@ -192,6 +192,7 @@ class RegExpObject final : public automation::NativeObject {
     automation::VString out = automation::VString::withCapacity(t.size());
     std::size_t last = 0;
     automation::VString withText;
+    if (with.isNothing()) throw automation::AutomationError(automation::err::ObjectNotSet);
     bool callFunction = with.isObject();
     if (!callFunction) withText = automation::toString(with);
     me.forEachMatch(t, [&](const std::vector<int>& caps) {

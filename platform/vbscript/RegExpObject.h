@@ -1,7 +1,7 @@
 // The RegExp class scripts create with New RegExp.
 #pragma once
 
-#include "Dispatch.h"
+#include "automation/Dispatch.h"
 
 namespace vbscript {
 

@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-#include "Dispatch.h"
+#include "automation/Dispatch.h"
 #include "Runtime.h"
 #include "ScriptError.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "AutomationError.h"
-#include "MemoryBudget.h"
+#include "automation/AutomationError.h"
+#include "automation/MemoryBudget.h"
 #include "Runtime.h"
-#include "SafeArray.h"
+#include "automation/SafeArray.h"
 
 namespace vbscript {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Dispatch.h"
+#include "automation/Dispatch.h"
 #include "Program.h"
 
 namespace vbscript {

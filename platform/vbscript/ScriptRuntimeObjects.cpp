@@ -1,6 +1,6 @@
 #include "ScriptRuntimeObjects.h"
 
-#include "ClassRegistry.h"
+#include "automation/ClassRegistry.h"
 
 namespace vbscript {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Dispatch.h"
+#include "automation/Dispatch.h"
 
 namespace vbscript {
 

@@ -1,12 +1,12 @@
 #include "AddCommand.h"
 
-#include "Actions.h"
+#include "gui/Actions.h"
 #include "CmdCADView.h"
-#include "Dialogs.h"
-#include "Entities.h"
-#include "Layer.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "gui/Dialogs.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Layer.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 #include "UndoRedo.h"
 
 namespace {

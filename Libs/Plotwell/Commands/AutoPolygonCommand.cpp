@@ -1,17 +1,17 @@
 #include "AutoPolygonCommand.h"
 
-#include "AutoPolygon.h"
+#include "Plotwell/AutoPolygon.h"
 #include "CmdCADView.h"
-#include "Controls.h"
-#include "Coord2D.h"
+#include "gui/Controls.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
-#include "Entities.h"
-#include "Forms.h"
-#include "MorvantaTypes.h"
-#include "Polygon.h"
-#include "Translation.h"
-#include "Utf8Ini.h"
+#include "Plotwell/Entities.h"
+#include "gui/Forms.h"
+#include "parser/MorvantaTypes.h"
+#include "Plotwell/Polygon.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
 
 namespace {
 
@@ -64,9 +64,6 @@ void TAutoPolygonCommand::StoreFlags() {
 void TAutoPolygonCommand::OnActionExecute(TObject*) {
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
   if (CmdCAD->DrawArea) CmdCAD->DrawArea->Invalidate();
-  NeedClick = false;
-  NeedChars = true;
-  NeedCursorPos = false;
   if (TUtf8Ini* ini = CmdCAD->IniFile()) {
     UseLines = ini->ReadBool(ParameterDefaultsSection, "AutoPoly - Lines Included", true);
     UseRect = ini->ReadBool(ParameterDefaultsSection, "AutoPoly - Rectangles Included", true);
@@ -74,9 +71,10 @@ void TAutoPolygonCommand::OnActionExecute(TObject*) {
     UseFrame = ini->ReadBool(ParameterDefaultsSection, "AutoPoly - Frames Included", false);
     UseStick = ini->ReadBool(ParameterDefaultsSection, "AutoPoly - Sticks Included", false);
   }
-  for (int i = 0; i < 4; ++i) Parameters[std::size_t(i)].ParamData = Parameters[std::size_t(i)].Options[*FlagOf(i) ? 1 : 0];
+  std::vector<std::string> values;
+  for (int i = 0; i < 4; ++i) values.push_back(Parameters[std::size_t(i)].Options[*FlagOf(i) ? 1 : 0]);
   AutoPolygonState = TAutoPolygonStates::apsCheckParameters;
-  CmdCAD->CommandLine().SetFixedText(ParametersString());
+  OpenTypedParameters(values);
 }
 
 void TAutoPolygonCommand::AskForBoundary() {

@@ -1,16 +1,16 @@
 #include "CADAddOns.h"
 
-#include "Actions.h"
-#include "Circle.h"
+#include "gui/Actions.h"
+#include "Plotwell/Circle.h"
 #include "CmdCADView.h"
-#include "Coord2D.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
-#include "Entities.h"
-#include "Layer.h"
-#include "Line2D.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
-#include "Utf8Ini.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
 #include <numbers>
@@ -80,10 +80,7 @@ void TCircleExCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, st
   CmdCAD->UpdateStaticBMP();
 }
 
-void TCircleExCommand::Cancel() {
-  if (CmdCAD) CmdCAD->SetActiveCommand(nullptr);
-  if (Action) Action->SetChecked(false);
-}
+void TCircleExCommand::Cancel() { EndCommand(); }
 
 // ---- socket rows --------------------------------------------------------------------------------------------
 
@@ -103,9 +100,6 @@ void TSocketCommand::ActionExecute(TObject* Sender) {
   TCADCommand::ActionExecute(Sender);
   SocketState = TSocketState::ssCheckParameters;
   StartInserting();
-  NeedClick = false;
-  NeedChars = true;
-  NeedCursorPos = false;
   NeedPaint = false;
   if (TUtf8Ini* ini = CmdCAD->IniFile()) {
     const int pos = ini->ReadInteger(ParameterDefaultsSection, "TrelinSocket - SocketPos", 0);
@@ -120,11 +114,8 @@ void TSocketCommand::ActionExecute(TObject* Sender) {
         count >= 1)
       TotalSockets = count;
   }
-  Parameters[0].ParamData = Parameters[0].Options[std::size_t(SocketPos)];
-  Parameters[1].ParamData = FloatToStr(SocketAngle);
-  Parameters[2].ParamData = FloatToStr(SocketOffset);
-  Parameters[3].ParamData = std::to_string(TotalSockets);
-  CmdCAD->CommandLine().SetFixedText(ParametersString());
+  OpenTypedParameters({Parameters[0].Options[std::size_t(SocketPos)], FloatToStr(SocketAngle),
+                       FloatToStr(SocketOffset), std::to_string(TotalSockets)});
 }
 
 void TSocketCommand::TakeOption(std::string_view Chars) {
@@ -228,10 +219,7 @@ void TSocketCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std:
   }
 }
 
-void TSocketCommand::Cancel() {
-  if (CmdCAD) CmdCAD->SetActiveCommand(nullptr);
-  if (Action) Action->SetChecked(false);
-}
+void TSocketCommand::Cancel() { EndCommand(); }
 
 // ---- the factory --------------------------------------------------------------------------------------------
 

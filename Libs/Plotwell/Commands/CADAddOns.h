@@ -7,7 +7,7 @@
 #include "CADCommand.h"
 #include "DrawCommands.h"
 
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 
 #include <map>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "CADCommand.h"
 
-#include "Actions.h"
+#include "gui/Actions.h"
 #include "CmdCADView.h"
-#include "MorvantaTypes.h"
-#include "QckParse.h"
-#include "Translation.h"
+#include "parser/MorvantaTypes.h"
+#include "parser/QckParse.h"
+#include "gui/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -156,6 +156,23 @@ void TCADCommand::StartInserting() {
   CmdCAD->Inserting = true;
   CmdCAD->SetSnap();
   if (CmdCAD->DrawArea) CmdCAD->DrawArea->Invalidate();
+}
+
+void TCADCommand::OpenTypedParameters(const std::vector<std::string>& Values) {
+  NeedClick = false;
+  NeedChars = true;
+  NeedCursorPos = false;
+  for (std::size_t i = 0; i < Values.size() && i < Parameters.size(); ++i) Parameters[i].ParamData = Values[i];
+  ShowParameters();
+}
+
+void TCADCommand::ShowParameters() {
+  if (CmdCAD) CmdCAD->CommandLine().SetFixedText(ParametersString());
+}
+
+void TCADCommand::EndCommand() {
+  if (CmdCAD) CmdCAD->SetActiveCommand(nullptr);
+  if (Action) Action->SetChecked(false);
 }
 
 bool TCADCommand::ChooseParameter(std::string_view Chars) {

@@ -7,8 +7,8 @@
 // and the flags that tell the view what input the command wants.
 #pragma once
 
-#include "Collections.h"
-#include "Object2D.h"
+#include "collections/Collections.h"
+#include "Plotwell/Object2D.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -193,6 +193,13 @@ class TCADCommand : public ICADCommand {
   bool ChooseParameter(std::string_view Chars);
   // The view takes clicks as insertion points, snapping on, and repaints.
   void StartInserting();
+  // The opening of a command with typed parameters: the command takes typed text (no clicks),
+  // each parameter shows the value given in order, and the command line shows the parameters.
+  void OpenTypedParameters(const std::vector<std::string>& Values);
+  // The command line shows the parameters and their values.
+  void ShowParameters();
+  // The command stops being the view's active command and its action is no longer checked.
+  void EndCommand();
 
   int RefCount() const { return FRefCount; }
 

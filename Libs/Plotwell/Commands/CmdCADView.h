@@ -11,7 +11,7 @@
 #include "CADCommand.h"
 #include "CommandLine.h"
 #include "DrawArea.h"
-#include "Entities.h"
+#include "Plotwell/Entities.h"
 #include "SnapLocator.h"
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 // an entity.
 #include "CmdCADView.h"
 
-#include "CADDraw.h"
-#include "Coord2D.h"
-#include "Forms.h"
-#include "Line2D.h"
-#include "Timers.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Coord2D.h"
+#include "gui/Forms.h"
+#include "Plotwell/Line2D.h"
+#include "gui/Timers.h"
 
 #include <cmath>
 

@@ -2,15 +2,15 @@
 // right click), typed commands and points, keys, the mouse wheel and panning.
 #include "CmdCADView.h"
 
-#include "Actions.h"
-#include "CADDraw.h"
+#include "gui/Actions.h"
+#include "Plotwell/CADDraw.h"
 #include "CmdToolList.h"
-#include "Coord2D.h"
-#include "Imperial.h"
-#include "Line2D.h"
-#include "QckParse.h"
-#include "Text.h"
-#include "Translation.h"
+#include "Plotwell/Coord2D.h"
+#include "imperial/Imperial.h"
+#include "Plotwell/Line2D.h"
+#include "parser/QckParse.h"
+#include "Plotwell/Text.h"
+#include "gui/Translation.h"
 
 #include <cmath>
 #include <numbers>

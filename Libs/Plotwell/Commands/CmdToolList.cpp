@@ -1,8 +1,8 @@
 #include "CmdToolList.h"
 
-#include "Dialogs.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "gui/Dialogs.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 
 void TCmdToolList::AddTo(TDictionary& Dictionary, ICADCommand* aCommand) {
   const std::string key = aCommand->GetKey();

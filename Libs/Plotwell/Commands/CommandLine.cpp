@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
 #include "CADCommand.h"
-#include "Controls.h"
-#include "Coord2D.h"
-#include "Imperial.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "gui/Controls.h"
+#include "Plotwell/Coord2D.h"
+#include "imperial/Imperial.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // space bar become action input for the owner (the CAD view).
 #pragma once
 
-#include "Primitives.h"
+#include "Plotwell/Primitives.h"
 
 #include <cstdint>
 #include <functional>

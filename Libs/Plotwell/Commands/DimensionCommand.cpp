@@ -1,14 +1,14 @@
 #include "DimensionCommand.h"
 
 #include "CmdCADView.h"
-#include "Coord2D.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
-#include "Dimension.h"
-#include "Entities.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
-#include "Utf8Ini.h"
+#include "Plotwell/Dimension.h"
+#include "Plotwell/Entities.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
 
@@ -25,13 +25,8 @@ void TDimensionCommand::CreateParameters(TCADCommand& Command) {
   Command.AddParameter("Fixed Extensions|F", gui::Translate("False|F;True|T"));
 }
 
-void TDimensionCommand::ShowParameters() { CmdCAD->CommandLine().SetFixedText(ParametersString()); }
-
 void TDimensionCommand::OnActionExecute(TObject*) {
   StartInserting();
-  NeedClick = false;
-  NeedChars = true;
-  NeedCursorPos = false;
   NeedPaint = true;
   if (TUtf8Ini* ini = CmdCAD->IniFile()) {
     DimStyle = ini->ReadInteger(ParameterDefaultsSection, "Dimension - Style", 0);
@@ -46,11 +41,8 @@ void TDimensionCommand::OnActionExecute(TObject*) {
       DimPrecision = std::int8_t(precision);
     FixedExtensions = ini->ReadBool(ParameterDefaultsSection, "Dimension - Fixed Extensions", false);
   }
-  Parameters[0].ParamData = Parameters[0].Options[std::size_t(DimStyle)];
-  Parameters[1].ParamData = FloatToStr(DimSize);
-  Parameters[2].ParamData = std::to_string(DimPrecision);
-  Parameters[3].ParamData = Parameters[3].Options[FixedExtensions ? 1 : 0];
-  ShowParameters();
+  OpenTypedParameters({Parameters[0].Options[std::size_t(DimStyle)], FloatToStr(DimSize),
+                       std::to_string(DimPrecision), Parameters[3].Options[FixedExtensions ? 1 : 0]});
 }
 
 void TDimensionCommand::StoreParameters() {

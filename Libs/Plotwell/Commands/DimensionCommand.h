@@ -31,7 +31,6 @@ class TDimensionCommand : public TPlaceEntityCommand {
   TDimension* NewDimension = nullptr;
 
  private:
-  void ShowParameters();
   void TakeOption(std::string_view Chars);
   void StoreParameters();
 };

@@ -1,16 +1,16 @@
 #include "DrawArea.h"
 
-#include "CADDraw.h"
+#include "Plotwell/CADDraw.h"
 #include "CmdCADView.h"
-#include "Coord2D.h"
-#include "Dialogs.h"
-#include "Entities.h"
-#include "Imperial.h"
-#include "Layer.h"
-#include "MorvantaTypes.h"
-#include "Timers.h"
-#include "Translation.h"
-#include "Utf8Ini.h"
+#include "Plotwell/Coord2D.h"
+#include "gui/Dialogs.h"
+#include "Plotwell/Entities.h"
+#include "imperial/Imperial.h"
+#include "Plotwell/Layer.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Timers.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,10 +7,10 @@
 // square and give the view its pick and snap tolerances.
 #pragma once
 
-#include "Canvas.h"
-#include "Controls.h"
-#include "Primitives.h"
-#include "RecordingCanvas.h"
+#include "gui/canvas/Canvas.h"
+#include "gui/Controls.h"
+#include "Plotwell/Primitives.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,19 +1,19 @@
 #include "DrawCommands.h"
 
-#include "Actions.h"
-#include "Circle.h"
+#include "gui/Actions.h"
+#include "Plotwell/Circle.h"
 #include "CmdCADView.h"
-#include "Coord2D.h"
-#include "Entities.h"
-#include "Imperial.h"
-#include "Layer.h"
-#include "Line2D.h"
-#include "PolyLine.h"
-#include "Polygon.h"
-#include "Rect2D.h"
-#include "Text.h"
-#include "Translation.h"
-#include "Utf8Ini.h"
+#include "Plotwell/Coord2D.h"
+#include "Plotwell/Entities.h"
+#include "imperial/Imperial.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/PolyLine.h"
+#include "Plotwell/Polygon.h"
+#include "Plotwell/Rect2D.h"
+#include "Plotwell/Text.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
 
@@ -470,24 +470,15 @@ TTextCommand::TTextCommand(gui::TAction& anAction, TCmdCADView& View)
 
 TTextCommand::~TTextCommand() = default;
 
-void TTextCommand::ShowParameters() {
-  CmdCAD->CommandLine().SetFixedText(ParametersString());
-}
-
 void TTextCommand::OnActionExecute(TObject*) {
   StartInserting();
-  NeedClick = false;
-  NeedChars = true;
-  NeedCursorPos = false;
   NeedPaint = true;
+  NeedSpaceChar = false;
   TextSize = ReadNumberDefault(*CmdCAD, "Text - Size", "200");
   TextAngle = ReadNumberDefault(*CmdCAD, "Text - Angle", "0");
-  Parameters[0].ParamData = FloatToStr(TextSize);
-  Parameters[1].ParamData = FloatToStr(TextAngle);
   LastText = ReadParameterDefault(*CmdCAD, "Text - String", "Morvanta");
   TextState = TTextStates::tsCheckParameters;
-  ShowParameters();
-  NeedSpaceChar = false;
+  OpenTypedParameters({FloatToStr(TextSize), FloatToStr(TextAngle)});
 }
 
 void TTextCommand::TakeOption(std::string_view Chars) {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "AddCommand.h"
-#include "Entities.h"
+#include "Plotwell/Entities.h"
 
 #include <memory>
 #include <string>
@@ -135,7 +135,6 @@ class TTextCommand : public TPlaceEntityCommand {
   TTextStates TextState = TTextStates::tsCheckParameters;
 
  private:
-  void ShowParameters();
   void TakeOption(std::string_view Chars);
   void PlaceText(std::string_view Text);
 };

@@ -1,10 +1,10 @@
 #include "DrawingAids.h"
 
-#include "Actions.h"
+#include "gui/Actions.h"
 #include "CmdCADView.h"
-#include "Imperial.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "imperial/Imperial.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 
 // ---- toggles ----------------------------------------------------------------------------
 
@@ -136,7 +136,4 @@ void TDatumCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::
   line.ClearHistoryAt(0);
 }
 
-void TDatumCommand::Cancel() {
-  CmdCAD->SetActiveCommand(nullptr);
-  if (Action) Action->SetChecked(false);
-}
+void TDatumCommand::Cancel() { EndCommand(); }

@@ -1,8 +1,8 @@
 #include "EditTextCommand.h"
 
 #include "CmdCADView.h"
-#include "Entities.h"
-#include "Text.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Text.h"
 
 TEditTextCommand::TEditTextCommand(gui::TAction& anAction, TCmdCADView& View)
     : TUndoableCADCommand("EDIT_TEXT", &View, &anAction, false) {}

@@ -1,13 +1,13 @@
 #include "FenceCommand.h"
 
-#include "CADDraw.h"
-#include "Coord2D.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
-#include "Entities.h"
-#include "Layer.h"
-#include "MorvantaTypes.h"
-#include "Rect2D.h"
-#include "Translation.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Layer.h"
+#include "parser/MorvantaTypes.h"
+#include "Plotwell/Rect2D.h"
+#include "gui/Translation.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "GripCommands.h"
 
 #include "CmdCADView.h"
-#include "Coord2D.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "MoveCommands.h"
 

@@ -1,14 +1,14 @@
 #include "MeasureCommands.h"
 
-#include "Actions.h"
+#include "gui/Actions.h"
 #include "CmdCADView.h"
-#include "Coord2D.h"
-#include "Dialogs.h"
+#include "Plotwell/Coord2D.h"
+#include "gui/Dialogs.h"
 #include "DrawArea.h"
-#include "Imperial.h"
-#include "Line2D.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "imperial/Imperial.h"
+#include "Plotwell/Line2D.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 
 #include <charconv>
 #include <cmath>
@@ -69,9 +69,8 @@ void TMeasureDistanceCommand::ActionExecute(TObject* Sender) {
 
 void TMeasureDistanceCommand::Cancel() {
   FFirstClick.reset();
-  CmdCAD->SetActiveCommand(nullptr);
   FMeasureDistanceState = TMeasureDistanceStates::pdsGetStartLocation;
-  if (Action) Action->SetChecked(false);
+  EndCommand();
 }
 
 std::string TMeasureDistanceCommand::ReportText(const RPoint2D& P0, const RPoint2D& P1) {
@@ -121,9 +120,8 @@ void TMeasureAngleCommand::ActionExecute(TObject* Sender) {
 
 void TMeasureAngleCommand::Cancel() {
   FFirstClick.reset();
-  CmdCAD->SetActiveCommand(nullptr);
   FMeasureAngleState = TMeasureAngleStates::masGetFirstPoint;
-  if (Action) Action->SetChecked(false);
+  EndCommand();
 }
 
 double TMeasureAngleCommand::AngleDegrees(const RPoint2D& First, const RPoint2D& Centre, const RPoint2D& End) {

@@ -1,13 +1,13 @@
 #include "MirrorCommand.h"
 
 #include "CmdCADView.h"
-#include "Coord2D.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
-#include "Entities.h"
-#include "Line2D.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Line2D.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "MoveCommands.h"
 
-#include "Coord2D.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
-#include "Entities.h"
-#include "Line2D.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Line2D.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 
 #include <cmath>
 

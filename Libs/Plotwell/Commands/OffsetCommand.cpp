@@ -1,12 +1,12 @@
 #include "OffsetCommand.h"
 
 #include "CmdCADView.h"
-#include "Coord2D.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
-#include "Entities.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "Plotwell/Entities.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 
 namespace {
 

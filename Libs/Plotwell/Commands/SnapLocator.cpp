@@ -1,8 +1,8 @@
 #include "SnapLocator.h"
 
-#include "Coord2D.h"
-#include "Entities.h"
-#include "Line2D.h"
+#include "Plotwell/Coord2D.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Line2D.h"
 
 #include <algorithm>
 

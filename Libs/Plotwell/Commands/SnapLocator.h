@@ -3,7 +3,7 @@
 // nearest end point, intersection, middle point or nearest point on an outline.
 #pragma once
 
-#include "Object2D.h"
+#include "Plotwell/Object2D.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 #include "TrimExtendCommand.h"
 
-#include "Actions.h"
+#include "gui/Actions.h"
 #include "CmdCADView.h"
-#include "Coord2D.h"
+#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
-#include "Entities.h"
-#include "Line2D.h"
-#include "MorvantaTypes.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Line2D.h"
+#include "parser/MorvantaTypes.h"
 #include "OffsetCommand.h"
-#include "Translation.h"
+#include "gui/Translation.h"
 
 namespace {
 
@@ -80,8 +80,7 @@ void TTrimExtendCommand::ActionExecute(TObject* Sender) {
 
 void TTrimExtendCommand::Cancel() {
   ICADCommandRef keep(this);
-  CmdCAD->SetActiveCommand(nullptr);
-  if (Action) Action->SetChecked(false);
+  EndCommand();
   FExtendAxis.reset();
   FExtendPos.reset();
   FMemento.reset();

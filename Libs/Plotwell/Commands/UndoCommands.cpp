@@ -2,7 +2,7 @@
 
 #include "CmdCADView.h"
 #include "CmdToolList.h"
-#include "Translation.h"
+#include "gui/Translation.h"
 #include "UndoRedo.h"
 
 namespace {

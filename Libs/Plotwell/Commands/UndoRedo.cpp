@@ -1,12 +1,12 @@
 #include "UndoRedo.h"
 
-#include "Actions.h"
+#include "gui/Actions.h"
 #include "CADCommand.h"
 #include "CmdToolList.h"
-#include "Dialogs.h"
-#include "MorvantaTypes.h"
-#include "Object2D.h"
-#include "Translation.h"
+#include "gui/Dialogs.h"
+#include "parser/MorvantaTypes.h"
+#include "Plotwell/Object2D.h"
+#include "gui/Translation.h"
 
 TUndoRedoMementoBase::~TUndoRedoMementoBase() = default;
 

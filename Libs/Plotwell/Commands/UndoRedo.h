@@ -6,7 +6,7 @@
 // memento; redo asks it to apply the memento again.
 #pragma once
 
-#include "Entities.h"
+#include "Plotwell/Entities.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "ZoomCommands.h"
 
-#include "Actions.h"
-#include "CADDraw.h"
+#include "gui/Actions.h"
+#include "Plotwell/CADDraw.h"
 #include "CmdCADView.h"
-#include "Layer.h"
-#include "Line2D.h"
-#include "Rect2D.h"
-#include "Translation.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/Rect2D.h"
+#include "gui/Translation.h"
 
 namespace {
 

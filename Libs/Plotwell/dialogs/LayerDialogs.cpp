@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Dialogs.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
-#include "Utf8Ini.h"
+#include "gui/Dialogs.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "InternationalForm.h"
-#include "Layer.h"
+#include "forms/InternationalForm.h"
+#include "Plotwell/Layer.h"
 
 class TUtf8Ini;
 

@@ -3,14 +3,14 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "Collections.h"
-#include "Coord2D.h"
-#include "Dialogs.h"
-#include "Entities.h"
-#include "Layer.h"
+#include "collections/Collections.h"
+#include "Plotwell/Coord2D.h"
+#include "gui/Dialogs.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Layer.h"
 #include "LayerDialogs.h"
-#include "MorvantaTypes.h"
-#include "Translation.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
 
 using namespace gui;
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Object2D.h"
-#include "TabbedDialog.h"
+#include "Plotwell/Object2D.h"
+#include "forms/TabbedDialog.h"
 
 class TEntities;
 class TfrmLayerDeletion;

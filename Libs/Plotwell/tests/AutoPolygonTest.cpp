@@ -1,12 +1,12 @@
 // The automatic polygon maker: regions traced in small line nets, and the
 // faces it finds compared with an independent geometry library.
-#include "AutoPolygon.h"
-#include "Entities.h"
+#include "Plotwell/AutoPolygon.h"
+#include "Plotwell/Entities.h"
 #include "GeometryOracle.h"
-#include "Line3D.h"
+#include "Plotwell/Line3D.h"
 #include "ModelFixture.h"
-#include "Polygon.h"
-#include "Rect2D.h"
+#include "Plotwell/Polygon.h"
+#include "Plotwell/Rect2D.h"
 
 #include <cmath>
 

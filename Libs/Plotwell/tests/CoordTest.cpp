@@ -1,5 +1,5 @@
-#include "Coord3D.h"
-#include "FlagManager.h"
+#include "Plotwell/Coord3D.h"
+#include "parser/FlagManager.h"
 #include "StreamFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The dimension entity: its lengths, the layout of its lines and text in the
 // three styles, the value text, the leader, editing and its stored form.
-#include "CADDraw.h"
-#include "Dimension.h"
-#include "Entities.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Dimension.h"
+#include "Plotwell/Entities.h"
 #include "ModelFixture.h"
-#include "Polygon.h"
-#include "RecordingCanvas.h"
+#include "Plotwell/Polygon.h"
+#include "gui/canvas/RecordingCanvas.h"
 #include "StreamFixture.h"
-#include "Text.h"
+#include "Plotwell/Text.h"
 
 #include <cmath>
 #include <stdexcept>

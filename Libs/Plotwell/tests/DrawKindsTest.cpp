@@ -1,16 +1,16 @@
 // What every entity kind draws through the drawer on a recording canvas.
-#include "CADDraw.h"
-#include "Circle.h"
-#include "Dimension.h"
-#include "Entities.h"
-#include "Include2D.h"
-#include "Line3D.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Circle.h"
+#include "Plotwell/Dimension.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Include2D.h"
+#include "Plotwell/Line3D.h"
 #include "ModelFixture.h"
-#include "PolyLine.h"
-#include "Polygon.h"
-#include "RecordingCanvas.h"
-#include "Rect2D.h"
-#include "Text.h"
+#include "Plotwell/PolyLine.h"
+#include "Plotwell/Polygon.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "Plotwell/Rect2D.h"
+#include "Plotwell/Text.h"
 
 #include <functional>
 

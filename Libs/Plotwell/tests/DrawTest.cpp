@@ -1,10 +1,10 @@
 // The drawer's transform and clipping, and what entities draw through it on a
 // recording canvas.
-#include "CADDraw.h"
-#include "Circle.h"
-#include "Entities.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Circle.h"
+#include "Plotwell/Entities.h"
 #include "ModelFixture.h"
-#include "RecordingCanvas.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 #include <numbers>
 

@@ -1,20 +1,20 @@
 // The entity container: IDs, the owner window's messages, the undo hook,
 // selection, hit tests, extents, deletions, whole-drawing edits and the
 // stored form with every entity kind.
-#include "Actions.h"
-#include "CADDraw.h"
-#include "Circle.h"
-#include "Dimension.h"
-#include "Entities.h"
-#include "Include2D.h"
-#include "Line3D.h"
+#include "gui/Actions.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Circle.h"
+#include "Plotwell/Dimension.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Include2D.h"
+#include "Plotwell/Line3D.h"
 #include "ModelFixture.h"
-#include "PolyLine.h"
-#include "Polygon.h"
-#include "RecordingCanvas.h"
-#include "Rect2D.h"
+#include "Plotwell/PolyLine.h"
+#include "Plotwell/Polygon.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "Plotwell/Rect2D.h"
 #include "StreamFixture.h"
-#include "Text.h"
+#include "Plotwell/Text.h"
 
 #include <cmath>
 #include <deque>

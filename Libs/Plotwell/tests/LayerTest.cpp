@@ -1,10 +1,10 @@
-#include "Layer.h"
+#include "Plotwell/Layer.h"
 
-#include "FlagManager.h"
-#include "MorvantaTypes.h"
-#include "RecordingCanvas.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/canvas/RecordingCanvas.h"
 #include "StreamFixture.h"
-#include "Utf8Ini.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>
 

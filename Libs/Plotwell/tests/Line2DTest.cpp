@@ -1,6 +1,6 @@
-#include "Layer.h"
-#include "Line2D.h"
-#include "Rect2D.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/Rect2D.h"
 
 #include <gtest/gtest.h>
 

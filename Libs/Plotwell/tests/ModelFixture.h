@@ -2,11 +2,11 @@
 // the default layout switches, and small entity builders.
 #pragma once
 
-#include "FlagManager.h"
-#include "Layer.h"
-#include "Line2D.h"
-#include "Object2D.h"
-#include "PlotwellTypes.h"
+#include "parser/FlagManager.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/Object2D.h"
+#include "Plotwell/PlotwellTypes.h"
 
 #include <gtest/gtest.h>
 

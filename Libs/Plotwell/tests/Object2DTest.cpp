@@ -1,9 +1,9 @@
-#include "Entities.h"
+#include "Plotwell/Entities.h"
 #include "ModelFixture.h"
-#include "Polygon.h"
-#include "Rect2D.h"
-#include "SafeArray.h"
-#include "Variant.h"
+#include "Plotwell/Polygon.h"
+#include "Plotwell/Rect2D.h"
+#include "automation/SafeArray.h"
+#include "automation/Variant.h"
 
 #include <cmath>
 

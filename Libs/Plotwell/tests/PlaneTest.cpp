@@ -1,6 +1,6 @@
-#include "MorvantaTypes.h"
+#include "parser/MorvantaTypes.h"
 #include "ModelFixture.h"
-#include "Plane.h"
+#include "Plotwell/Plane.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The polygon entity: vertices and orientation, offset, clipping, splitting,
 // trimming and extending, and its results checked against an independent
 // geometry library.
-#include "CADDraw.h"
-#include "Entities.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Entities.h"
 #include "GeometryOracle.h"
 #include "ModelFixture.h"
-#include "Polygon.h"
+#include "Plotwell/Polygon.h"
 
 #include <algorithm>
 #include <cmath>

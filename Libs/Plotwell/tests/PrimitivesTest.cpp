@@ -1,5 +1,5 @@
-#include "Primitives.h"
-#include "Coord2D.h"
+#include "Plotwell/Primitives.h"
+#include "Plotwell/Coord2D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Circles, polylines and blocks: the behaviour of each entity class beyond
 // the entity base.
-#include "Block2D.h"
-#include "CADDraw.h"
-#include "Circle.h"
-#include "Entities.h"
+#include "Plotwell/Block2D.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Circle.h"
+#include "Plotwell/Entities.h"
 #include "ModelFixture.h"
-#include "PolyLine.h"
-#include "Polygon.h"
-#include "Rect2D.h"
+#include "Plotwell/PolyLine.h"
+#include "Plotwell/Polygon.h"
+#include "Plotwell/Rect2D.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 // fixtures written by hand from the stored layouts.
 #pragma once
 
-#include "ByteStream.h"
-#include "Collections.h"
-#include "PlotwellTypes.h"
+#include "system/ByteStream.h"
+#include "collections/Collections.h"
+#include "Plotwell/PlotwellTypes.h"
 
 #include <cstdint>
 #include <cstring>

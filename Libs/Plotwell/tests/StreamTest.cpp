@@ -2,14 +2,14 @@
 // to the same bytes, and records of the older layouts (fixtures written here
 // field by field from the stored layouts) read into entities that are written
 // back in the current layout.
-#include "Block2D.h"
-#include "Circle.h"
-#include "Entities.h"
-#include "Line3D.h"
+#include "Plotwell/Block2D.h"
+#include "Plotwell/Circle.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Line3D.h"
 #include "ModelFixture.h"
-#include "PolyLine.h"
-#include "Polygon.h"
-#include "Rect2D.h"
+#include "Plotwell/PolyLine.h"
+#include "Plotwell/Polygon.h"
+#include "Plotwell/Rect2D.h"
 #include "StreamFixture.h"
 
 #include <cmath>

@@ -1,13 +1,13 @@
 // The text entity: its box from the measured length, measuring through the
 // drawer's canvas, hits, mirroring, offsetting and its stored forms.
-#include "CADDraw.h"
-#include "Entities.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Entities.h"
 #include "ModelFixture.h"
-#include "Polygon.h"
-#include "RecordingCanvas.h"
-#include "Rect2D.h"
+#include "Plotwell/Polygon.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "Plotwell/Rect2D.h"
 #include "StreamFixture.h"
-#include "Text.h"
+#include "Plotwell/Text.h"
 
 #include <cmath>
 #include <numbers>

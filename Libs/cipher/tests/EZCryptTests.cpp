@@ -1,5 +1,5 @@
-#include "AtomicFile.h"
-#include "EZCrypt.h"
+#include "system/AtomicFile.h"
+#include "cipher/EZCrypt.h"
 
 #include <gtest/gtest.h>
 

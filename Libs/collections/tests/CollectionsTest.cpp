@@ -1,5 +1,5 @@
-#include "Collections.h"
-#include "ObservableCollection.h"
+#include "collections/Collections.h"
+#include "collections/ObservableCollection.h"
 #include "TestTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "DoubleLinkedList.h"
+#include "collections/DoubleLinkedList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Outside data is untrusted: every damaged stream must end in a clear
 // exception, never a crash, a hang, a leak or a huge allocation.
-#include "ByteStream.h"
-#include "Collections.h"
+#include "system/ByteStream.h"
+#include "collections/Collections.h"
 #include "TestTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "ByteStream.h"
-#include "Collections.h"
-#include "ObservableCollection.h"
+#include "system/ByteStream.h"
+#include "collections/Collections.h"
+#include "collections/ObservableCollection.h"
 #include "TestTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Small streamable classes for the stream tests (type ids 9001 to 9005).
 
-#include "Collections.h"
+#include "collections/Collections.h"
 
 #include <cstdint>
 #include <memory>

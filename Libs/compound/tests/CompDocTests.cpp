@@ -1,5 +1,5 @@
-#include "Collections.h"
-#include "CompDoc.h"
+#include "collections/Collections.h"
+#include "compound/CompDoc.h"
 
 #include <gtest/gtest.h>
 

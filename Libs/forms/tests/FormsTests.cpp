@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "AboutBox.h"
-#include "FileNameUtils.h"
-#include "Headless.h"
-#include "PropertyGrid.h"
-#include "TabbedDialog.h"
-#include "ValueListEditor.h"
-#include "Translation.h"
-#include "Utf8Ini.h"
-#include "WindowPosition.h"
-#include "WizardDialog.h"
+#include "forms/AboutBox.h"
+#include "forms/FileNameUtils.h"
+#include "gui/Headless.h"
+#include "forms/PropertyGrid.h"
+#include "forms/TabbedDialog.h"
+#include "forms/ValueListEditor.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
+#include "forms/WindowPosition.h"
+#include "forms/WizardDialog.h"
 
 using namespace gui;
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "Headless.h"
-#include "PrinterSetup.h"
+#include "gui/Headless.h"
+#include "forms/PrinterSetup.h"
 
 using namespace gui;
 

@@ -7,13 +7,13 @@
 #include <QTest>
 #include <QWidget>
 
-#include "AboutBox.h"
-#include "Actions.h"
-#include "DropDownToolbar.h"
-#include "PropertyGrid.h"
-#include "QtBackend.h"
-#include "TabbedDialog.h"
-#include "WizardDialog.h"
+#include "forms/AboutBox.h"
+#include "gui/Actions.h"
+#include "forms/DropDownToolbar.h"
+#include "forms/PropertyGrid.h"
+#include "gui/qt/QtBackend.h"
+#include "forms/TabbedDialog.h"
+#include "forms/WizardDialog.h"
 
 using namespace gui;
 

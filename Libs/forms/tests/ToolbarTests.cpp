@@ -1,9 +1,9 @@
 // The drop-down tool bar: press, drag over a tool, release.
 #include <gtest/gtest.h>
 
-#include "Actions.h"
-#include "DropDownToolbar.h"
-#include "Headless.h"
+#include "gui/Actions.h"
+#include "forms/DropDownToolbar.h"
+#include "gui/Headless.h"
 
 using namespace gui;
 

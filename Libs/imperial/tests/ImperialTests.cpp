@@ -1,4 +1,4 @@
-#include "Imperial.h"
+#include "imperial/Imperial.h"
 
 #include <gtest/gtest.h>
 

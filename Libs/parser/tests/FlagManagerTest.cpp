@@ -1,4 +1,4 @@
-#include "FlagManager.h"
+#include "parser/FlagManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MorvantaTypes.h"
+#include "parser/MorvantaTypes.h"
 
 #include <gtest/gtest.h>
 

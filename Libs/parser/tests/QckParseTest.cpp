@@ -1,4 +1,4 @@
-#include "QckParse.h"
+#include "parser/QckParse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ByteStream.h"
-#include "CompDoc.h"
-#include "Sections.h"
-#include "SysErrors.h"
+#include "system/ByteStream.h"
+#include "compound/CompDoc.h"
+#include "sections/Sections.h"
+#include "system/SysErrors.h"
 
 #include <gtest/gtest.h>
 

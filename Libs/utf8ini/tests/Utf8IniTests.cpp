@@ -1,5 +1,5 @@
-#include "AtomicFile.h"
-#include "Utf8Ini.h"
+#include "system/AtomicFile.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>
 

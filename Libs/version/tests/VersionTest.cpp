@@ -1,7 +1,7 @@
-#include "Version.h"
+#include "version/Version.h"
 
-#include "ByteStream.h"
-#include "FlagManager.h"
+#include "system/ByteStream.h"
+#include "parser/FlagManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "DrawingIo.h"
-#include "Names.h"
-#include "Process.h"
+#include "host/DrawingIo.h"
+#include "host/Names.h"
+#include "system/Process.h"
 
 namespace {
 

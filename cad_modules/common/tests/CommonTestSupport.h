@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "Host.h"
-#include "Input.h"
-#include "Registry.h"
+#include "host/Host.h"
+#include "host/Input.h"
+#include "system/Registry.h"
 
 class HostSession : public ::testing::Test {
  protected:

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CommonTestSupport.h"
-#include "Commands.h"
-#include "Modules.h"
-#include "SysVars.h"
-#include "host_sysvars.h"
-#include "module_frame.h"
+#include "host/Commands.h"
+#include "host/Modules.h"
+#include "host/SysVars.h"
+#include "common/host_sysvars.h"
+#include "common/module_frame.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "CommonTestSupport.h"
-#include "data_records.h"
+#include "common/data_records.h"
 
 TEST(Records, FieldsAsRead) {
   struct Case {

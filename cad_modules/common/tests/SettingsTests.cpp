@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonTestSupport.h"
-#include "registry_key.h"
+#include "common/registry_key.h"
 
 using Settings = HostSession;
 

@@ -1,9 +1,9 @@
 // A small module for the host tests: a command table run through the module frame.
 #include <string>
 
-#include "data_records.h"
-#include "host_sysvars.h"
-#include "module_frame.h"
+#include "common/data_records.h"
+#include "common/host_sysvars.h"
+#include "common/module_frame.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // case, kinds of access, argument counts, default members, factories.
 #include <gtest/gtest.h>
 
-#include "AutomationError.h"
-#include "ClassRegistry.h"
-#include "NativeObject.h"
-#include "VariantConvert.h"
+#include "automation/AutomationError.h"
+#include "automation/ClassRegistry.h"
+#include "automation/NativeObject.h"
+#include "automation/VariantConvert.h"
 
 namespace automation {
 namespace {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <thread>
 
-#include "AutomationError.h"
-#include "MemoryBudget.h"
-#include "SafeArray.h"
-#include "VariantConvert.h"
-#include "VariantDate.h"
-#include "VariantLocale.h"
-#include "VariantOps.h"
+#include "automation/AutomationError.h"
+#include "automation/MemoryBudget.h"
+#include "automation/SafeArray.h"
+#include "automation/VariantConvert.h"
+#include "automation/VariantDate.h"
+#include "automation/VariantLocale.h"
+#include "automation/VariantOps.h"
 
 namespace automation {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "QtBackend.h"
 #include "QtCanvas.h"
-#include "RecordingCanvas.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 namespace gui::qt {
 

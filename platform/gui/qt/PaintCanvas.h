@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 
 namespace gui::qt {
 

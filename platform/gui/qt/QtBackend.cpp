@@ -25,12 +25,12 @@
 #include <map>
 #include <memory>
 
-#include "Dialogs.h"
+#include "gui/Dialogs.h"
 #include "QtCanvas.h"
 #include "QtView.h"
 #include "QtWidgets.h"
-#include "Timers.h"
-#include "Translation.h"
+#include "gui/Timers.h"
+#include "gui/Translation.h"
 
 namespace gui::qt {
 namespace {

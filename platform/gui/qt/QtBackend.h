@@ -3,7 +3,7 @@
 // main before any form is shown, then Run. No Qt header is needed to use it.
 #include <string>
 
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 
 namespace gui {
 class TForm;

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "Canvas.h"
+#include "gui/canvas/Canvas.h"
 
 namespace gui::qt {
 

@@ -31,7 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "Actions.h"
+#include "gui/Actions.h"
 #include "QtCanvas.h"
 #include "QtView.h"
 #include "QtWidgets.h"

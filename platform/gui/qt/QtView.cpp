@@ -35,8 +35,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "Actions.h"
-#include "Dialogs.h"
+#include "gui/Actions.h"
+#include "gui/Dialogs.h"
 #include "QtCanvas.h"
 #include "QtWidgets.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "Backend.h"
-#include "Forms.h"
+#include "gui/Backend.h"
+#include "gui/Forms.h"
 
 class QAction;
 class QBoxLayout;

@@ -12,8 +12,8 @@
 #include <array>
 #include <utility>
 
-#include "Actions.h"
-#include "Dialogs.h"
+#include "gui/Actions.h"
+#include "gui/Dialogs.h"
 #include "QtCanvas.h"
 
 namespace gui::qt {

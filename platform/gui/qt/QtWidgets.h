@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
-#include "Forms.h"
+#include "gui/Forms.h"
 
 class QKeyEvent;
 class QLabel;

@@ -2,10 +2,10 @@
 // what a user could not do.
 #include <gtest/gtest.h>
 
-#include "Dialogs.h"
-#include "Actions.h"
-#include "Headless.h"
-#include "Timers.h"
+#include "gui/Dialogs.h"
+#include "gui/Actions.h"
+#include "gui/Headless.h"
+#include "gui/Timers.h"
 
 using namespace gui;
 

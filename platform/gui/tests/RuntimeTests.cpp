@@ -2,10 +2,10 @@
 // the platform rules that form logic relies on.
 #include <gtest/gtest.h>
 
-#include "Actions.h"
-#include "Clipboard.h"
-#include "Headless.h"
-#include "Translation.h"
+#include "gui/Actions.h"
+#include "gui/Clipboard.h"
+#include "gui/Headless.h"
+#include "gui/Translation.h"
 
 using namespace gui;
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DrawingIo.h"
-#include "HostPaths.h"
+#include "host/DrawingIo.h"
+#include "host/HostPaths.h"
 #include "HostTestSupport.h"
-#include "SysVars.h"
+#include "host/SysVars.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "HostFiles.h"
-#include "HostPaths.h"
+#include "host/HostFiles.h"
+#include "host/HostPaths.h"
 
 TEST(HostFiles, LinesEndInCrLfAndReadEitherWay) {
   EXPECT_EQ(host::crlf_text("a\nb\r\nc\rd"), "a\r\nb\r\nc\r\nd");

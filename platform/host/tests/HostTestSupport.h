@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Host.h"
-#include "Input.h"
-#include "sds.h"
+#include "host/Host.h"
+#include "host/Input.h"
+#include "host/sds.h"
 
 class HostTest : public ::testing::Test {
  protected:

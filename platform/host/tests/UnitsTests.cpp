@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "HostTestSupport.h"
-#include "Names.h"
-#include "SysVars.h"
-#include "Units.h"
+#include "host/Names.h"
+#include "host/SysVars.h"
+#include "host/Units.h"
 
 using host::UnitSettings;
 

@@ -1,5 +1,5 @@
-#include "CfbFile.h"
-#include "StorageHandle.h"
+#include "storage/CfbFile.h"
+#include "storage/StorageHandle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ByteStream.h"
+#include "system/ByteStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "AtomicFile.h"
-#include "Folders.h"
+#include "system/AtomicFile.h"
+#include "system/Folders.h"
 
 #include <gtest/gtest.h>
 

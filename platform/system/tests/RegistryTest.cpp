@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Process.h"
-#include "Registry.h"
+#include "system/Process.h"
+#include "system/Registry.h"
 
 using namespace sys;
 

@@ -8,13 +8,13 @@
 #include <memory>
 #include <thread>
 
-#include "AutomationError.h"
-#include "ClassRegistry.h"
-#include "NativeObject.h"
-#include "ScriptEngine.h"
+#include "automation/AutomationError.h"
+#include "automation/ClassRegistry.h"
+#include "automation/NativeObject.h"
+#include "vbscript/ScriptEngine.h"
 #include "TestHost.h"
-#include "VariantConvert.h"
-#include "VariantOps.h"
+#include "automation/VariantConvert.h"
+#include "automation/VariantOps.h"
 
 namespace vbscript {
 namespace {

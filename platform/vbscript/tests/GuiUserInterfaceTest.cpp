@@ -1,10 +1,10 @@
 // MsgBox and InputBox reach the GUI layer's message box and input query.
 #include <gtest/gtest.h>
 
-#include "Dialogs.h"
-#include "GuiUserInterface.h"
-#include "Headless.h"
-#include "ScriptEngine.h"
+#include "gui/Dialogs.h"
+#include "vbscript/GuiUserInterface.h"
+#include "gui/Headless.h"
+#include "vbscript/ScriptEngine.h"
 #include "TestHost.h"
 
 namespace vbscript {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "ScriptEngine.h"
+#include "vbscript/ScriptEngine.h"
 #include "TestHost.h"
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "NativeObject.h"
-#include "VariantConvert.h"
+#include "automation/NativeObject.h"
+#include "automation/VariantConvert.h"
 
 namespace vbscript::testing {
 

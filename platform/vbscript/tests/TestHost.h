@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ScriptEngine.h"
+#include "vbscript/ScriptEngine.h"
 
 namespace vbscript::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Dispatch.h"
-#include "ScriptEngine.h"
+#include "automation/Dispatch.h"
+#include "vbscript/ScriptEngine.h"
 
 namespace vbsrun {
 

@@ -6,9 +6,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "ScriptEngine.h"
-#include "ScriptRuntimeObjects.h"
-#include "VString.h"
+#include "vbscript/ScriptEngine.h"
+#include "vbscript/ScriptRuntimeObjects.h"
+#include "automation/VString.h"
 #include "WScriptHost.h"
 
 int main(int argc, char** argv) {

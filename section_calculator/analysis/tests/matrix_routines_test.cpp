@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "matrix_routines.h"
+#include "analysis/matrix_routines.h"
 
 namespace {
 

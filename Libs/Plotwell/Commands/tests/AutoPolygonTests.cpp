@@ -3,8 +3,8 @@
 // when nothing can bound a region.
 #include "ViewFixture.h"
 
-#include "DrawCommands.h"
-#include "Polygon.h"
+#include "Plotwell/Commands/DrawCommands.h"
+#include "Plotwell/Polygon.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Commands on their own: names and captions from the command text, typed
 // parameters and their prompts, and the command registry.
-#include "Actions.h"
-#include "CADCommand.h"
-#include "CmdToolList.h"
-#include "Headless.h"
+#include "gui/Actions.h"
+#include "Plotwell/Commands/CADCommand.h"
+#include "Plotwell/Commands/CmdToolList.h"
+#include "gui/Headless.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // put on the clipboard and how bad clipboard data is turned away.
 #include "ViewFixture.h"
 
-#include "ByteStream.h"
-#include "Clipboard.h"
-#include "DeleteCommands.h"
+#include "system/ByteStream.h"
+#include "gui/Clipboard.h"
+#include "Plotwell/Commands/DeleteCommands.h"
 
 #include <cstring>
 

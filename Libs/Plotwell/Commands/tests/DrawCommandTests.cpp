@@ -3,13 +3,13 @@
 // giving back the drawing byte for byte.
 #include "ViewFixture.h"
 
-#include "ByteStream.h"
-#include "Circle.h"
-#include "DrawCommands.h"
-#include "PolyLine.h"
-#include "Polygon.h"
-#include "Rect2D.h"
-#include "Text.h"
+#include "system/ByteStream.h"
+#include "Plotwell/Circle.h"
+#include "Plotwell/Commands/DrawCommands.h"
+#include "Plotwell/PolyLine.h"
+#include "Plotwell/Polygon.h"
+#include "Plotwell/Rect2D.h"
+#include "Plotwell/Text.h"
 
 #include <cmath>
 #include <filesystem>

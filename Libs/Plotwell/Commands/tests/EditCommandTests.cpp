@@ -3,10 +3,10 @@
 // its prompts and stored defaults, and undo then redo.
 #include "ViewFixture.h"
 
-#include "ArrayCommand.h"
-#include "ByteStream.h"
-#include "DrawCommands.h"
-#include "Polygon.h"
+#include "Plotwell/Commands/ArrayCommand.h"
+#include "system/ByteStream.h"
+#include "Plotwell/Commands/DrawCommands.h"
+#include "Plotwell/Polygon.h"
 
 #include <algorithm>
 

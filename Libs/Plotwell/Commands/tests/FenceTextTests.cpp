@@ -3,8 +3,8 @@
 // direction and Shift, and the undo step of a text edit.
 #include "ViewFixture.h"
 
-#include "EditTextCommand.h"
-#include "Text.h"
+#include "Plotwell/Commands/EditTextCommand.h"
+#include "Plotwell/Text.h"
 
 namespace {
 

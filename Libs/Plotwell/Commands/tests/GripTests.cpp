@@ -2,8 +2,8 @@
 // with the Delete key, replayed with the mouse, with their undo steps.
 #include "ViewFixture.h"
 
-#include "GripCommands.h"
-#include "PolyLine.h"
+#include "Plotwell/Commands/GripCommands.h"
+#include "Plotwell/PolyLine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // between arms, and that the drawing and the undo stack stay untouched.
 #include "ViewFixture.h"
 
-#include "MeasureCommands.h"
+#include "Plotwell/Commands/MeasureCommands.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the OnEndMove displacements.
 #include "ViewFixture.h"
 
-#include "MoveCommands.h"
+#include "Plotwell/Commands/MoveCommands.h"
 
 namespace {
 

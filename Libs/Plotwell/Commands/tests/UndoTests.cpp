@@ -3,8 +3,8 @@
 // records, and the Undo and Redo commands of the view.
 #include "ViewFixture.h"
 
-#include "Clipboard.h"
-#include "Dialogs.h"
+#include "gui/Clipboard.h"
+#include "gui/Dialogs.h"
 
 using namespace gui;
 

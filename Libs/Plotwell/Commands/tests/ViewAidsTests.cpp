@@ -3,9 +3,9 @@
 // orthogonal and 45 degree aids, the grid and the datum.
 #include "ViewFixture.h"
 
-#include "DrawingAids.h"
-#include "Rect2D.h"
-#include "ZoomCommands.h"
+#include "Plotwell/Commands/DrawingAids.h"
+#include "Plotwell/Rect2D.h"
+#include "Plotwell/Commands/ZoomCommands.h"
 
 #include <cmath>
 

@@ -4,22 +4,22 @@
 // pixel (x, y) is the world point (x, 600 - y).
 #pragma once
 
-#include "Actions.h"
-#include "AddCommand.h"
-#include "CADDraw.h"
-#include "CmdCADView.h"
-#include "CmdToolList.h"
-#include "Coord2D.h"
-#include "Entities.h"
-#include "FlagManager.h"
-#include "Forms.h"
-#include "Headless.h"
-#include "Layer.h"
-#include "Line2D.h"
-#include "PlotwellTypes.h"
-#include "Timers.h"
-#include "UndoRedo.h"
-#include "Utf8Ini.h"
+#include "gui/Actions.h"
+#include "Plotwell/Commands/AddCommand.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Commands/CmdCADView.h"
+#include "Plotwell/Commands/CmdToolList.h"
+#include "Plotwell/Coord2D.h"
+#include "Plotwell/Entities.h"
+#include "parser/FlagManager.h"
+#include "gui/Forms.h"
+#include "gui/Headless.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/PlotwellTypes.h"
+#include "gui/Timers.h"
+#include "Plotwell/Commands/UndoRedo.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>
 

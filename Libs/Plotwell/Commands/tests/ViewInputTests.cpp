@@ -2,7 +2,7 @@
 // line, cancel, right clicks and waits for a point.
 #include "ViewFixture.h"
 
-#include "CommandLine.h"
+#include "Plotwell/Commands/CommandLine.h"
 
 #include <cmath>
 #include <numbers>

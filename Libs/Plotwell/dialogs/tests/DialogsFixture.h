@@ -8,9 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "Headless.h"
-#include "Layer.h"
-#include "Utf8Ini.h"
+#include "gui/Headless.h"
+#include "Plotwell/Layer.h"
+#include "utf8ini/Utf8Ini.h"
 
 class LayerDialogTest : public ::testing::Test {
  protected:

@@ -1,6 +1,6 @@
 // The layer dialogs driven headlessly: cells, adding, deleting, reordering.
 #include "DialogsFixture.h"
-#include "LayerDialogs.h"
+#include "Plotwell/dialogs/LayerDialogs.h"
 
 using namespace gui;
 

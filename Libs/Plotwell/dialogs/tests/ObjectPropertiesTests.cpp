@@ -1,9 +1,9 @@
 // The object property dialog driven headlessly with entities of a drawing.
 #include "DialogsFixture.h"
-#include "Entities.h"
-#include "ObjectProperties.h"
-#include "Actions.h"
-#include "PlotwellTypes.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/dialogs/ObjectProperties.h"
+#include "gui/Actions.h"
+#include "Plotwell/PlotwellTypes.h"
 
 using namespace gui;
 

@@ -1,11 +1,11 @@
 // The layer dialogs and the object property dialog rendered by the Qt
 // back-end offscreen, saved as PNGs in the build folder.
 #include "DialogsFixture.h"
-#include "Entities.h"
-#include "LayerDialogs.h"
-#include "ObjectProperties.h"
-#include "PlotwellTypes.h"
-#include "QtBackend.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/dialogs/LayerDialogs.h"
+#include "Plotwell/dialogs/ObjectProperties.h"
+#include "Plotwell/PlotwellTypes.h"
+#include "gui/qt/QtBackend.h"
 
 using namespace gui;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecordingCanvas.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 using namespace gui;
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "PaintCanvas.h"
+#include "gui/qt/PaintCanvas.h"
 
 using namespace gui;
 using namespace gui::qt;

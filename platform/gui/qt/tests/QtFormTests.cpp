@@ -23,15 +23,15 @@
 #include <vector>
 #include <QMimeData>
 
-#include "Actions.h"
-#include "ByteStream.h"
-#include "Clipboard.h"
-#include "Canvas.h"
-#include "Cursors.h"
-#include "Dialogs.h"
-#include "Forms.h"
-#include "QtBackend.h"
-#include "Timers.h"
+#include "gui/Actions.h"
+#include "system/ByteStream.h"
+#include "gui/Clipboard.h"
+#include "gui/canvas/Canvas.h"
+#include "gui/Cursors.h"
+#include "gui/Dialogs.h"
+#include "gui/Forms.h"
+#include "gui/qt/QtBackend.h"
+#include "gui/Timers.h"
 
 using namespace gui;
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "WScriptHost.h"
+#include "vbscript/vbsrun/WScriptHost.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +75,21 @@ TEST(Vbsrun, ErrorsGoToStandardErrorWithPositionAndFail) {
   EXPECT_EQ(r.out.find("after"), std::string::npos);
   fs::remove(s);
   EXPECT_EQ(vbsrun("/nonexistent/script.vbs").code, 2);
+}
+
+TEST(Vbsrun, LinesWrittenBeforeAnAbnormalEndAreKept) {
+  // The process is killed while the script runs: what it echoed is already out.
+  fs::path s = writeScript("killed.vbs", "WScript.Echo \"start\"\nDo : Loop\n");
+  std::string cmd = "timeout -s KILL 2 " + quoted(VBSRUN_EXE) + " " + quoted(s.string());
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[256];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  EXPECT_EQ(out, "start\n");
+  fs::remove(s);
 }
 
 TEST(Vbsrun, DecodesScriptTextByItsMark) {

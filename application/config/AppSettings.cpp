@@ -1,0 +1,134 @@
+#include "AppSettings.h"
+
+#include "cipher/EZCrypt.h"
+#include "system/Folders.h"
+#include "sections/Sections.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct TFolders {
+  std::string App, UserData, TemplateMachines, ToolActions, UserConfig, OldConfig, BackedUpOldConfig,
+      ScriptDefaults;
+};
+
+struct TAppState {
+  std::optional<TFolders> Folders;
+  std::unique_ptr<TUtf8Ini> Ini;
+  bool UseImperial = false;
+  std::unique_ptr<TDCollection> Sections;
+  TSectionTypeLists TypeLists;
+};
+
+TAppState& State()
+{
+  static TAppState state;
+  return state;
+}
+
+// The folders that do not depend on the settings file.
+TFolders BaseFolders()
+{
+  TFolders f;
+  f.App = sys::ProgramDir();
+  f.UserData = sys::UserConfigHome() + "Morvanta/Plandry/Version " + std::to_string(TVersionEx().Major()) + "/";
+  f.TemplateMachines = f.App + "Configurations/Template Machines/";
+  f.ToolActions = f.App + "Configurations/Tool Actions/";
+  f.OldConfig = f.App + "Old Configurations/";
+  f.BackedUpOldConfig = f.UserData + "BackedUp_OldConfigs/";
+  f.ScriptDefaults = f.UserData + "Script Defaults/";
+  return f;
+}
+
+const TFolders& Folders()
+{
+  TAppState& s = State();
+  if (!s.Folders) {
+    // The settings file lives in UserDataDir, so that one is known before it is read.
+    s.Folders = BaseFolders();
+    try {
+      s.Folders->UserConfig = sys::IncludeTrailingPathDelimiter(SystemIni().ReadString(
+          "Directories", "UserDefinedConfigurations", s.Folders->UserData + "User Defined Configurations"));
+    } catch (...) {
+      s.Folders.reset();
+      throw;
+    }
+  }
+  return *s.Folders;
+}
+
+void ReadKey(TUtf8Ini& ini, const char* ident, void (*set)(const TEZKey&))
+{
+  TEZKey key{};
+  if (TextToEZKey(ini.ReadString("EZCrypt", ident, ""), key)) set(key);
+}
+
+}  // namespace
+
+TUtf8Ini& SystemIni()
+{
+  TAppState& s = State();
+  if (!s.Ini) {
+    const std::string dir = s.Folders ? s.Folders->UserData : BaseFolders().UserData;
+    sys::ForceDirectories(dir);
+    s.Ini = std::make_unique<TUtf8Ini>(dir + "Settings.ini");
+  }
+  return *s.Ini;
+}
+
+void CloseSystemIni() { State().Ini.reset(); }
+
+const std::string& AppDir() { return Folders().App; }
+const std::string& UserDataDir() { return Folders().UserData; }
+const std::string& TemplateMachinesDir() { return Folders().TemplateMachines; }
+const std::string& ToolActionsDir() { return Folders().ToolActions; }
+const std::string& UserConfigDir() { return Folders().UserConfig; }
+const std::string& OldConfigDir() { return Folders().OldConfig; }
+const std::string& BackedUpOldConfigDir() { return Folders().BackedUpOldConfig; }
+const std::string& ScriptDefaultsDir() { return Folders().ScriptDefaults; }
+
+bool UseImperial() { return State().UseImperial; }
+void SetUseImperial(bool Value) { State().UseImperial = Value; }
+
+void LoadStartupSettings()
+{
+  TUtf8Ini& ini = SystemIni();
+  State().UseImperial = ini.ReadBool("Units", "Imperial", false);
+  ResetEZKeys();
+  ReadKey(ini, "ConfigurationKey", &SetConfigurationKey);
+  ReadKey(ini, "ScriptKey", &SetScriptKey);
+}
+
+void LoadSectionCollection(const std::string& Folder)
+{
+  TAppState& s = State();
+  FreeSectionCollection();
+  TSectionTypeLists lists;
+  s.Sections = MakeSectionCollection(sys::IncludeTrailingPathDelimiter(Folder) + "Sections.mvs", &lists);
+  s.TypeLists = std::move(lists);
+}
+
+TDCollection* SectionCollection() { return State().Sections.get(); }
+
+const std::vector<TSectionTypeList>& SectionTypeLists() { return State().TypeLists; }
+
+void FreeSectionCollection()
+{
+  TAppState& s = State();
+  s.TypeLists.clear();
+  s.Sections.reset();
+}
+
+void ResetAppSettings()
+{
+  TAppState& s = State();
+  FreeSectionCollection();
+  s.Ini.reset();
+  s.Folders.reset();
+  s.UseImperial = false;
+  ResetEZKeys();
+}

@@ -1,0 +1,303 @@
+#include "ConfigFiles.h"
+
+#include "AppSettings.h"
+#include "system/AtomicFile.h"
+#include "Configuration.h"
+#include "cipher/EZCrypt.h"
+#include "system/Folders.h"
+#include "framing/Routes.h"
+#include "sections/Sections.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+std::size_t LastSeparator(std::string_view Path) { return Path.find_last_of("/\\"); }
+
+// The name with its extension removed where it ends the name (".cfg" of "a.cfg").
+std::string WithoutExt(const std::string& Name) { return Name.substr(0, Name.size() - ExtractFileExt(Name).size()); }
+
+}  // namespace
+
+bool IsPlainFileName(std::string_view Name)
+{
+  return Name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::string ExtractFileName(std::string_view Path)
+{
+  const auto Sep = LastSeparator(Path);
+  return std::string(Sep == std::string_view::npos ? Path : Path.substr(Sep + 1));
+}
+
+std::string ExtractFileExt(std::string_view Path)
+{
+  const std::string Name = ExtractFileName(Path);
+  const auto Dot = Name.rfind('.');
+  return Dot == std::string::npos ? std::string() : Name.substr(Dot);
+}
+
+std::string ExistingConfigFile(const std::string& Folder, const std::string& Name, const std::string& Ext)
+{
+  if (!IsPlainFileName(Name)) return {};
+  const std::string Wanted = Name + Ext;
+  if (sys::FileExists(Folder + Wanted)) return Folder + Wanted;
+  namespace fs = std::filesystem;
+  std::error_code Error;
+  std::vector<std::string> Matches;
+  for (fs::directory_iterator It(Folder, Error), End; !Error && It != End; It.increment(Error)) {
+    const std::string Found = It->path().filename().string();
+    std::error_code TypeError;
+    if (SameText(Found, Wanted) && It->is_regular_file(TypeError)) Matches.push_back(Found);
+  }
+  if (Matches.empty()) return {};
+  return Folder + *std::min_element(Matches.begin(), Matches.end());
+}
+
+std::string ToolActionFileName(const std::string& Name) { return ExistingConfigFile(ToolActionsDir(), Name, ".tax"); }
+
+std::string JoinLines(const std::vector<std::string>& Lines)
+{
+  std::string Text;
+  for (const std::string& Line : Lines) {
+    Text += Line;
+    Text += '\n';
+  }
+  return Text;
+}
+
+std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileName, const std::string& FailureText)
+{
+  const auto Lines = FileDecrypt(FileName, ConfigurationKey());
+  if (!Lines) throw std::runtime_error(FailureText);
+  return std::make_unique<TMultiSectionUtf8Ini>(TUtf8Ini::TFromText{JoinLines(*Lines)});
+}
+
+void WriteEncipheredText(const std::string& FileName, const std::string& Text)
+{
+  std::string Scrambled(Text.size(), '\0');
+  MemoryEncrypt(Text.data(), Text.size(), Scrambled.data(), ConfigurationKey(), Scrambled.size());
+  sys::WriteFileOrThrow(FileName, Scrambled.data(), Scrambled.size());
+}
+
+std::vector<std::string> FindConfigFiles(const std::string& aDir, const std::string& aExt)
+{
+  namespace fs = std::filesystem;
+  std::vector<std::string> Names;
+  std::error_code Error;
+  for (fs::directory_iterator It(aDir, Error), End; !Error && It != End; It.increment(Error)) {
+    std::error_code TypeError;
+    if (!It->is_regular_file(TypeError)) continue;
+    const std::string Name = It->path().filename().string();
+    if (Name.size() <= aExt.size() || !SameText(std::string_view(Name).substr(Name.size() - aExt.size()), aExt))
+      continue;
+    Names.push_back(Name.substr(0, Name.size() - aExt.size()));
+  }
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
+
+// ---- machine series lists ---------------------------------------------------------------------
+
+namespace {
+
+struct TSeriesLists {
+  std::vector<TMachineSeriesEntry> Files;
+  std::vector<std::string> Names;
+};
+
+TSeriesLists& SeriesLists()
+{
+  static TSeriesLists Lists;
+  return Lists;
+}
+
+int IndexOfSeries(const std::string& Series)
+{
+  const auto& Files = MachineSeriesFiles();
+  for (std::size_t I = 0; I < Files.size(); ++I)
+    if (SameText(Files[I].Series, Series)) return int(I);
+  return -1;
+}
+
+// Lists the name under "Any" and under its series, unless "Any" lists it already.
+void AddToSeries(const std::string& Name, const std::string& Series)
+{
+  auto& Files = MachineSeriesFiles();
+  if (Files.empty()) Files.push_back({gui::Translate("Any"), {}});
+  if (IndexOfText(Files[0].Names, Name) >= 0) return;
+  Files[0].Names.push_back(Name);
+  int I = IndexOfSeries(Series);
+  if (I < 0) {
+    Files.push_back({Series, {}});
+    I = int(Files.size()) - 1;
+  }
+  Files[std::size_t(I)].Names.push_back(Name);
+}
+
+void AddSeriesName(const std::string& Series)
+{
+  auto& Names = MachineSeriesNames();
+  if (IndexOfText(Names, Series) < 0) Names.push_back(Series);
+}
+
+}  // namespace
+
+std::vector<TMachineSeriesEntry>& MachineSeriesFiles() { return SeriesLists().Files; }
+std::vector<std::string>& MachineSeriesNames() { return SeriesLists().Names; }
+
+void ClearMachineSeries()
+{
+  MachineSeriesFiles().clear();
+  MachineSeriesNames().clear();
+}
+
+void UpdateMachineFiles(const std::string& aSeries, const std::string& aName)
+{
+  if (!aSeries.empty() && !aName.empty()) {
+    AddToSeries(aName, aSeries);
+    AddSeriesName(aSeries);
+    return;
+  }
+  ClearMachineSeries();
+  const std::string Any = gui::Translate("Any");
+  MachineSeriesFiles().push_back({Any, {}});
+  MachineSeriesNames().push_back(Any);
+  for (const std::string& Name : FindConfigFiles(UserConfigDir(), ".mcfgx")) {
+    const auto Ini = ReadEncipheredIni(UserConfigDir() + Name + ".mcfgx", "Unable to unencrypt configuration file");
+    const std::string Series = Ini->ReadString("GENERAL", "MachineSeries", "Unassigned");
+    AddToSeries(Name + ".mcfgx", Series);
+    AddSeriesName(Series);
+  }
+  const TProjectConfigs& Configs = ProjectConfigs();
+  for (int I = 0; I < Configs.Count(); ++I) AddToSeries(Configs.Name(I), Configs.Config(I).GetMachineSeries());
+}
+
+TOldConfigReading& OldConfigReading()
+{
+  static TOldConfigReading Reading;
+  return Reading;
+}
+
+// ---- old plain configuration files ------------------------------------------------------------
+
+namespace {
+
+// The first channel section other than the default one with this web and either flange.
+TUSection* SectionBySize(double Web, double Flange)
+{
+  TDCollection* Sections = SectionCollection();
+  for (int I = 1; Sections && I < Sections->Count(); ++I) {
+    auto* S = dynamic_cast<TUSection*>(Sections->At(I));
+    if (S && S->Web() == Web && (S->LeftFlange() == Flange || S->RightFlange() == Flange)) return S;
+  }
+  return nullptr;
+}
+
+// One section information from PLATE_DATA or STUD_DATA; returns its section ID (-1: found by size).
+std::int32_t ReadOldSectionData(const TUtf8Ini& Ini, const std::string& Section, TSectionInfo& Info)
+{
+  Info.BoxingPieceType = static_cast<TBoxingPieceType>(Ini.ReadInteger(Section, "BoxingPieceType", 0));
+  Info.Boxable = Ini.ReadBool(Section, "Boxable", false);
+  Info.UseCruciform = Ini.ReadBool(Section, "Cruciform", false);
+  Info.UseChamfer = Ini.ReadBool(Section, "Has_Chamfer", false);
+  Info.DoubleDimples = Ini.ReadBool(Section, "DoubleDimples", false);
+  Info.Fastener1 = Ini.ReadFloat(Section, Ini.ValueExists(Section, "Dimple") ? "Dimple" : "Dimple1", 15);
+  Info.Fastener2 = Ini.ReadFloat(Section, "Dimple2", 0);
+  const std::int32_t ID = Ini.ReadInteger(Section, "Section_ID", -1);
+  if (ID == -1) {
+    TUSection* Found = SectionBySize(Ini.ReadFloat(Section, "Web", 89), Ini.ReadFloat(Section, "Flange", 41));
+    Info.SectionProfile = Found ? Found : TSectionInfo::DefaultSection();
+    Info.InvalidSectionID = -1;
+  }
+  return ID;
+}
+
+}  // namespace
+
+std::unique_ptr<TConfiguration> TConfiguration::CreateFromOldFormat(const std::string& aFileName)
+{
+  std::unique_ptr<TConfiguration> C(new TConfiguration());
+  C->FOldConfigFile = true;
+  C->ChamferDetail = {{10, 0}, {0, 10}};
+  C->FMachineSeries = "Unassigned";
+  // Only the file name counts, so the name a project gives cannot lead to another folder.
+  const std::string Base = WithoutExt(ExtractFileName(aFileName));
+  TOldConfigReading& Reading = OldConfigReading();
+  if (Reading.MakeDirtyOnActivate) Reading.MakeDirtyOnActivate();
+
+  std::string File = ExistingConfigFile(BackedUpOldConfigDir(), Base, ".cfg");
+  if (File.empty()) File = ExistingConfigFile(OldConfigDir(), Base, ".cfg");
+  if (File.empty()) {
+    C->MakeAsDefault(Base);
+    if (Reading.MissingOldConfigs && IndexOfText(*Reading.MissingOldConfigs, Base) < 0)
+      Reading.MissingOldConfigs->push_back(Base);
+    return C;
+  }
+  const TMultiSectionUtf8Ini Ini(File);
+  C->ConfigType = TConfigType::ctProject;
+  C->FName = Base + gui::Translate(" (Old Config)");
+  C->ReadOldFile(Ini);
+  ProjectConfigs().AddCopy(C->FName, *C);
+  return C;
+}
+
+void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini)
+{
+  OnFlySwage = Ini.ReadBool("GENERAL", "OnFlySwage", false);
+  TripleWebHoleWithBolt = !Ini.ReadBool("GENERAL", "TripleWebHole", true);
+  TripleHoleSpacing = Ini.ReadFloat("GENERAL", "TripleHoleSpacing", 24.5);
+  TabHeight = Ini.ReadFloat("GENERAL", "TabHeight", 50);
+  Bolt_Web2Center = Ini.ReadFloat("GENERAL", "Bolt_Web2Center", 22.8);
+  Kerf = Ini.ReadFloat("GENERAL", "Kerf", 3);
+  Boxing_Offset = Ini.ReadFloat("GENERAL", "BoxingOffset", 2);
+  FlangeHoleHeight = Ini.ReadFloat("GENERAL", "FlangeHoleHeight", 29.5);
+  DualSection = Ini.ReadBool("GENERAL", "DualSection", false);
+  if (Ini.ReadBool("GENERAL", "GWNTruss", false))
+    FFrameOrientation = TFrameOrientation::foOnEdge;
+  else if (Ini.ReadBool("GENERAL", "Back_To_Back", false))
+    FFrameOrientation = TFrameOrientation::foBackToBack;
+  else
+    FFrameOrientation = TFrameOrientation::foOnFlat;
+  ExtraChamfers = true;
+
+  Plate = TSectionInfo::CreateDefault();
+  Stud = TSectionInfo::CreateDefault();
+  const std::int32_t PlateID = ReadOldSectionData(Ini, "PLATE_DATA", *Plate);
+  const std::int32_t StudID = ReadOldSectionData(Ini, "STUD_DATA", *Stud);
+  UpdateSectionProfiles(PlateID, StudID);
+
+  AllowedPlateTypes = {"TCSection", "TUSection"};
+  AllowedStudTypes = {"TCSection", "TUSection"};
+  ToolActionFiles = {"Old tooling"};
+  ReadOldTools(Ini);
+  FDefaultToolActions = false;
+  FCurrentToolActions = "Old tooling";
+  ReadActionRows(Ini);
+  BuildFastenerArray(Ini);
+  FrameMode = "Stud";
+}
+
+void TConfiguration::ReadOldTools(const TMultiSectionUtf8Ini& Ini)
+{
+  std::vector<std::string> Names;
+  Ini.ReadSection("TOOLS", Names);
+  TToolList Read;  // refuses a name listed twice
+  for (const std::string& Name : Names) Read.Add(Name);
+  for (const std::string& Name : Names) ToolList_Fixed.push_back(Name);
+  for (const std::string& Name : Names) {
+    const int ID = Ini.ReadInteger("TOOLS", Name, -1);
+    auto Tool = std::make_unique<TToolData>(Name, ID >= 0 && ID <= 255 ? std::uint8_t(ID) : 255,
+                                            Ini.ReadFloat("TOOL_LENGTH_DATA", Name, 0),
+                                            ToolDrawStyleFromName(Ini.ReadString("TOOL_DRAW_STYLE", Name, "dsUnknown")));
+    const std::string NewName = TExplicitRoute::UpdateToolName(Name);
+    Tool->SetName(NewName);
+    auto Copy = TToolData::Clone(*Tool);
+    ToolList_Active.Add(NewName, std::move(Tool));
+    ToolList_All.Add(NewName, std::move(Copy));
+    ToolList_Fixed.push_back(NewName);
+  }
+}

@@ -1,0 +1,416 @@
+#include "ToolActions.h"
+
+#include "AppSettings.h"
+#include "ConfigFiles.h"
+#include "Configuration.h"
+#include "cipher/EZCrypt.h"
+#include "system/Folders.h"
+#include "parser/MorvantaTypes.h"
+#include "parser/QckParse.h"
+#include "SectionInfo.h"
+#include "collections/StreamTypeIds.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
+
+#include "gui/Dialogs.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* DrawStyleNames[ToolDrawStyleCount] = {
+    "dsUnknown", "dsDimpleHole", "dsCenterLine", "dsBoltLine", "dsCutout", "dsLipcut",
+    "dsSmallHole", "dsLargeHole", "dsSwage", "dsCruciform", "dsLeftFlange", "dsRightFlange",
+    "dsShear", "dsTripleHole", "dsBad", "dsNull", "dsHole_13_5", "dsScrewHoles", "dsTab",
+    "dsLeftBolt", "dsRightBolt", "dsLargeService", "dsFiveHole", "dsSmallService"};
+
+// The smallest stored sizes, for checking counts against what is left of a stream.
+constexpr std::int64_t MinActionRecBytes = 2 + 2 + 2;
+constexpr std::int64_t MinOldActionBytes = 1 + 2 + 2;
+constexpr std::int64_t MinActionBytes = 4 + 2 + 2;
+
+// A tool ID as the files give it: 0 to 255, anything else (the default -1 included) is 255.
+std::uint8_t ToolID(int Value) { return Value >= 0 && Value <= 255 ? std::uint8_t(Value) : 255; }
+
+std::string ToolOfAction(const std::string& Text, const TToolList& Tools)
+{
+  std::string Name = Text;
+  if (SameText(Name, "Lip"))
+    Name = "LipNotch";
+  else if (SameText(Name, "Notch"))
+    Name = "WebNotch";
+  return Tools.Contains(Name) ? Name : "Bad";
+}
+
+[[noreturn]] void BadAction(int ID, const std::string& Definition)
+{
+  throw EMorvantaException::CreateFmt("Bad action definition in configuration file %d-%s",
+                                      {std::to_string(ID), Definition});
+}
+
+RAction ParseAction(const std::string& Text, int ID, const std::string& Definition, const TToolList& Tools)
+{
+  const auto At = Text.find('@');
+  if (At == std::string::npos) BadAction(ID, Definition);
+  const auto Dash = Text.find('-', At + 1);
+  if (Dash == std::string::npos) BadAction(ID, Definition);
+  RAction A;
+  A.Action = ToolOfAction(Text.substr(0, At), Tools);
+  A.Ref1 = IntersectionTypeFromName(std::string_view(Text).substr(At + 1, Dash - At - 1));
+  A.Ref2 = IntersectionTypeFromName(std::string_view(Text).substr(Dash + 1));
+  return A;
+}
+
+RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& Definition, const TToolList& Tools)
+{
+  RActionRecs R;
+  std::string ActionList = Record;
+  if (const auto Colon = Record.find(':'); Colon != std::string::npos) {
+    std::vector<std::string> Conditions;
+    Parse(Record.substr(0, Colon), "&", Conditions);
+    R.Condition = IntersectionTypeFromName(Conditions[0]);
+    if (Conditions.size() > 1) R.AndCondition = IntersectionTypeFromName(Conditions[1]);
+    ActionList = Record.substr(Colon + 1);
+  }
+  std::vector<std::string> Actions;
+  Parse(ActionList, ",", Actions);
+  for (const std::string& Text : Actions) R.Actions.push_back(ParseAction(Text, ID, Definition, Tools));
+  return R;
+}
+
+}  // namespace
+
+std::string ToolDrawStyleName(TToolDrawStyle Style)
+{
+  const auto I = static_cast<std::size_t>(Style);
+  return I < std::size_t(ToolDrawStyleCount) ? DrawStyleNames[I] : "";
+}
+
+TToolDrawStyle ToolDrawStyleFromName(std::string_view Name)
+{
+  for (int I = 0; I < ToolDrawStyleCount; ++I)
+    if (SameText(Name, DrawStyleNames[I])) return static_cast<TToolDrawStyle>(I);
+  return TToolDrawStyle::dsInvalid;
+}
+
+// ---- TToolData --------------------------------------------------------------------------------
+
+TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName)
+{
+  SetName(aName);
+  int Value = -1;
+  for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
+    if (IFile.ValueExists(Section, aName)) {
+      Value = IFile.ReadInteger(Section, aName, -1);
+      break;
+    }
+  ID = ToolID(Value);
+  Length = IFile.ReadFloat("TOOL_LENGTHS", aName, 0);
+  DrawStyle = ToolDrawStyleFromName(IFile.ReadString("TOOL_DRAW_STYLE", aName, "dsUnknown"));
+}
+
+TToolData::TToolData(const std::string& aName, std::uint8_t aID, double aLength, TToolDrawStyle aDrawStyle)
+    : DrawStyle(aDrawStyle), ID(aID), Length(aLength)
+{
+  SetName(aName);
+}
+
+std::unique_ptr<TToolData> TToolData::Clone(const TToolData& aClonee)
+{
+  return std::unique_ptr<TToolData>(new TToolData(aClonee));
+}
+
+TToolData::TToolData(TDStream& S)
+{
+  DrawStyle = static_cast<TToolDrawStyle>(S.ReadValue<std::uint16_t>() & 0xFF);
+  ID = S.ReadValue<std::uint8_t>();
+  Length = S.ReadValue<double>();
+  SetName(S.ReadUnicodeStr());
+}
+
+void TToolData::Store(TDStream& S) const
+{
+  S.WriteValue(static_cast<std::uint16_t>(DrawStyle));
+  S.WriteValue(ID);
+  S.WriteValue(Length);
+  S.WriteUnicodeStr(FName);
+}
+
+void TToolData::SetName(const std::string& Value)
+{
+  FName = Value;
+  FDisplayName = gui::Translate(Value);
+}
+
+bool TToolData::IsTab() const { return SameText(FName, "Tab"); }
+bool TToolData::IsTrussOp() const { return SameText(FName, "LeftFlange") || SameText(FName, "RightFlange"); }
+bool TToolData::IsWebLipCut() const { return SameText(FName, "WebNotch") || SameText(FName, "LipNotch"); }
+bool TToolData::ShouldDisplay() const { return FName != "Dummy" && FName != "Bad" && FName != "Chamfer"; }
+
+// ---- TToolList --------------------------------------------------------------------------------
+
+int TToolList::IndexOf(std::string_view Name) const
+{
+  for (std::size_t I = 0; I < FEntries.size(); ++I)
+    if (SameText(FEntries[I].Name, Name)) return int(I);
+  return -1;
+}
+
+TToolData* TToolList::Find(std::string_view Name) const
+{
+  const int I = IndexOf(Name);
+  return I < 0 ? nullptr : FEntries[std::size_t(I)].Tool.get();
+}
+
+void TToolList::Add(const std::string& Name) { Add(Name, nullptr); }
+
+void TToolList::Add(const std::string& Name, std::unique_ptr<TToolData> Tool)
+{
+  if (Contains(Name)) throw EDuplicateToolError("Duplicates not allowed: the tool \"" + Name + "\" is listed twice");
+  FEntries.push_back({Name, std::move(Tool)});
+}
+
+void TToolList::SetTool(int Index, std::unique_ptr<TToolData> Tool) { FEntries.at(std::size_t(Index)).Tool = std::move(Tool); }
+
+void TToolList::Remove(std::string_view Name)
+{
+  if (const int I = IndexOf(Name); I >= 0) FEntries.erase(FEntries.begin() + I);
+}
+
+std::vector<std::string> TToolList::Names() const
+{
+  std::vector<std::string> Result;
+  for (const TEntry& E : FEntries) Result.push_back(E.Name);
+  return Result;
+}
+
+// ---- TToolActions -----------------------------------------------------------------------------
+
+std::vector<RActionRecs> TToolActions::ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools)
+{
+  std::vector<RActionRecs> Result;
+  if (Definition.empty()) return Result;
+  std::vector<std::string> Records;
+  Parse(Definition, "|", Records);
+  for (const std::string& Record : Records) Result.push_back(ParseRecord(Record, ID, Definition, Tools));
+  return Result;
+}
+
+TToolActions::TToolActions(const TUtf8Ini& IFile, const std::string& aName, int ID, const TToolList& Tools)
+    : ActionArray(ParseDefinition(IFile.ReadString(aName, std::to_string(ID), ""), ID, Tools))
+{
+}
+
+std::unique_ptr<TToolActions> TToolActions::CreateBlank() { return std::unique_ptr<TToolActions>(new TToolActions()); }
+
+std::unique_ptr<TToolActions> TToolActions::Clone(const TToolActions& aClonee)
+{
+  return std::unique_ptr<TToolActions>(new TToolActions(aClonee));
+}
+
+TToolActions::TToolActions(TDStream& S) : TToolActions(S, TVersionEx()) {}
+
+TToolActions::TToolActions(TDStream& S, const TVersionEx& FileVersion)
+{
+  const bool OldActions = FileVersion.LessThan("4.8.2.2");
+  const std::int16_t Count = S.ReadValue<std::int16_t>();
+  if (Count < 1) return;
+  S.CheckCount(Count, MinActionRecBytes);
+  ActionArray.resize(std::size_t(Count));
+  for (RActionRecs& R : ActionArray) {
+    R.Condition = IntersectionTypeFromOrdinal(S.ReadValue<std::uint16_t>());
+    R.AndCondition = IntersectionTypeFromOrdinal(S.ReadValue<std::uint16_t>());
+    const std::int16_t Actions = S.ReadValue<std::int16_t>();
+    if (Actions < 1) continue;
+    S.CheckCount(Actions, OldActions ? MinOldActionBytes : MinActionBytes);
+    R.Actions.resize(std::size_t(Actions));
+    for (RAction& A : R.Actions) {
+      if (OldActions)
+        A.ActionIndex = S.ReadValue<std::uint8_t>();
+      else
+        A.Action = S.ReadUnicodeStr();
+      A.Ref1 = IntersectionTypeFromOrdinal(S.ReadValue<std::uint16_t>());
+      A.Ref2 = IntersectionTypeFromOrdinal(S.ReadValue<std::uint16_t>());
+    }
+  }
+}
+
+void TToolActions::Store(TDStream& S) const
+{
+  if (ActionArray.size() > 32767 ||
+      std::any_of(ActionArray.begin(), ActionArray.end(), [](const RActionRecs& R) { return R.Actions.size() > 32767; }))
+    throw EGetPutError("A tool action set is too large to be stored");
+  S.WriteValue(static_cast<std::int16_t>(ActionArray.size()));
+  for (const RActionRecs& R : ActionArray) {
+    S.WriteValue(static_cast<std::uint16_t>(R.Condition));
+    S.WriteValue(static_cast<std::uint16_t>(R.AndCondition));
+    S.WriteValue(static_cast<std::int16_t>(R.Actions.size()));
+    for (const RAction& A : R.Actions) {
+      S.WriteUnicodeStr(A.Action);
+      S.WriteValue(static_cast<std::uint16_t>(A.Ref1));
+      S.WriteValue(static_cast<std::uint16_t>(A.Ref2));
+    }
+  }
+}
+
+// ---- TFastener --------------------------------------------------------------------------------
+
+TFastener::TFastener(const std::string& aCondition, TToolData* aTool)
+    : Action(aTool), Condition(IntersectionTypeFromName(aCondition))
+{
+  if (Condition == TIntersectionType::itInvalid) throw EMorvantaException("Invalid intersection in fastener actions.");
+}
+
+TFastener::TFastener(TIntersectionType aCondition, TToolData* aTool) : Action(aTool), Condition(aCondition) {}
+
+std::unique_ptr<TFastener> TFastener::Clone(const TFastener& aClonee)
+{
+  auto Copy = std::make_unique<TFastener>(aClonee.Condition, aClonee.Action);
+  if (aClonee.FOwnTool) Copy->OwnToolCopy();
+  return Copy;
+}
+
+TFastener::TFastener(TDStream& S) : FOwnTool(new TToolData(S))
+{
+  Action = FOwnTool.get();
+  Condition = IntersectionTypeFromOrdinal(S.ReadValue<std::int32_t>());
+}
+
+void TFastener::Store(TDStream& S) const
+{
+  if (!Action) throw EGetPutError("A fastener without a tool cannot be stored");
+  Action->Store(S);
+  S.WriteValue(static_cast<std::int32_t>(Condition));
+}
+
+void TFastener::UseTool(TToolData* Tool)
+{
+  if (!Tool) return;
+  Action = Tool;
+  FOwnTool.reset();
+}
+
+void TFastener::OwnToolCopy()
+{
+  if (!Action) return;
+  FOwnTool = TToolData::Clone(*Action);
+  Action = FOwnTool.get();
+}
+
+// ---- the configuration's tools, action sets and fasteners --------------------------------------
+
+void TConfiguration::BuildToolArray(const TMultiSectionUtf8Ini& IFile)
+{
+  std::vector<std::string> Names;
+  IFile.ReadSection(std::vector<std::string>{"TOOLS", "TOOLS_OPTIONAL_ON"}, Names);
+  for (const std::string& Name : Names) ToolList_Active.Add(Name);
+  IFile.ReadSection("TOOLS", Names);
+  for (const std::string& Name : Names) ToolList_Fixed.push_back(Name);
+  for (int I = 0; I < ToolList_Active.Count(); ++I)
+    ToolList_Active.SetTool(I, std::make_unique<TToolData>(IFile, ToolList_Active[I].Name));
+  IFile.ReadSection("TOOLS_OPTIONAL_OFF", Names);
+  for (const std::string& Name : Names) ToolList_All.Add(Name);
+  for (const std::string& Name : ToolList_Active.Names()) ToolList_All.Add(Name);
+  for (int I = 0; I < ToolList_All.Count(); ++I)
+    ToolList_All.SetTool(I, std::make_unique<TToolData>(IFile, ToolList_All[I].Name));
+}
+
+void TConfiguration::SetCurrentToolActions(const std::string& Value) { BuildActions(Value); }
+
+void TConfiguration::MakeDefaultToolActions(const std::string& aName)
+{
+  FDefaultToolActions = true;
+  FCurrentToolActions = aName.empty() ? "Unassigned" : aName;
+  ActionDefs.clear();
+  ActionDefs.resize(16);
+  for (TActionRow& Row : ActionDefs)
+    for (auto& Set : Row) Set = TToolActions::CreateBlank();
+}
+
+void TConfiguration::ReadActionRows(const TUtf8Ini& IFile)
+{
+  ActionDefs.clear();
+  std::vector<std::string> Keys;
+  IFile.ReadSection("TOOL_ACTIONS", Keys);
+  ActionDefs.resize(Keys.size());
+  for (std::size_t I = 0; I < Keys.size(); ++I) {
+    const std::string Section = IFile.ReadString("TOOL_ACTIONS", Keys[I], "");
+    if (Section.empty()) continue;  // an absent row
+    for (int ID = 0; ID < 16; ++ID)
+      ActionDefs[I][std::size_t(ID)] = std::make_unique<TToolActions>(IFile, Section, ID, ToolList_Active);
+  }
+}
+
+void TConfiguration::BuildActions(const std::string& ToolingActions)
+{
+  if (ConfigType == TConfigType::ctDefault) return;
+  std::string Name = ToolingActions;
+  if (Name.empty()) {
+    if (ToolActionFiles.empty()) return;
+    Name = ToolActionFiles.front();
+  } else if (IndexOfText(ToolActionFiles, Name) < 0) {
+    gui::MessageDlg(WrapText(FormatText(gui::Translate("Configuration file \"%s\" does not contain tooling action \"%s\""),
+                                        {FName, Name})),
+                    gui::TMsgDlgType::mtWarning, gui::mbOK);
+    return;
+  }
+  const std::string File = ToolActionFileName(Name);
+  if (File.empty()) {
+    MakeDefaultToolActions(Name);
+    return;
+  }
+  FDefaultToolActions = false;
+  FCurrentToolActions = Name;
+  ActionDefs.clear();
+  // The deciphered text is read from memory: its plain form never reaches the disk.
+  const auto Lines = FileDecrypt(File, ConfigurationKey());
+  if (!Lines) throw std::runtime_error("Unable to unencrypt tooling file");
+  const TUtf8Ini Ini(TUtf8Ini::TFromText{JoinLines(*Lines)});
+  FFrameOrientation = static_cast<TFrameOrientation>(Ini.ReadInteger("GENERAL", "Orientation", 0));
+  ReadActionRows(Ini);
+}
+
+void TConfiguration::BuildFastenerArray(const TUtf8Ini& IFile)
+{
+  Fasteners.clear();
+  std::vector<std::string> Keys;
+  IFile.ReadSection("FASTENER_ACTIONS", Keys);
+  for (const std::string& Key : Keys)
+    if (TToolData* Tool = ToolList_All.Find(IFile.ReadString("FASTENER_ACTIONS", Key, "")))
+      Fasteners.push_back(std::make_unique<TFastener>(Key, Tool));
+}
+
+const TFastener* TConfiguration::FastenerByType(TIntersectionType IType) const
+{
+  for (const auto& F : Fasteners)
+    if (F->Condition == IType && F->Action && ToolList_Active.Contains(F->Action->Name())) return F.get();
+  return nullptr;
+}
+
+bool TConfiguration::CentreToCentreOnly() const { return FastenerByType(TIntersectionType::bt) == nullptr; }
+
+// ---- stream registration ----------------------------------------------------------------------
+
+void RegisterConfigurationTypes()
+{
+  static bool Done = false;
+  if (Done) return;
+  Done = true;
+  RegisterCollectionsTypes();
+  static const TStreamRec RConfiguration{StreamId::Configuration, &typeid(TConfiguration),
+                                         &LoadObject<TConfiguration>, &StoreObject<TConfiguration>};
+  static const TStreamRec RFastener{StreamId::Fastener, &typeid(TFastener), &LoadObject<TFastener>,
+                                    &StoreObject<TFastener>};
+  static const TStreamRec RToolData{StreamId::ToolData, &typeid(TToolData), &LoadObject<TToolData>,
+                                    &StoreObject<TToolData>};
+  static const TStreamRec RSectionInfo{StreamId::SectionInfo, &typeid(TSectionInfo), &LoadObject<TSectionInfo>,
+                                       &StoreObject<TSectionInfo>};
+  static const TStreamRec RToolActions{StreamId::ToolActions, &typeid(TToolActions), &LoadObject<TToolActions>,
+                                       &StoreObject<TToolActions>};
+  RegisterType(RConfiguration);
+  RegisterType(RFastener);
+  RegisterType(RToolData);
+  RegisterType(RSectionInfo);
+  RegisterType(RToolActions);
+}

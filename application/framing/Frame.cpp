@@ -1,0 +1,711 @@
+#include "Frame.h"
+
+#include "Plotwell/Circle.h"
+#include "config/Configuration.h"
+#include "config/AppSettings.h"
+#include "gui/Dialogs.h"
+#include "project/FileVersion.h"
+#include "parser/FlagManager.h"
+#include "FrameDisplay.h"
+#include "FrameObject.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "parser/MorvantaTypes.h"
+#include "PlatesStuds.h"
+#include "gui/Controls.h"
+#include "Plotwell/PolyLine.h"
+#include "project/ProjectFile.h"
+#include "Plotwell/Rect2D.h"
+#include "Routes.h"
+#include "Script.h"
+#include "config/SectionInfo.h"
+#include "collections/StreamTypeIds.h"
+#include "gui/Translation.h"
+#include "version/Version.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <set>
+
+namespace {
+// Frames show the image of their plan's kind: internal walls, trusses, sub floors, miscellaneous.
+int FrameImage(std::uint8_t aPlanKind)
+{
+  switch (aPlanKind) {
+    case pkWall: return 3;
+    case pkRoof: return 4;
+    case pkSubFloor: return 10;
+    case pkMisc: return 11;
+    default: return -1;
+  }
+}
+}  // namespace
+
+TFrameEntities*& BuildingFrameEntities()
+{
+  static TFrameEntities* P = nullptr;
+  return P;
+}
+IFrameDisplay*& BuildingFrameDisplay()
+{
+  static IFrameDisplay* P = nullptr;
+  return P;
+}
+IFrameDisplay*& CurrentFrameDisplay()
+{
+  static IFrameDisplay* P = nullptr;
+  return P;
+}
+
+// ---- creation and stream form ------------------------------------------------------------------------
+
+TFrame::TFrame() : Script(std::make_unique<TScript>("<new>")) {}
+
+TFrame::TFrame(TObject2D* aEntity, std::uint8_t aKind)
+    : Script(std::make_unique<TScript>("<new>")), FDrawing(std::make_unique<TFrameEntities>(200, 200, nullptr, this)),
+      FEntity(aEntity), FKind(aKind)
+{
+  if (aEntity) {
+    ID = aEntity->ID();
+    Text = aEntity->GetText();
+  }
+}
+
+TFrame::TFrame(TDStream& S)
+{
+  Text = TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.ReadStr();
+  ID = S.ReadValue<std::int32_t>();
+  if (ID < 0) ID = std::int32_t(std::uint16_t(ID & 0xFFFF));
+  S.ReadValue<std::int32_t>();  // the ID counter: the drawing keeps its own
+  const std::uint8_t status = S.ReadValue<std::uint8_t>();
+  if (status > 3) throw EGetPutError("A frame's build status is out of range");
+  FStatus = TBuildStatus(status);
+  Quantity = S.ReadValue<std::int32_t>();
+  FKind = S.ReadValue<std::uint8_t>();
+  Pitch = S.ReadValue<double>();
+  CloneID = S.ReadValue<std::int32_t>();
+  Elevation = S.ReadValue<double>();
+  FDrawing = S.GetOwnedAs<TFrameEntities>();
+  if (!FDrawing) throw EGetPutError("A frame without its drawing");
+  FDrawing->OwnerFrame = this;
+  Script = S.GetOwnedAs<TScript>();
+  if (!Script) Script = std::make_unique<TScript>("<new>");
+  const std::string configName = S.ReadUnicodeStr();
+  if (!configName.empty()) FConfiguration = std::make_unique<TConfiguration>(S);
+}
+
+namespace {
+double ReadReal(TDStream& S)
+{
+  return TFlagManager::UseSingles() ? double(S.ReadValue<float>()) : S.ReadValue<double>();
+}
+}  // namespace
+
+std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVersionEx& v)
+{
+  if (!v.GreaterThan_Equal("4.2.0.90")) return nullptr;
+  const std::string name = TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.AnsiReadStr();
+  if (name.empty()) return nullptr;
+  if (v.GreaterThan_Equal("4.8.0.0")) return std::make_unique<TConfiguration>(S, v);
+  // Older files name a configuration file of the old format; a missing one becomes the built-in
+  // default under its name.
+  try {
+    return TConfiguration::CreateFromOldFormat(OldConfigDir() + name);
+  } catch (const std::exception&) {
+    return std::make_unique<TConfiguration>(name, TConfigType::ctDefault);
+  }
+}
+
+void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig)
+{
+  if (!Slot || Slot.get() == &aNewConfig || Slot->Name() != aNewConfig.Name() ||
+      Slot->ConfigType != aNewConfig.ConfigType)
+    return;
+  const std::int32_t plate = Slot->Plate ? Slot->Plate->SectionID() : -1;
+  const std::int32_t stud = Slot->Stud ? Slot->Stud->SectionID() : -1;
+  const std::string actions = Slot->CurrentToolActions();
+  Slot = TConfiguration::Clone(aNewConfig);
+  if (Slot->Plate && Slot->Stud) Slot->UpdateSectionProfiles(plate, stud);
+  if (!actions.empty()) Slot->SetCurrentToolActions(actions);
+}
+
+std::unique_ptr<TFrame> TFrame::LoadStored(TDStream& S, std::uint8_t aPlanKind)
+{
+  const TVersionEx& v = FileVersion();
+  std::unique_ptr<TFrame> f(new TFrame());
+  f->Text = TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.ReadStr();
+  f->ID = S.ReadValue<std::int32_t>();
+  if (f->ID < 0) f->ID = std::int32_t(std::uint16_t(f->ID & 0xFFFF));
+  S.ReadValue<std::int32_t>();  // the ID counter: the drawing keeps its own
+  const std::uint8_t status = S.ReadValue<std::uint8_t>();
+  if (status > 3) throw EGetPutError("A frame's build status is out of range");
+  f->FStatus = TBuildStatus(status);
+  f->Quantity = S.ReadValue<std::int32_t>();
+  if (v.GreaterThan_Equal("4.8.4.10"))
+    f->FKind = S.ReadValue<std::uint8_t>();
+  else if (v.GreaterThan_Equal("1.2.?.?"))
+    f->FKind = S.ReadValue<std::uint8_t>() != 0 ? 0 : aPlanKind;
+  else
+    f->FKind = 0;
+  if (v.GreaterThan_Equal("1.5.?.?")) f->Pitch = ReadReal(S);
+  f->CloneID = v.GreaterThan_Equal("1.6.?.?") ? S.ReadValue<std::int32_t>() : -1;
+  if (v.GreaterThan_Equal("2.3.?.?")) f->Elevation = S.ReadValue<double>();
+  f->FDrawing = S.GetOwnedAs<TFrameEntities>();
+  if (!f->FDrawing) throw EGetPutError("A frame without its drawing");
+  f->FDrawing->OwnerFrame = f.get();
+  f->Script = S.GetOwnedAs<TScript>();
+  if (!f->Script) f->Script = std::make_unique<TScript>("<new>");
+  f->FConfiguration = LoadStoredConfiguration(S, v);
+  return f;
+}
+
+TFrame::~TFrame() = default;
+
+std::unique_ptr<TFrame> TFrame::Load(IFrameOwner& aOwner, const std::string& StreamName)
+{
+  TStorage* storage = aOwner.PlanStorage();
+  if (!storage) throw ECDStorageError("Frame " + StreamName + ": the plan has no storage");
+  std::unique_ptr<TDStream> s = OpenObjectStream(*storage, StreamName);
+  std::unique_ptr<TFrame> f = LoadStored(*s, aOwner.PlanKind());
+  f->FStorage = storage;
+  f->FTree = aOwner.PlanTree();
+  f->BuildOperations();
+  return f;
+}
+
+void TFrame::Save()
+{
+  if (!FStorage) return;
+  const std::vector<std::uint8_t> bytes = ObjectStreamBytes([this](TDStream& S) { SaveToStream(S); }, true);
+  WriteStreamIfChanged(*FStorage, std::to_string(ID), bytes);
+  Dirty = false;
+}
+
+void TFrame::SetOwner(IFrameOwner* aOwner)
+{
+  if (!aOwner) {
+    if (FStorage) DeleteStreamIfPresent(*FStorage, std::to_string(ID));
+    DeleteNode();
+    FTree = nullptr;
+    FStorage = nullptr;
+    FOwner = nullptr;
+    return;
+  }
+  FOwner = aOwner;
+  FTree = aOwner->PlanTree();
+  FStorage = aOwner->PlanStorage();
+  if (FEntity) ID = FEntity->ID();
+  // The entity completes what depends on the frame's configuration (a panel's frame elevation),
+  // known only now that the frame has a plan; a loaded plan does the same when it links them.
+  if (auto* display = dynamic_cast<IFrameDisplay*>(FEntity); display && display->GetFrame() == this)
+    display->SetFrame(this);
+  Save();
+  CreateNode();
+  // A plan being read sorts the tree once when all its frames are there.
+  if (FTree && aOwner->PlanLoaded()) FTree->AlphaSort();
+}
+
+void TFrame::Detach()
+{
+  TProject_Object::Destroy();
+  FOwner = nullptr;
+  FTree = nullptr;
+  FStorage = nullptr;
+  FCloner = nullptr;
+}
+
+void TFrame::CreateNode()
+{
+  if (Node || !FTree || !FOwner || !FOwner->PlanNode()) return;
+  Node = &FOwner->PlanNode()->Add(FullName(), static_cast<TProject_Object*>(this));
+  Node->ImageIndex = Node->SelectedIndex = FrameImage(FOwner->PlanKind());
+  UpdateNodeText();
+  UpdateStateImage();
+}
+
+void TFrame::UpdateNodeText()
+{
+  if (!Node) return;
+  std::string text = FullName();
+  if (TFrame* source = GetCloner()) text += " (" + source->FullName() + ")";
+  Node->Text = text;
+  if (FTree) FTree->TreeChanged();
+}
+
+void TFrame::UpdateStateImage()
+{
+  if (!Node) return;
+  static const int States[] = {5, 6, 7, 14};
+  Node->StateIndex = States[std::uint8_t(FStatus) & 3];
+  if (FTree) FTree->TreeChanged();
+}
+
+void TFrame::Activate()
+{
+  TProject_Object::Activate();
+  if (FEntity)
+    if (auto* d = dynamic_cast<TEntities*>(FEntity->Owner())) d->SetHighlightedEntity(FEntity);
+}
+
+void TFrame::Deactivate()
+{
+  if (FEntity)
+    if (auto* d = dynamic_cast<TEntities*>(FEntity->Owner()); d && d->HighlightedEntity() == FEntity)
+      d->SetHighlightedEntity(nullptr);
+  TProject_Object::Deactivate();
+}
+
+RFrameData TFrame::FrameData()
+{
+  RFrameData r;
+  r.ID = ID;
+  r.Name = FullName();
+  r.FrameType = KindString();
+  r.ExternalWall = ExternalWall();
+  r.Quantity = Quantity;
+  r.Pitch = Pitch;
+  r.Elevation = Elevation;
+  if (auto* s = dynamic_cast<TStick*>(FEntity)) r.Angle = s->Side1->Angle;
+  for (int i = 0; i < SourceDrawing().Count(); ++i) r.Sticks.push_back(SourceDrawing().Entity(i));
+  r.FrameExtents = StickExtents();
+  if (const TConfiguration* c = GetConfiguration()) r.Mode = c->FrameMode;
+  return r;
+}
+
+void TFrame::SaveToStream(TDStream& S)
+{
+  S.WriteUnicodeStr(Text);
+  S.WriteValue(ID);
+  S.WriteValue(std::int32_t(FDrawing->LastID()));
+  S.WriteValue(std::uint8_t(FStatus));
+  S.WriteValue(Quantity);
+  S.WriteValue(FKind);
+  S.WriteValue(Pitch);
+  if (TFrame* source = GetCloner())
+    CloneID = source->ID;
+  else
+    CloneID = -1;
+  S.WriteValue(CloneID);
+  S.WriteValue(Elevation);
+  S.Put(FDrawing.get());
+  S.Put(Script.get());
+  S.WriteUnicodeStr(FConfiguration ? FConfiguration->Name() : std::string());
+  if (FConfiguration) FConfiguration->Store(S);
+}
+
+// ---- IFrame ----------------------------------------------------------------------------------------------
+
+TConfiguration* TFrame::GetConfiguration()
+{
+  if (TFrame* source = GetCloner()) return source->GetConfiguration();
+  if (FConfiguration) return FConfiguration.get();
+  if (!FOwner) return nullptr;
+  return ExternalWall() ? FOwner->PlanExtConfiguration() : FOwner->PlanConfiguration();
+}
+
+std::string TFrame::FullName()
+{
+  if (FEntity) return FEntity->GetText();
+  return "<" + gui::Translate("no entity") + ">";
+}
+
+std::string TFrame::TitleText()
+{
+  return FOwner ? FOwner->ProjectName() + "/" + FOwner->PlanName() : std::string("/");
+}
+
+// ---- configuration --------------------------------------------------------------------------------------
+
+void TFrame::SetConfiguration(std::unique_ptr<TConfiguration> Value)
+{
+  if (Value.get() == FConfiguration.get()) return;
+  TConfiguration* before = GetConfiguration();
+  const std::string oldName = before ? before->Name() : std::string();
+  FConfiguration = std::move(Value);
+  TConfiguration* after = GetConfiguration();
+  if ((after ? after->Name() : std::string()) != oldName) SetRebuildFrameStatus();
+}
+
+bool TFrame::UsingPlansConfig()
+{
+  if (TFrame* source = GetCloner()) return source->UsingPlansConfig();
+  return !FConfiguration;
+}
+
+bool TFrame::UsingConfig(const std::string& aConfigFileName)
+{
+  TFrame* f = GetCloner() ? GetCloner() : this;
+  if (!f->FConfiguration) return false;
+  std::string name = f->FConfiguration->Name();
+  const std::size_t slash = name.find_last_of("/\\");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  return name == aConfigFileName;
+}
+
+bool TFrame::ValidExport(std::string& aMessage)
+{
+  const TConfiguration* c = GetConfiguration();
+  if (c && !c->IsDefault() && !c->DefaultToolActions()) return true;
+  aMessage += "\r\n" + FormatText(gui::Translate("- The Frame \"%s\" on Plan \"%s\" is using either a default "
+                                                 "configuration or tooling action"),
+                                  {FullName(), FOwner ? FOwner->PlanName() : std::string()});
+  return false;
+}
+
+// ---- clones and status -------------------------------------------------------------------------------------
+
+TFrame* TFrame::GetCloner()
+{
+  if (FCloner || CloneID < 0) return FCloner;
+  if (!FOwner || !FOwner->PlanLoaded()) return nullptr;
+  for (TFrame* f : FOwner->PlanFrames())
+    if (f != this && f->ID == CloneID) {
+      FCloner = f;
+      break;
+    }
+  return FCloner;
+}
+
+void TFrame::SetCloner(TFrame* Value)
+{
+  FCloner = Value;
+  if (Value) {
+    CloneID = Value->ID;
+    FStatus = Value->FStatus;
+  }
+  UpdateStateImage();
+  UpdateNodeText();
+}
+
+void TFrame::FindCloner(TFrame& aFrame)
+{
+  if (aFrame.ID == CloneID && &aFrame != this) FCloner = &aFrame;
+}
+
+void TFrame::ResetClone(TFrame& Item)
+{
+  if (Item.GetCloner() != this) return;
+  Item.FCloner = nullptr;
+  Item.CloneID = -1;
+  Item.FStatus = TBuildStatus::bsUnbuilt;
+  Item.Script = std::make_unique<TScript>("<new>");
+  Item.UpdateStateImage();
+  Item.UpdateNodeText();
+}
+
+std::unique_ptr<TFrame> TFrame::Clone(TObject2D* newEntity) const
+{
+  std::unique_ptr<TFrame> f(new TFrame());
+  f->FDrawing = std::make_unique<TFrameEntities>(200, 200, FDrawing->CAD(), f.get());
+  f->FDrawing->Flags = FDrawing->Flags;
+  for (int i = 0; i < FDrawing->Count(); ++i) InsertEntity(*f->FDrawing, FDrawing->Entity(i)->Clone());
+  f->Elevation = Elevation;
+  f->Pitch = Pitch;
+  f->Quantity = Quantity;
+  f->FKind = FKind;
+  f->CloneID = CloneID;
+  f->Text = Text;
+  f->FStatus = FStatus;
+  f->Script = Script->Clone();
+  if (FConfiguration) f->FConfiguration = TConfiguration::Clone(*FConfiguration);
+  f->ID = -1;
+  f->FEntity = newEntity;
+  return f;
+}
+
+void TFrame::SetStatus(TBuildStatus Value)
+{
+  if (TFrame* source = GetCloner()) Value = source->FStatus;
+  FStatus = Value;
+  UpdateStateImage();
+  if (Value == TBuildStatus::bsUnbuilt || Value == TBuildStatus::bsBuilt) FDrawing->SetValid(true);
+  if (Value == TBuildStatus::bsRebuild) FDrawing->SetValid(false);
+  UpdateClonees();
+}
+
+void TFrame::UpdateClonees()
+{
+  if (!FOwner) return;
+  for (TFrame* f : FOwner->PlanFrames())
+    if (f != this && f->GetCloner() == this) f->SetStatus(FStatus);
+}
+
+void TFrame::SetRebuildFrameStatus()
+{
+  if (FStatus == TBuildStatus::bsBuilt || FStatus == TBuildStatus::bsPreProcessed) SetStatus(TBuildStatus::bsRebuild);
+}
+
+bool TFrame::GetSuppressID() const { return FDrawing->Flags & flgSuppressID; }
+
+void TFrame::SetSuppressID(bool Value)
+{
+  if (Value)
+    FDrawing->Flags |= flgSuppressID;
+  else
+    FDrawing->Flags &= std::uint8_t(~flgSuppressID);
+  for (int i = 0; i < FDrawing->Count(); ++i)
+    if (auto* s = dynamic_cast<TFrameObject*>(FDrawing->At(i))) s->SetName(std::string(s->Name()));
+  UpdateNodeText();
+}
+
+// ---- tallies and queries ------------------------------------------------------------------------------------
+
+TFrameEntities& TFrame::SourceDrawing()
+{
+  TFrame* source = GetCloner();
+  return source ? *source->FDrawing : *FDrawing;
+}
+
+int TFrame::TallyFasteners(std::uint8_t aKind)
+{
+  if (!MatchesPlanType(aKind)) return 0;
+  int n = 0;
+  for (TObject* o : SourceDrawing())
+    if (auto* s = dynamic_cast<TFrameObject*>(o)) n += s->GetFastenings();
+  const TConfiguration* c = GetConfiguration();
+  if (c && (c->OnEdge() || c->BackToBack())) n /= 2;
+  return n;
+}
+
+double TFrame::TallyMaterial(std::uint8_t aKind, bool Plate)
+{
+  if (!MatchesPlanType(aKind)) return 0;
+  double m = 0;
+  for (TObject* o : SourceDrawing())
+    if (auto* s = dynamic_cast<TFrameObject*>(o); s && s->IsPlate() == Plate) m += s->GetMaterial();
+  return m;
+}
+
+int TFrame::TallySticks()
+{
+  int n = 0;
+  for (TObject* o : SourceDrawing())
+    if (auto* s = dynamic_cast<TFrameObject*>(o)) n += (s->Boxed() || s->Reinforced()) ? 2 : 1;
+  return n * Quantity;
+}
+
+double TFrame::DistToNearestDimple(const RPoint2D& Where)
+{
+  double best = MaxDistance;
+  for (TObject* o : *FDrawing)
+    if (auto* s = dynamic_cast<TFrameObject*>(o)) best = std::min(best, s->DistToNearestDimple(Where));
+  return best;
+}
+
+TBox TFrame::StickExtents()
+{
+  TBox b{MaxDistance, -MaxDistance, -MaxDistance, MaxDistance};
+  for (TObject* o : *FDrawing)
+    if (auto* s = dynamic_cast<TFrameObject*>(o)) {
+      b.Left = std::min(b.Left, s->Extent.Left);
+      b.Bottom = std::min(b.Bottom, s->Extent.Bottom);
+      b.Top = std::max(b.Top, s->Extent.Top);
+      b.Right = std::max(b.Right, s->Extent.Right);
+    }
+  return b;
+}
+
+// ---- script and plug-in services ----------------------------------------------------------------------------
+
+namespace {
+TObject2D* OnConstruction(TFrameEntities& D, std::unique_ptr<TObject2D> E)
+{
+  if (!Layers().UseCurrentLayer)
+    if (TLayer* l = Layers().LayerByName("Construction")) E->SetLayer(l);
+  return InsertEntity(D, std::move(E));
+}
+}  // namespace
+
+void TFrame::AddObject(std::unique_ptr<TObject2D> aObject) { InsertEntity(*FDrawing, std::move(aObject)); }
+
+TObject2D* TFrame::AddLineEntity(const RPoint2D& startPoint, const RPoint2D& endPoint)
+{
+  return OnConstruction(*FDrawing, std::make_unique<TLine2D>(startPoint, endPoint));
+}
+
+TObject2D* TFrame::AddRectEntity(const RPoint2D& startPoint, const RPoint2D& endPoint)
+{
+  return OnConstruction(*FDrawing, std::make_unique<TRect2D>(startPoint, endPoint));
+}
+
+TObject2D* TFrame::AddCircleEntity(const RPoint2D& centrePoint, double aRadius)
+{
+  return OnConstruction(*FDrawing, std::make_unique<TCircle>(centrePoint, aRadius));
+}
+
+TObject2D* TFrame::AddPolyLineEntity(const TPolyLine& aPolyLine2Clone)
+{
+  return InsertEntity(*FDrawing, aPolyLine2Clone.Clone());
+}
+
+std::vector<TObject2D*> TFrame::GetObjectsOnLayer(const std::string& aLayerName)
+{
+  std::vector<TObject2D*> r;
+  const TLayer* l = Layers().LayerByName(aLayerName);
+  if (!l) return r;
+  for (int i = 0; i < FDrawing->Count(); ++i)
+    if (FDrawing->Entity(i)->Layer() == l) r.push_back(FDrawing->Entity(i));
+  return r;
+}
+
+void TFrame::DeleteObjectsOnLayer(const std::string& aLayerName)
+{
+  const int index = Layers().LayerIndex(aLayerName);
+  if (index >= 0) FDrawing->DeleteObjectsOnLayer(index, nullptr, true);
+}
+
+TObject2D* TFrame::GetClosestIntersection(const TCoord2D& ReferenceCoord, const TLine2D& TestLine, double& Distance,
+                                          const TClassArray& OfType)
+{
+  return FDrawing->ClosestIntersection(ReferenceCoord, TestLine, Distance, OfType);
+}
+
+void TFrame::UpdateMappedExplicits()
+{
+  const TConfiguration* c = GetConfiguration();
+  for (TObject* o : *FDrawing)
+    if (auto* r = dynamic_cast<TExplicitRoute*>(o)) {
+      std::string mapped = "Unmapped";
+      if (c)
+        if (auto it = c->ExplicitToolMapping.find(r->OriginalToolName()); it != c->ExplicitToolMapping.end())
+          mapped = it->second;
+      r->MappedToolName = mapped;
+    }
+}
+
+std::vector<std::string> TFrame::GetExplicitToolNames() const
+{
+  std::vector<std::string> names;
+  for (TObject* o : *FDrawing)
+    if (auto* r = dynamic_cast<TExplicitRoute*>(o))
+      if (std::find(names.begin(), names.end(), r->OriginalToolName()) == names.end())
+        names.push_back(r->OriginalToolName());
+  return names;
+}
+
+void TFrame::ResetWidth()
+{
+  TConfiguration* c = GetConfiguration();
+  if (auto* s = dynamic_cast<TStick*>(FEntity)) s->ResetWidth(s->GetWidth(c));
+  for (TObject* o : *FDrawing)
+    if (auto* s = dynamic_cast<TFrameObject*>(o)) s->ResetWidth(s->GetWidth(c));
+}
+
+// ---- build -----------------------------------------------------------------------------------------------------
+
+std::string TFrame::GetDefaultScript()
+{
+  if (!FOwner) return "Manual";
+  const std::string cls = FEntity ? EntityClassName(*FEntity) : std::string();
+  return FOwner->ReadDefaultScript(cls);
+}
+
+bool TFrame::AskKeepChanges()
+{
+  const std::string q = FormatText(gui::Translate("Frame %s has been manually altered. Do you wish to keep the changes?"),
+                                   {FullName()});
+  return gui::MessageDlg(WrapText(q), gui::TMsgDlgType::mtConfirmation, gui::mbYesNo) == gui::mrYes;
+}
+
+namespace {
+
+// What a build changes outside the drawing's entities, put back when the script fails.
+struct TBuildState {
+  TFrameEntities* Entities = BuildingFrameEntities();
+  IFrameDisplay* Display = BuildingFrameDisplay();
+  IFrameDisplay* Current = CurrentFrameDisplay();
+  TLayer* Layer = Layers().Current();
+  bool UseCurrent = Layers().UseCurrentLayer;
+
+  void RestoreLayers() const
+  {
+    Layers().SetCurrent(Layer);
+    Layers().UseCurrentLayer = UseCurrent;
+  }
+};
+
+}  // namespace
+
+void TFrame::Build()
+{
+  // The history of manual edits does not survive a rebuild: its records name entities the build
+  // replaces.
+  if (TUndoRedoManagerBase* history = FDrawing->UndoRedoManager()) history->Clear();
+  const TBuildState saved;
+  const std::string oldScriptName = Script->Name;
+  const std::uint8_t oldFlags = FDrawing->Flags;
+  BuildingFrameEntities() = FDrawing.get();
+  BuildingFrameDisplay() = CurrentFrameDisplay() = dynamic_cast<IFrameDisplay*>(FEntity);
+  if (Script->Name == "<new>") Script->Name = GetDefaultScript();
+  const bool keep = (FDrawing->Flags & flgModified) && AskKeepChanges();
+  const bool preserve = FDrawing->Flags & flgPreserveTemplate;
+  std::vector<const TLayer*> kept;
+  for (const char* name : {"Template", "Auto Template", "Construction", "DXFImport", "BuildRefLine"})
+    if (const TLayer* l = Layers().LayerByName(name)) kept.push_back(l);
+  // The entities the build replaces are taken out, not freed, until the script has succeeded.
+  std::vector<TObject2D*> removed;
+  std::set<const TObject2D*> before;
+  for (int i = FDrawing->Count() - 1; i >= 0; --i) {
+    TObject2D* e = FDrawing->Entity(i);
+    before.insert(e);
+    const bool goes = keep ? e->AutoPlaced
+                           : (!preserve || std::find(kept.begin(), kept.end(), e->Layer()) == kept.end());
+    if (!goes) continue;
+    FDrawing->AtDelete(i);
+    removed.push_back(e);
+  }
+  try {
+    if (TLayer* l = Layers().LayerByName("Construction")) Layers().SetCurrent(l);
+    Layers().UseCurrentLayer = false;
+    Script->Execute("Build");
+  } catch (...) {
+    for (int i = FDrawing->Count() - 1; i >= 0; --i)
+      if (!before.count(FDrawing->Entity(i))) FDrawing->AtFree(i);
+    const bool allowed = FDrawing->AllowedToSendInsertMessage;
+    FDrawing->AllowedToSendInsertMessage = false;
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) FDrawing->Insert(*it);
+    FDrawing->AllowedToSendInsertMessage = allowed;
+    FDrawing->Flags = oldFlags;
+    Script->Name = oldScriptName;
+    saved.RestoreLayers();
+    BuildingFrameEntities() = saved.Entities;
+    BuildingFrameDisplay() = saved.Display;
+    CurrentFrameDisplay() = saved.Current;
+    throw;
+  }
+  for (TObject2D* e : removed) delete e;
+  SetStatus(TBuildStatus::bsBuilt);
+  if (keep)
+    FDrawing->Flags |= flgModified;
+  else
+    FDrawing->Flags &= std::uint8_t(~flgModified);
+  saved.RestoreLayers();
+  BuildingFrameEntities() = saved.Entities;
+  BuildingFrameDisplay() = saved.Display;
+  CurrentFrameDisplay() = nullptr;
+}
+
+void TFrame::WriteProperties(std::ostream& File)
+{
+  File << "Entity name - " << FullName() << "\n";
+  if (!Script->Builder->Attributes.empty()) {
+    File << "Script name - " << Script->Name << "\n\n";
+    for (const auto& [name, a] : Script->Builder->Attributes) {
+      std::string padded = name.size() < 20 ? std::string(20 - name.size(), ' ') + name : name;
+      File << padded << " = " << a->ValueAsString() << "\n";
+    }
+  }
+  File << "\n";
+}
+
+void RegisterFrameTypes()
+{
+  static bool Done = false;
+  if (Done) return;
+  Done = true;
+  RegisterFramingTypes();
+  RegisterScriptTypes();
+  static const TStreamRec RFrame{StreamId::Frame, &typeid(TFrame), &LoadObject<TFrame>, &StoreObject<TFrame>};
+  RegisterType(RFrame);
+}

@@ -1,0 +1,144 @@
+// A stick: a straight member of constant width drawn as a rectangle, the geometric base of the
+// framing sticks (plates and studs) and of the wall objects of plans.
+//
+// Points 0 and 1 are the start and end of side 1, points 2 and 3 the end and start of side 2;
+// grips 0 and 1 are the ends of the centre line and grip 2 the position of the identification
+// label. The side and end lines share the stick's corner coordinates, so moving a corner moves
+// every line through it. Either end of the stick follows a grip drag by its left side, its right
+// side or its centre line (the drag reference); the last choice is remembered for the next stick.
+#pragma once
+
+#include "Plotwell/Line2D.h"
+#include "Plotwell/Object2D.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class TConfiguration;
+class TDStream;
+class TText;
+
+enum class TDragRef : std::uint8_t { drMid, drLeft, drRight, drDefault };
+
+// The remembered drag reference: SnapRef answers it, first replacing it by drMid when Shift is
+// held, drLeft when Ctrl is held and drRight when Alt is held, for a snap (not null) that does not
+// ask for the default.
+TDragRef& StickyDragRef();
+TDragRef SnapRef(const RSnapResult* SnapData);
+// The modifier keys held down now, as gui::TShiftState bits (ssShift, ssAlt, ssCtrl). The CAD
+// view supplies it; none are held until it does.
+void SetModifierKeysQuery(std::function<std::uint16_t()> Query);
+
+class TStick : public TObject2D {
+ public:
+  std::unique_ptr<TLine2D> End1;  // start end: point 0 to point 3
+  std::unique_ptr<TLine2D> End2;  // far end: point 1 to point 2
+  bool InAutoSnap = false;
+  TDragRef End1DragRef = TDragRef::drMid;
+  TDragRef End2DragRef = TDragRef::drMid;
+  std::unique_ptr<TLine2D> Side1;  // point 0 to point 1
+  std::unique_ptr<TLine2D> Side2;  // point 3 to point 2
+  double Width = 0;
+  bool IDMoved = false;
+  double ClipDeltaX = 0;  // kept for the wall objects
+  std::unique_ptr<TText> FIDLabel;
+
+  ~TStick() override;
+
+  // The stick body of the stream (type id 5004): label record, entity body, width, the two drag
+  // references and the label-moved flag.
+  void Store(TDStream& S) const;
+
+  // ---- virtual operations of the stick ------------------------------------------------
+  virtual void AutoSnap(TWhichEnd Which);
+  virtual double GetWidth(const TConfiguration* aConfig) const = 0;
+  // The label's text size.
+  virtual int IDSize() const;
+  virtual double Length() const;
+  virtual void SetLabelGrip();
+  virtual int GetFontSize() const;
+  virtual void ResetWidth(double aWidth);
+
+  // ---- overrides --------------------------------------------------------------------------
+  void SetName(std::string_view Value) override;
+  void SetOwner(TDCollection* Value) override;
+  void SetRefNum(std::int16_t Value) override;
+  void SetSelected(bool Value) override;
+  bool AllPointIn(const TRect2D& aRect) override;
+  bool AnyPartIn(const TRect2D& aRect) override;
+  void CalculateParameters() override;
+  std::unique_ptr<TObject2D> Clone() const override;
+  TCoord2D* DragStartRef() override;
+  void Draw(TCADDraw& aCAD) override;
+  void DrawID(TCADDraw& aCAD) override;
+  void DrawSnapMarker(gui::TCanvas& aCanvas, int Size, TCADDraw& aDrawer) override;
+  bool EndSnap(const RSnapResult& SnapData, bool isNew) override;
+  THitType Hit(const TCoord2D& P, double& Aperture, int& aIndex) override;
+  using TObject2D::Hit;
+  void Mirror(const TLine2D& Axis) override;
+  void Offset(double aDist, const TCoord2D* P) override;
+  void SetGrip(double X, double Y) override;
+  void Translate(double aDX, double aDY) override;
+  bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
+                  TDCollection* ReplacementObjects, bool FreeSelfOnReplace) override;
+
+  // ---- queries and edits ----------------------------------------------------------------------
+  // The coordinate a drag of the grip starts from: for an end grip the side point its drag
+  // reference names, else the grip. Raises for an index other than 0, 1, 2.
+  TCoord2D* DragStartRef(int GripIndex);
+  void SetNewLength(double L);
+  // Lengthens (negative: shortens) the stick at the start, the end or both (ecNull).
+  void UpdateLength(TExtendCode aEnd, double aDelta);
+  std::unique_ptr<TLine2D> GetMiddle() const;
+  RPoint2D CenterPoint() const;
+  const TLine2D& EndLine(TWhichEnd anEnd) const { return anEnd == TWhichEnd::etStart ? *End1 : *End2; }
+  // Perpendicular distance of the point from the infinite line of the end.
+  double PointFromEnd(TWhichEnd anEnd, const RPoint2D& aPoint) const;
+  double PointFromStart(const RPoint2D& aPoint) const { return PointFromEnd(TWhichEnd::etStart, aPoint); }
+  double MinimumPointFromEnd(const RPoint2D& aPoint) const;
+  // True when P is at least as near to the middle of End2 as to the middle of End1.
+  bool EndCode(const RPoint2D& P) const;
+  bool IsMoreHorizontal(const TStick& aStick) const;
+  bool IsVertical(double aFuzzInDegs) const;
+  bool OnLabelGrip() const { return OnGrip == 2; }
+  // The rectangle without the label.
+  const TBox& BareExtent() const { return ExtentX; }
+
+ protected:
+  // Create: the rectangle from sP to eP as the drag reference of the snap places it; the label
+  // of size aIDSize.
+  TStick(const RPoint2D& sP, const RPoint2D& eP, double aWidth, const RSnapResult* snapData, int aIDSize);
+  // CreateFromLine: both references drMid without P, else drRight when P lies on the line's
+  // positive side and drLeft otherwise (also remembered).
+  struct TFromLine {};
+  TStick(TFromLine, const TLine2D& aLine, double aWidth, const TCoord2D* P, int aIDSize);
+  // Loading constructor (the stick body of the stream).
+  TStick(TDStream& S, int aIDSize);
+  // An empty stick for CreateClone.
+  struct TEmpty {};
+  explicit TStick(TEmpty);
+
+  // Rebuilds the side and end lines over the four corner points.
+  void BuildLines();
+  // The label's text length (as measured last).
+  double LabelTextLength() const;
+  // Places the label at the given position with the given angle and recalculates.
+  void PutLabel(const RPoint2D& At, double Angle);
+  // Side 2 from side 1 (moved right by Width), or side 1 from side 2.
+  void Side2FromSide1();
+  void Side1FromSide2();
+  void CentreGripsHalfway();
+
+ private:
+  TStick(TDStream& S, std::unique_ptr<TText> Label, int aIDSize);
+  void MakeLabel(int aIDSize);
+  void AfterLoadStick(bool HadLabel);
+  RPoint2D CorrectedSnapPoint(const RPoint2D& X, TDragRef R, TDragRef Q) const;
+  void FinishCreate(const RPoint2D& eP);
+  int FLabelSize = 60;
+};
+
+// Reads the label record of a stick body when the file holds one.
+std::unique_ptr<TText> ReadStickLabel(TDStream& S);

@@ -1,0 +1,85 @@
+// The order of plans and frames in the project tree and in frame lists, and the job header of a
+// frame's machine output.
+#pragma once
+
+#include "collections/Collections.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The job header that opens a frame's machine output collection.
+class TJobInfo : public TObject {
+ public:
+  std::string JobName;
+  explicit TJobInfo(std::string_view aName) : JobName(aName) {}
+  // JobName as a short string (at most 255 bytes of the ANSI code page).
+  void Store(TDStream& S) const;
+};
+
+enum class TExportOrder : std::uint8_t { eoDefault, eoPlatesFirst, eoStudsFirst };
+enum class TValidSelectionType : std::uint8_t {
+  vsProject, vsPlan, vsAnyFrame, vsBuiltFrame, vsModifiedFrame, vsPreProcessedFrame, vsUnbuiltFrame, vsUnknown,
+  vsAtLeastOneFrame
+};
+using TValidSelection = std::uint16_t;  // bits 1 << TValidSelectionType
+
+class TProject_Object;
+namespace gui {
+class TControl;
+}
+
+// A menu entry that a plug-in adds to the selection tree's menu.
+struct TAddMenuData {
+  std::string Text, Where, Hint;
+  std::function<void()> Handler;
+  bool CanSave = false;
+};
+// The progress shown while a selection is worked through; Cancel is set to stop it.
+struct TProgressData {
+  gui::TControl* ProgressBar = nullptr;
+  bool Cancel = false;
+};
+// Called by the selection tree with the selected project objects, whether to ask, and the order
+// in which sticks are to be exported; false stops the walk.
+using TSelectionTreeInterfaceCallbackProc =
+    std::function<bool(const std::vector<TProject_Object*>& aSelection, bool Ask, TExportOrder Order)>;
+
+// What a frame shows of itself to the sorting: its text, its entity's reference number and
+// whether its drawing suppresses reference numbers.
+struct RFrameSortKey {
+  std::string Text;
+  int RefNum = 0;
+  bool SuppressID = false;
+};
+
+// Splits a text into the part before its trailing decimal digits and the number they form; the
+// number is -1 when the text does not end in a digit.
+void SplitNameRefNum(std::string_view Text, std::string& Name, long long& RefNum);
+
+class TFrame;
+namespace gui {
+class TControl;
+class TTreeNode;
+}  // namespace gui
+
+class TFrameSorter {
+ public:
+  // The order of the project tree: plan nodes (level 1) by image index, then text; frame nodes
+  // with CompareFrames; 0 for any other pair.
+  static int TreeSort(const gui::TTreeNode& Node1, const gui::TTreeNode& Node2);
+  // Sorts the items of a combo box whose items carry frames (TFrame* as data) with CompareFrames;
+  // each item keeps its text, and the selected frame stays selected.
+  static void ComboBoxSort(gui::TControl& Combo);
+  static int CompareFrames(TFrame& lhs, TFrame& rhs);
+  static RFrameSortKey KeyOf(TFrame& aFrame, bool SuppressID);
+  // The node carries a frame.
+  static bool IsFrameNode(const gui::TTreeNode& Node);
+  // Frames by name, then by reference number (so number 2 comes before 10); with suppressed
+  // reference numbers the name and number come from the frame's text. -1, 0 or 1.
+  static int CompareFrames(const RFrameSortKey& lhs, const RFrameSortKey& rhs);
+  // Plan nodes of the project tree: by image index (which follows the plan kind), then by text.
+  static int ComparePlanNodes(int Image1, std::string_view Text1, int Image2, std::string_view Text2);
+};

@@ -1,0 +1,708 @@
+#include "Plan.h"
+
+#include "config/AppSettings.h"
+#include "system/AtomicFile.h"
+#include "config/ConfigFiles.h"
+#include "config/Configuration.h"
+#include "gui/Controls.h"
+#include "Roof/Face.h"
+#include "FileVersion.h"
+#include "parser/FlagManager.h"
+#include "framing/FrameDisplay.h"
+#include "framing/FrameObject.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Line2D.h"
+#include "MainWindowServices.h"
+#include "parser/MorvantaTypes.h"
+#include "ProjectFile.h"
+#include "framing/Routes.h"
+#include "version/Version.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
+#include "framing/WallObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+TPlan::TPlan(IPlanProject* aProject, std::uint8_t aKind)
+    : FProject(aProject), FDrawing(std::make_unique<TPlanEntities>(200, nullptr, 200)), FKind(aKind)
+{
+  Text = gui::Translate("new");
+  FItems.push_back({"NULL", nullptr});
+  HookDrawing();
+  Loaded = true;
+  if (TProject_Object* project = aProject ? aProject->ProjectObject() : nullptr) {
+    TProject_Object::FOwner = project;
+    FTree = project->Tree();
+  }
+}
+
+void TPlan::HookDrawing()
+{
+  FDrawing->OnInsert = [this](TObject2D& e) { AddFrame(e); };
+  FDrawing->OnDelete = [this](TObject2D& e, int anID) { DeleteFrame(e, anID); };
+}
+
+std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::vector<RStoredFrame>& Frames)
+{
+  const TVersionEx& v = FileVersion();
+  std::unique_ptr<TPlan> p(new TPlan(aProject, 0));
+  p->FDrawing->OnInsert = nullptr;
+  p->FDrawing->OnDelete = nullptr;
+  p->Loaded = false;
+  p->FItems.clear();
+  p->Text = TFlagManager::UseUnicode() ? Info.ReadUnicodeStr() : Info.ReadStr();
+  p->FKind = Info.ReadValue<std::uint8_t>();
+  p->ID = std::int32_t(Info.ReadValue<std::uint32_t>());
+  Info.ReadValue<std::int32_t>();  // the ID counter: the drawing keeps its own
+  if (v.GreaterThan_Equal("1.5.?.?"))
+    p->Elevation = TFlagManager::UseSingles() ? double(Info.ReadValue<float>()) : Info.ReadValue<double>();
+  p->FDrawing = Info.GetOwnedAs<TPlanEntities>();
+  if (!p->FDrawing) throw EGetPutError("A plan without its drawing");
+  TPlan* self = p.get();
+  p->HookDrawing();
+  if (v.LessThan("1.11.0.0")) p->FDrawing->GenerateIDs();
+  p->FConfiguration = LoadStoredConfiguration(Info, v);
+  if (v.GreaterThan_Equal("4.7.0.1")) p->FExtConfiguration = LoadStoredConfiguration(Info, v);
+  for (RStoredFrame& stored : Frames) {
+    std::unique_ptr<TFrame> f = TFrame::LoadStored(*stored.Stream, p->FKind);
+    std::string name = stored.StreamName;
+    if (!name.empty() && name[0] == '-') name = stored.NewName = std::to_string(f->ID);
+    TFrame* raw = f.get();
+    raw->SetOwner(self);
+    IFrameDisplay* display = nullptr;
+    for (int i = 0; i < p->FDrawing->Count() && !display; ++i)
+      if (p->FDrawing->Entity(i)->ID() == raw->ID) display = dynamic_cast<IFrameDisplay*>(p->FDrawing->Entity(i));
+    if (display && !display->GetFrame()) {
+      raw->SetEntity(display->AsObject());
+      display->SetFrame(f.release());
+      display->SetIsNewObject(false);
+    } else {
+      p->FUnlinked.push_back(std::move(f));
+    }
+    p->FItems.push_back({name, raw});
+  }
+  if (!Frames.empty() && p->FTree) p->FTree->AlphaSort();
+  std::stable_sort(p->FItems.begin(), p->FItems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  p->FItems.push_back({"Info", nullptr});
+  p->Loaded = true;
+  for (TFrame* f : p->PlanFrames()) f->BuildOperations();
+  if (v.LessThan("4.7.2.0"))
+    for (TFrame* f : p->PlanFrames()) {
+      const TConfiguration* c = f->GetConfiguration();
+      if (!c || !(c->OnEdge() || c->BackToBack())) continue;
+      for (TObject* o : f->Drawing())
+        if (auto* r = dynamic_cast<TExplicitRoute*>(o)) {
+          if (r->OriginalToolName() == "LeftFlange")
+            r->SetToolName("RightFlange");
+          else if (r->OriginalToolName() == "RightFlange")
+            r->SetToolName("LeftFlange");
+        }
+    }
+  return p;
+}
+
+void TPlan::SaveInfo(TDStream& S)
+{
+  S.WriteUnicodeStr(Text);
+  S.WriteValue(FKind);
+  S.WriteValue(std::uint32_t(ID));
+  S.WriteValue(std::int32_t(FDrawing->LastID()));
+  S.WriteValue(Elevation);
+  S.Put(FDrawing.get());
+  for (const std::unique_ptr<TConfiguration>* c : {&FConfiguration, &FExtConfiguration}) {
+    S.WriteUnicodeStr(*c ? (*c)->Name() : std::string());
+    if (*c) (*c)->Store(S);
+  }
+}
+
+TPlan::~TPlan()
+{
+  Deactivate();
+  if (FDrawing) {
+    FDrawing->OnInsert = nullptr;
+    FDrawing->OnDelete = nullptr;
+    FDrawing->FOnGenerateIDs = nullptr;
+  }
+  // The frames live on with their entities until the drawing goes: they only forget the plan.
+  for (TFrame* f : PlanFrames()) f->Detach();
+  for (const std::unique_ptr<TFrame>& f : FUnlinked) f->Detach();
+}
+
+// ---- storage, tree and activation ----------------------------------------------------------------------
+
+std::unique_ptr<TPlan> TPlan::Create(IPlanProject* anOwner, std::uint8_t aKind, const std::string& Source)
+{
+  TProject_Object* project = anOwner ? anOwner->ProjectObject() : nullptr;
+  if (!project || !project->Storage()) throw ECDStorageError("A plan needs a project with a storage");
+  std::unique_ptr<TPlan> p;
+  if (aKind == 255) {
+    auto storage = std::make_unique<TStorage>(Source, project->Storage(), amReadWrite, tmDirect, false);
+    std::vector<std::string> names;
+    storage->ListStreams(names);
+    if (std::find(names.begin(), names.end(), "Info") == names.end())
+      throw ECDStorageError("Plan " + Source + ": its information stream is missing");
+    std::unique_ptr<TDStream> info = OpenObjectStream(*storage, "Info");
+    std::vector<RStoredFrame> frames;
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+      if (n == "Info") continue;
+      RStoredFrame f;
+      f.StreamName = n;
+      f.Stream = OpenObjectStream(*storage, n);
+      frames.push_back(std::move(f));
+    }
+    p = Load(anOwner, *info, frames);
+    info.reset();
+    for (RStoredFrame& f : frames) {
+      f.Stream.reset();
+      if (f.NewName.empty()) continue;
+      // Two streams of one frame ID only come from a damaged file: the second keeps its name
+      // rather than replace the first.
+      std::vector<std::string> now;
+      storage->ListStreams(now);
+      if (std::find(now.begin(), now.end(), f.NewName) == now.end()) storage->RenameElement(f.StreamName, f.NewName);
+    }
+    p->TProject_Object::FOwner = project;
+    p->FTree = project->Tree();
+    p->FOwnStorage = std::move(storage);
+  } else {
+    p.reset(new TPlan(anOwner, aKind));
+    p->ID = project->ReadNextID();
+    p->FOwnStorage = std::make_unique<TStorage>(std::to_string(p->ID), project->Storage(), amReadWrite, tmDirect, true);
+    WriteStreamIfChanged(*p->FOwnStorage, "Info", {});
+  }
+  p->FStorage = p->FOwnStorage.get();
+  for (TFrame* f : p->PlanFrames()) f->SetStorageAndTree(p->FStorage, p->FTree);
+  p->CreateNode();
+  return p;
+}
+
+int TPlan::PlanImage(std::uint8_t aKind)
+{
+  switch (aKind) {
+    case pkWall: return 1;
+    case pkRoof: return 2;
+    case pkSubFloor: return 10;
+    case pkMisc: return 11;
+    default: return -1;
+  }
+}
+
+void TPlan::CreateNode()
+{
+  TProject_Object* project = TProject_Object::FOwner;
+  if (Node || !FTree || !project || !project->Node) return;
+  Node = &project->Node->Add(Text, static_cast<TProject_Object*>(this));
+  Node->ImageIndex = Node->SelectedIndex = PlanImage(FKind);
+  for (TFrame* f : PlanFrames()) f->CreateNode();
+  FTree->SetSelected(Node);
+  FTree->TreeChanged();
+}
+
+void TPlan::Save()
+{
+  if (!FStorage) return;
+  WriteStreamIfChanged(*FStorage, "Info", ObjectStreamBytes([this](TDStream& S) { SaveInfo(S); }, true));
+  for (TFrame* f : PlanFrames()) f->Save();
+  Dirty = false;
+}
+
+void TPlan::DeleteStorage()
+{
+  for (TFrame* f : PlanFrames()) f->Detach();
+  FStorage = nullptr;
+  FOwnStorage.reset();
+  TProject_Object* project = TProject_Object::FOwner;
+  if (project && project->Storage()) project->Storage()->DeleteElement(std::to_string(ID));
+}
+
+void TPlan::Activate()
+{
+  TProject_Object::Activate();
+  IMainWindowServices* main = MainWindowServices();
+  if (!main) return;
+  main->ShowPlanTools(FKind);
+  FDrawing->FOnGenerateIDs = [main](TPlanEntities& Sender) { main->OnGenerateIDs(Sender); };
+  main->ShowCAD(*FDrawing, [this] { Cancel(); });
+}
+
+void TPlan::Deactivate()
+{
+  if (FActive && FDrawing) {
+    if (IMainWindowServices* main = MainWindowServices()) main->ReleaseCAD();
+    FDrawing->FOnGenerateIDs = nullptr;
+    CurrentFrameDisplay() = nullptr;
+  }
+  TProject_Object::Deactivate();
+}
+
+void TPlan::Cancel()
+{
+  if (FTree && Node) FTree->SetSelected(Node);
+}
+
+void TPlan::StickSelect()
+{
+  if (FTree) FTree->TreeChanged();
+}
+
+void TPlan::FocusSpecCoord()
+{
+  if (IMainWindowServices* main = MainWindowServices()) main->FocusCAD();
+}
+
+RPlanData TPlan::PlanData()
+{
+  RPlanData r;
+  r.ID = ID;
+  r.Name = Text;
+  r.PlanType = PlanKindToStr(FKind);
+  r.Elevation = Elevation;
+  for (TFrame* f : PlanFrames()) r.Frames.push_back({f->FullName(), f});
+  return r;
+}
+
+// ---- frames ------------------------------------------------------------------------------------------------
+
+void TPlan::AddFrame(TObject2D& Sender)
+{
+  // A new or pasted face is numbered among the faces of its name; one inserted again (an undone
+  // delete) keeps its number.
+  if (auto* face = dynamic_cast<TFace*>(&Sender); face && !dynamic_cast<IFrameDisplay*>(&Sender)) {
+    if (face->IsNewObject()) {
+      face->SetRefNum(FDrawing->GetNextRefnum(face->Name()));
+      face->SetNewObject(false);
+    }
+    return;
+  }
+  auto* display = dynamic_cast<IFrameDisplay*>(&Sender);
+  if (!display || !display->GetFrame()) return;
+  TFrame* f = display->GetFrame();
+  // A new entity is numbered first, so that its frame's node shows and sorts by the number.
+  if (display->GetIsNewObject()) {
+    Sender.SetRefNum(FDrawing->GetNextRefnum(Sender.Name()));
+    display->SetIsNewObject(false);
+  }
+  f->ID = Sender.ID();
+  f->SetOwner(this);
+  f->SetSuppressID(GetSuppressID());
+  display->SetOnSelect([this](TObject2D&) { StickSelect(); });
+  AddItem(std::to_string(f->ID), f);
+  f->UpdateNodeText();
+}
+
+void TPlan::DeleteFrame(TObject2D& Sender, int anID)
+{
+  auto* display = dynamic_cast<IFrameDisplay*>(&Sender);
+  if (!display) return;
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i) {
+    auto* f = static_cast<TFrame*>(FItems[i].second);
+    if (f->ID != anID) continue;
+    FItems.erase(FItems.begin() + std::ptrdiff_t(i));
+    for (TFrame* other : PlanFrames()) f->ResetClone(*other);
+    f->SetOwner(nullptr);
+    break;
+  }
+  Changed();
+  if (CurrentFrameDisplay() == display) CurrentFrameDisplay() = nullptr;
+}
+
+std::vector<TFrame*> TPlan::PlanFrames()
+{
+  std::vector<TFrame*> r;
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i) r.push_back(static_cast<TFrame*>(FItems[i].second));
+  return r;
+}
+
+void TPlan::ForEachFrame(const std::function<void(TFrame&)>& Proc)
+{
+  for (TFrame* f : PlanFrames()) Proc(*f);
+}
+
+std::vector<TFrame*> TPlan::SortedFrames(int& numExternal)
+{
+  std::vector<TFrame*> ext, rest;
+  for (TFrame* f : PlanFrames()) (f->ExternalWall() ? ext : rest).push_back(f);
+  auto byName = [](TFrame* a, TFrame* b) { return a->FullName() < b->FullName(); };
+  std::stable_sort(ext.begin(), ext.end(), byName);
+  std::stable_sort(rest.begin(), rest.end(), byName);
+  numExternal = int(ext.size());
+  ext.insert(ext.end(), rest.begin(), rest.end());
+  return ext;
+}
+
+bool TPlan::ContainsFrameType(int aPlanKind, int aFrameKind)
+{
+  return aPlanKind == aFrameKind || (aPlanKind == 2 && (aFrameKind == 10 || aFrameKind == 9)) ||
+         (aPlanKind == 3 && aFrameKind == 11);
+}
+
+// ---- clipboard --------------------------------------------------------------------------------------------
+
+int TPlan::Copy(TDStream& S)
+{
+  std::unique_ptr<TDCollection> selected = FDrawing->BuildSelectedCollection();
+  const int count = selected->Count();
+  std::vector<TFrame*> frames;
+  for (TObject* o : *selected)
+    if (auto* d = dynamic_cast<IFrameDisplay*>(o); d && d->GetFrame()) frames.push_back(d->GetFrame());
+  try {
+    S.Put(selected.get());
+  } catch (...) {
+    selected->DeleteAll();
+    throw;
+  }
+  selected->DeleteAll();
+  S.WriteValue(std::int32_t(frames.size()));
+  for (TFrame* f : frames) S.Put(f);
+  return count;
+}
+
+void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems)
+{
+  TUseDefaultsGuard layout;  // written by this program: its own layout
+  std::unique_ptr<TDCollection> entities = S.GetOwnedAs<TDCollection>();
+  if (!entities) return;
+  std::vector<std::unique_ptr<TObject2D>> pasted;
+  while (entities->Count() > 0) {
+    TObject* o = entities->At(0);
+    entities->AtDelete(0);
+    std::unique_ptr<TObject> owned(o);
+    auto* e = dynamic_cast<TObject2D*>(o);
+    if (!e) throw EGetPutError("The clipboard holds something other than drawing entities");
+    owned.release();
+    pasted.emplace_back(e);
+  }
+  const std::int32_t n = S.ReadValue<std::int32_t>();
+  S.CheckCount(n, 2);
+  std::vector<std::unique_ptr<TFrame>> frames;
+  for (std::int32_t i = 0; i < n; ++i) {
+    frames.push_back(S.GetOwnedAs<TFrame>());
+    if (!frames.back()) throw EGetPutError("A frame of the clipboard is missing");
+  }
+  // Everything is read: from here on the drawing changes.
+  bool newConfigs = false;
+  for (std::unique_ptr<TFrame>& f : frames)
+    if (const TConfiguration* c = f->OwnConfiguration();
+        c && c->ConfigType == TConfigType::ctProject && !ProjectConfigs().Find(c->Name())) {
+      ProjectConfigs().AddCopy(c->Name(), *c);
+      newConfigs = true;
+    }
+  if (newConfigs) UpdateMachineFiles();
+  for (std::unique_ptr<TObject2D>& e : pasted)
+    if (auto* face = dynamic_cast<TFace*>(e.get()); face && !dynamic_cast<IFrameDisplay*>(e.get())) {
+      face->SetRefNum(0);
+      face->SetNewObject(true);
+    }
+  for (std::unique_ptr<TFrame>& f : frames)
+    for (std::unique_ptr<TObject2D>& e : pasted) {
+      auto* d = dynamic_cast<IFrameDisplay*>(e.get());
+      if (!d || e->ID() != f->ID || d->GetFrame()) continue;
+      f->SetEntity(e.get());
+      d->SetFrame(f.release());
+      d->SetIsNewObject(true);
+      e->SetRefNum(0);
+      break;
+    }
+  frames.clear();  // frames without their entity
+  Loaded = true;
+  std::vector<TFrame*> added;
+  for (std::unique_ptr<TObject2D>& e : pasted) {
+    TObject2D* raw = e.get();
+    raw->SetOwner(nullptr);
+    InsertEntity(*FDrawing, std::move(e));
+    raw->SetSelected(true);
+    if (addedItems) addedItems->push_back(raw);
+    if (auto* d = dynamic_cast<IFrameDisplay*>(raw); d && d->GetFrame()) added.push_back(d->GetFrame());
+  }
+  for (TFrame* f : added)
+    for (TFrame* other : PlanFrames()) f->FindCloner(*other);
+}
+
+// ---- configuration ----------------------------------------------------------------------------------------
+
+TConfiguration* TPlan::GetConfiguration()
+{
+  if (FConfiguration) return FConfiguration.get();
+  return FProject ? FProject->ProjectConfiguration(FKind) : nullptr;
+}
+
+TConfiguration* TPlan::GetExtConfiguration()
+{
+  if (FExtConfiguration) return FExtConfiguration.get();
+  return FProject ? FProject->ProjectConfiguration(0) : nullptr;
+}
+
+void TPlan::ConfigurationChanged(bool External)
+{
+  for (int i = 0; i < FDrawing->Count(); ++i) {
+    auto* display = dynamic_cast<IFrameDisplay*>(FDrawing->Entity(i));
+    TFrame* f = display ? display->GetFrame() : nullptr;
+    if (!f || !f->UsingPlansConfig()) continue;
+    const bool isWall = dynamic_cast<TWallObject*>(FDrawing->Entity(i)) != nullptr;
+    if (isWall && f->ExternalWall() != External) continue;
+    if (auto* w = dynamic_cast<TWallObject*>(FDrawing->Entity(i))) w->ResetWidth(w->GetWidth(f->GetConfiguration()));
+    f->SetRebuildFrameStatus();
+  }
+  if (IOwnsEntities* owner = FDrawing->Owner())
+    if (IMessageWindow* window = owner->GetHandle()) window->PostMessage(wmPlanConfigChanged, 0, 0);
+}
+
+void TPlan::SetConfiguration(std::unique_ptr<TConfiguration> Value)
+{
+  if (Value.get() == FConfiguration.get()) return;
+  FConfiguration = std::move(Value);
+  ConfigurationChanged(false);
+}
+
+void TPlan::SetExtConfiguration(std::unique_ptr<TConfiguration> Value)
+{
+  if (Value.get() == FExtConfiguration.get()) return;
+  FExtConfiguration = std::move(Value);
+  ConfigurationChanged(true);
+}
+
+bool TPlan::ValidExport(std::string& aMessage)
+{
+  bool ok = true;
+  for (TConfiguration* c : {GetConfiguration(), GetExtConfiguration()})
+    if (!c || c->IsDefault() || c->DefaultToolActions()) ok = false;
+  if (!ok)
+    aMessage += "\r\n" + FormatText(gui::Translate("- The Plan \"%s\" is using either a default configuration or "
+                                                   "tooling action"),
+                                    {Text});
+  for (TFrame* f : PlanFrames()) ok = f->ValidExport(aMessage) && ok;
+  return ok;
+}
+
+void TPlan::SetSuppressID(bool Value)
+{
+  if (Value)
+    FDrawing->Flags |= flgSuppressID;
+  else
+    FDrawing->Flags &= std::uint8_t(~flgSuppressID);
+  for (TFrame* f : PlanFrames()) f->SetSuppressID(Value);
+}
+
+bool TPlan::ObjectOnLayer(int aLayerIndex, bool IncludeFrameSearch)
+{
+  if (FDrawing->ObjectOnLayer(aLayerIndex)) return true;
+  if (!IncludeFrameSearch) return false;
+  for (int i = 0; i < FDrawing->Count(); ++i)
+    if (auto* d = dynamic_cast<IFrameDisplay*>(FDrawing->Entity(i)); d && d->GetFrame())
+      if (d->GetFrame()->Drawing().ObjectOnLayer(aLayerIndex)) return true;
+  return false;
+}
+
+bool TPlan::UsingConfig(const std::string& aConfigFileName)
+{
+  if (FConfiguration) {
+    std::string name = FConfiguration->Name();
+    const std::size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    if (name == aConfigFileName) return true;
+  }
+  for (TFrame* f : PlanFrames())
+    if (f->UsingConfig(aConfigFileName)) return true;
+  return false;
+}
+
+void TPlan::UpdateConfigs(const TConfiguration& aNewConfig)
+{
+  ReplaceConfiguration(FConfiguration, aNewConfig);
+  ReplaceConfiguration(FExtConfiguration, aNewConfig);
+  for (TFrame* f : PlanFrames()) f->UpdateConfigs(aNewConfig);
+}
+
+void TPlan::ConvertSavedConfigs()
+{
+  for (TConfiguration* c : {FConfiguration.get(), FExtConfiguration.get()})
+    if (c && c->ConfigType == TConfigType::ctSaved) c->ConfigType = TConfigType::ctProject;
+  for (TFrame* f : PlanFrames())
+    if (TConfiguration* c = f->OwnConfiguration(); c && c->ConfigType == TConfigType::ctSaved)
+      c->ConfigType = TConfigType::ctProject;
+}
+
+void TPlan::UpdateMappedExplicits()
+{
+  for (TFrame* f : PlanFrames()) f->UpdateMappedExplicits();
+}
+
+std::vector<std::string> TPlan::GetExplicitToolNames()
+{
+  std::vector<std::string> names;
+  for (TFrame* f : PlanFrames())
+    for (const std::string& n : f->GetExplicitToolNames())
+      if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+  return names;
+}
+
+void TPlan::AddStuds(TDCollection& Dest, int aLayer)
+{
+  TLayer* layer = Layers().LayerByIndex(aLayer);
+  for (TFrame* f : PlanFrames()) {
+    if (f->Status() != TBuildStatus::bsBuilt && f->Status() != TBuildStatus::bsPreProcessed) continue;
+    auto* wall = dynamic_cast<TStick*>(f->Entity());
+    if (!wall) continue;
+    TFrame* source = f->GetCloner() ? f->GetCloner() : f;
+    const double a = wall->Side1->Angle;
+    for (TObject* o : source->Drawing()) {
+      auto* s = dynamic_cast<TFrameObject*>(o);
+      if (!s) continue;
+      const double angle = s->Side1->Angle;
+      if (angle < 1.5690509975429022897 || angle > 1.5725416560468909487) continue;
+      const double along = s->Point(0)->X + s->Width / 2;
+      auto line = std::make_unique<TLine2D>(wall->End1->Point(0)->CoordToPoint(), wall->End1->Point(1)->CoordToPoint());
+      line->Translate(along * std::cos(a), along * std::sin(a));
+      if (layer) line->SetLayer(layer);
+      Dest.Insert(line.release());
+    }
+  }
+}
+
+// ---- tallies ------------------------------------------------------------------------------------------------
+
+int TPlan::TallyFasteners(std::uint8_t aKind)
+{
+  int n = 0;
+  for (TFrame* f : PlanFrames()) n += f->TallyFasteners(aKind);
+  return n;
+}
+
+double TPlan::TallyMaterial(std::uint8_t aKind, bool Plate)
+{
+  double m = 0;
+  for (TFrame* f : PlanFrames()) m += f->TallyMaterial(aKind, Plate);
+  return m;
+}
+
+int TPlan::TallySticks()
+{
+  int n = 0;
+  for (TFrame* f : PlanFrames()) n += f->TallySticks();
+  return n;
+}
+
+// ---- walls meeting a wall -------------------------------------------------------------------------------------
+
+namespace {
+double Dist(const RPoint2D& A, const RPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
+bool Cross(const TLine2D& A, const TLine2D& B, RPoint2D& X)
+{
+  if (A.IsParallel(B)) return false;
+  return RLine2D{A.Point(0)->CoordToPoint(), A.Point(1)->CoordToPoint()}.TryGetIntersection(
+      RLine2D{B.Point(0)->CoordToPoint(), B.Point(1)->CoordToPoint()}, X);
+}
+bool In(const TBox& B, const RPoint2D& P)
+{
+  return P.X >= B.Left && P.X <= B.Right && P.Y >= B.Bottom && P.Y <= B.Top;
+}
+bool FarFromEnds(const TLine2D& L, const RPoint2D& P, double Tol)
+{
+  return Dist(P, L.Point(0)->CoordToPoint()) > Tol && Dist(P, L.Point(1)->CoordToPoint()) > Tol;
+}
+}  // namespace
+
+void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result)
+{
+  FindFrameIntersections(Subject, Result, SystemIni().ReadFloat("frmMain", "AutoTripDist", 10));
+}
+
+void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result, double Tolerance)
+{
+  TBox box = Subject.BareExtent();
+  box = {box.Left - 5, box.Top + 5, box.Right + 5, box.Bottom - 5};
+  for (int i = 0; i < FDrawing->Count(); ++i) {
+    auto* W = dynamic_cast<TWallObject*>(FDrawing->Entity(i));
+    if (!W || W == &Subject) continue;
+    RPoint2D p1, p2, p3, p4;
+    if (!Cross(*Subject.Side1, *W->Side1, p1) || !Cross(*Subject.Side1, *W->Side2, p2) ||
+        !Cross(*Subject.Side2, *W->Side1, p3) || !Cross(*Subject.Side2, *W->Side2, p4))
+      continue;
+    if (!In(box, p1) || !In(box, p2)) continue;
+    RFrameIntersection r;
+    r.Width = Dist(p1, p2);
+    const RPoint2D w1 = W->Side1->Point(0)->CoordToPoint();
+    if (Dist(p3, w1) < Dist(p1, w1)) {
+      if (FarFromEnds(*W->Side2, p4, Tolerance) && FarFromEnds(*W->Side1, p3, Tolerance)) continue;
+      const RPoint2D s = Subject.Side2->Point(0)->CoordToPoint();
+      r.Offset = std::min(Dist(p3, s), Dist(p4, s));
+    } else {
+      if (FarFromEnds(*W->Side2, p2, Tolerance) && FarFromEnds(*W->Side1, p1, Tolerance)) continue;
+      const RPoint2D s = Subject.Side1->Point(0)->CoordToPoint();
+      r.Offset = std::min(Dist(p1, s), Dist(p2, s));
+    }
+    Result.push_back(r);
+  }
+}
+
+// ---- per-user script defaults ---------------------------------------------------------------------------------
+
+std::unique_ptr<TUtf8Ini> TPlan::GetDefaultsFile()
+{
+  const std::string file = ScriptDefaultsDir() + "Scripts.dflt";
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    fs::create_directories(ScriptDefaultsDir(), ec);
+    std::string folder = SystemIni().ReadString("Directories", "Script Defaults", ScriptDefaultsDir());
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string source = folder + "Scripts.dflt";
+    std::vector<std::uint8_t> bytes;
+    if (source != file && fs::exists(source, ec)) sys::ReadWholeFile(source, bytes, 1 << 24);
+    if (sys::WriteFileAtomic(file, bytes.data(), bytes.size()) != 0) return nullptr;
+  }
+  if (!fs::exists(file, ec)) return nullptr;
+  return std::make_unique<TUtf8Ini>(file);
+}
+
+namespace {
+std::string DefaultsKey(std::uint8_t Kind, const std::string& aClassName)
+{
+  static const char* const Names[] = {"External Walls", "Internal Walls", "Trusses", "Sub Floors", "Miscellaneous"};
+  std::string key = Kind < 5 ? Names[Kind] : std::to_string(Kind);
+  if (!aClassName.empty()) key += " - " + aClassName;
+  return key;
+}
+}  // namespace
+
+std::string TPlan::ReadDefaultScript(const std::string& aClassName)
+{
+  std::unique_ptr<TUtf8Ini> ini = GetDefaultsFile();
+  if (!ini) return "Manual";
+  return ini->ReadString("Script Defaults", DefaultsKey(FKind, aClassName), "Manual");
+}
+
+void TPlan::WriteDefaultScript(const std::string& aValue, const std::string& aClassName)
+{
+  if (std::unique_ptr<TUtf8Ini> ini = GetDefaultsFile())
+    ini->WriteString("Script Defaults", DefaultsKey(FKind, aClassName), aValue);
+}
+
+// ---- property dump ---------------------------------------------------------------------------------------------
+
+std::string TPlan::PropertiesFileName() const
+{
+  // The plan's name is the user's text: separators and a leading dot become '_' so that the
+  // file stays in its folder.
+  std::string name = Text;
+  for (char& c : name)
+    if (c == '/' || c == '\\' || c == ':' || c == '\0') c = '_';
+  if (name.empty() || name[0] == '.') name.insert(0, "_");
+  return name + "_Properties.txt";
+}
+
+void TPlan::WriteProperties(const std::string& Folder)
+{
+  std::ostringstream out;
+  out << "Plan name - " << Text << "\n\n";
+  for (TFrame* f : PlanFrames()) f->WriteProperties(out);
+  std::string folder = Folder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  const std::string text = out.str();
+  sys::WriteFileOrThrow(folder + PropertiesFileName(), text.data(), text.size());
+}

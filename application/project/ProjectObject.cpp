@@ -1,0 +1,95 @@
+#include "ProjectObject.h"
+
+#include "gui/Controls.h"
+#include "Plotwell/Entities.h"
+#include "MainWindowServices.h"
+#include "parser/MorvantaTypes.h"
+#include "gui/Translation.h"
+
+#include <algorithm>
+
+namespace {
+IMainWindowServices*& Services()
+{
+  static IMainWindowServices* P = nullptr;
+  return P;
+}
+}  // namespace
+
+IMainWindowServices* MainWindowServices() { return Services(); }
+void SetMainWindowServices(IMainWindowServices* aServices) { Services() = aServices; }
+
+std::string PlanKindToStr(std::uint8_t aKind)
+{
+  switch (aKind) {
+    case pkWallExt: return gui::Translate("External Walls");
+    case pkWall: return gui::Translate("Internal Walls");
+    case pkRoof: return gui::Translate("Trusses");
+    case pkSubFloor: return gui::Translate("Sub Floors");
+    case pkMisc: return gui::Translate("Miscellaneous");
+    case pkPanel: return gui::Translate("Panel");
+    case pkCeilingPanel: return gui::Translate("Ceiling Panel");
+    case pkRoofPanel: return gui::Translate("Roof Panel");
+    case pkFloorPanel: return gui::Translate("Floor Panel");
+    default: return FormatText("<%s>", {gui::Translate("Unknown")});
+  }
+}
+
+TProject_Object::~TProject_Object() { Destroy(); }
+
+void TProject_Object::Changed()
+{
+  Dirty = true;
+  if (IMainWindowServices* s = MainWindowServices()) s->PostMessage(wmEntityChanged, 0, 0);
+}
+
+void TProject_Object::Destroy()
+{
+  if (Node) Node->Data = nullptr;
+  Node = nullptr;
+}
+
+TProject_Object* TProject_Object::OfNode(const gui::TTreeNode* aNode)
+{
+  return aNode ? static_cast<TProject_Object*>(aNode->Data) : nullptr;
+}
+
+void TProject_Object::AddItem(std::string Name, TProject_Object* Object)
+{
+  auto at = std::upper_bound(FItems.begin(), FItems.end(), Name,
+                             [](const std::string& n, const TItem& i) { return n < i.first; });
+  FItems.insert(at, {std::move(Name), Object});
+}
+
+void TProject_Object::RemoveItem(const TProject_Object* Object)
+{
+  auto it = std::find_if(FItems.begin(), FItems.end(), [&](const TItem& i) { return i.second == Object; });
+  if (it != FItems.end()) FItems.erase(it);
+}
+
+void TProject_Object::SortItems()
+{
+  std::stable_sort(FItems.begin(), FItems.end(), [](const TItem& a, const TItem& b) { return a.first < b.first; });
+}
+
+namespace {
+bool Below(const gui::TTreeNode* aNode, const gui::TTreeNode* Ancestor)
+{
+  for (const gui::TTreeNode* n = aNode; n; n = n->Parent())
+    if (n == Ancestor) return true;
+  return false;
+}
+}  // namespace
+
+void TProject_Object::DeleteNode()
+{
+  if (!Node) return;
+  gui::TTreeNode* node = Node;
+  Destroy();
+  gui::TTreeNode* parent = node->Parent();
+  if (FTree) {
+    if (Below(FTree->Selected(), node)) FTree->SetSelected(parent && parent->Parent() ? parent : nullptr);
+  }
+  if (parent) parent->Delete(std::size_t(node->Index()));
+  if (FTree) FTree->TreeChanged();
+}

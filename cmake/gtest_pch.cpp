@@ -1,0 +1,1 @@
+// Gives the precompiled GoogleTest headers a translation unit of their own.
