@@ -18,6 +18,7 @@
 #include "framing/PlatesStuds.h"
 #include "project/Project.h"
 #include "framing/WallObject.h"
+#include "BenchTiming.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,20 +47,8 @@ class TNoMainWindow : public IMainWindowServices {
   void PostMessage(std::uint32_t, std::intptr_t, std::intptr_t) override {}
 };
 
-double Median(std::vector<double> V) {
-  std::sort(V.begin(), V.end());
-  return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
-}
-
-double Time(int Runs, const std::function<void()>& Work) {
-  std::vector<double> s;
-  for (int i = 0; i < Runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    s.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return Median(s);
-}
+using bench::Median;
+using bench::Time;
 
 // The settings, layers and sections of a fresh installation, with the per-user folder in Dir.
 void SetUpProgram(const fs::path& Dir) {

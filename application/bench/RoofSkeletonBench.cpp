@@ -10,6 +10,7 @@
 #include "Plotwell/Line2D.h"
 #include "Plotwell/Polygon.h"
 #include "Roof/RoofSkeleton.h"
+#include "BenchTiming.h"
 
 #include <algorithm>
 #include <chrono>
@@ -62,21 +63,8 @@ TOutline Comb(int Teeth) {
   return {"comb " + std::to_string(pts.size()), pts};
 }
 
-double Median(std::vector<double> V) {
-  std::sort(V.begin(), V.end());
-  return V.size() % 2 ? V[V.size() / 2] : (V[V.size() / 2 - 1] + V[V.size() / 2]) / 2;
-}
-
-// The median of Runs timings of Work.
-double Time(int Runs, const std::function<void()>& Work) {
-  std::vector<double> s;
-  for (int i = 0; i < Runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    s.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return Median(s);
-}
+using bench::Median;
+using bench::Time;
 
 std::unique_ptr<TPolygon> Polygon(const TOutline& O) {
   auto p = std::make_unique<TPolygon>("", false, std::make_unique<TCoord2D>(O.Pts[0]));

@@ -11,21 +11,14 @@
 #include "cadfiles/DxfFile.h"
 #include "host/Host.h"
 #include "host/sds.h"
+#include "testing/RunCommand.h"
 
 namespace {
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return out;
-}
+using testing_support::CommandOutput;
 
 std::string ezdxf_list(const std::string& file) {
-  return run("/usr/bin/python3 " MV_SOURCE_DIR "/platform/host/tests/data/ezdxf_check.py list '" + file + "' 2>&1");
+  return CommandOutput("/usr/bin/python3 " MV_SOURCE_DIR "/platform/host/tests/data/ezdxf_check.py list '" + file + "' 2>&1");
 }
 
 std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }

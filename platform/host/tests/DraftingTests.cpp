@@ -12,6 +12,7 @@
 #include "HostTestSupport.h"
 #include "host/Selection.h"
 #include "host/SysVars.h"
+#include "testing/RunCommand.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ class Drafting : public HostTest {
     std::string file = ::testing::TempDir() + "/drafting-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dxf";
     host::save_drawing(h().drawing(), file);
     std::string cmd = "/usr/bin/python3 " MV_TEST_DATA_DIR "/ezdxf_dump.py '" + file + "' 2>&1";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-      char buf[4096];
-      while (std::size_t k = std::fread(buf, 1, sizeof buf, p)) out.append(buf, k);
-      pclose(p);
-    }
+    std::string out = testing_support::CommandOutput(cmd);
     std::vector<std::string> lines;
     std::stringstream ss(out);
     for (std::string l; std::getline(ss, l);) lines.push_back(l);

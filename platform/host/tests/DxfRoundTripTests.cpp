@@ -10,23 +10,14 @@
 #include "cadfiles/DxfReader.h"
 #include "HostTestSupport.h"
 #include "system/Process.h"
+#include "testing/RunCommand.h"
 
 namespace {
 
 using DxfRoundTrip = HostTest;
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
 std::string ezdxf(const std::string& verb, const std::string& file) {
-  return run("/usr/bin/python3 " MV_TEST_DATA_DIR "/ezdxf_check.py " + verb + " '" + file + "' 2>&1");
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/ezdxf_check.py " + verb + " '" + file + "' 2>&1");
 }
 
 std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
@@ -163,18 +154,18 @@ TEST(DxfThroughCadhost, MalformedFilesAreRefusedWithTheirLine) {
 TEST(CadhostAtATerminal, HelpQuitAndExitStatus) {
   const std::string cadhost = CADHOST_PATH;
   for (const char* flag : {"--help", "-h"}) {
-    std::string out = run(cadhost + " " + flag + " 2>/dev/null; echo rc=$?");
+    std::string out = testing_support::CommandOutput(cadhost + " " + flag + " 2>/dev/null; echo rc=$?");
     EXPECT_EQ(out.rfind("usage: cadhost", 0), 0u) << out;
     EXPECT_NE(out.find("\nrc=0\n"), std::string::npos) << out;
   }
-  EXPECT_NE(run(cadhost + " --version 2>/dev/null; echo rc=$?").find("cadhost "), std::string::npos);
-  EXPECT_NE(run(cadhost + " --nonsense 2>&1 >/dev/null; echo rc=$?").find("usage: cadhost"), std::string::npos);
+  EXPECT_NE(testing_support::CommandOutput(cadhost + " --version 2>/dev/null; echo rc=$?").find("cadhost "), std::string::npos);
+  EXPECT_NE(testing_support::CommandOutput(cadhost + " --nonsense 2>&1 >/dev/null; echo rc=$?").find("usage: cadhost"), std::string::npos);
 
   // A typing error, a drawing made and saved through quit: the session succeeds, and the
   // transcript shows what was answered.
   std::string saved = temp("quit-saved.dxf");
   std::remove(saved.c_str());
-  std::string out = run("printf 'setvar lunits\\n\\nfoo\\nline\\n0,0\\n1,1\\n\\nhelp\\nquit\\nmaybe\\ny\\n" + saved +
+  std::string out = testing_support::CommandOutput("printf 'setvar lunits\\n\\nfoo\\nline\\n0,0\\n1,1\\n\\nhelp\\nquit\\nmaybe\\ny\\n" + saved +
                         "\\n' | " + cadhost + " 2>&1; echo rc=$?");
   for (const char* shown : {"Command: setvar lunits\n", "Variable name: lunits\n", "New value for LUNITS <2>: \n",
                             "Unknown command \"foo\"", "From point: 0,0\n", "To point: 1,1\n", "  setvar",
@@ -187,8 +178,8 @@ TEST(CadhostAtATerminal, HelpQuitAndExitStatus) {
 
   // Changes thrown away after a typing error: the session ends with a failure status; the
   // same session without changes does not.
-  out = run("printf 'line\\n0,0\\n1,1\\n\\nfoo\\nexit\\nno\\n' | " + cadhost + " >/dev/null 2>&1; echo rc=$?");
+  out = testing_support::CommandOutput("printf 'line\\n0,0\\n1,1\\n\\nfoo\\nexit\\nno\\n' | " + cadhost + " >/dev/null 2>&1; echo rc=$?");
   EXPECT_EQ(out, "rc=1\n");
-  out = run("printf 'foo\\nquit\\n' | " + cadhost + " " + saved + " >/dev/null 2>&1; echo rc=$?");
+  out = testing_support::CommandOutput("printf 'foo\\nquit\\n' | " + cadhost + " " + saved + " >/dev/null 2>&1; echo rc=$?");
   EXPECT_EQ(out, "rc=0\n");
 }

@@ -1,3 +1,4 @@
+#include "testing/RunCommand.h"
 // The host program run as the modules' users run it: LISP files, module dialogs answered from
 // the script (and rendered), CDATE under a fixed clock, calls from worker threads, print jobs
 // and the automatic save.
@@ -50,13 +51,7 @@ class Program : public ::testing::Test {
   std::string ezdxf_errors(const fs::path& file) {
     std::string cmd = "/usr/bin/python3 -c 'import ezdxf,sys; print(len(ezdxf.readfile(sys.argv[1]).audit().errors))' '" +
                       file.string() + "' 2>&1";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-      char buf[512];
-      while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-      pclose(p);
-    }
-    return out;
+    return testing_support::CommandOutput(cmd);
   }
   fs::path dir_;
 };

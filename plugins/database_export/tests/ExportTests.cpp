@@ -15,6 +15,7 @@
 #include "gui/Headless.h"
 #include "database_export/Main_Firebird.h"
 #include "interface/tests/StandIns.h"
+#include "testing/RunCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -49,13 +50,7 @@ std::string Isql(const std::string& db, const std::string& sql) {
   const std::string script = Scratch() + "query.sql";
   std::ofstream(script) << "SET HEADING OFF;\n" << sql << "\n";
   const std::string cmd = "isql-fb -q -user SYSDBA -i '" + script + "' '" + db + "' 2>&1";
-  std::string out;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
+  return testing_support::CommandOutput(cmd);
 }
 
 // The words of an answer, blanks and line breaks folded.
