@@ -4,6 +4,7 @@
 
 #include "common/tests/CommonTestSupport.h"
 #include "common/text/text_functions.h"
+#include "common/text/vd_crypt.h"
 #include "host/sds.h"
 
 using TextFunctions = HostSession;
@@ -90,4 +91,19 @@ TEST_F(TextFunctions, AnglesCompareInRoundedDegrees) {
       {angles_parallel_whole(0, pi), 1},
   };
   for (const Case& k : cases) EXPECT_EQ(k.got, k.want);
+}
+
+TEST(VdCryptTest, EveryByteValueSurvivesAndTheTextIsHidden) {
+  std::string all;
+  for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+  VdCrypt crypt;
+  std::string text = all;
+  crypt.scramble(text);
+  EXPECT_EQ(text.size(), all.size());
+  EXPECT_NE(text, all);
+  crypt.unscramble(text);
+  EXPECT_EQ(text, all);
+  std::string empty;
+  crypt.scramble(empty);
+  EXPECT_EQ(empty, "");
 }
