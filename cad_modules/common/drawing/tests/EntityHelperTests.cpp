@@ -215,3 +215,21 @@ TEST_F(EntityHelpers, ViewExtentsAndLispSymbols) {
   EXPECT_EQ(read_lisp_symbol("width", text), RTNORM);
   EXPECT_EQ(text, "12.500000");
 }
+
+TEST_F(EntityHelpers, TemporaryLineGoesToTheTempLayerInRed) {
+  sds_point a = {0, 0, 0}, b = {100, 50, 0};
+  EXPECT_EQ(draw_temporary_line(a, b), RTNORM);
+  sds_name last;
+  ASSERT_EQ(sds_entlast(last), RTNORM);
+  std::string layer, type;
+  int colour = 0;
+  get_entity_string(last, type, 0);
+  get_entity_string(last, layer, 8);
+  get_entity_integer(last, colour, 62);
+  EXPECT_EQ(type, "LINE");
+  EXPECT_EQ(layer, "temp");
+  EXPECT_EQ(colour, 1);
+  sds_point end;
+  get_entity_point(last, end, 11);
+  EXPECT_EQ(end[1], 50);
+}
