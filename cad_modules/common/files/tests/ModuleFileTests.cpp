@@ -12,7 +12,8 @@ namespace {
 class ModuleFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = ::testing::TempDir() + "/module-files-drives";
+    root_ = ::testing::TempDir() + "/module-files-drives-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ + "/c/zeltwall/cnc");
     host::set_windows_root(root_);

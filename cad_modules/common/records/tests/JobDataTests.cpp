@@ -17,7 +17,8 @@ class JobData : public HostSession {
  protected:
   void SetUp() override {
     HostSession::SetUp();
-    root_ = ::testing::TempDir() + "/job-data-drives";
+    root_ =
+        ::testing::TempDir() + "/job-data-drives-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(root_);
     host::set_windows_root(root_);
     h().clock = [] {
