@@ -202,7 +202,8 @@ void TFrame::SetOwner(IFrameOwner* aOwner)
     display->SetFrame(this);
   Save();
   CreateNode();
-  if (FTree) FTree->AlphaSort();
+  // A plan being read sorts the tree once when all its frames are there.
+  if (FTree && aOwner->PlanLoaded()) FTree->AlphaSort();
 }
 
 void TFrame::Detach()

@@ -86,6 +86,7 @@ std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::
     }
     p->FItems.push_back({name, raw});
   }
+  if (!Frames.empty() && p->FTree) p->FTree->AlphaSort();
   std::stable_sort(p->FItems.begin(), p->FItems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   p->FItems.push_back({"Info", nullptr});
   p->Loaded = true;

@@ -77,6 +77,21 @@ TEST(Vbsrun, ErrorsGoToStandardErrorWithPositionAndFail) {
   EXPECT_EQ(vbsrun("/nonexistent/script.vbs").code, 2);
 }
 
+TEST(Vbsrun, LinesWrittenBeforeAnAbnormalEndAreKept) {
+  // The process is killed while the script runs: what it echoed is already out.
+  fs::path s = writeScript("killed.vbs", "WScript.Echo \"start\"\nDo : Loop\n");
+  std::string cmd = "timeout -s KILL 2 " + quoted(VBSRUN_EXE) + " " + quoted(s.string());
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[256];
+  std::size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  EXPECT_EQ(out, "start\n");
+  fs::remove(s);
+}
+
 TEST(Vbsrun, DecodesScriptTextByItsMark) {
   EXPECT_EQ(vbsrun::decodeScript("\xEF\xBB\xBFx = \"\xC3\xA9\""), u"x = \"\u00E9\"");
   EXPECT_EQ(vbsrun::decodeScript(std::string("\xFF\xFEx\0\xAC\x20", 6)), u"x\u20AC");
