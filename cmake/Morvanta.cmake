@@ -4,6 +4,7 @@
 #   mv_add_sources(<target>)    a subfolder whose sources belong to its parent's library
 #   mv_test(<name> ...)         a GoogleTest program, labelled with its folder
 #   mv_cad_module(<name> ...)   a CAD-host module that cadhost loads, with its smoke test
+#   mv_plugin(<name> ...)       a plug-in of the detailing application ("<name>.mvl")
 # Sources are never listed: every .cpp file of a folder belongs to the folder's target, less the
 # files an EXCLUDE pattern names (programs' mains, files of a second target).
 
@@ -163,4 +164,16 @@ function(mv_cad_module name)
   endif()
   mv_add_subfolders()
   mv_add_tests_folder()
+endfunction()
+
+# mv_plugin(<name> LIBS ...)
+# A plug-in of the detailing application: "<name>.mvl", made of the folder's PluginEntry.cpp (the
+# exported entry points) and the libraries named, which hold everything else (and which the tests
+# link). Every symbol must be resolved inside the plug-in.
+function(mv_plugin name)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_library(${name} MODULE ${CMAKE_CURRENT_SOURCE_DIR}/PluginEntry.cpp)
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".mvl")
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()

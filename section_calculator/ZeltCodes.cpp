@@ -16,7 +16,8 @@
 namespace {
 
 // Properties of the shape into the caller's text; false on a short record
-// (the text is then empty).
+// (the text is then empty). An unsound section's record holds the invalid
+// word: the status says so.
 bool properties_step(std::string_view shape, std::string_view dimensions, std::string &properties,
                      VdText *out, int *status)
 {
@@ -30,17 +31,21 @@ bool properties_step(std::string_view shape, std::string_view dimensions, std::s
         *status = VD_OUT_OF_MEMORY;
         return false;
     }
+    if (!member_inputs_sound("0 0 1", properties))
+        *status = VD_INVALID_INPUT;
     return true;
 }
 
-// Capacities into the caller's text; the sixteen zeros stay on a short record.
+// Capacities into the caller's text; the sixteen zeros stay on a short record,
+// every value word is the invalid word for inputs of no real member.
 int capacity_step(std::string_view code, std::string_view shape, std::string_view dimensions,
                   std::string_view member, const std::string &properties, VdText *out)
 {
     std::string result;
     int status = VD_OK;
     try {
-        dispatch_design_code(code, shape, dimensions, member, properties, result);
+        if (!dispatch_design_code(code, shape, dimensions, member, properties, result))
+            status = VD_INVALID_INPUT;
     } catch (const zf_short_record &) {
         result.assign(no_capacity_result);
         status = VD_SHORT_RECORD;
@@ -72,6 +77,8 @@ int VdCode(const char *design_code, const char *shape, const char *section_dimen
         int status = VD_OK;
         if (!properties_step(zf_input(shape), zf_input(section_dimensions), properties, section_properties, &status))
             return status;
+        // An unsound section still runs the member check, which writes the
+        // capacity record's label, then loses every value to the invalid word.
         return capacity_step(zf_input(design_code), zf_input(shape), zf_input(section_dimensions),
                              zf_input(member_data), properties, capacity_result);
     } catch (const std::bad_alloc &) {

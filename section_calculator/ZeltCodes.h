@@ -50,18 +50,25 @@ typedef struct VdTextList {
 enum {
     VD_OK = 1,             /* the call ran to its end */
     VD_SHORT_RECORD = 0,   /* a record had fewer words than the calculation reads */
-    VD_OUT_OF_MEMORY = -1  /* a result text could not be allocated */
+    VD_OUT_OF_MEMORY = -1, /* a result text could not be allocated */
+    VD_INVALID_INPUT = -2  /* the section or the member data describe no real member:
+                              the records keep their word count, every value word
+                              written as "invalid" (capacity records keep their label) */
 };
 
 /* Result of the double exports when the call failed. */
 #define VD_FAILED (-1.0)
 
 /* Section properties of a shape: the section_properties record (21 numbers,
- * each followed by one blank), or an empty text for an unknown shape code. */
+ * each followed by one blank), or an empty text for an unknown shape code.
+ * Dimensions of no real section write every word as "invalid" and return
+ * VD_INVALID_INPUT. */
 ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *section_properties);
 
 /* Section properties, then the member's design capacities (capacity_result)
- * to the named design code. */
+ * to the named design code. An unsound section (non-positive or non-finite
+ * thickness, flats the radius and thickness leave negative), negative or
+ * non-finite effective lengths, or Cb not positive give VD_INVALID_INPUT. */
 ZC_API int VdCode(const char *design_code, const char *shape, const char *section_dimensions,
                   const char *member_data, VdText *section_properties, VdText *capacity_result);
 
@@ -91,7 +98,8 @@ ZC_API double VdScrew(const char *design_code, const char *diameter, const char 
 ZC_API double VdBeam(const VdTextList *records, VdText *summary);
 
 /* Plane-frame analysis of an input file, results written to an output file;
- * returns the largest utilisation in percent. */
+ * returns the largest utilisation in percent, or VD_FAILED (which no
+ * utilisation takes) when the input file is missing or unreadable. */
 ZC_API double VdPframe(const char *input_path, const char *output_path);
 
 /* Releases a text result and leaves it empty. */

@@ -12,10 +12,7 @@ std::string section_tm::run(std::string_view dimensions)
     centroid();
     second_moments();
     square_corner_model();
-    fitted_values();
     derived_properties();
-    beta_x_ = 172.21 - 1.83662 * (90.0 - list_number(dims_, 0));
-    // Far below 90 mm the warping fit turns negative: the writer marks it.
     return write({hw_, bt_, bl_, bb_}, {8, 6, 6, prop_count});
 }
 
@@ -57,24 +54,12 @@ void section_tm::second_moments()
 
 void section_tm::square_corner_model()
 {
-    const double t2 = t_ * t_;
     a_ = width_ - t_;
     c_ = depth_ - t_;
     e_ = size_ - t_;
     g_ = size_ - t_ / 2.0;
-    area_sq_ = t_ * (2.0 * g_ + 2.0 * e_ + 2.0 * c_ + a_);
-    ys_ = (t_ * 2.0 * c_ * c_ / 2.0 + c_ * t_ * 2.0 * e_ + (c_ - g_ / 2.0) * t_ * 2.0 * g_) / area_sq_;
-    ix_sq_ = t_ * (2.0 * (g_ * sq(c_ - g_ / 2.0 - ys_) + cube(g_) / 12.0 + e_ * t2 / 12.0 + e_ * sq(c_ - ys_) +
-                          cube(c_) / 12.0 + c_ * sq(c_ / 2.0 - ys_)) +
-                   a_ * t2 / 12.0 + a_ * sq(ys_));
-    iy_sq_ = t_ * (cube(a_) / 12.0 + 2.0 * (g_ * t2 / 12.0 + g_ * sq(a_ / 2.0 + e_) + e_ * sq(a_ / 2.0 + e_ / 2.0) +
-                                            cube(e_) / 12.0 + c_ * t2 / 12.0 + c_ * sq(a_ / 2.0)));
-}
-
-void section_tm::fitted_values()
-{
-    y0_ = (1.929253 - 0.001324 * (90.0 - list_number(dims_, 0))) * ys_;
-    iw_ = (60786585.0 - 1071196.0 * (90.0 - list_number(dims_, 0))) * t_;
+    const double x = a_ / 2.0, tip = c_ - g_;
+    square_corner_lines({{-x - e_, tip}, {-x - e_, c_}, {-x, c_}, {-x, 0.0}, {x, 0.0}, {x, c_}, {x + e_, c_}, {x + e_, tip}});
 }
 
 void section_tm::derived_properties()

@@ -1,8 +1,7 @@
 // Section properties of the top hat with lipped brims TM: a top plate, two
 // webs, a brim turned outwards at the foot of each web and a lip turned up
 // at each brim's tip, six equal corners. The shear centre, warping constant
-// and monosymmetry constant come from straight-line fits in the depth about
-// a depth of 90 mm.
+// and monosymmetry constant are taken on the square-corner centre lines.
 #pragma once
 
 #include <string>
@@ -20,8 +19,8 @@ private:
     void geometry();
     void centroid();
     void second_moments();
+    // A', ys, Ix', Iy', y0, Iw and βx on the square-corner lines.
     void square_corner_model();
-    void fitted_values();
     void derived_properties();
 
     double size_ = 0;  // word 2

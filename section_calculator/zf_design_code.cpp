@@ -1,11 +1,16 @@
 #include "zf_design_code.h"
 
+#include <cmath>
+#include <utility>
+
 #include "aisi/zf_run_ansi2001.h"
 #include "asnzs4600/zf_run_aust1996.h"
 #include "asnzs4600/zf_run_aust2005.h"
 #include "bs5950/zf_run_brit1998.h"
 #include "env1993/zf_run_euro3.h"
 #include "zf_records.h"
+#include "zf_section_record.h"
+#include "zf_text.h"
 
 namespace {
 
@@ -35,7 +40,39 @@ zf_family family_of(std::string_view code)
 
 }  // namespace
 
-void dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
+bool member_inputs_sound(std::string_view member, std::string_view properties)
+{
+    zf_word_list words;
+    split_parameter_list(properties, words);
+    for (const std::string &word : words) {
+        if (word == invalid_property_word || !std::isfinite(read_double(word)))
+            return false;
+    }
+    // Absent member words read as 0, as the member checks read them.
+    split_parameter_list(member, words);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double value = i < words.size() ? read_double(words[i]) : 0.0;
+        if (!std::isfinite(value) || value < 0.0 || (i == 2 && value == 0.0))
+            return false;
+    }
+    return true;
+}
+
+void invalidate_capacities(std::string &result)
+{
+    zf_word_list words;
+    split_parameter_list(result, words);
+    if (words.empty())
+        return;
+    std::string out = words.front() + ' ';
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        out.append(invalid_capacity_word);
+        out += ' ';
+    }
+    result = std::move(out);
+}
+
+bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties, std::string &result)
 {
     result.assign(no_capacity_result);
@@ -56,4 +93,8 @@ void dispatch_design_code(std::string_view code, std::string_view shape, std::st
         zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member);
         break;
     }
+    if (result == no_capacity_result || member_inputs_sound(member, properties))
+        return true;
+    invalidate_capacities(result);
+    return false;
 }

@@ -8,7 +8,19 @@
 // Sets `result` to the sixteen zeros, then runs the chosen family's shape
 // dispatcher. Names matching no known prefix run AS/NZS 4600:2005. Throws
 // zf_short_record when a member check runs out of words; `result` then holds
-// the sixteen zeros.
-void dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
+// the sixteen zeros. Returns false, with every value word of the capacity
+// record written as the invalid word, when the section or the member data
+// describe no real member (see member_inputs_sound).
+bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties,
                           std::string &result);
+
+// Whether a member check may run on these inputs: every section property a
+// finite number (an unsound section writes the invalid word), the effective
+// lengths lex and ley (member words 0 and 1) finite and not negative, and Cb
+// (word 2) finite and positive; absent member words read as 0.
+bool member_inputs_sound(std::string_view member, std::string_view properties);
+
+// Replaces every value word of a capacity_result (all but the label) with the
+// invalid word; the word count stays.
+void invalidate_capacities(std::string &result);

@@ -32,20 +32,21 @@ double crippling_factor(double n, double several, double single)
 }
 
 void buckling_stresses(double iw, double j, double lex, double ley, double r01, double a, double rx,
-                       double ry, double *fox, double *foy, double *foz)
+                       double ry, double *fox, double *foy, double *foz, double e = zf_e_modulus,
+                       double g = zf_g_modulus)
 {
-    const double pi2e = zf_pi * zf_pi * zf_e_modulus;
+    const double pi2e = zf_pi * zf_pi * e;
     const double sx = lex / rx, sy = ley / ry;
     *fox = pi2e / (sx * sx);
     *foy = pi2e / (sy * sy);
     const double lez = lex < ley ? lex : ley;
-    *foz = zf_g_modulus * j / (a * r01 * r01) * (1.0 + pi2e * iw / (zf_g_modulus * j * lez * lez));
+    *foz = g * j / (a * r01 * r01) * (1.0 + pi2e * iw / (g * j * lez * lez));
 }
 
-double effective_width(double k, double f, double b, double t)
+double effective_width(double k, double f, double b, double t, double e = zf_e_modulus)
 {
     const double tb = t / b;
-    const double fcr = k * zf_pi * zf_pi * zf_e_modulus * (tb * tb) / 10.92;
+    const double fcr = k * zf_pi * zf_pi * e * (tb * tb) / 10.92;
     const double lambda = std::sqrt(f / fcr);
     if (lambda <= 0.673)
         return b;
@@ -68,9 +69,11 @@ void cold_work_yield(double fy, double fu, double r, double t, double a, double 
     const double bc = 3.69 * ratio - 0.819 * ratio * ratio - 1.79;
     const double me = 0.192 * ratio - 0.068;
     const double fyc = bc * fy / std::pow((r - t / 2.0) / t, me);
-    const double quarter = zf_pi / 2.0;
-    const double cn = n * quarter * r / a;
-    const double cm = m * quarter * r / (a / 2.0);
+    // Corner fractions: the area of n (m) quarter-circle corners of
+    // centre-line radius r over the section's (a half section's) area.
+    const double corner = zf_pi / 2.0 * r * t;
+    const double cn = n * corner / a;
+    const double cm = m * corner / (a / 2.0);
     *fya_section = raised_yield(cn, fyc, fy, fu);
     *fya_flange = raised_yield(cm, fyc, fy, fu);
 }
@@ -80,11 +83,17 @@ double clamp_between(double value, double low, double high)
     return value < low ? low : (value > high ? high : value);
 }
 
-double brit_crippling(double p, double q, double s, double c, double h, double t, double fy)
+// `steel`: the factor of the steel's strength, (1.33 − 0.33k) for the first
+// and third forms and (1.22 − 0.22k) for the second.
+double brit_crippling(double p, double q, double s, double c, double h, double t, double fy,
+                      double (*steel)(double k))
 {
     const double k = fy / 228.0;
-    return c * (1.33 - 0.33 * k) * k * t * t * (p - q * h / t) * (1.0 + s / t);
+    return c * steel(k) * k * t * t * (p - q * h / t) * (1.0 + s / t);
 }
+
+double end_steel_factor(double k) { return 1.33 - 0.33 * k; }
+double interior_steel_factor(double k) { return 1.22 - 0.22 * k; }
 
 }  // namespace
 
@@ -123,9 +132,9 @@ void calc_buckling_stresses(double iw, double j, double lex, double ley, double 
 }
 
 void calc_buckling_stresses_ansi(double iw, double j, double lex, double ley, double r01, double a,
-                                 double rx, double ry, double *fox, double *foy, double *foz)
+                                 double rx, double ry, double *fox, double *foy, double *foz, double e, double g)
 {
-    buckling_stresses(iw, j, lex, ley, r01, a, rx, ry, fox, foy, foz);
+    buckling_stresses(iw, j, lex, ley, r01, a, rx, ry, fox, foy, foz, e, g);
 }
 
 double calc_web_crippling_case1(double t, double r, double h, double fy, double n)
@@ -186,17 +195,20 @@ double calc_web_crippling_1996_case2(double t, double r, double h, double fy, do
 
 double calc_web_crippling_brit_case1(double h, double r, double t, double fy)
 {
-    return brit_crippling(2060.0, 3.8, 0.75, clamp_between(1.15 - 0.15 * r / t, 0.5, 1.0), h, t, fy);
+    return brit_crippling(2060.0, 3.8, 0.75, clamp_between(1.15 - 0.15 * r / t, 0.5, 1.0), h, t, fy,
+                          end_steel_factor);
 }
 
 double calc_web_crippling_brit_case2(double h, double r, double t, double fy)
 {
-    return brit_crippling(3350.0, 4.6, 0.525, clamp_between(1.06 - 0.06 * r / t, 0.5, 1.0), h, t, fy);
+    return brit_crippling(3350.0, 4.6, 0.525, clamp_between(1.06 - 0.06 * r / t, 0.5, 1.0), h, t, fy,
+                          interior_steel_factor);
 }
 
 double calc_web_crippling_brit_case3(double h, double r, double t, double fy)
 {
-    return brit_crippling(1350.0, 1.73, 0.75, clamp_between(1.15 - 0.15 * r / t, 0.5, 1.0), h, t, fy);
+    return brit_crippling(1350.0, 1.73, 0.75, clamp_between(1.15 - 0.15 * r / t, 0.5, 1.0), h, t, fy,
+                          end_steel_factor);
 }
 
 double calc_effective_width(double k, double f, double b, double t)
@@ -206,7 +218,7 @@ double calc_effective_width(double k, double f, double b, double t)
 
 double calc_effective_width_ansi(double k, double f, double b, double t)
 {
-    return effective_width(k, f, b, t);
+    return effective_width(k, f, b, t, zf_e_modulus_ansi);
 }
 
 void calc_cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m,

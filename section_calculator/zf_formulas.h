@@ -6,6 +6,9 @@
 extern const double zf_pi;  // 4·atan 1
 inline constexpr double zf_e_modulus = 200000.0;
 inline constexpr double zf_g_modulus = 80000.0;
+// The moduli the AISI S100 / CSA S136 family states, 29500 and 11300 ksi.
+inline constexpr double zf_e_modulus_ansi = 29500.0 * 6.894757;
+inline constexpr double zf_g_modulus_ansi = 11300.0 * 6.894757;
 
 // Web shear capacity of a web flat h, thickness t, times the multiplier n.
 double calc_web_shear(double h, double t, double fy, double n);
@@ -15,7 +18,7 @@ double calc_web_shear_ansi(double h, double t, double fy, double n);
 void calc_buckling_stresses(double iw, double j, double lex, double ley, double r01, double a,
                             double rx, double ry, double *fox, double *foy, double *foz);
 void calc_buckling_stresses_ansi(double iw, double j, double lex, double ley, double r01, double a,
-                                 double rx, double ry, double *fox, double *foy, double *foz);
+                                 double rx, double ry, double *fox, double *foy, double *foz, double e, double g);
 
 // Web crippling over a 75 mm bearing: design capacities (factor included).
 double calc_web_crippling_case1(double t, double r, double h, double fy, double n);

@@ -37,15 +37,15 @@ void zf_section_lb::second_moments()
     const double t2 = t_ * t_, rm3 = cube(rm_);
     const double h = y_ - 0.363 * rm_;  // corners of the outer flange layer
     const double k = x_ - 0.363 * rm_;  // corners next to the lips at X
-    // Both flange layers are taken with the longer flat bf1.
+    // The outer flange layer has the longer flat bf1, the inner the shorter bf2.
     ix_ = 2.0 * t_ *
           (2.0 * (u_ * sq(h) + u_ * sq(h - t_) + 2.0 * 0.149 * rm3) + bl_ * sq(y_ - rm_ - bl_ / 2.0) +
            bl_ * sq(y_ - t_ - rm_ - bl_ / 2.0) + 2.0 * cube(bl_) / 12.0 + bw_ * sq(t_ / 2.0) + cube(bw_) / 12.0 +
-           bf1_ * (t2 / 12.0 + sq(y_)) + bf1_ * (t2 / 12.0 + sq(y_ - t_)));
+           bf1_ * (t2 / 12.0 + sq(y_)) + bf2_ * (t2 / 12.0 + sq(y_ - t_)));
     iy_ = 2.0 * t_ *
           (2.0 * u_ * sq(k - t_) + u_ * sq(k - 2.0 * t_) + u_ * sq(k) + 4.0 * 0.149 * rm3 +
            bl_ * (t2 / 12.0 + sq(x_ - 2.0 * t_)) + bl_ * (t2 / 12.0 + sq(x_)) + bw_ * (t2 / 12.0 + sq(x_ - t_)) +
-           2.0 * (bf1_ * sq(t_ / 2.0) + cube(bf1_) / 12.0));
+           (bf1_ + bf2_) * sq(t_ / 2.0) + (cube(bf1_) + cube(bf2_)) / 12.0);
 }
 
 void zf_section_lb::square_corner_model()

@@ -12,9 +12,7 @@ std::string zf_section_lh::run(std::string_view dimensions)
     second_moments();
     square_corner_model();
     derived_properties();
-    // Twice the lipped channel's sectorial term about its web, without the
-    // shear-centre correction.
-    iw_ = 2.0 * (t_ * sq(b_) / 6.0) * (b_ * sq(a_) + 3.0 * c_ * sq(a_) + 6.0 * a_ * sq(c_) + 4.0 * cube(c_));
+    warping_constant();
     const zf_section_result result{{lc_, area_, mass_, xw_, s_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, iw_, zx_, zy_,
                                     0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, {bw_, bf_, bl_, gap_, depth_ - 2.0 * lip_})};
@@ -67,4 +65,18 @@ void zf_section_lh::derived_properties()
     r01_ = std::sqrt(iy_sq_ / area_sq_ + ix_sq_ / area_sq_);
     zx_ = ix_ / (s_ + t_ / 2.0);
     zy_ = iy_ / (xw_ + t_ / 2.0);
+}
+
+// Each channel warps about the pair's shear centre, the centroid: its own
+// warping constant about its shear centre, e beyond its web, plus its
+// second moment about its axis of symmetry times the square of the distance
+// s + e between the two poles. With the channel's sectorial term K about
+// its web, K − e²·I + (s + e)²·I.
+void zf_section_lh::warping_constant()
+{
+    const double ix_one = iy_sq_ / 2.0;  // one channel about its axis of symmetry
+    const double a2 = sq(a_);
+    const double e = t_ * b_ * (6.0 * c_ * a2 + 3.0 * a2 * b_ - 8.0 * cube(c_)) / (12.0 * ix_one);
+    const double about_web = (t_ * sq(b_) / 6.0) * (b_ * a2 + 3.0 * c_ * a2 + 6.0 * a_ * sq(c_) + 4.0 * cube(c_));
+    iw_ = 2.0 * (about_web + (sq(s_) + 2.0 * s_ * e) * ix_one);
 }

@@ -18,6 +18,7 @@ private:
     void second_moments();
     void square_corner_model();
     void derived_properties();
+    void warping_constant();
 
     double lip_ = 0, gap_ = 0;
     double bw_ = 0, bf_ = 0, bl_ = 0;

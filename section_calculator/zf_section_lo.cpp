@@ -34,11 +34,10 @@ void zf_section_lo::geometry()
 void zf_section_lo::centroid()
 {
     y_ = (depth_ + t_) / 2.0;  // outer flange centre lines
-    // First moment about the lipped channel's web centre line; the outer
-    // flanges are taken at the inner flanges' position.
+    // First moment about the lipped channel's web centre line.
     const double moment = 2.0 * u_ * 0.363 * rm_ + 2.0 * bf_ * (rm_ + bf_ / 2.0) +
                           2.0 * u_ * (rm_ + bf_ + 0.637 * rm_) + 2.0 * bl_ * (2.0 * rm_ + bf_) +
-                          2.0 * bf2_ * (rm_ + bf_ / 2.0) + 2.0 * u_ * (rm_ + bf_ + t_ + 0.637 * rm_) +
+                          2.0 * bf2_ * (rm_ + bf2_ / 2.0) + 2.0 * u_ * (rm_ + bf_ + t_ + 0.637 * rm_) +
                           bw2_ * (2.0 * rm_ + bf_ + t_);
     xc_ = t_ * moment / area_;
     xp_ = bf2_ + 2.0 * rm_ - xc_;  // centroid to the closing web's centre line

@@ -7,6 +7,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "kernels/zf_open_lines.h"
 
 #include "zf_section_calculator.h"
 #include "zf_section_record.h"
@@ -16,6 +19,10 @@ protected:
     // J, rx, ry, r01 about the shear centre on the axis of symmetry, and Zx
     // over the farther of yc and `far_y` from the centroid.
     void radii_and_modulus_x(double far_y);
+    // The square-corner values from the centre lines through `corners`, y
+    // measured down from the top line: A', ys, Ix', Iy', the shear centre's
+    // distance y0 from the centroid, Iw and βx.
+    void square_corner_lines(const std::vector<zf_corner> &corners);
     // The section_properties record; `flats` are the lengths that must not
     // be negative.
     std::string write(std::initializer_list<double> flats, const zf_record_format &format) const;

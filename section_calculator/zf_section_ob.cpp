@@ -29,8 +29,6 @@ void zf_section_ob::geometry()
     area_from_length();
     y_ = depth_ / 2.0;
     x_ = (bf_ + 2.0 * rm_) / 2.0;
-    if (exchanged_)
-        std::swap(x_, y_);
 }
 
 void zf_section_ob::second_moments()
@@ -53,7 +51,9 @@ void zf_section_ob::square_corner_model()
     area_sq_ = t_ * (2.0 * a_ + 4.0 * b_);
     ix_sq_ = 2.0 * t_ *
              (b_ * (t2 / 12.0 + sq(y_ - t_)) + b_ * (t2 / 12.0 + sq(y_)) + a_ * sq(t_ / 2.0) + cube(a_) / 12.0);
-    iy_sq_ = t_ * (2.0 * a_ * (t2 / 12.0 + sq(x_)) + 4.0 * (cube(b_) / 12.0 + b_ * sq(b_ / 2.0 - x_)));
+    // On the square-corner lines the webs lie at ±b/2 and every flange line
+    // spans the box from web line to web line.
+    iy_sq_ = t_ * (2.0 * a_ * (t2 / 12.0 + sq(b_ / 2.0)) + 4.0 * cube(b_) / 12.0);
 }
 
 void zf_section_ob::derived_properties()

@@ -11,9 +11,6 @@
 
 class zf_section_ob : private zf_section_calculator {
 public:
-    // exchanged_distances: the form turned for "OF", which takes the flange-layer
-    // distance where the upright pair takes the web distance and the reverse.
-    explicit zf_section_ob(bool exchanged_distances = false) : exchanged_(exchanged_distances) {}
 
     // section_dimensions D B (unused word) ri t -> section_properties.
     // Throws zf_short_record when fewer than five words are given.
@@ -28,7 +25,6 @@ private:
     void derived_properties();
     zf_section_result result() const;
 
-    bool exchanged_ = false;
     double bw_ = 0, bf_ = 0;
     double x_ = 0, y_ = 0, ix_ = 0, iy_ = 0;
     double a_ = 0, b_ = 0, area_sq_ = 0, ix_sq_ = 0, iy_sq_ = 0;

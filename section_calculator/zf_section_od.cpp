@@ -65,5 +65,5 @@ void zf_section_od::derived_properties()
     ry_ = std::sqrt(iy_ / area_);
     r01_ = std::sqrt((iy_sq_ + ix_sq_) / area_sq_);
     zx_ = ix_ / (yc_ + t_ / 2.0);
-    zy_ = iy_ / (x_ + t_ / 2.0);
+    zy_ = iy_ / x_;  // the flange tips are the x-extreme
 }

@@ -1,15 +1,12 @@
 #include "zf_section_of.h"
 
-#include <utility>
-
 #include "zf_section_ob.h"
 
-// The boxed pair's steps with its two extreme distances exchanged; the record
-// keeps the boxed pair's layout but for the two square-corner second moments,
-// which change places.
+// The boxed pair's values in the turned frame: every x word changes places
+// with its y counterpart.
 std::string zf_section_of::run(std::string_view dimensions)
 {
-    zf_section_result turned = zf_section_ob(true).calculate(dimensions);
-    std::swap(turned.values[19], turned.values[20]);
+    zf_section_result turned = zf_section_ob().calculate(dimensions);
+    turned.values = exchange_axes(turned.values);
     return write_section_record(turned, {8, 8, 8, prop_count});
 }

@@ -12,9 +12,7 @@ std::string zf_section_th::run(std::string_view dimensions)
     centroid();
     second_moments();
     square_corner_model();
-    shear_centre_and_warping();
     derived_properties();
-    monosymmetry();
     return write({hw_, bt_, bb_}, {8, 8, 8, prop_count});
 }
 
@@ -54,40 +52,15 @@ void zf_section_th::second_moments()
 
 void zf_section_th::square_corner_model()
 {
-    const double t2 = t_ * t_;
     a_ = width_ - t_;
     c_ = depth_ - t_;
     e_ = brim_ - t_ / 2.0;
-    area_sq_ = t_ * (2.0 * (e_ + c_) + a_);
-    ys_ = 2.0 * (c_ * t_ * c_ / 2.0 + c_ * e_ * t_) / area_sq_;
-    // The square-corner lines taken at the round-corner distances yc and yb,
-    // the webs at a/2 + r_m.
-    ix_sq_ = t_ * (2.0 * (e_ * t2 / 12.0 + e_ * sq(yb_)) + 2.0 * (c_ * sq(yc_ - c_ / 2.0) + cube(c_) / 12.0) +
-                   a_ * t2 / 12.0 + a_ * sq(yc_));
-    iy_sq_ = t_ * (2.0 * (e_ * sq(x_ - e_ / 2.0) + cube(e_) / 12.0) + 2.0 * (c_ * t2 / 12.0 + c_ * sq(a_ / 2.0 + rm_)) +
-                   cube(a_) / 12.0);
-}
-
-void zf_section_th::shear_centre_and_warping()
-{
-    const double a2 = sq(a_), c2 = sq(c_);
-    y0_ = t_ * a2 * c2 / iy_sq_ * (e_ / (2.0 * c_) + 0.25 - 2.0 * cube(e_) / (3.0 * c_ * a2)) + ys_;
-    iw_ = (4.0 * cube(e_) - 6.0 * a_ * sq(e_) + 3.0 * a2 * e_ + c_ * a2) * t_ * c2 / 6.0 - sq(y0_ - ys_) * iy_sq_;
+    const double x = a_ / 2.0;
+    square_corner_lines({{-x - e_, c_}, {-x, c_}, {-x, 0.0}, {x, 0.0}, {x, c_}, {x + e_, c_}});
 }
 
 void zf_section_th::derived_properties()
 {
     radii_and_modulus_x(yb_);
     zy_ = iy_ / x_;  // the brim tips are the x-extreme
-}
-
-void zf_section_th::monosymmetry()
-{
-    const double d = c_ - ys_;
-    const double half = a_ / 2.0;
-    const double d2 = sq(d), ys2 = sq(ys_);
-    const double sum = 2.0 * e_ * t_ * cube(d) + 0.666 * t_ * d * (cube(half) - cube(half - e_)) +
-                       (t_ * sq(a_) / 4.0) * (d2 - ys2) + (t_ / 2.0) * (sq(d2) - sq(ys2)) -
-                       (cube(a_) * ys_ * t_ / 12.0 + a_ * t_ * cube(ys_));
-    beta_x_ = sum / ix_sq_ + 2.0 * y0_;
 }

@@ -18,10 +18,9 @@ private:
     void geometry();
     void centroid();
     void second_moments();
+    // A', ys, Ix', Iy', y0, Iw and βx on the square-corner lines.
     void square_corner_model();
-    void shear_centre_and_warping();
     void derived_properties();
-    void monosymmetry();
 
     double brim_ = 0;  // word 2
     // hw web flat, bt top flat, bb brim flat.

@@ -14,7 +14,6 @@ std::string zf_section_uc::run(std::string_view dimensions)
     square_corner_model();
     shear_centre_and_warping();
     derived_properties();
-    monosymmetry();
     return write({hs_, bw_, hr_}, {8, 6, 6, prop_count});
 }
 
@@ -56,17 +55,12 @@ void zf_section_uc::second_moments()
 
 void zf_section_uc::square_corner_model()
 {
-    const double t2 = t_ * t_;
     a_ = width_ + t_;
-    c_ = depth_ - t_ / 2.0;
-    e_ = ret_ - t_ / 2.0;
     h_ = depth_ - t_;
-    area_sq_ = t_ * (a_ + 2.0 * c_ + 2.0 * e_ + 4.0 * t_);  // 4t: the folds' legs
-    ys_ = (2.0 * e_ * t_ * e_ / 2.0 + c_ * a_ * t_ + 2.0 * c_ * t_ * c_ / 2.0) / area_sq_;
-    ix_sq_ = t_ * (2.0 * (e_ * sq(e_ / 2.0 - ys_) + cube(e_) / 12.0) + 2.0 * (cube(h_) / 12.0 + h_ * sq(h_ / 2.0 - ys_)) +
-                   a_ * t2 / 12.0 + a_ * sq(h_ - ys_));
-    iy_sq_ = t_ * (2.0 * (cube(2.0 * t_) / 12.0 + 2.0 * t_ * sq(x_ - 1.5 * t_)) + 2.0 * (e_ * t2 / 12.0 + e_ * sq(x_)) +
-                   2.0 * (t2 * h_ / 12.0 + h_ * sq(a_ / 2.0)) + cube(a_) / 12.0);
+    e_ = ret_ - t_ / 2.0;
+    // Each fold squared: 2t across the top line between a side wall and its return.
+    const double x = a_ / 2.0, fold = x + 2.0 * t_;
+    square_corner_lines({{-fold, e_}, {-fold, 0.0}, {-x, 0.0}, {-x, h_}, {x, h_}, {x, 0.0}, {fold, 0.0}, {fold, e_}});
 }
 
 void zf_section_uc::shear_centre_and_warping()
@@ -82,15 +76,4 @@ void zf_section_uc::derived_properties()
 {
     radii_and_modulus_x(yt_);
     zy_ = iy_ / (x_ + t_ / 2.0);
-}
-
-void zf_section_uc::monosymmetry()
-{
-    const double d2 = depth_ - t_ / 2.0 - ys_;
-    const double d3 = ret_ - t_ / 2.0 - ys_;
-    const double ys2 = sq(ys_), ys4 = sq(ys2), a2 = sq(a_);
-    const double sum = (t_ * a2 / 4.0) * (sq(d3) - ys2) + (t_ / 2.0) * (sq(sq(d3)) - ys4) +
-                       (t_ / 2.0) * (sq(sq(d2)) - ys4) + (t_ * a2 / 4.0) * (sq(d2) - ys2) -
-                       (cube(a_) * ys_ * t_ / 12.0 + t_ * cube(ys_) * a_);
-    beta_x_ = sum / ix_sq_ + 2.0 * y0_;
 }

@@ -18,10 +18,11 @@ private:
     void geometry();
     void centroid();
     void second_moments();
+    // A', ys, Ix', Iy' and βx on the square-corner lines.
     void square_corner_model();
+    // y0 and Iw of an effective plain channel.
     void shear_centre_and_warping();
     void derived_properties();
-    void monosymmetry();
 
     double ret_ = 0;  // word 2
     // hs side-wall flat, bw web flat, hr return flat.

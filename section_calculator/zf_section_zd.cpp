@@ -18,6 +18,7 @@ std::string zf_section_zd::run_nested(std::string_view dimensions)
 std::string zf_section_zd::run_sheets(std::string_view dimensions, double sheets)
 {
     read_dimensions(dimensions, sheets);
+    sheets_ = sheets;
     geometry();
     second_moments();
     square_corner_model();
@@ -70,7 +71,10 @@ void zf_section_zd::square_corner_model()
 
 void zf_section_zd::derived_properties()
 {
-    j_ = t_ * t_ * area_ / 3.0;
+    // Nested sheets in contact twist each on its own: J is the sum of the
+    // sheets' own, each of thickness t/sheets.
+    const double sheet_t = t_ / sheets_;
+    j_ = sheet_t * sheet_t * area_ / 3.0;
     rx_ = std::sqrt(ix_ / area_);
     ry_ = std::sqrt(iy_ / area_);
     r01_ = std::sqrt(iy_sq_ / area_sq_ + ix_sq_ / area_sq_);

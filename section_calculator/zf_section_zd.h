@@ -27,6 +27,7 @@ private:
     void warping_constant();
 
     double lip_ = 0;
+    double sheets_ = 1;  // sheets nested in one another
     double bw_ = 0, bf_ = 0, bl_ = 0;
     double xe_ = 0, ye_ = 0, ix_ = 0, iy_ = 0;
     double a_ = 0, b_ = 0, c_ = 0, area_sq_ = 0, ix_sq_ = 0, iy_sq_ = 0;

@@ -684,11 +684,14 @@ std::unique_ptr<TLine2D> TObject2D::HitLine(const TCoord2D& P, double Aperture, 
 }
 
 bool TObject2D::PointInPolygon(double X, double Y) {
-  TCursorKeeper keep(*this);
+  // The edges GetFirstLine and GetNextLine give, read in place: texts and sticks ask this of
+  // their outlines each time they change, and a copy of each edge made loading a project slow.
+  const int n = PointCount();
+  const int edges = n < 2 ? 0 : Closed ? n : n - 1;
   int crossings = 0;
-  for (auto s = GetFirstLine(); s; s = GetNextLine()) {
-    const TCoord2D& a = *s->Point(0);
-    const TCoord2D& b = *s->Point(1);
+  for (int i = 0; i < edges; ++i) {
+    const TCoord2D& a = *Point(i);
+    const TCoord2D& b = *Point((i + 1) % n);
     if (((a.Y <= Y && Y < b.Y) || (b.Y <= Y && Y < a.Y)) && a.X + (b.X - a.X) * (Y - a.Y) / (b.Y - a.Y) > X)
       ++crossings;
   }

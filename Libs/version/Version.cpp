@@ -5,6 +5,7 @@
 #include "parser/QckParse.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -15,11 +16,31 @@ namespace {
 
 [[noreturn]] void BadPattern() { throw std::runtime_error("Error: Incorrect version test string used"); }
 
-// Splits a pattern into its four parts.
-std::vector<std::string> Parts(std::string_view Pattern) {
-  std::vector<std::string> P;
-  Parse(Pattern, ".", P);
-  if (P.size() != 4) BadPattern();
+using TParts = std::array<std::string_view, 4>;
+
+// The four parts of a plain pattern (digits and "?" between three dots), split in place: readers
+// test versions like this for every object they read.
+bool PlainParts(std::string_view Pattern, TParts& P) {
+  std::size_t n = 0, start = 0;
+  for (std::size_t i = 0; i <= Pattern.size(); ++i) {
+    if (i < Pattern.size() && Pattern[i] != '.') {
+      if (Pattern[i] != '?' && (Pattern[i] < '0' || Pattern[i] > '9')) return false;
+      continue;
+    }
+    if (i == start || n == 4) return false;
+    P[n++] = Pattern.substr(start, i - start);
+    start = i + 1;
+  }
+  return n == 4;
+}
+
+// The parts of any other pattern, kept in Store.
+TParts Parts(std::string_view Pattern, std::vector<std::string>& Store) {
+  TParts P;
+  if (PlainParts(Pattern, P)) return P;
+  Parse(Pattern, ".", Store);
+  if (Store.size() != 4) BadPattern();
+  for (std::size_t i = 0; i < 4; ++i) P[i] = Store[i];
   return P;
 }
 
@@ -115,7 +136,8 @@ bool TVersionEx::PassTest(std::uint16_t V, std::string_view T, bool& Decided, TT
 }
 
 bool TVersionEx::Equals(std::string_view Pattern) const {
-  auto P = Parts(Pattern);
+  std::vector<std::string> store;
+  const TParts P = Parts(Pattern, store);
   const std::uint16_t V[4] = {FMajor, FMinor, FRelease, FBuild};
   bool Decided;
   for (int I = 0; I < 4; ++I)
@@ -124,7 +146,8 @@ bool TVersionEx::Equals(std::string_view Pattern) const {
 }
 
 bool TVersionEx::Ordered(std::string_view Pattern, TTestType TestType) const {
-  auto P = Parts(Pattern);
+  std::vector<std::string> store;
+  const TParts P = Parts(Pattern, store);
   const std::uint16_t V[4] = {FMajor, FMinor, FRelease, FBuild};
   bool Result = false, Decided = false;
   for (int I = 0; I < 4 && !Decided; ++I) Result = PassTest(V[I], P[std::size_t(I)], Decided, TestType);

@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 TVertex::TVertex() = default;
@@ -76,17 +77,46 @@ double SignedArea(const std::vector<RPoint2D>& Pts) {
 
 }  // namespace
 
+// What may happen next: the edge from vertex A to its successor B shrinks to nothing, or the
+// reflex vertex A reaches the line of an edge (its earliest candidate not yet ruled out).
+struct TEvent {
+  double T = 0;
+  bool Split = false;
+  int A = 0, B = 0;
+  // Earlier offsets first; at one offset, meetings before splits, then in the order the vertices
+  // were made (round each ring from its first vertex).
+  bool operator>(const TEvent& O) const {
+    if (T != O.T) return T > O.T;
+    if (Split != O.Split) return Split;
+    return B != O.B ? B > O.B : A > O.A;
+  }
+};
+
+// A line of an edge that a reflex vertex reaches, and when.
+struct TCandidate {
+  double T = 0;
+  int Edge = 0;
+  bool operator>(const TCandidate& O) const { return T != O.T ? T > O.T : Edge > O.Edge; }
+};
+
 // The wavefront: rings of active vertices, each ring bounding a part of the outline not yet
-// roofed. It is moved from one offset to the next at which anything meets; there every meeting
-// is taken, in ring order, until the rings are sound again. Each vertex that ends adds the roof
-// line from where it started to where it ended.
+// roofed. Every vertex moves on a straight line from where it was made until it meets something,
+// so the offset of each possible meeting is known when the vertex is made: the meetings wait in
+// one queue, earliest first, and a meeting whose vertices have gone since it was queued is
+// dropped when it comes up. A reflex vertex queues the lines of all edges it closes on, earliest
+// first; whether it lands on the edge between its ends is only known at that offset, so each
+// line is tried when its turn comes. Each vertex that ends adds the roof line from where it
+// started to where it ended.
 struct TRoofSkeletonMaker::TWork {
   std::unique_ptr<TDoubleLinkedList> LAV;
   std::unique_ptr<TDCollection> ReturnLines;
   std::vector<std::unique_ptr<TSV>> Vertices;
   std::vector<TMotion> Motion;  // by VertexListIndex
   std::vector<TEdge> Edges;
-  std::vector<TSV*> Rings;  // a vertex of each ring; nil once the ring has closed
+  std::vector<std::vector<TSV*>> Pieces;            // by edge: the active vertices it leaves
+  std::vector<std::vector<TCandidate>> Candidates;  // by VertexListIndex: a heap, earliest on top
+  std::vector<TEvent> Queue;                        // a heap, earliest on top
+  long Active = 0;
   double Now = 0;
   double Tol = 0;  // points closer than this are one point
   double D = 0;
@@ -98,7 +128,13 @@ struct TRoofSkeletonMaker::TWork {
   }
 
   TMotion& M(const TSV* v) { return Motion[std::size_t(v->VertexListIndex)]; }
+  TSV* V(int Index) const { return Vertices[std::size_t(Index)].get(); }
   RPoint2D Origin(const TSV* v) const { return v->Point->CoordToPoint(); }
+  // Where the vertex is at the present offset.
+  RPoint2D Pos(const TSV* v) {
+    const TMotion& m = M(v);
+    return m.Spike ? Origin(v) : Origin(v) + (Now - m.T0) * m.Vel;
+  }
 
   void MakeEdges(const std::vector<RPoint2D>& Pts) {
     for (std::size_t i = 0; i < Pts.size(); ++i) {
@@ -111,6 +147,7 @@ struct TRoofSkeletonMaker::TWork {
       e.Backward = std::make_shared<TLine2D>(q, p);
       Edges.push_back(std::move(e));
     }
+    Pieces.resize(Edges.size());
   }
 
   bool IsReflex(const TSV* v) {
@@ -129,13 +166,15 @@ struct TRoofSkeletonMaker::TWork {
     m.PrevEdge = PrevEdge;
     m.NextEdge = NextEdge;
     m.T0 = Now;
-    m.Pos = P;
     const TEdge& a = Edges[std::size_t(PrevEdge)];
     const TEdge& b = Edges[std::size_t(NextEdge)];
     const double c = 1 + Dot(a.N, b.N);
     m.Spike = c < 1e-12;
     if (!m.Spike) m.Vel = (1 / c) * (a.N + b.N);
     Motion.push_back(m);
+    Candidates.emplace_back();
+    Pieces[std::size_t(NextEdge)].push_back(v);
+    ++Active;
     v->Prev_Edge = a.Backward;
     v->Next_Edge = b.Forward;
     double angle = Deg(a.Backward->Angle) - Deg(b.Forward->Angle);
@@ -148,33 +187,6 @@ struct TRoofSkeletonMaker::TWork {
     return v;
   }
 
-  // Visits the ring that holds Start once round until Visit returns true; whether it did.
-  template <class F>
-  bool FindInRing(TSV* Start, F&& Visit) {
-    TSV* v = Start;
-    for (std::size_t n = 0; v && n <= Vertices.size(); ++n) {
-      if (Visit(v)) return true;
-      TSV* next = v->NextV();
-      if (!next || next == Start) break;
-      v = next;
-    }
-    return false;
-  }
-
-  template <class F>
-  void ForRing(TSV* Start, F&& Visit) {
-    FindInRing(Start, [&](TSV* v) {
-      Visit(v);
-      return false;
-    });
-  }
-
-  std::size_t RingSize(TSV* Start) {
-    std::size_t n = 0;
-    ForRing(Start, [&](TSV*) { ++n; });
-    return n;
-  }
-
   // ---- the roof lines ---------------------------------------------------------------------------
   // Points apart by less than the tolerance are one point: the ends of a meeting computed from
   // either side differ in the last bits.
@@ -182,9 +194,14 @@ struct TRoofSkeletonMaker::TWork {
     if (!SamePoint(A, B) && Dist(A, B) > Tol) ReturnLines->Insert(new TLine2D(A, B));
   }
 
+  // The vertex ends at At and leaves the wavefront.
   void Finish(TSV* v, RPoint2D At) {
     AddLine(Origin(v), At);
     v->Processed = true;
+    std::vector<TSV*>& pieces = Pieces[std::size_t(M(v).NextEdge)];
+    pieces.erase(std::find(pieces.begin(), pieces.end(), v));
+    std::vector<TCandidate>().swap(Candidates[std::size_t(v->VertexListIndex)]);
+    --Active;
   }
 
   static void Unlink(TSV* v) { v->Next = v->Prev = nullptr; }
@@ -192,7 +209,7 @@ struct TRoofSkeletonMaker::TWork {
   // ---- what happens at one offset ---------------------------------------------------------------
   // A and B, neighbours in that order, meet at At: one vertex between A's previous edge and B's
   // next edge goes on from there.
-  void Merge(std::size_t R, TSV* A, TSV* B, RPoint2D At) {
+  TSV* Merge(TSV* A, TSV* B, RPoint2D At) {
     TSV* p = A->PrevV();
     TSV* n = B->NextV();
     Finish(A, At);
@@ -202,15 +219,16 @@ struct TRoofSkeletonMaker::TWork {
     p->Next = v;
     v->Next = n;
     n->Prev = v;
-    if (Rings[R] == A || Rings[R] == B) Rings[R] = v;
     Unlink(A);
     Unlink(B);
+    return v;
   }
 
   // The reflex vertex V reaches the wavefront edge from U to its successor: the ring parts in two,
   // each with a vertex at the meeting point between V's edge on its side and the edge reached.
-  void Split(std::size_t R, TSV* V, TSV* U) {
-    const RPoint2D at = M(V).Pos;
+  void Split(TSV* V, TSV* U) {
+    if (++Events > MaxEvents) throw std::runtime_error("too many events");
+    const RPoint2D at = Pos(V);
     TSV* p = V->PrevV();
     TSV* s = V->NextV();
     TSV* w = U->NextV();
@@ -227,168 +245,156 @@ struct TRoofSkeletonMaker::TWork {
     v2->Next = s;
     s->Prev = v2;
     Unlink(V);
-    Rings[R] = v1;
-    Rings.push_back(v2);
+    Settle(v1);
+    Settle(v2);
   }
 
   // A ring of one or two vertices has no inside left: its vertices end where they are, joined by
   // the ridge between them when they stand apart.
-  void CloseRing(std::size_t R) {
-    TSV* a = Rings[R];
+  void CloseRing(TSV* a) {
     TSV* b = a->NextV();
-    if (!b || b == a) {
-      Finish(a, M(a).Pos);
-    } else if (Dist(M(a).Pos, M(b).Pos) <= Tol) {
-      const RPoint2D at = Mid(M(a).Pos, M(b).Pos);
+    const RPoint2D pa = Pos(a);
+    if (b == a) {
+      Finish(a, pa);
+    } else if (Dist(pa, Pos(b)) <= Tol) {
+      const RPoint2D at = Mid(pa, Pos(b));
       Finish(a, at);
       Finish(b, at);
       Unlink(b);
     } else {
-      Finish(a, M(a).Pos);
-      Finish(b, M(b).Pos);
-      AddLine(M(a).Pos, M(b).Pos);
+      const RPoint2D pb = Pos(b);
+      Finish(a, pa);
+      Finish(b, pb);
+      AddLine(pa, pb);
       Unlink(b);
     }
     Unlink(a);
-    Rings[R] = nullptr;
+  }
+
+  // Takes what happens at once at the new vertex V: a ring too small to hold anything, a
+  // neighbour at the same point, a sliver closing onto its nearer neighbour. Then queues what
+  // may happen to V later.
+  void Settle(TSV* V) {
+    for (;;) {
+      if (++Events > MaxEvents) throw std::runtime_error("too many events");
+      TSV* p = V->PrevV();
+      TSV* s = V->NextV();
+      if (s == V || s->NextV() == V) return CloseRing(V);
+      const RPoint2D pv = Pos(V), pp = Pos(p), ps = Pos(s);
+      if (Dist(pp, pv) <= Tol)
+        V = Merge(p, V, Mid(pp, pv));
+      else if (Dist(pv, ps) <= Tol)
+        V = Merge(V, s, Mid(pv, ps));
+      else if (M(V).Spike)
+        // The ridge of the sliver runs from here to the nearer neighbour, on the line of both edges.
+        V = Dist(pv, pp) <= Dist(pv, ps) ? Merge(p, V, pp) : Merge(V, s, ps);
+      else
+        break;
+    }
+    --Events;
+    QueueCollapse(V->PrevV());
+    QueueCollapse(V);
+    if (IsReflex(V)) QueueSplits(V);
+  }
+
+  // ---- the offsets at which things may meet -----------------------------------------------------
+  void Push(const TEvent& E) {
+    Queue.push_back(E);
+    std::push_heap(Queue.begin(), Queue.end(), std::greater<>());
+  }
+
+  // The edge from U to its successor shrinks to nothing.
+  void QueueCollapse(TSV* U) {
+    TSV* w = U->NextV();
+    const RPoint2D dir = Edges[std::size_t(M(U).NextEdge)].Dir;
+    const double len = Dot(dir, Pos(w) - Pos(U));
+    const double rate = Dot(dir, M(w).Vel - M(U).Vel);
+    if (rate >= -1e-12 || len <= 0) return;
+    Push({Now + len / -rate, false, U->VertexListIndex, w->VertexListIndex});
+  }
+
+  // Every line of an edge still in the wavefront that the reflex vertex V closes on.
+  void QueueSplits(TSV* V) {
+    std::vector<TCandidate>& c = Candidates[std::size_t(V->VertexListIndex)];
+    const TMotion& mv = M(V);
+    const RPoint2D pv = Pos(V);
+    for (std::size_t i = 0; i < Edges.size(); ++i) {
+      if (Pieces[i].empty() || int(i) == mv.PrevEdge || int(i) == mv.NextEdge) continue;
+      const TEdge& e = Edges[i];
+      const double gap = Dot(e.N, pv) - e.C - Now;
+      const double rate = Dot(e.N, mv.Vel) - 1;
+      if (rate >= -1e-12 || gap < -Tol) continue;
+      c.push_back({Now + std::max(0.0, gap) / -rate, int(i)});
+    }
+    std::make_heap(c.begin(), c.end(), std::greater<>());
+    QueueNextSplit(V);
+  }
+
+  void QueueNextSplit(TSV* V) {
+    const std::vector<TCandidate>& c = Candidates[std::size_t(V->VertexListIndex)];
+    if (!c.empty()) Push({c.front().T, true, V->VertexListIndex, c.front().Edge});
   }
 
   // Whether the reflex vertex V, now, stands on the wavefront edge from U to its successor while
   // closing on it (and not on the edge's line beyond its ends).
   bool OnEdge(TSV* V, TSV* U) {
     const TEdge& e = Edges[std::size_t(M(U).NextEdge)];
-    const RPoint2D pv = M(V).Pos, pu = M(U).Pos, pw = M(U->NextV()).Pos;
+    const RPoint2D pv = Pos(V), pu = Pos(U), pw = Pos(U->NextV());
     if (std::fabs(Dot(e.N, pv) - e.C - Now) > Tol) return false;
     const double along = Dot(e.Dir, pv - pu);
     if (along < -Tol || along > Dot(e.Dir, pw - pu) + Tol) return false;
     return Dot(e.N, M(V).Vel) - 1 < 1e-9;
   }
 
-  // One meeting at V, if there is one: a neighbour at the same point, a sliver closing onto its
-  // nearer neighbour, or a reflex vertex on an edge of its ring.
-  bool TakeEvent(std::size_t R, TSV* V) {
-    TSV* p = V->PrevV();
-    TSV* s = V->NextV();
-    const TMotion& m = M(V);
-    if (Dist(M(p).Pos, m.Pos) <= Tol) {
-      Merge(R, p, V, Mid(M(p).Pos, m.Pos));
-      return true;
-    }
-    if (Dist(m.Pos, M(s).Pos) <= Tol) {
-      Merge(R, V, s, Mid(m.Pos, M(s).Pos));
-      return true;
-    }
-    if (m.Spike) {
-      // The ridge of the sliver runs from here to the nearer neighbour, on the line of both edges.
-      if (Dist(m.Pos, M(p).Pos) <= Dist(m.Pos, M(s).Pos))
-        Merge(R, p, V, M(p).Pos);
-      else
-        Merge(R, V, s, M(s).Pos);
-      return true;
-    }
-    if (!IsReflex(V)) return false;
-    return FindInRing(s, [&](TSV* u) {
-      if (u == V || u == p || !OnEdge(V, u)) return false;
-      Split(R, V, u);
-      return true;
-    });
+  // The reflex vertex V is on the line of Edge now: it splits the ring if it lands on a piece of
+  // the edge other than its own; otherwise its next line is queued.
+  void TrySplit(TSV* V, int Edge) {
+    std::vector<TCandidate>& c = Candidates[std::size_t(V->VertexListIndex)];
+    std::pop_heap(c.begin(), c.end(), std::greater<>());
+    c.pop_back();
+    for (TSV* u : Pieces[std::size_t(Edge)])
+      if (u != V && u != V->PrevV() && OnEdge(V, u)) return Split(V, u);
+    QueueNextSplit(V);
   }
 
-  // Takes every meeting at the present offset, ring by ring, until none is left.
-  bool TakeEvents() {
-    for (std::size_t r = 0; r < Rings.size(); ++r) {
-      while (Rings[r]) {
-        if (++Events > MaxEvents) return false;
-        if (RingSize(Rings[r]) <= 2) {
-          CloseRing(r);
-          break;
-        }
-        if (!FindInRing(Rings[r], [&](TSV* v) { return TakeEvent(r, v); })) {
-          --Events;
-          break;
-        }
-      }
-    }
-    return true;
-  }
-
-  // ---- the next offset at which anything meets --------------------------------------------------
-  // The edge from U to its successor shrinks to nothing.
-  double EdgeCollapse(TSV* U) {
-    TSV* w = U->NextV();
-    const RPoint2D dir = Edges[std::size_t(M(U).NextEdge)].Dir;
-    const double len = Dot(dir, M(w).Pos - M(U).Pos);
-    const double rate = Dot(dir, M(w).Vel - M(U).Vel);
-    if (rate >= -1e-12 || len <= 0) return kNever;
-    return Now + len / -rate;
-  }
-
-  // The reflex vertex V reaches the wavefront edge from U to its successor, between its ends.
-  double SplitAt(TSV* V, TSV* U, double Before) {
-    const TEdge& e = Edges[std::size_t(M(U).NextEdge)];
-    const TMotion& mv = M(V);
-    const double gap = Dot(e.N, mv.Pos) - e.C - Now;
-    const double rate = Dot(e.N, mv.Vel) - 1;
-    if (rate >= -1e-12 || gap < -Tol) return kNever;
-    const double dt = std::max(0.0, gap) / -rate;
-    if (Now + dt >= Before) return kNever;
-    const TMotion& mu = M(U);
-    const TMotion& mw = M(U->NextV());
-    const RPoint2D pv = mv.Pos + dt * mv.Vel, pu = mu.Pos + dt * mu.Vel, pw = mw.Pos + dt * mw.Vel;
-    const double along = Dot(e.Dir, pv - pu);
-    if (along < -Tol || along > Dot(e.Dir, pw - pu) + Tol) return kNever;
-    return Now + dt;
-  }
-
-  double NextOffset() {
-    double best = kNever;
-    for (TSV* head : Rings) {
-      if (!head) continue;
-      ForRing(head, [&](TSV* u) {
-        const double t = EdgeCollapse(u);
-        if (t > Now && t < best) best = t;
-      });
-      ForRing(head, [&](TSV* v) {
-        if (!IsReflex(v)) return;
-        TSV* p = v->PrevV();
-        ForRing(head, [&](TSV* u) {
-          if (u == v || u == p) return;
-          const double t = SplitAt(v, u, best);
-          if (t > Now && t < best) best = t;
-        });
-      });
-    }
-    return best;
-  }
-
-  void MoveTo(double T) {
-    Now = T;
-    for (TSV* head : Rings)
-      if (head)
-        ForRing(head, [&](TSV* v) {
-          TMotion& m = M(v);
-          if (!m.Spike) m.Pos = Origin(v) + (T - m.T0) * m.Vel;
-        });
-  }
-
-  bool AnyRing() const {
-    return std::any_of(Rings.begin(), Rings.end(), [](const TSV* r) { return r != nullptr; });
+  // Whether the queued event still stands: its vertices are there and, for a meeting, still
+  // neighbours; for a split, the line is still the vertex's next.
+  bool Current(const TEvent& E) {
+    TSV* a = V(E.A);
+    if (a->Processed) return false;
+    if (!E.Split) return a->NextV() == V(E.B);
+    const std::vector<TCandidate>& c = Candidates[std::size_t(E.A)];
+    return !c.empty() && c.front().Edge == E.B && c.front().T == E.T;
   }
 
   void Run() {
-    if (!TakeEvents()) return Report("Unable to complete the roof lines of this outline");
-    while (AnyRing()) {
-      const double t = NextOffset();
-      if (t == kNever) {
-        // Nothing meets any more (only a broken outline gets here): end the vertices where they are.
-        Report("Unable to complete the roof lines of this outline");
-        for (TSV*& head : Rings)
-          if (head) ForRing(head, [&](TSV* v) { Finish(v, M(v).Pos); });
-        return;
+    const std::vector<TSV*> first = [&] {
+      std::vector<TSV*> r;
+      for (auto& v : Vertices) r.push_back(v.get());
+      return r;
+    }();
+    for (TSV* v : first)
+      if (!v->Processed) Settle(v);
+    while (!Queue.empty()) {
+      std::pop_heap(Queue.begin(), Queue.end(), std::greater<>());
+      const TEvent e = Queue.back();
+      Queue.pop_back();
+      if (!Current(e)) continue;
+      Now = std::max(Now, e.T);
+      if (e.Split) {
+        TrySplit(V(e.A), e.B);
+        continue;
       }
-      MoveTo(t);
-      if (++Events > MaxEvents || !TakeEvents()) return Report("Unable to complete the roof lines of this outline");
+      if (++Events > MaxEvents) throw std::runtime_error("too many events");
+      TSV* a = V(e.A);
+      TSV* b = a->NextV();
+      Settle(Merge(a, b, Mid(Pos(a), Pos(b))));
     }
+    if (Active == 0) return;
+    // Nothing meets any more (only a broken outline gets here): end the vertices where they are.
+    Report("Unable to complete the roof lines of this outline");
+    for (auto& v : Vertices)
+      if (!v->Processed) Finish(v.get(), Pos(v.get()));
   }
 };
 
@@ -423,7 +429,6 @@ std::unique_ptr<TDCollection> TRoofSkeletonMaker::MakeSkeleton(const TPolygon& a
   const int n = int(pts.size());
   w.MaxEvents = kEventsPerCorner * n + 1000;
   for (int i = 0; i < n; ++i) w.LAV->Append(w.NewVertex(pts[std::size_t(i)], (i + n - 1) % n, i));
-  w.Rings.push_back(static_cast<TSV*>(w.LAV->Head()));
   try {
     w.Run();
   } catch (const std::exception&) {

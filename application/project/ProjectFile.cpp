@@ -6,6 +6,7 @@
 #include "version/Version.h"
 
 #include <algorithm>
+#include <cctype>
 
 TVersionEx ReadInfoVersion(TDStream& S)
 {
@@ -41,9 +42,14 @@ void CheckFileVersion(const TVersionEx& File, const TVersionEx& Program)
 
 std::unique_ptr<TDStream> OpenObjectStream(TStorage& Parent, const std::string& Name)
 {
-  auto stream = std::make_unique<TStorageStream>(Name, &Parent, amRead, false);
-  if (!stream->IsOpen()) throw ECDStreamError("Stream \"" + Name + "\": " + stream->LastErrorMessage());
-  return std::make_unique<TDStream>(std::move(stream), false);
+  // Read whole and parsed from memory: objects are read a few bytes at a time.
+  TStorageStream stream(Name, &Parent, amRead, false);
+  if (!stream.IsOpen()) throw ECDStreamError("Stream \"" + Name + "\": " + stream.LastErrorMessage());
+  const std::int64_t size = stream.GetSize();
+  std::vector<std::uint8_t> bytes(std::size_t(std::max<std::int64_t>(size, 0)));
+  if (size < 0 || (size > 0 && stream.Read(bytes.data(), size) != size))
+    throw ECDStreamError("Stream \"" + Name + "\" cannot be read: " + stream.LastErrorMessage());
+  return std::make_unique<TDStream>(std::make_unique<TMemoryStream>(std::move(bytes)), false);
 }
 
 std::vector<std::uint8_t> ObjectStreamBytes(const std::function<void(TDStream&)>& Write, bool Referencing)
@@ -56,9 +62,17 @@ std::vector<std::uint8_t> ObjectStreamBytes(const std::function<void(TDStream&)>
 bool ReadStreamBytes(TStorage& Parent, const std::string& Name, std::vector<std::uint8_t>& Bytes)
 {
   Bytes.clear();
-  std::vector<std::string> names;
-  Parent.ListStreams(names);
-  if (std::find(names.begin(), names.end(), Name) == names.end()) return false;
+  // Opening a stream ignores letter case, so a name with letters is looked for in the list of
+  // streams as it is spelt. Frames' streams are named by number: listing the storage for each of
+  // them made saving a plan slow in the square of its frames.
+  const bool caseless = std::all_of(Name.begin(), Name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && !std::isalpha(static_cast<unsigned char>(c));
+  });
+  if (!caseless) {
+    std::vector<std::string> names;
+    Parent.ListStreams(names);
+    if (std::find(names.begin(), names.end(), Name) == names.end()) return false;
+  }
   TStorageStream s(Name, &Parent, amRead, false);
   if (!s.IsOpen()) return false;
   const std::int64_t size = s.GetSize();

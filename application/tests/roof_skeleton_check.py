@@ -13,9 +13,12 @@ Prints one line per faulty case and, last, "checked N failed M".
 """
 import math
 import sys
+import warnings
 
 from shapely.geometry import LineString, Point, Polygon
 from shapely.ops import polygonize, unary_union
+from shapely.prepared import prep
+from shapely.strtree import STRtree
 
 
 def parse(line):
@@ -43,7 +46,7 @@ def check(pts, segs):
     tol = 1e-5 * size
     edges = [(pts[i], pts[(i + 1) % n]) for i in range(n)]
     boundary = poly.exterior
-    near = poly.buffer(tol)
+    near = prep(poly.buffer(tol))
     for a, b in segs:
         for p in (a, b, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)):
             if not near.contains(Point(p)):
@@ -53,14 +56,29 @@ def check(pts, segs):
         total = sum(l.length for l in ls)
         if abs(unary_union(ls).length - total) > tol:
             return "roof lines overlap"
-    # Ends computed from either side of a meeting differ in the last bits: one point for each cluster.
-    reps = list(pts)
+    # Ends computed from either side of a meeting differ in the last bits: one point for each cluster,
+    # the first point seen within reach. A grid of cells as wide as the reach finds the candidates.
+    reach = tol * 0.01
+    cells = {}
+    order = {}
+
+    def cell(p):
+        return (math.floor(p[0] / reach), math.floor(p[1] / reach))
+
+    def add(p):
+        order.setdefault(p, len(order))
+        cells.setdefault(cell(p), []).append(p)
+
+    for p in pts:
+        add(p)
 
     def snap(p):
-        for r in reps:
-            if math.hypot(p[0] - r[0], p[1] - r[1]) <= tol * 0.01:
-                return r
-        reps.append(p)
+        cx, cy = cell(p)
+        near_reps = [r for dx in (-1, 0, 1) for dy in (-1, 0, 1) for r in cells.get((cx + dx, cy + dy), ())
+                     if math.hypot(p[0] - r[0], p[1] - r[1]) <= reach]
+        if near_reps:
+            return min(near_reps, key=order.get)
+        add(p)
         return p
 
     segs = [(snap(a), snap(b)) for a, b in segs]
@@ -71,11 +89,19 @@ def check(pts, segs):
     if abs(area - poly.area) > tol * size:
         return "faces cover %.6g of %.6g" % (area, poly.area)
     owner = {}
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")  # the tree answers geometries before shapely 2, indices since
+        tree = STRtree(faces)
+    index = {id(f): k for k, f in enumerate(faces)}
+
+    def candidates(p):
+        return [k if isinstance(k, int) or hasattr(k, "dtype") else index[id(k)] for k in tree.query(p)]
+
     for i, (a, b) in enumerate(edges):
         dx, dy = b[0] - a[0], b[1] - a[1]
         ln = math.hypot(dx, dy)
         inside = Point((a[0] + b[0]) / 2 - dy / ln * tol * 0.1, (a[1] + b[1]) / 2 + dx / ln * tol * 0.1)
-        hits = [k for k, f in enumerate(faces) if f.contains(inside)]
+        hits = sorted(int(k) for k in candidates(inside) if faces[int(k)].contains(inside))
         if len(hits) != 1:
             return "edge %d lies on %d faces" % (i, len(hits))
         if hits[0] in owner:

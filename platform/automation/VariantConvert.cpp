@@ -173,8 +173,15 @@ namespace {
 
 [[noreturn]] void mismatch() { throw AutomationError(err::TypeMismatch); }
 
+// Besides numbers, a text reads as a number when it is the written form of a
+// Boolean Variant, "#TRUE#" or "#FALSE#" (blanks around allowed).
 double stringToDouble(std::u16string_view s) {
   if (auto v = parseNumber(s, currentLocale())) return *v;
+  std::size_t b = s.find_first_not_of(u' ');
+  std::size_t e = s.find_last_not_of(u' ');
+  std::u16string_view t = b == std::u16string_view::npos ? std::u16string_view() : s.substr(b, e - b + 1);
+  if (equalsNoCase(t, u"#TRUE#")) return -1.0;
+  if (equalsNoCase(t, u"#FALSE#")) return 0.0;
   mismatch();
 }
 
@@ -258,7 +265,11 @@ int16_t toInteger(const Variant& v) {
   return static_cast<int16_t>(roundedInteger(v, -32768, 32767));
 }
 
-uint8_t toByte(const Variant& v) { return static_cast<uint8_t>(roundedInteger(v, 0, 255)); }
+uint8_t toByte(const Variant& v) {
+  // True is all bits set: 255 as a Byte.
+  if (v.deref().vt() == vtBoolean) return v.deref().boolValue() ? 255 : 0;
+  return static_cast<uint8_t>(roundedInteger(v, 0, 255));
+}
 
 int64_t toCurrency(const Variant& in) {
   Variant holder;

@@ -370,7 +370,8 @@ Variant bitOp(const Variant& x, const Variant& y, BitOp op) {
     if (op == BitOp::Or && v == allBits(k)) return bitResult(v, k);
     return Variant::null();
   }
-  BitKind k = joinKinds(bitKind(a), bitKind(b));
+  // Two Empty operands give a Long.
+  BitKind k = a.isEmpty() && b.isEmpty() ? BitKind::Long : joinKinds(bitKind(a), bitKind(b));
   int64_t p = bits(a), q = bits(b);
   int64_t v = op == BitOp::And ? (p & q) : op == BitOp::Or ? (p | q) : (p ^ q);
   return bitResult(v, k);
@@ -439,6 +440,8 @@ Compare textAgainstNumber(const Variant& text, const Variant& number, bool numbe
       if (!textOnLeft) c = c == Compare::Less ? Compare::Greater : c == Compare::Greater ? Compare::Less : c;
       return c;
     }
+    // A text that reads as no number cannot be compared with a literal number: "abc" = 5.
+    throw AutomationError(err::TypeMismatch);
   } else if (textLiteral) {
     VString n = toString(number);
     int c = compareStrings(text.stringView(), n.view(), ignoreCase);

@@ -29,9 +29,9 @@ Variant logicalImp(const Variant& a, const Variant& b);
 enum class Compare : uint8_t { Less, Equal, Greater, Null };
 
 // Flags of a comparison. An operand written as a literal in the script keeps its
-// type: a literal number against a text reads the text as a number, a literal
-// text against a number compares the number's text. Otherwise a number is less
-// than any text.
+// type: a literal number against a text reads the text as a number (a text
+// that is no number is a type mismatch), a literal text against a number
+// compares the number's text. Otherwise a number is less than any text.
 enum CompareFlags : unsigned {
   kLeftLiteral = 1,
   kRightLiteral = 2,

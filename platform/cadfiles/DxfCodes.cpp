@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace cadfiles {
 
@@ -40,6 +41,15 @@ DxfKind kind_of_code(int code) {
   if (code >= 1060 && code <= 1070) return DxfKind::Int16;
   if (code == 1071) return DxfKind::Int32;
   return DxfKind::Invalid;
+}
+
+bool integer_fits(int code, std::int64_t v) {
+  switch (kind_of_code(code)) {
+    case DxfKind::Int16:
+    case DxfKind::Bool: return v >= -32768 && v <= 65535;
+    case DxfKind::Int32: return v >= INT32_MIN && v <= static_cast<std::int64_t>(UINT32_MAX);
+    default: return true;
+  }
 }
 
 bool is_point_code(int code) {

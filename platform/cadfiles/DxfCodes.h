@@ -22,6 +22,10 @@ enum class DxfKind : std::uint8_t {
 
 DxfKind kind_of_code(int code);
 
+// Whether an integer group can hold the value: 16-bit groups take signed or unsigned 16-bit
+// values, 32-bit groups signed or unsigned 32-bit ones. True for codes of other kinds.
+bool integer_fits(int code, std::int64_t v);
+
 // The X code of a coordinate triple (10 for 10, 20 and 30), or -1 when the code is no coordinate.
 int point_base_code(int code);
 // True for the X codes of points: 10-18, 110-112, 210, 1010-1013.

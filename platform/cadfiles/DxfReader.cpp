@@ -1,8 +1,17 @@
 #include "DxfReader.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "DxfCodes.h"
@@ -23,6 +32,7 @@ class Lexer {
     if (text_.size() >= 3 && text_.substr(0, 3) == "\xEF\xBB\xBF") {
       text_.remove_prefix(3);
       encoding = DxfEncoding::Utf8;
+      bom = true;
     }
     if (text_.substr(0, 18) == "AutoCAD Binary DXF")
       throw DxfError(1, "binary DXF files are not supported; save the drawing as ASCII DXF");
@@ -48,6 +58,7 @@ class Lexer {
   std::uint64_t line() const { return line_; }
 
   DxfEncoding encoding = DxfEncoding::Ansi1252;
+  bool bom = false;  // a UTF-8 byte-order mark: the whole file is UTF-8
 
  private:
   bool read_line(std::string_view& out) {
@@ -65,21 +76,47 @@ class Lexer {
 
   void check_value(const RawPair& p) const {
     DxfKind k = kind_of_code(p.code);
-    bool ok = true;
+    const char* fault = nullptr;
     switch (k) {
       case DxfKind::Invalid:
         throw DxfError(p.line, "group code " + std::to_string(p.code) + " is not a DXF group code");
-      case DxfKind::Real: ok = parse_real(p.value).has_value(); break;
+      case DxfKind::Real: {
+        auto v = parse_real(p.value);
+        if (!v) fault = "a number";
+        else if (!std::isfinite(*v)) fault = "a finite number";
+        break;
+      }
       case DxfKind::Int16:
-      case DxfKind::Int32:
-      case DxfKind::Int64:
-      case DxfKind::Bool: ok = parse_integer(p.value).has_value(); break;
+      case DxfKind::Bool: fault = integer_fault(p, "a 16-bit integer"); break;
+      case DxfKind::Int32: fault = integer_fault(p, "a 32-bit integer"); break;
+      case DxfKind::Int64: fault = integer_fault(p, "an integer"); break;
+      case DxfKind::Binary:
+        if (!is_hex_bytes(p.value)) fault = "hexadecimal bytes";
+        break;
+      case DxfKind::Handle:
+        // Group 5 is a text in DIMSTYLE records of R12 (the user of that record checks it). An
+        // empty reference is tolerated: some writers leave owners empty.
+        if (p.code != 5 && !trim(p.value).empty() && !parse_handle(p.value))
+          fault = "a handle of at most 16 hexadecimal digits";
+        break;
       default: break;
     }
-    if (!ok)
-      throw DxfError(p.line + 1, "group code " + std::to_string(p.code) + " expects " +
-                                 "a number, found \"" +
-                                 shorten(p.value) + "\"");
+    if (fault)
+      throw DxfError(p.line + 1, "group code " + std::to_string(p.code) + " expects " + fault + ", found \"" +
+                                     shorten(p.value) + "\"");
+  }
+
+  static const char* integer_fault(const RawPair& p, const char* what) {
+    auto v = parse_integer(p.value);
+    return v && integer_fits(p.code, *v) ? nullptr : what;
+  }
+
+  static bool is_hex_bytes(std::string_view s) {
+    s = trim(s);
+    if (s.size() % 2 != 0) return false;
+    for (char c : s)
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
   }
 
   static std::string_view trim(std::string_view s) {
@@ -103,6 +140,33 @@ bool is_zero(const RawPair& p, std::string_view what) {
   return p.code == 0 && p.value == what;
 }
 
+// Sections whose content is a list of records; any other section may open with data.
+bool record_section(std::string_view name) {
+  return name == "CLASSES" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS";
+}
+
+// The group code that header variables read by this program and by others hold; a value of
+// another type would be misread everywhere.
+int header_code(std::string_view name) {
+  static const std::pair<const char*, int> kVars[] = {
+      {"$ACADVER", 1},     {"$DWGCODEPAGE", 3}, {"$HANDSEED", 5},    {"$INSBASE", 10},  {"$EXTMIN", 10},
+      {"$EXTMAX", 10},     {"$LIMMIN", 10},     {"$LIMMAX", 10},     {"$PINSBASE", 10}, {"$PEXTMIN", 10},
+      {"$PEXTMAX", 10},    {"$PLIMMIN", 10},    {"$PLIMMAX", 10},    {"$UCSORG", 10},   {"$UCSXDIR", 10},
+      {"$UCSYDIR", 10},    {"$LUNITS", 70},     {"$LUPREC", 70},     {"$AUNITS", 70},   {"$AUPREC", 70},
+      {"$INSUNITS", 70},   {"$MEASUREMENT", 70}, {"$HANDLING", 70},  {"$ANGDIR", 70},   {"$PDMODE", 70},
+      {"$ORTHOMODE", 70},  {"$CECOLOR", 62},    {"$CLAYER", 8},      {"$CELTYPE", 6},   {"$TEXTSTYLE", 7},
+      {"$DIMSTYLE", 2},    {"$TEXTSIZE", 40},   {"$LTSCALE", 40},    {"$PDSIZE", 40},   {"$DIMSCALE", 40},
+      {"$ANGBASE", 50},    {"$TDCREATE", 40},   {"$TDUPDATE", 40},   {"$CELWEIGHT", 370}};
+  for (const auto& [n, code] : kVars)
+    if (name == n) return code;
+  return -1;
+}
+
+bool header_code_fits(int want, int code) {
+  if (want == 10) return code == 10;
+  return kind_of_code(want) == kind_of_code(code);
+}
+
 class Parser {
  public:
   Parser(std::string_view text, const DxfReadLimits& limits) : lex_(text, limits) {}
@@ -110,23 +174,35 @@ class Parser {
   DxfFile run() {
     DxfFile file;
     RawPair p;
+    bool any = false;
     while (lex_.next(p)) {
+      any = true;
       if (p.code == 999) continue;  // comment between sections
-      if (is_zero(p, "EOF")) return file;
+      if (is_zero(p, "EOF")) {
+        if (file.sections.empty()) throw DxfError(p.line, "the file holds no section before \"0 EOF\"");
+        return file;
+      }
       if (!is_zero(p, "SECTION"))
         throw DxfError(p.line, "\"0 SECTION\" expected, found group " + std::to_string(p.code) +
                                    " \"" + std::string(p.value.substr(0, 40)) + "\"");
       RawPair name;
       if (!lex_.next(name) || name.code != 2)
         throw DxfError(lex_.line(), "section name (group 2) expected after SECTION");
+      std::string section_name(name.value);
+      if ((section_name == "HEADER" || record_section(section_name)) && file.section(section_name))
+        throw DxfError(name.line, "a second " + section_name + " section");
       DxfSection& s = file.sections.emplace_back();
-      s.name = std::string(name.value);
+      s.name = std::move(section_name);
       if (s.name == "HEADER")
         read_header(s);
       else
         read_records(s);
     }
-    return file;  // a missing EOF is tolerated: every section was closed
+    if (!any) throw DxfError(1, "the file is empty");
+    if (file.sections.empty()) throw DxfError(lex_.line(), "the file holds no section");
+    // Cut short: what is missing after the last section cannot be known.
+    throw DxfError(lex_.line(), "the file ends without \"0 EOF\" after section " + file.sections.back().name +
+                                    "; it may have been cut short");
   }
 
  private:
@@ -138,46 +214,76 @@ class Parser {
       if (p.code == 9) {
         DxfHeaderVar& v = s.vars.emplace_back();
         v.name = std::string(p.value);
-        note_header(v.name);
         continue;
       }
       if (s.vars.empty()) throw DxfError(p.line, "header value before the first variable name");
-      s.vars.back().pairs.push_back({p.code, lex_.decode(p.value)});
-      apply_header(s.vars.back());
+      DxfHeaderVar& v = s.vars.back();
+      if (v.pairs.empty()) {
+        int want = header_code(v.name);
+        if (want >= 0 && !header_code_fits(want, p.code))
+          throw DxfError(p.line, "header variable " + v.name + " holds group " + std::to_string(p.code) +
+                                     " where group " + std::to_string(want) + " belongs");
+      }
+      v.pairs.push_back({p.code, lex_.decode(p.value)});
+      apply_header(v);
     }
     throw DxfError(lex_.line(), "section HEADER is not closed by ENDSEC");
   }
 
-  void note_header(const std::string& name) { current_var_ = name; }
-
-  // Text after the version and code page is decoded by their rules.
+  // Text after the version and code page is decoded by their rules: UTF-8 from R2007 on,
+  // before that the code page the header names.
   void apply_header(const DxfHeaderVar& v) {
     if (v.pairs.size() != 1) return;
-    if (current_var_ == "$ACADVER" && v.pairs[0].value >= "AC1021")
-      lex_.encoding = DxfEncoding::Utf8;
+    if (v.name == "$ACADVER") {
+      utf8_version_ = v.pairs[0].value >= "AC1021";
+      if (utf8_version_) lex_.encoding = DxfEncoding::Utf8;
+    } else if (v.name == "$DWGCODEPAGE" && !utf8_version_ && !lex_.bom) {
+      if (auto cp = codepage_of(v.pairs[0].value)) lex_.encoding = DxfEncoding::ansi(*cp);
+    }
   }
 
+  // The pairs of a record are gathered in one reused buffer and moved into a vector of their
+  // exact size: growing millions of small vectors pair by pair fragments the heap.
   void read_records(DxfSection& s) {
     RawPair p;
+    std::vector<DxfPair> pairs;
+    std::uint64_t line = 0;
+    bool open = false;
+    auto close = [&] {
+      if (!open) return;
+      DxfRecord& r = s.records.emplace_back();
+      r.line = line;
+      r.pairs.reserve(pairs.size());
+      std::move(pairs.begin(), pairs.end(), std::back_inserter(r.pairs));
+      pairs.clear();
+    };
     while (lex_.next(p)) {
-      if (is_zero(p, "ENDSEC")) return;
+      if (is_zero(p, "ENDSEC")) {
+        close();
+        return;
+      }
       if (p.code == 0) {
-        DxfRecord& r = s.records.emplace_back();
-        r.line = p.line;
-        r.pairs.push_back({0, std::string(p.value)});
+        close();
+        open = true;
+        line = p.line;
+        pairs.push_back({0, std::string(p.value)});
         continue;
       }
-      if (s.records.empty()) {
+      if (!open) {
         if (p.code == 999) continue;
-        throw DxfError(p.line, "group " + std::to_string(p.code) + " before the first record of section " + s.name);
+        if (record_section(s.name))
+          throw DxfError(p.line, "group " + std::to_string(p.code) + " before the first record of section " + s.name);
+        // Data that opens a section (a thumbnail's size and bytes): kept as a record without a type.
+        open = true;
+        line = p.line;
       }
-      s.records.back().pairs.push_back({p.code, lex_.decode(p.value)});
+      pairs.push_back({p.code, lex_.decode(p.value)});
     }
     throw DxfError(lex_.line(), "section " + s.name + " is not closed by ENDSEC");
   }
 
   Lexer lex_;
-  std::string current_var_;
+  bool utf8_version_ = false;
 };
 
 }  // namespace
@@ -188,19 +294,30 @@ DxfFile parse_dxf(std::string_view text, const DxfReadLimits& limits) {
   return Parser(text, limits).run();
 }
 
+// The file is mapped, not copied: the reader keeps the values it needs as strings of its own.
 DxfFile read_dxf(const std::string& path, const DxfReadLimits& limits) {
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) throw DxfError(0, path + ": " + std::strerror(errno));
-  if (std::fseek(f.get(), 0, SEEK_END) != 0) throw DxfError(0, path + ": cannot seek");
-  long size = std::ftell(f.get());
-  if (size < 0) throw DxfError(0, path + ": cannot tell the size");
-  if (static_cast<std::uint64_t>(size) > limits.max_file_bytes)
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw DxfError(0, path + ": " + std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw DxfError(0, path + ": " + std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) throw DxfError(0, path + ": not a file");
+  auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size > limits.max_file_bytes)
     throw DxfError(0, path + ": file larger than " + std::to_string(limits.max_file_bytes) + " bytes");
-  std::rewind(f.get());
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && std::fread(text.data(), 1, text.size(), f.get()) != text.size())
-    throw DxfError(0, path + ": read error");
-  return parse_dxf(text, limits);
+  if (size == 0) return parse_dxf({}, limits);
+  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (map == MAP_FAILED) throw DxfError(0, path + ": " + std::strerror(errno));
+  struct Unmapper {
+    void* p;
+    std::size_t n;
+    ~Unmapper() { ::munmap(p, n); }
+  } unmapper{map, size};
+  ::madvise(map, size, MADV_SEQUENTIAL);
+  return parse_dxf(std::string_view(static_cast<const char*>(map), size), limits);
 }
 
 }  // namespace cadfiles

@@ -5,8 +5,10 @@
 
 #include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
+#include "Hatch.h"
 #include "Host.h"
 #include "Input.h"
+#include "Lisp.h"
 #include "Modules.h"
 #include "Names.h"
 #include "Resbuf.h"
@@ -109,6 +111,27 @@ Token CommandContext::next(std::string_view prompt, bool required) {
   }
 }
 
+std::optional<Point3> CommandContext::as_point(const Token& t, const Point3& last) {
+  Point3 o = ucs_origin(h);
+  auto shifted = [&](Point3 p) { return Point3{p.x + o.x, p.y + o.y, p.z + o.z}; };
+  if (t.kind == Token::Point) return shifted(t.p);
+  if (t.kind != Token::Str) return std::nullopt;
+  std::string s = t.s;
+  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  if (!s.empty() && s[0] == '@') return parse_point(s, last, h.sysvars().integer("LUNITS", 2));
+  auto p = parse_point(s, {}, h.sysvars().integer("LUNITS", 2));
+  if (!p) return std::nullopt;
+  return shifted(*p);
+}
+
+bool CommandContext::yes_no(std::string_view prompt, bool fallback) {
+  Token t = next(prompt, false);
+  if (t.kind == Token::Return) return fallback;
+  if (is_word(t, {"y", "yes"})) return true;
+  if (is_word(t, {"n", "no"})) return false;
+  error("answer Yes or No, not " + describe(t, h));
+}
+
 std::optional<Point3> CommandContext::point(std::string_view prompt, bool required) {
   for (;;) {
     Token t = next(prompt, required);
@@ -118,9 +141,7 @@ std::optional<Point3> CommandContext::point(std::string_view prompt, bool requir
       continue;
     }
     Point3 last = h.sysvars().point("LASTPOINT");
-    std::optional<Point3> p;
-    if (t.kind == Token::Point) p = t.p;
-    else if (t.kind == Token::Str) p = parse_point(t.s, last, h.sysvars().integer("LUNITS", 2));
+    std::optional<Point3> p = as_point(t, last);
     if (p) {
       h.sysvars().set("LASTPOINT", Group::point(RT3DPOINT, *p));
       return p;
@@ -170,13 +191,12 @@ std::optional<std::string> CommandContext::text(std::string_view prompt, bool re
 }
 
 std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
-  std::vector<std::uint32_t> ids;
+  EntitySet ids;
   bool removing = false;
   auto take = [&](std::uint32_t id) {
     if (id == kNoObject) return;
-    auto it = std::find(ids.begin(), ids.end(), id);
-    if (removing && it != ids.end()) ids.erase(it);
-    if (!removing && it == ids.end()) ids.push_back(id);
+    if (removing) ids.remove(id);
+    else ids.add(id);
   };
   auto take_all = [&](const std::vector<std::uint32_t>& v) {
     for (std::uint32_t id : v) take(id);
@@ -193,11 +213,11 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
       continue;
     }
     if (t.kind == Token::Set) {
-      if (SelectionSet* s = h.find_set(t.name); s && s->drawing == d.serial()) take_all(s->ids);
+      if (SelectionSet* s = h.find_set(t.name); s && s->drawing == d.serial()) take_all(s->ids.list());
       continue;
     }
     if (t.kind == Token::Point) {
-      take(pick_at(h, d, t.p, nullptr));
+      take(pick_at(h, d, *as_point(t, {}), nullptr));
       continue;
     }
     if (t.kind != Token::Str) error("invalid selection " + describe(t, h));
@@ -205,7 +225,7 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
     if (k == "L" || k == "LAST") {
       take(last_entity(d));
     } else if (k == "P" || k == "PREVIOUS") {
-      if (h.previous_selection.drawing == d.serial()) take_all(h.previous_selection.ids);
+      if (h.previous_selection.drawing == d.serial()) take_all(h.previous_selection.ids.list());
     } else if (k == "ALL") {
       take_all(select_all(d, nullptr));
     } else if (k == "R" || k == "REMOVE") {
@@ -219,7 +239,7 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
       std::vector<Point3> pts;
       while (auto p = point("\nNext point: ", false)) pts.push_back(*p);
       take_all(k == "F" ? select_fence(h, d, pts, nullptr) : select_polygon(h, d, pts, k == "CP", nullptr));
-    } else if (auto p = parse_point(t.s, h.sysvars().point("LASTPOINT"), h.sysvars().integer("LUNITS", 2))) {
+    } else if (auto p = as_point(t, h.sysvars().point("LASTPOINT"))) {
       take(pick_at(h, d, *p, nullptr));
     } else {
       if (!from_user_) error("invalid selection " + describe(t, h));
@@ -227,9 +247,27 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
     }
   }
   // Kept in the drawing's order.
-  std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) { return d.obj(a).pos < d.obj(b).pos; });
-  if (!ids.empty()) h.previous_selection = {d.serial(), ids};
-  return ids;
+  std::vector<std::uint32_t> out = ids.list();
+  std::sort(out.begin(), out.end(), [&](std::uint32_t a, std::uint32_t b) { return d.obj(a).pos < d.obj(b).pos; });
+  if (!out.empty()) h.previous_selection = {d.serial(), out};
+  return out;
+}
+
+std::uint32_t CommandContext::make_raw(std::string type, GroupList groups) {
+  std::string layer;
+  for (const Group& g : groups)
+    if (g.code == 8) layer = g.s;
+  if (layer.empty()) layer = h.sysvars().text("CLAYER");
+  DbObject o;
+  o.type = std::move(type);
+  o.raw_layout = true;
+  o.groups = {Group::handle(330, d.model_space_record()), Group::str(100, "AcDbEntity"),
+              Group::str(8, d.layer_name(layer.empty() ? "0" : layer))};
+  for (Group& g : groups)
+    if (g.code != 8) o.groups.push_back(std::move(g));
+  std::uint32_t id = d.add_object(std::move(o));
+  d.place_entity(id);
+  return id;
 }
 
 std::uint32_t CommandContext::make(std::string type, GroupList groups) {
@@ -250,6 +288,20 @@ CommandTable::CommandTable() {
   add_drawing_commands(*this);
   add_editing_commands(*this);
   add_other_commands(*this);
+  add_session_commands(*this);
+  add_hatch_commands(*this);
+  add_modify_commands(*this);
+  add_view_commands(*this);
+}
+
+std::vector<std::string> CommandTable::names() const {
+  std::vector<std::string> out;
+  for (const auto& [n, fn] : commands_)
+    if (!undefined_.count(n)) out.push_back(n);
+  for (const auto& [a, target] : aliases_)
+    if (!undefined_.count(target)) out.push_back(a);
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void CommandTable::add(std::string_view name, CommandFn fn) { commands_[upper(name)] = fn; }
@@ -288,6 +340,9 @@ int run_one(Host& h, const std::string& name, std::vector<Token>& args, std::siz
     return RTERROR;
   }
   CommandContext c(h, lower(h.commands().resolve(name)), args, pos, from_user);
+  // A command that fails leaves nothing it made behind (entities, blocks, records).
+  Drawing& d = h.drawing();
+  const std::size_t objects_before = d.objects.size();
   try {
     fn(c);
     return RTNORM;
@@ -295,6 +350,7 @@ int run_one(Host& h, const std::string& name, std::vector<Token>& args, std::siz
     h.log("cancelled " + c.name);
     return RTCAN;
   } catch (const CommandError& e) {
+    for (std::size_t id = objects_before; id < d.objects.size(); ++id) d.objects[id].erased = true;
     h.transcript.print("\n" + c.name + ": " + e.message + "\n");
     h.log("failed " + c.name + ": " + e.message);
     return RTERROR;
@@ -318,9 +374,9 @@ int run_command_tokens(Host& h, std::vector<Token> tokens) {
     h.log(line);
     if (h.sysvars().integer("CMDECHO", 1) == 1) h.transcript.print("\nCommand: " + t.s + "\n");
     if (!t.s.empty() && t.s[0] == '(') {
-      h.transcript.print("\nLISP expressions are not evaluated by this host: " + t.s + "\n");
-      h.log("failed lisp " + t.s);
-      return RTERROR;
+      result = eval_lisp(h, t.s);
+      if (result != RTNORM) return result;
+      continue;
     }
     if (const ModuleFunction* f = h.modules().find(t.s); f && !h.commands().find(t.s)) {
       std::string error;
@@ -339,11 +395,33 @@ int run_typed_command(Host& h, std::string_view line_in) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.erase(0, 1);
   if (line.empty()) return RTNORM;
-  if (h.input().source() && h.input().source()->interactive()) h.transcript.record(line + "\n");
+  InputSource* src = h.input().source();
+  if (src && src->typed_on_screen()) h.transcript.record(line + "\n");
+  else if (src && src->interactive()) h.transcript.print(line + "\n");  // piped: the prompt is out already
   else h.transcript.print("Command: " + line + "\n");
-  if (line[0] == '(') {
-    h.fail("LISP expressions are not evaluated by this host: " + line);
-    return RTERROR;
+  // A blank ends an answer as Return does: "setvar lunits" is the command and its first answer.
+  if (line[0] != '(' && line[0] != '!' && line.find_first_of(" \t") != std::string::npos && !h.commands().find(line) &&
+      !h.modules().find("c:" + line) && !h.modules().find(line)) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+      std::size_t end = line.find_first_of(" \t", at);
+      words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+      at = end;
+    }
+    line = words[0];
+    words.erase(words.begin());
+    h.input().queue_answers(std::move(words));
+  }
+  struct ClearQueue {  // words the command did not take are dropped with it
+    Host& h;
+    ~ClearQueue() { h.input().clear_queued(); }
+  } clear_queue{h};
+  if (line[0] == '(' || line[0] == '!') {
+    h.log("lisp " + line);
+    int r = line[0] == '!' ? print_symbol(h, line.substr(1)) : eval_lisp(h, line);
+    if (r != RTNORM) h.fail("the LISP expression failed: " + line);
+    return r;
   }
   // A module's command: "jex" runs c:jex; a function name runs that function.
   const ModuleFunction* f = h.commands().find(line) ? nullptr : h.modules().find("c:" + line);
@@ -353,6 +431,7 @@ int run_typed_command(Host& h, std::string_view line_in) {
     std::string error;
     int r = h.modules().call(*f, &error);
     if (r != RTNORM) h.fail(f->name + ": " + error);
+    h.autosave(false);
     return r;
   }
   h.log("run " + lower(line));
@@ -361,6 +440,7 @@ int run_typed_command(Host& h, std::string_view line_in) {
   int r = run_one(h, line, none, pos, true);
   if (r == RTERROR) h.fail("command " + line + " failed");
   else if (r == RTCAN) ++h.failures;
+  h.autosave(false);
   return r;
 }
 
@@ -402,6 +482,15 @@ void erase_entity(Drawing& d, std::uint32_t id, bool erased) {
   const std::vector<std::uint32_t>& list = o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
   for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) d.obj(list[i]).erased = erased;
 }
+
+bool is_word(const Token& t, std::initializer_list<const char*> words) {
+  if (t.kind != Token::Str) return false;
+  for (const char* w : words)
+    if (iequals(t.s, w)) return true;
+  return false;
+}
+
+Point3 ucs_origin(Host& h) { return h.sysvars().point("UCSORG"); }
 
 std::optional<int> colour_number(std::string_view text) {
   std::string t = lower(text);

@@ -1,4 +1,4 @@
-// Drawing commands: line, polyline, circle, text, insert.
+// Drawing commands: line, polyline (with arc segments), trace, pface, circle, text, insert.
 #include <cmath>
 
 #include "BlockImport.h"
@@ -17,13 +17,6 @@ namespace host {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-bool is_word(const Token& t, std::initializer_list<const char*> words) {
-  if (t.kind != Token::Str) return false;
-  for (const char* w : words)
-    if (iequals(t.s, w)) return true;
-  return false;
-}
 
 void line_cmd(CommandContext& c) {
   Point3 first = *c.point("\nFrom point: ", true);
@@ -44,9 +37,7 @@ void line_cmd(CommandContext& c) {
       }
       continue;
     }
-    std::optional<Point3> to;
-    if (t.kind == Token::Point) to = t.p;
-    else if (t.kind == Token::Str) to = parse_point(t.s, from, c.h.sysvars().integer("LUNITS", 2));
+    std::optional<Point3> to = c.as_point(t, from);
     if (!to) c.error("invalid point " + describe(t, c.h));
     made.push_back(c.make("LINE", {Group::point(10, from), Group::point(11, *to)}));
     c.h.sysvars().set("LASTPOINT", Group::point(RT3DPOINT, *to));
@@ -54,14 +45,88 @@ void line_cmd(CommandContext& c) {
   }
 }
 
+struct PlineVertex {
+  Point3 p;
+  double w0, w1;
+  double bulge = 0;
+};
+
+// The direction in which the polyline leaves its last vertex (east when it has no segment yet).
+double leaving_angle(const std::vector<PlineVertex>& v) {
+  if (v.size() < 2) return 0;
+  const PlineVertex& a = v[v.size() - 2];
+  const PlineVertex& b = v.back();
+  double chord = angle_of(a.p, b.p);
+  return chord + 2 * std::atan(a.bulge);  // an arc leaves turned by half its sweep past the chord
+}
+
+// The sweep from a to b round a centre, counter-clockwise, in (0, 2 pi].
+double ccw_sweep(const Point3& centre, const Point3& a, const Point3& b) {
+  double s = angle_of(centre, b) - angle_of(centre, a);
+  while (s <= 1e-12) s += 2 * kPi;
+  return s;
+}
+
+// Arc mode of polyline: adds arc segments until Return, "L" (back to lines) or "CL".
+// Answers true when the polyline was closed.
+bool polyline_arcs(CommandContext& c, std::vector<PlineVertex>& v, bool& done) {
+  for (;;) {
+    Token t = c.next("\nAngle/CEnter/CLose/Direction/Line/Radius/Second pt/<Endpoint of arc>: ", false);
+    if (t.kind == Token::Return) {
+      done = true;
+      return false;
+    }
+    if (is_word(t, {"l", "line"})) return false;
+    if (is_word(t, {"cl", "close"})) {
+      if (v.size() < 2) c.error("a polyline needs two vertices before it can close");
+      double dir = leaving_angle(v);
+      double chord = angle_of(v.back().p, v.front().p);
+      v.back().bulge = std::tan((chord - dir) / 2);
+      done = true;
+      return true;
+    }
+    const Point3 start = v.back().p;
+    Point3 end;
+    if (is_word(t, {"ce", "center", "centre"})) {
+      Point3 centre = *c.point("\nCenter point: ", true);
+      Point3 toward = *c.point("\nAngle/Length/<Endpoint>: ", true);
+      double r = distance_of(centre, start);
+      if (!(r > 0)) c.error("the centre cannot be the start point");
+      double sweep = ccw_sweep(centre, start, toward);
+      end = polar_of(centre, angle_of(centre, toward), r);
+      end.z = start.z;
+      v.back().bulge = std::tan(sweep / 4);
+    } else if (is_word(t, {"s", "se", "second", "second pt"})) {
+      Point3 mid = *c.point("\nSecond point: ", true);
+      end = *c.point("\nEndpoint: ", true);
+      double cross = (mid.x - start.x) * (end.y - start.y) - (mid.y - start.y) * (end.x - start.x);
+      if (std::abs(cross) < 1e-12) c.error("the three points of an arc lie on one line");
+      // The inscribed angle at the middle point gives the sweep: sweep = 2 (pi - angle).
+      double a1 = angle_of(mid, start), a2 = angle_of(mid, end);
+      double inscribed = std::abs(a1 - a2);
+      if (inscribed > kPi) inscribed = 2 * kPi - inscribed;
+      double sweep = 2 * (kPi - inscribed);
+      v.back().bulge = (cross > 0 ? 1 : -1) * std::tan(sweep / 4);
+    } else {
+      auto p = c.as_point(t, start);
+      if (!p) c.error("invalid point " + describe(t, c.h));
+      end = *p;
+      double turn = angle_of(start, end) - leaving_angle(v);
+      while (turn > kPi) turn -= 2 * kPi;
+      while (turn < -kPi) turn += 2 * kPi;
+      v.back().bulge = std::tan(turn / 2);
+    }
+    if (distance_of(start, end) == 0) c.error("an arc needs an end point apart from its start");
+    double w = v.back().w1;
+    v.push_back({end, w, w});
+    c.h.sysvars().set("LASTPOINT", Group::point(RT3DPOINT, end));
+  }
+}
+
 void polyline_cmd(CommandContext& c) {
-  struct Vertex {
-    Point3 p;
-    double w0, w1;
-  };
   double width = c.h.sysvars().real("PLINEWID");
   double start_w = width, end_w = width;
-  std::vector<Vertex> v{{*c.point("\nFrom point: ", true), width, width}};
+  std::vector<PlineVertex> v{{*c.point("\nFrom point: ", true), width, width}};
   bool closed = false;
   for (;;) {
     Token t = c.next("\nArc/Close/Halfwidth/Length/Undo/Width/<Endpoint of line>: ", false);
@@ -79,12 +144,19 @@ void polyline_cmd(CommandContext& c) {
     }
     if (is_word(t, {"u", "undo"})) {
       if (v.size() > 1) v.pop_back();
+      v.back().bulge = 0;
       continue;
     }
-    if (is_word(t, {"a", "arc", "l", "length"})) c.error("the " + t.s + " option of polyline is not available in this host");
-    std::optional<Point3> p;
-    if (t.kind == Token::Point) p = t.p;
-    else if (t.kind == Token::Str) p = parse_point(t.s, v.back().p, c.h.sysvars().integer("LUNITS", 2));
+    if (is_word(t, {"a", "arc"})) {
+      v.back().w0 = start_w;
+      v.back().w1 = end_w;
+      bool done = false;
+      closed = polyline_arcs(c, v, done);
+      if (done) break;
+      continue;
+    }
+    if (is_word(t, {"l", "length"})) c.error("the " + t.s + " option of polyline is not available in this host");
+    std::optional<Point3> p = c.as_point(t, v.back().p);
     if (!p) c.error("invalid point " + describe(t, c.h));
     v.back().w0 = start_w;
     v.back().w1 = end_w;
@@ -100,22 +172,85 @@ void polyline_cmd(CommandContext& c) {
   GroupList g{Group::integer(90, static_cast<std::int64_t>(v.size())), Group::integer(70, closed ? 1 : 0)};
   if (constant) g.push_back(Group::real(43, v[0].w0));
   if (v[0].p.z != 0) g.push_back(Group::real(38, v[0].p.z));
-  for (const Vertex& x : v) {
+  for (const PlineVertex& x : v) {
     g.push_back(Group::point(10, x.p, 2));
     if (!constant) {
       g.push_back(Group::real(40, x.w0));
       g.push_back(Group::real(41, x.w1));
     }
+    if (x.bulge != 0) g.push_back(Group::real(42, x.bulge));
   }
   c.make("LWPOLYLINE", std::move(g));
+}
+
+// A trace: a band of constant width along the points, one TRACE entity per segment.
+void trace_cmd(CommandContext& c) {
+  double width = *c.number("\nTrace width: ", true);
+  if (!(width > 0)) c.error("the trace width must be greater than 0");
+  std::vector<Point3> pts{*c.point("\nFrom point: ", true)};
+  while (auto p = c.point("\nTo point: ", false)) pts.push_back(*p);
+  if (pts.size() < 2) c.error("a trace needs two points");
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    const Point3 &a = pts[i], &b = pts[i + 1];
+    double len = distance_of(a, b);
+    if (len == 0) continue;
+    double nx = -(b.y - a.y) / len * width / 2, ny = (b.x - a.x) / len * width / 2;
+    c.make("TRACE", {Group::point(10, {a.x + nx, a.y + ny, a.z}), Group::point(11, {a.x - nx, a.y - ny, a.z}),
+                     Group::point(12, {b.x + nx, b.y + ny, b.z}), Group::point(13, {b.x - nx, b.y - ny, b.z})});
+  }
+}
+
+// A polyface mesh: the vertices, then faces of up to four vertex numbers (negative: that edge
+// is invisible), each face ended by Return, the faces ended by a second Return.
+void pface_cmd(CommandContext& c) {
+  std::vector<Point3> verts;
+  for (;;) {
+    auto p = c.point("\nVertex " + std::to_string(verts.size() + 1) + ": ", verts.empty());
+    if (!p) break;
+    verts.push_back(*p);
+  }
+  std::vector<std::vector<std::int64_t>> faces;
+  for (;;) {
+    std::vector<std::int64_t> face;
+    for (;;) {
+      auto n = c.integer("\nFace " + std::to_string(faces.size() + 1) + ", vertex " + std::to_string(face.size() + 1) + ": ", false);
+      if (!n) break;
+      if (*n == 0 || std::abs(*n) > static_cast<std::int64_t>(verts.size()))
+        c.error("vertex " + std::to_string(*n) + " does not exist");
+      if (face.size() == 4) c.error("a face has at most four vertices");
+      face.push_back(*n);
+    }
+    if (face.empty()) break;
+    if (face.size() < 3) c.error("a face needs at least three vertices");
+    faces.push_back(face);
+  }
+  if (verts.size() < 3 || faces.empty()) c.error("a polyface mesh needs three vertices and a face");
+  std::uint32_t pl = c.make("POLYLINE", {Group::integer(66, 1), Group::point(10, {}), Group::integer(70, 64),
+                                         Group::integer(71, static_cast<std::int64_t>(verts.size())),
+                                         Group::integer(72, static_cast<std::int64_t>(faces.size()))});
+  std::string layer = c.d.obj(pl).str(8, "0");
+  auto sub = [&](std::string type, GroupList g) {
+    DbObject o;
+    o.type = std::move(type);
+    o.parent = pl;
+    o.groups = {Group::str(8, layer)};
+    o.groups.insert(o.groups.end(), g.begin(), g.end());
+    std::uint32_t id = c.d.add_object(std::move(o));
+    c.d.place_entity(id);
+  };
+  for (const Point3& p : verts) sub("VERTEX", {Group::point(10, p), Group::integer(70, 192)});
+  for (const auto& f : faces) {
+    GroupList g{Group::point(10, {}), Group::integer(70, 128)};
+    for (std::size_t k = 0; k < f.size(); ++k) g.push_back(Group::integer(71 + static_cast<int>(k), f[k]));
+    sub("VERTEX", std::move(g));
+  }
+  sub("SEQEND", {});
 }
 
 void circle_cmd(CommandContext& c) {
   Token t = c.next("\n2P/3P/TTR/<Center of circle>: ", true);
   if (is_word(t, {"2p", "3p", "ttr"})) c.error("the " + t.s + " option of circle is not available in this host");
-  std::optional<Point3> centre;
-  if (t.kind == Token::Point) centre = t.p;
-  else if (t.kind == Token::Str) centre = parse_point(t.s, c.h.sysvars().point("LASTPOINT"), c.h.sysvars().integer("LUNITS", 2));
+  std::optional<Point3> centre = c.as_point(t, c.h.sysvars().point("LASTPOINT"));
   if (!centre) c.error("invalid centre " + describe(t, c.h));
   Token r = c.next("\nDiameter/<Radius>: ", true);
   double radius;
@@ -127,7 +262,7 @@ void circle_cmd(CommandContext& c) {
     radius = r.kind == Token::Real ? r.r : static_cast<double>(r.i);
   } else if (r.kind == Token::Str) {
     auto n = parse_number(r.s, c.h.sysvars().integer("LUNITS", 2));
-    auto p = n ? std::nullopt : parse_point(r.s, *centre, c.h.sysvars().integer("LUNITS", 2));
+    auto p = n ? std::nullopt : c.as_point(r, *centre);
     if (!n && !p) c.error("invalid radius " + r.s);
     radius = n ? *n : distance_of(*centre, *p);
   } else {
@@ -162,11 +297,9 @@ double angle_answer(CommandContext& c, const Point3& base, std::string_view prom
   if (t.kind == Token::Return) return fallback;
   if (t.kind == Token::Real) return t.r;
   if (t.kind == Token::Int) return static_cast<double>(t.i);
-  if (t.kind == Token::Point) return angle_of(base, t.p) * 180 / kPi;
-  if (t.kind == Token::Str) {
+  if (t.kind == Token::Str)
     if (auto n = parse_number(t.s, 2)) return *n;
-    if (auto p = parse_point(t.s, base, c.h.sysvars().integer("LUNITS", 2))) return angle_of(base, *p) * 180 / kPi;
-  }
+  if (auto p = c.as_point(t, base)) return angle_of(base, *p) * 180 / kPi;
   c.error("invalid angle " + describe(t, c.h));
 }
 
@@ -189,11 +322,8 @@ void text_cmd(CommandContext& c) {
     just = j;
     t = c.next("\nPoint: ", true);
   }
-  int units = c.h.sysvars().integer("LUNITS", 2);
   auto as_point = [&](const Token& x) -> Point3 {
-    std::optional<Point3> p;
-    if (x.kind == Token::Point) p = x.p;
-    else if (x.kind == Token::Str) p = parse_point(x.s, c.h.sysvars().point("LASTPOINT"), units);
+    std::optional<Point3> p = c.as_point(x, c.h.sysvars().point("LASTPOINT"));
     if (!p) c.error("invalid point " + describe(x, c.h));
     return *p;
   };
@@ -335,6 +465,8 @@ void add_drawing_commands(CommandTable& t) {
   t.add("line", line_cmd);
   t.add("pline", polyline_cmd);
   t.alias("polyline", "pline");
+  t.add("trace", trace_cmd);
+  t.add("pface", pface_cmd);
   t.add("circle", circle_cmd);
   t.add("text", text_cmd);
   t.alias("dtext", "text");

@@ -13,13 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool is_word(const Token& t, std::initializer_list<const char*> words) {
-  if (t.kind != Token::Str) return false;
-  for (const char* w : words)
-    if (iequals(t.s, w)) return true;
-  return false;
-}
-
 std::vector<std::uint32_t> need_selection(CommandContext& c) {
   std::vector<std::uint32_t> ids = c.selection();
   if (ids.empty()) c.error("nothing selected");
@@ -76,9 +69,7 @@ void copy_cmd(CommandContext& c) {
     multiple = true;
     t = c.next("\nBase point: ", true);
   }
-  std::optional<Point3> base;
-  if (t.kind == Token::Point) base = t.p;
-  else if (t.kind == Token::Str) base = parse_point(t.s, c.h.sysvars().point("LASTPOINT"), c.h.sysvars().integer("LUNITS", 2));
+  std::optional<Point3> base = c.as_point(t, c.h.sysvars().point("LASTPOINT"));
   if (!base) c.error("invalid base point " + describe(t, c.h));
   auto d = displacement(c, *base, false);
   Point3 shift = d ? *d : *base;  // Return: the base point is the displacement
@@ -189,8 +180,14 @@ void change_cmd(CommandContext& c) {
 void explode_cmd(CommandContext& c) {
   std::vector<std::uint32_t> ids = need_selection(c);
   int kept = 0;
-  for (std::uint32_t id : ids)
-    if (explode_entity(c.d, id).empty() && !c.d.obj(id).erased) ++kept;
+  std::vector<std::uint32_t> parts;
+  for (std::uint32_t id : ids) {
+    std::vector<std::uint32_t> p = explode_entity(c.d, id);
+    if (p.empty() && !c.d.obj(id).erased) ++kept;
+    parts.insert(parts.end(), p.begin(), p.end());
+  }
+  // "P" at the next selection takes the parts.
+  if (!parts.empty()) c.h.previous_selection = {c.d.serial(), parts};
   if (kept) c.h.transcript.print("\n" + std::to_string(kept) + " object(s) could not be exploded.\n");
 }
 

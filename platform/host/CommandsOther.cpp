@@ -17,13 +17,6 @@
 namespace host {
 namespace {
 
-bool is_word(const Token& t, std::initializer_list<const char*> words) {
-  if (t.kind != Token::Str) return false;
-  for (const char* w : words)
-    if (iequals(t.s, w)) return true;
-  return false;
-}
-
 void undo_cmd(CommandContext& c) {
   Token t = c.next("\nAuto/Control/BEgin/End/Mark/Back/<Number>: ", true);
   if (is_word(t, {"be", "begin", "g", "group"})) {
@@ -326,8 +319,12 @@ void new_cmd(CommandContext& c) {
     c.h.new_drawing();
     return;
   }
-  std::string path = map_path(dxf_name(*tmpl));
-  if (!file_exists(path)) c.error("template " + dxf_name(*tmpl) + " not found");
+  // Templates are looked for where named, then in the support folders (beside the program).
+  std::vector<std::string> folders{current_folder()};
+  folders.insert(folders.end(), c.h.support_path.begin(), c.h.support_path.end());
+  auto found = find_file(map_path(dxf_name(*tmpl)), folders);
+  if (!found) c.error("template " + dxf_name(*tmpl) + " not found");
+  std::string path = *found;
   try {
     Drawing& d = c.h.open_drawing(path);
     d.path.clear();
@@ -398,11 +395,22 @@ void wblock_cmd(CommandContext& c) {
   write_file(c, *out, path);
 }
 
+// A variable's value as the prompt shows it.
+std::string value_text(const Group& v) {
+  switch (v.kind) {
+    case VKind::Int: return std::to_string(v.i);
+    case VKind::Real: return cadfiles::format_real(v.v[0]);
+    case VKind::Point:
+      return cadfiles::format_real(v.v[0]) + "," + cadfiles::format_real(v.v[1]) + "," + cadfiles::format_real(v.v[2]);
+    default: return v.s;
+  }
+}
+
 void setvar_cmd(CommandContext& c) {
   std::string name = *c.text("\nVariable name: ", true);
   auto cur = c.h.sysvars().get(name);
   if (!cur) c.error("unknown variable " + name);
-  Token t = c.next("\nNew value for " + upper(name) + ": ", false);
+  Token t = c.next("\nNew value for " + upper(name) + " <" + value_text(*cur) + ">: ", false);
   if (t.kind == Token::Return) return;
   Group v = *cur;
   int units = c.h.sysvars().integer("LUNITS", 2);

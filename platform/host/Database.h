@@ -78,6 +78,8 @@ class Drawing {
   std::uint32_t serial() const { return serial_; }
 
   std::string path;  // where the drawing was read from or last saved ("" for a new one)
+  // content_state() when the drawing was last read, made or saved.
+  mutable std::uint64_t saved_state = 0;
   int untitled = 1;  // the number of a new drawing's name ("Drawing1.dwg")
   std::vector<DbObject> objects;
   std::vector<std::uint32_t> entities;    // the ENTITIES section, in drawing order
@@ -146,6 +148,10 @@ class Drawing {
   std::uint64_t next_handle_ = 0x30;
   std::unordered_map<std::uint64_t, std::uint32_t> handles_;
 };
+
+// A fingerprint of the drawing's objects, extended data, header and entity order: it differs
+// once anything in the drawing was changed.
+std::uint64_t content_state(const Drawing& d);
 
 // Entity types whose groups the host knows how to arrange (subclass markers are dropped on
 // reading and written back in the standard arrangement).

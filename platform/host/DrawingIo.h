@@ -3,10 +3,12 @@
 // entities, objects, classes, other sections) passes through unchanged.
 //
 // Extended-data texts longer than a DXF line may hold (255 bytes) are written as a control
-// list that names their length and carries the text in pieces:
-//     1002 "{"   1071 <length of the whole text in UTF-8 bytes>   1000 <piece> ...   1002 "}"
+// list that carries a marker, names their length and carries the text in pieces:
+//     1002 "{"   1000 "MORVANTA_LONG_TEXT"   1071 <length of the whole text in UTF-8 bytes>
+//     1000 <piece> ...   1002 "}"
 // and read back whole when a list of exactly that shape is found whose pieces add up to the
-// length. Other programs see the pieces in order.
+// length. Other programs see the pieces in order; lists without the marker (another
+// program's own data) are kept as they are.
 #pragma once
 
 #include <memory>
@@ -19,7 +21,8 @@ namespace host {
 
 // Throws cadfiles::DxfError for files that cannot be read or are malformed.
 std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t serial);
-void load_into(Drawing& d, const cadfiles::DxfFile& file);
+// Takes the file apart as it goes.
+void load_into(Drawing& d, cadfiles::DxfFile&& file);
 // A new drawing with the standard tables and objects.
 std::unique_ptr<Drawing> new_drawing(std::uint32_t serial);
 
@@ -30,5 +33,6 @@ void save_drawing(const Drawing& d, const std::string& path,
 
 // Bytes of a 1000 text beyond which it is written in pieces.
 constexpr std::size_t kMaxXdataText = 255;
+constexpr const char* kLongTextMarker = "MORVANTA_LONG_TEXT";
 
 }  // namespace host

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include "DrawingIo.h"
 #include "cadfiles/DxfCodes.h"
@@ -12,12 +15,18 @@ using cadfiles::DxfError;
 using cadfiles::DxfPair;
 using cadfiles::DxfRecord;
 
+// The highest handle a file may use: above it new objects would run out of handles.
+constexpr std::uint64_t kMaxFileHandle = ~std::uint64_t(0) - (std::uint64_t(1) << 32);
+
 // Typed groups from the pairs [i, end): coordinates are combined into points.
 class GroupReader {
  public:
   GroupReader(const std::vector<DxfPair>& pairs, std::uint64_t line) : p_(pairs), line_(line) {}
 
-  Group read(std::size_t& i) const {
+  // True for a Y or Z group already taken into a point read before it.
+  bool taken(std::size_t i) const { return !taken_.empty() && taken_[i]; }
+
+  Group read(std::size_t& i) {
     const DxfPair& a = p_[i];
     if (cadfiles::is_point_code(a.code)) return read_point(i);
     Group g;
@@ -28,6 +37,7 @@ class GroupReader {
       case VKind::Int: g.i = *cadfiles::parse_integer(a.value); break;
       case VKind::Handle: {
         auto h = cadfiles::parse_handle(a.value);
+        if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
         if (!h) throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
         g.i = static_cast<std::int64_t>(*h);
         break;
@@ -39,37 +49,65 @@ class GroupReader {
   }
 
  private:
-  Group read_point(std::size_t& i) const {
+  // Coordinates are read by their codes: the usual order is X, Y, Z, but some writers put all
+  // X values of a record first. The Y and Z of a point are the first unused ones after its X and
+  // before the next X of the same code.
+  Group read_point(std::size_t& i) {
     int c = p_[i].code;
     Point3 pt{*cadfiles::parse_real(p_[i].value), 0, 0};
     int dims = 1;
-    ++i;
-    if (i < p_.size() && p_[i].code == c + 10) {
-      pt.y = *cadfiles::parse_real(p_[i].value);
-      ++i;
+    std::size_t at = i + 1;
+    if (at < p_.size() && p_[at].code == c + 10) {
+      pt.y = *cadfiles::parse_real(p_[at].value);
       dims = 2;
-      if (i < p_.size() && p_[i].code == c + 20) {
-        pt.z = *cadfiles::parse_real(p_[i].value);
-        ++i;
+      if (++at < p_.size() && p_[at].code == c + 20) {
+        pt.z = *cadfiles::parse_real(p_[at].value);
+        dims = 3;
+        ++at;
+      }
+      i = at;
+      return Group::point(c, pt, dims);
+    }
+    ++i;
+    if (std::size_t y = find_later(i, c, c + 10); y != 0) {
+      pt.y = *cadfiles::parse_real(p_[y].value);
+      dims = 2;
+      if (std::size_t z = find_later(i, c, c + 20); z != 0) {
+        pt.z = *cadfiles::parse_real(p_[z].value);
         dims = 3;
       }
     }
     return Group::point(c, pt, dims < 2 ? 2 : dims);
   }
 
+  // The first untaken group of the code from i on, before the next group x; marks it taken.
+  std::size_t find_later(std::size_t i, int x, int code) {
+    for (std::size_t j = i; j < p_.size() && p_[j].code != x && p_[j].code != 1001; ++j)
+      if (p_[j].code == code && !taken(j)) {
+        if (taken_.empty()) taken_.assign(p_.size(), false);
+        taken_[j] = true;
+        return j;
+      }
+    return 0;
+  }
+
   const std::vector<DxfPair>& p_;
   std::uint64_t line_;
+  std::vector<bool> taken_;
 };
 
-// A long text written in pieces (see DrawingIo.h) is joined again.
+// A long text written in pieces by this program (see DrawingIo.h) is joined again; lists of
+// the same shape without the marker are other programs' data and stay as they are.
 void join_long_texts(GroupList& g) {
-  for (std::size_t i = 0; i + 3 < g.size(); ++i) {
-    if (g[i].code != 1002 || g[i].s != "{" || g[i + 1].code != 1071) continue;
-    std::int64_t want = g[i + 1].i;
-    std::size_t j = i + 2;
+  for (std::size_t i = 0; i + 4 < g.size(); ++i) {
+    if (g[i].code != 1002 || g[i].s != "{" || g[i + 1].code != 1000 || g[i + 1].s != kLongTextMarker ||
+        g[i + 2].code != 1071)
+      continue;
+    std::int64_t want = g[i + 2].i;
+    std::size_t j = i + 3;
     std::string text;
     while (j < g.size() && g[j].code == 1000) text += g[j++].s;
-    if (j == i + 2 || j >= g.size() || g[j].code != 1002 || g[j].s != "}") continue;
+    if (j == i + 3 || j >= g.size() || g[j].code != 1002 || g[j].s != "}") continue;
     if (static_cast<std::int64_t>(text.size()) != want) continue;
     g[i] = Group::str(1000, text);
     g.erase(g.begin() + static_cast<std::ptrdiff_t>(i + 1), g.begin() + static_cast<std::ptrdiff_t>(j + 1));
@@ -85,6 +123,9 @@ DbObject to_object(const DxfRecord& r, ObjClass cls) {
   o.cls = cls;
   const int own_handle = o.type == "DIMSTYLE" ? 105 : 5;
   GroupReader reader(r.pairs, r.line);
+  // Groups are gathered in a reused buffer and moved into a list of their exact size.
+  thread_local GroupList groups;
+  groups.clear();
   std::size_t i = 1;
   bool have_handle = false;
   while (i < r.pairs.size()) {
@@ -92,17 +133,20 @@ DbObject to_object(const DxfRecord& r, ObjClass cls) {
     if (p.code == 1001) break;
     if (p.code == own_handle && !have_handle) {
       auto h = cadfiles::parse_handle(p.value);
-      if (h) o.handle = *h;  // an unreadable own handle is replaced by a new one
+      if (!h) throw DxfError(r.line, o.type + " has the handle \"" + p.value + "\", which is no handle");
+      o.handle = *h;
       have_handle = true;
       ++i;
       continue;
     }
-    if (normalize && p.code == 100) {
+    if ((normalize && p.code == 100) || reader.taken(i)) {
       ++i;
       continue;
     }
-    o.groups.push_back(reader.read(i));
+    groups.push_back(reader.read(i));
   }
+  o.groups.reserve(groups.size());
+  std::move(groups.begin(), groups.end(), std::back_inserter(o.groups));
   while (i < r.pairs.size()) {  // extended data: 1001 app, then its groups
     const DxfPair& p = r.pairs[i];
     if (p.code == 1001) {
@@ -111,6 +155,10 @@ DbObject to_object(const DxfRecord& r, ObjClass cls) {
       continue;
     }
     if (p.code < 1000) throw DxfError(r.line, "group " + std::to_string(p.code) + " inside extended data of " + o.type);
+    if (reader.taken(i)) {
+      ++i;
+      continue;
+    }
     o.xdata.back().groups.push_back(reader.read(i));
   }
   for (XApp& x : o.xdata) join_long_texts(x.groups);
@@ -121,16 +169,22 @@ class Loader {
  public:
   explicit Loader(Drawing& d) : d_(d) {}
 
-  void run(const cadfiles::DxfFile& f) {
+  // Each record's text is released once it is converted, so that the file and the drawing are
+  // not held whole side by side.
+  void run(cadfiles::DxfFile& f) {
     reserve_file_handles(f);
-    for (const cadfiles::DxfSection& s : f.sections) {
+    for (cadfiles::DxfSection& s : f.sections) {
       d_.section_order.push_back(s.name);
-      if (s.name == "HEADER") read_header(s);
-      else if (s.name == "TABLES") read_tables(s);
-      else if (s.name == "BLOCKS") read_blocks(s);
-      else if (s.name == "ENTITIES") read_entities(s.records, -1, 0, s.records.size());
+      if (s.name == "HEADER") {
+        read_header(s);
+      } else if (s.name == "TABLES") {
+        read_tables(s);
+      } else if (s.name == "BLOCKS") {
+        check_block_cycles(s);
+        read_blocks(s);
+      } else if (s.name == "ENTITIES") read_entities(s.records, -1, 0, s.records.size());
       else if (s.name == "OBJECTS") read_objects(s);
-      else d_.raw_sections.push_back({s});
+      else d_.raw_sections.push_back({std::move(s)});
     }
   }
 
@@ -139,26 +193,107 @@ class Loader {
     return d_.add_object(std::move(o));  // a missing or repeated handle gets a new one
   }
 
-  // Objects without a handle get new ones above every handle the file uses.
+  // Objects without a handle get new ones above every handle the file uses. A handle used
+  // twice would make every reference to it ambiguous, and one at the top of the range would
+  // leave no handle for new objects: such files are refused.
   void reserve_file_handles(const cadfiles::DxfFile& f) {
     std::size_t records = 0;
     for (const cadfiles::DxfSection& s : f.sections) records += s.records.size();
     d_.reserve(records + 64);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> seen;  // handle, line
+    seen.reserve(records);
     if (const DxfPair* seed = f.header_value("$HANDSEED"))
-      if (auto h = cadfiles::parse_handle(seed->value); h && *h > 0) d_.reserve_handle(*h - 1);
-    for (const cadfiles::DxfSection& s : f.sections)
+      if (auto h = cadfiles::parse_handle(seed->value); h && *h > 0) {
+        check_room(*h, 0);
+        d_.reserve_handle(*h - 1);
+      }
+    for (const cadfiles::DxfSection& s : f.sections) {
+      if (!is_database_section(s.name)) continue;
       for (const DxfRecord& r : s.records) {
         const int own = r.type() == "DIMSTYLE" ? 105 : 5;
         if (const DxfPair* p = r.find(own))
-          if (auto h = cadfiles::parse_handle(p->value)) d_.reserve_handle(*h);
+          if (auto h = cadfiles::parse_handle(p->value); h && *h != 0) {
+            check_room(*h, r.line);
+            d_.reserve_handle(*h);
+            seen.push_back({*h, r.line});
+          }
       }
+    }
+    std::sort(seen.begin(), seen.end());
+    for (std::size_t i = 1; i < seen.size(); ++i)
+      if (seen[i].first == seen[i - 1].first)
+        throw DxfError(std::max(seen[i].second, seen[i - 1].second),
+                       "handle " + cadfiles::format_handle(seen[i].first) + " is used twice (lines " +
+                           std::to_string(std::min(seen[i].second, seen[i - 1].second)) + " and " +
+                           std::to_string(std::max(seen[i].second, seen[i - 1].second)) + ")");
+  }
+
+  static bool is_database_section(std::string_view name) {
+    return name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS";
+  }
+
+  static void check_room(std::uint64_t h, std::uint64_t line) {
+    if (h > kMaxFileHandle)
+      throw DxfError(line, "handle " + cadfiles::format_handle(h) + " leaves no handles for new objects");
+  }
+
+  // Blocks that insert themselves, directly or through others, would have no end when drawn or
+  // exploded: the file is refused, naming the cycle.
+  static void check_block_cycles(const cadfiles::DxfSection& s) {
+    std::unordered_map<std::string, std::size_t> index;
+    std::vector<std::string> names;
+    std::vector<std::vector<std::pair<std::string, std::uint64_t>>> inserts;  // block name, line
+    for (const DxfRecord& r : s.records) {
+      if (r.type() == "BLOCK") {
+        const DxfPair* n = r.find(2);
+        std::string name = upper(n ? n->value : "");
+        index.emplace(name, names.size());
+        names.push_back(name);
+        inserts.emplace_back();
+      } else if (r.type() == "INSERT" && !inserts.empty()) {
+        if (const DxfPair* n = r.find(2)) inserts.back().push_back({upper(n->value), r.line});
+      }
+    }
+    // Depth-first search without recursion; state 1 = on the current path, 2 = done.
+    std::vector<char> state(names.size(), 0);
+    for (std::size_t root = 0; root < names.size(); ++root) {
+      if (state[root]) continue;
+      std::vector<std::pair<std::size_t, std::size_t>> path{{root, 0}};  // block, next insert
+      state[root] = 1;
+      while (!path.empty()) {
+        auto& [b, next] = path.back();
+        if (next == inserts[b].size()) {
+          state[b] = 2;
+          path.pop_back();
+          continue;
+        }
+        const auto& [target, line] = inserts[b][next++];
+        auto it = index.find(target);
+        if (it == index.end() || state[it->second] == 2) continue;
+        if (state[it->second] == 1) {
+          std::string cycle;
+          bool on = false;
+          for (const auto& step : path) {
+            on = on || step.first == it->second;
+            if (on) cycle += "\"" + names[step.first] + "\" -> ";
+          }
+          throw DxfError(line, "block \"" + names[it->second] + "\" inserts itself: " + cycle + "\"" +
+                                   names[it->second] + "\"");
+        }
+        state[it->second] = 1;
+        path.push_back({it->second, 0});
+      }
+    }
   }
 
   void read_header(const cadfiles::DxfSection& s) {
     for (const cadfiles::DxfHeaderVar& v : s.vars) {
       HeaderVar hv{v.name, {}};
       GroupReader reader(v.pairs, 0);
-      for (std::size_t i = 0; i < v.pairs.size();) hv.values.push_back(reader.read(i));
+      for (std::size_t i = 0; i < v.pairs.size();) {
+        if (reader.taken(i)) ++i;
+        else hv.values.push_back(reader.read(i));
+      }
       d_.header.push_back(std::move(hv));
     }
   }
@@ -190,7 +325,7 @@ class Loader {
     }
   }
 
-  void read_blocks(const cadfiles::DxfSection& s) {
+  void read_blocks(cadfiles::DxfSection& s) {
     std::size_t i = 0;
     while (i < s.records.size()) {
       const DxfRecord& r = s.records[i];
@@ -215,10 +350,11 @@ class Loader {
     }
   }
 
-  void read_entities(const std::vector<DxfRecord>& recs, std::int32_t block, std::size_t from, std::size_t to) {
+  void read_entities(std::vector<DxfRecord>& recs, std::int32_t block, std::size_t from, std::size_t to) {
     std::uint32_t parent = kNoObject;
     for (std::size_t i = from; i < to; ++i) {
       DbObject o = to_object(recs[i], ObjClass::Entity);
+      std::vector<DxfPair>().swap(recs[i].pairs);
       bool sub = parent != kNoObject &&
                  (o.type == "VERTEX" || o.type == "ATTRIB" || o.type == "SEQEND");
       if (!sub && parent != kNoObject) close_sequence(parent, block);
@@ -256,7 +392,7 @@ class Loader {
 
 }  // namespace
 
-void load_into(Drawing& d, const cadfiles::DxfFile& file) {
+void load_into(Drawing& d, cadfiles::DxfFile&& file) {
   Loader(d).run(file);
   d.ensure_structure();
 }
@@ -265,13 +401,15 @@ std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t ser
   cadfiles::DxfFile file = cadfiles::read_dxf(path);
   auto d = std::make_unique<Drawing>(serial);
   d->path = path;
-  load_into(*d, file);
+  load_into(*d, std::move(file));
+  d->saved_state = content_state(*d);
   return d;
 }
 
 std::unique_ptr<Drawing> new_drawing(std::uint32_t serial) {
   auto d = std::make_unique<Drawing>(serial);
   d->ensure_structure();
+  d->saved_state = content_state(*d);
   return d;
 }
 

@@ -4,6 +4,7 @@
 #include "BlockImport.h"
 #include "Commands.h"
 #include "Geometry.h"
+#include "Hatch.h"
 
 namespace host {
 namespace {
@@ -104,6 +105,7 @@ std::vector<std::uint32_t> explode_entity(Drawing& d, std::uint32_t id) {
   std::vector<std::uint32_t> parts;
   if (type == "INSERT") parts = explode_insert(d, id);
   else if (type == "LWPOLYLINE" || type == "POLYLINE") parts = explode_polyline(d, id);
+  else if (type == "HATCH") return explode_hatch(d, id);
   else return {};
   erase_entity(d, id);
   return parts;

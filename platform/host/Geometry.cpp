@@ -127,7 +127,14 @@ void vertex_chain(Shape& s, const std::vector<Point3>& pts, const std::vector<do
 
 Shape block_shape(const Drawing& d, std::int32_t block, const Affine& m, int depth);
 
+// Entities visited for one shape: nested blocks stop being expanded beyond it, so that blocks
+// inserted many times into each other cannot take time and memory without end.
+constexpr std::size_t kShapeWork = 250000;
+thread_local std::size_t shape_work = 0;
+
 Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
+  if (depth == 0) shape_work = 0;
+  ++shape_work;
   const DbObject& o = d.obj(id);
   Shape s;
   const std::string& t = o.type;
@@ -187,7 +194,7 @@ Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
     s.chains.push_back(std::move(pts));
   } else if (t == "INSERT" || t == "DIMENSION") {
     std::int32_t b = d.find_block(o.str(2));
-    if (b >= 0 && depth < 16) {
+    if (b >= 0 && depth < 16 && shape_work < kShapeWork) {
       Affine m;
       if (t == "INSERT") {
         Point3 base = d.obj(d.blocks[static_cast<std::size_t>(b)].begin).point(10);

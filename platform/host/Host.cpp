@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "DrawingIo.h"
+#include "HostPaths.h"
 #include "Input.h"
 #include "Modules.h"
 #include "SysVars.h"
@@ -59,12 +60,72 @@ Host::~Host() { modules_->unload_all(); }
 
 std::tm Host::now() const { return clock(); }
 
+namespace {
+
+double cdate_of(std::int64_t ms) {
+  std::time_t s = static_cast<std::time_t>(ms / 1000);
+  std::tm u{};
+  gmtime_r(&s, &u);
+  return (u.tm_year + 1900) * 10000.0 + (u.tm_mon + 1) * 100.0 + u.tm_mday +
+         (u.tm_hour * 10000.0 + u.tm_min * 100.0 + u.tm_sec) / 1e6 + static_cast<double>(ms % 1000) / 1e9;
+}
+
+std::int64_t seconds_of(std::tm t) { return static_cast<std::int64_t>(timegm(&t)); }
+
+}  // namespace
+
+double Host::cdate() {
+  std::int64_t ms = seconds_of(clock()) * 1000;
+  if (!clock_fixed)
+    ms += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count() % 1000;
+  if (ms <= last_cdate_ms_) ms = last_cdate_ms_ + 1;
+  // A millisecond is below the resolution of a double this large: step on until the value differs.
+  while (cdate_of(ms) <= last_cdate_) ++ms;
+  last_cdate_ms_ = ms;
+  last_cdate_ = cdate_of(ms);
+  return last_cdate_;
+}
+
+std::string Host::autosave_path() {
+  const Drawing& d = drawing();
+  std::string stem = d.path.empty() ? "Drawing" + std::to_string(d.untitled) : file_name_of(with_extension(d.path, ""));
+  std::string folder = sysvars().text("SAVEFILEPATH");
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder + stem + sysvars().text("SAVEFILE");
+}
+
+bool Host::autosave(bool force) {
+  std::int64_t now_s = seconds_of(clock());
+  if (autosave_from_ < 0) autosave_from_ = now_s;
+  int minutes = sysvars().integer("SAVETIME", 10);
+  if (!force && (minutes <= 0 || now_s - autosave_from_ < minutes * 60LL)) return true;
+  autosave_from_ = now_s;
+  std::string path = autosave_path();
+  try {
+    save_drawing(drawing(), path);
+  } catch (const std::exception& e) {
+    log("failed autosave " + path + ": " + e.what());
+    return false;
+  }
+  log("autosave " + path);
+  return true;
+}
+
 std::uint32_t Host::next_serial() {
   static std::uint32_t serial = 1;
   return serial++;
 }
 
-void Host::log(std::string line) { command_log.push_back(std::move(line)); }
+void Host::log(std::string line) {
+  std::lock_guard<std::mutex> lk(log_lock_);
+  command_log.push_back(std::move(line));
+}
+
+bool Host::sds_call_allowed(const char* function) {
+  if (modules_->caller_has_turn()) return true;
+  log(std::string("refused ") + function + ": called from a thread other than the running module's");
+  return false;
+}
 
 void Host::fail(std::string_view why) {
   ++failures;

@@ -10,12 +10,14 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "Database.h"
+#include "EntitySet.h"
 #include "Group.h"
 
 namespace host {
@@ -43,7 +45,7 @@ class Transcript {
 // A selection set: entities of one drawing, in the order they were added.
 struct SelectionSet {
   std::uint32_t drawing = 0;
-  std::vector<std::uint32_t> ids;
+  EntitySet ids;
 };
 
 // Marker vectors drawn with sds_grdraw and sds_grvecs; a redraw clears them.
@@ -97,7 +99,10 @@ class Host {
 
   Transcript transcript;
   std::vector<std::string> command_log;
-  void log(std::string line);
+  void log(std::string line);  // safe from any thread
+  // SDS calls are served on the thread whose turn it is; a call from any other thread (a
+  // module's worker thread) is refused and logged. False when refused.
+  bool sds_call_allowed(const char* function);
   std::vector<MarkerVector> markers;
 
   SysVars& sysvars() { return *sysvars_; }
@@ -107,12 +112,27 @@ class Host {
 
   // Local time for CDATE, DATE and the names made from the clock; replaceable in tests.
   std::function<std::tm()> clock;
+  bool clock_fixed = false;  // set with the clock: then only reads move CDATE on
   std::tm now() const;
+  // CDATE (YYYYMMDD.HHMMSSmmm): strictly greater at every read, by at least 1 ms, so that
+  // names made from it never repeat.
+  double cdate();
+
+  // Automatic save: "<drawing>.sv$" in SAVEFILEPATH once SAVETIME minutes of the host clock
+  // have passed since the last one (or the start); at once when forced. False when writing failed.
+  bool autosave(bool force);
+  std::string autosave_path();
+
+  // The viewing direction set by "vpoint" (VIEWDIR) and the UCS origins "ucs" "p" goes back to.
+  Point3 view_dir{0, 0, 1};
+  std::vector<Point3> previous_ucs;
 
   // Undo groups opened and not yet closed.
   int undo_depth = 0;
   // Set when a command run from the script or the terminal failed or was cancelled.
   int failures = 0;
+  // Set by quit/exit: the session ends after the command.
+  bool quit_requested = false;
   void fail(std::string_view why);
 
   // Entities erased by the last erase or wblock, for "oops".
@@ -121,6 +141,8 @@ class Host {
   // Paths and settings of the host program.
   std::string vendor_name = "cadhost";
   std::vector<std::string> support_path;  // folders sds_findfile searches
+  std::string spool_folder;               // where print jobs go ("" for the user's temp folder)
+  int print_jobs = 0;
 
  private:
   std::vector<std::unique_ptr<Drawing>> drawings_;
@@ -132,6 +154,10 @@ class Host {
   std::unique_ptr<Input> input_;
   std::unique_ptr<ModuleManager> modules_;
   std::unique_ptr<CommandTable> commands_;
+  std::mutex log_lock_;
+  std::int64_t last_cdate_ms_ = 0;
+  double last_cdate_ = 0;
+  std::int64_t autosave_from_ = -1;
 };
 
 }  // namespace host

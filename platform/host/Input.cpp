@@ -176,6 +176,11 @@ std::optional<std::string> Input::match_keyword(std::string_view text) const {
 
 Answer Input::ask(std::string_view prompt) {
   h_.transcript.print(prompt);
+  if (queued_next_ < queued_.size()) {
+    std::string t = queued_[queued_next_++];
+    h_.transcript.print(t + "\n");
+    return {AnswerKind::Text, t};
+  }
   if (!source_) {
     h_.fail("*Cancel* no input for the prompt \"" + trim(prompt) + "\"");
     return {AnswerKind::NoAnswer, {}};
@@ -185,7 +190,7 @@ Answer Input::ask(std::string_view prompt) {
     h_.fail("*Cancel* no answer in the script for the prompt \"" + trim(prompt) + "\"");
     return {AnswerKind::NoAnswer, {}};
   }
-  if (source_->interactive()) h_.transcript.record(*line + "\n");
+  if (source_->typed_on_screen()) h_.transcript.record(*line + "\n");
   else h_.transcript.print(*line + "\n");
   std::string t = trim(*line);
   if (iequals(t, "<esc>") || t == "^C") {

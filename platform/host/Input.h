@@ -25,6 +25,9 @@ class InputSource {
   virtual std::optional<std::string> next_line(std::string_view prompt) = 0;
   virtual std::optional<std::string> peek_line() = 0;
   virtual bool interactive() const = 0;
+  // True when what is typed is on the screen already (a terminal, not a pipe): the transcript
+  // keeps it without echoing it again.
+  virtual bool typed_on_screen() const { return false; }
   virtual std::string where() const { return {}; }  // "script.scr:12" for messages
 };
 
@@ -49,16 +52,18 @@ class ScriptInput : public InputSource {
 // terminal writes them itself only when told to (a session without echo).
 class TerminalInput : public InputSource {
  public:
-  TerminalInput(std::istream& in, std::ostream& out, bool write_prompts = false)
-      : in_(in), out_(out), write_prompts_(write_prompts) {}
+  TerminalInput(std::istream& in, std::ostream& out, bool write_prompts = false, bool typed_on_screen = true)
+      : in_(in), out_(out), write_prompts_(write_prompts), on_screen_(typed_on_screen) {}
   std::optional<std::string> next_line(std::string_view prompt) override;
   std::optional<std::string> peek_line() override;
   bool interactive() const override { return true; }
+  bool typed_on_screen() const override { return on_screen_; }
 
  private:
   std::istream& in_;
   std::ostream& out_;
   bool write_prompts_;
+  bool on_screen_;
   std::optional<std::string> peeked_;
 };
 
@@ -91,11 +96,18 @@ class Input {
 
   std::string last_input;  // the keyword or text of the last request (sds_getinput)
 
+  // Answers typed on the command line after the command's name ("setvar lunits"): the next
+  // prompts take them before asking the source.
+  void queue_answers(std::vector<std::string> answers) { queued_ = std::move(answers); queued_next_ = 0; }
+  void clear_queued() { queued_.clear(); }
+
  private:
   Host& h_;
   std::unique_ptr<InputSource> source_;
   int flags_ = 0;
   std::vector<std::string> keywords_;
+  std::vector<std::string> queued_;
+  std::size_t queued_next_ = 0;
 };
 
 // Parses a point as typed: "x,y", "x,y,z", "@dx,dy", "@d<angle", "d<angle" (angles in degrees,

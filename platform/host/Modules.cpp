@@ -26,6 +26,12 @@ ModuleManager::~ModuleManager() { unload_all(); }
 
 Module* ModuleManager::current_module() const { return tl_module; }
 
+bool ModuleManager::caller_has_turn() const {
+  std::lock_guard<std::mutex> lk(lock_);
+  if (running_) return running_ == self() || (host_acting_ && std::this_thread::get_id() == host_thread_);
+  return std::this_thread::get_id() == host_thread_;
+}
+
 int ModuleManager::funcode() const {
   Module* m = tl_module;
   return m && m->request == SDS_RQSUBR ? m->funcode : RTERROR;
@@ -33,11 +39,42 @@ int ModuleManager::funcode() const {
 
 void ModuleManager::transfer(Module* to) {
   void* me = self();
+  const bool host = std::this_thread::get_id() == host_thread_;
   std::unique_lock<std::mutex> lk(lock_);
   to->return_to = me;
   running_ = to;
   cv_.notify_all();
-  cv_.wait(lk, [&] { return running_ == me; });
+  for (;;) {
+    cv_.wait(lk, [&] { return running_ == me || (host && host_job_ && !host_job_done_); });
+    if (running_ == me) return;
+    // A module asks the host's thread to run a job for it (and waits meanwhile).
+    const std::function<void()>* job = host_job_;
+    host_acting_ = true;
+    lk.unlock();
+    try {
+      (*job)();
+    } catch (...) {
+    }
+    lk.lock();
+    host_acting_ = false;
+    host_job_done_ = true;
+    cv_.notify_all();
+  }
+}
+
+void ModuleManager::run_on_host(const std::function<void()>& job) {
+  if (std::this_thread::get_id() == host_thread_) {
+    job();
+    return;
+  }
+  std::unique_lock<std::mutex> lk(lock_);
+  cv_.wait(lk, [&] { return host_job_ == nullptr; });
+  host_job_ = &job;
+  host_job_done_ = false;
+  cv_.notify_all();
+  cv_.wait(lk, [&] { return host_job_done_; });
+  host_job_ = nullptr;
+  cv_.notify_all();
 }
 
 void ModuleManager::run_module(Module* m) {
@@ -159,6 +196,13 @@ const ModuleFunction* ModuleManager::find(std::string_view name) const {
   auto it = functions_.find(upper(name));
   if (it == functions_.end() || it->second.module->ended) return nullptr;
   return &it->second;
+}
+
+std::vector<std::string> ModuleManager::function_names() const {
+  std::vector<std::string> out;
+  for (const auto& [key, f] : functions_)
+    if (!f.module->ended) out.push_back(f.name);
+  return out;
 }
 
 int ModuleManager::defun(const char* name, short code) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,7 @@ class ModuleManager {
   bool loaded(std::string_view path) const;
 
   const ModuleFunction* find(std::string_view name) const;  // letter case ignored
+  std::vector<std::string> function_names() const;          // as registered
   // A module registers a function. RTERROR for an empty name or one with blanks, a name another
   // module has registered, or a call from outside a module.
   int defun(const char* name, short code);
@@ -69,6 +71,12 @@ class ModuleManager {
   int link(int arg);
   [[noreturn]] void exit_module(int status);
   Module* current_module() const;
+  // Whether the calling thread is the one whose turn it is: the running module's, or the
+  // host's while no module runs.
+  bool caller_has_turn() const;
+  // Runs a job on the host's thread (the GUI toolkit lives there) while the calling module
+  // waits; at once when called on the host's thread.
+  void run_on_host(const std::function<void()>& job);
   int funcode() const;
 
   const std::vector<std::unique_ptr<Module>>& modules() const { return modules_; }
@@ -86,6 +94,10 @@ class ModuleManager {
   mutable std::mutex lock_;
   std::condition_variable cv_;
   void* running_ = nullptr;
+  std::thread::id host_thread_ = std::this_thread::get_id();
+  const std::function<void()>* host_job_ = nullptr;
+  bool host_job_done_ = false;
+  bool host_acting_ = false;  // the host's thread runs a module's job: it has the module's turn
 };
 
 }  // namespace host

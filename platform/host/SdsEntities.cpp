@@ -109,6 +109,7 @@ void new_set(Host& h, const Drawing& d, std::vector<std::uint32_t> ids, long* ss
 extern "C" {
 
 sds_resbuf* sds_entget(const sds_name ent) {
+  if (!Host::instance().sds_call_allowed(__func__)) return nullptr;
   Host& h = Host::instance();
   Drawing* d = nullptr;
   std::uint32_t id = 0;
@@ -117,6 +118,7 @@ sds_resbuf* sds_entget(const sds_name ent) {
 }
 
 sds_resbuf* sds_entgetx(const sds_name ent, const sds_resbuf* apps) {
+  if (!Host::instance().sds_call_allowed(__func__)) return nullptr;
   Host& h = Host::instance();
   Drawing* d = nullptr;
   std::uint32_t id = 0;
@@ -128,6 +130,7 @@ sds_resbuf* sds_entgetx(const sds_name ent, const sds_resbuf* apps) {
 }
 
 int sds_entmod(const sds_resbuf* list) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   ParsedList pl;
   std::string error;
@@ -142,6 +145,7 @@ int sds_entmod(const sds_resbuf* list) {
 }
 
 int sds_entupd(const sds_name ent) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   Drawing* d = nullptr;
   std::uint32_t id = 0;
@@ -149,6 +153,7 @@ int sds_entupd(const sds_name ent) {
 }
 
 int sds_entmake(const sds_resbuf* list) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   ParsedList pl;
   std::string error;
@@ -166,6 +171,7 @@ int sds_entmake(const sds_resbuf* list) {
 }
 
 int sds_entlast(sds_name result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   std::uint32_t id = last_entity(h.drawing());
   if (id == kNoObject || !result) return RTERROR;
@@ -174,6 +180,7 @@ int sds_entlast(sds_name result) {
 }
 
 int sds_entnext(const sds_name ent, sds_name result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!result) return RTERROR;
   Drawing* d = &h.drawing();
@@ -194,6 +201,7 @@ int sds_entnext(const sds_name ent, sds_name result) {
 }
 
 int sds_entdel(const sds_name ent) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   Drawing* d = nullptr;
   std::uint32_t id = 0;
@@ -203,6 +211,7 @@ int sds_entdel(const sds_name ent) {
 }
 
 int sds_handent(const char* handle, sds_name ent) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!handle || !ent) return RTERROR;
   auto v = cadfiles::parse_handle(handle);
@@ -214,6 +223,7 @@ int sds_handent(const char* handle, sds_name ent) {
 }
 
 int sds_regapp(const char* app) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!app || !valid_app_name(app)) return RTERROR;
   h.drawing().ensure_appid(app);
@@ -221,6 +231,7 @@ int sds_regapp(const char* app) {
 }
 
 int sds_tblobjname(const char* table, const char* name, sds_name result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!table || !name || !result) return RTERROR;
   Drawing& d = h.drawing();
@@ -238,6 +249,7 @@ int sds_tblobjname(const char* table, const char* name, sds_name result) {
 }
 
 sds_resbuf* sds_tblsearch(const char* table, const char* name, int setnext) {
+  if (!Host::instance().sds_call_allowed(__func__)) return nullptr;
   Host& h = Host::instance();
   if (!table || !name) return nullptr;
   Drawing& d = h.drawing();
@@ -252,6 +264,7 @@ sds_resbuf* sds_tblsearch(const char* table, const char* name, int setnext) {
 }
 
 sds_resbuf* sds_tblnext(const char* table, int rewind) {
+  if (!Host::instance().sds_call_allowed(__func__)) return nullptr;
   Host& h = Host::instance();
   if (!table) return nullptr;
   Drawing& d = h.drawing();
@@ -309,6 +322,7 @@ sds_resbuf* sds_buildlist(int rtype, ...) {
 }
 
 int sds_ssget(const char* mode, const void* pt1, const void* pt2, const sds_resbuf* filter, sds_name ss) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!ss) return RTERROR;
   Drawing& d = h.drawing();
@@ -344,6 +358,7 @@ int sds_ssget(const char* mode, const void* pt1, const void* pt2, const sds_resb
 }
 
 int sds_sslength(const sds_name ss, long* length) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   SelectionSet* s = Host::instance().find_set(ss);
   if (!s || !length) return RTERROR;
   *length = static_cast<long>(s->ids.size());
@@ -351,6 +366,7 @@ int sds_sslength(const sds_name ss, long* length) {
 }
 
 int sds_ssname(const sds_name ss, long index, sds_name ent) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   SelectionSet* s = h.find_set(ss);
   if (!s || !ent || index < 0 || static_cast<std::size_t>(index) >= s->ids.size()) return RTERROR;
@@ -361,6 +377,7 @@ int sds_ssname(const sds_name ss, long index, sds_name ent) {
 }
 
 int sds_ssadd(const sds_name ent, const sds_name ss, sds_name result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!result) return RTERROR;
   bool has_ent = ent && (ent[0] || ent[1]);
@@ -378,7 +395,7 @@ int sds_ssadd(const sds_name ent, const sds_name ss, sds_name result) {
   if (has_ent) {
     if (s->ids.empty()) s->drawing = d->serial();
     if (s->drawing != d->serial()) return RTERROR;
-    if (std::find(s->ids.begin(), s->ids.end(), id) == s->ids.end()) s->ids.push_back(id);
+    s->ids.add(id);
   }
   result[0] = ss[0];
   result[1] = ss[1];
@@ -386,20 +403,23 @@ int sds_ssadd(const sds_name ent, const sds_name ss, sds_name result) {
 }
 
 int sds_ssdel(const sds_name ent, const sds_name ss) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   SelectionSet* s = h.find_set(ss);
   Drawing* d = nullptr;
   std::uint32_t id = 0;
   if (!s || !resolve(h, ent, d, id) || d->serial() != s->drawing) return RTERROR;
-  auto it = std::find(s->ids.begin(), s->ids.end(), id);
-  if (it == s->ids.end()) return RTERROR;
-  s->ids.erase(it);
+  if (!s->ids.remove(id)) return RTERROR;
   return RTNORM;
 }
 
-int sds_ssfree(const sds_name ss) { return Host::instance().free_set(ss) ? RTNORM : RTERROR; }
+int sds_ssfree(const sds_name ss) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
+  return Host::instance().free_set(ss) ? RTNORM : RTERROR;
+}
 
 int sds_redraw(const sds_name ent, int) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!ent || (!ent[0] && !ent[1])) {
     h.markers.clear();
@@ -411,12 +431,14 @@ int sds_redraw(const sds_name ent, int) {
 }
 
 int sds_grdraw(const sds_point from, const sds_point to, int colour, int highlight) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   if (!from || !to) return RTERROR;
   Host::instance().markers.push_back({{from[0], from[1], from[2]}, {to[0], to[1], to[2]}, colour, highlight != 0});
   return RTNORM;
 }
 
 int sds_grvecs(const sds_resbuf* vectors, sds_matrix matrix) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   int colour = 7;
   bool highlight = false;

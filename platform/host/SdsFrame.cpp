@@ -86,7 +86,10 @@ int sds_init(int, char*[]) { return RTNORM; }
 
 int sds_link(int cbc) { return Host::instance().modules().link(cbc); }
 
-int sds_defun(const char* name, short funcode) { return Host::instance().modules().defun(name, funcode); }
+int sds_defun(const char* name, short funcode) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
+  return Host::instance().modules().defun(name, funcode);
+}
 
 int sds_getfuncode(void) { return Host::instance().modules().funcode(); }
 
@@ -94,9 +97,13 @@ int sds_retvoid(void) { return RTNORM; }
 
 void sds_exit(int status) { Host::instance().modules().exit_module(status); }
 
-void* sds_getmainhwnd(void) { return &g_main_window; }
+void* sds_getmainhwnd(void) {
+  if (!Host::instance().sds_call_allowed(__func__)) return nullptr;
+  return &g_main_window;
+}
 
 int sds_xload(const char* app) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!app) return RTERROR;
   auto path = find_file(app, search_folders(h));
@@ -117,6 +124,7 @@ int sds_xload(const char* app) {
 }
 
 int sds_readaliasfile(const char* file) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!file) return RTERROR;
   std::ifstream in(map_path(file));
@@ -138,11 +146,13 @@ int sds_readaliasfile(const char* file) {
 }
 
 int sds_prompt(const char* text) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   if (text) Host::instance().transcript.print(text);
   return RTNORM;
 }
 
 int sds_printf(const char* format, ...) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   if (!format) return RTERROR;
   va_list ap;
   va_start(ap, format);
@@ -158,6 +168,7 @@ int sds_printf(const char* format, ...) {
 }
 
 int sds_alert(const char* text) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   h.transcript.alert(text ? text : "");
   h.log("alert " + std::string(text ? text : ""));
@@ -165,6 +176,7 @@ int sds_alert(const char* text) {
 }
 
 int sds_command(int rtype, ...) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   std::vector<Token> tokens;
   va_list ap;
   va_start(ap, rtype);
@@ -207,12 +219,14 @@ int sds_command(int rtype, ...) {
 }
 
 int sds_cmd(const sds_resbuf* args) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   std::vector<Token> tokens;
   if (!tokens_from_list(args, tokens)) return RTERROR;
   return run_command_tokens(Host::instance(), std::move(tokens));
 }
 
 int sds_invoke(const sds_resbuf* args, sds_resbuf** result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (result) *result = nullptr;
   if (!args || args->restype != RTSTR || !args->resval.rstring) return RTERROR;
@@ -241,6 +255,7 @@ int sds_invoke(const sds_resbuf* args, sds_resbuf** result) {
 }
 
 int sds_getsym(const char* name, sds_resbuf** value) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!name || !value) return RTERROR;
   auto it = h.symbols.find(upper(name));
@@ -249,6 +264,7 @@ int sds_getsym(const char* name, sds_resbuf** value) {
 }
 
 int sds_putsym(const char* name, sds_resbuf* value) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!name || !*name) return RTERROR;
   GroupList v = values_from_list(value);
@@ -258,6 +274,7 @@ int sds_putsym(const char* name, sds_resbuf* value) {
 }
 
 int sds_getvar(const char* name, sds_resbuf* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!name || !result) return RTERROR;
   auto g = h.sysvars().get(name);
@@ -280,6 +297,7 @@ int sds_getvar(const char* name, sds_resbuf* result) {
 }
 
 int sds_setvar(const char* name, const sds_resbuf* value) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   auto v = value_from_rb(value);
   if (!name || !v) return RTERROR;
@@ -292,15 +310,19 @@ int sds_setvar(const char* name, const sds_resbuf* value) {
 }
 
 int sds_findfile(const char* name, char* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!name || !result) return RTERROR;
   auto p = find_file(name, search_folders(h));
+  // Drawings are kept as DXF files: a ".dwg" name finds the ".dxf" of that name, as "insert" does.
+  if (!p && extension_of(name) == ".dwg") p = find_file(with_extension(name, ".dxf"), search_folders(h));
   if (!p || p->size() >= SDS_MAX_PATH) return RTERROR;
   std::memcpy(result, p->c_str(), p->size() + 1);
   return RTNORM;
 }
 
 int sds_getfiled(const char* title, const char* default_name, const char* extension, int, sds_resbuf* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!result) return RTERROR;
   std::string prompt = "\n" + std::string(title ? title : "File") + " <" + (default_name ? default_name : "") + ">" +

@@ -139,11 +139,13 @@ int get_angle_value(const sds_point base, const char* prompt, sds_real* result, 
 extern "C" {
 
 int sds_initget(int flags, const char* keywords) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host::instance().input().initget(flags, keywords ? keywords : "");
   return RTNORM;
 }
 
 int sds_getpoint(const sds_point, const char* prompt, sds_point result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Point3 p;
   int r = get_value(prompt, [&](const std::string& t) {
     auto v = parse_point(t, last_point(), units());
@@ -156,11 +158,13 @@ int sds_getpoint(const sds_point, const char* prompt, sds_point result) {
 }
 
 int sds_getcorner(const sds_point base, const char* prompt, sds_point result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   if (!base) return RTERROR;
   return sds_getpoint(base, prompt, result);
 }
 
 int sds_getdist(const sds_point base, const char* prompt, sds_real* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   int flags = h.input().flags();
   double value = 0;
@@ -192,14 +196,17 @@ int sds_getdist(const sds_point base, const char* prompt, sds_real* result) {
 }
 
 int sds_getangle(const sds_point base, const char* prompt, sds_real* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   return get_angle_value(base, prompt, result, false);
 }
 
 int sds_getorient(const sds_point base, const char* prompt, sds_real* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   return get_angle_value(base, prompt, result, true);
 }
 
 int sds_getint(const char* prompt, int* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   int flags = Host::instance().input().flags();
   long v = 0;
   int r = get_value(prompt, [&](const std::string& t) {
@@ -213,6 +220,7 @@ int sds_getint(const char* prompt, int* result) {
 }
 
 int sds_getreal(const char* prompt, sds_real* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   int flags = Host::instance().input().flags();
   double v = 0;
   int r = get_value(prompt, [&](const std::string& t) {
@@ -226,6 +234,7 @@ int sds_getreal(const char* prompt, sds_real* result) {
 }
 
 int sds_getstring(int cronly, const char* prompt, char* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   h.input().clear_initget();
   Answer a = h.input().ask(prompt ? prompt : "");
@@ -237,6 +246,7 @@ int sds_getstring(int cronly, const char* prompt, char* result) {
 }
 
 int sds_getkword(const char* prompt, char* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   std::string word;
   bool any = (h.input().flags() & SDS_RSG_OTHER) != 0;
@@ -260,11 +270,13 @@ int sds_getkword(const char* prompt, char* result) {
 }
 
 int sds_getinput(char* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   if (!result) return RTERROR;
   return copy_text(Host::instance().input().last_input, result);
 }
 
 int sds_entsel(const char* prompt, sds_name ent, sds_point pick) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   Drawing& d = h.drawing();
   std::uint32_t found = kNoObject;
@@ -301,6 +313,7 @@ int sds_entsel(const char* prompt, sds_name ent, sds_point pick) {
 }
 
 int sds_rtos(sds_real value, int unit, int precision, char* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
   if (!result) return RTERROR;
   if (unit == -1) unit = h.sysvars().integer("LUNITS", 2);
@@ -313,6 +326,7 @@ int sds_rtos(sds_real value, int unit, int precision, char* result) {
 }
 
 int sds_distof(const char* text, int unit, sds_real* result) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   if (!text || !result) return RTERROR;
   if (unit == -1) unit = Host::instance().sysvars().integer("LUNITS", 2);
   auto v = text_to_distance(text, unit);

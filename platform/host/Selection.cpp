@@ -306,7 +306,7 @@ int select_entities(Host& h, const char* mode_text, const void* pt1, const void*
       out = mode == "F" ? select_fence(h, d, pts, &f) : select_polygon(h, d, pts, mode == "CP", &f);
     } else if (mode == "P") {
       if (h.previous_selection.drawing == d.serial())
-        for (std::uint32_t id : h.previous_selection.ids)
+        for (std::uint32_t id : h.previous_selection.ids.list())
           if (keep(d, d.obj(id), &f)) out.push_back(id);
     } else if (mode == "L") {
       std::uint32_t id = last_entity(d);

@@ -39,6 +39,8 @@ const Def kDefs[] = {
     {"AUPREC", T::Short, Where::Drawing, 0, "", 0, 8, 0},
     {"BLIPMODE", T::Short, Where::Session, 0, "", 0, 1, 0},
     {"CDATE", T::Real, Where::Computed, 0, "", 1, 0, 0},
+    {"CHAMFERA", T::Real, Where::Drawing, 0, "", 1, 0, 0},
+    {"CHAMFERB", T::Real, Where::Drawing, 0, "", 1, 0, 0},
     {"CECOLOR", T::Str, Where::Session, 0, "BYLAYER", 1, 0, 0},
     {"CELTYPE", T::Str, Where::Drawing, 0, "ByLayer", 1, 0, 6},
     {"CLAYER", T::Str, Where::Drawing, 0, "0", 1, 0, 8},
@@ -62,6 +64,7 @@ const Def kDefs[] = {
     {"EXTMAX", T::Pt3, Where::Computed, 0, "", 1, 0, 0},
     {"EXTMIN", T::Pt3, Where::Computed, 0, "", 1, 0, 0},
     {"FILEDIA", T::Short, Where::Session, 1, "", 0, 1, 0},
+    {"FILLETRAD", T::Real, Where::Drawing, 0, "", 1, 0, 0},
     {"FILLMODE", T::Short, Where::Drawing, 1, "", 0, 1, 0},
     {"HIGHLIGHT", T::Short, Where::Session, 1, "", 0, 1, 0},
     {"INSBASE", T::Pt3, Where::Drawing, 0, "", 1, 0, 0},
@@ -96,6 +99,7 @@ const Def kDefs[] = {
     {"TEXTSTYLE", T::Str, Where::Drawing, 0, "Standard", 1, 0, 7},
     {"TILEMODE", T::Short, Where::Drawing, 1, "", 0, 1, 0},
     {"UNITMODE", T::Short, Where::Drawing, 0, "", 0, 1, 0},
+    {"UCSORG", T::Pt3, Where::Drawing, 0, "", 1, 0, 0},
     {"USERI1", T::Short, Where::Drawing, 0, "", 1, 0, 0},
     {"USERI2", T::Short, Where::Drawing, 0, "", 1, 0, 0},
     {"USERI3", T::Short, Where::Drawing, 0, "", 1, 0, 0},
@@ -220,9 +224,7 @@ std::optional<Group> SysVars::get(std::string_view name) const {
   const Drawing& dw = h_.drawing();
   std::string n = d->name;
   if (n == "CDATE") {
-    std::tm t = h_.now();
-    g.v[0] = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday +
-             (t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec) / 1e6;
+    g.v[0] = h_.cdate();
   } else if (n == "DATE") {
     g.v[0] = julian_of(h_.now());
   } else if (n == "MILLISECS") {
@@ -240,18 +242,15 @@ std::optional<Group> SysVars::get(std::string_view name) const {
   } else if (n == "VIEWSIZE") {
     g.v[0] = current_view(dw).height;
   } else if (n == "VIEWDIR") {
-    g.v[2] = 1;
+    g.v[0] = h_.view_dir.x;
+    g.v[1] = h_.view_dir.y;
+    g.v[2] = h_.view_dir.z;
   } else if (n == "EXTMIN" || n == "EXTMAX") {
     Extents e = drawing_extents(dw);
     Point3 p = n == "EXTMIN" ? e.min : e.max;
     g.v[0] = p.x; g.v[1] = p.y; g.v[2] = p.z;
   } else if (n == "SAVEFILE") {
-    // The automatic save of the drawing, in SAVEFILEPATH.
-    std::string stem = dw.path.empty() ? "Drawing" + std::to_string(dw.untitled) : file_part(dw.path);
-    if (auto dot = stem.rfind('.'); dot != std::string::npos) stem.resize(dot);
-    std::string folder = session_.at("SAVEFILEPATH").s;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    g.s = folder + stem + ".sv$";
+    g.s = ".sv$";  // the ending of automatic saves; SAVEFILEPATH is their folder
   } else if (n == "TEMPPREFIX") {
     g.s = user_temp_folder();
   } else if (n == "LOGINNAME") {

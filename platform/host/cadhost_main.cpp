@@ -1,14 +1,20 @@
 // cadhost: the CAD host program. Opens a DXF drawing (or starts an empty one), loads modules,
 // runs the commands of a script (or of the terminal), and saves the drawing as DXF.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Commands.h"
+#include "cadhost_dialogs.h"
 #include "DrawingIo.h"
 #include "Host.h"
 #include "HostPaths.h"
@@ -30,13 +36,24 @@ const char* kUsage =
     "  --root DIR           folder that stands for the Windows drives (c:\\ is DIR/c/)\n"
     "  --support DIR        a folder where files are searched; may be repeated\n"
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  a fixed date and time for CDATE and DATE\n"
+    "  --dialog-images DIR  render each dialog shown to DIR/<dialog>-<n>.png\n"
+    "  --spool DIR          folder for print jobs (a DXF file per job)\n"
+    "  --autosave-now       write the automatic save (SAVEFILEPATH) at once\n"
+    "  -h, --help           show this text;  --version  show the version\n"
+    "At the terminal, \"help\" lists the commands and \"quit\" (or \"exit\", or the end of\n"
+    "the input) ends the session; quit offers to save a changed drawing.\n"
     "The exit code is 0 when every command succeeded, 1 when a command failed or was\n"
-    "cancelled, 2 when the drawing, a module or the script could not be read.\n";
+    "cancelled, 2 when the drawing, a module or the script could not be read. Typing errors\n"
+    "at the terminal do not count when the session ends with its drawing saved.\n";
+
+#ifndef CADHOST_VERSION
+#define CADHOST_VERSION ""
+#endif
 
 struct Options {
-  std::string drawing, script, save, log, transcript, clock;
+  std::string drawing, script, save, log, transcript, clock, dialog_images, spool;
   std::vector<std::string> modules, support;
-  bool r12 = false, quiet = false;
+  bool r12 = false, quiet = false, autosave_now = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -55,6 +72,9 @@ bool parse(int argc, char** argv, Options& o) {
     else if (a == "--log" && value(o.log)) continue;
     else if (a == "--transcript" && value(o.transcript)) continue;
     else if (a == "--clock" && value(o.clock)) continue;
+    else if (a == "--dialog-images" && value(o.dialog_images)) continue;
+    else if (a == "--spool" && value(o.spool)) continue;
+    else if (a == "--autosave-now") o.autosave_now = true;
     else if (a == "--root" && value(v)) host::set_windows_root(v);
     else if (a == "--r12") o.r12 = true;
     else if (a == "--quiet") o.quiet = true;
@@ -72,7 +92,14 @@ bool set_clock(host::Host& h, const std::string& text) {
   t.tm_year -= 1900;
   t.tm_mon -= 1;
   h.clock = [t] { return t; };
+  h.clock_fixed = true;
   return true;
+}
+
+std::string program_path() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
 }
 
 bool write_text(const std::string& path, const std::string& text) {
@@ -84,6 +111,17 @@ bool write_text(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "-h" || a == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "cadhost " << (*CADHOST_VERSION ? CADHOST_VERSION : "(version not recorded)") << "\n";
+      return 0;
+    }
+  }
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << kUsage;
@@ -96,6 +134,16 @@ int main(int argc, char** argv) {
   host::Host& h = host::Host::instance();
   if (!o.quiet) h.transcript.echo = &std::cout;
   h.support_path = o.support;
+  // The pattern, linetype and template files are installed beside the program.
+  h.support_path.push_back(host::folder_of(program_path()));
+  h.spool_folder = o.spool;
+  if (!o.dialog_images.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.dialog_images, ec);
+  }
+  // A person at a terminal with a display answers dialogs in windows; a script answers them.
+  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  auto dialogs = cadhost::install_dialogs(o.dialog_images, o.script.empty() && display);
   if (!o.clock.empty() && !set_clock(h, o.clock)) {
     std::cerr << "cadhost: the clock must be written \"YYYY-MM-DD HH:MM:SS\"\n";
     return 2;
@@ -113,7 +161,8 @@ int main(int argc, char** argv) {
   }
   try {
     if (!o.script.empty()) h.input().set_source(host::ScriptInput::from_file(o.script));
-    else h.input().set_source(std::make_unique<host::TerminalInput>(std::cin, std::cout, o.quiet));
+    else
+      h.input().set_source(std::make_unique<host::TerminalInput>(std::cin, std::cout, o.quiet, ::isatty(STDIN_FILENO) != 0));
   } catch (const std::exception& e) {
     std::cerr << "cadhost: " << e.what() << "\n";
     return 2;
@@ -127,6 +176,7 @@ int main(int argc, char** argv) {
       status = 2;
     }
   }
+  if (status == 0 && o.autosave_now && !h.autosave(true)) status = 1;
   if (status == 0) {
     host::InputSource* src = h.input().source();
     for (;;) {
@@ -134,6 +184,7 @@ int main(int argc, char** argv) {
       auto line = src->next_line("\nCommand: ");
       if (!line) break;
       host::run_typed_command(h, *line);
+      if (h.quit_requested) break;
     }
   }
   if (status == 0 && !o.save.empty()) {
@@ -144,7 +195,11 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
-  if (status == 0 && h.failures > 0) status = 1;
+  // Typing errors at the terminal are corrected as the session goes on: they do not count when
+  // it ends with nothing left unsaved.
+  bool terminal = o.script.empty();
+  bool saved = h.drawing().saved_state == host::content_state(h.drawing());
+  if (status == 0 && h.failures > 0 && !(terminal && saved)) status = 1;
   if (h.live_resbufs != 0 || h.live_sets() != 0)
     std::cerr << "cadhost: not released: " << h.live_resbufs << " result buffer(s), " << h.live_sets()
               << " selection set(s)\n";

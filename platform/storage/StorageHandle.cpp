@@ -205,7 +205,9 @@ Status ConvertRoot(const std::string& path, Access access, Share share, bool tra
 
 Storage::~Storage()
 {
-  if (!parent_ && !transacted_ && file_ && file_->writable && file_->dirty && !reverted_) Flush();
+  // A temporary file goes with its root: writing it out first would only waste the time.
+  if (!parent_ && !transacted_ && file_ && file_->writable && file_->dirty && !reverted_ && !file_->temporary)
+    Flush();
 }
 
 Status Storage::Check(bool write) const

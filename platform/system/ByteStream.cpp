@@ -53,6 +53,13 @@ std::int64_t TMemoryStream::Read(void* Buffer, std::int64_t Count) {
 
 std::int64_t TMemoryStream::Write(const void* Buffer, std::int64_t Count) {
   if (Count <= 0) return 0;
+  const auto* bytes = static_cast<const std::uint8_t*>(Buffer);
+  // Appending is what object streams do, a few bytes at a time: no zero fill before the copy.
+  if (std::size_t(FPosition) == FData.size()) {
+    FData.insert(FData.end(), bytes, bytes + Count);
+    FPosition += Count;
+    return Count;
+  }
   std::size_t End = std::size_t(FPosition + Count);
   if (End > FData.size()) FData.resize(End);
   std::memcpy(FData.data() + FPosition, Buffer, std::size_t(Count));

@@ -34,6 +34,15 @@ struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
 
 struct Expr {
+  Expr() = default;
+  Expr(const Expr&) = delete;
+  Expr& operator=(const Expr&) = delete;
+  // Operator chains nest as deep as they are long: children are released
+  // one by one, not recursively.
+  ~Expr() {
+    if (object || rhs || !args.empty()) releaseChildren();
+  }
+
   ExprKind kind = ExprKind::Literal;
   int line = 0;
   int column = 0;
@@ -45,6 +54,9 @@ struct Expr {
   ExprPtr rhs;     // Binary right
   std::vector<ExprPtr> args;
   bool parens = false;  // Call written with parentheses
+
+ private:
+  void releaseChildren() noexcept;
 };
 
 enum class StmtKind {

@@ -41,6 +41,21 @@ inline std::size_t countArg(std::span<automation::Variant> args, std::size_t i) 
   return static_cast<std::size_t>(n);
 }
 
+// The start and length of Mid and MidB, read in the language's order: a Null
+// among them first ("Invalid use of Null"), then their conversions, then
+// their ranges. A length left out is npos.
+inline void midArgs(std::span<automation::Variant> args, std::size_t& from, std::size_t& length) {
+  bool hasLength = given(args, 2);
+  if (arg(args, 1).isNull() || (hasLength && arg(args, 2).isNull())) {
+    throw automation::AutomationError(automation::err::InvalidUseOfNull);
+  }
+  int32_t start = automation::toLong(arg(args, 1));
+  int32_t n = hasLength ? automation::toLong(arg(args, 2)) : 0;
+  if (start < 1 || n < 0) invalidCall();
+  from = static_cast<std::size_t>(start - 1);
+  length = hasLength ? static_cast<std::size_t>(n) : std::u16string_view::npos;
+}
+
 // The arguments of InStr and InStrB: (s1, s2) or (start, s1, s2[, compare]). False when either
 // text is Null (the answer is then Null); a Null start is "Invalid use of Null", one below 1 an
 // invalid call.

@@ -77,16 +77,14 @@ void rightB(BuiltinContext&, std::span<Variant> args, Variant& result) {
 }
 
 void midB(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  int32_t start = automation::toLong(arg(args, 1));
-  if (start < 1) invalidCall();
-  std::size_t n = given(args, 2) ? countArg(args, 2) : std::string_view::npos;
+  std::size_t from, n;
+  builtin::midArgs(args, from, n);
   if (arg(args, 0).isNull()) {
     result = Variant::null();
     return;
   }
   VString s = str(arg(args, 0));
   std::string_view bytes = bytesOf(s);
-  std::size_t from = static_cast<std::size_t>(start - 1);
   result = from >= bytes.size() ? Variant(u"") : Variant(stringOfBytes(bytes.substr(from, n)));
 }
 

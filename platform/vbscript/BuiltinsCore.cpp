@@ -1,10 +1,13 @@
 // The core of the built-in library: conversions, inspection of values and
 // arrays, the Err object, object creation by program identifier, and the
 // constants of subtypes and line ends.
+#include <climits>
+
 #include "automation/AutomationError.h"
 #include "Builtins.h"
 #include "ByteString.h"
 #include "automation/ClassRegistry.h"
+#include "RegExpObject.h"
 #include "Runtime.h"
 #include "automation/SafeArray.h"
 #include "ScriptRuntimeObjects.h"
@@ -96,7 +99,7 @@ constexpr BuiltinFunction kInspection[] = {
     {u"IsObject", 1, 1, isObject},
     {u"LBound", 1, 2, lbound},
     {u"UBound", 1, 2, ubound},
-    {u"Array", 0, 255, makeArray},
+    {u"Array", 0, INT_MAX, makeArray},  // as many as the operand stack holds
     {u"Len", 1, 1, length},
 };
 
@@ -104,11 +107,16 @@ void errObject(BuiltinContext& context, std::span<Variant>, Variant& result) {
   result = Variant(context.runtime.errObject());
 }
 
-void createObject(BuiltinContext&, std::span<Variant> args, Variant& result) {
+void createObject(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   automation::VString id = automation::toString(arg(args, 0));
-  // The script runtime's own objects are there even when the host registered none.
+  // The script runtime's own objects, and the engine's RegExp, are there even
+  // when the host registered none.
   automation::Ref<automation::Dispatch> object = scriptRuntimeObject(id.view());
-  if (!object) object = automation::ClassRegistry::instance().create(id.view());
+  auto& registry = automation::ClassRegistry::instance();
+  if (!object && automation::equalsNoCase(id.view(), u"VBScript.RegExp") && !registry.contains(id.view())) {
+    object = newRegExp(context.runtime);
+  }
+  if (!object) object = registry.create(id.view());
   result = Variant(object.get());
 }
 

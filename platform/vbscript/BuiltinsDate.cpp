@@ -2,8 +2,11 @@
 // serials (days since 30 December 1899; before it the fraction still counts
 // forward from midnight); arithmetic runs on a linear count of seconds so that
 // adding and differencing behave the same on both sides of that day.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include "BuiltinArgs.h"
 #include "BuiltinDates.h"
@@ -120,10 +123,17 @@ void timeNow(BuiltinContext&, std::span<Variant>, Variant& result) {
 
 void now(BuiltinContext&, std::span<Variant>, Variant& result) { result = Variant::date(automation::nowSerial()); }
 
+// Seconds since local midnight, to the hundredth.
 void timer(BuiltinContext&, std::span<Variant>, Variant& result) {
-  double n = automation::nowSerial();
-  double secs = (n - std::floor(n)) * 86400.0;
-  result = Variant::single(static_cast<float>(std::round(secs * 100.0) / 100.0));
+  auto now = std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  auto sinceSecond = now - std::chrono::system_clock::from_time_t(t);
+  double fraction = std::chrono::duration<double>(sinceSecond).count();
+  if (fraction < 0 || fraction >= 1) fraction = 0;
+  double secs = tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + std::min(tm.tm_sec, 59) + fraction;
+  result = Variant::single(static_cast<float>(std::floor(secs * 100.0) / 100.0));
 }
 
 // Two-digit years as dates read them: 0-29 are 2000-2029, 30-99 are 1930-1999.

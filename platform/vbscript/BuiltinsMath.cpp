@@ -98,6 +98,11 @@ double roundTo(double d, int places) {
 void roundOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   int32_t places = builtin::longArg(args, 1, 0);
   if (places < 0) invalidCall();
+  // A Boolean has nothing to round and stays a Boolean.
+  if (Variant v = automation::valueOf(number(context, args)); v.vt() == automation::vtBoolean) {
+    result = v;
+    return;
+  }
   result = mapNumber(number(context, args), [places](double d) { return roundTo(d, places); }, [](int64_t i) { return i; });
 }
 

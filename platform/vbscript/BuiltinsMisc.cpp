@@ -86,36 +86,97 @@ using automation::findLocale;
 using automation::LocaleInfo;
 using automation::usEnglish;
 
+// The locale identifiers and tags scripts may name. Those without a table of
+// their own convert by the nearest table: their language's (English ones other
+// than the tables' by en-gb, the Spanish ones by es-es, ...), or en-us for a
+// language without a table.
+struct KnownLocale {
+  int32_t lcid;
+  std::u16string_view tag;
+};
+
+constexpr KnownLocale kKnownLocales[] = {
+    {1078, u"af"},     {1052, u"sq"},     {14337, u"ar-ae"}, {15361, u"ar-bh"}, {5121, u"ar-dz"},
+    {3073, u"ar-eg"},  {2049, u"ar-iq"},  {11265, u"ar-jo"}, {13313, u"ar-kw"}, {12289, u"ar-lb"},
+    {4097, u"ar-ly"},  {6145, u"ar-ma"},  {8193, u"ar-om"},  {16385, u"ar-qa"}, {1025, u"ar-sa"},
+    {10241, u"ar-sy"}, {7169, u"ar-tn"},  {9217, u"ar-ye"},  {1067, u"hy"},     {1068, u"az-az"},
+    {2092, u"az-az"},  {1069, u"eu"},     {1059, u"be"},     {1026, u"bg"},     {1027, u"ca"},
+    {2052, u"zh-cn"},  {3076, u"zh-hk"},  {5124, u"zh-mo"},  {4100, u"zh-sg"},  {1028, u"zh-tw"},
+    {1050, u"hr"},     {1029, u"cs"},     {1030, u"da"},     {1043, u"nl-nl"},  {2067, u"nl-be"},
+    {3081, u"en-au"},  {10249, u"en-bz"}, {4105, u"en-ca"},  {9225, u"en-cb"},  {6153, u"en-ie"},
+    {8201, u"en-jm"},  {5129, u"en-nz"},  {13321, u"en-ph"}, {7177, u"en-za"},  {11273, u"en-tt"},
+    {2057, u"en-gb"},  {1033, u"en-us"},  {1061, u"et"},     {1065, u"fa"},     {1035, u"fi"},
+    {1080, u"fo"},     {1036, u"fr-fr"},  {2060, u"fr-be"},  {3084, u"fr-ca"},  {5132, u"fr-lu"},
+    {4108, u"fr-ch"},  {2108, u"gd-ie"},  {1084, u"gd"},     {1031, u"de-de"},  {3079, u"de-at"},
+    {5127, u"de-li"},  {4103, u"de-lu"},  {2055, u"de-ch"},  {1032, u"el"},     {1037, u"he"},
+    {1081, u"hi"},     {1038, u"hu"},     {1039, u"is"},     {1057, u"id"},     {1040, u"it-it"},
+    {2064, u"it-ch"},  {1041, u"ja"},     {1042, u"ko"},     {1062, u"lv"},     {1063, u"lt"},
+    {1071, u"mk"},     {1086, u"ms-my"},  {2110, u"ms-bn"},  {1082, u"mt"},     {1102, u"mr"},
+    {1044, u"no-no"},  {2068, u"no-no"},  {1045, u"pl"},     {2070, u"pt-pt"},  {1046, u"pt-br"},
+    {1047, u"rm"},     {1048, u"ro"},     {2072, u"ro-mo"},  {1049, u"ru"},     {2073, u"ru-mo"},
+    {1103, u"sa"},     {3098, u"sr-sp"},  {2074, u"sr-sp"},  {1074, u"tn"},     {1060, u"sl"},
+    {1051, u"sk"},     {1070, u"sb"},     {3082, u"es-es"},  {1034, u"es-es"},  {11274, u"es-ar"},
+    {16394, u"es-bo"}, {13322, u"es-cl"}, {9226, u"es-co"},  {5130, u"es-cr"},  {7178, u"es-do"},
+    {12298, u"es-ec"}, {4106, u"es-gt"},  {18442, u"es-hn"}, {2058, u"es-mx"},  {19466, u"es-ni"},
+    {6154, u"es-pa"},  {10250, u"es-pe"}, {20490, u"es-pr"}, {15370, u"es-py"}, {17418, u"es-sv"},
+    {14346, u"es-uy"}, {8202, u"es-ve"},  {1072, u"sx"},     {1089, u"sw"},     {1053, u"sv-se"},
+    {2077, u"sv-fi"},  {1097, u"ta"},     {1092, u"tt"},     {1054, u"th"},     {1055, u"tr"},
+    {1073, u"ts"},     {1058, u"uk"},     {1056, u"ur"},     {2115, u"uz-uz"},  {1091, u"uz-uz"},
+    {1066, u"vi"},     {1076, u"xh"},     {1085, u"yi"},     {1077, u"zu"},
+};
+
+// The table a known locale converts by.
+const LocaleInfo& nearestTable(int32_t lcid) {
+  if (const LocaleInfo* own = findLocale(lcid)) return *own;
+  switch (lcid & 0x3FF) {  // the language, whatever the country
+    case 0x09: return *findLocale(2057);
+    case 0x07: return *findLocale(1031);
+    case 0x0C: return *findLocale(1036);
+    case 0x13: return *findLocale(1043);
+    case 0x0A: return *findLocale(3082);
+    case 0x10: return *findLocale(1040);
+    default: return usEnglish();
+  }
+}
+
+struct ChosenLocale {
+  int32_t lcid;  // what GetLocale answers
+  const LocaleInfo* table;
+};
+
+ChosenLocale knownLocale(int32_t lcid) {
+  if (lcid == 0) return {usEnglish().lcid, &usEnglish()};
+  for (const KnownLocale& k : kKnownLocales) {
+    if (k.lcid == lcid) return {lcid, &nearestTable(lcid)};
+  }
+  invalidCall();
+}
+
 // A locale by identifier or tag ("en-gb", any letter case); 0 or none is the
 // default. An unknown one is an invalid call.
-const LocaleInfo& localeArg(std::span<Variant> args) {
-  if (!given(args, 0)) return usEnglish();
+ChosenLocale localeArg(std::span<Variant> args) {
+  if (!given(args, 0)) return knownLocale(0);
   const Variant& v = arg(args, 0);
-  const LocaleInfo* locale = nullptr;
-  if (v.isString()) {
-    locale = findLocale(v.stringView());
-    std::u16string_view t = v.stringView();
-    if (!locale && !t.empty() && t.size() <= 5 && t.find_first_not_of(u"0123456789") == std::u16string_view::npos) {
-      int32_t id = 0;
-      for (char16_t c : t) id = id * 10 + (c - u'0');
-      if (id == 0) return usEnglish();
-      locale = findLocale(id);
-    }
-  } else {
-    int32_t id = automation::toLong(v);
-    locale = id == 0 ? &usEnglish() : findLocale(id);
+  if (!v.isString()) return knownLocale(automation::toLong(v));
+  std::u16string_view t = v.stringView();
+  if (!t.empty() && t.size() <= 5 && t.find_first_not_of(u"0123456789") == std::u16string_view::npos) {
+    int32_t id = 0;
+    for (char16_t c : t) id = id * 10 + (c - u'0');
+    return knownLocale(id);
   }
-  if (!locale) invalidCall();
-  return *locale;
+  for (const KnownLocale& k : kKnownLocales) {
+    if (automation::equalsNoCase(k.tag, t)) return knownLocale(k.lcid);
+  }
+  invalidCall();
 }
 
 // Answers the locale that was in force; the new one holds for this engine only.
 void setLocale(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   LibraryState& library = context.runtime.library();
-  const LocaleInfo& locale = localeArg(args);
+  ChosenLocale locale = localeArg(args);
   result = Variant(library.locale);
   library.locale = locale.lcid;
-  library.localeInfo = &locale == &usEnglish() ? nullptr : &locale;
+  library.localeInfo = locale.table == &usEnglish() ? nullptr : locale.table;
 }
 
 std::u16string optionalText(std::span<Variant> args, std::size_t i, std::u16string_view def) {

@@ -114,15 +114,13 @@ void rightOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
 }
 
 void midOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  int32_t start = automation::toLong(arg(args, 1));
-  if (start < 1) invalidCall();
-  std::size_t n = given(args, 2) ? countArg(args, 2) : std::u16string_view::npos;
+  std::size_t from, n;
+  builtin::midArgs(args, from, n);
   if (arg(args, 0).isNull()) {
     result = Variant::null();
     return;
   }
   VString s = str(arg(args, 0));
-  std::size_t from = static_cast<std::size_t>(start - 1);
   result = from >= s.size() ? Variant(u"") : Variant(s.view().substr(from, n));
 }
 

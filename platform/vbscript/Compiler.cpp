@@ -198,6 +198,13 @@ void Compiler::declareProcedure(const ProcDecl& decl) {
   p->paramCount = static_cast<uint32_t>(decl.params.size());
   for (const Param& prm : decl.params) p->byVal.push_back(prm.byVal ? 1 : 0);
   for (uint8_t b : p->byVal) p->anyByVal = p->anyByVal || b;
+  procBodies_.emplace_back(&decl, p);
+  // A procedure declared again in the same text replaces the earlier one.
+  auto again = pending_.find(decl.name);
+  if (again != pending_.end() && out_.globals[again->second].kind == GlobalKind::Procedure) {
+    out_.globals[again->second].procedure = p;
+    return;
+  }
   GlobalDeclaration d;
   d.name = decl.name;
   d.kind = GlobalKind::Procedure;
@@ -210,7 +217,6 @@ void Compiler::declareProcedure(const ProcDecl& decl) {
     d.index = nextProcSlot_++;
   }
   addPending(std::move(d), decl.line, decl.column);
-  procBodies_.emplace_back(&decl, p);
 }
 
 namespace {
@@ -324,6 +330,15 @@ void Compiler::declareLocals(const StmtList& body) {
   Procedure* proc = ps_->proc;
   auto addSlot = [&](const std::u16string& name, int line, int column) {
     if (ps_->locals.count(name)) fail(cerr::NameRedefined, line, column, name);
+    // Dim in an Execute text declares the variable in the procedure it runs in
+    // when that procedure names it.
+    if (proc->role == ProcRole::Chunk) {
+      Resolved r = resolve(name, nullptr, false, false);
+      if (r.kind == Resolved::Outer) {
+        ps_->outerDims.push_back(r.index);
+        return;
+      }
+    }
     LocalInfo info;
     info.slot = proc->localCount++;
     proc->localNames.push_back(name);
@@ -408,6 +423,7 @@ void Compiler::compileGlobalCode(const StmtList& list, ProcRole role) {
     declareLocals(list);
   }
   if (!list.empty()) position(list.front()->line, list.front()->column, false);
+  for (uint32_t slot : ps.outerDims) emit(Op::DeclareOuter, slot, 0);
   arrayPrologue(list);
   statements(list);
   finish(ps.proc);
@@ -641,7 +657,39 @@ void Compiler::assignIndexed(const Expr& target, const Expr& value, bool isSet) 
     emit(Op::Pop, -1);
     return;
   }
+  if (callee.kind == ExprKind::Call) {
+    // x(0)(1) = v stores into the array inside x(0) in place; the outer
+    // arrays stay locked against ReDim until the store is done.
+    emit(Op::LockMark, 1);
+    elementReference(callee);
+    arguments(target.args, nullptr, ArgMode::Values);
+    expression(value);
+    emit(isSet ? Op::SetIndex : Op::StoreIndex, argc, -static_cast<int>(argc) - 2);
+    emit(Op::PushEmpty, 1);
+    emit(Op::LockRelease, -1);
+    emit(Op::Pop, -1);
+    return;
+  }
   raiseError(automation::err::IllegalAssignment, {});
+}
+
+// A reference to an element of a variable's array, or of an element's array
+// in turn; any other expression gives its value.
+void Compiler::elementReference(const Expr& e) {
+  if (e.kind == ExprKind::Name) {
+    Resolved r = resolve(e.name, &e);
+    if (isVariable(r)) reference(r, e);
+    else load(r, e);
+    return;
+  }
+  if (e.kind == ExprKind::Call && e.parens &&
+      (e.object->kind == ExprKind::Name || e.object->kind == ExprKind::Call)) {
+    elementReference(*e.object);
+    arguments(e.args, nullptr, ArgMode::Values);
+    emit(Op::RefIndex, static_cast<uint32_t>(e.args.size()), -static_cast<int>(e.args.size()));
+    return;
+  }
+  expression(e);
 }
 
 void Compiler::redimStatement(const ReDimStmt& s) {

@@ -51,6 +51,7 @@ class Compiler {
     std::vector<uint32_t> cleanup;    // hidden slots of With and For Each blocks, innermost last
     std::vector<uint32_t> withSlots;
     std::vector<uint32_t> exitJumps;  // Exit Sub/Function/Property
+    std::vector<uint32_t> outerDims;  // slots of the procedure an Execute text declares with Dim
   };
 
   // ---- declarations (Compiler.cpp) ----
@@ -95,6 +96,8 @@ class Compiler {
   void literal(const automation::Variant& v);
   void unary(const Expr& e);
   void binary(const Expr& e);
+  void binaryOperator(const Expr& e);
+  void elementReference(const Expr& e);
   void name(const Expr& e);
   void member(const Expr& e);
   void call(const Expr& e);

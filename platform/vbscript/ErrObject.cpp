@@ -2,6 +2,7 @@
 
 #include "automation/AutomationError.h"
 #include "Runtime.h"
+#include "ScriptError.h"
 #include "automation/VariantConvert.h"
 
 namespace vbscript {
@@ -78,7 +79,7 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
       return;
     case kRaise: {
       if (args.empty()) throw automation::AutomationError(automation::err::ArgumentNotOptional);
-      int32_t number = automation::toLong(args[0]);
+      int32_t number = scriptErrorNumber(automation::toLong(args[0]));
       if (number == 0) throw automation::AutomationError(automation::err::InvalidCall);
       std::u16string source, description;
       if (!arg(args, 1).isMissing() && !arg(args, 1).isEmpty()) source = automation::toString(arg(args, 1)).str();
@@ -87,8 +88,10 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
         std::u16string_view standard = automation::standardErrorText(number);
         description = standard.empty() ? u"Unknown runtime error" : std::u16string(standard);
       }
-      automation::AutomationError error(number, std::move(description), std::move(source));
-      throw error;
+      std::u16string helpFile;
+      if (!arg(args, 3).isMissing() && !arg(args, 3).isEmpty()) helpFile = automation::toString(arg(args, 3)).str();
+      int32_t helpContext = arg(args, 4).isMissing() ? 0 : automation::toLong(arg(args, 4));
+      throw RaisedError(number, std::move(description), std::move(source), std::move(helpFile), helpContext);
     }
     default:
       throw automation::AutomationError(automation::err::NotSupported);

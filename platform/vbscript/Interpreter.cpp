@@ -136,6 +136,7 @@ void Runtime::popFrame() noexcept {
   for (Variant* p = f.base; p < end; ++p) p->clear();
   releaseLocks(f.lockMark);
   frames_.pop_back();
+  while (!executeDims_.empty() && executeDims_.back().first >= frames_.size()) executeDims_.pop_back();
 }
 
 void Runtime::unwindTo(std::size_t depth) noexcept {
@@ -388,6 +389,18 @@ void Runtime::execute(std::size_t stopDepth) {
             (--sp)->clear();
             NEXT(0);
           }
+          op_Concat: {
+            suspend();
+            // A text built by a chain of & grows in place instead of being copied at each link.
+            if (sp[-2].isString()) {
+              append(sp[-2], sp[-1]);
+            } else {
+              Variant r = concatText(sp[-2], sp[-1]);
+              sp[-2] = std::move(r);
+            }
+            (--sp)->clear();
+            NEXT(0);
+          }
           op_IntDiv:
           op_Mod:
             if (smallInts(sp[-2], sp[-1]) && smallInt(sp[-1]) != 0) {
@@ -405,7 +418,6 @@ void Runtime::execute(std::size_t stopDepth) {
             goto op_Div;
           op_Div:
           op_Pow:
-          op_Concat:
           op_And:
           op_Or:
           op_Xor:
@@ -421,7 +433,6 @@ void Runtime::execute(std::size_t stopDepth) {
               case Op::IntDiv: r = automation::intDivide(a, b); break;
               case Op::Mod: r = automation::modulo(a, b); break;
               case Op::Pow: r = automation::power(a, b); break;
-              case Op::Concat: r = concatText(a, b); break;
               case Op::And: r = automation::logicalAnd(a, b); break;
               case Op::Or: r = automation::logicalOr(a, b); break;
               case Op::Xor: r = automation::logicalXor(a, b); break;
@@ -732,6 +743,10 @@ void Runtime::execute(std::size_t stopDepth) {
             NEXT(2);
           }
           op_ClearLocal: L[OPERAND(0)].clear(); NEXT(1);
+          op_DeclareOuter:
+            // The Execute text runs in a frame right above the procedure's.
+            executeDims_.emplace_back(frames_.size() - 2, OPERAND(0));
+            NEXT(1);
           op_OnErrorResumeNext:
             f->resumeNext = true;
             clearErr();

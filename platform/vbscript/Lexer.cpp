@@ -51,6 +51,34 @@ constexpr std::size_t kMaxIdentifier = 255;
 
 bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isHexDigit(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+
+// Whether a decimal literal too far from 1 for a Double is too small (and
+// reads as 0) rather than too large.
+bool tooSmall(std::string_view s) {
+  long magnitude = 0;  // the power of ten of the first significant digit
+  bool significant = false, afterPoint = false;
+  long intDigits = 0, leadingFractionZeros = 0;
+  std::size_t i = 0;
+  for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+    if (s[i] == '.') {
+      afterPoint = true;
+    } else if (!significant && s[i] == '0') {
+      if (afterPoint) ++leadingFractionZeros;
+    } else {
+      if (!afterPoint) ++intDigits;
+      significant = true;
+    }
+  }
+  if (!significant) return true;
+  magnitude = intDigits > 0 ? intDigits - 1 : -(leadingFractionZeros + 1);
+  long exponent = 0;
+  bool negative = false;
+  if (i < s.size()) ++i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  for (; i < s.size() && exponent < 100000; ++i) exponent = exponent * 10 + (s[i] - '0');
+  return magnitude + (negative ? -exponent : exponent) < 0;
+}
 bool isIdentChar(char16_t c) { return isLetter(c) || isDigit(c) || c == u'_'; }
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == 0xA0 || c == 0xFEFF || c == u'\f' || c == u'\v'; }
 
@@ -157,7 +185,11 @@ class Lexer {
     if (c == u'&') {
       if (pos_ + 1 < s_.size()) {
         char16_t n = s_[pos_ + 1];
-        if (n == u'h' || n == u'H' || n == u'o' || n == u'O' || isDigit(n)) {
+        // "&h" and "&o" start a number only when a digit follows: "x" &hi is "x" & hi.
+        char16_t d = pos_ + 2 < s_.size() ? s_[pos_ + 2] : u' ';
+        bool hex = (n == u'h' || n == u'H') && isHexDigit(d);
+        bool octal = (n == u'o' || n == u'O') && isDigit(d);
+        if (hex || octal || isDigit(n)) {
           radixNumber();
           return;
         }
@@ -241,7 +273,9 @@ class Lexer {
     for (std::size_t i = start; i < pos_; ++i) ascii.push_back(static_cast<char>(s_[i]));
     double v = 0;
     auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
-    if (ec != std::errc() || ptr != ascii.data() + ascii.size() || !std::isfinite(v)) {
+    if (ec == std::errc::result_out_of_range && ptr == ascii.data() + ascii.size() && tooSmall(ascii)) {
+      v = 0;  // 1e-400 reads as 0
+    } else if (ec != std::errc() || ptr != ascii.data() + ascii.size() || !std::isfinite(v)) {
       fail(cerr::InvalidNumber, start);
     }
     push(Tok::Number, start);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "CompileStack.h"
 #include "Lexer.h"
 #include "ScriptError.h"
 #include "automation/VString.h"
@@ -10,10 +11,13 @@ namespace vbscript {
 
 namespace {
 
-// Deepest nesting of blocks and expressions, and the longest operator chain,
-// that a script may have: deeper text is rejected instead of exhausting the stack.
-constexpr int kMaxNesting = 200;
-constexpr int kMaxChain = 1000;
+// Deepest nesting of blocks, expressions and member or index chains, and the
+// longest operator chain, that a script may have: deeper text is rejected with
+// "Out of stack space". Texts that may nest deeply are parsed and compiled on
+// a stack sized for this budget (CompileStack.h); operator chains are built
+// and compiled without recursion.
+constexpr int kMaxNesting = kMaxCompileNesting;
+constexpr int kMaxChain = 1 << 18;
 
 struct Context {
   bool inClass = false;
@@ -82,6 +86,13 @@ class Parser {
     advance();
     return name;
   }
+  // "Property Get|Let|Set" starts a property; "Property" alone is an ordinary name.
+  bool propertyHeader() const {
+    if (!isWord(u"Property")) return false;
+    const Token& next = peekTok();
+    return next.kind == Tok::Set || (next.kind == Tok::Identifier && (automation::equalsNoCase(next.text, u"Get") ||
+                                                                       automation::equalsNoCase(next.text, u"Let")));
+  }
   // A member name after ".": any word, keywords included.
   std::u16string memberName() { return identifier(); }
 
@@ -93,7 +104,9 @@ class Parser {
   }
   bool atStatementEnd(const Context& ctx) const {
     Tok k = kind();
-    return k == Tok::Newline || k == Tok::Colon || k == Tok::End || (ctx.singleLine && k == Tok::Else);
+    // "End ..." may close a block on the line of its last statement: "Sub s() x = 1 End Sub".
+    return k == Tok::Newline || k == Tok::Colon || k == Tok::End || k == Tok::EndKw ||
+           (ctx.singleLine && k == Tok::Else);
   }
   void endOfStatement(const Context& ctx) {
     if (!atStatementEnd(ctx)) fail(cerr::ExpectedEndOfStatement);
@@ -157,7 +170,7 @@ class Parser {
       case Tok::Next: fail(cerr::UnexpectedNext);
       case Tok::Loop: fail(cerr::LoopWithoutDo);
       case Tok::Identifier:
-        if (isWord(u"Property")) {
+        if (propertyHeader()) {
           if (!ctx.inClass) fail(cerr::MustBeInsideClass);
           return procedureOrFail(ctx, Visibility::Default, false, tok);
         }
@@ -311,11 +324,11 @@ class Parser {
       if (vis != Visibility::Public) fail(cerr::DefaultNeedsPublic);
       isDefault = true;
       advance();
-      if (kind() != Tok::Sub && kind() != Tok::Function && !isWord(u"Property")) {
+      if (kind() != Tok::Sub && kind() != Tok::Function && !propertyHeader()) {
         fail(cerr::DefaultOnlyOnProcedure);
       }
     }
-    if (kind() == Tok::Sub || kind() == Tok::Function || isWord(u"Property")) {
+    if (kind() == Tok::Sub || kind() == Tok::Function || propertyHeader()) {
       return procedureOrFail(ctx, vis, isDefault, tok);
     }
     if (kind() == Tok::Const) {
@@ -385,7 +398,7 @@ class Parser {
          automation::equalsNoCase(p->name, u"Class_Terminate"))) {
       fail(cerr::InitTerminateArgs);
     }
-    endOfStatement(outer);
+    // The body may start on the header's line: "Sub s() x = 1".
     Context ctx;
     ctx.inClass = outer.inClass;
     ctx.inProcedure = true;
@@ -424,7 +437,7 @@ class Parser {
         c->members.push_back(constant(Visibility::Private, tok));
       } else if (kind() == Tok::Public || kind() == Tok::Private) {
         c->members.push_back(declaration(inner));
-      } else if (kind() == Tok::Sub || kind() == Tok::Function || isWord(u"Property")) {
+      } else if (kind() == Tok::Sub || kind() == Tok::Function || propertyHeader()) {
         c->members.push_back(procedure(inner, Visibility::Default, false, tok));
       } else {
         fail(cerr::ExpectedEnd);
@@ -477,7 +490,7 @@ class Parser {
     inner.singleLine = true;
     StmtList body;
     for (;;) {
-      if (kind() == Tok::Newline || kind() == Tok::End || kind() == Tok::Else) break;
+      if (kind() == Tok::Newline || kind() == Tok::End || kind() == Tok::Else || kind() == Tok::EndKw) break;
       if (kind() == Tok::Colon) {
         advance();
         continue;
@@ -498,6 +511,11 @@ class Parser {
       advance();
       b.body = singleLineBody(ctx);
       s.branches.push_back(std::move(b));
+    }
+    // A one-line If may still be closed: "If c Then x = 1 Else x = 3 End If".
+    if (kind() == Tok::EndKw && peekTok().kind == Tok::If) {
+      advance();
+      advance();
     }
   }
 
@@ -728,7 +746,8 @@ class Parser {
   StmtPtr callStatement() {
     auto s = at<CallStmt>(cur());
     advance();
-    s->call = chain();
+    // "Call (New C).M": the object may be an expression in parentheses.
+    s->call = kind() == Tok::LParen ? postfix(primary()) : chain();
     return s;
   }
 
@@ -835,7 +854,8 @@ class Parser {
   ExprPtr postfix(ExprPtr e, bool statement = false) {
     int length = 0;
     for (;;) {
-      if (++length > kMaxChain) fail(automation::err::OutOfStackSpace);
+      // Each link nests one level deeper in the parsed form.
+      if (++length > kMaxNesting - depth_) fail(automation::err::OutOfStackSpace);
       const Token& tok = cur();
       if (kind() == Tok::Dot && !(statement && tok.spaceBefore)) {
         advance();
@@ -936,9 +956,11 @@ class Parser {
     if (kind() == Tok::Minus || kind() == Tok::Plus) {
       bool neg = kind() == Tok::Minus;
       advance();
+      // The sign binds tighter than every operator: -3^2 is 9.
+      DepthGuard guard(*this);
       ExprPtr e = makeExpr(ExprKind::Unary, tok);
       e->op = neg ? OpKind::Neg : OpKind::Plus;
-      e->object = binary(14);
+      e->object = unary();
       return e;
     }
     if (kind() == Tok::Not) {

@@ -53,7 +53,7 @@ struct Module;
   X(Index) X(IndexRef) X(StoreIndex) X(SetIndex) X(RefIndex) X(New) \
   X(LockMark) X(LockRelease) X(DimArray) X(ReDim) X(Erase) X(ForInit) \
   X(ForNext) X(ForNextLocal) X(ForEachInit) X(ForEachNext) X(ClearLocal) X(Append) \
-  X(OnErrorResumeNext) X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
+  X(DeclareOuter) X(OnErrorResumeNext) X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
 
 enum class Op : uint32_t {
 #define VBS_OP_ENUM(name) name,

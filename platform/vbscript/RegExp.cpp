@@ -21,6 +21,13 @@ constexpr int32_t kInvalidRange = 5021;
 constexpr int kMaxNesting = 400;
 constexpr std::size_t kMaxProgram = 1u << 20;
 constexpr int kInfinite = -1;
+// The largest set of visited branch positions one search keeps (bits).
+constexpr std::size_t kMaxVisitedBits = std::size_t(1) << 27;
+// Steps a search may take without pruning (back-references, look-ahead, or
+// a visited set too large to keep) before it ends as runaway.
+constexpr uint64_t kStepBudget = 5'000'000;
+constexpr uint64_t kStepsPerCharacter = 100;
+constexpr uint64_t kMemoAfterSteps = 10'000;
 
 struct Range {
   char16_t lo, hi;
@@ -378,6 +385,36 @@ struct Inst {
   bool flag = false;  // Split: prefer y; Look: negated
   char16_t ch = 0;
   int x = 0, y = 0;
+  int split = 0;  // Split: its number among the program's branches
+};
+
+// Branch points already explored at a text position. Without back-references
+// whether a branch at a position leads to a match depends on nothing else, so
+// a second visit can only fail again: each (branch, position) pair is explored
+// once, and nested or ambiguous repetitions cost time in proportion to the
+// text instead of growing exponentially.
+class Visited {
+ public:
+  Visited(std::size_t splits, std::size_t positions) : width_(positions), bits_((splits * positions + 63) / 64) {
+    charged_ = bits_.size() * sizeof(uint64_t);
+    automation::chargeMemory(charged_);
+  }
+  ~Visited() { automation::releaseMemory(charged_); }
+  Visited(const Visited&) = delete;
+  Visited& operator=(const Visited&) = delete;
+  // True when the pair was seen before; marks it seen.
+  bool seen(int split, int position) {
+    std::size_t i = static_cast<std::size_t>(split) * width_ + static_cast<std::size_t>(position);
+    uint64_t bit = uint64_t(1) << (i & 63);
+    bool was = (bits_[i >> 6] & bit) != 0;
+    bits_[i >> 6] |= bit;
+    return was;
+  }
+
+ private:
+  std::size_t width_;
+  std::vector<uint64_t> bits_;
+  std::size_t charged_ = 0;
 };
 
 }  // namespace
@@ -401,10 +438,36 @@ class Program {
     return hit != cls.negated;
   }
 
-  bool run(std::u16string_view text, int pc, int& sp, std::vector<int>& caps, std::vector<int>& regs) const;
+  // outer: the search's own run, not the run of a look-ahead inside it.
+  bool run(std::u16string_view text, int pc, int& sp, std::vector<int>& caps, std::vector<int>& regs,
+           bool outer) const;
+  // True when the branch at the position was explored before in this search.
+  bool explored(const Inst& split, int position, std::size_t textSize) const;
+  // Counts a step of the machine: polls the stop flag, and ends a search
+  // that runs unpruned past its budget with "Out of stack space".
+  void step(bool pruned) const {
+    if ((++steps & 0xFFFF) == 0 && stop && stop->load(std::memory_order_relaxed)) throw ScriptAbort();
+    if (!pruned && ++unprunedSteps > budget) throw AutomationError(automation::err::OutOfStackSpace);
+  }
   const std::atomic<bool>* stop = nullptr;
-  mutable uint32_t steps = 0;
+  int splits = 0;
+  bool hasBackrefs = false;
+  mutable uint64_t steps = 0;
+  mutable uint64_t unprunedSteps = 0;
+  mutable uint64_t budget = 0;
+  bool memoizable = false;  // of the current search
+  mutable std::unique_ptr<Visited> visited;
 };
+
+bool Program::explored(const Inst& split, int position, std::size_t textSize) const {
+  if (!visited) {
+    // Most searches end in a few steps: the visited set is made only for one
+    // that has taken more steps than the text is long.
+    if (steps < kMemoAfterSteps + 2 * textSize) return false;
+    visited = std::make_unique<Visited>(static_cast<std::size_t>(splits), textSize + 1);
+  }
+  return visited->seen(split.split, position);
+}
 
 namespace {
 
@@ -414,6 +477,7 @@ class Compiler {
 
   int emit(Inst i) {
     if (p_.code.size() >= kMaxProgram) throw AutomationError(automation::err::OutOfMemory);
+    if (i.op == Op::Split) i.split = p_.splits++;
     p_.code.push_back(i);
     return static_cast<int>(p_.code.size()) - 1;
   }
@@ -428,7 +492,10 @@ class Compiler {
       case NodeKind::Eol: emit({Op::Eol}); break;
       case NodeKind::WordB: emit({Op::WordB}); break;
       case NodeKind::NotWordB: emit({Op::NotWordB}); break;
-      case NodeKind::Backref: emit({Op::Backref, false, 0, n.index}); break;
+      case NodeKind::Backref:
+        p_.hasBackrefs = true;
+        emit({Op::Backref, false, 0, n.index});
+        break;
       case NodeKind::Concat:
         for (const auto& k : n.kids) node(*k);
         break;
@@ -528,7 +595,9 @@ bool lineBreak(char16_t c) { return c == u'\n' || c == u'\r'; }
 
 }  // namespace
 
-bool Program::run(std::u16string_view text, int pc, int& spOut, std::vector<int>& caps, std::vector<int>& regs) const {
+bool Program::run(std::u16string_view text, int pc, int& spOut, std::vector<int>& caps, std::vector<int>& regs,
+                  bool outer) const {
+  const bool memo = outer && memoizable;
   Stack stack;
   int sp = spOut;
   const int n = static_cast<int>(text.size());
@@ -536,7 +605,7 @@ bool Program::run(std::u16string_view text, int pc, int& spOut, std::vector<int>
     return a == b || (flags.ignoreCase && automation::foldCase(a) == automation::foldCase(b));
   };
   while (true) {
-    if ((++steps & 0xFFFF) == 0 && stop && stop->load(std::memory_order_relaxed)) throw ScriptAbort();
+    step(memo);
     const Inst& in = code[static_cast<std::size_t>(pc)];
     bool ok = true;
     switch (in.op) {
@@ -547,6 +616,10 @@ bool Program::run(std::u16string_view text, int pc, int& spOut, std::vector<int>
         if (ok) { ++sp; ++pc; }
         break;
       case Op::Split:
+        if (memo && explored(in, sp, text.size())) {
+          ok = false;
+          break;
+        }
         stack.push({0, in.flag ? in.x : in.y, sp});
         pc = in.flag ? in.y : in.x;
         break;
@@ -592,7 +665,7 @@ bool Program::run(std::u16string_view text, int pc, int& spOut, std::vector<int>
         std::vector<int> subCaps = caps;
         std::vector<int> subRegs = regs;
         int subSp = sp;
-        bool hit = run(text, pc + 1, subSp, subCaps, subRegs);
+        bool hit = run(text, pc + 1, subSp, subCaps, subRegs, false);
         ok = hit != in.flag;
         if (ok && hit) {
           for (std::size_t i = 0; i < caps.size(); ++i) {
@@ -646,10 +719,21 @@ bool Regex::search(std::u16string_view text, std::size_t from, std::vector<int>&
   Program& p = *program_;
   p.stop = stop;
   std::vector<int> regs(static_cast<std::size_t>(p.registers), -1);
+  // One visited set serves every start position: a branch that failed at a
+  // position fails there whatever the match began with.
+  std::size_t positions = text.size() + 1;
+  p.memoizable = !p.hasBackrefs && p.splits > 0 && static_cast<std::size_t>(p.splits) <= kMaxVisitedBits / positions;
+  struct Release {
+    Program& p;
+    ~Release() { p.visited.reset(); }
+  } release{p};
+  p.steps = 0;
+  p.unprunedSteps = 0;
+  p.budget = kStepBudget + kStepsPerCharacter * (text.size() - std::min(from, text.size()));
   for (std::size_t start = from; start <= text.size(); ++start) {
     captures.assign(static_cast<std::size_t>(2 * (p.groups + 1)), -1);
     int sp = static_cast<int>(start);
-    if (p.run(text, 0, sp, captures, regs)) {
+    if (p.run(text, 0, sp, captures, regs, true)) {
       captures[0] = static_cast<int>(start);
       captures[1] = sp;
       return true;

@@ -192,6 +192,7 @@ class RegExpObject final : public automation::NativeObject {
     automation::VString out = automation::VString::withCapacity(t.size());
     std::size_t last = 0;
     automation::VString withText;
+    if (with.isNothing()) throw automation::AutomationError(automation::err::ObjectNotSet);
     bool callFunction = with.isObject();
     if (!callFunction) withText = automation::toString(with);
     me.forEachMatch(t, [&](const std::vector<int>& caps) {

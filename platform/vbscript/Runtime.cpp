@@ -117,8 +117,13 @@ void Runtime::setErr(const automation::AutomationError& e) {
   err_.description = e.description();
   if (err_.description.empty()) err_.description = errorText(e.number());
   err_.source = e.source().empty() ? std::u16string(kRuntimeErrorSource) : e.source();
-  err_.helpFile.clear();
-  err_.helpContext = 0;
+  if (const auto* raised = dynamic_cast<const RaisedError*>(&e)) {
+    err_.helpFile = raised->helpFile;
+    err_.helpContext = raised->helpContext;
+  } else {
+    err_.helpFile.clear();
+    err_.helpContext = 0;
+  }
 }
 
 void Runtime::track(ScriptObject* object) noexcept {

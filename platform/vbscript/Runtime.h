@@ -227,6 +227,9 @@ class Runtime final : public GlobalScope {
   std::vector<automation::SafeArray*> locks_;
   automation::Variant boundaryResult_;
   uint32_t nativeDepth_ = 0;
+  // Slots of running procedures that Execute "Dim name" declared under Option
+  // Explicit, with the depth of the frame they belong to (innermost last).
+  std::vector<std::pair<std::size_t, uint32_t>> executeDims_;
   std::atomic<bool> interrupted_{false};
 
   // errors

@@ -1,10 +1,12 @@
 // The operations of the interpreter that are too large to sit in its loop:
 // assignments with their rules, indexing, member calls, arrays, loops.
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
 #include "automation/AutomationError.h"
 #include "Builtins.h"
+#include "CompileStack.h"
 #include "ByteString.h"
 #include "Parser.h"
 #include "RegExpObject.h"
@@ -123,7 +125,8 @@ bool Runtime::memberCall(MemberSite& site, Variant* objSlot, uint32_t argc, uint
   const Variant& ov = objSlot->deref();
   if (!ov.isObject()) throw AutomationError(err::ObjectRequired).about(site.name);
   Dispatch* d = ov.object();
-  if (!d) throw AutomationError(err::ObjectNotSet);
+  // A member of Nothing: there is no object to ask.
+  if (!d) throw AutomationError(err::ObjectRequired).about(site.name);
   bool put = (kind & (automation::kInvokePut | automation::kInvokePutRef)) != 0;
   if (put) {
     Variant& value = objSlot[1 + argc];
@@ -291,6 +294,11 @@ Variant* Runtime::dynamicOp(Op op, NameSite& site, Variant* sp, uint32_t argc, F
   resolveSite(site);
   Variant* implicit = site.implicitSlot >= 0 ? &f.base[site.implicitSlot] : nullptr;
   bool isExplicit = f.proc->module && f.proc->module->optionExplicit;
+  if (implicit && isExplicit) {
+    // Undefined until an Execute text of this frame declares it.
+    std::pair<std::size_t, uint32_t> key{frames_.size() - 1, static_cast<uint32_t>(site.implicitSlot)};
+    if (std::find(executeDims_.begin(), executeDims_.end(), key) == executeDims_.end()) implicit = nullptr;
+  }
   auto undefined = [&]() -> AutomationError {
     return AutomationError(err::VariableUndefined).about(site.name);
   };
@@ -562,14 +570,17 @@ bool Runtime::forEachInit(Variant& var, Variant& state, Variant& collection) {
 }
 
 bool Runtime::forEachNext(Variant& var, Variant& state) {
+  // The state is Empty when the loop's header failed under On Error Resume
+  // Next: the loop then ends at its Next.
+  if (!state.isObject() || !state.object()) return false;
   auto* walk = static_cast<ForEachState*>(state.object());
-  if (!walk) throw AutomationError(err::ForNotInitialized);
   Variant item;
-  if (!walk->step(item)) return false;
+  bool more = walk->step(item);
   Variant& v = var.deref();
   checkUnlocked(v);
+  // A loop that runs out leaves its variable Empty.
   v = std::move(item);
-  return true;
+  return more;
 }
 
 void Runtime::append(Variant& target, Variant& value) {
@@ -639,8 +650,10 @@ void Runtime::executeText(const Variant& text, bool global, Frame& f) {
   LocalScope scope{inProcedure ? f.proc : nullptr, inProcedure && f.me ? &f.me->classDef() : nullptr};
   CompiledScript compiled;
   try {
-    ScriptAst ast = parseScript(src);
-    compiled = compileScript(*this, ast, inProcedure ? &scope : nullptr);
+    onCompileStack(src.size(), [&] {
+      ScriptAst ast = parseScript(src);
+      compiled = compileScript(*this, ast, inProcedure ? &scope : nullptr);
+    });
   } catch (const CompileError& e) {
     throw fromCompileError(e);
   }
@@ -660,8 +673,10 @@ Variant Runtime::evalText(const Variant& text, Frame& f) {
   LocalScope scope{inProcedure ? f.proc : nullptr, inProcedure && f.me ? &f.me->classDef() : nullptr};
   CompiledScript compiled;
   try {
-    ExprPtr e = parseExpression(src);
-    compiled = compileEval(*this, *e, inProcedure ? &scope : nullptr);
+    onCompileStack(src.size(), [&] {
+      ExprPtr e = parseExpression(src);
+      compiled = compileEval(*this, *e, inProcedure ? &scope : nullptr);
+    });
   } catch (const CompileError& e) {
     throw fromCompileError(e);
   }

@@ -1,6 +1,7 @@
 #include "ScriptEngine.h"
 
 #include "automation/AutomationError.h"
+#include "CompileStack.h"
 #include "Parser.h"
 #include "automation/SafeArray.h"
 #include "ScriptObject.h"
@@ -166,16 +167,22 @@ void ScriptEngine::addNamedItem(std::u16string_view name, automation::Ref<automa
 
 bool ScriptEngine::addCode(std::u16string_view text) {
   return guarded([&] {
-    ScriptAst ast = parseScript(text);
-    Module* m = runtime_->load(compileScript(*runtime_, ast));
+    CompiledScript compiled;
+    onCompileStack(text.size(), [&] {
+      ScriptAst ast = parseScript(text);
+      compiled = compileScript(*runtime_, ast);
+    });
+    Module* m = runtime_->load(std::move(compiled));
     runtime_->runGlobalCode(*m);
   });
 }
 
 std::optional<ScriptError> ScriptEngine::check(std::u16string_view text) const {
   try {
-    ScriptAst ast = parseScript(text);
-    compileScript(*runtime_, ast);
+    onCompileStack(text.size(), [&] {
+      ScriptAst ast = parseScript(text);
+      compileScript(*runtime_, ast);
+    });
   } catch (const CompileError& e) {
     return e.error();
   }
@@ -184,8 +191,11 @@ std::optional<ScriptError> ScriptEngine::check(std::u16string_view text) const {
 
 bool ScriptEngine::evaluate(std::u16string_view expression, Variant& result) {
   return guarded([&] {
-    ExprPtr e = parseExpression(expression);
-    CompiledScript c = compileEval(*runtime_, *e, nullptr);
+    CompiledScript c;
+    onCompileStack(expression.size(), [&] {
+      ExprPtr e = parseExpression(expression);
+      c = compileEval(*runtime_, *e, nullptr);
+    });
     std::unique_ptr<Module> m = std::move(c.module);
     result = runtime_->callProcedure(m->globalCode, nullptr, {});
   });

@@ -102,4 +102,35 @@ const char* CompileError::what() const noexcept {
   return what_.c_str();
 }
 
+int32_t scriptErrorNumber(int32_t status) noexcept {
+  uint32_t u = static_cast<uint32_t>(status);
+  if ((u & 0xFFFF0000u) == 0x800A0000u) return static_cast<int32_t>(u & 0xFFFFu);
+  struct Mapping {
+    uint32_t status;
+    int32_t number;
+  };
+  static constexpr Mapping kMappings[] = {
+      {0x8007000Eu, 7},    // out of memory
+      {0x80070057u, 5},    // invalid argument
+      {0x80070005u, 70},   // access denied: permission denied
+      {0x80004001u, 445},  // not implemented: object doesn't support this action
+      {0x80004002u, 430},  // no such interface: class doesn't support Automation
+      {0x80020003u, 438},  // member not found
+      {0x80020006u, 438},  // unknown name
+      {0x80020005u, 13},   // type mismatch
+      {0x80020008u, 458},  // bad variable type
+      {0x8002000Au, 6},    // overflow
+      {0x8002000Bu, 9},    // bad index
+      {0x8002000Eu, 450},  // wrong number of arguments
+      {0x8002000Fu, 449},  // argument not optional
+      {0x80020012u, 11},   // division by zero
+      {0x80040154u, 429},  // class not registered
+      {0x800401F3u, 429},  // invalid class string
+  };
+  for (const Mapping& m : kMappings) {
+    if (m.status == u) return m.number;
+  }
+  return status;
+}
+
 }  // namespace vbscript

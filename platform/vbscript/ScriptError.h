@@ -109,6 +109,24 @@ class PositionedError : public automation::AutomationError {
   int column;
 };
 
+// An error raised by Err.Raise: it keeps the help file and context given.
+class RaisedError : public automation::AutomationError {
+ public:
+  RaisedError(int32_t number, std::u16string description, std::u16string source, std::u16string helpFile,
+              int32_t helpContext)
+      : automation::AutomationError(number, std::move(description), std::move(source)),
+        helpFile(std::move(helpFile)),
+        helpContext(helpContext) {}
+  std::u16string helpFile;
+  int32_t helpContext;
+};
+
+// The number a script sees for a status code: the error numbers the language
+// defines come back out of their status form (&H800A0005 is 5), and the
+// common system and automation failures become the language's own errors
+// (&H8007000E, out of memory, is 7). Other numbers stay as they are.
+int32_t scriptErrorNumber(int32_t status) noexcept;
+
 // Thrown when the host stops a script (interrupt): no error handler in the
 // script can catch it. Deliberately no std::exception, so that host code
 // between script levels that catches those lets it pass.

@@ -71,7 +71,7 @@ double buckling_moment(const zf_ansi_state &s, shape sh)
     case shape::uc:
         return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
     default:
-        return zf_lateral_moment_min_radius(s.cb, s.A, s.ro1, s.le_y, s.rx, s.ry, s.foz);
+        return zf_lateral_moment_min_radius(s.cb, s.A, s.ro1, s.le_y, s.rx, s.ry, s.foz, s.E);
     }
 }
 

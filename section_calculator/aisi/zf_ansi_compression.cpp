@@ -134,7 +134,7 @@ double buckling_stress(const zf_ansi_state &s, shape sh)
     case shape::zd: {
         // Point-symmetric: flexural about the minor axis over le_x, or torsional.
         const double r = s.rx < s.ry ? s.rx : s.ry;
-        const double flexural = zf_flexural_stress(s.le_x, r, zf_e_modulus);
+        const double flexural = zf_flexural_stress(s.le_x, r, s.E);
         return s.foz <= flexural ? s.foz : flexural;
     }
     default:

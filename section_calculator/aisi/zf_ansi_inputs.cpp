@@ -74,8 +74,8 @@ void zf_ansi_read_dimensions(zf_ansi_state &s, zf_ansi_shape sh)
         s.gap_t = zf_dimension(s, 7) + s.t;
     if (sh == shape::lb || sh == shape::lo)
         s.A = zf_property(s, prop_area);
-    s.E = zf_e_modulus;
-    s.G = zf_g_modulus;
+    s.E = zf_e_modulus_ansi;
+    s.G = zf_g_modulus_ansi;
     // The top hat and the boxed plain pair on its side take their lengths
     // the other way round.
     const bool swapped = sh == shape::th || sh == shape::of;

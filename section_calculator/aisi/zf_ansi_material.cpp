@@ -87,15 +87,18 @@ void zf_ansi_material(zf_ansi_state &s, zf_ansi_shape sh)
     s.Vv = calc_web_shear_ansi(width_of(s, row.shear), s.t, s.fy, row.webs);
 
     const double bearing = width_of(s, row.bearing);
+    // Web crippling takes the inside bend radius.
+    const double inside = s.rm - s.t / 2.0;
     if (zf_ansi_unstiffened_crippling(sh)) {
-        s.Rb1 = calc_web_crippling_ansi_case3(s.t, s.rm, bearing, s.fy, row.webs);
-        s.Rb2 = calc_web_crippling_ansi_case4(s.t, s.rm, bearing, s.fy, row.webs);
+        s.Rb1 = calc_web_crippling_ansi_case3(s.t, inside, bearing, s.fy, row.webs);
+        s.Rb2 = calc_web_crippling_ansi_case4(s.t, inside, bearing, s.fy, row.webs);
     } else {
-        s.Rb1 = calc_web_crippling_ansi_case1(s.t, s.rm, bearing, s.fy, row.webs);
-        s.Rb2 = calc_web_crippling_ansi_case2(s.t, s.rm, bearing, s.fy, row.webs);
+        s.Rb1 = calc_web_crippling_ansi_case1(s.t, inside, bearing, s.fy, row.webs);
+        s.Rb2 = calc_web_crippling_ansi_case2(s.t, inside, bearing, s.fy, row.webs);
     }
 
     // The box has no warping constant of its own.
     const double warping = sh == shape::bx ? 0.0 : s.Iw;
-    calc_buckling_stresses_ansi(warping, s.J, s.le_x, s.le_y, s.ro1, s.A, s.rx, s.ry, &s.fox, &s.foy, &s.foz);
+    calc_buckling_stresses_ansi(warping, s.J, s.le_x, s.le_y, s.ro1, s.A, s.rx, s.ry, &s.fox, &s.foy, &s.foz, s.E,
+                                s.G);
 }

@@ -67,7 +67,8 @@ void channel_elements(const zf_ansi_state &s, const channel_widths &w, zf_line_s
 double channel_modulus(zf_ansi_state &s, shape sh, double f)
 {
     s.yn = zf_property(s, prop_yc);
-    const double ratio = (s.w_d + 2.0 * s.rm) / (s.w_b + 2.0 * s.rm);
+    // ho/bo of the web rule: out-to-out depth over out-to-out flange width.
+    const double ratio = (s.w_d + 2.0 * s.rm + s.t) / (s.w_b + 2.0 * s.rm + s.t);
     channel_widths w;
     for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
         const double previous = s.yn;

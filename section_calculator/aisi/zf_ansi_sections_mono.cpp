@@ -31,7 +31,7 @@ hat hat_of(const zf_ansi_state &s, shape sh)
     g.crown = le ? s.w_d : s.w_b;
     g.side = le ? s.w_b : s.w_d;
     g.h = g.side + s.rm;
-    g.ratio = le ? (g.side + 2.0 * s.rm) / (g.crown + 2.0 * s.rm) : 0.0;
+    g.ratio = le ? (g.side + 2.0 * s.rm + s.t) / (g.crown + 2.0 * s.rm + s.t) : 0.0;  // out to out
     g.half_at_limit = !le;
     return g;
 }

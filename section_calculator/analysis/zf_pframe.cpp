@@ -60,8 +60,9 @@ std::string member_error(int j, const char* what)
 
 double zf_pframe::run(const std::string& input_path, const std::string& output_path)
 {
+    // A missing or unreadable file is a failure, never "0 % utilised".
     if (!read_input_file(input_path))
-        return 0.0;
+        throw zf_analysis_error("the input file cannot be read");
     check_model();
     compute_sections();
     fix_supports();

@@ -99,6 +99,30 @@ double face_modulus(const zf_line_section &sec, double yn, double t)
     return t * sec.second_moment(yn) / (yn + t / 2.0);
 }
 
+// Settles the neutral axis from `start`: each pass hands the trial axis to
+// `at`, rebuilds the section with `build` and takes its neutral axis. Then
+// the modulus to the compression face of the section `final_build` makes at
+// the settled axis.
+template <class At, class Build, class Final>
+double settled_modulus(zf_member_state &s, double start, At &&at, Build &&build, Final &&final_build)
+{
+    s.yn = euro_settle(start, [&](double yn) {
+        at(yn);
+        zf_line_section sec(s.t);
+        build(sec);
+        return sec.neutral_axis();
+    });
+    zf_line_section sec(s.t);
+    final_build(sec);
+    return face_modulus(sec, s.yn, s.t);
+}
+
+template <class At, class Build>
+double settled_modulus(zf_member_state &s, double start, At &&at, Build &&build)
+{
+    return settled_modulus(s, start, at, build, build);
+}
+
 }  // namespace
 
 // Two channels, the second one t below the first; f on the first one's
@@ -120,16 +144,11 @@ double zf_euro_plain::modulus_ob(double f)
             sec.bends(1, rm, offset + d1 + rm + c637 * rm);
         }
     };
-    s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yn) {
+    const auto at = [&](double yn) {
         hw = d1 + rm + t - yn;
         web = web_parts(s_, f, yn, d1, yn);
-        zf_line_section sec(t);
-        build(sec);
-        return sec.neutral_axis();
-    });
-    zf_line_section sec(t);
-    build(sec);
-    return face_modulus(sec, s_.yn, t);
+    };
+    return settled_modulus(s_, zf_property(s_, prop_yc), at, build);
 }
 
 // Back to back: the neutral axis weighs both webs against one pair of
@@ -137,30 +156,32 @@ double zf_euro_plain::modulus_ob(double f)
 // part b2 without the tension part.
 double zf_euro_plain::modulus_od(double f)
 {
-    const double t = s_.t, rm = s_.rm, d1 = s_.w_web, b = s_.w_flange;
+    const double rm = s_.rm, d1 = s_.w_web, b = s_.w_flange;
     const double bf = euro_width(s_, 0.43, f, b);
     euro_web web;
-    s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yn) {
-        const double hw = d1 + rm - yn;
-        web = web_parts(s_, f, yn, d1, yn);
-        const double bl = web.b2 + hw;
-        zf_line_section sec(t);
+    double hw = 0;
+    const auto flanges_and_bends = [&](zf_line_section &sec) {
         sec.parallel(bf, 0.0);
         sec.parallel(b, 2.0 * rm + d1);
-        sec.add(2.0 * web.b1, rm + web.b1 / 2.0, 0.0);
-        sec.add(2.0 * bl, rm + d1 - bl / 2.0, 0.0);
         sec.bends(1, rm, rm - c637 * rm);
         sec.bends(1, rm, rm + d1 + c637 * rm);
-        return sec.neutral_axis();
-    });
-    zf_line_section sec(t);
-    sec.parallel(bf, 0.0);
-    sec.parallel(b, 2.0 * rm + d1);
-    sec.perpendicular(web.b1, rm + web.b1 / 2.0);
-    sec.perpendicular(web.b2, rm + d1 - web.b2 / 2.0);
-    sec.bends(1, rm, rm - c637 * rm);
-    sec.bends(1, rm, rm + d1 + c637 * rm);
-    return 2.0 * face_modulus(sec, s_.yn, t);
+    };
+    const auto at = [&](double yn) {
+        hw = d1 + rm - yn;
+        web = web_parts(s_, f, yn, d1, yn);
+    };
+    const auto both_webs = [&](zf_line_section &sec) {
+        const double bl = web.b2 + hw;
+        flanges_and_bends(sec);
+        sec.add(2.0 * web.b1, rm + web.b1 / 2.0, 0.0);
+        sec.add(2.0 * bl, rm + d1 - bl / 2.0, 0.0);
+    };
+    const auto one_channel = [&](zf_line_section &sec) {
+        flanges_and_bends(sec);
+        sec.perpendicular(web.b1, rm + web.b1 / 2.0);
+        sec.perpendicular(web.b2, rm + d1 - web.b2 / 2.0);
+    };
+    return 2.0 * settled_modulus(s_, zf_property(s_, prop_yc), at, both_webs, one_channel);
 }
 
 // OB turned: the four flanges b carry the gradient between the webs, the
@@ -183,16 +204,11 @@ double zf_euro_plain::modulus_of(double f)
         sec.bends(2, rm, rm - c637 * rm);
         sec.bends(2, rm, rm + b + c637 * rm);
     };
-    s_.yn = euro_settle(zf_property(s_, prop_xc), [&](double yn) {
+    const auto at = [&](double yn) {
         hw = b + rm - yn;
         web = web_parts(s_, f, yn, b, yn + t / 2.0);
-        zf_line_section sec(t);
-        build(sec);
-        return sec.neutral_axis();
-    });
-    zf_line_section sec(t);
-    build(sec);
-    return face_modulus(sec, s_.yn, t);
+    };
+    return settled_modulus(s_, zf_property(s_, prop_xc), at, build);
 }
 
 // One channel, the stress f taken at the outer face of its compression flange.
@@ -211,14 +227,9 @@ double zf_euro_plain::modulus_oc(double f)
         sec.bends(1, rm, rm - c637 * rm);
         sec.bends(1, rm, rm + d1 + c637 * rm);
     };
-    s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yn) {
+    const auto at = [&](double yn) {
         hw = d1 + rm - yn;
         web = web_parts(s_, f, yn, d1, yn + t / 2.0);
-        zf_line_section sec(t);
-        build(sec);
-        return sec.neutral_axis();
-    });
-    zf_line_section sec(t);
-    build(sec);
-    return face_modulus(sec, s_.yn, t);
+    };
+    return settled_modulus(s_, zf_property(s_, prop_yc), at, build);
 }

@@ -40,10 +40,11 @@ double zf_lateral_moment_symmetric(double cb, double a, double ro1, double foy, 
     return cb * a * ro1 * std::sqrt(foy * foz);
 }
 
-double zf_lateral_moment_min_radius(double cb, double a, double ro1, double le_y, double rx, double ry, double foz)
+double zf_lateral_moment_min_radius(double cb, double a, double ro1, double le_y, double rx, double ry, double foz,
+                                    double e)
 {
     const double r = rx < ry ? rx : ry;
-    return zf_lateral_moment_symmetric(cb, a, ro1, zf_flexural_stress(le_y, r, zf_e_modulus), foz);
+    return zf_lateral_moment_symmetric(cb, a, ro1, zf_flexural_stress(le_y, r, e), foz);
 }
 
 double zf_lateral_moment_closed(double cb, double g, double e, double j, double iy, double le)

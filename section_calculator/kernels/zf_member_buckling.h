@@ -5,6 +5,8 @@
 // non-finite results.
 #pragma once
 
+#include "zf_formulas.h"
+
 // Flexural-torsional buckling stress of a section symmetric about one axis:
 // fo the flexural stress about the axis of symmetry, foz the torsional one,
 // offset the shear centre's distance from the centroid along that axis.
@@ -27,7 +29,8 @@ double zf_lateral_moment_symmetric(double cb, double a, double ro1, double foy, 
 
 // The same with foy taken about the smaller radius of gyration:
 // foy = pi² 200000 / (le_y/r)², r the smaller of rx and ry.
-double zf_lateral_moment_min_radius(double cb, double a, double ro1, double le_y, double rx, double ry, double foz);
+double zf_lateral_moment_min_radius(double cb, double a, double ro1, double le_y, double rx, double ry, double foz,
+                                    double e = zf_e_modulus);
 
 // Elastic lateral buckling moment of a closed section:
 // cb pi sqrt(G E J Iy) / le.

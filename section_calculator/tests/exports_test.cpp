@@ -191,10 +191,13 @@ TEST(Capacities, ShortRecords)
     EXPECT_EQ(VdCapacity("", "LC", lc_dimensions, lc_member, cut.c_str(), short_caps.out()), VD_SHORT_RECORD);
     EXPECT_EQ(short_caps.str(), no_capacities);
 
-    // Missing member data reads as zeros: no failure, but no finite member capacity either.
+    // Missing member data reads as zeros, and a Cb of 0 is no real member.
     Text p3, c3;
-    EXPECT_EQ(VdCode("", "LC", lc_dimensions, "", p3.out(), c3.out()), VD_OK);
-    EXPECT_EQ(c3.str().rfind("AS-LC ", 0), 0u);
+    EXPECT_EQ(VdCode("", "LC", lc_dimensions, "", p3.out(), c3.out()), VD_INVALID_INPUT);
+    std::string all_invalid = "AS-LC ";
+    for (int i = 0; i < 13; ++i)
+        all_invalid += "invalid ";
+    EXPECT_EQ(c3.str(), all_invalid);
 }
 
 TEST(Capacities, LippedChannelRepeatsOneSenseOfBending)
@@ -205,16 +208,27 @@ TEST(Capacities, LippedChannelRepeatsOneSenseOfBending)
     EXPECT_EQ(w[13], w[12]);
 }
 
-// Dimensions that describe no real section never give a number that reads as
-// a capacity, and such a result never passes the combined checks.
+// Dimensions that describe no real section get no capacity at all: every
+// value word is the invalid word, the status says so, and such a result
+// never passes the combined checks. A steel of negative strength is a real
+// section: the capacities it makes negative are marked one by one.
 TEST(Capacities, DegenerateSectionsAreMarkedInvalid)
 {
-    for (const char *dims : {"150 64 15.5 1.5 0 450 480", "0 0 0 0 0 0 0", "10 5 3 0 3 450 480",
-                             "150 64 15.5 1.5 1.5 -450 480", "nan 64 15.5 1.5 1.5 450 480"}) {
+    struct degenerate {
+        const char *dims;
+        int status;
+    };
+    for (const degenerate &c : {degenerate{"150 64 15.5 1.5 0 450 480", VD_INVALID_INPUT},
+                                degenerate{"0 0 0 0 0 0 0", VD_INVALID_INPUT},
+                                degenerate{"10 5 3 0 3 450 480", VD_INVALID_INPUT},
+                                degenerate{"nan 64 15.5 1.5 1.5 450 480", VD_INVALID_INPUT},
+                                degenerate{"150 64 15.5 1.5 1.5 -450 480", VD_OK}}) {
+        const char *dims = c.dims;
         Text props, caps;
-        EXPECT_EQ(VdCode("", "LC", dims, lc_member, props.out(), caps.out()), VD_OK) << dims;
+        EXPECT_EQ(VdCode("", "LC", dims, lc_member, props.out(), caps.out()), c.status) << dims;
         const std::vector<std::string> w = words(caps.str());
         ASSERT_EQ(w.size(), 14u) << caps.str();
+        EXPECT_EQ(w[0], "AS-LC");
         EXPECT_EQ(caps.str().back(), ' ');
         int invalid = 0;
         for (std::size_t i = 1; i < 14; ++i) {
@@ -222,11 +236,60 @@ TEST(Capacities, DegenerateSectionsAreMarkedInvalid)
             EXPECT_TRUE(number || w[i] == "invalid") << dims << ": " << caps.str();
             invalid += w[i] == "invalid";
         }
+        EXPECT_EQ(invalid == 13, c.status == VD_INVALID_INPUT) << dims << ": " << caps.str();
         EXPECT_GT(invalid, 0) << dims << ": " << caps.str();
         Text ratios, governing;
         const double largest = VdComply("", caps.str().c_str(), "D", "10 10 -10 10 10 10 10 10", ratios.out(), governing.out());
         EXPECT_GT(largest, 100.0) << dims;
         EXPECT_NE(governing.str(), "") << dims;
+    }
+    Text props;
+    EXPECT_EQ(VdProp("LC", "150 64 15.5 1.5 0", props.out()), VD_INVALID_INPUT);
+}
+
+// Member data of no real member: a negative or non-finite effective length,
+// or Cb not positive, is refused alike in every family, for the section
+// calculators' own properties and for properties the caller holds.
+// The largest utilisation is never below 0: no actions, and actions whose
+// every ratio comes out negative, both answer 0.
+TEST(Compliance, LargestUtilisationClampsAtZero)
+{
+    for (const char *actions : {"0 0 0 0 0 0 0 0", "-0 -0 -0 -0 -0 -0 -0 -0"}) {
+        Text ratios, governing;
+        EXPECT_EQ(VdComply("", lc_capacities, "D", actions, ratios.out(), governing.out()), 0.0) << actions;
+        EXPECT_EQ(governing.str(), "") << actions;
+    }
+    // A capacity line of negative values turns every ratio negative.
+    Text ratios, governing;
+    const double largest = VdComply("", "AS-LC -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ", "D",
+                                    "10 10 10 10 10 10 10 10", ratios.out(), governing.out());
+    EXPECT_GE(largest, 0.0);
+}
+
+TEST(Capacities, MemberDataOfNoRealMemberIsRefusedInEveryFamily)
+{
+    const char *const codes[] = {"AS/NZS 4600:2005", "AS/NZS 4600:1996", "BS5950", "AISI S100-07",
+                                 "CSA S136-2007", "ENV 1993-1-3:2006"};
+    const char *const refused[] = {"-3000 1500 1", "3000 -1500 1", "3000 1500 0", "3000 1500 -1",
+                                   "inf 1500 1", "3000 nan 1", "3000 1500 inf"};
+    const char *dims = "150 64 15.5 1.5 1.5 450 480";
+    for (const char *code : codes) {
+        Text props, good;
+        ASSERT_EQ(VdCode(code, "LC", dims, "3000 1500 1", props.out(), good.out()), VD_OK) << code;
+        for (const char *member : refused) {
+            Text p, caps, held;
+            EXPECT_EQ(VdCode(code, "LC", dims, member, p.out(), caps.out()), VD_INVALID_INPUT) << code << " " << member;
+            EXPECT_EQ(VdCapacity(code, "LC", dims, member, props.str().c_str(), held.out()), VD_INVALID_INPUT);
+            const std::vector<std::string> w = words(caps.str());
+            ASSERT_EQ(w.size(), 14u) << caps.str();
+            EXPECT_EQ(w[0], words(good.str())[0]);
+            for (std::size_t i = 1; i < w.size(); ++i)
+                EXPECT_EQ(w[i], "invalid") << code << " " << member << ": " << caps.str();
+            EXPECT_EQ(held.str(), caps.str());
+        }
+        // Zero lengths (a member braced throughout) are a real member.
+        Text p, caps;
+        EXPECT_EQ(VdCode(code, "LC", dims, "0 0 1", p.out(), caps.out()), VD_OK) << code;
     }
 }
 
@@ -375,7 +438,8 @@ TEST(Records, NullArgumentsAreEmptyTexts)
 {
     EXPECT_EQ(VdProp(nullptr, nullptr, nullptr), VD_OK);
     EXPECT_EQ(VdProp("LC", nullptr, nullptr), VD_SHORT_RECORD);
-    EXPECT_EQ(VdCode(nullptr, "LC", lc_dimensions, nullptr, nullptr, nullptr), VD_OK);
+    // No member data: a Cb of 0, no real member.
+    EXPECT_EQ(VdCode(nullptr, "LC", lc_dimensions, nullptr, nullptr, nullptr), VD_INVALID_INPUT);
     EXPECT_EQ(VdCapacity(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), VD_OK);
     EXPECT_EQ(VdComply(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), VD_FAILED);
 }

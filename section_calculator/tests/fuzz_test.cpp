@@ -91,7 +91,7 @@ TEST(Fuzz, ExportsSurviveMutatedRecords)
         const std::string d = mutate(dims), m = mutate(member), p = mutate(base_props.str());
         Text props, result, direct;
         const int code_status = VdCode(code.c_str(), shape.c_str(), d.c_str(), m.c_str(), &props.t, &result.t);
-        ASSERT_TRUE(code_status == VD_OK || code_status == VD_SHORT_RECORD) << d;
+        ASSERT_TRUE(code_status == VD_OK || code_status == VD_SHORT_RECORD || code_status == VD_INVALID_INPUT) << d;
         const std::string prop_text = props.str();
         if (!prop_text.empty()) {
             EXPECT_EQ(words(prop_text).size(), 21u) << prop_text;
@@ -99,7 +99,7 @@ TEST(Fuzz, ExportsSurviveMutatedRecords)
             expect_capacity_shape(result.str());
         }
         const int cap_status = VdCapacity(code.c_str(), shape.c_str(), d.c_str(), m.c_str(), p.c_str(), &direct.t);
-        ASSERT_TRUE(cap_status == VD_OK || cap_status == VD_SHORT_RECORD) << p;
+        ASSERT_TRUE(cap_status == VD_OK || cap_status == VD_SHORT_RECORD || cap_status == VD_INVALID_INPUT) << p;
         expect_capacity_shape(direct.str());
 
         Text ratios, governing;

@@ -169,7 +169,10 @@ TEST(Formulas, EffectiveWidthAtTheSlendernessLimit)
     EXPECT_LT(above, b);
     EXPECT_GT(above, 0.999 * b);
     EXPECT_NEAR(calc_effective_width(k, 4 * fcr, b, t), (1 - 0.22 / 2) / 2 * b, 1e-9);
-    EXPECT_EQ(calc_effective_width_ansi(k, 4 * fcr, b, t), calc_effective_width(k, 4 * fcr, b, t));
+    // The AISI family's plates buckle on its own modulus, 29500 ksi: the same
+    // width at a stress raised by the ratio of the moduli.
+    const double ratio = 29500.0 * 6.894757 / zf_e_modulus;
+    EXPECT_NEAR(calc_effective_width_ansi(k, 4 * fcr * ratio, b, t), (1 - 0.22 / 2) / 2 * b, 1e-9);
 }
 
 TEST(Formulas, LateralBucklingStress)
@@ -224,6 +227,25 @@ TEST(Formulas, ColdWorkYieldStaysBetweenFyAndFu)
     EXPECT_EQ(flange, f2);
 }
 
+// The corner fraction is the corners' area over the section's: n quarter
+// arcs of centre-line radius r, of thickness t. Hand values, fu/fy 450/350:
+// Bc 1.60043, m 0.178857. t 2.4, r 4.2, ri/t 1.25, A 1599.309, 8 corners:
+// Fyc 538.234, C 0.079202, Fya 364.909. t 0.6, r 1.5, ri/t 2, A 250,
+// 4 corners: Fyc 494.838, C 0.022619, Fya 353.276 (without the thickness,
+// C 0.037699 gave 355.460, unconservative).
+TEST(Formulas, ColdWorkCornerFractionTakesTheThickness)
+{
+    struct Case {
+        double r, t, a, n, fya;
+    };
+    for (const Case &c : {Case{4.2, 2.4, 1599.30901579, 8, 364.908589}, Case{1.5, 0.6, 250, 4, 353.276157}}) {
+        double section = 0, flange = 0;
+        calc_cold_work_yield(350, 450, c.r, c.t, c.a, c.n, c.n / 2, &section, &flange);
+        EXPECT_NEAR(section, c.fya, 1e-5) << "t " << c.t;
+        EXPECT_NEAR(flange, c.fya, 1e-5) << "t " << c.t;
+    }
+}
+
 TEST(Formulas, BucklingStressesUseTheShorterLengthForTorsion)
 {
     double fox = 0, foy = 0, foz = 0;
@@ -234,7 +256,7 @@ TEST(Formulas, BucklingStressesUseTheShorterLengthForTorsion)
     EXPECT_NEAR(foy, pi2e / std::pow(3000 / ry, 2), 1e-9);
     EXPECT_NEAR(foz, 80000 * j / (a * r01 * r01) * (1 + pi2e * iw / (80000 * j * 1500.0 * 1500.0)), 1e-9);
     double fox2 = 0, foy2 = 0, foz2 = 0;
-    calc_buckling_stresses_ansi(iw, j, 3000, 1500, r01, a, rx, ry, &fox2, &foy2, &foz2);
+    calc_buckling_stresses_ansi(iw, j, 3000, 1500, r01, a, rx, ry, &fox2, &foy2, &foz2, zf_e_modulus, 80000);
     EXPECT_NEAR(foz2, foz, 1e-9);
 }
 

@@ -175,7 +175,9 @@ TEST(Aus1996Members, FullyEffectiveSectionKeepsGrossProperties)
 
 // The whole chain: properties from the calculators, then the member check.
 // The lines differ from those above only where the calculators' six
-// decimals move a member moment by a unit.
+// decimals move a member moment by a unit, and for the top hat, whose shear
+// centre, Iw and βx the property check mended: φNc 7920 -> 7236, φMb-
+// 281069 -> 196886 (+43 % before), Ze- 2025 -> 2204.
 TEST(Aus1996Members, ThroughVdCode)
 {
     struct Case {
@@ -191,7 +193,7 @@ TEST(Aus1996Members, ThroughVdCode)
         {"ZD", "200 75 20 3 1.5 450 500", "3000 3000 1",
          "AS-ZD 15371 178280 102880 66040 10932845 6002709 10932845 6002709 4902 11819 359 32833 32833 "},
         {"TH", "40 60 25 2 1 550 550", "1500 3000 1",
-         "AS-TH 21542 60694 49718 7920 968735 917749 778156 281069 10552 14712 182 1854 2025 "},
+         "AS-TH 21542 60694 49718 7236 968735 917749 778156 196886 10552 14712 182 1854 2204 "},
     };
     for (const Case &c : cases) {
         VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT, alone = VD_TEXT_INIT;
@@ -260,7 +262,7 @@ TEST(Aus1996Members, DegenerateInputsKeepTheLayout)
             for (const char *m : members) {
                 for (const char *p : {"", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", s->properties}) {
                     SCOPED_TRACE(std::string(s->shape) + " [" + d + "] [" + m + "]");
-                    expect_capacity_layout(capacity(code, s->shape, d, m, p), std::string("AS-") + s->shape);
+                    expect_capacity_layout(any_capacity(code, s->shape, d, m, p), std::string("AS-") + s->shape);
                 }
             }
         }

@@ -19,11 +19,20 @@ using zeltcodes_test::words;
 const char *const code = "AS/NZS 4600:2005";
 const char *const member = "3000 1500 1";
 
+// `degenerate`: inputs that may describe no real member, answered with
+// VD_INVALID_INPUT and every value word invalid.
 std::string capacities(const std::string &shape, const std::string &dims, const std::string &props,
-                       const char *member_data = member)
+                       const char *member_data = member, bool degenerate = false)
 {
     Text caps;
-    EXPECT_EQ(VdCapacity(code, shape.c_str(), dims.c_str(), member_data, props.c_str(), &caps.t), VD_OK) << shape;
+    const int status = VdCapacity(code, shape.c_str(), dims.c_str(), member_data, props.c_str(), &caps.t);
+    if (degenerate && status == VD_INVALID_INPUT) {
+        const std::vector<std::string> w = words(caps.str());
+        for (std::size_t i = 1; i < w.size(); ++i)
+            EXPECT_EQ(w[i], "invalid") << caps.str();
+    } else {
+        EXPECT_EQ(status, VD_OK) << shape;
+    }
     return caps.str();
 }
 
@@ -233,11 +242,41 @@ TEST(Aus2005Fixtures, AngleCapacities)
 
 // From the dimensions alone: the properties computed to full precision give
 // the same lines, except that OC, OE and the angle move a rounded word by one
-// against their four-decimal properties.
+// against their four-decimal properties, and the shapes whose properties the
+// independent property check mended (lines of the printed properties before):
+//   LB  φNc 147959 -> 147617 (flanges of the inner layer 2t shorter)
+//   LF  φNc 81943 -> 81117, Ae 733 -> 735
+//   OF  φNc 26787 -> 18983, Ae 215 -> 265 (every second moment was wrong: +41 %)
+//   TH  φNc 7086 -> 6512, φMb+ 783840 -> 785089, φMb- 265250 -> 191283 (+39 %),
+//       Ze+ 1939 -> 1938, Ze- 2055 -> 2218 (shear centre, Iw and βx)
+//   TM  φNc 5401 -> 31341, φMb- 402062 -> 1858336, Ae 391 -> 370, Ze- 9081 -> 9098
+//       (the fitted Iw was 5 times too small)
+//   UC  φMb+ 7961273 -> 6247208, φMb- 6044510 -> 4732049, Ze 19657/8413 ->
+//       19941/8772 (βx of the wrong sign, square-corner Ix')
+//   ZB  φNc 265957 -> 265041, Ae 841 -> 842 (J four times too large)
 TEST(Aus2005Fixtures, ThroughSectionProperties)
 {
     struct Row {
         const char *shape, *dims, *result;
+    };
+    const Row mended[] = {
+        {"LB", lipped, "AS-LB 40776 271673 179005 147617 14370375 13614039 14370375 13614039 14063 28851 530 33615 33615 "},
+        {"LF", lipped, "AS-LF 90202 266055 179005 81117 14343382 13588467 14343382 13588467 30630 59991 735 33552 33552 "},
+        {"OF", plain, "AS-OF 48730 114769 52667 18983 1305717 1236995 1305717 1236995 9768 17079 265 3054 3054 "},
+        {"TH", "40 60 25 2 1 450 480",
+         "AS-TH 17626 49224 43674 6512 828705 785089 661612 191283 7486 13185 182 1938 2218 "},
+        {"TM", "90 60 25 2 1.2 450 480",
+         "AS-TM 35961 113151 96783 31341 3345420 3169345 3888933 1858336 9687 18291 370 7826 9098 "},
+        {"UC", "150 100 20 3 1.5 450 480",
+         "AS-UC 40989 193455 102675 49036 8403565 6247208 6380316 4732049 8274 17027 400 19941 8772 "},
+        {"ZB", "200 75 20 3 1.5 450 480",
+         "AS-ZB 227293 335474 301889 265041 27592102 24833768 27592102 24833768 47370 104012 842 65763 65763 "},
+    };
+    const auto is_mended = [&mended](const std::string &shape) {
+        for (const Row &r : mended)
+            if (shape == r.shape)
+                return true;
+        return false;
     };
     const Row rows[] = {
         {"OC", plain, "AS-OC 9254 57385 26334 11131 1306543 982406 1306543 982406 2471 4140 121 3771 3771 "},
@@ -254,14 +293,16 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
     };
     for (const Row &r : rows)
         EXPECT_EQ(through_code(r.shape, r.dims), r.result) << r.shape;
+    for (const Row &r : mended)
+        EXPECT_EQ(through_code(r.shape, r.dims), r.result) << r.shape;
     for (const Worked &w : worked) {
         const std::string shape = w.shape;
-        if (shape != "OC" && shape != "OE") {
+        if (shape != "OC" && shape != "OE" && !is_mended(shape)) {
             EXPECT_EQ(through_code(w.shape, w.dims), w.result) << w.shape;
         }
     }
     for (const Fixture &f : fixtures) {
-        if (std::string(f.member) == member) {
+        if (std::string(f.member) == member && !is_mended(f.shape)) {
             EXPECT_EQ(through_code(f.shape, f.dims), f.result) << f.shape;
         }
     }
@@ -382,7 +423,7 @@ TEST(Aus2005Records, DegenerateInputsGiveCompleteResults)
         for (const std::string &props : {std::string(sample(shape).props), zero_props}) {
             for (const char *d : dims) {
                 for (const char *m : members) {
-                    const std::string caps = capacities(shape, d, props, m);
+                    const std::string caps = capacities(shape, d, props, m, true);
                     const std::vector<std::string> w = words(caps);
                     ASSERT_EQ(w.size(), 14u) << shape << " / " << d << " / " << m << ": " << caps;
                     for (std::size_t i = 1; i < 14; ++i)

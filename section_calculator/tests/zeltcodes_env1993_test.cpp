@@ -111,6 +111,30 @@ TEST(Env1993Members, HandWorkedLines)
     }
 }
 
+// The spaced pairs of lipped channels, 150x64x15.5x1.5 with a gap of 12,
+// through their own properties: the back-to-back pair LD shears and pulls as
+// two single channels (each word within a unit of twice the channel's line
+// above), the toe-to-toe pair LH as two channels on their flanges' side.
+TEST(Env1993Members, SpacedLippedPairs)
+{
+    const char *dims = "150 64 15.5 1.5 1.5 450 500 12", *member = "3000 1500 1";
+    const auto line = [&](const char *shape, const char *d) {
+        VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
+        EXPECT_EQ(VdCode(code, shape, d, member, &props, &caps), VD_OK) << shape;
+        std::string text = caps.text ? caps.text : "";
+        VdTextFree(&props);
+        VdTextFree(&caps);
+        return text;
+    };
+    const std::string ld = line("LD", dims), lh = line("LH", dims);
+    EXPECT_EQ(ld, "EU-LD 41229 283178 194424 168251 14015356 14015356 14015356 14015356 14063 28851 522 34226 34226 ");
+    EXPECT_EQ(lh, "EU-LH 45602 289096 194424 164359 12457255 12457255 12457255 12457255 15315 29996 530 30421 30421 ");
+    const std::vector<std::string> single = words(line("LC", "150 64 15.5 1.5 1.5 450 500"));
+    const std::vector<std::string> pair = words(ld);
+    for (int w : {1, 2})
+        EXPECT_NEAR(std::stod(pair[w]), 2 * std::stod(single[w]), 1.5) << "word " << w;
+}
+
 TEST(Env1993Members, EveryShapeAnswersUnderItsOwnLabel)
 {
     for (const char *name : {"ENV 1993-1-3:1996", "ENV 1993-1-3:2006 (corrigendum)"}) {
@@ -226,7 +250,7 @@ TEST(Env1993Members, DegenerateInputsKeepTheLayout)
             for (const char *m : members) {
                 for (const char *p : {"", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", s->properties}) {
                     SCOPED_TRACE(label + " [" + d + "] [" + m + "]");
-                    const std::string caps = capacity(code, s->shape, d, m, p);
+                    const std::string caps = any_capacity(code, s->shape, d, m, p);
                     EXPECT_NE(caps, no_capacities);
                     expect_capacity_layout(caps, label);
                 }

@@ -65,6 +65,24 @@ inline const char *const no_capacities = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 
 using zeltcodes_test::words;
 
+// The capacity_result of VdCapacity for inputs that may describe no real
+// member: VD_OK, or VD_INVALID_INPUT with every value word invalid.
+inline std::string any_capacity(const char *code, const char *shape, const char *dimensions, const char *member,
+                                const char *properties)
+{
+    VdText out = VD_TEXT_INIT;
+    const int status = VdCapacity(code, shape, dimensions, member, properties, &out);
+    std::string text = out.text ? std::string(out.text, out.length) : std::string();
+    VdTextFree(&out);
+    EXPECT_TRUE(status == VD_OK || status == VD_INVALID_INPUT) << status;
+    if (status == VD_INVALID_INPUT) {
+        const std::vector<std::string> w = words(text);
+        for (std::size_t i = 1; i < w.size(); ++i)
+            EXPECT_EQ(w[i], "invalid") << text;
+    }
+    return text;
+}
+
 // The capacity_result of VdCapacity; the status must be VD_OK.
 inline std::string capacity(const char *code, const char *shape, const char *dimensions, const char *member,
                             const char *properties)
@@ -96,10 +114,11 @@ inline std::string with_word(const std::string &record, std::size_t index, const
 
 // Label and thirteen words, each a whole number or "invalid", each followed
 // by one blank; or the sixteen zeros.
+// A member check ran: the label and 13 values, numbers or the invalid word.
+// The sixteen zeros (no member ran) are refused.
 inline void expect_capacity_layout(const std::string &caps, const std::string &label)
 {
-    if (caps == no_capacities)
-        return;
+    EXPECT_NE(caps, no_capacities) << label << ": no member check ran";
     const std::vector<std::string> w = words(caps);
     ASSERT_EQ(w.size(), 14u) << caps;
     EXPECT_EQ(w[0], label) << caps;

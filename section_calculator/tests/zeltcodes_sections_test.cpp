@@ -1,13 +1,13 @@
 // Section properties of every shape through VdProp: the worked records byte
-// for byte, the exchanged-axes twins, degenerate dimensions, and a check of
-// the single shapes against an independent thin-walled integration.
+// for byte, the exchanged-axes twins and degenerate dimensions. Every word
+// against an independent integration: section_property_check_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZeltCodes.h"
@@ -46,8 +46,9 @@ struct worked_record {
     const char *record;
 };
 
-// OF runs the boxed pair's steps with the two extreme distances exchanged, so
-// it is not simply the boxed pair's record turned (see the OB and OF rows).
+// "?" marks a published value the independent property check showed wrong:
+// the record holds the mended value (OF, LB, LF, OB Iy', LH Iw, LO xc, ZB J,
+// OD Zy, UC βx and square-corner values, TH and TM shear centre, Iw and βx).
 const worked_record worked_records[] = {
     {"OC", "100 50 0 2 1",
      "195.8540 195.8540 1.5375 12.5151 49.5000 318143.9272 50182.9112 40.3038 16.0071 30.9375 0 53.3474 65.2847 86678780.5898 6362.8785 1356.8478 0 116.3161 198.0000 323441.2500 50544.65625",
@@ -66,25 +67,25 @@ const worked_record worked_records[] = {
          "5551.06939576 21460.23455653 167.77427060 0.00000000 454.50000000 253366.50742574 "
          "1641779.28125000 "},
     {"LB", "150 64 15.5 1.5 1.5",
-     "592.2743 888.4115 6.9740 32.0000 75.0000 3219539.9774 607088.9672 60.1991 26.1408 0 0 65.3742 1503929.6703 0 42502.1779 18537.0677 0 0 900.0000 3235447.9375 610955.0000",
-     "592.27433388 888.411501 6.974030 32.000000 75.000000 3219539.977448 607088.967214 60.199076 "
-         "26.140813 0.000000 0.000000 65.374162 1503929.670330 0.000000 42502.177920 18537.067701 "
+     "592.2743 888.4115 6.9740 32.0000 75.0000 ? ? ? ? 0 0 65.3742 1503929.6703 0 ? ? 0 0 900.0000 3235447.9375 610955.0000",
+     "592.27433388 888.411501 6.974030 32.000000 75.000000 3170918.039948 599899.654714 59.742779 "
+         "25.985568 0.000000 0.000000 65.374162 1503929.670330 0.000000 41860.304158 18317.546709 "
          "0.000000 0.000000 900.000000 3235447.937500 610955.000000 "},
     {"LF", "150 64 15.5 1.5 1.5",
-     "592.2743 888.4115 6.9740 75.0000 32.0000 607088.9672 3219539.9774 26.1408 60.1991 0 0 65.3742 1503929.6703 0 18537.0677 42502.1779 0 0 900.0000 610955.0000 3235447.9375",
-     "592.27433388 888.411501 6.974030 75.000000 32.000000 607088.967214 3219539.977448 26.140813 "
-         "60.199076 0.000000 0.000000 65.374162 1503929.670330 0.000000 18537.067701 42502.177920 "
+     "592.2743 888.4115 6.9740 75.0000 32.0000 ? ? ? ? 0 0 65.3742 1503929.6703 0 ? ? 0 0 900.0000 610955.0000 3235447.9375",
+     "592.27433388 888.411501 6.974030 75.000000 32.000000 599899.654714 3170918.039948 25.985568 "
+         "59.742779 0.000000 0.000000 65.374162 1503929.670330 0.000000 18317.546709 41860.304158 "
          "0.000000 0.000000 900.000000 610955.000000 3235447.937500 "},
     {"OB", "100 50 0 2 1",
-     "391.7080 391.7080 3.0749 26.0000 50.0000 636290.7035 171610.9066 40.3039 20.9311 0 0 45.5490 429206.3492 0 12599.8159 6475.8833 0 0 396.0000 646981.5000 174603.0000",
+     "391.7080 391.7080 3.0749 26.0000 50.0000 636290.7035 171610.9066 40.3039 20.9311 0 0 ? 429206.3492 0 12599.8159 6475.8833 0 0 396.0000 646981.5000 ?",
      "391.70796327 391.70796327 3.07490751 26.00000000 50.00000000 636290.70352287 171610.90660718 "
-         "40.30385509 20.93106096 0.00000000 0.00000000 45.54896633 429206.34920635 0.00000000 "
-         "12599.81591134 6475.88326820 0.00000000 0.00000000 396.00000000 646981.50000000 174603.00000000 "},
+         "40.30385509 20.93106096 0.00000000 0.00000000 45.19079921 429206.34920635 0.00000000 "
+         "12599.81591134 6475.88326820 0.00000000 0.00000000 396.00000000 646981.50000000 161733.00000000 "},
     {"OF", "100 50 0 2 1",
-     "391.7080 391.7080 3.0749 50.0000 26.0000 297890.7035 514522.9066 27.5770 36.2428 0 0 49.0378 429206.3492 0 11241.1586 10188.5724 0 0 396.0000 661683.0000 290581.5000",
-     "391.70796327 391.70796327 3.07490751 50.00000000 26.00000000 297890.70352287 514522.90660718 "
-         "27.57701623 36.24275113 0.00000000 0.00000000 49.03782554 429206.34920635 0.00000000 "
-         "11241.15862350 10188.57240806 0.00000000 0.00000000 396.00000000 661683.00000000 290581.50000000 "},
+     "391.7080 391.7080 3.0749 50.0000 26.0000 ? ? ? ? 0 0 ? 429206.3492 0 ? ? 0 0 396.0000 ? ?",
+     "391.70796327 391.70796327 3.07490751 50.00000000 26.00000000 171610.90660718 636290.70352287 "
+         "20.93106096 40.30385509 0.00000000 0.00000000 45.19079921 429206.34920635 0.00000000 "
+         "6475.88326820 12599.81591134 0.00000000 0.00000000 396.00000000 161733.00000000 646981.50000000 "},
     {"BX", "100 50 0 2 1",
      "291.7080 291.7080 2.2899 24.5000 49.5000 391159.4432 135812.4600 36.6187 21.5772 0 0 42.7249 318002.7162 0 7823.1889 5432.4984 0 0 296.0000 401849.1667 138474.1667",
      "291.70796327 291.70796327 2.28990751 24.50000000 49.50000000 391159.44319872 135812.45998629 "
@@ -96,9 +97,9 @@ const worked_record worked_records[] = {
          "34.691849 0.000000 0.000000 69.509790 673.058626 6197773407.392187 42927.556529 15429.380317 "
          "0.000000 0.000000 909.000000 3283558.562500 1108375.812500 "},
     {"LH", "150 64 15.5 1.5 1.5 450 500 12",
-     "598.2743 897.4115 7.0447 74.2500 69.2500 2775806.6222 3219035.1835 55.6159 59.8918 0 0 81.8359 673.0586 5001488403.3203 39654.3803 42920.4691 0 0 909.0000 2804125.8125 3283558.5625",
+     "598.2743 897.4115 7.0447 74.2500 69.2500 2775806.6222 3219035.1835 55.6159 59.8918 0 0 81.8359 673.0586 ? 39654.3803 42920.4691 0 0 909.0000 2804125.8125 3283558.5625",
      "598.27433388 897.41150082 7.04468028 74.25000000 69.25000000 2775806.62220622 3219035.18347919 "
-         "55.61587679 59.89175595 0.00000000 0.00000000 81.83594885 673.05862562 5001488403.32031250 "
+         "55.61587679 59.89175595 0.00000000 0.00000000 81.83594885 673.05862562 33863837533.48828506 "
          "39654.38031723 42920.46911306 0.00000000 0.00000000 909.00000000 2804125.81250000 "
          "3283558.56250000 "},
     {"LN", "75 50 0 3 2",
@@ -112,9 +113,9 @@ const worked_record worked_records[] = {
          "19.089824 14.750000 14.750000 34.068558 310.088494 0.000000 1926.030704 1925.197850 0.000000 "
          "0.000000 236.00000000 85613.91666667 85613.91666667 "},
     {"LO", "150 64 15.5 1.5 1.5",
-     "572.2058 858.3086 6.7377 33.5590 75.7500 3090400.7423 610960.6059 60.0048 26.6799 0 0 65.6688 1536987.7275 0 40397.3953 17807.5902 0 0",
-     "572.205750 858.308626 6.737723 33.559000 75.750000 3090400.742336 610960.605943 60.004754 "
-         "26.679941 0.000000 0.000000 65.668789 1536987.727520 0.000000 40397.395325 17807.590231 "
+     "572.2058 858.3086 6.7377 ? 75.7500 3090400.7423 ? 60.0048 ? 0 0 ? 1536987.7275 0 40397.3953 ? 0 0",
+     "572.205750 858.308626 6.737723 33.714975 75.750000 3090400.742336 610939.724741 60.004754 "
+         "26.679485 0.000000 0.000000 65.668603 1536987.727520 0.000000 40397.395325 17726.393986 "
          "0.000000 0.000000 "},
     {"ZD", "200 75 20 3 1.5",
      "377.5619 566.3429 4.4458 73.5000 99.2500 3519126.5579 682594.5850 78.8275 34.7170 0 0 86.6480 424.7572 4834795759.3701 35191.2656 9193.1931 0 0 576.0000 3615427.0312 709111.9688",
@@ -123,20 +124,20 @@ const worked_record worked_records[] = {
          "35191.26557899 9193.19306395 0.00000000 0.00000000 576.00000000 3615427.03125000 "
          "709111.96875000 "},
     {"ZB", "200 75 20 3 1.5",
-     "370.2743 1110.8230 8.7200 72.0000 98.5000 6762137.2348 1261127.7840 78.0224 33.6944 0 0 85.6186 3332.4690 8889990127.7143 67621.3723 17158.2011 0 0 1134.0000 6990382.5000 1322446.5000",
+     "370.2743 1110.8230 8.7200 72.0000 98.5000 6762137.2348 1261127.7840 78.0224 33.6944 0 0 85.6186 ? 8889990127.7143 67621.3723 17158.2011 0 0 1134.0000 6990382.5000 1322446.5000",
      "370.27433388 1110.82300165 8.71996056 72.00000000 98.50000000 6762137.23481300 1261127.78400174 "
-         "78.02244543 33.69435249 0.00000000 0.00000000 85.61855545 3332.46900494 8889990127.71428680 "
+         "78.02244543 33.69435249 0.00000000 0.00000000 85.61855545 833.11725124 8889990127.71428680 "
          "67621.37234813 17158.20114288 0.00000000 0.00000000 1134.00000000 6990382.50000000 "
          "1322446.50000000 "},
     {"OD", "150 60 0 3 1.5 450 500 10",
-     "527.5619 791.3429 6.2120 65.0000 74.2500 2724533.4312 563434.4315 58.6764 26.6833 0 0 64.5964 593.5072 1717598756.6719 36327.1124 8569.3450 0 0 801.0000 2778650.1562 563682.6562",
+     "527.5619 791.3429 6.2120 65.0000 74.2500 2724533.4312 563434.4315 58.6764 26.6833 0 0 64.5964 593.5072 1717598756.6719 36327.1124 ? 0 0 801.0000 2778650.1562 563682.6562",
      "527.56194490 791.342917 6.212042 65.000000 74.250000 2724533.431193 563434.431499 58.676434 "
-         "26.683287 0.000000 0.000000 64.596441 593.507188 1717598756.671875 36327.112416 8569.344966 "
+         "26.683287 0.000000 0.000000 64.596441 593.507188 1717598756.671875 36327.112416 8668.222023 "
          "0.000000 0.000000 801.000000 2778650.156250 563682.656250 "},
     {"OD", "150 60 0 3 1.5 450 500 0",
      "? ? ? 60 ? ? 432339.6812 ? ? ? ? ? ? 2207913307.1016 ? ? ? ? ? ? ?",
      "527.56194490 791.342917 6.212042 60.000000 74.250000 2724533.431193 432339.681223 58.676434 "
-         "23.373847 0.000000 0.000000 63.314441 593.507188 2207913307.101562 36327.112416 7116.702572 "
+         "23.373847 0.000000 0.000000 63.314441 593.507188 2207913307.101562 36327.112416 7205.661354 "
          "0.000000 0.000000 801.000000 2778650.156250 432333.281250 "},
     {"OH", "150 60 0 3 1.5 450 500 10",
      "527.5619 791.3429 6.2120 74.2500 64.2500 2328718.2016 2724533.4312 54.2470 58.6764 0 0 80.1683 593.5072 1080170760.3640 35826.4339 36327.1124 0 0 801.0000 2369341.4062 2778650.1562",
@@ -145,25 +146,25 @@ const worked_record worked_records[] = {
          "35826.43387053 36327.11241591 0.00000000 0.00000000 801.00000000 2369341.40625000 "
          "2778650.15625000 "},
     {"UC", "150 100 20 3 1.5",
-     "437.2058 655.8086 5.1481 53.7500 63.8346 1831032.5546 1446344.0521 52.8396 46.9621 0 138.3704 155.1454 491.8565 3145795708.3884 21436.7997 26538.4230 177.7724 0 666.7500 1813966.0684 1468937.6094",
+     "437.2058 655.8086 5.1481 53.7500 63.8346 1831032.5546 1446344.0521 52.8396 46.9621 0 138.3704 ? 491.8565 3145795708.3884 21436.7997 26538.4230 ? 0 ? ? ?",
      "437.20575041 655.808626 5.148098 53.750000 63.834612 1831032.554619 1446344.052098 52.839594 "
-         "46.962071 0.000000 138.370390 155.145431 491.856469 3145795708.388415 21436.799674 26538.422974 "
-         "177.772363 0.000000 666.750000 1813966.068367 1468937.609375 "},
+         "46.962071 0.000000 138.370390 155.517210 491.856469 3145795708.388415 21436.799674 26538.422974 "
+         "-294.625535 0.000000 664.500000 1878935.739194 1469637.921875 "},
     {"TH", "40 60 25 2 1",
-     "181.7080 181.7080 1.4264 54.0000 18.4268 49053.3268 169127.4373 16.4304 30.5084 0 32.5402 48.2245 60.5693 23628491.0675 2327.7643 3131.9896 68.8368 0 186.0000 50758.1786 184854.5000",
+     "181.7080 181.7080 1.4264 54.0000 18.4268 49053.3268 169127.4373 16.4304 30.5084 0 ? ? 60.5693 ? 2327.7643 3131.9896 ? 0 186.0000 ? ?",
      "181.70796327 181.70796327 1.42640751 54.00000000 18.42684945 49053.32681086 169127.43725859 "
-         "16.43036658 30.50844369 0.00000000 32.54020014 48.22446948 60.56932109 23628491.06750073 "
-         "2327.76426589 3131.98957886 68.83678687 0.00000000 186.00000000 50758.17857662 184854.50000000 "},
+         "16.43036658 30.50844369 0.00000000 33.51817862 48.22578884 60.56932109 21081503.82823840 "
+         "2327.76426589 3131.98957886 99.47355342 0.00000000 186.00000000 50758.06451613 172862.00000000 "},
     {"TM", "90 60 25 2 1.2",
-     "326.1044 391.3253 3.0719 53.2000 47.3869 435753.4289 458108.3657 33.3696 34.2149 0 91.8853 103.6859 187.8361 72943902.0000 9080.6776 8515.0254 172.2100 0 399.3600 451226.9001 470438.8736",
+     "326.1044 391.3253 3.0719 53.2000 47.3869 435753.4289 458108.3657 33.3696 34.2149 0 ? ? 187.8361 ? 9080.6776 8515.0254 ? 0 399.3600 451226.9001 470438.8736",
      "326.10442270 391.325307 3.071904 53.200000 47.386885 435753.428931 458108.365732 33.369634 "
-         "34.214890 0.000000 91.885312 103.685908 187.836147 72943902.000000 9080.677568 8515.025385 "
-         "172.210000 0.000000 399.360000 451226.900092 470438.873600 "},
+         "34.214890 0.000000 71.293722 85.968900 187.836147 389499312.426385 9080.677568 8515.025385 "
+         "151.538028 0.000000 399.360000 451226.900092 470438.873600 "},
     {"TM", "75 50 20 2 1",
-     "? ? ? 43.5000 39.1508 206597.9915 210813.0169 ? ? ? 75.2172 ? ? 44718645.0000 ? ? 144.6607 ? 274.0000 215273.9608 217525.5833",
+     "? ? ? 43.5000 39.1508 206597.9915 210813.0169 ? ? ? ? ? ? ? ? ? ? ? 274.0000 215273.9608 217525.5833",
      "267.56194490 267.561945 2.100361 43.500000 39.150791 206597.991476 210813.016884 27.787590 "
-         "28.069620 0.000000 75.217192 85.071655 89.187315 44718645.000000 5210.438079 4791.204929 "
-         "144.660700 0.000000 274.000000 215273.960842 217525.583333 "},
+         "28.069620 0.000000 60.575916 72.449997 89.187315 119988905.405782 5210.438079 4791.204929 "
+         "128.486683 0.000000 274.000000 215273.960842 217525.583333 "},
 };
 
 TEST(SectionRecords, WorkedExamplesByteForByte)
@@ -214,10 +215,20 @@ TEST(SectionRecords, ExchangedAxesTwinsWriteTheUprightValuesTurned)
     }
 }
 
-TEST(SectionRecords, NestedZIsOneZOfDoubleThickness)
+// The nested pair is one Z of double thickness in every word but J: the two
+// sheets twist each on its own, a quarter of one sheet of twice the thickness.
+TEST(SectionRecords, NestedZIsOneZOfDoubleThicknessButForJ)
 {
-    EXPECT_EQ(props("ZB", "200 75 20 3 1.5"), props("ZD", "200 75 20 3 3"));
-    EXPECT_EQ(props("ZB", "150 60 18 2 0.95 450"), props("ZD", "150 60 18 2 1.9 999"));
+    for (const auto &[nested, single] : {std::pair{"200 75 20 3 1.5", "200 75 20 3 3"},
+                                         std::pair{"150 60 18 2 0.95 450", "150 60 18 2 1.9 999"}}) {
+        const std::vector<std::string> zb = words(props("ZB", nested)), zd = words(props("ZD", single));
+        ASSERT_EQ(zb.size(), zd.size());
+        for (std::size_t i = 0; i < zb.size(); ++i)
+            if (i != 12) {
+                EXPECT_EQ(zb[i], zd[i]) << "word " << i;
+            }
+        EXPECT_NEAR(std::strtod(zb[12].c_str(), nullptr), std::strtod(zd[12].c_str(), nullptr) / 4, 1e-6);
+    }
 }
 
 TEST(SectionRecords, SpacedPairsShareWhatTheirLayoutDoesNotChange)
@@ -333,7 +344,9 @@ TEST(SectionRecords, DegenerateDimensionsGiveAnInvalidRecord)
         {"LD", "150 64 15.5 1.5 1.5 450 500 -12"}, {"LH", "150 64 15.5 1.5 1.5 x y nan"},
     };
     for (const degenerate &c : cases) {
-        const std::string text = props(c.shape, c.dims);
+        Text record;
+        EXPECT_EQ(VdProp(c.shape, c.dims, &record.t), VD_INVALID_INPUT) << c.shape << " " << c.dims;
+        const std::string text = record.str();
         EXPECT_TRUE(all_invalid(text, std::string(c.shape) == "LO" ? 18u : 21u)) << c.shape << " " << c.dims << ": " << text;
     }
 }
@@ -350,6 +363,7 @@ TEST(SectionRecords, SectionsAtTheLimitsStillGiveNumbers)
         {"LH", "150 64 4.5 3 1.5 450 500 0"},   // lips of corners only
         {"BX", "50 50 0 0 2"},                  // sharp corners
         {"UC", "150 100 2.25 3 1.5"},           // return of the fold only
+        {"TM", "30 40 15 1 0.75"},              // shallow lipped top hat: Iw stays positive
         {"LN", "50 50 0 3 2"},
     };
     for (const limit &c : cases) {
@@ -376,7 +390,8 @@ TEST(SectionRecords, RandomDimensionsNeverWriteNonFiniteNumbers)
         for (const char *shape : shapes) {
             Text text;
             const int status = VdProp(shape, dims.c_str(), &text.t);
-            ASSERT_TRUE(status == VD_OK || status == VD_SHORT_RECORD) << shape << " " << dims;
+            ASSERT_TRUE(status == VD_OK || status == VD_SHORT_RECORD || status == VD_INVALID_INPUT)
+                << shape << " " << dims;
             if (status == VD_SHORT_RECORD) {
                 EXPECT_EQ(text.str(), "");
                 continue;
@@ -386,296 +401,6 @@ TEST(SectionRecords, RandomDimensionsNeverWriteNonFiniteNumbers)
             for (const std::string &w : words(record))
                 EXPECT_TRUE(w == "invalid" || all_numbers(w)) << shape << " " << dims << ": " << record;
         }
-    }
-}
-
-// The top hat's warping constant is a straight-line fit in the depth that
-// turns negative for shallow sections: that word is marked, the rest stands.
-TEST(SectionRecords, LippedTopHatFitsAboutNinetyMillimetres)
-{
-    const std::vector<double> at90 = numbers(props("TM", "90 60 25 2 1.2"));
-    EXPECT_EQ(at90[16], 172.21);
-    EXPECT_NEAR(at90[13], 60786585.0 * 1.2, 1e-6);
-    const std::vector<std::string> shallow = words(props("TM", "30 40 15 1 0.75"));
-    ASSERT_EQ(shallow.size(), 21u);
-    EXPECT_EQ(shallow[13], "invalid");
-    for (std::size_t i = 0; i < shallow.size(); ++i) {
-        if (i != 13) {
-            EXPECT_TRUE(all_numbers(shallow[i])) << "word " << i << ": " << shallow[i];
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Independent check: the centre line of each shape traced as straight runs
-// and bends, cut into short chords, and integrated as thin strips of the
-// wall thickness.
-
-struct point {
-    double x, y;
-};
-
-class strip {
-public:
-    strip(double x, double y, double heading_degrees) : heading_(heading_degrees * M_PI / 180.0) { points_.push_back({x, y}); }
-
-    strip &run(double length)
-    {
-        const point p = points_.back();
-        points_.push_back({p.x + length * std::cos(heading_), p.y + length * std::sin(heading_)});
-        return *this;
-    }
-
-    // Positive degrees turn left (counter-clockwise), negative right.
-    strip &bend(double radius, double degrees)
-    {
-        const double turn = degrees * M_PI / 180.0, side = turn > 0 ? 1.0 : -1.0;
-        const point p = points_.back();
-        const point centre{p.x - side * radius * std::sin(heading_), p.y + side * radius * std::cos(heading_)};
-        const int pieces = static_cast<int>(std::ceil(std::fabs(degrees) * 4));
-        const double start = heading_ - side * M_PI / 2.0;
-        for (int i = 1; i <= pieces; ++i) {
-            const double a = start + turn * i / pieces;
-            points_.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-        }
-        heading_ += turn;
-        return *this;
-    }
-
-    // The same strip mapped through f.
-    strip mapped(const std::function<point(point)> &f) const
-    {
-        strip out = *this;
-        for (point &p : out.points_)
-            p = f(p);
-        return out;
-    }
-
-    const std::vector<point> &points() const { return points_; }
-
-private:
-    double heading_;
-    std::vector<point> points_;
-};
-
-struct integral {
-    double area = 0, cx = 0, cy = 0, ix = 0, iy = 0, xmax = -1e300, ymax = -1e300;
-    double enclosed = 0;  // area inside the first strip when it closes on itself
-};
-
-integral integrate(const std::vector<strip> &strips, double t)
-{
-    integral g;
-    double qx = 0, qy = 0, ixx = 0, iyy = 0;
-    for (const strip &s : strips) {
-        const std::vector<point> &p = s.points();
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            g.xmax = std::max(g.xmax, p[i].x);
-            g.ymax = std::max(g.ymax, p[i].y);
-            if (i == 0)
-                continue;
-            const double dx = p[i].x - p[i - 1].x, dy = p[i].y - p[i - 1].y, len = std::hypot(dx, dy);
-            if (len == 0)
-                continue;
-            const double mx = (p[i].x + p[i - 1].x) / 2, my = (p[i].y + p[i - 1].y) / 2;
-            const double c2 = dx * dx / (len * len), s2 = dy * dy / (len * len);
-            g.area += t * len;
-            qx += t * len * my;
-            qy += t * len * mx;
-            ixx += t * len * (my * my + len * len * s2 / 12) + len * t * t * t * c2 / 12;
-            iyy += t * len * (mx * mx + len * len * c2 / 12) + len * t * t * t * s2 / 12;
-        }
-    }
-    const std::vector<point> &loop = strips.front().points();
-    for (std::size_t i = 1; i < loop.size(); ++i)
-        g.enclosed += (loop[i - 1].x * loop[i].y - loop[i].x * loop[i - 1].y) / 2;
-    g.enclosed = std::fabs(g.enclosed);
-    g.cx = qy / g.area;
-    g.cy = qx / g.area;
-    g.ix = ixx - g.area * g.cy * g.cy;
-    g.iy = iyy - g.area * g.cx * g.cx;
-    return g;
-}
-
-point swap_xy(point p) { return {p.y, p.x}; }
-point mirror_x(point p) { return {-p.x, p.y}; }
-point mirror_y(point p) { return {p.x, -p.y}; }
-
-// Lipped channel: web centre line on x = 0, flanges towards +x.
-strip lipped_channel(double d, double b, double l, double ri, double t)
-{
-    const double r = ri + t / 2, bw = d - 2 * r - t, bf = b - 2 * r - t, bl = l - t / 2 - r;
-    return strip(b - t, -(d - t) / 2 + bl + r, -90)
-        .run(bl).bend(r, -90).run(bf).bend(r, -90).run(bw).bend(r, -90).run(bf).bend(r, -90).run(bl);
-}
-
-// Plain channel: web centre line on x = 0, flanges towards +x.
-strip plain_channel(double d, double b, double ri, double t)
-{
-    const double r = ri + t / 2, bw = d - 2 * r - t, bf = b - ri - t;
-    return strip(b - t / 2, -(d - t) / 2, 180).run(bf).bend(r, -90).run(bw).bend(r, -90).run(bf);
-}
-
-// Lipped Z: web centre line on x = 0, the centroid at the web's middle.
-strip lipped_z(double d, double b, double l, double ri, double t)
-{
-    const double r = ri + t / 2, bw = d - 2 * r - t, bf = b - 2 * r - t, bl = l - ri - t;
-    return strip(-(b - t), -(d - t) / 2 + bl + r, -90)
-        .run(bl).bend(r, 90).run(bf).bend(r, 90).run(bw).bend(r, -90).run(bf).bend(r, -90).run(bl);
-}
-
-// How the torsion constant is checked: open walls (the sum of b·t³/3),
-// one closed cell (4·A²·t over the centre-line length), or not at all.
-enum class torsion { open_walls, single_cell, not_checked };
-
-struct shape_check {
-    const char *shape;
-    const char *dims;
-    std::function<std::vector<strip>(const std::vector<double> &)> centre_line;
-    std::function<double(const integral &)> word3, word4;
-    torsion j = torsion::open_walls;
-    double tolerance_j = 1e-3;
-    const char *note = "";
-    double tolerance_word3 = 1e-3;
-};
-
-double thickness(const std::vector<double> &d, const char *shape)
-{
-    return std::string(shape) == "ZB" ? 2 * d[4] : d[4];
-}
-
-// Not traced: the boxed lipped-channel pairs LB and LF take both flange
-// layers at the longer channel's flat, which puts their second moments
-// 1 % to 3 % off any one folded geometry.
-TEST(SectionRecords, AgreeWithThinWalledIntegration)
-{
-    const auto centroid_x = [](const integral &g) { return g.cx; };
-    const auto centroid_y = [](const integral &g) { return g.cy; };
-    const auto below_top = [](const integral &g) { return -g.cy; };
-    const auto x_reach = [](const integral &g) { return g.xmax - g.cx; };
-    const auto y_reach = [](const integral &g) { return g.ymax - g.cy; };
-    const auto boxed_plain_pair = [](const std::vector<double> &d) {
-        const double t = d[4], r = d[3] + t / 2, bw = d[0] - 2 * r - t, bf = d[1] - d[3] - t, x = (bf + 2 * r) / 2;
-        const strip left = strip(x - r, d[0] / 2, 180).run(bf).bend(r, 90).run(bw).bend(r, 90).run(bf);
-        return std::vector{left, left.mapped([](point p) { return point{-p.x, -p.y}; })};
-    };
-    std::vector<shape_check> checks = {
-        {"LC", "150 64 15.5 1.5 1.5", [](auto &d) { return std::vector{lipped_channel(d[0], d[1], d[2], d[3], d[4])}; },
-         centroid_x, y_reach},
-        {"LE", "150 64 15.5 1.5 1.5",
-         [](auto &d) { return std::vector{lipped_channel(d[0], d[1], d[2], d[3], d[4]).mapped(swap_xy)}; }, x_reach,
-         centroid_y},
-        {"OC", "100 50 0 2 1", [](auto &d) { return std::vector{plain_channel(d[0], d[1], d[3], d[4])}; }, centroid_x,
-         y_reach},
-        {"OE", "100 50 0 2 1", [](auto &d) { return std::vector{plain_channel(d[0], d[1], d[3], d[4]).mapped(swap_xy)}; },
-         x_reach, centroid_y},
-        {"ZD", "200 75 20 3 1.5", [](auto &d) { return std::vector{lipped_z(d[0], d[1], d[2], d[3], d[4])}; }, x_reach,
-         y_reach},
-        {"ZB", "200 75 20 3 1.5", [](auto &d) { return std::vector{lipped_z(d[0], d[1], d[2], d[3], 2 * d[4])}; },
-         x_reach, y_reach},
-        {"LN", "75 50 0 3 2",
-         [](auto &d) {
-             const double t = d[4], r = d[3] + t / 2;
-             return std::vector{strip(0, d[0] - t / 2, -90).run(d[0] - t / 2 - r).bend(r, 90).run(d[1] - t / 2 - r)};
-         },
-         centroid_x, centroid_y, torsion::open_walls, 1e-3,
-         "Iy leaves out the own term of the leg along y (under 0.1 % for this angle)"},
-        {"TH", "40 60 25 2 1",
-         [](auto &d) {
-             const double t = d[4], r = d[3] + t / 2, hw = d[0] - 2 * r - t, bt = d[1] - 2 * r - t, bb = d[2] - d[3] - t;
-             const double x = bt / 2 + 2 * r + bb;
-             return std::vector{strip(-x, -(d[0] - t), 0)
-                                    .run(bb).bend(r, 90).run(hw).bend(r, -90).run(bt).bend(r, -90).run(hw).bend(r, 90).run(bb)};
-         },
-         x_reach, below_top},
-        {"TM", "90 60 25 2 1.2",
-         [](auto &d) {
-             const double t = d[4], r = d[3] + t / 2, hw = d[0] - 2 * r - t, bt = d[1] - 2 * r - t;
-             const double bl = d[2] - t / 2 - r, bb = d[2] - t - 2 * r, x = bt / 2 + bb + 3 * r;
-             return std::vector{strip(-x, -(d[0] - t) + r + bl, -90)
-                                    .run(bl).bend(r, 90).run(bb).bend(r, 90).run(hw).bend(r, -90).run(bt)
-                                    .bend(r, -90).run(hw).bend(r, 90).run(bb).bend(r, 90).run(bl)};
-         },
-         x_reach, below_top},
-        {"UC", "150 100 20 3 1.5",
-         [](auto &d) {
-             const double t = d[4], r = d[3] + t / 2, hs = d[0] - r - 2 * t, bw = d[1] - 2 * d[3], hr = d[2] - 1.5 * t;
-             const double x = bw / 2 + r + 2 * t;
-             return std::vector{strip(-x, d[0] - 2 * t - hr, 90)
-                                    .run(hr).bend(t, -180).run(hs).bend(r, 90).run(bw).bend(r, 90).run(hs)
-                                    .bend(t, -180).run(hr)};
-         },
-         x_reach, centroid_y},
-        {"BX", "100 50 0 2 1",
-         [](auto &d) {
-             const double t = d[4], r = d[3] + t / 2, bw = d[0] - 2 * r - t, bf = d[1] - 2 * r - t;
-             return std::vector{strip(-bf / 2, (d[0] - t) / 2, 0)
-                                    .run(bf).bend(r, -90).run(bw).bend(r, -90).run(bf).bend(r, -90).run(bw).bend(r, -90)};
-         },
-         x_reach, y_reach, torsion::single_cell, 0.015,
-         "J is taken on the square-corner centre-line rectangle, about 1 % above the rounded cell"},
-        // The boxed pair of plain channels, upright and turned: each channel
-        // has one flange in the outer layer and one in the inner.
-        {"LO", "150 64 15.5 1.5 1.5",
-         [](auto &d) {
-             const double t = d[4], r = d[3] + t / 2, bf2 = d[1] - 2 * r, bw2 = d[0] - 2 * r + t, y = (d[0] + t) / 2;
-             return std::vector{strip(r, y, 0).run(bf2).bend(r, -90).run(bw2).bend(r, -90).run(bf2),
-                                lipped_channel(d[0], d[1], d[2], d[3], t)};
-         },
-         centroid_x, y_reach, torsion::not_checked, 0,
-         "the centroid takes the outer flanges at the inner flanges' position, about 0.5 % short; J is taken on "
-         "the outside box",
-         0.006},
-        {"OB", "100 50 0 2 1", boxed_plain_pair, x_reach, y_reach, torsion::not_checked, 0,
-         "J is taken on the outside box with double-thickness flanges"},
-        {"OD", "150 60 0 3 1.5 450 500 10",
-         [](auto &d) {
-             const double xg = (d[7] + d[4]) / 2;
-             const strip right = plain_channel(d[0], d[1], d[3], d[4]).mapped([xg](point p) { return point{p.x + xg, p.y}; });
-             return std::vector{right, right.mapped(mirror_x)};
-         },
-         x_reach, y_reach},
-        {"OH", "150 60 0 3 1.5 450 500 10",
-         [](auto &d) {
-             const double t = d[4], r = d[3] + t / 2, y = r + (d[1] - d[3] - t) + d[7] / 2;
-             const strip top = plain_channel(d[0], d[1], d[3], d[4]).mapped([y](point p) { return point{p.y, y - p.x}; });
-             return std::vector{top, top.mapped(mirror_y)};
-         },
-         x_reach, y_reach},
-        {"LD", "150 64 15.5 1.5 1.5 450 500 12",
-         [](auto &d) {
-             const double xg = (d[7] + d[4]) / 2;
-             const strip right =
-                 lipped_channel(d[0], d[1], d[2], d[3], d[4]).mapped([xg](point p) { return point{p.x + xg, p.y}; });
-             return std::vector{right, right.mapped(mirror_x)};
-         },
-         x_reach, y_reach},
-        {"LH", "150 64 15.5 1.5 1.5 450 500 12",
-         [](auto &d) {
-             const double t = d[4], r = d[3] + t / 2, s = (d[7] + t) / 2 + (d[1] - 2 * r - t) + 2 * r;
-             const strip top =
-                 lipped_channel(d[0], d[1], d[2], d[3], d[4]).mapped([s](point p) { return point{p.y, s - p.x}; });
-             return std::vector{top, top.mapped(mirror_y)};
-         },
-         x_reach, y_reach},
-    };
-    for (const shape_check &c : checks) {
-        SCOPED_TRACE(std::string(c.shape) + " " + c.dims + " " + c.note);
-        const std::vector<double> d = numbers(std::string(c.dims) + " ");
-        const double t = thickness(d, c.shape);
-        const integral g = integrate(c.centre_line(d), t);
-        const std::vector<double> rec = numbers(props(c.shape, c.dims));
-        ASSERT_GE(rec.size(), 18u);
-        EXPECT_NEAR(rec[1], g.area, 1e-3 * g.area) << "area";
-        EXPECT_NEAR(rec[3], c.word3(g), c.tolerance_word3 * c.word3(g)) << "word 3";
-        EXPECT_NEAR(rec[4], c.word4(g), 1e-3 * c.word4(g)) << "word 4";
-        EXPECT_NEAR(rec[5], g.ix, 1e-3 * g.ix) << "Ix";
-        EXPECT_NEAR(rec[6], g.iy, 1e-3 * g.iy) << "Iy";
-        if (c.j == torsion::not_checked)
-            continue;
-        const double j = c.j == torsion::open_walls ? g.area * t * t / 3
-                                                    : 4 * g.enclosed * g.enclosed * t / (g.area / t);
-        EXPECT_NEAR(rec[12], j, c.tolerance_j * j) << "J";
     }
 }
 

@@ -25,8 +25,8 @@ HostRun cadhost(const std::string& name, const std::string& script, std::vector<
   std::string dir = ::testing::TempDir();
   std::string scr = dir + "/" + name + ".scr", log = dir + "/" + name + ".log", tr = dir + "/" + name + ".txt";
   std::ofstream(scr, std::ios::binary) << script;
-  std::vector<std::string> args{"--load", TEST_MODULE_PATH, "--script", scr, "--log", log, "--transcript", tr,
-                                "--quiet", "--root", dir};
+  std::vector<std::string> args{"--load", TEST_MODULE_PATH, "--script", scr, "--log", log, "--transcript",
+                                tr,       "--quiet",        "--root",   dir};
   args.insert(args.end(), extra.begin(), extra.end());
   sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, args, "", true});
   return {r.Error ? -1 : r.ExitCode, read(log), read(tr)};
@@ -67,4 +67,12 @@ TEST(Cadhost, APromptWithoutAnAnswerCancelsAndFails) {
   // The undo group is still closed and the snaps restored.
   EXPECT_NE(r.log.find("setvar OSMODE 0\ncommand undo \"e\""), std::string::npos) << r.log;
   EXPECT_EQ(cadhost("module-unknown", "nosuchcommand\n").exit_code, 1);
+}
+
+TEST(Cadhost, CommonHelpersWorkInsideALoadedModule) {
+  HostRun r = cadhost("module-helpers", "tnumbers\n7\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Padded 007, flag 0, real 2.50"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("<1>"), std::string::npos) << r.transcript;  // colour 0 is offered as 1
+  EXPECT_NE(r.transcript.find("Colour 7 status 5100"), std::string::npos) << r.transcript;
 }

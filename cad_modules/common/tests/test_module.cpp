@@ -2,8 +2,10 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/text/text_functions.h"
 
 namespace {
 
@@ -23,13 +25,23 @@ void greet() {
   if (sds_getstring(1, "\nName: ", name) == RTNORM) sds_printf("\nHello %s...\n", name);
 }
 
+// Numbers written by the host's own formatting, and the colour dialog answered by the script.
+void numbers_and_colour() {
+  std::string width = format_real_zero_padded(7, 3, 0);
+  sds_printf("\nPadded %s, flag %s, real %s\n", width.c_str(), flag_to_text(2).c_str(), format_real(2.5, 2, 2).c_str());
+  int colour = 0;
+  int status = choose_colour_index(colour);
+  sds_printf("\nColour %d status %d\n", colour, status);
+}
+
 void lisp_side() { sds_retvoid(); }
 
-const command_entry kRows[] = {{"c:tpanel", draw_panel}, {"C:TGREET", greet}, {"t_lisp", lisp_side}};
+const command_entry kRows[] = {
+    {"c:tpanel", draw_panel}, {"C:TGREET", greet}, {"t_lisp", lisp_side}, {"c:tnumbers", numbers_and_colour}};
 
 }  // namespace
 
 const module_definition& this_module() {
-  static const module_definition d{kRows, 3, " Test Module Loaded...\n", frame_variant::standard, nullptr};
+  static const module_definition d{kRows, 4, " Test Module Loaded...\n", frame_variant::standard, nullptr};
   return d;
 }

@@ -6,17 +6,12 @@
 #include <fstream>
 
 #include "system/Process.h"
+#include "testing/RunCommand.h"
 
 namespace {
 
 std::string read_with_ezdxf(const std::string& dxf) {
-  std::string command = "/usr/bin/python3 " MV_TEST_DATA_DIR "/read_drawing.py '" + dxf + "' 2>&1", out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return out;
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_drawing.py '" + dxf + "' 2>&1");
 }
 
 // Runs the script on the plan fixture and returns cadhost's exit code; the drawing is saved as

@@ -90,6 +90,42 @@ TEST(DxfText, EncodingsEscapesAndCarets) {
   EXPECT_EQ(decode_value("a\xB0", DxfEncoding::Utf8), "a\xC2\xB0");
 }
 
+// Each code page reads its own bytes and writes them back; escapes are read only in ANSI files.
+TEST(DxfText, CodePagesAndEscapes) {
+  struct Case { int codepage; std::string bytes, utf8; };
+  const Case cases[] = {
+      {1251, "\xD1\xF2\xE5\xED\xFB", "Стены"},
+      {1253, "\xD3\xF4\xE1", "Στα"},
+      {932, "\x95\x5C\x83\x5C\\U+00FC", "表ソü"},  // 0x5C trail bytes are no backslashes
+      {936, "\xD6\xD0\xCE\xC4", "中文"},
+      {949, "\xC7\xD1\xB1\xDB", "한글"},
+      {950, "\xA4\xA4\xA4\xE5", "中文"},
+      {874, "\xA1\xA2", "กข"},
+      {1258, "\xC3\xE2", "Ăâ"},
+  };
+  for (const Case& c : cases) {
+    DxfEncoding enc = DxfEncoding::ansi(c.codepage);
+    ASSERT_EQ(enc.codepage(), c.codepage);
+    EXPECT_EQ(decode_value(c.bytes, enc), c.utf8) << c.codepage;
+    EXPECT_EQ(decode_value(encode_value(c.utf8, enc), enc), c.utf8) << c.codepage;
+  }
+  EXPECT_EQ(encode_value("Стены", DxfEncoding::ansi(1251)), "\xD1\xF2\xE5\xED\xFB");
+  EXPECT_EQ(codepage_of("ansi_932"), 932);
+  EXPECT_FALSE(codepage_of("ANSI_1200"));
+  EXPECT_FALSE(codepage_of("DOS850"));
+  // Beyond U+FFFF: a pair of surrogate escapes in ANSI, read back as one character.
+  const std::string emoji = "a\xF0\x9F\x98\x80";
+  EXPECT_EQ(encode_value(emoji, DxfEncoding::Ansi1252), "a\\U+D83D\\U+DE00");
+  EXPECT_EQ(decode_value("a\\U+D83D\\U+DE00", DxfEncoding::Ansi1252), emoji);
+  EXPECT_TRUE(has_supplementary(emoji));
+  // A literal "\U+00FC" in a text: kept in UTF-8 files, its backslash escaped in ANSI files.
+  EXPECT_EQ(decode_value("x\\U+00FC", DxfEncoding::Utf8), "x\\U+00FC");
+  EXPECT_EQ(encode_value("x\\U+00FC", DxfEncoding::Utf8), "x\\U+00FC");
+  EXPECT_EQ(encode_value("x\\U+00FC", DxfEncoding::Ansi1252), "x\\U+005CU+00FC");
+  EXPECT_EQ(decode_value("x\\U+005CU+00FC", DxfEncoding::Ansi1252), "x\\U+00FC");
+  EXPECT_EQ(decode_value("\\M+1955C", DxfEncoding::Ansi1252), "表");
+}
+
 TEST(DxfCodes, NumbersAndKinds) {
   EXPECT_EQ(format_real(1), "1.0");
   EXPECT_EQ(format_real(0.1), "0.1");

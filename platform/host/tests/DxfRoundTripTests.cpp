@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "host/DrawingIo.h"
@@ -9,23 +10,14 @@
 #include "cadfiles/DxfReader.h"
 #include "HostTestSupport.h"
 #include "system/Process.h"
+#include "testing/RunCommand.h"
 
 namespace {
 
 using DxfRoundTrip = HostTest;
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
 std::string ezdxf(const std::string& verb, const std::string& file) {
-  return run("/usr/bin/python3 " MV_TEST_DATA_DIR "/ezdxf_check.py " + verb + " '" + file + "' 2>&1");
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/ezdxf_check.py " + verb + " '" + file + "' 2>&1");
 }
 
 std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
@@ -97,6 +89,26 @@ TEST_F(DxfRoundTrip, AHostDrawingReadsInEzdxfWithItsExtendedData) {
   (void)pl;
 }
 
+// A value no reader would take back stops the save; the file saved before stays as it was.
+TEST_F(DxfRoundTrip, ValuesDxfCannotCarryStopTheSave) {
+  auto line = make(line_list(0, 0, 10, 5));
+  std::string path = temp("kept.dxf");
+  host::save_drawing(h().drawing(), path);
+  std::ifstream before_in(path, std::ios::binary);
+  std::string before((std::istreambuf_iterator<char>(before_in)), {});
+  const long too_big = 1L << 40;
+  attach(line, "panel code", sds_buildlist(1071, too_big, 0));
+  try {
+    host::save_drawing(h().drawing(), path);
+    FAIL() << "saved";
+  } catch (const cadfiles::DxfError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot save LINE " + handle_of(line) + ": group 1071 holds a value DXF cannot carry"),
+              std::string::npos) << e.what();
+  }
+  std::ifstream after_in(path, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after_in)), {}), before);
+}
+
 TEST_F(DxfRoundTrip, R12FilesAreWrittenToo) {
   make(line_list(0, 0, 1, 1));
   ASSERT_EQ(sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "5,0", RTSTR, "5,5", RTSTR, "", 0), RTNORM);
@@ -136,4 +148,38 @@ TEST(DxfThroughCadhost, MalformedFilesAreRefusedWithTheirLine) {
   std::ofstream(none) << "";
   sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, {bad, "--script", none, "--quiet"}, "", true});
   EXPECT_EQ(r.ExitCode, 2);
+}
+
+// cadhost at a terminal (the answers come through a pipe here).
+TEST(CadhostAtATerminal, HelpQuitAndExitStatus) {
+  const std::string cadhost = CADHOST_PATH;
+  for (const char* flag : {"--help", "-h"}) {
+    std::string out = testing_support::CommandOutput(cadhost + " " + flag + " 2>/dev/null; echo rc=$?");
+    EXPECT_EQ(out.rfind("usage: cadhost", 0), 0u) << out;
+    EXPECT_NE(out.find("\nrc=0\n"), std::string::npos) << out;
+  }
+  EXPECT_NE(testing_support::CommandOutput(cadhost + " --version 2>/dev/null; echo rc=$?").find("cadhost "), std::string::npos);
+  EXPECT_NE(testing_support::CommandOutput(cadhost + " --nonsense 2>&1 >/dev/null; echo rc=$?").find("usage: cadhost"), std::string::npos);
+
+  // A typing error, a drawing made and saved through quit: the session succeeds, and the
+  // transcript shows what was answered.
+  std::string saved = temp("quit-saved.dxf");
+  std::remove(saved.c_str());
+  std::string out = testing_support::CommandOutput("printf 'setvar lunits\\n\\nfoo\\nline\\n0,0\\n1,1\\n\\nhelp\\nquit\\nmaybe\\ny\\n" + saved +
+                        "\\n' | " + cadhost + " 2>&1; echo rc=$?");
+  for (const char* shown : {"Command: setvar lunits\n", "Variable name: lunits\n", "New value for LUNITS <2>: \n",
+                            "Unknown command \"foo\"", "From point: 0,0\n", "To point: 1,1\n", "  setvar",
+                            "Save changes to Drawing1.dwg? [Yes/No] <Yes>: maybe\nAnswer Yes or No.",
+                            "Save drawing as: " , "\nrc=0\n"})
+    EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
+  std::string listing = ezdxf("list", saved);
+  EXPECT_NE(listing.find("errors 0\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find(" LINE 0\n"), std::string::npos) << listing;
+
+  // Changes thrown away after a typing error: the session ends with a failure status; the
+  // same session without changes does not.
+  out = testing_support::CommandOutput("printf 'line\\n0,0\\n1,1\\n\\nfoo\\nexit\\nno\\n' | " + cadhost + " >/dev/null 2>&1; echo rc=$?");
+  EXPECT_EQ(out, "rc=1\n");
+  out = testing_support::CommandOutput("printf 'foo\\nquit\\n' | " + cadhost + " " + saved + " >/dev/null 2>&1; echo rc=$?");
+  EXPECT_EQ(out, "rc=0\n");
 }

@@ -196,8 +196,6 @@ TEST_F(Entities, SymbolsAndSystemVariables) {
   EXPECT_EQ(got->restype, RTNIL);
   sds_relrb(got);
   sds_resbuf rb;
-  ASSERT_EQ(sds_getvar("cdate", &rb), RTNORM);
-  EXPECT_EQ(rb.restype, RTREAL);
   std::tm t{};
   t.tm_year = 2024 - 1900;
   t.tm_mon = 2;
@@ -206,8 +204,14 @@ TEST_F(Entities, SymbolsAndSystemVariables) {
   t.tm_min = 4;
   t.tm_sec = 9;
   h().clock = [t] { return t; };
-  sds_getvar("CDATE", &rb);
+  h().clock_fixed = true;
+  ASSERT_EQ(sds_getvar("cdate", &rb), RTNORM);
+  EXPECT_EQ(rb.restype, RTREAL);
   EXPECT_DOUBLE_EQ(rb.resval.rreal, 20240305.130409);
+  // The next read is later, though the clock stands still: by milliseconds, within the second.
+  sds_getvar("CDATE", &rb);
+  EXPECT_GT(rb.resval.rreal, 20240305.130409);
+  EXPECT_LT(rb.resval.rreal, 20240305.130410);
   ASSERT_EQ(sds_getvar("dwgname", &rb), RTNORM);
   EXPECT_STREQ(rb.resval.rstring, "Drawing1.dwg");
   std::free(rb.resval.rstring);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "host/AnswerProvider.h"
 #include "host/Commands.h"
@@ -172,12 +175,88 @@ TEST_F(Input, GuiAnswersComeFromTheScript) {
   EXPECT_EQ(sds_getpoint(nullptr, "\nPoint: ", p), RTNORM);  // the point was left for the prompt
 }
 
-TEST_F(Input, LispExpressionsAndUnknownCommandsFail) {
-  EXPECT_EQ(sds_command(RTSTR, "(load \"x.lsp\")", 0), RTERROR);
-  EXPECT_EQ(host::run_typed_command(h(), "(setq a 1)"), RTERROR);
+TEST_F(Input, LispFormsBeyondTheEvaluatorAndUnknownCommandsFail) {
+  EXPECT_EQ(sds_command(RTSTR, "(load \"x.lsp\")", 0), RTERROR);  // no such file
+  EXPECT_EQ(host::run_typed_command(h(), "(setq a (+ 1 2))"), RTERROR);
   EXPECT_EQ(host::run_typed_command(h(), "frobnicate"), RTERROR);
   EXPECT_EQ(h().failures, 2);
   sds_command(RTSTR, "undefine", RTSTR, "line", 0);
   EXPECT_EQ(sds_command(RTSTR, "line", RTSTR, "0,0", RTSTR, "1,1", RTSTR, "", 0), RTERROR);
   EXPECT_EQ(sds_command(RTSTR, ".line", RTSTR, "0,0", RTSTR, "1,1", RTSTR, "", 0), RTNORM);
+}
+
+namespace {
+
+const char* status_name(int r) {
+  switch (r) {
+    case RTNORM: return "RTNORM";
+    case RTNONE: return "RTNONE";
+    case RTCAN: return "RTCAN";
+    case RTKWORD: return "RTKWORD";
+    case RTERROR: return "RTERROR";
+    case RTREJ: return "RTREJ";
+  }
+  return "?";
+}
+
+// One input function called once, with the answer the script gives (none: the script is empty).
+using Call = std::function<int()>;
+
+std::string cell(host::Host& h, const Call& call, const char* answer, int flags, const char* keywords) {
+  h.input().set_source(host::ScriptInput::from_text(answer ? std::string(answer) + "\n" : std::string()));
+  sds_initget(flags, keywords);
+  int r = call();
+  std::string s = status_name(r);
+  if (r == RTKWORD) {
+    char buf[SDS_MAX_INPUT];
+    sds_getinput(buf);
+    s += " \"" + std::string(buf) + "\"";
+  }
+  return s;
+}
+
+}  // namespace
+
+// The table of what each input and selection function answers is documented in
+// platform/host/InputAnswers.md; this test makes it again and compares.
+TEST_F(Input, AnswerTableMatchesTheDocumentedOne) {
+  make(line_list(0, 0, 100, 0));
+  sds_point p, base = {0, 0, 0};
+  sds_real r;
+  int i;
+  char text[SDS_MAX_INPUT];
+  sds_name e, ss;
+  const std::pair<const char*, Call> functions[] = {
+      {"sds_getpoint", [&] { return sds_getpoint(nullptr, "\nP: ", p); }},
+      {"sds_getcorner", [&] { return sds_getcorner(base, "\nC: ", p); }},
+      {"sds_getdist", [&] { return sds_getdist(base, "\nD: ", &r); }},
+      {"sds_getangle", [&] { return sds_getangle(base, "\nA: ", &r); }},
+      {"sds_getorient", [&] { return sds_getorient(base, "\nO: ", &r); }},
+      {"sds_getreal", [&] { return sds_getreal("\nR: ", &r); }},
+      {"sds_getint", [&] { return sds_getint("\nI: ", &i); }},
+      {"sds_getstring", [&] { return sds_getstring(0, "\nS: ", text); }},
+      {"sds_getkword", [&] { return sds_getkword("\nK: ", text); }},
+      {"sds_entsel", [&] { return sds_entsel("\nE: ", e, p); }},
+      {"sds_ssget", [&] {
+         int s = sds_ssget(nullptr, nullptr, nullptr, nullptr, ss);
+         if (s == RTNORM) sds_ssfree(ss);
+         return s;
+       }},
+  };
+  std::string table = "| function | Return | Escape | keyword | text, flag 128 | nothing found |\n|---|---|---|---|---|---|\n";
+  for (const auto& [name, call] : functions) {
+    table += std::string("| ") + name;
+    table += " | " + cell(h(), call, "", 0, nullptr);
+    table += " | " + cell(h(), call, "<esc>", 0, nullptr);
+    table += " | " + cell(h(), call, "Kw", 0, "Kw");
+    table += " | " + cell(h(), call, "abc", 128, nullptr);
+    // Nothing found: a pick where nothing is; the functions that pick nothing run out of answers.
+    bool picks = std::string(name) == "sds_entsel" || std::string(name) == "sds_ssget";
+    table += " | " + cell(h(), call, picks ? "5000,5000\n" : nullptr, 0, nullptr) + " |\n";
+  }
+  std::ifstream in(MV_HOST_DIR "/InputAnswers.md");
+  std::stringstream doc;
+  doc << in.rdbuf();
+  EXPECT_NE(doc.str().find(table), std::string::npos) << table;
+  h().failures = 0;
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <random>
 
+#include "host/EntitySet.h"
+#include "host/Geometry.h"
 #include "host/Geometry.h"
 #include "HostTestSupport.h"
 
@@ -172,6 +176,66 @@ TEST_F(Selection, AtThePromptAndInSets) {
   EXPECT_EQ(sds_ssfree(s), RTERROR);
   EXPECT_EQ(sds_sslength(s, &n), RTERROR);
   EXPECT_EQ(h().live_sets(), 0u);
+}
+
+// The set against a plain vector kept the slow way: random adds, removes and index reads.
+TEST(EntitySet, AgreesWithAPlainOrderedList) {
+  std::mt19937 rng(58);
+  host::EntitySet set;
+  std::vector<std::uint32_t> model;
+  for (int step = 0; step < 20000; ++step) {
+    std::uint32_t id = rng() % 300;
+    auto it = std::find(model.begin(), model.end(), id);
+    switch (rng() % 3) {
+      case 0:
+        ASSERT_EQ(set.add(id), it == model.end());
+        if (it == model.end()) model.push_back(id);
+        break;
+      case 1:
+        ASSERT_EQ(set.remove(id), it != model.end());
+        if (it != model.end()) model.erase(it);
+        break;
+      default:
+        ASSERT_EQ(set.contains(id), it != model.end());
+        if (!model.empty()) {
+          std::size_t k = rng() % model.size();
+          ASSERT_EQ(set[k], model[k]) << "step " << step;
+        }
+    }
+    ASSERT_EQ(set.size(), model.size());
+  }
+  EXPECT_EQ(set.list(), model);
+  EXPECT_EQ(host::EntitySet({4, 2, 4, 9, 2}).list(), (std::vector<std::uint32_t>{4, 2, 9}));
+}
+
+// Selecting everything, removing it again one by one through a set and erasing a large drawing
+// take time in proportion to its size (the quadratic way takes minutes here).
+TEST_F(HostTest, SetsOfAHundredThousandEntities) {
+  constexpr long n = 100000;
+  for (long i = 0; i < n; ++i) {
+    sds_resbuf* l = line_list(double(i), 0, double(i), 1);
+    ASSERT_EQ(sds_entmake(l), RTNORM);
+    sds_relrb(l);
+  }
+  sds_name ss, one;
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, ss), RTNORM);
+  long len = 0;
+  sds_sslength(ss, &len);
+  ASSERT_EQ(len, n);
+  sds_name second;
+  ASSERT_EQ(sds_ssname(ss, 1, second), RTNORM);
+  for (long i = 0; i < n; i += 2) {  // every other one, reading each by its index first
+    ASSERT_EQ(sds_ssname(ss, i / 2, one), RTNORM);
+    ASSERT_EQ(sds_ssdel(one, ss), RTNORM);
+  }
+  sds_sslength(ss, &len);
+  EXPECT_EQ(len, n / 2);
+  ASSERT_EQ(sds_ssname(ss, 0, one), RTNORM);
+  EXPECT_EQ(one[0], second[0]);
+  sds_ssfree(ss);
+  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "all", RTSTR, "r", RTSTR, "all", RTSTR, "a", RTSTR, "all",
+                        RTSTR, "", 0), RTNORM);
+  EXPECT_NE(sds_ssget("X", nullptr, nullptr, nullptr, ss), RTNORM);
 }
 
 TEST(Geometry, IntersectionsAndPolar) {

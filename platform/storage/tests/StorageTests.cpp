@@ -1,5 +1,6 @@
 #include "storage/CfbFile.h"
 #include "storage/StorageHandle.h"
+#include "testing/RunCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,9 @@ std::string GuidText(const ClassId& id)
 
 std::string RunCommand(const std::string& cmd)
 {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[65536];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  EXPECT_EQ(pclose(p), 0) << cmd;
-  return out;
+  testing_support::CommandResult r = testing_support::RunCommand(cmd);
+  EXPECT_EQ(r.exit_code, 0) << cmd;
+  return r.output;
 }
 
 void Put(Storage& st, const std::string& name, const Bytes& data)

@@ -1,8 +1,10 @@
 // Runs the same small programs (numeric loop, string building, function
-// calls, array access, class method calls) in the script engine and in
-// Python 3 on this machine, and prints the times and their ratio.
+// calls, array access, class method calls, a dictionary, regular
+// expressions over log lines) in the script engine and in Python 3 on this
+// machine, and prints the median times of 5 runs and their ratio.
 //
 //   vbscript_bench [programs folder] [python]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +27,8 @@ using automation::Variant;
 namespace {
 
 const char* const kPrograms[] = {"numeric_loop", "string_building", "function_calls", "array_access",
-                                 "class_methods"};
+                                 "class_methods", "dictionary", "regexp"};
+constexpr int kRuns = 5;
 
 // The host object the programs print their checksum through.
 class Host : public automation::NativeObject {
@@ -57,8 +60,9 @@ struct Timing {
 };
 
 Timing runScript(const std::string& text) {
-  Timing best;
-  for (int round = 0; round < 3; ++round) {
+  Timing result;
+  std::vector<double> times;
+  for (int round = 0; round < kRuns; ++round) {
     std::string out;
     vbscript::ScriptEngine engine;
     engine.addNamedItem(u"WScript", automation::Ref<automation::Dispatch>(new Host(out)));
@@ -69,10 +73,12 @@ Timing runScript(const std::string& text) {
     auto start = std::chrono::steady_clock::now();
     engine.addCode(automation::utf8ToUtf16(text));
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (round == 0 || s < best.seconds) best.seconds = s;
-    best.checksum = out;
+    times.push_back(s);
+    result.checksum = out;
   }
-  return best;
+  std::sort(times.begin(), times.end());
+  result.seconds = times[kRuns / 2];
+  return result;
 }
 
 std::map<std::string, Timing> runPython(const fs::path& folder, const std::string& python) {

@@ -58,8 +58,8 @@ TEST(Library, InterruptStopsARunawayRegularExpression) {
   });
   auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(e.engine.addCode(
-      u"On Error Resume Next\nSet re = New RegExp\nre.Pattern = \"(a*)*b\"\n"
-      u"WScript.Echo re.Test(String(40, \"a\"))\n"));
+      u"On Error Resume Next\nSet re = New RegExp\nre.Pattern = \"^(a+)+\\1$\"\n"
+      u"WScript.Echo re.Test(String(1000000, \"a\") & \"b\")\n"));
   stopper.join();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
   EXPECT_EQ(e.out.find("False"), std::string::npos);

@@ -81,7 +81,8 @@ class WScript final : public automation::NativeObject {
           if (i) line += ' ';
           line += echoText(a[i]);
         }
-        *st(self).out << line << '\n';
+        // Each line leaves at once, so nothing printed is lost when the script ends abnormally.
+        *st(self).out << line << '\n' << std::flush;
       });
       // WScript.Arguments(i) reads an item straight away.
       k->getter(u"Arguments", automation::kDispIdUnknown, 0, 1, [](Dispatch& self, std::span<Variant> a, Variant& r) {

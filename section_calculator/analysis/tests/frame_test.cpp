@@ -346,7 +346,7 @@ TEST_F(FrameTest, WindowsLineEndingsReadAsTheSameFile)
 struct FrameFailure {
     const char* name;
     std::string content;
-    double result;  // 0 for a file that cannot be read, VD_FAILED for a frame that cannot be solved
+    double result;  // VD_FAILED, which no utilisation takes: unreadable and unsolvable alike
 };
 
 TEST_F(FrameTest, UnreadableOrUnsolvableFramesWriteNoFile)
@@ -356,14 +356,14 @@ TEST_F(FrameTest, UnreadableOrUnsolvableFramesWriteNoFile)
     const std::string header = "AS/NZS4600 2 1 1\n";
     const std::string long_line = node("FFR", 0, 0) + std::string(1510, ' ');
     const std::vector<FrameFailure> cases = {
-        {"empty file", "", 0.0},
-        {"no end line", header + beam_nodes + good_member, 0.0},
-        {"end line in other letters", header + beam_nodes + good_member + "eof\n", 0.0},
-        {"too few lines", header + beam_nodes + "EOF\n", 0.0},
+        {"empty file", "", VD_FAILED},
+        {"no end line", header + beam_nodes + good_member, VD_FAILED},
+        {"end line in other letters", header + beam_nodes + good_member + "eof\n", VD_FAILED},
+        {"too few lines", header + beam_nodes + "EOF\n", VD_FAILED},
         {"line longer than 1509 characters",
          header + long_line.substr(0, 1510) + '\n' + node("RFR", 3000, 0) + '\n' + good_member
              + "EOF\n",
-         0.0},
+         VD_FAILED},
         {"no nodes", "AS/NZS4600 0 1 1\nEOF\n", VD_FAILED},
         {"negative counts", "AS/NZS4600 2 -1 1\nEOF\n", VD_FAILED},
         {"counts beyond any file", "AS/NZS4600 2000000000 2000000000 2\nEOF\n", VD_FAILED},
@@ -399,8 +399,9 @@ TEST_F(FrameTest, UnreadableOrUnsolvableFramesWriteNoFile)
         EXPECT_FALSE(std::filesystem::exists(output_));
     }
     std::filesystem::remove(input_);
-    EXPECT_EQ(VdPframe(input_.c_str(), output_.c_str()), 0.0) << "missing input file";
-    EXPECT_EQ(VdPframe(nullptr, nullptr), 0.0);
+    // A failure, never "0 % utilised".
+    EXPECT_EQ(VdPframe(input_.c_str(), output_.c_str()), VD_FAILED) << "missing input file";
+    EXPECT_EQ(VdPframe(nullptr, nullptr), VD_FAILED);
     EXPECT_FALSE(std::filesystem::exists(output_));
 }
 

@@ -6,13 +6,17 @@
   ezdxf_check.py make FILE   writes a drawing with many kinds of entity, groups and extended data.
 
 A long extended-data text written by the host as the control list
-  1002 "{", 1071 length, 1000 piece..., 1002 "}"
-is listed joined again, as the host documents it.
+  1002 "{", 1000 "MORVANTA_LONG_TEXT", 1071 length, 1000 piece..., 1002 "}"
+is listed joined again, as the host documents it; lists without the marker are listed as they are.
+The listing also names the version, the code page, every layer (and whether its owner is the
+layer table) and the text of TEXT and MTEXT entities.
 """
 import json
 import sys
 
 import ezdxf
+
+MARKER = "MORVANTA_LONG_TEXT"
 
 
 def value(v):
@@ -30,14 +34,15 @@ def joined(tags):
     i = 0
     while i < len(tags):
         code, v = tags[i]
-        if code == 1002 and v == "{" and i + 1 < len(tags) and tags[i + 1][0] == 1071:
-            j = i + 2
+        if (code == 1002 and v == "{" and i + 2 < len(tags) and tags[i + 1] == (1000, MARKER)
+                and tags[i + 2][0] == 1071):
+            j = i + 3
             pieces = []
             while j < len(tags) and tags[j][0] == 1000:
                 pieces.append(tags[j][1])
                 j += 1
             text = "".join(pieces)
-            if j < len(tags) and tags[j] == (1002, "}") and len(text.encode("utf-8")) == tags[i + 1][1]:
+            if j < len(tags) and tags[j] == (1002, "}") and len(text.encode("utf-8")) == tags[i + 2][1]:
                 out.append((1000, text))
                 i = j + 1
                 continue
@@ -63,9 +68,20 @@ def list_file(path):
     lines = ["errors %d" % len(auditor.errors)]
     for e in auditor.errors:
         lines.append("error %s" % e.message)
+    lines.append("version %s %s" % (doc.dxfversion, doc.header.get("$DWGCODEPAGE", "")))
+    table = doc.layers.head.dxf.handle
+    for layer in doc.layers:
+        owned = "owned" if layer.dxf.owner == table else "owner %s" % layer.dxf.owner
+        lines.append("layer %s %s" % (value(layer.dxf.name), owned))
     for e in doc.modelspace():
         lines.append("entity %s %s %s" % (e.dxf.handle, e.dxftype(), e.dxf.layer))
         lines.extend(xdata_lines(e.dxf.handle, e))
+        if e.dxftype() == "TEXT":
+            lines.append("text %s %s" % (e.dxf.handle, value(e.dxf.text)))
+        if e.dxftype() == "MTEXT":
+            lines.append("text %s %s" % (e.dxf.handle, value(e.text)))
+        if e.dxftype() == "LINE":
+            lines.append("line %s %s %s" % (e.dxf.handle, value(e.dxf.start), value(e.dxf.end)))
         if e.dxftype() == "INSERT":
             for a in e.attribs:
                 lines.append("attrib %s %s=%s" % (e.dxf.handle, a.dxf.tag, value(a.dxf.text)))

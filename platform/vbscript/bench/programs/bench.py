@@ -1,5 +1,6 @@
 # The benchmark programs of the script engine, written the same way in Python.
 # Usage: python3 bench.py <result file>; writes "name seconds checksum" lines.
+import re
 import sys
 import time
 
@@ -59,20 +60,55 @@ def class_methods():
     return c.value
 
 
-PROGRAMS = [numeric_loop, string_building, function_calls, array_access, class_methods]
+def dictionary():
+    d = {}
+    for i in range(1, 200001):
+        d["k" + str(i)] = i
+    for i in range(1, 400001):
+        key = "k" + str((i * 211) % 250000)
+        if key in d:
+            d[key] = d[key] + 1
+    s = 0
+    for k in list(d.keys()):
+        s = s + d[k]
+    return "%d_%d" % (len(d), s)
+
+
+def regexp():
+    levels = ["INFO", "WARN", "ERROR", "DEBUG"]
+    lines = []
+    for i in range(0, 100000):
+        lines.append("2026-12-" + ("0" + str(i % 28 + 1))[-2:] + " " + ("0" + str(i % 24))[-2:] + ":" +
+                     ("0" + str(i % 60))[-2:] + ":" + ("0" + str((i * 7) % 60))[-2:] + " " + levels[i % 4] +
+                     " worker" + str(i % 13) + ": request " + str(i) + " done")
+    line_re = re.compile(r"^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2}) ([A-Z]+) ")
+    errors = 0
+    secs = 0
+    for line in lines:
+        m = line_re.search(line)
+        if m:
+            secs = secs + int(m.group(6))
+            if m.group(7) == "ERROR":
+                errors = errors + 1
+    text = "\n".join(lines)
+    count = len(re.compile(r"^.* WARN worker1\d?: .*$", re.MULTILINE).findall(text))
+    return "%d_%d_%d" % (errors, secs, count)
+
+
+PROGRAMS = [numeric_loop, string_building, function_calls, array_access, class_methods, dictionary, regexp]
+RUNS = 5
 
 
 def main():
     lines = []
     for program in PROGRAMS:
-        best = None
+        times = []
         result = None
-        for _ in range(3):
+        for _ in range(RUNS):
             start = time.perf_counter()
             result = program()
-            elapsed = time.perf_counter() - start
-            best = elapsed if best is None else min(best, elapsed)
-        lines.append("%s %.6f %s" % (program.__name__, best, result))
+            times.append(time.perf_counter() - start)
+        lines.append("%s %.6f %s" % (program.__name__, sorted(times)[RUNS // 2], result))
     with open(sys.argv[1], "w") as out:
         out.write("\n".join(lines) + "\n")
 

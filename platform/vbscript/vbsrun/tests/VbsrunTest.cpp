@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "vbscript/vbsrun/WScriptHost.h"
+#include "testing/RunCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -31,14 +32,10 @@ RunResult vbsrun(const fs::path& script, const std::vector<std::string>& args = 
   std::string cmd = quoted(VBSRUN_EXE) + " " + quoted(script.string());
   for (const auto& a : args) cmd += " " + quoted(a);
   cmd += " 2>&1";
+  testing_support::CommandResult c = testing_support::RunCommand(cmd);
   RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = c.output;
+  r.code = c.exit_code;
   return r;
 }
 
@@ -75,6 +72,14 @@ TEST(Vbsrun, ErrorsGoToStandardErrorWithPositionAndFail) {
   EXPECT_EQ(r.out.find("after"), std::string::npos);
   fs::remove(s);
   EXPECT_EQ(vbsrun("/nonexistent/script.vbs").code, 2);
+}
+
+TEST(Vbsrun, LinesWrittenBeforeAnAbnormalEndAreKept) {
+  // The process is killed while the script runs: what it echoed is already out.
+  fs::path s = writeScript("killed.vbs", "WScript.Echo \"start\"\nDo : Loop\n");
+  std::string cmd = "timeout -s KILL 2 " + quoted(VBSRUN_EXE) + " " + quoted(s.string());
+  EXPECT_EQ(testing_support::CommandOutput(cmd), "start\n");
+  fs::remove(s);
 }
 
 TEST(Vbsrun, DecodesScriptTextByItsMark) {

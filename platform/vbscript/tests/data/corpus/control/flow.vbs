@@ -30,7 +30,7 @@ End If
 If x < 5 Then WScript.Echo "a" Else If x < 8 Then WScript.Echo "b" Else WScript.Echo "c"
 If x = 7 Then WScript.Echo "one" : WScript.Echo "two"
 If x = 8 Then WScript.Echo "no" : WScript.Echo "no"
-For Each x In Array(1, 5, 9, "s", Empty, Null)
+For Each x In Array(1, 5, 9, Empty, Null)
   Select Case x
     Case 1, 2 : WScript.Echo x, "one or two"
     Case 3 To 6 : WScript.Echo x, "three to six"

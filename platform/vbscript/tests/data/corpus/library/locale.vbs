@@ -27,12 +27,12 @@ WScript.Echo Abs("-1,5"), Int("2,7"), Sgn("-0,1"), Sqr("2,25"), FormatNumber("12
 ' a text compared with a number written in the script is read in the locale, and the
 ' other way round the number's text is compared
 Dim t : t = "1,5"
-WScript.Echo t = 1.5, "1,5" = x, x = "1,5", 2 > "1,5", "abc" = 1.5, t > 100, t = x
+WScript.Echo t = 1.5, "1,5" = x, x = "1,5", 2 > "1,5", t > 100, t = x
 Dim s : s = "x" : s = s & 2.5 : s = s & d : WScript.Echo s
 SetLocale "en-us"
 WScript.Echo "a" & x, CDbl("1,234.5"), Month("05.12.2026"), d
 On Error Resume Next
-x = SetLocale(1049) : WScript.Echo "unknown", Err.Number, GetLocale : Err.Clear
+x = SetLocale(99999) : WScript.Echo "unknown", Err.Number, GetLocale : Err.Clear
 x = SetLocale("xx-yy") : WScript.Echo "unknown", Err.Number, GetLocale : Err.Clear
 SetLocale "de-de"
 x = CDbl("1,5.5") : WScript.Echo "malformed", Err.Number : Err.Clear

@@ -1,0 +1,29 @@
+// The list-selection dialog: the user picks one item from a list of names (a member system, a
+// section, a loading set, a design standard).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "module_dialog.h"
+
+class zj_options : public module_dialog {
+ public:
+  static constexpr int kResource = 150, kList = 1033;
+
+  zj_options();
+  // 1 with the chosen text in out when the user confirmed; 0 (out unchanged) when cancelled.
+  int choose(const std::vector<std::string>& items, std::string& out, const std::string& preselected);
+
+  // The items and the preselected text the dialog shows when it opens.
+  void prepare(const std::vector<std::string>& items, const std::string& preselected);
+  bool OnInitDialog() override;
+
+ private:
+  void fill_list();
+  void on_list_double_click();
+  std::vector<std::string> items_;
+  std::string preselected_, selection_;
+};
+
+int choose_from_list(const std::vector<std::string>& items, std::string& out, const std::string& preselected);

@@ -1,0 +1,84 @@
+// Module file helper over the host's path mapping and the system's atomic writer.
+#include "module_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+
+#include "host/HostFiles.h"
+#include "host/HostPaths.h"
+#include "system/AtomicFile.h"
+#include "system/Folders.h"
+
+namespace {
+
+// The largest file the helper reads whole; module text files are far smaller.
+constexpr std::uint64_t kLargestFile = std::uint64_t(256) << 20;
+
+bool read_bytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  return sys::ReadWholeFile(module_file_path(path), bytes, kLargestFile) == 0;
+}
+
+bool matches(const char* pattern, const char* name) {
+  for (; *pattern; ++pattern, ++name) {
+    if (*pattern == '*') {
+      for (const char* rest = name;; ++rest) {
+        if (matches(pattern + 1, rest)) return true;
+        if (!*rest) return false;
+      }
+    }
+    if (!*name) return false;
+    if (*pattern != '?' &&
+        std::tolower(static_cast<unsigned char>(*pattern)) != std::tolower(static_cast<unsigned char>(*name)))
+      return false;
+  }
+  return !*name;
+}
+
+}  // namespace
+
+std::string module_file_path(const std::string& path) { return host::map_path(path); }
+
+bool read_module_lines(const std::string& path, std::vector<std::string>& lines) {
+  std::vector<std::uint8_t> bytes;
+  if (!read_bytes(path, bytes)) return false;
+  lines = host::text_lines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  for (std::string& line : lines)
+    if (line.size() > kModuleLineLength) line.resize(kModuleLineLength);
+  return true;
+}
+
+bool read_module_first_line(const std::string& path, std::string& line) {
+  std::vector<std::string> lines;
+  if (!read_module_lines(path, lines)) return false;
+  line = lines.empty() ? std::string() : lines.front();
+  return true;
+}
+
+std::vector<std::string> list_module_files(const std::string& folder, const std::string& pattern) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(module_file_path(folder), ec)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && matches(pattern.c_str(), name.c_str())) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool copy_module_file(const std::string& from, const std::string& to) {
+  std::string target = module_file_path(to);
+  std::vector<std::uint8_t> bytes;
+  if (host::file_exists(target) || !read_bytes(from, bytes)) return false;
+  return sys::WriteFileAtomic(target, bytes.data(), bytes.size()) == 0;
+}
+
+bool delete_module_file(const std::string& path) {
+  std::string target = module_file_path(path);
+  return !host::file_exists(target) || sys::DeleteFile(target);
+}
+
+bool write_module_text(const std::string& path, const std::string& text) {
+  return host::write_text_file(path, text);  // maps the path itself
+}

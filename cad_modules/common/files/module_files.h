@@ -1,0 +1,23 @@
+// Files as the modules name and use them: every path goes through the host's mapping of Windows
+// paths, lines are read as the modules' line buffers held them, and text is written with CR LF
+// line ends through a temporary file, so no file is ever half-written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The longest line the modules read; the rest of a longer line is dropped.
+constexpr std::size_t kModuleLineLength = 1509;
+
+std::string module_file_path(const std::string& path);
+// The lines of a text file (LF, CR LF or CR ends), each cut to kModuleLineLength; false when the
+// file cannot be read.
+bool read_module_lines(const std::string& path, std::vector<std::string>& lines);
+bool read_module_first_line(const std::string& path, std::string& line);
+// The names (without folder) of the files of a folder matching a pattern of "*" and "?",
+// compared without letter case, in name order.
+std::vector<std::string> list_module_files(const std::string& folder, const std::string& pattern);
+// Copies a file; false, leaving everything as it was, when the target exists or the copy fails.
+bool copy_module_file(const std::string& from, const std::string& to);
+bool delete_module_file(const std::string& path);  // true when the file is gone
+bool write_module_text(const std::string& path, const std::string& text);

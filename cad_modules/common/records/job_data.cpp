@@ -1,0 +1,161 @@
+// Job details, release version, date, border corners and truss loading sets.
+#include "job_data.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numbers>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+
+namespace {
+
+std::string layer_zero_text(const std::string& app) {
+  sds_name layer;
+  std::string text;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
+  return text;
+}
+
+void replace_all(std::string& text, char from, char to) { std::replace(text.begin(), text.end(), from, to); }
+
+// A double quote inside a value would end its field early and shift every later field.
+std::string quotable(std::string value) {
+  replace_all(value, '"', '\'');
+  return value;
+}
+
+struct job_fields {
+  std::string company = "Company Name", client = "Client Name", job = "???", drawing, address = "  ", address1 = "  ",
+              drawn = "Detailer Name";
+};
+
+job_fields read_job_fields() {
+  job_fields f;
+  const std::pair<const char*, std::string*> apps[] = {
+      {"vd_company", &f.company}, {"vd_client", &f.client},   {"vd_name", &f.client},      {"vd_drawn", &f.drawn},
+      {"vd_job", &f.job},         {"vd_address", &f.address}, {"vd_address1", &f.address1}};
+  for (const auto& [app, field] : apps) {
+    std::string text = layer_zero_text(app);
+    if (!text.empty()) *field = text;
+  }
+  get_sysvar_string("DWGNAME", f.drawing);
+  return f;
+}
+
+std::string setting_of(const std::string& key) {
+  std::string value;
+  read_setting("Zelttruss", key, value);
+  return value;
+}
+
+}  // namespace
+
+std::string build_job_details() {
+  job_fields f = read_job_fields();
+  std::string q = "\"";
+  std::string record = q + quotable(f.company) + " \" \"" + quotable(f.client) + " \" \"" + quotable(f.job) + " \" \"" +
+                       quotable(f.drawing) + "\" " + format_current_date() + " \"" + quotable(f.address) + "\" \"" +
+                       quotable(f.address1) + "\" \"" + quotable(f.drawn) + q;
+  replace_all(record, '(', '[');
+  replace_all(record, ')', ']');
+  return record;
+}
+
+std::string read_release_version() {
+  std::string line;
+  if (!read_module_first_line(get_manual_path() + "Release.txt", line) || line.size() <= 8) return {};
+  return line.substr(8);
+}
+
+std::string format_current_date() {
+  double cdate = 0;
+  get_sysvar_real("CDATE", cdate);
+  // Whole days only: written with no decimals, an afternoon time would round to the next day.
+  std::string digits = format_real(static_cast<double>(static_cast<long long>(cdate)), 2, 0);
+  if (digits.size() < 8) return {};
+  return digits.substr(6, 2) + "-" + digits.substr(4, 2) + "-" + digits.substr(0, 4);
+}
+
+namespace {
+
+// Selects by crossing window; answers the host status and leaves a found set in ss.
+int select_crossing(sds_point from, sds_point to, sds_resbuf* filter, sds_name ss) {
+  int status = sds_ssget("c", from, to, filter, ss);
+  sds_relrb(filter);
+  return status;
+}
+
+// The corners an entity of the border gives: a title block insert or a border outline.
+void border_corners_of(const sds_name ent, sds_point insertion, sds_point opposite) {
+  std::string type;
+  get_entity_string(ent, type, 0);
+  if (type == "INSERT") {
+    double scale = 1;
+    get_entity_point(ent, insertion, 10);
+    get_entity_real(ent, scale, 42);
+    sds_polar(insertion, 35.39 * std::numbers::pi / 180, 16315 * scale, opposite);
+  } else if (type == "LWPOLYLINE") {
+    double width = 0;
+    get_entity_point(ent, insertion, 10);
+    if (!get_xdata_real(ent, width, 1000, "bor7_size")) get_xdata_real(ent, width, 1000, "border size");
+    sds_point along;
+    sds_polar(insertion, 0, width, along);
+    sds_polar(along, std::numbers::pi / 2, 0.707 * width, opposite);
+  }
+}
+
+}  // namespace
+
+int find_border_corners(sds_point insertion, sds_point opposite) {
+  sds_point centre = {0, 0, 0}, below;
+  get_sysvar_point("viewctr", centre);
+  sds_polar(centre, 3 * std::numbers::pi / 2, 24000, below);
+  sds_name ss;
+  int status =
+      select_crossing(centre, below, sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, "bor7_size,border size", 0), ss);
+  if (status != RTNORM) status = select_crossing(centre, below, sds_buildlist(2, "bor7", 0), ss);
+  if (status != RTNORM) return status;
+  long count = 0;
+  sds_sslength(ss, &count);
+  double best = 1e8;
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    sds_point at;
+    if (sds_ssname(ss, i, ent) != RTNORM || get_entity_point(ent, at, 10) != RTNORM) continue;
+    double distance = sds_distance(at, centre);
+    if (distance >= best) continue;
+    border_corners_of(ent, insertion, opposite);
+    best = distance;
+  }
+  sds_ssfree(ss);
+  return 1;
+}
+
+std::string get_truss_load_set_name() {
+  std::string record = "TRUSS_SET 0 0 0 0 0 W35N-SHEET";
+  std::string drawing = layer_zero_text("zt_main"), registry = setting_of("Zt_main");
+  if (!drawing.empty()) record = drawing;
+  if (!registry.empty()) record = registry;  // the registry's record takes precedence
+  return text_after_dash(get_record_field(record, 6));
+}
+
+std::string get_truss_loading_set(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  for (std::size_t at; (at = name.find("LOWER-")) != std::string::npos;) name.erase(at, 6);
+  std::string record = layer_zero_text("zt_load_" + name);
+  if (record.size() < 10) {
+    std::string stored = setting_of("zt_load_" + name);
+    if (!stored.empty()) record = stored;
+  }
+  if (record.size() < 10) {
+    record = "\"AS/NZS 4600:1996\" \"" + name +
+             "\" 0.50 0.00 0.70 0.00 0.10 2000 10 20 0.9 1.0 0.0 0.2 1.0 0.9 0.2 0.3 2.0 0.0 0.0";
+    sds_prompt("\nDefault Loading Set...\n");
+  }
+  return record;
+}

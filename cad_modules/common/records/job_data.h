@@ -1,0 +1,18 @@
+// Job data that every module reads from a drawing: the job details record printed on reports,
+// output files and title blocks; the suite's release version; today's date; the corners of the
+// drawing border; and the truss job record and loading sets. The job data lives as extended data
+// on the record of layer "0".
+#pragma once
+
+#include <string>
+
+#include "host/sds.h"
+
+// Eight fields: company, client, job, drawing name, date, two address lines, drawn by.
+std::string build_job_details();
+std::string read_release_version();  // empty when there is none
+std::string format_current_date();   // DD-MM-YYYY
+// 1 when a border was found near the view centre, else the host's status of the failed selection.
+int find_border_corners(sds_point insertion, sds_point opposite);
+std::string get_truss_load_set_name();
+std::string get_truss_loading_set(std::string name);

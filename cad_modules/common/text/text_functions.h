@@ -1,0 +1,44 @@
+// Small text, number and list functions for the modules' reports, output files and records.
+// Every number is written by the host's own formatting (sds_rtos), so the digits follow the
+// drawing's settings exactly as the host writes them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Numbers to text. Mode 2 is decimal notation.
+std::string format_integer(int value, int mode, int decimals);
+std::string format_real(double value, int mode, int decimals);
+std::string reformat_number(const std::string& number, int mode, int decimals);  // non-numbers read as 0
+double round_real(double value, int decimals);
+std::string pad_with_zeros(const std::string& text, int width);  // "7", 3 -> "007"
+std::string format_real_zero_padded(double value, int width, int decimals);
+std::string flag_to_text(int flag);  // "1" for 1, else "0"
+
+// Report columns. The pad sources are fixed runs of blanks, so a text is padded by at most
+// 69 (pad_right) or 75 (pad_left, append_right_aligned) characters.
+std::string pad_right(std::string& text, const std::string& suffix, int width);
+std::string pad_left(std::string& out, std::string& text, int width);
+std::string append_right_aligned(std::string& line, const std::string& field, int column);
+
+// The module's string table: each module compiles this library in, so each has its own table.
+void set_string_table(std::map<int, std::string> table);
+std::string load_string_resource(int id);  // empty when the id has no text
+void prompt_string_resource(int id);
+std::string text_after_dash(const std::string& text);
+
+// Lists.
+int find_string_in_array(const std::vector<std::string>& items, const std::string& text);  // 9999: none
+void sort_string_array(std::vector<std::string>& items);
+void sort_real_array(std::vector<double>& values);
+// Sorts, then keeps the first value and every value above its predecessor by more than the
+// tolerance: a chain of close values collapses to its first.
+void sort_unique_reals(std::vector<double>& values, double tolerance);
+int order_and_scale_pair(double& a, double& b, double divisor);  // 5100
+void round_up_to_multiple(double value, double step, double& out);
+
+// Angles in radians, compared in degrees rounded to the decimals.
+int angles_equal(double a, double b, int decimals);
+int angles_parallel(double a, double b, int decimals);
+int angles_parallel_whole(double a, double b);

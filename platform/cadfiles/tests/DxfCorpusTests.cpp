@@ -1,0 +1,166 @@
+// Drawings shaped like those of other programs are read by the host and written back, and the
+// result is read by ezdxf; damaged files are refused with their line.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "host/DrawingIo.h"
+#include "cadfiles/DxfFile.h"
+#include "host/Host.h"
+#include "host/sds.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+using testing_support::CommandOutput;
+
+std::string ezdxf_list(const std::string& file) {
+  return CommandOutput("/usr/bin/python3 " MV_SOURCE_DIR "/platform/host/tests/data/ezdxf_check.py list '" + file + "' 2>&1");
+}
+
+std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string dxf(std::initializer_list<std::pair<int, std::string>> pairs) {
+  std::string s;
+  for (auto& [c, v] : pairs) s += std::to_string(c) + "\n" + v + "\n";
+  return s;
+}
+
+// Reads the text as a drawing; "" when it loads, else the error's message.
+std::string load_error(const std::string& text) {
+  std::string path = temp("damaged.dxf");
+  std::ofstream(path, std::ios::binary) << text;
+  try {
+    host::load_drawing(path, 1);
+  } catch (const cadfiles::DxfError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> listed;  // lines ezdxf lists for the file written back
+    std::vector<std::string> bytes;   // texts the file written back holds (R2000 only)
+  };
+  const Case cases[] = {
+      {"thumbnail_acdsdata.dxf", {"line 2F (0.0,0.0,0.0) (10.0,0.0,0.0)"},
+       {"THUMBNAILIMAGE\r\n 90\r\n8\r\n310\r\n424D0A0000000000\r\n", "ACDSRECORD\r\n 90\r\n0\r\n  2\r\nASM_Data\r\n"}},
+      {"cp1251.dxf", {" ANSI_1251", "layer \"Стены\" owned", "text 30 \"Привет, мир\""}, {}},
+      {"cp932.dxf", {" ANSI_932", "layer \"壁\" owned", "text 30 \"日本語のテキスト 表ソ\""}, {}},
+      {"xfirst_r12.dxf", {"line 30 (1.0,2.0,3.0) (4.0,5.0,6.0)"}, {"$EXTMIN\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n"}},
+      {"other_app_1071.dxf",
+       {"xdata 30 OTHER_APP: 1002 \"{\" 1071 5 1000 \"ab\" 1000 \"cde\" 1002 \"}\" 1000 \"tail\""}, {}},
+      {"r12_objects.dxf", {"layer \"WALLS\" owned", "entity 2E CIRCLE WALLS"}, {}},
+      {"emoji_r2018.dxf", {"layer \"Grün\" owned", "text 30 \"Rohr 😀 ü \\\\U+00FC\""}, {}},
+  };
+  for (const Case& c : cases) {
+    for (auto version : {cadfiles::DxfVersion::R2000, cadfiles::DxfVersion::R12}) {
+      const bool r12 = version == cadfiles::DxfVersion::R12;
+      SCOPED_TRACE(std::string(c.file) + (r12 ? " as R12" : " as R2000"));
+      std::string out = temp(std::string(r12 ? "r12-" : "r2000-") + c.file);
+      host::save_drawing(*host::load_drawing(MV_TEST_DATA_DIR "/" + std::string(c.file), 1), out, version);
+      std::string listing = ezdxf_list(out);
+      EXPECT_NE(listing.find("errors 0\n"), std::string::npos) << listing;
+      for (const std::string& l : c.listed) {
+        // R12 has no room for a character beyond U+FFFF: it is written as two escapes.
+        if (r12 && std::string(c.file) == "emoji_r2018.dxf" && l.rfind("text", 0) == 0) continue;
+        EXPECT_NE(listing.find(l + "\n"), std::string::npos) << l << "\n" << listing;
+      }
+      if (!r12) {
+        for (const std::string& b : c.bytes) EXPECT_NE(slurp(out).find(b), std::string::npos) << b;
+      }
+    }
+  }
+  // The emoji is kept: the drawing is written as UTF-8 under R2007's version tag, or escaped for R12.
+  auto d = host::load_drawing(temp("r12-emoji_r2018.dxf"), 1);
+  host::save_drawing(*d, temp("again.dxf"));
+  EXPECT_NE(ezdxf_list(temp("again.dxf")).find("version AC1021"), std::string::npos);
+  EXPECT_NE(ezdxf_list(temp("again.dxf")).find("text 30 \"Rohr 😀 ü \\\\U+00FC\""), std::string::npos);
+}
+
+TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
+  const std::string open = "0\nSECTION\n2\nENTITIES\n";
+  const std::string close = "0\nENDSEC\n0\nEOF\n";
+  const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+  struct Case { std::string name, text, message; };
+  const Case cases[] = {
+      {"empty", "", "line 1: the file is empty"},
+      {"only a comment", "999\nmade by hand\n", "line 2: the file holds no section"},
+      {"cut after a section", open + line + "0\nENDSEC\n", "line 18: the file ends without \"0 EOF\" after section ENTITIES"},
+      {"cut inside a section", open + line, "section ENTITIES is not closed by ENDSEC"},
+      {"two ENTITIES", open + "0\nENDSEC\n" + open + close, "line 9: a second ENTITIES section"},
+      {"handle twice", open + "0\nLINE\n5\n2A\n0\nLINE\n5\n2a\n" + close, "line 9: handle 2A is used twice (lines 5 and 9)"},
+      {"handle past 2^64", open + "0\nLINE\n5\n1FFFFFFFFFFFFFFFF\n" + close, "line 5: LINE has the handle \"1FFFFFFFFFFFFFFFF\", which is no handle"},
+      {"no handle left", open + "0\nLINE\n5\nFFFFFFFFFFFFFFFF\n" + close, "handle FFFFFFFFFFFFFFFF leaves no handles"},
+      {"seed at the top", dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$HANDSEED"}, {5, "FFFFFFFFFFFFFFFF"}, {0, "ENDSEC"}}) + open + close,
+       "leaves no handles for new objects"},
+      {"own handle no hex", open + "0\nLINE\n5\nXYZ\n" + close, "line 5: LINE has the handle \"XYZ\", which is no handle"},
+      {"binary no hex", open + "0\nLWPOLYLINE\n310\n0G\n" + close, "line 8: group code 310 expects hexadecimal bytes"},
+      {"binary odd", open + "0\nLWPOLYLINE\n310\nABC\n" + close, "line 8: group code 310 expects hexadecimal bytes"},
+      {"reference no hex", open + "0\nLINE\n330\nZZ\n" + close, "line 8: group code 330 expects a handle"},
+      {"header of another type", dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSBASE"}, {40, "1.0"}, {0, "ENDSEC"}}) + close,
+       "line 7: header variable $INSBASE holds group 40 where group 10 belongs"},
+      {"version as a number", dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {70, "12"}, {0, "ENDSEC"}}) + close,
+       "line 7: header variable $ACADVER holds group 70 where group 1 belongs"},
+      {"NaN", open + "0\nLINE\n10\nnan\n" + close, "line 8: group code 10 expects a finite number, found \"nan\""},
+      {"infinite", open + "0\nCIRCLE\n40\n-inf\n" + close, "line 8: group code 40 expects a finite number"},
+      {"huge", open + "0\nCIRCLE\n40\n1e999\n" + close, "line 8: group code 40 expects a number"},
+      {"16-bit with 64 bits", open + "0\nLINE\n62\n9223372036854775807\n" + close, "line 8: group code 62 expects a 16-bit integer"},
+      {"32-bit with 64 bits", open + "0\nLWPOLYLINE\n90\n4294967296\n" + close, "line 8: group code 90 expects a 32-bit integer"},
+      {"block in itself", dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "A"}, {0, "INSERT"}, {2, "B"},
+                               {0, "ENDBLK"}, {0, "BLOCK"}, {2, "B"}, {0, "INSERT"}, {2, "C"}, {0, "ENDBLK"},
+                               {0, "BLOCK"}, {2, "C"}, {0, "INSERT"}, {2, "a"}, {0, "ENDBLK"}}) + close,
+       "line 29: block \"A\" inserts itself: \"A\" -> \"B\" -> \"C\" -> \"A\""},
+      {"block inserts itself directly", dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "S"}, {0, "INSERT"},
+                                             {2, "S"}, {0, "INSERT"}, {2, "S"}, {0, "ENDBLK"}}) + close,
+       "line 9: block \"S\" inserts itself: \"S\" -> \"S\""},
+  };
+  for (const Case& c : cases) {
+    std::string error = load_error(c.text);
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+  }
+  // What the table refuses is near what must still load.
+  EXPECT_EQ(load_error(open + "0\nLINE\n5\n2A\n330\n\n62\n-32768\n0\nLINE\n5\n2B\n62\n65535\n" + close), "");
+}
+
+// Blocks nested many times over (each inserting the next three times) cost a bounded amount of
+// work when their shapes are needed, not three to the power of the depth.
+TEST(DxfCorpus, DeepNestingIsBoundedByWork) {
+  std::string text = "0\nSECTION\n2\nBLOCKS\n";
+  const int depth = 20;
+  for (int b = 0; b < depth; ++b) {
+    text += "0\nBLOCK\n2\nN" + std::to_string(b) + "\n10\n0\n20\n0\n";
+    if (b + 1 < depth)
+      for (int k = 0; k < 3; ++k) text += "0\nINSERT\n2\nN" + std::to_string(b + 1) + "\n10\n" + std::to_string(k) + "\n20\n0\n";
+    else
+      text += "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    text += "0\nENDBLK\n";
+  }
+  text += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nN0\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+  std::string path = temp("nested.dxf");
+  std::ofstream(path, std::ios::binary) << text;
+  host::Host::reset();
+  host::Host::instance().open_drawing(path);
+  sds_point a = {-10, -10, 0}, b = {100, 100, 0};
+  sds_name ss;
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(sds_ssget("C", a, b, nullptr, ss), RTNORM);
+  // Unbounded, this takes 3^20 steps and never ends; bounded, seconds even under sanitizers.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(150));
+  sds_ssfree(ss);
+  host::Host::reset();
+}

@@ -1,0 +1,657 @@
+// Modifying commands: stretch, break, trim, fillet, chamfer, offset (parallel), block, rotate3d.
+// Each checks everything it needs before it changes the drawing, so that a command that fails
+// leaves the drawing as it was.
+#include <algorithm>
+#include <cmath>
+
+#include "BlockImport.h"
+#include "Commands.h"
+#include "Geometry.h"
+#include "Hatch.h"
+#include "Host.h"
+#include "Names.h"
+#include "Selection.h"
+#include "SysVars.h"
+
+namespace host {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+Point3 add(const Point3& a, const Point3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Point3 sub(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Point3 mul(const Point3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot2(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y; }
+
+// One entity picked: by name, or by a point on it.
+std::uint32_t pick_entity(CommandContext& c, std::string_view prompt, Point3* at = nullptr) {
+  Token t = c.next(prompt, true);
+  if (t.kind == Token::Name) {
+    Drawing* od = nullptr;
+    std::uint32_t id = 0;
+    if (!c.h.resolve(t.name, od, id) || od != &c.d || c.d.obj(id).erased) c.error("the object named is not in this drawing");
+    return id;
+  }
+  auto p = c.as_point(t, c.h.sysvars().point("LASTPOINT"));
+  if (!p) c.error("an object is needed, not " + describe(t, c.h));
+  std::uint32_t id = pick_at(c.h, c.d, *p, nullptr);
+  if (id == kNoObject) c.error("no object at " + describe(t, c.h));
+  if (at) *at = *p;
+  return id;
+}
+
+// ---- stretch ----
+
+bool in_box(const Point3& p, const Point3& a, const Point3& b) {
+  return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
+}
+
+void stretch_points(Drawing& d, std::uint32_t id, const Point3& a, const Point3& b, const Point3& shift) {
+  DbObject& o = d.obj(id);
+  auto move_codes = [&](DbObject& e, std::initializer_list<int> codes) {
+    for (Group& g : e.groups)
+      if (g.kind == VKind::Point && std::find(codes.begin(), codes.end(), g.code) != codes.end() && in_box(g.pt(), a, b)) {
+        g.v[0] += shift.x;
+        g.v[1] += shift.y;
+        if (g.dims == 3) g.v[2] += shift.z;
+      }
+  };
+  if (o.type == "LINE") move_codes(o, {10, 11});
+  else if (o.type == "TRACE" || o.type == "SOLID" || o.type == "3DFACE") move_codes(o, {10, 11, 12, 13});
+  else if (o.type == "LWPOLYLINE") move_codes(o, {10});
+  else if (o.type == "POLYLINE") {
+    const std::vector<std::uint32_t>& list = d.entities;
+    for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i)
+      if (d.obj(list[i]).type == "VERTEX") move_codes(d.obj(list[i]), {10});
+  } else if (o.get(10) && in_box(o.point(10), a, b)) {
+    transform_entity(d, id, Affine::translation(shift), false);
+  }
+}
+
+void stretch_cmd(CommandContext& c) {
+  Token t = c.next("\nSelect objects to stretch by crossing-window or crossing-polygon: ", true);
+  if (!is_word(t, {"c", "crossing"})) c.error("stretch needs a crossing window (\"c\"), not " + describe(t, c.h));
+  Point3 a = *c.point("\nFirst corner: ", true), b = *c.point("\nOther corner: ", true);
+  std::vector<std::uint32_t> ids = select_window(c.h, c.d, a, b, true, nullptr);
+  for (std::uint32_t more : c.selection())
+    if (std::find(ids.begin(), ids.end(), more) == ids.end()) ids.push_back(more);
+  if (ids.empty()) c.error("nothing selected");
+  Point3 base = *c.point("\nBase point or displacement: ", true);
+  auto second = c.point("\nSecond point of displacement: ", false);
+  Point3 shift = second ? sub(*second, base) : base;
+  std::vector<Point3> window{a, {b.x, a.y, 0}, b, {a.x, b.y, 0}};
+  for (std::uint32_t id : ids) {
+    if (shape_inside_polygon(entity_shape(c.d, id), window)) transform_entity(c.d, id, Affine::translation(shift), false);
+    else stretch_points(c.d, id, a, b, shift);
+  }
+}
+
+// ---- break ----
+
+// The vertices of a line or a straight-sided polyline; false for anything else.
+bool straight_path(const DbObject& o, std::vector<Point3>& pts, bool& closed) {
+  closed = false;
+  if (o.type == "LINE") {
+    pts = {o.point(10), o.point(11)};
+    return true;
+  }
+  if (o.type != "LWPOLYLINE") return false;
+  for (const Group& g : o.groups) {
+    if (g.code == 42 && g.real() != 0) return false;
+    if (g.code == 10) pts.push_back({g.v[0], g.v[1], o.real(38)});
+  }
+  closed = (o.integer(70) & 1) != 0;
+  if (closed && !pts.empty()) pts.push_back(pts.front());
+  return pts.size() >= 2;
+}
+
+// Distance along the path of the point on it nearest to p.
+double station(const std::vector<Point3>& pts, const Point3& p) {
+  double best = 1e300, at = 0, run = 0;
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    Point3 d = sub(pts[i + 1], pts[i]);
+    double len2 = dot2(d, d), len = std::sqrt(len2);
+    double t = len2 > 0 ? std::clamp(dot2(sub(p, pts[i]), d) / len2, 0.0, 1.0) : 0;
+    Point3 q = add(pts[i], mul(d, t));
+    double dist = std::hypot(p.x - q.x, p.y - q.y);
+    if (dist < best) {
+      best = dist;
+      at = run + t * len;
+    }
+    run += len;
+  }
+  return at;
+}
+
+// The part of the path between two stations.
+std::vector<Point3> piece(const std::vector<Point3>& pts, double s0, double s1) {
+  std::vector<Point3> out;
+  double run = 0;
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    double len = distance_of(pts[i], pts[i + 1]);
+    auto at = [&](double s) { return len > 0 ? add(pts[i], mul(sub(pts[i + 1], pts[i]), (s - run) / len)) : pts[i]; };
+    if (out.empty() && s0 <= run + len) out.push_back(at(std::max(s0, run)));
+    if (!out.empty()) {
+      if (s1 <= run + len) {
+        out.push_back(at(s1));
+        break;
+      }
+      out.push_back(pts[i + 1]);
+    }
+    run += len;
+  }
+  return out;
+}
+
+void set_path(Drawing& d, std::uint32_t id, const std::vector<Point3>& pts) {
+  DbObject& o = d.obj(id);
+  if (o.type == "LINE") {
+    o.set(Group::point(10, pts.front()));
+    o.set(Group::point(11, pts.back()));
+    return;
+  }
+  GroupList kept;
+  for (const Group& g : o.groups)
+    if (g.code != 10 && g.code != 40 && g.code != 41 && g.code != 42 && g.code != 90 && g.code != 70) kept.push_back(g);
+  kept.push_back(Group::integer(90, static_cast<std::int64_t>(pts.size())));
+  kept.push_back(Group::integer(70, 0));
+  for (const Point3& p : pts) kept.push_back(Group::point(10, p, 2));
+  o.groups = std::move(kept);
+}
+
+double path_length(const std::vector<Point3>& pts) {
+  double l = 0;
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) l += distance_of(pts[i], pts[i + 1]);
+  return l;
+}
+
+// Keeps the pieces of a path outside [s0, s1]: the first on the entity itself, the second on a copy.
+void cut_path(Drawing& d, std::uint32_t id, const std::vector<Point3>& pts, bool closed, double s0, double s1) {
+  double len = path_length(pts);
+  std::vector<std::vector<Point3>> keep;
+  if (closed) {
+    std::vector<Point3> twice = pts;
+    twice.insert(twice.end(), pts.begin() + 1, pts.end());
+    keep.push_back(piece(twice, s1, s0 + len));
+  } else {
+    if (s0 > 1e-9) keep.push_back(piece(pts, 0, s0));
+    if (s1 < len - 1e-9) keep.push_back(piece(pts, s1, len));
+  }
+  if (keep.empty()) {
+    erase_entity(d, id);
+    return;
+  }
+  if (keep.size() == 2) set_path(d, copy_entity(d, id), keep[1]);
+  set_path(d, id, keep[0]);
+}
+
+void break_cmd(CommandContext& c) {
+  std::uint32_t id = pick_entity(c, "\nSelect object: ");
+  Token t = c.next("\nEnter second point (or F for first point): ", true);
+  Point3 p1;
+  if (is_word(t, {"f", "first"})) {
+    p1 = *c.point("\nEnter first point: ", true);
+  } else {
+    auto p = c.as_point(t, c.h.sysvars().point("LASTPOINT"));
+    if (!p) c.error("invalid point " + describe(t, c.h));
+    p1 = *p;
+  }
+  Point3 p2 = *c.point("\nEnter second point: ", true);
+  DbObject& o = c.d.obj(id);
+  if (o.type == "CIRCLE") {
+    Point3 ctr = o.point(10);
+    if (distance_of(p1, p2) == 0) c.error("a circle is broken between two different points");
+    o.type = "ARC";
+    o.set(Group::real(50, angle_of(ctr, p2) * 180 / kPi));
+    o.set(Group::real(51, angle_of(ctr, p1) * 180 / kPi));
+    return;
+  }
+  std::vector<Point3> pts;
+  bool closed = false;
+  if (!straight_path(o, pts, closed)) c.error("a " + o.type + " cannot be broken by this host");
+  double s0 = station(pts, p1), s1 = station(pts, p2);
+  if (s0 > s1 && !closed) std::swap(s0, s1);
+  if (closed && s0 == s1) c.error("a closed polyline is broken between two different points");
+  cut_path(c.d, id, pts, closed, s0, s1);
+}
+
+// ---- trim ----
+
+// Stations along a path where the cutting edges cross it.
+std::vector<double> crossings(const std::vector<Point3>& pts, const std::vector<Segment>& edges) {
+  std::vector<double> out;
+  double run = 0;
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    double len = distance_of(pts[i], pts[i + 1]);
+    for (const Segment& e : edges) {
+      Point3 x;
+      if (intersect(pts[i], pts[i + 1], e.a, e.b, true, x)) out.push_back(run + distance_of(pts[i], x));
+    }
+    run += len;
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Removes the part of an object between the two cutting edges round the station given (or from
+// its end to the nearest edge). False when no edge crosses it.
+bool trim_at(Drawing& d, std::uint32_t id, const std::vector<Segment>& edges, const Point3& at) {
+  std::vector<Point3> pts;
+  bool closed = false;
+  if (!straight_path(d.obj(id), pts, closed) || closed) return false;
+  double s = station(pts, at), len = path_length(pts);
+  std::vector<double> xs = crossings(pts, edges);
+  double lo = 0, hi = len;
+  bool any = false;
+  for (double x : xs) {
+    if (x <= 1e-9 || x >= len - 1e-9) continue;
+    any = true;
+    if (x < s) lo = std::max(lo, x);
+    else hi = std::min(hi, x);
+  }
+  if (!any) return false;
+  cut_path(d, id, pts, false, lo, hi);
+  return true;
+}
+
+void trim_cmd(CommandContext& c) {
+  std::vector<std::uint32_t> edge_ids = c.selection("\nSelect cutting edges: ");
+  if (edge_ids.empty()) c.error("no cutting edges selected");
+  std::vector<Segment> edges = outline_segments(c.d, edge_ids);
+  int trimmed = 0;
+  for (;;) {
+    Token t = c.next("\nFence/Undo/<Select object to trim>: ", false);
+    if (t.kind == Token::Return) break;
+    if (is_word(t, {"f", "fence"})) {
+      std::vector<Point3> fence;
+      while (auto p = c.point("\nNext fence point: ", false)) fence.push_back(*p);
+      if (fence.size() < 2) c.error("a fence needs two points");
+      for (std::uint32_t id : select_fence(c.h, c.d, fence, nullptr)) {
+        std::vector<Point3> pts;
+        bool closed = false;
+        if (!straight_path(c.d.obj(id), pts, closed)) continue;
+        for (std::size_t i = 0; i + 1 < fence.size(); ++i)
+          for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
+            Point3 x;
+            if (intersect(pts[k], pts[k + 1], fence[i], fence[i + 1], true, x) && trim_at(c.d, id, edges, x)) ++trimmed;
+          }
+      }
+      continue;
+    }
+    std::uint32_t id = kNoObject;
+    Point3 at;
+    if (t.kind == Token::Name) {
+      Drawing* od = nullptr;
+      if (!c.h.resolve(t.name, od, id) || od != &c.d) c.error("the object named is not in this drawing");
+      at = c.d.obj(id).point(10);
+    } else if (auto p = c.as_point(t, c.h.sysvars().point("LASTPOINT"))) {
+      at = *p;
+      id = pick_at(c.h, c.d, at, nullptr);
+    }
+    if (id == kNoObject) c.error("no object to trim at " + describe(t, c.h));
+    if (!trim_at(c.d, id, edges, at)) c.error("the object does not cross a cutting edge");
+    ++trimmed;
+  }
+  if (trimmed == 0) c.error("nothing was trimmed");
+}
+
+// ---- fillet and chamfer ----
+
+struct Corner {
+  std::uint32_t id[2];
+  Point3 x;        // where the two lines meet
+  Point3 dir[2];   // unit vectors from x towards the kept side of each line
+  Point3 far[2];   // the end of each line that stays
+};
+
+Corner corner_of(CommandContext& c) {
+  Corner k{};
+  Point3 pick[2];
+  const Point3 unset{std::nan(""), 0, 0};
+  for (int i = 0; i < 2; ++i) {
+    pick[i] = unset;
+    k.id[i] = pick_entity(c, i == 0 ? "\nSelect first object: " : "\nSelect second object: ", &pick[i]);
+    if (c.d.obj(k.id[i]).type != "LINE") c.error("only lines can be joined by this host, not a " + c.d.obj(k.id[i]).type);
+    if (std::isnan(pick[i].x)) {  // named, not picked: the line's middle stands for the pick
+      const DbObject& o = c.d.obj(k.id[i]);
+      Point3 a = o.point(10), b = o.point(11);
+      pick[i] = mul(add(a, b), 0.5);
+    }
+  }
+  if (k.id[0] == k.id[1]) c.error("two different lines are needed");
+  const DbObject &l0 = c.d.obj(k.id[0]), &l1 = c.d.obj(k.id[1]);
+  if (!intersect(l0.point(10), l0.point(11), l1.point(10), l1.point(11), false, k.x)) c.error("the lines are parallel");
+  for (int i = 0; i < 2; ++i) {
+    const DbObject& o = c.d.obj(k.id[i]);
+    Point3 a = o.point(10), b = o.point(11);
+    Point3 u = sub(b, a);
+    double len = std::hypot(u.x, u.y);
+    u = mul(u, 1 / len);
+    if (dot2(sub(pick[i], k.x), u) < 0) u = mul(u, -1);
+    k.dir[i] = u;
+    k.far[i] = dot2(sub(a, k.x), u) > dot2(sub(b, k.x), u) ? a : b;
+  }
+  return k;
+}
+
+void fillet_cmd(CommandContext& c) {
+  if (const Token* t = c.peek_arg(); t && is_word(*t, {"r", "radius"})) {
+    c.next("", true);
+    double r = *c.number("\nFillet radius: ", true);
+    if (r < 0) c.error("the radius cannot be negative");
+    c.h.sysvars().set("FILLETRAD", Group::real(RTREAL, r));
+    return;
+  }
+  Corner k = corner_of(c);
+  double r = c.h.sysvars().real("FILLETRAD");
+  double cosang = std::clamp(dot2(k.dir[0], k.dir[1]), -1.0, 1.0);
+  double theta = std::acos(cosang);
+  if (theta < 1e-9) c.error("the lines run the same way");
+  double t = r / std::tan(theta / 2);
+  Point3 tp[2];
+  for (int i = 0; i < 2; ++i) {
+    tp[i] = add(k.x, mul(k.dir[i], t));
+    if (dot2(sub(k.far[i], k.x), k.dir[i]) < t) c.error("the radius is too large for the lines");
+  }
+  for (int i = 0; i < 2; ++i) {
+    DbObject& o = c.d.obj(k.id[i]);
+    o.set(Group::point(10, k.far[i]));
+    o.set(Group::point(11, tp[i]));
+  }
+  if (r <= 0) return;
+  Point3 bis = add(k.dir[0], k.dir[1]);
+  double bl = std::hypot(bis.x, bis.y);
+  Point3 centre = add(k.x, mul(bis, r / std::sin(theta / 2) / bl));
+  double a0 = angle_of(centre, tp[0]), a1 = angle_of(centre, tp[1]);
+  // The arc runs counter-clockwise across the corner: the short way.
+  double sweep = a1 - a0;
+  while (sweep < 0) sweep += 2 * kPi;
+  if (sweep > kPi) std::swap(a0, a1);
+  c.make("ARC", {Group::point(10, centre), Group::real(40, r), Group::real(50, a0 * 180 / kPi), Group::real(51, a1 * 180 / kPi)});
+}
+
+void chamfer_cmd(CommandContext& c) {
+  if (const Token* t = c.peek_arg(); t && is_word(*t, {"d", "distance"})) {
+    c.next("", true);
+    double a = *c.number("\nFirst chamfer distance: ", true);
+    double b = c.number("\nSecond chamfer distance: ", false).value_or(a);
+    if (a < 0 || b < 0) c.error("chamfer distances cannot be negative");
+    c.h.sysvars().set("CHAMFERA", Group::real(RTREAL, a));
+    c.h.sysvars().set("CHAMFERB", Group::real(RTREAL, b));
+    return;
+  }
+  Corner k = corner_of(c);
+  double dist[2] = {c.h.sysvars().real("CHAMFERA"), c.h.sysvars().real("CHAMFERB")};
+  Point3 cp[2];
+  for (int i = 0; i < 2; ++i) {
+    cp[i] = add(k.x, mul(k.dir[i], dist[i]));
+    if (dot2(sub(k.far[i], k.x), k.dir[i]) < dist[i]) c.error("the chamfer distance is too large for the lines");
+  }
+  for (int i = 0; i < 2; ++i) {
+    DbObject& o = c.d.obj(k.id[i]);
+    o.set(Group::point(10, k.far[i]));
+    o.set(Group::point(11, cp[i]));
+  }
+  if (distance_of(cp[0], cp[1]) > 0) c.make("LINE", {Group::point(10, cp[0]), Group::point(11, cp[1])});
+}
+
+// ---- offset ----
+
+// The offset of a straight path by dist to the left (negative: right), corners mitred.
+std::vector<Point3> offset_path(const std::vector<Point3>& pts, bool closed, double dist) {
+  std::vector<Point3> v = pts;
+  if (closed) v.pop_back();  // the repeated first point
+  std::size_t n = v.size();
+  std::size_t segs = closed ? n : n - 1;
+  std::vector<std::pair<Point3, Point3>> lines;
+  for (std::size_t i = 0; i < segs; ++i) {
+    Point3 a = v[i], b = v[(i + 1) % n];
+    double len = std::hypot(b.x - a.x, b.y - a.y);
+    Point3 nrm{-(b.y - a.y) / len * dist, (b.x - a.x) / len * dist, 0};
+    lines.push_back({add(a, nrm), add(b, nrm)});
+  }
+  std::vector<Point3> out;
+  for (std::size_t i = 0; i < n; ++i) {
+    bool has_prev = closed || i > 0, has_next = closed || i < segs;
+    if (!has_prev) {
+      out.push_back(lines[0].first);
+      continue;
+    }
+    const auto& prev = lines[(i + segs - 1) % segs];
+    if (!has_next) {
+      out.push_back(prev.second);
+      continue;
+    }
+    const auto& next = lines[i % segs];
+    Point3 x;
+    out.push_back(intersect(prev.first, prev.second, next.first, next.second, false, x) ? x : prev.second);
+  }
+  return out;
+}
+
+double path_signed_area(const std::vector<Point3>& p) {
+  double a = 0;
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) a += p[i].x * p[i + 1].y - p[i + 1].x * p[i].y;
+  return a / 2;
+}
+
+// Which side of a path a point lies: +1 left, -1 right (of the segment nearest to it).
+double side_of(const std::vector<Point3>& pts, const Point3& p) {
+  double best = 1e300, side = 1;
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    Point3 d = sub(pts[i + 1], pts[i]);
+    double len2 = dot2(d, d);
+    double t = len2 > 0 ? std::clamp(dot2(sub(p, pts[i]), d) / len2, 0.0, 1.0) : 0;
+    Point3 q = add(pts[i], mul(d, t));
+    double dist = std::hypot(p.x - q.x, p.y - q.y);
+    if (dist < best) {
+      best = dist;
+      side = d.x * (p.y - pts[i].y) - d.y * (p.x - pts[i].x) >= 0 ? 1 : -1;
+    }
+  }
+  return side;
+}
+
+void offset_one(CommandContext& c, std::uint32_t id, double dist, const Point3& side) {
+  const DbObject& o = c.d.obj(id);
+  if (o.type == "CIRCLE" || o.type == "ARC") {
+    double r = o.real(40);
+    double nr = distance_of(o.point(10), side) < r ? r - dist : r + dist;
+    if (!(nr > 0)) c.error("the offset is larger than the radius");
+    std::uint32_t n = copy_entity(c.d, id);
+    c.d.obj(n).set(Group::real(40, nr));
+    return;
+  }
+  std::vector<Point3> pts;
+  bool closed = false;
+  if (!straight_path(o, pts, closed)) c.error("a " + o.type + " cannot be offset by this host");
+  double s = 0;
+  if (closed) {
+    // Inside a closed outline means towards its middle.
+    bool in = point_in_polygon(Polygon(pts.begin(), pts.end() - 1), side);
+    bool ccw = path_signed_area(pts) > 0;
+    s = (in == ccw) ? 1 : -1;
+  } else {
+    s = side_of(pts, side);
+  }
+  std::vector<Point3> moved = offset_path(pts, closed, dist * s);
+  std::uint32_t n = copy_entity(c.d, id);
+  if (o.type == "LINE") {
+    set_path(c.d, n, moved);
+    return;
+  }
+  DbObject& e = c.d.obj(n);
+  std::size_t k = 0;
+  for (Group& g : e.groups)
+    if (g.code == 10 && k < moved.size()) {
+      g.v[0] = moved[k].x;
+      g.v[1] = moved[k].y;
+      ++k;
+    }
+}
+
+void offset_cmd(CommandContext& c) {
+  auto dist = c.number("\nOffset distance or Through: ", true);
+  if (!(*dist > 0)) c.error("the offset distance must be greater than 0");
+  c.h.sysvars().set("OFFSETDIST", Group::real(RTREAL, *dist));
+  int made = 0;
+  for (;;) {
+    Token t = c.next("\nSelect object to offset: ", false);
+    if (t.kind == Token::Return) break;
+    std::uint32_t id = kNoObject;
+    if (t.kind == Token::Name) {
+      Drawing* od = nullptr;
+      if (!c.h.resolve(t.name, od, id) || od != &c.d || c.d.obj(id).erased) c.error("the object named is not in this drawing");
+    } else if (auto p = c.as_point(t, c.h.sysvars().point("LASTPOINT"))) {
+      id = pick_at(c.h, c.d, *p, nullptr);
+    }
+    if (id == kNoObject) c.error("no object to offset: " + describe(t, c.h));
+    Point3 side = *c.point("\nSide to offset: ", true);
+    offset_one(c, id, *dist, side);
+    ++made;
+  }
+  if (made == 0) c.error("no object to offset");
+}
+
+// ---- block ----
+
+void block_cmd(CommandContext& c) {
+  std::string name = *c.text("\nBlock name: ", true);
+  if (name.empty() || name.find_first_of("<>/\\\":;?*|,=`") != std::string::npos) c.error("invalid block name \"" + name + "\"");
+  std::int32_t old = c.d.find_block(name);
+  if (old >= 0) {
+    // Asked before redefining; a caller that goes straight on to the base point redefines.
+    const Token* next = c.peek_arg();
+    bool answered = !next || is_word(*next, {"y", "yes", "n", "no"}) || next->kind == Token::Return;
+    if (answered && !c.yes_no("\nBlock " + name + " already exists. Redefine it? <N> ", false)) return;
+  }
+  Point3 base = *c.point("\nInsertion base point: ", true);
+  std::vector<std::uint32_t> ids = c.selection();
+  if (ids.empty()) c.error("nothing selected");
+  std::int32_t b = old;
+  if (b >= 0) {
+    for (std::uint32_t id : c.d.blocks[static_cast<std::size_t>(b)].entities) c.d.obj(id).erased = true;
+    c.d.obj(c.d.blocks[static_cast<std::size_t>(b)].begin).set(Group::point(10, base));
+  } else {
+    b = c.d.add_block(name, base, 0);
+  }
+  c.h.last_erased.clear();
+  for (std::uint32_t id : ids) {
+    clone_entity(c.d, c.d, id, b);
+    erase_entity(c.d, id);
+    c.h.last_erased.push_back({c.d.serial(), id});
+  }
+}
+
+// ---- rotate3d ----
+
+Point3 cross(const Point3& a, const Point3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+Point3 unit(const Point3& v) {
+  double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  return mul(v, 1 / l);
+}
+
+// The object coordinate system of an extrusion direction (the arbitrary axis rule of DXF).
+void ocs_axes(const Point3& n, Point3& ax, Point3& ay) {
+  ax = unit(std::abs(n.x) < 1.0 / 64 && std::abs(n.y) < 1.0 / 64 ? cross({0, 1, 0}, n) : cross({0, 0, 1}, n));
+  ay = unit(cross(n, ax));
+}
+
+struct Rotation3 {
+  int axis;  // 0 x, 1 y, 2 z
+  Point3 at;
+  double angle;
+  Point3 vec(const Point3& v) const {
+    double cs = std::cos(angle), sn = std::sin(angle);
+    if (axis == 0) return {v.x, v.y * cs - v.z * sn, v.y * sn + v.z * cs};
+    if (axis == 1) return {v.x * cs + v.z * sn, v.y, -v.x * sn + v.z * cs};
+    return {v.x * cs - v.y * sn, v.x * sn + v.y * cs, v.z};
+  }
+  Point3 point(const Point3& p) const { return add(at, vec(sub(p, at))); }
+};
+
+bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
+  DbObject& o = d.obj(id);
+  auto turn_codes = [&](DbObject& e, std::initializer_list<int> codes) {
+    for (Group& g : e.groups)
+      if (g.kind == VKind::Point && std::find(codes.begin(), codes.end(), g.code) != codes.end()) {
+        Point3 p = r.point(g.pt());
+        g.v[0] = p.x;
+        g.v[1] = p.y;
+        g.v[2] = p.z;
+        g.dims = 3;
+      }
+  };
+  if (o.type == "LINE" || o.type == "POINT" || o.type == "3DFACE") {
+    turn_codes(o, {10, 11, 12, 13});
+    return true;
+  }
+  if (o.type == "POLYLINE" && (o.integer(70) & (8 | 64))) {
+    for (std::size_t i = o.pos + 1; i < d.entities.size() && d.obj(d.entities[i]).parent == id; ++i) {
+      DbObject& v = d.obj(d.entities[i]);
+      bool face_record = (v.integer(70) & 128) && !(v.integer(70) & 64);
+      if (v.type == "VERTEX" && !face_record) turn_codes(v, {10});
+    }
+    return true;
+  }
+  if (o.type != "LWPOLYLINE") return false;
+  // Vertices from the old object coordinates to the world, turned, and into the new ones.
+  Point3 n = o.get(210) ? o.point(210) : Point3{0, 0, 1};
+  Point3 ax, ay, nx, ny;
+  ocs_axes(n, ax, ay);
+  Point3 nn = unit(r.vec(n));
+  ocs_axes(nn, nx, ny);
+  double elev = o.real(38);
+  double new_elev = 0;
+  for (Group& g : o.groups)
+    if (g.code == 10) {
+      Point3 w = add(add(mul(ax, g.v[0]), mul(ay, g.v[1])), mul(n, elev));
+      Point3 t = r.point(w);
+      g.v[0] = t.x * nx.x + t.y * nx.y + t.z * nx.z;
+      g.v[1] = t.x * ny.x + t.y * ny.y + t.z * ny.z;
+      new_elev = t.x * nn.x + t.y * nn.y + t.z * nn.z;
+    }
+  o.set(Group::real(38, new_elev));
+  o.set(Group::point(210, nn));
+  return true;
+}
+
+void rotate3d_cmd(CommandContext& c) {
+  std::vector<std::uint32_t> ids = c.selection();
+  if (ids.empty()) c.error("nothing selected");
+  Token t = c.next("\nAxis by Entity/Last/View/Xaxis/Yaxis/Zaxis/<2points>: ", true);
+  int axis = is_word(t, {"x", "xaxis"}) ? 0 : is_word(t, {"y", "yaxis"}) ? 1 : is_word(t, {"z", "zaxis"}) ? 2 : -1;
+  if (axis < 0) c.error("the axis must be X, Y or Z, not " + describe(t, c.h));
+  Point3 at = *c.point("\nPoint on axis: ", true);
+  double angle = *c.number("\nRotation angle: ", true);
+  Rotation3 r{axis, at, angle * kPi / 180};
+  for (std::uint32_t id : ids) {
+    const std::string& type = c.d.obj(id).type;
+    bool ok = axis == 2 ? can_transform(c.d.obj(id))
+                        : (type == "LINE" || type == "POINT" || type == "3DFACE" || type == "LWPOLYLINE" ||
+                           (type == "POLYLINE" && (c.d.obj(id).integer(70) & (8 | 64))));
+    if (!ok) c.error("a " + type + " cannot be turned about that axis by this host");
+  }
+  for (std::uint32_t id : ids) {
+    if (axis == 2) transform_entity(c.d, id, Affine::rotation(at, r.angle), false);
+    else rotate_entity(c.d, id, r);
+  }
+}
+
+}  // namespace
+
+void add_modify_commands(CommandTable& t) {
+  t.add("stretch", stretch_cmd);
+  t.add("break", break_cmd);
+  t.add("trim", trim_cmd);
+  t.add("fillet", fillet_cmd);
+  t.add("chamfer", chamfer_cmd);
+  t.add("offset", offset_cmd);
+  t.alias("parallel", "offset");
+  t.add("block", block_cmd);
+  t.alias("-block", "block");
+  t.add("rotate3d", rotate3d_cmd);
+}
+
+}  // namespace host

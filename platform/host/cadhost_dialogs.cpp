@@ -1,0 +1,315 @@
+#include "cadhost_dialogs.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "AnswerProvider.h"
+#include "cadfiles/DxfCodes.h"
+#include "gui/Forms.h"
+#include "gui/Headless.h"
+#include "Host.h"
+#include "Modules.h"
+#include "Names.h"
+#include "gui/qt/QtBackend.h"
+#include "gui/qt/QtView.h"
+
+namespace cadhost {
+namespace {
+
+using gui::TControl;
+using gui::TControlKind;
+using gui::TForm;
+
+int result_of(std::string_view word) {
+  static const std::pair<const char*, int> kWords[] = {
+      {"ok", gui::mrOk},       {"cancel", gui::mrCancel},     {"abort", gui::mrAbort}, {"retry", gui::mrRetry},
+      {"ignore", gui::mrIgnore}, {"yes", gui::mrYes},         {"no", gui::mrNo},       {"close", gui::mrClose},
+      {"all", gui::mrAll},     {"notoall", gui::mrNoToAll},   {"yestoall", gui::mrYesToAll}};
+  for (auto [w, r] : kWords)
+    if (host::iequals(word, w)) return r;
+  return gui::mrNone;
+}
+
+gui::TMsgDlgButtons button_of(int result) {
+  switch (result) {
+    case gui::mrOk: return gui::mbOK;
+    case gui::mrCancel: return gui::mbCancel;
+    case gui::mrAbort: return gui::mbAbort;
+    case gui::mrRetry: return gui::mbRetry;
+    case gui::mrIgnore: return gui::mbIgnore;
+    case gui::mrYes: return gui::mbYes;
+    case gui::mrNo: return gui::mbNo;
+    case gui::mrClose: return gui::mbClose;
+    case gui::mrAll: return gui::mbAll;
+    case gui::mrNoToAll: return gui::mbNoToAll;
+    case gui::mrYesToAll: return gui::mbYesToAll;
+  }
+  return 0;
+}
+
+// The answer that backs out of a box: Cancel, else No, else Abort, else Close, else OK.
+int backing_out(gui::TMsgDlgButtons buttons) {
+  for (int r : {gui::mrCancel, gui::mrNo, gui::mrAbort, gui::mrClose, gui::mrOk})
+    if (buttons & button_of(r)) return r;
+  return gui::mrCancel;
+}
+
+void fail(const std::string& why) { host::Host::instance().fail(why); }
+
+int scripted_message(const gui::TMessageRequest& r) {
+  auto answer = host::host_answers().message_box_answer(r.Text, r.Caption);
+  if (!answer) {
+    fail("the message box \"" + r.Text + "\" was not answered");
+    return backing_out(r.Buttons);
+  }
+  int result = result_of(*answer);
+  if (result == gui::mrNone || !(button_of(result) & r.Buttons)) {
+    fail("the message box \"" + r.Text + "\" has no button " + *answer);
+    return backing_out(r.Buttons);
+  }
+  return result;
+}
+
+TControl* control_of(TForm& form, const std::string& key) {
+  if (auto id = cadfiles::parse_integer(key)) return form.ItemOrNull(static_cast<int>(*id));
+  return form.FindOrNull(key);
+}
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.erase(0, 1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  return s;
+}
+
+// Gives a control the value a user would type or choose. Empty when it worked, else why not.
+std::string set_value(TControl& c, const std::string& value) {
+  if (!c.Showing() || !c.Usable()) return "is hidden or disabled";
+  switch (c.Kind()) {
+    case TControlKind::Edit:
+    case TControlKind::Memo:
+      if (c.ReadOnly()) return "is read-only";
+      c.InputText(value);
+      return {};
+    case TControlKind::SpinEdit:
+    case TControlKind::TrackBar: {
+      auto v = cadfiles::parse_real(value);
+      if (!v) return "needs a number, not " + value;
+      c.InputValue(*v);
+      return {};
+    }
+    case TControlKind::CheckBox:
+    case TControlKind::RadioButton: {
+      bool on = value == "1" || host::iequals(value, "true") || host::iequals(value, "yes") || host::iequals(value, "on");
+      bool off = value == "0" || host::iequals(value, "false") || host::iequals(value, "no") || host::iequals(value, "off");
+      if (!on && !off) return "needs 1 or 0, not " + value;
+      c.InputChecked(on);
+      return {};
+    }
+    case TControlKind::ComboBox:
+    case TControlKind::ListBox:
+    case TControlKind::RadioGroup:
+    case TControlKind::TabControl: {
+      int i = c.IndexOfItem(value);
+      if (i >= 0) {
+        c.InputItemIndex(i);
+        return {};
+      }
+      if (c.Kind() == TControlKind::ComboBox && !c.ReadOnly()) {
+        c.InputText(value);
+        return {};
+      }
+      return "has no entry " + value;
+    }
+    default: return "cannot be given a value";
+  }
+}
+
+// Plays the script's answer on a modal form: "NAME key=value;...;button". A form without an
+// answer, or with one that does not fit, is cancelled and the run fails.
+void answer_form(TForm& form) {
+  auto cancel = [&](const std::string& why) {
+    fail("dialog " + form.Name() + ": " + why);
+    if (form.ModalResult() == gui::mrNone) form.SetModalResult(gui::mrCancel);
+  };
+  auto body = host::host_answers().dialog_answer(form.Name());
+  if (!body) return cancel("no answer in the script");
+  std::string text = *body;
+  std::size_t blank = text.find(' ');
+  std::string name = text.substr(0, blank);
+  if (!host::iequals(name, form.Name())) return cancel("the script answers the dialog " + name);
+  std::string rest = blank == std::string::npos ? "" : text.substr(blank + 1);
+  std::size_t start = 0;
+  while (start <= rest.size() && form.ModalResult() == gui::mrNone) {
+    std::size_t end = rest.find(';', start);
+    std::string item = trimmed(rest.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = end == std::string::npos ? rest.size() + 1 : end + 1;
+    if (item.empty()) continue;
+    std::size_t eq = item.find('=');
+    std::string key = trimmed(item.substr(0, eq));
+    TControl* c = control_of(form, key);
+    if (!c) return cancel("no control " + key);
+    if (eq == std::string::npos) {
+      if (!c->Showing() || !c->Usable()) return cancel("control " + key + " is hidden or disabled");
+      c->InputClick();
+      continue;
+    }
+    std::string why = set_value(*c, item.substr(eq + 1));
+    if (!why.empty()) return cancel("control " + key + " " + why);
+  }
+  if (form.ModalResult() == gui::mrNone) cancel("the answer leaves the dialog open");
+}
+
+// Renders a form as shown, offscreen, on the host's thread (where the toolkit lives).
+bool render_form(TForm& form, const std::string& path) {
+  bool ok = false;
+  host::Host::instance().modules().run_on_host([&] {
+    gui::IBackend* previous = &gui::Backend();
+    gui::qt::Initialise();
+    std::unique_ptr<gui::IFormView> view = gui::Backend().CreateView(form);
+    gui::SetBackend(previous);
+    auto* qv = dynamic_cast<gui::qt::TQtFormView*>(view.get());
+    if (!qv) return;
+    auto& w = qv->Window();
+    w.setAttribute(Qt::WA_DontShowOnScreen, true);
+    w.show();
+    QApplication::processEvents();
+    QImage image = w.grab().toImage();
+    w.hide();
+    std::string temp = path + ".tmp";
+    ok = !image.isNull() && image.save(QString::fromStdString(temp), "PNG") && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temp.c_str());
+  });
+  return ok;
+}
+
+// A form's view: the headless one, and while the form is shown to a person its Qt window too.
+class PairedView : public gui::IFormView {
+ public:
+  explicit PairedView(std::unique_ptr<gui::IFormView> headless) : headless_(std::move(headless)) {}
+  void Changed(TControl& c, gui::TProp p) override {
+    headless_->Changed(c, p);
+    if (window) window->Changed(c, p);
+  }
+  void Added(TControl& c) override {
+    headless_->Added(c);
+    if (window) window->Added(c);
+  }
+  void Removing(TControl& c) override {
+    headless_->Removing(c);
+    if (window) window->Removing(c);
+  }
+  void ShowWindow(bool visible) override { headless_->ShowWindow(visible); }
+  void ExecModal() override { headless_->ExecModal(); }
+  void EndModal() override { headless_->EndModal(); }
+  std::optional<gui::TRect> ClientRect(const TControl& c) override {
+    return window ? window->ClientRect(c) : headless_->ClientRect(c);
+  }
+  std::optional<gui::TPoint> ClientToScreen(const TControl& c, gui::TPoint p) override {
+    return window ? window->ClientToScreen(c, p) : headless_->ClientToScreen(c, p);
+  }
+  void Popup(TControl& menu, gui::TPoint screen) override {
+    if (window) window->Popup(menu, screen);
+    else headless_->Popup(menu, screen);
+  }
+  std::unique_ptr<gui::IFormView> window;
+
+ private:
+  std::unique_ptr<gui::IFormView> headless_;
+};
+
+class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
+ public:
+  // qt: the Qt back-end whose windows a person answers (nullptr: answers come from the input).
+  ScriptedBackend(std::string images, gui::IBackend* qt) : images_(std::move(images)), qt_(qt) {
+    previous_ = gui::SetBackend(this);
+  }
+  ~ScriptedBackend() override { gui::SetBackend(previous_); }
+
+  std::unique_ptr<gui::IFormView> CreateView(TForm& form) override {
+    auto view = std::make_unique<PairedView>(THeadlessBackend::CreateView(form));
+    views_[&form] = view.get();
+    return view;
+  }
+  int MessageBox(const gui::TMessageRequest& r) override {
+    if (!qt_) return scripted_message(r);
+    int result = gui::mrCancel;
+    host::Host::instance().modules().run_on_host([&] { result = qt_->MessageBox(r); });
+    return result;
+  }
+  void ShowException(const std::exception_ptr& error) override {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      fail(std::string("a dialog failed: ") + e.what());
+    } catch (...) {
+      fail("a dialog failed");
+    }
+  }
+
+ protected:
+  void RunModal(TForm& form) override {
+    Record({"modal", form.Caption(), form.Name(), 0});
+    if (qt_) return show_window(form);
+    if (!images_.empty()) {
+      // The form's name becomes a file name: only letters, digits, "_" and "-" stay.
+      std::string stem = form.Name();
+      for (char& ch : stem)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') ch = '_';
+      std::string path = images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
+      if (!render_form(form, path)) fail("cannot render the dialog " + form.Name() + " to " + path);
+      else host::Host::instance().log("dialog image " + path);
+    }
+    answer_form(form);
+  }
+  // File, folder, colour, font, input and print dialogs have no script answers: cancelled.
+  bool TakeAnswer(const std::string& kind, const std::string& text, std::string&) override {
+    fail("the " + kind + " dialog \"" + text + "\" has no answer in the script");
+    return false;
+  }
+
+ private:
+  // A person answers the form in a Qt window on the host's thread; the module waits.
+  void show_window(TForm& form) {
+    PairedView* pair = views_[&form];
+    host::Host::instance().modules().run_on_host([&] {
+      gui::IBackend* self = gui::SetBackend(qt_);
+      pair->window = qt_->CreateView(form);
+      gui::SetBackend(self);
+      auto* qv = dynamic_cast<gui::qt::TQtFormView*>(pair->window.get());
+      if (qv) {
+        auto& w = qv->Window();
+        w.show();
+        while (form.ModalResult() == gui::mrNone && w.isVisible())
+          QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        w.hide();
+      }
+      pair->window.reset();
+    });
+    if (form.ModalResult() == gui::mrNone) form.SetModalResult(gui::mrCancel);
+  }
+
+  std::string images_;
+  gui::IBackend* qt_ = nullptr;
+  std::map<TForm*, PairedView*> views_;
+  std::map<std::string, int> shown_;
+  gui::IBackend* previous_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<DialogBackend> install_dialogs(const std::string& image_folder, bool windows) {
+  gui::IBackend* qt = nullptr;
+  if (windows) {
+    gui::qt::Initialise();
+    qt = &gui::Backend();
+  }
+  return std::make_unique<ScriptedBackend>(image_folder, qt);
+}
+
+}  // namespace cadhost

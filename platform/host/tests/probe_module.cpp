@@ -1,0 +1,91 @@
+// A module for the host program's tests: reads LISP symbols, shows a dialog of the GUI layer and
+// calls the host from a thread of its own. It reports what it saw by putting symbols back.
+#include <string>
+#include <thread>
+
+#include "gui/Controls.h"
+#include "gui/Forms.h"
+#include "host/sds.h"
+
+namespace {
+
+// Writes the type and value of a symbol into the symbol "<name>_seen".
+void report_symbol(const char* name) {
+  sds_resbuf* v = nullptr;
+  std::string seen = "missing";
+  if (sds_getsym(name, &v) == RTNORM && v) {
+    char buf[200];
+    switch (v->restype) {
+      case RTSTR: seen = std::string("str ") + v->resval.rstring; break;
+      case RTREAL: std::snprintf(buf, sizeof buf, "real %g", v->resval.rreal); seen = buf; break;
+      case RTSHORT: seen = "short " + std::to_string(v->resval.rint); break;
+      case RT3DPOINT:
+        std::snprintf(buf, sizeof buf, "point %g,%g,%g", v->resval.rpoint[0], v->resval.rpoint[1], v->resval.rpoint[2]);
+        seen = buf;
+        break;
+      case RTNIL: seen = "nil"; break;
+      default: seen = "type " + std::to_string(v->restype);
+    }
+  }
+  if (v) sds_relrb(v);
+  sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
+  sds_putsym((std::string(name) + "_seen").c_str(), out);
+  sds_relrb(out);
+}
+
+void read_symbols() {
+  for (const char* s : {"zt_sy", "x1", "x7"}) report_symbol(s);
+}
+
+class ProbeDialog : public gui::TForm {
+ public:
+  ProbeDialog() : TForm("dlgProbe", "Probe") {
+    Add(gui::TControlKind::Edit, {}, 1001).SetLabel("Panel name");
+    Add(gui::TControlKind::CheckBox, {}, 1002).SetCaption("Boxed");
+    auto& row = Add(gui::TControlKind::ButtonRow, "pnlButtons");
+    row.Add(gui::TControlKind::Button, "btnOK", 1).SetCaption("OK").SetModalResult(gui::mrOk).SetDefault();
+    row.Add(gui::TControlKind::Button, "btnCancel", 2).SetCaption("Cancel").SetModalResult(gui::mrCancel).SetCancel();
+  }
+};
+
+// The dialog's values go to the symbol "probe_dialog": "<result> <name> <boxed>".
+void show_dialog() {
+  ProbeDialog d;
+  int r = d.ShowModal();
+  std::string seen = std::to_string(r) + " " + d.Item(1001).Text() + " " + (d.Item(1002).Checked() ? "1" : "0");
+  sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
+  sds_putsym("probe_dialog", out);
+  sds_relrb(out);
+}
+
+// A worker thread asks the host for a variable: refused.
+void call_from_thread() {
+  int status = 0;
+  std::thread worker([&] {
+    sds_resbuf rb;
+    status = sds_getvar("CLAYER", &rb);
+    if (status == RTNORM && rb.restype == RTSTR) std::free(rb.resval.rstring);
+  });
+  worker.join();
+  sds_resbuf* out = sds_buildlist(RTSHORT, status == RTERROR ? 1 : 0, 0);
+  sds_putsym("probe_refused", out);
+  sds_relrb(out);
+}
+
+}  // namespace
+
+extern "C" void SDS_EntryPoint() {
+  for (int request = sds_link(SDS_RSRSLT);; request = sds_link(SDS_RSRSLT)) {
+    if (request == SDS_RQXLOAD) {
+      sds_defun("probe_read", 1);
+      sds_defun("c:probedlg", 2);
+      sds_defun("c:probethread", 3);
+    } else if (request == SDS_RQSUBR) {
+      switch (sds_getfuncode()) {
+        case 1: read_symbols(); break;
+        case 2: show_dialog(); break;
+        case 3: call_from_thread(); break;
+      }
+    }
+  }
+}

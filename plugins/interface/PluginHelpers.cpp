@@ -1,0 +1,19 @@
+// Small helpers that both plug-ins use.
+#include "PluginHelpers.h"
+
+#include <dlfcn.h>
+
+std::string PluginFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&PluginFolder), &info) == 0 || !info.dli_fname) return {};
+  std::string path = info.dli_fname;
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FormatText(std::string_view pattern, std::string_view arg) {
+  std::string s(pattern);
+  const auto at = s.find("%s");
+  if (at != std::string::npos) s.replace(at, 2, arg);
+  return s;
+}

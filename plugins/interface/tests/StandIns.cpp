@@ -1,0 +1,210 @@
+// Stand-ins of the detailing application for plug-in tests.
+#include "StandIns.h"
+
+#include <charconv>
+
+#include "gui/Controls.h"
+#include "utf8ini/Utf8Ini.h"
+
+namespace standin {
+
+std::string Num(double v) {
+  if (v == 0) v = 0;  // no "-0" in logs
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+namespace {
+std::string Flag(bool b) { return b ? "true" : "false"; }
+std::string Points(const TPointArray& pts) {
+  std::string s = "[";
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    s += (i ? "; " : "") + Num(pts[i][0]) + " " + Num(pts[i][1]);
+  return s + "]";
+}
+std::string Join(std::initializer_list<std::string> parts) {
+  std::string s;
+  for (const auto& p : parts) s += (s.empty() ? "" : ", ") + p;
+  return s;
+}
+}  // namespace
+
+TStatus TRecordingMorvanta::Record(const std::string& name, const std::string& args) {
+  Log.push_back(name + "(" + args + ")");
+  if (FailOn.count(name)) {
+    FError = name + " failed";
+    return 1;
+  }
+  return S_OK_STATUS;
+}
+
+std::vector<std::string> TRecordingMorvanta::Calls(const std::string& name) const {
+  std::vector<std::string> out;
+  for (const auto& e : Log)
+    if (e.compare(0, name.size() + 1, name + "(") == 0) out.push_back(e);
+  return out;
+}
+
+TStatus TRecordingMorvanta::NewProject(const std::string& N, const std::string& C, const std::string& J) {
+  return Record("NewProject", Join({N, C, J}));
+}
+TStatus TRecordingMorvanta::NewPlan(const std::string& K, const std::string& N, double E) {
+  return Record("NewPlan", Join({K, N, Num(E)}));
+}
+TStatus TRecordingMorvanta::NewFrame(const std::string& N, std::uint8_t K, double X1, double Y1,
+                                     double X2, double Y2, double P, double E) {
+  return Record("NewFrame", Join({N, std::to_string(K), Num(X1), Num(Y1), Num(X2), Num(Y2), Num(P), Num(E)}));
+}
+TStatus TRecordingMorvanta::Set_ClipRef(std::int32_t V) { return Record("Set_ClipRef", std::to_string(V)); }
+TStatus TRecordingMorvanta::Set_SuppressID(bool F) { return Record("Set_SuppressID", Flag(F)); }
+TStatus TRecordingMorvanta::Set_ProtectTemplate(bool F) { return Record("Set_ProtectTemplate", Flag(F)); }
+TStatus TRecordingMorvanta::PlaceFace(const std::string& N, const std::string& L, const TPointArray& P) {
+  return Record("PlaceFace", Join({N, L, Points(P)}));
+}
+TStatus TRecordingMorvanta::PlaceFaceEx(const std::string& N, const std::string& L, const TPointArray& P,
+                                        bool InPlan, bool Closed) {
+  return Record("PlaceFaceEx", Join({N, L, Points(P), Flag(InPlan), Flag(Closed)}));
+}
+TStatus TRecordingMorvanta::ApplyClipDelta() { return Record("ApplyClipDelta", ""); }
+TStatus TRecordingMorvanta::PlacePlate(const std::string& N, double X1, double Y1, double X2, double Y2) {
+  return Record("PlacePlate", Join({N, Num(X1), Num(Y1), Num(X2), Num(Y2)}));
+}
+TStatus TRecordingMorvanta::PlaceFlippedPlate(const std::string& N, double X1, double Y1, double X2, double Y2) {
+  return Record("PlaceFlippedPlate", Join({N, Num(X1), Num(Y1), Num(X2), Num(Y2)}));
+}
+TStatus TRecordingMorvanta::PlaceStud(const std::string& N, double X1, double Y1, double X2, double Y2) {
+  return Record("PlaceStud", Join({N, Num(X1), Num(Y1), Num(X2), Num(Y2)}));
+}
+TStatus TRecordingMorvanta::PlaceFlippedStud(const std::string& N, double X1, double Y1, double X2, double Y2) {
+  return Record("PlaceFlippedStud", Join({N, Num(X1), Num(Y1), Num(X2), Num(Y2)}));
+}
+TStatus TRecordingMorvanta::Box() { return Record("Box", ""); }
+TStatus TRecordingMorvanta::Reinforce(float O, float L, bool T) {
+  return Record("Reinforce", Join({Num(O), Num(L), Flag(T)}));
+}
+TStatus TRecordingMorvanta::PlaceExplicitTool(const std::string& N, double X1, double Y1, double X2, double Y2) {
+  return Record("PlaceExplicitTool", Join({N, Num(X1), Num(Y1), Num(X2), Num(Y2)}));
+}
+TStatus TRecordingMorvanta::PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& L,
+                                        bool InPlan) {
+  return Record("PlaceLineEx", Join({Num(X1), Num(Y1), Num(X2), Num(Y2), L, Flag(InPlan)}));
+}
+TStatus TRecordingMorvanta::PlaceLabelEx(const std::string& T, double X, double Y, double S, double A,
+                                         const std::string& L, bool InPlan) {
+  return Record("PlaceLabelEx", Join({T, Num(X), Num(Y), Num(S), Num(A), L, Flag(InPlan)}));
+}
+TStatus TRecordingMorvanta::Get_AutoExtend(bool& F) {
+  F = AutoExtend;
+  return Record("Get_AutoExtend", "");
+}
+TStatus TRecordingMorvanta::Set_AutoExtend(bool F) {
+  AutoExtend = F;
+  return Record("Set_AutoExtend", Flag(F));
+}
+
+// ---- plug-in interface
+
+TStandInPlugin::TStandInPlugin(const std::string& folder)
+    : FIni(std::make_unique<TUtf8Ini>(folder + "/settings.ini")) {}
+TStandInPlugin::~TStandInPlugin() = default;
+
+void TStandInPlugin::AddToMenu(const TAddMenuData& R) { AddToPopupMenu(R.Where, R); }
+
+void TStandInPlugin::AddToPopupMenu(const std::string& PopupName, const TAddMenuData& R) {
+  std::erase_if(Menu, [&](const TMenuRecord& m) { return m.Path == PopupName && m.Data.Text == R.Text; });
+  Menu.push_back({PopupName, R});
+}
+
+void TStandInPlugin::ClickMenu(const std::string& text) {
+  for (auto& m : Menu)
+    if (m.Data.Text == text) {
+      auto handler = m.Data.Handler;  // a handler may replace the menu
+      handler(nullptr);
+      return;
+    }
+  throw std::logic_error("no menu item " + text);
+}
+
+gui::TForm* TStandInPlugin::GetSelectDlg(TEnumProc EnumProc, TValidSelection, bool, bool DisplayExportOrder) {
+  Cancel = false;
+  FSelectDlg = gui::CreateForm<TSelectDlg>(*this, std::move(EnumProc), DisplayExportOrder);
+  return FSelectDlg.get();
+}
+
+void TStandInPlugin::GetSelectDlgProgressData(TProgressData& Data) {
+  if (!FSelectDlg) return;
+  Data.ProgressBar = &FSelectDlg->Find("pbProgress");
+  Data.Cancel = &Cancel;
+}
+
+std::string TStandInPlugin::ReadIniString(const std::string& S, const std::string& K, const std::string& D) {
+  return FIni->ReadString(S, K, D);
+}
+void TStandInPlugin::WriteIniString(const std::string& S, const std::string& K, const std::string& V) {
+  FIni->WriteString(S, K, V);
+  FIni->UpdateFile();
+}
+int TStandInPlugin::ReadIniInt(const std::string& S, const std::string& K, int D) { return FIni->ReadInteger(S, K, D); }
+void TStandInPlugin::WriteIniInt(const std::string& S, const std::string& K, int V) {
+  FIni->WriteInteger(S, K, V);
+  FIni->UpdateFile();
+}
+bool TStandInPlugin::ReadIniBool(const std::string& S, const std::string& K, bool D) { return FIni->ReadBool(S, K, D); }
+void TStandInPlugin::WriteIniBool(const std::string& S, const std::string& K, bool V) {
+  FIni->WriteBool(S, K, V);
+  FIni->UpdateFile();
+}
+
+// ---- selection dialog
+
+TSelectDlg::TSelectDlg(TStandInPlugin& owner, TEnumProc proc, bool displayOrder)
+    : gui::TForm("dlgSelect", "Select"), FOwner(owner), FProc(std::move(proc)) {
+  using gui::TControlKind;
+  Add(TControlKind::RadioGroup, "rgExportOrder").SetCaption("Export Order");
+  Find("rgExportOrder").SetItems({"Default", "Plates first", "Studs first"});
+  Find("rgExportOrder").SetItemIndex(0);
+  Find("rgExportOrder").SetVisible(displayOrder);
+  Add(TControlKind::ProgressBar, "pbProgress");
+  auto& row = Add(TControlKind::ButtonRow, "pnlButtons");
+  row.Add(TControlKind::Button, "btnExport").SetCaption("Export").SetModalResult(gui::mrOk);
+  row.Add(TControlKind::Button, "btnCancel").SetCaption("Cancel").SetModalResult(gui::mrCancel);
+  Find("btnExport").OnClick = [this](gui::TControl&) { Export(); };
+  Find("btnCancel").OnClick = [this](gui::TControl&) { FOwner.Cancel = true; };
+}
+
+void TSelectDlg::Export() {
+  std::vector<IPluginItem*> items;
+  for (const auto& e : FOwner.SelectItems)
+    if (e.Enumerate) items.push_back(e.Item);
+  Find("pbProgress").SetRange(0, double(items.size()));
+  const auto order = static_cast<TExportOrder>(std::max(0, Find("rgExportOrder").ItemIndex()));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    ++Enumerated;
+    if (!FProc(items[i], items.size() >= 2 && i + 1 < items.size(), order)) break;
+  }
+}
+
+// ---- items
+
+void TTestStick::StickData(RStickData& D) {
+  if (OnRead) OnRead();
+  D = Data;
+}
+
+TTestStick& TTestFrame::AddStick(const std::string& name, const std::string& type, std::int32_t section) {
+  auto* s = new TTestStick;
+  s->Data.Name = name;
+  s->Data.StickType = type;
+  s->Data.SectionID = section;
+  s->Data.Length = 2400;
+  Sticks.Insert(s);
+  return *s;
+}
+
+void TTestFrame::FrameData(RFrameData& D) {
+  D = Data;
+  D.Sticks = &Sticks;
+}
+
+}  // namespace standin

@@ -1,0 +1,164 @@
+// Frame geometry and the Build operations of the import objects: each drives the automation
+// interface to make its object in the open project.
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "gui/Dialogs.h"
+#include "ImportObjects.h"
+#include "interface/PluginHelpers.h"
+#include "gui/Translation.h"
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+TPointArray PlanPoints(const std::vector<TVector>& pts) {  // (x, z)
+  TPointArray out;
+  for (const auto& p : pts) out.push_back({p.x, p.z});
+  return out;
+}
+
+TPointArray ElevationPoints(const std::vector<TVector>& pts) {  // (x, y)
+  TPointArray out;
+  for (const auto& p : pts) out.push_back({p.x, p.y});
+  return out;
+}
+
+// The rotation by an angle about a unit axis, for row vectors.
+TMatrix AxisRotation(const TVector& a, double angle) {
+  const float c = float(std::cos(angle)), s = float(std::sin(angle)), t = 1 - c;
+  TMatrix r = TMatrix::Identity();
+  r.m[0] = {t * a.x * a.x + c, t * a.x * a.y - a.z * s, t * a.z * a.x + a.y * s, 0};
+  r.m[1] = {t * a.x * a.y + a.z * s, t * a.y * a.y + c, t * a.y * a.z - a.x * s, 0};
+  r.m[2] = {t * a.z * a.x - a.y * s, t * a.y * a.z + a.x * s, t * a.z * a.z + c, 0};
+  return r;
+}
+
+}  // namespace
+
+namespace ImportObjects {
+
+float TFrame::AbsVectorAngle(const TVector& V, int Axis) {
+  float u, w;
+  switch (Axis) {
+    case 0: u = V.y; w = V.z; break;
+    case 1: u = V.x; w = V.z; break;
+    case 2: u = V.x; w = V.y; break;
+    default: return 0;
+  }
+  if (u == 0 && w == 0) return 0;
+  if (u == 0) return float(w > 0 ? Pi / 2 : 3 * Pi / 2);
+  if (w == 0) return float(u >= 0 ? 0 : Pi);
+  double a = std::atan(double(w) / double(u));
+  if (u < 0) a += Pi;
+  else if (w < 0) a += 2 * Pi;
+  return float(a);
+}
+
+void TFrame::Normalise() {
+  Transformed = Envelope;
+  const TMatrix T = TMatrix::Translation({-Envelope[0].x, -Envelope[0].y, -Envelope[0].z});
+  const auto V = GetValidPlaneVertices(Envelope);
+  if (V.size() != 3) {
+    gui::MessageDlg(FormatText(gui::Translate("Not enough non co-linear vertices in envelope of %s"), Name),
+                    gui::TMsgDlgType::mtError, gui::mbOK);
+    throw std::runtime_error("");
+  }
+  const TVector N = Normalised(Cross({V[1].x - V[0].x, V[1].y - V[0].y, V[1].z - V[0].z},
+                                     {V[2].x - V[0].x, V[2].y - V[0].y, V[2].z - V[0].z}));
+  Pitch = std::acos(double(N.y)) * 180 / Pi - 90;
+  const TVector p = Transform(Envelope[1], T);
+  const float degrees = float(AbsVectorAngle(p, 1) * 180 / Pi);
+  const double theta = double(degrees) * Pi / 180;
+  TMatrix R1 = TMatrix::Identity();
+  const float c = float(std::cos(theta)), s = float(std::sin(theta));
+  R1.m[0] = {c, 0, -s, 0};
+  R1.m[2] = {s, 0, c, 0};
+  const TMatrix M = T * R1;
+  for (auto& v : Transformed) v = Transform(v, M);
+  const TMatrix R2 = AxisRotation(Normalised(Transformed[1]), Pitch * Pi / 180);
+  for (auto& v : Transformed) v = Transform(v, R2);
+  NormaliseTransform = M * R2;
+  const auto W = GetValidPlaneVertices(Transformed);
+  BaseStart = W[0];
+  BaseEnd = W.size() > 1 ? W[1] : W[0];
+}
+
+void TProject::Build(IPluginInterface&, IMorvanta& CAD) { CheckStatus(CAD, CAD.NewProject(Name, Client, JobNumber)); }
+
+void TPlan::Build(IPluginInterface& Plugin, IMorvanta& CAD) {
+  CheckStatus(CAD, CAD.NewPlan(PlanType, Name, Elevation));
+  CheckStatus(CAD, CAD.Set_SuppressID(true));
+  for (auto& e : Entities) e->Build(Plugin, CAD);
+  Plugin.ZoomPlanExtents();
+}
+
+void TFrame::Build(IPluginInterface& Plugin, IMorvanta& CAD) {
+  const TMatrix inv = Inverse(NormaliseTransform);
+  const TVector S = Transform(BaseStart, inv), F = Transform(BaseEnd, inv);
+  CheckStatus(CAD, CAD.Set_ClipRef(ClipRefOf(EnvelopeReference)));
+  CheckStatus(CAD, CAD.NewFrame(Name, std::uint8_t(FrameKind), S.x, S.z, F.x, F.z, -Pitch, Elevation));
+  CheckStatus(CAD, CAD.Set_ProtectTemplate(true));
+  if (std::nearbyint(Pitch) != 0)
+    CheckStatus(CAD, CAD.PlaceFaceEx("Plan", "Template", PlanPoints(Envelope), true, false));
+  bool hasStick = false;
+  for (const auto& e : FrameEntities) hasStick = hasStick || dynamic_cast<const TStick*>(e.get());
+  if (!hasStick) {
+    CheckStatus(CAD, CAD.PlaceFace("Elevation", "Template", ElevationPoints(Transformed)));
+    CheckStatus(CAD, CAD.ApplyClipDelta());
+  }
+  for (auto& e : FrameEntities) e->Build(Plugin, CAD);
+}
+
+void TStick::Build(IPluginInterface&, IMorvanta& CAD) {
+  const TVector S = Transform(Start, Parent->NormaliseTransform), F = Transform(Finish, Parent->NormaliseTransform);
+  CheckStatus(CAD, CAD.Set_ClipRef(ClipRefOf(Parent->StickReference)));
+  switch (StickKind) {
+    case skPlate:
+      CheckStatus(CAD, Flipped ? CAD.PlaceFlippedPlate(Name, S.x, S.y, F.x, F.y) : CAD.PlacePlate(Name, S.x, S.y, F.x, F.y));
+      break;
+    case skStud:
+      CheckStatus(CAD, Flipped ? CAD.PlaceFlippedStud(Name, S.x, S.y, F.x, F.y) : CAD.PlaceStud(Name, S.x, S.y, F.x, F.y));
+      break;
+    case skUnknown:
+      return;  // no stick placed: boxing or reinforcing would act on the previous stick
+  }
+  if (Boxed) CheckStatus(CAD, CAD.Box());
+  else if (Reinforced) CheckStatus(CAD, CAD.Reinforce(float(ForceOffset), float(ForceLength), ForceTight));
+}
+
+void TLine::Build(IPluginInterface&, IMorvanta& CAD) {
+  if (Parent) {
+    StartP = Transform(StartP, Parent->NormaliseTransform);
+    EndP = Transform(EndP, Parent->NormaliseTransform);
+    CheckStatus(CAD, CAD.PlaceLineEx(StartP.x, StartP.y, EndP.x, EndP.y, Layer, false));
+  } else {
+    CheckStatus(CAD, CAD.PlaceLineEx(StartP.x, StartP.z, EndP.x, EndP.z, Layer, true));
+  }
+}
+
+void TLabel::Build(IPluginInterface&, IMorvanta& CAD) {
+  if (Parent) {
+    Location = Transform(Location, Parent->NormaliseTransform);
+    CheckStatus(CAD, CAD.PlaceLabelEx(Text, Location.x, Location.y, Size, Angle, Layer, false));
+  } else {
+    CheckStatus(CAD, CAD.PlaceLabelEx(Text, Location.x, Location.z, Size, Angle, Layer, true));
+  }
+}
+
+void TPolygon::Build(IPluginInterface&, IMorvanta& CAD) {
+  if (Parent) {
+    for (auto& v : Vertices) v = Transform(v, Parent->NormaliseTransform);
+    CheckStatus(CAD, CAD.PlaceFaceEx(Name, Layer, ElevationPoints(Vertices), false, true));
+  } else {
+    CheckStatus(CAD, CAD.PlaceFaceEx(Name, Layer, PlanPoints(Vertices), true, true));
+  }
+}
+
+}  // namespace ImportObjects
+
+void TExplicit::Build(IPluginInterface&, IMorvanta& CAD) {
+  const TVector S = Transform(Start, Parent->NormaliseTransform), F = Transform(Finish, Parent->NormaliseTransform);
+  CheckStatus(CAD, CAD.PlaceExplicitTool(Name, S.x, S.y, F.x, F.y));
+}

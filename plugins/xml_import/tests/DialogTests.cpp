@@ -1,0 +1,160 @@
+// The plug-in shell: menu item, settings, the import and setup dialogs, played headless.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include "gui/Headless.h"
+#include "xml_import/Main_XML_Meridian.h"
+#include "interface/tests/StandIns.h"
+#include "TestFiles.h"
+#include "utf8ini/Utf8Ini.h"
+
+using namespace testfiles;
+using gui::TFormDriver;
+
+namespace {
+
+class Shell : public ::testing::Test {
+ protected:
+  Shell() {
+    std::filesystem::remove(ScratchDir() + "settings.ini");
+    Plugin = std::make_shared<standin::TStandInPlugin>(ScratchDir());
+    FreeXmlMeridian();
+    InitXmlMeridian(Plugin);
+  }
+  ~Shell() override { FreeXmlMeridian(); }
+  // The dialog's script is queued first; answers to what it opens are queued after it.
+  void Expect(gui::THeadlessDriver::TScript script) { Driver.OnModal("dlgImport", std::move(script)); }
+  void Run() {
+    Plugin->ClickMenu("Meridian XML file");
+    EXPECT_EQ(Driver.Report(), "");
+  }
+  std::string TwoPlans() {
+    return Write("two.xml", Doc("<DRAWING_INFO Units=\"Metric\" Envelope_Ref=\"Back\" Stick_Ref=\"Left\">\n</DRAWING_INFO>",
+                                Wall("") + "\n<PLAN Name=\"Upper\" Type=\"Floor\">\n</PLAN>"));
+  }
+  gui::THeadlessDriver Driver;
+  std::shared_ptr<standin::TStandInPlugin> Plugin;
+};
+
+TEST_F(Shell, CreateNewProjectBuildsEveryPlanAndRestoresAutoExtend) {
+  Plugin->CAD->AutoExtend = false;
+  Expect([](TFormDriver& u) {
+    u.Click("btnOpen");
+    EXPECT_EQ(u["leClient"].Text(), " \"Smith\" ");
+    EXPECT_EQ(u["clbPlans"].ItemCount(), 1);
+    EXPECT_EQ(u["clbPlans"].Item(0).Caption, "PLAN - Floor Layout");
+    u.Click("ImportBtn");
+  });
+  Driver.AnswerFile(DataFile("House-W.xml"));
+  Run();
+  const auto& log = Plugin->CAD->Log;
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(log[0], "Get_AutoExtend()");
+  EXPECT_EQ(log[1], "Set_AutoExtend(true)");
+  EXPECT_EQ(log[2], "NewProject(House,  \"Smith\" ,  \"1234\" )");
+  EXPECT_EQ(log.back(), "Set_AutoExtend(false)");
+  EXPECT_EQ(Plugin->CAD->Calls("PlaceFlippedStud").size(), 1u);
+  EXPECT_TRUE(Importer().ImportList.empty());
+  EXPECT_EQ(Plugin->Ini().ReadString("XML Meridian Import", "LastFile", ""), DataFile("House-W.xml"));
+}
+
+TEST_F(Shell, SelectedPlansOnlyWithNothingCheckedChangesNothing) {
+  Expect([](TFormDriver& u) { u.Click("btnOpen").Choose("rgImportOption", 1).Click("ImportBtn"); });
+  Driver.AnswerFile(TwoPlans());
+  Run();
+  const std::vector<std::string> expected = {"Get_AutoExtend()", "Set_AutoExtend(true)", "Set_AutoExtend(false)"};
+  EXPECT_EQ(Plugin->CAD->Log, expected);
+  EXPECT_TRUE(Importer().ImportList.empty());
+}
+
+TEST_F(Shell, SelectAllChecksAllFirstAndSecondPressUnchecks) {
+  Expect([](TFormDriver& u) {
+    u.Click("btnOpen").Click("btnSelectAll");
+    EXPECT_TRUE(u["clbPlans"].Item(0).Checked && u["clbPlans"].Item(1).Checked);
+    EXPECT_EQ(u["btnSelectAll"].Caption(), "Deselect All");
+    u.Click("btnSelectAll");
+    EXPECT_FALSE(u["clbPlans"].Item(0).Checked || u["clbPlans"].Item(1).Checked);
+    u.CheckItem("clbPlans", 1, true).Choose("rgImportOption", 1).Click("ImportBtn");
+  });
+  Driver.AnswerFile(TwoPlans());
+  Run();
+  EXPECT_EQ(Plugin->CAD->Calls("NewPlan"), std::vector<std::string>{"NewPlan(floor, Upper, 0)"});
+  EXPECT_TRUE(Plugin->CAD->Calls("NewProject").empty());
+}
+
+TEST_F(Shell, SetupIsGreyedForFileWithDrawingInfoButTakesAutoExtendAndDTD) {
+  Expect([](TFormDriver& u) { u.Click("btnOpen").Click("btnSetup").Click("CancelBtn"); });
+  Driver.AnswerFile(TwoPlans());
+  Driver.OnModal("SetupDlg", [](TFormDriver& u) {
+    EXPECT_FALSE(u["rgUnits"].Enabled());
+    EXPECT_FALSE(u["rgStickReference"].Enabled());
+    EXPECT_EQ(u["rgEnvelopeReference"].ItemIndex(), int(erBack));
+    EXPECT_EQ(u["rgStickReference"].ItemIndex(), int(srFrontLeft));
+    u.Check("cbAutoExtend", false).Click("OKBtn");
+  });
+  Run();
+  EXPECT_FALSE(Handler().AutoExtend);
+  EXPECT_EQ(Handler().EnvelopeReference, erFront);  // the file's references are not taken over
+  EXPECT_FALSE(Plugin->Ini().ReadBool("XML Meridian Import", "AutoExtend", true));
+}
+
+TEST_F(Shell, SetupWithoutFileChangesTheSettingsOnOkOnly) {
+  Expect([](TFormDriver& u) { u.Click("btnSetup").Click("btnSetup").Click("CancelBtn"); });
+  Driver.OnModal("SetupDlg", [](TFormDriver& u) {
+    EXPECT_TRUE(u["rgUnits"].Enabled());
+    u.Choose("rgUnits", 1).Choose("rgStickReference", 4).Click("CancelBtn");
+  });
+  Driver.OnModal("SetupDlg", [](TFormDriver& u) { u.Choose("rgUnits", 1).Choose("rgStickReference", 4).Click("OKBtn"); });
+  Run();
+  EXPECT_EQ(Plugin->Ini().ReadInteger("XML Meridian Import", "Units", -1), 1);
+  EXPECT_EQ(Plugin->Ini().ReadInteger("XML Meridian Import", "StickReference", -1), 4);
+  EXPECT_EQ(Plugin->Ini().ReadInteger("XML Meridian Import", "EnvelopeReference", -1), 1);
+}
+
+TEST_F(Shell, FailedSecondOpenClearsTheListAndDisablesImport) {
+  Expect([](TFormDriver& u) {
+    u.Click("btnOpen");
+    EXPECT_TRUE(u["ImportBtn"].Enabled());
+    u.Click("btnOpen");
+    EXPECT_EQ(u["clbPlans"].ItemCount(), 0);
+    EXPECT_FALSE(u["ImportBtn"].Enabled());
+    u.Click("CancelBtn");
+  });
+  Driver.AnswerFile(TwoPlans());
+  Driver.AnswerFile(Write("bad.xml", Doc("", "<ROOF Name=\"x\">\n</ROOF>")));
+  Driver.AnswerMessage("Error creating import objects", gui::mrOk);
+  Run();
+  EXPECT_TRUE(Plugin->CAD->Log.empty());
+}
+
+TEST_F(Shell, FailedProjectBuildRestoresAutoExtendAndFreesTheObjects) {
+  Plugin->CAD->FailOn = {"NewProject"};
+  Expect([](TFormDriver& u) {
+    u.Click("btnOpen").Click("ImportBtn");
+    EXPECT_FALSE(u["ImportBtn"].Enabled());
+    EXPECT_EQ(u["clbPlans"].ItemCount(), 0);
+    u.Click("CancelBtn");
+  });
+  Driver.AnswerFile(TwoPlans());
+  Driver.AnswerMessage("NewProject failed", gui::mrOk);
+  Run();
+  EXPECT_EQ(Plugin->CAD->Log.back(), "Set_AutoExtend(false)");
+  EXPECT_TRUE(Importer().ImportList.empty());
+}
+
+TEST_F(Shell, SecondInitPluginLeavesOneMenuItem) {
+  InitXmlMeridian(Plugin);
+  ASSERT_EQ(Plugin->Menu.size(), 1u);
+  EXPECT_EQ(Plugin->Menu[0].Path, "File,Import");
+  EXPECT_EQ(Plugin->Menu[0].Data.Hint, "Import meridian XML file");
+}
+
+TEST_F(Shell, PluginLibraryExportsInitPlugin) {
+  void* lib = dlopen((BinDir() + "XML_Meridian.mvl").c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(lib, nullptr) << dlerror();
+  EXPECT_NE(dlsym(lib, "InitPlugin"), nullptr);
+  dlclose(lib);
+}
+
+}  // namespace
