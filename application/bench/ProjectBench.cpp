@@ -114,9 +114,9 @@ int main(int argc, char** argv) {
   SetUpProgram(dir);
   int status = 0;
   try {
-    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    // The model alone: no project tree watches it.
     auto project = std::make_unique<TProject>();
-    project->Build(nullptr, &tree);
+    project->Build(nullptr, nullptr);
     Populate(*project, frames, sticks);
     const double save = Time(runs, [&] { project->SaveAll(file.string()); });
     project.reset();
@@ -125,11 +125,10 @@ int main(int argc, char** argv) {
     int frameCount = 0;
     std::vector<double> opens;
     for (int i = 0; i < runs; ++i) {
-      gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
       auto p = std::make_unique<TProject>();
       opens.push_back(Time(1, [&] {
         TRootStorage source(file.string(), amRead, smExclusive, tmDirect, false);
-        p->Build(&source, &tree);
+        p->Build(&source, nullptr);
       }));
       frameCount = 0;
       for (TPlan* plan : p->Plans()) frameCount += int(plan->PlanFrames().size());
