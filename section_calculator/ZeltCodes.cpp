@@ -18,8 +18,8 @@ namespace {
 // Properties of the shape into the caller's text; false on a short record
 // (the text is then empty). An unsound section's record holds the invalid
 // word: the status says so.
-bool properties_step(std::string_view shape, std::string_view dimensions, std::string &properties,
-                     VdText *out, int *status)
+bool properties_step(std::string_view shape, std::string_view dimensions, std::string &properties, VdText *out,
+                     int *status)
 {
     try {
         properties = zf_run_properties().dispatch_shape(shape, dimensions);
@@ -38,8 +38,8 @@ bool properties_step(std::string_view shape, std::string_view dimensions, std::s
 
 // Capacities into the caller's text; the sixteen zeros stay on a short record,
 // every value word is the invalid word for inputs of no real member.
-int capacity_step(std::string_view code, std::string_view shape, std::string_view dimensions,
-                  std::string_view member, const std::string &properties, VdText *out)
+int capacity_step(std::string_view code, std::string_view shape, std::string_view dimensions, std::string_view member,
+                  const std::string &properties, VdText *out)
 {
     std::string result;
     int status = VD_OK;
@@ -86,8 +86,8 @@ int VdCode(const char *design_code, const char *shape, const char *section_dimen
     }
 }
 
-int VdCapacity(const char *design_code, const char *shape, const char *section_dimensions,
-               const char *member_data, const char *section_properties, VdText *capacity_result)
+int VdCapacity(const char *design_code, const char *shape, const char *section_dimensions, const char *member_data,
+               const char *section_properties, VdText *capacity_result)
 {
     try {
         const std::string properties(zf_input(section_properties));
@@ -118,8 +118,7 @@ double VdComply(const char *design_code, const char *capacity_result, const char
 
 double VdScrew(const char *design_code, const char *diameter, const char *thickness, const char *tensile_strength)
 {
-    return zf_screw().run(zf_input(design_code), zf_input(diameter), zf_input(thickness),
-                          zf_input(tensile_strength));
+    return zf_screw().run(zf_input(design_code), zf_input(diameter), zf_input(thickness), zf_input(tensile_strength));
 }
 
 }  // extern "C"

@@ -38,7 +38,10 @@ typedef struct VdText {
     size_t length;
 } VdText;
 
-#define VD_TEXT_INIT {NULL, 0}
+#define VD_TEXT_INIT \
+    {                \
+        NULL, 0      \
+    }
 
 /* The caller's list of record texts handed to VdBeam. */
 typedef struct VdTextList {
@@ -69,13 +72,12 @@ ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *sec
  * to the named design code. An unsound section (non-positive or non-finite
  * thickness, flats the radius and thickness leave negative), negative or
  * non-finite effective lengths, or Cb not positive give VD_INVALID_INPUT. */
-ZC_API int VdCode(const char *design_code, const char *shape, const char *section_dimensions,
-                  const char *member_data, VdText *section_properties, VdText *capacity_result);
+ZC_API int VdCode(const char *design_code, const char *shape, const char *section_dimensions, const char *member_data,
+                  VdText *section_properties, VdText *capacity_result);
 
 /* Design capacities from section properties the caller already holds. */
 ZC_API int VdCapacity(const char *design_code, const char *shape, const char *section_dimensions,
-                      const char *member_data, const char *section_properties,
-                      VdText *capacity_result);
+                      const char *member_data, const char *section_properties, VdText *capacity_result);
 
 /* Utilisations (percent) of a member's actions against a capacity_result:
  * writes the compliance_ratios record and the name of the governing failing

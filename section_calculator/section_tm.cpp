@@ -47,8 +47,8 @@ void section_tm::second_moments()
                        0.149 * rm3 + 2.0 * (u_ * sq(hw_ + rm_ + 0.637 * rm_ - yc_) + 0.149 * rm3)));
     iy_ = t_ * (cube(bt_) / 12.0 +
                 2.0 * (u_ * sq(bt_ / 2.0 + 0.637 * rm_) + 0.149 * rm3 + u_ * sq(bt_ / 2.0 + 2.0 * rm_ - 0.637 * rm_) +
-                       0.149 * rm3 + bb_ * sq(bt_ / 2.0 + 2.0 * rm_ + bb_ / 2.0) + cube(bb_) / 12.0 +
-                       hw_ * t2 / 12.0 + hw_ * sq(bt_ / 2.0 + rm_) + bl_ * t2 / 12.0 + bl_ * sq(x_) +
+                       0.149 * rm3 + bb_ * sq(bt_ / 2.0 + 2.0 * rm_ + bb_ / 2.0) + cube(bb_) / 12.0 + hw_ * t2 / 12.0 +
+                       hw_ * sq(bt_ / 2.0 + rm_) + bl_ * t2 / 12.0 + bl_ * sq(x_) +
                        u_ * sq(bt_ / 2.0 + 2.0 * rm_ + bb_ + 0.637 * rm_) + 0.149 * rm3));
 }
 
@@ -59,7 +59,8 @@ void section_tm::square_corner_model()
     e_ = size_ - t_;
     g_ = size_ - t_ / 2.0;
     const double x = a_ / 2.0, tip = c_ - g_;
-    square_corner_lines({{-x - e_, tip}, {-x - e_, c_}, {-x, c_}, {-x, 0.0}, {x, 0.0}, {x, c_}, {x + e_, c_}, {x + e_, tip}});
+    square_corner_lines(
+        {{-x - e_, tip}, {-x - e_, c_}, {-x, c_}, {-x, 0.0}, {x, 0.0}, {x, c_}, {x + e_, c_}, {x + e_, tip}});
 }
 
 void section_tm::derived_properties()

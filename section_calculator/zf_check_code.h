@@ -12,6 +12,6 @@ public:
     // percent, never below 0. Throws zf_short_record (out texts untouched)
     // when the actions have fewer than 8 words or the capacities fewer than
     // a check reads.
-    double run(std::string_view capacities, std::string_view orientation, std::string_view actions,
-               std::string &ratios, std::string &governing);
+    double run(std::string_view capacities, std::string_view orientation, std::string_view actions, std::string &ratios,
+               std::string &governing);
 };

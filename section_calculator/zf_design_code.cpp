@@ -24,9 +24,9 @@ struct zf_code_prefix {
 // Leading characters of the code name, in the order they are compared; a
 // name matching none runs AS/NZS 4600:2005.
 constexpr zf_code_prefix code_table[] = {
-    {"AS/NZS 4600:1996", zf_family::aust1996},  {"BS5950", zf_family::brit1998},
-    {"AISI S100-07", zf_family::ansi2001},      {"CSA S136-2007", zf_family::ansi2001},
-    {"ENV 1993-1-3:1996", zf_family::euro3},    {"ENV 1993-1-3:2006", zf_family::euro3},
+    {"AS/NZS 4600:1996", zf_family::aust1996}, {"BS5950", zf_family::brit1998},
+    {"AISI S100-07", zf_family::ansi2001},     {"CSA S136-2007", zf_family::ansi2001},
+    {"ENV 1993-1-3:1996", zf_family::euro3},   {"ENV 1993-1-3:2006", zf_family::euro3},
 };
 
 zf_family family_of(std::string_view code)
@@ -77,21 +77,19 @@ bool dispatch_design_code(std::string_view code, std::string_view shape, std::st
 {
     result.assign(no_capacity_result);
     switch (family_of(code)) {
-    case zf_family::aust1996:
-        zf_run_aust1996().dispatch_shape(result, properties, shape, dimensions, member);
-        break;
-    case zf_family::brit1998:
-        zf_run_brit1998().dispatch_shape(result, properties, shape, dimensions, member);
-        break;
-    case zf_family::ansi2001:
-        zf_run_ansi2001().dispatch_shape(result, properties, code, shape, dimensions, member);
-        break;
-    case zf_family::euro3:
-        zf_run_euro3().dispatch_shape(result, properties, shape, dimensions, member);
-        break;
-    case zf_family::aust2005:
-        zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member);
-        break;
+        case zf_family::aust1996:
+            zf_run_aust1996().dispatch_shape(result, properties, shape, dimensions, member);
+            break;
+        case zf_family::brit1998:
+            zf_run_brit1998().dispatch_shape(result, properties, shape, dimensions, member);
+            break;
+        case zf_family::ansi2001:
+            zf_run_ansi2001().dispatch_shape(result, properties, code, shape, dimensions, member);
+            break;
+        case zf_family::euro3: zf_run_euro3().dispatch_shape(result, properties, shape, dimensions, member); break;
+        case zf_family::aust2005:
+            zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member);
+            break;
     }
     if (result == no_capacity_result || member_inputs_sound(member, properties))
         return true;

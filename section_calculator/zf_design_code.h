@@ -12,8 +12,7 @@
 // record written as the invalid word, when the section or the member data
 // describe no real member (see member_inputs_sound).
 bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
-                          std::string_view member, const std::string &properties,
-                          std::string &result);
+                          std::string_view member, const std::string &properties, std::string &result);
 
 // Whether a member check may run on these inputs: every section property a
 // finite number (an unsound section writes the invalid word), the effective

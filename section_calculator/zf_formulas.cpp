@@ -19,11 +19,10 @@ constexpr crippling_coefficients crippling_case2{13.0, 0.23, 0.14, 0.01};
 constexpr crippling_coefficients crippling_case3{4.0, 0.40, 0.60, 0.03};
 constexpr crippling_coefficients crippling_case4{13.0, 0.32, 0.10, 0.01};
 
-double web_crippling(const crippling_coefficients &k, double phi, double t, double r, double h, double fy,
-                     double n)
+double web_crippling(const crippling_coefficients &k, double phi, double t, double r, double h, double fy, double n)
 {
-    return phi * n * k.c * t * t * fy * (1.0 - k.cr * std::sqrt(r / t)) *
-           (1.0 + k.cn * std::sqrt(bearing_length / t)) * (1.0 - k.ch * std::sqrt(h / t));
+    return phi * n * k.c * t * t * fy * (1.0 - k.cr * std::sqrt(r / t)) * (1.0 + k.cn * std::sqrt(bearing_length / t)) *
+           (1.0 - k.ch * std::sqrt(h / t));
 }
 
 double crippling_factor(double n, double several, double single)
@@ -31,9 +30,8 @@ double crippling_factor(double n, double several, double single)
     return n > 1.0 ? several : single;
 }
 
-void buckling_stresses(double iw, double j, double lex, double ley, double r01, double a, double rx,
-                       double ry, double *fox, double *foy, double *foz, double e = zf_e_modulus,
-                       double g = zf_g_modulus)
+void buckling_stresses(double iw, double j, double lex, double ley, double r01, double a, double rx, double ry,
+                       double *fox, double *foy, double *foz, double e = zf_e_modulus, double g = zf_g_modulus)
 {
     const double pi2e = zf_pi * zf_pi * e;
     const double sx = lex / rx, sy = ley / ry;
@@ -62,8 +60,8 @@ double raised_yield(double fraction, double fyc, double fy, double fu)
     return fya <= fy ? fy : fya;
 }
 
-void cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m,
-                     double *fya_section, double *fya_flange)
+void cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m, double *fya_section,
+                     double *fya_flange)
 {
     const double ratio = fu / fy;
     const double bc = 3.69 * ratio - 0.819 * ratio * ratio - 1.79;
@@ -85,15 +83,20 @@ double clamp_between(double value, double low, double high)
 
 // `steel`: the factor of the steel's strength, (1.33 − 0.33k) for the first
 // and third forms and (1.22 − 0.22k) for the second.
-double brit_crippling(double p, double q, double s, double c, double h, double t, double fy,
-                      double (*steel)(double k))
+double brit_crippling(double p, double q, double s, double c, double h, double t, double fy, double (*steel)(double k))
 {
     const double k = fy / 228.0;
     return c * steel(k) * k * t * t * (p - q * h / t) * (1.0 + s / t);
 }
 
-double end_steel_factor(double k) { return 1.33 - 0.33 * k; }
-double interior_steel_factor(double k) { return 1.22 - 0.22 * k; }
+double end_steel_factor(double k)
+{
+    return 1.33 - 0.33 * k;
+}
+double interior_steel_factor(double k)
+{
+    return 1.22 - 0.22 * k;
+}
 
 }  // namespace
 
@@ -125,14 +128,14 @@ double calc_web_shear_ansi(double h, double t, double fy, double n)
     return v * n;
 }
 
-void calc_buckling_stresses(double iw, double j, double lex, double ley, double r01, double a, double rx,
-                            double ry, double *fox, double *foy, double *foz)
+void calc_buckling_stresses(double iw, double j, double lex, double ley, double r01, double a, double rx, double ry,
+                            double *fox, double *foy, double *foz)
 {
     buckling_stresses(iw, j, lex, ley, r01, a, rx, ry, fox, foy, foz);
 }
 
-void calc_buckling_stresses_ansi(double iw, double j, double lex, double ley, double r01, double a,
-                                 double rx, double ry, double *fox, double *foy, double *foz, double e, double g)
+void calc_buckling_stresses_ansi(double iw, double j, double lex, double ley, double r01, double a, double rx,
+                                 double ry, double *fox, double *foy, double *foz, double e, double g)
 {
     buckling_stresses(iw, j, lex, ley, r01, a, rx, ry, fox, foy, foz, e, g);
 }
@@ -195,8 +198,7 @@ double calc_web_crippling_1996_case2(double t, double r, double h, double fy, do
 
 double calc_web_crippling_brit_case1(double h, double r, double t, double fy)
 {
-    return brit_crippling(2060.0, 3.8, 0.75, clamp_between(1.15 - 0.15 * r / t, 0.5, 1.0), h, t, fy,
-                          end_steel_factor);
+    return brit_crippling(2060.0, 3.8, 0.75, clamp_between(1.15 - 0.15 * r / t, 0.5, 1.0), h, t, fy, end_steel_factor);
 }
 
 double calc_web_crippling_brit_case2(double h, double r, double t, double fy)
@@ -207,8 +209,7 @@ double calc_web_crippling_brit_case2(double h, double r, double t, double fy)
 
 double calc_web_crippling_brit_case3(double h, double r, double t, double fy)
 {
-    return brit_crippling(1350.0, 1.73, 0.75, clamp_between(1.15 - 0.15 * r / t, 0.5, 1.0), h, t, fy,
-                          end_steel_factor);
+    return brit_crippling(1350.0, 1.73, 0.75, clamp_between(1.15 - 0.15 * r / t, 0.5, 1.0), h, t, fy, end_steel_factor);
 }
 
 double calc_effective_width(double k, double f, double b, double t)
@@ -221,8 +222,8 @@ double calc_effective_width_ansi(double k, double f, double b, double t)
     return effective_width(k, f, b, t, zf_e_modulus_ansi);
 }
 
-void calc_cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m,
-                          double *fya_section, double *fya_flange)
+void calc_cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m, double *fya_section,
+                          double *fya_flange)
 {
     cold_work_yield(fy, fu, r, t, a, n, m, fya_section, fya_flange);
 }

@@ -15,10 +15,10 @@ double calc_web_shear(double h, double t, double fy, double n);
 double calc_web_shear_ansi(double h, double t, double fy, double n);
 
 // Elastic buckling stresses: flexural about x and y, torsional.
-void calc_buckling_stresses(double iw, double j, double lex, double ley, double r01, double a,
-                            double rx, double ry, double *fox, double *foy, double *foz);
-void calc_buckling_stresses_ansi(double iw, double j, double lex, double ley, double r01, double a,
-                                 double rx, double ry, double *fox, double *foy, double *foz, double e, double g);
+void calc_buckling_stresses(double iw, double j, double lex, double ley, double r01, double a, double rx, double ry,
+                            double *fox, double *foy, double *foz);
+void calc_buckling_stresses_ansi(double iw, double j, double lex, double ley, double r01, double a, double rx,
+                                 double ry, double *fox, double *foy, double *foz, double e, double g);
 
 // Web crippling over a 75 mm bearing: design capacities (factor included).
 double calc_web_crippling_case1(double t, double r, double h, double fy, double n);
@@ -45,8 +45,8 @@ double calc_effective_width_ansi(double k, double f, double b, double t);
 // Yield stresses raised by cold work of the corners: of the whole section
 // (n corners) and of the compression flange (m corners); r is the
 // centre-line corner radius.
-void calc_cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m,
-                          double *fya_section, double *fya_flange);
+void calc_cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m, double *fya_section,
+                          double *fya_flange);
 void calc_cold_work_yield_ansi(double fy, double fu, double r, double t, double a, double n, double m,
                                double *fya_section, double *fya_flange);
 

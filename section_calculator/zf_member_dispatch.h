@@ -9,10 +9,10 @@
 
 // The inputs of one member check.
 struct zf_member_call {
-    std::string_view code;        // design code name (read by families that choose factors by it)
-    std::string_view shape;       // two-letter shape code
-    std::string_view dimensions;  // section_dimensions
-    std::string_view member;      // member_data
+    std::string_view code;          // design code name (read by families that choose factors by it)
+    std::string_view shape;         // two-letter shape code
+    std::string_view dimensions;    // section_dimensions
+    std::string_view member;        // member_data
     const std::string &properties;  // section_properties
 };
 
@@ -37,5 +37,4 @@ void run_member(const zf_member_call &call, std::string &result)
 
 // Sets `result` to the sixteen zeros, then runs the first entry whose shape
 // equals the call's shape exactly.
-void zf_dispatch_member(std::span<const zf_member_entry> table, const zf_member_call &call,
-                        std::string &result);
+void zf_dispatch_member(std::span<const zf_member_entry> table, const zf_member_call &call, std::string &result);

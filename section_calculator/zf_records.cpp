@@ -4,8 +4,7 @@
 
 #include "zf_text.h"
 
-std::string format_capacity_result(std::string_view family, std::string_view shape,
-                                   const zf_capacity_values &values)
+std::string format_capacity_result(std::string_view family, std::string_view shape, const zf_capacity_values &values)
 {
     std::string text;
     text.reserve(family.size() + shape.size() + 2 + values.size() * 10);

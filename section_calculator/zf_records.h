@@ -74,5 +74,4 @@ using zf_capacity_values = std::array<double, capacity_value_count>;
 
 // The capacity_result text: "<family>-<shape> " and the 13 values with 0
 // decimals, each followed by one blank.
-std::string format_capacity_result(std::string_view family, std::string_view shape,
-                                   const zf_capacity_values &values);
+std::string format_capacity_result(std::string_view family, std::string_view shape, const zf_capacity_values &values);

@@ -39,26 +39,13 @@ struct zf_section_entry {
 
 // Shape codes in the order they are compared.
 constexpr zf_section_entry section_table[] = {
-    {"LC", &run_section<zf_section_lc>},
-    {"OC", &run_section<zf_section_oc>},
-    {"BX", &run_section<zf_section_bx>},
-    {"ZD", &run_section<zf_section_zd>},
-    {"ZB", &run_section<zf_section_zb>},
-    {"LE", &run_section<zf_section_le>},
-    {"OE", &run_section<zf_section_oe>},
-    {"LB", &run_section<zf_section_lb>},
-    {"OB", &run_section<zf_section_ob>},
-    {"OD", &run_section<zf_section_od>},
-    {"OH", &run_section<zf_section_oh>},
-    {"LH", &run_section<zf_section_lh>},
-    {"LD", &run_section<zf_section_ld>},
-    {"LF", &run_section<zf_section_lf>},
-    {"OF", &run_section<zf_section_of>},
-    {"LN", &run_section<zf_section_ln>},
-    {"LO", &run_section<zf_section_lo>},
-    {"UC", &run_section<zf_section_uc>},
-    {"TH", &run_section<zf_section_th>},
-    {"TM", &run_section<section_tm>},
+    {"LC", &run_section<zf_section_lc>}, {"OC", &run_section<zf_section_oc>}, {"BX", &run_section<zf_section_bx>},
+    {"ZD", &run_section<zf_section_zd>}, {"ZB", &run_section<zf_section_zb>}, {"LE", &run_section<zf_section_le>},
+    {"OE", &run_section<zf_section_oe>}, {"LB", &run_section<zf_section_lb>}, {"OB", &run_section<zf_section_ob>},
+    {"OD", &run_section<zf_section_od>}, {"OH", &run_section<zf_section_oh>}, {"LH", &run_section<zf_section_lh>},
+    {"LD", &run_section<zf_section_ld>}, {"LF", &run_section<zf_section_lf>}, {"OF", &run_section<zf_section_of>},
+    {"LN", &run_section<zf_section_ln>}, {"LO", &run_section<zf_section_lo>}, {"UC", &run_section<zf_section_uc>},
+    {"TH", &run_section<zf_section_th>}, {"TM", &run_section<section_tm>},
 };
 
 }  // namespace

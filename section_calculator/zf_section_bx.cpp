@@ -13,8 +13,8 @@ std::string zf_section_bx::run(std::string_view dimensions)
     square_corner_model();
     derived_properties();
     // Written in the word layout of the boxed plain-channel pair.
-    const zf_section_result result{{lc_, area_, mass_, xc_, yc_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, 0.0, zx_, zy_,
-                                    0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
+    const zf_section_result result{{lc_,  area_, mass_, xc_, yc_, ix_, iy_, rx_,      ry_,    0.0,   0.0,
+                                    r01_, j_,    0.0,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, {bw_, bf_})};
     return write_section_record(result, {8, 8, 8, prop_count});
 }

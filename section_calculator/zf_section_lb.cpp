@@ -60,8 +60,8 @@ void zf_section_lb::square_corner_model()
              (b3_ * (t2 / 12.0 + sq(y_ - t_)) + b_ * (t2 / 12.0 + sq(y_)) + c_ * sq(y_ - c_ / 2.0) +
               c_ * sq(y_ - t_ - c_ / 2.0) + 2.0 * cube(c_) / 12.0 + a_ * sq(t_ / 2.0) + cube(a_) / 12.0);
     iy_sq_ = 2.0 * t_ *
-             (c_ * (t2 / 12.0 + sq(x_ - 2.0 * t_)) + c_ * (t2 / 12.0 + sq(x_)) + b3_ * sq(t_ / 2.0) +
-              cube(b3_) / 12.0 + b_ * sq(t_ / 2.0) + cube(b_) / 12.0 + a_ * (t2 / 12.0 + sq(b_ - x_)));
+             (c_ * (t2 / 12.0 + sq(x_ - 2.0 * t_)) + c_ * (t2 / 12.0 + sq(x_)) + b3_ * sq(t_ / 2.0) + cube(b3_) / 12.0 +
+              b_ * sq(t_ / 2.0) + cube(b_) / 12.0 + a_ * (t2 / 12.0 + sq(b_ - x_)));
 }
 
 void zf_section_lb::derived_properties()
@@ -78,7 +78,7 @@ void zf_section_lb::derived_properties()
 zf_section_result zf_section_lb::result() const
 {
     const double between_lips = depth_ - 2.0 * lip_;
-    return {{lc_, area_, mass_, x_, y_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, 0.0, zx_, zy_, 0.0, 0.0, area_sq_,
-             ix_sq_, iy_sq_},
+    return {{lc_,  area_, mass_, x_,  y_,  ix_, iy_, rx_,      ry_,    0.0,   0.0,
+             r01_, j_,    0.0,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
             section_is_sound(t_, ri_, {bw_, bf1_, bf2_, bl_, between_lips})};
 }

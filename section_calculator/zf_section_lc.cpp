@@ -42,8 +42,8 @@ void zf_section_lc::centroid()
     yc_ = yc2_ = (depth - t_) * 0.5;
     // First moment of one half about the web centre line: flange, web-side
     // corner, lip-side corner, lip.
-    const double half = 0.5 * bf_ * bf_ + rm_ * bf_ + 0.363 * rm_ * u_ + u_ * bf_ + 1.636 * rm_ * u_ +
-                        2.0 * rm_ * bl_ + bf_ * bl_;
+    const double half =
+        0.5 * bf_ * bf_ + rm_ * bf_ + 0.363 * rm_ * u_ + u_ * bf_ + 1.636 * rm_ * u_ + 2.0 * rm_ * bl_ + bf_ * bl_;
     xc_ = half * 2.0 * t_ / area_;
     e_ = width - t_ - xc_;
 }
@@ -59,8 +59,8 @@ void zf_section_lc::second_moments()
     const double flange_x = bf_ / 2.0 + rm_;
     const double lip_x = bf_ + 2.0 * rm_;
     iy_ = 2.0 * t_ *
-              (corner_x * corner_x * u_ + 0.505 * rm_ * rm_ * rm_ + bf_ * bf_ * bf_ / 12.0 +
-               flange_x * flange_x * bf_ + lip_x * lip_x * bl_) -
+              (corner_x * corner_x * u_ + 0.505 * rm_ * rm_ * rm_ + bf_ * bf_ * bf_ / 12.0 + flange_x * flange_x * bf_ +
+               lip_x * lip_x * bl_) -
           xc_ * xc_ * area_;
 }
 
@@ -76,8 +76,8 @@ void zf_section_lc::square_corner_model()
                    2.0 * (b_ * (a_ / 2.0) * (a_ / 2.0) + t_ * t_ * b_ / 12.0) + a_ * a_ * a_ / 12.0);
     const double flange_arm = b_ / 2.0 - xs_;
     const double lip_x = b_ - xs_;
-    iy_sq_ = t_ * (2.0 * (flange_arm * flange_arm * b_ + b_ * b_ * b_ / 12.0) + t_ * t_ * a_ / 12.0 +
-                   a_ * xs_ * xs_ + 2.0 * (c_ * lip_x * lip_x + t_ * t_ * c_ / 12.0));
+    iy_sq_ = t_ * (2.0 * (flange_arm * flange_arm * b_ + b_ * b_ * b_ / 12.0) + t_ * t_ * a_ / 12.0 + a_ * xs_ * xs_ +
+                   2.0 * (c_ * lip_x * lip_x + t_ * t_ * c_ / 12.0));
 }
 
 void zf_section_lc::shear_centre_and_warping()
@@ -107,7 +107,8 @@ void zf_section_lc::monosymmetry()
     const double half = a_ / 2.0;
     const double below_lip = half - c_;
     const double d2 = d * d, xs2 = xs_ * xs_;
-    const double sum = 2.0 * c_ * t_ * d * d2 + 0.666 * t_ * d * (half * half * half - below_lip * below_lip * below_lip) +
+    const double sum = 2.0 * c_ * t_ * d * d2 +
+                       0.666 * t_ * d * (half * half * half - below_lip * below_lip * below_lip) +
                        0.25 * t_ * a_ * a_ * (d2 - xs2) + 0.5 * t_ * (d2 * d2 - xs2 * xs2) -
                        (t_ * a_ * a_ * a_ * xs_ / 12.0 + t_ * a_ * xs2 * xs_);
     beta_x_ = 0.0;
@@ -118,7 +119,7 @@ zf_section_result zf_section_lc::result() const
 {
     // Lips longer than half the depth would cross each other.
     const double between_lips = list_number(dims_, 0) - 2.0 * list_number(dims_, 2);
-    return {{lc_, area_, mass_, xc_, yc_, ix_, iy_, rx_, ry_, x0_, y0_, r01_, j_, iw_, zx_, zy_, beta_x_, beta_y_,
-             area_sq_, ix_sq_, iy_sq_},
+    return {{lc_,  area_, mass_, xc_, yc_, ix_,     iy_,     rx_,      ry_,    x0_,   y0_,
+             r01_, j_,    iw_,   zx_, zy_, beta_x_, beta_y_, area_sq_, ix_sq_, iy_sq_},
             section_is_sound(t_, list_number(dims_, 3), {bw_, bf_, bl_, between_lips})};
 }

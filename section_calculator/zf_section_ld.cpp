@@ -12,8 +12,8 @@ std::string zf_section_ld::run(std::string_view dimensions)
     second_moments();
     square_corner_model();
     derived_properties();
-    const zf_section_result result{{lc_, area_, mass_, s_, yc_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, iw_, zx_, zy_,
-                                    0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
+    const zf_section_result result{{lc_,  area_, mass_, s_,  yc_, ix_, iy_, rx_,      ry_,    0.0,   0.0,
+                                    r01_, j_,    iw_,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, {bw_, bf_, bl_, gap_, depth_ - 2.0 * lip_})};
     return write_section_record(result, {8, 6, 6, prop_count});
 }
@@ -28,8 +28,8 @@ void zf_section_ld::geometry()
     lc_ = 2.0 * (2.0 * (zf_pi * rm_ + bl_ + bf_) + bw_);
     area_from_length();
     yc_ = (depth_ - t_) / 2.0;
-    xg_ = (gap_ + t_) / 2.0;          // pair's centre to a web centre line
-    s_ = xg_ + bf_ + 2.0 * rm_;       // pair's centre to a lip centre line
+    xg_ = (gap_ + t_) / 2.0;     // pair's centre to a web centre line
+    s_ = xg_ + bf_ + 2.0 * rm_;  // pair's centre to a lip centre line
 }
 
 void zf_section_ld::second_moments()
@@ -51,8 +51,8 @@ void zf_section_ld::square_corner_model()
     b_ = width_ - t_;
     c_ = lip_ - t_ / 2.0;
     area_sq_ = 2.0 * t_ * (2.0 * (c_ + b_) + a_);
-    ix_sq_ = t_ * (4.0 * (cube(c_) / 12.0 + c_ * sq(yc_ - c_ / 2.0) + b_ * (t2 / 12.0 + sq(yc_))) +
-                   2.0 * cube(a_) / 12.0);
+    ix_sq_ =
+        t_ * (4.0 * (cube(c_) / 12.0 + c_ * sq(yc_ - c_ / 2.0) + b_ * (t2 / 12.0 + sq(yc_))) + 2.0 * cube(a_) / 12.0);
     iy_sq_ = t_ * (4.0 * (c_ * (t2 / 12.0 + sq(xg_ + b_)) + cube(b_) / 12.0 + b_ * sq(xg_ + b_ / 2.0)) +
                    2.0 * a_ * (t2 / 12.0 + sq(xg_)));
 }

@@ -13,8 +13,8 @@ std::string zf_section_lh::run(std::string_view dimensions)
     square_corner_model();
     derived_properties();
     warping_constant();
-    const zf_section_result result{{lc_, area_, mass_, xw_, s_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, iw_, zx_, zy_,
-                                    0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
+    const zf_section_result result{{lc_,  area_, mass_, xw_, s_,  ix_, iy_, rx_,      ry_,    0.0,   0.0,
+                                    r01_, j_,    iw_,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, {bw_, bf_, bl_, gap_, depth_ - 2.0 * lip_})};
     return write_section_record(result, {8, 8, 8, prop_count});
 }
@@ -28,8 +28,8 @@ void zf_section_lh::geometry()
     lc_ = 2.0 * (2.0 * (zf_pi * rm_ + bl_ + bf_) + bw_);
     area_from_length();
     gap_ = list_number(dims_, 7);
-    xw_ = (bw_ + 2.0 * rm_) / 2.0;                     // along x, to a flange centre line
-    s_ = (gap_ + t_) / 2.0 + bf_ + 2.0 * rm_;          // along y, to a web centre line
+    xw_ = (bw_ + 2.0 * rm_) / 2.0;             // along x, to a flange centre line
+    s_ = (gap_ + t_) / 2.0 + bf_ + 2.0 * rm_;  // along y, to a web centre line
 }
 
 void zf_section_lh::second_moments()
@@ -51,10 +51,11 @@ void zf_section_lh::square_corner_model()
     b_ = width_ - t_;
     c_ = lip_ - t_ / 2.0;
     area_sq_ = 2.0 * t_ * (2.0 * (c_ + b_) + a_);
-    ix_sq_ = 2.0 * t_ *
-             (2.0 * (b_ * sq(s_ - b_ / 2.0) + cube(b_) / 12.0 + c_ * (t2 / 12.0 + sq(s_ - b_))) +
-              a_ * (t2 / 12.0 + sq(s_)));
-    iy_sq_ = 2.0 * t_ * (cube(a_) / 12.0 + 2.0 * (b_ * (t2 / 12.0 + sq(xw_)) + c_ * sq(xw_ - c_ / 2.0) + cube(c_) / 12.0));
+    ix_sq_ =
+        2.0 * t_ *
+        (2.0 * (b_ * sq(s_ - b_ / 2.0) + cube(b_) / 12.0 + c_ * (t2 / 12.0 + sq(s_ - b_))) + a_ * (t2 / 12.0 + sq(s_)));
+    iy_sq_ =
+        2.0 * t_ * (cube(a_) / 12.0 + 2.0 * (b_ * (t2 / 12.0 + sq(xw_)) + c_ * sq(xw_ - c_ / 2.0) + cube(c_) / 12.0));
 }
 
 void zf_section_lh::derived_properties()

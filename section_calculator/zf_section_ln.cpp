@@ -15,8 +15,8 @@ std::string zf_section_ln::run(std::string_view dimensions)
     square_corner_model();
     derived_properties();
     // The shear centre lies where the legs' centre lines meet.
-    const zf_section_result result{{lc_, area_, mass_, xc_, yc_, ix_, iy_, rx_, ry_, xs_, ys_, r01_, j_, 0.0, zx_, zy_,
-                                    0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
+    const zf_section_result result{{lc_,  area_, mass_, xc_, yc_, ix_, iy_, rx_,      ry_,    xs_,   ys_,
+                                    r01_, j_,    0.0,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, {b1_, b2_})};
     return write_section_record(result, {8, 6, 8, prop_count});
 }

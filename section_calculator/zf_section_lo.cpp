@@ -13,9 +13,9 @@ std::string zf_section_lo::run(std::string_view dimensions)
     centroid();
     second_moments();
     derived_properties();
-    const zf_section_result result{{lc_, area_, mass_, xc_, y_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, 0.0, zx_, zy_,
-                                    0.0, 0.0},
-                                   section_is_sound(t_, ri_, {bw_, bf_, bl_, depth_ - 2.0 * lip_})};
+    const zf_section_result result{
+        {lc_, area_, mass_, xc_, y_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, 0.0, zx_, zy_, 0.0, 0.0},
+        section_is_sound(t_, ri_, {bw_, bf_, bl_, depth_ - 2.0 * lip_})};
     return write_section_record(result, {6, 6, 6, prop_square_area});
 }
 
@@ -47,8 +47,8 @@ void zf_section_lo::second_moments()
 {
     const double t2 = t_ * t_, rm3 = cube(rm_);
     ix_ = t_ * (2.0 * (bf2_ * (t2 / 12.0 + sq(y_)) + bf_ * (t2 / 12.0 + sq(y_ - t_)) +
-                       2.0 * (u_ * sq(y_ - t_ - 0.363 * rm_) + 0.149 * rm3) + u_ * sq(y_ - 0.363 * rm_) +
-                       0.149 * rm3 + bl_ * sq(y_ - t_ - rm_ - bl_ / 2.0) + cube(bl_) / 12.0) +
+                       2.0 * (u_ * sq(y_ - t_ - 0.363 * rm_) + 0.149 * rm3) + u_ * sq(y_ - 0.363 * rm_) + 0.149 * rm3 +
+                       bl_ * sq(y_ - t_ - rm_ - bl_ / 2.0) + cube(bl_) / 12.0) +
                 cube(bw2_) / 12.0 + cube(bw_) / 12.0);
     iy_ = t_ * (2.0 * (cube(bf2_) / 12.0 + bf2_ * sq(rm_ + bf2_ / 2.0 - xc_) + cube(bf_) / 12.0 +
                        bf_ * sq(rm_ + bf_ / 2.0 - xc_) + bl_ * (t2 / 12.0 + sq(2.0 * rm_ + bf_ - xc_)) +

@@ -28,8 +28,8 @@ void zf_section_mono::square_corner_lines(const std::vector<zf_corner> &corners)
 
 std::string zf_section_mono::write(std::initializer_list<double> flats, const zf_record_format &format) const
 {
-    const zf_section_result result{{lc_, area_, mass_, x_, yc_, ix_, iy_, rx_, ry_, 0.0, y0_, r01_, j_, iw_, zx_, zy_,
-                                    beta_x_, 0.0, area_sq_, ix_sq_, iy_sq_},
+    const zf_section_result result{{lc_,  area_, mass_, x_,  yc_, ix_,     iy_, rx_,      ry_,    0.0,   y0_,
+                                    r01_, j_,    iw_,   zx_, zy_, beta_x_, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, flats)};
     return write_section_record(result, format);
 }

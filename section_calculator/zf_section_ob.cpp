@@ -34,13 +34,13 @@ void zf_section_ob::geometry()
 void zf_section_ob::second_moments()
 {
     const double t2 = t_ * t_, rm3 = cube(rm_);
-    ix_ = 2.0 * t_ *
-          (u_ * sq(bw_ / 2.0 + t_ / 2.0 + 0.637 * rm_) + u_ * sq(bw_ / 2.0 - t_ / 2.0 + 0.637 * rm_) +
-           2.0 * 0.149 * rm3 + bf_ * (t2 / 12.0 + sq(y_)) + bf_ * (t2 / 12.0 + sq(y_ - t_)) + cube(bw_) / 12.0 +
-           bw_ * sq(t_ / 2.0));
-    iy_ = 2.0 * t_ *
-          (2.0 * (u_ * sq(bf_ / 2.0 + 0.637 * rm_) + 0.149 * rm3) + bw_ * (t2 / 12.0 + sq(x_)) +
-           2.0 * cube(bf_) / 12.0);
+    ix_ =
+        2.0 * t_ *
+        (u_ * sq(bw_ / 2.0 + t_ / 2.0 + 0.637 * rm_) + u_ * sq(bw_ / 2.0 - t_ / 2.0 + 0.637 * rm_) + 2.0 * 0.149 * rm3 +
+         bf_ * (t2 / 12.0 + sq(y_)) + bf_ * (t2 / 12.0 + sq(y_ - t_)) + cube(bw_) / 12.0 + bw_ * sq(t_ / 2.0));
+    iy_ =
+        2.0 * t_ *
+        (2.0 * (u_ * sq(bf_ / 2.0 + 0.637 * rm_) + 0.149 * rm3) + bw_ * (t2 / 12.0 + sq(x_)) + 2.0 * cube(bf_) / 12.0);
 }
 
 void zf_section_ob::square_corner_model()
@@ -49,8 +49,8 @@ void zf_section_ob::square_corner_model()
     a_ = bw_ + 2.0 * rm_;
     b_ = bf_ + rm_;
     area_sq_ = t_ * (2.0 * a_ + 4.0 * b_);
-    ix_sq_ = 2.0 * t_ *
-             (b_ * (t2 / 12.0 + sq(y_ - t_)) + b_ * (t2 / 12.0 + sq(y_)) + a_ * sq(t_ / 2.0) + cube(a_) / 12.0);
+    ix_sq_ =
+        2.0 * t_ * (b_ * (t2 / 12.0 + sq(y_ - t_)) + b_ * (t2 / 12.0 + sq(y_)) + a_ * sq(t_ / 2.0) + cube(a_) / 12.0);
     // On the square-corner lines the webs lie at ±b/2 and every flange line
     // spans the box from web line to web line.
     iy_sq_ = t_ * (2.0 * a_ * (t2 / 12.0 + sq(b_ / 2.0)) + 4.0 * cube(b_) / 12.0);
@@ -70,7 +70,7 @@ void zf_section_ob::derived_properties()
 
 zf_section_result zf_section_ob::result() const
 {
-    return {{lc_, area_, mass_, x_, y_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, 0.0, zx_, zy_, 0.0, 0.0, area_sq_,
-             ix_sq_, iy_sq_},
+    return {{lc_,  area_, mass_, x_,  y_,  ix_, iy_, rx_,      ry_,    0.0,   0.0,
+             r01_, j_,    0.0,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
             section_is_sound(t_, ri_, {bw_, bf_})};
 }

@@ -92,7 +92,7 @@ void zf_section_oc::monosymmetry()
 
 zf_section_result zf_section_oc::result() const
 {
-    return {{lc_, area_, mass_, xc_, yc_, ix_, iy_, rx_, ry_, x0_, y0_, r01_, j_, iw_, zx_, zy_, beta_x_, beta_y_,
-             area_sq_, ix_sq_, iy_sq_},
+    return {{lc_,  area_, mass_, xc_, yc_, ix_,     iy_,     rx_,      ry_,    x0_,   y0_,
+             r01_, j_,    iw_,   zx_, zy_, beta_x_, beta_y_, area_sq_, ix_sq_, iy_sq_},
             section_is_sound(t_, ri_, {bw_, bf_})};
 }

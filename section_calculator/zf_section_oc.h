@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "zf_section_record.h"
 #include "zf_section_calculator.h"
+#include "zf_section_record.h"
 
 class zf_section_oc : private zf_section_calculator {
 public:

@@ -14,8 +14,8 @@ std::string zf_section_od::run(std::string_view dimensions)
     square_corner_model();
     warping_constant();
     derived_properties();
-    const zf_section_result result{{lc_, area_, mass_, x_, yc_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, iw_, zx_, zy_,
-                                    0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
+    const zf_section_result result{{lc_,  area_, mass_, x_,  yc_, ix_, iy_, rx_,      ry_,    0.0,   0.0,
+                                    r01_, j_,    iw_,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, {bw_, bf_, gap_})};
     return write_section_record(result, {8, 6, 6, prop_count});
 }

@@ -9,15 +9,15 @@ std::string zf_section_oh::run(std::string_view dimensions)
 {
     read_dimensions(dimensions);
     geometry();
-    x_ = (bw_ + 2.0 * rm_) / 2.0;       // to a flange centre line
-    y_ = rm_ + bf_ + gap_ / 2.0;        // to a web centre line
+    x_ = (bw_ + 2.0 * rm_) / 2.0;  // to a flange centre line
+    y_ = rm_ + bf_ + gap_ / 2.0;   // to a web centre line
     second_moments();
     square_corner_model();
     // Twice the plain channel's warping constant.
     iw_ = 2.0 * (2.0 * a_ / b_ + 3.0) / (a_ / b_ + 6.0) * t_ * cube(b_) * sq(a_) / 12.0;
     derived_properties();
-    const zf_section_result result{{lc_, area_, mass_, x_, y_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, iw_, zx_, zy_,
-                                    0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
+    const zf_section_result result{{lc_,  area_, mass_, x_,  y_,  ix_, iy_, rx_,      ry_,    0.0,   0.0,
+                                    r01_, j_,    iw_,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, {bw_, bf_, gap_})};
     return write_section_record(result, {8, 8, 8, prop_count});
 }

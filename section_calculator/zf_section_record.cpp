@@ -10,15 +10,13 @@ namespace {
 constexpr bool size_word(std::size_t word)
 {
     switch (word) {
-    case prop_xc:
-    case prop_yc:
-    case prop_x0:
-    case prop_y0:
-    case prop_beta_x:
-    case prop_beta_y:
-        return false;
-    default:
-        return true;
+        case prop_xc:
+        case prop_yc:
+        case prop_x0:
+        case prop_y0:
+        case prop_beta_x:
+        case prop_beta_y: return false;
+        default: return true;
     }
 }
 
@@ -51,9 +49,12 @@ bool section_is_sound(double t, double ri, std::initializer_list<double> flats)
 zf_property_values exchange_axes(const zf_property_values &values)
 {
     zf_property_values out = values;
-    constexpr std::size_t pairs[][2] = {{prop_xc, prop_yc},         {prop_ix, prop_iy},
-                                        {prop_rx, prop_ry},         {prop_x0, prop_y0},
-                                        {prop_zx, prop_zy},         {prop_beta_x, prop_beta_y},
+    constexpr std::size_t pairs[][2] = {{prop_xc, prop_yc},
+                                        {prop_ix, prop_iy},
+                                        {prop_rx, prop_ry},
+                                        {prop_x0, prop_y0},
+                                        {prop_zx, prop_zy},
+                                        {prop_beta_x, prop_beta_y},
                                         {prop_square_ix, prop_square_iy}};
     for (const auto &pair : pairs) {
         out[pair[0]] = values[pair[1]];

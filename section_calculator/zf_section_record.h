@@ -35,8 +35,14 @@ struct zf_record_format {
 inline constexpr std::string_view invalid_property_word = "invalid";
 
 // Squares and cubes in the section formulas.
-inline double sq(double v) { return v * v; }
-inline double cube(double v) { return v * v * v; }
+inline double sq(double v)
+{
+    return v * v;
+}
+inline double cube(double v)
+{
+    return v * v * v;
+}
 
 // The thickness is positive, the inside radius is not negative, and no flat
 // length (or gap, or room left between two lips) is negative; all finite.

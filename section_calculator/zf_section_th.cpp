@@ -40,14 +40,13 @@ void zf_section_th::centroid()
 void zf_section_th::second_moments()
 {
     const double t2 = t_ * t_, rm3 = cube(rm_);
-    ix_ = t_ * (bt_ * t2 / 12.0 + bt_ * sq(yc_) +
-                2.0 * (hw_ * sq(yc_ - rm_ - hw_ / 2.0) + cube(hw_) / 12.0 + bb_ * t2 / 12.0 + bb_ * sq(yb_) +
-                       u_ * sq(yc_ - rm_ + 0.637 * rm_) + 0.149 * rm3 + u_ * sq(yb_ - rm_ + 0.637 * rm_) +
-                       0.149 * rm3));
+    ix_ =
+        t_ * (bt_ * t2 / 12.0 + bt_ * sq(yc_) +
+              2.0 * (hw_ * sq(yc_ - rm_ - hw_ / 2.0) + cube(hw_) / 12.0 + bb_ * t2 / 12.0 + bb_ * sq(yb_) +
+                     u_ * sq(yc_ - rm_ + 0.637 * rm_) + 0.149 * rm3 + u_ * sq(yb_ - rm_ + 0.637 * rm_) + 0.149 * rm3));
     iy_ = t_ * (cube(bt_) / 12.0 +
                 2.0 * (hw_ * t2 / 12.0 + hw_ * sq(bt_ / 2.0 + rm_) + bb_ * sq(x_ - bb_ / 2.0) + cube(bb_) / 12.0 +
-                       u_ * sq(x_ - bb_ - 0.637 * rm_) + 0.149 * rm3 + u_ * sq(bt_ / 2.0 + 0.637 * rm_) +
-                       0.149 * rm3));
+                       u_ * sq(x_ - bb_ - 0.637 * rm_) + 0.149 * rm3 + u_ * sq(bt_ / 2.0 + 0.637 * rm_) + 0.149 * rm3));
 }
 
 void zf_section_th::square_corner_model()

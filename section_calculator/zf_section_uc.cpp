@@ -33,8 +33,8 @@ void zf_section_uc::centroid()
     x_ = bw_ / 2.0 + rm_ + 2.0 * t_;  // to a return's centre line
     // Side walls, returns hanging from the fold tops, web corners, folds;
     // over the centre-line length, from the web's centre line.
-    yc_ = ((rm_ + hs_ / 2.0) * 2.0 * hs_ + (rm_ + hs_ - hr_ / 2.0) * 2.0 * hr_ +
-           (rm_ - 0.637 * rm_) * zf_pi * rm_ + (rm_ + hs_ + 0.637 * t_) * 2.0 * zf_pi * t_) /
+    yc_ = ((rm_ + hs_ / 2.0) * 2.0 * hs_ + (rm_ + hs_ - hr_ / 2.0) * 2.0 * hr_ + (rm_ - 0.637 * rm_) * zf_pi * rm_ +
+           (rm_ + hs_ + 0.637 * t_) * 2.0 * zf_pi * t_) /
           lc_;
     yt_ = rm_ + hs_ + t_ - yc_;  // centroid to the folds' top centre line
 }

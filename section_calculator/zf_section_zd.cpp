@@ -25,8 +25,8 @@ std::string zf_section_zd::run_sheets(std::string_view dimensions, double sheets
     derived_properties();
     warping_constant();
     // The shear centre is the centroid, the section point-symmetric.
-    const zf_section_result result{{lc_, area_, mass_, xe_, ye_, ix_, iy_, rx_, ry_, 0.0, 0.0, r01_, j_, iw_, zx_, zy_,
-                                    0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
+    const zf_section_result result{{lc_,  area_, mass_, xe_, ye_, ix_, iy_, rx_,      ry_,    0.0,   0.0,
+                                    r01_, j_,    iw_,   zx_, zy_, 0.0, 0.0, area_sq_, ix_sq_, iy_sq_},
                                    section_is_sound(t_, ri_, {bw_, bf_, bl_})};
     return write_section_record(result, {8, 8, 8, prop_count});
 }
@@ -51,10 +51,9 @@ void zf_section_zd::second_moments()
     ix_ = t_ * cube(bw_) / 12.0 +
           2.0 * (2.0 * (0.149 * rm3 * t_ + u_ * t_ * sq(bw_ / 2.0 + 0.637 * rm_)) + t_ * cube(bl_) / 12.0 +
                  t_ * bl_ * sq((bw_ - bl_) / 2.0) + bf_ * t3 / 12.0 + t_ * bf_ * sq(ye_));
-    iy_ = t3 * bw_ / 12.0 +
-          2.0 * (0.149 * rm3 * t_ + u_ * t_ * sq(rm_ - 0.637 * rm_) + 0.149 * rm3 * t_ +
-                 u_ * t_ * sq(rm_ + bf_ + 0.637 * rm_) + t_ * cube(bf_) / 12.0 + t_ * bf_ * sq(rm_ + bf_ / 2.0) +
-                 bl_ * t3 / 12.0 + t_ * bl_ * sq(2.0 * rm_ + bf_));
+    iy_ = t3 * bw_ / 12.0 + 2.0 * (0.149 * rm3 * t_ + u_ * t_ * sq(rm_ - 0.637 * rm_) + 0.149 * rm3 * t_ +
+                                   u_ * t_ * sq(rm_ + bf_ + 0.637 * rm_) + t_ * cube(bf_) / 12.0 +
+                                   t_ * bf_ * sq(rm_ + bf_ / 2.0) + bl_ * t3 / 12.0 + t_ * bl_ * sq(2.0 * rm_ + bf_));
 }
 
 void zf_section_zd::square_corner_model()

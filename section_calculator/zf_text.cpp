@@ -33,7 +33,8 @@ std::string prepare_record(std::string_view record, bool brackets_as_quotes)
         }
     }
     if (brackets_as_quotes)
-        std::replace_if(opened.begin(), opened.end(), [](char c) { return c == '(' || c == ')'; }, quote);
+        std::replace_if(
+            opened.begin(), opened.end(), [](char c) { return c == '(' || c == ')'; }, quote);
     opened += ' ';
     return opened;
 }
@@ -138,8 +139,7 @@ double read_magnitude(std::string_view text, bool &found)
         if (ec == std::errc::result_out_of_range) {
             // Hexadecimal overflow or underflow: decide by the binary exponent's sign.
             std::size_t p = text.find_first_of("pP");
-            return (p != std::string_view::npos && p + 1 < text.size() && text[p + 1] == '-') ? 0.0
-                                                                                              : HUGE_VAL;
+            return (p != std::string_view::npos && p + 1 < text.size() && text[p + 1] == '-') ? 0.0 : HUGE_VAL;
         }
         return ec == std::errc() ? value : 0.0;  // "0x" without digits reads as the 0 before it
     }

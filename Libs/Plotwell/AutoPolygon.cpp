@@ -1,11 +1,11 @@
 #include "AutoPolygon.h"
 
-#include "collections/Collections.h"
 #include "Coord2D.h"
 #include "Entities.h"
 #include "Line2D.h"
 #include "PlotwellTypes.h"
 #include "Polygon.h"
+#include "collections/Collections.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "CADDraw.h"
 
-#include "gui/canvas/Canvas.h"
 #include "Coord2D.h"
+#include "gui/canvas/Canvas.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,8 +3,8 @@
 // the visible world window and draws texts scaled and rotated.
 #pragma once
 
-#include "gui/canvas/Graphics.h"
 #include "Primitives.h"
+#include "gui/canvas/Graphics.h"
 
 #include <string>
 #include <string_view>
@@ -50,8 +50,7 @@ class TCADDraw {
   double GetTextWidth(std::string_view S, double Size, bool FixedPixelHeight);
   TBox TextRect(std::string_view S);
   void TextOut(const RPoint2D& aPoint, std::string_view S);
-  void TextOutAngled(const RPoint2D& aPoint, double aAngle, std::string_view S, double aSize,
-                     bool UseFixedSize);
+  void TextOutAngled(const RPoint2D& aPoint, double aAngle, std::string_view S, double aSize, bool UseFixedSize);
 
  private:
   int FontHeightFor(double Size, bool FixedPixelHeight) const;

@@ -51,9 +51,7 @@ std::unique_ptr<TCoord2D> TCoord2D::Subtract(const TCoord2D* V) const {
   return std::make_unique<TCoord2D>(X - V->X, Y - V->Y);
 }
 
-std::unique_ptr<TCoord2D> TCoord2D::Multiply(double D) const {
-  return std::make_unique<TCoord2D>(X * D, Y * D);
-}
+std::unique_ptr<TCoord2D> TCoord2D::Multiply(double D) const { return std::make_unique<TCoord2D>(X * D, Y * D); }
 
 std::unique_ptr<TCoord2D> TCoord2D::Negate() const { return std::make_unique<TCoord2D>(-X, -Y); }
 
@@ -92,18 +90,15 @@ double TCoord2D::DistanceTo(const RPoint2D& P) const { return std::hypot(X - P.X
 
 double TCoord2D::Magnitude() const { return std::sqrt(X * X + Y * Y); }
 
-bool TCoord2D::Equals(const TCoord2D* P) const {
-  return P && IsEqual(X, P->X) && IsEqual(Y, P->Y);
-}
+bool TCoord2D::Equals(const TCoord2D* P) const { return P && IsEqual(X, P->X) && IsEqual(Y, P->Y); }
 
 bool TCoord2D::Equals(const TCoord2D* P, std::uint8_t n) const {
-  return P && DecimalRounder(n, std::fabs(X - P->X)) == 0 &&
-         DecimalRounder(n, std::fabs(Y - P->Y)) == 0;
+  return P && DecimalRounder(n, std::fabs(X - P->X)) == 0 && DecimalRounder(n, std::fabs(Y - P->Y)) == 0;
 }
 
 double DirectionAngle(double x0, double y0, double x1, double y1) {
   const double A = y1 - y0, B = x0 - x1;
-  const bool n = A > 0, s = A < 0, e = B < 0, w = B > 0;
+  const bool n = A > 0, s = A < 0, e = B<0, w = B> 0;
   if (n && !e && !w) return std::numbers::pi / 2;
   if (s && !e && !w) return 3 * std::numbers::pi / 2;
   if (!n && !s && !e && !w) return 0;

@@ -2,8 +2,8 @@
 // and what the object stream writes as a record.
 #pragma once
 
-#include "collections/Collections.h"
 #include "Primitives.h"
+#include "collections/Collections.h"
 
 #include <memory>
 
@@ -35,10 +35,22 @@ class TCoord2D : public TObject {
   std::unique_ptr<TCoord2D> Normalized() const;
   std::unique_ptr<TCoord2D> GetMiddleTo(const TCoord2D& P) const;
 
-  void Put(double anX, double anY) { X = anX; Y = anY; }
-  void Put(const TCoord2D& P) { X = P.X; Y = P.Y; }
-  void Put(const RPoint2D& P) { X = P.X; Y = P.Y; }
-  void Translate(double aDX, double aDY) { X += aDX; Y += aDY; }
+  void Put(double anX, double anY) {
+    X = anX;
+    Y = anY;
+  }
+  void Put(const TCoord2D& P) {
+    X = P.X;
+    Y = P.Y;
+  }
+  void Put(const RPoint2D& P) {
+    X = P.X;
+    Y = P.Y;
+  }
+  void Translate(double aDX, double aDY) {
+    X += aDX;
+    Y += aDY;
+  }
   void VectorShift(double aDistance, double anAngle);
   void RotateAbout(const TCoord2D& aCoord, double aAngle) { RotateAbout(aCoord.CoordToPoint(), aAngle); }
   void RotateAbout(const RPoint2D& aPoint, double aAngle);
@@ -71,6 +83,4 @@ double LoadSingleAsDouble(TDStream& S);
 // Appends a coordinate to an owning collection; the collection owns it only
 // once the insertion succeeded.
 TCoord2D* AppendCoord(TDCollection& List, std::unique_ptr<TCoord2D> C);
-inline TCoord2D* CoordAt(const TDCollection& List, int Index) {
-  return static_cast<TCoord2D*>(List.At(Index));
-}
+inline TCoord2D* CoordAt(const TDCollection& List, int Index) { return static_cast<TCoord2D*>(List.At(Index)); }

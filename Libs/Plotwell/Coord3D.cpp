@@ -42,9 +42,7 @@ std::unique_ptr<TCoord3D> TCoord3D::Subtract(const TCoord3D* V) const {
   return std::make_unique<TCoord3D>(X - V->X, Y - V->Y, Z - V->Z);
 }
 
-std::unique_ptr<TCoord3D> TCoord3D::Multiply(double D) const {
-  return std::make_unique<TCoord3D>(X * D, Y * D, Z * D);
-}
+std::unique_ptr<TCoord3D> TCoord3D::Multiply(double D) const { return std::make_unique<TCoord3D>(X * D, Y * D, Z * D); }
 
 std::unique_ptr<TCoord3D> TCoord3D::Negate() const { return std::make_unique<TCoord3D>(-X, -Y, -Z); }
 
@@ -69,8 +67,8 @@ double TCoord3D::DistanceTo(const TCoord3D& C) const {
 }
 
 bool TCoord3D::Equals(const TCoord3D* P, std::uint8_t n) const {
-  return P && DecimalRounder(n, std::fabs(X - P->X)) == 0 &&
-         DecimalRounder(n, std::fabs(Y - P->Y)) == 0 && DecimalRounder(n, std::fabs(Z - P->Z)) == 0;
+  return P && DecimalRounder(n, std::fabs(X - P->X)) == 0 && DecimalRounder(n, std::fabs(Y - P->Y)) == 0 &&
+         DecimalRounder(n, std::fabs(Z - P->Z)) == 0;
 }
 
 bool TCoord3D::Equals(double N) const { return IsEqual(X, N) && IsEqual(Y, N) && IsEqual(Z, N); }

@@ -50,9 +50,21 @@ class TCoord3D : public TCoord2D {
   // Component-wise quotient; 0 where the divisor component is zero.
   std::unique_ptr<TCoord3D> Divide(const TCoord3D& aVector) const;
 
-  void Put(const TCoord3D& Item) { X = Item.X; Y = Item.Y; Z = Item.Z; }
-  void Put(double aX, double aY, double aZ) { X = aX; Y = aY; Z = aZ; }
-  void Translate(double aDX, double aDY, double aDZ) { X += aDX; Y += aDY; Z += aDZ; }
+  void Put(const TCoord3D& Item) {
+    X = Item.X;
+    Y = Item.Y;
+    Z = Item.Z;
+  }
+  void Put(double aX, double aY, double aZ) {
+    X = aX;
+    Y = aY;
+    Z = aZ;
+  }
+  void Translate(double aDX, double aDY, double aDZ) {
+    X += aDX;
+    Y += aDY;
+    Z += aDZ;
+  }
 
   RPoint3D CoordToPoint() const { return {X, Y, Z}; }
   double DistanceTo(const TCoord3D& C) const;

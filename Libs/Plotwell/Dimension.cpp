@@ -3,10 +3,10 @@
 #include "CADDraw.h"
 #include "Coord2D.h"
 #include "Entities.h"
-#include "imperial/Imperial.h"
 #include "Line2D.h"
 #include "Polygon.h"
 #include "Text.h"
+#include "imperial/Imperial.h"
 
 #include <cmath>
 #include <numbers>
@@ -50,8 +50,8 @@ double RoundToDigit(double Value, int Digit) {
 
 TDimension::TDimension(int numGrips) : TBlock2D(TEmptyShell{}, numGrips) {}
 
-TDimension::TDimension(std::unique_ptr<TCoord2D> StartPoint, std::unique_ptr<TCoord2D> EndPoint,
-                       TDimensionStyle aStyle, std::int8_t Precision, bool FixedExtensions, double aTextSize)
+TDimension::TDimension(std::unique_ptr<TCoord2D> StartPoint, std::unique_ptr<TCoord2D> EndPoint, TDimensionStyle aStyle,
+                       std::int8_t Precision, bool FixedExtensions, double aTextSize)
     : TBlock2D(4, 3),
       Style(aStyle),
       DimensionPrecision(Precision),
@@ -161,9 +161,7 @@ void TDimension::UpdateDimLine() {
   DimensionLine->Point(1)->Put(p1);
   double b = 0;
   switch (Style) {
-    case TDimensionStyle::dsAligned:
-      b = -DimensionLineOffset;
-      break;
+    case TDimensionStyle::dsAligned: b = -DimensionLineOffset; break;
     case TDimensionStyle::dsVertical: {
       const bool across = (theta >= 0 && theta <= Pi / 2) || (theta >= Pi && theta <= 3 * Pi / 2);
       const double e = across ? std::fabs(p0.X - p1.X) : 0;
@@ -178,8 +176,7 @@ void TDimension::UpdateDimLine() {
       b = -(DimensionLineOffset + e);
       break;
     }
-    default:
-      throw std::runtime_error("Invalid Dimension Style in TDimension.UpdateDimLine");
+    default: throw std::runtime_error("Invalid Dimension Style in TDimension.UpdateDimLine");
   }
   DimensionLine->CalculateParameters();
   DimensionLine->Offset(b, nullptr);
@@ -192,8 +189,8 @@ void TDimension::UpdateExtLines() {
     const RPoint2D p = ReferenceLine->Point(k)->CoordToPoint();
     const TLine2D l(d, p);
     const double alpha = Degrees(l.Angle);
-    const double length = FixedExtensionLengths ? 2 * ExtensionLineOffset
-                                                : l.FLength + ExtensionOverHang - ExtensionLineOffset;
+    const double length =
+        FixedExtensionLengths ? 2 * ExtensionLineOffset : l.FLength + ExtensionOverHang - ExtensionLineOffset;
     const RPoint2D s = EndOf(d, Confine360(alpha - 180), ExtensionOverHang);
     Put(*extensions[k], EndOf(s, alpha, length), s);
   }
@@ -323,6 +320,7 @@ void TDimension::Offset(double aDist, const TCoord2D* P) {
   Translate(aDist * nx, aDist * ny);
 }
 
-bool TDimension::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*, std::unique_ptr<TObject2D>*) {
+bool TDimension::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*,
+                            std::unique_ptr<TObject2D>*) {
   return false;
 }

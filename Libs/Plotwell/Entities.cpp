@@ -1,12 +1,12 @@
 #include "Entities.h"
 
 #include "CADDraw.h"
-#include "gui/canvas/Canvas.h"
 #include "Coord2D.h"
-#include "parser/FlagManager.h"
 #include "Include2D.h"
 #include "Layer.h"
 #include "Object2D.h"
+#include "gui/canvas/Canvas.h"
+#include "parser/FlagManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -243,9 +243,7 @@ void TEntities::DeleteSelected(TDCollection* deletedItems) {
     if (auto* inc = dynamic_cast<IInclude2D*>(static_cast<TObject2D*>(o)))
       if (TEntities* inner = inc->GetEntities()) inner->DeleteSelected(deletedItems);
   RemoveWhere(
-      [](TObject2D& e) {
-        return e.Selected() && (!e.Layer() || (e.Layer()->GetVisible() && !e.Layer()->GetLocked()));
-      },
+      [](TObject2D& e) { return e.Selected() && (!e.Layer() || (e.Layer()->GetVisible() && !e.Layer()->GetLocked())); },
       deletedItems == nullptr, deletedItems);
   Changed();
   ResetIDSet();

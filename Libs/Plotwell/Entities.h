@@ -6,8 +6,8 @@
 // a stream form (type id 3000).
 #pragma once
 
-#include "collections/Collections.h"
 #include "Primitives.h"
+#include "collections/Collections.h"
 
 #include <cstdint>
 #include <functional>
@@ -247,8 +247,8 @@ class TEntities : public TCustomEntities {
   int RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Free, TDCollection* deletedItems);
   void CreateUndoRedoManager();
   // Offers Entity to the candidate list sorted by Key.
-  static void OfferCandidate(std::vector<std::pair<double, TObject2D*>>& List, TObject2D* Entity,
-                             double Key, double aDist, const TCoord2D& Where);
+  static void OfferCandidate(std::vector<std::pair<double, TObject2D*>>& List, TObject2D* Entity, double Key,
+                             double aDist, const TCoord2D& Where);
   void CollectCandidates(std::vector<std::pair<double, TObject2D*>>& List, double aDist, const TCoord2D& Where,
                          const TClassArray& OfType, const void* Exempt);
 

@@ -27,9 +27,7 @@ bool UsableBox(const TBox& b) {
 TBox DefaultExtents() { return TBox::Create(-1000, 1000, 1000, -1000); }
 
 // The hit kinds that are taken whatever their distance.
-bool AlwaysTaken(THitType h) {
-  return h == THitType::htInside || h == THitType::htGrip || h == THitType::htIntGrip;
-}
+bool AlwaysTaken(THitType h) { return h == THitType::htInside || h == THitType::htGrip || h == THitType::htIntGrip; }
 
 // Restores the segment cursor of an entity when it goes out of scope.
 class TCursorKeeper {
@@ -130,8 +128,8 @@ void TEntities::OfferCandidate(std::vector<std::pair<double, TObject2D*>>& List,
   List.insert(at, {own, Entity});
 }
 
-void TEntities::CollectCandidates(std::vector<std::pair<double, TObject2D*>>& List, double aDist,
-                                  const TCoord2D& Where, const TClassArray& OfType, const void* Exempt) {
+void TEntities::CollectCandidates(std::vector<std::pair<double, TObject2D*>>& List, double aDist, const TCoord2D& Where,
+                                  const TClassArray& OfType, const void* Exempt) {
   for (TObject* o : *this) {
     auto* e = static_cast<TObject2D*>(o);
     if (e == Exempt || !OnVisibleLayer(*e)) continue;

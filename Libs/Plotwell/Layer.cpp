@@ -1,10 +1,10 @@
 #include "Layer.h"
 
-#include "system/ByteStream.h"
 #include "gui/canvas/Canvas.h"
 #include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
 #include "parser/QckParse.h"
+#include "system/ByteStream.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
@@ -50,9 +50,8 @@ void SetLayerNameTranslator(TTranslateFunc Translate) { GTranslate = Translate; 
 
 // ---- TLayer -------------------------------------------------------------------
 
-TLayer::TLayer(std::string_view Name, gui::TColor aPenColor, gui::TPenStyle aPenStyle,
-               gui::TColor aBrushColor, gui::TBrushStyle aBrushStyle, bool UserDefined,
-               bool aSelectable)
+TLayer::TLayer(std::string_view Name, gui::TColor aPenColor, gui::TPenStyle aPenStyle, gui::TColor aBrushColor,
+               gui::TBrushStyle aBrushStyle, bool UserDefined, bool aSelectable)
     : BrushColor(aBrushColor),
       BrushStyle(aBrushStyle),
       FName(Name),
@@ -98,9 +97,7 @@ void TLayer::SetLocked(bool Value) {
   State = Value ? (State | lsLocked) : (State & ~lsLocked);
 }
 
-void TLayer::SetUserDefined(bool Value) {
-  State = Value ? (State | lsUserDefined) : (State & ~lsUserDefined);
-}
+void TLayer::SetUserDefined(bool Value) { State = Value ? (State | lsUserDefined) : (State & ~lsUserDefined); }
 
 void TLayer::LoadFromIni(const TUtf8Ini& Ini) {
   const std::string value = Ini.ReadString(LayersSection, LayerNameToIniKey(FName), "");
@@ -127,8 +124,8 @@ void TLayer::LoadFromIni(const TUtf8Ini& Ini) {
 
 std::string TLayer::IniValue() const {
   return gui::ColorToString(PenColor) + "," + std::string(gui::PenStyleToString(PenStyle)) + "," +
-         gui::ColorToString(BrushColor) + "," + std::string(gui::BrushStyleToString(BrushStyle)) +
-         ",$" + HexByte(State) + "," + (Selectable ? "-1" : "0");
+         gui::ColorToString(BrushColor) + "," + std::string(gui::BrushStyleToString(BrushStyle)) + ",$" +
+         HexByte(State) + "," + (Selectable ? "-1" : "0");
 }
 
 void TLayer::SaveToIni(TUtf8Ini& Ini) {
@@ -173,8 +170,10 @@ TObject* TLayer::Load(TDStream& S) {
   // otherwise the byte belongs to what follows.
   if (S.Remaining() > 0) {
     const std::uint8_t b = S.ReadValue<std::uint8_t>();
-    if (b > 1) S.Stream().Seek(-1, TSeekOrigin::soCurrent);
-    else layer->SetVisible(b == 1);
+    if (b > 1)
+      S.Stream().Seek(-1, TSeekOrigin::soCurrent);
+    else
+      layer->SetVisible(b == 1);
   }
   return layer.release();
 }
@@ -186,8 +185,8 @@ std::string LayerNameToIniKey(std::string_view Name) {
   for (size_t i = 0; i < Name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(Name[i]);
     const bool edge = i == 0 || i + 1 == Name.size();
-    const bool escape = c == '%' || c == '=' || c < 0x20 || (i == 0 && c == ';') ||
-                        (i == 0 && c == '[') || (edge && c == ' ');
+    const bool escape =
+        c == '%' || c == '=' || c < 0x20 || (i == 0 && c == ';') || (i == 0 && c == '[') || (edge && c == ' ');
     if (escape)
       key += "%" + HexByte(c);
     else
@@ -228,16 +227,14 @@ std::unique_ptr<TLayers>& InstanceHolder() {
 TLayers* TLayers::AccessInstance(int Request) {
   auto& holder = InstanceHolder();
   switch (Request) {
-    case 0:
-      return holder.get();
+    case 0: return holder.get();
     case 1:
       if (!holder) holder.reset(new TLayers());
       return holder.get();
     case 2:
       holder.release();  // forgotten, not freed: its owner frees it
       return nullptr;
-    default:
-      throw EMorvantaException(FormatText("Illegal request %d in AccessInstance", {std::to_string(Request)}));
+    default: throw EMorvantaException(FormatText("Illegal request %d in AccessInstance", {std::to_string(Request)}));
   }
 }
 
@@ -259,11 +256,9 @@ std::unique_ptr<TLayers> TLayers::Clone(const TLayers& Source) {
   return list;
 }
 
-TLayer* TLayers::AddLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle,
-                          gui::TColor BrushColor, gui::TBrushStyle BrushStyle, bool UserDefined,
-                          bool Selectable) {
-  return AddLayer(std::make_unique<TLayer>(Name, PenColor, PenStyle, BrushColor, BrushStyle,
-                                           UserDefined, Selectable));
+TLayer* TLayers::AddLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle, gui::TColor BrushColor,
+                          gui::TBrushStyle BrushStyle, bool UserDefined, bool Selectable) {
+  return AddLayer(std::make_unique<TLayer>(Name, PenColor, PenStyle, BrushColor, BrushStyle, UserDefined, Selectable));
 }
 
 TLayer* TLayers::AddLayer(std::unique_ptr<TLayer> Layer) {
@@ -421,7 +416,8 @@ void TLayers::SaveDefaults(TUtf8Ini& Ini) const {
   for (std::string& k : keys) k = IniKeyToLayerName(k);
   for (const auto& e : FItems) {
     if (!e.second->IsDefault) continue;
-    const bool present = std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return SameText(k, e.first); });
+    const bool present =
+        std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return SameText(k, e.first); });
     if (!present) e.second->SaveToIni(Ini);
   }
 }
@@ -462,26 +458,26 @@ void TLayers::UseLayer(const TLayer* Layer, gui::TCanvas& Canvas) const {
 namespace {
 
 // 14 x 14 pictures of the layer list; "#" is black, anything else transparent.
-const char* const IconTick[] = {
-    "..............", ".............#", "............##", "...........##.", "..........##..",
-    ".#.......##...", ".##.....##....", "..##...##.....", "...##.##......", "....###.......",
-    ".....#........", "..............", "..............", ".............."};
-const char* const IconVisible[] = {
-    "..............", "..............", "..............", "....######....", "..##......##..",
-    ".#....##....#.", "#....####....#", "#....####....#", ".#....##....#.", "..##......##..",
-    "....######....", "..............", "..............", ".............."};
-const char* const IconInvisible[] = {
-    "..............", "..............", "..............", "..............", "..............",
-    "..............", "#............#", ".#..........#.", "..##......##..", "....######....",
-    "..#...#..#...#", ".#....#..#....", "..............", ".............."};
-const char* const IconLocked[] = {
-    "..............", ".....####.....", "....#....#....", "...#......#...", "...#......#...",
-    "...#......#...", "..##########..", "..#........#..", "..#...##...#..", "..#...##...#..",
-    "..#....#...#..", "..#........#..", "..##########..", ".............."};
-const char* const IconUnlocked[] = {
-    ".....####.....", "....#....#....", "...#......#...", "...#......#...", "..........#...",
-    "..........#...", "..##########..", "..#........#..", "..#...##...#..", "..#...##...#..",
-    "..#....#...#..", "..#........#..", "..##########..", ".............."};
+const char* const IconTick[] = {"..............", ".............#", "............##", "...........##.",
+                                "..........##..", ".#.......##...", ".##.....##....", "..##...##.....",
+                                "...##.##......", "....###.......", ".....#........", "..............",
+                                "..............", ".............."};
+const char* const IconVisible[] = {"..............", "..............", "..............", "....######....",
+                                   "..##......##..", ".#....##....#.", "#....####....#", "#....####....#",
+                                   ".#....##....#.", "..##......##..", "....######....", "..............",
+                                   "..............", ".............."};
+const char* const IconInvisible[] = {"..............", "..............", "..............", "..............",
+                                     "..............", "..............", "#............#", ".#..........#.",
+                                     "..##......##..", "....######....", "..#...#..#...#", ".#....#..#....",
+                                     "..............", ".............."};
+const char* const IconLocked[] = {"..............", ".....####.....", "....#....#....", "...#......#...",
+                                  "...#......#...", "...#......#...", "..##########..", "..#........#..",
+                                  "..#...##...#..", "..#...##...#..", "..#....#...#..", "..#........#..",
+                                  "..##########..", ".............."};
+const char* const IconUnlocked[] = {".....####.....", "....#....#....", "...#......#...", "...#......#...",
+                                    "..........#...", "..........#...", "..##########..", "..#........#..",
+                                    "..#...##...#..", "..#...##...#..", "..#....#...#..", "..#........#..",
+                                    "..##########..", ".............."};
 
 gui::TRasterImage MakeIcon(const char* const Rows[14]) {
   gui::TRasterImage image(14, 14, 0x00FFFFFF);  // transparent
@@ -524,21 +520,11 @@ void TLayer::DrawStateIcon(gui::TCanvas& Canvas, const gui::TRect& Cell, TDrawLa
       }
       break;
     }
-    case TDrawLayerStateIcon::dsiVisibility:
-      picture = GetVisible() ? IconVisible : IconInvisible;
-      break;
-    case TDrawLayerStateIcon::dsiLocked:
-      picture = GetLocked() ? IconLocked : IconUnlocked;
-      break;
-    case TDrawLayerStateIcon::dsiCurrent:
-      picture = IsCurrent ? IconTick : nullptr;
-      break;
-    case TDrawLayerStateIcon::dsiDefault:
-      picture = IsDefault ? IconTick : nullptr;
-      break;
-    case TDrawLayerStateIcon::dsiUserDefined:
-      picture = GetUserDefined() ? IconTick : nullptr;
-      break;
+    case TDrawLayerStateIcon::dsiVisibility: picture = GetVisible() ? IconVisible : IconInvisible; break;
+    case TDrawLayerStateIcon::dsiLocked: picture = GetLocked() ? IconLocked : IconUnlocked; break;
+    case TDrawLayerStateIcon::dsiCurrent: picture = IsCurrent ? IconTick : nullptr; break;
+    case TDrawLayerStateIcon::dsiDefault: picture = IsDefault ? IconTick : nullptr; break;
+    case TDrawLayerStateIcon::dsiUserDefined: picture = GetUserDefined() ? IconTick : nullptr; break;
   }
   if (picture) Canvas.Draw(left, top, MakeIcon(picture));
   Canvas.Pen = pen;

@@ -29,8 +29,15 @@ enum TLayerStates : std::uint8_t {
 using TLayerStateSet = std::uint8_t;
 
 enum class TDrawLayerStateIcon : std::uint8_t {
-  dsiPenColor, dsiPenStyle, dsiBrushColor, dsiBrushStyle, dsiVisibility, dsiLocked, dsiCurrent,
-  dsiDefault, dsiUserDefined
+  dsiPenColor,
+  dsiPenStyle,
+  dsiBrushColor,
+  dsiBrushStyle,
+  dsiVisibility,
+  dsiLocked,
+  dsiCurrent,
+  dsiDefault,
+  dsiUserDefined
 };
 
 class TLayer : public TObject {
@@ -46,8 +53,8 @@ class TLayer : public TObject {
   bool Selectable = true;
   TLayerStateSet State = 0;
 
-  TLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle,
-         gui::TColor BrushColor, gui::TBrushStyle BrushStyle, bool UserDefined, bool Selectable);
+  TLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle, gui::TColor BrushColor,
+         gui::TBrushStyle BrushStyle, bool UserDefined, bool Selectable);
   ~TLayer() override;
 
   // Copies styles, state, Selectable, IsDefault and the name.
@@ -120,12 +127,11 @@ class TLayers {
   void Init(TSettingsAccessor Settings) { FSettingsIni = std::move(Settings); }
 
   int Count() const { return int(FItems.size()); }
-  TLayer* AddLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle,
-                   gui::TColor BrushColor, gui::TBrushStyle BrushStyle, bool UserDefined,
-                   bool Selectable);
+  TLayer* AddLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle, gui::TColor BrushColor,
+                   gui::TBrushStyle BrushStyle, bool UserDefined, bool Selectable);
   TLayer* AddLayer(std::unique_ptr<TLayer> Layer);
-  void AddStandardLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle,
-                        gui::TColor BrushColor, gui::TBrushStyle BrushStyle, bool Selectable);
+  void AddStandardLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle, gui::TColor BrushColor,
+                        gui::TBrushStyle BrushStyle, bool Selectable);
   bool DeleteLayer(TLayer* Layer);
   bool DeleteLayer(std::string_view Name);
   bool Exists(std::string_view Name) const;
@@ -153,9 +159,7 @@ class TLayers {
 
   void UseLayer(const TLayer* Layer, gui::TCanvas& Canvas) const;
   void UseLayer(int Index, gui::TCanvas& Canvas) const { UseLayer(LayerByIndex(Index), Canvas); }
-  void UseLayer(std::string_view Name, gui::TCanvas& Canvas) const {
-    UseLayer(LayerByName(Name), Canvas);
-  }
+  void UseLayer(std::string_view Name, gui::TCanvas& Canvas) const { UseLayer(LayerByName(Name), Canvas); }
 
  private:
   TLayers() = default;

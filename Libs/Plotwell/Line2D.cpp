@@ -88,8 +88,8 @@ std::unique_ptr<TObject2D> TLine2D::Clone() const {
 
 std::string TLine2D::GetText() const {
   return "L-" + FormatFixed(FLength, 2) + "/A-" + FormatFixed(FA, 2) + "/B-" + FormatFixed(FB, 2) + "/C-" +
-         FormatFixed(FC, 2) + "/Ang-" + FormatFixed(Angle * 180 / std::numbers::pi, 2) +
-         "/Grip-" + std::to_string(OnGrip);
+         FormatFixed(FC, 2) + "/Ang-" + FormatFixed(Angle * 180 / std::numbers::pi, 2) + "/Grip-" +
+         std::to_string(OnGrip);
 }
 
 // ---- editing --------------------------------------------------------------------------
@@ -111,8 +111,8 @@ void TLine2D::Offset(double aDist, const TCoord2D* P) {
   Translate(aDist * nx, aDist * ny);
 }
 
-bool TLine2D::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                         TDCollection*, std::unique_ptr<TObject2D>*) {
+bool TLine2D::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*,
+                         std::unique_ptr<TObject2D>*) {
   RPoint2D x;
   if (!AsInfiniteLine().TryGetIntersection(Axis.AsInfiniteLine(), x)) return false;
   const TCoord2D cross(x);
@@ -136,9 +136,7 @@ bool TLine2D::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExte
 
 // ---- queries ------------------------------------------------------------------------------
 
-RPoint2D TLine2D::Middle() const {
-  return {(Point(0)->X + Point(1)->X) / 2, (Point(0)->Y + Point(1)->Y) / 2};
-}
+RPoint2D TLine2D::Middle() const { return {(Point(0)->X + Point(1)->X) / 2, (Point(0)->Y + Point(1)->Y) / 2}; }
 
 std::unique_ptr<TCoord2D> TLine2D::GetMiddle() const { return std::make_unique<TCoord2D>(Middle()); }
 
@@ -340,8 +338,10 @@ TGeometryIntersectionType TLine2D::Intersection(const TBox& aBox, std::unique_pt
   for (const auto& e : edges) {
     RPoint2D x;
     if (!TryGetIntersection(TLine2D(e[0], e[1]), x)) continue;
-    if (crossings == 0) first = x;
-    else if (crossings == 1) second = x;
+    if (crossings == 0)
+      first = x;
+    else if (crossings == 1)
+      second = x;
     ++crossings;
   }
   if (crossings > 0) {

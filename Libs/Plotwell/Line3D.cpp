@@ -146,16 +146,20 @@ RPoint3D TLine3D::ConnectingVector(const TLine3D& aLine) const {
   }
   if (tN < 0) {
     tN = 0;
-    if (-d < 0) sN = 0;
-    else if (-d > a) sN = sD;
+    if (-d < 0)
+      sN = 0;
+    else if (-d > a)
+      sN = sD;
     else {
       sN = -d;
       sD = a;
     }
   } else if (tN > tD) {
     tN = tD;
-    if (-d + b < 0) sN = 0;
-    else if (-d + b > a) sN = sD;
+    if (-d + b < 0)
+      sN = 0;
+    else if (-d + b > a)
+      sN = sD;
     else {
       sN = -d + b;
       sD = a;

@@ -13,12 +13,8 @@ struct RLine3D {
 
   static const RLine3D NilLine;
   static RLine3D Create(const TCoord3D& P1, const TCoord3D& P2) { return {P1.CoordToPoint(), P2.CoordToPoint()}; }
-  static RLine3D Create1(const RPoint3D& P, const TCoord3D& Direction) {
-    return {P, P + Direction.CoordToPoint()};
-  }
-  bool IsNil() const {
-    return P1.X == P2.X && P1.Y == P2.Y && P1.Z == P2.Z;
-  }
+  static RLine3D Create1(const RPoint3D& P, const TCoord3D& Direction) { return {P, P + Direction.CoordToPoint()}; }
+  bool IsNil() const { return P1.X == P2.X && P1.Y == P2.Y && P1.Z == P2.Z; }
 };
 
 class TLine3D : public TLine2D {

@@ -1,18 +1,18 @@
 #include "Object2D.h"
 
 #include "CADDraw.h"
-#include "gui/canvas/Canvas.h"
 #include "Circle.h"
 #include "Coord2D.h"
 #include "Entities.h"
-#include "parser/FlagManager.h"
-#include "imperial/Imperial.h"
 #include "Layer.h"
 #include "Line2D.h"
-#include "parser/MorvantaTypes.h"
 #include "Rect2D.h"
 #include "automation/SafeArray.h"
 #include "automation/Variant.h"
+#include "gui/canvas/Canvas.h"
+#include "imperial/Imperial.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,8 +287,10 @@ void TObject2D::GripCreateAt(int Index) {
   if (Index < 0 || Index > PointCount()) return;
   const int last = FIntermediateGrips->Count() - 1;
   int source = Index - 1;
-  if (Index == 0) source = Closed ? last : std::min(1, last);
-  else if (!Closed && Index == GripCount()) source = last;
+  if (Index == 0)
+    source = Closed ? last : std::min(1, last);
+  else if (!Closed && Index == GripCount())
+    source = last;
   const TCoord2D* ig = IntermediateGrip(source);
   if (!ig) return;
   auto p = ig->Clone();
@@ -351,8 +353,7 @@ void TObject2D::RemoveSameEdgeCoords(std::uint8_t Decimals) {
     if (i >= 2 && dir == previous) marked[size_t(i - 1)] = true;
     previous = dir;
   }
-  if (Closed && DecimalRounder(Decimals, Point(0)->AngleTo(*Point(n - 1))) == previous)
-    marked[size_t(n - 1)] = true;
+  if (Closed && DecimalRounder(Decimals, Point(0)->AngleTo(*Point(n - 1))) == previous) marked[size_t(n - 1)] = true;
   for (int i = n - 1; i >= 0; --i) {
     if (!marked[size_t(i)]) continue;
     Points->AtFree(i);
@@ -479,10 +480,8 @@ bool LengthFromText(std::string_view Text, double& Value) {
 
 void TObject2D::CreatePropertyDialog(IObjectProperties& Properties) {
   if (!AsVRMLObject) return;
-  Properties.AddField("ELEVATION", FormatText(TranslateText("Elevation: %s"), {""}), false,
-                      FloatToStr(VRMLElevation));
-  Properties.AddField("EXTRUSION", FormatText(TranslateText("Extrusion: %s"), {""}), false,
-                      FloatToStr(VRMLExtrusion));
+  Properties.AddField("ELEVATION", FormatText(TranslateText("Elevation: %s"), {""}), false, FloatToStr(VRMLElevation));
+  Properties.AddField("EXTRUSION", FormatText(TranslateText("Extrusion: %s"), {""}), false, FloatToStr(VRMLExtrusion));
 }
 
 void TObject2D::ApplyProperties(IObjectProperties& Properties) {
@@ -597,7 +596,8 @@ void TObject2D::Rotate(const TCoord2D& P, double A) {
   CalculateParameters();
 }
 
-bool TObject2D::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*, std::unique_ptr<TObject2D>*) {
+bool TObject2D::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*,
+                           std::unique_ptr<TObject2D>*) {
   return true;
 }
 
@@ -605,8 +605,10 @@ void TObject2D::ReplaceInOwner(std::unique_ptr<TObject2D> Replacement, TDCollect
   TObject2D* r = Replacement.get();
   if (FOwner) {
     int at = FOwner->IndexOf(this);
-    if (at >= 0) FOwner->AtDelete(at);
-    else at = FOwner->Count();
+    if (at >= 0)
+      FOwner->AtDelete(at);
+    else
+      at = FOwner->Count();
     FOwner->AtInsert(at, r);
     Replacement.release();
     if (ReplacementObjects) ReplacementObjects->Insert(r);
@@ -808,8 +810,7 @@ double TObject2D::ClosestDistanceTo(const RPoint2D& aPoint) {
   double best = MaxDistance;
   auto measure = [&](TLine2D& s) {
     double d = 0;
-    if (!s.PointDistance(aPoint, d))
-      d = std::min(s.Point(0)->DistanceTo(aPoint), s.Point(1)->DistanceTo(aPoint));
+    if (!s.PointDistance(aPoint, d)) d = std::min(s.Point(0)->DistanceTo(aPoint), s.Point(1)->DistanceTo(aPoint));
     best = std::min(best, d);
   };
   if (PointCount() == 1) best = Point(0)->DistanceTo(aPoint);

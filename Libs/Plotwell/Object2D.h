@@ -6,8 +6,8 @@
 // stream body every entity starts with (type id 5001).
 #pragma once
 
-#include "collections/Collections.h"
 #include "Primitives.h"
+#include "collections/Collections.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,9 +31,7 @@ class Variant;
 }
 
 // Drawing aids; a set holds bit n for element n.
-enum class TAids : std::uint8_t {
-  daSnapEnd, daSnapMiddle, daSnapIntersection, daSnapNearest, daOrtho, da45, daUser
-};
+enum class TAids : std::uint8_t { daSnapEnd, daSnapMiddle, daSnapIntersection, daSnapNearest, daOrtho, da45, daUser };
 using TAidsSet = std::uint8_t;
 constexpr TAidsSet AidBit(TAids a) { return TAidsSet(1u << unsigned(a)); }
 
@@ -55,8 +53,7 @@ class IObjectProperties {
  public:
   virtual ~IObjectProperties();
   virtual void AddButton(std::string_view Caption, std::function<void()> OnClick) = 0;
-  virtual void AddField(std::string_view Key, std::string_view Caption, bool Watch,
-                        std::string_view Value) = 0;
+  virtual void AddField(std::string_view Key, std::string_view Caption, bool Watch, std::string_view Value) = 0;
   virtual void AddLabel(std::string_view Key, std::string_view Caption, std::string_view Value) = 0;
   virtual std::string GetFieldValue(std::string_view Key) = 0;
   virtual std::string GetLabelValue(std::string_view Key) = 0;
@@ -273,8 +270,7 @@ class TObject2D : public TObject {
   // Trim support.
   bool IsValidTrim(const TLine2D& anAxis, bool asRay);
   bool IsValidExtend(const TLine2D& anAxis, bool asRay);
-  void Trim(const TLine2D& Axis, const TCoord2D* P, bool Ray, bool PointsEqualGrips,
-            TExtendCode ExtendCode);
+  void Trim(const TLine2D& Axis, const TCoord2D* P, bool Ray, bool PointsEqualGrips, TExtendCode ExtendCode);
 
  protected:
   // Applies what can only be decided once the whole entity is loaded (the

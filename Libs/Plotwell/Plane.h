@@ -10,7 +10,7 @@
 
 class TPlane : public TObject {
  public:
-  double FD = 0;                     // FNormal . X + FD = 0
+  double FD = 0;                      // FNormal . X + FD = 0
   std::unique_ptr<TCoord3D> FNormal;  // unit normal
   std::unique_ptr<TCoord3D> FP;       // the point nearest to the origin
 

@@ -1,7 +1,6 @@
 #include "PlotwellTypes.h"
 
 #include "Circle.h"
-#include "collections/Collections.h"
 #include "Coord3D.h"
 #include "Dimension.h"
 #include "Entities.h"
@@ -12,6 +11,7 @@
 #include "Polygon.h"
 #include "Rect2D.h"
 #include "Text.h"
+#include "collections/Collections.h"
 
 void RegisterPlotwellTypes() {
   static bool Done = false;

@@ -6,8 +6,7 @@
 
 #include <vector>
 
-TPolyLine::TPolyLine(bool aUseIntermediateGrips)
-    : TObject2D(0, 0), Lines(std::make_unique<TDCollection>(10, 10)) {
+TPolyLine::TPolyLine(bool aUseIntermediateGrips) : TObject2D(0, 0), Lines(std::make_unique<TDCollection>(10, 10)) {
   if (aUseIntermediateGrips) SetUseIntermediateGrips(true);
 }
 

@@ -8,8 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-TPolygon::TPolygon(std::string_view aName, bool aUseIntermediateGrips, std::unique_ptr<TCoord2D> P)
-    : TObject2D(2, 2) {
+TPolygon::TPolygon(std::string_view aName, bool aUseIntermediateGrips, std::unique_ptr<TCoord2D> P) : TObject2D(2, 2) {
   Points->SetDelta(2);
   Grips->SetDelta(2);
   SetName(aName);
@@ -168,8 +167,8 @@ void ReplaceOutline(TPolygon& Target, const TPolygon& Source) {
 
 }  // namespace
 
-bool TPolygon::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode, TDCollection* ReplacementObjects,
-                          std::unique_ptr<TObject2D>* Removed) {
+bool TPolygon::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode,
+                          TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   if (IsValidTrim(Axis, Ray)) {
     if (!P) return false;
     const TPointSide side = Axis.SideOfPoint(*P);
@@ -189,8 +188,8 @@ bool TPolygon::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExt
       if (Removed) Removed->reset(this);
       return true;
     }
-    const auto largest = std::max_element(kept.begin(), kept.end(),
-                                          [](const auto& a, const auto& b) { return a->Area() < b->Area(); });
+    const auto largest =
+        std::max_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->Area() < b->Area(); });
     ReplaceOutline(*this, **largest);
     return true;
   }
@@ -262,8 +261,7 @@ bool TPolygon::IsSimple() {
 
 TPolygonPosCode TPolygon::Contains(TObject2D& testPoly) {
   int inside = 0, outside = 0;
-  for (TObject* c : *testPoly.Points)
-    (PointInPolygon(*static_cast<TCoord2D*>(c), true) ? inside : outside)++;
+  for (TObject* c : *testPoly.Points) (PointInPolygon(*static_cast<TCoord2D*>(c), true) ? inside : outside)++;
   if (inside > 0 && outside == 0) return TPolygonPosCode::FullyInside;
   if (outside > 0 && inside == 0) return TPolygonPosCode::FullyOutside;
   return TPolygonPosCode::PartiallyInside;

@@ -73,7 +73,8 @@ double SignedArea2(const std::vector<RPoint2D>& R) {
 }
 
 bool AllInside(TObject2D& Outer, const std::vector<RPoint2D>& Pts) {
-  return std::all_of(Pts.begin(), Pts.end(), [&](const RPoint2D& p) { return Outer.PointInPolygon(TCoord2D(p), true); });
+  return std::all_of(Pts.begin(), Pts.end(),
+                     [&](const RPoint2D& p) { return Outer.PointInPolygon(TCoord2D(p), true); });
 }
 
 // Walks from Start along Ring A: crossings always count, the first one is the
@@ -272,9 +273,8 @@ std::unique_ptr<TPolygon> TPolygon::Clip(TPolygon& aPoly) {
   int crossings = 0;
   // A vertex of one outline on the other's boundary: the walk cannot tell
   // where the outlines cross there.
-  bool touching = std::any_of(subject.begin(), subject.end(), [&](const RPoint2D& p) {
-    return RingDistance(p, clipper) < 0.05;
-  });
+  bool touching =
+      std::any_of(subject.begin(), subject.end(), [&](const RPoint2D& p) { return RingDistance(p, clipper) < 0.05; });
   for (size_t i = 0; i < nc; ++i) {
     const TLine2D ce(clipper[i], clipper[(i + 1) % nc]);
     for (size_t j = 0; j < ns; ++j) {
@@ -303,8 +303,7 @@ std::unique_ptr<TPolygon> TPolygon::Clip(TPolygon& aPoly) {
   // Every vertex of this polygon lies inside aPoly: walk from a clipper vertex
   // outside this one instead (the common part is the same).
   for (size_t i = 0; i < nc; ++i)
-    if (!PointInPolygon(TCoord2D(clipper[i]), true))
-      return PolygonThrough(Walk(r, r.Clipper, r.Subject, int(ns + i)));
+    if (!PointInPolygon(TCoord2D(clipper[i]), true)) return PolygonThrough(Walk(r, r.Clipper, r.Subject, int(ns + i)));
   return PolygonThrough(subject);
 }
 
@@ -327,8 +326,10 @@ void TPolygon::PreProcessSplit(const TLine2D& aLine, std::vector<RSplitCoord>& C
   // A reference point on the line outside the polygon orders the points on it.
   TBox box = Extent;
   box.Grow(100);
-  const RLine2D sides[4] = {{box.TopLeft(), box.TopRight()}, {box.BottomLeft(), box.BottomRight()},
-                            {box.TopLeft(), box.BottomLeft()}, {box.TopRight(), box.BottomRight()}};
+  const RLine2D sides[4] = {{box.TopLeft(), box.TopRight()},
+                            {box.BottomLeft(), box.BottomRight()},
+                            {box.TopLeft(), box.BottomLeft()},
+                            {box.TopRight(), box.BottomRight()}};
   RPoint2D reference;
   for (const RLine2D& side : sides)
     if (line.TryGetIntersection(side, reference)) break;

@@ -67,13 +67,11 @@ double ConfineAngle(double Angle, bool& Flipped) {
 
 static char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-int StringToCaseSelect(std::string_view Selector, const std::vector<std::string>& Options,
-                       int Default) {
+int StringToCaseSelect(std::string_view Selector, const std::vector<std::string>& Options, int Default) {
   for (size_t i = 0; i < Options.size(); ++i) {
     const std::string& o = Options[i];
     if (o.size() == Selector.size() &&
-        std::equal(o.begin(), o.end(), Selector.begin(),
-                   [](char a, char b) { return LowerAscii(a) == LowerAscii(b); }))
+        std::equal(o.begin(), o.end(), Selector.begin(), [](char a, char b) { return LowerAscii(a) == LowerAscii(b); }))
       return int(i);
   }
   return Default;
@@ -222,9 +220,7 @@ TBox TBox::Empty() {
   return {n, n, n, n};
 }
 
-bool TBox::Valid() const {
-  return !std::isnan(Left) && !std::isnan(Top) && !std::isnan(Right) && !std::isnan(Bottom);
-}
+bool TBox::Valid() const { return !std::isnan(Left) && !std::isnan(Top) && !std::isnan(Right) && !std::isnan(Bottom); }
 
 double TBox::Width() const { return Valid() ? Right - Left : 0; }
 
@@ -232,9 +228,7 @@ double TBox::Height() const { return Valid() ? Top - Bottom : 0; }
 
 double TBox::Area() const { return Valid() ? std::fabs(Top - Bottom) * std::fabs(Left - Right) : 0; }
 
-bool TBox::InBox(double X, double Y) const {
-  return Valid() && Left <= X && X <= Right && Bottom <= Y && Y <= Top;
-}
+bool TBox::InBox(double X, double Y) const { return Valid() && Left <= X && X <= Right && Bottom <= Y && Y <= Top; }
 
 TOutCode TBox::PositionCode(const RPoint2D& P) const {
   if (!Valid()) return 0;
@@ -311,8 +305,7 @@ void RLineSegment2D::VectorShift(double Distance, double Angle) {
   EndPoint.VectorShift(Distance, Angle);
 }
 
-bool ClipSegmentSide(const RPoint2D& P0, const RPoint2D& P1, TOutCode Sides, const TBox& Box,
-                     RPoint2D& P) {
+bool ClipSegmentSide(const RPoint2D& P0, const RPoint2D& P1, TOutCode Sides, const TBox& Box, RPoint2D& P) {
   if (Sides & (opLeft | opRight)) {
     P.X = (Sides & opLeft) ? Box.Left : Box.Right;
     P.Y = P0.Y + (P.X - P0.X) * (P1.Y - P0.Y) / (P1.X - P0.X);

@@ -29,8 +29,7 @@ double IncrementAngle(double Angle, double Degrees);
 double AngleToQuadrant1(double Angle);
 // Makes a direction readable (never upside down).
 double ConfineAngle(double Angle, bool& Flipped);
-int StringToCaseSelect(std::string_view Selector, const std::vector<std::string>& Options,
-                       int Default);
+int StringToCaseSelect(std::string_view Selector, const std::vector<std::string>& Options, int Default);
 
 // Fixed-point text with the given number of decimals, "." as separator, the
 // decimal digits rounded half away from zero as the formatting routine of the
@@ -73,8 +72,14 @@ struct RPoint2D {
   double Magnitude() const;
   double DotProduct(const RPoint2D& Q) const { return X * Q.X + Y * Q.Y; }
   void Normalize();
-  void Put(double aX, double aY) { X = aX; Y = aY; }
-  void Translate(const RPoint2D& Q) { X += Q.X; Y += Q.Y; }
+  void Put(double aX, double aY) {
+    X = aX;
+    Y = aY;
+  }
+  void Translate(const RPoint2D& Q) {
+    X += Q.X;
+    Y += Q.Y;
+  }
   void RotateAbout(const RPoint2D& Centre, double Angle);
   void VectorShift(double Distance, double Angle);
   std::string AsMetricText() const;
@@ -114,16 +119,20 @@ struct TBox {
   double Left, Top, Right, Bottom;
 
   static TBox Empty();
-  static TBox Create(double Left, double Top, double Right, double Bottom) {
-    return {Left, Top, Right, Bottom};
-  }
+  static TBox Create(double Left, double Top, double Right, double Bottom) { return {Left, Top, Right, Bottom}; }
 
   RPoint2D TopLeft() const { return {Left, Top}; }
   RPoint2D TopRight() const { return {Right, Top}; }
   RPoint2D BottomLeft() const { return {Left, Bottom}; }
   RPoint2D BottomRight() const { return {Right, Bottom}; }
-  void SetTopLeft(const RPoint2D& P) { Left = P.X; Top = P.Y; }
-  void SetBottomRight(const RPoint2D& P) { Right = P.X; Bottom = P.Y; }
+  void SetTopLeft(const RPoint2D& P) {
+    Left = P.X;
+    Top = P.Y;
+  }
+  void SetBottomRight(const RPoint2D& P) {
+    Right = P.X;
+    Bottom = P.Y;
+  }
 
   bool Valid() const;
   double Width() const;
@@ -155,8 +164,7 @@ struct RLineSegment2D {
 };
 
 // Crossing of the segment (x0,y0)-(x1,y1) with the first box side named in Sides.
-bool ClipSegmentSide(const RPoint2D& P0, const RPoint2D& P1, TOutCode Sides, const TBox& Box,
-                     RPoint2D& P);
+bool ClipSegmentSide(const RPoint2D& P0, const RPoint2D& P1, TOutCode Sides, const TBox& Box, RPoint2D& P);
 
 // An infinite line through two distinct points.
 struct RLine2D {

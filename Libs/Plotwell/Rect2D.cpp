@@ -65,10 +65,22 @@ void TRect2D::SetGrip(double X, double Y) {
   auto setY = [&](int i, double y) { put(i, Point(i)->X, y); };
   put(g, X, Y);
   switch (g) {
-    case 0: setY(1, Y); setX(3, X); break;
-    case 1: setY(0, Y); setX(2, X); break;
-    case 2: setX(1, X); setY(3, Y); break;
-    case 3: setY(2, Y); setX(0, X); break;
+    case 0:
+      setY(1, Y);
+      setX(3, X);
+      break;
+    case 1:
+      setY(0, Y);
+      setX(2, X);
+      break;
+    case 2:
+      setX(1, X);
+      setY(3, Y);
+      break;
+    case 3:
+      setY(2, Y);
+      setX(0, X);
+      break;
   }
   CalculateParameters();
 }

@@ -31,4 +31,3 @@ class TRect2D : public TObject2D {
  protected:
   TRect2D(int numPoints, int numGrips) : TObject2D(numPoints, numGrips) {}
 };
-

@@ -2,11 +2,11 @@
 
 #include "CADDraw.h"
 #include "Coord2D.h"
-#include "parser/FlagManager.h"
 #include "Layer.h"
 #include "Line2D.h"
 #include "Polygon.h"
 #include "Rect2D.h"
+#include "parser/FlagManager.h"
 
 #include <cmath>
 #include <numbers>

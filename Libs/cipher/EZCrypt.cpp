@@ -9,15 +9,13 @@ namespace {
 
 std::uint8_t High(std::uint16_t k) { return static_cast<std::uint8_t>(k >> 8); }
 
-std::uint16_t Next(std::uint16_t k, std::uint8_t plain, const TEZKey& key)
-{
+std::uint16_t Next(std::uint16_t k, std::uint8_t plain, const TEZKey& key) {
   const unsigned mixed = (plain + (k & 0xFFu)) & 0xFFu;
   return static_cast<std::uint16_t>(mixed * key.M + key.A);
 }
 
-bool Transform(const void* source, std::size_t sourceLength, void* dest, const TEZKey& key,
-               std::size_t destLength, bool encrypt)
-{
+bool Transform(const void* source, std::size_t sourceLength, void* dest, const TEZKey& key, std::size_t destLength,
+               bool encrypt) {
   if (sourceLength != destLength) return false;
   const auto* in = static_cast<const std::uint8_t*>(source);
   auto* out = static_cast<std::uint8_t*>(dest);
@@ -31,8 +29,7 @@ bool Transform(const void* source, std::size_t sourceLength, void* dest, const T
   return true;
 }
 
-std::string DecodeText(std::string_view bytes)
-{
+std::string DecodeText(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return Utf16ToUtf8(Utf8ToUtf16(bytes.substr(3)));
   const bool le = bytes.substr(0, 2) == "\xFF\xFE";
   if (le || bytes.substr(0, 2) == "\xFE\xFF") {
@@ -48,8 +45,7 @@ std::string DecodeText(std::string_view bytes)
 }
 
 // Lines end at CR LF, LF or CR; a line end at the very end adds no empty line.
-std::vector<std::string> SplitLines(const std::string& text)
-{
+std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -65,20 +61,17 @@ std::vector<std::string> SplitLines(const std::string& text)
 constexpr TEZKey BuildConfigurationKey{MV_CONFIGURATION_KEY};
 constexpr TEZKey BuildScriptKey{MV_SCRIPT_KEY};
 
-TEZKey& CurrentConfigurationKey()
-{
+TEZKey& CurrentConfigurationKey() {
   static TEZKey key = BuildConfigurationKey;
   return key;
 }
 
-TEZKey& CurrentScriptKey()
-{
+TEZKey& CurrentScriptKey() {
   static TEZKey key = BuildScriptKey;
   return key;
 }
 
-bool ParseWord(std::string_view s, std::uint16_t& value)
-{
+bool ParseWord(std::string_view s, std::uint16_t& value) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   int base = 10;
@@ -94,19 +87,16 @@ bool ParseWord(std::string_view s, std::uint16_t& value)
 }  // namespace
 
 bool MemoryEncrypt(const void* Source, std::size_t SourceLength, void* Dest, const TEZKey& Key,
-                   std::size_t DestLength)
-{
+                   std::size_t DestLength) {
   return Transform(Source, SourceLength, Dest, Key, DestLength, true);
 }
 
 bool MemoryDecrypt(const void* Source, std::size_t SourceLength, void* Dest, const TEZKey& Key,
-                   std::size_t DestLength)
-{
+                   std::size_t DestLength) {
   return Transform(Source, SourceLength, Dest, Key, DestLength, false);
 }
 
-bool FileCrypt(const std::string& InName, const std::string& OutName, bool Encrypt, const TEZKey& Key)
-{
+bool FileCrypt(const std::string& InName, const std::string& OutName, bool Encrypt, const TEZKey& Key) {
   const std::vector<std::uint8_t> in = sys::ReadFileOrThrow(InName);
   std::vector<std::uint8_t> out(in.size());
   const bool ok = Transform(in.data(), in.size(), out.data(), Key, out.size(), Encrypt);
@@ -114,13 +104,11 @@ bool FileCrypt(const std::string& InName, const std::string& OutName, bool Encry
   return ok;
 }
 
-bool FileEncrypt(const std::string& InName, const std::string& OutName, const TEZKey& Key)
-{
+bool FileEncrypt(const std::string& InName, const std::string& OutName, const TEZKey& Key) {
   return FileCrypt(InName, OutName, true, Key);
 }
 
-std::unique_ptr<std::vector<std::string>> FileDecrypt(const std::string& FileName, const TEZKey& Key)
-{
+std::unique_ptr<std::vector<std::string>> FileDecrypt(const std::string& FileName, const TEZKey& Key) {
   const std::vector<std::uint8_t> in = sys::ReadFileOrThrow(FileName);
   std::string plain(in.size(), '\0');
   if (!Transform(in.data(), in.size(), plain.data(), Key, plain.size(), false)) return nullptr;
@@ -134,14 +122,12 @@ TEZKey ScriptKey() { return CurrentScriptKey(); }
 void SetConfigurationKey(const TEZKey& Key) { CurrentConfigurationKey() = Key; }
 void SetScriptKey(const TEZKey& Key) { CurrentScriptKey() = Key; }
 
-void ResetEZKeys()
-{
+void ResetEZKeys() {
   CurrentConfigurationKey() = BuildConfigurationKey;
   CurrentScriptKey() = BuildScriptKey;
 }
 
-bool TextToEZKey(std::string_view Text, TEZKey& Key)
-{
+bool TextToEZKey(std::string_view Text, TEZKey& Key) {
   std::uint16_t words[3] = {};
   for (int i = 0; i < 3; ++i) {
     const auto comma = Text.find(',');
@@ -153,7 +139,6 @@ bool TextToEZKey(std::string_view Text, TEZKey& Key)
   return true;
 }
 
-std::string EZKeyToText(const TEZKey& Key)
-{
+std::string EZKeyToText(const TEZKey& Key) {
   return std::to_string(Key.M) + "," + std::to_string(Key.A) + "," + std::to_string(Key.K0);
 }

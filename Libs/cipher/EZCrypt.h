@@ -23,10 +23,8 @@ struct TEZKey {
 };
 
 // Transform Source into Dest; false (and nothing done) when the two lengths differ.
-bool MemoryEncrypt(const void* Source, std::size_t SourceLength, void* Dest, const TEZKey& Key,
-                   std::size_t DestLength);
-bool MemoryDecrypt(const void* Source, std::size_t SourceLength, void* Dest, const TEZKey& Key,
-                   std::size_t DestLength);
+bool MemoryEncrypt(const void* Source, std::size_t SourceLength, void* Dest, const TEZKey& Key, std::size_t DestLength);
+bool MemoryDecrypt(const void* Source, std::size_t SourceLength, void* Dest, const TEZKey& Key, std::size_t DestLength);
 
 // Reads the whole input file, transforms it and writes the output file whole (replacing it in one
 // step). A file that cannot be read raises EFOpenError, one that cannot be written EFCreateError.

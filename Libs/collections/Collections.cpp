@@ -4,10 +4,10 @@
 #include <string>
 
 ECollectionError::ECollectionError(int Code, int Info)
-    : std::runtime_error(Code == 213 ? "Collection index out of range (run-time error 213, index " +
-                                           std::to_string(Info) + ")"
-                                     : "Collection overflow (run-time error " + std::to_string(Code) +
-                                           ", index " + std::to_string(Info) + ")"),
+    : std::runtime_error(Code == 213
+                             ? "Collection index out of range (run-time error 213, index " + std::to_string(Info) + ")"
+                             : "Collection overflow (run-time error " + std::to_string(Code) + ", index " +
+                                   std::to_string(Info) + ")"),
       FCode(Code),
       FInfo(Info) {}
 

@@ -66,7 +66,7 @@ class TDStream;
 // The root of every object that lives in a collection or goes through the
 // object stream.
 class TObject {
-public:
+ public:
   virtual ~TObject() = default;
 };
 
@@ -74,12 +74,12 @@ public:
 // number, 213 for an index outside the valid range, 214 when the array cannot
 // grow; Info() the index.
 class ECollectionError : public std::runtime_error {
-public:
+ public:
   ECollectionError(int Code, int Info);
   int Code() const { return FCode; }
   int Info() const { return FInfo; }
 
-private:
+ private:
   int FCode;
   int FInfo;
 };
@@ -88,7 +88,7 @@ private:
 // No Object ID found", corrupt or truncated data, collections too large to
 // store).
 class EGetPutError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -96,7 +96,7 @@ public:
 // TDCollection
 
 class TDCollection : public TObject {
-public:
+ public:
   static constexpr int MaxCollectionSize = 536870911;
   static constexpr int MaxStoredCount = 65535;
 
@@ -177,10 +177,10 @@ public:
   // destroyed.
   void CloneFrom(const TDCollection& Source);
 
-protected:
+ protected:
   void LoadFrom(TDStream& S);
 
-private:
+ private:
   std::vector<TObject*> FItems;  // positions 0 .. Count - 1
   int FLimit = 0;
   int FDelta = 0;
@@ -190,7 +190,7 @@ private:
 // TSortedCollection
 
 class TSortedCollection : public TDCollection {
-public:
+ public:
   TSortedCollection(int ALimit, int ADelta);
   // Load: the base form, then Duplicates.
   explicit TSortedCollection(TDStream& S);
@@ -216,7 +216,7 @@ public:
   // CloneFrom also copies Duplicates (before the items are inserted).
   void CloneFrom(const TSortedCollection& Source);
 
-protected:
+ protected:
   void LoadFrom(TDStream& S);
 };
 
@@ -226,9 +226,9 @@ protected:
 // One record per registered class; the registry keeps a pointer to it, so
 // records are static.
 struct TStreamRec {
-  std::uint16_t TypeId;                               // never 0
-  const std::type_info* ObjectClass;                  // the exact class written
-  TObject* (*LoadProc)(TDStream& S);                  // absent: cannot be read
+  std::uint16_t TypeId;                                // never 0
+  const std::type_info* ObjectClass;                   // the exact class written
+  TObject* (*LoadProc)(TDStream& S);                   // absent: cannot be read
   void (*StoreProc)(const TObject& Obj, TDStream& S);  // writes the body
 };
 
@@ -253,7 +253,7 @@ void StoreObject(const TObject& Obj, TDStream& S) {
 // TDStream
 
 class TDStream : public TObject {
-public:
+ public:
   static constexpr std::uint16_t StreamTypeId = 52;
   static constexpr int MaxNesting = 512;
 
@@ -333,7 +333,7 @@ public:
   static TObject* Load(TDStream& S);
   void Store(TDStream& S) const;
 
-private:
+ private:
   TDStream();  // the throw-away object read from a header record
   template <class T>
   static bool IsA(const TObject* Obj) {

@@ -21,8 +21,8 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 struct TRegistry {
-  std::vector<const TStreamRec*> Records;  // in registration order
-  std::unordered_map<std::uint16_t, const TStreamRec*> ById;  // the first record of an id
+  std::vector<const TStreamRec*> Records;                          // in registration order
+  std::unordered_map<std::uint16_t, const TStreamRec*> ById;       // the first record of an id
   std::unordered_map<std::type_index, const TStreamRec*> ByClass;  // the first of a class
 };
 
@@ -64,8 +64,7 @@ void RegisterCollectionsTypes() {
                                       &StoreObject<TDCollection>};
   static const TStreamRec RObservable{StreamId::ObservableCollection, &typeid(TObservableCollection),
                                       &LoadObject<TObservableCollection>, &StoreObject<TDCollection>};
-  static const TStreamRec RStream{TDStream::StreamTypeId, &typeid(TDStream), &TDStream::Load,
-                                  &StoreStreamHeader};
+  static const TStreamRec RStream{TDStream::StreamTypeId, &typeid(TDStream), &TDStream::Load, &StoreStreamHeader};
   RegisterType(RCollection);
   RegisterType(RObservable);
   RegisterType(RStream);

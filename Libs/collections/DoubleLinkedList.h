@@ -9,13 +9,13 @@
 #include <string>
 
 class TListItem : public TObject {
-public:
+ public:
   TListItem* Next = nullptr;
   TListItem* Prev = nullptr;
 };
 
 class TDoubleLinkedList : public TObject {
-public:
+ public:
   explicit TDoubleLinkedList(bool Circular) : FIsCircular(Circular) {}
 
   int Count() const { return FCount; }
@@ -42,7 +42,7 @@ public:
   // (message box of the application; standard error until one is set).
   static void SetMessageHandler(void (*Handler)(const std::string& Msg));
 
-private:
+ private:
   void CloseRing();
   void Report(const char* Msg);
 

@@ -8,7 +8,7 @@
 using TCollectionChangedEvent = std::function<void(TObject* Sender, TObject* aItem, int aIndex)>;
 
 class TObservableCollection : public TDCollection {
-public:
+ public:
   TObservableCollection(int ALimit, int ADelta) : TDCollection(ALimit, ADelta) {}
   explicit TObservableCollection(TDStream& S) : TDCollection(S) {}
   ~TObservableCollection() override;

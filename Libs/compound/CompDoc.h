@@ -18,7 +18,7 @@
 namespace stg {
 class Storage;
 class Stream;
-}
+}  // namespace stg
 
 enum TAccessMode { amRead, amWrite, amReadWrite };
 enum TShareMode { smExclusive, smDenyWrite, smDenyRead, smDenyNone };
@@ -50,8 +50,8 @@ class TStorage {
  public:
   // Opens (or with CreateNew creates, replacing an element of that name) the storage Name inside
   // ParentStorage, always exclusive. With CreateNew and an empty name nothing is opened.
-  TStorage(const std::string& Name, TStorage* ParentStorage, TAccessMode AccessMode,
-           TTransactMode TransactMode, bool CreateNew);
+  TStorage(const std::string& Name, TStorage* ParentStorage, TAccessMode AccessMode, TTransactMode TransactMode,
+           bool CreateNew);
   // Releases the storage; an uncommitted transacted storage loses its changes.
   virtual ~TStorage();
   TStorage(const TStorage&) = delete;
@@ -96,11 +96,11 @@ class TRootStorage : public TStorage {
  public:
   // With CreateNew creates the file Name, replacing an existing one; an empty Name makes a
   // temporary compound file that is deleted when released. Without CreateNew opens the file.
-  TRootStorage(const std::string& Name, TAccessMode AccessMode, TShareMode ShareMode,
-               TTransactMode TransactMode, bool CreateNew);
+  TRootStorage(const std::string& Name, TAccessMode AccessMode, TShareMode ShareMode, TTransactMode TransactMode,
+               bool CreateNew);
   // Turns an ordinary file into a compound file whose stream "CONTENTS" holds the old content.
-  static std::unique_ptr<TRootStorage> Convert(const std::string& Name, TAccessMode AccessMode,
-                                               TShareMode ShareMode, TTransactMode TransactMode);
+  static std::unique_ptr<TRootStorage> Convert(const std::string& Name, TAccessMode AccessMode, TShareMode ShareMode,
+                                               TTransactMode TransactMode);
 
  private:
   TRootStorage() = default;

@@ -48,7 +48,8 @@ void TDropDownToolbar::Loaded() {
   const auto tools = Tools();
   for (std::size_t i = 0; i < tools.size(); ++i)
     tools[i]->SetBounds(static_cast<int>(i) * ButtonWidth, 0, ButtonWidth, ButtonHeight);
-  FBar.SetBounds(FBar.Left(), FBar.Top(), std::max<int>(10, static_cast<int>(tools.size()) * ButtonWidth), ButtonHeight);
+  FBar.SetBounds(FBar.Left(), FBar.Top(), std::max<int>(10, static_cast<int>(tools.size()) * ButtonWidth),
+                 ButtonHeight);
   if (TImageList* images = FBar.Images()) {
     images->SetBkColor(FBar.Color());
     if (FOwnerImages && images->Count() > 0) {

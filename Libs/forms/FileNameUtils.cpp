@@ -14,13 +14,17 @@ std::string SelectDirectoryExe(std::string_view title, std::string_view initialF
 
 std::string ReplaceInvalidFileNameChars(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    switch (c) {
-      case '"': case '*': case '/': case ':': case '<': case '>': case '?': case '\\': case '|':
-        c = '_';
-        break;
-      default:
-        break;
+  for (char& c : out) switch (c) {
+      case '"':
+      case '*':
+      case '/':
+      case ':':
+      case '<':
+      case '>':
+      case '?':
+      case '\\':
+      case '|': c = '_'; break;
+      default: break;
     }
   return out;
 }

@@ -1,8 +1,8 @@
 #include "InternationalForm.h"
 
-#include "system/CodePage.h"
 #include "gui/Dialogs.h"
 #include "gui/Translation.h"
+#include "system/CodePage.h"
 
 namespace {
 std::string& AppFont() {

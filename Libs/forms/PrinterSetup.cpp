@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "system/AtomicFile.h"
 #include "gui/Backend.h"
+#include "system/AtomicFile.h"
 #include "system/CodePage.h"
 
 namespace {
@@ -75,15 +75,14 @@ void TPrinterSetup::LoadSetup(const std::string& fileName) {
   std::vector<std::uint8_t> in;
   if (const int err = sys::ReadWholeFile(fileName, in, RecordSize + static_cast<std::uint64_t>(MaxSettingsSize)))
     throw EPrinterSetupError("Cannot read the printer setup file " + fileName + ": " + sys::ErrnoText(err));
-  if (in.size() < RecordSize)
-    throw EPrinterSetupError("The printer setup file " + fileName + " is too short");
+  if (in.size() < RecordSize) throw EPrinterSetupError("The printer setup file " + fileName + " is too short");
   TPrinterConfig record{GetName(in, 0), GetName(in, 66), GetName(in, 132)};
-  const auto size = static_cast<std::int32_t>(static_cast<std::uint32_t>(in[198]) | (in[199] << 8) |
-                                              (in[200] << 16) | (static_cast<std::uint32_t>(in[201]) << 24));
+  const auto size = static_cast<std::int32_t>(static_cast<std::uint32_t>(in[198]) | (in[199] << 8) | (in[200] << 16) |
+                                              (static_cast<std::uint32_t>(in[201]) << 24));
   // The stored size must fit what the file still holds.
   if (size <= 0 || static_cast<std::uint64_t>(size) > in.size() - RecordSize)
-    throw EPrinterSetupError("The printer setup file " + fileName + " has a settings size of " +
-                             std::to_string(size) + " bytes but holds " + std::to_string(in.size() - RecordSize));
+    throw EPrinterSetupError("The printer setup file " + fileName + " has a settings size of " + std::to_string(size) +
+                             " bytes but holds " + std::to_string(in.size() - RecordSize));
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!SameText(Cut(Utf8ToUtf16(list[i].Name)), record.Device)) continue;
     std::vector<std::uint8_t> settings(in.begin() + RecordSize, in.begin() + RecordSize + size);

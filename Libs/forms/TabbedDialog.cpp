@@ -2,7 +2,8 @@
 
 using namespace gui;
 
-TdlgTabbed::TdlgTabbed(std::string name, std::string caption) : TInternationalForm(std::move(name), std::move(caption)) {
+TdlgTabbed::TdlgTabbed(std::string name, std::string caption)
+    : TInternationalForm(std::move(name), std::move(caption)) {
   SetBorderStyle(TBorderStyle::bsDialog);
   auto& pc = Add(TControlKind::PageControl, "pcPage").SetAlign(TAlign::alClient);
   pc.Add(TControlKind::TabSheet, "tsMain").SetCaption("General");
@@ -75,19 +76,12 @@ void TdlgTabbed::WatchChanges(TControl& root) {
       case TControlKind::SpinEdit:
       case TControlKind::ComboBox:
       case TControlKind::TrackBar:
-      case TControlKind::DateTimePicker:
-        c.OnChange = change;
-        break;
+      case TControlKind::DateTimePicker: c.OnChange = change; break;
       case TControlKind::CheckBox:
       case TControlKind::RadioButton:
-      case TControlKind::RadioGroup:
-        c.OnClick = change;
-        break;
-      case TControlKind::CheckListBox:
-        c.OnItemChecked = [this](TControl& s, int) { Change(s); };
-        break;
-      default:
-        break;
+      case TControlKind::RadioGroup: c.OnClick = change; break;
+      case TControlKind::CheckListBox: c.OnItemChecked = [this](TControl& s, int) { Change(s); }; break;
+      default: break;
     }
     WatchChanges(c);
   }

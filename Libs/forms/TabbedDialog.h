@@ -20,8 +20,8 @@ class TdlgTabbed : public TInternationalForm {
   bool Dirty = false;                   // something was edited since the last Get or Apply
   bool Changed = false;                 // Apply ran at least once
   std::function<void(TdlgTabbed& sender)> OnApplyEnabledChanged;
-  std::vector<void*> VarList;           // built by subclasses in BuildList
-  void* RefObject = nullptr;            // the object being edited, set by the caller
+  std::vector<void*> VarList;  // built by subclasses in BuildList
+  void* RefObject = nullptr;   // the object being edited, set by the caller
 
   // The common change handler of the edit controls: marks the dialog edited.
   void Change(gui::TControl& sender);

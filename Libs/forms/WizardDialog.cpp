@@ -2,7 +2,8 @@
 
 using namespace gui;
 
-TdlgWizard::TdlgWizard(std::string name, std::string caption) : TInternationalForm(std::move(name), std::move(caption)) {
+TdlgWizard::TdlgWizard(std::string name, std::string caption)
+    : TInternationalForm(std::move(name), std::move(caption)) {
   SetBorderStyle(TBorderStyle::bsDialog);
   Add(TControlKind::PageControl, "pcPages").SetAlign(TAlign::alClient).SetTabsVisible(false);
   auto& row = Add(TControlKind::ButtonRow, "pnlButtons");

@@ -11,8 +11,7 @@ constexpr double MMPerInch = 25.4;
 constexpr std::uint64_t ThirtySecondsPerFoot = 384;
 
 // The fraction F/32 reduced by the lowest set bit of F.
-void Reduce(unsigned f, unsigned& num, unsigned& den)
-{
+void Reduce(unsigned f, unsigned& num, unsigned& den) {
   num = f;
   den = 32;
   while (num % 2 == 0 && den > 2) {
@@ -22,8 +21,7 @@ void Reduce(unsigned f, unsigned& num, unsigned& den)
 }
 
 // A decimal number: optional sign, digits with an optional point, an optional exponent.
-bool IsNumberText(std::string_view s)
-{
+bool IsNumberText(std::string_view s) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   std::size_t digits = 0;
@@ -43,8 +41,7 @@ bool IsNumberText(std::string_view s)
   return i == s.size();
 }
 
-bool ToNumber(std::string_view s, double& value)
-{
+bool ToNumber(std::string_view s, double& value) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   if (!IsNumberText(s)) return false;
   bool negative = false;
@@ -59,8 +56,7 @@ bool ToNumber(std::string_view s, double& value)
 }
 
 // Reads the characters from the cursor up to the mark as a number and moves past the mark.
-bool ReadField(std::string_view text, std::size_t& cursor, char mark, double& value)
-{
+bool ReadField(std::string_view text, std::size_t& cursor, char mark, double& value) {
   const std::size_t at = text.find(mark, cursor);
   if (at == std::string_view::npos) return false;
   const std::string_view field = text.substr(cursor, at - cursor);
@@ -71,8 +67,7 @@ bool ReadField(std::string_view text, std::size_t& cursor, char mark, double& va
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The inch part from the cursor on; false when the text is not a valid inch part.
-bool ReadInches(std::string_view text, std::size_t& cursor, double& total)
-{
+bool ReadInches(std::string_view text, std::size_t& cursor, double& total) {
   const std::size_t dash = text.find('-');
   double v = 0;
   if (text.find('/') != std::string_view::npos) {
@@ -96,8 +91,7 @@ bool ReadInches(std::string_view text, std::size_t& cursor, double& total)
 
 }  // namespace
 
-std::string MMToImpStr(double Value)
-{
+std::string MMToImpStr(double Value) {
   if (!std::isfinite(Value)) throw std::domain_error("Invalid floating point operation");
   const bool negative = Value < 0;
   const double a = std::fabs(Value);
@@ -125,8 +119,7 @@ std::string MMToImpStr(double Value)
   return negative ? "-" + s : s;
 }
 
-double ImpStrToMM(std::string_view Text, bool& Valid)
-{
+double ImpStrToMM(std::string_view Text, bool& Valid) {
   Valid = false;
   if (Text.empty()) return 0;
   const bool negative = Text.front() == '-';

@@ -7,7 +7,7 @@
 // whatever project was loaded last.
 
 class TFlagManager {
-public:
+ public:
   // Each getter returns the default value while UseDefaults is on, the current
   // value otherwise.
   static bool UseSingles() { return Pick(FDefault_UseSingles, FCurrent_UseSingles); }
@@ -16,9 +16,7 @@ public:
   static bool UseTextFixedSize() { return Pick(FDefault_UseTextFixedSize, FCurrent_UseTextFixedSize); }
   static bool UseUnicode() { return Pick(FDefault_UseUnicode, FCurrent_UseUnicode); }
   static bool UseIDAsInt() { return Pick(FDefault_UseIDAsInt, FCurrent_UseIDAsInt); }
-  static bool UseIntermediateGrips() {
-    return Pick(FDefault_UseIntermediateGrips, FCurrent_UseIntermediateGrips);
-  }
+  static bool UseIntermediateGrips() { return Pick(FDefault_UseIntermediateGrips, FCurrent_UseIntermediateGrips); }
 
   static bool UseDefaults() { return FUseDefaults; }
   static void SetUseDefaults(bool Value) { FUseDefaults = Value; }
@@ -36,7 +34,7 @@ public:
   // default, UseDefaults off. For tests and for a new empty project.
   static void Reset();
 
-private:
+ private:
   static bool Pick(bool Default, bool Current) { return FUseDefaults ? Default : Current; }
 
   static inline bool FUseDefaults = false;
@@ -59,12 +57,12 @@ private:
 // Turns UseDefaults on for its lifetime and restores the previous value when it
 // ends, also when the read it guards fails.
 class TUseDefaultsGuard {
-public:
+ public:
   TUseDefaultsGuard() : FPrevious(TFlagManager::UseDefaults()) { TFlagManager::SetUseDefaults(true); }
   ~TUseDefaultsGuard() { TFlagManager::SetUseDefaults(FPrevious); }
   TUseDefaultsGuard(const TUseDefaultsGuard&) = delete;
   TUseDefaultsGuard& operator=(const TUseDefaultsGuard&) = delete;
 
-private:
+ private:
   bool FPrevious;
 };

@@ -85,9 +85,7 @@ std::string FormatText(std::string_view Format, std::initializer_list<std::strin
       for (std::size_t K = J; K < Digits; ++K) Index = Index * 10 + std::size_t(Format[K] - '0');
       J = Digits + 1;
     }
-    while (J < Format.size() && (Format[J] == '-' || Format[J] == '.' ||
-                                 (Format[J] >= '0' && Format[J] <= '9')))
-      ++J;
+    while (J < Format.size() && (Format[J] == '-' || Format[J] == '.' || (Format[J] >= '0' && Format[J] <= '9'))) ++J;
     if (J >= Format.size() || std::string_view("sdufgexnmp").find(Format[J]) == std::string_view::npos) {
       Out += C;  // not a placeholder: the "%" stands as it is
       continue;
@@ -109,7 +107,7 @@ EMorvantaException EMorvantaException::CreateFmt(std::string_view Format,
 
 EDoNotReportException::EDoNotReportException(std::string_view Msg) : EMorvantaException(Msg) {}
 
-EDoNotReportException EDoNotReportException::CreateFmt(
-    std::string_view Format, std::initializer_list<std::string_view> Args) {
+EDoNotReportException EDoNotReportException::CreateFmt(std::string_view Format,
+                                                       std::initializer_list<std::string_view> Args) {
   return EDoNotReportException(FormatText(Format, Args));
 }

@@ -31,16 +31,14 @@ std::string WrapText(std::string_view Text, std::size_t MaxCol = 45);
 std::string FormatText(std::string_view Format, std::initializer_list<std::string_view> Args);
 
 class EMorvantaException : public std::runtime_error {
-public:
+ public:
   explicit EMorvantaException(std::string_view Msg);
   // FormatText, then wrapped as the plain constructor does.
-  static EMorvantaException CreateFmt(std::string_view Format,
-                                      std::initializer_list<std::string_view> Args);
+  static EMorvantaException CreateFmt(std::string_view Format, std::initializer_list<std::string_view> Args);
 };
 
 class EDoNotReportException : public EMorvantaException {
-public:
+ public:
   explicit EDoNotReportException(std::string_view Msg);
-  static EDoNotReportException CreateFmt(std::string_view Format,
-                                         std::initializer_list<std::string_view> Args);
+  static EDoNotReportException CreateFmt(std::string_view Format, std::initializer_list<std::string_view> Args);
 };

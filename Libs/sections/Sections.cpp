@@ -10,23 +10,20 @@
 
 // ---- key-value rows ---------------------------------------------------------------------------
 
-void TKeyValueList::InsertRow(const std::string& Key, const std::string& Value, bool Append)
-{
+void TKeyValueList::InsertRow(const std::string& Key, const std::string& Value, bool Append) {
   if (Append)
     FRows.emplace_back(Key, Value);
   else
     FRows.emplace(FRows.begin(), Key, Value);
 }
 
-std::string TKeyValueList::Value(std::string_view Key) const
-{
+std::string TKeyValueList::Value(std::string_view Key) const {
   for (const auto& r : FRows)
     if (r.first == Key) return r.second;
   return "";
 }
 
-void TKeyValueList::SetValue(std::string_view Key, const std::string& Value)
-{
+void TKeyValueList::SetValue(std::string_view Key, const std::string& Value) {
   for (auto& r : FRows)
     if (r.first == Key) {
       r.second = Value;
@@ -37,8 +34,7 @@ void TKeyValueList::SetValue(std::string_view Key, const std::string& Value)
 
 // ---- numbers ----------------------------------------------------------------------------------
 
-std::string FormatG(double Value)
-{
+std::string FormatG(double Value) {
   if (std::isnan(Value)) return "NAN";
   if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
   char buf[40];
@@ -57,8 +53,7 @@ std::string FormatG(double Value)
 
 namespace {
 
-double StrToFloat(const std::string& text)
-{
+double StrToFloat(const std::string& text) {
   std::string_view s = text;
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
   while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
@@ -84,14 +79,12 @@ const char* const LipKey = "Lip";
 
 // ---- TSection ---------------------------------------------------------------------------------
 
-TSection::TSection(TDStream& S)
-{
+TSection::TSection(TDStream& S) {
   FID = S.ReadValue<std::uint32_t>();
   FDualSection = S.ReadBool();
 }
 
-void TSection::Store(TDStream& S) const
-{
+void TSection::Store(TDStream& S) const {
   S.WriteValue<std::uint32_t>(FID);
   S.WriteBool(FDualSection);
 }
@@ -104,21 +97,17 @@ bool TSection::PropsEquals(const TKeyValueList&) const { throw EAbstractError();
 // ---- TUSection --------------------------------------------------------------------------------
 
 TUSection::TUSection(double LeftFlange, double RightFlange, double Web, std::uint32_t ID, bool DualSection)
-    : TLightGaugeSection(ID, DualSection), FLeftFlange(LeftFlange), FRightFlange(RightFlange), FWeb(Web)
-{
-}
+    : TLightGaugeSection(ID, DualSection), FLeftFlange(LeftFlange), FRightFlange(RightFlange), FWeb(Web) {}
 
 TUSection::TUSection() : TLightGaugeSection(0, false) {}
 
-TUSection::TUSection(TDStream& S) : TLightGaugeSection(S)
-{
+TUSection::TUSection(TDStream& S) : TLightGaugeSection(S) {
   FLeftFlange = S.ReadValue<double>();
   FRightFlange = S.ReadValue<double>();
   FWeb = S.ReadValue<double>();
 }
 
-void TUSection::Store(TDStream& S) const
-{
+void TUSection::Store(TDStream& S) const {
   TSection::Store(S);
   S.WriteValue(FLeftFlange);
   S.WriteValue(FRightFlange);
@@ -127,28 +116,24 @@ void TUSection::Store(TDStream& S) const
 
 double TUSection::GetFlange() const { return FLeftFlange > FRightFlange ? FLeftFlange : FRightFlange; }
 
-std::string TUSection::GetCaption() const
-{
+std::string TUSection::GetCaption() const {
   const double flange = FLeftFlange >= FRightFlange ? FLeftFlange : FRightFlange;
   return FormatG(FWeb) + " U " + FormatG(flange);
 }
 
-void TUSection::PopulateKeyProps(TKeyValueList& Editor) const
-{
+void TUSection::PopulateKeyProps(TKeyValueList& Editor) const {
   Editor.Clear();
   for (const char* key : {WebKey, LeftKey, RightKey}) Editor.InsertRow(key, "", true);
 }
 
-void TUSection::PopulateProps(TKeyValueList& Editor) const
-{
+void TUSection::PopulateProps(TKeyValueList& Editor) const {
   Editor.Clear();
   Editor.InsertRow(WebKey, FormatG(FWeb), true);
   Editor.InsertRow(LeftKey, FormatG(FLeftFlange), true);
   Editor.InsertRow(RightKey, FormatG(FRightFlange), true);
 }
 
-bool TUSection::PropsEquals(const TKeyValueList& Editor) const
-{
+bool TUSection::PropsEquals(const TKeyValueList& Editor) const {
   const double left = StrToFloat(Editor.Value(LeftKey));
   const double right = StrToFloat(Editor.Value(RightKey));
   const double web = StrToFloat(Editor.Value(WebKey));
@@ -157,40 +142,32 @@ bool TUSection::PropsEquals(const TKeyValueList& Editor) const
 
 // ---- TCSection --------------------------------------------------------------------------------
 
-TCSection::TCSection(double LeftFlange, double RightFlange, double Web, double Lip, std::uint32_t ID,
-                     bool DualSection)
-    : TUSection(LeftFlange, RightFlange, Web, ID, DualSection), FLip(Lip)
-{
-}
+TCSection::TCSection(double LeftFlange, double RightFlange, double Web, double Lip, std::uint32_t ID, bool DualSection)
+    : TUSection(LeftFlange, RightFlange, Web, ID, DualSection), FLip(Lip) {}
 
 TCSection::TCSection(TDStream& S) : TUSection(S) { FLip = S.ReadValue<double>(); }
 
-void TCSection::Store(TDStream& S) const
-{
+void TCSection::Store(TDStream& S) const {
   TUSection::Store(S);
   S.WriteValue(FLip);
 }
 
-std::string TCSection::GetCaption() const
-{
+std::string TCSection::GetCaption() const {
   const double flange = FLeftFlange >= FRightFlange ? FLeftFlange : FRightFlange;
   return FormatG(FWeb) + " S " + FormatG(flange);
 }
 
-void TCSection::PopulateKeyProps(TKeyValueList& Editor) const
-{
+void TCSection::PopulateKeyProps(TKeyValueList& Editor) const {
   TUSection::PopulateKeyProps(Editor);
   Editor.InsertRow(LipKey, "", true);
 }
 
-void TCSection::PopulateProps(TKeyValueList& Editor) const
-{
+void TCSection::PopulateProps(TKeyValueList& Editor) const {
   TUSection::PopulateProps(Editor);
   Editor.InsertRow(LipKey, FormatG(FLip), true);
 }
 
-bool TCSection::PropsEquals(const TKeyValueList& Editor) const
-{
+bool TCSection::PropsEquals(const TKeyValueList& Editor) const {
   const bool same = TUSection::PropsEquals(Editor);
   const double lip = StrToFloat(Editor.Value(LipKey));
   return same && lip == FLip;
@@ -198,8 +175,7 @@ bool TCSection::PropsEquals(const TKeyValueList& Editor) const
 
 // ---- registration -----------------------------------------------------------------------------
 
-void RegisterSectionTypes()
-{
+void RegisterSectionTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;
@@ -220,8 +196,7 @@ void RegisterSectionTypes()
 
 // ---- the sections file ------------------------------------------------------------------------
 
-std::unique_ptr<TDCollection> ReadSectionsFile(const std::string& FileName)
-{
+std::unique_ptr<TDCollection> ReadSectionsFile(const std::string& FileName) {
   RegisterSectionTypes();
   TRootStorage root(FileName, amRead, smDenyWrite, tmDirect, false);
   auto info = std::make_unique<TStorageStream>("Info", &root, amRead, false);
@@ -234,8 +209,7 @@ std::unique_ptr<TDCollection> ReadSectionsFile(const std::string& FileName)
   return sections;
 }
 
-void WriteSectionsFile(const std::string& FileName, const TDCollection& Sections)
-{
+void WriteSectionsFile(const std::string& FileName, const TDCollection& Sections) {
   RegisterSectionTypes();
   // Transacted: the old file stays whole until the new one is complete and committed.
   TRootStorage root(FileName, amReadWrite, smExclusive, tmTransacted, true);
@@ -248,10 +222,10 @@ void WriteSectionsFile(const std::string& FileName, const TDCollection& Sections
   root.Commit();
 }
 
-std::unique_ptr<TDCollection> MakeSectionCollection(const std::string& FileName, TSectionTypeLists* TypeLists)
-{
-  std::unique_ptr<TDCollection> sections =
-      !FileName.empty() && sys::FileExists(FileName) ? ReadSectionsFile(FileName) : std::make_unique<TDCollection>(10, 10);
+std::unique_ptr<TDCollection> MakeSectionCollection(const std::string& FileName, TSectionTypeLists* TypeLists) {
+  std::unique_ptr<TDCollection> sections = !FileName.empty() && sys::FileExists(FileName)
+                                               ? ReadSectionsFile(FileName)
+                                               : std::make_unique<TDCollection>(10, 10);
   if (TypeLists) {
     for (TObject* item : *sections) {
       auto* section = static_cast<TSection*>(item);

@@ -12,8 +12,7 @@
 namespace {
 
 // Decodes one UTF-8 sequence at i; an invalid byte gives U+FFFD and consumes one byte.
-char32_t NextCodePoint(std::string_view s, std::size_t& i)
-{
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   const unsigned char b = static_cast<unsigned char>(s[i]);
   if (b < 0x80) {
     ++i;
@@ -42,8 +41,7 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i)
   return cp;
 }
 
-void AppendUtf8(char32_t cp, std::string& out)
-{
+void AppendUtf8(char32_t cp, std::string& out) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -62,8 +60,7 @@ void AppendUtf8(char32_t cp, std::string& out)
 }
 
 // Bytes that are not valid UTF-8 become U+FFFD.
-std::string SanitizeUtf8(std::string_view s)
-{
+std::string SanitizeUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) AppendUtf8(NextCodePoint(s, i), out);
@@ -71,8 +68,7 @@ std::string SanitizeUtf8(std::string_view s)
 }
 
 // Simple upper-to-lower folding of the common alphabets.
-char32_t Fold(char32_t c)
-{
+char32_t Fold(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
   if (c >= 0x100 && c <= 0x17F) {
@@ -86,8 +82,7 @@ char32_t Fold(char32_t c)
   return c;
 }
 
-bool SameText(std::string_view a, std::string_view b)
-{
+bool SameText(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size())
     if (Fold(NextCodePoint(a, i)) != Fold(NextCodePoint(b, j))) return false;
@@ -96,15 +91,13 @@ bool SameText(std::string_view a, std::string_view b)
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-std::string_view Trim(std::string_view s)
-{
+std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
 }
 
-std::string_view NameOf(std::string_view line)
-{
+std::string_view NameOf(std::string_view line) {
   const auto eq = line.find('=');
   return eq == std::string_view::npos ? std::string_view() : line.substr(0, eq);
 }
@@ -117,8 +110,7 @@ std::string_view ValueOf(std::string_view line) { return line.substr(line.find('
 
 // ---- value conversions ------------------------------------------------------------------------
 
-bool IniTextToInt(std::string_view Text, int& Value)
-{
+bool IniTextToInt(std::string_view Text, int& Value) {
   while (!Text.empty() && Text.front() == ' ') Text.remove_prefix(1);
   bool negative = false;
   if (!Text.empty() && (Text.front() == '-' || Text.front() == '+')) {
@@ -150,8 +142,7 @@ bool IniTextToInt(std::string_view Text, int& Value)
   return true;
 }
 
-bool IniTextToFloat(std::string_view Text, double& Value)
-{
+bool IniTextToFloat(std::string_view Text, double& Value) {
   Text = Trim(Text);
   bool negative = false;
   if (!Text.empty() && (Text.front() == '+' || Text.front() == '-')) {
@@ -166,8 +157,7 @@ bool IniTextToFloat(std::string_view Text, double& Value)
   return true;
 }
 
-std::string IniFloatToText(double Value)
-{
+std::string IniFloatToText(double Value) {
   if (std::isnan(Value)) return "NAN";
   if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
   char buf[32];
@@ -177,8 +167,7 @@ std::string IniFloatToText(double Value)
 
 // ---- TUtf8Ini ---------------------------------------------------------------------------------
 
-TUtf8Ini::TUtf8Ini(std::string FileName) : FFileName(std::move(FileName))
-{
+TUtf8Ini::TUtf8Ini(std::string FileName) : FFileName(std::move(FileName)) {
   std::vector<std::uint8_t> bytes;
   const int err = sys::ReadWholeFile(FFileName, bytes);
   if (err == ENOENT) return;
@@ -188,8 +177,7 @@ TUtf8Ini::TUtf8Ini(std::string FileName) : FFileName(std::move(FileName))
 
 TUtf8Ini::TUtf8Ini(TFromText Source) : FInMemory(true) { Load(Source.Text); }
 
-void TUtf8Ini::Load(std::string_view Raw)
-{
+void TUtf8Ini::Load(std::string_view Raw) {
   if (Raw.substr(0, 3) == "\xEF\xBB\xBF") Raw.remove_prefix(3);
   const std::string text = SanitizeUtf8(Raw);
   TSection* current = nullptr;
@@ -214,8 +202,7 @@ void TUtf8Ini::Load(std::string_view Raw)
   }
 }
 
-std::string TUtf8Ini::Text() const
-{
+std::string TUtf8Ini::Text() const {
   std::string out = "\xEF\xBB\xBF";
   for (const auto& s : FSections) {
     out += "[" + s.Name + "]\r\n";
@@ -225,51 +212,43 @@ std::string TUtf8Ini::Text() const
   return out;
 }
 
-const TUtf8Ini::TSection* TUtf8Ini::SectionByName(std::string_view Section) const
-{
+const TUtf8Ini::TSection* TUtf8Ini::SectionByName(std::string_view Section) const {
   for (const auto& s : FSections)
     if (SameText(s.Name, Section)) return &s;
   return nullptr;
 }
 
-TUtf8Ini::TSection* TUtf8Ini::SectionByName(std::string_view Section)
-{
+TUtf8Ini::TSection* TUtf8Ini::SectionByName(std::string_view Section) {
   return const_cast<TSection*>(std::as_const(*this).SectionByName(Section));
 }
 
-int TUtf8Ini::IndexOfName(const TSection& Section, std::string_view Ident)
-{
+int TUtf8Ini::IndexOfName(const TSection& Section, std::string_view Ident) {
   for (std::size_t i = 0; i < Section.Lines.size(); ++i)
     if (HasName(Section.Lines[i]) && SameText(NameOf(Section.Lines[i]), Ident)) return static_cast<int>(i);
   return -1;
 }
 
-std::string TUtf8Ini::ReadString(std::string_view Section, std::string_view Ident, std::string_view Default) const
-{
+std::string TUtf8Ini::ReadString(std::string_view Section, std::string_view Ident, std::string_view Default) const {
   const TSection* s = SectionByName(Section);
   const int i = s ? IndexOfName(*s, Ident) : -1;
   return i < 0 ? std::string(Default) : std::string(ValueOf(s->Lines[i]));
 }
 
-int TUtf8Ini::ReadInteger(std::string_view Section, std::string_view Ident, int Default) const
-{
+int TUtf8Ini::ReadInteger(std::string_view Section, std::string_view Ident, int Default) const {
   int v = 0;
   return IniTextToInt(ReadString(Section, Ident, ""), v) ? v : Default;
 }
 
-bool TUtf8Ini::ReadBool(std::string_view Section, std::string_view Ident, bool Default) const
-{
+bool TUtf8Ini::ReadBool(std::string_view Section, std::string_view Ident, bool Default) const {
   return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
 }
 
-double TUtf8Ini::ReadFloat(std::string_view Section, std::string_view Ident, double Default) const
-{
+double TUtf8Ini::ReadFloat(std::string_view Section, std::string_view Ident, double Default) const {
   double v = 0;
   return IniTextToFloat(ReadString(Section, Ident, ""), v) ? v : Default;
 }
 
-void TUtf8Ini::WriteString(std::string_view Section, std::string_view Ident, std::string_view Value)
-{
+void TUtf8Ini::WriteString(std::string_view Section, std::string_view Ident, std::string_view Value) {
   TSection* s = SectionByName(Section);
   if (!s) s = &FSections.emplace_back(TSection{std::string(Section), {}});
   std::string line = std::string(Ident) + "=" + std::string(Value);
@@ -281,73 +260,61 @@ void TUtf8Ini::WriteString(std::string_view Section, std::string_view Ident, std
   UpdateFile();
 }
 
-void TUtf8Ini::WriteInteger(std::string_view Section, std::string_view Ident, int Value)
-{
+void TUtf8Ini::WriteInteger(std::string_view Section, std::string_view Ident, int Value) {
   WriteString(Section, Ident, std::to_string(Value));
 }
 
-void TUtf8Ini::WriteBool(std::string_view Section, std::string_view Ident, bool Value)
-{
+void TUtf8Ini::WriteBool(std::string_view Section, std::string_view Ident, bool Value) {
   WriteString(Section, Ident, Value ? "1" : "0");
 }
 
-void TUtf8Ini::WriteFloat(std::string_view Section, std::string_view Ident, double Value)
-{
+void TUtf8Ini::WriteFloat(std::string_view Section, std::string_view Ident, double Value) {
   WriteString(Section, Ident, IniFloatToText(Value));
 }
 
-void TUtf8Ini::AppendKeys(std::string_view Section, std::vector<std::string>& Strings) const
-{
+void TUtf8Ini::AppendKeys(std::string_view Section, std::vector<std::string>& Strings) const {
   if (const TSection* s = SectionByName(Section))
     for (const auto& l : s->Lines)
       if (HasName(l)) Strings.emplace_back(NameOf(l));
 }
 
-void TUtf8Ini::ReadSection(std::string_view Section, std::vector<std::string>& Strings) const
-{
+void TUtf8Ini::ReadSection(std::string_view Section, std::vector<std::string>& Strings) const {
   Strings.clear();
   AppendKeys(Section, Strings);
 }
 
-void TUtf8Ini::ReadSections(std::vector<std::string>& Strings) const
-{
+void TUtf8Ini::ReadSections(std::vector<std::string>& Strings) const {
   Strings.clear();
   for (const auto& s : FSections) Strings.push_back(s.Name);
 }
 
-void TUtf8Ini::ReadSectionValues(std::string_view Section, std::vector<std::string>& Strings) const
-{
+void TUtf8Ini::ReadSectionValues(std::string_view Section, std::vector<std::string>& Strings) const {
   Strings.clear();
   if (const TSection* s = SectionByName(Section)) Strings = s->Lines;
 }
 
-bool TUtf8Ini::SectionExists(std::string_view Section) const
-{
+bool TUtf8Ini::SectionExists(std::string_view Section) const {
   const TSection* s = SectionByName(Section);
   return s && std::any_of(s->Lines.begin(), s->Lines.end(), [](const std::string& l) { return HasName(l); });
 }
 
-bool TUtf8Ini::ValueExists(std::string_view Section, std::string_view Ident) const
-{
+bool TUtf8Ini::ValueExists(std::string_view Section, std::string_view Ident) const {
   const TSection* s = SectionByName(Section);
   return s && IndexOfName(*s, Ident) >= 0;
 }
 
-void TUtf8Ini::EraseSection(std::string_view Section)
-{
-  FSections.erase(std::remove_if(FSections.begin(), FSections.end(),
-                                 [&](const TSection& s) { return SameText(s.Name, Section); }),
-                  FSections.end());
+void TUtf8Ini::EraseSection(std::string_view Section) {
+  FSections.erase(
+      std::remove_if(FSections.begin(), FSections.end(), [&](const TSection& s) { return SameText(s.Name, Section); }),
+      FSections.end());
 }
 
-void TUtf8Ini::DeleteKey(std::string_view Section, std::string_view Ident)
-{
+void TUtf8Ini::DeleteKey(std::string_view Section, std::string_view Ident) {
   if (TSection* s = SectionByName(Section))
     if (const int i = IndexOfName(*s, Ident); i >= 0) s->Lines.erase(s->Lines.begin() + i);
 }
 
-void TUtf8Ini::UpdateFile()
-{
+void TUtf8Ini::UpdateFile() {
   if (FInMemory) return;
   const std::string text = Text();
   sys::WriteFileOrThrow(FFileName, text.data(), text.size());
@@ -355,48 +322,41 @@ void TUtf8Ini::UpdateFile()
 
 // ---- TMultiSectionUtf8Ini ---------------------------------------------------------------------
 
-std::string TMultiSectionUtf8Ini::FindSection(const std::vector<std::string>& Sections, std::string_view Ident) const
-{
+std::string TMultiSectionUtf8Ini::FindSection(const std::vector<std::string>& Sections, std::string_view Ident) const {
   for (const auto& s : Sections)
     if (ValueExists(s, Ident)) return s;
   return "";
 }
 
 std::string TMultiSectionUtf8Ini::ReadString(const std::vector<std::string>& Sections, std::string_view Ident,
-                                             std::string_view Default) const
-{
+                                             std::string_view Default) const {
   const std::string s = FindSection(Sections, Ident);
   return s.empty() ? std::string(Default) : ReadString(s, Ident, Default);
 }
 
 int TMultiSectionUtf8Ini::ReadInteger(const std::vector<std::string>& Sections, std::string_view Ident,
-                                      int Default) const
-{
+                                      int Default) const {
   const std::string s = FindSection(Sections, Ident);
   return s.empty() ? Default : ReadInteger(s, Ident, Default);
 }
 
 bool TMultiSectionUtf8Ini::ReadBool(const std::vector<std::string>& Sections, std::string_view Ident,
-                                    bool Default) const
-{
+                                    bool Default) const {
   const std::string s = FindSection(Sections, Ident);
   return s.empty() ? Default : ReadBool(s, Ident, Default);
 }
 
 double TMultiSectionUtf8Ini::ReadFloat(const std::vector<std::string>& Sections, std::string_view Ident,
-                                       double Default) const
-{
+                                       double Default) const {
   const std::string s = FindSection(Sections, Ident);
   return s.empty() ? Default : ReadFloat(s, Ident, Default);
 }
 
 void TMultiSectionUtf8Ini::ReadSection(const std::vector<std::string>& Sections,
-                                       std::vector<std::string>& Strings) const
-{
+                                       std::vector<std::string>& Strings) const {
   for (const auto& s : Sections) AppendKeys(s, Strings);
 }
 
-void TMultiSectionUtf8Ini::AppendSection(std::string_view Section, std::vector<std::string>& Strings) const
-{
+void TMultiSectionUtf8Ini::AppendSection(std::string_view Section, std::vector<std::string>& Strings) const {
   AppendKeys(Section, Strings);
 }

@@ -81,12 +81,12 @@ class TUtf8Ini {
 // Reads a key from the first section of an ordered list (most specific first) that holds it.
 class TMultiSectionUtf8Ini : public TUtf8Ini {
  public:
-  using TUtf8Ini::TUtf8Ini;
   using TUtf8Ini::ReadBool;
   using TUtf8Ini::ReadFloat;
   using TUtf8Ini::ReadInteger;
   using TUtf8Ini::ReadSection;
   using TUtf8Ini::ReadString;
+  using TUtf8Ini::TUtf8Ini;
 
   // The first section of the list that holds the key (also with an empty value), or "".
   std::string FindSection(const std::vector<std::string>& Sections, std::string_view Ident) const;

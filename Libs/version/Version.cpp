@@ -1,8 +1,8 @@
 #include "Version.h"
 
-#include "system/ByteStream.h"
 #include "parser/FlagManager.h"
 #include "parser/QckParse.h"
+#include "system/ByteStream.h"
 
 #include <algorithm>
 #include <array>
@@ -158,17 +158,14 @@ bool TVersionEx::GreaterThan(std::string_view Pattern) const { return Ordered(Pa
 
 bool TVersionEx::LessThan(std::string_view Pattern) const { return Ordered(Pattern, TTestType::ttLessThan); }
 
-bool TVersionEx::GreaterThan_Equal(std::string_view Pattern) const {
-  return GreaterThan(Pattern) || Equals(Pattern);
-}
+bool TVersionEx::GreaterThan_Equal(std::string_view Pattern) const { return GreaterThan(Pattern) || Equals(Pattern); }
 
 bool TVersionEx::LessThan_Equal(std::string_view Pattern) const { return LessThan(Pattern) || Equals(Pattern); }
 
 // ---------------------------------------------------------------------------
 // Free functions
 
-std::string GetVersionString(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release,
-                             std::uint16_t Build) {
+std::string GetVersionString(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release, std::uint16_t Build) {
   return std::to_string(Major) + "." + std::to_string(Minor) + "." + std::to_string(Release) + "." +
          std::to_string(Build);
 }
@@ -176,8 +173,8 @@ std::string GetVersionString(std::uint16_t Major, std::uint16_t Minor, std::uint
 std::string GetProductVerStr() {
   const TFixedFileInfo* Info = ProgramVersionRecord();
   if (!Info) return std::string();
-  return GetVersionString(DWHi(Info->ProductVersionMS), DWLo(Info->ProductVersionMS),
-                          DWHi(Info->ProductVersionLS), DWLo(Info->ProductVersionLS));
+  return GetVersionString(DWHi(Info->ProductVersionMS), DWLo(Info->ProductVersionMS), DWHi(Info->ProductVersionLS),
+                          DWLo(Info->ProductVersionLS));
 }
 
 bool GetFileVersion(const std::string& FileName, TFixedFileInfo& Info) {

@@ -19,7 +19,7 @@ class TStream;
 enum class TTestType { ttEquals, ttLessThan, ttGreaterThan };
 
 class TVersionEx : public TObject {
-public:
+ public:
   TVersionEx(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release, std::uint16_t Build)
       : FMajor(Major), FMinor(Minor), FRelease(Release), FBuild(Build) {}
   // The product version of the running program, from its version record;
@@ -54,7 +54,7 @@ public:
   // whether this part settles a less-than or greater-than test.
   static bool PassTest(std::uint16_t V, std::string_view T, bool& Decided, TTestType TestType);
 
-private:
+ private:
   bool Ordered(std::string_view Pattern, TTestType TestType) const;
 
   std::uint16_t FMajor = 0;
@@ -74,8 +74,7 @@ struct TFixedFileInfo {
 inline std::uint16_t DWHi(std::uint32_t V) { return std::uint16_t(V >> 16); }
 inline std::uint16_t DWLo(std::uint32_t V) { return std::uint16_t(V & 0xFFFF); }
 
-std::string GetVersionString(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release,
-                             std::uint16_t Build);
+std::string GetVersionString(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release, std::uint16_t Build);
 // The running program's product version as text; empty without a version record.
 std::string GetProductVerStr();
 // Fills Info (zeroed first) from the version record built into the program

@@ -1,17 +1,17 @@
 #include "Face.h"
 
+#include "Plotwell/CADDraw.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Coord3D.h"
-#include "Plotwell/CADDraw.h"
 #include "Plotwell/Entities.h"
-#include "config/EnvironmentOptions.h"
 #include "Plotwell/Layer.h"
-#include "collections/StreamTypeIds.h"
-#include "Plotwell/Text.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/Line3D.h"
-#include "parser/MorvantaTypes.h"
 #include "Plotwell/Plane.h"
+#include "Plotwell/Text.h"
+#include "collections/StreamTypeIds.h"
+#include "config/EnvironmentOptions.h"
+#include "parser/MorvantaTypes.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,7 +37,7 @@ std::string Num(double V) {
   auto r = std::to_chars(buf, buf + sizeof buf, V);
   return std::string(buf, r.ptr);
 }
-}
+}  // namespace
 
 double TFace::RoofEdgeHeightDegs(double PitchInDegs, double Eave, double PitchingElevation) {
   return RoofEdgeHeight(ClampPitch(PitchInDegs) * kDegToRad, Eave, PitchingElevation);
@@ -56,8 +56,7 @@ TFace::TFace(const TCoord2D& aCoord, double aPitchInDegs, double aLocalElevation
 }
 
 TFace::TFace(const TObject2D& aPoly, double aPitchInDegs, double aLocalElevation)
-    : TPolygon(aPoly.Name(), true,
-               std::make_unique<TCoord2D>(aPoly.PointCount() > 0 ? *aPoly.Point(0) : TCoord2D())) {
+    : TPolygon(aPoly.Name(), true, std::make_unique<TCoord2D>(aPoly.PointCount() > 0 ? *aPoly.Point(0) : TCoord2D())) {
   for (int i = 1; i < aPoly.PointCount(); ++i) AddVertex(std::make_unique<TCoord2D>(*aPoly.Point(i)));
   SetLayer(aPoly.Layer());
   MakeLabel();
@@ -70,7 +69,8 @@ TFace::TFace(TDStream& S) : TFace(S, S.GetOwnedAs<TText>()) {}
 TFace::TFace(TDStream& S, std::unique_ptr<TText> Label) : TPolygon(S), FIDLabel(std::move(Label)) {
   const double pitch = S.ReadValue<double>();
   const double elevation = S.ReadValue<double>();
-  if (!std::isfinite(pitch) || !std::isfinite(elevation)) throw EGetPutError("Face with a pitch or height that is not a number");
+  if (!std::isfinite(pitch) || !std::isfinite(elevation))
+    throw EGetPutError("Face with a pitch or height that is not a number");
   if (!FIDLabel) MakeLabel();
   AsPolygon = true;
   IncludeInside = true;
@@ -82,9 +82,7 @@ TFace::TFace(TDStream& S, std::unique_ptr<TText> Label) : TPolygon(S), FIDLabel(
   FDrawRefArrow = true;
 }
 
-TFace::TFace(TEmpty) : TPolygon(0, 0) {
-  FRefEdge = std::make_unique<TLine2D>(0.0, 0.0, 0.0, 0.0);
-}
+TFace::TFace(TEmpty) : TPolygon(0, 0) { FRefEdge = std::make_unique<TLine2D>(0.0, 0.0, 0.0, 0.0); }
 
 TFace::~TFace() = default;
 
@@ -317,8 +315,7 @@ std::string TFace::GetVRMLTxt() {
   const int n = PointCount();
   for (int i = 0; i < n; ++i) {
     const TCoord2D* p = Point(i);
-    t += std::string(29, ' ') + Num(p->X / 1000) + " " + Num(p->Y / 1000) + " " + Num(PlanViewHeight(p) / 1000) +
-         nl;
+    t += std::string(29, ' ') + Num(p->X / 1000) + " " + Num(p->Y / 1000) + " " + Num(PlanViewHeight(p) / 1000) + nl;
   }
   t += "                    ]" + nl + "                }" + nl;
   t += "                coordIndex [" + nl + "                    ";

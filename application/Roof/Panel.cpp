@@ -1,14 +1,14 @@
 #include "Panel.h"
 
 #include "Plotwell/CADDraw.h"
-#include "config/Configuration.h"
 #include "Plotwell/Coord2D.h"
-#include "framing/Frame.h"
-#include "framing/FrameObject.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
-#include "parser/MorvantaTypes.h"
 #include "collections/StreamTypeIds.h"
+#include "config/Configuration.h"
+#include "framing/Frame.h"
+#include "framing/FrameObject.h"
+#include "parser/MorvantaTypes.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
@@ -283,7 +283,8 @@ void TPanelObject::SelfGripAddedRemoved() {
   UpdateCloneShapes();
 }
 
-bool TPanelObject::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*, std::unique_ptr<TObject2D>*) {
+bool TPanelObject::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*,
+                              std::unique_ptr<TObject2D>*) {
   return false;
 }
 
@@ -327,14 +328,16 @@ void TPanelObject::Draw(TCADDraw& aCAD) {
 
 TRoofPanel::TRoofPanel(const TCoord2D& aCoord, double aPitchInDegs, double aEave, double aPitchingElevation)
     : TPanelObject(aCoord, pkRoofPanel, aPitchInDegs, RoofEdgeHeightDegs(aPitchInDegs, aEave, aPitchingElevation)),
-      FEave(aEave), FPitchingElevation(aPitchingElevation) {
+      FEave(aEave),
+      FPitchingElevation(aPitchingElevation) {
   SetName(PanelFrameNames().RoofPanel);
   if (GetFrame()) GetFrame()->Text = GetText();
 }
 
 TRoofPanel::TRoofPanel(const TObject2D& aPoly, double aPitchInDegs, double aEave, double aPitchingElevation)
     : TPanelObject(aPoly, pkRoofPanel, aPitchInDegs, RoofEdgeHeightDegs(aPitchInDegs, aEave, aPitchingElevation)),
-      FEave(aEave), FPitchingElevation(aPitchingElevation) {
+      FEave(aEave),
+      FPitchingElevation(aPitchingElevation) {
   SetName(PanelFrameNames().RoofPanel);
   if (GetFrame()) GetFrame()->Text = GetText();
 }

@@ -25,7 +25,8 @@ std::unique_ptr<TDCollection> CheckedCollection(TDStream& S, const char* What) {
   std::unique_ptr<TDCollection> c = S.GetOwnedAs<TDCollection>();
   if (c)
     for (TObject* o : *c)
-      if (!dynamic_cast<T*>(o)) throw EGetPutError(std::string("Roof with an item of its ") + What + " that is not one");
+      if (!dynamic_cast<T*>(o))
+        throw EGetPutError(std::string("Roof with an item of its ") + What + " that is not one");
   return c;
 }
 

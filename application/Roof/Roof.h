@@ -14,7 +14,7 @@ class TPolygon;
 struct RRoofInfo {
   TPolygon* OutLine = nullptr;  // not owned
   double EaveOffset = 500;
-  TEntities* aCAD = nullptr;    // the drawing of the CAD view; not owned
+  TEntities* aCAD = nullptr;  // the drawing of the CAD view; not owned
 };
 
 class TRoof : public TObject2D {

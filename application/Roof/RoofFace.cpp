@@ -1,8 +1,8 @@
 #include "RoofFace.h"
 
+#include "collections/StreamTypeIds.h"
 #include "config/AppSettings.h"
 #include "parser/MorvantaTypes.h"
-#include "collections/StreamTypeIds.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
@@ -26,14 +26,16 @@ bool NumberFromText(std::string_view Text, double& Value) {
 
 TRoofFace::TRoofFace(const TCoord2D& aCoord, double aPitchInDegs, double aEave, double aPitchingElevation)
     : TFace(aCoord, aPitchInDegs, RoofEdgeHeightDegs(aPitchInDegs, aEave, aPitchingElevation)),
-      FEave(aEave), FPitchingElevation(aPitchingElevation) {
+      FEave(aEave),
+      FPitchingElevation(aPitchingElevation) {
   SetName(TranslateText("RFace"));
   CalculateParameters();
 }
 
 TRoofFace::TRoofFace(const TObject2D& aPoly, double aPitchInDegs, double aEave, double aPitchingElevation)
     : TFace(aPoly, aPitchInDegs, RoofEdgeHeightDegs(aPitchInDegs, aEave, aPitchingElevation)),
-      FEave(aEave), FPitchingElevation(aPitchingElevation) {
+      FEave(aEave),
+      FPitchingElevation(aPitchingElevation) {
   SetName(TranslateText("RFace"));
   CalculateParameters();
 }

@@ -3,22 +3,22 @@
 // for the save and one for the reopen: work, our median, the copy's median in seconds.
 //
 //   project_bench [--frames N] [--sticks N] [--runs N]
-#include "config/AppSettings.h"
-#include "compound/CompDoc.h"
-#include "config/Configuration.h"
-#include "gui/Controls.h"
-#include "config/EnvironmentOptions.h"
-#include "project/FileVersion.h"
-#include "parser/FlagManager.h"
-#include "framing/Frame.h"
-#include "gui/Headless.h"
+#include "BenchTiming.h"
 #include "Plotwell/Layer.h"
+#include "compound/CompDoc.h"
+#include "config/AppSettings.h"
+#include "config/Configuration.h"
+#include "config/EnvironmentOptions.h"
+#include "framing/Frame.h"
+#include "framing/PlatesStuds.h"
+#include "framing/WallObject.h"
+#include "gui/Controls.h"
+#include "gui/Headless.h"
+#include "parser/FlagManager.h"
+#include "project/FileVersion.h"
 #include "project/MainWindowServices.h"
 #include "project/Plan.h"
-#include "framing/PlatesStuds.h"
 #include "project/Project.h"
-#include "framing/WallObject.h"
-#include "BenchTiming.h"
 
 #include <algorithm>
 #include <chrono>
@@ -65,8 +65,8 @@ void SetUpProgram(const fs::path& Dir) {
   l.SetCurrent(l.LayerByName("0"));
   l.OnLoadingDefaults = [](TLayers& L) {
     for (int i = 0; i < L.Count(); ++i)
-      L.AddStandardLayer(L.LayerName(i), gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite,
-                         gui::TBrushStyle::bsClear, true);
+      L.AddStandardLayer(L.LayerName(i), gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
+                         true);
   };
   LoadSectionCollection((Dir / "no-sections-here/").string());
   NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");

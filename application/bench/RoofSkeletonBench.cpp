@@ -5,12 +5,12 @@
 // roof's length differs from CGAL's.
 //
 //   roof_skeleton_bench [--runs N] [--cases FILE] [--peer 0]
-#include "collections/Collections.h"
+#include "BenchTiming.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/Polygon.h"
 #include "Roof/RoofSkeleton.h"
-#include "BenchTiming.h"
+#include "collections/Collections.h"
 
 #include <algorithm>
 #include <chrono>
@@ -115,8 +115,7 @@ bool PeerRow(const TOutline& O, double OurLength, int Runs, std::string& Peer, s
   double peerLength = 0;
   const CGAL::Polygon_2<K> polygon = PeerPolygon(O);
   // CGAL takes seconds on the largest outlines: fewer runs there.
-  const double theirs =
-      Time(O.Pts.size() > 1500 ? std::min(Runs, 3) : Runs, [&] { peerLength = PeerRoof(polygon); });
+  const double theirs = Time(O.Pts.size() > 1500 ? std::min(Runs, 3) : Runs, [&] { peerLength = PeerRoof(polygon); });
   Peer = std::to_string(theirs);
   char b[96];
   std::snprintf(b, sizeof b, ", length %.6f m (CGAL %.6f m)", OurLength / 1000, peerLength / 1000);

@@ -1,8 +1,8 @@
 #include "AppSettings.h"
 
 #include "cipher/EZCrypt.h"
-#include "system/Folders.h"
 #include "sections/Sections.h"
+#include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
@@ -12,8 +12,7 @@
 namespace {
 
 struct TFolders {
-  std::string App, UserData, TemplateMachines, ToolActions, UserConfig, OldConfig, BackedUpOldConfig,
-      ScriptDefaults;
+  std::string App, UserData, TemplateMachines, ToolActions, UserConfig, OldConfig, BackedUpOldConfig, ScriptDefaults;
 };
 
 struct TAppState {
@@ -24,15 +23,13 @@ struct TAppState {
   TSectionTypeLists TypeLists;
 };
 
-TAppState& State()
-{
+TAppState& State() {
   static TAppState state;
   return state;
 }
 
 // The folders that do not depend on the settings file.
-TFolders BaseFolders()
-{
+TFolders BaseFolders() {
   TFolders f;
   f.App = sys::ProgramDir();
   f.UserData = sys::UserConfigHome() + "Morvanta/Plandry/Version " + std::to_string(TVersionEx().Major()) + "/";
@@ -44,8 +41,7 @@ TFolders BaseFolders()
   return f;
 }
 
-const TFolders& Folders()
-{
+const TFolders& Folders() {
   TAppState& s = State();
   if (!s.Folders) {
     // The settings file lives in UserDataDir, so that one is known before it is read.
@@ -61,16 +57,14 @@ const TFolders& Folders()
   return *s.Folders;
 }
 
-void ReadKey(TUtf8Ini& ini, const char* ident, void (*set)(const TEZKey&))
-{
+void ReadKey(TUtf8Ini& ini, const char* ident, void (*set)(const TEZKey&)) {
   TEZKey key{};
   if (TextToEZKey(ini.ReadString("EZCrypt", ident, ""), key)) set(key);
 }
 
 }  // namespace
 
-TUtf8Ini& SystemIni()
-{
+TUtf8Ini& SystemIni() {
   TAppState& s = State();
   if (!s.Ini) {
     const std::string dir = s.Folders ? s.Folders->UserData : BaseFolders().UserData;
@@ -94,8 +88,7 @@ const std::string& ScriptDefaultsDir() { return Folders().ScriptDefaults; }
 bool UseImperial() { return State().UseImperial; }
 void SetUseImperial(bool Value) { State().UseImperial = Value; }
 
-void LoadStartupSettings()
-{
+void LoadStartupSettings() {
   TUtf8Ini& ini = SystemIni();
   State().UseImperial = ini.ReadBool("Units", "Imperial", false);
   ResetEZKeys();
@@ -103,8 +96,7 @@ void LoadStartupSettings()
   ReadKey(ini, "ScriptKey", &SetScriptKey);
 }
 
-void LoadSectionCollection(const std::string& Folder)
-{
+void LoadSectionCollection(const std::string& Folder) {
   TAppState& s = State();
   FreeSectionCollection();
   TSectionTypeLists lists;
@@ -116,15 +108,13 @@ TDCollection* SectionCollection() { return State().Sections.get(); }
 
 const std::vector<TSectionTypeList>& SectionTypeLists() { return State().TypeLists; }
 
-void FreeSectionCollection()
-{
+void FreeSectionCollection() {
   TAppState& s = State();
   s.TypeLists.clear();
   s.Sections.reset();
 }
 
-void ResetAppSettings()
-{
+void ResetAppSettings() {
   TAppState& s = State();
   FreeSectionCollection();
   s.Ini.reset();

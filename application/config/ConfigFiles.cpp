@@ -1,13 +1,13 @@
 #include "ConfigFiles.h"
 
 #include "AppSettings.h"
-#include "system/AtomicFile.h"
 #include "Configuration.h"
 #include "cipher/EZCrypt.h"
-#include "system/Folders.h"
 #include "framing/Routes.h"
-#include "sections/Sections.h"
 #include "gui/Translation.h"
+#include "sections/Sections.h"
+#include "system/AtomicFile.h"
+#include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
@@ -22,26 +22,22 @@ std::string WithoutExt(const std::string& Name) { return Name.substr(0, Name.siz
 
 }  // namespace
 
-bool IsPlainFileName(std::string_view Name)
-{
+bool IsPlainFileName(std::string_view Name) {
   return Name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-std::string ExtractFileName(std::string_view Path)
-{
+std::string ExtractFileName(std::string_view Path) {
   const auto Sep = LastSeparator(Path);
   return std::string(Sep == std::string_view::npos ? Path : Path.substr(Sep + 1));
 }
 
-std::string ExtractFileExt(std::string_view Path)
-{
+std::string ExtractFileExt(std::string_view Path) {
   const std::string Name = ExtractFileName(Path);
   const auto Dot = Name.rfind('.');
   return Dot == std::string::npos ? std::string() : Name.substr(Dot);
 }
 
-std::string ExistingConfigFile(const std::string& Folder, const std::string& Name, const std::string& Ext)
-{
+std::string ExistingConfigFile(const std::string& Folder, const std::string& Name, const std::string& Ext) {
   if (!IsPlainFileName(Name)) return {};
   const std::string Wanted = Name + Ext;
   if (sys::FileExists(Folder + Wanted)) return Folder + Wanted;
@@ -59,8 +55,7 @@ std::string ExistingConfigFile(const std::string& Folder, const std::string& Nam
 
 std::string ToolActionFileName(const std::string& Name) { return ExistingConfigFile(ToolActionsDir(), Name, ".tax"); }
 
-std::string JoinLines(const std::vector<std::string>& Lines)
-{
+std::string JoinLines(const std::vector<std::string>& Lines) {
   std::string Text;
   for (const std::string& Line : Lines) {
     Text += Line;
@@ -69,22 +64,19 @@ std::string JoinLines(const std::vector<std::string>& Lines)
   return Text;
 }
 
-std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileName, const std::string& FailureText)
-{
+std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileName, const std::string& FailureText) {
   const auto Lines = FileDecrypt(FileName, ConfigurationKey());
   if (!Lines) throw std::runtime_error(FailureText);
   return std::make_unique<TMultiSectionUtf8Ini>(TUtf8Ini::TFromText{JoinLines(*Lines)});
 }
 
-void WriteEncipheredText(const std::string& FileName, const std::string& Text)
-{
+void WriteEncipheredText(const std::string& FileName, const std::string& Text) {
   std::string Scrambled(Text.size(), '\0');
   MemoryEncrypt(Text.data(), Text.size(), Scrambled.data(), ConfigurationKey(), Scrambled.size());
   sys::WriteFileOrThrow(FileName, Scrambled.data(), Scrambled.size());
 }
 
-std::vector<std::string> FindConfigFiles(const std::string& aDir, const std::string& aExt)
-{
+std::vector<std::string> FindConfigFiles(const std::string& aDir, const std::string& aExt) {
   namespace fs = std::filesystem;
   std::vector<std::string> Names;
   std::error_code Error;
@@ -109,14 +101,12 @@ struct TSeriesLists {
   std::vector<std::string> Names;
 };
 
-TSeriesLists& SeriesLists()
-{
+TSeriesLists& SeriesLists() {
   static TSeriesLists Lists;
   return Lists;
 }
 
-int IndexOfSeries(const std::string& Series)
-{
+int IndexOfSeries(const std::string& Series) {
   const auto& Files = MachineSeriesFiles();
   for (std::size_t I = 0; I < Files.size(); ++I)
     if (SameText(Files[I].Series, Series)) return int(I);
@@ -124,8 +114,7 @@ int IndexOfSeries(const std::string& Series)
 }
 
 // Lists the name under "Any" and under its series, unless "Any" lists it already.
-void AddToSeries(const std::string& Name, const std::string& Series)
-{
+void AddToSeries(const std::string& Name, const std::string& Series) {
   auto& Files = MachineSeriesFiles();
   if (Files.empty()) Files.push_back({gui::Translate("Any"), {}});
   if (IndexOfText(Files[0].Names, Name) >= 0) return;
@@ -138,8 +127,7 @@ void AddToSeries(const std::string& Name, const std::string& Series)
   Files[std::size_t(I)].Names.push_back(Name);
 }
 
-void AddSeriesName(const std::string& Series)
-{
+void AddSeriesName(const std::string& Series) {
   auto& Names = MachineSeriesNames();
   if (IndexOfText(Names, Series) < 0) Names.push_back(Series);
 }
@@ -149,14 +137,12 @@ void AddSeriesName(const std::string& Series)
 std::vector<TMachineSeriesEntry>& MachineSeriesFiles() { return SeriesLists().Files; }
 std::vector<std::string>& MachineSeriesNames() { return SeriesLists().Names; }
 
-void ClearMachineSeries()
-{
+void ClearMachineSeries() {
   MachineSeriesFiles().clear();
   MachineSeriesNames().clear();
 }
 
-void UpdateMachineFiles(const std::string& aSeries, const std::string& aName)
-{
+void UpdateMachineFiles(const std::string& aSeries, const std::string& aName) {
   if (!aSeries.empty() && !aName.empty()) {
     AddToSeries(aName, aSeries);
     AddSeriesName(aSeries);
@@ -176,8 +162,7 @@ void UpdateMachineFiles(const std::string& aSeries, const std::string& aName)
   for (int I = 0; I < Configs.Count(); ++I) AddToSeries(Configs.Name(I), Configs.Config(I).GetMachineSeries());
 }
 
-TOldConfigReading& OldConfigReading()
-{
+TOldConfigReading& OldConfigReading() {
   static TOldConfigReading Reading;
   return Reading;
 }
@@ -187,8 +172,7 @@ TOldConfigReading& OldConfigReading()
 namespace {
 
 // The first channel section other than the default one with this web and either flange.
-TUSection* SectionBySize(double Web, double Flange)
-{
+TUSection* SectionBySize(double Web, double Flange) {
   TDCollection* Sections = SectionCollection();
   for (int I = 1; Sections && I < Sections->Count(); ++I) {
     auto* S = dynamic_cast<TUSection*>(Sections->At(I));
@@ -198,8 +182,7 @@ TUSection* SectionBySize(double Web, double Flange)
 }
 
 // One section information from PLATE_DATA or STUD_DATA; returns its section ID (-1: found by size).
-std::int32_t ReadOldSectionData(const TUtf8Ini& Ini, const std::string& Section, TSectionInfo& Info)
-{
+std::int32_t ReadOldSectionData(const TUtf8Ini& Ini, const std::string& Section, TSectionInfo& Info) {
   Info.BoxingPieceType = static_cast<TBoxingPieceType>(Ini.ReadInteger(Section, "BoxingPieceType", 0));
   Info.Boxable = Ini.ReadBool(Section, "Boxable", false);
   Info.UseCruciform = Ini.ReadBool(Section, "Cruciform", false);
@@ -218,8 +201,7 @@ std::int32_t ReadOldSectionData(const TUtf8Ini& Ini, const std::string& Section,
 
 }  // namespace
 
-std::unique_ptr<TConfiguration> TConfiguration::CreateFromOldFormat(const std::string& aFileName)
-{
+std::unique_ptr<TConfiguration> TConfiguration::CreateFromOldFormat(const std::string& aFileName) {
   std::unique_ptr<TConfiguration> C(new TConfiguration());
   C->FOldConfigFile = true;
   C->ChamferDetail = {{10, 0}, {0, 10}};
@@ -245,8 +227,7 @@ std::unique_ptr<TConfiguration> TConfiguration::CreateFromOldFormat(const std::s
   return C;
 }
 
-void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini)
-{
+void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini) {
   OnFlySwage = Ini.ReadBool("GENERAL", "OnFlySwage", false);
   TripleWebHoleWithBolt = !Ini.ReadBool("GENERAL", "TripleWebHole", true);
   TripleHoleSpacing = Ini.ReadFloat("GENERAL", "TripleHoleSpacing", 24.5);
@@ -281,8 +262,7 @@ void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini)
   FrameMode = "Stud";
 }
 
-void TConfiguration::ReadOldTools(const TMultiSectionUtf8Ini& Ini)
-{
+void TConfiguration::ReadOldTools(const TMultiSectionUtf8Ini& Ini) {
   std::vector<std::string> Names;
   Ini.ReadSection("TOOLS", Names);
   TToolList Read;  // refuses a name listed twice
@@ -290,9 +270,9 @@ void TConfiguration::ReadOldTools(const TMultiSectionUtf8Ini& Ini)
   for (const std::string& Name : Names) ToolList_Fixed.push_back(Name);
   for (const std::string& Name : Names) {
     const int ID = Ini.ReadInteger("TOOLS", Name, -1);
-    auto Tool = std::make_unique<TToolData>(Name, ID >= 0 && ID <= 255 ? std::uint8_t(ID) : 255,
-                                            Ini.ReadFloat("TOOL_LENGTH_DATA", Name, 0),
-                                            ToolDrawStyleFromName(Ini.ReadString("TOOL_DRAW_STYLE", Name, "dsUnknown")));
+    auto Tool = std::make_unique<TToolData>(
+        Name, ID >= 0 && ID <= 255 ? std::uint8_t(ID) : 255, Ini.ReadFloat("TOOL_LENGTH_DATA", Name, 0),
+        ToolDrawStyleFromName(Ini.ReadString("TOOL_DRAW_STYLE", Name, "dsUnknown")));
     const std::string NewName = TExplicitRoute::UpdateToolName(Name);
     Tool->SetName(NewName);
     auto Copy = TToolData::Clone(*Tool);

@@ -80,4 +80,3 @@ struct TOldConfigReading {
   std::function<void()> MakeDirtyOnActivate;
 };
 TOldConfigReading& OldConfigReading();
-

@@ -26,8 +26,32 @@ enum class TCoordType : std::uint8_t { ctDontCare, ctLip, ctWeb };
 // Files name intersection kinds by their text, streams store the ordinal. itInvalid (255) is
 // what a text that names no kind converts to.
 enum class TIntersectionType : std::uint8_t {
-  ww, wl, lw, ll, we, le, ew, el, wend, lend, d1d1, d1d2, d2d2, d2d1, dn, cc, sh, bt,
-  explicit_, mh, nmh, is90, at, apl, apr, ee,
+  ww,
+  wl,
+  lw,
+  ll,
+  we,
+  le,
+  ew,
+  el,
+  wend,
+  lend,
+  d1d1,
+  d1d2,
+  d2d2,
+  d2d1,
+  dn,
+  cc,
+  sh,
+  bt,
+  explicit_,
+  mh,
+  nmh,
+  is90,
+  at,
+  apl,
+  apr,
+  ee,
   itInvalid = 255
 };
 inline constexpr int IntersectionTypeCount = 26;

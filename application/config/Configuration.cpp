@@ -3,10 +3,10 @@
 #include "AppSettings.h"
 #include "ConfigFiles.h"
 #include "Plotwell/Object2D.h"
-#include "system/Folders.h"
+#include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 #include "sections/Sections.h"
-#include "gui/Translation.h"
+#include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
@@ -29,8 +29,7 @@ const char* const DefaultToolNames[] = {"Dimple1", "Service", "WebNotch", "LipNo
 std::vector<RPoint2D> DefaultChamfer() { return {{10, 0}, {0, 10}}; }
 
 // The name without an extension of at least two characters (the dot and one more).
-std::string WithoutLongExt(const std::string& Name)
-{
+std::string WithoutLongExt(const std::string& Name) {
   const std::string Ext = ExtractFileExt(Name);
   return Ext.size() >= 2 ? Name.substr(0, Name.size() - Ext.size()) : Name;
 }
@@ -38,15 +37,13 @@ std::string WithoutLongExt(const std::string& Name)
 std::string WithoutExt(const std::string& Name) { return Name.substr(0, Name.size() - ExtractFileExt(Name).size()); }
 
 // One coordinate of a chamfer point: blanks before the number are accepted, nothing after it.
-bool PointPart(std::string_view Text, double& Value)
-{
+bool PointPart(std::string_view Text, double& Value) {
   while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
   return !Text.empty() && Text.back() != ' ' && Text.back() != '\t' && IniTextToFloat(Text, Value);
 }
 
 // "x,y"; a part that does not convert leaves it and the parts after it 0.
-RPoint2D ChamferPoint(const std::string& Text)
-{
+RPoint2D ChamferPoint(const std::string& Text) {
   RPoint2D P;
   const auto Comma = Text.find(',');
   const std::string_view V(Text);
@@ -55,26 +52,22 @@ RPoint2D ChamferPoint(const std::string& Text)
   return P;
 }
 
-std::string SixDecimals(double Value)
-{
+std::string SixDecimals(double Value) {
   char Buf[400];
   const auto R = std::to_chars(Buf, Buf + sizeof Buf, Value, std::chars_format::fixed, 6);
   return std::string(Buf, R.ptr);
 }
 
 void ReadValues(const TUtf8Ini& Ini, const std::string& Section, std::vector<std::string>& List,
-                const std::string& Default)
-{
+                const std::string& Default) {
   for (std::string& Item : List) Item = Ini.ReadString(Section, Item, Default);
 }
 
-void WriteList(TUtf8Ini& Ini, const std::string& Section, const std::vector<std::string>& List)
-{
+void WriteList(TUtf8Ini& Ini, const std::string& Section, const std::vector<std::string>& List) {
   for (std::size_t I = 0; I < List.size(); ++I) Ini.WriteString(Section, std::to_string(I + 1), List[I]);
 }
 
-std::int32_t StoredCount(std::size_t Count)
-{
+std::int32_t StoredCount(std::size_t Count) {
   if (Count > 0x7FFFFFFF) throw EGetPutError("A list of the configuration is too large to be stored");
   return std::int32_t(Count);
 }
@@ -86,16 +79,14 @@ std::int32_t StoredCount(std::size_t Count)
 TConfiguration::TConfiguration() { CreateCollections(); }
 
 TConfiguration::TConfiguration(const std::string& aName, TConfigType aConfigType, std::int32_t PlateSectionID,
-                               std::int32_t StudSectionID)
-{
+                               std::int32_t StudSectionID) {
   CreateCollections();
   Initialise(aName, aConfigType, PlateSectionID, StudSectionID);
 }
 
 TConfiguration::~TConfiguration() = default;
 
-void TConfiguration::CreateCollections()
-{
+void TConfiguration::CreateCollections() {
   Fasteners.clear();
   ActionDefs.clear();
   GeneralEnabledOptions.clear();
@@ -111,8 +102,7 @@ void TConfiguration::CreateCollections()
   ChamferDetail.clear();
 }
 
-std::unique_ptr<TConfiguration> TConfiguration::Clone(const TConfiguration& aClonee)
-{
+std::unique_ptr<TConfiguration> TConfiguration::Clone(const TConfiguration& aClonee) {
   std::unique_ptr<TConfiguration> C(new TConfiguration());
   C->FCurrentToolActions = aClonee.FCurrentToolActions;
   C->FFrameOrientation = aClonee.FFrameOrientation;
@@ -145,7 +135,8 @@ std::unique_ptr<TConfiguration> TConfiguration::Clone(const TConfiguration& aClo
   if (aClonee.Stud) C->Stud = TSectionInfo::Clone(*aClonee.Stud);
   C->TabHeight = aClonee.TabHeight;
   C->ToolActionFiles = aClonee.ToolActionFiles;
-  for (const auto& E : aClonee.ToolList_Active) C->ToolList_Active.Add(E.Name, E.Tool ? TToolData::Clone(*E.Tool) : nullptr);
+  for (const auto& E : aClonee.ToolList_Active)
+    C->ToolList_Active.Add(E.Name, E.Tool ? TToolData::Clone(*E.Tool) : nullptr);
   for (const auto& E : aClonee.ToolList_All) C->ToolList_All.Add(E.Name, E.Tool ? TToolData::Clone(*E.Tool) : nullptr);
   C->ToolList_Fixed = aClonee.ToolList_Fixed;
   C->TripleHoleSpacing = aClonee.TripleHoleSpacing;
@@ -165,8 +156,7 @@ std::unique_ptr<TConfiguration> TConfiguration::Clone(const TConfiguration& aClo
 // ---- reading a configuration file -------------------------------------------------------------
 
 void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigType, std::int32_t PlateSectionID,
-                                std::int32_t StudSectionID)
-{
+                                std::int32_t StudSectionID) {
   CreateCollections();
   ConfigType = aConfigType;
   FName = WithoutLongExt(aName);
@@ -190,8 +180,7 @@ void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigTyp
   ReadFile(*Ini, PlateSectionID, StudSectionID);
 }
 
-void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini)
-{
+void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini) {
   OnFlySwage = Ini.ReadBool(GeneralSections, "OnFlySwage", false);
   DualSection = Ini.ReadBool("GENERAL", "DualSection", false);
   TripleHoleSpacing = Ini.ReadFloat(GeneralSections, "TripleHoleSpacing", 24.5);
@@ -205,8 +194,7 @@ void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini)
   FMachineSeries = Ini.ReadString("GENERAL", "MachineSeries", "Unassigned");
 }
 
-void TConfiguration::ReadLists(const TMultiSectionUtf8Ini& Ini)
-{
+void TConfiguration::ReadLists(const TMultiSectionUtf8Ini& Ini) {
   Ini.ReadSection("PLATE_TYPES", AllowedPlateTypes);
   ReadValues(Ini, "PLATE_TYPES", AllowedPlateTypes, "ERROR");
   Ini.ReadSection("STUD_TYPES", AllowedStudTypes);
@@ -214,8 +202,8 @@ void TConfiguration::ReadLists(const TMultiSectionUtf8Ini& Ini)
   Ini.ReadSection("TOOL_ACTION_FILES", ToolActionFiles);
 }
 
-void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t PlateSectionID, std::int32_t StudSectionID)
-{
+void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t PlateSectionID,
+                              std::int32_t StudSectionID) {
   Ini.ReadSection("GENERAL_OPTIONAL", GeneralEnabledOptions);
   Ini.ReadSection("PLATE_OPTIONAL", PlateEnabledOptions);
   Ini.ReadSection("STUD_OPTIONAL", StudEnabledOptions);
@@ -225,7 +213,8 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
   Stud = TSectionInfo::CreateDefault();
   std::vector<std::string> Keys;
   Ini.ReadSection("EXPLICIT_TOOL_MAPPING", Keys);
-  for (const std::string& Key : Keys) ExplicitToolMapping[Key] = Ini.ReadString("EXPLICIT_TOOL_MAPPING", Key, "Unmapped");
+  for (const std::string& Key : Keys)
+    ExplicitToolMapping[Key] = Ini.ReadString("EXPLICIT_TOOL_MAPPING", Key, "Unmapped");
   Ini.ReadSection("CHAMFER", Keys);
   for (const std::string& Key : Keys) ChamferDetail.push_back(ChamferPoint(Ini.ReadString("CHAMFER", Key, "0,0")));
   if (ChamferDetail.empty()) ChamferDetail = DefaultChamfer();
@@ -245,8 +234,7 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
   if (FrameMode != "Dual" && FrameMode != "Track") FrameMode = "Stud";
 }
 
-void TConfiguration::MakeAsDefault(const std::string& aName)
-{
+void TConfiguration::MakeAsDefault(const std::string& aName) {
   ConfigType = TConfigType::ctDefault;
   ExplicitToolMapping.clear();
   ChamferDetail = DefaultChamfer();
@@ -283,8 +271,7 @@ void TConfiguration::MakeAsDefault(const std::string& aName)
 
 // ---- writing a configuration file -------------------------------------------------------------
 
-std::string TConfiguration::FileText() const
-{
+std::string TConfiguration::FileText() const {
   TMultiSectionUtf8Ini Ini(TUtf8Ini::TFromText{""});
   const auto In = [](const std::vector<std::string>& Options, const std::string& Key, const char* Section,
                      const char* Optional) { return IndexOfText(Options, Key) >= 0 ? Optional : Section; };
@@ -303,8 +290,8 @@ std::string TConfiguration::FileText() const
   Ini.WriteFloat(G("FlangeHoleHeight"), "FlangeHoleHeight", FlangeHoleHeight);
   if (!FrameMode.empty()) Ini.WriteString("GENERAL", "Frame_Mode", FrameMode);
 
-  const auto WriteSection = [&](const TSectionInfo& Info, const std::vector<std::string>& Options,
-                                const char* Section, const char* Optional) {
+  const auto WriteSection = [&](const TSectionInfo& Info, const std::vector<std::string>& Options, const char* Section,
+                                const char* Optional) {
     const auto S = [&](const std::string& Key) { return In(Options, Key, Section, Optional); };
     Ini.WriteInteger(S("BoxingPieceType"), "BoxingPieceType", static_cast<int>(Info.BoxingPieceType));
     Ini.WriteBool(S("Boxable"), "Boxable", Info.Boxable);
@@ -319,8 +306,8 @@ std::string TConfiguration::FileText() const
 
   for (const auto& E : ToolList_All) {
     const char* Section = IndexOfText(ToolList_Fixed, E.Name) >= 0 ? "TOOLS"
-                          : ToolList_Active.Contains(E.Name)      ? "TOOLS_OPTIONAL_ON"
-                                                                  : "TOOLS_OPTIONAL_OFF";
+                          : ToolList_Active.Contains(E.Name)       ? "TOOLS_OPTIONAL_ON"
+                                                                   : "TOOLS_OPTIONAL_OFF";
     Ini.WriteInteger(Section, E.Name, E.Tool ? E.Tool->ID : 255);
   }
   // Every tool's length is kept, not only those the options dialog edits.
@@ -344,8 +331,7 @@ std::string TConfiguration::FileText() const
   return Ini.Text();
 }
 
-void TConfiguration::WriteToFile(const std::string& aFileName)
-{
+void TConfiguration::WriteToFile(const std::string& aFileName) {
   const std::string Name = ExtractFileName(aFileName);
   const std::string Target = Name.size() == aFileName.size() ? UserConfigDir() + aFileName : aFileName;
   WriteEncipheredText(Target, FileText());
@@ -355,15 +341,13 @@ void TConfiguration::WriteToFile(const std::string& aFileName)
 
 // ---- names and queries ------------------------------------------------------------------------
 
-void TConfiguration::ConvertToProjectConfig()
-{
+void TConfiguration::ConvertToProjectConfig() {
   FName = WithoutExt(FName) + " - " + gui::Translate("Template");
   ConfigType = TConfigType::ctProject;
   ProjectConfigs().AddCopy(FName, *this);
 }
 
-std::string TConfiguration::FileName(bool IncludePath) const
-{
+std::string TConfiguration::FileName(bool IncludePath) const {
   switch (ConfigType) {
     case TConfigType::ctTemplate: return (IncludePath ? TemplateMachinesDir() : std::string()) + FName + ".tmcfgx";
     case TConfigType::ctSaved: return (IncludePath ? UserConfigDir() : std::string()) + FName + ".mcfgx";
@@ -371,8 +355,7 @@ std::string TConfiguration::FileName(bool IncludePath) const
   }
 }
 
-std::string TConfiguration::ConfigTypeString() const
-{
+std::string TConfiguration::ConfigTypeString() const {
   switch (ConfigType) {
     case TConfigType::ctTemplate: return gui::Translate("New");
     case TConfigType::ctProject: return gui::Translate("Project");
@@ -381,13 +364,11 @@ std::string TConfiguration::ConfigTypeString() const
   }
 }
 
-std::string TConfiguration::GetMachineSeries() const
-{
+std::string TConfiguration::GetMachineSeries() const {
   return FMachineSeries == "Unassigned" ? gui::Translate("Unassigned") : FMachineSeries;
 }
 
-bool TConfiguration::IsDifferentTo(const TConfiguration& aConfig) const
-{
+bool TConfiguration::IsDifferentTo(const TConfiguration& aConfig) const {
   return FName != aConfig.FName || FCurrentToolActions != aConfig.FCurrentToolActions ||
          Plate->SectionID() != aConfig.Plate->SectionID() || Stud->SectionID() != aConfig.Stud->SectionID() ||
          ConfigType != aConfig.ConfigType || Plate->BaseMetal.FaLabel != aConfig.Plate->BaseMetal.FaLabel ||
@@ -396,8 +377,7 @@ bool TConfiguration::IsDifferentTo(const TConfiguration& aConfig) const
          Stud->Strength.FaLabel != aConfig.Stud->Strength.FaLabel;
 }
 
-const TSectionInfo& TConfiguration::SectionInfoFor(TSectionType Kind) const
-{
+const TSectionInfo& TConfiguration::SectionInfoFor(TSectionType Kind) const {
   return Kind == TSectionType::stPlate ? *Plate : *Stud;
 }
 
@@ -405,36 +385,30 @@ double TConfiguration::Flange(TSectionType Kind) const { return SectionInfoFor(K
 
 double TConfiguration::Web(TSectionType Kind) const { return SectionInfoFor(Kind).SectionProfile->Web(); }
 
-bool TConfiguration::Lipped(TSectionType Kind) const
-{
+bool TConfiguration::Lipped(TSectionType Kind) const {
   return dynamic_cast<const TCSection*>(SectionInfoFor(Kind).SectionProfile) != nullptr;
 }
 
-bool TConfiguration::DoubleDimples(TSectionType Kind, bool IsFramingStick, bool StickDoubleDimples) const
-{
+bool TConfiguration::DoubleDimples(TSectionType Kind, bool IsFramingStick, bool StickDoubleDimples) const {
   if (!IsFramingStick || Dimple2(Kind) >= Flange(Kind)) return false;
   return SectionInfoFor(Kind).DoubleDimples || StickDoubleDimples;
 }
 
-bool TConfiguration::PlateTypeAllowed(const TSection& aSection) const
-{
+bool TConfiguration::PlateTypeAllowed(const TSection& aSection) const {
   return std::find(AllowedPlateTypes.begin(), AllowedPlateTypes.end(), aSection.ClassName()) != AllowedPlateTypes.end();
 }
 
-bool TConfiguration::StudTypeAllowed(const TSection& aSection) const
-{
+bool TConfiguration::StudTypeAllowed(const TSection& aSection) const {
   return std::find(AllowedStudTypes.begin(), AllowedStudTypes.end(), aSection.ClassName()) != AllowedStudTypes.end();
 }
 
-TToolData* TConfiguration::ToolByID(std::uint8_t ID) const
-{
+TToolData* TConfiguration::ToolByID(std::uint8_t ID) const {
   for (const auto& E : ToolList_Active)
     if (E.Tool && E.Tool->ID == ID) return E.Tool.get();
   return nullptr;
 }
 
-TToolData* TConfiguration::ToolByName(const std::string& Name) const
-{
+TToolData* TConfiguration::ToolByName(const std::string& Name) const {
   for (const auto& E : ToolList_Active)
     if (E.Tool && E.Tool->Name() == Name) return E.Tool.get();
   return nullptr;
@@ -444,49 +418,41 @@ double TConfiguration::ChamferLength() const { return ChamferDetail.empty() ? 0 
 
 // ---- project configurations -------------------------------------------------------------------
 
-int TProjectConfigs::IndexOf(const std::string& Name) const
-{
+int TProjectConfigs::IndexOf(const std::string& Name) const {
   for (std::size_t I = 0; I < FEntries.size(); ++I)
     if (FEntries[I].first == Name) return int(I);
   return -1;
 }
 
-TConfiguration* TProjectConfigs::Find(const std::string& Name) const
-{
+TConfiguration* TProjectConfigs::Find(const std::string& Name) const {
   const int I = IndexOf(Name);
   return I < 0 ? nullptr : FEntries[std::size_t(I)].second.get();
 }
 
-void TProjectConfigs::Add(const std::string& Name, std::unique_ptr<TConfiguration> Config)
-{
+void TProjectConfigs::Add(const std::string& Name, std::unique_ptr<TConfiguration> Config) {
   FEntries.emplace_back(Name, std::move(Config));
 }
 
-void TProjectConfigs::AddCopy(const std::string& Name, const TConfiguration& Config)
-{
+void TProjectConfigs::AddCopy(const std::string& Name, const TConfiguration& Config) {
   if (IndexOf(Name) < 0) Add(Name, TConfiguration::Clone(Config));
 }
 
-void TProjectConfigs::Replace(int Index, std::unique_ptr<TConfiguration> Config)
-{
+void TProjectConfigs::Replace(int Index, std::unique_ptr<TConfiguration> Config) {
   FEntries.at(std::size_t(Index)).second = std::move(Config);
 }
 
-void TProjectConfigs::Delete(int Index)
-{
+void TProjectConfigs::Delete(int Index) {
   if (Index < 0 || Index >= Count()) throw std::out_of_range("List index out of bounds");
   FEntries.erase(FEntries.begin() + Index);
 }
 
-std::vector<std::string> TProjectConfigs::Names() const
-{
+std::vector<std::string> TProjectConfigs::Names() const {
   std::vector<std::string> Result;
   for (const auto& E : FEntries) Result.push_back(E.first);
   return Result;
 }
 
-TProjectConfigs& ProjectConfigs()
-{
+TProjectConfigs& ProjectConfigs() {
   static TProjectConfigs Configs;
   return Configs;
 }
@@ -495,8 +461,7 @@ TProjectConfigs& ProjectConfigs()
 
 TConfiguration::TConfiguration(TDStream& S) : TConfiguration(S, TVersionEx()) {}
 
-TConfiguration::TConfiguration(TDStream& S, const TVersionEx& FileVersion)
-{
+TConfiguration::TConfiguration(TDStream& S, const TVersionEx& FileVersion) {
   CreateCollections();
   const auto Type = S.ReadValue<std::int32_t>();
   if (Type < 0 || Type > static_cast<std::int32_t>(TConfigType::ctDefault))
@@ -512,8 +477,7 @@ TConfiguration::TConfiguration(TDStream& S, const TVersionEx& FileVersion)
   }
 }
 
-void TConfiguration::LoadBody(TDStream& S, const TVersionEx& FileVersion)
-{
+void TConfiguration::LoadBody(TDStream& S, const TVersionEx& FileVersion) {
   const bool OldToolNames = FileVersion.LessThan("4.8.2.2");
   S.ReadStringList(GeneralEnabledOptions);
   S.ReadStringList(PlateEnabledOptions);
@@ -582,8 +546,7 @@ void TConfiguration::LoadBody(TDStream& S, const TVersionEx& FileVersion)
   }
 }
 
-void TConfiguration::LoadOldActionSets(TDStream& S, const TVersionEx& FileVersion)
-{
+void TConfiguration::LoadOldActionSets(TDStream& S, const TVersionEx& FileVersion) {
   const auto Rows = S.ReadValue<std::int32_t>();
   S.CheckCount(Rows, MinActionRowBytes);
   ActionDefs.resize(std::size_t(Rows));
@@ -594,8 +557,7 @@ void TConfiguration::LoadOldActionSets(TDStream& S, const TVersionEx& FileVersio
 }
 
 // Actions of files older than 4.8.2.2 name their tool by its index in the old tool-name list.
-void TConfiguration::ResolveOldToolNames(const std::vector<std::string>& OldNames)
-{
+void TConfiguration::ResolveOldToolNames(const std::vector<std::string>& OldNames) {
   for (TActionRow& Row : ActionDefs)
     for (auto& Set : Row)
       if (Set)
@@ -609,8 +571,7 @@ void TConfiguration::ResolveOldToolNames(const std::vector<std::string>& OldName
 }
 
 // Each fastener takes the machine's tool of its name; without one it keeps the tool it read.
-void TConfiguration::RelinkFasteners()
-{
+void TConfiguration::RelinkFasteners() {
   for (auto& F : Fasteners) {
     if (!F->Action) continue;
     for (const auto& E : ToolList_All)
@@ -621,8 +582,7 @@ void TConfiguration::RelinkFasteners()
   }
 }
 
-void TConfiguration::LoadTemplate(TDStream& S)
-{
+void TConfiguration::LoadTemplate(TDStream& S) {
   const auto PlateSectionID = S.ReadValue<std::int32_t>();
   const auto StudSectionID = S.ReadValue<std::int32_t>();
   Initialise(FName, TConfigType::ctTemplate, PlateSectionID, StudSectionID);
@@ -634,8 +594,7 @@ void TConfiguration::LoadTemplate(TDStream& S)
   ConvertToProjectConfig();
 }
 
-void TConfiguration::Store(TDStream& S) const
-{
+void TConfiguration::Store(TDStream& S) const {
   S.WriteValue(static_cast<std::int32_t>(ConfigType));
   S.WriteUnicodeStr(FName);
   S.WriteBool(FOldConfigFile);
@@ -647,8 +606,7 @@ void TConfiguration::Store(TDStream& S) const
 
 // What the reader of a template expects: the template is read again from its file and only the
 // choices made for the project are stored.
-void TConfiguration::StoreTemplate(TDStream& S) const
-{
+void TConfiguration::StoreTemplate(TDStream& S) const {
   S.WriteValue(Plate->SectionID());
   S.WriteValue(Stud->SectionID());
   S.WriteUnicodeStr(FCurrentToolActions);
@@ -658,8 +616,7 @@ void TConfiguration::StoreTemplate(TDStream& S) const
   Stud->Strength.Store(S);
 }
 
-void TConfiguration::StoreBody(TDStream& S) const
-{
+void TConfiguration::StoreBody(TDStream& S) const {
   S.WriteStringList(GeneralEnabledOptions);
   S.WriteStringList(PlateEnabledOptions);
   S.WriteStringList(StudEnabledOptions);

@@ -9,10 +9,10 @@
 // WriteToFile saves it as an enciphered file that Create reads back.
 #pragma once
 
-#include "collections/Collections.h"
 #include "ConfigTypes.h"
 #include "SectionInfo.h"
 #include "ToolActions.h"
+#include "collections/Collections.h"
 
 #include <array>
 #include <cstdint>

@@ -7,28 +7,26 @@
 
 namespace {
 
-bool EndsWithText(const std::string& Text, std::string_view Tail)
-{
+bool EndsWithText(const std::string& Text, std::string_view Tail) {
   return Text.size() >= Tail.size() && SameText(std::string_view(Text).substr(Text.size() - Tail.size()), Tail);
 }
 
 }  // namespace
 
-TDefaultConfigs& DefaultConfigs()
-{
+TDefaultConfigs& DefaultConfigs() {
   static TDefaultConfigs Rows;
   return Rows;
 }
 
 void ResetDefaultConfigs() { DefaultConfigs() = TDefaultConfigs(); }
 
-void ReadDefaultConfigs(const TUtf8Ini& Ini)
-{
+void ReadDefaultConfigs(const TUtf8Ini& Ini) {
   for (int I = 0; I < DefaultConfigCount; ++I) {
     const std::string Key = std::to_string(I + 1);
     TDefaultConfigRow& Row = DefaultConfigs()[std::size_t(I)];
     Row.MachineFile = Ini.ReadString("DefaultMachineFiles", Key, "Unassigned");
-    if (EndsWithText(Row.MachineFile, ".tmcfgx") || EndsWithText(Row.MachineFile, ".tmcfg")) Row.MachineFile = "Unassigned";
+    if (EndsWithText(Row.MachineFile, ".tmcfgx") || EndsWithText(Row.MachineFile, ".tmcfg"))
+      Row.MachineFile = "Unassigned";
     Row.ToolActionFile = Ini.ReadString("DefaultToolActionFiles", Key, "");
     Row.PlateSectionID = Ini.ReadInteger("DefaultPlateSections", Key, 0);
     Row.StudSectionID = Ini.ReadInteger("DefaultStudSections", Key, 0);
@@ -39,8 +37,7 @@ void ReadDefaultConfigs(const TUtf8Ini& Ini)
   }
 }
 
-void WriteDefaultConfig(TUtf8Ini& Ini, int Row, const TDefaultConfigRow& Values)
-{
+void WriteDefaultConfig(TUtf8Ini& Ini, int Row, const TDefaultConfigRow& Values) {
   if (Row < 0 || Row >= DefaultConfigCount) throw std::out_of_range("Default configuration row out of range");
   const std::string Key = std::to_string(Row + 1);
   Ini.WriteString("DefaultMachineFiles", Key, Values.MachineFile);

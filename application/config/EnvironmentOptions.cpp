@@ -10,8 +10,7 @@ struct TSession {
   bool NoLabels = false;
 };
 
-TSession& Session()
-{
+TSession& Session() {
   static TSession s;
   return s;
 }
@@ -20,8 +19,7 @@ TSession& Session()
 
 TEnvironmentOptions& EnvironmentOptions() { return Session().Options; }
 
-void LoadEnvironmentOptions(const TUtf8Ini& Ini)
-{
+void LoadEnvironmentOptions(const TUtf8Ini& Ini) {
   constexpr const char* Env = "Environment Options";
   const TEnvironmentOptions d;
   TEnvironmentOptions& o = EnvironmentOptions();

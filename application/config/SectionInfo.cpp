@@ -9,86 +9,83 @@
 namespace {
 
 const std::vector<std::string> Keys = {"BoxingPieceType", "Boxable", "UseCruciform", "DoubleDimples",
-                                       "UseChamfer", "Dimple1", "Dimple2"};
+                                       "UseChamfer",      "Dimple1", "Dimple2"};
 
 }  // namespace
 
 // ---- tables -----------------------------------------------------------------------------------
 
-const TStrengthTable& AvailableStrengths_Metric()
-{
-  static const TStrengthTable Table({{"G250", 320, 250}, {"G300", 340, 300}, {"G350", 420, 350},
-                                     {"G450", 480, 450}, {"G500", 520, 500}, {"G550", 550, 550}});
+const TStrengthTable& AvailableStrengths_Metric() {
+  static const TStrengthTable Table({{"G250", 320, 250},
+                                     {"G300", 340, 300},
+                                     {"G350", 420, 350},
+                                     {"G450", 480, 450},
+                                     {"G500", 520, 500},
+                                     {"G550", 550, 550}});
   return Table;
 }
 
-const TThicknessTable& AvailableThicknesses_Metric()
-{
-  static const TThicknessTable Table({{"0.4mm", 0.4}, {"0.55mm", 0.55}, {"0.75mm", 0.75}, {"0.95mm", 0.95},
-                                      {"1.15mm", 1.15}, {"1.55mm", 1.55}, {"1.95mm", 1.95}});
+const TThicknessTable& AvailableThicknesses_Metric() {
+  static const TThicknessTable Table({{"0.4mm", 0.4},
+                                      {"0.55mm", 0.55},
+                                      {"0.75mm", 0.75},
+                                      {"0.95mm", 0.95},
+                                      {"1.15mm", 1.15},
+                                      {"1.55mm", 1.55},
+                                      {"1.95mm", 1.95}});
   return Table;
 }
 
-const TStrengthTable& AvailableStrengths_Imperial()
-{
+const TStrengthTable& AvailableStrengths_Imperial() {
   // The yield value of this grade is the larger of the two; both are only stored and compared.
   static const TStrengthTable Table({{"50ksi", 550, 620}});
   return Table;
 }
 
-const TThicknessTable& AvailableThicknesses_Imperial()
-{
+const TThicknessTable& AvailableThicknesses_Imperial() {
   static const TThicknessTable Table({{"33 mil", 0.84}, {"43 mil", 1.09}, {"54 mil", 1.37}});
   return Table;
 }
 
-const TThicknessTable& AvailableThicknesses(bool UseImperial)
-{
+const TThicknessTable& AvailableThicknesses(bool UseImperial) {
   return UseImperial ? AvailableThicknesses_Imperial() : AvailableThicknesses_Metric();
 }
 
-const TStrengthTable& AvailableStrengths(bool UseImperial)
-{
+const TStrengthTable& AvailableStrengths(bool UseImperial) {
   return UseImperial ? AvailableStrengths_Imperial() : AvailableStrengths_Metric();
 }
 
 // ---- rows -------------------------------------------------------------------------------------
 
-void RThicknessInfo::Update(const std::string& aLabel, bool UseImperial)
-{
+void RThicknessInfo::Update(const std::string& aLabel, bool UseImperial) {
   const TThicknessTable& Table = AvailableThicknesses(UseImperial);
   const int I = Table.IndexOf(aLabel);
   *this = Table[I < 0 ? 0 : I];
 }
 
-void RStrengthInfo::Update(const std::string& aLabel, bool UseImperial)
-{
+void RStrengthInfo::Update(const std::string& aLabel, bool UseImperial) {
   const TStrengthTable& Table = AvailableStrengths(UseImperial);
   const int I = Table.IndexOf(aLabel);
   *this = Table[I < 0 ? 0 : I];
 }
 
-void RThicknessInfo::Load(TDStream& S)
-{
+void RThicknessInfo::Load(TDStream& S) {
   FaLabel = S.ReadUnicodeStr();
   FThickness = S.ReadValue<double>();
 }
 
-void RThicknessInfo::Store(TDStream& S) const
-{
+void RThicknessInfo::Store(TDStream& S) const {
   S.WriteUnicodeStr(FaLabel);
   S.WriteValue(FThickness);
 }
 
-void RStrengthInfo::Load(TDStream& S)
-{
+void RStrengthInfo::Load(TDStream& S) {
   FaLabel = S.ReadUnicodeStr();
   FUltimate = S.ReadValue<double>();
   FYield = S.ReadValue<double>();
 }
 
-void RStrengthInfo::Store(TDStream& S) const
-{
+void RStrengthInfo::Store(TDStream& S) const {
   S.WriteUnicodeStr(FaLabel);
   S.WriteValue(FUltimate);
   S.WriteValue(FYield);
@@ -96,16 +93,14 @@ void RStrengthInfo::Store(TDStream& S) const
 
 // ---- TSectionInfo -----------------------------------------------------------------------------
 
-TUSection* TSectionInfo::DefaultSection()
-{
+TUSection* TSectionInfo::DefaultSection() {
   TDCollection* Sections = SectionCollection();
   TUSection* Section = Sections && Sections->Count() > 0 ? dynamic_cast<TUSection*>(Sections->At(0)) : nullptr;
   if (!Section) throw EMorvantaException("The list of steel sections has not been loaded");
   return Section;
 }
 
-TUSection* TSectionInfo::SectionByID(std::int32_t ID)
-{
+TUSection* TSectionInfo::SectionByID(std::int32_t ID) {
   TDCollection* Sections = SectionCollection();
   if (!Sections) return nullptr;
   for (TObject* Item : *Sections) {
@@ -115,8 +110,7 @@ TUSection* TSectionInfo::SectionByID(std::int32_t ID)
   return nullptr;
 }
 
-std::unique_ptr<TSectionInfo> TSectionInfo::CreateDefault()
-{
+std::unique_ptr<TSectionInfo> TSectionInfo::CreateDefault() {
   std::unique_ptr<TSectionInfo> Info(new TSectionInfo());
   Info->SectionProfile = DefaultSection();
   Info->BaseMetal = AvailableThicknesses_Metric()[0];
@@ -124,13 +118,11 @@ std::unique_ptr<TSectionInfo> TSectionInfo::CreateDefault()
   return Info;
 }
 
-std::unique_ptr<TSectionInfo> TSectionInfo::Clone(const TSectionInfo& aClonee)
-{
+std::unique_ptr<TSectionInfo> TSectionInfo::Clone(const TSectionInfo& aClonee) {
   return std::unique_ptr<TSectionInfo>(new TSectionInfo(aClonee));
 }
 
-TSectionInfo::TSectionInfo(TDStream& S)
-{
+TSectionInfo::TSectionInfo(TDStream& S) {
   Boxable = S.ReadBool();
   BoxingPieceType = static_cast<TBoxingPieceType>(S.ReadValue<std::int32_t>());
   DoubleDimples = S.ReadBool();
@@ -141,13 +133,13 @@ TSectionInfo::TSectionInfo(TDStream& S)
   const auto ID = S.ReadValue<std::int32_t>();
   SectionProfile = SectionByID(ID);
   if (!SectionProfile)
-    throw std::runtime_error(FormatText("Unable to assign Section %d while loading a TSectionInfo", {std::to_string(ID)}));
+    throw std::runtime_error(
+        FormatText("Unable to assign Section %d while loading a TSectionInfo", {std::to_string(ID)}));
   Strength.Load(S);
   BaseMetal.Load(S);
 }
 
-void TSectionInfo::Store(TDStream& S) const
-{
+void TSectionInfo::Store(TDStream& S) const {
   S.WriteBool(Boxable);
   S.WriteValue(static_cast<std::int32_t>(BoxingPieceType));
   S.WriteBool(DoubleDimples);
@@ -160,14 +152,10 @@ void TSectionInfo::Store(TDStream& S) const
   BaseMetal.Store(S);
 }
 
-std::int32_t TSectionInfo::SectionID() const
-{
-  return SectionProfile ? std::int32_t(SectionProfile->ID()) : -1;
-}
+std::int32_t TSectionInfo::SectionID() const { return SectionProfile ? std::int32_t(SectionProfile->ID()) : -1; }
 
 void TSectionInfo::ReadIniData(const TMultiSectionUtf8Ini& IFile, const std::string& Section,
-                               const std::string& OptionalSection)
-{
+                               const std::string& OptionalSection) {
   const std::vector<std::string> Sections = {Section, OptionalSection};
   BoxingPieceType = static_cast<TBoxingPieceType>(IFile.ReadInteger(Sections, Keys[0], 0));
   Boxable = IFile.ReadBool(Sections, Keys[1], false);
@@ -182,8 +170,7 @@ void TSectionInfo::ReadIniData(const TMultiSectionUtf8Ini& IFile, const std::str
 
 namespace {
 
-void SetProfileByID(TSectionInfo& Info, std::int32_t ID)
-{
+void SetProfileByID(TSectionInfo& Info, std::int32_t ID) {
   if (ID == -1) return;
   if (TUSection* Section = TSectionInfo::SectionByID(ID)) {
     Info.SectionProfile = Section;
@@ -194,8 +181,7 @@ void SetProfileByID(TSectionInfo& Info, std::int32_t ID)
   }
 }
 
-void SetProfileByName(TSectionInfo& Info, const std::optional<std::string>& Name)
-{
+void SetProfileByName(TSectionInfo& Info, const std::optional<std::string>& Name) {
   if (!Name) return;
   if (*Name == "Unassigned") {
     Info.SectionProfile = TSectionInfo::DefaultSection();
@@ -217,22 +203,19 @@ void SetProfileByName(TSectionInfo& Info, const std::optional<std::string>& Name
 
 }  // namespace
 
-void TConfiguration::UpdateSectionProfiles(std::int32_t PlateSectionID, std::int32_t StudSectionID)
-{
+void TConfiguration::UpdateSectionProfiles(std::int32_t PlateSectionID, std::int32_t StudSectionID) {
   SetProfileByID(*Plate, PlateSectionID);
   SetProfileByID(*Stud, StudSectionID);
 }
 
 void TConfiguration::UpdateSectionProfiles(const std::optional<std::string>& PlateSectionName,
-                                           const std::optional<std::string>& StudSectionName)
-{
+                                           const std::optional<std::string>& StudSectionName) {
   SetProfileByName(*Plate, PlateSectionName);
   SetProfileByName(*Stud, StudSectionName);
 }
 
 void TConfiguration::UpdateSectionIniData(const TMultiSectionUtf8Ini& IFile, std::int32_t PlateSectionID,
-                                          std::int32_t StudSectionID)
-{
+                                          std::int32_t StudSectionID) {
   UpdateSectionProfiles(PlateSectionID, StudSectionID);
   Plate->ReadIniData(IFile, "PLATE", "PLATE_OPTIONAL");
   Stud->ReadIniData(IFile, "STUD", "STUD_OPTIONAL");

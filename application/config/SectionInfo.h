@@ -19,7 +19,7 @@ class TMultiSectionUtf8Ini;
 enum class TBoxingPieceType : std::int32_t { bptSelf, bptStud, bptPlate };
 
 struct RThicknessInfo {
-  std::string FaLabel;   // shown and stored, such as "0.75mm"
+  std::string FaLabel;    // shown and stored, such as "0.75mm"
   double FThickness = 0;  // mm
 
   static RThicknessInfo Create(std::string Label, double Thickness) { return {std::move(Label), Thickness}; }
@@ -36,8 +36,7 @@ struct RStrengthInfo {
   double FUltimate = 0;  // MPa
   double FYield = 0;     // MPa
 
-  static RStrengthInfo Create(std::string Label, double Ultimate, double Yield)
-  {
+  static RStrengthInfo Create(std::string Label, double Ultimate, double Yield) {
     return {std::move(Label), Ultimate, Yield};
   }
   void Update(const std::string& aLabel, bool UseImperial);
@@ -52,14 +51,12 @@ class TRowTable {
  public:
   explicit TRowTable(std::vector<TRow> Rows) : FRows(std::move(Rows)) {}
   int Count() const { return int(FRows.size()); }
-  const TRow& operator[](int Index) const
-  {
+  const TRow& operator[](int Index) const {
     if (Index < 0 || Index >= Count()) throw std::out_of_range("Argument out of range");
     return FRows[std::size_t(Index)];
   }
   // The index of the row with this label (letter case counts), or -1.
-  int IndexOf(const std::string& Label) const
-  {
+  int IndexOf(const std::string& Label) const {
     for (int I = 0; I < Count(); ++I)
       if (FRows[std::size_t(I)].FaLabel == Label) return I;
     return -1;

@@ -3,13 +3,13 @@
 #include "AppSettings.h"
 #include "ConfigFiles.h"
 #include "Configuration.h"
-#include "cipher/EZCrypt.h"
-#include "system/Folders.h"
-#include "parser/MorvantaTypes.h"
-#include "parser/QckParse.h"
 #include "SectionInfo.h"
+#include "cipher/EZCrypt.h"
 #include "collections/StreamTypeIds.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
+#include "parser/QckParse.h"
+#include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
@@ -20,10 +20,10 @@
 namespace {
 
 constexpr const char* DrawStyleNames[ToolDrawStyleCount] = {
-    "dsUnknown", "dsDimpleHole", "dsCenterLine", "dsBoltLine", "dsCutout", "dsLipcut",
-    "dsSmallHole", "dsLargeHole", "dsSwage", "dsCruciform", "dsLeftFlange", "dsRightFlange",
-    "dsShear", "dsTripleHole", "dsBad", "dsNull", "dsHole_13_5", "dsScrewHoles", "dsTab",
-    "dsLeftBolt", "dsRightBolt", "dsLargeService", "dsFiveHole", "dsSmallService"};
+    "dsUnknown",   "dsDimpleHole", "dsCenterLine", "dsBoltLine",     "dsCutout",     "dsLipcut",
+    "dsSmallHole", "dsLargeHole",  "dsSwage",      "dsCruciform",    "dsLeftFlange", "dsRightFlange",
+    "dsShear",     "dsTripleHole", "dsBad",        "dsNull",         "dsHole_13_5",  "dsScrewHoles",
+    "dsTab",       "dsLeftBolt",   "dsRightBolt",  "dsLargeService", "dsFiveHole",   "dsSmallService"};
 
 // The smallest stored sizes, for checking counts against what is left of a stream.
 constexpr std::int64_t MinActionRecBytes = 2 + 2 + 2;
@@ -33,8 +33,7 @@ constexpr std::int64_t MinActionBytes = 4 + 2 + 2;
 // A tool ID as the files give it: 0 to 255, anything else (the default -1 included) is 255.
 std::uint8_t ToolID(int Value) { return Value >= 0 && Value <= 255 ? std::uint8_t(Value) : 255; }
 
-std::string ToolOfAction(const std::string& Text, const TToolList& Tools)
-{
+std::string ToolOfAction(const std::string& Text, const TToolList& Tools) {
   std::string Name = Text;
   if (SameText(Name, "Lip"))
     Name = "LipNotch";
@@ -43,14 +42,12 @@ std::string ToolOfAction(const std::string& Text, const TToolList& Tools)
   return Tools.Contains(Name) ? Name : "Bad";
 }
 
-[[noreturn]] void BadAction(int ID, const std::string& Definition)
-{
+[[noreturn]] void BadAction(int ID, const std::string& Definition) {
   throw EMorvantaException::CreateFmt("Bad action definition in configuration file %d-%s",
                                       {std::to_string(ID), Definition});
 }
 
-RAction ParseAction(const std::string& Text, int ID, const std::string& Definition, const TToolList& Tools)
-{
+RAction ParseAction(const std::string& Text, int ID, const std::string& Definition, const TToolList& Tools) {
   const auto At = Text.find('@');
   if (At == std::string::npos) BadAction(ID, Definition);
   const auto Dash = Text.find('-', At + 1);
@@ -62,8 +59,7 @@ RAction ParseAction(const std::string& Text, int ID, const std::string& Definiti
   return A;
 }
 
-RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& Definition, const TToolList& Tools)
-{
+RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& Definition, const TToolList& Tools) {
   RActionRecs R;
   std::string ActionList = Record;
   if (const auto Colon = Record.find(':'); Colon != std::string::npos) {
@@ -81,14 +77,12 @@ RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& De
 
 }  // namespace
 
-std::string ToolDrawStyleName(TToolDrawStyle Style)
-{
+std::string ToolDrawStyleName(TToolDrawStyle Style) {
   const auto I = static_cast<std::size_t>(Style);
   return I < std::size_t(ToolDrawStyleCount) ? DrawStyleNames[I] : "";
 }
 
-TToolDrawStyle ToolDrawStyleFromName(std::string_view Name)
-{
+TToolDrawStyle ToolDrawStyleFromName(std::string_view Name) {
   for (int I = 0; I < ToolDrawStyleCount; ++I)
     if (SameText(Name, DrawStyleNames[I])) return static_cast<TToolDrawStyle>(I);
   return TToolDrawStyle::dsInvalid;
@@ -96,8 +90,7 @@ TToolDrawStyle ToolDrawStyleFromName(std::string_view Name)
 
 // ---- TToolData --------------------------------------------------------------------------------
 
-TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName)
-{
+TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName) {
   SetName(aName);
   int Value = -1;
   for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
@@ -111,34 +104,29 @@ TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName)
 }
 
 TToolData::TToolData(const std::string& aName, std::uint8_t aID, double aLength, TToolDrawStyle aDrawStyle)
-    : DrawStyle(aDrawStyle), ID(aID), Length(aLength)
-{
+    : DrawStyle(aDrawStyle), ID(aID), Length(aLength) {
   SetName(aName);
 }
 
-std::unique_ptr<TToolData> TToolData::Clone(const TToolData& aClonee)
-{
+std::unique_ptr<TToolData> TToolData::Clone(const TToolData& aClonee) {
   return std::unique_ptr<TToolData>(new TToolData(aClonee));
 }
 
-TToolData::TToolData(TDStream& S)
-{
+TToolData::TToolData(TDStream& S) {
   DrawStyle = static_cast<TToolDrawStyle>(S.ReadValue<std::uint16_t>() & 0xFF);
   ID = S.ReadValue<std::uint8_t>();
   Length = S.ReadValue<double>();
   SetName(S.ReadUnicodeStr());
 }
 
-void TToolData::Store(TDStream& S) const
-{
+void TToolData::Store(TDStream& S) const {
   S.WriteValue(static_cast<std::uint16_t>(DrawStyle));
   S.WriteValue(ID);
   S.WriteValue(Length);
   S.WriteUnicodeStr(FName);
 }
 
-void TToolData::SetName(const std::string& Value)
-{
+void TToolData::SetName(const std::string& Value) {
   FName = Value;
   FDisplayName = gui::Translate(Value);
 }
@@ -150,36 +138,33 @@ bool TToolData::ShouldDisplay() const { return FName != "Dummy" && FName != "Bad
 
 // ---- TToolList --------------------------------------------------------------------------------
 
-int TToolList::IndexOf(std::string_view Name) const
-{
+int TToolList::IndexOf(std::string_view Name) const {
   for (std::size_t I = 0; I < FEntries.size(); ++I)
     if (SameText(FEntries[I].Name, Name)) return int(I);
   return -1;
 }
 
-TToolData* TToolList::Find(std::string_view Name) const
-{
+TToolData* TToolList::Find(std::string_view Name) const {
   const int I = IndexOf(Name);
   return I < 0 ? nullptr : FEntries[std::size_t(I)].Tool.get();
 }
 
 void TToolList::Add(const std::string& Name) { Add(Name, nullptr); }
 
-void TToolList::Add(const std::string& Name, std::unique_ptr<TToolData> Tool)
-{
+void TToolList::Add(const std::string& Name, std::unique_ptr<TToolData> Tool) {
   if (Contains(Name)) throw EDuplicateToolError("Duplicates not allowed: the tool \"" + Name + "\" is listed twice");
   FEntries.push_back({Name, std::move(Tool)});
 }
 
-void TToolList::SetTool(int Index, std::unique_ptr<TToolData> Tool) { FEntries.at(std::size_t(Index)).Tool = std::move(Tool); }
+void TToolList::SetTool(int Index, std::unique_ptr<TToolData> Tool) {
+  FEntries.at(std::size_t(Index)).Tool = std::move(Tool);
+}
 
-void TToolList::Remove(std::string_view Name)
-{
+void TToolList::Remove(std::string_view Name) {
   if (const int I = IndexOf(Name); I >= 0) FEntries.erase(FEntries.begin() + I);
 }
 
-std::vector<std::string> TToolList::Names() const
-{
+std::vector<std::string> TToolList::Names() const {
   std::vector<std::string> Result;
   for (const TEntry& E : FEntries) Result.push_back(E.Name);
   return Result;
@@ -187,8 +172,7 @@ std::vector<std::string> TToolList::Names() const
 
 // ---- TToolActions -----------------------------------------------------------------------------
 
-std::vector<RActionRecs> TToolActions::ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools)
-{
+std::vector<RActionRecs> TToolActions::ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools) {
   std::vector<RActionRecs> Result;
   if (Definition.empty()) return Result;
   std::vector<std::string> Records;
@@ -198,21 +182,17 @@ std::vector<RActionRecs> TToolActions::ParseDefinition(const std::string& Defini
 }
 
 TToolActions::TToolActions(const TUtf8Ini& IFile, const std::string& aName, int ID, const TToolList& Tools)
-    : ActionArray(ParseDefinition(IFile.ReadString(aName, std::to_string(ID), ""), ID, Tools))
-{
-}
+    : ActionArray(ParseDefinition(IFile.ReadString(aName, std::to_string(ID), ""), ID, Tools)) {}
 
 std::unique_ptr<TToolActions> TToolActions::CreateBlank() { return std::unique_ptr<TToolActions>(new TToolActions()); }
 
-std::unique_ptr<TToolActions> TToolActions::Clone(const TToolActions& aClonee)
-{
+std::unique_ptr<TToolActions> TToolActions::Clone(const TToolActions& aClonee) {
   return std::unique_ptr<TToolActions>(new TToolActions(aClonee));
 }
 
 TToolActions::TToolActions(TDStream& S) : TToolActions(S, TVersionEx()) {}
 
-TToolActions::TToolActions(TDStream& S, const TVersionEx& FileVersion)
-{
+TToolActions::TToolActions(TDStream& S, const TVersionEx& FileVersion) {
   const bool OldActions = FileVersion.LessThan("4.8.2.2");
   const std::int16_t Count = S.ReadValue<std::int16_t>();
   if (Count < 1) return;
@@ -236,10 +216,9 @@ TToolActions::TToolActions(TDStream& S, const TVersionEx& FileVersion)
   }
 }
 
-void TToolActions::Store(TDStream& S) const
-{
-  if (ActionArray.size() > 32767 ||
-      std::any_of(ActionArray.begin(), ActionArray.end(), [](const RActionRecs& R) { return R.Actions.size() > 32767; }))
+void TToolActions::Store(TDStream& S) const {
+  if (ActionArray.size() > 32767 || std::any_of(ActionArray.begin(), ActionArray.end(),
+                                                [](const RActionRecs& R) { return R.Actions.size() > 32767; }))
     throw EGetPutError("A tool action set is too large to be stored");
   S.WriteValue(static_cast<std::int16_t>(ActionArray.size()));
   for (const RActionRecs& R : ActionArray) {
@@ -257,42 +236,36 @@ void TToolActions::Store(TDStream& S) const
 // ---- TFastener --------------------------------------------------------------------------------
 
 TFastener::TFastener(const std::string& aCondition, TToolData* aTool)
-    : Action(aTool), Condition(IntersectionTypeFromName(aCondition))
-{
+    : Action(aTool), Condition(IntersectionTypeFromName(aCondition)) {
   if (Condition == TIntersectionType::itInvalid) throw EMorvantaException("Invalid intersection in fastener actions.");
 }
 
 TFastener::TFastener(TIntersectionType aCondition, TToolData* aTool) : Action(aTool), Condition(aCondition) {}
 
-std::unique_ptr<TFastener> TFastener::Clone(const TFastener& aClonee)
-{
+std::unique_ptr<TFastener> TFastener::Clone(const TFastener& aClonee) {
   auto Copy = std::make_unique<TFastener>(aClonee.Condition, aClonee.Action);
   if (aClonee.FOwnTool) Copy->OwnToolCopy();
   return Copy;
 }
 
-TFastener::TFastener(TDStream& S) : FOwnTool(new TToolData(S))
-{
+TFastener::TFastener(TDStream& S) : FOwnTool(new TToolData(S)) {
   Action = FOwnTool.get();
   Condition = IntersectionTypeFromOrdinal(S.ReadValue<std::int32_t>());
 }
 
-void TFastener::Store(TDStream& S) const
-{
+void TFastener::Store(TDStream& S) const {
   if (!Action) throw EGetPutError("A fastener without a tool cannot be stored");
   Action->Store(S);
   S.WriteValue(static_cast<std::int32_t>(Condition));
 }
 
-void TFastener::UseTool(TToolData* Tool)
-{
+void TFastener::UseTool(TToolData* Tool) {
   if (!Tool) return;
   Action = Tool;
   FOwnTool.reset();
 }
 
-void TFastener::OwnToolCopy()
-{
+void TFastener::OwnToolCopy() {
   if (!Action) return;
   FOwnTool = TToolData::Clone(*Action);
   Action = FOwnTool.get();
@@ -300,8 +273,7 @@ void TFastener::OwnToolCopy()
 
 // ---- the configuration's tools, action sets and fasteners --------------------------------------
 
-void TConfiguration::BuildToolArray(const TMultiSectionUtf8Ini& IFile)
-{
+void TConfiguration::BuildToolArray(const TMultiSectionUtf8Ini& IFile) {
   std::vector<std::string> Names;
   IFile.ReadSection(std::vector<std::string>{"TOOLS", "TOOLS_OPTIONAL_ON"}, Names);
   for (const std::string& Name : Names) ToolList_Active.Add(Name);
@@ -318,8 +290,7 @@ void TConfiguration::BuildToolArray(const TMultiSectionUtf8Ini& IFile)
 
 void TConfiguration::SetCurrentToolActions(const std::string& Value) { BuildActions(Value); }
 
-void TConfiguration::MakeDefaultToolActions(const std::string& aName)
-{
+void TConfiguration::MakeDefaultToolActions(const std::string& aName) {
   FDefaultToolActions = true;
   FCurrentToolActions = aName.empty() ? "Unassigned" : aName;
   ActionDefs.clear();
@@ -328,8 +299,7 @@ void TConfiguration::MakeDefaultToolActions(const std::string& aName)
     for (auto& Set : Row) Set = TToolActions::CreateBlank();
 }
 
-void TConfiguration::ReadActionRows(const TUtf8Ini& IFile)
-{
+void TConfiguration::ReadActionRows(const TUtf8Ini& IFile) {
   ActionDefs.clear();
   std::vector<std::string> Keys;
   IFile.ReadSection("TOOL_ACTIONS", Keys);
@@ -342,17 +312,17 @@ void TConfiguration::ReadActionRows(const TUtf8Ini& IFile)
   }
 }
 
-void TConfiguration::BuildActions(const std::string& ToolingActions)
-{
+void TConfiguration::BuildActions(const std::string& ToolingActions) {
   if (ConfigType == TConfigType::ctDefault) return;
   std::string Name = ToolingActions;
   if (Name.empty()) {
     if (ToolActionFiles.empty()) return;
     Name = ToolActionFiles.front();
   } else if (IndexOfText(ToolActionFiles, Name) < 0) {
-    ShowUserMessage(WrapText(FormatText(gui::Translate("Configuration file \"%s\" does not contain tooling action \"%s\""),
-                                        {FName, Name})),
-                    TMessageKind::Warning);
+    ShowUserMessage(
+        WrapText(FormatText(gui::Translate("Configuration file \"%s\" does not contain tooling action \"%s\""),
+                            {FName, Name})),
+        TMessageKind::Warning);
     return;
   }
   const std::string File = ToolActionFileName(Name);
@@ -371,8 +341,7 @@ void TConfiguration::BuildActions(const std::string& ToolingActions)
   ReadActionRows(Ini);
 }
 
-void TConfiguration::BuildFastenerArray(const TUtf8Ini& IFile)
-{
+void TConfiguration::BuildFastenerArray(const TUtf8Ini& IFile) {
   Fasteners.clear();
   std::vector<std::string> Keys;
   IFile.ReadSection("FASTENER_ACTIONS", Keys);
@@ -381,8 +350,7 @@ void TConfiguration::BuildFastenerArray(const TUtf8Ini& IFile)
       Fasteners.push_back(std::make_unique<TFastener>(Key, Tool));
 }
 
-const TFastener* TConfiguration::FastenerByType(TIntersectionType IType) const
-{
+const TFastener* TConfiguration::FastenerByType(TIntersectionType IType) const {
   for (const auto& F : Fasteners)
     if (F->Condition == IType && F->Action && ToolList_Active.Contains(F->Action->Name())) return F.get();
   return nullptr;
@@ -392,14 +360,13 @@ bool TConfiguration::CentreToCentreOnly() const { return FastenerByType(TInterse
 
 // ---- stream registration ----------------------------------------------------------------------
 
-void RegisterConfigurationTypes()
-{
+void RegisterConfigurationTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;
   RegisterCollectionsTypes();
-  static const TStreamRec RConfiguration{StreamId::Configuration, &typeid(TConfiguration),
-                                         &LoadObject<TConfiguration>, &StoreObject<TConfiguration>};
+  static const TStreamRec RConfiguration{StreamId::Configuration, &typeid(TConfiguration), &LoadObject<TConfiguration>,
+                                         &StoreObject<TConfiguration>};
   static const TStreamRec RFastener{StreamId::Fastener, &typeid(TFastener), &LoadObject<TFastener>,
                                     &StoreObject<TFastener>};
   static const TStreamRec RToolData{StreamId::ToolData, &typeid(TToolData), &LoadObject<TToolData>,

@@ -10,8 +10,8 @@
 // configuration does not use becomes "Bad".
 #pragma once
 
-#include "collections/Collections.h"
 #include "ConfigTypes.h"
+#include "collections/Collections.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,9 +25,29 @@ class TVersionEx;
 class TUtf8Ini;
 
 enum class TToolDrawStyle : std::uint8_t {
-  dsUnknown, dsDimpleHole, dsCenterLine, dsBoltLine, dsCutout, dsLipcut, dsSmallHole, dsLargeHole,
-  dsSwage, dsCruciform, dsLeftFlange, dsRightFlange, dsShear, dsTripleHole, dsBad, dsNull,
-  dsHole_13_5, dsScrewHoles, dsTab, dsLeftBolt, dsRightBolt, dsLargeService, dsFiveHole,
+  dsUnknown,
+  dsDimpleHole,
+  dsCenterLine,
+  dsBoltLine,
+  dsCutout,
+  dsLipcut,
+  dsSmallHole,
+  dsLargeHole,
+  dsSwage,
+  dsCruciform,
+  dsLeftFlange,
+  dsRightFlange,
+  dsShear,
+  dsTripleHole,
+  dsBad,
+  dsNull,
+  dsHole_13_5,
+  dsScrewHoles,
+  dsTab,
+  dsLeftBolt,
+  dsRightBolt,
+  dsLargeService,
+  dsFiveHole,
   dsSmallService,
   dsInvalid = 255  // a name that is none of the above
 };

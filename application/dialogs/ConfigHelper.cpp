@@ -4,23 +4,21 @@
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "gui/Controls.h"
-#include "system/Folders.h"
+#include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 #include "sections/Sections.h"
-#include "gui/Translation.h"
+#include "system/Folders.h"
 
 namespace {
 
-int IndexOfCaption(const gui::TControl& Combo, const std::string& Text)
-{
+int IndexOfCaption(const gui::TControl& Combo, const std::string& Text) {
   for (int I = 0; I < Combo.ItemCount(); ++I)
     if (SameText(Combo.Item(I).Caption, Text)) return I;
   return -1;
 }
 
 template <class TTable>
-void PopulateLabels(gui::TControl& Combo, const TTable& Table, const std::string& Selected)
-{
+void PopulateLabels(gui::TControl& Combo, const TTable& Table, const std::string& Selected) {
   Combo.ClearItems();
   for (const auto& Row : Table) Combo.AddItem(Row.FaLabel);
   const int I = Combo.IndexOfItem(Selected);
@@ -31,26 +29,22 @@ const TSectionInfo& Info(const TConfiguration& Config, bool AsStud) { return AsS
 
 }  // namespace
 
-int TConfigHelper::ObtainSeriesIndex(const TConfiguration& aConfig, const gui::TControl& aSeriesCombo)
-{
+int TConfigHelper::ObtainSeriesIndex(const TConfiguration& aConfig, const gui::TControl& aSeriesCombo) {
   const bool Any = aConfig.Name() == "Unassigned" || aConfig.IsDefault() || aConfig.OldConfigFile();
   return IndexOfCaption(aSeriesCombo, Any ? gui::Translate("Any") : aConfig.GetMachineSeries());
 }
 
 void TConfigHelper::PopulateAndSetBMTCombo(const TConfiguration& aConfig, gui::TControl& aCombo, bool UseImperial,
-                                           bool AsStud)
-{
+                                           bool AsStud) {
   PopulateLabels(aCombo, AvailableThicknesses(UseImperial), Info(aConfig, AsStud).BaseMetal.FaLabel);
 }
 
 void TConfigHelper::PopulateAndSetStrengthCombo(const TConfiguration& aConfig, gui::TControl& aCombo, bool UseImperial,
-                                                bool AsStud)
-{
+                                                bool AsStud) {
   PopulateLabels(aCombo, AvailableStrengths(UseImperial), Info(aConfig, AsStud).Strength.FaLabel);
 }
 
-void TConfigHelper::PopulateSectionCombo(const TConfiguration& aConfig, gui::TControl& aCombo, bool AsStud)
-{
+void TConfigHelper::PopulateSectionCombo(const TConfiguration& aConfig, gui::TControl& aCombo, bool AsStud) {
   aCombo.ClearItems();
   for (const std::string& ClassName : AsStud ? aConfig.AllowedStudTypes : aConfig.AllowedPlateTypes)
     for (const TSectionTypeList& List : SectionTypeLists())
@@ -60,12 +54,12 @@ void TConfigHelper::PopulateSectionCombo(const TConfiguration& aConfig, gui::TCo
   if (aCombo.ItemCount() == 0) aCombo.AddItem("Unassigned");
 }
 
-void TConfigHelper::SetCorrectSectionIndex(const TConfiguration& aConfig, gui::TControl& aCombo, bool AsStud)
-{
+void TConfigHelper::SetCorrectSectionIndex(const TConfiguration& aConfig, gui::TControl& aCombo, bool AsStud) {
   const TSectionInfo& Section = Info(aConfig, AsStud);
   if (Section.InvalidSectionID != -1) {
     gui::TItem Item;
-    Item.Caption = FormatText(gui::Translate("Unable to find Section ID %d"), {std::to_string(Section.InvalidSectionID)});
+    Item.Caption =
+        FormatText(gui::Translate("Unable to find Section ID %d"), {std::to_string(Section.InvalidSectionID)});
     aCombo.InsertItem(0, std::move(Item));
     aCombo.SetItemIndex(0);
   } else if (Section.SectionProfile && Section.SectionProfile->IsDefault()) {
@@ -81,8 +75,7 @@ void TConfigHelper::SetCorrectSectionIndex(const TConfiguration& aConfig, gui::T
 }
 
 void TConfigHelper::UpdateSectionIndex(TConfiguration& aConfig, gui::TControl& aCombo, const TUSection* aPrevSection,
-                                       bool AsStud)
-{
+                                       bool AsStud) {
   if (!aPrevSection || aPrevSection->IsDefault()) {
     const std::optional<std::string> First =
         aCombo.ItemCount() > 0 ? std::optional<std::string>(aCombo.Item(0).Caption) : std::nullopt;
@@ -101,8 +94,7 @@ void TConfigHelper::UpdateSectionIndex(TConfiguration& aConfig, gui::TControl& a
   aCombo.SetItemIndex(aCombo.IndexOfItem(aPrevSection->Caption()));
 }
 
-void TConfigHelper::UpdateToolActionsCB(const TConfiguration& aConfig, gui::TControl& ToolActnsCB)
-{
+void TConfigHelper::UpdateToolActionsCB(const TConfiguration& aConfig, gui::TControl& ToolActnsCB) {
   ToolActnsCB.ClearItems();
   const bool CheckFiles = !aConfig.IsDefault() && !aConfig.OldConfigFile();
   for (const std::string& Entry : aConfig.ToolActionFiles) {

@@ -18,7 +18,8 @@ class TConfigHelper {
   static int ObtainSeriesIndex(const TConfiguration& aConfig, const gui::TControl& aSeriesCombo);
   // The thickness (grade) labels of the table UseImperial selects, the stud's or plate's row
   // selected, item 0 when the table lacks it.
-  static void PopulateAndSetBMTCombo(const TConfiguration& aConfig, gui::TControl& aCombo, bool UseImperial, bool AsStud);
+  static void PopulateAndSetBMTCombo(const TConfiguration& aConfig, gui::TControl& aCombo, bool UseImperial,
+                                     bool AsStud);
   static void PopulateAndSetStrengthCombo(const TConfiguration& aConfig, gui::TControl& aCombo, bool UseImperial,
                                           bool AsStud);
   // The sections of the allowed stud (plate) classes whose dual-section flag is the

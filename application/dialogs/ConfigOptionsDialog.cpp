@@ -1,13 +1,13 @@
 #include "ConfigOptionsDialog.h"
 
+#include "Plotwell/Primitives.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "gui/Dialogs.h"
+#include "gui/Translation.h"
 #include "imperial/Imperial.h"
 #include "parser/MorvantaTypes.h"
-#include "Plotwell/Primitives.h"
-#include "gui/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,26 +29,23 @@ constexpr TLengthTool LengthTools[] = {{"ebSwage", "Swage", "Swage"},
                                        {"ebRightFlange", "RightFlange", "Right Flange"}};
 
 // The length fields of the general, plate and stud pages.
-constexpr const char* GeneralLengthFields[] = {"ebTripleHoleSpacing", "ebTabHeight",    "ebKerf",
+constexpr const char* GeneralLengthFields[] = {"ebTripleHoleSpacing", "ebTabHeight",      "ebKerf",
                                                "ebBoxingOffset",      "ebBoltWeb2Center", "ebFlangeHoleHeight"};
 constexpr const char* StickLengthFields[] = {"ebPlateFastener1", "ebPlateFastener2", "ebStudFastener1",
                                              "ebStudFastener2"};
 
 constexpr int LengthFieldWidth = 110;
 
-bool EndsWithText(const std::string& Text, std::string_view Tail)
-{
+bool EndsWithText(const std::string& Text, std::string_view Tail) {
   return Text.size() >= Tail.size() && SameText(std::string_view(Text).substr(Text.size() - Tail.size()), Tail);
 }
 
-std::string FolderOf(const std::string& Path)
-{
+std::string FolderOf(const std::string& Path) {
   const auto Sep = Path.find_last_of("/\\");
   return Sep == std::string::npos ? std::string() : Path.substr(0, Sep + 1);
 }
 
-bool ParseLength(const std::string& Text, double& Value)
-{
+bool ParseLength(const std::string& Text, double& Value) {
   if (UseImperial()) {
     bool Valid = false;
     Value = ImpStrToMM(Text, Valid);
@@ -61,8 +58,7 @@ void ShowError(const std::string& Text) { MessageDlg(WrapText(Text), TMsgDlgType
 
 }  // namespace
 
-TOpenProjectLink& OpenProjectLink()
-{
+TOpenProjectLink& OpenProjectLink() {
   static TOpenProjectLink Link;
   return Link;
 }
@@ -73,8 +69,7 @@ TdlgConfigurationOptions::TdlgConfigurationOptions(const TConfiguration& aConfig
     : TdlgTabbed("dlgConfigurationOptions", "Configuration Options"),
       FCurrentConfig(TConfiguration::Clone(aConfig)),
       FAllowSave(AllowSave),
-      FReadOnly(ReadOnly)
-{
+      FReadOnly(ReadOnly) {
   SetClientSize(500, 470);
   DeclareHeader();
   DeclareGeneralPage();
@@ -82,7 +77,8 @@ TdlgConfigurationOptions::TdlgConfigurationOptions(const TConfiguration& aConfig
   DeclareStickPage("tsStud", "Stud", "Stud");
   DeclareToolsPage();
   DeclareToolLengthsPage();
-  PageControl().Add(TControlKind::TabSheet, "tsExplicitToolMapping")
+  PageControl()
+      .Add(TControlKind::TabSheet, "tsExplicitToolMapping")
       .SetCaption("Explicit Tool Mapping")
       .SetLayout(TLayoutStyle::lsAbsolute);
   DeclareButtons();
@@ -111,15 +107,13 @@ TdlgConfigurationOptions::TdlgConfigurationOptions(const TConfiguration& aConfig
   }
 }
 
-TdlgConfigurationOptions::~TdlgConfigurationOptions()
-{
+TdlgConfigurationOptions::~TdlgConfigurationOptions() {
   // The lists hold pointers to the tool copies.
   Find("lbUsedTools").ClearItems();
   Find("lbAvailableTools").ClearItems();
 }
 
-void TdlgConfigurationOptions::DeclareHeader()
-{
+void TdlgConfigurationOptions::DeclareHeader() {
   TControl& Header = Add(TControlKind::Panel, "pnlHeader").SetAlign(TAlign::alTop).SetLayout(TLayoutStyle::lsAbsolute);
   Header.SetHeight(84);
   const char* Captions[] = {"Name:", "Machine Series:", "Type:"};
@@ -134,16 +128,16 @@ void TdlgConfigurationOptions::DeclareHeader()
     Value.SetFont(Bold);
   }
   TControl& Warning = Header.Add(TControlKind::Label, "lblWarning")
-                          .SetCaption("Please do not adjust any tooling values unless you fully understand the "
-                                      "consequences of doing so.")
+                          .SetCaption(
+                              "Please do not adjust any tooling values unless you fully understand the "
+                              "consequences of doing so.")
                           .SetBounds(8, 64, 480, 18);
   TFont Red = Warning.Font();
   Red.Color = clRed;
   Warning.SetFont(Red);
 }
 
-void TdlgConfigurationOptions::DeclareGeneralPage()
-{
+void TdlgConfigurationOptions::DeclareGeneralPage() {
   TControl& Page = MainPage();
   Page.Add(TControlKind::CheckBox, "chkOnFlySwage").SetCaption("On-Fly Swage");
   Page.Add(TControlKind::CheckBox, "chkTripleWebHoleWithBolt").SetCaption("Triple Web Hole With Bolt");
@@ -154,13 +148,13 @@ void TdlgConfigurationOptions::DeclareGeneralPage()
                                                        {"ebBoxingOffset", "Boxing Offset"},
                                                        {"ebBoltWeb2Center", "Bolt - Web To Flange Center"},
                                                        {"ebFlangeHoleHeight", "Flange Hole Height"}};
-  for (const auto& [Name, Caption] : Edits) Page.Add(TControlKind::Edit, Name).SetLabel(Caption).SetWidth(LengthFieldWidth);
+  for (const auto& [Name, Caption] : Edits)
+    Page.Add(TControlKind::Edit, Name).SetLabel(Caption).SetWidth(LengthFieldWidth);
   Find("ebKerf").SetHint("Thickness of shear blade");
 }
 
 void TdlgConfigurationOptions::DeclareStickPage(const std::string& PageName, const std::string& Caption,
-                                                const std::string& Prefix)
-{
+                                                const std::string& Prefix) {
   TControl& Page = PageControl().Add(TControlKind::TabSheet, PageName).SetCaption(Caption);
   Page.Add(TControlKind::Edit, "eb" + Prefix + "Fastener1")
       .SetLabel("Fastener 1")
@@ -179,12 +173,14 @@ void TdlgConfigurationOptions::DeclareStickPage(const std::string& PageName, con
   Page.Add(TControlKind::CheckBox, "chk" + Prefix + "DoubleDimples").SetCaption("Double Dimples");
 }
 
-void TdlgConfigurationOptions::DeclareToolsPage()
-{
+void TdlgConfigurationOptions::DeclareToolsPage() {
   TControl& Page =
       PageControl().Add(TControlKind::TabSheet, "tsTools").SetCaption("Tools").SetLayout(TLayoutStyle::lsAbsolute);
   Page.Add(TControlKind::Label, "lblUsedTools").SetCaption("Used Tools").SetBounds(10, 8, 180, 18);
-  Page.Add(TControlKind::ListBox, "lbUsedTools").SetMultiSelect(true).SetOwnerDraw(true).SetItemHeight(18)
+  Page.Add(TControlKind::ListBox, "lbUsedTools")
+      .SetMultiSelect(true)
+      .SetOwnerDraw(true)
+      .SetItemHeight(18)
       .SetBounds(10, 28, 180, 250);
   Page.Add(TControlKind::Button, "btnAddToUsed").SetCaption("<---").SetBounds(204, 110, 60, 26).SetEnabled(false);
   Page.Add(TControlKind::Button, "btnAddToAvailable").SetCaption("--->").SetBounds(204, 146, 60, 26).SetEnabled(false);
@@ -192,14 +188,13 @@ void TdlgConfigurationOptions::DeclareToolsPage()
   Page.Add(TControlKind::ListBox, "lbAvailableTools").SetMultiSelect(true).SetBounds(278, 28, 180, 250);
 }
 
-void TdlgConfigurationOptions::DeclareToolLengthsPage()
-{
+void TdlgConfigurationOptions::DeclareToolLengthsPage() {
   TControl& Page = PageControl().Add(TControlKind::TabSheet, "tsToolLengths").SetCaption("Tool Lengths");
-  for (const TLengthTool& T : LengthTools) Page.Add(TControlKind::Edit, T.Field).SetLabel(T.Caption).SetWidth(LengthFieldWidth);
+  for (const TLengthTool& T : LengthTools)
+    Page.Add(TControlKind::Edit, T.Field).SetLabel(T.Caption).SetWidth(LengthFieldWidth);
 }
 
-void TdlgConfigurationOptions::DeclareButtons()
-{
+void TdlgConfigurationOptions::DeclareButtons() {
   TControl& Row = ButtonRow();
   Row.Add(TControlKind::Button, "btnSaveAsProject").SetCaption("Save &As...").SetVisible(false);
   Row.Add(TControlKind::Button, "btnSave").SetCaption("&Save").SetVisible(false);
@@ -213,8 +208,7 @@ void TdlgConfigurationOptions::DeclareButtons()
 
 // Every length field notes its text when entered and puts it back when left holding something
 // that is not a length.
-void TdlgConfigurationOptions::WatchLengthEdits()
-{
+void TdlgConfigurationOptions::WatchLengthEdits() {
   std::vector<const char*> Fields(std::begin(GeneralLengthFields), std::end(GeneralLengthFields));
   Fields.insert(Fields.end(), std::begin(StickLengthFields), std::end(StickLengthFields));
   for (const TLengthTool& T : LengthTools) Fields.push_back(T.Field);
@@ -230,8 +224,7 @@ void TdlgConfigurationOptions::WatchLengthEdits()
 
 // ---- showing -----------------------------------------------------------------------------------
 
-bool TdlgConfigurationOptions::Execute(std::unique_ptr<TConfiguration>& aPrevConfig, bool ReadOnly, bool AllowSave)
-{
+bool TdlgConfigurationOptions::Execute(std::unique_ptr<TConfiguration>& aPrevConfig, bool ReadOnly, bool AllowSave) {
   if (!aPrevConfig) return false;
   auto Dialog = CreateForm<TdlgConfigurationOptions>(*aPrevConfig, ReadOnly, AllowSave);
   Dialog->ShowModal();
@@ -243,8 +236,7 @@ bool TdlgConfigurationOptions::Execute(std::unique_ptr<TConfiguration>& aPrevCon
   return true;
 }
 
-void TdlgConfigurationOptions::Get()
-{
+void TdlgConfigurationOptions::Get() {
   ShowNames();
   UpdateVisible();
   GetGeneral();
@@ -257,16 +249,14 @@ void TdlgConfigurationOptions::Get()
   TdlgTabbed::Get();
 }
 
-void TdlgConfigurationOptions::ShowNames()
-{
+void TdlgConfigurationOptions::ShowNames() {
   const TConfiguration& C = *FCurrentConfig;
   Find("lblNameValue").SetCaption(C.Name());
   Find("lblMachineSeriesValue").SetCaption(C.GetMachineSeries());
   Find("lblTypeValue").SetCaption(C.ConfigTypeString());
 }
 
-void TdlgConfigurationOptions::UpdateVisible()
-{
+void TdlgConfigurationOptions::UpdateVisible() {
   const TConfiguration& C = *FCurrentConfig;
   const auto Show = [this](std::initializer_list<const char*> Names, bool Visible) {
     for (const char* Name : Names) Find(Name).SetVisible(Visible);
@@ -291,20 +281,18 @@ void TdlgConfigurationOptions::UpdateVisible()
   Find("btnClose").SetCancel(Find("btnClose").Visible() && !Find("btnCancel").Visible());
 }
 
-std::string TdlgConfigurationOptions::LengthText(double Value) const
-{
+std::string TdlgConfigurationOptions::LengthText(double Value) const {
   if (UseImperial() && std::isfinite(Value)) return MMToImpStr(Value);
   return FloatToStr(Value);
 }
 
-void TdlgConfigurationOptions::GetGeneral()
-{
+void TdlgConfigurationOptions::GetGeneral() {
   const TConfiguration& C = *FCurrentConfig;
   Find("chkOnFlySwage").SetChecked(C.OnFlySwage);
   Find("chkTripleWebHoleWithBolt").SetChecked(C.TripleWebHoleWithBolt);
   Find("chkExtraChamfers").SetChecked(C.ExtraChamfers);
-  const double Values[] = {C.TripleHoleSpacing, C.TabHeight, C.Kerf, C.Boxing_Offset, C.Bolt_Web2Center,
-                           C.FlangeHoleHeight};
+  const double Values[] = {C.TripleHoleSpacing, C.TabHeight,       C.Kerf,
+                           C.Boxing_Offset,     C.Bolt_Web2Center, C.FlangeHoleHeight};
   for (std::size_t I = 0; I < std::size(GeneralLengthFields); ++I) {
     TControl& Edit = Find(GeneralLengthFields[I]);
     Edit.SetText(LengthText(Values[I]));
@@ -312,8 +300,7 @@ void TdlgConfigurationOptions::GetGeneral()
   }
 }
 
-void TdlgConfigurationOptions::GetStick(const std::string& Prefix)
-{
+void TdlgConfigurationOptions::GetStick(const std::string& Prefix) {
   const TSectionInfo& Info = Prefix == "Plate" ? *FCurrentConfig->Plate : *FCurrentConfig->Stud;
   Find("eb" + Prefix + "Fastener1").SetText(LengthText(Info.Fastener1));
   Find("eb" + Prefix + "Fastener2").SetText(LengthText(Info.Fastener2));
@@ -325,8 +312,7 @@ void TdlgConfigurationOptions::GetStick(const std::string& Prefix)
   Find("chk" + Prefix + "DoubleDimples").SetChecked(Info.DoubleDimples);
 }
 
-void TdlgConfigurationOptions::GetToolLengths()
-{
+void TdlgConfigurationOptions::GetToolLengths() {
   for (const TLengthTool& T : LengthTools) {
     const TToolData* Tool = FCurrentConfig->ToolList_Active.Find(T.Tool);
     TControl& Edit = Find(T.Field);
@@ -335,8 +321,7 @@ void TdlgConfigurationOptions::GetToolLengths()
   }
 }
 
-void TdlgConfigurationOptions::GetTools()
-{
+void TdlgConfigurationOptions::GetTools() {
   const TConfiguration& C = *FCurrentConfig;
   TControl& Used = Find("lbUsedTools");
   TControl& Available = Find("lbAvailableTools");
@@ -355,13 +340,13 @@ void TdlgConfigurationOptions::GetTools()
 
 // One row per explicit tool of the project, two to a line: the name and the machine tool it
 // is punched with.
-void TdlgConfigurationOptions::GetExplicitMapping()
-{
+void TdlgConfigurationOptions::GetExplicitMapping() {
   TControl& Page = Find("tsExplicitToolMapping");
   Page.ClearChildren();
   MappedToolingDict.clear();
   const TOpenProjectLink& Project = OpenProjectLink();
-  const std::vector<std::string> Names = Project.ExplicitToolNames ? Project.ExplicitToolNames() : std::vector<std::string>();
+  const std::vector<std::string> Names =
+      Project.ExplicitToolNames ? Project.ExplicitToolNames() : std::vector<std::string>();
   if (Names.empty()) {
     constexpr int LabelHeight = 18;
     const int PageHeight = Page.ClientRect().Height() > 0 ? Page.ClientRect().Height() : 300;
@@ -405,15 +390,15 @@ void TdlgConfigurationOptions::GetExplicitMapping()
 
 // ---- enabling ----------------------------------------------------------------------------------
 
-bool TdlgConfigurationOptions::Listed(const std::vector<std::string>& Options, const char* Key) const
-{
+bool TdlgConfigurationOptions::Listed(const std::vector<std::string>& Options, const char* Key) const {
   return IndexOfText(Options, Key) >= 0;
 }
 
-bool TdlgConfigurationOptions::HasTool(const char* Name) const { return FCurrentConfig->ToolList_Active.Contains(Name); }
+bool TdlgConfigurationOptions::HasTool(const char* Name) const {
+  return FCurrentConfig->ToolList_Active.Contains(Name);
+}
 
-void TdlgConfigurationOptions::UpdateEnabling()
-{
+void TdlgConfigurationOptions::UpdateEnabling() {
   const bool R = FReadOnly;
   const auto& G = FCurrentConfig->GeneralEnabledOptions;
   Find("chkOnFlySwage").SetEnabled(!R && Listed(G, "OnFlySwage"));
@@ -430,23 +415,20 @@ void TdlgConfigurationOptions::UpdateEnabling()
   UpdateToolLengthFields();
 }
 
-void TdlgConfigurationOptions::UpdateBoxingOffset()
-{
+void TdlgConfigurationOptions::UpdateBoxingOffset() {
   const bool AnyBoxable = Find("chkPlateBoxable").Checked() || Find("chkStudBoxable").Checked();
   Find("ebBoxingOffset")
       .SetEnabled(FReadOnly || (Listed(FCurrentConfig->GeneralEnabledOptions, "BoxingOffset") && AnyBoxable));
 }
 
-void TdlgConfigurationOptions::ClearFlagWhenDisabled(TControl& Box, bool& Flag)
-{
+void TdlgConfigurationOptions::ClearFlagWhenDisabled(TControl& Box, bool& Flag) {
   // A read-only dialog shows the configuration as it stands.
   if (Box.Enabled() || FReadOnly) return;
   Flag = false;
   Box.SetChecked(false);
 }
 
-void TdlgConfigurationOptions::UpdateStickEnabling(const std::string& Prefix)
-{
+void TdlgConfigurationOptions::UpdateStickEnabling(const std::string& Prefix) {
   const bool R = FReadOnly;
   const bool Plate = Prefix == "Plate";
   const auto& Options = Plate ? FCurrentConfig->PlateEnabledOptions : FCurrentConfig->StudEnabledOptions;
@@ -466,8 +448,7 @@ void TdlgConfigurationOptions::UpdateStickEnabling(const std::string& Prefix)
   ClearFlagWhenDisabled(Double, Info.DoubleDimples);
 }
 
-void TdlgConfigurationOptions::UpdateToolLengthFields()
-{
+void TdlgConfigurationOptions::UpdateToolLengthFields() {
   const TConfiguration& C = *FCurrentConfig;
   const bool Editable = !C.OldConfigFile() && !C.IsDefault();
   for (const TLengthTool& T : LengthTools) {
@@ -483,16 +464,14 @@ void TdlgConfigurationOptions::UpdateToolLengthFields()
 
 // ---- tool lists --------------------------------------------------------------------------------
 
-void TdlgConfigurationOptions::AvailableClick()
-{
+void TdlgConfigurationOptions::AvailableClick() {
   TControl& Available = Find("lbAvailableTools");
   Find("lbUsedTools").SetItemIndex(-1);
   Find("btnAddToAvailable").SetEnabled(false);
   Find("btnAddToUsed").SetEnabled(!FReadOnly && Available.SelCount() > 0);
 }
 
-void TdlgConfigurationOptions::UsedClick()
-{
+void TdlgConfigurationOptions::UsedClick() {
   TControl& Used = Find("lbUsedTools");
   Find("lbAvailableTools").SetItemIndex(-1);
   Find("btnAddToUsed").SetEnabled(false);
@@ -504,8 +483,7 @@ void TdlgConfigurationOptions::UsedClick()
   Find("btnAddToAvailable").SetEnabled(!FReadOnly && Used.SelCount() > 0);
 }
 
-void TdlgConfigurationOptions::AddToUsedClick()
-{
+void TdlgConfigurationOptions::AddToUsedClick() {
   TControl& Available = Find("lbAvailableTools");
   TControl& Used = Find("lbUsedTools");
   for (int I = Available.ItemCount() - 1; I >= 0; --I) {
@@ -523,8 +501,7 @@ void TdlgConfigurationOptions::AddToUsedClick()
   Change(Find("btnAddToUsed"));
 }
 
-void TdlgConfigurationOptions::AddToAvailableClick()
-{
+void TdlgConfigurationOptions::AddToAvailableClick() {
   TControl& Available = Find("lbAvailableTools");
   TControl& Used = Find("lbUsedTools");
   for (int I = Used.ItemCount() - 1; I >= 0; --I) {
@@ -540,8 +517,7 @@ void TdlgConfigurationOptions::AddToAvailableClick()
   Change(Find("btnAddToAvailable"));
 }
 
-void TdlgConfigurationOptions::DrawUsedTool(int Index, TCanvas& Canvas, const TRect& Rect, bool)
-{
+void TdlgConfigurationOptions::DrawUsedTool(int Index, TCanvas& Canvas, const TRect& Rect, bool) {
   TControl& Used = Find("lbUsedTools");
   if (Index < 0 || Index >= Used.ItemCount()) return;
   const auto* Tool = static_cast<const TToolData*>(Used.Item(Index).Data);
@@ -554,8 +530,7 @@ void TdlgConfigurationOptions::DrawUsedTool(int Index, TCanvas& Canvas, const TR
 
 // ---- applying ----------------------------------------------------------------------------------
 
-TControl* TdlgConfigurationOptions::InvalidLengthField()
-{
+TControl* TdlgConfigurationOptions::InvalidLengthField() {
   std::vector<const char*> Fields(std::begin(GeneralLengthFields), std::end(GeneralLengthFields));
   Fields.insert(Fields.end(), std::begin(StickLengthFields), std::end(StickLengthFields));
   for (const TLengthTool& T : LengthTools)
@@ -567,17 +542,16 @@ TControl* TdlgConfigurationOptions::InvalidLengthField()
   return nullptr;
 }
 
-double TdlgConfigurationOptions::ReadLength(const char* Field)
-{
+double TdlgConfigurationOptions::ReadLength(const char* Field) {
   double Value = 0;
   ParseLength(Find(Field).Text(), Value);
   return Value;
 }
 
-void TdlgConfigurationOptions::Apply()
-{
+void TdlgConfigurationOptions::Apply() {
   if (TControl* Bad = InvalidLengthField()) {
-    const char* Text = UseImperial() ? "'%s' is not a valid feet-inch length" : "'%s' is not a valid floating point value";
+    const char* Text =
+        UseImperial() ? "'%s' is not a valid feet-inch length" : "'%s' is not a valid floating point value";
     ShowError(FormatText(Translate(Text), {Bad->Text()}));
     return;
   }
@@ -625,8 +599,7 @@ void TdlgConfigurationOptions::Apply()
   TdlgTabbed::Apply();
 }
 
-void TdlgConfigurationOptions::DoClose(TCloseAction& action)
-{
+void TdlgConfigurationOptions::DoClose(TCloseAction& action) {
   if (ModalResult() == mrOk && Dirty && InvalidLengthField()) {
     Apply();  // tells the user which value does not convert
     action = TCloseAction::caNone;
@@ -637,8 +610,7 @@ void TdlgConfigurationOptions::DoClose(TCloseAction& action)
 
 // ---- saving ------------------------------------------------------------------------------------
 
-bool TdlgConfigurationOptions::SaveTo(const std::string& aFileName)
-{
+bool TdlgConfigurationOptions::SaveTo(const std::string& aFileName) {
   // Saved configurations are found by their extension.
   const std::string FileName = EndsWithText(aFileName, ".mcfgx") ? aFileName : aFileName + ".mcfgx";
   if (InvalidLengthField()) {
@@ -664,8 +636,7 @@ bool TdlgConfigurationOptions::SaveTo(const std::string& aFileName)
   return true;
 }
 
-void TdlgConfigurationOptions::SaveAsClick()
-{
+void TdlgConfigurationOptions::SaveAsClick() {
   TFileRequest Request;
   Request.Save = true;
   Request.Filter = Translate("Machine Configurations") + "|*.mcfgx";
@@ -676,14 +647,13 @@ void TdlgConfigurationOptions::SaveAsClick()
   if (ExecuteFileDialog(Request)) SaveTo(Request.FileName);
 }
 
-void TdlgConfigurationOptions::SaveClick()
-{
+void TdlgConfigurationOptions::SaveClick() {
   if (FCurrentConfig->ConfigType != TConfigType::ctSaved) {
     SaveAsClick();
     return;
   }
-  const std::string Question =
-      FormatText(Translate("Do you wish to overwrite the existing saved configuration '%s'?"), {FCurrentConfig->Name()});
+  const std::string Question = FormatText(Translate("Do you wish to overwrite the existing saved configuration '%s'?"),
+                                          {FCurrentConfig->Name()});
   if (MessageDlg(WrapText(Question), TMsgDlgType::mtConfirmation, mbYesNo) != mrYes) return;
   if (!SaveTo(FCurrentConfig->FileName(true))) return;
   Dirty = false;

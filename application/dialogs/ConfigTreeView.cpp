@@ -1,16 +1,15 @@
 #include "ConfigTreeView.h"
 
 #include "gui/Actions.h"
-#include "gui/canvas/Canvas.h"
 #include "gui/Forms.h"
 #include "gui/Translation.h"
+#include "gui/canvas/Canvas.h"
 
 using namespace gui;
 
 namespace {
 
-TMachineConfigViewer*& OpenOne()
-{
+TMachineConfigViewer*& OpenOne() {
   static TMachineConfigViewer* Open = nullptr;
   return Open;
 }
@@ -18,20 +17,17 @@ TMachineConfigViewer*& OpenOne()
 const char* const UnassignedText = "Unassigned";
 const char* const SavedExt = ".mcfgx";
 
-bool EndsWith(const std::string& Text, const std::string& Tail)
-{
+bool EndsWith(const std::string& Text, const std::string& Tail) {
   return Text.size() >= Tail.size() && Text.compare(Text.size() - Tail.size(), Tail.size(), Tail) == 0;
 }
 
-void Fill(TRasterImage& Image, int X1, int Y1, int X2, int Y2, std::uint32_t Argb)
-{
+void Fill(TRasterImage& Image, int X1, int Y1, int X2, int Y2, std::uint32_t Argb) {
   for (int Y = Y1; Y <= Y2; ++Y)
     for (int X = X1; X <= X2; ++X) Image.Set(X, Y, Argb);
 }
 
 // A sheet with a folded corner and lines of text: a configuration kept in the project.
-TRasterImage ProjectPicture()
-{
+TRasterImage ProjectPicture() {
   TRasterImage Image(16, 16, 0);
   Fill(Image, 2, 1, 12, 14, 0xFF1F4E8C);
   Fill(Image, 3, 2, 11, 13, 0xFFE8F0FB);
@@ -43,8 +39,7 @@ TRasterImage ProjectPicture()
 }
 
 // A disk: a configuration saved as a file.
-TRasterImage SavedPicture()
-{
+TRasterImage SavedPicture() {
   TRasterImage Image(16, 16, 0);
   Fill(Image, 1, 1, 14, 14, 0xFF1E6B33);
   Fill(Image, 4, 2, 11, 6, 0xFFF2F2F2);
@@ -58,8 +53,7 @@ TRasterImage SavedPicture()
 
 TMachineConfigViewer* TMachineConfigViewer::OpenViewer() { return OpenOne(); }
 
-TControl& TMachineConfigViewer::DeclareFrame(TControl& Parent, const std::string& Name, int Left, int Top, int Width)
-{
+TControl& TMachineConfigViewer::DeclareFrame(TControl& Parent, const std::string& Name, int Left, int Top, int Width) {
   TControl& F = Parent.Add(TControlKind::Panel, Name);
   F.SetLayout(TLayoutStyle::lsAbsolute).SetBounds(Left, Top, Width, ListHeight);
   return F;
@@ -71,8 +65,7 @@ TMachineConfigViewer::TMachineConfigViewer(TControl& Parent, const std::string& 
       FList(FFrame.Add(TControlKind::ListBox, Name + "_lbCurrentConfig")),
       FButton(FFrame.Add(TControlKind::Button, Name + "_btnDropDown")),
       FTree(FFrame.Add(TControlKind::ListBox, Name + "_tvMachineConfigTreeView")),
-      FImages(std::make_unique<TImageList>(16, 16))
-{
+      FImages(std::make_unique<TImageList>(16, 16)) {
   LastHeight = Height;
   FImages->Add(ProjectPicture());
   FImages->Add(SavedPicture());
@@ -108,8 +101,7 @@ TMachineConfigViewer::TMachineConfigViewer(TControl& Parent, const std::string& 
   Arrange();
 }
 
-TMachineConfigViewer::~TMachineConfigViewer()
-{
+TMachineConfigViewer::~TMachineConfigViewer() {
   if (OpenOne() == this) OpenOne() = nullptr;
   for (TControl* C : {&FList, &FButton, &FTree}) {
     C->OnDrawItem = nullptr;
@@ -122,8 +114,7 @@ TMachineConfigViewer::~TMachineConfigViewer()
   }
 }
 
-std::unique_ptr<TTreeNode> TMachineConfigViewer::MakeGroup(const char* Caption, int Image) const
-{
+std::unique_ptr<TTreeNode> TMachineConfigViewer::MakeGroup(const char* Caption, int Image) const {
   auto Group = std::make_unique<TTreeNode>();
   Group->Text = Translate(Caption);
   Group->ImageIndex = Image;
@@ -134,13 +125,11 @@ std::unique_ptr<TTreeNode> TMachineConfigViewer::MakeGroup(const char* Caption, 
 
 // ---- nodes -------------------------------------------------------------------------------------
 
-bool TMachineConfigViewer::IsGroup(const TTreeNode* Node) const
-{
+bool TMachineConfigViewer::IsGroup(const TTreeNode* Node) const {
   return Node && (Node == FProjectNode.get() || Node == FSavedNode.get());
 }
 
-void TMachineConfigViewer::ForgetNodesOf(TTreeNode& Group)
-{
+void TMachineConfigViewer::ForgetNodesOf(TTreeNode& Group) {
   for (std::size_t I = 0; I < Group.Count(); ++I) {
     if (&Group.Child(I) == FActiveNode) FActiveNode = nullptr;
     if (&Group.Child(I) == FTreeSelected) FTreeSelected = nullptr;
@@ -148,8 +137,7 @@ void TMachineConfigViewer::ForgetNodesOf(TTreeNode& Group)
   if (&Group == FTreeSelected) FTreeSelected = nullptr;
 }
 
-void TMachineConfigViewer::AddNodes(const std::vector<std::string>& ConfigNames, bool ClearList)
-{
+void TMachineConfigViewer::AddNodes(const std::vector<std::string>& ConfigNames, bool ClearList) {
   if (ClearList) {
     for (TTreeNode* Group : {FProjectNode.get(), FSavedNode.get()})
       if (Group) {
@@ -162,15 +150,13 @@ void TMachineConfigViewer::AddNodes(const std::vector<std::string>& ConfigNames,
   RebuildRows();
 }
 
-TTreeNode* TMachineConfigViewer::AddNode(const std::string& ConfigName)
-{
+TTreeNode* TMachineConfigViewer::AddNode(const std::string& ConfigName) {
   if (EndsWith(ConfigName, SavedExt))
     return AddNode(TConfigType::ctSaved, ConfigName.substr(0, ConfigName.size() - std::string(SavedExt).size()));
   return AddNode(TConfigType::ctProject, ConfigName);
 }
 
-TTreeNode* TMachineConfigViewer::AddNode(TConfigType ParentNodeType, const std::string& NodeText)
-{
+TTreeNode* TMachineConfigViewer::AddNode(TConfigType ParentNodeType, const std::string& NodeText) {
   TTreeNode* Group = ParentNodeType == TConfigType::ctProject ? FProjectNode.get()
                      : ParentNodeType == TConfigType::ctSaved ? FSavedNode.get()
                                                               : nullptr;
@@ -183,8 +169,7 @@ TTreeNode* TMachineConfigViewer::AddNode(TConfigType ParentNodeType, const std::
   return &Node;
 }
 
-TTreeNode* TMachineConfigViewer::FindNode(TConfigType ParentNodeType, const std::string& NodeText) const
-{
+TTreeNode* TMachineConfigViewer::FindNode(TConfigType ParentNodeType, const std::string& NodeText) const {
   if (ParentNodeType == TConfigType::ctDefault) return FDefaultTreeNode.get();
   const TTreeNode* Group = ParentNodeType == TConfigType::ctProject ? FProjectNode.get()
                            : ParentNodeType == TConfigType::ctSaved ? FSavedNode.get()
@@ -195,15 +180,13 @@ TTreeNode* TMachineConfigViewer::FindNode(TConfigType ParentNodeType, const std:
   return nullptr;
 }
 
-TTreeNode* TMachineConfigViewer::FindNode(const std::string& NodeText) const
-{
+TTreeNode* TMachineConfigViewer::FindNode(const std::string& NodeText) const {
   if (NodeText == UnassignedText) return FDefaultTreeNode.get();
   if (TTreeNode* Node = FindNode(TConfigType::ctProject, NodeText)) return Node;
   return FindNode(TConfigType::ctSaved, NodeText);
 }
 
-TTreeNode& TMachineConfigViewer::FirstValidNode() const
-{
+TTreeNode& TMachineConfigViewer::FirstValidNode() const {
   if (FProjectNode && FProjectNode->Count() > 0) return FProjectNode->Child(0);
   if (FSavedNode)
     for (std::size_t I = 0; I < FSavedNode->Count(); ++I)
@@ -211,14 +194,12 @@ TTreeNode& TMachineConfigViewer::FirstValidNode() const
   return *FDefaultTreeNode;
 }
 
-bool TMachineConfigViewer::AllowedToSelect(const TTreeNode& Node) const
-{
+bool TMachineConfigViewer::AllowedToSelect(const TTreeNode& Node) const {
   return !(UniqueNodeNames && FProjectNode && Node.Parent() == FSavedNode.get() &&
            FindNode(TConfigType::ctProject, Node.Text));
 }
 
-void TMachineConfigViewer::SetDisplayProjectNodes(bool Value)
-{
+void TMachineConfigViewer::SetDisplayProjectNodes(bool Value) {
   if (Value == FDisplayProjectNodes) return;
   FDisplayProjectNodes = Value;
   if (Value) {
@@ -230,16 +211,14 @@ void TMachineConfigViewer::SetDisplayProjectNodes(bool Value)
   RebuildRows();
 }
 
-void TMachineConfigViewer::SetShowDefaultNode(bool Value)
-{
+void TMachineConfigViewer::SetShowDefaultNode(bool Value) {
   if (Value == FShowDefaultNode) return;
   FShowDefaultNode = Value;
   if (!Value && FTreeSelected == FDefaultTreeNode.get()) FTreeSelected = nullptr;
   RebuildRows();
 }
 
-void TMachineConfigViewer::SetActiveNode(TTreeNode* Node)
-{
+void TMachineConfigViewer::SetActiveNode(TTreeNode* Node) {
   if (!Node) Node = FDefaultTreeNode.get();
   FActiveNode = Node;
   // The default node's text may have changed (a configuration whose file is missing).
@@ -254,13 +233,11 @@ void TMachineConfigViewer::SetActiveNode(TTreeNode* Node)
   SelectInTree(Node);
 }
 
-std::string TMachineConfigViewer::SelectedText() const
-{
+std::string TMachineConfigViewer::SelectedText() const {
   return FList.ItemCount() > 0 ? FList.Item(0).Caption : std::string();
 }
 
-TConfigType TMachineConfigViewer::SelectedConfigType() const
-{
+TConfigType TMachineConfigViewer::SelectedConfigType() const {
   if (SelectedImageIndex == ProjectImage) return TConfigType::ctProject;
   if (SelectedImageIndex == SavedImage) return TConfigType::ctSaved;
   return TConfigType::ctDefault;
@@ -268,8 +245,7 @@ TConfigType TMachineConfigViewer::SelectedConfigType() const
 
 // ---- the tree's rows ----------------------------------------------------------------------------
 
-void TMachineConfigViewer::RebuildRows()
-{
+void TMachineConfigViewer::RebuildRows() {
   FTree.ClearItems();
   if (FShowDefaultNode) FTree.AddItem(FDefaultTreeNode->Text, FDefaultTreeNode.get());
   for (TTreeNode* Group : {FProjectNode.get(), FSavedNode.get()}) {
@@ -280,24 +256,18 @@ void TMachineConfigViewer::RebuildRows()
   FTree.SetItemIndex(RowOf(FTreeSelected));
 }
 
-int TMachineConfigViewer::RowOf(const TTreeNode* Node) const
-{
-  return Node ? FTree.IndexOfData(Node) : -1;
-}
+int TMachineConfigViewer::RowOf(const TTreeNode* Node) const { return Node ? FTree.IndexOfData(Node) : -1; }
 
-TTreeNode* TMachineConfigViewer::NodeAt(int Row) const
-{
+TTreeNode* TMachineConfigViewer::NodeAt(int Row) const {
   return Row >= 0 && Row < FTree.ItemCount() ? static_cast<TTreeNode*>(FTree.Item(Row).Data) : nullptr;
 }
 
-void TMachineConfigViewer::SelectInTree(TTreeNode* Node)
-{
+void TMachineConfigViewer::SelectInTree(TTreeNode* Node) {
   FTreeSelected = RowOf(Node) >= 0 ? Node : nullptr;
   FTree.SetItemIndex(RowOf(FTreeSelected));
 }
 
-void TMachineConfigViewer::TreeClick()
-{
+void TMachineConfigViewer::TreeClick() {
   FClickSeen = true;
   TTreeNode* Node = NodeAt(FTree.ItemIndex());
   if (Node && !IsGroup(Node) && AllowedToSelect(*Node)) {
@@ -313,8 +283,7 @@ void TMachineConfigViewer::TreeClick()
 
 // ---- opening and closing ------------------------------------------------------------------------
 
-void TMachineConfigViewer::Arrange()
-{
+void TMachineConfigViewer::Arrange() {
   const int Width = FFrame.Width();
   const int TreeTop = FListVisible ? ListHeight : 0;
   FList.SetBounds(0, 0, Width - ButtonWidth, ListHeight);
@@ -323,8 +292,7 @@ void TMachineConfigViewer::Arrange()
   FFrame.SetHeight(FTreeViewVisible ? LastHeight : TreeTop);
 }
 
-void TMachineConfigViewer::SetTreeViewVisible(bool Value)
-{
+void TMachineConfigViewer::SetTreeViewVisible(bool Value) {
   FTreeViewVisible = TreeViewAlwaysVisible || Value;
   FTree.SetVisible(FTreeViewVisible);
   Arrange();
@@ -339,14 +307,12 @@ void TMachineConfigViewer::SetTreeViewVisible(bool Value)
   }
 }
 
-void TMachineConfigViewer::Toggle()
-{
+void TMachineConfigViewer::Toggle() {
   FList.SetItemIndex(-1);  // the list only shows; a click on it must register every time
   SetTreeViewVisible(!FTreeViewVisible);
 }
 
-void TMachineConfigViewer::KeyDown(int& Key)
-{
+void TMachineConfigViewer::KeyDown(int& Key) {
   if (OpenOne() != this) return;
   EscapeKeyJustPressed = false;
   if (Key != VK_ESCAPE) return;
@@ -356,15 +322,13 @@ void TMachineConfigViewer::KeyDown(int& Key)
   Key = 0;  // closing the tree is all that Escape does here: the dialog stays open
 }
 
-bool TMachineConfigViewer::Inside(const TControl& C) const
-{
+bool TMachineConfigViewer::Inside(const TControl& C) const {
   for (const TControl* P = &C; P; P = P->Parent())
     if (P == &FFrame) return true;
   return false;
 }
 
-void TMachineConfigViewer::FocusLeft()
-{
+void TMachineConfigViewer::FocusLeft() {
   if (!FTreeViewVisible || TreeViewAlwaysVisible) return;
   const TForm* Form = FFrame.Form();
   const TControl* Now = Form ? Form->ActiveControl() : nullptr;
@@ -374,8 +338,7 @@ void TMachineConfigViewer::FocusLeft()
 // A press of the left button on any other control of the form closes the open tree. Each
 // control of the form gets a handler in front of its own once; it acts only while a viewer is
 // open, so it never needs to be taken away again.
-void TMachineConfigViewer::WatchOutsideClicks()
-{
+void TMachineConfigViewer::WatchOutsideClicks() {
   TForm* Form = FFrame.Form();
   if (!Form) return;
   for (TControl* C : Form->AllControls()) {
@@ -388,16 +351,14 @@ void TMachineConfigViewer::WatchOutsideClicks()
   }
 }
 
-void TMachineConfigViewer::OutsideMouseDown(const TControl& Sender, TMouseButton Button)
-{
+void TMachineConfigViewer::OutsideMouseDown(const TControl& Sender, TMouseButton Button) {
   if (Button != TMouseButton::mbLeft || Inside(Sender) || TreeViewAlwaysVisible) return;
   SetTreeViewVisible(false);
 }
 
 // ---- sizes and state ------------------------------------------------------------------------------
 
-void TMachineConfigViewer::SetEnabled(bool Value)
-{
+void TMachineConfigViewer::SetEnabled(bool Value) {
   FList.SetEnabled(Value);
   FTree.SetEnabled(Value);
   FButton.SetEnabled(Value);
@@ -405,14 +366,12 @@ void TMachineConfigViewer::SetEnabled(bool Value)
   FList.Invalidate();
 }
 
-void TMachineConfigViewer::SetHeight(int Value)
-{
+void TMachineConfigViewer::SetHeight(int Value) {
   LastHeight = Value;
   Arrange();
 }
 
-void TMachineConfigViewer::SetListVisible(bool Value)
-{
+void TMachineConfigViewer::SetListVisible(bool Value) {
   FListVisible = Value;
   FList.SetVisible(Value);
   FButton.SetVisible(Value);
@@ -421,8 +380,7 @@ void TMachineConfigViewer::SetListVisible(bool Value)
 
 // ---- drawing -------------------------------------------------------------------------------------
 
-void TMachineConfigViewer::DrawTreeRow(int Row, TCanvas& Canvas, const TRect& Rect, bool Selected)
-{
+void TMachineConfigViewer::DrawTreeRow(int Row, TCanvas& Canvas, const TRect& Rect, bool Selected) {
   const TTreeNode* Node = NodeAt(Row);
   if (!Node) return;
   Canvas.FillRect(Rect);
@@ -435,14 +393,14 @@ void TMachineConfigViewer::DrawTreeRow(int Row, TCanvas& Canvas, const TRect& Re
   const bool Top = Group || Node == FDefaultTreeNode.get();
   const int X = Rect.Left + 2 + (Top ? 0 : Indent);
   const int ImageTop = Rect.Top + (Rect.Height() - FImages->Height()) / 2;
-  if (Node->ImageIndex >= 0 && Node->ImageIndex < FImages->Count()) Canvas.Draw(X, ImageTop, FImages->Get(Node->ImageIndex));
+  if (Node->ImageIndex >= 0 && Node->ImageIndex < FImages->Count())
+    Canvas.Draw(X, ImageTop, FImages->Get(Node->ImageIndex));
   Canvas.Brush.Style = TBrushStyle::bsClear;
   const int TextTop = Rect.Top + (Rect.Height() - Canvas.TextHeight(Node->Text)) / 2;
   Canvas.TextRect(Rect, X + FImages->Width() + 4, TextTop, Node->Text);
 }
 
-void TMachineConfigViewer::DrawCurrent(TCanvas& Canvas, const TRect& Rect)
-{
+void TMachineConfigViewer::DrawCurrent(TCanvas& Canvas, const TRect& Rect) {
   Canvas.Brush.Color = clWindow;
   Canvas.FillRect(Rect);
   Canvas.Font.Color = FList.Usable() ? clWindowText : clGrayText;

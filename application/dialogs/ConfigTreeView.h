@@ -34,14 +34,14 @@ class TMachineConfigViewer {
 
   // Declares the frame (a panel named Name) under Parent at Left, Top; Height is the height
   // with the tree open. The frame starts closed, as high as its list.
-  TMachineConfigViewer(gui::TControl& Parent, const std::string& Name, int Left, int Top,
-                       int Width = DesignedWidth, int Height = DesignedHeight);
+  TMachineConfigViewer(gui::TControl& Parent, const std::string& Name, int Left, int Top, int Width = DesignedWidth,
+                       int Height = DesignedHeight);
   ~TMachineConfigViewer();
   TMachineConfigViewer(const TMachineConfigViewer&) = delete;
   TMachineConfigViewer& operator=(const TMachineConfigViewer&) = delete;
 
   gui::TControl& Frame() const { return FFrame; }
-  gui::TControl& CurrentList() const { return FList; }      // lbCurrentConfig
+  gui::TControl& CurrentList() const { return FList; }       // lbCurrentConfig
   gui::TControl& DropDownButton() const { return FButton; }  // btnDropDown
   gui::TControl& Tree() const { return FTree; }              // tvMachineConfigTreeView
 

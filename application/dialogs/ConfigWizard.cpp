@@ -1,17 +1,17 @@
 #include "ConfigWizard.h"
 
-#include "config/AppSettings.h"
-#include "config/ConfigFiles.h"
 #include "ConfigHelper.h"
 #include "ConfigOptionsDialog.h"
 #include "ConfigTreeView.h"
+#include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "config/DefaultConfigs.h"
 #include "gui/Dialogs.h"
-#include "system/Folders.h"
-#include "parser/MorvantaTypes.h"
-#include "system/Process.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
+#include "system/Folders.h"
+#include "system/Process.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <functional>
@@ -35,8 +35,7 @@ void ShowError(const std::string& Text) { MessageDlg(WrapText(Text), TMsgDlgType
 
 // Runs a user action; a failure (a configuration file that cannot be read...) is shown to the
 // user instead of escaping into the window system.
-void Guarded(const std::function<void()>& Action)
-{
+void Guarded(const std::function<void()>& Action) {
   try {
     Action();
   } catch (const std::exception& E) {
@@ -44,31 +43,28 @@ void Guarded(const std::function<void()>& Action)
   }
 }
 
-bool EndsWithText(const std::string& Text, std::string_view Tail)
-{
+bool EndsWithText(const std::string& Text, std::string_view Tail) {
   return Text.size() >= Tail.size() && SameText(std::string_view(Text).substr(Text.size() - Tail.size()), Tail);
 }
 
 // Every configuration name: the "Any" list of the machine series.
-std::vector<std::string> AllNames()
-{
+std::vector<std::string> AllNames() {
   return MachineSeriesFiles().empty() ? std::vector<std::string>() : MachineSeriesFiles().front().Names;
 }
 
-std::vector<std::string> SeriesNames(const std::string& Series)
-{
+std::vector<std::string> SeriesNames(const std::string& Series) {
   for (const TMachineSeriesEntry& E : MachineSeriesFiles())
     if (SameText(E.Series, Series)) return E.Names;
   return {};
 }
 
-TControl& Combo(TControl& Parent, const std::string& Name, int Left, int Top, int Width)
-{
-  return Parent.Add(TControlKind::ComboBox, Name).SetComboStyle(TComboStyle::csDropDownList).SetBounds(Left, Top, Width, 24);
+TControl& Combo(TControl& Parent, const std::string& Name, int Left, int Top, int Width) {
+  return Parent.Add(TControlKind::ComboBox, Name)
+      .SetComboStyle(TComboStyle::csDropDownList)
+      .SetBounds(Left, Top, Width, 24);
 }
 
-void AddCaption(TControl& Parent, const std::string& Name, const char* Text, int Left, int Top, int Width)
-{
+void AddCaption(TControl& Parent, const std::string& Name, const char* Text, int Left, int Top, int Width) {
   Parent.Add(TControlKind::Label, Name).SetCaption(Text).SetBounds(Left, Top, Width, 18);
 }
 
@@ -77,8 +73,7 @@ void AddCaption(TControl& Parent, const std::string& Name, const char* Text, int
 // ---- the template picker -----------------------------------------------------------------------
 
 TdlgSelectConfigTemplate::TdlgSelectConfigTemplate()
-    : TInternationalForm("dlgSelectConfigTemplate", "Select Configuration Template")
-{
+    : TInternationalForm("dlgSelectConfigTemplate", "Select Configuration Template") {
   SetBorderStyle(TBorderStyle::bsDialog);
   SetClientSize(380, 110);
   Add(TControlKind::Label, "lblSelect").SetCaption("Select Template to create Machine Configuration from:");
@@ -97,8 +92,7 @@ TdlgSelectConfigTemplate::TdlgSelectConfigTemplate()
 
 void TdlgSelectConfigTemplate::UpdateOk() { Find("btnOK").SetEnabled(Find("cbTemplates").ItemIndex() >= 0); }
 
-std::string TdlgSelectConfigTemplate::Execute()
-{
+std::string TdlgSelectConfigTemplate::Execute() {
   auto Dialog = CreateForm<TdlgSelectConfigTemplate>();
   const TControl& List = Dialog->Find("cbTemplates");
   if (Dialog->ShowModal() != mrOk || List.ItemIndex() < 0) return {};
@@ -107,8 +101,7 @@ std::string TdlgSelectConfigTemplate::Execute()
 
 // ---- declaring the wizard ----------------------------------------------------------------------
 
-TdlgConfigWizard::TdlgConfigWizard() : TdlgWizard("dlgConfigWizard", "Machine Configurations")
-{
+TdlgConfigWizard::TdlgConfigWizard() : TdlgWizard("dlgConfigWizard", "Machine Configurations") {
   SetClientSize(590, 420);
   DeclareConfigurationsPage();
   DeclareDefaultsPage();
@@ -120,8 +113,7 @@ TdlgConfigWizard::TdlgConfigWizard() : TdlgWizard("dlgConfigWizard", "Machine Co
   Pages().OnChange = [this](TControl&) { PageChanged(); };
 }
 
-void TdlgConfigWizard::PageChanged()
-{
+void TdlgConfigWizard::PageChanged() {
   const TControl* Shown = Pages().ActivePage();
   if (Shown == FShownPage) return;
   FShownPage = Shown;
@@ -130,8 +122,7 @@ void TdlgConfigWizard::PageChanged()
 
 TdlgConfigWizard::~TdlgConfigWizard() = default;
 
-void TdlgConfigWizard::DeclareConfigurationsPage()
-{
+void TdlgConfigWizard::DeclareConfigurationsPage() {
   TControl& Page = AddPage("tsMachineConfigurations", "Machine Configurations").SetLayout(TLayoutStyle::lsAbsolute);
   Page.Add(TControlKind::Button, "btnAdd").SetCaption("Add").SetBounds(262, 10, 100, 26);
   Page.Add(TControlKind::Button, "btnEdit").SetCaption("Edit").SetBounds(370, 10, 100, 26).SetEnabled(false);
@@ -152,12 +143,12 @@ void TdlgConfigWizard::DeclareConfigurationsPage()
   };
 }
 
-void TdlgConfigWizard::DeclareDefaultsPage()
-{
+void TdlgConfigWizard::DeclareDefaultsPage() {
   TControl& Page = AddPage("tsDefaultConfigurations", "Default Configurations").SetLayout(TLayoutStyle::lsAbsolute);
   TControl& Intro = Page.Add(TControlKind::Memo, "memDefaultsIntro").SetBounds(10, 8, 440, 40);
-  Intro.SetText("Set up your most frequently used parameters within this section. These default settings will be "
-                "applied to all new jobs.");
+  Intro.SetText(
+      "Set up your most frequently used parameters within this section. These default settings will be "
+      "applied to all new jobs.");
   Intro.SetReadOnly(true);
   Intro.SetColor(clBtnFace);
   Intro.SetTabStop(false);
@@ -167,8 +158,7 @@ void TdlgConfigWizard::DeclareDefaultsPage()
   Find("btnCopyToAll").OnClick = [this](TControl&) { Guarded([this] { CopyToAllClick(); }); };
 }
 
-void TdlgConfigWizard::DeclareCategory(TControl& Pages, int Category)
-{
+void TdlgConfigWizard::DeclareCategory(TControl& Pages, int Category) {
   const std::string Tag = std::to_string(Category);
   TControl& Page = Pages.Add(TControlKind::TabSheet, "tsCategory" + Tag)
                        .SetCaption(CategoryCaptions[Category])
@@ -185,10 +175,9 @@ void TdlgConfigWizard::DeclareCategory(TControl& Pages, int Category)
   DeclarePropertyGroup(Page, "gbStud" + Tag, "Stud Properties", 10, Category, true);
   DeclarePropertyGroup(Page, "gbPlate" + Tag, "Plate Properties", 276, Category, false);
   // Declared last, so that its open tree lies above the other controls of the page.
-  FViewers[std::size_t(Category)] =
-      std::make_unique<TMachineConfigViewer>(Page, "mcvMachine" + Tag, 124, 11, 236, 200);
-  for (TControl* Data : {C.ToolActions, C.Series, C.StudSection, C.PlateSection, C.StudBMT, C.PlateBMT, C.StudGrade,
-                         C.PlateGrade})
+  FViewers[std::size_t(Category)] = std::make_unique<TMachineConfigViewer>(Page, "mcvMachine" + Tag, 124, 11, 236, 200);
+  for (TControl* Data :
+       {C.ToolActions, C.Series, C.StudSection, C.PlateSection, C.StudBMT, C.PlateBMT, C.StudGrade, C.PlateGrade})
     AddToIgnore(Data->Name());
   AddToIgnore("mcvMachine" + Tag);
   FViewers[std::size_t(Category)]->Frame().SetTag(Category);
@@ -196,12 +185,13 @@ void TdlgConfigWizard::DeclareCategory(TControl& Pages, int Category)
 }
 
 TControl& TdlgConfigWizard::DeclarePropertyGroup(TControl& Page, const std::string& Name, const char* Text, int Left,
-                                                 int Category, bool Stud)
-{
+                                                 int Category, bool Stud) {
   const std::string Tag = std::to_string(Category);
   const std::string Kind = Stud ? "Stud" : "Plate";
-  TControl& Group =
-      Page.Add(TControlKind::GroupBox, Name).SetCaption(Text).SetLayout(TLayoutStyle::lsAbsolute).SetBounds(Left, 104, 258, 136);
+  TControl& Group = Page.Add(TControlKind::GroupBox, Name)
+                        .SetCaption(Text)
+                        .SetLayout(TLayoutStyle::lsAbsolute)
+                        .SetBounds(Left, 104, 258, 136);
   AddCaption(Group, "lbl" + Kind + "Section" + Tag, "Section:", 10, 30, 96);
   AddCaption(Group, "lbl" + Kind + "BMT" + Tag, "BMT:", 10, 64, 96);
   AddCaption(Group, "lbl" + Kind + "Grade" + Tag, "Material Grade:", 10, 98, 96);
@@ -212,8 +202,7 @@ TControl& TdlgConfigWizard::DeclarePropertyGroup(TControl& Page, const std::stri
   return Group;
 }
 
-void TdlgConfigWizard::WireCategory(int Category)
-{
+void TdlgConfigWizard::WireCategory(int Category) {
   TCategoryControls& C = FCategories[std::size_t(Category)];
   for (TControl* Control : {C.Series, C.ToolActions, C.StudSection, C.PlateSection, C.StudBMT, C.PlateBMT, C.StudGrade,
                             C.PlateGrade, C.Details})
@@ -235,8 +224,7 @@ void TdlgConfigWizard::WireCategory(int Category)
 
 // ---- creating and showing ----------------------------------------------------------------------
 
-void TdlgConfigWizard::FormCreate()
-{
+void TdlgConfigWizard::FormCreate() {
   TMachineConfigViewer& Configs = *FConfigViewer;
   Configs.AddNodes(AllNames(), true);
   Configs.TreeViewAlwaysVisible = true;
@@ -261,8 +249,7 @@ void TdlgConfigWizard::FormCreate()
   TdlgWizard::FormCreate();
 }
 
-int TdlgConfigWizard::Execute(bool AsWizard)
-{
+int TdlgConfigWizard::Execute(bool AsWizard) {
   auto Dialog = CreateForm<TdlgConfigWizard>();
   if (!AsWizard) {
     Dialog->Pages().SetTabsVisible(true);
@@ -277,26 +264,24 @@ int TdlgConfigWizard::Execute(bool AsWizard)
   return Dialog->ShowModal();
 }
 
-bool TdlgConfigWizard::EnableNext()
-{
+bool TdlgConfigWizard::EnableNext() {
   if (Pages().ActivePage() == &Find("tsMachineConfigurations"))
     return TdlgWizard::EnableNext() && MachineSeriesNames().size() > 1;
   return TdlgWizard::EnableNext();
 }
 
-void TdlgConfigWizard::DoShow()
-{
+void TdlgConfigWizard::DoShow() {
   LoadDefaultConfigs();
   TdlgWizard::DoShow();
 }
 
-void TdlgConfigWizard::LoadDefaultConfigs()
-{
+void TdlgConfigWizard::LoadDefaultConfigs() {
   for (int I = 0; I < CategoryCount; ++I) {
     const TDefaultConfigRow& Row = DefaultConfigs()[std::size_t(I)];
     TConfigType Type = TConfigType::ctDefault;
     if (Row.MachineFile != "Unassigned") {
-      if (!EndsWithText(Row.MachineFile, ".mcfgx")) throw std::runtime_error("Error in TdlgConfigWizard.LoadDefaultConfigs");
+      if (!EndsWithText(Row.MachineFile, ".mcfgx"))
+        throw std::runtime_error("Error in TdlgConfigWizard.LoadDefaultConfigs");
       Type = TConfigType::ctSaved;
     }
     auto Config = std::make_unique<TConfiguration>(Row.MachineFile, Type, Row.PlateSectionID, Row.StudSectionID);
@@ -312,13 +297,11 @@ void TdlgConfigWizard::LoadDefaultConfigs()
 }
 
 // The page "Default Configurations" shows each category's configuration.
-void TdlgConfigWizard::Get()
-{
+void TdlgConfigWizard::Get() {
   for (int I = 0; I < CategoryCount; ++I) ShowCategory(I);
 }
 
-void TdlgConfigWizard::ShowCategory(int Category)
-{
+void TdlgConfigWizard::ShowCategory(int Category) {
   TCategoryControls& C = FCategories[std::size_t(Category)];
   const TConfiguration& Config = *TempConfigs[std::size_t(Category)];
   const int Previous = C.Series->ItemIndex();
@@ -340,8 +323,7 @@ void TdlgConfigWizard::ShowCategory(int Category)
   C.Details->SetEnabled(!Config.IsDefault());
 }
 
-void TdlgConfigWizard::ShowActiveNode(int Category)
-{
+void TdlgConfigWizard::ShowActiveNode(int Category) {
   TMachineConfigViewer& Viewer = CategoryViewer(Category);
   const TConfiguration& Config = *TempConfigs[std::size_t(Category)];
   const std::string Missing = Translate(" - Unable to find");
@@ -360,8 +342,7 @@ void TdlgConfigWizard::ShowActiveNode(int Category)
 }
 
 // Refills a category's viewer from its series and shows again the node it showed.
-void TdlgConfigWizard::RefillViewer(int Category)
-{
+void TdlgConfigWizard::RefillViewer(int Category) {
   TMachineConfigViewer& Viewer = CategoryViewer(Category);
   const std::string Text = Viewer.SelectedText();
   const TConfigType Type = Viewer.SelectedConfigType();
@@ -372,8 +353,7 @@ void TdlgConfigWizard::RefillViewer(int Category)
 
 // ---- category changes --------------------------------------------------------------------------
 
-void TdlgConfigWizard::SeriesChange(int Category)
-{
+void TdlgConfigWizard::SeriesChange(int Category) {
   if (AllNames().empty()) return;
   TMachineConfigViewer& Viewer = CategoryViewer(Category);
   const std::string Text = Viewer.SelectedText();
@@ -388,8 +368,7 @@ void TdlgConfigWizard::SeriesChange(int Category)
   MachineChange(Category);
 }
 
-void TdlgConfigWizard::MachineChange(int Category)
-{
+void TdlgConfigWizard::MachineChange(int Category) {
   if (AllNames().empty()) return;
   TCategoryControls& C = FCategories[std::size_t(Category)];
   TMachineConfigViewer& Viewer = CategoryViewer(Category);
@@ -417,8 +396,7 @@ void TdlgConfigWizard::MachineChange(int Category)
   Dirty = true;
 }
 
-void TdlgConfigWizard::ToolActionsChange(int Category)
-{
+void TdlgConfigWizard::ToolActionsChange(int Category) {
   TConfiguration& Config = *TempConfigs[std::size_t(Category)];
   // The list shows the files' translated names, some with a note: the entry's own name counts.
   const int I = FCategories[std::size_t(Category)].ToolActions->ItemIndex();
@@ -427,8 +405,7 @@ void TdlgConfigWizard::ToolActionsChange(int Category)
   Dirty = true;
 }
 
-void TdlgConfigWizard::SectionChange(int Category, bool Stud)
-{
+void TdlgConfigWizard::SectionChange(int Category, bool Stud) {
   if (AllNames().empty()) return;
   TCategoryControls& C = FCategories[std::size_t(Category)];
   TConfiguration& Config = *TempConfigs[std::size_t(Category)];
@@ -440,8 +417,7 @@ void TdlgConfigWizard::SectionChange(int Category, bool Stud)
   Dirty = true;
 }
 
-void TdlgConfigWizard::ThicknessChange(int Category, bool Stud)
-{
+void TdlgConfigWizard::ThicknessChange(int Category, bool Stud) {
   TCategoryControls& C = FCategories[std::size_t(Category)];
   const int I = (Stud ? C.StudBMT : C.PlateBMT)->ItemIndex();
   const TThicknessTable& Table = AvailableThicknesses(UseImperial());
@@ -451,8 +427,7 @@ void TdlgConfigWizard::ThicknessChange(int Category, bool Stud)
   Dirty = true;
 }
 
-void TdlgConfigWizard::GradeChange(int Category, bool Stud)
-{
+void TdlgConfigWizard::GradeChange(int Category, bool Stud) {
   TCategoryControls& C = FCategories[std::size_t(Category)];
   const int I = (Stud ? C.StudGrade : C.PlateGrade)->ItemIndex();
   const TStrengthTable& Table = AvailableStrengths(UseImperial());
@@ -462,14 +437,12 @@ void TdlgConfigWizard::GradeChange(int Category, bool Stud)
   Dirty = true;
 }
 
-void TdlgConfigWizard::DetailsClick(int Category)
-{
+void TdlgConfigWizard::DetailsClick(int Category) {
   TdlgConfigurationOptions::Execute(TempConfigs[std::size_t(Category)], true, false);
   for (int I = 0; I < CategoryCount; ++I) RefillViewer(I);
 }
 
-void TdlgConfigWizard::CopyToAllClick()
-{
+void TdlgConfigWizard::CopyToAllClick() {
   const int Shown = Find("pcCategories").ActivePageIndex();
   if (Shown < 0 || Shown >= CategoryCount) return;
   for (int I = 0; I < CategoryCount; ++I)
@@ -481,16 +454,14 @@ void TdlgConfigWizard::CopyToAllClick()
 
 // ---- the configurations page -------------------------------------------------------------------
 
-void TdlgConfigWizard::AddClick()
-{
+void TdlgConfigWizard::AddClick() {
   const std::string Template = TdlgSelectConfigTemplate::Execute();
   if (Template.empty()) return;
   HandleNewConfig(std::make_unique<TConfiguration>(Template, TConfigType::ctTemplate, 0, 0));
   UpdateButtonVisibility();
 }
 
-void TdlgConfigWizard::EditClick()
-{
+void TdlgConfigWizard::EditClick() {
   const TMachineConfigViewer& Viewer = *FConfigViewer;
   const std::string Name = Viewer.SelectedText();
   const TConfigType Type = Viewer.SelectedConfigType();
@@ -499,8 +470,7 @@ void TdlgConfigWizard::EditClick()
   UpdateButtonVisibility();
 }
 
-void TdlgConfigWizard::HandleNewConfig(std::unique_ptr<TConfiguration> Config)
-{
+void TdlgConfigWizard::HandleNewConfig(std::unique_ptr<TConfiguration> Config) {
   TdlgConfigurationOptions::Execute(Config, false, true);
   if (Config->ConfigType == TConfigType::ctTemplate) return;
   TMachineConfigViewer& Viewer = *FConfigViewer;
@@ -509,8 +479,7 @@ void TdlgConfigWizard::HandleNewConfig(std::unique_ptr<TConfiguration> Config)
   Find("btnEdit").SetEnabled(Viewer.SelectedNode() != nullptr);
 }
 
-void TdlgConfigWizard::GuideClick()
-{
+void TdlgConfigWizard::GuideClick() {
   const std::string Path = AppDir() + "Manuals/" + GuideFile;
   if (!sys::FileExists(Path)) {
     ShowError(FormatText(Translate("Unable to find \"%s\""), {Path}));
@@ -519,14 +488,12 @@ void TdlgConfigWizard::GuideClick()
   sys::ProcessRequest Request;
   Request.Program = "xdg-open";
   Request.Arguments = {Path};
-  if (sys::StartProcess(Request).Error != 0)
-    ShowError(FormatText(Translate("Unable to open \"%s\""), {Path}));
+  if (sys::StartProcess(Request).Error != 0) ShowError(FormatText(Translate("Unable to open \"%s\""), {Path}));
 }
 
 // ---- closing -----------------------------------------------------------------------------------
 
-void TdlgConfigWizard::Apply()
-{
+void TdlgConfigWizard::Apply() {
   for (int I = 0; I < CategoryCount; ++I) {
     const TConfiguration& Config = *TempConfigs[std::size_t(I)];
     // A configuration whose file is missing keeps the settings that name it.
@@ -550,8 +517,7 @@ void TdlgConfigWizard::Apply()
   Dirty = false;
 }
 
-void TdlgConfigWizard::DoClose(TCloseAction& action)
-{
+void TdlgConfigWizard::DoClose(TCloseAction& action) {
   if (ModalResult() == mrOk && Dirty) {
     try {
       Apply();

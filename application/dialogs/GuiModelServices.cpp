@@ -5,8 +5,7 @@
 
 namespace {
 
-gui::TMsgDlgType DialogType(TMessageKind Kind)
-{
+gui::TMsgDlgType DialogType(TMessageKind Kind) {
   switch (Kind) {
     case TMessageKind::Warning: return gui::TMsgDlgType::mtWarning;
     case TMessageKind::Error: return gui::TMsgDlgType::mtError;
@@ -16,8 +15,7 @@ gui::TMsgDlgType DialogType(TMessageKind Kind)
 
 }  // namespace
 
-void InstallGuiModelServices()
-{
+void InstallGuiModelServices() {
   TModelServices& s = ModelServices();
   s.ShowMessage = [](std::string_view Text, TMessageKind Kind) {
     if (Kind == TMessageKind::Plain)

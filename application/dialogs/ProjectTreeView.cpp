@@ -8,8 +8,7 @@
 namespace {
 
 // Frames show the image of their plan's kind: internal walls, trusses, sub floors, miscellaneous.
-int FrameImage(std::uint8_t aPlanKind)
-{
+int FrameImage(std::uint8_t aPlanKind) {
   switch (aPlanKind) {
     case pkWall: return 3;
     case pkRoof: return 4;
@@ -20,14 +19,12 @@ int FrameImage(std::uint8_t aPlanKind)
 }
 
 // The state images of unbuilt, built, to be rebuilt and pre-processed frames.
-int StateImage(TBuildStatus Status)
-{
+int StateImage(TBuildStatus Status) {
   static const int States[] = {5, 6, 7, 14};
   return States[std::uint8_t(Status) & 3];
 }
 
-bool Below(const gui::TTreeNode* aNode, const gui::TTreeNode* Ancestor)
-{
+bool Below(const gui::TTreeNode* aNode, const gui::TTreeNode* Ancestor) {
   for (const gui::TTreeNode* n = aNode; n; n = n->Parent())
     if (n == Ancestor) return true;
   return false;
@@ -35,24 +32,20 @@ bool Below(const gui::TTreeNode* aNode, const gui::TTreeNode* Ancestor)
 
 }  // namespace
 
-TProjectTreeView::TProjectTreeView(gui::TControl& Tree) : FTree(Tree)
-{
+TProjectTreeView::TProjectTreeView(gui::TControl& Tree) : FTree(Tree) {
   FTree.OnCompare = [](const gui::TTreeNode& a, const gui::TTreeNode& b) { return TFrameSorter::TreeSort(a, b); };
 }
 
-gui::TTreeNode* TProjectTreeView::NodeOf(const TProject_Object* Object) const
-{
+gui::TTreeNode* TProjectTreeView::NodeOf(const TProject_Object* Object) const {
   const auto it = FNodes.find(Object);
   return it == FNodes.end() ? nullptr : it->second;
 }
 
-TProject_Object* TProjectTreeView::ObjectOf(const gui::TTreeNode* Node)
-{
+TProject_Object* TProjectTreeView::ObjectOf(const gui::TTreeNode* Node) {
   return Node ? static_cast<TProject_Object*>(Node->Data) : nullptr;
 }
 
-void TProjectTreeView::Added(TProject_Object& Object, TProject_Object* Parent)
-{
+void TProjectTreeView::Added(TProject_Object& Object, TProject_Object* Parent) {
   if (NodeOf(&Object)) return;
   if (!Parent) {  // the project: the first top node, selected
     gui::TTreeNode& node = FTree.Root().Insert(0, Object.TreeText(), &Object);
@@ -75,14 +68,12 @@ void TProjectTreeView::Added(TProject_Object& Object, TProject_Object* Parent)
   FTree.TreeChanged();
 }
 
-void TProjectTreeView::Forget(const gui::TTreeNode& Node)
-{
+void TProjectTreeView::Forget(const gui::TTreeNode& Node) {
   FNodes.erase(ObjectOf(&Node));
   for (std::size_t i = 0; i < Node.Count(); ++i) Forget(Node.Child(i));
 }
 
-void TProjectTreeView::Removed(TProject_Object& Object)
-{
+void TProjectTreeView::Removed(TProject_Object& Object) {
   gui::TTreeNode* node = NodeOf(&Object);
   if (!node) return;
   Forget(*node);
@@ -93,8 +84,7 @@ void TProjectTreeView::Removed(TProject_Object& Object)
   FTree.TreeChanged();
 }
 
-void TProjectTreeView::Renamed(TProject_Object& Object)
-{
+void TProjectTreeView::Renamed(TProject_Object& Object) {
   gui::TTreeNode* node = NodeOf(&Object);
   if (!node) return;
   node->Text = Object.TreeText();
@@ -104,16 +94,14 @@ void TProjectTreeView::Renamed(TProject_Object& Object)
   FTree.TreeChanged();
 }
 
-void TProjectTreeView::StateChanged(TProject_Object& Object)
-{
+void TProjectTreeView::StateChanged(TProject_Object& Object) {
   gui::TTreeNode* node = NodeOf(&Object);
   if (!node) return;
   if (auto* frame = dynamic_cast<TFrame*>(&Object)) node->StateIndex = StateImage(frame->Status());
   FTree.TreeChanged();
 }
 
-void TProjectTreeView::SelectRequested(TProject_Object& Object)
-{
+void TProjectTreeView::SelectRequested(TProject_Object& Object) {
   gui::TTreeNode* node = NodeOf(&Object);
   if (!node) return;
   // A frame is brought forward only while its plan shows its frames.

@@ -1,17 +1,17 @@
 // The boxing and reinforcing pieces of a framing stick: a second section nested into it over its
 // whole length, at its ends, or over a stretch, carrying copies of the stick's operations that fall
 // on it and fixed to it by rows of dimples.
-#include "config/Configuration.h"
 #include "Divide.h"
-#include "config/EnvironmentOptions.h"
 #include "FrameEntities.h"
 #include "FrameObject.h"
-#include "parser/MorvantaTypes.h"
 #include "PlatesStuds.h"
-#include "config/SectionInfo.h"
-#include "sections/Sections.h"
 #include "ToolOperations.h"
+#include "config/Configuration.h"
+#include "config/EnvironmentOptions.h"
+#include "config/SectionInfo.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
+#include "sections/Sections.h"
 
 #include <cmath>
 
@@ -30,21 +30,18 @@ struct TAutoExtendOff {
   bool Saved;
 };
 
-void MoveAcross(TFrameObject& S, double D)
-{
+void MoveAcross(TFrameObject& S, double D) {
   const double a = S.Side1->Angle;
   S.Translate(D * -std::sin(a), D * std::cos(a));
 }
 
-void Insert(TDCollection& Ops, std::unique_ptr<TOperation> Op)
-{
+void Insert(TDCollection& Ops, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
   Ops.Insert(Op.get());
   Op.release();
 }
 
-RIntersection PointAt(const RPoint2D& P, bool AtEnd = false)
-{
+RIntersection PointAt(const RPoint2D& P, bool AtEnd = false) {
   RIntersection I;
   I.Coord = P;
   I.Valid = true;
@@ -54,8 +51,7 @@ RIntersection PointAt(const RPoint2D& P, bool AtEnd = false)
 
 }  // namespace
 
-std::string TFrameObject::PieceName(const char* Which) const
-{
+std::string TFrameObject::PieceName(const char* Which) const {
   const std::string w = Which;
   if (EnvironmentOptions().UseUnicodeMachineFiles)
     return FName + " (" + gui::Translate(w == "Reinforcing" ? "Box" : Which) + ")";
@@ -65,8 +61,7 @@ std::string TFrameObject::PieceName(const char* Which) const
   return FName + "(R)";
 }
 
-double TFrameObject::FlangeDifference(const TConfiguration& Config) const
-{
+double TFrameObject::FlangeDifference(const TConfiguration& Config) const {
   const TBoxingPieceType t = Config.SectionInfoFor(FKind).BoxingPieceType;
   const double plate = Config.Flange(TSectionType::stPlate), stud = Config.Flange(TSectionType::stStud);
   if (IsPlate() && t == TBoxingPieceType::bptStud) return plate - stud;
@@ -74,8 +69,7 @@ double TFrameObject::FlangeDifference(const TConfiguration& Config) const
   return 0;
 }
 
-std::unique_ptr<TFrameObject> TFrameObject::MakeBodyPiece(const TConfiguration& Config)
-{
+std::unique_ptr<TFrameObject> TFrameObject::MakeBodyPiece(const TConfiguration& Config) {
   const TMiddleReference middle;
   std::unique_ptr<TFrameObject> piece;
   const RPoint2D s = Grip(0)->CoordToPoint(), e = Grip(1)->CoordToPoint();
@@ -93,8 +87,7 @@ std::unique_ptr<TFrameObject> TFrameObject::MakeBodyPiece(const TConfiguration& 
   return piece;
 }
 
-std::unique_ptr<TFrameObject> TFrameObject::MakeBoxingStick(bool MakeDimples)
-{
+std::unique_ptr<TFrameObject> TFrameObject::MakeBoxingStick(bool MakeDimples) {
   const TConfiguration* config = Configuration();
   if (!config) return nullptr;
   auto piece = MakeBodyPiece(*config);
@@ -110,8 +103,7 @@ std::unique_ptr<TFrameObject> TFrameObject::MakeBoxingStick(bool MakeDimples)
   return piece;
 }
 
-std::unique_ptr<TFrameObject> TFrameObject::MakeReinforcingSection(bool MakeDimples)
-{
+std::unique_ptr<TFrameObject> TFrameObject::MakeReinforcingSection(bool MakeDimples) {
   if (RForceLength < 100) return nullptr;
   const TConfiguration* config = Configuration();
   if (!config) return nullptr;
@@ -150,8 +142,7 @@ std::unique_ptr<TFrameObject> TFrameObject::MakeReinforcingSection(bool MakeDimp
   return piece;
 }
 
-void TFrameObject::MakeBoxedEndSticks(bool MakeDimples)
-{
+void TFrameObject::MakeBoxedEndSticks(bool MakeDimples) {
   const TConfiguration* config = Configuration();
   if (!config || !config->OnEdge()) return;
   const double length = Length();
@@ -196,9 +187,9 @@ void TFrameObject::MakeBoxedEndSticks(bool MakeDimples)
     if (Dimples) CreateBoxedSectionDimples(box.get(), true, DimpleOffset, *config, 300);
     if (const TToolData* notch = config->ToolList_Active.Find("LipNotch")) {
       const TLine2D* lip = box->LipSideWith(config);
-      Insert(*box->Operations, TOperation::TryCreate(*notch, PointAt(lip->StartPoint()->CoordToPoint(), true),
-                                                     PointAt(lip->EndPoint()->CoordToPoint(), true), *box, *config,
-                                                     nullptr));
+      Insert(*box->Operations,
+             TOperation::TryCreate(*notch, PointAt(lip->StartPoint()->CoordToPoint(), true),
+                                   PointAt(lip->EndPoint()->CoordToPoint(), true), *box, *config, nullptr));
     }
     return box;
   };
@@ -209,8 +200,7 @@ void TFrameObject::MakeBoxedEndSticks(bool MakeDimples)
 }
 
 void TFrameObject::CreateBoxedSectionDimples(TFrameObject* Box, bool IsD1, double Offset, const TConfiguration& Config,
-                                             double Spacing)
-{
+                                             double Spacing) {
   const TFastener* fastener = Config.FastenerByType(IsD1 ? TIntersectionType::d1d1 : TIntersectionType::d2d2);
   if (!fastener || !fastener->Action || !Box) return;
   const int sign = SignOf(FlippedWith(&Config));
@@ -257,8 +247,7 @@ void TFrameObject::CreateBoxedSectionDimples(TFrameObject* Box, bool IsD1, doubl
   }
 }
 
-void TFrameObject::CopyOperation(const TOperation* Original, TFrameObject& Target) const
-{
+void TFrameObject::CopyOperation(const TOperation* Original, TFrameObject& Target) const {
   if (!Original) return;
   auto op = std::make_unique<TOperation>(*Original, Target);
   const TConfiguration* config = Original->Config;

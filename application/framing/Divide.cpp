@@ -4,8 +4,7 @@
 #include <cmath>
 #include <limits>
 
-TDivideSpace DivideSpace(double MaxGap, double Length)
-{
+TDivideSpace DivideSpace(double MaxGap, double Length) {
   TDivideSpace r;
   r.GapLength = Length;
   if (!(Length > 0) || !(MaxGap > 0) || !std::isfinite(Length)) return r;

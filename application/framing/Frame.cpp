@@ -1,26 +1,26 @@
 #include "Frame.h"
 
-#include "Plotwell/Circle.h"
-#include "config/Configuration.h"
-#include "config/AppSettings.h"
-#include "Plotwell/Object2D.h"
-#include "project/FileVersion.h"
-#include "parser/FlagManager.h"
 #include "FrameDisplay.h"
 #include "FrameObject.h"
+#include "PlatesStuds.h"
+#include "Plotwell/Circle.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
-#include "parser/MorvantaTypes.h"
-#include "PlatesStuds.h"
-#include "gui/Controls.h"
+#include "Plotwell/Object2D.h"
 #include "Plotwell/PolyLine.h"
-#include "project/ProjectFile.h"
 #include "Plotwell/Rect2D.h"
 #include "Routes.h"
 #include "Script.h"
-#include "config/SectionInfo.h"
 #include "collections/StreamTypeIds.h"
+#include "config/AppSettings.h"
+#include "config/Configuration.h"
+#include "config/SectionInfo.h"
+#include "gui/Controls.h"
 #include "gui/Translation.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "project/FileVersion.h"
+#include "project/ProjectFile.h"
 #include "version/Version.h"
 
 #include <algorithm>
@@ -28,18 +28,15 @@
 #include <ostream>
 #include <set>
 
-TFrameEntities*& BuildingFrameEntities()
-{
+TFrameEntities*& BuildingFrameEntities() {
   static TFrameEntities* P = nullptr;
   return P;
 }
-IFrameDisplay*& BuildingFrameDisplay()
-{
+IFrameDisplay*& BuildingFrameDisplay() {
   static IFrameDisplay* P = nullptr;
   return P;
 }
-IFrameDisplay*& CurrentFrameDisplay()
-{
+IFrameDisplay*& CurrentFrameDisplay() {
   static IFrameDisplay* P = nullptr;
   return P;
 }
@@ -49,17 +46,17 @@ IFrameDisplay*& CurrentFrameDisplay()
 TFrame::TFrame() : Script(std::make_unique<TScript>("<new>")) {}
 
 TFrame::TFrame(TObject2D* aEntity, std::uint8_t aKind)
-    : Script(std::make_unique<TScript>("<new>")), FDrawing(std::make_unique<TFrameEntities>(200, 200, nullptr, this)),
-      FEntity(aEntity), FKind(aKind)
-{
+    : Script(std::make_unique<TScript>("<new>")),
+      FDrawing(std::make_unique<TFrameEntities>(200, 200, nullptr, this)),
+      FEntity(aEntity),
+      FKind(aKind) {
   if (aEntity) {
     ID = aEntity->ID();
     Text = aEntity->GetText();
   }
 }
 
-TFrame::TFrame(TDStream& S)
-{
+TFrame::TFrame(TDStream& S) {
   Text = TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.ReadStr();
   ID = S.ReadValue<std::int32_t>();
   if (ID < 0) ID = std::int32_t(std::uint16_t(ID & 0xFFFF));
@@ -82,14 +79,12 @@ TFrame::TFrame(TDStream& S)
 }
 
 namespace {
-double ReadReal(TDStream& S)
-{
+double ReadReal(TDStream& S) {
   return TFlagManager::UseSingles() ? double(S.ReadValue<float>()) : S.ReadValue<double>();
 }
 }  // namespace
 
-std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVersionEx& v)
-{
+std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVersionEx& v) {
   if (!v.GreaterThan_Equal("4.2.0.90")) return nullptr;
   const std::string name = TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.AnsiReadStr();
   if (name.empty()) return nullptr;
@@ -103,8 +98,7 @@ std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVers
   }
 }
 
-void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig)
-{
+void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig) {
   if (!Slot || Slot.get() == &aNewConfig || Slot->Name() != aNewConfig.Name() ||
       Slot->ConfigType != aNewConfig.ConfigType)
     return;
@@ -116,8 +110,7 @@ void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfigur
   if (!actions.empty()) Slot->SetCurrentToolActions(actions);
 }
 
-std::unique_ptr<TFrame> TFrame::LoadStored(TDStream& S, std::uint8_t aPlanKind)
-{
+std::unique_ptr<TFrame> TFrame::LoadStored(TDStream& S, std::uint8_t aPlanKind) {
   const TVersionEx& v = FileVersion();
   std::unique_ptr<TFrame> f(new TFrame());
   f->Text = TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.ReadStr();
@@ -148,8 +141,7 @@ std::unique_ptr<TFrame> TFrame::LoadStored(TDStream& S, std::uint8_t aPlanKind)
 
 TFrame::~TFrame() = default;
 
-std::unique_ptr<TFrame> TFrame::Load(IFrameOwner& aOwner, const std::string& StreamName)
-{
+std::unique_ptr<TFrame> TFrame::Load(IFrameOwner& aOwner, const std::string& StreamName) {
   TStorage* storage = aOwner.PlanStorage();
   if (!storage) throw ECDStorageError("Frame " + StreamName + ": the plan has no storage");
   std::unique_ptr<TDStream> s = OpenObjectStream(*storage, StreamName);
@@ -160,16 +152,14 @@ std::unique_ptr<TFrame> TFrame::Load(IFrameOwner& aOwner, const std::string& Str
   return f;
 }
 
-void TFrame::Save()
-{
+void TFrame::Save() {
   if (!FStorage) return;
   const std::vector<std::uint8_t> bytes = ObjectStreamBytes([this](TDStream& S) { SaveToStream(S); }, true);
   WriteStreamIfChanged(*FStorage, std::to_string(ID), bytes);
   Dirty = false;
 }
 
-void TFrame::SetOwner(IFrameOwner* aOwner)
-{
+void TFrame::SetOwner(IFrameOwner* aOwner) {
   if (!aOwner) {
     if (FStorage) DeleteStreamIfPresent(*FStorage, std::to_string(ID));
     DeleteNode();
@@ -190,8 +180,7 @@ void TFrame::SetOwner(IFrameOwner* aOwner)
   CreateNode();
 }
 
-void TFrame::Detach()
-{
+void TFrame::Detach() {
   TProject_Object::Destroy();
   FOwner = nullptr;
   FTree = nullptr;
@@ -199,36 +188,31 @@ void TFrame::Detach()
   FCloner = nullptr;
 }
 
-void TFrame::CreateNode()
-{
+void TFrame::CreateNode() {
   TProject_Object* plan = FOwner ? FOwner->PlanObject() : nullptr;
   if (plan && plan->InTree()) NotifyAdded(plan);
 }
 
-std::string TFrame::TreeText()
-{
+std::string TFrame::TreeText() {
   std::string text = FullName();
   if (TFrame* source = GetCloner()) text += " (" + source->FullName() + ")";
   return text;
 }
 
-void TFrame::Activate()
-{
+void TFrame::Activate() {
   TProject_Object::Activate();
   if (FEntity)
     if (auto* d = dynamic_cast<TEntities*>(FEntity->Owner())) d->SetHighlightedEntity(FEntity);
 }
 
-void TFrame::Deactivate()
-{
+void TFrame::Deactivate() {
   if (FEntity)
     if (auto* d = dynamic_cast<TEntities*>(FEntity->Owner()); d && d->HighlightedEntity() == FEntity)
       d->SetHighlightedEntity(nullptr);
   TProject_Object::Deactivate();
 }
 
-RFrameData TFrame::FrameData()
-{
+RFrameData TFrame::FrameData() {
   RFrameData r;
   r.ID = ID;
   r.Name = FullName();
@@ -244,8 +228,7 @@ RFrameData TFrame::FrameData()
   return r;
 }
 
-void TFrame::SaveToStream(TDStream& S)
-{
+void TFrame::SaveToStream(TDStream& S) {
   S.WriteUnicodeStr(Text);
   S.WriteValue(ID);
   S.WriteValue(std::int32_t(FDrawing->LastID()));
@@ -267,29 +250,23 @@ void TFrame::SaveToStream(TDStream& S)
 
 // ---- IFrame ----------------------------------------------------------------------------------------------
 
-TConfiguration* TFrame::GetConfiguration()
-{
+TConfiguration* TFrame::GetConfiguration() {
   if (TFrame* source = GetCloner()) return source->GetConfiguration();
   if (FConfiguration) return FConfiguration.get();
   if (!FOwner) return nullptr;
   return ExternalWall() ? FOwner->PlanExtConfiguration() : FOwner->PlanConfiguration();
 }
 
-std::string TFrame::FullName()
-{
+std::string TFrame::FullName() {
   if (FEntity) return FEntity->GetText();
   return "<" + gui::Translate("no entity") + ">";
 }
 
-std::string TFrame::TitleText()
-{
-  return FOwner ? FOwner->ProjectName() + "/" + FOwner->PlanName() : std::string("/");
-}
+std::string TFrame::TitleText() { return FOwner ? FOwner->ProjectName() + "/" + FOwner->PlanName() : std::string("/"); }
 
 // ---- configuration --------------------------------------------------------------------------------------
 
-void TFrame::SetConfiguration(std::unique_ptr<TConfiguration> Value)
-{
+void TFrame::SetConfiguration(std::unique_ptr<TConfiguration> Value) {
   if (Value.get() == FConfiguration.get()) return;
   TConfiguration* before = GetConfiguration();
   const std::string oldName = before ? before->Name() : std::string();
@@ -298,14 +275,12 @@ void TFrame::SetConfiguration(std::unique_ptr<TConfiguration> Value)
   if ((after ? after->Name() : std::string()) != oldName) SetRebuildFrameStatus();
 }
 
-bool TFrame::UsingPlansConfig()
-{
+bool TFrame::UsingPlansConfig() {
   if (TFrame* source = GetCloner()) return source->UsingPlansConfig();
   return !FConfiguration;
 }
 
-bool TFrame::UsingConfig(const std::string& aConfigFileName)
-{
+bool TFrame::UsingConfig(const std::string& aConfigFileName) {
   TFrame* f = GetCloner() ? GetCloner() : this;
   if (!f->FConfiguration) return false;
   std::string name = f->FConfiguration->Name();
@@ -314,8 +289,7 @@ bool TFrame::UsingConfig(const std::string& aConfigFileName)
   return name == aConfigFileName;
 }
 
-bool TFrame::ValidExport(std::string& aMessage)
-{
+bool TFrame::ValidExport(std::string& aMessage) {
   const TConfiguration* c = GetConfiguration();
   if (c && !c->IsDefault() && !c->DefaultToolActions()) return true;
   aMessage += "\r\n" + FormatText(gui::Translate("- The Frame \"%s\" on Plan \"%s\" is using either a default "
@@ -326,8 +300,7 @@ bool TFrame::ValidExport(std::string& aMessage)
 
 // ---- clones and status -------------------------------------------------------------------------------------
 
-TFrame* TFrame::GetCloner()
-{
+TFrame* TFrame::GetCloner() {
   if (FCloner || CloneID < 0) return FCloner;
   if (!FOwner || !FOwner->PlanLoaded()) return nullptr;
   for (TFrame* f : FOwner->PlanFrames())
@@ -338,8 +311,7 @@ TFrame* TFrame::GetCloner()
   return FCloner;
 }
 
-void TFrame::SetCloner(TFrame* Value)
-{
+void TFrame::SetCloner(TFrame* Value) {
   FCloner = Value;
   if (Value) {
     CloneID = Value->ID;
@@ -349,13 +321,11 @@ void TFrame::SetCloner(TFrame* Value)
   UpdateNodeText();
 }
 
-void TFrame::FindCloner(TFrame& aFrame)
-{
+void TFrame::FindCloner(TFrame& aFrame) {
   if (aFrame.ID == CloneID && &aFrame != this) FCloner = &aFrame;
 }
 
-void TFrame::ResetClone(TFrame& Item)
-{
+void TFrame::ResetClone(TFrame& Item) {
   if (Item.GetCloner() != this) return;
   Item.FCloner = nullptr;
   Item.CloneID = -1;
@@ -365,8 +335,7 @@ void TFrame::ResetClone(TFrame& Item)
   Item.UpdateNodeText();
 }
 
-std::unique_ptr<TFrame> TFrame::Clone(TObject2D* newEntity) const
-{
+std::unique_ptr<TFrame> TFrame::Clone(TObject2D* newEntity) const {
   std::unique_ptr<TFrame> f(new TFrame());
   f->FDrawing = std::make_unique<TFrameEntities>(200, 200, FDrawing->CAD(), f.get());
   f->FDrawing->Flags = FDrawing->Flags;
@@ -385,8 +354,7 @@ std::unique_ptr<TFrame> TFrame::Clone(TObject2D* newEntity) const
   return f;
 }
 
-void TFrame::SetStatus(TBuildStatus Value)
-{
+void TFrame::SetStatus(TBuildStatus Value) {
   if (TFrame* source = GetCloner()) Value = source->FStatus;
   FStatus = Value;
   UpdateStateImage();
@@ -395,22 +363,19 @@ void TFrame::SetStatus(TBuildStatus Value)
   UpdateClonees();
 }
 
-void TFrame::UpdateClonees()
-{
+void TFrame::UpdateClonees() {
   if (!FOwner) return;
   for (TFrame* f : FOwner->PlanFrames())
     if (f != this && f->GetCloner() == this) f->SetStatus(FStatus);
 }
 
-void TFrame::SetRebuildFrameStatus()
-{
+void TFrame::SetRebuildFrameStatus() {
   if (FStatus == TBuildStatus::bsBuilt || FStatus == TBuildStatus::bsPreProcessed) SetStatus(TBuildStatus::bsRebuild);
 }
 
 bool TFrame::GetSuppressID() const { return FDrawing->Flags & flgSuppressID; }
 
-void TFrame::SetSuppressID(bool Value)
-{
+void TFrame::SetSuppressID(bool Value) {
   if (Value)
     FDrawing->Flags |= flgSuppressID;
   else
@@ -422,14 +387,12 @@ void TFrame::SetSuppressID(bool Value)
 
 // ---- tallies and queries ------------------------------------------------------------------------------------
 
-TFrameEntities& TFrame::SourceDrawing()
-{
+TFrameEntities& TFrame::SourceDrawing() {
   TFrame* source = GetCloner();
   return source ? *source->FDrawing : *FDrawing;
 }
 
-int TFrame::TallyFasteners(std::uint8_t aKind)
-{
+int TFrame::TallyFasteners(std::uint8_t aKind) {
   if (!MatchesPlanType(aKind)) return 0;
   int n = 0;
   for (TObject* o : SourceDrawing())
@@ -439,8 +402,7 @@ int TFrame::TallyFasteners(std::uint8_t aKind)
   return n;
 }
 
-double TFrame::TallyMaterial(std::uint8_t aKind, bool Plate)
-{
+double TFrame::TallyMaterial(std::uint8_t aKind, bool Plate) {
   if (!MatchesPlanType(aKind)) return 0;
   double m = 0;
   for (TObject* o : SourceDrawing())
@@ -448,24 +410,21 @@ double TFrame::TallyMaterial(std::uint8_t aKind, bool Plate)
   return m;
 }
 
-int TFrame::TallySticks()
-{
+int TFrame::TallySticks() {
   int n = 0;
   for (TObject* o : SourceDrawing())
     if (auto* s = dynamic_cast<TFrameObject*>(o)) n += (s->Boxed() || s->Reinforced()) ? 2 : 1;
   return n * Quantity;
 }
 
-double TFrame::DistToNearestDimple(const RPoint2D& Where)
-{
+double TFrame::DistToNearestDimple(const RPoint2D& Where) {
   double best = MaxDistance;
   for (TObject* o : *FDrawing)
     if (auto* s = dynamic_cast<TFrameObject*>(o)) best = std::min(best, s->DistToNearestDimple(Where));
   return best;
 }
 
-TBox TFrame::StickExtents()
-{
+TBox TFrame::StickExtents() {
   TBox b{MaxDistance, -MaxDistance, -MaxDistance, MaxDistance};
   for (TObject* o : *FDrawing)
     if (auto* s = dynamic_cast<TFrameObject*>(o)) {
@@ -480,8 +439,7 @@ TBox TFrame::StickExtents()
 // ---- script and plug-in services ----------------------------------------------------------------------------
 
 namespace {
-TObject2D* OnConstruction(TFrameEntities& D, std::unique_ptr<TObject2D> E)
-{
+TObject2D* OnConstruction(TFrameEntities& D, std::unique_ptr<TObject2D> E) {
   if (!Layers().UseCurrentLayer)
     if (TLayer* l = Layers().LayerByName("Construction")) E->SetLayer(l);
   return InsertEntity(D, std::move(E));
@@ -490,28 +448,23 @@ TObject2D* OnConstruction(TFrameEntities& D, std::unique_ptr<TObject2D> E)
 
 void TFrame::AddObject(std::unique_ptr<TObject2D> aObject) { InsertEntity(*FDrawing, std::move(aObject)); }
 
-TObject2D* TFrame::AddLineEntity(const RPoint2D& startPoint, const RPoint2D& endPoint)
-{
+TObject2D* TFrame::AddLineEntity(const RPoint2D& startPoint, const RPoint2D& endPoint) {
   return OnConstruction(*FDrawing, std::make_unique<TLine2D>(startPoint, endPoint));
 }
 
-TObject2D* TFrame::AddRectEntity(const RPoint2D& startPoint, const RPoint2D& endPoint)
-{
+TObject2D* TFrame::AddRectEntity(const RPoint2D& startPoint, const RPoint2D& endPoint) {
   return OnConstruction(*FDrawing, std::make_unique<TRect2D>(startPoint, endPoint));
 }
 
-TObject2D* TFrame::AddCircleEntity(const RPoint2D& centrePoint, double aRadius)
-{
+TObject2D* TFrame::AddCircleEntity(const RPoint2D& centrePoint, double aRadius) {
   return OnConstruction(*FDrawing, std::make_unique<TCircle>(centrePoint, aRadius));
 }
 
-TObject2D* TFrame::AddPolyLineEntity(const TPolyLine& aPolyLine2Clone)
-{
+TObject2D* TFrame::AddPolyLineEntity(const TPolyLine& aPolyLine2Clone) {
   return InsertEntity(*FDrawing, aPolyLine2Clone.Clone());
 }
 
-std::vector<TObject2D*> TFrame::GetObjectsOnLayer(const std::string& aLayerName)
-{
+std::vector<TObject2D*> TFrame::GetObjectsOnLayer(const std::string& aLayerName) {
   std::vector<TObject2D*> r;
   const TLayer* l = Layers().LayerByName(aLayerName);
   if (!l) return r;
@@ -520,20 +473,17 @@ std::vector<TObject2D*> TFrame::GetObjectsOnLayer(const std::string& aLayerName)
   return r;
 }
 
-void TFrame::DeleteObjectsOnLayer(const std::string& aLayerName)
-{
+void TFrame::DeleteObjectsOnLayer(const std::string& aLayerName) {
   const int index = Layers().LayerIndex(aLayerName);
   if (index >= 0) FDrawing->DeleteObjectsOnLayer(index, nullptr, true);
 }
 
 TObject2D* TFrame::GetClosestIntersection(const TCoord2D& ReferenceCoord, const TLine2D& TestLine, double& Distance,
-                                          const TClassArray& OfType)
-{
+                                          const TClassArray& OfType) {
   return FDrawing->ClosestIntersection(ReferenceCoord, TestLine, Distance, OfType);
 }
 
-void TFrame::UpdateMappedExplicits()
-{
+void TFrame::UpdateMappedExplicits() {
   const TConfiguration* c = GetConfiguration();
   for (TObject* o : *FDrawing)
     if (auto* r = dynamic_cast<TExplicitRoute*>(o)) {
@@ -545,8 +495,7 @@ void TFrame::UpdateMappedExplicits()
     }
 }
 
-std::vector<std::string> TFrame::GetExplicitToolNames() const
-{
+std::vector<std::string> TFrame::GetExplicitToolNames() const {
   std::vector<std::string> names;
   for (TObject* o : *FDrawing)
     if (auto* r = dynamic_cast<TExplicitRoute*>(o))
@@ -555,8 +504,7 @@ std::vector<std::string> TFrame::GetExplicitToolNames() const
   return names;
 }
 
-void TFrame::ResetWidth()
-{
+void TFrame::ResetWidth() {
   TConfiguration* c = GetConfiguration();
   if (auto* s = dynamic_cast<TStick*>(FEntity)) s->ResetWidth(s->GetWidth(c));
   for (TObject* o : *FDrawing)
@@ -565,17 +513,15 @@ void TFrame::ResetWidth()
 
 // ---- build -----------------------------------------------------------------------------------------------------
 
-std::string TFrame::GetDefaultScript()
-{
+std::string TFrame::GetDefaultScript() {
   if (!FOwner) return "Manual";
   const std::string cls = FEntity ? EntityClassName(*FEntity) : std::string();
   return FOwner->ReadDefaultScript(cls);
 }
 
-bool TFrame::AskKeepChanges()
-{
-  const std::string q = FormatText(gui::Translate("Frame %s has been manually altered. Do you wish to keep the changes?"),
-                                   {FullName()});
+bool TFrame::AskKeepChanges() {
+  const std::string q =
+      FormatText(gui::Translate("Frame %s has been manually altered. Do you wish to keep the changes?"), {FullName()});
   return ConfirmWithUser(WrapText(q), false);
 }
 
@@ -589,8 +535,7 @@ struct TBuildState {
   TLayer* Layer = Layers().Current();
   bool UseCurrent = Layers().UseCurrentLayer;
 
-  void RestoreLayers() const
-  {
+  void RestoreLayers() const {
     Layers().SetCurrent(Layer);
     Layers().UseCurrentLayer = UseCurrent;
   }
@@ -598,8 +543,7 @@ struct TBuildState {
 
 }  // namespace
 
-void TFrame::Build()
-{
+void TFrame::Build() {
   // The history of manual edits does not survive a rebuild: its records name entities the build
   // replaces.
   if (TUndoRedoManagerBase* history = FDrawing->UndoRedoManager()) history->Clear();
@@ -620,8 +564,8 @@ void TFrame::Build()
   for (int i = FDrawing->Count() - 1; i >= 0; --i) {
     TObject2D* e = FDrawing->Entity(i);
     before.insert(e);
-    const bool goes = keep ? e->AutoPlaced
-                           : (!preserve || std::find(kept.begin(), kept.end(), e->Layer()) == kept.end());
+    const bool goes =
+        keep ? e->AutoPlaced : (!preserve || std::find(kept.begin(), kept.end(), e->Layer()) == kept.end());
     if (!goes) continue;
     FDrawing->AtDelete(i);
     removed.push_back(e);
@@ -657,8 +601,7 @@ void TFrame::Build()
   CurrentFrameDisplay() = nullptr;
 }
 
-void TFrame::WriteProperties(std::ostream& File)
-{
+void TFrame::WriteProperties(std::ostream& File) {
   File << "Entity name - " << FullName() << "\n";
   if (!Script->Builder->Attributes.empty()) {
     File << "Script name - " << Script->Name << "\n\n";
@@ -670,8 +613,7 @@ void TFrame::WriteProperties(std::ostream& File)
   File << "\n";
 }
 
-void RegisterFrameTypes()
-{
+void RegisterFrameTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;

@@ -100,8 +100,7 @@ class TFrame : public TProject_Object, public IFrame {
   // node. With null: its stream and tree node go and it forgets owner, tree and storage.
   void SetOwner(IFrameOwner* aOwner);
   // The plan's storage and the project tree (a plan that was read hands them on).
-  void SetStorageAndTree(TStorage* aStorage, IProjectTreeObserver* aTree)
-  {
+  void SetStorageAndTree(TStorage* aStorage, IProjectTreeObserver* aTree) {
     FStorage = aStorage;
     FTree = aTree;
   }
@@ -145,8 +144,7 @@ class TFrame : public TProject_Object, public IFrame {
   void FindCloner(TFrame& aFrame);
   void ResetClone(TFrame& Item);
   // Refreshes the tree text of Item when it is a clone of this frame.
-  void SetCloneeName(TFrame& Item)
-  {
+  void SetCloneeName(TFrame& Item) {
     if (&Item != this && Item.GetCloner() == this) Item.UpdateNodeText();
   }
   std::unique_ptr<TFrame> Clone(TObject2D* newEntity) const;

@@ -1,35 +1,30 @@
 #include "FrameEntities.h"
 
 #include "FrameObject.h"
-#include "project/JobInfo.h"
-#include "output/RFMObject.h"
 #include "ToolOperations.h"
 #include "gui/Translation.h"
+#include "output/RFMObject.h"
+#include "project/JobInfo.h"
 
 IFrame::~IFrame() = default;
 
 TFrameEntities::TFrameEntities(int aLimit, int aDelta, TCADDraw* aCAD, IFrame* aOwnerFrame)
-    : TPlanEntities(aLimit, aCAD, aDelta), OwnerFrame(aOwnerFrame)
-{
-}
+    : TPlanEntities(aLimit, aCAD, aDelta), OwnerFrame(aOwnerFrame) {}
 
-void TFrameEntities::Draw()
-{
+void TFrameEntities::Draw() {
   GenerateIDs();
   GenerateOperations();
   TPlanEntities::Draw();
 }
 
-void TFrameEntities::GenerateOperations()
-{
+void TFrameEntities::GenerateOperations() {
   for (TObject* o : *this)
     if (auto* s = dynamic_cast<TFrameObject*>(o)) s->InvalidateOperations();
   for (int i = 0; i < Count(); ++i)
     if (auto* s = dynamic_cast<TFrameObject*>(At(i))) s->CreateOperations();
 }
 
-TFrameObject* TFrameEntities::GetLeftMostStick() const
-{
+TFrameObject* TFrameEntities::GetLeftMostStick() const {
   TFrameObject* best = nullptr;
   for (TObject* o : *this) {
     auto* s = dynamic_cast<TFrameObject*>(o);
@@ -38,8 +33,7 @@ TFrameObject* TFrameEntities::GetLeftMostStick() const
   return best;
 }
 
-void TFrameEntities::ExportRFM(TDStream& S, std::uint16_t aQty, bool /*AltExport*/, IFrame* Clonee)
-{
+void TFrameEntities::ExportRFM(TDStream& S, std::uint16_t aQty, bool /*AltExport*/, IFrame* Clonee) {
   TDCollection records(400, 400);
   IFrame* named = Clonee ? Clonee : OwnerFrame;
   const std::string title = OwnerFrame ? OwnerFrame->TitleText() : std::string();
@@ -60,28 +54,21 @@ void TFrameEntities::ExportRFM(TDStream& S, std::uint16_t aQty, bool /*AltExport
 // ---- machine output records of a stick ----------------------------------------------------------------
 
 namespace {
-std::string PrintedName(const TFrameObject& S, std::string Name)
-{
-  return S.GetFlipped() ? "|" + Name : Name;
-}
-bool SuppressedIDs(const TFrameObject& S)
-{
+std::string PrintedName(const TFrameObject& S, std::string Name) { return S.GetFlipped() ? "|" + Name : Name; }
+bool SuppressedIDs(const TFrameObject& S) {
   const TFrameEntities* owner = S.GetOwner();
   return owner && (owner->Flags & flgSuppressID);
 }
-void AddPunches(const TFrameObject& Owner, const TFrameObject& From, TRFMObject& R)
-{
+void AddPunches(const TFrameObject& Owner, const TFrameObject& From, TRFMObject& R) {
   for (TObject* op : *From.Operations) static_cast<const TOperation*>(op)->MakePunchOPs(Owner, *R.PunchOPs);
 }
-std::uint16_t Times(std::uint16_t Quantity, int Factor)
-{
+std::uint16_t Times(std::uint16_t Quantity, int Factor) {
   const int q = int(Quantity) * Factor;
   return std::uint16_t(q > 65535 ? 65535 : q);
 }
 }  // namespace
 
-std::unique_ptr<TRFMObject> TFrameObject::MakeRFMObject(std::uint16_t Quantity) const
-{
+std::unique_ptr<TRFMObject> TFrameObject::MakeRFMObject(std::uint16_t Quantity) const {
   auto r = std::make_unique<TRFMObject>(PrintedName(*this, FName), std::uint16_t(RefNum()), SuppressedIDs(*this),
                                         !IsPlate());
   r->SetLength(Length());
@@ -90,12 +77,11 @@ std::unique_ptr<TRFMObject> TFrameObject::MakeRFMObject(std::uint16_t Quantity) 
   return r;
 }
 
-std::unique_ptr<TRFMObject> TFrameObject::MakeRForceRFMObject(std::uint16_t Quantity) const
-{
+std::unique_ptr<TRFMObject> TFrameObject::MakeRForceRFMObject(std::uint16_t Quantity) const {
   if (!Reinforcing) return nullptr;
   const std::string name = FName + " (" + gui::Translate("Reinforcing") + ")";
-  auto r = std::make_unique<TRFMObject>(PrintedName(*this, name), std::uint16_t(RefNum()), SuppressedIDs(*this),
-                                        !IsPlate());
+  auto r =
+      std::make_unique<TRFMObject>(PrintedName(*this, name), std::uint16_t(RefNum()), SuppressedIDs(*this), !IsPlate());
   r->SetLength(RForceLength);
   r->Quantity = Quantity;
   AddPunches(*this, *Reinforcing, *r);

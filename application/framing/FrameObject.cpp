@@ -1,24 +1,24 @@
 #include "FrameObject.h"
 
-#include "Plotwell/CADDraw.h"
-#include "gui/canvas/Canvas.h"
-#include "config/Configuration.h"
-#include "Plotwell/Object2D.h"
-#include "config/EnvironmentOptions.h"
-#include "project/FileVersion.h"
-#include "parser/FlagManager.h"
 #include "FrameEntities.h"
 #include "IdTextPositioning.h"
-#include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
 #include "PlatesStuds.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Object2D.h"
 #include "Plotwell/PolyLine.h"
-#include "output/RFMObject.h"
-#include "config/SectionInfo.h"
 #include "Plotwell/Text.h"
 #include "ToolOperations.h"
 #include "ToolingCalculator.h"
+#include "config/Configuration.h"
+#include "config/EnvironmentOptions.h"
+#include "config/SectionInfo.h"
 #include "gui/Translation.h"
+#include "gui/canvas/Canvas.h"
+#include "output/RFMObject.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "project/FileVersion.h"
 #include "version/Version.h"
 
 #include <cmath>
@@ -32,8 +32,7 @@ constexpr int MaxPieceDepth = 4;
 thread_local int PieceDepth = 0;
 
 struct TPieceDepth {
-  TPieceDepth()
-  {
+  TPieceDepth() {
     if (++PieceDepth > MaxPieceDepth) {
       --PieceDepth;
       throw EGetPutError("Stick pieces nested too deeply");
@@ -42,14 +41,12 @@ struct TPieceDepth {
   ~TPieceDepth() { --PieceDepth; }
 };
 
-RPoint2D Along(const RPoint2D& P, double Angle, double Distance)
-{
+RPoint2D Along(const RPoint2D& P, double Angle, double Distance) {
   return {P.X + Distance * std::cos(Angle), P.Y + Distance * std::sin(Angle)};
 }
 
 // Reflects P about the infinite line through the segment.
-RPoint2D MirroredAbout(const RSeg& L, const RPoint2D& P)
-{
+RPoint2D MirroredAbout(const RSeg& L, const RPoint2D& P) {
   const double a = L.E.Y - L.S.Y, b = L.S.X - L.E.X, c = L.S.Y * L.E.X - L.E.Y * L.S.X;
   const double n = a * a + b * b;
   if (n == 0) return P;
@@ -63,16 +60,14 @@ IStick::~IStick() = default;
 
 // ---- construction ---------------------------------------------------------------------------------
 
-double TFrameObject::WidthFor(TSectionType aKind, const TConfiguration* aConfig)
-{
+double TFrameObject::WidthFor(TSectionType aKind, const TConfiguration* aConfig) {
   if (!aConfig) return 0;
   return aConfig->OnFlat() ? aConfig->Flange(aKind) : aConfig->Web(aKind);
 }
 
 TFrameObject::TFrameObject(TSectionType aKind, std::string_view aName, const RPoint2D& sP, const RPoint2D& eP,
                            const RSnapResult* snapData, const TConfiguration* aConfig, bool IsFlipped)
-    : TStick(sP, eP, WidthFor(aKind, aConfig), snapData, EnvironmentOptions().FrameFontSize), FKind(aKind)
-{
+    : TStick(sP, eP, WidthFor(aKind, aConfig), snapData, EnvironmentOptions().FrameFontSize), FKind(aKind) {
   FFlipped = IsFlipped;
   FIsNewObject = !IsFlipped;
   SetName(aName);
@@ -81,16 +76,14 @@ TFrameObject::TFrameObject(TSectionType aKind, std::string_view aName, const RPo
 
 TFrameObject::TFrameObject(TSectionType aKind, std::string_view aName, const TLine2D& aLine, const TCoord2D* P,
                            const TConfiguration* aConfig, bool IsFlipped)
-    : TStick(TFromLine{}, aLine, WidthFor(aKind, aConfig), P, EnvironmentOptions().FrameFontSize), FKind(aKind)
-{
+    : TStick(TFromLine{}, aLine, WidthFor(aKind, aConfig), P, EnvironmentOptions().FrameFontSize), FKind(aKind) {
   FFlipped = IsFlipped;
   SetName(aName);
   CreateLists();
 }
 
 TFrameObject::TFrameObject(TSectionType aKind, TDStream& S)
-    : TStick(S, EnvironmentOptions().FrameFontSize), FKind(aKind)
-{
+    : TStick(S, EnvironmentOptions().FrameFontSize), FKind(aKind) {
   CreateLists();
   LoadFields(S);
 }
@@ -99,8 +92,7 @@ TFrameObject::TFrameObject(TSectionType aKind, TEmpty) : TStick(TEmpty{}), FKind
 
 TFrameObject::~TFrameObject() = default;
 
-void TFrameObject::CreateLists()
-{
+void TFrameObject::CreateLists() {
   Operations = std::make_unique<TDCollection>(10, 10);
   Tooling = std::make_unique<TDCollection>(10, 10);
   MatingConnections.clear();
@@ -108,11 +100,11 @@ void TFrameObject::CreateLists()
 
 // ---- stream ------------------------------------------------------------------------------------------
 
-void TFrameObject::LoadFields(TDStream& S)
-{
+void TFrameObject::LoadFields(TDStream& S) {
   const TVersionEx& v = FileVersion();
   FFlipped = S.ReadBool();
-  if (v.GreaterThan_Equal("4.1.?.?")) Flags = S.ReadValue<std::uint8_t>() & (flgChamferStart | flgChamferEnd | flgBoxedEnds);
+  if (v.GreaterThan_Equal("4.1.?.?"))
+    Flags = S.ReadValue<std::uint8_t>() & (flgChamferStart | flgChamferEnd | flgBoxedEnds);
   if (v.GreaterThan_Equal("1.1.?.?")) FBoxed = S.ReadBool();
   if (v.GreaterThan_Equal("1.7.?.?")) {
     FReinforced = S.ReadBool();
@@ -143,8 +135,7 @@ void TFrameObject::LoadFields(TDStream& S)
   }
 }
 
-std::unique_ptr<TFrameObject> TFrameObject::LoadPiece(TDStream& S) const
-{
+std::unique_ptr<TFrameObject> TFrameObject::LoadPiece(TDStream& S) const {
   const TPieceDepth depth;
   std::unique_ptr<TFrameObject> piece;
   if (IsPlate())
@@ -155,8 +146,7 @@ std::unique_ptr<TFrameObject> TFrameObject::LoadPiece(TDStream& S) const
   return piece;
 }
 
-const TFrameObject& TFrameObject::PieceForStore(std::unique_ptr<TFrameObject>& Piece, bool IsReinforcing) const
-{
+const TFrameObject& TFrameObject::PieceForStore(std::unique_ptr<TFrameObject>& Piece, bool IsReinforcing) const {
   if (Piece) return *Piece;
   auto* self = const_cast<TFrameObject*>(this);
   try {
@@ -175,8 +165,7 @@ const TFrameObject& TFrameObject::PieceForStore(std::unique_ptr<TFrameObject>& P
   return *Piece;
 }
 
-void TFrameObject::Store(TDStream& S) const
-{
+void TFrameObject::Store(TDStream& S) const {
   TStick::Store(S);
   S.WriteBool(FFlipped);
   S.WriteValue(Flags);
@@ -196,8 +185,7 @@ void TFrameObject::Store(TDStream& S) const
   S.WriteBool(FExplicitChamferStart);
 }
 
-std::unique_ptr<TObject2D> TFrameObject::Clone() const
-{
+std::unique_ptr<TObject2D> TFrameObject::Clone() const {
   auto r = TStick::Clone();
   auto& f = static_cast<TFrameObject&>(*r);
   f.FFlipped = FFlipped;
@@ -220,38 +208,32 @@ std::unique_ptr<TObject2D> TFrameObject::Clone() const
 
 TFrameEntities* TFrameObject::GetOwner() const { return dynamic_cast<TFrameEntities*>(FOwner); }
 
-TConfiguration* TFrameObject::Configuration() const
-{
+TConfiguration* TFrameObject::Configuration() const {
   const TFrameEntities* owner = GetOwner();
   if (!owner || !owner->OwnerFrame) throw EMorvantaException(TranslateText("*** No configuration found ***"));
   return owner->OwnerFrame->GetConfiguration();
 }
 
-TConfiguration* TFrameObject::ConfigurationOrNull() const
-{
+TConfiguration* TFrameObject::ConfigurationOrNull() const {
   const TFrameEntities* owner = GetOwner();
   return owner && owner->OwnerFrame ? owner->OwnerFrame->GetConfiguration() : nullptr;
 }
 
-bool TFrameObject::FlippedWith(const TConfiguration* Config) const
-{
+bool TFrameObject::FlippedWith(const TConfiguration* Config) const {
   if (FIsBoxing || !Config || Config->OnFlat()) return FFlipped;
   return true;
 }
 
-bool TFrameObject::GetFlipped() const
-{
+bool TFrameObject::GetFlipped() const {
   if (FIsBoxing) return FFlipped;
   return FlippedWith(Configuration());
 }
 
-TLine2D* TFrameObject::WebSideWith(const TConfiguration* Config) const
-{
+TLine2D* TFrameObject::WebSideWith(const TConfiguration* Config) const {
   return FlippedWith(Config) ? Side2.get() : Side1.get();
 }
 
-TLine2D* TFrameObject::LipSideWith(const TConfiguration* Config) const
-{
+TLine2D* TFrameObject::LipSideWith(const TConfiguration* Config) const {
   return FlippedWith(Config) ? Side1.get() : Side2.get();
 }
 
@@ -259,8 +241,7 @@ TLine2D* TFrameObject::GetWebSide() const { return WebSideWith(FIsBoxing ? nullp
 
 TLine2D* TFrameObject::GetLipSide() const { return LipSideWith(FIsBoxing ? nullptr : Configuration()); }
 
-TLine2D* TFrameObject::GetSide(TCoordType t) const
-{
+TLine2D* TFrameObject::GetSide(TCoordType t) const {
   switch (t) {
     case TCoordType::ctLip: return GetLipSide();
     case TCoordType::ctWeb: return GetWebSide();
@@ -268,12 +249,13 @@ TLine2D* TFrameObject::GetSide(TCoordType t) const
   }
 }
 
-RSeg TFrameObject::WebLine(const TConfiguration* Config, double D) const
-{
+RSeg TFrameObject::WebLine(const TConfiguration* Config, double D) const {
   return RSeg::Of(*WebSideWith(Config)).Offset(SignOf(FlippedWith(Config)) * D);
 }
 
-double TFrameObject::GetWidth(const TConfiguration* aConfig) const { return aConfig ? WidthFor(FKind, aConfig) : Width; }
+double TFrameObject::GetWidth(const TConfiguration* aConfig) const {
+  return aConfig ? WidthFor(FKind, aConfig) : Width;
+}
 
 int TFrameObject::IDSize() const { return EnvironmentOptions().FrameFontSize; }
 
@@ -281,8 +263,7 @@ int TFrameObject::GetFontSize() const { return EnvironmentOptions().FrameFontSiz
 
 // ---- properties ------------------------------------------------------------------------------------------
 
-void TFrameObject::SetBoxed(bool Value)
-{
+void TFrameObject::SetBoxed(bool Value) {
   FBoxed = Value;
   if (Value) {
     FReinforced = false;
@@ -290,8 +271,7 @@ void TFrameObject::SetBoxed(bool Value)
   }
 }
 
-void TFrameObject::SetBoxedEnds(bool Value)
-{
+void TFrameObject::SetBoxedEnds(bool Value) {
   if (!Value) {
     Flags &= ~flgBoxedEnds;
     return;
@@ -301,8 +281,7 @@ void TFrameObject::SetBoxedEnds(bool Value)
   FBoxed = false;
 }
 
-void TFrameObject::SetReinforced(bool Value)
-{
+void TFrameObject::SetReinforced(bool Value) {
   FReinforced = Value;
   if (Value) {
     FBoxed = false;
@@ -310,21 +289,18 @@ void TFrameObject::SetReinforced(bool Value)
   }
 }
 
-void TFrameObject::SetNoExport(bool Value)
-{
+void TFrameObject::SetNoExport(bool Value) {
   FNoExport = Value;
   const char* layer = Value ? "NoExport" : IsPlate() ? "Plates" : "Studs";
   if (TLayer* l = Layers().LayerByName(layer)) SetLayer(l);
 }
 
-bool TFrameObject::GetChamferStart() const
-{
+bool TFrameObject::GetChamferStart() const {
   const TConfiguration* c = Configuration();
   return c && ChamferStartWith(c->ToolList_Active.Contains("Chamfer"));
 }
 
-bool TFrameObject::GetChamferEnd() const
-{
+bool TFrameObject::GetChamferEnd() const {
   const TConfiguration* c = Configuration();
   return c && ChamferEndWith(c->ToolList_Active.Contains("Chamfer"));
 }
@@ -333,25 +309,21 @@ void TFrameObject::SetChamferStart(bool Value) { Value ? Flags |= flgChamferStar
 
 void TFrameObject::SetChamferEnd(bool Value) { Value ? Flags |= flgChamferEnd : Flags &= ~flgChamferEnd; }
 
-void TFrameObject::SetExplicitChamferStart(bool Value)
-{
+void TFrameObject::SetExplicitChamferStart(bool Value) {
   if (!(Flags & flgChamferStart)) FExplicitChamferStart = Value;
 }
 
-void TFrameObject::SetExplicitChamferEnd(bool Value)
-{
+void TFrameObject::SetExplicitChamferEnd(bool Value) {
   if (!(Flags & flgChamferEnd)) FExplicitChamferEnd = Value;
 }
 
-double TFrameObject::GetMaterial() const
-{
+double TFrameObject::GetMaterial() const {
   if (FBoxed && Boxing) return Length() + Boxing->Length();
   if (FReinforced && Reinforcing) return Length() + Reinforcing->Length();
   return Length();
 }
 
-int TFrameObject::GetFastenings()
-{
+int TFrameObject::GetFastenings() {
   if (Operations->Count() == 0) CreateOperations();
   const TConfiguration* c = Configuration();
   const bool holes = c && (c->OnEdge() || c->BackToBack());
@@ -369,8 +341,7 @@ int TFrameObject::GetFastenings()
   return n;
 }
 
-double TFrameObject::DistToNearestDimple(const RPoint2D& aPoint)
-{
+double TFrameObject::DistToNearestDimple(const RPoint2D& aPoint) {
   double best = MaxDistance;
   for (TObject* item : *Operations) {
     const auto* op = static_cast<const TOperation*>(item);
@@ -379,8 +350,7 @@ double TFrameObject::DistToNearestDimple(const RPoint2D& aPoint)
   return best;
 }
 
-bool TFrameObject::ReinforcedAt(double aDist) const
-{
+bool TFrameObject::ReinforcedAt(double aDist) const {
   if (aDist < 0 || aDist > Length()) return false;
   if (FBoxed) return true;
   if (EndBox && aDist >= Length() - EndBox->Length()) return true;
@@ -391,8 +361,7 @@ bool TFrameObject::ReinforcedAt(double aDist) const
 
 // ---- changes ----------------------------------------------------------------------------------------------
 
-void TFrameObject::SetOwner(TDCollection* Value)
-{
+void TFrameObject::SetOwner(TDCollection* Value) {
   // Framing sticks live in entity containers only.
   if (Value && !dynamic_cast<TEntities*>(Value)) throw std::runtime_error("Invalid class typecast");
   TStick::SetOwner(Value);
@@ -400,8 +369,7 @@ void TFrameObject::SetOwner(TDCollection* Value)
   if (FBoxed && Boxing) Boxing->SetOwner(Value);
 }
 
-void TFrameObject::CalculateParameters()
-{
+void TFrameObject::CalculateParameters() {
   TStick::CalculateParameters();
   for (TOutlineCache& e : FEnds) {
     e.Valid = false;
@@ -409,8 +377,7 @@ void TFrameObject::CalculateParameters()
   }
 }
 
-void TFrameObject::Mirror(const TLine2D& Axis)
-{
+void TFrameObject::Mirror(const TLine2D& Axis) {
   TStick::Mirror(Axis);
   const TConfiguration* c = ConfigurationOrNull();
   if (c && c->OnFlat()) FFlipped = !FlippedWith(c);
@@ -418,15 +385,13 @@ void TFrameObject::Mirror(const TLine2D& Axis)
 }
 
 bool TFrameObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*,
-                              std::unique_ptr<TObject2D>*)
-{
+                              std::unique_ptr<TObject2D>*) {
   const bool r = TStick::TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   CheckReinforcing();
   return r;
 }
 
-bool TFrameObject::EndSnap(const RSnapResult& SnapData, bool isNew)
-{
+bool TFrameObject::EndSnap(const RSnapResult& SnapData, bool isNew) {
   TStick::EndSnap(SnapData, isNew);
   FIsNewObject = false;
   if (AutoExtendEnabled()) {
@@ -437,8 +402,7 @@ bool TFrameObject::EndSnap(const RSnapResult& SnapData, bool isNew)
   return true;
 }
 
-void TFrameObject::CheckReinforcing()
-{
+void TFrameObject::CheckReinforcing() {
   if (!FReinforced || Length() >= RForceOffset + RForceLength) return;
   ShowUserMessage(FormatText(gui::Translate("The reinforcing for \"%s\" has been disabled, as it no longer fits "
                                             "inside the original stick."),
@@ -449,8 +413,7 @@ void TFrameObject::CheckReinforcing()
 
 // ---- plug-in records --------------------------------------------------------------------------------------
 
-RStickData TFrameObject::GetStickData(TFrameObject* Piece, std::string_view Suffix)
-{
+RStickData TFrameObject::GetStickData(TFrameObject* Piece, std::string_view Suffix) {
   RStickData d;
   if (!Piece) {
     d.Fail = true;
@@ -493,8 +456,7 @@ RStickData TFrameObject::GetStickData(TFrameObject* Piece, std::string_view Suff
 }
 
 namespace {
-std::string PieceSuffix(const char* Which)
-{
+std::string PieceSuffix(const char* Which) {
   const std::string text = EnvironmentOptions().UseUnicodeMachineFiles ? gui::Translate(Which) : std::string(Which);
   return " (" + text + ")";
 }
@@ -508,30 +470,26 @@ RStickData TFrameObject::EndBoxData() { return GetStickData(EndBox.get(), PieceS
 
 // ---- operations -------------------------------------------------------------------------------------------
 
-RClassification TFrameObject::ClassifyIntersection(TObject2D& Item)
-{
+RClassification TFrameObject::ClassifyIntersection(TObject2D& Item) {
   TConfiguration* c = Configuration();
   if (!c) return {};
   return TToolingCalculator::ClassifyIntersection(*this, Item, *c);
 }
 
-void TFrameObject::InvalidateOperations()
-{
+void TFrameObject::InvalidateOperations() {
   OperationsValid = false;
   MatingConnections.clear();
   MatingConnections.reserve(10);
 }
 
-void TFrameObject::FreePieces()
-{
+void TFrameObject::FreePieces() {
   Reinforcing.reset();
   Boxing.reset();
   StartBox.reset();
   EndBox.reset();
 }
 
-void TFrameObject::CreateOperations()
-{
+void TFrameObject::CreateOperations() {
   FreePieces();
   Operations->FreeAll();
   Flags &= ~(flgChamferStart | flgChamferEnd);
@@ -554,8 +512,7 @@ void TFrameObject::CreateOperations()
   if (!IDMoved && !IDSet) SetLabelGrip();
 }
 
-void TFrameObject::EliminateTags(const TConfiguration& Config)
-{
+void TFrameObject::EliminateTags(const TConfiguration& Config) {
   const double minimum = EnvironmentOptions().Minimum_Tag_Length;
   TDCollection& ops = *Operations;
   for (int i = 0; i < ops.Count(); ++i) {
@@ -595,8 +552,7 @@ void TFrameObject::EliminateTags(const TConfiguration& Config)
 
 // ---- the label ------------------------------------------------------------------------------------------------
 
-void TFrameObject::SetLabelGrip()
-{
+void TFrameObject::SetLabelGrip() {
   if (!Operations || Operations->Count() == 0) {
     TStick::SetLabelGrip();
     return;
@@ -616,8 +572,7 @@ void TFrameObject::SetLabelGrip()
 
 // ---- drawing -------------------------------------------------------------------------------------------------
 
-void TFrameObject::Draw(TCADDraw& aCAD)
-{
+void TFrameObject::Draw(TCADDraw& aCAD) {
   if (!FOwner || !aCAD.Canvas) return;
   const TConfiguration* config = ConfigurationOrNull();
   if (!Dragging())
@@ -653,16 +608,14 @@ void TFrameObject::Draw(TCADDraw& aCAD)
   for (TObject* op : *Operations) static_cast<TOperation*>(op)->Draw(aCAD);
 }
 
-void TFrameObject::DrawID(TCADDraw& aCAD)
-{
+void TFrameObject::DrawID(TCADDraw& aCAD) {
   if (FIsNewObject || FRefNum == -1 || NoLabels()) return;
   TStick::DrawID(aCAD);
 }
 
 // ---- end outlines ---------------------------------------------------------------------------------------------
 
-const std::vector<RSeg>& TFrameObject::EndOutline(TWhichEnd w, bool Chamfered, const TConfiguration* Config) const
-{
+const std::vector<RSeg>& TFrameObject::EndOutline(TWhichEnd w, bool Chamfered, const TConfiguration* Config) const {
   TOutlineCache& cache = FEnds[w == TWhichEnd::etStart ? 0 : 1];
   if (cache.Valid && cache.Chamfered == Chamfered) return cache.Segs;
   cache.Valid = true;
@@ -701,11 +654,10 @@ const std::vector<RSeg>& TFrameObject::EndOutline(TWhichEnd w, bool Chamfered, c
   return cache.Segs;
 }
 
-TPolyLine& TFrameObject::EndWithChamfers(TWhichEnd w) const
-{
+TPolyLine& TFrameObject::EndWithChamfers(TWhichEnd w) const {
   const TConfiguration* c = Configuration();
   const bool chamfered = w == TWhichEnd::etStart ? ChamferStartWith(c && c->ToolList_Active.Contains("Chamfer"))
-                                                  : ChamferEndWith(c && c->ToolList_Active.Contains("Chamfer"));
+                                                 : ChamferEndWith(c && c->ToolList_Active.Contains("Chamfer"));
   const std::vector<RSeg>& segs = EndOutline(w, chamfered, c);
   TOutlineCache& cache = FEnds[w == TWhichEnd::etStart ? 0 : 1];
   if (!cache.Line) {

@@ -8,10 +8,10 @@
 // whole frame each time the frame's drawing is drawn or exported.
 #pragma once
 
-#include "config/ConfigTypes.h"
-#include "output/PluginRecords.h"
 #include "Segment2D.h"
 #include "Stick.h"
+#include "config/ConfigTypes.h"
+#include "output/PluginRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -118,8 +118,12 @@ class TFrameObject : public TStick, public IStick {
   bool GetChamferStart() const;
   bool GetChamferEnd() const;
   // With a known configuration and whether its active tools hold "Chamfer".
-  bool ChamferStartWith(bool HasChamferTool) const { return HasChamferTool && ((Flags & flgChamferStart) || FExplicitChamferStart); }
-  bool ChamferEndWith(bool HasChamferTool) const { return HasChamferTool && ((Flags & flgChamferEnd) || FExplicitChamferEnd); }
+  bool ChamferStartWith(bool HasChamferTool) const {
+    return HasChamferTool && ((Flags & flgChamferStart) || FExplicitChamferStart);
+  }
+  bool ChamferEndWith(bool HasChamferTool) const {
+    return HasChamferTool && ((Flags & flgChamferEnd) || FExplicitChamferEnd);
+  }
   void SetChamferStart(bool Value);
   void SetChamferEnd(bool Value);
   bool ChamferStartLocked() const { return Flags & flgChamferStart; }

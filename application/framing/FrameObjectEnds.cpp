@@ -1,8 +1,8 @@
 // The automatic trimming of a framing stick's ends against the sticks it meets.
-#include "config/Configuration.h"
-#include "config/EnvironmentOptions.h"
 #include "FrameEntities.h"
 #include "FrameObject.h"
+#include "config/Configuration.h"
+#include "config/EnvironmentOptions.h"
 #include "parser/MorvantaTypes.h"
 
 #include <cmath>
@@ -22,8 +22,7 @@ TWhichEnd OtherEnd(TWhichEnd W) { return W == TWhichEnd::etStart ? TWhichEnd::et
 
 }  // namespace
 
-void TFrameObject::AutoSnap(TWhichEnd Which)
-{
+void TFrameObject::AutoSnap(TWhichEnd Which) {
   if (Which != TWhichEnd::etStart && Which != TWhichEnd::etEnd)
     throw EMorvantaException("Invalid Which parameter in TFrameObject.AutoSnap");
   TStick::AutoSnap(Which);
@@ -56,8 +55,7 @@ void TFrameObject::AutoSnap(TWhichEnd Which)
     ExtendToKeepClear(Which, GetCC(*config), o.BoltHoleToEnd);
 }
 
-void TFrameObject::ExtendToKeepClear(TWhichEnd Which, const std::vector<RPoint2D>& Points, double Minimum)
-{
+void TFrameObject::ExtendToKeepClear(TWhichEnd Which, const std::vector<RPoint2D>& Points, double Minimum) {
   for (const RPoint2D& p : Points) {
     const double d = PointFromEnd(Which, p);
     if (d >= Minimum) continue;
@@ -67,8 +65,8 @@ void TFrameObject::ExtendToKeepClear(TWhichEnd Which, const std::vector<RPoint2D
   }
 }
 
-TLine2D* TFrameObject::ClosestStickSide(TWhichEnd TestEnd, TSideTest TestType, TFrameObject*& Stick, double& Dist) const
-{
+TLine2D* TFrameObject::ClosestStickSide(TWhichEnd TestEnd, TSideTest TestType, TFrameObject*& Stick,
+                                        double& Dist) const {
   Dist = MaxDistance;
   Stick = nullptr;
   TLine2D* best = nullptr;
@@ -108,14 +106,12 @@ TLine2D* TFrameObject::ClosestStickSide(TWhichEnd TestEnd, TSideTest TestType, T
   return best;
 }
 
-bool TFrameObject::DimpleFound(const TFrameObject& Other, const TConfiguration& Config) const
-{
+bool TFrameObject::DimpleFound(const TFrameObject& Other, const TConfiguration& Config) const {
   RPoint2D x;
   return WebLine(&Config, Config.Dimple1(FKind)).Intersect(Other.WebLine(&Config, Config.Dimple1(Other.FKind)), x);
 }
 
-void TFrameObject::MakeCleanConnection(TFrameObject& Other, TWhichEnd Which)
-{
+void TFrameObject::MakeCleanConnection(TFrameObject& Other, TWhichEnd Which) {
   if (BypassCleanConnection || Other.BypassCleanConnection || Side1->IsParallel(*Other.Side1)) return;
   const TConfiguration* config = Configuration();
   const double clearance = EnvironmentOptions().End_Clearance;
@@ -131,8 +127,7 @@ void TFrameObject::MakeCleanConnection(TFrameObject& Other, TWhichEnd Which)
   if (config && !DimpleFound(Other, *config)) trimToFarther(s1, s2);
 }
 
-std::vector<RPoint2D> TFrameObject::CrossingsWithOthers(const TConfiguration& aConfig, bool CentreLines) const
-{
+std::vector<RPoint2D> TFrameObject::CrossingsWithOthers(const TConfiguration& aConfig, bool CentreLines) const {
   std::vector<RPoint2D> points;
   points.reserve(4);
   const TFrameEntities* owner = GetOwner();
@@ -150,6 +145,10 @@ std::vector<RPoint2D> TFrameObject::CrossingsWithOthers(const TConfiguration& aC
   return points;
 }
 
-std::vector<RPoint2D> TFrameObject::Getd1d1(const TConfiguration& aConfig) const { return CrossingsWithOthers(aConfig, false); }
+std::vector<RPoint2D> TFrameObject::Getd1d1(const TConfiguration& aConfig) const {
+  return CrossingsWithOthers(aConfig, false);
+}
 
-std::vector<RPoint2D> TFrameObject::GetCC(const TConfiguration& aConfig) const { return CrossingsWithOthers(aConfig, true); }
+std::vector<RPoint2D> TFrameObject::GetCC(const TConfiguration& aConfig) const {
+  return CrossingsWithOthers(aConfig, true);
+}

@@ -3,22 +3,19 @@
 #include "Stick.h"
 #include "ToolOperations.h"
 
-double TDimplePosition::GetTextPosition(double TextLength) const
-{
+double TDimplePosition::GetTextPosition(double TextLength) const {
   if (!Fits(TextLength)) return -1;
   return Position - Delta + (Delta - TextLength) / 2;
 }
 
-int TIDPositionCollection::Compare(const void* Key1, const void* Key2) const
-{
+int TIDPositionCollection::Compare(const void* Key1, const void* Key2) const {
   const double a = static_cast<const TDimplePosition*>(Key1)->Position;
   const double b = static_cast<const TDimplePosition*>(Key2)->Position;
   return a > b ? 1 : a < b ? -1 : 0;
 }
 
 TIDPositioner::TIDPositioner(const TStick& anOwner, const TDCollection& Operations)
-    : Owner(&anOwner), Positions(std::make_unique<TIDPositionCollection>(10, 20))
-{
+    : Owner(&anOwner), Positions(std::make_unique<TIDPositionCollection>(10, 20)) {
   for (TObject* item : Operations) {
     const auto* op = static_cast<const TOperation*>(item);
     if (op->IsDimple() || op->IsWebHole() || op->IsBoltHole()) Add(anOwner.PointFromStart(op->Start_Position.Coord));
@@ -32,16 +29,14 @@ TIDPositioner::TIDPositioner(const TStick& anOwner, const TDCollection& Operatio
   }
 }
 
-void TIDPositioner::Add(double Position)
-{
+void TIDPositioner::Add(double Position) {
   auto p = std::make_unique<TDimplePosition>(Position);
   int index = 0;
   if (Positions->Search(p.get(), index)) return;
   Positions->AtInsert(index, p.release());
 }
 
-double TIDPositioner::GetTextPosition(double TextLength) const
-{
+double TIDPositioner::GetTextPosition(double TextLength) const {
   for (int i = 0; i < Positions->Count(); ++i) {
     const TDimplePosition* p = Positions->Item(i);
     if (p->Fits(TextLength)) return p->GetTextPosition(TextLength);
@@ -49,7 +44,6 @@ double TIDPositioner::GetTextPosition(double TextLength) const
   return -(TextLength + 50);
 }
 
-double TIDPositioner::GetTextPosition(const TStick& anOwner, const TDCollection& Operations, double TextLength)
-{
+double TIDPositioner::GetTextPosition(const TStick& anOwner, const TDCollection& Operations, double TextLength) {
   return TIDPositioner(anOwner, Operations).GetTextPosition(TextLength);
 }

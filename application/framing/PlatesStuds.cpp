@@ -1,30 +1,28 @@
 #include "PlatesStuds.h"
 
-#include "config/Configuration.h"
-#include "parser/FlagManager.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/PlotwellTypes.h"
+#include "Plotwell/Text.h"
+#include "Routes.h"
+#include "ToolOperations.h"
+#include "collections/StreamTypeIds.h"
+#include "config/Configuration.h"
+#include "output/RFMObject.h"
+#include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
 #include "project/PlanEntities.h"
-#include "output/RFMObject.h"
-#include "Routes.h"
-#include "collections/StreamTypeIds.h"
-#include "Plotwell/Text.h"
-#include "ToolOperations.h"
 
 namespace {
 
 // The label on "FrameID", the stick on its kind's layer unless new entities go on the current one.
-void PlaceOnLayers(TFrameObject& S, const char* StickLayer)
-{
+void PlaceOnLayers(TFrameObject& S, const char* StickLayer) {
   TLayers& layers = Layers();
   if (TLayer* l = layers.LayerByName("FrameID")) S.FIDLabel->SetLayer(l);
   if (layers.UseCurrentLayer) return;
   if (TLayer* l = layers.LayerByName(StickLayer)) S.SetLayer(l);
 }
 
-const TSectionInfo& SectionOf(const TFrameObject& S, bool Plate)
-{
+const TSectionInfo& SectionOf(const TFrameObject& S, bool Plate) {
   const TConfiguration* c = S.Configuration();
   if (!c) throw EMorvantaException(TranslateText("*** No configuration found ***"));
   return Plate ? *c->Plate : *c->Stud;
@@ -32,14 +30,12 @@ const TSectionInfo& SectionOf(const TFrameObject& S, bool Plate)
 
 }  // namespace
 
-TSectionType TConfiguration::KindOf(const TObject2D& Item)
-{
+TSectionType TConfiguration::KindOf(const TObject2D& Item) {
   const auto* s = dynamic_cast<const TFrameObject*>(&Item);
   return s && s->IsPlate() ? TSectionType::stPlate : TSectionType::stStud;
 }
 
-bool TConfiguration::DoubleDimples(const TObject2D& Item) const
-{
+bool TConfiguration::DoubleDimples(const TObject2D& Item) const {
   const auto* s = dynamic_cast<const TFrameObject*>(&Item);
   return DoubleDimples(KindOf(Item), s != nullptr, s && s->DoubleDimple);
 }
@@ -48,41 +44,35 @@ bool TConfiguration::DoubleDimples(const TObject2D& Item) const
 
 TPlate::TPlate(std::string_view aName, const RPoint2D& sP, const RPoint2D& eP, const RSnapResult* snapData,
                const TConfiguration* aConfig)
-    : TFrameObject(TSectionType::stPlate, aName, sP, eP, snapData, aConfig, false)
-{
+    : TFrameObject(TSectionType::stPlate, aName, sP, eP, snapData, aConfig, false) {
   PlaceOnLayers(*this, "Plates");
 }
 
-TPlate::TPlate(TFlippedTag, std::string_view aName, const RPoint2D& sP, const RPoint2D& eP,
-               const RSnapResult* snapData, const TConfiguration* aConfig)
-    : TFrameObject(TSectionType::stPlate, aName, sP, eP, snapData, aConfig, true)
-{
+TPlate::TPlate(TFlippedTag, std::string_view aName, const RPoint2D& sP, const RPoint2D& eP, const RSnapResult* snapData,
+               const TConfiguration* aConfig)
+    : TFrameObject(TSectionType::stPlate, aName, sP, eP, snapData, aConfig, true) {
   PlaceOnLayers(*this, "Plates");
 }
 
 TPlate::TPlate(std::string_view aName, const TLine2D& aLine, const TCoord2D* P, const TConfiguration* aConfig,
                bool IsFlipped)
-    : TFrameObject(TSectionType::stPlate, aName, aLine, P, aConfig, IsFlipped)
-{
+    : TFrameObject(TSectionType::stPlate, aName, aLine, P, aConfig, IsFlipped) {
   PlaceOnLayers(*this, "Plates");
 }
 
-TPlate::TPlate(TDStream& S) : TFrameObject(TSectionType::stPlate, S)
-{
+TPlate::TPlate(TDStream& S) : TFrameObject(TSectionType::stPlate, S) {
   if (TFlagManager::UseOldLayers()) PlaceOnLayers(*this, "Plates");
 }
 
 TPlate::TPlate(TEmpty) : TFrameObject(TSectionType::stPlate, TEmpty{}) {}
 
 std::unique_ptr<TPlate> TPlate::CreateFlipped(std::string_view aName, const RPoint2D& sP, const RPoint2D& eP,
-                                              const RSnapResult* snapData, const TConfiguration* aConfig)
-{
+                                              const RSnapResult* snapData, const TConfiguration* aConfig) {
   return std::unique_ptr<TPlate>(new TPlate(TFlippedTag{}, aName, sP, eP, snapData, aConfig));
 }
 
 std::unique_ptr<TPlate> TPlate::CreateFromLine(std::string_view aName, const TLine2D& aLine, const TCoord2D* P,
-                                               const TConfiguration* aConfig, bool IsFlipped)
-{
+                                               const TConfiguration* aConfig, bool IsFlipped) {
   return std::unique_ptr<TPlate>(new TPlate(aName, aLine, P, aConfig, IsFlipped));
 }
 
@@ -92,8 +82,7 @@ std::unique_ptr<TObject2D> TPlate::CreateClone() const { return std::unique_ptr<
 
 std::unique_ptr<TFrameObject> TPlate::CreateFromLineLike(std::string_view aName, const TLine2D& aLine,
                                                          const TCoord2D* P, const TConfiguration* aConfig,
-                                                         bool IsFlipped) const
-{
+                                                         bool IsFlipped) const {
   return CreateFromLine(aName, aLine, P, aConfig, IsFlipped);
 }
 
@@ -101,41 +90,35 @@ std::unique_ptr<TFrameObject> TPlate::CreateFromLineLike(std::string_view aName,
 
 TStud::TStud(std::string_view aName, const RPoint2D& sP, const RPoint2D& eP, const RSnapResult* snapData,
              const TConfiguration* aConfig)
-    : TFrameObject(TSectionType::stStud, aName, sP, eP, snapData, aConfig, false)
-{
+    : TFrameObject(TSectionType::stStud, aName, sP, eP, snapData, aConfig, false) {
   PlaceOnLayers(*this, "Studs");
 }
 
-TStud::TStud(TFlippedTag, std::string_view aName, const RPoint2D& sP, const RPoint2D& eP,
-             const RSnapResult* snapData, const TConfiguration* aConfig)
-    : TFrameObject(TSectionType::stStud, aName, sP, eP, snapData, aConfig, true)
-{
+TStud::TStud(TFlippedTag, std::string_view aName, const RPoint2D& sP, const RPoint2D& eP, const RSnapResult* snapData,
+             const TConfiguration* aConfig)
+    : TFrameObject(TSectionType::stStud, aName, sP, eP, snapData, aConfig, true) {
   PlaceOnLayers(*this, "Studs");
 }
 
 TStud::TStud(std::string_view aName, const TLine2D& aLine, const TCoord2D* P, const TConfiguration* aConfig,
              bool IsFlipped)
-    : TFrameObject(TSectionType::stStud, aName, aLine, P, aConfig, IsFlipped)
-{
+    : TFrameObject(TSectionType::stStud, aName, aLine, P, aConfig, IsFlipped) {
   PlaceOnLayers(*this, "Studs");
 }
 
-TStud::TStud(TDStream& S) : TFrameObject(TSectionType::stStud, S)
-{
+TStud::TStud(TDStream& S) : TFrameObject(TSectionType::stStud, S) {
   if (TFlagManager::UseOldLayers()) PlaceOnLayers(*this, "Studs");
 }
 
 TStud::TStud(TEmpty) : TFrameObject(TSectionType::stStud, TEmpty{}) {}
 
 std::unique_ptr<TStud> TStud::CreateFlipped(std::string_view aName, const RPoint2D& sP, const RPoint2D& eP,
-                                            const RSnapResult* snapData, const TConfiguration* aConfig)
-{
+                                            const RSnapResult* snapData, const TConfiguration* aConfig) {
   return std::unique_ptr<TStud>(new TStud(TFlippedTag{}, aName, sP, eP, snapData, aConfig));
 }
 
 std::unique_ptr<TStud> TStud::CreateFromLine(std::string_view aName, const TLine2D& aLine, const TCoord2D* P,
-                                             const TConfiguration* aConfig, bool IsFlipped)
-{
+                                             const TConfiguration* aConfig, bool IsFlipped) {
   return std::unique_ptr<TStud>(new TStud(aName, aLine, P, aConfig, IsFlipped));
 }
 
@@ -143,36 +126,30 @@ const TSectionInfo& TStud::SectionInfo() const { return SectionOf(*this, false);
 
 std::unique_ptr<TObject2D> TStud::CreateClone() const { return std::unique_ptr<TObject2D>(new TStud(TEmpty{})); }
 
-std::unique_ptr<TFrameObject> TStud::CreateFromLineLike(std::string_view aName, const TLine2D& aLine,
-                                                        const TCoord2D* P, const TConfiguration* aConfig,
-                                                        bool IsFlipped) const
-{
+std::unique_ptr<TFrameObject> TStud::CreateFromLineLike(std::string_view aName, const TLine2D& aLine, const TCoord2D* P,
+                                                        const TConfiguration* aConfig, bool IsFlipped) const {
   return CreateFromLine(aName, aLine, P, aConfig, IsFlipped);
 }
 
-bool TStud::FlippedWith(const TConfiguration* Config) const
-{
+bool TStud::FlippedWith(const TConfiguration* Config) const {
   if (FIsBoxing) return FFlipped;
   if (Config && Config->BackToBack()) return false;
   return TFrameObject::FlippedWith(Config);
 }
 
-TLine2D* TStud::WebSideWith(const TConfiguration* Config) const
-{
+TLine2D* TStud::WebSideWith(const TConfiguration* Config) const {
   if (FIsBoxing || !Config || !Config->BackToBack()) return TFrameObject::WebSideWith(Config);
   return Side1.get();
 }
 
-TLine2D* TStud::LipSideWith(const TConfiguration* Config) const
-{
+TLine2D* TStud::LipSideWith(const TConfiguration* Config) const {
   if (FIsBoxing || !Config || !Config->BackToBack()) return TFrameObject::LipSideWith(Config);
   return Side2.get();
 }
 
 // ---- registration ----------------------------------------------------------------------------------
 
-void RegisterFramingTypes()
-{
+void RegisterFramingTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;

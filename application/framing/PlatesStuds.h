@@ -54,8 +54,7 @@ class TStud : public TFrameObject {
   struct TFlippedTag {};
   TStud(TFlippedTag, std::string_view aName, const RPoint2D& sP, const RPoint2D& eP, const RSnapResult* snapData,
         const TConfiguration* aConfig);
-  TStud(std::string_view aName, const TLine2D& aLine, const TCoord2D* P, const TConfiguration* aConfig,
-        bool IsFlipped);
+  TStud(std::string_view aName, const TLine2D& aLine, const TCoord2D* P, const TConfiguration* aConfig, bool IsFlipped);
   explicit TStud(TEmpty);
 };
 

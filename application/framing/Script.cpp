@@ -1,28 +1,23 @@
 #include "Script.h"
 
-#include "system/ByteStream.h"
-#include "project/FileVersion.h"
-#include "parser/FlagManager.h"
-#include "parser/MorvantaTypes.h"
 #include "collections/StreamTypeIds.h"
 #include "gui/Translation.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "project/FileVersion.h"
+#include "system/ByteStream.h"
 #include "version/Version.h"
 
 namespace {
 
-TScriptRunner& Runner()
-{
+TScriptRunner& Runner() {
   static TScriptRunner R;
   return R;
 }
 
-std::string ReadName(TDStream& S)
-{
-  return TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.AnsiReadStr();
-}
+std::string ReadName(TDStream& S) { return TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.AnsiReadStr(); }
 
-double ReadReal(TDStream& S)
-{
+double ReadReal(TDStream& S) {
   return TFlagManager::UseSingles() ? double(S.ReadValue<float>()) : S.ReadValue<double>();
 }
 
@@ -33,12 +28,9 @@ void SetScriptRunner(TScriptRunner R) { Runner() = std::move(R); }
 // ---- settings ------------------------------------------------------------------------------------------
 
 TVBAttribute::TVBAttribute(std::string_view aName, std::int32_t aType, std::string_view aValue)
-    : Name(aName), FValueType(aType), Value(aValue)
-{
-}
+    : Name(aName), FValueType(aType), Value(aValue) {}
 
-TVBAttribute::TVBAttribute(TDStream& S)
-{
+TVBAttribute::TVBAttribute(TDStream& S) {
   const TVersionEx& v = FileVersion();
   Name = S.AnsiReadStr();
   if (v.LessThan("1.3.?.?")) {
@@ -64,8 +56,7 @@ TVBAttribute::TVBAttribute(TDStream& S)
   if (v.GreaterThan_Equal("1.5.?.?")) ReadOnly = S.ReadBool();
 }
 
-void TVBAttribute::Store(TDStream& S) const
-{
+void TVBAttribute::Store(TDStream& S) const {
   S.AnsiWriteStr(Name);
   S.WriteValue(FValueType);
   if (IsArray()) {
@@ -82,8 +73,7 @@ void TVBAttribute::Store(TDStream& S) const
   S.WriteBool(ReadOnly);
 }
 
-std::string TVBAttribute::ValueAsString() const
-{
+std::string TVBAttribute::ValueAsString() const {
   if (!IsArray()) return Value;
   std::string r;
   for (const std::string& e : Elements) r += (r.empty() ? "" : ", ") + e;
@@ -94,8 +84,7 @@ std::string TVBAttribute::ValueAsString() const
 
 TVBClass::TVBClass(std::string_view aName, std::string_view aClassName) : FName(aName), FVBClassName(aClassName) {}
 
-TVBClass::TVBClass(TDStream& S)
-{
+TVBClass::TVBClass(TDStream& S) {
   FName = ReadName(S);
   FVBClassName = ReadName(S);
   if (FVBClassName.size() > 255) FVBClassName.resize(255);
@@ -112,8 +101,7 @@ TVBClass::TVBClass(TDStream& S)
 
 TVBClass::~TVBClass() = default;
 
-void TVBClass::Store(TDStream& S) const
-{
+void TVBClass::Store(TDStream& S) const {
   S.WriteUnicodeStr(FName);
   S.WriteUnicodeStr(FVBClassName);
   S.WriteValue(std::int32_t(Attributes.size()));
@@ -126,8 +114,7 @@ void TVBClass::Store(TDStream& S) const
   S.WriteBool(FVisible);
 }
 
-TVBAttribute* TVBClass::Attribute(std::string_view aName) const
-{
+TVBAttribute* TVBClass::Attribute(std::string_view aName) const {
   for (const auto& [name, a] : Attributes)
     if (name == aName) return a.get();
   return nullptr;
@@ -136,12 +123,11 @@ TVBAttribute* TVBClass::Attribute(std::string_view aName) const
 // ---- scripts ----------------------------------------------------------------------------------------------
 
 TScript::TScript(std::string_view AName)
-    : Name(AName), Builder(std::make_unique<TVBClass>("Main", "Main")), Features(std::make_unique<TDCollection>(10, 10))
-{
-}
+    : Name(AName),
+      Builder(std::make_unique<TVBClass>("Main", "Main")),
+      Features(std::make_unique<TDCollection>(10, 10)) {}
 
-TScript::TScript(TDStream& S)
-{
+TScript::TScript(TDStream& S) {
   Name = ReadName(S);
   Builder = S.GetOwnedAs<TVBClass>();
   Features = S.GetOwnedAs<TDCollection>();
@@ -153,15 +139,13 @@ TScript::TScript(TDStream& S)
 
 TScript::~TScript() = default;
 
-void TScript::Store(TDStream& S) const
-{
+void TScript::Store(TDStream& S) const {
   S.WriteUnicodeStr(Name);
   S.Put(Builder.get());
   S.Put(Features.get());
 }
 
-std::unique_ptr<TScript> TScript::Clone() const
-{
+std::unique_ptr<TScript> TScript::Clone() const {
   if (Name == "<new>" || Name == "Auto") return std::make_unique<TScript>(Name);
   TDStream out(std::make_unique<TMemoryStream>(), false);
   {
@@ -175,21 +159,18 @@ std::unique_ptr<TScript> TScript::Clone() const
 
 TVBClass* TScript::Feature(int Index) const { return static_cast<TVBClass*>(Features->At(Index)); }
 
-void TScript::Execute(std::string_view Routine)
-{
+void TScript::Execute(std::string_view Routine) {
   if (!Runner()) throw EMorvantaException(gui::Translate("Scripts cannot be run: no script engine is installed"));
   Runner()(*this, Routine);
 }
 
-void RegisterScriptTypes()
-{
+void RegisterScriptTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;
   RegisterCollectionsTypes();
   static const TStreamRec RScript{StreamId::Script, &typeid(TScript), &LoadObject<TScript>, &StoreObject<TScript>};
-  static const TStreamRec RVBClass{StreamId::VBClass, &typeid(TVBClass), &LoadObject<TVBClass>,
-                                   &StoreObject<TVBClass>};
+  static const TStreamRec RVBClass{StreamId::VBClass, &typeid(TVBClass), &LoadObject<TVBClass>, &StoreObject<TVBClass>};
   static const TStreamRec RVBAttribute{StreamId::VBAttribute, &typeid(TVBAttribute), &LoadObject<TVBAttribute>,
                                        &StoreObject<TVBAttribute>};
   RegisterType(RScript);

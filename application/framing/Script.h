@@ -25,7 +25,7 @@ class TVBAttribute : public TObject {
   bool FIsEnumeratedList = false;
   std::int32_t ListIndex = 0;
   bool ReadOnly = false;
-  std::string Value;                   // not an array
+  std::string Value;                  // not an array
   std::vector<std::string> Elements;  // an array: one text per element, two (X, Y) per coordinate row
 
   TVBAttribute(std::string_view aName, std::int32_t aType, std::string_view aValue);

@@ -1,17 +1,17 @@
 #include "Stick.h"
 
 #include "Plotwell/CADDraw.h"
-#include "gui/canvas/Canvas.h"
-#include "gui/Controls.h"
 #include "Plotwell/Entities.h"
-#include "config/EnvironmentOptions.h"
-#include "project/FileVersion.h"
-#include "parser/FlagManager.h"
 #include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
 #include "Plotwell/Rect2D.h"
-#include "Segment2D.h"
 #include "Plotwell/Text.h"
+#include "Segment2D.h"
+#include "config/EnvironmentOptions.h"
+#include "gui/Controls.h"
+#include "gui/canvas/Canvas.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "project/FileVersion.h"
 #include "version/Version.h"
 
 #include <cmath>
@@ -27,8 +27,7 @@ class TCoordRefs : public TDCollection {
   void FreeItem(TObject*) override {}
 };
 
-std::unique_ptr<TLine2D> LineOver(TCoord2D* A, TCoord2D* B)
-{
+std::unique_ptr<TLine2D> LineOver(TCoord2D* A, TCoord2D* B) {
   auto L = std::make_unique<TLine2D>(A->CoordToPoint(), B->CoordToPoint());
   auto refs = std::make_unique<TCoordRefs>();
   refs->Insert(A);
@@ -38,29 +37,25 @@ std::unique_ptr<TLine2D> LineOver(TCoord2D* A, TCoord2D* B)
   return L;
 }
 
-void PutGripsOnPoints(TLine2D& L)
-{
+void PutGripsOnPoints(TLine2D& L) {
   L.Grip(0)->Put(*L.Point(0));
   L.Grip(1)->Put(*L.Point(1));
   L.CalculateParameters();
 }
 
-RPoint2D Along(const RPoint2D& P, double Angle, double Distance)
-{
+RPoint2D Along(const RPoint2D& P, double Angle, double Distance) {
   return {P.X + Distance * std::cos(Angle), P.Y + Distance * std::sin(Angle)};
 }
 
 struct TModifierKeys {
   std::function<std::uint16_t()> Query;
 };
-TModifierKeys& ModifierKeys()
-{
+TModifierKeys& ModifierKeys() {
   static TModifierKeys k;
   return k;
 }
 
-TDragRef ReadDragRef(TDStream& S)
-{
+TDragRef ReadDragRef(TDStream& S) {
   std::uint8_t v = 0;
   if (FileVersion().GreaterThan_Equal("4.7.1.?")) {
     v = S.ReadValue<std::uint8_t>();
@@ -75,16 +70,14 @@ TDragRef ReadDragRef(TDStream& S)
 
 }  // namespace
 
-TDragRef& StickyDragRef()
-{
+TDragRef& StickyDragRef() {
   static TDragRef r = TDragRef::drMid;
   return r;
 }
 
 void SetModifierKeysQuery(std::function<std::uint16_t()> Query) { ModifierKeys().Query = std::move(Query); }
 
-TDragRef SnapRef(const RSnapResult* SnapData)
-{
+TDragRef SnapRef(const RSnapResult* SnapData) {
   TDragRef& r = StickyDragRef();
   if (SnapData && !SnapData->UseDefault && ModifierKeys().Query) {
     const std::uint16_t keys = ModifierKeys().Query();
@@ -98,8 +91,7 @@ TDragRef SnapRef(const RSnapResult* SnapData)
   return r;
 }
 
-std::unique_ptr<TText> ReadStickLabel(TDStream& S)
-{
+std::unique_ptr<TText> ReadStickLabel(TDStream& S) {
   if (!FileVersion().GreaterThan_Equal("2.4.?.?")) return nullptr;
   return S.GetOwnedAs<TText>();
 }
@@ -107,8 +99,7 @@ std::unique_ptr<TText> ReadStickLabel(TDStream& S)
 // ---- construction -------------------------------------------------------------------------
 
 TStick::TStick(const RPoint2D& sP, const RPoint2D& eP, double aWidth, const RSnapResult* snapData, int aIDSize)
-    : TObject2D(4, 3), FLabelSize(aIDSize)
-{
+    : TObject2D(4, 3), FLabelSize(aIDSize) {
   MakeLabel(aIDSize);
   Closed = AsPolygon = IncludeInside = true;
   Width = aWidth;
@@ -120,8 +111,7 @@ TStick::TStick(const RPoint2D& sP, const RPoint2D& eP, double aWidth, const RSna
 }
 
 TStick::TStick(TFromLine, const TLine2D& aLine, double aWidth, const TCoord2D* P, int aIDSize)
-    : TObject2D(4, 3), FLabelSize(aIDSize)
-{
+    : TObject2D(4, 3), FLabelSize(aIDSize) {
   MakeLabel(aIDSize);
   Closed = AsPolygon = IncludeInside = true;
   Width = aWidth;
@@ -138,8 +128,7 @@ TStick::TStick(TFromLine, const TLine2D& aLine, double aWidth, const TCoord2D* P
 TStick::TStick(TDStream& S, int aIDSize) : TStick(S, ReadStickLabel(S), aIDSize) {}
 
 TStick::TStick(TDStream& S, std::unique_ptr<TText> Label, int aIDSize)
-    : TObject2D(S), FIDLabel(std::move(Label)), FLabelSize(aIDSize)
-{
+    : TObject2D(S), FIDLabel(std::move(Label)), FLabelSize(aIDSize) {
   if (PointCount() != 4 || GripCount() < 2 || GripCount() > 3)
     throw EGetPutError("Stick without its four corners and its grips");
   Width = TFlagManager::UseSingles() ? LoadSingleAsDouble(S) : S.ReadValue<double>();
@@ -154,14 +143,12 @@ TStick::TStick(TEmpty) : TObject2D(4, 3) {}
 
 TStick::~TStick() = default;
 
-void TStick::MakeLabel(int aIDSize)
-{
+void TStick::MakeLabel(int aIDSize) {
   FIDLabel = std::make_unique<TText>(std::make_unique<TCoord2D>(0, 0), GetText(), aIDSize, 0);
   if (TLayer* l = Layers().LayerByName("Text")) FIDLabel->SetLayer(l);
 }
 
-void TStick::AfterLoadStick(bool HadLabel)
-{
+void TStick::AfterLoadStick(bool HadLabel) {
   BuildLines();
   if (GripCount() == 2) AppendCoord(*Grips, Point(0)->Clone());
   Closed = AsPolygon = IncludeInside = true;
@@ -172,14 +159,12 @@ void TStick::AfterLoadStick(bool HadLabel)
   CalculateParameters();
 }
 
-void TStick::FinishCreate(const RPoint2D& eP)
-{
+void TStick::FinishCreate(const RPoint2D& eP) {
   OnGrip = 1;
   TStick::SetGrip(eP.X, eP.Y);
 }
 
-void TStick::BuildLines()
-{
+void TStick::BuildLines() {
   TCoord2D* p0 = Point(0);
   TCoord2D* p1 = Point(1);
   TCoord2D* p2 = Point(2);
@@ -190,8 +175,7 @@ void TStick::BuildLines()
   End2 = LineOver(p1, p2);
 }
 
-void TStick::Store(TDStream& S) const
-{
+void TStick::Store(TDStream& S) const {
   S.Put(FIDLabel.get());
   TObject2D::Store(S);
   S.WriteValue(Width);
@@ -200,8 +184,7 @@ void TStick::Store(TDStream& S) const
   S.WriteBool(IDMoved);
 }
 
-std::unique_ptr<TObject2D> TStick::Clone() const
-{
+std::unique_ptr<TObject2D> TStick::Clone() const {
   auto r = TObject2D::Clone();
   auto& s = static_cast<TStick&>(*r);
   s.FIDLabel.reset(static_cast<TText*>(FIDLabel->Clone().release()));
@@ -216,28 +199,24 @@ std::unique_ptr<TObject2D> TStick::Clone() const
 
 // ---- the geometry -----------------------------------------------------------------------------
 
-void TStick::Side2FromSide1()
-{
+void TStick::Side2FromSide1() {
   const RSeg s2 = RSeg::Of(*Side1).Offset(-Width);
   Point(3)->Put(s2.S);
   Point(2)->Put(s2.E);
 }
 
-void TStick::Side1FromSide2()
-{
+void TStick::Side1FromSide2() {
   const RSeg s1 = RSeg::Of(*Side2).Offset(Width);
   Point(0)->Put(s1.S);
   Point(1)->Put(s1.E);
 }
 
-void TStick::CentreGripsHalfway()
-{
+void TStick::CentreGripsHalfway() {
   Grip(0)->Put(Point(0)->GetMiddleTo(*Point(3))->CoordToPoint());
   Grip(1)->Put(Point(1)->GetMiddleTo(*Point(2))->CoordToPoint());
 }
 
-void TStick::CalculateParameters()
-{
+void TStick::CalculateParameters() {
   TObject2D::CalculateParameters();
   for (TLine2D* L : {Side1.get(), Side2.get(), End1.get(), End2.get()})
     if (L) PutGripsOnPoints(*L);
@@ -251,8 +230,7 @@ void TStick::CalculateParameters()
   if (FIDLabel->Extent.Valid()) Extent.Combine(FIDLabel->Extent);
 }
 
-void TStick::SetGrip(double X, double Y)
-{
+void TStick::SetGrip(double X, double Y) {
   if (OnGrip == 2) {
     Grip(2)->Put(X, Y);
     IDMoved = true;
@@ -283,8 +261,7 @@ void TStick::SetGrip(double X, double Y)
   if (!IDMoved) SetLabelGrip();
 }
 
-void TStick::ResetWidth(double aWidth)
-{
+void TStick::ResetWidth(double aWidth) {
   Width = aWidth;
   const RSeg centre{Grip(0)->CoordToPoint(), Grip(1)->CoordToPoint()};
   const RSeg s1 = centre.Offset(Width / 2), s2 = centre.Offset(-Width / 2);
@@ -299,8 +276,7 @@ void TStick::ResetWidth(double aWidth)
 // whose reference R differs from the other end's Q; the snapped point moves so that the stick's
 // sides still run through it. A point closer to the pivot than that offset cannot be reached by
 // a turn: it is taken as it is.
-RPoint2D TStick::CorrectedSnapPoint(const RPoint2D& X, TDragRef R, TDragRef Q) const
-{
+RPoint2D TStick::CorrectedSnapPoint(const RPoint2D& X, TDragRef R, TDragRef Q) const {
   const bool startDragged = OnGrip == 0;
   const int other = startDragged ? 1 : 0;
   const RPoint2D side1 = Point(other == 0 ? 0 : 1)->CoordToPoint();
@@ -310,13 +286,20 @@ RPoint2D TStick::CorrectedSnapPoint(const RPoint2D& X, TDragRef R, TDragRef Q) c
   RPoint2D pivot;
   double a = 0;
   using enum TDragRef;
-  if (R == drLeft && Q == drRight) pivot = side2, a = -W;
-  else if (R == drLeft && Q == drMid) pivot = centre, a = -W / 2;
-  else if (R == drRight && Q == drLeft) pivot = side1, a = W;
-  else if (R == drRight && Q == drMid) pivot = centre, a = W / 2;
-  else if (R == drMid && Q == drLeft) pivot = side1, a = W / 2;
-  else if (R == drMid && Q == drRight) pivot = side2, a = -W / 2;
-  else return X;
+  if (R == drLeft && Q == drRight)
+    pivot = side2, a = -W;
+  else if (R == drLeft && Q == drMid)
+    pivot = centre, a = -W / 2;
+  else if (R == drRight && Q == drLeft)
+    pivot = side1, a = W;
+  else if (R == drRight && Q == drMid)
+    pivot = centre, a = W / 2;
+  else if (R == drMid && Q == drLeft)
+    pivot = side1, a = W / 2;
+  else if (R == drMid && Q == drRight)
+    pivot = side2, a = -W / 2;
+  else
+    return X;
   if (startDragged) a = -a;
   const RPoint2D v = X - pivot;
   const double L = v.Magnitude();
@@ -326,8 +309,7 @@ RPoint2D TStick::CorrectedSnapPoint(const RPoint2D& X, TDragRef R, TDragRef Q) c
   return {pivot.X + (v.X * c - v.Y * s) * k, pivot.Y + (v.X * s + v.Y * c) * k};
 }
 
-bool TStick::EndSnap(const RSnapResult& SnapData, bool)
-{
+bool TStick::EndSnap(const RSnapResult& SnapData, bool) {
   if (OnGrip == 2) {
     IDMoved = true;
     return true;
@@ -346,8 +328,7 @@ bool TStick::EndSnap(const RSnapResult& SnapData, bool)
   return true;
 }
 
-TCoord2D* TStick::DragStartRef(int GripIndex)
-{
+TCoord2D* TStick::DragStartRef(int GripIndex) {
   if (GripIndex < 0 || GripIndex > 2) throw EMorvantaException("Impossible situation in TStick.DragStartRef");
   if (GripIndex == 2) return Grip(2);
   const TDragRef r = GripIndex == 0 ? End1DragRef : End2DragRef;
@@ -356,14 +337,12 @@ TCoord2D* TStick::DragStartRef(int GripIndex)
   return Grip(GripIndex);
 }
 
-TCoord2D* TStick::DragStartRef()
-{
+TCoord2D* TStick::DragStartRef() {
   AutoPlaced = false;
   return DragStartRef(OnGrip);
 }
 
-void TStick::SetNewLength(double L)
-{
+void TStick::SetNewLength(double L) {
   const TCoord2D* from = nullptr;
   switch (End1DragRef) {
     case TDragRef::drLeft: from = Point(0); break;
@@ -378,8 +357,7 @@ void TStick::SetNewLength(double L)
   SetGrip(to.X, to.Y);
 }
 
-void TStick::UpdateLength(TExtendCode aEnd, double aDelta)
-{
+void TStick::UpdateLength(TExtendCode aEnd, double aDelta) {
   const double a = Side1->Angle;
   if (aEnd != TExtendCode::ecEnd) {
     const RSeg e = RSeg::Of(*End1).Translated(-aDelta * std::cos(a), -aDelta * std::sin(a));
@@ -391,8 +369,8 @@ void TStick::UpdateLength(TExtendCode aEnd, double aDelta)
   }
 }
 
-bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*, std::unique_ptr<TObject2D>*)
-{
+bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*,
+                        std::unique_ptr<TObject2D>*) {
   const bool s1 = Side1->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   const bool s2 = Side2->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   if (s1 && s2) {
@@ -416,16 +394,14 @@ bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExten
 
 void TStick::Translate(double aDX, double aDY) { TObject2D::Translate(aDX, aDY); }
 
-void TStick::Offset(double aDist, const TCoord2D* P)
-{
+void TStick::Offset(double aDist, const TCoord2D* P) {
   const double a = Side1->Angle;
   double dx = aDist * -std::sin(a), dy = aDist * std::cos(a);
   if (P && Side1->SideValue(P->CoordToPoint()) > 0) dx = -dx, dy = -dy;
   Translate(dx, dy);
 }
 
-void TStick::Mirror(const TLine2D& Axis)
-{
+void TStick::Mirror(const TLine2D& Axis) {
   TObject2D::Mirror(Axis);
   TObject* p0 = Points->At(0);
   TObject* p1 = Points->At(1);
@@ -452,13 +428,11 @@ std::unique_ptr<TLine2D> TStick::GetMiddle() const { return TLine2D::CreateCopy(
 
 RPoint2D TStick::CenterPoint() const { return Along(End1->Middle(), Side1->Angle, Length() / 2); }
 
-double TStick::PointFromEnd(TWhichEnd anEnd, const RPoint2D& aPoint) const
-{
+double TStick::PointFromEnd(TWhichEnd anEnd, const RPoint2D& aPoint) const {
   return EndLine(anEnd).PointToLineDistance(aPoint);
 }
 
-double TStick::MinimumPointFromEnd(const RPoint2D& aPoint) const
-{
+double TStick::MinimumPointFromEnd(const RPoint2D& aPoint) const {
   return std::min(PointFromEnd(TWhichEnd::etStart, aPoint), PointFromEnd(TWhichEnd::etEnd, aPoint));
 }
 
@@ -466,8 +440,7 @@ bool TStick::EndCode(const RPoint2D& P) const { return P.DistanceTo(End2->Middle
 
 bool TStick::IsMoreHorizontal(const TStick& aStick) const { return Side1->MoreHorizontal(*aStick.Side1); }
 
-bool TStick::IsVertical(double aFuzzInDegs) const
-{
+bool TStick::IsVertical(double aFuzzInDegs) const {
   const double d = Side1->Angle * 180 / 3.14159265358979323846;
   const double centre = (Side1->Direction & dirN) ? 90 : 270;
   return d > centre - aFuzzInDegs && d < centre + aFuzzInDegs;
@@ -477,16 +450,14 @@ bool TStick::IsVertical(double aFuzzInDegs) const
 
 double TStick::LabelTextLength() const { return FIDLabel ? FIDLabel->GetTextLen() : 0; }
 
-void TStick::PutLabel(const RPoint2D& At, double Angle)
-{
+void TStick::PutLabel(const RPoint2D& At, double Angle) {
   FIDLabel->Angle = Angle;
   Grip(2)->Put(At);
   CalculateParameters();
   IDSet = true;
 }
 
-void TStick::SetLabelGrip()
-{
+void TStick::SetLabelGrip() {
   bool turned = false;
   const double a = Side1->Angle;
   const double angle = ConfineAngle(a, turned);
@@ -500,32 +471,27 @@ void TStick::SetLabelGrip()
   PutLabel(turned ? Along(e, a, LabelTextLength()) : s, angle);
 }
 
-void TStick::SetName(std::string_view Value)
-{
+void TStick::SetName(std::string_view Value) {
   TObject2D::SetName(Value);
   if (FIDLabel) FIDLabel->SetText(GetText());
 }
 
-void TStick::SetRefNum(std::int16_t Value)
-{
+void TStick::SetRefNum(std::int16_t Value) {
   TObject2D::SetRefNum(Value);
   if (FIDLabel) FIDLabel->SetText(GetText());
 }
 
-void TStick::SetOwner(TDCollection* Value)
-{
+void TStick::SetOwner(TDCollection* Value) {
   TObject2D::SetOwner(Value);
   if (FIDLabel) FIDLabel->SetOwner(Value);
 }
 
-void TStick::SetSelected(bool Value)
-{
+void TStick::SetSelected(bool Value) {
   if (FIDLabel && !(Value && FLayer && FLayer->GetLocked())) FIDLabel->SetSelected(Value);
   TObject2D::SetSelected(Value);
 }
 
-THitType TStick::Hit(const TCoord2D& P, double& Aperture, int& aIndex)
-{
+THitType TStick::Hit(const TCoord2D& P, double& Aperture, int& aIndex) {
   const THitType t = TObject2D::Hit(P, Aperture, aIndex);
   if (t != THitType::htMiss || !FIDLabel) return t;
   int labelIndex = -1;
@@ -534,20 +500,17 @@ THitType TStick::Hit(const TCoord2D& P, double& Aperture, int& aIndex)
   return l;
 }
 
-bool TStick::AllPointIn(const TRect2D& aRect)
-{
+bool TStick::AllPointIn(const TRect2D& aRect) {
   return TObject2D::AllPointIn(aRect) && (!FIDLabel || FIDLabel->AllPointIn(aRect));
 }
 
-bool TStick::AnyPartIn(const TRect2D& aRect)
-{
+bool TStick::AnyPartIn(const TRect2D& aRect) {
   return TObject2D::AnyPartIn(aRect) || (FIDLabel && FIDLabel->AnyPartIn(aRect));
 }
 
 // ---- drawing -----------------------------------------------------------------------------------------
 
-void TStick::Draw(TCADDraw& aCAD)
-{
+void TStick::Draw(TCADDraw& aCAD) {
   TObject2D::Draw(aCAD);
   if (!aCAD.Canvas) return;
   if (Side1->FLength > 1) {
@@ -564,13 +527,11 @@ void TStick::Draw(TCADDraw& aCAD)
   if (JustShowGrips || !owner || owner->Dragging() || owner->IDNoDraw) DrawID(aCAD);
 }
 
-void TStick::DrawID(TCADDraw& aCAD)
-{
+void TStick::DrawID(TCADDraw& aCAD) {
   if (FIDLabel && !NoLabels()) FIDLabel->Draw(aCAD);
 }
 
-void TStick::DrawSnapMarker(gui::TCanvas& aCanvas, int Size, TCADDraw& aDrawer)
-{
+void TStick::DrawSnapMarker(gui::TCanvas& aCanvas, int Size, TCADDraw& aDrawer) {
   if (OnLabelGrip()) return;
   TObject2D::DrawSnapMarker(aCanvas, Size, aDrawer);
   if (OnGrip != 0 && OnGrip != 1) return;

@@ -1,16 +1,16 @@
 #include "ToolOperations.h"
 
+#include "FrameObject.h"
 #include "Plotwell/CADDraw.h"
-#include "gui/canvas/Canvas.h"
+#include "collections/StreamTypeIds.h"
 #include "config/Configuration.h"
 #include "config/EnvironmentOptions.h"
-#include "project/FileVersion.h"
-#include "parser/FlagManager.h"
-#include "FrameObject.h"
-#include "parser/MorvantaTypes.h"
-#include "output/RFMObject.h"
 #include "config/SectionInfo.h"
-#include "collections/StreamTypeIds.h"
+#include "gui/canvas/Canvas.h"
+#include "output/RFMObject.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "project/FileVersion.h"
 #include "version/Version.h"
 
 #include <cmath>
@@ -18,13 +18,11 @@
 
 namespace {
 
-RPoint2D Along(const RPoint2D& P, double Angle, double Distance)
-{
+RPoint2D Along(const RPoint2D& P, double Angle, double Distance) {
   return {P.X + Distance * std::cos(Angle), P.Y + Distance * std::sin(Angle)};
 }
 
-void ReadPosition(TDStream& S, RIntersection& P, bool Singles, bool WithCoordType)
-{
+void ReadPosition(TDStream& S, RIntersection& P, bool Singles, bool WithCoordType) {
   if (Singles) {
     P.Coord.X = LoadSingleAsDouble(S);
     P.Coord.Y = LoadSingleAsDouble(S);
@@ -40,8 +38,7 @@ void ReadPosition(TDStream& S, RIntersection& P, bool Singles, bool WithCoordTyp
   }
 }
 
-void WritePosition(TDStream& S, const RIntersection& P)
-{
+void WritePosition(TDStream& S, const RIntersection& P) {
   S.WriteValue(P.Coord.X);
   S.WriteValue(P.Coord.Y);
   S.WriteBool(P.Valid);
@@ -58,8 +55,7 @@ constexpr double MaxPunchesPerCut = 1e6;
 
 std::unique_ptr<TOperation> TOperation::TryCreate(const TToolData& aPunch, const RIntersection& SPos,
                                                   const RIntersection& EPos, TFrameObject& aStick,
-                                                  const TConfiguration& Configuration, const TObject2D* aConnectee)
-{
+                                                  const TConfiguration& Configuration, const TObject2D* aConnectee) {
   if (aPunch.ID == 255 || !Configuration.ToolList_Active.Contains(aPunch.Name())) return nullptr;
   std::unique_ptr<TOperation> op(new TOperation());
   op->Start_Position = SPos;
@@ -104,13 +100,11 @@ TOperation::TOperation(const TOperation& Original, TFrameObject& anOwnerStick)
       Punch(Original.Punch),
       Start_Position(Original.Start_Position),
       ToolLength(Original.ToolLength),
-      Config(Original.Config)
-{
+      Config(Original.Config) {
   MeasureOn(anOwnerStick);
 }
 
-void TOperation::MeasureOn(TFrameObject& aStick)
-{
+void TOperation::MeasureOn(TFrameObject& aStick) {
   OwnerStick = &aStick;
   StartOffset = aStick.PointFromStart(Start_Position.Coord);
   EndOffset = aStick.PointFromStart(End_Position.Coord);
@@ -121,8 +115,7 @@ void TOperation::MeasureOn(TFrameObject& aStick)
 
 // ---- stream -----------------------------------------------------------------------------------------
 
-TOperation::TOperation(TDStream& S)
-{
+TOperation::TOperation(TDStream& S) {
   Punch = S.ReadValue<std::int32_t>();
   std::uint8_t style = 0;
   if (TFlagManager::UseSingles()) {
@@ -150,8 +143,7 @@ TOperation::TOperation(TDStream& S)
   DrawStyle = style < ToolDrawStyleCount ? TToolDrawStyle(style) : TToolDrawStyle::dsUnknown;
 }
 
-void TOperation::Store(TDStream& S) const
-{
+void TOperation::Store(TDStream& S) const {
   S.WriteValue(Punch);
   WritePosition(S, Start_Position);
   WritePosition(S, End_Position);
@@ -166,48 +158,41 @@ void TOperation::Store(TDStream& S) const
 
 // ---- kinds --------------------------------------------------------------------------------------------
 
-TToolData* TOperation::Tool() const
-{
+TToolData* TOperation::Tool() const {
   if (!Config || Punch < 0 || Punch > 255) return nullptr;
   return Config->ToolByID(std::uint8_t(Punch));
 }
 
-bool TOperation::IsDimple() const
-{
+bool TOperation::IsDimple() const {
   using enum TToolDrawStyle;
   return DrawStyle == dsDimpleHole || DrawStyle == dsCruciform || DrawStyle == dsScrewHoles;
 }
 
-bool TOperation::IsWebHole() const
-{
+bool TOperation::IsWebHole() const {
   using enum TToolDrawStyle;
   return DrawStyle == dsSmallHole || DrawStyle == dsTripleHole || DrawStyle == dsFiveHole;
 }
 
 bool TOperation::IsBoltHole() const { return DrawStyle == TToolDrawStyle::dsBoltLine; }
 
-bool TOperation::IsWebLipCut() const
-{
+bool TOperation::IsWebLipCut() const {
   const TToolData* t = Tool();
   return t && t->IsWebLipCut();
 }
 
-bool TOperation::IsTab() const
-{
+bool TOperation::IsTab() const {
   const TToolData* t = Tool();
   return t && t->IsTab();
 }
 
-bool TOperation::IsTrussOP() const
-{
+bool TOperation::IsTrussOP() const {
   const TToolData* t = Tool();
   return t && t->IsTrussOp();
 }
 
 // ---- punches ---------------------------------------------------------------------------------------------
 
-void TOperation::MakePunchOPs(const TObject2D& Owner, THoleCollection& Holes) const
-{
+void TOperation::MakePunchOPs(const TObject2D& Owner, THoleCollection& Holes) const {
   if (Punch > 200 || Punch < 0) return;
   const auto* stick = dynamic_cast<const TFrameObject*>(&Owner);
   const bool isStud = stick && stick->Kind() == TSectionType::stStud;
@@ -247,8 +232,7 @@ void TOperation::MakePunchOPs(const TObject2D& Owner, THoleCollection& Holes) co
 
 // ---- registration --------------------------------------------------------------------------------------------
 
-void RegisterOperationTypes()
-{
+void RegisterOperationTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;
@@ -267,27 +251,23 @@ namespace {
 class TOpPainter {
  public:
   TOpPainter(TCADDraw& aCAD, const TOperation& anOp)
-      : CAD(aCAD), C(*aCAD.Canvas), Op(anOp), SavedPen(C.Pen), SavedBrush(C.Brush)
-  {
+      : CAD(aCAD), C(*aCAD.Canvas), Op(anOp), SavedPen(C.Pen), SavedBrush(C.Brush) {
     const double sign = Op.NormalWidth < 0 ? -1 : 1;
     Across = {sign * std::cos(Op.NormalAngle), sign * std::sin(Op.NormalAngle)};
     AlongDir = {std::cos(Op.Angle), std::sin(Op.Angle)};
     P = Op.Start_Position.Coord;
     E = Op.End_Position.Coord;
   }
-  ~TOpPainter()
-  {
+  ~TOpPainter() {
     C.Pen = SavedPen;
     C.Brush = SavedBrush;
   }
 
-  void Pen(gui::TColor Color, gui::TPenStyle Style = gui::TPenStyle::psSolid)
-  {
+  void Pen(gui::TColor Color, gui::TPenStyle Style = gui::TPenStyle::psSolid) {
     C.Pen.Color = Color;
     C.Pen.Style = Style;
   }
-  void Brush(gui::TColor Color, gui::TBrushStyle Style)
-  {
+  void Brush(gui::TColor Color, gui::TBrushStyle Style) {
     C.Brush.Color = Color;
     C.Brush.Style = Style;
   }
@@ -295,20 +275,17 @@ class TOpPainter {
   // The cut line moved K across (negative: back across).
   void Cut(double K) { Line(P + Across * K, E + Across * K); }
   void Circle(const RPoint2D& At, double R) { CAD.DrawCircle(At, R); }
-  void OpenCircle(const RPoint2D& At, double R)
-  {
+  void OpenCircle(const RPoint2D& At, double R) {
     Brush(C.Brush.Color, gui::TBrushStyle::bsClear);
     Circle(At, R);
   }
   // A rectangle A across by B along, centred on the point.
-  void CentredRect(const RPoint2D& At, double A, double B)
-  {
+  void CentredRect(const RPoint2D& At, double A, double B) {
     const RPoint2D a = Across * (A / 2), b = AlongDir * (B / 2);
     CAD.Polygon({At - a - b, At - a + b, At + a + b, At + a - b});
   }
   // Lines across the whole width at the given distances along from the point.
-  void AcrossLines(const RPoint2D& From, std::initializer_list<double> Distances, double Direction)
-  {
+  void AcrossLines(const RPoint2D& From, std::initializer_list<double> Distances, double Direction) {
     const double w = std::fabs(Op.NormalWidth);
     for (double d : Distances) {
       const RPoint2D s = From + AlongDir * d;
@@ -325,8 +302,7 @@ class TOpPainter {
   RPoint2D Across, AlongDir, P, E;
 };
 
-void DrawTripleHole(TOpPainter& d, const TConfiguration* Config, bool OnFlat)
-{
+void DrawTripleHole(TOpPainter& d, const TConfiguration* Config, bool OnFlat) {
   d.Pen(gui::clBlack);
   d.OpenCircle(d.P, 1.9);
   if (!Config || OnFlat || Config->TripleWebHoleWithBolt) return;
@@ -334,8 +310,7 @@ void DrawTripleHole(TOpPainter& d, const TConfiguration* Config, bool OnFlat)
   d.OpenCircle(d.P - d.Across * Config->TripleHoleSpacing, 1.9);
 }
 
-void DrawBolt(TOpPainter& d, const TConfiguration* Config, bool Flipped, gui::TColor Hatch, bool SolidWhenFlipped)
-{
+void DrawBolt(TOpPainter& d, const TConfiguration* Config, bool Flipped, gui::TColor Hatch, bool SolidWhenFlipped) {
   d.Brush(Hatch, gui::TBrushStyle::bsBDiagonal);
   const double k = Config ? Config->Bolt_Web2Center : 0;
   const bool solid = Flipped == SolidWhenFlipped;
@@ -343,8 +318,7 @@ void DrawBolt(TOpPainter& d, const TConfiguration* Config, bool Flipped, gui::TC
   d.Circle(d.P + d.Across * (Flipped ? k : -k), 6.75);
 }
 
-void DrawTab(TOpPainter& d, const TOperation& Op, const TConfiguration* Config)
-{
+void DrawTab(TOpPainter& d, const TOperation& Op, const TConfiguration* Config) {
   if (!Op.OwnerStick || !Config) return;
   const TLine2D* web = Op.OwnerStick->WebSideWith(Config);
   const RPoint2D at = web->StartPoint()->CoordToPoint() + d.AlongDir * Op.StartOffset;
@@ -360,8 +334,7 @@ void DrawTab(TOpPainter& d, const TOperation& Op, const TConfiguration* Config)
 
 }  // namespace
 
-void TOperation::DrawOP(TCADDraw& aCAD, TToolDrawStyle D) const
-{
+void TOperation::DrawOP(TCADDraw& aCAD, TToolDrawStyle D) const {
   if (!aCAD.Canvas) return;
   using enum TToolDrawStyle;
   TOpPainter d(aCAD, *this);
@@ -425,27 +398,38 @@ void TOperation::DrawOP(TCADDraw& aCAD, TToolDrawStyle D) const
         d.Cut(-(web - 11));
       }
       break;
-    case dsSmallHole: d.Pen(gui::clBlack); d.OpenCircle(d.P, 3); break;
-    case dsLargeHole: d.Pen(gui::clRed); d.OpenCircle(d.P, 6); break;
+    case dsSmallHole:
+      d.Pen(gui::clBlack);
+      d.OpenCircle(d.P, 3);
+      break;
+    case dsLargeHole:
+      d.Pen(gui::clRed);
+      d.OpenCircle(d.P, 6);
+      break;
     case dsSwage: {
       d.Pen(gui::clGray);
-      if (!Start_Position.AtEnd)
-        d.AcrossLines(d.P, {3, 6, 9}, Start_Position.CoordType == TCoordType::ctLip ? -1 : 1);
-      if (!End_Position.AtEnd)
-        d.AcrossLines(d.E, {-3, -6, -9}, End_Position.CoordType == TCoordType::ctLip ? -1 : 1);
+      if (!Start_Position.AtEnd) d.AcrossLines(d.P, {3, 6, 9}, Start_Position.CoordType == TCoordType::ctLip ? -1 : 1);
+      if (!End_Position.AtEnd) d.AcrossLines(d.E, {-3, -6, -9}, End_Position.CoordType == TCoordType::ctLip ? -1 : 1);
       break;
     }
     case dsCruciform:
       d.Pen(gui::clBlack);
       for (double r : {5.0, 3.5, 2.5, 7.0}) d.OpenCircle(d.P, r);
       break;
-    case dsLeftFlange: d.Pen(gui::clBlue); d.Cut(0); d.Cut(2); break;
+    case dsLeftFlange:
+      d.Pen(gui::clBlue);
+      d.Cut(0);
+      d.Cut(2);
+      break;
     case dsRightFlange:
       d.Pen(gui::clFuchsia);
       d.Cut(0);
       d.Cut(onFlat ? 2 : -2);
       break;
-    case dsShear: d.Pen(gui::clBlack); d.AcrossLines(d.P, {-3, 3}, 1); break;
+    case dsShear:
+      d.Pen(gui::clBlack);
+      d.AcrossLines(d.P, {-3, 3}, 1);
+      break;
     case dsTripleHole: DrawTripleHole(d, Config, onFlat); break;
     case dsBad: {
       // The red ring marks an operation whose tool the machine does not have.
@@ -455,12 +439,21 @@ void TOperation::DrawOP(TCADDraw& aCAD, TToolDrawStyle D) const
       d.C.Ellipse(p.X - 14, p.Y - 7, p.X + 14, p.Y + 7);
       break;
     }
-    case dsHole_13_5: d.Pen(gui::clBlack); d.OpenCircle(d.P, 6.75); break;
-    case dsScrewHoles: d.Pen(gui::clBlack); d.OpenCircle(d.P, 2.75); break;
+    case dsHole_13_5:
+      d.Pen(gui::clBlack);
+      d.OpenCircle(d.P, 6.75);
+      break;
+    case dsScrewHoles:
+      d.Pen(gui::clBlack);
+      d.OpenCircle(d.P, 2.75);
+      break;
     case dsTab: DrawTab(d, *this, Config); break;
     case dsLeftBolt: DrawBolt(d, Config, flipped, gui::clBlue, true); break;
     case dsRightBolt: DrawBolt(d, Config, flipped, gui::clFuchsia, false); break;
-    case dsLargeService: d.Pen(gui::clGray); d.CentredRect(d.Middle(), 15, 165); break;
+    case dsLargeService:
+      d.Pen(gui::clGray);
+      d.CentredRect(d.Middle(), 15, 165);
+      break;
     case dsFiveHole:
       if (onFlat) {
         d.Pen(gui::clBlack);

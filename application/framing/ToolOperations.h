@@ -28,7 +28,7 @@ class TOperation : public TObject {
   double NormalWidth = 0;  // the stick's width, + flipped, - not flipped
   std::int32_t Punch = 0;  // the tool's ID: the machine code
   RIntersection Start_Position;
-  double ToolLength = 0;  // 0 for a point tool
+  double ToolLength = 0;               // 0 for a point tool
   TFrameObject* OwnerStick = nullptr;  // not owned
   double StartOffset = 0;
   double EndOffset = 0;

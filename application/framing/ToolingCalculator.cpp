@@ -1,9 +1,9 @@
 #include "ToolingCalculator.h"
 
-#include "config/Configuration.h"
 #include "FrameObject.h"
 #include "Routes.h"
 #include "Segment2D.h"
+#include "config/Configuration.h"
 
 #include <cmath>
 
@@ -28,32 +28,27 @@ struct TStickFacts {
         Side2(RSeg::Of(*S.Side2)),
         End1(RSeg::Of(*S.End1)),
         End2(RSeg::Of(*S.End2)),
-        Length(S.Side1->FLength)
-  {
+        Length(S.Side1->FLength) {
     Chamfers(HasChamferTool);
   }
-  void Chamfers(bool HasChamferTool)
-  {
+  void Chamfers(bool HasChamferTool) {
     ChamferStart = Stick->ChamferStartWith(HasChamferTool);
     ChamferEnd = Stick->ChamferEndWith(HasChamferTool);
   }
   // The web side moved D towards the lip side.
   RSeg WebMoved(double D) const { return Web.Offset(Sign * D); }
   double FromStart(const RPoint2D& P) const { return End1.LineDistance(P); }
-  bool AtEnd(const RPoint2D& P) const
-  {
+  bool AtEnd(const RPoint2D& P) const {
     const double d = FromStart(P);
     return d <= 0.001 || std::fabs(d - Length) <= 0.001;
   }
-  const std::vector<RSeg>& Outline(TWhichEnd W, const TConfiguration& C) const
-  {
+  const std::vector<RSeg>& Outline(TWhichEnd W, const TConfiguration& C) const {
     return Stick->EndOutline(W, W == TWhichEnd::etStart ? ChamferStart : ChamferEnd, &C);
   }
 };
 
 // The first crossing of the line with the outline's segments, in outline order.
-bool FirstCrossing(const std::vector<RSeg>& Outline, const RSeg& Line, RPoint2D& X)
-{
+bool FirstCrossing(const std::vector<RSeg>& Outline, const RSeg& Line, RPoint2D& X) {
   for (const RSeg& s : Outline)
     if (Line.Intersect(s, X)) return true;
   return false;
@@ -65,37 +60,31 @@ class TCalculator {
       : Config(aConfig),
         R(aResult),
         HasChamferTool(aConfig.ToolList_Active.Contains("Chamfer")),
-        C(aConnector, aConfig, HasChamferTool)
-  {
-  }
+        C(aConnector, aConfig, HasChamferTool) {}
 
   void FrameObject(TFrameObject& Connectee);
   void ServiceRoute(const TLine2D& Route, IT Kind);
   void ExplicitRoute(const TExplicitRoute& Route);
 
  private:
-  void Set(IT K, const RPoint2D& P, TCoordType T = TCoordType::ctDontCare)
-  {
+  void Set(IT K, const RPoint2D& P, TCoordType T = TCoordType::ctDontCare) {
     RIntersection& I = R[K];
     I.Coord = P;
     I.Valid = true;
     I.CoordType = T;
   }
   void Flag(IT K, bool Value) { R[K].Valid = Value; }
-  void Cross(IT K, const RSeg& A, const RSeg& B, TCoordType T = TCoordType::ctDontCare)
-  {
+  void Cross(IT K, const RSeg& A, const RSeg& B, TCoordType T = TCoordType::ctDontCare) {
     RPoint2D x;
     if (A.Intersect(B, x)) Set(K, x, T);
   }
-  void SetEndPoint(int End, TCoordType Kind)
-  {
+  void SetEndPoint(int End, TCoordType Kind) {
     RIntersection& I = R[Kind == TCoordType::ctLip ? IT::lend : IT::wend];
     I.Coord = (Kind == TCoordType::ctLip ? C.Lip : C.Web).Point(End);
     I.Valid = I.AtEnd = true;
     I.CoordType = Kind;
   }
-  void SetEndPoints(int End)
-  {
+  void SetEndPoints(int End) {
     SetEndPoint(End, TCoordType::ctLip);
     SetEndPoint(End, TCoordType::ctWeb);
   }
@@ -115,15 +104,13 @@ class TCalculator {
   TStickFacts C;
 };
 
-void TCalculator::CentreLines(const TStickFacts& E)
-{
+void TCalculator::CentreLines(const TStickFacts& E) {
   const RSeg a = C.WebMoved(Config.Web(C.Stick->Kind()) / 2);
   const RSeg b = E.WebMoved(Config.Web(E.Stick->Kind()) / 2);
   Cross(IT::cc, a, b);
 }
 
-void TCalculator::SideCrossings(const TStickFacts& E)
-{
+void TCalculator::SideCrossings(const TStickFacts& E) {
   struct TPair {
     IT Kind;
     const RSeg* A;
@@ -163,8 +150,7 @@ void TCalculator::SideCrossings(const TStickFacts& E)
   }
 }
 
-bool TCalculator::NeedsChamfer() const
-{
+bool TCalculator::NeedsChamfer() const {
   const bool ww = R[IT::ww].Valid, wl = R[IT::wl].Valid, lw = R[IT::lw].Valid, ll = R[IT::ll].Valid;
   if (Config.ExtraChamfers) {
     if (!(wl && ll)) return false;
@@ -174,14 +160,12 @@ bool TCalculator::NeedsChamfer() const
   return R[IT::ew].Valid;
 }
 
-bool TCalculator::OnSideChamfer(const TStickFacts& S, const RPoint2D& P) const
-{
+bool TCalculator::OnSideChamfer(const TStickFacts& S, const RPoint2D& P) const {
   const double d = S.FromStart(P), cl = Config.ChamferLength();
   return (S.ChamferStart && d <= cl + 0.001) || (S.ChamferEnd && d >= S.Length - cl - 0.001);
 }
 
-void TCalculator::Chamfers(const TStickFacts& E, bool Is90)
-{
+void TCalculator::Chamfers(const TStickFacts& E, bool Is90) {
   if (Config.HasChamfer(C.Stick->Kind()) && !Is90 && NeedsChamfer()) {
     const RPoint2D m1 = C.End1.Middle(), m2 = C.End2.Middle();
     const RSeg& side = C.Side1.LineDistance(R[IT::wl].Coord) < 0.001 ? E.Side2 : E.Side1;
@@ -200,12 +184,12 @@ void TCalculator::Chamfers(const TStickFacts& E, bool Is90)
   }
 }
 
-void TCalculator::EndCrossings(const TStickFacts& E)
-{
+void TCalculator::EndCrossings(const TStickFacts& E) {
   using enum TWhichEnd;
   RPoint2D x;
   // The connector's sides against the connectee's end outlines.
-  for (auto [kind, side, type] : {std::tuple{IT::we, &C.Web, TCoordType::ctWeb}, std::tuple{IT::le, &C.Lip, TCoordType::ctLip}}) {
+  for (auto [kind, side, type] :
+       {std::tuple{IT::we, &C.Web, TCoordType::ctWeb}, std::tuple{IT::le, &C.Lip, TCoordType::ctLip}}) {
     R[kind].CoordType = type;
     if (FirstCrossing(E.Outline(etStart, Config), *side, x) || FirstCrossing(E.Outline(etEnd, Config), *side, x))
       Set(kind, x, type);
@@ -224,14 +208,12 @@ void TCalculator::EndCrossings(const TStickFacts& E)
   }
 }
 
-void TCalculator::SideEndPoints(const TStickFacts& E)
-{
+void TCalculator::SideEndPoints(const TStickFacts& E) {
   if (!R[IT::wend].Valid) SetEndPoint(E.Web.DistanceTo(C.Web.S) < E.Web.DistanceTo(C.Web.E) ? 0 : 1, TCoordType::ctWeb);
   if (!R[IT::lend].Valid) SetEndPoint(E.Lip.DistanceTo(C.Lip.S) < E.Lip.DistanceTo(C.Lip.E) ? 0 : 1, TCoordType::ctLip);
 }
 
-void TCalculator::EndLines(const TStickFacts& E)
-{
+void TCalculator::EndLines(const TStickFacts& E) {
   RPoint2D x;
   for (const RSeg* a : {&C.End1, &C.End2})
     for (const RSeg* b : {&E.End1, &E.End2})
@@ -241,8 +223,7 @@ void TCalculator::EndLines(const TStickFacts& E)
       }
 }
 
-void TCalculator::Dimples(const TStickFacts& E)
-{
+void TCalculator::Dimples(const TStickFacts& E) {
   const TFrameObject &c = *C.Stick, &e = *E.Stick;
   const TSectionType ck = c.Kind(), ek = e.Kind();
   RSeg cd = C.WebMoved(Config.Dimple1(ck));
@@ -271,8 +252,7 @@ void TCalculator::Dimples(const TStickFacts& E)
   }
 }
 
-void TCalculator::FrameObject(TFrameObject& Connectee)
-{
+void TCalculator::FrameObject(TFrameObject& Connectee) {
   const TStickFacts E(Connectee, Config, HasChamferTool);
   const TFrameObject& c = *C.Stick;
   if ((Config.BackToBack() || Config.OnEdge()) && Config.CentreToCentreOnly()) CentreLines(E);
@@ -292,15 +272,13 @@ void TCalculator::FrameObject(TFrameObject& Connectee)
   if (Config.OnFlat()) Dimples(E);
 }
 
-void TCalculator::ServiceRoute(const TLine2D& Route, IT Kind)
-{
+void TCalculator::ServiceRoute(const TLine2D& Route, IT Kind) {
   const RSeg line = Config.OnFlat() ? C.Web : C.WebMoved(Config.Web(C.Stick->Kind()) / 2);
   Cross(Kind, RSeg::Of(Route), line);
 }
 
 // How far across from the web side an explicit tool lies.
-double ExplicitDepth(const std::string& Name, const TConfiguration& Config, TSectionType Kind)
-{
+double ExplicitDepth(const std::string& Name, const TConfiguration& Config, TSectionType Kind) {
   const bool flat = Config.OnFlat();
   const double web = Config.Web(Kind);
   auto is = [&Name](std::initializer_list<const char*> Names) {
@@ -317,8 +295,7 @@ double ExplicitDepth(const std::string& Name, const TConfiguration& Config, TSec
   return 0;
 }
 
-void TCalculator::ExplicitRoute(const TExplicitRoute& Route)
-{
+void TCalculator::ExplicitRoute(const TExplicitRoute& Route) {
   const std::string& name = Route.ToolName();
   TToolData* tool = Config.ToolList_Active.Find(name);
   if (!tool) tool = Config.ToolList_Active.Find("Bad");
@@ -337,8 +314,8 @@ void TCalculator::ExplicitRoute(const TExplicitRoute& Route)
 
 }  // namespace
 
-RClassification TToolingCalculator::ClassifyIntersection(TFrameObject& Connector, TObject2D& Connectee, TConfiguration& Config)
-{
+RClassification TToolingCalculator::ClassifyIntersection(TFrameObject& Connector, TObject2D& Connectee,
+                                                         TConfiguration& Config) {
   RClassification r;
   if (!Connectee.Extent.Valid() || !Connectee.Extent.Overlaps(Connector.Extent)) return r;
   if (Connectee.Dragging() || Connector.Dragging()) return r;

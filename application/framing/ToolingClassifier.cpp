@@ -1,11 +1,11 @@
 #include "ToolingClassifier.h"
 
-#include "config/Configuration.h"
-#include "Plotwell/Object2D.h"
-#include "config/EnvironmentOptions.h"
 #include "FrameObject.h"
+#include "Plotwell/Object2D.h"
 #include "Segment2D.h"
 #include "ToolOperations.h"
+#include "config/Configuration.h"
+#include "config/EnvironmentOptions.h"
 #include "gui/Translation.h"
 
 #include <cmath>
@@ -15,8 +15,7 @@ namespace {
 
 using IT = TIntersectionType;
 
-void Insert(TDCollection& Dest, std::unique_ptr<TOperation> Op)
-{
+void Insert(TDCollection& Dest, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
   Dest.Insert(Op.get());
   Op.release();
@@ -32,14 +31,12 @@ class EBadToolAction : public std::runtime_error {
 
 }  // namespace
 
-int TToolingClassifier::ClassifyIntersectionType(const RClassification& Data)
-{
+int TToolingClassifier::ClassifyIntersectionType(const RClassification& Data) {
   return (Data.Valid(IT::ww) ? 1 : 0) | (Data.Valid(IT::wl) ? 2 : 0) | (Data.Valid(IT::lw) ? 4 : 0) |
          (Data.Valid(IT::ll) ? 8 : 0);
 }
 
-bool TToolingClassifier::SubjectReinforced(const TFrameObject& A, const TFrameObject& B, const TConfiguration& Config)
-{
+bool TToolingClassifier::SubjectReinforced(const TFrameObject& A, const TFrameObject& B, const TConfiguration& Config) {
   if (!A.Boxed() && !A.Reinforced() && !A.StartBox && !A.EndBox) return false;
   const RSeg aSides[] = {RSeg::Of(*A.LipSideWith(&Config)), RSeg::Of(*A.WebSideWith(&Config))};
   const RSeg bSides[] = {RSeg::Of(*B.LipSideWith(&Config)), RSeg::Of(*B.WebSideWith(&Config))};
@@ -52,8 +49,7 @@ bool TToolingClassifier::SubjectReinforced(const TFrameObject& A, const TFrameOb
   return false;
 }
 
-int TToolingClassifier::ActionRow(const RClassification& Data, const TConfiguration& Config)
-{
+int TToolingClassifier::ActionRow(const RClassification& Data, const TConfiguration& Config) {
   int row = 0;
   if (Data.ConnecteeType == TSectionType::stStud) row |= 1;
   if (Data.ConnectorType == TSectionType::stStud) row |= 2;
@@ -65,25 +61,24 @@ int TToolingClassifier::ActionRow(const RClassification& Data, const TConfigurat
   return row;
 }
 
-void TToolingClassifier::MakeOperations(TConfiguration& Config, const RClassification& Data, TDCollection& Dest)
-{
+void TToolingClassifier::MakeOperations(TConfiguration& Config, const RClassification& Data, TDCollection& Dest) {
   TToolingClassifier(Config).Run(Data, Dest);
 }
 
-void TToolingClassifier::Run(const RClassification& Data, TDCollection& Dest)
-{
+void TToolingClassifier::Run(const RClassification& Data, TDCollection& Dest) {
   if (!Data.Connector) return;
   Fasteners(Data, Dest);
   ExplicitTool(Data, Dest);
   const int cls = ClassifyIntersectionType(Data);
   const int row = ActionRow(Data, Config);
   // A row that the tool action file lacks holds no records.
-  TToolActions* set = std::size_t(row) < Config.ActionDefs.size() ? Config.ActionDefs[std::size_t(row)][std::size_t(cls)].get() : nullptr;
+  TToolActions* set = std::size_t(row) < Config.ActionDefs.size()
+                          ? Config.ActionDefs[std::size_t(row)][std::size_t(cls)].get()
+                          : nullptr;
   Process(set, Data, Dest);
 }
 
-void TToolingClassifier::Fasteners(const RClassification& Data, TDCollection& Dest)
-{
+void TToolingClassifier::Fasteners(const RClassification& Data, TDCollection& Dest) {
   const bool suppress = EnvironmentOptions().SuppressDimples;
   for (const auto& f : Config.Fasteners) {
     if (!f->Action || (suppress && IsDimpleKind(f->Condition)) || !Data.Valid(f->Condition)) continue;
@@ -92,8 +87,7 @@ void TToolingClassifier::Fasteners(const RClassification& Data, TDCollection& De
   }
 }
 
-void TToolingClassifier::ExplicitTool(const RClassification& Data, TDCollection& Dest)
-{
+void TToolingClassifier::ExplicitTool(const RClassification& Data, TDCollection& Dest) {
   if (!Data.Valid(IT::explicit_) || !Data.ExplicitTool) return;
   RIntersection s = Data[IT::explicit_], e = s;
   const double L = Data.ExplicitTool->Length;
@@ -105,8 +99,7 @@ void TToolingClassifier::ExplicitTool(const RClassification& Data, TDCollection&
   Insert(Dest, TOperation::TryCreate(*Data.ExplicitTool, s, e, *Data.Connector, Config, nullptr));
 }
 
-bool TToolingClassifier::CheckTab(const RAction& Action, const RClassification& Data, const TDCollection& Dest) const
-{
+bool TToolingClassifier::CheckTab(const RAction& Action, const RClassification& Data, const TDCollection& Dest) const {
   const TToolData* tool = Config.ToolList_Active.Find(Action.Action);
   if (!tool || !tool->IsTab()) return true;
   const RSeg web = RSeg::Of(*Data.Connector->WebSideWith(&Config));
@@ -121,8 +114,7 @@ bool TToolingClassifier::CheckTab(const RAction& Action, const RClassification& 
   return true;
 }
 
-void TToolingClassifier::Process(TToolActions* Actions, const RClassification& Data, TDCollection& Dest)
-{
+void TToolingClassifier::Process(TToolActions* Actions, const RClassification& Data, TDCollection& Dest) {
   try {
     RActionRecs* rec = nullptr;
     if (Actions)

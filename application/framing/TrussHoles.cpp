@@ -2,10 +2,10 @@
 // sticks are fastened by one hole punched into both at the same point, kept clear of both sticks'
 // ends. The second stick's hole is made at once, or left as a request that it fulfils when its
 // own operations are made.
-#include "config/Configuration.h"
-#include "config/EnvironmentOptions.h"
 #include "FrameObject.h"
 #include "ToolOperations.h"
+#include "config/Configuration.h"
+#include "config/EnvironmentOptions.h"
 
 #include <cmath>
 
@@ -16,15 +16,13 @@ struct TCandidate {
   double DistanceToEnd = 0;
 };
 
-void Insert(TDCollection& Ops, std::unique_ptr<TOperation> Op)
-{
+void Insert(TDCollection& Ops, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
   Ops.Insert(Op.get());
   Op.release();
 }
 
-RIntersection HolePoint(const RPoint2D& P)
-{
+RIntersection HolePoint(const RPoint2D& P) {
   RIntersection I;
   I.Coord = P;
   I.Valid = true;
@@ -33,20 +31,18 @@ RIntersection HolePoint(const RPoint2D& P)
 
 // The hole rows of S: its centre line, then copies TripleHoleSpacing to either side, the first away
 // from the other stick when that lies beyond S's web side.
-void Rows(const TFrameObject& S, const TConfiguration& C, const RPoint2D& OtherCentre, int SignA, RSeg Out[3])
-{
+void Rows(const TFrameObject& S, const TConfiguration& C, const RPoint2D& OtherCentre, int SignA, RSeg Out[3]) {
   const int sign = TFrameObject::SignOf(S.FlippedWith(&C));
   Out[0] = RSeg::Of(*S.WebSideWith(&C)).Offset(sign * S.Width / 2);
-  const bool fartherFromWeb = RSeg::Of(*S.WebSideWith(&C)).LineDistance(OtherCentre) >
-                              RSeg::Of(*S.LipSideWith(&C)).LineDistance(OtherCentre);
+  const bool fartherFromWeb =
+      RSeg::Of(*S.WebSideWith(&C)).LineDistance(OtherCentre) > RSeg::Of(*S.LipSideWith(&C)).LineDistance(OtherCentre);
   const double step = SignA * C.TripleHoleSpacing * (fartherFromWeb ? -1 : 1);
   Out[1] = Out[0].Offset(step);
   Out[2] = Out[0].Offset(-step);
 }
 
 // The point of the stick's centre axis at the distance of P from its start.
-RPoint2D OnAxis(const TFrameObject& S, const RPoint2D& P)
-{
+RPoint2D OnAxis(const TFrameObject& S, const RPoint2D& P) {
   const double d = S.PointFromStart(P), a = S.Side1->Angle;
   const RPoint2D m = S.End1->Middle();
   return {m.X + d * std::cos(a), m.Y + d * std::sin(a)};
@@ -54,8 +50,7 @@ RPoint2D OnAxis(const TFrameObject& S, const RPoint2D& P)
 
 }  // namespace
 
-bool TFrameObject::GetTrussHolePosition(TFrameObject& Connectee, RPoint2D& P)
-{
+bool TFrameObject::GetTrussHolePosition(TFrameObject& Connectee, RPoint2D& P) {
   const TConfiguration* config = Configuration();
   if (!config) return false;
   const int sigma = SignOf(FlippedWith(config));
@@ -87,16 +82,14 @@ bool TFrameObject::GetTrussHolePosition(TFrameObject& Connectee, RPoint2D& P)
 }
 
 const TFastener* TFrameObject::TrussHoleFastener(const TConfiguration& Config, const TFrameObject& A,
-                                                 const RPoint2D& P) const
-{
+                                                 const RPoint2D& P) const {
   const TFastener* f = Config.FastenerByType(TIntersectionType::bt);
   if (Config.TripleWebHoleWithBolt && std::fabs(Side1->PointToLineDistance(P) - Config.Web(A.Kind()) / 2) < 1)
     f = Config.FastenerByType(TIntersectionType::cc);
   return f && f->Action ? f : nullptr;
 }
 
-void TFrameObject::CreateTrussHoles(TFrameObject& Connectee)
-{
+void TFrameObject::CreateTrussHoles(TFrameObject& Connectee) {
   RPoint2D P;
   if (!GetTrussHolePosition(Connectee, P)) return;
   TConfiguration& config = *Configuration();
@@ -119,15 +112,14 @@ void TFrameObject::CreateTrussHoles(TFrameObject& Connectee)
   auto op = TOperation::TryCreate(*fastener->Action, h, h, Connectee, config, nullptr);
   if (!op) return;
   for (TFrameObject* piece : {Connectee.FBoxed ? Connectee.Boxing.get() : nullptr,
-                              Connectee.FReinforced ? Connectee.Reinforcing.get() : nullptr,
-                              Connectee.StartBox.get(), Connectee.EndBox.get()})
+                              Connectee.FReinforced ? Connectee.Reinforcing.get() : nullptr, Connectee.StartBox.get(),
+                              Connectee.EndBox.get()})
     if (piece) Connectee.CopyOperation(op.get(), *piece);
   Insert(*Connectee.Operations, std::move(op));
   Connectee.SetLabelGrip();
 }
 
-bool TFrameObject::CreateMatingTrussHoles(TFrameObject& Connectee)
-{
+bool TFrameObject::CreateMatingTrussHoles(TFrameObject& Connectee) {
   for (const auto& request : MatingConnections) {
     if (request->Connectee != &Connectee) continue;
     if (request->Fastener && request->Fastener->Action) {

@@ -1,27 +1,26 @@
 #include "WallObject.h"
 
-#include "Plotwell/CADDraw.h"
-#include "gui/Controls.h"
-#include "config/Configuration.h"
-#include "FrameObject.h"
-#include "config/EnvironmentOptions.h"
-#include "parser/FlagManager.h"
 #include "Frame.h"
+#include "FrameObject.h"
+#include "PlatesStuds.h"
+#include "Plotwell/CADDraw.h"
 #include "Plotwell/Include2D.h"
 #include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
 #include "Plotwell/Polygon.h"
-#include "PlatesStuds.h"
+#include "Plotwell/Text.h"
 #include "Script.h"
 #include "collections/StreamTypeIds.h"
-#include "Plotwell/Text.h"
+#include "config/Configuration.h"
+#include "config/EnvironmentOptions.h"
+#include "gui/Controls.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-std::function<IDragUndo*()>& ActiveDragUndo()
-{
+std::function<IDragUndo*()>& ActiveDragUndo() {
   static std::function<IDragUndo*()> Query;
   return Query;
 }
@@ -35,25 +34,21 @@ double Dist(const RPoint2D& A, const RPoint2D& B) { return std::hypot(A.X - B.X,
 
 RPoint2D P0(const TStick& S) { return S.Point(0)->CoordToPoint(); }
 
-bool LineCross(const RPoint2D& A1, const RPoint2D& A2, const RPoint2D& B1, const RPoint2D& B2, RPoint2D& X)
-{
+bool LineCross(const RPoint2D& A1, const RPoint2D& A2, const RPoint2D& B1, const RPoint2D& B2, RPoint2D& X) {
   return RLine2D{A1, A2}.TryGetIntersection(RLine2D{B1, B2}, X);
 }
-bool LineCross(const TLine2D& A, const TLine2D& B, RPoint2D& X)
-{
+bool LineCross(const TLine2D& A, const TLine2D& B, RPoint2D& X) {
   return LineCross(A.Point(0)->CoordToPoint(), A.Point(1)->CoordToPoint(), B.Point(0)->CoordToPoint(),
                    B.Point(1)->CoordToPoint(), X);
 }
 
-double Cross(const RPoint2D& O, const RPoint2D& A, const RPoint2D& B)
-{
+double Cross(const RPoint2D& O, const RPoint2D& A, const RPoint2D& B) {
   return (A.X - O.X) * (B.Y - O.Y) - (A.Y - O.Y) * (B.X - O.X);
 }
-bool InTriangle(const RPoint2D& P, const RPoint2D& A, const RPoint2D& B, const RPoint2D& C)
-{
+bool InTriangle(const RPoint2D& P, const RPoint2D& A, const RPoint2D& B, const RPoint2D& C) {
   const double eps = 1e-9;
   const double d1 = Cross(A, B, P), d2 = Cross(B, C, P), d3 = Cross(C, A, P);
-  const bool neg = d1 < -eps || d2 < -eps || d3 < -eps, pos = d1 > eps || d2 > eps || d3 > eps;
+  const bool neg = d1 < -eps || d2 < -eps || d3<-eps, pos = d1> eps || d2 > eps || d3 > eps;
   return !(neg && pos);
 }
 
@@ -65,8 +60,7 @@ bool IsWall(const TObject* O) { return O && typeid(*O) == typeid(TWallObject); }
 
 TWallObject::TWallObject(std::string_view aName, std::uint8_t aKind, const TConfiguration* aConfig,
                          const RSnapResult* snapData, const RPoint2D& eP, const RPoint2D& sP)
-    : TStick(sP, eP, 0, snapData, EnvironmentOptions().PlanFontSize)
-{
+    : TStick(sP, eP, 0, snapData, EnvironmentOptions().PlanFontSize) {
   FFrame = std::make_unique<TFrame>(this, aKind);
   ResetWidth(GetWidth(aConfig));
   SetName(aName);
@@ -77,8 +71,7 @@ TWallObject::TWallObject(std::string_view aName, std::uint8_t aKind, const TConf
   };
 }
 
-TWallObject::TWallObject(TDStream& S) : TStick(S, EnvironmentOptions().PlanFontSize)
-{
+TWallObject::TWallObject(TDStream& S) : TStick(S, EnvironmentOptions().PlanFontSize) {
   if (TFlagManager::UseOldLayers()) PutOnLayers();
   OnDrag = [this](TObject2D&) {
     SetRebuildFrameStatus();
@@ -88,13 +81,11 @@ TWallObject::TWallObject(TDStream& S) : TStick(S, EnvironmentOptions().PlanFontS
 
 TWallObject::TWallObject(TEmptyWall) : TStick(TEmpty{}) {}
 
-std::unique_ptr<TObject2D> TWallObject::CreateClone() const
-{
+std::unique_ptr<TObject2D> TWallObject::CreateClone() const {
   return std::unique_ptr<TObject2D>(new TWallObject(TEmptyWall{}));
 }
 
-std::unique_ptr<TObject2D> TWallObject::Clone() const
-{
+std::unique_ptr<TObject2D> TWallObject::Clone() const {
   std::unique_ptr<TObject2D> c = TStick::Clone();
   auto* w = static_cast<TWallObject*>(c.get());
   if (FFrame) w->FFrame = FFrame->Clone(w);
@@ -106,8 +97,7 @@ std::unique_ptr<TObject2D> TWallObject::Clone() const
   return c;
 }
 
-void TWallObject::PutOnLayers()
-{
+void TWallObject::PutOnLayers() {
   if (FIDLabel)
     if (TLayer* l = Layers().LayerByName("PlanID")) FIDLabel->SetLayer(l);
   if (!Layers().UseCurrentLayer)
@@ -120,24 +110,20 @@ void TWallObject::SetFrame(std::unique_ptr<TFrame> Frame) { FFrame = std::move(F
 
 std::unique_ptr<TFrame> TWallObject::TakeFrame() { return std::move(FFrame); }
 
-TConfiguration* TWallObject::Configuration()
-{
+TConfiguration* TWallObject::Configuration() {
   if (!FFrame) throw EMorvantaException("*** No configuration found ***");
   return FFrame->GetConfiguration();
 }
 
-void TWallObject::SetRebuildFrameStatus()
-{
+void TWallObject::SetRebuildFrameStatus() {
   if (FFrame) FFrame->SetRebuildFrameStatus();
 }
 
-void TWallObject::SetSuppressID(bool Value)
-{
+void TWallObject::SetSuppressID(bool Value) {
   if (FFrame) FFrame->SetSuppressID(Value);
 }
 
-double TWallObject::GetWidth(const TConfiguration* aConfig) const
-{
+double TWallObject::GetWidth(const TConfiguration* aConfig) const {
   const TConfiguration* c = aConfig;
   if (!c) {
     if (!FFrame) throw EMorvantaException("*** No configuration found ***");
@@ -150,43 +136,37 @@ double TWallObject::GetWidth(const TConfiguration* aConfig) const
   return std::max(c->Web(stPlate), c->Web(stStud));
 }
 
-std::string TWallObject::GetText() const
-{
+std::string TWallObject::GetText() const {
   std::string t = TObject2D::GetText();
   if (FFrame)
     if (TFrame* source = FFrame->GetCloner()) t += " (" + source->FullName() + ")";
   return t;
 }
 
-void TWallObject::SetRefNum(std::int16_t Value)
-{
+void TWallObject::SetRefNum(std::int16_t Value) {
   TStick::SetRefNum(Value);
   if (FFrame) FFrame->UpdateNodeText();
 }
 
-bool TWallObject::Over(const RPoint2D& aPoint)
-{
+bool TWallObject::Over(const RPoint2D& aPoint) {
   if (Selected() || !FFrame) return false;
   const bool over = PointInPolygon(aPoint);
   if (over) FFrame->NotifySelectRequested();
   return over;
 }
 
-void TWallObject::SetGrip(double X, double Y)
-{
+void TWallObject::SetGrip(double X, double Y) {
   if (FirstDrag) StartDragLength = Length();
   TStick::SetGrip(X, Y);
 }
 
-void TWallObject::Offset(double aDist, const TCoord2D* P)
-{
+void TWallObject::Offset(double aDist, const TCoord2D* P) {
   TStick::Offset(aDist, P);
   DoAutoExtend(nullptr);
 }
 
 bool TWallObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                             TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed)
-{
+                             TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   auto onAxis = [&](const TLine2D& L) {
     return Axis.PointToLineDistance(L.Point(0)->CoordToPoint()) < 0.001 &&
            Axis.PointToLineDistance(L.Point(1)->CoordToPoint()) < 0.001;
@@ -199,8 +179,7 @@ bool TWallObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, T
   return changed;
 }
 
-void TWallObject::UpdateCloneLengths()
-{
+void TWallObject::UpdateCloneLengths() {
   if (!FFrame || !FFrame->Owner()) return;
   for (TFrame* f : FFrame->Owner()->PlanFrames())
     if (f != FFrame.get() && f->GetCloner() == FFrame.get())
@@ -209,8 +188,7 @@ void TWallObject::UpdateCloneLengths()
 
 // ---- neighbours ---------------------------------------------------------------------------------------------
 
-std::unique_ptr<TPolygon> TWallObject::GetGrownPolygon(double aDist) const
-{
+std::unique_ptr<TPolygon> TWallObject::GetGrownPolygon(double aDist) const {
   const RPoint2D p0 = P0(*this), p1 = Point(1)->CoordToPoint(), p2 = Point(2)->CoordToPoint(),
                  p3 = Point(3)->CoordToPoint();
   const double L = std::max(Dist(p0, p1), 1e-12), W = std::max(Dist(p0, p3), 1e-12);
@@ -226,8 +204,7 @@ std::unique_ptr<TPolygon> TWallObject::GetGrownPolygon(double aDist) const
   return poly;
 }
 
-std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist)
-{
+std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist) {
   if (!FOwner) return nullptr;
   std::unique_ptr<TWallExtendData> data;
   auto mine = GetGrownPolygon(aDist);
@@ -251,16 +228,14 @@ std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist)
   return data;
 }
 
-void TWallObject::ApplyShift(TWallObject& W, double Shift)
-{
+void TWallObject::ApplyShift(TWallObject& W, double Shift) {
   if (&W == RunningWall)
     W.ClipDeltaX = Shift;
   else if (W.FFrame)
     W.FFrame->Drawing().Translate(Shift, 0);
 }
 
-void TWallObject::SimpleTrimExtend(TWallObject& W, TWallObject& Other, bool FarSide)
-{
+void TWallObject::SimpleTrimExtend(TWallObject& W, TWallObject& Other, bool FarSide) {
   const bool parallel = W.Side1->IsParallel(*Other.Side1);
   auto grown = Other.GetGrownPolygon(Margin);
   const bool in1 = W.End1->InObject(*grown), in2 = W.End2->InObject(*grown);
@@ -278,8 +253,7 @@ void TWallObject::SimpleTrimExtend(TWallObject& W, TWallObject& Other, bool FarS
   ApplyShift(W, W.Length() >= oldLength ? moved : -moved);
 }
 
-void TWallObject::DoShared(TWallObject& A, TWallObject& B)
-{
+void TWallObject::DoShared(TWallObject& A, TWallObject& B) {
   RPoint2D X;
   if (!LineCross(*A.GetMiddle(), *B.GetMiddle(), X)) return;
   TWallObject* walls[2] = {&A, &B};
@@ -293,8 +267,10 @@ void TWallObject::DoShared(TWallObject& A, TWallObject& B)
     const bool end1Far = w.End1->PointToLineDistance(X) > w.End2->PointToLineDistance(X);
     farMid[i] = end1Far ? w.End1->Middle() : w.End2->Middle();
   }
-  const TLine2D* pairs[4][2] = {{A.Side1.get(), B.Side1.get()}, {A.Side1.get(), B.Side2.get()},
-                                {A.Side2.get(), B.Side1.get()}, {A.Side2.get(), B.Side2.get()}};
+  const TLine2D* pairs[4][2] = {{A.Side1.get(), B.Side1.get()},
+                                {A.Side1.get(), B.Side2.get()},
+                                {A.Side2.get(), B.Side1.get()},
+                                {A.Side2.get(), B.Side2.get()}};
   bool found = false;
   RPoint2D corner;
   for (const auto& p : pairs) {
@@ -319,8 +295,7 @@ void TWallObject::DoShared(TWallObject& A, TWallObject& B)
   }
 }
 
-void TWallObject::Process(TWallObject& B)
-{
+void TWallObject::Process(TWallObject& B) {
   TWallObject& A = *this;
   if (A.Side1->Is90Degrees(*B.Side1)) {
     const RPoint2D a1 = P0(A), a2 = A.Point(1)->CoordToPoint();
@@ -340,8 +315,7 @@ void TWallObject::Process(TWallObject& B)
   }
 }
 
-void TWallObject::ProcessShared(std::vector<TWallObject*>& List)
-{
+void TWallObject::ProcessShared(std::vector<TWallObject*>& List) {
   if (List.empty()) return;
   if (List.size() == 1) {
     Process(*List.front());
@@ -385,8 +359,7 @@ void TWallObject::ProcessShared(std::vector<TWallObject*>& List)
   std::erase_if(List, [&](TWallObject* w) { return w == C || w == P1 || w == P2; });
 }
 
-void TWallObject::DoAutoExtend(TWallExtendData* AWallData)
-{
+void TWallObject::DoAutoExtend(TWallExtendData* AWallData) {
   if (!AutoExtendEnabled()) return;
   ClipDeltaX = std::numeric_limits<double>::quiet_NaN();
   std::unique_ptr<TWallExtendData> found;
@@ -410,8 +383,7 @@ void TWallObject::DoAutoExtend(TWallExtendData* AWallData)
   RunningWall = previous;
 }
 
-bool TWallObject::EndSnap(const RSnapResult& SnapData, bool isNew)
-{
+bool TWallObject::EndSnap(const RSnapResult& SnapData, bool isNew) {
   if (OnGrip == 0 && StartDragLength >= 0 && FFrame) FFrame->Drawing().Translate(Length() - StartDragLength, 0);
   StartDragLength = -1;
   TFrame* source = FFrame ? FFrame->GetCloner() : nullptr;
@@ -444,14 +416,12 @@ bool TWallObject::EndSnap(const RSnapResult& SnapData, bool isNew)
 
 // ---- drawing ------------------------------------------------------------------------------------------------
 
-RPointArray TWallObject::ViewArrowTemplate() const
-{
+RPointArray TWallObject::ViewArrowTemplate() const {
   const double W = Width;
   return {{0, 0}, {W / 2, 0}, {W / 2, -W / 10}, {W, 0}, {W / 2, W / 10}, {W / 2, 0}};
 }
 
-void TWallObject::Draw(TCADDraw& aCAD)
-{
+void TWallObject::Draw(TCADDraw& aCAD) {
   TFrame* shown = FFrame ? (FFrame->GetCloner() ? FFrame->GetCloner() : FFrame.get()) : nullptr;
   if (!IDMoved && !IDSet) SetLabelGrip();
   TStick::Draw(aCAD);
@@ -462,8 +432,7 @@ void TWallObject::Draw(TCADDraw& aCAD)
   DrawFrameViewRef(aCAD);
 }
 
-void TWallObject::DrawFeatures(TCADDraw& aCAD, TFrame& Shown)
-{
+void TWallObject::DrawFeatures(TCADDraw& aCAD, TFrame& Shown) {
   const double size = EnvironmentOptions().FeatureFontSize;
   const RPoint2D p0 = P0(*this), p1 = Point(1)->CoordToPoint(), p3 = Point(3)->CoordToPoint();
   const double L = std::max(Dist(p0, p1), 1e-12), W = std::max(Dist(p0, p3), 1e-12);
@@ -488,8 +457,7 @@ void TWallObject::DrawFeatures(TCADDraw& aCAD, TFrame& Shown)
   }
 }
 
-void TWallObject::DrawStudMarks(TCADDraw& aCAD, TFrame& Shown)
-{
+void TWallObject::DrawStudMarks(TCADDraw& aCAD, TFrame& Shown) {
   if (Shown.Kind() == 2) return;  // trusses
   if (Shown.Status() != TBuildStatus::bsBuilt && Shown.Status() != TBuildStatus::bsPreProcessed) return;
   TFrameObject* left = Shown.Drawing().GetLeftMostStick();
@@ -511,8 +479,7 @@ void TWallObject::DrawStudMarks(TCADDraw& aCAD, TFrame& Shown)
   }
 }
 
-void TWallObject::DrawFrameViewRef(TCADDraw& aCAD)
-{
+void TWallObject::DrawFrameViewRef(TCADDraw& aCAD) {
   if (!EnvironmentOptions().FrameViewRef || !aCAD.Canvas) return;
   const RPoint2D from = Side2->Middle(), to = Side1->Middle();
   const double r = std::atan2(to.Y - from.Y, to.X - from.X) - std::numbers::pi / 2;
@@ -527,8 +494,7 @@ void TWallObject::DrawFrameViewRef(TCADDraw& aCAD)
 // ---- cutting the frame --------------------------------------------------------------------------------------
 
 bool TWallObject::TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                                      TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed)
-{
+                                      TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   const RPoint2D oldStart = End1->Point(0)->CoordToPoint();
   const double oldLength = Length();
   const bool changed = TrimExtend(Axis, P, Ray, ExtendCode, ReplacementObjects, Removed);
@@ -536,15 +502,14 @@ bool TWallObject::TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bo
   return changed;
 }
 
-bool TWallObject::TrimFrame(const RPoint2D& OldStart, double OldLength)
-{
+bool TWallObject::TrimFrame(const RPoint2D& OldStart, double OldLength) {
   if (!FFrame || FFrame->Script->Name == "<new>") return false;
   TFrameEntities& D = FFrame->Drawing();
   const RPoint2D s = End1->Point(0)->CoordToPoint();
   const bool startKept = s.X == OldStart.X && s.Y == OldStart.Y;
   const double cut = startKept ? Length() : OldLength - Length();
-  TObject2D* cutLine = InsertEntity(D, startKept ? std::make_unique<TLine2D>(cut, 100, cut, -100)
-                                                 : std::make_unique<TLine2D>(cut, -100, cut, 100));
+  TObject2D* cutLine = InsertEntity(
+      D, startKept ? std::make_unique<TLine2D>(cut, 100, cut, -100) : std::make_unique<TLine2D>(cut, -100, cut, 100));
   auto& axis = static_cast<TLine2D&>(*cutLine);
   const std::unique_ptr<TCoord2D> side = axis.CreateSideCoord(TPointSide::psNegative);
   for (int i = D.Count() - 1; i >= 0; --i) {
@@ -576,8 +541,7 @@ bool TWallObject::TrimFrame(const RPoint2D& OldStart, double OldLength)
   return true;
 }
 
-void RegisterWallTypes()
-{
+void RegisterWallTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;

@@ -1,7 +1,7 @@
 #include "RFMObject.h"
 
-#include "project/JobInfo.h"
 #include "collections/StreamTypeIds.h"
+#include "project/JobInfo.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -12,8 +12,7 @@ namespace {
 constexpr double FractionScale = 549755813888.0;  // 2^39
 }
 
-TReal48 DoubleToReal48(double Value)
-{
+TReal48 DoubleToReal48(double Value) {
   TReal48 R{};
   if (!std::isfinite(Value)) throw std::range_error("The value cannot be held as a 6-byte real");
   if (Value == 0) return R;
@@ -38,8 +37,7 @@ TReal48 DoubleToReal48(double Value)
   return R;
 }
 
-double Real48ToDouble(const TReal48& R)
-{
+double Real48ToDouble(const TReal48& R) {
   if (R[0] == 0) return 0;
   std::uint64_t f = R[5] & 0x7F;
   for (int i = 4; i >= 1; --i) f = (f << 8) | R[std::size_t(i)];
@@ -50,31 +48,23 @@ double Real48ToDouble(const TReal48& R)
 // ---- punches ----------------------------------------------------------------------------------------
 
 TPunchOP::TPunchOP(std::uint8_t aPunch, double aPosition, bool aInner)
-    : FInner(aInner), FPosition(DoubleToReal48(aPosition)), FPunch(aPunch)
-{
-}
+    : FInner(aInner), FPosition(DoubleToReal48(aPosition)), FPunch(aPunch) {}
 
-TPunchOP::TPunchOP(TDStream& S)
-{
+TPunchOP::TPunchOP(TDStream& S) {
   FPunch = S.ReadValue<std::uint8_t>();
   S.ReadBuffer(FPosition.data(), 6);
   FInner = S.ReadBool();
 }
 
-void TPunchOP::Store(TDStream& S) const
-{
+void TPunchOP::Store(TDStream& S) const {
   S.WriteValue(FPunch);
   S.WriteBuffer(FPosition.data(), 6);
   S.WriteBool(FInner);
 }
 
-RToolData TPunchOP::ToolData() const
-{
-  return RToolData{FPunch, float(Position())};
-}
+RToolData TPunchOP::ToolData() const { return RToolData{FPunch, float(Position())}; }
 
-int THoleCollection::Compare(const void* Key1, const void* Key2) const
-{
+int THoleCollection::Compare(const void* Key1, const void* Key2) const {
   const auto* a = static_cast<const TPunchOP*>(Key1);
   const auto* b = static_cast<const TPunchOP*>(Key2);
   const double pa = a->Position(), pb = b->Position();
@@ -85,8 +75,7 @@ int THoleCollection::Compare(const void* Key1, const void* Key2) const
   return 0;
 }
 
-bool THoleCollection::Add(std::unique_ptr<TPunchOP> Punch)
-{
+bool THoleCollection::Add(std::unique_ptr<TPunchOP> Punch) {
   int index = 0;
   if (Search(KeyOf(Punch.get()), index) && !Duplicates) return false;
   AtInsert(index, Punch.get());
@@ -94,27 +83,22 @@ bool THoleCollection::Add(std::unique_ptr<TPunchOP> Punch)
   return true;
 }
 
-void THoleCollection::Add(std::uint8_t aPunch, double aPosition, bool aInner)
-{
+void THoleCollection::Add(std::uint8_t aPunch, double aPosition, bool aInner) {
   Add(std::make_unique<TPunchOP>(aPunch, aPosition, aInner));
 }
 
-void THoleCollection::Store(TDStream& S) const
-{
-  TDCollection::Store(S);
-}
+void THoleCollection::Store(TDStream& S) const { TDCollection::Store(S); }
 
 // ---- machine output records ---------------------------------------------------------------------------
 
 TRFMObject::TRFMObject(std::string_view aName, std::uint16_t anID, bool SuppressID, bool Side)
-    : ID(anID), Inner(Side), PunchOPs(std::make_unique<THoleCollection>(20, 20)),
+    : ID(anID),
+      Inner(Side),
+      PunchOPs(std::make_unique<THoleCollection>(20, 20)),
       FName(SuppressID ? std::string(aName) : std::string(aName) + "-" + std::to_string(anID)),
-      FLength(DoubleToReal48(100.0))
-{
-}
+      FLength(DoubleToReal48(100.0)) {}
 
-TRFMObject::TRFMObject(TDStream& S) : PunchOPs(std::make_unique<THoleCollection>(20, 20))
-{
+TRFMObject::TRFMObject(TDStream& S) : PunchOPs(std::make_unique<THoleCollection>(20, 20)) {
   FName = S.ReadStr();
   ID = S.ReadValue<std::uint16_t>();
   Inner = S.ReadBool();
@@ -136,8 +120,7 @@ TRFMObject::TRFMObject(TDStream& S) : PunchOPs(std::make_unique<THoleCollection>
   }
 }
 
-void TRFMObject::Store(TDStream& S) const
-{
+void TRFMObject::Store(TDStream& S) const {
   S.WriteStr(FName);
   S.WriteValue(ID);
   S.WriteBool(Inner);
@@ -148,16 +131,14 @@ void TRFMObject::Store(TDStream& S) const
 
 // ---- registration -----------------------------------------------------------------------------------------
 
-void RegisterMachineOutputTypes()
-{
+void RegisterMachineOutputTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;
   RegisterCollectionsTypes();
   static const TStreamRec RRFMObject{StreamId::RFMObject, &typeid(TRFMObject), &LoadObject<TRFMObject>,
                                      &StoreObject<TRFMObject>};
-  static const TStreamRec RPunchOP{StreamId::PunchOP, &typeid(TPunchOP), &LoadObject<TPunchOP>,
-                                   &StoreObject<TPunchOP>};
+  static const TStreamRec RPunchOP{StreamId::PunchOP, &typeid(TPunchOP), &LoadObject<TPunchOP>, &StoreObject<TPunchOP>};
   static const TStreamRec RJobInfo{StreamId::JobInfo, &typeid(TJobInfo), nullptr, &StoreObject<TJobInfo>};
   static const TStreamRec RHoles{StreamId::HoleCollection, &typeid(THoleCollection), nullptr,
                                  &StoreObject<THoleCollection>};

@@ -24,11 +24,40 @@ double Real48ToDouble(const TReal48& R);
 
 // The tool codes of the machine, as plug-ins read them.
 enum TToolType : std::uint8_t {
-  ttInnerDimple, ttInnerService, ttOuterDimple, ttBolt, ttNogCutout, ttInnerNotch, ttLipfold,
-  ttBraceDimple, ttOuterDimple2, ttOuterService, ttSwage, ttLipfoldOn, ttLipfoldOff, ttShear,
-  ttInkjet, ttWeb, ttCruciform, ttChamfer, ttSwageOn, ttSwageOff, ttLeftFlange, ttRightFlange,
-  ttCustom1, ttCustom2, ttCustom3, ttCustom4, ttTab, ttScrewHoles, ttLeftBolt, ttRightBolt,
-  ttLargeService, ttPartShear, ttNogShear, ttUnknown
+  ttInnerDimple,
+  ttInnerService,
+  ttOuterDimple,
+  ttBolt,
+  ttNogCutout,
+  ttInnerNotch,
+  ttLipfold,
+  ttBraceDimple,
+  ttOuterDimple2,
+  ttOuterService,
+  ttSwage,
+  ttLipfoldOn,
+  ttLipfoldOff,
+  ttShear,
+  ttInkjet,
+  ttWeb,
+  ttCruciform,
+  ttChamfer,
+  ttSwageOn,
+  ttSwageOff,
+  ttLeftFlange,
+  ttRightFlange,
+  ttCustom1,
+  ttCustom2,
+  ttCustom3,
+  ttCustom4,
+  ttTab,
+  ttScrewHoles,
+  ttLeftBolt,
+  ttRightBolt,
+  ttLargeService,
+  ttPartShear,
+  ttNogShear,
+  ttUnknown
 };
 
 #pragma pack(push, 1)

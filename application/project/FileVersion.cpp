@@ -5,14 +5,12 @@
 
 namespace {
 
-const TVersionEx& ProgramVersion()
-{
+const TVersionEx& ProgramVersion() {
   static const TVersionEx v;
   return v;
 }
 
-TVersionEx& Current()
-{
+TVersionEx& Current() {
   static TVersionEx v = ProgramVersion();
   return v;
 }
@@ -25,8 +23,7 @@ void SetFileVersion(const TVersionEx& Version) { Current() = Version; }
 
 void ResetFileVersion() { Current() = ProgramVersion(); }
 
-TFileVersionGuard::TFileVersionGuard(const TVersionEx& Version)
-{
+TFileVersionGuard::TFileVersionGuard(const TVersionEx& Version) {
   const TVersionEx& v = Current();
   FSaved[0] = v.Major();
   FSaved[1] = v.Minor();

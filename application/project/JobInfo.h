@@ -21,7 +21,14 @@ class TJobInfo : public TObject {
 
 enum class TExportOrder : std::uint8_t { eoDefault, eoPlatesFirst, eoStudsFirst };
 enum class TValidSelectionType : std::uint8_t {
-  vsProject, vsPlan, vsAnyFrame, vsBuiltFrame, vsModifiedFrame, vsPreProcessedFrame, vsUnbuiltFrame, vsUnknown,
+  vsProject,
+  vsPlan,
+  vsAnyFrame,
+  vsBuiltFrame,
+  vsModifiedFrame,
+  vsPreProcessedFrame,
+  vsUnbuiltFrame,
+  vsUnknown,
   vsAtLeastOneFrame
 };
 using TValidSelection = std::uint16_t;  // bits 1 << TValidSelectionType

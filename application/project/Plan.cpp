@@ -1,25 +1,25 @@
 #include "Plan.h"
 
-#include "config/AppSettings.h"
-#include "system/AtomicFile.h"
-#include "config/ConfigFiles.h"
-#include "config/Configuration.h"
-#include "gui/Controls.h"
-#include "Roof/Face.h"
 #include "FileVersion.h"
-#include "parser/FlagManager.h"
-#include "framing/FrameDisplay.h"
-#include "framing/FrameObject.h"
+#include "MainWindowServices.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
-#include "MainWindowServices.h"
-#include "parser/MorvantaTypes.h"
 #include "ProjectFile.h"
+#include "Roof/Face.h"
+#include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
+#include "config/Configuration.h"
+#include "framing/FrameDisplay.h"
+#include "framing/FrameObject.h"
 #include "framing/Routes.h"
-#include "version/Version.h"
-#include "gui/Translation.h"
-#include "utf8ini/Utf8Ini.h"
 #include "framing/WallObject.h"
+#include "gui/Controls.h"
+#include "gui/Translation.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "system/AtomicFile.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +29,7 @@
 namespace fs = std::filesystem;
 
 TPlan::TPlan(IPlanProject* aProject, std::uint8_t aKind)
-    : FProject(aProject), FDrawing(std::make_unique<TPlanEntities>(200, nullptr, 200)), FKind(aKind)
-{
+    : FProject(aProject), FDrawing(std::make_unique<TPlanEntities>(200, nullptr, 200)), FKind(aKind) {
   Text = gui::Translate("new");
   FItems.push_back({"NULL", nullptr});
   HookDrawing();
@@ -41,14 +40,12 @@ TPlan::TPlan(IPlanProject* aProject, std::uint8_t aKind)
   }
 }
 
-void TPlan::HookDrawing()
-{
+void TPlan::HookDrawing() {
   FDrawing->OnInsert = [this](TObject2D& e) { AddFrame(e); };
   FDrawing->OnDelete = [this](TObject2D& e, int anID) { DeleteFrame(e, anID); };
 }
 
-std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::vector<RStoredFrame>& Frames)
-{
+std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::vector<RStoredFrame>& Frames) {
   const TVersionEx& v = FileVersion();
   std::unique_ptr<TPlan> p(new TPlan(aProject, 0));
   p->FDrawing->OnInsert = nullptr;
@@ -105,8 +102,7 @@ std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::
   return p;
 }
 
-void TPlan::SaveInfo(TDStream& S)
-{
+void TPlan::SaveInfo(TDStream& S) {
   S.WriteUnicodeStr(Text);
   S.WriteValue(FKind);
   S.WriteValue(std::uint32_t(ID));
@@ -119,8 +115,7 @@ void TPlan::SaveInfo(TDStream& S)
   }
 }
 
-TPlan::~TPlan()
-{
+TPlan::~TPlan() {
   Deactivate();
   if (FDrawing) {
     FDrawing->OnInsert = nullptr;
@@ -134,8 +129,7 @@ TPlan::~TPlan()
 
 // ---- storage, tree and activation ----------------------------------------------------------------------
 
-std::unique_ptr<TPlan> TPlan::Create(IPlanProject* anOwner, std::uint8_t aKind, const std::string& Source)
-{
+std::unique_ptr<TPlan> TPlan::Create(IPlanProject* anOwner, std::uint8_t aKind, const std::string& Source) {
   TProject_Object* project = anOwner ? anOwner->ProjectObject() : nullptr;
   if (!project || !project->Storage()) throw ECDStorageError("A plan needs a project with a storage");
   std::unique_ptr<TPlan> p;
@@ -181,8 +175,7 @@ std::unique_ptr<TPlan> TPlan::Create(IPlanProject* anOwner, std::uint8_t aKind, 
   return p;
 }
 
-int TPlan::PlanImage(std::uint8_t aKind)
-{
+int TPlan::PlanImage(std::uint8_t aKind) {
   switch (aKind) {
     case pkWall: return 1;
     case pkRoof: return 2;
@@ -192,8 +185,7 @@ int TPlan::PlanImage(std::uint8_t aKind)
   }
 }
 
-void TPlan::CreateNode()
-{
+void TPlan::CreateNode() {
   TProject_Object* project = TProject_Object::FOwner;
   if (InTree() || !project || !project->InTree()) return;
   NotifyAdded(project);
@@ -201,16 +193,14 @@ void TPlan::CreateNode()
   NotifySelectRequested();
 }
 
-void TPlan::Save()
-{
+void TPlan::Save() {
   if (!FStorage) return;
   WriteStreamIfChanged(*FStorage, "Info", ObjectStreamBytes([this](TDStream& S) { SaveInfo(S); }, true));
   for (TFrame* f : PlanFrames()) f->Save();
   Dirty = false;
 }
 
-void TPlan::DeleteStorage()
-{
+void TPlan::DeleteStorage() {
   for (TFrame* f : PlanFrames()) f->Detach();
   FStorage = nullptr;
   FOwnStorage.reset();
@@ -218,8 +208,7 @@ void TPlan::DeleteStorage()
   if (project && project->Storage()) project->Storage()->DeleteElement(std::to_string(ID));
 }
 
-void TPlan::Activate()
-{
+void TPlan::Activate() {
   TProject_Object::Activate();
   IMainWindowServices* main = MainWindowServices();
   if (!main) return;
@@ -228,8 +217,7 @@ void TPlan::Activate()
   main->ShowCAD(*FDrawing, [this] { Cancel(); });
 }
 
-void TPlan::Deactivate()
-{
+void TPlan::Deactivate() {
   if (FActive && FDrawing) {
     if (IMainWindowServices* main = MainWindowServices()) main->ReleaseCAD();
     FDrawing->FOnGenerateIDs = nullptr;
@@ -238,23 +226,15 @@ void TPlan::Deactivate()
   TProject_Object::Deactivate();
 }
 
-void TPlan::Cancel()
-{
-  NotifySelectRequested();
-}
+void TPlan::Cancel() { NotifySelectRequested(); }
 
-void TPlan::StickSelect()
-{
-  NotifyStateChanged();
-}
+void TPlan::StickSelect() { NotifyStateChanged(); }
 
-void TPlan::FocusSpecCoord()
-{
+void TPlan::FocusSpecCoord() {
   if (IMainWindowServices* main = MainWindowServices()) main->FocusCAD();
 }
 
-RPlanData TPlan::PlanData()
-{
+RPlanData TPlan::PlanData() {
   RPlanData r;
   r.ID = ID;
   r.Name = Text;
@@ -266,8 +246,7 @@ RPlanData TPlan::PlanData()
 
 // ---- frames ------------------------------------------------------------------------------------------------
 
-void TPlan::AddFrame(TObject2D& Sender)
-{
+void TPlan::AddFrame(TObject2D& Sender) {
   // A new or pasted face is numbered among the faces of its name; one inserted again (an undone
   // delete) keeps its number.
   if (auto* face = dynamic_cast<TFace*>(&Sender); face && !dynamic_cast<IFrameDisplay*>(&Sender)) {
@@ -293,8 +272,7 @@ void TPlan::AddFrame(TObject2D& Sender)
   f->UpdateNodeText();
 }
 
-void TPlan::DeleteFrame(TObject2D& Sender, int anID)
-{
+void TPlan::DeleteFrame(TObject2D& Sender, int anID) {
   auto* display = dynamic_cast<IFrameDisplay*>(&Sender);
   if (!display) return;
   for (std::size_t i = 0; i + 1 < FItems.size(); ++i) {
@@ -309,20 +287,17 @@ void TPlan::DeleteFrame(TObject2D& Sender, int anID)
   if (CurrentFrameDisplay() == display) CurrentFrameDisplay() = nullptr;
 }
 
-std::vector<TFrame*> TPlan::PlanFrames()
-{
+std::vector<TFrame*> TPlan::PlanFrames() {
   std::vector<TFrame*> r;
   for (std::size_t i = 0; i + 1 < FItems.size(); ++i) r.push_back(static_cast<TFrame*>(FItems[i].second));
   return r;
 }
 
-void TPlan::ForEachFrame(const std::function<void(TFrame&)>& Proc)
-{
+void TPlan::ForEachFrame(const std::function<void(TFrame&)>& Proc) {
   for (TFrame* f : PlanFrames()) Proc(*f);
 }
 
-std::vector<TFrame*> TPlan::SortedFrames(int& numExternal)
-{
+std::vector<TFrame*> TPlan::SortedFrames(int& numExternal) {
   std::vector<TFrame*> ext, rest;
   for (TFrame* f : PlanFrames()) (f->ExternalWall() ? ext : rest).push_back(f);
   auto byName = [](TFrame* a, TFrame* b) { return a->FullName() < b->FullName(); };
@@ -333,16 +308,14 @@ std::vector<TFrame*> TPlan::SortedFrames(int& numExternal)
   return ext;
 }
 
-bool TPlan::ContainsFrameType(int aPlanKind, int aFrameKind)
-{
+bool TPlan::ContainsFrameType(int aPlanKind, int aFrameKind) {
   return aPlanKind == aFrameKind || (aPlanKind == 2 && (aFrameKind == 10 || aFrameKind == 9)) ||
          (aPlanKind == 3 && aFrameKind == 11);
 }
 
 // ---- clipboard --------------------------------------------------------------------------------------------
 
-int TPlan::Copy(TDStream& S)
-{
+int TPlan::Copy(TDStream& S) {
   std::unique_ptr<TDCollection> selected = FDrawing->BuildSelectedCollection();
   const int count = selected->Count();
   std::vector<TFrame*> frames;
@@ -360,8 +333,7 @@ int TPlan::Copy(TDStream& S)
   return count;
 }
 
-void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems)
-{
+void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems) {
   TUseDefaultsGuard layout;  // written by this program: its own layout
   std::unique_ptr<TDCollection> entities = S.GetOwnedAs<TDCollection>();
   if (!entities) return;
@@ -423,20 +395,17 @@ void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems)
 
 // ---- configuration ----------------------------------------------------------------------------------------
 
-TConfiguration* TPlan::GetConfiguration()
-{
+TConfiguration* TPlan::GetConfiguration() {
   if (FConfiguration) return FConfiguration.get();
   return FProject ? FProject->ProjectConfiguration(FKind) : nullptr;
 }
 
-TConfiguration* TPlan::GetExtConfiguration()
-{
+TConfiguration* TPlan::GetExtConfiguration() {
   if (FExtConfiguration) return FExtConfiguration.get();
   return FProject ? FProject->ProjectConfiguration(0) : nullptr;
 }
 
-void TPlan::ConfigurationChanged(bool External)
-{
+void TPlan::ConfigurationChanged(bool External) {
   for (int i = 0; i < FDrawing->Count(); ++i) {
     auto* display = dynamic_cast<IFrameDisplay*>(FDrawing->Entity(i));
     TFrame* f = display ? display->GetFrame() : nullptr;
@@ -450,22 +419,19 @@ void TPlan::ConfigurationChanged(bool External)
     if (IMessageWindow* window = owner->GetHandle()) window->PostMessage(wmPlanConfigChanged, 0, 0);
 }
 
-void TPlan::SetConfiguration(std::unique_ptr<TConfiguration> Value)
-{
+void TPlan::SetConfiguration(std::unique_ptr<TConfiguration> Value) {
   if (Value.get() == FConfiguration.get()) return;
   FConfiguration = std::move(Value);
   ConfigurationChanged(false);
 }
 
-void TPlan::SetExtConfiguration(std::unique_ptr<TConfiguration> Value)
-{
+void TPlan::SetExtConfiguration(std::unique_ptr<TConfiguration> Value) {
   if (Value.get() == FExtConfiguration.get()) return;
   FExtConfiguration = std::move(Value);
   ConfigurationChanged(true);
 }
 
-bool TPlan::ValidExport(std::string& aMessage)
-{
+bool TPlan::ValidExport(std::string& aMessage) {
   bool ok = true;
   for (TConfiguration* c : {GetConfiguration(), GetExtConfiguration()})
     if (!c || c->IsDefault() || c->DefaultToolActions()) ok = false;
@@ -477,8 +443,7 @@ bool TPlan::ValidExport(std::string& aMessage)
   return ok;
 }
 
-void TPlan::SetSuppressID(bool Value)
-{
+void TPlan::SetSuppressID(bool Value) {
   if (Value)
     FDrawing->Flags |= flgSuppressID;
   else
@@ -486,8 +451,7 @@ void TPlan::SetSuppressID(bool Value)
   for (TFrame* f : PlanFrames()) f->SetSuppressID(Value);
 }
 
-bool TPlan::ObjectOnLayer(int aLayerIndex, bool IncludeFrameSearch)
-{
+bool TPlan::ObjectOnLayer(int aLayerIndex, bool IncludeFrameSearch) {
   if (FDrawing->ObjectOnLayer(aLayerIndex)) return true;
   if (!IncludeFrameSearch) return false;
   for (int i = 0; i < FDrawing->Count(); ++i)
@@ -496,8 +460,7 @@ bool TPlan::ObjectOnLayer(int aLayerIndex, bool IncludeFrameSearch)
   return false;
 }
 
-bool TPlan::UsingConfig(const std::string& aConfigFileName)
-{
+bool TPlan::UsingConfig(const std::string& aConfigFileName) {
   if (FConfiguration) {
     std::string name = FConfiguration->Name();
     const std::size_t slash = name.find_last_of("/\\");
@@ -509,15 +472,13 @@ bool TPlan::UsingConfig(const std::string& aConfigFileName)
   return false;
 }
 
-void TPlan::UpdateConfigs(const TConfiguration& aNewConfig)
-{
+void TPlan::UpdateConfigs(const TConfiguration& aNewConfig) {
   ReplaceConfiguration(FConfiguration, aNewConfig);
   ReplaceConfiguration(FExtConfiguration, aNewConfig);
   for (TFrame* f : PlanFrames()) f->UpdateConfigs(aNewConfig);
 }
 
-void TPlan::ConvertSavedConfigs()
-{
+void TPlan::ConvertSavedConfigs() {
   for (TConfiguration* c : {FConfiguration.get(), FExtConfiguration.get()})
     if (c && c->ConfigType == TConfigType::ctSaved) c->ConfigType = TConfigType::ctProject;
   for (TFrame* f : PlanFrames())
@@ -525,13 +486,11 @@ void TPlan::ConvertSavedConfigs()
       c->ConfigType = TConfigType::ctProject;
 }
 
-void TPlan::UpdateMappedExplicits()
-{
+void TPlan::UpdateMappedExplicits() {
   for (TFrame* f : PlanFrames()) f->UpdateMappedExplicits();
 }
 
-std::vector<std::string> TPlan::GetExplicitToolNames()
-{
+std::vector<std::string> TPlan::GetExplicitToolNames() {
   std::vector<std::string> names;
   for (TFrame* f : PlanFrames())
     for (const std::string& n : f->GetExplicitToolNames())
@@ -539,8 +498,7 @@ std::vector<std::string> TPlan::GetExplicitToolNames()
   return names;
 }
 
-void TPlan::AddStuds(TDCollection& Dest, int aLayer)
-{
+void TPlan::AddStuds(TDCollection& Dest, int aLayer) {
   TLayer* layer = Layers().LayerByIndex(aLayer);
   for (TFrame* f : PlanFrames()) {
     if (f->Status() != TBuildStatus::bsBuilt && f->Status() != TBuildStatus::bsPreProcessed) continue;
@@ -564,22 +522,19 @@ void TPlan::AddStuds(TDCollection& Dest, int aLayer)
 
 // ---- tallies ------------------------------------------------------------------------------------------------
 
-int TPlan::TallyFasteners(std::uint8_t aKind)
-{
+int TPlan::TallyFasteners(std::uint8_t aKind) {
   int n = 0;
   for (TFrame* f : PlanFrames()) n += f->TallyFasteners(aKind);
   return n;
 }
 
-double TPlan::TallyMaterial(std::uint8_t aKind, bool Plate)
-{
+double TPlan::TallyMaterial(std::uint8_t aKind, bool Plate) {
   double m = 0;
   for (TFrame* f : PlanFrames()) m += f->TallyMaterial(aKind, Plate);
   return m;
 }
 
-int TPlan::TallySticks()
-{
+int TPlan::TallySticks() {
   int n = 0;
   for (TFrame* f : PlanFrames()) n += f->TallySticks();
   return n;
@@ -589,29 +544,22 @@ int TPlan::TallySticks()
 
 namespace {
 double Dist(const RPoint2D& A, const RPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
-bool Cross(const TLine2D& A, const TLine2D& B, RPoint2D& X)
-{
+bool Cross(const TLine2D& A, const TLine2D& B, RPoint2D& X) {
   if (A.IsParallel(B)) return false;
   return RLine2D{A.Point(0)->CoordToPoint(), A.Point(1)->CoordToPoint()}.TryGetIntersection(
       RLine2D{B.Point(0)->CoordToPoint(), B.Point(1)->CoordToPoint()}, X);
 }
-bool In(const TBox& B, const RPoint2D& P)
-{
-  return P.X >= B.Left && P.X <= B.Right && P.Y >= B.Bottom && P.Y <= B.Top;
-}
-bool FarFromEnds(const TLine2D& L, const RPoint2D& P, double Tol)
-{
+bool In(const TBox& B, const RPoint2D& P) { return P.X >= B.Left && P.X <= B.Right && P.Y >= B.Bottom && P.Y <= B.Top; }
+bool FarFromEnds(const TLine2D& L, const RPoint2D& P, double Tol) {
   return Dist(P, L.Point(0)->CoordToPoint()) > Tol && Dist(P, L.Point(1)->CoordToPoint()) > Tol;
 }
 }  // namespace
 
-void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result)
-{
+void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result) {
   FindFrameIntersections(Subject, Result, SystemIni().ReadFloat("frmMain", "AutoTripDist", 10));
 }
 
-void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result, double Tolerance)
-{
+void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result, double Tolerance) {
   TBox box = Subject.BareExtent();
   box = {box.Left - 5, box.Top + 5, box.Right + 5, box.Bottom - 5};
   for (int i = 0; i < FDrawing->Count(); ++i) {
@@ -640,8 +588,7 @@ void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray
 
 // ---- per-user script defaults ---------------------------------------------------------------------------------
 
-std::unique_ptr<TUtf8Ini> TPlan::GetDefaultsFile()
-{
+std::unique_ptr<TUtf8Ini> TPlan::GetDefaultsFile() {
   const std::string file = ScriptDefaultsDir() + "Scripts.dflt";
   std::error_code ec;
   if (!fs::exists(file, ec)) {
@@ -658,8 +605,7 @@ std::unique_ptr<TUtf8Ini> TPlan::GetDefaultsFile()
 }
 
 namespace {
-std::string DefaultsKey(std::uint8_t Kind, const std::string& aClassName)
-{
+std::string DefaultsKey(std::uint8_t Kind, const std::string& aClassName) {
   static const char* const Names[] = {"External Walls", "Internal Walls", "Trusses", "Sub Floors", "Miscellaneous"};
   std::string key = Kind < 5 ? Names[Kind] : std::to_string(Kind);
   if (!aClassName.empty()) key += " - " + aClassName;
@@ -667,23 +613,20 @@ std::string DefaultsKey(std::uint8_t Kind, const std::string& aClassName)
 }
 }  // namespace
 
-std::string TPlan::ReadDefaultScript(const std::string& aClassName)
-{
+std::string TPlan::ReadDefaultScript(const std::string& aClassName) {
   std::unique_ptr<TUtf8Ini> ini = GetDefaultsFile();
   if (!ini) return "Manual";
   return ini->ReadString("Script Defaults", DefaultsKey(FKind, aClassName), "Manual");
 }
 
-void TPlan::WriteDefaultScript(const std::string& aValue, const std::string& aClassName)
-{
+void TPlan::WriteDefaultScript(const std::string& aValue, const std::string& aClassName) {
   if (std::unique_ptr<TUtf8Ini> ini = GetDefaultsFile())
     ini->WriteString("Script Defaults", DefaultsKey(FKind, aClassName), aValue);
 }
 
 // ---- property dump ---------------------------------------------------------------------------------------------
 
-std::string TPlan::PropertiesFileName() const
-{
+std::string TPlan::PropertiesFileName() const {
   // The plan's name is the user's text: separators and a leading dot become '_' so that the
   // file stays in its folder.
   std::string name = Text;
@@ -693,8 +636,7 @@ std::string TPlan::PropertiesFileName() const
   return name + "_Properties.txt";
 }
 
-void TPlan::WriteProperties(const std::string& Folder)
-{
+void TPlan::WriteProperties(const std::string& Folder) {
   std::ostringstream out;
   out << "Plan name - " << Text << "\n\n";
   for (TFrame* f : PlanFrames()) f->WriteProperties(out);

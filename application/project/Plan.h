@@ -5,9 +5,9 @@
 // where other walls meet a wall.
 #pragma once
 
-#include "framing/Frame.h"
 #include "PlanEntities.h"
 #include "ProjectObject.h"
+#include "framing/Frame.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,60 +1,51 @@
 #include "PlanEntities.h"
 
 #include "Plotwell/Object2D.h"
-#include "framing/FrameEntities.h"
-#include "parser/MorvantaTypes.h"
 #include "Plotwell/PlotwellTypes.h"
 #include "collections/StreamTypeIds.h"
+#include "framing/FrameEntities.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 #include <algorithm>
 #include <cctype>
 
-int TID::Compare(const TID& a, const TID& b)
-{
+int TID::Compare(const TID& a, const TID& b) {
   const int c = a.Text.compare(b.Text);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int TEntityData::Compare(const void* Key1, const void* Key2) const
-{
+int TEntityData::Compare(const void* Key1, const void* Key2) const {
   return TID::Compare(*static_cast<const TID*>(Key1), *static_cast<const TID*>(Key2));
 }
 
-TID* TEntityData::Find(const std::string& Text) const
-{
+TID* TEntityData::Find(const std::string& Text) const {
   TID key(Text);
   int index = 0;
   return Search(&key, index) ? static_cast<TID*>(At(index)) : nullptr;
 }
 
 TPlanEntities::TPlanEntities(int ALimit, TCADDraw* aCAD, int ADelta)
-    : TEntities(ALimit, ADelta, aCAD), EntityData(std::make_unique<TEntityData>())
-{
-}
+    : TEntities(ALimit, ADelta, aCAD), EntityData(std::make_unique<TEntityData>()) {}
 
 TPlanEntities::TPlanEntities(TDStream& S) : TEntities(S), EntityData(std::make_unique<TEntityData>()) {}
 
-void TPlanEntities::DeleteItem(TObject2D* Item, TDCollection* deletedItems)
-{
+void TPlanEntities::DeleteItem(TObject2D* Item, TDCollection* deletedItems) {
   TEntities::DeleteItem(Item, deletedItems);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
 }
 
-void TPlanEntities::DeleteSelected(TDCollection* deletedItems)
-{
+void TPlanEntities::DeleteSelected(TDCollection* deletedItems) {
   TEntities::DeleteSelected(deletedItems);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
 }
 
-void TPlanEntities::DeleteObjectsOnLayer(int aLayer, TDCollection* deletedItems, bool freeObjects)
-{
+void TPlanEntities::DeleteObjectsOnLayer(int aLayer, TDCollection* deletedItems, bool freeObjects) {
   TEntities::DeleteObjectsOnLayer(aLayer, deletedItems, freeObjects);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
 }
 
-void TPlanEntities::GenerateIDs()
-{
+void TPlanEntities::GenerateIDs() {
   EntityData->FreeAll();
   std::vector<TObject2D*> order;
   order.reserve(std::size_t(Count()));
@@ -71,16 +62,14 @@ void TPlanEntities::GenerateIDs()
 }
 
 namespace {
-bool SameTextIgnoringCase(const std::string& a, const std::string& b)
-{
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 }  // namespace
 
-bool TPlanEntities::CheckRefnum(const TObject2D& P, int aNum) const
-{
+bool TPlanEntities::CheckRefnum(const TObject2D& P, int aNum) const {
   for (int i = 0; i < Count(); ++i) {
     const TObject2D* e = Entity(i);
     if (e == &P || e->RefNum() != aNum || !SameTextIgnoringCase(e->Name(), P.Name())) continue;
@@ -93,14 +82,13 @@ bool TPlanEntities::CheckRefnum(const TObject2D& P, int aNum) const
   return true;
 }
 
-void RegisterPlanEntitiesTypes()
-{
+void RegisterPlanEntitiesTypes() {
   static bool Done = false;
   if (Done) return;
   Done = true;
   RegisterPlotwellTypes();
-  static const TStreamRec RFrameEntities{StreamId::FrameEntities, &typeid(TFrameEntities),
-                                         &LoadObject<TFrameEntities>, &StoreObject<TFrameEntities>};
+  static const TStreamRec RFrameEntities{StreamId::FrameEntities, &typeid(TFrameEntities), &LoadObject<TFrameEntities>,
+                                         &StoreObject<TFrameEntities>};
   static const TStreamRec RPlanEntities{StreamId::PlanEntities, &typeid(TPlanEntities), &LoadObject<TPlanEntities>,
                                         &StoreObject<TPlanEntities>};
   RegisterType(RFrameEntities);

@@ -1,32 +1,31 @@
 #include "Project.h"
 
-#include "config/AppSettings.h"
-#include "compound/CompDoc.h"
-#include "config/ConfigFiles.h"
-#include "config/Configuration.h"
-#include "gui/Controls.h"
-#include "Plotwell/Object2D.h"
-#include "Plotwell/Entities.h"
 #include "FileVersion.h"
-#include "parser/FlagManager.h"
 #include "JobInfo.h"
-#include "Plotwell/Layer.h"
 #include "MainWindowServices.h"
-#include "parser/MorvantaTypes.h"
+#include "Plotwell/Entities.h"
+#include "Plotwell/Layer.h"
+#include "Plotwell/Object2D.h"
 #include "ProjectFile.h"
 #include "ProjectProperties.h"
 #include "Roof/RoofTypes.h"
+#include "compound/CompDoc.h"
+#include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
+#include "config/Configuration.h"
 #include "config/SectionInfo.h"
+#include "framing/WallObject.h"
+#include "gui/Controls.h"
 #include "gui/Translation.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
-#include "framing/WallObject.h"
 
 #include <algorithm>
 #include <chrono>
 
-TNewProjectDefaults& NewProjectDefaults()
-{
+TNewProjectDefaults& NewProjectDefaults() {
   static TNewProjectDefaults D;
   return D;
 }
@@ -34,16 +33,14 @@ TNewProjectDefaults& NewProjectDefaults()
 namespace {
 
 // Every stored type a project file can hold.
-void RegisterProjectTypes()
-{
+void RegisterProjectTypes() {
   RegisterPlanEntitiesTypes();
   RegisterWallTypes();
   RegisterFrameTypes();
   RegisterRoofTypes();
 }
 
-double Now()
-{
+double Now() {
   // Days since 30 December 1899 (the Unix epoch is day 25569).
   using namespace std::chrono;
   const double seconds = duration<double>(system_clock::now().time_since_epoch()).count();
@@ -51,20 +48,17 @@ double Now()
 }
 
 template <class T>
-T At(const std::vector<T>& V, std::size_t I)
-{
+T At(const std::vector<T>& V, std::size_t I) {
   return I < V.size() ? V[I] : T{};
 }
 
-std::string Lower(std::string S)
-{
+std::string Lower(std::string S) {
   for (char& c : S) c = char(std::tolower(static_cast<unsigned char>(c)));
   return S;
 }
 
 void SetLabels(TConfiguration& C, const std::string& StudBMT, const std::string& PlateBMT,
-               const std::string& StudStrength, const std::string& PlateStrength)
-{
+               const std::string& StudStrength, const std::string& PlateStrength) {
   const bool imperial = UseImperial();
   if (C.Stud) {
     if (!StudBMT.empty()) C.Stud->BaseMetal.Update(StudBMT, imperial);
@@ -80,13 +74,11 @@ void SetLabels(TConfiguration& C, const std::string& StudBMT, const std::string&
 // running program's, however the read ends.
 class TReadingVersion {
  public:
-  explicit TReadingVersion(const TVersionEx& V)
-  {
+  explicit TReadingVersion(const TVersionEx& V) {
     SetFileVersion(V);
     SetSwitchesFromVersion(V);
   }
-  ~TReadingVersion()
-  {
+  ~TReadingVersion() {
     ResetFileVersion();
     SetSwitchesFromVersion(TVersionEx());
   }
@@ -97,8 +89,7 @@ class TReadingVersion {
 // The old-configuration reader reports to the project being read, and only while it is read.
 class TOldConfigReport {
  public:
-  TOldConfigReport(std::vector<std::string>& Missing, bool& MakeDirty)
-  {
+  TOldConfigReport(std::vector<std::string>& Missing, bool& MakeDirty) {
     OldConfigReading().MissingOldConfigs = &Missing;
     OldConfigReading().MakeDirtyOnActivate = [&MakeDirty] { MakeDirty = true; };
   }
@@ -111,8 +102,7 @@ class TOldConfigReport {
 
 TProject::TProject() { RegisterProjectTypes(); }
 
-TProject::~TProject()
-{
+TProject::~TProject() {
   Deactivate();
   FreePlans();
   FWorking.reset();
@@ -120,8 +110,7 @@ TProject::~TProject()
   FPropertyForm.reset();
 }
 
-void TProject::FreePlans()
-{
+void TProject::FreePlans() {
   FCurrentPlan = nullptr;
   FItems.clear();
   FPlans.clear();
@@ -129,8 +118,7 @@ void TProject::FreePlans()
 
 // ---- building ------------------------------------------------------------------------------------------
 
-void TProject::Build(TRootStorage* Source, IProjectTreeObserver* aTree)
-{
+void TProject::Build(TRootStorage* Source, IProjectTreeObserver* aTree) {
   FWorking = std::make_unique<TRootStorage>("", amReadWrite, smExclusive, tmDirect, true);
   FStorage = FWorking.get();
   FTree = aTree;
@@ -152,8 +140,7 @@ void TProject::Build(TRootStorage* Source, IProjectTreeObserver* aTree)
   if (IMainWindowServices* main = MainWindowServices()) main->PostMessage(wmProjectLoaded, 0, 0);
 }
 
-void TProject::NewProject()
-{
+void TProject::NewProject() {
   Text = gui::Translate("new");
   WriteStreamIfChanged(*FWorking, "Info", {});
   Client = gui::Translate("new client");
@@ -167,8 +154,7 @@ void TProject::NewProject()
 
 // ---- reading -------------------------------------------------------------------------------------------
 
-void TProject::Load()
-{
+void TProject::Load() {
   std::unique_ptr<TDStream> s = OpenObjectStream(*FWorking, "Info");
   const TVersionEx v = ReadInfoVersion(*s);
   CheckFileVersion(v, TVersionEx());
@@ -176,8 +162,7 @@ void TProject::Load()
   ReadInfo(*s, v);
 }
 
-void TProject::ReadInfo(TDStream& S, const TVersionEx& v)
-{
+void TProject::ReadInfo(TDStream& S, const TVersionEx& v) {
   TLayers& layers = Layers();
   if (v.GreaterThan_Equal("4.2.1.50")) {
     layers.SetCurrent(nullptr);
@@ -220,7 +205,8 @@ void TProject::ReadInfo(TDStream& S, const TVersionEx& v)
   // read added follow.
   std::vector<std::pair<std::string, std::unique_ptr<TConfiguration>>> added;
   TProjectConfigs& configs = ProjectConfigs();
-  for (int i = 0; i < configs.Count(); ++i) added.emplace_back(configs.Name(i), TConfiguration::Clone(configs.Config(i)));
+  for (int i = 0; i < configs.Count(); ++i)
+    added.emplace_back(configs.Name(i), TConfiguration::Clone(configs.Config(i)));
   configs.Clear();
   const std::vector<std::string> names = S.ReadStringList();
   for (const std::string& n : names) configs.Add(n, std::make_unique<TConfiguration>(S, v));
@@ -228,8 +214,7 @@ void TProject::ReadInfo(TDStream& S, const TVersionEx& v)
     if (configs.IndexOf(n) < 0) configs.Add(n, std::move(c));
 }
 
-void TProject::ReadConfigurations(TDStream& S, const TVersionEx& v, std::int32_t Count)
-{
+void TProject::ReadConfigurations(TDStream& S, const TVersionEx& v, std::int32_t Count) {
   Configurations.clear();
   Configurations.resize(std::size_t(Count));
   const bool current = v.GreaterThan_Equal("4.8.0.0");
@@ -244,8 +229,7 @@ void TProject::ReadConfigurations(TDStream& S, const TVersionEx& v, std::int32_t
   }
 }
 
-void TProject::ReadPlans()
-{
+void TProject::ReadPlans() {
   std::vector<std::string> names;
   FWorking->ListStorages(names);
   std::sort(names.begin(), names.end());
@@ -257,8 +241,7 @@ void TProject::ReadPlans()
 
 // ---- saving --------------------------------------------------------------------------------------------
 
-void TProject::WriteInfo(TDStream& S)
-{
+void TProject::WriteInfo(TDStream& S) {
   WriteInfoVersion(S, TVersionEx());
   Layers().Store(S);
   S.WriteUnicodeStr(Text);
@@ -278,16 +261,14 @@ void TProject::WriteInfo(TDStream& S)
   for (int i = 0; i < configs.Count(); ++i) configs.Config(i).Store(S);
 }
 
-void TProject::Save()
-{
+void TProject::Save() {
   if (!FWorking) throw ECDStorageError("The project has no working storage");
   WriteStreamIfChanged(*FWorking, "Info", ObjectStreamBytes([this](TDStream& S) { WriteInfo(S); }, false));
   for (TPlan* p : Plans()) p->Save();
   Dirty = false;
 }
 
-void TProject::SaveAll(const std::string& Dest)
-{
+void TProject::SaveAll(const std::string& Dest) {
   Save();
   // A transacted root leaves a file of that name as it was until the commit writes the whole
   // new file in one step.
@@ -298,8 +279,7 @@ void TProject::SaveAll(const std::string& Dest)
 
 // ---- activation ------------------------------------------------------------------------------------------
 
-void TProject::Activate()
-{
+void TProject::Activate() {
   TProject_Object::Activate();
   if (!FPropertyForm) FPropertyForm = std::make_unique<TProjectProperties>();
   UpdateForm();
@@ -311,8 +291,7 @@ void TProject::Activate()
   MakeDirtyOnActivate = false;
 }
 
-void TProject::Deactivate()
-{
+void TProject::Deactivate() {
   if (FActive && FPropertyForm) {
     FPropertyForm->Hide();
     FPropertyForm.reset();
@@ -320,8 +299,7 @@ void TProject::Deactivate()
   TProject_Object::Deactivate();
 }
 
-void TProject::UpdateForm()
-{
+void TProject::UpdateForm() {
   if (!FPropertyForm) return;
   FPropertyForm->SetNameLabel(Text);
   FPropertyForm->SetClientLabel(Client);
@@ -330,8 +308,7 @@ void TProject::UpdateForm()
 
 // ---- plans ------------------------------------------------------------------------------------------------
 
-TPlan* TProject::AddPlan(std::uint8_t aKind)
-{
+TPlan* TProject::AddPlan(std::uint8_t aKind) {
   if (!FWorking) throw ECDStorageError("The project has no working storage");
   FPlans.push_back(TPlan::Create(this, aKind));
   TPlan* p = FPlans.back().get();
@@ -340,8 +317,7 @@ TPlan* TProject::AddPlan(std::uint8_t aKind)
   return p;
 }
 
-void TProject::DeletePlan(const TProject_Object* Selected)
-{
+void TProject::DeletePlan(const TProject_Object* Selected) {
   auto it = std::find_if(FPlans.begin(), FPlans.end(), [&](const auto& p) { return p.get() == Selected; });
   if (it == FPlans.end()) return;
   TPlan* p = it->get();
@@ -354,8 +330,7 @@ void TProject::DeletePlan(const TProject_Object* Selected)
   Changed();
 }
 
-std::vector<TPlan*> TProject::Plans() const
-{
+std::vector<TPlan*> TProject::Plans() const {
   std::vector<TPlan*> r;
   for (const TItem& i : FItems) r.push_back(static_cast<TPlan*>(i.second));
   return r;
@@ -363,8 +338,7 @@ std::vector<TPlan*> TProject::Plans() const
 
 // ---- configurations ------------------------------------------------------------------------------------------
 
-void TProject::ReloadConfigurations()
-{
+void TProject::ReloadConfigurations() {
   const TNewProjectDefaults& d = NewProjectDefaults();
   for (std::size_t i = 0; i < Configurations.size(); ++i) {
     std::unique_ptr<TConfiguration>& c = Configurations[i];
@@ -389,8 +363,7 @@ void TProject::ReloadConfigurations()
   }
 }
 
-void TProject::UpdateConfigs(const TConfiguration& aNewConfig)
-{
+void TProject::UpdateConfigs(const TConfiguration& aNewConfig) {
   TProjectConfigs& configs = ProjectConfigs();
   if (aNewConfig.ConfigType == TConfigType::ctProject)
     if (const int i = configs.IndexOf(aNewConfig.Name()); i >= 0 && &configs.Config(i) != &aNewConfig) {
@@ -408,20 +381,17 @@ void TProject::UpdateConfigs(const TConfiguration& aNewConfig)
   UpdateMappedExplicits();
 }
 
-bool TProject::UsingConfig(const std::string& aConfigFileName) const
-{
+bool TProject::UsingConfig(const std::string& aConfigFileName) const {
   for (const std::unique_ptr<TConfiguration>& c : Configurations)
     if (c && c->FileName(false) == aConfigFileName) return true;
   return false;
 }
 
-void TProject::UpdateMappedExplicits()
-{
+void TProject::UpdateMappedExplicits() {
   for (TPlan* p : Plans()) p->UpdateMappedExplicits();
 }
 
-std::vector<std::string> TProject::GetExplicitToolNames()
-{
+std::vector<std::string> TProject::GetExplicitToolNames() {
   std::vector<std::string> names;
   for (TPlan* p : Plans())
     for (const std::string& n : p->GetExplicitToolNames())
@@ -429,8 +399,7 @@ std::vector<std::string> TProject::GetExplicitToolNames()
   return names;
 }
 
-bool TProject::ValidExport(std::string& aMessage)
-{
+bool TProject::ValidExport(std::string& aMessage) {
   aMessage = gui::Translate("You are unable to export for the following reasons: ");
   bool ok = true;
   for (const std::unique_ptr<TConfiguration>& c : Configurations)
@@ -443,51 +412,44 @@ bool TProject::ValidExport(std::string& aMessage)
   return ok;
 }
 
-bool TProject::ObjectOnLayer(int aLayerIndex)
-{
+bool TProject::ObjectOnLayer(int aLayerIndex) {
   for (TPlan* p : Plans())
     if (p->ObjectOnLayer(aLayerIndex, true)) return true;
   return false;
 }
 
-TConfiguration* TProject::ProjectConfiguration(int Kind)
-{
+TConfiguration* TProject::ProjectConfiguration(int Kind) {
   if (Kind < 0 || std::size_t(Kind) >= Configurations.size()) return nullptr;
   return Configurations[std::size_t(Kind)].get();
 }
 
 // ---- tallies ------------------------------------------------------------------------------------------------------
 
-bool TProject::MatchesKind(const TPlan& P, std::uint8_t aKind) const
-{
+bool TProject::MatchesKind(const TPlan& P, std::uint8_t aKind) const {
   return P.Kind() == aKind || (aKind == pkWallExt && P.Kind() == pkWall);
 }
 
-int TProject::TallyFasteners(std::uint8_t aKind)
-{
+int TProject::TallyFasteners(std::uint8_t aKind) {
   int n = 0;
   for (TPlan* p : Plans())
     if (MatchesKind(*p, aKind)) n += p->TallyFasteners(aKind);
   return n;
 }
 
-double TProject::TallyMaterial(std::uint8_t aKind, bool Plate)
-{
+double TProject::TallyMaterial(std::uint8_t aKind, bool Plate) {
   double m = 0;
   for (TPlan* p : Plans())
     if (MatchesKind(*p, aKind)) m += p->TallyMaterial(aKind, Plate);
   return m;
 }
 
-int TProject::TallySticks()
-{
+int TProject::TallySticks() {
   int n = 0;
   for (TPlan* p : Plans()) n += p->TallySticks();
   return n;
 }
 
-RProjectData TProject::ProjectData()
-{
+RProjectData TProject::ProjectData() {
   RProjectData r;
   r.Name = Text;
   r.Client = Client;
@@ -511,7 +473,6 @@ RProjectData TProject::ProjectData()
   return r;
 }
 
-void TProject::VRML(std::ostream& File)
-{
+void TProject::VRML(std::ostream& File) {
   for (TPlan* p : Plans()) p->VRML(File, nullptr);
 }

@@ -1,15 +1,14 @@
 #include "ProjectFile.h"
 
-#include "system/ByteStream.h"
 #include "collections/Collections.h"
 #include "parser/MorvantaTypes.h"
+#include "system/ByteStream.h"
 #include "version/Version.h"
 
 #include <algorithm>
 #include <cctype>
 
-TVersionEx ReadInfoVersion(TDStream& S)
-{
+TVersionEx ReadInfoVersion(TDStream& S) {
   const std::int64_t start = S.Stream().GetPosition();
   const std::uint32_t marker = S.ReadValue<std::uint32_t>();
   TVersionEx v(9, 9, 9, 9);
@@ -24,14 +23,12 @@ TVersionEx ReadInfoVersion(TDStream& S)
   return v;
 }
 
-void WriteInfoVersion(TDStream& S, const TVersionEx& Version)
-{
+void WriteInfoVersion(TDStream& S, const TVersionEx& Version) {
   S.WriteValue(VersionMarker);
   Version.Store(S);
 }
 
-void CheckFileVersion(const TVersionEx& File, const TVersionEx& Program)
-{
+void CheckFileVersion(const TVersionEx& File, const TVersionEx& Program) {
   const std::string limit = std::to_string(Program.Major()) + "." + std::to_string(Program.Minor()) + "." +
                             std::to_string(unsigned(Program.Release()) + 1) + ".0";
   if (!File.GreaterThan_Equal(limit)) return;
@@ -40,8 +37,7 @@ void CheckFileVersion(const TVersionEx& File, const TVersionEx& Program)
       {File.GetVersionS(), Program.GetVersionS()});
 }
 
-std::unique_ptr<TDStream> OpenObjectStream(TStorage& Parent, const std::string& Name)
-{
+std::unique_ptr<TDStream> OpenObjectStream(TStorage& Parent, const std::string& Name) {
   // Read whole and parsed from memory: objects are read a few bytes at a time.
   TStorageStream stream(Name, &Parent, amRead, false);
   if (!stream.IsOpen()) throw ECDStreamError("Stream \"" + Name + "\": " + stream.LastErrorMessage());
@@ -52,15 +48,13 @@ std::unique_ptr<TDStream> OpenObjectStream(TStorage& Parent, const std::string& 
   return std::make_unique<TDStream>(std::make_unique<TMemoryStream>(std::move(bytes)), false);
 }
 
-std::vector<std::uint8_t> ObjectStreamBytes(const std::function<void(TDStream&)>& Write, bool Referencing)
-{
+std::vector<std::uint8_t> ObjectStreamBytes(const std::function<void(TDStream&)>& Write, bool Referencing) {
   TDStream S(std::make_unique<TMemoryStream>(), Referencing);
   Write(S);
   return static_cast<TMemoryStream&>(S.Stream()).Bytes();
 }
 
-bool ReadStreamBytes(TStorage& Parent, const std::string& Name, std::vector<std::uint8_t>& Bytes)
-{
+bool ReadStreamBytes(TStorage& Parent, const std::string& Name, std::vector<std::uint8_t>& Bytes) {
   Bytes.clear();
   // Opening a stream ignores letter case, so a name with letters is looked for in the list of
   // streams as it is spelt. Frames' streams are named by number: listing the storage for each of
@@ -81,8 +75,7 @@ bool ReadStreamBytes(TStorage& Parent, const std::string& Name, std::vector<std:
   return size == 0 || s.Read(Bytes.data(), size) == size;
 }
 
-void WriteStreamIfChanged(TStorage& Parent, const std::string& Name, const std::vector<std::uint8_t>& Bytes)
-{
+void WriteStreamIfChanged(TStorage& Parent, const std::string& Name, const std::vector<std::uint8_t>& Bytes) {
   std::vector<std::uint8_t> old;
   if (ReadStreamBytes(Parent, Name, old) && old == Bytes) return;
   TStorageStream s(Name, &Parent, amReadWrite, true);
@@ -91,8 +84,7 @@ void WriteStreamIfChanged(TStorage& Parent, const std::string& Name, const std::
     throw ECDStreamError("Stream \"" + Name + "\" cannot be written: " + s.LastErrorMessage());
 }
 
-void DeleteStreamIfPresent(TStorage& Parent, const std::string& Name)
-{
+void DeleteStreamIfPresent(TStorage& Parent, const std::string& Name) {
   std::vector<std::string> names;
   Parent.ListStreams(names);
   if (std::find(names.begin(), names.end(), Name) != names.end()) Parent.DeleteElement(Name);

@@ -17,8 +17,18 @@ class TProject_Object;
 
 // The kind byte of plans, frames and the other project objects.
 enum TProjectObjectKind : std::uint8_t {
-  pkWallExt = 0, pkWall = 1, pkRoof = 2, pkSubFloor = 3, pkMisc = 4, pkPlan = 5, pkProject = 6, pkPanel = 7,
-  pkWallObject = 8, pkCeilingPanel = 9, pkRoofPanel = 10, pkFloorPanel = 11
+  pkWallExt = 0,
+  pkWall = 1,
+  pkRoof = 2,
+  pkSubFloor = 3,
+  pkMisc = 4,
+  pkPlan = 5,
+  pkProject = 6,
+  pkPanel = 7,
+  pkWallObject = 8,
+  pkCeilingPanel = 9,
+  pkRoofPanel = 10,
+  pkFloorPanel = 11
 };
 // A set of kinds: bit 1 << kind.
 using TProjectObjectKindSet = std::uint16_t;
@@ -84,8 +94,7 @@ class TProject_Object : public TObject {
   IProjectTreeObserver* Tree() const { return FTree; }
   bool InTree() const { return FInTree; }
   // Renames the object (its property form does) and tells the tree.
-  void SetText(std::string Value)
-  {
+  void SetText(std::string Value) {
     Text = std::move(Value);
     NotifyRenamed();
   }

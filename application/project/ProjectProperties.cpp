@@ -2,8 +2,7 @@
 
 #include "gui/Translation.h"
 
-TProjectProperties::TProjectProperties() : gui::TForm("ProjectProperties", gui::Translate("Project Properties"))
-{
+TProjectProperties::TProjectProperties() : gui::TForm("ProjectProperties", gui::Translate("Project Properties")) {
   Add(gui::TControlKind::Label, "lblName").SetLabel(gui::Translate("Name"));
   Add(gui::TControlKind::Label, "lblClient").SetLabel(gui::Translate("Client"));
   Add(gui::TControlKind::Label, "lblJobNum").SetLabel(gui::Translate("Job Number"));

@@ -1,7 +1,7 @@
-#include "config/AppSettings.h"
 #include "cipher/EZCrypt.h"
-#include "system/Folders.h"
+#include "config/AppSettings.h"
 #include "sections/Sections.h"
+#include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
@@ -17,8 +17,7 @@ namespace {
 // Every test gets its own per-user folder and a fresh start.
 class AppSettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::string t = (fs::temp_directory_path() / "appsettings-XXXXXX").string();
     ASSERT_NE(mkdtemp(t.data()), nullptr);
     dir = t;
@@ -26,14 +25,12 @@ class AppSettingsTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     ResetAppSettings();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     ResetAppSettings();
     oldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
     fs::remove_all(dir);
   }
-  std::string UserData() const
-  {
+  std::string UserData() const {
     return (dir / "config").string() + "/Morvanta/Plandry/Version " + std::to_string(TVersionEx().Major()) + "/";
   }
   fs::path dir;
@@ -42,11 +39,13 @@ class AppSettingsTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(AppSettingsTest, FoldersAreComputedFromTheProgramAndUserFolders)
-{
+TEST_F(AppSettingsTest, FoldersAreComputedFromTheProgramAndUserFolders) {
   EXPECT_EQ(UserDataDir(), UserData());
   EXPECT_EQ(AppDir(), sys::ProgramDir());
-  const struct { const std::string& got; std::string want; } folders[] = {
+  const struct {
+    const std::string& got;
+    std::string want;
+  } folders[] = {
       {TemplateMachinesDir(), AppDir() + "Configurations/Template Machines/"},
       {ToolActionsDir(), AppDir() + "Configurations/Tool Actions/"},
       {OldConfigDir(), AppDir() + "Old Configurations/"},
@@ -61,8 +60,7 @@ TEST_F(AppSettingsTest, FoldersAreComputedFromTheProgramAndUserFolders)
   EXPECT_EQ(UserConfigDir(), "/srv/machines/");
 }
 
-TEST_F(AppSettingsTest, SettingsFileIsMadeAndWrittenAtOnce)
-{
+TEST_F(AppSettingsTest, SettingsFileIsMadeAndWrittenAtOnce) {
   EXPECT_FALSE(sys::DirectoryExists(UserData()));
   TUtf8Ini& ini = SystemIni();
   EXPECT_TRUE(sys::DirectoryExists(UserData()));
@@ -74,8 +72,7 @@ TEST_F(AppSettingsTest, SettingsFileIsMadeAndWrittenAtOnce)
   EXPECT_TRUE(SystemIni().ReadBool("Units", "Imperial", false));
 }
 
-TEST_F(AppSettingsTest, StartupSettingsSetImperialAndScramblerKeys)
-{
+TEST_F(AppSettingsTest, StartupSettingsSetImperialAndScramblerKeys) {
   LoadStartupSettings();
   EXPECT_FALSE(UseImperial());
   EXPECT_EQ(EZKeyToText(ConfigurationKey()), EZKeyToText(DefaultConfigurationKey()));
@@ -89,8 +86,7 @@ TEST_F(AppSettingsTest, StartupSettingsSetImperialAndScramblerKeys)
   EXPECT_EQ(EZKeyToText(ScriptKey()), EZKeyToText(DefaultScriptKey()));
 }
 
-TEST_F(AppSettingsTest, SectionCollectionStartsWithTheDefault)
-{
+TEST_F(AppSettingsTest, SectionCollectionStartsWithTheDefault) {
   LoadSectionCollection(dir.string());
   ASSERT_NE(SectionCollection(), nullptr);
   EXPECT_EQ(SectionCollection()->Count(), 1);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ConfigFixture.h"
-#include "dialogs/ConfigOptionsDialog.h"
 #include "config/DefaultConfigs.h"
+#include "dialogs/ConfigOptionsDialog.h"
 
 #include <string>
 #include <vector>
@@ -81,46 +81,39 @@ inline const char* const OtherMachineText =
 
 class ConfigDialogTest : public ConfigTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     ConfigTest::SetUp();
     OpenProjectLink() = {};
     ResetDefaultConfigs();
     WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
     WriteScrambled(ToolActionsDir() + "Other.tax", TaxText);
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     OpenProjectLink() = {};
     ResetDefaultConfigs();
     ConfigTest::TearDown();
   }
 
-  void WriteSaved(const std::string& Name, const char* Text = OptionsMachineText)
-  {
+  void WriteSaved(const std::string& Name, const char* Text = OptionsMachineText) {
     WriteScrambled(UserConfigDir() + Name + ".mcfgx", Text);
   }
-  void WriteTemplate(const std::string& Name, const char* Text = OptionsMachineText)
-  {
+  void WriteTemplate(const std::string& Name, const char* Text = OptionsMachineText) {
     WriteScrambled(TemplateMachinesDir() + Name + ".tmcfgx", Text);
   }
   // The saved machine as a project configuration.
-  std::unique_ptr<TConfiguration> ProjectMachine(const std::string& Name = "F300 Line")
-  {
+  std::unique_ptr<TConfiguration> ProjectMachine(const std::string& Name = "F300 Line") {
     WriteSaved(Name);
     auto Config = std::make_unique<TConfiguration>(Name, TConfigType::ctSaved);
     Config->ConfigType = TConfigType::ctProject;
     return Config;
   }
   // A project link that answers these explicit tool names and records what it is given.
-  void LinkProject(std::vector<std::string> Explicits)
-  {
+  void LinkProject(std::vector<std::string> Explicits) {
     OpenProjectLink().ExplicitToolNames = [Explicits] { return Explicits; };
     OpenProjectLink().UpdateConfigs = [this](const TConfiguration& C) { Updated.push_back(C.Name()); };
     OpenProjectLink().MarkChanged = [this] { ++Marked; };
   }
-  static std::vector<std::string> Captions(const gui::TControl& List)
-  {
+  static std::vector<std::string> Captions(const gui::TControl& List) {
     std::vector<std::string> Result;
     for (const gui::TItem& Item : List.Items()) Result.push_back(Item.Caption);
     return Result;

@@ -12,21 +12,18 @@ namespace {
 class Render : public ConfigDialogTest {
  protected:
   static void SetUpTestSuite() { qt::Initialise(); }
-  void SetUp() override
-  {
+  void SetUp() override {
     ConfigDialogTest::SetUp();
     qt::Initialise();  // in place of the fixture's headless driver
   }
-  static void Save(TForm& Form, const std::string& Name)
-  {
+  static void Save(TForm& Form, const std::string& Name) {
     const std::string Path = std::string(MV_BINARY_DIR) + "/application_" + Name + ".png";
     ASSERT_TRUE(qt::SaveFormImage(Form, Path)) << Path;
     const TRasterImage Image = qt::GrabForm(Form);
     EXPECT_GT(Image.Width, 300) << Name;
     EXPECT_GT(Image.Height, 100) << Name;
   }
-  void WriteMachines()
-  {
+  void WriteMachines() {
     WriteSaved("F300 Line 1");
     WriteSaved("F300 Line 2");
     WriteSaved("F450 Truss", OtherMachineText);
@@ -36,8 +33,7 @@ class Render : public ConfigDialogTest {
 
 }  // namespace
 
-TEST_F(Render, OptionsDialog)
-{
+TEST_F(Render, OptionsDialog) {
   auto Config = ProjectMachine();
   LinkProject({"Anchor", "Strap", "Brace"});
   auto Form = CreateForm<TdlgConfigurationOptions>(*Config, false, true);
@@ -52,8 +48,7 @@ TEST_F(Render, OptionsDialog)
   Save(*Form, "config_options_mapping");
 }
 
-TEST_F(Render, ReadOnlyOptionsDialog)
-{
+TEST_F(Render, ReadOnlyOptionsDialog) {
   WriteSaved("Viewed");
   TConfiguration Config("Viewed", TConfigType::ctSaved);
   auto Form = CreateForm<TdlgConfigurationOptions>(Config, true, false);
@@ -61,8 +56,7 @@ TEST_F(Render, ReadOnlyOptionsDialog)
   Save(*Form, "config_options_read_only");
 }
 
-TEST_F(Render, MachineChooserDroppedDown)
-{
+TEST_F(Render, MachineChooserDroppedDown) {
   TForm Host("frmHost", "Frame Properties");
   Host.SetClientSize(360, 330);
   Host.SetLayout(TLayoutStyle::lsAbsolute);
@@ -78,8 +72,7 @@ TEST_F(Render, MachineChooserDroppedDown)
   Save(Host, "config_chooser_open");
 }
 
-TEST_F(Render, WizardPages)
-{
+TEST_F(Render, WizardPages) {
   WriteMachines();
   WriteDefaultConfig(SystemIni(), 2, {"F300 Line 1.mcfgx", "Other", 5, 8, "G300", "G550", "0.95mm", "0.75mm"});
   ReadDefaultConfigs(SystemIni());
@@ -97,8 +90,7 @@ TEST_F(Render, WizardPages)
   Save(*Form, "config_wizard_defaults_open");
 }
 
-TEST_F(Render, TemplatePicker)
-{
+TEST_F(Render, TemplatePicker) {
   WriteTemplate("F300 Template");
   WriteTemplate("F450 Template", OtherMachineText);
   auto Form = CreateForm<TdlgSelectConfigTemplate>();

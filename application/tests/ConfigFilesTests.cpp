@@ -41,8 +41,7 @@ const char* const OldText =
 
 }  // namespace
 
-TEST_F(ConfigFilesTest, OldPlainConfiguration)
-{
+TEST_F(ConfigFilesTest, OldPlainConfiguration) {
   WritePlain(OldConfigDir() + "Old.cfg", OldText);
   int dirty = 0;
   OldConfigReading().MakeDirtyOnActivate = [&] { ++dirty; };
@@ -69,7 +68,8 @@ TEST_F(ConfigFilesTest, OldPlainConfiguration)
   EXPECT_EQ(c->Stud->Fastener1, 15);
   EXPECT_TRUE(c->Stud->UseChamfer);
 
-  EXPECT_EQ(c->ToolList_Fixed, (std::vector<std::string>{"Dimple1", "Notch", "Bolt", "Dimple1", "WebNotch", "BoltHole"}));
+  EXPECT_EQ(c->ToolList_Fixed,
+            (std::vector<std::string>{"Dimple1", "Notch", "Bolt", "Dimple1", "WebNotch", "BoltHole"}));
   EXPECT_EQ(c->ToolList_Active.Names(), (std::vector<std::string>{"Dimple1", "WebNotch", "BoltHole"}));
   EXPECT_EQ(c->ToolList_Active.Find("WebNotch")->Length, 40);
   EXPECT_EQ(c->ToolList_All.Find("BoltHole")->DrawStyle, TToolDrawStyle::dsBoltLine);
@@ -93,8 +93,7 @@ TEST_F(ConfigFilesTest, OldPlainConfiguration)
   EXPECT_EQ(back.CurrentToolActions(), "Old tooling");
 }
 
-TEST_F(ConfigFilesTest, OldConfigurationFolders)
-{
+TEST_F(ConfigFilesTest, OldConfigurationFolders) {
   WritePlain(OldConfigDir() + "Both.cfg", "[GENERAL]\nKerf=1\n");
   WritePlain(BackedUpOldConfigDir() + "Both.cfg", "[GENERAL]\nKerf=2\n");
   EXPECT_EQ(TConfiguration::CreateFromOldFormat("Both.cfg")->Kerf, 2);
@@ -107,22 +106,22 @@ TEST_F(ConfigFilesTest, OldConfigurationFolders)
     EXPECT_TRUE(c->IsDefault());
   }
   EXPECT_EQ(missing, (std::vector<std::string>{"Earlier", "Gone"}));
-  EXPECT_EQ(TConfiguration::CreateFromOldFormat("../../Both.cfg.cfg")->Name(), "Both.cfg");  // not "Both" + ".cfg" elsewhere
+  EXPECT_EQ(TConfiguration::CreateFromOldFormat("../../Both.cfg.cfg")->Name(),
+            "Both.cfg");  // not "Both" + ".cfg" elsewhere
 
   WritePlain(OldConfigDir() + "Twice.cfg", "[TOOLS]\nNotch=1\nWebNotch=2\n");
   EXPECT_THROW(TConfiguration::CreateFromOldFormat("Twice.cfg"), EDuplicateToolError);
 }
 
-TEST_F(ConfigFilesTest, FindConfigFiles)
-{
-  for (const char* name : {"B.tmcfgx", "a.TMCFGX", "Old.tmcfg", "x.mcfgx", ".tmcfgx"}) WritePlain(TemplateMachinesDir() + name, "");
+TEST_F(ConfigFilesTest, FindConfigFiles) {
+  for (const char* name : {"B.tmcfgx", "a.TMCFGX", "Old.tmcfg", "x.mcfgx", ".tmcfgx"})
+    WritePlain(TemplateMachinesDir() + name, "");
   fs::create_directories(TemplateMachinesDir() + "Folder.tmcfgx");
   EXPECT_EQ(FindConfigFiles(TemplateMachinesDir(), ".tmcfgx"), (std::vector<std::string>{"B", "a"}));
   EXPECT_TRUE(FindConfigFiles(dir.string() + "/none/", ".tmcfgx").empty());
 }
 
-TEST_F(ConfigFilesTest, MachineSeriesLists)
-{
+TEST_F(ConfigFilesTest, MachineSeriesLists) {
   const auto saved = [&](const std::string& name, const std::string& series) {
     WriteScrambled(UserConfigDir() + name + ".mcfgx", "[GENERAL]\nMachineSeries=" + series + "\n");
   };

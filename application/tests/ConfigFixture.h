@@ -3,32 +3,31 @@
 // (which live beside the test program) held by one test at a time.
 #pragma once
 
+#include "RecorderServices.h"
+#include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
-#include "cipher/EZCrypt.h"
-#include "parser/FlagManager.h"
-#include "system/Folders.h"
 #include "gui/Headless.h"
-#include "RecorderServices.h"
+#include "parser/FlagManager.h"
 #include "sections/Sections.h"
+#include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 class ConfigTest : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     // The program's folders are shared by every test process of this program.
     lockFd = ::open((sys::ProgramDir() + "config-tests.lock").c_str(), O_CREAT | O_RDWR, 0600);
     ASSERT_GE(lockFd, 0);
@@ -56,8 +55,7 @@ class ConfigTest : public ::testing::Test {
     TFlagManager::Reset();
   }
 
-  void TearDown() override
-  {
+  void TearDown() override {
     EXPECT_EQ(gui.Report(), "");
     ProjectConfigs().Clear();
     ClearMachineSeries();
@@ -72,40 +70,37 @@ class ConfigTest : public ::testing::Test {
 
   static constexpr const char* Marker = "made-by-config-tests";
   static std::vector<std::string> ProgramFolders() { return {AppDir() + "Configurations/", OldConfigDir()}; }
-  static void RemoveProgramFolders()
-  {
+  static void RemoveProgramFolders() {
     for (const std::string& d : ProgramFolders())
       if (fs::exists(d + Marker)) fs::remove_all(d);
   }
 
   // Sections 5 to 8 beside the default section 0.
-  void WriteSections()
-  {
+  void WriteSections() {
     TDCollection sections(10, 10);
-    sections.Insert(new TCSection(41, 41, 92, 12, 5, false));  // "92 S 41"
-    sections.Insert(new TCSection(38, 38, 75, 10, 6, true));   // "75 S 38", dual
-    sections.Insert(new TUSection(41, 41, 89, 7, false));      // "89 U 41"
-    sections.Insert(new TCSection(35, 35, 150, 15, 8, false)); // "150 S 35"
+    sections.Insert(new TCSection(41, 41, 92, 12, 5, false));   // "92 S 41"
+    sections.Insert(new TCSection(38, 38, 75, 10, 6, true));    // "75 S 38", dual
+    sections.Insert(new TUSection(41, 41, 89, 7, false));       // "89 U 41"
+    sections.Insert(new TCSection(35, 35, 150, 15, 8, false));  // "150 S 35"
     RegisterSectionTypes();
     WriteSectionsFile((dir / "Sections.mvs").string(), sections);
     LoadSectionCollection(dir.string());
   }
 
   // A scrambled file holding the text, made with the library's own transform.
-  static void WriteScrambled(const std::string& path, const std::string& text)
-  {
+  static void WriteScrambled(const std::string& path, const std::string& text) {
     std::string out(text.size(), '\0');
     ASSERT_TRUE(MemoryEncrypt(text.data(), text.size(), out.data(), ConfigurationKey(), out.size()));
     std::ofstream(path, std::ios::binary) << out;
   }
-  static void WritePlain(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-  static std::string Deciphered(const std::string& path)
-  {
+  static void WritePlain(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string Deciphered(const std::string& path) {
     const auto lines = FileDecrypt(path, ConfigurationKey());
     return lines ? JoinLines(*lines) : std::string();
   }
-  static std::vector<std::string> FilesIn(const std::string& folder)
-  {
+  static std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());

@@ -8,8 +8,7 @@ using CT = TConfigType;
 
 class ConfigHelperTest : public ConfigTest {
  protected:
-  static std::vector<std::string> Captions(const gui::TControl& combo)
-  {
+  static std::vector<std::string> Captions(const gui::TControl& combo) {
     std::vector<std::string> result;
     for (const gui::TItem& item : combo.Items()) result.push_back(item.Caption);
     return result;
@@ -19,8 +18,7 @@ class ConfigHelperTest : public ConfigTest {
 
 }  // namespace
 
-TEST_F(ConfigHelperTest, SectionLists)
-{
+TEST_F(ConfigHelperTest, SectionLists) {
   TConfiguration c("Unassigned", CT::ctDefault);
   c.AllowedStudTypes = {"TCSection"};
   TConfigHelper::PopulateSectionCombo(c, combo, true);
@@ -50,8 +48,7 @@ TEST_F(ConfigHelperTest, SectionLists)
   EXPECT_EQ(combo.Text(), "Unable to find Section ID 4242");
 }
 
-TEST_F(ConfigHelperTest, CarryingTheSectionOverToAnotherMachine)
-{
+TEST_F(ConfigHelperTest, CarryingTheSectionOverToAnotherMachine) {
   TConfiguration c("Unassigned", CT::ctDefault);
   c.UpdateSectionProfiles(5, 5);
   gui::TControl studs{gui::TControlKind::ComboBox, "studs"};
@@ -68,8 +65,7 @@ TEST_F(ConfigHelperTest, CarryingTheSectionOverToAnotherMachine)
   EXPECT_EQ(c.Plate->SectionProfile, previous);
 }
 
-TEST_F(ConfigHelperTest, ThicknessAndGradeLists)
-{
+TEST_F(ConfigHelperTest, ThicknessAndGradeLists) {
   TConfiguration c("Unassigned", CT::ctDefault);
   c.Stud->BaseMetal.Update("1.15mm", false);
   c.Plate->Strength.Update("G550", false);
@@ -85,8 +81,7 @@ TEST_F(ConfigHelperTest, ThicknessAndGradeLists)
   EXPECT_EQ(combo.Text(), "G250");
 }
 
-TEST_F(ConfigHelperTest, SeriesAndToolActionLists)
-{
+TEST_F(ConfigHelperTest, SeriesAndToolActionLists) {
   WriteScrambled(UserConfigDir() + "M.mcfgx", std::string(MachineText));
   WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
   const TConfiguration m("M", CT::ctSaved);

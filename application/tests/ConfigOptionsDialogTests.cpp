@@ -10,8 +10,7 @@ namespace {
 
 enum Page { pgGeneral, pgPlate, pgStud, pgTools, pgToolLengths, pgExplicit };
 
-std::vector<std::string> VisibleButtons(const TFormDriver& u)
-{
+std::vector<std::string> VisibleButtons(const TFormDriver& u) {
   std::vector<std::string> Names;
   const TControl& Row = u["pnlButtons"];
   for (std::size_t I = 0; I < Row.ChildCount(); ++I)
@@ -27,10 +26,10 @@ struct TEnabling {
 
 // OptionsMachineText: see the fixture.
 constexpr TEnabling Enablings[] = {
-    {"chkOnFlySwage", true, false},             // listed
-    {"chkTripleWebHoleWithBolt", false, false}, // listed, but no "BoltHole" in use
-    {"ebTripleHoleSpacing", false, true},       // not listed
-    {"chkExtraChamfers", true, false},          // "Chamfer" in use
+    {"chkOnFlySwage", true, false},              // listed
+    {"chkTripleWebHoleWithBolt", false, false},  // listed, but no "BoltHole" in use
+    {"ebTripleHoleSpacing", false, true},        // not listed
+    {"chkExtraChamfers", true, false},           // "Chamfer" in use
     {"ebKerf", true, true},
     {"ebTabHeight", false, true},
     {"ebFlangeHoleHeight", false, true},
@@ -57,8 +56,7 @@ constexpr TEnabling Enablings[] = {
 
 }  // namespace
 
-TEST_F(ConfigDialogTest, OptionsEnablingForAnEditableProjectConfiguration)
-{
+TEST_F(ConfigDialogTest, OptionsEnablingForAnEditableProjectConfiguration) {
   auto Config = ProjectMachine();
   gui.OnModal("dlgConfigurationOptions", [](TFormDriver& u) {
     for (const TEnabling& E : Enablings) EXPECT_EQ(u[E.Control].Enabled(), E.Editable) << E.Control;
@@ -105,8 +103,7 @@ TEST_F(ConfigDialogTest, OptionsEnablingForAnEditableProjectConfiguration)
   EXPECT_EQ(Marked, 1);
 }
 
-TEST_F(ConfigDialogTest, ReadOnlySavedConfigurationOnlyCloses)
-{
+TEST_F(ConfigDialogTest, ReadOnlySavedConfigurationOnlyCloses) {
   WriteSaved("Viewed");
   auto Config = std::make_unique<TConfiguration>("Viewed", CT::ctSaved);
   gui.OnModal("dlgConfigurationOptions", [](TFormDriver& u) {
@@ -128,8 +125,7 @@ TEST_F(ConfigDialogTest, ReadOnlySavedConfigurationOnlyCloses)
   EXPECT_EQ(Config->ConfigType, CT::ctSaved);
 }
 
-TEST_F(ConfigDialogTest, DefaultConfigurationCannotBeAccepted)
-{
+TEST_F(ConfigDialogTest, DefaultConfigurationCannotBeAccepted) {
   auto Config = std::make_unique<TConfiguration>("Unassigned", CT::ctDefault);
   gui.OnModal("dlgConfigurationOptions", [](TFormDriver& u) {
     EXPECT_EQ(VisibleButtons(u), (std::vector<std::string>{"btnOK", "btnCancel", "btnApply"}));
@@ -143,8 +139,7 @@ TEST_F(ConfigDialogTest, DefaultConfigurationCannotBeAccepted)
   EXPECT_FALSE(TdlgConfigurationOptions::Execute(Config, false, false));
 }
 
-TEST_F(ConfigDialogTest, MovingToolsBetweenTheLists)
-{
+TEST_F(ConfigDialogTest, MovingToolsBetweenTheLists) {
   auto Config = ProjectMachine();
   LinkProject({});
   gui.OnModal("dlgConfigurationOptions", [this](TFormDriver& u) {
@@ -189,8 +184,7 @@ TEST_F(ConfigDialogTest, MovingToolsBetweenTheLists)
   EXPECT_EQ(Updated, std::vector<std::string>{"F300 Line"});
 }
 
-TEST_F(ConfigDialogTest, ExplicitToolMappingRows)
-{
+TEST_F(ConfigDialogTest, ExplicitToolMappingRows) {
   auto Config = ProjectMachine();
   LinkProject({"Anchor", "Strap", "Brace", "Tie", "Hold"});
   gui.OnModal("dlgConfigurationOptions", [](TFormDriver& u) {
@@ -210,9 +204,9 @@ TEST_F(ConfigDialogTest, ExplicitToolMappingRows)
       EXPECT_EQ(List.Width(), 125);
     }
     EXPECT_EQ(u["lblExplicit0"].Caption(), "Anchor --> ");
-    EXPECT_EQ(Captions(u["cbExplicit0"]), (std::vector<std::string>{"Unmapped", "BoltHole", "Dimple1", "Dimple2",
-                                                                      "LipNotch", "Service", "Swage", "WebHole",
-                                                                      "WebNotch"}));
+    EXPECT_EQ(Captions(u["cbExplicit0"]),
+              (std::vector<std::string>{"Unmapped", "BoltHole", "Dimple1", "Dimple2", "LipNotch", "Service", "Swage",
+                                        "WebHole", "WebNotch"}));
     EXPECT_EQ(u["cbExplicit0"].Text(), "Service");
     EXPECT_EQ(u["cbExplicit1"].Text(), "Swage");  // tool names compare without letter case
     EXPECT_EQ(u["cbExplicit2"].Text(), "Unmapped");
@@ -222,10 +216,10 @@ TEST_F(ConfigDialogTest, ExplicitToolMappingRows)
   });
   EXPECT_TRUE(TdlgConfigurationOptions::Execute(Config, false, false));
   EXPECT_EQ(Config->ExplicitToolMapping, (std::map<std::string, std::string>{{"Anchor", "Unmapped"},
-                                                                              {"Brace", "WebHole"},
-                                                                              {"Hold", "Unmapped"},
-                                                                              {"Strap", "Swage"},
-                                                                              {"Tie", "Unmapped"}}));
+                                                                             {"Brace", "WebHole"},
+                                                                             {"Hold", "Unmapped"},
+                                                                             {"Strap", "Swage"},
+                                                                             {"Tie", "Unmapped"}}));
 
   // No explicit tools: a note instead; a read-only dialog's lists cannot change.
   LinkProject({});
@@ -245,8 +239,7 @@ TEST_F(ConfigDialogTest, ExplicitToolMappingRows)
   TdlgConfigurationOptions::Execute(Saved, true, false);
 }
 
-TEST_F(ConfigDialogTest, LengthsAreCheckedAndApplied)
-{
+TEST_F(ConfigDialogTest, LengthsAreCheckedAndApplied) {
   auto Config = ProjectMachine();
   gui.OnModal("dlgConfigurationOptions", [this](TFormDriver& u) {
     u.Type("ebKerf", "4.25").Focus("chkOnFlySwage");
@@ -278,8 +271,7 @@ TEST_F(ConfigDialogTest, LengthsAreCheckedAndApplied)
   SetUseImperial(false);
 }
 
-TEST_F(ConfigDialogTest, SavingAConfiguration)
-{
+TEST_F(ConfigDialogTest, SavingAConfiguration) {
   WriteTemplate("F300 Template");
   UpdateMachineFiles();
   LinkProject({});

@@ -13,8 +13,7 @@ namespace {
 
 class ConfigTreeViewTest : public ::testing::Test {
  protected:
-  ConfigTreeViewTest()
-  {
+  ConfigTreeViewTest() {
     Viewer = std::make_unique<TMachineConfigViewer>(Host, "mcv", 8, 8);
     Host.Add(TControlKind::Label, "lblOther").SetCaption("Other").OnMouseDown =
         [this](TControl&, TMouseButton, TShiftState, int, int) { ++LabelPresses; };
@@ -28,8 +27,7 @@ class ConfigTreeViewTest : public ::testing::Test {
   }
   ~ConfigTreeViewTest() override { Viewer.reset(); }
 
-  std::vector<std::string> Rows() const
-  {
+  std::vector<std::string> Rows() const {
     std::vector<std::string> Result;
     for (const TItem& Item : Viewer->Tree().Items()) Result.push_back(Item.Caption);
     return Result;
@@ -44,8 +42,7 @@ class ConfigTreeViewTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ConfigTreeViewTest, NodesGroupsAndWhatCanBePicked)
-{
+TEST_F(ConfigTreeViewTest, NodesGroupsAndWhatCanBePicked) {
   TMachineConfigViewer& V = *Viewer;
   V.AddNodes({"Shared", "Shared.mcfgx", "Solo.mcfgx", "Job Only", "Solo.mcfgx"}, true);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Project Configurations", "Shared", "Job Only", "Saved Configurations",
@@ -118,8 +115,7 @@ TEST_F(ConfigTreeViewTest, NodesGroupsAndWhatCanBePicked)
   EXPECT_EQ(Driver.Report(), "");
 }
 
-TEST_F(ConfigTreeViewTest, DefaultRowOffersUnassigned)
-{
+TEST_F(ConfigTreeViewTest, DefaultRowOffersUnassigned) {
   TMachineConfigViewer& V = *Viewer;
   V.AddNodes({"Solo.mcfgx"}, true);
   V.SetActiveNode(V.FindNode(CT::ctSaved, "Solo"));
@@ -137,8 +133,7 @@ TEST_F(ConfigTreeViewTest, DefaultRowOffersUnassigned)
   EXPECT_EQ(Rows().front(), "Gone - Unable to find");
 }
 
-TEST_F(ConfigTreeViewTest, TreeClosesOnEscapeOnAClickOutsideAndWhenFocusLeaves)
-{
+TEST_F(ConfigTreeViewTest, TreeClosesOnEscapeOnAClickOutsideAndWhenFocusLeaves) {
   TMachineConfigViewer& V = *Viewer;
   V.AddNodes({"Solo.mcfgx"}, true);
   TFormDriver u = Driver.Drive(Host);
@@ -189,8 +184,7 @@ TEST_F(ConfigTreeViewTest, TreeClosesOnEscapeOnAClickOutsideAndWhenFocusLeaves)
   EXPECT_EQ(Driver.Report(), "");
 }
 
-TEST_F(ConfigTreeViewTest, AlwaysVisibleTreeStaysOpen)
-{
+TEST_F(ConfigTreeViewTest, AlwaysVisibleTreeStaysOpen) {
   TMachineConfigViewer& V = *Viewer;
   V.AddNodes({"Solo.mcfgx", "Duo.mcfgx"}, true);
   V.TreeViewAlwaysVisible = true;

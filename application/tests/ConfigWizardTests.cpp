@@ -16,13 +16,11 @@ enum { catExternal, catInternal, catRoof, catSubfloor, catMisc };
 class ConfigWizardTest : public ConfigDialogTest {
  protected:
   static TdlgConfigWizard& Wizard(TFormDriver& u) { return static_cast<TdlgConfigWizard&>(u.Form()); }
-  static std::string Setting(const char* Section, int Category)
-  {
+  static std::string Setting(const char* Section, int Category) {
     return SystemIni().ReadString(Section, std::to_string(Category + 1), "(none)");
   }
   // Picks a node of a category's machine chooser as the user does: open it, click the row.
-  static void PickMachine(TFormDriver& u, int Category, const gui::TTreeNode* Node)
-  {
+  static void PickMachine(TFormDriver& u, int Category, const gui::TTreeNode* Node) {
     const std::string Tag = std::to_string(Category);
     const int Row = Wizard(u).CategoryViewer(Category).RowOf(Node);
     u.Click("mcvMachine" + Tag + "_btnDropDown").Choose("mcvMachine" + Tag + "_tvMachineConfigTreeView", Row);
@@ -31,8 +29,7 @@ class ConfigWizardTest : public ConfigDialogTest {
 
 class FakeLauncher : public sys::ProcessLauncher {
  public:
-  sys::ProcessResult Start(const sys::ProcessRequest& Request) override
-  {
+  sys::ProcessResult Start(const sys::ProcessRequest& Request) override {
     Started.push_back(Request);
     return {};
   }
@@ -41,8 +38,7 @@ class FakeLauncher : public sys::ProcessLauncher {
 
 }  // namespace
 
-TEST_F(ConfigWizardTest, FirstStartNeedsASavedConfigurationBeforeNext)
-{
+TEST_F(ConfigWizardTest, FirstStartNeedsASavedConfigurationBeforeNext) {
   WriteTemplate("A Template", OtherMachineText);
   WriteTemplate("F300 Template");
   UpdateMachineFiles();
@@ -102,8 +98,7 @@ TEST_F(ConfigWizardTest, FirstStartNeedsASavedConfigurationBeforeNext)
   EXPECT_EQ(Setting("DefaultMachineFiles", catExternal), "(none)");
 }
 
-TEST_F(ConfigWizardTest, TemplatePickerAlwaysOffersAChoiceOrNone)
-{
+TEST_F(ConfigWizardTest, TemplatePickerAlwaysOffersAChoiceOrNone) {
   WriteTemplate("Only");
   gui.OnModal("dlgSelectConfigTemplate", [](TFormDriver& t) {
     EXPECT_EQ(t["cbTemplates"].Text(), "Only");
@@ -120,8 +115,7 @@ TEST_F(ConfigWizardTest, TemplatePickerAlwaysOffersAChoiceOrNone)
   EXPECT_EQ(TdlgSelectConfigTemplate::Execute(), "");
 }
 
-TEST_F(ConfigWizardTest, DefaultConfigurationsOfEachCategory)
-{
+TEST_F(ConfigWizardTest, DefaultConfigurationsOfEachCategory) {
   WriteSaved("M1");
   WriteSaved("M2");
   WriteSaved("M3", OtherMachineText);
@@ -210,8 +204,7 @@ TEST_F(ConfigWizardTest, DefaultConfigurationsOfEachCategory)
   EXPECT_EQ(DefaultConfigs()[catMisc].MachineFile, "Gone.mcfgx");
 }
 
-TEST_F(ConfigWizardTest, CopyToAllAndCancel)
-{
+TEST_F(ConfigWizardTest, CopyToAllAndCancel) {
   WriteSaved("M1");
   WriteSaved("M3", OtherMachineText);
   UpdateMachineFiles();
@@ -245,8 +238,7 @@ TEST_F(ConfigWizardTest, CopyToAllAndCancel)
   }
 }
 
-TEST_F(ConfigWizardTest, DefaultThatNamesNoConfigurationFileIsRefused)
-{
+TEST_F(ConfigWizardTest, DefaultThatNamesNoConfigurationFileIsRefused) {
   SystemIni().WriteString("DefaultMachineFiles", "2", "Line 1");
   ReadDefaultConfigs(SystemIni());
   EXPECT_EQ(DefaultConfigs()[catInternal].MachineFile, "Line 1");
@@ -264,8 +256,7 @@ TEST_F(ConfigWizardTest, DefaultThatNamesNoConfigurationFileIsRefused)
   EXPECT_EQ(DefaultConfigs()[catRoof].MachineFile, "Unassigned");
 }
 
-TEST_F(ConfigWizardTest, ConfigurationGuideOpensWithTheDesktop)
-{
+TEST_F(ConfigWizardTest, ConfigurationGuideOpensWithTheDesktop) {
   const std::string Manuals = AppDir() + "Manuals/";
   if (fs::exists(Manuals)) GTEST_SKIP() << Manuals << " exists: this test would replace it";
   FakeLauncher Launcher;

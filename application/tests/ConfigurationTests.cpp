@@ -1,6 +1,6 @@
 #include "ConfigFixture.h"
-#include "system/ByteStream.h"
 #include "parser/MorvantaTypes.h"
+#include "system/ByteStream.h"
 
 namespace {
 
@@ -9,22 +9,19 @@ using IT = TIntersectionType;
 
 class ConfigurationTest : public ConfigTest {
  protected:
-  void WriteMachine(const std::string& name = "Machine A", const std::string& text = MachineText)
-  {
+  void WriteMachine(const std::string& name = "Machine A", const std::string& text = MachineText) {
     WriteScrambled(UserConfigDir() + name + ".mcfgx", text);
     WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
   }
 };
 
-std::vector<std::uint8_t> Stored(const TConfiguration& c)
-{
+std::vector<std::uint8_t> Stored(const TConfiguration& c) {
   TDStream out(std::make_unique<TMemoryStream>(), false);
   c.Store(out);
   return static_cast<TMemoryStream&>(out.Stream()).Bytes();
 }
 
-std::unique_ptr<TConfiguration> Loaded(const std::vector<std::uint8_t>& bytes, const TVersionEx& version)
-{
+std::unique_ptr<TConfiguration> Loaded(const std::vector<std::uint8_t>& bytes, const TVersionEx& version) {
   TDStream in(std::make_unique<TMemoryStream>(bytes), false);
   auto c = std::make_unique<TConfiguration>(in, version);
   EXPECT_EQ(in.Remaining(), 0);
@@ -33,12 +30,12 @@ std::unique_ptr<TConfiguration> Loaded(const std::vector<std::uint8_t>& bytes, c
 
 }  // namespace
 
-TEST_F(ConfigurationTest, BuiltInDefault)
-{
+TEST_F(ConfigurationTest, BuiltInDefault) {
   const TConfiguration c("Unassigned", CT::ctSaved, 0, 0);
   EXPECT_EQ(c.ConfigType, CT::ctDefault);
   EXPECT_EQ(c.Name(), "Unassigned");
-  EXPECT_EQ(c.ToolList_Active.Names(), (std::vector<std::string>{"Dimple1", "Service", "WebNotch", "LipNotch", "Swage", "Bad"}));
+  EXPECT_EQ(c.ToolList_Active.Names(),
+            (std::vector<std::string>{"Dimple1", "Service", "WebNotch", "LipNotch", "Swage", "Bad"}));
   EXPECT_EQ(c.ToolList_All.Names(), c.ToolList_Active.Names());
   EXPECT_EQ(c.ToolList_Fixed, c.ToolList_Active.Names());
   EXPECT_EQ(c.ToolList_Active.Find("swage")->ID, 255);
@@ -63,8 +60,7 @@ TEST_F(ConfigurationTest, BuiltInDefault)
   EXPECT_TRUE(c.Stud->SectionProfile->IsDefault());
 }
 
-TEST_F(ConfigurationTest, MissingFileBecomesTheDefaultUnderItsName)
-{
+TEST_F(ConfigurationTest, MissingFileBecomesTheDefaultUnderItsName) {
   EXPECT_EQ(TConfiguration("Lost", CT::ctSaved).Name(), "Lost");
   EXPECT_EQ(TConfiguration("Lost", CT::ctSaved).ConfigType, CT::ctDefault);
   EXPECT_EQ(TConfiguration("Lost.mcfgx", CT::ctSaved).Name(), "Lost");
@@ -83,8 +79,7 @@ TEST_F(ConfigurationTest, MissingFileBecomesTheDefaultUnderItsName)
   EXPECT_EQ(TConfiguration("Machine A", CT::ctSaved).ConfigType, CT::ctSaved);
 }
 
-TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile)
-{
+TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile) {
   WriteMachine();
   const auto before = FilesIn(UserDataDir());
   const TConfiguration c("Machine A", CT::ctSaved, 5, 7);
@@ -141,12 +136,11 @@ TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile)
   EXPECT_EQ(c.ActionDefs[0][0]->ActionArray.size(), 2u);
   EXPECT_EQ(c.ActionDefs[0][1]->ActionArray[0].Actions[0].Action, "LipNotch");
   EXPECT_EQ(c.ActionDefs[0][2]->ActionArray[0].Actions[0].Action, "Bad");
-  EXPECT_TRUE(c.ActionDefs[0][7]->ActionArray.empty());  // no key "7"
+  EXPECT_TRUE(c.ActionDefs[0][7]->ActionArray.empty());             // no key "7"
   for (const auto& set : c.ActionDefs[1]) EXPECT_EQ(set, nullptr);  // the absent row
 }
 
-TEST_F(ConfigurationTest, FrameModeAndOptionalSections)
-{
+TEST_F(ConfigurationTest, FrameModeAndOptionalSections) {
   WriteMachine("Track", std::string(MachineText) + "[GENERAL_OPTIONAL]\nTripleHoleSpacing=30\n");
   std::string text = MachineText;
   text.replace(text.find("Frame_Mode=Dual"), 15, "Frame_Mode=track");
@@ -156,8 +150,7 @@ TEST_F(ConfigurationTest, FrameModeAndOptionalSections)
   EXPECT_EQ(c.TripleHoleSpacing, 30);
 }
 
-TEST_F(ConfigurationTest, FileWithoutToolActionFilesWarnsAndKeepsWhatWasRead)
-{
+TEST_F(ConfigurationTest, FileWithoutToolActionFilesWarnsAndKeepsWhatWasRead) {
   WriteScrambled(UserConfigDir() + "Bare.mcfgx", "[GENERAL]\nKerf=4\n[TOOLS]\nDimple1=1\n");
   services.Expect("\"Bare.mcfgx\"");
   const TConfiguration c("Bare", CT::ctSaved, 5, 5);
@@ -179,8 +172,7 @@ TEST_F(ConfigurationTest, FileWithoutToolActionFilesWarnsAndKeepsWhatWasRead)
   EXPECT_TRUE(TConfiguration("Foreign", CT::ctSaved).ToolActionFiles.empty());
 }
 
-TEST_F(ConfigurationTest, ReadFailures)
-{
+TEST_F(ConfigurationTest, ReadFailures) {
   std::string text = MachineText;
   text += "[TOOLS_OPTIONAL_ON]\nService=7\n";
   WriteMachine("Twice", text);
@@ -202,8 +194,7 @@ TEST_F(ConfigurationTest, ReadFailures)
   EXPECT_EQ(TConfiguration("Skipped", CT::ctSaved).Fasteners.size(), 2u);
 }
 
-TEST_F(ConfigurationTest, WrittenFileReadsBackTheSame)
-{
+TEST_F(ConfigurationTest, WrittenFileReadsBackTheSame) {
   WriteMachine();
   TConfiguration c("Machine A", CT::ctSaved, 5, 7);
   c.ToolList_All.Find("Bolt")->Length = 7.25;
@@ -236,8 +227,7 @@ TEST_F(ConfigurationTest, WrittenFileReadsBackTheSame)
   EXPECT_EQ(plain2.ChamferDetail, d.ChamferDetail);
 }
 
-TEST_F(ConfigurationTest, CloneIsDeepAndIndependent)
-{
+TEST_F(ConfigurationTest, CloneIsDeepAndIndependent) {
   WriteMachine();
   auto original = std::make_unique<TConfiguration>("Machine A", CT::ctSaved, 5, 7);
   auto copy = TConfiguration::Clone(*original);
@@ -253,8 +243,7 @@ TEST_F(ConfigurationTest, CloneIsDeepAndIndependent)
   EXPECT_EQ(copy->Fasteners[0]->Action->Name(), "Dimple1");  // nothing points into the freed one
 }
 
-TEST_F(ConfigurationTest, PerStickQueries)
-{
+TEST_F(ConfigurationTest, PerStickQueries) {
   WriteMachine();
   TConfiguration c("Machine A", CT::ctSaved, 5, 5);
   c.Stud->Fastener2 = 50;  // flange 41
@@ -275,8 +264,7 @@ TEST_F(ConfigurationTest, PerStickQueries)
   EXPECT_TRUE(c.StudTypeAllowed(TUSection()));
 }
 
-TEST_F(ConfigurationTest, ChoosingToolActionFiles)
-{
+TEST_F(ConfigurationTest, ChoosingToolActionFiles) {
   WriteMachine();
   TConfiguration c("Machine A", CT::ctSaved);
   // Offered but missing: blank sets under that name.
@@ -303,8 +291,7 @@ TEST_F(ConfigurationTest, ChoosingToolActionFiles)
   EXPECT_TRUE(d.DefaultToolActions());
 }
 
-TEST_F(ConfigurationTest, NamesAndTypes)
-{
+TEST_F(ConfigurationTest, NamesAndTypes) {
   WriteScrambled(TemplateMachinesDir() + "Tmpl.tmcfgx", MachineText);
   WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
   TConfiguration t("Tmpl.tmcfgx", CT::ctTemplate, 5, 5);
@@ -323,8 +310,7 @@ TEST_F(ConfigurationTest, NamesAndTypes)
 
 // ---- stream form ------------------------------------------------------------------------------
 
-TEST_F(ConfigurationTest, StreamRoundTripAtTheCurrentVersion)
-{
+TEST_F(ConfigurationTest, StreamRoundTripAtTheCurrentVersion) {
   WriteMachine();
   TConfiguration c("Machine A", CT::ctSaved, 5, 7);
   c.Plate->UseCruciform = true;
@@ -349,8 +335,7 @@ namespace {
 
 // A project configuration body as a program of the given version wrote it: an old-format
 // configuration with one row of action sets whose single action names tool 1 of the old lists.
-std::vector<std::uint8_t> OldBody(const TVersionEx& v, std::uint8_t oldIndex = 1, std::int32_t fasteners = 1)
-{
+std::vector<std::uint8_t> OldBody(const TVersionEx& v, std::uint8_t oldIndex = 1, std::int32_t fasteners = 1) {
   TDStream s(std::make_unique<TMemoryStream>(), false);
   const bool oldNames = v.LessThan("4.8.2.2");
   s.WriteValue<std::int32_t>(1);  // ctProject
@@ -435,16 +420,15 @@ std::vector<std::uint8_t> OldBody(const TVersionEx& v, std::uint8_t oldIndex = 1
 
 }  // namespace
 
-TEST_F(ConfigurationTest, StreamRecordsOfEachGatedVersion)
-{
+TEST_F(ConfigurationTest, StreamRecordsOfEachGatedVersion) {
   const struct {
     TVersionEx version;
     bool extraChamfers;
     double chamferLength;
     bool mapping;
   } cases[] = {
-      {{4, 8, 5, 2}, true, 7, true},   {{4, 8, 5, 1}, false, 7, true},  {{4, 8, 4, 11}, false, 7, true},
-      {{4, 8, 4, 0}, false, 10, true}, {{4, 8, 2, 2}, false, 10, true}, {{4, 8, 2, 1}, false, 10, true},
+      {{4, 8, 5, 2}, true, 7, true},   {{4, 8, 5, 1}, false, 7, true},   {{4, 8, 4, 11}, false, 7, true},
+      {{4, 8, 4, 0}, false, 10, true}, {{4, 8, 2, 2}, false, 10, true},  {{4, 8, 2, 1}, false, 10, true},
       {{4, 8, 2, 0}, false, 10, true}, {{4, 8, 1, 9}, false, 10, false}, {{4, 8, 0, 0}, false, 10, false},
   };
   for (const auto& c : cases) {
@@ -471,8 +455,7 @@ TEST_F(ConfigurationTest, StreamRecordsOfEachGatedVersion)
   }
 }
 
-TEST_F(ConfigurationTest, TemplateAndDefaultStreams)
-{
+TEST_F(ConfigurationTest, TemplateAndDefaultStreams) {
   WriteScrambled(TemplateMachinesDir() + "Tmpl.tmcfgx", MachineText);
   WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
   TConfiguration t("Tmpl", CT::ctTemplate, 5, 7);
@@ -498,8 +481,7 @@ TEST_F(ConfigurationTest, TemplateAndDefaultStreams)
   EXPECT_EQ(dback->ToolList_Active.Count(), 6);
 }
 
-TEST_F(ConfigurationTest, DamagedStreamsFailClearly)
-{
+TEST_F(ConfigurationTest, DamagedStreamsFailClearly) {
   WriteMachine();
   const auto good = Stored(TConfiguration("Machine A", CT::ctSaved, 5, 7));
   // Every cut is refused with a stream error, never read past the end.

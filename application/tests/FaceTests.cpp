@@ -2,15 +2,15 @@
 // unfolded elevation view and the pitch limits.
 #include "FramingFixture.h"
 
-#include "system/ByteStream.h"
-#include "Plotwell/CADDraw.h"
 #include "FakeProperties.h"
+#include "Plotwell/CADDraw.h"
 #include "Plotwell/Coord2D.h"
-#include "gui/canvas/RecordingCanvas.h"
 #include "Plotwell/Coord3D.h"
-#include "Roof/Face.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Text.h"
+#include "Roof/Face.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "system/ByteStream.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +223,7 @@ TEST_F(FaceTest, TypedPitchIsHeldToItsRangeAndBadTextKeepsIt) {
     const char* Typed;
     const char* Shown;
     double Pitch;
-  } cases[] = {{"0.05", "0.00", 0}, {"95", "89.00", 89}, {"22.5", "22.50", 22.5},
+  } cases[] = {{"0.05", "0.00", 0},  {"95", "89.00", 89},  {"22.5", "22.50", 22.5},
                {"abc", "30.00", 30}, {"nan", "30.00", 30}, {"", "30.00", 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Typed);

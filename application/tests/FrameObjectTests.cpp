@@ -2,9 +2,9 @@
 // automatic end trimming, boxing and reinforcing pieces, and what plug-ins read.
 #include "FramingFixture.h"
 
-#include "system/ByteStream.h"
-#include "gui/Controls.h"
 #include "Plotwell/Text.h"
+#include "gui/Controls.h"
+#include "system/ByteStream.h"
 
 namespace {
 
@@ -12,13 +12,11 @@ using IT = TIntersectionType;
 
 class FrameObjectTest : public FramingTest {
  protected:
-  void UseMachine(TFrameOrientation O)
-  {
+  void UseMachine(TFrameOrientation O) {
     Config = MakeConfig(O);
     Frame.Config = Config.get();
   }
-  static std::vector<double> Offsets(const TFrameObject& S, bool Dimples)
-  {
+  static std::vector<double> Offsets(const TFrameObject& S, bool Dimples) {
     std::vector<double> r;
     for (const TOperation* op : Ops(S))
       if (op->IsDimple() == Dimples) r.push_back(std::round(op->StartOffset * 1000) / 1000);
@@ -26,8 +24,7 @@ class FrameObjectTest : public FramingTest {
   }
 };
 
-TEST_F(FrameObjectTest, FlipAndSidesByMachine)
-{
+TEST_F(FrameObjectTest, FlipAndSidesByMachine) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   TStud* s = Stud({0, 0}, {0, 1000});
   // On the flat the stored flip decides.
@@ -59,8 +56,7 @@ TEST_F(FrameObjectTest, FlipAndSidesByMachine)
   EXPECT_DOUBLE_EQ(p->GetWidth(nullptr), 41);
 }
 
-TEST_F(FrameObjectTest, StrengtheningExcludesEachOther)
-{
+TEST_F(FrameObjectTest, StrengtheningExcludesEachOther) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   p->SetReinforced(true);
   p->SetBoxedEnds(true);
@@ -77,8 +73,7 @@ TEST_F(FrameObjectTest, StrengtheningExcludesEachOther)
   EXPECT_FALSE(p->BoxedEnds());
 }
 
-TEST_F(FrameObjectTest, LayersOfNewSticks)
-{
+TEST_F(FrameObjectTest, LayersOfNewSticks) {
   TStud* s = Stud({0, 0}, {0, 1000});
   EXPECT_EQ(s->LayerName(), "Studs");
   s->SetNoExport(true);
@@ -98,8 +93,7 @@ TEST_F(FrameObjectTest, LayersOfNewSticks)
   EXPECT_EQ(in.GetOwnedAs<TPlate>()->LayerName(), "Manual");
 }
 
-TEST_F(FrameObjectTest, StudSnappedIntoAPlateStopsShortOfItsFarFace)
-{
+TEST_F(FrameObjectTest, StudSnappedIntoAPlateStopsShortOfItsFarFace) {
   TPlate* p = Plate({0, 0}, {2000, 0});
   TStud* s = Stud({500, 1000}, {500, 10});
   RSnapResult snap;
@@ -133,8 +127,7 @@ TEST_F(FrameObjectTest, StudSnappedIntoAPlateStopsShortOfItsFarFace)
   EXPECT_DOUBLE_EQ(dist, 10.5);
 }
 
-TEST_F(FrameObjectTest, DimplePointsAreKeptClearOfTheEnds)
-{
+TEST_F(FrameObjectTest, DimplePointsAreKeptClearOfTheEnds) {
   // The stud's dimple line crosses the plate's 6 mm from the stud's end: the end runs out to 10
   // (the stud is kept from trimming itself into the plate, to see this step alone).
   Plate({0, 0}, {2000, 0});
@@ -146,8 +139,7 @@ TEST_F(FrameObjectTest, DimplePointsAreKeptClearOfTheEnds)
   ExpectPoint(s->Grip(1)->CoordToPoint(), 500, -10, 1e-9);
 }
 
-TEST_F(FrameObjectTest, ReinforcingThatNoLongerFitsIsSwitchedOff)
-{
+TEST_F(FrameObjectTest, ReinforcingThatNoLongerFitsIsSwitchedOff) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   p->SetReinforced(true);
   p->RForceOffset = 800;
@@ -160,16 +152,14 @@ TEST_F(FrameObjectTest, ReinforcingThatNoLongerFitsIsSwitchedOff)
 
 class PiecesTest : public FrameObjectTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     FrameObjectTest::SetUp();
     AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
     AddFastener(IT::d1d1, "Dimple1");
   }
 };
 
-TEST_F(PiecesTest, BoxingPieceWithItsDimpleRows)
-{
+TEST_F(PiecesTest, BoxingPieceWithItsDimpleRows) {
   TPlate* p = Plate({0, 0}, {2400, 0});
   p->SetBoxed(true);
   Drawing->GenerateOperations();
@@ -190,8 +180,7 @@ TEST_F(PiecesTest, BoxingPieceWithItsDimpleRows)
   EXPECT_EQ(p->OKArray, std::vector<bool>(6, true));
 }
 
-TEST_F(PiecesTest, ReinforcingPiece)
-{
+TEST_F(PiecesTest, ReinforcingPiece) {
   TPlate* p = Plate({0, 0}, {2000, 0});
   p->SetReinforced(true);
   p->RForceOffset = 300;
@@ -210,8 +199,7 @@ TEST_F(PiecesTest, ReinforcingPiece)
   EXPECT_DOUBLE_EQ(p->GetMaterial(), 2100);
 }
 
-TEST_F(PiecesTest, CopiedFlangeCutsChangeHands)
-{
+TEST_F(PiecesTest, CopiedFlangeCutsChangeHands) {
   const TToolData* left = AddTool("LeftFlange", 11, 40);
   AddTool("RightFlange", 12, 40, TToolDrawStyle::dsRightFlange);
   TPlate* p = Plate({0, 0}, {1000, 0});
@@ -230,8 +218,7 @@ TEST_F(PiecesTest, CopiedFlangeCutsChangeHands)
   EXPECT_DOUBLE_EQ(copies[0]->StartOffset, 100);
 }
 
-TEST_F(PiecesTest, BoxedEndsOnEdge)
-{
+TEST_F(PiecesTest, BoxedEndsOnEdge) {
   UseMachine(TFrameOrientation::foOnEdge);
   const TToolData* cut = AddTool("LeftFlange", 11, 40);
   AddTool("LipNotch", 4, 40, TToolDrawStyle::dsLipcut);
@@ -274,8 +261,7 @@ TEST_F(PiecesTest, BoxedEndsOnEdge)
   }
 }
 
-TEST_F(FrameObjectTest, PlugInRecords)
-{
+TEST_F(FrameObjectTest, PlugInRecords) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   const RStickData d = p->StickData();
   EXPECT_FALSE(d.Fail);

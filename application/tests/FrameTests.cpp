@@ -2,12 +2,12 @@
 // order of frames and plans; reference numbers of a plan drawing.
 #include "FramingFixture.h"
 
-#include "system/ByteStream.h"
+#include "Plotwell/Line2D.h"
 #include "framing/Frame.h"
 #include "framing/FrameDisplay.h"
-#include "project/JobInfo.h"
-#include "Plotwell/Line2D.h"
 #include "framing/Script.h"
+#include "project/JobInfo.h"
+#include "system/ByteStream.h"
 
 #include <algorithm>
 #include <sstream>
@@ -30,21 +30,19 @@ class TTestPlan : public IFrameOwner {
 
 }  // namespace
 
-TEST(FrameOrder, NamesThenReferenceNumbers)
-{
+TEST(FrameOrder, NamesThenReferenceNumbers) {
   struct TCase {
     RFrameSortKey L, R;
     int Expected;
   } cases[] = {
-      {{"W", 2, false}, {"W", 10, false}, -1},
-      {{"W", 10, false}, {"W", 2, false}, 1},
-      {{"W", 3, false}, {"W", 3, false}, 0},
-      {{"B", 9, false}, {"W", 1, false}, -1},
-      {{"W10", 0, true}, {"W2", 0, true}, 1},   // name W, numbers 10 and 2
-      {{"W", 0, true}, {"W2", 0, true}, -1},    // no number: -1
-      {{"w1", 0, true}, {"W1", 0, true}, 1},    // letter case counts
+      {{"W", 2, false}, {"W", 10, false}, -1}, {{"W", 10, false}, {"W", 2, false}, 1},
+      {{"W", 3, false}, {"W", 3, false}, 0},   {{"B", 9, false}, {"W", 1, false}, -1},
+      {{"W10", 0, true}, {"W2", 0, true}, 1},  // name W, numbers 10 and 2
+      {{"W", 0, true}, {"W2", 0, true}, -1},   // no number: -1
+      {{"w1", 0, true}, {"W1", 0, true}, 1},   // letter case counts
   };
-  for (const TCase& c : cases) EXPECT_EQ(TFrameSorter::CompareFrames(c.L, c.R), c.Expected) << c.L.Text << " " << c.R.Text;
+  for (const TCase& c : cases)
+    EXPECT_EQ(TFrameSorter::CompareFrames(c.L, c.R), c.Expected) << c.L.Text << " " << c.R.Text;
   std::string name;
   long long n = 0;
   SplitNameRefNum("12", name, n);
@@ -63,8 +61,7 @@ TEST(FrameOrder, NamesThenReferenceNumbers)
 
 class FrameTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     FramingTest::SetUp();
     RegisterFrameTypes();
     Layers().AddLayer("Construction", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
@@ -74,14 +71,12 @@ class FrameTest : public FramingTest {
     F->SetOwner(&Plan);
     Plan.Frames.push_back(F.get());
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     SetScriptRunner(nullptr);
     F.reset();
     FramingTest::TearDown();
   }
-  TPlate* PlateIn(TFrame& Fr, const RPoint2D& A, const RPoint2D& B)
-  {
+  TPlate* PlateIn(TFrame& Fr, const RPoint2D& A, const RPoint2D& B) {
     return static_cast<TPlate*>(InsertEntity(Fr.Drawing(), std::make_unique<TPlate>("P", A, B, nullptr, Config.get())));
   }
 
@@ -89,8 +84,7 @@ class FrameTest : public FramingTest {
   std::unique_ptr<TFrame> F;
 };
 
-TEST_F(FrameTest, PlanEntitiesNumberedPerName)
-{
+TEST_F(FrameTest, PlanEntitiesNumberedPerName) {
   const char* names[] = {"W", "W", "D", "W"};
   std::vector<TObject2D*> e;
   for (int i = 0; i < 4; ++i) {
@@ -108,8 +102,7 @@ TEST_F(FrameTest, PlanEntitiesNumberedPerName)
   EXPECT_FALSE(Drawing->CheckRefnum(*e[0], 3));
 }
 
-TEST_F(FrameTest, LeftMostStickAndTheModelOfAStickWithoutDimples)
-{
+TEST_F(FrameTest, LeftMostStickAndTheModelOfAStickWithoutDimples) {
   EXPECT_EQ(Drawing->GetLeftMostStick(), nullptr);
   Plate({200, 0}, {800, 0});
   TStud* s = Stud({100, -300}, {100, 300});
@@ -123,8 +116,7 @@ TEST_F(FrameTest, LeftMostStickAndTheModelOfAStickWithoutDimples)
   EXPECT_NE(v.find("point [\n]\n}\ncoordIndex [\n]\n}\n}\n"), std::string::npos);
 }
 
-TEST_F(FrameTest, FailedBuildLeavesTheFrameAsItWas)
-{
+TEST_F(FrameTest, FailedBuildLeavesTheFrameAsItWas) {
   TPlate* manual = PlateIn(*F, {0, 0}, {1000, 0});
   TLayer* layer0 = Layers().LayerByName("0");
   Layers().SetCurrent(layer0);
@@ -161,8 +153,7 @@ TEST_F(FrameTest, FailedBuildLeavesTheFrameAsItWas)
   Layers().UseCurrentLayer = false;
 }
 
-TEST_F(FrameTest, BuildReplacesTheDrawingOrKeepsManualChanges)
-{
+TEST_F(FrameTest, BuildReplacesTheDrawingOrKeepsManualChanges) {
   PlateIn(*F, {0, 0}, {1000, 0});
   SetScriptRunner([&](TScript&, std::string_view) { F->AddLineEntity({0, 0}, {0, 100})->AutoPlaced = true; });
   F->Build();
@@ -181,16 +172,14 @@ TEST_F(FrameTest, BuildReplacesTheDrawingOrKeepsManualChanges)
   EXPECT_TRUE(F->Drawing().Flags & flgModified);
 }
 
-TEST_F(FrameTest, ClonesFollowTheirSource)
-{
+TEST_F(FrameTest, ClonesFollowTheirSource) {
   F->ID = 5;
   F->Quantity = 1;
   PlateIn(*F, {0, 0}, {1000, 0})->SetBoxed(true);
   PlateIn(*F, {0, 100}, {1000, 100});
   PlateIn(*F, {0, 200}, {1000, 200});
-  TStud* s1 = static_cast<TStud*>(InsertEntity(F->Drawing(), std::make_unique<TStud>("S", RPoint2D{100, 0},
-                                                                                     RPoint2D{100, 200}, nullptr,
-                                                                                     Config.get())));
+  TStud* s1 = static_cast<TStud*>(InsertEntity(
+      F->Drawing(), std::make_unique<TStud>("S", RPoint2D{100, 0}, RPoint2D{100, 200}, nullptr, Config.get())));
   InsertEntity(F->Drawing(), std::make_unique<TStud>("S", RPoint2D{900, 0}, RPoint2D{900, 200}, nullptr, Config.get()));
   (void)s1;
   F->Quantity = 4;
@@ -223,8 +212,7 @@ TEST_F(FrameTest, ClonesFollowTheirSource)
   EXPECT_EQ(F->TitleText(), "Job/Ground");
 }
 
-TEST_F(FrameTest, StreamFormRoundTrip)
-{
+TEST_F(FrameTest, StreamFormRoundTrip) {
   F->ID = 9;
   F->Text = "W";
   F->Quantity = 3;
@@ -256,15 +244,15 @@ TEST_F(FrameTest, StreamFormRoundTrip)
   EXPECT_EQ(back->Script->Builder->Attribute("Height")->Value, "2400");
   std::ostringstream props;
   back->WriteProperties(props);
-  EXPECT_EQ(props.str(), "Entity name - <no entity>\nScript name - Wall.vbs\n\n              Height = 2400\n"
-                         "            Openings = D1, W2\n\n");
+  EXPECT_EQ(props.str(),
+            "Entity name - <no entity>\nScript name - Wall.vbs\n\n              Height = 2400\n"
+            "            Openings = D1, W2\n\n");
   // A script clone is a stored copy, a new one for "<new>".
   EXPECT_EQ(back->Script->Clone()->Builder->Attributes.size(), 2u);
   EXPECT_TRUE(TScript("<new>").Clone()->Builder->Attributes.empty());
 }
 
-TEST_F(FrameTest, ModelOfAStickWithOneDimple)
-{
+TEST_F(FrameTest, ModelOfAStickWithOneDimple) {
   AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
   AddFastener(TIntersectionType::d1d1, "Dimple1");
   Plate({0, 0}, {1000, 0}, "P");
@@ -286,8 +274,7 @@ TEST_F(FrameTest, ModelOfAStickWithOneDimple)
   EXPECT_NE(v.find(" 0.5000000000 0,\n"), std::string::npos);
 }
 
-TEST_F(FrameTest, ExportNeedsAMachineOfItsOwn)
-{
+TEST_F(FrameTest, ExportNeedsAMachineOfItsOwn) {
   std::string message;
   Config->FDefaultToolActions = false;
   EXPECT_TRUE(F->ValidExport(message));  // a project configuration with its own tool actions
@@ -298,8 +285,9 @@ TEST_F(FrameTest, ExportNeedsAMachineOfItsOwn)
   EXPECT_FALSE(F->UsingPlansConfig());
   EXPECT_TRUE(F->UsingConfig("Unassigned"));
   EXPECT_FALSE(F->ValidExport(message));
-  EXPECT_EQ(message, "\r\n- The Frame \"<no entity>\" on Plan \"Ground\" is using either a default configuration or "
-                     "tooling action");
+  EXPECT_EQ(message,
+            "\r\n- The Frame \"<no entity>\" on Plan \"Ground\" is using either a default configuration or "
+            "tooling action");
 }
 
 namespace {
@@ -314,8 +302,7 @@ class TCountingHistory : public TUndoRedoManagerBase {
 };
 }  // namespace
 
-TEST_F(FrameTest, BuildForgetsTheDrawingsUndoHistory)
-{
+TEST_F(FrameTest, BuildForgetsTheDrawingsUndoHistory) {
   int cleared = 0;
   SetUndoRedoManagerFactory([&cleared] { return std::make_unique<TCountingHistory>(cleared); });
   TFrame f(nullptr, 1);

@@ -2,8 +2,8 @@
 #include "FramingFixture.h"
 
 #include "Plotwell/CADDraw.h"
-#include "gui/canvas/RecordingCanvas.h"
 #include "Plotwell/Text.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 namespace {
 
@@ -11,15 +11,13 @@ using gui::TCanvasOpKind;
 
 class FramingDrawTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     FramingTest::SetUp();
     P = Plate({0, 0}, {1000, 0});
     World(2000);  // 0.5 pixels per mm
   }
   void World(double Size) { Drawer.SetWorld(TBox::Create(-Size / 2, Size / 2, Size / 2, -Size / 2)); }
-  std::unique_ptr<TOperation> Op(TToolDrawStyle Style, double From, double To, double Length = 0)
-  {
+  std::unique_ptr<TOperation> Op(TToolDrawStyle Style, double From, double To, double Length = 0) {
     const std::uint8_t id = NextID++;
     const TToolData* t = AddTool("T" + std::to_string(id), id, Length, Style);
     RIntersection s, e;
@@ -35,8 +33,7 @@ class FramingDrawTest : public FramingTest {
   TCADDraw Drawer{&Canvas};
 };
 
-TEST_F(FramingDrawTest, EveryStyleDrawsAndRestoresTheTools)
-{
+TEST_F(FramingDrawTest, EveryStyleDrawsAndRestoresTheTools) {
   using enum TToolDrawStyle;
   Canvas.Pen.Color = gui::clAqua;
   Canvas.Brush.Style = gui::TBrushStyle::bsCross;
@@ -54,8 +51,7 @@ TEST_F(FramingDrawTest, EveryStyleDrawsAndRestoresTheTools)
   }
 }
 
-TEST_F(FramingDrawTest, StylesFollowTheMachine)
-{
+TEST_F(FramingDrawTest, StylesFollowTheMachine) {
   using enum TToolDrawStyle;
   auto cut = Op(dsCutout, 300, 340, 40);
   cut->Draw(Drawer);
@@ -69,7 +65,8 @@ TEST_F(FramingDrawTest, StylesFollowTheMachine)
   Config->FFrameOrientation = TFrameOrientation::foOnFlat;
   // Dimples gain rings as the view zooms in.
   auto dimple = Op(dsDimpleHole, 500, 500);
-  for (auto [size, rings] : {std::pair{10000.0, 0u}, std::pair{2000.0, 1u}, std::pair{1500.0, 2u}, std::pair{1000.0, 3u}}) {
+  for (auto [size, rings] :
+       {std::pair{10000.0, 0u}, std::pair{2000.0, 1u}, std::pair{1500.0, 2u}, std::pair{1000.0, 3u}}) {
     World(size);
     Canvas.Clear();
     dimple->Draw(Drawer);
@@ -82,8 +79,7 @@ TEST_F(FramingDrawTest, StylesFollowTheMachine)
   EXPECT_EQ(Canvas.OpsOf(TCanvasOpKind::Ellipse)[0].Pen.Color, gui::clRed);
 }
 
-TEST_F(FramingDrawTest, StickWithItsOperationsAndLabel)
-{
+TEST_F(FramingDrawTest, StickWithItsOperationsAndLabel) {
   AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
   AddFastener(TIntersectionType::d1d1, "Dimple1");
   Stud({500, -300}, {500, 300});

@@ -3,21 +3,21 @@
 // sets set by each test), and the headless GUI driver answering message boxes.
 #pragma once
 
+#include "Plotwell/Layer.h"
+#include "RecorderServices.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
 #include "config/EnvironmentOptions.h"
-#include "project/FileVersion.h"
-#include "parser/FlagManager.h"
+#include "config/SectionInfo.h"
 #include "framing/FrameEntities.h"
-#include "gui/Headless.h"
-#include "RecorderServices.h"
-#include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
 #include "framing/PlatesStuds.h"
 #include "framing/Routes.h"
-#include "config/SectionInfo.h"
 #include "framing/ToolOperations.h"
 #include "framing/ToolingCalculator.h"
+#include "gui/Headless.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "project/FileVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,7 @@ class TTestFrame : public IFrame {
 // drawing; the model's questions and messages go to a recorder.
 class FramingModelTest : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     TFlagManager::Reset();
     ResetFileVersion();
     ResetEnvironmentOptions();
@@ -59,8 +58,7 @@ class FramingModelTest : public ::testing::Test {
     Drawing = std::make_unique<TFrameEntities>(10, 10, nullptr, &Frame);
   }
 
-  void TearDown() override
-  {
+  void TearDown() override {
     Drawing.reset();
     Config.reset();
     FreeSectionCollection();
@@ -71,8 +69,7 @@ class FramingModelTest : public ::testing::Test {
   }
 
   // A project configuration with the default section and no tools, fasteners or actions.
-  static std::unique_ptr<TConfiguration> MakeConfig(TFrameOrientation Orientation)
-  {
+  static std::unique_ptr<TConfiguration> MakeConfig(TFrameOrientation Orientation) {
     auto c = std::make_unique<TConfiguration>("Unassigned", TConfigType::ctDefault);
     c->ConfigType = TConfigType::ctProject;
     c->FName = "Test machine";
@@ -84,40 +81,33 @@ class FramingModelTest : public ::testing::Test {
   }
 
   TToolData* AddTool(const std::string& Name, std::uint8_t ID, double Length = 0,
-                     TToolDrawStyle Style = TToolDrawStyle::dsUnknown)
-  {
+                     TToolDrawStyle Style = TToolDrawStyle::dsUnknown) {
     Config->ToolList_Active.Add(Name, std::make_unique<TToolData>(Name, ID, Length, Style));
     Config->ToolList_All.Add(Name, std::make_unique<TToolData>(Name, ID, Length, Style));
     return Config->ToolList_Active.Find(Name);
   }
-  void AddFastener(TIntersectionType Kind, const std::string& Tool)
-  {
+  void AddFastener(TIntersectionType Kind, const std::string& Tool) {
     Config->Fasteners.push_back(std::make_unique<TFastener>(Kind, Config->ToolList_All.Find(Tool)));
   }
   // The action set of a row and intersection class, from its definition text.
-  void SetActions(int Row, int Class, const std::string& Definition)
-  {
+  void SetActions(int Row, int Class, const std::string& Definition) {
     Config->ActionDefs.at(std::size_t(Row))[std::size_t(Class)]->ActionArray =
         TToolActions::ParseDefinition(Definition, 0, Config->ToolList_Active);
   }
 
   template <class T>
-  T* Add(std::unique_ptr<T> S)
-  {
+  T* Add(std::unique_ptr<T> S) {
     T* raw = S.get();
     InsertEntity(*Drawing, std::move(S));
     return raw;
   }
-  TPlate* Plate(const RPoint2D& A, const RPoint2D& B, const char* Name = "P")
-  {
+  TPlate* Plate(const RPoint2D& A, const RPoint2D& B, const char* Name = "P") {
     return Add(std::make_unique<TPlate>(Name, A, B, nullptr, Config.get()));
   }
-  TStud* Stud(const RPoint2D& A, const RPoint2D& B, const char* Name = "S")
-  {
+  TStud* Stud(const RPoint2D& A, const RPoint2D& B, const char* Name = "S") {
     return Add(std::make_unique<TStud>(Name, A, B, nullptr, Config.get()));
   }
-  static std::vector<const TOperation*> Ops(const TFrameObject& S)
-  {
+  static std::vector<const TOperation*> Ops(const TFrameObject& S) {
     std::vector<const TOperation*> r;
     for (TObject* o : *S.Operations) r.push_back(static_cast<const TOperation*>(o));
     return r;
@@ -132,16 +122,14 @@ class FramingModelTest : public ::testing::Test {
 // The framing model under the headless GUI driver, for code that still shows forms.
 class FramingTest : public FramingModelTest {
  protected:
-  void TearDown() override
-  {
+  void TearDown() override {
     EXPECT_EQ(gui.Report(), "");
     FramingModelTest::TearDown();
   }
   gui::THeadlessDriver gui;
 };
 
-inline void ExpectPoint(const RPoint2D& P, double X, double Y, double Tol = 1e-6)
-{
+inline void ExpectPoint(const RPoint2D& P, double X, double Y, double Tol = 1e-6) {
   EXPECT_NEAR(P.X, X, Tol);
   EXPECT_NEAR(P.Y, Y, Tol);
 }

@@ -27,8 +27,7 @@ namespace {
 class TTreeRecorder : public IProjectTreeObserver {
  public:
   std::vector<std::string> Events;
-  void Added(TProject_Object& O, TProject_Object* Parent) override
-  {
+  void Added(TProject_Object& O, TProject_Object* Parent) override {
     Events.push_back("added " + (Parent ? Parent->TreeText() : std::string()) + "/" + O.TreeText());
   }
   void Removed(TProject_Object& O) override { Events.push_back("removed " + O.TreeText()); }
@@ -40,8 +39,7 @@ class TTreeRecorder : public IProjectTreeObserver {
 
 class FramingJobTest : public FramingModelTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Scratch = std::make_unique<TScratchSettings>("framingjob");
     FramingModelTest::SetUp();
     RegisterFrameTypes();
@@ -50,8 +48,7 @@ class FramingJobTest : public FramingModelTest {
     NewProjectDefaults().Clear();
     NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     SetScriptRunner(nullptr);
     NewProjectDefaults().Clear();
     ProjectConfigs().Clear();
@@ -63,8 +60,7 @@ class FramingJobTest : public FramingModelTest {
 
 }  // namespace
 
-TEST_F(FramingJobTest, PlanWallsFramesBuiltAndSavedWithoutAWindow)
-{
+TEST_F(FramingJobTest, PlanWallsFramesBuiltAndSavedWithoutAWindow) {
   TTreeRecorder tree;
   const fs::path file = Scratch->Dir() / "job.mvp";
   {

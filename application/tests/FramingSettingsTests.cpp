@@ -1,25 +1,25 @@
 // The settings the framing model reads, and the equal spacing of a length.
-#include "framing/Divide.h"
 #include "config/EnvironmentOptions.h"
+#include "framing/Divide.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(FramingSettings, ReadFromTheSettingsFileWithDefaults)
-{
+TEST(FramingSettings, ReadFromTheSettingsFileWithDefaults) {
   ResetEnvironmentOptions();
-  const TUtf8Ini ini(TUtf8Ini::TFromText{"[Environment Options]\n"
-                                         "Tool_Clearance=3.5\n"
-                                         "Minimum_Tag_Length=25\n"
-                                         "[Misc]\n"
-                                         "Suppress Dimples=1\n"
-                                         "UseUnicodeMachineFiles=0\n"
-                                         "[FontSizes]\n"
-                                         "Frame=80\n"
-                                         "[frmMain]\n"
-                                         "Auto Extend=0\n"});
+  const TUtf8Ini ini(
+      TUtf8Ini::TFromText{"[Environment Options]\n"
+                          "Tool_Clearance=3.5\n"
+                          "Minimum_Tag_Length=25\n"
+                          "[Misc]\n"
+                          "Suppress Dimples=1\n"
+                          "UseUnicodeMachineFiles=0\n"
+                          "[FontSizes]\n"
+                          "Frame=80\n"
+                          "[frmMain]\n"
+                          "Auto Extend=0\n"});
   LoadEnvironmentOptions(ini);
   LoadAutoExtendSetting(ini);
   const TEnvironmentOptions& o = EnvironmentOptions();
@@ -38,14 +38,13 @@ TEST(FramingSettings, ReadFromTheSettingsFileWithDefaults)
   EXPECT_DOUBLE_EQ(EnvironmentOptions().Tool_Clearance, 2);
 }
 
-TEST(FramingSettings, DivideSpace)
-{
+TEST(FramingSettings, DivideSpace) {
   struct TCase {
     double MaxGap, Length;
     int Gaps;
     double Gap;
   } cases[] = {
-      {400, 1000, 3, 1000.0 / 3}, {600, 1200, 2, 600}, {600, 0, 1, 0}, {600, -5, 1, -5},
+      {400, 1000, 3, 1000.0 / 3}, {600, 1200, 2, 600}, {600, 0, 1, 0},   {600, -5, 1, -5},
       {500, 2380, 5, 476},        {300, 100, 1, 100},  {0, 100, 1, 100},  // no usable maximum: one gap
   };
   for (const TCase& c : cases) {

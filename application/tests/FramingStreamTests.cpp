@@ -3,8 +3,8 @@
 // and written back in the current layout.
 #include "FramingFixture.h"
 
-#include "system/ByteStream.h"
 #include "Plotwell/Text.h"
+#include "system/ByteStream.h"
 #include "version/Version.h"
 
 #include <cstring>
@@ -17,8 +17,7 @@ using TBytes = std::vector<std::uint8_t>;
 struct TFix {
   TBytes B;
   template <class T>
-  TFix& Raw(T V)
-  {
+  TFix& Raw(T V) {
     std::uint8_t b[sizeof V];
     std::memcpy(b, &V, sizeof V);
     B.insert(B.end(), b, b + sizeof V);
@@ -30,20 +29,17 @@ struct TFix {
   TFix& I32(std::int32_t v) { return Raw(v); }
   TFix& F32(float v) { return Raw(v); }
   TFix& F64(double v) { return Raw(v); }
-  TFix& UStr(const std::string& s)
-  {
+  TFix& UStr(const std::string& s) {
     I32(std::int32_t(s.size()));
     for (char c : s) U16(std::uint8_t(c));
     return *this;
   }
-  TFix& AStr(const std::string& s)
-  {
+  TFix& AStr(const std::string& s) {
     I32(std::int32_t(s.size()));
     B.insert(B.end(), s.begin(), s.end());
     return *this;
   }
-  TFix& Add(const TBytes& More)
-  {
+  TFix& Add(const TBytes& More) {
     B.insert(B.end(), More.begin(), More.end());
     return *this;
   }
@@ -57,17 +53,24 @@ struct TLayout {
   bool Label, DragRefByte, LabelMoved, FlagsField, ForceFields, ExportFields, Operations, Chamfers;
 };
 
-const TLayout Current{"current", TVersionEx(4, 8, 5, 2), false, false, true, true, true, true, true,
-                      true, true, true, true, true, true, false, true};
+const TLayout Current{"current", TVersionEx(4, 8, 5, 2),
+                      false,     false,
+                      true,      true,
+                      true,      true,
+                      true,      true,
+                      true,      true,
+                      true,      true,
+                      true,      false,
+                      true};
 const TLayout Old[] = {
-    {"4.7.0.0", TVersionEx(4, 7, 0, 0), false, false, true, true, false, false, true,
-     true, false, true, true, true, true, false, false},
-    {"4.2.0.0", TVersionEx(4, 2, 0, 0), false, false, true, false, false, false, false,
-     true, false, true, true, true, true, true, false},
-    {"2.1.0.0", TVersionEx(2, 1, 0, 0), true, true, false, false, false, false, false,
-     false, false, false, false, true, true, true, false},
-    {"1.5.0.0", TVersionEx(1, 5, 0, 0), true, true, false, false, false, false, false,
-     false, false, false, false, false, false, true, false},
+    {"4.7.0.0", TVersionEx(4, 7, 0, 0), false, false, true, true, false, false, true, true, false, true, true, true,
+     true, false, false},
+    {"4.2.0.0", TVersionEx(4, 2, 0, 0), false, false, true, false, false, false, false, true, false, true, true, true,
+     true, true, false},
+    {"2.1.0.0", TVersionEx(2, 1, 0, 0), true, true, false, false, false, false, false, false, false, false, false, true,
+     true, true, false},
+    {"1.5.0.0", TVersionEx(1, 5, 0, 0), true, true, false, false, false, false, false, false, false, false, false,
+     false, false, true, false},
 };
 
 struct TBody {
@@ -78,8 +81,7 @@ struct TBody {
   int LayerIndex = 3;  // "Plates" in the fixture's layer list
 };
 
-void Coords(TFix& F, const TLayout& L, const std::vector<RPoint2D>& Pts, std::size_t Limit)
-{
+void Coords(TFix& F, const TLayout& L, const std::vector<RPoint2D>& Pts, std::size_t Limit) {
   F.U16(50).U16(std::uint16_t(Pts.size())).U16(std::uint16_t(Limit)).U16(10);
   for (const RPoint2D& p : Pts) {
     F.U16(5000);
@@ -92,8 +94,7 @@ void Coords(TFix& F, const TLayout& L, const std::vector<RPoint2D>& Pts, std::si
 
 void Text(TFix& F, const TLayout& L, const std::string& S) { L.Unicode ? F.UStr(S) : F.AStr(S); }
 
-TBytes EntityBody(const TLayout& L, const TBody& B, bool Closed, std::size_t GripLimit)
-{
+TBytes EntityBody(const TLayout& L, const TBody& B, bool Closed, std::size_t GripLimit) {
   TFix f;
   Coords(f, L, B.Points, B.Points.size());
   Coords(f, L, B.Grips, GripLimit);
@@ -113,8 +114,7 @@ TBytes EntityBody(const TLayout& L, const TBody& B, bool Closed, std::size_t Gri
 }
 
 // A label record as a file of that layout holds it.
-TBytes LabelRecord(const TLayout& L, const std::string& Text_)
-{
+TBytes LabelRecord(const TLayout& L, const std::string& Text_) {
   TBody anchor{{{150, 110.5}}, {{150, 110.5}}, -1, "", "FrameID"};
   TBody box{{{150, 110.5}, {150, 50.5}, {190, 50.5}, {190, 110.5}}, {}, -1, "", "FrameID"};
   TFix f;
@@ -127,16 +127,14 @@ TBytes LabelRecord(const TLayout& L, const std::string& Text_)
 
 const std::vector<RPoint2D> Corners{{0, 20.5}, {1000, 20.5}, {1000, -20.5}, {0, -20.5}};
 
-TBytes Store(const TObject* O)
-{
+TBytes Store(const TObject* O) {
   TDStream S(std::make_unique<TMemoryStream>(), false);
   S.Put(O);
   return static_cast<TMemoryStream&>(S.Stream()).Bytes();
 }
 
 template <class T = TFrameObject>
-std::unique_ptr<T> Load(const TBytes& Bytes)
-{
+std::unique_ptr<T> Load(const TBytes& Bytes) {
   TDStream S(std::make_unique<TMemoryStream>(Bytes), false);
   auto o = S.GetOwnedAs<T>();
   if (S.Remaining() != 0) throw std::runtime_error("bytes left after the stick");
@@ -146,8 +144,7 @@ std::unique_ptr<T> Load(const TBytes& Bytes)
 class FramingStreamTest : public FramingTest {
  protected:
   // The current record of a plate with the given frame fields after its stick body.
-  static TBytes CurrentRecord(const TFrameObject& S, const TBytes& FrameFields)
-  {
+  static TBytes CurrentRecord(const TFrameObject& S, const TBytes& FrameFields) {
     TBody b{Corners, {{0, 0}, {1000, 0}, S.Grip(2)->CoordToPoint()}, S.ID(), S.Name(), S.LayerName()};
     return TFix()
         .U16(5006)
@@ -162,8 +159,7 @@ class FramingStreamTest : public FramingTest {
   }
 };
 
-TEST_F(FramingStreamTest, CurrentRecordByteForByte)
-{
+TEST_F(FramingStreamTest, CurrentRecordByteForByte) {
   auto p = std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{1000, 0}, nullptr, Config.get());
   p->FFlipped = true;
   p->Flags = flgChamferEnd;
@@ -176,18 +172,18 @@ TEST_F(FramingStreamTest, CurrentRecordByteForByte)
   p->FExplicitChamferStart = true;
   p->End2DragRef = TDragRef::drRight;
   const TBytes fields = TFix()
-                            .U8(1)     // flipped
-                            .U8(2)     // chamfer at the end
-                            .U8(0)     // boxed
-                            .U8(0)     // reinforced
-                            .U8(1)     // tight
-                            .F64(12.5) // reinforcing offset
-                            .F64(250)  // and length
-                            .U8(1)     // alternative flange
-                            .U8(1)     // no export
-                            .U8(1)     // double dimple
-                            .U8(0)     // explicit chamfer at the end
-                            .U8(1)     // and at the start
+                            .U8(1)      // flipped
+                            .U8(2)      // chamfer at the end
+                            .U8(0)      // boxed
+                            .U8(0)      // reinforced
+                            .U8(1)      // tight
+                            .F64(12.5)  // reinforcing offset
+                            .F64(250)   // and length
+                            .U8(1)      // alternative flange
+                            .U8(1)      // no export
+                            .U8(1)      // double dimple
+                            .U8(0)      // explicit chamfer at the end
+                            .U8(1)      // and at the start
                             .B;
   const TBytes expected = CurrentRecord(*p, fields);
   EXPECT_EQ(Store(p.get()), expected);
@@ -205,8 +201,7 @@ TEST_F(FramingStreamTest, CurrentRecordByteForByte)
   EXPECT_EQ(Store(Load<TStud>(stud).get()), stud);
 }
 
-TEST_F(FramingStreamTest, PiecesFollowTheirStick)
-{
+TEST_F(FramingStreamTest, PiecesFollowTheirStick) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   p->SetReinforced(true);
   p->RForceOffset = 200;
@@ -238,8 +233,7 @@ TEST_F(FramingStreamTest, PiecesFollowTheirStick)
   EXPECT_EQ(r->Reinforcing->RefNum(), -1);
 }
 
-TEST_F(FramingStreamTest, OlderLayoutsReadAndWrittenBackCurrent)
-{
+TEST_F(FramingStreamTest, OlderLayoutsReadAndWrittenBackCurrent) {
   for (const TLayout& L : Old) {
     SCOPED_TRACE(L.Name);
     TBody body{Corners, {{0, 0}, {1000, 0}}};
@@ -323,8 +317,7 @@ TEST_F(FramingStreamTest, OlderLayoutsReadAndWrittenBackCurrent)
   }
 }
 
-TEST_F(FramingStreamTest, DamagedRecordsAreRefused)
-{
+TEST_F(FramingStreamTest, DamagedRecordsAreRefused) {
   auto p = std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{1000, 0}, nullptr, Config.get());
   TBytes good = Store(p.get());
   // Cut anywhere in the frame fields: refused.

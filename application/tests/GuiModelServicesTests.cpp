@@ -1,22 +1,21 @@
 // The model's questions and messages shown by the GUI layer: the box of each kind of message and
 // the Yes/No answer of a question.
 
-#include "dialogs/GuiModelServices.h"
 #include "Plotwell/Object2D.h"
+#include "dialogs/GuiModelServices.h"
 #include "gui/Dialogs.h"
 #include "gui/Headless.h"
 
 #include <gtest/gtest.h>
 
-TEST(GuiModelServices, MessagesInTheirBoxAndQuestionsAnsweredYesOrNo)
-{
+TEST(GuiModelServices, MessagesInTheirBoxAndQuestionsAnsweredYesOrNo) {
   gui::THeadlessDriver gui;
   InstallGuiModelServices();
   const struct {
     TMessageKind Kind;
     const char* Caption;
-  } cases[] = {{TMessageKind::Information, "Information"}, {TMessageKind::Warning, "Warning"},
-               {TMessageKind::Error, "Error"}};
+  } cases[] = {
+      {TMessageKind::Information, "Information"}, {TMessageKind::Warning, "Warning"}, {TMessageKind::Error, "Error"}};
   for (const auto& c : cases) {
     gui.AnswerMessage(c.Caption, gui::mrOk);
     ShowUserMessage(c.Caption, c.Kind);

@@ -1,10 +1,10 @@
 // Machine output: 6-byte reals, punch lists, the records of sticks and the stream of a frame.
 #include "FramingFixture.h"
 
-#include "system/ByteStream.h"
-#include "project/JobInfo.h"
-#include "system/Process.h"
 #include "output/RFMObject.h"
+#include "project/JobInfo.h"
+#include "system/ByteStream.h"
+#include "system/Process.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,28 +17,24 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Stored(const TObject& O)
-{
+Bytes Stored(const TObject& O) {
   TDStream S(std::make_unique<TMemoryStream>(), false);
   S.Put(&O);
   return static_cast<TMemoryStream&>(S.Stream()).Bytes();
 }
 
-Bytes Cat(std::initializer_list<Bytes> Parts)
-{
+Bytes Cat(std::initializer_list<Bytes> Parts) {
   Bytes r;
   for (const Bytes& p : Parts) r.insert(r.end(), p.begin(), p.end());
   return r;
 }
 Bytes U16(std::uint16_t v) { return {std::uint8_t(v & 0xFF), std::uint8_t(v >> 8)}; }
-Bytes Str(const std::string& s)
-{
+Bytes Str(const std::string& s) {
   Bytes r{std::uint8_t(s.size())};
   r.insert(r.end(), s.begin(), s.end());
   return r;
 }
-Bytes R48(double v)
-{
+Bytes R48(double v) {
   const TReal48 r = DoubleToReal48(v);
   return Bytes(r.begin(), r.end());
 }
@@ -46,8 +42,7 @@ Bytes R48(double v)
 }  // namespace
 
 // Bytes and decoded values as Free Pascal's real48 conversion reads them.
-TEST(Real48, GoldenValues)
-{
+TEST(Real48, GoldenValues) {
   struct TCase {
     double Value;
     TReal48 Bytes;
@@ -81,8 +76,7 @@ TEST(Real48, GoldenValues)
 
 // Encodes many values, decodes them with Free Pascal's real48 conversion and checks that the
 // encoding is the nearest 6-byte real and that our decoding agrees bit for bit.
-TEST(Real48, AgreesWithFreePascal)
-{
+TEST(Real48, AgreesWithFreePascal) {
   if (!std::filesystem::exists("/usr/bin/fpc")) GTEST_SKIP() << "Free Pascal is not installed";
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("real48-" + std::to_string(::getpid()));
@@ -125,8 +119,7 @@ TEST(Real48, AgreesWithFreePascal)
   fs::remove_all(dir);
 }
 
-TEST(PunchList, OrderedByPositionThenCodeWithoutRepeats)
-{
+TEST(PunchList, OrderedByPositionThenCodeWithoutRepeats) {
   THoleCollection h(20, 20);
   EXPECT_TRUE(h.Add(std::make_unique<TPunchOP>(5, 300, false)));
   EXPECT_TRUE(h.Add(std::make_unique<TPunchOP>(3, 300, false)));
@@ -151,15 +144,13 @@ TEST(PunchList, OrderedByPositionThenCodeWithoutRepeats)
 
 class MachineOutputTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     FramingTest::SetUp();
     RegisterMachineOutputTypes();
   }
 };
 
-TEST_F(MachineOutputTest, RecordAndJobHeaderBytes)
-{
+TEST_F(MachineOutputTest, RecordAndJobHeaderBytes) {
   TRFMObject r("W1", 12, false, true);
   EXPECT_EQ(r.Name(), "W1-12");
   EXPECT_EQ(r.Quantity, 1);
@@ -170,8 +161,18 @@ TEST_F(MachineOutputTest, RecordAndJobHeaderBytes)
   r.PunchOPs->Add(1, 100, true);
   const Bytes punch1 = Cat({U16(4001), {1}, R48(100), {1}});
   const Bytes punch26 = Cat({U16(4001), {26}, {0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}, {1}});
-  EXPECT_EQ(Stored(r), Cat({U16(4000), Str("W1-12"), U16(12), {1}, U16(3), {0x8C, 0, 0, 0, 0, 0x16},
-                            U16(50), U16(2), U16(20), U16(20), punch26, punch1}));
+  EXPECT_EQ(Stored(r), Cat({U16(4000),
+                            Str("W1-12"),
+                            U16(12),
+                            {1},
+                            U16(3),
+                            {0x8C, 0, 0, 0, 0, 0x16},
+                            U16(50),
+                            U16(2),
+                            U16(20),
+                            U16(20),
+                            punch26,
+                            punch1}));
   EXPECT_EQ(TRFMObject("W1", 12, true, false).Name(), "W1");
 
   // The header stores at most 255 bytes of its name.
@@ -181,8 +182,7 @@ TEST_F(MachineOutputTest, RecordAndJobHeaderBytes)
   EXPECT_EQ(Stored(TJobInfo("J/é")), Cat({U16(4002), {3, 'J', '/', 0xE9}}));
 }
 
-TEST_F(MachineOutputTest, RecordReadsBackInTheOrderWritten)
-{
+TEST_F(MachineOutputTest, RecordReadsBackInTheOrderWritten) {
   TRFMObject r("S3", 7, false, false);
   r.SetLength(812.5);
   r.PunchOPs->Add(10, 40, false);
@@ -200,8 +200,7 @@ TEST_F(MachineOutputTest, RecordReadsBackInTheOrderWritten)
   EXPECT_THROW(cut.GetOwnedAs<TRFMObject>(), EGetPutError);
 }
 
-TEST_F(MachineOutputTest, StickRecordsNamesQuantitiesAndPieces)
-{
+TEST_F(MachineOutputTest, StickRecordsNamesQuantitiesAndPieces) {
   TPlate* p = Plate({0, 0}, {1000, 0}, "S3");
   Drawing->GenerateIDs();
   p->SetRefNum(7);
@@ -229,32 +228,41 @@ TEST_F(MachineOutputTest, StickRecordsNamesQuantitiesAndPieces)
 // A plate crossed by a stud: both get a dimple where their centre lines cross.
 class FrameOutputTest : public MachineOutputTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     MachineOutputTest::SetUp();
     AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
     AddFastener(TIntersectionType::d1d1, "Dimple1");
   }
-  Bytes Export(std::uint16_t Qty, IFrame* Clonee = nullptr)
-  {
+  Bytes Export(std::uint16_t Qty, IFrame* Clonee = nullptr) {
     TDStream S(std::make_unique<TMemoryStream>(), false);
     Drawing->ExportRFM(S, Qty, false, Clonee);
     return static_cast<TMemoryStream&>(S.Stream()).Bytes();
   }
 };
 
-TEST_F(FrameOutputTest, StreamOfASmallFrame)
-{
+TEST_F(FrameOutputTest, StreamOfASmallFrame) {
   Plate({0, 0}, {1000, 0}, "P");
   TStud* s = Stud({500, -300}, {500, 300}, "S");
   Stud({800, -300}, {800, 300}, "N")->SetNoExport(true);
-  const Bytes expected = Cat({U16(50), U16(3), U16(400), U16(400),                 // the collection
-                              U16(4002), Str("Job/Plan/W1"),                        // the job header
-                              U16(4000), Str("P-1"), U16(1), {0}, U16(2), R48(1000),  // the plate
-                              U16(50), U16(2), U16(20), U16(20),                    // its punches
-                              U16(4001), {1}, R48(500), {0}, U16(4001), {1}, R48(800), {0},
-                              U16(4000), Str("S-1"), U16(1), {1}, U16(2), R48(600),   // the stud
-                              U16(50), U16(1), U16(20), U16(20), U16(4001), {1}, R48(300), {1}});
+  const Bytes expected = Cat({U16(50),   U16(3),
+                              U16(400),  U16(400),            // the collection
+                              U16(4002), Str("Job/Plan/W1"),  // the job header
+                              U16(4000), Str("P-1"),
+                              U16(1),    {0},
+                              U16(2),    R48(1000),  // the plate
+                              U16(50),   U16(2),
+                              U16(20),   U16(20),  // its punches
+                              U16(4001), {1},
+                              R48(500),  {0},
+                              U16(4001), {1},
+                              R48(800),  {0},
+                              U16(4000), Str("S-1"),
+                              U16(1),    {1},
+                              U16(2),    R48(600),  // the stud
+                              U16(50),   U16(1),
+                              U16(20),   U16(20),
+                              U16(4001), {1},
+                              R48(300),  {1}});
   EXPECT_EQ(Export(2), expected);
   // Exporting again makes the same operations and so the same bytes.
   EXPECT_EQ(Export(2), expected);
@@ -266,8 +274,7 @@ TEST_F(FrameOutputTest, StreamOfASmallFrame)
   EXPECT_EQ(Bytes(viaClone.begin() + 10, viaClone.begin() + 10 + 1 + 11), Str("Job/Plan/W2"));
 }
 
-TEST_F(FrameOutputTest, ReinforcedStickGivesTwoRecords)
-{
+TEST_F(FrameOutputTest, ReinforcedStickGivesTwoRecords) {
   TPlate* p = Plate({0, 0}, {2000, 0}, "P");
   p->SetReinforced(true);
   p->RForceOffset = 300;

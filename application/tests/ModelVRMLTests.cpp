@@ -3,14 +3,14 @@
 // VRML 97 reader.
 #include "FramingFixture.h"
 
-#include "config/AppSettings.h"
 #include "Plotwell/Coord2D.h"
-#include "framing/Frame.h"
-#include "output/ModelVRML.h"
-#include "project/Plan.h"
 #include "Plotwell/Polygon.h"
 #include "ScratchSettings.h"
+#include "config/AppSettings.h"
+#include "framing/Frame.h"
 #include "framing/WallObject.h"
+#include "output/ModelVRML.h"
+#include "project/Plan.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,8 +29,7 @@ class TTestProject : public IPlanProject {
   TConfiguration* ProjectConfiguration(int) override { return Config; }
 };
 
-std::string Lines(const std::string& Text, const std::string& From, int Count)
-{
+std::string Lines(const std::string& Text, const std::string& From, int Count) {
   const std::size_t at = Text.find(From);
   if (at == std::string::npos) return "<" + From + " not found>";
   std::size_t end = at;
@@ -38,8 +37,7 @@ std::string Lines(const std::string& Text, const std::string& From, int Count)
   return Text.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-int CountOf(const std::string& Text, const std::string& What)
-{
+int CountOf(const std::string& Text, const std::string& What) {
   int n = 0;
   for (std::size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1)) ++n;
   return n;
@@ -47,8 +45,7 @@ int CountOf(const std::string& Text, const std::string& What)
 
 // A VRML 97 identifier: no blank, control character, quote, '#', ',', '.', bracket, brace or
 // backslash; no digit, '+' or '-' first.
-bool IsIdentifier(const std::string& Name)
-{
+bool IsIdentifier(const std::string& Name) {
   if (Name.empty() || std::string_view("0123456789+-").find(Name[0]) != std::string_view::npos) return false;
   for (char ch : Name) {
     const auto c = static_cast<unsigned char>(ch);
@@ -61,8 +58,7 @@ const char* const Reader = "/usr/bin/tovrmlx3d";
 
 // What the reader complains about (it answers 0 even for a file it gives up on, so its messages
 // are the verdict); empty for a file it reads without a remark.
-std::string ReaderComplaints(const fs::path& Dir, const std::string& Model)
-{
+std::string ReaderComplaints(const fs::path& Dir, const std::string& Model) {
   const fs::path in = Dir / "model.wrl", err = Dir / "reader.txt";
   std::ofstream(in, std::ios::binary) << Model;
   const std::string cmd = std::string(Reader) + " '" + in.string() + "' >/dev/null 2>'" + err.string() + "'";
@@ -74,8 +70,7 @@ std::string ReaderComplaints(const fs::path& Dir, const std::string& Model)
 
 }  // namespace
 
-TEST(VRMLName, AnyTextBecomesAnIdentifier)
-{
+TEST(VRMLName, AnyTextBecomesAnIdentifier) {
   struct TCase {
     const char* Text;
     const char* Name;
@@ -99,8 +94,7 @@ TEST(VRMLName, AnyTextBecomesAnIdentifier)
 
 class ModelVRMLTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Scratch = std::make_unique<TScratchSettings>("vrmltest");
     Dir = Scratch->Dir();
     FramingTest::SetUp();
@@ -109,27 +103,23 @@ class ModelVRMLTest : public FramingTest {
     P = std::make_unique<TPlan>(&Project, 1);
     P->Text = "Ground";
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     P.reset();
     FramingTest::TearDown();
     Scratch.reset();
   }
-  TWallObject* Wall(const RPoint2D& S, const RPoint2D& E, const char* Name)
-  {
+  TWallObject* Wall(const RPoint2D& S, const RPoint2D& E, const char* Name) {
     return static_cast<TWallObject*>(
         InsertEntity(P->Drawing(), std::make_unique<TWallObject>(Name, 1, Config.get(), nullptr, E, S)));
   }
-  void StickIn(TFrame& Fr, bool Plate, const RPoint2D& A, const RPoint2D& B)
-  {
+  void StickIn(TFrame& Fr, bool Plate, const RPoint2D& A, const RPoint2D& B) {
     if (Plate)
       InsertEntity(Fr.Drawing(), std::make_unique<TPlate>("P", A, B, nullptr, Config.get()));
     else
       InsertEntity(Fr.Drawing(), std::make_unique<TStud>("S", A, B, nullptr, Config.get()));
   }
   // A closed outline through the corners, marked as a 3D solid.
-  TObject2D* Solid(const std::vector<RPoint2D>& Corners, double Elevation, double Extrusion)
-  {
+  TObject2D* Solid(const std::vector<RPoint2D>& Corners, double Elevation, double Extrusion) {
     auto pg = std::make_unique<TPolygon>("Slab", false, std::make_unique<TCoord2D>(Corners[0]));
     for (std::size_t i = 1; i < Corners.size(); ++i) pg->AddVertex(std::make_unique<TCoord2D>(Corners[i]));
     pg->AsVRMLObject = true;
@@ -139,8 +129,7 @@ class ModelVRMLTest : public FramingTest {
   }
   // A plan with every kind of frame node: A1 built with a plate and a stud, B1 its clone, C1
   // unbuilt, D1 waiting for a rebuild; and a 3D solid.
-  void FullPlan()
-  {
+  void FullPlan() {
     P->Elevation = 2400;
     TWallObject* w1 = Wall({0, 0}, {3600, 0}, "A");
     TWallObject* w2 = Wall({0, 3000}, {3600, 3000}, "B");
@@ -157,8 +146,7 @@ class ModelVRMLTest : public FramingTest {
     w4->GetFrame()->SetStatus(TBuildStatus::bsRebuild);
     Solid({{0, 0}, {0, 1000}, {2000, 1000}, {2000, 0}}, 500, -300);
   }
-  std::string Model(const std::vector<TFrame*>* Frames = nullptr)
-  {
+  std::string Model(const std::vector<TFrame*>* Frames = nullptr) {
     std::ostringstream out;
     P->VRML(out, Frames);
     return out.str();
@@ -170,15 +158,14 @@ class ModelVRMLTest : public FramingTest {
   fs::path Dir;
 };
 
-TEST_F(ModelVRMLTest, EmptyPlanIsANamedTransformWithNoChildren)
-{
+TEST_F(ModelVRMLTest, EmptyPlanIsANamedTransformWithNoChildren) {
   P->Text = "Ground floor #1";
-  EXPECT_EQ(Model(), "\n# Adding plan: Ground floor #1\n\nDEF Ground_floor__1\nTransform{\n     children\n     [\n\n"
-                     "     ]\n}\n");
+  EXPECT_EQ(Model(),
+            "\n# Adding plan: Ground floor #1\n\nDEF Ground_floor__1\nTransform{\n     children\n     [\n\n"
+            "     ]\n}\n");
 }
 
-TEST_F(ModelVRMLTest, SolidIsAnExtrudedPrismInTheLayersColour)
-{
+TEST_F(ModelVRMLTest, SolidIsAnExtrudedPrismInTheLayersColour) {
   TLayer* layer = Layers().AddLayer("VRMLObject", gui::clBlack, gui::TPenStyle::psDash, gui::RGB(255, 128, 0),
                                     gui::TBrushStyle::bsSolid, false, true);
   // Clockwise in the drawing (y up): written backwards, the first corner once more at the end.
@@ -210,8 +197,7 @@ TEST_F(ModelVRMLTest, SolidIsAnExtrudedPrismInTheLayersColour)
   EXPECT_NE(red.find("0 0 0\n                      0 0.25 0,\n"), std::string::npos);
 }
 
-TEST_F(ModelVRMLTest, FramesByBuildStatus)
-{
+TEST_F(ModelVRMLTest, FramesByBuildStatus) {
   FullPlan();
   const std::vector<TFrame*> frames = P->PlanFrames();
   ASSERT_EQ(frames.size(), 4u);
@@ -246,18 +232,17 @@ TEST_F(ModelVRMLTest, FramesByBuildStatus)
   const std::vector<TFrame*> chosen = {frames[3], frames[0]};
   const std::string some = Model(&chosen);
   EXPECT_EQ(CountOf(some, "#  Frame - "), 2);
-  EXPECT_LT(some.find("#  Frame - " + frames[3]->FullName() + "\n"), some.find("#  Frame - " + frames[0]->FullName() + "\n"));
+  EXPECT_LT(some.find("#  Frame - " + frames[3]->FullName() + "\n"),
+            some.find("#  Frame - " + frames[0]->FullName() + "\n"));
 }
 
-TEST_F(ModelVRMLTest, UnbuiltFrameOnAWall3600Long)
-{
+TEST_F(ModelVRMLTest, UnbuiltFrameOnAWall3600Long) {
   Wall({1000, 2000}, {1000, 5600}, "EW");
   const std::string v = Model();
   EXPECT_NE(v.find("               scale 1 3.600000 1\n"), std::string::npos) << v;
 }
 
-TEST_F(ModelVRMLTest, WholeFileReadsAsVRML97)
-{
+TEST_F(ModelVRMLTest, WholeFileReadsAsVRML97) {
   if (!fs::exists(Reader)) GTEST_SKIP() << Reader << " is not installed (Debian package view3dscene)";
   // The reader must notice a broken file, or its silence proves nothing.
   EXPECT_NE(ReaderComplaints(Dir, "#VRML V2.0 utf8\nTransform {\nShape { geometry Box {} }\n}\n"), "");

@@ -2,12 +2,12 @@
 // trims and the stored forms of roof, ceiling and floor panels.
 #include "RoofFixture.h"
 
-#include "framing/Frame.h"
+#include "Plotwell/CADDraw.h"
 #include "Plotwell/Line2D.h"
 #include "Roof/Panel.h"
 #include "dialogs/ProjectTreeView.h"
+#include "framing/Frame.h"
 #include "framing/WallObject.h"
-#include "Plotwell/CADDraw.h"
 #include "gui/Controls.h"
 #include "gui/canvas/RecordingCanvas.h"
 
@@ -132,7 +132,8 @@ TEST_F(PanelTest, BoundedElevationViewLeavesRoomForThePlateDepth) {
 
 TEST_F(PanelTest, MirrorKeepsTheFrameContentsWithinTheReferenceEdge) {
   auto p = RoofPanel(4000, 2000, 30);
-  TLine2D* l = static_cast<TLine2D*>(InsertEntity(p->GetFrame()->Drawing(), std::make_unique<TLine2D>(100.0, 50.0, 300.0, 50.0)));
+  TLine2D* l = static_cast<TLine2D*>(
+      InsertEntity(p->GetFrame()->Drawing(), std::make_unique<TLine2D>(100.0, 50.0, 300.0, 50.0)));
   p->Mirror(TLine2D(5000.0, 0.0, 5000.0, 100.0));
   EXPECT_FALSE(p->Clockwise());  // reordered to run counter-clockwise again
   EXPECT_NEAR(p->BaseLength(), 4000, 1e-9);
@@ -229,8 +230,7 @@ namespace {
 // A plan holding frames, as far as panels ask it, shown in a tree.
 class TPlanFrames : public TProject_Object, public IFrameOwner {
  public:
-  explicit TPlanFrames(IProjectTreeObserver* aTree = nullptr)
-  {
+  explicit TPlanFrames(IProjectTreeObserver* aTree = nullptr) {
     FTree = aTree;
     NotifyAdded(nullptr);
   }

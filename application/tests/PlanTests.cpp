@@ -2,16 +2,16 @@
 // defaults and the property dump file.
 #include "FramingFixture.h"
 
-#include "config/AppSettings.h"
-#include "system/ByteStream.h"
-#include "framing/Frame.h"
 #include "Plotwell/Line2D.h"
-#include "project/Plan.h"
-#include "framing/Routes.h"
 #include "ScratchSettings.h"
+#include "config/AppSettings.h"
+#include "framing/Frame.h"
+#include "framing/Routes.h"
+#include "framing/WallObject.h"
+#include "project/Plan.h"
+#include "system/ByteStream.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
-#include "framing/WallObject.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,8 +34,7 @@ class TTestProject : public IPlanProject {
 
 class PlanTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Scratch = std::make_unique<TScratchSettings>("plantest");
     Dir = Scratch->Dir();
     FramingTest::SetUp();
@@ -43,14 +42,12 @@ class PlanTest : public FramingTest {
     P = std::make_unique<TPlan>(&Project, 1);
     P->Text = "Ground";
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     P.reset();
     FramingTest::TearDown();
     Scratch.reset();
   }
-  TWallObject* Wall(const RPoint2D& S, const RPoint2D& E, const char* Name = "W")
-  {
+  TWallObject* Wall(const RPoint2D& S, const RPoint2D& E, const char* Name = "W") {
     return static_cast<TWallObject*>(
         InsertEntity(P->Drawing(), std::make_unique<TWallObject>(Name, 1, Config.get(), nullptr, E, S)));
   }
@@ -61,8 +58,7 @@ class PlanTest : public FramingTest {
   fs::path Dir;
 };
 
-TEST_F(PlanTest, FramesJoinAndLeaveWithTheirWalls)
-{
+TEST_F(PlanTest, FramesJoinAndLeaveWithTheirWalls) {
   int visits = 0;
   P->ForEachFrame([&](TFrame&) { ++visits; });
   EXPECT_EQ(visits, 0);
@@ -100,12 +96,11 @@ TEST_F(PlanTest, FramesJoinAndLeaveWithTheirWalls)
   EXPECT_EQ(P->GetConfiguration()->ConfigType, TConfigType::ctProject);
 }
 
-TEST_F(PlanTest, WallsEndingAtASubject)
-{
+TEST_F(PlanTest, WallsEndingAtASubject) {
   TWallObject* subject = Wall({0, 0}, {3000, 0});
-  Wall({1000, 44.5}, {1000, 1000});     // ends on the subject's side
-  Wall({2000, -1000}, {2000, 1000});    // crosses it
-  Wall({0, 3000}, {3000, 3000});        // parallel
+  Wall({1000, 44.5}, {1000, 1000});   // ends on the subject's side
+  Wall({2000, -1000}, {2000, 1000});  // crosses it
+  Wall({0, 3000}, {3000, 3000});      // parallel
   TFrameIntersectionArray r;
   P->FindFrameIntersections(*subject, r);
   ASSERT_EQ(r.size(), 1u);
@@ -123,8 +118,7 @@ TEST_F(PlanTest, WallsEndingAtASubject)
   EXPECT_EQ(r.size(), 1u);
 }
 
-TEST_F(PlanTest, ScriptDefaultsPerKindAndEntityClass)
-{
+TEST_F(PlanTest, ScriptDefaultsPerKindAndEntityClass) {
   EXPECT_EQ(P->ReadDefaultScript("TWallObject"), "Manual");
   EXPECT_TRUE(fs::exists(ScriptDefaultsDir() + "Scripts.dflt"));
   P->WriteDefaultScript("Wall.vbs", "TWallObject");
@@ -136,8 +130,7 @@ TEST_F(PlanTest, ScriptDefaultsPerKindAndEntityClass)
   EXPECT_NE(text.str().find("Internal Walls - TWallObject=Wall.vbs"), std::string::npos);
 }
 
-TEST_F(PlanTest, PropertyDumpStaysInItsFolder)
-{
+TEST_F(PlanTest, PropertyDumpStaysInItsFolder) {
   Wall({0, 0}, {1000, 0}, "EW");
   const fs::path folder = Dir / "out";
   fs::create_directories(folder);
@@ -153,8 +146,7 @@ TEST_F(PlanTest, PropertyDumpStaysInItsFolder)
   EXPECT_EQ(P->PropertiesFileName(), "_.hidden_Properties.txt");
 }
 
-TEST_F(PlanTest, CopyAndPasteWallsWithTheirFrames)
-{
+TEST_F(PlanTest, CopyAndPasteWallsWithTheirFrames) {
   RegisterWallTypes();
   RegisterFrameTypes();
   TWallObject* a = Wall({0, 0}, {1000, 0}, "EW");
@@ -203,8 +195,7 @@ TEST_F(PlanTest, CopyAndPasteWallsWithTheirFrames)
   }
 }
 
-TEST_F(PlanTest, StudMarksExplicitToolsAndLayers)
-{
+TEST_F(PlanTest, StudMarksExplicitToolsAndLayers) {
   TWallObject* a = Wall({0, 0}, {1000, 0}, "EW");
   TFrame& f = *a->GetFrame();
   InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{300, 0}, RPoint2D{300, 2400}, nullptr, Config.get()));
@@ -236,8 +227,7 @@ TEST_F(PlanTest, StudMarksExplicitToolsAndLayers)
   EXPECT_EQ(P->ObjectOnLayer(studs, true), f.Drawing().ObjectOnLayer(studs));
 }
 
-TEST_F(PlanTest, LoadLinksFramesAndRenamesNegativeStreams)
-{
+TEST_F(PlanTest, LoadLinksFramesAndRenamesNegativeStreams) {
   RegisterWallTypes();
   RegisterFrameTypes();
   TWallObject* a = Wall({0, 0}, {1000, 0}, "EW");

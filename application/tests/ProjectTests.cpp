@@ -3,26 +3,26 @@
 // see), the layouts older programs wrote, and damaged files.
 #include "FramingFixture.h"
 
-#include "config/AppSettings.h"
-#include "system/ByteStream.h"
-#include "compound/CompDoc.h"
-#include "gui/Controls.h"
 #include "Plotwell/Entities.h"
+#include "Plotwell/Rect2D.h"
 #include "Roof/Face.h"
+#include "Roof/Panel.h"
+#include "Roof/Roof.h"
+#include "ScratchSettings.h"
+#include "compound/CompDoc.h"
+#include "config/AppSettings.h"
+#include "dialogs/ProjectTreeView.h"
 #include "framing/Frame.h"
+#include "framing/WallObject.h"
+#include "gui/Controls.h"
 #include "project/JobInfo.h"
 #include "project/MainWindowServices.h"
-#include "Roof/Panel.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectProperties.h"
-#include "dialogs/ProjectTreeView.h"
-#include "Plotwell/Rect2D.h"
-#include "Roof/Roof.h"
-#include "ScratchSettings.h"
+#include "system/ByteStream.h"
 #include "version/Version.h"
-#include "framing/WallObject.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,15 +40,13 @@ class TFakeMainWindow : public IMainWindowServices {
   std::vector<std::string> Calls;
   std::vector<std::uint32_t> Posted;
   gui::TForm* Shown = nullptr;
-  void ShowPropertyForm(gui::TForm& Form) override
-  {
+  void ShowPropertyForm(gui::TForm& Form) override {
     Shown = &Form;
     Calls.push_back("ShowPropertyForm");
   }
   void ClearCurrentCADView() override { Calls.push_back("ClearCurrentCADView"); }
   void ShowPlanTools(std::uint8_t aKind) override { Calls.push_back("ShowPlanTools " + std::to_string(aKind)); }
-  void ShowCAD(TEntities&, std::function<void()> OnCancel) override
-  {
+  void ShowCAD(TEntities&, std::function<void()> OnCancel) override {
     Cancel = std::move(OnCancel);
     Calls.push_back("ShowCAD");
   }
@@ -59,8 +57,7 @@ class TFakeMainWindow : public IMainWindowServices {
   std::function<void()> Cancel;
 };
 
-std::vector<std::uint8_t> FileBytes(const fs::path& P)
-{
+std::vector<std::uint8_t> FileBytes(const fs::path& P) {
   std::ifstream f(P, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
@@ -69,8 +66,7 @@ std::vector<std::uint8_t> FileBytes(const fs::path& P)
 
 class ProjectTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     Scratch = std::make_unique<TScratchSettings>("projecttest");
     Dir = Scratch->Dir();
     FramingTest::SetUp();
@@ -85,8 +81,7 @@ class ProjectTest : public FramingTest {
     };
     SetMainWindowServices(&Main);
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     SetMainWindowServices(nullptr);
     NewProjectDefaults().Clear();
     ProjectConfigs().Clear();
@@ -95,30 +90,28 @@ class ProjectTest : public FramingTest {
   }
 
   // The project shown in Tree through a view of its own (View() is the latest).
-  std::unique_ptr<TProject> NewProject(gui::TControl& Tree)
-  {
+  std::unique_ptr<TProject> NewProject(gui::TControl& Tree) {
     auto p = std::make_unique<TProject>();
     p->Build(nullptr, &NewView(Tree));
     return p;
   }
-  std::unique_ptr<TProject> Open(const fs::path& File, gui::TControl& Tree)
-  {
+  std::unique_ptr<TProject> Open(const fs::path& File, gui::TControl& Tree) {
     auto p = std::make_unique<TProject>();
     TRootStorage source(File.string(), amRead, smExclusive, tmDirect, false);
     p->Build(&source, &NewView(Tree));
     return p;
   }
-  TProjectTreeView& NewView(gui::TControl& Tree) { return *Views.emplace_back(std::make_unique<TProjectTreeView>(Tree)); }
+  TProjectTreeView& NewView(gui::TControl& Tree) {
+    return *Views.emplace_back(std::make_unique<TProjectTreeView>(Tree));
+  }
   TProjectTreeView& View() { return *Views.back(); }
-  TWallObject* Wall(TPlan& P, const RPoint2D& S, const RPoint2D& E, const char* Name)
-  {
+  TWallObject* Wall(TPlan& P, const RPoint2D& S, const RPoint2D& E, const char* Name) {
     return static_cast<TWallObject*>(
         InsertEntity(P.Drawing(), std::make_unique<TWallObject>(Name, 1, Config.get(), nullptr, E, S)));
   }
   // Two plans: external walls with two framed walls (sticks in one) and a face; internal walls
   // with one wall.
-  void Populate(TProject& Project)
-  {
+  void Populate(TProject& Project) {
     Project.Text = "Smith House";
     Project.Client = "Smith";
     Project.JobNum = "J-17";
@@ -132,7 +125,8 @@ class ProjectTest : public FramingTest {
     f.Quantity = 2;
     f.Pitch = 22.5;
     InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, Config.get()));
-    InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{600, 0}, RPoint2D{600, 2400}, nullptr, Config.get()));
+    InsertEntity(f.Drawing(),
+                 std::make_unique<TStud>("S", RPoint2D{600, 0}, RPoint2D{600, 2400}, nullptr, Config.get()));
     f.SetStatus(TBuildStatus::bsBuilt);
     TRect2D outline(RPoint2D{0, 0}, RPoint2D{3000, 2000});
     InsertEntity(ext->Drawing(), std::make_unique<TFace>(outline, 25, 2400));
@@ -142,8 +136,7 @@ class ProjectTest : public FramingTest {
   }
 
   // A truss plan with a roof panel (which has a frame) and a roof.
-  TPlan* AddRoofPlan(TProject& Project)
-  {
+  TPlan* AddRoofPlan(TProject& Project) {
     TPlan* roof = Project.AddPlan(pkRoof);
     roof->SetText("Roof");
     TRect2D outline(RPoint2D{0, 0}, RPoint2D{4000, 3000});
@@ -160,8 +153,7 @@ class ProjectTest : public FramingTest {
   fs::path Dir;
 };
 
-TEST_F(ProjectTest, KindTextsAndNewProjectConfigurations)
-{
+TEST_F(ProjectTest, KindTextsAndNewProjectConfigurations) {
   for (std::uint8_t k : {5, 6, 8, 12, 255}) EXPECT_EQ(PlanKindToStr(k), "<Unknown>") << int(k);
   EXPECT_EQ(PlanKindToStr(pkRoofPanel), "Roof Panel");
 
@@ -197,12 +189,12 @@ TEST_F(ProjectTest, KindTextsAndNewProjectConfigurations)
 
   std::string message;
   EXPECT_FALSE(p->ValidExport(message));
-  EXPECT_EQ(message, "You are unable to export for the following reasons: \r\n- The Project is using either a "
-                     "default configuration or tooling action");
+  EXPECT_EQ(message,
+            "You are unable to export for the following reasons: \r\n- The Project is using either a "
+            "default configuration or tooling action");
 }
 
-TEST_F(ProjectTest, PlansAndFramesInTheTreeWithTalliesAndLayers)
-{
+TEST_F(ProjectTest, PlansAndFramesInTheTreeWithTalliesAndLayers) {
   gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
   auto p = NewProject(tree);
   for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
@@ -233,8 +225,8 @@ TEST_F(ProjectTest, PlansAndFramesInTheTreeWithTalliesAndLayers)
 
   // Internal-wall plans count with external walls; frames decide by their own kind.
   EXPECT_EQ(p->TallySticks(), 4);  // two sticks, quantity 2
-  EXPECT_EQ(p->TallyMaterial(pkWallExt, true), ext->TallyMaterial(pkWallExt, true) +
-                                                    p->Plans()[2]->TallyMaterial(pkWallExt, true));
+  EXPECT_EQ(p->TallyMaterial(pkWallExt, true),
+            ext->TallyMaterial(pkWallExt, true) + p->Plans()[2]->TallyMaterial(pkWallExt, true));
   EXPECT_TRUE(p->GetExplicitToolNames().empty());
   const int studs = Layers().LayerIndex("Studs");
   EXPECT_FALSE(ext->Drawing().ObjectOnLayer(studs));
@@ -272,8 +264,7 @@ TEST_F(ProjectTest, PlansAndFramesInTheTreeWithTalliesAndLayers)
   p.reset();
 }
 
-TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
-{
+TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes) {
   const fs::path first = Dir / "house.mvp", second = Dir / "again.mvp";
   std::int32_t frameID = 0;
   {
@@ -339,9 +330,10 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
   EXPECT_EQ(FileBytes(second), FileBytes(Dir / "third.mvp"));
 
   // The element tree as another compound-file reader lists it.
-  const std::string script = "import olefile,sys\n"
-                             "o=olefile.OleFileIO(sys.argv[1])\n"
-                             "print(sorted('/'.join(e) for e in o.listdir(streams=True,storages=True)))\n";
+  const std::string script =
+      "import olefile,sys\n"
+      "o=olefile.OleFileIO(sys.argv[1])\n"
+      "print(sorted('/'.join(e) for e in o.listdir(streams=True,storages=True)))\n";
   fs::path py = Dir / "list.py";
   std::ofstream(py) << script;
   const std::string cmd = "/usr/bin/python3 '" + py.string() + "' '" + second.string() + "'";
@@ -352,12 +344,12 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes)
   while (fgets(buffer, sizeof buffer, pipe)) listing += buffer;
   ASSERT_EQ(pclose(pipe), 0) << listing;
   const std::string id = std::to_string(frameID), other = std::to_string(frameID + 1);
-  EXPECT_EQ(listing, "['1', '1/" + id + "', '1/" + other + "', '1/Info', '2', '2/1', '2/Info', '3', '3/1', '3/Info', "
-                     "'Info']\n");
+  EXPECT_EQ(listing, "['1', '1/" + id + "', '1/" + other +
+                         "', '1/Info', '2', '2/1', '2/Info', '3', '3/1', '3/Info', "
+                         "'Info']\n");
 }
 
-TEST_F(ProjectTest, FileVersionsOfTheInformationStream)
-{
+TEST_F(ProjectTest, FileVersionsOfTheInformationStream) {
   auto read = [](std::vector<std::uint8_t> Bytes, std::int64_t& Position) {
     TDStream s(std::make_unique<TMemoryStream>(std::move(Bytes)), false);
     const TVersionEx v = ReadInfoVersion(s);
@@ -393,8 +385,7 @@ namespace {
 
 // A compound file with the given root stream "Info" and plan storages (name, Info bytes).
 void WriteProjectFile(const fs::path& File, const std::vector<std::uint8_t>& Info,
-                      const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& Plans = {})
-{
+                      const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& Plans = {}) {
   TRootStorage root(File.string(), amReadWrite, smExclusive, tmTransacted, true);
   WriteStreamIfChanged(root, "Info", Info);
   for (const auto& [name, bytes] : Plans) {
@@ -406,8 +397,7 @@ void WriteProjectFile(const fs::path& File, const std::vector<std::uint8_t>& Inf
 
 }  // namespace
 
-TEST_F(ProjectTest, OldLayoutsAreRead)
-{
+TEST_F(ProjectTest, OldLayoutsAreRead) {
   RegisterPlanEntitiesTypes();
   // A 2.1 project (packed version, short strings, no layer table, no configurations) with a plan
   // of that time, whose reals are 4-byte singles.
@@ -452,8 +442,7 @@ TEST_F(ProjectTest, OldLayoutsAreRead)
   EXPECT_TRUE(TFlagManager::UseUnicode());
 }
 
-TEST_F(ProjectTest, OldFrameStreams)
-{
+TEST_F(ProjectTest, OldFrameStreams) {
   RegisterFrameTypes();
   TFrame f(nullptr, pkWall);
   struct {
@@ -477,16 +466,16 @@ TEST_F(ProjectTest, OldFrameStreams)
   }
 }
 
-TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind)
-{
+TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind) {
   struct {
     const char* Name;
     std::vector<std::uint8_t> Info;
     std::string Message;
   } cases[] = {
-      {"no marker", {'M', 'V', 'P', 0, 0, 0, 0, 0}, "File version (9.9.9.9) is greater than Application version (" +
-                                                        TVersionEx().GetVersionS() +
-                                                        "). You need to upgrade to load this file"},
+      {"no marker",
+       {'M', 'V', 'P', 0, 0, 0, 0, 0},
+       "File version (9.9.9.9) is greater than Application version (" + TVersionEx().GetVersionS() +
+           "). You need to upgrade to load this file"},
       {"later release", {0x23, 0xF1, 0xFA, 0xFA, 9, 0, 0, 0, 0, 0, 0, 0}, "File version (9.0.0.0) is"},
       {"cut short", {0x23, 0xF1, 0xFA, 0xFA, 4, 0, 0, 0}, ""},
       {"empty", {}, ""},
@@ -520,7 +509,8 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind)
   std::vector<std::uint8_t> bytes = FileBytes(Dir / "good.mvp");
   for (std::size_t keep : {bytes.size() / 2, std::size_t(600), std::size_t(10)}) {
     SCOPED_TRACE(keep);
-    std::ofstream(Dir / "cut.mvp", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(keep));
+    std::ofstream(Dir / "cut.mvp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(keep));
     gui::TControl t(gui::TControlKind::TreeView, "tvProject");
     EXPECT_THROW(Open(Dir / "cut.mvp", t), std::exception);
     EXPECT_EQ(t.Root().Count(), 0u);
@@ -539,11 +529,9 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind)
   EXPECT_EQ(t.Root().Count(), 0u);
 }
 
-
 // Random damage anywhere in the streams of a saved project is either read or refused with an
 // exception: never a crash, a hang or memory trouble (the sanitizers watch).
-TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused)
-{
+TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused) {
   {
     gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
     auto p = NewProject(tree);
@@ -572,7 +560,8 @@ TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused)
   for (int round = 0; round < 150; ++round) {
     const auto& [plan, name] = streams[std::size_t(round) % streams.size()];
     SCOPED_TRACE(plan + "/" + name + " round " + std::to_string(round));
-    std::ofstream(Dir / "bad.mvp", std::ios::binary).write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+    std::ofstream(Dir / "bad.mvp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
     {
       TRootStorage root((Dir / "bad.mvp").string(), amReadWrite, smExclusive, tmTransacted, false);
       std::unique_ptr<TStorage> owner;
@@ -619,8 +608,7 @@ class TFakeView : public IOwnsEntities, public IMessageWindow {
 };
 }  // namespace
 
-TEST_F(ProjectTest, PlanConfigurationChangesAndFrameLists)
-{
+TEST_F(ProjectTest, PlanConfigurationChangesAndFrameLists) {
   gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
   auto p = NewProject(tree);
   for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
@@ -654,8 +642,7 @@ TEST_F(ProjectTest, PlanConfigurationChangesAndFrameLists)
   EXPECT_EQ(View().NodeOf(plan)->Child(9).Text, "W10");
 }
 
-TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsReported)
-{
+TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsReported) {
   std::string frameName;
   {
     gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
@@ -717,8 +704,7 @@ TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsRep
   EXPECT_TRUE(old->UsingOldConfigs());
 }
 
-TEST_F(ProjectTest, FacesAreNumberedWhenInsertedAndPasted)
-{
+TEST_F(ProjectTest, FacesAreNumberedWhenInsertedAndPasted) {
   gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
   auto p = NewProject(tree);
   TPlan* plan = p->AddPlan(pkRoof);
@@ -744,8 +730,7 @@ TEST_F(ProjectTest, FacesAreNumberedWhenInsertedAndPasted)
   EXPECT_EQ(added[0]->RefNum(), 3);
 }
 
-TEST_F(ProjectTest, EditedProjectConfigurationSpreads)
-{
+TEST_F(ProjectTest, EditedProjectConfigurationSpreads) {
   gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
   auto p = NewProject(tree);
   p->Configurations[1] = TConfiguration::Clone(*Config);  // "Test machine", a project configuration
@@ -763,8 +748,7 @@ TEST_F(ProjectTest, EditedProjectConfigurationSpreads)
   EXPECT_NE(p->Configurations[0]->Kerf, 7.5);  // another configuration
 }
 
-TEST_F(ProjectTest, FramesWithNumbersInTheirNames)
-{
+TEST_F(ProjectTest, FramesWithNumbersInTheirNames) {
   gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
   auto p = NewProject(tree);
   TPlan* plan = p->AddPlan(pkWall);

@@ -20,16 +20,14 @@ class TRecorderServices {
     bool Question;
   };
 
-  TRecorderServices()
-  {
+  TRecorderServices() {
     TModelServices& s = ModelServices();
     s.ShowMessage = [this](std::string_view Text, TMessageKind Kind) { Take(Text, Kind, false, true); };
     s.Confirm = [this](std::string_view Question, bool Default) {
       return Take(Question, TMessageKind::Plain, true, Default);
     };
   }
-  ~TRecorderServices()
-  {
+  ~TRecorderServices() {
     ModelServices().ShowMessage = nullptr;
     ModelServices().Confirm = nullptr;
     for (const RExpected& e : FExpected) ADD_FAILURE() << "Expected message not shown: " << e.TextContains;
@@ -38,14 +36,12 @@ class TRecorderServices {
   TRecorderServices& operator=(const TRecorderServices&) = delete;
 
   // The next message must contain TextContains; a question is answered Yes or No.
-  TRecorderServices& Expect(std::string TextContains, bool Yes = true)
-  {
+  TRecorderServices& Expect(std::string TextContains, bool Yes = true) {
     FExpected.push_back({std::move(TextContains), Yes});
     return *this;
   }
   // The texts shown, in order.
-  std::vector<std::string> Messages() const
-  {
+  std::vector<std::string> Messages() const {
     std::vector<std::string> r;
     for (const RShown& s : Shown) r.push_back(s.Text);
     return r;
@@ -60,8 +56,7 @@ class TRecorderServices {
     std::string TextContains;
     bool Yes;
   };
-  bool Take(std::string_view Text, TMessageKind Kind, bool Question, bool Default)
-  {
+  bool Take(std::string_view Text, TMessageKind Kind, bool Question, bool Default) {
     Shown.push_back({std::string(Text), Kind, Question});
     if (AcceptAll) return Default;
     if (FExpected.empty() || Text.find(FExpected.front().TextContains) == std::string_view::npos) {

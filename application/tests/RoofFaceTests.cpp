@@ -2,9 +2,9 @@
 // the defaults they keep for new faces, and their stored forms.
 #include "RoofFixture.h"
 
-#include "config/AppSettings.h"
 #include "Roof/RoofFace.h"
 #include "ScratchSettings.h"
+#include "config/AppSettings.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 
 #include "FramingFixture.h"
 
-#include "system/ByteStream.h"
 #include "FakeProperties.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Polygon.h"
 #include "Roof/RoofTypes.h"
+#include "system/ByteStream.h"
 
 #include <functional>
 #include <map>
@@ -51,4 +51,3 @@ class RoofTest : public FramingTest {
     return o;
   }
 };
-

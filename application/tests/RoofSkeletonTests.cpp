@@ -1,9 +1,9 @@
 // The straight-skeleton roof maker: hips, ridges and valleys of outlines whose roofs are known.
-#include "collections/Collections.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/Polygon.h"
 #include "Roof/RoofSkeleton.h"
+#include "collections/Collections.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ void ExpectSameSegments(const std::vector<Seg>& Got, std::vector<Seg> Want, doub
 
 TEST(RoofSkeletonTest, RectangleGivesHipsAndRidgeInEventOrder) {
   const std::vector<Seg> s = Skeleton({{0, 0}, {10, 0}, {10, 6}, {0, 6}});
-  const std::vector<Seg> want = {{{0, 6}, {3, 3}}, {{0, 0}, {3, 3}}, {{10, 6}, {7, 3}}, {{3, 3}, {7, 3}}, {{10, 0}, {7, 3}}};
+  const std::vector<Seg> want = {
+      {{0, 6}, {3, 3}}, {{0, 0}, {3, 3}}, {{10, 6}, {7, 3}}, {{3, 3}, {7, 3}}, {{10, 0}, {7, 3}}};
   ASSERT_EQ(s.size(), want.size()) << Text(s);
   for (std::size_t i = 0; i < s.size(); ++i)
     EXPECT_TRUE(Near(s[i].A, want[i].A) && Near(s[i].B, want[i].B)) << i << ": " << Text(s);
@@ -96,8 +97,8 @@ TEST(RoofSkeletonTest, RegularPolygonsMeetAtTheCentre) {
 // Outlines with reflex corners, their roofs worked out by hand from the offset lines: the
 // horizontal wing's ridge, the valley from the inside corner, the wings' hips.
 TEST(RoofSkeletonTest, OutlinesWithReflexCorners) {
-  const double k = 16 / (1 + std::sqrt(2.0));         // where the notch's corner meets the eave
-  const double x = 36 - 10 * std::sqrt(2.0) - 10;     // where the notch's sides meet the ridge
+  const double k = 16 / (1 + std::sqrt(2.0));      // where the notch's corner meets the eave
+  const double x = 36 - 10 * std::sqrt(2.0) - 10;  // where the notch's sides meet the ridge
   struct Case {
     const char* Name;
     std::vector<RPoint2D> Outline;
@@ -105,28 +106,67 @@ TEST(RoofSkeletonTest, OutlinesWithReflexCorners) {
   } cases[] = {
       {"L with wings 10 and 16 wide",
        {{0, 0}, {40, 0}, {40, 10}, {16, 10}, {16, 30}, {0, 30}},
-       {{{40, 0}, {35, 5}}, {{40, 10}, {35, 5}}, {{35, 5}, {11, 5}}, {{16, 10}, {11, 5}}, {{0, 0}, {8, 8}},
-        {{11, 5}, {8, 8}}, {{0, 30}, {8, 22}}, {{8, 8}, {8, 22}}, {{16, 30}, {8, 22}}}},
+       {{{40, 0}, {35, 5}},
+        {{40, 10}, {35, 5}},
+        {{35, 5}, {11, 5}},
+        {{16, 10}, {11, 5}},
+        {{0, 0}, {8, 8}},
+        {{11, 5}, {8, 8}},
+        {{0, 30}, {8, 22}},
+        {{8, 8}, {8, 22}},
+        {{16, 30}, {8, 22}}}},
       {"L with equal wings",
        {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}},
-       {{{20, 0}, {15, 5}}, {{20, 10}, {15, 5}}, {{0, 0}, {5, 5}}, {{15, 5}, {5, 5}}, {{10, 10}, {5, 5}},
-        {{0, 20}, {5, 15}}, {{5, 5}, {5, 15}}, {{10, 20}, {5, 15}}}},
+       {{{20, 0}, {15, 5}},
+        {{20, 10}, {15, 5}},
+        {{0, 0}, {5, 5}},
+        {{15, 5}, {5, 5}},
+        {{10, 10}, {5, 5}},
+        {{0, 20}, {5, 15}},
+        {{5, 5}, {5, 15}},
+        {{10, 20}, {5, 15}}}},
       {"T",
        {{0, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 30}, {10, 30}, {10, 10}, {0, 10}},
-       {{{0, 10}, {5, 5}}, {{0, 0}, {5, 5}}, {{10, 10}, {15, 5}}, {{5, 5}, {15, 5}}, {{20, 30}, {15, 25}},
-        {{10, 30}, {15, 25}}, {{20, 10}, {15, 5}}, {{15, 25}, {15, 5}}, {{30, 10}, {25, 5}}, {{15, 5}, {25, 5}},
+       {{{0, 10}, {5, 5}},
+        {{0, 0}, {5, 5}},
+        {{10, 10}, {15, 5}},
+        {{5, 5}, {15, 5}},
+        {{20, 30}, {15, 25}},
+        {{10, 30}, {15, 25}},
+        {{20, 10}, {15, 5}},
+        {{15, 25}, {15, 5}},
+        {{30, 10}, {25, 5}},
+        {{15, 5}, {25, 5}},
         {{30, 0}, {25, 5}}}},
       {"U",
        {{0, 0}, {30, 0}, {30, 20}, {20, 20}, {20, 8}, {10, 8}, {10, 20}, {0, 20}},
-       {{{20, 8}, {24, 4}}, {{24, 4}, {6, 4}}, {{10, 8}, {6, 4}}, {{0, 0}, {5, 5}}, {{6, 4}, {5, 5}},
-        {{0, 20}, {5, 15}}, {{5, 5}, {5, 15}}, {{10, 20}, {5, 15}}, {{24, 4}, {25, 5}}, {{30, 0}, {25, 5}},
-        {{20, 20}, {25, 15}}, {{25, 5}, {25, 15}}, {{30, 20}, {25, 15}}}},
+       {{{20, 8}, {24, 4}},
+        {{24, 4}, {6, 4}},
+        {{10, 8}, {6, 4}},
+        {{0, 0}, {5, 5}},
+        {{6, 4}, {5, 5}},
+        {{0, 20}, {5, 15}},
+        {{5, 5}, {5, 15}},
+        {{10, 20}, {5, 15}},
+        {{24, 4}, {25, 5}},
+        {{30, 0}, {25, 5}},
+        {{20, 20}, {25, 15}},
+        {{25, 5}, {25, 15}},
+        {{30, 20}, {25, 15}}}},
       // The notch's corner reaches the eave's offset before the ridge forms: a split.
       {"rectangle with a notch",
        {{0, 0}, {40, 0}, {40, 20}, {24, 20}, {20, 16}, {16, 20}, {0, 20}},
-       {{{20, 16}, {20, k}}, {{20, k}, {x, 10}}, {{16, 20}, {x, 10}}, {{0, 0}, {10, 10}}, {{x, 10}, {10, 10}},
-        {{0, 20}, {10, 10}}, {{24, 20}, {40 - x, 10}}, {{20, k}, {40 - x, 10}}, {{40, 20}, {30, 10}},
-        {{40 - x, 10}, {30, 10}}, {{40, 0}, {30, 10}}}},
+       {{{20, 16}, {20, k}},
+        {{20, k}, {x, 10}},
+        {{16, 20}, {x, 10}},
+        {{0, 0}, {10, 10}},
+        {{x, 10}, {10, 10}},
+        {{0, 20}, {10, 10}},
+        {{24, 20}, {40 - x, 10}},
+        {{20, k}, {40 - x, 10}},
+        {{40, 20}, {30, 10}},
+        {{40 - x, 10}, {30, 10}},
+        {{40, 0}, {30, 10}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -223,13 +263,42 @@ TEST(RoofSkeletonTest, SquareCornerOutlinesFollowTheSquareDistanceRule) {
 // corner's bisector that lands a hair outside the outline.
 TEST(RoofSkeletonTest, SplitsAtTheSameOffsetAsTheirNeighbours) {
   const std::vector<std::vector<RPoint2D>> outlines = {
-      {{0, 0}, {19091.56, 0}, {19091.56, 7381.2}, {12709.96, 7381.2}, {12709.96, 3578.7}, {7056.44, 3578.7},
-       {7056.44, 7090.56}, {3607.48, 7090.56}, {3607.48, 8851.86}, {0.0, 8851.86}},
-      {{0, 0}, {17460.04, 0}, {17460.04, 5605.8}, {12386.84, 5605.8}, {12386.84, 8621.7}, {8851.56, 8621.7},
-       {8851.56, 4778.1}, {3055.36, 4778.1}, {3055.36, 6130.74}, {0.0, 6130.74}},
-      {{0, 0}, {35859.12, 0}, {35859.12, 5100.84}, {31302.84, 5100.84}, {31302.84, 4190.58}, {27601.52, 4190.58},
-       {27601.52, 5067.54}, {21491.44, 5067.54}, {21491.44, 3911.16}, {16069.8, 3911.16}, {16069.8, 6600.66},
-       {11382.44, 6600.66}, {11382.44, 3117.42}, {5147.8, 3117.42}, {5147.8, 5017.62}, {0.0, 5017.62}},
+      {{0, 0},
+       {19091.56, 0},
+       {19091.56, 7381.2},
+       {12709.96, 7381.2},
+       {12709.96, 3578.7},
+       {7056.44, 3578.7},
+       {7056.44, 7090.56},
+       {3607.48, 7090.56},
+       {3607.48, 8851.86},
+       {0.0, 8851.86}},
+      {{0, 0},
+       {17460.04, 0},
+       {17460.04, 5605.8},
+       {12386.84, 5605.8},
+       {12386.84, 8621.7},
+       {8851.56, 8621.7},
+       {8851.56, 4778.1},
+       {3055.36, 4778.1},
+       {3055.36, 6130.74},
+       {0.0, 6130.74}},
+      {{0, 0},
+       {35859.12, 0},
+       {35859.12, 5100.84},
+       {31302.84, 5100.84},
+       {31302.84, 4190.58},
+       {27601.52, 4190.58},
+       {27601.52, 5067.54},
+       {21491.44, 5067.54},
+       {21491.44, 3911.16},
+       {16069.8, 3911.16},
+       {16069.8, 6600.66},
+       {11382.44, 6600.66},
+       {11382.44, 3117.42},
+       {5147.8, 3117.42},
+       {5147.8, 5017.62},
+       {0.0, 5017.62}},
   };
   for (std::size_t i = 0; i < outlines.size(); ++i) {
     SCOPED_TRACE(i);
@@ -246,7 +315,8 @@ TEST(RoofSkeletonTest, DegenerateAndIrregularOutlinesEnd) {
   EXPECT_TRUE(Skeleton({{0, 0}, {10, 0}, {HUGE_VAL, 10}}).empty());
   // A repeated corner counts once.
   const RPoint2D in{5 * std::sqrt(2.0), 10 - 5 * std::sqrt(2.0)};
-  ExpectSameSegments(Skeleton({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}}), {{{0, 0}, in}, {{10, 0}, in}, {{10, 10}, in}});
+  ExpectSameSegments(Skeleton({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}}),
+                     {{{0, 0}, in}, {{10, 0}, in}, {{10, 10}, in}});
   // Star-shaped outlines with random radii.
   unsigned seed = 12345;
   auto rnd = [&] {
@@ -379,8 +449,30 @@ std::vector<std::vector<RPoint2D>> AwkwardOutlines() {
   std::vector<std::vector<RPoint2D>> r = {
       {{0, 0}, {100, 0}, {100, 50}, {50.05, 50}, {50.05, 10}, {49.95, 10}, {49.95, 50}, {0, 50}},
       {{0, 0}, {100, 0}, {100, 50}, {50.05, 50}, {50, 200}, {49.95, 50}, {0, 50}},
-      {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 30}, {0, 30}, {0, 20}, {-10, 20}, {-10, 10}, {0, 10}},
-      {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 20}, {10, 20}, {10, 30}, {0, 30}},
+      {{0, 0},
+       {10, 0},
+       {10, 10},
+       {20, 10},
+       {20, 20},
+       {10, 20},
+       {10, 30},
+       {0, 30},
+       {0, 20},
+       {-10, 20},
+       {-10, 10},
+       {0, 10}},
+      {{0, 0},
+       {10, 0},
+       {10, 10},
+       {20, 10},
+       {20, 0},
+       {30, 0},
+       {30, 30},
+       {20, 30},
+       {20, 20},
+       {10, 20},
+       {10, 30},
+       {0, 30}},
       {{0, 0}, {10000, 0}, {10000, 1}, {0, 1}},
       {{0, 0}, {10000, 0}, {0, 3}},
       {{0, 0}, {4000, 0}, {4000, 3000}, {3000, 3000}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}},
@@ -389,8 +481,10 @@ std::vector<std::vector<RPoint2D>> AwkwardOutlines() {
   for (int i = 8; i >= 0; --i) {
     comb.push_back({i * 1000.0 + 1000, 5000});
     comb.push_back({i * 1000.0 + 500, 5000});
-    if (i > 0) comb.push_back({i * 1000.0 + 500, 1000}), comb.push_back({i * 1000.0, 1000});
-    else comb.push_back({0, 5000});
+    if (i > 0)
+      comb.push_back({i * 1000.0 + 500, 1000}), comb.push_back({i * 1000.0, 1000});
+    else
+      comb.push_back({0, 5000});
   }
   r.push_back(comb);
   for (int n : {5, 8, 12}) {
@@ -417,7 +511,8 @@ int CorpusSize() {
 // Every roof must be one surface of equal-pitch planes, one plane per edge, rising from the eave:
 // checked for random outlines with deep notches, outlines of any shape, either direction.
 TEST(RoofSkeletonTest, RandomOutlinesMakeOneRoofSurface) {
-  const std::string file = std::string(MV_BINARY_DIR) + "/roof_skeleton_corpus_" + std::to_string(CorpusSize()) + ".txt";
+  const std::string file =
+      std::string(MV_BINARY_DIR) + "/roof_skeleton_corpus_" + std::to_string(CorpusSize()) + ".txt";
   {
     std::FILE* f = std::fopen(file.c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -425,7 +520,8 @@ TEST(RoofSkeletonTest, RandomOutlinesMakeOneRoofSurface) {
     const int n = CorpusSize();
     std::string all;
     int awkward = 0;
-    for (const std::vector<RPoint2D>& pts : AwkwardOutlines()) all += CaseLine("awkward " + std::to_string(awkward++), pts);
+    for (const std::vector<RPoint2D>& pts : AwkwardOutlines())
+      all += CaseLine("awkward " + std::to_string(awkward++), pts);
     for (int k = 0; k < n; ++k) {
       all += CaseLine("star " + std::to_string(k), StarOutline(r, true));
       all += CaseLine("fan " + std::to_string(k), StarOutline(r, false));

@@ -8,16 +8,14 @@ namespace {
 
 using TBytes = std::vector<std::uint8_t>;
 
-TBytes Stored(const TObject* O)
-{
+TBytes Stored(const TObject* O) {
   TDStream S(std::make_unique<TMemoryStream>(), false);
   S.Put(O);
   return static_cast<TMemoryStream&>(S.Stream()).Bytes();
 }
 
 template <class T>
-std::unique_ptr<T> Loaded(const TBytes& Bytes)
-{
+std::unique_ptr<T> Loaded(const TBytes& Bytes) {
   TDStream S(std::make_unique<TMemoryStream>(Bytes), false);
   auto o = S.GetOwnedAs<T>();
   EXPECT_EQ(S.Remaining(), 0);
@@ -26,11 +24,10 @@ std::unique_ptr<T> Loaded(const TBytes& Bytes)
 
 class RoutesTest : public FramingTest {};
 
-TEST_F(RoutesTest, OldToolNamesAreMapped)
-{
+TEST_F(RoutesTest, OldToolNamesAreMapped) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Bolt", "BoltHole"}, {"web", "WebHole"}, {"NOTCH", "WebNotch"}, {"lIp", "LipNotch"},
-      {"Lipped", "Lipped"}, {"LipNotch", "LipNotch"}, {"", ""}, {"Dimple1", "Dimple1"},
+      {"Bolt", "BoltHole"},     {"web", "WebHole"}, {"NOTCH", "WebNotch"},  {"lIp", "LipNotch"}, {"Lipped", "Lipped"},
+      {"LipNotch", "LipNotch"}, {"", ""},           {"Dimple1", "Dimple1"},
   };
   for (const auto& [given, expected] : cases) {
     EXPECT_EQ(TExplicitRoute::UpdateToolName(given), expected) << given;
@@ -38,8 +35,7 @@ TEST_F(RoutesTest, OldToolNamesAreMapped)
   }
 }
 
-TEST_F(RoutesTest, MappedNameUntilANewNameIsSet)
-{
+TEST_F(RoutesTest, MappedNameUntilANewNameIsSet) {
   TExplicitRoute r("Lip", {0, 0}, {10, 0});
   EXPECT_EQ(r.MappedToolName, "Unmapped");
   r.MappedToolName = "Notcher";
@@ -53,8 +49,7 @@ TEST_F(RoutesTest, MappedNameUntilANewNameIsSet)
   EXPECT_EQ(r.LayerName(), "Explicit");
 }
 
-TEST_F(RoutesTest, PlugInDataAndLayers)
-{
+TEST_F(RoutesTest, PlugInDataAndLayers) {
   const TServiceRoute s({1.125, -2}, {3, 4.5});
   EXPECT_EQ(s.Name(), "Service");
   EXPECT_EQ(s.LayerName(), "Service");
@@ -73,8 +68,7 @@ TEST_F(RoutesTest, PlugInDataAndLayers)
 }
 
 // The body of a plain line with the same points and layer: what every route record starts with.
-TBytes LineBody(const TLine2D& Route)
-{
+TBytes LineBody(const TLine2D& Route) {
   TLine2D line(Route.StartPoint()->CoordToPoint(), Route.EndPoint()->CoordToPoint());
   line.SetLayer(Route.Layer());
   line.SetName(Route.Name());
@@ -85,15 +79,13 @@ TBytes LineBody(const TLine2D& Route)
 
 void Append(TBytes& B, std::uint16_t Id) { B.insert(B.begin(), {std::uint8_t(Id & 0xFF), std::uint8_t(Id >> 8)}); }
 
-void AppendAnsi(TBytes& B, const std::string& Text)
-{
+void AppendAnsi(TBytes& B, const std::string& Text) {
   const std::uint32_t n = std::uint32_t(Text.size());
   for (int i = 0; i < 4; ++i) B.push_back(std::uint8_t(n >> (8 * i)));
   B.insert(B.end(), Text.begin(), Text.end());
 }
 
-TEST_F(RoutesTest, StoredRecords)
-{
+TEST_F(RoutesTest, StoredRecords) {
   const TServiceRoute service({0, 0}, {100, 50});
   TBytes expected = LineBody(service);
   Append(expected, 5012);

@@ -11,8 +11,7 @@
 
 class TScratchSettings {
  public:
-  explicit TScratchSettings(const std::string& Prefix)
-  {
+  explicit TScratchSettings(const std::string& Prefix) {
     std::string t = (std::filesystem::temp_directory_path() / (Prefix + "-XXXXXX")).string();
     if (!mkdtemp(t.data())) throw std::runtime_error("no scratch folder");
     FDir = t;
@@ -20,8 +19,7 @@ class TScratchSettings {
     setenv("XDG_CONFIG_HOME", (FDir / "config").c_str(), 1);
     ResetAppSettings();
   }
-  ~TScratchSettings()
-  {
+  ~TScratchSettings() {
     ResetAppSettings();
     FOldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", FOldConfig.c_str(), 1);
     std::error_code ignored;

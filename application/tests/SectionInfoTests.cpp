@@ -5,8 +5,7 @@ namespace {
 
 class SectionInfoTest : public ConfigTest {};
 
-std::vector<std::uint8_t> Stored(const TSectionInfo& info)
-{
+std::vector<std::uint8_t> Stored(const TSectionInfo& info) {
   TDStream out(std::make_unique<TMemoryStream>(), false);
   info.Store(out);
   return static_cast<TMemoryStream&>(out.Stream()).Bytes();
@@ -14,8 +13,7 @@ std::vector<std::uint8_t> Stored(const TSectionInfo& info)
 
 }  // namespace
 
-TEST(SectionTables, RowsAndFallbacks)
-{
+TEST(SectionTables, RowsAndFallbacks) {
   EXPECT_EQ(AvailableThicknesses_Metric().Count(), 7);
   EXPECT_EQ(AvailableThicknesses_Metric()[6].FaLabel, "1.95mm");
   EXPECT_EQ(AvailableThicknesses_Imperial()[2].FThickness, 1.37);
@@ -34,7 +32,9 @@ TEST(SectionTables, RowsAndFallbacks)
     bool imperial;
     const char* wantLabel;
     double want;
-  } thicknesses[] = {{"0.95mm", false, "0.95mm", 0.95}, {"0.95mm", true, "33 mil", 0.84}, {"54 mil", true, "54 mil", 1.37},
+  } thicknesses[] = {{"0.95mm", false, "0.95mm", 0.95},
+                     {"0.95mm", true, "33 mil", 0.84},
+                     {"54 mil", true, "54 mil", 1.37},
                      {"0.95MM", false, "0.4mm", 0.4}};
   for (const auto& c : thicknesses) {
     RThicknessInfo row;
@@ -51,8 +51,7 @@ TEST(SectionTables, RowsAndFallbacks)
   EXPECT_EQ(grade.FaLabel, "50ksi");
 }
 
-TEST_F(SectionInfoTest, StreamFormByteForByte)
-{
+TEST_F(SectionInfoTest, StreamFormByteForByte) {
   auto info = TSectionInfo::CreateDefault();
   EXPECT_EQ(info->Fastener1, 20.5);
   EXPECT_EQ(info->Fastener2, 0);
@@ -69,13 +68,13 @@ TEST_F(SectionInfoTest, StreamFormByteForByte)
   info->Strength = RStrengthInfo::Create("G", 3, 4);
   info->BaseMetal = RThicknessInfo::Create("T", 5);
   const std::vector<std::uint8_t> want = {
-      1, 2, 0, 0, 0,                                    // Boxable, BoxingPieceType
-      0,                                                // DoubleDimples
-      0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40,  // Fastener1, Fastener2
-      0,                                                // UseChamfer
-      0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0,               // InvalidSectionID, section ID
-      1, 0, 0, 0, 'G', 0, 0, 0, 0, 0, 0, 0, 8, 0x40, 0, 0, 0, 0, 0, 0, 0x10, 0x40,  // Strength
-      1, 0, 0, 0, 'T', 0, 0, 0, 0, 0, 0, 0, 0x14, 0x40};                             // BaseMetal
+      1,    2,    0,    0,    0,                                                    // Boxable, BoxingPieceType
+      0,                                                                            // DoubleDimples
+      0,    0,    0,    0,    0,   0, 0xF0, 0x3F, 0, 0, 0, 0, 0,    0,    0, 0x40,  // Fastener1, Fastener2
+      0,                                                                            // UseChamfer
+      0xFF, 0xFF, 0xFF, 0xFF, 7,   0, 0,    0,                                      // InvalidSectionID, section ID
+      1,    0,    0,    0,    'G', 0, 0,    0,    0, 0, 0, 0, 8,    0x40, 0, 0,    0, 0, 0, 0, 0x10, 0x40,  // Strength
+      1,    0,    0,    0,    'T', 0, 0,    0,    0, 0, 0, 0, 0x14, 0x40};                                  // BaseMetal
   EXPECT_EQ(Stored(*info), want);
 
   TDStream in(std::make_unique<TMemoryStream>(want), false);
@@ -97,8 +96,7 @@ TEST_F(SectionInfoTest, StreamFormByteForByte)
   }
 }
 
-TEST_F(SectionInfoTest, ProfilesByIDAndByCaption)
-{
+TEST_F(SectionInfoTest, ProfilesByIDAndByCaption) {
   TConfiguration c("Unassigned", TConfigType::ctDefault);
   c.UpdateSectionProfiles(9999, -1);
   EXPECT_TRUE(c.Plate->SectionProfile->IsDefault());

@@ -2,8 +2,8 @@
 // grip drags with snapping, trimming and the label's place.
 #include "FramingFixture.h"
 
-#include "gui/Controls.h"
 #include "Plotwell/Text.h"
+#include "gui/Controls.h"
 
 #include <cmath>
 
@@ -11,34 +11,29 @@ namespace {
 
 class StickTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     FramingTest::SetUp();
     // On edge the stick's width is the web depth: 89.
     Config = MakeConfig(TFrameOrientation::foOnEdge);
     Frame.Config = Config.get();
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     SetModifierKeysQuery(nullptr);
     FramingTest::TearDown();
   }
-  std::unique_ptr<TPlate> Make(TDragRef Ref, const RPoint2D& A = {0, 0}, const RPoint2D& B = {1000, 0})
-  {
+  std::unique_ptr<TPlate> Make(TDragRef Ref, const RPoint2D& A = {0, 0}, const RPoint2D& B = {1000, 0}) {
     StickyDragRef() = Ref;
     return std::make_unique<TPlate>("P", A, B, nullptr, Config.get());
   }
 };
 
-bool Finite(const TStick& S)
-{
+bool Finite(const TStick& S) {
   for (int i = 0; i < 4; ++i)
     if (!std::isfinite(S.Point(i)->X) || !std::isfinite(S.Point(i)->Y)) return false;
   return true;
 }
 
-TEST_F(StickTest, DragReferencePlacesTheSides)
-{
+TEST_F(StickTest, DragReferencePlacesTheSides) {
   struct TCase {
     TDragRef Ref;
     double Side1Y, Side2Y, CentreY;
@@ -65,8 +60,7 @@ TEST_F(StickTest, DragReferencePlacesTheSides)
   }
 }
 
-TEST_F(StickTest, FromLineTakesTheSideOfThePoint)
-{
+TEST_F(StickTest, FromLineTakesTheSideOfThePoint) {
   const TLine2D line(0, 0, 1000, 0);
   const TCoord2D below(500, -10), above(500, 10);
   auto right = TPlate::CreateFromLine("P", line, &below, Config.get(), false);
@@ -81,8 +75,7 @@ TEST_F(StickTest, FromLineTakesTheSideOfThePoint)
   EXPECT_FALSE(mid->FIsNewObject);
 }
 
-TEST_F(StickTest, LengthAndEnds)
-{
+TEST_F(StickTest, LengthAndEnds) {
   auto s = Make(TDragRef::drMid);
   s->SetNewLength(1200);
   ExpectPoint(s->Grip(1)->CoordToPoint(), 1200, 0);
@@ -99,16 +92,14 @@ TEST_F(StickTest, LengthAndEnds)
   ExpectPoint(s->Grip(0)->CoordToPoint(), -50, 0);
 }
 
-TEST_F(StickTest, IsVertical)
-{
+TEST_F(StickTest, IsVertical) {
   EXPECT_TRUE(Make(TDragRef::drMid, {0, 0}, {0, 1000})->IsVertical(0.5));
   EXPECT_TRUE(Make(TDragRef::drMid, {0, 1000}, {0, 0})->IsVertical(0.5));
   EXPECT_FALSE(Make(TDragRef::drMid, {0, 0}, {10, 1000})->IsVertical(0.5));
   EXPECT_FALSE(Make(TDragRef::drMid)->IsVertical(0.5));
 }
 
-TEST_F(StickTest, MirrorKeepsSide1AndSwapsTheReferences)
-{
+TEST_F(StickTest, MirrorKeepsSide1AndSwapsTheReferences) {
   auto mid = Make(TDragRef::drMid);
   mid->Mirror(TLine2D(0, -100, 1000, -100));
   EXPECT_EQ(mid->End1DragRef, TDragRef::drLeft);
@@ -123,8 +114,7 @@ TEST_F(StickTest, MirrorKeepsSide1AndSwapsTheReferences)
   EXPECT_EQ(left->End2DragRef, TDragRef::drRight);
 }
 
-TEST_F(StickTest, OffsetMovesSideways)
-{
+TEST_F(StickTest, OffsetMovesSideways) {
   auto s = Make(TDragRef::drMid);
   s->Offset(10, nullptr);
   ExpectPoint(s->Grip(0)->CoordToPoint(), 0, 10);
@@ -133,8 +123,7 @@ TEST_F(StickTest, OffsetMovesSideways)
   ExpectPoint(s->Grip(0)->CoordToPoint(), 0, 0);
 }
 
-TEST_F(StickTest, GripDragByReference)
-{
+TEST_F(StickTest, GripDragByReference) {
   auto s = Make(TDragRef::drLeft);
   s->OnGrip = 1;
   s->SetGrip(1000, 200);
@@ -147,8 +136,7 @@ TEST_F(StickTest, GripDragByReference)
   EXPECT_THROW(s->DragStartRef(3), EMorvantaException);
 }
 
-TEST_F(StickTest, EndSnapTakesTheModifierKeysReference)
-{
+TEST_F(StickTest, EndSnapTakesTheModifierKeysReference) {
   auto s = Make(TDragRef::drMid);
   SetModifierKeysQuery([] { return std::uint16_t(gui::ssAlt); });
   RSnapResult snap;
@@ -170,8 +158,7 @@ TEST_F(StickTest, EndSnapTakesTheModifierKeysReference)
   EXPECT_THROW(s->EndSnap(snap, false), EMorvantaException);
 }
 
-TEST_F(StickTest, SnapNearThePivotKeepsTheCornersNumbers)
-{
+TEST_F(StickTest, SnapNearThePivotKeepsTheCornersNumbers) {
   // The start follows side 2; the end is snapped by side 1 to a point closer to side 2's start
   // than the width: no turn reaches it, the point is taken as it is.
   auto s = Make(TDragRef::drRight);
@@ -191,8 +178,7 @@ TEST_F(StickTest, SnapNearThePivotKeepsTheCornersNumbers)
   EXPECT_GT(s->Length(), 900);
 }
 
-TEST_F(StickTest, TrimExtendBothSides)
-{
+TEST_F(StickTest, TrimExtendBothSides) {
   SetAutoExtendEnabled(false);
   auto s = Make(TDragRef::drMid);
   EXPECT_TRUE(s->TrimExtend(TLine2D(1200, -500, 1200, 500), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr));
@@ -206,8 +192,7 @@ TEST_F(StickTest, TrimExtendBothSides)
   EXPECT_FALSE(s->TrimExtend(TLine2D(0, 500, 1000, 500), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr));
 }
 
-TEST_F(StickTest, LabelSitsAtTheStartAndReadsForwards)
-{
+TEST_F(StickTest, LabelSitsAtTheStartAndReadsForwards) {
   auto s = Make(TDragRef::drMid);
   EXPECT_EQ(s->FIDLabel->Text(), "P0");
   EXPECT_EQ(s->FIDLabel->LayerName(), "FrameID");
@@ -232,8 +217,7 @@ TEST_F(StickTest, LabelSitsAtTheStartAndReadsForwards)
   EXPECT_EQ(s->FIDLabel->Text(), "Q0");
 }
 
-TEST_F(StickTest, ExtentHoldsTheLabelAndTheBareBoxDoesNot)
-{
+TEST_F(StickTest, ExtentHoldsTheLabelAndTheBareBoxDoesNot) {
   auto s = Make(TDragRef::drMid);
   EXPECT_DOUBLE_EQ(s->BareExtent().Top, 44.5);
   EXPECT_GE(s->Extent.Top, 134.5);

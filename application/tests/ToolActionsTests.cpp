@@ -1,7 +1,7 @@
-#include "system/ByteStream.h"
 #include "collections/Collections.h"
-#include "parser/MorvantaTypes.h"
 #include "config/ToolActions.h"
+#include "parser/MorvantaTypes.h"
+#include "system/ByteStream.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
@@ -11,8 +11,7 @@ namespace {
 
 using IT = TIntersectionType;
 
-TToolList Tools()
-{
+TToolList Tools() {
   TToolList t;
   for (const char* name : {"Dimple1", "Service", "WebNotch", "LipNotch"}) t.Add(name);
   return t;
@@ -27,8 +26,7 @@ struct RRec {
   std::vector<RAct> actions;
 };
 
-void ExpectRecords(const std::vector<RActionRecs>& got, const std::vector<RRec>& want)
-{
+void ExpectRecords(const std::vector<RActionRecs>& got, const std::vector<RRec>& want) {
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(got[i].Condition, want[i].condition) << i;
@@ -44,8 +42,7 @@ void ExpectRecords(const std::vector<RActionRecs>& got, const std::vector<RRec>&
 
 }  // namespace
 
-TEST(ToolActions, DefinitionGrammar)
-{
+TEST(ToolActions, DefinitionGrammar) {
   const struct {
     const char* text;
     std::vector<RRec> records;
@@ -54,7 +51,8 @@ TEST(ToolActions, DefinitionGrammar)
        {{IT::d1d1, IT::d2d2, {{"Dimple1", IT::d1d1, IT::d1d1}, {"Service", IT::sh, IT::sh}}},
         {IT::at, IT::at, {{"WebNotch", IT::ww, IT::wl}}}}},
       {"", {}},
-      {"LIP@WW-Wl,notch@wend-lend,Swage@ww-ww", {{IT::at, IT::at, {{"LipNotch", IT::ww, IT::wl}, {"WebNotch", IT::wend, IT::lend}, {"Bad", IT::ww, IT::ww}}}}},
+      {"LIP@WW-Wl,notch@wend-lend,Swage@ww-ww",
+       {{IT::at, IT::at, {{"LipNotch", IT::ww, IT::wl}, {"WebNotch", IT::wend, IT::lend}, {"Bad", IT::ww, IT::ww}}}}},
       {"cc:Dimple1@ww-", {{IT::cc, IT::at, {{"Dimple1", IT::ww, IT::itInvalid}}}}},
       {"cc&ee&sh:Dimple1@EXPLICIT-ee", {{IT::cc, IT::ee, {{"Dimple1", IT::explicit_, IT::ee}}}}},
       {"nothing:Dimple1@ww-w-l", {{IT::itInvalid, IT::at, {{"Dimple1", IT::ww, IT::itInvalid}}}}},
@@ -67,8 +65,7 @@ TEST(ToolActions, DefinitionGrammar)
   }
 }
 
-TEST(ToolActions, BadDefinitionsNameTheColumnAndTheText)
-{
+TEST(ToolActions, BadDefinitionsNameTheColumnAndTheText) {
   const TToolList tools = Tools();
   for (const char* text : {"Dimple1ww-wl", "at:Dimple1@wwwl", "Dimple1@ww-wl|", "Dimple1@ww-wl,,Service@sh-sh"}) {
     try {
@@ -85,8 +82,7 @@ TEST(ToolActions, BadDefinitionsNameTheColumnAndTheText)
   }
 }
 
-TEST(ToolActions, ColumnsOfARowSection)
-{
+TEST(ToolActions, ColumnsOfARowSection) {
   const TUtf8Ini ini(TUtf8Ini::TFromText{"[Row]\n0=Dimple1@ww-wl\n3=Service@sh-sh\n"});
   const TToolList tools = Tools();
   EXPECT_EQ(TToolActions(ini, "Row", 3, tools).ActionArray.at(0).Actions.at(0).Action, "Service");
@@ -94,10 +90,10 @@ TEST(ToolActions, ColumnsOfARowSection)
   EXPECT_TRUE(TToolActions(ini, "Missing", 0, tools).ActionArray.empty());
 }
 
-TEST(ToolActions, ToolData)
-{
-  const TUtf8Ini ini(TUtf8Ini::TFromText{"[TOOLS]\nDimple1=1\n[TOOLS_OPTIONAL_OFF]\nTab=300\nSwage=7\n"
-                                         "[TOOL_LENGTHS]\nSwage=55.5\n[TOOL_DRAW_STYLE]\nSwage=DSSWAGE\nTab=dsWhatever\n"});
+TEST(ToolActions, ToolData) {
+  const TUtf8Ini ini(
+      TUtf8Ini::TFromText{"[TOOLS]\nDimple1=1\n[TOOLS_OPTIONAL_OFF]\nTab=300\nSwage=7\n"
+                          "[TOOL_LENGTHS]\nSwage=55.5\n[TOOL_DRAW_STYLE]\nSwage=DSSWAGE\nTab=dsWhatever\n"});
   const TToolData swage(ini, "Swage");
   EXPECT_EQ(swage.ID, 7);
   EXPECT_EQ(swage.Length, 55.5);
@@ -121,8 +117,7 @@ TEST(ToolActions, ToolData)
   EXPECT_THROW(list.Add("SWAGE"), EDuplicateToolError);
 }
 
-TEST(ToolActions, StreamForms)
-{
+TEST(ToolActions, StreamForms) {
   // A tool body byte for byte: style in the low byte of 16 bits, ID, length, Unicode name.
   TDStream out(std::make_unique<TMemoryStream>(), false);
   TToolData("Ab", 9, 1.5, TToolDrawStyle::dsSwage).Store(out);
@@ -158,8 +153,7 @@ TEST(ToolActions, StreamForms)
   EXPECT_TRUE(TToolActions(negativeIn, TVersionEx(4, 8, 5, 0)).ActionArray.empty());
 }
 
-TEST(ToolActions, Fasteners)
-{
+TEST(ToolActions, Fasteners) {
   TToolData bolt("Bolt", 3, 0, TToolDrawStyle::dsBoltLine);
   EXPECT_EQ(TFastener("BT", &bolt).Condition, IT::bt);
   try {

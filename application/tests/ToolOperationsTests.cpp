@@ -2,39 +2,35 @@
 // label's place between the holes.
 #include "FramingFixture.h"
 
-#include "system/ByteStream.h"
+#include "Plotwell/Text.h"
 #include "framing/IdTextPositioning.h"
 #include "output/RFMObject.h"
-#include "Plotwell/Text.h"
+#include "system/ByteStream.h"
 #include "version/Version.h"
 
 namespace {
 
 class OperationsTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     FramingTest::SetUp();
     P = Plate({0, 0}, {1000, 0});
   }
   // An intersection on the plate's web side (y = 20.5) at a distance from its start.
-  static RIntersection At(double X, bool AtEnd = false)
-  {
+  static RIntersection At(double X, bool AtEnd = false) {
     RIntersection I;
     I.Coord = {X, 20.5};
     I.Valid = true;
     I.AtEnd = AtEnd;
     return I;
   }
-  std::unique_ptr<TOperation> Op(const TToolData& Tool, double From, double To, bool AtEnd = false)
-  {
+  std::unique_ptr<TOperation> Op(const TToolData& Tool, double From, double To, bool AtEnd = false) {
     return TOperation::TryCreate(Tool, At(From, AtEnd), At(To), *P, *Config, nullptr);
   }
   TPlate* P = nullptr;
 };
 
-TEST_F(OperationsTest, WhenAnOperationResults)
-{
+TEST_F(OperationsTest, WhenAnOperationResults) {
   const TToolData* cut = AddTool("Cut45", 5, 45, TToolDrawStyle::dsCutout);
   const TToolData* dimple = AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
   const TToolData* none = AddTool("Unnumbered", 255);
@@ -53,20 +49,19 @@ TEST_F(OperationsTest, WhenAnOperationResults)
   EXPECT_NEAR(centred->NormalAngle, std::numbers::pi / 2, 1e-15);
   EXPECT_EQ(centred->OwnerStick, P);
 
-  EXPECT_FALSE(Op(*cut, 500, 500, true));           // a point at an end
-  EXPECT_FALSE(Op(*cut, 500, 500.999));             // shorter than 1 mm
-  ASSERT_TRUE(Op(*cut, 500, 501));                  // 1 mm spans as given
+  EXPECT_FALSE(Op(*cut, 500, 500, true));  // a point at an end
+  EXPECT_FALSE(Op(*cut, 500, 500.999));    // shorter than 1 mm
+  ASSERT_TRUE(Op(*cut, 500, 501));         // 1 mm spans as given
   EXPECT_DOUBLE_EQ(Op(*cut, 500, 501)->EndOffset, 501);
-  EXPECT_TRUE(Op(*dimple, 500, 500, true));         // point tools anywhere
-  EXPECT_FALSE(Op(*none, 500, 500));                // no machine number
-  EXPECT_FALSE(Op(inactive, 500, 500));             // not among the active tools
+  EXPECT_TRUE(Op(*dimple, 500, 500, true));  // point tools anywhere
+  EXPECT_FALSE(Op(*none, 500, 500));         // no machine number
+  EXPECT_FALSE(Op(inactive, 500, 500));      // not among the active tools
 
   P->FFlipped = true;
   EXPECT_DOUBLE_EQ(Op(*dimple, 10, 10)->NormalWidth, 41);
 }
 
-TEST_F(OperationsTest, TabAgainstALipSideSitsOneMetalThicknessIn)
-{
+TEST_F(OperationsTest, TabAgainstALipSideSitsOneMetalThicknessIn) {
   const TToolData* tab = AddTool("Tab", 26);
   const double t = Config->Plate->BaseMetal.FThickness;
   ASSERT_GT(t, 0);
@@ -79,8 +74,7 @@ TEST_F(OperationsTest, TabAgainstALipSideSitsOneMetalThicknessIn)
   EXPECT_DOUBLE_EQ(TOperation::TryCreate(*tab, At(580), At(580), *P, *Config, other)->StartOffset, 580);
 }
 
-TEST_F(OperationsTest, PunchesAlongTheStick)
-{
+TEST_F(OperationsTest, PunchesAlongTheStick) {
   Config->Kerf = 3;
   const TToolData* cut = AddTool("Cut", 5, 100);
   const TToolData* dimple = AddTool("Dimple1", 1);
@@ -119,8 +113,7 @@ TEST_F(OperationsTest, PunchesAlongTheStick)
   }
 }
 
-TEST_F(OperationsTest, KindsOfOperation)
-{
+TEST_F(OperationsTest, KindsOfOperation) {
   using enum TToolDrawStyle;
   struct TCase {
     TToolDrawStyle Style;
@@ -147,15 +140,13 @@ TEST_F(OperationsTest, KindsOfOperation)
 
 using TBytes = std::vector<std::uint8_t>;
 
-TBytes Stored(const TOperation& Op)
-{
+TBytes Stored(const TOperation& Op) {
   TDStream S(std::make_unique<TMemoryStream>(), false);
   S.Put(&Op);
   return static_cast<TMemoryStream&>(S.Stream()).Bytes();
 }
 
-std::unique_ptr<TOperation> Loaded(const TBytes& Bytes)
-{
+std::unique_ptr<TOperation> Loaded(const TBytes& Bytes) {
   TDStream S(std::make_unique<TMemoryStream>(Bytes), false);
   auto op = S.GetOwnedAs<TOperation>();
   EXPECT_EQ(S.Remaining(), 0);
@@ -166,16 +157,14 @@ std::unique_ptr<TOperation> Loaded(const TBytes& Bytes)
 struct TRecord {
   TBytes B;
   template <class T>
-  TRecord& Add(T V)
-  {
+  TRecord& Add(T V) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(&V);
     B.insert(B.end(), p, p + sizeof V);
     return *this;
   }
 };
 
-TEST_F(OperationsTest, StoredRecordInEveryLayout)
-{
+TEST_F(OperationsTest, StoredRecordInEveryLayout) {
   auto op = Op(*AddTool("Cut", 5, 40, TToolDrawStyle::dsCutout), 100, 200);
   op->Start_Position.CoordType = TCoordType::ctLip;
   TRecord current;
@@ -226,8 +215,7 @@ TEST_F(OperationsTest, StoredRecordInEveryLayout)
   TFlagManager::SetUseSingles(false);
 }
 
-TEST_F(OperationsTest, LabelGoesIntoTheFirstGapLongEnough)
-{
+TEST_F(OperationsTest, LabelGoesIntoTheFirstGapLongEnough) {
   TPlate* s = Plate({0, 100}, {2000, 100}, "L");
   const TToolData* dimple = AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
   const TToolData* cut = AddTool("Cut", 5, 40, TToolDrawStyle::dsCutout);

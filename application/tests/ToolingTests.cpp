@@ -2,9 +2,9 @@
 // operations and punch positions out.
 #include "FramingFixture.h"
 
+#include "Plotwell/PolyLine.h"
 #include "gui/Controls.h"
 #include "parser/MorvantaTypes.h"
-#include "Plotwell/PolyLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,12 @@ using IT = TIntersectionType;
 
 class ToolingTest : public FramingTest {
  protected:
-  RClassification Classify(TFrameObject& A, TObject2D& B) { return TToolingCalculator::ClassifyIntersection(A, B, *Config); }
-  void Make(const RClassification& C, TFrameObject& On) { TToolingClassifier::MakeOperations(*Config, C, *On.Operations); }
+  RClassification Classify(TFrameObject& A, TObject2D& B) {
+    return TToolingCalculator::ClassifyIntersection(A, B, *Config);
+  }
+  void Make(const RClassification& C, TFrameObject& On) {
+    TToolingClassifier::MakeOperations(*Config, C, *On.Operations);
+  }
 };
 
 struct TExpected {
@@ -27,8 +31,7 @@ struct TExpected {
   bool AtEnd;
 };
 
-void ExpectKinds(const RClassification& R, std::initializer_list<TExpected> Valid)
-{
+void ExpectKinds(const RClassification& R, std::initializer_list<TExpected> Valid) {
   bool listed[IntersectionTypeCount] = {};
   for (const TExpected& e : Valid) {
     SCOPED_TRACE(IntersectionTypeName(e.Kind));
@@ -51,8 +54,7 @@ void ExpectKinds(const RClassification& R, std::initializer_list<TExpected> Vali
 constexpr double Flag = std::numeric_limits<double>::quiet_NaN();
 
 // On the flat a stick is 41 wide and its dimple line is its centre line (20.5 from the web).
-TEST_F(ToolingTest, PlateCrossingAStudFromBothSides)
-{
+TEST_F(ToolingTest, PlateCrossingAStudFromBothSides) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   TStud* s = Stud({500, -300}, {500, 300});
   using enum TCoordType;
@@ -89,8 +91,7 @@ TEST_F(ToolingTest, PlateCrossingAStudFromBothSides)
   EXPECT_EQ(TToolingClassifier::ActionRow(stud, *Config), 2);
 }
 
-TEST_F(ToolingTest, PlateEndingOnAStudAgainstOnePassingThrough)
-{
+TEST_F(ToolingTest, PlateEndingOnAStudAgainstOnePassingThrough) {
   // The stud's web side is x = -20.5, its lip side x = 20.5.
   TStud* s = Stud({0, 0}, {0, 2400});
   struct TCase {
@@ -115,8 +116,7 @@ TEST_F(ToolingTest, PlateEndingOnAStudAgainstOnePassingThrough)
   }
 }
 
-TEST_F(ToolingTest, EndOutlinesMeetingSidesSetTheEndPoints)
-{
+TEST_F(ToolingTest, EndOutlinesMeetingSidesSetTheEndPoints) {
   // A diagonal stud whose far end dips across the plate's lip side (y = -20.5) but not its web
   // side (y = 20.5); its end line crosses the plate's end line at (1000, -15).
   TPlate* p = Plate({0, 0}, {1000, 0});
@@ -143,8 +143,7 @@ TEST_F(ToolingTest, EndOutlinesMeetingSidesSetTheEndPoints)
   ExpectPoint(square[IT::lend].Coord, 320.5, 20.5);
 }
 
-TEST_F(ToolingTest, DimpleRowsOfDoubleDimpledAndCruciformSections)
-{
+TEST_F(ToolingTest, DimpleRowsOfDoubleDimpledAndCruciformSections) {
   // Second rows 30 from the web: 9.5 beyond the first, towards the lip side.
   for (TSectionInfo* info : {Config->Plate.get(), Config->Stud.get()}) info->Fastener2 = 30;
   TPlate* p = Plate({0, 0}, {1000, 0});
@@ -166,7 +165,7 @@ TEST_F(ToolingTest, DimpleRowsOfDoubleDimpledAndCruciformSections)
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    p->DoubleDimple = c.PlateDouble;  // the stick's own flag
+    p->DoubleDimple = c.PlateDouble;             // the stick's own flag
     Config->Stud->DoubleDimples = c.StudDouble;  // or its section's
     Config->Stud->UseCruciform = c.Cruciform;
     const RClassification r = Classify(*p, *s);
@@ -178,8 +177,7 @@ TEST_F(ToolingTest, DimpleRowsOfDoubleDimpledAndCruciformSections)
   }
 }
 
-TEST_F(ToolingTest, CentreLinesAndRoutesByMachine)
-{
+TEST_F(ToolingTest, CentreLinesAndRoutesByMachine) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   TStud* s = Stud({500, -300}, {500, 300});
   auto* service = Add(std::make_unique<TServiceRoute>(RPoint2D{700, -100}, RPoint2D{700, 100}));
@@ -206,8 +204,7 @@ TEST_F(ToolingTest, CentreLinesAndRoutesByMachine)
 
 class ChamferTest : public ToolingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     ToolingTest::SetUp();
     Config->Stud->UseChamfer = true;
     AddTool("Chamfer", 30);
@@ -218,8 +215,7 @@ class ChamferTest : public ToolingTest {
   TPlate* P = nullptr;
 };
 
-TEST_F(ChamferTest, DiagonalStudEndingOnThePlateIsChamferedAtThatEnd)
-{
+TEST_F(ChamferTest, DiagonalStudEndingOnThePlateIsChamferedAtThatEnd) {
   struct TCase {
     const char* Name;
     RPoint2D A, B;
@@ -248,8 +244,7 @@ TEST_F(ChamferTest, DiagonalStudEndingOnThePlateIsChamferedAtThatEnd)
   }
 }
 
-TEST_F(ChamferTest, WithoutTheChamferToolNoCornerIsCut)
-{
+TEST_F(ChamferTest, WithoutTheChamferToolNoCornerIsCut) {
   Config->ToolList_Active.Remove("Chamfer");
   TStud* s = Stud({500, 1000}, {1000, -15});
   const RClassification r = Classify(*s, *P);
@@ -259,8 +254,7 @@ TEST_F(ChamferTest, WithoutTheChamferToolNoCornerIsCut)
   EXPECT_TRUE(r[IT::lw].Valid);
 }
 
-TEST_F(ChamferTest, ChamferedEndOutline)
-{
+TEST_F(ChamferTest, ChamferedEndOutline) {
   TStud* s = Stud({0, 0}, {0, 1000});
   s->SetChamferEnd(true);
   // Detail (10, 0), (0, 10): a 10 mm corner at each side of the end, joined across.
@@ -276,8 +270,7 @@ TEST_F(ChamferTest, ChamferedEndOutline)
   EXPECT_EQ(s->EndOutline(TWhichEnd::etStart, false, Config.get()).size(), 1u);
 }
 
-TEST_F(ToolingTest, ActionTableRowsAndTheNearerReferenceFirst)
-{
+TEST_F(ToolingTest, ActionTableRowsAndTheNearerReferenceFirst) {
   AddTool("WebNotch", 3, 42, TToolDrawStyle::dsCutout);
   AddTool("Service", 2);
   SetActions(1, 15, "WebNotch@wl-ww");
@@ -302,8 +295,7 @@ TEST_F(ToolingTest, ActionTableRowsAndTheNearerReferenceFirst)
   EXPECT_EQ(Ops(*p).size(), 1u);
 }
 
-TEST_F(ToolingTest, ReinforcedWhereTheyMeetSelectsTheUpperRows)
-{
+TEST_F(ToolingTest, ReinforcedWhereTheyMeetSelectsTheUpperRows) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   TStud* s = Stud({500, -300}, {500, 300});
   p->SetReinforced(true);
@@ -315,8 +307,7 @@ TEST_F(ToolingTest, ReinforcedWhereTheyMeetSelectsTheUpperRows)
   EXPECT_EQ(TToolingClassifier::ActionRow(Classify(*p, *s), *Config), 1);
 }
 
-TEST_F(ToolingTest, FastenersAndSuppressedDimples)
-{
+TEST_F(ToolingTest, FastenersAndSuppressedDimples) {
   AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
   AddTool("Service", 2);
   AddFastener(IT::d1d1, "Dimple1");
@@ -342,8 +333,7 @@ TEST_F(ToolingTest, FastenersAndSuppressedDimples)
   EXPECT_EQ(p->DistToNearestDimple({0, 0}), MaxDistance);
 }
 
-TEST_F(ToolingTest, ExplicitToolLines)
-{
+TEST_F(ToolingTest, ExplicitToolLines) {
   AddTool("Punch1", 40, 1);
   AddTool("Punch15", 41, 1.5);
   AddTool("LargeService", 42, 0, TToolDrawStyle::dsLargeService);
@@ -354,11 +344,10 @@ TEST_F(ToolingTest, ExplicitToolLines)
     int Ops;
     double Start, End;
   } cases[] = {
-      {"Punch1", 500, 1, 499.5, 500.5},       // 1 mm centred on the crossing
-      {"Punch15", 500, 0, 0, 0},              // its 0.5 mm span is too short
-      {"largeservice", 80, 0, 0, 0},          // too near the end
-      {"LargeService", 200, 1, 200, 200},
-      {"NoSuchTool", 500, 0, 0, 0},           // and no "Bad" tool to mark it
+      {"Punch1", 500, 1, 499.5, 500.5},                                  // 1 mm centred on the crossing
+      {"Punch15", 500, 0, 0, 0},                                         // its 0.5 mm span is too short
+      {"largeservice", 80, 0, 0, 0},                                     // too near the end
+      {"LargeService", 200, 1, 200, 200}, {"NoSuchTool", 500, 0, 0, 0},  // and no "Bad" tool to mark it
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Tool);
@@ -380,8 +369,7 @@ TEST_F(ToolingTest, ExplicitToolLines)
   EXPECT_EQ(Ops(*p)[0]->DrawStyle, TToolDrawStyle::dsBad);
 }
 
-TEST_F(ToolingTest, TabsKeepClearOfTheEndsAndOfEachOther)
-{
+TEST_F(ToolingTest, TabsKeepClearOfTheEndsAndOfEachOther) {
   AddTool("Tab", 26);
   AddTool("Service", 2);
   SetActions(1, 15, "Tab@ww-ww,Service@ll-ll");
@@ -395,8 +383,7 @@ TEST_F(ToolingTest, TabsKeepClearOfTheEndsAndOfEachOther)
   EXPECT_EQ(services, (std::vector<double>{1020.5, 1320.5}));
 }
 
-TEST_F(ToolingTest, MissingReferenceEndsThePair)
-{
+TEST_F(ToolingTest, MissingReferenceEndsThePair) {
   AddTool("Service", 2);
   AddTool("Dimple1", 1);
   SetActions(1, 15, "Service@ww-ee,Dimple1@ww-ww|Dimple1@at-at");
@@ -408,8 +395,7 @@ TEST_F(ToolingTest, MissingReferenceEndsThePair)
   EXPECT_TRUE(Ops(*p).empty());
 }
 
-TEST_F(ToolingTest, ActionNamingAToolTheMachineLacks)
-{
+TEST_F(ToolingTest, ActionNamingAToolTheMachineLacks) {
   AddTool("Bad", 99);
   SetActions(1, 15, "Foo@ww-ww");  // an unknown tool reads as "Bad"
   Config->ToolList_Active.Remove("Bad");
@@ -419,8 +405,7 @@ TEST_F(ToolingTest, ActionNamingAToolTheMachineLacks)
   EXPECT_ANY_THROW(Drawing->GenerateOperations());
 }
 
-TEST_F(ToolingTest, PairsThatDoNotMeet)
-{
+TEST_F(ToolingTest, PairsThatDoNotMeet) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   TStud* far = Stud({5000, 0}, {5000, 600});
   EXPECT_EQ(Classify(*p, *far).Connector, nullptr);
@@ -435,8 +420,7 @@ TEST_F(ToolingTest, PairsThatDoNotMeet)
   EXPECT_EQ(Classify(*p, *s).Connector, nullptr);
 }
 
-TEST_F(ToolingTest, ConfigurationOfTheStick)
-{
+TEST_F(ToolingTest, ConfigurationOfTheStick) {
   AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
   AddFastener(IT::d1d1, "Dimple1");
   TPlate* p = Plate({0, 0}, {1000, 0});
@@ -454,8 +438,7 @@ TEST_F(ToolingTest, ConfigurationOfTheStick)
   EXPECT_THROW(loose->GetChamferEnd(), EMorvantaException);
 }
 
-TEST_F(ToolingTest, ShortTagsBetweenCutsAndEnds)
-{
+TEST_F(ToolingTest, ShortTagsBetweenCutsAndEnds) {
   const TToolData* cut = AddTool("WebNotch", 3, 40, TToolDrawStyle::dsCutout);
   TPlate* p = Plate({0, 0}, {1000, 0});
   auto add = [&](double From, double To) {
@@ -489,8 +472,7 @@ TEST_F(ToolingTest, ShortTagsBetweenCutsAndEnds)
 
 class OnEdgeTest : public ToolingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     ToolingTest::SetUp();
     Config = MakeConfig(TFrameOrientation::foOnEdge);
     Frame.Config = Config.get();
@@ -500,8 +482,7 @@ class OnEdgeTest : public ToolingTest {
   }
 };
 
-TEST_F(OnEdgeTest, OneTrussHoleInEachStickOfACrossing)
-{
+TEST_F(OnEdgeTest, OneTrussHoleInEachStickOfACrossing) {
   TPlate* p = Plate({0, 0}, {2000, 0});
   TStud* s = Stud({1000, -500}, {1000, 500});
   Drawing->GenerateOperations();
@@ -518,8 +499,7 @@ TEST_F(OnEdgeTest, OneTrussHoleInEachStickOfACrossing)
   EXPECT_EQ(p->GetFastenings(), 0);  // bolt holes count only with triple web holes
 }
 
-TEST_F(OnEdgeTest, MissingReferenceMakesNoTrussHole)
-{
+TEST_F(OnEdgeTest, MissingReferenceMakesNoTrussHole) {
   AddTool("Service", 2);
   SetActions(1, 15, "Service@ww-ee");
   TPlate* p = Plate({0, 0}, {2000, 0});

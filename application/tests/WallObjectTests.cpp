@@ -2,13 +2,13 @@
 // kept in place and the changed walls handed to the command's undo.
 #include "FramingFixture.h"
 
-#include "system/ByteStream.h"
 #include "Plotwell/CADDraw.h"
-#include "framing/Frame.h"
-#include "gui/canvas/RecordingCanvas.h"
-#include "framing/Script.h"
 #include "Plotwell/Line2D.h"
+#include "framing/Frame.h"
+#include "framing/Script.h"
 #include "framing/WallObject.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "system/ByteStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,26 +25,22 @@ class TUndoRecorder : public IDragUndo {
 
 class WallTest : public FramingTest {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     FramingTest::SetUp();
     Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
     SetAutoExtendEnabled(true);
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     ActiveDragUndo() = nullptr;
     Plan.reset();
     FramingTest::TearDown();
   }
   // A wall along its centre line, 89 thick (the default section's web).
-  TWallObject* Wall(const RPoint2D& S, const RPoint2D& E, const char* Name = "W")
-  {
+  TWallObject* Wall(const RPoint2D& S, const RPoint2D& E, const char* Name = "W") {
     return static_cast<TWallObject*>(
         InsertEntity(*Plan, std::make_unique<TWallObject>(Name, 1, Config.get(), nullptr, E, S)));
   }
-  static void ExpectCorners(const TWallObject& W, std::initializer_list<RPoint2D> P, double Tol = 1e-6)
-  {
+  static void ExpectCorners(const TWallObject& W, std::initializer_list<RPoint2D> P, double Tol = 1e-6) {
     int i = 0;
     for (const RPoint2D& p : P) {
       SCOPED_TRACE(i);
@@ -54,8 +50,7 @@ class WallTest : public FramingTest {
   std::unique_ptr<TPlanEntities> Plan;
 };
 
-TEST_F(WallTest, WidthFromTheConfiguration)
-{
+TEST_F(WallTest, WidthFromTheConfiguration) {
   TWallObject* w = Wall({0, 0}, {1000, 0});
   EXPECT_DOUBLE_EQ(w->Width, 89);
   ExpectCorners(*w, {{0, 44.5}, {1000, 44.5}, {1000, -44.5}, {0, -44.5}});
@@ -66,17 +61,15 @@ TEST_F(WallTest, WidthFromTheConfiguration)
   EXPECT_EQ(bare.GetWallExtendData(50), nullptr);  // no drawing, no neighbours
 }
 
-TEST_F(WallTest, LCornerOneRunsThroughTheOtherStopsAtItsFace)
-{
+TEST_F(WallTest, LCornerOneRunsThroughTheOtherStopsAtItsFace) {
   TWallObject* a = Wall({0, 0}, {1000, 0});
   TWallObject* b = Wall({1000, 20}, {1000, 1000});
   a->DoAutoExtend(nullptr);
-  ExpectCorners(*a, {{0, 44.5}, {1044.5, 44.5}, {1044.5, -44.5}, {0, -44.5}});  // to b's outer face
+  ExpectCorners(*a, {{0, 44.5}, {1044.5, 44.5}, {1044.5, -44.5}, {0, -44.5}});        // to b's outer face
   ExpectCorners(*b, {{955.5, 44.5}, {955.5, 1000}, {1044.5, 1000}, {1044.5, 44.5}});  // at a's inner face
 }
 
-TEST_F(WallTest, GuestStopsAtTheHostsFace)
-{
+TEST_F(WallTest, GuestStopsAtTheHostsFace) {
   TWallObject* a = Wall({0, 0}, {2000, 0});
   TWallObject* b = Wall({1000, 30}, {1000, 1000});
   a->DoAutoExtend(nullptr);
@@ -84,8 +77,7 @@ TEST_F(WallTest, GuestStopsAtTheHostsFace)
   ExpectCorners(*b, {{955.5, 44.5}, {955.5, 1000}, {1044.5, 1000}, {1044.5, 44.5}});
 }
 
-TEST_F(WallTest, CollinearWallBroughtToTheFacingEnd)
-{
+TEST_F(WallTest, CollinearWallBroughtToTheFacingEnd) {
   TWallObject* a = Wall({0, 0}, {1000, 0});
   TWallObject* b = Wall({1030, 0}, {2000, 0});
   TObject2D* inFrame = InsertEntity(b->GetFrame()->Drawing(), std::make_unique<TLine2D>(100, 0, 100, 50));
@@ -97,8 +89,7 @@ TEST_F(WallTest, CollinearWallBroughtToTheFacingEnd)
   EXPECT_TRUE(std::isnan(a->ClipDeltaX));
 }
 
-TEST_F(WallTest, FortyFiveDegreesMeetAtTheInnerCorner)
-{
+TEST_F(WallTest, FortyFiveDegreesMeetAtTheInnerCorner) {
   TWallObject* a = Wall({0, 0}, {1000, 0});
   TWallObject* b = Wall({1020, 20}, {1720, 720});
   a->DoAutoExtend(nullptr);
@@ -112,19 +103,17 @@ TEST_F(WallTest, FortyFiveDegreesMeetAtTheInnerCorner)
   EXPECT_NEAR(std::hypot(p3.X - p0.X, p3.Y - p0.Y), 89, 1e-9);
 }
 
-TEST_F(WallTest, TJunctionOfThreeWalls)
-{
+TEST_F(WallTest, TJunctionOfThreeWalls) {
   TWallObject* m = Wall({1000, 60}, {1000, 1000});
   TWallObject* p1 = Wall({0, 0}, {980, 0});
   TWallObject* p2 = Wall({1020, 0}, {2000, 0});
   m->DoAutoExtend(nullptr);
-  ExpectCorners(*m, {{955.5, 44.5}, {955.5, 1000}, {1044.5, 1000}, {1044.5, 44.5}});  // stops at p1's face
-  ExpectCorners(*p1, {{0, 44.5}, {1044.5, 44.5}, {1044.5, -44.5}, {0, -44.5}});       // runs through m
-  ExpectCorners(*p2, {{1044.5, 44.5}, {2000, 44.5}, {2000, -44.5}, {1044.5, -44.5}}); // meets p1's end
+  ExpectCorners(*m, {{955.5, 44.5}, {955.5, 1000}, {1044.5, 1000}, {1044.5, 44.5}});   // stops at p1's face
+  ExpectCorners(*p1, {{0, 44.5}, {1044.5, 44.5}, {1044.5, -44.5}, {0, -44.5}});        // runs through m
+  ExpectCorners(*p2, {{1044.5, 44.5}, {2000, 44.5}, {2000, -44.5}, {1044.5, -44.5}});  // meets p1's end
 }
 
-TEST_F(WallTest, SwitchedOffNothingMoves)
-{
+TEST_F(WallTest, SwitchedOffNothingMoves) {
   TWallObject* a = Wall({0, 0}, {1000, 0});
   TWallObject* b = Wall({1000, 20}, {1000, 1000});
   SetAutoExtendEnabled(false);
@@ -133,8 +122,7 @@ TEST_F(WallTest, SwitchedOffNothingMoves)
   ExpectCorners(*b, {{955.5, 20}, {955.5, 1000}, {1044.5, 1000}, {1044.5, 20}});
 }
 
-TEST_F(WallTest, DragEndHandsTheChangedWallsToTheCommandsUndo)
-{
+TEST_F(WallTest, DragEndHandsTheChangedWallsToTheCommandsUndo) {
   TWallObject* a = Wall({0, 0}, {1000, 0});
   TWallObject* b = Wall({1000, 20}, {1000, 1000});
   TWallObject* far = Wall({5000, 0}, {6000, 0});
@@ -149,8 +137,7 @@ TEST_F(WallTest, DragEndHandsTheChangedWallsToTheCommandsUndo)
   ExpectCorners(*far, {{5000, 44.5}, {6000, 44.5}, {6000, -44.5}, {5000, -44.5}});
 }
 
-TEST_F(WallTest, StartGripDragShiftsTheFrameContents)
-{
+TEST_F(WallTest, StartGripDragShiftsTheFrameContents) {
   SetAutoExtendEnabled(false);
   TWallObject* a = Wall({0, 0}, {1000, 0});
   TObject2D* inFrame = InsertEntity(a->GetFrame()->Drawing(), std::make_unique<TLine2D>(100, 0, 100, 50));
@@ -167,8 +154,7 @@ TEST_F(WallTest, StartGripDragShiftsTheFrameContents)
   EXPECT_EQ(a->StartDragLength, -1);
 }
 
-TEST_F(WallTest, StreamAndCloneKeepTheWall)
-{
+TEST_F(WallTest, StreamAndCloneKeepTheWall) {
   RegisterWallTypes();
   TWallObject* a = Wall({0, 0}, {1000, 0}, "EW");
   InsertEntity(a->GetFrame()->Drawing(), std::make_unique<TLine2D>(100, 0, 100, 50));
@@ -198,12 +184,12 @@ TEST_F(WallTest, StreamAndCloneKeepTheWall)
   }
 }
 
-TEST_F(WallTest, DrawsFeaturesStudPositionsAndTheViewArrow)
-{
+TEST_F(WallTest, DrawsFeaturesStudPositionsAndTheViewArrow) {
   TWallObject* a = Wall({0, 0}, {3000, 0}, "EW");
   TFrame& f = *a->GetFrame();
   InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{500, 0}, RPoint2D{500, 2400}, nullptr, Config.get()));
-  InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{1500, 0}, RPoint2D{1500, 2400}, nullptr, Config.get()));
+  InsertEntity(f.Drawing(),
+               std::make_unique<TStud>("S", RPoint2D{1500, 0}, RPoint2D{1500, 2400}, nullptr, Config.get()));
   auto door = std::make_unique<TVBClass>("Door 1", "Door");
   door->FVisible = true;
   door->FOffset = 1000;
@@ -237,13 +223,12 @@ TEST_F(WallTest, DrawsFeaturesStudPositionsAndTheViewArrow)
   EXPECT_EQ(canvas.OpsOf(gui::TCanvasOpKind::Polygon).size(), polygons - 2);  // nor feature outline
 }
 
-TEST_F(WallTest, FrameCutToAShortenedWall)
-{
+TEST_F(WallTest, FrameCutToAShortenedWall) {
   SetAutoExtendEnabled(false);
   TWallObject* a = Wall({0, 0}, {3000, 0});
   TFrameEntities& d = a->GetFrame()->Drawing();
   TObject2D* kept = InsertEntity(d, std::make_unique<TLine2D>(500, 0, 500, 50));
-  InsertEntity(d, std::make_unique<TLine2D>(2800, 0, 2800, 50));             // beyond the new end
+  InsertEntity(d, std::make_unique<TLine2D>(2800, 0, 2800, 50));  // beyond the new end
   TObject2D* crossing = InsertEntity(d, std::make_unique<TLine2D>(1500, 10, 2500, 10));
   const TLine2D cut(2000, -100, 2000, 100);
   // A frame without a script keeps everything.

@@ -9,7 +9,8 @@ namespace {
 
 void replace_all(std::string& s, const std::string& from, const std::string& to) {
   if (from.empty()) return;
-  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
+  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+    s.replace(p, from.size(), to);
 }
 
 void remove_all(std::string& s, char c) {
@@ -59,7 +60,8 @@ std::string field_safe(std::string v) {
   for (char& c : v) {
     switch (c) {
       case '"': c = '\''; break;
-      case '|': case '\\': c = '/'; break;
+      case '|':
+      case '\\': c = '/'; break;
       case '(': c = '['; break;
       case ')': c = ']'; break;
       case '\x01': c = ' '; break;
@@ -182,8 +184,10 @@ int get_xdata_real(const sds_name ent, double& out, int code, std::string app) {
   int found = 0;
   for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
     if (rb->restype == code) {
-      if (code >= 1040 && code <= 1042) out = rb->resval.rreal;
-      else if (rb->resval.rstring) out = text_to_real(rb->resval.rstring);
+      if (code >= 1040 && code <= 1042)
+        out = rb->resval.rreal;
+      else if (rb->resval.rstring)
+        out = text_to_real(rb->resval.rstring);
       found = 1;
       break;
     }

@@ -24,7 +24,9 @@ int read_var(const std::string& name, sds_resbuf& rb, std::string* text = nullpt
 // always the number given. A variable of another type is not set.
 bool put_number(sds_resbuf& rb, double value) {
   switch (rb.restype) {
-    case RTREAL: case RTANG: case RTORINT: rb.resval.rreal = value; return true;
+    case RTREAL:
+    case RTANG:
+    case RTORINT: rb.resval.rreal = value; return true;
     case RTSHORT: rb.resval.rint = static_cast<short>(std::lround(value)); return true;
     case RTLONG: rb.resval.rlong = std::lround(value); return true;
     default: return false;

@@ -9,7 +9,7 @@
 
 void get_sysvar_real(const std::string& name, double& out);
 void get_sysvar_point(const std::string& name, sds_point out);
-int get_sysvar_integer(const std::string& name, int& out);  // 5100 when a short integer was read, else 0
+int get_sysvar_integer(const std::string& name, int& out);         // 5100 when a short integer was read, else 0
 int get_sysvar_string(const std::string& name, std::string& out);  // 5100
 int set_sysvar_real(const std::string& name, double value);        // 5100
 int set_sysvar_integer(const std::string& name, int value);        // 5100

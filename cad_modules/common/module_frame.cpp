@@ -114,8 +114,10 @@ int run_request_loop(int argc, char* argv[]) {
       if (m.variant == frame_variant::truss) sds_exit(-1);
       continue;
     }
-    if (request == SDS_RQXLOAD) on_load_request(m);
-    else if (request == SDS_RQSUBR) dispatch_command();
+    if (request == SDS_RQXLOAD)
+      on_load_request(m);
+    else if (request == SDS_RQSUBR)
+      dispatch_command();
   }
   return 1;
 }
@@ -138,6 +140,8 @@ int register_commands() {
 
 void dispatch_command() {
   const module_definition& m = this_module();
-  if (m.variant == frame_variant::roof) dispatch_roof(m);
-  else dispatch_standard(m);
+  if (m.variant == frame_variant::roof)
+    dispatch_roof(m);
+  else
+    dispatch_standard(m);
 }

@@ -23,9 +23,9 @@ enum class frame_variant {
 struct module_definition {
   const command_entry* rows;
   int row_count;
-  const char* load_message;   // after "\n" and the dialog title; unused in the roof form
+  const char* load_message;  // after "\n" and the dialog title; unused in the roof form
   frame_variant variant;
-  void (*startup)();          // the roof form's start-up on a load request
+  void (*startup)();  // the roof form's start-up on a load request
 };
 
 // Defined by each module.

@@ -33,8 +33,8 @@ class registry_key {
   std::string key_path;
 };
 
-int read_setting(std::string section, std::string key, std::string& out);  // 1 when non-empty
-int write_setting(std::string section, std::string key, std::string value); // 1 when written
+int read_setting(std::string section, std::string key, std::string& out);    // 1 when non-empty
+int write_setting(std::string section, std::string key, std::string value);  // 1 when written
 
 std::string get_dialog_title();
 std::string get_library_path();

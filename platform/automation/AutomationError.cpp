@@ -90,8 +90,7 @@ std::u16string_view standardErrorText(int32_t number) {
   return {};
 }
 
-AutomationError::AutomationError(int32_t number, std::u16string description,
-                                 std::u16string source)
+AutomationError::AutomationError(int32_t number, std::u16string description, std::u16string source)
     : number_(number), description_(std::move(description)), source_(std::move(source)) {
   if (description_.empty()) description_ = std::u16string(standardErrorText(number));
 }

@@ -49,8 +49,7 @@ std::u16string_view standardErrorText(int32_t number);
 class AutomationError : public std::exception {
  public:
   // A description left empty takes the standard text of the number.
-  explicit AutomationError(int32_t number, std::u16string description = {},
-                           std::u16string source = {});
+  explicit AutomationError(int32_t number, std::u16string description = {}, std::u16string source = {});
 
   int32_t number() const noexcept { return number_; }
   const std::u16string& description() const noexcept { return description_; }

@@ -18,8 +18,7 @@ const ClassRegistry::Entry* ClassRegistry::find(std::u16string_view id) const {
   return nullptr;
 }
 
-void ClassRegistry::add(std::u16string_view progId, ClassFactory factory,
-                        std::u16string_view classId) {
+void ClassRegistry::add(std::u16string_view progId, ClassFactory factory, std::u16string_view classId) {
   remove(progId);
   entries_.push_back(Entry{std::u16string(progId), std::u16string(classId), std::move(factory)});
 }

@@ -56,8 +56,7 @@ Variant valueOf(const Variant& v) {
   return current;
 }
 
-void invokeByName(Dispatch& object, std::u16string_view name, uint16_t kind,
-                  std::span<Variant> args, Variant* result) {
+void invokeByName(Dispatch& object, std::u16string_view name, uint16_t kind, std::span<Variant> args, Variant* result) {
   DispId id = object.memberId(name);
   if (id == kDispIdUnknown) {
     throw AutomationError(err::NotSupported).about(std::u16string(name));
@@ -72,8 +71,7 @@ Variant getProperty(Dispatch& object, std::u16string_view name) {
 }
 
 void putProperty(Dispatch& object, std::u16string_view name, Variant value) {
-  invokeByName(object, name, value.isObject() ? kInvokePutRef : kInvokePut,
-               std::span<Variant>(&value, 1), nullptr);
+  invokeByName(object, name, value.isObject() ? kInvokePutRef : kInvokePut, std::span<Variant>(&value, 1), nullptr);
 }
 
 }  // namespace automation

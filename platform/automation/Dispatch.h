@@ -16,9 +16,9 @@
 namespace automation {
 
 using DispId = int32_t;
-constexpr DispId kDispIdValue = 0;      // the default member
-constexpr DispId kDispIdUnknown = -1;   // no member of that name
-constexpr DispId kDispIdNewEnum = -4;   // the enumerator of a collection
+constexpr DispId kDispIdValue = 0;     // the default member
+constexpr DispId kDispIdUnknown = -1;  // no member of that name
+constexpr DispId kDispIdNewEnum = -4;  // the enumerator of a collection
 
 // How a member is invoked; a script's plain read of obj.x asks for method or get.
 enum InvokeKind : uint16_t {
@@ -127,8 +127,7 @@ Ref<T> makeRef(A&&... args) {
 // an object without a default member.
 Variant valueOf(const Variant& v);
 // Invokes a member by name; throws 438 when the object has no such member.
-void invokeByName(Dispatch& object, std::u16string_view name, uint16_t kind,
-                  std::span<Variant> args, Variant* result);
+void invokeByName(Dispatch& object, std::u16string_view name, uint16_t kind, std::span<Variant> args, Variant* result);
 // A property read or method call by name with no arguments.
 Variant getProperty(Dispatch& object, std::u16string_view name);
 void putProperty(Dispatch& object, std::u16string_view name, Variant value);

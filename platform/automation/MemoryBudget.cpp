@@ -22,15 +22,11 @@ void chargeMemory(std::size_t bytes) {
   g_inUse.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-void releaseMemory(std::size_t bytes) noexcept {
-  g_inUse.fetch_sub(bytes, std::memory_order_relaxed);
-}
+void releaseMemory(std::size_t bytes) noexcept { g_inUse.fetch_sub(bytes, std::memory_order_relaxed); }
 
 std::size_t memoryInUse() noexcept { return g_inUse.load(std::memory_order_relaxed); }
 
-MemoryLimitScope::MemoryLimitScope(std::size_t maxBytes) noexcept : previous_(t_limit) {
-  t_limit = maxBytes;
-}
+MemoryLimitScope::MemoryLimitScope(std::size_t maxBytes) noexcept : previous_(t_limit) { t_limit = maxBytes; }
 
 MemoryLimitScope::~MemoryLimitScope() { t_limit = previous_; }
 

@@ -7,8 +7,8 @@ namespace automation {
 
 NativeClass::NativeClass(std::u16string typeName) : typeName_(std::move(typeName)) {}
 
-NativeClass& NativeClass::add(std::u16string_view name, DispId id, MemberKind kind, int minArgs,
-                              int maxArgs, Handler fn) {
+NativeClass& NativeClass::add(std::u16string_view name, DispId id, MemberKind kind, int minArgs, int maxArgs,
+                              Handler fn) {
   auto known = ids_.find(std::u16string(name));
   if (known != ids_.end()) {
     id = known->second;
@@ -21,20 +21,16 @@ NativeClass& NativeClass::add(std::u16string_view name, DispId id, MemberKind ki
   return *this;
 }
 
-NativeClass& NativeClass::method(std::u16string_view name, DispId id, int minArgs, int maxArgs,
-                                 Handler fn) {
+NativeClass& NativeClass::method(std::u16string_view name, DispId id, int minArgs, int maxArgs, Handler fn) {
   return add(name, id, MemberKind::Method, minArgs, maxArgs, std::move(fn));
 }
-NativeClass& NativeClass::getter(std::u16string_view name, DispId id, int minArgs, int maxArgs,
-                                 Handler fn) {
+NativeClass& NativeClass::getter(std::u16string_view name, DispId id, int minArgs, int maxArgs, Handler fn) {
   return add(name, id, MemberKind::PropertyGet, minArgs, maxArgs, std::move(fn));
 }
-NativeClass& NativeClass::setter(std::u16string_view name, DispId id, int minArgs, int maxArgs,
-                                 Handler fn) {
+NativeClass& NativeClass::setter(std::u16string_view name, DispId id, int minArgs, int maxArgs, Handler fn) {
   return add(name, id, MemberKind::PropertyPut, minArgs, maxArgs, std::move(fn));
 }
-NativeClass& NativeClass::setterRef(std::u16string_view name, DispId id, int minArgs, int maxArgs,
-                                    Handler fn) {
+NativeClass& NativeClass::setterRef(std::u16string_view name, DispId id, int minArgs, int maxArgs, Handler fn) {
   return add(name, id, MemberKind::PropertyPutRef, minArgs, maxArgs, std::move(fn));
 }
 
@@ -74,8 +70,7 @@ const NativeClass::Entry* NativeClass::entryFor(DispId id, uint16_t kind) const 
   return fallback;
 }
 
-void NativeClass::invoke(Dispatch& self, DispId id, uint16_t kind, std::span<Variant> args,
-                         Variant* result) const {
+void NativeClass::invoke(Dispatch& self, DispId id, uint16_t kind, std::span<Variant> args, Variant* result) const {
   // Members written in C++ convert by the default conventions whoever calls
   // them: a script's SetLocale changes how the script reads and writes its
   // texts, not what a host object writes to its files or reads from its

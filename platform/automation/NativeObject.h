@@ -46,8 +46,7 @@ class NativeClass {
     int maxArgs;
     Handler fn;
   };
-  NativeClass& add(std::u16string_view name, DispId id, MemberKind kind, int minArgs, int maxArgs,
-                   Handler fn);
+  NativeClass& add(std::u16string_view name, DispId id, MemberKind kind, int minArgs, int maxArgs, Handler fn);
   const Entry* entryFor(DispId id, uint16_t kind) const;
 
   std::u16string typeName_;

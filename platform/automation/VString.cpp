@@ -20,9 +20,7 @@ namespace {
 // The longest string a script may build, in code units (as the Windows string type allows).
 constexpr std::size_t kMaxLength = 0x3FFFFFF0u;
 
-std::size_t repBytes(std::size_t capacity) {
-  return offsetof(StringRep, data) + (capacity + 1) * sizeof(char16_t);
-}
+std::size_t repBytes(std::size_t capacity) { return offsetof(StringRep, data) + (capacity + 1) * sizeof(char16_t); }
 
 StringRep* allocate(std::size_t capacity) {
   if (capacity > kMaxLength) throw AutomationError(err::OutOfStringSpace);
@@ -184,8 +182,7 @@ std::string utf16ToUtf8(std::u16string_view s) {
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
     uint32_t cp = s[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
-        s[i + 1] <= 0xDFFF) {
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
       ++i;
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {

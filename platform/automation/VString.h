@@ -75,9 +75,7 @@ struct NoCaseHash {
   std::size_t operator()(std::u16string_view s) const noexcept { return hashNoCase(s); }
 };
 struct NoCaseEqual {
-  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
-    return equalsNoCase(a, b);
-  }
+  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept { return equalsNoCase(a, b); }
 };
 
 }  // namespace automation

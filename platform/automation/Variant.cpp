@@ -42,11 +42,15 @@ Variant& Variant::operator=(Variant&& other) noexcept {
 
 bool Variant::isNumeric() const noexcept {
   switch (vt_) {
-    case vtInteger: case vtLong: case vtSingle: case vtDouble: case vtCurrency:
-    case vtDate: case vtBoolean: case vtByte:
-      return true;
-    default:
-      return false;
+    case vtInteger:
+    case vtLong:
+    case vtSingle:
+    case vtDouble:
+    case vtCurrency:
+    case vtDate:
+    case vtBoolean:
+    case vtByte: return true;
+    default: return false;
   }
 }
 

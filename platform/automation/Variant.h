@@ -50,30 +50,64 @@ class Variant {
   }
 
   // Values of each subtype.
-  Variant(bool b) noexcept : vt_(vtBoolean) { u_.i8 = 0; u_.b = b; }  // NOLINT
-  Variant(int32_t v) noexcept : vt_(vtLong) { u_.i8 = 0; u_.i4 = v; }  // NOLINT
-  Variant(double v) noexcept : vt_(vtDouble) { u_.r8 = v; }            // NOLINT
-  Variant(VString s) noexcept;                                          // NOLINT
-  Variant(std::u16string_view s) : Variant(VString(s)) {}               // NOLINT
-  Variant(const char16_t* s) : Variant(VString(s)) {}                   // NOLINT
-  Variant(Dispatch* object) noexcept;                                   // NOLINT: adds a reference
-  Variant(const char*) = delete;  // narrow texts go through fromUtf8
+  Variant(bool b) noexcept : vt_(vtBoolean) {
+    u_.i8 = 0;
+    u_.b = b;
+  }  // NOLINT
+  Variant(int32_t v) noexcept : vt_(vtLong) {
+    u_.i8 = 0;
+    u_.i4 = v;
+  }                                                          // NOLINT
+  Variant(double v) noexcept : vt_(vtDouble) { u_.r8 = v; }  // NOLINT
+  Variant(VString s) noexcept;                               // NOLINT
+  Variant(std::u16string_view s) : Variant(VString(s)) {}    // NOLINT
+  Variant(const char16_t* s) : Variant(VString(s)) {}        // NOLINT
+  Variant(Dispatch* object) noexcept;                        // NOLINT: adds a reference
+  Variant(const char*) = delete;                             // narrow texts go through fromUtf8
   static Variant null() noexcept { return make(vtNull); }
-  static Variant integer(int16_t v) noexcept { Variant r = make(vtInteger); r.u_.i2 = v; return r; }
+  static Variant integer(int16_t v) noexcept {
+    Variant r = make(vtInteger);
+    r.u_.i2 = v;
+    return r;
+  }
   static Variant longValue(int32_t v) noexcept { return Variant(v); }
-  static Variant single(float v) noexcept { Variant r = make(vtSingle); r.u_.r4 = v; return r; }
+  static Variant single(float v) noexcept {
+    Variant r = make(vtSingle);
+    r.u_.r4 = v;
+    return r;
+  }
   // A Currency value from its count of ten-thousandths.
-  static Variant currency(int64_t scaled) noexcept { Variant r = make(vtCurrency); r.u_.i8 = scaled; return r; }
-  static Variant date(double serial) noexcept { Variant r = make(vtDate); r.u_.r8 = serial; return r; }
-  static Variant byteValue(uint8_t v) noexcept { Variant r = make(vtByte); r.u_.ui1 = v; return r; }
-  static Variant error(int32_t scode) noexcept { Variant r = make(vtError); r.u_.i4 = scode; return r; }
+  static Variant currency(int64_t scaled) noexcept {
+    Variant r = make(vtCurrency);
+    r.u_.i8 = scaled;
+    return r;
+  }
+  static Variant date(double serial) noexcept {
+    Variant r = make(vtDate);
+    r.u_.r8 = serial;
+    return r;
+  }
+  static Variant byteValue(uint8_t v) noexcept {
+    Variant r = make(vtByte);
+    r.u_.ui1 = v;
+    return r;
+  }
+  static Variant error(int32_t scode) noexcept {
+    Variant r = make(vtError);
+    r.u_.i4 = scode;
+    return r;
+  }
   static Variant missing() noexcept { return error(kParamNotFound); }
   static Variant nothing() noexcept { return make(vtObject); }
   static Variant fromUtf8(std::string_view utf8) { return Variant(VString::fromUtf8(utf8)); }
   // Takes ownership of the array.
   static Variant array(SafeArray* array) noexcept;
   // A reference to target, which must outlive the reference.
-  static Variant byRef(Variant* target) noexcept { Variant r = make(static_cast<VarType>(vtByRef | vtVariant)); r.u_.ref = target; return r; }
+  static Variant byRef(Variant* target) noexcept {
+    Variant r = make(static_cast<VarType>(vtByRef | vtVariant));
+    r.u_.ref = target;
+    return r;
+  }
 
   // The subtype: vtArray | vtVariant for arrays, vtByRef | vtVariant for references.
   uint16_t vt() const noexcept { return vt_; }
@@ -121,11 +155,29 @@ class Variant {
 
   // Fast stores for the interpreter, into a Variant known to hold no string,
   // object or array (nothing to release).
-  void putInteger(int16_t v) noexcept { vt_ = vtInteger; u_.i8 = 0; u_.i2 = v; }
-  void putLong(int32_t v) noexcept { vt_ = vtLong; u_.i8 = 0; u_.i4 = v; }
-  void putDouble(double v) noexcept { vt_ = vtDouble; u_.r8 = v; }
-  void putBool(bool v) noexcept { vt_ = vtBoolean; u_.i8 = 0; u_.b = v; }
-  void putRef(Variant* target) noexcept { vt_ = static_cast<uint16_t>(vtByRef | vtVariant); u_.ref = target; }
+  void putInteger(int16_t v) noexcept {
+    vt_ = vtInteger;
+    u_.i8 = 0;
+    u_.i2 = v;
+  }
+  void putLong(int32_t v) noexcept {
+    vt_ = vtLong;
+    u_.i8 = 0;
+    u_.i4 = v;
+  }
+  void putDouble(double v) noexcept {
+    vt_ = vtDouble;
+    u_.r8 = v;
+  }
+  void putBool(bool v) noexcept {
+    vt_ = vtBoolean;
+    u_.i8 = 0;
+    u_.b = v;
+  }
+  void putRef(Variant* target) noexcept {
+    vt_ = static_cast<uint16_t>(vtByRef | vtVariant);
+    u_.ref = target;
+  }
   void initCopy(const Variant& o) {
     vt_ = o.vt_;
     u_ = o.u_;
@@ -163,9 +215,7 @@ class Variant {
     r.vt_ = vt;
     return r;
   }
-  bool owns() const noexcept {
-    return vt_ == vtString || vt_ == vtObject || (vt_ & (vtArray | vtByRef)) == vtArray;
-  }
+  bool owns() const noexcept { return vt_ == vtString || vt_ == vtObject || (vt_ & (vtArray | vtByRef)) == vtArray; }
   void copyOwned();
   void destroyOwned() noexcept;
 

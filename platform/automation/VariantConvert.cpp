@@ -30,10 +30,14 @@ std::optional<double> parseRadix(std::u16string_view digits, int radix) {
   uint64_t v = 0;
   for (char16_t c : digits) {
     int d;
-    if (c >= u'0' && c <= u'9') d = c - u'0';
-    else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
-    else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
-    else return std::nullopt;
+    if (c >= u'0' && c <= u'9')
+      d = c - u'0';
+    else if (c >= u'a' && c <= u'f')
+      d = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+      d = c - u'A' + 10;
+    else
+      return std::nullopt;
     if (d >= radix) return std::nullopt;
     v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
     if (v > 0xFFFFFFFFull) return std::nullopt;
@@ -206,7 +210,8 @@ double toDouble(const Variant& in) {
     case vtInteger: return v.integerValue();
     case vtLong: return v.longValue();
     case vtSingle: return v.singleValue();
-    case vtDouble: case vtDate: return v.doubleValue();
+    case vtDouble:
+    case vtDate: return v.doubleValue();
     case vtCurrency: return currencyToDouble(v.currencyValue());
     case vtBoolean: return v.boolValue() ? -1.0 : 0.0;
     case vtByte: return v.byteValue();
@@ -237,8 +242,10 @@ int64_t roundedInteger(const Variant& in, int64_t lo, int64_t hi) {
       // Round the ten-thousandths half to even.
       int64_t c = v.currencyValue();
       int64_t q = c / 10000, rem = c % 10000;
-      if (rem > 5000 || (rem == 5000 && (q & 1))) ++q;
-      else if (rem < -5000 || (rem == -5000 && (q & 1))) --q;
+      if (rem > 5000 || (rem == 5000 && (q & 1)))
+        ++q;
+      else if (rem < -5000 || (rem == -5000 && (q & 1)))
+        --q;
       r = q;
       break;
     }
@@ -257,13 +264,11 @@ int64_t roundedInteger(const Variant& in, int64_t lo, int64_t hi) {
 }  // namespace
 
 int32_t toLong(const Variant& v) {
-  return static_cast<int32_t>(roundedInteger(v, std::numeric_limits<int32_t>::min(),
-                                             std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      roundedInteger(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int16_t toInteger(const Variant& v) {
-  return static_cast<int16_t>(roundedInteger(v, -32768, 32767));
-}
+int16_t toInteger(const Variant& v) { return static_cast<int16_t>(roundedInteger(v, -32768, 32767)); }
 
 uint8_t toByte(const Variant& v) {
   // True is all bits set: 255 as a Byte.

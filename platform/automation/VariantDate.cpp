@@ -76,8 +76,8 @@ DateParts dateParts(double serial) noexcept {
 
 std::optional<double> dateSerial(const DateParts& p) {
   if (p.year < 100 || p.year > 9999 || p.month < 1 || p.month > 12 || p.day < 1 ||
-      p.day > daysInMonth(p.year, p.month) || p.hour < 0 || p.hour > 23 || p.minute < 0 ||
-      p.minute > 59 || p.second < 0 || p.second > 59) {
+      p.day > daysInMonth(p.year, p.month) || p.hour < 0 || p.hour > 23 || p.minute < 0 || p.minute > 59 ||
+      p.second < 0 || p.second > 59) {
     return std::nullopt;
   }
   double day = static_cast<double>(daysFromCivil(p.year, p.month, p.day) - kEpoch);
@@ -137,9 +137,8 @@ struct DateToken {
   int digits = 0;
 };
 
-constexpr std::u16string_view kMonths[] = {u"january", u"february", u"march",     u"april",
-                                           u"may",     u"june",     u"july",      u"august",
-                                           u"september", u"october", u"november", u"december"};
+constexpr std::u16string_view kMonths[] = {u"january", u"february", u"march",     u"april",   u"may",      u"june",
+                                           u"july",    u"august",   u"september", u"october", u"november", u"december"};
 constexpr std::u16string_view kWeekdays[] = {u"sunday",   u"monday", u"tuesday", u"wednesday",
                                              u"thursday", u"friday", u"saturday"};
 
@@ -176,8 +175,7 @@ bool tokenize(std::u16string_view text, std::vector<DateToken>& out) {
       out.push_back({DateToken::Number, v, n});
     } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
       std::u16string w;
-      while (i < text.size() && ((text[i] >= u'a' && text[i] <= u'z') ||
-                                 (text[i] >= u'A' && text[i] <= u'Z'))) {
+      while (i < text.size() && ((text[i] >= u'a' && text[i] <= u'z') || (text[i] >= u'A' && text[i] <= u'Z'))) {
         w += foldCase(text[i]);
         ++i;
       }
@@ -214,8 +212,7 @@ int expandYear(const DateToken& t) {
 bool isYearLike(const DateToken& t) { return t.digits >= 3 || t.value > 31; }
 
 // Reads the time tokens (h[:m[:s]] [AM|PM]) starting at i; marks them used.
-bool readTime(const std::vector<DateToken>& t, std::size_t start, std::vector<bool>& used,
-              DateParts& p, bool& found) {
+bool readTime(const std::vector<DateToken>& t, std::size_t start, std::vector<bool>& used, DateParts& p, bool& found) {
   for (std::size_t i = start; i < t.size(); ++i) {
     if (t[i].kind != DateToken::Number) continue;
     bool colon = i + 1 < t.size() && t[i + 1].kind == DateToken::Colon;
@@ -225,8 +222,7 @@ bool readTime(const std::vector<DateToken>& t, std::size_t start, std::vector<bo
     used[i] = true;
     std::size_t j = i + 1;
     int n = 1;
-    while (n < 3 && j + 1 < t.size() && t[j].kind == DateToken::Colon &&
-           t[j + 1].kind == DateToken::Number) {
+    while (n < 3 && j + 1 < t.size() && t[j].kind == DateToken::Colon && t[j + 1].kind == DateToken::Number) {
       used[j] = used[j + 1] = true;
       parts[n++] = t[j + 1].value;
       j += 2;
@@ -254,13 +250,13 @@ bool readTime(const std::vector<DateToken>& t, std::size_t start, std::vector<bo
   return true;
 }
 
-bool readDate(const std::vector<DateToken>& t, const std::vector<bool>& used, DateParts& p,
-              bool& found) {
+bool readDate(const std::vector<DateToken>& t, const std::vector<bool>& used, DateParts& p, bool& found) {
   std::vector<DateToken> nums;
   int month = 0;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (used[i]) continue;
-    if (t[i].kind == DateToken::Number) nums.push_back(t[i]);
+    if (t[i].kind == DateToken::Number)
+      nums.push_back(t[i]);
     else if (t[i].kind == DateToken::Month) {
       if (month) return false;
       month = static_cast<int>(t[i].value);
@@ -356,8 +352,7 @@ double nowSerial() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   if (std::tm* p = std::localtime(&t)) tm = *p;
-  DateParts parts{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                  tm.tm_sec > 59 ? 59 : tm.tm_sec};
+  DateParts parts{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec > 59 ? 59 : tm.tm_sec};
   return dateSerial(parts).value_or(0.0);
 }
 

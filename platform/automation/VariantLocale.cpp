@@ -43,22 +43,29 @@ int dayOfWeek(const DateParts& p) {
   return static_cast<int>(((days % 7) + 7) % 7);  // 31 December 1899 was a Sunday
 }
 
-void appendField(std::u16string& out, char16_t letter, std::size_t n, const DateParts& p,
-                 const LocaleInfo& locale) {
+void appendField(std::u16string& out, char16_t letter, std::size_t n, const DateParts& p, const LocaleInfo& locale) {
   switch (letter) {
     case u'd':
-      if (n >= 4) out += locale.days[static_cast<std::size_t>(dayOfWeek(p))];
-      else if (n == 3) out += locale.daysShort[static_cast<std::size_t>(dayOfWeek(p))];
-      else appendPadded(out, p.day, n);
+      if (n >= 4)
+        out += locale.days[static_cast<std::size_t>(dayOfWeek(p))];
+      else if (n == 3)
+        out += locale.daysShort[static_cast<std::size_t>(dayOfWeek(p))];
+      else
+        appendPadded(out, p.day, n);
       break;
     case u'M':
-      if (n >= 4) out += locale.months[static_cast<std::size_t>(p.month - 1)];
-      else if (n == 3) out += locale.monthsShort[static_cast<std::size_t>(p.month - 1)];
-      else appendPadded(out, p.month, n);
+      if (n >= 4)
+        out += locale.months[static_cast<std::size_t>(p.month - 1)];
+      else if (n == 3)
+        out += locale.monthsShort[static_cast<std::size_t>(p.month - 1)];
+      else
+        appendPadded(out, p.month, n);
       break;
     case u'y':
-      if (n <= 2) appendPadded(out, p.year % 100, n);
-      else appendPadded(out, p.year, 4);
+      if (n <= 2)
+        appendPadded(out, p.year % 100, n);
+      else
+        appendPadded(out, p.year, 4);
       break;
     case u'h': appendPadded(out, p.hour % 12 == 0 ? 12 : p.hour % 12, std::min<std::size_t>(n, 2)); break;
     case u'H': appendPadded(out, p.hour, std::min<std::size_t>(n, 2)); break;

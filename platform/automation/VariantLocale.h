@@ -19,7 +19,7 @@ namespace automation {
 
 struct LocaleInfo {
   int32_t lcid;
-  std::u16string_view tag;        // "en-us"
+  std::u16string_view tag;  // "en-us"
   char16_t decimal;
   char16_t group;
   std::u16string_view currency;
@@ -34,7 +34,7 @@ struct LocaleInfo {
   std::array<std::u16string_view, 12> monthsShort;
   std::array<std::u16string_view, 7> days;  // Sunday first
   std::array<std::u16string_view, 7> daysShort;
-  int firstDayOfWeek;             // 1 Sunday ... 7 Saturday
+  int firstDayOfWeek;  // 1 Sunday ... 7 Saturday
 };
 
 // The default locale, United States English (1033).

@@ -47,7 +47,9 @@ Num numOf(const Variant& v) {
 
 double asDouble(const Num& n) {
   switch (n.rank) {
-    case rSingle: case rDouble: case rDate: return n.d;
+    case rSingle:
+    case rDouble:
+    case rDate: return n.d;
     case rCurrency: return static_cast<double>(n.i) / 10000.0;
     default: return static_cast<double>(n.i);
   }
@@ -98,9 +100,10 @@ Variant arith(const Num& p, const Num& q, ArithOp op, bool dateAsDouble) {
   if (dateAsDouble && r == rDate) r = rDouble;
   if (op == ArithOp::Sub && p.rank == rDate && q.rank == rDate) r = rDouble;
   switch (r) {
-    case rEmpty:
-      return Variant::integer(0);
-    case rByte: case rInteger: case rLong: {
+    case rEmpty: return Variant::integer(0);
+    case rByte:
+    case rInteger:
+    case rLong: {
       int64_t v = op == ArithOp::Add ? p.i + q.i : op == ArithOp::Sub ? p.i - q.i : p.i * q.i;
       return fromInt(v, r);
     }
@@ -159,13 +162,9 @@ bool bothSmallInts(const Variant& a, const Variant& b) {
   return (a.vt() == vtInteger || a.vt() == vtLong) && (b.vt() == vtInteger || b.vt() == vtLong);
 }
 
-int64_t smallInt(const Variant& v) {
-  return v.vt() == vtInteger ? v.integerValue() : v.longValue();
-}
+int64_t smallInt(const Variant& v) { return v.vt() == vtInteger ? v.integerValue() : v.longValue(); }
 
-Rank intRank(const Variant& a, const Variant& b) {
-  return a.vt() == vtLong || b.vt() == vtLong ? rLong : rInteger;
-}
+Rank intRank(const Variant& a, const Variant& b) { return a.vt() == vtLong || b.vt() == vtLong ? rLong : rInteger; }
 
 }  // namespace
 
@@ -211,8 +210,8 @@ Variant divide(const Variant& x, const Variant& y) {
   double a = asDouble(p), b = asDouble(q);
   if (b == 0) throw AutomationError(a == 0 ? err::Overflow : err::DivisionByZero);
   double v = a / b;
-  bool single = (p.rank == rSingle || q.rank == rSingle) && p.rank <= rSingle &&
-                q.rank <= rSingle && p.rank != rLong && q.rank != rLong;
+  bool single = (p.rank == rSingle || q.rank == rSingle) && p.rank <= rSingle && q.rank <= rSingle && p.rank != rLong &&
+                q.rank != rLong;
   if (single) return fromSingle(v);
   return checkedDouble(v);
 }
@@ -223,8 +222,10 @@ namespace {
 int64_t intOperand(const Num& n) {
   if (n.rank <= rLong) return n.i;
   double d;
-  if (n.rank == rCurrency) d = static_cast<double>(n.i) / 10000.0;
-  else d = n.d;
+  if (n.rank == rCurrency)
+    d = static_cast<double>(n.i) / 10000.0;
+  else
+    d = n.d;
   d = roundHalfEven(d);
   if (!(d >= -2147483648.0 && d <= 2147483647.0)) overflow();
   return static_cast<int64_t>(d);
@@ -318,7 +319,8 @@ BitKind bitKind(const Variant& v) {
   switch (v.vt()) {
     case vtBoolean: return BitKind::Bool;
     case vtByte: return BitKind::Byte;
-    case vtInteger: case vtEmpty: return BitKind::Integer;
+    case vtInteger:
+    case vtEmpty: return BitKind::Integer;
     default: return BitKind::Long;
   }
 }
@@ -329,8 +331,12 @@ int64_t bits(const Variant& v) {
     case vtByte: return v.byteValue();
     case vtInteger: return v.integerValue();
     case vtEmpty: return 0;
-    case vtString: case vtSingle: case vtDouble: case vtCurrency: case vtDate: case vtLong:
-      return toLong(v);
+    case vtString:
+    case vtSingle:
+    case vtDouble:
+    case vtCurrency:
+    case vtDate:
+    case vtLong: return toLong(v);
     default: mismatch();
   }
 }
@@ -432,8 +438,8 @@ Compare compareNumbers(const Variant& a, const Variant& b) {
 bool plainNumeric(const Variant& v) { return v.isNumeric(); }
 
 // A text against a number: by the literal rules, or the text is greater.
-Compare textAgainstNumber(const Variant& text, const Variant& number, bool numberLiteral,
-                          bool textLiteral, bool textOnLeft, bool ignoreCase) {
+Compare textAgainstNumber(const Variant& text, const Variant& number, bool numberLiteral, bool textLiteral,
+                          bool textOnLeft, bool ignoreCase) {
   if (numberLiteral) {
     if (auto d = parseNumber(text.stringView(), currentLocale())) {
       Compare c = compareNumbers(Variant(*d), number);
@@ -484,7 +490,8 @@ bool isTrue(const Variant& c) {
   const Variant& v = c.deref();
   switch (v.vt()) {
     case vtBoolean: return v.boolValue();
-    case vtNull: case vtEmpty: return false;
+    case vtNull:
+    case vtEmpty: return false;
     case vtInteger: return v.integerValue() != 0;
     case vtLong: return v.longValue() != 0;
     case vtDouble: return v.doubleValue() != 0;

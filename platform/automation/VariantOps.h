@@ -10,15 +10,15 @@
 
 namespace automation {
 
-Variant add(const Variant& a, const Variant& b);       // +  (two texts concatenate)
-Variant subtract(const Variant& a, const Variant& b);  // -
-Variant multiply(const Variant& a, const Variant& b);  // *
-Variant divide(const Variant& a, const Variant& b);    // /
-Variant intDivide(const Variant& a, const Variant& b); // "\"
-Variant modulo(const Variant& a, const Variant& b);    // Mod
-Variant power(const Variant& a, const Variant& b);     // ^
-Variant negate(const Variant& a);                      // unary -
-Variant concat(const Variant& a, const Variant& b);    // &
+Variant add(const Variant& a, const Variant& b);        // +  (two texts concatenate)
+Variant subtract(const Variant& a, const Variant& b);   // -
+Variant multiply(const Variant& a, const Variant& b);   // *
+Variant divide(const Variant& a, const Variant& b);     // /
+Variant intDivide(const Variant& a, const Variant& b);  // "\"
+Variant modulo(const Variant& a, const Variant& b);     // Mod
+Variant power(const Variant& a, const Variant& b);      // ^
+Variant negate(const Variant& a);                       // unary -
+Variant concat(const Variant& a, const Variant& b);     // &
 Variant logicalNot(const Variant& a);
 Variant logicalAnd(const Variant& a, const Variant& b);
 Variant logicalOr(const Variant& a, const Variant& b);

@@ -9,8 +9,8 @@
 namespace cadfiles {
 
 enum class DxfKind : std::uint8_t {
-  String,   // text
-  Real,     // 64-bit floating point
+  String,  // text
+  Real,    // 64-bit floating point
   Int16,
   Int32,
   Int64,

@@ -34,9 +34,9 @@ struct DxfHeaderVar {
 };
 
 struct DxfSection {
-  std::string name;                  // "HEADER", "TABLES", "ENTITIES", or any other
-  std::vector<DxfHeaderVar> vars;    // HEADER only
-  std::vector<DxfRecord> records;    // every other section
+  std::string name;                // "HEADER", "TABLES", "ENTITIES", or any other
+  std::vector<DxfHeaderVar> vars;  // HEADER only
+  std::vector<DxfRecord> records;  // every other section
 };
 
 struct DxfFile {

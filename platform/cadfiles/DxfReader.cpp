@@ -48,8 +48,7 @@ class Lexer {
     if (!code || *code < -5 || *code > 1071)
       throw DxfError(line_, "group code expected, found \"" + shorten(code_line) + "\"");
     p.code = static_cast<int>(*code);
-    if (!read_line(p.value))
-      throw DxfError(line_, "the file ends after group code " + std::to_string(p.code));
+    if (!read_line(p.value)) throw DxfError(line_, "the file ends after group code " + std::to_string(p.code));
     check_value(p);
     return true;
   }
@@ -82,8 +81,10 @@ class Lexer {
         throw DxfError(p.line, "group code " + std::to_string(p.code) + " is not a DXF group code");
       case DxfKind::Real: {
         auto v = parse_real(p.value);
-        if (!v) fault = "a number";
-        else if (!std::isfinite(*v)) fault = "a finite number";
+        if (!v)
+          fault = "a number";
+        else if (!std::isfinite(*v))
+          fault = "a finite number";
         break;
       }
       case DxfKind::Int16:
@@ -136,9 +137,7 @@ class Lexer {
   std::uint64_t line_ = 0;
 };
 
-bool is_zero(const RawPair& p, std::string_view what) {
-  return p.code == 0 && p.value == what;
-}
+bool is_zero(const RawPair& p, std::string_view what) { return p.code == 0 && p.value == what; }
 
 // Sections whose content is a list of records; any other section may open with data.
 bool record_section(std::string_view name) {
@@ -149,14 +148,14 @@ bool record_section(std::string_view name) {
 // another type would be misread everywhere.
 int header_code(std::string_view name) {
   static const std::pair<const char*, int> kVars[] = {
-      {"$ACADVER", 1},     {"$DWGCODEPAGE", 3}, {"$HANDSEED", 5},    {"$INSBASE", 10},  {"$EXTMIN", 10},
-      {"$EXTMAX", 10},     {"$LIMMIN", 10},     {"$LIMMAX", 10},     {"$PINSBASE", 10}, {"$PEXTMIN", 10},
-      {"$PEXTMAX", 10},    {"$PLIMMIN", 10},    {"$PLIMMAX", 10},    {"$UCSORG", 10},   {"$UCSXDIR", 10},
-      {"$UCSYDIR", 10},    {"$LUNITS", 70},     {"$LUPREC", 70},     {"$AUNITS", 70},   {"$AUPREC", 70},
-      {"$INSUNITS", 70},   {"$MEASUREMENT", 70}, {"$HANDLING", 70},  {"$ANGDIR", 70},   {"$PDMODE", 70},
-      {"$ORTHOMODE", 70},  {"$CECOLOR", 62},    {"$CLAYER", 8},      {"$CELTYPE", 6},   {"$TEXTSTYLE", 7},
-      {"$DIMSTYLE", 2},    {"$TEXTSIZE", 40},   {"$LTSCALE", 40},    {"$PDSIZE", 40},   {"$DIMSCALE", 40},
-      {"$ANGBASE", 50},    {"$TDCREATE", 40},   {"$TDUPDATE", 40},   {"$CELWEIGHT", 370}};
+      {"$ACADVER", 1},    {"$DWGCODEPAGE", 3},  {"$HANDSEED", 5},  {"$INSBASE", 10},   {"$EXTMIN", 10},
+      {"$EXTMAX", 10},    {"$LIMMIN", 10},      {"$LIMMAX", 10},   {"$PINSBASE", 10},  {"$PEXTMIN", 10},
+      {"$PEXTMAX", 10},   {"$PLIMMIN", 10},     {"$PLIMMAX", 10},  {"$UCSORG", 10},    {"$UCSXDIR", 10},
+      {"$UCSYDIR", 10},   {"$LUNITS", 70},      {"$LUPREC", 70},   {"$AUNITS", 70},    {"$AUPREC", 70},
+      {"$INSUNITS", 70},  {"$MEASUREMENT", 70}, {"$HANDLING", 70}, {"$ANGDIR", 70},    {"$PDMODE", 70},
+      {"$ORTHOMODE", 70}, {"$CECOLOR", 62},     {"$CLAYER", 8},    {"$CELTYPE", 6},    {"$TEXTSTYLE", 7},
+      {"$DIMSTYLE", 2},   {"$TEXTSIZE", 40},    {"$LTSCALE", 40},  {"$PDSIZE", 40},    {"$DIMSCALE", 40},
+      {"$ANGBASE", 50},   {"$TDCREATE", 40},    {"$TDUPDATE", 40}, {"$CELWEIGHT", 370}};
   for (const auto& [n, code] : kVars)
     if (name == n) return code;
   return -1;
@@ -183,8 +182,8 @@ class Parser {
         return file;
       }
       if (!is_zero(p, "SECTION"))
-        throw DxfError(p.line, "\"0 SECTION\" expected, found group " + std::to_string(p.code) +
-                                   " \"" + std::string(p.value.substr(0, 40)) + "\"");
+        throw DxfError(p.line, "\"0 SECTION\" expected, found group " + std::to_string(p.code) + " \"" +
+                                   std::string(p.value.substr(0, 40)) + "\"");
       RawPair name;
       if (!lex_.next(name) || name.code != 2)
         throw DxfError(lex_.line(), "section name (group 2) expected after SECTION");

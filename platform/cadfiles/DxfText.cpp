@@ -14,10 +14,10 @@ namespace {
 
 // 0x80-0x9F of Windows-1252; the five unassigned bytes map to the same code point so that they
 // come back unchanged.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t cp1252_char(unsigned char b) {
   if (b >= 0x80 && b <= 0x9F) return kCp1252High[b - 0x80];
@@ -77,8 +77,7 @@ int hex_digit(char c) {
 
 // "\U+XXXX" at i: the code point, or -1.
 long unicode_escape(std::string_view s, std::size_t i) {
-  if (i + 7 > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+')
-    return -1;
+  if (i + 7 > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+') return -1;
   long c = 0;
   for (std::size_t k = 3; k < 7; ++k) {
     int d = hex_digit(s[i + k]);
@@ -260,8 +259,7 @@ const DxfEncoding DxfEncoding::Ansi1252{1252};
 const DxfEncoding DxfEncoding::Utf8{65001};
 
 DxfEncoding DxfEncoding::ansi(int codepage) {
-  if (codepage == 874 || double_byte(codepage) || (codepage >= 1250 && codepage <= 1258))
-    return DxfEncoding(codepage);
+  if (codepage == 874 || double_byte(codepage) || (codepage >= 1250 && codepage <= 1258)) return DxfEncoding(codepage);
   return Ansi1252;
 }
 
@@ -317,8 +315,16 @@ std::string decode_value(std::string_view raw, DxfEncoding enc) {
     auto b = static_cast<unsigned char>(ch);
     if (ch == '^' && i + 1 < raw.size()) {
       char n = raw[i + 1];
-      if (n == ' ') { out += '^'; i += 2; continue; }
-      if (n >= '@' && n <= '_') { out += static_cast<char>(n - 64); i += 2; continue; }
+      if (n == ' ') {
+        out += '^';
+        i += 2;
+        continue;
+      }
+      if (n >= '@' && n <= '_') {
+        out += static_cast<char>(n - 64);
+        i += 2;
+        continue;
+      }
     }
     if (ch == '\\' && !enc.utf8()) {
       long c = unicode_escape(raw, i);
@@ -330,10 +336,21 @@ std::string decode_value(std::string_view raw, DxfEncoding enc) {
           continue;
         }
       }
-      if (c >= 0) { append_utf8(out, static_cast<char32_t>(c)); i += 7; continue; }
-      if (mbcs_escape(raw, i, out)) { i += 8; continue; }
+      if (c >= 0) {
+        append_utf8(out, static_cast<char32_t>(c));
+        i += 7;
+        continue;
+      }
+      if (mbcs_escape(raw, i, out)) {
+        i += 8;
+        continue;
+      }
     }
-    if (b < 0x80) { out += ch; ++i; continue; }
+    if (b < 0x80) {
+      out += ch;
+      ++i;
+      continue;
+    }
     if (enc.utf8()) {
       std::size_t len = 0;
       append_utf8(out, next_utf8(raw, i, len));
@@ -355,25 +372,36 @@ std::string encode_value(std::string_view utf8, DxfEncoding enc) {
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t len = 0;
     char32_t c = next_utf8(utf8, i, len);
-    if (needs_caret(c)) { append_caret(out, c); i += len; continue; }
+    if (needs_caret(c)) {
+      append_caret(out, c);
+      i += len;
+      continue;
+    }
     // A backslash that would read back as the start of an escape is escaped itself.
     if (c == '\\' && !enc.utf8() &&
-        (unicode_escape(utf8, i) >= 0 || (i + 2 < utf8.size() && (utf8[i + 1] == 'M' || utf8[i + 1] == 'm') && utf8[i + 2] == '+'))) {
+        (unicode_escape(utf8, i) >= 0 ||
+         (i + 2 < utf8.size() && (utf8[i + 1] == 'M' || utf8[i + 1] == 'm') && utf8[i + 2] == '+'))) {
       out += "\\U+005C";
       i += len;
       continue;
     }
     i += len;
-    if (c < 0x80) { out += static_cast<char>(c); continue; }
-    if (enc.utf8()) { append_utf8(out, c); continue; }
-    if (codepage_bytes(enc.codepage(), c, bytes)) out += bytes;
-    else append_escape(out, c);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    if (enc.utf8()) {
+      append_utf8(out, c);
+      continue;
+    }
+    if (codepage_bytes(enc.codepage(), c, bytes))
+      out += bytes;
+    else
+      append_escape(out, c);
   }
   return out;
 }
 
-std::size_t encoded_size(std::string_view utf8, DxfEncoding enc) {
-  return encode_value(utf8, enc).size();
-}
+std::size_t encoded_size(std::string_view utf8, DxfEncoding enc) { return encode_value(utf8, enc).size(); }
 
 }  // namespace cadfiles

@@ -39,8 +39,10 @@ class Out {
         plain = false;
         break;
       }
-    if (plain) text.append(value);
-    else text += encode_value(value, enc_);
+    if (plain)
+      text.append(value);
+    else
+      text += encode_value(value, enc_);
     text += "\r\n";
     if (fd_ >= 0 && text.size() >= kChunk)
       if (int err = flush()) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
@@ -141,14 +143,14 @@ class DxfStreamWriter::Impl {
       throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
     }
   }
+
  private:
   std::string path_, tmp_;
   int fd_ = -1;
   std::unique_ptr<Out> out_;
 };
 
-DxfStreamWriter::DxfStreamWriter(const std::string& path, DxfEncoding enc)
-    : impl_(std::make_unique<Impl>(path, enc)) {}
+DxfStreamWriter::DxfStreamWriter(const std::string& path, DxfEncoding enc) : impl_(std::make_unique<Impl>(path, enc)) {}
 DxfStreamWriter::~DxfStreamWriter() = default;
 void DxfStreamWriter::pair(int code, std::string_view value) { impl_->out().pair(code, value); }
 void DxfStreamWriter::record(const DxfRecord& r) { impl_->out().pairs(r.pairs); }

@@ -16,11 +16,10 @@ struct KeyName {
 };
 
 constexpr std::array<KeyName, 20> kKeyNames{{
-    {VK_BACK, "BkSp"}, {VK_TAB, "Tab"}, {VK_ESCAPE, "Esc"}, {VK_RETURN, "Enter"},
-    {VK_SPACE, "Space"}, {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"}, {VK_END, "End"},
-    {VK_HOME, "Home"}, {VK_LEFT, "Left"}, {VK_UP, "Up"}, {VK_RIGHT, "Right"},
-    {VK_DOWN, "Down"}, {VK_INSERT, "Ins"}, {VK_DELETE, "Del"}, {VK_ESCAPE, "Escape"},
-    {VK_DELETE, "Delete"}, {VK_INSERT, "Insert"}, {VK_RETURN, "Return"}, {VK_BACK, "Backspace"},
+    {VK_BACK, "BkSp"},     {VK_TAB, "Tab"},       {VK_ESCAPE, "Esc"},    {VK_RETURN, "Enter"},  {VK_SPACE, "Space"},
+    {VK_PRIOR, "PgUp"},    {VK_NEXT, "PgDn"},     {VK_END, "End"},       {VK_HOME, "Home"},     {VK_LEFT, "Left"},
+    {VK_UP, "Up"},         {VK_RIGHT, "Right"},   {VK_DOWN, "Down"},     {VK_INSERT, "Ins"},    {VK_DELETE, "Del"},
+    {VK_ESCAPE, "Escape"}, {VK_DELETE, "Delete"}, {VK_INSERT, "Insert"}, {VK_RETURN, "Return"}, {VK_BACK, "Backspace"},
 }};
 
 bool SameText(std::string_view a, std::string_view b) {

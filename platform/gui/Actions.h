@@ -45,14 +45,26 @@ class TAction {
   bool Visible() const { return FVisible; }
   TAction& SetVisible(bool b);
   bool AutoCheck() const { return FAutoCheck; }
-  TAction& SetAutoCheck(bool b) { FAutoCheck = b; return *this; }
+  TAction& SetAutoCheck(bool b) {
+    FAutoCheck = b;
+    return *this;
+  }
   // Actions with the same non-zero group index are radio items: checking one unchecks the others.
   int GroupIndex() const { return FGroupIndex; }
-  TAction& SetGroupIndex(int g) { FGroupIndex = g; return *this; }
+  TAction& SetGroupIndex(int g) {
+    FGroupIndex = g;
+    return *this;
+  }
   const std::string& Category() const { return FCategory; }
-  TAction& SetCategory(std::string c) { FCategory = std::move(c); return *this; }
+  TAction& SetCategory(std::string c) {
+    FCategory = std::move(c);
+    return *this;
+  }
   std::intptr_t Tag() const { return FTag; }
-  TAction& SetTag(std::intptr_t t) { FTag = t; return *this; }
+  TAction& SetTag(std::intptr_t t) {
+    FTag = t;
+    return *this;
+  }
 
   std::function<void(TAction&)> OnExecute;
   std::function<void(TAction&)> OnUpdate;  // runs when the application is idle
@@ -91,6 +103,7 @@ class TActionList {
   std::size_t Count() const { return FActions.size(); }
   TAction& At(std::size_t i) const { return *FActions.at(i); }
   void UpdateActions();
+
  private:
   friend class TAction;
   std::vector<std::unique_ptr<TAction>> FActions;
@@ -110,6 +123,7 @@ class TImageList {
   void Clear() { FImages.clear(); }
   TColor BkColor() const { return FBkColor; }
   void SetBkColor(TColor c) { FBkColor = c; }
+
  private:
   int FWidth, FHeight;
   TColor FBkColor = clNone;

@@ -66,7 +66,7 @@ struct TFileRequest {
   int FilterIndex = 1;     // 1-based, as chosen
   std::string DefaultExt;  // without the dot; added to a name typed without one
   std::string InitialDir;
-  std::string FileName;    // in: proposed name; out: chosen path
+  std::string FileName;            // in: proposed name; out: chosen path
   std::vector<std::string> Files;  // out, with MultiSelect
   bool MultiSelect = false;
   bool OverwritePrompt = true;

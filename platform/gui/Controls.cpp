@@ -17,8 +17,8 @@ bool IsEditKind(TControlKind k) {
 }
 
 bool IsButtonKind(TControlKind k) {
-  return k == TControlKind::Button || k == TControlKind::SpeedButton ||
-         k == TControlKind::ToolButton || k == TControlKind::MenuItem;
+  return k == TControlKind::Button || k == TControlKind::SpeedButton || k == TControlKind::ToolButton ||
+         k == TControlKind::MenuItem;
 }
 
 // Runs what one user action does. The action counts as input on its form, so
@@ -71,12 +71,11 @@ void Guard(F&& action) {
 
 std::string_view ControlKindName(TControlKind k) {
   static constexpr std::array<std::string_view, 35> names{
-      "Form",       "Label",       "Edit",       "Memo",       "SpinEdit",   "CheckBox",
-      "RadioButton", "RadioGroup", "ComboBox",   "ListBox",    "CheckListBox", "ListView",
-      "TreeView",   "Grid",        "Inspector",  "PageControl", "TabSheet",  "TabControl",
-      "Button",     "SpeedButton", "GroupBox",   "Panel",      "ButtonRow",  "Splitter",
-      "ToolBar",    "ToolButton",  "MainMenu",   "PopupMenu",  "MenuItem",   "StatusBar",
-      "ProgressBar", "TrackBar",   "PaintBox",   "Image",      "DateTimePicker"};
+      "Form",       "Label",       "Edit",        "Memo",         "SpinEdit",   "CheckBox",    "RadioButton",
+      "RadioGroup", "ComboBox",    "ListBox",     "CheckListBox", "ListView",   "TreeView",    "Grid",
+      "Inspector",  "PageControl", "TabSheet",    "TabControl",   "Button",     "SpeedButton", "GroupBox",
+      "Panel",      "ButtonRow",   "Splitter",    "ToolBar",      "ToolButton", "MainMenu",    "PopupMenu",
+      "MenuItem",   "StatusBar",   "ProgressBar", "TrackBar",     "PaintBox",   "Image",       "DateTimePicker"};
   const auto i = static_cast<std::size_t>(k);
   return i < names.size() ? names[i] : std::string_view("?");
 }
@@ -148,8 +147,7 @@ TControl& TControl::Add(TControlKind kind, std::string name, int id) {
   if (kind == TControlKind::PageControl || kind == TControlKind::TabControl) c->FActivePage = -1;
   FChildren.push_back(std::move(c));
   TControl& added = *FChildren.back();
-  if (FKind == TControlKind::PageControl && kind == TControlKind::TabSheet && FActivePage < 0)
-    FActivePage = 0;
+  if (FKind == TControlKind::PageControl && kind == TControlKind::TabSheet && FActivePage < 0) FActivePage = 0;
   NotifyAdded(added);
   return added;
 }
@@ -167,15 +165,13 @@ void TControl::Forget(TControl& c) {
 }
 
 void TControl::Remove(TControl& child) {
-  auto it = std::find_if(FChildren.begin(), FChildren.end(),
-                         [&](const auto& p) { return p.get() == &child; });
+  auto it = std::find_if(FChildren.begin(), FChildren.end(), [&](const auto& p) { return p.get() == &child; });
   if (it == FChildren.end()) return;
   if (TForm* f = Form(); f && f->View()) f->View()->Removing(child);
   Forget(child);
   const auto index = it - FChildren.begin();
   FChildren.erase(it);
-  if (FKind == TControlKind::PageControl && FActivePage >= static_cast<int>(index) && FActivePage > 0)
-    --FActivePage;
+  if (FKind == TControlKind::PageControl && FActivePage >= static_cast<int>(index) && FActivePage > 0) --FActivePage;
   if (FKind == TControlKind::PageControl && FChildren.empty()) FActivePage = -1;
 }
 
@@ -284,9 +280,7 @@ void TControl::SetVisible(bool b) {
 bool TControl::Showing() const {
   for (const TControl* c = this; c; c = c->FParent) {
     if (!c->FVisible && c->FKind != TControlKind::Form) return false;
-    if (c->FKind == TControlKind::TabSheet && c->FParent &&
-        c->FParent->ActivePage() != c)
-      return false;
+    if (c->FKind == TControlKind::TabSheet && c->FParent && c->FParent->ActivePage() != c) return false;
   }
   return true;
 }
@@ -664,8 +658,7 @@ void TControl::SetCell(int col, int row, std::string text) {
     Notify(TProp::Cells);
     return;
   }
-  if (col < 0 || row < 0 || col >= FColCount || row >= FRowCount)
-    throw std::out_of_range("Grid index out of range");
+  if (col < 0 || row < 0 || col >= FColCount || row >= FRowCount) throw std::out_of_range("Grid index out of range");
   FCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
   Notify(TProp::Cells);
 }
@@ -693,9 +686,8 @@ void TControl::InspectorChanged() { Notify(TProp::Cells); }
 // ---------------------------------------------------------------- pages
 
 int TControl::PageCount() const {
-  return static_cast<int>(std::count_if(FChildren.begin(), FChildren.end(), [](const auto& c) {
-    return c->FKind == TControlKind::TabSheet;
-  }));
+  return static_cast<int>(std::count_if(FChildren.begin(), FChildren.end(),
+                                        [](const auto& c) { return c->FKind == TControlKind::TabSheet; }));
 }
 
 TControl& TControl::Page(int i) const {
@@ -812,8 +804,7 @@ void TControl::InputText(std::string text) {
   Dispatch(*this, [&] {
     SetFocus();
     FModified = true;
-    if (FKind == TControlKind::ComboBox && FComboStyle != TComboStyle::csDropDownList)
-      FItemIndex = IndexOfItem(text);
+    if (FKind == TControlKind::ComboBox && FComboStyle != TComboStyle::csDropDownList) FItemIndex = IndexOfItem(text);
     if (FMaxLength > 0 && static_cast<int>(Utf8Length(text)) > FMaxLength) {
       std::size_t keep = 0;
       for (int n = 0; keep < text.size() && n <= FMaxLength; ++keep)
@@ -852,11 +843,8 @@ void TControl::InputItemIndex(int i) {
       case TControlKind::CheckListBox:
         Fire(OnClick);  // list boxes report a choice as a click; list views through OnSelect
         break;
-      case TControlKind::TabControl:
-        SetActivePageIndex(i);
-        break;
-      default:
-        break;
+      case TControlKind::TabControl: SetActivePageIndex(i); break;
+      default: break;
     }
   });
 }
@@ -987,8 +975,8 @@ bool TControl::KeyDown(int key, TShiftState shift) {
       return true;
     }
   }
-  const int sc = key | ((shift & ssShift) ? scShift : 0) | ((shift & ssCtrl) ? scCtrl : 0) |
-                 ((shift & ssAlt) ? scAlt : 0);
+  const int sc =
+      key | ((shift & ssShift) ? scShift : 0) | ((shift & ssCtrl) ? scCtrl : 0) | ((shift & ssAlt) ? scAlt : 0);
   for (TActionList* list : form->ActionLists())
     if (TAction* a = list->FindShortCut(sc)) {
       a->Update();

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/canvas/Canvas.h"
 #include "Cursors.h"
+#include "gui/canvas/Canvas.h"
 
 namespace gui {
 
@@ -27,38 +27,38 @@ class TImageList;
 
 enum class TControlKind : std::uint8_t {
   Form,
-  Label,         // static text
-  Edit,          // one-line edit; ReadOnly, NumbersOnly (real numbers) and PasswordChar variants
-  Memo,          // multi-line edit
-  SpinEdit,      // integer or real value with Min, Max, Increment
+  Label,     // static text
+  Edit,      // one-line edit; ReadOnly, NumbersOnly (real numbers) and PasswordChar variants
+  Memo,      // multi-line edit
+  SpinEdit,  // integer or real value with Min, Max, Increment
   CheckBox,
   RadioButton,
-  RadioGroup,    // a group box of radio buttons made from Items
-  ComboBox,      // Style: drop-down list or drop-down with edit
-  ListBox,       // MultiSelect, OwnerDraw
+  RadioGroup,  // a group box of radio buttons made from Items
+  ComboBox,    // Style: drop-down list or drop-down with edit
+  ListBox,     // MultiSelect, OwnerDraw
   CheckListBox,
-  ListView,      // report style: Columns, Items with SubItems and images
+  ListView,  // report style: Columns, Items with SubItems and images
   TreeView,
-  Grid,          // ColCount x RowCount cells, fixed rows and columns
-  Inspector,     // two-column property grid: name, value (check boxes and buttons per row)
-  PageControl,   // children are TabSheets
+  Grid,         // ColCount x RowCount cells, fixed rows and columns
+  Inspector,    // two-column property grid: name, value (check boxes and buttons per row)
+  PageControl,  // children are TabSheets
   TabSheet,
-  TabControl,    // tabs from Items, no pages
+  TabControl,  // tabs from Items, no pages
   Button,
-  SpeedButton,   // flat button; GroupIndex makes it stay down
+  SpeedButton,  // flat button; GroupIndex makes it stay down
   GroupBox,
   Panel,
-  ButtonRow,     // a row of buttons at the bottom right of its parent
+  ButtonRow,  // a row of buttons at the bottom right of its parent
   Splitter,
-  ToolBar,       // children are ToolButtons
-  ToolButton,    // Style: button, check, drop-down, separator
-  MainMenu,      // children are MenuItems
+  ToolBar,     // children are ToolButtons
+  ToolButton,  // Style: button, check, drop-down, separator
+  MainMenu,    // children are MenuItems
   PopupMenu,
   MenuItem,
-  StatusBar,     // Items are the panels; SimpleText when there are none
+  StatusBar,  // Items are the panels; SimpleText when there are none
   ProgressBar,
   TrackBar,
-  PaintBox,      // the canvas control: OnPaint, mouse, wheel and key events
+  PaintBox,  // the canvas control: OnPaint, mouse, wheel and key events
   Image,
   DateTimePicker,
 };
@@ -73,10 +73,10 @@ enum class TViewStyle : std::uint8_t { vsReport, vsList, vsIcon, vsSmallIcon };
 enum class TSortType : std::uint8_t { stNone, stText, stData, stBoth };
 // How a form arranges children that have no fixed position.
 enum class TLayoutStyle : std::uint8_t {
-  lsRows,       // one control per row; a control with a Label gets it on its left
-  lsHorizontal, // side by side
-  lsGrid,       // GridColumns columns, filled row by row
-  lsAbsolute,   // every child at its Left/Top/Width/Height
+  lsRows,        // one control per row; a control with a Label gets it on its left
+  lsHorizontal,  // side by side
+  lsGrid,        // GridColumns columns, filled row by row
+  lsAbsolute,    // every child at its Left/Top/Width/Height
 };
 
 // Modal results (also the answers of message boxes).
@@ -153,7 +153,7 @@ struct TItem {
   void* Data = nullptr;               // the object the form logic keeps with the entry
   int ImageIndex = -1;
   int StateIndex = -1;
-  int Width = 0;                      // status bar panel width
+  int Width = 0;  // status bar panel width
   bool Checked = false;
   bool Selected = false;
   bool Enabled = true;
@@ -185,9 +185,9 @@ class TTreeNode {
   TTreeNode& Insert(std::size_t i, std::string text, void* data = nullptr);
   void Delete(std::size_t i);
   void Clear() { FChildren.clear(); }
-  int Index() const;                 // position among its siblings
-  int Level() const;                 // 0 for a top node
-  std::string Path() const;          // texts from the top, joined by "\"
+  int Index() const;         // position among its siblings
+  int Level() const;         // 0 for a top node
+  std::string Path() const;  // texts from the top, joined by "\"
 
  private:
   friend class TControl;
@@ -209,25 +209,46 @@ struct TInspectorRow {
 
 // What the view is told when state changes.
 enum class TProp : std::uint8_t {
-  Caption, Text, Hint, Enabled, Visible, ReadOnly, Checked, Items, ItemIndex, Selection, Value,
-  Range, Bounds, Font, Color, Columns, Tree, Cells, ActivePage, Image, Default, Repaint, Focus,
-  Style, Action, Cursor
+  Caption,
+  Text,
+  Hint,
+  Enabled,
+  Visible,
+  ReadOnly,
+  Checked,
+  Items,
+  ItemIndex,
+  Selection,
+  Value,
+  Range,
+  Bounds,
+  Font,
+  Color,
+  Columns,
+  Tree,
+  Cells,
+  ActivePage,
+  Image,
+  Default,
+  Repaint,
+  Focus,
+  Style,
+  Action,
+  Cursor
 };
 
 using TNotifyEvent = std::function<void(TControl& sender)>;
 using TKeyEvent = std::function<void(TControl& sender, int& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(TControl& sender, char32_t& key)>;
-using TMouseEvent =
-    std::function<void(TControl& sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseEvent = std::function<void(TControl& sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TControl& sender, TShiftState shift, int x, int y)>;
-using TMouseWheelEvent =
-    std::function<bool(TControl& sender, TShiftState shift, int delta, TPoint pos)>;
+using TMouseWheelEvent = std::function<bool(TControl& sender, TShiftState shift, int delta, TPoint pos)>;
 using TPaintEvent = std::function<void(TControl& sender, TCanvas& canvas)>;
 // Owner drawing of list items and list-view cells (column 0 = caption).
-using TDrawItemEvent = std::function<void(TControl& sender, int index, TCanvas& canvas,
-                                          const TRect& rect, bool selected)>;
-using TDrawCellEvent = std::function<void(TControl& sender, int column, int row, TCanvas& canvas,
-                                          const TRect& rect, bool selected)>;
+using TDrawItemEvent =
+    std::function<void(TControl& sender, int index, TCanvas& canvas, const TRect& rect, bool selected)>;
+using TDrawCellEvent =
+    std::function<void(TControl& sender, int column, int row, TCanvas& canvas, const TRect& rect, bool selected)>;
 using TIndexEvent = std::function<void(TControl& sender, int index)>;
 using TCellEvent = std::function<void(TControl& sender, int column, int row)>;
 using TMoveEvent = std::function<void(TControl& sender, int from, int to)>;
@@ -266,13 +287,31 @@ class TControl {
   TControl& SetLayout(TLayoutStyle s, int gridColumns = 2);
   // The cell of a child in a parent laid out as lsGrid; -1 places it after the previous one.
   TControl& SetGridPosition(int row, int col);
-  TControl& SetModalResult(int r) { FModalResult = r; return *this; }
+  TControl& SetModalResult(int r) {
+    FModalResult = r;
+    return *this;
+  }
   TControl& SetDefault(bool d = true);
-  TControl& SetCancel(bool c = true) { FCancel = c; return *this; }
-  TControl& SetTabOrder(int order) { FTabOrder = order; return *this; }
-  TControl& SetTabStop(bool b) { FTabStop = b; return *this; }
-  TControl& SetTag(std::intptr_t tag) { FTag = tag; return *this; }
-  TControl& SetData(void* data) { FData = data; return *this; }
+  TControl& SetCancel(bool c = true) {
+    FCancel = c;
+    return *this;
+  }
+  TControl& SetTabOrder(int order) {
+    FTabOrder = order;
+    return *this;
+  }
+  TControl& SetTabStop(bool b) {
+    FTabStop = b;
+    return *this;
+  }
+  TControl& SetTag(std::intptr_t tag) {
+    FTag = tag;
+    return *this;
+  }
+  TControl& SetData(void* data) {
+    FData = data;
+    return *this;
+  }
 
   const std::string& Caption() const { return FCaption; }
   const std::string& Label() const { return FLabel; }
@@ -338,11 +377,20 @@ class TControl {
   const std::string& Text() const { return FText; }
   void SetText(std::string text);
   bool NumbersOnly() const { return FNumbersOnly; }
-  TControl& SetNumbersOnly(bool b) { FNumbersOnly = b; return *this; }
+  TControl& SetNumbersOnly(bool b) {
+    FNumbersOnly = b;
+    return *this;
+  }
   char PasswordChar() const { return FPasswordChar; }
-  TControl& SetPasswordChar(char c) { FPasswordChar = c; return *this; }
+  TControl& SetPasswordChar(char c) {
+    FPasswordChar = c;
+    return *this;
+  }
   int MaxLength() const { return FMaxLength; }
-  TControl& SetMaxLength(int n) { FMaxLength = n; return *this; }
+  TControl& SetMaxLength(int n) {
+    FMaxLength = n;
+    return *this;
+  }
   bool Modified() const { return FModified; }  // typed by the user since last cleared
   void SetModified(bool b) { FModified = b; }
   // Check boxes, radio buttons, tool and speed buttons, menu items. Setting a
@@ -350,9 +398,15 @@ class TControl {
   bool Checked() const { return FChecked; }
   void SetChecked(bool b);
   int GroupIndex() const { return FGroupIndex; }
-  TControl& SetGroupIndex(int g) { FGroupIndex = g; return *this; }
+  TControl& SetGroupIndex(int g) {
+    FGroupIndex = g;
+    return *this;
+  }
   bool AllowAllUp() const { return FAllowAllUp; }
-  TControl& SetAllowAllUp(bool b) { FAllowAllUp = b; return *this; }
+  TControl& SetAllowAllUp(bool b) {
+    FAllowAllUp = b;
+    return *this;
+  }
   // Spin edits, track and progress bars.
   double Value() const { return FValue; }
   void SetValue(double v);  // kept inside Min..Max; fires OnChange when it changes
@@ -381,20 +435,35 @@ class TControl {
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int i);
   bool MultiSelect() const { return FMultiSelect; }
-  TControl& SetMultiSelect(bool b) { FMultiSelect = b; return *this; }
+  TControl& SetMultiSelect(bool b) {
+    FMultiSelect = b;
+    return *this;
+  }
   int SelCount() const;
   bool ItemSelected(int i) const { return Item(i).Selected; }
   void SetItemSelected(int i, bool b);
   bool ItemChecked(int i) const { return Item(i).Checked; }
   void SetItemChecked(int i, bool b);
   bool OwnerDraw() const { return FOwnerDraw; }
-  TControl& SetOwnerDraw(bool b) { FOwnerDraw = b; return *this; }
+  TControl& SetOwnerDraw(bool b) {
+    FOwnerDraw = b;
+    return *this;
+  }
   int ItemHeight() const { return FItemHeight; }
-  TControl& SetItemHeight(int h) { FItemHeight = h; return *this; }
+  TControl& SetItemHeight(int h) {
+    FItemHeight = h;
+    return *this;
+  }
   TComboStyle ComboStyle() const { return FComboStyle; }
-  TControl& SetComboStyle(TComboStyle s) { FComboStyle = s; return *this; }
+  TControl& SetComboStyle(TComboStyle s) {
+    FComboStyle = s;
+    return *this;
+  }
   int Columns() const { return FColumnsInGroup; }  // radio group columns
-  TControl& SetColumnsInGroup(int n) { FColumnsInGroup = n; return *this; }
+  TControl& SetColumnsInGroup(int n) {
+    FColumnsInGroup = n;
+    return *this;
+  }
 
   // ---- list views
   const std::vector<TListColumn>& ListColumns() const { return FColumns; }
@@ -402,13 +471,25 @@ class TControl {
   void SetColumnWidth(int column, int width);
   TListColumn& Column(int i) { return FColumns.at(static_cast<std::size_t>(i)); }
   TViewStyle ViewStyle() const { return FViewStyle; }
-  TControl& SetViewStyle(TViewStyle s) { FViewStyle = s; return *this; }
+  TControl& SetViewStyle(TViewStyle s) {
+    FViewStyle = s;
+    return *this;
+  }
   bool RowSelect() const { return FRowSelect; }
-  TControl& SetRowSelect(bool b) { FRowSelect = b; return *this; }
+  TControl& SetRowSelect(bool b) {
+    FRowSelect = b;
+    return *this;
+  }
   bool ShowColumnHeaders() const { return FShowHeaders; }
-  TControl& SetShowColumnHeaders(bool b) { FShowHeaders = b; return *this; }
+  TControl& SetShowColumnHeaders(bool b) {
+    FShowHeaders = b;
+    return *this;
+  }
   bool ItemsDraggable() const { return FDragItems; }
-  TControl& SetItemsDraggable(bool b) { FDragItems = b; return *this; }
+  TControl& SetItemsDraggable(bool b) {
+    FDragItems = b;
+    return *this;
+  }
   // The column under an x in client coordinates: the column whose span strictly
   // contains x; -1 for none (x on a border, before the first or after the last).
   int ColumnAt(int x) const;
@@ -433,13 +514,20 @@ class TControl {
   void SetGridSize(int cols, int rows);
   int FixedCols() const { return FFixedCols; }
   int FixedRows() const { return FFixedRows; }
-  TControl& SetFixed(int cols, int rows) { FFixedCols = cols; FFixedRows = rows; return *this; }
+  TControl& SetFixed(int cols, int rows) {
+    FFixedCols = cols;
+    FFixedRows = rows;
+    return *this;
+  }
   const std::string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::string text);
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
   int DefaultRowHeight() const { return FRowHeight; }
-  TControl& SetDefaultRowHeight(int h) { FRowHeight = h; return *this; }
+  TControl& SetDefaultRowHeight(int h) {
+    FRowHeight = h;
+    return *this;
+  }
   int Col() const { return FCol; }
   int Row() const { return FRow; }
   void SetCurrentCell(int col, int row);
@@ -455,24 +543,42 @@ class TControl {
   bool TabVisible() const { return FTabVisible; }  // tab sheets
   void SetTabVisible(bool b);
   bool TabsVisible() const { return FTabsVisible; }  // page controls: false hides the tab row
-  TControl& SetTabsVisible(bool b) { FTabsVisible = b; return *this; }
+  TControl& SetTabsVisible(bool b) {
+    FTabsVisible = b;
+    return *this;
+  }
 
   // ---- buttons, tool buttons, menus
   TToolButtonStyle ButtonStyle() const { return FButtonStyle; }
-  TControl& SetButtonStyle(TToolButtonStyle s) { FButtonStyle = s; return *this; }
+  TControl& SetButtonStyle(TToolButtonStyle s) {
+    FButtonStyle = s;
+    return *this;
+  }
   int ImageIndex() const { return FImageIndex; }
   void SetImageIndex(int i);
   bool Down() const { return FChecked; }  // tool and speed buttons
   void SetDown(bool b) { SetChecked(b); }
   bool Flat() const { return FFlat; }
-  TControl& SetFlat(bool b) { FFlat = b; return *this; }
+  TControl& SetFlat(bool b) {
+    FFlat = b;
+    return *this;
+  }
   // Keyboard shortcut of menu items and actions, e.g. "Ctrl+S"; 0 for none.
   int ShortCut() const { return FShortCut; }
-  TControl& SetShortCut(int sc) { FShortCut = sc; return *this; }
+  TControl& SetShortCut(int sc) {
+    FShortCut = sc;
+    return *this;
+  }
   TControl* DropDownMenu() const { return FDropDownMenu; }
-  TControl& SetDropDownMenu(TControl* menu) { FDropDownMenu = menu; return *this; }
+  TControl& SetDropDownMenu(TControl* menu) {
+    FDropDownMenu = menu;
+    return *this;
+  }
   TControl* PopupMenu() const { return FPopupMenu; }
-  TControl& SetPopupMenu(TControl* menu) { FPopupMenu = menu; return *this; }
+  TControl& SetPopupMenu(TControl* menu) {
+    FPopupMenu = menu;
+    return *this;
+  }
   // Shows a popup menu at a screen point.
   void Popup(TPoint screen);
   // The action that gives this control its caption, hint, image, check and
@@ -512,10 +618,10 @@ class TControl {
   // goes no further: the program goes on, as after any failed action.
   void InputClick();
   void InputDblClick();
-  void InputText(std::string text);     // typing into an edit; marks Modified
+  void InputText(std::string text);  // typing into an edit; marks Modified
   void InputChecked(bool b);
   void InputValue(double v);
-  void InputItemIndex(int i);           // choosing one entry (combo, list, radio group, tabs)
+  void InputItemIndex(int i);  // choosing one entry (combo, list, radio group, tabs)
   void InputSelection(const std::vector<int>& selected, int focused);
   void InputItemChecked(int i, bool b);
   void InputActivatePage(int i);
@@ -543,7 +649,9 @@ class TControl {
  protected:
   void Notify(TProp p);
   void NotifyAdded(TControl& c);
-  void Fire(const TNotifyEvent& e) { if (e) e(*this); }
+  void Fire(const TNotifyEvent& e) {
+    if (e) e(*this);
+  }
 
  private:
   friend class TForm;

@@ -35,9 +35,7 @@ int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, 
   return Backend().MessageBox(r);
 }
 
-void ShowMessage(std::string_view text) {
-  MessageDlg(text, TMsgDlgType::mtCustom, mbOK, Title());
-}
+void ShowMessage(std::string_view text) { MessageDlg(text, TMsgDlgType::mtCustom, mbOK, Title()); }
 
 int MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
   TMessageRequest r;
@@ -61,7 +59,7 @@ int MessageBox(std::string_view text, std::string_view caption, unsigned flags) 
   // The default button by position among those offered, in the order the box shows them.
   const int position = static_cast<int>((flags >> 8) & 0x0F);
   static constexpr std::pair<TMsgDlgButtons, int> order[] = {
-      {mbYes, mrYes}, {mbNo, mrNo}, {mbOK, mrOk}, {mbCancel, mrCancel},
+      {mbYes, mrYes},     {mbNo, mrNo},       {mbOK, mrOk},        {mbCancel, mrCancel},
       {mbAbort, mrAbort}, {mbRetry, mrRetry}, {mbIgnore, mrIgnore}};
   int k = 0;
   for (const auto& [bit, result] : order)

@@ -16,8 +16,7 @@ const std::string& ApplicationTitle();
 // A message box with the type's caption ("Warning", "Error", "Information",
 // "Confirm", translated) unless one is given; returns the mr* of the button chosen
 // (mrCancel when closed without a choice).
-int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons,
-               std::string_view caption = {});
+int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, std::string_view caption = {});
 void ShowMessage(std::string_view text);
 
 // The desktop message box flags and answers of dialog-based modules.

@@ -55,9 +55,15 @@ class TForm : public TControl {
   TWindowState WindowState() const { return FWindowState; }
   void SetWindowState(TWindowState s);
   TBorderStyle BorderStyle() const { return FBorderStyle; }
-  TForm& SetBorderStyle(TBorderStyle s) { FBorderStyle = s; return *this; }
+  TForm& SetBorderStyle(TBorderStyle s) {
+    FBorderStyle = s;
+    return *this;
+  }
   TFormPosition Position() const { return FPosition; }
-  TForm& SetPosition(TFormPosition p) { FPosition = p; return *this; }
+  TForm& SetPosition(TFormPosition p) {
+    FPosition = p;
+    return *this;
+  }
   // A fixed client size; 0 lets the layout choose.
   TForm& SetClientSize(int width, int height);
   int ClientWidth() const { return FClientWidth; }
@@ -66,7 +72,10 @@ class TForm : public TControl {
   TRect WindowBounds() const { return FWindowBounds; }
   void SetWindowBounds(const TRect& r);
   bool KeyPreview() const { return FKeyPreview; }
-  TForm& SetKeyPreview(bool b) { FKeyPreview = b; return *this; }
+  TForm& SetKeyPreview(bool b) {
+    FKeyPreview = b;
+    return *this;
+  }
   TControl* ActiveControl() const { return FActive; }
   void SetActiveControl(TControl* c);
   TControl* DefaultButton() const;

@@ -374,8 +374,7 @@ void THeadlessDriver::RunModal(TForm& form) {
 }
 
 bool THeadlessDriver::TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) {
-  if (FQueue.empty() || FQueue.front().Kind != kind)
-    return THeadlessBackend::TakeAnswer(kind, text, answer);
+  if (FQueue.empty() || FQueue.front().Kind != kind) return THeadlessBackend::TakeAnswer(kind, text, answer);
   if (kind == "message" && Collapse(text).find(Collapse(FQueue.front().Match)) == std::string::npos)
     Fail("Message \"" + text + "\" does not contain \"" + FQueue.front().Match + "\"");
   TAnswer a = std::move(FQueue.front());
@@ -445,9 +444,9 @@ TFormDriver& TFormDriver::Check(std::string_view name, bool checked) {
 
 TFormDriver& TFormDriver::Choose(std::string_view name, int index) {
   TControl& c = Reach(name);
-  if (index < -1 || index >= c.ItemCount())
-    FDriver.Fail(Describe(c) + " has no entry " + std::to_string(index));
-  if (index >= 0 && !c.Item(index).Enabled) FDriver.Fail(Describe(c) + " entry " + std::to_string(index) + " is disabled");
+  if (index < -1 || index >= c.ItemCount()) FDriver.Fail(Describe(c) + " has no entry " + std::to_string(index));
+  if (index >= 0 && !c.Item(index).Enabled)
+    FDriver.Fail(Describe(c) + " entry " + std::to_string(index) + " is disabled");
   c.InputItemIndex(index);
   return *this;
 }

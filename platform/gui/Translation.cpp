@@ -62,8 +62,7 @@ void TranslateControl(TControl& c, const std::vector<std::string>& ignore) {
     for (int i = 0; i < static_cast<int>(c.ListColumns().size()); ++i) TranslateInPlace(c.Column(i).Caption);
     c.SetColumnWidth(0, c.Column(0).Width);
   }
-  if (!Ignored(ignore, "Text") && c.Kind() == TControlKind::Label && !c.Text().empty())
-    c.SetText(Translate(c.Text()));
+  if (!Ignored(ignore, "Text") && c.Kind() == TControlKind::Label && !c.Text().empty()) c.SetText(Translate(c.Text()));
   for (std::size_t i = 0; i < c.ChildCount(); ++i) TranslateControl(c.Child(i), ignore);
 }
 }  // namespace

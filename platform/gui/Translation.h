@@ -13,8 +13,7 @@ class TActionList;
 // Chooses the language ("de", "fr_CA", ...) and where the catalogues are. An
 // empty language or "en" shows the texts as written. Numbers keep their "."
 // formatting: only the message category of the locale changes.
-void SetLanguage(std::string_view language, const std::string& localeFolder,
-                 const std::string& domain = "morvanta");
+void SetLanguage(std::string_view language, const std::string& localeFolder, const std::string& domain = "morvanta");
 const std::string& Language();
 
 // Marks a text for the catalogue where it is translated later (tables of captions).

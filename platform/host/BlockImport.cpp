@@ -66,7 +66,8 @@ DbObject copy_of(const DbObject& s) {
 std::uint32_t clone_entity(Drawing& dst, const Drawing& src, std::uint32_t id, std::int32_t block) {
   // src may be dst: take what is needed before the drawing grows.
   const DbObject& s = src.obj(id);
-  const std::vector<std::uint32_t>& list = s.block < 0 ? src.entities : src.blocks[static_cast<std::size_t>(s.block)].entities;
+  const std::vector<std::uint32_t>& list =
+      s.block < 0 ? src.entities : src.blocks[static_cast<std::size_t>(s.block)].entities;
   std::vector<std::uint32_t> subs;
   for (std::size_t i = s.pos + 1; i < list.size() && src.obj(list[i]).parent == id; ++i) subs.push_back(list[i]);
   DbObject main = copy_of(s);
@@ -98,8 +99,8 @@ std::int32_t import_as_block(Drawing& dst, const Drawing& src, const std::string
   return b;
 }
 
-std::unique_ptr<Drawing> extract_drawing(const Drawing& src, const std::vector<std::uint32_t>& ids,
-                                         const Point3& base, std::uint32_t serial) {
+std::unique_ptr<Drawing> extract_drawing(const Drawing& src, const std::vector<std::uint32_t>& ids, const Point3& base,
+                                         std::uint32_t serial) {
   auto d = new_drawing(serial);
   for (const char* v : {"$LUNITS", "$LUPREC", "$DIMTXT", "$DIMZIN", "$LTSCALE", "$INSUNITS", "$MEASUREMENT"})
     if (const HeaderVar* hv = src.header_var(v)) d->set_header(v, hv->values);

@@ -16,8 +16,8 @@ namespace host {
 std::int32_t import_as_block(Drawing& dst, const Drawing& src, const std::string& name);
 
 // A new drawing holding copies of the entities given, with the insertion base given.
-std::unique_ptr<Drawing> extract_drawing(const Drawing& src, const std::vector<std::uint32_t>& ids,
-                                         const Point3& base, std::uint32_t serial);
+std::unique_ptr<Drawing> extract_drawing(const Drawing& src, const std::vector<std::uint32_t>& ids, const Point3& base,
+                                         std::uint32_t serial);
 
 // Copies one entity (with its sub-entities) of src into dst, into the block given (-1: the
 // ENTITIES section). Answers the new id.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Hatch.h"
 #include "Host.h"
@@ -14,6 +13,7 @@
 #include "Resbuf.h"
 #include "Selection.h"
 #include "SysVars.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -57,16 +57,35 @@ bool tokens_from_list(const sds_resbuf* rb, std::vector<Token>& out) {
         if (s == "\\") t.kind = Token::Pause;
         break;
       }
-      case RTREAL: case RTANG: case RTORINT: t.kind = Token::Real; t.r = rb->resval.rreal; break;
-      case RTSHORT: t.kind = Token::Int; t.i = rb->resval.rint; break;
-      case RTLONG: t.kind = Token::Int; t.i = rb->resval.rlong; break;
-      case RTPOINT: case RT3DPOINT:
+      case RTREAL:
+      case RTANG:
+      case RTORINT:
+        t.kind = Token::Real;
+        t.r = rb->resval.rreal;
+        break;
+      case RTSHORT:
+        t.kind = Token::Int;
+        t.i = rb->resval.rint;
+        break;
+      case RTLONG:
+        t.kind = Token::Int;
+        t.i = rb->resval.rlong;
+        break;
+      case RTPOINT:
+      case RT3DPOINT:
         t.kind = Token::Point;
         t.p = {rb->resval.rpoint[0], rb->resval.rpoint[1], rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0};
         break;
-      case RTENAME: t.kind = Token::Name; std::memcpy(t.name, rb->resval.rlname, sizeof t.name); break;
-      case RTPICKS: t.kind = Token::Set; std::memcpy(t.name, rb->resval.rlname, sizeof t.name); break;
-      case RTNONE: case RTNIL: t.kind = Token::Return; break;
+      case RTENAME:
+        t.kind = Token::Name;
+        std::memcpy(t.name, rb->resval.rlname, sizeof t.name);
+        break;
+      case RTPICKS:
+        t.kind = Token::Set;
+        std::memcpy(t.name, rb->resval.rlname, sizeof t.name);
+        break;
+      case RTNONE:
+      case RTNIL: t.kind = Token::Return; break;
       default: return false;
     }
     out.push_back(std::move(t));
@@ -101,8 +120,10 @@ void CommandContext::error(std::string message) const { throw CommandError{std::
 
 Token CommandContext::next(std::string_view prompt, bool required) {
   if (!from_user_ && pos_ < args_.size() && args_[pos_].kind != Token::Pause) return args_[pos_++];
-  if (!from_user_ && pos_ < args_.size()) ++pos_;  // a pause: the user answers
-  else if (!from_user_ && !required) return Token::text("");
+  if (!from_user_ && pos_ < args_.size())
+    ++pos_;  // a pause: the user answers
+  else if (!from_user_ && !required)
+    return Token::text("");
   Answer a = h.input().ask(prompt);
   switch (a.kind) {
     case AnswerKind::Return: return Token::text("");
@@ -195,8 +216,10 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
   bool removing = false;
   auto take = [&](std::uint32_t id) {
     if (id == kNoObject) return;
-    if (removing) ids.remove(id);
-    else ids.add(id);
+    if (removing)
+      ids.remove(id);
+    else
+      ids.add(id);
   };
   auto take_all = [&](const std::vector<std::uint32_t>& v) {
     for (std::uint32_t id : v) take(id);
@@ -396,9 +419,12 @@ int run_typed_command(Host& h, std::string_view line_in) {
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.erase(0, 1);
   if (line.empty()) return RTNORM;
   InputSource* src = h.input().source();
-  if (src && src->typed_on_screen()) h.transcript.record(line + "\n");
-  else if (src && src->interactive()) h.transcript.print(line + "\n");  // piped: the prompt is out already
-  else h.transcript.print("Command: " + line + "\n");
+  if (src && src->typed_on_screen())
+    h.transcript.record(line + "\n");
+  else if (src && src->interactive())
+    h.transcript.print(line + "\n");  // piped: the prompt is out already
+  else
+    h.transcript.print("Command: " + line + "\n");
   // A blank ends an answer as Return does: "setvar lunits" is the command and its first answer.
   if (line[0] != '(' && line[0] != '!' && line.find_first_of(" \t") != std::string::npos && !h.commands().find(line) &&
       !h.modules().find("c:" + line) && !h.modules().find(line)) {
@@ -438,8 +464,10 @@ int run_typed_command(Host& h, std::string_view line_in) {
   std::vector<Token> none;
   std::size_t pos = 0;
   int r = run_one(h, line, none, pos, true);
-  if (r == RTERROR) h.fail("command " + line + " failed");
-  else if (r == RTCAN) ++h.failures;
+  if (r == RTERROR)
+    h.fail("command " + line + " failed");
+  else if (r == RTCAN)
+    ++h.failures;
   h.autosave(false);
   return r;
 }
@@ -469,7 +497,8 @@ std::uint32_t copy_entity(Drawing& d, std::uint32_t id) {
   };
   std::uint32_t first = clone(id, kNoObject);
   const DbObject& src = d.obj(id);
-  const std::vector<std::uint32_t>& list = src.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(src.block)].entities;
+  const std::vector<std::uint32_t>& list =
+      src.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(src.block)].entities;
   std::vector<std::uint32_t> subs;
   for (std::size_t i = src.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) subs.push_back(list[i]);
   for (std::uint32_t s : subs) clone(s, first);
@@ -479,7 +508,8 @@ std::uint32_t copy_entity(Drawing& d, std::uint32_t id) {
 void erase_entity(Drawing& d, std::uint32_t id, bool erased) {
   d.obj(id).erased = erased;
   const DbObject& o = d.obj(id);
-  const std::vector<std::uint32_t>& list = o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
+  const std::vector<std::uint32_t>& list =
+      o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
   for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) d.obj(list[i]).erased = erased;
 }
 

@@ -86,7 +86,7 @@ class CommandTable {
   void redefine(std::string_view name);
   void alias(std::string_view alias, std::string_view command);
   std::string resolve(std::string_view name) const;  // the command an alias names
-  std::vector<std::string> names() const;  // commands and aliases not undefined, in order
+  std::vector<std::string> names() const;            // commands and aliases not undefined, in order
 
  private:
   std::map<std::string, CommandFn> commands_;
@@ -108,7 +108,8 @@ void add_session_commands(CommandTable& t);
 void add_modify_commands(CommandTable& t);  // stretch, break, trim, fillet, chamfer, offset, block, rotate3d
 void add_view_commands(CommandTable& t);
 void add_dimension_commands(CommandTable& t);  // dim1, setdim
-void add_print_commands(CommandTable& t);      // -print, plot    // ucs, vpoint, hide, dim1, setdim, linetype, purge, -print
+void add_print_commands(
+    CommandTable& t);  // -print, plot    // ucs, vpoint, hide, dim1, setdim, linetype, purge, -print
 
 // Shared by the commands.
 std::uint32_t copy_entity(Drawing& d, std::uint32_t id);  // a copy appended to the drawing

@@ -4,7 +4,6 @@
 #include "BlockImport.h"
 #include "Commands.h"
 #include "DrawingIo.h"
-#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "HostPaths.h"
@@ -12,6 +11,7 @@
 #include "Names.h"
 #include "SysVars.h"
 #include "TextMetrics.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -26,7 +26,8 @@ void line_cmd(CommandContext& c) {
     Token t = c.next("\nTo point: ", false);
     if (t.kind == Token::Return) break;
     if (is_word(t, {"c", "close"})) {
-      if (!(from.x == first.x && from.y == first.y)) made.push_back(c.make("LINE", {Group::point(10, from), Group::point(11, first)}));
+      if (!(from.x == first.x && from.y == first.y))
+        made.push_back(c.make("LINE", {Group::point(10, from), Group::point(11, first)}));
       break;
     }
     if (is_word(t, {"u", "undo"})) {
@@ -213,7 +214,8 @@ void pface_cmd(CommandContext& c) {
   for (;;) {
     std::vector<std::int64_t> face;
     for (;;) {
-      auto n = c.integer("\nFace " + std::to_string(faces.size() + 1) + ", vertex " + std::to_string(face.size() + 1) + ": ", false);
+      auto n = c.integer(
+          "\nFace " + std::to_string(faces.size() + 1) + ", vertex " + std::to_string(face.size() + 1) + ": ", false);
       if (!n) break;
       if (*n == 0 || std::abs(*n) > static_cast<std::int64_t>(verts.size()))
         c.error("vertex " + std::to_string(*n) + " does not exist");
@@ -365,7 +367,8 @@ std::int32_t block_for(CommandContext& c, std::string spec) {
   if (auto eq = spec.find('='); eq != std::string::npos) {
     name = spec.substr(0, eq);
     file = spec.substr(eq + 1);
-  } else if (spec.find_first_of("/\\:") != std::string::npos || extension_of(spec) == ".dwg" || extension_of(spec) == ".dxf") {
+  } else if (spec.find_first_of("/\\:") != std::string::npos || extension_of(spec) == ".dwg" ||
+             extension_of(spec) == ".dxf") {
     file = spec;
     name = file_name_of(with_extension(spec, ""));
   }
@@ -385,14 +388,16 @@ std::int32_t block_for(CommandContext& c, std::string spec) {
     if (found && extension_of(*found) == ".dxf") break;
     found.reset();
   }
-  if (!found) c.error("block " + name + " is not defined and no drawing file " + with_extension(file, ".dxf") + " was found");
+  if (!found)
+    c.error("block " + name + " is not defined and no drawing file " + with_extension(file, ".dxf") + " was found");
   std::unique_ptr<Drawing> src;
   try {
     src = load_drawing(*found, 0);
   } catch (const std::exception& e) {
     c.error(std::string("cannot read ") + *found + ": " + e.what());
   }
-  if (std::int32_t old = c.d.find_block(name); old >= 0) c.d.obj(c.d.blocks[static_cast<std::size_t>(old)].begin).erased = true;
+  if (std::int32_t old = c.d.find_block(name); old >= 0)
+    c.d.obj(c.d.blocks[static_cast<std::size_t>(old)].begin).erased = true;
   return import_as_block(c.d, *src, name);
 }
 

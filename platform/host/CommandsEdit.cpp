@@ -35,7 +35,8 @@ std::vector<std::uint32_t> apply(CommandContext& c, const std::vector<std::uint3
     made.push_back(target);
   }
   if (skipped)
-    c.h.transcript.print("\n" + std::to_string(skipped) + " object(s) of a type this host cannot transform were left unchanged.\n");
+    c.h.transcript.print("\n" + std::to_string(skipped) +
+                         " object(s) of a type this host cannot transform were left unchanged.\n");
   return made;
 }
 
@@ -94,7 +95,8 @@ void mirror_cmd(CommandContext& c) {
   if (p1.x == p2.x && p1.y == p2.y) c.error("the mirror line needs two different points");
   Token t = c.next("\nDelete old objects? <N> ", false);
   bool erase_old = is_word(t, {"y", "yes"});
-  if (t.kind != Token::Return && !erase_old && !is_word(t, {"n", "no"})) c.error("answer Y or N, not " + describe(t, c.h));
+  if (t.kind != Token::Return && !erase_old && !is_word(t, {"n", "no"}))
+    c.error("answer Y or N, not " + describe(t, c.h));
   apply(c, ids, Affine::mirror(p1, p2), true);
   if (erase_old)
     for (std::uint32_t id : ids)
@@ -134,16 +136,21 @@ void change_cmd(CommandContext& c) {
     auto set_all = [&](const Group& g, bool remove) {
       for (std::uint32_t id : ids) {
         DbObject& e = c.d.obj(id);
-        if (remove) std::erase_if(e.groups, [&](const Group& x) { return x.code == g.code; });
-        else e.set(g);
+        if (remove)
+          std::erase_if(e.groups, [&](const Group& x) { return x.code == g.code; });
+        else
+          e.set(g);
       }
     };
     if (is_word(o, {"c", "color", "colour"})) {
       Token v = c.next("\nNew color: ", true);
       std::optional<int> n;
-      if (v.kind == Token::Int) n = static_cast<int>(v.i);
-      else if (v.kind == Token::Real) n = static_cast<int>(v.r);
-      else if (v.kind == Token::Str) n = colour_number(v.s);
+      if (v.kind == Token::Int)
+        n = static_cast<int>(v.i);
+      else if (v.kind == Token::Real)
+        n = static_cast<int>(v.r);
+      else if (v.kind == Token::Str)
+        n = colour_number(v.s);
       if (!n || *n < 0 || *n > 256) c.error("invalid colour " + describe(v, c.h));
       set_all(Group::integer(62, *n), *n == 256);
     } else if (is_word(o, {"la", "layer"})) {

@@ -29,7 +29,8 @@ std::uint32_t pick_entity(CommandContext& c, std::string_view prompt, Point3* at
   if (t.kind == Token::Name) {
     Drawing* od = nullptr;
     std::uint32_t id = 0;
-    if (!c.h.resolve(t.name, od, id) || od != &c.d || c.d.obj(id).erased) c.error("the object named is not in this drawing");
+    if (!c.h.resolve(t.name, od, id) || od != &c.d || c.d.obj(id).erased)
+      c.error("the object named is not in this drawing");
     return id;
   }
   auto p = c.as_point(t, c.h.sysvars().point("LASTPOINT"));
@@ -43,22 +44,27 @@ std::uint32_t pick_entity(CommandContext& c, std::string_view prompt, Point3* at
 // ---- stretch ----
 
 bool in_box(const Point3& p, const Point3& a, const Point3& b) {
-  return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
+  return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
+         p.y <= std::max(a.y, b.y);
 }
 
 void stretch_points(Drawing& d, std::uint32_t id, const Point3& a, const Point3& b, const Point3& shift) {
   DbObject& o = d.obj(id);
   auto move_codes = [&](DbObject& e, std::initializer_list<int> codes) {
     for (Group& g : e.groups)
-      if (g.kind == VKind::Point && std::find(codes.begin(), codes.end(), g.code) != codes.end() && in_box(g.pt(), a, b)) {
+      if (g.kind == VKind::Point && std::find(codes.begin(), codes.end(), g.code) != codes.end() &&
+          in_box(g.pt(), a, b)) {
         g.v[0] += shift.x;
         g.v[1] += shift.y;
         if (g.dims == 3) g.v[2] += shift.z;
       }
   };
-  if (o.type == "LINE") move_codes(o, {10, 11});
-  else if (o.type == "TRACE" || o.type == "SOLID" || o.type == "3DFACE") move_codes(o, {10, 11, 12, 13});
-  else if (o.type == "LWPOLYLINE") move_codes(o, {10});
+  if (o.type == "LINE")
+    move_codes(o, {10, 11});
+  else if (o.type == "TRACE" || o.type == "SOLID" || o.type == "3DFACE")
+    move_codes(o, {10, 11, 12, 13});
+  else if (o.type == "LWPOLYLINE")
+    move_codes(o, {10});
   else if (o.type == "POLYLINE") {
     const std::vector<std::uint32_t>& list = d.entities;
     for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i)
@@ -81,8 +87,10 @@ void stretch_cmd(CommandContext& c) {
   Point3 shift = second ? sub(*second, base) : base;
   std::vector<Point3> window{a, {b.x, a.y, 0}, b, {a.x, b.y, 0}};
   for (std::uint32_t id : ids) {
-    if (shape_inside_polygon(entity_shape(c.d, id), window)) transform_entity(c.d, id, Affine::translation(shift), false);
-    else stretch_points(c.d, id, a, b, shift);
+    if (shape_inside_polygon(entity_shape(c.d, id), window))
+      transform_entity(c.d, id, Affine::translation(shift), false);
+    else
+      stretch_points(c.d, id, a, b, shift);
   }
 }
 
@@ -246,8 +254,10 @@ bool trim_at(Drawing& d, std::uint32_t id, const std::vector<Segment>& edges, co
   for (double x : xs) {
     if (x <= 1e-9 || x >= len - 1e-9) continue;
     any = true;
-    if (x < s) lo = std::max(lo, x);
-    else hi = std::min(hi, x);
+    if (x < s)
+      lo = std::max(lo, x);
+    else
+      hi = std::min(hi, x);
   }
   if (!any) return false;
   cut_path(d, id, pts, false, lo, hi);
@@ -299,9 +309,9 @@ void trim_cmd(CommandContext& c) {
 
 struct Corner {
   std::uint32_t id[2];
-  Point3 x;        // where the two lines meet
-  Point3 dir[2];   // unit vectors from x towards the kept side of each line
-  Point3 far[2];   // the end of each line that stays
+  Point3 x;       // where the two lines meet
+  Point3 dir[2];  // unit vectors from x towards the kept side of each line
+  Point3 far[2];  // the end of each line that stays
 };
 
 Corner corner_of(CommandContext& c) {
@@ -311,7 +321,8 @@ Corner corner_of(CommandContext& c) {
   for (int i = 0; i < 2; ++i) {
     pick[i] = unset;
     k.id[i] = pick_entity(c, i == 0 ? "\nSelect first object: " : "\nSelect second object: ", &pick[i]);
-    if (c.d.obj(k.id[i]).type != "LINE") c.error("only lines can be joined by this host, not a " + c.d.obj(k.id[i]).type);
+    if (c.d.obj(k.id[i]).type != "LINE")
+      c.error("only lines can be joined by this host, not a " + c.d.obj(k.id[i]).type);
     if (std::isnan(pick[i].x)) {  // named, not picked: the line's middle stands for the pick
       const DbObject& o = c.d.obj(k.id[i]);
       Point3 a = o.point(10), b = o.point(11);
@@ -367,7 +378,8 @@ void fillet_cmd(CommandContext& c) {
   double sweep = a1 - a0;
   while (sweep < 0) sweep += 2 * kPi;
   if (sweep > kPi) std::swap(a0, a1);
-  c.make("ARC", {Group::point(10, centre), Group::real(40, r), Group::real(50, a0 * 180 / kPi), Group::real(51, a1 * 180 / kPi)});
+  c.make("ARC", {Group::point(10, centre), Group::real(40, r), Group::real(50, a0 * 180 / kPi),
+                 Group::real(51, a1 * 180 / kPi)});
 }
 
 void chamfer_cmd(CommandContext& c) {
@@ -501,7 +513,8 @@ void offset_cmd(CommandContext& c) {
     std::uint32_t id = kNoObject;
     if (t.kind == Token::Name) {
       Drawing* od = nullptr;
-      if (!c.h.resolve(t.name, od, id) || od != &c.d || c.d.obj(id).erased) c.error("the object named is not in this drawing");
+      if (!c.h.resolve(t.name, od, id) || od != &c.d || c.d.obj(id).erased)
+        c.error("the object named is not in this drawing");
     } else if (auto p = c.as_point(t, c.h.sysvars().point("LASTPOINT"))) {
       id = pick_at(c.h, c.d, *p, nullptr);
     }
@@ -517,7 +530,8 @@ void offset_cmd(CommandContext& c) {
 
 void block_cmd(CommandContext& c) {
   std::string name = *c.text("\nBlock name: ", true);
-  if (name.empty() || name.find_first_of("<>/\\\":;?*|,=`") != std::string::npos) c.error("invalid block name \"" + name + "\"");
+  if (name.empty() || name.find_first_of("<>/\\\":;?*|,=`") != std::string::npos)
+    c.error("invalid block name \"" + name + "\"");
   std::int32_t old = c.d.find_block(name);
   if (old >= 0) {
     // Asked before redefining; a caller that goes straight on to the base point redefines.
@@ -545,7 +559,9 @@ void block_cmd(CommandContext& c) {
 
 // ---- rotate3d ----
 
-Point3 cross(const Point3& a, const Point3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Point3 cross(const Point3& a, const Point3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 Point3 unit(const Point3& v) {
   double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -634,8 +650,10 @@ void rotate3d_cmd(CommandContext& c) {
     if (!ok) c.error("a " + type + " cannot be turned about that axis by this host");
   }
   for (std::uint32_t id : ids) {
-    if (axis == 2) transform_entity(c.d, id, Affine::rotation(at, r.angle), false);
-    else rotate_entity(c.d, id, r);
+    if (axis == 2)
+      transform_entity(c.d, id, Affine::rotation(at, r.angle), false);
+    else
+      rotate_entity(c.d, id, r);
   }
 }
 

@@ -6,13 +6,13 @@
 #include "BlockImport.h"
 #include "Commands.h"
 #include "DrawingIo.h"
-#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Input.h"
 #include "Names.h"
 #include "SysVars.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -67,8 +67,9 @@ void layer_cmd(CommandContext& c) {
         }
     } else if (is_word(t, {"c", "color", "colour"})) {
       Token v = c.next("\nColor: ", true);
-      std::optional<int> n = v.kind == Token::Int ? std::optional<int>(static_cast<int>(v.i))
-                             : v.kind == Token::Str ? colour_number(v.s) : std::nullopt;
+      std::optional<int> n = v.kind == Token::Int   ? std::optional<int>(static_cast<int>(v.i))
+                             : v.kind == Token::Str ? colour_number(v.s)
+                                                    : std::nullopt;
       if (!n || *n < 1 || *n > 255) c.error("invalid layer colour " + describe(v, c.h));
       for (std::uint32_t id : layers_matching(c.d, *c.text("\nLayer name(s): ", true))) {
         DbObject& l = c.d.obj(id);
@@ -81,7 +82,12 @@ void layer_cmd(CommandContext& c) {
       for (std::uint32_t id : layers_matching(c.d, *c.text("\nLayer name(s): ", true)))
         c.d.obj(id).set(Group::str(6, c.d.obj(rec).str(2)));
     } else {
-      struct Op { std::initializer_list<const char*> words; int bit; bool on; bool colour; };
+      struct Op {
+        std::initializer_list<const char*> words;
+        int bit;
+        bool on;
+        bool colour;
+      };
       const Op ops[] = {{{"f", "freeze"}, 1, true, false}, {{"t", "thaw"}, 1, false, false},
                         {{"lo", "lock"}, 4, true, false},  {{"u", "unlock"}, 4, false, false},
                         {{"on"}, 0, true, true},           {{"off"}, 0, false, true}};
@@ -167,10 +173,18 @@ void view_cmd(CommandContext& c) {
     std::string name = *c.text("\nView name to save: ", true);
     if (name.empty()) c.error("a view name is needed");
     View v = current_view(c.d);
-    GroupList g{Group::str(2, name), Group::integer(70, 0), Group::real(40, v.height),
-                Group::point(10, v.centre, 2), Group::real(41, v.height * 1000.0 / 750.0),
-                Group::point(11, {0, 0, 1}), Group::point(12, {0, 0, 0}), Group::real(42, 50),
-                Group::real(43, 0), Group::real(44, 0), Group::real(50, 0), Group::integer(71, 0)};
+    GroupList g{Group::str(2, name),
+                Group::integer(70, 0),
+                Group::real(40, v.height),
+                Group::point(10, v.centre, 2),
+                Group::real(41, v.height * 1000.0 / 750.0),
+                Group::point(11, {0, 0, 1}),
+                Group::point(12, {0, 0, 0}),
+                Group::real(42, 50),
+                Group::real(43, 0),
+                Group::real(44, 0),
+                Group::real(50, 0),
+                Group::integer(71, 0)};
     std::uint32_t id = c.d.find_record("VIEW", name);
     if (id == kNoObject) {
       GroupList all{Group::str(100, "AcDbSymbolTableRecord"), Group::str(100, "AcDbViewTableRecord")};
@@ -417,25 +431,39 @@ void setvar_cmd(CommandContext& c) {
   bool ok = true;
   switch (cur->kind) {
     case VKind::Int:
-      if (t.kind == Token::Int) v.i = t.i;
-      else if (auto n = t.kind == Token::Str ? cadfiles::parse_integer(t.s) : std::nullopt) v.i = *n;
-      else ok = false;
+      if (t.kind == Token::Int)
+        v.i = t.i;
+      else if (auto n = t.kind == Token::Str ? cadfiles::parse_integer(t.s) : std::nullopt)
+        v.i = *n;
+      else
+        ok = false;
       break;
     case VKind::Real:
-      if (t.kind == Token::Real) v.v[0] = t.r;
-      else if (t.kind == Token::Int) v.v[0] = static_cast<double>(t.i);
-      else if (auto n = t.kind == Token::Str ? parse_number(t.s, units) : std::nullopt) v.v[0] = *n;
-      else ok = false;
+      if (t.kind == Token::Real)
+        v.v[0] = t.r;
+      else if (t.kind == Token::Int)
+        v.v[0] = static_cast<double>(t.i);
+      else if (auto n = t.kind == Token::Str ? parse_number(t.s, units) : std::nullopt)
+        v.v[0] = *n;
+      else
+        ok = false;
       break;
     case VKind::Str:
-      if (t.kind == Token::Str) v.s = t.s;
-      else ok = false;
+      if (t.kind == Token::Str)
+        v.s = t.s;
+      else
+        ok = false;
       break;
     case VKind::Point: {
       std::optional<Point3> p = t.kind == Token::Point ? std::optional<Point3>(t.p)
-                                : t.kind == Token::Str ? parse_point(t.s, {}, units) : std::nullopt;
-      if (p) { v.v[0] = p->x; v.v[1] = p->y; v.v[2] = p->z; }
-      else ok = false;
+                                : t.kind == Token::Str ? parse_point(t.s, {}, units)
+                                                       : std::nullopt;
+      if (p) {
+        v.v[0] = p->x;
+        v.v[1] = p->y;
+        v.v[2] = p->z;
+      } else
+        ok = false;
       break;
     }
     default: ok = false;

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "Commands.h"
-#include "cadfiles/DxfCodes.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Input.h"
 #include "Names.h"
 #include "SysVars.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -43,8 +43,10 @@ void ucs_cmd(CommandContext& c) {
 void vpoint_cmd(CommandContext& c) {
   Token t = c.next("\nRotate/<View point>: ", true);
   std::optional<Point3> p;
-  if (t.kind == Token::Point) p = t.p;
-  else if (t.kind == Token::Str) p = parse_point(t.s, {}, 2);
+  if (t.kind == Token::Point)
+    p = t.p;
+  else if (t.kind == Token::Str)
+    p = parse_point(t.s, {}, 2);
   if (!p) c.error("a view direction is needed, not " + describe(t, c.h));
   if (p->x == 0 && p->y == 0 && p->z == 0) c.error("the view direction cannot be 0,0,0");
   c.h.view_dir = *p;
@@ -69,7 +71,8 @@ std::vector<LinetypeDef> read_linetypes(CommandContext& c, const std::string& pa
     if (line[0] == '*') {
       auto comma = line.find(',');
       out.push_back({line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1),
-                     comma == std::string::npos ? "" : line.substr(comma + 1), {}});
+                     comma == std::string::npos ? "" : line.substr(comma + 1),
+                     {}});
       continue;
     }
     if (out.empty() || (line[0] != 'A' && line[0] != 'a')) c.error("damaged line in " + path + ": " + line);
@@ -101,9 +104,14 @@ void load_linetypes(CommandContext& c, const std::string& names, const std::stri
     if (!w.matches(lt.name)) continue;
     double total = 0;
     for (double x : lt.dashes) total += std::abs(x);
-    GroupList g{Group::str(100, "AcDbSymbolTableRecord"), Group::str(100, "AcDbLinetypeTableRecord"),
-                Group::str(2, lt.name), Group::integer(70, 0), Group::str(3, lt.description), Group::integer(72, 65),
-                Group::integer(73, static_cast<std::int64_t>(lt.dashes.size())), Group::real(40, total)};
+    GroupList g{Group::str(100, "AcDbSymbolTableRecord"),
+                Group::str(100, "AcDbLinetypeTableRecord"),
+                Group::str(2, lt.name),
+                Group::integer(70, 0),
+                Group::str(3, lt.description),
+                Group::integer(72, 65),
+                Group::integer(73, static_cast<std::int64_t>(lt.dashes.size())),
+                Group::real(40, total)};
     for (double x : lt.dashes) {
       g.push_back(Group::real(49, x));
       g.push_back(Group::integer(74, 0));
@@ -158,7 +166,8 @@ Uses uses_of(const Drawing& d) {
     if (o.cls == ObjClass::Entity || o.cls == ObjClass::BlockBegin) {
       u.layers.insert(upper(o.str(8)));
       if (const Group* g = o.get(6)) u.linetypes.insert(upper(g->s));
-      if (o.type == "TEXT" || o.type == "ATTDEF" || o.type == "ATTRIB" || o.type == "MTEXT") u.styles.insert(upper(o.str(7)));
+      if (o.type == "TEXT" || o.type == "ATTDEF" || o.type == "ATTRIB" || o.type == "MTEXT")
+        u.styles.insert(upper(o.str(7)));
       if (o.type == "INSERT" || o.type == "DIMENSION") u.blocks.insert(upper(o.str(2)));
       if (o.type == "DIMENSION") u.dimstyles.insert(upper(o.str(3)));
     } else if (o.cls == ObjClass::TableRecord && o.type == "LAYER") {
@@ -174,8 +183,11 @@ void purge_cmd(CommandContext& c) {
     const char* table;
     std::initializer_list<const char*> words;
   };
-  const Kind kinds[] = {{"BLOCK_RECORD", {"b", "blocks"}}, {"DIMSTYLE", {"d", "dimstyles"}}, {"LAYER", {"la", "layers"}},
-                        {"LTYPE", {"lt", "ltypes"}},        {"STYLE", {"st", "styles"}}};
+  const Kind kinds[] = {{"BLOCK_RECORD", {"b", "blocks"}},
+                        {"DIMSTYLE", {"d", "dimstyles"}},
+                        {"LAYER", {"la", "layers"}},
+                        {"LTYPE", {"lt", "ltypes"}},
+                        {"STYLE", {"st", "styles"}}};
   bool all = is_word(t, {"a", "all"});
   std::vector<const Kind*> chosen;
   for (const Kind& k : kinds)
@@ -196,9 +208,10 @@ void purge_cmd(CommandContext& c) {
       if (r.erased || !w.matches(name) || name.empty() || name[0] == '*') continue;
       bool used = table == "BLOCK_RECORD" ? u.blocks.count(un) > 0
                   : table == "LAYER"      ? (un == "0" || un == clayer || u.layers.count(un) > 0)
-                  : table == "LTYPE"      ? (un == "BYLAYER" || un == "BYBLOCK" || un == "CONTINUOUS" || u.linetypes.count(un) > 0)
-                  : table == "STYLE"      ? (un == "STANDARD" || u.styles.count(un) > 0)
-                                          : (un == "STANDARD" || u.dimstyles.count(un) > 0);
+                  : table == "LTYPE"
+                      ? (un == "BYLAYER" || un == "BYBLOCK" || un == "CONTINUOUS" || u.linetypes.count(un) > 0)
+                  : table == "STYLE" ? (un == "STANDARD" || u.styles.count(un) > 0)
+                                     : (un == "STANDARD" || u.dimstyles.count(un) > 0);
       if (used) continue;
       std::string what = table == "BLOCK_RECORD" ? "block" : lower(table);
       if (verify && !c.yes_no("\nPurge " + what + " " + name + "? <N> ", false)) continue;

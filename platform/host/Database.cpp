@@ -5,17 +5,15 @@
 namespace host {
 namespace {
 
-const char* const kStandardTables[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW",
-                                       "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+const char* const kStandardTables[] = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
+                                       "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
 
 Group S(int c, std::string_view s) { return Group::str(c, s); }
 Group I(int c, std::int64_t n) { return Group::integer(c, n); }
 Group P(int c, double x, double y, double z, int dims = 3) { return Group::point(c, {x, y, z}, dims); }
 Group H(int c, std::uint64_t h) { return Group::handle(c, h); }
 
-GroupList record_head(const char* subclass) {
-  return {S(100, "AcDbSymbolTableRecord"), S(100, subclass)};
-}
+GroupList record_head(const char* subclass) { return {S(100, "AcDbSymbolTableRecord"), S(100, subclass)}; }
 
 GroupList append(GroupList a, GroupList b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -59,8 +57,8 @@ const XApp* DbObject::xapp(std::string_view app) const {
 }
 
 bool known_entity_layout(std::string_view type) {
-  static const char* const kKnown[] = {"LINE",  "POINT",  "CIRCLE", "ARC",    "TRACE",
-                                       "SOLID", "3DFACE", "TEXT",   "ATTRIB", "ATTDEF",
+  static const char* const kKnown[] = {"LINE",   "POINT",    "CIRCLE", "ARC",    "TRACE",
+                                       "SOLID",  "3DFACE",   "TEXT",   "ATTRIB", "ATTDEF",
                                        "INSERT", "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE"};
   for (const char* k : kKnown)
     if (type == k) return true;
@@ -161,13 +159,10 @@ std::uint32_t Drawing::ensure_layer(std::string_view name) {
   std::uint32_t id = find_record("LAYER", name);
   if (id != kNoObject) return id;
   return add_record("LAYER", name,
-                    append(record_head("AcDbLayerTableRecord"),
-                           {S(2, name), I(70, 0), I(62, 7), S(6, "Continuous")}));
+                    append(record_head("AcDbLayerTableRecord"), {S(2, name), I(70, 0), I(62, 7), S(6, "Continuous")}));
 }
 
-std::string Drawing::layer_name(std::string_view name) {
-  return objects[ensure_layer(name)].str(2, name);
-}
+std::string Drawing::layer_name(std::string_view name) { return objects[ensure_layer(name)].str(2, name); }
 
 std::uint32_t Drawing::ensure_appid(std::string_view name) {
   std::uint32_t id = find_record("APPID", name);
@@ -190,8 +185,15 @@ std::int32_t Drawing::add_block(std::string_view name, const Point3& base, std::
   b.type = "BLOCK";
   b.cls = ObjClass::BlockBegin;
   b.raw_layout = true;
-  b.groups = {H(330, owner), S(100, "AcDbEntity"), S(8, "0"), S(100, "AcDbBlockBegin"), S(2, name),
-              I(70, flags), P(10, base.x, base.y, base.z), S(3, name), S(1, "")};
+  b.groups = {H(330, owner),
+              S(100, "AcDbEntity"),
+              S(8, "0"),
+              S(100, "AcDbBlockBegin"),
+              S(2, name),
+              I(70, flags),
+              P(10, base.x, base.y, base.z),
+              S(3, name),
+              S(1, "")};
   DbObject e;
   e.type = "ENDBLK";
   e.cls = ObjClass::BlockEnd;

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cadfiles/DxfFile.h"
 #include "Group.h"
+#include "cadfiles/DxfFile.h"
 
 namespace host {
 
@@ -28,10 +28,10 @@ struct DbObject {
   // Entities with known layouts keep their groups without subclass markers (they are written
   // back in the standard arrangement); everything else keeps its groups as read.
   bool raw_layout = false;
-  std::int32_t block = -1;            // index of the block definition holding the entity; -1 in ENTITIES
-  std::uint32_t parent = kNoObject;   // the main entity of a VERTEX, SEQEND or ATTRIB
-  std::uint32_t pos = 0;              // position in its container list
-  GroupList groups;                   // all groups but 0, the own handle and the extended data
+  std::int32_t block = -1;           // index of the block definition holding the entity; -1 in ENTITIES
+  std::uint32_t parent = kNoObject;  // the main entity of a VERTEX, SEQEND or ATTRIB
+  std::uint32_t pos = 0;             // position in its container list
+  GroupList groups;                  // all groups but 0, the own handle and the extended data
   std::vector<XApp> xdata;
 
   bool is_sub_entity() const { return parent != kNoObject; }
@@ -41,7 +41,7 @@ struct DbObject {
   double real(int code, double fallback = 0) const;
   std::int64_t integer(int code, std::int64_t fallback = 0) const;
   Point3 point(int code) const;
-  void set(const Group& g);  // replaces the first group of that code or appends it
+  void set(const Group& g);                      // replaces the first group of that code or appends it
   const XApp* xapp(std::string_view app) const;  // letter case ignored
 };
 

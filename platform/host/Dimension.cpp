@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "Commands.h"
-#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "Names.h"
 #include "SysVars.h"
 #include "TextMetrics.h"
 #include "Units.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -68,7 +68,8 @@ std::uint32_t block_entity(Drawing& d, std::int32_t block, std::string type, Gro
 // The block's drawing: extension lines, dimension line, two arrowheads and the text above the line.
 void draw_dimension(Drawing& d, std::int32_t b, const DimGeometry& g, const std::string& text, double scale,
                     SysVars& v) {
-  double asz = v.real("DIMASZ", 2.5) * scale, exo = v.real("DIMEXO", 0.625) * scale, txt = v.real("DIMTXT", 2.5) * scale;
+  double asz = v.real("DIMASZ", 2.5) * scale, exo = v.real("DIMEXO", 0.625) * scale,
+         txt = v.real("DIMTXT", 2.5) * scale;
   for (auto [o, f] : {std::pair{g.o1, g.d1}, std::pair{g.o2, g.d2}}) {
     double len = std::hypot(f.x - o.x, f.y - o.y);
     if (len <= exo) continue;
@@ -81,8 +82,9 @@ void draw_dimension(Drawing& d, std::int32_t b, const DimGeometry& g, const std:
     Point3 u{(g.d2.x - g.d1.x) / len, (g.d2.y - g.d1.y) / len, 0}, n{-u.y, u.x, 0};
     for (auto [tip, dir] : {std::pair{g.d1, 1.0}, std::pair{g.d2, -1.0}}) {
       Point3 back = along(tip, u, dir * asz);
-      block_entity(d, b, "SOLID", {Group::point(10, tip), Group::point(11, along(back, n, asz / 6)),
-                                   Group::point(12, along(back, n, -asz / 6)), Group::point(13, along(back, n, -asz / 6))});
+      block_entity(d, b, "SOLID",
+                   {Group::point(10, tip), Group::point(11, along(back, n, asz / 6)),
+                    Group::point(12, along(back, n, -asz / 6)), Group::point(13, along(back, n, -asz / 6))});
     }
   }
   Point3 mid{(g.d1.x + g.d2.x) / 2, (g.d1.y + g.d2.y) / 2, g.d1.z};
@@ -101,7 +103,10 @@ void draw_dimension(Drawing& d, std::int32_t b, const DimGeometry& g, const std:
 
 void dim1_cmd(CommandContext& c) {
   Token t = c.next("\nDim: ", true);
-  int kind = is_word(t, {"hor", "horizontal"}) ? 0 : is_word(t, {"ver", "vertical"}) ? 2 : is_word(t, {"al", "align", "aligned"}) ? 1 : -1;
+  int kind = is_word(t, {"hor", "horizontal"})        ? 0
+             : is_word(t, {"ver", "vertical"})        ? 2
+             : is_word(t, {"al", "align", "aligned"}) ? 1
+                                                      : -1;
   if (kind < 0) c.error("the dimension kind must be hor, ver or align, not " + describe(t, c.h));
   Point3 o1 = *c.point("\nFirst extension line origin: ", true);
   Point3 o2 = *c.point("\nSecond extension line origin: ", true);
@@ -121,10 +126,16 @@ void dim1_cmd(CommandContext& c) {
   std::int32_t b = c.d.add_block(name, {}, 1);
   draw_dimension(c.d, b, g, text, scale, v);
   Point3 mid{(g.d1.x + g.d2.x) / 2, (g.d1.y + g.d2.y) / 2, g.d1.z};
-  GroupList groups{Group::str(100, "AcDbDimension"), Group::str(2, name), Group::point(10, g.d2),
-                   Group::point(11, mid), Group::integer(70, (kind == 1 ? 1 : 0) | 32), Group::str(1, override_text),
+  GroupList groups{Group::str(100, "AcDbDimension"),
+                   Group::str(2, name),
+                   Group::point(10, g.d2),
+                   Group::point(11, mid),
+                   Group::integer(70, (kind == 1 ? 1 : 0) | 32),
+                   Group::str(1, override_text),
                    Group::str(3, v.text("DIMSTYLE").empty() ? "Standard" : v.text("DIMSTYLE")),
-                   Group::real(42, g.measured), Group::str(100, "AcDbAlignedDimension"), Group::point(13, o1),
+                   Group::real(42, g.measured),
+                   Group::str(100, "AcDbAlignedDimension"),
+                   Group::point(13, o1),
                    Group::point(14, o2)};
   if (kind != 1) {
     groups.push_back(Group::real(50, kind == 2 ? 90 : 0));

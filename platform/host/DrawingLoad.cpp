@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "DrawingIo.h"
+#include "Names.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfReader.h"
-#include "Names.h"
 
 namespace host {
 namespace {
@@ -38,7 +38,8 @@ class GroupReader {
       case VKind::Handle: {
         auto h = cadfiles::parse_handle(a.value);
         if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
-        if (!h) throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
+        if (!h)
+          throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
         g.i = static_cast<std::int64_t>(*h);
         break;
       }
@@ -117,8 +118,8 @@ void join_long_texts(GroupList& g) {
 DbObject to_object(const DxfRecord& r, ObjClass cls) {
   DbObject o;
   o.type = upper(r.type());
-  bool normalize = (cls == ObjClass::Entity && known_entity_layout(o.type)) ||
-                   cls == ObjClass::BlockBegin || cls == ObjClass::BlockEnd;
+  bool normalize = (cls == ObjClass::Entity && known_entity_layout(o.type)) || cls == ObjClass::BlockBegin ||
+                   cls == ObjClass::BlockEnd;
   o.raw_layout = !normalize;
   o.cls = cls;
   const int own_handle = o.type == "DIMSTYLE" ? 105 : 5;
@@ -182,9 +183,12 @@ class Loader {
       } else if (s.name == "BLOCKS") {
         check_block_cycles(s);
         read_blocks(s);
-      } else if (s.name == "ENTITIES") read_entities(s.records, -1, 0, s.records.size());
-      else if (s.name == "OBJECTS") read_objects(s);
-      else d_.raw_sections.push_back({std::move(s)});
+      } else if (s.name == "ENTITIES")
+        read_entities(s.records, -1, 0, s.records.size());
+      else if (s.name == "OBJECTS")
+        read_objects(s);
+      else
+        d_.raw_sections.push_back({std::move(s)});
     }
   }
 
@@ -277,8 +281,8 @@ class Loader {
             on = on || step.first == it->second;
             if (on) cycle += "\"" + names[step.first] + "\" -> ";
           }
-          throw DxfError(line, "block \"" + names[it->second] + "\" inserts itself: " + cycle + "\"" +
-                                   names[it->second] + "\"");
+          throw DxfError(
+              line, "block \"" + names[it->second] + "\" inserts itself: " + cycle + "\"" + names[it->second] + "\"");
         }
         state[it->second] = 1;
         path.push_back({it->second, 0});
@@ -291,8 +295,10 @@ class Loader {
       HeaderVar hv{v.name, {}};
       GroupReader reader(v.pairs, 0);
       for (std::size_t i = 0; i < v.pairs.size();) {
-        if (reader.taken(i)) ++i;
-        else hv.values.push_back(reader.read(i));
+        if (reader.taken(i))
+          ++i;
+        else
+          hv.values.push_back(reader.read(i));
       }
       d_.header.push_back(std::move(hv));
     }
@@ -355,8 +361,7 @@ class Loader {
     for (std::size_t i = from; i < to; ++i) {
       DbObject o = to_object(recs[i], ObjClass::Entity);
       std::vector<DxfPair>().swap(recs[i].pairs);
-      bool sub = parent != kNoObject &&
-                 (o.type == "VERTEX" || o.type == "ATTRIB" || o.type == "SEQEND");
+      bool sub = parent != kNoObject && (o.type == "VERTEX" || o.type == "ATTRIB" || o.type == "SEQEND");
       if (!sub && parent != kNoObject) close_sequence(parent, block);
       if (sub) o.parent = parent;
       bool ends = sub && o.type == "SEQEND";

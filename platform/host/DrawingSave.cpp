@@ -4,10 +4,10 @@
 #include <unordered_set>
 
 #include "DrawingIo.h"
+#include "Names.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfText.h"
 #include "cadfiles/DxfWriter.h"
-#include "Names.h"
 
 namespace host {
 namespace {
@@ -69,8 +69,7 @@ std::vector<Subclass> subclasses_of(const DbObject& o) {
   }
   if (t == "VERTEX") {
     if ((flags & 128) && !(flags & 64)) return {{"AcDbVertex", {-9999}}, {"AcDbFaceRecord", {}}};
-    const char* kind = (flags & 64) ? "AcDbPolyFaceMeshVertex"
-                       : (flags & 32) ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
+    const char* kind = (flags & 64) ? "AcDbPolyFaceMeshVertex" : (flags & 32) ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
     return {{"AcDbVertex", {-9999}}, {kind, {}}};
   }
   if (t == "BLOCK") return {{"AcDbBlockBegin", {}}};
@@ -79,9 +78,8 @@ std::vector<Subclass> subclasses_of(const DbObject& o) {
 }
 
 bool r12_entity(std::string_view t) {
-  for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "TRACE", "SOLID", "TEXT", "SHAPE", "INSERT",
-                        "ATTDEF", "ATTRIB", "VERTEX", "POLYLINE", "SEQEND", "3DFACE", "VIEWPORT",
-                        "DIMENSION", "LWPOLYLINE"})
+  for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "TRACE", "SOLID", "TEXT", "SHAPE", "INSERT", "ATTDEF",
+                        "ATTRIB", "VERTEX", "POLYLINE", "SEQEND", "3DFACE", "VIEWPORT", "DIMENSION", "LWPOLYLINE"})
     if (t == k) return true;
   return false;
 }
@@ -114,13 +112,20 @@ class Writer {
         stream_->pair(0, "SECTION");
         stream_->pair(2, name);
       }
-      if (name == "HEADER") header(s);
-      else if (name == "CLASSES") classes(s);
-      else if (name == "TABLES") tables(s);
-      else if (name == "BLOCKS") blocks(s);
-      else if (name == "ENTITIES") entity_list(s, d_.entities);
-      else if (name == "OBJECTS") objects(s);
-      else if (const cadfiles::DxfSection* raw = raw_section(name)) s = *raw;
+      if (name == "HEADER")
+        header(s);
+      else if (name == "CLASSES")
+        classes(s);
+      else if (name == "TABLES")
+        tables(s);
+      else if (name == "BLOCKS")
+        blocks(s);
+      else if (name == "ENTITIES")
+        entity_list(s, d_.entities);
+      else if (name == "OBJECTS")
+        objects(s);
+      else if (const cadfiles::DxfSection* raw = raw_section(name))
+        s = *raw;
       if (!stream_) {
         f.sections.push_back(std::move(s));
         continue;
@@ -173,16 +178,15 @@ class Writer {
     return id != kNoObject && !d_.obj(id).erased;
   }
 
-  static void pair(std::vector<DxfPair>& out, int code, std::string value) {
-    out.push_back({code, std::move(value)});
-  }
+  static void pair(std::vector<DxfPair>& out, int code, std::string value) { out.push_back({code, std::move(value)}); }
 
   // Values no reader would take back (not a number, infinite, too large for a 16- or 32-bit
   // group) stop the save with a message: the old file stays as it was.
   static void check(const Group& g) {
     bool ok = true;
     if (g.kind == VKind::Real) ok = std::isfinite(g.v[0]);
-    if (g.kind == VKind::Point) ok = std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && (g.dims < 3 || std::isfinite(g.v[2]));
+    if (g.kind == VKind::Point)
+      ok = std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && (g.dims < 3 || std::isfinite(g.v[2]));
     if (g.kind == VKind::Int) ok = cadfiles::integer_fits(g.code, g.i);
     if (!ok) throw cadfiles::DxfError(0, "group " + std::to_string(g.code) + " holds a value DXF cannot carry");
   }
@@ -237,8 +241,10 @@ class Writer {
     pair(out, 0, o.type);
     own_handle(out, o);
     try {
-      if (o.raw_layout) raw_groups(out, o, owner);
-      else arranged_groups(out, o);
+      if (o.raw_layout)
+        raw_groups(out, o, owner);
+      else
+        arranged_groups(out, o);
       xdata(out, o);
     } catch (const cadfiles::DxfError& e) {
       throw cadfiles::DxfError(0, "cannot save " + o.type + " " + cadfiles::format_handle(o.handle) + ": " + e.what());
@@ -320,8 +326,10 @@ class Writer {
     for (const XApp& x : o.xdata) {
       pair(out, 1001, x.app);
       for (const Group& g : x.groups) {
-        if (g.code == 1000 && cadfiles::encoded_size(g.s, encoding()) > kMaxXdataText) long_text(out, g.s);
-        else put(out, g);
+        if (g.code == 1000 && cadfiles::encoded_size(g.s, encoding()) > kMaxXdataText)
+          long_text(out, g.s);
+        else
+          put(out, g);
       }
     }
   }
@@ -434,8 +442,10 @@ class Writer {
       for (std::uint32_t id : t.records)
         if (!d_.obj(id).erased) ++count;
       DbObject head = d_.obj(t.head);
-      if (Group* g = head.get(70)) g->i = static_cast<std::int64_t>(count);
-      else head.groups.push_back(Group::integer(70, static_cast<std::int64_t>(count)));
+      if (Group* g = head.get(70))
+        g->i = static_cast<std::int64_t>(count);
+      else
+        head.groups.push_back(Group::integer(70, static_cast<std::int64_t>(count)));
       DxfRecord hr;
       pair(hr.pairs, 0, "TABLE");
       // The table's name comes first, then its handle.

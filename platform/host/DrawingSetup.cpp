@@ -13,8 +13,8 @@ Group I(int c, std::int64_t n) { return Group::integer(c, n); }
 Group P(int c, double x, double y, double z, int dims = 3) { return Group::point(c, {x, y, z}, dims); }
 Group H(int c, std::uint64_t h) { return Group::handle(c, h); }
 
-const char* const kStandardTables[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW",
-                                       "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+const char* const kStandardTables[] = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
+                                       "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
 
 GroupList rec(const char* subclass, GroupList rest) {
   GroupList g{S(100, "AcDbSymbolTableRecord"), S(100, subclass)};
@@ -30,15 +30,34 @@ void ensure_records(Drawing& d) {
     d.add_record(table, name, rec(subclass, std::move(g)));
   };
   need("VPORT", "*Active", "AcDbViewportTableRecord",
-       {I(70, 0), P(10, 0, 0, 0, 2), P(11, 1, 1, 0, 2), P(12, 0, 0, 0, 2), P(13, 0, 0, 0, 2),
-        P(14, 0.5, 0.5, 0, 2), P(15, 0.5, 0.5, 0, 2), P(16, 0, 0, 1), P(17, 0, 0, 0), R(40, 1000),
-        R(41, 1.34), R(42, 50), R(43, 0), R(44, 0), R(50, 0), R(51, 0), I(71, 0), I(72, 1000),
-        I(73, 1), I(74, 3), I(75, 0), I(76, 0), I(77, 0), I(78, 0)});
+       {I(70, 0),
+        P(10, 0, 0, 0, 2),
+        P(11, 1, 1, 0, 2),
+        P(12, 0, 0, 0, 2),
+        P(13, 0, 0, 0, 2),
+        P(14, 0.5, 0.5, 0, 2),
+        P(15, 0.5, 0.5, 0, 2),
+        P(16, 0, 0, 1),
+        P(17, 0, 0, 0),
+        R(40, 1000),
+        R(41, 1.34),
+        R(42, 50),
+        R(43, 0),
+        R(44, 0),
+        R(50, 0),
+        R(51, 0),
+        I(71, 0),
+        I(72, 1000),
+        I(73, 1),
+        I(74, 3),
+        I(75, 0),
+        I(76, 0),
+        I(77, 0),
+        I(78, 0)});
   const GroupList lt{I(70, 0), S(3, ""), I(72, 65), I(73, 0), R(40, 0)};
   need("LTYPE", "ByBlock", "AcDbLinetypeTableRecord", lt);
   need("LTYPE", "ByLayer", "AcDbLinetypeTableRecord", lt);
-  need("LTYPE", "Continuous", "AcDbLinetypeTableRecord",
-       {I(70, 0), S(3, "Solid line"), I(72, 65), I(73, 0), R(40, 0)});
+  need("LTYPE", "Continuous", "AcDbLinetypeTableRecord", {I(70, 0), S(3, "Solid line"), I(72, 65), I(73, 0), R(40, 0)});
   need("LAYER", "0", "AcDbLayerTableRecord", {I(70, 0), I(62, 7), S(6, "Continuous")});
   need("STYLE", "Standard", "AcDbTextStyleTableRecord",
        {I(70, 0), R(40, 0), R(41, 1), R(50, 0), I(71, 0), R(42, 2.5), S(3, "txt"), S(4, "")});
@@ -62,14 +81,53 @@ std::uint32_t add_dictionary(Drawing& d, std::uint64_t owner) {
 }
 
 GroupList layout_groups(std::uint64_t dict, const char* name, int tab, std::uint64_t block_record) {
-  return {H(330, dict), S(100, "AcDbPlotSettings"), S(1, ""), S(2, "none_device"), S(4, ""),
-          S(6, ""), R(40, 0), R(41, 0), R(42, 0), R(43, 0), R(44, 0), R(45, 0), R(46, 0), R(47, 0),
-          R(48, 0), R(49, 0), R(140, 0), R(141, 0), R(142, 1), R(143, 1), I(70, tab == 0 ? 1024 : 0),
-          I(72, 1), I(73, 0), I(74, 5), S(7, ""), I(75, 16), I(76, 0), I(77, 2), I(78, 300),
-          R(147, 1), R(148, 0), R(149, 0), S(100, "AcDbLayout"), S(1, name), I(70, 1), I(71, tab),
-          P(10, 0, 0, 0, 2), P(11, 420, 297, 0, 2), P(12, 0, 0, 0), P(14, 1e20, 1e20, 1e20),
-          P(15, -1e20, -1e20, -1e20), R(146, 0), P(13, 0, 0, 0), P(16, 1, 0, 0), P(17, 0, 1, 0),
-          I(76, 0), H(330, block_record)};
+  return {H(330, dict),
+          S(100, "AcDbPlotSettings"),
+          S(1, ""),
+          S(2, "none_device"),
+          S(4, ""),
+          S(6, ""),
+          R(40, 0),
+          R(41, 0),
+          R(42, 0),
+          R(43, 0),
+          R(44, 0),
+          R(45, 0),
+          R(46, 0),
+          R(47, 0),
+          R(48, 0),
+          R(49, 0),
+          R(140, 0),
+          R(141, 0),
+          R(142, 1),
+          R(143, 1),
+          I(70, tab == 0 ? 1024 : 0),
+          I(72, 1),
+          I(73, 0),
+          I(74, 5),
+          S(7, ""),
+          I(75, 16),
+          I(76, 0),
+          I(77, 2),
+          I(78, 300),
+          R(147, 1),
+          R(148, 0),
+          R(149, 0),
+          S(100, "AcDbLayout"),
+          S(1, name),
+          I(70, 1),
+          I(71, tab),
+          P(10, 0, 0, 0, 2),
+          P(11, 420, 297, 0, 2),
+          P(12, 0, 0, 0),
+          P(14, 1e20, 1e20, 1e20),
+          P(15, -1e20, -1e20, -1e20),
+          R(146, 0),
+          P(13, 0, 0, 0),
+          P(16, 1, 0, 0),
+          P(17, 0, 1, 0),
+          I(76, 0),
+          H(330, block_record)};
 }
 
 // Links a layout to its block record (group 340 of the record).
@@ -92,15 +150,13 @@ void ensure_objects(Drawing& d) {
     d.nongraphic.insert(d.nongraphic.begin(), root);
   }
   std::uint64_t rh = d.obj(root).handle;
-  for (const char* name : {"ACAD_COLOR", "ACAD_GROUP", "ACAD_LAYOUT", "ACAD_MATERIAL",
-                           "ACAD_MLEADERSTYLE", "ACAD_MLINESTYLE", "ACAD_PLOTSETTINGS",
-                           "ACAD_PLOTSTYLENAME", "ACAD_SCALELIST", "ACAD_TABLESTYLE",
-                           "ACAD_VISUALSTYLE"}) {
+  for (const char* name :
+       {"ACAD_COLOR", "ACAD_GROUP", "ACAD_LAYOUT", "ACAD_MATERIAL", "ACAD_MLEADERSTYLE", "ACAD_MLINESTYLE",
+        "ACAD_PLOTSETTINGS", "ACAD_PLOTSTYLENAME", "ACAD_SCALELIST", "ACAD_TABLESTYLE", "ACAD_VISUALSTYLE"}) {
     if (d.dictionary_entry(root, name) != kNoObject) continue;
     std::uint32_t dict;
     if (std::string_view(name) == "ACAD_PLOTSTYLENAME") {
-      dict = add_nongraphic(d, "ACDBDICTIONARYWDFLT",
-                            {H(330, rh), S(100, "AcDbDictionary"), I(281, 1)});
+      dict = add_nongraphic(d, "ACDBDICTIONARYWDFLT", {H(330, rh), S(100, "AcDbDictionary"), I(281, 1)});
       std::uint32_t normal = add_nongraphic(d, "ACDBPLACEHOLDER", {H(330, d.obj(dict).handle)});
       d.add_dictionary_entry(dict, "Normal", normal);
       d.obj(dict).groups.push_back(S(100, "AcDbDictionaryWithDefault"));
@@ -111,7 +167,11 @@ void ensure_objects(Drawing& d) {
     d.add_dictionary_entry(root, name, dict);
   }
   std::uint32_t layouts = d.dictionary_entry(root, "ACAD_LAYOUT");
-  struct Want { const char* layout; const char* block; int tab; };
+  struct Want {
+    const char* layout;
+    const char* block;
+    int tab;
+  };
   for (Want w : {Want{"Model", "*Model_Space", 0}, Want{"Layout1", "*Paper_Space", 1}}) {
     std::uint32_t record = d.find_record("BLOCK_RECORD", w.block);
     if (record == kNoObject || layouts == kNoObject) continue;
@@ -141,8 +201,10 @@ void Drawing::ensure_structure() {
     for (std::uint32_t id : {b.begin, b.end}) {
       DbObject& o = objects[id];
       if (Group* g = o.get(330); g && g->kind == VKind::Handle && g->hnd() != 0) continue;
-      if (Group* g = o.get(330)) *g = H(330, objects[rec].handle);
-      else o.groups.insert(o.groups.begin(), H(330, objects[rec].handle));
+      if (Group* g = o.get(330))
+        *g = H(330, objects[rec].handle);
+      else
+        o.groups.insert(o.groups.begin(), H(330, objects[rec].handle));
     }
   }
   ensure_objects(*this);

@@ -10,12 +10,11 @@ namespace {
 
 class Hasher {
  public:
-  void add(std::uint64_t v) {
-    h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2);
-  }
+  void add(std::uint64_t v) { h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2); }
   void add(std::string_view s) { add(std::hash<std::string_view>{}(s)); }
   void add(const Group& g) {
-    add((static_cast<std::uint64_t>(static_cast<std::uint16_t>(g.code)) << 16) | (static_cast<std::uint64_t>(g.kind) << 8) | g.dims);
+    add((static_cast<std::uint64_t>(static_cast<std::uint16_t>(g.code)) << 16) |
+        (static_cast<std::uint64_t>(g.kind) << 8) | g.dims);
     switch (g.kind) {
       case VKind::Str: add(g.s); break;
       case VKind::Point:

@@ -77,7 +77,8 @@ void merge_groups(GroupList& old, const GroupList& given) {
     for (; k < vals.size() && k < at.size(); ++k) old[at[k]] = *vals[k];
     if (k < vals.size()) {
       std::size_t pos = at.empty() ? old.size() : at.back() + 1;
-      for (std::size_t j = k; j < vals.size(); ++j, ++pos) old.insert(old.begin() + static_cast<std::ptrdiff_t>(pos), *vals[j]);
+      for (std::size_t j = k; j < vals.size(); ++j, ++pos)
+        old.insert(old.begin() + static_cast<std::ptrdiff_t>(pos), *vals[j]);
     } else {
       for (std::size_t j = at.size(); j-- > k;) old.erase(old.begin() + static_cast<std::ptrdiff_t>(at[j]));
     }
@@ -116,13 +117,16 @@ void normalise(Host& h, Drawing& d, DbObject& o) {
   if (o.type == "LWPOLYLINE") {
     std::int64_t n = 0;
     for (const Group& g : o.groups) n += g.code == 10;
-    if (Group* c = o.get(90)) c->i = n;
-    else o.groups.insert(o.groups.begin(), Group::integer(90, n));
+    if (Group* c = o.get(90))
+      c->i = n;
+    else
+      o.groups.insert(o.groups.begin(), Group::integer(90, n));
   }
   if ((o.type == "TEXT" || o.type == "ATTRIB" || o.type == "ATTDEF") && o.get(11) &&
       (o.integer(72) != 0 || o.integer(o.type == "TEXT" ? 73 : 74) != 0))
     o.set(Group::point(10, text_start_from_alignment(o)));
-  if ((o.type == "TEXT" || o.type == "ATTRIB" || o.type == "ATTDEF") && !o.get(10)) o.set(Group::point(10, o.point(11)));
+  if ((o.type == "TEXT" || o.type == "ATTRIB" || o.type == "ATTDEF") && !o.get(10))
+    o.set(Group::point(10, o.point(11)));
 }
 
 bool check(const DbObject& o, std::string& error) {
@@ -209,7 +213,8 @@ int make_from_list(Host& h, const ParsedList& l, std::string& error) {
       return RTREJ;
     }
     std::string name = st.block_begin.str(2);
-    if (std::int32_t old = d.find_block(name); old >= 0) d.obj(d.blocks[static_cast<std::size_t>(old)].begin).erased = true;
+    if (std::int32_t old = d.find_block(name); old >= 0)
+      d.obj(d.blocks[static_cast<std::size_t>(old)].begin).erased = true;
     std::int32_t b = d.add_block(name, st.block_begin.point(10), st.block_begin.integer(70));
     d.obj(d.blocks[static_cast<std::size_t>(b)].begin).xdata = st.block_begin.xdata;
     std::uint32_t parent = kNoObject;
@@ -230,7 +235,8 @@ int make_from_list(Host& h, const ParsedList& l, std::string& error) {
   if (!check(o, error)) return RTREJ;
   bool sub = o.type == "VERTEX" || o.type == "ATTRIB" || o.type == "SEQEND";
   if (sub != st.in_complex) {
-    error = sub ? o.type + " without its POLYLINE or INSERT" : "the POLYLINE or INSERT before " + o.type + " lacks its SEQEND";
+    error = sub ? o.type + " without its POLYLINE or INSERT"
+                : "the POLYLINE or INSERT before " + o.type + " lacks its SEQEND";
     st.in_complex = false;
     st.complex.clear();
     return RTREJ;

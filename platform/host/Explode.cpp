@@ -18,7 +18,8 @@ std::uint32_t add_entity(Drawing& d, DbObject o) {
 }
 
 // One segment of a polyline: a line, or an arc for a bulge.
-void segment(Drawing& d, const DbObject& src, const Point3& a, const Point3& b, double bulge, std::vector<std::uint32_t>& out) {
+void segment(Drawing& d, const DbObject& src, const Point3& a, const Point3& b, double bulge,
+             std::vector<std::uint32_t>& out) {
   DbObject o;
   for (int code : {8, 6, 62, 370})
     if (const Group* g = src.get(code)) o.groups.push_back(*g);
@@ -60,7 +61,8 @@ std::vector<std::uint32_t> explode_polyline(Drawing& d, std::uint32_t id) {
       }
     }
   } else {
-    const std::vector<std::uint32_t>& list = o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
+    const std::vector<std::uint32_t>& list =
+        o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
     for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i)
       if (d.obj(list[i]).type == "VERTEX") {
         pts.push_back(d.obj(list[i]).point(10));
@@ -84,7 +86,10 @@ std::vector<std::uint32_t> explode_insert(Drawing& d, std::uint32_t id) {
   Affine scale;
   scale.a = sx;
   scale.e = sy;
-  Affine m = Affine::translation({-base.x, -base.y, -base.z}).then(scale).then(Affine::rotation({}, rot)).then(Affine::translation(o.point(10)));
+  Affine m = Affine::translation({-base.x, -base.y, -base.z})
+                 .then(scale)
+                 .then(Affine::rotation({}, rot))
+                 .then(Affine::translation(o.point(10)));
   std::vector<std::uint32_t> src = d.blocks[static_cast<std::size_t>(b)].entities;
   std::vector<std::uint32_t> out;
   for (std::uint32_t e : src) {
@@ -103,10 +108,14 @@ std::vector<std::uint32_t> explode_insert(Drawing& d, std::uint32_t id) {
 std::vector<std::uint32_t> explode_entity(Drawing& d, std::uint32_t id) {
   const std::string type = d.obj(id).type;
   std::vector<std::uint32_t> parts;
-  if (type == "INSERT") parts = explode_insert(d, id);
-  else if (type == "LWPOLYLINE" || type == "POLYLINE") parts = explode_polyline(d, id);
-  else if (type == "HATCH") return explode_hatch(d, id);
-  else return {};
+  if (type == "INSERT")
+    parts = explode_insert(d, id);
+  else if (type == "LWPOLYLINE" || type == "POLYLINE")
+    parts = explode_polyline(d, id);
+  else if (type == "HATCH")
+    return explode_hatch(d, id);
+  else
+    return {};
   erase_entity(d, id);
   return parts;
 }

@@ -76,7 +76,8 @@ bool circle_meets_chain(const CircleShape& c, const std::vector<Point3>& pts, bo
   bool hit = false;
   for_edges(pts, closed, [&](const Point3& a, const Point3& b) {
     double near = seg_distance(c.centre, a, b);
-    double far = std::max(std::hypot(a.x - c.centre.x, a.y - c.centre.y), std::hypot(b.x - c.centre.x, b.y - c.centre.y));
+    double far =
+        std::max(std::hypot(a.x - c.centre.x, a.y - c.centre.y), std::hypot(b.x - c.centre.x, b.y - c.centre.y));
     if (near <= c.radius && far >= c.radius) hit = true;
   });
   return hit;
@@ -119,10 +120,11 @@ void vertex_chain(Shape& s, const std::vector<Point3>& pts, const std::vector<do
   if (pts.empty()) return;
   std::vector<Point3> chain{pts[0]};
   std::size_t n = pts.size();
-  for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i)
-    bulge_points(chain, pts[i], pts[(i + 1) % n], bulges[i]);
-  if (chain.size() == 1) s.points.push_back(chain[0]);
-  else s.chains.push_back(std::move(chain));
+  for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i) bulge_points(chain, pts[i], pts[(i + 1) % n], bulges[i]);
+  if (chain.size() == 1)
+    s.points.push_back(chain[0]);
+  else
+    s.chains.push_back(std::move(chain));
 }
 
 Shape block_shape(const Drawing& d, std::int32_t block, const Affine& m, int depth);
@@ -171,7 +173,8 @@ Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
   } else if (t == "POLYLINE") {
     std::vector<Point3> pts;
     std::vector<double> bulges;
-    const std::vector<std::uint32_t>& list = o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
+    const std::vector<std::uint32_t>& list =
+        o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
     for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
       const DbObject& v = d.obj(list[i]);
       if (v.type != "VERTEX" || (v.integer(70) & 128)) continue;
@@ -201,7 +204,10 @@ Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
         double sx = o.real(41, 1), sy = o.real(42, 1), rot = o.real(50) * kPi / 180;
         Point3 ins = o.point(10);
         double c = std::cos(rot), sn = std::sin(rot);
-        m.a = c * sx; m.b = -sn * sy; m.d = sn * sx; m.e = c * sy;
+        m.a = c * sx;
+        m.b = -sn * sy;
+        m.d = sn * sx;
+        m.e = c * sy;
         m.c = ins.x - (m.a * base.x + m.b * base.y);
         m.f = ins.y - (m.d * base.x + m.e * base.y);
         m.g = ins.z - base.z;
@@ -210,7 +216,8 @@ Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
     } else if (t == "INSERT") {
       s.points.push_back(o.point(10));
     }
-    const std::vector<std::uint32_t>& list = o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
+    const std::vector<std::uint32_t>& list =
+        o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
     for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
       Shape a = shape_of(d, list[i], depth + 1);
       s.areas.insert(s.areas.end(), a.areas.begin(), a.areas.end());
@@ -285,8 +292,8 @@ bool intersect(const Point3& f1, const Point3& t1, const Point3& f2, const Point
   if (scale == 0 || std::abs(den) <= 1e-12 * scale) return false;
   double u = ((f2.x - f1.x) * d2y - (f2.y - f1.y) * d2x) / den;
   double v = ((f2.x - f1.x) * d1y - (f2.y - f1.y) * d1x) / den;
-  if (on_segments && (u < -kIntersTolerance || u > 1 + kIntersTolerance || v < -kIntersTolerance ||
-                      v > 1 + kIntersTolerance))
+  if (on_segments &&
+      (u < -kIntersTolerance || u > 1 + kIntersTolerance || v < -kIntersTolerance || v > 1 + kIntersTolerance))
     return false;
   out = {f1.x + u * d1x, f1.y + u * d1y, f1.z + u * (t1.z - f1.z)};
   return true;
@@ -294,8 +301,10 @@ bool intersect(const Point3& f1, const Point3& t1, const Point3& f2, const Point
 
 Extents Shape::extents() const {
   Extents e;
-  for (const auto& c : chains) for (const Point3& p : c) e.add(p);
-  for (const auto& a : areas) for (const Point3& p : a) e.add(p);
+  for (const auto& c : chains)
+    for (const Point3& p : c) e.add(p);
+  for (const auto& a : areas)
+    for (const Point3& p : a) e.add(p);
   for (const Point3& p : points) e.add(p);
   for (const CircleShape& c : circles) {
     e.add(Point3{c.centre.x - c.radius, c.centre.y - c.radius, c.centre.z});
@@ -313,8 +322,10 @@ bool shape_inside_polygon(const Shape& s, const std::vector<Point3>& poly) {
       if (!in_polygon(p, poly)) return false;
     return true;
   };
-  for (const auto& c : s.chains) if (!all_in(c)) return false;
-  for (const auto& a : s.areas) if (!all_in(a)) return false;
+  for (const auto& c : s.chains)
+    if (!all_in(c)) return false;
+  for (const auto& a : s.areas)
+    if (!all_in(a)) return false;
   if (!all_in(s.points)) return false;
   for (const CircleShape& c : s.circles) {
     if (!in_polygon(c.centre, poly)) return false;
@@ -391,8 +402,12 @@ bool shape_near_point(const Shape& s, const Point3& p, double tol) {
 }
 
 void Extents::add(const Point3& p) {
-  min.x = std::min(min.x, p.x); min.y = std::min(min.y, p.y); min.z = std::min(min.z, p.z);
-  max.x = std::max(max.x, p.x); max.y = std::max(max.y, p.y); max.z = std::max(max.z, p.z);
+  min.x = std::min(min.x, p.x);
+  min.y = std::min(min.y, p.y);
+  min.z = std::min(min.z, p.z);
+  max.x = std::max(max.x, p.x);
+  max.y = std::max(max.y, p.y);
+  max.z = std::max(max.z, p.z);
 }
 
 void Extents::add(const Extents& e) {

@@ -14,8 +14,8 @@ namespace host {
 // so the same for drawings in millimetres or in metres).
 constexpr double kIntersTolerance = 1e-10;
 
-double angle_of(const Point3& a, const Point3& b);      // in the XY plane, radians in [0, 2pi)
-double distance_of(const Point3& a, const Point3& b);   // 3D
+double angle_of(const Point3& a, const Point3& b);     // in the XY plane, radians in [0, 2pi)
+double distance_of(const Point3& a, const Point3& b);  // 3D
 Point3 polar_of(const Point3& base, double angle, double dist);
 // The crossing of the lines (or, with on_segments, the segments) from1-to1 and from2-to2 in the
 // XY plane (z interpolated along the first). False when they are parallel or the crossing lies

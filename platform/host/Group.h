@@ -14,8 +14,8 @@ struct Point3 {
 };
 
 enum class VKind : std::uint8_t {
-  None,    // no value: the extended-data sentinel -3
-  Str,     // text (also binary chunks as hexadecimal text)
+  None,  // no value: the extended-data sentinel -3
+  Str,   // text (also binary chunks as hexadecimal text)
   Real,
   Int,     // 16-, 32- and 64-bit integers and flags
   Point,   // 2 or 3 coordinates

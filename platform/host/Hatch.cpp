@@ -6,13 +6,13 @@
 #include <map>
 #include <sstream>
 
-#include "cadfiles/DxfCodes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Names.h"
 #include "Selection.h"
 #include "SysVars.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -148,7 +148,8 @@ Graph graph_of(const std::vector<Seg>& segs, double tol) {
   }
   for (std::size_t n = 0; n < g.around.size(); ++n)
     std::sort(g.around[n].begin(), g.around[n].end(), [&](int a, int b) {
-      return angle_of(g.nodes[n], g.nodes[static_cast<std::size_t>(a)]) < angle_of(g.nodes[n], g.nodes[static_cast<std::size_t>(b)]);
+      return angle_of(g.nodes[n], g.nodes[static_cast<std::size_t>(a)]) <
+             angle_of(g.nodes[n], g.nodes[static_cast<std::size_t>(b)]);
     });
   g.edges = edges.size();
   return g;
@@ -294,7 +295,8 @@ namespace {
 
 // The pieces of one pattern family inside the polygon: (from, to) pairs of points. False when
 // the hatch would need too many.
-bool clip_family(const PatternLine& pl, const std::vector<Polygon>& loops, std::vector<std::pair<Point3, Point3>>& out) {
+bool clip_family(const PatternLine& pl, const std::vector<Polygon>& loops,
+                 std::vector<std::pair<Point3, Point3>>& out) {
   double a = pl.angle * kPi / 180;
   Point3 u{std::cos(a), std::sin(a), 0}, n{-std::sin(a), std::cos(a), 0};
   double spacing = pl.offset.x * n.x + pl.offset.y * n.y;
@@ -378,8 +380,12 @@ std::uint32_t make_hatch(CommandContext& c, const HatchSpec& spec, const std::ve
     std::vector<std::pair<Point3, Point3>> pieces;
     if (!clip_family(pl, loops, pieces)) c.error("the hatch pattern is too dense for this area");
   }
-  GroupList g{Group::str(100, "AcDbHatch"), Group::point(10, {}), Group::point(210, {0, 0, 1}),
-              Group::str(2, spec.user ? "_USER" : upper(spec.name)), Group::integer(70, 0), Group::integer(71, 0),
+  GroupList g{Group::str(100, "AcDbHatch"),
+              Group::point(10, {}),
+              Group::point(210, {0, 0, 1}),
+              Group::str(2, spec.user ? "_USER" : upper(spec.name)),
+              Group::integer(70, 0),
+              Group::integer(71, 0),
               Group::integer(91, static_cast<std::int64_t>(loops.size()))};
   for (std::size_t i = 0; i < loops.size(); ++i) {
     g.push_back(Group::integer(92, i == 0 ? 3 : 2));  // polyline path; the first one outermost
@@ -447,11 +453,13 @@ void hatch_cmd(CommandContext& c) {
 }
 
 // Internal points until Return, each the smallest region round it among the boundary set.
-std::vector<Polygon> picked_regions(CommandContext& c, const std::vector<std::uint32_t>& set, std::vector<Point3>& seeds) {
+std::vector<Polygon> picked_regions(CommandContext& c, const std::vector<std::uint32_t>& set,
+                                    std::vector<Point3>& seeds) {
   std::vector<Polygon> loops;
   while (auto p = c.point("\nSelect internal point: ", false)) {
     auto r = region_around(c.d, set, *p);
-    if (!r) c.error("no closed boundary round the point " + cadfiles::format_real(p->x) + "," + cadfiles::format_real(p->y));
+    if (!r)
+      c.error("no closed boundary round the point " + cadfiles::format_real(p->x) + "," + cadfiles::format_real(p->y));
     seeds.push_back(*p);
     loops.push_back(std::move(*r));
   }
@@ -484,8 +492,10 @@ void boundary_cmd(CommandContext& c) {
         if (o.kind == Token::Return || is_word(o, {"x", "exit"})) break;
         if (!is_word(o, {"b", "boundary"})) c.error("invalid option " + describe(o, c.h));
         Token b = c.next("\nNew/<Everything>: ", false);
-        if (is_word(b, {"n", "new"})) set = c.selection();
-        else if (b.kind != Token::Return && !is_word(b, {"e", "everything"})) c.error("invalid option " + describe(b, c.h));
+        if (is_word(b, {"n", "new"}))
+          set = c.selection();
+        else if (b.kind != Token::Return && !is_word(b, {"e", "everything"}))
+          c.error("invalid option " + describe(b, c.h));
       }
       continue;
     }

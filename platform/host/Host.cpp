@@ -77,7 +77,9 @@ std::int64_t seconds_of(std::tm t) { return static_cast<std::int64_t>(timegm(&t)
 double Host::cdate() {
   std::int64_t ms = seconds_of(clock()) * 1000;
   if (!clock_fixed)
-    ms += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count() % 1000;
+    ms += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count() %
+          1000;
   if (ms <= last_cdate_ms_) ms = last_cdate_ms_ + 1;
   // A millisecond is below the resolution of a double this large: step on until the value differs.
   while (cdate_of(ms) <= last_cdate_) ++ms;

@@ -1,7 +1,7 @@
 #include "HostFiles.h"
 
-#include "system/AtomicFile.h"
 #include "HostPaths.h"
+#include "system/AtomicFile.h"
 
 namespace host {
 

@@ -79,8 +79,10 @@ std::string map_path(std::string_view in) {
     std::string part = rest.substr(i, j - i);
     if (!part.empty()) {
       if (exists && part != "." && part != ".." && !file_exists(join(out, part))) {
-        if (auto e = entry_ignoring_case(out.empty() ? "." : out, part)) part = *e;
-        else exists = false;
+        if (auto e = entry_ignoring_case(out.empty() ? "." : out, part))
+          part = *e;
+        else
+          exists = false;
       }
       out = join(out, part);
     }

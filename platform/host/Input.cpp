@@ -28,8 +28,7 @@ std::string trim(std::string_view s) {
 
 bool is_token(std::string_view line, std::string_view kind) {
   return line.size() >= kind.size() + 2 && line.front() == '<' && line.back() == '>' &&
-         istarts_with(line.substr(1), kind) &&
-         (line.size() == kind.size() + 2 || line[kind.size() + 1] == ' ');
+         istarts_with(line.substr(1), kind) && (line.size() == kind.size() + 2 || line[kind.size() + 1] == ' ');
 }
 
 std::string token_body(std::string_view line, std::string_view kind) {
@@ -190,8 +189,10 @@ Answer Input::ask(std::string_view prompt) {
     h_.fail("*Cancel* no answer in the script for the prompt \"" + trim(prompt) + "\"");
     return {AnswerKind::NoAnswer, {}};
   }
-  if (source_->typed_on_screen()) h_.transcript.record(*line + "\n");
-  else h_.transcript.print(*line + "\n");
+  if (source_->typed_on_screen())
+    h_.transcript.record(*line + "\n");
+  else
+    h_.transcript.print(*line + "\n");
   std::string t = trim(*line);
   if (iequals(t, "<esc>") || t == "^C") {
     h_.transcript.print("*Cancel*\n");

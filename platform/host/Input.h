@@ -98,7 +98,10 @@ class Input {
 
   // Answers typed on the command line after the command's name ("setvar lunits"): the next
   // prompts take them before asking the source.
-  void queue_answers(std::vector<std::string> answers) { queued_ = std::move(answers); queued_next_ = 0; }
+  void queue_answers(std::vector<std::string> answers) {
+    queued_ = std::move(answers);
+    queued_next_ = 0;
+  }
   void clear_queued() { queued_.clear(); }
 
  private:

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "Commands.h"
-#include "cadfiles/DxfCodes.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Modules.h"
 #include "Names.h"
 #include "SysVars.h"
+#include "cadfiles/DxfCodes.h"
 #include "sds.h"
 
 namespace host {
@@ -175,8 +175,11 @@ std::string value_text(const GroupList& v, bool quoted) {
       case RTNIL: out += "nil"; break;
       case RTT: out += 'T'; break;
       case RTSTR: out += quoted ? "\"" + g.s + "\"" : g.s; break;
-      case RTSHORT: case RTLONG: case RTREAL: out += number_text(g); break;
-      case RTPOINT: case RT3DPOINT:
+      case RTSHORT:
+      case RTLONG:
+      case RTREAL: out += number_text(g); break;
+      case RTPOINT:
+      case RT3DPOINT:
         out += "(" + cadfiles::format_real(g.v[0]) + " " + cadfiles::format_real(g.v[1]);
         if (g.code == RT3DPOINT) out += " " + cadfiles::format_real(g.v[2]);
         out += ")";
@@ -303,8 +306,10 @@ class Evaluator {
       if (s.kind != Form::Sym || iequals(s.text, "nil") || iequals(s.text, "t"))
         throw LispError{"setq: " + describe_form(s) + " is not a symbol that can be set"};
       last = eval(f.items[k + 1], depth + 1);
-      if (is_nil(last)) h_.symbols.erase(upper(s.text));
-      else h_.symbols[upper(s.text)] = last;
+      if (is_nil(last))
+        h_.symbols.erase(upper(s.text));
+      else
+        h_.symbols[upper(s.text)] = last;
     }
     return last;
   }
@@ -330,9 +335,20 @@ class Evaluator {
       const Group& g = v[0];
       switch (g.code) {
         case RTSTR: t = Token::text(g.s); break;
-        case RTSHORT: case RTLONG: t.kind = Token::Int; t.i = static_cast<long>(g.i); break;
-        case RTREAL: t.kind = Token::Real; t.r = g.real(); break;
-        case RTPOINT: case RT3DPOINT: t.kind = Token::Point; t.p = g.pt(); break;
+        case RTSHORT:
+        case RTLONG:
+          t.kind = Token::Int;
+          t.i = static_cast<long>(g.i);
+          break;
+        case RTREAL:
+          t.kind = Token::Real;
+          t.r = g.real();
+          break;
+        case RTPOINT:
+        case RT3DPOINT:
+          t.kind = Token::Point;
+          t.p = g.pt();
+          break;
         case RTNIL: t.kind = Token::Return; break;
         default: throw LispError{"command: " + value_text(v, true) + " is no answer"};
       }
@@ -346,7 +362,8 @@ class Evaluator {
     const ModuleFunction* mf = h_.modules().find(fn);
     if (!mf) mf = h_.modules().find("c:" + fn);
     if (!mf) throw LispError{"the form " + describe_form(f) + " is not evaluated by this host"};
-    if (f.items.size() > 1) throw LispError{fn + ": functions of modules take their values from symbols, not arguments"};
+    if (f.items.size() > 1)
+      throw LispError{fn + ": functions of modules take their values from symbols, not arguments"};
     h_.log("lisp call " + mf->name);
     std::string error;
     if (h_.modules().call(*mf, &error) != RTNORM) throw LispError{error};

@@ -53,9 +53,15 @@ bool match_from(std::string_view pat, std::size_t p, std::string_view s, std::si
     char c = s[i];
     switch (pc) {
       case '?': break;
-      case '#': if (!is_digit(c)) return false; break;
-      case '@': if (!is_alpha(c)) return false; break;
-      case '.': if (is_alpha(c) || is_digit(c)) return false; break;
+      case '#':
+        if (!is_digit(c)) return false;
+        break;
+      case '@':
+        if (!is_alpha(c)) return false;
+        break;
+      case '.':
+        if (is_alpha(c) || is_digit(c)) return false;
+        break;
       case '`':
         if (p + 1 < pat.size()) ++p;
         if (!same(pat[p], c, ic)) return false;
@@ -89,7 +95,10 @@ std::vector<std::string_view> split_alternatives(std::string_view patterns) {
   std::vector<std::string_view> out;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= patterns.size(); ++i) {
-    if (i < patterns.size() && patterns[i] == '`') { ++i; continue; }
+    if (i < patterns.size() && patterns[i] == '`') {
+      ++i;
+      continue;
+    }
     if (i == patterns.size() || patterns[i] == ',') {
       out.push_back(patterns.substr(start, i - start));
       start = i + 1;

@@ -8,12 +8,12 @@
 #include "BlockImport.h"
 #include "Commands.h"
 #include "DrawingIo.h"
-#include "cadfiles/DxfCodes.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Names.h"
 #include "Selection.h"
 #include "SysVars.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -40,13 +40,15 @@ bool strict_yes_no(CommandContext& c, std::string_view prompt) {
 
 std::string one_of(CommandContext& c, std::string_view prompt, std::initializer_list<const char*> allowed) {
   Token t = c.next(prompt, true);
-  if (!is_word(t, allowed)) c.error("invalid answer " + describe(t, c.h) + " to \"" + std::string(prompt.substr(1)) + "\"");
+  if (!is_word(t, allowed))
+    c.error("invalid answer " + describe(t, c.h) + " to \"" + std::string(prompt.substr(1)) + "\"");
   return lower(t.s);
 }
 
 PrintJob ask_job(CommandContext& c) {
   PrintJob j;
-  if (!strict_yes_no(c, "\nDetailed print configuration? [Yes/No] <No>: ")) c.error("only the detailed print configuration is available in this host");
+  if (!strict_yes_no(c, "\nDetailed print configuration? [Yes/No] <No>: "))
+    c.error("only the detailed print configuration is available in this host");
   j.layout = needed_text(c, "\nEnter a layout name or [?] <Model>: ", "a layout name");
   bool model = iequals(j.layout, "model");
   j.device = needed_text(c, "\nEnter an output device name: ", "a printer name");
@@ -62,7 +64,8 @@ PrintJob ask_job(CommandContext& c) {
     c.error("invalid print scale " + describe(scale, c.h));
   j.scale = scale.s;
   Token offset = c.next("\nEnter print offset (x,y) or [Center]: ", true);
-  if (!is_word(offset, {"c", "center"}) && !c.as_point(offset, {})) c.error("invalid print offset " + describe(offset, c.h));
+  if (!is_word(offset, {"c", "center"}) && !c.as_point(offset, {}))
+    c.error("invalid print offset " + describe(offset, c.h));
   j.offset = offset.kind == Token::Str ? offset.s : describe(offset, c.h);
   j.styles = strict_yes_no(c, "\nPrint with print styles? [Yes/No]: ");
   j.style_table = needed_text(c, "\nEnter print style table name or [.] for none: ", "a print style table");
@@ -95,7 +98,8 @@ void print_cmd(CommandContext& c) {
   std::filesystem::create_directories(folder, ec);
   if (!is_directory(folder)) c.error("cannot make the spool folder " + folder);
   int number = ++c.h.print_jobs;
-  std::string stem = c.d.path.empty() ? "Drawing" + std::to_string(c.d.untitled) : file_name_of(with_extension(c.d.path, ""));
+  std::string stem =
+      c.d.path.empty() ? "Drawing" + std::to_string(c.d.untitled) : file_name_of(with_extension(c.d.path, ""));
   std::string file = folder + stem + "-" + std::to_string(number) + ".dxf";
   Point3 base{std::min(j.corner1.x, j.corner2.x), std::min(j.corner1.y, j.corner2.y), 0};
   try {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cadfiles/DxfCodes.h"
 #include "Host.h"
 #include "Names.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -27,12 +27,17 @@ char* dup_text(std::string_view s) {
 
 RbValue rb_value_kind(int t) {
   switch (t) {
-    case RTREAL: case RTANG: case RTORINT: return RbValue::Real;
-    case RTPOINT: case RT3DPOINT: return RbValue::Point;
+    case RTREAL:
+    case RTANG:
+    case RTORINT: return RbValue::Real;
+    case RTPOINT:
+    case RT3DPOINT: return RbValue::Point;
     case RTSHORT: return RbValue::Short;
     case RTLONG: return RbValue::Long;
-    case RTSTR: case RTDXF0: return RbValue::Str;
-    case RTENAME: case RTPICKS: return RbValue::Name;
+    case RTSTR:
+    case RTDXF0: return RbValue::Str;
+    case RTENAME:
+    case RTPICKS: return RbValue::Name;
     default: break;
   }
   if (t >= 5000 && t < 5200) return RbValue::None;
@@ -205,8 +210,10 @@ bool parse_list(const sds_resbuf* list, Host& h, const Drawing& d, ParsedList& o
       error = "group " + std::to_string(code) + " cannot be used here";
       return false;
     }
-    if (in_xdata) out.xdata.back().groups.push_back(std::move(*g));
-    else out.groups.push_back(std::move(*g));
+    if (in_xdata)
+      out.xdata.back().groups.push_back(std::move(*g));
+    else
+      out.groups.push_back(std::move(*g));
   }
   return true;
 }
@@ -217,11 +224,26 @@ GroupList values_from_list(const sds_resbuf* list) {
     Group g;
     g.code = list->restype;
     switch (rb_value_kind(list->restype)) {
-      case RbValue::Real: g.kind = VKind::Real; g.v[0] = list->resval.rreal; break;
-      case RbValue::Point: g.kind = VKind::Point; std::memcpy(g.v, list->resval.rpoint, sizeof g.v); break;
-      case RbValue::Short: g.kind = VKind::Int; g.i = list->resval.rint; break;
-      case RbValue::Long: g.kind = VKind::Int; g.i = list->resval.rlong; break;
-      case RbValue::Str: g.kind = VKind::Str; g.s = list->resval.rstring ? list->resval.rstring : ""; break;
+      case RbValue::Real:
+        g.kind = VKind::Real;
+        g.v[0] = list->resval.rreal;
+        break;
+      case RbValue::Point:
+        g.kind = VKind::Point;
+        std::memcpy(g.v, list->resval.rpoint, sizeof g.v);
+        break;
+      case RbValue::Short:
+        g.kind = VKind::Int;
+        g.i = list->resval.rint;
+        break;
+      case RbValue::Long:
+        g.kind = VKind::Int;
+        g.i = list->resval.rlong;
+        break;
+      case RbValue::Str:
+        g.kind = VKind::Str;
+        g.s = list->resval.rstring ? list->resval.rstring : "";
+        break;
       case RbValue::Name:  // both halves of the name, kept as they are
         g.kind = VKind::Handle;
         std::memcpy(g.v, list->resval.rlname, sizeof list->resval.rlname);

@@ -18,10 +18,10 @@ class Host;
 enum class RbValue { None, Real, Point, Short, Long, Str, Name };
 RbValue rb_value_kind(int restype);
 
-sds_resbuf* rb_alloc(int restype);               // value zeroed
+sds_resbuf* rb_alloc(int restype);  // value zeroed
 sds_resbuf* rb_string(int restype, std::string_view s);
-void rb_free(sds_resbuf* list);                  // the whole chain
-sds_resbuf* rb_copy(const sds_resbuf* list);     // deep copy of a chain
+void rb_free(sds_resbuf* list);               // the whole chain
+sds_resbuf* rb_copy(const sds_resbuf* list);  // deep copy of a chain
 
 // One group of an object as a result buffer; handles become entity names of the drawing.
 sds_resbuf* rb_from_group(const Group& g, const Drawing& d, Host& h);
@@ -35,12 +35,12 @@ sds_resbuf* object_to_list(const Drawing& d, std::uint32_t id, Host& h, const st
 
 // A list for sds_entmake or sds_entmod split into its parts.
 struct ParsedList {
-  long name[2] = {0, 0};   // group -1
+  long name[2] = {0, 0};  // group -1
   bool has_name = false;
-  std::string type;        // group 0, upper case
-  GroupList groups;        // everything else before -3
+  std::string type;  // group 0, upper case
+  GroupList groups;  // everything else before -3
   bool has_xdata = false;
-  std::vector<XApp> xdata; // the applications given after -3 (possibly without data)
+  std::vector<XApp> xdata;  // the applications given after -3 (possibly without data)
 };
 // False with a message when the list is malformed.
 bool parse_list(const sds_resbuf* list, Host& h, const Drawing& d, ParsedList& out, std::string& error);

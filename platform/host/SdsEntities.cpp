@@ -1,26 +1,24 @@
 // SDS functions on entities, tables, result buffers, selection sets and the screen.
 #include <algorithm>
 #include <cstdarg>
-#include <stdexcept>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 
 #include "Commands.h"
-#include "cadfiles/DxfCodes.h"
 #include "EntityEdit.h"
 #include "Host.h"
 #include "Names.h"
 #include "Resbuf.h"
 #include "Selection.h"
+#include "cadfiles/DxfCodes.h"
 #include "sds.h"
 
 using namespace host;
 
 namespace {
 
-bool resolve(Host& h, const long* name, Drawing*& d, std::uint32_t& id) {
-  return name && h.resolve(name, d, id);
-}
+bool resolve(Host& h, const long* name, Drawing*& d, std::uint32_t& id) { return name && h.resolve(name, d, id); }
 
 bool valid_app_name(std::string_view n) {
   if (n.empty() || n.size() > 255) return false;

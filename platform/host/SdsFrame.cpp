@@ -26,8 +26,10 @@ std::vector<std::string> search_folders(Host& h) {
   std::vector<std::string> f{folder_of(h.drawing().path), current_folder()};
   f.insert(f.end(), h.support_path.begin(), h.support_path.end());
   for (const auto& m : h.modules().modules())
-    if (!m->library) continue;
-    else f.push_back(folder_of(m->path));
+    if (!m->library)
+      continue;
+    else
+      f.push_back(folder_of(m->path));
   return f;
 }
 
@@ -186,27 +188,43 @@ int sds_command(int rtype, ...) {
       case RTSTR: {
         const char* s = va_arg(ap, const char*);
         std::string v = s ? s : "";
-        if (v == "\\") k.kind = Token::Pause;
-        else k = Token::text(v);
+        if (v == "\\")
+          k.kind = Token::Pause;
+        else
+          k = Token::text(v);
         break;
       }
-      case RTREAL: case RTANG: case RTORINT: k.kind = Token::Real; k.r = va_arg(ap, double); break;
-      case RTSHORT: k.kind = Token::Int; k.i = va_arg(ap, int); break;
-      case RTLONG: k.kind = Token::Int; k.i = va_arg(ap, long); break;
-      case RTPOINT: case RT3DPOINT: {
+      case RTREAL:
+      case RTANG:
+      case RTORINT:
+        k.kind = Token::Real;
+        k.r = va_arg(ap, double);
+        break;
+      case RTSHORT:
+        k.kind = Token::Int;
+        k.i = va_arg(ap, int);
+        break;
+      case RTLONG:
+        k.kind = Token::Int;
+        k.i = va_arg(ap, long);
+        break;
+      case RTPOINT:
+      case RT3DPOINT: {
         const double* p = va_arg(ap, const double*);
         k.kind = Token::Point;
         k.p = {p[0], p[1], t == RT3DPOINT ? p[2] : 0.0};
         break;
       }
-      case RTENAME: case RTPICKS: {
+      case RTENAME:
+      case RTPICKS: {
         const long* n = va_arg(ap, const long*);
         k.kind = t == RTENAME ? Token::Name : Token::Set;
         k.name[0] = n[0];
         k.name[1] = n[1];
         break;
       }
-      case RTNONE: case RTNIL: k.kind = Token::Return; break;
+      case RTNONE:
+      case RTNIL: k.kind = Token::Return; break;
       default:
         va_end(ap);
         Host::instance().transcript.print("\nsds_command: value type " + std::to_string(t) + " is not accepted.\n");
@@ -236,8 +254,10 @@ int sds_invoke(const sds_resbuf* args, sds_resbuf** result) {
   if (iequals(name, "acad_colordlg")) {
     sds_resbuf* r = nullptr;
     int status = colour_dialog(h, values, &r);
-    if (result) *result = r;
-    else rb_free(r);
+    if (result)
+      *result = r;
+    else
+      rb_free(r);
     return status;
   }
   const ModuleFunction* f = h.modules().find(name);
@@ -268,8 +288,10 @@ int sds_putsym(const char* name, sds_resbuf* value) {
   Host& h = Host::instance();
   if (!name || !*name) return RTERROR;
   GroupList v = values_from_list(value);
-  if (v.empty() || (v.size() == 1 && v[0].code == RTNIL)) h.symbols.erase(upper(name));
-  else h.symbols[upper(name)] = std::move(v);
+  if (v.empty() || (v.size() == 1 && v[0].code == RTNIL))
+    h.symbols.erase(upper(name));
+  else
+    h.symbols[upper(name)] = std::move(v);
   return RTNORM;
 }
 

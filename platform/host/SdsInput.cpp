@@ -111,7 +111,8 @@ int get_angle_value(const sds_point base, const char* prompt, sds_real* result, 
       return check_number(value, flags);
     }
     if (auto p = parse_point(t, last_point(), units())) {
-      if (from) value = angle_of(*from, *p);
+      if (from)
+        value = angle_of(*from, *p);
       else {
         need_second = true;
         first = *p;
@@ -176,8 +177,9 @@ int sds_getdist(const sds_point base, const char* prompt, sds_real* result) {
       return check_number(value, flags);
     }
     if (auto p = parse_point(t, last_point(), units())) {
-      if (base) value = (flags & SDS_RSG_2D) ? std::hypot(p->x - base[0], p->y - base[1])
-                                             : distance_of({base[0], base[1], base[2]}, *p);
+      if (base)
+        value = (flags & SDS_RSG_2D) ? std::hypot(p->x - base[0], p->y - base[1])
+                                     : distance_of({base[0], base[1], base[2]}, *p);
       else {
         need_second = true;
         first = *p;

@@ -15,8 +15,8 @@ struct Filter::Node {
   enum Kind { And, Or, Xor, Not, Test, Apps } kind = And;
   std::vector<Node> kids;
   Group value;
-  std::string op;           // relational operator of a test ("" for equality)
-  WildcardSet pattern;      // texts and applications
+  std::string op;       // relational operator of a test ("" for equality)
+  WildcardSet pattern;  // texts and applications
 };
 
 namespace {
@@ -129,11 +129,19 @@ class Parser {
         if (closing && op == closing) return;
         Node::Kind k;
         const char* close = nullptr;
-        if (op == "<AND") { k = Node::And; close = "AND>"; }
-        else if (op == "<OR") { k = Node::Or; close = "OR>"; }
-        else if (op == "<XOR") { k = Node::Xor; close = "XOR>"; }
-        else if (op == "<NOT") { k = Node::Not; close = "NOT>"; }
-        else {
+        if (op == "<AND") {
+          k = Node::And;
+          close = "AND>";
+        } else if (op == "<OR") {
+          k = Node::Or;
+          close = "OR>";
+        } else if (op == "<XOR") {
+          k = Node::Xor;
+          close = "XOR>";
+        } else if (op == "<NOT") {
+          k = Node::Not;
+          close = "NOT>";
+        } else {
           pending_op_ = op;
           continue;
         }
@@ -246,18 +254,20 @@ std::vector<std::uint32_t> select_by_shape(const Drawing& d, const Filter* f, Te
   return out;
 }
 
-std::vector<std::uint32_t> select_window(Host&, const Drawing& d, const Point3& a, const Point3& b, bool crossing, const Filter* f) {
-  std::vector<Point3> poly{{std::min(a.x, b.x), std::min(a.y, b.y), 0}, {std::max(a.x, b.x), std::min(a.y, b.y), 0},
-                           {std::max(a.x, b.x), std::max(a.y, b.y), 0}, {std::min(a.x, b.x), std::max(a.y, b.y), 0}};
-  return select_by_shape(d, f, [&](const Shape& s) {
-    return crossing ? shape_crosses_polygon(s, poly) : shape_inside_polygon(s, poly);
-  });
+std::vector<std::uint32_t> select_window(Host&, const Drawing& d, const Point3& a, const Point3& b, bool crossing,
+                                         const Filter* f) {
+  std::vector<Point3> poly{{std::min(a.x, b.x), std::min(a.y, b.y), 0},
+                           {std::max(a.x, b.x), std::min(a.y, b.y), 0},
+                           {std::max(a.x, b.x), std::max(a.y, b.y), 0},
+                           {std::min(a.x, b.x), std::max(a.y, b.y), 0}};
+  return select_by_shape(
+      d, f, [&](const Shape& s) { return crossing ? shape_crosses_polygon(s, poly) : shape_inside_polygon(s, poly); });
 }
 
-std::vector<std::uint32_t> select_polygon(Host&, const Drawing& d, const std::vector<Point3>& poly, bool crossing, const Filter* f) {
-  return select_by_shape(d, f, [&](const Shape& s) {
-    return crossing ? shape_crosses_polygon(s, poly) : shape_inside_polygon(s, poly);
-  });
+std::vector<std::uint32_t> select_polygon(Host&, const Drawing& d, const std::vector<Point3>& poly, bool crossing,
+                                          const Filter* f) {
+  return select_by_shape(
+      d, f, [&](const Shape& s) { return crossing ? shape_crosses_polygon(s, poly) : shape_inside_polygon(s, poly); });
 }
 
 std::vector<std::uint32_t> select_fence(Host&, const Drawing& d, const std::vector<Point3>& fence, const Filter* f) {

@@ -54,8 +54,10 @@ std::uint32_t pick_at(Host& h, const Drawing& d, const Point3& p, const Filter* 
 double pick_tolerance(Host& h);
 bool selectable(const Drawing& d, const DbObject& o);  // on a layer that is on and thawed
 
-std::vector<std::uint32_t> select_window(Host& h, const Drawing& d, const Point3& a, const Point3& b, bool crossing, const Filter* f);
-std::vector<std::uint32_t> select_polygon(Host& h, const Drawing& d, const std::vector<Point3>& poly, bool crossing, const Filter* f);
+std::vector<std::uint32_t> select_window(Host& h, const Drawing& d, const Point3& a, const Point3& b, bool crossing,
+                                         const Filter* f);
+std::vector<std::uint32_t> select_polygon(Host& h, const Drawing& d, const std::vector<Point3>& poly, bool crossing,
+                                          const Filter* f);
 std::vector<std::uint32_t> select_fence(Host& h, const Drawing& d, const std::vector<Point3>& fence, const Filter* f);
 std::vector<std::uint32_t> select_all(const Drawing& d, const Filter* f);
 std::uint32_t last_entity(const Drawing& d);  // kNoObject when the drawing is empty

@@ -1,14 +1,14 @@
 #include "SysVars.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 
-#include "cadfiles/DxfCodes.h"
-#include "HostPaths.h"
 #include "Host.h"
+#include "HostPaths.h"
 #include "Names.h"
 #include "View.h"
+#include "cadfiles/DxfCodes.h"
 #include "sds.h"
 
 namespace host {
@@ -21,10 +21,10 @@ struct Def {
   const char* name;
   T type;
   Where where;
-  double num;            // default number (x of a point)
-  const char* text;      // default text
-  int lo, hi;            // range of a short (lo > hi: none)
-  int header_code;       // group code of a text in the header
+  double num;        // default number (x of a point)
+  const char* text;  // default text
+  int lo, hi;        // range of a short (lo > hi: none)
+  int header_code;   // group code of a text in the header
 };
 
 // The variables this host knows. Read-only ones are the computed ones without a setter.
@@ -145,11 +145,24 @@ Group make(T t, double num, std::string_view text) {
   Group g;
   g.code = static_cast<std::int16_t>(rt_of(t));
   switch (t) {
-    case T::Short: g.kind = VKind::Int; g.i = static_cast<std::int64_t>(num); break;
-    case T::Real: g.kind = VKind::Real; g.v[0] = num; break;
-    case T::Str: g.kind = VKind::Str; g.s = std::string(text); break;
+    case T::Short:
+      g.kind = VKind::Int;
+      g.i = static_cast<std::int64_t>(num);
+      break;
+    case T::Real:
+      g.kind = VKind::Real;
+      g.v[0] = num;
+      break;
+    case T::Str:
+      g.kind = VKind::Str;
+      g.s = std::string(text);
+      break;
     case T::Pt2:
-    case T::Pt3: g.kind = VKind::Point; g.v[0] = num; g.v[1] = t == T::Pt2 && num ? num * 297 / 420 : 0; break;
+    case T::Pt3:
+      g.kind = VKind::Point;
+      g.v[0] = num;
+      g.v[1] = t == T::Pt2 && num ? num * 297 / 420 : 0;
+      break;
   }
   return g;
 }
@@ -160,11 +173,25 @@ std::optional<Group> from_header(const Def& d, const GroupList& values) {
   const Group& v = values[0];
   Group g = make(d.type, 0, "");
   switch (d.type) {
-    case T::Short: if (v.kind != VKind::Int) return std::nullopt; g.i = v.i; break;
-    case T::Real: if (v.kind != VKind::Real && v.kind != VKind::Int) return std::nullopt; g.v[0] = v.real(); break;
-    case T::Str: if (v.kind != VKind::Str) return std::nullopt; g.s = v.s; break;
+    case T::Short:
+      if (v.kind != VKind::Int) return std::nullopt;
+      g.i = v.i;
+      break;
+    case T::Real:
+      if (v.kind != VKind::Real && v.kind != VKind::Int) return std::nullopt;
+      g.v[0] = v.real();
+      break;
+    case T::Str:
+      if (v.kind != VKind::Str) return std::nullopt;
+      g.s = v.s;
+      break;
     case T::Pt2:
-    case T::Pt3: if (v.kind != VKind::Point) return std::nullopt; g.v[0] = v.v[0]; g.v[1] = v.v[1]; g.v[2] = v.v[2]; break;
+    case T::Pt3:
+      if (v.kind != VKind::Point) return std::nullopt;
+      g.v[0] = v.v[0];
+      g.v[1] = v.v[1];
+      g.v[2] = v.v[2];
+      break;
   }
   return g;
 }
@@ -248,7 +275,9 @@ std::optional<Group> SysVars::get(std::string_view name) const {
   } else if (n == "EXTMIN" || n == "EXTMAX") {
     Extents e = drawing_extents(dw);
     Point3 p = n == "EXTMIN" ? e.min : e.max;
-    g.v[0] = p.x; g.v[1] = p.y; g.v[2] = p.z;
+    g.v[0] = p.x;
+    g.v[1] = p.y;
+    g.v[2] = p.z;
   } else if (n == "SAVEFILE") {
     g.s = ".sv$";  // the ending of automatic saves; SAVEFILEPATH is their folder
   } else if (n == "TEMPPREFIX") {
@@ -261,7 +290,8 @@ std::optional<Group> SysVars::get(std::string_view name) const {
   } else if (n == "_VERNUM") {
     g.s = "1.0";
   } else if (n == "SCREENSIZE") {
-    g.v[0] = 1000; g.v[1] = 750;
+    g.v[0] = 1000;
+    g.v[1] = 750;
   }
   return g;
 }
@@ -279,7 +309,8 @@ int SysVars::set(std::string_view name, const Group& value, std::string* error) 
     case T::Short:
       if (value.kind != VKind::Int) return fail(std::string(d->name) + " needs an integer");
       if (d->lo <= d->hi && (value.i < d->lo || value.i > d->hi))
-        return fail(std::string(d->name) + " must be between " + std::to_string(d->lo) + " and " + std::to_string(d->hi));
+        return fail(std::string(d->name) + " must be between " + std::to_string(d->lo) + " and " +
+                    std::to_string(d->hi));
       g.i = value.i;
       break;
     case T::Real:
@@ -293,7 +324,9 @@ int SysVars::set(std::string_view name, const Group& value, std::string* error) 
     case T::Pt2:
     case T::Pt3:
       if (value.kind != VKind::Point) return fail(std::string(d->name) + " needs a point");
-      g.v[0] = value.v[0]; g.v[1] = value.v[1]; g.v[2] = d->type == T::Pt2 ? 0 : value.v[2];
+      g.v[0] = value.v[0];
+      g.v[1] = value.v[1];
+      g.v[2] = d->type == T::Pt2 ? 0 : value.v[2];
       break;
   }
   std::string n = d->name;
@@ -302,13 +335,17 @@ int SysVars::set(std::string_view name, const Group& value, std::string* error) 
     if (id == kNoObject) return fail("layer " + g.s + " does not exist");
     g.s = h_.drawing().obj(id).str(2, g.s);
   }
-  if (d->where == Where::Session) session_[n] = g;
-  else h_.drawing().set_header(std::string("$") + n, to_header(*d, g));
+  if (d->where == Where::Session)
+    session_[n] = g;
+  else
+    h_.drawing().set_header(std::string("$") + n, to_header(*d, g));
   if (n != "LASTPOINT") {
-    std::string shown = g.kind == VKind::Int ? std::to_string(g.i)
+    std::string shown = g.kind == VKind::Int   ? std::to_string(g.i)
                         : g.kind == VKind::Str ? "\"" + g.s + "\""
-                        : g.kind == VKind::Real ? cadfiles::format_real(g.v[0])
-                        : "(" + cadfiles::format_real(g.v[0]) + "," + cadfiles::format_real(g.v[1]) + "," + cadfiles::format_real(g.v[2]) + ")";
+                        : g.kind == VKind::Real
+                            ? cadfiles::format_real(g.v[0])
+                            : "(" + cadfiles::format_real(g.v[0]) + "," + cadfiles::format_real(g.v[1]) + "," +
+                                  cadfiles::format_real(g.v[2]) + ")";
     h_.log("setvar " + n + " " + shown);
   }
   return RTNORM;

@@ -8,15 +8,34 @@ namespace {
 double advance_of(unsigned char c) {
   switch (c) {
     case ' ': return 0.6;
-    case '.': case ',': case ':': case ';': case '\'': case '!': case '|': case '`': case 'i': case 'l':
-      return 0.35;
-    case 'I': case 'j': case 'f': case 'r': case 't': case '(': case ')': case '[': case ']':
-    case '{': case '}': case '1':
-      return 0.5;
-    case 'M': case 'W': case 'm': case 'w': case '@':
-      return 1.0;
-    default:
-      return 0.8;
+    case '.':
+    case ',':
+    case ':':
+    case ';':
+    case '\'':
+    case '!':
+    case '|':
+    case '`':
+    case 'i':
+    case 'l': return 0.35;
+    case 'I':
+    case 'j':
+    case 'f':
+    case 'r':
+    case 't':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+    case '1': return 0.5;
+    case 'M':
+    case 'W':
+    case 'm':
+    case 'w':
+    case '@': return 1.0;
+    default: return 0.8;
   }
 }
 

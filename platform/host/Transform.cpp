@@ -21,7 +21,9 @@ double norm_deg(double a) {
 void move_point(DbObject& o, int code, const Affine& m) {
   if (Group* g = o.get(code); g && g->kind == VKind::Point) {
     Point3 p = m.apply(g->pt());
-    g->v[0] = p.x; g->v[1] = p.y; g->v[2] = g->dims == 2 ? g->v[2] : p.z;
+    g->v[0] = p.x;
+    g->v[1] = p.y;
+    g->v[2] = g->dims == 2 ? g->v[2] : p.z;
   }
 }
 
@@ -83,8 +85,10 @@ void transform_lwpolyline(DbObject& o, const Affine& m) {
       g.v[0] = -g.v[0];
     }
   }
-  if (Group* e = o.get(38)) e->v[0] += m.g;
-  else if (m.g != 0) o.groups.push_back(Group::real(38, m.g));
+  if (Group* e = o.get(38))
+    e->v[0] += m.g;
+  else if (m.g != 0)
+    o.groups.push_back(Group::real(38, m.g));
 }
 
 void transform_arc(DbObject& o, const Affine& m) {
@@ -172,7 +176,10 @@ Affine Affine::scaling(const Point3& base, double k) {
 Affine Affine::rotation(const Point3& base, double angle) {
   Affine m;
   double c = std::cos(angle), s = std::sin(angle);
-  m.a = c; m.b = -s; m.d = s; m.e = c;
+  m.a = c;
+  m.b = -s;
+  m.d = s;
+  m.e = c;
   m.c = base.x - (c * base.x - s * base.y);
   m.f = base.y - (s * base.x + c * base.y);
   return m;
@@ -191,8 +198,9 @@ Affine Affine::then(const Affine& n) const {
 }
 
 bool can_transform(const DbObject& o) {
-  static const char* const kTypes[] = {"LINE", "POINT", "CIRCLE", "ARC", "TRACE", "SOLID", "3DFACE", "TEXT",
-                                       "ATTRIB", "ATTDEF", "INSERT", "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND"};
+  static const char* const kTypes[] = {"LINE",   "POINT",      "CIRCLE",   "ARC",    "TRACE",
+                                       "SOLID",  "3DFACE",     "TEXT",     "ATTRIB", "ATTDEF",
+                                       "INSERT", "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND"};
   for (const char* t : kTypes)
     if (o.type == t) return true;
   return false;
@@ -208,7 +216,9 @@ void transform_xdata(std::vector<XApp>& xdata, const Affine& m) {
           double len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
           if (len > 0) p = {p.x / len, p.y / len, p.z / len};
         }
-        g.v[0] = p.x; g.v[1] = p.y; g.v[2] = p.z;
+        g.v[0] = p.x;
+        g.v[1] = p.y;
+        g.v[2] = p.z;
       } else if ((g.code == 1041 || g.code == 1042) && g.kind == VKind::Real) {
         g.v[0] *= s;
       }
@@ -220,7 +230,8 @@ bool transform_entity(Drawing& d, std::uint32_t id, const Affine& m, bool mirror
   transform_one(d.obj(id), m, mirror_text);
   transform_xdata(d.obj(id).xdata, m);
   DbObject& o = d.obj(id);
-  const std::vector<std::uint32_t>& list = o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
+  const std::vector<std::uint32_t>& list =
+      o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
   for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
     transform_one(d.obj(list[i]), m, mirror_text);
     transform_xdata(d.obj(list[i]).xdata, m);

@@ -47,7 +47,7 @@ void round_fixed(double v, int places, std::string& ip, std::string& fp) {
   // Digits of the number written with `places` decimals, before rounding: position of the
   // decimal point is e + 1 digits from the start of d.
   long keep = static_cast<long>(e) + 1 + places;  // digits of d that survive
-  std::string all;                                  // integer and fraction digits together
+  std::string all;                                // integer and fraction digits together
   bool round_up = false;
   if (keep < 0) {
     all = "";
@@ -75,8 +75,10 @@ std::string scientific(double v, int prec) {
   shortest_digits(v, d, e);
   std::size_t keep = static_cast<std::size_t>(prec) + 1;
   bool up = d.size() > keep && d[keep] >= '5';
-  if (d.size() > keep) d.resize(keep);
-  else d.append(keep - d.size(), '0');
+  if (d.size() > keep)
+    d.resize(keep);
+  else
+    d.append(keep - d.size(), '0');
   if (up && increment(d)) {
     d.pop_back();
     ++e;
@@ -168,9 +170,12 @@ std::optional<std::string> architectural(double v, int prec, const UnitSettings&
   bool zero = fr->whole == 0 && fr->num == 0;
   FeetInch f = suppress(feet == 0, inch == 0 && fr->num == 0, s.dimzin);
   std::string inches;
-  if (fr->num == 0) inches = std::to_string(inch);
-  else if (inch == 0 && !f.show_feet) inches = fraction_text(*fr);
-  else inches = std::to_string(inch) + (s.unitmode == 1 ? "-" : " ") + fraction_text(*fr);
+  if (fr->num == 0)
+    inches = std::to_string(inch);
+  else if (inch == 0 && !f.show_feet)
+    inches = fraction_text(*fr);
+  else
+    inches = std::to_string(inch) + (s.unitmode == 1 ? "-" : " ") + fraction_text(*fr);
   return join_feet(v < 0 && !zero, feet, inches, f, s.unitmode);
 }
 
@@ -179,9 +184,12 @@ std::optional<std::string> fractional(double v, int prec, const UnitSettings& s)
   if (!fr) return std::nullopt;
   bool zero = fr->whole == 0 && fr->num == 0;
   std::string out;
-  if (fr->num == 0) out = std::to_string(fr->whole);
-  else if (fr->whole == 0) out = fraction_text(*fr);
-  else out = std::to_string(fr->whole) + (s.unitmode == 1 ? "-" : " ") + fraction_text(*fr);
+  if (fr->num == 0)
+    out = std::to_string(fr->whole);
+  else if (fr->whole == 0)
+    out = fraction_text(*fr);
+  else
+    out = std::to_string(fr->whole) + (s.unitmode == 1 ? "-" : " ") + fraction_text(*fr);
   return (v < 0 && !zero ? "-" : "") + out;
 }
 

@@ -10,12 +10,12 @@
 #include <optional>
 
 #include "AnswerProvider.h"
-#include "cadfiles/DxfCodes.h"
-#include "gui/Forms.h"
-#include "gui/Headless.h"
 #include "Host.h"
 #include "Modules.h"
 #include "Names.h"
+#include "cadfiles/DxfCodes.h"
+#include "gui/Forms.h"
+#include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "gui/qt/QtView.h"
 
@@ -28,9 +28,10 @@ using gui::TForm;
 
 int result_of(std::string_view word) {
   static const std::pair<const char*, int> kWords[] = {
-      {"ok", gui::mrOk},       {"cancel", gui::mrCancel},     {"abort", gui::mrAbort}, {"retry", gui::mrRetry},
-      {"ignore", gui::mrIgnore}, {"yes", gui::mrYes},         {"no", gui::mrNo},       {"close", gui::mrClose},
-      {"all", gui::mrAll},     {"notoall", gui::mrNoToAll},   {"yestoall", gui::mrYesToAll}};
+      {"ok", gui::mrOk},           {"cancel", gui::mrCancel},    {"abort", gui::mrAbort},
+      {"retry", gui::mrRetry},     {"ignore", gui::mrIgnore},    {"yes", gui::mrYes},
+      {"no", gui::mrNo},           {"close", gui::mrClose},      {"all", gui::mrAll},
+      {"notoall", gui::mrNoToAll}, {"yestoall", gui::mrYesToAll}};
   for (auto [w, r] : kWords)
     if (host::iequals(word, w)) return r;
   return gui::mrNone;
@@ -105,8 +106,10 @@ std::string set_value(TControl& c, const std::string& value) {
     }
     case TControlKind::CheckBox:
     case TControlKind::RadioButton: {
-      bool on = value == "1" || host::iequals(value, "true") || host::iequals(value, "yes") || host::iequals(value, "on");
-      bool off = value == "0" || host::iequals(value, "false") || host::iequals(value, "no") || host::iequals(value, "off");
+      bool on =
+          value == "1" || host::iequals(value, "true") || host::iequals(value, "yes") || host::iequals(value, "on");
+      bool off =
+          value == "0" || host::iequals(value, "false") || host::iequals(value, "no") || host::iequals(value, "off");
       if (!on && !off) return "needs 1 or 0, not " + value;
       c.InputChecked(on);
       return {};
@@ -182,7 +185,8 @@ bool render_form(TForm& form, const std::string& path) {
     QImage image = w.grab().toImage();
     w.hide();
     std::string temp = path + ".tmp";
-    ok = !image.isNull() && image.save(QString::fromStdString(temp), "PNG") && std::rename(temp.c_str(), path.c_str()) == 0;
+    ok = !image.isNull() && image.save(QString::fromStdString(temp), "PNG") &&
+         std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) std::remove(temp.c_str());
   });
   return ok;
@@ -214,8 +218,10 @@ class PairedView : public gui::IFormView {
     return window ? window->ClientToScreen(c, p) : headless_->ClientToScreen(c, p);
   }
   void Popup(TControl& menu, gui::TPoint screen) override {
-    if (window) window->Popup(menu, screen);
-    else headless_->Popup(menu, screen);
+    if (window)
+      window->Popup(menu, screen);
+    else
+      headless_->Popup(menu, screen);
   }
   std::unique_ptr<gui::IFormView> window;
 
@@ -262,8 +268,10 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
       for (char& ch : stem)
         if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') ch = '_';
       std::string path = images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
-      if (!render_form(form, path)) fail("cannot render the dialog " + form.Name() + " to " + path);
-      else host::Host::instance().log("dialog image " + path);
+      if (!render_form(form, path))
+        fail("cannot render the dialog " + form.Name() + " to " + path);
+      else
+        host::Host::instance().log("dialog image " + path);
     }
     answer_form(form);
   }

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -14,12 +14,12 @@
 #include <unistd.h>
 
 #include "Commands.h"
-#include "cadhost_dialogs.h"
 #include "DrawingIo.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Input.h"
 #include "Modules.h"
+#include "cadhost_dialogs.h"
 
 namespace {
 
@@ -65,21 +65,36 @@ bool parse(int argc, char** argv, Options& o) {
       return true;
     };
     std::string v;
-    if (a == "--load" && value(v)) o.modules.push_back(v);
-    else if (a == "--support" && value(v)) o.support.push_back(v);
-    else if (a == "--script" && value(o.script)) continue;
-    else if (a == "--save" && value(o.save)) continue;
-    else if (a == "--log" && value(o.log)) continue;
-    else if (a == "--transcript" && value(o.transcript)) continue;
-    else if (a == "--clock" && value(o.clock)) continue;
-    else if (a == "--dialog-images" && value(o.dialog_images)) continue;
-    else if (a == "--spool" && value(o.spool)) continue;
-    else if (a == "--autosave-now") o.autosave_now = true;
-    else if (a == "--root" && value(v)) host::set_windows_root(v);
-    else if (a == "--r12") o.r12 = true;
-    else if (a == "--quiet") o.quiet = true;
-    else if (!a.empty() && a[0] != '-' && o.drawing.empty()) o.drawing = a;
-    else return false;
+    if (a == "--load" && value(v))
+      o.modules.push_back(v);
+    else if (a == "--support" && value(v))
+      o.support.push_back(v);
+    else if (a == "--script" && value(o.script))
+      continue;
+    else if (a == "--save" && value(o.save))
+      continue;
+    else if (a == "--log" && value(o.log))
+      continue;
+    else if (a == "--transcript" && value(o.transcript))
+      continue;
+    else if (a == "--clock" && value(o.clock))
+      continue;
+    else if (a == "--dialog-images" && value(o.dialog_images))
+      continue;
+    else if (a == "--spool" && value(o.spool))
+      continue;
+    else if (a == "--autosave-now")
+      o.autosave_now = true;
+    else if (a == "--root" && value(v))
+      host::set_windows_root(v);
+    else if (a == "--r12")
+      o.r12 = true;
+    else if (a == "--quiet")
+      o.quiet = true;
+    else if (!a.empty() && a[0] != '-' && o.drawing.empty())
+      o.drawing = a;
+    else
+      return false;
   }
   return true;
 }
@@ -160,9 +175,11 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    if (!o.script.empty()) h.input().set_source(host::ScriptInput::from_file(o.script));
+    if (!o.script.empty())
+      h.input().set_source(host::ScriptInput::from_file(o.script));
     else
-      h.input().set_source(std::make_unique<host::TerminalInput>(std::cin, std::cout, o.quiet, ::isatty(STDIN_FILENO) != 0));
+      h.input().set_source(
+          std::make_unique<host::TerminalInput>(std::cin, std::cout, o.quiet, ::isatty(STDIN_FILENO) != 0));
   } catch (const std::exception& e) {
     std::cerr << "cadhost: " << e.what() << "\n";
     return 2;
@@ -189,7 +206,8 @@ int main(int argc, char** argv) {
   }
   if (status == 0 && !o.save.empty()) {
     try {
-      host::save_drawing(h.drawing(), host::map_path(o.save), o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000);
+      host::save_drawing(h.drawing(), host::map_path(o.save),
+                         o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000);
     } catch (const std::exception& e) {
       std::cerr << "cadhost: " << e.what() << "\n";
       status = 1;

@@ -33,8 +33,8 @@ void make_drawing(long count) {
     } else {
       sds_point a = {x, y, 0}, b = {x, y + 90, 0}, c = {x + 1000, y, 0}, d = {x + 1000, y + 90, 0};
       std::snprintf(record, sizeof record, "GWN %ld 2400 90 \"ext wall\" 6000 0 0 E EOL", i);
-      l = sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, a, 11, b, 12, c, 13, d, -3, 1001, "panel code", 1000,
-                        record, 1011, c, 0);
+      l = sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, a, 11, b, 12, c, 13, d, -3, 1001, "panel code", 1000, record,
+                        1011, c, 0);
     }
     if (sds_entmake(l) != RTNORM) {
       std::fprintf(stderr, "entmake failed at %ld\n", i);

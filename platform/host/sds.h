@@ -137,8 +137,7 @@ struct sds_resbuf* sds_newrb(int type);
 int sds_relrb(struct sds_resbuf* list);
 
 /* Selection sets */
-int sds_ssget(const char* mode, const void* pt1, const void* pt2, const struct sds_resbuf* filter,
-              sds_name ss);
+int sds_ssget(const char* mode, const void* pt1, const void* pt2, const struct sds_resbuf* filter, sds_name ss);
 int sds_sslength(const sds_name ss, long* length);
 int sds_ssname(const sds_name ss, long index, sds_name ent);
 int sds_ssadd(const sds_name ent, const sds_name ss, sds_name result);
@@ -171,8 +170,8 @@ int sds_distof(const char* text, int unit, sds_real* result);
 sds_real sds_angle(const sds_point p1, const sds_point p2);
 sds_real sds_distance(const sds_point p1, const sds_point p2);
 void sds_polar(const sds_point base, sds_real angle, sds_real distance, sds_point result);
-int sds_inters(const sds_point from1, const sds_point to1, const sds_point from2,
-               const sds_point to2, int teston, sds_point result);
+int sds_inters(const sds_point from1, const sds_point to1, const sds_point from2, const sds_point to2, int teston,
+               sds_point result);
 
 /* Files */
 int sds_findfile(const char* name, char* result);

@@ -16,8 +16,7 @@ constexpr std::uint8_t Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A,
 // Nesting deeper than this only occurs in a damaged or hostile file.
 constexpr int MaxDepth = 256;
 
-void InitGsf()
-{
+void InitGsf() {
   static std::once_flag once;
   std::call_once(once, [] { gsf_init(); });
 }
@@ -29,16 +28,19 @@ struct GRef {
   explicit GRef(T* q = nullptr) : p(q) {}
   GRef(const GRef&) = delete;
   GRef& operator=(const GRef&) = delete;
-  ~GRef() { if (p) g_object_unref(p); }
+  ~GRef() {
+    if (p) g_object_unref(p);
+  }
 };
 
 struct GErr {
   GError* e = nullptr;
-  ~GErr() { if (e) g_error_free(e); }
+  ~GErr() {
+    if (e) g_error_free(e);
+  }
 };
 
-FileTime FromDateTime(GDateTime* dt)
-{
+FileTime FromDateTime(GDateTime* dt) {
   if (!dt) return 0;
   const gint64 unixSeconds = g_date_time_to_unix(dt);
   const gint64 micro = g_date_time_get_microsecond(dt);
@@ -46,8 +48,7 @@ FileTime FromDateTime(GDateTime* dt)
   return t > 0 ? static_cast<FileTime>(t) : 0;
 }
 
-GDateTime* ToDateTime(FileTime t)
-{
+GDateTime* ToDateTime(FileTime t) {
   if (t < 116444736000000000ull) return nullptr;  // before 1970: not recorded
   const gint64 unixTenthMicros = static_cast<gint64>(t - 116444736000000000ull);
   return g_date_time_new_from_unix_utc(unixTenthMicros / 10000000);
@@ -60,21 +61,18 @@ struct LoadState {
 
 Status LoadChildren(GsfInfile* dir, Node& into, LoadState& st, int depth);
 
-Status LoadStream(GsfInput* in, Node& node, LoadState& st)
-{
+Status LoadStream(GsfInput* in, Node& node, LoadState& st) {
   const gsf_off_t size = gsf_input_size(in);
   // Streams cannot hold more than the file itself: a larger claim comes from a damaged file.
   if (size < 0 || static_cast<std::uint64_t>(size) > st.fileSize) return E_DocfileCorrupt;
   st.streamBytes += static_cast<std::uint64_t>(size);
   if (st.streamBytes > st.fileSize) return E_DocfileCorrupt;
   node.data.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !gsf_input_read(in, static_cast<size_t>(size), node.data.data()))
-    return E_DocfileCorrupt;
+  if (size > 0 && !gsf_input_read(in, static_cast<size_t>(size), node.data.data())) return E_DocfileCorrupt;
   return S_Ok;
 }
 
-Status LoadChild(GsfInfile* dir, int index, Node& into, LoadState& st, int depth)
-{
+Status LoadChild(GsfInfile* dir, int index, Node& into, LoadState& st, int depth) {
   const char* name = gsf_infile_name_by_index(dir, index);
   GRef<GsfInput> child(gsf_infile_child_by_index(dir, index));
   if (!name || !child.p) return E_DocfileCorrupt;
@@ -83,8 +81,7 @@ Status LoadChild(GsfInfile* dir, int index, Node& into, LoadState& st, int depth
   if (isStorage) {
     node->created = 0;
     node->modified = FromDateTime(gsf_input_get_modtime(child.p));
-    if (GSF_IS_INFILE_MSOLE(child.p))
-      gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(child.p), node->clsid.data());
+    if (GSF_IS_INFILE_MSOLE(child.p)) gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(child.p), node->clsid.data());
     if (Status s = LoadChildren(GSF_INFILE(child.p), *node, st, depth + 1); s != S_Ok) return s;
   } else if (Status s = LoadStream(child.p, *node, st); s != S_Ok) {
     return s;
@@ -93,8 +90,7 @@ Status LoadChild(GsfInfile* dir, int index, Node& into, LoadState& st, int depth
   return S_Ok;
 }
 
-Status LoadChildren(GsfInfile* dir, Node& into, LoadState& st, int depth)
-{
+Status LoadChildren(GsfInfile* dir, Node& into, LoadState& st, int depth) {
   if (depth > MaxDepth) return E_DocfileCorrupt;
   const int n = gsf_infile_num_children(dir);
   for (int i = 0; i < n; ++i)
@@ -111,8 +107,7 @@ Status LoadChildren(GsfInfile* dir, Node& into, LoadState& st, int depth)
 
 Status WriteChildren(GsfOutfile* dir, const Node& node);
 
-Status WriteChild(GsfOutfile* dir, const Node& child)
-{
+Status WriteChild(GsfOutfile* dir, const Node& child) {
   if (!IsValidElementName(child.name)) return E_InvalidName;
   GRef<GsfOutput> out(gsf_outfile_new_child(dir, child.name.c_str(), child.isStorage));
   if (!out.p) return E_WriteFault;
@@ -131,8 +126,7 @@ Status WriteChild(GsfOutfile* dir, const Node& child)
   return s;
 }
 
-Status WriteChildren(GsfOutfile* dir, const Node& node)
-{
+Status WriteChildren(GsfOutfile* dir, const Node& node) {
   for (const auto& c : node.children)
     if (Status s = WriteChild(dir, *c); s != S_Ok) return s;
   return S_Ok;
@@ -140,30 +134,32 @@ Status WriteChildren(GsfOutfile* dir, const Node& node)
 
 }  // namespace
 
-Status StatusFromErrno(int err, Status otherwise)
-{
+Status StatusFromErrno(int err, Status otherwise) {
   switch (err) {
     case 0: return S_Ok;
     case ENOENT: return E_FileNotFound;
     case ENOTDIR: return E_PathNotFound;
-    case EACCES: case EPERM: case EROFS: case EISDIR: return E_AccessDenied;
-    case ENOSPC: case EDQUOT: case EFBIG: return E_MediumFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return E_AccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return E_MediumFull;
     case ENOMEM: return E_InsufficientMemory;
     case ENAMETOOLONG: return E_InvalidName;
     default: return otherwise;
   }
 }
 
-Status CheckSignature(const std::string& path)
-{
+Status CheckSignature(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   if (int err = sys::ReadWholeFile(path, bytes); err != 0) return StatusFromErrno(err, E_ReadFault);
-  return bytes.size() >= sizeof Signature && std::memcmp(bytes.data(), Signature, sizeof Signature) == 0
-             ? S_Ok : S_False;
+  return bytes.size() >= sizeof Signature && std::memcmp(bytes.data(), Signature, sizeof Signature) == 0 ? S_Ok
+                                                                                                         : S_False;
 }
 
-Status ParseCompoundFile(const std::vector<std::uint8_t>& bytes, NodePtr& root)
-{
+Status ParseCompoundFile(const std::vector<std::uint8_t>& bytes, NodePtr& root) {
   InitGsf();
   root.reset();
   if (bytes.size() < sizeof Signature || std::memcmp(bytes.data(), Signature, sizeof Signature) != 0)
@@ -183,15 +179,13 @@ Status ParseCompoundFile(const std::vector<std::uint8_t>& bytes, NodePtr& root)
   return S_Ok;
 }
 
-Status LoadCompoundFile(const std::string& path, NodePtr& root)
-{
+Status LoadCompoundFile(const std::string& path, NodePtr& root) {
   std::vector<std::uint8_t> bytes;
   if (int err = sys::ReadWholeFile(path, bytes); err != 0) return StatusFromErrno(err, E_ReadFault);
   return ParseCompoundFile(bytes, root);
 }
 
-Status SerializeCompoundFile(const Node& root, std::vector<std::uint8_t>& bytes)
-{
+Status SerializeCompoundFile(const Node& root, std::vector<std::uint8_t>& bytes) {
   InitGsf();
   GRef<GsfOutput> mem(gsf_output_memory_new());
   Status s = S_Ok;
@@ -210,8 +204,7 @@ Status SerializeCompoundFile(const Node& root, std::vector<std::uint8_t>& bytes)
   return S_Ok;
 }
 
-Status SaveCompoundFile(const std::string& path, const Node& root)
-{
+Status SaveCompoundFile(const std::string& path, const Node& root) {
   std::vector<std::uint8_t> bytes;
   if (Status s = SerializeCompoundFile(root, bytes); s != S_Ok) return s;
   return StatusFromErrno(sys::WriteFileAtomic(path, bytes.data(), bytes.size()), E_WriteFault);

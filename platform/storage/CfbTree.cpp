@@ -5,8 +5,7 @@
 
 namespace stg {
 
-NodePtr NewStorageNode(const std::string& name)
-{
+NodePtr NewStorageNode(const std::string& name) {
   auto n = std::make_shared<Node>();
   n->isStorage = true;
   n->name = name;
@@ -14,15 +13,13 @@ NodePtr NewStorageNode(const std::string& name)
   return n;
 }
 
-NodePtr NewStreamNode(const std::string& name)
-{
+NodePtr NewStreamNode(const std::string& name) {
   auto n = std::make_shared<Node>();
   n->name = name;
   return n;
 }
 
-NodePtr DeepCopy(const Node& node)
-{
+NodePtr DeepCopy(const Node& node) {
   auto n = std::make_shared<Node>();
   n->isStorage = node.isStorage;
   n->name = node.name;
@@ -31,15 +28,13 @@ NodePtr DeepCopy(const Node& node)
   n->modified = node.modified;
   n->data = node.data;
   n->children.reserve(node.children.size());
-  for (const auto& c : node.children)
-    n->children.push_back(DeepCopy(*c));
+  for (const auto& c : node.children) n->children.push_back(DeepCopy(*c));
   return n;
 }
 
 namespace {
 
-bool AppendCodePoint(char32_t cp, std::u16string& out)
-{
+bool AppendCodePoint(char32_t cp, std::u16string& out) {
   if (cp >= 0xD800 && cp <= 0xDFFF) return false;
   if (cp < 0x10000) {
     out.push_back(static_cast<char16_t>(cp));
@@ -54,8 +49,7 @@ bool AppendCodePoint(char32_t cp, std::u16string& out)
 }
 
 // Upper case as the format compares names: the simple mapping of the common alphabets.
-char16_t UpperUnit(char16_t c)
-{
+char16_t UpperUnit(char16_t c) {
   if (c >= u'a' && c <= u'z') return c - 32;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
   if (c == 0xFF) return 0x178;
@@ -70,8 +64,7 @@ char16_t UpperUnit(char16_t c)
   return c;
 }
 
-std::u16string Units(const std::string& s)
-{
+std::u16string Units(const std::string& s) {
   std::u16string u;
   if (!ToUtf16(s, u)) {
     u.clear();
@@ -82,19 +75,26 @@ std::u16string Units(const std::string& s)
 
 }  // namespace
 
-bool ToUtf16(const std::string& utf8, std::u16string& out)
-{
+bool ToUtf16(const std::string& utf8, std::u16string& out) {
   out.clear();
   std::size_t i = 0;
   while (i < utf8.size()) {
     const unsigned char b = static_cast<unsigned char>(utf8[i]);
     int extra = 0;
     char32_t cp = 0;
-    if (b < 0x80) { cp = b; }
-    else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; extra = 1; }
-    else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; extra = 2; }
-    else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; extra = 3; }
-    else return false;
+    if (b < 0x80) {
+      cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      cp = b & 0x1F;
+      extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+      cp = b & 0x0F;
+      extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+      cp = b & 0x07;
+      extra = 3;
+    } else
+      return false;
     if (i + extra >= utf8.size()) return false;
     for (int k = 1; k <= extra; ++k) {
       const unsigned char cb = static_cast<unsigned char>(utf8[i + k]);
@@ -109,17 +109,14 @@ bool ToUtf16(const std::string& utf8, std::u16string& out)
   return true;
 }
 
-bool IsValidElementName(const std::string& name)
-{
+bool IsValidElementName(const std::string& name) {
   std::u16string u;
   if (name.empty() || !ToUtf16(name, u) || u.size() > MaxNameUnits) return false;
-  return std::none_of(u.begin(), u.end(), [](char16_t c) {
-    return c == u'/' || c == u'\\' || c == u':' || c == u'!' || c == 0;
-  });
+  return std::none_of(u.begin(), u.end(),
+                      [](char16_t c) { return c == u'/' || c == u'\\' || c == u':' || c == u'!' || c == 0; });
 }
 
-int CompareNames(const std::string& a, const std::string& b)
-{
+int CompareNames(const std::string& a, const std::string& b) {
   const std::u16string ua = Units(a), ub = Units(b);
   if (ua.size() != ub.size()) return ua.size() < ub.size() ? -1 : 1;
   for (std::size_t i = 0; i < ua.size(); ++i) {
@@ -131,23 +128,20 @@ int CompareNames(const std::string& a, const std::string& b)
 
 bool SameName(const std::string& a, const std::string& b) { return CompareNames(a, b) == 0; }
 
-NodePtr FindChild(const Node& storage, const std::string& name)
-{
+NodePtr FindChild(const Node& storage, const std::string& name) {
   for (const auto& c : storage.children)
     if (SameName(c->name, name)) return c;
   return nullptr;
 }
 
-void InsertChild(Node& storage, NodePtr child)
-{
+void InsertChild(Node& storage, NodePtr child) {
   RemoveChild(storage, child->name);
   auto pos = std::find_if(storage.children.begin(), storage.children.end(),
                           [&](const NodePtr& c) { return CompareNames(child->name, c->name) < 0; });
   storage.children.insert(pos, std::move(child));
 }
 
-bool RemoveChild(Node& storage, const std::string& name)
-{
+bool RemoveChild(Node& storage, const std::string& name) {
   auto it = std::find_if(storage.children.begin(), storage.children.end(),
                          [&](const NodePtr& c) { return SameName(c->name, name); });
   if (it == storage.children.end()) return false;
@@ -155,8 +149,7 @@ bool RemoveChild(Node& storage, const std::string& name)
   return true;
 }
 
-FileTime CurrentFileTime()
-{
+FileTime CurrentFileTime() {
   using namespace std::chrono;
   // 11644473600 seconds lie between 1601-01-01 and 1970-01-01.
   const auto since1970 = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();

@@ -27,8 +27,8 @@ struct Node {
   ClassId clsid{};
   FileTime created = 0;
   FileTime modified = 0;
-  std::vector<NodePtr> children;    // storages only, in enumeration order
-  std::vector<std::uint8_t> data;   // streams only
+  std::vector<NodePtr> children;   // storages only, in enumeration order
+  std::vector<std::uint8_t> data;  // streams only
 };
 
 constexpr std::size_t MaxNameUnits = 31;

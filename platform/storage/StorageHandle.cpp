@@ -1,16 +1,16 @@
 #include "StorageHandle.h"
 
-#include "system/AtomicFile.h"
 #include "CfbFile.h"
+#include "system/AtomicFile.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace stg {
 
@@ -23,15 +23,13 @@ struct FileContext {
   Share share = Share::Exclusive;
   int lockFd = -1;
 
-  ~FileContext()
-  {
+  ~FileContext() {
     if (lockFd >= 0) ::close(lockFd);
     if (temporary) ::unlink(path.c_str());
   }
 
   // Other openers (in this process or another) see the sharing mode through an advisory lock.
-  Status Lock()
-  {
+  Status Lock() {
     if (share == Share::DenyNone) return S_Ok;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return StatusFromErrno(errno, E_AccessDenied);
@@ -46,8 +44,7 @@ struct FileContext {
   }
 
   // After the file was replaced by a new one, the lock moves to the new file.
-  void Relock()
-  {
+  void Relock() {
     if (share == Share::DenyNone) return;
     const int old = lockFd;
     lockFd = -1;
@@ -57,8 +54,7 @@ struct FileContext {
 };
 
 struct RootMaker {
-  static StoragePtr Make(std::shared_ptr<FileContext> file, NodePtr tree, Access access, bool transacted)
-  {
+  static StoragePtr Make(std::shared_ptr<FileContext> file, NodePtr tree, Access access, bool transacted) {
     StoragePtr s(new Storage());
     s->file_ = std::move(file);
     s->name_ = s->file_->path;
@@ -78,8 +74,7 @@ namespace {
 
 bool Writes(Access a) { return a != Access::Read; }
 
-std::shared_ptr<FileContext> NewContext(const std::string& path, Access access, Share share)
-{
+std::shared_ptr<FileContext> NewContext(const std::string& path, Access access, Share share) {
   auto f = std::make_shared<FileContext>();
   f->path = path;
   f->writable = Writes(access);
@@ -87,28 +82,24 @@ std::shared_ptr<FileContext> NewContext(const std::string& path, Access access, 
   return f;
 }
 
-std::string TempFolder()
-{
+std::string TempFolder() {
   const char* t = std::getenv("TMPDIR");
   return t && *t ? t : "/tmp";
 }
 
-NodePtr EmptyTree()
-{
+NodePtr EmptyTree() {
   auto root = NewStorageNode("Root Entry");
   root->created = root->modified = 0;
   return root;
 }
 
-bool Contains(const Node& tree, const Node* target)
-{
+bool Contains(const Node& tree, const Node* target) {
   if (&tree == target) return true;
   return std::any_of(tree.children.begin(), tree.children.end(),
                      [&](const NodePtr& c) { return Contains(*c, target); });
 }
 
-void Merge(Node& dst, const Node& src)
-{
+void Merge(Node& dst, const Node& src) {
   dst.clsid = src.clsid;
   for (const auto& c : src.children) {
     NodePtr existing = FindChild(dst, c->name);
@@ -121,8 +112,7 @@ void Merge(Node& dst, const Node& src)
 }
 
 template <typename T>
-void Prune(std::vector<std::weak_ptr<T>>& list)
-{
+void Prune(std::vector<std::weak_ptr<T>>& list) {
   list.erase(std::remove_if(list.begin(), list.end(), [](const std::weak_ptr<T>& w) { return w.expired(); }),
              list.end());
 }
@@ -133,8 +123,7 @@ void Prune(std::vector<std::weak_ptr<T>>& list)
 
 Status IsStorageFile(const std::string& path) { return CheckSignature(path); }
 
-Status OpenRoot(const std::string& path, Access access, Share share, bool transacted, StoragePtr& out)
-{
+Status OpenRoot(const std::string& path, Access access, Share share, bool transacted, StoragePtr& out) {
   out.reset();
   if (path.empty()) return E_InvalidName;
   if (Writes(access) && ::access(path.c_str(), W_OK) != 0) return StatusFromErrno(errno, E_AccessDenied);
@@ -146,8 +135,7 @@ Status OpenRoot(const std::string& path, Access access, Share share, bool transa
   return S_Ok;
 }
 
-Status CreateRoot(const std::string& path, Access access, Share share, bool transacted, StoragePtr& out)
-{
+Status CreateRoot(const std::string& path, Access access, Share share, bool transacted, StoragePtr& out) {
   out.reset();
   if (!Writes(access)) return E_InvalidFlag;
   std::string target = path;
@@ -177,16 +165,14 @@ Status CreateRoot(const std::string& path, Access access, Share share, bool tran
   return S_Ok;
 }
 
-Status ConvertRoot(const std::string& path, Access access, Share share, bool transacted, StoragePtr& out)
-{
+Status ConvertRoot(const std::string& path, Access access, Share share, bool transacted, StoragePtr& out) {
   out.reset();
   if (path.empty()) return E_InvalidName;
   Status sig = CheckSignature(path);
   if (sig == S_Ok) return E_FileAlreadyExists;
   if (sig != S_False) return sig;
   std::vector<std::uint8_t> bytes;
-  if (int err = sys::ReadWholeFile(path, bytes, MaxStreamSize); err != 0)
-    return StatusFromErrno(err, E_ReadFault);
+  if (int err = sys::ReadWholeFile(path, bytes, MaxStreamSize); err != 0) return StatusFromErrno(err, E_ReadFault);
   NodePtr tree = EmptyTree();
   NodePtr contents = NewStreamNode("CONTENTS");
   contents->data = std::move(bytes);
@@ -203,22 +189,18 @@ Status ConvertRoot(const std::string& path, Access access, Share share, bool tra
 
 // ---- storages -------------------------------------------------------------------------------
 
-Storage::~Storage()
-{
+Storage::~Storage() {
   // A temporary file goes with its root: writing it out first would only waste the time.
-  if (!parent_ && !transacted_ && file_ && file_->writable && file_->dirty && !reverted_ && !file_->temporary)
-    Flush();
+  if (!parent_ && !transacted_ && file_ && file_->writable && file_->dirty && !reverted_ && !file_->temporary) Flush();
 }
 
-Status Storage::Check(bool write) const
-{
+Status Storage::Check(bool write) const {
   if (reverted_) return E_Reverted;
   if (write && !Writes(access_)) return E_AccessDenied;
   return S_Ok;
 }
 
-bool Storage::IsOpenBelow(const std::string& name) const
-{
+bool Storage::IsOpenBelow(const std::string& name) const {
   for (const auto& w : openStorages_)
     if (auto s = w.lock(); s && !s->reverted_ && SameName(s->name_, name)) return true;
   for (const auto& w : openStreams_)
@@ -226,16 +208,14 @@ bool Storage::IsOpenBelow(const std::string& name) const
   return false;
 }
 
-void Storage::InvalidateOpen(const std::string& name)
-{
+void Storage::InvalidateOpen(const std::string& name) {
   for (const auto& w : openStorages_)
     if (auto s = w.lock(); s && SameName(s->name_, name)) s->Invalidate();
   for (const auto& w : openStreams_)
     if (auto s = w.lock(); s && SameName(s->name_, name)) s->reverted_ = true;
 }
 
-void Storage::Invalidate()
-{
+void Storage::Invalidate() {
   reverted_ = true;
   for (const auto& w : openStorages_)
     if (auto s = w.lock()) s->Invalidate();
@@ -245,14 +225,12 @@ void Storage::Invalidate()
   openStreams_.clear();
 }
 
-void Storage::Changed()
-{
+void Storage::Changed() {
   node_->modified = CurrentFileTime();
   file_->dirty = true;
 }
 
-Status Storage::Flush()
-{
+Status Storage::Flush() {
   Status s = SaveCompoundFile(file_->path, *node_);
   if (s != S_Ok) return s;
   file_->dirty = false;
@@ -261,8 +239,7 @@ Status Storage::Flush()
 }
 
 Status Storage::OpenChildStorage(const std::string& name, Access access, bool transacted, bool create,
-                                 StoragePtr& out)
-{
+                                 StoragePtr& out) {
   out.reset();
   if (Status s = Check(create || Writes(access)); s != S_Ok) return s;
   if (!IsValidElementName(name)) return E_InvalidName;
@@ -289,18 +266,15 @@ Status Storage::OpenChildStorage(const std::string& name, Access access, bool tr
   return S_Ok;
 }
 
-Status Storage::OpenStorage(const std::string& name, Access access, bool transacted, StoragePtr& out)
-{
+Status Storage::OpenStorage(const std::string& name, Access access, bool transacted, StoragePtr& out) {
   return OpenChildStorage(name, access, transacted, false, out);
 }
 
-Status Storage::CreateStorage(const std::string& name, Access access, bool transacted, StoragePtr& out)
-{
+Status Storage::CreateStorage(const std::string& name, Access access, bool transacted, StoragePtr& out) {
   return OpenChildStorage(name, access, transacted, true, out);
 }
 
-Status Storage::OpenChildStream(const std::string& name, Access access, bool create, StreamPtr& out)
-{
+Status Storage::OpenChildStream(const std::string& name, Access access, bool create, StreamPtr& out) {
   out.reset();
   if (Status s = Check(create || Writes(access)); s != S_Ok) return s;
   if (!IsValidElementName(name)) return E_InvalidName;
@@ -325,18 +299,15 @@ Status Storage::OpenChildStream(const std::string& name, Access access, bool cre
   return S_Ok;
 }
 
-Status Storage::OpenStream(const std::string& name, Access access, StreamPtr& out)
-{
+Status Storage::OpenStream(const std::string& name, Access access, StreamPtr& out) {
   return OpenChildStream(name, access, false, out);
 }
 
-Status Storage::CreateStream(const std::string& name, Access access, StreamPtr& out)
-{
+Status Storage::CreateStream(const std::string& name, Access access, StreamPtr& out) {
   return OpenChildStream(name, access, true, out);
 }
 
-Status Storage::Commit()
-{
+Status Storage::Commit() {
   if (Status s = Check(false); s != S_Ok) return s;
   if (!Writes(access_)) return S_Ok;
   if (!parent_) {
@@ -356,8 +327,7 @@ Status Storage::Commit()
   return S_Ok;
 }
 
-Status Storage::Revert()
-{
+Status Storage::Revert() {
   if (Status s = Check(false); s != S_Ok) return s;
   if (!transacted_) return S_Ok;
   for (const auto& w : openStorages_)
@@ -375,8 +345,7 @@ Status Storage::Revert()
   return S_Ok;
 }
 
-Status Storage::CopyTo(Storage& dst)
-{
+Status Storage::CopyTo(Storage& dst) {
   if (Status s = Check(false); s != S_Ok) return s;
   if (access_ == Access::Write) return E_AccessDenied;
   if (Status s = dst.Check(true); s != S_Ok) return s;
@@ -388,8 +357,7 @@ Status Storage::CopyTo(Storage& dst)
   return S_Ok;
 }
 
-Status Storage::MoveElementTo(const std::string& name, Storage& dst, const std::string& newName, bool move)
-{
+Status Storage::MoveElementTo(const std::string& name, Storage& dst, const std::string& newName, bool move) {
   if (Status s = Check(move); s != S_Ok) return s;
   if (access_ == Access::Write) return E_AccessDenied;
   if (Status s = dst.Check(true); s != S_Ok) return s;
@@ -411,8 +379,7 @@ Status Storage::MoveElementTo(const std::string& name, Storage& dst, const std::
   return S_Ok;
 }
 
-Status Storage::DestroyElement(const std::string& name)
-{
+Status Storage::DestroyElement(const std::string& name) {
   if (Status s = Check(true); s != S_Ok) return s;
   if (!FindChild(*node_, name)) return E_FileNotFound;
   InvalidateOpen(name);
@@ -421,8 +388,7 @@ Status Storage::DestroyElement(const std::string& name)
   return S_Ok;
 }
 
-Status Storage::RenameElement(const std::string& oldName, const std::string& newName)
-{
+Status Storage::RenameElement(const std::string& oldName, const std::string& newName) {
   if (Status s = Check(true); s != S_Ok) return s;
   if (!IsValidElementName(newName)) return E_InvalidName;
   NodePtr node = FindChild(*node_, oldName);
@@ -436,39 +402,33 @@ Status Storage::RenameElement(const std::string& oldName, const std::string& new
   return S_Ok;
 }
 
-Status Storage::List(std::vector<ElementInfo>& out)
-{
+Status Storage::List(std::vector<ElementInfo>& out) {
   if (Status s = Check(false); s != S_Ok) return s;
   out.clear();
-  for (const auto& c : node_->children)
-    out.push_back({c->name, c->isStorage, c->isStorage ? 0 : c->data.size()});
+  for (const auto& c : node_->children) out.push_back({c->name, c->isStorage, c->isStorage ? 0 : c->data.size()});
   return S_Ok;
 }
 
-Status Storage::GetName(std::string& name) const
-{
+Status Storage::GetName(std::string& name) const {
   if (Status s = Check(false); s != S_Ok) return s;
   name = name_;
   return S_Ok;
 }
 
-Status Storage::GetClassId(ClassId& id) const
-{
+Status Storage::GetClassId(ClassId& id) const {
   if (Status s = Check(false); s != S_Ok) return s;
   id = node_->clsid;
   return S_Ok;
 }
 
-Status Storage::SetClassId(const ClassId& id)
-{
+Status Storage::SetClassId(const ClassId& id) {
   if (Status s = Check(true); s != S_Ok) return s;
   node_->clsid = id;
   Changed();
   return S_Ok;
 }
 
-Status Storage::GetTimes(Times& times) const
-{
+Status Storage::GetTimes(Times& times) const {
   if (Status s = Check(false); s != S_Ok) return s;
   times = {node_->created, 0, node_->modified};
   if (parent_) return S_Ok;
@@ -487,16 +447,14 @@ Status Storage::GetTimes(Times& times) const
 
 // ---- streams --------------------------------------------------------------------------------
 
-Status Stream::Check(bool write) const
-{
+Status Stream::Check(bool write) const {
   if (reverted_) return E_Reverted;
   if (write && access_ == Access::Read) return E_AccessDenied;
   if (!write && access_ == Access::Write) return E_AccessDenied;
   return S_Ok;
 }
 
-Status Stream::Read(void* buffer, std::size_t count, std::size_t& done)
-{
+Status Stream::Read(void* buffer, std::size_t count, std::size_t& done) {
   done = 0;
   if (Status s = Check(false); s != S_Ok) return s;
   const auto& data = node_->data;
@@ -507,8 +465,7 @@ Status Stream::Read(void* buffer, std::size_t count, std::size_t& done)
   return S_Ok;
 }
 
-Status Stream::Write(const void* buffer, std::size_t count, std::size_t& done)
-{
+Status Stream::Write(const void* buffer, std::size_t count, std::size_t& done) {
   done = 0;
   if (Status s = Check(true); s != S_Ok) return s;
   if (count == 0) return S_Ok;
@@ -523,8 +480,7 @@ Status Stream::Write(const void* buffer, std::size_t count, std::size_t& done)
   return S_Ok;
 }
 
-Status Stream::Seek(std::int64_t offset, SeekOrigin origin, std::uint64_t& newPosition)
-{
+Status Stream::Seek(std::int64_t offset, SeekOrigin origin, std::uint64_t& newPosition) {
   if (reverted_) return E_Reverted;
   std::int64_t base = 0;
   if (origin == SeekOrigin::Current) base = static_cast<std::int64_t>(position_);
@@ -535,8 +491,7 @@ Status Stream::Seek(std::int64_t offset, SeekOrigin origin, std::uint64_t& newPo
   return S_Ok;
 }
 
-Status Stream::SetSize(std::uint64_t size)
-{
+Status Stream::SetSize(std::uint64_t size) {
   if (Status s = Check(true); s != S_Ok) return s;
   if (size > MaxStreamSize) return E_MediumFull;
   node_->data.resize(static_cast<std::size_t>(size));
@@ -544,15 +499,13 @@ Status Stream::SetSize(std::uint64_t size)
   return S_Ok;
 }
 
-Status Stream::GetSize(std::uint64_t& size) const
-{
+Status Stream::GetSize(std::uint64_t& size) const {
   if (reverted_) return E_Reverted;
   size = node_->data.size();
   return S_Ok;
 }
 
-Status Stream::Clone(StreamPtr& out)
-{
+Status Stream::Clone(StreamPtr& out) {
   out.reset();
   if (reverted_) return E_Reverted;
   StreamPtr s(new Stream());
@@ -566,8 +519,7 @@ Status Stream::Clone(StreamPtr& out)
   return S_Ok;
 }
 
-Status Stream::GetName(std::string& name) const
-{
+Status Stream::GetName(std::string& name) const {
   if (reverted_) return E_Reverted;
   name = name_;
   return S_Ok;

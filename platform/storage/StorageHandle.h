@@ -87,19 +87,18 @@ class Storage : public std::enable_shared_from_this<Storage> {
   void InvalidateOpen(const std::string& name);
   void Invalidate();
   void Changed();
-  Status OpenChildStorage(const std::string& name, Access access, bool transacted, bool create,
-                          StoragePtr& out);
+  Status OpenChildStorage(const std::string& name, Access access, bool transacted, bool create, StoragePtr& out);
   Status OpenChildStream(const std::string& name, Access access, bool create, StreamPtr& out);
   Status Flush();
 
   std::shared_ptr<FileContext> file_;
-  StoragePtr parent_;   // kept alive while this storage is open
-  std::string name_;    // element name, or the file path for a root
+  StoragePtr parent_;  // kept alive while this storage is open
+  std::string name_;   // element name, or the file path for a root
   Access access_ = Access::Read;
   bool transacted_ = false;
   bool reverted_ = false;
-  NodePtr node_;        // the working view: an own copy when transacted
-  NodePtr base_;        // a transacted root's last committed tree
+  NodePtr node_;  // the working view: an own copy when transacted
+  NodePtr base_;  // a transacted root's last committed tree
   std::vector<std::weak_ptr<Storage>> openStorages_;
   std::vector<std::weak_ptr<Stream>> openStreams_;
 };

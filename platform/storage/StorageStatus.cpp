@@ -2,8 +2,7 @@
 
 namespace stg {
 
-std::string StatusText(Status s)
-{
+std::string StatusText(Status s) {
   switch (s & 0xFFFFu) {
     case 0x0000: return "The operation completed successfully.";
     case 0x0001: return "Incorrect function.";

@@ -1,32 +1,29 @@
 #include "AtomicFile.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace sys {
 
 namespace {
 
-std::string FolderOf(const std::string& path)
-{
+std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
 
-std::string BaseOf(const std::string& path)
-{
+std::string BaseOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int WriteAll(int fd, const void* data, std::size_t size)
-{
+int WriteAll(int fd, const void* data, std::size_t size) {
   const auto* p = static_cast<const std::uint8_t*>(data);
   while (size > 0) {
     const ssize_t n = ::write(fd, p, size);
@@ -40,8 +37,7 @@ int WriteAll(int fd, const void* data, std::size_t size)
   return 0;
 }
 
-mode_t ModeFor(const std::string& path)
-{
+mode_t ModeFor(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
   const mode_t mask = ::umask(0);
@@ -51,8 +47,7 @@ mode_t ModeFor(const std::string& path)
 
 }  // namespace
 
-int WriteFileAtomic(const std::string& linkOrPath, const void* data, std::size_t size)
-{
+int WriteFileAtomic(const std::string& linkOrPath, const void* data, std::size_t size) {
   if (linkOrPath.empty()) return ENOENT;
   std::string path = linkOrPath;
   struct stat lst {};
@@ -83,8 +78,7 @@ int WriteFileAtomic(const std::string& linkOrPath, const void* data, std::size_t
   return 0;
 }
 
-int ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::uint64_t maxSize)
-{
+int ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::uint64_t maxSize) {
   out.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -108,7 +102,10 @@ int ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::
   while (done < out.size()) {
     const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) { err = errno; break; }
+    if (n < 0) {
+      err = errno;
+      break;
+    }
     if (n == 0) break;  // the file shrank meanwhile
     done += static_cast<std::size_t>(n);
   }
@@ -117,8 +114,7 @@ int ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::
   return err;
 }
 
-int CheckFolderWritable(const std::string& path)
-{
+int CheckFolderWritable(const std::string& path) {
   std::string probe = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
   const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
   if (fd < 0) return errno;
@@ -127,22 +123,19 @@ int CheckFolderWritable(const std::string& path)
   return 0;
 }
 
-void WriteFileOrThrow(const std::string& path, const void* data, std::size_t size)
-{
+void WriteFileOrThrow(const std::string& path, const void* data, std::size_t size) {
   if (int err = WriteFileAtomic(path, data, size); err != 0)
     throw EFCreateError("Cannot create file \"" + path + "\". " + ErrnoText(err));
 }
 
-std::vector<std::uint8_t> ReadFileOrThrow(const std::string& path, std::uint64_t maxSize)
-{
+std::vector<std::uint8_t> ReadFileOrThrow(const std::string& path, std::uint64_t maxSize) {
   std::vector<std::uint8_t> bytes;
   if (int err = ReadWholeFile(path, bytes, maxSize); err != 0)
     throw EFOpenError("Cannot open file \"" + path + "\". " + ErrnoText(err));
   return bytes;
 }
 
-std::string ErrnoText(int err)
-{
+std::string ErrnoText(int err) {
   char buf[256];
   // The GNU form returns the text, which may or may not live in buf.
   return ::strerror_r(err, buf, sizeof buf);

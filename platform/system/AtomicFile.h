@@ -36,8 +36,7 @@ int ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out,
                   std::uint64_t maxSize = std::uint64_t(1) << 31);
 
 // The same, raising EFOpenError on failure.
-std::vector<std::uint8_t> ReadFileOrThrow(const std::string& path,
-                                          std::uint64_t maxSize = std::uint64_t(1) << 31);
+std::vector<std::uint8_t> ReadFileOrThrow(const std::string& path, std::uint64_t maxSize = std::uint64_t(1) << 31);
 
 // The system's text for an errno value.
 std::string ErrnoText(int err);

@@ -11,20 +11,20 @@
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
 class EStreamError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 class EReadError : public EStreamError {
-public:
+ public:
   using EStreamError::EStreamError;
 };
 class EWriteError : public EStreamError {
-public:
+ public:
   using EStreamError::EStreamError;
 };
 
 class TStream {
-public:
+ public:
   virtual ~TStream() = default;
   TStream() = default;
   TStream(const TStream&) = delete;
@@ -54,7 +54,7 @@ public:
 
 // A stream in memory; grows as it is written.
 class TMemoryStream : public TStream {
-public:
+ public:
   TMemoryStream() = default;
   explicit TMemoryStream(std::vector<std::uint8_t> Bytes) : FData(std::move(Bytes)) {}
 
@@ -69,7 +69,7 @@ public:
   const std::vector<std::uint8_t>& Bytes() const { return FData; }
   std::uint8_t* Memory() { return FData.data(); }
 
-private:
+ private:
   std::vector<std::uint8_t> FData;
   std::int64_t FPosition = 0;
 };

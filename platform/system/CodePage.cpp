@@ -137,8 +137,7 @@ std::string Utf16ToUtf8(std::u16string_view Utf16) {
   Out.reserve(Utf16.size());
   for (std::size_t I = 0; I < Utf16.size(); ++I) {
     char32_t C = Utf16[I];
-    if (C >= 0xD800 && C < 0xDC00 && I + 1 < Utf16.size() && Utf16[I + 1] >= 0xDC00 &&
-        Utf16[I + 1] < 0xE000) {
+    if (C >= 0xD800 && C < 0xDC00 && I + 1 < Utf16.size() && Utf16[I + 1] >= 0xDC00 && Utf16[I + 1] < 0xE000) {
       C = 0x10000 + ((C - 0xD800) << 10) + (char32_t(Utf16[++I]) - 0xDC00);
     } else if (C >= 0xD800 && C < 0xE000) {
       C = 0xFFFD;

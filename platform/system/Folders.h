@@ -19,7 +19,7 @@ std::string UserDataHome();
 std::string TempDir();
 
 std::string IncludeTrailingPathDelimiter(const std::string& Dir);
-bool FileExists(const std::string& Path);       // an existing file that is not a folder
+bool FileExists(const std::string& Path);  // an existing file that is not a folder
 bool DirectoryExists(const std::string& Path);
 // Creates the folder and every missing folder above it; true when it exists afterwards.
 bool ForceDirectories(const std::string& Dir);

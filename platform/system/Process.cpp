@@ -63,8 +63,10 @@ ProcessResult SpawnLauncher::Start(const ProcessRequest& r) {
         return result;
       }
     }
-    if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) result.ExitCode = 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+      result.ExitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+      result.ExitCode = 128 + WTERMSIG(status);
   }
   return result;
 }

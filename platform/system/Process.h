@@ -9,15 +9,15 @@
 namespace sys {
 
 struct ProcessRequest {
-  std::string Program;                // a path, or a name looked up on PATH
-  std::vector<std::string> Arguments; // without the program itself
-  std::string WorkingDir;             // "" keeps the current folder
-  bool Wait = false;                  // wait for the program to end
+  std::string Program;                 // a path, or a name looked up on PATH
+  std::vector<std::string> Arguments;  // without the program itself
+  std::string WorkingDir;              // "" keeps the current folder
+  bool Wait = false;                   // wait for the program to end
 };
 
 struct ProcessResult {
-  int Error = 0;     // 0, or the errno value of starting it
-  int ExitCode = -1; // when waited for: the exit code (128 + signal number when killed)
+  int Error = 0;      // 0, or the errno value of starting it
+  int ExitCode = -1;  // when waited for: the exit code (128 + signal number when killed)
   int Pid = 0;
 };
 

@@ -301,9 +301,7 @@ void Registry::SetFile(std::string path) {
   Reset();
 }
 
-std::string Registry::File() const {
-  return file_.empty() ? UserConfigHome() + "Morvanta/Registry.txt" : file_;
-}
+std::string Registry::File() const { return file_.empty() ? UserConfigHome() + "Morvanta/Registry.txt" : file_; }
 
 void Registry::Reset() {
   std::lock_guard<std::recursive_mutex> lk(g_lock);
@@ -432,7 +430,8 @@ std::vector<std::string> Registry::SubKeys(RegRoot root, std::string_view path) 
   std::string k = Upper(FullPath(root, path)) + "\\";
   std::vector<std::string> out;
   for (const auto& [upper, key] : st.keys)
-    if (upper.rfind(k, 0) == 0 && upper.find('\\', k.size()) == std::string::npos) out.push_back(key.path.substr(k.size()));
+    if (upper.rfind(k, 0) == 0 && upper.find('\\', k.size()) == std::string::npos)
+      out.push_back(key.path.substr(k.size()));
   return out;
 }
 

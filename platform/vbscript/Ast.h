@@ -11,23 +11,42 @@
 namespace vbscript {
 
 enum class ExprKind {
-  Literal,   // value
-  Name,      // name
-  Member,    // object.name; object null inside With means the With object
-  Call,      // callee(args): a call, an index or a default member
+  Literal,  // value
+  Name,     // name
+  Member,   // object.name; object null inside With means the With object
+  Call,     // callee(args): a call, an index or a default member
   Me,
-  New,       // New name
-  Unary,     // op operand
-  Binary,    // lhs op rhs
-  Paren,     // (operand): passed by value
-  Missing,   // an argument left out
+  New,      // New name
+  Unary,    // op operand
+  Binary,   // lhs op rhs
+  Paren,    // (operand): passed by value
+  Missing,  // an argument left out
 };
 
 enum class OpKind {
-  Add, Sub, Mul, Div, IntDiv, Mod, Pow, Concat,
-  Eq, Ne, Lt, Le, Gt, Ge, Is,
-  And, Or, Xor, Eqv, Imp,
-  Neg, Not, Plus,
+  Add,
+  Sub,
+  Mul,
+  Div,
+  IntDiv,
+  Mod,
+  Pow,
+  Concat,
+  Eq,
+  Ne,
+  Lt,
+  Le,
+  Gt,
+  Ge,
+  Is,
+  And,
+  Or,
+  Xor,
+  Eqv,
+  Imp,
+  Neg,
+  Not,
+  Plus,
 };
 
 struct Expr;
@@ -60,8 +79,23 @@ struct Expr {
 };
 
 enum class StmtKind {
-  Call, Assign, Dim, ReDim, Const, Erase, If, Select, For, ForEach, Do, With, Exit,
-  OnError, Procedure, Class, Nop,
+  Call,
+  Assign,
+  Dim,
+  ReDim,
+  Const,
+  Erase,
+  If,
+  Select,
+  For,
+  ForEach,
+  Do,
+  With,
+  Exit,
+  OnError,
+  Procedure,
+  Class,
+  Nop,
 };
 
 struct Stmt;
@@ -136,7 +170,7 @@ struct IfStmt : Stmt {
 struct CaseTest {
   enum Kind { Value, Range, Is } kind = Value;
   ExprPtr first;
-  ExprPtr second;        // Range upper bound
+  ExprPtr second;          // Range upper bound
   OpKind op = OpKind::Eq;  // Is comparison
 };
 

@@ -11,9 +11,7 @@
 
 namespace vbscript::builtin {
 
-inline const automation::Variant& arg(std::span<automation::Variant> args, std::size_t i) {
-  return args[i].deref();
-}
+inline const automation::Variant& arg(std::span<automation::Variant> args, std::size_t i) { return args[i].deref(); }
 
 // True when the argument was given (not left out).
 inline bool given(std::span<automation::Variant> args, std::size_t i) {

@@ -23,8 +23,7 @@ struct BuiltinContext {
 
 // args come in source order and may be references to the caller's variables;
 // a function reads through them (conversions do) and writes its result.
-using BuiltinFn = void (*)(BuiltinContext& context, std::span<automation::Variant> args,
-                           automation::Variant& result);
+using BuiltinFn = void (*)(BuiltinContext& context, std::span<automation::Variant> args, automation::Variant& result);
 
 struct BuiltinFunction {
   std::u16string_view name;

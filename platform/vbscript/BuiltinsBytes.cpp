@@ -94,8 +94,8 @@ std::size_t findBytes(std::string_view hay, std::string_view needle, std::size_t
   if (!text) return hay.find(needle, from);
   for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
     std::size_t k = 0;
-    while (k < needle.size() && foldByte(static_cast<unsigned char>(hay[i + k])) ==
-                                    foldByte(static_cast<unsigned char>(needle[k]))) {
+    while (k < needle.size() &&
+           foldByte(static_cast<unsigned char>(hay[i + k])) == foldByte(static_cast<unsigned char>(needle[k]))) {
       ++k;
     }
     if (k == needle.size()) return i;
@@ -128,13 +128,8 @@ void chrB(BuiltinContext&, std::span<Variant> args, Variant& result) {
 }
 
 constexpr BuiltinFunction kBytes[] = {
-    {u"LenB", 1, 1, lenB},
-    {u"LeftB", 2, 2, leftB},
-    {u"RightB", 2, 2, rightB},
-    {u"MidB", 2, 3, midB},
-    {u"InStrB", 2, 4, inStrB},
-    {u"AscB", 1, 1, ascB},
-    {u"ChrB", 1, 1, chrB},
+    {u"LenB", 1, 1, lenB},     {u"LeftB", 2, 2, leftB}, {u"RightB", 2, 2, rightB}, {u"MidB", 2, 3, midB},
+    {u"InStrB", 2, 4, inStrB}, {u"AscB", 1, 1, ascB},   {u"ChrB", 1, 1, chrB},
 };
 
 }  // namespace

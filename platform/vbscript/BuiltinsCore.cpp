@@ -3,14 +3,14 @@
 // constants of subtypes and line ends.
 #include <climits>
 
-#include "automation/AutomationError.h"
 #include "Builtins.h"
 #include "ByteString.h"
-#include "automation/ClassRegistry.h"
 #include "RegExpObject.h"
 #include "Runtime.h"
-#include "automation/SafeArray.h"
 #include "ScriptRuntimeObjects.h"
+#include "automation/AutomationError.h"
+#include "automation/ClassRegistry.h"
+#include "automation/SafeArray.h"
 #include "automation/VariantConvert.h"
 
 namespace vbscript {
@@ -30,14 +30,10 @@ void convert(BuiltinContext&, std::span<Variant> args, Variant& result) {
 }
 
 constexpr BuiltinFunction kConversions[] = {
-    {u"CBool", 1, 1, convert<automation::vtBoolean>},
-    {u"CByte", 1, 1, convert<automation::vtByte>},
-    {u"CCur", 1, 1, convert<automation::vtCurrency>},
-    {u"CDate", 1, 1, convert<automation::vtDate>},
-    {u"CDbl", 1, 1, convert<automation::vtDouble>},
-    {u"CInt", 1, 1, convert<automation::vtInteger>},
-    {u"CLng", 1, 1, convert<automation::vtLong>},
-    {u"CSng", 1, 1, convert<automation::vtSingle>},
+    {u"CBool", 1, 1, convert<automation::vtBoolean>}, {u"CByte", 1, 1, convert<automation::vtByte>},
+    {u"CCur", 1, 1, convert<automation::vtCurrency>}, {u"CDate", 1, 1, convert<automation::vtDate>},
+    {u"CDbl", 1, 1, convert<automation::vtDouble>},   {u"CInt", 1, 1, convert<automation::vtInteger>},
+    {u"CLng", 1, 1, convert<automation::vtLong>},     {u"CSng", 1, 1, convert<automation::vtSingle>},
     {u"CStr", 1, 1, convert<automation::vtString>},
 };
 
@@ -64,13 +60,9 @@ const automation::ArrayBound& dimensionOf(std::span<Variant> args) {
   return arr->bound(d - 1);
 }
 
-void lbound(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  result = Variant(dimensionOf(args).lower);
-}
+void lbound(BuiltinContext&, std::span<Variant> args, Variant& result) { result = Variant(dimensionOf(args).lower); }
 
-void ubound(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  result = Variant(dimensionOf(args).upper());
-}
+void ubound(BuiltinContext&, std::span<Variant> args, Variant& result) { result = Variant(dimensionOf(args).upper()); }
 
 void length(BuiltinContext&, std::span<Variant> args, Variant& result) {
   const Variant& v = arg(args, 0);

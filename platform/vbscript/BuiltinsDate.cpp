@@ -27,7 +27,6 @@ using builtin::longArg;
 
 namespace builtin {
 
-
 long dayNumber(const DateParts& p) { return automation::daysFromCivil(p.year, p.month, p.day); }
 
 int64_t linearSeconds(double serial) {
@@ -225,8 +224,8 @@ void dateAdd(BuiltinContext&, std::span<Variant> args, Variant& result) {
     case Interval::Month: result = Variant::date(addMonths(serial, k)); return;
     default: break;
   }
-  int64_t unit = interval == Interval::Week ? 7 * 86400
-                 : interval == Interval::Hour ? 3600
+  int64_t unit = interval == Interval::Week     ? 7 * 86400
+                 : interval == Interval::Hour   ? 3600
                  : interval == Interval::Minute ? 60
                  : interval == Interval::Second ? 1
                                                 : 86400;

@@ -8,9 +8,9 @@
 
 #include "BuiltinArgs.h"
 #include "Builtins.h"
-#include "automation/VariantLocale.h"
 #include "Runtime.h"
 #include "automation/VariantDate.h"
+#include "automation/VariantLocale.h"
 
 namespace vbscript {
 
@@ -72,7 +72,8 @@ void decimalDigits(double v, int places, std::string& whole, std::string& frac) 
     digits.insert(0, static_cast<std::size_t>(-point), '0');
     point = 0;
   }
-  if (static_cast<int>(digits.size()) < point + places + 1) digits.append(static_cast<std::size_t>(point + places + 1) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < point + places + 1)
+    digits.append(static_cast<std::size_t>(point + places + 1) - digits.size(), '0');
   bool up = digits[static_cast<std::size_t>(point + places)] >= '5';
   digits.resize(static_cast<std::size_t>(point + places));
   if (up) {
@@ -148,7 +149,8 @@ std::u16string formatNumber(double v, const NumberStyle& s, NumberKind kind, con
   }
   bool zero = whole.empty() && frac.find_first_not_of('0') == std::string::npos;
   bool negative = v < 0 && !zero;
-  std::u16string positive = kind == NumberKind::Currency ? positiveCurrency(locale.currencyPosition, locale.currency, body)
+  std::u16string positive = kind == NumberKind::Currency
+                                ? positiveCurrency(locale.currencyPosition, locale.currency, body)
                             : kind == NumberKind::Percent ? body + u"%"
                                                           : body;
   if (!negative) return positive;
@@ -166,12 +168,14 @@ double numberArg(BuiltinContext&, std::span<Variant> args) {
 
 void formatNumberFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   NumberStyle s = styleArgs(args);
-  result = Variant(std::u16string_view(formatNumber(numberArg(context, args), s, NumberKind::Number, localeOf(context))));
+  result =
+      Variant(std::u16string_view(formatNumber(numberArg(context, args), s, NumberKind::Number, localeOf(context))));
 }
 
 void formatCurrencyFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
   NumberStyle s = styleArgs(args);
-  result = Variant(std::u16string_view(formatNumber(numberArg(context, args), s, NumberKind::Currency, localeOf(context))));
+  result =
+      Variant(std::u16string_view(formatNumber(numberArg(context, args), s, NumberKind::Currency, localeOf(context))));
 }
 
 void formatPercentFn(BuiltinContext& context, std::span<Variant> args, Variant& result) {

@@ -69,15 +69,18 @@ Variant mapNumber(const Variant& in, F f, G g) {
 }
 
 void absOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
-  result = mapNumber(number(context, args), [](double d) { return std::fabs(d); }, [](int64_t i) { return i < 0 ? -i : i; });
+  result = mapNumber(
+      number(context, args), [](double d) { return std::fabs(d); }, [](int64_t i) { return i < 0 ? -i : i; });
 }
 
 void fixOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
-  result = mapNumber(number(context, args), [](double d) { return std::trunc(d); }, [](int64_t i) { return i; });
+  result = mapNumber(
+      number(context, args), [](double d) { return std::trunc(d); }, [](int64_t i) { return i; });
 }
 
 void intOf(BuiltinContext& context, std::span<Variant> args, Variant& result) {
-  result = mapNumber(number(context, args), [](double d) { return std::floor(d); }, [](int64_t i) { return i; });
+  result = mapNumber(
+      number(context, args), [](double d) { return std::floor(d); }, [](int64_t i) { return i; });
 }
 
 void sgn(BuiltinContext& context, std::span<Variant> args, Variant& result) {
@@ -103,7 +106,8 @@ void roundOf(BuiltinContext& context, std::span<Variant> args, Variant& result) 
     result = v;
     return;
   }
-  result = mapNumber(number(context, args), [places](double d) { return roundTo(d, places); }, [](int64_t i) { return i; });
+  result = mapNumber(
+      number(context, args), [places](double d) { return roundTo(d, places); }, [](int64_t i) { return i; });
 }
 
 double checked(double r) {
@@ -186,21 +190,11 @@ void rgb(BuiltinContext&, std::span<Variant> args, Variant& result) {
 }
 
 constexpr BuiltinFunction kMath[] = {
-    {u"Abs", 1, 1, absOf},
-    {u"Fix", 1, 1, fixOf},
-    {u"Int", 1, 1, intOf},
-    {u"Sgn", 1, 1, sgn},
-    {u"Round", 1, 2, roundOf},
-    {u"Sqr", 1, 1, sqr},
-    {u"Log", 1, 1, logOf},
-    {u"Exp", 1, 1, expOf},
-    {u"Atn", 1, 1, real<atnOf>},
-    {u"Cos", 1, 1, real<cosOf>},
-    {u"Sin", 1, 1, real<sinOf>},
-    {u"Tan", 1, 1, real<tanOf>},
-    {u"Rnd", 0, 1, rnd},
-    {u"Randomize", 0, 1, randomize},
-    {u"RGB", 3, 3, rgb},
+    {u"Abs", 1, 1, absOf},       {u"Fix", 1, 1, fixOf},           {u"Int", 1, 1, intOf},
+    {u"Sgn", 1, 1, sgn},         {u"Round", 1, 2, roundOf},       {u"Sqr", 1, 1, sqr},
+    {u"Log", 1, 1, logOf},       {u"Exp", 1, 1, expOf},           {u"Atn", 1, 1, real<atnOf>},
+    {u"Cos", 1, 1, real<cosOf>}, {u"Sin", 1, 1, real<sinOf>},     {u"Tan", 1, 1, real<tanOf>},
+    {u"Rnd", 0, 1, rnd},         {u"Randomize", 0, 1, randomize}, {u"RGB", 3, 3, rgb},
 };
 
 }  // namespace

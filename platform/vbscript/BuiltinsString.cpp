@@ -235,10 +235,10 @@ void space(BuiltinContext&, std::span<Variant> args, Variant& result) {
 }
 
 // Character codes 128-159 of the Windows-1252 code page, which Asc and Chr use.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char16_t fromAnsi(int code) {
   return code >= 0x80 && code < 0xA0 ? kCp1252High[code - 0x80] : static_cast<char16_t>(code);
@@ -334,9 +334,7 @@ void radix(std::span<Variant> args, Variant& result, unsigned base) {
 void hex(BuiltinContext&, std::span<Variant> args, Variant& result) { radix(args, result, 16); }
 void oct(BuiltinContext&, std::span<Variant> args, Variant& result) { radix(args, result, 8); }
 
-Variant stringArray(std::vector<Variant>& items) {
-  return Variant::array(automation::SafeArray::fromValues(items));
-}
+Variant stringArray(std::vector<Variant>& items) { return Variant::array(automation::SafeArray::fromValues(items)); }
 
 void split(BuiltinContext&, std::span<Variant> args, Variant& result) {
   if (arg(args, 0).isNull()) throw automation::AutomationError(err::InvalidUseOfNull);
@@ -415,7 +413,8 @@ void escape(BuiltinContext&, std::span<Variant> args, Variant& result) {
   VString out = VString::withCapacity(s.size());
   static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
   for (char16_t c : s.view()) {
-    bool plain = (c < 128 && std::isalnum(static_cast<int>(c))) || std::u16string_view(u"@*_+-./").find(c) != std::u16string_view::npos;
+    bool plain = (c < 128 && std::isalnum(static_cast<int>(c))) ||
+                 std::u16string_view(u"@*_+-./").find(c) != std::u16string_view::npos;
     if (plain) {
       out.append(std::u16string_view(&c, 1));
     } else if (c < 256) {

@@ -28,9 +28,7 @@ inline bool endsWithOddByte(std::u16string_view s) noexcept {
 }
 
 // Number of bytes the string holds.
-inline std::size_t byteLength(std::u16string_view s) noexcept {
-  return s.size() * 2 - (endsWithOddByte(s) ? 1 : 0);
-}
+inline std::size_t byteLength(std::u16string_view s) noexcept { return s.size() * 2 - (endsWithOddByte(s) ? 1 : 0); }
 
 // The bytes of a string: on a little-endian machine the code units' storage
 // already holds them in order, and a trailing odd-byte unit's first byte is

@@ -107,12 +107,8 @@ void Compiler::declareGlobals(const StmtList& list, bool variables) {
           }
         }
         break;
-      case StmtKind::Procedure:
-        declareProcedure(static_cast<const ProcDecl&>(*s));
-        break;
-      case StmtKind::Class:
-        declareClass(static_cast<const ClassDecl&>(*s));
-        break;
+      case StmtKind::Procedure: declareProcedure(static_cast<const ProcDecl&>(*s)); break;
+      case StmtKind::Class: declareClass(static_cast<const ClassDecl&>(*s)); break;
       case StmtKind::If:
         for (const IfBranch& b : static_cast<const IfStmt&>(*s).branches) declareGlobals(b.body, variables);
         break;
@@ -186,8 +182,7 @@ Variant Compiler::constantValue(const Expr& e) {
       if (const Variant* c = builtins_.findConstant(e.name)) return *c;
       fail(cerr::ExpectedLiteral, e.line, e.column);
     }
-    default:
-      fail(cerr::ExpectedLiteral, e.line, e.column);
+    default: fail(cerr::ExpectedLiteral, e.line, e.column);
   }
 }
 
@@ -273,7 +268,8 @@ void Compiler::declareClass(const ClassDecl& decl) {
       bool isProperty = pd.procKind == ProcKind::PropertyGet || pd.procKind == ProcKind::PropertyLet ||
                         pd.procKind == ProcKind::PropertySet;
       int32_t existing = c->find(pd.name);
-      if (isProperty && existing >= 0 && c->members[static_cast<std::size_t>(existing)].kind == ClassMember::Kind::Property) {
+      if (isProperty && existing >= 0 &&
+          c->members[static_cast<std::size_t>(existing)].kind == ClassMember::Kind::Property) {
         m = &c->members[static_cast<std::size_t>(existing)];
       } else {
         ClassMember nm;
@@ -496,8 +492,7 @@ void Compiler::statement(const Stmt& s) {
       break;
     case StmtKind::Nop:
     case StmtKind::Procedure:
-    case StmtKind::Class:
-      break;
+    case StmtKind::Class: break;
   }
   if (ps_->depth != 0) throw CompileError(automation::err::InternalError, s.line, s.column);
 }
@@ -505,9 +500,7 @@ void Compiler::statement(const Stmt& s) {
 void Compiler::callStatement(const CallStmt& s) {
   const Expr& e = *s.call;
   switch (e.kind) {
-    case ExprKind::Name:
-      callName(e, {}, true);
-      return;
+    case ExprKind::Name: callName(e, {}, true); return;
     case ExprKind::Call:
       if (e.object->kind == ExprKind::Name) {
         callName(*e.object, e.args, true);
@@ -526,13 +519,13 @@ void Compiler::callStatement(const CallStmt& s) {
 void Compiler::assignment(const AssignStmt& s) {
   const Expr& target = *s.target;
   switch (target.kind) {
-    case ExprKind::Name:
-      assignName(target, s.value.get(), s.isSet);
-      return;
+    case ExprKind::Name: assignName(target, s.value.get(), s.isSet); return;
     case ExprKind::Member: {
       if (target.object) {
-        if (target.object->kind == ExprKind::Me) emit(Op::LoadMe, 1);
-        else expression(*target.object);
+        if (target.object->kind == ExprKind::Me)
+          emit(Op::LoadMe, 1);
+        else
+          expression(*target.object);
       } else {
         withObject(target);
       }
@@ -541,9 +534,7 @@ void Compiler::assignment(const AssignStmt& s) {
       emit(Op::Pop, -1);
       return;
     }
-    case ExprKind::Call:
-      assignIndexed(target, *s.value, s.isSet);
-      return;
+    case ExprKind::Call: assignIndexed(target, *s.value, s.isSet); return;
     default:
       expression(*s.value);
       emit(Op::Pop, -1);
@@ -597,17 +588,14 @@ bool Compiler::appendInPlace(const Expr& target, const Resolved& r, const Expr& 
 
 bool Compiler::isPure(const Expr& e) {
   switch (e.kind) {
-    case ExprKind::Literal:
-      return true;
+    case ExprKind::Literal: return true;
     case ExprKind::Name: {
       Resolved r = resolve(e.name, &e, false, false);
       return r.kind == Resolved::Constant || (isVariable(r) && r.kind != Resolved::Dynamic);
     }
     case ExprKind::Paren:
-    case ExprKind::Unary:
-      return isPure(*e.object);
-    case ExprKind::Binary:
-      return isPure(*e.object) && isPure(*e.rhs);
+    case ExprKind::Unary: return isPure(*e.object);
+    case ExprKind::Binary: return isPure(*e.object) && isPure(*e.rhs);
     case ExprKind::Call: {
       if (e.object->kind != ExprKind::Name) return false;
       Resolved r = resolve(e.object->name, e.object.get(), true, false);
@@ -617,8 +605,7 @@ bool Compiler::isPure(const Expr& e) {
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -646,8 +633,10 @@ void Compiler::assignIndexed(const Expr& target, const Expr& value, bool isSet) 
   }
   if (callee.kind == ExprKind::Member) {
     if (callee.object) {
-      if (callee.object->kind == ExprKind::Me) emit(Op::LoadMe, 1);
-      else expression(*callee.object);
+      if (callee.object->kind == ExprKind::Me)
+        emit(Op::LoadMe, 1);
+      else
+        expression(*callee.object);
     } else {
       withObject(callee);
     }
@@ -678,12 +667,13 @@ void Compiler::assignIndexed(const Expr& target, const Expr& value, bool isSet) 
 void Compiler::elementReference(const Expr& e) {
   if (e.kind == ExprKind::Name) {
     Resolved r = resolve(e.name, &e);
-    if (isVariable(r)) reference(r, e);
-    else load(r, e);
+    if (isVariable(r))
+      reference(r, e);
+    else
+      load(r, e);
     return;
   }
-  if (e.kind == ExprKind::Call && e.parens &&
-      (e.object->kind == ExprKind::Name || e.object->kind == ExprKind::Call)) {
+  if (e.kind == ExprKind::Call && e.parens && (e.object->kind == ExprKind::Name || e.object->kind == ExprKind::Call)) {
     elementReference(*e.object);
     arguments(e.args, nullptr, ArgMode::Values);
     emit(Op::RefIndex, static_cast<uint32_t>(e.args.size()), -static_cast<int>(e.args.size()));
@@ -704,8 +694,7 @@ void Compiler::redimStatement(const ReDimStmt& s) {
     }
     reference(r, at);
     for (const ExprPtr& b : v.bounds) expression(*b);
-    emit(Op::ReDim, static_cast<uint32_t>(v.bounds.size()), s.preserve ? 1 : 0,
-         -static_cast<int>(v.bounds.size()) - 1);
+    emit(Op::ReDim, static_cast<uint32_t>(v.bounds.size()), s.preserve ? 1 : 0, -static_cast<int>(v.bounds.size()) - 1);
   }
 }
 
@@ -776,8 +765,12 @@ void Compiler::selectStatement(const SelectStmt& s) {
         toBody.push_back(jump(Op::JmpTrue, -1));
         patch(skip, here());
       } else {
-        Op op = t.op == OpKind::Eq ? Op::Eq : t.op == OpKind::Ne ? Op::Ne : t.op == OpKind::Lt ? Op::Lt
-              : t.op == OpKind::Le ? Op::Le : t.op == OpKind::Gt ? Op::Gt : Op::Ge;
+        Op op = t.op == OpKind::Eq   ? Op::Eq
+                : t.op == OpKind::Ne ? Op::Ne
+                : t.op == OpKind::Lt ? Op::Lt
+                : t.op == OpKind::Le ? Op::Le
+                : t.op == OpKind::Gt ? Op::Gt
+                                     : Op::Ge;
         emit(op, flags, -1);
         toBody.push_back(jump(Op::JmpTrue, -1));
       }
@@ -785,8 +778,10 @@ void Compiler::selectStatement(const SelectStmt& s) {
     uint32_t next = jump(Op::Jmp, 0);
     for (uint32_t j : toBody) patch(j, here());
     statements(c.body);
-    if (i + 1 < s.cases.size()) position(s.cases[i + 1].line, s.cases[i + 1].column, true);
-    else position(s.endLine, s.endColumn, true);
+    if (i + 1 < s.cases.size())
+      position(s.cases[i + 1].line, s.cases[i + 1].column, true);
+    else
+      position(s.endLine, s.endColumn, true);
     ends.push_back(jump(Op::Jmp, 0));
     patch(next, here());
   }
@@ -802,8 +797,10 @@ void Compiler::forStatement(const ForStmt& s) {
   reference(r, *s.var);
   expression(*s.from);
   expression(*s.to);
-  if (s.step) expression(*s.step);
-  else literal(Variant::integer(1));
+  if (s.step)
+    expression(*s.step);
+  else
+    literal(Variant::integer(1));
   emit(Op::ForInit, limits, 0, -4);
   uint32_t exitOperand = here() - 1;
   uint32_t top = here();

@@ -40,8 +40,8 @@ struct GlobalDeclaration {
   std::u16string name;
   GlobalKind kind = GlobalKind::Variable;
   uint32_t index = 0;
-  bool isNew = true;            // false: the name exists already with this index
-  automation::Variant value;    // constants
+  bool isNew = true;          // false: the name exists already with this index
+  automation::Variant value;  // constants
   Procedure* procedure = nullptr;
   ClassDef* cls = nullptr;
 };
@@ -59,8 +59,7 @@ struct LocalScope {
 };
 
 // Throws CompileError.
-CompiledScript compileScript(const GlobalScope& globals, const ScriptAst& ast,
-                             const LocalScope* scope = nullptr);
+CompiledScript compileScript(const GlobalScope& globals, const ScriptAst& ast, const LocalScope* scope = nullptr);
 // An expression compiled as a procedure whose result is its value.
 CompiledScript compileEval(const GlobalScope& globals, const Expr& expr, const LocalScope* scope);
 

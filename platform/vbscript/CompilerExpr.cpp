@@ -1,5 +1,5 @@
-#include "automation/AutomationError.h"
 #include "CompilerImpl.h"
+#include "automation/AutomationError.h"
 #include "automation/VariantOps.h"
 
 namespace vbscript {
@@ -59,8 +59,7 @@ void Compiler::literal(const Variant& v) {
     case automation::vtInteger:
       emit(Op::PushInt, static_cast<uint32_t>(static_cast<int32_t>(v.integerValue())), 1);
       return;
-    default:
-      break;
+    default: break;
   }
   emit(Op::PushConst, constant(v), 1);
 }
@@ -130,14 +129,18 @@ void Compiler::binaryOperator(const Expr& e) {
     case OpKind::Eqv: emit(Op::Eqv, -1); return;
     case OpKind::Imp: emit(Op::Imp, -1); return;
     case OpKind::Is: emit(Op::Is, -1); return;
-    case OpKind::Eq: case OpKind::Ne: case OpKind::Lt: case OpKind::Le: case OpKind::Gt: case OpKind::Ge: {
-      unsigned flags = literalFlag(*e.object, automation::kLeftLiteral) |
-                       literalFlag(*e.rhs, automation::kRightLiteral);
+    case OpKind::Eq:
+    case OpKind::Ne:
+    case OpKind::Lt:
+    case OpKind::Le:
+    case OpKind::Gt:
+    case OpKind::Ge: {
+      unsigned flags =
+          literalFlag(*e.object, automation::kLeftLiteral) | literalFlag(*e.rhs, automation::kRightLiteral);
       emit(compareOp(e.op), flags, -1);
       return;
     }
-    default:
-      fail(cerr::SyntaxError, e.line, e.column);
+    default: fail(cerr::SyntaxError, e.line, e.column);
   }
 }
 
@@ -161,17 +164,18 @@ void Compiler::member(const Expr& e) {
   emit(Op::CallMember, memberSite(e.name), 0, 0);
 }
 
-void Compiler::newObject(const Expr& e) {
-  emit(Op::New, constant(Variant(std::u16string_view(e.name))), 1);
-}
+void Compiler::newObject(const Expr& e) { emit(Op::New, constant(Variant(std::u16string_view(e.name))), 1); }
 
 bool Compiler::isVariable(const Resolved& r) const {
   switch (r.kind) {
-    case Resolved::Local: case Resolved::Param: case Resolved::Result: case Resolved::Global:
-    case Resolved::Field: case Resolved::Outer: case Resolved::Dynamic:
-      return true;
-    default:
-      return false;
+    case Resolved::Local:
+    case Resolved::Param:
+    case Resolved::Result:
+    case Resolved::Global:
+    case Resolved::Field:
+    case Resolved::Outer:
+    case Resolved::Dynamic: return true;
+    default: return false;
   }
 }
 
@@ -222,9 +226,11 @@ void Compiler::argument(const Expr& arg, bool byRef, bool elements) {
 
 void Compiler::reference(const Resolved& r, const Expr& at) {
   switch (r.kind) {
-    case Resolved::Local: case Resolved::Result: emit(Op::RefLocal, r.index, 1); return;
+    case Resolved::Local:
+    case Resolved::Result: emit(Op::RefLocal, r.index, 1); return;
     case Resolved::Param: emit(Op::RefParam, r.index, 1); return;
-    case Resolved::Global: case Resolved::ReadOnlyGlobal: emit(Op::RefGlobal, r.index, 1); return;
+    case Resolved::Global:
+    case Resolved::ReadOnlyGlobal: emit(Op::RefGlobal, r.index, 1); return;
     case Resolved::Field: emit(Op::RefField, r.index, 1); return;
     case Resolved::Outer: emit(Op::RefOuter, r.index, 1); return;
     case Resolved::Dynamic: emit(Op::RefDyn, r.index, 1); return;
@@ -234,9 +240,11 @@ void Compiler::reference(const Resolved& r, const Expr& at) {
 
 void Compiler::load(const Resolved& r, const Expr& at) {
   switch (r.kind) {
-    case Resolved::Local: case Resolved::Result: emit(Op::LoadLocal, r.index, 1); return;
+    case Resolved::Local:
+    case Resolved::Result: emit(Op::LoadLocal, r.index, 1); return;
     case Resolved::Param: emit(Op::LoadParam, r.index, 1); return;
-    case Resolved::Global: case Resolved::ReadOnlyGlobal: emit(Op::LoadGlobal, r.index, 1); return;
+    case Resolved::Global:
+    case Resolved::ReadOnlyGlobal: emit(Op::LoadGlobal, r.index, 1); return;
     case Resolved::Field: emit(Op::LoadField, r.index, 1); return;
     case Resolved::Outer: emit(Op::LoadOuter, r.index, 1); return;
     case Resolved::Dynamic: emit(Op::LoadDyn, r.index, 1); return;
@@ -262,7 +270,8 @@ void Compiler::load(const Resolved& r, const Expr& at) {
 
 void Compiler::store(const Resolved& r, bool isSet, const Expr& at) {
   switch (r.kind) {
-    case Resolved::Local: case Resolved::Result: emit(isSet ? Op::SetLocal : Op::StoreLocal, r.index, -1); return;
+    case Resolved::Local:
+    case Resolved::Result: emit(isSet ? Op::SetLocal : Op::StoreLocal, r.index, -1); return;
     case Resolved::Param: emit(isSet ? Op::SetParam : Op::StoreParam, r.index, -1); return;
     case Resolved::Global: emit(isSet ? Op::SetGlobal : Op::StoreGlobal, r.index, -1); return;
     case Resolved::Field: emit(isSet ? Op::SetField : Op::StoreField, r.index, -1); return;
@@ -285,8 +294,10 @@ void Compiler::call(const Expr& e) {
   if (callee.kind == ExprKind::Member) {
     bool lock = needsLock(e.args, nullptr);
     if (lock) emit(Op::LockMark, 1);
-    if (callee.object) expression(*callee.object);
-    else withObject(callee);
+    if (callee.object)
+      expression(*callee.object);
+    else
+      withObject(callee);
     arguments(e.args, nullptr, ArgMode::RefsAndElements);
     emit(Op::CallMember, memberSite(callee.name), argc, -static_cast<int>(argc));
     if (lock) emit(Op::LockRelease, -1);
@@ -309,9 +320,12 @@ void Compiler::callName(const Expr& callee, const std::vector<ExprPtr>& args, bo
       bool lock = needsLock(args, known);
       if (lock) emit(Op::LockMark, 1);
       arguments(args, known, ArgMode::RefsAndElements);
-      if (r.kind == Resolved::GlobalProc) emit(Op::CallProc, r.index, argc, delta);
-      else if (r.kind == Resolved::ClassMethod) emit(Op::CallMe, r.index, argc, delta);
-      else emit(Op::CallDyn, r.index, argc, delta);
+      if (r.kind == Resolved::GlobalProc)
+        emit(Op::CallProc, r.index, argc, delta);
+      else if (r.kind == Resolved::ClassMethod)
+        emit(Op::CallMe, r.index, argc, delta);
+      else
+        emit(Op::CallDyn, r.index, argc, delta);
       if (lock) emit(Op::LockRelease, -1);
       break;
     }
@@ -326,9 +340,7 @@ void Compiler::callName(const Expr& callee, const std::vector<ExprPtr>& args, bo
       emit(Op::CallBuiltin, r.index, argc, delta);
       break;
     }
-    case Resolved::Special:
-      callSpecial(r, args, callee, statement);
-      return;
+    case Resolved::Special: callSpecial(r, args, callee, statement); return;
     case Resolved::Constant:
       literal(r.value);
       arguments(args, nullptr, ArgMode::Values);
@@ -381,10 +393,22 @@ Resolved Compiler::resolve(const std::u16string& name, const Expr*, bool forCall
     if (it != ps_->locals.end()) {
       const LocalInfo& l = it->second;
       switch (l.kind) {
-        case LocalInfo::Slot: r.kind = Resolved::Local; r.index = l.slot; return r;
-        case LocalInfo::Param: r.kind = Resolved::Param; r.index = l.slot; return r;
-        case LocalInfo::Const: r.kind = Resolved::Constant; r.value = l.value; return r;
-        case LocalInfo::Implicit: r.kind = Resolved::Dynamic; r.index = static_cast<uint32_t>(l.site); return r;
+        case LocalInfo::Slot:
+          r.kind = Resolved::Local;
+          r.index = l.slot;
+          return r;
+        case LocalInfo::Param:
+          r.kind = Resolved::Param;
+          r.index = l.slot;
+          return r;
+        case LocalInfo::Const:
+          r.kind = Resolved::Constant;
+          r.value = l.value;
+          return r;
+        case LocalInfo::Implicit:
+          r.kind = Resolved::Dynamic;
+          r.index = static_cast<uint32_t>(l.site);
+          return r;
       }
     }
     if (!forCall && ps_->decl &&
@@ -435,16 +459,35 @@ Resolved Compiler::resolve(const std::u16string& name, const Expr*, bool forCall
   }
   if (const GlobalDeclaration* d = pendingGlobal(name)) {
     switch (d->kind) {
-      case GlobalKind::Variable: r.kind = Resolved::Global; r.index = d->index; return r;
-      case GlobalKind::Constant: r.kind = Resolved::Constant; r.value = d->value; return r;
-      case GlobalKind::Procedure: r.kind = Resolved::GlobalProc; r.index = d->index; r.proc = d->procedure; return r;
+      case GlobalKind::Variable:
+        r.kind = Resolved::Global;
+        r.index = d->index;
+        return r;
+      case GlobalKind::Constant:
+        r.kind = Resolved::Constant;
+        r.value = d->value;
+        return r;
+      case GlobalKind::Procedure:
+        r.kind = Resolved::GlobalProc;
+        r.index = d->index;
+        r.proc = d->procedure;
+        return r;
       default: break;
     }
   } else if (const GlobalEntry* g = globals_.findGlobal(name)) {
     switch (g->kind) {
-      case GlobalKind::Variable: r.kind = Resolved::Global; r.index = g->index; return r;
-      case GlobalKind::Constant: r.kind = Resolved::Constant; r.value = globals_.globalValue(g->index); return r;
-      case GlobalKind::NamedItem: r.kind = Resolved::ReadOnlyGlobal; r.index = g->index; return r;
+      case GlobalKind::Variable:
+        r.kind = Resolved::Global;
+        r.index = g->index;
+        return r;
+      case GlobalKind::Constant:
+        r.kind = Resolved::Constant;
+        r.value = globals_.globalValue(g->index);
+        return r;
+      case GlobalKind::NamedItem:
+        r.kind = Resolved::ReadOnlyGlobal;
+        r.index = g->index;
+        return r;
       case GlobalKind::Procedure:
         r.kind = Resolved::GlobalProc;
         r.index = g->index;

@@ -13,11 +13,22 @@ namespace vbscript {
 // What a name stands for where it is used.
 struct Resolved {
   enum Kind {
-    Local, Param, Result, Global, ReadOnlyGlobal, Constant, Field, Outer, ClassMethod,
-    GlobalProc, Builtin, Special, Dynamic,
+    Local,
+    Param,
+    Result,
+    Global,
+    ReadOnlyGlobal,
+    Constant,
+    Field,
+    Outer,
+    ClassMethod,
+    GlobalProc,
+    Builtin,
+    Special,
+    Dynamic,
   } kind = Dynamic;
-  uint32_t index = 0;       // slot, field, member index, procedure slot, builtin, site
-  automation::Variant value;  // constants
+  uint32_t index = 0;               // slot, field, member index, procedure slot, builtin, site
+  automation::Variant value;        // constants
   const Procedure* proc = nullptr;  // known procedure (global or of the class)
   const ClassMember* member = nullptr;
 };
@@ -37,8 +48,8 @@ class Compiler {
   };
   struct LoopInfo {
     bool isFor = false;
-    std::vector<uint32_t> exits;      // jump operands to patch with the loop's end
-    std::size_t cleanupDepth = 0;     // hidden slots active when the loop began
+    std::vector<uint32_t> exits;   // jump operands to patch with the loop's end
+    std::size_t cleanupDepth = 0;  // hidden slots active when the loop began
   };
   struct ProcState {
     Procedure* proc = nullptr;
@@ -48,7 +59,7 @@ class Compiler {
     int depth = 0;
     int maxDepth = 0;
     std::vector<LoopInfo> loops;
-    std::vector<uint32_t> cleanup;    // hidden slots of With and For Each blocks, innermost last
+    std::vector<uint32_t> cleanup;  // hidden slots of With and For Each blocks, innermost last
     std::vector<uint32_t> withSlots;
     std::vector<uint32_t> exitJumps;  // Exit Sub/Function/Property
     std::vector<uint32_t> outerDims;  // slots of the procedure an Execute text declares with Dim

@@ -4,11 +4,11 @@
 #include <list>
 #include <unordered_map>
 
+#include "ScriptRuntimeObjects.h"
 #include "automation/AutomationError.h"
 #include "automation/MemoryBudget.h"
 #include "automation/NativeObject.h"
 #include "automation/SafeArray.h"
-#include "ScriptRuntimeObjects.h"
 #include "automation/VariantConvert.h"
 
 namespace vbscript {
@@ -81,10 +81,11 @@ class Dictionary final : public automation::NativeObject {
         k.kind = 2;
         k.text = textMode_ ? automation::lowerCase(v.stringView()) : std::u16string(v.stringView());
         break;
-      case automation::vtObject: k.kind = 3; k.object = v.object(); break;
-      default:
-        k.kind = 1;
-        k.number = automation::toDouble(v);
+      case automation::vtObject:
+        k.kind = 3;
+        k.object = v.object();
+        break;
+      default: k.kind = 1; k.number = automation::toDouble(v);
     }
     return k;
   }

@@ -1,8 +1,8 @@
 #include "ErrObject.h"
 
-#include "automation/AutomationError.h"
 #include "Runtime.h"
 #include "ScriptError.h"
+#include "automation/AutomationError.h"
 #include "automation/VariantConvert.h"
 
 namespace vbscript {
@@ -55,28 +55,36 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
   bool put = (kind & (automation::kInvokePut | automation::kInvokePutRef)) != 0;
   switch (id) {
     case kNumber:
-      if (put) e.number = automation::toLong(arg(args, args.size() - 1));
-      else if (result) *result = Variant(e.number);
+      if (put)
+        e.number = automation::toLong(arg(args, args.size() - 1));
+      else if (result)
+        *result = Variant(e.number);
       return;
     case kDescription:
-      if (put) e.description = automation::toString(arg(args, args.size() - 1)).str();
-      else if (result) *result = Variant(std::u16string_view(e.description));
+      if (put)
+        e.description = automation::toString(arg(args, args.size() - 1)).str();
+      else if (result)
+        *result = Variant(std::u16string_view(e.description));
       return;
     case kSource:
-      if (put) e.source = automation::toString(arg(args, args.size() - 1)).str();
-      else if (result) *result = Variant(std::u16string_view(e.source));
+      if (put)
+        e.source = automation::toString(arg(args, args.size() - 1)).str();
+      else if (result)
+        *result = Variant(std::u16string_view(e.source));
       return;
     case kHelpFile:
-      if (put) e.helpFile = automation::toString(arg(args, args.size() - 1)).str();
-      else if (result) *result = Variant(std::u16string_view(e.helpFile));
+      if (put)
+        e.helpFile = automation::toString(arg(args, args.size() - 1)).str();
+      else if (result)
+        *result = Variant(std::u16string_view(e.helpFile));
       return;
     case kHelpContext:
-      if (put) e.helpContext = automation::toLong(arg(args, args.size() - 1));
-      else if (result) *result = Variant(e.helpContext);
+      if (put)
+        e.helpContext = automation::toLong(arg(args, args.size() - 1));
+      else if (result)
+        *result = Variant(e.helpContext);
       return;
-    case kClear:
-      runtime_->clearErr();
-      return;
+    case kClear: runtime_->clearErr(); return;
     case kRaise: {
       if (args.empty()) throw automation::AutomationError(automation::err::ArgumentNotOptional);
       int32_t number = scriptErrorNumber(automation::toLong(args[0]));
@@ -93,15 +101,13 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
       int32_t helpContext = arg(args, 4).isMissing() ? 0 : automation::toLong(arg(args, 4));
       throw RaisedError(number, std::move(description), std::move(source), std::move(helpFile), helpContext);
     }
-    default:
-      throw automation::AutomationError(automation::err::NotSupported);
+    default: throw automation::AutomationError(automation::err::NotSupported);
   }
 }
 
 void ErrObject::members(std::vector<automation::MemberInfo>& out) {
   for (const MemberName& m : kMembers) {
-    auto kind = m.id == kRaise || m.id == kClear ? automation::MemberKind::Method
-                                                 : automation::MemberKind::PropertyGet;
+    auto kind = m.id == kRaise || m.id == kClear ? automation::MemberKind::Method : automation::MemberKind::PropertyGet;
     out.push_back(automation::MemberInfo{m.id, std::u16string(m.name), kind, 0, 0});
   }
 }

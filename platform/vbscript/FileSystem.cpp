@@ -11,10 +11,10 @@
 #include <random>
 #include <sstream>
 
+#include "ScriptRuntimeObjects.h"
 #include "automation/AutomationError.h"
 #include "automation/MemoryBudget.h"
 #include "automation/NativeObject.h"
-#include "ScriptRuntimeObjects.h"
 #include "automation/VariantConvert.h"
 
 namespace vbscript {
@@ -58,18 +58,20 @@ fs::path pathArg(std::span<Variant> a, std::size_t i) { return toPath(textArg(a,
 
 // ---- encodings ----
 
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::u16string decode(const std::string& bytes, bool unicode) {
-  bool bom = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE;
+  bool bom =
+      bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE;
   std::u16string out;
   if (unicode || bom) {
     out.reserve(bytes.size() / 2);
     for (std::size_t i = bom ? 2 : 0; i + 1 < bytes.size(); i += 2) {
-      out += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+      out +=
+          static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
     }
     return out;
   }
@@ -272,9 +274,8 @@ class TextStream final : public automation::NativeObject {
                 [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(self(d).line_); });
       k->getter(u"Column", automation::kDispIdUnknown, 0, 0,
                 [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(self(d).column_); });
-      k->method(u"Write", automation::kDispIdUnknown, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant&) {
-        self(d).write(automation::toString(a[0].deref()));
-      });
+      k->method(u"Write", automation::kDispIdUnknown, 1, 1,
+                [](Dispatch& d, std::span<Variant> a, Variant&) { self(d).write(automation::toString(a[0].deref())); });
       k->method(u"WriteLine", automation::kDispIdUnknown, 0, 1, [](Dispatch& d, std::span<Variant> a, Variant&) {
         std::u16string t = given(a, 0) ? textArg(a, 0) : std::u16string();
         self(d).write(t + u"\r\n");
@@ -316,7 +317,8 @@ automation::Ref<Dispatch> openText(const fs::path& p, int32_t mode, bool create,
   std::string kept;
   if (mode == 8 && exists) {
     kept = readBytes(p);
-    if (kept.size() >= 2 && static_cast<unsigned char>(kept[0]) == 0xFF && static_cast<unsigned char>(kept[1]) == 0xFE) unicode = true;
+    if (kept.size() >= 2 && static_cast<unsigned char>(kept[0]) == 0xFF && static_cast<unsigned char>(kept[1]) == 0xFE)
+      unicode = true;
   }
   return TextStream::forWriting(p, std::move(kept), unicode);
 }
@@ -331,7 +333,7 @@ automation::Ref<Dispatch> createText(const fs::path& p, bool overwrite, bool uni
 
 double dateOf(fs::file_time_type t) {
   auto sys = std::chrono::time_point_cast<std::chrono::seconds>(t - fs::file_time_type::clock::now() +
-                                                                 std::chrono::system_clock::now());
+                                                                std::chrono::system_clock::now());
   std::time_t tt = std::chrono::system_clock::to_time_t(sys);
   std::tm tm{};
   localtime_r(&tt, &tm);
@@ -398,7 +400,8 @@ class ItemList final : public automation::NativeObject {
         ItemList& me = self(d);
         fs::path p = me.dir_ / toPath(textArg(a, 0)).filename();
         std::error_code ec;
-        if (!fs::exists(p, ec) || fs::is_directory(p, ec) != me.folders_) fail(me.folders_ ? kPathNotFound : kFileNotFound);
+        if (!fs::exists(p, ec) || fs::is_directory(p, ec) != me.folders_)
+          fail(me.folders_ ? kPathNotFound : kFileNotFound);
         auto obj = me.folders_ ? newFolder(p) : newFile(p);
         r = Variant(obj.get());
       });
@@ -421,7 +424,8 @@ void copyFile(const fs::path& from, fs::path to, bool overwrite) {
 
 void moveTo(const fs::path& from, fs::path to, bool folder) {
   std::error_code ec;
-  if (folder ? !fs::is_directory(from, ec) : !fs::is_regular_file(from, ec)) fail(folder ? kPathNotFound : kFileNotFound);
+  if (folder ? !fs::is_directory(from, ec) : !fs::is_regular_file(from, ec))
+    fail(folder ? kPathNotFound : kFileNotFound);
   if (fs::is_directory(to, ec)) to /= from.filename();
   if (fs::exists(to, ec)) fail(kFileExists);
   fs::rename(from, to, ec);
@@ -444,7 +448,8 @@ void deleteFolder(const fs::path& p) {
 // A File or a Folder object.
 class Entry final : public automation::NativeObject {
  public:
-  Entry(fs::path p, bool folder) : NativeObject(folder ? folderClass() : fileClass()), path_(std::move(p)), folder_(folder) {}
+  Entry(fs::path p, bool folder)
+      : NativeObject(folder ? folderClass() : fileClass()), path_(std::move(p)), folder_(folder) {}
 
  private:
   static Entry& self(Dispatch& d) { return static_cast<Entry&>(d); }
@@ -501,10 +506,11 @@ class Entry final : public automation::NativeObject {
       k->method(u"Copy", automation::kDispIdUnknown, 1, 2, [](Dispatch& d, std::span<Variant> a, Variant&) {
         copyFile(self(d).path_, pathArg(a, 0), boolArg(a, 1, true));
       });
-      k->method(u"OpenAsTextStream", automation::kDispIdUnknown, 0, 2, [](Dispatch& d, std::span<Variant> a, Variant& r) {
-        auto s = openText(self(d).path_, longArg(a, 0, 1), false, longArg(a, 1, 0));
-        r = Variant(s.get());
-      });
+      k->method(u"OpenAsTextStream", automation::kDispIdUnknown, 0, 2,
+                [](Dispatch& d, std::span<Variant> a, Variant& r) {
+                  auto s = openText(self(d).path_, longArg(a, 0, 1), false, longArg(a, 1, 0));
+                  r = Variant(s.get());
+                });
       return k;
     }();
     return c;
@@ -559,9 +565,8 @@ std::u16string parentPart(std::u16string p) {
 using Fn = automation::NativeClass::Handler;
 
 void text(automation::NativeClass& k, std::u16string_view name, std::u16string (*f)(std::u16string)) {
-  k.method(name, automation::kDispIdUnknown, 1, 1, [f](Dispatch&, std::span<Variant> a, Variant& r) {
-    r = Variant(std::u16string_view(f(textArg(a, 0))));
-  });
+  k.method(name, automation::kDispIdUnknown, 1, 1,
+           [f](Dispatch&, std::span<Variant> a, Variant& r) { r = Variant(std::u16string_view(f(textArg(a, 0)))); });
 }
 
 std::shared_ptr<const automation::NativeClass> fsoClass() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "system/CodePage.h"
 #include "gui/Dialogs.h"
+#include "system/CodePage.h"
 
 namespace vbscript {
 

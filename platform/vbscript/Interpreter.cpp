@@ -5,12 +5,12 @@
 #include <new>
 #include <optional>
 
-#include "automation/AutomationError.h"
 #include "ByteString.h"
-#include "automation/MemoryBudget.h"
 #include "Runtime.h"
-#include "automation/SafeArray.h"
 #include "ScriptObject.h"
+#include "automation/AutomationError.h"
+#include "automation/MemoryBudget.h"
+#include "automation/SafeArray.h"
 #include "automation/VariantLocale.h"
 #include "automation/VariantOps.h"
 
@@ -27,9 +27,7 @@ inline bool smallInts(const Variant& a, const Variant& b) {
          (b.vt() == automation::vtInteger || b.vt() == automation::vtLong);
 }
 
-inline int64_t smallInt(const Variant& v) {
-  return v.vt() == automation::vtInteger ? v.integerValue() : v.longValue();
-}
+inline int64_t smallInt(const Variant& v) { return v.vt() == automation::vtInteger ? v.integerValue() : v.longValue(); }
 
 // E_FAIL as scripts see it: what a native failure without a number becomes.
 constexpr int32_t kUnspecifiedError = static_cast<int32_t>(0x80004005u);
@@ -56,11 +54,13 @@ inline double numberValue(const Variant& v) {
   return v.vt() == automation::vtDouble ? v.doubleValue() : static_cast<double>(smallInt(v));
 }
 
-
 inline void putInt(Variant& dst, int64_t v, bool bothInteger) {
-  if (bothInteger && v >= -32768 && v <= 32767) dst.putInteger(static_cast<int16_t>(v));
-  else if (v >= INT32_MIN && v <= INT32_MAX) dst.putLong(static_cast<int32_t>(v));
-  else dst.putDouble(static_cast<double>(v));
+  if (bothInteger && v >= -32768 && v <= 32767)
+    dst.putInteger(static_cast<int16_t>(v));
+  else if (v >= INT32_MIN && v <= INT32_MAX)
+    dst.putLong(static_cast<int32_t>(v));
+  else
+    dst.putDouble(static_cast<double>(v));
 }
 
 inline bool compareResult(automation::Compare c, Op op) {
@@ -96,8 +96,8 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
 }
 
 [[gnu::always_inline]] inline void Runtime::pushFrame(const Procedure* proc, Variant* base, uint32_t argc,
-                                                     ScriptObject* me, Variant* resultSlot, Variant* outer,
-                                                     bool boundary) {
+                                                      ScriptObject* me, Variant* resultSlot, Variant* outer,
+                                                      bool boundary) {
   if (argc != proc->paramCount && proc->role == ProcRole::Procedure) {
     throw AutomationError(err::WrongArgumentCount).about(proc->name);
   }
@@ -125,8 +125,8 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
   f.boundary = boundary;
 }
 
-void Runtime::enterProcedure(const Procedure* proc, Variant* base, uint32_t argc, ScriptObject* me,
-                             Variant* resultSlot, Variant* outer, bool boundary) {
+void Runtime::enterProcedure(const Procedure* proc, Variant* base, uint32_t argc, ScriptObject* me, Variant* resultSlot,
+                             Variant* outer, bool boundary) {
   pushFrame(proc, base, argc, me, resultSlot, outer, boundary);
 }
 
@@ -143,8 +143,7 @@ void Runtime::unwindTo(std::size_t depth) noexcept {
   while (frames_.size() > depth) popFrame();
 }
 
-Variant Runtime::callProcedure(const Procedure* proc, ScriptObject* me, std::span<Variant> args,
-                               Variant* outer) {
+Variant Runtime::callProcedure(const Procedure* proc, ScriptObject* me, std::span<Variant> args, Variant* outer) {
   if (nativeDepth_ >= limits_.maxNativeDepth) throw AutomationError(err::OutOfStackSpace);
   std::optional<automation::MemoryLimitScope> memoryLimit;
   if (nativeDepth_ == 0) {
@@ -237,12 +236,12 @@ void Runtime::execute(std::size_t stopDepth) {
   uint32_t pc = 0;
   Variant* L = nullptr;
   Variant* sp = nullptr;
-#define reload()         \
-  f = &frames_.back();     \
-  proc = f->proc;          \
+#define reload()            \
+  f = &frames_.back();      \
+  proc = f->proc;           \
   code = proc->code.data(); \
-  pc = f->pc;              \
-  L = f->base;             \
+  pc = f->pc;               \
+  L = f->base;              \
   sp = f->sp
 #define suspend() \
   f->pc = pc;     \
@@ -257,543 +256,598 @@ void Runtime::execute(std::size_t stopDepth) {
     try {
       DISPATCH();
       {
-          op_PushEmpty: ++sp; NEXT(0);
-          op_PushNull: *sp++ = Variant::null(); NEXT(0);
-          op_PushNothing: *sp++ = Variant::nothing(); NEXT(0);
-          op_PushTrue: (sp++)->putBool(true); NEXT(0);
-          op_PushFalse: (sp++)->putBool(false); NEXT(0);
-          op_PushMissing: *sp++ = Variant::missing(); NEXT(0);
-          op_PushInt: (sp++)->putInteger(static_cast<int16_t>(static_cast<int32_t>(OPERAND(0)))); NEXT(1);
-          op_PushConst: sp->initCopy(proc->constants[OPERAND(0)]); ++sp; NEXT(1);
-          op_Pop: (--sp)->clear(); NEXT(0);
+      op_PushEmpty:
+        ++sp;
+        NEXT(0);
+      op_PushNull:
+        *sp++ = Variant::null();
+        NEXT(0);
+      op_PushNothing:
+        *sp++ = Variant::nothing();
+        NEXT(0);
+      op_PushTrue:
+        (sp++)->putBool(true);
+        NEXT(0);
+      op_PushFalse:
+        (sp++)->putBool(false);
+        NEXT(0);
+      op_PushMissing:
+        *sp++ = Variant::missing();
+        NEXT(0);
+      op_PushInt:
+        (sp++)->putInteger(static_cast<int16_t>(static_cast<int32_t>(OPERAND(0))));
+        NEXT(1);
+      op_PushConst:
+        sp->initCopy(proc->constants[OPERAND(0)]);
+        ++sp;
+        NEXT(1);
+      op_Pop:
+        (--sp)->clear();
+        NEXT(0);
 
-          op_LoadLocal: sp->initCopy(L[OPERAND(0)]); ++sp; NEXT(1);
-          op_LoadParam: sp->initCopy(L[OPERAND(0)].deref()); ++sp; NEXT(1);
-          op_LoadGlobal: sp->initCopy(global(OPERAND(0))); ++sp; NEXT(1);
-          op_LoadField: sp->initCopy(f->me->fields()[OPERAND(0)]); ++sp; NEXT(1);
-          op_LoadOuter: sp->initCopy(f->outer[OPERAND(0)].deref()); ++sp; NEXT(1);
-          op_LoadMe: *sp++ = Variant(static_cast<automation::Dispatch*>(f->me)); NEXT(0);
+      op_LoadLocal:
+        sp->initCopy(L[OPERAND(0)]);
+        ++sp;
+        NEXT(1);
+      op_LoadParam:
+        sp->initCopy(L[OPERAND(0)].deref());
+        ++sp;
+        NEXT(1);
+      op_LoadGlobal:
+        sp->initCopy(global(OPERAND(0)));
+        ++sp;
+        NEXT(1);
+      op_LoadField:
+        sp->initCopy(f->me->fields()[OPERAND(0)]);
+        ++sp;
+        NEXT(1);
+      op_LoadOuter:
+        sp->initCopy(f->outer[OPERAND(0)].deref());
+        ++sp;
+        NEXT(1);
+      op_LoadMe:
+        *sp++ = Variant(static_cast<automation::Dispatch*>(f->me));
+        NEXT(0);
 
-          op_StoreLocal:
-          op_StoreParam:
-          op_StoreGlobal:
-          op_StoreField:
-          op_StoreOuter: {
-            Op op = static_cast<Op>(code[pc]);
-            uint32_t n = OPERAND(0);
-            Variant& dst = op == Op::StoreLocal    ? L[n]
-                           : op == Op::StoreParam  ? L[n].deref()
-                           : op == Op::StoreGlobal ? global(n)
-                           : op == Op::StoreField  ? f->me->fields()[n]
-                                                   : f->outer[n].deref();
-            Variant& src = sp[-1];
-            if (src.isObject() || dst.isArray()) letStoreSlow(dst, src);
-            else if (!dst.ownsResource()) dst.takeFrom(src);
-            else dst = std::move(src);
-            --sp;
-            NEXT(1);
-          }
-          op_SetLocal:
-          op_SetParam:
-          op_SetGlobal:
-          op_SetField:
-          op_SetOuter: {
-            Op op = static_cast<Op>(code[pc]);
-            uint32_t n = OPERAND(0);
-            Variant& dst = op == Op::SetLocal    ? L[n]
-                           : op == Op::SetParam  ? L[n].deref()
-                           : op == Op::SetGlobal ? global(n)
-                           : op == Op::SetField  ? f->me->fields()[n]
-                                                 : f->outer[n].deref();
-            setStore(dst, sp[-1]);
-            --sp;
-            NEXT(1);
-          }
-          op_RefLocal: (sp++)->putRef(&L[OPERAND(0)]); NEXT(1);
-          op_RefParam: {
-            Variant& p = L[OPERAND(0)];
-            (sp++)->putRef(p.isByRef() ? p.refTarget() : &p);
-            NEXT(1);
-          }
-          op_RefGlobal: (sp++)->putRef(&global(OPERAND(0))); NEXT(1);
-          op_RefField: (sp++)->putRef(&f->me->fields()[OPERAND(0)]); NEXT(1);
-          op_RefOuter: {
-            Variant& p = f->outer[OPERAND(0)];
-            (sp++)->putRef(p.isByRef() ? p.refTarget() : &p);
-            NEXT(1);
-          }
+      op_StoreLocal:
+      op_StoreParam:
+      op_StoreGlobal:
+      op_StoreField:
+      op_StoreOuter : {
+        Op op = static_cast<Op>(code[pc]);
+        uint32_t n = OPERAND(0);
+        Variant& dst = op == Op::StoreLocal    ? L[n]
+                       : op == Op::StoreParam  ? L[n].deref()
+                       : op == Op::StoreGlobal ? global(n)
+                       : op == Op::StoreField  ? f->me->fields()[n]
+                                               : f->outer[n].deref();
+        Variant& src = sp[-1];
+        if (src.isObject() || dst.isArray())
+          letStoreSlow(dst, src);
+        else if (!dst.ownsResource())
+          dst.takeFrom(src);
+        else
+          dst = std::move(src);
+        --sp;
+        NEXT(1);
+      }
+      op_SetLocal:
+      op_SetParam:
+      op_SetGlobal:
+      op_SetField:
+      op_SetOuter : {
+        Op op = static_cast<Op>(code[pc]);
+        uint32_t n = OPERAND(0);
+        Variant& dst = op == Op::SetLocal    ? L[n]
+                       : op == Op::SetParam  ? L[n].deref()
+                       : op == Op::SetGlobal ? global(n)
+                       : op == Op::SetField  ? f->me->fields()[n]
+                                             : f->outer[n].deref();
+        setStore(dst, sp[-1]);
+        --sp;
+        NEXT(1);
+      }
+      op_RefLocal:
+        (sp++)->putRef(&L[OPERAND(0)]);
+        NEXT(1);
+      op_RefParam : {
+        Variant& p = L[OPERAND(0)];
+        (sp++)->putRef(p.isByRef() ? p.refTarget() : &p);
+        NEXT(1);
+      }
+      op_RefGlobal:
+        (sp++)->putRef(&global(OPERAND(0)));
+        NEXT(1);
+      op_RefField:
+        (sp++)->putRef(&f->me->fields()[OPERAND(0)]);
+        NEXT(1);
+      op_RefOuter : {
+        Variant& p = f->outer[OPERAND(0)];
+        (sp++)->putRef(p.isByRef() ? p.refTarget() : &p);
+        NEXT(1);
+      }
 
-          op_LoadDyn:
-          op_StoreDyn:
-          op_SetDyn:
-          op_RefDyn:
-          op_CallDyn: {
-            Op op = static_cast<Op>(code[pc]);
-            uint32_t argc = op == Op::CallDyn ? OPERAND(1) : 0;
-            suspend();
-            if (op == Op::CallDyn) f->sp = sp - argc;
-            bool pushed;
-            sp = dynamicOp(op, proc->names[OPERAND(0)], sp, argc, *f, pushed);
-            if (pushed) {
+      op_LoadDyn:
+      op_StoreDyn:
+      op_SetDyn:
+      op_RefDyn:
+      op_CallDyn : {
+        Op op = static_cast<Op>(code[pc]);
+        uint32_t argc = op == Op::CallDyn ? OPERAND(1) : 0;
+        suspend();
+        if (op == Op::CallDyn) f->sp = sp - argc;
+        bool pushed;
+        sp = dynamicOp(op, proc->names[OPERAND(0)], sp, argc, *f, pushed);
+        if (pushed) {
+          reload();
+          DISPATCH();
+        }
+        NEXT(op == Op::CallDyn ? 2 : 1);
+      }
+
+      op_Add : {
+        Variant& a = sp[-2];
+        Variant& b = sp[-1];
+        if (smallInts(a, b)) {
+          putInt(a, smallInt(a) + smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
+        } else if (isNumber(a) && isNumber(b)) {
+          double r = numberValue(a) + numberValue(b);
+          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
+          a.putDouble(r);
+        } else {
+          Variant r = automation::add(a, b);
+          a = std::move(r);
+        }
+        (--sp)->clear();
+        NEXT(0);
+      }
+      op_Sub : {
+        Variant& a = sp[-2];
+        Variant& b = sp[-1];
+        if (smallInts(a, b)) {
+          putInt(a, smallInt(a) - smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
+        } else if (isNumber(a) && isNumber(b)) {
+          double r = numberValue(a) - numberValue(b);
+          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
+          a.putDouble(r);
+        } else {
+          Variant r = automation::subtract(a, b);
+          a = std::move(r);
+        }
+        (--sp)->clear();
+        NEXT(0);
+      }
+      op_Mul : {
+        Variant& a = sp[-2];
+        Variant& b = sp[-1];
+        if (smallInts(a, b)) {
+          putInt(a, smallInt(a) * smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
+        } else if (isNumber(a) && isNumber(b)) {
+          double r = numberValue(a) * numberValue(b);
+          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
+          a.putDouble(r);
+        } else {
+          Variant r = automation::multiply(a, b);
+          a = std::move(r);
+        }
+        (--sp)->clear();
+        NEXT(0);
+      }
+      op_Concat : {
+        suspend();
+        // A text built by a chain of & grows in place instead of being copied at each link.
+        if (sp[-2].isString()) {
+          append(sp[-2], sp[-1]);
+        } else {
+          Variant r = concatText(sp[-2], sp[-1]);
+          sp[-2] = std::move(r);
+        }
+        (--sp)->clear();
+        NEXT(0);
+      }
+      op_IntDiv:
+      op_Mod:
+        if (smallInts(sp[-2], sp[-1]) && smallInt(sp[-1]) != 0) {
+          Variant& a = sp[-2];
+          Variant& b = sp[-1];
+          int64_t x = smallInt(a), y = smallInt(b);
+          int64_t r = static_cast<Op>(code[pc]) == Op::Mod ? x % y : x / y;
+          bool ints = a.vt() == automation::vtInteger && b.vt() == automation::vtInteger;
+          if (r >= INT32_MIN && r <= INT32_MAX) {
+            putInt(a, r, ints);
+            (--sp)->clear();
+            NEXT(0);
+          }
+        }
+        goto op_Div;
+      op_Div:
+      op_Pow:
+      op_And:
+      op_Or:
+      op_Xor:
+      op_Eqv:
+      op_Imp:
+      op_Is : {
+        Variant& a = sp[-2];
+        Variant& b = sp[-1];
+        suspend();
+        Variant r;
+        switch (static_cast<Op>(code[pc])) {
+          case Op::Div: r = automation::divide(a, b); break;
+          case Op::IntDiv: r = automation::intDivide(a, b); break;
+          case Op::Mod: r = automation::modulo(a, b); break;
+          case Op::Pow: r = automation::power(a, b); break;
+          case Op::And: r = automation::logicalAnd(a, b); break;
+          case Op::Or: r = automation::logicalOr(a, b); break;
+          case Op::Xor: r = automation::logicalXor(a, b); break;
+          case Op::Eqv: r = automation::logicalEqv(a, b); break;
+          case Op::Imp: r = automation::logicalImp(a, b); break;
+          default: r = Variant(automation::sameObject(a, b)); break;
+        }
+        a = std::move(r);
+        (--sp)->clear();
+        NEXT(0);
+      }
+      op_Neg : {
+        Variant& a = sp[-1];
+        Variant r = automation::negate(a);
+        a = std::move(r);
+        NEXT(0);
+      }
+      op_Not : {
+        Variant& a = sp[-1];
+        if (a.vt() == automation::vtBoolean) {
+          a.putBool(!a.boolValue());
+        } else {
+          Variant r = automation::logicalNot(a);
+          a = std::move(r);
+        }
+        NEXT(0);
+      }
+      op_Eq:
+      op_Ne:
+      op_Lt:
+      op_Le:
+      op_Gt:
+      op_Ge : {
+        Op op = static_cast<Op>(code[pc]);
+        Variant& a = sp[-2];
+        Variant& b = sp[-1];
+        automation::Compare c;
+        if (smallInts(a, b)) {
+          int64_t x = smallInt(a), y = smallInt(b);
+          c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
+        } else if (isNumber(a) && isNumber(b)) {
+          double x = numberValue(a), y = numberValue(b);
+          c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
+        } else {
+          suspend();
+          c = automation::compare(a, b, OPERAND(0));
+        }
+        (--sp)->clear();
+        if (c == automation::Compare::Null) {
+          sp[-1] = Variant::null();
+        } else {
+          bool r = compareResult(c, op);
+          if (sp[-1].ownsResource())
+            sp[-1] = Variant(r);
+          else
+            sp[-1].putBool(r);
+        }
+        NEXT(1);
+      }
+
+      op_Jmp : {
+        uint32_t target = OPERAND(0);
+        if (target <= pc) checkInterrupt();
+        pc = target;
+        DISPATCH();
+      }
+      op_JmpFalse:
+      op_JmpTrue : {
+        Variant& c = sp[-1];
+        bool t;
+        if (c.vt() == automation::vtBoolean) {
+          t = c.boolValue();
+        } else {
+          suspend();
+          t = automation::isTrue(c);
+        }
+        (--sp)->clear();
+        if (t == (static_cast<Op>(code[pc]) == Op::JmpTrue)) {
+          uint32_t target = OPERAND(0);
+          if (target <= pc) checkInterrupt();
+          pc = target;
+          DISPATCH();
+        }
+        NEXT(1);
+      }
+
+      op_CallProc : {
+        const Procedure* callee = procSlots_[OPERAND(0)];
+        uint32_t argc = OPERAND(1);
+        Variant* args = sp - argc;
+        suspend();
+        f->sp = args;
+        pushFrame(callee, args, argc, nullptr, args, nullptr, false);
+        reload();
+        DISPATCH();
+      }
+      op_CallMe : {
+        uint32_t word = OPERAND(0);
+        uint32_t argc = OPERAND(1);
+        const ClassMember& m = f->me->classDef().members[word & 0xFFFFFF];
+        uint32_t access = word >> 24;
+        const Procedure* callee = access == 0 ? (m.method ? m.method : m.get) : access == 1 ? m.let : m.set;
+        if (!callee) {
+          throw AutomationError(access == 0 ? err::NotSupported : err::WrongArgumentCount).about(m.name);
+        }
+        Variant* args = sp - argc;
+        suspend();
+        f->sp = args;
+        pushFrame(callee, args, argc, f->me, args, nullptr, false);
+        reload();
+        DISPATCH();
+      }
+      op_CallBuiltin : {
+        uint32_t argc = OPERAND(1);
+        Variant* args = sp - argc;
+        suspend();
+        callBuiltin(OPERAND(0), args, argc);
+        sp = args + 1;
+        NEXT(2);
+      }
+      op_CallMember:
+      op_PutMember:
+      op_SetMember : {
+        Op op = static_cast<Op>(code[pc]);
+        uint32_t argc = OPERAND(1);
+        MemberSite& site = proc->members[OPERAND(0)];
+        Variant* objSlot = sp - argc - (op == Op::CallMember ? 1 : 2);
+        suspend();
+        f->sp = objSlot;
+        // A public method of a script object seen here before: straight in.
+        if (op == Op::CallMember && objSlot->vt() == automation::vtObject && site.cls) {
+          automation::Dispatch* d = objSlot->object();
+          if (d && d->memberTableKey() == site.cls) {
+            const ClassMember& m = site.cls->members[static_cast<std::size_t>(site.member)];
+            if (m.kind == ClassMember::Kind::Method && m.isPublic) {
+              pushFrame(m.method, objSlot + 1, argc, static_cast<ScriptObject*>(d), objSlot, nullptr, false);
               reload();
               DISPATCH();
             }
-            NEXT(op == Op::CallDyn ? 2 : 1);
           }
-
-          op_Add: {
-            Variant& a = sp[-2];
-            Variant& b = sp[-1];
-            if (smallInts(a, b)) {
-              putInt(a, smallInt(a) + smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
-            } else if (isNumber(a) && isNumber(b)) {
-              double r = numberValue(a) + numberValue(b);
-              if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-              a.putDouble(r);
-            } else {
-              Variant r = automation::add(a, b);
-              a = std::move(r);
-            }
-            (--sp)->clear();
-            NEXT(0);
+        }
+        uint16_t kind = op == Op::CallMember  ? automation::kInvokeMethod | automation::kInvokeGet
+                        : op == Op::PutMember ? automation::kInvokePut
+                                              : automation::kInvokePutRef;
+        if (memberCall(site, objSlot, argc, kind, *f)) {
+          reload();
+          DISPATCH();
+        }
+        sp = objSlot + 1;
+        NEXT(2);
+      }
+      op_Index:
+      op_IndexRef : {
+        uint32_t argc = OPERAND(0);
+        Variant* target = sp - argc - 1;
+        const Variant& c = target->deref();
+        suspend();
+        if (argc == 1 && c.isArray()) {
+          const Variant& index = target[1];
+          Variant* e = nullptr;
+          if (index.vt() == automation::vtInteger || index.vt() == automation::vtLong) {
+            e = c.arrayValue()->element1(static_cast<int32_t>(smallInt(index)));
           }
-          op_Sub: {
-            Variant& a = sp[-2];
-            Variant& b = sp[-1];
-            if (smallInts(a, b)) {
-              putInt(a, smallInt(a) - smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
-            } else if (isNumber(a) && isNumber(b)) {
-              double r = numberValue(a) - numberValue(b);
-              if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-              a.putDouble(r);
-            } else {
-              Variant r = automation::subtract(a, b);
-              a = std::move(r);
-            }
-            (--sp)->clear();
-            NEXT(0);
-          }
-          op_Mul: {
-            Variant& a = sp[-2];
-            Variant& b = sp[-1];
-            if (smallInts(a, b)) {
-              putInt(a, smallInt(a) * smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
-            } else if (isNumber(a) && isNumber(b)) {
-              double r = numberValue(a) * numberValue(b);
-              if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-              a.putDouble(r);
-            } else {
-              Variant r = automation::multiply(a, b);
-              a = std::move(r);
-            }
-            (--sp)->clear();
-            NEXT(0);
-          }
-          op_Concat: {
-            suspend();
-            // A text built by a chain of & grows in place instead of being copied at each link.
-            if (sp[-2].isString()) {
-              append(sp[-2], sp[-1]);
-            } else {
-              Variant r = concatText(sp[-2], sp[-1]);
-              sp[-2] = std::move(r);
-            }
-            (--sp)->clear();
-            NEXT(0);
-          }
-          op_IntDiv:
-          op_Mod:
-            if (smallInts(sp[-2], sp[-1]) && smallInt(sp[-1]) != 0) {
-              Variant& a = sp[-2];
-              Variant& b = sp[-1];
-              int64_t x = smallInt(a), y = smallInt(b);
-              int64_t r = static_cast<Op>(code[pc]) == Op::Mod ? x % y : x / y;
-              bool ints = a.vt() == automation::vtInteger && b.vt() == automation::vtInteger;
-              if (r >= INT32_MIN && r <= INT32_MAX) {
-                putInt(a, r, ints);
-                (--sp)->clear();
-                NEXT(0);
-              }
-            }
-            goto op_Div;
-          op_Div:
-          op_Pow:
-          op_And:
-          op_Or:
-          op_Xor:
-          op_Eqv:
-          op_Imp:
-          op_Is: {
-            Variant& a = sp[-2];
-            Variant& b = sp[-1];
-            suspend();
-            Variant r;
-            switch (static_cast<Op>(code[pc])) {
-              case Op::Div: r = automation::divide(a, b); break;
-              case Op::IntDiv: r = automation::intDivide(a, b); break;
-              case Op::Mod: r = automation::modulo(a, b); break;
-              case Op::Pow: r = automation::power(a, b); break;
-              case Op::And: r = automation::logicalAnd(a, b); break;
-              case Op::Or: r = automation::logicalOr(a, b); break;
-              case Op::Xor: r = automation::logicalXor(a, b); break;
-              case Op::Eqv: r = automation::logicalEqv(a, b); break;
-              case Op::Imp: r = automation::logicalImp(a, b); break;
-              default: r = Variant(automation::sameObject(a, b)); break;
-            }
-            a = std::move(r);
-            (--sp)->clear();
-            NEXT(0);
-          }
-          op_Neg: {
-            Variant& a = sp[-1];
-            Variant r = automation::negate(a);
-            a = std::move(r);
-            NEXT(0);
-          }
-          op_Not: {
-            Variant& a = sp[-1];
-            if (a.vt() == automation::vtBoolean) {
-              a.putBool(!a.boolValue());
-            } else {
-              Variant r = automation::logicalNot(a);
-              a = std::move(r);
-            }
-            NEXT(0);
-          }
-          op_Eq:
-          op_Ne:
-          op_Lt:
-          op_Le:
-          op_Gt:
-          op_Ge: {
-            Op op = static_cast<Op>(code[pc]);
-            Variant& a = sp[-2];
-            Variant& b = sp[-1];
-            automation::Compare c;
-            if (smallInts(a, b)) {
-              int64_t x = smallInt(a), y = smallInt(b);
-              c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
-            } else if (isNumber(a) && isNumber(b)) {
-              double x = numberValue(a), y = numberValue(b);
-              c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
-            } else {
-              suspend();
-              c = automation::compare(a, b, OPERAND(0));
-            }
-            (--sp)->clear();
-            if (c == automation::Compare::Null) {
-              sp[-1] = Variant::null();
-            } else {
-              bool r = compareResult(c, op);
-              if (sp[-1].ownsResource()) sp[-1] = Variant(r);
-              else sp[-1].putBool(r);
-            }
-            NEXT(1);
-          }
-
-          op_Jmp: {
-            uint32_t target = OPERAND(0);
-            if (target <= pc) checkInterrupt();
-            pc = target;
-            DISPATCH();
-          }
-          op_JmpFalse:
-          op_JmpTrue: {
-            Variant& c = sp[-1];
-            bool t;
-            if (c.vt() == automation::vtBoolean) {
-              t = c.boolValue();
-            } else {
-              suspend();
-              t = automation::isTrue(c);
-            }
-            (--sp)->clear();
-            if (t == (static_cast<Op>(code[pc]) == Op::JmpTrue)) {
-              uint32_t target = OPERAND(0);
-              if (target <= pc) checkInterrupt();
-              pc = target;
-              DISPATCH();
-            }
-            NEXT(1);
-          }
-
-          op_CallProc: {
-            const Procedure* callee = procSlots_[OPERAND(0)];
-            uint32_t argc = OPERAND(1);
-            Variant* args = sp - argc;
-            suspend();
-            f->sp = args;
-            pushFrame(callee, args, argc, nullptr, args, nullptr, false);
-            reload();
-            DISPATCH();
-          }
-          op_CallMe: {
-            uint32_t word = OPERAND(0);
-            uint32_t argc = OPERAND(1);
-            const ClassMember& m = f->me->classDef().members[word & 0xFFFFFF];
-            uint32_t access = word >> 24;
-            const Procedure* callee = access == 0 ? (m.method ? m.method : m.get) : access == 1 ? m.let : m.set;
-            if (!callee) {
-              throw AutomationError(access == 0 ? err::NotSupported : err::WrongArgumentCount).about(m.name);
-            }
-            Variant* args = sp - argc;
-            suspend();
-            f->sp = args;
-            pushFrame(callee, args, argc, f->me, args, nullptr, false);
-            reload();
-            DISPATCH();
-          }
-          op_CallBuiltin: {
-            uint32_t argc = OPERAND(1);
-            Variant* args = sp - argc;
-            suspend();
-            callBuiltin(OPERAND(0), args, argc);
-            sp = args + 1;
-            NEXT(2);
-          }
-          op_CallMember:
-          op_PutMember:
-          op_SetMember: {
-            Op op = static_cast<Op>(code[pc]);
-            uint32_t argc = OPERAND(1);
-            MemberSite& site = proc->members[OPERAND(0)];
-            Variant* objSlot = sp - argc - (op == Op::CallMember ? 1 : 2);
-            suspend();
-            f->sp = objSlot;
-            // A public method of a script object seen here before: straight in.
-            if (op == Op::CallMember && objSlot->vt() == automation::vtObject && site.cls) {
-              automation::Dispatch* d = objSlot->object();
-              if (d && d->memberTableKey() == site.cls) {
-                const ClassMember& m = site.cls->members[static_cast<std::size_t>(site.member)];
-                if (m.kind == ClassMember::Kind::Method && m.isPublic) {
-                  pushFrame(m.method, objSlot + 1, argc, static_cast<ScriptObject*>(d), objSlot, nullptr, false);
-                  reload();
-                  DISPATCH();
-                }
-              }
-            }
-            uint16_t kind = op == Op::CallMember  ? automation::kInvokeMethod | automation::kInvokeGet
-                            : op == Op::PutMember ? automation::kInvokePut
-                                                  : automation::kInvokePutRef;
-            if (memberCall(site, objSlot, argc, kind, *f)) {
-              reload();
-              DISPATCH();
-            }
-            sp = objSlot + 1;
-            NEXT(2);
-          }
-          op_Index:
-          op_IndexRef: {
-            uint32_t argc = OPERAND(0);
-            Variant* target = sp - argc - 1;
-            const Variant& c = target->deref();
-            suspend();
-            if (argc == 1 && c.isArray()) {
-              const Variant& index = target[1];
-              Variant* e = nullptr;
-              if (index.vt() == automation::vtInteger || index.vt() == automation::vtLong) {
-                e = c.arrayValue()->element1(static_cast<int32_t>(smallInt(index)));
-              }
-              if (!e) e = elementOf(c.arrayValue(), target + 1, 1);
-              // Copy before anything is released: a release may run script code.
-              Variant v;
-              v.initCopy(*e);
-              target[1].clear();
-              if (target->ownsResource()) *target = std::move(v);
-              else target->takeFrom(v);
-            } else {
-              Variant out;
-              indexValue(c, target + 1, argc, out);
-              for (uint32_t i = 1; i <= argc; ++i) target[i].clear();
-              *target = std::move(out);
-            }
-            sp = target + 1;
-            NEXT(1);
-          }
-          op_StoreIndex:
-          op_SetIndex: {
-            uint32_t argc = OPERAND(0);
-            Variant* target = sp - argc - 2;
-            suspend();
-            storeIndexed(*target, target + 1, argc, sp[-1], static_cast<Op>(code[pc]) == Op::SetIndex);
-            for (Variant* p = target; p < sp; ++p) p->clear();
-            sp = target;
-            NEXT(1);
-          }
-          op_RefIndex: {
-            uint32_t argc = OPERAND(0);
-            Variant* target = sp - argc - 1;
-            suspend();
-            refIndex(*target, argc);
-            sp = target + 1;
-            NEXT(1);
-          }
-          op_New: {
-            suspend();
-            Variant obj = newObject(proc->constants[OPERAND(0)]);
-            *sp++ = std::move(obj);
-            NEXT(1);
-          }
-          op_LockMark: (sp++)->putLong(static_cast<int32_t>(locks_.size())); NEXT(0);
-          op_LockRelease: {
-            releaseLocks(static_cast<uint32_t>(sp[-2].longValue()));
-            sp[-2] = std::move(sp[-1]);
-            --sp;
-            NEXT(0);
-          }
-          op_DimArray: {
-            uint32_t count = OPERAND(0);
-            suspend();
-            dimArray(sp[-1], &OPERAND(1), count);
-            (--sp)->clear();
-            NEXT(1 + count);
-          }
-          op_ReDim: {
-            uint32_t count = OPERAND(0);
-            Variant* target = sp - count - 1;
-            suspend();
-            redim(*target, target + 1, count, OPERAND(1) != 0);
-            for (Variant* p = target; p < sp; ++p) p->clear();
-            sp = target;
-            NEXT(2);
-          }
-          op_Erase: {
-            suspend();
-            erase(sp[-1]);
-            (--sp)->clear();
-            NEXT(0);
-          }
-          op_ForInit: {
-            Variant* target = sp - 4;
-            suspend();
-            bool go = forInit(*target, &L[OPERAND(0)], target + 1);
-            for (Variant* p = target; p < sp; ++p) p->clear();
-            sp = target;
-            if (!go) {
-              pc = OPERAND(1);
-              DISPATCH();
-            }
-            NEXT(2);
-          }
-          op_ForNext: {
-            suspend();
-            bool go = forNext(sp[-1], &L[OPERAND(0)]);
-            (--sp)->clear();
-            if (go) {
-              checkInterrupt();
-              pc = OPERAND(1);
-              DISPATCH();
-            }
-            NEXT(2);
-          }
-          op_ForNextLocal: {
-            Variant& v = L[OPERAND(0)];
-            Variant* limits = &L[OPERAND(1)];
-            if (v.vt() == automation::vtInteger || v.vt() == automation::vtLong) {
-              const Variant& step = limits[1];
-              const Variant& to = limits[0];
-              if (smallInts(step, to)) {
-                int64_t n = smallInt(v) + smallInt(step);
-                putInt(v, n, v.vt() == automation::vtInteger && step.vt() == automation::vtInteger);
-                if (smallInt(step) < 0 ? n >= smallInt(to) : n <= smallInt(to)) {
-                  checkInterrupt();
-                  pc = OPERAND(2);
-                  DISPATCH();
-                }
-                NEXT(3);
-              }
-            }
-            suspend();
-            if (forNext(v, limits)) {
+          if (!e) e = elementOf(c.arrayValue(), target + 1, 1);
+          // Copy before anything is released: a release may run script code.
+          Variant v;
+          v.initCopy(*e);
+          target[1].clear();
+          if (target->ownsResource())
+            *target = std::move(v);
+          else
+            target->takeFrom(v);
+        } else {
+          Variant out;
+          indexValue(c, target + 1, argc, out);
+          for (uint32_t i = 1; i <= argc; ++i) target[i].clear();
+          *target = std::move(out);
+        }
+        sp = target + 1;
+        NEXT(1);
+      }
+      op_StoreIndex:
+      op_SetIndex : {
+        uint32_t argc = OPERAND(0);
+        Variant* target = sp - argc - 2;
+        suspend();
+        storeIndexed(*target, target + 1, argc, sp[-1], static_cast<Op>(code[pc]) == Op::SetIndex);
+        for (Variant* p = target; p < sp; ++p) p->clear();
+        sp = target;
+        NEXT(1);
+      }
+      op_RefIndex : {
+        uint32_t argc = OPERAND(0);
+        Variant* target = sp - argc - 1;
+        suspend();
+        refIndex(*target, argc);
+        sp = target + 1;
+        NEXT(1);
+      }
+      op_New : {
+        suspend();
+        Variant obj = newObject(proc->constants[OPERAND(0)]);
+        *sp++ = std::move(obj);
+        NEXT(1);
+      }
+      op_LockMark:
+        (sp++)->putLong(static_cast<int32_t>(locks_.size()));
+        NEXT(0);
+      op_LockRelease : {
+        releaseLocks(static_cast<uint32_t>(sp[-2].longValue()));
+        sp[-2] = std::move(sp[-1]);
+        --sp;
+        NEXT(0);
+      }
+      op_DimArray : {
+        uint32_t count = OPERAND(0);
+        suspend();
+        dimArray(sp[-1], &OPERAND(1), count);
+        (--sp)->clear();
+        NEXT(1 + count);
+      }
+      op_ReDim : {
+        uint32_t count = OPERAND(0);
+        Variant* target = sp - count - 1;
+        suspend();
+        redim(*target, target + 1, count, OPERAND(1) != 0);
+        for (Variant* p = target; p < sp; ++p) p->clear();
+        sp = target;
+        NEXT(2);
+      }
+      op_Erase : {
+        suspend();
+        erase(sp[-1]);
+        (--sp)->clear();
+        NEXT(0);
+      }
+      op_ForInit : {
+        Variant* target = sp - 4;
+        suspend();
+        bool go = forInit(*target, &L[OPERAND(0)], target + 1);
+        for (Variant* p = target; p < sp; ++p) p->clear();
+        sp = target;
+        if (!go) {
+          pc = OPERAND(1);
+          DISPATCH();
+        }
+        NEXT(2);
+      }
+      op_ForNext : {
+        suspend();
+        bool go = forNext(sp[-1], &L[OPERAND(0)]);
+        (--sp)->clear();
+        if (go) {
+          checkInterrupt();
+          pc = OPERAND(1);
+          DISPATCH();
+        }
+        NEXT(2);
+      }
+      op_ForNextLocal : {
+        Variant& v = L[OPERAND(0)];
+        Variant* limits = &L[OPERAND(1)];
+        if (v.vt() == automation::vtInteger || v.vt() == automation::vtLong) {
+          const Variant& step = limits[1];
+          const Variant& to = limits[0];
+          if (smallInts(step, to)) {
+            int64_t n = smallInt(v) + smallInt(step);
+            putInt(v, n, v.vt() == automation::vtInteger && step.vt() == automation::vtInteger);
+            if (smallInt(step) < 0 ? n >= smallInt(to) : n <= smallInt(to)) {
               checkInterrupt();
               pc = OPERAND(2);
               DISPATCH();
             }
             NEXT(3);
           }
-          op_Append: {
-            suspend();
-            append(sp[-2], sp[-1]);
-            (--sp)->clear();
-            (--sp)->clear();
-            NEXT(0);
-          }
-          op_ForEachInit: {
-            Variant* target = sp - 2;
-            suspend();
-            bool go = forEachInit(*target, L[OPERAND(0)], target[1]);
-            target[1].clear();
-            target[0].clear();
-            sp = target;
-            if (!go) {
-              pc = OPERAND(1);
-              DISPATCH();
-            }
-            NEXT(2);
-          }
-          op_ForEachNext: {
-            suspend();
-            bool go = forEachNext(sp[-1], L[OPERAND(0)]);
-            (--sp)->clear();
-            if (go) {
-              checkInterrupt();
-              pc = OPERAND(1);
-              DISPATCH();
-            }
-            NEXT(2);
-          }
-          op_ClearLocal: L[OPERAND(0)].clear(); NEXT(1);
-          op_DeclareOuter:
-            // The Execute text runs in a frame right above the procedure's.
-            executeDims_.emplace_back(frames_.size() - 2, OPERAND(0));
-            NEXT(1);
-          op_OnErrorResumeNext:
-            f->resumeNext = true;
-            clearErr();
-            NEXT(0);
-          op_OnErrorGoto0:
-            f->resumeNext = false;
-            clearErr();
-            NEXT(0);
-          op_Raise: {
-            suspend();
-            AutomationError e(static_cast<int32_t>(OPERAND(0)));
-            e.about(std::u16string(proc->constants[OPERAND(1)].stringView()));
-            throw e;
-          }
-          op_Execute: {
-            suspend();
-            executeText(sp[-1], OPERAND(0) != 0, *f);
-            (--sp)->clear();
-            NEXT(1);
-          }
-          op_Eval: {
-            suspend();
-            Variant r = evalText(sp[-1], *f);
-            sp[-1] = std::move(r);
-            NEXT(0);
-          }
-          op_Return: {
-            Variant result;
-            Variant& r = L[proc->resultSlot()];
-            if (proc->kind == ProcKind::Function || proc->kind == ProcKind::PropertyGet) result.takeFrom(r);
-            Variant* slot = f->resultSlot;
-            bool boundary = f->boundary;
-            Variant* end = L + proc->localCount;
-            for (Variant* p = L; p < end; ++p) p->clear();
-            if (locks_.size() > f->lockMark) releaseLocks(f->lockMark);
-            frames_.pop_back();
-            if (boundary) {
-              boundaryResult_ = std::move(result);
-              return;
-            }
-            reload();
-            if (slot->ownsResource()) *slot = std::move(result);
-            else slot->takeFrom(result);
-            sp = slot + 1;
-            pc += instructionLength(code, pc);
-            DISPATCH();
-          }
+        }
+        suspend();
+        if (forNext(v, limits)) {
+          checkInterrupt();
+          pc = OPERAND(2);
+          DISPATCH();
+        }
+        NEXT(3);
+      }
+      op_Append : {
+        suspend();
+        append(sp[-2], sp[-1]);
+        (--sp)->clear();
+        (--sp)->clear();
+        NEXT(0);
+      }
+      op_ForEachInit : {
+        Variant* target = sp - 2;
+        suspend();
+        bool go = forEachInit(*target, L[OPERAND(0)], target[1]);
+        target[1].clear();
+        target[0].clear();
+        sp = target;
+        if (!go) {
+          pc = OPERAND(1);
+          DISPATCH();
+        }
+        NEXT(2);
+      }
+      op_ForEachNext : {
+        suspend();
+        bool go = forEachNext(sp[-1], L[OPERAND(0)]);
+        (--sp)->clear();
+        if (go) {
+          checkInterrupt();
+          pc = OPERAND(1);
+          DISPATCH();
+        }
+        NEXT(2);
+      }
+      op_ClearLocal:
+        L[OPERAND(0)].clear();
+        NEXT(1);
+      op_DeclareOuter:
+        // The Execute text runs in a frame right above the procedure's.
+        executeDims_.emplace_back(frames_.size() - 2, OPERAND(0));
+        NEXT(1);
+      op_OnErrorResumeNext:
+        f->resumeNext = true;
+        clearErr();
+        NEXT(0);
+      op_OnErrorGoto0:
+        f->resumeNext = false;
+        clearErr();
+        NEXT(0);
+      op_Raise : {
+        suspend();
+        AutomationError e(static_cast<int32_t>(OPERAND(0)));
+        e.about(std::u16string(proc->constants[OPERAND(1)].stringView()));
+        throw e;
+      }
+      op_Execute : {
+        suspend();
+        executeText(sp[-1], OPERAND(0) != 0, *f);
+        (--sp)->clear();
+        NEXT(1);
+      }
+      op_Eval : {
+        suspend();
+        Variant r = evalText(sp[-1], *f);
+        sp[-1] = std::move(r);
+        NEXT(0);
+      }
+      op_Return : {
+        Variant result;
+        Variant& r = L[proc->resultSlot()];
+        if (proc->kind == ProcKind::Function || proc->kind == ProcKind::PropertyGet) result.takeFrom(r);
+        Variant* slot = f->resultSlot;
+        bool boundary = f->boundary;
+        Variant* end = L + proc->localCount;
+        for (Variant* p = L; p < end; ++p) p->clear();
+        if (locks_.size() > f->lockMark) releaseLocks(f->lockMark);
+        frames_.pop_back();
+        if (boundary) {
+          boundaryResult_ = std::move(result);
+          return;
+        }
+        reload();
+        if (slot->ownsResource())
+          *slot = std::move(result);
+        else
+          slot->takeFrom(result);
+        sp = slot + 1;
+        pc += instructionLength(code, pc);
+        DISPATCH();
+      }
       }
     } catch (AutomationError& e) {
       f->pc = pc;

@@ -19,22 +19,18 @@ struct KeywordEntry {
 };
 
 constexpr KeywordEntry kKeywords[] = {
-    {u"and", Tok::And},         {u"byref", Tok::ByRef},     {u"byval", Tok::ByVal},
-    {u"call", Tok::Call},       {u"case", Tok::Case},       {u"class", Tok::Class},
-    {u"const", Tok::Const},     {u"dim", Tok::Dim},         {u"do", Tok::Do},
-    {u"each", Tok::Each},       {u"else", Tok::Else},       {u"elseif", Tok::ElseIf},
-    {u"empty", Tok::Empty},     {u"end", Tok::EndKw},       {u"eqv", Tok::Eqv},
-    {u"erase", Tok::Erase},     {u"exit", Tok::Exit},       {u"false", Tok::False},
-    {u"for", Tok::For},         {u"function", Tok::Function}, {u"if", Tok::If},
-    {u"imp", Tok::Imp},         {u"in", Tok::In},           {u"is", Tok::Is},
-    {u"loop", Tok::Loop},       {u"me", Tok::Me},           {u"mod", Tok::Mod},
-    {u"new", Tok::New},         {u"next", Tok::Next},       {u"not", Tok::Not},
-    {u"nothing", Tok::Nothing}, {u"null", Tok::Null},       {u"on", Tok::On},
-    {u"option", Tok::Option},   {u"or", Tok::Or},           {u"preserve", Tok::Preserve},
-    {u"private", Tok::Private}, {u"public", Tok::Public},   {u"redim", Tok::ReDim},
-    {u"select", Tok::Select},   {u"set", Tok::Set},         {u"sub", Tok::Sub},
-    {u"then", Tok::Then},       {u"to", Tok::To},           {u"true", Tok::True},
-    {u"until", Tok::Until},     {u"wend", Tok::Wend},       {u"while", Tok::While},
+    {u"and", Tok::And},         {u"byref", Tok::ByRef},   {u"byval", Tok::ByVal},     {u"call", Tok::Call},
+    {u"case", Tok::Case},       {u"class", Tok::Class},   {u"const", Tok::Const},     {u"dim", Tok::Dim},
+    {u"do", Tok::Do},           {u"each", Tok::Each},     {u"else", Tok::Else},       {u"elseif", Tok::ElseIf},
+    {u"empty", Tok::Empty},     {u"end", Tok::EndKw},     {u"eqv", Tok::Eqv},         {u"erase", Tok::Erase},
+    {u"exit", Tok::Exit},       {u"false", Tok::False},   {u"for", Tok::For},         {u"function", Tok::Function},
+    {u"if", Tok::If},           {u"imp", Tok::Imp},       {u"in", Tok::In},           {u"is", Tok::Is},
+    {u"loop", Tok::Loop},       {u"me", Tok::Me},         {u"mod", Tok::Mod},         {u"new", Tok::New},
+    {u"next", Tok::Next},       {u"not", Tok::Not},       {u"nothing", Tok::Nothing}, {u"null", Tok::Null},
+    {u"on", Tok::On},           {u"option", Tok::Option}, {u"or", Tok::Or},           {u"preserve", Tok::Preserve},
+    {u"private", Tok::Private}, {u"public", Tok::Public}, {u"redim", Tok::ReDim},     {u"select", Tok::Select},
+    {u"set", Tok::Set},         {u"sub", Tok::Sub},       {u"then", Tok::Then},       {u"to", Tok::To},
+    {u"true", Tok::True},       {u"until", Tok::Until},   {u"wend", Tok::Wend},       {u"while", Tok::While},
     {u"with", Tok::With},       {u"xor", Tok::Xor},
 };
 
@@ -138,8 +134,7 @@ class Lexer {
   }
 
   void skipComment() {
-    while (pos_ < s_.size() && s_[pos_] != u'\r' && s_[pos_] != u'\n' && s_[pos_] != 0x2028 &&
-           s_[pos_] != 0x2029) {
+    while (pos_ < s_.size() && s_[pos_] != u'\r' && s_[pos_] != u'\n' && s_[pos_] != 0x2028 && s_[pos_] != 0x2029) {
       ++pos_;
     }
   }
@@ -281,9 +276,12 @@ class Lexer {
     push(Tok::Number, start);
     Token& t = out_.back();
     t.text = std::u16string(s_.substr(start, pos_ - start));
-    if (!isFloat && v <= 32767) t.value = Variant::integer(static_cast<int16_t>(v));
-    else if (!isFloat && v <= 2147483647.0) t.value = Variant(static_cast<int32_t>(v));
-    else t.value = Variant(v);
+    if (!isFloat && v <= 32767)
+      t.value = Variant::integer(static_cast<int16_t>(v));
+    else if (!isFloat && v <= 2147483647.0)
+      t.value = Variant(static_cast<int32_t>(v));
+    else
+      t.value = Variant(v);
   }
 
   void radixNumber() {
@@ -301,10 +299,14 @@ class Lexer {
     while (pos_ < s_.size()) {
       char16_t c = s_[pos_];
       int d;
-      if (isDigit(c)) d = c - u'0';
-      else if (radix == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-      else if (radix == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
-      else break;
+      if (isDigit(c))
+        d = c - u'0';
+      else if (radix == 16 && c >= u'a' && c <= u'f')
+        d = c - u'a' + 10;
+      else if (radix == 16 && c >= u'A' && c <= u'F')
+        d = c - u'A' + 10;
+      else
+        break;
       if (d >= radix) fail(cerr::SyntaxError, pos_);
       v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
       if (v > 0xFFFFFFFFull) fail(cerr::InvalidNumber, start);
@@ -381,20 +383,32 @@ class Lexer {
       case u':': k = Tok::Colon; break;
       case u'=':
         k = Tok::Eq;
-        if (n == u'<') { k = Tok::Le; ++pos_; }
-        else if (n == u'>') { k = Tok::Ge; ++pos_; }
+        if (n == u'<') {
+          k = Tok::Le;
+          ++pos_;
+        } else if (n == u'>') {
+          k = Tok::Ge;
+          ++pos_;
+        }
         break;
       case u'<':
         k = Tok::Lt;
-        if (n == u'>') { k = Tok::Ne; ++pos_; }
-        else if (n == u'=') { k = Tok::Le; ++pos_; }
+        if (n == u'>') {
+          k = Tok::Ne;
+          ++pos_;
+        } else if (n == u'=') {
+          k = Tok::Le;
+          ++pos_;
+        }
         break;
       case u'>':
         k = Tok::Gt;
-        if (n == u'=') { k = Tok::Ge; ++pos_; }
+        if (n == u'=') {
+          k = Tok::Ge;
+          ++pos_;
+        }
         break;
-      default:
-        fail(cerr::InvalidCharacter, start);
+      default: fail(cerr::InvalidCharacter, start);
     }
     push(k, start);
   }

@@ -38,17 +38,63 @@ enum class Tok : uint8_t {
   Le,
   Ge,
   // keywords
-  And, ByRef, ByVal, Call, Case, Class, Const, Dim, Do, Each, Else, ElseIf, Empty, EndKw, Eqv,
-  Erase, Exit, False, For, Function, If, Imp, In, Is, Loop, Me, Mod, New, Next, Not, Nothing,
-  Null, On, Option, Or, Preserve, Private, Public, ReDim, Select, Set, Sub, Then, To, True,
-  Until, Wend, While, With, Xor,
+  And,
+  ByRef,
+  ByVal,
+  Call,
+  Case,
+  Class,
+  Const,
+  Dim,
+  Do,
+  Each,
+  Else,
+  ElseIf,
+  Empty,
+  EndKw,
+  Eqv,
+  Erase,
+  Exit,
+  False,
+  For,
+  Function,
+  If,
+  Imp,
+  In,
+  Is,
+  Loop,
+  Me,
+  Mod,
+  New,
+  Next,
+  Not,
+  Nothing,
+  Null,
+  On,
+  Option,
+  Or,
+  Preserve,
+  Private,
+  Public,
+  ReDim,
+  Select,
+  Set,
+  Sub,
+  Then,
+  To,
+  True,
+  Until,
+  Wend,
+  While,
+  With,
+  Xor,
 };
 
 struct Token {
   Tok kind = Tok::End;
-  int line = 0;    // zero-based
-  int column = 0;  // zero-based
-  std::u16string text;      // names as written, string literal contents
+  int line = 0;               // zero-based
+  int column = 0;             // zero-based
+  std::u16string text;        // names as written, string literal contents
   automation::Variant value;  // literals
   bool spaceBefore = false;   // blank before the token on its line
 };

@@ -61,9 +61,7 @@ class Parser {
  private:
   // ---- token access ----
   const Token& cur() const { return t_[pos_]; }
-  const Token& peekTok(std::size_t k = 1) const {
-    return t_[pos_ + k < t_.size() ? pos_ + k : t_.size() - 1];
-  }
+  const Token& peekTok(std::size_t k = 1) const { return t_[pos_ + k < t_.size() ? pos_ + k : t_.size() - 1]; }
   Tok kind() const { return cur().kind; }
   void advance() {
     if (pos_ + 1 < t_.size()) ++pos_;
@@ -91,7 +89,7 @@ class Parser {
     if (!isWord(u"Property")) return false;
     const Token& next = peekTok();
     return next.kind == Tok::Set || (next.kind == Tok::Identifier && (automation::equalsNoCase(next.text, u"Get") ||
-                                                                       automation::equalsNoCase(next.text, u"Let")));
+                                                                      automation::equalsNoCase(next.text, u"Let")));
   }
   // A member name after ".": any word, keywords included.
   std::u16string memberName() { return identifier(); }
@@ -174,13 +172,13 @@ class Parser {
           if (!ctx.inClass) fail(cerr::MustBeInsideClass);
           return procedureOrFail(ctx, Visibility::Default, false, tok);
         }
-        if (isWord(u"Let") && (peekTok().kind == Tok::Identifier || peekTok().kind == Tok::Dot ||
-                               peekTok().kind == Tok::Me)) {
+        if (isWord(u"Let") &&
+            (peekTok().kind == Tok::Identifier || peekTok().kind == Tok::Dot || peekTok().kind == Tok::Me)) {
           advance();
           return assignment(ctx, false, tok);
         }
-        if (isWord(u"Stop") && (peekTok().kind == Tok::Newline || peekTok().kind == Tok::Colon ||
-                                peekTok().kind == Tok::End)) {
+        if (isWord(u"Stop") &&
+            (peekTok().kind == Tok::Newline || peekTok().kind == Tok::Colon || peekTok().kind == Tok::End)) {
           advance();
           return plainStatement(tok, StmtKind::Nop);
         }
@@ -205,8 +203,8 @@ class Parser {
     for (;;) {
       skipSeparators();
       Tok k = kind();
-      if (k == Tok::End || k == Tok::EndKw || k == Tok::Next || k == Tok::Loop || k == Tok::Wend ||
-          k == Tok::Case || k == Tok::Else || k == Tok::ElseIf) {
+      if (k == Tok::End || k == Tok::EndKw || k == Tok::Next || k == Tok::Loop || k == Tok::Wend || k == Tok::Case ||
+          k == Tok::Else || k == Tok::ElseIf) {
         break;
       }
       body.push_back(statement(ctx));
@@ -301,16 +299,20 @@ class Parser {
       return e;
     }
     switch (kind()) {
-      case Tok::Number: case Tok::String: case Tok::Date: case Tok::True: case Tok::False:
-      case Tok::Empty: case Tok::Null: case Tok::Nothing:
-        return primary();
+      case Tok::Number:
+      case Tok::String:
+      case Tok::Date:
+      case Tok::True:
+      case Tok::False:
+      case Tok::Empty:
+      case Tok::Null:
+      case Tok::Nothing: return primary();
       case Tok::Identifier: {
         ExprPtr e = makeExpr(ExprKind::Name, tok);
         e->name = identifier();
         return e;
       }
-      default:
-        fail(cerr::ExpectedLiteral);
+      default: fail(cerr::ExpectedLiteral);
     }
   }
 
@@ -361,10 +363,14 @@ class Parser {
     } else {
       if (!outer.inClass) fail(cerr::MustBeInsideClass);
       advance();  // Property
-      if (isWord(u"Get")) p->procKind = ProcKind::PropertyGet;
-      else if (isWord(u"Let")) p->procKind = ProcKind::PropertyLet;
-      else if (kind() == Tok::Set) p->procKind = ProcKind::PropertySet;
-      else fail(cerr::ExpectedLetSetGet);
+      if (isWord(u"Get"))
+        p->procKind = ProcKind::PropertyGet;
+      else if (isWord(u"Let"))
+        p->procKind = ProcKind::PropertyLet;
+      else if (kind() == Tok::Set)
+        p->procKind = ProcKind::PropertySet;
+      else
+        fail(cerr::ExpectedLetSetGet);
       advance();
       endWord = Tok::Identifier;
       endError = cerr::ExpectedProperty;
@@ -377,8 +383,10 @@ class Parser {
           Param prm;
           prm.line = cur().line;
           prm.column = cur().column;
-          if (accept(Tok::ByVal)) prm.byVal = true;
-          else accept(Tok::ByRef);
+          if (accept(Tok::ByVal))
+            prm.byVal = true;
+          else
+            accept(Tok::ByRef);
           prm.name = identifier();
           if (accept(Tok::LParen)) {
             expect(Tok::RParen, cerr::ExpectedRParen);
@@ -389,8 +397,7 @@ class Parser {
         expect(Tok::RParen, cerr::ExpectedRParen);
       }
     }
-    if ((p->procKind == ProcKind::PropertyLet || p->procKind == ProcKind::PropertySet) &&
-        p->params.empty()) {
+    if ((p->procKind == ProcKind::PropertyLet || p->procKind == ProcKind::PropertySet) && p->params.empty()) {
       fail(cerr::LetSetNeedsArgument);
     }
     if (outer.inClass && p->procKind == ProcKind::Sub && !p->params.empty() &&
@@ -889,13 +896,20 @@ class Parser {
       case Tok::Xor: return 3;
       case Tok::Or: return 4;
       case Tok::And: return 5;
-      case Tok::Eq: case Tok::Ne: case Tok::Lt: case Tok::Gt: case Tok::Le: case Tok::Ge: case Tok::Is:
-        return 7;
+      case Tok::Eq:
+      case Tok::Ne:
+      case Tok::Lt:
+      case Tok::Gt:
+      case Tok::Le:
+      case Tok::Ge:
+      case Tok::Is: return 7;
       case Tok::Amp: return 8;
-      case Tok::Plus: case Tok::Minus: return 9;
+      case Tok::Plus:
+      case Tok::Minus: return 9;
       case Tok::Mod: return 10;
       case Tok::Backslash: return 11;
-      case Tok::Star: case Tok::Slash: return 12;
+      case Tok::Star:
+      case Tok::Slash: return 12;
       case Tok::Caret: return 14;
       default: return -1;
     }
@@ -1019,9 +1033,7 @@ class Parser {
         e = makeExpr(ExprKind::Name, tok);
         e->name = identifier();
         return e;
-      case Tok::Me:
-        advance();
-        return makeExpr(ExprKind::Me, tok);
+      case Tok::Me: advance(); return makeExpr(ExprKind::Me, tok);
       case Tok::Dot:
         advance();
         e = makeExpr(ExprKind::Member, tok);
@@ -1032,8 +1044,7 @@ class Parser {
         e = makeExpr(ExprKind::New, tok);
         e->name = identifier();
         return e;
-      default:
-        fail(cerr::ExpectedExpression);
+      default: fail(cerr::ExpectedExpression);
     }
   }
 

@@ -6,25 +6,54 @@ namespace vbscript {
 
 int operandCount(Op op) {
   switch (op) {
-    case Op::PushEmpty: case Op::PushNull: case Op::PushNothing: case Op::PushTrue:
-    case Op::PushFalse: case Op::PushMissing: case Op::Pop: case Op::LoadMe:
-    case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::IntDiv: case Op::Mod:
-    case Op::Pow: case Op::Concat: case Op::Neg: case Op::Not: case Op::And: case Op::Or:
-    case Op::Xor: case Op::Eqv: case Op::Imp: case Op::Is: case Op::LockMark:
-    case Op::LockRelease: case Op::Erase: case Op::OnErrorResumeNext: case Op::OnErrorGoto0:
-    case Op::Eval: case Op::Return: case Op::Append:
-      return 0;
-    case Op::ForNextLocal:
-      return 3;
-    case Op::CallProc: case Op::CallMe: case Op::CallBuiltin: case Op::CallDyn:
-    case Op::CallMember: case Op::PutMember: case Op::SetMember: case Op::ReDim:
-    case Op::ForInit: case Op::ForNext: case Op::ForEachInit: case Op::ForEachNext:
-    case Op::Raise:
-      return 2;
-    case Op::DimArray:
-      return -1;  // count, then that many bounds
-    default:
-      return 1;
+    case Op::PushEmpty:
+    case Op::PushNull:
+    case Op::PushNothing:
+    case Op::PushTrue:
+    case Op::PushFalse:
+    case Op::PushMissing:
+    case Op::Pop:
+    case Op::LoadMe:
+    case Op::Add:
+    case Op::Sub:
+    case Op::Mul:
+    case Op::Div:
+    case Op::IntDiv:
+    case Op::Mod:
+    case Op::Pow:
+    case Op::Concat:
+    case Op::Neg:
+    case Op::Not:
+    case Op::And:
+    case Op::Or:
+    case Op::Xor:
+    case Op::Eqv:
+    case Op::Imp:
+    case Op::Is:
+    case Op::LockMark:
+    case Op::LockRelease:
+    case Op::Erase:
+    case Op::OnErrorResumeNext:
+    case Op::OnErrorGoto0:
+    case Op::Eval:
+    case Op::Return:
+    case Op::Append: return 0;
+    case Op::ForNextLocal: return 3;
+    case Op::CallProc:
+    case Op::CallMe:
+    case Op::CallBuiltin:
+    case Op::CallDyn:
+    case Op::CallMember:
+    case Op::PutMember:
+    case Op::SetMember:
+    case Op::ReDim:
+    case Op::ForInit:
+    case Op::ForNext:
+    case Op::ForEachInit:
+    case Op::ForEachNext:
+    case Op::Raise: return 2;
+    case Op::DimArray: return -1;  // count, then that many bounds
+    default: return 1;
   }
 }
 

@@ -38,22 +38,19 @@ struct Module;
 //   Append: [reference, value] -> []: the value's text appended to the variable's.
 //   Raise: error number, subject constant. Execute: 1 for ExecuteGlobal: [text] -> [].
 //   Eval: [text] -> [value].
-#define VBS_OPCODES(X) \
-  X(PushEmpty) X(PushNull) X(PushNothing) X(PushTrue) X(PushFalse) X(PushMissing) \
-  X(PushInt) X(PushConst) X(Pop) X(LoadLocal) X(StoreLocal) X(SetLocal) \
-  X(RefLocal) X(LoadParam) X(StoreParam) X(SetParam) X(RefParam) X(LoadGlobal) \
-  X(StoreGlobal) X(SetGlobal) X(RefGlobal) X(LoadField) X(StoreField) X(SetField) \
-  X(RefField) X(LoadOuter) X(StoreOuter) X(SetOuter) X(RefOuter) X(LoadDyn) \
-  X(StoreDyn) X(SetDyn) X(RefDyn) X(LoadMe) X(Add) X(Sub) \
-  X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) X(Concat) \
-  X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) \
-  X(Imp) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) \
-  X(Ge) X(Is) X(Jmp) X(JmpFalse) X(JmpTrue) X(CallProc) \
-  X(CallMe) X(CallBuiltin) X(CallDyn) X(CallMember) X(PutMember) X(SetMember) \
-  X(Index) X(IndexRef) X(StoreIndex) X(SetIndex) X(RefIndex) X(New) \
-  X(LockMark) X(LockRelease) X(DimArray) X(ReDim) X(Erase) X(ForInit) \
-  X(ForNext) X(ForNextLocal) X(ForEachInit) X(ForEachNext) X(ClearLocal) X(Append) \
-  X(DeclareOuter) X(OnErrorResumeNext) X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
+#define VBS_OPCODES(X)                                                                                                 \
+  X(PushEmpty)                                                                                                         \
+  X(PushNull) X(PushNothing) X(PushTrue) X(PushFalse) X(PushMissing) X(PushInt) X(PushConst) X(Pop) X(LoadLocal)       \
+      X(StoreLocal) X(SetLocal) X(RefLocal) X(LoadParam) X(StoreParam) X(SetParam) X(RefParam) X(LoadGlobal)           \
+          X(StoreGlobal) X(SetGlobal) X(RefGlobal) X(LoadField) X(StoreField) X(SetField) X(RefField) X(LoadOuter)     \
+              X(StoreOuter) X(SetOuter) X(RefOuter) X(LoadDyn) X(StoreDyn) X(SetDyn) X(RefDyn) X(LoadMe) X(Add) X(Sub) \
+                  X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) X(Concat) X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp)      \
+                      X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge) X(Is) X(Jmp) X(JmpFalse) X(JmpTrue) X(CallProc) X(CallMe)    \
+                          X(CallBuiltin) X(CallDyn) X(CallMember) X(PutMember) X(SetMember) X(Index) X(IndexRef)       \
+                              X(StoreIndex) X(SetIndex) X(RefIndex) X(New) X(LockMark) X(LockRelease) X(DimArray)      \
+                                  X(ReDim) X(Erase) X(ForInit) X(ForNext) X(ForNextLocal) X(ForEachInit)               \
+                                      X(ForEachNext) X(ClearLocal) X(Append) X(DeclareOuter) X(OnErrorResumeNext)      \
+                                          X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
 
 enum class Op : uint32_t {
 #define VBS_OP_ENUM(name) name,
@@ -78,7 +75,7 @@ struct NameSite {
   int32_t implicitSlot = -1;  // the implicit local, -1 where there is none
   uint32_t generation = 0;    // of the global names when last resolved; 0 = never
   Kind kind = Unresolved;
-  uint32_t index = 0;         // global slot or procedure slot
+  uint32_t index = 0;  // global slot or procedure slot
   automation::DispId dispId = automation::kDispIdUnknown;
 };
 
@@ -105,7 +102,7 @@ struct Procedure {
   uint32_t maxStack = 0;
   std::vector<uint32_t> code;
   std::vector<automation::Variant> constants;
-  mutable std::vector<NameSite> names;      // caches, filled while running
+  mutable std::vector<NameSite> names;  // caches, filled while running
   mutable std::vector<MemberSite> members;
   std::vector<CodePosition> positions;
   std::vector<std::u16string> localNames;  // by slot; empty for hidden ones

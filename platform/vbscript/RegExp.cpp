@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ScriptError.h"
 #include "automation/AutomationError.h"
 #include "automation/MemoryBudget.h"
-#include "ScriptError.h"
 #include "automation/VString.h"
 
 namespace vbscript::regex {
@@ -70,9 +70,7 @@ bool isWord(char16_t c) {
 void addShorthand(CharClass& cls, char16_t which) {
   switch (which) {
     case u'd': cls.ranges.push_back({u'0', u'9'}); break;
-    case u'w':
-      cls.ranges.insert(cls.ranges.end(), {{u'a', u'z'}, {u'A', u'Z'}, {u'0', u'9'}, {u'_', u'_'}});
-      break;
+    case u'w': cls.ranges.insert(cls.ranges.end(), {{u'a', u'z'}, {u'A', u'Z'}, {u'0', u'9'}, {u'_', u'_'}}); break;
     case u's':
       cls.ranges.insert(cls.ranges.end(), {{u' ', u' '}, {u'\t', u'\r'}});  // tab, LF, VT, FF, CR
       break;
@@ -222,7 +220,10 @@ class Parser {
     int v = 0;
     for (std::size_t i = 0; i < count; ++i) {
       char16_t c = p_[pos_ + i];
-      int d = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : c >= u'A' && c <= u'F' ? c - u'A' + 10 : -1;
+      int d = c >= u'0' && c <= u'9'   ? c - u'0'
+              : c >= u'a' && c <= u'f' ? c - u'a' + 10
+              : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                       : -1;
       if (d < 0) return -1;
       v = v * 16 + d;
     }
@@ -249,10 +250,16 @@ class Parser {
         return v < 0 ? u'u' : v;
       }
       case u'c':
-        if (more() && ((peek() >= u'a' && peek() <= u'z') || (peek() >= u'A' && peek() <= u'Z'))) return p_[pos_++] % 32;
+        if (more() && ((peek() >= u'a' && peek() <= u'z') || (peek() >= u'A' && peek() <= u'Z')))
+          return p_[pos_++] % 32;
         return u'c';
       case u'0': return 0;
-      case u'd': case u'D': case u'w': case u'W': case u's': case u'S': return -1;
+      case u'd':
+      case u'D':
+      case u'w':
+      case u'W':
+      case u's':
+      case u'S': return -1;
       default: return c;
     }
   }
@@ -276,8 +283,10 @@ class Parser {
       ++pos_;
       CharClass cls;
       char16_t lower = static_cast<char16_t>(c | 0x20);
-      if (c == lower) addShorthand(cls, lower);
-      else addNegatedShorthand(cls, lower);
+      if (c == lower)
+        addShorthand(cls, lower);
+      else
+        addNegatedShorthand(cls, lower);
       return classNode(std::move(cls));
     }
     return charNode(static_cast<char16_t>(escapedChar(false)));
@@ -319,8 +328,10 @@ class Parser {
     if (std::u16string_view(u"dDwWsS").find(c) != std::u16string_view::npos) {
       ++pos_;
       char16_t lower = static_cast<char16_t>(c | 0x20);
-      if (c == lower) addShorthand(cls, lower);
-      else addNegatedShorthand(cls, lower);
+      if (c == lower)
+        addShorthand(cls, lower);
+      else
+        addNegatedShorthand(cls, lower);
       return -1;
     }
     return escapedChar(true);
@@ -359,7 +370,9 @@ class Parser {
       case u'.': ++pos_; return make(NodeKind::Any);
       case u'^': ++pos_; return make(NodeKind::Bol);
       case u'$': ++pos_; return make(NodeKind::Eol);
-      case u'*': case u'+': case u'?': fail(kUnexpectedQuantifier);
+      case u'*':
+      case u'+':
+      case u'?': fail(kUnexpectedQuantifier);
       case u'{': {
         int a, b;
         std::size_t save = pos_;
@@ -378,7 +391,23 @@ class Parser {
   int depth_ = 0;
 };
 
-enum class Op : uint8_t { Char, Any, Class, Split, Jmp, Save, Mark, Check, Bol, Eol, WordB, NotWordB, Backref, Look, Match };
+enum class Op : uint8_t {
+  Char,
+  Any,
+  Class,
+  Split,
+  Jmp,
+  Save,
+  Mark,
+  Check,
+  Bol,
+  Eol,
+  WordB,
+  NotWordB,
+  Backref,
+  Look,
+  Match
+};
 
 struct Inst {
   Op op;
@@ -439,8 +468,7 @@ class Program {
   }
 
   // outer: the search's own run, not the run of a look-ahead inside it.
-  bool run(std::u16string_view text, int pc, int& sp, std::vector<int>& caps, std::vector<int>& regs,
-           bool outer) const;
+  bool run(std::u16string_view text, int pc, int& sp, std::vector<int>& caps, std::vector<int>& regs, bool outer) const;
   // True when the branch at the position was explored before in this search.
   bool explored(const Inst& split, int position, std::size_t textSize) const;
   // Counts a step of the machine: polls the stop flag, and ends a search
@@ -609,11 +637,26 @@ bool Program::run(std::u16string_view text, int pc, int& spOut, std::vector<int>
     const Inst& in = code[static_cast<std::size_t>(pc)];
     bool ok = true;
     switch (in.op) {
-      case Op::Char: ok = sp < n && same(text[static_cast<std::size_t>(sp)], in.ch); if (ok) { ++sp; ++pc; } break;
-      case Op::Any: ok = sp < n && text[static_cast<std::size_t>(sp)] != u'\n'; if (ok) { ++sp; ++pc; } break;
+      case Op::Char:
+        ok = sp < n && same(text[static_cast<std::size_t>(sp)], in.ch);
+        if (ok) {
+          ++sp;
+          ++pc;
+        }
+        break;
+      case Op::Any:
+        ok = sp < n && text[static_cast<std::size_t>(sp)] != u'\n';
+        if (ok) {
+          ++sp;
+          ++pc;
+        }
+        break;
       case Op::Class:
         ok = sp < n && classHas(classes[static_cast<std::size_t>(in.x)], text[static_cast<std::size_t>(sp)]);
-        if (ok) { ++sp; ++pc; }
+        if (ok) {
+          ++sp;
+          ++pc;
+        }
         break;
       case Op::Split:
         if (memo && explored(in, sp, text.size())) {
@@ -634,9 +677,18 @@ bool Program::run(std::u16string_view text, int pc, int& spOut, std::vector<int>
         regs[static_cast<std::size_t>(in.x)] = sp;
         ++pc;
         break;
-      case Op::Check: ok = regs[static_cast<std::size_t>(in.x)] != sp; ++pc; break;
-      case Op::Bol: ok = sp == 0 || (flags.multiline && lineBreak(text[static_cast<std::size_t>(sp - 1)])); ++pc; break;
-      case Op::Eol: ok = sp == n || (flags.multiline && lineBreak(text[static_cast<std::size_t>(sp)])); ++pc; break;
+      case Op::Check:
+        ok = regs[static_cast<std::size_t>(in.x)] != sp;
+        ++pc;
+        break;
+      case Op::Bol:
+        ok = sp == 0 || (flags.multiline && lineBreak(text[static_cast<std::size_t>(sp - 1)]));
+        ++pc;
+        break;
+      case Op::Eol:
+        ok = sp == n || (flags.multiline && lineBreak(text[static_cast<std::size_t>(sp)]));
+        ++pc;
+        break;
       case Op::WordB:
       case Op::NotWordB: {
         bool before = sp > 0 && isWord(text[static_cast<std::size_t>(sp - 1)]);
@@ -655,7 +707,8 @@ bool Program::run(std::u16string_view text, int pc, int& spOut, std::vector<int>
         if (s >= 0 && e >= s) {
           int len = e - s;
           ok = sp + len <= n;
-          for (int i = 0; ok && i < len; ++i) ok = same(text[static_cast<std::size_t>(sp + i)], text[static_cast<std::size_t>(s + i)]);
+          for (int i = 0; ok && i < len; ++i)
+            ok = same(text[static_cast<std::size_t>(sp + i)], text[static_cast<std::size_t>(s + i)]);
           if (ok) sp += len;
         }
         ++pc;

@@ -3,11 +3,11 @@
 // SubMatches objects Execute returns.
 #include <optional>
 
-#include "automation/AutomationError.h"
-#include "automation/NativeObject.h"
 #include "RegExp.h"
 #include "RegExpObject.h"
 #include "Runtime.h"
+#include "automation/AutomationError.h"
+#include "automation/NativeObject.h"
 #include "automation/SafeArray.h"
 #include "automation/VariantConvert.h"
 
@@ -46,7 +46,8 @@ class ValueList final : public automation::NativeObject {
     k->getter(u"Item", automation::kDispIdValue, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant& r) {
       auto& me = static_cast<ValueList&>(d);
       int32_t i = automation::toLong(a[0].deref());
-      if (i < 0 || static_cast<std::size_t>(i) >= me.items_.size()) throw automation::AutomationError(automation::err::InvalidCall);
+      if (i < 0 || static_cast<std::size_t>(i) >= me.items_.size())
+        throw automation::AutomationError(automation::err::InvalidCall);
       r = me.items_[static_cast<std::size_t>(i)];
     });
     k->getter(u"Count", automation::kDispIdUnknown, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
@@ -83,9 +84,8 @@ class MatchObject final : public automation::NativeObject {
   static std::shared_ptr<const automation::NativeClass> cls() {
     static auto c = [] {
       auto k = std::make_shared<automation::NativeClass>(u"IMatch2");
-      k->getter(u"Value", automation::kDispIdValue, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
-        r = Variant(std::u16string_view(self(d).value));
-      });
+      k->getter(u"Value", automation::kDispIdValue, 0, 0,
+                [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(std::u16string_view(self(d).value)); });
       k->getter(u"FirstIndex", automation::kDispIdUnknown, 0, 0,
                 [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(self(d).firstIndex); });
       k->getter(u"Length", automation::kDispIdUnknown, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
@@ -131,12 +131,14 @@ class RegExpObject final : public automation::NativeObject {
 
   static MatchData dataOf(std::u16string_view text, const std::vector<int>& caps) {
     MatchData m;
-    m.value = std::u16string(text.substr(static_cast<std::size_t>(caps[0]), static_cast<std::size_t>(caps[1] - caps[0])));
+    m.value =
+        std::u16string(text.substr(static_cast<std::size_t>(caps[0]), static_cast<std::size_t>(caps[1] - caps[0])));
     m.firstIndex = caps[0];
     for (std::size_t g = 1; 2 * g + 1 < caps.size(); ++g) {
       int s = caps[2 * g], e = caps[2 * g + 1];
-      m.subMatches.push_back(s >= 0 && e >= s ? Variant(text.substr(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s)))
-                                              : Variant());
+      m.subMatches.push_back(s >= 0 && e >= s
+                                 ? Variant(text.substr(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s)))
+                                 : Variant());
     }
     return m;
   }
@@ -170,7 +172,8 @@ class RegExpObject final : public automation::NativeObject {
         ++i;
       } else if (n >= u'0' && n <= u'9') {
         int g = n - u'0';
-        bool two = i + 2 < with.size() && with[i + 2] >= u'0' && with[i + 2] <= u'9' && g * 10 + (with[i + 2] - u'0') <= groups;
+        bool two = i + 2 < with.size() && with[i + 2] >= u'0' && with[i + 2] <= u'9' &&
+                   g * 10 + (with[i + 2] - u'0') <= groups;
         if (two) g = g * 10 + (with[i + 2] - u'0');
         if (g >= 1 && g <= groups) {
           part(g);

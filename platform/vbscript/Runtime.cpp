@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "automation/AutomationError.h"
 #include "ErrObject.h"
-#include "automation/SafeArray.h"
 #include "ScriptObject.h"
+#include "automation/AutomationError.h"
+#include "automation/SafeArray.h"
 
 namespace vbscript {
 
@@ -63,12 +63,16 @@ Module* Runtime::load(CompiledScript compiled) {
         if (d.kind == GlobalKind::Constant) global(d.index) = d.value;
         break;
       case GlobalKind::Procedure:
-        if (d.index == procSlots_.size()) procSlots_.push_back(d.procedure);
-        else procSlots_[d.index] = d.procedure;
+        if (d.index == procSlots_.size())
+          procSlots_.push_back(d.procedure);
+        else
+          procSlots_[d.index] = d.procedure;
         break;
       case GlobalKind::Class:
-        if (d.index == classSlots_.size()) classSlots_.push_back(d.cls);
-        else classSlots_[d.index] = d.cls;
+        if (d.index == classSlots_.size())
+          classSlots_.push_back(d.cls);
+        else
+          classSlots_[d.index] = d.cls;
         break;
     }
     names_[d.name] = GlobalEntry{d.kind, d.index};
@@ -92,8 +96,7 @@ uint32_t Runtime::declareGlobal(std::u16string_view name) {
   return slot;
 }
 
-void Runtime::addNamedItem(std::u16string_view name, automation::Ref<automation::Dispatch> object,
-                           bool globalMembers) {
+void Runtime::addNamedItem(std::u16string_view name, automation::Ref<automation::Dispatch> object, bool globalMembers) {
   uint32_t slot;
   if (const GlobalEntry* e = findGlobal(name); e && e->kind == GlobalKind::NamedItem) {
     slot = e->index;
@@ -134,8 +137,10 @@ void Runtime::track(ScriptObject* object) noexcept {
 }
 
 void Runtime::untrack(ScriptObject* object) noexcept {
-  if (object->prev) object->prev->next = object->next;
-  else if (objects_ == object) objects_ = object->next;
+  if (object->prev)
+    object->prev->next = object->next;
+  else if (objects_ == object)
+    objects_ = object->next;
   if (object->next) object->next->prev = object->prev;
   object->prev = object->next = nullptr;
 }

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Compiler.h"
-#include "automation/Dispatch.h"
 #include "Program.h"
 #include "ScriptError.h"
+#include "automation/Dispatch.h"
 
 namespace automation {
 class AutomationError;
@@ -30,21 +30,21 @@ class ErrObject;
 struct EngineLimits {
   uint32_t maxCallDepth = 3000;    // nested procedure calls
   uint32_t stackSlots = 1u << 18;  // Variants for the locals and operands of all frames
-  uint32_t maxNativeDepth = 100;   // runs nested through native code (default members, Class_Terminate, host call-backs)
+  uint32_t maxNativeDepth = 100;  // runs nested through native code (default members, Class_Terminate, host call-backs)
   std::size_t maxMemory = std::size_t(1) << 30;  // bytes of strings, arrays and objects while a script runs
 };
 
 struct Frame {
   const Procedure* proc = nullptr;
-  uint32_t pc = 0;                     // the instruction running (a call in a suspended frame)
+  uint32_t pc = 0;  // the instruction running (a call in a suspended frame)
   automation::Variant* base = nullptr;
-  automation::Variant* sp = nullptr;   // operand top of a suspended frame
+  automation::Variant* sp = nullptr;  // operand top of a suspended frame
   ScriptObject* me = nullptr;
   automation::Variant* outer = nullptr;       // slots of the procedure an Execute text runs in
   automation::Variant* resultSlot = nullptr;  // where the caller wants the result
   uint32_t lockMark = 0;
   bool resumeNext = false;
-  bool boundary = false;               // returns to native code
+  bool boundary = false;  // returns to native code
 };
 
 // The frames of running procedures: room for the deepest nesting the limits
@@ -108,8 +108,7 @@ class Runtime final : public GlobalScope {
   // ---- loading ----
   // Enters a compiled text's global names and keeps its code.
   Module* load(CompiledScript compiled);
-  void addNamedItem(std::u16string_view name, automation::Ref<automation::Dispatch> object,
-                    bool globalMembers);
+  void addNamedItem(std::u16string_view name, automation::Ref<automation::Dispatch> object, bool globalMembers);
   automation::Variant& global(uint32_t slot) const { return chunks_[slot >> 8][slot & 255]; }
   const ClassDef* findClass(std::u16string_view name) const;
   // A new global variable (an undeclared name assigned in global code).
@@ -120,12 +119,11 @@ class Runtime final : public GlobalScope {
 
   // ---- running; failures throw AutomationError or ScriptAbort ----
   void runGlobalCode(const Module& module);
-  automation::Variant callProcedure(const Procedure* proc, ScriptObject* me,
-                                    std::span<automation::Variant> args,
+  automation::Variant callProcedure(const Procedure* proc, ScriptObject* me, std::span<automation::Variant> args,
                                     automation::Variant* outer = nullptr);
   // A member of a script object invoked from native code.
-  void invokeMember(ScriptObject* object, int32_t member, uint16_t kind,
-                    std::span<automation::Variant> args, automation::Variant* result);
+  void invokeMember(ScriptObject* object, int32_t member, uint16_t kind, std::span<automation::Variant> args,
+                    automation::Variant* result);
   // A new object of the class with Class_Initialize run.
   automation::Ref<ScriptObject> createObject(const ClassDef& cls);
   // Stops the running script at the next loop turn or call (any thread).
@@ -168,9 +166,8 @@ class Runtime final : public GlobalScope {
   automation::Variant* nextFrameBase() const noexcept;
   void pushFrame(const Procedure* proc, automation::Variant* base, uint32_t argc, ScriptObject* me,
                  automation::Variant* resultSlot, automation::Variant* outer, bool boundary);
-  void enterProcedure(const Procedure* proc, automation::Variant* base, uint32_t argc,
-                      ScriptObject* me, automation::Variant* resultSlot,
-                      automation::Variant* outer, bool boundary);
+  void enterProcedure(const Procedure* proc, automation::Variant* base, uint32_t argc, ScriptObject* me,
+                      automation::Variant* resultSlot, automation::Variant* outer, bool boundary);
   void ensureConstructed(automation::Variant* end);
   void releaseLocks(uint32_t mark) noexcept;
   void checkInterrupt() {
@@ -187,12 +184,11 @@ class Runtime final : public GlobalScope {
                     automation::Variant& value, bool isSet);
   void refIndex(automation::Variant& slot, uint32_t argc);
   bool memberCall(MemberSite& site, automation::Variant* objSlot, uint32_t argc, uint16_t kind, Frame& caller);
-  bool scriptMember(ScriptObject* object, int32_t member, uint16_t kind, automation::Variant* objSlot,
-                    uint32_t argc, Frame& caller);
+  bool scriptMember(ScriptObject* object, int32_t member, uint16_t kind, automation::Variant* objSlot, uint32_t argc,
+                    Frame& caller);
   void resolveSite(NameSite& site);
   // Returns the new operand top; pushed tells whether a frame was entered.
-  automation::Variant* dynamicOp(Op op, NameSite& site, automation::Variant* sp, uint32_t argc, Frame& f,
-                                 bool& pushed);
+  automation::Variant* dynamicOp(Op op, NameSite& site, automation::Variant* sp, uint32_t argc, Frame& f, bool& pushed);
   void dimArray(automation::Variant& target, const uint32_t* bounds, uint32_t count);
   void redim(automation::Variant& target, automation::Variant* bounds, uint32_t count, bool preserve);
   void erase(automation::Variant& target);

@@ -4,15 +4,15 @@
 #include <charconv>
 #include <vector>
 
-#include "automation/AutomationError.h"
 #include "Builtins.h"
-#include "CompileStack.h"
 #include "ByteString.h"
+#include "CompileStack.h"
 #include "Parser.h"
 #include "RegExpObject.h"
 #include "Runtime.h"
-#include "automation/SafeArray.h"
 #include "ScriptObject.h"
+#include "automation/AutomationError.h"
+#include "automation/SafeArray.h"
 #include "automation/VariantConvert.h"
 #include "automation/VariantOps.h"
 
@@ -86,9 +86,12 @@ void Runtime::storeIndexed(Variant& container, Variant* args, uint32_t argc, Var
   Variant& c = container.deref();
   if (c.isArray()) {
     Variant* e = elementOf(c.arrayValue(), args, argc);
-    if (isSet) setStore(*e, value);
-    else if (value.isObject() || e->isArray()) letStoreSlow(*e, value);
-    else *e = std::move(value);
+    if (isSet)
+      setStore(*e, value);
+    else if (value.isObject() || e->isArray())
+      letStoreSlow(*e, value);
+    else
+      *e = std::move(value);
     return;
   }
   if (c.isObject()) {
@@ -170,8 +173,8 @@ bool Runtime::memberCall(MemberSite& site, Variant* objSlot, uint32_t argc, uint
   return false;
 }
 
-bool Runtime::scriptMember(ScriptObject* so, int32_t member, uint16_t kind, Variant* objSlot,
-                           uint32_t argc, Frame& caller) {
+bool Runtime::scriptMember(ScriptObject* so, int32_t member, uint16_t kind, Variant* objSlot, uint32_t argc,
+                           Frame& caller) {
   const ClassMember& m = so->classDef().members[static_cast<std::size_t>(member)];
   if (!m.isPublic && so != caller.me) throw AutomationError(err::NotSupported).about(m.name);
   bool put = (kind & (automation::kInvokePut | automation::kInvokePutRef)) != 0;
@@ -183,8 +186,10 @@ bool Runtime::scriptMember(ScriptObject* so, int32_t member, uint16_t kind, Vari
       if (put) {
         Variant& value = objSlot[1 + argc];
         if (argc == 0) {
-          if (isSet) setStore(field, value);
-          else letStoreSlow(field, value);
+          if (isSet)
+            setStore(field, value);
+          else
+            letStoreSlow(field, value);
         } else {
           storeIndexed(field, objSlot + 1, argc, value, isSet);
         }
@@ -214,8 +219,7 @@ bool Runtime::scriptMember(ScriptObject* so, int32_t member, uint16_t kind, Vari
   return false;
 }
 
-void Runtime::invokeMember(ScriptObject* so, int32_t member, uint16_t kind, std::span<Variant> args,
-                           Variant* result) {
+void Runtime::invokeMember(ScriptObject* so, int32_t member, uint16_t kind, std::span<Variant> args, Variant* result) {
   const ClassMember& m = so->classDef().members[static_cast<std::size_t>(member)];
   bool put = (kind & (automation::kInvokePut | automation::kInvokePutRef)) != 0;
   bool isSet = (kind & automation::kInvokePutRef) != 0;
@@ -228,8 +232,10 @@ void Runtime::invokeMember(ScriptObject* so, int32_t member, uint16_t kind, std:
         Variant value = args.back().deref();
         uint32_t argc = static_cast<uint32_t>(args.size() - 1);
         if (argc == 0) {
-          if (isSet) setStore(field, value);
-          else letStoreSlow(field, value);
+          if (isSet)
+            setStore(field, value);
+          else
+            letStoreSlow(field, value);
         } else {
           std::vector<Variant> tmp(args.begin(), args.end() - 1);
           tmp.push_back(std::move(value));
@@ -238,8 +244,10 @@ void Runtime::invokeMember(ScriptObject* so, int32_t member, uint16_t kind, std:
         return;
       }
       Variant out;
-      if (args.empty()) out = field;
-      else indexValue(field, args.data(), static_cast<uint32_t>(args.size()), out);
+      if (args.empty())
+        out = field;
+      else
+        indexValue(field, args.data(), static_cast<uint32_t>(args.size()), out);
       if (result) *result = std::move(out);
       return;
     }
@@ -268,10 +276,19 @@ void Runtime::resolveSite(NameSite& site) {
   site.kind = NameSite::Unresolved;
   if (const GlobalEntry* e = findGlobal(site.name)) {
     switch (e->kind) {
-      case GlobalKind::Variable: site.kind = NameSite::Variable; site.index = e->index; return;
+      case GlobalKind::Variable:
+        site.kind = NameSite::Variable;
+        site.index = e->index;
+        return;
       case GlobalKind::Constant:
-      case GlobalKind::NamedItem: site.kind = NameSite::ReadOnly; site.index = e->index; return;
-      case GlobalKind::Procedure: site.kind = NameSite::Procedure; site.index = e->index; return;
+      case GlobalKind::NamedItem:
+        site.kind = NameSite::ReadOnly;
+        site.index = e->index;
+        return;
+      case GlobalKind::Procedure:
+        site.kind = NameSite::Procedure;
+        site.index = e->index;
+        return;
       case GlobalKind::Class: return;
     }
   }
@@ -299,9 +316,7 @@ Variant* Runtime::dynamicOp(Op op, NameSite& site, Variant* sp, uint32_t argc, F
     std::pair<std::size_t, uint32_t> key{frames_.size() - 1, static_cast<uint32_t>(site.implicitSlot)};
     if (std::find(executeDims_.begin(), executeDims_.end(), key) == executeDims_.end()) implicit = nullptr;
   }
-  auto undefined = [&]() -> AutomationError {
-    return AutomationError(err::VariableUndefined).about(site.name);
-  };
+  auto undefined = [&]() -> AutomationError { return AutomationError(err::VariableUndefined).about(site.name); };
   auto itemInvoke = [&](uint16_t kind, Variant* args, uint32_t n, Variant* out) {
     automation::Ref<Dispatch> item(global(site.index).object());
     if (!item) throw AutomationError(err::ObjectNotSet);
@@ -312,8 +327,10 @@ Variant* Runtime::dynamicOp(Op op, NameSite& site, Variant* sp, uint32_t argc, F
     case Op::RefDyn:
       switch (site.kind) {
         case NameSite::Variable:
-          if (op == Op::RefDyn) sp->putRef(&global(site.index));
-          else sp->initCopy(global(site.index));
+          if (op == Op::RefDyn)
+            sp->putRef(&global(site.index));
+          else
+            sp->initCopy(global(site.index));
           ++sp;
           return sp;
         case NameSite::ReadOnly:
@@ -339,8 +356,10 @@ Variant* Runtime::dynamicOp(Op op, NameSite& site, Variant* sp, uint32_t argc, F
             }
             implicit = &global(declareGlobal(site.name));
           }
-          if (op == Op::RefDyn) sp->putRef(implicit);
-          else sp->initCopy(*implicit);
+          if (op == Op::RefDyn)
+            sp->putRef(implicit);
+          else
+            sp->initCopy(*implicit);
           ++sp;
           return sp;
       }
@@ -366,8 +385,10 @@ Variant* Runtime::dynamicOp(Op op, NameSite& site, Variant* sp, uint32_t argc, F
           break;
       }
       if (dst) {
-        if (isSet) setStore(*dst, value);
-        else letStoreSlow(*dst, value);
+        if (isSet)
+          setStore(*dst, value);
+        else
+          letStoreSlow(*dst, value);
       }
       (--sp)->clear();
       return sp;
@@ -381,9 +402,7 @@ Variant* Runtime::dynamicOp(Op op, NameSite& site, Variant* sp, uint32_t argc, F
           pushed = true;
           return sp;
         case NameSite::Variable:
-        case NameSite::ReadOnly:
-          indexValue(global(site.index), args, argc, out);
-          break;
+        case NameSite::ReadOnly: indexValue(global(site.index), args, argc, out); break;
         case NameSite::ItemMember:
           itemInvoke(automation::kInvokeMethod | automation::kInvokeGet, args, argc, &out);
           break;

@@ -1,10 +1,10 @@
 #include "ScriptEngine.h"
 
-#include "automation/AutomationError.h"
 #include "CompileStack.h"
 #include "Parser.h"
-#include "automation/SafeArray.h"
 #include "ScriptObject.h"
+#include "automation/AutomationError.h"
+#include "automation/SafeArray.h"
 
 namespace vbscript {
 
@@ -111,9 +111,7 @@ class GlobalDispatch final : public automation::Dispatch {
 
 }  // namespace
 
-ScriptEngine::ScriptEngine(const EngineLimits& limits) : runtime_(new Runtime(limits)) {
-  runtime_->addRef();
-}
+ScriptEngine::ScriptEngine(const EngineLimits& limits) : runtime_(new Runtime(limits)) { runtime_->addRef(); }
 
 ScriptEngine::~ScriptEngine() {
   close();

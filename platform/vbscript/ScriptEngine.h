@@ -15,9 +15,9 @@
 #include <span>
 #include <string_view>
 
-#include "automation/Dispatch.h"
 #include "Runtime.h"
 #include "ScriptError.h"
+#include "automation/Dispatch.h"
 
 namespace vbscript {
 
@@ -34,8 +34,7 @@ class ScriptEngine {
 
   // The object becomes reachable by name; with globalMembers its members are
   // reachable by their own names too.
-  void addNamedItem(std::u16string_view name, automation::Ref<automation::Dispatch> object,
-                    bool globalMembers = false);
+  void addNamedItem(std::u16string_view name, automation::Ref<automation::Dispatch> object, bool globalMembers = false);
 
   // Compiles the text and runs its global code.
   bool addCode(std::u16string_view text);
@@ -45,8 +44,7 @@ class ScriptEngine {
   bool evaluate(std::u16string_view expression, automation::Variant& result);
   // Calls a global procedure; an argument given as Variant::byRef receives
   // what a ByRef parameter is set to.
-  bool call(std::u16string_view name, std::span<automation::Variant> args,
-            automation::Variant* result = nullptr);
+  bool call(std::u16string_view name, std::span<automation::Variant> args, automation::Variant* result = nullptr);
   // A new object of a script class (Class_Initialize run); null, with the
   // error reported, when there is no such class or its initialisation fails.
   automation::Ref<automation::Dispatch> newObject(std::u16string_view className);

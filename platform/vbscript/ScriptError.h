@@ -79,9 +79,9 @@ struct ScriptError {
   int32_t number = 0;
   std::u16string description;  // without the subject
   std::u16string source;
-  std::u16string subject;      // name the error is about, may be empty
-  int line = 0;                // zero-based
-  int column = 0;              // zero-based
+  std::u16string subject;  // name the error is about, may be empty
+  int line = 0;            // zero-based
+  int column = 0;          // zero-based
   bool compileError = false;
   // The description with its subject: "Type mismatch: 'x'".
   std::u16string message() const;

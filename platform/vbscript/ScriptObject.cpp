@@ -2,18 +2,16 @@
 
 #include <vector>
 
+#include "Runtime.h"
 #include "automation/AutomationError.h"
 #include "automation/MemoryBudget.h"
-#include "Runtime.h"
 #include "automation/SafeArray.h"
 
 namespace vbscript {
 
 using automation::Variant;
 
-ScriptObject* asScriptObject(automation::Dispatch* object) noexcept {
-  return dynamic_cast<ScriptObject*>(object);
-}
+ScriptObject* asScriptObject(automation::Dispatch* object) noexcept { return dynamic_cast<ScriptObject*>(object); }
 
 automation::Ref<ScriptObject> ScriptObject::create(Runtime& runtime, const ClassDef& cls) {
   std::size_t bytes = sizeof(ScriptObject) + cls.fields.size() * sizeof(Variant);

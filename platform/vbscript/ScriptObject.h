@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "automation/Dispatch.h"
 #include "Program.h"
+#include "automation/Dispatch.h"
 
 namespace vbscript {
 

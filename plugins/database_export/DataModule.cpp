@@ -11,11 +11,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "system/AtomicFile.h"
 #include "gui/Dialogs.h"
-#include "system/Folders.h"
-#include "interface/PluginHelpers.h"
 #include "gui/Translation.h"
+#include "interface/PluginHelpers.h"
+#include "system/AtomicFile.h"
+#include "system/Folders.h"
 
 namespace fs = std::filesystem;
 using Firebird::FbException;
@@ -28,7 +28,9 @@ constexpr const char* User = "SYSDBA";
 constexpr int CharSetUtf8 = 4;
 
 template <class T>
-void Free(T* p) { p->release(); }
+void Free(T* p) {
+  p->release();
+}
 void Free(Firebird::IXpbBuilder* p) { p->dispose(); }
 
 // Releases a Firebird interface on every path.
@@ -111,7 +113,8 @@ std::vector<std::string> SplitScript(const std::string& text) {
     }
     cur += line + "\n";
     const auto end = cur.find_last_not_of(" \t\r\n");
-    if (end != std::string::npos && end + 1 >= term.size() && cur.compare(end + 1 - term.size(), term.size(), term) == 0) {
+    if (end != std::string::npos && end + 1 >= term.size() &&
+        cur.compare(end + 1 - term.size(), term.size(), term) == 0) {
       out.push_back(cur.substr(0, end + 1 - term.size()));
       cur.clear();
     }
@@ -189,7 +192,8 @@ struct TdmSQL::TEngine {
   void Commit(bool retain) {
     ThrowStatusWrapper st(Master->getStatus());
     try {
-      if (retain) Transaction->commitRetaining(&st);
+      if (retain)
+        Transaction->commitRetaining(&st);
       else {
         Transaction->commit(&st);
         Transaction.release();
@@ -205,8 +209,8 @@ struct TdmSQL::TEngine {
   Firebird::IStatement* Prepare(ThrowStatusWrapper& st, const std::string& sql) {
     auto it = Statements.find(sql);
     if (it != Statements.end()) return it->second;
-    Firebird::IStatement* s = Attachment->prepare(&st, Transaction.get(), 0, sql.c_str(), 3,
-                                                   Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    Firebird::IStatement* s =
+        Attachment->prepare(&st, Transaction.get(), 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     Statements[sql] = s;
     return s;
   }
@@ -258,8 +262,10 @@ struct TdmSQL::TEngine {
       const short notNull = 0;
       std::memcpy(buf.data() + meta->getNullOffset(&st, i), &notNull, sizeof notNull);
       const TParam& p = params[i];
-      if (const auto* n = std::get_if<std::int64_t>(&p)) std::memcpy(at, n, 8);
-      else if (const auto* d = std::get_if<double>(&p)) std::memcpy(at, d, 8);
+      if (const auto* n = std::get_if<std::int64_t>(&p))
+        std::memcpy(at, n, 8);
+      else if (const auto* d = std::get_if<double>(&p))
+        std::memcpy(at, d, 8);
       else if (const auto* t = std::get_if<std::string>(&p)) {
         const auto len = static_cast<std::uint16_t>(t->size());
         std::memcpy(at, &len, 2);
@@ -389,7 +395,9 @@ TdmSQL::~TdmSQL() {
 
 // ---- files and folders
 
-std::string TdmSQL::WorkFolder() { return sys::IncludeTrailingPathDelimiter(sys::UserConfigHome()) + "Morvanta/Plandry/"; }
+std::string TdmSQL::WorkFolder() {
+  return sys::IncludeTrailingPathDelimiter(sys::UserConfigHome()) + "Morvanta/Plandry/";
+}
 
 std::string TdmSQL::SchemaFile() {
   for (const std::string& dir : {PluginFolder(), sys::ProgramDir()}) {
@@ -423,10 +431,11 @@ void TdmSQL::RemoveStaleWorkDirs() {
 
 bool TdmSQL::MakeDB(const std::string& ProjectName) {
   if (!ValidProjectName(ProjectName)) {
-    gui::MessageDlg(FormatText(gui::Translate("The project name \"%s\" cannot name the roll-former file: it must not be "
-                                              "empty or hold \"/\", \"\\\", \"..\" or control characters"),
-                               ProjectName),
-                    gui::TMsgDlgType::mtError, gui::mbOK);
+    gui::MessageDlg(
+        FormatText(gui::Translate("The project name \"%s\" cannot name the roll-former file: it must not be "
+                                  "empty or hold \"/\", \"\\\", \"..\" or control characters"),
+                   ProjectName),
+        gui::TMsgDlgType::mtError, gui::mbOK);
     return false;
   }
   const std::string schema = SchemaFile();
@@ -452,7 +461,8 @@ bool TdmSQL::MakeDB(const std::string& ProjectName) {
     FEngine->Disconnect();
   } catch (const std::exception& e) {
     FEngine->Disconnect();
-    gui::MessageDlg(gui::Translate("Failed to create export file") + "\n" + e.what(), gui::TMsgDlgType::mtError, gui::mbOK);
+    gui::MessageDlg(gui::Translate("Failed to create export file") + "\n" + e.what(), gui::TMsgDlgType::mtError,
+                    gui::mbOK);
     return false;
   }
   return true;

@@ -33,32 +33,34 @@ std::string DwgDataAsString(const RDwgData& D) {
 
 void TFirebirdGenerate::Project(const RProjectData& R) {
   PlanOrder = 0;
-  ProjectID = std::uint32_t(Returned(FData.Execute(
-      "INSERT INTO PROJECT (NAME, CLIENT, JOB_NUMBER, BUILD_ORDER) VALUES (?, ?, ?, ?) RETURNING PK_ID",
-      {R.Name, R.Client, R.JobNum, std::int64_t(0)})));
+  ProjectID = std::uint32_t(Returned(
+      FData.Execute("INSERT INTO PROJECT (NAME, CLIENT, JOB_NUMBER, BUILD_ORDER) VALUES (?, ?, ?, ?) RETURNING PK_ID",
+                    {R.Name, R.Client, R.JobNum, std::int64_t(0)})));
 }
 
 void TFirebirdGenerate::Plan(const RPlanData& R) {
   FrameOrder = 0;
-  PlanID = std::uint32_t(Returned(FData.Execute(
-      "INSERT INTO PLANS (FK_ID, NAME, BUILD_ORDER) VALUES (?, ?, ?) RETURNING PK_ID",
-      {std::int64_t(ProjectID), R.Name, std::int64_t(PlanOrder)})));
+  PlanID = std::uint32_t(
+      Returned(FData.Execute("INSERT INTO PLANS (FK_ID, NAME, BUILD_ORDER) VALUES (?, ?, ?) RETURNING PK_ID",
+                             {std::int64_t(ProjectID), R.Name, std::int64_t(PlanOrder)})));
   ++PlanOrder;
 }
 
 void TFirebirdGenerate::Frame(const RFrameData& R) {
   StickOrder = 0;
   FrameQuantity = R.Quantity;
-  FrameID = std::uint32_t(Returned(FData.Execute(
-      "INSERT INTO FRAMES (FK_ID, NAME, BUILD_ORDER, QUANTITY, DWG_DATA, MODE) VALUES (?, ?, ?, ?, ?, ?) RETURNING PK_ID",
-      {std::int64_t(PlanID), R.Name, std::int64_t(FrameOrder), std::int64_t(R.Quantity), TBlobBytes{DwgDataAsString(R.Plan)},
-       R.Mode})));
+  FrameID =
+      std::uint32_t(Returned(FData.Execute("INSERT INTO FRAMES (FK_ID, NAME, BUILD_ORDER, QUANTITY, DWG_DATA, MODE) "
+                                           "VALUES (?, ?, ?, ?, ?, ?) RETURNING PK_ID",
+                                           {std::int64_t(PlanID), R.Name, std::int64_t(FrameOrder),
+                                            std::int64_t(R.Quantity), TBlobBytes{DwgDataAsString(R.Plan)}, R.Mode})));
   ++FrameOrder;
 }
 
 std::int64_t TFirebirdGenerate::LookupProfile(std::int32_t SectionID) {
   if (auto id = FData.Execute("SELECT PK_ID FROM PROFILE WHERE SECTION_ID = ?", {std::int64_t(SectionID)})) return *id;
-  return Returned(FData.Execute("INSERT INTO PROFILE (SECTION_ID) VALUES (?) RETURNING PK_ID", {std::int64_t(SectionID)}));
+  return Returned(
+      FData.Execute("INSERT INTO PROFILE (SECTION_ID) VALUES (?) RETURNING PK_ID", {std::int64_t(SectionID)}));
 }
 
 void TFirebirdGenerate::Stick(const RStickData& R) {

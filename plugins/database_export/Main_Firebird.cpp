@@ -1,13 +1,13 @@
 // The roll-former export plug-in's handler.
 #include "Main_Firebird.h"
 
+#include "DataModule.h"
 #include "collections/Collections.h"
 #include "gui/Controls.h"
-#include "DataModule.h"
 #include "gui/Dialogs.h"
-#include "system/Folders.h"
 #include "gui/Forms.h"
 #include "gui/Translation.h"
+#include "system/Folders.h"
 
 namespace {
 constexpr const char* Section = "Strata Export";

@@ -1,6 +1,6 @@
 // The roll-former export plug-in library's exports.
-#include "gui/Dialogs.h"
 #include "Main_Firebird.h"
+#include "gui/Dialogs.h"
 
 extern "C" __attribute__((visibility("default"))) void InitPlugin(const PPluginInterface& Plugin) {
   try {

@@ -34,12 +34,12 @@ struct RDwgData {
 struct RProjectData {
   std::string Name, Client, JobNum;
   double CreateDate = 0;  // days since 30 December 1899, as the application keeps dates
-  std::int32_t IntFloorFasteners = 0, ExtFloorFasteners = 0, RoofFasteners = 0,
-               SubfloorFasteners = 0, MiscellaneousFasteners = 0;
-  double PlateMaterialFloorExt = 0, PlateMaterialFloorInt = 0, PlateMaterialRoof = 0,
-         PlateMaterialSubfloor = 0, PlateMaterialMiscellaneous = 0;
-  double StudMaterialFloorExt = 0, StudMaterialFloorInt = 0, StudMaterialRoof = 0,
-         StudMaterialSubfloor = 0, StudMaterialMiscellaneous = 0;
+  std::int32_t IntFloorFasteners = 0, ExtFloorFasteners = 0, RoofFasteners = 0, SubfloorFasteners = 0,
+               MiscellaneousFasteners = 0;
+  double PlateMaterialFloorExt = 0, PlateMaterialFloorInt = 0, PlateMaterialRoof = 0, PlateMaterialSubfloor = 0,
+         PlateMaterialMiscellaneous = 0;
+  double StudMaterialFloorExt = 0, StudMaterialFloorInt = 0, StudMaterialRoof = 0, StudMaterialSubfloor = 0,
+         StudMaterialMiscellaneous = 0;
   bool Fail = false;
 };
 
@@ -130,33 +130,27 @@ using TPointArray = std::vector<std::array<float, 2>>;
 class IMorvanta {
  public:
   virtual ~IMorvanta() = default;
-  virtual TStatus NewProject(const std::string& Name, const std::string& Client,
-                             const std::string& JobNum) = 0;
+  virtual TStatus NewProject(const std::string& Name, const std::string& Client, const std::string& JobNum) = 0;
   virtual TStatus NewPlan(const std::string& Kind, const std::string& Name, double Elevation) = 0;
-  virtual TStatus NewFrame(const std::string& Name, std::uint8_t Kind, double X1, double Y1,
-                           double X2, double Y2, double Pitch, double Elevation) = 0;
+  virtual TStatus NewFrame(const std::string& Name, std::uint8_t Kind, double X1, double Y1, double X2, double Y2,
+                           double Pitch, double Elevation) = 0;
   virtual TStatus Set_ClipRef(std::int32_t Value) = 0;
   virtual TStatus Set_SuppressID(bool Flag) = 0;
   virtual TStatus Set_ProtectTemplate(bool Flag) = 0;
-  virtual TStatus PlaceFace(const std::string& Name, const std::string& Layer,
-                            const TPointArray& Points) = 0;
-  virtual TStatus PlaceFaceEx(const std::string& Name, const std::string& Layer,
-                              const TPointArray& Points, bool InPlan, bool Closed) = 0;
+  virtual TStatus PlaceFace(const std::string& Name, const std::string& Layer, const TPointArray& Points) = 0;
+  virtual TStatus PlaceFaceEx(const std::string& Name, const std::string& Layer, const TPointArray& Points, bool InPlan,
+                              bool Closed) = 0;
   virtual TStatus ApplyClipDelta() = 0;
   virtual TStatus PlacePlate(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
-  virtual TStatus PlaceFlippedPlate(const std::string& Name, double X1, double Y1, double X2,
-                                    double Y2) = 0;
+  virtual TStatus PlaceFlippedPlate(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
   virtual TStatus PlaceStud(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
-  virtual TStatus PlaceFlippedStud(const std::string& Name, double X1, double Y1, double X2,
-                                   double Y2) = 0;
+  virtual TStatus PlaceFlippedStud(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
   virtual TStatus Box() = 0;
   virtual TStatus Reinforce(float Offset, float Length, bool Tight) = 0;
-  virtual TStatus PlaceExplicitTool(const std::string& Name, double X1, double Y1, double X2,
-                                    double Y2) = 0;
-  virtual TStatus PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& Layer,
-                              bool InPlan) = 0;
-  virtual TStatus PlaceLabelEx(const std::string& Text, double X, double Y, double Size,
-                               double Angle, const std::string& Layer, bool InPlan) = 0;
+  virtual TStatus PlaceExplicitTool(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
+  virtual TStatus PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& Layer, bool InPlan) = 0;
+  virtual TStatus PlaceLabelEx(const std::string& Text, double X, double Y, double Size, double Angle,
+                               const std::string& Layer, bool InPlan) = 0;
   virtual TStatus Get_AutoExtend(bool& Flag) = 0;
   virtual TStatus Set_AutoExtend(bool Flag) = 0;
   // The text of the error behind the last failed call.
@@ -202,15 +196,13 @@ class IPluginInterface {
   virtual std::string GetCurrentLanguage() = 0;
   virtual IProject* GetProjectInterface() = 0;
   // The selection dialog, made but not shown; it lives as long as this interface.
-  virtual gui::TForm* GetSelectDlg(TEnumProc EnumProc, TValidSelection ValidSelection,
-                                   bool EnumAncestors, bool DisplayExportOrder) = 0;
+  virtual gui::TForm* GetSelectDlg(TEnumProc EnumProc, TValidSelection ValidSelection, bool EnumAncestors,
+                                   bool DisplayExportOrder) = 0;
   virtual void GetSelectDlgProgressData(TProgressData& Data) = 0;
   virtual bool UsingEncryptedTooling() = 0;
   virtual void ZoomPlanExtents() = 0;
-  virtual std::string ReadIniString(const std::string& Section, const std::string& Key,
-                                    const std::string& Default) = 0;
-  virtual void WriteIniString(const std::string& Section, const std::string& Key,
-                              const std::string& Value) = 0;
+  virtual std::string ReadIniString(const std::string& Section, const std::string& Key, const std::string& Default) = 0;
+  virtual void WriteIniString(const std::string& Section, const std::string& Key, const std::string& Value) = 0;
   virtual int ReadIniInt(const std::string& Section, const std::string& Key, int Default) = 0;
   virtual void WriteIniInt(const std::string& Section, const std::string& Key, int Value) = 0;
   virtual bool ReadIniBool(const std::string& Section, const std::string& Key, bool Default) = 0;
@@ -218,4 +210,3 @@ class IPluginInterface {
 };
 
 using PPluginInterface = std::shared_ptr<IPluginInterface>;
-

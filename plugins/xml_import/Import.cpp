@@ -7,11 +7,11 @@
 
 #include <stdexcept>
 
-#include "system/AtomicFile.h"
 #include "gui/Dialogs.h"
-#include "system/Folders.h"
-#include "interface/PluginHelpers.h"
 #include "gui/Translation.h"
+#include "interface/PluginHelpers.h"
+#include "system/AtomicFile.h"
+#include "system/Folders.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ class TLoaderGuard {
 PDoc ParseDocument(const std::vector<std::uint8_t>& bytes) {
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) throw std::bad_alloc();
-  PDoc doc(xmlCtxtReadMemory(ctxt, reinterpret_cast<const char*>(bytes.data()), int(bytes.size()), nullptr,
-                             nullptr, XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
+  PDoc doc(xmlCtxtReadMemory(ctxt, reinterpret_cast<const char*>(bytes.data()), int(bytes.size()), nullptr, nullptr,
+                             XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
   const bool wellFormed = ctxt->wellFormed;
   xmlFreeParserCtxt(ctxt);
   if (!wellFormed) doc.reset();
@@ -135,8 +135,7 @@ std::string TDomNode::AttributeValue(int i) const {
 }
 
 TMyDomNodeFilter::TMyDomNodeFilter()
-    : FNodeType{TNodeType::Element, TNodeType::Attribute, TNodeType::Text, TNodeType::CData,
-                TNodeType::DocumentType} {}
+    : FNodeType{TNodeType::Element, TNodeType::Attribute, TNodeType::Text, TNodeType::CData, TNodeType::DocumentType} {}
 
 TFilterResult TMyDomNodeFilter::acceptNode(const TDomNode& n) const {
   if (FNodeType.count(n.Type)) {

@@ -4,10 +4,10 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "gui/Dialogs.h"
 #include "ImportObjects.h"
-#include "interface/PluginHelpers.h"
+#include "gui/Dialogs.h"
 #include "gui/Translation.h"
+#include "interface/PluginHelpers.h"
 
 namespace {
 
@@ -42,17 +42,28 @@ namespace ImportObjects {
 float TFrame::AbsVectorAngle(const TVector& V, int Axis) {
   float u, w;
   switch (Axis) {
-    case 0: u = V.y; w = V.z; break;
-    case 1: u = V.x; w = V.z; break;
-    case 2: u = V.x; w = V.y; break;
+    case 0:
+      u = V.y;
+      w = V.z;
+      break;
+    case 1:
+      u = V.x;
+      w = V.z;
+      break;
+    case 2:
+      u = V.x;
+      w = V.y;
+      break;
     default: return 0;
   }
   if (u == 0 && w == 0) return 0;
   if (u == 0) return float(w > 0 ? Pi / 2 : 3 * Pi / 2);
   if (w == 0) return float(u >= 0 ? 0 : Pi);
   double a = std::atan(double(w) / double(u));
-  if (u < 0) a += Pi;
-  else if (w < 0) a += 2 * Pi;
+  if (u < 0)
+    a += Pi;
+  else if (w < 0)
+    a += 2 * Pi;
   return float(a);
 }
 
@@ -65,8 +76,8 @@ void TFrame::Normalise() {
                     gui::TMsgDlgType::mtError, gui::mbOK);
     throw std::runtime_error("");
   }
-  const TVector N = Normalised(Cross({V[1].x - V[0].x, V[1].y - V[0].y, V[1].z - V[0].z},
-                                     {V[2].x - V[0].x, V[2].y - V[0].y, V[2].z - V[0].z}));
+  const TVector N = Normalised(
+      Cross({V[1].x - V[0].x, V[1].y - V[0].y, V[1].z - V[0].z}, {V[2].x - V[0].x, V[2].y - V[0].y, V[2].z - V[0].z}));
   Pitch = std::acos(double(N.y)) * 180 / Pi - 90;
   const TVector p = Transform(Envelope[1], T);
   const float degrees = float(AbsVectorAngle(p, 1) * 180 / Pi);
@@ -116,16 +127,19 @@ void TStick::Build(IPluginInterface&, IMorvanta& CAD) {
   CheckStatus(CAD, CAD.Set_ClipRef(ClipRefOf(Parent->StickReference)));
   switch (StickKind) {
     case skPlate:
-      CheckStatus(CAD, Flipped ? CAD.PlaceFlippedPlate(Name, S.x, S.y, F.x, F.y) : CAD.PlacePlate(Name, S.x, S.y, F.x, F.y));
+      CheckStatus(CAD,
+                  Flipped ? CAD.PlaceFlippedPlate(Name, S.x, S.y, F.x, F.y) : CAD.PlacePlate(Name, S.x, S.y, F.x, F.y));
       break;
     case skStud:
-      CheckStatus(CAD, Flipped ? CAD.PlaceFlippedStud(Name, S.x, S.y, F.x, F.y) : CAD.PlaceStud(Name, S.x, S.y, F.x, F.y));
+      CheckStatus(CAD,
+                  Flipped ? CAD.PlaceFlippedStud(Name, S.x, S.y, F.x, F.y) : CAD.PlaceStud(Name, S.x, S.y, F.x, F.y));
       break;
-    case skUnknown:
-      return;  // no stick placed: boxing or reinforcing would act on the previous stick
+    case skUnknown: return;  // no stick placed: boxing or reinforcing would act on the previous stick
   }
-  if (Boxed) CheckStatus(CAD, CAD.Box());
-  else if (Reinforced) CheckStatus(CAD, CAD.Reinforce(float(ForceOffset), float(ForceLength), ForceTight));
+  if (Boxed)
+    CheckStatus(CAD, CAD.Box());
+  else if (Reinforced)
+    CheckStatus(CAD, CAD.Reinforce(float(ForceOffset), float(ForceLength), ForceTight));
 }
 
 void TLine::Build(IPluginInterface&, IMorvanta& CAD) {

@@ -3,12 +3,12 @@
 
 #include <stdexcept>
 
-#include "system/CodePage.h"
-#include "gui/Dialogs.h"
 #include "Import.h"
 #include "forms/InternationalForm.h"
-#include "interface/PluginHelpers.h"
+#include "gui/Dialogs.h"
 #include "gui/Translation.h"
+#include "interface/PluginHelpers.h"
+#include "system/CodePage.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ double NumberOrThrow(const std::string& text) {
 
 // Runs a value reader; on failure shows the box (when given) and raises the second text.
 template <class F>
-void Guarded(F read, const char* box, const std::string& boxArg, const char* raised, const std::string& raisedArg = {}) {
+void Guarded(F read, const char* box, const std::string& boxArg, const char* raised,
+             const std::string& raisedArg = {}) {
   try {
     read();
   } catch (const std::runtime_error&) {
@@ -52,7 +53,8 @@ void Guarded(F read, const char* box, const std::string& boxArg, const char* rai
 
 void RequireAttributes(const TDomNode& node, int count) {
   if (node.AttributeCount() < count)
-    throw std::runtime_error(FormatText(gui::Translate("The element %s lacks attributes that it must have"), node.NodeName()));
+    throw std::runtime_error(
+        FormatText(gui::Translate("The element %s lacks attributes that it must have"), node.NodeName()));
 }
 
 }  // namespace
@@ -126,8 +128,10 @@ TPlan::TPlan(TReadContext& R, const TDomNode& Node) : TImportObject(R, Node) {
   const int n = Node.AttributeCount();
   for (int i = 0; i < n; ++i) {
     const std::string key = Keyword(Node.AttributeName(i));
-    if (key == "name") Name = Narrowed(Node.AttributeValue(i));
-    else if (key == "type") PlanType = Keyword(Node.AttributeValue(i));
+    if (key == "name")
+      Name = Narrowed(Node.AttributeValue(i));
+    else if (key == "type")
+      PlanType = Keyword(Node.AttributeValue(i));
   }
   // A plan the application cannot make would receive its frames into the previous plan.
   if (PlanType != "floor" && PlanType != "roof" && PlanType != "subfloor" && PlanType != "misc")
@@ -158,8 +162,10 @@ TFrame::TFrame(TReadContext& R, const TDomNode& Node) : TImportObject(R, Node) {
   const int n = Node.AttributeCount();
   for (int i = 0; i < n; ++i) {
     const std::string key = Keyword(Node.AttributeName(i));
-    if (key == "name") Name = Narrowed(Node.AttributeValue(i));
-    else if (key == "type") FrameKind = StrToFrameKind(Node.AttributeValue(i));
+    if (key == "name")
+      Name = Narrowed(Node.AttributeValue(i));
+    else if (key == "type")
+      FrameKind = StrToFrameKind(Node.AttributeValue(i));
   }
   EnvelopeReference = FR.CurrentEnvelopeReference();
   StickReference = FR.CurrentStickReference();
@@ -169,8 +175,7 @@ TFrame::TFrame(TReadContext& R, const TDomNode& Node) : TImportObject(R, Node) {
       break;
     }
   // Without an envelope the frame has no place: its base line and sticks would land at the origin.
-  if (Envelope.empty())
-    throw std::runtime_error(FormatText(gui::Translate("The FRAME %s has no ENVELOPE"), Name));
+  if (Envelope.empty()) throw std::runtime_error(FormatText(gui::Translate("The FRAME %s has no ENVELOPE"), Name));
 }
 
 bool TFrame::ReadChild(const TDomNode& c, int depth) {
@@ -258,21 +263,28 @@ TLabel::TLabel(TReadContext& R, const TDomNode& Node, TFrame* P) : TImportObject
   const int n = Node.AttributeCount();
   for (int i = 0; i < n; ++i) {
     const std::string key = Keyword(Node.AttributeName(i));
-    if (key == "text") Text = Node.AttributeValue(i);
-    else if (key == "size") Size = ReadNumber(Node.AttributeValue(1)).value_or(50);
-    else if (key == "angle") Angle = ReadNumber(Node.AttributeValue(2)).value_or(0);
-    else if (key == "layer") Layer = Node.AttributeValue(i);
+    if (key == "text")
+      Text = Node.AttributeValue(i);
+    else if (key == "size")
+      Size = ReadNumber(Node.AttributeValue(1)).value_or(50);
+    else if (key == "angle")
+      Angle = ReadNumber(Node.AttributeValue(2)).value_or(0);
+    else if (key == "layer")
+      Layer = Node.AttributeValue(i);
   }
   while (FR.NextChild({"LOCATION"}))
-    Guarded([&] { Location = ReadImportPoint(FR.NextValue()); }, nullptr, {}, "Invalid data for LABEL LOCATION %s", Name);
+    Guarded([&] { Location = ReadImportPoint(FR.NextValue()); }, nullptr, {}, "Invalid data for LABEL LOCATION %s",
+            Name);
 }
 
 TPolygon::TPolygon(TReadContext& R, const TDomNode& Node, TFrame* P) : TImportObject(R, Node), Parent(P) {
   const int n = Node.AttributeCount();
   for (int i = 0; i < n; ++i) {
     const std::string key = Keyword(Node.AttributeName(i));
-    if (key == "name") Name = Node.AttributeValue(i);
-    else if (key == "layer") Layer = Node.AttributeValue(i);
+    if (key == "name")
+      Name = Node.AttributeValue(i);
+    else if (key == "layer")
+      Layer = Node.AttributeValue(i);
   }
   while (FR.NextChild({"VERTICES"}))
     Guarded([&] { ReadVertexElements(Vertices); }, "Invalid data for FACE VERTICES %s", Name,
@@ -281,12 +293,15 @@ TPolygon::TPolygon(TReadContext& R, const TDomNode& Node, TFrame* P) : TImportOb
 
 }  // namespace ImportObjects
 
-TExplicit::TExplicit(TReadContext& R, const TDomNode& Node, ImportObjects::TFrame* P) : TImportObject(R, Node), Parent(P) {
+TExplicit::TExplicit(TReadContext& R, const TDomNode& Node, ImportObjects::TFrame* P)
+    : TImportObject(R, Node), Parent(P) {
   Name = AttList0;
   while (const TDomNode* c = FR.NextChild({"START", "END"})) {
     if (c->NodeName() == "START")
-      Guarded([&] { Start = ReadImportPoint(FR.NextValue()); }, nullptr, {}, "Invalid data for TOOL_ACTION START %s", Name);
+      Guarded([&] { Start = ReadImportPoint(FR.NextValue()); }, nullptr, {}, "Invalid data for TOOL_ACTION START %s",
+              Name);
     else
-      Guarded([&] { Finish = ReadImportPoint(FR.NextValue()); }, nullptr, {}, "Invalid data for TOOL_ACTION END %s", Name);
+      Guarded([&] { Finish = ReadImportPoint(FR.NextValue()); }, nullptr, {}, "Invalid data for TOOL_ACTION END %s",
+              Name);
   }
 }

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "gui/Translation.h"
 #include "dlgImport.h"
+#include "gui/Translation.h"
 
 namespace {
 constexpr const char* Section = "XML Meridian Import";

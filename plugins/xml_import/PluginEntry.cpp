@@ -1,6 +1,6 @@
 // The XML import plug-in library's export.
-#include "gui/Dialogs.h"
 #include "Main_XML_Meridian.h"
+#include "gui/Dialogs.h"
 
 extern "C" __attribute__((visibility("default"))) void InitPlugin(const PPluginInterface& Plugin) {
   try {

@@ -1,9 +1,9 @@
 // The setup dialog of the XML import.
 #include "SetupDlg.h"
 
+#include "Main_XML_Meridian.h"
 #include "gui/Controls.h"
 #include "gui/Dialogs.h"
-#include "Main_XML_Meridian.h"
 #include "gui/Translation.h"
 
 using gui::TControlKind;
@@ -17,8 +17,10 @@ TSetupDlg::TSetupDlg() : TInternationalForm("SetupDlg", "XML Import Setup") {
   Find("rgStickReference").SetItems({"Center", "Front Left", "Back Left", "Front Right", "Back Right"});
   Add(TControlKind::RadioGroup, "rgEnvelopeReference").SetCaption("Envelope Reference");
   Find("rgEnvelopeReference").SetItems({"Center", "Front", "Back"});
-  Add(TControlKind::GroupBox, "gbAutoExtend").SetCaption("Auto Extend")
-      .Add(TControlKind::CheckBox, "cbAutoExtend").SetCaption("Auto Extend");
+  Add(TControlKind::GroupBox, "gbAutoExtend")
+      .SetCaption("Auto Extend")
+      .Add(TControlKind::CheckBox, "cbAutoExtend")
+      .SetCaption("Auto Extend");
   auto& dtd = Add(TControlKind::Panel, "pnlDTD").SetLayout(gui::TLayoutStyle::lsHorizontal);
   dtd.Add(TControlKind::Edit, "ebDTDName").SetLabel("DTD file");
   Find("ebDTDName").SetReadOnly(true);

@@ -1,12 +1,12 @@
 // The import dialog of the XML import.
 #include "dlgImport.h"
 
-#include "gui/Controls.h"
-#include "gui/Dialogs.h"
 #include "Main_XML_Meridian.h"
 #include "SetupDlg.h"
-#include "interface/PluginHelpers.h"
+#include "gui/Controls.h"
+#include "gui/Dialogs.h"
 #include "gui/Translation.h"
+#include "interface/PluginHelpers.h"
 
 using gui::TControlKind;
 
@@ -14,11 +14,13 @@ namespace {
 constexpr gui::TColor LightGreen = 0xC0FFC0;
 }
 
-TdlgImport::TdlgImport(THandler& H, TImporter& I) : TInternationalForm("dlgImport", "XML Import"), FHandler(H), FImporter(I) {
+TdlgImport::TdlgImport(THandler& H, TImporter& I)
+    : TInternationalForm("dlgImport", "XML Import"), FHandler(H), FImporter(I) {
   SetBorderStyle(gui::TBorderStyle::bsDialog);
   SetPosition(gui::TFormPosition::poOwnerFormCenter);
   auto& info = Add(TControlKind::GroupBox, "gbProject").SetCaption("Project Information");
-  for (auto [name, label] : {std::pair{"leProjectName", "Name:"}, {"leClient", "Client:"}, {"leJobNumber", "Job Number:"}}) {
+  for (auto [name, label] :
+       {std::pair{"leProjectName", "Name:"}, {"leClient", "Client:"}, {"leJobNumber", "Job Number:"}}) {
     auto& e = info.Add(TControlKind::Edit, name).SetLabel(label).SetTabStop(false);
     e.SetReadOnly(true);
     e.SetColor(LightGreen);

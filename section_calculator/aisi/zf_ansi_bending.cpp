@@ -14,32 +14,26 @@ enum class family { lipped, plain, mono };
 family family_of(shape sh)
 {
     switch (sh) {
-    case shape::bx:
-    case shape::ob:
-    case shape::oc:
-    case shape::od:
-    case shape::of:
-    case shape::oh:
-        return family::plain;
-    case shape::le:
-    case shape::th:
-    case shape::oe:
-    case shape::uc:
-        return family::mono;
-    default:
-        return family::lipped;
+        case shape::bx:
+        case shape::ob:
+        case shape::oc:
+        case shape::od:
+        case shape::of:
+        case shape::oh: return family::plain;
+        case shape::le:
+        case shape::th:
+        case shape::oe:
+        case shape::uc: return family::mono;
+        default: return family::lipped;
     }
 }
 
 double modulus(zf_ansi_state &s, shape sh, double f)
 {
     switch (family_of(sh)) {
-    case family::plain:
-        return zf_ansi_modulus_plain(s, sh, f);
-    case family::mono:
-        return zf_ansi_modulus_mono(s, sh, f);
-    case family::lipped:
-        break;
+        case family::plain: return zf_ansi_modulus_plain(s, sh, f);
+        case family::mono: return zf_ansi_modulus_mono(s, sh, f);
+        case family::lipped: break;
     }
     return zf_ansi_modulus_lipped(s, sh, f);
 }
@@ -56,22 +50,17 @@ bool takes_raised_flange_yield(shape sh)
 double buckling_moment(const zf_ansi_state &s, shape sh)
 {
     switch (sh) {
-    case shape::lb:
-    case shape::lo:
-        return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
-    case shape::zb:
-    case shape::zd:
-        // The flat web stands for the depth.
-        return zf_lateral_moment_z(s.cb, s.E, s.w_d, s.Iy, s.le_x, s.le_y);
-    case shape::le:
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0);
-    case shape::th:
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, 1.0);
-    case shape::oe:
-    case shape::uc:
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
-    default:
-        return zf_lateral_moment_min_radius(s.cb, s.A, s.ro1, s.le_y, s.rx, s.ry, s.foz, s.E);
+        case shape::lb:
+        case shape::lo: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
+        case shape::zb:
+        case shape::zd:
+            // The flat web stands for the depth.
+            return zf_lateral_moment_z(s.cb, s.E, s.w_d, s.Iy, s.le_x, s.le_y);
+        case shape::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0);
+        case shape::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, 1.0);
+        case shape::oe:
+        case shape::uc: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
+        default: return zf_lateral_moment_min_radius(s.cb, s.A, s.ro1, s.le_y, s.rx, s.ry, s.foz, s.E);
     }
 }
 
@@ -79,15 +68,12 @@ double buckling_moment(const zf_ansi_state &s, shape sh)
 double buckling_moment_negative(const zf_ansi_state &s, shape sh)
 {
     switch (sh) {
-    case shape::le:
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
-    case shape::th:
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, -1.0);
-    case shape::oe:
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
-    default:
-        // The U section buckles alike under both signs.
-        return buckling_moment(s, sh);
+        case shape::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
+        case shape::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, -1.0);
+        case shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
+        default:
+            // The U section buckles alike under both signs.
+            return buckling_moment(s, sh);
     }
 }
 
@@ -125,8 +111,7 @@ void zf_ansi_bending_negative(zf_ansi_state &s, zf_ansi_shape sh)
     s.Mbx_neg = z_fc * fc;
 }
 
-zf_ansi_web zf_ansi_web_widths(double f1, double psi, double w, double t, double e, bool half_at_limit,
-                               double ratio)
+zf_ansi_web zf_ansi_web_widths(double f1, double psi, double w, double t, double e, bool half_at_limit, double ratio)
 {
     const double q = 1.0 + psi;
     const double k = 4.0 + 2.0 * q * q * q + 2.0 * q;

@@ -38,37 +38,36 @@ double effective_area_lipped(const zf_ansi_state &s, shape sh, const area_at &a)
     const double t = s.t, arc = zf_pi * s.rm;
     double ds = 0, ds2 = 0;
     switch (sh) {
-    case shape::lc: {
-        const double b = a.edge(s.w_b, ds);
-        return t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds + arc));
-    }
-    case shape::ld:
-    case shape::lh: {
-        const double b = a.edge(s.w_b, ds);
-        return 2.0 * t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds + arc));
-    }
-    case shape::lb:
-    case shape::lo:
-    case shape::lf: {
-        // The second channel's flange flat is two thicknesses narrower.
-        const double b1 = a.edge(s.w_b, ds);
-        const double b2 = a.edge(s.w_b - 2.0 * t, ds2);
-        return 2.0 * t * (a.eff(4.0, s.w_d) + ds + ds2 + b1 + b2 + 2.0 * arc);
-    }
-    case shape::le:
-    case shape::zb:
-    case shape::zd: {
-        const double b = a.edge(s.w_b, ds);
-        return t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds) + 2.0 * arc);
-    }
-    case shape::th: {
-        // The webs are the edge-stiffened elements, the bottom flanges
-        // their lips; the top flange is stiffened along both edges.
-        const double b = a.edge(s.w_d, ds);
-        return t * (a.eff(4.0, s.w_b) + 2.0 * (b + ds) + 2.0 * arc);
-    }
-    default:
-        return 0.0;
+        case shape::lc: {
+            const double b = a.edge(s.w_b, ds);
+            return t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds + arc));
+        }
+        case shape::ld:
+        case shape::lh: {
+            const double b = a.edge(s.w_b, ds);
+            return 2.0 * t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds + arc));
+        }
+        case shape::lb:
+        case shape::lo:
+        case shape::lf: {
+            // The second channel's flange flat is two thicknesses narrower.
+            const double b1 = a.edge(s.w_b, ds);
+            const double b2 = a.edge(s.w_b - 2.0 * t, ds2);
+            return 2.0 * t * (a.eff(4.0, s.w_d) + ds + ds2 + b1 + b2 + 2.0 * arc);
+        }
+        case shape::le:
+        case shape::zb:
+        case shape::zd: {
+            const double b = a.edge(s.w_b, ds);
+            return t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds) + 2.0 * arc);
+        }
+        case shape::th: {
+            // The webs are the edge-stiffened elements, the bottom flanges
+            // their lips; the top flange is stiffened along both edges.
+            const double b = a.edge(s.w_d, ds);
+            return t * (a.eff(4.0, s.w_b) + 2.0 * (b + ds) + 2.0 * arc);
+        }
+        default: return 0.0;
     }
 }
 
@@ -76,21 +75,17 @@ double effective_area_plain(const zf_ansi_state &s, shape sh, const area_at &a)
 {
     const double t = s.t, arc = zf_pi * s.rm;
     switch (sh) {
-    case shape::bx:
-        return t * (2.0 * (a.eff(4.0, s.w_d) + a.eff(4.0, s.w_b)) + 2.0 * arc);
-    case shape::oc:
-    case shape::oe:
-        return t * (a.eff(4.0, s.w_d) + 2.0 * a.eff(0.43, s.w_b) + arc);
-    case shape::ob:
-    case shape::od:
-    case shape::of:
-    case shape::oh:
-        return 2.0 * t * (a.eff(4.0, s.w_d) + 2.0 * a.eff(0.43, s.w_b) + arc);
-    case shape::uc:
-        // Crown bends, four fold quarters of radius t, crown, webs and hems.
-        return t * (arc + 2.0 * zf_pi * t + a.eff(0.43, s.w_b) + 2.0 * (a.eff(4.0, s.w_d) + a.eff(0.43, s.w_lip)));
-    default:
-        return effective_area_lipped(s, sh, a);
+        case shape::bx: return t * (2.0 * (a.eff(4.0, s.w_d) + a.eff(4.0, s.w_b)) + 2.0 * arc);
+        case shape::oc:
+        case shape::oe: return t * (a.eff(4.0, s.w_d) + 2.0 * a.eff(0.43, s.w_b) + arc);
+        case shape::ob:
+        case shape::od:
+        case shape::of:
+        case shape::oh: return 2.0 * t * (a.eff(4.0, s.w_d) + 2.0 * a.eff(0.43, s.w_b) + arc);
+        case shape::uc:
+            // Crown bends, four fold quarters of radius t, crown, webs and hems.
+            return t * (arc + 2.0 * zf_pi * t + a.eff(0.43, s.w_b) + 2.0 * (a.eff(4.0, s.w_d) + a.eff(0.43, s.w_lip)));
+        default: return effective_area_lipped(s, sh, a);
     }
 }
 
@@ -113,32 +108,28 @@ double torsional_about_y(const zf_ansi_state &s)
 double buckling_stress(const zf_ansi_state &s, shape sh)
 {
     switch (sh) {
-    case shape::bx:
-        return s.foy <= s.fox ? s.foy : s.fox;
-    case shape::lb:
-    case shape::lo: {
-        // A closed box: flexural buckling about its more slender axis.
-        const double sx = s.le_x / s.rx, sy = s.le_y / s.ry;
-        const double slender = sx < sy ? sy : sx;
-        return zf_pi * zf_pi * s.E / (slender * slender);
-    }
-    case shape::lc:
-    case shape::oc:
-        return torsional_about_x(s);
-    case shape::le:
-    case shape::oe:
-    case shape::th:
-    case shape::uc:
-        return torsional_about_y(s);
-    case shape::zb:
-    case shape::zd: {
-        // Point-symmetric: flexural about the minor axis over le_x, or torsional.
-        const double r = s.rx < s.ry ? s.rx : s.ry;
-        const double flexural = zf_flexural_stress(s.le_x, r, s.E);
-        return s.foz <= flexural ? s.foz : flexural;
-    }
-    default:
-        return zf_smallest_buckling_stress(s.fox, s.foy, s.foz);
+        case shape::bx: return s.foy <= s.fox ? s.foy : s.fox;
+        case shape::lb:
+        case shape::lo: {
+            // A closed box: flexural buckling about its more slender axis.
+            const double sx = s.le_x / s.rx, sy = s.le_y / s.ry;
+            const double slender = sx < sy ? sy : sx;
+            return zf_pi * zf_pi * s.E / (slender * slender);
+        }
+        case shape::lc:
+        case shape::oc: return torsional_about_x(s);
+        case shape::le:
+        case shape::oe:
+        case shape::th:
+        case shape::uc: return torsional_about_y(s);
+        case shape::zb:
+        case shape::zd: {
+            // Point-symmetric: flexural about the minor axis over le_x, or torsional.
+            const double r = s.rx < s.ry ? s.rx : s.ry;
+            const double flexural = zf_flexural_stress(s.le_x, r, s.E);
+            return s.foz <= flexural ? s.foz : flexural;
+        }
+        default: return zf_smallest_buckling_stress(s.fox, s.foy, s.foz);
     }
 }
 

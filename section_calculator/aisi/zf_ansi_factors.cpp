@@ -27,13 +27,11 @@ method method_of(std::string_view code)
 bool unstiffened_flange_positive(zf_ansi_shape shape)
 {
     switch (shape) {
-    case zf_ansi_shape::oc:
-    case zf_ansi_shape::od:
-    case zf_ansi_shape::oh:
-    case zf_ansi_shape::uc:
-        return true;
-    default:
-        return false;
+        case zf_ansi_shape::oc:
+        case zf_ansi_shape::od:
+        case zf_ansi_shape::oh:
+        case zf_ansi_shape::uc: return true;
+        default: return false;
     }
 }
 
@@ -82,17 +80,9 @@ void set_factors_lrfd(zf_ansi_factors &phi, zf_ansi_shape shape)
 void zf_ansi_set_code_factors(zf_ansi_state &s, zf_ansi_shape shape, std::string_view code)
 {
     switch (method_of(code)) {
-    case method::lsd:
-        set_factors_lsd(s.phi, shape);
-        break;
-    case method::asd:
-        set_factors_asd(s.phi, shape);
-        break;
-    case method::lrfd:
-        set_factors_lrfd(s.phi, shape);
-        break;
-    case method::none:
-        s.phi = zf_ansi_factors{};
-        break;
+        case method::lsd: set_factors_lsd(s.phi, shape); break;
+        case method::asd: set_factors_asd(s.phi, shape); break;
+        case method::lrfd: set_factors_lrfd(s.phi, shape); break;
+        case method::none: s.phi = zf_ansi_factors{}; break;
     }
 }

@@ -10,17 +10,15 @@ using shape = zf_ansi_shape;
 bool has_lips(shape sh)
 {
     switch (sh) {
-    case shape::bx:
-    case shape::ob:
-    case shape::oc:
-    case shape::od:
-    case shape::oe:
-    case shape::of:
-    case shape::oh:
-    case shape::uc:
-        return false;
-    default:
-        return true;
+        case shape::bx:
+        case shape::ob:
+        case shape::oc:
+        case shape::od:
+        case shape::oe:
+        case shape::of:
+        case shape::oh:
+        case shape::uc: return false;
+        default: return true;
     }
 }
 
@@ -28,15 +26,13 @@ bool has_lips(shape sh)
 bool flange_bent_once(shape sh)
 {
     switch (sh) {
-    case shape::ob:
-    case shape::oc:
-    case shape::od:
-    case shape::oe:
-    case shape::of:
-    case shape::oh:
-        return true;
-    default:
-        return false;
+        case shape::ob:
+        case shape::oc:
+        case shape::od:
+        case shape::oe:
+        case shape::of:
+        case shape::oh: return true;
+        default: return false;
     }
 }
 
@@ -89,44 +85,32 @@ void zf_ansi_read_dimensions(zf_ansi_state &s, zf_ansi_shape sh)
 void zf_ansi_read_section_properties(zf_ansi_state &s, zf_ansi_shape sh)
 {
     switch (sh) {
-    case shape::bx:
-        zf_read_property_words(s, {prop_area, prop_ix, prop_iy, prop_rx, prop_ry, prop_r01, prop_j, prop_zx});
-        break;
-    case shape::lb:
-    case shape::lo:
-        zf_read_property_words(s, {prop_ix, prop_iy, prop_rx, prop_ry, prop_x0, prop_y0, prop_r01, prop_j, prop_iw,
-                                   prop_zx, prop_zy});
-        break;
-    case shape::lc:
-    case shape::oc:
-        zf_read_channel_properties(s);
-        break;
-    case shape::ld:
-    case shape::lf:
-    case shape::ob:
-    case shape::od:
-    case shape::of:
-        zf_read_paired_properties(s);
-        break;
-    case shape::le:
-    case shape::oe:
-        zf_read_exchanged_properties(s);
-        break;
-    case shape::lh:
-    case shape::oh:
-        zf_read_header_properties(s);
-        break;
-    case shape::th:
-        // The top-hat calculator writes its monosymmetry parameter in word
-        // 16; the reader takes it from there into beta_y.
-        zf_read_top_hat_properties(s);
-        break;
-    case shape::uc:
-        zf_read_u_properties(s);
-        break;
-    case shape::zb:
-    case shape::zd:
-        zf_read_z_properties(s);
-        break;
+        case shape::bx:
+            zf_read_property_words(s, {prop_area, prop_ix, prop_iy, prop_rx, prop_ry, prop_r01, prop_j, prop_zx});
+            break;
+        case shape::lb:
+        case shape::lo:
+            zf_read_property_words(
+                s, {prop_ix, prop_iy, prop_rx, prop_ry, prop_x0, prop_y0, prop_r01, prop_j, prop_iw, prop_zx, prop_zy});
+            break;
+        case shape::lc:
+        case shape::oc: zf_read_channel_properties(s); break;
+        case shape::ld:
+        case shape::lf:
+        case shape::ob:
+        case shape::od:
+        case shape::of: zf_read_paired_properties(s); break;
+        case shape::le:
+        case shape::oe: zf_read_exchanged_properties(s); break;
+        case shape::lh:
+        case shape::oh: zf_read_header_properties(s); break;
+        case shape::th:
+            // The top-hat calculator writes its monosymmetry parameter in word
+            // 16; the reader takes it from there into beta_y.
+            zf_read_top_hat_properties(s);
+            break;
+        case shape::uc: zf_read_u_properties(s); break;
+        case shape::zb:
+        case shape::zd: zf_read_z_properties(s); break;
     }
 }

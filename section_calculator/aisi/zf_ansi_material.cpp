@@ -19,36 +19,24 @@ struct material_row {
 material_row row_of(shape sh)
 {
     switch (sh) {
-    case shape::bx:
-        return {4, 2, 24, flat::d, flat::d, 2};
-    case shape::lb:
-    case shape::ld:
-    case shape::lh:
-        return {8, 4, 24, flat::d, flat::d, 2};
-    case shape::lo:
-        return {8, 4, 12, flat::d, flat::d, 2};
-    case shape::le:
-        return {4, 2, 12, flat::b, flat::b, 2};
-    case shape::lf:
-        return {8, 4, 24, flat::b, flat::b, 4};
-    case shape::ob:
-    case shape::th:
-        return {4, 2, 12, flat::d, flat::d, 2};
-    case shape::oc:
-        return {2, 1, 12, flat::d, flat::d, 1};
-    case shape::od:
-    case shape::uc:
-        return {4, 2, 24, flat::d, flat::d, 2};
-    case shape::oe:
-        return {2, 1, 12, flat::b, flat::d, 2};
-    case shape::of:
-        return {4, 2, 24, flat::b, flat::b, 4};
-    case shape::oh:
-        return {4, 2, 24, flat::b, flat::d, 4};
-    case shape::lc:
-    case shape::zb:
-    case shape::zd:
-        return {4, 2, 12, flat::d, flat::d, 1};
+        case shape::bx: return {4, 2, 24, flat::d, flat::d, 2};
+        case shape::lb:
+        case shape::ld:
+        case shape::lh: return {8, 4, 24, flat::d, flat::d, 2};
+        case shape::lo: return {8, 4, 12, flat::d, flat::d, 2};
+        case shape::le: return {4, 2, 12, flat::b, flat::b, 2};
+        case shape::lf: return {8, 4, 24, flat::b, flat::b, 4};
+        case shape::ob:
+        case shape::th: return {4, 2, 12, flat::d, flat::d, 2};
+        case shape::oc: return {2, 1, 12, flat::d, flat::d, 1};
+        case shape::od:
+        case shape::uc: return {4, 2, 24, flat::d, flat::d, 2};
+        case shape::oe: return {2, 1, 12, flat::b, flat::d, 2};
+        case shape::of: return {4, 2, 24, flat::b, flat::b, 4};
+        case shape::oh: return {4, 2, 24, flat::b, flat::d, 4};
+        case shape::lc:
+        case shape::zb:
+        case shape::zd: return {4, 2, 12, flat::d, flat::d, 1};
     }
     return {};
 }
@@ -63,15 +51,13 @@ double width_of(const zf_ansi_state &s, flat f)
 bool zf_ansi_unstiffened_crippling(zf_ansi_shape sh)
 {
     switch (sh) {
-    case shape::oc:
-    case shape::od:
-    case shape::oe:
-    case shape::of:
-    case shape::oh:
-    case shape::uc:
-        return true;
-    default:
-        return false;
+        case shape::oc:
+        case shape::od:
+        case shape::oe:
+        case shape::of:
+        case shape::oh:
+        case shape::uc: return true;
+        default: return false;
     }
 }
 
@@ -99,6 +85,5 @@ void zf_ansi_material(zf_ansi_state &s, zf_ansi_shape sh)
 
     // The box has no warping constant of its own.
     const double warping = sh == shape::bx ? 0.0 : s.Iw;
-    calc_buckling_stresses_ansi(warping, s.J, s.le_x, s.le_y, s.ro1, s.A, s.rx, s.ry, &s.fox, &s.foy, &s.foz, s.E,
-                                s.G);
+    calc_buckling_stresses_ansi(warping, s.J, s.le_x, s.le_y, s.ro1, s.A, s.rx, s.ry, &s.fox, &s.foy, &s.foz, s.E, s.G);
 }

@@ -30,9 +30,18 @@ void zf_ansi_member::write_result(std::string &result) const
     const double ze_neg = negative ? s_.Zex_neg : s_.Zex_pos;
     const zf_ansi_factors &phi = s_.phi;
     const zf_capacity_values values = {
-        s_.Vv * phi.Vv,           s_.Nt * phi.Nt,           s_.Ns * phi.Ns,     s_.Nc * phi.Nc,
-        s_.Msx_pos * phi.Msx_pos, s_.Mbx_pos * phi.Mbx_pos, ms_neg * phi.Msx_neg, mb_neg * phi.Mbx_neg,
-        s_.Rb1 * phi.Rb1,         s_.Rb2 * phi.Rb2,         s_.Ae,              s_.Zex_pos,
+        s_.Vv * phi.Vv,
+        s_.Nt * phi.Nt,
+        s_.Ns * phi.Ns,
+        s_.Nc * phi.Nc,
+        s_.Msx_pos * phi.Msx_pos,
+        s_.Mbx_pos * phi.Mbx_pos,
+        ms_neg * phi.Msx_neg,
+        mb_neg * phi.Mbx_neg,
+        s_.Rb1 * phi.Rb1,
+        s_.Rb2 * phi.Rb2,
+        s_.Ae,
+        s_.Zex_pos,
         ze_neg,
     };
     result = format_capacity_result("US", label_, values);

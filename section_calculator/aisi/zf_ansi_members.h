@@ -14,8 +14,8 @@
 
 class zf_ansi_member {
 public:
-    void run(std::string_view code, std::string_view dimensions, std::string_view member,
-             const std::string &properties, std::string &result);
+    void run(std::string_view code, std::string_view dimensions, std::string_view member, const std::string &properties,
+             std::string &result);
 
 protected:
     zf_ansi_member(zf_ansi_shape shape, std::string_view label) : shape_(shape), label_(label) {}

@@ -222,13 +222,10 @@ double header_modulus(zf_ansi_state &s, double f)
 double zf_ansi_modulus_lipped(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     switch (sh) {
-    case shape::lb:
-    case shape::lo:
-    case shape::lf:
-        return pair_modulus(s, sh, f);
-    case shape::lh:
-        return header_modulus(s, f);
-    default:
-        return channel_modulus(s, sh, f);
+        case shape::lb:
+        case shape::lo:
+        case shape::lf: return pair_modulus(s, sh, f);
+        case shape::lh: return header_modulus(s, f);
+        default: return channel_modulus(s, sh, f);
     }
 }

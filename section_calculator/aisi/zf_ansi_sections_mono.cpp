@@ -133,7 +133,8 @@ double turned_channel_modulus(zf_ansi_state &s, double web, double flange)
     const double rm = s.rm, t = s.t, arc = zf_pi * rm, corner = rm - bend_centroid * rm;
     s.yn = (corner * arc + 2.0 * flange * (flange / 2.0 + rm)) / (arc + 2.0 * flange + web);
     const double yn = s.yn, reach = flange / 2.0 + rm - yn, bend = corner - yn;
-    const double second = web * (t * t / 12.0 + yn * yn) + 2.0 * (flange * flange * flange / 12.0 + flange * reach * reach) +
+    const double second = web * (t * t / 12.0 + yn * yn) +
+                          2.0 * (flange * flange * flange / 12.0 + flange * reach * reach) +
                           2.0 * (bend_own * rm * rm * rm + (zf_pi / 2.0) * rm * bend * bend);
     const double tips = flange + rm - yn;
     const double d = yn + t / 2.0 >= tips ? yn + t / 2.0 : tips;
@@ -217,23 +218,17 @@ double uc_negative(zf_ansi_state &s, double f)
 double zf_ansi_modulus_mono(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     switch (sh) {
-    case shape::oe:
-        return oe_positive(s, f);
-    case shape::uc:
-        return uc_positive(s, f);
-    default:
-        return hat_positive(s, sh, f);
+        case shape::oe: return oe_positive(s, f);
+        case shape::uc: return uc_positive(s, f);
+        default: return hat_positive(s, sh, f);
     }
 }
 
 double zf_ansi_modulus_mono_negative(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     switch (sh) {
-    case shape::oe:
-        return oe_negative(s, f);
-    case shape::uc:
-        return uc_negative(s, f);
-    default:
-        return hat_negative(s, sh, f);
+        case shape::oe: return oe_negative(s, f);
+        case shape::uc: return uc_negative(s, f);
+        default: return hat_negative(s, sh, f);
     }
 }

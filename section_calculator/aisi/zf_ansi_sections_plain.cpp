@@ -143,29 +143,26 @@ double zf_ansi_modulus_plain(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     const double rm = s.rm;
     switch (sh) {
-    case shape::bx: {
-        const double b = calc_effective_width_ansi(4.0, f, s.w_b, s.t);
-        const double ratio = (s.w_d + 2.0 * rm) / (s.w_b + 2.0 * rm);
-        return channel_modulus(s, sh, f, b, s.w_d, s.w_b, {{2, 2.0}, 1.0, ratio, false, false});
-    }
-    case shape::oc:
-    case shape::od: {
-        const double b = calc_effective_width_ansi(0.43, f, s.w_b, s.t);
-        const double ratio = (s.w_d + 2.0 * rm) / (s.w_b + rm);
-        const bool single = sh == shape::oc;
-        return channel_modulus(s, sh, f, b, s.w_d, s.w_b, {{1, 1.0}, single ? 1.0 : 2.0, ratio, false, single});
-    }
-    case shape::ob:
-        return nested_modulus(s, f, calc_effective_width_ansi(0.43, f, s.w_b, s.t));
-    case shape::of: {
-        // On its side: the channels' webs are the compression and tension
-        // elements, the four flanges the side flats.
-        const double b = calc_effective_width_ansi(0.43, f, s.w_d, s.t);
-        return channel_modulus(s, sh, f, b, s.w_b, s.w_d, {{4, 2.0}, 1.0, 0.0, true, false});
-    }
-    case shape::oh:
-        return header_modulus(s, f);
-    default:
-        return 0.0;
+        case shape::bx: {
+            const double b = calc_effective_width_ansi(4.0, f, s.w_b, s.t);
+            const double ratio = (s.w_d + 2.0 * rm) / (s.w_b + 2.0 * rm);
+            return channel_modulus(s, sh, f, b, s.w_d, s.w_b, {{2, 2.0}, 1.0, ratio, false, false});
+        }
+        case shape::oc:
+        case shape::od: {
+            const double b = calc_effective_width_ansi(0.43, f, s.w_b, s.t);
+            const double ratio = (s.w_d + 2.0 * rm) / (s.w_b + rm);
+            const bool single = sh == shape::oc;
+            return channel_modulus(s, sh, f, b, s.w_d, s.w_b, {{1, 1.0}, single ? 1.0 : 2.0, ratio, false, single});
+        }
+        case shape::ob: return nested_modulus(s, f, calc_effective_width_ansi(0.43, f, s.w_b, s.t));
+        case shape::of: {
+            // On its side: the channels' webs are the compression and tension
+            // elements, the four flanges the side flats.
+            const double b = calc_effective_width_ansi(0.43, f, s.w_d, s.t);
+            return channel_modulus(s, sh, f, b, s.w_b, s.w_d, {{4, 2.0}, 1.0, 0.0, true, false});
+        }
+        case shape::oh: return header_modulus(s, f);
+        default: return 0.0;
     }
 }

@@ -67,5 +67,4 @@ inline constexpr int zf_ansi_max_passes = 100;
 struct zf_ansi_web {
     double b1, b2;
 };
-zf_ansi_web zf_ansi_web_widths(double f1, double psi, double w, double t, double e, bool half_at_limit,
-                               double ratio);
+zf_ansi_web zf_ansi_web_widths(double f1, double psi, double w, double t, double e, bool half_at_limit, double ratio);

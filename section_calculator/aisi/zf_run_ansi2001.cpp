@@ -16,24 +16,12 @@ void run_with_code(const zf_member_call &call, std::string &result)
 
 // Shape codes in the order they are compared, with the member check of each.
 constexpr zf_member_entry member_table[] = {
-    {"BX", &run_with_code<zf_ansi_bx>},
-    {"LB", &run_with_code<zf_ansi_lb>},
-    {"LC", &run_with_code<zf_ansi_lc>},
-    {"LD", &run_with_code<zf_ansi_ld>},
-    {"LE", &run_with_code<zf_ansi_le>},
-    {"LF", &run_with_code<zf_ansi_lf>},
-    {"LH", &run_with_code<zf_ansi_lh>},
-    {"LO", &run_with_code<zf_ansi_lo>},
-    {"OB", &run_with_code<zf_ansi_ob>},
-    {"OC", &run_with_code<zf_ansi_oc>},
-    {"OD", &run_with_code<zf_ansi_od>},
-    {"OE", &run_with_code<zf_ansi_oe>},
-    {"OF", &run_with_code<zf_ansi_of>},
-    {"OH", &run_with_code<zf_ansi_oh>},
-    {"TH", &run_with_code<zf_ansi_th>},
-    {"UC", &run_with_code<zf_ansi_uc>},
-    {"ZD", &run_with_code<zf_ansi_zd>},
-    {"ZB", &run_with_code<zf_ansi_zb>},
+    {"BX", &run_with_code<zf_ansi_bx>}, {"LB", &run_with_code<zf_ansi_lb>}, {"LC", &run_with_code<zf_ansi_lc>},
+    {"LD", &run_with_code<zf_ansi_ld>}, {"LE", &run_with_code<zf_ansi_le>}, {"LF", &run_with_code<zf_ansi_lf>},
+    {"LH", &run_with_code<zf_ansi_lh>}, {"LO", &run_with_code<zf_ansi_lo>}, {"OB", &run_with_code<zf_ansi_ob>},
+    {"OC", &run_with_code<zf_ansi_oc>}, {"OD", &run_with_code<zf_ansi_od>}, {"OE", &run_with_code<zf_ansi_oe>},
+    {"OF", &run_with_code<zf_ansi_of>}, {"OH", &run_with_code<zf_ansi_oh>}, {"TH", &run_with_code<zf_ansi_th>},
+    {"UC", &run_with_code<zf_ansi_uc>}, {"ZD", &run_with_code<zf_ansi_zd>}, {"ZB", &run_with_code<zf_ansi_zb>},
 };
 
 }  // namespace

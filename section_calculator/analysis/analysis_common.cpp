@@ -13,17 +13,16 @@
 
 namespace fs = std::filesystem;
 
-int calc_section_capacities(std::string design_code, std::string shape, std::string dimensions,
-                            std::string member, std::string& properties, std::string& capacities)
+int calc_section_capacities(std::string design_code, std::string shape, std::string dimensions, std::string member,
+                            std::string &properties, std::string &capacities)
 {
     properties = zf_run_properties().dispatch_shape(shape, dimensions);
     dispatch_design_code(design_code, shape, dimensions, member, properties, capacities);
     return 1;
 }
 
-double check_compliance(std::string /*design_code*/, std::string capacities,
-                        std::string orientation, std::string actions, std::string& ratios,
-                        std::string& governing)
+double check_compliance(std::string /*design_code*/, std::string capacities, std::string orientation,
+                        std::string actions, std::string &ratios, std::string &governing)
 {
     const double largest = zf_check_code().run(capacities, orientation, actions, ratios, governing);
     return largest > 0.0 ? largest : 0.0;
@@ -31,7 +30,7 @@ double check_compliance(std::string /*design_code*/, std::string capacities,
 
 namespace {
 
-std::string temporary_name_beside(const fs::path& target)
+std::string temporary_name_beside(const fs::path &target)
 {
     std::random_device seed;
     std::mt19937_64 draw(seed());
@@ -40,9 +39,9 @@ std::string temporary_name_beside(const fs::path& target)
     return target.string() + suffix + ".tmp";
 }
 
-bool write_all(std::FILE* file, const std::vector<std::string>& lines)
+bool write_all(std::FILE *file, const std::vector<std::string> &lines)
 {
-    for (const std::string& line : lines) {
+    for (const std::string &line : lines) {
         if (std::fwrite(line.data(), 1, line.size(), file) != line.size())
             return false;
         if (std::fputc('\n', file) == EOF)
@@ -53,13 +52,13 @@ bool write_all(std::FILE* file, const std::vector<std::string>& lines)
 
 }  // namespace
 
-bool zf_write_lines_file(const std::string& path, const std::vector<std::string>& lines)
+bool zf_write_lines_file(const std::string &path, const std::vector<std::string> &lines)
 {
     if (path.empty())
         return false;
     const fs::path target(path);
     std::string temporary;
-    std::FILE* file = nullptr;
+    std::FILE *file = nullptr;
     // "x": never open a file that is already there under the temporary name.
     for (int attempt = 0; attempt < 8 && !file; ++attempt) {
         temporary = temporary_name_beside(target);
@@ -81,14 +80,14 @@ bool zf_write_lines_file(const std::string& path, const std::vector<std::string>
 
 namespace {
 
-std::string environment(const char* name)
+std::string environment(const char *name)
 {
-    const char* value = std::getenv(name);
+    const char *value = std::getenv(name);
     return value ? std::string(value) : std::string();
 }
 
 // Makes the folder when it is missing, readable by its owner only.
-void ensure_private_folder(const fs::path& folder)
+void ensure_private_folder(const fs::path &folder)
 {
     std::error_code ec;
     if (fs::create_directories(folder, ec))

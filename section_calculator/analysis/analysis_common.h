@@ -24,18 +24,18 @@ inline constexpr long long zf_max_table_rows = 100000;
 
 // Section properties, then the member's capacities, exactly as the export VdCode computes
 // them. Returns 1. Throws zf_short_record when a record is too short.
-int calc_section_capacities(std::string design_code, std::string shape, std::string dimensions,
-                            std::string member, std::string& properties, std::string& capacities);
+int calc_section_capacities(std::string design_code, std::string shape, std::string dimensions, std::string member,
+                            std::string &properties, std::string &capacities);
 
 // The combined action checks, exactly as the export VdComply runs them; returns the largest
 // utilisation in percent, never below 0.
-double check_compliance(std::string design_code, std::string capacities, std::string orientation,
-                        std::string actions, std::string& ratios, std::string& governing);
+double check_compliance(std::string design_code, std::string capacities, std::string orientation, std::string actions,
+                        std::string &ratios, std::string &governing);
 
 // Writes the lines, each followed by a line break, to a new file beside `path` and renames it
 // onto `path`, so the file is never seen half-written. Returns false, leaving any earlier file
 // as it was, when the file cannot be written.
-bool zf_write_lines_file(const std::string& path, const std::vector<std::string>& lines);
+bool zf_write_lines_file(const std::string &path, const std::vector<std::string> &lines);
 
 // Where the beam analysis writes its results file: the environment variable
 // ZELTCODES_BEAM_OUTPUT when set and not empty; otherwise "output.txt" in the folder "ZeltCodes"

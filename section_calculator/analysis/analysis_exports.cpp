@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<std::string> record_list(const VdTextList* records)
+std::vector<std::string> record_list(const VdTextList *records)
 {
     std::vector<std::string> list;
     if (!records || !records->items)
@@ -25,7 +25,7 @@ std::vector<std::string> record_list(const VdTextList* records)
 
 }  // namespace
 
-extern "C" ZC_API double VdBeam(const VdTextList* records, VdText* summary)
+extern "C" ZC_API double VdBeam(const VdTextList *records, VdText *summary)
 {
     if (!zf_assign_text(summary, ""))
         return VD_FAILED;
@@ -35,23 +35,22 @@ extern "C" ZC_API double VdBeam(const VdTextList* records, VdText* summary)
         if (!zf_assign_text(summary, text))
             return VD_FAILED;
         return largest;
-    } catch (const zf_short_record&) {
-    } catch (const zf_analysis_error&) {
-    } catch (const std::bad_alloc&) {
-    } catch (const std::exception&) {
+    } catch (const zf_short_record &) {
+    } catch (const zf_analysis_error &) {
+    } catch (const std::bad_alloc &) {
+    } catch (const std::exception &) {
     }
     return VD_FAILED;
 }
 
-extern "C" ZC_API double VdPframe(const char* input_path, const char* output_path)
+extern "C" ZC_API double VdPframe(const char *input_path, const char *output_path)
 {
     try {
-        return zf_pframe().run(std::string(zf_input(input_path)),
-                               std::string(zf_input(output_path)));
-    } catch (const zf_short_record&) {
-    } catch (const zf_analysis_error&) {
-    } catch (const std::bad_alloc&) {
-    } catch (const std::exception&) {
+        return zf_pframe().run(std::string(zf_input(input_path)), std::string(zf_input(output_path)));
+    } catch (const zf_short_record &) {
+    } catch (const zf_analysis_error &) {
+    } catch (const std::bad_alloc &) {
+    } catch (const std::exception &) {
     }
     return VD_FAILED;
 }

@@ -17,24 +17,24 @@ void require_bounds(bool ok)
         throw std::out_of_range("matrix bound beyond the matrix");
 }
 
-bool fits(const real_matrix& m, int row_bound, int col_bound)
+bool fits(const real_matrix &m, int row_bound, int col_bound)
 {
     return row_bound >= 1 && col_bound >= 1 && row_bound <= m.rows() && col_bound <= m.cols();
 }
 
 // Subtracts f times row `from` of m from row `to`, columns first .. last.
-void subtract_row(real_matrix& m, int to, int from, double f, int first, int last)
+void subtract_row(real_matrix &m, int to, int from, double f, int first, int last)
 {
-    double* dst = m[to];
-    const double* src = m[from];
+    double *dst = m[to];
+    const double *src = m[from];
     for (int k = first; k <= last; ++k)
         dst[k] -= f * src[k];
 }
 
-void swap_rows(real_matrix& m, int p, int q, int n)
+void swap_rows(real_matrix &m, int p, int q, int n)
 {
-    double* a = m[p];
-    double* b = m[q];
+    double *a = m[p];
+    double *b = m[q];
     for (int k = 1; k <= n; ++k)
         std::swap(a[k], b[k]);
 }
@@ -42,8 +42,7 @@ void swap_rows(real_matrix& m, int p, int q, int n)
 }  // namespace
 
 template <typename T>
-dense_table<T>::dense_table(int rows, int cols)
-    : rows_(rows), cols_(cols)
+dense_table<T>::dense_table(int rows, int cols) : rows_(rows), cols_(cols)
 {
     if (rows < 0 || cols < 0)
         throw std::invalid_argument("negative matrix size");
@@ -63,19 +62,18 @@ int_matrix alloc_int_matrix(int cols, int rows)
     return int_matrix(rows, cols);
 }
 
-real_matrix& multiply_matrices(const real_matrix& a, const real_matrix& b, int row_bound,
-                               int inner_bound, int col_bound, real_matrix& c)
+real_matrix &multiply_matrices(const real_matrix &a, const real_matrix &b, int row_bound, int inner_bound,
+                               int col_bound, real_matrix &c)
 {
-    require_bounds(fits(a, row_bound, inner_bound) && fits(b, inner_bound, col_bound)
-                   && fits(c, row_bound, col_bound));
+    require_bounds(fits(a, row_bound, inner_bound) && fits(b, inner_bound, col_bound) && fits(c, row_bound, col_bound));
     for (int i = 1; i < row_bound; ++i) {
-        double* ci = c[i];
+        double *ci = c[i];
         for (int j = 1; j < col_bound; ++j)
             ci[j] = 0.0;
-        const double* ai = a[i];
+        const double *ai = a[i];
         for (int k = 1; k < inner_bound; ++k) {
             const double aik = ai[k];
-            const double* bk = b[k];
+            const double *bk = b[k];
             for (int j = 1; j < col_bound; ++j)
                 ci[j] += aik * bk[j];
         }
@@ -83,7 +81,7 @@ real_matrix& multiply_matrices(const real_matrix& a, const real_matrix& b, int r
     return c;
 }
 
-real_matrix& transpose_matrix(const real_matrix& a, int row_bound, int col_bound, real_matrix& t)
+real_matrix &transpose_matrix(const real_matrix &a, int row_bound, int col_bound, real_matrix &t)
 {
     require_bounds(fits(a, row_bound, col_bound) && fits(t, col_bound, row_bound));
     for (int i = 1; i < col_bound; ++i)
@@ -92,7 +90,7 @@ real_matrix& transpose_matrix(const real_matrix& a, int row_bound, int col_bound
     return t;
 }
 
-bool invert_matrix(const real_matrix& a, int bound, real_matrix& r)
+bool invert_matrix(const real_matrix &a, int bound, real_matrix &r)
 {
     require_bounds(fits(a, bound, bound) && fits(r, bound, bound));
     const int n = bound - 1;

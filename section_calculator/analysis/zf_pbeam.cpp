@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int table_columns = 26;      // columns 1 .. 25 used
+constexpr int table_columns = 26;  // columns 1 .. 25 used
 constexpr double degrees_per_radian = 57.2958;
 constexpr int actions_word_count = 8;
 
-double word_number(const std::string& record, int index)
+double word_number(const std::string &record, int index)
 {
     return read_double(get_list_word(record, index));
 }
@@ -24,8 +24,7 @@ bool released(char letter)
 
 }  // namespace
 
-double zf_pbeam::run(const std::vector<std::string>& records, std::string& result,
-                     const std::string& output_path)
+double zf_pbeam::run(const std::vector<std::string> &records, std::string &result, const std::string &output_path)
 {
     result.clear();
     if (!read_records(records))
@@ -39,7 +38,7 @@ double zf_pbeam::run(const std::vector<std::string>& records, std::string& resul
     return result_;
 }
 
-bool zf_pbeam::read_records(const std::vector<std::string>& records)
+bool zf_pbeam::read_records(const std::vector<std::string> &records)
 {
     if (records.empty())
         throw zf_short_record();
@@ -65,15 +64,15 @@ bool zf_pbeam::read_records(const std::vector<std::string>& records)
     capacity_texts_.assign(1, std::string());
 
     for (int r = 1; r <= node_records; ++r) {
-        const std::string& record = records[r];
+        const std::string &record = records[r];
         node_codes_.push_back(get_list_word(record, 0));
         for (int col = 1; col <= 3; ++col)
             node_table_[r][col] = word_number(record, col);
     }
     for (int g = 1; g <= span_records; ++g) {
-        const std::string& record = records[node_records + g];
-        span_texts_.push_back('"' + get_list_word(record, 0) + "\" " + get_list_word(record, 1)
-                              + " \"" + get_list_word(record, 2) + '"');
+        const std::string &record = records[node_records + g];
+        span_texts_.push_back('"' + get_list_word(record, 0) + "\" " + get_list_word(record, 1) + " \"" +
+                              get_list_word(record, 2) + '"');
         for (int col = 1; col <= 4; ++col)
             span_table_[g][col] = word_number(record, col + 2);
     }
@@ -88,12 +87,11 @@ void zf_pbeam::compute_sections()
     for (int g = 1; g <= spans_ * cases_; ++g) {
         const std::string shape = get_list_word(span_texts_[g], 1);
         const std::string dimensions = get_list_word(span_texts_[g], 2);
-        const std::string member = format_double(0, span_table_[g][2]) + ' '
-                                   + format_double(0, span_table_[g][3]) + " 1";
+        const std::string member =
+            format_double(0, span_table_[g][2]) + ' ' + format_double(0, span_table_[g][3]) + " 1";
         std::string key = shape + dimensions + member;
         if (key != previous_key)
-            calc_section_capacities(design_code_, shape, dimensions, member, properties,
-                                    capacities);
+            calc_section_capacities(design_code_, shape, dimensions, member, properties, capacities);
         previous_key = std::move(key);
         property_texts_.push_back(properties);
         capacity_texts_.push_back(capacities);
@@ -106,7 +104,7 @@ void zf_pbeam::number_dofs()
     dof_table_ = alloc_int_matrix(3, nodes_ + 1);
     int n = 0;
     for (int i = 1; i <= nodes_; ++i) {
-        const std::string& code = node_codes_[i];
+        const std::string &code = node_codes_[i];
         if (!code.empty() && released(code.front()))
             dof_table_[i][1] = ++n;
         if (!code.empty() && released(code.back()))
@@ -159,11 +157,9 @@ void zf_pbeam::assemble_stiffness()
         const double length = span_length(j);
         const double ix = span_table_[j][5];
         if (!(length > 0.0) || !std::isfinite(length))
-            throw zf_analysis_error("span " + std::to_string(j)
-                                    + " has no length: node positions must increase");
+            throw zf_analysis_error("span " + std::to_string(j) + " has no length: node positions must increase");
         if (!(ix > 0.0) || !std::isfinite(ix))
-            throw zf_analysis_error("span " + std::to_string(j)
-                                    + " has a section without bending stiffness");
+            throw zf_analysis_error("span " + std::to_string(j) + " has a section without bending stiffness");
         real_matrix tt = alloc_matrix(3, 5);
         transpose_matrix(span_transformation(j), 3, 5, tt);
         real_matrix ke = alloc_matrix(5, 5);
@@ -194,7 +190,7 @@ void zf_pbeam::run_load_cases()
 void zf_pbeam::apply_loads(int c)
 {
     for (int i = 1; i <= nodes_; ++i) {
-        const double* row = node_table_[node_row(c, i)];
+        const double *row = node_table_[node_row(c, i)];
         if (dof_table_[i][1] > 0)
             loads_[dof_table_[i][1]][1] = 1000.0 * row[2];
         if (dof_table_[i][2] > 0)
@@ -217,10 +213,9 @@ void zf_pbeam::solve_case(int c)
     multiply_matrices(inverse_, loads_, free_dofs_ + 1, free_dofs_ + 1, 2, displacements_);
     for (int d = 1; d <= free_dofs_; ++d)
         if (!std::isfinite(displacements_[d][1]))
-            throw zf_analysis_error("the loads of load case " + std::to_string(c + 1)
-                                    + " are not finite numbers");
+            throw zf_analysis_error("the loads of load case " + std::to_string(c + 1) + " are not finite numbers");
     for (int i = 1; i <= nodes_; ++i) {
-        double* row = node_table_[node_row(c, i)];
+        double *row = node_table_[node_row(c, i)];
         const int deflection = dof_table_[i][1];
         const int rotation = dof_table_[i][2];
         row[4] = deflection > 0 ? displacements_[deflection][1] : 0.0;
@@ -237,7 +232,7 @@ void zf_pbeam::span_end_moments(int c)
         for (int r = 1; r <= 2; ++r)
             for (int a = 0; a < 4; ++a)
                 m[r] += kt[r][a + 1] * (code[a] > 0 ? displacements_[code[a]][1] : 0.0);
-        double* row = span_table_[span_row(c, j)];
+        double *row = span_table_[span_row(c, j)];
         row[6] = m[1];
         row[10] = m[2];
     }
@@ -246,7 +241,7 @@ void zf_pbeam::span_end_moments(int c)
 void zf_pbeam::span_moments_and_shears(int c)
 {
     for (int j = 1; j <= spans_; ++j) {
-        double* row = span_table_[span_row(c, j)];
+        double *row = span_table_[span_row(c, j)];
         const double w = row[1];
         const double length = span_length(j);
         const double wl2 = w * length * length;
@@ -266,7 +261,7 @@ void zf_pbeam::span_moments_and_shears(int c)
 void zf_pbeam::reactions_and_deflections(int c)
 {
     for (int j = 1; j <= spans_; ++j) {
-        double* row = span_table_[span_row(c, j)];
+        double *row = span_table_[span_row(c, j)];
         if (node_codes_[j] != "RR")
             node_table_[node_row(c, j)][6] -= row[11];
         if (node_codes_[j + 1] != "RR")
@@ -284,15 +279,14 @@ void zf_pbeam::check_spans(int c)
     double case_largest = 0.0;
     for (int j = 1; j <= spans_; ++j) {
         const int g = span_row(c, j);
-        const double* row = span_table_[g];
+        const double *row = span_table_[g];
         const int columns[actions_word_count] = {11, 12, 0, 6, 7, 8, 9, 10};
         std::string actions;
         for (int col : columns)
             actions += (col == 0 ? std::string("0") : format_double(0, row[col])) + ' ';
         std::string ratios;
         std::string governing;
-        const double ratio = check_compliance(design_code_, capacity_texts_[g], "D", actions,
-                                              ratios, governing);
+        const double ratio = check_compliance(design_code_, capacity_texts_[g], "D", actions, ratios, governing);
         case_largest = std::max(case_largest, ratio);
         result_ = std::max(result_, ratio);
         if (row[4] > 0.0) {
@@ -303,7 +297,7 @@ void zf_pbeam::check_spans(int c)
     case_table_[c + 1][1] = case_largest;
 }
 
-void zf_pbeam::write_output_file(const std::string& path) const
+void zf_pbeam::write_output_file(const std::string &path) const
 {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(node_table_.rows() + span_table_.rows()));
@@ -322,13 +316,13 @@ void zf_pbeam::write_output_file(const std::string& path) const
     zf_write_lines_file(path, lines);
 }
 
-void zf_pbeam::compose_result(std::string& result) const
+void zf_pbeam::compose_result(std::string &result) const
 {
     double moment = 0.0;
     double shear = 0.0;
     double deflection = 0.0;
     for (int g = 1; g < span_table_.rows(); ++g) {
-        const double* row = span_table_[g];
+        const double *row = span_table_[g];
         for (int col = 6; col <= 10; ++col)
             moment = std::max(moment, std::fabs(row[col]));
         shear = std::max({shear, std::fabs(row[11]), std::fabs(row[12])});

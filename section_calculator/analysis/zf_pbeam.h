@@ -17,17 +17,16 @@ public:
     // file, when the end mark is wrong. Throws zf_short_record when the records are fewer than
     // the header promises or a record is too short, zf_analysis_error when the beam cannot be
     // solved (a mechanism, a span without length or stiffness, a header without spans).
-    double run(const std::vector<std::string>& records, std::string& result,
-               const std::string& output_path);
+    double run(const std::vector<std::string> &records, std::string &result, const std::string &output_path);
 
 private:
-    bool read_records(const std::vector<std::string>& records);
+    bool read_records(const std::vector<std::string> &records);
     void compute_sections();
     void number_dofs();
     void assemble_stiffness();
     void run_load_cases();
-    void write_output_file(const std::string& path) const;
-    void compose_result(std::string& result) const;
+    void write_output_file(const std::string &path) const;
+    void compose_result(std::string &result) const;
 
     void apply_loads(int c);
     void solve_case(int c);

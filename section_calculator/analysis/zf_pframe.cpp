@@ -13,12 +13,12 @@ constexpr std::size_t longest_line = 1509;
 constexpr double youngs_modulus = 200000.0;
 constexpr double weight_per_area = -7.698e-5;  // N/mm per mm² of steel, acting down
 
-double word_number(const std::string& line, int index)
+double word_number(const std::string &line, int index)
 {
     return read_double(get_list_word(line, index));
 }
 
-char letter(const std::string& code, std::size_t index)
+char letter(const std::string &code, std::size_t index)
 {
     return index < code.size() ? code[index] : '\0';
 }
@@ -32,10 +32,10 @@ std::string with_letter(std::string code, std::size_t index, char value)
 
 // Reads one line of at most `longest_line` characters (a closing carriage return dropped).
 // False at the end of the file or for a longer line, after which nothing more is read.
-bool read_line(std::istream& in, std::string& line)
+bool read_line(std::istream &in, std::string &line)
 {
     line.clear();
-    std::streambuf* buffer = in.rdbuf();
+    std::streambuf *buffer = in.rdbuf();
     for (;;) {
         const int ch = buffer->sbumpc();
         if (ch == std::char_traits<char>::eof())
@@ -51,14 +51,14 @@ bool read_line(std::istream& in, std::string& line)
     return line.size() <= longest_line;
 }
 
-std::string member_error(int j, const char* what)
+std::string member_error(int j, const char *what)
 {
     return "member " + std::to_string(j) + ' ' + what;
 }
 
 }  // namespace
 
-double zf_pframe::run(const std::string& input_path, const std::string& output_path)
+double zf_pframe::run(const std::string &input_path, const std::string &output_path)
 {
     // A missing or unreadable file is a failure, never "0 % utilised".
     if (!read_input_file(input_path))
@@ -76,7 +76,7 @@ double zf_pframe::run(const std::string& input_path, const std::string& output_p
     return result_;
 }
 
-void zf_pframe::read_header(const std::string& line)
+void zf_pframe::read_header(const std::string &line)
 {
     design_code_ = get_list_word(line, 0);
     nodes_ = read_int(get_list_word(line, 1));
@@ -84,13 +84,14 @@ void zf_pframe::read_header(const std::string& line)
     cases_ = read_int(get_list_word(line, 3));
     if (nodes_ < 2 || members_ < 1 || cases_ < 1)
         throw zf_analysis_error("the frame needs at least two nodes, one member and one load case");
-    if (static_cast<long long>(nodes_) * cases_ > zf_max_table_rows
-        || static_cast<long long>(members_) * cases_ > zf_max_table_rows)
-        throw zf_analysis_error("the frame has more nodes or members and load cases than one "
-                                "analysis takes");
+    if (static_cast<long long>(nodes_) * cases_ > zf_max_table_rows ||
+        static_cast<long long>(members_) * cases_ > zf_max_table_rows)
+        throw zf_analysis_error(
+            "the frame has more nodes or members and load cases than one "
+            "analysis takes");
 }
 
-bool zf_pframe::read_input_file(const std::string& path)
+bool zf_pframe::read_input_file(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -115,8 +116,7 @@ bool zf_pframe::read_input_file(const std::string& path)
     member_table_ = alloc_matrix(table_columns, member_lines + 1);
     capacity_table_ = alloc_matrix(table_columns, member_lines + 1);
     ratio_table_ = alloc_matrix(table_columns, member_lines + 1);
-    for (auto* list : {&capacity_texts_, &node_codes_, &member_codes_, &section_texts_,
-                       &property_lines_})
+    for (auto *list : {&capacity_texts_, &node_codes_, &member_codes_, &section_texts_, &property_lines_})
         list->assign(1, std::string());
     for (int r = 1; r <= node_lines; ++r)
         read_node_line(r, lines[r]);
@@ -125,10 +125,10 @@ bool zf_pframe::read_input_file(const std::string& path)
     return true;
 }
 
-void zf_pframe::read_node_line(int row, const std::string& line)
+void zf_pframe::read_node_line(int row, const std::string &line)
 {
     node_codes_.push_back(get_list_word(line, 0));
-    double* node = node_table_[row];
+    double *node = node_table_[row];
     node[1] = word_number(line, 1);
     node[2] = word_number(line, 2);
     node[3] = word_number(line, 3) * 1000.0;
@@ -137,12 +137,12 @@ void zf_pframe::read_node_line(int row, const std::string& line)
     node[12] = word_number(line, 6);
 }
 
-void zf_pframe::read_member_line(int row, const std::string& line)
+void zf_pframe::read_member_line(int row, const std::string &line)
 {
     member_codes_.push_back(get_list_word(line, 0));
     section_texts_.push_back(get_list_word(line, 1));
     static constexpr int columns[] = {1, 2, 6, 7, 8, 9, 20, 10, 11};
-    double* member = member_table_[row];
+    double *member = member_table_[row];
     int word = 2;
     for (int col : columns)
         member[col] = word_number(line, word++);
@@ -178,17 +178,14 @@ void zf_pframe::compute_sections()
     std::string properties;
     std::string capacities;
     for (int j = 1; j <= members_; ++j) {
-        const std::string& section = section_texts_[j];
-        double* member = member_table_[j];
-        const std::string data =
-            format_double(0, member[6]) + ' ' + format_double(0, member[7]) + " 1";
+        const std::string &section = section_texts_[j];
+        double *member = member_table_[j];
+        const std::string data = format_double(0, member[6]) + ' ' + format_double(0, member[7]) + " 1";
         std::string key = section + '\n' + data;
         if (key != previous_key) {
             const std::string shape = get_list_word(section, 0);
-            const std::string dimensions =
-                section.size() > 3 ? section.substr(3) : std::string();
-            calc_section_capacities(design_code_, shape, dimensions, data, properties,
-                                    capacities);
+            const std::string dimensions = section.size() > 3 ? section.substr(3) : std::string();
+            calc_section_capacities(design_code_, shape, dimensions, data, properties, capacities);
         }
         previous_key = std::move(key);
         property_lines_.push_back(properties + " X");
@@ -217,7 +214,7 @@ void zf_pframe::fix_supports()
 void zf_pframe::apply_rigid_joints()
 {
     for (int j = 1; j <= members_; ++j) {
-        std::string& code = member_codes_[j];
+        std::string &code = member_codes_[j];
         if (node_table_[start_node(j)][12] == 1.0 && !code.empty())
             code[0] = 'F';
         if (node_table_[end_node(j)][12] == 1.0 && code.size() > 1)
@@ -261,7 +258,7 @@ void zf_pframe::number_dofs()
     dof_table_ = alloc_int_matrix(4, nodes_ + 1);
     int n = 0;
     for (int i = 1; i <= nodes_; ++i) {
-        const std::string& code = node_codes_[i];
+        const std::string &code = node_codes_[i];
         if (letter(code, 0) == 'R')
             dof_table_[i][1] = ++n;
         if (letter(code, 1) == 'R')
@@ -287,8 +284,7 @@ std::array<int, 6> zf_pframe::code_vector(int j) const
 {
     const int s = start_node(j);
     const int e = end_node(j);
-    return {dof_table_[s][1], dof_table_[s][2], dof_table_[s][3],
-            dof_table_[e][1], dof_table_[e][2], dof_table_[e][3]};
+    return {dof_table_[s][1], dof_table_[s][2], dof_table_[s][3], dof_table_[e][1], dof_table_[e][2], dof_table_[e][3]};
 }
 
 real_matrix zf_pframe::transformation(int j) const
@@ -299,9 +295,8 @@ real_matrix zf_pframe::transformation(int j) const
     const double sx = g.dx / (g.length * g.length);
     const double sy = g.dy / (g.length * g.length);
     real_matrix t = alloc_matrix(7, 4);
-    const double rows[3][6] = {{-cx, -cy, 0.0, cx, cy, 0.0},
-                               {-sy, sx, 1.0, sy, -sx, 0.0},
-                               {-sy, sx, 0.0, sy, -sx, 1.0}};
+    const double rows[3][6] = {
+        {-cx, -cy, 0.0, cx, cy, 0.0}, {-sy, sx, 1.0, sy, -sx, 0.0}, {-sy, sx, 0.0, sy, -sx, 1.0}};
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 6; ++k)
             t[r + 1][k + 1] = rows[r][k];
@@ -314,7 +309,7 @@ real_matrix zf_pframe::member_stiffness(int j) const
     const double ei = youngs_modulus * member_table_[j][3];
     real_matrix k = alloc_matrix(4, 4);
     k[1][1] = youngs_modulus * member_table_[j][4] / length;
-    const std::string& code = member_codes_[j];
+    const std::string &code = member_codes_[j];
     if (code == "FF") {
         k[2][2] = k[3][3] = 4.0 * ei / length;
         k[2][3] = k[3][2] = 2.0 * ei / length;
@@ -330,12 +325,10 @@ void zf_pframe::assemble_stiffness()
 {
     for (int j = 1; j <= members_; ++j) {
         const member_geometry g = geometry(j);
-        const double* member = member_table_[j];
-        if (!(g.length > 0.0) || !std::isfinite(g.length) || !std::isfinite(g.dx)
-            || !std::isfinite(g.dy))
+        const double *member = member_table_[j];
+        if (!(g.length > 0.0) || !std::isfinite(g.length) || !std::isfinite(g.dx) || !std::isfinite(g.dy))
             throw zf_analysis_error(member_error(j, "has no length"));
-        if (!(member[3] > 0.0) || !(member[4] > 0.0) || !std::isfinite(member[3])
-            || !std::isfinite(member[4]))
+        if (!(member[3] > 0.0) || !(member[4] > 0.0) || !std::isfinite(member[3]) || !std::isfinite(member[4]))
             throw zf_analysis_error(member_error(j, "has a section without stiffness"));
         const real_matrix t = transformation(j);
         real_matrix tt = alloc_matrix(4, 7);

@@ -18,7 +18,7 @@ public:
     // when the frame cannot be solved (a mechanism, a node that no member holds, a member
     // without length or stiffness, a node number that names no node, a header without nodes,
     // members or load cases, a model beyond the size limits).
-    double run(const std::string& input_path, const std::string& output_path);
+    double run(const std::string &input_path, const std::string &output_path);
 
 private:
     struct member_geometry {
@@ -28,10 +28,10 @@ private:
     };
 
     // Model (zf_pframe.cpp).
-    bool read_input_file(const std::string& path);
-    void read_header(const std::string& line);
-    void read_node_line(int row, const std::string& line);
-    void read_member_line(int row, const std::string& line);
+    bool read_input_file(const std::string &path);
+    void read_header(const std::string &line);
+    void read_node_line(int row, const std::string &line);
+    void read_member_line(int row, const std::string &line);
     void check_model() const;
     void compute_sections();
     void fix_supports();
@@ -60,7 +60,7 @@ private:
     void node_movements(int c);
     void check_members(int c);
     void collect_joint_forces();
-    void write_output_file(const std::string& path) const;
+    void write_output_file(const std::string &path) const;
 
     int node_row(int c, int i) const { return c * nodes_ + i; }
     int member_row(int c, int j) const { return c * members_ + j; }

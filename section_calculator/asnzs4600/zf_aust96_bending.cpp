@@ -10,16 +10,14 @@ namespace {
 bool is_l_series(zf_shape96 shape)
 {
     switch (shape) {
-    case zf_shape96::lb:
-    case zf_shape96::lc:
-    case zf_shape96::ld:
-    case zf_shape96::le:
-    case zf_shape96::lf:
-    case zf_shape96::lh:
-    case zf_shape96::th:
-        return true;
-    default:
-        return false;
+        case zf_shape96::lb:
+        case zf_shape96::lc:
+        case zf_shape96::ld:
+        case zf_shape96::le:
+        case zf_shape96::lf:
+        case zf_shape96::lh:
+        case zf_shape96::th: return true;
+        default: return false;
     }
 }
 
@@ -28,14 +26,12 @@ bool is_l_series(zf_shape96 shape)
 bool takes_raised_yield(zf_shape96 shape)
 {
     switch (shape) {
-    case zf_shape96::lb:
-    case zf_shape96::le:
-    case zf_shape96::th:
-    case zf_shape96::oe:
-    case zf_shape96::uc:
-        return false;
-    default:
-        return true;
+        case zf_shape96::lb:
+        case zf_shape96::le:
+        case zf_shape96::th:
+        case zf_shape96::oe:
+        case zf_shape96::uc: return false;
+        default: return true;
     }
 }
 
@@ -59,39 +55,34 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
 {
     const bool brit = family == zf_family96::brit;
     switch (shape) {
-    case zf_shape96::lc:
-        if (brit)
-            break;
-        return zf_lateral_moment_symmetric(s.cb, s.A, s.ro1, s.foy, s.foz);
-    case zf_shape96::bx:
-        if (brit)
-            break;
-        return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
-    case zf_shape96::lb:
-        return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
-    case zf_shape96::le:
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign);
-    case zf_shape96::th:
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, sign);
-    case zf_shape96::oe:
-        if (sign > 0.0)
+        case zf_shape96::lc:
+            if (brit)
+                break;
+            return zf_lateral_moment_symmetric(s.cb, s.A, s.ro1, s.foy, s.foz);
+        case zf_shape96::bx:
+            if (brit)
+                break;
+            return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
+        case zf_shape96::lb: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
+        case zf_shape96::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign);
+        case zf_shape96::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, sign);
+        case zf_shape96::oe:
+            if (sign > 0.0)
+                return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
+            return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
+        case zf_shape96::uc:
+            // The same moment for both senses of bending.
             return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
-    case zf_shape96::uc:
-        // The same moment for both senses of bending.
-        return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
-    case zf_shape96::zb:
-    case zf_shape96::zd:
-        return zf_lateral_moment_z(s.cb, s.E, s.w_web, s.Iy, s.le_x, s.le_y);
-    case zf_shape96::ld:
-    case zf_shape96::lf:
-    case zf_shape96::lh:
-    case zf_shape96::ob:
-    case zf_shape96::oc:
-    case zf_shape96::od:
-    case zf_shape96::of:
-    case zf_shape96::oh:
-        break;
+        case zf_shape96::zb:
+        case zf_shape96::zd: return zf_lateral_moment_z(s.cb, s.E, s.w_web, s.Iy, s.le_x, s.le_y);
+        case zf_shape96::ld:
+        case zf_shape96::lf:
+        case zf_shape96::lh:
+        case zf_shape96::ob:
+        case zf_shape96::oc:
+        case zf_shape96::od:
+        case zf_shape96::of:
+        case zf_shape96::oh: break;
     }
     return zf_lateral_moment_min_radius(s.cb, s.A, s.ro1, s.le_y, s.rx, s.ry, s.foz);
 }

@@ -44,53 +44,49 @@ double effective_area(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
     const double lip = own ? e.unstiffened_own(s.w_lip) : e.unstiffened(s.w_lip);
     double ds = 0.0, ds2 = 0.0;
     switch (shape) {
-    case zf_shape96::bx:
-        if (own)
-            return t * (2.0 * (e.stiffened_own(s.w_web) + e.stiffened_own(s.w_flange)) + 2.0 * pi_rm);
-        return t * (2.0 * e.stiffened(s.w_web) + 2.0 * e.stiffened(s.w_flange) + 2.0 * pi_rm);
-    case zf_shape96::lb: {
-        const double b1 = e.edge(s.w_flange, lip, ds), b2 = e.edge(s.w_flange - 2.0 * t, lip, ds2);
-        return 2.0 * t * (e.stiffened_own(s.w_web) + ds + ds2 + b1 + b2 + 2.0 * pi_rm);
-    }
-    case zf_shape96::lf: {
-        const double b1 = e.edge(s.w_web, lip, ds), b2 = e.edge(s.w_web - 2.0 * t, lip, ds2);
-        return 2.0 * t * (e.stiffened(s.w_flange) + ds + ds2 + b1 + b2 + 2.0 * pi_rm);
-    }
-    case zf_shape96::lc:
-    case zf_shape96::zb:
-    case zf_shape96::zd: {
-        const double b = e.edge(s.w_flange, lip, ds);
-        return t * (2.0 * (b + ds) + e.stiffened(s.w_web) + 2.0 * pi_rm);
-    }
-    case zf_shape96::ld: {
-        const double b = e.edge(s.w_flange, lip, ds);
-        return 2.0 * t * (e.stiffened(s.w_web) + 2.0 * (b + ds + pi_rm));
-    }
-    case zf_shape96::le:
-    case zf_shape96::th: {
-        const double b = e.edge(s.w_web, lip, ds);
-        return t * (2.0 * (b + ds) + e.stiffened(s.w_flange) + 2.0 * pi_rm);
-    }
-    case zf_shape96::lh: {
-        const double b = e.edge(s.w_web, lip, ds);
-        return 2.0 * t * (e.stiffened(s.w_flange) + 2.0 * (b + ds + pi_rm));
-    }
-    case zf_shape96::ob:
-        return t * (2.0 * e.stiffened(s.w_web) + 4.0 * e.unstiffened(s.w_flange) + 2.0 * pi_rm);
-    case zf_shape96::oc:
-        return t * (e.stiffened(s.w_web) + 2.0 * e.unstiffened(s.w_flange) + pi_rm);
-    case zf_shape96::od:
-        return 2.0 * t * (e.stiffened(s.w_web) + 2.0 * e.unstiffened(s.w_flange) + pi_rm);
-    case zf_shape96::oe:
-        if (own)
-            return t * (e.stiffened_own(s.w_flange) + 2.0 * e.unstiffened_own(s.w_web) + pi_rm);
-        return t * (e.stiffened(s.w_flange) + 2.0 * e.unstiffened(s.w_web) + pi_rm);
-    case zf_shape96::of:
-    case zf_shape96::oh:
-        return 2.0 * t * (e.stiffened(s.w_flange) + 2.0 * e.unstiffened(s.w_web) + pi_rm);
-    case zf_shape96::uc:
-        return t * (pi_rm + 2.0 * zf_pi * t + e.unstiffened(s.w_flange) +
-                    2.0 * (e.stiffened(s.w_web) + e.unstiffened(s.w_lip)));
+        case zf_shape96::bx:
+            if (own)
+                return t * (2.0 * (e.stiffened_own(s.w_web) + e.stiffened_own(s.w_flange)) + 2.0 * pi_rm);
+            return t * (2.0 * e.stiffened(s.w_web) + 2.0 * e.stiffened(s.w_flange) + 2.0 * pi_rm);
+        case zf_shape96::lb: {
+            const double b1 = e.edge(s.w_flange, lip, ds), b2 = e.edge(s.w_flange - 2.0 * t, lip, ds2);
+            return 2.0 * t * (e.stiffened_own(s.w_web) + ds + ds2 + b1 + b2 + 2.0 * pi_rm);
+        }
+        case zf_shape96::lf: {
+            const double b1 = e.edge(s.w_web, lip, ds), b2 = e.edge(s.w_web - 2.0 * t, lip, ds2);
+            return 2.0 * t * (e.stiffened(s.w_flange) + ds + ds2 + b1 + b2 + 2.0 * pi_rm);
+        }
+        case zf_shape96::lc:
+        case zf_shape96::zb:
+        case zf_shape96::zd: {
+            const double b = e.edge(s.w_flange, lip, ds);
+            return t * (2.0 * (b + ds) + e.stiffened(s.w_web) + 2.0 * pi_rm);
+        }
+        case zf_shape96::ld: {
+            const double b = e.edge(s.w_flange, lip, ds);
+            return 2.0 * t * (e.stiffened(s.w_web) + 2.0 * (b + ds + pi_rm));
+        }
+        case zf_shape96::le:
+        case zf_shape96::th: {
+            const double b = e.edge(s.w_web, lip, ds);
+            return t * (2.0 * (b + ds) + e.stiffened(s.w_flange) + 2.0 * pi_rm);
+        }
+        case zf_shape96::lh: {
+            const double b = e.edge(s.w_web, lip, ds);
+            return 2.0 * t * (e.stiffened(s.w_flange) + 2.0 * (b + ds + pi_rm));
+        }
+        case zf_shape96::ob: return t * (2.0 * e.stiffened(s.w_web) + 4.0 * e.unstiffened(s.w_flange) + 2.0 * pi_rm);
+        case zf_shape96::oc: return t * (e.stiffened(s.w_web) + 2.0 * e.unstiffened(s.w_flange) + pi_rm);
+        case zf_shape96::od: return 2.0 * t * (e.stiffened(s.w_web) + 2.0 * e.unstiffened(s.w_flange) + pi_rm);
+        case zf_shape96::oe:
+            if (own)
+                return t * (e.stiffened_own(s.w_flange) + 2.0 * e.unstiffened_own(s.w_web) + pi_rm);
+            return t * (e.stiffened(s.w_flange) + 2.0 * e.unstiffened(s.w_web) + pi_rm);
+        case zf_shape96::of:
+        case zf_shape96::oh: return 2.0 * t * (e.stiffened(s.w_flange) + 2.0 * e.unstiffened(s.w_web) + pi_rm);
+        case zf_shape96::uc:
+            return t * (pi_rm + 2.0 * zf_pi * t + e.unstiffened(s.w_flange) +
+                        2.0 * (e.stiffened(s.w_web) + e.unstiffened(s.w_lip)));
     }
     return 0.0;
 }
@@ -99,44 +95,43 @@ double effective_area(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
 double governing_buckling_stress(const zf_member_state &s, zf_shape96 shape, zf_family96 family)
 {
     switch (shape) {
-    case zf_shape96::bx:
-        if (family == zf_family96::brit)
-            return zf_smallest_buckling_stress(s.fox, s.foy, s.foz);
-        return s.fox < s.foy ? s.fox : s.foy;
-    case zf_shape96::lb: {
-        // Flexural buckling about the more slender axis.
-        const double sx = s.le_x / s.rx, sy = s.le_y / s.ry;
-        const double slender = sx > sy ? sx : sy;
-        return zf_pi * zf_pi * s.E / (slender * slender);
-    }
-    case zf_shape96::lc:
-    case zf_shape96::oc: {
-        const double foxz = zf_flexural_torsional_stress(s.fox, s.foz, s.x0, s.ro1);
-        return foxz > s.foy ? s.foy : foxz;
-    }
-    case zf_shape96::le:
-    case zf_shape96::oe:
-    case zf_shape96::th:
-    case zf_shape96::uc: {
-        const double foyz = zf_flexural_torsional_stress(s.foy, s.foz, s.y0, s.ro1);
-        return foyz > s.fox ? s.fox : foyz;
-    }
-    case zf_shape96::zb: {
-        const double fo = zf_flexural_stress(s.le_x, s.rx, s.E);
-        return s.foz < fo ? s.foz : fo;
-    }
-    case zf_shape96::zd: {
-        const double fo = zf_flexural_stress(s.le_x, s.rx < s.ry ? s.rx : s.ry, zf_e_modulus);
-        return s.foz < fo ? s.foz : fo;
-    }
-    case zf_shape96::ld:
-    case zf_shape96::lf:
-    case zf_shape96::lh:
-    case zf_shape96::ob:
-    case zf_shape96::od:
-    case zf_shape96::of:
-    case zf_shape96::oh:
-        break;
+        case zf_shape96::bx:
+            if (family == zf_family96::brit)
+                return zf_smallest_buckling_stress(s.fox, s.foy, s.foz);
+            return s.fox < s.foy ? s.fox : s.foy;
+        case zf_shape96::lb: {
+            // Flexural buckling about the more slender axis.
+            const double sx = s.le_x / s.rx, sy = s.le_y / s.ry;
+            const double slender = sx > sy ? sx : sy;
+            return zf_pi * zf_pi * s.E / (slender * slender);
+        }
+        case zf_shape96::lc:
+        case zf_shape96::oc: {
+            const double foxz = zf_flexural_torsional_stress(s.fox, s.foz, s.x0, s.ro1);
+            return foxz > s.foy ? s.foy : foxz;
+        }
+        case zf_shape96::le:
+        case zf_shape96::oe:
+        case zf_shape96::th:
+        case zf_shape96::uc: {
+            const double foyz = zf_flexural_torsional_stress(s.foy, s.foz, s.y0, s.ro1);
+            return foyz > s.fox ? s.fox : foyz;
+        }
+        case zf_shape96::zb: {
+            const double fo = zf_flexural_stress(s.le_x, s.rx, s.E);
+            return s.foz < fo ? s.foz : fo;
+        }
+        case zf_shape96::zd: {
+            const double fo = zf_flexural_stress(s.le_x, s.rx < s.ry ? s.rx : s.ry, zf_e_modulus);
+            return s.foz < fo ? s.foz : fo;
+        }
+        case zf_shape96::ld:
+        case zf_shape96::lf:
+        case zf_shape96::lh:
+        case zf_shape96::ob:
+        case zf_shape96::od:
+        case zf_shape96::of:
+        case zf_shape96::oh: break;
     }
     return zf_smallest_buckling_stress(s.fox, s.foy, s.foz);
 }

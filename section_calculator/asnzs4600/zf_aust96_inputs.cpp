@@ -19,29 +19,23 @@ struct dimension_row {
 dimension_row row_of(zf_shape96 shape)
 {
     switch (shape) {
-    case zf_shape96::bx:
-        return {flat::both, false, flat::both, false};
-    case zf_shape96::lb:
-    case zf_shape96::lc:
-    case zf_shape96::ld:
-    case zf_shape96::th:
-    case zf_shape96::zb:
-    case zf_shape96::zd:
-        return {flat::both, false, flat::both, true};
-    case zf_shape96::le:
-    case zf_shape96::lf:
-    case zf_shape96::lh:
-        return {flat::both, true, flat::both, true};
-    case zf_shape96::ob:
-    case zf_shape96::oc:
-    case zf_shape96::od:
-        return {flat::both, false, flat::one, false};
-    case zf_shape96::oe:
-    case zf_shape96::of:
-    case zf_shape96::oh:
-        return {flat::one, true, flat::both, false};
-    case zf_shape96::uc:
-        break;
+        case zf_shape96::bx: return {flat::both, false, flat::both, false};
+        case zf_shape96::lb:
+        case zf_shape96::lc:
+        case zf_shape96::ld:
+        case zf_shape96::th:
+        case zf_shape96::zb:
+        case zf_shape96::zd: return {flat::both, false, flat::both, true};
+        case zf_shape96::le:
+        case zf_shape96::lf:
+        case zf_shape96::lh: return {flat::both, true, flat::both, true};
+        case zf_shape96::ob:
+        case zf_shape96::oc:
+        case zf_shape96::od: return {flat::both, false, flat::one, false};
+        case zf_shape96::oe:
+        case zf_shape96::of:
+        case zf_shape96::oh: return {flat::one, true, flat::both, false};
+        case zf_shape96::uc: break;
     }
     return {flat::none, false, flat::none, false};
 }
@@ -114,54 +108,38 @@ void zf96_read_section_properties(zf_member_state &s, zf_shape96 shape, zf_famil
 {
     const bool aust = family == zf_family96::aust1996;
     switch (shape) {
-    case zf_shape96::bx:
-        if (aust)
-            zf_read_boxed_properties(s);
-        else
-            zf_read_paired_properties(s);
-        break;
-    case zf_shape96::lb:
-        zf_read_boxed_properties(s);
-        break;
-    case zf_shape96::lc:
-        if (aust)
-            zf_read_channel_properties(s);
-        else
-            zf_read_property_words(s, {prop_rx, prop_ry, prop_x0, prop_r01, prop_j, prop_iw, prop_zx});
-        break;
-    case zf_shape96::oc:
-        zf_read_channel_properties(s);
-        break;
-    case zf_shape96::ld:
-    case zf_shape96::lf:
-    case zf_shape96::ob:
-    case zf_shape96::od:
-    case zf_shape96::of:
-        zf_read_paired_properties(s);
-        break;
-    case zf_shape96::lh:
-    case zf_shape96::oh:
-        zf_read_header_properties(s);
-        break;
-    case zf_shape96::le:
-        zf_read_exchanged_properties(s);
-        break;
-    case zf_shape96::oe:
-        if (aust)  // the area comes from the dimensions
-            zf_read_property_words(
-                s, {prop_yc, prop_rx, prop_ry, prop_y0, prop_r01, prop_j, prop_iw, prop_zx, prop_beta_x});
-        else
-            zf_read_exchanged_properties(s);
-        break;
-    case zf_shape96::th:
-        zf_read_top_hat_properties(s);
-        break;
-    case zf_shape96::uc:
-        zf_read_u_properties(s);
-        break;
-    case zf_shape96::zb:
-    case zf_shape96::zd:
-        zf_read_z_properties(s);
-        break;
+        case zf_shape96::bx:
+            if (aust)
+                zf_read_boxed_properties(s);
+            else
+                zf_read_paired_properties(s);
+            break;
+        case zf_shape96::lb: zf_read_boxed_properties(s); break;
+        case zf_shape96::lc:
+            if (aust)
+                zf_read_channel_properties(s);
+            else
+                zf_read_property_words(s, {prop_rx, prop_ry, prop_x0, prop_r01, prop_j, prop_iw, prop_zx});
+            break;
+        case zf_shape96::oc: zf_read_channel_properties(s); break;
+        case zf_shape96::ld:
+        case zf_shape96::lf:
+        case zf_shape96::ob:
+        case zf_shape96::od:
+        case zf_shape96::of: zf_read_paired_properties(s); break;
+        case zf_shape96::lh:
+        case zf_shape96::oh: zf_read_header_properties(s); break;
+        case zf_shape96::le: zf_read_exchanged_properties(s); break;
+        case zf_shape96::oe:
+            if (aust)  // the area comes from the dimensions
+                zf_read_property_words(
+                    s, {prop_yc, prop_rx, prop_ry, prop_y0, prop_r01, prop_j, prop_iw, prop_zx, prop_beta_x});
+            else
+                zf_read_exchanged_properties(s);
+            break;
+        case zf_shape96::th: zf_read_top_hat_properties(s); break;
+        case zf_shape96::uc: zf_read_u_properties(s); break;
+        case zf_shape96::zb:
+        case zf_shape96::zd: zf_read_z_properties(s); break;
     }
 }

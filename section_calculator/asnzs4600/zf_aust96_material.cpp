@@ -20,39 +20,23 @@ struct material_row {
 material_row row_of(zf_shape96 shape)
 {
     switch (shape) {
-    case zf_shape96::bx:
-        return {4, 2, 24, 2, bearing::own_step};
-    case zf_shape96::lb:
-        return {8, 4, 12, 2, bearing::webs};
-    case zf_shape96::lc:
-        return {4, 2, 12, 1, bearing::webs};
-    case zf_shape96::ld:
-        return {8, 4, 24, 2, bearing::webs};
-    case zf_shape96::le:
-        return {4, 2, 12, 2, bearing::webs};
-    case zf_shape96::lf:
-        return {8, 4, 24, 4, bearing::webs};
-    case zf_shape96::lh:
-        return {8, 4, 12, 2, bearing::webs};
-    case zf_shape96::ob:
-        return {4, 2, 12, 2, bearing::webs};
-    case zf_shape96::oc:
-        return {2, 1, 12, 1, bearing::webs};
-    case zf_shape96::od:
-        return {4, 2, 24, 2, bearing::webs};
-    case zf_shape96::oe:
-        return {2, 1, 12, 2, bearing::own_step};
-    case zf_shape96::of:
-        return {4, 2, 24, 4, bearing::webs};
-    case zf_shape96::oh:
-        return {4, 2, 24, 2, bearing::flanges};
-    case zf_shape96::th:
-        return {4, 2, 12, 2, bearing::top_hat};
-    case zf_shape96::uc:
-        return {4, 2, 24, 2, bearing::webs};
-    case zf_shape96::zb:
-    case zf_shape96::zd:
-        break;
+        case zf_shape96::bx: return {4, 2, 24, 2, bearing::own_step};
+        case zf_shape96::lb: return {8, 4, 12, 2, bearing::webs};
+        case zf_shape96::lc: return {4, 2, 12, 1, bearing::webs};
+        case zf_shape96::ld: return {8, 4, 24, 2, bearing::webs};
+        case zf_shape96::le: return {4, 2, 12, 2, bearing::webs};
+        case zf_shape96::lf: return {8, 4, 24, 4, bearing::webs};
+        case zf_shape96::lh: return {8, 4, 12, 2, bearing::webs};
+        case zf_shape96::ob: return {4, 2, 12, 2, bearing::webs};
+        case zf_shape96::oc: return {2, 1, 12, 1, bearing::webs};
+        case zf_shape96::od: return {4, 2, 24, 2, bearing::webs};
+        case zf_shape96::oe: return {2, 1, 12, 2, bearing::own_step};
+        case zf_shape96::of: return {4, 2, 24, 4, bearing::webs};
+        case zf_shape96::oh: return {4, 2, 24, 2, bearing::flanges};
+        case zf_shape96::th: return {4, 2, 12, 2, bearing::top_hat};
+        case zf_shape96::uc: return {4, 2, 24, 2, bearing::webs};
+        case zf_shape96::zb:
+        case zf_shape96::zd: break;
     }
     return {4, 2, 12, 1, bearing::webs};
 }
@@ -73,19 +57,18 @@ void zf96_aust_material(zf_member_state &s, zf_shape96 shape)
     s.Nt = net <= gross ? net : gross;
     s.Vv = calc_web_shear(s.w_web, s.t, s.fy, row.webs);
     switch (row.kind) {
-    case bearing::own_step:
-        break;
-    case bearing::webs:
-    case bearing::flanges: {
-        const double depth = row.kind == bearing::webs ? s.w_web : s.w_flange;
-        s.Rb1 = calc_web_crippling_1996_case1(s.t, s.rm, depth, s.fy, row.webs);
-        s.Rb2 = calc_web_crippling_1996_case2(s.t, s.rm, depth, s.fy, row.webs);
-        break;
-    }
-    case bearing::top_hat:
-        s.Rb1 = calc_web_crippling_case4(s.t, s.rm, s.w_web, s.fy, row.webs);
-        s.Rb2 = calc_web_crippling_1996_case2(s.t, s.rm, s.w_web, s.fy, row.webs);
-        break;
+        case bearing::own_step: break;
+        case bearing::webs:
+        case bearing::flanges: {
+            const double depth = row.kind == bearing::webs ? s.w_web : s.w_flange;
+            s.Rb1 = calc_web_crippling_1996_case1(s.t, s.rm, depth, s.fy, row.webs);
+            s.Rb2 = calc_web_crippling_1996_case2(s.t, s.rm, depth, s.fy, row.webs);
+            break;
+        }
+        case bearing::top_hat:
+            s.Rb1 = calc_web_crippling_case4(s.t, s.rm, s.w_web, s.fy, row.webs);
+            s.Rb2 = calc_web_crippling_1996_case2(s.t, s.rm, s.w_web, s.fy, row.webs);
+            break;
     }
     calc_buckling_stresses(s.Iw, s.J, s.le_x, s.le_y, s.ro1, s.A, s.rx, s.ry, &s.fox, &s.foy, &s.foz);
 }

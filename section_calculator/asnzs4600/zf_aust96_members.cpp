@@ -14,18 +14,13 @@ struct shape_factors {
 shape_factors factors_of(zf_shape96 shape)
 {
     switch (shape) {
-    case zf_shape96::bx:
-        return {0.95, 0.95, 0.75, 0.75};
-    case zf_shape96::oc:
-    case zf_shape96::od:
-        return {0.9, 0.9, 1.0, 1.0};
-    case zf_shape96::oe:
-        return {0.95, 0.9, 0.85, 0.9};
-    case zf_shape96::le:
-    case zf_shape96::th:
-        return {0.95, 0.9, 1.0, 1.0};
-    default:
-        return {0.95, 0.95, 1.0, 1.0};
+        case zf_shape96::bx: return {0.95, 0.95, 0.75, 0.75};
+        case zf_shape96::oc:
+        case zf_shape96::od: return {0.9, 0.9, 1.0, 1.0};
+        case zf_shape96::oe: return {0.95, 0.9, 0.85, 0.9};
+        case zf_shape96::le:
+        case zf_shape96::th: return {0.95, 0.9, 1.0, 1.0};
+        default: return {0.95, 0.95, 1.0, 1.0};
     }
 }
 
@@ -58,10 +53,18 @@ void zf_aust96_member::write_result(std::string &result) const
     const double mb_neg = negative ? s_.Mbx_neg : s_.Mbx_pos;
     const double ze_neg = negative ? s_.Zex_neg : s_.Zex_pos;
     const zf_capacity_values values = {
-        s_.Vv * phi_shear,          s_.Nt * phi_tension,       s_.Ns * phi_compression,
-        s_.Nc * phi_compression,    s_.Msx_pos * f.section_pos, s_.Mbx_pos * phi_member_moment,
-        ms_neg * f.section_neg,     mb_neg * phi_member_moment, s_.Rb1 * f.bearing1,
-        s_.Rb2 * f.bearing2,        s_.Ae,                      s_.Zex_pos,
+        s_.Vv * phi_shear,
+        s_.Nt * phi_tension,
+        s_.Ns * phi_compression,
+        s_.Nc * phi_compression,
+        s_.Msx_pos * f.section_pos,
+        s_.Mbx_pos * phi_member_moment,
+        ms_neg * f.section_neg,
+        mb_neg * phi_member_moment,
+        s_.Rb1 * f.bearing1,
+        s_.Rb2 * f.bearing2,
+        s_.Ae,
+        s_.Zex_pos,
         ze_neg,
     };
     result = format_capacity_result("AS", code_, values);

@@ -230,21 +230,14 @@ double toe_to_toe(zf_member_state &s, double f)
 double zf96_modulus_l_series(zf_member_state &s, zf_shape96 shape, double f)
 {
     switch (shape) {
-    case zf_shape96::lc:
-        return single_channel(s, f, 1.0);
-    case zf_shape96::ld:
-        return single_channel(s, f, 2.0);
-    case zf_shape96::lb:
-        return boxed_channels(s, f, s.w_web, s.w_flange, true);
-    case zf_shape96::lf:
-        return boxed_channels(s, f, s.w_flange, s.w_web, false);
-    case zf_shape96::le:
-    case zf_shape96::th:
-        return monosymmetric_positive(s, f);
-    case zf_shape96::lh:
-        return toe_to_toe(s, f);
-    default:
-        return 0.0;
+        case zf_shape96::lc: return single_channel(s, f, 1.0);
+        case zf_shape96::ld: return single_channel(s, f, 2.0);
+        case zf_shape96::lb: return boxed_channels(s, f, s.w_web, s.w_flange, true);
+        case zf_shape96::lf: return boxed_channels(s, f, s.w_flange, s.w_web, false);
+        case zf_shape96::le:
+        case zf_shape96::th: return monosymmetric_positive(s, f);
+        case zf_shape96::lh: return toe_to_toe(s, f);
+        default: return 0.0;
     }
 }
 

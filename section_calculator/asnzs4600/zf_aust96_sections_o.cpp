@@ -343,27 +343,17 @@ double hemmed_u(zf_member_state &s, double f, zf_family96 family, bool negative)
 double zf96_modulus_open(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f)
 {
     switch (shape) {
-    case zf_shape96::bx:
-        return box(s, f, family);
-    case zf_shape96::ob:
-        return boxed_plain(s, f);
-    case zf_shape96::oc:
-        return plain_channel(s, f, false, family);
-    case zf_shape96::od:
-        return plain_channel(s, f, true, family);
-    case zf_shape96::of:
-        return boxed_plain_turned(s, f);
-    case zf_shape96::zb:
-    case zf_shape96::zd:
-        return lipped_z(s, f);
-    case zf_shape96::oh:
-        return toe_to_toe_plain(s, f);
-    case zf_shape96::oe:
-        return exchanged_plain(s, f, family, false);
-    case zf_shape96::uc:
-        return hemmed_u(s, f, family, false);
-    default:
-        return 0.0;
+        case zf_shape96::bx: return box(s, f, family);
+        case zf_shape96::ob: return boxed_plain(s, f);
+        case zf_shape96::oc: return plain_channel(s, f, false, family);
+        case zf_shape96::od: return plain_channel(s, f, true, family);
+        case zf_shape96::of: return boxed_plain_turned(s, f);
+        case zf_shape96::zb:
+        case zf_shape96::zd: return lipped_z(s, f);
+        case zf_shape96::oh: return toe_to_toe_plain(s, f);
+        case zf_shape96::oe: return exchanged_plain(s, f, family, false);
+        case zf_shape96::uc: return hemmed_u(s, f, family, false);
+        default: return 0.0;
     }
 }
 

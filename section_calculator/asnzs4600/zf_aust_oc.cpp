@@ -33,8 +33,8 @@ void zf_aust_oc::section_capacities()
 
 double zf_aust_oc::effective_area(double s) const
 {
-    const double one = t_ * (calc_effective_width(4.0, s, bw_, t_) + 2.0 * calc_effective_width(0.43, s, bf_, t_) +
-                             zf_pi * rm_);
+    const double one =
+        t_ * (calc_effective_width(4.0, s, bw_, t_) + 2.0 * calc_effective_width(0.43, s, bf_, t_) + zf_pi * rm_);
     return pair_ ? 2.0 * one : one;
 }
 

@@ -53,8 +53,8 @@ double zf_aust_oe::modulus_of(double web, double flange) const
         {flange, rm_ + flange / 2.0, flange * flange * flange / 12.0, 2.0},
         {u, rm_ - corner_offset * rm_, corner_own * rm_ * rm_ * rm_, 2.0},
     };
-    const double yn = (2.0 * u * (rm_ - corner_offset * rm_) + 2.0 * flange * (rm_ + flange / 2.0)) /
-                      (2.0 * u + 2.0 * flange + web);
+    const double yn =
+        (2.0 * u * (rm_ - corner_offset * rm_) + 2.0 * flange * (rm_ + flange / 2.0)) / (2.0 * u + 2.0 * flange + web);
     // The farther of the web's outer face and the end of the effective flange.
     return t_ * second_moment(parts, yn) / greater(yn + t_ / 2.0, rm_ + flange - yn);
 }

@@ -17,5 +17,5 @@ private:
     double effective_modulus(double stress, zf_aust::sense) const override;
 
     double bw_ = 0, bf_ = 0, gap_ = 0;  // web and flange flats, gap between the flange tips
-    double depth_ = 0;                   // gross centroid below the top web's centre line
+    double depth_ = 0;                  // gross centroid below the top web's centre line
 };

@@ -83,8 +83,8 @@ stiffened_flange edge_stiffened_flange(double s, double w, double lip_flat, doub
     if (n < 0.333)
         n = 0.333;
     const double lip_ratio = lip_length / w;
-    double k = lip_ratio <= 0.25 ? 3.57 * std::pow(ratio, n) + 0.43
-                                 : (4.82 - 5.0 * lip_ratio) * std::pow(ratio, n) + 0.43;
+    double k =
+        lip_ratio <= 0.25 ? 3.57 * std::pow(ratio, n) + 0.43 : (4.82 - 5.0 * lip_ratio) * std::pow(ratio, n) + 0.43;
     if (k > 4.0)
         k = 4.0;
     return {reduction(slenderness(s, k, t, w)) * w, lip_width * ratio};

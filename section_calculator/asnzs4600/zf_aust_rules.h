@@ -72,8 +72,14 @@ double flexural_torsional(double fo, double foz, double beta);
 // Member stress of a column of yield stress f and elastic buckling stress foc.
 double column_stress(double f, double foc);
 
-inline double lesser(double a, double b) { return b < a ? b : a; }
-inline double greater(double a, double b) { return b > a ? b : a; }
+inline double lesser(double a, double b)
+{
+    return b < a ? b : a;
+}
+inline double greater(double a, double b)
+{
+    return b > a ? b : a;
+}
 
 // One part of an effective centre line: length, centroid position along the
 // reference axis, own second moment per unit thickness, and how many times

@@ -7,23 +7,12 @@ namespace {
 
 // Shape codes in the order they are compared, with the member check of each.
 constexpr zf_member_entry member_table[] = {
-    {"OE", &run_member<zf_aust96_oe>},
-    {"OC", &run_member<zf_aust96_oc>},
-    {"BX", &run_member<zf_aust96_bx>},
-    {"LC", &run_member<zf_aust96_lc>},
-    {"LB", &run_member<zf_aust96_lb>},
-    {"LD", &run_member<zf_aust96_ld>},
-    {"LE", &run_member<zf_aust96_le>},
-    {"LF", &run_member<zf_aust96_lf>},
-    {"LH", &run_member<zf_aust96_lh>},
-    {"TH", &run_member<zf_aust96_th>},
-    {"UC", &run_member<zf_aust96_uc>},
-    {"OB", &run_member<zf_aust96_ob>},
-    {"OF", &run_member<zf_aust96_of>},
-    {"OD", &run_member<zf_aust96_od>},
-    {"OH", &run_member<zf_aust96_oh>},
-    {"ZB", &run_member<zf_aust96_zb>},
-    {"ZD", &run_member<zf_aust96_zd>},
+    {"OE", &run_member<zf_aust96_oe>}, {"OC", &run_member<zf_aust96_oc>}, {"BX", &run_member<zf_aust96_bx>},
+    {"LC", &run_member<zf_aust96_lc>}, {"LB", &run_member<zf_aust96_lb>}, {"LD", &run_member<zf_aust96_ld>},
+    {"LE", &run_member<zf_aust96_le>}, {"LF", &run_member<zf_aust96_lf>}, {"LH", &run_member<zf_aust96_lh>},
+    {"TH", &run_member<zf_aust96_th>}, {"UC", &run_member<zf_aust96_uc>}, {"OB", &run_member<zf_aust96_ob>},
+    {"OF", &run_member<zf_aust96_of>}, {"OD", &run_member<zf_aust96_od>}, {"OH", &run_member<zf_aust96_oh>},
+    {"ZB", &run_member<zf_aust96_zb>}, {"ZD", &run_member<zf_aust96_zd>},
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "zf_run_aust2005.h"
 
-#include "zf_member_dispatch.h"
 #include "zf_aust_bx.h"
 #include "zf_aust_lb.h"
 #include "zf_aust_lc.h"
@@ -20,29 +19,18 @@
 #include "zf_aust_uc.h"
 #include "zf_aust_zb.h"
 #include "zf_aust_zd.h"
+#include "zf_member_dispatch.h"
 
 namespace {
 
 // Shape codes in the order they are compared, with the member check of each.
 constexpr zf_member_entry member_table[] = {
-    {"LC", &run_member<zf_aust_lc>},
-    {"LB", &run_member<zf_aust_lb>},
-    {"OC", &run_member<zf_aust_oc>},
-    {"OE", &run_member<zf_aust_oe>},
-    {"BX", &run_member<zf_aust_bx>},
-    {"LD", &run_member<zf_aust_ld>},
-    {"LE", &run_member<zf_aust_le>},
-    {"LF", &run_member<zf_aust_lf>},
-    {"LH", &run_member<zf_aust_lh>},
-    {"UC", &run_member<zf_aust_uc>},
-    {"OB", &run_member<zf_aust_ob>},
-    {"OF", &run_member<zf_aust_of>},
-    {"OD", &run_member<zf_aust_od>},
-    {"OH", &run_member<zf_aust_oh>},
-    {"ZD", &run_member<zf_aust_zd>},
-    {"ZB", &run_member<zf_aust_zb>},
-    {"TH", &run_member<zf_aust_th>},
-    {"TM", &run_member<zf_aust_tm>},
+    {"LC", &run_member<zf_aust_lc>}, {"LB", &run_member<zf_aust_lb>}, {"OC", &run_member<zf_aust_oc>},
+    {"OE", &run_member<zf_aust_oe>}, {"BX", &run_member<zf_aust_bx>}, {"LD", &run_member<zf_aust_ld>},
+    {"LE", &run_member<zf_aust_le>}, {"LF", &run_member<zf_aust_lf>}, {"LH", &run_member<zf_aust_lh>},
+    {"UC", &run_member<zf_aust_uc>}, {"OB", &run_member<zf_aust_ob>}, {"OF", &run_member<zf_aust_of>},
+    {"OD", &run_member<zf_aust_od>}, {"OH", &run_member<zf_aust_oh>}, {"ZD", &run_member<zf_aust_zd>},
+    {"ZB", &run_member<zf_aust_zb>}, {"TH", &run_member<zf_aust_th>}, {"TM", &run_member<zf_aust_tm>},
     {"LN", &run_member<zf_aust_ln>},
 };
 

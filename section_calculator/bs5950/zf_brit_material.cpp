@@ -21,41 +21,26 @@ material_row row_of(zf_shape96 shape)
 {
     const crippling c1 = &calc_web_crippling_brit_case1, c3 = &calc_web_crippling_brit_case3;
     switch (shape) {
-    case zf_shape96::bx:
-        return {4, 2, 2, 2, 24, c1, 2, false};
-    case zf_shape96::lb:
-        return {8, 4, 2, 2, 12, c1, 2, false};
-    case zf_shape96::lc:
-        return {4, 2, 1, 1, 12, c1, 1, false};
-    case zf_shape96::ld:
-        return {8, 4, 2, 2, 24, c1, 2, false};
-    case zf_shape96::le:
-        return {4, 2, 2, 2, 12, c1, 2, false};
-    case zf_shape96::lf:
-        return {8, 4, 4, 4, 12, c1, 4, false};
-    case zf_shape96::lh:
-        return {8, 4, 2, 2, 12, c1, 2, false};
-    case zf_shape96::ob:
-        return {4, 2, 2, 2, 12, c3, 2, false};
-    case zf_shape96::oc:
-        return {2, 1, 1, 1, 12, c3, 1, false};
-    case zf_shape96::od:
-        return {4, 2, 2, 2, 24, c3, 2, false};
-    case zf_shape96::oe:
-        return {2, 1, 2, 2, 12, c3, 2, false};
-    case zf_shape96::of:
-        return {4, 2, 4, 4, 12, c3, 4, false};
-    case zf_shape96::oh:
-        return {4, 2, 2, 4, 12, c1, 4, true};
-    case zf_shape96::th:
-        // Shear, tension and bearing act on the two webs, as in every
-        // other shape (not on the top flange between them).
-        return {4, 2, 2, 2, 12, c1, 2, false};
-    case zf_shape96::uc:
-        return {4, 2, 2, 2, 24, c3, 2, false};
-    case zf_shape96::zb:  // one web of twice the thickness, as ZD
-    case zf_shape96::zd:
-        break;
+        case zf_shape96::bx: return {4, 2, 2, 2, 24, c1, 2, false};
+        case zf_shape96::lb: return {8, 4, 2, 2, 12, c1, 2, false};
+        case zf_shape96::lc: return {4, 2, 1, 1, 12, c1, 1, false};
+        case zf_shape96::ld: return {8, 4, 2, 2, 24, c1, 2, false};
+        case zf_shape96::le: return {4, 2, 2, 2, 12, c1, 2, false};
+        case zf_shape96::lf: return {8, 4, 4, 4, 12, c1, 4, false};
+        case zf_shape96::lh: return {8, 4, 2, 2, 12, c1, 2, false};
+        case zf_shape96::ob: return {4, 2, 2, 2, 12, c3, 2, false};
+        case zf_shape96::oc: return {2, 1, 1, 1, 12, c3, 1, false};
+        case zf_shape96::od: return {4, 2, 2, 2, 24, c3, 2, false};
+        case zf_shape96::oe: return {2, 1, 2, 2, 12, c3, 2, false};
+        case zf_shape96::of: return {4, 2, 4, 4, 12, c3, 4, false};
+        case zf_shape96::oh: return {4, 2, 2, 4, 12, c1, 4, true};
+        case zf_shape96::th:
+            // Shear, tension and bearing act on the two webs, as in every
+            // other shape (not on the top flange between them).
+            return {4, 2, 2, 2, 12, c1, 2, false};
+        case zf_shape96::uc: return {4, 2, 2, 2, 24, c3, 2, false};
+        case zf_shape96::zb:  // one web of twice the thickness, as ZD
+        case zf_shape96::zd: break;
     }
     return {4, 2, 1, 1, 12, c1, 1, false};
 }

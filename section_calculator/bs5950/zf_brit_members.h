@@ -13,8 +13,7 @@
 
 class zf_brit_member {
 public:
-    void run(std::string_view dimensions, std::string_view member, const std::string &properties,
-             std::string &result);
+    void run(std::string_view dimensions, std::string_view member, const std::string &properties, std::string &result);
 
 protected:
     zf_brit_member(zf_shape96 shape, std::string_view code) : shape_(shape), code_(code) {}

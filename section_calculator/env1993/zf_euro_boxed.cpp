@@ -44,9 +44,7 @@ void zf_euro_boxed::check_section()
 // reducing its own copy of the lip's width.
 double zf_euro_boxed::effective_area(double f) const
 {
-    const auto width = [&](double k, double w) {
-        return lb_ ? euro_own_width(s_, k, f, w) : euro_width(s_, k, f, w);
-    };
+    const auto width = [&](double k, double w) { return lb_ ? euro_own_width(s_, k, f, w) : euro_width(s_, k, f, w); };
     const double lip = width(0.43, s_.w_lip), de = width(4.0, s_.w_web);
     double ds1 = lip, ds2 = lip;
     const double be1 = euro_stiffened_flange(s_, f, s_.w_flange, ds1);

@@ -172,4 +172,3 @@ double zf_euro_oh::effective_modulus(double f)
     s_.yn = sec.neutral_axis();
     return t * sec.second_moment(s_.yn) / (s_.yn + t / 2.0);
 }
-

@@ -79,8 +79,8 @@ void zf_euro_member::write_result(std::string &result) const
     const double ze_neg = both_senses_ ? s_.Zex_neg : s_.Zex_pos;
     const double k = capacity_factor;
     const zf_capacity_values values = {
-        k * s_.Vv, k * s_.Nt, k * s_.Ns, k * s_.Nc, k * s_.Msx_pos, k * s_.Mbx_pos, k * ms_neg, k * mb_neg,
-        s_.Rb1,    s_.Rb2,    s_.Ae,     s_.Zex_pos, ze_neg,
+        k * s_.Vv,  k * s_.Nt, k * s_.Ns, k * s_.Nc, k * s_.Msx_pos, k * s_.Mbx_pos, k * ms_neg,
+        k * mb_neg, s_.Rb1,    s_.Rb2,    s_.Ae,     s_.Zex_pos,     ze_neg,
     };
     result = format_capacity_result("EU", code_, values);
 }

@@ -15,8 +15,7 @@ class zf_euro_member {
 public:
     virtual ~zf_euro_member() = default;
 
-    void run(std::string_view dimensions, std::string_view member, const std::string &properties,
-             std::string &result);
+    void run(std::string_view dimensions, std::string_view member, const std::string &properties, std::string &result);
 
 protected:
     // `both_senses`: the shape has capacities of its own for a negative

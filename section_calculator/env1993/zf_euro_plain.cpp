@@ -69,14 +69,10 @@ void zf_euro_plain::check_compression()
 double zf_euro_plain::effective_modulus(double f)
 {
     switch (kind_) {
-    case zf_euro_plain_kind::ob:
-        return modulus_ob(f);
-    case zf_euro_plain_kind::od:
-        return modulus_od(f);
-    case zf_euro_plain_kind::of:
-        return modulus_of(f);
-    case zf_euro_plain_kind::oc:
-        break;
+        case zf_euro_plain_kind::ob: return modulus_ob(f);
+        case zf_euro_plain_kind::od: return modulus_od(f);
+        case zf_euro_plain_kind::of: return modulus_of(f);
+        case zf_euro_plain_kind::oc: break;
     }
     return modulus_oc(f);
 }

@@ -40,9 +40,9 @@ void zf_euro_uc::read_dimensions()
 {
     euro_read_thickness(s_);
     const double t = s_.t;
-    s_.w_web = zf_dimension(s_, 0) - s_.rm - 2.0 * t;          // h, a leg's flat
+    s_.w_web = zf_dimension(s_, 0) - s_.rm - 2.0 * t;               // h, a leg's flat
     s_.w_flange = zf_dimension(s_, 1) - 2.0 * zf_dimension(s_, 3);  // w, the base between its bends
-    s_.w_lip = zf_dimension(s_, 2) - 1.5 * t;                   // c, a hem's flat
+    s_.w_lip = zf_dimension(s_, 2) - 1.5 * t;                       // c, a hem's flat
     euro_read_material(s_);
     euro_read_lengths(s_, false);
 }

@@ -52,8 +52,7 @@ double zf_lateral_moment_closed(double cb, double g, double e, double j, double 
     return cb * zf_pi * std::sqrt(g * e * j * iy) / le;
 }
 
-double zf_lateral_moment_monosymmetric(double cb, double a, double fo, double foz, double ro1, double beta,
-                                       double sign)
+double zf_lateral_moment_monosymmetric(double cb, double a, double fo, double foz, double ro1, double beta, double sign)
 {
     const double j = beta / 2.0;
     return cb * a * fo * (std::sqrt(j * j + ro1 * ro1 * foz / fo) + sign * j);

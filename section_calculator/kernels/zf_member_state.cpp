@@ -23,40 +23,23 @@ namespace {
 double *property_slot(zf_member_state &s, zf_property_word word)
 {
     switch (word) {
-    case prop_area:
-        return &s.A;
-    case prop_xc:
-        return &s.xc;
-    case prop_yc:
-        return &s.yc;
-    case prop_ix:
-        return &s.Ix;
-    case prop_iy:
-        return &s.Iy;
-    case prop_rx:
-        return &s.rx;
-    case prop_ry:
-        return &s.ry;
-    case prop_x0:
-        return &s.x0;
-    case prop_y0:
-        return &s.y0;
-    case prop_r01:
-        return &s.ro1;
-    case prop_j:
-        return &s.J;
-    case prop_iw:
-        return &s.Iw;
-    case prop_zx:
-        return &s.Zx;
-    case prop_zy:
-        return &s.Zy;
-    case prop_beta_x:
-        return &s.beta_x;
-    case prop_beta_y:
-        return &s.beta_y;
-    default:
-        return nullptr;
+        case prop_area: return &s.A;
+        case prop_xc: return &s.xc;
+        case prop_yc: return &s.yc;
+        case prop_ix: return &s.Ix;
+        case prop_iy: return &s.Iy;
+        case prop_rx: return &s.rx;
+        case prop_ry: return &s.ry;
+        case prop_x0: return &s.x0;
+        case prop_y0: return &s.y0;
+        case prop_r01: return &s.ro1;
+        case prop_j: return &s.J;
+        case prop_iw: return &s.Iw;
+        case prop_zx: return &s.Zx;
+        case prop_zy: return &s.Zy;
+        case prop_beta_x: return &s.beta_x;
+        case prop_beta_y: return &s.beta_y;
+        default: return nullptr;
     }
 }
 

@@ -16,9 +16,9 @@ struct zf_corner {
 
 struct zf_open_lines {
     double area = 0;
-    double xc = 0, yc = 0;        // centroid
-    double ix = 0, iy = 0;        // about axes through the centroid parallel to x and y
-    double x0 = 0, y0 = 0;        // shear centre relative to the centroid
+    double xc = 0, yc = 0;  // centroid
+    double ix = 0, iy = 0;  // about axes through the centroid parallel to x and y
+    double x0 = 0, y0 = 0;  // shear centre relative to the centroid
     double iw = 0;
     double beta_x = 0, beta_y = 0;
 };

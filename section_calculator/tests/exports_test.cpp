@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -50,11 +50,9 @@ std::string lc_properties()
 
 TEST(Properties, LippedChannelWorkedExample)
 {
-    const double expected[21] = {299.1372,     448.7058,        3.5223,      18.8184,    74.2500,
-                                 1609517.5917, 246643.1232,     59.8918,     23.4452,    47.8173,
-                                 0,            80.3507,         336.5293,    1135162045.5853,
-                                 21460.2346,   5551.0694,       0,           167.7743,   454.5000,
-                                 1641779.2813, 253366.5074};
+    const double expected[21] = {299.1372,   448.7058,  3.5223,  18.8184,  74.2500,  1609517.5917, 246643.1232,
+                                 59.8918,    23.4452,   47.8173, 0,        80.3507,  336.5293,     1135162045.5853,
+                                 21460.2346, 5551.0694, 0,       167.7743, 454.5000, 1641779.2813, 253366.5074};
     const std::string text = lc_properties();
     ASSERT_EQ(text.back(), ' ');
     const std::vector<std::string> w = words(text.substr(0, text.size() - 1));
@@ -138,13 +136,20 @@ TEST(Capacities, DesignCodeNamesChooseTheirFamily)
         bool default_family;
     };
     const Case cases[] = {
-        {"AS/NZS 4600:2005", true},   {"", true},
-        {"BS 5950", true},            {"AISI S100-2007", true},
-        {"EN 1993-1-3", true},        {"as/nzs 4600:1996", true},
-        {"AS/NZS 4600:199", true},    {"BS595", true},
-        {"AS/NZS 4600:1996", false},  {"BS5950", false},
-        {"BS5950-5:1998 ASD", false}, {"AISI S100-07 LRFD", false},
-        {"CSA S136-2007", false},     {"ENV 1993-1-3:1996", false},
+        {"AS/NZS 4600:2005", true},
+        {"", true},
+        {"BS 5950", true},
+        {"AISI S100-2007", true},
+        {"EN 1993-1-3", true},
+        {"as/nzs 4600:1996", true},
+        {"AS/NZS 4600:199", true},
+        {"BS595", true},
+        {"AS/NZS 4600:1996", false},
+        {"BS5950", false},
+        {"BS5950-5:1998 ASD", false},
+        {"AISI S100-07 LRFD", false},
+        {"CSA S136-2007", false},
+        {"ENV 1993-1-3:1996", false},
         {"ENV 1993-1-3:2006", false},
     };
     for (const Case &c : cases) {
@@ -218,11 +223,11 @@ TEST(Capacities, DegenerateSectionsAreMarkedInvalid)
         const char *dims;
         int status;
     };
-    for (const degenerate &c : {degenerate{"150 64 15.5 1.5 0 450 480", VD_INVALID_INPUT},
-                                degenerate{"0 0 0 0 0 0 0", VD_INVALID_INPUT},
-                                degenerate{"10 5 3 0 3 450 480", VD_INVALID_INPUT},
-                                degenerate{"nan 64 15.5 1.5 1.5 450 480", VD_INVALID_INPUT},
-                                degenerate{"150 64 15.5 1.5 1.5 -450 480", VD_OK}}) {
+    for (const degenerate &c :
+         {degenerate{"150 64 15.5 1.5 0 450 480", VD_INVALID_INPUT}, degenerate{"0 0 0 0 0 0 0", VD_INVALID_INPUT},
+          degenerate{"10 5 3 0 3 450 480", VD_INVALID_INPUT},
+          degenerate{"nan 64 15.5 1.5 1.5 450 480", VD_INVALID_INPUT},
+          degenerate{"150 64 15.5 1.5 1.5 -450 480", VD_OK}}) {
         const char *dims = c.dims;
         Text props, caps;
         EXPECT_EQ(VdCode("", "LC", dims, lc_member, props.out(), caps.out()), c.status) << dims;
@@ -239,7 +244,8 @@ TEST(Capacities, DegenerateSectionsAreMarkedInvalid)
         EXPECT_EQ(invalid == 13, c.status == VD_INVALID_INPUT) << dims << ": " << caps.str();
         EXPECT_GT(invalid, 0) << dims << ": " << caps.str();
         Text ratios, governing;
-        const double largest = VdComply("", caps.str().c_str(), "D", "10 10 -10 10 10 10 10 10", ratios.out(), governing.out());
+        const double largest =
+            VdComply("", caps.str().c_str(), "D", "10 10 -10 10 10 10 10 10", ratios.out(), governing.out());
         EXPECT_GT(largest, 100.0) << dims;
         EXPECT_NE(governing.str(), "") << dims;
     }
@@ -261,17 +267,17 @@ TEST(Compliance, LargestUtilisationClampsAtZero)
     }
     // A capacity line of negative values turns every ratio negative.
     Text ratios, governing;
-    const double largest = VdComply("", "AS-LC -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ", "D",
-                                    "10 10 10 10 10 10 10 10", ratios.out(), governing.out());
+    const double largest = VdComply("", "AS-LC -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ", "D", "10 10 10 10 10 10 10 10",
+                                    ratios.out(), governing.out());
     EXPECT_GE(largest, 0.0);
 }
 
 TEST(Capacities, MemberDataOfNoRealMemberIsRefusedInEveryFamily)
 {
-    const char *const codes[] = {"AS/NZS 4600:2005", "AS/NZS 4600:1996", "BS5950", "AISI S100-07",
-                                 "CSA S136-2007", "ENV 1993-1-3:2006"};
-    const char *const refused[] = {"-3000 1500 1", "3000 -1500 1", "3000 1500 0", "3000 1500 -1",
-                                   "inf 1500 1", "3000 nan 1", "3000 1500 inf"};
+    const char *const codes[] = {"AS/NZS 4600:2005", "AS/NZS 4600:1996", "BS5950",
+                                 "AISI S100-07",     "CSA S136-2007",    "ENV 1993-1-3:2006"};
+    const char *const refused[] = {"-3000 1500 1", "3000 -1500 1", "3000 1500 0",  "3000 1500 -1",
+                                   "inf 1500 1",   "3000 nan 1",   "3000 1500 inf"};
     const char *dims = "150 64 15.5 1.5 1.5 450 480";
     for (const char *code : codes) {
         Text props, good;
@@ -300,15 +306,16 @@ TEST(Screw, Capacities)
         double expected;
     };
     const Case cases[] = {
-        {"", "4", "1", "450", 1890},        {"AS/NZS 4600:2005", "4", "1", "450", 1890},
-        {"bs5950", "4", "1", "450", 1890},  {"BS5950", "4", "1", "450", 2880},
-        {"BS", "4", "1", "450", 2880},      {"", "x", "1", "450", 0},
-        {"", "4", "", "450", 0},            {"", "4", "-1", "450", 0},
-        {"BS", "nan", "1", "450", 0},       {"", "4", "1", "-450", 0},
-        {"", "4", "1", "inf", 0},           {"", " 4", "1.0e0", "+450", 1890},
+        {"", "4", "1", "450", 1890},       {"AS/NZS 4600:2005", "4", "1", "450", 1890},
+        {"bs5950", "4", "1", "450", 1890}, {"BS5950", "4", "1", "450", 2880},
+        {"BS", "4", "1", "450", 2880},     {"", "x", "1", "450", 0},
+        {"", "4", "", "450", 0},           {"", "4", "-1", "450", 0},
+        {"BS", "nan", "1", "450", 0},      {"", "4", "1", "-450", 0},
+        {"", "4", "1", "inf", 0},          {"", " 4", "1.0e0", "+450", 1890},
     };
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(VdScrew(c.code, c.d, c.t, c.fu), c.expected) << c.code << " " << c.d << " " << c.t << " " << c.fu;
+        EXPECT_DOUBLE_EQ(VdScrew(c.code, c.d, c.t, c.fu), c.expected)
+            << c.code << " " << c.d << " " << c.t << " " << c.fu;
     EXPECT_DOUBLE_EQ(VdScrew(nullptr, nullptr, nullptr, nullptr), 0.0);
 }
 
@@ -358,10 +365,10 @@ TEST(Comply, Ratios)
 
 TEST(Comply, SixteenZerosAndInvalidCapacitiesNeverPass)
 {
-    for (const char *bad : {no_capacities, "AS-LC invalid invalid invalid invalid invalid invalid invalid invalid 0 0 0 0 0 ",
-                            "AS-LC -1000 -2000 -4000 -2000 -10000 -5000 -20000 -8000 1 1 1 1 1 ",
-                            "AS-LC inf inf inf inf inf inf inf inf 1 1 1 1 1 ",
-                            "AS-LC nan nan nan nan nan nan nan nan 1 1 1 1 1 "}) {
+    for (const char *bad :
+         {no_capacities, "AS-LC invalid invalid invalid invalid invalid invalid invalid invalid 0 0 0 0 0 ",
+          "AS-LC -1000 -2000 -4000 -2000 -10000 -5000 -20000 -8000 1 1 1 1 1 ",
+          "AS-LC inf inf inf inf inf inf inf inf 1 1 1 1 1 ", "AS-LC nan nan nan nan nan nan nan nan 1 1 1 1 1 "}) {
         for (const char *actions : {"0 0 0 0 0 0 0 0", "10 10 -10 10 10 10 10 10", "10 10 10 10 10 10 10 10"}) {
             const Comply r = comply(bad, actions);
             EXPECT_TRUE(std::isinf(r.largest)) << bad << " / " << actions;

@@ -33,27 +33,22 @@ private:
 
     void edit(std::string &text)
     {
-        static const char *const pieces[] = {" ", "\"", "(", ")", "\\", "-", "0", "1e308", "nan", "inf", "-1",
-                                             "1e-300", "\t", "\"\"", "()", "99999999999", ".", "e", "x", "0x1p9"};
+        static const char *const pieces[] = {" ",     "\"",          "(",   ")",  "\\",     "-",    "0",
+                                             "1e308", "nan",         "inf", "-1", "1e-300", "\t",   "\"\"",
+                                             "()",    "99999999999", ".",   "e",  "x",      "0x1p9"};
         const std::size_t at = text.empty() ? 0 : static_cast<std::size_t>(pick(static_cast<int>(text.size()) + 1));
         switch (pick(5)) {
-        case 0:
-            text.insert(at, pieces[pick(std::size(pieces))]);
-            break;
-        case 1:
-            if (!text.empty())
-                text.erase(at == text.size() ? at - 1 : at, 1 + pick(6));
-            break;
-        case 2:
-            text.resize(static_cast<std::size_t>(pick(static_cast<int>(text.size()) + 1)));
-            break;
-        case 3:
-            if (!text.empty())
-                text[at == text.size() ? at - 1 : at] = static_cast<char>(pick(256));
-            break;
-        default:
-            text += text.substr(0, static_cast<std::size_t>(pick(static_cast<int>(text.size()) + 1)));
-            break;
+            case 0: text.insert(at, pieces[pick(std::size(pieces))]); break;
+            case 1:
+                if (!text.empty())
+                    text.erase(at == text.size() ? at - 1 : at, 1 + pick(6));
+                break;
+            case 2: text.resize(static_cast<std::size_t>(pick(static_cast<int>(text.size()) + 1))); break;
+            case 3:
+                if (!text.empty())
+                    text[at == text.size() ? at - 1 : at] = static_cast<char>(pick(256));
+                break;
+            default: text += text.substr(0, static_cast<std::size_t>(pick(static_cast<int>(text.size()) + 1))); break;
         }
     }
 
@@ -77,12 +72,14 @@ TEST(Fuzz, ExportsSurviveMutatedRecords)
 {
     Mutator mutate(20240614);
     const char *const shapes[] = {"LC", "LC", "LC", "lc", "XX", "", "LCC"};
-    const char *const codes[] = {"", "AS/NZS 4600:2005", "BS5950", "AISI S100-07", "ENV 1993-1-3:2006", "AS/NZS 4600:1996"};
+    const char *const codes[] = {
+        "", "AS/NZS 4600:2005", "BS5950", "AISI S100-07", "ENV 1993-1-3:2006", "AS/NZS 4600:1996"};
     Text base_props;
     ASSERT_EQ(VdProp("LC", "150 64 15.5 1.5 1.5", &base_props.t), VD_OK);
     const std::string dims = "150 64 15.5 1.5 1.5 450 480";
     const std::string member = "3000 1500 1";
-    const std::string caps = "AS-LC 20388 134432 89716 60377 7242685 6365420 7242685 6365420 7500 15274 301 17274 17274 ";
+    const std::string caps =
+        "AS-LC 20388 134432 89716 60377 7242685 6365420 7242685 6365420 7500 15274 301 17274 17274 ";
     const std::string actions = "1000 -2000 -15000 100000 -250000 300000 0 -5";
 
     for (int round = 0; round < 20000; ++round) {

@@ -78,9 +78,16 @@ TEST(FormatDouble, Cases)
         const char *text;
     };
     const Case cases[] = {
-        {0, 2.5, "2"},       {0, 3.5, "4"},          {0, 0.5, "0"},         {0, -0.4, "-0"},
-        {0, 1e6 + 0.49, "1000000"}, {8, 0.0, "0.00000000"}, {6, -1.25, "-1.250000"},
-        {6, 1e21, "1000000000000000000000.000000"}, {2, INFINITY, "inf"}, {2, -INFINITY, "-inf"},
+        {0, 2.5, "2"},
+        {0, 3.5, "4"},
+        {0, 0.5, "0"},
+        {0, -0.4, "-0"},
+        {0, 1e6 + 0.49, "1000000"},
+        {8, 0.0, "0.00000000"},
+        {6, -1.25, "-1.250000"},
+        {6, 1e21, "1000000000000000000000.000000"},
+        {2, INFINITY, "inf"},
+        {2, -INFINITY, "-inf"},
         {-3, 1.5, "2"},
     };
     for (const Case &c : cases)
@@ -96,7 +103,8 @@ TEST(FormatDouble, AgreesWithPrintf)
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     char expected[512];
     for (int i = 0; i < 20000; ++i) {
-        const double value = i % 7 == 0 ? std::round(mantissa(random) * 1000) / 8 : mantissa(random) * std::pow(10.0, exponent(random));
+        const double value =
+            i % 7 == 0 ? std::round(mantissa(random) * 1000) / 8 : mantissa(random) * std::pow(10.0, exponent(random));
         const int decimals = i % 13;
         std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
         ASSERT_EQ(format_double(decimals, value), expected) << value << " with " << decimals;
@@ -109,11 +117,26 @@ TEST(FormatDouble, AgreesWithPrintf)
 TEST(ReadDouble, AgreesWithStrtod)
 {
     const char *const words[] = {
-        "12abc", " 1.5", "\t-2", "+3", "+-3", "-+3", "1e3", "1e", "1e+", ".5", "5.", ".", "-", "",
-        "0x1p4", "0x", "-0x", "0X1.8", "0x1p-2000", "0x1p+2000", "inf", "INF", "-Infinity", "infin",
-        "1e400", "-1e400", "1e-400", "0.0000000000001e-320", "1e-320", "123456789012345678901234567890",
-        "00012", "1,5", "1_000", "abc", "  ", "\n7", "4.9e-324", "2.4703282292062327e-324", "-0",
-        "1e308",
+        "12abc",     " 1.5",
+        "\t-2",      "+3",
+        "+-3",       "-+3",
+        "1e3",       "1e",
+        "1e+",       ".5",
+        "5.",        ".",
+        "-",         "",
+        "0x1p4",     "0x",
+        "-0x",       "0X1.8",
+        "0x1p-2000", "0x1p+2000",
+        "inf",       "INF",
+        "-Infinity", "infin",
+        "1e400",     "-1e400",
+        "1e-400",    "0.0000000000001e-320",
+        "1e-320",    "123456789012345678901234567890",
+        "00012",     "1,5",
+        "1_000",     "abc",
+        "  ",        "\n7",
+        "4.9e-324",  "2.4703282292062327e-324",
+        "-0",        "1e308",
     };
     for (const char *word : words) {
         const double expected = std::strtod(word, nullptr);
@@ -191,13 +214,15 @@ TEST(Formulas, WebCripplingFactors)
     const double one = calc_web_crippling_case1(1.5, 2.25, 144, 450, 1);
     EXPECT_NEAR(calc_web_crippling_case1(1.5, 2.25, 144, 450, 2), 2 * one * 0.75 / 0.8, 1e-9);
     EXPECT_NEAR(calc_web_crippling_ansi_case1(1.5, 2.25, 144, 450, 1), one / 0.8, 1e-9);
-    EXPECT_NEAR(calc_web_crippling_ansi_case4(1.5, 2.25, 144, 450, 2), 2 * calc_web_crippling_case4(1.5, 2.25, 144, 450, 1) / 0.85, 1e-9);
+    EXPECT_NEAR(calc_web_crippling_ansi_case4(1.5, 2.25, 144, 450, 2),
+                2 * calc_web_crippling_case4(1.5, 2.25, 144, 450, 1) / 0.85, 1e-9);
     EXPECT_NEAR(calc_web_crippling_case3(1.5, 2.25, 144, 450, 1) / 0.85,
                 calc_web_crippling_case3(1.5, 2.25, 144, 450, 2) / 0.75 / 2, 1e-9);
     // Hand values of the three form families for t 1, r 1, h 100, fy 228.
     EXPECT_NEAR(calc_web_crippling_case2(1, 1, 100, 228, 1),
                 0.9 * 13 * 228 * (1 - 0.23) * (1 + 0.14 * std::sqrt(75.0)) * (1 - 0.01 * 10), 1e-9);
-    EXPECT_NEAR(calc_web_crippling_1996_case1(1, 1, 100, 228, 1), 0.8 * 10 * 228 * 1.0 * 1.0 * (1 - 0.183) * 1.75, 1e-9);
+    EXPECT_NEAR(calc_web_crippling_1996_case1(1, 1, 100, 228, 1), 0.8 * 10 * 228 * 1.0 * 1.0 * (1 - 0.183) * 1.75,
+                1e-9);
     // The 1996 second case has no lower limit on its corner factor; BS 5950 stops at 0.5.
     EXPECT_NEAR(calc_web_crippling_1996_case2(1, 30, 100, 228, 1),
                 0.9 * 16.3 * 228 * 1.0 * (1.06 - 1.8) * (1 - 0.138) * 1.525, 1e-9);

@@ -29,10 +29,22 @@ using zeltcodes_test::Text;
 
 using dims = std::vector<double>;  // the dimension words as numbers
 
-point swap_xy(point p) { return {p.y, p.x}; }
-point mirror_x(point p) { return {-p.x, p.y}; }
-point mirror_y(point p) { return {p.x, -p.y}; }
-point half_turn(point p) { return {-p.x, -p.y}; }
+point swap_xy(point p)
+{
+    return {p.y, p.x};
+}
+point mirror_x(point p)
+{
+    return {-p.x, p.y};
+}
+point mirror_y(point p)
+{
+    return {p.x, -p.y};
+}
+point half_turn(point p)
+{
+    return {-p.x, -p.y};
+}
 
 std::vector<path> mapped(std::vector<path> paths, point (*f)(point))
 {
@@ -46,7 +58,15 @@ path lipped_channel(double d, double b, double l, double ri, double t)
 {
     const double r = ri + t / 2, bw = d - 2 * r - t, bf = b - 2 * r - t, bl = l - t / 2 - r;
     return path(b - t, -(d - t) / 2 + bl + r, -90, t)
-        .run(bl).bend(r, -90).run(bf).bend(r, -90).run(bw).bend(r, -90).run(bf).bend(r, -90).run(bl);
+        .run(bl)
+        .bend(r, -90)
+        .run(bf)
+        .bend(r, -90)
+        .run(bw)
+        .bend(r, -90)
+        .run(bf)
+        .bend(r, -90)
+        .run(bl);
 }
 
 // Plain channel: web centre line on x = 0, flanges towards +x.
@@ -61,7 +81,15 @@ path lipped_z(double d, double b, double l, double ri, double t)
 {
     const double r = ri + t / 2, bw = d - 2 * r - t, bf = b - 2 * r - t, bl = l - ri - t;
     return path(-(b - t), -(d - t) / 2 + bl + r, -90, t)
-        .run(bl).bend(r, 90).run(bf).bend(r, 90).run(bw).bend(r, -90).run(bf).bend(r, -90).run(bl);
+        .run(bl)
+        .bend(r, 90)
+        .run(bf)
+        .bend(r, 90)
+        .run(bw)
+        .bend(r, -90)
+        .run(bf)
+        .bend(r, -90)
+        .run(bl);
 }
 
 path shifted(const path &p, double dx, double dy)
@@ -76,8 +104,15 @@ std::vector<path> boxed_lipped_pair(const dims &d)
 {
     const double t = d[4], r = d[3] + t / 2, y = d[0] / 2, x = d[1] / 2, bl = d[2] - d[3] - t;
     const path one = path(x, y - r - bl, 90, t)
-                         .run(bl).bend(r, 90).run(d[1] - 2 * r - t).bend(r, 90).run(d[0] - 2 * r - t)
-                         .bend(r, 90).run(d[1] - 2 * r - 3 * t).bend(r, 90).run(bl);
+                         .run(bl)
+                         .bend(r, 90)
+                         .run(d[1] - 2 * r - t)
+                         .bend(r, 90)
+                         .run(d[0] - 2 * r - t)
+                         .bend(r, 90)
+                         .run(d[1] - 2 * r - 3 * t)
+                         .bend(r, 90)
+                         .run(bl);
     return {one, one.mapped(half_turn)};
 }
 
@@ -103,7 +138,15 @@ path top_hat(const dims &d)
     const double x = bt / 2 + 2 * r + bb;
     // y runs down from the top plate's centre line.
     return path(-x, d[0] - t, 0, t)
-        .run(bb).bend(r, -90).run(hw).bend(r, 90).run(bt).bend(r, 90).run(hw).bend(r, -90).run(bb);
+        .run(bb)
+        .bend(r, -90)
+        .run(hw)
+        .bend(r, 90)
+        .run(bt)
+        .bend(r, 90)
+        .run(hw)
+        .bend(r, -90)
+        .run(bb);
 }
 
 path lipped_top_hat(const dims &d)
@@ -111,8 +154,19 @@ path lipped_top_hat(const dims &d)
     const double t = d[4], r = d[3] + t / 2, hw = d[0] - 2 * r - t, bt = d[1] - 2 * r - t;
     const double bl = d[2] - t / 2 - r, bb = d[2] - t - 2 * r, x = bt / 2 + bb + 3 * r;
     return path(-x, d[0] - t - r - bl, 90, t)
-        .run(bl).bend(r, -90).run(bb).bend(r, -90).run(hw).bend(r, 90).run(bt)
-        .bend(r, 90).run(hw).bend(r, -90).run(bb).bend(r, -90).run(bl);
+        .run(bl)
+        .bend(r, -90)
+        .run(bb)
+        .bend(r, -90)
+        .run(hw)
+        .bend(r, 90)
+        .run(bt)
+        .bend(r, 90)
+        .run(hw)
+        .bend(r, -90)
+        .run(bb)
+        .bend(r, -90)
+        .run(bl);
 }
 
 // Hemmed U: y runs down from the tops of the folds; the returns hang
@@ -125,15 +179,33 @@ path hemmed_u(const dims &d)
     path p(-x, t + hr, -90, t);
     if (r > 0)
         return p.run(hr).bend(t, 180).run(hs).bend(r, -90).run(bw).bend(r, -90).run(hs).bend(t, 180).run(hr);
-    return p.run(hr + t).turn(90).run(2 * t).turn(90).run(hs + t).turn(-90).run(bw).turn(-90).run(hs + t)
-        .turn(90).run(2 * t).turn(90).run(hr + t);
+    return p.run(hr + t)
+        .turn(90)
+        .run(2 * t)
+        .turn(90)
+        .run(hs + t)
+        .turn(-90)
+        .run(bw)
+        .turn(-90)
+        .run(hs + t)
+        .turn(90)
+        .run(2 * t)
+        .turn(90)
+        .run(hr + t);
 }
 
 path box(const dims &d)
 {
     const double t = d[4], r = d[3] + t / 2, bw = d[0] - 2 * r - t, bf = d[1] - 2 * r - t;
     return path(-bf / 2, (d[0] - t) / 2, 0, t)
-        .run(bf).bend(r, -90).run(bw).bend(r, -90).run(bf).bend(r, -90).run(bw).bend(r, -90);
+        .run(bf)
+        .bend(r, -90)
+        .run(bw)
+        .bend(r, -90)
+        .run(bf)
+        .bend(r, -90)
+        .run(bw)
+        .bend(r, -90);
 }
 
 path angle(const dims &d)
@@ -166,13 +238,16 @@ using tracer = std::function<std::vector<path>(const dims &)>;
 struct shape_model {
     shape_model(const char *code, tracer trace_, std::map<int, word_value> words_,
                 std::map<int, const char *> stated_ = {}, tracer torsion_ = {}, int word_count_ = 21)
-        : shape(code), trace(std::move(trace_)), words(std::move(words_)), stated(std::move(stated_)),
-          torsion(std::move(torsion_)), word_count(word_count_)
-    {
-    }
+        : shape(code),
+          trace(std::move(trace_)),
+          words(std::move(words_)),
+          stated(std::move(stated_)),
+          torsion(std::move(torsion_)),
+          word_count(word_count_)
+    {}
     const char *shape;
     tracer trace;
-    std::map<int, word_value> words;    // words compared besides the common ones
+    std::map<int, word_value> words;     // words compared besides the common ones
     std::map<int, const char *> stated;  // words left on a stated simplification, with the reason
     tracer torsion;                      // paths for J when not `trace`
     int word_count;
@@ -221,80 +296,129 @@ std::vector<shape_model> shape_models()
     const auto zb = [](const dims &d) { return std::vector{lipped_z(d[0], d[1], d[2], d[3], 2 * d[4])}; };
     const auto ld = [](const dims &d) { return back_to_back(lipped_channel(d[0], d[1], d[2], d[3], d[4]), d); };
     const auto od = [](const dims &d) { return back_to_back(plain_channel(d[0], d[1], d[3], d[4]), d); };
-    const auto lh = [](const dims &d) {
-        return toe_to_toe(lipped_channel(d[0], d[1], d[2], d[3], d[4]), d);
-    };
-    const auto oh = [](const dims &d) {
-        return toe_to_toe(plain_channel(d[0], d[1], d[3], d[4]), d);
-    };
+    const auto lh = [](const dims &d) { return toe_to_toe(lipped_channel(d[0], d[1], d[2], d[3], d[4]), d); };
+    const auto oh = [](const dims &d) { return toe_to_toe(plain_channel(d[0], d[1], d[3], d[4]), d); };
     const auto single = [](path (*f)(const dims &)) { return [f](const dims &d) { return std::vector{f(d)}; }; };
     const char *const closed_box_j = "J of the closed box on its outside dimensions";
     const char *const closed_iw = "zero: the warping of the closed cell is left out";
     return {
-        {"LC", lc, {{3, centroid_x}, {4, reach_y}, {9, square_x0}, {10, zero}, {11, square_r01}, {13, square_iw},
-                    {16, zero}, {17, square_beta_y}}},
-        {"LE", [lc](const dims &d) { return mapped(lc(d), swap_xy); },
-         {{3, reach_x}, {4, centroid_y}, {9, zero}, {10, square_y0}, {11, square_r01}, {13, square_iw},
-          {16, square_beta_x}, {17, zero}}},
-        {"OC", oc, {{3, centroid_x}, {4, reach_y}, {9, square_x0}, {10, zero}, {11, square_r01}, {13, square_iw},
-                    {16, zero}, {17, square_beta_y}}},
-        {"OE", [oc](const dims &d) { return mapped(oc(d), swap_xy); },
-         {{3, reach_x}, {4, centroid_y}, {9, zero}, {10, square_y0}, {11, square_r01}, {13, square_iw},
-          {16, square_beta_x}, {17, zero}}},
-        {"ZD", zd, {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw},
-                    {16, zero}, {17, zero}}},
-        {"ZB", zb, {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw},
-                    {16, zero}, {17, zero}},
+        {"LC",
+         lc,
+         {{3, centroid_x},
+          {4, reach_y},
+          {9, square_x0},
+          {10, zero},
+          {11, square_r01},
+          {13, square_iw},
+          {16, zero},
+          {17, square_beta_y}}},
+        {"LE",
+         [lc](const dims &d) { return mapped(lc(d), swap_xy); },
+         {{3, reach_x},
+          {4, centroid_y},
+          {9, zero},
+          {10, square_y0},
+          {11, square_r01},
+          {13, square_iw},
+          {16, square_beta_x},
+          {17, zero}}},
+        {"OC",
+         oc,
+         {{3, centroid_x},
+          {4, reach_y},
+          {9, square_x0},
+          {10, zero},
+          {11, square_r01},
+          {13, square_iw},
+          {16, zero},
+          {17, square_beta_y}}},
+        {"OE",
+         [oc](const dims &d) { return mapped(oc(d), swap_xy); },
+         {{3, reach_x},
+          {4, centroid_y},
+          {9, zero},
+          {10, square_y0},
+          {11, square_r01},
+          {13, square_iw},
+          {16, square_beta_x},
+          {17, zero}}},
+        {"ZD",
+         zd,
+         {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw}, {16, zero}, {17, zero}}},
+        {"ZB",
+         zb,
+         {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw}, {16, zero}, {17, zero}},
          {},
          // Two sheets nested in contact twist each on its own.
          [zb](const dims &d) {
              const path one = zb(d).front().with_thickness(d[4]);
              return std::vector{one, one};
          }},
-        {"LB", boxed_lipped_pair,
+        {"LB",
+         boxed_lipped_pair,
          {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
          {{12, closed_box_j}, {13, closed_iw}}},
-        {"LF", [](const dims &d) { return mapped(boxed_lipped_pair(d), swap_xy); },
+        {"LF",
+         [](const dims &d) { return mapped(boxed_lipped_pair(d), swap_xy); },
          {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
          {{12, closed_box_j}, {13, closed_iw}}},
-        {"OB", boxed_plain_pair,
+        {"OB",
+         boxed_plain_pair,
          {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
          {{12, closed_box_j}, {13, closed_iw}}},
-        {"OF", [](const dims &d) { return mapped(boxed_plain_pair(d), swap_xy); },
+        {"OF",
+         [](const dims &d) { return mapped(boxed_plain_pair(d), swap_xy); },
          {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
          {{12, closed_box_j}, {13, closed_iw}}},
-        {"BX", single(box),
+        {"BX",
+         single(box),
          {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
          {{12, "J on the square-corner centre-line rectangle"}, {13, closed_iw}}},
-        {"LD", ld, {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
+        {"LD",
+         ld,
+         {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
          {{13, "twice a single channel's value about its own shear centre, scaled"}}},
-        {"LH", lh, {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw},
-                    {16, zero}, {17, zero}}},
-        {"OD", od, {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw},
-                    {16, zero}, {17, zero}}},
-        {"OH", oh, {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
+        {"LH",
+         lh,
+         {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw}, {16, zero}, {17, zero}}},
+        {"OD",
+         od,
+         {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw}, {16, zero}, {17, zero}}},
+        {"OH",
+         oh,
+         {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
          {{13, "the pair's closed-form warping constant"}}},
-        {"LN", single(angle),
-         {{3, centroid_x}, {4, centroid_y}, {9, square_x0}, {10, square_y0}, {11, square_r01}, {13, zero},
-          {16, zero}, {17, zero}},
+        {"LN",
+         single(angle),
+         {{3, centroid_x},
+          {4, centroid_y},
+          {9, square_x0},
+          {10, square_y0},
+          {11, square_r01},
+          {13, zero},
+          {16, zero},
+          {17, zero}},
          {{5, "Ix and Iy about the legs' directions"}}},
-        {"LO", closed_lipped_channel,
+        {"LO",
+         closed_lipped_channel,
          {{3, centroid_x}, {4, reach_y}, {9, zero}, {10, zero}, {16, zero}, {17, zero}},
          {{11, "from the round-corner radii of gyration"}, {12, closed_box_j}, {13, closed_iw}},
          {},
          18},
-        {"UC", single(hemmed_u),
+        {"UC",
+         single(hemmed_u),
          {{3, reach_x}, {9, zero}, {11, square_r01}, {16, square_beta_x}, {17, zero}},
-         {{4, "measured from the web"}, {10, "the shear centre of an effective plain channel"},
+         {{4, "measured from the web"},
+          {10, "the shear centre of an effective plain channel"},
           {11, "from the shear centre of an effective plain channel"},
           {13, "the warping constant of an effective plain channel"}}},
-        {"TH", single(top_hat),
-         {{3, reach_x}, {9, zero}, {10, square_y0}, {11, square_r01}, {13, square_iw}, {16, square_beta_x},
-          {17, zero}},
+        {"TH",
+         single(top_hat),
+         {{3, reach_x}, {9, zero}, {10, square_y0}, {11, square_r01}, {13, square_iw}, {16, square_beta_x}, {17, zero}},
          {{4, "measured from the top plate"}}},
-        {"TM", single(lipped_top_hat),
-         {{3, reach_x}, {9, zero}, {10, square_y0}, {11, square_r01}, {13, square_iw}, {16, square_beta_x},
-          {17, zero}},
+        {"TM",
+         single(lipped_top_hat),
+         {{3, reach_x}, {9, zero}, {10, square_y0}, {11, square_r01}, {13, square_iw}, {16, square_beta_x}, {17, zero}},
          {{4, "measured from the top plate"}}},
     };
 }
@@ -373,9 +497,8 @@ TEST(SectionPropertyCheck, EveryWordOfEveryShapeAgreesWithTheIntegrator)
                 if (show)
                     std::printf("%s %2d %16.6f %16.6f %+8.3f%%\n", model.shape, word, rec[word], expected,
                                 expected == 0 ? 0.0 : 100 * (rec[word] / expected - 1));
-                EXPECT_TRUE(agrees(rec[word], expected))
-                    << model.shape << " " << text << " word " << word << ": library " << rec[word]
-                    << ", integrator " << expected;
+                EXPECT_TRUE(agrees(rec[word], expected)) << model.shape << " " << text << " word " << word
+                                                         << ": library " << rec[word] << ", integrator " << expected;
             }
         }
     }

@@ -45,13 +45,13 @@ private:
 
 struct properties {
     double area = 0;
-    double cx = 0, cy = 0;               // centroid
-    double ix = 0, iy = 0, ixy = 0;      // about axes through the centroid, parallel to x and y
-    double i1 = 0, i2 = 0;               // principal second moments, i1 >= i2
-    double principal_angle = 0;          // of the i1 axis from x, radians
+    double cx = 0, cy = 0;                          // centroid
+    double ix = 0, iy = 0, ixy = 0;                 // about axes through the centroid, parallel to x and y
+    double i1 = 0, i2 = 0;                          // principal second moments, i1 >= i2
+    double principal_angle = 0;                     // of the i1 axis from x, radians
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // extreme centre-line coordinates
-    double outer_x = 0, outer_y = 0;     // farthest wall face from the centroid, along x and along y
-    double j = 0;                        // open walls b·t³/3, closed cells by Bredt
+    double outer_x = 0, outer_y = 0;                // farthest wall face from the centroid, along x and along y
+    double j = 0;                                   // open walls b·t³/3, closed cells by Bredt
     // Shear centre relative to the centroid, warping constant and the
     // monosymmetry constants (1/I)∫y(x²+y²)dA − 2·y0 and likewise for x;
     // only for sections without a closed cell.

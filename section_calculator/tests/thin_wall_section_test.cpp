@@ -43,16 +43,15 @@ TEST(ThinWallIntegrator, ThinWalledBoxBredt)
 TEST(ThinWallIntegrator, ChannelShearCentreAndWarping)
 {
     const double h = 148, b = 63, t = 1.5;
-    const thin_wall::properties g =
-        integrate({path(b, h / 2, 180, t).run(b).turn(90).run(h).turn(90).run(b)});
+    const thin_wall::properties g = integrate({path(b, h / 2, 180, t).run(b).turn(90).run(h).turn(90).run(b)});
     const double e = 3 * b * b / (h + 6 * b), iw = t * b * b * b * h * h * (3 * b + 2 * h) / (12 * (6 * b + h));
     EXPECT_NEAR(g.cx + g.x0, -e, 1e-3 * e);
     EXPECT_NEAR(g.y0, 0, 1e-9);
     EXPECT_NEAR(g.iw, iw, 1e-3 * iw);
     // Rounded corners of a small radius move the values only a little.
     const double r = 2.25;
-    const thin_wall::properties round = integrate(
-        {path(b, h / 2, 180, t).run(b - r).bend(r, 90).run(h - 2 * r).bend(r, 90).run(b - r)});
+    const thin_wall::properties round =
+        integrate({path(b, h / 2, 180, t).run(b - r).bend(r, 90).run(h - 2 * r).bend(r, 90).run(b - r)});
     EXPECT_NEAR(round.iw, iw, 0.03 * iw);
 }
 
@@ -70,8 +69,7 @@ TEST(ThinWallIntegrator, UnconnectedPartsWarpApart)
 TEST(ThinWallIntegrator, MonosymmetryOfAChannel)
 {
     const double h = 100, b = 50, t = 1;
-    const thin_wall::properties g =
-        integrate({path(b, h / 2, 180, t).run(b).turn(90).run(h).turn(90).run(b)});
+    const thin_wall::properties g = integrate({path(b, h / 2, 180, t).run(b).turn(90).run(h).turn(90).run(b)});
     EXPECT_NEAR(g.beta_x, 0, 1e-6);
     // Closed form on the centre line, x from the centroid (web at −xc).
     const double a = 2 * b * t + h * t, xc = b * b * t / a, iy = 2 * (t * b * b * b / 3) - a * xc * xc;

@@ -141,11 +141,11 @@ TEST(Aus1996Members, ShearShowsTheFlatWidthsOfEachShape)
         const char *shape, *dimensions, *shear;
     };
     const Case cases[] = {
-        {"LC", "100 50 15 2 1.5 250 500", "20088"},  // d 93: 0.9 x 0.64 x 250 x 93 x 1.5
-        {"LE", "100 50 15 2 1.5 250 500", "18576"},  // d 43 from the width, two webs
-        {"OE", "100 50 0 2 1.5 250 500", "20088"},   // d 50 - 2.75 - 0.75 = 46.5, two webs
-        {"UC", "100 50 15 2 1.5 250 500", "40716"},  // d 100 - 2.75 - 3 = 94.25, two webs
-        {"ZB", "200 75 20 3 1.5 450 500", "113647"}, // d 191 with t = 3: 0.9 x 0.64 x 9 x sqrt(1068000 x 450)
+        {"LC", "100 50 15 2 1.5 250 500", "20088"},   // d 93: 0.9 x 0.64 x 250 x 93 x 1.5
+        {"LE", "100 50 15 2 1.5 250 500", "18576"},   // d 43 from the width, two webs
+        {"OE", "100 50 0 2 1.5 250 500", "20088"},    // d 50 - 2.75 - 0.75 = 46.5, two webs
+        {"UC", "100 50 15 2 1.5 250 500", "40716"},   // d 100 - 2.75 - 3 = 94.25, two webs
+        {"ZB", "200 75 20 3 1.5 450 500", "113647"},  // d 191 with t = 3: 0.9 x 0.64 x 9 x sqrt(1068000 x 450)
     };
     for (const Case &c : cases) {
         const std::vector<std::string> w = words(capacity(code, c.shape, c.dimensions, "3000 1500 1", ""));
@@ -158,8 +158,8 @@ TEST(Aus1996Members, ShearShowsTheFlatWidthsOfEachShape)
 // modulus are the gross ones of the property calculator.
 TEST(Aus1996Members, FullyEffectiveSectionKeepsGrossProperties)
 {
-    const Section stocky[] = {{"LC", "100 50 15 2 3 250 350", ""}, {"BX", "100 50 0 2 3 120 350", ""},
-                              {"ZD", "100 50 15 2 3 250 350", ""}, {"OD", "100 50 0 2 3 120 350 10", ""},
+    const Section stocky[] = {{"LC", "100 50 15 2 3 250 350", ""},   {"BX", "100 50 0 2 3 120 350", ""},
+                              {"ZD", "100 50 15 2 3 250 350", ""},   {"OD", "100 50 0 2 3 120 350 10", ""},
                               {"OH", "100 50 0 2 3 120 350 10", ""}, {"TH", "40 60 25 2 2 250 350", ""}};
     for (const Section &s : stocky) {
         VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
@@ -253,9 +253,14 @@ TEST(Aus1996Members, UnknownShapesLeaveTheZeros)
 // keeps its layout, capacities that cannot be computed marked as failures.
 TEST(Aus1996Members, DegenerateInputsKeepTheLayout)
 {
-    const char *const dimensions[] = {"", "0 0 0 0 0 0 0 0", "150 64 15.5 1.5 1.5", "-1 -1 -1 -1 -1 -1 -1 -1",
-                                      "nan 64 15.5 1.5 1.5 450 500 12", "1e308 1e308 1e308 1e308 1e308 1e308 1e308",
-                                      "10 5 3 40 3 450 500 0", "\"150\" x 15.5 1.5 1.5 450 500 12"};
+    const char *const dimensions[] = {"",
+                                      "0 0 0 0 0 0 0 0",
+                                      "150 64 15.5 1.5 1.5",
+                                      "-1 -1 -1 -1 -1 -1 -1 -1",
+                                      "nan 64 15.5 1.5 1.5 450 500 12",
+                                      "1e308 1e308 1e308 1e308 1e308 1e308 1e308",
+                                      "10 5 3 40 3 450 500 0",
+                                      "\"150\" x 15.5 1.5 1.5 450 500 12"};
     const char *const members[] = {"", "0 0 0", "3000 1500 1"};
     for (const Section *s : all_sections) {
         for (const char *d : dimensions) {

@@ -231,9 +231,14 @@ TEST(Bs5950Members, NegativeCapacitiesAreWrittenAsFailures)
 
 TEST(Bs5950Members, DegenerateInputsKeepTheLayout)
 {
-    const char *const dimensions[] = {"", "0 0 0 0 0 0 0 0", "150 64 15.5 1.5 1.5 450", "-1 -1 -1 -1 -1 -1 -1 -1",
-                                      "nan 64 15.5 1.5 1.5 450 500 12", "1e308 1e308 1e308 1e308 1e308 1e308 1e308",
-                                      "10 5 3 40 3 450 500 0", "\"150\" x 15.5 1.5 1.5 450 500 12"};
+    const char *const dimensions[] = {"",
+                                      "0 0 0 0 0 0 0 0",
+                                      "150 64 15.5 1.5 1.5 450",
+                                      "-1 -1 -1 -1 -1 -1 -1 -1",
+                                      "nan 64 15.5 1.5 1.5 450 500 12",
+                                      "1e308 1e308 1e308 1e308 1e308 1e308 1e308",
+                                      "10 5 3 40 3 450 500 0",
+                                      "\"150\" x 15.5 1.5 1.5 450 500 12"};
     const char *const members[] = {"", "0 0 0", "3000 1500 1"};
     for (const Section *s : all_sections) {
         const std::string shape = s->shape;

@@ -239,9 +239,14 @@ TEST(Env1993Members, NoLateralBucklingLengthGivesTheSectionMoment)
 // ends.
 TEST(Env1993Members, DegenerateInputsKeepTheLayout)
 {
-    const char *const dimensions[] = {"", "0 0 0 0 0 0 0 0", "150 64 15.5 1.5 1.5 450", "-1 -1 -1 -1 -1 -1 -1 -1",
-                                      "nan 64 15.5 1.5 1.5 450 500 12", "inf inf inf 1 1 450 500 inf",
-                                      "1e308 1e308 1e308 1e308 1e308 1e308 1e308", "10 5 3 40 3 450 500 0",
+    const char *const dimensions[] = {"",
+                                      "0 0 0 0 0 0 0 0",
+                                      "150 64 15.5 1.5 1.5 450",
+                                      "-1 -1 -1 -1 -1 -1 -1 -1",
+                                      "nan 64 15.5 1.5 1.5 450 500 12",
+                                      "inf inf inf 1 1 450 500 inf",
+                                      "1e308 1e308 1e308 1e308 1e308 1e308 1e308",
+                                      "10 5 3 40 3 450 500 0",
                                       "\"150\" x 15.5 1.5 1.5 450 500 12"};
     const char *const members[] = {"", "0 0 0", "3000 1500 1", "-5 nan 1e300"};
     for (const Section *s : all_sections) {

@@ -1,13 +1,13 @@
 #include "AddCommand.h"
 
-#include "gui/Actions.h"
 #include "CmdCADView.h"
-#include "gui/Dialogs.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
-#include "gui/Translation.h"
 #include "UndoRedo.h"
+#include "gui/Actions.h"
+#include "gui/Dialogs.h"
+#include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "ArrayCommand.h"
 
 #include "CmdCADView.h"
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 #include <string>
 
@@ -54,7 +54,8 @@ void TArrayCommand::PickObject(const TCoord2D& CursorPos) {
   TObject2D* hit = drawing ? drawing->EntityHit(CursorPos, CmdCAD->CrossHairs->Target(), nullptr) : nullptr;
   if (hit && hit->Layer() && hit->Layer()->GetLocked()) hit = nullptr;
   if (!hit) {
-    CmdCAD->CommandLine().SetHistoryTop(Fmt("Select object to create array from: %s", gui::Translate("No object selected")));
+    CmdCAD->CommandLine().SetHistoryTop(
+        Fmt("Select object to create array from: %s", gui::Translate("No object selected")));
     AskForObject();
     return;
   }
@@ -131,8 +132,7 @@ void TArrayCommand::StateExecute(const RSnapResult&, const TCoord2D& CursorPos, 
       break;
     case TArrayStates::asGetColumns:
       // The grid as a whole is held to the limit, before any copy is made.
-      if (!TakeCount(Chars, Info, LastColumns, MaxArrayCells / ArrayRows, ArrayColumns, "Columns: %s",
-                     "Columns <%d>:"))
+      if (!TakeCount(Chars, Info, LastColumns, MaxArrayCells / ArrayRows, ArrayColumns, "Columns: %s", "Columns <%d>:"))
         return;
       WriteParameterDefault(*CmdCAD, "Array Columns", std::to_string(ArrayColumns));
       MakeArray();

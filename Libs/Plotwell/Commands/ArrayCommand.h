@@ -36,7 +36,7 @@ class TArrayCommand : public TAddCommand {
   void PickObject(const TCoord2D& CursorPos);
   bool TakeDistance(std::string_view Chars, TInfoType Info, double Last, double& Value, const char* ErrorFormat,
                     const char* Prompt);
-  bool TakeCount(std::string_view Chars, TInfoType Info, int Last, long long Limit, int& Value,
-                 const char* ErrorFormat, const char* Prompt);
+  bool TakeCount(std::string_view Chars, TInfoType Info, int Last, long long Limit, int& Value, const char* ErrorFormat,
+                 const char* Prompt);
   void MakeArray();
 };

@@ -1,16 +1,16 @@
 #include "AutoPolygonCommand.h"
 
-#include "Plotwell/AutoPolygon.h"
 #include "CmdCADView.h"
-#include "gui/Controls.h"
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
+#include "Plotwell/AutoPolygon.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
-#include "gui/Forms.h"
-#include "parser/MorvantaTypes.h"
 #include "Plotwell/Polygon.h"
+#include "gui/Controls.h"
+#include "gui/Forms.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 #include "utf8ini/Utf8Ini.h"
 
 namespace {
@@ -22,8 +22,9 @@ std::string Fmt(const char* Format, std::string_view Arg) { return FormatText(gu
 }  // namespace
 
 TAutoPolygonCommand::TAutoPolygonCommand(gui::TAction& anAction, TCmdCADView& View)
-    : TPlaceEntityCommand(gui::TranslatableText("AUTO_POLYGON|AP|Automatically create  a polygon from existing entities"),
-                          &View, &anAction),
+    : TPlaceEntityCommand(
+          gui::TranslatableText("AUTO_POLYGON|AP|Automatically create  a polygon from existing entities"), &View,
+          &anAction),
       HitCoord(std::make_unique<TCoord2D>(0.0, 0.0)) {
   const std::string options = gui::Translate("False|F;True|T");
   AddParameter("Include Lines|L", options);

@@ -1,15 +1,15 @@
 #include "CADAddOns.h"
 
-#include "gui/Actions.h"
-#include "Plotwell/Circle.h"
 #include "CmdCADView.h"
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
+#include "Plotwell/Circle.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
-#include "parser/MorvantaTypes.h"
+#include "gui/Actions.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
@@ -55,8 +55,7 @@ TRectExCommand::TRectExCommand(std::string_view ACommand, std::string_view aLaye
 // ---- circles of a fixed radius ---------------------------------------------------------------------------
 
 TCircleExCommand::TCircleExCommand(std::string_view ACommand, TLayer* aLayer, bool Fillable, double Radius)
-    : TCADCommand(ACommand, nullptr, FOwnAction.get(), false), CircLayer(aLayer), UseBrush(Fillable),
-      FRadius(Radius) {}
+    : TCADCommand(ACommand, nullptr, FOwnAction.get(), false), CircLayer(aLayer), UseBrush(Fillable), FRadius(Radius) {}
 
 void TCircleExCommand::ActionExecute(TObject* Sender) {
   if (!CmdCAD) return;
@@ -86,8 +85,11 @@ void TCircleExCommand::Cancel() { EndCommand(); }
 
 TSocketCommand::TSocketCommand(std::string_view ACommand, std::string aFront, std::string aBack, std::string aBoth,
                                double Radius)
-    : TCADCommand(ACommand, nullptr, FOwnAction.get(), false), FrontLayerName(std::move(aFront)),
-      BackLayerName(std::move(aBack)), BothLayerName(std::move(aBoth)), FRadius(Radius) {
+    : TCADCommand(ACommand, nullptr, FOwnAction.get(), false),
+      FrontLayerName(std::move(aFront)),
+      BackLayerName(std::move(aBack)),
+      BothLayerName(std::move(aBoth)),
+      FRadius(Radius) {
   AddParameter("Position|P", gui::Translate("Front|F;Back|B;Both|Bo"));
   Parameters[std::size_t(AddParameter("Angle in degrees|A"))].NeedFloat = true;
   Parameters[std::size_t(AddParameter("Offset|O"))].NeedFloat = true;
@@ -114,8 +116,8 @@ void TSocketCommand::ActionExecute(TObject* Sender) {
         count >= 1)
       TotalSockets = count;
   }
-  OpenTypedParameters({Parameters[0].Options[std::size_t(SocketPos)], FloatToStr(SocketAngle),
-                       FloatToStr(SocketOffset), std::to_string(TotalSockets)});
+  OpenTypedParameters({Parameters[0].Options[std::size_t(SocketPos)], FloatToStr(SocketAngle), FloatToStr(SocketOffset),
+                       std::to_string(TotalSockets)});
 }
 
 void TSocketCommand::TakeOption(std::string_view Chars) {
@@ -180,8 +182,7 @@ void TSocketCommand::PlaceRow(const RPoint2D& At) {
   }
 }
 
-void TSocketCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view Chars,
-                                  TInfoType Info) {
+void TSocketCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view Chars, TInfoType Info) {
   ICADCommandRef keep(this);
   const bool action = Info == TInfoType::itActionInput;
   switch (SocketState) {
@@ -285,8 +286,8 @@ ICADCommandRef TCADAddOns::CreateRectExCommand(std::string_view ACommand, int aL
 
 ICADCommandRef TCADAddOns::CreateTrelinSocketCommand(std::string_view ACommand, int FrontLayer, int BackLayer,
                                                      int BothLayer, double Radius) {
-  return MakeCommand<TSocketCommand>(ACommand, LayerNameAt(FrontLayer), LayerNameAt(BackLayer),
-                                     LayerNameAt(BothLayer), Radius);
+  return MakeCommand<TSocketCommand>(ACommand, LayerNameAt(FrontLayer), LayerNameAt(BackLayer), LayerNameAt(BothLayer),
+                                     Radius);
 }
 
 ICADCommandRef TCADAddOns::CreateLineExCommand(std::string_view ACommand, int aLayerIndex) {

@@ -1,10 +1,10 @@
 #include "CADCommand.h"
 
-#include "gui/Actions.h"
 #include "CmdCADView.h"
+#include "gui/Actions.h"
+#include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 #include "parser/QckParse.h"
-#include "gui/Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,8 +62,7 @@ std::string TCADCommand::MakeCaption(const std::vector<std::string>& Parts, std:
   return FormatText("%s (%s)", {Parts[2], Shortcut});
 }
 
-TCADCommand::TCADCommand(std::string_view CommandText, TCmdCADView* View, gui::TAction* anAction,
-                         bool anExecuteAnyTime)
+TCADCommand::TCADCommand(std::string_view CommandText, TCmdCADView* View, gui::TAction* anAction, bool anExecuteAnyTime)
     : Action(anAction),
       CmdCAD(View),
       EntityCollection(std::make_unique<TDCollection>(10, 10)),
@@ -97,9 +96,7 @@ void TCADCommand::ExecuteFromAction() {
   ActionExecute(nullptr);
 }
 
-std::string TCADCommand::CommandText() const {
-  return FormatText(gui::Translate("Command: %s"), {FLongCommand});
-}
+std::string TCADCommand::CommandText() const { return FormatText(gui::Translate("Command: %s"), {FLongCommand}); }
 
 void TCADCommand::ActionExecute(TObject*) {
   if (!CmdCAD) return;

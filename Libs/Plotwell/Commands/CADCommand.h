@@ -7,8 +7,8 @@
 // and the flags that tell the view what input the command wants.
 #pragma once
 
-#include "collections/Collections.h"
 #include "Plotwell/Object2D.h"
+#include "collections/Collections.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -206,8 +206,8 @@ class TCADCommand : public ICADCommand {
   // ---- fields ------------------------------------------------------------------
   std::string FLongCommand;
   std::string FShortCommand;
-  gui::TAction* Action = nullptr;   // not owned
-  TCmdCADView* CmdCAD = nullptr;    // not owned
+  gui::TAction* Action = nullptr;                  // not owned
+  TCmdCADView* CmdCAD = nullptr;                   // not owned
   std::unique_ptr<TDCollection> EntityCollection;  // the entities are not owned
   bool ExecuteAnyTime = false;
   bool NeedChars = false;

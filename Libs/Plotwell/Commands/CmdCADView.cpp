@@ -3,16 +3,14 @@
 // cancel, the picture, zooming and the clipboard.
 #include "CmdCADView.h"
 
-#include "gui/Actions.h"
 #include "AddCommand.h"
-#include "Plotwell/CADDraw.h"
-#include "gui/Clipboard.h"
-#include "CmdToolList.h"
 #include "ArrayCommand.h"
 #include "AutoPolygonCommand.h"
+#include "CmdToolList.h"
 #include "DeleteCommands.h"
 #include "DimensionCommand.h"
 #include "DrawCommands.h"
+#include "DrawingAids.h"
 #include "EditTextCommand.h"
 #include "FenceCommand.h"
 #include "GripCommands.h"
@@ -20,21 +18,23 @@
 #include "MirrorCommand.h"
 #include "MoveCommands.h"
 #include "OffsetCommand.h"
-#include "TrimExtendCommand.h"
+#include "Plotwell/CADDraw.h"
 #include "Plotwell/Coord2D.h"
-#include "DrawingAids.h"
-#include "forms/DropDownToolbar.h"
-#include "gui/Forms.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
-#include "parser/MorvantaTypes.h"
 #include "Plotwell/PlotwellTypes.h"
-#include "gui/Timers.h"
-#include "gui/Translation.h"
+#include "TrimExtendCommand.h"
 #include "UndoCommands.h"
 #include "UndoRedo.h"
-#include "utf8ini/Utf8Ini.h"
 #include "ZoomCommands.h"
+#include "forms/DropDownToolbar.h"
+#include "gui/Actions.h"
+#include "gui/Clipboard.h"
+#include "gui/Forms.h"
+#include "gui/Timers.h"
+#include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
+#include "utf8ini/Utf8Ini.h"
 
 #include "system/ByteStream.h"
 
@@ -108,20 +108,42 @@ struct RButtonDecl {
 };
 
 constexpr RButtonDecl ViewToolButtons[] = {
-    {"btnCancel", "acCancel", false}, {"btnErase", "acErase", false}, {"", "", false},
-    {"btnZoomWindow", "acZoomWindow", false}, {"btnZoomAll", "acZoomAll", false}, {"btnZoomIn", "acZoomIn", false},
-    {"btnZoomOut", "acZoomOut", false}, {"", "", false}, {"btnTrimExtend", "acTrimExtend", false},
-    {"btnOffset", "acOffset", false}, {"btnMirror", "acMirror", false}, {"btnArray", "acArray", false},
-    {"", "", false}, {"tbOwner", "", false}, {"btnLayerClear", "acLayerClear", false}, {"", "", false},
-    {"btnUndo", "acUndo", false}, {"btnRedo", "acRedo", false},
+    {"btnCancel", "acCancel", false},
+    {"btnErase", "acErase", false},
+    {"", "", false},
+    {"btnZoomWindow", "acZoomWindow", false},
+    {"btnZoomAll", "acZoomAll", false},
+    {"btnZoomIn", "acZoomIn", false},
+    {"btnZoomOut", "acZoomOut", false},
+    {"", "", false},
+    {"btnTrimExtend", "acTrimExtend", false},
+    {"btnOffset", "acOffset", false},
+    {"btnMirror", "acMirror", false},
+    {"btnArray", "acArray", false},
+    {"", "", false},
+    {"tbOwner", "", false},
+    {"btnLayerClear", "acLayerClear", false},
+    {"", "", false},
+    {"btnUndo", "acUndo", false},
+    {"btnRedo", "acRedo", false},
 };
 
 constexpr RButtonDecl DrawToolButtons[] = {
-    {"btnLine", "acLine", false}, {"btnPolyLine", "acPolyLine", false}, {"btnCircle", "acCircle", false},
-    {"btnRect", "acRect", false}, {"tbPolygonOwner", "", true}, {"btnText", "acText", false}, {"", "", false},
-    {"btnSnapEnd", "acSnapEnd", true}, {"btnSnapIntersection", "acSnapInter", true},
-    {"btnSnapMiddle", "acSnapMidd", true}, {"btnSnapNearest", "acSnapNear", true}, {"", "", false},
-    {"btnDatum", "acDatum", false}, {"btnSnapGrid", "acSnapGrid", true}, {"btnOrtho", "acOrthoAid", true},
+    {"btnLine", "acLine", false},
+    {"btnPolyLine", "acPolyLine", false},
+    {"btnCircle", "acCircle", false},
+    {"btnRect", "acRect", false},
+    {"tbPolygonOwner", "", true},
+    {"btnText", "acText", false},
+    {"", "", false},
+    {"btnSnapEnd", "acSnapEnd", true},
+    {"btnSnapIntersection", "acSnapInter", true},
+    {"btnSnapMiddle", "acSnapMidd", true},
+    {"btnSnapNearest", "acSnapNear", true},
+    {"", "", false},
+    {"btnDatum", "acDatum", false},
+    {"btnSnapGrid", "acSnapGrid", true},
+    {"btnOrtho", "acOrthoAid", true},
     {"btn45", "ac45Aid", true},
 };
 
@@ -137,8 +159,9 @@ constexpr RButtonDecl PolygonButtons[] = {
 };
 
 // The settings keys of the snap buttons (SaveSnaps, RestoreSnaps).
-constexpr const char* SnapButtonKeys[] = {"btn45",        "btnOrtho",           "btnRect",       "btnSnapEnd",
-                                          "btnSnapGrid",  "btnSnapIntersection", "btnSnapMiddle", "btnSnapNearest"};
+constexpr const char* SnapButtonKeys[] = {"btn45",         "btnOrtho",      "btnRect",
+                                          "btnSnapEnd",    "btnSnapGrid",   "btnSnapIntersection",
+                                          "btnSnapMiddle", "btnSnapNearest"};
 
 // A 16 x 16 tool picture drawn from line segments (in a 0..15 grid).
 TRasterImage ToolPicture(std::initializer_list<std::array<int, 4>> Segments, std::uint32_t Argb) {
@@ -162,10 +185,10 @@ void AddToolPictures(TImageList& Images, bool Distance) {
     Images.Add(ToolPicture({{{1, 12, 14, 3}}, {{1, 12, 1, 9}}, {{14, 3, 11, 3}}}, ink));
     Images.Add(ToolPicture({{{2, 13, 14, 13}}, {{2, 13, 12, 3}}, {{8, 13, 8, 8}}}, ink));
   } else {
-    Images.Add(ToolPicture({{{8, 1, 14, 6}}, {{14, 6, 12, 14}}, {{12, 14, 4, 14}}, {{4, 14, 2, 6}}, {{2, 6, 8, 1}}},
-                           ink));
-    Images.Add(ToolPicture({{{2, 2, 13, 2}}, {{13, 2, 13, 13}}, {{13, 13, 2, 13}}, {{2, 13, 2, 2}}, {{5, 8, 10, 8}}},
-                           ink));
+    Images.Add(
+        ToolPicture({{{8, 1, 14, 6}}, {{14, 6, 12, 14}}, {{12, 14, 4, 14}}, {{4, 14, 2, 6}}, {{2, 6, 8, 1}}}, ink));
+    Images.Add(
+        ToolPicture({{{2, 2, 13, 2}}, {{13, 2, 13, 13}}, {{13, 13, 2, 13}}, {{2, 13, 2, 2}}, {{5, 8, 10, 8}}}, ink));
   }
 }
 
@@ -580,8 +603,7 @@ void TCmdCADView::RestoreModes() {
   if (CrossHairs) CrossHairs->Mode = oldCrossMode;
 }
 
-RSnapResult TCmdCADView::LocateSnap(const TCoord2D& P, const std::vector<TObject2D*>* ExemptCollection,
-                                    double aDist) {
+RSnapResult TCmdCADView::LocateSnap(const TCoord2D& P, const std::vector<TObject2D*>* ExemptCollection, double aDist) {
   if (FUseEntered) return FSnapLocator.LocateSnap(Entered);
   return FSnapLocator.LocateSnap(P, aDist, ExemptCollection);
 }
@@ -708,8 +730,8 @@ void TCmdCADView::SplitterMoved() {
 
 void TCmdCADView::HideAllToolActions() {
   for (std::size_t i = 0; i < FToolActions->Count(); ++i) FToolActions->At(i).SetVisible(false);
-  for (const char* name : {"acCancel", "acZoomWindow", "acZoomAll", "acZoomIn", "acZoomOut", "acSnapEnd",
-                           "acSnapGrid", "acSnapInter", "acSnapMidd", "acSnapNear"})
+  for (const char* name : {"acCancel", "acZoomWindow", "acZoomAll", "acZoomIn", "acZoomOut", "acSnapEnd", "acSnapGrid",
+                           "acSnapInter", "acSnapMidd", "acSnapNear"})
     ToolAction(name).SetVisible(true);
 }
 

@@ -36,11 +36,11 @@ class TImageList;
 }  // namespace gui
 
 enum class TDrawMode : std::uint8_t {
-  dmPick,       // ordinary picking
-  dmFence,      // a fence is being drawn
-  dmDrag,       // an entity or grip is being dragged
-  dmMove,       // the selection is being moved
-  dmGetPoint,   // a caller waits for a point
+  dmPick,      // ordinary picking
+  dmFence,     // a fence is being drawn
+  dmDrag,      // an entity or grip is being dragged
+  dmMove,      // the selection is being moved
+  dmGetPoint,  // a caller waits for a point
   dmGotPoint,
   dmGetEntity,  // a caller waits for an entity
   dmCancelled,
@@ -71,10 +71,7 @@ class IFenceCommand {
   ~IFenceCommand() = default;
 };
 
-class TCmdCADView : public IOwnsCommandLine,
-                    public IOwnsSnapLocator,
-                    public IOwnsEntities,
-                    public IMessageWindow {
+class TCmdCADView : public IOwnsCommandLine, public IOwnsSnapLocator, public IOwnsEntities, public IMessageWindow {
  public:
   using TSettingsAccessor = std::function<TUtf8Ini&()>;
   using TViewEvent = std::function<void(TCmdCADView& Sender)>;

@@ -4,8 +4,8 @@
 
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Coord2D.h"
-#include "gui/Forms.h"
 #include "Plotwell/Line2D.h"
+#include "gui/Forms.h"
 #include "gui/Timers.h"
 
 #include <cmath>

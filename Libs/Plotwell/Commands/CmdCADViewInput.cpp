@@ -2,15 +2,15 @@
 // right click), typed commands and points, keys, the mouse wheel and panning.
 #include "CmdCADView.h"
 
-#include "gui/Actions.h"
-#include "Plotwell/CADDraw.h"
 #include "CmdToolList.h"
+#include "Plotwell/CADDraw.h"
 #include "Plotwell/Coord2D.h"
-#include "imperial/Imperial.h"
 #include "Plotwell/Line2D.h"
-#include "parser/QckParse.h"
 #include "Plotwell/Text.h"
+#include "gui/Actions.h"
 #include "gui/Translation.h"
+#include "imperial/Imperial.h"
+#include "parser/QckParse.h"
 
 #include <cmath>
 #include <numbers>

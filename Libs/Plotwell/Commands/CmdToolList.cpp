@@ -1,8 +1,8 @@
 #include "CmdToolList.h"
 
 #include "gui/Dialogs.h"
-#include "parser/MorvantaTypes.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 void TCmdToolList::AddTo(TDictionary& Dictionary, ICADCommand* aCommand) {
   const std::string key = aCommand->GetKey();

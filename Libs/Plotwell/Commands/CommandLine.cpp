@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 
 #include "CADCommand.h"
-#include "gui/Controls.h"
 #include "Plotwell/Coord2D.h"
+#include "gui/Controls.h"
+#include "gui/Translation.h"
 #include "imperial/Imperial.h"
 #include "parser/MorvantaTypes.h"
-#include "gui/Translation.h"
 
 namespace {
 
@@ -108,9 +108,7 @@ std::string TCommandLine::HistoryLine(int aIndex) const {
   return aIndex >= 0 && aIndex < FHistory.ItemCount() ? FHistory.Item(aIndex).Caption : std::string();
 }
 
-std::string TCommandLine::ErrorText(std::string_view Text) {
-  return FormatText(gui::Translate("Error: %s"), {Text});
-}
+std::string TCommandLine::ErrorText(std::string_view Text) { return FormatText(gui::Translate("Error: %s"), {Text}); }
 
 void TCommandLine::DisplayError(std::string_view aMessage) {
   SetHistoryTop(ErrorText(aMessage));

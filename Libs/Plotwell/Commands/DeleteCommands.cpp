@@ -1,26 +1,24 @@
 #include "DeleteCommands.h"
 
-#include "gui/Actions.h"
-#include "system/ByteStream.h"
-#include "gui/Clipboard.h"
 #include "CmdCADView.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
-#include "parser/FlagManager.h"
-#include "Plotwell/dialogs/LayerDialogs.h"
 #include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
-#include "gui/Translation.h"
+#include "Plotwell/dialogs/LayerDialogs.h"
 #include "UndoRedo.h"
+#include "gui/Actions.h"
+#include "gui/Clipboard.h"
+#include "gui/Translation.h"
+#include "parser/FlagManager.h"
+#include "parser/MorvantaTypes.h"
+#include "system/ByteStream.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Filled(const char* Format, std::string_view Arg) {
-  return FormatText(gui::Translate(Format), {Arg});
-}
+std::string Filled(const char* Format, std::string_view Arg) { return FormatText(gui::Translate(Format), {Arg}); }
 
 // The entities of a step: those of a multi-object memento or the memento's own.
 std::vector<TObject2D*> RecordedEntities(TUndoRedoMementoBase& Info) {
@@ -98,8 +96,8 @@ void TEraseCommand::StateExecute(const RSnapResult&, const TCoord2D&, std::strin
     CmdCAD->Cancel(false);
     return;
   }
-  CmdCAD->CommandLine().SetHistoryTop(Filled("Select objects to delete <Done>: %s",
-                                             CountText(count, "1 object deleted", "%s objects deleted")));
+  CmdCAD->CommandLine().SetHistoryTop(
+      Filled("Select objects to delete <Done>: %s", CountText(count, "1 object deleted", "%s objects deleted")));
   Cancel();
 }
 
@@ -128,9 +126,7 @@ void TLayerClearCommand::ClearLayer(std::string_view LayerName) {
   StateExecute(RSnapResult{}, TCoord2D(), {}, TInfoType::itActionInput);
 }
 
-void TLayerClearCommand::StateExecute(const RSnapResult&, const TCoord2D&, std::string_view, TInfoType) {
-  Cancel();
-}
+void TLayerClearCommand::StateExecute(const RSnapResult&, const TCoord2D&, std::string_view, TInfoType) { Cancel(); }
 
 // ---- the Delete key -----------------------------------------------------------------------------------
 
@@ -190,8 +186,8 @@ void TCutCommand::ActionExecute(TObject*) {
 }
 
 TCopyCommand::TCopyCommand(gui::TAction& anAction, TCmdCADView& View)
-    : TCADCommand(gui::TranslatableText("COPY||Copies the selection and puts it on the Clipboard"), &View,
-                  &anAction, false) {}
+    : TCADCommand(gui::TranslatableText("COPY||Copies the selection and puts it on the Clipboard"), &View, &anAction,
+                  false) {}
 
 void TCopyCommand::ActionExecute(TObject*) {
   ICADCommandRef keep(this);

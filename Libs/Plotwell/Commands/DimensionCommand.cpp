@@ -1,13 +1,13 @@
 #include "DimensionCommand.h"
 
 #include "CmdCADView.h"
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Dimension.h"
 #include "Plotwell/Entities.h"
-#include "parser/MorvantaTypes.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
@@ -32,8 +32,7 @@ void TDimensionCommand::OnActionExecute(TObject*) {
     DimStyle = ini->ReadInteger(ParameterDefaultsSection, "Dimension - Style", 0);
     if (DimStyle < 0 || DimStyle > 2) DimStyle = 0;
     double size = 200;
-    if (TextToFloat(ini->ReadString(ParameterDefaultsSection, "Dimension - Size", "200"), size) &&
-        std::isfinite(size))
+    if (TextToFloat(ini->ReadString(ParameterDefaultsSection, "Dimension - Size", "200"), size) && std::isfinite(size))
       DimSize = size;
     int precision = -2;
     if (TextToInt(TrimText(ini->ReadString(ParameterDefaultsSection, "Dimension - Precision", "-2")), precision) &&
@@ -41,8 +40,8 @@ void TDimensionCommand::OnActionExecute(TObject*) {
       DimPrecision = std::int8_t(precision);
     FixedExtensions = ini->ReadBool(ParameterDefaultsSection, "Dimension - Fixed Extensions", false);
   }
-  OpenTypedParameters({Parameters[0].Options[std::size_t(DimStyle)], FloatToStr(DimSize),
-                       std::to_string(DimPrecision), Parameters[3].Options[FixedExtensions ? 1 : 0]});
+  OpenTypedParameters({Parameters[0].Options[std::size_t(DimStyle)], FloatToStr(DimSize), std::to_string(DimPrecision),
+                       Parameters[3].Options[FixedExtensions ? 1 : 0]});
 }
 
 void TDimensionCommand::StoreParameters() {
@@ -88,8 +87,7 @@ void TDimensionCommand::TakeOption(std::string_view Chars) {
   ShowParameters();
 }
 
-void TDimensionCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view Chars,
-                                     TInfoType Info) {
+void TDimensionCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view Chars, TInfoType Info) {
   ICADCommandRef keep(this);
   const bool action = Info == TInfoType::itActionInput;
   switch (DimensionState) {
@@ -122,9 +120,9 @@ void TDimensionCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, s
   if (Info != TInfoType::itMouseClick) return;
   switch (DimensionState) {
     case TDimensionStates::dsGetStartLocation: {
-      auto dim = std::make_unique<TDimension>(std::make_unique<TCoord2D>(Data.Where),
-                                              std::make_unique<TCoord2D>(Data.Where), TDimensionStyle(DimStyle),
-                                              DimPrecision, FixedExtensions, DimSize);
+      auto dim =
+          std::make_unique<TDimension>(std::make_unique<TCoord2D>(Data.Where), std::make_unique<TCoord2D>(Data.Where),
+                                       TDimensionStyle(DimStyle), DimPrecision, FixedExtensions, DimSize);
       dim->SetLayer(GetLayer());
       dim->OnGrip = 1;
       CmdCAD->CommandLine().DisplayLocation(Data.Where);

@@ -1,15 +1,15 @@
 #include "DrawArea.h"
 
-#include "Plotwell/CADDraw.h"
 #include "CmdCADView.h"
+#include "Plotwell/CADDraw.h"
 #include "Plotwell/Coord2D.h"
-#include "gui/Dialogs.h"
 #include "Plotwell/Entities.h"
-#include "imperial/Imperial.h"
 #include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
+#include "gui/Dialogs.h"
 #include "gui/Timers.h"
 #include "gui/Translation.h"
+#include "imperial/Imperial.h"
+#include "parser/MorvantaTypes.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
@@ -36,8 +36,7 @@ std::string StatusText(const RPoint2D& P) {
 
 // ---- TCrossHairs ---------------------------------------------------------------------
 
-TCrossHairs::TCrossHairs(TCADDraw& aCAD, TCmdCADView& aParent, const TUtf8Ini* Ini)
-    : FDrawer(aCAD), FParent(aParent) {
+TCrossHairs::TCrossHairs(TCADDraw& aCAD, TCmdCADView& aParent, const TUtf8Ini* Ini) : FDrawer(aCAD), FParent(aParent) {
   AperturePixels = ByteSetting(Ini, "Aperture", 10);
   TargetSize = ByteSetting(Ini, "Target", 3);
   Short = Ini ? Ini->ReadBool(CrosshairsSection, "Short", true) : true;
@@ -259,9 +258,7 @@ void TDrawArea::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) 
   if (!FView.Panning && (CurrentMousePos.X != X || CurrentMousePos.Y != Y || !FView.MouseInDrawArea))
     MouseMove(Shift, X, Y);
   switch (Button) {
-    case TMouseButton::mbLeft:
-      FView.Click(nullptr);
-      break;
+    case TMouseButton::mbLeft: FView.Click(nullptr); break;
     case TMouseButton::mbRight: FView.OnActionInput(TActionInput::aiRightClick); break;
     case TMouseButton::mbMiddle: MiddleButtonDown(X, Y); break;
   }
@@ -340,8 +337,7 @@ void TDrawArea::MouseUp(TMouseButton Button, TShiftState Shift, int, int) {
 
 void TDrawArea::DblClick() {
   TEntities* drawing = FView.Entities();
-  if (drawing && FView.CrossHairs && !FView.ActiveCommand() && FView.Mode == TDrawMode::dmPick &&
-      FView.OnCADDblClick) {
+  if (drawing && FView.CrossHairs && !FView.ActiveCommand() && FView.Mode == TDrawMode::dmPick && FView.OnCADDblClick) {
     const TCoord2D at(FView.CrossHairs->Position);
     if (TObject2D* e = drawing->EntityHit(at, FView.CrossHairs->Target(), nullptr)) FView.OnCADDblClick(FView, *e);
   }

@@ -7,9 +7,9 @@
 // square and give the view its pick and snap tolerances.
 #pragma once
 
-#include "gui/canvas/Canvas.h"
-#include "gui/Controls.h"
 #include "Plotwell/Primitives.h"
+#include "gui/Controls.h"
+#include "gui/canvas/Canvas.h"
 #include "gui/canvas/RecordingCanvas.h"
 
 #include <cstdint>
@@ -139,5 +139,4 @@ class TDrawArea {
 // towards the colour by the weight (100 - Percent) / 100 (255/256 for 0). A
 // rectangle that does not lie inside the picture is not blended and the user
 // is told "Unable to Alpha Blend bitmap".
-void BlendColor(gui::TRasterImage& Bitmap, gui::TColor Color, int Percent, int Rows, int Columns,
-                gui::TPoint TopLeft);
+void BlendColor(gui::TRasterImage& Bitmap, gui::TColor Color, int Percent, int Rows, int Columns, gui::TPoint TopLeft);

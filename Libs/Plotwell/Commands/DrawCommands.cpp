@@ -1,18 +1,18 @@
 #include "DrawCommands.h"
 
-#include "gui/Actions.h"
-#include "Plotwell/Circle.h"
 #include "CmdCADView.h"
+#include "Plotwell/Circle.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
-#include "imperial/Imperial.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/PolyLine.h"
 #include "Plotwell/Polygon.h"
 #include "Plotwell/Rect2D.h"
 #include "Plotwell/Text.h"
+#include "gui/Actions.h"
 #include "gui/Translation.h"
+#include "imperial/Imperial.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <cmath>
@@ -170,10 +170,9 @@ void TPolyLineCommand::OnActionExecute(TObject* Sender) {
 
 void TPolyLineCommand::StateExecute(const RSnapResult& Data, const TCoord2D& CursorPos, std::string_view Chars,
                                     TInfoType Info) {
-  if (!Once && LineState == TLineStates::lsGetStartLocation && NewLine && aPolyLine &&
-      Info == TInfoType::itMouseClick)
-    aPolyLine->AddLine(std::make_unique<TLine2D>(NewLine->StartPoint()->CoordToPoint(),
-                                                 NewLine->EndPoint()->CoordToPoint()));
+  if (!Once && LineState == TLineStates::lsGetStartLocation && NewLine && aPolyLine && Info == TInfoType::itMouseClick)
+    aPolyLine->AddLine(
+        std::make_unique<TLine2D>(NewLine->StartPoint()->CoordToPoint(), NewLine->EndPoint()->CoordToPoint()));
   TLineCommand::StateExecute(Data, CursorPos, Chars, Info);
   if (LineState == TLineStates::lsFinishDrag && CmdCAD->ActiveCommand() == this)
     CmdCAD->CommandLine().SetFixedText(Tr("End coordinate <Done>:"));
@@ -502,8 +501,8 @@ void TTextCommand::TakeOption(std::string_view Chars) {
 }
 
 void TTextCommand::PlaceText(std::string_view Text) {
-  auto text = std::make_unique<TText>(std::make_unique<TCoord2D>(TextLocation->CoordToPoint()), Text, TextSize,
-                                      TextAngle);
+  auto text =
+      std::make_unique<TText>(std::make_unique<TCoord2D>(TextLocation->CoordToPoint()), Text, TextSize, TextAngle);
   text->SetLayer(GetLayer());
   NewText = static_cast<TText*>(InsertEntity(*CmdCAD->Entities(), std::move(text)));
   EntityCollection->Insert(NewText);
@@ -517,8 +516,7 @@ void TTextCommand::PlaceText(std::string_view Text) {
   CmdCAD->UpdateStaticBMP();
 }
 
-void TTextCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view Chars,
-                                TInfoType Info) {
+void TTextCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view Chars, TInfoType Info) {
   const bool action = Info == TInfoType::itActionInput;
   switch (TextState) {
     case TTextStates::tsCheckParameters:

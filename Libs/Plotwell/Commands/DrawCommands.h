@@ -42,8 +42,7 @@ class TLineCommand : public TPlaceEntityCommand {
 
 class TPolyLineCommand : public TLineCommand {
  public:
-  TPolyLineCommand(gui::TAction& anAction, TCmdCADView& View,
-                   std::string_view Text = "POLY_LINE|PL|Draw Poly Line");
+  TPolyLineCommand(gui::TAction& anAction, TCmdCADView& View, std::string_view Text = "POLY_LINE|PL|Draw Poly Line");
   TPolyLineCommand(gui::TAction& anAction, TCmdCADView* View, std::string_view Text);
   ~TPolyLineCommand() override;
   std::string GetKey() override { return "POLYLINE"; }

@@ -1,10 +1,10 @@
 #include "DrawingAids.h"
 
-#include "gui/Actions.h"
 #include "CmdCADView.h"
+#include "gui/Actions.h"
+#include "gui/Translation.h"
 #include "imperial/Imperial.h"
 #include "parser/MorvantaTypes.h"
-#include "gui/Translation.h"
 
 // ---- toggles ----------------------------------------------------------------------------
 
@@ -115,8 +115,7 @@ void TDatumCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::
         // Typed text reaches this command before it is tried as a point, so
         // a typed coordinate is taken here.
         if (view.EnteredPoint(Chars)) return;
-        line.SetHistoryTop(
-            FormatText(location, {FormatText(gui::Translate("\"%s\" is not valid input"), {Chars})}));
+        line.SetHistoryTop(FormatText(location, {FormatText(gui::Translate("\"%s\" is not valid input"), {Chars})}));
         line.SetText("");
         return;
       }
@@ -125,7 +124,8 @@ void TDatumCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::
       break;
     case TInfoType::itMouseClick: {
       const RPoint2D offset = Data.Where - view.Datum;
-      line.SetHistoryTop(FormatText(location, {FormatText("%s, %s", {LocationText(offset.X), LocationText(offset.Y)})}));
+      line.SetHistoryTop(
+          FormatText(location, {FormatText("%s, %s", {LocationText(offset.X), LocationText(offset.Y)})}));
       view.Datum = Data.Where;
       break;
     }

@@ -1,13 +1,13 @@
 #include "FenceCommand.h"
 
+#include "DrawArea.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Coord2D.h"
-#include "DrawArea.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Layer.h"
-#include "parser/MorvantaTypes.h"
 #include "Plotwell/Rect2D.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,6 +100,5 @@ void TFenceCommand::CancelFencing() {
 
 void TFenceCommand::Cancel() {
   CancelFencing();
-  CmdCAD->CommandLine().SetHistoryTop(
-      FormatText(gui::Translate("Command: %s"), {gui::Translate("CANCEL FENCING")}));
+  CmdCAD->CommandLine().SetHistoryTop(FormatText(gui::Translate("Command: %s"), {gui::Translate("CANCEL FENCING")}));
 }

@@ -1,9 +1,9 @@
 #include "GripCommands.h"
 
 #include "CmdCADView.h"
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "MoveCommands.h"
+#include "Plotwell/Coord2D.h"
 
 namespace {
 

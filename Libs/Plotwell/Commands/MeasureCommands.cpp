@@ -1,14 +1,14 @@
 #include "MeasureCommands.h"
 
-#include "gui/Actions.h"
 #include "CmdCADView.h"
-#include "Plotwell/Coord2D.h"
-#include "gui/Dialogs.h"
 #include "DrawArea.h"
-#include "imperial/Imperial.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Line2D.h"
-#include "parser/MorvantaTypes.h"
+#include "gui/Actions.h"
+#include "gui/Dialogs.h"
 #include "gui/Translation.h"
+#include "imperial/Imperial.h"
+#include "parser/MorvantaTypes.h"
 
 #include <charconv>
 #include <cmath>
@@ -81,8 +81,7 @@ std::string TMeasureDistanceCommand::ReportText(const RPoint2D& P0, const RPoint
          Line("Angle", Fixed2(degrees) + "\u00B0");
 }
 
-void TMeasureDistanceCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view,
-                                           TInfoType Info) {
+void TMeasureDistanceCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view, TInfoType Info) {
   ICADCommandRef keep(this);
   if (Info == TInfoType::itActionInput) {
     CmdCAD->Cancel(false);
@@ -133,8 +132,7 @@ double TMeasureAngleCommand::AngleDegrees(const RPoint2D& First, const RPoint2D&
   return a;
 }
 
-void TMeasureAngleCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view,
-                                        TInfoType Info) {
+void TMeasureAngleCommand::StateExecute(const RSnapResult& Data, const TCoord2D&, std::string_view, TInfoType Info) {
   ICADCommandRef keep(this);
   if (Info == TInfoType::itActionInput) {
     CmdCAD->Cancel(false);

@@ -1,13 +1,13 @@
 #include "MirrorCommand.h"
 
 #include "CmdCADView.h"
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line2D.h"
-#include "parser/MorvantaTypes.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "MoveCommands.h"
 
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line2D.h"
-#include "parser/MorvantaTypes.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 #include <cmath>
 
@@ -18,8 +18,7 @@ bool Moved(double D) { return std::fabs(D) >= 0.001; }
 // ---- drag --------------------------------------------------------------------------------------
 
 TDragMemento::TDragMemento(std::string_view CommandKey, TObject2D* Entity, const TCoord2D& Old, int aGripIndex)
-    : TEditMementoBase(CommandKey, Entity), OldCoord(std::make_unique<TCoord2D>(Old.X, Old.Y)),
-      GripIndex(aGripIndex) {}
+    : TEditMementoBase(CommandKey, Entity), OldCoord(std::make_unique<TCoord2D>(Old.X, Old.Y)), GripIndex(aGripIndex) {}
 
 TDragMemento::~TDragMemento() = default;
 
@@ -257,8 +256,7 @@ void TMoveCommand::CancelMoving() {
 
 void TMoveCommand::Cancel() {
   CancelMoving();
-  CmdCAD->CommandLine().SetHistoryTop(
-      FormatText(gui::Translate("Command: %s"), {gui::Translate("CANCEL MOVING")}));
+  CmdCAD->CommandLine().SetHistoryTop(FormatText(gui::Translate("Command: %s"), {gui::Translate("CANCEL MOVING")}));
 }
 
 void TMoveCommand::AddMoveObjectsToExemptSnaps() {

@@ -1,12 +1,12 @@
 #include "OffsetCommand.h"
 
 #include "CmdCADView.h"
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
 #include "DrawCommands.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
-#include "parser/MorvantaTypes.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ void TOffsetCommand::Pick(const TCoord2D& CursorPos) {
   if (drawing.Select(CursorPos, target, CopyFlag, true)) hit = drawing.EntityHit(CursorPos, target, nullptr);
   if (hit && !hit->CanOffset) hit = nullptr;
   if (!hit) {
-    CmdCAD->CommandLine().SetHistoryTop(Fmt("Select object and side to offset: %s", gui::Translate("No object selected")));
+    CmdCAD->CommandLine().SetHistoryTop(
+        Fmt("Select object and side to offset: %s", gui::Translate("No object selected")));
     AskForObject();
     return;
   }

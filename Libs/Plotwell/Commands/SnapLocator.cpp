@@ -40,8 +40,7 @@ bool TSnapLocator::TryEnd(const std::vector<TObject2D*>& Candidates, const TBox&
   return true;
 }
 
-bool TSnapLocator::TryIntersection(std::vector<TObject2D*> Candidates, double aDist, const TBox& Square,
-                                   bool Moving) {
+bool TSnapLocator::TryIntersection(std::vector<TObject2D*> Candidates, double aDist, const TBox& Square, bool Moving) {
   TEntities* drawing = FOwner.GetEntities();
   if (!drawing) return false;
   auto hits = drawing->BuildHitCollection(*FPoint, 2 * aDist, Moving, &Candidates);
@@ -105,8 +104,7 @@ bool TSnapLocator::TryNearest(const std::vector<TObject2D*>& Candidates, const T
   return true;
 }
 
-RSnapResult TSnapLocator::LocateSnap(const TCoord2D& P, double aDist,
-                                     const std::vector<TObject2D*>* ExemptCollection) {
+RSnapResult TSnapLocator::LocateSnap(const TCoord2D& P, double aDist, const std::vector<TObject2D*>* ExemptCollection) {
   FPoint = &P;
   FSnap = RSnapResult{};
   FSnap.Where = P.CoordToPoint();

@@ -1,14 +1,14 @@
 #include "TrimExtendCommand.h"
 
-#include "gui/Actions.h"
 #include "CmdCADView.h"
-#include "Plotwell/Coord2D.h"
 #include "DrawArea.h"
+#include "OffsetCommand.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line2D.h"
-#include "parser/MorvantaTypes.h"
-#include "OffsetCommand.h"
+#include "gui/Actions.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ void TTrimExtendMemento::FreeContainedObjects() {
 // ---- command -----------------------------------------------------------------------------------
 
 TTrimExtendCommand::TTrimExtendCommand(gui::TAction& anAction, TCmdCADView& View)
-    : TUndoableCADCommand(gui::TranslatableText("TRIM/EXTEND|TE|Trims or extends entities"), &View, &anAction,
-                          false) {
+    : TUndoableCADCommand(gui::TranslatableText("TRIM/EXTEND|TE|Trims or extends entities"), &View, &anAction, false) {
   FMultiObject = true;
 }
 

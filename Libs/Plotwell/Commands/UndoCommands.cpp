@@ -2,8 +2,8 @@
 
 #include "CmdCADView.h"
 #include "CmdToolList.h"
-#include "gui/Translation.h"
 #include "UndoRedo.h"
+#include "gui/Translation.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "UndoRedo.h"
 
-#include "gui/Actions.h"
 #include "CADCommand.h"
 #include "CmdToolList.h"
-#include "gui/Dialogs.h"
-#include "parser/MorvantaTypes.h"
 #include "Plotwell/Object2D.h"
+#include "gui/Actions.h"
+#include "gui/Dialogs.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 TUndoRedoMementoBase::~TUndoRedoMementoBase() = default;
 

@@ -1,11 +1,11 @@
 #include "ZoomCommands.h"
 
-#include "gui/Actions.h"
-#include "Plotwell/CADDraw.h"
 #include "CmdCADView.h"
+#include "Plotwell/CADDraw.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/Rect2D.h"
+#include "gui/Actions.h"
 #include "gui/Translation.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "gui/Dialogs.h"
-#include "parser/MorvantaTypes.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 #include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
@@ -239,7 +239,8 @@ TfrmLayerDefaults::TfrmLayerDefaults(TLayers::TSettingsAccessor settings, TLayer
       FCurrentLayers(currentLayers),
       FLayersIni(std::move(settings)) {
   SetClientSize(620, 560);
-  auto& current = Add(TControlKind::GroupBox, "gbCurrentDefaults").SetCaption("Current Defaults").SetAlign(TAlign::alClient);
+  auto& current =
+      Add(TControlKind::GroupBox, "gbCurrentDefaults").SetCaption("Current Defaults").SetAlign(TAlign::alClient);
   auto& lv = DeclareLayerList(current, "lvCurrentDefaults", kDefaultsColumns);
   auto& edit = current.Add(TControlKind::Panel, "pnlEdit").SetLayout(TLayoutStyle::lsHorizontal);
   edit.Add(TControlKind::Edit, "ebLayerName").SetLabel("Layer Name").SetWidth(180);
@@ -269,7 +270,8 @@ TfrmLayerDefaults::TfrmLayerDefaults(TLayers::TSettingsAccessor settings, TLayer
     if (!layer->GetUserDefined()) continue;
     const std::string name = layer->GetName();
     bool isDefault = false;
-    for (int k = 0; k < FDefaultLayers->Count() && !isDefault; ++k) isDefault = SameText(FDefaultLayers->LayerKey(k), name);
+    for (int k = 0; k < FDefaultLayers->Count() && !isDefault; ++k)
+      isDefault = SameText(FDefaultLayers->LayerKey(k), name);
     if (isDefault) continue;
     lva.AddListItem(name, std::vector<std::string>(kDefaultsColumns.size())).Data = layer;
   }
@@ -295,7 +297,8 @@ void TfrmLayerDefaults::AddClick() {
   if (NameTaken(*FDefaultLayers, name)) {
     MessageDlg(Message("The name \"%s\" already exists.", name), TMsgDlgType::mtInformation, mbOK);
   } else {
-    TLayer* layer = FDefaultLayers->AddLayer(name, clBlack, TPenStyle::psSolid, clWhite, TBrushStyle::bsSolid, true, true);
+    TLayer* layer =
+        FDefaultLayers->AddLayer(name, clBlack, TPenStyle::psSolid, clWhite, TBrushStyle::bsSolid, true, true);
     layer->IsDefault = true;
     FEditor->AddRow(*layer);
   }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "forms/InternationalForm.h"
 #include "Plotwell/Layer.h"
+#include "forms/InternationalForm.h"
 
 class TUtf8Ini;
 

@@ -3,14 +3,14 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "collections/Collections.h"
+#include "LayerDialogs.h"
 #include "Plotwell/Coord2D.h"
-#include "gui/Dialogs.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Layer.h"
-#include "LayerDialogs.h"
-#include "parser/MorvantaTypes.h"
+#include "collections/Collections.h"
+#include "gui/Dialogs.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 
 using namespace gui;
 
@@ -27,16 +27,17 @@ std::string PointLine(int index, double x, double y) {
   return "Point " + std::to_string(index) + "   = " + Fixed2(x) + "," + Fixed2(y);
 }
 
-TEntities* ContainerOf(const TObject2D* entity) {
-  return entity ? dynamic_cast<TEntities*>(entity->Owner()) : nullptr;
-}
+TEntities* ContainerOf(const TObject2D* entity) { return entity ? dynamic_cast<TEntities*>(entity->Owner()) : nullptr; }
 
 }  // namespace
 
 TdlgObjectProperties::TdlgObjectProperties() : TdlgTabbed("dlgObjectProperties", "Object Properties") {
   TControl& page = MainPage();
   auto& grid = page.Add(TControlKind::Panel, "gpnlLayout").SetLayout(TLayoutStyle::lsGrid, 2);
-  grid.Add(TControlKind::Label, "lblLayer").SetCaption("Layer:").SetAlignment(TAlignment::taRightJustify).SetGridPosition(0, 0);
+  grid.Add(TControlKind::Label, "lblLayer")
+      .SetCaption("Layer:")
+      .SetAlignment(TAlignment::taRightJustify)
+      .SetGridPosition(0, 0);
   grid.Add(TControlKind::Label, "lblLayerName").SetGridPosition(0, 1);
   auto& lower = page.Add(TControlKind::Panel, "pnlLower").SetLayout(TLayoutStyle::lsHorizontal);
   lower.Add(TControlKind::ListBox, "lbPoints").SetWidth(220).SetHeight(110);
@@ -64,9 +65,12 @@ TControl& TdlgObjectProperties::NewRow(std::string_view caption) {
   return grid;
 }
 
-void TdlgObjectProperties::AddField(std::string_view Key, std::string_view Caption, bool Watch, std::string_view Value) {
+void TdlgObjectProperties::AddField(std::string_view Key, std::string_view Caption, bool Watch,
+                                    std::string_view Value) {
   TControl& grid = NewRow(Caption);
-  auto& edit = grid.Add(TControlKind::Edit, "fld" + std::string(Key)).SetWidth(Find("btnChangeLayer").Width()).SetGridPosition(FRows - 1, 1);
+  auto& edit = grid.Add(TControlKind::Edit, "fld" + std::string(Key))
+                   .SetWidth(Find("btnChangeLayer").Width())
+                   .SetGridPosition(FRows - 1, 1);
   edit.SetText(std::string(Value));
   edit.SetModified(false);
   edit.OnChange = [this](TControl& sender) { Change(sender); };
@@ -81,13 +85,18 @@ void TdlgObjectProperties::AddField(std::string_view Key, std::string_view Capti
 
 void TdlgObjectProperties::AddLabel(std::string_view Key, std::string_view Caption, std::string_view Value) {
   TControl& grid = NewRow(Caption);
-  auto& label = grid.Add(TControlKind::Label, "val" + std::string(Key)).SetCaption(std::string(Value)).SetGridPosition(FRows - 1, 1);
+  auto& label = grid.Add(TControlKind::Label, "val" + std::string(Key))
+                    .SetCaption(std::string(Value))
+                    .SetGridPosition(FRows - 1, 1);
   FLabels.emplace_back(std::string(Key), &label);
 }
 
 void TdlgObjectProperties::AddButton(std::string_view Caption, std::function<void()> OnClick) {
   TControl& anchor = Find("btnChangeLayer");
-  auto& b = Find("pnlObjectButtons").Add(TControlKind::Button, FindOrNull(Caption) ? std::string() : std::string(Caption)).SetCaption(std::string(Caption)).SetWidth(anchor.Width());
+  auto& b = Find("pnlObjectButtons")
+                .Add(TControlKind::Button, FindOrNull(Caption) ? std::string() : std::string(Caption))
+                .SetCaption(std::string(Caption))
+                .SetWidth(anchor.Width());
   b.OnClick = [handler = std::move(OnClick)](TControl&) {
     if (handler) handler();
   };

@@ -1,10 +1,10 @@
 // The automatic polygon maker: regions traced in small line nets, and the
 // faces it finds compared with an independent geometry library.
+#include "GeometryOracle.h"
+#include "ModelFixture.h"
 #include "Plotwell/AutoPolygon.h"
 #include "Plotwell/Entities.h"
-#include "GeometryOracle.h"
 #include "Plotwell/Line3D.h"
-#include "ModelFixture.h"
 #include "Plotwell/Polygon.h"
 #include "Plotwell/Rect2D.h"
 
@@ -89,15 +89,15 @@ TEST_F(AutoPolygons, OnlyTheChosenClassesBoundRegions) {
 // Faces of a small net with crossings, T-junctions and a diagonal.
 TEST_F(AutoPolygons, FacesAgreeWithAnIndependentGeometryLibrary) {
   const double net[][4] = {
-      {0, 0, 30, 0},   {30, 0, 30, 20},  {30, 20, 0, 20}, {0, 20, 0, 0},   {10, -3, 10, 23},
-      {-3, 8, 33, 8},  {20, 0, 20, 8},   {0, 20, 10, 8},  {20, 8, 30, 20}, {15, 8, 15, 14},
+      {0, 0, 30, 0},  {30, 0, 30, 20}, {30, 20, 0, 20}, {0, 20, 0, 0},   {10, -3, 10, 23},
+      {-3, 8, 33, 8}, {20, 0, 20, 8},  {0, 20, 10, 8},  {20, 8, 30, 20}, {15, 8, 15, 14},
   };
   for (const auto& l : net) Line(l[0], l[1], l[2], l[3]);
   // Each pick lies within the aperture of one line and away from every end
   // (an end within the aperture is a grip hit). The walk of the pick beside
   // the face with the dangling line enters that line and backs out.
-  const RPoint2D picks[] = {{5, 0.5}, {9.5, 4}, {12.5, 7.5}, {25, 0.5}, {0.5, 12},
-                            {9.5, 12}, {12, 19.5}, {29.5, 12}, {5, 19.5}, {0.5, 4}};
+  const RPoint2D picks[] = {{5, 0.5},  {9.5, 4},   {12.5, 7.5}, {25, 0.5}, {0.5, 12},
+                            {9.5, 12}, {12, 19.5}, {29.5, 12},  {5, 19.5}, {0.5, 4}};
   TGeometryOracle oracle;
   std::map<std::string, bool> found;
   for (size_t i = 0; i < std::size(picks); ++i) {

@@ -1,6 +1,6 @@
 #include "Plotwell/Coord3D.h"
-#include "parser/FlagManager.h"
 #include "StreamFixture.h"
+#include "parser/FlagManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,10 @@ TEST(TCoord2D, BearingAndAngle) {
   const TCoord2D o(0, 0);
   EXPECT_EQ(o.GetBearing(TCoord2D(0, 0)), dirN | dirE);
   EXPECT_EQ(o.GetBearing(TCoord2D(-1, -1)), dirS | dirW);
-  struct Case { double x, y, angle; } cases[] = {
-      {0, -2, 3 * pi / 2}, {-1, 0, pi}, {0, 5, pi / 2}, {0, 0, 0},
-      {3, -3, 7 * pi / 4}, {1, 1, pi / 4}, {-1, 1, 3 * pi / 4}, {-1, -1, 5 * pi / 4}};
+  struct Case {
+    double x, y, angle;
+  } cases[] = {{0, -2, 3 * pi / 2}, {-1, 0, pi},    {0, 5, pi / 2},      {0, 0, 0},
+               {3, -3, 7 * pi / 4}, {1, 1, pi / 4}, {-1, 1, 3 * pi / 4}, {-1, -1, 5 * pi / 4}};
   for (const auto& c : cases) EXPECT_NEAR(o.AngleTo(TCoord2D(c.x, c.y)), c.angle, 1e-12) << c.x << "," << c.y;
 }
 

@@ -1,13 +1,13 @@
 // The dimension entity: its lengths, the layout of its lines and text in the
 // three styles, the value text, the leader, editing and its stored form.
+#include "ModelFixture.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Dimension.h"
 #include "Plotwell/Entities.h"
-#include "ModelFixture.h"
 #include "Plotwell/Polygon.h"
-#include "gui/canvas/RecordingCanvas.h"
-#include "StreamFixture.h"
 #include "Plotwell/Text.h"
+#include "StreamFixture.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -108,13 +108,15 @@ TEST_F(Dimensions, HorizontalAndVerticalMeasureOneAxis) {
 }
 
 TEST_F(Dimensions, ValueTexts) {
-  struct Case { double Length; std::int8_t Precision; bool Imperial; const char* Text; } cases[] = {
-      {1250, 2, false, "1200"},           // ties go to the even multiple
-      {1350, 2, false, "1400"},
-      {1234.5678, -2, false, "1234.57"},
-      {1234.5678, 0, false, "1235"},
-      {999.96, -1, false, "1000"},
-      {1000, -2, true, "3' 3-3/8\""},
+  struct Case {
+    double Length;
+    std::int8_t Precision;
+    bool Imperial;
+    const char* Text;
+  } cases[] = {
+      {1250, 2, false, "1200"},  // ties go to the even multiple
+      {1350, 2, false, "1400"},    {1234.5678, -2, false, "1234.57"}, {1234.5678, 0, false, "1235"},
+      {999.96, -1, false, "1000"}, {1000, -2, true, "3' 3-3/8\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);

@@ -1,16 +1,16 @@
 // What every entity kind draws through the drawer on a recording canvas.
+#include "ModelFixture.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Circle.h"
 #include "Plotwell/Dimension.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Include2D.h"
 #include "Plotwell/Line3D.h"
-#include "ModelFixture.h"
 #include "Plotwell/PolyLine.h"
 #include "Plotwell/Polygon.h"
-#include "gui/canvas/RecordingCanvas.h"
 #include "Plotwell/Rect2D.h"
 #include "Plotwell/Text.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 #include <functional>
 
@@ -48,7 +48,14 @@ TEST_F(DrawKinds, EveryKindGivesItsPrimitives) {
     TPoint FirstAt;  // the first point of the first primitive
   } cases[] = {
       {"line", [] { return std::make_unique<TLine2D>(0, 0, 10, 5); }, 1, 0, 0, {0, 1000}},
-      {"rectangle", [] { return std::make_unique<TRect2D>(RPoint2D{1, 1}, RPoint2D{4, 3}); }, 4, 0, 0, {10, 990}},
+      {"rectangle",
+       [] {
+         return std::make_unique<TRect2D>(RPoint2D{1, 1}, RPoint2D{4, 3});
+       },
+       4,
+       0,
+       0,
+       {10, 990}},
       {"polygon", [] { return Triangle(false); }, 3, 0, 0, {200, 800}},
       {"filled polygon", [] { return Triangle(true); }, 0, 1, 0, {200, 800}},
       {"polyline",
@@ -58,9 +65,23 @@ TEST_F(DrawKinds, EveryKindGivesItsPrimitives) {
          pl->AddLine(std::make_unique<TLine2D>(45, 0, 45, 5));
          return pl;
        },
-       2, 0, 0, {400, 1000}},
-      {"circle", [] { return std::make_unique<TCircle>(RPoint2D{60, 60}, 4); }, 32, 0, 0, {640, 400}},
-      {"text", [] { return std::make_unique<TText>(std::make_unique<TCoord2D>(70, 70), "Label", 3, 30); }, 0, 0, 1,
+       2,
+       0,
+       0,
+       {400, 1000}},
+      {"circle",
+       [] {
+         return std::make_unique<TCircle>(RPoint2D{60, 60}, 4);
+       },
+       32,
+       0,
+       0,
+       {640, 400}},
+      {"text",
+       [] { return std::make_unique<TText>(std::make_unique<TCoord2D>(70, 70), "Label", 3, 30); },
+       0,
+       0,
+       1,
        {700, 300}},
       {"dimension",
        [] {
@@ -69,15 +90,28 @@ TEST_F(DrawKinds, EveryKindGivesItsPrimitives) {
          d->SetGrip(40, 80);
          return d;
        },
-       7, 0, 1, {}},
-      {"3D line", [] { return std::make_unique<TLine3D>(RPoint3D{5, 5, 1}, RPoint3D{6, 6, 2}); }, 1, 0, 0, {50, 950}},
+       7,
+       0,
+       1,
+       {}},
+      {"3D line",
+       [] {
+         return std::make_unique<TLine3D>(RPoint3D{5, 5, 1}, RPoint3D{6, 6, 2});
+       },
+       1,
+       0,
+       0,
+       {50, 950}},
       {"included drawing",
        [&] {
          auto inc = std::make_unique<TInclude2D>(false);
          inc->SetEntities(&included);
          return inc;
        },
-       2, 0, 0, {900, 100}},
+       2,
+       0,
+       0,
+       {900, 100}},
   };
   size_t lines = 0, polygons = 0, texts = 0;
   TEntities all(16, 16, &Drawer);

@@ -1,9 +1,9 @@
 // The drawer's transform and clipping, and what entities draw through it on a
 // recording canvas.
+#include "ModelFixture.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Circle.h"
 #include "Plotwell/Entities.h"
-#include "ModelFixture.h"
 #include "gui/canvas/RecordingCanvas.h"
 
 #include <numbers>
@@ -17,7 +17,8 @@ class Drawing : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    Layers().AddLayer("Highlighted", gui::clRed, gui::TPenStyle::psSolid, gui::clRed, gui::TBrushStyle::bsSolid, false, true);
+    Layers().AddLayer("Highlighted", gui::clRed, gui::TPenStyle::psSolid, gui::clRed, gui::TBrushStyle::bsSolid, false,
+                      true);
     // World 0..100 on a 1000-pixel square: 10 pixels per unit, y down.
     Drawer.SetWorld(TBox::Create(0, 100, 100, 0));
   }
@@ -90,7 +91,7 @@ TEST_F(Drawing, LinesAndPolygonsAreClipped) {
 }
 
 TEST_F(Drawing, TextSizes) {
-  EXPECT_EQ(Drawer.GetTextWidth("abc", 0.05, false), 1);  // under one pixel high
+  EXPECT_EQ(Drawer.GetTextWidth("abc", 0.05, false), 1);   // under one pixel high
   const double w = Drawer.GetTextWidth("abcd", 2, false);  // 20 pixels: 4 * 10.5 rounded down to 10
   EXPECT_DOUBLE_EQ(w, 4.0);
   Drawer.TextOutAngled({10, 10}, std::numbers::pi / 2, "T", 2, false);
@@ -164,8 +165,8 @@ TEST_F(Drawing, ContainerDrawsLayerByLayerThenSelectedThenHighlighted) {
   EXPECT_EQ(Canvas.OpsOf(TCanvasOpKind::Polygon).size(), 1u);
   const auto& last = Canvas.Ops().back();
   EXPECT_EQ(last.Points[0], (TPoint{70, 930}));
-  EXPECT_EQ(last.Pen.Color, gui::clRed);  // the Highlighted layer
-  EXPECT_EQ(Canvas.Pen.Color, gui::clFuchsia);  // the pen is given back
+  EXPECT_EQ(last.Pen.Color, gui::clRed);                                // the Highlighted layer
+  EXPECT_EQ(Canvas.Pen.Color, gui::clFuchsia);                          // the pen is given back
   for (const auto& op : Canvas.Ops()) EXPECT_LT(op.Points[0].X, 1000);  // outside the world: skipped
 }
 

@@ -1,20 +1,20 @@
 // The entity container: IDs, the owner window's messages, the undo hook,
 // selection, hit tests, extents, deletions, whole-drawing edits and the
 // stored form with every entity kind.
-#include "gui/Actions.h"
+#include "ModelFixture.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Circle.h"
 #include "Plotwell/Dimension.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Include2D.h"
 #include "Plotwell/Line3D.h"
-#include "ModelFixture.h"
 #include "Plotwell/PolyLine.h"
 #include "Plotwell/Polygon.h"
-#include "gui/canvas/RecordingCanvas.h"
 #include "Plotwell/Rect2D.h"
-#include "StreamFixture.h"
 #include "Plotwell/Text.h"
+#include "StreamFixture.h"
+#include "gui/Actions.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 #include <cmath>
 #include <deque>
@@ -228,7 +228,8 @@ TEST_F(Container, ExtentsIgnoreWhatHasNoBox) {
   EXPECT_FALSE(include->GetHasExtents());
   EXPECT_TRUE(same(drawing.Extents(), fallback));
   // Boxes that are empty, not a number, infinite or inverted do not count.
-  auto* text = static_cast<TText*>(InsertEntity(drawing, std::make_unique<TText>(std::make_unique<TCoord2D>(5, 5), "t", 1, 0)));
+  auto* text =
+      static_cast<TText*>(InsertEntity(drawing, std::make_unique<TText>(std::make_unique<TCoord2D>(5, 5), "t", 1, 0)));
   text->FixedPixelSize = true;
   text->CalculateParameters();
   TObject2D* broken = Line(drawing, 0, 0, 1, 1);

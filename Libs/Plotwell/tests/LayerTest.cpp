@@ -1,9 +1,9 @@
 #include "Plotwell/Layer.h"
 
+#include "StreamFixture.h"
+#include "gui/canvas/RecordingCanvas.h"
 #include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
-#include "gui/canvas/RecordingCanvas.h"
-#include "StreamFixture.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,9 @@ class Layers_ : public ::testing::Test {
   void SetUp() override {
     TLayers::ReleaseInstance();
     TFlagManager::Reset();
-    Dir = fs::temp_directory_path() / ("plotwell_layers_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Dir = fs::temp_directory_path() /
+          ("plotwell_layers_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(Dir);
     fs::create_directories(Dir);
   }
@@ -74,9 +75,13 @@ TEST_F(Layers_, SettingsLineIsRead) {
   EXPECT_FALSE(a.Selectable);
   EXPECT_TRUE(a.IsDefault);
 
-  struct Case { const char* name; TLayerStateSet state; bool selectable; bool isDefault; } cases[] = {
-      {"B", lsVisible, false, true}, {"C", lsVisible, true, true}, {"DXFImport", lsVisible, true, true},
-      {"E", lsVisible, true, false}, {"F", lsVisible, true, true}, {"Missing", lsVisible, true, false}};
+  struct Case {
+    const char* name;
+    TLayerStateSet state;
+    bool selectable;
+    bool isDefault;
+  } cases[] = {{"B", lsVisible, false, true}, {"C", lsVisible, true, true}, {"DXFImport", lsVisible, true, true},
+               {"E", lsVisible, true, false}, {"F", lsVisible, true, true}, {"Missing", lsVisible, true, false}};
   for (const auto& c : cases) {
     TLayer l = Fresh(c.name);
     l.LoadFromIni(ini);
@@ -111,7 +116,8 @@ TEST_F(Layers_, AwkwardNamesSurviveTheSettingsFile) {
     TUtf8Ini ini(IniPath());
     std::unique_ptr<TLayers> list = TLayers::CreateFromIni(ini);
     for (const std::string& n : names)
-      list->AddLayer(n, gui::clRed, TPenStyle::psDot, gui::clWhite, TBrushStyle::bsClear, true, false)->IsDefault = true;
+      list->AddLayer(n, gui::clRed, TPenStyle::psDot, gui::clWhite, TBrushStyle::bsClear, true, false)->IsDefault =
+          true;
     list->SaveDefaults(ini);
   }
   EXPECT_NE(ReadIniFile().find("plain=clRed"), std::string::npos);  // ordinary names unchanged
@@ -166,14 +172,15 @@ TEST_F(Layers_, DefaultsStandardLayersAndSaving) {
 }
 
 TEST_F(Layers_, LookupByKeyAndDisplayName) {
-  SetLayerNameTranslator([](std::string_view s) { return s == "Dimensions" ? std::string("Bemassung") : std::string(s); });
+  SetLayerNameTranslator(
+      [](std::string_view s) { return s == "Dimensions" ? std::string("Bemassung") : std::string(s); });
   TLayers& l = Layers();
   l.AddLayer("Dimensions", gui::clBlack, TPenStyle::psSolid, gui::clWhite, TBrushStyle::bsClear, false, true);
   l.AddLayer("Bemassung", gui::clBlack, TPenStyle::psSolid, gui::clWhite, TBrushStyle::bsClear, true, true);
   l.AddLayer("X", gui::clBlack, TPenStyle::psSolid, gui::clWhite, TBrushStyle::bsClear, true, true);
   EXPECT_EQ(l.LayerByName("dimensions"), l.LayerByIndex(0));
   EXPECT_EQ(l.LayerByIndex(0)->GetName(), "Bemassung");
-  EXPECT_EQ(l.LayerByIndex(1)->GetName(), "Bemassung");  // user-defined: not translated
+  EXPECT_EQ(l.LayerByIndex(1)->GetName(), "Bemassung");      // user-defined: not translated
   EXPECT_EQ(l.LayerByName("Bemassung"), l.LayerByIndex(1));  // the key wins
   EXPECT_EQ(l.LayerName(-1), "0");
   EXPECT_EQ(l.LayerName(3), "0");
@@ -188,7 +195,8 @@ TEST_F(Layers_, StreamFormRoundTrip) {
   RegisterPlotwellTypes();
   TLayers& l = Layers();
   l.AddLayer("0", gui::clBlack, TPenStyle::psSolid, gui::clWhite, TBrushStyle::bsClear, false, true);
-  l.AddLayer("Walls", gui::clRed, TPenStyle::psDash, gui::clSilver, TBrushStyle::bsSolid, false, false)->SetLocked(true);
+  l.AddLayer("Walls", gui::clRed, TPenStyle::psDash, gui::clSilver, TBrushStyle::bsSolid, false, false)
+      ->SetLocked(true);
   auto streamOf = [](const TLayers& list) {
     TDStream S(std::make_unique<TMemoryStream>(), false);
     list.Store(S);
@@ -197,8 +205,20 @@ TEST_F(Layers_, StreamFormRoundTrip) {
   const TBytes bytes = streamOf(l);
   const TBytes expected = TFixture()
                               .I32(2)
-                              .U8(0).I32(gui::clBlack).U8(1).I32(gui::clWhite).U8(lsVisible).U8(1).UStr("0")
-                              .U8(1).I32(gui::clRed).U8(0).I32(gui::clSilver).U8(lsVisible | lsLocked).U8(0).UStr("Walls")
+                              .U8(0)
+                              .I32(gui::clBlack)
+                              .U8(1)
+                              .I32(gui::clWhite)
+                              .U8(lsVisible)
+                              .U8(1)
+                              .UStr("0")
+                              .U8(1)
+                              .I32(gui::clRed)
+                              .U8(0)
+                              .I32(gui::clSilver)
+                              .U8(lsVisible | lsLocked)
+                              .U8(0)
+                              .UStr("Walls")
                               .Bytes;
   ASSERT_EQ(bytes, expected);
   std::unique_ptr<TLayers> copy = TLayers::Clone(l);

@@ -33,9 +33,13 @@ void ExpectPoint(const TCoord2D* c, double x, double y, const char* what = "") {
 }
 
 TEST_F(Line2D, DirectionAndAngle) {
-  struct Case { double x, y; TDirectionCode dir; double angle; } cases[] = {
-      {0, 5, dirN, pi / 2}, {-5, 0, dirW, pi}, {3, -3, dirS | dirE, 7 * pi / 4},
-      {5, 0, dirE, 0},      {0, -5, dirS, 3 * pi / 2}, {-3, 3, dirN | dirW, 3 * pi / 4}, {0, 0, 0, 0}};
+  struct Case {
+    double x, y;
+    TDirectionCode dir;
+    double angle;
+  } cases[] = {{0, 5, dirN, pi / 2}, {-5, 0, dirW, pi},         {3, -3, dirS | dirE, 7 * pi / 4},
+               {5, 0, dirE, 0},      {0, -5, dirS, 3 * pi / 2}, {-3, 3, dirN | dirW, 3 * pi / 4},
+               {0, 0, 0, 0}};
   for (const auto& c : cases) {
     TLine2D l(0, 0, c.x, c.y);
     EXPECT_EQ(l.Direction, c.dir) << c.x << "," << c.y;
@@ -56,7 +60,11 @@ TEST_F(Line2D, SideOfPoint) {
 
 TEST_F(Line2D, PointDistance) {
   const TLine2D l(0, 0, 10, 0);
-  struct Case { double x, y; bool onSegment; double dist; } cases[] = {
+  struct Case {
+    double x, y;
+    bool onSegment;
+    double dist;
+  } cases[] = {
       {12, 3, false, 3}, {10.0000004, 3, true, 3}, {10.0004, 0, true, 0}, {5, -2, true, 2}, {-0.5, 1, false, 1}};
   for (const auto& c : cases) {
     double d = -1;
@@ -110,12 +118,12 @@ TEST_F(Line2D, TrimAndExtendAgainstAnAxis) {
     bool result;
     double sx, sy, ex, ey;
   } cases[] = {
-      {0, 0, 10, 0, true, 8, 0.2, TExtendCode::ecNull, true, 0, 0, 5, 0},    // trim: picked end goes
-      {0, 0, 10, 0, true, 2, 0.2, TExtendCode::ecNull, true, 5, 0, 10, 0},   // trim: start goes
-      {0, 0, 4, 0, true, 2, 0.2, TExtendCode::ecNull, true, 0, 0, 5, 0},     // extend the nearer end
-      {0, 0, 4, 0, false, 0, 0, TExtendCode::ecStart, true, 5, 0, 4, 0},     // told which end
+      {0, 0, 10, 0, true, 8, 0.2, TExtendCode::ecNull, true, 0, 0, 5, 0},   // trim: picked end goes
+      {0, 0, 10, 0, true, 2, 0.2, TExtendCode::ecNull, true, 5, 0, 10, 0},  // trim: start goes
+      {0, 0, 4, 0, true, 2, 0.2, TExtendCode::ecNull, true, 0, 0, 5, 0},    // extend the nearer end
+      {0, 0, 4, 0, false, 0, 0, TExtendCode::ecStart, true, 5, 0, 4, 0},    // told which end
       {0, 0, 4, 0, false, 0, 0, TExtendCode::ecNull, true, 0, 0, 5, 0},
-      {0, 6, 4, 6, false, 0, 0, TExtendCode::ecNull, false, 0, 6, 4, 6},     // crossing beyond the axis end
+      {0, 6, 4, 6, false, 0, 0, TExtendCode::ecNull, false, 0, 6, 4, 6},  // crossing beyond the axis end
   };
   for (const auto& c : cases) {
     TLine2D l(c.x0, c.y0, c.x1, c.y1);

@@ -2,11 +2,11 @@
 // the default layout switches, and small entity builders.
 #pragma once
 
-#include "parser/FlagManager.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/Object2D.h"
 #include "Plotwell/PlotwellTypes.h"
+#include "parser/FlagManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ class ModelTest : public ::testing::Test {
     l.AddLayer("0", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, true);
     l.AddLayer("Manual", gui::clGray, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, true);
     l.AddLayer("Selected", gui::clBlue, gui::TPenStyle::psDot, gui::clWhite, gui::TBrushStyle::bsClear, false, true);
-    l.AddLayer("Construction", gui::clGray, gui::TPenStyle::psDash, gui::clWhite, gui::TBrushStyle::bsClear, false, true);
+    l.AddLayer("Construction", gui::clGray, gui::TPenStyle::psDash, gui::clWhite, gui::TBrushStyle::bsClear, false,
+               true);
     l.SetCurrent(l.LayerByName("0"));
   }
   void TearDown() override {

@@ -1,5 +1,5 @@
-#include "Plotwell/Entities.h"
 #include "ModelFixture.h"
+#include "Plotwell/Entities.h"
 #include "Plotwell/Polygon.h"
 #include "Plotwell/Rect2D.h"
 #include "automation/SafeArray.h"

@@ -1,6 +1,6 @@
-#include "parser/MorvantaTypes.h"
 #include "ModelFixture.h"
 #include "Plotwell/Plane.h"
+#include "parser/MorvantaTypes.h"
 
 #include <cmath>
 
@@ -28,11 +28,12 @@ TEST_F(Plane, ThroughThreePoints) {
 
 TEST_F(Plane, AgainstSegments) {
   const TPlane p = HorizontalAt5();
-  struct Case { RPoint3D a, b; GIT type; } cases[] = {
-      {{0, 0, 0}, {0, 0, 10}, GIT::gitIntersecting},
-      {{0, 0, 6}, {0, 0, 10}, GIT::gitNone},
-      {{0, 0, 5}, {9, 3, 5}, GIT::gitContained},
-      {{0, 0, 6}, {9, 3, 6}, GIT::gitParallel},
+  struct Case {
+    RPoint3D a, b;
+    GIT type;
+  } cases[] = {
+      {{0, 0, 0}, {0, 0, 10}, GIT::gitIntersecting}, {{0, 0, 6}, {0, 0, 10}, GIT::gitNone},
+      {{0, 0, 5}, {9, 3, 5}, GIT::gitContained},     {{0, 0, 6}, {9, 3, 6}, GIT::gitParallel},
       {{0, 0, 0}, {0, 0, 5}, GIT::gitIntersecting},
   };
   for (const auto& c : cases) EXPECT_EQ(p.IntersectionType(TLine3D(c.a, c.b)), c.type) << c.b.Z;

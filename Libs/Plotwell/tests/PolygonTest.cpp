@@ -1,10 +1,10 @@
 // The polygon entity: vertices and orientation, offset, clipping, splitting,
 // trimming and extending, and its results checked against an independent
 // geometry library.
-#include "Plotwell/CADDraw.h"
-#include "Plotwell/Entities.h"
 #include "GeometryOracle.h"
 #include "ModelFixture.h"
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Entities.h"
 #include "Plotwell/Polygon.h"
 
 #include <algorithm>
@@ -174,8 +174,8 @@ TEST_F(Polygons, Splitting) {
   EXPECT_NEAR(areas[1], 2, 1e-9);
   EXPECT_NEAR(areas[2], 296, 1e-9);
 
-  EXPECT_TRUE(square->Split(TLine2D(0, -5, 0, 15)).empty());   // along an edge
-  EXPECT_TRUE(square->Split(TLine2D(20, -5, 20, 15)).empty());  // beside it
+  EXPECT_TRUE(square->Split(TLine2D(0, -5, 0, 15)).empty());     // along an edge
+  EXPECT_TRUE(square->Split(TLine2D(20, -5, 20, 15)).empty());   // beside it
   EXPECT_EQ(square->Split(TLine2D(-5, -5, 15, 15)).size(), 2u);  // corner to corner
 }
 
@@ -288,8 +288,8 @@ TEST_F(Polygons, AgreeWithAnIndependentGeometryLibrary) {
     std::vector<double>& mine = splitAreas["s" + id];
     for (auto& piece : s->Split(TLine2D(lineA, lineB))) mine.push_back(piece->Area());
     std::sort(mine.begin(), mine.end());
-    oracle.Questions << "SPLIT s" << id << " " << TGeometryOracle::Points(shapes[i]) << " " << lineA.X << " "
-                     << lineA.Y << " " << lineB.X << " " << lineB.Y << "\n";
+    oracle.Questions << "SPLIT s" << id << " " << TGeometryOracle::Points(shapes[i]) << " " << lineA.X << " " << lineA.Y
+                     << " " << lineB.X << " " << lineB.Y << "\n";
   }
   const auto answers = oracle.Ask();
   for (size_t i = 0; i < shapes.size(); ++i) {

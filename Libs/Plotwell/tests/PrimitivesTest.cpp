@@ -1,5 +1,5 @@
-#include "Plotwell/Primitives.h"
 #include "Plotwell/Coord2D.h"
+#include "Plotwell/Primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,11 @@ TEST(Tolerances, EqualZeroInteger) {
 }
 
 TEST(DecimalRounder, HalvesAwayFromZero) {
-  struct Case { int dec; double in, out; } cases[] = {
-      {0, 2.5, 3}, {0, -2.5, -3}, {0, 2.4999, 2}, {0, -0.4, 0}, {2, 1.005001, 1.01},
-      {3, -0.0005, -0.001}, {5, 0.000004, 0}, {5, 0.000006, 0.00001}, {0, 0, 0}};
+  struct Case {
+    int dec;
+    double in, out;
+  } cases[] = {{0, 2.5, 3},          {0, -2.5, -3},    {0, 2.4999, 2},         {0, -0.4, 0}, {2, 1.005001, 1.01},
+               {3, -0.0005, -0.001}, {5, 0.000004, 0}, {5, 0.000006, 0.00001}, {0, 0, 0}};
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(DecimalRounder(std::uint8_t(c.dec), c.in), c.out) << c.dec << " " << c.in;
   EXPECT_TRUE(std::isnan(DecimalRounder(5, std::nan(""))));
@@ -40,9 +42,12 @@ TEST(Angles, IncrementQuadrantConfine) {
   EXPECT_NEAR(AngleToQuadrant1(Rad(210)), Rad(30), 1e-12);
   EXPECT_NEAR(AngleToQuadrant1(Rad(330)), Rad(30), 1e-12);
 
-  struct Case { double in; double out; bool flipped; } cases[] = {
-      {90.1, 90.1, false}, {90.2, 270.2, true}, {180, 0, true}, {269.9, 269.9, false},
-      {45, 45, false},     {200, 20, true},     {-100, -100, false}};
+  struct Case {
+    double in;
+    double out;
+    bool flipped;
+  } cases[] = {{90.1, 90.1, false}, {90.2, 270.2, true}, {180, 0, true},     {269.9, 269.9, false},
+               {45, 45, false},     {200, 20, true},     {-100, -100, false}};
   for (const auto& c : cases) {
     bool flipped = !c.flipped;
     EXPECT_NEAR(ConfineAngle(Rad(c.in), flipped), Rad(c.out), 1e-12) << c.in;
@@ -53,10 +58,13 @@ TEST(Angles, IncrementQuadrantConfine) {
 TEST(Text, CaseSelectAndFixedFormat) {
   EXPECT_EQ(StringToCaseSelect("LINE", {"circle", "line"}, -1), 1);
   EXPECT_EQ(StringToCaseSelect("arc", {"circle", "line"}, 7), 7);
-  struct Case { double v; int dec; const char* text; } cases[] = {
-      {1, 2, "1.00"},        {0.125, 2, "0.13"}, {-0.125, 2, "-0.13"}, {2.675, 2, "2.67"},
-      {-0.001, 2, "0.00"},   {1234.5, 0, "1235"}, {99.999, 2, "100.00"}, {1e-20, 6, "0.000000"},
-      {123456789.0, 1, "123456789.0"}};
+  struct Case {
+    double v;
+    int dec;
+    const char* text;
+  } cases[] = {{1, 2, "1.00"},        {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},
+               {2.675, 2, "2.67"},    {-0.001, 2, "0.00"},    {1234.5, 0, "1235"},
+               {99.999, 2, "100.00"}, {1e-20, 6, "0.000000"}, {123456789.0, 1, "123456789.0"}};
   for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.v, c.dec), c.text) << c.v;
 }
 

@@ -1,10 +1,10 @@
 // Circles, polylines and blocks: the behaviour of each entity class beyond
 // the entity base.
+#include "ModelFixture.h"
 #include "Plotwell/Block2D.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Circle.h"
 #include "Plotwell/Entities.h"
-#include "ModelFixture.h"
 #include "Plotwell/PolyLine.h"
 #include "Plotwell/Polygon.h"
 #include "Plotwell/Rect2D.h"
@@ -55,13 +55,17 @@ TEST_F(Circle, OffsetMoveMirrorClone) {
 }
 
 TEST_F(Circle, IntersectionPoints) {
-  struct Case { RPoint2D c2; double r1, r2; std::vector<RPoint2D> points; } cases[] = {
-      {{10, 0}, 5, 5, {{5, 0}}},                 // touching from outside: one point
-      {{6, 0}, 5, 5, {{3, 4}, {3, -4}}},         // left of the direction first
-      {{0, 0}, 5, 5, {}},                        // the same circle
-      {{0, 0}, 5, 3, {}},                        // coincident centres, different radii
-      {{20, 0}, 5, 5, {}},                       // apart
-      {{1, 0}, 5, 1, {}},                        // one inside the other
+  struct Case {
+    RPoint2D c2;
+    double r1, r2;
+    std::vector<RPoint2D> points;
+  } cases[] = {
+      {{10, 0}, 5, 5, {{5, 0}}},          // touching from outside: one point
+      {{6, 0}, 5, 5, {{3, 4}, {3, -4}}},  // left of the direction first
+      {{0, 0}, 5, 5, {}},                 // the same circle
+      {{0, 0}, 5, 3, {}},                 // coincident centres, different radii
+      {{20, 0}, 5, 5, {}},                // apart
+      {{1, 0}, 5, 1, {}},                 // one inside the other
   };
   for (const auto& k : cases) {
     TCircle a({0, 0}, k.r1), b(k.c2, k.r2);
@@ -133,11 +137,15 @@ TEST_F(PolyLine, OffsetToThePickedSide) {
     p->AddLine(std::make_unique<TLine2D>(10, 0, 10, 10));
     return static_cast<TPolyLine*>(InsertEntity(owner, std::move(p)));
   };
-  struct Case { bool pick; double px, py; double v[3][2]; } cases[] = {
+  struct Case {
+    bool pick;
+    double px, py;
+    double v[3][2];
+  } cases[] = {
       {true, 5, -0.5, {{0, -1}, {11, -1}, {11, 10}}},
       {true, 5, 0.5, {{0, 1}, {9, 1}, {9, 10}}},
-      {false, 0, 0, {{0, 1}, {9, 1}, {9, 10}}},    // no pick point: to the left
-      {true, 50, 50, {{0, 1}, {9, 1}, {9, 10}}},   // hits nothing: as given
+      {false, 0, 0, {{0, 1}, {9, 1}, {9, 10}}},   // no pick point: to the left
+      {true, 50, 50, {{0, 1}, {9, 1}, {9, 10}}},  // hits nothing: as given
   };
   for (const auto& c : cases) {
     TPolyLine* p = make();

@@ -2,9 +2,9 @@
 // fixtures written by hand from the stored layouts.
 #pragma once
 
-#include "system/ByteStream.h"
-#include "collections/Collections.h"
 #include "Plotwell/PlotwellTypes.h"
+#include "collections/Collections.h"
+#include "system/ByteStream.h"
 
 #include <cstdint>
 #include <cstring>

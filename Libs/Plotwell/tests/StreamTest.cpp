@@ -2,11 +2,11 @@
 // to the same bytes, and records of the older layouts (fixtures written here
 // field by field from the stored layouts) read into entities that are written
 // back in the current layout.
+#include "ModelFixture.h"
 #include "Plotwell/Block2D.h"
 #include "Plotwell/Circle.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line3D.h"
-#include "ModelFixture.h"
 #include "Plotwell/PolyLine.h"
 #include "Plotwell/Polygon.h"
 #include "Plotwell/Rect2D.h"
@@ -75,8 +75,10 @@ void Coords(TFixture& F, const TLayout& L, const std::vector<RPoint2D>& Pts, con
 }
 
 void Text(TFixture& F, const TLayout& L, const std::string& S) {
-  if (L.Unicode) F.UStr(S);
-  else F.AStr(S);
+  if (L.Unicode)
+    F.UStr(S);
+  else
+    F.AStr(S);
 }
 
 // The entity body exactly as the layout stores it.
@@ -85,8 +87,10 @@ TBytes Body(const TLayout& L, const TBody& B) {
   Coords(f, L, B.Points, B.Heights);
   Coords(f, L, B.Grips, {});
   f.U8(B.Closed).U8(B.AsPolygon);
-  if (L.IDAsInt) f.I32(B.ID);
-  else f.U16(std::uint16_t(B.ID));
+  if (L.IDAsInt)
+    f.I32(B.ID);
+  else
+    f.U16(std::uint16_t(B.ID));
   f.I16(B.RefNum);
   Text(f, L, B.Name);
   if (L.OldLayers) {
@@ -202,8 +206,16 @@ TEST_F(Streams, PolyLineWithItsLines) {
     first.LayerIndex = second.LayerIndex = 0;
     first.IntermediateGrips = second.IntermediateGrips = false;
     first.Elevation = first.Extrusion = second.Elevation = second.Extrusion = 0;
-    return TFixture().U16(50).U16(2).U16(10).U16(10)
-        .U16(5002).Append(Body(L, first)).U16(5002).Append(Body(L, second)).Bytes;
+    return TFixture()
+        .U16(50)
+        .U16(2)
+        .U16(10)
+        .U16(10)
+        .U16(5002)
+        .Append(Body(L, first))
+        .U16(5002)
+        .Append(Body(L, second))
+        .Bytes;
   };
   CheckAllLayouts(5026, p, tail, [](TObject2D& e) {
     auto& pl = dynamic_cast<TPolyLine&>(e);
@@ -215,18 +227,19 @@ TEST_F(Streams, PolyLineWithItsLines) {
   const TBytes nilLines = TFixture().U16(5026).Append(Body(Current, p)).U16(0).Bytes;
   auto pl = LoadBytes<TPolyLine>(nilLines);
   EXPECT_EQ(pl->Lines->Count(), 0);
-  EXPECT_EQ(StoreBytes(pl.get()),
-            TFixture().U16(5026).Append(Body(Current, p)).U16(50).U16(0).U16(10).U16(10).Bytes);
+  EXPECT_EQ(StoreBytes(pl.get()), TFixture().U16(5026).Append(Body(Current, p)).U16(50).U16(0).U16(10).U16(10).Bytes);
 }
 
 TEST_F(Streams, Line3DCarriesHeightsInItsPoints) {
   TBody b = LineBody();
   b.Heights = {2, 4.5};
-  CheckAllLayouts(5038, b, [](const TLayout&) { return TBytes{}; }, [](TObject2D& e) {
-    auto& l = dynamic_cast<TLine3D&>(e);
-    EXPECT_EQ(l.Point(1)->Z, 4.5);
-    EXPECT_DOUBLE_EQ(l.Length().Z, 2.5);
-  });
+  CheckAllLayouts(
+      5038, b, [](const TLayout&) { return TBytes{}; },
+      [](TObject2D& e) {
+        auto& l = dynamic_cast<TLine3D&>(e);
+        EXPECT_EQ(l.Point(1)->Z, 4.5);
+        EXPECT_DOUBLE_EQ(l.Length().Z, 2.5);
+      });
 }
 
 // A block subclass as the dimension entity uses it: the block body and a
@@ -319,8 +332,8 @@ TEST_F(Streams, DamagedRecordsNeverCrash) {
   const TCircle circle({1, 1}, 3);
   const TRect2D rect(RPoint2D{0, 0}, RPoint2D{2, 1});
   const TLine3D line3(RPoint3D{0, 0, 1}, RPoint3D{2, 2, 3});
-  const std::vector<TBytes> samples = {StoreBytes(&block), StoreBytes(&poly), StoreBytes(&circle),
-                                       StoreBytes(&rect), StoreBytes(&line3)};
+  const std::vector<TBytes> samples = {StoreBytes(&block), StoreBytes(&poly), StoreBytes(&circle), StoreBytes(&rect),
+                                       StoreBytes(&line3)};
   std::mt19937 random(20240601);
   int loaded = 0, refused = 0;
   for (int round = 0; round < 1500; ++round) {

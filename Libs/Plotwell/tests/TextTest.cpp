@@ -1,13 +1,13 @@
 // The text entity: its box from the measured length, measuring through the
 // drawer's canvas, hits, mirroring, offsetting and its stored forms.
+#include "ModelFixture.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Entities.h"
-#include "ModelFixture.h"
 #include "Plotwell/Polygon.h"
-#include "gui/canvas/RecordingCanvas.h"
 #include "Plotwell/Rect2D.h"
-#include "StreamFixture.h"
 #include "Plotwell/Text.h"
+#include "StreamFixture.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 #include <cmath>
 #include <numbers>
@@ -68,8 +68,10 @@ TEST_F(Texts, MeasuredWithTheInstalledFonts) {
   TCADDraw drawer(&real);
   drawer.SetWorld(TBox::Create(0, 1000, 1000, 0));
   TEntities drawing(10, 10, &drawer);
-  auto* wide = static_cast<TText*>(InsertEntity(drawing, std::make_unique<TText>(std::make_unique<TCoord2D>(0, 0), "WWWW", 20, 0)));
-  auto* narrow = static_cast<TText*>(InsertEntity(drawing, std::make_unique<TText>(std::make_unique<TCoord2D>(0, 0), "iiii", 20, 0)));
+  auto* wide = static_cast<TText*>(
+      InsertEntity(drawing, std::make_unique<TText>(std::make_unique<TCoord2D>(0, 0), "WWWW", 20, 0)));
+  auto* narrow = static_cast<TText*>(
+      InsertEntity(drawing, std::make_unique<TText>(std::make_unique<TCoord2D>(0, 0), "iiii", 20, 0)));
   EXPECT_GT(wide->GetTextLen(), narrow->GetTextLen());
   EXPECT_GT(narrow->GetTextLen(), 1);
   EXPECT_LT(wide->GetTextLen(), 4 * 20 * 1.5);
@@ -119,7 +121,10 @@ TEST_F(Texts, HitsOnTheAnchorTheBoxAndInside) {
 }
 
 TEST_F(Texts, MirrorOffsetGripAndCentre) {
-  struct Case { RPoint2D A, B; double Degrees; } mirrors[] = {
+  struct Case {
+    RPoint2D A, B;
+    double Degrees;
+  } mirrors[] = {
       {{0, -100}, {0, 100}, 270},  // about a vertical axis
       {{-100, 0}, {100, 0}, 90},   // about a horizontal axis
   };

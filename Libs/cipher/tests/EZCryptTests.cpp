@@ -1,5 +1,5 @@
-#include "system/AtomicFile.h"
 #include "cipher/EZCrypt.h"
+#include "system/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,13 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-Bytes Scramble(const Bytes& in, const TEZKey& key)
-{
+Bytes Scramble(const Bytes& in, const TEZKey& key) {
   Bytes out(in.size());
   EXPECT_TRUE(MemoryEncrypt(in.data(), in.size(), out.data(), key, out.size()));
   return out;
 }
 
-Bytes Unscramble(const Bytes& in, const TEZKey& key)
-{
+Bytes Unscramble(const Bytes& in, const TEZKey& key) {
   Bytes out(in.size());
   EXPECT_TRUE(MemoryDecrypt(in.data(), in.size(), out.data(), key, out.size()));
   return out;
@@ -29,8 +27,7 @@ Bytes Unscramble(const Bytes& in, const TEZKey& key)
 
 class CipherFiles : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::string t = (fs::temp_directory_path() / "ezcrypt-XXXXXX").string();
     ASSERT_NE(mkdtemp(t.data()), nullptr);
     dir = t;
@@ -38,8 +35,7 @@ class CipherFiles : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   std::string File(const std::string& n) const { return (dir / n).string(); }
   void Save(const std::string& n, const std::string& bytes) { std::ofstream(File(n), std::ios::binary) << bytes; }
-  std::string Load(const std::string& n) const
-  {
+  std::string Load(const std::string& n) const {
     std::ifstream in(File(n), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
@@ -48,8 +44,7 @@ class CipherFiles : public ::testing::Test {
 
 }  // namespace
 
-TEST(EZCrypt, ScramblesByTheRunningKey)
-{
+TEST(EZCrypt, ScramblesByTheRunningKey) {
   // K0 0x1234: 'A' ^ 0x12 = 0x53, K := (0x41 + 0x34) * 3 + 5 = 0x0164; 'B' ^ 0x01 = 0x43,
   // K := (0x42 + 0x64) * 3 + 5 = 0x01FA; 'C' ^ 0x01 = 0x42. The key always moves on from the
   // plain byte.
@@ -62,8 +57,7 @@ TEST(EZCrypt, ScramblesByTheRunningKey)
   EXPECT_EQ(Scramble(text, TEZKey{0, 0x10, 0x00FF}), text);
 }
 
-TEST(EZCrypt, RoundTripsAnyBytesWithItsOwnKeyOnly)
-{
+TEST(EZCrypt, RoundTripsAnyBytesWithItsOwnKeyOnly) {
   std::mt19937 rng(7);
   for (std::size_t n : {0u, 1u, 2u, 255u, 4096u, 100000u}) {
     Bytes data(n);
@@ -83,12 +77,19 @@ TEST(EZCrypt, RoundTripsAnyBytesWithItsOwnKeyOnly)
   EXPECT_FALSE(MemoryDecrypt("ab", 2, out.data(), DefaultScriptKey(), out.size()));
 }
 
-TEST_F(CipherFiles, FileRoundTripDecodesTextInMemory)
-{
+TEST_F(CipherFiles, FileRoundTripDecodesTextInMemory) {
   const TEZKey key = DefaultConfigurationKey();
-  const struct { const char* name; std::string bytes; std::vector<std::string> lines; } cases[] = {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
       {"utf8", "\xEF\xBB\xBF[Größe]\r\nWeb=89\r\n\r\nLip=10\n", {"[Größe]", "Web=89", "", "Lip=10"}},
-      {"utf16", std::string("\xFF\xFE" "a\0\xE9\0\r\0\n\0b\0", 12), {"a\xC3\xA9", "b"}},
+      {"utf16",
+       std::string("\xFF\xFE"
+                   "a\0\xE9\0\r\0\n\0b\0",
+                   12),
+       {"a\xC3\xA9", "b"}},
       {"ansi", "caf\xE9\rx", {"caf\xC3\xA9", "x"}},
       {"empty", "", {}},
   };
@@ -116,8 +117,7 @@ TEST_F(CipherFiles, FileRoundTripDecodesTextInMemory)
   EXPECT_THROW(FileEncrypt(File("utf8.enc"), File("no/such/folder.enc"), key), EFCreateError);
 }
 
-TEST(EZCrypt, KeysAreSettingsWithBuiltDefaults)
-{
+TEST(EZCrypt, KeysAreSettingsWithBuiltDefaults) {
   ResetEZKeys();
   EXPECT_EQ(EZKeyToText(ConfigurationKey()), EZKeyToText(DefaultConfigurationKey()));
   TEZKey k{};

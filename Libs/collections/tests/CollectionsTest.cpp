@@ -1,6 +1,6 @@
+#include "TestTypes.h"
 #include "collections/Collections.h"
 #include "collections/ObservableCollection.h"
-#include "TestTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST(DCollection, PackNextPrevReleaseAndOwnership) {
     EXPECT_EQ(C.FirstThat([](TObject* O) { return static_cast<TCounted*>(O)->Value > 0; }), A);
     EXPECT_EQ(C.LastThat([](TObject* O) { return static_cast<TCounted*>(O)->Value > 0; }), B);
     C.Release(A);
-    C.Release(new TCounted(5));  // not in the collection: freed all the same
+    C.Release(new TCounted(5));     // not in the collection: freed all the same
     EXPECT_EQ(TCounted::Alive, 2);  // B and Outside
   }
   EXPECT_EQ(TCounted::Alive, 0);  // the destructor freed B
@@ -188,8 +188,8 @@ TEST(ObservableCollection, ReportsAdditionsAndRemovals) {
   Removed.emplace_back(C->At(1));
   Removed.emplace_back(C->At(2));
   C->DeleteAll();
-  EXPECT_EQ(Log, (std::vector<std::string>{"+0@0", "+1@1", "+2@2", "+3@3", "-1@1", "-0@0", "+7@1",
-                                           "+8@2", "-3@0", "-7@1", "-8@2"}));
+  EXPECT_EQ(Log, (std::vector<std::string>{"+0@0", "+1@1", "+2@2", "+3@3", "-1@1", "-0@0", "+7@1", "+8@2", "-3@0",
+                                           "-7@1", "-8@2"}));
   Log.clear();
   C->Insert(new TCounted(5));
   delete C;  // freeing the items reports them

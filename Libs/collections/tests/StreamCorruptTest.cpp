@@ -1,8 +1,8 @@
 // Outside data is untrusted: every damaged stream must end in a clear
 // exception, never a crash, a hang, a leak or a huge allocation.
-#include "system/ByteStream.h"
-#include "collections/Collections.h"
 #include "TestTypes.h"
+#include "collections/Collections.h"
+#include "system/ByteStream.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +49,11 @@ TEST_F(StreamCorrupt, HandMadeStreamsGiveClearErrors) {
       {"type without a loader", "2c 23", "TDStream - Objects of type id 9004 cannot be read"},
       {"collection count beyond the data", "32 00 ff ff ff ff 00 00 00 00",
        "TDStream - Count or length 65535 exceeds the data left in the stream"},
-      {"collection item truncated", "32 00 02 00 02 00 00 00 00 00 29 23",
-       "TDStream - Unexpected end of stream"},
+      {"collection item truncated", "32 00 02 00 02 00 00 00 00 00 29 23", "TDStream - Unexpected end of stream"},
       {"negative Unicode length", "2a 23 ff ff ff ff", "TDStream - Negative count or length -1"},
       {"huge Unicode length", "2a 23 ff ff ff 7f 41 00",
        "TDStream - Count or length 2147483647 exceeds the data left in the stream"},
-      {"negative string list count", "2a 23 00 00 00 00 fe ff ff ff",
-       "TDStream - Negative count or length -2"},
+      {"negative string list count", "2a 23 00 00 00 00 fe ff ff ff", "TDStream - Negative count or length -2"},
       {"huge string list count", "2a 23 00 00 00 00 00 00 00 10 00 00 00 00",
        "TDStream - Count or length 268435456 exceeds the data left in the stream"},
       {"stream header inside a collection", "32 00 01 00 01 00 00 00 34 00 01 00 00 00",

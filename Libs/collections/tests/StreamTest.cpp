@@ -1,7 +1,7 @@
-#include "system/ByteStream.h"
+#include "TestTypes.h"
 #include "collections/Collections.h"
 #include "collections/ObservableCollection.h"
-#include "TestTypes.h"
+#include "system/ByteStream.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ struct TWriter {
   std::string Bytes() const { return Hex(Mem->Bytes()); }
   std::vector<std::uint8_t> Raw() const { return Mem->Bytes(); }
 
-private:
+ private:
   TWriter(std::unique_ptr<TMemoryStream> M, bool Referencing) : Mem(M.get()), S(std::move(M), Referencing) {}
 };
 
@@ -52,8 +52,8 @@ TEST_F(Stream, ReferencingStreamWritesAnObjectOnceAndReadsItBackAsOne) {
   TWriter W(true);
   W.S.Put(&A);
   W.S.Put(&A);
-  EXPECT_EQ(W.Bytes(), std::string(Header) + " 29 23 02 00 00 00 01 00 00 00 02 00 00 00 02 61 62" +
-                           " 29 23 02 00 00 00");
+  EXPECT_EQ(W.Bytes(),
+            std::string(Header) + " 29 23 02 00 00 00 01 00 00 00 02 00 00 00 02 61 62" + " 29 23 02 00 00 00");
   for (bool Flag : {false, true}) {  // the reader's own flag does not matter
     auto R = Reader(W.Raw(), Flag);
     auto First = R->GetOwnedAs<TTestPoint>();
@@ -89,11 +89,11 @@ TEST_F(Stream, ReferenceIdsCountUpInOrderOfFirstPutIncludingObjectsInsideBodies)
   W.S.Put(&Other);
   W.S.Put(Node.Child.get());
   EXPECT_EQ(W.Bytes(), std::string(Header) +
-                           " 2a 23 02 00 00 00"               // node, id 2
-                           " 00 00 00 00 00 00 00 00"         // empty caption, no lines
+                           " 2a 23 02 00 00 00"                             // node, id 2
+                           " 00 00 00 00 00 00 00 00"                       // empty caption, no lines
                            " 29 23 03 00 00 00 07 00 00 00 08 00 00 00 00"  // child, id 3
                            " 29 23 04 00 00 00 09 00 00 00 09 00 00 00 00"  // other, id 4
-                           " 29 23 03 00 00 00");             // the child again
+                           " 29 23 03 00 00 00");                           // the child again
   auto R = Reader(W.Raw());
   auto N = R->GetOwnedAs<TTestNode>();
   auto O = R->GetOwnedAs<TTestPoint>();
@@ -122,12 +122,20 @@ TEST_F(Stream, StringForms) {
       {"short ANSI", [](TDStream& S) { S.WriteStr("\xC3\xA9\xE2\x82\xAC"); }, "02 e9 80"},
       {"short nil", [](TDStream& S) { S.WriteStr(static_cast<const std::string*>(nullptr)); }, "00"},
       {"unicode", [](TDStream& S) { S.WriteUnicodeStr("a\xC3\xA9"); }, "02 00 00 00 61 00 e9 00"},
-      {"unicode surrogates", [](TDStream& S) { S.WriteUnicodeStr("\xF0\x9F\x98\x80"); },
-       "02 00 00 00 3d d8 00 de"},
+      {"unicode surrogates", [](TDStream& S) { S.WriteUnicodeStr("\xF0\x9F\x98\x80"); }, "02 00 00 00 3d d8 00 de"},
       {"unicode empty", [](TDStream& S) { S.WriteUnicodeStr(""); }, "00 00 00 00"},
-      {"ansi", [](TDStream& S) { S.AnsiWriteStr("\xE2\x82\xAC" "1"); }, "02 00 00 00 80 31"},
+      {"ansi",
+       [](TDStream& S) {
+         S.AnsiWriteStr(
+             "\xE2\x82\xAC"
+             "1");
+       },
+       "02 00 00 00 80 31"},
       {"ansi empty", [](TDStream& S) { S.AnsiWriteStr(""); }, "00 00 00 00"},
-      {"list", [](TDStream& S) { S.WriteStringList(std::vector<std::string>{"a", ""}); },
+      {"list",
+       [](TDStream& S) {
+         S.WriteStringList(std::vector<std::string>{"a", ""});
+       },
        "02 00 00 00 01 00 00 00 61 00 00 00 00 00"},
       {"list nil", [](TDStream& S) { S.WriteStringList(static_cast<const std::vector<std::string>*>(nullptr)); },
        "00 00 00 00"},
@@ -167,10 +175,11 @@ TEST_F(Stream, CollectionWithCountLimitAndDelta) {
   C.Insert(nullptr);
   TWriter W(false);
   W.S.Put(&C);
-  EXPECT_EQ(W.Bytes(), "32 00 03 00 0a 00 05 00"
-                       " 29 23 01 00 00 00 02 00 00 00 00"
-                       " 29 23 03 00 00 00 04 00 00 00 01 78"
-                       " 00 00");
+  EXPECT_EQ(W.Bytes(),
+            "32 00 03 00 0a 00 05 00"
+            " 29 23 01 00 00 00 02 00 00 00 00"
+            " 29 23 03 00 00 00 04 00 00 00 01 78"
+            " 00 00");
   auto R = Reader(W.Raw());
   auto Back = R->GetOwnedAs<TDCollection>();
   EXPECT_EQ(typeid(*Back), typeid(TDCollection));
@@ -197,11 +206,12 @@ TEST_F(Stream, SortedAndObservableCollections) {
   TWriter W(false);
   W.S.Put(&S);
   W.S.Put(&O);
-  EXPECT_EQ(W.Bytes(), "2b 23 02 00 04 00 02 00"
-                       " 29 23 01 00 00 00 00 00 00 00 00"
-                       " 29 23 05 00 00 00 00 00 00 00 00"
-                       " 01"
-                       " 33 00 00 00 01 00 01 00");
+  EXPECT_EQ(W.Bytes(),
+            "2b 23 02 00 04 00 02 00"
+            " 29 23 01 00 00 00 00 00 00 00 00"
+            " 29 23 05 00 00 00 00 00 00 00 00"
+            " 01"
+            " 33 00 00 00 01 00 01 00");
   auto R = Reader(W.Raw());
   auto SB = R->GetOwnedAs<TTestSorted>();
   EXPECT_TRUE(SB->Duplicates);

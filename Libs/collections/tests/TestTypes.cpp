@@ -28,9 +28,7 @@ int TTestSorted::Compare(const void* Key1, const void* Key2) const {
   return A < B ? -1 : A > B ? 1 : 0;
 }
 
-const void* TTestSorted::KeyOf(const TObject* Item) const {
-  return &static_cast<const TTestPoint*>(Item)->X;
-}
+const void* TTestSorted::KeyOf(const TObject* Item) const { return &static_cast<const TTestPoint*>(Item)->X; }
 
 void RegisterTestTypes() {
   static bool Done = false;
@@ -39,8 +37,7 @@ void RegisterTestTypes() {
   RegisterCollectionsTypes();
   static const TStreamRec RPoint{9001, &typeid(TTestPoint), &LoadObject<TTestPoint>, &StoreObject<TTestPoint>};
   static const TStreamRec RNode{9002, &typeid(TTestNode), &LoadObject<TTestNode>, &StoreObject<TTestNode>};
-  static const TStreamRec RSorted{9003, &typeid(TTestSorted), &LoadObject<TTestSorted>,
-                                  &StoreObject<TTestSorted>};
+  static const TStreamRec RSorted{9003, &typeid(TTestSorted), &LoadObject<TTestSorted>, &StoreObject<TTestSorted>};
   static const TStreamRec RWriteOnly{9004, &typeid(TWriteOnly), nullptr, &StoreObject<TWriteOnly>};
   RegisterType(RPoint);
   RegisterType(RNode);

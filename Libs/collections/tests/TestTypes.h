@@ -10,9 +10,8 @@
 
 // A point with a short-string name: 4 + 4 + name.
 class TTestPoint : public TObject {
-public:
-  TTestPoint(std::int32_t AX, std::int32_t AY, std::string AName = "")
-      : X(AX), Y(AY), Name(std::move(AName)) {}
+ public:
+  TTestPoint(std::int32_t AX, std::int32_t AY, std::string AName = "") : X(AX), Y(AY), Name(std::move(AName)) {}
   explicit TTestPoint(TDStream& S);
   void Store(TDStream& S) const;
 
@@ -22,7 +21,7 @@ public:
 
 // A node with a Unicode caption, a string list and an owned child of any class.
 class TTestNode : public TObject {
-public:
+ public:
   TTestNode() = default;
   explicit TTestNode(TDStream& S);
   void Store(TDStream& S) const;
@@ -34,7 +33,7 @@ public:
 
 // Points kept ordered by X.
 class TTestSorted : public TSortedCollection {
-public:
+ public:
   TTestSorted(int ALimit, int ADelta) : TSortedCollection(ALimit, ADelta) {}
   explicit TTestSorted(TDStream& S) : TSortedCollection(S) {}
   int Compare(const void* Key1, const void* Key2) const override;
@@ -43,7 +42,7 @@ public:
 
 // Registered without a loader: can be written, not read.
 class TWriteOnly : public TObject {
-public:
+ public:
   void Store(TDStream& S) const { S.WriteValue<std::uint8_t>(7); }
 };
 

@@ -13,8 +13,7 @@ namespace {
 
 class CompDocTest : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::string t = (fs::temp_directory_path() / "compdoc-XXXXXX").string();
     ASSERT_NE(mkdtemp(t.data()), nullptr);
     dir = t;
@@ -22,14 +21,12 @@ class CompDocTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   std::string File(const std::string& n) const { return (dir / n).string(); }
 
-  static void WriteText(TStorage& parent, const std::string& name, const std::string& text)
-  {
+  static void WriteText(TStorage& parent, const std::string& name, const std::string& text) {
     TStorageStream s(name, &parent, amReadWrite, true);
     ASSERT_TRUE(s.IsOpen()) << s.LastErrorMessage();
     s.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
   }
-  static std::string ReadText(TStorage& parent, const std::string& name)
-  {
+  static std::string ReadText(TStorage& parent, const std::string& name) {
     TStorageStream s(name, &parent, amRead, false);
     std::string text(static_cast<std::size_t>(s.GetSize()), '\0');
     s.ReadBuffer(text.data(), static_cast<std::int64_t>(text.size()));
@@ -37,8 +34,7 @@ class CompDocTest : public ::testing::Test {
   }
 
   // A project-like file: plan storages "1" and "2" and the streams "Info", "10", "11".
-  void MakeProject(const std::string& name)
-  {
+  void MakeProject(const std::string& name) {
     TRootStorage root(File(name), amReadWrite, smExclusive, tmTransacted, true);
     WriteText(root, "Info", "project");
     WriteText(root, "10", "ten");
@@ -53,8 +49,7 @@ class CompDocTest : public ::testing::Test {
   fs::path dir;
 };
 
-std::string MessageOf(const std::function<void()>& f)
-{
+std::string MessageOf(const std::function<void()>& f) {
   try {
     f();
   } catch (const ECompDocError& e) {
@@ -65,8 +60,7 @@ std::string MessageOf(const std::function<void()>& f)
 
 }  // namespace
 
-TEST_F(CompDocTest, ListsStoragesAndStreamsApart)
-{
+TEST_F(CompDocTest, ListsStoragesAndStreamsApart) {
   MakeProject("p.mvp");
   TRootStorage root(File("p.mvp"), amRead, smDenyWrite, tmDirect, false);
   std::vector<std::string> storages = {"kept"}, streams;
@@ -81,13 +75,15 @@ TEST_F(CompDocTest, ListsStoragesAndStreamsApart)
   EXPECT_EQ(root.GetName(), File("p.mvp"));
 }
 
-TEST_F(CompDocTest, FailuresCarryTheOperationAndTheReason)
-{
+TEST_F(CompDocTest, FailuresCarryTheOperationAndTheReason) {
   std::ofstream(File("plain.txt")) << "not a compound file";
   MakeProject("p.mvp");
-  std::ofstream(File("broken.mvp"), std::ios::binary) << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)
-                                                      << std::string(600, 'x');
-  const struct { std::function<void()> f; std::string begins; } cases[] = {
+  std::ofstream(File("broken.mvp"), std::ios::binary)
+      << std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) << std::string(600, 'x');
+  const struct {
+    std::function<void()> f;
+    std::string begins;
+  } cases[] = {
       {[&] { TRootStorage(File("plain.txt"), amRead, smDenyWrite, tmDirect, false); }, "not a storage file: "},
       {[&] { TRootStorage(File("broken.mvp"), amRead, smDenyWrite, tmDirect, false); },
        "root storage open failed: The compound file is corrupt."},
@@ -121,8 +117,7 @@ TEST_F(CompDocTest, FailuresCarryTheOperationAndTheReason)
   }
 }
 
-TEST_F(CompDocTest, MissingStreamReportsWithoutRaising)
-{
+TEST_F(CompDocTest, MissingStreamReportsWithoutRaising) {
   MakeProject("p.mvp");
   TRootStorage root(File("p.mvp"), amRead, smDenyWrite, tmDirect, false);
   TStorageStream missing("Nope", &root, amRead, false);
@@ -141,8 +136,7 @@ TEST_F(CompDocTest, MissingStreamReportsWithoutRaising)
   EXPECT_NE(nameless.LastError(), 0u);
 }
 
-TEST_F(CompDocTest, CopyToTemporaryRoot)
-{
+TEST_F(CompDocTest, CopyToTemporaryRoot) {
   MakeProject("p.mvp");
   TRootStorage src(File("p.mvp"), amRead, smDenyWrite, tmDirect, false);
   TRootStorage work("", amReadWrite, smExclusive, tmDirect, true);
@@ -158,8 +152,7 @@ TEST_F(CompDocTest, CopyToTemporaryRoot)
   EXPECT_EQ(ReadText(plan, "Info"), "plan 1");
 }
 
-TEST_F(CompDocTest, TransactedStorageCommitAndRevert)
-{
+TEST_F(CompDocTest, TransactedStorageCommitAndRevert) {
   MakeProject("p.mvp");
   {
     TRootStorage root(File("p.mvp"), amReadWrite, smExclusive, tmTransacted, false);
@@ -186,8 +179,7 @@ TEST_F(CompDocTest, TransactedStorageCommitAndRevert)
   EXPECT_EQ(top, (std::vector<std::string>{"11", "Info"}));
 }
 
-TEST_F(CompDocTest, StorageStreamCarriesTheObjectStream)
-{
+TEST_F(CompDocTest, StorageStreamCarriesTheObjectStream) {
   {
     TRootStorage root(File("o.mvs"), amReadWrite, smExclusive, tmDirect, true);
     TDStream out(std::make_unique<TStorageStream>("Info", &root, amReadWrite, true), false);

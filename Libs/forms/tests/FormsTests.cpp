@@ -6,14 +6,14 @@
 
 #include "forms/AboutBox.h"
 #include "forms/FileNameUtils.h"
-#include "gui/Headless.h"
 #include "forms/PropertyGrid.h"
 #include "forms/TabbedDialog.h"
 #include "forms/ValueListEditor.h"
-#include "gui/Translation.h"
-#include "utf8ini/Utf8Ini.h"
 #include "forms/WindowPosition.h"
 #include "forms/WizardDialog.h"
+#include "gui/Headless.h"
+#include "gui/Translation.h"
+#include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
 
@@ -151,6 +151,7 @@ TEST(InternationalForm, TranslatesAllButWhatIsIgnored) {
       Add(TControlKind::Edit, "ebLayerName").SetLabel("Layer Name");
       Add(TControlKind::Label, "lblKept").SetCaption("Layer Name");
     }
+
    protected:
     void FormCreate() override {
       AddToIgnore("lblKept");
@@ -197,7 +198,10 @@ TEST(AboutBox, ShowsTheTextsAndLoadsWithTheVersionUntranslated) {
 }
 
 TEST(AboutBox, DiskLoadInWholeNumbers) {
-  struct Case { std::uint64_t size, free; int load; };
+  struct Case {
+    std::uint64_t size, free;
+    int load;
+  };
   for (const Case c : {Case{1000, 250, 75}, Case{1000, 1000, 0}, Case{1000, 0, 100}, Case{1099, 10, 99},
                        Case{50, 10, 0}, Case{0, 0, 0}})
     EXPECT_EQ(DiskLoadPercent(c.size, c.free), c.load) << c.size << " " << c.free;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "gui/Headless.h"
 #include "forms/PrinterSetup.h"
+#include "gui/Headless.h"
 
 using namespace gui;
 
@@ -80,7 +80,10 @@ TEST(PrinterSetup, StoredSizeIsCheckedAgainstWhatIsLeft) {
   THeadlessDriver d;
   d.AddPrinter({"Office", "", ""}, {9});
   const std::string file = TempFile("printer_bad_");
-  struct Case { std::int32_t stated; std::size_t present; };
+  struct Case {
+    std::int32_t stated;
+    std::size_t present;
+  };
   for (const Case c : {Case{100, 10}, Case{-5, 10}, Case{0, 0}, Case{0x7FFFFFFF, 3}}) {
     WriteAll(file, Record(u"Office", c.stated, c.present));
     TPrinterSetup setup;

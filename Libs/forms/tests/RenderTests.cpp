@@ -8,12 +8,12 @@
 #include <QWidget>
 
 #include "forms/AboutBox.h"
-#include "gui/Actions.h"
 #include "forms/DropDownToolbar.h"
 #include "forms/PropertyGrid.h"
-#include "gui/qt/QtBackend.h"
 #include "forms/TabbedDialog.h"
 #include "forms/WizardDialog.h"
+#include "gui/Actions.h"
+#include "gui/qt/QtBackend.h"
 
 using namespace gui;
 

@@ -1,8 +1,8 @@
 // The drop-down tool bar: press, drag over a tool, release.
 #include <gtest/gtest.h>
 
-#include "gui/Actions.h"
 #include "forms/DropDownToolbar.h"
+#include "gui/Actions.h"
 #include "gui/Headless.h"
 
 using namespace gui;

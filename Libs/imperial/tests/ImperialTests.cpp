@@ -5,14 +5,16 @@
 #include <cmath>
 #include <stdexcept>
 
-TEST(Imperial, MillimetresToText)
-{
-  const struct { double mm; const char* text; } cases[] = {
+TEST(Imperial, MillimetresToText) {
+  const struct {
+    double mm;
+    const char* text;
+  } cases[] = {
       {0, "0\""},
       {0.79, "0\""},
       {0.79375, "0\""},  // the double nearest 1/32 inch lies just below it
       {0.8, "1/32\""},
-      {-0.5, "0\""},     // no sign on a value that shows as zero
+      {-0.5, "0\""},  // no sign on a value that shows as zero
       {-25.4, "-1\""},
       {25.4, "1\""},
       {12.7, "1/2\""},
@@ -26,8 +28,8 @@ TEST(Imperial, MillimetresToText)
       {25.4 * 5 / 8, "5/8\""},
       {304.8 * 120, "120'"},
       // Exactly half-way between two thirty-seconds: the even count wins.
-      {1.984375, "1/16\""},   // 2.5 -> 2
-      {5.953125, "1/4\""},    // 7.5 -> 8
+      {1.984375, "1/16\""},  // 2.5 -> 2
+      {5.953125, "1/4\""},   // 7.5 -> 8
       // Rounding to the nearest thirty-second.
       {25.4 * 0.99, "1\""},
       {304.8 - 0.3, "1'"},
@@ -37,9 +39,12 @@ TEST(Imperial, MillimetresToText)
   EXPECT_THROW(MMToImpStr(INFINITY), std::domain_error);
 }
 
-TEST(Imperial, TextToMillimetres)
-{
-  const struct { const char* text; double mm; bool valid; } cases[] = {
+TEST(Imperial, TextToMillimetres) {
+  const struct {
+    const char* text;
+    double mm;
+    bool valid;
+  } cases[] = {
       {"5'", 1524, true},
       {"5' 3\"", 1600.2, true},
       {"5'3\"", 1600.2, true},
@@ -50,20 +55,20 @@ TEST(Imperial, TextToMillimetres)
       {"3.5\"", 88.9, true},
       {"-1'", -304.8, true},
       {"-3' 3-3/8\"", -1000.125, true},
-      {"1.5/2\"", 25.4, true},     // the numerator rounds to 2
-      {"2.5/2\"", 25.4, true},     // ... and 2.5 to the even 2
-      {"5' 3\"abc", 1600.2, true}, // text after the inch mark is ignored
+      {"1.5/2\"", 25.4, true},      // the numerator rounds to 2
+      {"2.5/2\"", 25.4, true},      // ... and 2.5 to the even 2
+      {"5' 3\"abc", 1600.2, true},  // text after the inch mark is ignored
       {"1e1\"", 254, true},
-      {"5' 3", 1524, false},       // the feet read so far, not valid
+      {"5' 3", 1524, false},  // the feet read so far, not valid
       {"5' ", 1524, false},
       {"12", 0, false},
-      {"5'-6\"", 0, false},        // a "-" without a fraction
+      {"5'-6\"", 0, false},  // a "-" without a fraction
       {"'", 0, false},
       {"\"", 0, false},
       {"", 0, false},
       {"-", 0, false},
       {"x'", 0, false},
-      {"5 '", 0, false},           // blanks only before a number
+      {"5 '", 0, false},  // blanks only before a number
       {"1/0\"", 0, false},
       {"0/0\"", 0, false},
       {"1/\"", 0, false},
@@ -77,8 +82,7 @@ TEST(Imperial, TextToMillimetres)
   }
 }
 
-TEST(Imperial, EveryTextReadsBackWithinASixtyFourth)
-{
+TEST(Imperial, EveryTextReadsBackWithinASixtyFourth) {
   for (double mm = -5000; mm <= 5000; mm += 0.37) {
     if (std::fabs(mm) < 0.79375) continue;  // shown as 0" below a thirty-second
     const std::string text = MMToImpStr(mm);

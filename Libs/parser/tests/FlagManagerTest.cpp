@@ -29,9 +29,7 @@ TEST_F(FlagManager, GuardReadsDefaultsAndRestoresTheProjectValuesEvenOnFailure) 
     TUseDefaultsGuard Guard;
     EXPECT_FALSE(TFlagManager::UseSingles());
     EXPECT_TRUE(TFlagManager::UseUnicode());
-    {
-      TUseDefaultsGuard Nested;
-    }
+    { TUseDefaultsGuard Nested; }
     EXPECT_TRUE(TFlagManager::UseDefaults());  // the inner guard restores, not clears
     throw std::runtime_error("read failed");
   } catch (const std::runtime_error&) {

@@ -1,6 +1,6 @@
-#include "system/ByteStream.h"
 #include "compound/CompDoc.h"
 #include "sections/Sections.h"
+#include "system/ByteStream.h"
 #include "system/SysErrors.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +13,19 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-Bytes PutBytes(const TObject& obj)
-{
+Bytes PutBytes(const TObject& obj) {
   RegisterSectionTypes();
   TDStream out(std::make_unique<TMemoryStream>(), false);
   out.Put(&obj);
   return static_cast<TMemoryStream&>(out.Stream()).Bytes();
 }
 
-std::unique_ptr<TObject> GetBack(const Bytes& bytes)
-{
+std::unique_ptr<TObject> GetBack(const Bytes& bytes) {
   TDStream in(std::make_unique<TMemoryStream>(bytes), false);
   return in.GetOwned();
 }
 
-Bytes Doubles(std::initializer_list<double> values)
-{
+Bytes Doubles(std::initializer_list<double> values) {
   Bytes b;
   for (double v : values) {
     std::uint8_t raw[8];
@@ -38,16 +35,14 @@ Bytes Doubles(std::initializer_list<double> values)
   return b;
 }
 
-Bytes Cat(Bytes a, const Bytes& b)
-{
+Bytes Cat(Bytes a, const Bytes& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
 }  // namespace
 
-TEST(Sections, CaptionsAndFlanges)
-{
+TEST(Sections, CaptionsAndFlanges) {
   const TCSection c(41, 45, 150, 12, 3, false);
   EXPECT_EQ(c.Caption(), "150 S 45");
   EXPECT_EQ(c.Flange(), 45);
@@ -64,8 +59,7 @@ TEST(Sections, CaptionsAndFlanges)
   EXPECT_THROW(TLightGaugeSection(5, false).PopulateProps(rows), EAbstractError);
 }
 
-TEST(Sections, EditorRowsAndComparison)
-{
+TEST(Sections, EditorRowsAndComparison) {
   TKeyValueList rows;
   TCSection().PopulateKeyProps(rows);
   EXPECT_EQ(rows.Rows(), (std::vector<std::pair<std::string, std::string>>{
@@ -88,8 +82,7 @@ TEST(Sections, EditorRowsAndComparison)
   EXPECT_THROW(TUSection().PropsEquals(rows), EConvertError);
 }
 
-TEST(Sections, StreamForms)
-{
+TEST(Sections, StreamForms) {
   const Bytes head7 = {0x07, 0x00, 0x00, 0x00, 0x01};
   EXPECT_EQ(PutBytes(TSection(7, true)), Cat({0xA8, 0x13}, head7));
   EXPECT_EQ(PutBytes(TSegmentableSection(7, true)), Cat({0xA9, 0x13}, head7));
@@ -117,8 +110,7 @@ TEST(Sections, StreamForms)
 
 class SectionsFile : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::string t = (fs::temp_directory_path() / "sections-XXXXXX").string();
     ASSERT_NE(mkdtemp(t.data()), nullptr);
     dir = t;
@@ -129,8 +121,7 @@ class SectionsFile : public ::testing::Test {
   std::string file;
 };
 
-TEST_F(SectionsFile, RoundTripPutsTheDefaultFirst)
-{
+TEST_F(SectionsFile, RoundTripPutsTheDefaultFirst) {
   {
     TDCollection stored(4, 2);
     stored.Insert(new TUSection(38, 38, 75, 1, false));
@@ -178,8 +169,7 @@ TEST_F(SectionsFile, RoundTripPutsTheDefaultFirst)
   }
 }
 
-TEST_F(SectionsFile, MissingFileGivesTheDefaultAlone)
-{
+TEST_F(SectionsFile, MissingFileGivesTheDefaultAlone) {
   TSectionTypeLists types;
   auto sections = MakeSectionCollection(file, &types);
   ASSERT_EQ(sections->Count(), 1);
@@ -189,8 +179,7 @@ TEST_F(SectionsFile, MissingFileGivesTheDefaultAlone)
   EXPECT_TRUE(types.empty());
 }
 
-TEST_F(SectionsFile, DamagedFilesAreRefused)
-{
+TEST_F(SectionsFile, DamagedFilesAreRefused) {
   auto writeInfo = [&](const Bytes& bytes) {
     TRootStorage root(file, amReadWrite, smExclusive, tmDirect, true);
     TStorageStream info("Info", &root, amReadWrite, true);
@@ -200,8 +189,6 @@ TEST_F(SectionsFile, DamagedFilesAreRefused)
   EXPECT_THROW(ReadSectionsFile(file), EGetPutError);
   writeInfo({0x32, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x32, 0x00, 0, 0, 0, 0, 0, 0});  // a list in the list
   EXPECT_THROW(ReadSectionsFile(file), EGetPutError);
-  {
-    TRootStorage root(file, amReadWrite, smExclusive, tmDirect, true);
-  }
+  { TRootStorage root(file, amReadWrite, smExclusive, tmDirect, true); }
   EXPECT_THROW(ReadSectionsFile(file), ECDStreamError);  // no stream "Info"
 }

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fcntl.h>
+#include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -16,8 +16,7 @@ namespace {
 
 class IniTest : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::string t = (fs::temp_directory_path() / "initest-XXXXXX").string();
     ASSERT_NE(mkdtemp(t.data()), nullptr);
     dir = t;
@@ -26,8 +25,7 @@ class IniTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   void Save(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-  std::string Disk() const
-  {
+  std::string Disk() const {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
@@ -38,20 +36,20 @@ class IniTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(IniTest, ReadsForeignFileAndWritesItBackInItsOwnForm)
-{
+TEST_F(IniTest, ReadsForeignFileAndWritesItBackInItsOwnForm) {
   // No byte-order mark, non-ASCII text, blanks everywhere, all three line ends, a comment, a
   // line before the first section, a line without "=" and a section repeated in other case.
-  Save("orphan=1\n"
-       "  [Größen]  \r\n"
-       "  Breite  =  41 mm  \r"
-       "; a comment\n"
-       "\n"
-       "just a line\n"
-       "[other]\n"
-       "k=v=w\n"
-       "[GRÖßEN]\n"
-       "Höhe=straße\n");
+  Save(
+      "orphan=1\n"
+      "  [Größen]  \r\n"
+      "  Breite  =  41 mm  \r"
+      "; a comment\n"
+      "\n"
+      "just a line\n"
+      "[other]\n"
+      "k=v=w\n"
+      "[GRÖßEN]\n"
+      "Höhe=straße\n");
   TUtf8Ini ini(file);
   EXPECT_EQ(ini.ReadString("größen", "breite", "?"), "41 mm");
   EXPECT_EQ(ini.ReadString("Größen", "HÖHE", "?"), "straße");
@@ -65,25 +63,42 @@ TEST_F(IniTest, ReadsForeignFileAndWritesItBackInItsOwnForm)
 
   ini.WriteString("other", "K", "new");
   ini.WriteInteger("Third", "n", -3);
-  EXPECT_EQ(Disk(), "\xEF\xBB\xBF"
-                    "[Größen]\r\nBreite=41 mm\r\njust a line\r\nHöhe=straße\r\n\r\n"
-                    "[other]\r\nK=new\r\n\r\n"
-                    "[Third]\r\nn=-3\r\n\r\n");
+  EXPECT_EQ(Disk(),
+            "\xEF\xBB\xBF"
+            "[Größen]\r\nBreite=41 mm\r\njust a line\r\nHöhe=straße\r\n\r\n"
+            "[other]\r\nK=new\r\n\r\n"
+            "[Third]\r\nn=-3\r\n\r\n");
   TUtf8Ini again(file);
   EXPECT_EQ(again.ReadString("GRÖßEN", "breite", "?"), "41 mm");
 }
 
-TEST_F(IniTest, TypedValues)
-{
-  struct Case { const char* text; int asInt; bool asBool; double asFloat; };
+TEST_F(IniTest, TypedValues) {
+  struct Case {
+    const char* text;
+    int asInt;
+    bool asBool;
+    double asFloat;
+  };
   const Case cases[] = {
-      {"12", 12, true, 12},          {"$1F", 31, true, -1},        {"0x1F", 31, true, -1},
-      {"0X1f", 31, true, -1},        {"0x", -1, true, -1},          {"$", -1, true, -1},
-      {"-5", -5, true, -5},          {"0", 0, false, 0},            {"abc", -1, true, -1},
-      {"2147483647", 2147483647, true, 2147483647.0},              {"2147483648", -1, true, 2147483648.0},
-      {"-2147483648", -2147483647 - 1, true, -2147483648.0},       {"$FFFFFFFF", -1, true, -1},
-      {"1.5", -1, true, 1.5},        {"-0.25", -1, true, -0.25},    {"1e3", -1, true, 1000},
-      {"1,5", -1, true, -1},         {"1.5x", -1, true, -1},        {"", -1, true, -1},
+      {"12", 12, true, 12},
+      {"$1F", 31, true, -1},
+      {"0x1F", 31, true, -1},
+      {"0X1f", 31, true, -1},
+      {"0x", -1, true, -1},
+      {"$", -1, true, -1},
+      {"-5", -5, true, -5},
+      {"0", 0, false, 0},
+      {"abc", -1, true, -1},
+      {"2147483647", 2147483647, true, 2147483647.0},
+      {"2147483648", -1, true, 2147483648.0},
+      {"-2147483648", -2147483647 - 1, true, -2147483648.0},
+      {"$FFFFFFFF", -1, true, -1},
+      {"1.5", -1, true, 1.5},
+      {"-0.25", -1, true, -0.25},
+      {"1e3", -1, true, 1000},
+      {"1,5", -1, true, -1},
+      {"1.5x", -1, true, -1},
+      {"", -1, true, -1},
   };
   TUtf8Ini ini(file);
   for (const auto& c : cases) {
@@ -105,8 +120,7 @@ TEST_F(IniTest, TypedValues)
   EXPECT_EQ(ini.ReadString("F", "b", ""), "1");
 }
 
-TEST_F(IniTest, MultiSectionLookUp)
-{
+TEST_F(IniTest, MultiSectionLookUp) {
   Save("[A]\nonlyA=1\nboth=2\nbad=x\nempty=\n[B]\nonlyB=3\nboth=4\nbad=5\nempty=6\n");
   TMultiSectionUtf8Ini ini(file);
   const std::vector<std::string> ab = {"A", "B"};
@@ -130,8 +144,7 @@ TEST_F(IniTest, MultiSectionLookUp)
   EXPECT_EQ(keys.size(), 4u);
 }
 
-TEST_F(IniTest, RemovalsReachTheDiskOnlyWithTheNextWrite)
-{
+TEST_F(IniTest, RemovalsReachTheDiskOnlyWithTheNextWrite) {
   Save("[A]\nk=1\n[B]\nx=2\n[Empty]\n");
   TUtf8Ini ini(file);
   EXPECT_FALSE(ini.SectionExists("Empty"));
@@ -145,8 +158,7 @@ TEST_F(IniTest, RemovalsReachTheDiskOnlyWithTheNextWrite)
   EXPECT_EQ(Disk(), "\xEF\xBB\xBF[A]\r\n\r\n[Empty]\r\n\r\n");
 }
 
-TEST_F(IniTest, WritesReplaceTheFileWhole)
-{
+TEST_F(IniTest, WritesReplaceTheFileWhole) {
   Save("[A]\nk=old\n");
   TUtf8Ini ini(file);
   // Whoever has the old file open keeps reading the old content whole: a write never truncates
@@ -166,8 +178,7 @@ TEST_F(IniTest, WritesReplaceTheFileWhole)
   EXPECT_EQ(lost.ReadString("A", "k", ""), "v");  // the value stays changed in memory
 }
 
-TEST_F(IniTest, TextInMemoryNeverTouchesTheDisk)
-{
+TEST_F(IniTest, TextInMemoryNeverTouchesTheDisk) {
   const fs::path cwd = fs::current_path();
   fs::current_path(dir);  // a write to a file of empty name would land here
   TMultiSectionUtf8Ini ini(TUtf8Ini::TFromText{"\xEF\xBB\xBF[A]\nk = 1\n[B]\nk=2\n"});

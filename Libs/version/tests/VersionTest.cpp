@@ -1,7 +1,7 @@
 #include "version/Version.h"
 
-#include "system/ByteStream.h"
 #include "parser/FlagManager.h"
+#include "system/ByteStream.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(VersionEx, PatternTests) {
       {{4, 2, 0, 105}, Lt, "4.2.?.?", true},
       {{4, 2, 0, 104}, Lt, "4.2.0.105", true},
       {{4, 2, 0, 106}, Gt, "4.2.0.105", true},
-      {{4, 2, 1, 0}, Gt, "4.2.0.105", true},   // decided by the release part
+      {{4, 2, 1, 0}, Gt, "4.2.0.105", true},  // decided by the release part
       {{4, 1, 9, 9}, Lt, "4.2.?.?", true},
       {{4, 3, 0, 0}, Lt, "4.2.?.?", false},
       {{4, 2, 32767, 0}, Lt, "4.2.?.?", true},  // "?" stands for 32767 only where it decides
@@ -58,8 +58,7 @@ TEST(VersionEx, PatternTests) {
       {{4, 8, 1, 900}, Ge, "4.8.2.0", false},
   };
   for (const auto& C : Cases) {
-    EXPECT_EQ(RunTest(C.V, C.T, C.Pattern), C.Expected)
-        << C.V.GetVersionS() << " test " << C.T << " " << C.Pattern;
+    EXPECT_EQ(RunTest(C.V, C.T, C.Pattern), C.Expected) << C.V.GetVersionS() << " test " << C.T << " " << C.Pattern;
   }
 }
 
@@ -115,8 +114,8 @@ TEST(VersionEx, RunningProgramVersionComesFromItsOwnVersionRecord) {
 
   TFixedFileInfo Info;
   ASSERT_TRUE(GetFileVersion("/proc/self/exe", Info));
-  EXPECT_EQ(GetVersionString(DWHi(Info.ProductVersionMS), DWLo(Info.ProductVersionMS),
-                             DWHi(Info.ProductVersionLS), DWLo(Info.ProductVersionLS)),
+  EXPECT_EQ(GetVersionString(DWHi(Info.ProductVersionMS), DWLo(Info.ProductVersionMS), DWHi(Info.ProductVersionLS),
+                             DWLo(Info.ProductVersionLS)),
             GetProductVerStr());
 
   EXPECT_FALSE(GetFileVersion(MV_SOURCE_DIR "/Libs/version/Version.h", Info));

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CommonTestSupport.h"
+#include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "host/Commands.h"
 #include "host/Modules.h"
 #include "host/SysVars.h"
-#include "common/host_sysvars.h"
-#include "common/module_frame.h"
 
 namespace {
 
@@ -52,8 +52,9 @@ TEST_F(Frame, CommandsRunInsideAnUndoGroupWithSnapsRestored) {
   h().sysvars().set("OSMODE", host::Group::integer(RTSHORT, 5));
   h().command_log.clear();
   ASSERT_EQ(host::run_typed_command(h(), "jex"), RTNORM);
-  EXPECT_EQ(log(),
-            "run c:jex\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 33\nsetvar OSMODE 5\ncommand undo \"e\"\n");
+  EXPECT_EQ(
+      log(),
+      "run c:jex\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 33\nsetvar OSMODE 5\ncommand undo \"e\"\n");
   EXPECT_EQ(osmode(), 5);
   EXPECT_EQ(h().sysvars().integer("CMDECHO"), 0);  // not restored
   // "C:" in capitals is grouped too; a LISP function is not, but its snaps are restored.
@@ -78,7 +79,8 @@ TEST_F(Frame, RefusedRegistrationsAreReportedAsFailures) {
     frame_variant variant;
     bool later_rows_registered;
   };
-  for (Case c : {Case{frame_variant::standard, true}, Case{frame_variant::tools, false}, Case{frame_variant::truss, false}}) {
+  for (Case c :
+       {Case{frame_variant::standard, true}, Case{frame_variant::tools, false}, Case{frame_variant::truss, false}}) {
     host::Host::reset();
     std::string error;
     EXPECT_EQ(load({rows, 3, " Tools Module Loaded...\n", c.variant, nullptr}, &error), RTERROR);
@@ -103,7 +105,8 @@ TEST_F(Frame, RoofFormGroupsRowsFromThreeOnAndRunsItsStartUp) {
   h().sysvars().set("OSMODE", host::Group::integer(RTSHORT, 1));
   h().command_log.clear();
   ASSERT_EQ(host::run_typed_command(h(), "r3"), RTNORM);
-  EXPECT_EQ(log(), "run c:r3\nsetvar CMDECHO 0\ncommand undo \"be\"\nsetvar OSMODE 33\ncommand undo \"e\"\nsetvar OSMODE 1\n");
+  EXPECT_EQ(log(),
+            "run c:r3\nsetvar CMDECHO 0\ncommand undo \"be\"\nsetvar OSMODE 33\ncommand undo \"e\"\nsetvar OSMODE 1\n");
 }
 
 TEST_F(Frame, ACodeOutsideTheTableIsRefusedNotUsed) {

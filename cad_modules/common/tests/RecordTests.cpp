@@ -12,22 +12,14 @@ TEST(Records, FieldsAsRead) {
     const char* field;
   };
   const Case cases[] = {
-      {"A B C EOL", 0, "A"},
-      {"A B C EOL", 3, "EOL"},
-      {"A B C EOL", 4, ""},
-      {"", 0, ""},
-      {"A \"x y\" B", 1, "x y"},
-      {"A \"x y\" B", 2, "B"},
-      {"|x y|z w|", 0, "x y"},
-      {"|x y|z w|", 1, "z w"},
-      {"A (x y) B", 1, "x y"},
-      {"(1 2 3)", 0, "1 2 3"},
-      {"A  B", 1, "B"},
-      {"A \"\" B", 1, " "},
-      {"A B\\C D", 1, "BC"},
-      {"A \"x y B C", 1, ""},
-      {"A \"x y B C", 2, "y"},
-      {"A|B C", 1, ""},  // a bar inside a field opens a quote that does not close
+      {"A B C EOL", 0, "A"},     {"A B C EOL", 3, "EOL"},
+      {"A B C EOL", 4, ""},      {"", 0, ""},
+      {"A \"x y\" B", 1, "x y"}, {"A \"x y\" B", 2, "B"},
+      {"|x y|z w|", 0, "x y"},   {"|x y|z w|", 1, "z w"},
+      {"A (x y) B", 1, "x y"},   {"(1 2 3)", 0, "1 2 3"},
+      {"A  B", 1, "B"},          {"A \"\" B", 1, " "},
+      {"A B\\C D", 1, "BC"},     {"A \"x y B C", 1, ""},
+      {"A \"x y B C", 2, "y"},   {"A|B C", 1, ""},  // a bar inside a field opens a quote that does not close
   };
   for (const Case& c : cases) EXPECT_EQ(get_record_field(c.record, c.n), c.field) << c.record << " #" << c.n;
 }

@@ -11,11 +11,8 @@ TEST_F(Settings, FolderGettersApplyDefaultsAndSeparators) {
     const char* expected;
   };
   const Case cases[] = {
-      {nullptr, "c:\\zeltwall\\library\\"},
-      {"", "c:\\zeltwall\\library\\"},
-      {"d:\\lib", "d:\\lib\\"},
-      {"d:\\lib\\", "d:\\lib\\"},
-      {"/srv/lib/", "/srv/lib/"},
+      {nullptr, "c:\\zeltwall\\library\\"}, {"", "c:\\zeltwall\\library\\"}, {"d:\\lib", "d:\\lib\\"},
+      {"d:\\lib\\", "d:\\lib\\"},           {"/srv/lib/", "/srv/lib/"},
   };
   for (const Case& c : cases) {
     sys::Registry::Instance().DeleteKey(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltseries");
@@ -60,7 +57,8 @@ TEST_F(Settings, TextsUpTo254BytesAndTheirType) {
   auto& r = sys::Registry::Instance();
   r.SetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "long", sys::RegValue::Text(v255));
   r.SetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "n", sys::RegValue::Dword(75));
-  r.SetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "x", sys::RegValue::Text("%T%", sys::REG_EXPAND_SZ));
+  r.SetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "x",
+             sys::RegValue::Text("%T%", sys::REG_EXPAND_SZ));
   out = "keep";
   EXPECT_EQ(read_setting("Zeltwall", "long", out), 0);
   EXPECT_EQ(read_setting("Zeltwall", "n", out), 0);

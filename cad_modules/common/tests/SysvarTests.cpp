@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CommonTestSupport.h"
-#include "host/SysVars.h"
 #include "common/host_sysvars.h"
+#include "host/SysVars.h"
 
 using Sysvars = HostSession;
 

@@ -20,11 +20,11 @@ int cadhost(const std::string& name, const std::string& script) {
   std::string dir = ::testing::TempDir();
   std::string scr = dir + "/" + name + ".scr", out = dir + "/" + name + ".dxf";
   std::ofstream(scr, std::ios::binary) << script;
-  sys::ProcessResult r = sys::StartProcess({CADHOST_PATH,
-                                            {"--load", MODULE_PATH, "--script", scr, "--save", out, "--quiet",
-                                             "--root", dir, MV_TEST_DATA_DIR "/plan.dxf"},
-                                            "",
-                                            true});
+  sys::ProcessResult r = sys::StartProcess(
+      {CADHOST_PATH,
+       {"--load", MODULE_PATH, "--script", scr, "--save", out, "--quiet", "--root", dir, MV_TEST_DATA_DIR "/plan.dxf"},
+       "",
+       true});
   return r.Error ? -1 : r.ExitCode;
 }
 

@@ -85,7 +85,8 @@ TEST(NativeObject, ReferenceCountFreesTheObject) {
 
 TEST(ClassRegistry, CreatesByProgIdOrClassId) {
   ClassRegistry reg;
-  reg.add(u"Lib.Counter", [] { return Ref<Dispatch>(new Counter); }, u"{1234}");
+  reg.add(
+      u"Lib.Counter", [] { return Ref<Dispatch>(new Counter); }, u"{1234}");
   EXPECT_EQ(reg.create(u"lib.counter")->typeName(), u"Counter");
   EXPECT_EQ(reg.create(u"{1234}")->typeName(), u"Counter");
   try {

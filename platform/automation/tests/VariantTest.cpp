@@ -50,14 +50,35 @@ TEST(Convert, ReadsNumbersFromText) {
     std::u16string_view in;
     std::optional<double> out;
   } cases[] = {
-      {u"12", 12},      {u"  -3.5  ", -3.5}, {u"1e3", 1000},    {u"1.5D2", 150},    {u"&HFF", 255},
-      {u"&HFFFF", -1},  {u"&O17", 15},       {u"1,234.5", 1234.5}, {u"$7", 7},     {u".5", 0.5},
-      {u"+4", 4},       {u"", std::nullopt}, {u"abc", std::nullopt}, {u"1e", std::nullopt},   {u"12abc", std::nullopt},
-      {u"--1", std::nullopt}, {u".", std::nullopt},
+      {u"12", 12},
+      {u"  -3.5  ", -3.5},
+      {u"1e3", 1000},
+      {u"1.5D2", 150},
+      {u"&HFF", 255},
+      {u"&HFFFF", -1},
+      {u"&O17", 15},
+      {u"1,234.5", 1234.5},
+      {u"$7", 7},
+      {u".5", 0.5},
+      {u"+4", 4},
+      {u"", std::nullopt},
+      {u"abc", std::nullopt},
+      {u"1e", std::nullopt},
+      {u"12abc", std::nullopt},
+      {u"--1", std::nullopt},
+      {u".", std::nullopt},
       // amounts as money is written: parentheses, a sign after, the symbol
-      {u"(1.00)", -1},  {u"($1,000.50)", -1000.5}, {u"1.5-", -1.5}, {u"2+", 2}, {u"-$5", -5},
-      {u"(1", std::nullopt}, {u"1)", std::nullopt}, {u"()", std::nullopt}, {u"1-2", std::nullopt},
-      {u"$$1", std::nullopt}, {u"((1))", std::nullopt},
+      {u"(1.00)", -1},
+      {u"($1,000.50)", -1000.5},
+      {u"1.5-", -1.5},
+      {u"2+", 2},
+      {u"-$5", -5},
+      {u"(1", std::nullopt},
+      {u"1)", std::nullopt},
+      {u"()", std::nullopt},
+      {u"1-2", std::nullopt},
+      {u"$$1", std::nullopt},
+      {u"((1))", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parseNumber(c.in), c.out) << toString(Variant(c.in)).toUtf8();
@@ -73,11 +94,21 @@ TEST(Convert, ReadsNumbersInALocale) {
     std::u16string_view in;
     std::optional<double> out;
   } cases[] = {
-      {de, u"1,5", 1.5},         {de, u"1.234,5", 1234.5},     {de, u"1.5", 15},
-      {de, u"1.234,50 \u20AC", 1234.5}, {de, u"-1.234,50 \u20AC", -1234.5}, {de, u"(2 \u20AC)", -2},
-      {de, u"1,5-", -1.5},       {de, u"$1", std::nullopt},    {de, u"1,2,3", std::nullopt},
-      {fr, u"1\u00A0234,5", 1234.5}, {fr, u"1.5", std::nullopt}, {fr, u"-2,00 \u20AC", -2},
-      {gb, u"\u00A31,000.50", 1000.5}, {gb, u"$1", std::nullopt}, {gb, u"1,5", 15},
+      {de, u"1,5", 1.5},
+      {de, u"1.234,5", 1234.5},
+      {de, u"1.5", 15},
+      {de, u"1.234,50 \u20AC", 1234.5},
+      {de, u"-1.234,50 \u20AC", -1234.5},
+      {de, u"(2 \u20AC)", -2},
+      {de, u"1,5-", -1.5},
+      {de, u"$1", std::nullopt},
+      {de, u"1,2,3", std::nullopt},
+      {fr, u"1\u00A0234,5", 1234.5},
+      {fr, u"1.5", std::nullopt},
+      {fr, u"-2,00 \u20AC", -2},
+      {gb, u"\u00A31,000.50", 1000.5},
+      {gb, u"$1", std::nullopt},
+      {gb, u"1,5", 15},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(parseNumber(c.in, c.locale), c.out) << toString(Variant(c.in)).toUtf8();
@@ -119,15 +150,24 @@ TEST(Convert, FormatsNumbersAsScriptsShowThem) {
     Variant in;
     const char* out;
   } cases[] = {
-      {Variant(0.1 + 0.2), "0.3"},          {Variant(1.0 / 3), "0.333333333333333"},
-      {Variant(1e15), "1E+15"},             {Variant(999999999999999.0), "999999999999999"},
-      {Variant(0.0001), "0.0001"},          {Variant(0.00001), "1E-05"},
-      {Variant(-1.5e-10), "-1.5E-10"},      {Variant(1e100), "1E+100"},
-      {Variant(-0.0), "0"},                 {Variant(123.456), "123.456"},
-      {Variant::single(1.0f / 3), "0.3333333"}, {Variant::single(1234567.0f), "1234567"},
-      {Variant::single(12345678.0f), "1.234568E+07"}, {Variant::currency(-15000), "-1.5"},
-      {Variant::currency(1), "0.0001"},      {Variant::integer(-32768), "-32768"},
-      {Variant::byteValue(255), "255"},      {Variant(true), "True"},
+      {Variant(0.1 + 0.2), "0.3"},
+      {Variant(1.0 / 3), "0.333333333333333"},
+      {Variant(1e15), "1E+15"},
+      {Variant(999999999999999.0), "999999999999999"},
+      {Variant(0.0001), "0.0001"},
+      {Variant(0.00001), "1E-05"},
+      {Variant(-1.5e-10), "-1.5E-10"},
+      {Variant(1e100), "1E+100"},
+      {Variant(-0.0), "0"},
+      {Variant(123.456), "123.456"},
+      {Variant::single(1.0f / 3), "0.3333333"},
+      {Variant::single(1234567.0f), "1234567"},
+      {Variant::single(12345678.0f), "1.234568E+07"},
+      {Variant::currency(-15000), "-1.5"},
+      {Variant::currency(1), "0.0001"},
+      {Variant::integer(-32768), "-32768"},
+      {Variant::byteValue(255), "255"},
+      {Variant(true), "True"},
       {Variant(), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(text(c.in), c.out);
@@ -144,11 +184,20 @@ TEST(Dates, FormatsAndParses) {
     std::u16string_view in;
     std::optional<double> out;
   } cases[] = {
-      {u"1/1/2000", 36526},         {u"2000-01-01", 36526},         {u"January 1, 2000", 36526},
-      {u"1 Jan 2000", 36526},       {u"13/1/2000", 36538},          {u"1/1/00", 36526},
-      {u"1/1/30", 10959},           {u"12:00 PM", 0.5},             {u"6:00:00 pm", 0.75},
-      {u"1/1/2000 18:00", 36526.75}, {u"Saturday, January 1, 2000", 36526},
-      {u"2/30/2000", std::nullopt}, {u"25:00", std::nullopt},       {u"hello", std::nullopt},
+      {u"1/1/2000", 36526},
+      {u"2000-01-01", 36526},
+      {u"January 1, 2000", 36526},
+      {u"1 Jan 2000", 36526},
+      {u"13/1/2000", 36538},
+      {u"1/1/00", 36526},
+      {u"1/1/30", 10959},
+      {u"12:00 PM", 0.5},
+      {u"6:00:00 pm", 0.75},
+      {u"1/1/2000 18:00", 36526.75},
+      {u"Saturday, January 1, 2000", 36526},
+      {u"2/30/2000", std::nullopt},
+      {u"25:00", std::nullopt},
+      {u"hello", std::nullopt},
       {u"13 PM", std::nullopt},
   };
   for (const Case& c : cases) {

@@ -42,15 +42,24 @@ bool parse(int argc, char** argv, Options& o) {
     std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
-    if (a == "--entities" && (v = value())) o.entities.push_back(std::atol(v));
-    else if (a == "--runs" && (v = value())) o.runs = std::atoi(v);
-    else if (a == "--ezdxf-runs" && (v = value())) o.ezdxf_runs = std::atoi(v);
-    else if (a == "--folder" && (v = value())) o.folder = v;
-    else if (a == "--cadhost" && (v = value())) o.cadhost = v;
-    else if (a == "--python" && (v = value())) o.python = v;
-    else if (a == "--no-ezdxf") o.ezdxf = false;
-    else if (a == "--keep") o.keep = true;
-    else return false;
+    if (a == "--entities" && (v = value()))
+      o.entities.push_back(std::atol(v));
+    else if (a == "--runs" && (v = value()))
+      o.runs = std::atoi(v);
+    else if (a == "--ezdxf-runs" && (v = value()))
+      o.ezdxf_runs = std::atoi(v);
+    else if (a == "--folder" && (v = value()))
+      o.folder = v;
+    else if (a == "--cadhost" && (v = value()))
+      o.cadhost = v;
+    else if (a == "--python" && (v = value()))
+      o.python = v;
+    else if (a == "--no-ezdxf")
+      o.ezdxf = false;
+    else if (a == "--keep")
+      o.keep = true;
+    else
+      return false;
   }
   if (o.entities.empty()) o.entities = {100000, 1000000};
   for (long n : o.entities)
@@ -74,16 +83,20 @@ void make_drawing(long count, const std::string& path) {
         o.groups = {host::Group::str(8, "lines"), host::Group::point(10, {x, y, 0}),
                     host::Group::point(11, {x + 1000.5, y + 0.25, 0})};
         if (i % 5 == 4)
-          o.xdata.push_back({"BENCH_DATA",
-                             {host::Group::str(1000, "GWN " + std::to_string(i) + " 2400 90 ext wall"),
-                              host::Group::real(1040, 2400.5), host::Group::integer(1070, 7),
-                              host::Group::point(1010, {x, y, 0})}});
+          o.xdata.push_back(
+              {"BENCH_DATA",
+               {host::Group::str(1000, "GWN " + std::to_string(i) + " 2400 90 ext wall"),
+                host::Group::real(1040, 2400.5), host::Group::integer(1070, 7), host::Group::point(1010, {x, y, 0})}});
         break;
       case 1:
         o.type = "LWPOLYLINE";
-        o.groups = {host::Group::str(8, "0"), host::Group::integer(90, 4), host::Group::integer(70, 1),
-                    host::Group::point(10, {x, y, 0}, 2), host::Group::point(10, {x + 900, y, 0}, 2),
-                    host::Group::point(10, {x + 900, y + 90, 0}, 2), host::Group::point(10, {x, y + 90, 0}, 2)};
+        o.groups = {host::Group::str(8, "0"),
+                    host::Group::integer(90, 4),
+                    host::Group::integer(70, 1),
+                    host::Group::point(10, {x, y, 0}, 2),
+                    host::Group::point(10, {x + 900, y, 0}, 2),
+                    host::Group::point(10, {x + 900, y + 90, 0}, 2),
+                    host::Group::point(10, {x, y + 90, 0}, 2)};
         break;
       case 2:
         o.type = "TEXT";
@@ -145,8 +158,7 @@ Summary measure(const std::vector<std::string>& args, int runs) {
     s.peak_kb = std::max(s.peak_kb, r.peak_kb);
   }
   std::sort(times.begin(), times.end());
-  s.median = times.size() % 2 ? times[times.size() / 2]
-                              : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
+  s.median = times.size() % 2 ? times[times.size() / 2] : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
   return s;
 }
 
@@ -155,8 +167,9 @@ Summary measure(const std::vector<std::string>& args, int runs) {
 int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {
-    std::fprintf(stderr, "usage: cadfiles_bench [--entities N]... [--runs R] [--ezdxf-runs R] [--folder DIR]\n"
-                         "                      [--cadhost PATH] [--python PATH] [--no-ezdxf] [--keep]\n");
+    std::fprintf(stderr,
+                 "usage: cadfiles_bench [--entities N]... [--runs R] [--ezdxf-runs R] [--folder DIR]\n"
+                 "                      [--cadhost PATH] [--python PATH] [--no-ezdxf] [--keep]\n");
     return 2;
   }
   const std::string script = o.folder + "/cadfiles-bench-empty.scr";
@@ -178,14 +191,16 @@ int main(int argc, char** argv) {
     Summary host = measure({o.cadhost, in, "--script", script, "--save", out_host, "--quiet"}, o.runs);
     Summary py;
     if (o.ezdxf)
-      py = measure({o.python, "-c", "import sys, ezdxf; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", in, out_ezdxf},
-                   o.ezdxf_runs);
+      py =
+          measure({o.python, "-c", "import sys, ezdxf; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", in, out_ezdxf},
+                  o.ezdxf_runs);
     ok = ok && host.ok && py.ok;
     if (o.ezdxf)
-      std::printf("%10ld %9.1f %16.3f %12.0f %16.3f %12.0f %8.1f\n", n, mb, host.median, host.peak_kb / 1024.0, py.median,
-                  py.peak_kb / 1024.0, py.median / host.median);
+      std::printf("%10ld %9.1f %16.3f %12.0f %16.3f %12.0f %8.1f\n", n, mb, host.median, host.peak_kb / 1024.0,
+                  py.median, py.peak_kb / 1024.0, py.median / host.median);
     else
-      std::printf("%10ld %9.1f %16.3f %12.0f %16s %12s %8s\n", n, mb, host.median, host.peak_kb / 1024.0, "-", "-", "-");
+      std::printf("%10ld %9.1f %16.3f %12.0f %16s %12s %8s\n", n, mb, host.median, host.peak_kb / 1024.0, "-", "-",
+                  "-");
     std::printf("%10s peak memory of cadhost: %.1f times the file size%s\n", "", host.peak_kb / 1024.0 * 1.048576 / mb,
                 host.ok && py.ok ? "" : "  (a run FAILED)");
     // The same figures as one row of scripts/bench's table.

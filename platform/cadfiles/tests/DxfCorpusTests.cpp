@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/DrawingIo.h"
 #include "cadfiles/DxfFile.h"
+#include "host/DrawingIo.h"
 #include "host/Host.h"
 #include "host/sds.h"
 #include "testing/RunCommand.h"
@@ -18,7 +18,8 @@ namespace {
 using testing_support::CommandOutput;
 
 std::string ezdxf_list(const std::string& file) {
-  return CommandOutput("/usr/bin/python3 " MV_SOURCE_DIR "/platform/host/tests/data/ezdxf_check.py list '" + file + "' 2>&1");
+  return CommandOutput("/usr/bin/python3 " MV_SOURCE_DIR "/platform/host/tests/data/ezdxf_check.py list '" + file +
+                       "' 2>&1");
 }
 
 std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
@@ -57,13 +58,15 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
     std::vector<std::string> bytes;   // texts the file written back holds (R2000 only)
   };
   const Case cases[] = {
-      {"thumbnail_acdsdata.dxf", {"line 2F (0.0,0.0,0.0) (10.0,0.0,0.0)"},
+      {"thumbnail_acdsdata.dxf",
+       {"line 2F (0.0,0.0,0.0) (10.0,0.0,0.0)"},
        {"THUMBNAILIMAGE\r\n 90\r\n8\r\n310\r\n424D0A0000000000\r\n", "ACDSRECORD\r\n 90\r\n0\r\n  2\r\nASM_Data\r\n"}},
       {"cp1251.dxf", {" ANSI_1251", "layer \"Стены\" owned", "text 30 \"Привет, мир\""}, {}},
       {"cp932.dxf", {" ANSI_932", "layer \"壁\" owned", "text 30 \"日本語のテキスト 表ソ\""}, {}},
       {"xfirst_r12.dxf", {"line 30 (1.0,2.0,3.0) (4.0,5.0,6.0)"}, {"$EXTMIN\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n"}},
       {"other_app_1071.dxf",
-       {"xdata 30 OTHER_APP: 1002 \"{\" 1071 5 1000 \"ab\" 1000 \"cde\" 1002 \"}\" 1000 \"tail\""}, {}},
+       {"xdata 30 OTHER_APP: 1002 \"{\" 1071 5 1000 \"ab\" 1000 \"cde\" 1002 \"}\" 1000 \"tail\""},
+       {}},
       {"r12_objects.dxf", {"layer \"WALLS\" owned", "entity 2E CIRCLE WALLS"}, {}},
       {"emoji_r2018.dxf", {"layer \"Grün\" owned", "text 30 \"Rohr 😀 ü \\\\U+00FC\""}, {}},
   };
@@ -96,37 +99,72 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
   const std::string open = "0\nSECTION\n2\nENTITIES\n";
   const std::string close = "0\nENDSEC\n0\nEOF\n";
   const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
-  struct Case { std::string name, text, message; };
+  struct Case {
+    std::string name, text, message;
+  };
   const Case cases[] = {
       {"empty", "", "line 1: the file is empty"},
       {"only a comment", "999\nmade by hand\n", "line 2: the file holds no section"},
-      {"cut after a section", open + line + "0\nENDSEC\n", "line 18: the file ends without \"0 EOF\" after section ENTITIES"},
+      {"cut after a section", open + line + "0\nENDSEC\n",
+       "line 18: the file ends without \"0 EOF\" after section ENTITIES"},
       {"cut inside a section", open + line, "section ENTITIES is not closed by ENDSEC"},
       {"two ENTITIES", open + "0\nENDSEC\n" + open + close, "line 9: a second ENTITIES section"},
-      {"handle twice", open + "0\nLINE\n5\n2A\n0\nLINE\n5\n2a\n" + close, "line 9: handle 2A is used twice (lines 5 and 9)"},
-      {"handle past 2^64", open + "0\nLINE\n5\n1FFFFFFFFFFFFFFFF\n" + close, "line 5: LINE has the handle \"1FFFFFFFFFFFFFFFF\", which is no handle"},
+      {"handle twice", open + "0\nLINE\n5\n2A\n0\nLINE\n5\n2a\n" + close,
+       "line 9: handle 2A is used twice (lines 5 and 9)"},
+      {"handle past 2^64", open + "0\nLINE\n5\n1FFFFFFFFFFFFFFFF\n" + close,
+       "line 5: LINE has the handle \"1FFFFFFFFFFFFFFFF\", which is no handle"},
       {"no handle left", open + "0\nLINE\n5\nFFFFFFFFFFFFFFFF\n" + close, "handle FFFFFFFFFFFFFFFF leaves no handles"},
-      {"seed at the top", dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$HANDSEED"}, {5, "FFFFFFFFFFFFFFFF"}, {0, "ENDSEC"}}) + open + close,
+      {"seed at the top",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$HANDSEED"}, {5, "FFFFFFFFFFFFFFFF"}, {0, "ENDSEC"}}) + open + close,
        "leaves no handles for new objects"},
-      {"own handle no hex", open + "0\nLINE\n5\nXYZ\n" + close, "line 5: LINE has the handle \"XYZ\", which is no handle"},
+      {"own handle no hex", open + "0\nLINE\n5\nXYZ\n" + close,
+       "line 5: LINE has the handle \"XYZ\", which is no handle"},
       {"binary no hex", open + "0\nLWPOLYLINE\n310\n0G\n" + close, "line 8: group code 310 expects hexadecimal bytes"},
       {"binary odd", open + "0\nLWPOLYLINE\n310\nABC\n" + close, "line 8: group code 310 expects hexadecimal bytes"},
       {"reference no hex", open + "0\nLINE\n330\nZZ\n" + close, "line 8: group code 330 expects a handle"},
-      {"header of another type", dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSBASE"}, {40, "1.0"}, {0, "ENDSEC"}}) + close,
+      {"header of another type",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSBASE"}, {40, "1.0"}, {0, "ENDSEC"}}) + close,
        "line 7: header variable $INSBASE holds group 40 where group 10 belongs"},
       {"version as a number", dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {70, "12"}, {0, "ENDSEC"}}) + close,
        "line 7: header variable $ACADVER holds group 70 where group 1 belongs"},
       {"NaN", open + "0\nLINE\n10\nnan\n" + close, "line 8: group code 10 expects a finite number, found \"nan\""},
       {"infinite", open + "0\nCIRCLE\n40\n-inf\n" + close, "line 8: group code 40 expects a finite number"},
       {"huge", open + "0\nCIRCLE\n40\n1e999\n" + close, "line 8: group code 40 expects a number"},
-      {"16-bit with 64 bits", open + "0\nLINE\n62\n9223372036854775807\n" + close, "line 8: group code 62 expects a 16-bit integer"},
-      {"32-bit with 64 bits", open + "0\nLWPOLYLINE\n90\n4294967296\n" + close, "line 8: group code 90 expects a 32-bit integer"},
-      {"block in itself", dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "A"}, {0, "INSERT"}, {2, "B"},
-                               {0, "ENDBLK"}, {0, "BLOCK"}, {2, "B"}, {0, "INSERT"}, {2, "C"}, {0, "ENDBLK"},
-                               {0, "BLOCK"}, {2, "C"}, {0, "INSERT"}, {2, "a"}, {0, "ENDBLK"}}) + close,
+      {"16-bit with 64 bits", open + "0\nLINE\n62\n9223372036854775807\n" + close,
+       "line 8: group code 62 expects a 16-bit integer"},
+      {"32-bit with 64 bits", open + "0\nLWPOLYLINE\n90\n4294967296\n" + close,
+       "line 8: group code 90 expects a 32-bit integer"},
+      {"block in itself",
+       dxf({{0, "SECTION"},
+            {2, "BLOCKS"},
+            {0, "BLOCK"},
+            {2, "A"},
+            {0, "INSERT"},
+            {2, "B"},
+            {0, "ENDBLK"},
+            {0, "BLOCK"},
+            {2, "B"},
+            {0, "INSERT"},
+            {2, "C"},
+            {0, "ENDBLK"},
+            {0, "BLOCK"},
+            {2, "C"},
+            {0, "INSERT"},
+            {2, "a"},
+            {0, "ENDBLK"}}) +
+           close,
        "line 29: block \"A\" inserts itself: \"A\" -> \"B\" -> \"C\" -> \"A\""},
-      {"block inserts itself directly", dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "S"}, {0, "INSERT"},
-                                             {2, "S"}, {0, "INSERT"}, {2, "S"}, {0, "ENDBLK"}}) + close,
+      {"block inserts itself directly",
+       dxf({{0, "SECTION"},
+            {2, "BLOCKS"},
+            {0, "BLOCK"},
+            {2, "S"},
+            {0, "INSERT"},
+            {2, "S"},
+            {0, "INSERT"},
+            {2, "S"},
+            {0, "ENDBLK"}}) +
+           close,
        "line 9: block \"S\" inserts itself: \"S\" -> \"S\""},
   };
   for (const Case& c : cases) {
@@ -145,7 +183,8 @@ TEST(DxfCorpus, DeepNestingIsBoundedByWork) {
   for (int b = 0; b < depth; ++b) {
     text += "0\nBLOCK\n2\nN" + std::to_string(b) + "\n10\n0\n20\n0\n";
     if (b + 1 < depth)
-      for (int k = 0; k < 3; ++k) text += "0\nINSERT\n2\nN" + std::to_string(b + 1) + "\n10\n" + std::to_string(k) + "\n20\n0\n";
+      for (int k = 0; k < 3; ++k)
+        text += "0\nINSERT\n2\nN" + std::to_string(b + 1) + "\n10\n" + std::to_string(k) + "\n20\n0\n";
     else
       text += "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
     text += "0\nENDBLK\n";

@@ -31,12 +31,11 @@ std::uint64_t error_line(const std::string& text, const DxfReadLimits& limits = 
 }  // namespace
 
 TEST(DxfReader, SectionsRecordsAndHeaderVariables) {
-  std::string text = dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"},
-                          {9, "$INSBASE"}, {10, "1.5"}, {20, "2"}, {30, "0"}, {0, "ENDSEC"},
-                          {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, "0"},
-                          {0, "CUSTOMTHING"}, {1, "kept"}, {0, "ENDSEC"},
-                          {0, "SECTION"}, {2, "ACDSDATA"}, {0, "ACDSRECORD"}, {90, "7"},
-                          {0, "ENDSEC"}, {0, "EOF"}});
+  std::string text =
+      dxf({{0, "SECTION"},  {2, "HEADER"},     {9, "$ACADVER"},    {1, "AC1015"},  {9, "$INSBASE"}, {10, "1.5"},
+           {20, "2"},       {30, "0"},         {0, "ENDSEC"},      {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"},
+           {8, "0"},        {10, "0"},         {0, "CUSTOMTHING"}, {1, "kept"},    {0, "ENDSEC"},   {0, "SECTION"},
+           {2, "ACDSDATA"}, {0, "ACDSRECORD"}, {90, "7"},          {0, "ENDSEC"},  {0, "EOF"}});
   DxfFile f = parse_dxf(text);
   ASSERT_EQ(f.sections.size(), 3u);
   EXPECT_EQ(f.header_value("$ACADVER")->value, "AC1015");
@@ -52,23 +51,26 @@ TEST(DxfReader, SectionsRecordsAndHeaderVariables) {
 }
 
 TEST(DxfReader, MalformedInputNamesTheLine) {
-  struct Case { std::string text; std::uint64_t line; };
+  struct Case {
+    std::string text;
+    std::uint64_t line;
+  };
   const Case cases[] = {
-      {"0\nSECTION\n2\nENTITIES\n0\nLINE\nabc\n1\n", 7},              // code is no number
-      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx1\n0\nENDSEC\n", 8},   // real expected
-      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n70\n1.5\n", 8},             // integer expected
-      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n", 7},                   // value missing
-      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n1500\nx\n", 7},             // no such code
-      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n", 6},                      // ENDSEC missing
-      {"0\nLINE\n", 1},                                               // outside a section
-      {"0\nSECTION\n2\nHEADER\n1\nAC1015\n", 5},                      // value before a name
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\nabc\n1\n", 7},             // code is no number
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx1\n0\nENDSEC\n", 8},  // real expected
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n70\n1.5\n", 8},            // integer expected
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n", 7},                  // value missing
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n1500\nx\n", 7},            // no such code
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n", 6},                     // ENDSEC missing
+      {"0\nLINE\n", 1},                                              // outside a section
+      {"0\nSECTION\n2\nHEADER\n1\nAC1015\n", 5},                     // value before a name
   };
   for (const Case& c : cases) EXPECT_EQ(error_line(c.text), c.line) << c.text;
 }
 
 TEST(DxfReader, LimitsAndBinaryFiles) {
-  std::string big = dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {1, std::string(100, 'x').c_str()},
-                         {0, "ENDSEC"}, {0, "EOF"}});
+  std::string big = dxf(
+      {{0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {1, std::string(100, 'x').c_str()}, {0, "ENDSEC"}, {0, "EOF"}});
   DxfReadLimits small;
   small.max_line_bytes = 50;
   EXPECT_EQ(error_line(big, small), 8u);
@@ -80,9 +82,13 @@ TEST(DxfReader, LimitsAndBinaryFiles) {
 }
 
 TEST(DxfText, EncodingsEscapesAndCarets) {
-  const std::string utf8 = "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC 5\xC2\xB0 \xCE\xA9 a^b\tc";
+  const std::string utf8 =
+      "Gr\xC3\xB6\xC3\x9F"
+      "e \xE2\x82\xAC 5\xC2\xB0 \xCE\xA9 a^b\tc";
   std::string ansi = encode_value(utf8, DxfEncoding::Ansi1252);
-  EXPECT_EQ(ansi, "Gr\xF6\xDF" "e \x80 5\xB0 \\U+03A9 a^ b^Ic");
+  EXPECT_EQ(ansi,
+            "Gr\xF6\xDF"
+            "e \x80 5\xB0 \\U+03A9 a^ b^Ic");
   EXPECT_EQ(decode_value(ansi, DxfEncoding::Ansi1252), utf8);
   EXPECT_EQ(encoded_size(utf8, DxfEncoding::Ansi1252), ansi.size());
   EXPECT_EQ(decode_value(encode_value(utf8, DxfEncoding::Utf8), DxfEncoding::Utf8), utf8);
@@ -92,7 +98,10 @@ TEST(DxfText, EncodingsEscapesAndCarets) {
 
 // Each code page reads its own bytes and writes them back; escapes are read only in ANSI files.
 TEST(DxfText, CodePagesAndEscapes) {
-  struct Case { int codepage; std::string bytes, utf8; };
+  struct Case {
+    int codepage;
+    std::string bytes, utf8;
+  };
   const Case cases[] = {
       {1251, "\xD1\xF2\xE5\xED\xFB", "Стены"},
       {1253, "\xD3\xF4\xE1", "Στα"},

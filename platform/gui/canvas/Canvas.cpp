@@ -10,13 +10,13 @@ TRect Normalized(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 TRasterImage::TRasterImage(int w, int h, std::uint32_t fill)
-    : Width(std::max(0, w)), Height(std::max(0, h)),
+    : Width(std::max(0, w)),
+      Height(std::max(0, h)),
       Pixels(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height), fill) {}
 
 std::uint32_t ColorToArgb(TColor c) {
   const TColor rgb = ColorToRGB(c);
-  return 0xFF000000u | (std::uint32_t(GetRValue(rgb)) << 16) | (std::uint32_t(GetGValue(rgb)) << 8) |
-         GetBValue(rgb);
+  return 0xFF000000u | (std::uint32_t(GetRValue(rgb)) << 16) | (std::uint32_t(GetGValue(rgb)) << 8) | GetBValue(rgb);
 }
 
 TCanvas::~TCanvas() = default;
@@ -40,9 +40,7 @@ void TCanvas::PolyBezier(std::span<const TPoint> points) {
   if (points.size() >= 4 && (points.size() - 1) % 3 == 0) DoBezier(points);
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  DoRectangle(Normalized(x1, y1, x2, y2), 0, 0);
-}
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { DoRectangle(Normalized(x1, y1, x2, y2), 0, 0); }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerW, int cornerH) {
   DoRectangle(Normalized(x1, y1, x2, y2), std::max(0, cornerW), std::max(0, cornerH));
@@ -85,8 +83,7 @@ TSize TCanvas::TextExtent(std::string_view text) { return DoTextExtent(text); }
 TTextMetric TCanvas::GetTextMetrics() { return DoTextMetrics(); }
 
 void TCanvas::Draw(int x, int y, const TRasterImage& image, TColor transparent) {
-  if (image.Width > 0 && image.Height > 0)
-    DoImage({x, y, x + image.Width, y + image.Height}, image, transparent);
+  if (image.Width > 0 && image.Height > 0) DoImage({x, y, x + image.Width, y + image.Height}, image, transparent);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const TRasterImage& image) {

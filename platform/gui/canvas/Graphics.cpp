@@ -16,47 +16,78 @@ struct NamedColor {
 
 // The first name of a colour is the one written.
 constexpr std::array<NamedColor, 54> kColorNames{{
-    {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
-    {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
-    {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
-    {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
-    {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"}, {clCream, "clCream"},
-    {clMedGray, "clMedGray"}, {clNone, "clNone"}, {clDefault, "clDefault"},
-    {clSystemColor | 0, "clScrollBar"}, {clSystemColor | 1, "clBackground"},
-    {clSystemColor | 2, "clActiveCaption"}, {clSystemColor | 3, "clInactiveCaption"},
-    {clSystemColor | 4, "clMenu"}, {clSystemColor | 5, "clWindow"},
-    {clSystemColor | 6, "clWindowFrame"}, {clSystemColor | 7, "clMenuText"},
-    {clSystemColor | 8, "clWindowText"}, {clSystemColor | 9, "clCaptionText"},
-    {clSystemColor | 10, "clActiveBorder"}, {clSystemColor | 11, "clInactiveBorder"},
-    {clSystemColor | 12, "clAppWorkSpace"}, {clSystemColor | 13, "clHighlight"},
-    {clSystemColor | 14, "clHighlightText"}, {clSystemColor | 15, "clBtnFace"},
-    {clSystemColor | 16, "clBtnShadow"}, {clSystemColor | 17, "clGrayText"},
-    {clSystemColor | 18, "clBtnText"}, {clSystemColor | 19, "clInactiveCaptionText"},
-    {clSystemColor | 20, "clBtnHighlight"}, {clSystemColor | 21, "cl3DDkShadow"},
-    {clSystemColor | 22, "cl3DLight"}, {clSystemColor | 23, "clInfoText"},
-    {clSystemColor | 24, "clInfoBk"}, {clSystemColor | 26, "clHotLight"},
-    {clSystemColor | 27, "clGradientActiveCaption"}, {clSystemColor | 28, "clGradientInactiveCaption"},
-    {clSystemColor | 29, "clMenuHighlight"}, {clSystemColor | 30, "clMenuBar"},
-    {clGray, "clDkGray"}, {clSilver, "clLtGray"},
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
+    {clMoneyGreen, "clMoneyGreen"},
+    {clSkyBlue, "clSkyBlue"},
+    {clCream, "clCream"},
+    {clMedGray, "clMedGray"},
+    {clNone, "clNone"},
+    {clDefault, "clDefault"},
+    {clSystemColor | 0, "clScrollBar"},
+    {clSystemColor | 1, "clBackground"},
+    {clSystemColor | 2, "clActiveCaption"},
+    {clSystemColor | 3, "clInactiveCaption"},
+    {clSystemColor | 4, "clMenu"},
+    {clSystemColor | 5, "clWindow"},
+    {clSystemColor | 6, "clWindowFrame"},
+    {clSystemColor | 7, "clMenuText"},
+    {clSystemColor | 8, "clWindowText"},
+    {clSystemColor | 9, "clCaptionText"},
+    {clSystemColor | 10, "clActiveBorder"},
+    {clSystemColor | 11, "clInactiveBorder"},
+    {clSystemColor | 12, "clAppWorkSpace"},
+    {clSystemColor | 13, "clHighlight"},
+    {clSystemColor | 14, "clHighlightText"},
+    {clSystemColor | 15, "clBtnFace"},
+    {clSystemColor | 16, "clBtnShadow"},
+    {clSystemColor | 17, "clGrayText"},
+    {clSystemColor | 18, "clBtnText"},
+    {clSystemColor | 19, "clInactiveCaptionText"},
+    {clSystemColor | 20, "clBtnHighlight"},
+    {clSystemColor | 21, "cl3DDkShadow"},
+    {clSystemColor | 22, "cl3DLight"},
+    {clSystemColor | 23, "clInfoText"},
+    {clSystemColor | 24, "clInfoBk"},
+    {clSystemColor | 26, "clHotLight"},
+    {clSystemColor | 27, "clGradientActiveCaption"},
+    {clSystemColor | 28, "clGradientInactiveCaption"},
+    {clSystemColor | 29, "clMenuHighlight"},
+    {clSystemColor | 30, "clMenuBar"},
+    {clGray, "clDkGray"},
+    {clSilver, "clLtGray"},
 }};
 
 // Usual light-theme values of the system colours, by index.
 constexpr std::array<TColor, 31> kSystemColors{{
-    RGB(200, 200, 200), RGB(0, 0, 0), RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
-    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0),
-    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(0, 120, 215),
-    RGB(255, 255, 255), RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),
-    RGB(0, 0, 0), RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),
-    RGB(255, 255, 225), RGB(0, 0, 0), RGB(0, 102, 204), RGB(185, 209, 234), RGB(215, 228, 242),
-    RGB(51, 153, 255), RGB(240, 240, 240),
+    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
+    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(0, 120, 215),   RGB(255, 255, 255),
+    RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),       RGB(255, 255, 225),
+    RGB(0, 0, 0),       RGB(0, 102, 204),   RGB(185, 209, 234), RGB(215, 228, 242), RGB(51, 153, 255),
+    RGB(240, 240, 240),
 }};
 
-constexpr std::array<std::string_view, 9> kPenStyleNames{
-    "psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame",
-    "psUserStyle", "psAlternate"};
-constexpr std::array<std::string_view, 8> kBrushStyleNames{
-    "bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross",
-    "bsDiagCross"};
+constexpr std::array<std::string_view, 9> kPenStyleNames{"psSolid",       "psDash",       "psDot",
+                                                         "psDashDot",     "psDashDotDot", "psClear",
+                                                         "psInsideFrame", "psUserStyle",  "psAlternate"};
+constexpr std::array<std::string_view, 8> kBrushStyleNames{"bsSolid",     "bsClear",     "bsHorizontal", "bsVertical",
+                                                           "bsFDiagonal", "bsBDiagonal", "bsCross",      "bsDiagCross"};
 
 bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -75,8 +106,7 @@ std::optional<std::size_t> IndexOf(const std::array<std::string_view, N>& names,
 }  // namespace
 
 TRect TRect::Intersect(const TRect& o) const {
-  TRect r{std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right),
-          std::min(Bottom, o.Bottom)};
+  TRect r{std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right), std::min(Bottom, o.Bottom)};
   if (r.IsEmpty()) return {};
   return r;
 }
@@ -157,11 +187,16 @@ int MulDiv(int a, int b, int c) {
 }  // namespace
 
 std::string SubstituteFaceName(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> subs{{
-      {"Microsoft Sans Serif", "Liberation Sans"}, {"MS Sans Serif", "Liberation Sans"},
-      {"Arial", "Liberation Sans"}, {"Tahoma", "Liberation Sans"}, {"Segoe UI", "Liberation Sans"},
-      {"Helvetica", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
-      {"Courier New", "Liberation Mono"}, {"Arial Narrow", "Liberation Sans Narrow"}}};
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> subs{
+      {{"Microsoft Sans Serif", "Liberation Sans"},
+       {"MS Sans Serif", "Liberation Sans"},
+       {"Arial", "Liberation Sans"},
+       {"Tahoma", "Liberation Sans"},
+       {"Segoe UI", "Liberation Sans"},
+       {"Helvetica", "Liberation Sans"},
+       {"Times New Roman", "Liberation Serif"},
+       {"Courier New", "Liberation Mono"},
+       {"Arial Narrow", "Liberation Sans Narrow"}}};
   for (const auto& [from, to] : subs)
     if (SameText(from, name)) return std::string(to);
   return std::string(name);

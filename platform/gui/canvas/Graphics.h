@@ -87,15 +87,44 @@ std::optional<TColor> StringToColor(std::string_view s);
 
 // The numeric values are stored in files; keep them.
 enum class TPenStyle : std::uint8_t {
-  psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame, psUserStyle, psAlternate
+  psSolid,
+  psDash,
+  psDot,
+  psDashDot,
+  psDashDotDot,
+  psClear,
+  psInsideFrame,
+  psUserStyle,
+  psAlternate
 };
 enum class TBrushStyle : std::uint8_t {
-  bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
 };
 // How the pen combines with what is already drawn (rubber bands use pmXor / pmNotXor).
 enum class TPenMode : std::uint8_t {
-  pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot, pmMergeNotPen,
-  pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+  pmBlack,
+  pmWhite,
+  pmNop,
+  pmNot,
+  pmCopy,
+  pmNotCopy,
+  pmMergePenNot,
+  pmMaskPenNot,
+  pmMergeNotPen,
+  pmMaskNotPen,
+  pmMerge,
+  pmNotMerge,
+  pmMask,
+  pmNotMask,
+  pmXor,
+  pmNotXor
 };
 
 std::string_view PenStyleToString(TPenStyle s);
@@ -131,8 +160,8 @@ struct TFont {
   TColor Color = clWindowText;
   TFontStyles Style = 0;
   int Orientation = 0;
-  int Size() const;             // points at 96 pixels per inch
-  void SetSize(int points);     // sets Height from points
+  int Size() const;          // points at 96 pixels per inch
+  void SetSize(int points);  // sets Height from points
   friend bool operator==(const TFont&, const TFont&) = default;
 };
 
@@ -142,7 +171,7 @@ struct TFont {
 std::string SubstituteFaceName(std::string_view name);
 
 struct TTextMetric {
-  int Height = 0;           // ascent + descent
+  int Height = 0;  // ascent + descent
   int Ascent = 0;
   int Descent = 0;
   int InternalLeading = 0;  // cell height minus character height

@@ -4,8 +4,7 @@
 
 namespace gui {
 
-TRecordingCanvas::TRecordingCanvas(TRect bounds, ITextMeasurer& measurer)
-    : FBounds(bounds), FMeasurer(measurer) {}
+TRecordingCanvas::TRecordingCanvas(TRect bounds, ITextMeasurer& measurer) : FBounds(bounds), FMeasurer(measurer) {}
 
 RCanvasOp& TRecordingCanvas::Add(TCanvasOpKind kind) {
   RCanvasOp& op = FOps.emplace_back();
@@ -51,8 +50,7 @@ void TRecordingCanvas::DoFillRect(const TRect& r, bool frameOnly) {
 void TRecordingCanvas::DoEllipse(const TRect& r) { Add(TCanvasOpKind::Ellipse).Rect = r; }
 
 void TRecordingCanvas::DoArc(TArcKind kind, const TRect& r, TPoint start, TPoint end) {
-  static constexpr std::array<TCanvasOpKind, 3> kinds{TCanvasOpKind::Arc, TCanvasOpKind::Pie,
-                                                      TCanvasOpKind::Chord};
+  static constexpr std::array<TCanvasOpKind, 3> kinds{TCanvasOpKind::Arc, TCanvasOpKind::Pie, TCanvasOpKind::Chord};
   RCanvasOp& op = Add(kinds[static_cast<std::size_t>(kind)]);
   op.Rect = r;
   op.Points = {start, end};
@@ -91,16 +89,16 @@ void TRecordingCanvas::DoClipChanged() {
 }
 
 std::string_view CanvasOpName(TCanvasOpKind kind) {
-  static constexpr std::array<std::string_view, 15> names{
-      "Line", "Polyline", "Polygon", "Bezier", "Rectangle", "FillRect", "FrameRect", "Ellipse",
-      "Arc", "Pie", "Chord", "Pixel", "Text", "Image", "Clip"};
+  static constexpr std::array<std::string_view, 15> names{"Line",     "Polyline",  "Polygon", "Bezier", "Rectangle",
+                                                          "FillRect", "FrameRect", "Ellipse", "Arc",    "Pie",
+                                                          "Chord",    "Pixel",     "Text",    "Image",  "Clip"};
   return names[static_cast<std::size_t>(kind)];
 }
 
 namespace {
 void AppendRect(std::string& s, const TRect& r) {
-  s += " [" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) +
-       "," + std::to_string(r.Bottom) + "]";
+  s += " [" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+       std::to_string(r.Bottom) + "]";
 }
 }  // namespace
 
@@ -112,8 +110,7 @@ std::string TRecordingCanvas::Dump() const {
     if (!op.Rect.IsEmpty() || op.Kind == TCanvasOpKind::Rectangle) AppendRect(s, op.Rect);
     if (!op.Text.empty()) s += " \"" + op.Text + "\"";
     s += " pen=" + ColorToString(op.Pen.Color) + "/" + std::string(PenStyleToString(op.Pen.Style));
-    s += " brush=" + ColorToString(op.Brush.Color) + "/" +
-         std::string(BrushStyleToString(op.Brush.Style)) + "\n";
+    s += " brush=" + ColorToString(op.Brush.Color) + "/" + std::string(BrushStyleToString(op.Brush.Style)) + "\n";
   }
   return s;
 }

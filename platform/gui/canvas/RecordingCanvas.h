@@ -9,8 +9,21 @@
 namespace gui {
 
 enum class TCanvasOpKind : std::uint8_t {
-  Line, Polyline, Polygon, Bezier, Rectangle, FillRect, FrameRect, Ellipse, Arc, Pie, Chord,
-  Pixel, Text, Image, Clip
+  Line,
+  Polyline,
+  Polygon,
+  Bezier,
+  Rectangle,
+  FillRect,
+  FrameRect,
+  Ellipse,
+  Arc,
+  Pie,
+  Chord,
+  Pixel,
+  Text,
+  Image,
+  Clip
 };
 
 struct RCanvasOp {
@@ -18,9 +31,9 @@ struct RCanvasOp {
   std::vector<TPoint> Points;  // Line: 2; Arc/Pie/Chord: start and end ray points
   TRect Rect;                  // rectangles, ellipses, arc boxes, text clip, image target, clip
   int CornerW = 0, CornerH = 0;
-  TColor Color = clNone;       // Pixel
+  TColor Color = clNone;  // Pixel
   std::string Text;
-  bool HasClip = false;        // Text: clipped to Rect; Clip: false means clip removed
+  bool HasClip = false;  // Text: clipped to Rect; Clip: false means clip removed
   TPen Pen;
   TBrush Brush;
   TFont Font;
@@ -28,8 +41,7 @@ struct RCanvasOp {
 
 class TRecordingCanvas : public TCanvas {
  public:
-  explicit TRecordingCanvas(TRect bounds = {0, 0, 1000, 1000},
-                            ITextMeasurer& measurer = FixedTextMeasurer());
+  explicit TRecordingCanvas(TRect bounds = {0, 0, 1000, 1000}, ITextMeasurer& measurer = FixedTextMeasurer());
   TRect Bounds() const override { return FBounds; }
   void SetBounds(const TRect& r) { FBounds = r; }
 

@@ -40,7 +40,8 @@ TImageSurface::TImageSurface(int width, int height, TColor background) : FImpl(s
   FImpl->Image = QImage(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
   FImpl->Image.fill(ToQColor(background));
   FImpl->Painter = std::make_unique<QPainter>(&FImpl->Image);
-  FImpl->Canvas = std::make_unique<TQtCanvas>(*FImpl->Painter, TRect{0, 0, FImpl->Image.width(), FImpl->Image.height()});
+  FImpl->Canvas =
+      std::make_unique<TQtCanvas>(*FImpl->Painter, TRect{0, 0, FImpl->Image.width(), FImpl->Image.height()});
 }
 
 TImageSurface::~TImageSurface() {

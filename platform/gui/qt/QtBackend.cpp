@@ -2,10 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPrintDialog>
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -13,6 +12,7 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -25,10 +25,10 @@
 #include <map>
 #include <memory>
 
-#include "gui/Dialogs.h"
 #include "QtCanvas.h"
 #include "QtView.h"
 #include "QtWidgets.h"
+#include "gui/Dialogs.h"
 #include "gui/Timers.h"
 #include "gui/Translation.h"
 
@@ -123,7 +123,8 @@ class TQtPrinters final : public IPrinters {
   std::vector<TPrinterInfo> List() override {
     std::vector<TPrinterInfo> out;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-      out.push_back({info.printerName().toStdString(), info.makeAndModel().toStdString(), info.location().toStdString()});
+      out.push_back(
+          {info.printerName().toStdString(), info.makeAndModel().toStdString(), info.location().toStdString()});
     return out;
   }
   int Current() override {
@@ -167,15 +168,24 @@ class TQtBackend final : public IBackend {
 
   int MessageBox(const TMessageRequest& r) override {
     QMessageBox box(IconOf(r.Type), Q(r.Caption), Q(r.Text), QMessageBox::NoButton, QApplication::activeWindow());
-    struct B { TMsgDlgButtons Bit; int Result; const char* Caption; QMessageBox::ButtonRole Role; };
-    static constexpr B buttons[] = {
-        {mbYes, mrYes, TranslatableText("&Yes"), QMessageBox::YesRole},       {mbNo, mrNo, TranslatableText("&No"), QMessageBox::NoRole},
-        {mbOK, mrOk, TranslatableText("OK"), QMessageBox::AcceptRole},          {mbCancel, mrCancel, TranslatableText("Cancel"), QMessageBox::RejectRole},
-        {mbAbort, mrAbort, TranslatableText("&Abort"), QMessageBox::RejectRole}, {mbRetry, mrRetry, TranslatableText("&Retry"), QMessageBox::AcceptRole},
-        {mbIgnore, mrIgnore, TranslatableText("&Ignore"), QMessageBox::AcceptRole}, {mbAll, mrAll, TranslatableText("&All"), QMessageBox::YesRole},
-        {mbNoToAll, mrNoToAll, TranslatableText("N&o to All"), QMessageBox::NoRole},
-        {mbYesToAll, mrYesToAll, TranslatableText("Yes to &All"), QMessageBox::YesRole},
-        {mbHelp, mrHelp, TranslatableText("&Help"), QMessageBox::HelpRole},      {mbClose, mrClose, TranslatableText("&Close"), QMessageBox::RejectRole}};
+    struct B {
+      TMsgDlgButtons Bit;
+      int Result;
+      const char* Caption;
+      QMessageBox::ButtonRole Role;
+    };
+    static constexpr B buttons[] = {{mbYes, mrYes, TranslatableText("&Yes"), QMessageBox::YesRole},
+                                    {mbNo, mrNo, TranslatableText("&No"), QMessageBox::NoRole},
+                                    {mbOK, mrOk, TranslatableText("OK"), QMessageBox::AcceptRole},
+                                    {mbCancel, mrCancel, TranslatableText("Cancel"), QMessageBox::RejectRole},
+                                    {mbAbort, mrAbort, TranslatableText("&Abort"), QMessageBox::RejectRole},
+                                    {mbRetry, mrRetry, TranslatableText("&Retry"), QMessageBox::AcceptRole},
+                                    {mbIgnore, mrIgnore, TranslatableText("&Ignore"), QMessageBox::AcceptRole},
+                                    {mbAll, mrAll, TranslatableText("&All"), QMessageBox::YesRole},
+                                    {mbNoToAll, mrNoToAll, TranslatableText("N&o to All"), QMessageBox::NoRole},
+                                    {mbYesToAll, mrYesToAll, TranslatableText("Yes to &All"), QMessageBox::YesRole},
+                                    {mbHelp, mrHelp, TranslatableText("&Help"), QMessageBox::HelpRole},
+                                    {mbClose, mrClose, TranslatableText("&Close"), QMessageBox::RejectRole}};
     std::map<QAbstractButton*, int> results;
     QAbstractButton* escape = nullptr;
     for (const B& b : buttons) {
@@ -214,8 +224,8 @@ class TQtBackend final : public IBackend {
 
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override {
     bool ok = false;
-    const QString v = QInputDialog::getText(QApplication::activeWindow(), Q(caption), Q(prompt), QLineEdit::Normal,
-                                            Q(value), &ok);
+    const QString v =
+        QInputDialog::getText(QApplication::activeWindow(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
     if (ok) value = v.toStdString();
     return ok;
   }
@@ -224,8 +234,10 @@ class TQtBackend final : public IBackend {
     QFileDialog d(QApplication::activeWindow(), Q(r.Title), Q(r.InitialDir), QtFilter(r.Filter));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(r.Save ? QFileDialog::AnyFile : r.MultiSelect ? QFileDialog::ExistingFiles
-                                                 : r.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    d.setFileMode(r.Save            ? QFileDialog::AnyFile
+                  : r.MultiSelect   ? QFileDialog::ExistingFiles
+                  : r.FileMustExist ? QFileDialog::ExistingFile
+                                    : QFileDialog::AnyFile);
     if (!r.Save || !r.OverwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite, !r.OverwritePrompt);
     if (!r.DefaultExt.empty()) d.setDefaultSuffix(Q(r.DefaultExt));
     if (!r.FileName.empty()) d.selectFile(Q(r.FileName));
@@ -240,8 +252,9 @@ class TQtBackend final : public IBackend {
   }
 
   bool SelectFolder(const std::string& title, std::string& folder) override {
-    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(title), Q(folder),
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const QString chosen =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(title), Q(folder),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty()) return false;
     folder = chosen.toStdString();
     return true;

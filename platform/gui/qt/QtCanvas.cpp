@@ -56,7 +56,9 @@ double RayAngle(const TRect& r, TPoint p) {
   return std::atan2(-(p.Y - cy), p.X - cx) * 180.0 / std::numbers::pi;
 }
 
-QRect OutlineRect(const TRect& r) { return QRect(r.Left, r.Top, std::max(0, r.Width() - 1), std::max(0, r.Height() - 1)); }
+QRect OutlineRect(const TRect& r) {
+  return QRect(r.Left, r.Top, std::max(0, r.Width() - 1), std::max(0, r.Height() - 1));
+}
 
 QPolygon ToPolygon(std::span<const TPoint> points) {
   QPolygon poly;

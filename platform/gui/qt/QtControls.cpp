@@ -31,10 +31,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "gui/Actions.h"
 #include "QtCanvas.h"
 #include "QtView.h"
 #include "QtWidgets.h"
+#include "gui/Actions.h"
 
 namespace gui::qt {
 namespace {
@@ -116,8 +116,8 @@ QWidget* TQtFormView::CreateWidget(TControl& c, QWidget* parent) {
     case TControlKind::Edit: {
       auto* e = new QLineEdit(parent);
       if (c.NumbersOnly())
-        e->setValidator(new QRegularExpressionValidator(
-            QRegularExpression("[-+]?[0-9]*[.]?[0-9]*([eE][-+]?[0-9]*)?"), e));
+        e->setValidator(
+            new QRegularExpressionValidator(QRegularExpression("[-+]?[0-9]*[.]?[0-9]*([eE][-+]?[0-9]*)?"), e));
       if (c.PasswordChar()) e->setEchoMode(QLineEdit::Password);
       if (c.MaxLength() > 0) e->setMaxLength(c.MaxLength());
       return e;
@@ -267,24 +267,19 @@ bool TQtFormView::eventFilter(QObject* watched, QEvent* event) {
   TControl* c = ControlOf(watched);
   if (!c) return false;
   switch (event->type()) {
-    case QEvent::FocusIn:
-      c->InputFocus();
-      return false;
-    case QEvent::KeyPress:
-      return HandleKey(*c, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn: c->InputFocus(); return false;
+    case QEvent::KeyPress: return HandleKey(*c, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-      break;
-    default:
-      return false;
+    case QEvent::MouseMove: break;
+    default: return false;
   }
   // Mouse events: the list's own coordinates (its viewport for scrolled views).
   auto* me = static_cast<QMouseEvent*>(event);
   const QPoint p = me->position().toPoint();
   const TShiftState s = ShiftOf(me->modifiers(), me->buttons());
-  const TMouseButton b = me->button() == Qt::RightButton ? TMouseButton::mbRight
+  const TMouseButton b = me->button() == Qt::RightButton    ? TMouseButton::mbRight
                          : me->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
                                                             : TMouseButton::mbLeft;
   auto* tree = qobject_cast<QTreeWidget*>(WidgetOf(*c));
@@ -362,8 +357,9 @@ void TQtFormView::Apply(TControl& c, TProp p, bool all) {
   }
   if ((all || p == TProp::Color) && c.Color() != clDefault && c.Color() != clNone) {
     QPalette pal = w->palette();
-    pal.setColor(qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window,
-                 ToQColor(c.Color()));
+    pal.setColor(
+        qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window,
+        ToQColor(c.Color()));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
   }
@@ -488,7 +484,8 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
     }
     for (int i = 0; i < c.ItemCount(); ++i) {
       l->item(i)->setSelected(c.Item(i).Selected);
-      if (c.Kind() == TControlKind::CheckListBox) l->item(i)->setCheckState(c.Item(i).Checked ? Qt::Checked : Qt::Unchecked);
+      if (c.Kind() == TControlKind::CheckListBox)
+        l->item(i)->setCheckState(c.Item(i).Checked ? Qt::Checked : Qt::Unchecked);
     }
     if (c.ItemIndex() >= 0) l->setCurrentRow(c.ItemIndex(), QItemSelectionModel::NoUpdate);
     return;
@@ -506,14 +503,16 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
         auto* ti = new QTreeWidgetItem(t);
         ti->setText(0, Q(item.Caption));
         ti->setIcon(0, IconOf(c.Images(), item.ImageIndex));
-        for (std::size_t k = 0; k < item.SubItems.size(); ++k) ti->setText(static_cast<int>(k) + 1, Q(item.SubItems[k]));
+        for (std::size_t k = 0; k < item.SubItems.size(); ++k)
+          ti->setText(static_cast<int>(k) + 1, Q(item.SubItems[k]));
       }
     } else {
       for (int i = 0; i < c.ItemCount(); ++i) {
         QTreeWidgetItem* ti = t->topLevelItem(i);
         const TItem& item = c.Item(i);
         ti->setText(0, Q(item.Caption));
-        for (std::size_t k = 0; k < item.SubItems.size(); ++k) ti->setText(static_cast<int>(k) + 1, Q(item.SubItems[k]));
+        for (std::size_t k = 0; k < item.SubItems.size(); ++k)
+          ti->setText(static_cast<int>(k) + 1, Q(item.SubItems[k]));
       }
     }
     for (int i = 0; i < c.ItemCount(); ++i) t->topLevelItem(i)->setSelected(c.Item(i).Selected);

@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <climits>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
@@ -34,11 +33,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <climits>
 
-#include "gui/Actions.h"
-#include "gui/Dialogs.h"
 #include "QtCanvas.h"
 #include "QtWidgets.h"
+#include "gui/Actions.h"
+#include "gui/Dialogs.h"
 
 namespace gui::qt {
 namespace {
@@ -62,8 +62,7 @@ bool Expands(const TControl& c) {
     case TControlKind::Grid:
     case TControlKind::Inspector:
     case TControlKind::Memo:
-    case TControlKind::PaintBox:
-      return !c.HasFixedHeight();
+    case TControlKind::PaintBox: return !c.HasFixedHeight();
     case TControlKind::PageControl:
     case TControlKind::Panel:
     case TControlKind::GroupBox:
@@ -73,8 +72,7 @@ bool Expands(const TControl& c) {
       for (std::size_t i = 0; i < c.ChildCount(); ++i)
         if (c.Child(i).Visible() && Expands(c.Child(i))) return true;
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -168,8 +166,8 @@ void TQtFormView::EnsureBuilt() {
   FEntries[&FForm].Widget = FWindow.get();
   FByObject[FWindow.get()] = &FForm;
   if (FForm.BorderStyle() == TBorderStyle::bsSizeable || FForm.BorderStyle() == TBorderStyle::bsSingle)
-    FWindow->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    FWindow->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                            Qt::WindowCloseButtonHint);
   CreateChildren(FForm, FWindow.get());
   Layout(FForm);
   ApplyTabOrder();
@@ -381,9 +379,11 @@ void TQtFormView::Layout(TControl& container) {
   for (std::size_t i = 0; i < container.ChildCount(); ++i) {
     TControl& c = container.Child(i);
     const TEntry& e = FEntries[&c];
-    if (!e.Widget || c.Kind() == TControlKind::Splitter || c.Kind() == TControlKind::TabSheet || c.HasFixedPosition()) continue;
+    if (!e.Widget || c.Kind() == TControlKind::Splitter || c.Kind() == TControlKind::TabSheet || c.HasFixedPosition())
+      continue;
     if (e.Widget->isHidden() == c.Visible() && FBuilt && FWindow->isVisible()) e.Widget->setVisible(c.Visible());
-    if (e.Label && e.Label->isHidden() == c.Visible() && FBuilt && FWindow->isVisible()) e.Label->setVisible(c.Visible());
+    if (e.Label && e.Label->isHidden() == c.Visible() && FBuilt && FWindow->isVisible())
+      e.Label->setVisible(c.Visible());
   }
 }
 

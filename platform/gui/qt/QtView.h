@@ -70,9 +70,9 @@ class TQtFormView final : public IFormView, public QObject {
  private:
   struct TEntry {
     QPointer<QWidget> Widget;
-    QPointer<QLabel> Label;     // the label of a row, made from TControl::Label
-    QPointer<QAction> Action;   // menu items and tool-bar separators
-    QPointer<QMenu> Menu;       // menu items with children, popup menus
+    QPointer<QLabel> Label;    // the label of a row, made from TControl::Label
+    QPointer<QAction> Action;  // menu items and tool-bar separators
+    QPointer<QMenu> Menu;      // menu items with children, popup menus
   };
 
   QWidget* Create(TControl& c, QWidget* parent);

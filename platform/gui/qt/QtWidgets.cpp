@@ -12,21 +12,21 @@
 #include <array>
 #include <utility>
 
+#include "QtCanvas.h"
 #include "gui/Actions.h"
 #include "gui/Dialogs.h"
-#include "QtCanvas.h"
 
 namespace gui::qt {
 namespace {
 
 constexpr std::array<std::pair<int, int>, 22> kKeys{{
-    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB}, {Qt::Key_Return, VK_RETURN},
-    {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Shift, VK_SHIFT}, {Qt::Key_Control, VK_CONTROL},
-    {Qt::Key_Alt, VK_MENU}, {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE},
-    {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
-    {Qt::Key_Home, VK_HOME}, {Qt::Key_Left, VK_LEFT}, {Qt::Key_Up, VK_UP},
-    {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN}, {Qt::Key_Insert, VK_INSERT},
-    {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Backtab, VK_TAB}, {Qt::Key_Clear, 12},
+    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN},   {Qt::Key_Shift, VK_SHIFT},   {Qt::Key_Control, VK_CONTROL},
+    {Qt::Key_Alt, VK_MENU},       {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PRIOR},   {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},      {Qt::Key_Left, VK_LEFT},     {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Down, VK_DOWN},     {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},  {Qt::Key_Backtab, VK_TAB},   {Qt::Key_Clear, 12},
     {Qt::Key_Pause, 19},
 }};
 
@@ -220,8 +220,8 @@ TQtOwnerDrawDelegate::TQtOwnerDrawDelegate(TControl& control, QObject* parent)
 void TQtOwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
   const bool cell = FControl.Kind() == TControlKind::ListView;
-  const bool owner = cell ? static_cast<bool>(FControl.OnDrawCell) && index.column() > 0
-                          : static_cast<bool>(FControl.OnDrawItem);
+  const bool owner =
+      cell ? static_cast<bool>(FControl.OnDrawCell) && index.column() > 0 : static_cast<bool>(FControl.OnDrawItem);
   if (!owner) {
     QStyledItemDelegate::paint(painter, option, index);
     return;

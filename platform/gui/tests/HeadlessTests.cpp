@@ -2,8 +2,8 @@
 // what a user could not do.
 #include <gtest/gtest.h>
 
-#include "gui/Dialogs.h"
 #include "gui/Actions.h"
+#include "gui/Dialogs.h"
 #include "gui/Headless.h"
 #include "gui/Timers.h"
 
@@ -126,8 +126,12 @@ TEST(Headless, MessagesAreAnsweredInOrderAndUnexpectedOnesFail) {
 
 TEST(Headless, CommonDialogsAnswerOrCancel) {
   THeadlessDriver d;
-  d.AnswerInput("12").AnswerInput(std::nullopt).AnswerFile("/tmp/out").AnswerColor(clRed)
-      .AnswerColor(std::nullopt).AnswerFolder("/data");
+  d.AnswerInput("12")
+      .AnswerInput(std::nullopt)
+      .AnswerFile("/tmp/out")
+      .AnswerColor(clRed)
+      .AnswerColor(std::nullopt)
+      .AnswerFolder("/data");
   std::string v = "1";
   EXPECT_TRUE(InputQuery("Size", "Value", v));
   EXPECT_EQ(v, "12");

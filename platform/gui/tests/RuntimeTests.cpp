@@ -54,7 +54,7 @@ TEST(Form, SettingStateFiresTheEventsThePlatformFires) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(radioClicks, 1);
-  EXPECT_FALSE((*f)["rbA"].Checked());  // radio buttons of one parent exclude each other
+  EXPECT_FALSE((*f)["rbA"].Checked());      // radio buttons of one parent exclude each other
   EXPECT_FALSE((*f)["ebName"].Modified());  // set by code, not typed
 }
 
@@ -69,8 +69,8 @@ TEST(Form, ChangingThePageFiresOnChangeOnceWhoeverChangesIt) {
   pc.OnChange = [&](TControl& c) { seen.push_back(c.ActivePageIndex()); };
   tabs.OnChange = [&](TControl& c) { seen.push_back(10 + c.ActivePageIndex()); };
   pc.SetActivePageIndex(2);
-  pc.SetActivePageIndex(2);   // no change
-  pc.SetActivePageIndex(7);   // out of range: none active
+  pc.SetActivePageIndex(2);  // no change
+  pc.SetActivePageIndex(7);  // out of range: none active
   d.Drive(f).ActivatePage("pc", 1).ActivatePage("pc", 1).Choose("tc", 1).Choose("tc", 1);
   tabs.SetActivePageIndex(0);
   EXPECT_EQ(seen, (std::vector<int>{2, -1, 1, 11, 10}));
@@ -108,9 +108,11 @@ TEST(ListView, ColumnUnderTheCursorExcludesBorders) {
   auto& lv = f.Add(TControlKind::ListView, "lv");
   lv.AddColumn("Name", 100).AddColumn("Current", 50).AddColumn("Visible", 50);
   lv.SetWidth(180);  // narrower than the columns: the last one is cut off
-  struct Case { int x, column; };
-  for (const Case c : {Case{0, -1}, Case{1, 0}, Case{99, 0}, Case{100, -1}, Case{101, 1},
-                       Case{150, -1}, Case{179, 2}, Case{180, -1}, Case{-5, -1}})
+  struct Case {
+    int x, column;
+  };
+  for (const Case c : {Case{0, -1}, Case{1, 0}, Case{99, 0}, Case{100, -1}, Case{101, 1}, Case{150, -1}, Case{179, 2},
+                       Case{180, -1}, Case{-5, -1}})
     EXPECT_EQ(lv.ColumnAt(c.x), c.column) << c.x;
 }
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "HostTestSupport.h"
 #include "host/DrawingIo.h"
 #include "host/HostPaths.h"
-#include "HostTestSupport.h"
 #include "host/SysVars.h"
 
 namespace {
@@ -26,8 +26,8 @@ std::vector<double> point(const std::vector<long>& e, int code, const char* app 
   sds_resbuf* l = sds_entgetx(e.data(), apps);
   sds_relrb(apps);
   const sds_resbuf* g = find(l, code);
-  std::vector<double> p = g ? std::vector<double>{g->resval.rpoint[0], g->resval.rpoint[1], g->resval.rpoint[2]}
-                            : std::vector<double>{};
+  std::vector<double> p =
+      g ? std::vector<double>{g->resval.rpoint[0], g->resval.rpoint[1], g->resval.rpoint[2]} : std::vector<double>{};
   sds_relrb(l);
   return p;
 }
@@ -66,7 +66,8 @@ TEST_F(Commands, CopyMoveMirrorAndScaleCarryExtendedData) {
   EXPECT_EQ(point(c, 10), P(5, 100));
   EXPECT_EQ(point(c, 1011), P(15, 100));
   sds_point m1 = {0, 0, 0}, m2 = {0, 10, 0};
-  ASSERT_EQ(sds_command(RTSTR, "mirror", RTENAME, e.data(), RTSTR, "", RTPOINT, m1, RTPOINT, m2, RTSTR, "N", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "mirror", RTENAME, e.data(), RTSTR, "", RTPOINT, m1, RTPOINT, m2, RTSTR, "N", 0),
+            RTNORM);
   auto m = last();
   EXPECT_EQ(point(m, 11), P(-10, 0));
   EXPECT_EQ(point(m, 1011), P(-10, 0));
@@ -82,14 +83,16 @@ TEST_F(Commands, MirroredTextStaysReadableAndTracesKeepTheirCorners) {
   EXPECT_EQ(point(t, 11), P(10, 0));
   EXPECT_NEAR(point(t, 10)[1], -1.25, 1e-12);  // middle left: the baseline half a height below
   sds_point m1 = {0, 0, 0}, m2 = {0, 10, 0};
-  ASSERT_EQ(sds_command(RTSTR, "mirror", RTENAME, t.data(), RTSTR, "", RTPOINT, m1, RTPOINT, m2, RTSTR, "Y", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "mirror", RTENAME, t.data(), RTSTR, "", RTPOINT, m1, RTPOINT, m2, RTSTR, "Y", 0),
+            RTNORM);
   auto mt = last();
   EXPECT_EQ(point(mt, 11), P(-10, 0));
-  EXPECT_EQ(real(mt, 50), 0);  // MIRRTEXT 0: still reads left to right
+  EXPECT_EQ(real(mt, 50), 0);                // MIRRTEXT 0: still reads left to right
   EXPECT_EQ(sds_entget(t.data()), nullptr);  // erased
   sds_point a = {0, 0, 0}, b = {0, 100, 0}, c = {1000, 0, 0}, d = {1000, 100, 0};
   auto tr = make(sds_buildlist(RTDXF0, "TRACE", 10, a, 11, b, 12, c, 13, d, 0));
-  ASSERT_EQ(sds_command(RTSTR, "mirror", RTENAME, tr.data(), RTSTR, "", RTPOINT, m1, RTPOINT, m2, RTSTR, "", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "mirror", RTENAME, tr.data(), RTSTR, "", RTPOINT, m1, RTPOINT, m2, RTSTR, "", 0),
+            RTNORM);
   auto mtr = last();
   EXPECT_EQ(point(mtr, 12), P(-1000, 0));
   EXPECT_EQ(point(mtr, 11), P(0, 100));
@@ -166,8 +169,9 @@ TEST_F(Commands, WblockWritesAndErasesAndOopsRestores) {
   attach(e, "panel code", sds_buildlist(1000, "A", 0));
   std::string file = ::testing::TempDir() + "/wblock-out.dwg";
   sds_point base = {10, 10, 0};
-  ASSERT_EQ(sds_command(RTSTR, "wblock", RTSTR, file.c_str(), RTSTR, "", RTPOINT, base, RTENAME, e.data(), RTSTR, "", 0),
-            RTNORM);
+  ASSERT_EQ(
+      sds_command(RTSTR, "wblock", RTSTR, file.c_str(), RTSTR, "", RTPOINT, base, RTENAME, e.data(), RTSTR, "", 0),
+      RTNORM);
   EXPECT_EQ(sds_entget(e.data()), nullptr);
   auto d = host::load_drawing(host::with_extension(file, ".dxf"), 99);
   ASSERT_EQ(d->entities.size(), 1u);
@@ -200,7 +204,9 @@ TEST_F(Commands, LayersViewsGroupsAndTheView) {
   ASSERT_EQ(sds_command(RTSTR, "zoom", RTSTR, "e", 0), RTNORM);
   EXPECT_EQ(h().sysvars().point("VIEWCTR").x, 50);
   EXPECT_EQ(h().sysvars().real("VIEWSIZE"), 75);  // the width fits a 4:3 screen
-  ASSERT_EQ(sds_command(RTSTR, "view", RTSTR, "s", RTSTR, "Sheet1", RTSTR, "zoom", RTSTR, "c", RTSTR, "0,0", RTREAL, 10.0, 0), RTNORM);
+  ASSERT_EQ(
+      sds_command(RTSTR, "view", RTSTR, "s", RTSTR, "Sheet1", RTSTR, "zoom", RTSTR, "c", RTSTR, "0,0", RTREAL, 10.0, 0),
+      RTNORM);
   EXPECT_EQ(h().sysvars().real("VIEWSIZE"), 10);
   ASSERT_EQ(sds_command(RTSTR, "view", RTSTR, "r", RTSTR, "sheet1", 0), RTNORM);
   EXPECT_EQ(h().sysvars().real("VIEWSIZE"), 75);

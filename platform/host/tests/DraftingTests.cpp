@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "host/DrawingIo.h"
 #include "HostTestSupport.h"
+#include "host/DrawingIo.h"
 #include "host/Selection.h"
 #include "host/SysVars.h"
 #include "testing/RunCommand.h"
@@ -24,13 +24,15 @@ class Drafting : public HostTest {
   }
   // The four sides of the square (0,0)-(1000,1000).
   void square() {
-    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 1000, 0}, {1000, 0, 1000, 1000}, {1000, 1000, 0, 1000}, {0, 1000, 0, 0}})
+    for (auto [x1, y1, x2, y2] :
+         {std::array<double, 4>{0, 0, 1000, 0}, {1000, 0, 1000, 1000}, {1000, 1000, 0, 1000}, {0, 1000, 0, 0}})
       make(line_list(x1, y1, x2, y2));
   }
   std::size_t live_entities() { return host::select_all(h().drawing(), nullptr).size(); }
   // The drawing saved and listed by ezdxf: the audit first, then one line per entity.
   std::vector<std::string> dump() {
-    std::string file = ::testing::TempDir() + "/drafting-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dxf";
+    std::string file =
+        ::testing::TempDir() + "/drafting-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dxf";
     host::save_drawing(h().drawing(), file);
     std::string cmd = "/usr/bin/python3 " MV_TEST_DATA_DIR "/ezdxf_dump.py '" + file + "' 2>&1";
     std::string out = testing_support::CommandOutput(cmd);
@@ -59,8 +61,8 @@ class Drafting : public HostTest {
 };
 
 // Distances of hatch lines from a point, in spacings, across 45 degree lines.
-std::set<long> offsets_in_spacings(const std::vector<std::array<double, 4>>& lines, double ox, double oy, double spacing,
-                                   bool& whole) {
+std::set<long> offsets_in_spacings(const std::vector<std::array<double, 4>>& lines, double ox, double oy,
+                                   double spacing, bool& whole) {
   std::set<long> out;
   whole = true;
   const double s = std::sqrt(0.5);
@@ -84,20 +86,22 @@ TEST_F(Drafting, BoundaryFindsTheClosedRegionRoundAPointAndFailsCleanlyOutsideIt
   EXPECT_EQ(sds_command(RTSTR, "-boundary", RTSTR, "1500,500", RTSTR, "", 0), RTERROR);
   EXPECT_EQ(live_entities(), before);
   // With the advanced boundary set limited to the loose line, no region exists.
-  EXPECT_EQ(sds_command(RTSTR, "-boundary", RTSTR, "a", RTSTR, "b", RTSTR, "n", RTENAME, loose.data(), RTSTR, "", RTSTR, "x",
-                        RTSTR, "500,500", RTSTR, "", 0),
+  EXPECT_EQ(sds_command(RTSTR, "-boundary", RTSTR, "a", RTSTR, "b", RTSTR, "n", RTENAME, loose.data(), RTSTR, "", RTSTR,
+                        "x", RTSTR, "500,500", RTSTR, "", 0),
             RTERROR);
   EXPECT_EQ(live_entities(), before);
 }
 
 TEST_F(Drafting, ExplodedLineHatchLiesOnWholeSpacingsFromTheUcsOrigin) {
   square();
-  ASSERT_EQ(sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, "45", RTSTR, "100", RTSTR, "no", RTSTR, "l", RTSTR, "", 0),
-            RTERROR);  // "l" is the last line only: it encloses nothing
+  ASSERT_EQ(
+      sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, "45", RTSTR, "100", RTSTR, "no", RTSTR, "l", RTSTR, "", 0),
+      RTERROR);  // "l" is the last line only: it encloses nothing
   // As the floor module does it: the boundary first, then the hatch of that outline.
   ASSERT_EQ(sds_command(RTSTR, "-boundary", RTSTR, "500,500", RTSTR, "", 0), RTNORM);
-  ASSERT_EQ(sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, "45", RTSTR, "100", RTSTR, "no", RTSTR, "l", RTSTR, "", 0),
-            RTNORM);
+  ASSERT_EQ(
+      sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, "45", RTSTR, "100", RTSTR, "no", RTSTR, "l", RTSTR, "", 0),
+      RTNORM);
   auto listed = dump();
   EXPECT_EQ(listed[0], "errors 0") << listed[1];
   EXPECT_EQ(of_type(listed, "HATCH"), std::vector<std::string>{"_USER 1"});
@@ -119,8 +123,9 @@ TEST_F(Drafting, ExplodedLineHatchLiesOnWholeSpacingsFromTheUcsOrigin) {
   // Moved UCS: the new hatch's lines are whole spacings from (50,0), not from (0,0).
   ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "p", RTSTR, "", 0), RTNORM);
   ASSERT_EQ(sds_command(RTSTR, "ucs", RTSTR, "o", RTSTR, "50,0", 0), RTNORM);
-  ASSERT_EQ(sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, "45", RTSTR, "100", RTSTR, "no", RTSTR, "l", RTSTR, "", 0),
-            RTNORM);
+  ASSERT_EQ(
+      sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, "45", RTSTR, "100", RTSTR, "no", RTSTR, "l", RTSTR, "", 0),
+      RTNORM);
   ASSERT_EQ(sds_command(RTSTR, "explode", RTSTR, "l", RTSTR, "", 0), RTNORM);
   all = lines_now();
   hatch.assign(all.begin() + 4, all.end());
@@ -135,7 +140,8 @@ TEST_F(Drafting, ExplodedLineHatchLiesOnWholeSpacingsFromTheUcsOrigin) {
 TEST_F(Drafting, NamedPatternsComeFromThePatternFile) {
   square();
   for (const char* pattern : {"ANSI32", "ANSI36", "SPANTILE", "sqdots"})
-    ASSERT_EQ(sds_command(RTSTR, "-bhatch", RTSTR, "P", RTSTR, pattern, RTSTR, "50", RTSTR, "0", RTSTR, "500,500", RTSTR, "", 0),
+    ASSERT_EQ(sds_command(RTSTR, "-bhatch", RTSTR, "P", RTSTR, pattern, RTSTR, "50", RTSTR, "0", RTSTR, "500,500",
+                          RTSTR, "", 0),
               RTNORM)
         << pattern;
   auto listed = dump();
@@ -147,21 +153,22 @@ TEST_F(Drafting, NamedPatternsComeFromThePatternFile) {
   // A dot every 50: on the left and bottom sides, not on the top and right ones (a line along a
   // side is inside on one side only), so 20 by 20.
   EXPECT_EQ(dots.size(), 20u * 20u);
-  EXPECT_EQ(sds_command(RTSTR, "-bhatch", RTSTR, "P", RTSTR, "nosuch", RTSTR, "1", RTSTR, "0", RTSTR, "500,500", RTSTR, "", 0),
+  EXPECT_EQ(sds_command(RTSTR, "-bhatch", RTSTR, "P", RTSTR, "nosuch", RTSTR, "1", RTSTR, "0", RTSTR, "500,500", RTSTR,
+                        "", 0),
             RTERROR);
 }
 
 TEST_F(Drafting, PolylineArcsAreStoredAsBulgesAndPfaceIsAPolyfaceMesh) {
-  ASSERT_EQ(sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "A", RTSTR, "CE", RTSTR, "0,100", RTSTR, "100,100", RTSTR, "",
-                        0),
+  ASSERT_EQ(sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "A", RTSTR, "CE", RTSTR, "0,100", RTSTR, "100,100",
+                        RTSTR, "", 0),
             RTNORM);
-  ASSERT_EQ(sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "A", RTSTR, "S", RTSTR, "100,100", RTSTR, "200,0", RTSTR, "L",
-                        RTSTR, "300,0", RTSTR, "", 0),
+  ASSERT_EQ(sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "A", RTSTR, "S", RTSTR, "100,100", RTSTR, "200,0",
+                        RTSTR, "L", RTSTR, "300,0", RTSTR, "", 0),
             RTNORM);
   sds_point v[4] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 50}, {0, 100, 50}};
   ASSERT_EQ(sds_command(RTSTR, "pface", RT3DPOINT, v[0], RT3DPOINT, v[1], RT3DPOINT, v[2], RT3DPOINT, v[3], RTSTR, "",
-                        RTSHORT, 1, RTSHORT, 2, RTSHORT, 3, RTSTR, "", RTSHORT, 1, RTSHORT, 3, RTSHORT, 4, RTSTR, "", RTSTR, "",
-                        0),
+                        RTSHORT, 1, RTSHORT, 2, RTSHORT, 3, RTSTR, "", RTSHORT, 1, RTSHORT, 3, RTSHORT, 4, RTSTR, "",
+                        RTSTR, "", 0),
             RTNORM);
   auto listed = dump();
   EXPECT_EQ(listed[0], "errors 0") << listed[1];
@@ -171,8 +178,8 @@ TEST_F(Drafting, PolylineArcsAreStoredAsBulgesAndPfaceIsAPolyfaceMesh) {
   EXPECT_EQ(polys[1], "0 0.0,0.0,-1.0;200.0,0.0,0.0;300.0,0.0,0.0");  // a half circle clockwise over the top
   EXPECT_EQ(of_type(listed, "PFACE"),
             std::vector<std::string>{"0.0,0.0,0.0;100.0,0.0,0.0;100.0,100.0,50.0;0.0,100.0,50.0 | 1,2,3;1,3,4"});
-  EXPECT_EQ(sds_command(RTSTR, "pface", RT3DPOINT, v[0], RT3DPOINT, v[1], RT3DPOINT, v[2], RTSTR, "", RTSHORT, 1, RTSHORT, 2,
-                        RTSHORT, 9, 0),
+  EXPECT_EQ(sds_command(RTSTR, "pface", RT3DPOINT, v[0], RT3DPOINT, v[1], RT3DPOINT, v[2], RTSTR, "", RTSHORT, 1,
+                        RTSHORT, 2, RTSHORT, 9, 0),
             RTERROR);  // no vertex 9
 }
 
@@ -194,8 +201,9 @@ TEST_F(Drafting, Dim1MeasuresPanelsAndWritesTheTextUnderDimzin) {
   auto listed = dump();
   EXPECT_EQ(listed[0], "errors 0") << listed[1];
   EXPECT_EQ(of_type(listed, "DIMENSION"),
-            (std::vector<std::string>{"90.0 | 90.0000", "910.0 | 910.0000", "90.0 | 90.0000", "1410.0 | 1410.0000", "90.0 | 90.0000",
-                                      "90.0 | 90", "910.0 | 910", "90.0 | 90", "1410.0 | 1410", "90.0 | 90"}));
+            (std::vector<std::string>{"90.0 | 90.0000", "910.0 | 910.0000", "90.0 | 90.0000", "1410.0 | 1410.0000",
+                                      "90.0 | 90.0000", "90.0 | 90", "910.0 | 910", "90.0 | 90", "1410.0 | 1410",
+                                      "90.0 | 90"}));
   sds_point a = {0, 0, 0}, b = {0, 250, 0}, at = {-100, 0, 0};
   ASSERT_EQ(sds_command(RTSTR, "dim1", RTSTR, "ver", RTPOINT, a, RTPOINT, b, RTPOINT, at, RTSTR, "", 0), RTNORM);
   EXPECT_EQ(of_type(dump(), "DIMENSION").back(), "250.0 | 250");
@@ -207,8 +215,8 @@ TEST_F(Drafting, StretchMovesThePointsInsideTheWindowOnly) {
   make(sds_buildlist(RTDXF0, "TRACE", 10, c1, 11, c2, 12, c3, 13, c4, 0));  // the head
   make(line_list(500, 0, 500, 950));                                        // a stud below it
   make(line_list(2000, 0, 2000, 1000));                                     // outside
-  ASSERT_EQ(sds_command(RTSTR, "stretch", RTSTR, "c", RTSTR, "-10,900", RTSTR, "1010,1100", RTSTR, "", RTSTR, "0,0", RTSTR,
-                        "0,40", 0),
+  ASSERT_EQ(sds_command(RTSTR, "stretch", RTSTR, "c", RTSTR, "-10,900", RTSTR, "1010,1100", RTSTR, "", RTSTR, "0,0",
+                        RTSTR, "0,40", 0),
             RTNORM);
   auto listed = dump();
   EXPECT_EQ(of_type(listed, "LINE"), (std::vector<std::string>{"500.0,0.0 500.0,990.0", "2000.0,0.0 2000.0,1000.0"}));
@@ -250,7 +258,9 @@ TEST_F(Drafting, BreakTrimFilletAndOffsetReshapeLines) {
   sds_command(RTSTR, "erase", RTSTR, "all", RTSTR, "", 0);
 
   // Offset of a closed outline towards a point inside sets it in.
-  ASSERT_EQ(sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "100,0", RTSTR, "100,100", RTSTR, "0,100", RTSTR, "c", 0), RTNORM);
+  ASSERT_EQ(
+      sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "100,0", RTSTR, "100,100", RTSTR, "0,100", RTSTR, "c", 0),
+      RTNORM);
   sds_name outline;
   sds_entlast(outline);
   ASSERT_EQ(sds_command(RTSTR, "offset", RTREAL, 10.0, RTENAME, outline, RTSTR, "50,50", RTSTR, "", 0), RTNORM);
@@ -283,7 +293,8 @@ TEST_F(Drafting, BlockAsksBeforeRedefiningAndOopsBringsTheEntitiesBack) {
 }
 
 TEST_F(Drafting, TraceChamferAndRotate3dMakeRealGeometry) {
-  ASSERT_EQ(sds_command(RTSTR, "trace", RTREAL, 10.0, RTSTR, "0,0", RTSTR, "100,0", RTSTR, "100,50", RTSTR, "", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "trace", RTREAL, 10.0, RTSTR, "0,0", RTSTR, "100,0", RTSTR, "100,50", RTSTR, "", 0),
+            RTNORM);
   auto listed = dump();
   EXPECT_EQ(listed[0], "errors 0");
   EXPECT_EQ(of_type(listed, "TRACE").size(), 0u);
@@ -319,7 +330,8 @@ TEST_F(Drafting, TraceChamferAndRotate3dMakeRealGeometry) {
 }
 
 TEST_F(Drafting, LinetypeLoadPurgeSetdimAndFiles) {
-  ASSERT_EQ(sds_command(RTSTR, "linetype", RTSTR, "load", RTSTR, "dot,dashed", RTSTR, "icad.lin", RTSTR, "", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "linetype", RTSTR, "load", RTSTR, "dot,dashed", RTSTR, "icad.lin", RTSTR, "", 0),
+            RTNORM);
   sds_resbuf* dot = sds_tblsearch("LTYPE", "DOT", 0);
   ASSERT_NE(dot, nullptr);
   sds_relrb(dot);

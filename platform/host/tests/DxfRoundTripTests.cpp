@@ -5,10 +5,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "host/DrawingIo.h"
+#include "HostTestSupport.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfReader.h"
-#include "HostTestSupport.h"
+#include "host/DrawingIo.h"
 #include "system/Process.h"
 #include "testing/RunCommand.h"
 
@@ -17,7 +17,8 @@ namespace {
 using DxfRoundTrip = HostTest;
 
 std::string ezdxf(const std::string& verb, const std::string& file) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/ezdxf_check.py " + verb + " '" + file + "' 2>&1");
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/ezdxf_check.py " + verb + " '" + file +
+                                        "' 2>&1");
 }
 
 std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
@@ -27,10 +28,10 @@ std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + 
 TEST_F(DxfRoundTrip, AHostDrawingReadsInEzdxfWithItsExtendedData) {
   // A block with an attribute, for inserts.
   sds_point o = {0, 0, 0}, x = {100, 0, 0};
-  for (sds_resbuf* l : {sds_buildlist(RTDXF0, "BLOCK", 2, "bor7", 10, o, 70, 2, 0),
-                        sds_buildlist(RTDXF0, "LINE", 10, o, 11, x, 0),
-                        sds_buildlist(RTDXF0, "ATTDEF", 10, x, 40, 2.5, 1, "-", 2, "JOB", 3, "Job", 70, 0, 0),
-                        sds_buildlist(RTDXF0, "ENDBLK", 0)}) {
+  for (sds_resbuf* l :
+       {sds_buildlist(RTDXF0, "BLOCK", 2, "bor7", 10, o, 70, 2, 0), sds_buildlist(RTDXF0, "LINE", 10, o, 11, x, 0),
+        sds_buildlist(RTDXF0, "ATTDEF", 10, x, 40, 2.5, 1, "-", 2, "JOB", 3, "Job", 70, 0, 0),
+        sds_buildlist(RTDXF0, "ENDBLK", 0)}) {
     ASSERT_EQ(sds_entmake(l), RTNORM);
     sds_relrb(l);
   }
@@ -39,8 +40,11 @@ TEST_F(DxfRoundTrip, AHostDrawingReadsInEzdxfWithItsExtendedData) {
   long_text += " \"quoted\" |bars| (brackets) Gr\xC3\xB6\xC3\x9F\xE2\x82\xAC";
   sds_point mark = {10, 5, 0};
   attach(line, "detail material", sds_buildlist(1000, long_text.c_str(), 0));
-  attach(line, "panel code", sds_buildlist(1000, "A 2400 \"x y\" EOL", 1011, mark, 1040, 2.5, 1070, 7, 1071, 100000L, 0));
-  ASSERT_EQ(sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "w", RTREAL, 0.0, RTREAL, 5.0, RTSTR, "50,0", RTSTR, "", 0), RTNORM);
+  attach(line, "panel code",
+         sds_buildlist(1000, "A 2400 \"x y\" EOL", 1011, mark, 1040, 2.5, 1070, 7, 1071, 100000L, 0));
+  ASSERT_EQ(
+      sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "w", RTREAL, 0.0, RTREAL, 5.0, RTSTR, "50,0", RTSTR, "", 0),
+      RTNORM);
   sds_name pl;
   sds_entlast(pl);
   sds_point v1 = {0, 10, 0}, v2 = {5, 15, 0};
@@ -49,9 +53,12 @@ TEST_F(DxfRoundTrip, AHostDrawingReadsInEzdxfWithItsExtendedData) {
     ASSERT_EQ(sds_entmake(l), RTNORM);
     sds_relrb(l);
   }
-  ASSERT_EQ(sds_command(RTSTR, "text", RTSTR, "m", RTSTR, "5,5", RTREAL, 2.5, RTSTR, "30", RTSTR, "Label \"A\"", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "text", RTSTR, "m", RTSTR, "5,5", RTREAL, 2.5, RTSTR, "30", RTSTR, "Label \"A\"", 0),
+            RTNORM);
   sds_point at = {200, 0, 0};
-  ASSERT_EQ(sds_command(RTSTR, "insert", RTSTR, "bor7", RTPOINT, at, RTSTR, "", RTSTR, "", RTSTR, "", RTSTR, "J-100", 0), RTNORM);
+  ASSERT_EQ(
+      sds_command(RTSTR, "insert", RTSTR, "bor7", RTPOINT, at, RTSTR, "", RTSTR, "", RTSTR, "", RTSTR, "J-100", 0),
+      RTNORM);
   sds_point c1 = {0, 0, 0}, c2 = {0, 100, 0}, c3 = {1000, 0, 0}, c4 = {1000, 100, 0};
   auto trace = make(sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, c1, 11, c2, 12, c3, 13, c4, 0));
   attach(trace, "panel trace", sds_buildlist(1000, "GWN 0 0 0 6000 EOL", 0));
@@ -74,10 +81,14 @@ TEST_F(DxfRoundTrip, AHostDrawingReadsInEzdxfWithItsExtendedData) {
       "xdata " + hl + " detail material: 1000 \"" + std::string(1200, 'm') +
           " \\\"quoted\\\" |bars| (brackets) Gr\xC3\xB6\xC3\x9F\xE2\x82\xAC\"",
       "xdata " + hl + " panel code: 1000 \"A 2400 \\\"x y\\\" EOL\" 1011 (10.0,5.0,0.0) 1040 2.5 1070 7 1071 100000",
-      "LWPOLYLINE 0", "POLYLINE 0", "TEXT 0", "INSERT 0",
+      "LWPOLYLINE 0",
+      "POLYLINE 0",
+      "TEXT 0",
+      "INSERT 0",
       "xdata " + ht + " panel trace: 1000 \"GWN 0 0 0 6000 EOL\"",
       "entity " + handle_of(face) + " 3DFACE 0",
-      "attrib ", "=\"J-100\"",
+      "attrib ",
+      "=\"J-100\"",
       "xdata LAYER:0 zt_version: 1000 \"Release 5.2\"",
       "group *A1 " + (hl < ht ? hl + "," + ht : ht + "," + hl),
   };
@@ -102,8 +113,10 @@ TEST_F(DxfRoundTrip, ValuesDxfCannotCarryStopTheSave) {
     host::save_drawing(h().drawing(), path);
     FAIL() << "saved";
   } catch (const cadfiles::DxfError& e) {
-    EXPECT_NE(std::string(e.what()).find("cannot save LINE " + handle_of(line) + ": group 1071 holds a value DXF cannot carry"),
-              std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("cannot save LINE " + handle_of(line) +
+                                         ": group 1071 holds a value DXF cannot carry"),
+              std::string::npos)
+        << e.what();
   }
   std::ifstream after_in(path, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after_in)), {}), before);
@@ -158,19 +171,22 @@ TEST(CadhostAtATerminal, HelpQuitAndExitStatus) {
     EXPECT_EQ(out.rfind("usage: cadhost", 0), 0u) << out;
     EXPECT_NE(out.find("\nrc=0\n"), std::string::npos) << out;
   }
-  EXPECT_NE(testing_support::CommandOutput(cadhost + " --version 2>/dev/null; echo rc=$?").find("cadhost "), std::string::npos);
-  EXPECT_NE(testing_support::CommandOutput(cadhost + " --nonsense 2>&1 >/dev/null; echo rc=$?").find("usage: cadhost"), std::string::npos);
+  EXPECT_NE(testing_support::CommandOutput(cadhost + " --version 2>/dev/null; echo rc=$?").find("cadhost "),
+            std::string::npos);
+  EXPECT_NE(testing_support::CommandOutput(cadhost + " --nonsense 2>&1 >/dev/null; echo rc=$?").find("usage: cadhost"),
+            std::string::npos);
 
   // A typing error, a drawing made and saved through quit: the session succeeds, and the
   // transcript shows what was answered.
   std::string saved = temp("quit-saved.dxf");
   std::remove(saved.c_str());
-  std::string out = testing_support::CommandOutput("printf 'setvar lunits\\n\\nfoo\\nline\\n0,0\\n1,1\\n\\nhelp\\nquit\\nmaybe\\ny\\n" + saved +
-                        "\\n' | " + cadhost + " 2>&1; echo rc=$?");
-  for (const char* shown : {"Command: setvar lunits\n", "Variable name: lunits\n", "New value for LUNITS <2>: \n",
-                            "Unknown command \"foo\"", "From point: 0,0\n", "To point: 1,1\n", "  setvar",
-                            "Save changes to Drawing1.dwg? [Yes/No] <Yes>: maybe\nAnswer Yes or No.",
-                            "Save drawing as: " , "\nrc=0\n"})
+  std::string out = testing_support::CommandOutput(
+      "printf 'setvar lunits\\n\\nfoo\\nline\\n0,0\\n1,1\\n\\nhelp\\nquit\\nmaybe\\ny\\n" + saved + "\\n' | " +
+      cadhost + " 2>&1; echo rc=$?");
+  for (const char* shown :
+       {"Command: setvar lunits\n", "Variable name: lunits\n", "New value for LUNITS <2>: \n",
+        "Unknown command \"foo\"", "From point: 0,0\n", "To point: 1,1\n", "  setvar",
+        "Save changes to Drawing1.dwg? [Yes/No] <Yes>: maybe\nAnswer Yes or No.", "Save drawing as: ", "\nrc=0\n"})
     EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
   std::string listing = ezdxf("list", saved);
   EXPECT_NE(listing.find("errors 0\n"), std::string::npos) << listing;
@@ -178,8 +194,10 @@ TEST(CadhostAtATerminal, HelpQuitAndExitStatus) {
 
   // Changes thrown away after a typing error: the session ends with a failure status; the
   // same session without changes does not.
-  out = testing_support::CommandOutput("printf 'line\\n0,0\\n1,1\\n\\nfoo\\nexit\\nno\\n' | " + cadhost + " >/dev/null 2>&1; echo rc=$?");
+  out = testing_support::CommandOutput("printf 'line\\n0,0\\n1,1\\n\\nfoo\\nexit\\nno\\n' | " + cadhost +
+                                       " >/dev/null 2>&1; echo rc=$?");
   EXPECT_EQ(out, "rc=1\n");
-  out = testing_support::CommandOutput("printf 'foo\\nquit\\n' | " + cadhost + " " + saved + " >/dev/null 2>&1; echo rc=$?");
+  out = testing_support::CommandOutput("printf 'foo\\nquit\\n' | " + cadhost + " " + saved +
+                                       " >/dev/null 2>&1; echo rc=$?");
   EXPECT_EQ(out, "rc=0\n");
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "host/DrawingIo.h"
 #include "HostTestSupport.h"
+#include "host/DrawingIo.h"
 #include "host/SysVars.h"
 
 namespace {
@@ -217,7 +217,7 @@ TEST_F(Entities, SymbolsAndSystemVariables) {
   std::free(rb.resval.rstring);
   rb.restype = RTSHORT;
   rb.resval.rint = 9;
-  EXPECT_EQ(sds_setvar("lunits", &rb), RTERROR);  // out of range
+  EXPECT_EQ(sds_setvar("lunits", &rb), RTERROR);   // out of range
   EXPECT_EQ(sds_setvar("dwgname", &rb), RTERROR);  // read-only
   rb.resval.rint = 4;
   EXPECT_EQ(sds_setvar("LUnits", &rb), RTNORM);

@@ -6,9 +6,9 @@
 #include <functional>
 #include <sstream>
 
+#include "HostTestSupport.h"
 #include "host/AnswerProvider.h"
 #include "host/Commands.h"
-#include "HostTestSupport.h"
 #include "host/Modules.h"
 #include "host/SysVars.h"
 
@@ -27,7 +27,8 @@ void serve(const char* name, void (*handler)()) {
   sds_init(1, nullptr);
   for (;;) {
     int rq = sds_link(0);
-    if (rq == SDS_RQXLOAD) sds_defun(name, 0);
+    if (rq == SDS_RQXLOAD)
+      sds_defun(name, 0);
     else if (rq == SDS_RQSUBR) {
       handler();
       sds_retvoid();
@@ -100,7 +101,7 @@ TEST_F(Input, PointsNumbersKeywordsAndArbitraryText) {
   ASSERT_EQ(sds_getpoint(nullptr, "\nPoint: ", p), RTNORM);
   EXPECT_EQ(p[1], 20);
   ASSERT_EQ(sds_getpoint(nullptr, "\nNext: ", p), RTNORM);
-  EXPECT_EQ(p[0], 15);  // relative to the last point
+  EXPECT_EQ(p[0], 15);                                       // relative to the last point
   EXPECT_EQ(sds_getpoint(nullptr, "\nPoint: ", p), RTNONE);  // Return
   sds_initget(0, "L R");
   EXPECT_EQ(sds_getpoint(nullptr, "\nLeft/Right/<point>: ", p), RTKWORD);
@@ -237,13 +238,15 @@ TEST_F(Input, AnswerTableMatchesTheDocumentedOne) {
       {"sds_getstring", [&] { return sds_getstring(0, "\nS: ", text); }},
       {"sds_getkword", [&] { return sds_getkword("\nK: ", text); }},
       {"sds_entsel", [&] { return sds_entsel("\nE: ", e, p); }},
-      {"sds_ssget", [&] {
+      {"sds_ssget",
+       [&] {
          int s = sds_ssget(nullptr, nullptr, nullptr, nullptr, ss);
          if (s == RTNORM) sds_ssfree(ss);
          return s;
        }},
   };
-  std::string table = "| function | Return | Escape | keyword | text, flag 128 | nothing found |\n|---|---|---|---|---|---|\n";
+  std::string table =
+      "| function | Return | Escape | keyword | text, flag 128 | nothing found |\n|---|---|---|---|---|---|\n";
   for (const auto& [name, call] : functions) {
     table += std::string("| ") + name;
     table += " | " + cell(h(), call, "", 0, nullptr);

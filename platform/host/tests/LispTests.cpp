@@ -1,7 +1,7 @@
 // The host's LISP evaluator: the forms it takes, the values symbols get, and the forms it
 // refuses with a message.
-#include "host/Commands.h"
 #include "HostTestSupport.h"
+#include "host/Commands.h"
 #include "host/Lisp.h"
 #include "host/SysVars.h"
 
@@ -34,12 +34,19 @@ std::string symbol_text(const char* name) {
 }
 
 TEST_F(Lisp, SetqQuoteListAndAtomsGiveSymbolsTheirSdsTypes) {
-  ASSERT_EQ(host::eval_lisp(h(), "(setq a 7 b 70000 c -2.5 d \"x \\\"y\\\"\" e T f '(1 2) g (list 1 2 3) "
-                                 "h (list 1 \"two\" 3.0 4) i 'sym)"),
+  ASSERT_EQ(host::eval_lisp(h(),
+                            "(setq a 7 b 70000 c -2.5 d \"x \\\"y\\\"\" e T f '(1 2) g (list 1 2 3) "
+                            "h (list 1 \"two\" 3.0 4) i 'sym)"),
             RTNORM);
-  const std::pair<const char*, const char*> expected[] = {
-      {"a", "short:7"}, {"b", "long:70000"}, {"c", "real:-2.500000"}, {"d", "str:x \"y\""}, {"e", "T"},
-      {"f", "point2"},  {"g", "point3"},     {"h", "( short:1 str:two real:3.000000 short:4 )"}, {"i", "str:sym"}};
+  const std::pair<const char*, const char*> expected[] = {{"a", "short:7"},
+                                                          {"b", "long:70000"},
+                                                          {"c", "real:-2.500000"},
+                                                          {"d", "str:x \"y\""},
+                                                          {"e", "T"},
+                                                          {"f", "point2"},
+                                                          {"g", "point3"},
+                                                          {"h", "( short:1 str:two real:3.000000 short:4 )"},
+                                                          {"i", "str:sym"}};
   for (auto [name, text] : expected) EXPECT_EQ(symbol_text(name), text) << name;
   // nil removes a symbol; a symbol's value is taken over by another.
   ASSERT_EQ(host::eval_lisp(h(), "(setq a nil j g) ; comment"), RTNORM);
@@ -48,7 +55,8 @@ TEST_F(Lisp, SetqQuoteListAndAtomsGiveSymbolsTheirSdsTypes) {
 }
 
 TEST_F(Lisp, GetvarSetvarCommandAndPrinc) {
-  ASSERT_EQ(host::eval_lisp(h(), "(setvar \"USERI1\" 5) (setq p (list 10 20)) (command \"line\" \"0,0\" p \"\")"), RTNORM);
+  ASSERT_EQ(host::eval_lisp(h(), "(setvar \"USERI1\" 5) (setq p (list 10 20)) (command \"line\" \"0,0\" p \"\")"),
+            RTNORM);
   EXPECT_EQ(h().sysvars().integer("USERI1"), 5);
   EXPECT_NE(log().find("command line \"0,0\" (10.0,20.0,0.0) \"\""), std::string::npos) << log();
   h().transcript.clear();

@@ -31,16 +31,18 @@ std::string read_file(const fs::path& p) {
 class Program : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ("cadhost-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::path(::testing::TempDir()) /
+           ("cadhost-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "tmp");
   }
   // Runs cadhost on a script with the probe module loaded.
   Outcome run(const std::string& script, const std::string& options = {}) {
     std::ofstream(dir_ / "run.scr") << script;
-    std::string cmd = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() +
-                      "' XDG_CONFIG_HOME='" + dir_.string() + "' QT_QPA_PLATFORM=offscreen " CADHOST_PATH
-                      " --quiet --load " PROBE_MODULE_PATH " --script run.scr --transcript out.txt --log log.txt " +
+    std::string cmd = "cd '" + dir_.string() + "' && TMPDIR='" + (dir_ / "tmp").string() + "' XDG_CONFIG_HOME='" +
+                      dir_.string() +
+                      "' QT_QPA_PLATFORM=offscreen " CADHOST_PATH " --quiet --load " PROBE_MODULE_PATH
+                      " --script run.scr --transcript out.txt --log log.txt " +
                       options + " >/dev/null 2>&1";
     Outcome r;
     r.status = WEXITSTATUS(std::system(cmd.c_str()));
@@ -49,8 +51,9 @@ class Program : public ::testing::Test {
     return r;
   }
   std::string ezdxf_errors(const fs::path& file) {
-    std::string cmd = "/usr/bin/python3 -c 'import ezdxf,sys; print(len(ezdxf.readfile(sys.argv[1]).audit().errors))' '" +
-                      file.string() + "' 2>&1";
+    std::string cmd =
+        "/usr/bin/python3 -c 'import ezdxf,sys; print(len(ezdxf.readfile(sys.argv[1]).audit().errors))' '" +
+        file.string() + "' 2>&1";
     return testing_support::CommandOutput(cmd);
   }
   fs::path dir_;
@@ -58,7 +61,8 @@ class Program : public ::testing::Test {
 
 TEST_F(Program, LispFileSetsSymbolsThatModulesRead) {
   std::ofstream(dir_ / "zt.lsp") << "; symbols for the roof module\n(setq zt_sy \"SYS1\" x1 '(0 0 0) x7 2.5)\n";
-  Outcome r = run("(load \"" + (dir_ / "zt.lsp").string() + "\")\n(probe_read)\n(princ zt_sy)\n!zt_sy_seen\n!x1_seen\n!x7_seen\n");
+  Outcome r = run("(load \"" + (dir_ / "zt.lsp").string() +
+                  "\")\n(probe_read)\n(princ zt_sy)\n!zt_sy_seen\n!x1_seen\n!x7_seen\n");
   EXPECT_EQ(r.status, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("SYS1"), std::string::npos);
   EXPECT_NE(r.transcript.find("\"str SYS1\""), std::string::npos) << r.transcript;
@@ -106,8 +110,9 @@ TEST_F(Program, CdateReadsAreDistinctUnderAFixedClockAndWorkerThreadsAreRefused)
 }
 
 // The answers the batch print sends for model space, after the command.
-const char* const kModelAnswers[] = {"y", "Model", "Office printer", "A3", "m", "landscape", "N", "W", "0,0", "1000,500",
-                                     "F", "C", "Y", "monochrome.ctb", "Y", "N", "N", "Y", "Y"};
+const char* const kModelAnswers[] = {
+    "y", "Model", "Office printer", "A3", "m", "landscape", "N", "W", "0,0", "1000,500", "F",
+    "C", "Y",     "monochrome.ctb", "Y",  "N", "N",         "Y", "Y"};
 
 TEST_F(Program, PrintWritesOneSpoolJobAndAMissingAnswerFailsIt) {
   std::string script = "line\n10,10\n900,400\n\nline\n2000,2000\n2100,2100\n\n-print\n";
@@ -118,15 +123,19 @@ TEST_F(Program, PrintWritesOneSpoolJobAndAMissingAnswerFailsIt) {
   for (const auto& e : fs::directory_iterator(dir_ / "spool")) jobs.push_back(e.path());
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(ezdxf_errors(jobs[0]), "0\n");
-  EXPECT_NE(r.log.find("print job 1: Office printer \"A3\" landscape Model window 0.0,0.0 1000.0,500.0"), std::string::npos) << r.log;
+  EXPECT_NE(r.log.find("print job 1: Office printer \"A3\" landscape Model window 0.0,0.0 1000.0,500.0"),
+            std::string::npos)
+      << r.log;
   EXPECT_NE(r.log.find("(1 objects)"), std::string::npos);  // the line outside the window is not printed
 
   // A layout takes two answers more (and an offset point in place of "C").
-  std::string layout = "-print\ny\nA1 sheet\nOffice printer\nA3\nm\nlandscape\nN\nW\n0,0\n1000,500\nF\n0,0\nY\n"
-                       "monochrome.ctb\nY\nN\nN\nN\nN\nY\nY\n";
+  std::string layout =
+      "-print\ny\nA1 sheet\nOffice printer\nA3\nm\nlandscape\nN\nW\n0,0\n1000,500\nF\n0,0\nY\n"
+      "monochrome.ctb\nY\nN\nN\nN\nN\nY\nY\n";
   Outcome second = run(layout, "--spool spool2");
   EXPECT_EQ(second.status, 0) << second.transcript;
-  EXPECT_NE(second.log.find("print job 1: Office printer \"A3\" landscape A1 sheet window"), std::string::npos) << second.log;
+  EXPECT_NE(second.log.find("print job 1: Office printer \"A3\" landscape A1 sheet window"), std::string::npos)
+      << second.log;
 
   std::string missing = "-print\n";
   for (const char* a : kModelAnswers)

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 
+#include "HostTestSupport.h"
 #include "host/EntitySet.h"
 #include "host/Geometry.h"
-#include "host/Geometry.h"
-#include "HostTestSupport.h"
 
 namespace {
 
@@ -120,19 +119,20 @@ TEST_F(Selection, WindowsCrossingsFencesAndPicks) {
     const char* expected;
   };
   const Case windows[] = {
-      {"W", p(-10, -10), p(1010, 110), "trace"},     // wholly inside; the frozen layer's line is not selectable
+      {"W", p(-10, -10), p(1010, 110), "trace"},  // wholly inside; the frozen layer's line is not selectable
       {"W", p(-10, -10), p(900, 110), ""},
-      {"C", p(400, 40), p(600, 60), "trace"},         // inside a trace's area
-      {"C", p(440, 440), p(460, 460), ""},            // inside a circle, away from its curve
+      {"C", p(400, 40), p(600, 60), "trace"},  // inside a trace's area
+      {"C", p(440, 440), p(460, 460), ""},     // inside a circle, away from its curve
       {"C", p(540, 490), p(560, 510), "circle"},
-      {"C", p(100, 1050), p(120, 1060), "text"},      // inside the text's box
-      {"C", p(5040, 40), p(5060, 60), "insert"},      // the block's line
+      {"C", p(100, 1050), p(120, 1060), "text"},  // inside the text's box
+      {"C", p(5040, 40), p(5060, 60), "insert"},  // the block's line
       {"C", p(5080, 10), p(5090, 20), ""},
       {"W", p(-10, -10), p(5200, 3100), "trace line circle text insert pline"},
   };
   for (const Case& c : windows) EXPECT_EQ(select(c.mode, c.a.data(), c.b.data(), nullptr), c.expected) << c.mode;
-  EXPECT_EQ(select("C", p(-10, -10).data(), p(5200, 3100).data(), sds_buildlist(RTDXF0, "lwpolyline", 8, "panel_mark", 0)),
-            "pline");
+  EXPECT_EQ(
+      select("C", p(-10, -10).data(), p(5200, 3100).data(), sds_buildlist(RTDXF0, "lwpolyline", 8, "panel_mark", 0)),
+      "pline");
   sds_resbuf* poly = points({{990, 2400}, {1010, 2400}, {1010, 2600}, {990, 2600}});
   EXPECT_EQ(select("CP", poly, nullptr, nullptr), "pline");
   sds_relrb(poly);
@@ -155,7 +155,7 @@ TEST_F(Selection, WindowsCrossingsFencesAndPicks) {
 TEST_F(Selection, AtThePromptAndInSets) {
   script("<handle " + handle_of(ids["circle"]) + ">\n2500,0\n\n\n<esc>\n");
   EXPECT_EQ(select(nullptr, nullptr, nullptr, nullptr), "line circle");  // the drawing's order
-  EXPECT_EQ(select(nullptr, nullptr, nullptr, nullptr), "");  // Return alone: neither normal nor cancel
+  EXPECT_EQ(select(nullptr, nullptr, nullptr, nullptr), "");             // Return alone: neither normal nor cancel
   sds_name ss;
   EXPECT_EQ(sds_ssget(nullptr, nullptr, nullptr, nullptr, ss), RTCAN);
   EXPECT_EQ(select("P", nullptr, nullptr, nullptr), "line circle");
@@ -233,8 +233,8 @@ TEST_F(HostTest, SetsOfAHundredThousandEntities) {
   ASSERT_EQ(sds_ssname(ss, 0, one), RTNORM);
   EXPECT_EQ(one[0], second[0]);
   sds_ssfree(ss);
-  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "all", RTSTR, "r", RTSTR, "all", RTSTR, "a", RTSTR, "all",
-                        RTSTR, "", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "all", RTSTR, "r", RTSTR, "all", RTSTR, "a", RTSTR, "all", RTSTR, "", 0),
+            RTNORM);
   EXPECT_NE(sds_ssget("X", nullptr, nullptr, nullptr, ss), RTNORM);
 }
 

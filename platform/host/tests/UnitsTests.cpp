@@ -81,7 +81,8 @@ TEST(Units, RealToTextInEveryMode) {
   for (const Case& c : cases)
     EXPECT_EQ(rtos(c.v, c.mode, c.prec, c.dimzin, c.unitmode), c.text)
         << c.v << " mode " << c.mode << " prec " << c.prec << " dimzin " << c.dimzin;
-  for (auto [mode, prec] : {std::pair{0, 2}, {6, 2}, {4, 9}, {2, -1}, {2, 16}}) EXPECT_EQ(rtos(1, mode, prec), "<error>");
+  for (auto [mode, prec] : {std::pair{0, 2}, {6, 2}, {4, 9}, {2, -1}, {2, 16}})
+    EXPECT_EQ(rtos(1, mode, prec), "<error>");
   EXPECT_EQ(rtos(NAN, 2, 2), "<error>");
   EXPECT_EQ(rtos(1e300, 2, 2), "1.00E+300");  // the decimal form would be too long
 }
@@ -93,18 +94,41 @@ TEST(Units, DistanceTexts) {
     double value;  // NAN: not a distance in that mode
   };
   const Case cases[] = {
-      {"17.5", 2, 17.5},       {"-3", 2, -3},           {".5", 2, 0.5},          {"1.75E+01", 2, 17.5},
-      {" 12 ", 2, 12},         {"1'-5\"", 2, NAN},      {"", 2, NAN},            {"12abc", 2, NAN},
-      {"1.7500E+01", 1, 17.5}, {"1'-5.50\"", 3, 17.5},  {"1'5.5", 3, 17.5},      {"5.5\"", 3, 5.5},
-      {"2'", 3, 24},           {"17.5", 3, 17.5},       {"-1'-5.5\"", 3, -17.5}, {"1'-5 1/2\"", 4, 17.5},
-      {"1'5-1/2\"", 4, 17.5},  {"5 1/2", 4, 5.5},       {"1/2\"", 4, 0.5},       {"1'", 4, 12},
-      {"x", 4, NAN},           {"1/0", 4, NAN},         {"17 1/2", 5, 17.5},     {"17-1/2", 5, 17.5},
-      {"1/2", 5, 0.5},         {"17.5", 5, 17.5},       {"1'", 5, NAN},          {"17.5", 6, NAN},
+      {"17.5", 2, 17.5},
+      {"-3", 2, -3},
+      {".5", 2, 0.5},
+      {"1.75E+01", 2, 17.5},
+      {" 12 ", 2, 12},
+      {"1'-5\"", 2, NAN},
+      {"", 2, NAN},
+      {"12abc", 2, NAN},
+      {"1.7500E+01", 1, 17.5},
+      {"1'-5.50\"", 3, 17.5},
+      {"1'5.5", 3, 17.5},
+      {"5.5\"", 3, 5.5},
+      {"2'", 3, 24},
+      {"17.5", 3, 17.5},
+      {"-1'-5.5\"", 3, -17.5},
+      {"1'-5 1/2\"", 4, 17.5},
+      {"1'5-1/2\"", 4, 17.5},
+      {"5 1/2", 4, 5.5},
+      {"1/2\"", 4, 0.5},
+      {"1'", 4, 12},
+      {"x", 4, NAN},
+      {"1/0", 4, NAN},
+      {"17 1/2", 5, 17.5},
+      {"17-1/2", 5, 17.5},
+      {"1/2", 5, 0.5},
+      {"17.5", 5, 17.5},
+      {"1'", 5, NAN},
+      {"17.5", 6, NAN},
   };
   for (const Case& c : cases) {
     auto v = host::text_to_distance(c.text, c.mode);
-    if (std::isnan(c.value)) EXPECT_FALSE(v) << c.text << " mode " << c.mode;
-    else EXPECT_EQ(v.value_or(NAN), c.value) << c.text << " mode " << c.mode;
+    if (std::isnan(c.value))
+      EXPECT_FALSE(v) << c.text << " mode " << c.mode;
+    else
+      EXPECT_EQ(v.value_or(NAN), c.value) << c.text << " mode " << c.mode;
   }
 }
 
@@ -134,16 +158,26 @@ TEST(Names, MatchingWithoutLetterCase) {
     bool match;
   };
   const Case cases[] = {
-      {"panel trace", "panel trace,panel beam", true}, {"Panel Beam", "panel trace,panel beam", true},
-      {"panel", "panel trace", false},                 {"detail material", "detail *", true},
-      {"details", "detail *", false},                  {"ZT_CNC_MARK", "zt_cnc_mark", true},
-      {"A12", "A##", true},                            {"A1B", "A##", false},
-      {"x", "~x", false},                              {"y", "~x", true},
-      {"b", "[abc]", true},                            {"d", "[~abc]", true},
-      {"a*b", "a`*b", true},                           {"ab", "a`*b", false},
-      {"a-b", "a.b", true},                            {"abc", "a?c", true},
-      {"", "*", true},                                 {"LINE", "trace,line,circle", true},
-      {"lwpolyline", "LWPOLYLINE", true},              {"x,y", "x`,y", true},
+      {"panel trace", "panel trace,panel beam", true},
+      {"Panel Beam", "panel trace,panel beam", true},
+      {"panel", "panel trace", false},
+      {"detail material", "detail *", true},
+      {"details", "detail *", false},
+      {"ZT_CNC_MARK", "zt_cnc_mark", true},
+      {"A12", "A##", true},
+      {"A1B", "A##", false},
+      {"x", "~x", false},
+      {"y", "~x", true},
+      {"b", "[abc]", true},
+      {"d", "[~abc]", true},
+      {"a*b", "a`*b", true},
+      {"ab", "a`*b", false},
+      {"a-b", "a.b", true},
+      {"abc", "a?c", true},
+      {"", "*", true},
+      {"LINE", "trace,line,circle", true},
+      {"lwpolyline", "LWPOLYLINE", true},
+      {"x,y", "x`,y", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(host::wcmatch(c.text, c.pattern), c.match) << c.text << " / " << c.pattern;

@@ -17,7 +17,10 @@ void report_symbol(const char* name) {
     char buf[200];
     switch (v->restype) {
       case RTSTR: seen = std::string("str ") + v->resval.rstring; break;
-      case RTREAL: std::snprintf(buf, sizeof buf, "real %g", v->resval.rreal); seen = buf; break;
+      case RTREAL:
+        std::snprintf(buf, sizeof buf, "real %g", v->resval.rreal);
+        seen = buf;
+        break;
       case RTSHORT: seen = "short " + std::to_string(v->resval.rint); break;
       case RT3DPOINT:
         std::snprintf(buf, sizeof buf, "point %g,%g,%g", v->resval.rpoint[0], v->resval.rpoint[1], v->resval.rpoint[2]);

@@ -18,41 +18,38 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Pattern(std::size_t n, unsigned seed)
-{
+Bytes Pattern(std::size_t n, unsigned seed) {
   Bytes b(n);
   for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>((i * 31 + seed * 7 + i / 251) & 0xFF);
   return b;
 }
 
-std::string Hex(const Bytes& b)
-{
+std::string Hex(const Bytes& b) {
   static const char* digits = "0123456789abcdef";
   std::string s;
-  for (auto c : b) { s += digits[c >> 4]; s += digits[c & 15]; }
+  for (auto c : b) {
+    s += digits[c >> 4];
+    s += digits[c & 15];
+  }
   return s;
 }
 
 // The GUID text an independent reader shows for a class id ("" for the null id).
-std::string GuidText(const ClassId& id)
-{
+std::string GuidText(const ClassId& id) {
   if (id == ClassId{}) return "";
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
-                id[3], id[2], id[1], id[0], id[5], id[4], id[7], id[6], id[8], id[9], id[10], id[11],
-                id[12], id[13], id[14], id[15]);
+  std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", id[3], id[2],
+                id[1], id[0], id[5], id[4], id[7], id[6], id[8], id[9], id[10], id[11], id[12], id[13], id[14], id[15]);
   return buf;
 }
 
-std::string RunCommand(const std::string& cmd)
-{
+std::string RunCommand(const std::string& cmd) {
   testing_support::CommandResult r = testing_support::RunCommand(cmd);
   EXPECT_EQ(r.exit_code, 0) << cmd;
   return r.output;
 }
 
-void Put(Storage& st, const std::string& name, const Bytes& data)
-{
+void Put(Storage& st, const std::string& name, const Bytes& data) {
   StreamPtr s;
   ASSERT_EQ(st.CreateStream(name, Access::ReadWrite, s), S_Ok) << name;
   std::size_t done = 0;
@@ -60,8 +57,7 @@ void Put(Storage& st, const std::string& name, const Bytes& data)
   ASSERT_EQ(done, data.size());
 }
 
-Bytes Get(Storage& st, const std::string& name, Status* status = nullptr)
-{
+Bytes Get(Storage& st, const std::string& name, Status* status = nullptr) {
   StreamPtr s;
   Status rc = st.OpenStream(name, Access::Read, s);
   if (status) *status = rc;
@@ -75,8 +71,7 @@ Bytes Get(Storage& st, const std::string& name, Status* status = nullptr)
   return b;
 }
 
-std::vector<std::string> Names(Storage& st)
-{
+std::vector<std::string> Names(Storage& st) {
   std::vector<ElementInfo> list;
   EXPECT_EQ(st.List(list), S_Ok);
   std::vector<std::string> names;
@@ -84,8 +79,7 @@ std::vector<std::string> Names(Storage& st)
   return names;
 }
 
-ClassId Id(std::uint8_t first)
-{
+ClassId Id(std::uint8_t first) {
   ClassId id{};
   for (int i = 0; i < 16; ++i) id[i] = static_cast<std::uint8_t>(first + i);
   return id;
@@ -93,8 +87,7 @@ ClassId Id(std::uint8_t first)
 
 class StorageTest : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::string t = (fs::temp_directory_path() / "stgtest-XXXXXX").string();
     ASSERT_NE(mkdtemp(t.data()), nullptr);
     dir = t;
@@ -102,14 +95,12 @@ class StorageTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   std::string File(const std::string& name) const { return (dir / name).string(); }
 
-  StoragePtr Create(const std::string& name, bool transacted = false)
-  {
+  StoragePtr Create(const std::string& name, bool transacted = false) {
     StoragePtr root;
     EXPECT_EQ(CreateRoot(File(name), Access::ReadWrite, Share::Exclusive, transacted, root), S_Ok);
     return root;
   }
-  StoragePtr Open(const std::string& name, Access access = Access::Read, bool transacted = false)
-  {
+  StoragePtr Open(const std::string& name, Access access = Access::Read, bool transacted = false) {
     StoragePtr root;
     EXPECT_EQ(OpenRoot(File(name), access, Share::Exclusive, transacted, root), S_Ok);
     return root;
@@ -122,13 +113,15 @@ class StorageTest : public ::testing::Test {
 
 // A nested tree that we write is seen element by element and byte by byte by an independent
 // reader, and reads back the same through our own reader.
-TEST_F(StorageTest, NestedTreeIsReadBackByIndependentReader)
-{
+TEST_F(StorageTest, NestedTreeIsReadBackByIndependentReader) {
   const std::string longName(31, 'L');
-  struct Item { std::string path; std::size_t size; };
+  struct Item {
+    std::string path;
+    std::size_t size;
+  };
   const std::vector<Item> streams = {
-      {"Info", 3},           {"12/Info", 4095},       {"12/7", 4096},   {"12/sub/big", 70000},
-      {"12/sub/empty", 0},   {longName, 10},          {"Größe", 5000},
+      {"Info", 3},         {"12/Info", 4095}, {"12/7", 4096},  {"12/sub/big", 70000},
+      {"12/sub/empty", 0}, {longName, 10},    {"Größe", 5000},
   };
   {
     StoragePtr root = Create("nested.mvp");
@@ -141,7 +134,9 @@ TEST_F(StorageTest, NestedTreeIsReadBackByIndependentReader)
     ASSERT_EQ(root->CreateStorage("emptystore", Access::ReadWrite, false, emptyStore), S_Ok);
     unsigned seed = 0;
     for (const auto& it : streams) {
-      Storage* where = it.path.rfind("12/sub/", 0) == 0 ? sub.get() : it.path.rfind("12/", 0) == 0 ? s12.get() : root.get();
+      Storage* where = it.path.rfind("12/sub/", 0) == 0 ? sub.get()
+                       : it.path.rfind("12/", 0) == 0   ? s12.get()
+                                                        : root.get();
       Put(*where, it.path.substr(it.path.find_last_of('/') + 1), Pattern(it.size, ++seed));
     }
     ASSERT_EQ(sub->Commit(), S_Ok);
@@ -172,14 +167,14 @@ TEST_F(StorageTest, NestedTreeIsReadBackByIndependentReader)
   EXPECT_EQ(Get(*root, "Größe"), Pattern(5000, 7));
 }
 
-TEST_F(StorageTest, ReadsFileWrittenByAnotherWriter)
-{
+TEST_F(StorageTest, ReadsFileWrittenByAnotherWriter) {
   fs::create_directories(dir / "src/12/sub");
   std::ofstream(dir / "src/Info", std::ios::binary) << "abc";
   std::ofstream(dir / "src/12/Info", std::ios::binary) << "";
   const Bytes big = Pattern(5000, 3);
   std::ofstream(dir / "src/12/sub/big", std::ios::binary).write(reinterpret_cast<const char*>(big.data()), big.size());
-  RunCommand("cd '" + (dir / "src").string() + "' && gsf createole '" + File("other.ole") + "' Info 12 >/dev/null 2>&1");
+  RunCommand("cd '" + (dir / "src").string() + "' && gsf createole '" + File("other.ole") +
+             "' Info 12 >/dev/null 2>&1");
 
   EXPECT_EQ(IsStorageFile(File("other.ole")), S_Ok);
   StoragePtr root = Open("other.ole");
@@ -194,9 +189,12 @@ TEST_F(StorageTest, ReadsFileWrittenByAnotherWriter)
   EXPECT_EQ(Get(*sub, "big"), big);
 }
 
-TEST_F(StorageTest, TransactedRootWritesOnlyOnCommit)
-{
-  { StoragePtr r = Create("t.mvp", true); Put(*r, "A", {1}); ASSERT_EQ(r->Commit(), S_Ok); }
+TEST_F(StorageTest, TransactedRootWritesOnlyOnCommit) {
+  {
+    StoragePtr r = Create("t.mvp", true);
+    Put(*r, "A", {1});
+    ASSERT_EQ(r->Commit(), S_Ok);
+  }
   {
     StoragePtr r = Open("t.mvp", Access::ReadWrite, true);
     Put(*r, "B", {2});
@@ -226,8 +224,7 @@ TEST_F(StorageTest, TransactedRootWritesOnlyOnCommit)
   EXPECT_EQ(Names(*Open("t.mvp")), (std::vector<std::string>{"A", "C"}));
 }
 
-TEST_F(StorageTest, TransactedChildHandsChangesToItsParent)
-{
+TEST_F(StorageTest, TransactedChildHandsChangesToItsParent) {
   StoragePtr root = Create("c.mvp", true);
   StoragePtr child;
   ASSERT_EQ(root->CreateStorage("7", Access::ReadWrite, true, child), S_Ok);
@@ -245,8 +242,7 @@ TEST_F(StorageTest, TransactedChildHandsChangesToItsParent)
   EXPECT_TRUE(Names(*again).empty());
 }
 
-TEST_F(StorageTest, DirectRootWritesThroughCommittedChild)
-{
+TEST_F(StorageTest, DirectRootWritesThroughCommittedChild) {
   StoragePtr root = Create("d.mvp");
   StoragePtr child;
   ASSERT_EQ(root->CreateStorage("7", Access::ReadWrite, true, child), S_Ok);
@@ -257,8 +253,7 @@ TEST_F(StorageTest, DirectRootWritesThroughCommittedChild)
   EXPECT_NE(out.str().find("F 7/Info 1 05"), std::string::npos) << out.str();
 }
 
-TEST_F(StorageTest, ElementOperations)
-{
+TEST_F(StorageTest, ElementOperations) {
   StoragePtr root = Create("e.mvp");
   StoragePtr a, b;
   ASSERT_EQ(root->CreateStorage("A", Access::ReadWrite, false, a), S_Ok);
@@ -294,8 +289,7 @@ TEST_F(StorageTest, ElementOperations)
   EXPECT_EQ(Names(*root), (std::vector<std::string>{"+A"}));
 }
 
-TEST_F(StorageTest, CopyToTemporaryRootCopiesEverything)
-{
+TEST_F(StorageTest, CopyToTemporaryRootCopiesEverything) {
   {
     StoragePtr root = Create("src.mvp");
     StoragePtr plan;
@@ -322,8 +316,7 @@ TEST_F(StorageTest, CopyToTemporaryRootCopiesEverything)
   EXPECT_FALSE(fs::exists(tmpName));  // a temporary file goes with its root
 }
 
-TEST_F(StorageTest, StreamPositionsAndAccess)
-{
+TEST_F(StorageTest, StreamPositionsAndAccess) {
   StoragePtr root = Create("s.mvp");
   StreamPtr s, c;
   ASSERT_EQ(root->CreateStream("S", Access::ReadWrite, s), S_Ok);
@@ -357,8 +350,7 @@ TEST_F(StorageTest, StreamPositionsAndAccess)
   EXPECT_EQ(readOnly->DestroyElement("S"), E_AccessDenied);
 }
 
-TEST_F(StorageTest, SharingModesKeepOtherOpenersOut)
-{
+TEST_F(StorageTest, SharingModesKeepOtherOpenersOut) {
   StoragePtr a = Create("x.mvp");
   a.reset();
   StoragePtr first = Open("x.mvp", Access::ReadWrite);
@@ -369,10 +361,12 @@ TEST_F(StorageTest, SharingModesKeepOtherOpenersOut)
   EXPECT_EQ(OpenRoot(File("x.mvp"), Access::Read, Share::DenyWrite, false, second), S_Ok);
 }
 
-TEST_F(StorageTest, DamagedAndForeignFilesAreRefused)
-{
+TEST_F(StorageTest, DamagedAndForeignFilesAreRefused) {
   std::ofstream(File("plain.txt")) << "just some text\r\n";
-  { StoragePtr r = Create("good.mvp"); Put(*r, "Info", Pattern(10000, 1)); }
+  {
+    StoragePtr r = Create("good.mvp");
+    Put(*r, "Info", Pattern(10000, 1));
+  }
   std::ifstream in(File("good.mvp"), std::ios::binary);
   const Bytes good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto write = [&](const std::string& name, Bytes b) {
@@ -384,11 +378,13 @@ TEST_F(StorageTest, DamagedAndForeignFilesAreRefused)
   for (std::size_t i = 76; i < 512; ++i) badFat[i] = 0xEE;  // the sector table points nowhere
   write("badfat.mvp", badFat);
 
-  const struct { const char* file; Status isStorage; Status open; } cases[] = {
-      {"plain.txt", S_False, E_InvalidHeader},
-      {"missing.mvp", E_FileNotFound, E_FileNotFound},
-      {"header-only.mvp", S_Ok, E_DocfileCorrupt},
-      {"cut.mvp", S_Ok, E_DocfileCorrupt},
+  const struct {
+    const char* file;
+    Status isStorage;
+    Status open;
+  } cases[] = {
+      {"plain.txt", S_False, E_InvalidHeader},     {"missing.mvp", E_FileNotFound, E_FileNotFound},
+      {"header-only.mvp", S_Ok, E_DocfileCorrupt}, {"cut.mvp", S_Ok, E_DocfileCorrupt},
       {"badfat.mvp", S_Ok, E_DocfileCorrupt},
   };
   for (const auto& c : cases) {
@@ -400,8 +396,7 @@ TEST_F(StorageTest, DamagedAndForeignFilesAreRefused)
   EXPECT_NE(StatusText(E_DocfileCorrupt).find("corrupt"), std::string::npos);
 }
 
-TEST_F(StorageTest, ConvertKeepsOldContentInContentsStream)
-{
+TEST_F(StorageTest, ConvertKeepsOldContentInContentsStream) {
   std::ofstream(File("old.txt"), std::ios::binary) << "old content";
   StoragePtr r;
   ASSERT_EQ(ConvertRoot(File("old.txt"), Access::ReadWrite, Share::Exclusive, false, r), S_Ok);

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -16,15 +16,13 @@ namespace {
 
 class FileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     std::string t = (fs::temp_directory_path() / "folders-XXXXXX").string();
     ASSERT_NE(mkdtemp(t.data()), nullptr);
     dir = t;
   }
   void TearDown() override { fs::remove_all(dir); }
-  std::string Read(const fs::path& p)
-  {
+  std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
@@ -34,8 +32,7 @@ class FileSystemTest : public ::testing::Test {
 // Sets an environment variable for one test and puts the old value back.
 class EnvGuard {
  public:
-  EnvGuard(const char* name, const char* value) : name_(name)
-  {
+  EnvGuard(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old, had_ = true;
     value ? setenv(name, value, 1) : unsetenv(name);
   }
@@ -49,8 +46,7 @@ class EnvGuard {
 
 }  // namespace
 
-TEST_F(FileSystemTest, PerUserFoldersFollowTheXdgVariables)
-{
+TEST_F(FileSystemTest, PerUserFoldersFollowTheXdgVariables) {
   EnvGuard home("HOME", dir.c_str());
   {
     EnvGuard config("XDG_CONFIG_HOME", "/somewhere/config");
@@ -67,8 +63,7 @@ TEST_F(FileSystemTest, PerUserFoldersFollowTheXdgVariables)
   EXPECT_TRUE(sys::DirectoryExists(program));
 }
 
-TEST_F(FileSystemTest, FolderAndFileQueries)
-{
+TEST_F(FileSystemTest, FolderAndFileQueries) {
   const std::string deep = (dir / "a" / "b c" / "d").string() + "/";
   EXPECT_FALSE(sys::DirectoryExists(deep));
   EXPECT_TRUE(sys::ForceDirectories(deep));
@@ -84,8 +79,7 @@ TEST_F(FileSystemTest, FolderAndFileQueries)
   EXPECT_EQ(sys::IncludeTrailingPathDelimiter("/x/"), "/x/");
 }
 
-TEST_F(FileSystemTest, AtomicWriteReplacesWholeAndKeepsWhatTheFileWas)
-{
+TEST_F(FileSystemTest, AtomicWriteReplacesWholeAndKeepsWhatTheFileWas) {
   const fs::path target = dir / "settings.ini";
   std::ofstream(target) << "old";
   ::chmod(target.c_str(), 0640);

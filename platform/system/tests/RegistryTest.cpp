@@ -14,7 +14,8 @@ namespace {
 class RegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    file_ = ::testing::TempDir() + "/registry-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    file_ =
+        ::testing::TempDir() + "/registry-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::remove(file_.c_str());
     Registry::Instance().SetFile(file_);
   }
@@ -32,13 +33,16 @@ TEST_F(RegistryTest, KeysAndNamesIgnoreLetterCaseAndKeepTheirSpelling) {
   EXPECT_FALSE(r.SetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltseries", "x", RegValue::Text("1")));
   ASSERT_TRUE(r.CreateKey(RegRoot::CurrentUser, "Software\\Pellion\\Zeltseries"));
   EXPECT_TRUE(r.KeyExists(RegRoot::CurrentUser, "SOFTWARE\\pellion"));
-  ASSERT_TRUE(r.SetValue(RegRoot::CurrentUser, "software\\PELLION\\zeltseries", "Library Path", RegValue::Text("c:\\z\\")));
-  ASSERT_TRUE(r.SetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltseries", "library path", RegValue::Text("d:\\\"q\"\n")));
+  ASSERT_TRUE(
+      r.SetValue(RegRoot::CurrentUser, "software\\PELLION\\zeltseries", "Library Path", RegValue::Text("c:\\z\\")));
+  ASSERT_TRUE(
+      r.SetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltseries", "library path", RegValue::Text("d:\\\"q\"\n")));
   auto v = r.GetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltseries", "LIBRARY PATH");
   ASSERT_TRUE(v);
   EXPECT_EQ(v->Type, REG_SZ);
   EXPECT_EQ(v->AsText(), "d:\\\"q\"\n");
-  EXPECT_EQ(r.ValueNames(RegRoot::CurrentUser, "Software\\Pellion\\Zeltseries"), std::vector<std::string>{"Library Path"});
+  EXPECT_EQ(r.ValueNames(RegRoot::CurrentUser, "Software\\Pellion\\Zeltseries"),
+            std::vector<std::string>{"Library Path"});
   EXPECT_EQ(r.SubKeys(RegRoot::CurrentUser, "software"), std::vector<std::string>{"Pellion"});
   EXPECT_FALSE(r.GetValue(RegRoot::LocalMachine, "Software\\Pellion\\Zeltseries", "library path"));
 }
@@ -51,7 +55,8 @@ TEST_F(RegistryTest, ValuesSurviveTheFileAndOtherWriters) {
   bin.Type = REG_BINARY;
   bin.Data = {0, 1, 255};
   ASSERT_TRUE(r.SetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "b", bin));
-  ASSERT_TRUE(r.SetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "e", RegValue::Text("%TEMP%\\a", REG_EXPAND_SZ)));
+  ASSERT_TRUE(
+      r.SetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "e", RegValue::Text("%TEMP%\\a", REG_EXPAND_SZ)));
   r.Reset();
   EXPECT_EQ(r.GetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "n")->Data, RegValue::Dword(10).Data);
   EXPECT_EQ(r.GetValue(RegRoot::CurrentUser, "Software\\Pellion\\Zeltwall", "b")->Data, bin.Data);

@@ -17,17 +17,17 @@
 #include <vector>
 
 #include "automation/NativeObject.h"
+#include "automation/VariantConvert.h"
 #include "system/Process.h"
 #include "vbscript/ScriptEngine.h"
-#include "automation/VariantConvert.h"
 
 namespace fs = std::filesystem;
 using automation::Variant;
 
 namespace {
 
-const char* const kPrograms[] = {"numeric_loop", "string_building", "function_calls", "array_access",
-                                 "class_methods", "dictionary", "regexp"};
+const char* const kPrograms[] = {"numeric_loop",  "string_building", "function_calls", "array_access",
+                                 "class_methods", "dictionary",      "regexp"};
 constexpr int kRuns = 5;
 
 // The host object the programs print their checksum through.
@@ -67,8 +67,8 @@ Timing runScript(const std::string& text) {
     vbscript::ScriptEngine engine;
     engine.addNamedItem(u"WScript", automation::Ref<automation::Dispatch>(new Host(out)));
     engine.setErrorHandler([](const vbscript::ScriptError& e) {
-      std::cerr << "script error " << e.number << " line " << e.line + 1 << ": "
-                << automation::utf16ToUtf8(e.message()) << "\n";
+      std::cerr << "script error " << e.number << " line " << e.line + 1 << ": " << automation::utf16ToUtf8(e.message())
+                << "\n";
     });
     auto start = std::chrono::steady_clock::now();
     engine.addCode(automation::utf8ToUtf16(text));
@@ -83,7 +83,9 @@ Timing runScript(const std::string& text) {
 
 std::map<std::string, Timing> runPython(const fs::path& folder, const std::string& python) {
   std::map<std::string, Timing> results;
-  fs::path resultFile = fs::temp_directory_path() / ("vbscript_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt");
+  fs::path resultFile =
+      fs::temp_directory_path() /
+      ("vbscript_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt");
   sys::ProcessRequest request;
   request.Program = python;
   request.Arguments = {(folder / "bench.py").string(), resultFile.string()};

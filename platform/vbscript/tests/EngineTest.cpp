@@ -8,13 +8,13 @@
 #include <memory>
 #include <thread>
 
+#include "TestHost.h"
 #include "automation/AutomationError.h"
 #include "automation/ClassRegistry.h"
 #include "automation/NativeObject.h"
-#include "vbscript/ScriptEngine.h"
-#include "TestHost.h"
 #include "automation/VariantConvert.h"
 #include "automation/VariantOps.h"
+#include "vbscript/ScriptEngine.h"
 
 namespace vbscript {
 namespace {
@@ -32,8 +32,9 @@ struct Engine {
 
 TEST(Engine, CallsProceduresWithByRefWriteBack) {
   Engine e;
-  ASSERT_TRUE(e.run(u"Function Add(a, b) : Add = a + b : End Function\n"
-                    u"Sub Fill(x, ByVal y) : x = x & \"!\" : y = 0 : End Sub"));
+  ASSERT_TRUE(
+      e.run(u"Function Add(a, b) : Add = a + b : End Function\n"
+            u"Sub Fill(x, ByVal y) : x = x & \"!\" : y = 0 : End Sub"));
   Variant args[] = {Variant(int32_t{40}), Variant(int32_t{2})};
   Variant result;
   ASSERT_TRUE(e.engine.call(u"add", args, &result));
@@ -53,15 +54,16 @@ TEST(Engine, CallsProceduresWithByRefWriteBack) {
 
 TEST(Engine, ScriptObjectsServeTheHost) {
   Engine e;
-  ASSERT_TRUE(e.run(u"Class Builder\n"
-                    u"  Public Width\n"
-                    u"  Private secret\n"
-                    u"  Public Property Get Area : Area = Width * 2 : End Property\n"
-                    u"  Public Property Let Area(v) : Width = v / 2 : End Property\n"
-                    u"  Public Sub Build(count) : count = count + 1 : End Sub\n"
-                    u"  Private Sub Class_Terminate : WScript.Echo \"terminated\" : End Sub\n"
-                    u"End Class\n"
-                    u"Function Main : Set Main = New Builder : End Function"));
+  ASSERT_TRUE(
+      e.run(u"Class Builder\n"
+            u"  Public Width\n"
+            u"  Private secret\n"
+            u"  Public Property Get Area : Area = Width * 2 : End Property\n"
+            u"  Public Property Let Area(v) : Width = v / 2 : End Property\n"
+            u"  Public Sub Build(count) : count = count + 1 : End Sub\n"
+            u"  Private Sub Class_Terminate : WScript.Echo \"terminated\" : End Sub\n"
+            u"End Class\n"
+            u"Function Main : Set Main = New Builder : End Function"));
   Variant obj;
   ASSERT_TRUE(e.engine.call(u"Main", {}, &obj));
   ASSERT_TRUE(obj.isObject());
@@ -84,10 +86,9 @@ TEST(Engine, ScriptObjectsServeTheHost) {
   std::vector<std::pair<std::u16string, automation::MemberKind>> kinds;
   for (const auto& m : members) kinds.emplace_back(m.name, m.kind);
   using K = automation::MemberKind;
-  EXPECT_EQ(kinds, (std::vector<std::pair<std::u16string, K>>{{u"Width", K::Variable},
-                                                              {u"Area", K::PropertyGet},
-                                                              {u"Area", K::PropertyPut},
-                                                              {u"Build", K::Method}}));
+  EXPECT_EQ(kinds,
+            (std::vector<std::pair<std::u16string, K>>{
+                {u"Width", K::Variable}, {u"Area", K::PropertyGet}, {u"Area", K::PropertyPut}, {u"Build", K::Method}}));
   EXPECT_THROW(automation::getProperty(d, u"secret"), automation::AutomationError);
   EXPECT_EQ(e.out, "");
   obj.clear();
@@ -104,8 +105,9 @@ TEST(Engine, ScriptObjectsServeTheHost) {
 
 TEST(Engine, GlobalDispatchReadsAndWritesGlobals) {
   Engine e;
-  ASSERT_TRUE(e.run(u"Dim counter : counter = 3\nConst Limit = 10\n"
-                    u"Function Next_() : counter = counter + 1 : Next_ = counter : End Function"));
+  ASSERT_TRUE(
+      e.run(u"Dim counter : counter = 3\nConst Limit = 10\n"
+            u"Function Next_() : counter = counter + 1 : Next_ = counter : End Function"));
   automation::Ref<automation::Dispatch> g = e.engine.globalDispatch();
   EXPECT_EQ(str(automation::getProperty(*g, u"COUNTER")), "3");
   automation::putProperty(*g, u"counter", Variant(int32_t{41}));
@@ -150,12 +152,13 @@ class Callback : public automation::NativeObject {
 TEST(Engine, HostCallsBackIntoTheRunningScript) {
   Engine e;
   e.engine.addNamedItem(u"Host", automation::Ref<automation::Dispatch>(new Callback(e.engine)));
-  ASSERT_TRUE(e.run(u"Function Helper(v) : Helper = v + 1 : End Function\n"
-                    u"WScript.Echo Host.Twice(20)\n"
-                    u"Dim x, y : Host.PickPoint \"Pick\", x, y : WScript.Echo x, y\n"
-                    u"On Error Resume Next\n"
-                    u"Host.Fail\n"
-                    u"WScript.Echo Err.Number - vbObjectError, Err.Source, Err.Description"));
+  ASSERT_TRUE(
+      e.run(u"Function Helper(v) : Helper = v + 1 : End Function\n"
+            u"WScript.Echo Host.Twice(20)\n"
+            u"Dim x, y : Host.PickPoint \"Pick\", x, y : WScript.Echo x, y\n"
+            u"On Error Resume Next\n"
+            u"Host.Fail\n"
+            u"WScript.Echo Err.Number - vbObjectError, Err.Source, Err.Description"));
   EXPECT_EQ(e.out, "42\n1.5 -2\n7 Callback host failure\n");
 }
 
@@ -164,7 +167,9 @@ TEST(Engine, ErrorInsideCallbackKeepsItsPosition) {
   e.engine.addNamedItem(u"Host", automation::Ref<automation::Dispatch>(new Callback(e.engine)));
   EXPECT_FALSE(e.run(u"Function Helper(v)\n  Helper = v / 0\nEnd Function\nWScript.Echo Host.Twice(1)"));
   // The callback's failure is reported once where it happened, then the outer call fails.
-  EXPECT_EQ(e.out, "! runtime error 11 (2,3): Division by zero\n! runtime error 5 (4,1): Invalid procedure call or argument\n");
+  EXPECT_EQ(
+      e.out,
+      "! runtime error 11 (2,3): Division by zero\n! runtime error 5 (4,1): Invalid procedure call or argument\n");
 }
 
 TEST(Engine, EnginesAreIndependent) {
@@ -185,8 +190,9 @@ TEST(Engine, CreateObjectUsesRegisteredFactories) {
     return automation::Ref<automation::Dispatch>(new automation::NativeObject(cls));
   });
   Engine e;
-  EXPECT_TRUE(e.run(u"WScript.Echo CreateObject(\"test.CALLBACK\").Answer\nOn Error Resume Next\n"
-                    u"Set o = CreateObject(\"No.Such\") : WScript.Echo Err.Number"));
+  EXPECT_TRUE(
+      e.run(u"WScript.Echo CreateObject(\"test.CALLBACK\").Answer\nOn Error Resume Next\n"
+            u"Set o = CreateObject(\"No.Such\") : WScript.Echo Err.Number"));
   EXPECT_EQ(e.out, "42\n429\n");
   automation::ClassRegistry::instance().remove(u"Test.Callback");
 }
@@ -208,8 +214,9 @@ TEST(Engine, InterruptStopsARunawayScript) {
 
 TEST(Engine, ClosingReleasesGlobalsAndRefusesFurtherWork) {
   Engine e;
-  ASSERT_TRUE(e.run(u"Class T\nPublic V\nSub Class_Terminate : WScript.Echo \"bye\" : End Sub\nEnd Class\n"
-                    u"Dim keep : Set keep = New T\nFunction Get_ : Set Get_ = keep : End Function"));
+  ASSERT_TRUE(
+      e.run(u"Class T\nPublic V\nSub Class_Terminate : WScript.Echo \"bye\" : End Sub\nEnd Class\n"
+            u"Dim keep : Set keep = New T\nFunction Get_ : Set Get_ = keep : End Function"));
   Variant held;
   ASSERT_TRUE(e.engine.call(u"Get_", {}, &held));
   e.engine.close();
@@ -315,9 +322,10 @@ class Shelf : public automation::NativeObject {
 TEST(Engine, HostCollectionsAndGlobalMembers) {
   Engine e;
   e.engine.addNamedItem(u"Shelf", automation::Ref<automation::Dispatch>(new Shelf), true);
-  ASSERT_TRUE(e.run(u"For Each item In Shelf : WScript.Echo item : Next\n"
-                    u"WScript.Echo Greet(\"you\"), Size, Shelf.Size\n"
-                    u"Sub UsesItem : WScript.Echo Greet(\"sub\") : End Sub\nUsesItem"));
+  ASSERT_TRUE(
+      e.run(u"For Each item In Shelf : WScript.Echo item : Next\n"
+            u"WScript.Echo Greet(\"you\"), Size, Shelf.Size\n"
+            u"Sub UsesItem : WScript.Echo Greet(\"sub\") : End Sub\nUsesItem"));
   EXPECT_FALSE(e.run(u"For Each item In 5 : Next"));
   EXPECT_EQ(e.out, "10\n20\n30\nhello you 3 3\nhello sub\n! runtime error 451 (1,1): Object not a collection\n");
 }

@@ -1,11 +1,11 @@
 // MsgBox and InputBox reach the GUI layer's message box and input query.
 #include <gtest/gtest.h>
 
-#include "gui/Dialogs.h"
-#include "vbscript/GuiUserInterface.h"
-#include "gui/Headless.h"
-#include "vbscript/ScriptEngine.h"
 #include "TestHost.h"
+#include "gui/Dialogs.h"
+#include "gui/Headless.h"
+#include "vbscript/GuiUserInterface.h"
+#include "vbscript/ScriptEngine.h"
 
 namespace vbscript {
 namespace {
@@ -17,10 +17,10 @@ TEST(GuiUserInterface, MessageAndInputBoxesAreTheLayersDialogs) {
   std::string out;
   ScriptEngine engine;
   testing::attachHost(engine, out);
-  EXPECT_TRUE(engine.addCode(
-      u"WScript.Echo MsgBox(\"Delete frame W1?\", vbYesNo + vbQuestion, \"Frames\") = vbNo\n"
-      u"WScript.Echo InputBox(\"New name\", \"Frames\", \"W1\")\n"
-      u"WScript.Echo \"[\" & InputBox(\"Cancelled\") & \"]\"\n"));
+  EXPECT_TRUE(
+      engine.addCode(u"WScript.Echo MsgBox(\"Delete frame W1?\", vbYesNo + vbQuestion, \"Frames\") = vbNo\n"
+                     u"WScript.Echo InputBox(\"New name\", \"Frames\", \"W1\")\n"
+                     u"WScript.Echo \"[\" & InputBox(\"Cancelled\") & \"]\"\n"));
   setUserInterface(nullptr);
   EXPECT_EQ(out, "True\nW2\n[]\n");
   ASSERT_FALSE(d.Shown().empty());

@@ -7,11 +7,11 @@
 #include <chrono>
 #include <thread>
 
-#include "vbscript/Builtins.h"
-#include "automation/NativeObject.h"
-#include "vbscript/ScriptEngine.h"
 #include "TestHost.h"
+#include "automation/NativeObject.h"
 #include "automation/VariantConvert.h"
+#include "vbscript/Builtins.h"
+#include "vbscript/ScriptEngine.h"
 
 namespace vbscript {
 namespace {
@@ -41,10 +41,10 @@ TEST(Library, MessageAndInputBoxesGoThroughTheHostsInterface) {
   ScriptedUi ui;
   setUserInterface(&ui);
   Engine e;
-  EXPECT_TRUE(e.engine.addCode(
-      u"WScript.Echo MsgBox(\"Delete?\", vbYesNo + vbQuestion, \"Frames\") = vbNo\n"
-      u"WScript.Echo MsgBox(\"plain\")\n"
-      u"WScript.Echo InputBox(\"name\", , \"x\"), \"[\" & InputBox(\"cancel\") & \"]\"\n"));
+  EXPECT_TRUE(
+      e.engine.addCode(u"WScript.Echo MsgBox(\"Delete?\", vbYesNo + vbQuestion, \"Frames\") = vbNo\n"
+                       u"WScript.Echo MsgBox(\"plain\")\n"
+                       u"WScript.Echo InputBox(\"name\", , \"x\"), \"[\" & InputBox(\"cancel\") & \"]\"\n"));
   setUserInterface(nullptr);
   EXPECT_EQ(e.out, "True\n7\ntyped []\n");
   EXPECT_EQ(ui.seen, "Frames|Delete?|36;VBScript|plain|0;name|x;cancel|;");
@@ -57,9 +57,9 @@ TEST(Library, InterruptStopsARunawayRegularExpression) {
     e.engine.interrupt();
   });
   auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(e.engine.addCode(
-      u"On Error Resume Next\nSet re = New RegExp\nre.Pattern = \"^(a+)+\\1$\"\n"
-      u"WScript.Echo re.Test(String(1000000, \"a\") & \"b\")\n"));
+  EXPECT_FALSE(
+      e.engine.addCode(u"On Error Resume Next\nSet re = New RegExp\nre.Pattern = \"^(a+)+\\1$\"\n"
+                       u"WScript.Echo re.Test(String(1000000, \"a\") & \"b\")\n"));
   stopper.join();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
   EXPECT_EQ(e.out.find("False"), std::string::npos);
@@ -70,7 +70,8 @@ TEST(Library, EachEngineKeepsItsOwnLocale) {
   Engine de, us;
   ASSERT_TRUE(de.engine.addCode(u"SetLocale \"de-de\""));
   ASSERT_TRUE(us.engine.addCode(u"WScript.Echo GetLocale, CStr(1.5), FormatCurrency(-3), MonthName(5)"));
-  ASSERT_TRUE(de.engine.addCode(u"WScript.Echo GetLocale, CStr(1.5), FormatCurrency(-3), MonthName(5), CDbl(\"2,5\") * 2"));
+  ASSERT_TRUE(
+      de.engine.addCode(u"WScript.Echo GetLocale, CStr(1.5), FormatCurrency(-3), MonthName(5), CDbl(\"2,5\") * 2"));
   automation::Variant v;
   ASSERT_TRUE(de.engine.evaluate(u"1.5 & \"\"", v));
   EXPECT_EQ(automation::toString(v).toUtf8(), "1,5");
@@ -92,7 +93,6 @@ TEST(Library, EachEngineKeepsItsOwnLocale) {
   EXPECT_EQ(de.out, "0\n");
   EXPECT_EQ(us.out, "0\n");
 }
-
 
 // A host object whose Run method runs a text in another engine, and whose Text
 // method turns its argument into text the way host code does.
@@ -124,10 +124,11 @@ TEST(Library, LocaleFollowsTheEngineThroughNestedRuns) {
   Engine german, us;
   german.engine.addNamedItem(u"Host", automation::Ref<automation::Dispatch>(new NestedRunner(us.engine)));
   us.engine.addNamedItem(u"Outer", german.engine.globalDispatch());
-  ASSERT_TRUE(german.engine.addCode(u"SetLocale \"de-de\"\n"
-                                    u"Function Half(t) : Half = CStr(t / 2) & \"|\" & CDate(\"3/4/2026\") : End Function\n"
-                                    u"Function Show() : Show = CStr(1.5) & \"|\" & CDbl(\"1,5\") & \"|\" & Month(\"3/4/2026\") "
-                                    u"& \"|\" & Hex(\"9,6\") : End Function"));
+  ASSERT_TRUE(
+      german.engine.addCode(u"SetLocale \"de-de\"\n"
+                            u"Function Half(t) : Half = CStr(t / 2) & \"|\" & CDate(\"3/4/2026\") : End Function\n"
+                            u"Function Show() : Show = CStr(1.5) & \"|\" & CDbl(\"1,5\") & \"|\" & Month(\"3/4/2026\") "
+                            u"& \"|\" & Hex(\"9,6\") : End Function"));
   ASSERT_TRUE(german.engine.addCode(
       u"WScript.Echo Show()\n"
       // the other engine reads and writes the default way, calls back into this

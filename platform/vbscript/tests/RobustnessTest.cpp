@@ -11,8 +11,8 @@
 #include <sstream>
 #include <thread>
 
-#include "vbscript/ScriptEngine.h"
 #include "TestHost.h"
+#include "vbscript/ScriptEngine.h"
 
 namespace fs = std::filesystem;
 
@@ -33,10 +33,28 @@ std::vector<std::string> corpus() {
 }
 
 std::string mutate(const std::vector<std::string>& texts, std::mt19937& rng) {
-  static const char* const kWords[] = {"End If\n", "Next\n", "Loop\n", "Set ", "ReDim Preserve ", "Me.",
-                                       "Execute \"", "Eval(", "(", ")", ",", "Nothing", "Null",
-                                       "On Error Resume Next\n", "Class X\n", "End Class\n", "Sub Q\n",
-                                       "End Sub\n", "Exit For\n", "For Each q In ", "Default ", "Erase "};
+  static const char* const kWords[] = {"End If\n",
+                                       "Next\n",
+                                       "Loop\n",
+                                       "Set ",
+                                       "ReDim Preserve ",
+                                       "Me.",
+                                       "Execute \"",
+                                       "Eval(",
+                                       "(",
+                                       ")",
+                                       ",",
+                                       "Nothing",
+                                       "Null",
+                                       "On Error Resume Next\n",
+                                       "Class X\n",
+                                       "End Class\n",
+                                       "Sub Q\n",
+                                       "End Sub\n",
+                                       "Exit For\n",
+                                       "For Each q In ",
+                                       "Default ",
+                                       "Erase "};
   std::string src = texts[rng() % texts.size()];
   int edits = 1 + static_cast<int>(rng() % 6);
   for (int m = 0; m < edits && !src.empty(); ++m) {

@@ -46,9 +46,9 @@ class Echo : public automation::NativeObject {
 }  // namespace
 
 std::string errorLine(const ScriptError& e) {
-  return std::string("! ") + (e.compileError ? "compile" : "runtime") + " error " + std::to_string(e.number) +
-         " (" + std::to_string(e.line + 1) + "," + std::to_string(e.column + 1) + "): " +
-         automation::utf16ToUtf8(e.description);
+  return std::string("! ") + (e.compileError ? "compile" : "runtime") + " error " + std::to_string(e.number) + " (" +
+         std::to_string(e.line + 1) + "," + std::to_string(e.column + 1) +
+         "): " + automation::utf16ToUtf8(e.description);
 }
 
 void attachHost(ScriptEngine& engine, std::string& out) {

@@ -106,9 +106,8 @@ class WScript final : public automation::NativeObject {
                 [](Dispatch& self, std::span<Variant>, Variant& r) {
                   r = Variant(std::u16string_view(st(self).scriptFullName));
                 });
-      k->getter(u"Name", automation::kDispIdValue, 0, 0, [](Dispatch&, std::span<Variant>, Variant& r) {
-        r = Variant(u"Windows Script Host");
-      });
+      k->getter(u"Name", automation::kDispIdValue, 0, 0,
+                [](Dispatch&, std::span<Variant>, Variant& r) { r = Variant(u"Windows Script Host"); });
       return k;
     }();
     return c;
@@ -117,10 +116,10 @@ class WScript final : public automation::NativeObject {
   automation::Ref<Dispatch> args_;
 };
 
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool validUtf8(const std::string& s) {
   std::size_t i = 0;
@@ -143,11 +142,13 @@ bool validUtf8(const std::string& s) {
 automation::Ref<Dispatch> makeWScript(HostState& state) { return automation::Ref<Dispatch>(new WScript(state)); }
 
 std::u16string decodeScript(const std::string& bytes) {
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+      static_cast<unsigned char>(bytes[1]) == 0xFE) {
     std::u16string out;
     out.reserve(bytes.size() / 2);
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      out += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+      out +=
+          static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
     }
     return out;
   }

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "WScriptHost.h"
+#include "automation/VString.h"
 #include "vbscript/ScriptEngine.h"
 #include "vbscript/ScriptRuntimeObjects.h"
-#include "automation/VString.h"
-#include "WScriptHost.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
       if (state.quitting) return;
       failed = true;
       std::cout.flush();
-      std::cerr << argv[1] << '(' << e.line + 1 << ", " << e.column + 1 << ") "
-                << automation::utf16ToUtf8(e.source) << ": " << automation::utf16ToUtf8(e.description) << '\n';
+      std::cerr << argv[1] << '(' << e.line + 1 << ", " << e.column + 1 << ") " << automation::utf16ToUtf8(e.source)
+                << ": " << automation::utf16ToUtf8(e.description) << '\n';
     });
     engine.addCode(vbsrun::decodeScript(buffer.str()));
     engine.close();

@@ -12,8 +12,8 @@
 
 #include "database_export/DataModule.h"
 #include "database_export/Firebird_Generate.h"
-#include "gui/Headless.h"
 #include "database_export/Main_Firebird.h"
+#include "gui/Headless.h"
 #include "interface/tests/StandIns.h"
 #include "testing/RunCommand.h"
 
@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 
 // The client library and the embedded engine keep their converters and Unicode tables until the
 // process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libicuuc.so\nleak:libicui18n.so\nleak:libfbclient.so\nleak:libEngine12.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libicuuc.so\nleak:libicui18n.so\nleak:libfbclient.so\nleak:libEngine12.so\n";
+}
 using namespace standin;
 
 namespace {
@@ -117,8 +119,9 @@ class Export : public ::testing::Test {
 
   // Runs the export from the menu; the selection dialog is played by the script, and the
   // answers to what the export asks are queued after it.
-  void RunExport(std::function<void()> answers = {},
-                 gui::THeadlessDriver::TScript script = [](gui::TFormDriver& u) { u.Click("btnExport"); }) {
+  void RunExport(
+      std::function<void()> answers = {},
+      gui::THeadlessDriver::TScript script = [](gui::TFormDriver& u) { u.Click("btnExport"); }) {
     Driver.OnModal("dlgSelect", std::move(script));
     if (answers) answers();
     Plugin->ClickMenu("Rollformer file");
@@ -141,21 +144,25 @@ TEST_F(Export, RowsReadBackByIsql) {
   EXPECT_EQ(Words(Isql(File(), "SELECT NAME, CLIENT, JOB_NUMBER, BUILD_ORDER FROM PROJECT;")), "House Smith J1 0");
   EXPECT_EQ(Words(Isql(File(), "SELECT NAME, BUILD_ORDER, FK_ID FROM PLANS ORDER BY BUILD_ORDER;")),
             "Ground 0 " + projectId + " Upper 1 " + projectId);
-  EXPECT_EQ(Words(Isql(File(), "SELECT F.NAME, F.BUILD_ORDER, F.QUANTITY, F.MODE, P.NAME FROM FRAMES F "
-                               "JOIN PLANS P ON P.PK_ID = F.FK_ID ORDER BY F.PK_ID;")),
+  EXPECT_EQ(Words(Isql(File(),
+                       "SELECT F.NAME, F.BUILD_ORDER, F.QUANTITY, F.MODE, P.NAME FROM FRAMES F "
+                       "JOIN PLANS P ON P.PK_ID = F.FK_ID ORDER BY F.PK_ID;")),
             "W1 0 2 Normal Ground W2 0 0 Upper");
   EXPECT_EQ(Words(Isql(File(), "SELECT NAME, BUILD_ORDER, QUANTITY FROM STICKS ORDER BY BUILD_ORDER;")),
             "S1 0 2 S1 (Box) 1 2 T1 2 2 S2 3 2 S2 (StartBox) 4 2 S2 (EndBox) 5 2 X1 6 2");
   // Sticks of one section share its profile row.
-  EXPECT_EQ(Words(Isql(File(), "SELECT COUNT(DISTINCT S.PROFILE_ID), MIN(P.SECTION_ID) FROM STICKS S "
-                               "JOIN PROFILE P ON P.PK_ID = S.PROFILE_ID WHERE S.NAME IN ('S1', 'T1');")),
+  EXPECT_EQ(Words(Isql(File(),
+                       "SELECT COUNT(DISTINCT S.PROFILE_ID), MIN(P.SECTION_ID) FROM STICKS S "
+                       "JOIN PROFILE P ON P.PK_ID = S.PROFILE_ID WHERE S.NAME IN ('S1', 'T1');")),
             "1 7");
-  EXPECT_EQ(Words(Isql(File(), "SELECT OCTET_LENGTH(DWG_DATA), ASCII_VAL(CAST(SUBSTRING(DWG_DATA FROM 89 FOR 1) AS "
-                               "CHAR(1) CHARACTER SET OCTETS)) FROM FRAMES WHERE NAME = 'W1';")),
+  EXPECT_EQ(Words(Isql(File(),
+                       "SELECT OCTET_LENGTH(DWG_DATA), ASCII_VAL(CAST(SUBSTRING(DWG_DATA FROM 89 FOR 1) AS "
+                       "CHAR(1) CHARACTER SET OCTETS)) FROM FRAMES WHERE NAME = 'W1';")),
             "89 1");
   EXPECT_EQ(Words(Isql(File(), "SELECT OCTET_LENGTH(TOOLS) FROM STICKS WHERE NAME = 'T1';")), "3");
-  EXPECT_NE(Isql(File(), "INSERT INTO PROFILE (SECTION_ID) VALUES (99);").find("attempted update on read-only database"),
-            std::string::npos);
+  EXPECT_NE(
+      Isql(File(), "INSERT INTO PROFILE (SECTION_ID) VALUES (99);").find("attempted update on read-only database"),
+      std::string::npos);
   EXPECT_EQ(Frame1.BuildCount, 1);
   // Nothing of the working database stays behind.
   EXPECT_TRUE(fs::is_empty(TdmSQL::WorkFolder()));
@@ -163,8 +170,9 @@ TEST_F(Export, RowsReadBackByIsql) {
 
 TEST_F(Export, PlatesFirstLeavesOutTheThirdType) {
   RunExport({}, [](gui::TFormDriver& u) { u.Choose("rgExportOrder", 1).Click("btnExport"); });
-  EXPECT_EQ(Words(Isql(File(), "SELECT NAME FROM STICKS WHERE FK_ID = (SELECT PK_ID FROM FRAMES WHERE NAME = 'W1') "
-                               "ORDER BY BUILD_ORDER;")),
+  EXPECT_EQ(Words(Isql(File(),
+                       "SELECT NAME FROM STICKS WHERE FK_ID = (SELECT PK_ID FROM FRAMES WHERE NAME = 'W1') "
+                       "ORDER BY BUILD_ORDER;")),
             "T1 S1 S1 (Box) S2 S2 (StartBox) S2 (EndBox)");
 }
 
@@ -259,9 +267,9 @@ TEST(DwgData, PackedLittleEndianInEightyNineBytes) {
   d.AllowChange = true;
   const std::string s = DwgDataAsString(d);
   ASSERT_EQ(s.size(), 89u);
-  EXPECT_EQ(s.substr(0, 8), std::string("\0\0\0\0\0\0\xF0\x3F", 8));    // 1.0
-  EXPECT_EQ(s.substr(8, 8), std::string("\0\0\0\0\0\0\0\xC0", 8));      // -2.0
-  EXPECT_EQ(s.substr(80, 8), std::string("\0\0\0\0\0\0\xE0\x3F", 8));   // 0.5
+  EXPECT_EQ(s.substr(0, 8), std::string("\0\0\0\0\0\0\xF0\x3F", 8));   // 1.0
+  EXPECT_EQ(s.substr(8, 8), std::string("\0\0\0\0\0\0\0\xC0", 8));     // -2.0
+  EXPECT_EQ(s.substr(80, 8), std::string("\0\0\0\0\0\0\xE0\x3F", 8));  // 0.5
   EXPECT_EQ(s[88], '\x01');
 }
 

@@ -19,8 +19,7 @@ namespace {
 std::string Flag(bool b) { return b ? "true" : "false"; }
 std::string Points(const TPointArray& pts) {
   std::string s = "[";
-  for (std::size_t i = 0; i < pts.size(); ++i)
-    s += (i ? "; " : "") + Num(pts[i][0]) + " " + Num(pts[i][1]);
+  for (std::size_t i = 0; i < pts.size(); ++i) s += (i ? "; " : "") + Num(pts[i][0]) + " " + Num(pts[i][1]);
   return s + "]";
 }
 std::string Join(std::initializer_list<std::string> parts) {
@@ -52,8 +51,8 @@ TStatus TRecordingMorvanta::NewProject(const std::string& N, const std::string& 
 TStatus TRecordingMorvanta::NewPlan(const std::string& K, const std::string& N, double E) {
   return Record("NewPlan", Join({K, N, Num(E)}));
 }
-TStatus TRecordingMorvanta::NewFrame(const std::string& N, std::uint8_t K, double X1, double Y1,
-                                     double X2, double Y2, double P, double E) {
+TStatus TRecordingMorvanta::NewFrame(const std::string& N, std::uint8_t K, double X1, double Y1, double X2, double Y2,
+                                     double P, double E) {
   return Record("NewFrame", Join({N, std::to_string(K), Num(X1), Num(Y1), Num(X2), Num(Y2), Num(P), Num(E)}));
 }
 TStatus TRecordingMorvanta::Set_ClipRef(std::int32_t V) { return Record("Set_ClipRef", std::to_string(V)); }
@@ -62,8 +61,8 @@ TStatus TRecordingMorvanta::Set_ProtectTemplate(bool F) { return Record("Set_Pro
 TStatus TRecordingMorvanta::PlaceFace(const std::string& N, const std::string& L, const TPointArray& P) {
   return Record("PlaceFace", Join({N, L, Points(P)}));
 }
-TStatus TRecordingMorvanta::PlaceFaceEx(const std::string& N, const std::string& L, const TPointArray& P,
-                                        bool InPlan, bool Closed) {
+TStatus TRecordingMorvanta::PlaceFaceEx(const std::string& N, const std::string& L, const TPointArray& P, bool InPlan,
+                                        bool Closed) {
   return Record("PlaceFaceEx", Join({N, L, Points(P), Flag(InPlan), Flag(Closed)}));
 }
 TStatus TRecordingMorvanta::ApplyClipDelta() { return Record("ApplyClipDelta", ""); }
@@ -86,8 +85,7 @@ TStatus TRecordingMorvanta::Reinforce(float O, float L, bool T) {
 TStatus TRecordingMorvanta::PlaceExplicitTool(const std::string& N, double X1, double Y1, double X2, double Y2) {
   return Record("PlaceExplicitTool", Join({N, Num(X1), Num(Y1), Num(X2), Num(Y2)}));
 }
-TStatus TRecordingMorvanta::PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& L,
-                                        bool InPlan) {
+TStatus TRecordingMorvanta::PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& L, bool InPlan) {
   return Record("PlaceLineEx", Join({Num(X1), Num(Y1), Num(X2), Num(Y2), L, Flag(InPlan)}));
 }
 TStatus TRecordingMorvanta::PlaceLabelEx(const std::string& T, double X, double Y, double S, double A,

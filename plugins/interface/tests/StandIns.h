@@ -27,14 +27,14 @@ class TRecordingMorvanta : public IMorvanta {
 
   TStatus NewProject(const std::string& Name, const std::string& Client, const std::string& JobNum) override;
   TStatus NewPlan(const std::string& Kind, const std::string& Name, double Elevation) override;
-  TStatus NewFrame(const std::string& Name, std::uint8_t Kind, double X1, double Y1, double X2,
-                   double Y2, double Pitch, double Elevation) override;
+  TStatus NewFrame(const std::string& Name, std::uint8_t Kind, double X1, double Y1, double X2, double Y2, double Pitch,
+                   double Elevation) override;
   TStatus Set_ClipRef(std::int32_t Value) override;
   TStatus Set_SuppressID(bool Flag) override;
   TStatus Set_ProtectTemplate(bool Flag) override;
   TStatus PlaceFace(const std::string& Name, const std::string& Layer, const TPointArray& Points) override;
-  TStatus PlaceFaceEx(const std::string& Name, const std::string& Layer, const TPointArray& Points,
-                      bool InPlan, bool Closed) override;
+  TStatus PlaceFaceEx(const std::string& Name, const std::string& Layer, const TPointArray& Points, bool InPlan,
+                      bool Closed) override;
   TStatus ApplyClipDelta() override;
   TStatus PlacePlate(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
   TStatus PlaceFlippedPlate(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
@@ -43,10 +43,9 @@ class TRecordingMorvanta : public IMorvanta {
   TStatus Box() override;
   TStatus Reinforce(float Offset, float Length, bool Tight) override;
   TStatus PlaceExplicitTool(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
-  TStatus PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& Layer,
-                      bool InPlan) override;
-  TStatus PlaceLabelEx(const std::string& Text, double X, double Y, double Size, double Angle,
-                       const std::string& Layer, bool InPlan) override;
+  TStatus PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& Layer, bool InPlan) override;
+  TStatus PlaceLabelEx(const std::string& Text, double X, double Y, double Size, double Angle, const std::string& Layer,
+                       bool InPlan) override;
   TStatus Get_AutoExtend(bool& Flag) override;
   TStatus Set_AutoExtend(bool Flag) override;
   std::string ErrorDescription() override { return FError; }
@@ -95,8 +94,7 @@ class TStandInPlugin : public IPluginInterface {
   void GetSelectDlgProgressData(TProgressData& Data) override;
   bool UsingEncryptedTooling() override { return EncryptedTooling; }
   void ZoomPlanExtents() override { ++Zooms; }
-  std::string ReadIniString(const std::string& Section, const std::string& Key,
-                            const std::string& Default) override;
+  std::string ReadIniString(const std::string& Section, const std::string& Key, const std::string& Default) override;
   void WriteIniString(const std::string& Section, const std::string& Key, const std::string& Value) override;
   int ReadIniInt(const std::string& Section, const std::string& Key, int Default) override;
   void WriteIniInt(const std::string& Section, const std::string& Key, int Value) override;

@@ -3,11 +3,11 @@
 
 #include <dlfcn.h>
 
-#include "gui/Headless.h"
-#include "xml_import/Main_XML_Meridian.h"
-#include "interface/tests/StandIns.h"
 #include "TestFiles.h"
+#include "gui/Headless.h"
+#include "interface/tests/StandIns.h"
 #include "utf8ini/Utf8Ini.h"
+#include "xml_import/Main_XML_Meridian.h"
 
 using namespace testfiles;
 using gui::TFormDriver;
@@ -30,8 +30,9 @@ class Shell : public ::testing::Test {
     EXPECT_EQ(Driver.Report(), "");
   }
   std::string TwoPlans() {
-    return Write("two.xml", Doc("<DRAWING_INFO Units=\"Metric\" Envelope_Ref=\"Back\" Stick_Ref=\"Left\">\n</DRAWING_INFO>",
-                                Wall("") + "\n<PLAN Name=\"Upper\" Type=\"Floor\">\n</PLAN>"));
+    return Write("two.xml",
+                 Doc("<DRAWING_INFO Units=\"Metric\" Envelope_Ref=\"Back\" Stick_Ref=\"Left\">\n</DRAWING_INFO>",
+                     Wall("") + "\n<PLAN Name=\"Upper\" Type=\"Floor\">\n</PLAN>"));
   }
   gui::THeadlessDriver Driver;
   std::shared_ptr<standin::TStandInPlugin> Plugin;
@@ -105,7 +106,8 @@ TEST_F(Shell, SetupWithoutFileChangesTheSettingsOnOkOnly) {
     EXPECT_TRUE(u["rgUnits"].Enabled());
     u.Choose("rgUnits", 1).Choose("rgStickReference", 4).Click("CancelBtn");
   });
-  Driver.OnModal("SetupDlg", [](TFormDriver& u) { u.Choose("rgUnits", 1).Choose("rgStickReference", 4).Click("OKBtn"); });
+  Driver.OnModal("SetupDlg",
+                 [](TFormDriver& u) { u.Choose("rgUnits", 1).Choose("rgStickReference", 4).Click("OKBtn"); });
   Run();
   EXPECT_EQ(Plugin->Ini().ReadInteger("XML Meridian Import", "Units", -1), 1);
   EXPECT_EQ(Plugin->Ini().ReadInteger("XML Meridian Import", "StickReference", -1), 4);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "TestFiles.h"
 #include "gui/Headless.h"
 #include "interface/tests/StandIns.h"
-#include "TestFiles.h"
 
 using namespace testfiles;
 
@@ -43,15 +43,14 @@ TEST_F(Geometry, AbsVectorAngleQuadrantsAndAxes) {
   EXPECT_FLOAT_EQ(F::AbsVectorAngle({0, 0, 0}, 1), 0);
   EXPECT_FLOAT_EQ(F::AbsVectorAngle({1, 0, -1}, 1), 7 * pi / 4);
   EXPECT_FLOAT_EQ(F::AbsVectorAngle({-1, 0, -1}, 1), 5 * pi / 4);
-  EXPECT_FLOAT_EQ(F::AbsVectorAngle({0, 1, 1}, 0), pi / 4);   // (y, z)
+  EXPECT_FLOAT_EQ(F::AbsVectorAngle({0, 1, 1}, 0), pi / 4);       // (y, z)
   EXPECT_FLOAT_EQ(F::AbsVectorAngle({1, -1, 0}, 2), 7 * pi / 4);  // (x, y)
   EXPECT_FLOAT_EQ(F::AbsVectorAngle({1, 1, 1}, 3), 0);
 }
 
 TEST_F(Geometry, WallAlongZMapsSticksOntoItsElevation) {
-  ASSERT_TRUE(Imp.ImportFile(Write("zwall.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(0, 0, 3000) + Vertex(0, 2400, 3000) +
-                                                             Vertex(0, 2400, 0),
-                                                         ""))));
+  ASSERT_TRUE(Imp.ImportFile(Write(
+      "zwall.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(0, 0, 3000) + Vertex(0, 2400, 3000) + Vertex(0, 2400, 0), ""))));
   const auto& f = Frame();
   const TVector s = Transform({0, 0, 1000}, f.NormaliseTransform), e = Transform({0, 2400, 1000}, f.NormaliseTransform);
   EXPECT_NEAR(s.x, 1000, 1e-3);
@@ -70,9 +69,8 @@ TEST_F(Geometry, WallAlongZMapsSticksOntoItsElevation) {
 TEST_F(Geometry, PlanOutlineOnlyWhenPitchedMoreThanHalfADegree) {
   for (double degrees : {0.5, 0.6}) {
     const double a = degrees * std::numbers::pi / 180, h = 2400 * std::cos(a), d = 2400 * std::sin(a);
-    ASSERT_TRUE(Imp.ImportFile(Write("pitch.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(3000, 0, 0) + Vertex(3000, h, d) +
-                                                               Vertex(0, h, d),
-                                                           ""))));
+    ASSERT_TRUE(Imp.ImportFile(
+        Write("pitch.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(3000, 0, 0) + Vertex(3000, h, d) + Vertex(0, h, d), ""))));
     EXPECT_NEAR(std::fabs(Frame().Pitch), degrees, 1e-3);
     Plugin.CAD->Log.clear();
     BuildPlan();
@@ -83,24 +81,24 @@ TEST_F(Geometry, PlanOutlineOnlyWhenPitchedMoreThanHalfADegree) {
 TEST_F(Geometry, CoLinearEnvelopeShowsItsMessage) {
   Driver.AnswerMessage("Not enough non co-linear vertices in envelope of W1", gui::mrOk);
   Driver.AnswerMessage("Invalid section data for FRAME ENVELOPE W1", gui::mrOk);
-  EXPECT_THROW(Imp.ImportFile(Write("line.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(1000, 0, 0) + Vertex(2000, 0, 0), ""))),
-               std::runtime_error);
+  EXPECT_THROW(
+      Imp.ImportFile(Write("line.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(1000, 0, 0) + Vertex(2000, 0, 0), ""))),
+      std::runtime_error);
   EXPECT_EQ(Driver.Report(), "");
 }
 
 TEST_F(Geometry, FirstTwoVerticesEqualStillFindThePlane) {
-  ASSERT_TRUE(Imp.ImportFile(Write("dup.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(0, 0, 0) + Vertex(3000, 0, 0) +
-                                                           Vertex(3000, 2400, 0),
-                                                       ""))));
+  ASSERT_TRUE(Imp.ImportFile(
+      Write("dup.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(0, 0, 0) + Vertex(3000, 0, 0) + Vertex(3000, 2400, 0), ""))));
   EXPECT_NEAR(Frame().Pitch, 0, 1e-4);
 }
 
 TEST_F(Geometry, FrameWithoutSticksGetsTemplateOutlineAndClipDeltaFirst) {
-  ASSERT_TRUE(Imp.ImportFile(Write("nosticks.xml",
-                                   FrameDoc(Vertex(0, 0, 0) + Vertex(3000, 0, 0) + Vertex(3000, 2400, 0) + Vertex(0, 2400, 0),
-                                            "<LINE Layer=\"L\">\n<START>0,100,0</START>\n<END>3000,100,0</END>\n</LINE>\n"
-                                            "<LABEL Text=\"X\" Size=\"40\" Angle=\"90\">\n<LOCATION>10,20,0</LOCATION>\n"
-                                            "</LABEL>\n"))));
+  ASSERT_TRUE(Imp.ImportFile(
+      Write("nosticks.xml", FrameDoc(Vertex(0, 0, 0) + Vertex(3000, 0, 0) + Vertex(3000, 2400, 0) + Vertex(0, 2400, 0),
+                                     "<LINE Layer=\"L\">\n<START>0,100,0</START>\n<END>3000,100,0</END>\n</LINE>\n"
+                                     "<LABEL Text=\"X\" Size=\"40\" Angle=\"90\">\n<LOCATION>10,20,0</LOCATION>\n"
+                                     "</LABEL>\n"))));
   BuildPlan();
   const auto& log = Plugin.CAD->Log;
   const std::vector<std::string> tail(log.end() - 4, log.end());

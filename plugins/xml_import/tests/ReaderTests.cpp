@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TestFiles.h"
 #include "gui/Headless.h"
 #include "interface/tests/StandIns.h"
-#include "TestFiles.h"
 
 using namespace testfiles;
 
@@ -76,8 +76,9 @@ TEST_F(Reader, PartCasesReachTheApplicationAsWritten) {
            Wall(stud + "</STICK>\n")),
        "Set_ClipRef(1)"},
       {"label size and angle by position",
-       Doc("", Wall("", "ExternalWall",
-                    "<LABEL Text=\"A\" Layer=\"L1\" Size=\"x\" Angle=\"7\">\n<LOCATION>10,0,20</LOCATION>\n</LABEL>\n")),
+       Doc("",
+           Wall("", "ExternalWall",
+                "<LABEL Text=\"A\" Layer=\"L1\" Size=\"x\" Angle=\"7\">\n<LOCATION>10,0,20</LOCATION>\n</LABEL>\n")),
        "PlaceLabelEx(A, 10, 20, 50, 0, L1, true)"},
       {"reinforcement with blanks",
        Doc("", Wall(stud + "<REINFORCED>\n<OFFSET> 40 </OFFSET>\n<LENGTH> 600 </LENGTH>\n<TIGHT> TRUE </TIGHT>\n"
@@ -95,7 +96,8 @@ TEST_F(Reader, PartCasesReachTheApplicationAsWritten) {
            "<PLAN Name=\"P\" Type=\"Floor\">\n<ELEVATION>100</ELEVATION>\n</PLAN>"),
        "NewPlan(floor, P, 100)"},
       {"label inside a stick is a plan entity",
-       Doc("", Wall(stud + "<LABEL Text=\"T\" Size=\"5\" Angle=\"0\">\n<LOCATION>1,2,3</LOCATION>\n</LABEL>\n</STICK>\n")),
+       Doc("",
+           Wall(stud + "<LABEL Text=\"T\" Size=\"5\" Angle=\"0\">\n<LOCATION>1,2,3</LOCATION>\n</LABEL>\n</STICK>\n")),
        "PlaceLabelEx(T, 1, 3, 5, 0, , true)"},
   };
   for (const auto& c : cases) {
@@ -106,14 +108,16 @@ TEST_F(Reader, PartCasesReachTheApplicationAsWritten) {
 }
 
 TEST_F(Reader, TwoSticksOnOneLineFailTheFile) {
-  const std::string xml = Doc("", Wall("<STICK Name=\"A\" Type=\"Stud\">\n</STICK> <STICK Name=\"B\" Type=\"Stud\">\n</STICK>\n"));
+  const std::string xml =
+      Doc("", Wall("<STICK Name=\"A\" Type=\"Stud\">\n</STICK> <STICK Name=\"B\" Type=\"Stud\">\n</STICK>\n"));
   EXPECT_FALSE(Imp.ImportFile(Write("oneline.xml", xml)));
 }
 
 TEST_F(Reader, UnknownStickTypeNeitherBoxesNorReinforcesThePreviousStick) {
-  const auto log = ReadAndBuild(Doc("", Wall("<STICK Name=\"A\" Type=\"Stud\">\n</STICK>\n<STICK Name=\"B\" Type=\"Web\">\n"
-                                             "<BOXED>true</BOXED>\n<REINFORCED>\n<O>1</O>\n<L>600</L>\n<T>true</T>\n"
-                                             "</REINFORCED>\n</STICK>\n")));
+  const auto log =
+      ReadAndBuild(Doc("", Wall("<STICK Name=\"A\" Type=\"Stud\">\n</STICK>\n<STICK Name=\"B\" Type=\"Web\">\n"
+                                "<BOXED>true</BOXED>\n<REINFORCED>\n<O>1</O>\n<L>600</L>\n<T>true</T>\n"
+                                "</REINFORCED>\n</STICK>\n")));
   EXPECT_EQ(Plugin.CAD->Calls("Box").size(), 0u);
   EXPECT_EQ(Plugin.CAD->Calls("Reinforce").size(), 0u);
   EXPECT_EQ(Plugin.CAD->Calls("PlaceStud").size(), 1u);
@@ -122,7 +126,8 @@ TEST_F(Reader, UnknownStickTypeNeitherBoxesNorReinforcesThePreviousStick) {
 TEST_F(Reader, PlanElevationStartsAtZeroForEachFile) {
   ReadAndBuild(Doc("", "<PLAN Name=\"P\" Type=\"Floor\">\n<ELEVATION>500</ELEVATION>\n</PLAN>"));
   Plugin.CAD->Log.clear();
-  ReadAndBuild(Doc("", "<PLAN Name=\"Q\" Type=\"Floor\">\n<FRAME Name=\"W1\">\n" + std::string(Envelope) + "</FRAME>\n</PLAN>"));
+  ReadAndBuild(
+      Doc("", "<PLAN Name=\"Q\" Type=\"Floor\">\n<FRAME Name=\"W1\">\n" + std::string(Envelope) + "</FRAME>\n</PLAN>"));
   EXPECT_EQ(Plugin.CAD->Calls("NewFrame"), std::vector<std::string>{"NewFrame(W1, 0, 0, 0, 3000, 0, 0, 0)"});
 }
 
@@ -149,7 +154,8 @@ TEST_F(Reader, RefusedDocuments) {
       {"<?xml version=\"1.0\"?>\n<!DOCTYPE MORVANTA_IMPORT SYSTEM \"x.dtd\" [\n<!ENTITY e \"boom\">\n]>\n" + body,
        "declares entities"},
       {"<?xml version=\"1.0\"?>\n<!DOCTYPE MORVANTA_IMPORT PUBLIC \"-//X//Y\" \"x.dtd\" [\n"
-       "<!ENTITY e SYSTEM \"file:///etc/passwd\">\n]>\n" + body,
+       "<!ENTITY e SYSTEM \"file:///etc/passwd\">\n]>\n" +
+           body,
        "declares entities"},
       {Doc("", Wall("<STICK Name=\"S1\">\n</STICK>\n")), "STICK lacks attributes"},
       {Doc("", "<PLAN Name=\"P\" Type=\"Floor\">\n<FRAME Name=\"F\">\n</FRAME>\n</PLAN>"), "has no ENVELOPE"},
@@ -166,9 +172,10 @@ TEST_F(Reader, RefusedDocuments) {
 }
 
 TEST_F(Reader, SecondVerticesReplaceTheFirstAndBlanksSeparateNumbers) {
-  const std::string poly = "<POLYGON Name=\"G\" Layer=\"default\">\n<VERTICES>\n<VERTEX>1,0,1</VERTEX>\n"
-                           "<VERTEX>2,0,2</VERTEX>\n<VERTEX>3,0,3</VERTEX>\n</VERTICES>\n<VERTICES>\n"
-                           "<VERTEX>5 0 6</VERTEX>\n<VERTEX>7 , 0 , 8</VERTEX>\n</VERTICES>\n</POLYGON>\n";
+  const std::string poly =
+      "<POLYGON Name=\"G\" Layer=\"default\">\n<VERTICES>\n<VERTEX>1,0,1</VERTEX>\n"
+      "<VERTEX>2,0,2</VERTEX>\n<VERTEX>3,0,3</VERTEX>\n</VERTICES>\n<VERTICES>\n"
+      "<VERTEX>5 0 6</VERTEX>\n<VERTEX>7 , 0 , 8</VERTEX>\n</VERTICES>\n</POLYGON>\n";
   const auto log = ReadAndBuild(Doc("", "<PLAN Name=\"P\" Type=\"Floor\">\n" + poly + "</PLAN>"));
   EXPECT_TRUE(Has(log, "PlaceFaceEx(G, default, [5 6; 7 8], true, true)")) << ::testing::PrintToString(log);
 }

@@ -2,8 +2,8 @@
 // build folder for people to look at.
 #include <gtest/gtest.h>
 
-#include "xml_import/Main_XML_Meridian.h"
 #include "gui/qt/QtBackend.h"
+#include "xml_import/Main_XML_Meridian.h"
 #include "xml_import/SetupDlg.h"
 #include "xml_import/dlgImport.h"
 
@@ -17,7 +17,8 @@ TEST(Render, ImportAndSetupDialogs) {
   auto setup = gui::CreateForm<TSetupDlg>();
   setup->Find("rgUnits").SetItemIndex(0);
   setup->Find("ebDTDName").SetText("Morvanta%20Import.dtd");
-  for (auto [form, name] : {std::pair<gui::TForm*, const char*>{import.get(), "xml_import_dialog"}, {setup.get(), "xml_import_setup"}}) {
+  for (auto [form, name] :
+       {std::pair<gui::TForm*, const char*>{import.get(), "xml_import_dialog"}, {setup.get(), "xml_import_setup"}}) {
     const std::string path = std::string(MV_BINARY_DIR) + "/" + name + ".png";
     ASSERT_TRUE(gui::qt::SaveFormImage(*form, path)) << path;
     const gui::TRasterImage img = gui::qt::GrabForm(*form);

@@ -43,8 +43,8 @@ inline const char* Prolog =
 // A file with the writers' header, the given DRAWING_INFO line(s) and plan body.
 inline std::string Doc(const std::string& drawingInfo, const std::string& plans,
                        const std::string& job = "<JOBNUM> \"1234\" </JOBNUM>") {
-  return std::string(Prolog) + "<MORVANTA_IMPORT Name=\"House\">\n" + job + "\n<CLIENT>Smith</CLIENT>\n" +
-         drawingInfo + (drawingInfo.empty() ? "" : "\n") + plans + "\n</MORVANTA_IMPORT>\n";
+  return std::string(Prolog) + "<MORVANTA_IMPORT Name=\"House\">\n" + job + "\n<CLIENT>Smith</CLIENT>\n" + drawingInfo +
+         (drawingInfo.empty() ? "" : "\n") + plans + "\n</MORVANTA_IMPORT>\n";
 }
 
 inline const char* Envelope =

@@ -13,8 +13,8 @@
 
 namespace {
 
-const char* const column_section = "\"LC 150 64 15.5 1.5 1.5 450 500\"";
-const char* const beam_section = "\"LC 200 76 15 1.5 1.9 450 500\"";
+const char *const column_section = "\"LC 150 64 15.5 1.5 1.5 450 500\"";
+const char *const beam_section = "\"LC 200 76 15 1.5 1.9 450 500\"";
 
 std::filesystem::path work_folder()
 {
@@ -26,7 +26,7 @@ std::filesystem::path work_folder()
     return folder;
 }
 
-std::string numbers(const char* pattern, double a, double b = 0, double c = 0, double d = 0)
+std::string numbers(const char *pattern, double a, double b = 0, double c = 0, double d = 0)
 {
     char text[128];
     std::snprintf(text, sizeof text, pattern, a, b, c, d);
@@ -36,7 +36,7 @@ std::string numbers(const char* pattern, double a, double b = 0, double c = 0, d
 // A building frame of `bays` bays and `storeys` storeys, clamped at its bases, every beam under
 // a distributed load and every left-hand corner pushed sideways. Columns are listed first, so
 // the section calculator runs once for the columns and once for the beams.
-std::string building_frame(int bays, int storeys, int* member_count)
+std::string building_frame(int bays, int storeys, int *member_count)
 {
     const double width = 4000.0;
     const double height = 3000.0;
@@ -45,32 +45,30 @@ std::string building_frame(int bays, int storeys, int* member_count)
     for (int s = 0; s < storeys; ++s)
         for (int i = 0; i < per_level; ++i) {
             const int start = s * per_level + i + 1;
-            members.push_back(std::string("FF ") + column_section
-                              + numbers(" %.0f %.0f %.0f %.0f", start, start + per_level, height,
-                                        height)
-                              + numbers(" 0 %.0f 0 0 0", height));
+            members.push_back(std::string("FF ") + column_section +
+                              numbers(" %.0f %.0f %.0f %.0f", start, start + per_level, height, height) +
+                              numbers(" 0 %.0f 0 0 0", height));
         }
     for (int s = 1; s <= storeys; ++s)
         for (int i = 0; i < bays; ++i) {
             const int start = s * per_level + i + 1;
-            members.push_back(std::string("FF ") + beam_section
-                              + numbers(" %.0f %.0f %.0f %.0f", start, start + 1, width, width)
-                              + numbers(" %.0f 0 0 0 -2.5", width));
+            members.push_back(std::string("FF ") + beam_section +
+                              numbers(" %.0f %.0f %.0f %.0f", start, start + 1, width, width) +
+                              numbers(" %.0f 0 0 0 -2.5", width));
         }
     *member_count = static_cast<int>(members.size());
-    std::string text = "AS/NZS4600 " + std::to_string(per_level * (storeys + 1)) + ' '
-                       + std::to_string(members.size()) + " 1\n";
+    std::string text =
+        "AS/NZS4600 " + std::to_string(per_level * (storeys + 1)) + ' ' + std::to_string(members.size()) + " 1\n";
     for (int s = 0; s <= storeys; ++s)
         for (int i = 0; i < per_level; ++i)
-            text += std::string(s == 0 ? "FFF" : "RRR")
-                    + numbers(" %.0f %.0f %.1f 0 0 0\n", i * width, s * height,
-                              (i == 0 && s > 0) ? 2.0 : 0.0);
-    for (const std::string& member : members)
+            text += std::string(s == 0 ? "FFF" : "RRR") +
+                    numbers(" %.0f %.0f %.1f 0 0 0\n", i * width, s * height, (i == 0 && s > 0) ? 2.0 : 0.0);
+    for (const std::string &member : members)
         text += member + '\n';
     return text + "EOF\n";
 }
 
-void BM_PlaneFrame200Members(benchmark::State& state)
+void BM_PlaneFrame200Members(benchmark::State &state)
 {
     int members = 0;
     const std::string input = (work_folder() / "frame.txt").string();
@@ -88,7 +86,7 @@ void BM_PlaneFrame200Members(benchmark::State& state)
 }
 BENCHMARK(BM_PlaneFrame200Members)->Unit(benchmark::kMillisecond);
 
-void BM_ContinuousBeam10Spans(benchmark::State& state)
+void BM_ContinuousBeam10Spans(benchmark::State &state)
 {
     const std::string output = (work_folder() / "beam_output.txt").string();
     setenv("ZELTCODES_BEAM_OUTPUT", output.c_str(), 1);
@@ -99,8 +97,8 @@ void BM_ContinuousBeam10Spans(benchmark::State& state)
     for (int i = 0; i < spans; ++i)
         records.push_back("S LC \"150 64 15.5 1.5 1.5 450 500\" 1.5 3000 1500 12");
     records.push_back("EOF");
-    std::vector<const char*> items;
-    for (const std::string& r : records)
+    std::vector<const char *> items;
+    for (const std::string &r : records)
         items.push_back(r.c_str());
     const VdTextList list{items.data(), items.size()};
     VdText summary = VD_TEXT_INIT;

@@ -20,10 +20,10 @@ struct Text {
     VdText t = VD_TEXT_INIT;
     Text() = default;
     ~Text() { VdTextFree(&t); }
-    Text(const Text&) = delete;
-    Text& operator=(const Text&) = delete;
+    Text(const Text &) = delete;
+    Text &operator=(const Text &) = delete;
     std::string str() const { return t.text ? std::string(t.text, t.length) : std::string(); }
-    VdText* out() { return &t; }
+    VdText *out() { return &t; }
 };
 
 // A fresh folder for one test, removed afterwards.
@@ -31,9 +31,9 @@ class TempFolder {
 public:
     TempFolder()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& ch : name)
+        for (char &ch : name)
             if (ch == '/')
                 ch = '_';
         path_ = std::filesystem::path(MV_BINARY_DIR) / "analysis_test_files" / name;
@@ -41,14 +41,14 @@ public:
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string &name) const { return (path_ / name).string(); }
+    const std::filesystem::path &path() const { return path_; }
 
 private:
     std::filesystem::path path_;
 };
 
-inline std::vector<std::string> read_lines(const std::string& path)
+inline std::vector<std::string> read_lines(const std::string &path)
 {
     std::vector<std::string> lines;
     std::ifstream in(path, std::ios::binary);
@@ -58,13 +58,13 @@ inline std::vector<std::string> read_lines(const std::string& path)
     return lines;
 }
 
-inline void write_file(const std::string& path, const std::string& content)
+inline void write_file(const std::string &path, const std::string &content)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
 }
 
-inline std::vector<std::string> split_blanks(const std::string& text)
+inline std::vector<std::string> split_blanks(const std::string &text)
 {
     std::vector<std::string> words;
     std::istringstream in(text);
@@ -81,7 +81,7 @@ struct TableLine {
     double col(int c) const { return values.at(static_cast<std::size_t>(c - 1)); }
 };
 
-inline TableLine parse_table_line(const std::string& line, bool labelled)
+inline TableLine parse_table_line(const std::string &line, bool labelled)
 {
     TableLine parsed;
     std::vector<std::string> words = split_blanks(line);
@@ -96,17 +96,17 @@ inline TableLine parse_table_line(const std::string& line, bool labelled)
 }
 
 // Words of the section_properties record of a shape.
-inline std::vector<double> section_values(const char* shape, const char* dimensions)
+inline std::vector<double> section_values(const char *shape, const char *dimensions)
 {
     Text props;
     EXPECT_EQ(VdProp(shape, dimensions, props.out()), VD_OK);
     std::vector<double> values;
-    for (const std::string& w : split_blanks(props.str()))
+    for (const std::string &w : split_blanks(props.str()))
         values.push_back(std::strtod(w.c_str(), nullptr));
     return values;
 }
 
-inline constexpr const char* lc_dimensions = "150 64 15.5 1.5 1.5 450 500";
+inline constexpr const char *lc_dimensions = "150 64 15.5 1.5 1.5 450 500";
 inline constexpr double youngs_modulus = 200000.0;
 
 }  // namespace analysis_test

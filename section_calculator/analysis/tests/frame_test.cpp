@@ -14,29 +14,26 @@ using namespace analysis_test;
 
 const std::string section = std::string("\"LC ") + lc_dimensions + "\"";
 
-std::string node(const std::string& code, double x, double y, double px = 0, double py = 0,
-                 int flag = 0)
+std::string node(const std::string &code, double x, double y, double px = 0, double py = 0, int flag = 0)
 {
     char text[160];
     std::snprintf(text, sizeof text, "%s %g %g %g %g 0 %d", code.c_str(), x, y, px, py, flag);
     return text;
 }
 
-std::string member(const std::string& code, int start, int end, double dx, double dy,
-                   double qx = 0, double qy = 0)
+std::string member(const std::string &code, int start, int end, double dx, double dy, double qx = 0, double qy = 0)
 {
     const double length = std::sqrt(dx * dx + dy * dy);
     char text[200];
-    std::snprintf(text, sizeof text, " %d %d %g %g %g %g 7 %g %g", start, end, length, length, dx,
-                  dy, qx, qy);
+    std::snprintf(text, sizeof text, " %d %d %g %g %g %g 7 %g %g", start, end, length, length, dx, dy, qx, qy);
     return code + ' ' + section + text;
 }
 
-std::string frame_file(int nodes, int members, int cases, const std::vector<std::string>& lines)
+std::string frame_file(int nodes, int members, int cases, const std::vector<std::string> &lines)
 {
-    std::string text = "AS/NZS4600 " + std::to_string(nodes) + ' ' + std::to_string(members)
-                       + ' ' + std::to_string(cases) + '\n';
-    for (const std::string& line : lines)
+    std::string text =
+        "AS/NZS4600 " + std::to_string(nodes) + ' ' + std::to_string(members) + ' ' + std::to_string(cases) + '\n';
+    for (const std::string &line : lines)
         text += line + '\n';
     return text + "EOF\n";
 }
@@ -50,7 +47,7 @@ struct FrameOutput {
 
 class FrameTest : public ::testing::Test {
 protected:
-    double run(const std::string& content)
+    double run(const std::string &content)
     {
         write_file(input_, content);
         return VdPframe(input_.c_str(), output_.c_str());
@@ -60,14 +57,13 @@ protected:
     {
         FrameOutput out;
         out.lines = read_lines(output_);
-        EXPECT_EQ(out.lines.size(), static_cast<std::size_t>(1 + nodes * cases + 3 * members
-                                                             + 2 * members * cases));
+        EXPECT_EQ(out.lines.size(), static_cast<std::size_t>(1 + nodes * cases + 3 * members + 2 * members * cases));
         std::size_t at = 1;
-        auto take = [&](int count, bool labelled, std::vector<TableLine>& into) {
+        auto take = [&](int count, bool labelled, std::vector<TableLine> &into) {
             for (int i = 0; i < count && at < out.lines.size(); ++i)
                 into.push_back(parse_table_line(out.lines[at++], labelled));
         };
-        auto take_text = [&](int count, std::vector<std::string>& into) {
+        auto take_text = [&](int count, std::vector<std::string> &into) {
             for (int i = 0; i < count && at < out.lines.size(); ++i)
                 into.push_back(out.lines[at++]);
         };
@@ -88,16 +84,16 @@ protected:
     std::string output_ = folder_.file("results.txt");
 };
 
-void expect_close(double actual, double expected, double relative, const char* what)
+void expect_close(double actual, double expected, double relative, const char *what)
 {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * relative + 1e-3) << what;
 }
 
 struct SingleSpanCase {
-    const char* name;
-    const char* start_code;
-    const char* end_code;
-    const char* member_code;
+    const char *name;
+    const char *start_code;
+    const char *end_code;
+    const char *member_code;
     double m0, m1, mid;  // times W = L²·g
     double r0, r1;       // times L·g
 };
@@ -110,22 +106,21 @@ TEST_F(FrameTest, SingleSpansMatchTheirClosedForms)
         {"clamped both ends", "FFF", "FFF", "FF", -1.0 / 12, -1.0 / 12, 1.0 / 24, 0.5, 0.5},
         {"pinned member between clamps", "FFF", "FFF", "RR", 0, 0, 1.0 / 8, 0.5, 0.5},
         {"member pinned at its end", "FFF", "FFF", "FR", -1.0 / 8, 0, 1.0 / 16, 5.0 / 8, 3.0 / 8},
-        {"member pinned at its start", "FFF", "FFF", "RF", 0, -1.0 / 8, 1.0 / 16, 3.0 / 8,
-         5.0 / 8},
+        {"member pinned at its start", "FFF", "FFF", "RF", 0, -1.0 / 8, 1.0 / 16, 3.0 / 8, 5.0 / 8},
         {"propped cantilever", "FFF", "FFR", "FF", -1.0 / 8, 0, 1.0 / 16, 5.0 / 8, 3.0 / 8},
     };
     const double length = 3000.0;
     const double g = self_weight() - 2.0;
     const double w = length * length * g;
-    for (const SingleSpanCase& c : cases) {
+    for (const SingleSpanCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const double result =
-            run(frame_file(2, 1, 1, {node(c.start_code, 0, 0), node(c.end_code, length, 0),
-                                     member(c.member_code, 1, 2, length, 0, 0, -2)}));
+        const double result = run(frame_file(
+            2, 1, 1,
+            {node(c.start_code, 0, 0), node(c.end_code, length, 0), member(c.member_code, 1, 2, length, 0, 0, -2)}));
         ASSERT_GE(result, 0.0);
         const FrameOutput out = read_output(2, 1, 1);
         ASSERT_EQ(out.members.size(), 1u);
-        const TableLine& m = out.members[0];
+        const TableLine &m = out.members[0];
         expect_close(m.col(13), c.m0 * w, 1e-5, "moment at the start");
         expect_close(m.col(14), c.m1 * w, 1e-5, "moment at the end");
         expect_close(m.col(15), c.mid * w, 1e-5, "moment at mid-length");
@@ -146,14 +141,14 @@ TEST_F(FrameTest, PortalFrameUnderSway)
     const double b = 6000.0;
     const double load = 1000.0;
     const std::vector<std::string> lines = {
-        node("FFF", 0, 0),     node("RRR", 0, h, 1), node("RRR", b, h), node("FFF", b, 0),
-        node("FFF", 0, 0),     node("RRR", 0, h),    node("RRR", b, h), node("FFF", b, 0),
-        member("FF", 1, 2, 0, h), member("FF", 2, 3, b, 0), member("FF", 4, 3, 0, h),
-        member("FF", 1, 2, 0, h), member("FF", 2, 3, b, 0), member("FF", 4, 3, 0, h)};
+        node("FFF", 0, 0),        node("RRR", 0, h, 1),     node("RRR", b, h),        node("FFF", b, 0),
+        node("FFF", 0, 0),        node("RRR", 0, h),        node("RRR", b, h),        node("FFF", b, 0),
+        member("FF", 1, 2, 0, h), member("FF", 2, 3, b, 0), member("FF", 4, 3, 0, h), member("FF", 1, 2, 0, h),
+        member("FF", 2, 3, b, 0), member("FF", 4, 3, 0, h)};
     ASSERT_GE(run(frame_file(4, 3, 2, lines)), 0.0);
     const FrameOutput out = read_output(4, 3, 2);
     ASSERT_EQ(out.members.size(), 6u);
-    auto sway = [&](const std::vector<TableLine>& table, int row, int col) {
+    auto sway = [&](const std::vector<TableLine> &table, int row, int col) {
         return table[row - 1 + table.size() / 2].col(col) - table[row - 1].col(col);
     };
     const double k = (iy() / b) / (iy() / h);
@@ -181,11 +176,9 @@ TEST_F(FrameTest, PortalFrameUnderSway)
 TEST_F(FrameTest, SelfWeightOfAVerticalMemberBendsNothing)
 {
     const double h = 3000.0;
-    ASSERT_GE(run(frame_file(2, 1, 1, {node("FFF", 0, 0), node("RRR", 0, h),
-                                       member("FF", 1, 2, 0, h)})),
-              0.0);
+    ASSERT_GE(run(frame_file(2, 1, 1, {node("FFF", 0, 0), node("RRR", 0, h), member("FF", 1, 2, 0, h)})), 0.0);
     const FrameOutput out = read_output(2, 1, 1);
-    const TableLine& m = out.members[0];
+    const TableLine &m = out.members[0];
     for (int col : {13, 14, 15, 16, 17, 21, 22})
         EXPECT_NEAR(m.col(col), 0.0, 1e-3) << "column " << col;
     expect_close(m.col(12), self_weight() * h / 2, 1e-5, "axial force");
@@ -195,8 +188,8 @@ TEST_F(FrameTest, SelfWeightOfAVerticalMemberBendsNothing)
 
 // A pinned truss: nodes 1 and 2 on supports, node 3 at the apex; three members pinned at
 // every end.
-std::vector<std::string> truss(const char* support, int first_start, int apex_flag,
-                               int support_flag, double apex_load_1, double apex_load_2)
+std::vector<std::string> truss(const char *support, int first_start, int apex_flag, int support_flag,
+                               double apex_load_1, double apex_load_2)
 {
     std::vector<std::string> lines;
     for (double load : {apex_load_1, apex_load_2}) {
@@ -213,7 +206,7 @@ std::vector<std::string> truss(const char* support, int first_start, int apex_fl
 }
 
 struct ReleaseCase {
-    const char* name;
+    const char *name;
     std::vector<std::string> lines;
     std::vector<std::string> codes;
 };
@@ -221,14 +214,11 @@ struct ReleaseCase {
 TEST_F(FrameTest, PinnedEndsMeetingAtANodeKeepOnePin)
 {
     const std::vector<ReleaseCase> cases = {
-        {"highest-numbered member keeps its pin", truss("FFR", 1, 0, 0, -10, -20),
-         {"FF", "FR", "RR"}},
-        {"joint flag 1 makes every end at the node rigid", truss("FFR", 1, 1, 0, -10, -20),
-         {"FF", "FF", "RR"}},
-        {"a negative node number does not meet a positive one", truss("FFF", -1, 0, 2, -10, -20),
-         {"RF", "FR", "RR"}},
+        {"highest-numbered member keeps its pin", truss("FFR", 1, 0, 0, -10, -20), {"FF", "FR", "RR"}},
+        {"joint flag 1 makes every end at the node rigid", truss("FFR", 1, 1, 0, -10, -20), {"FF", "FF", "RR"}},
+        {"a negative node number does not meet a positive one", truss("FFF", -1, 0, 2, -10, -20), {"RF", "FR", "RR"}},
     };
-    for (const ReleaseCase& c : cases) {
+    for (const ReleaseCase &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_GE(run(frame_file(3, 3, 2, c.lines)), 0.0);
         const FrameOutput out = read_output(3, 3, 2);
@@ -253,15 +243,13 @@ TEST_F(FrameTest, JointForcesOfMarkedMemberEnds)
 
 TEST_F(FrameTest, SupportCodesAreCompletedWhenOnlyRollersHoldTheFrame)
 {
-    ASSERT_GE(run(frame_file(2, 1, 1, {node("RFR", 0, 0), node("RFR", 3000, 0),
-                                       member("FF", 1, 2, 3000, 0, 0, -1)})),
+    ASSERT_GE(run(frame_file(2, 1, 1, {node("RFR", 0, 0), node("RFR", 3000, 0), member("FF", 1, 2, 3000, 0, 0, -1)})),
               0.0);
     FrameOutput out = read_output(2, 1, 1);
     EXPECT_EQ(out.nodes[0].label, "FFR");
     EXPECT_EQ(out.nodes[1].label, "RFR");
 
-    ASSERT_GE(run(frame_file(2, 1, 1, {node("FFF", 0, 0), node("RFR", 3000, 0),
-                                       member("FF", 1, 2, 3000, 0, 0, -1)})),
+    ASSERT_GE(run(frame_file(2, 1, 1, {node("FFF", 0, 0), node("RFR", 3000, 0), member("FF", 1, 2, 3000, 0, 0, -1)})),
               0.0);
     out = read_output(2, 1, 1);
     EXPECT_EQ(out.nodes[0].label, "FFF");
@@ -270,8 +258,8 @@ TEST_F(FrameTest, SupportCodesAreCompletedWhenOnlyRollersHoldTheFrame)
 
 TEST_F(FrameTest, OutputFileLayout)
 {
-    const double result = run(frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0),
-                                                   member("FF", 1, 2, 3000, 0, 0, -2)}));
+    const double result =
+        run(frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0), member("FF", 1, 2, 3000, 0, 0, -2)}));
     ASSERT_GT(result, 0.0);
     const FrameOutput out = read_output(2, 1, 1);
     char first[64];
@@ -282,8 +270,7 @@ TEST_F(FrameTest, OutputFileLayout)
     EXPECT_EQ(out.sections[0], std::string("LC ") + lc_dimensions + ' ');
 
     Text props, caps, ratios, governing;
-    ASSERT_EQ(VdCode("AS/NZS4600", "LC", lc_dimensions, "3000 3000 1", props.out(), caps.out()),
-              VD_OK);
+    ASSERT_EQ(VdCode("AS/NZS4600", "LC", lc_dimensions, "3000 3000 1", props.out(), caps.out()), VD_OK);
     EXPECT_EQ(out.properties[0], props.str() + " X X");
     EXPECT_EQ(out.capacities[0].label, "XX1");
     const std::vector<std::string> cap_words = split_blanks(caps.str());
@@ -291,21 +278,20 @@ TEST_F(FrameTest, OutputFileLayout)
         expect_close(out.capacities[0].col(col), std::stod(cap_words[col]), 1e-5, "capacity");
 
     // The check runs on the actions of the member line, in the order of the combined checks.
-    const TableLine& m = out.members[0];
+    const TableLine &m = out.members[0];
     std::string actions;
     for (int col : {16, 17, 12, 13, 21, 15, 22, 14}) {
         char word[32];
         std::snprintf(word, sizeof word, "%.0f ", m.col(col));
         actions += word;
     }
-    const double expected = VdComply("AS/NZS4600", caps.str().c_str(), "D", actions.c_str(),
-                                     ratios.out(), governing.out());
+    const double expected =
+        VdComply("AS/NZS4600", caps.str().c_str(), "D", actions.c_str(), ratios.out(), governing.out());
     EXPECT_NEAR(result, expected, expected * 1e-3);
     EXPECT_EQ(out.ratios[0].label, "XX2");
     EXPECT_NEAR(out.ratios[0].col(11), result, 1e-9 + result * 1e-5);
     EXPECT_EQ(out.ratios[0].col(10), 0.0) << "nine ratios leave the tenth column 0";
-    EXPECT_NE(out.lines[5].find("e+06"), std::string::npos)
-        << "large values in exponent form: " << out.lines[5];
+    EXPECT_NE(out.lines[5].find("e+06"), std::string::npos) << "large values in exponent form: " << out.lines[5];
     for (std::size_t i = 1; i < out.lines.size(); ++i)
         EXPECT_EQ(out.lines[i].back(), i == 4 ? 'X' : ' ') << "line " << i + 1;
 }
@@ -313,18 +299,17 @@ TEST_F(FrameTest, OutputFileLayout)
 // Capacities follow each member's own effective lengths, also within a run of one section.
 TEST_F(FrameTest, MembersOfOneSectionKeepTheirOwnLengthsInTheirCapacities)
 {
-    ASSERT_GE(run(frame_file(3, 2, 1, {node("FFR", 0, 0), node("RFR", 3000, 0),
-                                       node("RFR", 9000, 0), member("FF", 1, 2, 3000, 0, 0, -1),
-                                       member("FF", 2, 3, 6000, 0, 0, -1)})),
+    ASSERT_GE(run(frame_file(3, 2, 1,
+                             {node("FFR", 0, 0), node("RFR", 3000, 0), node("RFR", 9000, 0),
+                              member("FF", 1, 2, 3000, 0, 0, -1), member("FF", 2, 3, 6000, 0, 0, -1)})),
               0.0);
     const FrameOutput out = read_output(3, 2, 1);
     ASSERT_EQ(out.capacities.size(), 2u);
-    const char* lengths[] = {"3000 3000 1", "6000 6000 1"};
+    const char *lengths[] = {"3000 3000 1", "6000 6000 1"};
     for (int j = 0; j < 2; ++j) {
         SCOPED_TRACE(lengths[j]);
         Text props, caps;
-        ASSERT_EQ(VdCode("AS/NZS4600", "LC", lc_dimensions, lengths[j], props.out(), caps.out()),
-                  VD_OK);
+        ASSERT_EQ(VdCode("AS/NZS4600", "LC", lc_dimensions, lengths[j], props.out(), caps.out()), VD_OK);
         const std::vector<std::string> words = split_blanks(caps.str());
         for (int col : {4, 6})
             expect_close(out.capacities[j].col(col), std::stod(words[col]), 1e-5, "capacity");
@@ -334,8 +319,8 @@ TEST_F(FrameTest, MembersOfOneSectionKeepTheirOwnLengthsInTheirCapacities)
 
 TEST_F(FrameTest, WindowsLineEndingsReadAsTheSameFile)
 {
-    const std::string content = frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0),
-                                                     member("FF", 1, 2, 3000, 0, 0, -2)});
+    const std::string content =
+        frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0), member("FF", 1, 2, 3000, 0, 0, -2)});
     const double plain = run(content);
     std::string crlf;
     for (char ch : content)
@@ -344,7 +329,7 @@ TEST_F(FrameTest, WindowsLineEndingsReadAsTheSameFile)
 }
 
 struct FrameFailure {
-    const char* name;
+    const char *name;
     std::string content;
     double result;  // VD_FAILED, which no utilisation takes: unreadable and unsolvable alike
 };
@@ -361,38 +346,30 @@ TEST_F(FrameTest, UnreadableOrUnsolvableFramesWriteNoFile)
         {"end line in other letters", header + beam_nodes + good_member + "eof\n", VD_FAILED},
         {"too few lines", header + beam_nodes + "EOF\n", VD_FAILED},
         {"line longer than 1509 characters",
-         header + long_line.substr(0, 1510) + '\n' + node("RFR", 3000, 0) + '\n' + good_member
-             + "EOF\n",
-         VD_FAILED},
+         header + long_line.substr(0, 1510) + '\n' + node("RFR", 3000, 0) + '\n' + good_member + "EOF\n", VD_FAILED},
         {"no nodes", "AS/NZS4600 0 1 1\nEOF\n", VD_FAILED},
         {"negative counts", "AS/NZS4600 2 -1 1\nEOF\n", VD_FAILED},
         {"counts beyond any file", "AS/NZS4600 2000000000 2000000000 2\nEOF\n", VD_FAILED},
-        {"node number 0", frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0),
-                                               member("FF", 0, 2, 3000, 0)}),
+        {"node number 0", frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0), member("FF", 0, 2, 3000, 0)}),
          VD_FAILED},
-        {"node number past the last", frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0),
-                                                          member("FF", 1, 3, 3000, 0)}),
-         VD_FAILED},
+        {"node number past the last",
+         frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0), member("FF", 1, 3, 3000, 0)}), VD_FAILED},
         {"mechanism: pinned member between pins",
-         frame_file(2, 1, 1, {node("FFR", 0, 0), node("FFR", 3000, 0), member("RR", 1, 2, 3000, 0)}),
-         VD_FAILED},
+         frame_file(2, 1, 1, {node("FFR", 0, 0), node("FFR", 3000, 0), member("RR", 1, 2, 3000, 0)}), VD_FAILED},
         {"mechanism: a column pinned at its base",
-         frame_file(2, 1, 1, {node("FFR", 0, 0), node("RRR", 0, 3000), member("FF", 1, 2, 0, 3000)}),
-         VD_FAILED},
+         frame_file(2, 1, 1, {node("FFR", 0, 0), node("RRR", 0, 3000), member("FF", 1, 2, 0, 3000)}), VD_FAILED},
         {"a node that no member holds",
-         frame_file(3, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0), node("RRR", 9000, 0),
-                              member("FF", 1, 2, 3000, 0)}),
+         frame_file(3, 1, 1,
+                    {node("FFR", 0, 0), node("RFR", 3000, 0), node("RRR", 9000, 0), member("FF", 1, 2, 3000, 0)}),
          VD_FAILED},
-        {"member of length 0",
-         frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0), member("FF", 1, 2, 0, 0)}),
+        {"member of length 0", frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0), member("FF", 1, 2, 0, 0)}),
          VD_FAILED},
         {"unknown section shape",
-         header + beam_nodes + "FF \"XY 150 64 15.5 1.5 1.5 450 500\" 1 2 3000 3000 3000 0 0 0 0\nEOF\n",
-         VD_FAILED},
+         header + beam_nodes + "FF \"XY 150 64 15.5 1.5 1.5 450 500\" 1 2 3000 3000 3000 0 0 0 0\nEOF\n", VD_FAILED},
         {"dimensions too short for the shape",
          header + beam_nodes + "FF \"LC 150 64\" 1 2 3000 3000 3000 0 0 0 0\nEOF\n", VD_FAILED},
     };
-    for (const FrameFailure& c : cases) {
+    for (const FrameFailure &c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(output_);
         EXPECT_EQ(run(c.content), c.result);
@@ -409,16 +386,14 @@ TEST_F(FrameTest, LinesOfExactly1509CharactersAreRead)
 {
     std::string first_node = node("FFR", 0, 0);
     first_node += std::string(1509 - first_node.size(), ' ');
-    EXPECT_GT(run(frame_file(2, 1, 1, {first_node, node("RFR", 3000, 0),
-                                       member("FF", 1, 2, 3000, 0, 0, -2)})),
-              0.0);
+    EXPECT_GT(run(frame_file(2, 1, 1, {first_node, node("RFR", 3000, 0), member("FF", 1, 2, 3000, 0, 0, -2)})), 0.0);
     EXPECT_TRUE(std::filesystem::exists(output_));
 }
 
 TEST_F(FrameTest, UnwritableOutputStillGivesTheResult)
 {
-    write_file(input_, frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0),
-                                            member("FF", 1, 2, 3000, 0, 0, -2)}));
+    write_file(input_,
+               frame_file(2, 1, 1, {node("FFR", 0, 0), node("RFR", 3000, 0), member("FF", 1, 2, 3000, 0, 0, -2)}));
     const std::string nowhere = folder_.file("missing/results.txt");
     EXPECT_GT(VdPframe(input_.c_str(), nowhere.c_str()), 0.0);
 }
@@ -426,30 +401,35 @@ TEST_F(FrameTest, UnwritableOutputStillGivesTheResult)
 // Files changed at random never crash the analysis: it answers with a result or a failure.
 TEST_F(FrameTest, ScrambledFilesNeverCrash)
 {
-    const std::vector<std::string> base = {
-        "AS/NZS4600 4 3 1", node("FFF", 0, 0),   node("RRR", 0, 3000, 1),
-        node("RRR", 6000, 3000), node("FFR", 6000, 0, 0, 0, 2), member("FF", 1, 2, 0, 3000),
-        member("FR", 2, 3, 6000, 0, 0, -1), member("RF", -4, 3, 0, 3000), "EOF"};
-    const std::vector<std::string> tokens = {"",  "0",  "-1", "1e308", "nan", "RR", "\"", "()",
+    const std::vector<std::string> base = {"AS/NZS4600 4 3 1",
+                                           node("FFF", 0, 0),
+                                           node("RRR", 0, 3000, 1),
+                                           node("RRR", 6000, 3000),
+                                           node("FFR", 6000, 0, 0, 0, 2),
+                                           member("FF", 1, 2, 0, 3000),
+                                           member("FR", 2, 3, 6000, 0, 0, -1),
+                                           member("RF", -4, 3, 0, 3000),
+                                           "EOF"};
+    const std::vector<std::string> tokens = {"",  "0",  "-1", "1e308", "nan", "RR",  "\"",    "()",
                                              "5", "-4", "XX", "\\",    "EOF", "4 3", "1e-300"};
     std::mt19937 draw(23);
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> lines = base;
         const int changes = 1 + static_cast<int>(draw() % 3);
         for (int k = 0; k < changes; ++k) {
-            std::string& line = lines[draw() % lines.size()];
+            std::string &line = lines[draw() % lines.size()];
             std::vector<std::string> words = split_blanks(line);
             if (words.empty())
                 continue;
             words[draw() % words.size()] = tokens[draw() % tokens.size()];
             line.clear();
-            for (const std::string& w : words)
+            for (const std::string &w : words)
                 line += w + ' ';
         }
         if (draw() % 6 == 0)
             lines.resize(draw() % lines.size());
         std::string content;
-        for (const std::string& line : lines)
+        for (const std::string &line : lines)
             content += line + '\n';
         const double result = run(content);
         EXPECT_TRUE(result == VD_FAILED || result >= 0.0) << "round " << round;

@@ -8,7 +8,7 @@
 
 namespace {
 
-real_matrix square(const std::vector<std::vector<double>>& rows)
+real_matrix square(const std::vector<std::vector<double>> &rows)
 {
     const int n = static_cast<int>(rows.size());
     real_matrix m = alloc_matrix(n + 1, n + 1);
@@ -113,8 +113,7 @@ TEST(MatrixRoutines, SingularMatricesAreReported)
         {{1.0, 2.0}, {2.0, 4.0}},
         {{1.0, 0.0, 0.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 3.0}},  // a freedom nothing holds
         // A pinned chain: dependent rows that leave only round-off behind.
-        {{1.0 / 3.0, -1.0 / 3.0, 0.0}, {-1.0 / 3.0, 2.0 / 3.0, -1.0 / 3.0},
-         {0.0, -1.0 / 3.0, 1.0 / 3.0}},
+        {{1.0 / 3.0, -1.0 / 3.0, 0.0}, {-1.0 / 3.0, 2.0 / 3.0, -1.0 / 3.0}, {0.0, -1.0 / 3.0, 1.0 / 3.0}},
         {{NAN, 1.0}, {1.0, 1.0}},
         {{INFINITY, 1.0}, {1.0, 1.0}},
     };

@@ -3,8 +3,8 @@
 // layers), and the build-window tools it keeps.
 #include "ViewFixture.h"
 
-#include "Plotwell/Commands/CADAddOns.h"
 #include "Plotwell/Circle.h"
+#include "Plotwell/Commands/CADAddOns.h"
 
 #include <algorithm>
 

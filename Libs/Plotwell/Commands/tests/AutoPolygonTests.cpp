@@ -41,7 +41,7 @@ TEST_F(AutoPolygon, TracesTheRegionInsideTheBoundaryAndPlacesItByAMove) {
   View->ToolAction("acAutoPolygon").Execute();
   Type("\r");
   ClickAt(103, 200);
-  ClickAt(103, 200);  // placed where it was traced
+  ClickAt(103, 200);                                  // placed where it was traced
   EXPECT_EQ(Prompt(), "Boundary entity and side: ");  // the next boundary, no parameters
   ASSERT_EQ(Polygons(), 1);
   TObject2D* poly = nullptr;

@@ -1,8 +1,8 @@
 // Commands on their own: names and captions from the command text, typed
 // parameters and their prompts, and the command registry.
-#include "gui/Actions.h"
 #include "Plotwell/Commands/CADCommand.h"
 #include "Plotwell/Commands/CmdToolList.h"
+#include "gui/Actions.h"
 #include "gui/Headless.h"
 
 #include <gtest/gtest.h>
@@ -105,10 +105,9 @@ TEST(CommandParameters, CheckOptionsByKindWithOptionShortcutsWinning) {
     const char* Data;
   };
   const TCase cases[] = {
-      {"s", "250.5", -4, "250.5"}, {"S", "abc", -1, "250.5"},  {"S", "1e3", -4, "1000"},
-      {"c", "4.5", -1, "3"},       {"C", " 7 ", -3, "7"},     {"C", "+8", -3, "8"},
-      {"C", "x", -1, "8"},         {"L", "a b", -2, "a b"},   {"st", "a", 1, "Aligned"},
-      {"ST", "L", 0, "Linear"},    {"ST", "q", -1, "Linear"}, {"ST", "0", 2, "Zero"},
+      {"s", "250.5", -4, "250.5"}, {"S", "abc", -1, "250.5"}, {"S", "1e3", -4, "1000"},  {"c", "4.5", -1, "3"},
+      {"C", " 7 ", -3, "7"},       {"C", "+8", -3, "8"},      {"C", "x", -1, "8"},       {"L", "a b", -2, "a b"},
+      {"st", "a", 1, "Aligned"},   {"ST", "L", 0, "Linear"},  {"ST", "q", -1, "Linear"}, {"ST", "0", 2, "Zero"},
   };
   for (const TCase& t : cases) {
     SCOPED_TRACE(std::string(t.Param) + " " + t.Text);
@@ -152,9 +151,10 @@ TEST(CommandRegistry, AClashingShortcutIsReportedOnceAndBothAreRegistered) {
   auto line = Named("LINE|L|Draw Line", &a1, "LINE");
   auto other = Named("LEVEL|LINE|Level", &a2, "LEVEL");
   list.Add(line.Get());
-  driver.AnswerMessage("Command: LEVEL is trying to be added but Command: LINE which has already been inserted "
-                       "has the same shortcut",
-                       mrOk);
+  driver.AnswerMessage(
+      "Command: LEVEL is trying to be added but Command: LINE which has already been inserted "
+      "has the same shortcut",
+      mrOk);
   list.Add(other.Get());
   EXPECT_EQ(list.GetItem("LINE"), line.Get());
   EXPECT_EQ(list.GetItem("LEVEL"), other.Get());

@@ -3,9 +3,9 @@
 // put on the clipboard and how bad clipboard data is turned away.
 #include "ViewFixture.h"
 
-#include "system/ByteStream.h"
-#include "gui/Clipboard.h"
 #include "Plotwell/Commands/DeleteCommands.h"
+#include "gui/Clipboard.h"
+#include "system/ByteStream.h"
 
 #include <cstring>
 
@@ -167,8 +167,9 @@ TEST_F(DeleteCommands, LayerClearRemovesTheLayersEntitiesAsOneStep) {
 }
 
 TEST_F(DeleteCommands, HiddenLayersAreNotCopied) {
-  Layers().AddLayer("Hidden", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false,
-                    true)->SetVisible(false);
+  Layers()
+      .AddLayer("Hidden", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, true)
+      ->SetVisible(false);
   B->SetLayer(Layers().LayerByName("Hidden"));
   A->SetSelected(true);
   B->SetSelected(true);

@@ -2,9 +2,9 @@
 // three clicks per dimension, and no partial dimension left by Enter.
 #include "ViewFixture.h"
 
-#include "Plotwell/Dimension.h"
 #include "Plotwell/Commands/DimensionCommand.h"
 #include "Plotwell/Commands/DrawCommands.h"
+#include "Plotwell/Dimension.h"
 
 namespace {
 

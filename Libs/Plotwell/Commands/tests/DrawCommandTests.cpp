@@ -3,13 +3,13 @@
 // giving back the drawing byte for byte.
 #include "ViewFixture.h"
 
-#include "system/ByteStream.h"
 #include "Plotwell/Circle.h"
 #include "Plotwell/Commands/DrawCommands.h"
 #include "Plotwell/PolyLine.h"
 #include "Plotwell/Polygon.h"
 #include "Plotwell/Rect2D.h"
 #include "Plotwell/Text.h"
+#include "system/ByteStream.h"
 
 #include <cmath>
 #include <filesystem>
@@ -43,9 +43,7 @@ class DrawCommands : public ViewTest {
     for (int i = 0; i < Steps; ++i) View->acRedo->Execute();
     EXPECT_EQ(DrawingBytes(*Drawing), before);
   }
-  std::string Setting(std::string_view Key) const {
-    return Ini->ReadString(ParameterDefaultsSection, Key, "<none>");
-  }
+  std::string Setting(std::string_view Key) const { return Ini->ReadString(ParameterDefaultsSection, Key, "<none>"); }
 };
 
 TEST_F(DrawCommands, TheViewRegistersTheCommandTableUnderItsKeysAndTypedNames) {
@@ -53,15 +51,30 @@ TEST_F(DrawCommands, TheViewRegistersTheCommandTableUnderItsKeysAndTypedNames) {
     const char* Key;
     const char* Typed;  // long and short name, or nothing when not typeable
     const char* Short;
-  } rows[] = {{"LINE", "LINE", "L"},           {"POLYLINE", "POLY_LINE", "PL"},  {"RECT", "RECTANGLE", "REC"},
-              {"TEXT", "TEXT", "TX"},          {"TRIM_EXTEND", "TRIM/EXTEND", "TE"}, {"MIRROR", "MIRROR", "MI"},
-              {"OFFSET", "OFFSET", "O"},       {"MEASURE_DISTANCE", "MEASURE_DISTANCE", "D"},
-              {"MEASURE_ANGLE", "MEASURE_ANGLE", "MA"}, {"DIMENSION", "DIMENSION", "DI"},
-              {"AUTO_POLYGON", "AUTO_POLYGON", "AP"},   {"POLYGON", "POLYGON", "PO"},
-              {"CIRCLE", "CIRCLE", "C"},       {"ARRAY", "ARRAY", "A"},          {"LAYER_CLEAR", "LAYER_CLEAR", "LC"},
-              {"DRAG", nullptr, nullptr},      {"MOVE", nullptr, nullptr},       {"CUT", nullptr, nullptr},
-              {"COPY", nullptr, nullptr},      {"PASTE", nullptr, nullptr},      {"EDIT_TEXT", nullptr, nullptr},
-              {"FENCE", nullptr, nullptr},     {"ADD_GRIP", nullptr, nullptr},   {"DELETE_GRIP", nullptr, nullptr}};
+  } rows[] = {{"LINE", "LINE", "L"},
+              {"POLYLINE", "POLY_LINE", "PL"},
+              {"RECT", "RECTANGLE", "REC"},
+              {"TEXT", "TEXT", "TX"},
+              {"TRIM_EXTEND", "TRIM/EXTEND", "TE"},
+              {"MIRROR", "MIRROR", "MI"},
+              {"OFFSET", "OFFSET", "O"},
+              {"MEASURE_DISTANCE", "MEASURE_DISTANCE", "D"},
+              {"MEASURE_ANGLE", "MEASURE_ANGLE", "MA"},
+              {"DIMENSION", "DIMENSION", "DI"},
+              {"AUTO_POLYGON", "AUTO_POLYGON", "AP"},
+              {"POLYGON", "POLYGON", "PO"},
+              {"CIRCLE", "CIRCLE", "C"},
+              {"ARRAY", "ARRAY", "A"},
+              {"LAYER_CLEAR", "LAYER_CLEAR", "LC"},
+              {"DRAG", nullptr, nullptr},
+              {"MOVE", nullptr, nullptr},
+              {"CUT", nullptr, nullptr},
+              {"COPY", nullptr, nullptr},
+              {"PASTE", nullptr, nullptr},
+              {"EDIT_TEXT", nullptr, nullptr},
+              {"FENCE", nullptr, nullptr},
+              {"ADD_GRIP", nullptr, nullptr},
+              {"DELETE_GRIP", nullptr, nullptr}};
   for (const auto& r : rows) {
     ICADCommand* c = View->Command(r.Key);
     ASSERT_NE(c, nullptr) << r.Key;
@@ -168,7 +181,8 @@ TEST_F(DrawCommands, CircleRadiusIsPickedOrTheStoredDefault) {
 
 TEST_F(DrawCommands, AParameterDefaultReachesTheSettingsFileAsSoonAsItIsSet) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("cmds_defaults_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path dir = fs::temp_directory_path() /
+                       ("cmds_defaults_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::create_directories(dir);
   const fs::path file = dir / "view.ini";
   Ini = std::make_unique<TUtf8Ini>(file.string());

@@ -4,9 +4,9 @@
 #include "ViewFixture.h"
 
 #include "Plotwell/Commands/ArrayCommand.h"
-#include "system/ByteStream.h"
 #include "Plotwell/Commands/DrawCommands.h"
 #include "Plotwell/Polygon.h"
+#include "system/ByteStream.h"
 
 #include <algorithm>
 

@@ -41,8 +41,9 @@ TEST_F(FenceAndText, TheFenceDirectionDecidesWhetherTouchingIsEnough) {
 
 TEST_F(FenceAndText, HiddenLayersAreNeverFenced) {
   TLine2D* line = AddLine(100, 100, 200, 100);
-  Layers().AddLayer("Hidden", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false,
-                    true)->SetVisible(false);
+  Layers()
+      .AddLayer("Hidden", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, true)
+      ->SetVisible(false);
   line->SetLayer(Layers().LayerByName("Hidden"));
   ClickAt(50, 50);
   MoveTo(300, 300);

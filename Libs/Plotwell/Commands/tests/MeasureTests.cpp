@@ -12,8 +12,8 @@ TEST_F(Measure, DistanceBoxListsThePartsLengthAndDirection) {
   AddLine(0, 0, 300, 400);
   View->ToolAction("acMeasureDistance").Execute();
   EXPECT_EQ(Prompt(), "Start coordinate: ");
-  Driver.AnswerMessage(
-      "Delta X = 300.00 mm\r\nDelta Y = 400.00 mm\r\nLength = 500.00 mm\r\nAngle = 53.13\u00B0", gui::mrOk);
+  Driver.AnswerMessage("Delta X = 300.00 mm\r\nDelta Y = 400.00 mm\r\nLength = 500.00 mm\r\nAngle = 53.13\u00B0",
+                       gui::mrOk);
   ClickAt(0, 0);
   EXPECT_EQ(Prompt(), "End coordinate: ");
   ClickAt(300, 400);

@@ -13,7 +13,8 @@ namespace {
 // A memento that counts how often it is discarded.
 class TCountingMemento : public TUndoRedoMementoBase {
  public:
-  TCountingMemento(std::string_view Key, int& Discarded, int Id) : TUndoRedoMementoBase(Key), FDiscarded(Discarded), Id(Id) {}
+  TCountingMemento(std::string_view Key, int& Discarded, int Id)
+      : TUndoRedoMementoBase(Key), FDiscarded(Discarded), Id(Id) {}
   void FreeContainedObjects() override { ++FDiscarded; }
   int& FDiscarded;
   int Id;
@@ -172,9 +173,10 @@ TEST_F(Undo, AStepWhoseCommandIsMissingOrCannotUndoIsRefused) {
 
 TEST_F(Undo, APlacingCommandOnALockedLayerDoesNotStart) {
   Layers().LayerByName("Manual")->SetLocked(true);
-  Driver.AnswerMessage("Cannot currently use the Command TLINE as it would draw on a layer that is currently locked. "
-                       "First unlock layer Manual, then use this command.",
-                       mrOk);
+  Driver.AnswerMessage(
+      "Cannot currently use the Command TLINE as it would draw on a layer that is currently locked. "
+      "First unlock layer Manual, then use this command.",
+      mrOk);
   Start(*Line);
   EXPECT_EQ(View->ActiveCommand(), nullptr);
   ClickAt(100, 100);

@@ -4,8 +4,8 @@
 #include "ViewFixture.h"
 
 #include "Plotwell/Commands/DrawingAids.h"
-#include "Plotwell/Rect2D.h"
 #include "Plotwell/Commands/ZoomCommands.h"
+#include "Plotwell/Rect2D.h"
 
 #include <cmath>
 
@@ -329,8 +329,8 @@ TEST_F(ViewTest, BlendColorMovesEachByteTowardsTheColour) {
     std::uint32_t Expected;
   };
   // From white: red channel stays, green and blue move towards 0.
-  for (const TCase& c : {TCase{100, 0xFFFFFFFFu}, TCase{0, 0xFFFF0000u | (0xFFu - 254) << 8 | (0xFFu - 254)},
-                         TCase{50, 0xFFFF8080u}}) {
+  for (const TCase& c :
+       {TCase{100, 0xFFFFFFFFu}, TCase{0, 0xFFFF0000u | (0xFFu - 254) << 8 | (0xFFu - 254)}, TCase{50, 0xFFFF8080u}}) {
     SCOPED_TRACE(c.Percent);
     TRasterImage image(4, 3, 0xFFFFFFFFu);
     BlendColor(image, clRed, c.Percent, 1, 2, {1, 1});

@@ -4,21 +4,21 @@
 // pixel (x, y) is the world point (x, 600 - y).
 #pragma once
 
-#include "gui/Actions.h"
-#include "Plotwell/Commands/AddCommand.h"
 #include "Plotwell/CADDraw.h"
+#include "Plotwell/Commands/AddCommand.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
+#include "Plotwell/Commands/UndoRedo.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
-#include "parser/FlagManager.h"
-#include "gui/Forms.h"
-#include "gui/Headless.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/PlotwellTypes.h"
+#include "gui/Actions.h"
+#include "gui/Forms.h"
+#include "gui/Headless.h"
 #include "gui/Timers.h"
-#include "Plotwell/Commands/UndoRedo.h"
+#include "parser/FlagManager.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>

@@ -32,8 +32,12 @@ TEST_F(TypedPoints, AbsoluteRelativeAndPolarFormsLandWhereTyped) {
   };
   // Each line runs after the ones above it: relative points build on them.
   const TCase cases[] = {
-      {"10,20", 10, 20},      {"@5,0", 15, 20},      {"@", 15, 20},
-      {"100<90", 0, 100},     {"@10<180", -10, 100}, {"7.5,-2.25", 7.5, -2.25},
+      {"10,20", 10, 20},
+      {"@5,0", 15, 20},
+      {"@", 15, 20},
+      {"100<90", 0, 100},
+      {"@10<180", -10, 100},
+      {"7.5,-2.25", 7.5, -2.25},
       {"50<-45", 50 * std::cos(-std::numbers::pi / 4), 50 * std::sin(-std::numbers::pi / 4)},
   };
   for (const TCase& c : cases) {
@@ -73,7 +77,9 @@ TEST_F(TypedPoints, AreRelativeToTheDatum) {
 
 TEST_F(TypedPoints, AreFeetAndInchesInImperialMode) {
   struct TImperial {
-    TImperial() { ImperialText().UseImperial = [] { return true; }; }
+    TImperial() {
+      ImperialText().UseImperial = [] { return true; };
+    }
     ~TImperial() { ImperialText().UseImperial = nullptr; }
   } imperial;
   Type("1',6\"\r");

@@ -1,19 +1,19 @@
 // The CAD view in a Qt window (offscreen): a small drawing, a line being
 // drawn with a snap marker, saved as a PNG in the build folder.
-#include "gui/Actions.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Circle.h"
-#include "Plotwell/Coord2D.h"
 #include "Plotwell/Commands/CmdCADView.h"
+#include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
-#include "parser/FlagManager.h"
-#include "gui/Forms.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/PlotwellTypes.h"
-#include "gui/qt/QtBackend.h"
 #include "Plotwell/Rect2D.h"
 #include "Plotwell/Text.h"
+#include "gui/Actions.h"
+#include "gui/Forms.h"
+#include "gui/qt/QtBackend.h"
+#include "parser/FlagManager.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "gui/Headless.h"
 #include "Plotwell/Layer.h"
+#include "gui/Headless.h"
 #include "utf8ini/Utf8Ini.h"
 
 class LayerDialogTest : public ::testing::Test {
@@ -18,11 +18,13 @@ class LayerDialogTest : public ::testing::Test {
     TLayers::ReleaseInstance();
     TLayers& l = Layers();
     l.AddLayer("0", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, true);
-    l.AddLayer("Construction", gui::clGray, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, false);
+    l.AddLayer("Construction", gui::clGray, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false,
+               false);
     l.AddLayer("Walls", gui::clRed, gui::TPenStyle::psDash, gui::clWhite, gui::TBrushStyle::bsClear, true, true);
     l.AddLayer("Notes", gui::clBlue, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, true, true);
     l.SetCurrent(l.LayerByName("0"));
-    IniPath = (std::filesystem::temp_directory_path() / ("layer_dialogs_" + std::to_string(::getpid()) + ".ini")).string();
+    IniPath =
+        (std::filesystem::temp_directory_path() / ("layer_dialogs_" + std::to_string(::getpid()) + ".ini")).string();
     std::filesystem::remove(IniPath);
     Ini = std::make_unique<TUtf8Ini>(IniPath);
   }

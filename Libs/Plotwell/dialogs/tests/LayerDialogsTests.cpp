@@ -35,16 +35,15 @@ TEST_F(LayerDialogTest, LayersDialogEditsCellsAndTheDrawingTakesThemOnOk) {
 }
 
 TEST_F(LayerDialogTest, InternalLayerCannotBecomeCurrent) {
-  Driver.OnModal("LayerOptions", [](TFormDriver& u) {
-    u.ClickListCell("lvLayers", 1, colCurrent).Click("btnOK");
-  }).AnswerMessage("used internally by the program", mrOk);
+  Driver.OnModal("LayerOptions", [](TFormDriver& u) { u.ClickListCell("lvLayers", 1, colCurrent).Click("btnOK"); })
+      .AnswerMessage("used internally by the program", mrOk);
   TLayerOptions::Execute(Settings());
   EXPECT_EQ(Layers().Current(), Layers().LayerByName("0"));
   // The message is wrapped at 45 columns.
   const std::string shown = Driver.Messages().at(0);
   EXPECT_NE(shown.find("\r\n"), std::string::npos);
   std::size_t start = 0, longest = 0;
-  for (auto end = shown.find("\r\n"); ; end = shown.find("\r\n", start)) {
+  for (auto end = shown.find("\r\n");; end = shown.find("\r\n", start)) {
     longest = std::max(longest, (end == std::string::npos ? shown.size() : end) - start);
     if (end == std::string::npos) break;
     start = end + 2;
@@ -53,17 +52,20 @@ TEST_F(LayerDialogTest, InternalLayerCannotBecomeCurrent) {
 }
 
 TEST_F(LayerDialogTest, AddingRefusesNamesTakenInAnyLetterCase) {
-  Driver.OnModal("LayerOptions", [](TFormDriver& u) {
-    EXPECT_FALSE(u["btnAdd"].Enabled());
-    u.Type("ebLayerName", "   ");
-    EXPECT_FALSE(u["btnAdd"].Enabled());
-    u.Type("ebLayerName", "  Roof ").Click("btnAdd");
-    EXPECT_EQ(u["ebLayerName"].Text(), "");
-    u.Type("ebLayerName", "walls").Click("btnAdd");  // "Walls" in other letter case: refused, edit cleared
-    EXPECT_EQ(u["ebLayerName"].Text(), "");
-    EXPECT_EQ(u["lvLayers"].ItemCount(), 5);
-    u.Click("btnOK");
-  }).AnswerMessage("The name \"walls\" already exists.", mrOk);
+  Driver
+      .OnModal("LayerOptions",
+               [](TFormDriver& u) {
+                 EXPECT_FALSE(u["btnAdd"].Enabled());
+                 u.Type("ebLayerName", "   ");
+                 EXPECT_FALSE(u["btnAdd"].Enabled());
+                 u.Type("ebLayerName", "  Roof ").Click("btnAdd");
+                 EXPECT_EQ(u["ebLayerName"].Text(), "");
+                 u.Type("ebLayerName", "walls").Click("btnAdd");  // "Walls" in other letter case: refused, edit cleared
+                 EXPECT_EQ(u["ebLayerName"].Text(), "");
+                 EXPECT_EQ(u["lvLayers"].ItemCount(), 5);
+                 u.Click("btnOK");
+               })
+      .AnswerMessage("The name \"walls\" already exists.", mrOk);
   TLayerOptions::Execute(Settings());
   ASSERT_EQ(Layers().Count(), 5);
   const TLayer& added = *Layers().LayerByIndex(4);
@@ -82,16 +84,19 @@ TEST_F(LayerDialogTest, DeletingAsksTheDrawingByItsOwnOrder) {
     asked.push_back(index);
     return index != 2;
   };
-  Driver.OnModal("LayerOptions", [](TFormDriver& u) {
-    u.Choose("lvLayers", 0);
-    EXPECT_FALSE(u["btnDelete"].Enabled());  // not user-defined
-    u.DragItem("lvLayers", 3, 0);             // Notes first: the copy is Notes, 0, Construction, Walls
-    u.Choose("lvLayers", 3);                  // Walls, now at row 3
-    u.Click("btnDelete");                     // refused: objects on it
-    u.Choose("lvLayers", 0).Click("btnDelete");  // Notes goes
-    EXPECT_EQ(u["lvLayers"].ItemCount(), 3);
-    u.Click("btnOK");
-  }).AnswerMessage("as there are still objects on it", mrOk);
+  Driver
+      .OnModal("LayerOptions",
+               [](TFormDriver& u) {
+                 u.Choose("lvLayers", 0);
+                 EXPECT_FALSE(u["btnDelete"].Enabled());      // not user-defined
+                 u.DragItem("lvLayers", 3, 0);                // Notes first: the copy is Notes, 0, Construction, Walls
+                 u.Choose("lvLayers", 3);                     // Walls, now at row 3
+                 u.Click("btnDelete");                        // refused: objects on it
+                 u.Choose("lvLayers", 0).Click("btnDelete");  // Notes goes
+                 EXPECT_EQ(u["lvLayers"].ItemCount(), 3);
+                 u.Click("btnOK");
+               })
+      .AnswerMessage("as there are still objects on it", mrOk);
   TLayerOptions::Execute(Settings());
   EXPECT_EQ(asked, (std::vector<int>{2, 3}));  // the drawing's places of Walls and Notes
   EXPECT_EQ(Names(Layers()), (std::vector<std::string>{"0", "Construction", "Walls"}));
@@ -100,9 +105,8 @@ TEST_F(LayerDialogTest, DeletingAsksTheDrawingByItsOwnOrder) {
 
 TEST_F(LayerDialogTest, CurrentLayerCannotBeDeleted) {
   Layers().SetCurrent(Layers().LayerByName("Notes"));
-  Driver.OnModal("LayerOptions", [](TFormDriver& u) {
-    u.Choose("lvLayers", 3).Click("btnDelete").Click("btnOK");
-  }).AnswerMessage("currently set as the default drawing layer", mrOk);
+  Driver.OnModal("LayerOptions", [](TFormDriver& u) { u.Choose("lvLayers", 3).Click("btnDelete").Click("btnOK"); })
+      .AnswerMessage("currently set as the default drawing layer", mrOk);
   TLayerOptions::Execute(Settings());
   EXPECT_EQ(Layers().Count(), 4);
 }
@@ -129,8 +133,8 @@ TEST_F(LayerDialogTest, DefaultsDialogEditsTheSettingsSection) {
     EXPECT_EQ(u["lvAvailableLayers"].ItemCount(), 0);
     u.Choose("lvCurrentDefaults", 1).Click("btnDelete");  // "Old" goes
     u.Type("ebLayerName", "Dims").Click("btnAdd");
-    u.DragItem("lvCurrentDefaults", 3, 0);                // Dims first
-    u.ClickListCell("lvCurrentDefaults", 0, 1);           // Dims hidden (column 1: Visible)
+    u.DragItem("lvCurrentDefaults", 3, 0);       // Dims first
+    u.ClickListCell("lvCurrentDefaults", 0, 1);  // Dims hidden (column 1: Visible)
     u.Click("btnOK");
   });
   TLayerOptions::Execute(Settings());
@@ -145,9 +149,8 @@ TEST_F(LayerDialogTest, DefaultsDialogEditsTheSettingsSection) {
 
 TEST_F(LayerDialogTest, DefaultsDialogWithEverythingRemovedErasesTheSection) {
   Ini->WriteString("Layers", "Text", "clBlack,psSolid,clWhite,bsClear,9,1");
-  Driver.OnModal("frmLayerDefaults", [](TFormDriver& u) {
-    u.Choose("lvCurrentDefaults", 0).Click("btnDelete").Click("btnOK");
-  });
+  Driver.OnModal("frmLayerDefaults",
+                 [](TFormDriver& u) { u.Choose("lvCurrentDefaults", 0).Click("btnDelete").Click("btnOK"); });
   TfrmLayerDefaults::Execute(Settings(), Layers());
   EXPECT_FALSE(Ini->SectionExists("Layers"));
   EXPECT_TRUE(TUtf8Ini(IniPath).SectionExists("Layers"));  // the file changes with the next write
@@ -158,24 +161,27 @@ TEST_F(LayerDialogTest, DefaultsDialogWithEverythingRemovedErasesTheSection) {
 }
 
 TEST_F(LayerDialogTest, DeletionDialogListsSelectableLayersAndConfirms) {
-  Driver.OnModal("frmLayerDeletion", [](TFormDriver& u) {
-    EXPECT_EQ(u.Form().Caption(), "Delete objects on layer");
-    EXPECT_EQ(u["lbLayers"].ItemCount(), 3);  // not Construction
-    EXPECT_EQ(u["lbLayers"].ItemIndex(), -1);
-    EXPECT_THROW(u.Click("btnOK"), EHeadlessFailure);
-    u.Choose("lbLayers", "Walls").Click("btnOK");
-  }).AnswerMessage("on layer \"Walls\"", mrYes);
+  Driver
+      .OnModal("frmLayerDeletion",
+               [](TFormDriver& u) {
+                 EXPECT_EQ(u.Form().Caption(), "Delete objects on layer");
+                 EXPECT_EQ(u["lbLayers"].ItemCount(), 3);  // not Construction
+                 EXPECT_EQ(u["lbLayers"].ItemIndex(), -1);
+                 EXPECT_THROW(u.Click("btnOK"), EHeadlessFailure);
+                 u.Choose("lbLayers", "Walls").Click("btnOK");
+               })
+      .AnswerMessage("on layer \"Walls\"", mrYes);
   EXPECT_EQ(TfrmLayerDeletion::Execute(Layers(), "", nullptr), "Walls");
-  Driver.OnModal("frmLayerDeletion", [](TFormDriver& u) {
-    u.Choose("lbLayers", "Walls").Click("btnOK");
-  }).AnswerMessage("Do you want to continue?", mrNo);
+  Driver.OnModal("frmLayerDeletion", [](TFormDriver& u) { u.Choose("lbLayers", "Walls").Click("btnOK"); })
+      .AnswerMessage("Do you want to continue?", mrNo);
   EXPECT_EQ(TfrmLayerDeletion::Execute(Layers(), "", nullptr), "");
   std::string handled;
   Driver.OnModal("frmLayerDeletion", [](TFormDriver& u) {
     EXPECT_EQ(u.Form().Caption(), "Pick one");
     u.Choose("lbLayers", 2).Click("btnOK");
   });
-  EXPECT_EQ(TfrmLayerDeletion::Execute(Layers(), "Pick one", [&](TfrmLayerDeletion& d) { handled = d.ChosenName(); }), "");
+  EXPECT_EQ(TfrmLayerDeletion::Execute(Layers(), "Pick one", [&](TfrmLayerDeletion& d) { handled = d.ChosenName(); }),
+            "");
   EXPECT_EQ(handled, "Notes");
   EXPECT_EQ(Driver.Failures().size(), 1u);  // the refused OK click above
 }

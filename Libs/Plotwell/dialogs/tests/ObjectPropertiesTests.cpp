@@ -1,9 +1,9 @@
 // The object property dialog driven headlessly with entities of a drawing.
 #include "DialogsFixture.h"
 #include "Plotwell/Entities.h"
+#include "Plotwell/PlotwellTypes.h"
 #include "Plotwell/dialogs/ObjectProperties.h"
 #include "gui/Actions.h"
-#include "Plotwell/PlotwellTypes.h"
 
 using namespace gui;
 
@@ -45,7 +45,8 @@ class ObjectPropertiesTest : public LayerDialogTest {
   }
   static int Show(TObject2D& e) {
     return TdlgObjectProperties::Execute(
-        e, [&e](IObjectProperties& p) { e.ApplyProperties(p); }, [&e](IObjectProperties& p) { e.CreatePropertyDialog(p); });
+        e, [&e](IObjectProperties& p) { e.ApplyProperties(p); },
+        [&e](IObjectProperties& p) { e.CreatePropertyDialog(p); });
   }
   TViewWindow View;
   std::unique_ptr<TEntities> Drawing;
@@ -103,10 +104,13 @@ TEST_F(ObjectPropertiesTest, ApplyToAllAsksOnlyWhenOthersAreSelected) {
   Show(*Shown);
   EXPECT_EQ(Shown->VRMLElevation, 10);
   Other->SetSelected(true);
-  Driver.OnModal("dlgObjectProperties", [](TFormDriver& u) {
-    dynamic_cast<IObjectProperties&>(u.Form()).SetFieldValue("ELEVATION", "20");
-    u.Click("btnApplyToAll").Click("btnCancel");
-  }).AnswerMessage("Do you want to apply values to all selected objects?", mrYes);
+  Driver
+      .OnModal("dlgObjectProperties",
+               [](TFormDriver& u) {
+                 dynamic_cast<IObjectProperties&>(u.Form()).SetFieldValue("ELEVATION", "20");
+                 u.Click("btnApplyToAll").Click("btnCancel");
+               })
+      .AnswerMessage("Do you want to apply values to all selected objects?", mrYes);
   Show(*Shown);
   EXPECT_EQ(Shown->VRMLElevation, 20);
   EXPECT_EQ(Other->VRMLElevation, 20);
@@ -153,7 +157,7 @@ TEST_F(ObjectPropertiesTest, ClassFieldsLabelsButtonsAndWatchedFields) {
     EXPECT_EQ(props.GetLabelValue("L"), "2400");
     props.SetLabelValue("L", "2500");
     EXPECT_EQ(u["valL"].Caption(), "2500");
-    u.Focus("fldW").Focus("fldH");  // left without typing: nothing to report
+    u.Focus("fldW").Focus("fldH");       // left without typing: nothing to report
     u.Type("fldW", "92").Focus("fldH");  // watched and typed: reported on leaving
     u.Type("fldH", "10").Focus("fldW");  // not watched
     u.Click("Flip");

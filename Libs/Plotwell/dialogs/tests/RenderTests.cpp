@@ -2,9 +2,9 @@
 // back-end offscreen, saved as PNGs in the build folder.
 #include "DialogsFixture.h"
 #include "Plotwell/Entities.h"
+#include "Plotwell/PlotwellTypes.h"
 #include "Plotwell/dialogs/LayerDialogs.h"
 #include "Plotwell/dialogs/ObjectProperties.h"
-#include "Plotwell/PlotwellTypes.h"
 #include "gui/qt/QtBackend.h"
 
 using namespace gui;

@@ -5,10 +5,13 @@
 using namespace gui;
 
 TEST(Colors, NamesAndHexRoundTrip) {
-  struct Case { TColor color; const char* text; };
-  const Case cases[] = {{clRed, "clRed"},           {clWhite, "clWhite"},
-                        {clBtnFace, "clBtnFace"},   {RGB(1, 2, 3), "$00030201"},
-                        {clNone, "clNone"},         {static_cast<TColor>(0x80FF00FF), "$80FF00FF"}};
+  struct Case {
+    TColor color;
+    const char* text;
+  };
+  const Case cases[] = {{clRed, "clRed"},         {clWhite, "clWhite"},
+                        {clBtnFace, "clBtnFace"}, {RGB(1, 2, 3), "$00030201"},
+                        {clNone, "clNone"},       {static_cast<TColor>(0x80FF00FF), "$80FF00FF"}};
   for (const auto& c : cases) {
     EXPECT_EQ(ColorToString(c.color), c.text);
     EXPECT_EQ(StringToColor(c.text), c.color) << c.text;

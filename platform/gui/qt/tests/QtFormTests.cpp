@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QEnterEvent>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,20 +18,20 @@
 #include <QTreeWidget>
 
 #include <QClipboard>
+#include <QMimeData>
 #include <functional>
 #include <memory>
 #include <vector>
-#include <QMimeData>
 
 #include "gui/Actions.h"
-#include "system/ByteStream.h"
 #include "gui/Clipboard.h"
-#include "gui/canvas/Canvas.h"
 #include "gui/Cursors.h"
 #include "gui/Dialogs.h"
 #include "gui/Forms.h"
-#include "gui/qt/QtBackend.h"
 #include "gui/Timers.h"
+#include "gui/canvas/Canvas.h"
+#include "gui/qt/QtBackend.h"
+#include "system/ByteStream.h"
 
 using namespace gui;
 
@@ -189,8 +189,8 @@ TEST_F(QtForms, SecondPressOfADoubleClickIsMarkedDouble) {
     QTest::mouseRelease(w, b, {}, QPoint(30, 40));
   }
   // Only the left button's double click is the control's double click.
-  EXPECT_EQ(events, (std::vector<std::string>{"down L", "up L", "down L double", "dblclick", "up L", "down R",
-                                              "up R", "down R double", "up R"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"down L", "up L", "down L double", "dblclick", "up L", "down R", "up R",
+                                              "down R double", "up R"}));
   f.Hide();
 }
 

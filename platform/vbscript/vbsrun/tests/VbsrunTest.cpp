@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "vbscript/vbsrun/WScriptHost.h"
 #include "testing/RunCommand.h"
+#include "vbscript/vbsrun/WScriptHost.h"
 
 namespace fs = std::filesystem;
 
