@@ -1,6 +1,7 @@
 #include "zf_lap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numbers>
 
@@ -77,11 +78,13 @@ void zf_lap::read_lap_settings() {
 
 std::string zf_lap::shown(double millimetres) const { return format_real(millimetres * factor_, lunits_, luprec_); }
 
-// A lap is stored only when it is longer than 0, so a distance of 0 or less would draw a marker
-// for a lap the record does not hold: such a text leaves the distance as it was.
+// A lap is stored in whole millimetres and counts only when greater than 0, so a distance that
+// rounds to nothing would draw a marker for a lap the record does not hold: such a text leaves
+// the distance as it was.
 void zf_lap::set_lap_distance(const std::string& typed) {
   double distance = 0;
-  if (sds_distof(typed.c_str(), lunits_, &distance) == RTNORM && distance > 0) distance_ = distance / factor_;
+  if (sds_distof(typed.c_str(), lunits_, &distance) == RTNORM && std::round(distance / factor_) >= 1)
+    distance_ = distance / factor_;
   write_setting_real(pr::kRegistrySection, kLapSetting, distance_);
 }
 

@@ -82,11 +82,14 @@ TEST_F(Laps, EachPickTogglesTheLapAtTheNearerEndWithItsMarker) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
-TEST_F(Laps, TheFirstLapSetsTheMiddleEndAndANegativeLapCountsAsNone) {
+TEST_F(Laps, TheMiddleLapsTheEndANegativeLapCountsAsNoneAndALapOfNothingIsRefused) {
   ent b = beam("2700", "-5 0");
   script(at(b, 1500, 0) + at(b, 10, 0) + "0\n" + nowhere());
   zf_lap::run_plb();
   EXPECT_EQ(laps(b), "75 75");
+  double stored = 0;
+  EXPECT_TRUE(read_setting_real("Zeltwall", "panel lap", stored));
+  EXPECT_EQ(stored, 75);  // a lap of nothing is no distance
   EXPECT_EQ(marks(), "beam 3 (3000,0) 135 1;beam 3 (0,0) 135 1;");
 }
 
