@@ -21,8 +21,6 @@ class zf_lap {
   void draw_lap_mark() const;
   int find_supporting_panel();
   void check_beam_level() const;
-  double lap_distance() const { return distance_; }
-  int lap_field() const { return field_; }
 
  private:
   std::string shown(double millimetres) const;

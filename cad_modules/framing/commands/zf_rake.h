@@ -24,7 +24,6 @@ class zf_rake {
   void rake_by_angle();
   void rake_by_height();
   void update_raked_noggins() const;
-  const std::string& settings() const { return settings_; }
 
  private:
   std::string setting(int field) const;

@@ -21,7 +21,6 @@ class zf_rake_plane {
   // The plane's height, in drawing units, at a wall end given by its two corners: the lower of
   // the heights at the two corners, measured from the wall's start height before the command.
   double plane_height_at(const sds_point a, const sds_point b) const;
-  double angle() const { return angle_; }
 
  private:
   int read_plane_points();

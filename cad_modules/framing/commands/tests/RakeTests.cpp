@@ -110,11 +110,10 @@ TEST_F(Raking, ByRiseInArchitecturalUnitsTheRiseIsKeptInMillimetres) {
   script("12\"\n" + at(a, 1, 0) + at(b, 119, 100) + "\n");
   zf_rake::run_prh();
   EXPECT_EQ(stored("raked settings"), "304.800 5.0");
-  char twelve[64];
-  sds_rtos(12, 4, 0, twelve);
-  EXPECT_NE(said().find(std::string("\nSelect Panel to Rake < ") + twelve + " >..."), std::string::npos) << said();
-  EXPECT_NE(said().find(std::string("\nEnter New Height or Select Panel to Rake < ") + twelve + " >..."),
-            std::string::npos);
+  // 300 mm and then twelve inches, as the host writes them in architectural units (zero inches
+  // suppressed).
+  EXPECT_NE(said().find("\nEnter New Height or Select Panel to Rake < 11 13/16\" >..."), std::string::npos) << said();
+  EXPECT_NE(said().find("\nSelect Panel to Rake < 1' >..."), std::string::npos) << said();
   EXPECT_EQ(heights(a), "2400 2705 5.711");  // atan(304.8 / 3048)
   EXPECT_EQ(heights(b), "2705 2400 -5.711");
 }
