@@ -10,7 +10,12 @@
 #include "framing/commands/zf_find_frame.h"
 #include "framing/commands/zf_integrity.h"
 #include "framing/commands/zf_labels.h"
+#include "framing/commands/zf_lap.h"
 #include "framing/commands/zf_lock_job.h"
+#include "framing/commands/zf_mirror.h"
+#include "framing/commands/zf_rake.h"
+#include "framing/commands/zf_rake_plane.h"
+#include "framing/commands/zf_reverse.h"
 
 namespace {
 

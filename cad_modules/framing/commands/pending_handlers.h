@@ -138,13 +138,6 @@ struct zf_brxrpt {
 struct zf_special_noggin {
   static void run_psn();
 };
-struct zf_rake_plane {
-  static void run_prp();
-};
-struct zf_rake {
-  static void run_pra();
-  static void run_prh();
-};
 struct zf_onpage_openings {
   static void run_poo();
 };
@@ -153,12 +146,6 @@ struct zf_onpage_summary {
 };
 struct zf_onpage_beams {
   static void run_pob();
-};
-struct zf_mirror {
-  static void run_pmi();
-};
-struct zf_lap {
-  static void run_plb();
 };
 struct zf_brace_calc {
   static void run_pcw();
@@ -171,9 +158,6 @@ struct zf_onpage_post {
 };
 struct zf_list {
   static void run_cf();
-};
-struct zf_reverse {
-  static void run_prf();
 };
 struct zf_trace_frame {
   static void run_tf();

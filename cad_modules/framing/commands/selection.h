@@ -33,6 +33,10 @@ class owned_selection {
   bool held_ = false;
 };
 
+// Asks for an entity pick that also takes typed text (host input option 128): 5100 with the
+// entity and the pick point, RTKWORD (-5005) with the text in `typed`, else the host's status.
+int pick_entity_or_text(const std::string& prompt, sds_name ent, sds_point pick, std::string& typed);
+
 // The entity's group 5 (its handle), empty when it has none.
 std::string entity_handle(const sds_name ent);
 bool same_entity(const sds_name a, const sds_name b);

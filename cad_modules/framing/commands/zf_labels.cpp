@@ -47,6 +47,13 @@ void delete_old_label(const std::string& handle) {
 
 }  // namespace
 
+void place_label_beside_second_side(const sds_point c1, const sds_point c2, const sds_point c4, const std::string& text,
+                                    double height, sds_point at) {
+  mid_point(c2, c4, at);
+  sds_polar(at, sds_angle(c1, c2), 0.75 * height, at);
+  find_free_text_position(at, text, sds_angle(c2, c4), height, 1.0);
+}
+
 zf_labels::zf_labels() { get_sysvar_real("dimtxt", text_height_); }
 
 void zf_labels::run_gn() {
@@ -204,9 +211,7 @@ void zf_labels::place_labels(const item_list& items, const std::string& prefix) 
       sds_polar(c2, degrees_to_radians(180), 0.56 * text_height_, c4);
     }
     sds_point at;
-    mid_point(c2, c4, at);
-    sds_polar(at, sds_angle(c1, c2), 0.75 * text_height_, at);
-    find_free_text_position(at, text, sds_angle(c2, c4), text_height_, 1.0);
+    place_label_beside_second_side(c1, c2, c4, text, text_height_, at);
     std::string app;
     for (const char* a : {"panel code", "panel beam", "panel post"})
       if (app.empty() && has_xdata(item, a)) app = a;

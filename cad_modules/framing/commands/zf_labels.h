@@ -11,6 +11,11 @@
 #include "host/sds.h"
 #include "selection.h"
 
+// Where an item's label goes: beside the middle of its second side (corners 2 and 4), 0.75 of
+// the text height out from it, at the first free place along the item.
+void place_label_beside_second_side(const sds_point c1, const sds_point c2, const sds_point c4, const std::string& text,
+                                    double height, sds_point at);
+
 class zf_labels {
  public:
   using item_list = std::vector<std::array<long, 2>>;

@@ -219,11 +219,16 @@ TEST_F(Zeltseries, TheLoadMessageCarriesTheOfficesTitle) {
 
 TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The built commands' first questions are answered by Return or Escape.
-  const std::map<std::string, std::string> answers = {{"pic", "<esc>\n"}, {"pff", "\n"},      {"ff", "\n"},
-                                                      {"dhh", "<esc>\n"}, {"dvv", "<esc>\n"}, {"eg", "<esc>\n"},
-                                                      {"peg", "<esc>\n"}, {"gn", "<esc>\n"},  {"pla", "<esc>\n"}};
-  const std::set<std::string> built = {
+  std::map<std::string, std::string> answers = {{"pic", "<esc>\n"}, {"pff", "\n"},      {"ff", "\n"},
+                                                {"dhh", "<esc>\n"}, {"dvv", "<esc>\n"}, {"eg", "<esc>\n"},
+                                                {"peg", "<esc>\n"}, {"gn", "<esc>\n"},  {"pla", "<esc>\n"}};
+  std::set<std::string> built = {
       "puj", "paneladddetail", "paneladdsnx", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla"};
+  // The panel and beam edits: each first asks for a selection or a pick.
+  for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb"}) {
+    built.insert(c);
+    answers[c] = "<esc>\n";
+  }
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
@@ -324,4 +329,38 @@ TEST_F(Zeltseries, LabelsAndThe3DModelOfAPlanMadeByEzdxf) {
   std::size_t corrected = r.transcript.find("\nPanel Orientation Corrected...\n");
   EXPECT_NE(corrected, std::string::npos);
   EXPECT_EQ(r.transcript.find("\nPanel Orientation Corrected...\n", corrected + 1), std::string::npos);
+}
+
+TEST_F(Zeltseries, PanelAndBeamEditsOnAPlanMadeByEzdxf) {
+  std::string in = dir() + "/edits-in.dxf";
+  std::map<std::string, std::string> handle;
+  std::istringstream made(python("make_edits.py", "'" + in + "'"));
+  for (std::string name, h; made >> name >> h;) handle[name] = h;
+  ASSERT_EQ(handle.size(), 5u);
+  auto pick = [&](const char* name, const char* at = nullptr) {
+    return "<handle " + handle[name] + (at ? std::string(" ") + at : "") + ">\n";
+  };
+  std::string script = "prf\n" + pick("reverse") + "\n" +                                 // reverse the raked panel
+                       "pmi\n" + pick("mirror") + "\n5000,0\n" +                          // mirror about x = 5000
+                       "pra\n" + pick("rake", "100,4000") + "9000,9000\n" +               // rake from its start
+                       "prp\n" + pick("plane") + "\n0,8000\n10000,8000\n5000,8500\n\n" +  // plane of 10 degrees
+                       "plb\n" + pick("beam", "1500,12000") + "9000,9000\n";              // lap the beam's end
+  HostRun r = cadhost("edits", script, in);
+  // The drawing suppresses trailing zeros (DIMZIN 8), so the host writes -5 and 0 for -5.000 and 0.000.
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(
+      python("read_edits.py", "'" + r.saved + "'"),
+      "errors 0\n"
+      "trace 3000,-45 3000,45 0,-45 0,45 | panel code: 0 2600 2400 0 -3.814 L 1 E 0 end start 0 0 0 0 35 3 EOL\n"
+      "trace 0,2045 0,1955 3000,2045 3000,1955 | panel code: 0 2400 2662 0 5 L 1 E 0 start end 0 0 0 0 X 3 EOL\n"
+      "trace 0,4045 0,3955 3000,4045 3000,3955 | panel code: 0 2400 2662 0 5.0 L 1 E 0 start end 0 0 0 0 X 3 EOL"
+      " | panel load: x L W 0 G D 600 Y 900 \" 1331\" 0 0 0 0 EOL\n"
+      "trace 0,9100 0,9000 3000,9100 3000,9000 | panel code: 0 2576 2576 0 0 L 1 E 0 start end 0 0 0 0 X 3 EOL"
+      " | panel load: x L W 0 G D 600 Y 900 \" 1288\" 0 0 0 0 EOL\n"
+      "trace 0,12045 0,11955 3000,12045 3000,11955 | panel beam: B 1 200 75 0 C X 0 S 5 2700 256 0 75 B X X EOL\n"
+      "trace 0,12045 0,11955 3000,12045 3000,11955 | panel code: 0 2700 2700 0 0 L 1 E 0 start end 0 0 0 0 X 3 EOL\n"
+      "trace 7000,2045 7000,1955 10000,2045 10000,1955 | panel code: 0 2662 2400 0 -5 L 1 E 0 end start 0 0 0 0 X 3"
+      " EOL\n"
+      "circle beam 3 3000,12000 135 1\n"
+      "text L1 1500,120\n");
 }

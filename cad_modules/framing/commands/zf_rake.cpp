@@ -1,0 +1,179 @@
+#include "zf_rake.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "framing/helpers/job_status.h"
+#include "framing/helpers/unit_texts.h"
+#include "framing/regeneration/zf_update_noggin.h"
+#include "framing/settings/panel_records.h"
+#include "selection.h"
+
+namespace pr = panel_records;
+
+namespace {
+
+constexpr const char* kSettingsName = "raked settings";
+
+// A typed angle is kept as typed, so it must be a whole number and nothing else.
+bool is_number(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && at == end && std::isfinite(value);
+}
+
+std::string record_of(const sds_name ent, const char* app) {
+  std::string record;
+  get_xdata_text(ent, record, 1000, app);
+  return record;
+}
+
+}  // namespace
+
+void zf_rake::run_pra() {
+  zf_rake rake;
+  rake.rake_by_angle_loop();
+}
+
+void zf_rake::run_prh() {
+  zf_rake rake;
+  rake.rake_by_height_loop();
+}
+
+void zf_rake::rake_by_angle_loop() {
+  read_rake_settings();
+  while (pick_by_angle() == RTNORM) rake_by_angle();
+  clear_job_status_flags("2");
+}
+
+void zf_rake::rake_by_height_loop() {
+  read_rake_settings();
+  while (pick_by_height() == RTNORM) rake_by_height();
+  clear_job_status_flags("2");
+}
+
+void zf_rake::read_rake_settings() {
+  settings_ = kDefaultSettings;
+  std::string stored;
+  if (read_setting(pr::kRegistrySection, kSettingsName, stored)) settings_ = stored;
+}
+
+std::string zf_rake::setting(int field) const { return get_record_field(settings_, field); }
+
+void zf_rake::store_settings(const std::string& settings) {
+  settings_ = settings;
+  write_setting(pr::kRegistrySection, kSettingsName, settings_);
+}
+
+int zf_rake::pick(const std::string& prompt) {
+  int rc = sds_entsel(prompt.c_str(), panel_, pick_);
+  if (rc == RTNORM) sds_redraw(panel_, 3);
+  return rc;
+}
+
+// A typed text that is not a number is refused and the question asked again, so that neither
+// the settings nor a panel's record ever hold it.
+int zf_rake::pick_by_angle() {
+  get_drawing_unit_factor(factor_);
+  for (;;) {
+    std::string typed;
+    int rc = pick_entity_or_text("\nEnter New Angle or Select Panel to Rake < " + setting(1) + " >...", panel_, pick_,
+                                 typed);
+    if (rc == RTNORM) sds_redraw(panel_, 3);
+    if (rc != RTKWORD) return rc;
+    if (!is_number(typed)) {
+      sds_prompt(("\nThe Angle Must Be a Number..." + typed + "...\n").c_str());
+      continue;
+    }
+    store_settings(setting(0) + " " + typed);
+    return pick("\nSelect Panel to Rake < " + setting(1) + " >...");
+  }
+}
+
+std::string zf_rake::rise_text() const { return format_real(text_to_real(setting(0)) * factor_, lunits_, luprec_); }
+
+int zf_rake::pick_by_height() {
+  get_drawing_units(factor_, lunits_, luprec_);
+  std::string typed;
+  int rc = pick_entity_or_text("\nEnter New Height or Select Panel to Rake < " + rise_text() + " >...", panel_, pick_,
+                               typed);
+  if (rc == RTNORM) sds_redraw(panel_, 3);
+  if (rc != RTKWORD) return rc;
+  double rise = 0;
+  if (sds_distof(typed.c_str(), lunits_, &rise) == RTNORM)
+    store_settings(format_real(rise / factor_, 2, 3) + " " + setting(1));
+  return pick("\nSelect Panel to Rake < " + rise_text() + " >...");
+}
+
+bool zf_rake::read_picked_panel(std::string& record, double& length, bool& near_start) const {
+  if (!get_xdata_text(panel_, record, 1000, pr::kCode)) return false;
+  length = get_member_length(panel_) / factor_;
+  sds_point c1, c2, c3, c4;
+  get_entity_corners(panel_, c1, c2, c3, c4);
+  near_start = sds_distance(c3, pick_) >= sds_distance(c1, pick_);
+  return true;
+}
+
+// Both ends are measured from the start height: raking a panel again from its start sets the
+// same rise rather than adding another.
+void zf_rake::rake_by_angle() {
+  std::string record;
+  double length = 0;
+  bool near_start = true;
+  if (!read_picked_panel(record, length, near_start)) return;
+  double angle = text_to_real(setting(1));
+  double start = text_to_real(get_record_field(record, pr::code::kStartHeight));
+  double rise = length * std::tan(degrees_to_radians(angle));
+  if (near_start) {
+    set_record_field(record, format_real(start + rise, 2, 0), pr::code::kEndHeight);
+    set_record_field(record, setting(1), pr::code::kRakeAngle);
+  } else {
+    set_record_field(record, format_real(start + rise, 2, 0), pr::code::kStartHeight);
+    set_record_field(record, format_real(-angle, 2, 3), pr::code::kRakeAngle);
+  }
+  finish_panel(record);
+}
+
+void zf_rake::rake_by_height() {
+  std::string record;
+  double length = 0;
+  bool near_start = true;
+  if (!read_picked_panel(record, length, near_start)) return;
+  double rise = text_to_real(setting(0));
+  double start = text_to_real(get_record_field(record, pr::code::kStartHeight));
+  double angle = radians_to_degrees(std::atan(rise / length));
+  set_record_field(record, format_real(start + rise, 2, 0), near_start ? pr::code::kEndHeight : pr::code::kStartHeight);
+  set_record_field(record, format_real(near_start ? angle : -angle, 2, 3), pr::code::kRakeAngle);
+  finish_panel(record);
+}
+
+void zf_rake::finish_panel(const std::string& record) const {
+  if (panel_record_is_valid(pr::kCode, record))
+    set_xdata_text(panel_, pr::kCode, record);
+  else
+    sds_alert("Error in Panel Code Data...");
+  mark_point(pick_, 2);
+  update_raked_noggins();
+}
+
+void zf_rake::update_raked_noggins() const {
+  std::string code = record_of(panel_, pr::kCode), load = record_of(panel_, pr::kLoad);
+  std::string system = get_record_field(record_of(panel_, pr::kTrace), pr::trace::kSystem);
+  double height = std::max(text_to_real(get_record_field(code, pr::code::kStartHeight)),
+                           text_to_real(get_record_field(code, pr::code::kEndHeight)));
+  zf_update_noggin noggins;
+  std::string rows =
+      noggins.compute_noggins(system, format_real(height, 2, 6), get_record_field(load, pr::load::kSupportType));
+  set_record_field(load, rows, pr::load::kNoggins);
+  if (panel_record_is_valid(pr::kLoad, load))
+    set_xdata_text(panel_, pr::kLoad, load);
+  else
+    sds_alert("Error in Panel Load Data...");
+}
