@@ -224,17 +224,25 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"peg", "<esc>\n"}, {"gn", "<esc>\n"},  {"pla", "<esc>\n"}};
   const std::set<std::string> built = {
       "puj", "paneladddetail", "paneladdsnx", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla"};
+  // The stacking selection is escaped; the dialog commands' dialogs are closed at once.
+  const std::map<std::string, std::string> closed = {{"pst", "<esc>\n"},
+                                                     {"qas", "<dialog zf_autosave 2>\n"},
+                                                     {"pvc", "<dialog zf_layer 2>\n"},
+                                                     {"pid", "<dialog zf_insert 2>\n"},
+                                                     {"psn", "<dialog zf_special_noggin 2>\n"},
+                                                     {"updateall", ""}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
     if (auto a = answers.find(c); a != answers.end()) script += a->second;
+    if (auto a = closed.find(c); a != closed.end()) script += a->second;
   }
   HostRun r = cadhost("all-commands", script);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   // Every row answers under its own name, so each name reached its own row.
   for (const char* c : kCommands) {
     std::string name = c;
-    if (built.count(name)) continue;
+    if (built.count(name) || closed.count(name)) continue;
     EXPECT_NE(r.transcript.find("\n" + name + " is not built yet...\n"), std::string::npos) << name;
   }
   EXPECT_NE(r.transcript.find("\nDetail drawing library is not built yet...\n"), std::string::npos);
