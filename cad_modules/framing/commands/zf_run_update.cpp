@@ -16,14 +16,12 @@ struct record_update {
   const std::string& value;
 };
 
-// Sets one field of a record the entity already has; answers whether the text changed.
+// Sets one field of a record the entity already has; answers whether the value changed.
 bool update_record(const sds_name ent, const record_update& u) {
   std::string record;
-  if (!get_xdata_text(ent, record, 1000, u.app)) return false;
-  std::string updated = record;
-  set_record_field(updated, u.value, u.field);
-  if (updated == record) return false;
-  set_xdata_text(ent, u.app, updated);
+  if (!get_xdata_text(ent, record, 1000, u.app) || get_record_field(record, u.field) == u.value) return false;
+  set_record_field(record, u.value, u.field);
+  set_xdata_text(ent, u.app, record);
   return true;
 }
 

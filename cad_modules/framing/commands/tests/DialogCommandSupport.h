@@ -44,7 +44,16 @@ class DialogCommand : public PanelEdit {
     testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_blocks.py '" + folder_ +
                                    "blocks/zeltwall' " + names + " 2>&1");
   }
-  void units(int lunits) { sds_command(RTSTR, "setvar", RTSTR, "lunits", RTSHORT, lunits, 0); }
+  static std::string block_of(const ent& e) {
+    std::string name;
+    get_entity_string(e.name, name, 2);
+    return name;
+  }
+  static double real_of(const ent& e, int code, double fallback) {
+    double v = fallback;
+    get_entity_real(e.name, v, code);
+    return v;
+  }
   std::string folder_;
   AnsweringDriver driver_;
 };
