@@ -25,19 +25,19 @@ bool plain_file_name(const std::string& name) {
 zf_insert::zf_insert() : zf_dialog("zf_insert") {
   SetCaption("Zelt Series Software");
   SetLayout(gui::TLayoutStyle::lsAbsolute);
-  SetClientSize(dlu_x(204), dlu_y(178));
+  SetClientSize(dlu_x(204), dlu_y(178 + kMenuBarDlu));
   gui::TControl& menu = add_control(TControlKind::MainMenu, -1);
   add_control(TControlKind::MenuItem, kAddDwg, "Add Dwg", &menu);
   gui::TControl& group = add_control(TControlKind::GroupBox, -1, "Available Detail Drawings");
   group.SetLayout(gui::TLayoutStyle::lsAbsolute);
-  place(group, 7, 7, 190, 142);
+  place(group, 7, 7 + kMenuBarDlu, 190, 142);
   place(add_control(TControlKind::ListBox, kList, {}, &group), 7, 12, 176, 90).SetMultiSelect(true);
   place(add_control(TControlKind::Label, -1, "Drawing Insertion Scale", &group), 7, 110, 90, 9);
   place(add_control(TControlKind::Edit, kScale, {}, &group), 100, 108, 50, 13);
   place(add_control(TControlKind::CheckBox, kConstruction, "Construction", &group), 7, 126, 70, 10);
   place(add_control(TControlKind::CheckBox, kFabrication, "Fabrication", &group), 100, 126, 70, 10);
-  place(add_control(TControlKind::Button, kOk, "Insert"), 7, 157, 50, 14);
-  place(add_control(TControlKind::Button, kCancel, "Close"), 147, 157, 50, 14);
+  place(add_control(TControlKind::Button, kOk, "Insert"), 7, 157 + kMenuBarDlu, 50, 14);
+  place(add_control(TControlKind::Button, kCancel, "Close"), 147, 157 + kMenuBarDlu, 50, 14);
   bind_text(kScale, scale_text);
   bind_check(kConstruction, construction);
   bind_check(kFabrication, fabrication);

@@ -31,18 +31,18 @@ std::string degrees_text(const sds_point from, const sds_point to) {
 zf_special_noggin::zf_special_noggin() : zf_dialog("zf_special_noggin") {
   SetCaption("Zelt Series Software");
   SetLayout(gui::TLayoutStyle::lsAbsolute);
-  SetClientSize(dlu_x(180), dlu_y(160));
+  SetClientSize(dlu_x(180), dlu_y(160 + kMenuBarDlu));
   gui::TControl& menu = add_control(TControlKind::MainMenu, -1);
   gui::TControl& more = add_control(TControlKind::MenuItem, -1, "More Options", &menu);
   add_control(TControlKind::MenuItem, kAddEditData, "Add/Edit Data", &more);
   gui::TControl& group = add_control(TControlKind::GroupBox, -1, "Insert Special Noggin");
   group.SetLayout(gui::TLayoutStyle::lsAbsolute);
-  place(group, 7, 7, 166, 124);
+  place(group, 7, 7 + kMenuBarDlu, 166, 124);
   place(add_control(TControlKind::ListBox, kList, {}, &group), 7, 12, 152, 88);
   place(add_control(TControlKind::CheckBox, kWeak, "Weak Axis", &group), 7, 107, 60, 10);
   place(add_control(TControlKind::CheckBox, kStrong, "Strong Axis", &group), 90, 107, 60, 10);
-  place(add_control(TControlKind::Button, kOk, "Insert"), 7, 139, 50, 14);
-  place(add_control(TControlKind::Button, kCancel, "Close"), 123, 139, 50, 14);
+  place(add_control(TControlKind::Button, kOk, "Insert"), 7, 139 + kMenuBarDlu, 50, 14);
+  place(add_control(TControlKind::Button, kCancel, "Close"), 123, 139 + kMenuBarDlu, 50, 14);
   bind_check(kWeak, weak);
   bind_check(kStrong, strong);
   on_user(kList, notification::double_clicked, [this] { on_insert(); });
