@@ -157,7 +157,9 @@ void zf_stack::order_packs() {
 bool zf_stack::compute_packs_per_stack() {
   const bool by_height = static_cast<int>(number_of(3)) == 1;
   const double height = number_of(1), stacks = number_of(2);
-  if (by_height && (panel_width <= 0 || height <= 0)) {
+  if (packs.empty()) return false;  // nothing to draw
+  // A width of 0 would divide by zero here and draw flat bars in either method.
+  if (panel_width <= 0 || (by_height && height <= 0)) {
     sds_prompt("\nPanel Width and Stack Height Must Be More Than 0...Cannot Stack...\n");
     return false;
   }

@@ -89,7 +89,7 @@ TEST_F(Stacking, AZeroWidthHeightOrStackCountIsRefused) {
   const struct {
     const char* options;
     const char* width;
-  } cases[] = {{"7500 1800 2 1", "0"}, {"7500 0 2 1", "90"}, {"7500 1800 0 0", "90"}};
+  } cases[] = {{"7500 1800 2 1", "0"}, {"7500 1800 2 0", "0"}, {"7500 0 2 1", "90"}, {"7500 1800 0 0", "90"}};
   for (const auto& c : cases) {
     host::Host::reset();
     write_setting("Zeltwall", "stacking option", c.options);
