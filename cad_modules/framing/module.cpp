@@ -5,17 +5,23 @@
 #include "framing/commands/service_stand_ins.h"
 #include "framing/commands/zf_3d.h"
 #include "framing/commands/zf_auto_break.h"
+#include "framing/commands/zf_autosave.h"
 #include "framing/commands/zf_dimensions.h"
 #include "framing/commands/zf_erase_guides.h"
 #include "framing/commands/zf_find_frame.h"
+#include "framing/commands/zf_insert.h"
 #include "framing/commands/zf_integrity.h"
 #include "framing/commands/zf_labels.h"
 #include "framing/commands/zf_lap.h"
+#include "framing/commands/zf_layer.h"
 #include "framing/commands/zf_lock_job.h"
 #include "framing/commands/zf_mirror.h"
 #include "framing/commands/zf_rake.h"
 #include "framing/commands/zf_rake_plane.h"
 #include "framing/commands/zf_reverse.h"
+#include "framing/commands/zf_run_update.h"
+#include "framing/commands/zf_special_noggin.h"
+#include "framing/commands/zf_stack.h"
 
 namespace {
 

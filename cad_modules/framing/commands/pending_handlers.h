@@ -11,12 +11,6 @@ struct zf_to_morvanta {
 struct zf_import {
   static void run_qi();
 };
-struct zf_run_update {
-  static void run_updateall();
-};
-struct zf_autosave {
-  static void run_qas();
-};
 struct zf_transfer {
   static void run_qft();
 };
@@ -111,9 +105,6 @@ struct zf_uwindow {
 struct zf_udoor {
   static void run_ud();
 };
-struct zf_stack {
-  static void run_pst();
-};
 struct zf_draw_post {
   static void run_pdp();
 };
@@ -123,20 +114,11 @@ struct zf_brace_draw {
 struct zf_bath {
   static void run_pbi();
 };
-struct zf_layer {
-  static void run_pvc();
-};
-struct zf_insert {
-  static void run_pid();
-};
 struct zf_brxbeams {
   static void run_bcnc();
 };
 struct zf_brxrpt {
   static void run_sprt();
-};
-struct zf_special_noggin {
-  static void run_psn();
 };
 struct zf_onpage_openings {
   static void run_poo();

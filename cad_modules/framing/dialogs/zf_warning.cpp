@@ -1,17 +1,9 @@
-// The warning question dialog, laid out as its resource: 201 by 102 dialog units of an 8-point
-// dialog font, which are 1.5 pixels across and 1.625 pixels down.
+// The warning question dialog, laid out as its resource: 201 by 102 dialog units.
 #include "zf_warning.h"
 
+#include "dialog_units.h"
+
 using gui::TControlKind;
-
-namespace {
-
-int dlu_x(int x) { return (x * 3 + 1) / 2; }
-int dlu_y(int y) { return (y * 13 + 4) / 8; }
-
-void place(gui::TControl& c, int x, int y, int w, int h) { c.SetBounds(dlu_x(x), dlu_y(y), dlu_x(w), dlu_y(h)); }
-
-}  // namespace
 
 zf_warning::zf_warning() : module_dialog("zf_warning") {
   SetCaption("Zelt Series Software");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -229,17 +230,25 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     built.insert(c);
     answers[c] = "<esc>\n";
   }
+  // The stacking selection is escaped; the dialog commands' dialogs are closed at once.
+  const std::map<std::string, std::string> closed = {{"pst", "<esc>\n"},
+                                                     {"qas", "<dialog zf_autosave 2>\n"},
+                                                     {"pvc", "<dialog zf_layer 2>\n"},
+                                                     {"pid", "<dialog zf_insert 2>\n"},
+                                                     {"psn", "<dialog zf_special_noggin 2>\n"},
+                                                     {"updateall", ""}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
     if (auto a = answers.find(c); a != answers.end()) script += a->second;
+    if (auto a = closed.find(c); a != closed.end()) script += a->second;
   }
   HostRun r = cadhost("all-commands", script);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   // Every row answers under its own name, so each name reached its own row.
   for (const char* c : kCommands) {
     std::string name = c;
-    if (built.count(name)) continue;
+    if (built.count(name) || closed.count(name)) continue;
     EXPECT_NE(r.transcript.find("\n" + name + " is not built yet...\n"), std::string::npos) << name;
   }
   EXPECT_NE(r.transcript.find("\nDetail drawing library is not built yet...\n"), std::string::npos);
@@ -363,4 +372,95 @@ TEST_F(Zeltseries, PanelAndBeamEditsOnAPlanMadeByEzdxf) {
       " EOL\n"
       "circle beam 3 3000,12000 135 1\n"
       "text L1 1500,120\n");
+}
+
+namespace {
+
+// A test's own library and block folders under the host's drive root, with the system "Sys" as
+// the panel drawing options' system; answers the drive folder "<root>/c/<name>/".
+std::string dialog_folders(const std::string& name, const std::string& wal,
+                           const std::function<void(const std::string&, const std::string&, const std::string&)>& set) {
+  std::string drive = dir() + "/c/" + name + "/";
+  std::filesystem::remove_all(drive);
+  for (const char* sub : {"library", "blocks/zeltwall", "autosave", "target"})
+    std::filesystem::create_directories(drive + sub);
+  std::ofstream(drive + "library/Sys.wal", std::ios::binary) << wal;
+  set("Zeltseries", "library path", "C:\\" + name + "\\library\\");
+  set("Zeltseries", "block path", "C:\\" + name + "\\blocks\\");
+  set("Zeltwall", "panel trace", "Sys Sys 89 89 6000 0 1 1 1 1 1 10 None 100 100 EOL");
+  return drive;
+}
+
+std::string dialog_plan(const std::string& name, const std::string& kind) {
+  std::string path = dir() + "/" + name + "-in.dxf";
+  python("make_dialog_plan.py", "'" + path + "' " + kind);
+  return path;
+}
+
+}  // namespace
+
+TEST_F(Zeltseries, StacksOfPacksAreDrawnAsBarsWithTheirLabels) {
+  HostRun r = cadhost("stack", "setvar\ndimtxt\n50\npst\nall\n\n20000,0\n", dialog_plan("stack", "stack"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::string seen = python("read_dialog_plan.py", "'" + r.saved + "'");
+  // Packs 6000+1200, 4000+3000 and 2000, rows of 4 x 90 in one stack of up to 20 packs.
+  EXPECT_NE(seen.find("text A1 h0 v2\nbar 20000,0 32000,360\ntext A5 h0 v2\nbar 32000,0 34400,360\n"
+                      "text A2 h0 v2\nbar 20000,360 28000,720\ntext A3 h0 v2\nbar 28000,360 34000,720\n"
+                      "text A4 h0 v2\nbar 20000,720 24000,1080 stack ' 1 5 2 3 4'\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("errors 0\n"), std::string::npos);
+}
+
+TEST_F(Zeltseries, DetailsAndSpecialNogginsInsertBlockDrawingsMadeByEzdxf) {
+  auto set = [this](const std::string& s, const std::string& n, const std::string& v) { set_registry(s, n, v); };
+  std::string drive = dialog_folders("inserts",
+                                     "FAB_DWG fab_tee Tee\r\nCON_DWG con_tee Tee\r\n"
+                                     "SNX Web snx_web A 1 2 EOL\r\n",
+                                     set);
+  python("../../commands/tests/data/make_blocks.py", "'" + drive + "blocks/zeltwall' con_tee fab_tee snx_web");
+  HostRun r = cadhost("inserts",
+                      "pid\n<dialog zf_insert 1015=Tee;1>\n100,200\n"
+                      "psn\n<dialog zf_special_noggin 1015=Web;1004=1;1>\n1000,43\n",
+                      dialog_plan("inserts", "wall"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
+  std::string seen = python("read_dialog_plan.py", "'" + r.saved + "'");
+  EXPECT_NE(seen.find("insert con_tee r10 at 100,200 scale 1 rotation 0 layer 0 snx ''\n"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("insert snx_web r30 at 1000,43 scale 1 rotation 90 layer Insert snx ' SNX Web snx_web S 1 2 "
+                      "EOL '\n"),
+            std::string::npos)
+      << seen;
+}
+
+TEST_F(Zeltseries, FinalFreezesTheWorkingLayersOfTheDrawing) {
+  HostRun r = cadhost("final", "pvc\n<dialog zf_layer 1001;2>\n", dialog_plan("final", "wall"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
+  std::string seen = python("read_dialog_plan.py", "'" + r.saved + "'");
+  EXPECT_NE(seen.find("\nfrozen brace old_wall opening_text opening_window panel_stud\n"), std::string::npos) << seen;
+}
+
+TEST_F(Zeltseries, UpdateAllCopiesTheBuildSettingsIntoPanelsAndDetails) {
+  auto set = [this](const std::string& s, const std::string& n, const std::string& v) { set_registry(s, n, v); };
+  dialog_folders("update", "BUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 12 YES 14 15 16 17 18 1010 EOL\r\n", set);
+  HostRun r = cadhost("update", "updateall\n", dialog_plan("update", "update"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nUpdated a Total of 24 Panels...\n"), std::string::npos) << r.transcript;
+  std::string seen = python("read_dialog_plan.py", "'" + r.saved + "'"), expected = "errors 0\nfrozen \n";
+  for (int i = 0; i < 11; ++i) expected += "panel 1010 YES\n";
+  expected += "panel 1010 -\n";  // no "panel code" is made
+  for (int i = 0; i < 12; ++i) expected += "detail 1010 YES\n";
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Zeltseries, AutosaveRestoresAFileAndTurnsSavingOff) {
+  auto set = [this](const std::string& s, const std::string& n, const std::string& v) { set_registry(s, n, v); };
+  std::string drive = dialog_folders("autosave", "", set);
+  set_registry("Zeltwall", "autosave", "C:/autosave/target");
+  std::ofstream(drive + "autosave/Plan1.sv$", std::ios::binary) << "saved drawing";
+  HostRun r = cadhost("autosave", "setvar\nsavefilepath\n" + drive +
+                                      "autosave\nqas\n"
+                                      "<dialog zf_autosave 1012=0;1033=Plan1;1>\n<msgbox OK>\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
+  EXPECT_EQ(read(drive + "target/Plan1.dwg"), "saved drawing");
+  EXPECT_NE(r.log.find("setvar SAVETIME 0\n"), std::string::npos) << r.log;
 }

@@ -1,0 +1,73 @@
+#include "zf_run_update.h"
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+#include "framing/settings/wall_system_file.h"
+#include "host/sds.h"
+#include "selection.h"
+
+namespace {
+
+constexpr int kBuildOptionsField = 19, kServiceHolesField = 13;
+
+struct record_update {
+  const char* app;
+  int field;
+  const std::string& value;
+};
+
+// Sets one field of a record the entity already has; answers whether the value changed.
+bool update_record(const sds_name ent, const record_update& u) {
+  std::string record;
+  if (!get_xdata_text(ent, record, 1000, u.app) || get_record_field(record, u.field) == u.value) return false;
+  set_record_field(record, u.value, u.field);
+  set_xdata_text(ent, u.app, record);
+  return true;
+}
+
+// The first record of a pair decides whether the second is touched at all.
+bool update_pair(const sds_name ent, const record_update& first, const record_update& second) {
+  if (!has_xdata(ent, first.app)) return false;
+  bool changed = update_record(ent, first);
+  return update_record(ent, second) || changed;
+}
+
+}  // namespace
+
+void zf_run_update::run_updateall() {
+  zf_run_update update;
+  update.update_all_panels();
+}
+
+int zf_run_update::update_all_panels() {
+  owned_selection all;
+  int changed = 0;
+  if (all.select("X", "trace,text", "panel trace,detail tdata") == RTNORM) {
+    sds_name first;
+    if (all.at(0, first)) {
+      std::string record;
+      if (get_xdata_text(first, record, 1000, "panel trace")) system_name_ = get_record_field(record, 0);
+      if (get_xdata_text(first, record, 1000, "detail tdata")) system_name_ = get_record_field(record, 0);
+    }
+    build_settings_ = first_record(system_name_, {"BUILD_SETTINGS"});
+    // Without the line every record would be cut short at an empty field: change nothing.
+    if (build_settings_.empty()) {
+      sds_prompt(("\nNo BUILD_SETTINGS Found for System " + system_name_ + "...Nothing Updated...\n").c_str());
+      return -1;
+    }
+    std::string options = get_record_field(build_settings_, kBuildOptionsField);
+    std::string holes = get_record_field(build_settings_, kServiceHolesField);
+    // An empty value would cut the records short as well; take what the settings pages take.
+    if (options.empty()) options = "0000";
+    if (holes.empty()) holes = "0";
+    for (long i = 0; i < all.count(); ++i) {
+      sds_name ent;
+      if (!all.at(i, ent)) continue;
+      bool panel = update_pair(ent, {"panel trace", 7, options}, {"panel code", 11, holes});
+      bool detail = update_pair(ent, {"detail tdata", 7, options}, {"detail cdata", 11, holes});
+      changed += panel || detail;
+    }
+  }
+  sds_prompt(("\nUpdated a Total of " + format_integer(changed, 2, 0) + " Panels...\n").c_str());
+  return changed;
+}
