@@ -224,23 +224,24 @@ void TdlgArrayValues::PickClick() {
   SetFocus();
 }
 
+// An element that does not convert to the array's type shows why.
 std::string TdlgArrayValues::LineText(int Index) const {
   if (!Attribute || Index < 0 || std::size_t(Index) >= Attribute->Elements.size()) return {};
-  const std::string& E = Attribute->Elements[std::size_t(Index)];
-  switch (Attribute->FArrayType) {
-    case 2:
-    case 3: {
-      const auto V = Number(E);
-      return V ? std::to_string(static_cast<long long>(*V)) : E;
+  const Variant E = Variant::fromUtf8(Attribute->Elements[std::size_t(Index)]);
+  try {
+    switch (Attribute->FArrayType) {
+      case 2:
+      case 3: return std::to_string(automation::toLong(E));
+      case 4:
+      case 5: {
+        const double V = automation::toDouble(E);
+        return UseImperial() ? MMToImpStr(V) : FormatFixed(V, 1);
+      }
+      case 8: return TranslateText(VariantText(E));
+      default: return "<" + Translate("unknown array type") + ">";
     }
-    case 4:
-    case 5: {
-      const auto V = Number(E);
-      if (!V) return E;
-      return UseImperial() ? MMToImpStr(*V) : FormatFixed(*V, 1);
-    }
-    case 8: return TranslateText(E);
-    default: return "<" + Translate("unknown array type") + ">";
+  } catch (const std::exception& Error) {
+    return Error.what();
   }
 }
 

@@ -207,6 +207,8 @@ TEST_F(TemplateDialogsTest, LinesShowByElementType) {
   Dlg.Create();
   Dlg.Prepare(*A, nullptr);
   EXPECT_EQ(Dlg.LineText(0), "2400.3");
+  EXPECT_NE(Dlg.LineText(1), "x");  // not a number: the conversion's complaint
+  EXPECT_FALSE(Dlg.LineText(1).empty());
   EXPECT_EQ(Dlg.LineText(2), "");  // past the array
   A->FArrayType = 3;
   A->Elements = {"42"};
