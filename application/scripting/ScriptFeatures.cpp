@@ -11,6 +11,7 @@
 #include "framing/FrameDisplay.h"
 #include "framing/FrameEntities.h"
 #include "framing/Script.h"
+#include "framing/Stick.h"
 #include "gui/Translation.h"
 
 using automation::Variant;
@@ -46,7 +47,8 @@ int TScriptInterface::StickOverFeature(std::u16string_view Start, std::u16string
   Stud->EndSnap(Snap, true);
   TScriptManager* M = FrameScriptManager();
   if (!F->Script || !M) return -1;
-  const TBox Box = Stud->Extent();
+  // The stud's rectangle, without its label.
+  const TBox Box = static_cast<const TStick&>(*Stud).BareExtent();
   for (int I = 0; I < F->Script->Features->Count(); ++I) {
     const TVBClass* Feature = F->Script->Feature(I);
     if (!Feature->FDispatch) continue;

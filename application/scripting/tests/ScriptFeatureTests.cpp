@@ -177,6 +177,9 @@ TEST_F(ScriptFeatureTest, StickOverFeatureNamesTheFirstFeatureItsStudOverlaps) {
   EXPECT_EQ(automation::toLong(Call("Over", {T("400,0"), T("@0,2400")})), 1);
   EXPECT_EQ(automation::toLong(Call("Over", {T("2400,0"), T("2400,2400")})), 2);
   EXPECT_EQ(automation::toLong(Call("Over", {T("1400,0"), T("1400,2400")})), -1);
+  // Only the stud's rectangle counts, not its label beside it.
+  EXPECT_EQ(automation::toLong(Call("Over", {T("870,0"), T("870,2400")})), -1);
+  EXPECT_EQ(automation::toLong(Call("Over", {T("810,0"), T("810,2400")})), 1);
   EXPECT_EQ(automation::toLong(Call("Over", {T("1400,x"), T("1400,2400")})), -1);
   EXPECT_EQ(Ctx.ScriptEntities->Count(), Before);  // the trial stud is never placed
   Call("Change", {T("Left"), T("TDoor"), T("Width"), T("-1")});
