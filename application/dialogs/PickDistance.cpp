@@ -13,12 +13,15 @@
 #include "automation/SafeArray.h"
 #include "automation/VariantConvert.h"
 #include "config/AppSettings.h"
+#include "forms/WindowPosition.h"
 #include "framing/Stick.h"
 #include "utf8ini/Utf8Ini.h"
 
 using automation::Variant;
 
 namespace {
+
+constexpr const char* kPlace = "Pick Window";
 
 Variant NumberArray(const std::vector<double>& Values) {
   std::vector<Variant> Items(Values.begin(), Values.end());
@@ -38,6 +41,7 @@ TfrmPickDistance::TfrmPickDistance() : gui::TForm("frmPickDistance", "Pick dista
     RunPick();
   };
   OnShow = [this](gui::TControl&) {
+    RestoreWindowFromIni(*this, SystemIni(), kPlace);
     CAD->RestoreSnaps(SystemIni(), Name());
     CAD->CommandLine().ClearAllHistory();
     Activated();
@@ -65,6 +69,8 @@ Variant TfrmPickDistance::Execute(const RPickRequest& Request, const Variant& Pr
   IOwnsEntities* Owner = Request.Entities->Owner();
   Form->Prepare(*Request.Entities, Request.Prompt);
   Form->ShowModal();
+  // The next pick comes up where the user left this one.
+  SaveWindowToIni(*Form, SystemIni(), kPlace);
   Form->CAD->SaveSnaps(SystemIni(), Form->Name());
   Form->CAD->SetEntities(nullptr);
   Request.Entities->SetOwner(Owner);

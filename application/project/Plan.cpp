@@ -25,6 +25,7 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <typeinfo>
 
 namespace fs = std::filesystem;
 
@@ -295,6 +296,17 @@ std::vector<TFrame*> TPlan::PlanFrames() {
 
 void TPlan::ForEachFrame(const std::function<void(TFrame&)>& Proc) {
   for (TFrame* f : PlanFrames()) Proc(*f);
+}
+
+void TPlan::AddFramesToList(std::vector<std::pair<std::string, TFrame*>>& AList, const TFrame* AFrameToExclude) {
+  IFrameDisplay* current = CurrentFrameDisplay();
+  const TObject2D* like = current ? current->AsObject() : nullptr;
+  for (TFrame* f : PlanFrames()) {
+    const TObject2D* e = f->Entity();
+    if (f == AFrameToExclude || f->Cloned() || (e && e->Selected())) continue;
+    if (like && (!e || typeid(*e) != typeid(*like))) continue;
+    AList.emplace_back(Text + "-" + f->FullName(), f);
+  }
 }
 
 std::vector<TFrame*> TPlan::SortedFrames(int& numExternal) {

@@ -98,6 +98,10 @@ class TPlan : public TProject_Object, public IFrameOwner {
   // The external-wall frames first, each group by full name; numExternal gets the first group's size.
   std::vector<TFrame*> SortedFrames(int& numExternal);
   static bool ContainsFrameType(int aPlanKind, int aFrameKind);
+  // The frames a template may be taken from, each under "<plan>-<frame>": not aFrameToExclude, not
+  // a clone, not on a selected entity, and of the kind of entity the current frame display is on
+  // (any kind when there is none).
+  void AddFramesToList(std::vector<std::pair<std::string, TFrame*>>& AList, const TFrame* AFrameToExclude);
 
   // ---- clipboard ------------------------------------------------------------------------------------
   // Puts the selected plan entities, then the frames of the selected ones; answers how many

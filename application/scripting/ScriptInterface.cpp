@@ -114,16 +114,33 @@ int TScriptInterface::PlaceEntity(TBuildType Kind, const std::string& Name, std:
                                   double LabelAngle) {
   TFrameEntities* Ents = Ctx.ScriptEntities;
   if (!Ents) return -1;
+  RSnapResult Snap;
+  std::unique_ptr<TObject2D> E = NewEntity(Kind, Name, Start, End, LabelText, LabelSize, LabelAngle, Snap);
+  if (!E) return -1;
+  E->SetAutoPlaced(true);
+  TObject2D* Placed = InsertEntity(*Ents, std::move(E));
+  Ents->LastEntity = Placed;
+  Ents->Changed();
+  Placed->EndSnap(Snap, true);
+  return Placed->ID();
+}
+
+// The entity of a placing member with both ends at the start point; Snap is left at the end point
+// for the entity's end snap. Null when a point text does not read.
+std::unique_ptr<TObject2D> TScriptInterface::NewEntity(TBuildType Kind, const std::string& Name,
+                                                       std::u16string_view Start, std::u16string_view End,
+                                                       const std::string& LabelText, double LabelSize,
+                                                       double LabelAngle, RSnapResult& Snap) {
   const auto SP = ReadPoint(Start);
-  if (!SP) return -1;
+  if (!SP) return nullptr;
   const auto EP = ReadPoint(End);
-  if (!EP) return -1;
+  if (!EP) return nullptr;
   const std::string aName =
       Kind != TBuildType::btExplicit && EnvironmentOptions().UseUnicodeMachineFiles ? TranslateText(Name) : Name;
-  RSnapResult Snap;
   Snap.Snapped = true;
   Snap.Where = *SP;
-  const TConfiguration* Config = Ents->OwnerFrame ? Ents->OwnerFrame->GetConfiguration() : nullptr;
+  const TFrameEntities* Ents = Ctx.ScriptEntities;
+  const TConfiguration* Config = Ents && Ents->OwnerFrame ? Ents->OwnerFrame->GetConfiguration() : nullptr;
   std::unique_ptr<TObject2D> E;
   switch (Kind) {
     case TBuildType::btPlate: E = std::make_unique<TPlate>(aName, *SP, *SP, &Snap, Config); break;
@@ -138,15 +155,10 @@ int TScriptInterface::PlaceEntity(TBuildType Kind, const std::string& Name, std:
       E = std::make_unique<TText>(std::make_unique<TCoord2D>(SP->X, SP->Y), LabelText, LabelSize, LabelAngle);
       break;
     case TBuildType::btExplicit: E = std::make_unique<TExplicitRoute>(aName, *SP, *SP); break;
-    case TBuildType::btNil: return -1;
+    case TBuildType::btNil: return nullptr;
   }
-  E->SetAutoPlaced(true);
-  TObject2D* Placed = InsertEntity(*Ents, std::move(E));
-  Ents->LastEntity = Placed;
-  Ents->Changed();
   Snap.Where = *EP;
-  Placed->EndSnap(Snap, true);
-  return Placed->ID();
+  return E;
 }
 
 void TScriptInterface::PlaceDimension(std::u16string_view Start, std::u16string_view End, std::u16string_view Middle,

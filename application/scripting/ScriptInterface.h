@@ -149,6 +149,19 @@ class TScriptInterface : public automation::NativeObject {
   void DrawingExtents(automation::Variant& Top, automation::Variant& Left, automation::Variant& Bottom,
                       automation::Variant& Right);
   automation::Variant IDToName(int ID, bool IncludeRefNum);
+  int StickOverFeature(std::u16string_view Start, std::u16string_view End);
+  automation::Variant GetEnvelope();
+  automation::Variant SelectedAutoTriples();
+
+  // The features of the frame's script record, and the array values dialog while it is open.
+  void AddFeature(const std::string& FeatureName, const std::string& FeatureType);
+  void ChangeAttribute(const automation::Variant& FeatureName, const automation::Variant& FeatureType,
+                       const std::string& AttributeName, const std::string& AttributeValue);
+  void DeleteFeature(const std::string& FeatureName, const std::string& FeatureType);
+  int GetListIndex(const automation::Dispatch* IClass, const std::string& Attribute);
+  static void AddStringToArrayList(const std::string& Text);
+  static void DeleteAllArrayValues();
+  automation::Variant TemplateManager();
 
   // Frame data.
   automation::Variant FrameLength();
@@ -175,6 +188,9 @@ class TScriptInterface : public automation::NativeObject {
   TExtendCode ExtendCode = TExtendCode::ecNull;
 
  private:
+  std::unique_ptr<TObject2D> NewEntity(TBuildType Kind, const std::string& Name, std::u16string_view Start,
+                                       std::u16string_view End, const std::string& LabelText, double LabelSize,
+                                       double LabelAngle, RSnapResult& Snap);
   TObject2D* EntityOrFail(int ID) const;
   TFrameObject* FramePart(int ID) const;
   TLine2D* LineAxis(int ID, const char* Message) const;
@@ -182,6 +198,8 @@ class TScriptInterface : public automation::NativeObject {
   TFrame* Frame() const;
   TConfiguration* FrameConfiguration() const;
   TEntities* FrameDrawing() const;
+  // The drawing of the frame being built; raises without a current frame display.
+  TEntities& BuildingDrawing() const;
   void TrimTo(TFrameObject& Stick, const TLine2D& Target);
   TExtendCode ClearanceEnd(TFrameObject& Stick, const TLine2D& Side) const;
 

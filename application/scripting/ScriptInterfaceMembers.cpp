@@ -170,6 +170,19 @@ void AddQueries(automation::NativeClass& C) {
   C.method(u"DrawingExtents", 213, 4, 4, Guard([](TScriptInterface& S, Args A, Variant&) {
              S.DrawingExtents(A[0].deref(), A[1].deref(), A[2].deref(), A[3].deref());
            }));
+  C.method(u"IsStick", 216, 1, 1,
+           Guard([](TScriptInterface& S, Args A, Variant& R) { R = Variant(int32_t(S.IsStick(Text(A, 0)))); }));
+  C.method(u"StickHit", 230, 1, 1,
+           Guard([](TScriptInterface& S, Args A, Variant& R) { R = Variant(int32_t(S.StickHit(Text(A, 0)))); }));
+  C.method(u"ClosestStick", 212, 4, 4, Guard([](TScriptInterface& S, Args A, Variant& R) {
+             R = S.ClosestStick(Dbl(A, 0), Dbl(A, 1), Dbl(A, 2), A[3].deref());
+           }));
+  C.method(u"StickOverFeature", 20, 2, 2, Guard([](TScriptInterface& S, Args A, Variant& R) {
+             R = Variant(int32_t(S.StickOverFeature(Text(A, 0), Text(A, 1))));
+           }));
+  C.method(u"GetEnvelope", 209, 0, 0, Guard([](TScriptInterface& S, Args, Variant& R) { R = S.GetEnvelope(); }));
+  C.method(u"SelectedAutoTriples", 221, 0, 0,
+           Guard([](TScriptInterface& S, Args, Variant& R) { R = S.SelectedAutoTriples(); }));
   C.method(u"IDToName", 227, 2, 2, Guard([](TScriptInterface& S, Args A, Variant& R) {
              R = S.IDToName(Long(A, 0), automation::toBool(Arg(A, 1)));
            }));
@@ -246,6 +259,26 @@ void AddPicks(automation::NativeClass& C) {
            }));
 }
 
+void AddFeatures(automation::NativeClass& C) {
+  C.method(u"AddFeature", 219, 2, 2,
+           Guard([](TScriptInterface& S, Args A, Variant&) { S.AddFeature(Utf8(A, 0), Utf8(A, 1)); }));
+  C.method(u"ChangeAttribute", 220, 4, 4, Guard([](TScriptInterface& S, Args A, Variant&) {
+             S.ChangeAttribute(Arg(A, 0), Arg(A, 1), Utf8(A, 2), Utf8(A, 3));
+           }));
+  C.method(u"DeleteFeature", 222, 2, 2,
+           Guard([](TScriptInterface& S, Args A, Variant&) { S.DeleteFeature(Utf8(A, 0), Utf8(A, 1)); }));
+  C.method(u"GetListIndex", 33, 2, 2, Guard([](TScriptInterface& S, Args A, Variant& R) {
+             const Variant& Class = Arg(A, 0);
+             R = Variant(int32_t(S.GetListIndex(Class.isObject() ? Class.object() : nullptr, Utf8(A, 1))));
+           }));
+  C.method(u"AddStringToArrayList", 226, 1, 1,
+           Guard([](TScriptInterface&, Args A, Variant&) { TScriptInterface::AddStringToArrayList(Utf8(A, 0)); }));
+  C.method(u"DeleteAllArrayValues", 228, 0, 0,
+           Guard([](TScriptInterface&, Args, Variant&) { TScriptInterface::DeleteAllArrayValues(); }));
+  C.getter(u"TemplateManager", 210, 0, 0,
+           Guard([](TScriptInterface& S, Args, Variant& R) { R = S.TemplateManager(); }));
+}
+
 void AddTrusses(automation::NativeClass& C) {
   C.method(u"AutoTruss", 223, 4, 4, Guard([](TScriptInterface& S, Args A, Variant&) {
              S.AutoTruss(Dbl(A, 0), Dbl(A, 1), Dbl(A, 2), Dbl(A, 3));
@@ -266,6 +299,7 @@ std::shared_ptr<const automation::NativeClass> ScriptInterfaceClass() {
     AddQueries(*C);
     AddFrameData(*C);
     AddPicks(*C);
+    AddFeatures(*C);
     AddTrusses(*C);
     return C;
   }();

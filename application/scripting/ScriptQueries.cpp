@@ -2,12 +2,15 @@
 // the frame's data.
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <stdexcept>
+#include <typeindex>
 
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
 #include "ScriptInterface.h"
+#include "automation/SafeArray.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
@@ -16,6 +19,8 @@
 #include "framing/FrameDisplay.h"
 #include "framing/FrameEntities.h"
 #include "framing/FrameObject.h"
+#include "framing/PlatesStuds.h"
+#include "framing/WallObject.h"
 #include "project/Plan.h"
 #include "sections/Sections.h"
 #include "utf8ini/Utf8Ini.h"
@@ -119,8 +124,7 @@ double TScriptInterface::Length(int ID) {
 }
 
 void TScriptInterface::DrawingExtents(Variant& Top, Variant& Left, Variant& Bottom, Variant& Right) {
-  if (!Ctx.CurrentFrameDisplay) throw std::runtime_error("No frame is being built");
-  const TBox B = FrameDrawing()->Extents();
+  const TBox B = BuildingDrawing().Extents();
   Top = Variant(B.Top);
   Left = Variant(B.Left);
   Bottom = Variant(B.Bottom);
@@ -133,6 +137,80 @@ Variant TScriptInterface::IDToName(int ID, bool IncludeRefNum) {
   std::string Name = E->Name();
   if (IncludeRefNum) Name += std::to_string(E->RefNum());
   return Variant(automation::VString::fromUtf8(Name));
+}
+
+namespace {
+
+// Plates and studs themselves, not classes derived from them.
+bool IsPlainStick(const TObject2D& E) { return typeid(E) == typeid(TPlate) || typeid(E) == typeid(TStud); }
+
+}  // namespace
+
+TEntities& TScriptInterface::BuildingDrawing() const {
+  if (!Ctx.CurrentFrameDisplay) throw std::runtime_error("No frame is being built");
+  return *FrameDrawing();
+}
+
+int TScriptInterface::IsStick(std::u16string_view Where) {
+  TEntities& D = BuildingDrawing();
+  double X = 0, Y = 0;
+  if (GetXY(Where, X, Y) != 1) return -1;
+  const auto Hits = D.BuildHitCollection(TCoord2D(X, Y), 1.0, false, nullptr);
+  if (!Hits) return -1;
+  bool Found = false;
+  for (TObject* O : *Hits) Found = Found || IsPlainStick(*static_cast<TObject2D*>(O));
+  Hits->DeleteAll();  // the list does not own the drawing's entities
+  return Found ? 1 : -1;
+}
+
+int TScriptInterface::StickHit(std::u16string_view Where) {
+  TEntities& D = BuildingDrawing();
+  double X = 0, Y = 0;
+  if (GetXY(Where, X, Y) != 1) return -1;
+  const TObject2D* E = D.EntityHit(TCoord2D(X, Y), 1.0, nullptr);
+  return E && IsPlainStick(*E) ? E->ID() : -1;
+}
+
+// The nearest plate or stud a ray from (X, Y) meets; the ray is as long as the drawing's diagonal.
+Variant TScriptInterface::ClosestStick(double X, double Y, double AngleInDegs, Variant& Dist) {
+  if (!Ctx.CurrentFrameDisplay) return Variant(int32_t{-1});
+  TEntities& D = *FrameDrawing();
+  const TBox B = D.Extents();
+  const double Len = std::hypot(B.Right - B.Left, B.Top - B.Bottom);
+  const double A = AngleInDegs * std::numbers::pi / 180.0;
+  const TLine2D Test(RPoint2D{X, Y}, RPoint2D{X + Len * std::cos(A), Y + Len * std::sin(A)});
+  double Found = 0;
+  const TObject2D* E =
+      D.ClosestIntersection(TCoord2D(X, Y), Test, Found, {std::type_index(typeid(TPlate)), typeid(TStud)});
+  if (!E) return Variant(int32_t{-1});
+  Dist = Variant(Found);
+  return Variant(int32_t(E->ID()));
+}
+
+// The first polygon of the frame's drawing that is not the template manager's working copy.
+Variant TScriptInterface::GetEnvelope() {
+  if (!Ctx.CurrentFrameDisplay) return Variant::null();
+  int Excluded = Layers().LayerIndex("Auto Template");
+  if (Excluded == 0) Excluded = -1;
+  const std::vector<TObject2D*> Polygons = FrameDrawing()->BuildPolygonList(Excluded);
+  return Polygons.empty() ? Variant::null() : Polygons.front()->PointsToVarArray();
+}
+
+// Where the plan's other frames meet this one: one row per frame, offset then width.
+Variant TScriptInterface::SelectedAutoTriples() {
+  auto* Wall = Ctx.CurrentFrameDisplay ? dynamic_cast<TWallObject*>(Ctx.CurrentFrameDisplay->AsObject()) : nullptr;
+  if (!Wall || !Ctx.ActivePlan) return Variant::null();
+  TFrameIntersectionArray Found;
+  Ctx.ActivePlan->FindFrameIntersections(*Wall, Found);
+  const automation::ArrayBound Bounds[2] = {{0, std::uint32_t(Found.size())}, {0, 2}};
+  automation::SafeArray* Array = automation::SafeArray::create(Bounds);
+  Variant Result = Variant::array(Array);
+  for (std::size_t I = 0; I < Found.size(); ++I) {
+    const std::int32_t Offset[2] = {std::int32_t(I), 0}, Width[2] = {std::int32_t(I), 1};
+    *Array->element(Offset) = Variant(Found[I].Offset);
+    *Array->element(Width) = Variant(Found[I].Width);
+  }
+  return Result;
 }
 
 // ---- frame data -----------------------------------------------------------------------------

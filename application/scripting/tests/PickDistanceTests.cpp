@@ -7,6 +7,7 @@
 #include "automation/VariantConvert.h"
 #include "dialogs/PickDistance.h"
 #include "tests/ScratchSettings.h"
+#include "utf8ini/Utf8Ini.h"
 
 using automation::Variant;
 
@@ -101,4 +102,31 @@ TEST_F(PickDistanceTest, StickPicksMeasureFromTheStickAndNeedAStick) {
   TLine2D* L = static_cast<TLine2D*>(InsertEntity(*Drawing, std::make_unique<TLine2D>(0, 0, 10, 0)));
   TypePoints({});
   EXPECT_EQ(Run(TPick::ptOffsetWidth, L).type(), automation::vtEmpty);
+}
+
+TEST_F(PickDistanceTest, TheFormComesBackWhereTheUserLeftIt) {
+  TLine2D* L = static_cast<TLine2D*>(InsertEntity(*Drawing, std::make_unique<TLine2D>(0, 0, 10, 0)));
+  const gui::TRect Place{100, 120, 900, 720};
+  // At first maximised; the user makes it a window of its own, and the pick ends.
+  gui.OnModal("frmPickDistance", [&](gui::TFormDriver&) {
+    EXPECT_EQ(Open().WindowState(), gui::TWindowState::wsMaximized);
+    Open().InputWindowState(gui::TWindowState::wsNormal, Place);
+    gui.AdvanceTime(200);
+  });
+  Run(TPick::ptOffsetWidth, L);
+  EXPECT_EQ(SystemIni().ReadInteger("Pick Window", "Left", 0), 100);
+  gui.OnModal("frmPickDistance", [&](gui::TFormDriver&) {
+    EXPECT_EQ(Open().WindowState(), gui::TWindowState::wsNormal);
+    const gui::TRect B = Open().WindowBounds();
+    EXPECT_EQ(std::vector<int>({B.Left, B.Top, B.Right, B.Bottom}), std::vector<int>({100, 120, 900, 720}));
+    // Maximised again, it comes back maximised.
+    Open().InputWindowState(gui::TWindowState::wsMaximized, B);
+    gui.AdvanceTime(200);
+  });
+  Run(TPick::ptOffsetWidth, L);
+  gui.OnModal("frmPickDistance", [&](gui::TFormDriver&) {
+    EXPECT_EQ(Open().WindowState(), gui::TWindowState::wsMaximized);
+    gui.AdvanceTime(200);
+  });
+  Run(TPick::ptOffsetWidth, L);
 }

@@ -6,6 +6,7 @@
 
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Line2D.h"
+#include "Plotwell/Polygon.h"
 #include "automation/AutomationError.h"
 #include "automation/VariantConvert.h"
 #include "config/ConfigFiles.h"
@@ -393,4 +394,94 @@ TEST_F(ScriptInterfaceFrameTest, PicksShowThePlanExceptElevationPoints) {
   EXPECT_EQ(Seen[1].Count, 3);
   EXPECT_EQ(Seen[1].Entities, &Wall->GetFrame()->Drawing());
   EXPECT_EQ(Long(u"b"), 5);
+}
+
+TEST_F(ScriptInterfaceFrameTest, HitsAtPointsFindOnlyPlatesAndStuds) {
+  const int Near = Iface->PlaceEntity(TBuildType::btStud, "S", u"100,0", u"100,2400");
+  const int Far = Iface->PlaceEntity(TBuildType::btStud, "S", u"600,0", u"600,2400");
+  Iface->PlaceEntity(TBuildType::btLine, "", u"0,500", u"3000,500");
+  Iface->PlaceEntity(TBuildType::btServiceHole, "", u"0,800", u"3000,800");
+  struct RCase {
+    const char* Where;
+    int IsStick;
+    int StickHit;
+  } Cases[] = {{"100,1200", 1, Near}, {"100,500", 1, -1}, {"1500,500", -1, -1},
+               {"1500,800", -1, -1},  {"100", -1, -1},    {"x,1", -1, -1}};
+  // Where the line crosses the stud the line is the entity hit, so there is no stick to name.
+  for (const RCase& C : Cases) {
+    const std::u16string W = automation::utf8ToUtf16(C.Where);
+    ASSERT_TRUE(Run(u"i = CADInterface.IsStick(\"" + W + u"\")\nh = CADInterface.StickHit(\"" + W + u"\")"));
+    EXPECT_EQ(Long(u"i"), C.IsStick) << C.Where;
+    EXPECT_EQ(Long(u"h"), C.StickHit) << C.Where;
+  }
+  // A ray meets the nearest stick; the distance runs from its start to the stick's outline.
+  // The long sides of a vertical stud: its least and greatest x.
+  auto SideX = [this](int ID, bool Least) {
+    const auto* S = dynamic_cast<const TStick*>(Ctx.ScriptEntities->EntityByID(ID));
+    const double A = S->Side1->StartPoint()->X, B = S->Side2->StartPoint()->X;
+    return Least ? std::min(A, B) : std::max(A, B);
+  };
+  ASSERT_TRUE(
+      Run(u"d = 7\nr = CADInterface.ClosestStick(-1000, 1200, 0, d)\n"
+          u"d2 = 7\nr2 = CADInterface.ClosestStick(1000, 1200, 180, d2)\n"
+          u"d3 = 7\nr3 = CADInterface.ClosestStick(1000, 1200, 0, d3)"));
+  EXPECT_EQ(Long(u"r"), Near);
+  EXPECT_NEAR(automation::toDouble(Eval(u"d")), SideX(Near, true) + 1000, 1e-6);
+  EXPECT_EQ(Long(u"r2"), Far);
+  EXPECT_NEAR(automation::toDouble(Eval(u"d2")), 1000 - SideX(Far, false), 1e-6);
+  EXPECT_EQ(Long(u"r3"), -1);  // nothing met: the distance stays
+  EXPECT_EQ(Long(u"d3"), 7);
+}
+
+TEST_F(ScriptInterfaceFrameTest, HitQueriesNeedAFrame) {
+  Ctx.CurrentFrameDisplay = nullptr;
+  EXPECT_FALSE(Run(u"i = CADInterface.IsStick(\"0,0\")"));
+  EXPECT_FALSE(Run(u"i = CADInterface.StickHit(\"0,0\")"));
+  ASSERT_TRUE(
+      Run(u"c = CADInterface.ClosestStick(0, 0, 0, d)\ne = IsNull(CADInterface.GetEnvelope)\n"
+          u"t = IsNull(CADInterface.SelectedAutoTriples)"));
+  EXPECT_EQ(Long(u"c"), -1);
+  EXPECT_TRUE(automation::toBool(Eval(u"e")));
+  EXPECT_TRUE(automation::toBool(Eval(u"t")));
+}
+
+TEST_F(ScriptInterfaceFrameTest, EnvelopeIsTheOutlineNotTheTemplateCopy) {
+  Layers().AddLayer("Auto Template", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
+                    false, true);
+  ASSERT_TRUE(Run(u"e = IsNull(CADInterface.GetEnvelope)"));
+  EXPECT_TRUE(automation::toBool(Eval(u"e")));
+  // The template manager's working copy, then the drawn outline.
+  auto Copy = std::make_unique<TPolygon>("P", false, std::make_unique<TCoord2D>(0, 0));
+  for (const RPoint2D& P : {RPoint2D{0, 9000}, RPoint2D{9000, 9000}}) Copy->AddPoint(P.X, P.Y);
+  Copy->SetLayer(Layers().LayerByName("Auto Template"));
+  InsertEntity(*Ctx.ScriptEntities, std::move(Copy));
+  Iface->PlaceEntity(TBuildType::btRect, "", u"0,0", u"3000,2400");
+  ASSERT_TRUE(Run(u"e = CADInterface.GetEnvelope\nn = UBound(e, 1)\nm = UBound(e, 2)"));
+  EXPECT_EQ(Long(u"m"), 1);
+  const int N = Long(u"n");
+  ASSERT_GE(N, 3);
+  for (int I = 0; I <= N; ++I) {
+    const std::u16string At = automation::utf8ToUtf16(std::to_string(I));
+    const double X = automation::toDouble(Eval(u"e(" + At + u", 0)"));
+    const double Y = automation::toDouble(Eval(u"e(" + At + u", 1)"));
+    EXPECT_TRUE((X == 0 || X == 3000) && (Y == 0 || Y == 2400)) << X << "," << Y;
+  }
+}
+
+TEST_F(ScriptInterfaceFrameTest, AutoTriplesAreWhereOtherWallsMeetThisOne) {
+  ASSERT_TRUE(Run(u"t = CADInterface.SelectedAutoTriples\nn = UBound(t, 1)"));
+  EXPECT_EQ(Long(u"n"), -1);  // no other wall: no rows
+  const double Half = Wall->Side1->PointToLineDistance(Wall->Side2->StartPoint()->CoordToPoint()) / 2;
+  for (const double Y : {Half, -Half})
+    InsertEntity(Plan->Drawing(), std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, RPoint2D{1000, Y},
+                                                                RPoint2D{1000, Y + (Y > 0 ? 2000 : -2000)}));
+  ASSERT_TRUE(Run(u"t = CADInterface.SelectedAutoTriples\nn = UBound(t, 1)\nm = UBound(t, 2)"));
+  EXPECT_EQ(Long(u"m"), 1);
+  ASSERT_EQ(Long(u"n"), 1);
+  // A wall on each side at x = 1000: offset to its near face, then its width.
+  for (const char16_t* Row : {u"0", u"1"}) {
+    const std::u16string R(Row);
+    EXPECT_NEAR(automation::toDouble(Eval(u"t(" + R + u", 0)")), 1000 - Half, 1e-6);
+    EXPECT_NEAR(automation::toDouble(Eval(u"t(" + R + u", 1)")), 2 * Half, 1e-6);
+  }
 }
