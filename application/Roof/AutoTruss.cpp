@@ -18,8 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -139,6 +141,10 @@ class TBuilder {
       area2 += a.X * b.Y - b.X * a.Y;
     }
     if (area2 < 0) std::reverse(pts.begin(), pts.end());
+    // A corner drawn twice over makes an edge without direction: it counts once.
+    for (std::size_t i = pts.size(); i-- > 0 && pts.size() > 1;)
+      if (pts[i].DistanceTo(pts[(i + 1) % pts.size()]) < 1e-6) pts.erase(pts.begin() + std::ptrdiff_t(i));
+    if (pts.size() < 3 || !(std::abs(area2) > 0)) return false;
     const std::size_t n = pts.size();
     for (std::size_t i = 0; i < n; ++i) {
       RItem& c = NewItem();
@@ -271,7 +277,11 @@ class TBuilder {
     if (V.Corner && IsVertical(V.PrevStick)) return;
     const RPoint2D from = P.P, to = V.P;
     const double limit = (P.AsTop || V.AsTop) ? FData.MaxTopDist : FData.MaxBotDist;
-    const int parts = TAutoTrussBuilder::SplitCount(from.DistanceTo(to), limit);
+    const double length = from.DistanceTo(to);
+    const int parts = TAutoTrussBuilder::SplitCount(length, limit);
+    // More verticals than could stand side by side is a spacing no truss can have.
+    if (parts > 1 && (parts - 1) * FWidth > length)
+      throw std::runtime_error("The vertical spacing " + FormatFixed(limit, 1) + " is too small for the truss");
     const bool fromBelow = V.AsTop || &V == FStartBot;
     const double w = FWidth;
     for (int k = 1; k < parts; ++k) {
@@ -621,9 +631,13 @@ class TBuilder {
 }  // namespace
 
 int TAutoTrussBuilder::SplitCount(double L, double Limit) {
-  if (!(Limit > 0) || !(L > Limit)) return 1;
-  int n = 2;
+  if (!(Limit > 0) || !(L > Limit) || !std::isfinite(L)) return 1;
+  // The count is found from the ratio, not by counting up: a tiny limit must not run for ever.
+  const double ratio = L / Limit;
+  if (!(ratio < double(std::numeric_limits<int>::max()) - 2)) return std::numeric_limits<int>::max();
+  int n = std::max(2, int(std::floor(ratio)));
   while (!(L / n < Limit)) ++n;
+  while (n > 2 && L / (n - 1) < Limit) --n;
   return n;
 }
 

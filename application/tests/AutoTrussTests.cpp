@@ -13,6 +13,7 @@
 #include "framing/WallObject.h"
 #include "scripting/ScriptInterface.h"
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -177,7 +178,8 @@ TEST(AutoTrussGeometry, SplitCounts) {
   struct Case {
     double L, Limit;
     int Parts;
-  } cases[] = {{600, 600, 1}, {600.5, 600, 2}, {1500, 600, 3}, {1200, 600, 3}, {0, 600, 1}, {900, 0, 1}};
+  } cases[] = {{600, 600, 1}, {600.5, 600, 2}, {1500, 600, 3},          {1200, 600, 3},
+               {0, 600, 1},   {900, 0, 1},     {6000, 1e-300, INT_MAX}, {1e9, 1, 1000000001}};
   for (const Case& c : cases) EXPECT_EQ(TAutoTrussBuilder::SplitCount(c.L, c.Limit), c.Parts) << c.L << " " << c.Limit;
 }
 
@@ -336,4 +338,41 @@ TEST_F(AutoTrussTest, EavesAndTheObjectsSettingsPutBack) {
   EXPECT_NEAR(left, 0, 1e-6);
   // Split verticals under both top chords, a vertical under the apex; a web per panel.
   EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 5}, {"Tie Rod", 1}, {"Vertical", 4}, {"Web", 5}}));
+}
+// Two pitches with a valley between: the valley is a reflex top corner. Its chords are equally
+// steep, so its vertical is a flipped stud 2.5 stud widths right of it, hanging from the chord
+// before it, and the chord after it is run on to that stud.
+TEST_F(AutoTrussTest, ValleyVerticalAndTheChordRunToIt) {
+  DrawTemplate({{0, 0}, {8000, 0}, {6000, 1154.7}, {4000, 577.35}, {2000, 1154.7}});
+  Build(10000, 10000);
+  EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 5}, {"Tie Rod", 2}, {"Vertical", 3}, {"Web", 4}}));
+  TFrameObject* valley = nullptr;
+  for (TObject* o : Drawing())
+    if (auto* s = dynamic_cast<TFrameObject*>(o);
+        s && s->Name() == "Vertical" && std::abs(s->CenterPoint().X - 4102.5) < 1e-6)
+      valley = s;
+  ASSERT_NE(valley, nullptr);
+  EXPECT_TRUE(valley->GetFlipped());
+  // The chord from the valley up to the left apex now starts inside the valley's vertical.
+  bool reached = false;
+  for (const RStick& s : Sticks("Envelope"))
+    reached = reached || (s.B.X < 2100 && s.A.X > 4102.5 - 20.5 && s.A.X < 4102.5 + 20.5);
+  EXPECT_TRUE(reached);
+}
+
+// A spacing no truss can have (more verticals than fit side by side) is refused with a clear
+// error, and the object's settings are the script's again.
+TEST_F(AutoTrussTest, SpacingTooSmallIsRefused) {
+  DrawTemplate({{0, 0}, {6000, 0}, {6000, 600}, {0, 600}});
+  Ctx.ScriptEntities = &Drawing();
+  Ctx.CurrentFrameDisplay = Truss;
+  Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
+  Iface->ExtendCode = TExtendCode::ecNull;
+  try {
+    Iface->AutoTruss(10000, 10, 0, 0);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& E) {
+    EXPECT_STREQ(E.what(), "The vertical spacing 10.0 is too small for the truss");
+  }
+  EXPECT_EQ(Iface->ExtendCode, TExtendCode::ecNull);
 }
