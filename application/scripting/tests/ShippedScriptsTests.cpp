@@ -5,6 +5,7 @@
 
 #include "Roof/RoofFace.h"
 #include "Roof/RoofTypes.h"
+#include "config/AppSettings.h"
 #include "framing/Frame.h"
 #include "framing/PlatesStuds.h"
 #include "framing/Script.h"
@@ -50,15 +51,18 @@ class ShippedScriptsTest : public ScriptHostTest {
     ScriptHostTest::TearDown();
   }
 
-  // A sample machine: studs on the flat (41 wide), a dimple (tool 1) where two sticks' dimple
-  // lines cross.
+  // A sample machine, saved as a user's machine file and read back from it: studs on the flat
+  // (41 wide), a dimple (tool 1) where two sticks' dimple lines cross.
   std::unique_ptr<TConfiguration> SampleMachine() {
     auto c = MakeConfig(TFrameOrientation::foOnFlat);
     c->FName = "Sample machine";
     for (TToolList* list : {&c->ToolList_Active, &c->ToolList_All})
       list->Add("Dimple1", std::make_unique<TToolData>("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole));
     c->Fasteners.push_back(std::make_unique<TFastener>(TIntersectionType::d1d1, c->ToolList_All.Find("Dimple1")));
-    return c;
+    // Through the machine file, as a user's machine reaches a frame.
+    std::filesystem::create_directories(UserConfigDir());
+    c->WriteToFile("Sample machine.mcfgx");
+    return std::make_unique<TConfiguration>("Sample machine", TConfigType::ctSaved);
   }
 
   // A frame of the plan from Start to End, on the sample machine, built by the named script.
@@ -87,6 +91,7 @@ class ShippedScriptsTest : public ScriptHostTest {
 // another.
 TEST_F(ShippedScriptsTest, WallScriptBuildsAWallAndItsMachineOutputReadsBack) {
   TFrame& f = AddFrame("W1", {0, 0}, {3000, 0}, "Wall");
+  ASSERT_EQ(f.GetConfiguration()->ConfigType, TConfigType::ctSaved);
   f.Build();
   EXPECT_EQ(f.Status(), TBuildStatus::bsBuilt);
   auto sticks = SticksByName();
