@@ -1,6 +1,8 @@
 // The automatic truss builder. The template's corners are walked counter-clockwise; a corner
-// whose inside lies below it belongs to the top chord. The heel chords are the chords that end
-// at the first and last corners of the bottom chord.
+// whose inside lies below it belongs to the top chord. The ends of every vertical are kept in the
+// walk: an end at a corner hangs on the corner, any other end is inserted where it meets the
+// outline, so that the stretches still to be split and the panels between verticals (where the
+// webs go) are read off the one list.
 #include "AutoTruss.h"
 
 #include "Plotwell/Layer.h"
@@ -11,9 +13,15 @@
 #include "framing/Frame.h"
 #include "framing/FrameDisplay.h"
 #include "framing/PlatesStuds.h"
+#include "framing/Stick.h"
+#include "framing/ToolOperations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -30,23 +38,46 @@ double Norm360(double A) {
   return A < 0 ? A + 360 : A;
 }
 
-struct RCorner {
+RPoint2D Unit(const RPoint2D& V) {
+  const double l = std::hypot(V.X, V.Y);
+  return l > 0 ? RPoint2D{V.X / l, V.Y / l} : RPoint2D{0, 0};
+}
+
+// The unit normal of the line A-B on the side of P.
+RPoint2D NormalToward(const RPoint2D& A, const RPoint2D& B, const RPoint2D& P) {
+  const RPoint2D d = Unit(B - A);
+  const RPoint2D n{-d.Y, d.X};
+  return n.DotProduct(P - A) < 0 ? -n : n;
+}
+
+double SegmentDistance(const RPoint2D& A, const RPoint2D& B, const RPoint2D& P) {
+  const RPoint2D d = B - A;
+  const double l2 = d.DotProduct(d);
+  const double t = l2 > 0 ? std::clamp((P - A).DotProduct(d) / l2, 0.0, 1.0) : 0.0;
+  return P.DistanceTo(A + d * t);
+}
+
+// One item of the outline walk: a corner of the template, or the end of a placed vertical lying
+// on an edge between corners.
+struct RItem {
+  bool Corner = true;
   RPoint2D P;
-  double Interior = 0;  // degrees, inside the outline
-  double Bisector = 0;  // degrees
-  bool Reflex = false;
   bool AsTop = false;
+  // A corner: its angles (degrees), chords and what hangs on it.
+  double Interior = 0, Bisector = 0;
+  bool Reflex = false;
   TFrameObject* PrevStick = nullptr;
   TFrameObject* NextStick = nullptr;
   TFrameObject* Tie = nullptr;
+  RItem* VerticalEnd = nullptr;
+  // A vertical's end: the vertical, the chords it joins and the item at its other end.
+  TFrameObject* Vertical = nullptr;
+  TFrameObject* TopMember = nullptr;
+  TFrameObject* BotMember = nullptr;
+  RItem* Opposite = nullptr;
 };
 
-bool IsVertical(const TFrameObject* S) {
-  if (!S) return false;
-  const auto m = S->GetMiddle();
-  const double a = std::fmod(m->Angle * kDeg, 180);
-  return std::abs(a - 90) <= 5;
-}
+bool IsVertical(const TFrameObject* S) { return S && S->IsVertical(5); }
 
 // The restorer of a value of the automation object's state.
 template <class T>
@@ -62,20 +93,44 @@ class TKeep {
   T FOld;
 };
 
+// The application's auto-extend switch, set for a while and put back on every path.
+class TAutoExtendAs {
+ public:
+  explicit TAutoExtendAs(bool On) : FOld(AutoExtendEnabled()) { SetAutoExtendEnabled(On); }
+  ~TAutoExtendAs() { SetAutoExtendEnabled(FOld); }
+  TAutoExtendAs(const TAutoExtendAs&) = delete;
+  TAutoExtendAs& operator=(const TAutoExtendAs&) = delete;
+
+ private:
+  bool FOld;
+};
+
+std::string StickName(const char* Name) {
+  return EnvironmentOptions().UseUnicodeMachineFiles ? TranslateText(Name) : std::string(Name);
+}
+
 class TBuilder {
  public:
   TBuilder(IAutoTrussHost& Host, const RAutoTrussBuilderData& Data, TFrameEntities& Drawing, TConfiguration* Config)
-      : FHost(Host), FData(Data), FDrawing(Drawing), FConfig(Config) {}
+      : FHost(Host),
+        FData(Data),
+        FDrawing(Drawing),
+        FEntities(Data.ScriptEntities ? *Data.ScriptEntities : Drawing),
+        FConfig(Config),
+        FWidth(Config->OnFlat() ? Config->Flange(TSectionType::stStud) : Config->Web(TSectionType::stStud)) {}
 
   void Run() {
     if (!SetUpCorners()) return;
     FrameEdges();
-    PlaceTies();
-    PlaceSplitVerticals();
+    PlaceAllVerticals();
+    HeelWebs();
+    InnerWebs();
     ExtendEaves();
   }
 
  private:
+  // ---- the outline ---------------------------------------------------------------------------
+
   bool SetUpCorners() {
     auto* env = dynamic_cast<TPolygon*>(FDrawing.FindEnvelope(true));
     if (!env || env->PointCount() < 3) return false;
@@ -86,66 +141,249 @@ class TBuilder {
       area2 += a.X * b.Y - b.X * a.Y;
     }
     if (area2 < 0) std::reverse(pts.begin(), pts.end());
+    // A corner drawn twice over makes an edge without direction: it counts once.
+    for (std::size_t i = pts.size(); i-- > 0 && pts.size() > 1;)
+      if (pts[i].DistanceTo(pts[(i + 1) % pts.size()]) < 1e-6) pts.erase(pts.begin() + std::ptrdiff_t(i));
+    if (pts.size() < 3 || !(std::abs(area2) > 0)) return false;
     const std::size_t n = pts.size();
     for (std::size_t i = 0; i < n; ++i) {
-      RCorner c;
+      RItem& c = NewItem();
       c.P = pts[i];
       const double next = DirDeg(c.P, pts[(i + 1) % n]), prev = DirDeg(c.P, pts[(i + n - 1) % n]);
       c.Interior = Norm360(prev - next);
       c.Bisector = Norm360(next + c.Interior / 2);
       c.Reflex = c.Interior > 180;
       c.AsTop = c.Bisector > 180;
-      FCorners.push_back(c);
+      FCorners.push_back(&c);
     }
+    FList = FCorners;
     // The first top corner after a bottom one starts the top chord, the corner before it ends the
     // bottom chord; the first bottom corner after a top one starts the bottom chord.
     bool seenTop = false, seenBot = false;
     for (std::size_t i = 0; i < n; ++i) {
-      if (FCorners[i].AsTop) {
-        if (seenBot && FStartTop < 0) {
-          FStartTop = int(i);
-          FEndBot = int((i + n - 1) % n);
+      if (FCorners[i]->AsTop) {
+        if (seenBot && !FStartTop) {
+          FStartTop = FCorners[i];
+          FEndBot = FCorners[(i + n - 1) % n];
         }
         seenTop = true;
       } else {
-        if (seenTop && FStartBot < 0) FStartBot = int(i);
+        if (seenTop && !FStartBot) FStartBot = FCorners[i];
         seenBot = true;
       }
     }
-    if (FStartTop < 0) {
-      FStartTop = 0;
-      FEndBot = int(n - 1);
+    if (!FStartTop) {
+      FStartTop = FCorners[0];
+      FEndBot = FCorners[n - 1];
     }
-    if (FStartBot < 0) FStartBot = 0;
+    if (!FStartBot) FStartBot = FCorners[0];
     return true;
   }
 
-  RCorner& At(int i) {
-    const int n = int(FCorners.size());
-    return FCorners[std::size_t(((i % n) + n) % n)];
+  RItem& NewItem() {
+    FItems.push_back(std::make_unique<RItem>());
+    return *FItems.back();
+  }
+
+  std::size_t IndexOf(const RItem* I) const {
+    return std::size_t(std::find(FList.begin(), FList.end(), I) - FList.begin());
+  }
+  RItem* Next(const RItem* I) const { return FList[(IndexOf(I) + 1) % FList.size()]; }
+  RItem* Prev(const RItem* I) const { return FList[(IndexOf(I) + FList.size() - 1) % FList.size()]; }
+  RItem* NextCorner(const RItem* C) const {
+    const auto i = std::size_t(std::find(FCorners.begin(), FCorners.end(), C) - FCorners.begin());
+    return FCorners[(i + 1) % FCorners.size()];
+  }
+  RItem* PrevCorner(const RItem* C) const {
+    const auto i = std::size_t(std::find(FCorners.begin(), FCorners.end(), C) - FCorners.begin());
+    return FCorners[(i + FCorners.size() - 1) % FCorners.size()];
   }
 
   TFrameObject* Insert(std::unique_ptr<TFrameObject> S) {
+    S->SetAutoPlaced(true);
     auto* s = static_cast<TFrameObject*>(InsertEntity(FDrawing, std::move(S)));
     s->AutoSnap(TWhichEnd::etStart);
     s->AutoSnap(TWhichEnd::etEnd);
     return s;
   }
 
-  // A plate along the line, on its left (negative) side.
+  // A plate along A-B with its body on the line's left. A stick made from a line lies on the far
+  // side of the side point it is given, and remembers that side as the clip reference of the
+  // next stick; the script's own clip reference is kept.
   TFrameObject* PlateLeftOf(const char* Name, const RPoint2D& A, const RPoint2D& B) {
     const double len = std::hypot(B.X - A.X, B.Y - A.Y);
-    const TCoord2D side((A.X + B.X) / 2 - 2 * (B.Y - A.Y) / len, (A.Y + B.Y) / 2 + 2 * (B.X - A.X) / len);
-    return Insert(TPlate::CreateFromLine(Name, TLine2D(A, B), &side, FConfig, false));
+    const TCoord2D side((A.X + B.X) / 2 + 2 * (B.Y - A.Y) / len, (A.Y + B.Y) / 2 - 2 * (B.X - A.X) / len);
+    const TKeep keepClipRef(StickyDragRef());
+    return Insert(TPlate::CreateFromLine(StickName(Name), TLine2D(A, B), &side, FConfig, false));
   }
 
   void FrameEdges() {
-    for (int i = 0; i < int(FCorners.size()); ++i) {
-      TFrameObject* s = PlateLeftOf("Envelope", At(i).P, At(i + 1).P);
-      At(i).NextStick = s;
-      At(i + 1).PrevStick = s;
+    for (std::size_t i = 0; i < FCorners.size(); ++i) {
+      RItem* c = FCorners[i];
+      RItem* n = FCorners[(i + 1) % FCorners.size()];
+      TFrameObject* s = PlateLeftOf("Envelope", c->P, n->P);
+      c->NextStick = s;
+      n->PrevStick = s;
     }
   }
+
+  // ---- extensions through the automation object -----------------------------------------------
+
+  // The end code the extension of a new stick moves by, on the object, for one call.
+  void ExtendToWeb(TFrameObject& Stick, TFrameObject* Target, TExtendCode Code) {
+    if (!Target) return;
+    const TKeep keep(FHost.ExtendCode());
+    FHost.ExtendCode() = Code;
+    FHost.ExtendToWeb(Stick, *Target);
+  }
+
+  // A stud from P to Q run to the web of Bottom (the member below it) and then of Top. A vertical
+  // runs up from P, so its start moves to Bottom; a heel web runs down to Q, so its end does.
+  TFrameObject* PlaceStud(const char* Name, const RPoint2D& P, const RPoint2D& Q, TFrameObject* Bottom,
+                          TFrameObject* Top, bool Flipped) {
+    TFrameObject* s = FHost.PlaceStud(Name, P, Q, Flipped);
+    if (!s) return nullptr;
+    const bool up = Q.Y >= P.Y;
+    ExtendToWeb(*s, Bottom, up ? TExtendCode::ecStart : TExtendCode::ecEnd);
+    ExtendToWeb(*s, Top, up ? TExtendCode::ecEnd : TExtendCode::ecStart);
+    return s;
+  }
+
+  // Studs that come out shorter than 100 are taken out again.
+  bool KeepLong(TFrameObject*& S) {
+    if (S && S->Length() < 100) {
+      FHost.DeleteStick(*S);
+      S = nullptr;
+    }
+    return S != nullptr;
+  }
+
+  // ---- verticals -----------------------------------------------------------------------------
+
+  void PlaceAllVerticals() {
+    RItem* v = FStartTop;
+    for (std::size_t seen = 0; seen <= FList.size(); ++seen) {
+      SplitVerticals(*Prev(v), *v);
+      if (v->Corner) CornerVertical(*v);
+      RItem* next = Next(v);
+      if (!v->AsTop && next->AsTop) break;
+      v = next;
+    }
+  }
+
+  // Verticals at even spacings along the stretch P-V when it is longer than its limit (the top
+  // chord's where either end is on top); a stretch ending in a vertical rise is left.
+  void SplitVerticals(const RItem& P, const RItem& V) {
+    if (V.Corner && IsVertical(V.PrevStick)) return;
+    const RPoint2D from = P.P, to = V.P;
+    const double limit = (P.AsTop || V.AsTop) ? FData.MaxTopDist : FData.MaxBotDist;
+    const double length = from.DistanceTo(to);
+    const int parts = TAutoTrussBuilder::SplitCount(length, limit);
+    // More verticals than could stand side by side is a spacing no truss can have.
+    if (parts > 1 && (parts - 1) * FWidth > length)
+      throw std::runtime_error("The vertical spacing " + FormatFixed(limit, 1) + " is too small for the truss");
+    const bool fromBelow = V.AsTop || &V == FStartBot;
+    const double w = FWidth;
+    for (int k = 1; k < parts; ++k) {
+      const RPoint2D q = from + (to - from) * (double(k) / parts);
+      const RPoint2D ref = fromBelow ? RPoint2D{q.X + w / 2, q.Y - 4 * w} : RPoint2D{q.X, q.Y + 4 * w};
+      TFrameObject* bot = FHost.ClosestStick(ref, 270);
+      TFrameObject* top = FHost.ClosestStick(ref, 90);
+      TFrameObject* s = PlaceStud("Vertical", ref, {ref.X, ref.Y + 200}, bot, top, false);
+      if (KeepLong(s)) RecordEnds(*s, bot, top, w);
+    }
+  }
+
+  void CornerVertical(RItem& C) {
+    if (&C == FStartBot || &C == FEndBot || C.VerticalEnd) return;
+    if (!C.Reflex && (IsVertical(C.PrevStick) || IsVertical(C.NextStick))) return;
+    if (C.AsTop) PlaceTie(C);
+    enum { rPrev, rNext, rTie } ref = rPrev;
+    TFrameObject* r = C.PrevStick;
+    if (C.Tie && C.Tie->IsMoreHorizontal(*r)) r = C.Tie, ref = rTie;
+    if (C.NextStick->IsMoreHorizontal(*r)) ref = rNext;
+    const double w = FWidth, x = C.P.X, y = C.P.Y;
+    RPoint2D p;
+    TFrameObject *bot = nullptr, *top = nullptr;
+    switch (ref) {
+      case rNext:
+        p = C.AsTop ? RPoint2D{x - 1.5 * w, y - 4 * w} : RPoint2D{x + 1.5 * w, y + 4 * w};
+        (C.AsTop ? top : bot) = C.NextStick;
+        break;
+      case rPrev:
+        p = C.AsTop ? RPoint2D{x + 2.5 * w, y - 4 * w} : RPoint2D{x - 2.5 * w, y + 4 * w};
+        (C.AsTop ? top : bot) = C.PrevStick;
+        break;
+      case rTie:
+        p = C.Tie->CenterPoint() + RPoint2D{w / 2, -2 * w};
+        top = C.Tie;
+        break;
+    }
+    if (!bot) bot = FHost.ClosestStick(p, 270);
+    if (!top) top = FHost.ClosestStick(p, 90);
+    TFrameObject* s = PlaceStud("Vertical", p, {p.X, p.Y + 200}, bot, top, ref == rPrev);
+    if (!s) return;
+    if (C.Reflex) {
+      if (ref == rNext)
+        ExtendToWeb(*C.PrevStick, s, TExtendCode::ecEnd);
+      else
+        ExtendToWeb(*C.NextStick, s, TExtendCode::ecStart);
+    }
+    if (KeepLong(s)) RecordEnds(*s, bot, top, 4 * w);
+  }
+
+  // The corner of the chord (top or bottom) within Tolerance across of P and nearest in height.
+  RItem* CornerNear(const RPoint2D& P, bool Top, double Tolerance) const {
+    RItem* best = nullptr;
+    for (RItem* c : FCorners) {
+      if (c->AsTop != Top || std::abs(c->P.X - P.X) > Tolerance) continue;
+      if (!best || std::abs(c->P.Y - P.Y) < std::abs(best->P.Y - P.Y)) best = c;
+    }
+    return best;
+  }
+
+  // An end on no corner joins the walk on the edge it lies on (none: it stays out).
+  void InsertOnOutline(RItem& E) {
+    for (std::size_t i = 0; i < FList.size(); ++i) {
+      const RItem* prev = FList[(i + FList.size() - 1) % FList.size()];
+      if (SegmentDistance(prev->P, FList[i]->P, E.P) <= 0.001) {
+        FList.insert(FList.begin() + std::ptrdiff_t(i), &E);
+        return;
+      }
+    }
+  }
+
+  void RecordEnds(TFrameObject& V, TFrameObject* Bot, TFrameObject* Top, double Tolerance) {
+    if (!Bot || !Top) return;
+    const RLine2D mid = V.GetMiddle()->AsInfiniteLine();
+    RPoint2D bp, tp;
+    if (!Bot->Side2->TryGetIntersection(mid, bp) || !Top->Side2->TryGetIntersection(mid, tp)) return;
+    RItem& b = NewItem();
+    RItem& t = NewItem();
+    for (RItem* e : {&b, &t}) {
+      e->Corner = false;
+      e->Vertical = &V;
+      e->TopMember = Top;
+      e->BotMember = Bot;
+    }
+    b.P = bp;
+    t.P = tp;
+    t.AsTop = true;
+    RItem* cb = CornerNear(bp, false, Tolerance);
+    RItem* ct = CornerNear(tp, true, Tolerance);
+    if (cb)
+      cb->VerticalEnd = &b;
+    else
+      InsertOnOutline(b);
+    if (ct)
+      ct->VerticalEnd = &t;
+    else
+      InsertOnOutline(t);
+    t.Opposite = cb ? cb : &b;
+    b.Opposite = ct ? ct : &t;
+  }
+
+  // ---- tie rods ------------------------------------------------------------------------------
 
   // The tie's line ends End_Clearance in from the edges: it meets a chord when, run on over that
   // gap, it reaches into the chord's body.
@@ -160,89 +398,219 @@ class TBuilder {
     return run.Intersects(*Chord.Side1) || run.Intersects(*Chord.Side2);
   }
 
-  void PlaceTies() {
-    for (int i = 0; i < int(FCorners.size()); ++i) {
-      RCorner& c = At(i);
-      if (!c.AsTop || c.Reflex || c.Interior <= 1) continue;
-      const auto t = TAutoTrussBuilder::TieRod(c.P, At(i - 1).P, At(i + 1).P, EnvironmentOptions().End_Clearance);
-      // Running from the next edge to the previous one puts the tie's left side below the line.
-      TFrameObject* tie = PlateLeftOf("Tie Rod", t.End, t.Start);
-      const bool meets = c.PrevStick && c.NextStick && !IsVertical(c.PrevStick) && !IsVertical(c.NextStick) &&
-                         TieMeets(t.End, t.Start, *c.PrevStick) && TieMeets(t.End, t.Start, *c.NextStick);
-      if (meets)
-        c.Tie = tie;
+  void PlaceTie(RItem& C) {
+    if (C.Reflex || C.Interior <= 1) return;
+    const auto t =
+        TAutoTrussBuilder::TieRod(C.P, PrevCorner(&C)->P, NextCorner(&C)->P, EnvironmentOptions().End_Clearance);
+    // Running from the previous edge to the next one puts the tie's body below its line.
+    TFrameObject* tie = PlateLeftOf("Tie Rod", t.Start, t.End);
+    const bool meets = C.PrevStick && C.NextStick && !IsVertical(C.PrevStick) && !IsVertical(C.NextStick) &&
+                       TieMeets(t.End, t.Start, *C.PrevStick) && TieMeets(t.End, t.Start, *C.NextStick);
+    if (meets)
+      C.Tie = tie;
+    else
+      FDrawing.Release(tie);
+  }
+
+  // ---- webs ----------------------------------------------------------------------------------
+
+  // The point of Stick's middle line under (or over) From moved D along the stick: forward runs
+  // the way of its first side.
+  static std::optional<RPoint2D> OnStick(const TFrameObject* Stick, const RPoint2D& From, double D, bool Forward) {
+    if (!Stick) return std::nullopt;
+    RPoint2D dir = Unit(Stick->Side1->EndPoint()->CoordToPoint() - Stick->Side1->StartPoint()->CoordToPoint());
+    if (!Forward) dir = -dir;
+    const RPoint2D s = From + dir * D;
+    RPoint2D x;
+    if (!RLine2D{s, {s.X, s.Y + 1}}.TryGetIntersection(Stick->GetMiddle()->AsInfiniteLine(), x)) return std::nullopt;
+    return x;
+  }
+
+  static std::optional<RPoint2D> Crossing(const TFrameObject& A, const TFrameObject& B) {
+    RPoint2D x;
+    if (!A.GetMiddle()->AsInfiniteLine().TryGetIntersection(B.GetMiddle()->AsInfiniteLine(), x)) return std::nullopt;
+    return x;
+  }
+
+  // The point D along Stick from where it meets the line across from To (the heel side).
+  static RPoint2D Toward(const TFrameObject& Stick, const RPoint2D& From, const RPoint2D& To, double D) {
+    RPoint2D dir = Unit(Stick.Side1->EndPoint()->CoordToPoint() - Stick.Side1->StartPoint()->CoordToPoint());
+    if (dir.DotProduct(To - From) < 0) dir = -dir;
+    return From + dir * D;
+  }
+
+  void HeelWebs() {
+    if (Next(FStartBot) == FEndBot) {
+      if (IsVertical(FStartBot->PrevStick))
+        RightHeel(*FStartBot);
       else
-        FDrawing.Release(tie);
+        LeftHeel(*FEndBot);
+      return;
+    }
+    LeftHeel(*Next(FStartBot));
+    RightHeel(*Prev(FEndBot));
+  }
+
+  void LeftHeel(const RItem& B) {
+    if (B.AsTop) return;
+    const RItem* end = IsVertical(FStartBot->PrevStick) ? PrevCorner(FStartBot) : FStartBot;
+    const RPoint2D top = (PrevCorner(end)->P + end->P) * 0.5;
+    TFrameObject* topMember = end->PrevStick;
+    if (B.Corner) {
+      const RPoint2D bottom = Toward(*B.PrevStick, B.P, FStartBot->P, FWidth);
+      PlaceStud("Web", top, bottom, B.PrevStick, topMember, true);
+    } else if (B.BotMember) {
+      const RPoint2D bottom = Toward(*B.BotMember, B.P, FStartBot->P, 2 * FWidth);
+      const TKeep keepClipRef(StickyDragRef());
+      StickyDragRef() = TDragRef::drLeft;
+      PlaceStud("Web", top, bottom, B.BotMember, topMember, false);
     }
   }
 
-  double StickWidth() const {
-    return FConfig->OnFlat() ? FConfig->Flange(TSectionType::stStud) : FConfig->Web(TSectionType::stStud);
+  void RightHeel(const RItem& B) {
+    if (B.AsTop) return;
+    const RItem* start = IsVertical(FEndBot->NextStick) ? NextCorner(FEndBot) : FEndBot;
+    const RPoint2D top = (start->P + NextCorner(start)->P) * 0.5;
+    TFrameObject* topMember = start->NextStick;
+    if (B.Corner) {
+      const RPoint2D bottom = Toward(*B.NextStick, B.P, FEndBot->P, FWidth);
+      PlaceStud("Web", top, bottom, B.NextStick, topMember, false);
+    } else if (B.BotMember) {
+      const RPoint2D bottom = Toward(*B.BotMember, B.P, FEndBot->P, 2 * FWidth);
+      const TKeep keepClipRef(StickyDragRef());
+      StickyDragRef() = TDragRef::drRight;
+      PlaceStud("Web", top, bottom, B.BotMember, topMember, false);
+    }
   }
 
-  // The end code the extension of a new stick moves by, on the object, for one call.
-  void ExtendToWeb(TFrameObject& Stick, TFrameObject* Target, TExtendCode Code) {
-    if (!Target) return;
-    const TKeep keep(FHost.ExtendCode());
-    FHost.ExtendCode() = Code;
-    FHost.ExtendToWeb(Stick, *Target);
+  static RItem* TopCounterpart(const RItem& I) {
+    if (!I.Corner) return I.Opposite;
+    return I.VerticalEnd ? I.VerticalEnd->Opposite : nullptr;
   }
 
-  // A vertical from Ref up to its bottom and top members' webs.
-  void PlaceVertical(const RPoint2D& Ref) {
-    TFrameObject* bot = FHost.ClosestStick(Ref, 270);
-    TFrameObject* top = FHost.ClosestStick(Ref, 90);
-    TFrameObject* v = FHost.PlaceStud("Vertical", Ref, {Ref.X, Ref.Y + 200}, false);
-    if (!v) return;
-    ExtendToWeb(*v, bot, TExtendCode::ecStart);
-    ExtendToWeb(*v, top, TExtendCode::ecEnd);
-    ++FVerticals;
+  // Where a web meets the top chord next to the top item T, on the side away from T's vertical
+  // (Forward: T's next chord).
+  std::optional<RPoint2D> TopPoint(const RItem& T, bool Forward) const {
+    const double w2 = 2 * FWidth;
+    if (!T.Corner) return OnStick(T.TopMember, T.P, w2, Forward);
+    TFrameObject* chord = Forward ? T.NextStick : T.PrevStick;
+    if (!chord) return std::nullopt;
+    std::optional<RPoint2D> from = T.P;
+    if (T.Tie) {
+      from = Crossing(*T.Tie, *chord);
+    } else if (T.Reflex && T.VerticalEnd) {
+      const TFrameObject& v = *T.VerticalEnd->Vertical;
+      const double startX = v.GetMiddle()->StartPoint()->X;
+      if (Forward ? startX < T.P.X : startX > T.P.X) from = Crossing(v, *chord);
+    }
+    return from ? OnStick(chord, *from, w2, Forward) : std::nullopt;
   }
 
-  // Verticals at even spacings along each chord stretch longer than its limit (the top chord's
-  // limit where either end is on top); a stretch whose end rises vertically is left.
-  void PlaceSplitVerticals() {
-    const double w = StickWidth();
-    const int n = int(FCorners.size());
-    for (int i = 0; i < n; ++i) {
-      const RCorner& p = At(i);
-      const RCorner& v = At(i + 1);
-      if (IsVertical(v.PrevStick)) continue;
-      const double L = std::hypot(v.P.X - p.P.X, v.P.Y - p.P.Y);
-      const double limit = (p.AsTop || v.AsTop) ? FData.MaxTopDist : FData.MaxBotDist;
-      const int parts = TAutoTrussBuilder::SplitCount(L, limit);
-      const bool fromBelow = v.AsTop || (i + 1) % n == FStartBot;
-      for (int k = 1; k < parts; ++k) {
-        const RPoint2D q{p.P.X + (v.P.X - p.P.X) * k / parts, p.P.Y + (v.P.Y - p.P.Y) * k / parts};
-        PlaceVertical(fromBelow ? RPoint2D{q.X + w / 2, q.Y - 4 * w} : RPoint2D{q.X, q.Y + 4 * w});
+  void InnerWebs() {
+    const double w2 = 2 * FWidth;
+    RItem* e = Next(FStartBot);
+    for (std::size_t seen = 0; seen < FList.size() && e != FEndBot; ++seen) {
+      RItem* n = Next(e);
+      if (n == FEndBot || e->AsTop || n->AsTop) break;
+      const RItem* te = TopCounterpart(*e);
+      const RItem* tn = TopCounterpart(*n);
+      if (te && tn) {
+        const auto be = OnStick(e->Corner ? e->NextStick : e->BotMember, e->P, w2, true);
+        const auto bn = OnStick(n->Corner ? n->PrevStick : n->BotMember, n->P, w2, false);
+        const auto tN = TopPoint(*tn, true);
+        const auto tE = TopPoint(*te, false);
+        TFrameObject* a = tN && be ? MakeWeb(*tN, *be) : nullptr;
+        TFrameObject* b = bn && tE ? MakeWeb(*bn, *tE) : nullptr;
+        if (a && b) FEntities.Release(a->Length() > b->Length() ? a : b);
       }
+      e = n;
     }
   }
+
+  // Where a web's end sits on Stick near P: on the stick's dimple line, Brace_To_Dimple past the
+  // dimple nearest P.
+  std::optional<RPoint2D> WebEnd(TFrameObject& Stick, const RPoint2D& P) const {
+    const TOperation* nearest = nullptr;
+    double best = 0;
+    for (TObject* o : *Stick.Operations) {
+      const auto* op = static_cast<const TOperation*>(o);
+      if (!op->IsDimple()) continue;
+      const double d = P.DistanceTo(op->Start_Position.Coord);
+      if (!nearest || d < best) nearest = op, best = d;
+    }
+    if (!nearest) return std::nullopt;
+    const RPoint2D web0 = Stick.GetWebSide()->StartPoint()->CoordToPoint();
+    const RPoint2D web1 = Stick.GetWebSide()->EndPoint()->CoordToPoint();
+    const RPoint2D lip0 = Stick.GetLipSide()->StartPoint()->CoordToPoint();
+    const RPoint2D in = NormalToward(web0, web1, lip0) * FConfig->Dimple1(Stick);
+    const RPoint2D e0 = Stick.End1->StartPoint()->CoordToPoint(), e1 = Stick.End1->EndPoint()->CoordToPoint();
+    RPoint2D along = Unit(Stick.Side1->EndPoint()->CoordToPoint() - Stick.Side1->StartPoint()->CoordToPoint());
+    if (along.DotProduct(P - e0) < 0) along = -along;
+    const RPoint2D shift =
+        along * (Stick.PointFromStart(nearest->Start_Position.Coord) + EnvironmentOptions().Brace_To_Dimple);
+    RPoint2D x;
+    if (!RLine2D{web0 + in, web1 + in}.TryGetIntersection(RLine2D{e0 + shift, e1 + shift}, x)) return std::nullopt;
+    return x;
+  }
+
+  TFrameObject* MakeWeb(const RPoint2D& P, const RPoint2D& Q) {
+    auto* a = dynamic_cast<TFrameObject*>(FEntities.EntityHit(TCoord2D(P), 3, nullptr));
+    auto* b = dynamic_cast<TFrameObject*>(FEntities.EntityHit(TCoord2D(Q), 3, nullptr));
+    if (!a || !b) return nullptr;
+    a->CreateOperations();
+    b->CreateOperations();
+    const auto ea = WebEnd(*a, P), eb = WebEnd(*b, Q);
+    if (!ea || !eb || ea->DistanceTo(*eb) < 1) return nullptr;
+    const TAutoExtendAs autoExtend(true);
+    auto web = TStud::CreateFlipped(StickName("Web"), *ea, *eb, nullptr, FConfig);
+    web->BypassCleanConnection = true;
+    for (std::int16_t g : {0, 1}) {
+      web->SetOnGrip(g);
+      web->SetGrip(g ? eb->X : ea->X, g ? eb->Y : ea->Y);
+    }
+    // The line between the two ends becomes the web's dimple line.
+    // (Not in a drawing yet: its sides by the frame's configuration.)
+    const RPoint2D toLip = NormalToward(web->WebSideWith(FConfig)->StartPoint()->CoordToPoint(),
+                                        web->WebSideWith(FConfig)->EndPoint()->CoordToPoint(),
+                                        web->LipSideWith(FConfig)->StartPoint()->CoordToPoint());
+    const double s = web->Width / 2 - FConfig->Dimple1(*web);
+    web->Translate(toLip.X * s, toLip.Y * s);
+    web->UpdateLength(TExtendCode::ecStart, 1);
+    web->UpdateLength(TExtendCode::ecEnd, 1);
+    web->BypassCleanConnection = false;
+    web->SetAutoPlaced(true);
+    auto* placed = static_cast<TFrameObject*>(InsertEntity(FEntities, std::move(web)));
+    placed->FIsNewObject = false;
+    return placed;
+  }
+
+  // ---- eaves ---------------------------------------------------------------------------------
 
   void ExtendEaves() {
-    TEntities& target = FData.ScriptEntities ? *FData.ScriptEntities : FDrawing;
-    RCorner& sb = At(FStartBot);
-    RCorner& eb = At(FEndBot);
-    TFrameObject* left = IsVertical(sb.PrevStick) ? At(FStartBot - 1).PrevStick : sb.PrevStick;
-    TFrameObject* right = IsVertical(eb.NextStick) ? At(FEndBot + 1).NextStick : eb.NextStick;
-    double minX = FCorners[0].P.X, maxX = minX, minY = FCorners[0].P.Y;
-    for (const RCorner& c : FCorners) {
-      minX = std::min(minX, c.P.X);
-      maxX = std::max(maxX, c.P.X);
-      minY = std::min(minY, c.P.Y);
+    TFrameObject* left = IsVertical(FStartBot->PrevStick) ? PrevCorner(FStartBot)->PrevStick : FStartBot->PrevStick;
+    TFrameObject* right = IsVertical(FEndBot->NextStick) ? NextCorner(FEndBot)->NextStick : FEndBot->NextStick;
+    double minX = FCorners[0]->P.X, maxX = minX, minY = FCorners[0]->P.Y;
+    for (const RItem* c : FCorners) {
+      minX = std::min(minX, c->P.X);
+      maxX = std::max(maxX, c->P.X);
+      minY = std::min(minY, c->P.Y);
     }
     const TKeep keepCode(FHost.ExtendCode());
     const TKeep keepRay(FHost.ExtendToRay());
-    const TKeep keepAuto(FHost.AutoExtend());
-    FHost.AutoExtend() = false;
+    const TAutoExtendAs autoExtend(false);
     auto extend = [&](TFrameObject* Stick, double X, TExtendCode Code) {
       if (!Stick) return;
       auto* line = static_cast<TLine2D*>(
-          InsertEntity(target, std::make_unique<TLine2D>(RPoint2D{X, minY}, RPoint2D{X, minY + 1000})));
+          InsertEntity(FEntities, std::make_unique<TLine2D>(RPoint2D{X, minY}, RPoint2D{X, minY + 1000})));
       FHost.ExtendCode() = Code;
       FHost.ExtendToRay() = true;
-      FHost.Extend(*Stick, *line);
-      target.Release(line);
+      try {
+        FHost.Extend(*Stick, *line);
+      } catch (...) {
+        FEntities.Release(line);
+        throw;
+      }
+      FEntities.Release(line);
     };
     if (FData.LeftEave > 0) extend(left, minX - FData.LeftEave, TExtendCode::ecEnd);
     if (FData.RightEave > 0) extend(right, maxX + FData.RightEave, TExtendCode::ecStart);
@@ -251,18 +619,25 @@ class TBuilder {
   IAutoTrussHost& FHost;
   const RAutoTrussBuilderData& FData;
   TFrameEntities& FDrawing;
+  TEntities& FEntities;
   TConfiguration* FConfig;
-  std::vector<RCorner> FCorners;
-  int FStartTop = -1, FStartBot = -1, FEndBot = -1;
-  int FVerticals = 0;
+  double FWidth;
+  std::vector<std::unique_ptr<RItem>> FItems;  // owns every item
+  std::vector<RItem*> FCorners;                // the template's corners in order
+  std::vector<RItem*> FList;                   // the walk: corners and vertical ends on the outline
+  RItem *FStartTop = nullptr, *FStartBot = nullptr, *FEndBot = nullptr;
 };
 
 }  // namespace
 
 int TAutoTrussBuilder::SplitCount(double L, double Limit) {
-  if (!(Limit > 0) || !(L > Limit)) return 1;
-  int n = 2;
+  if (!(Limit > 0) || !(L > Limit) || !std::isfinite(L)) return 1;
+  // The count is found from the ratio, not by counting up: a tiny limit must not run for ever.
+  const double ratio = L / Limit;
+  if (!(ratio < double(std::numeric_limits<int>::max()) - 2)) return std::numeric_limits<int>::max();
+  int n = std::max(2, int(std::floor(ratio)));
   while (!(L / n < Limit)) ++n;
+  while (n > 2 && L / (n - 1) < Limit) --n;
   return n;
 }
 

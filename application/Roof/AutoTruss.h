@@ -1,7 +1,8 @@
 // The automatic truss builder: fills a truss frame with sticks from its template (the outline on
 // the layer "Auto Template"): a chord plate along every edge, tie rods under the apexes, verticals
-// at the corners and at even spacings along the chords, and the heel chords run out to the eaves. The sticks a script
-// owns are placed and extended through the builder automation object, reached here through IAutoTrussHost.
+// at the corners and at even spacings along the chords, a web at each heel and crossing webs
+// between the verticals, and the heel chords run out to the eaves. The sticks a script owns are
+// placed and extended through the builder automation object, reached here through IAutoTrussHost.
 #pragma once
 
 #include "Plotwell/Object2D.h"
@@ -25,18 +26,18 @@ struct RAutoTrussBuilderData {
   TEntities* ScriptEntities = nullptr;
 };
 
-// The builder automation object's operations the builder uses. Extend reads the object's own
-// end code and ray flag, which the builder sets before each extension and puts back after.
+// The builder automation object's operations the builder uses. Extend and ExtendToWeb read the
+// object's own end code and ray flag, which the builder sets before each extension and puts back
+// after.
 class IAutoTrussHost {
  public:
   virtual TExtendCode& ExtendCode() = 0;
   virtual bool& ExtendToRay() = 0;
-  virtual bool& AutoExtend() = 0;
   // Trims or extends Stick to Boundary (an entity of the script's entities).
   virtual void Extend(TFrameObject& Stick, TObject2D& Boundary) = 0;
   // A new stud of the script from A to B (flipped or not), or nil.
   virtual TFrameObject* PlaceStud(const char* Name, const RPoint2D& A, const RPoint2D& B, bool Flipped) = 0;
-  // The stick nearest P looking in the direction (degrees), or nil.
+  // The plate or stud nearest P looking in the direction (degrees), or nil.
   virtual TFrameObject* ClosestStick(const RPoint2D& P, double AngleDeg) = 0;
   // Trims or extends Stick to Target's web side, by the object's end code.
   virtual void ExtendToWeb(TFrameObject& Stick, TFrameObject& Target) = 0;

@@ -6,58 +6,27 @@
 #include "Roof/AutoTrussTemplate.h"
 #include "Roof/RoofFace.h"
 #include "automation/SafeArray.h"
+#include "config/EnvironmentOptions.h"
 #include "framing/Frame.h"
+#include "framing/PlatesStuds.h"
+#include "framing/Stick.h"
 #include "framing/WallObject.h"
+#include "scripting/ScriptInterface.h"
 
+#include <climits>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 
 namespace {
 
 const double kTan30 = std::tan(std::numbers::pi / 6);
 
-// The builder automation object's state as the builder sees it, with every extension recorded.
-class TRecordingHost : public IAutoTrussHost {
- public:
-  struct RCall {
-    std::string Stick;
-    TExtendCode Code;
-    bool Ray, AutoExtendOn;
-    double X;
-  };
-  TExtendCode Code = TExtendCode::ecStart;
-  bool Ray = false, AutoExtendOn = true;
-  std::vector<RCall> Calls;
-  TExtendCode& ExtendCode() override { return Code; }
-  bool& ExtendToRay() override { return Ray; }
-  bool& AutoExtend() override { return AutoExtendOn; }
-  void Extend(TFrameObject& Stick, TObject2D& Boundary) override {
-    Calls.push_back({Stick.Name(), Code, Ray, AutoExtendOn, Boundary.Point(0)->X});
-  }
-  // Studs go straight into the frame's drawing; extensions to webs are only counted.
-  TFrameEntities* Drawing = nullptr;
-  TConfiguration* Config = nullptr;
-  std::vector<TExtendCode> WebCodes;
-  std::vector<RPoint2D> Placed;  // where each stud was asked for
-  TFrameObject* PlaceStud(const char* Name, const RPoint2D& A, const RPoint2D& B, bool) override {
-    Placed.push_back(A);
-    return static_cast<TFrameObject*>(InsertEntity(*Drawing, std::make_unique<TStud>(Name, A, B, nullptr, Config)));
-  }
-  TFrameObject* ClosestStick(const RPoint2D& P, double AngleDeg) override {
-    const TLine2D ray(P, AngleDeg, 1e5);
-    TFrameObject* best = nullptr;
-    double bestDist = 0;
-    for (TObject* o : *Drawing) {
-      auto* s = dynamic_cast<TFrameObject*>(o);
-      RPoint2D x;
-      if (!s || !ray.TryGetIntersection(*s->GetMiddle(), x)) continue;
-      const double d = std::hypot(x.X - P.X, x.Y - P.Y);
-      if (!best || d < bestDist) best = s, bestDist = d;
-    }
-    return best;
-  }
-  void ExtendToWeb(TFrameObject&, TFrameObject&) override { WebCodes.push_back(Code); }
-  void DeleteStick(TFrameObject& S) override { Drawing->Release(&S); }
+// A stick as the tests read it: its name and the two ends of its middle line.
+struct RStick {
+  std::string Name;
+  RPoint2D A, B;
 };
 
 }  // namespace
@@ -72,9 +41,16 @@ class AutoTrussTest : public RoofTest {
     // A 6000 span truss along x; its reference edge is its lower side line.
     Truss = static_cast<TWallObject*>(InsertEntity(
         *Plan, std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, RPoint2D{6000, 0}, RPoint2D{0, 0})));
-    Truss->GetFrame()->SetConfiguration(MakeConfig(TFrameOrientation::foOnFlat));
+    // A machine that dimples where centre lines cross: the webs sit by the chords' dimples.
+    auto config = MakeConfig(TFrameOrientation::foOnFlat);
+    for (TToolList* list : {&config->ToolList_Active, &config->ToolList_All})
+      list->Add("Dimple1", std::make_unique<TToolData>("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole));
+    config->Fasteners.push_back(
+        std::make_unique<TFastener>(TIntersectionType::d1d1, config->ToolList_All.Find("Dimple1")));
+    Truss->GetFrame()->SetConfiguration(std::move(config));
   }
   void TearDown() override {
+    Object = {};
     Plan.reset();
     RoofTest::TearDown();
   }
@@ -114,8 +90,43 @@ class AutoTrussTest : public RoofTest {
       ExpectPoint(got[i], Want[i].X, Want[i].Y, 1e-3);
     }
   }
+  // The builder run the way a script's AutoTruss runs it: through the automation object.
+  void Build(double MaxTopDist, double MaxBotDist, double LeftEave = 0, double RightEave = 0) {
+    Ctx.ScriptEntities = &Drawing();
+    Ctx.CurrentFrameDisplay = Truss;
+    if (!Object) Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
+    Iface->AutoTruss(MaxTopDist, MaxBotDist, LeftEave, RightEave);
+  }
+  std::vector<RStick> Sticks(const std::string& Name = {}) {
+    std::vector<RStick> r;
+    for (TObject* o : Drawing())
+      if (auto* s = dynamic_cast<TFrameObject*>(o); s && (Name.empty() || s->Name() == Name)) {
+        const auto m = s->GetMiddle();
+        r.push_back({s->Name(), m->StartPoint()->CoordToPoint(), m->EndPoint()->CoordToPoint()});
+      }
+    return r;
+  }
+  std::map<std::string, int> Names() {
+    std::map<std::string, int> r;
+    for (const RStick& s : Sticks()) ++r[s.Name];
+    return r;
+  }
+  // A template drawn straight onto "Auto Template".
+  void DrawTemplate(const std::vector<RPoint2D>& Pts) {
+    auto t = Outline(Pts);
+    t->SetLayer(Layers().LayerByName("Auto Template"));
+    InsertEntity(Drawing(), std::move(t));
+  }
+  // The frame's sticks gone, its template kept.
+  void ClearSticks() {
+    for (int i = Drawing().Count() - 1; i >= 0; --i)
+      if (dynamic_cast<TFrameObject*>(Drawing().Entity(i))) Drawing().AtFree(i);
+  }
   std::unique_ptr<TPlanEntities> Plan;
   TWallObject* Truss = nullptr;
+  TScriptInterfaceContext Ctx;
+  TScriptInterface* Iface = nullptr;
+  automation::Ref<automation::Dispatch> Object;
 };
 
 TEST_F(AutoTrussTest, GableTemplateWithAndWithoutEaves) {
@@ -167,7 +178,8 @@ TEST(AutoTrussGeometry, SplitCounts) {
   struct Case {
     double L, Limit;
     int Parts;
-  } cases[] = {{600, 600, 1}, {600.5, 600, 2}, {1500, 600, 3}, {1200, 600, 3}, {0, 600, 1}, {900, 0, 1}};
+  } cases[] = {{600, 600, 1}, {600.5, 600, 2}, {1500, 600, 3},          {1200, 600, 3},
+               {0, 600, 1},   {900, 0, 1},     {6000, 1e-300, INT_MAX}, {1e9, 1, 1000000001}};
   for (const Case& c : cases) EXPECT_EQ(TAutoTrussBuilder::SplitCount(c.L, c.Limit), c.Parts) << c.L << " " << c.Limit;
 }
 
@@ -185,84 +197,182 @@ TEST(AutoTrussGeometry, TieRodUnderAnApex) {
   EXPECT_NEAR(steep.Start.X - steep.End.X, 200, 1e-9);
 }
 
-TEST_F(AutoTrussTest, ChordsTieAndEaves) {
-  Gable();
-  TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
-  TRecordingHost host;
-  host.Drawing = &Drawing();
-  host.Config = Config.get();
-  RAutoTrussBuilderData data;
-  data.CurrentFrameDisplay = Truss;
-  data.MaxBotDist = data.MaxTopDist = 10000;
-  AutoTruss(nullptr, data);  // no host: nothing
-  AutoTruss(&host, data);
-  std::map<std::string, int> names;
-  for (TObject* o : Drawing())
-    if (auto* s = dynamic_cast<TFrameObject*>(o)) {
-      ++names[s->Name()];
-      // The 30 degree apex is flat enough for its tie to hang 80 below the chords' meeting point.
-      if (s->Name() == "Tie Rod") {
-        double top = s->Point(0)->Y;
-        for (int k = 1; k < 4; ++k) top = std::max(top, s->Point(k)->Y);
-        // The tie's upper face hangs 80 below where the chords' inner faces meet.
-        EXPECT_NEAR(top, 3000 * kTan30 - 2 / std::sin(std::numbers::pi / 3) - 80, 1e-6);
-      }
-    }
-  EXPECT_EQ(names, (std::map<std::string, int>{{"Envelope", 3}, {"Tie Rod", 1}}));
-  // Zero eaves leave both heels as they are.
-  EXPECT_TRUE(host.Calls.empty());
-
-  // Eaves: the object's own end code and ray flag are set for each extension, with automatic
-  // extension off, and all three are put back afterwards.
-  data.LeftEave = 300;
-  data.RightEave = 450;
-  AutoTruss(&host, data);
-  ASSERT_EQ(host.Calls.size(), 2u);
-  EXPECT_EQ(host.Calls[0].Code, TExtendCode::ecEnd);
-  EXPECT_NEAR(host.Calls[0].X, -300, 1e-9);
-  EXPECT_EQ(host.Calls[1].Code, TExtendCode::ecStart);
-  EXPECT_NEAR(host.Calls[1].X, 6450, 1e-9);
-  for (const auto& c : host.Calls) {
-    EXPECT_EQ(c.Stick, "Envelope");
-    EXPECT_TRUE(c.Ray);
-    EXPECT_FALSE(c.AutoExtendOn);
-  }
-  EXPECT_EQ(host.Code, TExtendCode::ecStart);
-  EXPECT_FALSE(host.Ray);
-  EXPECT_TRUE(host.AutoExtendOn);
+// The middle line's distance from the line through A and B, signed: positive on its left.
+double SideDistance(const RPoint2D& P, const RPoint2D& A, const RPoint2D& B) {
+  return ((B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X)) / A.DistanceTo(B);
 }
 
-TEST_F(AutoTrussTest, SplitVerticalsAlongTheBottomChord) {
+double MinX(const TFrameObject& S) {
+  double x = S.Point(0)->X;
+  for (int k = 1; k < 4; ++k) x = std::min(x, S.Point(k)->X);
+  return x;
+}
+double MaxX(const TFrameObject& S) {
+  double x = S.Point(0)->X;
+  for (int k = 1; k < 4; ++k) x = std::max(x, S.Point(k)->X);
+  return x;
+}
+
+// The gable without splits: three chords, a tie under the flat apex, one vertical from the tie
+// down to the bottom chord and a web at each heel. Studs are 41 wide (the flange, on the flat);
+// every stud end stands End Clearance (2) off the web face it is run to.
+TEST_F(AutoTrussTest, GableChordsTieVerticalAndHeelWebs) {
   Gable();
   TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
+  Build(10000, 10000);
+  EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 3}, {"Tie Rod", 1}, {"Vertical", 1}, {"Web", 2}}));
+  // The chords lie inside the outline: the bottom one's middle is half a width above y = 0.
+  for (const RStick& s : Sticks("Envelope")) {
+    if (std::abs(s.A.Y - s.B.Y) < 1e-9) {
+      EXPECT_NEAR(s.A.Y, 20.5, 1e-9);
+    }
+  }
+  // The 120 degree apex is flat enough for its tie to hang 80 below where the chords' inner faces
+  // meet, 2 / sin 60 under the apex; the tie's top face is its web.
+  const double tieTop = 3000 * kTan30 - 2 / std::sin(std::numbers::pi / 3) - 80;
+  const RStick tie = Sticks("Tie Rod").at(0);
+  EXPECT_NEAR(tie.A.Y, tieTop - 20.5, 1e-6);
+  EXPECT_NEAR((tie.A.X + tie.B.X) / 2, 3000, 1e-6);
+  // The vertical stands half a stud right of the tie's middle, from the bottom chord to the tie.
+  const RStick v = Sticks("Vertical").at(0);
+  ExpectPoint(v.A, 3020.5, 2);
+  ExpectPoint(v.B, 3020.5, tieTop - 2);
+  // The heel webs run from the middle of each top chord down to two stud widths beside the
+  // vertical's foot; placed by their left (right) side, their middles lie half a stud off that line.
+  const RPoint2D leftTop{1500, 1500 * kTan30}, rightTop{4500, 1500 * kTan30};
+  const RPoint2D leftFoot{3020.5 - 82, 0}, rightFoot{3020.5 + 82, 0};
+  int webs = 0;
+  for (const RStick& w : Sticks("Web")) {
+    const bool left = w.A.X < 3000;
+    const RPoint2D& top = left ? leftTop : rightTop;
+    const RPoint2D& foot = left ? leftFoot : rightFoot;
+    SCOPED_TRACE(left ? "left heel" : "right heel");
+    EXPECT_NEAR(SideDistance(w.A, top, foot), left ? -20.5 : 20.5, 1e-6);
+    EXPECT_NEAR(SideDistance(w.B, top, foot), left ? -20.5 : 20.5, 1e-6);
+    // It starts in the top chord and ends in the bottom chord's body.
+    EXPECT_GT(w.A.Y, 700);
+    EXPECT_GT(w.B.Y, 0);
+    EXPECT_LT(w.B.Y, 41);
+    ++webs;
+  }
+  EXPECT_EQ(webs, 2);
+}
+
+// A parallel-chord truss 6000 x 600: the bottom chord alone is split, the verticals' middles at
+// exact fractions of the span, from 2 above the bottom chord's web to 2 under the top chord's.
+TEST_F(AutoTrussTest, SplitVerticalsAlongTheBottomChord) {
+  DrawTemplate({{0, 0}, {6000, 0}, {6000, 600}, {0, 600}});
   struct Case {
     double MaxBotDist;
     std::vector<double> Xs;
   } cases[] = {{6000, {}}, {5999, {3000}}, {2400, {2000, 4000}}};  // exactly the limit: none; 2.5 times: two
   for (const Case& c : cases) {
     SCOPED_TRACE(c.MaxBotDist);
-    TRecordingHost host;
-    host.Drawing = &Drawing();
-    host.Config = Config.get();
-    RAutoTrussBuilderData data;
-    data.CurrentFrameDisplay = Truss;
-    data.MaxBotDist = c.MaxBotDist;
-    data.MaxTopDist = 10000;
-    AutoTruss(&host, data);
+    ClearSticks();
+    Build(10000, c.MaxBotDist);
     std::vector<double> xs;
-    for (const RPoint2D& p : host.Placed) {
-      xs.push_back(p.X);
-      EXPECT_NEAR(p.Y, 4 * 41, 1e-9);  // four stud widths (the flange, on the flat) above the chord
+    for (const RStick& s : Sticks("Vertical")) {
+      xs.push_back(s.A.X);
+      ExpectPoint(s.A, s.A.X, 2);
+      ExpectPoint(s.B, s.A.X, 598);
     }
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(xs.size(), c.Xs.size());
-    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.Xs[i], 1e-6);
-    // Each vertical goes to the bottom member by its start, then to the top member by its end.
-    for (std::size_t i = 0; i < host.WebCodes.size(); ++i)
-      EXPECT_EQ(host.WebCodes[i], i % 2 ? TExtendCode::ecEnd : TExtendCode::ecStart);
-    EXPECT_EQ(host.Code, TExtendCode::ecStart);
-    // Start the next case from the template alone.
-    for (int i = Drawing().Count() - 1; i >= 0; --i)
-      if (dynamic_cast<TFrameObject*>(Drawing().Entity(i))) Drawing().AtFree(i);
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.Xs[i], 1e-9);
   }
+  // Between the verticals at 2000 and 4000 one crossing web is kept (the two are equally long).
+  // Its ends sit 50 (Brace To Dimple) past the verticals' dimples, on the chords' dimple lines
+  // (20.5 in from their webs), and it is 1 longer at each end.
+  std::vector<RStick> inner;
+  for (const RStick& w : Sticks("Web"))
+    if (std::min(w.A.X, w.B.X) > 2000 && std::max(w.A.X, w.B.X) < 4000) inner.push_back(w);
+  ASSERT_EQ(inner.size(), 1u);
+  const double L = std::hypot(1900.0, 559.0);
+  ExpectPoint(inner[0].A, 3950 + 1900 / L, 579.5 + 559 / L);
+  ExpectPoint(inner[0].B, 2050 - 1900 / L, 20.5 - 559 / L);
+}
+
+TEST_F(AutoTrussTest, NothingWithoutATemplateOrAFrame) {
+  Build(600, 600);
+  EXPECT_TRUE(Sticks().empty());
+  Gable();
+  TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
+  Ctx.CurrentFrameDisplay = nullptr;
+  Iface->AutoTruss(600, 600, 0, 0);
+  EXPECT_TRUE(Sticks().empty());
+}
+
+// Eaves: the heel chords run out to the eave lines (their outer corners on them), a zero eave
+// leaves its heel; the object's end code, ray flag, the clip reference and the auto-extend switch
+// are the script's again afterwards.
+TEST_F(AutoTrussTest, EavesAndTheObjectsSettingsPutBack) {
+  Gable();
+  TAutoTrussTemplateBuilder::Execute(300, 450, {}, Truss);
+  Ctx.ScriptEntities = &Drawing();
+  Ctx.CurrentFrameDisplay = Truss;
+  Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
+  Iface->ExtendCode = TExtendCode::ecNull;
+  Iface->ExtendToRay = false;
+  StickyDragRef() = TDragRef::drMid;
+  SetAutoExtendEnabled(true);
+  Build(1500, 1500, 0, 450);
+  EXPECT_EQ(Iface->ExtendCode, TExtendCode::ecNull);
+  EXPECT_FALSE(Iface->ExtendToRay);
+  EXPECT_EQ(StickyDragRef(), TDragRef::drMid);
+  EXPECT_TRUE(AutoExtendEnabled());
+  const auto topChord = [](const TFrameObject& S) { return !S.IsVertical(5) && S.GetMiddle()->Angle != 0; };
+  double left = 1e9, right = -1e9;
+  for (TObject* o : Drawing())
+    if (auto* s = dynamic_cast<TFrameObject*>(o); s && s->Name() == "Envelope" && topChord(*s)) {
+      left = std::min(left, MinX(*s));
+      right = std::max(right, MaxX(*s));
+    }
+  EXPECT_GE(left, 300 - 1e-6);  // no left eave: the heel stays inside the template
+  EXPECT_NEAR(right, 6000, 1e-6);
+  ClearSticks();
+  Build(1500, 1500, 300, 450);
+  left = 1e9;
+  for (TObject* o : Drawing())
+    if (auto* s = dynamic_cast<TFrameObject*>(o); s && s->Name() == "Envelope" && topChord(*s))
+      left = std::min(left, MinX(*s));
+  EXPECT_NEAR(left, 0, 1e-6);
+  // Split verticals under both top chords, a vertical under the apex; a web per panel.
+  EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 5}, {"Tie Rod", 1}, {"Vertical", 4}, {"Web", 5}}));
+}
+// Two pitches with a valley between: the valley is a reflex top corner. Its chords are equally
+// steep, so its vertical is a flipped stud 2.5 stud widths right of it, hanging from the chord
+// before it, and the chord after it is run on to that stud.
+TEST_F(AutoTrussTest, ValleyVerticalAndTheChordRunToIt) {
+  DrawTemplate({{0, 0}, {8000, 0}, {6000, 1154.7}, {4000, 577.35}, {2000, 1154.7}});
+  Build(10000, 10000);
+  EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 5}, {"Tie Rod", 2}, {"Vertical", 3}, {"Web", 4}}));
+  TFrameObject* valley = nullptr;
+  for (TObject* o : Drawing())
+    if (auto* s = dynamic_cast<TFrameObject*>(o);
+        s && s->Name() == "Vertical" && std::abs(s->CenterPoint().X - 4102.5) < 1e-6)
+      valley = s;
+  ASSERT_NE(valley, nullptr);
+  EXPECT_TRUE(valley->GetFlipped());
+  // The chord from the valley up to the left apex now starts inside the valley's vertical.
+  bool reached = false;
+  for (const RStick& s : Sticks("Envelope"))
+    reached = reached || (s.B.X < 2100 && s.A.X > 4102.5 - 20.5 && s.A.X < 4102.5 + 20.5);
+  EXPECT_TRUE(reached);
+}
+
+// A spacing no truss can have (more verticals than fit side by side) is refused with a clear
+// error, and the object's settings are the script's again.
+TEST_F(AutoTrussTest, SpacingTooSmallIsRefused) {
+  DrawTemplate({{0, 0}, {6000, 0}, {6000, 600}, {0, 600}});
+  Ctx.ScriptEntities = &Drawing();
+  Ctx.CurrentFrameDisplay = Truss;
+  Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
+  Iface->ExtendCode = TExtendCode::ecNull;
+  try {
+    Iface->AutoTruss(10000, 10, 0, 0);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& E) {
+    EXPECT_STREQ(E.what(), "The vertical spacing 10.0 is too small for the truss");
+  }
+  EXPECT_EQ(Iface->ExtendCode, TExtendCode::ecNull);
 }

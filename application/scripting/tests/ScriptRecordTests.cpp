@@ -132,6 +132,10 @@ class ScriptRecordTest : public ScriptHostTest {
     cls->method(u"PlaceStud", automation::kDispIdUnknown, 3, 3, place(true));
     cls->method(u"FrameLength", automation::kDispIdUnknown, 0, 1,
                 [this](automation::Dispatch&, std::span<Variant>, Variant& r) { r = FrameLength; });
+    cls->method(u"StudElevationWidth", automation::kDispIdUnknown, 0, 0,
+                [](automation::Dispatch&, std::span<Variant>, Variant& r) { r = 41.0; });
+    cls->setter(u"ClipRef", automation::kDispIdUnknown, 0, 0,
+                [](automation::Dispatch&, std::span<Variant>, Variant&) {});
     cls->method(
         u"ToggleAutoExtend", automation::kDispIdUnknown, 0, 0,
         [](automation::Dispatch&, std::span<Variant>, Variant&) { SetAutoExtendEnabled(!AutoExtendEnabled()); });
