@@ -2,7 +2,6 @@
 // places and extends its verticals and heel webs through the object itself, so they are the
 // script's own sticks, placed with the object's extension settings.
 #include <charconv>
-#include <typeindex>
 
 #include "Roof/AutoTruss.h"
 #include "Roof/AutoTrussTemplate.h"
@@ -36,15 +35,12 @@ class TScriptTrussHost final : public IAutoTrussHost {
         FObject.PlaceEntity(Flipped ? TBuildType::btFlippedStud : TBuildType::btStud, Name, PointText(A), PointText(B));
     return ID < 0 ? nullptr : dynamic_cast<TFrameObject*>(FEntities.EntityByID(ID));
   }
-  // The nearest plate or stud a line from P meets, the line as long as the frame drawing's
-  // diagonal.
+  // The nearest plate or stud a line from P meets, as the object's own query finds it.
   TFrameObject* ClosestStick(const RPoint2D& P, double AngleDeg) override {
-    const TBox Box = FFrameDrawing.Extents();
-    const double Reach = std::hypot(Box.Right - Box.Left, Box.Top - Box.Bottom);
-    const TLine2D Test(P, AngleDeg, Reach);
-    double Dist = 0;
-    return dynamic_cast<TFrameObject*>(FFrameDrawing.ClosestIntersection(
-        TCoord2D(P), Test, Dist, {std::type_index(typeid(TPlate)), std::type_index(typeid(TStud))}));
+    automation::Variant Dist;
+    const automation::Variant ID = FObject.ClosestStick(P.X, P.Y, AngleDeg, Dist);
+    const std::int32_t Found = ID.longValue();  // ClosestStick answers a long, -1 when nothing is met
+    return Found >= 0 ? dynamic_cast<TFrameObject*>(FFrameDrawing.EntityByID(Found)) : nullptr;
   }
   void ExtendToWeb(TFrameObject& Stick, TFrameObject& Target) override {
     FObject.ExtendToWeb(Stick.ID(), Target.ID(), 0.01);
