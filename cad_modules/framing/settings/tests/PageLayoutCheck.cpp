@@ -56,7 +56,9 @@ void expect_page_layout(int page, const std::function<void(zf_qset&)>& prepare, 
   EXPECT_EQ(sheet->control(zf_qset::kTabs).ActivePageIndex(), page) << name;
   const gui::TControl& area = *sheet->page(page).container();
   EXPECT_TRUE(area.Showing()) << name;
-  EXPECT_TRUE(inside(on_screen(area), on_screen(sheet->control(zf_qset::kTabs)))) << name;
+  const gui::TRect a = on_screen(area), t = on_screen(sheet->control(zf_qset::kTabs));
+  EXPECT_TRUE(inside(a, t)) << name << " " << a.Left << "," << a.Top << "," << a.Right << "," << a.Bottom << " in "
+                            << t.Left << "," << t.Top << "," << t.Right << "," << t.Bottom;
   EXPECT_TRUE(inside(on_screen(area), on_screen(*sheet))) << name;
   expect_children(area, name);
 }

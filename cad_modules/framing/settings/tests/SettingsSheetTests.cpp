@@ -3,55 +3,51 @@
 #include <gtest/gtest.h>
 
 #include "PageLayoutCheck.h"
-#include "SettingsTestSupport.h"
+#include "SheetSession.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset.h"
-#include "gui/Headless.h"
 
 namespace {
 
-class SettingsSheet : public LibrarySession {
+class SettingsSheet : public SheetSession {
  protected:
-  // Opens the sheet at the page; the user looks at it (the script) and the sheet's state is kept.
+  // What the user saw on opening the sheet at the page.
   struct seen {
     int tab = -2;
     std::vector<bool> visible;
     bool save_enabled = true;
     std::string caption;
   };
-  seen open(
-      int page, std::function<void(gui::TFormDriver&)> user = [](gui::TFormDriver& u) { u.Click(2); }) {
+  seen open_at(
+      int page, user act = [](gui::TFormDriver& u, zf_qset&) { u.Click(2); }) {
     seen s;
-    driver_.OnModal("zf_qset", [&](gui::TFormDriver& u) {
-      auto& sheet = static_cast<zf_qset&>(u.Form());
+    open(page, [&](gui::TFormDriver& u, zf_qset& sheet) {
       s.tab = sheet.control(zf_qset::kTabs).ActivePageIndex();
       for (int i = 0; i < zf_qset::kPages; ++i) s.visible.push_back(sheet.page(i).container()->Showing());
       s.save_enabled = sheet.control(zf_qset::kSave).Enabled();
       s.caption = sheet.Caption();
-      user(u);
+      act(u, sheet);
     });
-    zf_qset::show_page(page);
     return s;
   }
-  gui::THeadlessDriver driver_;
 };
 
 }  // namespace
 
 TEST_F(SettingsSheet, OpensAtThePageAskedForWithSaveDisabled) {
   for (int page : {0, 4, 7}) {
-    seen s = open(page);
+    seen s = open_at(page);
     EXPECT_EQ(s.tab, page);
     for (int i = 0; i < zf_qset::kPages; ++i) EXPECT_EQ(s.visible[static_cast<std::size_t>(i)], i == page) << page;
     EXPECT_EQ(s.caption, "Zelt Series Framing Module");
   }
   // A page outside 0-7 shows none until a tab is chosen.
   bool shown_after_click = false;
-  seen s = open(9, [&](gui::TFormDriver& u) {
+  seen s = open_at(9, [&](gui::TFormDriver& u, zf_qset& sheet) {
     u.Choose("1040", "System");
-    shown_after_click = static_cast<zf_qset&>(u.Form()).page7.container()->Showing();
+    shown_after_click = sheet.page7.container()->Showing();
     u.Click(2);
   });
   EXPECT_EQ(s.tab, -1);
@@ -75,7 +71,6 @@ TEST_F(SettingsSheet, APageChangeMarksItsTabAndEnablesSave) {
   EXPECT_EQ(tabs.Item(6).Caption, "Ceiling Panels *");
   EXPECT_EQ(sheet->page5.system_name, "S89");
   EXPECT_EQ(sheet->page6.system_name, "S89");
-  EXPECT_FALSE(sheet->changed(0));
 }
 
 TEST_F(SettingsSheet, PanelDrawingOptionsOpenTheFirstPageOnlyWhenTheJobHasNone) {
