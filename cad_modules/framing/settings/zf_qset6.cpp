@@ -46,6 +46,11 @@ bool holds_name(const std::vector<std::string>& names, const std::string& name) 
   return false;
 }
 
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool boxed_studs_allowed(const std::string& build_settings) { return get_record_field(build_settings, 12) == "1"; }
 
 std::vector<std::string> sorted(std::vector<std::string> items) {
@@ -183,6 +188,7 @@ void zf_qset6::load_page() {
   if (array.origin != settings_origin::drawing) {
     // A drawing receiving the array settings starts with the material the system sets.
     set_record_field(array.text, "Auto", 0);
+    array.text = trimmed(array.text);
     put_on_drawing(kPanelArray, array.text);
   }
   show_ceiling_record(ceiling);
