@@ -72,9 +72,14 @@ TEST_F(CeilingPage, ModelsMatchTheirCodeExactlyAndStudMaterialsComeFromTheWallSy
     EXPECT_EQ(p.model, "Default");
     EXPECT_EQ(p.colour(Page6::kModel), qset_page::kRed);
     u.Choose(c(Page6::kModel), "Second");
+    script("7\n");
+    u.Click(c(Page6::kColourLabel));
+    EXPECT_EQ(p.layout_colour, "7");
+    EXPECT_EQ(p.colour(Page6::kLayoutColour), qset_page::kBlue);
     u.Click(1);
   });
   EXPECT_EQ(get_record_field(setting("Panel Ceiling"), 1), "M12");
+  EXPECT_EQ(get_record_field(setting("Panel Ceiling"), 6), "7");
   EXPECT_EQ(get_record_field(setting("Panel Array"), 0), "C89");
   EXPECT_EQ(driver_.Report(), "");
 }

@@ -5,6 +5,7 @@
 #include "SheetSession.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "framing/helpers/module_settings.h"
 #include "framing/settings/panel_records.h"
 
 namespace {
@@ -73,6 +74,10 @@ TEST_F(PanelOptionsPage, AnEmptyJobTakesTheDefaultsInRedAndSavesThem) {
     save_at_open = sheet.control(zf_qset::kSave).Enabled();
     system_colour = sheet.page0.colour(Page0::kSystem);
     EXPECT_FALSE(sheet.changed(0));
+    u.Check(c(Page0::kCodeAsYouGo), true);  // the trace command reads it at once
+    int cag = 0;
+    EXPECT_EQ(read_lisp_symbol_int("M_CAG", cag), RTNORM);
+    EXPECT_EQ(cag, 1);
     u.Type(c(Page0::kOffset), "10");
     save_after_change = sheet.control(zf_qset::kSave).Enabled();
     EXPECT_TRUE(sheet.changed(0));

@@ -86,3 +86,19 @@ TEST_F(SystemPage, AShortSheetOptionsValueLoadsTheDefaultAndSavingWritesXForOthe
   EXPECT_EQ(setting("Zeltseries", "main path"), "c:\\zeltwall\\");  // all nine written
   EXPECT_EQ(driver_.Report(), "");
 }
+
+TEST_F(SystemPage, ColoursComeFromTheHostsColourDialogAndMarkThePageEvenWhenCancelled) {
+  script("5\n<esc>\n");
+  open(7, [&](gui::TFormDriver& u, zf_qset& sheet) {
+    Page7& p = sheet.page7;
+    u.Click(c(Page7::kRoofColour));
+    EXPECT_EQ(p.control(Page7::kRoofColour).Caption(), "5");
+    u.Click(c(Page7::kSupportColour));
+    EXPECT_EQ(p.control(Page7::kSupportColour).Caption(), "30");
+    EXPECT_EQ(p.colour(Page7::kSupportColour), qset_page::kBlue);
+    EXPECT_TRUE(sheet.changed(7));
+    u.Click(1);
+  });
+  EXPECT_EQ(setting("Zelttruss", "sheet options"), "x x x x x x x x  5 Hidden 30 8 8");
+  EXPECT_EQ(driver_.Report(), "");
+}
