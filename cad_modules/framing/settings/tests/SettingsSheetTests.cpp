@@ -83,6 +83,10 @@ TEST_F(SettingsSheet, PanelDrawingOptionsOpenTheFirstPageOnlyWhenTheJobHasNone) 
   EXPECT_EQ(zf_qset0::read_panel_drawing_options(), "Generic Generic 75 75 7500 0 1 1 1 1 1 10 None 100 100 EOL");
   EXPECT_EQ(page, 0);
   EXPECT_EQ(layer_zero_text("panel trace"), panel_records::kDefaultDrawingOptions);
+  // The caller goes on with what the user saved, not with the default.
+  driver_.OnModal("zf_qset", [&](gui::TFormDriver& u) { u.Type(at(0, zf_qset0::kDraftingWidth), "89").Click(1); });
+  host::Host::reset();
+  EXPECT_EQ(get_record_field(zf_qset0::read_panel_drawing_options(), 2), "89");
   // A valid record of the registry is copied onto the drawing; the drawing's own wins.
   host::Host::reset();
   write_setting("Zeltwall", "panel trace", "C150 C150 150 150 9000 0 1 1 1 1 1 10 None 100 100 EOL");
