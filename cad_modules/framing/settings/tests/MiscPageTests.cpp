@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SheetSession.h"
+#include "common/data_records.h"
 #include "common/registry_key.h"
 #include "framing/settings/wall_system_file.h"
 
@@ -78,5 +79,21 @@ TEST_F(MiscPage, ALibraryPostKeepsThePagesLevelsWhereItHasNoNumbers) {
     u.Click(1);
   });
   EXPECT_EQ(setting("panel post"), "100 2400 50 RE \"100 x 50 RHS\" \"P-7\" 7.1 150 2800 0 X X X ES 0 X EOL ");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+TEST_F(MiscPage, AnImperialDrawingJoinsThePostSizeWithoutBlanksAndSavesMillimetres) {
+  set_sysvar_integer("lunits", 4);
+  write_setting("Zeltwall", "labelling", "L N S C B P E I M 0 0 EOL");
+  write_setting("Zeltwall", "panel post", "75 3000 75 S \"75x75x2.5 SHS\" NA 5.566 0 3000 0 X X X X 0 X EOL");
+  std::string size;
+  open(5, [&](gui::TFormDriver& u, zf_qset& sheet) {
+    size = sheet.page5.post_size;
+    u.Type(c(Page5::kPostHeight), "10'");
+    u.Click(1);
+  });
+  EXPECT_EQ(size, "2 61/64\"x2 61/64\"");
+  EXPECT_EQ(get_record_field(setting("panel post"), 8), "3048");
+  EXPECT_EQ(get_record_field(setting("panel post"), 0), "75");  // shown in inches, stored back whole
   EXPECT_EQ(driver_.Report(), "");
 }

@@ -100,3 +100,29 @@ TEST_F(SettingsSheet, PanelDrawingOptionsOpenTheFirstPageOnlyWhenTheJobHasNone) 
 TEST_F(SettingsSheet, EveryPageRendersInsideTheSheet) {
   for (int page = 0; page < zf_qset::kPages; ++page) expect_page_layout(page);
 }
+
+TEST_F(SettingsSheet, SaveStoresOnlyThePagesMarkedChanged) {
+  const std::pair<const char*, const char*> stored[] = {
+      {"panel trace", "Generic Generic 75 75 7500 0 1 1 1 1 1 10 None 100 100 EOL"},
+      {"panel earthquake", "None C 1 6 0.12 0.12 0"},
+      {"Brace Options", "\"Single Strap\" 1 1 EOL"},
+      {"labelling", "L N S C B P E I M 0 0 EOL"},
+      {"panel post", "75 3000 75 S \"75x75x2.5 SHS\" NA 5.566 0 3000 0 X X X X 0 X EOL"}};
+  for (const auto& [name, text] : stored) write_setting("Zeltwall", name, text);
+  seen s = open_at(7, [](gui::TFormDriver& u, zf_qset& sheet) {
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(sheet.changed(i)) << i;
+    u.Type(at(7, zf_qset7::kAperture), "10");
+    EXPECT_TRUE(sheet.control(zf_qset::kSave).Enabled());
+    u.Click(1);
+  });
+  EXPECT_FALSE(s.save_enabled);
+  for (const auto& [name, text] : stored) {
+    std::string now;
+    read_setting("Zeltwall", name, now);
+    EXPECT_EQ(now, text) << name;  // as written before, not rewritten by its page
+  }
+  std::string options;
+  read_setting("Zelttruss", "sheet options", options);
+  EXPECT_EQ(options, "x x x x x x x x  4 Hidden 30 10 8");
+  EXPECT_EQ(driver_.Report(), "");
+}
