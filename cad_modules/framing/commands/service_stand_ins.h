@@ -1,8 +1,6 @@
-// Stand-ins for the framing settings and library editors that the edit commands
+// Stand-ins for the library editors that the edit commands
 // call, with the contracts those commands rely on, until their own units land.
 #pragma once
-
-#include <string>
 
 #include "host/sds.h"
 
