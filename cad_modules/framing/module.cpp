@@ -22,6 +22,7 @@
 #include "framing/commands/zf_run_update.h"
 #include "framing/commands/zf_special_noggin.h"
 #include "framing/commands/zf_stack.h"
+#include "framing/settings/zf_qset.h"
 
 namespace {
 

@@ -220,11 +220,12 @@ TEST_F(Zeltseries, TheLoadMessageCarriesTheOfficesTitle) {
 
 TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The built commands' first questions are answered by Return or Escape.
-  std::map<std::string, std::string> answers = {{"pic", "<esc>\n"}, {"pff", "\n"},      {"ff", "\n"},
-                                                {"dhh", "<esc>\n"}, {"dvv", "<esc>\n"}, {"eg", "<esc>\n"},
-                                                {"peg", "<esc>\n"}, {"gn", "<esc>\n"},  {"pla", "<esc>\n"}};
+  std::map<std::string, std::string> answers = {
+      {"pic", "<esc>\n"}, {"pff", "\n"},      {"ff", "\n"},      {"dhh", "<esc>\n"}, {"dvv", "<esc>\n"},
+      {"eg", "<esc>\n"},  {"peg", "<esc>\n"}, {"gn", "<esc>\n"}, {"pla", "<esc>\n"}, {"qset", "<dialog zf_qset 2>\n"}};
   std::set<std::string> built = {
-      "puj", "paneladddetail", "paneladdsnx", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla"};
+      "puj", "paneladddetail", "paneladdsnx", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla",
+      "qset"};
   // The panel and beam edits: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb"}) {
     built.insert(c);
@@ -463,4 +464,38 @@ TEST_F(Zeltseries, AutosaveRestoresAFileAndTurnsSavingOff) {
   ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
   EXPECT_EQ(read(drive + "target/Plan1.dwg"), "saved drawing");
   EXPECT_NE(r.log.find("setvar SAVETIME 0\n"), std::string::npos) << r.log;
+}
+
+// The settings sheet on an empty drawing and an empty registry section "Zeltwall": its pages put
+// their default records on layer "0" as the sheet opens, and Cancel leaves them there.
+TEST_F(Zeltseries, SettingsSheetDefaultsStayOnTheDrawingAfterCancel) {
+  HostRun r = cadhost("qset-cancel", "qset\n<dialog zf_qset 2>\n", make_drawing("qset-cancel", "none"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::string seen = python("read_layer_records.py", "'" + r.saved + "'");
+  for (const char* record :
+       {"panel trace|Generic Generic 75 75 7500 0 1 1 1 1 1 10 None 100 100 EOL\n",
+        "panel earthquake|None C 1 6 0.12 0.12 0\n", "Brace Options|\"Single Strap\" 1 1 EOL\n",
+        "panel post|75 3000 75 S \"75x75x2.5 SHS\" NA 5.566 0 3000 0 X X X X 0 X EOL\n",
+        "Panel Ceiling|Generic X 7500 2700 1350 2440 50 C 600 1 1 0 X ? X X X X X X X X X X \"Ceiling Panel\" EOL\n",
+        "Panel Array|Auto 0 600 \"Single Stud\" 0 0 EOL\n"})
+    EXPECT_NE(seen.find(record), std::string::npos) << record << seen;
+  EXPECT_EQ(seen.rfind("errors 0\n", 0), 0u) << seen;
+  EXPECT_EQ(r.transcript.find("Settings Saved"), std::string::npos);
+}
+
+// A New Zealand design code answered from the script: 4 and 0.18, and a typed 0.1 saved as 0.13.
+TEST_F(Zeltseries, SettingsSheetSavesTheNewZealandEarthquakeValues) {
+  std::string library = dir() + "/qset-library/";
+  std::filesystem::create_directories(library);
+  std::ofstream(library + "NZS.wal", std::ios::binary) << "AVAILABLE_CODE NZS3604 IBC2006 X\r\n";
+  set_registry("Zeltseries", "library path", library);
+  set_registry("Zeltwall", "panel trace", "NZS NZS 90 90 6000 0 1 1 1 1 1 10 X 100 100 EOL");
+  HostRun r = cadhost("qset-nz", "qset\n<dialog zf_qset page0.1053=NZS3604;page0.1015=0.1;1>\n",
+                      make_drawing("qset-nz", "none"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::string seen = python("read_layer_records.py", "'" + r.saved + "'");
+  EXPECT_NE(seen.find("panel earthquake|\"NZS3604\" C 1 4 0.13 0.12 0\n"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("panel trace|\"NZS\" \"NZS\" 90 90 6000 0 1 1 1 1 1 10 \"X\" 100 100  EOL\n"), std::string::npos)
+      << seen;
+  EXPECT_NE(r.transcript.find("\nSettings Saved as Required...\n"), std::string::npos);
 }

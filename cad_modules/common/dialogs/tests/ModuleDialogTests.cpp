@@ -86,3 +86,31 @@ TEST_F(ModuleDialog, ReadOnlyEditColours) {
   EXPECT_EQ(d.control(1004).Color(), 0xFFFFFF);
   EXPECT_EQ(d.control(1004).Font().Color, 0xFF0000);
 }
+
+// Two dialogs placed in panels of one form (the pages of a sheet) keep their equal ids apart:
+// each finds, binds and hears its own control, which the form names "<panel>.<id>".
+TEST_F(ModuleDialog, DialogsPlacedInOneFormKeepTheirControlsApart) {
+  struct page : module_dialog {
+    std::string value, heard;
+    page(gui::TControl& area) : module_dialog("page") {
+      place_in(area);
+      add_control(TControlKind::Edit, 1001);
+      bind_text(1001, value);
+      on(1001, notification::text_changed, [this] { heard += control(1001).Text() + ";"; });
+    }
+  };
+  gui::THeadlessDriver driver;
+  module_dialog sheet("sheet");
+  page first(sheet.Add(TControlKind::Panel, "first")), second(sheet.Add(TControlKind::Panel, "second"));
+  first.value = "A";
+  second.value = "B";
+  first.UpdateData(false);
+  second.UpdateData(false);
+  EXPECT_EQ(sheet.Find("first.1001").Text(), "A");
+  EXPECT_EQ(&second.control(1001), &sheet.Find("second.1001"));
+  driver.Drive(sheet).Type("second.1001", "C");
+  second.UpdateData(true);
+  EXPECT_EQ(second.value, "C");
+  EXPECT_EQ(first.heard, "A;");
+  EXPECT_EQ(second.heard, "B;C;");
+}

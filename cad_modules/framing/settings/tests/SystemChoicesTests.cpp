@@ -42,6 +42,8 @@ TEST(SystemChoices, DefaultOptionsAndModels) {
   EXPECT_EQ(model_code_of_name(models, "One"), "M4");  // the last of the name
   EXPECT_EQ(model_code_of_name(models, "Twelve"), "M12");
   EXPECT_EQ(model_code_of_name(models, "Default"), "X");
+  // A line whose field 0 is only "MODEL" gives an empty code rather than failing.
+  EXPECT_EQ(model_code_of_name({"MODEL Bare"}, "Bare"), "");
 
   EXPECT_EQ(get_record_field(model_options(models, "One"), 2), "89");
   EXPECT_EQ(model_options(models, "Short"), "");  // no "EOL" at field 15
