@@ -11,6 +11,7 @@
 #include "framing/commands/zf_integrity.h"
 #include "framing/commands/zf_labels.h"
 #include "framing/commands/zf_lock_job.h"
+#include "framing/settings/zf_qset.h"
 
 namespace {
 

@@ -14,13 +14,19 @@ module_dialog::module_dialog(std::string name) : TForm(std::move(name)) {
 
 TControl& module_dialog::add_control(TControlKind kind, int id, std::string caption, TControl* parent) {
   // Named by the id too, so that a control can be found by the text of its id.
-  TControl& c =
-      (parent ? *parent : static_cast<TControl&>(*this)).Add(kind, id > 0 ? std::to_string(id) : std::string(), id);
+  std::string name = id > 0 ? std::to_string(id) : std::string();
+  if (scope_ && !name.empty()) name = scope_->Name() + "." + name;
+  TControl& c = (parent ? *parent : scope_ ? *scope_ : static_cast<TControl&>(*this)).Add(kind, name, id);
   if (!caption.empty()) c.SetCaption(caption);
   if (id == kOk) c.SetDefault();
   if (id == kCancel) c.SetCancel();
   wire(c);
   return c;
+}
+
+TControl& module_dialog::control(int id) const {
+  if (!scope_) return Item(id);
+  return scope_->Form()->Find(scope_->Name() + "." + std::to_string(id));
 }
 
 void module_dialog::set_tool_tip(int id, std::string text) { control(id).SetHint(std::move(text)); }

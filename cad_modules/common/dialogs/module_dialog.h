@@ -29,7 +29,12 @@ class module_dialog : public gui::TForm {
 
   // Declares a control; ids 1 and 2 are the OK (default, Enter) and Cancel (Escape) buttons.
   gui::TControl& add_control(gui::TControlKind kind, int id, std::string caption = {}, gui::TControl* parent = nullptr);
-  gui::TControl& control(int id) const { return Item(id); }
+  gui::TControl& control(int id) const;
+  // Declares this dialog's controls inside a container of another form, where they are named
+  // "<container name>.<id>" so that equal ids of several such dialogs stay apart (the pages of
+  // a tabbed sheet). Bindings, handlers and control(id) then work on those controls.
+  void place_in(gui::TControl& container) { scope_ = &container; }
+  gui::TControl* container() const { return scope_; }
   void set_tool_tip(int id, std::string text);
 
   // Bindings, exchanged in the order they are declared.
@@ -70,4 +75,5 @@ class module_dialog : public gui::TForm {
   std::vector<handler> handlers_;
   int exchanging_ = 0;  // events raised by the exchange itself are fired by it, once
   void* parent_ = nullptr;
+  gui::TControl* scope_ = nullptr;
 };

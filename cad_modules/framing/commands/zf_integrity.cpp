@@ -12,8 +12,8 @@
 #include "common/views/reference_views.h"
 #include "framing/helpers/unit_texts.h"
 #include "framing/helpers/view_helpers.h"
+#include "framing/settings/zf_qset.h"
 #include "gui/Dialogs.h"
-#include "service_stand_ins.h"
 
 namespace {
 

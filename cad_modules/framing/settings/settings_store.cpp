@@ -38,9 +38,13 @@ settings_record load_settings_record(const std::string& name, const std::string&
   return record;
 }
 
-bool save_settings_record(const std::string& name, const std::string& text) {
+void put_on_drawing(const std::string& name, const std::string& text) {
   sds_name layer;
   if (layer_zero(layer)) set_xdata_text(layer, name, text);
+}
+
+bool save_settings_record(const std::string& name, const std::string& text) {
+  put_on_drawing(name, text);
   return write_setting(kSection, name, text) == 1;
 }
 

@@ -26,6 +26,8 @@ struct settings_record {
 // that did not come from the drawing is written onto it at once; a drawing record failing its test
 // stays there until the page is saved.
 settings_record load_settings_record(const std::string& name, const std::string& built_in, const record_test& valid);
+// Writes the record onto the drawing's layer "0" record only.
+void put_on_drawing(const std::string& name, const std::string& text);
 // Writes the record onto the drawing's layer "0" record and into the registry; false when the
 // registry could not be written.
 bool save_settings_record(const std::string& name, const std::string& text);

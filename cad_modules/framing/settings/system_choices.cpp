@@ -56,10 +56,15 @@ std::string model_name_of_code(const std::vector<std::string>& models, const std
   return code;
 }
 
+std::string model_code_of_line(const std::string& model) {
+  std::string field = get_record_field(model, 0);
+  return field.size() > 6 ? field.substr(6) : std::string();
+}
+
 std::string model_code_of_name(const std::vector<std::string>& models, const std::string& name) {
   std::string code = "X";
   for (const std::string& model : models)
-    if (get_record_field(model, 1) == name) code = get_record_field(model, 0).substr(6);
+    if (get_record_field(model, 1) == name) code = model_code_of_line(model);
   return code;
 }
 

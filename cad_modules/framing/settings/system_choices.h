@@ -17,6 +17,8 @@ std::vector<std::string> model_names(const std::vector<std::string>& models);
 // The name shown for a stored model code: "Default" unless the code begins with "M" and occurs in
 // a model line; the name of the first model whose field 0 is exactly "MODEL-<code>", else the code.
 std::string model_name_of_code(const std::vector<std::string>& models, const std::string& code);
+// The model code of a MODEL line: its field 0 without "MODEL-".
+std::string model_code_of_line(const std::string& model);
 // The code stored for a shown name: that of the last model of the name, else "X" ("Default").
 std::string model_code_of_name(const std::vector<std::string>& models, const std::string& name);
 // The panel options a model carries (the text after its first "SOM" and one more character),

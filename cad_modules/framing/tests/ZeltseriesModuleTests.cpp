@@ -219,11 +219,12 @@ TEST_F(Zeltseries, TheLoadMessageCarriesTheOfficesTitle) {
 
 TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The built commands' first questions are answered by Return or Escape.
-  const std::map<std::string, std::string> answers = {{"pic", "<esc>\n"}, {"pff", "\n"},      {"ff", "\n"},
-                                                      {"dhh", "<esc>\n"}, {"dvv", "<esc>\n"}, {"eg", "<esc>\n"},
-                                                      {"peg", "<esc>\n"}, {"gn", "<esc>\n"},  {"pla", "<esc>\n"}};
+  const std::map<std::string, std::string> answers = {
+      {"pic", "<esc>\n"}, {"pff", "\n"},      {"ff", "\n"},      {"dhh", "<esc>\n"}, {"dvv", "<esc>\n"},
+      {"eg", "<esc>\n"},  {"peg", "<esc>\n"}, {"gn", "<esc>\n"}, {"pla", "<esc>\n"}, {"qset", "<dialog zf_qset 2>\n"}};
   const std::set<std::string> built = {
-      "puj", "paneladddetail", "paneladdsnx", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla"};
+      "puj", "paneladddetail", "paneladdsnx", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla",
+      "qset"};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";

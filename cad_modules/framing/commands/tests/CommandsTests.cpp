@@ -1,4 +1,4 @@
-// The job lock's state and the contracts of the settings and noggin stand-ins.
+// The job lock's state.
 #include <gtest/gtest.h>
 
 #include "common/data_records.h"
@@ -6,7 +6,6 @@
 #include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
-#include "framing/commands/service_stand_ins.h"
 #include "framing/commands/zf_lock_job.h"
 
 // The commands run outside the module here: the frame the common objects bring needs a table.
@@ -27,29 +26,4 @@ TEST_F(Commands, TheJobIsLockedOnlyByTheLockedFlagWords) {
     bool locked = flags == 4 || flags == 5 || flags == 68 || flags == 69;
     EXPECT_EQ(zf_lock_job::is_locked(), locked) << flags;
   }
-}
-
-TEST_F(Commands, PanelDrawingOptionsFromTheDrawingTheRegistryOrBuiltIn) {
-  sds_name zero;
-  ASSERT_EQ(sds_tblobjname("LAYER", "0", zero), RTNORM);
-  std::string on_drawing;
-  // Nothing stored: the built-in record is put on the drawing and the settings open at page 0.
-  EXPECT_EQ(zf_qset0::read_panel_drawing_options(), "Generic Generic 75 75 7500 0 1 1 1 1 1 10 None 100 100 EOL");
-  EXPECT_TRUE(get_xdata_text(zero, on_drawing, 1000, "panel trace"));
-  EXPECT_EQ(on_drawing, kBuiltInPanelDrawingOptions);
-  EXPECT_NE(h().transcript.text().find("Settings page 0"), std::string::npos);
-
-  host::Host::reset();
-  ASSERT_EQ(sds_tblobjname("LAYER", "0", zero), RTNORM);
-  write_setting("Zeltwall", "panel trace", "C150 C150 150 150 9000 0 1 1 1 1 1 10 None 100 100 EOL");
-  EXPECT_EQ(get_record_field(zf_qset0::read_panel_drawing_options(), 0), "C150");
-  EXPECT_TRUE(get_xdata_text(zero, on_drawing, 1000, "panel trace"));
-  EXPECT_EQ(get_record_field(on_drawing, 0), "C150");  // copied onto the drawing
-  set_xdata_text(zero, "panel trace", "S89 S89 89 89 6000 0 1 1 1 1 1 10 None 100 100 EOL");
-  EXPECT_EQ(get_record_field(zf_qset0::read_panel_drawing_options(), 0), "S89");
-}
-
-TEST_F(Commands, SettingsSheetStandInNamesThePage) {
-  zf_qset::show_page(4);
-  EXPECT_NE(h().transcript.text().find("Settings page 4"), std::string::npos);
 }

@@ -117,6 +117,11 @@ TEST_F(Integrity, EscapeEndsAtOnceAndOptionsOpenTheSettingsPage) {
   std::string t = said();
   EXPECT_EQ(t.find("Runnings Integrity Check"), std::string::npos);
   EXPECT_EQ(t.substr(t.size() - 29), "\nIntegrity Check Complete...\n");
+  int page = -1;
+  boxes_.OnModal("zf_qset", [&](gui::TFormDriver& u) {
+    page = u.Form().Item(1040).ActivePageIndex();
+    u.Click(2);
+  });
   EXPECT_EQ(check("100000000000", "S\n"), "Warning Only...No reference points in current drawing...\n");
-  EXPECT_NE(said().find("Settings page 4"), std::string::npos);
+  EXPECT_EQ(page, 4);
 }

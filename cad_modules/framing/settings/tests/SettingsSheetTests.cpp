@@ -1,0 +1,98 @@
+// The settings sheet: which page shows, the changed marks and Save, and the sheet that
+// read_panel_drawing_options opens when the job has no panel drawing options.
+#include <gtest/gtest.h>
+
+#include "PageLayoutCheck.h"
+#include "SheetSession.h"
+#include "common/data_records.h"
+#include "common/registry_key.h"
+#include "framing/settings/panel_records.h"
+#include "framing/settings/zf_qset.h"
+
+namespace {
+
+class SettingsSheet : public SheetSession {
+ protected:
+  // What the user saw on opening the sheet at the page.
+  struct seen {
+    int tab = -2;
+    std::vector<bool> visible;
+    bool save_enabled = true;
+    std::string caption;
+  };
+  seen open_at(
+      int page, user act = [](gui::TFormDriver& u, zf_qset&) { u.Click(2); }) {
+    seen s;
+    open(page, [&](gui::TFormDriver& u, zf_qset& sheet) {
+      s.tab = sheet.control(zf_qset::kTabs).ActivePageIndex();
+      for (int i = 0; i < zf_qset::kPages; ++i) s.visible.push_back(sheet.page(i).container()->Showing());
+      s.save_enabled = sheet.control(zf_qset::kSave).Enabled();
+      s.caption = sheet.Caption();
+      act(u, sheet);
+    });
+    return s;
+  }
+};
+
+}  // namespace
+
+TEST_F(SettingsSheet, OpensAtThePageAskedForWithSaveDisabled) {
+  for (int page : {0, 4, 7}) {
+    seen s = open_at(page);
+    EXPECT_EQ(s.tab, page);
+    for (int i = 0; i < zf_qset::kPages; ++i) EXPECT_EQ(s.visible[static_cast<std::size_t>(i)], i == page) << page;
+    EXPECT_EQ(s.caption, "Zelt Series Framing Module");
+  }
+  // A page outside 0-7 shows none until a tab is chosen.
+  bool shown_after_click = false;
+  seen s = open_at(9, [&](gui::TFormDriver& u, zf_qset& sheet) {
+    u.Choose("1040", "System");
+    shown_after_click = sheet.page7.container()->Showing();
+    u.Click(2);
+  });
+  EXPECT_EQ(s.tab, -1);
+  for (bool v : s.visible) EXPECT_FALSE(v);
+  EXPECT_TRUE(shown_after_click);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+TEST_F(SettingsSheet, APageChangeMarksItsTabAndEnablesSave) {
+  auto sheet = gui::CreateForm<zf_qset>(0);
+  sheet->OnInitDialog();
+  gui::TControl& tabs = sheet->control(zf_qset::kTabs);
+  EXPECT_FALSE(sheet->changed(3));
+  EXPECT_EQ(sheet->on_page_changed(3), 1);
+  EXPECT_EQ(tabs.Item(3).Caption, "Robes *");
+  EXPECT_TRUE(sheet->changed(3));
+  EXPECT_TRUE(sheet->control(zf_qset::kSave).Enabled());
+  // A system change on the first page carries the system to the ceiling page and marks it.
+  sheet->page0.system_name = "S89";
+  EXPECT_EQ(sheet->on_page_changed(qset_page::kSystemChanged), 1);
+  EXPECT_EQ(tabs.Item(6).Caption, "Ceiling Panels *");
+  EXPECT_EQ(sheet->page5.system_name, "S89");
+  EXPECT_EQ(sheet->page6.system_name, "S89");
+}
+
+TEST_F(SettingsSheet, PanelDrawingOptionsOpenTheFirstPageOnlyWhenTheJobHasNone) {
+  // Nothing stored: the default goes onto the drawing and the sheet opens at page 0.
+  int page = -1;
+  driver_.OnModal("zf_qset", [&](gui::TFormDriver& u) {
+    page = u.Form().Item(zf_qset::kTabs).ActivePageIndex();
+    u.Click(2);
+  });
+  EXPECT_EQ(zf_qset0::read_panel_drawing_options(), "Generic Generic 75 75 7500 0 1 1 1 1 1 10 None 100 100 EOL");
+  EXPECT_EQ(page, 0);
+  EXPECT_EQ(layer_zero_text("panel trace"), panel_records::kDefaultDrawingOptions);
+  // A valid record of the registry is copied onto the drawing; the drawing's own wins.
+  host::Host::reset();
+  write_setting("Zeltwall", "panel trace", "C150 C150 150 150 9000 0 1 1 1 1 1 10 None 100 100 EOL");
+  EXPECT_EQ(get_record_field(zf_qset0::read_panel_drawing_options(), 0), "C150");
+  EXPECT_EQ(get_record_field(layer_zero_text("panel trace"), 0), "C150");
+  set_layer_zero_text("panel trace", "S89 S89 89 89 6000 0 1 1 1 1 1 10 None 100 100 EOL");
+  EXPECT_EQ(get_record_field(zf_qset0::read_panel_drawing_options(), 0), "S89");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+TEST_F(SettingsSheet, EveryPageRendersInsideTheSheet) {
+  for (int page = 0; page < zf_qset::kPages; ++page) expect_page_layout(page);
+}

@@ -1,0 +1,9 @@
+// The window settings page of the settings sheet (its dialog resource, no controls yet).
+#pragma once
+
+#include "qset_page.h"
+
+class zf_qset1 : public qset_page {
+ public:
+  zf_qset1();
+};
