@@ -8,7 +8,7 @@
 #include "framing/settings/panel_records.h"
 #include "framing/settings/system_choices.h"
 #include "framing/settings/wall_system_file.h"
-#include "settings_sheet_calls.h"
+#include "framing/settings/zf_qset0.h"
 #include "zf_code_frame.h"
 
 using gui::TControlKind;

@@ -12,7 +12,7 @@
 #include "framing/settings/settings_store.h"
 #include "framing/settings/system_choices.h"
 #include "framing/settings/wall_system_file.h"
-#include "settings_sheet_calls.h"
+#include "framing/settings/zf_qset.h"
 #include "zf_code_beam.h"
 
 using gui::TControlKind;
