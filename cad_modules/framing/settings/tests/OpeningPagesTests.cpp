@@ -8,6 +8,7 @@
 #include "PageLayoutCheck.h"
 #include "SheetSession.h"
 #include "common/registry_key.h"
+#include "framing/settings/opening_services.h"
 #include "gui/canvas/RecordingCanvas.h"
 
 namespace {
@@ -150,6 +151,13 @@ TEST_F(OpeningPages, LibraryDefaultsAndTheHeadCalculator) {
   EXPECT_EQ(heads[1], "2450");  // three characters: not taken
   EXPECT_EQ(heads[2], "2450");  // cancelled
   EXPECT_EQ(driver_.Report(), "");
+  // A typed library name never leaves the library folder.
+  std::ofstream(library_ + "../Outside.da2", std::ios::binary) << "DEFAULT Outside 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n";
+  std::string line;
+  for (const char* name : {"../Outside", "..\\Outside", "c:Outside", ""})
+    EXPECT_FALSE(opening_library_default(name, line)) << name;
+  EXPECT_TRUE(opening_library_default("Alpha", line));
+  std::remove((library_ + "../Outside.da2").c_str());
 }
 
 // The pictures: each mode draws in the frame's mapping, clipped to the frame, with its caption;
