@@ -244,9 +244,8 @@ std::string zf_code_beam::build_record() const {
 void zf_code_beam::add_beam() {
   current = build_record();
   store_default_record(pr::kBeam, current);
-  SetVisible(false);
+  // The beam library's editor is still to be built.
   sds_prompt("\nBeam library is not built yet...\n");
-  SetVisible(true);
   read_beam_list();
   fill_lists();
   control(kOk).SetFocus();

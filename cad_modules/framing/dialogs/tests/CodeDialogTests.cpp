@@ -202,6 +202,25 @@ TEST_F(CodeDialog, AWebbedBeamTakesItsModelsWidth) {
   EXPECT_EQ(get_record_field(text_of(trace, pr::kBeam), pr::beam::kWidth), "70");
 }
 
+// "Add Beam" stores the beam shown as the default before the beam library opens; Cancel then
+// codes nothing.
+TEST_F(CodeDialog, AddBeamStoresTheShownBeamFirst) {
+  sds_name trace, ss;
+  add_trace(90, trace);
+  set_xdata_text(trace, pr::kTrace, kSysTrace);
+  all(ss);
+  driver_.OnModal("zf_code_beam", [&](TFormDriver& u) {
+    u.Choose("1051", "W1").Click(zf_code_beam::kAddBeam).Click(zf_code_beam::kCancel);
+  });
+  zf_code_beam::code_picked(ss);
+  sds_ssfree(ss);
+  EXPECT_EQ(driver_.Report(), "");
+  EXPECT_EQ(layer_zero_text(pr::kBeam),
+            "\"W1\" \"P2\" 250 90 0 \"Webbed\" \"Web note\" 0 \"Sys\" X 0 5 X X 0 X X X X X X EOL");
+  EXPECT_EQ(text_of(trace, pr::kBeam), "");
+  EXPECT_EQ(text_of(trace, pr::kTrace), kSysTrace);
+}
+
 // Both dialogs as a person sees them: every control inside the window, none overlapping another,
 // every caption fitting its control.
 TEST_F(CodeDialog, RenderedLayouts) {
