@@ -2,6 +2,8 @@
 // so and changes nothing; a command's own unit replaces its declaration here when it lands.
 #pragma once
 
+#include "framing/settings/opening_services.h"  // zf_calc_head
+
 // The shared body: prompts "\n<command> is not built yet...\n" for the command the user ran.
 void not_built_yet();
 
@@ -56,9 +58,6 @@ struct zf_fit_brick {
 };
 struct zf_onpage_design {
   static void run_pod();
-};
-struct zf_calc_head {
-  static void run_phh();
 };
 struct zf_bom {
   static void run_bom();

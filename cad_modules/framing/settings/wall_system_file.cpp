@@ -49,11 +49,15 @@ bool is_editors_record(const record_editor& editor, const std::string& line, con
 
 }  // namespace
 
-bool wall_system_path(const std::string& system, std::string& path, std::string& error) {
-  error = refusal(system);
+bool library_file_path(const std::string& name, const std::string& extension, std::string& path, std::string& error) {
+  error = refusal(name);
   if (!error.empty()) return false;
-  path = get_library_path() + system + ".wal";
+  path = get_library_path() + name + "." + extension;
   return true;
+}
+
+bool wall_system_path(const std::string& system, std::string& path, std::string& error) {
+  return library_file_path(system, "wal", path, error);
 }
 
 bool wall_system_path(const std::string& system, std::string& path) {
@@ -70,9 +74,13 @@ std::vector<std::string> list_systems() {
 }
 
 wall_system_text read_lines(const std::string& system) {
-  wall_system_text text;
   std::string path;
-  if (!wall_system_path(system, path)) return text;
+  if (!wall_system_path(system, path)) return {};
+  return read_library_file(path);
+}
+
+wall_system_text read_library_file(const std::string& path) {
+  wall_system_text text;
   std::vector<std::uint8_t> bytes;
   if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestFile) != 0) return text;
   text.opened = true;

@@ -10,6 +10,8 @@
 // "<library path><system>.wal". A name that is empty or could leave the library folder (a path
 // separator, "..", a drive, a control character) gives false and an explanation in `error`.
 bool wall_system_path(const std::string& system, std::string& path, std::string& error);
+// "<library path><name>.<extension>" for the other library files, refused alike.
+bool library_file_path(const std::string& name, const std::string& extension, std::string& path, std::string& error);
 // As above, telling the user on the command line when the name is refused.
 bool wall_system_path(const std::string& system, std::string& path);
 
@@ -23,6 +25,8 @@ struct wall_system_text {
 };
 // Every line in order; no lines when the name is refused or the file cannot be opened.
 wall_system_text read_lines(const std::string& system);
+// The same for a library file by its path.
+wall_system_text read_library_file(const std::string& path);
 // Replaces the whole file by the lines, each followed by CR LF; false, leaving the file as it was,
 // when the name is refused or the file cannot be written.
 bool write_lines(const std::string& system, const std::vector<std::string>& lines);

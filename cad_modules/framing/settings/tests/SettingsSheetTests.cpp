@@ -57,6 +57,7 @@ TEST_F(SettingsSheet, OpensAtThePageAskedForWithSaveDisabled) {
 }
 
 TEST_F(SettingsSheet, APageChangeMarksItsTabAndEnablesSave) {
+  set_layer_zero_text("rbdoor settings", "RBDOOR 2100 50 60 90 2120 20 -20 -40 2100 100 100");
   auto sheet = gui::CreateForm<zf_qset>(0);
   sheet->OnInitDialog();
   gui::TControl& tabs = sheet->control(zf_qset::kTabs);
