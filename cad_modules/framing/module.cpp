@@ -22,7 +22,9 @@
 #include "framing/commands/zf_run_update.h"
 #include "framing/commands/zf_special_noggin.h"
 #include "framing/commands/zf_stack.h"
+#include "framing/dialogs/zf_code_frame.h"
 #include "framing/settings/zf_qset.h"
+#include "framing/settings/zf_qset0.h"
 
 namespace {
 
@@ -144,6 +146,7 @@ static_assert(sizeof kRows / sizeof kRows[0] == 110, "the command codes run from
 }  // namespace
 
 const module_definition& this_module() {
+  zf_qset0::edit_code_defaults = zf_code_frame::edit_defaults;
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Wall Module Loaded...\n",
                                    frame_variant::standard, nullptr};
   return d;

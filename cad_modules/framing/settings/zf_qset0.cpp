@@ -270,6 +270,7 @@ bool zf_qset0::save_page() {
     sds_alert("Error Panel Trace Settings...");
     stored = false;
   }
+  if (code_as_you_go && edit_code_defaults) edit_code_defaults();
   const std::string brace = "\"" + brace_type + "\" 1 " + std::to_string(bay_limit_of(bay_limit)) + " EOL";
   stored = save_settings_record(kBraceOptions, brace) && stored;
   const std::string quake = "\"" + design_code + "\" " + last_character(foundation) + " " + last_character(importance) +

@@ -50,6 +50,10 @@ class zf_qset0 : public qset_page {
   void load_page() override;
   bool save_page() override;
 
+  // Opens the code frame dialog on the coding defaults when "Code As You Go" is saved ticked. The
+  // module sets it: that dialog sits above the settings and opens this sheet itself.
+  static inline void (*edit_code_defaults)() = nullptr;
+
   // Panel drawing options.
   std::string system_name, model, drafting_width, actual_width, maximum_length, offset, plaster_stud, truss_tolerance,
       joist_tolerance;

@@ -483,6 +483,15 @@ TEST_F(Zeltseries, SettingsSheetDefaultsStayOnTheDrawingAfterCancel) {
   EXPECT_EQ(r.transcript.find("Settings Saved"), std::string::npos);
 }
 
+// Saving the sheet with "Code As You Go" ticked opens the code frame dialog on the coding defaults
+// (answered here by Cancel; an unanswered or unexpected dialog fails the run).
+TEST_F(Zeltseries, SavingCodeAsYouGoOpensTheCodeFrameDefaults) {
+  HostRun r = cadhost("qset-cag", "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 2>\n",
+                      make_drawing("qset-cag", "none"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nSettings Saved as Required...\n"), std::string::npos) << r.transcript;
+}
+
 // A New Zealand design code answered from the script: 4 and 0.18, and a typed 0.1 saved as 0.13.
 TEST_F(Zeltseries, SettingsSheetSavesTheNewZealandEarthquakeValues) {
   std::string library = dir() + "/qset-library/";
