@@ -72,11 +72,11 @@ struct TWalk {
     } else if (candidates.size() > 1) {
       TLine2D* best = nullptr;
       double bestTurn = 0;
-      const double b = TLine2D(J.CoordToPoint(), C.CoordToPoint()).Angle * 180 / std::numbers::pi;
+      const double b = TLine2D(J.CoordToPoint(), C.CoordToPoint()).Angle() * 180 / std::numbers::pi;
       for (TLine2D* l : candidates) {
         const TCoord2D& a = FarEnd(*l, J);
         if (Same(a, C)) continue;
-        const double angle = TLine2D(J.CoordToPoint(), a.CoordToPoint()).Angle * 180 / std::numbers::pi;
+        const double angle = TLine2D(J.CoordToPoint(), a.CoordToPoint()).Angle() * 180 / std::numbers::pi;
         const double turn = angle <= b ? b - angle : b + 360 - angle;
         if (!best || turn < bestTurn) {
           best = l;

@@ -7,15 +7,15 @@
 #include <algorithm>
 
 TBlock2D::TBlock2D(int numMembers, int numGrips)
-    : TObject2D(1, numGrips), BlockEntities(std::make_unique<TEntities>(std::max(numMembers, 0), 10, nullptr)) {
+    : TObject2D(1, numGrips), FBlockEntities(std::make_unique<TEntities>(std::max(numMembers, 0), 10, nullptr)) {
   AddPoint(0, 0, false);
 }
 
 TBlock2D::TBlock2D(TEmptyShell, int numGrips) : TObject2D(1, numGrips) {}
 
 TBlock2D::TBlock2D(TDStream& S) : TObject2D(S) {
-  BlockEntities = S.GetOwnedAs<TEntities>();
-  if (!BlockEntities) BlockEntities = std::make_unique<TEntities>(0, 10, nullptr);
+  FBlockEntities = S.GetOwnedAs<TEntities>();
+  if (!FBlockEntities) FBlockEntities = std::make_unique<TEntities>(0, 10, nullptr);
   CalculateParameters();
   SetDragging(false);
 }
@@ -24,52 +24,52 @@ TBlock2D::~TBlock2D() = default;
 
 void TBlock2D::Store(TDStream& S) const {
   TObject2D::Store(S);
-  S.Put(BlockEntities.get());
+  S.Put(FBlockEntities.get());
 }
 
 void TBlock2D::InsertObject2D(std::unique_ptr<TObject2D> Entity) {
-  if (!BlockEntities) BlockEntities = std::make_unique<TEntities>(0, 10, nullptr);
-  TObject2D* e = InsertEntity(*BlockEntities, std::move(Entity));
+  if (!FBlockEntities) FBlockEntities = std::make_unique<TEntities>(0, 10, nullptr);
+  TObject2D* e = InsertEntity(*FBlockEntities, std::move(Entity));
   e->SetLayer(FLayer);
   e->Grips()->FreeAll();
 }
 
 void TBlock2D::Delete(TObject2D* Entity) {
-  if (BlockEntities) BlockEntities->Delete(Entity);
+  if (FBlockEntities) FBlockEntities->Delete(Entity);
 }
 
 void TBlock2D::DestroyBlockEntities() {
-  if (BlockEntities) BlockEntities->FreeAll();
+  if (FBlockEntities) FBlockEntities->FreeAll();
 }
 
 TObject2D* TBlock2D::LoadIndex(TDStream& S) const {
   const std::int32_t index = S.ReadValue<std::int32_t>();
-  if (!BlockEntities || index < 0 || index >= BlockEntities->Count()) return nullptr;
-  return BlockEntities->Entity(index);
+  if (!FBlockEntities || index < 0 || index >= FBlockEntities->Count()) return nullptr;
+  return FBlockEntities->Entity(index);
 }
 
 void TBlock2D::StoreIndex(const TObject2D* Member, TDStream& S) const {
-  const std::int32_t index = (BlockEntities && Member) ? BlockEntities->IndexOf(Member) : -1;
+  const std::int32_t index = (FBlockEntities && Member) ? FBlockEntities->IndexOf(Member) : -1;
   S.WriteValue(index);
 }
 
 void TBlock2D::SetDragging(bool Value) {
   TObject2D::SetDragging(Value);
-  if (BlockEntities)
-    for (TObject* m : *BlockEntities) static_cast<TObject2D*>(m)->SetDragging(Value);
+  if (FBlockEntities)
+    for (TObject* m : *FBlockEntities) static_cast<TObject2D*>(m)->SetDragging(Value);
 }
 
 void TBlock2D::SetLayer(TLayer* Value) {
   TObject2D::SetLayer(Value);
-  if (BlockEntities)
-    for (TObject* m : *BlockEntities) static_cast<TObject2D*>(m)->SetLayer(Value);
+  if (FBlockEntities)
+    for (TObject* m : *FBlockEntities) static_cast<TObject2D*>(m)->SetLayer(Value);
 }
 
 void TBlock2D::SetOwner(TDCollection* Value) {
   TObject2D::SetOwner(Value);
-  if (!Value || !BlockEntities || BlockEntities->Count() == 0) return;
-  if (auto* outer = dynamic_cast<TEntities*>(Value)) BlockEntities->SetCAD(outer->CAD());
-  for (TObject* m : *BlockEntities) {
+  if (!Value || !FBlockEntities || FBlockEntities->Count() == 0) return;
+  if (auto* outer = dynamic_cast<TEntities*>(Value)) FBlockEntities->SetCAD(outer->CAD());
+  for (TObject* m : *FBlockEntities) {
     auto* e = static_cast<TObject2D*>(m);
     e->SetOwner(Value);
     e->CalculateParameters();
@@ -77,36 +77,36 @@ void TBlock2D::SetOwner(TDCollection* Value) {
 }
 
 void TBlock2D::SetSelected(bool Value) {
-  if (!BlockEntities) return;
+  if (!FBlockEntities) return;
   TObject2D::SetSelected(Value);
-  for (TObject* m : *BlockEntities) static_cast<TObject2D*>(m)->SetSelected(Value);
+  for (TObject* m : *FBlockEntities) static_cast<TObject2D*>(m)->SetSelected(Value);
 }
 
 bool TBlock2D::AllPointIn(const TRect2D& aRect) {
-  if (!BlockEntities) return false;
-  for (TObject* m : *BlockEntities)
+  if (!FBlockEntities) return false;
+  for (TObject* m : *FBlockEntities)
     if (static_cast<TObject2D*>(m)->AllPointIn(aRect)) return true;
   return false;
 }
 
 bool TBlock2D::AnyPartIn(const TRect2D& aRect) {
-  if (!BlockEntities) return false;
-  for (TObject* m : *BlockEntities)
+  if (!FBlockEntities) return false;
+  for (TObject* m : *FBlockEntities)
     if (static_cast<TObject2D*>(m)->AnyPartIn(aRect)) return true;
   return false;
 }
 
 bool TBlock2D::AnyPointIn(const TRect2D& aRect) {
-  if (!BlockEntities) return false;
-  for (TObject* m : *BlockEntities)
+  if (!FBlockEntities) return false;
+  for (TObject* m : *FBlockEntities)
     if (static_cast<TObject2D*>(m)->AnyPointIn(aRect)) return true;
   return false;
 }
 
 void TBlock2D::CalculateParameters() {
   FExtent = TBox::Create(MaxDistance, -MaxDistance, -MaxDistance, MaxDistance);
-  if (!BlockEntities) return;
-  for (TObject* m : *BlockEntities) {
+  if (!FBlockEntities) return;
+  for (TObject* m : *FBlockEntities) {
     auto* e = static_cast<TObject2D*>(m);
     e->CalculateParameters();
     const TBox& b = e->Extent();
@@ -125,10 +125,10 @@ std::unique_ptr<TObject2D> TBlock2D::CreateClone() const {
 std::unique_ptr<TObject2D> TBlock2D::Clone() const {
   auto r = TObject2D::Clone();
   auto& b = static_cast<TBlock2D&>(*r);
-  const int count = BlockEntities ? BlockEntities->Count() : 0;
-  b.BlockEntities = std::make_unique<TEntities>(count, 10, BlockEntities ? BlockEntities->CAD() : nullptr);
+  const int count = FBlockEntities ? FBlockEntities->Count() : 0;
+  b.FBlockEntities = std::make_unique<TEntities>(count, 10, FBlockEntities ? FBlockEntities->CAD() : nullptr);
   for (int i = 0; i < count; ++i) {
-    const TObject2D* source = BlockEntities->Entity(i);
+    const TObject2D* source = FBlockEntities->Entity(i);
     auto member = source->Clone();
     TObject2D* m = member.get();
     b.InsertObject2D(std::move(member));
@@ -140,18 +140,18 @@ std::unique_ptr<TObject2D> TBlock2D::Clone() const {
 
 void TBlock2D::Draw(TCADDraw& aCAD) {
   TObject2D::Draw(aCAD);
-  if (!BlockEntities) return;
-  BlockEntities->SetCAD(&aCAD);
+  if (!FBlockEntities) return;
+  FBlockEntities->SetCAD(&aCAD);
   CalculateParameters();
-  BlockEntities->Draw();
+  FBlockEntities->Draw();
 }
 
 THitType TBlock2D::Hit(const TCoord2D& P, double& Aperture, int& aIndex) {
   const THitType own = TObject2D::Hit(P, Aperture, aIndex);
   if (own == THitType::htGrip || own == THitType::htIntGrip) return own;
   aIndex = -1;
-  if (!BlockEntities) return THitType::htMiss;
-  for (TObject* m : *BlockEntities) {
+  if (!FBlockEntities) return THitType::htMiss;
+  for (TObject* m : *FBlockEntities) {
     int index = -1;
     const THitType h = static_cast<TObject2D*>(m)->Hit(P, Aperture, index);
     if (h != THitType::htMiss) {

@@ -9,13 +9,14 @@ class TEntities;
 
 class TBlock2D : public TObject2D {
  public:
-  std::unique_ptr<TEntities> BlockEntities;  // the members, owned
-
   TBlock2D(int numMembers, int numGrips);
   // Loading constructor: the entity body, then the member container.
   explicit TBlock2D(TDStream& S);
   ~TBlock2D() override;
   void Store(TDStream& S) const;
+
+  // The members (owned by the block).
+  TEntities* BlockEntities() const { return FBlockEntities.get(); }
 
   // The entity joins the members on the block's layer; its grips are freed.
   void InsertObject2D(std::unique_ptr<TObject2D> Entity);
@@ -44,6 +45,8 @@ class TBlock2D : public TObject2D {
   using TObject2D::Hit;
 
  protected:
+  std::unique_ptr<TEntities> FBlockEntities;
+
   // An empty block (no vertex, no container), for CreateClone.
   struct TEmptyShell {};
   TBlock2D(TEmptyShell, int numGrips);

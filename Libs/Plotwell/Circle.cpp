@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-TCircle::TCircle(const RPoint2D& Centre, double aRadius) : TObject2D(VertexCount, 4), CentrePoint(Centre) {
+TCircle::TCircle(const RPoint2D& Centre, double aRadius) : TObject2D(VertexCount, 4), FCentre(Centre) {
   FClosed = true;
   for (int k = 0; k < VertexCount; ++k) AppendCoord(*FPoints, std::make_unique<TCoord2D>());
   for (int k = 0; k < 4; ++k) AppendCoord(*FGrips, std::make_unique<TCoord2D>());
@@ -16,9 +16,9 @@ TCircle::TCircle(const RPoint2D& Centre, double aRadius) : TObject2D(VertexCount
 
 TCircle::TCircle(TDStream& S) : TObject2D(S) {
   if (PointCount() != VertexCount) throw EGetPutError("Circle without its 32 vertices");
-  CentrePoint.X = S.ReadValue<double>();
-  CentrePoint.Y = S.ReadValue<double>();
-  Radius = S.ReadValue<double>();
+  FCentre.X = S.ReadValue<double>();
+  FCentre.Y = S.ReadValue<double>();
+  FRadius = S.ReadValue<double>();
   CalculateParameters();
 }
 
@@ -26,9 +26,9 @@ TCircle::~TCircle() = default;
 
 void TCircle::Store(TDStream& S) const {
   TObject2D::Store(S);
-  S.WriteValue(CentrePoint.X);
-  S.WriteValue(CentrePoint.Y);
-  S.WriteValue(Radius);
+  S.WriteValue(FCentre.X);
+  S.WriteValue(FCentre.Y);
+  S.WriteValue(FRadius);
 }
 
 std::unique_ptr<TObject2D> TCircle::CreateClone() const {
@@ -38,49 +38,49 @@ std::unique_ptr<TObject2D> TCircle::CreateClone() const {
 std::unique_ptr<TObject2D> TCircle::Clone() const {
   auto r = TObject2D::Clone();
   auto& c = static_cast<TCircle&>(*r);
-  c.CentrePoint = CentrePoint;
-  c.Radius = Radius;
+  c.FCentre = FCentre;
+  c.FRadius = FRadius;
   c.CalculateParameters();
   return r;
 }
 
 void TCircle::UpdatePointsAndGrips(double NewRadius) {
-  Radius = NewRadius;
-  const RPoint2D& c = CentrePoint;
+  FRadius = NewRadius;
+  const RPoint2D& c = FCentre;
   for (int k = 0; k < PointCount(); ++k) {
     const double a = k * 2 * std::numbers::pi / VertexCount;
-    Point(k)->Put(c.X + Radius * std::cos(a), c.Y + Radius * std::sin(a));
+    Point(k)->Put(c.X + FRadius * std::cos(a), c.Y + FRadius * std::sin(a));
   }
   if (GripCount() == 4) {
-    Grip(0)->Put(c.X - Radius, c.Y);
-    Grip(1)->Put(c.X + Radius, c.Y);
-    Grip(2)->Put(c.X, c.Y + Radius);
-    Grip(3)->Put(c.X, c.Y - Radius);
+    Grip(0)->Put(c.X - FRadius, c.Y);
+    Grip(1)->Put(c.X + FRadius, c.Y);
+    Grip(2)->Put(c.X, c.Y + FRadius);
+    Grip(3)->Put(c.X, c.Y - FRadius);
   }
   CalculateParameters();
 }
 
 void TCircle::SetGrip(double X, double Y) {
-  UpdatePointsAndGrips(CentrePoint.DistanceTo({X, Y}));
+  UpdatePointsAndGrips(FCentre.DistanceTo({X, Y}));
   CalculateParameters();
 }
 
 void TCircle::Offset(double aDist, const TCoord2D* P) {
-  const bool outside = !P || P->DistanceTo(CentrePoint) >= Radius;
-  UpdatePointsAndGrips(outside ? Radius + aDist : Radius - aDist);
+  const bool outside = !P || P->DistanceTo(FCentre) >= FRadius;
+  UpdatePointsAndGrips(outside ? FRadius + aDist : FRadius - aDist);
 }
 
 void TCircle::Translate(double aDX, double aDY) {
   TObject2D::Translate(aDX, aDY);
-  CentrePoint.X += aDX;
-  CentrePoint.Y += aDY;
+  FCentre.X += aDX;
+  FCentre.Y += aDY;
   CalculateParameters();
 }
 
 void TCircle::Mirror(const TLine2D& Axis) {
-  TCoord2D c(CentrePoint);
+  TCoord2D c(FCentre);
   Axis.MirrorCoord(c);
-  Translate(c.X - CentrePoint.X, c.Y - CentrePoint.Y);
+  Translate(c.X - FCentre.X, c.Y - FCentre.Y);
 }
 
 bool TCircle::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode,
@@ -94,7 +94,7 @@ bool TCircle::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExte
     return true;
   }
   if (IsValidExtend(Axis, Ray)) {
-    UpdatePointsAndGrips(Axis.PointToLineDistance(CentrePoint));
+    UpdatePointsAndGrips(Axis.PointToLineDistance(FCentre));
     return true;
   }
   return false;
@@ -102,8 +102,8 @@ bool TCircle::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExte
 
 std::vector<RPoint2D> TCircle::FindIntersectionPoints(const TCircle& Other) const {
   std::vector<RPoint2D> result;
-  const double x1 = CentrePoint.X, y1 = CentrePoint.Y, r1 = Radius;
-  const double x2 = Other.CentrePoint.X, y2 = Other.CentrePoint.Y, r2 = Other.Radius;
+  const double x1 = FCentre.X, y1 = FCentre.Y, r1 = FRadius;
+  const double x2 = Other.FCentre.X, y2 = Other.FCentre.Y, r2 = Other.FRadius;
   const double dx = x2 - x1, dy = y2 - y1;
   const double d = std::sqrt(dx * dx + dy * dy);
   if (!(r1 + r2 >= d) || std::fabs(r1 - r2) > d || (d == 0 && r1 == r2) || d == 0) return result;

@@ -10,9 +10,6 @@ class TCircle : public TObject2D {
  public:
   static constexpr int VertexCount = 32;
 
-  RPoint2D CentrePoint;
-  double Radius = 0;
-
   TCircle(const RPoint2D& Centre, double aRadius);
   // Loading constructor: the entity body, then centre X, Y and radius.
   explicit TCircle(TDStream& S);
@@ -34,6 +31,9 @@ class TCircle : public TObject2D {
   // A circle has no straight segment to hit.
   std::unique_ptr<TLine2D> HitLine(const TCoord2D&, double, bool) override { return nullptr; }
 
+  const RPoint2D& Centre() const { return FCentre; }
+  double Radius() const { return FRadius; }
+  // The radius becomes NewRadius; the ring of vertices and the grips follow.
   void UpdatePointsAndGrips(double NewRadius);
   // Crossing points with another circle, computed in double precision:
   // none for circles apart, one inside the other or the same circle; one
@@ -41,5 +41,8 @@ class TCircle : public TObject2D {
   std::vector<RPoint2D> FindIntersectionPoints(const TCircle& Other) const;
 
  protected:
+  RPoint2D FCentre;
+  double FRadius = 0;
+
   TCircle(int numPoints, int numGrips) : TObject2D(numPoints, numGrips) {}
 };

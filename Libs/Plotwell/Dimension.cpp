@@ -53,25 +53,25 @@ TDimension::TDimension(int numGrips) : TBlock2D(TEmptyShell{}, numGrips) {}
 TDimension::TDimension(std::unique_ptr<TCoord2D> StartPoint, std::unique_ptr<TCoord2D> EndPoint, TDimensionStyle aStyle,
                        std::int8_t Precision, bool FixedExtensions, double aTextSize)
     : TBlock2D(4, 3),
-      Style(aStyle),
-      DimensionPrecision(Precision),
-      FixedExtensionLengths(FixedExtensions),
-      TextSize(aTextSize),
-      DimensionLineOffset(1.5 * aTextSize),
-      ExtensionLineOffset(aTextSize / 2),
-      ExtensionOverHang(aTextSize / 2),
-      TickLength(aTextSize / 4) {
+      FStyle(aStyle),
+      FDimensionPrecision(Precision),
+      FFixedExtensionLengths(FixedExtensions),
+      FTextSize(aTextSize),
+      FDimensionLineOffset(1.5 * aTextSize),
+      FExtensionLineOffset(aTextSize / 2),
+      FExtensionOverHang(aTextSize / 2),
+      FTickLength(aTextSize / 4) {
   const RPoint2D sp = StartPoint->CoordToPoint(), ep = EndPoint->CoordToPoint();
   AppendCoord(*FGrips, std::move(StartPoint));
   AppendCoord(*FGrips, std::move(EndPoint));
   AppendCoord(*FGrips, std::make_unique<TCoord2D>(ep));
   FOnGrip = 1;
-  ReferenceLine = std::make_unique<TLine2D>(sp, ep);
-  auto text = std::make_unique<TText>(std::make_unique<TCoord2D>(sp), "", TextSize, 0);
-  DimensionText = text.get();
+  FReferenceLine = std::make_unique<TLine2D>(sp, ep);
+  auto text = std::make_unique<TText>(std::make_unique<TCoord2D>(sp), "", FTextSize, 0);
+  FDimensionText = text.get();
   InsertObject2D(std::move(text));
-  for (TLine2D** m : {&DimensionLine, &DimensionLinePointerA, &DimensionLinePointerB, &Extension0, &Extension0Tick,
-                      &Extension1, &Extension1Tick}) {
+  for (TLine2D** m : {&FDimensionLine, &FDimensionLinePointerA, &FDimensionLinePointerB, &FExtension0, &FExtension0Tick,
+                      &FExtension1, &FExtension1Tick}) {
     auto line = std::make_unique<TLine2D>(sp, ep);
     *m = line.get();
     InsertObject2D(std::move(line));
@@ -82,21 +82,21 @@ TDimension::TDimension(std::unique_ptr<TCoord2D> StartPoint, std::unique_ptr<TCo
 
 TDimension::TDimension(TDStream& S) : TBlock2D(S) {
   if (GripCount() != 3) throw EGetPutError("Dimension without its three grips");
-  DimensionLineOffset = S.ReadValue<double>();
-  DimensionPrecision = S.ReadValue<std::int8_t>();
-  ExtensionLineOffset = S.ReadValue<double>();
-  ExtensionOverHang = S.ReadValue<double>();
-  FixedExtensionLengths = S.ReadBool();
+  FDimensionLineOffset = S.ReadValue<double>();
+  FDimensionPrecision = S.ReadValue<std::int8_t>();
+  FExtensionLineOffset = S.ReadValue<double>();
+  FExtensionOverHang = S.ReadValue<double>();
+  FFixedExtensionLengths = S.ReadBool();
   const std::uint8_t style = S.ReadValue<std::uint8_t>();
   if (style > std::uint8_t(TDimensionStyle::dsHorizontal)) throw EGetPutError("Invalid Dimension Style");
-  Style = TDimensionStyle(style);
-  TextLength = S.ReadValue<double>();
-  TextSize = S.ReadValue<double>();
-  TickLength = S.ReadValue<double>();
-  ReferenceLine = std::make_unique<TLine2D>(S);
-  DimensionText = Member<TText>(LoadIndex(S));
-  for (TLine2D** m : {&DimensionLine, &DimensionLinePointerA, &DimensionLinePointerB, &Extension0, &Extension0Tick,
-                      &Extension1, &Extension1Tick})
+  FStyle = TDimensionStyle(style);
+  FTextLength = S.ReadValue<double>();
+  FTextSize = S.ReadValue<double>();
+  FTickLength = S.ReadValue<double>();
+  FReferenceLine = std::make_unique<TLine2D>(S);
+  FDimensionText = Member<TText>(LoadIndex(S));
+  for (TLine2D** m : {&FDimensionLine, &FDimensionLinePointerA, &FDimensionLinePointerB, &FExtension0, &FExtension0Tick,
+                      &FExtension1, &FExtension1Tick})
     *m = Member<TLine2D>(LoadIndex(S));
   FCanOffset = false;
 }
@@ -105,19 +105,19 @@ TDimension::~TDimension() = default;
 
 void TDimension::Store(TDStream& S) const {
   TBlock2D::Store(S);
-  S.WriteValue(DimensionLineOffset);
-  S.WriteValue(DimensionPrecision);
-  S.WriteValue(ExtensionLineOffset);
-  S.WriteValue(ExtensionOverHang);
-  S.WriteBool(FixedExtensionLengths);
-  S.WriteValue(std::uint8_t(Style));
-  S.WriteValue(TextLength);
-  S.WriteValue(TextSize);
-  S.WriteValue(TickLength);
-  ReferenceLine->Store(S);
-  StoreIndex(DimensionText, S);
-  for (const TLine2D* m : {DimensionLine, DimensionLinePointerA, DimensionLinePointerB, Extension0, Extension0Tick,
-                           Extension1, Extension1Tick})
+  S.WriteValue(FDimensionLineOffset);
+  S.WriteValue(FDimensionPrecision);
+  S.WriteValue(FExtensionLineOffset);
+  S.WriteValue(FExtensionOverHang);
+  S.WriteBool(FFixedExtensionLengths);
+  S.WriteValue(std::uint8_t(FStyle));
+  S.WriteValue(FTextLength);
+  S.WriteValue(FTextSize);
+  S.WriteValue(FTickLength);
+  FReferenceLine->Store(S);
+  StoreIndex(FDimensionText, S);
+  for (const TLine2D* m : {FDimensionLine, FDimensionLinePointerA, FDimensionLinePointerB, FExtension0, FExtension0Tick,
+                           FExtension1, FExtension1Tick})
     StoreIndex(m, S);
 }
 
@@ -128,25 +128,25 @@ std::unique_ptr<TObject2D> TDimension::CreateClone() const {
 std::unique_ptr<TObject2D> TDimension::Clone() const {
   auto r = TBlock2D::Clone();
   auto& d = static_cast<TDimension&>(*r);
-  auto same = [&](const TObject2D* m) { return m ? d.BlockEntities->EntityByID(m->ID()) : nullptr; };
-  d.DimensionText = dynamic_cast<TText*>(same(DimensionText));
-  d.DimensionLine = dynamic_cast<TLine2D*>(same(DimensionLine));
-  d.DimensionLinePointerA = dynamic_cast<TLine2D*>(same(DimensionLinePointerA));
-  d.DimensionLinePointerB = dynamic_cast<TLine2D*>(same(DimensionLinePointerB));
-  d.Extension0 = dynamic_cast<TLine2D*>(same(Extension0));
-  d.Extension1 = dynamic_cast<TLine2D*>(same(Extension1));
-  d.Extension0Tick = dynamic_cast<TLine2D*>(same(Extension0Tick));
-  d.Extension1Tick = dynamic_cast<TLine2D*>(same(Extension1Tick));
-  d.Style = Style;
-  d.DimensionPrecision = DimensionPrecision;
-  d.FixedExtensionLengths = FixedExtensionLengths;
-  d.TextSize = TextSize;
-  d.TextLength = TextLength;
-  d.DimensionLineOffset = DimensionLineOffset;
-  d.ExtensionLineOffset = ExtensionLineOffset;
-  d.ExtensionOverHang = ExtensionOverHang;
-  d.TickLength = TickLength;
-  if (ReferenceLine) d.ReferenceLine.reset(static_cast<TLine2D*>(ReferenceLine->Clone().release()));
+  auto same = [&](const TObject2D* m) { return m ? d.FBlockEntities->EntityByID(m->ID()) : nullptr; };
+  d.FDimensionText = dynamic_cast<TText*>(same(FDimensionText));
+  d.FDimensionLine = dynamic_cast<TLine2D*>(same(FDimensionLine));
+  d.FDimensionLinePointerA = dynamic_cast<TLine2D*>(same(FDimensionLinePointerA));
+  d.FDimensionLinePointerB = dynamic_cast<TLine2D*>(same(FDimensionLinePointerB));
+  d.FExtension0 = dynamic_cast<TLine2D*>(same(FExtension0));
+  d.FExtension1 = dynamic_cast<TLine2D*>(same(FExtension1));
+  d.FExtension0Tick = dynamic_cast<TLine2D*>(same(FExtension0Tick));
+  d.FExtension1Tick = dynamic_cast<TLine2D*>(same(FExtension1Tick));
+  d.FStyle = FStyle;
+  d.FDimensionPrecision = FDimensionPrecision;
+  d.FFixedExtensionLengths = FFixedExtensionLengths;
+  d.FTextSize = FTextSize;
+  d.FTextLength = FTextLength;
+  d.FDimensionLineOffset = FDimensionLineOffset;
+  d.FExtensionLineOffset = FExtensionLineOffset;
+  d.FExtensionOverHang = FExtensionOverHang;
+  d.FTickLength = FTickLength;
+  if (FReferenceLine) d.FReferenceLine.reset(static_cast<TLine2D*>(FReferenceLine->Clone().release()));
   d.SetCanOffset(false);
   return r;
 }
@@ -154,114 +154,114 @@ std::unique_ptr<TObject2D> TDimension::Clone() const {
 // ---- layout ---------------------------------------------------------------------------------
 
 void TDimension::UpdateDimLine() {
-  const TCoord2D& p0 = *ReferenceLine->Point(0);
-  const TCoord2D& p1 = *ReferenceLine->Point(1);
-  const double theta = ReferenceLine->Angle;
-  DimensionLine->Point(0)->Put(p0);
-  DimensionLine->Point(1)->Put(p1);
+  const TCoord2D& p0 = *FReferenceLine->Point(0);
+  const TCoord2D& p1 = *FReferenceLine->Point(1);
+  const double theta = FReferenceLine->Angle();
+  FDimensionLine->Point(0)->Put(p0);
+  FDimensionLine->Point(1)->Put(p1);
   double b = 0;
-  switch (Style) {
-    case TDimensionStyle::dsAligned: b = -DimensionLineOffset; break;
+  switch (FStyle) {
+    case TDimensionStyle::dsAligned: b = -FDimensionLineOffset; break;
     case TDimensionStyle::dsVertical: {
       const bool across = (theta >= 0 && theta <= Pi / 2) || (theta >= Pi && theta <= 3 * Pi / 2);
       const double e = across ? std::fabs(p0.X - p1.X) : 0;
-      DimensionLine->Point(1)->X = p0.X;
-      b = -(DimensionLineOffset + e);
+      FDimensionLine->Point(1)->X = p0.X;
+      b = -(FDimensionLineOffset + e);
       break;
     }
     case TDimensionStyle::dsHorizontal: {
       const bool across = theta == 0 || (theta >= Pi / 2 && theta <= Pi) || (theta >= 3 * Pi / 2 && theta < 2 * Pi);
       const double e = across ? std::fabs(p0.Y - p1.Y) : 0;
-      DimensionLine->Point(1)->Y = p0.Y;
-      b = -(DimensionLineOffset + e);
+      FDimensionLine->Point(1)->Y = p0.Y;
+      b = -(FDimensionLineOffset + e);
       break;
     }
     default: throw std::runtime_error("Invalid Dimension Style in TDimension.UpdateDimLine");
   }
-  DimensionLine->CalculateParameters();
-  DimensionLine->Offset(b, nullptr);
+  FDimensionLine->CalculateParameters();
+  FDimensionLine->Offset(b, nullptr);
 }
 
 void TDimension::UpdateExtLines() {
-  TLine2D* const extensions[2] = {Extension0, Extension1};
+  TLine2D* const extensions[2] = {FExtension0, FExtension1};
   for (int k = 0; k < 2; ++k) {
-    const RPoint2D d = DimensionLine->Point(k)->CoordToPoint();
-    const RPoint2D p = ReferenceLine->Point(k)->CoordToPoint();
+    const RPoint2D d = FDimensionLine->Point(k)->CoordToPoint();
+    const RPoint2D p = FReferenceLine->Point(k)->CoordToPoint();
     const TLine2D l(d, p);
-    const double alpha = Degrees(l.Angle);
+    const double alpha = Degrees(l.Angle());
     const double length =
-        FixedExtensionLengths ? 2 * ExtensionLineOffset : l.FLength + ExtensionOverHang - ExtensionLineOffset;
-    const RPoint2D s = EndOf(d, Confine360(alpha - 180), ExtensionOverHang);
+        FFixedExtensionLengths ? 2 * FExtensionLineOffset : l.Length() + FExtensionOverHang - FExtensionLineOffset;
+    const RPoint2D s = EndOf(d, Confine360(alpha - 180), FExtensionOverHang);
     Put(*extensions[k], EndOf(s, alpha, length), s);
   }
 }
 
 void TDimension::UpdateDimText() {
-  const RPoint2D c = DimensionLine->Middle();
-  const double length = DimensionLine->FLength;
-  const double value = RoundToDigit(length, DimensionPrecision);
+  const RPoint2D c = FDimensionLine->Middle();
+  const double length = FDimensionLine->Length();
+  const double value = RoundToDigit(length, FDimensionPrecision);
   std::string text;
   if (std::isfinite(value)) text = ImperialText().Active() ? MMToImpStr(value) : FloatToStr(value);
-  DimensionText->SetText(text);
+  FDimensionText->SetText(text);
   if (TCADDraw* cad = OwnerDrawer()) {
-    TextLength = cad->GetTextWidth(text, DimensionText->Size(), false);
-    DimensionText->SetTextLen(TextLength);
+    FTextLength = cad->GetTextWidth(text, FDimensionText->Size(), false);
+    FDimensionText->SetTextLen(FTextLength);
   } else {
-    TextLength = DimensionText->GetTextLen();
+    FTextLength = FDimensionText->GetTextLen();
   }
-  double angle = DimensionLine->Angle;
+  double angle = FDimensionLine->Angle();
   if (ReadsUpsideDown(angle)) angle = std::fmod(angle - Pi + 2 * Pi, 2 * Pi);
-  DimensionText->SetAngle(angle);
-  TCoord2D& anchor = *DimensionText->Point(0);
-  if (TextLength + TickLength > length) {
-    const RPoint2D e = EndOf(c, Degrees(Extension0->Angle), 2 * ExtensionOverHang);
-    Put(*DimensionLinePointerA, c, e);
-    const RPoint2D f = EndOf(e, Degrees(DimensionLine->Angle), length / 2);
-    Put(*DimensionLinePointerB, e, f);
+  FDimensionText->SetAngle(angle);
+  TCoord2D& anchor = *FDimensionText->Point(0);
+  if (FTextLength + FTickLength > length) {
+    const RPoint2D e = EndOf(c, Degrees(FExtension0->Angle()), 2 * FExtensionOverHang);
+    Put(*FDimensionLinePointerA, c, e);
+    const RPoint2D f = EndOf(e, Degrees(FDimensionLine->Angle()), length / 2);
+    Put(*FDimensionLinePointerB, e, f);
     anchor.Put(f);
-    DimensionText->CalculateParameters();
-    DimensionText->Offset(30, nullptr);
-    if (ReadsUpsideDown(DimensionLine->Angle)) {
-      anchor.VectorShift(TextLength + 10, DimensionLine->Angle);
-      DimensionText->CalculateParameters();
+    FDimensionText->CalculateParameters();
+    FDimensionText->Offset(30, nullptr);
+    if (ReadsUpsideDown(FDimensionLine->Angle())) {
+      anchor.VectorShift(FTextLength + 10, FDimensionLine->Angle());
+      FDimensionText->CalculateParameters();
     }
   } else {
-    Put(*DimensionLinePointerA, c, c);
-    Put(*DimensionLinePointerB, c, c);
+    Put(*FDimensionLinePointerA, c, c);
+    Put(*FDimensionLinePointerB, c, c);
     anchor.Put(c);
-    DimensionText->CalculateParameters();
-    const RPoint2D b = DimensionText->GetBounds().Centroid();
-    DimensionText->Translate(c.X - b.X, c.Y - b.Y);
-    DimensionText->Offset(0.8 * TextSize + DimensionLine->PointToLineDistance(c), nullptr);
+    FDimensionText->CalculateParameters();
+    const RPoint2D b = FDimensionText->GetBounds().Centroid();
+    FDimensionText->Translate(c.X - b.X, c.Y - b.Y);
+    FDimensionText->Offset(0.8 * FTextSize + FDimensionLine->PointToLineDistance(c), nullptr);
   }
-  DimensionText->CalculateParameters();
+  FDimensionText->CalculateParameters();
 }
 
 void TDimension::UpdateDimTicks() {
-  double a = Degrees(DimensionLine->Angle) + 45;
+  double a = Degrees(FDimensionLine->Angle()) + 45;
   if (a > 360) a -= 360;
   const double rad = a * Pi / 180;
-  const RPoint2D shift{TickLength * std::cos(rad), TickLength * std::sin(rad)};
-  TLine2D* const ticks[2] = {Extension0Tick, Extension1Tick};
+  const RPoint2D shift{FTickLength * std::cos(rad), FTickLength * std::sin(rad)};
+  TLine2D* const ticks[2] = {FExtension0Tick, FExtension1Tick};
   for (int k = 0; k < 2; ++k) {
-    const RPoint2D start = DimensionLine->Point(k)->CoordToPoint() + shift;
-    Put(*ticks[k], start, EndOf(start, Confine360(a - 180), 2 * TickLength));
+    const RPoint2D start = FDimensionLine->Point(k)->CoordToPoint() + shift;
+    Put(*ticks[k], start, EndOf(start, Confine360(a - 180), 2 * FTickLength));
   }
 }
 
 // ---- editing ---------------------------------------------------------------------------------
 
 void TDimension::SetGrip(double X, double Y) {
-  if (!ReferenceLine || !DimensionText || !DimensionLine || GripCount() < 3) return;
+  if (!FReferenceLine || !FDimensionText || !FDimensionLine || GripCount() < 3) return;
   const RPoint2D at{X, Y};
   if (FOnGrip == 2) {
     FExcludedAids = AidBit(TAids::daOrtho) | AidBit(TAids::da45);
     const TCoord2D& g = *Grip(2);
-    const TPointSide s = DimensionLine->SideOfPoint(at);
+    const TPointSide s = FDimensionLine->SideOfPoint(at);
     double z = 0;
-    switch (Style) {
+    switch (FStyle) {
       case TDimensionStyle::dsAligned:
-        z = DimensionLine->PointToLineDistance(at);
+        z = FDimensionLine->PointToLineDistance(at);
         if (s == TPointSide::psNegative) z = -z;
         break;
       case TDimensionStyle::dsVertical:
@@ -273,19 +273,19 @@ void TDimension::SetGrip(double X, double Y) {
         if (s != TPointSide::psPositive) z = -z;
         break;
     }
-    DimensionLineOffset += z;
+    FDimensionLineOffset += z;
   } else if (FOnGrip == 0 || FOnGrip == 1) {
     FExcludedAids = 0;
     Grip(FOnGrip)->Put(X, Y);
-    ReferenceLine->Point(FOnGrip)->Put(X, Y);
-    if (TCoord2D* rg = ReferenceLine->Grip(FOnGrip)) rg->Put(X, Y);
-    ReferenceLine->CalculateParameters();
+    FReferenceLine->Point(FOnGrip)->Put(X, Y);
+    if (TCoord2D* rg = FReferenceLine->Grip(FOnGrip)) rg->Put(X, Y);
+    FReferenceLine->CalculateParameters();
   }
   UpdateDimLine();
   UpdateExtLines();
   UpdateDimText();
   UpdateDimTicks();
-  Grip(2)->Put(DimensionLine->Middle());
+  Grip(2)->Put(FDimensionLine->Middle());
   CalculateParameters();
 }
 
@@ -310,10 +310,10 @@ void TDimension::Mirror(const TLine2D& Axis) {
 }
 
 void TDimension::Offset(double aDist, const TCoord2D* P) {
-  if (!DimensionLine) return;
-  const double a = DimensionLine->Angle;
+  if (!FDimensionLine) return;
+  const double a = FDimensionLine->Angle();
   double nx = -std::sin(a), ny = std::cos(a);
-  if (P && DimensionLine->SideOfPoint(*P) == TPointSide::psPositive) {
+  if (P && FDimensionLine->SideOfPoint(*P) == TPointSide::psPositive) {
     nx = -nx;
     ny = -ny;
   }

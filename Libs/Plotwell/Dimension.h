@@ -20,25 +20,6 @@ enum class TDimensionStyle : std::uint8_t {
 
 class TDimension : public TBlock2D {
  public:
-  std::unique_ptr<TLine2D> ReferenceLine;  // measured point 0 to measured point 1; not a member
-  TText* DimensionText = nullptr;
-  TLine2D* DimensionLine = nullptr;
-  TLine2D* DimensionLinePointerA = nullptr;  // the leader's legs when the text does not fit
-  TLine2D* DimensionLinePointerB = nullptr;
-  TLine2D* Extension0 = nullptr;
-  TLine2D* Extension1 = nullptr;
-  TLine2D* Extension0Tick = nullptr;
-  TLine2D* Extension1Tick = nullptr;
-  TDimensionStyle Style = TDimensionStyle::dsAligned;
-  std::int8_t DimensionPrecision = 0;  // the value is rounded to a multiple of 10 to this power
-  bool FixedExtensionLengths = false;
-  double TextSize = 0;
-  double TextLength = 0;
-  double DimensionLineOffset = 0;  // signed distance of the dimension line from the measured points
-  double ExtensionLineOffset = 0;  // gap between an extension line and its measured point
-  double ExtensionOverHang = 0;    // how far an extension line runs past the dimension line
-  double TickLength = 0;           // half the length of a tick
-
   // The two points are adopted as grips 0 and 1; the layout is made by the
   // first SetGrip.
   TDimension(std::unique_ptr<TCoord2D> StartPoint, std::unique_ptr<TCoord2D> EndPoint, TDimensionStyle aStyle,
@@ -60,12 +41,52 @@ class TDimension : public TBlock2D {
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
                   TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
 
+  // The measured points' line (not a member) and the members the layout keeps up to date.
+  const TLine2D* ReferenceLine() const { return FReferenceLine.get(); }
+  TText* DimensionText() const { return FDimensionText; }
+  TLine2D* DimensionLine() const { return FDimensionLine; }
+  TLine2D* DimensionLinePointerA() const { return FDimensionLinePointerA; }
+  TLine2D* DimensionLinePointerB() const { return FDimensionLinePointerB; }
+  TLine2D* Extension0() const { return FExtension0; }
+  TLine2D* Extension1() const { return FExtension1; }
+  TLine2D* Extension0Tick() const { return FExtension0Tick; }
+  TLine2D* Extension1Tick() const { return FExtension1Tick; }
+  // The style, fixed when the dimension is made or read.
+  TDimensionStyle Style() const { return FStyle; }
+  std::int8_t DimensionPrecision() const { return FDimensionPrecision; }
+  bool FixedExtensionLengths() const { return FFixedExtensionLengths; }
+  double TextSize() const { return FTextSize; }
+  double TextLength() const { return FTextLength; }
+  double DimensionLineOffset() const { return FDimensionLineOffset; }
+  double ExtensionLineOffset() const { return FExtensionLineOffset; }
+  double ExtensionOverHang() const { return FExtensionOverHang; }
+  double TickLength() const { return FTickLength; }
+
   void UpdateDimLine();
   void UpdateExtLines();
   void UpdateDimText();
   void UpdateDimTicks();
 
  protected:
+  std::unique_ptr<TLine2D> FReferenceLine;  // measured point 0 to measured point 1; not a member
+  TText* FDimensionText = nullptr;
+  TLine2D* FDimensionLine = nullptr;
+  TLine2D* FDimensionLinePointerA = nullptr;  // the leader's legs when the text does not fit
+  TLine2D* FDimensionLinePointerB = nullptr;
+  TLine2D* FExtension0 = nullptr;
+  TLine2D* FExtension1 = nullptr;
+  TLine2D* FExtension0Tick = nullptr;
+  TLine2D* FExtension1Tick = nullptr;
+  TDimensionStyle FStyle = TDimensionStyle::dsAligned;
+  std::int8_t FDimensionPrecision = 0;  // the value is rounded to a multiple of 10 to this power
+  bool FFixedExtensionLengths = false;
+  double FTextSize = 0;
+  double FTextLength = 0;
+  double FDimensionLineOffset = 0;  // signed distance of the dimension line from the measured points
+  double FExtensionLineOffset = 0;  // gap between an extension line and its measured point
+  double FExtensionOverHang = 0;    // how far an extension line runs past the dimension line
+  double FTickLength = 0;           // half the length of a tick
+
   explicit TDimension(int numGrips);
 };
 

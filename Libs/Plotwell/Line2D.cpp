@@ -69,15 +69,15 @@ void TLine2D::CalculateParameters() {
   FA = e->Y - s->Y;
   FB = s->X - e->X;
   FC = s->Y * e->X - e->Y * s->X;
-  Direction = 0;
-  if (FA > 0) Direction |= dirN;
-  if (FA < 0) Direction |= dirS;
-  if (FB < 0) Direction |= dirE;
-  if (FB > 0) Direction |= dirW;
-  Angle = DirectionAngle(s->X, s->Y, e->X, e->Y);
+  FDirection = 0;
+  if (FA > 0) FDirection |= dirN;
+  if (FA < 0) FDirection |= dirS;
+  if (FB < 0) FDirection |= dirE;
+  if (FB > 0) FDirection |= dirW;
+  FAngle = DirectionAngle(s->X, s->Y, e->X, e->Y);
   FLength = s->DistanceTo(*e);
-  DX = std::fabs(s->X - e->X);
-  DY = std::fabs(s->Y - e->Y);
+  FDX = std::fabs(s->X - e->X);
+  FDY = std::fabs(s->Y - e->Y);
 }
 
 std::unique_ptr<TObject2D> TLine2D::Clone() const {
@@ -89,7 +89,7 @@ std::unique_ptr<TObject2D> TLine2D::Clone() const {
 
 std::string TLine2D::GetText() const {
   return "L-" + FormatFixed(FLength, 2) + "/A-" + FormatFixed(FA, 2) + "/B-" + FormatFixed(FB, 2) + "/C-" +
-         FormatFixed(FC, 2) + "/Ang-" + FormatFixed(Angle * 180 / std::numbers::pi, 2) + "/Grip-" +
+         FormatFixed(FC, 2) + "/Ang-" + FormatFixed(FAngle * 180 / std::numbers::pi, 2) + "/Grip-" +
          std::to_string(FOnGrip);
 }
 
@@ -104,7 +104,7 @@ void TLine2D::SetGrip(double X, double Y) {
 }
 
 void TLine2D::Offset(double aDist, const TCoord2D* P) {
-  double nx = -std::sin(Angle), ny = std::cos(Angle);
+  double nx = -std::sin(FAngle), ny = std::cos(FAngle);
   if (P && SideValue(P->CoordToPoint()) > 0) {
     nx = -nx;
     ny = -ny;
@@ -154,7 +154,7 @@ void TLine2D::Assign(const TCoord2D& SP, const TCoord2D& EP) {
 }
 
 double TLine2D::AngleTo(const TLine2D& L) const {
-  double d = std::fabs(Angle - L.Angle) * 180 / std::numbers::pi;
+  double d = std::fabs(FAngle - L.FAngle) * 180 / std::numbers::pi;
   while (d > 180) d -= 180;
   return d;
 }
@@ -165,13 +165,13 @@ bool TLine2D::Is90Degrees(const TLine2D& L) const {
 }
 
 bool TLine2D::IsParallel(const TLine2D& testLine) const {
-  return IsInteger((Angle - testLine.Angle) / std::numbers::pi);
+  return IsInteger((FAngle - testLine.FAngle) / std::numbers::pi);
 }
 
 bool TLine2D::MoreHorizontal(const TLine2D& L) const {
-  const double mine = AngleToQuadrant1(Angle), theirs = AngleToQuadrant1(L.Angle);
+  const double mine = AngleToQuadrant1(FAngle), theirs = AngleToQuadrant1(L.FAngle);
   if (mine != theirs) return mine < theirs;
-  return Angle > L.Angle;
+  return FAngle > L.FAngle;
 }
 
 int TLine2D::ClosestPoint(const TCoord2D& aCoord) const {

@@ -22,15 +22,6 @@ struct RLineData {
 
 class TLine2D : public TObject2D {
  public:
-  double FA = 0;  // y1 - y0
-  double FB = 0;  // x0 - x1
-  double FC = 0;  // y0*x1 - y1*x0: FA*x + FB*y + FC = 0
-  double FLength = 0;
-  double Angle = 0;  // radians in [0, 2*pi)
-  TDirectionCode Direction = 0;
-  double DX = 0;
-  double DY = 0;
-
   // The two coordinates become the points; the grips are copies.
   TLine2D(std::unique_ptr<TCoord2D> startPoint, std::unique_ptr<TCoord2D> endPoint);
   TLine2D(const RPoint2D& startPoint, const RPoint2D& endPoint);
@@ -53,6 +44,16 @@ class TLine2D : public TObject2D {
   void Offset(double aDist, const TCoord2D* P) override;
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
                   TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
+
+  // ---- derived values, kept by CalculateParameters ----------------------------
+  double A() const { return FA; }  // y1 - y0
+  double B() const { return FB; }  // x0 - x1
+  double C() const { return FC; }  // y0*x1 - y1*x0: A*x + B*y + C = 0
+  double Length() const { return FLength; }
+  double Angle() const { return FAngle; }  // radians in [0, 2*pi)
+  TDirectionCode Direction() const { return FDirection; }
+  double DX() const { return FDX; }
+  double DY() const { return FDY; }
 
   // ---- queries and edits ---------------------------------------------------
   TCoord2D* StartPoint() const { return Point(0); }
@@ -102,6 +103,15 @@ class TLine2D : public TObject2D {
   RLineData LineData() const;
 
  protected:
+  double FA = 0;
+  double FB = 0;
+  double FC = 0;
+  double FLength = 0;
+  double FAngle = 0;
+  TDirectionCode FDirection = 0;
+  double FDX = 0;
+  double FDY = 0;
+
   // An empty line of the class, for CreateClone.
   TLine2D(int numPoints, int numGrips) : TObject2D(numPoints, numGrips) {}
   // Points already in place: grips as copies, OnGrip 1, parameters.

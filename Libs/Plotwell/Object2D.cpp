@@ -861,7 +861,7 @@ std::unique_ptr<TCoord2D> TObject2D::NearestVector(const TCoord2D& P, double& Di
     }
   }
   if (!nearest) return nullptr;
-  const RLine2D normal = RLine2D::Create(P.CoordToPoint(), nearest->Angle * 180 / std::numbers::pi - 90);
+  const RLine2D normal = RLine2D::Create(P.CoordToPoint(), nearest->Angle() * 180 / std::numbers::pi - 90);
   auto foot = nearest->Intersection(normal);
   if (!foot) Dist = MaxDistance;
   return foot;

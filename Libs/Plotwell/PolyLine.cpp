@@ -6,17 +6,17 @@
 
 #include <vector>
 
-TPolyLine::TPolyLine(bool aUseIntermediateGrips) : TObject2D(0, 0), Lines(std::make_unique<TDCollection>(10, 10)) {
+TPolyLine::TPolyLine(bool aUseIntermediateGrips) : TObject2D(0, 0), FLines(std::make_unique<TDCollection>(10, 10)) {
   if (aUseIntermediateGrips) SetUseIntermediateGrips(true);
 }
 
 TPolyLine::TPolyLine(int numPoints, int numGrips)
-    : TObject2D(numPoints, numGrips), Lines(std::make_unique<TDCollection>(10, 10)) {}
+    : TObject2D(numPoints, numGrips), FLines(std::make_unique<TDCollection>(10, 10)) {}
 
 TPolyLine::TPolyLine(TDStream& S) : TObject2D(S) {
-  Lines = S.GetOwnedAs<TDCollection>();
-  if (!Lines) Lines = std::make_unique<TDCollection>(10, 10);
-  for (TObject* l : *Lines)
+  FLines = S.GetOwnedAs<TDCollection>();
+  if (!FLines) FLines = std::make_unique<TDCollection>(10, 10);
+  for (TObject* l : *FLines)
     if (!dynamic_cast<TLine2D*>(l)) throw EGetPutError("Polyline segment is not a line");
   CalculateParameters();
 }
@@ -25,8 +25,8 @@ TPolyLine::~TPolyLine() = default;
 
 void TPolyLine::Store(TDStream& S) const {
   TObject2D::Store(S);
-  if (Lines) {
-    S.Put(Lines.get());
+  if (FLines) {
+    S.Put(FLines.get());
   } else {
     const TDCollection empty(10, 10);
     S.Put(&empty);
@@ -34,13 +34,13 @@ void TPolyLine::Store(TDStream& S) const {
 }
 
 void TPolyLine::AddLine(std::unique_ptr<TLine2D> aLine) {
-  if (Lines->Count() == 0) {
+  if (FLines->Count() == 0) {
     const TCoord2D& s = *aLine->Point(0);
     AddPoint(s.X, s.Y);
   }
   const TCoord2D& e = *aLine->Point(1);
   AddPoint(e.X, e.Y);
-  InsertEntity(*Lines, std::move(aLine));
+  InsertEntity(*FLines, std::move(aLine));
   CalculateParameters();
 }
 
@@ -51,8 +51,8 @@ std::unique_ptr<TObject2D> TPolyLine::CreateClone() const {
 std::unique_ptr<TObject2D> TPolyLine::Clone() const {
   auto r = TObject2D::Clone();
   auto& p = static_cast<TPolyLine&>(*r);
-  p.Lines = std::make_unique<TDCollection>(10, 10);
-  for (TObject* l : *Lines) InsertEntity(*p.Lines, static_cast<TLine2D*>(l)->Clone());
+  p.FLines = std::make_unique<TDCollection>(10, 10);
+  for (TObject* l : *FLines) InsertEntity(*p.FLines, static_cast<TLine2D*>(l)->Clone());
   return r;
 }
 

@@ -5,10 +5,6 @@
 
 class TPolyLine : public TObject2D {
  public:
-  // The lines in the order they were added (owned); not updated by grip
-  // editing or offsetting.
-  std::unique_ptr<TDCollection> Lines;
-
   explicit TPolyLine(bool aUseIntermediateGrips);
   // Loading constructor: the entity body, then the lines as a collection.
   explicit TPolyLine(TDStream& S);
@@ -19,6 +15,10 @@ class TPolyLine : public TObject2D {
   // start) becomes a vertex with a grip; the polyline owns the line.
   void AddLine(std::unique_ptr<TLine2D> aLine);
 
+  // The lines in the order they were added (owned by the polyline); not
+  // updated by grip editing or offsetting.
+  const TDCollection& Lines() const { return *FLines; }
+
   std::unique_ptr<TObject2D> CreateClone() const override;
   std::unique_ptr<TObject2D> Clone() const override;
   void SetGrip(double X, double Y) override;
@@ -28,5 +28,7 @@ class TPolyLine : public TObject2D {
   void Offset(double aDist, const TCoord2D* P) override;
 
  protected:
+  std::unique_ptr<TDCollection> FLines;  // never nil
+
   TPolyLine(int numPoints, int numGrips);
 };

@@ -239,7 +239,7 @@ void TText::Mirror(const TLine2D& Axis) {
   side.Mirror(Axis);
   TObject2D::Mirror(Axis);
   bool flipped = false;
-  FAngle = ConfineAngle(side.Angle, flipped);
+  FAngle = ConfineAngle(side.Angle(), flipped);
   CalculateParameters();
 }
 

@@ -390,10 +390,10 @@ class TBuilder {
   static bool TieMeets(const RPoint2D& A, const RPoint2D& B, const TFrameObject& Chord) {
     const TLine2D tie(A, B);
     const auto chord = Chord.GetMiddle();
-    const double s = std::abs(std::sin(tie.Angle - chord->Angle));
-    if (s < 1e-9 || !(tie.FLength > 0)) return false;
+    const double s = std::abs(std::sin(tie.Angle() - chord->Angle()));
+    if (s < 1e-9 || !(tie.Length() > 0)) return false;
     const double g = EnvironmentOptions().End_Clearance / s + 0.01;
-    const double ux = (B.X - A.X) / tie.FLength, uy = (B.Y - A.Y) / tie.FLength;
+    const double ux = (B.X - A.X) / tie.Length(), uy = (B.Y - A.Y) / tie.Length();
     const TLine2D run({A.X - ux * g, A.Y - uy * g}, {B.X + ux * g, B.Y + uy * g});
     return run.Intersects(*Chord.Side1) || run.Intersects(*Chord.Side2);
   }

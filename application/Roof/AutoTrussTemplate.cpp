@@ -71,8 +71,8 @@ class TBuilder {
       if (!face || Ignored(face->ID())) continue;
       TFace* cutFace = face;
       if (auto* ceiling = dynamic_cast<TCeilingPanel*>(face)) {
-        auto copy = std::make_unique<TFace>(*ceiling, ceiling->PitchInDegs(), ceiling->LocalElevationOffset);
-        copy->LocalElevationOffset = ceiling->VerticalOffsetDist() + copy->LocalElevationOffset;
+        auto copy = std::make_unique<TFace>(*ceiling, ceiling->PitchInDegs(), ceiling->LocalElevationOffset());
+        copy->SetLocalElevationOffset(ceiling->VerticalOffsetDist() + copy->LocalElevationOffset());
         FTemporary.push_back(std::move(copy));
         cutFace = FTemporary.back().get();
       }

@@ -75,7 +75,7 @@ TFace::TFace(TDStream& S, std::unique_ptr<TText> Label) : TPolygon(S), FIDLabel(
   FAsPolygon = true;
   FIncludeInside = true;
   FRefEdge = std::make_unique<TLine2D>(0.0, 0.0, 0.0, 0.0);
-  LocalElevationOffset = elevation;
+  FLocalElevationOffset = elevation;
   SetDegsPitch(pitch);
   CalculateParameters();
   FIsNewObject = false;
@@ -90,7 +90,7 @@ void TFace::Store(TDStream& S) const {
   S.Put(FIDLabel.get());
   TObject2D::Store(S);
   S.WriteValue(FPitchInDegs);
-  S.WriteValue(LocalElevationOffset);
+  S.WriteValue(FLocalElevationOffset);
 }
 
 void TFace::MakeLabel() {
@@ -133,7 +133,7 @@ std::unique_ptr<TObject2D> TFace::Clone() const {
   f.SetAsPolygon(true);
   f.SetIncludeInside(true);
   f.SetOnGrip(1);
-  f.LocalElevationOffset = LocalElevationOffset;
+  f.FLocalElevationOffset = FLocalElevationOffset;
   f.SetDegsPitch(FPitchInDegs);
   f.CalculateParameters();
   f.FIsNewObject = true;
@@ -158,7 +158,7 @@ void TFace::PlaceLabel() {
   const RPoint2D s = line.StartPoint()->CoordToPoint();
   const RPoint2D e = line.EndPoint()->CoordToPoint();
   RPoint2D anchor{(s.X + e.X) / 2, (s.Y + e.Y) / 2};
-  const double a = line.Angle;
+  const double a = line.Angle();
   const double half = FIDLabel->GetTextLen() / 2;
   if (a <= std::numbers::pi / 2 || a >= 3 * std::numbers::pi / 2) {
     FIDLabel->SetAngle(a);
@@ -190,7 +190,7 @@ void TFace::InitFace(double aPitchInDegs, double aLocalElevation) {
   if (!Layers().UseCurrentLayer)
     if (TLayer* l = Layers().LayerByName("Face")) SetLayer(l);
   SetDegsPitch(ClampPitch(aPitchInDegs));
-  LocalElevationOffset = aLocalElevation;
+  FLocalElevationOffset = aLocalElevation;
   FIsNewObject = true;
   FDrawRefArrow = true;
 }
@@ -236,7 +236,7 @@ double TFace::SignedRefDistance(const TCoord2D& P) {
 
 double TFace::PlanViewHeight(const TCoord2D* P) {
   if (P == nullptr) return -1;
-  return std::tan(FPitchInRads) * SignedRefDistance(*P) + LocalElevationOffset;
+  return std::tan(FPitchInRads) * SignedRefDistance(*P) + FLocalElevationOffset;
 }
 
 double TFace::ElevationViewHeight(const TCoord2D* P) {
@@ -248,7 +248,7 @@ std::unique_ptr<TCoord2D> TFace::ElevationToPlan(const TCoord2D& E) {
   const TCoord2D* v0 = Point(0);
   const TCoord2D origin = v0 != nullptr ? *v0 : TCoord2D();
   auto r = std::make_unique<TCoord2D>(origin.X + E.X, origin.Y + std::cos(FPitchInRads) * E.Y);
-  r->RotateAbout(origin, GetRefEdge()->Angle);
+  r->RotateAbout(origin, GetRefEdge()->Angle());
   return r;
 }
 
@@ -372,7 +372,7 @@ void TFace::Draw(TCADDraw& aCAD) {
   for (std::size_t i = 1; i < std::size(kRefArrow); ++i) arrow.AddVertex(std::make_unique<TCoord2D>(kRefArrow[i]));
   arrow.SetAsPolygon(true);
   arrow.SetLayer(Layer());
-  arrow.Rotate(TCoord2D(kRefArrow[0]), edge->Angle + (FPointsReversed ? std::numbers::pi : 0));
+  arrow.Rotate(TCoord2D(kRefArrow[0]), edge->Angle() + (FPointsReversed ? std::numbers::pi : 0));
   const RPoint2D s = edge->StartPoint()->CoordToPoint();
   const RPoint2D e = edge->EndPoint()->CoordToPoint();
   arrow.Translate((s.X + e.X) / 2, (s.Y + e.Y) / 2);
@@ -385,7 +385,7 @@ void TFace::Offset(double aDist, const TCoord2D* P) {
   if (P == nullptr || drawer == nullptr) return;
   std::unique_ptr<TLine2D> edge = HitLine(*P, drawer->Aperture(), false);
   if (!edge) return;
-  const double a = edge->Angle;
+  const double a = edge->Angle();
   double dx = aDist * -std::sin(a);
   double dy = aDist * std::cos(a);
   if (edge->SideValue(P->CoordToPoint()) > 0) {

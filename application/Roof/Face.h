@@ -32,8 +32,6 @@ class TFace : public TPolygon {
   static constexpr double MinPitch = 0.1;
   static constexpr double MaxPitch = 89;
 
-  double LocalElevationOffset = 0;
-
   TFace(const TCoord2D& aCoord, double aPitchInDegs, double aLocalElevation);
   TFace(const TObject2D& aPoly, double aPitchInDegs, double aLocalElevation);
   // Loading constructor: the identification text, the polygon body, the
@@ -54,6 +52,8 @@ class TFace : public TPolygon {
   virtual void SetRadsPitch(double Value);
   virtual void UpdateElevationView();
 
+  double LocalElevationOffset() const { return FLocalElevationOffset; }
+  void SetLocalElevationOffset(double Value) { FLocalElevationOffset = Value; }
   double PitchInDegs() const { return FPitchInDegs; }
   double PitchInRads() const { return FPitchInRads; }
   // Marked new until a plan drawing numbers it among the faces of its name.
@@ -118,6 +118,7 @@ class TFace : public TPolygon {
 
   std::unique_ptr<TText> FIDLabel;
 
+  double FLocalElevationOffset = 0;
   std::unique_ptr<TPolygon> FElevationView;
   bool FIsNewObject = true;
   double FPitchInDegs = 0;

@@ -147,7 +147,7 @@ void TPanelObject::SetFramePitch() {
 }
 
 void TPanelObject::SetFrameElevation() {
-  if (FFrame) FFrame->Elevation = VerticalOffsetDist() + LocalElevationOffset;
+  if (FFrame) FFrame->Elevation = VerticalOffsetDist() + LocalElevationOffset();
 }
 
 double TPanelObject::PlateWeb() {
@@ -163,7 +163,7 @@ double TPanelObject::VerticalOffsetDist() {
 RPoint2D TPanelObject::BackFaceShift() {
   if (!(PitchInDegs() > 0) || PointCount() < 2) return {0, 0};
   const double s = std::cos((PitchInDegs() - 90) * kDegToRad) * PlateWeb();
-  double a = GetRefEdge()->Angle + std::numbers::pi / 2;
+  double a = GetRefEdge()->Angle() + std::numbers::pi / 2;
   if (a >= 2 * std::numbers::pi) a -= 2 * std::numbers::pi;
   return {s * std::cos(a), s * std::sin(a)};
 }
@@ -204,7 +204,7 @@ void TPanelObject::UpdateBoundedElevationView() {
     c = TPolygon::FromCorners(*this);
   }
   if (!c || c->PointCount() < 2) return;
-  TFace temp(*c, PitchInDegs(), LocalElevationOffset);
+  TFace temp(*c, PitchInDegs(), LocalElevationOffset());
   if (TPolygon* ev = temp.ElevationView()) {
     ev->Translate(Dist(*c->Point(0), *Point(0)), 0);
     FBoundedElevationView = TPolygon::FromCorners(*ev);
@@ -358,7 +358,7 @@ void TRoofPanel::Store(TDStream& S) const {
 }
 
 void TRoofPanel::UpdateLocalElevation() {
-  LocalElevationOffset = RoofEdgeHeight(PitchInRads(), FEave, FPitchingElevation);
+  SetLocalElevationOffset(RoofEdgeHeight(PitchInRads(), FEave, FPitchingElevation));
   SetFrameElevation();
 }
 

@@ -32,16 +32,18 @@ std::unique_ptr<TDCollection> CheckedCollection(TDStream& S, const char* What) {
 
 }  // namespace
 
-TRoof::TRoof() : TObject2D(0, 0), Outline(EmptyOutline()) {}
+TRoof::TRoof() : TObject2D(0, 0), FOutline(EmptyOutline()) {}
+
+void TRoof::SetOutline(std::unique_ptr<TPolygon> Value) { FOutline = Value ? std::move(Value) : EmptyOutline(); }
 
 TRoof::TRoof(TDStream& S) : TObject2D(S) {
-  RoofLines = CheckedCollection<TLine2D>(S, "roof lines");
-  Faces = CheckedCollection<TRoofFace>(S, "faces");
-  EaveOffset = S.ReadValue<double>();
-  if (!std::isfinite(EaveOffset)) throw EGetPutError("Roof with an eave offset that is not a number");
-  Outline = std::make_unique<TPolygon>(S);
-  Outline->SetIncludeInside(true);
-  Outline->CalculateParameters();
+  FRoofLines = CheckedCollection<TLine2D>(S, "roof lines");
+  FFaces = CheckedCollection<TRoofFace>(S, "faces");
+  FEaveOffset = S.ReadValue<double>();
+  if (!std::isfinite(FEaveOffset)) throw EGetPutError("Roof with an eave offset that is not a number");
+  FOutline = std::make_unique<TPolygon>(S);
+  FOutline->SetIncludeInside(true);
+  FOutline->CalculateParameters();
   FIncludeInside = true;
   CalculateParameters();
 }
@@ -50,10 +52,10 @@ TRoof::~TRoof() = default;
 
 void TRoof::Store(TDStream& S) const {
   TObject2D::Store(S);
-  S.Put(RoofLines.get());
-  S.Put(Faces.get());
-  S.WriteValue(EaveOffset);
-  static_cast<const TObject2D&>(*Outline).Store(S);
+  S.Put(FRoofLines.get());
+  S.Put(FFaces.get());
+  S.WriteValue(FEaveOffset);
+  static_cast<const TObject2D&>(*FOutline).Store(S);
 }
 
 void TRoof::CreateAuto(const RRoofInfo& RoofInfo, TEntities& CmdCAD) {

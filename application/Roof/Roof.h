@@ -19,12 +19,6 @@ struct RRoofInfo {
 
 class TRoof : public TObject2D {
  public:
-  double EaveOffset = 0;
-  // Never nil: an empty outline until one is set, so that every roof can be stored.
-  std::unique_ptr<TPolygon> Outline;
-  std::unique_ptr<TDCollection> RoofLines;  // of TLine2D, or nil
-  std::unique_ptr<TDCollection> Faces;      // of TRoofFace, or nil
-
   TRoof();
   // The entity body, the roof lines, the faces, the eave offset and the outline's body.
   explicit TRoof(TDStream& S);
@@ -35,11 +29,27 @@ class TRoof : public TObject2D {
   // itself keeps no roof lines.
   void CreateAuto(const RRoofInfo& RoofInfo, TEntities& CmdCAD);
 
+  double EaveOffset() const { return FEaveOffset; }
+  void SetEaveOffset(double Value) { FEaveOffset = Value; }
+  // Never nil: an empty outline until one is set, so that every roof can be stored.
+  const TPolygon& Outline() const { return *FOutline; }
+  void SetOutline(std::unique_ptr<TPolygon> Value);
+  const TDCollection* RoofLines() const { return FRoofLines.get(); }  // of TLine2D, or nil
+  void SetRoofLines(std::unique_ptr<TDCollection> Value) { FRoofLines = std::move(Value); }
+  const TDCollection* Faces() const { return FFaces.get(); }  // of TRoofFace, or nil
+  void SetFaces(std::unique_ptr<TDCollection> Value) { FFaces = std::move(Value); }
+
   std::unique_ptr<TObject2D> CreateClone() const override;
   // A roof is not drawn by itself: its lines and faces are entities of their own.
   void Draw(TCADDraw& aCAD) override;
   void Offset(double aDist, const TCoord2D* P) override;
   void SetGrip(double X, double Y) override;
+
+ private:
+  double FEaveOffset = 0;
+  std::unique_ptr<TPolygon> FOutline;
+  std::unique_ptr<TDCollection> FRoofLines;
+  std::unique_ptr<TDCollection> FFaces;
 };
 
 // Registers the roof (5016).

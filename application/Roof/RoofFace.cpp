@@ -54,7 +54,7 @@ void TRoofFace::Store(TDStream& S) const {
 }
 
 void TRoofFace::UpdateLocalElevation() {
-  LocalElevationOffset = RoofEdgeHeight(PitchInRads(), FEave, FPitchingElevation);
+  SetLocalElevationOffset(RoofEdgeHeight(PitchInRads(), FEave, FPitchingElevation));
 }
 
 void TRoofFace::SetEave(double Value) {
@@ -137,28 +137,28 @@ std::unique_ptr<TObject2D> TCeilingFace::CreateClone() const {
 void TCeilingFace::CreatePropertyDialog(IObjectProperties& Properties) {
   TFace::CreatePropertyDialog(Properties);
   Properties.AddField("ELEVATION", FormatText(TranslateText("Elevation: %s"), {""}), false,
-                      FormatFixed(LocalElevationOffset, 2));
+                      FormatFixed(LocalElevationOffset(), 2));
   Properties.AddButton(TranslateText("Set Defaults"), [this, &Properties] { SetDefaults(Properties); });
 }
 
 void TCeilingFace::ApplyProperties(IObjectProperties& Properties) {
   double v = 0;
-  if (NumberFromText(Properties.GetFieldValue("ELEVATION"), v)) LocalElevationOffset = v;
-  Properties.SetFieldValue("ELEVATION", FormatFixed(LocalElevationOffset, 2));
+  if (NumberFromText(Properties.GetFieldValue("ELEVATION"), v)) SetLocalElevationOffset(v);
+  Properties.SetFieldValue("ELEVATION", FormatFixed(LocalElevationOffset(), 2));
   TFace::ApplyProperties(Properties);
 }
 
 void TCeilingFace::SetPropertyValue(std::string_view Key, std::string_view Value) {
   TFace::SetPropertyValue(Key, Value);
   double v = 0;
-  if (Key == "ELEVATION" && NumberFromText(Value, v)) LocalElevationOffset = v;
+  if (Key == "ELEVATION" && NumberFromText(Value, v)) SetLocalElevationOffset(v);
 }
 
 void TCeilingFace::SetDefaults(IObjectProperties& Properties) {
   ApplyProperties(Properties);
   TUtf8Ini& ini = SystemIni();
   ini.WriteFloat(kDefaults, "Ceiling - Pitch", PitchInDegs());
-  ini.WriteFloat(kDefaults, "Ceiling - Elevation", LocalElevationOffset);
+  ini.WriteFloat(kDefaults, "Ceiling - Elevation", LocalElevationOffset());
 }
 
 void RegisterRoofFaceTypes() {

@@ -177,10 +177,10 @@ struct TRoofSkeletonMaker::TWork {
     ++Active;
     v->Prev_Edge = a.Backward;
     v->Next_Edge = b.Forward;
-    double angle = Deg(a.Backward->Angle) - Deg(b.Forward->Angle);
+    double angle = Deg(a.Backward->Angle()) - Deg(b.Forward->Angle());
     if (angle < 0) angle += 360;
     v->AngleBetweenEdges = angle;
-    v->BisectorAngle = angle / 2 + Deg(b.Forward->Angle);
+    v->BisectorAngle = angle / 2 + Deg(b.Forward->Angle());
     if (v->BisectorAngle > 360) v->BisectorAngle -= 360;
     v->Reflex = IsReflex(v);
     if (!m.Spike) v->Bisector = std::make_unique<TLine2D>(P, Deg(std::atan2(m.Vel.Y, m.Vel.X)), D + 10);

@@ -31,7 +31,7 @@ struct TAutoExtendOff {
 };
 
 void MoveAcross(TFrameObject& S, double D) {
-  const double a = S.Side1->Angle;
+  const double a = S.Side1->Angle();
   S.Translate(D * -std::sin(a), D * std::cos(a));
 }
 
@@ -82,7 +82,7 @@ std::unique_ptr<TFrameObject> TFrameObject::MakeBodyPiece(const TConfiguration& 
   piece->SetOwner(FOwner);
   piece->FFlipped = !FlippedWith(&Config);
   piece->FBoxed = piece->FReinforced = false;
-  piece->Flags &= ~flgBoxedEnds;
+  piece->FFlags &= ~flgBoxedEnds;
   piece->SetRefNum(-1);
   return piece;
 }
@@ -94,7 +94,7 @@ std::unique_ptr<TFrameObject> TFrameObject::MakeBoxingStick(bool MakeDimples) {
   piece->SetName(PieceName("Box"));
   const int sign = SignOf(FlippedWith(config));
   MoveAcross(*piece, sign * (std::fabs(FlangeDifference(*config)) / 2 + config->Boxing_Offset));
-  for (TObject* op : *Operations) CopyOperation(static_cast<TOperation*>(op), *piece);
+  for (TObject* op : *FOperations) CopyOperation(static_cast<TOperation*>(op), *piece);
   if (MakeDimples) {
     const double spacing = EnvironmentOptions().Box_Dimple_Spacing;
     CreateBoxedSectionDimples(piece.get(), true, 0, *config, spacing);
@@ -104,33 +104,33 @@ std::unique_ptr<TFrameObject> TFrameObject::MakeBoxingStick(bool MakeDimples) {
 }
 
 std::unique_ptr<TFrameObject> TFrameObject::MakeReinforcingSection(bool MakeDimples) {
-  if (RForceLength < 100) return nullptr;
+  if (FRForceLength < 100) return nullptr;
   const TConfiguration* config = Configuration();
   if (!config) return nullptr;
   auto piece = MakeBodyPiece(*config);
   piece->SetName(PieceName("Reinforcing"));
   {
     const TAutoExtendOff off;
-    piece->UpdateLength(TExtendCode::ecStart, -RForceOffset);
-    piece->UpdateLength(TExtendCode::ecEnd, RForceLength - piece->Length());
+    piece->UpdateLength(TExtendCode::ecStart, -FRForceOffset);
+    piece->UpdateLength(TExtendCode::ecEnd, FRForceLength - piece->Length());
   }
-  for (TObject* item : *Operations) {
+  for (TObject* item : *FOperations) {
     const auto* op = static_cast<const TOperation*>(item);
-    if (op->StartOffset >= RForceOffset && op->EndOffset <= RForceOffset + RForceLength) CopyOperation(op, *piece);
+    if (op->StartOffset >= FRForceOffset && op->EndOffset <= FRForceOffset + FRForceLength) CopyOperation(op, *piece);
   }
   const double cl = config->ChamferLength();
-  if (RForceOffset >= cl + 0.001) {
+  if (FRForceOffset >= cl + 0.001) {
     piece->SetChamferStart(false);
     piece->FExplicitChamferStart = false;
   }
-  if (RForceOffset + RForceLength <= Length() - cl - 0.001) {
+  if (FRForceOffset + FRForceLength <= Length() - cl - 0.001) {
     piece->SetChamferEnd(false);
     piece->FExplicitChamferEnd = false;
   }
   if (MakeDimples) {
     const int sign = SignOf(FlippedWith(config));
     const double spacing = EnvironmentOptions().Reinforcing_Dimple_Spacing;
-    if (RForceTight || !DoubleDimple) {
+    if (FRForceTight || !FDoubleDimple) {
       MoveAcross(*piece, sign * (std::fabs(FlangeDifference(*config)) / 2 + config->Boxing_Offset));
       CreateBoxedSectionDimples(piece.get(), true, 0, *config, spacing);
     } else {
@@ -148,7 +148,7 @@ void TFrameObject::MakeBoxedEndSticks(bool MakeDimples) {
   const double length = Length();
   double s = 0, e = 0;
   const TOperation *startRight = nullptr, *startOther = nullptr, *endRight = nullptr, *endOther = nullptr;
-  for (TObject* item : *Operations) {
+  for (TObject* item : *FOperations) {
     const auto* op = static_cast<const TOperation*>(item);
     if (!op->IsTrussOP()) continue;
     const TToolData* tool = config->ToolByID(std::uint8_t(op->Punch));
@@ -168,7 +168,7 @@ void TFrameObject::MakeBoxedEndSticks(bool MakeDimples) {
     return;
   }
   SetBoxed(false);
-  const double a = Side1->Angle;
+  const double a = Side1->Angle();
   const int sign = SignOf(FlippedWith(config));
   auto makeBox = [&](double From, double BoxLength, const char* Which, const TOperation* R, const TOperation* L,
                      double DimpleOffset, bool Dimples) {
@@ -187,16 +187,17 @@ void TFrameObject::MakeBoxedEndSticks(bool MakeDimples) {
     if (Dimples) CreateBoxedSectionDimples(box.get(), true, DimpleOffset, *config, 300);
     if (const TToolData* notch = config->ToolList_Active.Find("LipNotch")) {
       const TLine2D* lip = box->LipSideWith(config);
-      Insert(*box->Operations,
+      Insert(*box->FOperations,
              TOperation::TryCreate(*notch, PointAt(lip->StartPoint()->CoordToPoint(), true),
                                    PointAt(lip->EndPoint()->CoordToPoint(), true), *box, *config, nullptr));
     }
     return box;
   };
   if (startRight || startOther)
-    StartBox = makeBox(0, s + o.Boxed_End_Length, "StartBox", startRight, startOther, s, MakeDimples);
+    FStartBox = makeBox(0, s + o.Boxed_End_Length, "StartBox", startRight, startOther, s, MakeDimples);
   if (endRight || endOther)
-    EndBox = makeBox(length - (e + o.Boxed_End_Length), e + o.Boxed_End_Length, "EndBox", endRight, endOther, -e, true);
+    FEndBox =
+        makeBox(length - (e + o.Boxed_End_Length), e + o.Boxed_End_Length, "EndBox", endRight, endOther, -e, true);
 }
 
 void TFrameObject::CreateBoxedSectionDimples(TFrameObject* Box, bool IsD1, double Offset, const TConfiguration& Config,
@@ -226,24 +227,25 @@ void TFrameObject::CreateBoxedSectionDimples(TFrameObject* Box, bool IsD1, doubl
   }
   const RLine2D LA = RSeg::Of(*A->WebSideWith(&Config)).Offset(k).Infinite();
   const RLine2D LB = RSeg::Of(*B->WebSideWith(&Config)).Offset(-k).Infinite();
-  const double a = Side1->Angle;
+  const double a = Side1->Angle();
   double along = toEnd + PointFromStart(Box->Point(0)->CoordToPoint()) + (Offset >= 0 ? Offset : 0);
   if (n == 1 && g < 100) {
     n = 0;
     along += g / 2;
   }
-  if (IsD1) OKArray.assign(std::size_t(n) + 1, false);
+  if (IsD1) FOKArray.assign(std::size_t(n) + 1, false);
   const RSeg end1 = RSeg::Of(*End1);
   for (int i = 0; i <= n; ++i, along += g) {
     const RLine2D X = end1.Translated(along * std::cos(a), along * std::sin(a)).Infinite();
     RPoint2D PA, PB;
     if (!LA.TryGetIntersection(X, PA)) continue;
-    const bool make = IsD1 ? DistToNearestDimple(PA) > 20 : std::size_t(i) < OKArray.size() && OKArray[std::size_t(i)];
+    const bool make =
+        IsD1 ? DistToNearestDimple(PA) > 20 : std::size_t(i) < FOKArray.size() && FOKArray[std::size_t(i)];
     if (!make) continue;
-    Insert(*A->Operations, TOperation::TryCreate(*fastener->Action, PointAt(PA), PointAt(PA), *A, Config, nullptr));
+    Insert(*A->FOperations, TOperation::TryCreate(*fastener->Action, PointAt(PA), PointAt(PA), *A, Config, nullptr));
     if (shared && LB.TryGetIntersection(X, PB))
-      Insert(*B->Operations, TOperation::TryCreate(*fastener->Action, PointAt(PB), PointAt(PB), *B, Config, nullptr));
-    if (IsD1) OKArray[std::size_t(i)] = true;
+      Insert(*B->FOperations, TOperation::TryCreate(*fastener->Action, PointAt(PB), PointAt(PB), *B, Config, nullptr));
+    if (IsD1) FOKArray[std::size_t(i)] = true;
   }
 }
 
@@ -281,5 +283,5 @@ void TFrameObject::CopyOperation(const TOperation* Original, TFrameObject& Targe
   const double shift = SignOf(FlippedWith(config)) * (config ? config->Boxing_Offset : 0);
   for (RIntersection* p : {&op->Start_Position, &op->End_Position})
     p->Coord = {p->Coord.X + shift * std::cos(op->NormalAngle), p->Coord.Y + shift * std::sin(op->NormalAngle)};
-  Insert(*Target.Operations, std::move(op));
+  Insert(*Target.FOperations, std::move(op));
 }

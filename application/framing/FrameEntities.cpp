@@ -60,7 +60,7 @@ bool SuppressedIDs(const TFrameObject& S) {
   return owner && (owner->Flags & flgSuppressID);
 }
 void AddPunches(const TFrameObject& Owner, const TFrameObject& From, TRFMObject& R) {
-  for (TObject* op : *From.Operations) static_cast<const TOperation*>(op)->MakePunchOPs(Owner, *R.PunchOPs);
+  for (TObject* op : From.Operations()) static_cast<const TOperation*>(op)->MakePunchOPs(Owner, *R.PunchOPs);
 }
 std::uint16_t Times(std::uint16_t Quantity, int Factor) {
   const int q = int(Quantity) * Factor;
@@ -78,12 +78,12 @@ std::unique_ptr<TRFMObject> TFrameObject::MakeRFMObject(std::uint16_t Quantity) 
 }
 
 std::unique_ptr<TRFMObject> TFrameObject::MakeRForceRFMObject(std::uint16_t Quantity) const {
-  if (!Reinforcing) return nullptr;
+  if (!FReinforcing) return nullptr;
   const std::string name = FName + " (" + gui::Translate("Reinforcing") + ")";
   auto r =
       std::make_unique<TRFMObject>(PrintedName(*this, name), std::uint16_t(RefNum()), SuppressedIDs(*this), !IsPlate());
-  r->SetLength(RForceLength);
+  r->SetLength(FRForceLength);
   r->Quantity = Quantity;
-  AddPunches(*this, *Reinforcing, *r);
+  AddPunches(*this, *FReinforcing, *r);
   return r;
 }

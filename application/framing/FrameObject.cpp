@@ -93,9 +93,9 @@ TFrameObject::TFrameObject(TSectionType aKind, TEmpty) : TStick(TEmpty{}), FKind
 TFrameObject::~TFrameObject() = default;
 
 void TFrameObject::CreateLists() {
-  Operations = std::make_unique<TDCollection>(10, 10);
-  Tooling = std::make_unique<TDCollection>(10, 10);
-  MatingConnections.clear();
+  FOperations = std::make_unique<TDCollection>(10, 10);
+  FTooling = std::make_unique<TDCollection>(10, 10);
+  FMatingConnections.clear();
 }
 
 // ---- stream ------------------------------------------------------------------------------------------
@@ -104,31 +104,31 @@ void TFrameObject::LoadFields(TDStream& S) {
   const TVersionEx& v = FileVersion();
   FFlipped = S.ReadBool();
   if (v.GreaterThan_Equal("4.1.?.?"))
-    Flags = S.ReadValue<std::uint8_t>() & (flgChamferStart | flgChamferEnd | flgBoxedEnds);
+    FFlags = S.ReadValue<std::uint8_t>() & (flgChamferStart | flgChamferEnd | flgBoxedEnds);
   if (v.GreaterThan_Equal("1.1.?.?")) FBoxed = S.ReadBool();
   if (v.GreaterThan_Equal("1.7.?.?")) {
     FReinforced = S.ReadBool();
-    RForceTight = S.ReadBool();
-    RForceOffset = ReadReal(S);
-    RForceLength = ReadReal(S);
-    HasAltFlange = S.ReadBool();
+    FRForceTight = S.ReadBool();
+    FRForceOffset = ReadReal(S);
+    FRForceLength = ReadReal(S);
+    FHasAltFlange = S.ReadBool();
   }
   if (v.GreaterThan_Equal("1.10.?.?")) {
     FNoExport = S.ReadBool();
-    DoubleDimple = S.ReadBool();
+    FDoubleDimple = S.ReadBool();
   } else {
-    DoubleDimple = FReinforced && !RForceTight;
+    FDoubleDimple = FReinforced && !FRForceTight;
   }
   if (v.LessThan("4.3.0.0")) {
     // Stored operations are made anew from the frame: read and dropped.
     if (auto ops = S.GetOwnedAs<TDCollection>()) {
       for (TObject* op : *ops) S.Forget(op);
       ops->FreeAll();
-      Operations = std::move(ops);
+      FOperations = std::move(ops);
     }
   }
-  if (FReinforced) Reinforcing = LoadPiece(S);
-  if (FBoxed && v.GreaterThan_Equal("4.1.?.?")) Boxing = LoadPiece(S);
+  if (FReinforced) FReinforcing = LoadPiece(S);
+  if (FBoxed && v.GreaterThan_Equal("4.1.?.?")) FBoxing = LoadPiece(S);
   if (v.GreaterThan_Equal("4.8.2.0")) {
     FExplicitChamferEnd = S.ReadBool();
     FExplicitChamferStart = S.ReadBool();
@@ -159,7 +159,7 @@ const TFrameObject& TFrameObject::PieceForStore(std::unique_ptr<TFrameObject>& P
     Piece.reset(static_cast<TFrameObject*>(Clone().release()));
     Piece->FIsBoxing = true;
     Piece->FBoxed = Piece->FReinforced = false;
-    Piece->Flags &= ~flgBoxedEnds;
+    Piece->FFlags &= ~flgBoxedEnds;
     Piece->SetRefNum(-1);
   }
   return *Piece;
@@ -168,19 +168,19 @@ const TFrameObject& TFrameObject::PieceForStore(std::unique_ptr<TFrameObject>& P
 void TFrameObject::Store(TDStream& S) const {
   TStick::Store(S);
   S.WriteBool(FFlipped);
-  S.WriteValue(Flags);
+  S.WriteValue(FFlags);
   S.WriteBool(FBoxed);
   S.WriteBool(FReinforced);
-  S.WriteBool(RForceTight);
-  S.WriteValue(RForceOffset);
-  S.WriteValue(RForceLength);
-  S.WriteBool(HasAltFlange);
+  S.WriteBool(FRForceTight);
+  S.WriteValue(FRForceOffset);
+  S.WriteValue(FRForceLength);
+  S.WriteBool(FHasAltFlange);
   S.WriteBool(FNoExport);
-  S.WriteBool(DoubleDimple);
-  if (FileVersion().LessThan("4.3.0.0")) S.Put(Operations.get());
+  S.WriteBool(FDoubleDimple);
+  if (FileVersion().LessThan("4.3.0.0")) S.Put(FOperations.get());
   auto* self = const_cast<TFrameObject*>(this);
-  if (FReinforced) PieceForStore(self->Reinforcing, true).Store(S);
-  if (FBoxed) PieceForStore(self->Boxing, false).Store(S);
+  if (FReinforced) PieceForStore(self->FReinforcing, true).Store(S);
+  if (FBoxed) PieceForStore(self->FBoxing, false).Store(S);
   S.WriteBool(FExplicitChamferEnd);
   S.WriteBool(FExplicitChamferStart);
 }
@@ -191,12 +191,12 @@ std::unique_ptr<TObject2D> TFrameObject::Clone() const {
   f.FFlipped = FFlipped;
   f.FBoxed = FBoxed;
   f.SetReinforced(FReinforced);
-  f.RForceLength = RForceLength;
-  f.RForceOffset = RForceOffset;
-  f.RForceTight = RForceTight;
-  f.Flags = Flags;
-  f.DoubleDimple = DoubleDimple;
-  f.HasAltFlange = HasAltFlange;
+  f.FRForceLength = FRForceLength;
+  f.FRForceOffset = FRForceOffset;
+  f.FRForceTight = FRForceTight;
+  f.FFlags = FFlags;
+  f.FDoubleDimple = FDoubleDimple;
+  f.FHasAltFlange = FHasAltFlange;
   f.FNoExport = FNoExport;
   f.FExplicitChamferEnd = FExplicitChamferEnd;
   f.FExplicitChamferStart = FExplicitChamferStart;
@@ -267,16 +267,16 @@ void TFrameObject::SetBoxed(bool Value) {
   FBoxed = Value;
   if (Value) {
     FReinforced = false;
-    Flags &= ~flgBoxedEnds;
+    FFlags &= ~flgBoxedEnds;
   }
 }
 
 void TFrameObject::SetBoxedEnds(bool Value) {
   if (!Value) {
-    Flags &= ~flgBoxedEnds;
+    FFlags &= ~flgBoxedEnds;
     return;
   }
-  Flags |= flgBoxedEnds;
+  FFlags |= flgBoxedEnds;
   FReinforced = false;
   FBoxed = false;
 }
@@ -285,7 +285,7 @@ void TFrameObject::SetReinforced(bool Value) {
   FReinforced = Value;
   if (Value) {
     FBoxed = false;
-    Flags &= ~flgBoxedEnds;
+    FFlags &= ~flgBoxedEnds;
   }
 }
 
@@ -305,45 +305,45 @@ bool TFrameObject::GetChamferEnd() const {
   return c && ChamferEndWith(c->ToolList_Active.Contains("Chamfer"));
 }
 
-void TFrameObject::SetChamferStart(bool Value) { Value ? Flags |= flgChamferStart : Flags &= ~flgChamferStart; }
+void TFrameObject::SetChamferStart(bool Value) { Value ? FFlags |= flgChamferStart : FFlags &= ~flgChamferStart; }
 
-void TFrameObject::SetChamferEnd(bool Value) { Value ? Flags |= flgChamferEnd : Flags &= ~flgChamferEnd; }
+void TFrameObject::SetChamferEnd(bool Value) { Value ? FFlags |= flgChamferEnd : FFlags &= ~flgChamferEnd; }
 
 void TFrameObject::SetExplicitChamferStart(bool Value) {
-  if (!(Flags & flgChamferStart)) FExplicitChamferStart = Value;
+  if (!(FFlags & flgChamferStart)) FExplicitChamferStart = Value;
 }
 
 void TFrameObject::SetExplicitChamferEnd(bool Value) {
-  if (!(Flags & flgChamferEnd)) FExplicitChamferEnd = Value;
+  if (!(FFlags & flgChamferEnd)) FExplicitChamferEnd = Value;
 }
 
 double TFrameObject::GetMaterial() const {
-  if (FBoxed && Boxing) return Length() + Boxing->Length();
-  if (FReinforced && Reinforcing) return Length() + Reinforcing->Length();
+  if (FBoxed && FBoxing) return Length() + FBoxing->Length();
+  if (FReinforced && FReinforcing) return Length() + FReinforcing->Length();
   return Length();
 }
 
 int TFrameObject::GetFastenings() {
-  if (Operations->Count() == 0) CreateOperations();
+  if (FOperations->Count() == 0) CreateOperations();
   const TConfiguration* c = Configuration();
   const bool holes = c && (c->OnEdge() || c->BackToBack());
   int n = 0;
-  for (TObject* item : *Operations) {
+  for (TObject* item : *FOperations) {
     const auto* op = static_cast<const TOperation*>(item);
     if (holes ? (op->IsWebHole() || (c->TripleWebHoleWithBolt && op->IsBoltHole())) : op->IsDimple()) ++n;
   }
-  if (Boxing && holes) {
-    n += 2 * Boxing->GetFastenings();
-  } else if (Reinforcing) {
-    Reinforcing->SetOwner(FOwner);
-    n += Reinforcing->GetFastenings();
+  if (FBoxing && holes) {
+    n += 2 * FBoxing->GetFastenings();
+  } else if (FReinforcing) {
+    FReinforcing->SetOwner(FOwner);
+    n += FReinforcing->GetFastenings();
   }
   return n;
 }
 
 double TFrameObject::DistToNearestDimple(const RPoint2D& aPoint) {
   double best = MaxDistance;
-  for (TObject* item : *Operations) {
+  for (TObject* item : *FOperations) {
     const auto* op = static_cast<const TOperation*>(item);
     if (op->IsDimple()) best = std::min(best, aPoint.DistanceTo(op->Start_Position.Coord));
   }
@@ -353,9 +353,9 @@ double TFrameObject::DistToNearestDimple(const RPoint2D& aPoint) {
 bool TFrameObject::ReinforcedAt(double aDist) const {
   if (aDist < 0 || aDist > Length()) return false;
   if (FBoxed) return true;
-  if (EndBox && aDist >= Length() - EndBox->Length()) return true;
-  if (StartBox && aDist <= StartBox->Length()) return true;
-  if (FReinforced) return aDist >= RForceOffset && aDist <= RForceOffset + RForceLength;
+  if (FEndBox && aDist >= Length() - FEndBox->Length()) return true;
+  if (FStartBox && aDist <= FStartBox->Length()) return true;
+  if (FReinforced) return aDist >= FRForceOffset && aDist <= FRForceOffset + FRForceLength;
   return false;
 }
 
@@ -365,8 +365,8 @@ void TFrameObject::SetOwner(TDCollection* Value) {
   // Framing sticks live in entity containers only.
   if (Value && !dynamic_cast<TEntities*>(Value)) throw std::runtime_error("Invalid class typecast");
   TStick::SetOwner(Value);
-  if (FReinforced && Reinforcing) Reinforcing->SetOwner(Value);
-  if (FBoxed && Boxing) Boxing->SetOwner(Value);
+  if (FReinforced && FReinforcing) FReinforcing->SetOwner(Value);
+  if (FBoxed && FBoxing) FBoxing->SetOwner(Value);
 }
 
 void TFrameObject::CalculateParameters() {
@@ -403,7 +403,7 @@ bool TFrameObject::EndSnap(const RSnapResult& SnapData, bool isNew) {
 }
 
 void TFrameObject::CheckReinforcing() {
-  if (!FReinforced || Length() >= RForceOffset + RForceLength) return;
+  if (!FReinforced || Length() >= FRForceOffset + FRForceLength) return;
   ShowUserMessage(FormatText(gui::Translate("The reinforcing for \"%s\" has been disabled, as it no longer fits "
                                             "inside the original stick."),
                              {FIDLabel ? FIDLabel->Text() : GetText()}),
@@ -424,11 +424,11 @@ RStickData TFrameObject::GetStickData(TFrameObject* Piece, std::string_view Suff
     d.Name = s.GetText() + std::string(Suffix);
     d.Length = s.Length();
     d.Flipped = s.GetFlipped();
-    d.Flags = s.Flags;
+    d.Flags = s.FFlags;
     d.NoExport = s.FNoExport;
     d.StickType = s.IsPlate() ? "Plate" : "Stud";
     THoleCollection punches(20, 20);
-    for (TObject* item : *s.Operations) static_cast<const TOperation*>(item)->MakePunchOPs(s, punches);
+    for (TObject* item : *s.FOperations) static_cast<const TOperation*>(item)->MakePunchOPs(s, punches);
     for (int i = 0; i < punches.Count(); ++i) {
       const TPunchOP& p = *punches.Punch(i);
       d.Operations += std::to_string(p.Punch()) + "@" + FormatFixed(p.Position(), 2) + ";";
@@ -436,9 +436,9 @@ RStickData TFrameObject::GetStickData(TFrameObject* Piece, std::string_view Suff
     d.Boxed = s.FBoxed;
     d.Reinforced = s.FReinforced;
     d.BoxedEnds = s.BoxedEnds();
-    d.ForceLength = s.RForceLength;
-    d.ForceOffset = s.RForceOffset;
-    d.ForceTight = s.RForceTight;
+    d.ForceLength = s.FRForceLength;
+    d.ForceOffset = s.FRForceOffset;
+    d.ForceTight = s.FRForceTight;
     d.Plan.P1 = s.Point(0)->CoordToPoint();
     d.Plan.P2 = s.Point(1)->CoordToPoint();
     d.Plan.P3 = s.Point(2)->CoordToPoint();
@@ -462,11 +462,11 @@ std::string PieceSuffix(const char* Which) {
 }
 }  // namespace
 
-RStickData TFrameObject::RForceStickData() { return GetStickData(Reinforcing.get(), PieceSuffix("Reinforcing")); }
+RStickData TFrameObject::RForceStickData() { return GetStickData(FReinforcing.get(), PieceSuffix("Reinforcing")); }
 RStickData TFrameObject::StickData() { return GetStickData(this, ""); }
-RStickData TFrameObject::BoxingStickData() { return GetStickData(Boxing.get(), PieceSuffix("Box")); }
-RStickData TFrameObject::StartBoxData() { return GetStickData(StartBox.get(), PieceSuffix("StartBox")); }
-RStickData TFrameObject::EndBoxData() { return GetStickData(EndBox.get(), PieceSuffix("EndBox")); }
+RStickData TFrameObject::BoxingStickData() { return GetStickData(FBoxing.get(), PieceSuffix("Box")); }
+RStickData TFrameObject::StartBoxData() { return GetStickData(FStartBox.get(), PieceSuffix("StartBox")); }
+RStickData TFrameObject::EndBoxData() { return GetStickData(FEndBox.get(), PieceSuffix("EndBox")); }
 
 // ---- operations -------------------------------------------------------------------------------------------
 
@@ -476,23 +476,27 @@ RClassification TFrameObject::ClassifyIntersection(TObject2D& Item) {
   return TToolingCalculator::ClassifyIntersection(*this, Item, *c);
 }
 
+void TFrameObject::AddOperation(std::unique_ptr<TOperation> Op) {
+  if (Op) FOperations->Insert(Op.release());
+}
+
 void TFrameObject::InvalidateOperations() {
-  OperationsValid = false;
-  MatingConnections.clear();
-  MatingConnections.reserve(10);
+  FOperationsValid = false;
+  FMatingConnections.clear();
+  FMatingConnections.reserve(10);
 }
 
 void TFrameObject::FreePieces() {
-  Reinforcing.reset();
-  Boxing.reset();
-  StartBox.reset();
-  EndBox.reset();
+  FReinforcing.reset();
+  FBoxing.reset();
+  FStartBox.reset();
+  FEndBox.reset();
 }
 
 void TFrameObject::CreateOperations() {
   FreePieces();
-  Operations->FreeAll();
-  Flags &= ~(flgChamferStart | flgChamferEnd);
+  FOperations->FreeAll();
+  FFlags &= ~(flgChamferStart | flgChamferEnd);
   TConfiguration* config = Configuration();
   if (!config || config->IsDefault()) return;
   TFrameEntities* owner = GetOwner();
@@ -500,21 +504,21 @@ void TFrameObject::CreateOperations() {
     auto* e = static_cast<TObject2D*>(owner->At(i));
     if (e == this) continue;
     const RClassification c = TToolingCalculator::ClassifyIntersection(*this, *e, *config);
-    TToolingClassifier::MakeOperations(*config, c, *Operations);
+    TToolingClassifier::MakeOperations(*config, c, *FOperations);
   }
   EliminateTags(*config);
   if (BoxedEnds()) MakeBoxedEndSticks(true);
   if (FReinforced)
-    Reinforcing = MakeReinforcingSection(true);
+    FReinforcing = MakeReinforcingSection(true);
   else if (FBoxed)
-    Boxing = MakeBoxingStick(true);
-  OperationsValid = true;
+    FBoxing = MakeBoxingStick(true);
+  FOperationsValid = true;
   if (!IDMoved && !FIDSet) SetLabelGrip();
 }
 
 void TFrameObject::EliminateTags(const TConfiguration& Config) {
   const double minimum = EnvironmentOptions().Minimum_Tag_Length;
-  TDCollection& ops = *Operations;
+  TDCollection& ops = *FOperations;
   for (int i = 0; i < ops.Count(); ++i) {
     auto* op = static_cast<TOperation*>(ops.At(i));
     const TToolData* tool = op->Punch >= 0 && op->Punch <= 255 ? Config.ToolByID(std::uint8_t(op->Punch)) : nullptr;
@@ -553,14 +557,14 @@ void TFrameObject::EliminateTags(const TConfiguration& Config) {
 // ---- the label ------------------------------------------------------------------------------------------------
 
 void TFrameObject::SetLabelGrip() {
-  if (!Operations || Operations->Count() == 0) {
+  if (!FOperations || FOperations->Count() == 0) {
     TStick::SetLabelGrip();
     return;
   }
   const double textLength = LabelTextLength();
-  const double p = TIDPositioner::GetTextPosition(*this, *Operations, textLength);
+  const double p = TIDPositioner::GetTextPosition(*this, *FOperations, textLength);
   bool turned = false;
-  const double a = Side1->Angle;
+  const double a = Side1->Angle();
   const double angle = ConfineAngle(a, turned);
   const double grow = 0.3 * IDSize();
   const RPoint2D across{std::sin(a), -std::cos(a)};
@@ -576,7 +580,7 @@ void TFrameObject::Draw(TCADDraw& aCAD) {
   if (!FOwner || !aCAD.Canvas) return;
   const TConfiguration* config = ConfigurationOrNull();
   if (!Dragging())
-    for (TFrameObject* piece : {Reinforcing.get(), Boxing.get(), StartBox.get(), EndBox.get()})
+    for (TFrameObject* piece : {FReinforcing.get(), FBoxing.get(), FStartBox.get(), FEndBox.get()})
       if (piece) {
         piece->SetSelected(Selected());  // through the setter, so the piece's own handling runs
         piece->Draw(aCAD);
@@ -605,7 +609,7 @@ void TFrameObject::Draw(TCADDraw& aCAD) {
     if (ChamferStartWith(hasTool)) EndWithChamfers(TWhichEnd::etStart).Draw(aCAD);
     if (ChamferEndWith(hasTool)) EndWithChamfers(TWhichEnd::etEnd).Draw(aCAD);
   }
-  for (TObject* op : *Operations) static_cast<TOperation*>(op)->Draw(aCAD);
+  for (TObject* op : *FOperations) static_cast<TOperation*>(op)->Draw(aCAD);
 }
 
 void TFrameObject::DrawID(TCADDraw& aCAD) {
@@ -629,7 +633,7 @@ const std::vector<RSeg>& TFrameObject::EndOutline(TWhichEnd w, bool Chamfered, c
     return cache.Segs;
   }
   const RSeg side1 = RSeg::Of(*Side1);
-  const double a = Side1->Angle;
+  const double a = Side1->Angle();
   const std::size_t n = detail->size();
   auto placed = [&](const RPoint2D& About, const RPoint2D& D) {
     RPoint2D p = About + D;

@@ -46,31 +46,6 @@ class IStick {
 
 class TFrameObject : public TStick, public IStick {
  public:
-  std::unique_ptr<TFrameObject> EndBox;
-  bool FBoxed = false;
-  bool FExplicitChamferEnd = false;
-  bool FExplicitChamferStart = false;
-  bool FIsNewObject = false;
-  std::uint8_t Flags = 0;  // TFrameFlag bits
-  bool FNoExport = false;
-  bool FReinforced = false;
-  bool HasAltFlange = false;  // stored and copied; nothing reads it
-  std::vector<bool> OKArray;  // dimple rows of a boxed section already made
-  std::unique_ptr<TFrameObject> StartBox;
-  std::unique_ptr<TDCollection> Tooling;  // kept empty
-  bool FFlipped = false;
-  bool FIsBoxing = false;
-  std::unique_ptr<TFrameObject> Boxing;
-  bool BypassCleanConnection = false;
-  bool DoubleDimple = false;
-  std::vector<std::unique_ptr<RMatingConnection>> MatingConnections;
-  std::unique_ptr<TDCollection> Operations;  // of TOperation
-  bool OperationsValid = false;
-  std::unique_ptr<TFrameObject> Reinforcing;
-  double RForceLength = 100;
-  double RForceOffset = 0;
-  bool RForceTight = false;
-
   ~TFrameObject() override;
 
   // TStick's body, then the fields of the framing stick and its pieces.
@@ -106,10 +81,41 @@ class TFrameObject : public TStick, public IStick {
   void Flip() { FFlipped = !GetFlipped(); }
   bool Flipped() const { return GetFlipped(); }
 
+  // ---- pieces and stored state ----------------------------------------------------------------
+  TFrameObject* StartBox() const { return FStartBox.get(); }
+  TFrameObject* EndBox() const { return FEndBox.get(); }
+  TFrameObject* Boxing() const { return FBoxing.get(); }
+  TFrameObject* Reinforcing() const { return FReinforcing.get(); }
+  bool IsBoxing() const { return FIsBoxing; }
+  void SetIsBoxing(bool Value) { FIsBoxing = Value; }
+  std::uint8_t Flags() const { return FFlags; }  // TFrameFlag bits
+  bool IsNewObject() const { return FIsNewObject; }
+  void SetIsNewObject(bool Value) { FIsNewObject = Value; }
+  // The flip as stored, before a configuration's rule applies.
+  bool StoredFlip() const { return FFlipped; }
+  void SetStoredFlip(bool Value) { FFlipped = Value; }
+  bool HasAltFlange() const { return FHasAltFlange; }
+  void SetHasAltFlange(bool Value) { FHasAltFlange = Value; }
+  bool BypassCleanConnection() const { return FBypassCleanConnection; }
+  void SetBypassCleanConnection(bool Value) { FBypassCleanConnection = Value; }
+  bool DoubleDimple() const { return FDoubleDimple; }
+  void SetDoubleDimple(bool Value) { FDoubleDimple = Value; }
+  bool ExplicitChamferStart() const { return FExplicitChamferStart; }
+  bool ExplicitChamferEnd() const { return FExplicitChamferEnd; }
+  const std::vector<bool>& OKArray() const { return FOKArray; }
+  const std::vector<std::unique_ptr<RMatingConnection>>& MatingConnections() const { return FMatingConnections; }
+  // The reinforcing piece's length, offset from the start and fit.
+  double RForceLength() const { return FRForceLength; }
+  void SetRForceLength(double Value) { FRForceLength = Value; }
+  double RForceOffset() const { return FRForceOffset; }
+  void SetRForceOffset(double Value) { FRForceOffset = Value; }
+  bool RForceTight() const { return FRForceTight; }
+  void SetRForceTight(bool Value) { FRForceTight = Value; }
+
   // ---- properties ---------------------------------------------------------------------------------
   bool Boxed() const { return FBoxed; }
   void SetBoxed(bool Value);
-  bool BoxedEnds() const { return Flags & flgBoxedEnds; }
+  bool BoxedEnds() const { return FFlags & flgBoxedEnds; }
   void SetBoxedEnds(bool Value);
   bool Reinforced() const { return FReinforced; }
   void SetReinforced(bool Value);
@@ -119,15 +125,15 @@ class TFrameObject : public TStick, public IStick {
   bool GetChamferEnd() const;
   // With a known configuration and whether its active tools hold "Chamfer".
   bool ChamferStartWith(bool HasChamferTool) const {
-    return HasChamferTool && ((Flags & flgChamferStart) || FExplicitChamferStart);
+    return HasChamferTool && ((FFlags & flgChamferStart) || FExplicitChamferStart);
   }
   bool ChamferEndWith(bool HasChamferTool) const {
-    return HasChamferTool && ((Flags & flgChamferEnd) || FExplicitChamferEnd);
+    return HasChamferTool && ((FFlags & flgChamferEnd) || FExplicitChamferEnd);
   }
   void SetChamferStart(bool Value);
   void SetChamferEnd(bool Value);
-  bool ChamferStartLocked() const { return Flags & flgChamferStart; }
-  bool ChamferEndLocked() const { return Flags & flgChamferEnd; }
+  bool ChamferStartLocked() const { return FFlags & flgChamferStart; }
+  bool ChamferEndLocked() const { return FFlags & flgChamferEnd; }
   void SetExplicitChamferStart(bool Value);
   void SetExplicitChamferEnd(bool Value);
   TFrameEntities* GetOwner() const;
@@ -160,6 +166,9 @@ class TFrameObject : public TStick, public IStick {
 
   // ---- operations ------------------------------------------------------------------------------------
   RClassification ClassifyIntersection(TObject2D& Item);
+  const TDCollection& Operations() const { return *FOperations; }  // of TOperation
+  bool OperationsValid() const { return FOperationsValid; }
+  void AddOperation(std::unique_ptr<TOperation> Op);
   // Clears OperationsValid and every truss-hole request.
   void InvalidateOperations();
   void CreateOperations();
@@ -203,6 +212,31 @@ class TFrameObject : public TStick, public IStick {
   bool CreateMatingTrussHoles(TFrameObject& Connectee);
 
  protected:
+  std::unique_ptr<TFrameObject> FEndBox;
+  bool FBoxed = false;
+  bool FExplicitChamferEnd = false;
+  bool FExplicitChamferStart = false;
+  bool FIsNewObject = false;
+  std::uint8_t FFlags = 0;  // TFrameFlag bits
+  bool FNoExport = false;
+  bool FReinforced = false;
+  bool FHasAltFlange = false;  // stored and copied; nothing reads it
+  std::vector<bool> FOKArray;  // dimple rows of a boxed section already made
+  std::unique_ptr<TFrameObject> FStartBox;
+  std::unique_ptr<TDCollection> FTooling;  // kept empty
+  bool FFlipped = false;
+  bool FIsBoxing = false;
+  std::unique_ptr<TFrameObject> FBoxing;
+  bool FBypassCleanConnection = false;
+  bool FDoubleDimple = false;
+  std::vector<std::unique_ptr<RMatingConnection>> FMatingConnections;
+  std::unique_ptr<TDCollection> FOperations;  // of TOperation
+  bool FOperationsValid = false;
+  std::unique_ptr<TFrameObject> FReinforcing;
+  double FRForceLength = 100;
+  double FRForceOffset = 0;
+  bool FRForceTight = false;
+
   TFrameObject(TSectionType aKind, std::string_view aName, const RPoint2D& sP, const RPoint2D& eP,
                const RSnapResult* snapData, const TConfiguration* aConfig, bool IsFlipped);
   TFrameObject(TSectionType aKind, std::string_view aName, const TLine2D& aLine, const TCoord2D* P,

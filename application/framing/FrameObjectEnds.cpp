@@ -59,7 +59,7 @@ void TFrameObject::ExtendToKeepClear(TWhichEnd Which, const std::vector<RPoint2D
   for (const RPoint2D& p : FPoints) {
     const double d = PointFromEnd(Which, p);
     if (d >= Minimum) continue;
-    const double a = Side1->Angle, out = (Which == TWhichEnd::etStart ? -1 : 1) * (Minimum - d);
+    const double a = Side1->Angle(), out = (Which == TWhichEnd::etStart ? -1 : 1) * (Minimum - d);
     const RSeg axis = RSeg::Of(EndLine(Which)).Translated(out * std::cos(a), out * std::sin(a));
     TrimExtend(TLine2D(axis.S, axis.E), nullptr, true, CodeOf(Which), nullptr, nullptr);
   }
@@ -112,7 +112,7 @@ bool TFrameObject::DimpleFound(const TFrameObject& Other, const TConfiguration& 
 }
 
 void TFrameObject::MakeCleanConnection(TFrameObject& Other, TWhichEnd Which) {
-  if (BypassCleanConnection || Other.BypassCleanConnection || Side1->IsParallel(*Other.Side1)) return;
+  if (FBypassCleanConnection || Other.FBypassCleanConnection || Side1->IsParallel(*Other.Side1)) return;
   const TConfiguration* config = Configuration();
   const double clearance = EnvironmentOptions().End_Clearance;
   const RSeg s1 = RSeg::Of(*Other.Side1), s2 = RSeg::Of(*Other.Side2);

@@ -37,7 +37,7 @@ TSectionType TConfiguration::KindOf(const TObject2D& Item) {
 
 bool TConfiguration::DoubleDimples(const TObject2D& Item) const {
   const auto* s = dynamic_cast<const TFrameObject*>(&Item);
-  return DoubleDimples(KindOf(Item), s != nullptr, s && s->DoubleDimple);
+  return DoubleDimples(KindOf(Item), s != nullptr, s && s->DoubleDimple());
 }
 
 // ---- TPlate -------------------------------------------------------------------------------------

@@ -351,14 +351,14 @@ void TStick::SetNewLength(double L) {
     case TDragRef::drDefault: from = Grip(0); break;
     default: throw EMorvantaException("Invalid End1DragRef in TStick.SetNewLength");
   }
-  const RPoint2D to = Along(from->CoordToPoint(), Side1->Angle, L);
+  const RPoint2D to = Along(from->CoordToPoint(), Side1->Angle(), L);
   IDMoved = false;
   FOnGrip = 1;
   SetGrip(to.X, to.Y);
 }
 
 void TStick::UpdateLength(TExtendCode aEnd, double aDelta) {
-  const double a = Side1->Angle;
+  const double a = Side1->Angle();
   if (aEnd != TExtendCode::ecEnd) {
     const RSeg e = RSeg::Of(*End1).Translated(-aDelta * std::cos(a), -aDelta * std::sin(a));
     TrimExtend(TLine2D(e.S, e.E), nullptr, true, TExtendCode::ecStart, nullptr, nullptr);
@@ -374,7 +374,7 @@ bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExten
   const bool s1 = Side1->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   const bool s2 = Side2->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   if (s1 && s2) {
-    if (Side1->FLength > Side2->FLength)
+    if (Side1->Length() > Side2->Length())
       Side1FromSide2();
     else
       Side2FromSide1();
@@ -395,7 +395,7 @@ bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExten
 void TStick::Translate(double aDX, double aDY) { TObject2D::Translate(aDX, aDY); }
 
 void TStick::Offset(double aDist, const TCoord2D* P) {
-  const double a = Side1->Angle;
+  const double a = Side1->Angle();
   double dx = aDist * -std::sin(a), dy = aDist * std::cos(a);
   if (P && Side1->SideValue(P->CoordToPoint()) > 0) dx = -dx, dy = -dy;
   Translate(dx, dy);
@@ -422,11 +422,11 @@ void TStick::AutoSnap(TWhichEnd) { InAutoSnap = true; }
 int TStick::IDSize() const { return FLabelSize; }
 int TStick::GetFontSize() const { return FLabelSize; }
 
-double TStick::Length() const { return Side1->FLength; }
+double TStick::Length() const { return Side1->Length(); }
 
 std::unique_ptr<TLine2D> TStick::GetMiddle() const { return TLine2D::CreateCopy(*Grip(0), *Grip(1)); }
 
-RPoint2D TStick::CenterPoint() const { return Along(End1->Middle(), Side1->Angle, Length() / 2); }
+RPoint2D TStick::CenterPoint() const { return Along(End1->Middle(), Side1->Angle(), Length() / 2); }
 
 double TStick::PointFromEnd(TWhichEnd anEnd, const RPoint2D& aPoint) const {
   return EndLine(anEnd).PointToLineDistance(aPoint);
@@ -441,8 +441,8 @@ bool TStick::EndCode(const RPoint2D& P) const { return P.DistanceTo(End2->Middle
 bool TStick::IsMoreHorizontal(const TStick& aStick) const { return Side1->MoreHorizontal(*aStick.Side1); }
 
 bool TStick::IsVertical(double aFuzzInDegs) const {
-  const double d = Side1->Angle * 180 / 3.14159265358979323846;
-  const double centre = (Side1->Direction & dirN) ? 90 : 270;
+  const double d = Side1->Angle() * 180 / 3.14159265358979323846;
+  const double centre = (Side1->Direction() & dirN) ? 90 : 270;
   return d > centre - aFuzzInDegs && d < centre + aFuzzInDegs;
 }
 
@@ -459,7 +459,7 @@ void TStick::PutLabel(const RPoint2D& At, double Angle) {
 
 void TStick::SetLabelGrip() {
   bool turned = false;
-  const double a = Side1->Angle;
+  const double a = Side1->Angle();
   const double angle = ConfineAngle(a, turned);
   // The start end, lengthened at both ends and moved 150 into the stick.
   const double grow = 1.5 * IDSize();
@@ -513,8 +513,8 @@ bool TStick::AnyPartIn(const TRect2D& aRect) {
 void TStick::Draw(TCADDraw& aCAD) {
   TObject2D::Draw(aCAD);
   if (!aCAD.Canvas) return;
-  if (Side1->FLength > 1) {
-    const double a = Side1->Angle;
+  if (Side1->Length() > 1) {
+    const double a = Side1->Angle();
     const RSeg mark = RSeg::Of(*End1).Translated(3 * std::cos(a), 3 * std::sin(a));
     if (FSelected)
       Layers().UseLayer("Selected", *aCAD.Canvas);

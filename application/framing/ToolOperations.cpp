@@ -82,7 +82,7 @@ std::unique_ptr<TOperation> TOperation::TryCreate(const TToolData& aPunch, const
     const double d = DecimalRounder(10, op->Start_Position.Coord.DistanceTo(op->End_Position.Coord));
     if (d == 0) {
       if (op->Start_Position.AtEnd || op->End_Position.AtEnd) return nullptr;
-      const double a = aStick.Side1->Angle;
+      const double a = aStick.Side1->Angle();
       const RPoint2D p = op->Start_Position.Coord;
       op->End_Position.Coord = Along(p, a, op->ToolLength / 2);
       op->Start_Position.Coord = Along(p, a, -op->ToolLength / 2);
@@ -109,7 +109,7 @@ void TOperation::MeasureOn(TFrameObject& aStick) {
   StartOffset = aStick.PointFromStart(Start_Position.Coord);
   EndOffset = aStick.PointFromStart(End_Position.Coord);
   NormalWidth = TFrameObject::SignOf(aStick.FlippedWith(Config)) * aStick.Width;
-  Angle = aStick.Side1->Angle;
+  Angle = aStick.Side1->Angle();
   NormalAngle = IncrementAngle(Angle, 90);
 }
 

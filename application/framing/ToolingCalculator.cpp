@@ -28,7 +28,7 @@ struct TStickFacts {
         Side2(RSeg::Of(*S.Side2)),
         End1(RSeg::Of(*S.End1)),
         End2(RSeg::Of(*S.End2)),
-        Length(S.Side1->FLength) {
+        Length(S.Side1->Length()) {
     Chamfers(HasChamferTool);
   }
   void Chamfers(bool HasChamferTool) {
@@ -232,8 +232,8 @@ void TCalculator::Dimples(const TStickFacts& E) {
     Cross(IT::dn, cd, ed);
   else
     Cross(IT::d1d1, cd, ed);
-  const bool eDouble = Config.DoubleDimples(ek, true, e.DoubleDimple);
-  const bool cDouble = Config.DoubleDimples(ck, true, c.DoubleDimple);
+  const bool eDouble = Config.DoubleDimples(ek, true, e.DoubleDimple());
+  const bool cDouble = Config.DoubleDimples(ck, true, c.DoubleDimple());
   // The second rows lie (Dimple2 - Dimple1) further towards the lip side.
   const double cStep = C.Sign * (Config.Dimple2(ck) - Config.Dimple1(ck));
   const double eStep = E.Sign * (Config.Dimple2(ek) - Config.Dimple1(ek));

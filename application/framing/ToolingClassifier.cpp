@@ -37,7 +37,7 @@ int TToolingClassifier::ClassifyIntersectionType(const RClassification& Data) {
 }
 
 bool TToolingClassifier::SubjectReinforced(const TFrameObject& A, const TFrameObject& B, const TConfiguration& Config) {
-  if (!A.Boxed() && !A.Reinforced() && !A.StartBox && !A.EndBox) return false;
+  if (!A.Boxed() && !A.Reinforced() && !A.StartBox() && !A.EndBox()) return false;
   const RSeg aSides[] = {RSeg::Of(*A.LipSideWith(&Config)), RSeg::Of(*A.WebSideWith(&Config))};
   const RSeg bSides[] = {RSeg::Of(*B.LipSideWith(&Config)), RSeg::Of(*B.WebSideWith(&Config))};
   for (const RSeg& a : aSides)
@@ -92,7 +92,7 @@ void TToolingClassifier::ExplicitTool(const RClassification& Data, TDCollection&
   RIntersection s = Data[IT::explicit_], e = s;
   const double L = Data.ExplicitTool->Length;
   if (L > 0) {
-    const double a = Data.Connector->Side1->Angle, h = (L - 1) / 2;
+    const double a = Data.Connector->Side1->Angle(), h = (L - 1) / 2;
     s.Coord = {s.Coord.X - h * std::cos(a), s.Coord.Y - h * std::sin(a)};
     e.Coord = {e.Coord.X + h * std::cos(a), e.Coord.Y + h * std::sin(a)};
   }

@@ -43,7 +43,7 @@ void Rows(const TFrameObject& S, const TConfiguration& C, const RPoint2D& OtherC
 
 // The point of the stick's centre axis at the distance of P from its start.
 RPoint2D OnAxis(const TFrameObject& S, const RPoint2D& P) {
-  const double d = S.PointFromStart(P), a = S.Side1->Angle;
+  const double d = S.PointFromStart(P), a = S.Side1->Angle();
   const RPoint2D m = S.End1->Middle();
   return {m.X + d * std::cos(a), m.Y + d * std::sin(a)};
 }
@@ -95,37 +95,37 @@ void TFrameObject::CreateTrussHoles(TFrameObject& Connectee) {
   TConfiguration& config = *Configuration();
   if (const TFastener* f = TrussHoleFastener(config, *this, P)) {
     const RIntersection h = HolePoint(OnAxis(*this, P));
-    Insert(*Operations, TOperation::TryCreate(*f->Action, h, h, *this, config, nullptr));
+    Insert(*FOperations, TOperation::TryCreate(*f->Action, h, h, *this, config, nullptr));
   }
   const TFastener* fastener = Connectee.TrussHoleFastener(config, *this, P);
   if (!fastener) return;
   const RPoint2D H = OnAxis(Connectee, P);
-  if (!Connectee.OperationsValid) {
+  if (!Connectee.FOperationsValid) {
     auto request = std::make_unique<RMatingConnection>();
     request->Connectee = this;
     request->Coord = H;
     request->Fastener = const_cast<TFastener*>(fastener);
-    Connectee.MatingConnections.push_back(std::move(request));
+    Connectee.FMatingConnections.push_back(std::move(request));
     return;
   }
   const RIntersection h = HolePoint(H);
   auto op = TOperation::TryCreate(*fastener->Action, h, h, Connectee, config, nullptr);
   if (!op) return;
-  for (TFrameObject* piece : {Connectee.FBoxed ? Connectee.Boxing.get() : nullptr,
-                              Connectee.FReinforced ? Connectee.Reinforcing.get() : nullptr, Connectee.StartBox.get(),
-                              Connectee.EndBox.get()})
+  for (TFrameObject* piece : {Connectee.FBoxed ? Connectee.FBoxing.get() : nullptr,
+                              Connectee.FReinforced ? Connectee.FReinforcing.get() : nullptr, Connectee.FStartBox.get(),
+                              Connectee.FEndBox.get()})
     if (piece) Connectee.CopyOperation(op.get(), *piece);
-  Insert(*Connectee.Operations, std::move(op));
+  Insert(*Connectee.FOperations, std::move(op));
   Connectee.SetLabelGrip();
 }
 
 bool TFrameObject::CreateMatingTrussHoles(TFrameObject& Connectee) {
-  for (const auto& request : MatingConnections) {
+  for (const auto& request : FMatingConnections) {
     if (request->Connectee != &Connectee) continue;
     if (request->Fastener && request->Fastener->Action) {
       const TConfiguration& config = *Configuration();
       const RIntersection h = HolePoint(request->Coord);
-      Insert(*Operations, TOperation::TryCreate(*request->Fastener->Action, h, h, *this, config, nullptr));
+      Insert(*FOperations, TOperation::TryCreate(*request->Fastener->Action, h, h, *this, config, nullptr));
     }
     return true;
   }

@@ -284,7 +284,7 @@ void TWallObject::DoShared(TWallObject& A, TWallObject& B) {
   if (!found) return;
   for (int i = 0; i < 2; ++i) {
     TWallObject& w = *walls[i];
-    const TLine2D ray(corner, w.End1->Angle * 180 / std::numbers::pi, 100);
+    const TLine2D ray(corner, w.End1->Angle() * 180 / std::numbers::pi, 100);
     w.TrimExtend(ray, nullptr, true, TExtendCode::ecNull, nullptr, nullptr);
   }
   for (int i = 0; i < 2; ++i) {
@@ -439,7 +439,7 @@ void TWallObject::DrawFeatures(TCADDraw& aCAD, TFrame& Shown) {
   const RPoint2D u{(p1.X - p0.X) / L, (p1.Y - p0.Y) / L}, n{(p3.X - p0.X) / W, (p3.Y - p0.Y) / W};
   auto at = [&](double t, double s) { return RPoint2D{p0.X + u.X * t + n.X * s, p0.Y + u.Y * t + n.Y * s}; };
   // Texts read from left to right or from bottom to top.
-  double angle = Side1->Angle * 180 / std::numbers::pi;
+  double angle = Side1->Angle() * 180 / std::numbers::pi;
   const bool flipped = (angle > 90.1 && angle < 180) || (angle >= 180 && angle <= 269.9);
   if (flipped) angle += angle < 180 ? 180 : -180;
   for (TObject* o : *Shown.Script->Features) {
@@ -463,12 +463,12 @@ void TWallObject::DrawStudMarks(TCADDraw& aCAD, TFrame& Shown) {
   TFrameObject* left = Shown.Drawing().GetLeftMostStick();
   if (!left) return;
   const double minX = std::min(left->Point(0)->X, left->Point(3)->X);
-  const double a = Side1->Angle;
+  const double a = Side1->Angle();
   Layers().UseLayer("Construction", *aCAD.Canvas);
   for (TObject* o : Shown.Drawing()) {
     auto* s = dynamic_cast<TFrameObject*>(o);
     if (!s) continue;
-    const long deg = std::lround(s->Side1->Angle * 180 / std::numbers::pi);
+    const long deg = std::lround(s->Side1->Angle() * 180 / std::numbers::pi);
     double c = 0;
     if (deg == 90) c = s->Point(0)->X - minX + s->Width / 2;
     if (deg == 270) c = s->Point(3)->X - minX + s->Width / 2;

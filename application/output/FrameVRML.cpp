@@ -59,7 +59,7 @@ void DimpleShape(std::ostream& o, const TFrameObject& s, double f, double w, dou
   o << "geometry IndexedLineSet {\ncoord Coordinate {\npoint [\n";
   int rings = 0;
   const double radius = std::fabs(f) / 8, c = f / 2;
-  for (TObject* item : *s.Operations) {
+  for (TObject* item : s.Operations()) {
     const auto* op = static_cast<const TOperation*>(item);
     if (!op->IsDimple()) continue;
     ++rings;
@@ -115,7 +115,7 @@ void StickNodes(std::ostream& o, const TFrameObject& s, const TConfiguration* Co
     << Sp(15) << "]\n"
     << Sp(15) << "scale 1 " << F(lengthM, 3) << " 1\n"
     << Sp(15) << "translation " << F(P.X / 1000, 3) << " " << F(P.Y / 1000, 3) << " 0\n"
-    << Sp(15) << "rotation 0 0 1 " << F(s.Side1->Angle - std::numbers::pi / 2, 3) << "\n"
+    << Sp(15) << "rotation 0 0 1 " << F(s.Side1->Angle() - std::numbers::pi / 2, 3) << "\n"
     << Sp(10) << "}\n\n";
 }
 

@@ -517,11 +517,11 @@ void TPlan::AddStuds(TDCollection& Dest, int aLayer) {
     auto* wall = dynamic_cast<TStick*>(f->Entity());
     if (!wall) continue;
     TFrame* source = f->GetCloner() ? f->GetCloner() : f;
-    const double a = wall->Side1->Angle;
+    const double a = wall->Side1->Angle();
     for (TObject* o : source->Drawing()) {
       auto* s = dynamic_cast<TFrameObject*>(o);
       if (!s) continue;
-      const double angle = s->Side1->Angle;
+      const double angle = s->Side1->Angle();
       if (angle < 1.5690509975429022897 || angle > 1.5725416560468909487) continue;
       const double along = s->Point(0)->X + s->Width / 2;
       auto line = std::make_unique<TLine2D>(wall->End1->Point(0)->CoordToPoint(), wall->End1->Point(1)->CoordToPoint());

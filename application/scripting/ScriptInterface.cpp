@@ -253,9 +253,9 @@ void TScriptInterface::Reinforce(int ID, double Offset, double Length, bool Tigh
   TFrameObject* S = StickOrNull(ID);
   if (!S || !S->Configuration()->Boxable(*S)) return;
   if (Length <= 100) throw std::runtime_error("Reinforcing too small");
-  S->RForceOffset = Offset;
-  S->RForceLength = Length;
-  S->RForceTight = Tight || S->Configuration()->Dimple2(*S) == 0;
+  S->SetRForceOffset(Offset);
+  S->SetRForceLength(Length);
+  S->SetRForceTight(Tight || S->Configuration()->Dimple2(*S) == 0);
   S->SetReinforced(true);
 }
 
@@ -266,7 +266,7 @@ void TScriptInterface::NoExport(int ID) {
 void TScriptInterface::UseDoubleDimple(int ID) {
   if (!Ctx.ScriptEntities) return;
   TFrameObject* S = FramePart(ID);
-  S->DoubleDimple = S->Configuration()->Dimple2(*S) > 0;
+  S->SetDoubleDimple(S->Configuration()->Dimple2(*S) > 0);
 }
 
 void TScriptInterface::Chamfer(int ID, bool AtStart) {

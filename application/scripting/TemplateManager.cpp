@@ -110,7 +110,7 @@ void EdgeCrossings(const TObject2D& Poly, const TLine2D& Probe, std::vector<RCro
   for (int i = 0; i < n; ++i) {
     const TLine2D edge(Poly.Point(i)->CoordToPoint(), Poly.Point((i + 1) % n)->CoordToPoint());
     RPoint2D x;
-    if (edge.FLength > 0 && Probe.TryGetIntersection(edge, x))
+    if (edge.Length() > 0 && Probe.TryGetIntersection(edge, x))
       Out.push_back({std::hypot(x.X - start.X, x.Y - start.Y), x});
   }
 }
@@ -179,7 +179,7 @@ Variant TTemplateManager::Edges(TEdgeClass aClass) {
   const int n = env->PointCount();
   for (int i = 0; i < n; ++i) {
     const RPoint2D a = env->Point(i)->CoordToPoint(), b = env->Point((i + 1) % n)->CoordToPoint();
-    const double angle = TLine2D(a, b).Angle;
+    const double angle = TLine2D(a, b).Angle();
     if (IsVerticalEdge(angle) != wantVertical || IsFlippedEdge(angle) != wantFlipped) continue;
     // Unflipped edges are given backwards, so that every edge reads upwards or left to right.
     rows.push_back(wantFlipped ? std::pair{a, b} : std::pair{b, a});

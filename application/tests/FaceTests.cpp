@@ -176,7 +176,7 @@ TEST_F(FaceTest, StoredFaceReadsBackTheSameAndStoresTheSameBytes) {
   EXPECT_EQ(b[0] | (b[1] << 8), 5017);
   auto g = LoadFace(b);
   EXPECT_DOUBLE_EQ(g->PitchInDegs(), 22.5);
-  EXPECT_DOUBLE_EQ(g->LocalElevationOffset, 2700);
+  EXPECT_DOUBLE_EQ(g->LocalElevationOffset(), 2700);
   EXPECT_EQ(g->PointCount(), 4);
   EXPECT_EQ(g->GetText(), f->GetText());
   EXPECT_FALSE(g->IsNewObject());
@@ -198,7 +198,7 @@ TEST_F(FaceTest, CloneHasItsOwnLabelAndTheSamePlane) {
   ASSERT_NE(c->IDLabel(), nullptr);
   EXPECT_NE(c->IDLabel(), f->IDLabel());
   EXPECT_DOUBLE_EQ(c->PitchInDegs(), 30);
-  EXPECT_DOUBLE_EQ(c->LocalElevationOffset, 500);
+  EXPECT_DOUBLE_EQ(c->LocalElevationOffset(), 500);
   EXPECT_EQ(c->PointCount(), 4);
   EXPECT_TRUE(c->IsNewObject());
   c.reset();

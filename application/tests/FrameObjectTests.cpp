@@ -37,19 +37,19 @@ TEST_F(FrameObjectTest, FlipAndSidesByMachine) {
   EXPECT_EQ(p->GetSide(TCoordType::ctDontCare), nullptr);
   // On edge sticks always stand flipped.
   Config->FFrameOrientation = TFrameOrientation::foOnEdge;
-  p->FFlipped = false;
+  p->SetStoredFlip(false);
   EXPECT_TRUE(p->GetFlipped());
   EXPECT_EQ(p->GetSign(), 1);
   // Back to back a stud never is, and its web is side 1; a plate follows the stick's rule.
   Config->FFrameOrientation = TFrameOrientation::foBackToBack;
-  s->FFlipped = true;
+  s->SetStoredFlip(true);
   EXPECT_FALSE(s->GetFlipped());
   EXPECT_EQ(s->GetSign(), -1);
   EXPECT_EQ(s->GetWebSide(), s->Side1.get());
   EXPECT_EQ(s->GetLipSide(), s->Side2.get());
   EXPECT_TRUE(p->GetFlipped());
   // A piece keeps its own flip.
-  s->FIsBoxing = true;
+  s->SetIsBoxing(true);
   EXPECT_TRUE(s->GetFlipped());
   // The width follows the machine: flange on the flat, web on edge.
   EXPECT_DOUBLE_EQ(p->GetWidth(Config.get()), 89);
@@ -99,9 +99,9 @@ TEST_F(FrameObjectTest, StudSnappedIntoAPlateStopsShortOfItsFarFace) {
   RSnapResult snap;
   snap.Where = {500, 10};
   s->SetOnGrip(1);
-  ASSERT_TRUE(s->FIsNewObject);
+  ASSERT_TRUE(s->IsNewObject());
   s->EndSnap(snap, false);
-  EXPECT_FALSE(s->FIsNewObject);
+  EXPECT_FALSE(s->IsNewObject());
   // The plate's far face is y = -20.5; the end stops 2 mm short of it.
   ExpectPoint(s->Grip(1)->CoordToPoint(), 500, -18.5, 1e-9);
   ExpectPoint(s->Grip(0)->CoordToPoint(), 500, 1000, 1e-9);
@@ -116,7 +116,7 @@ TEST_F(FrameObjectTest, StudSnappedIntoAPlateStopsShortOfItsFarFace) {
   t->EndSnap(snap, false);
   ExpectPoint(t->Grip(1)->CoordToPoint(), 900, 10);
   // A stick that bypasses clean connections is left alone.
-  t->BypassCleanConnection = true;
+  t->SetBypassCleanConnection(true);
   t->AutoSnap(TWhichEnd::etEnd);
   ExpectPoint(t->Grip(1)->CoordToPoint(), 900, 10);
 
@@ -133,7 +133,7 @@ TEST_F(FrameObjectTest, DimplePointsAreKeptClearOfTheEnds) {
   Plate({0, 0}, {2000, 0});
   TStud* s = Stud({500, 1000}, {500, -6});
   SetAutoExtendEnabled(false);
-  s->BypassCleanConnection = true;
+  s->SetBypassCleanConnection(true);
   s->AutoSnap(TWhichEnd::etEnd);
   EXPECT_EQ(s->Getd1d1(*Config).size(), 1u);
   ExpectPoint(s->Grip(1)->CoordToPoint(), 500, -10, 1e-9);
@@ -142,8 +142,8 @@ TEST_F(FrameObjectTest, DimplePointsAreKeptClearOfTheEnds) {
 TEST_F(FrameObjectTest, ReinforcingThatNoLongerFitsIsSwitchedOff) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   p->SetReinforced(true);
-  p->RForceOffset = 800;
-  p->RForceLength = 150;
+  p->SetRForceOffset(800);
+  p->SetRForceLength(150);
   SetAutoExtendEnabled(false);
   services.Expect("The reinforcing for \"P0\" has been disabled, as it no longer fits inside the original stick.");
   p->TrimExtend(TLine2D(900, -100, 900, 100), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr);
@@ -163,35 +163,35 @@ TEST_F(PiecesTest, BoxingPieceWithItsDimpleRows) {
   TPlate* p = Plate({0, 0}, {2400, 0});
   p->SetBoxed(true);
   Drawing->GenerateOperations();
-  ASSERT_TRUE(p->Boxing);
+  ASSERT_TRUE(p->Boxing());
   // 2380 mm between the end clearances in 5 gaps of 476.
   const std::vector<double> rows{10, 486, 962, 1438, 1914, 2390};
   EXPECT_EQ(Offsets(*p, true), rows);
-  EXPECT_EQ(Offsets(*p->Boxing, true), rows);
-  EXPECT_TRUE(p->Boxing->FIsBoxing);
-  EXPECT_EQ(p->Boxing->RefNum(), -1);
-  EXPECT_EQ(p->Boxing->Name(), "P (Box)");
-  EXPECT_TRUE(p->Boxing->GetFlipped());  // the opposite of the stick's
+  EXPECT_EQ(Offsets(*p->Boxing(), true), rows);
+  EXPECT_TRUE(p->Boxing()->IsBoxing());
+  EXPECT_EQ(p->Boxing()->RefNum(), -1);
+  EXPECT_EQ(p->Boxing()->Name(), "P (Box)");
+  EXPECT_TRUE(p->Boxing()->GetFlipped());  // the opposite of the stick's
   EXPECT_DOUBLE_EQ(p->GetMaterial(), 4800);
   EXPECT_TRUE(p->ReinforcedAt(1200));
   EXPECT_FALSE(p->ReinforcedAt(2401));
   EXPECT_FALSE(p->ReinforcedAt(-1));
   // A second pass of the second fastener row goes only where the first made dimples.
-  EXPECT_EQ(p->OKArray, std::vector<bool>(6, true));
+  EXPECT_EQ(p->OKArray(), std::vector<bool>(6, true));
 }
 
 TEST_F(PiecesTest, ReinforcingPiece) {
   TPlate* p = Plate({0, 0}, {2000, 0});
   p->SetReinforced(true);
-  p->RForceOffset = 300;
-  p->RForceLength = 99;
+  p->SetRForceOffset(300);
+  p->SetRForceLength(99);
   Drawing->GenerateOperations();
-  EXPECT_FALSE(p->Reinforcing);
-  p->RForceLength = 100;
+  EXPECT_FALSE(p->Reinforcing());
+  p->SetRForceLength(100);
   Drawing->GenerateOperations();
-  ASSERT_TRUE(p->Reinforcing);
-  EXPECT_NEAR(p->Reinforcing->Length(), 100, 1e-9);
-  EXPECT_NEAR(p->PointFromStart(p->Reinforcing->Grip(0)->CoordToPoint()), 300, 1e-9);
+  ASSERT_TRUE(p->Reinforcing());
+  EXPECT_NEAR(p->Reinforcing()->Length(), 100, 1e-9);
+  EXPECT_NEAR(p->PointFromStart(p->Reinforcing()->Grip(0)->CoordToPoint()), 300, 1e-9);
   // A 100 mm piece: one dimple row in its middle.
   EXPECT_EQ(Offsets(*p, true), std::vector<double>{350});
   EXPECT_TRUE(p->ReinforcedAt(300) && p->ReinforcedAt(400));
@@ -236,7 +236,7 @@ TEST_F(PiecesTest, BoxedEndsOnEdge) {
       s.Valid = e.Valid = true;
       s.AtEnd = StartAtEnd;
       e.AtEnd = EndAtEnd;
-      p->Operations->Insert(TOperation::TryCreate(*cut, s, e, *p, *Config, nullptr).release());
+      p->AddOperation(TOperation::TryCreate(*cut, s, e, *p, *Config, nullptr));
     };
     cutAt(0, 150, true, false);
     cutAt(c.Length - 150, c.Length, false, true);
@@ -244,17 +244,17 @@ TEST_F(PiecesTest, BoxedEndsOnEdge) {
     p->MakeBoxedEndSticks(true);
     EXPECT_EQ(p->Boxed(), c.WholeBoxed);
     if (c.WholeBoxed) {
-      EXPECT_FALSE(p->StartBox || p->EndBox);
+      EXPECT_FALSE(p->StartBox() || p->EndBox());
       continue;
     }
-    ASSERT_TRUE(p->StartBox && p->EndBox);
-    EXPECT_NEAR(p->StartBox->Length(), 350, 1e-9);
-    EXPECT_NEAR(p->EndBox->Length(), 350, 1e-9);
-    EXPECT_EQ(p->StartBox->Name(), "P (StartBox)");
+    ASSERT_TRUE(p->StartBox() && p->EndBox());
+    EXPECT_NEAR(p->StartBox()->Length(), 350, 1e-9);
+    EXPECT_NEAR(p->EndBox()->Length(), 350, 1e-9);
+    EXPECT_EQ(p->StartBox()->Name(), "P (StartBox)");
     EXPECT_TRUE(p->ReinforcedAt(349) && p->ReinforcedAt(451));
     EXPECT_FALSE(p->ReinforcedAt(400));
     // Each box carries its end's cut and a lip notch along its whole length.
-    const auto ops = Ops(*p->StartBox);
+    const auto ops = Ops(*p->StartBox());
     ASSERT_GE(ops.size(), 2u);
     EXPECT_EQ(ops.back()->Punch, 4);
     EXPECT_NEAR(ops.back()->EndOffset - ops.back()->StartOffset, 350, 1e-9);

@@ -84,7 +84,7 @@ TEST_F(FramingDrawTest, StickWithItsOperationsAndLabel) {
   AddFastener(TIntersectionType::d1d1, "Dimple1");
   Stud({500, -300}, {500, 300});
   Drawing->GenerateOperations();
-  P->FIsNewObject = false;
+  P->SetIsNewObject(false);
   P->Draw(Drawer);
   // The outline, the web line of a stick on the flat, the start mark, the dimple and the label.
   EXPECT_EQ(Count(TCanvasOpKind::Text), 1u);
@@ -93,11 +93,11 @@ TEST_F(FramingDrawTest, StickWithItsOperationsAndLabel) {
   const std::size_t withLabel = Canvas.Ops().size();
   // A new stick, a piece and the "NoLabels" switch draw no label.
   Canvas.Clear();
-  P->FIsNewObject = true;
+  P->SetIsNewObject(true);
   P->Draw(Drawer);
   EXPECT_EQ(Count(TCanvasOpKind::Text), 0u);
   EXPECT_EQ(Canvas.Ops().size(), withLabel - 1);
-  P->FIsNewObject = false;
+  P->SetIsNewObject(false);
   SetNoLabels(true);
   Canvas.Clear();
   P->Draw(Drawer);

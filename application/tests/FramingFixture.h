@@ -109,7 +109,7 @@ class FramingModelTest : public ::testing::Test {
   }
   static std::vector<const TOperation*> Ops(const TFrameObject& S) {
     std::vector<const TOperation*> r;
-    for (TObject* o : *S.Operations) r.push_back(static_cast<const TOperation*>(o));
+    for (TObject* o : S.Operations()) r.push_back(static_cast<const TOperation*>(o));
     return r;
   }
 

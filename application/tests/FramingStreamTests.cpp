@@ -161,15 +161,17 @@ class FramingStreamTest : public FramingTest {
 
 TEST_F(FramingStreamTest, CurrentRecordByteForByte) {
   auto p = std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{1000, 0}, nullptr, Config.get());
-  p->FFlipped = true;
-  p->Flags = flgChamferEnd;
-  p->RForceTight = true;
-  p->RForceOffset = 12.5;
-  p->RForceLength = 250;
-  p->HasAltFlange = true;
-  p->FNoExport = true;
-  p->DoubleDimple = true;
-  p->FExplicitChamferStart = true;
+  p->SetStoredFlip(true);
+  p->SetChamferEnd(true);
+  p->SetRForceTight(true);
+  p->SetRForceOffset(12.5);
+  p->SetRForceLength(250);
+  p->SetHasAltFlange(true);
+  auto* layer = p->Layer();
+  p->SetNoExport(true);
+  p->SetLayer(layer);  // the flag alone: the record keeps the plate's layer
+  p->SetDoubleDimple(true);
+  p->SetExplicitChamferStart(true);
   p->End2DragRef = TDragRef::drRight;
   const TBytes fields = TFix()
                             .U8(1)      // flipped
@@ -188,9 +190,9 @@ TEST_F(FramingStreamTest, CurrentRecordByteForByte) {
   const TBytes expected = CurrentRecord(*p, fields);
   EXPECT_EQ(Store(p.get()), expected);
   auto back = Load<TPlate>(expected);
-  EXPECT_TRUE(back->FFlipped && back->FNoExport && back->DoubleDimple && back->FExplicitChamferStart);
+  EXPECT_TRUE(back->StoredFlip() && back->NoExport() && back->DoubleDimple() && back->ExplicitChamferStart());
   EXPECT_EQ(back->End2DragRef, TDragRef::drRight);
-  EXPECT_DOUBLE_EQ(back->RForceLength, 250);
+  EXPECT_DOUBLE_EQ(back->RForceLength(), 250);
   EXPECT_EQ(back->Side1->StartPoint(), back->Point(0));
   EXPECT_EQ(back->FIDLabel->Text(), "P0");
   EXPECT_EQ(Store(back.get()), expected);
@@ -204,33 +206,33 @@ TEST_F(FramingStreamTest, CurrentRecordByteForByte) {
 TEST_F(FramingStreamTest, PiecesFollowTheirStick) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   p->SetReinforced(true);
-  p->RForceOffset = 200;
-  p->RForceLength = 300;
+  p->SetRForceOffset(200);
+  p->SetRForceLength(300);
   // The piece is made for the record when the stick has none yet.
   const TBytes stored = Store(p);
-  ASSERT_TRUE(p->Reinforcing);
-  EXPECT_NEAR(p->Reinforcing->Length(), 300, 1e-9);
+  ASSERT_TRUE(p->Reinforcing());
+  EXPECT_NEAR(p->Reinforcing()->Length(), 300, 1e-9);
   auto back = Load(stored);
-  ASSERT_TRUE(back->Reinforcing);
-  EXPECT_TRUE(back->Reinforcing->FIsBoxing);
-  EXPECT_NEAR(back->Reinforcing->Length(), 300, 1e-9);
-  EXPECT_EQ(back->Reinforcing->Name(), "P (Box)");
+  ASSERT_TRUE(back->Reinforcing());
+  EXPECT_TRUE(back->Reinforcing()->IsBoxing());
+  EXPECT_NEAR(back->Reinforcing()->Length(), 300, 1e-9);
+  EXPECT_EQ(back->Reinforcing()->Name(), "P (Box)");
   EXPECT_EQ(Store(back.get()), stored);
 
   TPlate* b = Plate({0, 500}, {800, 500}, "B");
   b->SetBoxed(true);
   auto boxed = Load(Store(b));
-  ASSERT_TRUE(boxed->Boxing);
-  EXPECT_NEAR(boxed->Boxing->Length(), 800, 1e-9);
+  ASSERT_TRUE(boxed->Boxing());
+  EXPECT_NEAR(boxed->Boxing()->Length(), 800, 1e-9);
 
   // A reinforcing too short to be made still gets a piece, so the record stays readable.
   TPlate* shortPiece = Plate({0, 900}, {800, 900}, "R");
   shortPiece->SetReinforced(true);
-  shortPiece->RForceLength = 50;
+  shortPiece->SetRForceLength(50);
   auto r = Load(Store(shortPiece));
-  EXPECT_TRUE(r->FReinforced);
-  ASSERT_TRUE(r->Reinforcing);
-  EXPECT_EQ(r->Reinforcing->RefNum(), -1);
+  EXPECT_TRUE(r->Reinforced());
+  ASSERT_TRUE(r->Reinforcing());
+  EXPECT_EQ(r->Reinforcing()->RefNum(), -1);
 }
 
 TEST_F(FramingStreamTest, OlderLayoutsReadAndWrittenBackCurrent) {
@@ -284,12 +286,12 @@ TEST_F(FramingStreamTest, OlderLayoutsReadAndWrittenBackCurrent) {
     TFlagManager::Reset();
     EXPECT_EQ(p->End1DragRef, TDragRef::drLeft);
     EXPECT_EQ(p->End2DragRef, TDragRef::drRight);
-    EXPECT_TRUE(p->FFlipped);
-    EXPECT_EQ(p->Flags, L.FlagsField ? flgChamferStart : 0);
-    EXPECT_DOUBLE_EQ(p->RForceLength, L.ForceFields ? 400 : 100);
-    EXPECT_EQ(p->FNoExport, L.ExportFields);
-    EXPECT_EQ(p->DoubleDimple, L.ExportFields);  // older: reinforced and not tight, so false
-    EXPECT_TRUE(p->Operations->Count() == 0);
+    EXPECT_TRUE(p->StoredFlip());
+    EXPECT_EQ(p->Flags(), L.FlagsField ? flgChamferStart : 0);
+    EXPECT_DOUBLE_EQ(p->RForceLength(), L.ForceFields ? 400 : 100);
+    EXPECT_EQ(p->NoExport(), L.ExportFields);
+    EXPECT_EQ(p->DoubleDimple(), L.ExportFields);  // older: reinforced and not tight, so false
+    EXPECT_TRUE(p->Operations().Count() == 0);
     EXPECT_EQ(p->LayerName(), "Plates");
     EXPECT_EQ(p->FIDLabel->LayerName(), L.Label ? "FrameID" : "FrameID");
     ASSERT_EQ(p->GripCount(), 3);

@@ -209,11 +209,11 @@ TEST_F(MachineOutputTest, StickRecordsNamesQuantitiesAndPieces) {
     const char* Name;
   } cases[] = {{false, false, "S3-7"}, {true, false, "|S3-7"}, {false, true, "S3"}, {true, true, "|S3"}};
   for (const TCase& c : cases) {
-    p->FFlipped = c.Flip;
+    p->SetStoredFlip(c.Flip);
     Drawing->Flags = c.Suppress ? flgSuppressID : 0;
     EXPECT_EQ(p->MakeRFMObject(3)->Name(), c.Name);
   }
-  p->FFlipped = false;
+  p->SetStoredFlip(false);
   Drawing->Flags = 0;
   EXPECT_EQ(p->MakeRFMObject(3)->Quantity, 3);
   p->SetBoxed(true);
@@ -277,8 +277,8 @@ TEST_F(FrameOutputTest, StreamOfASmallFrame) {
 TEST_F(FrameOutputTest, ReinforcedStickGivesTwoRecords) {
   TPlate* p = Plate({0, 0}, {2000, 0}, "P");
   p->SetReinforced(true);
-  p->RForceOffset = 300;
-  p->RForceLength = 400;
+  p->SetRForceOffset(300);
+  p->SetRForceLength(400);
   TDStream S(std::make_unique<TMemoryStream>(), false);
   Drawing->ExportRFM(S, 1, false, nullptr);
   const Bytes b = static_cast<TMemoryStream&>(S.Stream()).Bytes();

@@ -81,24 +81,24 @@ TEST_F(PanelTest, FrameFollowsThePlaneOfThePanel) {
     // The frame's pitch turns to the side of the first edge the panel lies on.
     EXPECT_DOUBLE_EQ(f->Pitch, clockwise ? 120 : -60);
     EXPECT_NEAR(p->VerticalOffsetDist(), Web() / std::cos(30 * kDeg), 1e-9);
-    EXPECT_NEAR(f->Elevation, Web() / std::cos(30 * kDeg) + p->LocalElevationOffset, 1e-9);
+    EXPECT_NEAR(f->Elevation, Web() / std::cos(30 * kDeg) + p->LocalElevationOffset(), 1e-9);
     EXPECT_DOUBLE_EQ(p->BaseLength(), 4000);
     // A new pitch moves the frame's pitch and its elevation with it.
     p->SetDegsPitch(45);
     EXPECT_DOUBLE_EQ(f->Pitch, clockwise ? 135 : -45);
-    EXPECT_NEAR(f->Elevation, Web() / std::cos(45 * kDeg) + p->LocalElevationOffset, 1e-9);
+    EXPECT_NEAR(f->Elevation, Web() / std::cos(45 * kDeg) + p->LocalElevationOffset(), 1e-9);
   }
 }
 
 TEST_F(PanelTest, RoofPanelKeepsItsPitchingLineAndTheFrameFollows) {
   auto p = RoofPanel(4000, 2000, 45, false);
-  EXPECT_NEAR(p->LocalElevationOffset, 100, 1e-9);  // eave 0
+  EXPECT_NEAR(p->LocalElevationOffset(), 100, 1e-9);  // eave 0
   p->SetEave(600);
   p->SetPitchingElevation(2400);
-  EXPECT_NEAR(p->LocalElevationOffset, 1800, 1e-9);
+  EXPECT_NEAR(p->LocalElevationOffset(), 1800, 1e-9);
   EXPECT_NEAR(p->GetFrame()->Elevation, Web() / std::cos(45 * kDeg) + 1800, 1e-9);
   auto made = std::make_unique<TRoofPanel>(TCoord2D(0, 0), 95, 100, 1000);  // pitch held at 89
-  EXPECT_NEAR(made->LocalElevationOffset, 1000 - std::tan(89 * kDeg) * 100, 1e-6);
+  EXPECT_NEAR(made->LocalElevationOffset(), 1000 - std::tan(89 * kDeg) * 100, 1e-6);
 }
 
 TEST_F(PanelTest, BoundedElevationViewLeavesRoomForThePlateDepth) {
@@ -187,7 +187,7 @@ TEST_F(PanelTest, CloneHasItsOwnFrameAndTheRoofFields) {
   EXPECT_EQ(c->GetFrame()->Entity(), c.get());
   EXPECT_DOUBLE_EQ(c->Eave(), 300);
   EXPECT_DOUBLE_EQ(c->PitchingElevation(), 100);
-  EXPECT_DOUBLE_EQ(c->LocalElevationOffset, p->LocalElevationOffset);
+  EXPECT_DOUBLE_EQ(c->LocalElevationOffset(), p->LocalElevationOffset());
   EXPECT_TRUE(c->GetIsNewObject());
 }
 
@@ -205,7 +205,7 @@ TEST_F(PanelTest, StoredPanelsReadBackAsTheyWereWithoutTheirFrames) {
     EXPECT_EQ(back->GetFrame(), nullptr);
     EXPECT_FALSE(back->GetIsNewObject());
     EXPECT_DOUBLE_EQ(back->PitchInDegs(), p->PitchInDegs());
-    EXPECT_DOUBLE_EQ(back->LocalElevationOffset, p->LocalElevationOffset);
+    EXPECT_DOUBLE_EQ(back->LocalElevationOffset(), p->LocalElevationOffset());
     EXPECT_EQ(back->DrawRefArrow(), p->DrawRefArrow());
     EXPECT_EQ(Store(*back), bytes);
   }

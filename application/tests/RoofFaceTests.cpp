@@ -47,20 +47,20 @@ class RoofFaceTest : public RoofTest {
 
 TEST_F(RoofFaceTest, HeightOnTheReferenceEdgeComesFromEaveAndPitchingElevation) {
   auto f = RoofFace(45, 600, 2400);
-  EXPECT_NEAR(f->LocalElevationOffset, 1800, 1e-9);
+  EXPECT_NEAR(f->LocalElevationOffset(), 1800, 1e-9);
   EXPECT_EQ(f->Name(), "RFace");
   // The plane's height at the pitching line (600 in from the reference edge) is 2400.
   TCoord2D atPitchingLine(2000, 600);
   EXPECT_NEAR(f->PlanViewHeight(&atPitchingLine), 2400, 1e-9);
   f->SetEave(1000);
-  EXPECT_NEAR(f->LocalElevationOffset, 1400, 1e-9);
+  EXPECT_NEAR(f->LocalElevationOffset(), 1400, 1e-9);
   f->SetPitchingElevation(3000);
-  EXPECT_NEAR(f->LocalElevationOffset, 2000, 1e-9);
+  EXPECT_NEAR(f->LocalElevationOffset(), 2000, 1e-9);
   // The local elevation uses the pitch as the face holds it.
-  EXPECT_NEAR(RoofFace(95, 10, 0)->LocalElevationOffset, -std::tan(89 * kDeg) * 10, 1e-9);
-  EXPECT_NEAR(RoofFace(0.05, 600, 2400)->LocalElevationOffset, 2400, 1e-9);
+  EXPECT_NEAR(RoofFace(95, 10, 0)->LocalElevationOffset(), -std::tan(89 * kDeg) * 10, 1e-9);
+  EXPECT_NEAR(RoofFace(0.05, 600, 2400)->LocalElevationOffset(), 2400, 1e-9);
   EXPECT_EQ(CeilingFace(0, 2400)->Name(), "CFace");
-  EXPECT_DOUBLE_EQ(CeilingFace(0, 2400)->LocalElevationOffset, 2400);
+  EXPECT_DOUBLE_EQ(CeilingFace(0, 2400)->LocalElevationOffset(), 2400);
 }
 
 TEST_F(RoofFaceTest, RoofFaceDialogHoldsEaveAtZeroAndKeepsValuesOnBadText) {
@@ -88,7 +88,7 @@ TEST_F(RoofFaceTest, RoofFaceDialogHoldsEaveAtZeroAndKeepsValuesOnBadText) {
     f->ApplyProperties(d);
     EXPECT_EQ(d.Values["EAVE"], c.ShownEave);
     EXPECT_EQ(d.Values["PITCHING_ELEVATION"], c.ShownElevation);
-    EXPECT_NEAR(f->LocalElevationOffset, f->PitchingElevation() - std::tan(45 * kDeg) * f->Eave(), 1e-9);
+    EXPECT_NEAR(f->LocalElevationOffset(), f->PitchingElevation() - std::tan(45 * kDeg) * f->Eave(), 1e-9);
   }
 }
 
@@ -98,9 +98,9 @@ TEST_F(RoofFaceTest, NewPitchInTheDialogKeepsTheHeightAtThePitchingLine) {
   f->CreatePropertyDialog(d);
   d.Values["PITCH"] = "30";
   f->ApplyProperties(d);
-  EXPECT_NEAR(f->LocalElevationOffset, 2400 - std::tan(30 * kDeg) * 600, 1e-9);
+  EXPECT_NEAR(f->LocalElevationOffset(), 2400 - std::tan(30 * kDeg) * 600, 1e-9);
   f->SetPropertyValue("PITCH", "20");
-  EXPECT_NEAR(f->LocalElevationOffset, 2400 - std::tan(20 * kDeg) * 600, 1e-9);
+  EXPECT_NEAR(f->LocalElevationOffset(), 2400 - std::tan(20 * kDeg) * 600, 1e-9);
   f->SetPropertyValue("EAVE", "-5");
   EXPECT_DOUBLE_EQ(f->Eave(), 0);
   f->SetPropertyValue("ELEVATION", "3100");
@@ -117,13 +117,13 @@ TEST_F(RoofFaceTest, CeilingDialogKeepsItsElevationOnBadText) {
   EXPECT_EQ(d.Values["ELEVATION"], "2400.00");
   d.Values["ELEVATION"] = "abc";
   f->ApplyProperties(d);
-  EXPECT_DOUBLE_EQ(f->LocalElevationOffset, 2400);
+  EXPECT_DOUBLE_EQ(f->LocalElevationOffset(), 2400);
   EXPECT_EQ(d.Values["ELEVATION"], "2400.00");
   d.Values["ELEVATION"] = "2700.5";
   f->ApplyProperties(d);
-  EXPECT_DOUBLE_EQ(f->LocalElevationOffset, 2700.5);
+  EXPECT_DOUBLE_EQ(f->LocalElevationOffset(), 2700.5);
   f->SetPropertyValue("ELEVATION", "bad");
-  EXPECT_DOUBLE_EQ(f->LocalElevationOffset, 2700.5);
+  EXPECT_DOUBLE_EQ(f->LocalElevationOffset(), 2700.5);
 }
 
 TEST_F(RoofFaceTest, SetDefaultsKeepsTheDialogValuesForNewFaces) {
@@ -149,11 +149,11 @@ TEST_F(RoofFaceTest, SetDefaultsKeepsTheDialogValuesForNewFaces) {
 
 TEST_F(RoofFaceTest, StoredFacesReadBackWithTheirHeightAsStored) {
   auto r = RoofFace(30, 600, 2400);
-  r->LocalElevationOffset = 1234;  // not what eave and pitching elevation give: kept as it is
+  r->SetLocalElevationOffset(1234);  // not what eave and pitching elevation give: kept as it is
   const TBytes rb = Store(*r);
   EXPECT_EQ(rb[0] | rb[1] << 8, 5027);
   auto r2 = Load<TRoofFace>(rb);
-  EXPECT_DOUBLE_EQ(r2->LocalElevationOffset, 1234);
+  EXPECT_DOUBLE_EQ(r2->LocalElevationOffset(), 1234);
   EXPECT_DOUBLE_EQ(r2->Eave(), 600);
   EXPECT_DOUBLE_EQ(r2->PitchingElevation(), 2400);
   EXPECT_EQ(Store(*r2), rb);
@@ -166,7 +166,7 @@ TEST_F(RoofFaceTest, StoredFacesReadBackWithTheirHeightAsStored) {
   const TBytes cb = Store(*c);
   EXPECT_EQ(cb[0] | cb[1] << 8, 5028);
   auto c2 = Load<TCeilingFace>(cb);
-  EXPECT_DOUBLE_EQ(c2->LocalElevationOffset, 2500);
+  EXPECT_DOUBLE_EQ(c2->LocalElevationOffset(), 2500);
   EXPECT_EQ(Store(*c2), cb);
   EXPECT_ANY_THROW(Load<TRoofFace>(TBytes(rb.begin(), rb.end() - 4)));
 }
@@ -178,6 +178,6 @@ TEST_F(RoofFaceTest, CloneCarriesEaveAndPitchingElevation) {
   ASSERT_NE(rc, nullptr);
   EXPECT_DOUBLE_EQ(rc->Eave(), 600);
   EXPECT_DOUBLE_EQ(rc->PitchingElevation(), 2400);
-  EXPECT_DOUBLE_EQ(rc->LocalElevationOffset, r->LocalElevationOffset);
+  EXPECT_DOUBLE_EQ(rc->LocalElevationOffset(), r->LocalElevationOffset());
   EXPECT_NE(dynamic_cast<TCeilingFace*>(CeilingFace(0, 1)->Clone().get()), nullptr);
 }

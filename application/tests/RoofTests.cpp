@@ -12,6 +12,12 @@ namespace {
 
 class RoofEntityTest : public RoofTest {};
 
+std::unique_ptr<TDCollection> Collection(std::unique_ptr<TObject> Item) {
+  auto c = std::make_unique<TDCollection>(10, 10);
+  c->Insert(Item.release());
+  return c;
+}
+
 int CountLines(TEntities& E) {
   int n = 0;
   for (int i = 0; i < E.Count(); ++i) n += dynamic_cast<TLine2D*>(E.Entity(i)) != nullptr;
@@ -28,9 +34,9 @@ TEST_F(RoofEntityTest, CreateAutoInsertsCopiesOfTheRoofLines) {
   roof.CreateAuto(info, *Drawing);
   ASSERT_EQ(Drawing->Count(), 5);
   EXPECT_EQ(CountLines(*Drawing), 5);
-  EXPECT_EQ(roof.RoofLines, nullptr);
-  EXPECT_EQ(roof.Faces, nullptr);
-  EXPECT_DOUBLE_EQ(roof.EaveOffset, 0);
+  EXPECT_EQ(roof.RoofLines(), nullptr);
+  EXPECT_EQ(roof.Faces(), nullptr);
+  EXPECT_DOUBLE_EQ(roof.EaveOffset(), 0);
   // The ridge is among them; the lines are the drawing's own.
   bool ridge = false;
   for (int i = 0; i < Drawing->Count(); ++i) {
@@ -51,47 +57,44 @@ TEST_F(RoofEntityTest, CreateAutoInsertsCopiesOfTheRoofLines) {
 
 TEST_F(RoofEntityTest, RoofWithoutFacesOrLinesStoresNilsAndReadsThemBack) {
   TRoof roof;
-  roof.EaveOffset = 500;
+  roof.SetEaveOffset(500);
   const TBytes bytes = Store(roof);
   EXPECT_EQ(bytes[0] | bytes[1] << 8, 5016);
   auto back = Load<TRoof>(bytes);
-  EXPECT_EQ(back->RoofLines, nullptr);
-  EXPECT_EQ(back->Faces, nullptr);
-  EXPECT_DOUBLE_EQ(back->EaveOffset, 500);
-  ASSERT_NE(back->Outline, nullptr);
+  EXPECT_EQ(back->RoofLines(), nullptr);
+  EXPECT_EQ(back->Faces(), nullptr);
+  EXPECT_DOUBLE_EQ(back->EaveOffset(), 500);
   EXPECT_EQ(Store(*back), bytes);
 }
 
 TEST_F(RoofEntityTest, RoofWithOutlineLinesAndFacesReadsBackTheSame) {
   TRoof roof;
-  roof.EaveOffset = 450;
-  roof.Outline = Outline({{0, 0}, {8000, 0}, {8000, 5000}, {0, 5000}});
-  roof.RoofLines = std::make_unique<TDCollection>(10, 10);
-  roof.RoofLines->Insert(new TLine2D(2500.0, 2500.0, 5500.0, 2500.0));
-  roof.Faces = std::make_unique<TDCollection>(10, 10);
-  roof.Faces->Insert(new TRoofFace(*Outline({{0, 0}, {8000, 0}, {5500, 2500}, {2500, 2500}}), 22.5, 450, 2400));
+  roof.SetEaveOffset(450);
+  roof.SetOutline(Outline({{0, 0}, {8000, 0}, {8000, 5000}, {0, 5000}}));
+  roof.SetRoofLines(Collection(std::make_unique<TLine2D>(2500.0, 2500.0, 5500.0, 2500.0)));
+  roof.SetFaces(Collection(
+      std::make_unique<TRoofFace>(*Outline({{0, 0}, {8000, 0}, {5500, 2500}, {2500, 2500}}), 22.5, 450, 2400)));
   const TBytes bytes = Store(roof);
   auto back = Load<TRoof>(bytes);
-  ASSERT_EQ(back->RoofLines->Count(), 1);
-  ASSERT_EQ(back->Faces->Count(), 1);
-  auto* face = dynamic_cast<TRoofFace*>(back->Faces->At(0));
+  ASSERT_EQ(back->RoofLines()->Count(), 1);
+  ASSERT_EQ(back->Faces()->Count(), 1);
+  auto* face = dynamic_cast<TRoofFace*>(back->Faces()->At(0));
   ASSERT_NE(face, nullptr);
   EXPECT_DOUBLE_EQ(face->PitchInDegs(), 22.5);
-  EXPECT_EQ(back->Outline->PointCount(), 4);
-  EXPECT_NEAR(back->Outline->Point(2)->X, 8000, 1e-9);
+  EXPECT_EQ(back->Outline().PointCount(), 4);
+  EXPECT_NEAR(back->Outline().Point(2)->X, 8000, 1e-9);
   EXPECT_TRUE(back->IncludeInside());
   EXPECT_EQ(Store(*back), bytes);
   // A collection of something else where the roof lines belong is refused; so is a cut stream.
   TRoof wrong;
-  wrong.RoofLines = std::make_unique<TDCollection>(10, 10);
-  wrong.RoofLines->Insert(new TRoofFace(TCoord2D(0, 0), 0, 0, 0));
+  wrong.SetRoofLines(Collection(std::make_unique<TRoofFace>(TCoord2D(0, 0), 0, 0, 0)));
   EXPECT_ANY_THROW(Load<TRoof>(Store(wrong)));
   EXPECT_ANY_THROW(Load<TRoof>(TBytes(bytes.begin(), bytes.end() - 10)));
 }
 
 TEST_F(RoofEntityTest, RoofIsNotDrawnMovedOrDraggedByItself) {
   TRoof roof;
-  roof.Outline = Outline({{0, 0}, {8000, 0}, {8000, 5000}, {0, 5000}});
+  roof.SetOutline(Outline({{0, 0}, {8000, 0}, {8000, 5000}, {0, 5000}}));
   const TBytes before = Store(roof);
   TCoord2D p(100, 100);
   roof.Offset(250, &p);

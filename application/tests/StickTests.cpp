@@ -71,8 +71,8 @@ TEST_F(StickTest, FromLineTakesTheSideOfThePoint) {
   EXPECT_EQ(left->End2DragRef, TDragRef::drLeft);
   auto mid = TPlate::CreateFromLine("P", line, nullptr, Config.get(), true);
   EXPECT_EQ(mid->End1DragRef, TDragRef::drMid);
-  EXPECT_TRUE(mid->FFlipped);
-  EXPECT_FALSE(mid->FIsNewObject);
+  EXPECT_TRUE(mid->StoredFlip());
+  EXPECT_FALSE(mid->IsNewObject());
 }
 
 TEST_F(StickTest, LengthAndEnds) {
@@ -129,7 +129,7 @@ TEST_F(StickTest, GripDragByReference) {
   s->SetGrip(1000, 200);
   // Side 1 ends at the point; side 2 follows at the width to its right.
   ExpectPoint(s->Side1->EndPoint()->CoordToPoint(), 1000, 200);
-  EXPECT_NEAR(s->Side2->FLength, s->Side1->FLength, 1e-9);
+  EXPECT_NEAR(s->Side2->Length(), s->Side1->Length(), 1e-9);
   EXPECT_NEAR(s->Side2->PointToLineDistance(s->Side1->EndPoint()->CoordToPoint()), 89, 1e-9);
   EXPECT_EQ(s->DragStartRef(1), s->Point(1));
   EXPECT_EQ(s->DragStartRef(2), s->Grip(2));
@@ -187,7 +187,7 @@ TEST_F(StickTest, TrimExtendBothSides) {
   ExpectPoint(s->Grip(1)->CoordToPoint(), 1200, 0);
   // An oblique axis: the longer side is replaced by the shorter moved across.
   EXPECT_TRUE(s->TrimExtend(TLine2D(900, -100, 1000, 100), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr));
-  EXPECT_NEAR(s->Side1->FLength, s->Side2->FLength, 1e-9);
+  EXPECT_NEAR(s->Side1->Length(), s->Side2->Length(), 1e-9);
   EXPECT_NEAR(s->Side1->EndPoint()->X, s->Side2->EndPoint()->X, 1e-9);
   EXPECT_FALSE(s->TrimExtend(TLine2D(0, 500, 1000, 500), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr));
 }

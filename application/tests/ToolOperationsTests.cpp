@@ -57,7 +57,7 @@ TEST_F(OperationsTest, WhenAnOperationResults) {
   EXPECT_FALSE(Op(*none, 500, 500));         // no machine number
   EXPECT_FALSE(Op(inactive, 500, 500));      // not among the active tools
 
-  P->FFlipped = true;
+  P->SetStoredFlip(true);
   EXPECT_DOUBLE_EQ(Op(*dimple, 10, 10)->NormalWidth, 41);
 }
 
@@ -244,9 +244,9 @@ TEST_F(OperationsTest, LabelGoesIntoTheFirstGapLongEnough) {
   RIntersection I;
   I.Coord = {100, 120.5};
   I.Valid = true;
-  s->Operations->Insert(TOperation::TryCreate(*dimple, I, I, *s, *Config, nullptr).release());
+  s->AddOperation(TOperation::TryCreate(*dimple, I, I, *s, *Config, nullptr));
   s->SetLabelGrip();
-  const double p = TIDPositioner::GetTextPosition(*s, *s->Operations, s->FIDLabel->GetTextLen());
+  const double p = TIDPositioner::GetTextPosition(*s, s->Operations(), s->FIDLabel->GetTextLen());
   ExpectPoint(s->Grip(2)->CoordToPoint(), p, 138.5);
   EXPECT_TRUE(s->IDSet());
 }

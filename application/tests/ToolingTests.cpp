@@ -20,7 +20,10 @@ class ToolingTest : public FramingTest {
     return TToolingCalculator::ClassifyIntersection(A, B, *Config);
   }
   void Make(const RClassification& C, TFrameObject& On) {
-    TToolingClassifier::MakeOperations(*Config, C, *On.Operations);
+    TDCollection ops(10, 10);
+    TToolingClassifier::MakeOperations(*Config, C, ops);
+    for (TObject* o : ops) On.AddOperation(std::unique_ptr<TOperation>(static_cast<TOperation*>(o)));
+    ops.DeleteAll();
   }
 };
 
@@ -165,7 +168,7 @@ TEST_F(ToolingTest, DimpleRowsOfDoubleDimpledAndCruciformSections) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    p->DoubleDimple = c.PlateDouble;             // the stick's own flag
+    p->SetDoubleDimple(c.PlateDouble);           // the stick's own flag
     Config->Stud->DoubleDimples = c.StudDouble;  // or its section's
     Config->Stud->UseCruciform = c.Cruciform;
     const RClassification r = Classify(*p, *s);
@@ -210,7 +213,7 @@ class ChamferTest : public ToolingTest {
     AddTool("Chamfer", 30);
     // The plate's web faces down: web side y = -20.5, lip side y = 20.5.
     P = Plate({0, 0}, {2000, 0});
-    P->FFlipped = true;
+    P->SetStoredFlip(true);
   }
   TPlate* P = nullptr;
 };
@@ -238,7 +241,7 @@ TEST_F(ChamferTest, DiagonalStudEndingOnThePlateIsChamferedAtThatEnd) {
       EXPECT_TRUE(r[IT::wl].Valid && r[IT::ll].Valid);
       // An explicit chamfer cannot be switched off while the automatic one is set.
       s->SetExplicitChamferEnd(true);
-      EXPECT_FALSE(s->FExplicitChamferEnd);
+      EXPECT_FALSE(s->ExplicitChamferEnd());
     }
     Drawing->Release(s);
   }
@@ -289,7 +292,7 @@ TEST_F(ToolingTest, ActionTableRowsAndTheNearerReferenceFirst) {
   ASSERT_EQ(studOps.size(), 1u);
   EXPECT_EQ(studOps[0]->Punch, 2);
   ExpectPoint(studOps[0]->Start_Position.Coord, 520.5, -20.5);
-  EXPECT_TRUE(p->OperationsValid && s->OperationsValid);
+  EXPECT_TRUE(p->OperationsValid() && s->OperationsValid());
   // Drawing again makes the same operations.
   Drawing->GenerateOperations();
   EXPECT_EQ(Ops(*p).size(), 1u);
@@ -299,11 +302,11 @@ TEST_F(ToolingTest, ReinforcedWhereTheyMeetSelectsTheUpperRows) {
   TPlate* p = Plate({0, 0}, {1000, 0});
   TStud* s = Stud({500, -300}, {500, 300});
   p->SetReinforced(true);
-  p->RForceOffset = 400;
-  p->RForceLength = 200;
+  p->SetRForceOffset(400);
+  p->SetRForceLength(200);
   EXPECT_EQ(TToolingClassifier::ActionRow(Classify(*p, *s), *Config), 1 | 8);
   EXPECT_EQ(TToolingClassifier::ActionRow(Classify(*s, *p), *Config), 2 | 4);
-  p->RForceOffset = 600;
+  p->SetRForceOffset(600);
   EXPECT_EQ(TToolingClassifier::ActionRow(Classify(*p, *s), *Config), 1);
 }
 
@@ -431,7 +434,7 @@ TEST_F(ToolingTest, ConfigurationOfTheStick) {
   EXPECT_TRUE(Ops(*p).empty());
   Frame.Config = nullptr;
   p->CreateOperations();
-  EXPECT_FALSE(p->OperationsValid);
+  EXPECT_FALSE(p->OperationsValid());
   EXPECT_FALSE(p->GetChamferStart());
   auto loose = std::make_unique<TPlate>("L", RPoint2D{0, 0}, RPoint2D{1000, 0}, nullptr, Config.get());
   EXPECT_THROW(loose->CreateOperations(), EMorvantaException);
@@ -446,7 +449,7 @@ TEST_F(ToolingTest, ShortTagsBetweenCutsAndEnds) {
     s.Coord = {From, 20.5};
     e.Coord = {To, 20.5};
     s.Valid = e.Valid = true;
-    p->Operations->Insert(TOperation::TryCreate(*cut, s, e, *p, *Config, nullptr).release());
+    p->AddOperation(TOperation::TryCreate(*cut, s, e, *p, *Config, nullptr));
   };
   add(12, 60);    // 12 from the start: runs out to it
   add(100, 140);  // 15 before the next: joined with it
@@ -494,8 +497,8 @@ TEST_F(OnEdgeTest, OneTrussHoleInEachStickOfACrossing) {
     EXPECT_FALSE(ops[0]->Start_Position.AtEnd);
   }
   // The stud's hole came from the plate's request.
-  ASSERT_EQ(s->MatingConnections.size(), 1u);
-  EXPECT_EQ(s->MatingConnections[0]->Connectee, p);
+  ASSERT_EQ(s->MatingConnections().size(), 1u);
+  EXPECT_EQ(s->MatingConnections()[0]->Connectee, p);
   EXPECT_EQ(p->GetFastenings(), 0);  // bolt holes count only with triple web holes
 }
 
@@ -506,12 +509,12 @@ TEST_F(OnEdgeTest, MissingReferenceMakesNoTrussHole) {
   TStud* s = Stud({1000, -500}, {1000, 500});
   Make(Classify(*p, *s), *p);
   EXPECT_TRUE(Ops(*p).empty());
-  EXPECT_TRUE(s->MatingConnections.empty());
+  EXPECT_TRUE(s->MatingConnections().empty());
   // Without the reference the pair asks for its holes.
   SetActions(1, 15, "");
   Make(Classify(*p, *s), *p);
   EXPECT_EQ(Ops(*p).size(), 1u);
-  EXPECT_EQ(s->MatingConnections.size(), 1u);
+  EXPECT_EQ(s->MatingConnections().size(), 1u);
 }
 
 }  // namespace

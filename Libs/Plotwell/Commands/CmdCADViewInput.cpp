@@ -282,7 +282,7 @@ bool TCmdCADView::DistanceAlongDrag(double D, RPoint2D& aPoint) {
   if (!DragLine || !DragLine->StartPoint() || !DragLine->EndPoint()) return false;
   const RPoint2D start = DragLine->StartPoint()->CoordToPoint();
   const RPoint2D end = DragLine->EndPoint()->CoordToPoint();
-  const double angle = DragLine->Angle;
+  const double angle = DragLine->Angle();
   if (Aids & AidBit(TAids::daOrtho)) {
     if (Vertical)
       aPoint = {start.X, start.Y + (std::sin(angle) < 0 ? -D : D)};

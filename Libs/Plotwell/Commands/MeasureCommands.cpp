@@ -127,7 +127,7 @@ double TMeasureAngleCommand::AngleDegrees(const RPoint2D& First, const RPoint2D&
   TLine2D first(Centre, First), second(Centre, End);
   first.CalculateParameters();
   second.CalculateParameters();
-  double a = (second.Angle - first.Angle) * 180 / std::numbers::pi;
+  double a = (second.Angle() - first.Angle()) * 180 / std::numbers::pi;
   if (a < 0) a += 360;
   return a;
 }

@@ -42,10 +42,10 @@ TEST_F(Line2D, DirectionAndAngle) {
                {0, 0, 0, 0}};
   for (const auto& c : cases) {
     TLine2D l(0, 0, c.x, c.y);
-    EXPECT_EQ(l.Direction, c.dir) << c.x << "," << c.y;
-    EXPECT_NEAR(l.Angle, c.angle, 1e-12) << c.x << "," << c.y;
+    EXPECT_EQ(l.Direction(), c.dir) << c.x << "," << c.y;
+    EXPECT_NEAR(l.Angle(), c.angle, 1e-12) << c.x << "," << c.y;
   }
-  EXPECT_DOUBLE_EQ(TLine2D(0, 0, 3, 4).FLength, 5);
+  EXPECT_DOUBLE_EQ(TLine2D(0, 0, 3, 4).Length(), 5);
   EXPECT_EQ(TLine2D(0, 0, 3, 4).OnGrip(), 1);
 }
 
@@ -85,8 +85,8 @@ TEST_F(Line2D, PointDistance) {
 // no edit writes NaN into its points.
 TEST_F(Line2D, ZeroLengthLineGivesDefinedAnswers) {
   TLine2D l(2, 3, 2, 3);
-  EXPECT_EQ(l.Angle, 0);
-  EXPECT_EQ(l.Direction, 0);
+  EXPECT_EQ(l.Angle(), 0);
+  EXPECT_EQ(l.Direction(), 0);
   double d = 0;
   EXPECT_FALSE(l.PointDistance(RPoint2D{5, 7}, d));
   EXPECT_EQ(d, 5);
@@ -177,7 +177,7 @@ TEST_F(Line2D, ClipToRectangle) {
   ExpectPoint(c->Point(0), 0, 5);
   ExpectPoint(c->Point(1), 10, 5);
   ExpectPoint(c->Grip(1), 10, 5);
-  EXPECT_DOUBLE_EQ(c->FLength, 10);
+  EXPECT_DOUBLE_EQ(c->Length(), 10);
   EXPECT_FALSE(TLine2D(-5, 5, -1, 9).Clip(r));
   EXPECT_FALSE(TLine2D(-5, 8, 8, 15).Clip(r));  // passes by the corner
   ExpectPoint(TLine2D(-10, 0, 20, 30).Clip(r)->Point(0), 0, 10);

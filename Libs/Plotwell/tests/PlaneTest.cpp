@@ -94,7 +94,7 @@ TEST_F(Line3D, DirectionLengthAndDistances) {
   EXPECT_TRUE(a.Equals(TLine3D(RPoint3D{1, 0, 0}, RPoint3D{0, 0, 0})));
   EXPECT_FALSE(a.Intersection(RLine3D{{0, 0, 0}, {1, 0, 0}}));
   // The plan values stay those of the line entity.
-  EXPECT_DOUBLE_EQ(TLine3D(RPoint3D{0, 0, 0}, RPoint3D{3, 4, 12}).TLine2D::FLength, 5);
+  EXPECT_DOUBLE_EQ(TLine3D(RPoint3D{0, 0, 0}, RPoint3D{3, 4, 12}).TLine2D::Length(), 5);
 }
 
 TEST_F(Line3D, ElevationProperty) {

@@ -28,8 +28,8 @@ TEST_F(Circle, VerticesAndGrips) {
   for (int g = 0; g < 4; ++g) {
     c.SetOnGrip(std::int16_t(g));
     c.SetGrip(30, 40);
-    EXPECT_DOUBLE_EQ(c.Radius, 50);
-    EXPECT_EQ(c.CentrePoint, RPoint2D::Zero);
+    EXPECT_DOUBLE_EQ(c.Radius(), 50);
+    EXPECT_EQ(c.Centre(), RPoint2D::Zero);
   }
   EXPECT_FALSE(c.HitLine(TCoord2D(50, 0), 1, false));  // circles give no lines to trim against
 }
@@ -38,19 +38,19 @@ TEST_F(Circle, OffsetMoveMirrorClone) {
   TCircle c({0, 0}, 100);
   TCoord2D outside(200, 0), inside(10, 0);
   c.Offset(10, &outside);
-  EXPECT_EQ(c.Radius, 110);
+  EXPECT_EQ(c.Radius(), 110);
   c.Offset(20, &inside);
-  EXPECT_EQ(c.Radius, 90);
+  EXPECT_EQ(c.Radius(), 90);
   c.Translate(5, 5);
-  EXPECT_EQ(c.CentrePoint, (RPoint2D{5, 5}));
+  EXPECT_EQ(c.Centre(), (RPoint2D{5, 5}));
   ExpectAt(c.Point(0), 95, 5);
   c.Mirror(TLine2D(0, 0, 0, 10));
-  EXPECT_EQ(c.CentrePoint, (RPoint2D{-5, 5}));
+  EXPECT_EQ(c.Centre(), (RPoint2D{-5, 5}));
   ExpectAt(c.Point(0), 85, 5);  // moved, not reflected: the vertex order stays
   auto copy = c.Clone();
   auto& cc = dynamic_cast<TCircle&>(*copy);
-  EXPECT_EQ(cc.Radius, 90);
-  EXPECT_EQ(cc.CentrePoint, c.CentrePoint);
+  EXPECT_EQ(cc.Radius(), 90);
+  EXPECT_EQ(cc.Centre(), c.Centre());
   EXPECT_EQ(cc.PointCount(), 32);
 }
 
@@ -81,8 +81,8 @@ TEST_F(Circle, IntersectionPoints) {
   // the points must lie on both circles to the model's tolerance.
   TCircle a({1234567.25, 7654321.5}, 3000.125), b({1234567.25 + 4000.5, 7654321.5 + 10}, 2500.75);
   for (const RPoint2D& p : a.FindIntersectionPoints(b)) {
-    EXPECT_NEAR(p.DistanceTo(a.CentrePoint), a.Radius, 1e-6);
-    EXPECT_NEAR(p.DistanceTo(b.CentrePoint), b.Radius, 1e-6);
+    EXPECT_NEAR(p.DistanceTo(a.Centre()), a.Radius(), 1e-6);
+    EXPECT_NEAR(p.DistanceTo(b.Centre()), b.Radius(), 1e-6);
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(Circle, TrimTurnsItIntoAPolygonAndExtendSetsTheRadius) {
 
   TCircle e({0, 0}, 10);
   EXPECT_TRUE(e.TrimExtend(TLine2D(25, -5, 25, 5), nullptr, false, TExtendCode::ecNull, nullptr, nullptr));
-  EXPECT_DOUBLE_EQ(e.Radius, 25);
+  EXPECT_DOUBLE_EQ(e.Radius(), 25);
   EXPECT_FALSE(e.TrimExtend(TLine2D(100, 100, 100, 105), nullptr, false, TExtendCode::ecNull, nullptr, nullptr));
 }
 
@@ -113,12 +113,12 @@ TEST_F(PolyLine, BuiltFromLines) {
   ASSERT_EQ(p.PointCount(), 3);
   ASSERT_EQ(p.GripCount(), 3);
   ExpectAt(p.Point(2), 10, 10);
-  EXPECT_EQ(p.Lines->Count(), 2);
+  EXPECT_EQ(p.Lines().Count(), 2);
   EXPECT_FALSE(p.Closed());
   auto copy = p.Clone();
   auto& pc = dynamic_cast<TPolyLine&>(*copy);
-  ASSERT_EQ(pc.Lines->Count(), 2);
-  EXPECT_NE(pc.Lines->At(0), p.Lines->At(0));
+  ASSERT_EQ(pc.Lines().Count(), 2);
+  EXPECT_NE(pc.Lines().At(0), p.Lines().At(0));
   p.SetOnGrip(1);
   p.SetGrip(12, 1);
   ExpectAt(p.Point(1), 12, 1);
@@ -213,21 +213,21 @@ TEST_F(Block, CloneKeepsMemberIDsAndOwnerPassesItsDrawer) {
   TBlock2D b(2, 0);
   b.InsertObject2D(std::make_unique<TLine2D>(0, 0, 10, 0));
   b.InsertObject2D(std::make_unique<TLine2D>(20, 0, 30, 0));
-  b.BlockEntities->Entity(0)->SetID(41);
-  b.BlockEntities->Entity(1)->SetID(42);
+  b.BlockEntities()->Entity(0)->SetID(41);
+  b.BlockEntities()->Entity(1)->SetID(42);
   auto copy = b.Clone();
   auto& cb = dynamic_cast<TBlock2D&>(*copy);
-  ASSERT_EQ(cb.BlockEntities->Count(), 2);
+  ASSERT_EQ(cb.BlockEntities()->Count(), 2);
   EXPECT_EQ(cb.PointCount(), 1);
-  EXPECT_EQ(cb.BlockEntities->Entity(0)->ID(), 41);
-  EXPECT_EQ(cb.BlockEntities->Entity(1)->ID(), 42);
-  EXPECT_NE(cb.BlockEntities->Entity(0), b.BlockEntities->Entity(0));
+  EXPECT_EQ(cb.BlockEntities()->Entity(0)->ID(), 41);
+  EXPECT_EQ(cb.BlockEntities()->Entity(1)->ID(), 42);
+  EXPECT_NE(cb.BlockEntities()->Entity(0), b.BlockEntities()->Entity(0));
 
   TCADDraw drawer(nullptr);
   TEntities outer(10, 10, &drawer);
   TObject2D* inOuter = InsertEntity(outer, std::move(copy));
-  EXPECT_EQ(cb.BlockEntities->CAD(), &drawer);
-  EXPECT_EQ(cb.BlockEntities->Entity(0)->Owner(), &outer);
+  EXPECT_EQ(cb.BlockEntities()->CAD(), &drawer);
+  EXPECT_EQ(cb.BlockEntities()->Entity(0)->Owner(), &outer);
   EXPECT_EQ(inOuter->Owner(), &outer);
 }
 

@@ -148,7 +148,7 @@ TEST_F(Streams, EntityBaseLineAndRectangle) {
   TBody line = LineBody();
   CheckAllLayouts(5002, line, none, [](TObject2D& e) {
     auto& l = dynamic_cast<TLine2D&>(e);
-    EXPECT_DOUBLE_EQ(l.FA, -2.25);  // derived values follow the load
+    EXPECT_DOUBLE_EQ(l.A(), -2.25);  // derived values follow the load
     EXPECT_TRUE(l.AutoPlaced());
     EXPECT_EQ(l.ID(), 7);
     EXPECT_EQ(l.Name(), "L");
@@ -184,8 +184,8 @@ TEST_F(Streams, CircleKeepsCentreRadiusAndVertices) {
   const auto tail = [](const TLayout&) { return TFixture().F64(0).F64(0).F64(100).Bytes; };
   CheckAllLayouts(5022, c, tail, [](TObject2D& e) {
     auto& circle = dynamic_cast<TCircle&>(e);
-    EXPECT_EQ(circle.Radius, 100);
-    EXPECT_EQ(circle.CentrePoint, RPoint2D::Zero);
+    EXPECT_EQ(circle.Radius(), 100);
+    EXPECT_EQ(circle.Centre(), RPoint2D::Zero);
   });
 }
 
@@ -219,14 +219,14 @@ TEST_F(Streams, PolyLineWithItsLines) {
   };
   CheckAllLayouts(5026, p, tail, [](TObject2D& e) {
     auto& pl = dynamic_cast<TPolyLine&>(e);
-    ASSERT_EQ(pl.Lines->Count(), 2);
-    EXPECT_EQ(static_cast<TLine2D*>(pl.Lines->At(1))->FLength, 10);
+    ASSERT_EQ(pl.Lines().Count(), 2);
+    EXPECT_EQ(static_cast<TLine2D*>(pl.Lines().At(1))->Length(), 10);
   });
   // A polyline stored without its lines reads back with an empty list, and
   // is written with an empty collection.
   const TBytes nilLines = TFixture().U16(5026).Append(Body(Current, p)).U16(0).Bytes;
   auto pl = LoadBytes<TPolyLine>(nilLines);
-  EXPECT_EQ(pl->Lines->Count(), 0);
+  EXPECT_EQ(pl->Lines().Count(), 0);
   EXPECT_EQ(StoreBytes(pl.get()), TFixture().U16(5026).Append(Body(Current, p)).U16(50).U16(0).U16(10).U16(10).Bytes);
 }
 
@@ -269,13 +269,13 @@ TEST_F(Streams, BlockWithMembersAndMemberReference) {
   block.SetLayer(Layers().LayerByName("Manual"));
   block.InsertObject2D(std::make_unique<TLine2D>(5, 0, 6, 0));
   block.InsertObject2D(std::make_unique<TLine2D>(1, 0, 2, 0));
-  block.Marked = block.BlockEntities->Entity(1);
+  block.Marked = block.BlockEntities()->Entity(1);
   const TBytes bytes = StoreBytes(&block);
   auto back = LoadBytes<TTestBlock>(bytes);
-  ASSERT_EQ(back->BlockEntities->Count(), 2);
-  EXPECT_EQ(back->Marked, back->BlockEntities->Entity(1));
+  ASSERT_EQ(back->BlockEntities()->Count(), 2);
+  EXPECT_EQ(back->Marked, back->BlockEntities()->Entity(1));
   EXPECT_EQ(back->Marked->Point(0)->X, 5);  // sorted by first point: (1,0) came first
-  EXPECT_EQ(back->BlockEntities->LastID(), 2);
+  EXPECT_EQ(back->BlockEntities()->LastID(), 2);
   EXPECT_EQ(back->Marked->Layer(), Layers().LayerByName("Manual"));
   EXPECT_EQ(StoreBytes(back.get()), bytes);
 

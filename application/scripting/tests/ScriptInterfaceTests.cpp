@@ -143,8 +143,8 @@ TEST_F(ScriptInterfaceTest, ReinforceNeedsMoreThanOneHundred) {
   EXPECT_FALSE(S->Reinforced());
   Iface->Reinforce(S->ID(), 10, 100.5, false);
   EXPECT_TRUE(S->Reinforced());
-  EXPECT_DOUBLE_EQ(S->RForceLength, 100.5);
-  EXPECT_TRUE(S->RForceTight);  // the second fastener offset is 0
+  EXPECT_DOUBLE_EQ(S->RForceLength(), 100.5);
+  EXPECT_TRUE(S->RForceTight());  // the second fastener offset is 0
   // A stick that may not be boxed is left alone.
   Config->Stud->Boxable = false;
   TStud* Other = Stud({100, 0}, {100, 2400});

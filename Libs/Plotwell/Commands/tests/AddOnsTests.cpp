@@ -71,7 +71,7 @@ TEST_F(AddOns, ASocketRowRunsAlongItsAngleJoinedByLines) {
   ASSERT_EQ(circles.size(), 3u);
   std::vector<double> xs;
   for (TObject2D* e : circles) {
-    xs.push_back(static_cast<TCircle*>(e)->CentrePoint.X);
+    xs.push_back(static_cast<TCircle*>(e)->Centre().X);
     EXPECT_TRUE(e->AsPolygon());
     EXPECT_EQ(e->LayerName(), "Construction");
   }

@@ -46,7 +46,7 @@ TEST_F(Dimensions, ParametersAreStoredAndThreeClicksPlaceADimension) {
   EXPECT_EQ(Prompt(), "Start coordinate: ");
   ASSERT_EQ(Count(), 1);
   auto* dim = dynamic_cast<TDimension*>(Drawing->Entity(0));
-  EXPECT_EQ(dim->Style, TDimensionStyle::dsVertical);
+  EXPECT_EQ(dim->Style(), TDimensionStyle::dsVertical);
   EXPECT_EQ(dim->LayerName(), "Dimensions");
   // Enter after the first click ends the command without a partial dimension.
   ClickAt(300, 100);

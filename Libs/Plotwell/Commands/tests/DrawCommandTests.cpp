@@ -170,7 +170,7 @@ TEST_F(DrawCommands, CircleRadiusIsPickedOrTheStoredDefault) {
   ASSERT_EQ(CountOf<TCircle>(), 3);
   auto radiusAt = [this](double X, double Y) {
     for (TObject* o : *Drawing)
-      if (auto* c = dynamic_cast<TCircle*>(o); c && c->CentrePoint.X == X && c->CentrePoint.Y == Y) return c->Radius;
+      if (auto* c = dynamic_cast<TCircle*>(o); c && c->Centre().X == X && c->Centre().Y == Y) return c->Radius();
     return -1.0;
   };
   EXPECT_NEAR(radiusAt(200, 200), 200, 1e-9);
