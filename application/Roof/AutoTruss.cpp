@@ -532,7 +532,7 @@ class TBuilder {
   std::optional<RPoint2D> WebEnd(TFrameObject& Stick, const RPoint2D& P) const {
     const TOperation* nearest = nullptr;
     double best = 0;
-    for (TObject* o : *Stick.Operations) {
+    for (TObject* o : Stick.Operations()) {
       const auto* op = static_cast<const TOperation*>(o);
       if (!op->IsDimple()) continue;
       const double d = P.DistanceTo(op->Start_Position.Coord);
@@ -563,7 +563,7 @@ class TBuilder {
     if (!ea || !eb || ea->DistanceTo(*eb) < 1) return nullptr;
     const TAutoExtendAs autoExtend(true);
     auto web = TStud::CreateFlipped(StickName("Web"), *ea, *eb, nullptr, FConfig);
-    web->BypassCleanConnection = true;
+    web->SetBypassCleanConnection(true);
     for (std::int16_t g : {0, 1}) {
       web->SetOnGrip(g);
       web->SetGrip(g ? eb->X : ea->X, g ? eb->Y : ea->Y);
@@ -577,10 +577,10 @@ class TBuilder {
     web->Translate(toLip.X * s, toLip.Y * s);
     web->UpdateLength(TExtendCode::ecStart, 1);
     web->UpdateLength(TExtendCode::ecEnd, 1);
-    web->BypassCleanConnection = false;
+    web->SetBypassCleanConnection(false);
     web->SetAutoPlaced(true);
     auto* placed = static_cast<TFrameObject*>(InsertEntity(FEntities, std::move(web)));
-    placed->FIsNewObject = false;
+    placed->SetIsNewObject(false);
     return placed;
   }
 

@@ -320,7 +320,7 @@ TEST_F(AutoTrussTest, EavesAndTheObjectsSettingsPutBack) {
   EXPECT_FALSE(Iface->ExtendToRay);
   EXPECT_EQ(StickyDragRef(), TDragRef::drMid);
   EXPECT_TRUE(AutoExtendEnabled());
-  const auto topChord = [](const TFrameObject& S) { return !S.IsVertical(5) && S.GetMiddle()->Angle != 0; };
+  const auto topChord = [](const TFrameObject& S) { return !S.IsVertical(5) && S.GetMiddle()->Angle() != 0; };
   double left = 1e9, right = -1e9;
   for (TObject* o : Drawing())
     if (auto* s = dynamic_cast<TFrameObject*>(o); s && s->Name() == "Envelope" && topChord(*s)) {

@@ -7,6 +7,7 @@
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 #include "framing/settings/wall_system_file.h"
+#include "framing/settings/zf_qset0.h"
 #include "host/sds.h"
 #include "service_stand_ins.h"
 

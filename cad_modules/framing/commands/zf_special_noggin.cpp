@@ -9,6 +9,7 @@
 #include "framing/dialogs/dialog_units.h"
 #include "framing/helpers/unit_texts.h"
 #include "framing/settings/wall_system_file.h"
+#include "framing/settings/zf_qset0.h"
 #include "selection.h"
 #include "service_stand_ins.h"
 
