@@ -100,7 +100,7 @@ bool dispatch_design_code(std::string_view code, std::string_view shape, std::st
 
 bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties, bool sound_properties,
-                          std::string &result)
+                          std::string &result, const zf_number_list *property_numbers)
 {
     result.assign(no_capacity_result);
     switch (family_of(code)) {
@@ -115,7 +115,7 @@ bool dispatch_design_code(std::string_view code, std::string_view shape, std::st
             break;
         case zf_family::euro3: zf_run_euro3().dispatch_shape(result, properties, shape, dimensions, member); break;
         case zf_family::aust2005:
-            zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member);
+            zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member, property_numbers);
             break;
     }
     if (result == no_capacity_result || (sound_properties && member_words_sound(member)))
