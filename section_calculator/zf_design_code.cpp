@@ -58,14 +58,11 @@ namespace {
 bool member_words_sound(std::string_view member)
 {
     // Absent member words read as 0, as the member checks read them.
-    double values[3] = {0.0, 0.0, 0.0};
-    std::size_t count = 0;
-    for_each_parameter(member, [&](std::string_view word) {
-        values[count++] = read_double(word);
-        return count < 3;
-    });
+    zf_number_list values;
+    values.read(member);
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!std::isfinite(values[i]) || values[i] < 0.0 || (i == 2 && values[i] == 0.0))
+        const double value = values.or_zero(i);
+        if (!std::isfinite(value) || value < 0.0 || (i == 2 && value == 0.0))
             return false;
     }
     return true;

@@ -415,17 +415,21 @@ void zf_number_list::read(std::string_view record, bool brackets_as_quotes)
 {
     clear();
     walk_words(record, brackets_as_quotes, [this](std::string_view word) {
-        push_back(read_double(word));
+        // A plain decimal, signed or not, as read_double reads it, without
+        // its general steps.
+        const bool negative = word.starts_with('-');
+        double value = 0.0;
+        if (read_plain_decimal(word.substr(negative ? 1 : 0), value))
+            push_back(negative ? -value : value);
+        else
+            push_back(read_double(word));
         return true;
     });
 }
 
-void zf_number_list::push_back(double value)
+void zf_number_list::push_more(double value)
 {
-    if (size_ < first_.size())
-        first_[size_] = value;
-    else
-        more_.push_back(value);
+    more_.push_back(value);
     ++size_;
 }
 

@@ -70,7 +70,12 @@ public:
         size_ = 0;
         more_.clear();
     }
-    void push_back(double value);
+    void push_back(double value)
+    {
+        if (size_ >= first_.size())
+            return push_more(value);
+        first_[size_++] = value;
+    }
     std::size_t size() const { return size_; }
     // Word i; throws zf_short_record past the last word.
     double at(std::size_t i) const
@@ -83,6 +88,8 @@ public:
     double or_zero(std::size_t i) const { return i < size_ ? at(i) : 0.0; }
 
 private:
+    void push_more(double value);
+
     std::array<double, 24> first_{};  // as many words as the longest records hold
     std::vector<double> more_;
     std::size_t size_ = 0;
