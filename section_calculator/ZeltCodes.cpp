@@ -17,9 +17,9 @@ namespace {
 
 // Properties of the shape into the caller's text; false on a short record
 // (the text is then empty). An unsound section's record holds the invalid
-// word: the status and `sound` say so.
-bool properties_step(std::string_view shape, std::string_view dimensions, std::string &properties, VdText *out,
-                     int *status, bool *sound)
+// word: the status and the record say so.
+bool properties_step(std::string_view shape, std::string_view dimensions, zf_properties_record &properties, VdText *out,
+                     int *status)
 {
     try {
         properties = zf_run_properties().dispatch_shape(shape, dimensions);
@@ -27,25 +27,27 @@ bool properties_step(std::string_view shape, std::string_view dimensions, std::s
         *status = zf_assign_text(out, std::string_view()) ? VD_SHORT_RECORD : VD_OUT_OF_MEMORY;
         return false;
     }
-    if (!zf_assign_text(out, properties)) {
+    if (!zf_assign_text(out, properties.text)) {
         *status = VD_OUT_OF_MEMORY;
         return false;
     }
-    *sound = properties_sound(properties);
-    if (!*sound)
+    if (!properties.sound)
         *status = VD_INVALID_INPUT;
     return true;
 }
 
 // Capacities into the caller's text; the sixteen zeros stay on a short record,
 // every value word is the invalid word for inputs of no real member.
+// `property_numbers`, when given, is what the words of `properties` read as.
 int capacity_step(std::string_view code, std::string_view shape, std::string_view dimensions, std::string_view member,
-                  const std::string &properties, bool sound_properties, VdText *out)
+                  const std::string &properties, bool sound_properties, const zf_number_list *property_numbers,
+                  VdText *out)
 {
     std::string result;
     int status = VD_OK;
     try {
-        if (!dispatch_design_code(code, shape, dimensions, member, properties, sound_properties, result))
+        if (!dispatch_design_code(code, shape, dimensions, member, properties, sound_properties, result,
+                                  property_numbers))
             status = VD_INVALID_INPUT;
     } catch (const zf_short_record &) {
         result.assign(no_capacity_result);
@@ -61,10 +63,9 @@ extern "C" {
 int VdProp(const char *shape, const char *section_dimensions, VdText *section_properties)
 {
     try {
-        std::string properties;
+        zf_properties_record properties;
         int status = VD_OK;
-        bool sound = false;
-        properties_step(zf_input(shape), zf_input(section_dimensions), properties, section_properties, &status, &sound);
+        properties_step(zf_input(shape), zf_input(section_dimensions), properties, section_properties, &status);
         return status;
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;
@@ -75,16 +76,15 @@ int VdCode(const char *design_code, const char *shape, const char *section_dimen
            VdText *section_properties, VdText *capacity_result)
 {
     try {
-        std::string properties;
+        zf_properties_record properties;
         int status = VD_OK;
-        bool sound = false;
-        if (!properties_step(zf_input(shape), zf_input(section_dimensions), properties, section_properties, &status,
-                             &sound))
+        if (!properties_step(zf_input(shape), zf_input(section_dimensions), properties, section_properties, &status))
             return status;
         // An unsound section still runs the member check, which writes the
         // capacity record's label, then loses every value to the invalid word.
         return capacity_step(zf_input(design_code), zf_input(shape), zf_input(section_dimensions),
-                             zf_input(member_data), properties, sound, capacity_result);
+                             zf_input(member_data), properties.text, properties.sound, &properties.numbers,
+                             capacity_result);
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;
     }
@@ -96,7 +96,7 @@ int VdCapacity(const char *design_code, const char *shape, const char *section_d
     try {
         const std::string properties(zf_input(section_properties));
         return capacity_step(zf_input(design_code), zf_input(shape), zf_input(section_dimensions),
-                             zf_input(member_data), properties, properties_sound(properties), capacity_result);
+                             zf_input(member_data), properties, properties_sound(properties), nullptr, capacity_result);
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;
     }

@@ -5,7 +5,7 @@
 #include "zf_formulas.h"
 #include "zf_section_record.h"
 
-std::string section_tm::run(std::string_view dimensions)
+zf_properties_record section_tm::run(std::string_view dimensions)
 {
     read_dimensions(dimensions);
     geometry();

@@ -58,14 +58,11 @@ namespace {
 bool member_words_sound(std::string_view member)
 {
     // Absent member words read as 0, as the member checks read them.
-    double values[3] = {0.0, 0.0, 0.0};
-    std::size_t count = 0;
-    for_each_parameter(member, [&](std::string_view word) {
-        values[count++] = read_double(word);
-        return count < 3;
-    });
+    zf_number_list values;
+    values.read(member);
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!std::isfinite(values[i]) || values[i] < 0.0 || (i == 2 && values[i] == 0.0))
+        const double value = values.or_zero(i);
+        if (!std::isfinite(value) || value < 0.0 || (i == 2 && value == 0.0))
             return false;
     }
     return true;
@@ -100,7 +97,7 @@ bool dispatch_design_code(std::string_view code, std::string_view shape, std::st
 
 bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties, bool sound_properties,
-                          std::string &result)
+                          std::string &result, const zf_number_list *property_numbers)
 {
     result.assign(no_capacity_result);
     switch (family_of(code)) {
@@ -115,7 +112,7 @@ bool dispatch_design_code(std::string_view code, std::string_view shape, std::st
             break;
         case zf_family::euro3: zf_run_euro3().dispatch_shape(result, properties, shape, dimensions, member); break;
         case zf_family::aust2005:
-            zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member);
+            zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member, property_numbers);
             break;
     }
     if (result == no_capacity_result || (sound_properties && member_words_sound(member)))

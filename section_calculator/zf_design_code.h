@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "zf_text.h"
+
 // Sets `result` to the sixteen zeros, then runs the chosen family's shape
 // dispatcher. Names matching no known prefix run AS/NZS 4600:2005. Throws
 // zf_short_record when a member check runs out of words; `result` then holds
@@ -14,10 +16,11 @@
 bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties, std::string &result);
 
-// The same, for properties already checked with properties_sound.
+// The same, for properties already checked with properties_sound;
+// `property_numbers`, when given, is what the words of `properties` read as.
 bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties, bool sound_properties,
-                          std::string &result);
+                          std::string &result, const zf_number_list *property_numbers = nullptr);
 
 // Whether a member check may run on these inputs: every section property a
 // finite number (an unsound section writes the invalid word), the effective

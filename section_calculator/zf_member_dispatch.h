@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "zf_text.h"
+
 // The inputs of one member check.
 struct zf_member_call {
     std::string_view code;          // design code name (read by families that choose factors by it)
@@ -14,6 +16,9 @@ struct zf_member_call {
     std::string_view dimensions;    // section_dimensions
     std::string_view member;        // member_data
     const std::string &properties;  // section_properties
+    // What the words of `properties` read as, when known without reading
+    // them (the section calculator has just written them); else null.
+    const zf_number_list *property_numbers = nullptr;
 };
 
 // A member check: replaces `result` with its capacity_result.

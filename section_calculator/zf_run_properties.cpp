@@ -23,10 +23,10 @@
 
 namespace {
 
-using zf_section_run = std::string (*)(std::string_view dimensions);
+using zf_section_run = zf_properties_record (*)(std::string_view dimensions);
 
 template <class Calculator>
-std::string run_section(std::string_view dimensions)
+zf_properties_record run_section(std::string_view dimensions)
 {
     Calculator calculator;
     return calculator.run(dimensions);
@@ -50,12 +50,14 @@ constexpr zf_section_entry section_table[] = {
 
 }  // namespace
 
-std::string zf_run_properties::dispatch_shape(std::string_view shape, std::string_view dimensions)
+zf_properties_record zf_run_properties::dispatch_shape(std::string_view shape, std::string_view dimensions)
 {
     for (const zf_section_entry &entry : section_table) {
         if (entry.shape != shape)
             continue;
         return entry.run(dimensions);
     }
-    return std::string();
+    zf_properties_record none;
+    none.sound = true;
+    return none;
 }

@@ -4,7 +4,7 @@
 
 void zf_section_calculator::read_dimensions(std::string_view dimensions, double sheets)
 {
-    split_parameter_list(dimensions, dims_);
+    dims_.read(dimensions);
     t_ = sheets * list_number(dims_, 4);
     ri_ = list_number(dims_, 3);
     depth_ = list_number(dims_, 0);

@@ -4,7 +4,7 @@
 
 #include "zf_formulas.h"
 
-std::string zf_section_lb::run(std::string_view dimensions)
+zf_properties_record zf_section_lb::run(std::string_view dimensions)
 {
     return write_section_record(calculate(dimensions), {8, 6, 6, prop_count});
 }

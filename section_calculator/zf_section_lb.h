@@ -13,7 +13,7 @@ class zf_section_lb : private zf_section_calculator {
 public:
     // section_dimensions D B L ri t -> section_properties.
     // Throws zf_short_record when fewer than five words are given.
-    std::string run(std::string_view dimensions);
+    zf_properties_record run(std::string_view dimensions);
     // The values in word order, also written by the exchanged-axes pair.
     zf_section_result calculate(std::string_view dimensions);
 

@@ -4,14 +4,14 @@
 
 #include "zf_formulas.h"
 
-std::string zf_section_lc::run(std::string_view dimensions)
+zf_properties_record zf_section_lc::run(std::string_view dimensions)
 {
     return write_section_record(calculate(dimensions), {8, 6, 8, prop_count});
 }
 
 zf_section_result zf_section_lc::calculate(std::string_view dimensions)
 {
-    split_parameter_list(dimensions, dims_);
+    dims_.read(dimensions);
     geometry();
     centroid();
     second_moments();

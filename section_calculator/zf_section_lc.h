@@ -12,7 +12,7 @@ class zf_section_lc {
 public:
     // section_dimensions D B L ri t (further words ignored) -> section_properties.
     // Throws zf_short_record when fewer than five words are given.
-    std::string run(std::string_view dimensions);
+    zf_properties_record run(std::string_view dimensions);
     // The values of the record in word order; the exchanged-axes channel
     // writes the same values in its own frame.
     zf_section_result calculate(std::string_view dimensions);
@@ -27,7 +27,7 @@ private:
     void monosymmetry();
     zf_section_result result() const;
 
-    zf_word_list dims_;
+    zf_number_list dims_;
     // Round-corner model on the wall's centre line.
     double t_ = 0, rm_ = 0, bw_ = 0, bf_ = 0, bl_ = 0, u_ = 0, lc_ = 0, area_ = 0, mass_ = 0;
     double xc_ = 0, yc_ = 0, yc2_ = 0, e_ = 0, ix_ = 0, iy_ = 0;

@@ -2,7 +2,7 @@
 
 #include "zf_section_lc.h"
 
-std::string zf_section_le::run(std::string_view dimensions)
+zf_properties_record zf_section_le::run(std::string_view dimensions)
 {
     zf_section_result upright = zf_section_lc().calculate(dimensions);
     upright.values = exchange_axes(upright.values);

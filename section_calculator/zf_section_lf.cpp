@@ -2,7 +2,7 @@
 
 #include "zf_section_lb.h"
 
-std::string zf_section_lf::run(std::string_view dimensions)
+zf_properties_record zf_section_lf::run(std::string_view dimensions)
 {
     zf_section_result upright = zf_section_lb().calculate(dimensions);
     upright.values = exchange_axes(upright.values);

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "zf_section_record.h"
+
 class zf_section_lf {
 public:
     // section_dimensions D B L ri t -> section_properties.
     // Throws zf_short_record when fewer than five words are given.
-    std::string run(std::string_view dimensions);
+    zf_properties_record run(std::string_view dimensions);
 };

@@ -26,7 +26,7 @@ void zf_section_mono::square_corner_lines(const std::vector<zf_corner> &corners)
     beta_x_ = s.beta_x;
 }
 
-std::string zf_section_mono::write(std::initializer_list<double> flats, const zf_record_format &format) const
+zf_properties_record zf_section_mono::write(std::initializer_list<double> flats, const zf_record_format &format) const
 {
     const zf_section_result result{{lc_,  area_, mass_, x_,  yc_, ix_,     iy_, rx_,      ry_,    0.0,   y0_,
                                     r01_, j_,    iw_,   zx_, zy_, beta_x_, 0.0, area_sq_, ix_sq_, iy_sq_},

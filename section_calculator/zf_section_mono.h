@@ -25,7 +25,7 @@ protected:
     void square_corner_lines(const std::vector<zf_corner> &corners);
     // The section_properties record; `flats` are the lengths that must not
     // be negative.
-    std::string write(std::initializer_list<double> flats, const zf_record_format &format) const;
+    zf_properties_record write(std::initializer_list<double> flats, const zf_record_format &format) const;
 
     double x_ = 0, yc_ = 0, ix_ = 0, iy_ = 0;
     // Square-corner model.

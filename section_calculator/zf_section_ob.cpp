@@ -5,7 +5,7 @@
 
 #include "zf_formulas.h"
 
-std::string zf_section_ob::run(std::string_view dimensions)
+zf_properties_record zf_section_ob::run(std::string_view dimensions)
 {
     return write_section_record(calculate(dimensions), {8, 8, 8, prop_count});
 }

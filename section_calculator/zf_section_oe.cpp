@@ -2,7 +2,7 @@
 
 #include "zf_section_oc.h"
 
-std::string zf_section_oe::run(std::string_view dimensions)
+zf_properties_record zf_section_oe::run(std::string_view dimensions)
 {
     zf_section_result upright = zf_section_oc().calculate(dimensions);
     upright.values = exchange_axes(upright.values);

@@ -4,7 +4,7 @@
 
 // The boxed pair's values in the turned frame: every x word changes places
 // with its y counterpart.
-std::string zf_section_of::run(std::string_view dimensions)
+zf_properties_record zf_section_of::run(std::string_view dimensions)
 {
     zf_section_result turned = zf_section_ob().calculate(dimensions);
     turned.values = exchange_axes(turned.values);

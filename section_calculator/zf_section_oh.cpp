@@ -5,7 +5,7 @@
 #include "zf_formulas.h"
 #include "zf_section_record.h"
 
-std::string zf_section_oh::run(std::string_view dimensions)
+zf_properties_record zf_section_oh::run(std::string_view dimensions)
 {
     read_dimensions(dimensions);
     geometry();

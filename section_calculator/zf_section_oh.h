@@ -11,7 +11,7 @@ class zf_section_oh : private zf_section_calculator {
 public:
     // section_dimensions D B (unused word) ri t fy fu gap -> section_properties.
     // Throws zf_short_record when fewer than eight words are given.
-    std::string run(std::string_view dimensions);
+    zf_properties_record run(std::string_view dimensions);
 
 private:
     void geometry();

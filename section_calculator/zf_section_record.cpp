@@ -63,20 +63,25 @@ zf_property_values exchange_axes(const zf_property_values &values)
     return out;
 }
 
-std::string write_section_record(const zf_section_result &result, const zf_record_format &format)
+zf_properties_record write_section_record(const zf_section_result &result, const zf_record_format &format)
 {
     const std::size_t words = format.words < result.values.size() ? format.words : result.values.size();
     const bool valid = result.sound && all_finite(result.values, words);
-    std::string text;
-    text.reserve(words * 22);
+    zf_properties_record record;
+    record.text.reserve(words * 22);
+    record.sound = true;
     for (std::size_t i = 0; i < words; ++i) {
         const double value = result.values[i];
         if (!valid || (size_word(i) && value < 0.0)) {
-            append_invalid(text);
+            append_invalid(record.text);
+            record.numbers.push_back(0.0);  // the invalid word reads as 0
+            record.sound = false;
             continue;
         }
         const int decimals = i == 0 ? format.first : (i < prop_square_area ? format.middle : format.last);
-        append_value(text, decimals, value + 0.0);  // + 0.0: no "-0.000000"
+        const double read = append_value_read(record.text, decimals, value + 0.0);  // + 0.0: no "-0.000000"
+        record.numbers.push_back(read);
+        record.sound = record.sound && std::isfinite(read);
     }
-    return text;
+    return record;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "zf_records.h"
+#include "zf_text.h"
 
 // The 21 values of a section_properties record, in word order.
 using zf_property_values = std::array<double, prop_count>;
@@ -53,9 +54,17 @@ bool section_is_sound(double t, double ri, std::initializer_list<double> flats);
 // and 19/20).
 zf_property_values exchange_axes(const zf_property_values &values);
 
-// The record text: each value with its decimals and one blank. An unsound
+// A section_properties record as written, with what each of its words reads
+// as, so that a member check run on it at once need not read the text.
+struct zf_properties_record {
+    std::string text;
+    zf_number_list numbers;  // read_double of each word of text, in order
+    bool sound = false;      // as properties_sound finds the text
+};
+
+// The record: each value with its decimals and one blank. An unsound
 // section, or one whose values are not all finite, writes every word as
 // the invalid word; a negative value where only a size can stand (lengths,
 // areas, second moments, radii of gyration, J, Iw, moduli) writes that word
 // as the invalid word.
-std::string write_section_record(const zf_section_result &result, const zf_record_format &format);
+zf_properties_record write_section_record(const zf_section_result &result, const zf_record_format &format);

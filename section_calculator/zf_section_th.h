@@ -12,7 +12,7 @@ class zf_section_th : private zf_section_mono {
 public:
     // section_dimensions D B L ri t -> section_properties.
     // Throws zf_short_record when fewer than five words are given.
-    std::string run(std::string_view dimensions);
+    zf_properties_record run(std::string_view dimensions);
 
 private:
     void geometry();

@@ -2,7 +2,7 @@
 
 #include "zf_section_zd.h"
 
-std::string zf_section_zb::run(std::string_view dimensions)
+zf_properties_record zf_section_zb::run(std::string_view dimensions)
 {
     return zf_section_zd().run_nested(dimensions);
 }

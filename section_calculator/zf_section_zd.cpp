@@ -5,17 +5,17 @@
 #include "zf_formulas.h"
 #include "zf_section_record.h"
 
-std::string zf_section_zd::run(std::string_view dimensions)
+zf_properties_record zf_section_zd::run(std::string_view dimensions)
 {
     return run_sheets(dimensions, 1.0);
 }
 
-std::string zf_section_zd::run_nested(std::string_view dimensions)
+zf_properties_record zf_section_zd::run_nested(std::string_view dimensions)
 {
     return run_sheets(dimensions, 2.0);
 }
 
-std::string zf_section_zd::run_sheets(std::string_view dimensions, double sheets)
+zf_properties_record zf_section_zd::run_sheets(std::string_view dimensions, double sheets)
 {
     read_dimensions(dimensions, sheets);
     sheets_ = sheets;

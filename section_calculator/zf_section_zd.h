@@ -13,13 +13,13 @@ class zf_section_zd : private zf_section_calculator {
 public:
     // section_dimensions D B L ri t -> section_properties.
     // Throws zf_short_record when fewer than five words are given.
-    std::string run(std::string_view dimensions);
+    zf_properties_record run(std::string_view dimensions);
     // Two such sections nested one inside the other: one Z of twice the
     // sheet thickness.
-    std::string run_nested(std::string_view dimensions);
+    zf_properties_record run_nested(std::string_view dimensions);
 
 private:
-    std::string run_sheets(std::string_view dimensions, double sheets);
+    zf_properties_record run_sheets(std::string_view dimensions, double sheets);
     void geometry();
     void second_moments();
     void square_corner_model();

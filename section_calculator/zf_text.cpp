@@ -192,30 +192,36 @@ char *put_pair(char *at, std::uint64_t pair)
 }
 
 // Fixed notation of a value whose scaled magnitude (value times ten to the
-// decimals) stays below 2^50, the common case, without the general exact
+// decimals) stays below 2^52, the common case, without the general exact
 // conversion: the scaled value is the rounded product plus its exact error,
 // which decides the nearest integer, ties going to the even one as the
-// general conversion rounds. Appends it and one blank; false (nothing
-// written) for any other value.
-bool append_small_fixed(std::string &text, int decimals, double value)
+// general conversion rounds. Appends it and one blank, and sets `read_back`
+// to what read_double reads of it: the word is at most 16 digits with one
+// point, so it reads as its digits (the rounded integer) over the power of
+// ten, negated after a minus sign. False (nothing written) for any other
+// value.
+bool append_small_fixed(std::string &text, int decimals, double value, double &read_back)
 {
     if (decimals < 0 || decimals > 15 || !std::isfinite(value))
         return false;
     const double magnitude = std::fabs(value);
     const double scale = exact_powers[decimals];
     const double product = magnitude * scale;
-    if (!(product < 0x1p50))
+    if (!(product < 0x1p52))
         return false;
     const double error = std::fma(magnitude, scale, -product);
-    const double whole = std::floor(product);
-    const double rest = product - whole;  // exact below 2^50
-    auto nearest = static_cast<std::uint64_t>(whole);
+    auto nearest = static_cast<std::uint64_t>(product);          // the floor: product is not negative
+    const double rest = product - static_cast<double>(nearest);  // exact below 2^52
     if (rest >= 0.25) {
-        // |error| is below 2^-4 here, so rest + error only nears a half when rest does.
+        // |error| is at most half an ulp of a product below 2^52, a quarter,
+        // so below a rest of a quarter the scaled value stays under a half.
         const double above_half = (rest - 0.5) + error;  // rest - 0.5 is exact; the sum keeps its sign
         if (above_half > 0.0 || (above_half == 0.0 && (nearest & 1) != 0))
             ++nearest;
     }
+    read_back = static_cast<double>(nearest) / scale;
+    if (std::signbit(value))
+        read_back = -read_back;
     char digits[26];
     char *end = digits + sizeof digits;
     char *at = end - 1;
@@ -324,8 +330,14 @@ std::string format_double(int decimals, double value)
 
 void append_value(std::string &text, int decimals, double value)
 {
-    if (append_small_fixed(text, decimals, value))
-        return;
+    append_value_read(text, decimals, value);
+}
+
+double append_value_read(std::string &text, int decimals, double value)
+{
+    double read_back = 0.0;
+    if (append_small_fixed(text, decimals, value, read_back))
+        return read_back;
     // Fixed notation of a double needs at most 309 integer digits, a sign and
     // a point besides the decimals; the decimals are held to what exact
     // rounding can still change.
@@ -335,8 +347,10 @@ void append_value(std::string &text, int decimals, double value)
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::fixed, decimals);
     if (ec != std::errc())
         end = buffer;
+    read_back = read_double(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     *end++ = ' ';
     text.append(buffer, static_cast<std::size_t>(end - buffer));
+    return read_back;
 }
 
 double read_double(std::string_view word)
@@ -395,6 +409,28 @@ int read_int(std::string_view word)
     if (negative)
         value = -value;
     return static_cast<int>(std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
+void zf_number_list::read(std::string_view record, bool brackets_as_quotes)
+{
+    clear();
+    walk_words(record, brackets_as_quotes, [this](std::string_view word) {
+        // A plain decimal, signed or not, as read_double reads it, without
+        // its general steps.
+        const bool negative = word.starts_with('-');
+        double value = 0.0;
+        if (read_plain_decimal(word.substr(negative ? 1 : 0), value))
+            push_back(negative ? -value : value);
+        else
+            push_back(read_double(word));
+        return true;
+    });
+}
+
+void zf_number_list::push_more(double value)
+{
+    more_.push_back(value);
+    ++size_;
 }
 
 double list_number(const zf_word_list &list, std::size_t index)

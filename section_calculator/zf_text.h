@@ -2,6 +2,7 @@
 // reading and writing. All of it is independent of the process locale.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -57,5 +58,50 @@ int read_int(std::string_view word);
 // list has no such word.
 double list_number(const zf_word_list &list, std::size_t index);
 
+// The words of a record read as numbers, each word once: what read_double
+// reads of each word the splitter gives, in order.
+class zf_number_list {
+public:
+    // Reads the words as split_parameter_list splits them or, with
+    // `brackets_as_quotes` false, as get_list_word does. Emptied first.
+    void read(std::string_view record, bool brackets_as_quotes = true);
+    void clear()
+    {
+        size_ = 0;
+        more_.clear();
+    }
+    void push_back(double value)
+    {
+        if (size_ >= first_.size())
+            return push_more(value);
+        first_[size_++] = value;
+    }
+    std::size_t size() const { return size_; }
+    // Word i; throws zf_short_record past the last word.
+    double at(std::size_t i) const
+    {
+        if (i >= size_)
+            throw zf_short_record();
+        return i < first_.size() ? first_[i] : more_[i - first_.size()];
+    }
+    // Word i, or 0 past the last word (as a missing word reads).
+    double or_zero(std::size_t i) const { return i < size_ ? at(i) : 0.0; }
+
+private:
+    void push_more(double value);
+
+    std::array<double, 24> first_{};  // as many words as the longest records hold
+    std::vector<double> more_;
+    std::size_t size_ = 0;
+};
+
+inline double list_number(const zf_number_list &list, std::size_t index)
+{
+    return list.at(index);
+}
+
 // Appends `value` with `decimals` decimals and one blank.
 void append_value(std::string &text, int decimals, double value);
+
+// The same, and gives back what read_double reads of the word written.
+double append_value_read(std::string &text, int decimals, double value);

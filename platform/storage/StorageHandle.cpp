@@ -99,15 +99,18 @@ bool Contains(const Node& tree, const Node* target) {
                      [&](const NodePtr& c) { return Contains(*c, target); });
 }
 
-void Merge(Node& dst, const Node& src) {
+// Merges src, a copy that nothing else holds, into dst: its elements move over rather than being
+// copied a second time.
+void Merge(Node& dst, Node& src) {
   dst.clsid = src.clsid;
-  for (const auto& c : src.children) {
+  for (auto& c : src.children) {
     NodePtr existing = FindChild(dst, c->name);
     if (c->isStorage && existing && existing->isStorage)
       Merge(*existing, *c);
     else
-      InsertChild(dst, DeepCopy(*c));
+      InsertChild(dst, std::move(c));
   }
+  src.children.clear();
   dst.modified = CurrentFileTime();
 }
 

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 int calc_section_capacities(std::string design_code, std::string shape, std::string dimensions, std::string member,
                             std::string &properties, std::string &capacities)
 {
-    properties = zf_run_properties().dispatch_shape(shape, dimensions);
+    properties = zf_run_properties().dispatch_shape(shape, dimensions).text;
     dispatch_design_code(design_code, shape, dimensions, member, properties, capacities);
     return 1;
 }

@@ -6,10 +6,9 @@
 
 namespace zf_aust {
 
-void member_check::run(std::string_view dimensions, std::string_view member, const std::string &properties,
-                       std::string &result)
+void member_check::run(const zf_member_call &call, std::string &result)
 {
-    records_.read(dimensions, member, properties);
+    records_.read(call.dimensions, call.member, call.properties, call.property_numbers);
     read_common_inputs();
     read_inputs();
     read_common_properties();

@@ -9,6 +9,7 @@
 
 #include "zf_aust_distortional.h"
 #include "zf_aust_rules.h"
+#include "zf_member_dispatch.h"
 
 namespace zf_aust {
 
@@ -33,7 +34,7 @@ public:
     // Replaces `result` with the capacity_result of the member. Throws
     // zf_short_record (result untouched) when a record is shorter than the
     // shape reads.
-    void run(std::string_view dimensions, std::string_view member, const std::string &properties, std::string &result);
+    void run(const zf_member_call &call, std::string &result);
 
 protected:
     // The shape's own flats, after thickness, corner radius, fy, fu and the

@@ -122,16 +122,14 @@ double second_moment(std::span<const part> parts, double yn)
     return sum;
 }
 
-void member_records::read(std::string_view dimensions, std::string_view member, const std::string &properties)
+void member_records::read(std::string_view dimensions, std::string_view member, const std::string &properties,
+                          const zf_number_list *property_numbers)
 {
-    split_parameter_list(dimensions, dims_);
-    split_parameter_list(properties, props_);
-    member_ = member;
-}
-
-double member_records::member(int i) const
-{
-    return read_double(get_list_word(member_, i));
+    dims_.read(dimensions);
+    member_.read(member, false);
+    props_ = property_numbers;
+    if (!props_)
+        own_props_.read(properties);
 }
 
 std::string write_result(std::string_view shape, const zf_capacity_values &values)

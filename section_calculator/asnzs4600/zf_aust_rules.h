@@ -95,19 +95,23 @@ double neutral_axis(std::span<const part> parts);
 double second_moment(std::span<const part> parts, double yn);
 
 // The records of one member check, read the family's way: the dimensions
-// and properties split into word lists, the member data read word by word.
+// and properties split into word lists, the member data read word by word
+// (brackets are no quotes there). Each word is read once.
 class member_records {
 public:
-    void read(std::string_view dimensions, std::string_view member, const std::string &properties);
+    // `property_numbers`, when given, is what the words of `properties` read
+    // as (the section calculator's own record): the text is not read again.
+    void read(std::string_view dimensions, std::string_view member, const std::string &properties,
+              const zf_number_list *property_numbers);
     // Word i of a list; throws zf_short_record when the list is shorter.
-    double dim(std::size_t i) const { return list_number(dims_, i); }
-    double prop(std::size_t i) const { return list_number(props_, i); }
+    double dim(std::size_t i) const { return dims_.at(i); }
+    double prop(std::size_t i) const { return props_ ? props_->at(i) : own_props_.at(i); }
     // Member-data word i as a number; a missing word reads as 0.
-    double member(int i) const;
+    double member(std::size_t i) const { return member_.or_zero(i); }
 
 private:
-    zf_word_list dims_, props_;
-    std::string_view member_;
+    zf_number_list dims_, member_, own_props_;
+    const zf_number_list *props_ = nullptr;
 };
 
 // The capacity_result of the family for a shape: "AS-<shape> " and the 13

@@ -23,21 +23,30 @@
 
 namespace {
 
+template <class Member>
+void run_aust(const zf_member_call &call, std::string &result)
+{
+    Member check;
+    check.run(call, result);
+}
+
 // Shape codes in the order they are compared, with the member check of each.
 constexpr zf_member_entry member_table[] = {
-    {"LC", &run_member<zf_aust_lc>}, {"LB", &run_member<zf_aust_lb>}, {"OC", &run_member<zf_aust_oc>},
-    {"OE", &run_member<zf_aust_oe>}, {"BX", &run_member<zf_aust_bx>}, {"LD", &run_member<zf_aust_ld>},
-    {"LE", &run_member<zf_aust_le>}, {"LF", &run_member<zf_aust_lf>}, {"LH", &run_member<zf_aust_lh>},
-    {"UC", &run_member<zf_aust_uc>}, {"OB", &run_member<zf_aust_ob>}, {"OF", &run_member<zf_aust_of>},
-    {"OD", &run_member<zf_aust_od>}, {"OH", &run_member<zf_aust_oh>}, {"ZD", &run_member<zf_aust_zd>},
-    {"ZB", &run_member<zf_aust_zb>}, {"TH", &run_member<zf_aust_th>}, {"TM", &run_member<zf_aust_tm>},
-    {"LN", &run_member<zf_aust_ln>},
+    {"LC", &run_aust<zf_aust_lc>}, {"LB", &run_aust<zf_aust_lb>}, {"OC", &run_aust<zf_aust_oc>},
+    {"OE", &run_aust<zf_aust_oe>}, {"BX", &run_aust<zf_aust_bx>}, {"LD", &run_aust<zf_aust_ld>},
+    {"LE", &run_aust<zf_aust_le>}, {"LF", &run_aust<zf_aust_lf>}, {"LH", &run_aust<zf_aust_lh>},
+    {"UC", &run_aust<zf_aust_uc>}, {"OB", &run_aust<zf_aust_ob>}, {"OF", &run_aust<zf_aust_of>},
+    {"OD", &run_aust<zf_aust_od>}, {"OH", &run_aust<zf_aust_oh>}, {"ZD", &run_aust<zf_aust_zd>},
+    {"ZB", &run_aust<zf_aust_zb>}, {"TH", &run_aust<zf_aust_th>}, {"TM", &run_aust<zf_aust_tm>},
+    {"LN", &run_aust<zf_aust_ln>},
 };
 
 }  // namespace
 
 void zf_run_aust2005::dispatch_shape(std::string &result, const std::string &properties, std::string_view shape,
-                                     std::string_view dimensions, std::string_view member)
+                                     std::string_view dimensions, std::string_view member,
+                                     const zf_number_list *property_numbers)
 {
-    zf_dispatch_member(member_table, {std::string_view(), shape, dimensions, member, properties}, result);
+    zf_dispatch_member(member_table, {std::string_view(), shape, dimensions, member, properties, property_numbers},
+                       result);
 }

@@ -135,11 +135,72 @@ TEST(FormatDouble, AgreesWithPrintfAtHalfwayPoints)
         if (i % 5 == 3)
             value = std::nextafter(value, 1e300);
         if (i % 5 == 4)
-            value = std::nextafter(std::ldexp(1.0, 50) / scale, (i & 8) ? 0.0 : 1e300);
+            value = std::nextafter(std::ldexp(1.0, 50 + i % 4) / scale, (i & 8) ? 0.0 : 1e300);
+        if (i % 5 == 0 && decimals == 0)  // halves and quarters between 2^50 and 2^52
+            value = std::ldexp(static_cast<double>((1LL << 52) + 2 * n + 1), -1 - (i & 2) / 2);
         if (i & 1)
             value = -value;
         std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
         ASSERT_EQ(format_double(decimals, value), expected) << value << " with " << decimals;
+    }
+}
+
+// What the writer says a word reads as is what the reader reads of it, bit
+// for bit, on both sides of the quick conversion's limits.
+TEST(AppendValueRead, GivesWhatTheWordReadsAs)
+{
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<int> exponent(-12, 20);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::vector<double> values = {0.0, -0.0, -1e-9, INFINITY, -INFINITY, NAN, 1e300, 4.9e-324};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(i % 4 == 0 ? std::nextafter(std::ldexp(1.0, 50 + i % 5) / std::pow(10.0, i % 9), 0.0)
+                                    : mantissa(random) * std::pow(10.0, exponent(random)));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int decimals = static_cast<int>(i % 9);
+        std::string text = "x ";
+        const double said = append_value_read(text, decimals, values[i]);
+        ASSERT_EQ(text.back(), ' ');
+        const double read = read_double(std::string_view(text).substr(2, text.size() - 3));
+        ASSERT_EQ(std::memcmp(&said, &read, sizeof read), 0) << text << " said " << said;
+    }
+}
+
+// The number list reads each word as the splitters split it and the reader
+// reads it, and tells a short record as the word lists do.
+TEST(NumberList, ReadsAsTheWordListsDo)
+{
+    std::vector<std::string> records = {"",
+                                        "  ",
+                                        "1 2.5 -3",
+                                        "(1 2) 3",
+                                        "\"ab\"cd e",
+                                        "a \"b c",
+                                        "x\\y (\\1) z",
+                                        "150 64 15.5 1.5 1.5 450 480 ",
+                                        "1e3 0x10 inf invalid -0"};
+    std::string long_record;
+    for (int i = 0; i < 60; ++i)
+        long_record += std::to_string(i * 1.25) + ' ';
+    records.push_back(long_record);
+    for (const std::string &record : records) {
+        zf_word_list words;
+        split_parameter_list(record, words);
+        zf_number_list numbers;
+        numbers.push_back(99.0);  // emptied by read
+        numbers.read(record);
+        ASSERT_EQ(numbers.size(), words.size()) << record;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const double expected = list_number(words, i), got = numbers.at(i);
+            EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << "[" << record << "] word " << i;
+        }
+        EXPECT_THROW(numbers.at(words.size()), zf_short_record) << record;
+        EXPECT_THROW(list_number(words, words.size()), zf_short_record) << record;
+        numbers.read(record, false);
+        for (int i = 0; i < 64; ++i) {
+            const double expected = read_double(get_list_word(record, i)), got = numbers.or_zero(i);
+            EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << "[" << record << "] bare word " << i;
+        }
     }
 }
 
