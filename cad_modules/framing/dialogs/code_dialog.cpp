@@ -109,6 +109,14 @@ void code_dialog::on_user(int id, notification n, std::function<void()> run) {
   });
 }
 
+void code_dialog::on_action(int id, notification n, std::function<void()> run) {
+  on_user(id, n, [this, run = std::move(run)] {
+    UpdateData(true);
+    run();
+    show_values();
+  });
+}
+
 bool code_dialog::choose_colour(std::string& colour) { return choose_colour_text(colour) == RTNORM; }
 
 void code_dialog::set_tool_tips(std::initializer_list<std::pair<int, const char*>> tips) {

@@ -52,6 +52,8 @@ class code_dialog : public module_dialog {
   // notifications this writing raises, as the framework's exchange does.
   void show_values();
   void on_user(int id, notification n, std::function<void()> run);
+  // A user action: reads the controls into the members, runs, and writes the members back.
+  void on_action(int id, notification n, std::function<void()> run);
   // Runs the host's colour chooser on the colour text: true when the user confirmed.
   bool choose_colour(std::string& colour);
   void set_tool_tips(std::initializer_list<std::pair<int, const char*>> tips);

@@ -62,23 +62,16 @@ void zf_code_beam::declare_controls() {
   on_user(kTopLevel, notification::text_changed, [this] { edit_state(kTopLevel).show_white_blue(); });
   on_user(kHeight, notification::text_changed, [this] { edit_state(kHeight).show_white_blue(); });
   on_user(kWidth, notification::text_changed, [this] { edit_state(kWidth).show_white_blue(); });
-  auto action = [this](int id, notification n, std::function<void()> run) {
-    on_user(id, n, [this, run = std::move(run)] {
-      UpdateData(true);
-      run();
-      show_values();
-    });
-  };
-  action(kSystem, notification::selection_changed, [this] {
+  on_action(kSystem, notification::selection_changed, [this] {
     read_beam_list();
     fill_lists();
   });
-  action(kBeamType, notification::selection_changed, [this] { choose_beam(beam_type); });
-  action(kModel, notification::selection_changed, [this] { choose_model(); });
-  action(kColourButton, notification::clicked, [this] {
+  on_action(kBeamType, notification::selection_changed, [this] { choose_beam(beam_type); });
+  on_action(kModel, notification::selection_changed, [this] { choose_model(); });
+  on_action(kColourButton, notification::clicked, [this] {
     if (choose_colour(colour)) edit_state(kColour).show_grey_blue();
   });
-  action(kAddBeam, notification::clicked, [this] { add_beam(); });
+  on_action(kAddBeam, notification::clicked, [this] { add_beam(); });
 }
 
 bool zf_code_beam::OnInitDialog() {

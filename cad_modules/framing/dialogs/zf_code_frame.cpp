@@ -120,19 +120,11 @@ void zf_code_frame::declare_controls() {
 
   for (int id : {kTrussSpan, kRoofPitch, kJoistSpan, kWallHeight, kBaseLevel, kExternalMass, kInternalMass})
     on_user(id, notification::text_changed, [this, id] { edit_state(id).show_white_blue(); });
-  // Each action reads the controls first and writes the members back last.
-  auto action = [this](int id, notification n, std::function<void()> run) {
-    on_user(id, n, [this, run = std::move(run)] {
-      UpdateData(true);
-      run();
-      show_values();
-    });
-  };
-  action(kSystem, notification::selection_changed, [this] {
+  on_action(kSystem, notification::selection_changed, [this] {
     wind_listed();
     fill_lists();
   });
-  action(kWind, notification::selection_changed, [this] {
+  on_action(kWind, notification::selection_changed, [this] {
     set_labels();
     control(kOk).SetFocus();
   });
@@ -146,13 +138,13 @@ void zf_code_frame::declare_controls() {
     invoke("c:qcw");
     control(kOk).SetFocus();
   });
-  action(kExternalCalculator, notification::clicked, [this] { take_dead_load(kExternalMass, external_mass); });
-  action(kInternalCalculator, notification::clicked, [this] { take_dead_load(kInternalMass, internal_mass); });
-  action(kColourButton, notification::clicked, [this] {
+  on_action(kExternalCalculator, notification::clicked, [this] { take_dead_load(kExternalMass, external_mass); });
+  on_action(kInternalCalculator, notification::clicked, [this] { take_dead_load(kInternalMass, internal_mass); });
+  on_action(kColourButton, notification::clicked, [this] {
     if (choose_colour(colour)) edit_state(kColour).show_grey_blue();
     control(kOk).SetFocus();
   });
-  action(kRunFset, notification::clicked, [this] { run_fset(); });
+  on_action(kRunFset, notification::clicked, [this] { run_fset(); });
 }
 
 void zf_code_frame::prepare(const sds_name selection, bool defaults) {

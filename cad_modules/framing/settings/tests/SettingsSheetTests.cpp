@@ -108,7 +108,12 @@ TEST_F(SettingsSheet, SaveStoresOnlyThePagesMarkedChanged) {
       {"panel earthquake", "None C 1 6 0.12 0.12 0"},
       {"Brace Options", "\"Single Strap\" 1 1 EOL"},
       {"labelling", "L N S C B P E I M 0 0 EOL"},
-      {"panel post", "75 3000 75 S \"75x75x2.5 SHS\" NA 5.566 0 3000 0 X X X X 0 X EOL"}};
+      {"panel post", "75 3000 75 S \"75x75x2.5 SHS\" NA 5.566 0 3000 0 X X X X 0 X EOL"},
+      {zf_qset1::kRecordName, zf_qset1::kDefault},
+      {zf_qset2::kRecordName, zf_qset2::kDefault},
+      {zf_qset3::kRecordName, zf_qset3::kDefault},
+      {zf_qset4::kRecordName, zf_qset4::kDefault},
+      {zf_qset4::kIntegrityName, "1111111111"}};
   for (const auto& [name, text] : stored) write_setting("Zeltwall", name, text);
   seen s = open_at(7, [](gui::TFormDriver& u, zf_qset& sheet) {
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(sheet.changed(i)) << i;
