@@ -44,6 +44,8 @@ TLine2D::TLine2D(std::unique_ptr<TCoord2D> startPoint, double AngleInDegrees, do
 TLine2D::TLine2D(const RPoint2D& startPoint, double AngleInDegrees, double Length)
     : TLine2D(std::make_unique<TCoord2D>(startPoint), AngleInDegrees, Length) {}
 
+TLine2D::TLine2D(std::unique_ptr<TDCollection> Points) : TObject2D(std::move(Points), 2) { FinishCreate(); }
+
 std::unique_ptr<TLine2D> TLine2D::CreateCopy(const TCoord2D& startPoint, const TCoord2D& endPoint) {
   return std::make_unique<TLine2D>(startPoint.CoordToPoint(), endPoint.CoordToPoint());
 }

@@ -29,6 +29,9 @@ class TLine2D : public TObject2D {
   // End = start + Length * (cos a, sin a); the start coordinate is adopted.
   TLine2D(std::unique_ptr<TCoord2D> startPoint, double AngleInDegrees, double Length);
   TLine2D(const RPoint2D& startPoint, double AngleInDegrees, double Length);
+  // Over the first two coordinates of Points, a list that may refer to another
+  // entity's coordinates; the grips are copies.
+  explicit TLine2D(std::unique_ptr<TDCollection> Points);
   static std::unique_ptr<TLine2D> CreateCopy(const TCoord2D& startPoint, const TCoord2D& endPoint);
   explicit TLine2D(TDStream& S);
   ~TLine2D() override;

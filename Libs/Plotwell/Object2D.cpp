@@ -125,6 +125,11 @@ TObject2D::TObject2D(int numPoints, int numGrips)
   TObject2D::SetLayer(Layers().Current());
 }
 
+TObject2D::TObject2D(std::unique_ptr<TDCollection> Points, int numGrips)
+    : FGrips(std::make_unique<TDCollection>(std::max(numGrips, 0), 10)), FPoints(std::move(Points)) {
+  TObject2D::SetLayer(Layers().Current());
+}
+
 TObject2D::TObject2D(TCreateFrom, const TObject2D& aOriginal)
     : TObject2D(aOriginal.PointCount(), aOriginal.GripCount()) {
   aOriginal.CopyTo(*this);

@@ -99,6 +99,9 @@ class TObject2D : public TObject {
   using TEntityEvent = std::function<void(TObject2D& Sender, int anID)>;
 
   TObject2D(int numPoints, int numGrips);
+  // An entity over a vertex list built by the caller (which may refer to
+  // another entity's coordinates), with room for numGrips grips.
+  TObject2D(std::unique_ptr<TDCollection> Points, int numGrips);
   // CreateFrom: an entity of the class being constructed as a copy of
   // aOriginal (the copy steps of Clone, the name through SetName).
   struct TCreateFrom {};
@@ -250,8 +253,6 @@ class TObject2D : public TObject {
   // The vertex and grip lists (of TCoord2D), owned by the entity.
   TDCollection* Points() const { return FPoints.get(); }
   TDCollection* Grips() const { return FGrips.get(); }
-  // Puts another list in place of the vertices (a line over another entity's coordinates).
-  void ReplacePointList(std::unique_ptr<TDCollection> List) { FPoints = std::move(List); }
   int PointCount() const { return FPoints->Count(); }
   int GripCount() const { return FGrips->Count(); }
   // nil outside 0..Count - 1.

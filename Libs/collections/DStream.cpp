@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 static_assert(std::endian::native == std::endian::little,
               "the stream forms are little-endian and copied as they lie in memory");
@@ -78,10 +79,67 @@ struct TDStream::TState {
   // Store is running.
   std::unordered_map<const TObject*, std::int32_t> Written;
   std::vector<const TObject*> Storing;
-  // Reader: objects read so far by reference id, and those handed out for
-  // ownership.
-  std::unordered_map<std::int32_t, TObject*> References;
-  std::unordered_set<const TObject*> Owned;
+
+  // Reader: objects read so far by reference id, each marked once it is handed
+  // out for ownership. Writers number objects from 1 up, so ids are kept in a
+  // table indexed by id; an id far past the ids seen so far (only a damaged or
+  // foreign stream has one) goes to a hash table instead, so that the table
+  // stays within a few entries per object read.
+  struct TRef {
+    TObject* Obj = nullptr;
+    bool Owned = false;
+  };
+  std::vector<TRef> Dense;
+  std::size_t DenseCount = 0;
+  std::unordered_map<std::int32_t, TRef> Sparse;
+  // Owned objects that no reference id stands for.
+  std::unordered_set<const TObject*> OwnedElsewhere;
+
+  TRef* Find(std::int32_t Id) {
+    if (Id >= 0 && std::size_t(Id) < Dense.size() && Dense[std::size_t(Id)].Obj) return &Dense[std::size_t(Id)];
+    if (Sparse.empty()) return nullptr;
+    auto I = Sparse.find(Id);
+    return I == Sparse.end() ? nullptr : &I->second;
+  }
+  // False when the id is taken.
+  bool Add(std::int32_t Id, TObject* Obj) {
+    if (Find(Id)) return false;
+    if (Id >= 0 && std::size_t(Id) <= 2 * DenseCount + 1024) {
+      if (std::size_t(Id) >= Dense.size()) Dense.resize(std::size_t(Id) + 1);
+      Dense[std::size_t(Id)].Obj = Obj;
+      ++DenseCount;
+    } else {
+      Sparse.emplace(Id, TRef{Obj, false});
+    }
+    return true;
+  }
+  // The entry of Id when it stands for Obj.
+  TRef* Entry(std::int32_t Id, const TObject* Obj) {
+    TRef* R = Find(Id);
+    return R && R->Obj == Obj ? R : nullptr;
+  }
+  // False when Obj was handed out before.
+  bool Own(std::int32_t Id, const TObject* Obj) {
+    if (TRef* R = Entry(Id, Obj)) return !std::exchange(R->Owned, true);
+    return OwnedElsewhere.insert(Obj).second;
+  }
+  bool IsOwned(std::int32_t Id, const TObject* Obj) {
+    if (TRef* R = Entry(Id, Obj)) return R->Owned;
+    return OwnedElsewhere.count(Obj) != 0;
+  }
+  void Remove(const TObject* Obj) {
+    OwnedElsewhere.erase(Obj);
+    for (TRef& R : Dense)
+      if (R.Obj == Obj) {
+        R = TRef{};
+        return;
+      }
+    for (auto I = Sparse.begin(); I != Sparse.end(); ++I)
+      if (I->second.Obj == Obj) {
+        Sparse.erase(I);
+        return;
+      }
+  }
 };
 
 TDStream::TDStream() : FState(std::make_unique<TState>()) {}
@@ -168,8 +226,7 @@ TObject* TDStream::GetRecord(bool& Fresh) {
   if (FIsReferencable) {
     Id = ReadValue<std::int32_t>();
     FGetPutID = Id;
-    auto Known = St.References.find(Id);
-    if (Known != St.References.end()) return Known->second;
+    if (const TState::TRef* Known = St.Find(Id)) return Known->Obj;
   }
   ++FDepth;
   TObject* Obj;
@@ -183,7 +240,7 @@ TObject* TDStream::GetRecord(bool& Fresh) {
   Fresh = true;
   if (FIsReferencable && FNotFirst) {
     FGetPutID = Id;
-    if (!St.References.emplace(Id, Obj).second) {
+    if (!St.Add(Id, Obj)) {
       delete Obj;  // an object inside it already took this id
       Fail("Reference id " + std::to_string(Id) + " used twice");
     }
@@ -205,7 +262,7 @@ TObject* TDStream::Get() {
 
 void TDStream::Claim(TObject* Obj) {
   // Only a referencing stream can hand out one object twice.
-  if (FIsReferencable && !FState->Owned.insert(Obj).second)
+  if (FIsReferencable && !FState->Own(FGetPutID, Obj))
     Fail("Object reference id " + std::to_string(FGetPutID) + " handed out to two owners");
 }
 
@@ -220,7 +277,7 @@ TObject* TDStream::GetMatching(bool (*Test)(const TObject*), bool Owned) {
   TObject* Obj = GetRecord(Fresh);
   if (!Obj) return nullptr;
   if (!Test(Obj)) {
-    if (Fresh && !FState->Owned.count(Obj)) {
+    if (Fresh && !FState->IsOwned(FGetPutID, Obj)) {
       Forget(Obj);
       delete Obj;
     }
@@ -230,15 +287,7 @@ TObject* TDStream::GetMatching(bool (*Test)(const TObject*), bool Owned) {
   return Obj;
 }
 
-void TDStream::Forget(const TObject* Obj) {
-  auto& Refs = FState->References;
-  for (auto I = Refs.begin(); I != Refs.end(); ++I)
-    if (I->second == Obj) {
-      Refs.erase(I);
-      break;
-    }
-  FState->Owned.erase(Obj);
-}
+void TDStream::Forget(const TObject* Obj) { FState->Remove(Obj); }
 
 TObject* TDStream::Load(TDStream& S) {
   S.FIsReferencable = true;

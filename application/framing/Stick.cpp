@@ -28,13 +28,10 @@ class TCoordRefs : public TDCollection {
 };
 
 std::unique_ptr<TLine2D> LineOver(TCoord2D* A, TCoord2D* B) {
-  auto L = std::make_unique<TLine2D>(A->CoordToPoint(), B->CoordToPoint());
   auto refs = std::make_unique<TCoordRefs>();
   refs->Insert(A);
   refs->Insert(B);
-  L->ReplacePointList(std::move(refs));
-  L->CalculateParameters();
-  return L;
+  return std::make_unique<TLine2D>(std::move(refs));
 }
 
 void PutGripsOnPoints(TLine2D& L) {

@@ -66,6 +66,19 @@ TEST_F(StreamCorrupt, HandMadeStreamsGiveClearErrors) {
        "34 00 01 00 00 00  32 00 02 00 00 00  01 00 01 00 00 00"
        "  32 00 02 00 00 00 00 00 00 00 00 00",
        "TDStream - Reference id 2 used twice"},
+      // Ids far from the count of objects read are kept apart from the rest: same checks.
+      {"object owned twice under a negative reference id",
+       "34 00 01 00 00 00  32 00 02 00 00 00  02 00 02 00 00 00"
+       "  29 23 fb ff ff ff 01 00 00 00 02 00 00 00 00  29 23 fb ff ff ff",
+       "TDStream - Object reference id -5 handed out to two owners"},
+      {"object owned twice under a huge reference id",
+       "34 00 01 00 00 00  32 00 02 00 00 00  02 00 02 00 00 00"
+       "  29 23 00 00 00 40 01 00 00 00 02 00 00 00 00  29 23 00 00 00 40",
+       "TDStream - Object reference id 1073741824 handed out to two owners"},
+      {"huge reference id used twice",
+       "34 00 01 00 00 00  32 00 00 00 00 40  01 00 01 00 00 00"
+       "  32 00 00 00 00 40 00 00 00 00 00 00",
+       "TDStream - Reference id 1073741824 used twice"},
       {"collection instead of the expected node child", "2a 23 00 00 00 00 00 00 00 00 2c 23",
        "TDStream - Objects of type id 9004 cannot be read"},
       {"sorted collection without its duplicates byte", "2b 23 00 00 00 00 00 00",
