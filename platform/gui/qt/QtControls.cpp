@@ -282,6 +282,16 @@ bool TQtFormView::eventFilter(QObject* watched, QEvent* event) {
   if (!c) return false;
   switch (event->type()) {
     case QEvent::FocusIn: c->InputFocus(); return false;
+    case QEvent::Enter:
+    case QEvent::Leave:
+      // The pointer crosses the control's own edge; its viewport's crossings lie inside it.
+      if (watched == WidgetOf(*c)) {
+        if (event->type() == QEvent::Enter)
+          c->InputMouseEnter();
+        else
+          c->InputMouseLeave();
+      }
+      return false;
     case QEvent::KeyPress: return HandleKey(*c, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -236,6 +236,26 @@ TEST_F(QtForms, PointerShapesPlaceAndCrossingsOfTheCanvas) {
   f.Hide();
 }
 
+TEST_F(QtForms, TreeViewsReportCrossings) {
+  TForm f("frmTree", "Tree");
+  f.SetClientSize(200, 150);
+  auto& tv = f.Add(TControlKind::TreeView, "tvItems").SetAlign(TAlign::alClient);
+  tv.Root().Add("Plan");
+  std::vector<std::string> events;
+  tv.OnMouseEnter = [&](TControl&) { events.push_back("enter"); };
+  tv.OnMouseLeave = [&](TControl&) { events.push_back("leave"); };
+  f.Create();
+  f.Show();
+  QWidget* w = WindowOf(f)->findChild<QWidget*>("tvItems");
+  ASSERT_NE(w, nullptr);
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w, &enter);
+  QApplication::sendEvent(w, &leave);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
+  f.Hide();
+}
+
 TEST_F(QtForms, TimersAndWaitingRunOnTheEventLoop) {
   int ticks = 0;
   TTimer t(10, true);
