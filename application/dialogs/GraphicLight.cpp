@@ -10,8 +10,8 @@ namespace {
 // Lit and dark shades in the order of TActiveLight (colours as 0x00BBGGRR).
 constexpr std::array<TColor, 8> LitColors{0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF,
                                           0xFF00FF, 0xC0C0C0, 0xFFFF00, 0xFFFFFF};
-constexpr std::array<TColor, 8> DarkColors{0x000080, 0x800000, 0x008000, 0x008080,
-                                           0x800080, 0x606060, 0x808000, 0x000000};
+constexpr std::array<TColor, 8> DarkColors{0x000048, 0x480000, 0x004000, 0x004040,
+                                           0x400040, 0x484848, 0x404000, 0x000000};
 
 }  // namespace
 

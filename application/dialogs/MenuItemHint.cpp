@@ -46,6 +46,7 @@ void TMenuItemHint::ShowTime() {
     const int Left = P.X + 16;
     FRect = {Left, P.Y + 16, Left + Size.cx + 6, P.Y + Size.cy + 20};
     FWindow->SetBounds(FRect.Left, FRect.Top, FRect.Width(), FRect.Height());
+    FWindow->SetClientSize(FRect.Width(), FRect.Height());
     if (!FWindow->IsShowing()) FWindow->Show();
   }
   showTimer.SetEnabled(false);
