@@ -70,7 +70,12 @@ QTreeWidget* MakeTree(bool report, QWidget* parent) {
   t->setAllColumnsShowFocus(true);
   t->header()->setStretchLastSection(false);
   t->header()->setSectionsMovable(false);
-  if (!report) t->setHeaderHidden(true);
+  if (!report) {
+    // A tree's one column is as wide as its longest shown node; the view scrolls instead of
+    // cutting names short.
+    t->setHeaderHidden(true);
+    t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
   return t;
 }
 
