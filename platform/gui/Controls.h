@@ -603,7 +603,7 @@ class TControl {
 
   // ---- events
   TNotifyEvent OnClick, OnDblClick, OnChange, OnEnter, OnExit, OnSelect, OnResize, OnPopup;
-  // The pointer came over the control, or left it (canvas controls).
+  // The pointer came over the control, or left it.
   TNotifyEvent OnMouseEnter, OnMouseLeave;
   TKeyEvent OnKeyDown, OnKeyUp;
   TKeyPressEvent OnKeyPress;

@@ -3,6 +3,7 @@
 // every control inside the window, none on top of another, every caption fitting its control.
 #include "dialogs/ArrayValues.h"
 #include "dialogs/SelectTemplate.h"
+#include "dialogs/tests/LookAtForm.h"
 #include "framing/Script.h"
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"
@@ -22,33 +23,7 @@ class TemplateDialogsRender : public FramingModelTest {
     OpenArrayDialog() = nullptr;
     FramingModelTest::TearDown();
   }
-
-  // Saves the picture and checks the layout the user sees.
-  static void Look(TForm& Form, const std::string& Name) {
-    const std::string Path = std::string(MV_BINARY_DIR) + "/application_" + Name + ".png";
-    ASSERT_TRUE(qt::SaveFormImage(Form, Path)) << Path;
-    const TRasterImage Image = qt::GrabForm(Form);
-    EXPECT_GE(Image.Width, Form.ClientWidth()) << Name;
-    EXPECT_GE(Image.Height, Form.ClientHeight()) << Name;
-    const std::vector<TControl*> Controls = Form.AllControls();
-    const TRect Client{0, 0, Form.ClientWidth(), Form.ClientHeight()};
-    for (const TControl* C : Controls) {
-      if (!C->Visible()) continue;
-      const TRect B = C->BoundsRect();
-      EXPECT_TRUE(B.Left >= Client.Left && B.Top >= Client.Top && B.Right <= Client.Right && B.Bottom <= Client.Bottom)
-          << Name << ": " << C->Name() << " leaves the window";
-      if (!C->Caption().empty()) {
-        const int Text = InstalledFontMeasurer().Extent(C->Font(), C->Caption()).cx;
-        EXPECT_LE(Text + 16, B.Width()) << Name << ": the caption of " << C->Name() << " does not fit";
-      }
-      for (const TControl* O : Controls) {
-        if (O == C || !O->Visible() || O->Parent() != C->Parent()) continue;
-        const TRect P = O->BoundsRect();
-        const bool Apart = P.Left >= B.Right || P.Right <= B.Left || P.Top >= B.Bottom || P.Bottom <= B.Top;
-        EXPECT_TRUE(Apart) << Name << ": " << C->Name() << " overlaps " << O->Name();
-      }
-    }
-  }
+  static void Look(TForm& Form, const std::string& Name) { LookAtForm(Form, Name); }
 };
 
 }  // namespace

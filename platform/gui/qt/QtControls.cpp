@@ -70,7 +70,12 @@ QTreeWidget* MakeTree(bool report, QWidget* parent) {
   t->setAllColumnsShowFocus(true);
   t->header()->setStretchLastSection(false);
   t->header()->setSectionsMovable(false);
-  if (!report) t->setHeaderHidden(true);
+  if (!report) {
+    // A tree's one column is as wide as its longest shown node; the view scrolls instead of
+    // cutting names short.
+    t->setHeaderHidden(true);
+    t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
   return t;
 }
 
@@ -282,6 +287,16 @@ bool TQtFormView::eventFilter(QObject* watched, QEvent* event) {
   if (!c) return false;
   switch (event->type()) {
     case QEvent::FocusIn: c->InputFocus(); return false;
+    case QEvent::Enter:
+    case QEvent::Leave:
+      // The pointer crosses the control's own edge; its viewport's crossings lie inside it.
+      if (watched == WidgetOf(*c)) {
+        if (event->type() == QEvent::Enter)
+          c->InputMouseEnter();
+        else
+          c->InputMouseLeave();
+      }
+      return false;
     case QEvent::KeyPress: return HandleKey(*c, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -228,6 +229,33 @@ TEST_F(QtForms, PointerShapesPlaceAndCrossingsOfTheCanvas) {
   EXPECT_EQ(ScreenCursor(), crDefault);
   SetCursorPos({40, 50});
   EXPECT_EQ(CursorPos(), (TPoint{40, 50}));
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w, &enter);
+  QApplication::sendEvent(w, &leave);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
+  f.Hide();
+}
+
+TEST_F(QtForms, TreeViewsShowWholeNamesAndReportCrossings) {
+  TForm f("frmTree", "Tree");
+  f.SetClientSize(200, 150);
+  auto& tv = f.Add(TControlKind::TreeView, "tvItems").SetAlign(TAlign::alClient);
+  tv.Root().Add("Plan").Add("Ground Floor North Wing External Walls");
+  tv.Root().Child(0).Expanded = true;
+  std::vector<std::string> events;
+  tv.OnMouseEnter = [&](TControl&) { events.push_back("enter"); };
+  tv.OnMouseLeave = [&](TControl&) { events.push_back("leave"); };
+  f.Create();
+  f.Show();
+  QWidget* w = WindowOf(f)->findChild<QWidget*>("tvItems");
+  ASSERT_NE(w, nullptr);
+  auto* tree = qobject_cast<QTreeWidget*>(w);
+  ASSERT_NE(tree, nullptr);
+  QApplication::processEvents();
+  const QTreeWidgetItem* child = tree->topLevelItem(0)->child(0);
+  EXPECT_GE(tree->header()->sectionSize(0),
+            tree->visualItemRect(child).left() + tree->fontMetrics().horizontalAdvance(child->text(0)));
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(w, &enter);
