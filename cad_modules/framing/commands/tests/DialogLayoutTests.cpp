@@ -53,8 +53,9 @@ class DialogLayout : public DialogCommand {
       EXPECT_FALSE(r.IsEmpty()) << c.Name();
       for (std::size_t j = i + 1; j < children.size(); ++j)
         EXPECT_TRUE(r.Intersect(screen(*children[j])).IsEmpty()) << c.Caption() << " / " << children[j]->Caption();
-      if (!c.Caption().empty() && c.Kind() != TControlKind::Edit)
+      if (!c.Caption().empty() && c.Kind() != TControlKind::Edit) {
         EXPECT_LE(m.Extent(c.Font(), c.Caption()).cx + margin(c), r.Width()) << c.Caption();
+      }
       check_children(c);
     }
   }
