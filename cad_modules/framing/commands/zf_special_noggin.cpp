@@ -131,7 +131,7 @@ void zf_special_noggin::on_add_edit_data() {
   EndDialog(kOk);
 }
 
-// The chosen item's own line is taken, so of two noggins of one name each inserts its own block.
+// Uses the chosen item's own line: two noggins may share a name, and each must insert its own block.
 void zf_special_noggin::on_insert() {
   const int selected = control(kList).ItemIndex();
   if (selected < 0) {
@@ -182,8 +182,8 @@ int zf_special_noggin::pick_location() {
   return rc;
 }
 
-// Across the wall from C1 towards C2, or from C2 towards C1 when the point lies within 5 units of
-// the face C1-C3.
+// The block's X axis points across the wall towards the face the user picked against (within
+// kFaceDistance of the corner-1 face turns it round), so the noggin sits on the side it was placed.
 void zf_special_noggin::compute_rotation() {
   sds_point c1, c2, c3, c4, q1, q2, crossing;
   get_entity_corners(wall, c1, c2, c3, c4);

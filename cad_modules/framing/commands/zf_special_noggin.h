@@ -1,8 +1,6 @@
-// Special noggins: the roll-former system's "SNX" lines (name, block drawing, allowed orientation
-// "A", "W" or "S", library data, "EOL" in field 6) are listed; the chosen one is inserted as a
-// block across the wall panel picked, its X axis pointing across the wall towards the face the
-// point lies within 5 units of (else the other face), and the block carries the line with the
-// orientation used ("W" weak axis, "S" strong axis) as "panel snx".
+// The special noggin command: lists the noggins the wall system file offers, lets the user choose
+// one and which axes it may use, and inserts its block across the picked wall, pointing towards
+// the face picked against. The block keeps its library line and the axis used as "panel snx".
 #pragma once
 
 #include <string>
