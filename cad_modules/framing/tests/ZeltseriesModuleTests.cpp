@@ -618,3 +618,14 @@ TEST_F(WallLayout, TracedWallsTrimmedAtACrossingWallAndAReferenceMark) {
       << seen;
   EXPECT_NE(seen.find("  vd_ref_a=1\n  vd_ref_1=1\n"), std::string::npos) << seen;
 }
+
+// Return at the first prompt opens the panel drawing options; the drafting width saved there is
+// the width of the wall traced right after.
+TEST_F(WallLayout, TracingSetupOpensThePanelDrawingOptionsFirst) {
+  HostRun r = cadhost("trace-setup", "tf\n\n<dialog zf_qset page0.1006=90;1>\n0,0\n5000,0\n2500,100\n",
+                      make_drawing("trace-setup", "none"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::string seen = read_layout(r.saved);
+  EXPECT_EQ(lines_starting(seen, "TRACE"), "TRACE Wall 40 0,110 0,20 5000,110 5000,20 anticlockwise\n") << seen;
+  EXPECT_NE(r.transcript.find("\nSelect Start Point of Wall...."), std::string::npos) << r.transcript;
+}
