@@ -23,6 +23,10 @@
 #include "framing/commands/zf_special_noggin.h"
 #include "framing/commands/zf_stack.h"
 #include "framing/dialogs/zf_code_frame.h"
+#include "framing/layout/zf_import.h"
+#include "framing/layout/zf_reference.h"
+#include "framing/layout/zf_tout.h"
+#include "framing/layout/zf_trace_frame.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset0.h"
 
@@ -147,6 +151,9 @@ static_assert(sizeof kRows / sizeof kRows[0] == 110, "the command codes run from
 
 const module_definition& this_module() {
   zf_qset0::edit_code_defaults = zf_code_frame::edit_defaults;
+  zf_import::break_walls = [] { zf_auto_break().break_over_length_panels(); };
+  zf_import::label_panels = [] { zf_labels().label_panels(0); };
+  zf_trace_frame::code_last_entity = zf_code_frame::code_last_entity;
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Wall Module Loaded...\n",
                                    frame_variant::standard, nullptr};
   return d;

@@ -42,6 +42,7 @@ class HostAnswers : public AnswerProvider {
     return take("msgbox", std::string(caption) + ": " + std::string(text));
   }
   std::optional<std::string> dialog_answer(std::string_view dialog) override { return take("dialog", dialog); }
+  std::optional<std::string> file_answer(std::string_view title) override { return take("file", title); }
 
  private:
   std::optional<std::string> take(std::string_view kind, std::string_view what) {

@@ -11,6 +11,7 @@
 
 #include "AnswerProvider.h"
 #include "Host.h"
+#include "HostPaths.h"
 #include "Modules.h"
 #include "Names.h"
 #include "cadfiles/DxfCodes.h"
@@ -192,6 +193,32 @@ bool render_form(TForm& form, const std::string& path) {
   return ok;
 }
 
+// Renders the open or save dialog of a request, offscreen, on the host's thread; its folder as
+// this system names it.
+bool render_file_dialog(gui::TFileRequest request, const std::string& path) {
+  request.InitialDir = host::map_path(request.InitialDir);
+  bool ok = false;
+  host::Host::instance().modules().run_on_host([&] {
+    gui::IBackend* previous = &gui::Backend();
+    gui::qt::Initialise();
+    gui::SetBackend(previous);
+    ok = gui::qt::SaveFileDialogImage(request, path);
+  });
+  return ok;
+}
+
+// The script's answer to an open or save dialog: "<file path>", or "<file>" to cancel it. A
+// dialog without an answer is cancelled and the run fails.
+bool scripted_file(const std::string& title, std::string& answer) {
+  auto chosen = host::host_answers().file_answer(title);
+  if (!chosen) {
+    fail("the file dialog \"" + title + "\" has no answer in the script");
+    return false;
+  }
+  answer = *chosen;
+  return !answer.empty();
+}
+
 // A form's view: the headless one, and while the form is shown to a person its Qt window too.
 class PairedView : public gui::IFormView {
  public:
@@ -263,11 +290,7 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     Record({"modal", form.Caption(), form.Name(), 0});
     if (qt_) return show_window(form);
     if (!images_.empty()) {
-      // The form's name becomes a file name: only letters, digits, "_" and "-" stay.
-      std::string stem = form.Name();
-      for (char& ch : stem)
-        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') ch = '_';
-      std::string path = images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
+      std::string path = image_path(form.Name());
       if (!render_form(form, path))
         fail("cannot render the dialog " + form.Name() + " to " + path);
       else
@@ -275,13 +298,36 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     }
     answer_form(form);
   }
-  // File, folder, colour, font, input and print dialogs have no script answers: cancelled.
-  bool TakeAnswer(const std::string& kind, const std::string& text, std::string&) override {
+  bool FileDialog(gui::TFileRequest& request) override {
+    if (qt_) {
+      bool ok = false;
+      host::Host::instance().modules().run_on_host([&] { ok = qt_->FileDialog(request); });
+      return ok;
+    }
+    if (!images_.empty()) {
+      std::string path = image_path(request.Title);
+      if (!render_file_dialog(request, path))
+        fail("cannot render the file dialog " + request.Title + " to " + path);
+      else
+        host::Host::instance().log("dialog image " + path);
+    }
+    return THeadlessBackend::FileDialog(request);
+  }
+  // Open and save dialogs take "<file ...>" lines; folder, colour, font, input and print dialogs
+  // have no script answers: cancelled.
+  bool TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) override {
+    if (kind == "file") return scripted_file(text, answer);
     fail("the " + kind + " dialog \"" + text + "\" has no answer in the script");
     return false;
   }
 
  private:
+  // "<folder>/<name>-<n>.png": the name keeps only letters, digits, "_" and "-".
+  std::string image_path(std::string stem) {
+    for (char& ch : stem)
+      if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') ch = '_';
+    return images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
+  }
   // A person answers the form in a Qt window on the host's thread; the module waits.
   void show_window(TForm& form) {
     PairedView* pair = views_[&form];

@@ -10,9 +10,6 @@ void not_built_yet();
 struct zf_to_morvanta {
   static void run_to_morvanta();
 };
-struct zf_import {
-  static void run_qi();
-};
 struct zf_transfer {
   static void run_qft();
 };
@@ -27,9 +24,6 @@ struct zf_ulit {
 };
 struct wall_cnc {
   static void run_pcnc();
-};
-struct zf_tout {
-  static void run_px();
 };
 struct zf_update_eng {
   static void run_pue();
@@ -131,17 +125,11 @@ struct zf_onpage_beams {
 struct zf_brace_calc {
   static void run_pcw();
 };
-struct zf_reference {
-  static void run_ref();
-};
 struct zf_onpage_post {
   static void run_pop();
 };
 struct zf_list {
   static void run_cf();
-};
-struct zf_trace_frame {
-  static void run_tf();
 };
 struct zf_ceiling {
   static void run_pdc();

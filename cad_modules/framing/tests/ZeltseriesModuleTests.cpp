@@ -161,12 +161,13 @@ struct HostRun {
 
 // cadhost with a private registry (XDG_CONFIG_HOME in the test's folder) and the script.
 HostRun cadhost(const std::string& name, const std::string& script, const std::string& drawing = "",
-                const char* module = MODULE_PATH) {
+                const char* module = MODULE_PATH, const std::vector<std::string>& options = {}) {
   std::string scr = dir() + "/" + name + ".scr", log = dir() + "/" + name + ".log", tr = dir() + "/" + name + ".txt";
   std::string out = dir() + "/" + name + ".dxf";
   std::ofstream(scr, std::ios::binary) << script;
   std::vector<std::string> args{"--load", module,    "--script", scr,   "--log",  log, "--transcript",
                                 tr,       "--quiet", "--root",   dir(), "--save", out};
+  args.insert(args.end(), options.begin(), options.end());
   if (!drawing.empty()) args.push_back(drawing);
   sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, args, "", true});
   return {r.Error ? -1 : r.ExitCode, read(log), read(tr), out};
@@ -223,9 +224,13 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   std::map<std::string, std::string> answers = {
       {"pic", "<esc>\n"}, {"pff", "\n"},      {"ff", "\n"},      {"dhh", "<esc>\n"}, {"dvv", "<esc>\n"},
       {"eg", "<esc>\n"},  {"peg", "<esc>\n"}, {"gn", "<esc>\n"}, {"pla", "<esc>\n"}, {"qset", "<dialog zf_qset 2>\n"}};
+  // The job has no panel drawing options yet when the import runs: it opens them first.
+  answers["qi"] = "<dialog zf_qset 2>\n<file>\n";
+  for (const char* c : {"tf", "ptf", "px", "ref"}) answers[c] = "<esc>\n";
   std::set<std::string> built = {
       "puj", "paneladddetail", "paneladdsnx", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla",
       "qset"};
+  built.insert({"qi", "tf", "ptf", "px", "ref"});
   // The panel and beam edits: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb"}) {
     built.insert(c);
@@ -255,9 +260,17 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   EXPECT_NE(r.transcript.find("\nDetail drawing library is not built yet...\n"), std::string::npos);
   EXPECT_NE(r.transcript.find("\nSpecial noggin library is not built yet...\n"), std::string::npos);
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
+  // The dimension commands snap to ends and intersections while asking for a place, tracing while
+  // asking for the wall, trimming to the nearest point, and marks while placing them.
+  const std::map<std::string, std::string> snaps = {{"dhh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"dvv", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"tf", "setvar OSMODE 33\n"},
+                                                    {"ptf", "setvar OSMODE 33\n"},
+                                                    {"px", "setvar OSMODE 512\n"},
+                                                    {"ref", "setvar OSMODE 33\nsetvar OSMODE 0\nsetvar OSMODE 37\n"}};
   for (const char* c : kCommands) {
-    // The dimension commands snap to ends and intersections while asking for a place.
-    std::string own = std::string(c) == "dhh" || std::string(c) == "dvv" ? "setvar OSMODE 33\nsetvar OSMODE 0\n" : "";
+    auto snap = snaps.find(c);
+    std::string own = snap == snaps.end() ? "" : snap->second;
     std::string expected = std::string("run c:") + c + "\ncommand undo \"be\"\nsetvar CMDECHO 0\n" + own +
                            "setvar OSMODE 37\ncommand undo \"e\"\n";
     EXPECT_NE(r.log.find(expected), std::string::npos) << c << "\n" << r.log;
@@ -267,7 +280,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
 
 TEST_F(Zeltseries, AStubRowChangesNothing) {
   std::string in = make_drawing("stub", "0");
-  HostRun r = cadhost("stub", "qi\npcnc\n", in);
+  HostRun r = cadhost("stub", "qft\npcnc\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
@@ -507,4 +520,112 @@ TEST_F(Zeltseries, SettingsSheetSavesTheNewZealandEarthquakeValues) {
   EXPECT_NE(seen.find("panel trace|\"NZS\" \"NZS\" 90 90 6000 0 1 1 1 1 1 10 \"X\" 100 100  EOL\n"), std::string::npos)
       << seen;
   EXPECT_NE(r.transcript.find("\nSettings Saved as Required...\n"), std::string::npos);
+}
+
+namespace {
+
+const char* const kLayoutOptions = "Generic Generic 75 75 7500 20 1 1 1 1 1 10 None 100 100 EOL";
+const std::string kLayoutData = MV_TEST_DATA_DIR "/../../layout/tests/data/";
+
+std::string read_layout(const std::string& path) { return python("read_layout.py", "'" + path + "'"); }
+
+// The lines of `seen` that begin with `prefix`, in order.
+std::string lines_starting(const std::string& seen, const std::string& prefix) {
+  std::istringstream in(seen);
+  std::string out;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0) out += line + "\n";
+  return out;
+}
+
+class WallLayout : public Zeltseries {
+ protected:
+  void SetUp() override {
+    Zeltseries::SetUp();
+    library_ = dir() + "/layout-library-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    std::filesystem::remove_all(library_);
+    std::filesystem::create_directories(library_);
+    std::filesystem::copy_file(kLayoutData + "Generic.wal", library_ + "Generic.wal");
+    set_registry("Zeltseries", "library path", library_);
+    set_registry("Zeltwall", "panel trace", kLayoutOptions);
+  }
+  std::string library_;
+};
+
+}  // namespace
+
+// The worked wall imported twice: one panel each, numbered together; the file dialog is answered
+// from the script and rendered.
+TEST_F(WallLayout, ImportDrawsTheWorkedWallAndASecondImportIsNumberedWithTheFirst) {
+  // The layout program's file in the machine output folder, where the dialog opens.
+  const std::string cnc = dir() + "/c/zeltwall/cnc/", images = dir() + "/import-images";
+  const std::string file = "c:\\zeltwall\\cnc\\worked_wall.txt";
+  std::filesystem::create_directories(cnc);
+  std::filesystem::copy_file(kLayoutData + "worked_wall.txt", cnc + "worked_wall.txt",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove_all(images);
+  std::filesystem::create_directories(images);
+  HostRun r = cadhost("import", "qi\n<file " + file + ">\n0,0\nqi\n<file " + file + ">\n0,1000\n",
+                      make_drawing("import", "none"), MODULE_PATH, {"--dialog-images", images});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::string seen = read_layout(r.saved);
+  EXPECT_EQ(seen.rfind("errors 0\n", 0), 0u) << seen;
+  EXPECT_EQ(lines_starting(seen, "TRACE"),
+            "TRACE LBWALL 20 5000,-45 5000,45 0,-45 0,45 anticlockwise\n"
+            "TRACE LBWALL 20 5000,955 5000,1045 0,955 0,1045 anticlockwise\n")
+      << seen;
+  // The labeller numbers every panel of the drawing: the walls of both imports are L1 and L2.
+  EXPECT_EQ(lines_starting(seen, "TEXT w_label"),
+            "TEXT w_label 256 L1 2500,1046.88 -\nTEXT w_label 256 L2 2500,46.875 -\n");
+  EXPECT_EQ(lines_starting(seen, "  panel code"),
+            "  panel code= 0 2400 2400 2400 0 L 2 E C X X SJ10 X 1 X 41 20 EOL \n"
+            "  panel code= 0 2400 2400 2400 0 L 1 E C X X SJ10 X 1 X 40 20 EOL \n");
+  EXPECT_TRUE(std::filesystem::exists(images + "/Output_Files_to_Import-1.png"));
+  EXPECT_TRUE(std::filesystem::exists(images + "/Output_Files_to_Import-2.png"));
+}
+
+// Two walls traced both ways with the offset 20, a third across them trimmed out of both, and a
+// reference mark, read back by ezdxf.
+TEST_F(WallLayout, TracedWallsTrimmedAtACrossingWallAndAReferenceMark) {
+  const std::string script =
+      "setvar\ndimtxt\n10\n"
+      "tf\n0,0\n5000,0\n2500,100\n"            // left to right, side above
+      "tf\n5000,3000\n0,3000\n2500,3100\n"     // right to left, side above
+      "tf\n2000,-1000\n2000,5000\n2100,0\n"    // the crossing wall, x 2020 to 2095
+      "px\n2050,-500\n1000,50\n1000,3050\n\n"  // trim both walls out at it
+      "ref\n100,6000\n";
+  HostRun r = cadhost("trace-trim", script, make_drawing("trace-trim", "none"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::string seen = read_layout(r.saved);
+  EXPECT_EQ(seen.rfind("errors 0\n", 0), 0u) << seen;
+  EXPECT_EQ(lines_starting(seen, "TRACE"),
+            "TRACE Wall 40 0,95 0,20 2020,95 2020,20 anticlockwise\n"
+            "TRACE Wall 40 0,3095 0,3020 2020,3095 2020,3020 anticlockwise\n"
+            "TRACE Wall 40 2095,5000 2020,5000 2095,-1000 2020,-1000 anticlockwise\n"
+            "TRACE Wall 40 2095,95 2095,20 5000,95 5000,20 anticlockwise\n"
+            "TRACE Wall 40 2095,3095 2095,3020 5000,3095 5000,3020 anticlockwise\n")
+      << seen;
+  std::string traced;
+  for (int i = 0; i < 5; ++i) traced += std::string("  panel trace=") + kLayoutOptions + "\n";
+  EXPECT_EQ(lines_starting(seen, "  panel trace"), traced);
+  // The mark: its number, the arrow (an arrowhead as wide as the text) and the ring, one unnamed group.
+  EXPECT_EQ(lines_starting(seen, "TEXT Defpoints") + lines_starting(seen, "LWPOLYLINE") +
+                lines_starting(seen, "CIRCLE") + lines_starting(seen, "group"),
+            "TEXT Defpoints 70 1 9,6000 -\n"
+            "LWPOLYLINE Defpoints 70 100,6000 w0-10 76,6000 w0-0 26,6000 w0-0\n"
+            "CIRCLE Defpoints 70 9,6000 r17\n"
+            "group unnamed 3\n")
+      << seen;
+  EXPECT_NE(seen.find("  vd_ref_a=1\n  vd_ref_1=1\n"), std::string::npos) << seen;
+}
+
+// Return at the first prompt opens the panel drawing options; the drafting width saved there is
+// the width of the wall traced right after.
+TEST_F(WallLayout, TracingSetupOpensThePanelDrawingOptionsFirst) {
+  HostRun r = cadhost("trace-setup", "tf\n\n<dialog zf_qset page0.1006=90;1>\n0,0\n5000,0\n2500,100\n",
+                      make_drawing("trace-setup", "none"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::string seen = read_layout(r.saved);
+  EXPECT_EQ(lines_starting(seen, "TRACE"), "TRACE Wall 40 0,110 0,20 5000,110 5000,20 anticlockwise\n") << seen;
+  EXPECT_NE(r.transcript.find("\nSelect Start Point of Wall...."), std::string::npos) << r.transcript;
 }

@@ -37,12 +37,34 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// "Text files|*.txt|All files|*.*" → "Text files (*.txt);;All files (*.*)"
+// "Text files|*.txt|All files|*.*" → "Text files (*.txt);;All files (*.*)"; a name that shows its
+// patterns already ("Text files (*.txt)|*.txt") keeps them once.
 QString QtFilter(const std::string& filter) {
   QStringList parts = Q(filter).split('|');
   QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString shown = " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    out << (parts[i].endsWith(shown) ? parts[i] : parts[i] + shown);
+  }
   return out.join(";;");
+}
+
+// The open or save dialog as the request asks for it.
+void SetUpFileDialog(QFileDialog& d, const TFileRequest& r) {
+  d.setWindowTitle(Q(r.Title));
+  d.setDirectory(Q(r.InitialDir));
+  d.setNameFilter(QtFilter(r.Filter));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(r.Save            ? QFileDialog::AnyFile
+                : r.MultiSelect   ? QFileDialog::ExistingFiles
+                : r.FileMustExist ? QFileDialog::ExistingFile
+                                  : QFileDialog::AnyFile);
+  if (!r.Save || !r.OverwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite, !r.OverwritePrompt);
+  if (!r.DefaultExt.empty()) d.setDefaultSuffix(Q(r.DefaultExt));
+  if (!r.FileName.empty()) d.selectFile(Q(r.FileName));
+  const QStringList filters = d.nameFilters();
+  if (r.FilterIndex >= 1 && r.FilterIndex <= filters.size()) d.selectNameFilter(filters[r.FilterIndex - 1]);
 }
 
 QString MimeOf(const std::string& format) {
@@ -231,18 +253,9 @@ class TQtBackend final : public IBackend {
   }
 
   bool FileDialog(TFileRequest& r) override {
-    QFileDialog d(QApplication::activeWindow(), Q(r.Title), Q(r.InitialDir), QtFilter(r.Filter));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(r.Save            ? QFileDialog::AnyFile
-                  : r.MultiSelect   ? QFileDialog::ExistingFiles
-                  : r.FileMustExist ? QFileDialog::ExistingFile
-                                    : QFileDialog::AnyFile);
-    if (!r.Save || !r.OverwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite, !r.OverwritePrompt);
-    if (!r.DefaultExt.empty()) d.setDefaultSuffix(Q(r.DefaultExt));
-    if (!r.FileName.empty()) d.selectFile(Q(r.FileName));
+    QFileDialog d(QApplication::activeWindow());
+    SetUpFileDialog(d, r);
     const QStringList filters = d.nameFilters();
-    if (r.FilterIndex >= 1 && r.FilterIndex <= filters.size()) d.selectNameFilter(filters[r.FilterIndex - 1]);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     r.Files.clear();
     for (const QString& f : d.selectedFiles()) r.Files.push_back(f.toStdString());
@@ -432,6 +445,23 @@ bool SaveFormImage(TForm& form, const std::string& pngPath) {
   if (image.Width == 0) return false;
   const std::string temp = pngPath + ".tmp";
   if (!ToQImage(image).save(Q(temp), "PNG")) return false;
+  if (std::rename(temp.c_str(), pngPath.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath) {
+  QFileDialog d;
+  SetUpFileDialog(d, request);
+  d.setAttribute(Qt::WA_DontShowOnScreen, true);
+  d.show();
+  QApplication::processEvents();
+  const QImage image = d.grab().toImage();
+  d.hide();
+  const std::string temp = pngPath + ".tmp";
+  if (image.isNull() || !image.save(Q(temp), "PNG")) return false;
   if (std::rename(temp.c_str(), pngPath.c_str()) != 0) {
     std::remove(temp.c_str());
     return false;

@@ -7,7 +7,8 @@
 
 namespace gui {
 class TForm;
-}
+struct TFileRequest;
+}  // namespace gui
 
 namespace gui::qt {
 
@@ -26,5 +27,8 @@ void Quit(int code = 0);
 TRasterImage GrabForm(TForm& form);
 // The same, written as a PNG file (temporary file, then renamed); false when it cannot be written.
 bool SaveFormImage(TForm& form, const std::string& pngPath);
+// The open or save dialog of the request rendered offscreen as it would be shown, written as a PNG
+// file (Initialise first); false when it cannot be written.
+bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath);
 
 }  // namespace gui::qt

@@ -89,6 +89,24 @@ TEST_F(Program, ModuleDialogIsAnsweredFromTheScriptAndRendered) {
   EXPECT_EQ(wrong.status, 1);
 }
 
+TEST_F(Program, FileDialogIsAnsweredFromTheScriptAndRendered) {
+  fs::create_directories(dir_ / "c" / "probe");
+  Outcome r = run("probefile\n<file /data/plan>\n!probe_file\nprobefile\n<file>\n!probe_file\n",
+                  "--root . --dialog-images images");
+  EXPECT_EQ(r.status, 0) << r.transcript;
+  // The default extension is added to a name without one; "<file>" cancels.
+  EXPECT_NE(r.transcript.find("\"1 /data/plan.txt\""), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\"0 \""), std::string::npos) << r.transcript;
+  std::string png = read_file(dir_ / "images" / "Probe_Files-1.png");
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_TRUE(fs::exists(dir_ / "images" / "Probe_Files-2.png"));
+
+  Outcome unanswered = run("probefile\n!probe_file\n");
+  EXPECT_EQ(unanswered.status, 1);
+  EXPECT_NE(unanswered.transcript.find("\"0 \""), std::string::npos) << unanswered.transcript;
+}
+
 TEST_F(Program, CdateReadsAreDistinctUnderAFixedClockAndWorkerThreadsAreRefused) {
   std::string script;
   for (int i = 0; i < 50; ++i) script += "(getvar \"CDATE\")\n";

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "gui/Controls.h"
+#include "gui/Dialogs.h"
 #include "gui/Forms.h"
 #include "host/sds.h"
 
@@ -61,6 +62,20 @@ void show_dialog() {
   sds_relrb(out);
 }
 
+// The open dialog's answer goes to the symbol "probe_file": "<confirmed> <path>".
+void choose_file() {
+  gui::TFileRequest request;
+  request.Title = "Probe Files";
+  request.Filter = "Probe Files (*.txt)|*.txt|All files (*.*)|*.*";
+  request.DefaultExt = "txt";
+  request.InitialDir = "c:\\probe\\";
+  bool ok = gui::ExecuteFileDialog(request);
+  std::string seen = std::string(ok ? "1 " : "0 ") + (ok ? request.FileName : "");
+  sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
+  sds_putsym("probe_file", out);
+  sds_relrb(out);
+}
+
 // A worker thread asks the host for a variable: refused.
 void call_from_thread() {
   int status = 0;
@@ -83,11 +98,13 @@ extern "C" void SDS_EntryPoint() {
       sds_defun("probe_read", 1);
       sds_defun("c:probedlg", 2);
       sds_defun("c:probethread", 3);
+      sds_defun("c:probefile", 4);
     } else if (request == SDS_RQSUBR) {
       switch (sds_getfuncode()) {
         case 1: read_symbols(); break;
         case 2: show_dialog(); break;
         case 3: call_from_thread(); break;
+        case 4: choose_file(); break;
       }
     }
   }

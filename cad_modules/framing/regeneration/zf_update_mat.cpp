@@ -1,0 +1,227 @@
+#include "zf_update_mat.h"
+
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "framing/helpers/job_status.h"
+#include "framing/settings/panel_records.h"
+#include "framing/settings/wall_system_file.h"
+
+namespace {
+
+namespace pr = panel_records;
+constexpr const char* kCeiling = "panel ceiling";
+
+// The member kinds in the order of their fields in the material record (field 12 is the head type).
+const char* const kKinds[12] = {"B_PLATE", "T_PLATE", "HEAD",   "SILL", "N_NOGGIN", "S_NOGGIN",
+                                "STUD",    "KBRACE",  "SBRACE", "WEB",  "BLOCK",    "BATH"};
+
+std::string text(const sds_name ent, const char* app) {
+  std::string value;
+  get_xdata_text(ent, value, 1000, app);
+  return value;
+}
+
+bool ends_with(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// How a skipped panel is named: its label ("L12") when it has one, else its handle.
+std::string panel_name(const sds_name ent) {
+  const std::string code = text(ent, pr::kCode);
+  const std::string label = get_record_field(code, pr::code::kLabel) + get_record_field(code, pr::code::kLabelNumber);
+  if (!label.empty() && label.find('?') == std::string::npos && label != "XX") return label;
+  std::string handle;
+  get_entity_string(ent, handle, 5);
+  return "handle " + handle;
+}
+
+}  // namespace
+
+void zf_update_mat::update_materials(const sds_name selection) {
+  sds_prompt("\nUpdating Panel Materials...\n");
+  skipped_.clear();
+  update_selection(order_selection(selection));
+  if (skipped_.empty()) {
+    set_job_status_flags("0");
+    return;
+  }
+  std::string names;
+  for (const std::string& n : skipped_) names += (names.empty() ? "" : ", ") + n;
+  sds_prompt(
+      ("\nMaterials Not Updated for " + std::to_string(skipped_.size()) + " Panels: " + names + "...\n").c_str());
+}
+
+std::vector<zf_update_mat::entity> zf_update_mat::order_selection(const sds_name selection) const {
+  // Load-bearing walls first, then the other walls, beams and ceilings, each in handle order.
+  std::vector<std::pair<std::string, entity>> keyed;
+  long count = 0;
+  if (sds_sslength(selection, &count) != RTNORM) return {};
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    std::string key;
+    if (has_xdata(ent, pr::kLoad))
+      key = get_record_field(text(ent, pr::kLoad), pr::load::kSupportType);
+    else if (has_xdata(ent, pr::kBeam))
+      key = "X";
+    else if (has_xdata(ent, kCeiling))
+      key = "Y";
+    else
+      continue;
+    std::string handle;
+    get_entity_string(ent, handle, 5);
+    keyed.push_back({key + " " + handle, {ent[0], ent[1]}});
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<entity> ordered;
+  for (const auto& k : keyed) ordered.push_back(k.second);
+  return ordered;
+}
+
+void zf_update_mat::update_selection(const std::vector<entity>& ordered) {
+  for (const entity& e : ordered) {
+    sds_name ent = {e.first, e.second};
+    bool updated = true, webbed = true;
+    if (has_xdata(ent, pr::kCode))
+      updated = update_wall(ent);
+    else if (has_xdata(ent, pr::kBeam))
+      updated = update_beam(ent, webbed);
+    else if (has_xdata(ent, kCeiling))
+      updated = update_ceiling(ent);
+    else
+      updated = false;  // a wall's load record without its code record
+    // Beams other than webbed ones have no material record to keep up.
+    if (!updated && webbed) skipped_.push_back(panel_name(ent));
+  }
+}
+
+bool zf_update_mat::read_current_record(const sds_name panel) {
+  if (!has_xdata(panel, pr::kMaterial) || !has_xdata(panel, pr::kMaterialB)) return false;
+  current_ = get_panel_material(panel);
+  return !current_.empty();
+}
+
+bool zf_update_mat::update_wall(const sds_name panel) {
+  const std::string trace = text(panel, pr::kTrace), load = text(panel, pr::kLoad);
+  if (trace.empty() || load.empty() || !read_current_record(panel)) return false;
+  if (read_wall_system(get_record_field(trace, pr::trace::kSystem)) != RTNORM) return false;
+  prepare_wall_selectors(load, trace);
+  return write_material_record(panel);
+}
+
+bool zf_update_mat::update_beam(const sds_name panel, bool& webbed) {
+  const std::string beam = text(panel, pr::kBeam);
+  webbed = get_record_field(beam, pr::beam::kProfile) == "Webbed";
+  if (!webbed || !read_current_record(panel)) return false;
+  if (read_wall_system(get_record_field(beam, pr::beam::kSystem)) != RTNORM) return false;
+  prepare_beam_selectors(beam);
+  return write_material_record(panel);
+}
+
+bool zf_update_mat::update_ceiling(const sds_name panel) {
+  const std::string ceiling = text(panel, kCeiling);
+  if (ceiling.empty() || !read_current_record(panel)) return false;
+  if (read_wall_system(get_record_field(ceiling, 0)) != RTNORM) return false;
+  prepare_ceiling_selectors(ceiling);
+  return write_material_record(panel);
+}
+
+int zf_update_mat::read_wall_system(const std::string& name) {
+  if (!system_read_ || name != system_) {
+    // The name is taken first, so that a missing file is not looked for again in this run.
+    system_ = name;
+    system_read_ = true;
+    material_lines_.clear();
+    head_code_.clear();
+    for (const std::string& line : read_lines(name).lines) {
+      if (line.compare(0, 9, "MATERIAL ") == 0) material_lines_.push_back(line);
+      if (line.compare(0, 14, "HEAD_SETTINGS ") == 0) head_code_ = get_record_field(line, 1);
+    }
+  }
+  return material_lines_.empty() ? RTERROR : RTNORM;
+}
+
+// Each cache key holds the panel's own material record too: consecutive panels share one lookup
+// only when they name the same materials themselves.
+void zf_update_mat::prepare_wall_selectors(const std::string& load, const std::string& trace) {
+  const std::string head = get_record_field(current_, pr::material::kHeadType);
+  const std::string support = get_record_field(load, pr::load::kSupportType);
+  const std::string width = get_record_field(trace, pr::trace::kDraftingWidth);
+  const std::string key =
+      system_ + get_record_field(trace, pr::trace::kSystem) + width + head + support + "|" + current_;
+  if (key == wall_key_) return;
+  wall_key_ = key;
+  selector_a_ = !head.empty() && head[0] == 'M' ? head : "X";
+  selector_b_ = support;
+  selector_c_ = width;
+  build_material_record();
+}
+
+void zf_update_mat::prepare_beam_selectors(const std::string& beam) {
+  const std::string key = system_ + "|" + current_;
+  if (key == beam_key_) return;
+  beam_key_ = key;
+  const std::string model = get_record_field(beam, pr::beam::kModel);
+  selector_a_ = !model.empty() && model[0] == 'M' ? model : "X";
+  selector_b_ = "N";
+  build_material_record();
+}
+
+void zf_update_mat::prepare_ceiling_selectors(const std::string& ceiling) {
+  const std::string model = get_record_field(ceiling, 1);
+  const std::string key = system_ + model + "|" + current_;
+  if (key == ceiling_key_) return;
+  ceiling_key_ = key;
+  selector_a_ = !model.empty() && model[0] == 'M' ? model : "X";
+  selector_b_ = "N";
+  build_material_record();
+}
+
+void zf_update_mat::build_material_record() {
+  const std::string stud = member_material("STUD", 6);
+  std::string junction = member_material("JUNCTION", 14);
+  if (junction == "Auto" || junction == "EOL") junction = stud;
+  new_record_.clear();
+  for (int k = 0; k < 12; ++k) new_record_ += "\"" + (k == 6 ? stud : member_material(kKinds[k], k)) + "\" ";
+  new_record_ += "\"" + head_type() + "\" 0 \"" + junction + "\" EOL";
+}
+
+std::string zf_update_mat::member_material(const std::string& kind, int field) const {
+  const std::string v = get_record_field(current_, field);
+  if (v != "Auto" && v.size() >= 3) return v;
+  return get_record_field(find_material_line(kind), 7);
+}
+
+std::string zf_update_mat::find_material_line(const std::string& kind) const {
+  for (const std::string& line : material_lines_) {
+    if (get_record_field(line, 0).compare(0, 8, "MATERIAL") != 0 || get_record_field(line, 2) != kind ||
+        get_record_field(line, 10) != selector_a_)
+      continue;
+    const std::string cls = get_record_field(line, 1);
+    if (cls == selector_b_ || cls == selector_c_ || cls == selector_c_ + "-" + selector_b_ || cls == "XXXX")
+      return line.substr(line.find(kind));
+  }
+  return "Auto";
+}
+
+std::string zf_update_mat::head_type() const {
+  const std::string h = get_record_field(current_, pr::material::kHeadType);
+  if (ends_with(h, "Head")) return h;
+  const std::string code = get_record_field(head_code_, 0);
+  if (code == "21") return "Webbed Head";
+  if (code == "22") return "Beamed Head";
+  return "Lintel Head";
+}
+
+bool zf_update_mat::write_material_record(const sds_name panel) {
+  const bool ends = get_record_field(new_record_, pr::material::kShortEol) == "EOL" ||
+                    get_record_field(new_record_, pr::material::kLongEol) == "EOL";
+  if (!ends || new_record_.find("Auto") != std::string::npos) {
+    sds_alert("Error in 'Panel Material'");
+    return false;
+  }
+  set_panel_material(panel, new_record_);
+  return true;
+}
