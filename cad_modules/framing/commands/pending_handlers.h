@@ -37,9 +37,6 @@ struct zf_update_eng {
 struct zf_draw_stud {
   static void run_pbs();
 };
-struct zf_stud_array {
-  static void run_psa();
-};
 struct Australia_LC {
   static void run_tmp();
 };

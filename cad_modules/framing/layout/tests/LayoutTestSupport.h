@@ -1,0 +1,79 @@
+// A host session with a temporary library folder and the drawing pieces the layout commands
+// work on: walls and openings as TRACEs with their records, settings on layer "0", and the
+// entities a command made, read back by type.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "framing/settings/tests/SettingsTestSupport.h"
+#include "host/sds.h"
+
+class LayoutSession : public LibrarySession {
+ public:
+  using records = std::vector<std::pair<std::string, std::string>>;
+  struct ent {
+    sds_name name = {0, 0};
+    std::string record(const char* app) const { return text_of(name, app); }
+    std::string handle() const {
+      std::string h;
+      get_entity_string(name, h, 5);
+      return h;
+    }
+    std::vector<std::pair<double, double>> points() const {
+      std::vector<std::pair<double, double>> out;
+      sds_resbuf* list = sds_entget(name);
+      for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 10) out.emplace_back(rb->resval.rpoint[0], rb->resval.rpoint[1]);
+      sds_relrb(list);
+      return out;
+    }
+    int integer(int code) const {
+      int v = -1;
+      get_entity_integer(name, v, code);
+      return v;
+    }
+    std::string text(int code) const {
+      std::string s;
+      get_entity_string(name, s, code);
+      return s;
+    }
+  };
+
+ protected:
+  // A TRACE from its corners 10, 11, 12, 13 with its records.
+  ent trace(std::vector<double> c, const records& recs, const char* layer = "walls") {
+    sds_point p[4];
+    for (int i = 0; i < 4; ++i) p[i][0] = c[2 * i], p[i][1] = c[2 * i + 1], p[i][2] = 0;
+    sds_resbuf* l = sds_buildlist(RTDXF0, "TRACE", 8, layer, 10, p[0], 11, p[1], 12, p[2], 13, p[3], 0);
+    EXPECT_EQ(sds_entmake(l), RTNORM);
+    sds_relrb(l);
+    ent e;
+    sds_entlast(e.name);
+    for (const auto& [app, text] : recs) set_xdata_text(e.name, app, text);
+    return e;
+  }
+  // Every entity of the type, in drawing order.
+  std::vector<ent> all(const char* type) {
+    std::vector<ent> out;
+    sds_name ss;
+    sds_resbuf* f = sds_buildlist(RTDXF0, type, 0);
+    if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
+      long n = 0;
+      sds_sslength(ss, &n);
+      for (long i = 0; i < n; ++i) {
+        ent e;
+        sds_ssname(ss, i, e.name);
+        out.push_back(e);
+      }
+      sds_ssfree(ss);
+    }
+    sds_relrb(f);
+    return out;
+  }
+  static std::string pick(const ent& e) { return "<handle " + e.handle() + ">\n"; }
+  std::string said() { return h().transcript.text(); }
+};
