@@ -101,9 +101,6 @@ struct zf_uwindow {
 struct zf_udoor {
   static void run_ud();
 };
-struct zf_draw_post {
-  static void run_pdp();
-};
 struct zf_brace_draw {
   static void run_pib();
 };

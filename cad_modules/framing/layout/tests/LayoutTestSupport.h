@@ -3,6 +3,7 @@
 // entities a command made, read back by type.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,11 +24,13 @@ class LayoutSession : public LibrarySession {
       get_entity_string(name, h, 5);
       return h;
     }
+    // The corner points (groups 10 to 13) in list order, to a millionth.
     std::vector<std::pair<double, double>> points() const {
       std::vector<std::pair<double, double>> out;
+      auto r = [](double v) { return std::round(v * 1e6) / 1e6 + 0.0; };
       sds_resbuf* list = sds_entget(name);
       for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-        if (rb->restype == 10) out.emplace_back(rb->resval.rpoint[0], rb->resval.rpoint[1]);
+        if (rb->restype >= 10 && rb->restype <= 13) out.emplace_back(r(rb->resval.rpoint[0]), r(rb->resval.rpoint[1]));
       sds_relrb(list);
       return out;
     }
