@@ -104,9 +104,6 @@ struct zf_udoor {
 struct zf_brace_draw {
   static void run_pib();
 };
-struct zf_bath {
-  static void run_pbi();
-};
 struct zf_brxbeams {
   static void run_bcnc();
 };
