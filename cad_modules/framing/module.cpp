@@ -24,6 +24,7 @@
 #include "framing/commands/zf_stack.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "framing/layout/zf_bath.h"
+#include "framing/layout/zf_ceiling.h"
 #include "framing/layout/zf_draw_post.h"
 #include "framing/layout/zf_stud_array.h"
 #include "framing/settings/zf_qset.h"

@@ -134,9 +134,6 @@ struct zf_list {
 struct zf_trace_frame {
   static void run_tf();
 };
-struct zf_ceiling {
-  static void run_pdc();
-};
 struct zf_add_member {
   static void run_paneladdmaterial();
 };
