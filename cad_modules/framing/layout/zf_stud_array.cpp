@@ -107,7 +107,7 @@ int zf_stud_array::insert_on_walls() {
   for (long i = 0; walls_.at(i, wall_); ++i) {
     if (!find_stud_material(wall_)) continue;
     sds_point c10, c11, c12, c13;
-    read_wall_corners(wall_, c10, c11, c12, c13);
+    get_entity_corners(wall_, c10, c11, c12, c13);
     copy_point(c11, a_);
     copy_point(c13, b_);
     wall_width_ = sds_distance(c10, c11);
@@ -133,7 +133,8 @@ void zf_stud_array::walk_wall() {
     step += stud_width_;
   }
   const double near = std::min(to_a, to_b), far = std::max(to_a, to_b);
-  for (int i = 1;; ++i) {
+  // Steps before the near end place nothing; a setout point far off starts at the wall.
+  for (double i = std::max(1.0, std::floor(near / step));; ++i) {
     sds_point at;
     sds_polar(setout_, along, i * step, at);
     double d = sds_distance(setout_, at);
@@ -164,7 +165,7 @@ int zf_stud_array::insert_between_points() {
   if (!find_stud_material(wall_)) return RTNORM;
   build_zones(a_, b_);
   sds_point c10, c11, c12, c13;
-  read_wall_corners(wall_, c10, c11, c12, c13);
+  get_entity_corners(wall_, c10, c11, c12, c13);
   wall_width_ = sds_distance(c10, c11);
   across_ = sds_distance(a_, c10) < sds_distance(a_, c11) ? sds_angle(c10, c11) : sds_angle(c11, c10);
   const double step = spacing(), length = sds_distance(a_, b_);
@@ -191,7 +192,7 @@ int zf_stud_array::insert_single_stud() {
   walls_.add(wall_);
   if (!find_stud_material(wall_)) return RTNORM;
   sds_point c10, c11, c12, c13, p;
-  read_wall_corners(wall_, c10, c11, c12, c13);
+  get_entity_corners(wall_, c10, c11, c12, c13);
   copy_point(c11, a_);
   copy_point(c13, b_);
   sds_point l1 = {c10[0], c10[1], c10[2]}, l2 = {c12[0], c12[1], c12[2]};
@@ -202,11 +203,6 @@ int zf_stud_array::insert_single_stud() {
   zones_.clear();
   insert_at(p);
   return RTNORM;
-}
-
-void zf_stud_array::read_wall_corners(const sds_name wall, sds_point c10, sds_point c11, sds_point c12,
-                                      sds_point c13) const {
-  get_entity_corners(wall, c10, c11, c12, c13);
 }
 
 // Looked up on the first wall that yields it; the stud name is the wall's own stud material.

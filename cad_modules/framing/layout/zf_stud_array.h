@@ -34,7 +34,6 @@ class zf_stud_array {
   bool spacing_refused() const;
 
   bool find_stud_material(const sds_name wall);
-  void read_wall_corners(const sds_name wall, sds_point c10, sds_point c11, sds_point c12, sds_point c13) const;
   void walk_wall();
   void build_zones(const sds_point near_end, const sds_point far_end);
   bool clear_of_zones(const sds_point p, int direction) const;
