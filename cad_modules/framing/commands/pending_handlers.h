@@ -31,9 +31,6 @@ struct zf_update_eng {
 struct zf_draw_stud {
   static void run_pbs();
 };
-struct zf_stud_array {
-  static void run_psa();
-};
 struct Australia_LC {
   static void run_tmp();
 };
@@ -98,14 +95,8 @@ struct zf_uwindow {
 struct zf_udoor {
   static void run_ud();
 };
-struct zf_draw_post {
-  static void run_pdp();
-};
 struct zf_brace_draw {
   static void run_pib();
-};
-struct zf_bath {
-  static void run_pbi();
 };
 struct zf_brxbeams {
   static void run_bcnc();
@@ -130,9 +121,6 @@ struct zf_onpage_post {
 };
 struct zf_list {
   static void run_cf();
-};
-struct zf_ceiling {
-  static void run_pdc();
 };
 struct zf_add_member {
   static void run_paneladdmaterial();

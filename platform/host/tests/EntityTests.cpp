@@ -142,6 +142,27 @@ TEST_F(Entities, TableRecordsCarryExtendedData) {
   EXPECT_EQ(n, 3);  // ACAD, zt_job, vd_ref_a
 }
 
+// Commands thaw and unlock a layer, and freeze it again, by rewriting its record's flags.
+TEST_F(Entities, LayerFlagsChangeThroughTheirTableRecord) {
+  sds_command(RTSTR, "layer", RTSTR, "n", RTSTR, "shut", RTSTR, "f", RTSTR, "shut", RTSTR, "lo", RTSTR, "shut", RTSTR,
+              "", 0);
+  auto flags = [] {
+    sds_resbuf* r = sds_tblsearch("LAYER", "shut", 0);
+    int f = r ? find(r, 70)->resval.rint : -1;
+    sds_relrb(r);
+    return f;
+  };
+  EXPECT_EQ(flags(), 5);  // frozen and locked
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "SHUT", layer), RTNORM);
+  for (int f : {0, 1}) {
+    sds_resbuf* l = sds_buildlist(-1, layer, 70, f, 0);
+    EXPECT_EQ(sds_entmod(l), RTNORM);
+    sds_relrb(l);
+    EXPECT_EQ(flags(), f);
+  }
+}
+
 TEST_F(Entities, NamesHandlesAndTheLastEntity) {
   sds_name first, e;
   EXPECT_EQ(sds_entlast(e), RTERROR);
