@@ -228,3 +228,32 @@ TEST_F(LayerBar, ALayerWithObjectsIsNotDeletedAndTheHooksGoWithTheBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// Layer management edits the drawing's own list; the bar and the drawing show the outcome.
+TEST(LayerBarManagement, DialogOutcomeReachesTheBarAndTheDrawing) {
+  THeadlessDriver Driver;
+  TLayers::ReleaseInstance();
+  TUtf8Ini Ini{TUtf8Ini::TFromText{"[Layers]\n"}};
+  TForm Form{"frmMain", "Main"};
+  int Redraws = 0;
+  {
+    TLayerBar Bar(Form.Add(TControlKind::Panel, "pnlLayers"), Layers(), nullptr, [&] { ++Redraws; });
+    Layers().LoadDefaults(Ini, false);
+    Layers().SetCurrent(Layers().LayerByName("0"));
+    Form.Create();
+    Driver.OnModal("LayerOptions", [](TFormDriver& U) {
+      U.ClickListCell("lvLayers", 14, 1).Click("btnOK");  // "Plates" made current in the dialog's copy
+    });
+    Bar.LayerManagement([&]() -> TUtf8Ini& { return Ini; });
+    EXPECT_EQ(Layers().Current(), Layers().LayerByName("Plates"));
+    ASSERT_EQ(Bar.CurrentList().ItemCount(), 1);
+    EXPECT_EQ(Bar.CurrentList().Item(0).Caption, "Plates");
+    EXPECT_GE(Redraws, 1);
+  }
+  TLayers::ReleaseInstance();
+  EXPECT_EQ(Driver.Report(), "");
+}
+
+}  // namespace
