@@ -38,6 +38,7 @@ class ConfigTest : public ::testing::Test {
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig = old;
     setenv("XDG_CONFIG_HOME", (dir / "home").c_str(), 1);
     ResetAppSettings();
+    SetStarterDataAside();
     // Folders beside the program that these tests did not make are never touched.
     for (const std::string& d : ProgramFolders())
       ASSERT_TRUE(!fs::exists(d) || fs::exists(d + Marker)) << d << " exists: these tests would replace it";
@@ -61,6 +62,7 @@ class ConfigTest : public ::testing::Test {
     ClearMachineSeries();
     OldConfigReading() = {};
     RemoveProgramFolders();
+    PutStarterDataBack();
     ResetAppSettings();
     oldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
     fs::remove_all(dir);
@@ -73,6 +75,19 @@ class ConfigTest : public ::testing::Test {
   static void RemoveProgramFolders() {
     for (const std::string& d : ProgramFolders())
       if (fs::exists(d + Marker)) fs::remove_all(d);
+  }
+  // The build writes the starter data's configuration folder beside the program: a test moves it
+  // aside (under the lock) and puts it back afterwards.
+  static std::string StarterAside() { return AppDir() + "Configurations.starter-set-aside"; }
+  static void SetStarterDataAside() {
+    const std::string d = AppDir() + "Configurations/";
+    if (!fs::exists(d) || fs::exists(d + Marker)) return;
+    fs::remove_all(StarterAside());
+    fs::rename(AppDir() + "Configurations", StarterAside());
+  }
+  static void PutStarterDataBack() {
+    if (fs::exists(StarterAside()) && !fs::exists(AppDir() + "Configurations"))
+      fs::rename(StarterAside(), AppDir() + "Configurations");
   }
 
   // Sections 5 to 8 beside the default section 0.

@@ -140,13 +140,17 @@ int TControl::IndexInParent() const {
 }
 
 TControl& TControl::Add(TControlKind kind, std::string name, int id) {
+  return Insert(FChildren.size(), kind, std::move(name), id);
+}
+
+TControl& TControl::Insert(std::size_t index, TControlKind kind, std::string name, int id) {
   auto c = std::make_unique<TControl>(kind, std::move(name), id);
   c->FParent = this;
   c->FFont = FFont;
   c->FHeadingFont = FHeadingFont;
   if (kind == TControlKind::PageControl || kind == TControlKind::TabControl) c->FActivePage = -1;
-  FChildren.push_back(std::move(c));
-  TControl& added = *FChildren.back();
+  const auto at = FChildren.begin() + static_cast<std::ptrdiff_t>(std::min(index, FChildren.size()));
+  TControl& added = **FChildren.insert(at, std::move(c));
   if (FKind == TControlKind::PageControl && kind == TControlKind::TabSheet && FActivePage < 0) FActivePage = 0;
   NotifyAdded(added);
   return added;

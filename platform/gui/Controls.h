@@ -273,6 +273,9 @@ class TControl {
 
   // Declares a child control; the form finds it by name (when not empty) and id (when not 0).
   TControl& Add(TControlKind kind, std::string name = {}, int id = 0);
+  // The same, as the child at position index (the end when index is past it): a tool button
+  // placed among those a tool bar has already.
+  TControl& Insert(std::size_t index, TControlKind kind, std::string name = {}, int id = 0);
   // Removes and frees a child (and its children).
   void Remove(TControl& child);
   void ClearChildren();

@@ -93,6 +93,13 @@ class TForm : public TControl {
   TNotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDestroy;
   std::function<void(TForm& sender, TCloseAction& action)> OnClose;
   std::function<void(TForm& sender, bool& canClose)> OnCloseQuery;
+  // Every mouse button press on a control of the form comes here first; true swallows it: the
+  // control sees neither the press nor the release and click that follow (drop-down lists close
+  // this way on a press outside them).
+  std::function<bool(TControl& target, TMouseButton button)> OnMouseDownPreview;
+  bool PreviewMouseDown(TControl& target, TMouseButton button) {
+    return OnMouseDownPreview && OnMouseDownPreview(target, button);
+  }
 
   // ---- runtime plumbing
   IFormView* View() const { return FView.get(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 #include "Actions.h"
 #include "Dialogs.h"
@@ -421,7 +422,8 @@ TFormDriver& TFormDriver::Type(std::string_view name, std::string text) {
 }
 
 TFormDriver& TFormDriver::Click(std::string_view name) {
-  Reach(name).InputClick();
+  TControl& c = Reach(name);
+  if (!FForm.PreviewMouseDown(c, TMouseButton::mbLeft)) c.InputClick();
   return *this;
 }
 
@@ -546,6 +548,7 @@ TFormDriver& TFormDriver::Key(int key, TShiftState shift) {
 
 TFormDriver& TFormDriver::ClickAt(std::string_view name, int x, int y, TShiftState shift) {
   TControl& c = Reach(name);
+  if (FForm.PreviewMouseDown(c, TMouseButton::mbLeft)) return *this;
   c.InputMouseDown(TMouseButton::mbLeft, shift | ssLeft, x, y);
   c.InputMouseUp(TMouseButton::mbLeft, shift, x, y);
   c.InputClick();
@@ -561,11 +564,24 @@ TFormDriver& TFormDriver::ClickListCell(std::string_view name, int row, int colu
   for (int i = 0; i < column; ++i) x += c.ListColumns()[static_cast<std::size_t>(i)].Width;
   x += c.ListColumns()[static_cast<std::size_t>(column)].Width / 2;
   const int y = 20 + row * 17 + 8;
+  if (FForm.PreviewMouseDown(c, TMouseButton::mbLeft)) return *this;
   c.SetFocus();
   c.InputMouseDown(TMouseButton::mbLeft, ssLeft, x, y);
   if (row != c.ItemIndex() || c.SelCount() != 1) c.InputSelection({row}, row);
   c.InputMouseUp(TMouseButton::mbLeft, 0, x, y);
   c.InputClick();
+  return *this;
+}
+
+TFormDriver& TFormDriver::DrawItem(std::string_view name, int index, TCanvas& canvas) {
+  TControl& c = Reach(name);
+  if (!c.OwnerDraw() || !c.OnDrawItem) FDriver.Fail(Describe(c) + " is not owner-drawn");
+  if (index < 0 || index >= c.ItemCount()) FDriver.Fail(Describe(c) + " has no entry " + std::to_string(index));
+  const TRect rect{0, 0, std::max(c.Width(), 1), c.ItemHeight() > 0 ? c.ItemHeight() : 16};
+  canvas.Brush.Color = index == c.ItemIndex() ? clHighlight : clWindow;
+  canvas.Font = c.Font();
+  canvas.Font.Color = index == c.ItemIndex() ? clHighlightText : clWindowText;
+  c.OnDrawItem(c, index, canvas, rect, index == c.ItemIndex());
   return *this;
 }
 
@@ -580,6 +596,11 @@ TFormDriver& TFormDriver::DragItem(std::string_view name, int from, int to) {
 
 TFormDriver& TFormDriver::Mouse(std::string_view name, TMouseButton b, bool down, int x, int y, TShiftState s) {
   TControl& c = Reach(name);
+  if (down && FForm.PreviewMouseDown(c, b)) {
+    FDriver.FSwallowRelease = true;
+    return *this;
+  }
+  if (!down && std::exchange(FDriver.FSwallowRelease, false)) return *this;
   if (down)
     c.InputMouseDown(b, s, x, y);
   else

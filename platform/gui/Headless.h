@@ -56,6 +56,9 @@ class TFormDriver {
   // lands in the middle of the column.
   TFormDriver& ClickListCell(std::string_view name, int row, int column);
   TFormDriver& DragItem(std::string_view name, int from, int to);
+  // Paints entry i of an owner-drawn list box or combo box as its list shows it (one item
+  // height tall, the control's width), onto the canvas.
+  TFormDriver& DrawItem(std::string_view name, int index, TCanvas& canvas);
   TFormDriver& Mouse(std::string_view name, TMouseButton b, bool down, int x, int y, TShiftState s = 0);
   TFormDriver& Wheel(std::string_view name, int delta, int x, int y, TShiftState s = 0);
   // The pointer comes over a control, or leaves it.
@@ -217,6 +220,7 @@ class THeadlessDriver : public THeadlessBackend {
   std::deque<TAnswer> FQueue;
   IBackend* FPrevious = nullptr;
   TControl* FLastPopup = nullptr;
+  bool FSwallowRelease = false;  // the form's preview took the last press
   friend class TFormDriver;
 };
 

@@ -24,7 +24,7 @@ inline void LookAtForm(gui::TForm& Form, const std::string& Name) {
     const gui::TRect B = C->BoundsRect();
     EXPECT_TRUE(B.Left >= Client.Left && B.Top >= Client.Top && B.Right <= Client.Right && B.Bottom <= Client.Bottom)
         << Name << ": " << C->Name() << " leaves the window";
-    if (!C->Caption().empty()) {
+    if (!C->Caption().empty() && C->Kind() != gui::TControlKind::TabSheet) {  // a sheet's caption is on its tab
       const int Text = gui::InstalledFontMeasurer().Extent(C->Font(), C->Caption()).cx;
       EXPECT_LE(Text + 16, B.Width()) << Name << ": the caption of " << C->Name() << " does not fit";
     }

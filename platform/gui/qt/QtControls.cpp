@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "QtCanvas.h"
 #include "QtView.h"
 #include "QtWidgets.h"
@@ -147,7 +149,7 @@ QWidget* TQtFormView::CreateWidget(TControl& c, QWidget* parent) {
     case TControlKind::RadioButton: return new QRadioButton(parent);
     case TControlKind::RadioGroup: return new QGroupBox(parent);
     case TControlKind::ComboBox: {
-      auto* cb = new QComboBox(parent);
+      auto* cb = c.OwnerDraw() ? new TQtOwnerDrawCombo(c, parent) : new QComboBox(parent);
       cb->setEditable(c.ComboStyle() != TComboStyle::csDropDownList);
       cb->setInsertPolicy(QComboBox::NoInsert);
       return cb;
@@ -322,6 +324,10 @@ bool TQtFormView::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::MouseButtonPress) {
+    if (TForm* f = c->Form(); f && f->PreviewMouseDown(*c, b)) {
+      FSwallowRelease = true;
+      return true;
+    }
     FPressedTree = isViewport && c->Kind() == TControlKind::TreeView ? c : nullptr;
     c->InputMouseDown(b, s, p.x(), p.y());
     if (isViewport && c->ItemsDraggable() && b == TMouseButton::mbLeft) {
@@ -330,6 +336,7 @@ bool TQtFormView::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (std::exchange(FSwallowRelease, false)) return true;
   c->InputMouseUp(b, s, p.x(), p.y());
   if (isViewport && FDragFrom >= 0 && (p - FDragStart).manhattanLength() > 4) {
     const int to = tree->indexOfTopLevelItem(tree->itemAt(p));
@@ -428,6 +435,10 @@ void TQtFormView::Apply(TControl& c, TProp p, bool all) {
 }
 
 void TQtFormView::ApplyScroll(TControl& c, QWidget* w) {
+  if (auto* t = qobject_cast<QTreeWidget*>(w); t && c.Kind() == TControlKind::ListView) {
+    if (QTreeWidgetItem* top = t->topLevelItem(c.TopIndex())) t->scrollToItem(top, QAbstractItemView::PositionAtTop);
+    return;
+  }
   auto* l = qobject_cast<QListWidget*>(w);
   if (!l) return;
   if (c.OwnerDraw()) {
@@ -507,7 +518,8 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
   if (auto* cb = qobject_cast<QComboBox*>(w)) {
     if (all) {
       cb->clear();
-      for (const auto& item : c.Items()) cb->addItem(Q(item.Caption));
+      for (const auto& item : c.Items()) cb->addItem(IconOf(c.Images(), item.ImageIndex), Q(item.Caption));
+      if (c.Images()) cb->setIconSize(QSize(c.Images()->Width(), c.Images()->Height()));
     }
     cb->setCurrentIndex(c.ItemIndex());
     if (cb->isEditable() && cb->currentText() != Q(c.Text())) cb->setEditText(Q(c.Text()));

@@ -43,6 +43,16 @@
 namespace gui::qt {
 namespace {
 
+// A tool button added later takes its place among the bar's buttons (one bar action each).
+void InsertToolWidget(QToolBar& bar, const TControl& c, QWidget* w) {
+  const QList<QAction*> actions = bar.actions();
+  const int at = c.IndexInParent();
+  if (at >= 0 && at < actions.size())
+    bar.insertWidget(actions[at], w);
+  else
+    bar.addWidget(w);
+}
+
 bool IsContainer(TControlKind k) {
   return k == TControlKind::Form || k == TControlKind::Panel || k == TControlKind::GroupBox ||
          k == TControlKind::TabSheet || k == TControlKind::ButtonRow;
@@ -548,7 +558,7 @@ void TQtFormView::Added(TControl& c) {
     if (w && parent->Kind() == TControlKind::PageControl)
       static_cast<QTabWidget*>(host)->addTab(w, Q(c.Caption()));
     else if (w && parent->Kind() == TControlKind::ToolBar)
-      static_cast<QToolBar*>(host)->addWidget(w);
+      InsertToolWidget(*static_cast<QToolBar*>(host), c, w);
     else if (IsContainer(parent->Kind()))
       Layout(*parent);
     Apply(c, TProp::Caption, true);

@@ -108,6 +108,7 @@ class TQtFormView final : public IFormView, public QObject {
   bool FUpdating = false;
   bool FInExec = false;
   TControl* FPressedTree = nullptr;  // a tree view under a pressed mouse button
+  bool FSwallowRelease = false;      // the form's preview took the press: the release goes too
   int FDragFrom = -1;
   QPoint FDragStart;
 };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -161,12 +162,17 @@ void TQtPaintBox::paintEvent(QPaintEvent*) {
 }
 
 void TQtPaintBox::mousePressEvent(QMouseEvent* e) {
+  if (TForm* f = FControl.Form(); f && f->PreviewMouseDown(FControl, ButtonOf(e->button()))) {
+    FSwallowRelease = true;
+    return;
+  }
   setFocus();
   const QPoint p = e->position().toPoint();
   FControl.InputMouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
 }
 
 void TQtPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (std::exchange(FSwallowRelease, false)) return;
   const QPoint p = e->position().toPoint();
   FControl.InputMouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
   if (e->button() == Qt::LeftButton && rect().contains(p)) FControl.InputClick();
@@ -213,6 +219,32 @@ void TQtPaintBox::resizeEvent(QResizeEvent* e) {
 }
 
 // ---------------------------------------------------------------- owner drawing
+
+TQtOwnerDrawCombo::TQtOwnerDrawCombo(TControl& control, QWidget* parent) : QComboBox(parent), FControl(control) {
+  setItemDelegate(new TQtOwnerDrawDelegate(control, this));
+}
+
+void TQtOwnerDrawCombo::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.currentText.clear();
+  option.currentIcon = QIcon();
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  const int index = FControl.ItemIndex();
+  if (!FControl.OnDrawItem || index < 0 || index >= FControl.ItemCount()) return;
+  const QRect r = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const TRect rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+  TQtCanvas canvas(painter, rect);
+  canvas.Font = FControl.Font();
+  canvas.Brush.Color = clWindow;
+  canvas.Font.Color = clWindowText;
+  try {
+    FControl.OnDrawItem(FControl, index, canvas, rect, false);
+  } catch (...) {
+    HandleExceptionAfterPaint();
+  }
+}
 
 TQtOwnerDrawDelegate::TQtOwnerDrawDelegate(TControl& control, QObject* parent)
     : QStyledItemDelegate(parent), FControl(control) {}

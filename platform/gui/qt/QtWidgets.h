@@ -1,5 +1,6 @@
 #pragma once
 // Widgets and helpers of the Qt back-end that the view builds on.
+#include <QComboBox>
 #include <QCursor>
 #include <QKeySequence>
 #include <QStyledItemDelegate>
@@ -54,9 +55,23 @@ class TQtPaintBox : public QWidget {
 
  private:
   TControl& FControl;
+  bool FSwallowRelease = false;  // the form's preview took the press: the release goes too
 };
 
-// Owner drawing of list-box items and list-view cells through OnDrawItem and OnDrawCell.
+// A combo box whose items the control draws through OnDrawItem, in the drop-down list and in
+// the box itself.
+class TQtOwnerDrawCombo : public QComboBox {
+ public:
+  TQtOwnerDrawCombo(TControl& control, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  TControl& FControl;
+};
+
+// Owner drawing of list-box and combo-box items and list-view cells through OnDrawItem and OnDrawCell.
 class TQtOwnerDrawDelegate : public QStyledItemDelegate {
  public:
   TQtOwnerDrawDelegate(TControl& control, QObject* parent);

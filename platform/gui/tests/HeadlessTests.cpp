@@ -6,6 +6,7 @@
 #include "gui/Dialogs.h"
 #include "gui/Headless.h"
 #include "gui/Timers.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 using namespace gui;
 
@@ -385,4 +386,61 @@ TEST(Pointer, CustomShapesAreCheckedWhenRegistered) {
   RegisterCursor(5, {picture, mask, {8, 8}});
   ASSERT_NE(CustomCursor(5), nullptr);
   EXPECT_EQ(CustomCursor(5)->HotSpot, (TPoint{8, 8}));
+}
+
+TEST(Headless, FormPreviewOfPressesSwallowsThePressAndWhatFollows) {
+  THeadlessDriver d;
+  TForm f("frmPreview");
+  auto& drop = f.Add(TControlKind::ListBox, "lbDrop");
+  auto& button = f.Add(TControlKind::Button, "btnGo");
+  auto& canvas = f.Add(TControlKind::PaintBox, "pbView");
+  int clicks = 0, downs = 0, ups = 0;
+  button.OnClick = [&](TControl&) { ++clicks; };
+  canvas.OnMouseDown = [&](TControl&, TMouseButton, TShiftState, int, int) { ++downs; };
+  canvas.OnMouseUp = [&](TControl&, TMouseButton, TShiftState, int, int) { ++ups; };
+  std::vector<std::string> seen;
+  f.OnMouseDownPreview = [&](TControl& target, TMouseButton) {
+    seen.push_back(target.Name());
+    return &target != &drop;  // presses outside the list are taken
+  };
+  f.Create();
+  auto u = d.Drive(f);
+  u.Click("btnGo").ClickAt("pbView", 5, 5).Mouse("pbView", TMouseButton::mbRight, true, 5, 5);
+  u.Mouse("pbView", TMouseButton::mbRight, false, 5, 5);
+  EXPECT_EQ(clicks + downs + ups, 0);
+  u.ClickAt("lbDrop", 2, 2);
+  f.OnMouseDownPreview = nullptr;
+  u.Click("btnGo").ClickAt("pbView", 5, 5);
+  EXPECT_EQ(seen, (std::vector<std::string>{"btnGo", "pbView", "pbView", "lbDrop"}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(downs + ups, 2);
+  EXPECT_EQ(d.Report(), "");
+}
+
+TEST(Headless, OwnerDrawnComboItemsAreDrawnByTheForm) {
+  THeadlessDriver d;
+  TForm f("frmCombo");
+  auto& combo = f.Add(TControlKind::ComboBox, "cmbFrames").SetComboStyle(TComboStyle::csDropDownList);
+  combo.SetOwnerDraw(true).SetItemHeight(20).SetWidth(150);
+  combo.SetItems({"EW1", "EW2"});
+  combo.OnDrawItem = [](TControl& c, int i, TCanvas& canvas, const TRect& r, bool selected) {
+    canvas.FillRect(r);
+    canvas.Draw(r.Left + 2, r.Top + 2, TRasterImage(16, 16, selected ? 0xFF00FF00 : 0xFFFF0000));
+    canvas.TextOut(r.Left + 20, r.Top + 2, c.Item(i).Caption);
+  };
+  f.Create();
+  combo.SetItemIndex(1);
+  TRecordingCanvas canvas;
+  d.Drive(f).DrawItem("cmbFrames", 1, canvas);
+  ASSERT_EQ(canvas.OpsOf(TCanvasOpKind::FillRect).size(), 1u);
+  EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::FillRect)[0].Rect, (TRect{0, 0, 150, 20}));
+  EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::FillRect)[0].Brush.Color, clHighlight);
+  ASSERT_EQ(canvas.OpsOf(TCanvasOpKind::Text).size(), 1u);
+  EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::Text)[0].Text, "EW2");
+  EXPECT_EQ(canvas.OpsOf(TCanvasOpKind::Image).size(), 1u);
+  TForm plain("frmPlain");
+  plain.Add(TControlKind::ComboBox, "cmbPlain").SetItems({"a"});
+  plain.Create();
+  EXPECT_THROW(d.Drive(plain).DrawItem("cmbPlain", 0, canvas), EHeadlessFailure);
+  EXPECT_NE(d.Report(), "");
 }

@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <QClipboard>
@@ -465,5 +466,54 @@ TEST_F(QtForms, WrappedLabelBreaksBetweenWords) {
   plain.SetWidth(100);
   QApplication::processEvents();
   EXPECT_GE(label("lblPlain")->height(), 4 * line);
+  f.Hide();
+}
+
+TEST_F(QtForms, OwnerDrawnComboAndPressPreview) {
+  TForm f("frmCombo", "Combo");
+  f.SetClientSize(220, 120);
+  auto& combo = f.Add(TControlKind::ComboBox, "cmbFrames").SetComboStyle(TComboStyle::csDropDownList);
+  combo.SetOwnerDraw(true).SetItemHeight(20).SetWidth(200);
+  combo.SetItems({"EW1", "EW2"});
+  combo.OnDrawItem = [](TControl&, int, TCanvas& canvas, const TRect& r, bool) {
+    canvas.Brush.Color = clRed;
+    canvas.FillRect(r);
+  };
+  auto& button = f.Add(TControlKind::Button, "btnGo").SetCaption("Go");
+  int clicks = 0;
+  button.OnClick = [&](TControl&) { ++clicks; };
+  f.Create();
+  combo.SetItemIndex(0);
+  const TRasterImage img = qt::GrabForm(f);
+  QWidget* box = WindowOf(f)->findChild<QWidget*>("cmbFrames");
+  ASSERT_NE(box, nullptr);
+  const QPoint mid = box->mapTo(WindowOf(f), box->rect().center());
+  EXPECT_EQ(img.At(mid.x(), mid.y()) & 0xFFFFFF, 0xFF0000u);  // the form drew the chosen item
+  f.Show();
+  bool take = true;
+  f.OnMouseDownPreview = [&](TControl&, TMouseButton) { return take; };
+  auto* go = WindowOf(f)->findChild<QPushButton*>("btnGo");
+  QTest::mouseClick(go, Qt::LeftButton);
+  EXPECT_EQ(clicks, 0);
+  take = false;
+  QTest::mouseClick(go, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  f.Hide();
+}
+
+TEST_F(QtForms, ToolButtonInsertedLaterTakesItsPlace) {
+  TForm f("frmBar", "Bar");
+  auto& bar = f.Add(TControlKind::ToolBar, "tbTools").SetAlign(TAlign::alTop);
+  bar.Add(TControlKind::ToolButton, "btnA").SetCaption("A");
+  bar.Add(TControlKind::ToolButton, "btnC").SetCaption("C");
+  f.Create();
+  f.Show();
+  bar.Insert(1, TControlKind::ToolButton, "btnB").SetCaption("B");
+  auto* qbar = WindowOf(f)->findChild<QToolBar*>("tbTools");
+  ASSERT_NE(qbar, nullptr);
+  std::vector<std::string> order;
+  for (QAction* a : qbar->actions())
+    if (QWidget* w = qbar->widgetForAction(a)) order.push_back(w->objectName().toStdString());
+  EXPECT_EQ(order, (std::vector<std::string>{"btnA", "btnB", "btnC"}));
   f.Hide();
 }

@@ -1,0 +1,14 @@
+// The data a new user starts from, written beside the program by the build: the steel sections
+// "Sections.mvs", a template machine and the tool action file it names. Enough to make a machine
+// from the template in the configuration wizard, place a wall and build it with the shipped
+// wall script.
+#pragma once
+
+#include <string>
+
+inline constexpr const char* StarterTemplateName = "Standard 89";
+inline constexpr const char* StarterToolActionsName = "Standard";
+
+// Writes the files into Folder (the program's folder; ending in "/" or not), making the
+// configuration folders below it; each file is written whole or not at all.
+void WriteStarterData(const std::string& Folder);
