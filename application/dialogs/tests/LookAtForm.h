@@ -1,9 +1,11 @@
 // Renders a form offscreen to a PNG in the build folder for people to look at, and checks what a
 // person sees: every control inside the window, none on top of a sibling, every caption fitting.
+// Layered names controls that lie on a sibling by design (a text on a picture).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"
 
-inline void LookAtForm(gui::TForm& Form, const std::string& Name) {
+inline void LookAtForm(gui::TForm& Form, const std::string& Name, const std::vector<std::string>& Layered = {}) {
   const std::string Path = std::string(MV_BINARY_DIR) + "/application_" + Name + ".png";
   ASSERT_TRUE(gui::qt::SaveFormImage(Form, Path)) << Path;
   const gui::TRasterImage Image = gui::qt::GrabForm(Form);
@@ -30,6 +32,9 @@ inline void LookAtForm(gui::TForm& Form, const std::string& Name) {
     }
     for (const gui::TControl* O : Controls) {
       if (O == C || !O->Visible() || O->Parent() != C->Parent()) continue;
+      if (std::find(Layered.begin(), Layered.end(), C->Name()) != Layered.end() ||
+          std::find(Layered.begin(), Layered.end(), O->Name()) != Layered.end())
+        continue;
       const gui::TRect P = O->BoundsRect();
       const bool Apart = P.Left >= B.Right || P.Right <= B.Left || P.Top >= B.Bottom || P.Bottom <= B.Top;
       EXPECT_TRUE(Apart) << Name << ": " << C->Name() << " overlaps " << O->Name();
