@@ -8,20 +8,20 @@ namespace {
 
 struct TSwitch {
   const char* Name;
-  bool TCommandLine::*Flag;
+  bool TProgramArguments::*Flag;
   const char* Help;
 };
 
 constexpr TSwitch Switches[] = {
-    {"NoLabels", &TCommandLine::NoLabels, "draw faces and sticks without their identification labels"},
-    {"NoSplash", &TCommandLine::NoSplash, "start without the splash window"},
-    {"NoWhatsNew", &TCommandLine::NoWhatsNew, "show no release notes after an upgrade"},
-    {"Offscreen", &TCommandLine::Offscreen, "show nothing: draw on Qt's offscreen platform"},
-    {"CloseWhenIdle", &TCommandLine::CloseWhenIdle,
+    {"NoLabels", &TProgramArguments::NoLabels, "draw faces and sticks without their identification labels"},
+    {"NoSplash", &TProgramArguments::NoSplash, "start without the splash window"},
+    {"NoWhatsNew", &TProgramArguments::NoWhatsNew, "show no release notes after an upgrade"},
+    {"Offscreen", &TProgramArguments::Offscreen, "show nothing: draw on Qt's offscreen platform"},
+    {"CloseWhenIdle", &TProgramArguments::CloseWhenIdle,
      "cancel start-up dialogs and close without questions once started (tests, screenshots)"},
-    {"Automation", &TCommandLine::Automation, "started for automation: the main window stays hidden"},
-    {"Embedding", &TCommandLine::Automation, "the same as -Automation"},
-    {"help", &TCommandLine::Help, "print this text and end"},
+    {"Automation", &TProgramArguments::Automation, "started for automation: the main window stays hidden"},
+    {"Embedding", &TProgramArguments::Automation, "the same as -Automation"},
+    {"help", &TProgramArguments::Help, "print this text and end"},
 };
 
 bool SameText(std::string_view a, std::string_view b) {
@@ -39,8 +39,8 @@ const TSwitch* FindSwitch(std::string_view Name) {
 
 }  // namespace
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
-  TCommandLine c;
+TProgramArguments ParseCommandLine(const std::vector<std::string>& Args) {
+  TProgramArguments c;
   for (const std::string& a : Args) {
     if (a.empty()) continue;
     const TSwitch* s =
@@ -55,7 +55,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
   return c;
 }
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv) {
+TProgramArguments ParseCommandLine(int argc, const char* const* argv) {
   return ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + std::max(argc, 0)));
 }
 

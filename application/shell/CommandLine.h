@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct TCommandLine {
+struct TProgramArguments {
   bool NoLabels = false;       // no identification labels on faces and sticks
   bool NoSplash = false;       // no splash window
   bool NoWhatsNew = false;     // no release notes after an upgrade
@@ -24,8 +24,8 @@ struct TCommandLine {
 };
 
 // Arguments without the program name.
-TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
-TCommandLine ParseCommandLine(int argc, const char* const* argv);
+TProgramArguments ParseCommandLine(const std::vector<std::string>& Args);
+TProgramArguments ParseCommandLine(int argc, const char* const* argv);
 
 // The usage text that "-help" prints.
 std::string CommandLineHelp();

@@ -21,8 +21,8 @@
 
 namespace {
 
-TCommandLine& CurrentCommandLine() {
-  static TCommandLine c;
+TProgramArguments& CurrentCommandLine() {
+  static TProgramArguments c;
   return c;
 }
 
@@ -80,9 +80,9 @@ bool FinaliseSettings() {
   return written;
 }
 
-const TCommandLine& StartupCommandLine() { return CurrentCommandLine(); }
+const TProgramArguments& StartupCommandLine() { return CurrentCommandLine(); }
 
-TStartup::TStartup(TCommandLine CommandLine) {
+TStartup::TStartup(TProgramArguments CommandLine) {
   CurrentCommandLine() = std::move(CommandLine);
   InitialiseSettings();
 }
@@ -91,10 +91,10 @@ TStartup::~TStartup() {
   if (FIdleHandler) gui::RemoveIdleHandler(FIdleHandler);
   FMainWindow.reset();
   FinaliseSettings();
-  CurrentCommandLine() = TCommandLine();
+  CurrentCommandLine() = TProgramArguments();
 }
 
-const TCommandLine& TStartup::CommandLine() const { return CurrentCommandLine(); }
+const TProgramArguments& TStartup::CommandLine() const { return CurrentCommandLine(); }
 
 gui::TForm& TStartup::Start(const TMainWindowFactory& CreateMainWindow) {
   gui::SetLanguage(SystemIni().ReadString("Internationalisation", "LanguageCode", "en"), gui::DefaultLocaleFolder());

@@ -25,14 +25,14 @@ void InitialiseSettings();
 bool FinaliseSettings();
 
 // The command line the program was started with (empty until a TStartup exists).
-const TCommandLine& StartupCommandLine();
+const TProgramArguments& StartupCommandLine();
 
 class TStartup {
  public:
   using TMainWindowFactory = std::function<std::unique_ptr<gui::TForm>()>;
 
   // Initialises the settings.
-  explicit TStartup(TCommandLine CommandLine);
+  explicit TStartup(TProgramArguments CommandLine);
   // Frees the main window, then finalises the settings.
   ~TStartup();
   TStartup(const TStartup&) = delete;
@@ -46,7 +46,7 @@ class TStartup {
   gui::TForm& Start(const TMainWindowFactory& CreateMainWindow);
 
   gui::TForm* MainWindow() const { return FMainWindow.get(); }
-  const TCommandLine& CommandLine() const;
+  const TProgramArguments& CommandLine() const;
 
   // Called with the splash while it is shown (tests look at it).
   std::function<void(TSplash&)> OnSplash;

@@ -1,8 +1,10 @@
 // The shell's windows rendered by the Qt back-end offscreen, saved as PNGs for people to look at
 // and checked for what a person sees.
 #include "dialogs/tests/LookAtForm.h"
+#include "shell/MainWindow.h"
 #include "shell/ProgressBar.h"
 #include "shell/Splash.h"
+#include "tests/ScratchSettings.h"
 
 using namespace gui;
 
@@ -35,4 +37,16 @@ TEST(ShellRender, ProgressWindow) {
   LookAtForm(*P, "progress");
   EXPECT_EQ(P->ClientWidth(), 256);
   EXPECT_EQ(P->ClientHeight(), 70);
+}
+
+TEST(ShellRender, MainWindowWithItsMenusToolBarsAndCADView) {
+  qt::Initialise();
+  TScratchSettings Scratch("mainrender");
+  auto M = CreateForm<TfrmMain>();
+  M->SetWindowBounds({0, 0, 1024, 720});
+  LookAtForm(*M, "main_window");
+  const TRasterImage Shot = qt::GrabForm(*M);
+  EXPECT_GT(Drawn(Shot), 1000);
+  EXPECT_TRUE(M->Find("pnlCAD").Visible());
+  EXPECT_GE(M->Find("pnlTreeview").Width(), 200);
 }

@@ -180,7 +180,7 @@ TEST(CommandLine, AnArgumentIsASwitchOrAFileNeverBoth) {
       {{"-", ""}, false, false, false, {}, {"-"}},
   };
   for (const TCase& c : Cases) {
-    const TCommandLine l = ParseCommandLine(c.Args);
+    const TProgramArguments l = ParseCommandLine(c.Args);
     const std::string Args = ::testing::PrintToString(c.Args);
     EXPECT_EQ(l.NoSplash, c.NoSplash) << Args;
     EXPECT_EQ(l.NoLabels, c.NoLabels) << Args;
@@ -190,7 +190,7 @@ TEST(CommandLine, AnArgumentIsASwitchOrAFileNeverBoth) {
   }
   EXPECT_EQ(ParseCommandLine({"a.mvp", "-NoSplash", "b.mvp"}).ProjectFile(), "b.mvp");
   const char* Argv[] = {"Morvanta", "-help", "-Offscreen"};
-  const TCommandLine Help = ParseCommandLine(3, Argv);
+  const TProgramArguments Help = ParseCommandLine(3, Argv);
   EXPECT_TRUE(Help.Help);
   EXPECT_TRUE(Help.Offscreen);
   EXPECT_TRUE(Help.Files.empty());
