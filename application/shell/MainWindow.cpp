@@ -322,7 +322,11 @@ void TfrmMain::FormCreate() {
   RestoreSettings();
   CAD->CommandLine().ClearAllHistory();
   LoadSectionCollection();
-  FIdleHandler = AddIdleHandler([this] { ProcessPostedMessages(); });
+  FIdleHandler = AddIdleHandler([this] {
+    ProcessPostedMessages();
+    // The first checks run once the window is on screen and the application has nothing else to do.
+    if (IsShowing() && !FInitialChecksDone) FormActivate();
+  });
   TInternationalForm::FormCreate();
 }
 

@@ -5,11 +5,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Plotwell/Commands/CmdCADView.h"
+#include "Plotwell/Commands/CommandLine.h"
 #include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
 #include "gui/Headless.h"
 #include "gui/Timers.h"
+#include "project/Plan.h"
+#include "scripting/ApplicationState.h"
 #include "shell/MainWindow.h"
 #include "tests/ScratchSettings.h"
+#include "tests/TestProject.h"
 #include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
@@ -37,6 +43,9 @@ struct TFakeFiles : IProjectFiles {
 
 class MainWindowTest : public ::testing::Test {
  protected:
+  // A machine series besides "Any": the configuration wizard has no reason to start.
+  void SetUp() override { MachineSeriesNames() = {"Any", "F300"}; }
+  void TearDown() override { ClearMachineSeries(); }
   std::unique_ptr<TfrmMain> Make() {
     auto M = CreateForm<TfrmMain>();
     M->SetProjectFiles(&Files);
@@ -186,4 +195,44 @@ TEST_F(MainWindowTest, TheTitleNamesProgramVersionAndFile) {
   M->Show();
   EXPECT_EQ(M->Caption().rfind("Morvanta Plandry v4.", 0), 0u) << M->Caption();
   EXPECT_TRUE(M->Caption().ends_with(" - house.mvp")) << M->Caption();
+}
+
+TEST_F(MainWindowTest, WithoutMachineFilesTheFirstActivationRunsTheWizardOnce) {
+  MachineSeriesNames() = {"Any"};
+  auto M = Make();
+  M->Show();
+  int Runs = 0;
+  Driver.OnModal("dlgConfigWizard", [&](TFormDriver& W) {
+    ++Runs;
+    W.Click("btnCancel");
+  });
+  DoIdle();
+  DoIdle();
+  EXPECT_EQ(Runs, 1);
+  EXPECT_EQ(Driver.Report(), "");
+}
+
+TEST_F(MainWindowTest, WhileAPlanIsCurrentTypingGoesToTheCommandLineAndF10StopsAtTheWindow) {
+  auto M = Make();
+  M->Show();
+  TTestProject Project;
+  TPlan Plan(&Project, 1);
+  AppState().ActivePlan = &Plan;
+  std::vector<int> Reached;  // key releases of function keys that reach the drawing area
+  TControl& Area = M->CADView().DrawAreaControl();
+  Area.OnKeyUp = [&](TControl&, int& Key, TShiftState) {
+    if (Key >= VK_F9) Reached.push_back(Key);
+  };
+  M->SetActiveControl(&Area);
+  M->ShowCAD(Plan.Drawing(), nullptr);
+  // Typed characters (the window sees them first) go to the command line.
+  for (char32_t C : {U'W', U'A'}) Area.InputKeyPress(C);
+  EXPECT_EQ(M->CADView().CommandLine().GetText(), "WA");
+  Driver.Drive(*M).Key(VK_F9).Key(VK_F10);
+  EXPECT_EQ(Reached, std::vector<int>{VK_F9});
+  // With the project node current the window leaves keys alone.
+  AppState().ActivePlan = nullptr;
+  Driver.Drive(*M).Key(VK_F10);
+  EXPECT_EQ(Reached, (std::vector<int>{VK_F9, VK_F10}));
+  M->ReleaseCAD();
 }

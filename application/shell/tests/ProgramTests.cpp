@@ -1,11 +1,11 @@
 // The program Morvanta itself, run as a user or a screenshot script runs it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "config/AppSettings.h"
 #include "project/Project.h"
@@ -21,8 +21,9 @@ const std::string Program = std::string(MV_BINARY_DIR) + "/bin/Morvanta";
 // Runs the program with the scratch settings folder; its exit code and what it printed.
 int RunProgram(const TScratchSettings& Scratch, const std::string& Args, std::string* Output = nullptr) {
   const std::string Out = (Scratch.Dir() / "out.txt").string();
-  const std::string Command = "cd '" + Scratch.Dir().string() + "' && XDG_CONFIG_HOME='" + (Scratch.Dir() / "config").string() +
-                              "' QT_QPA_PLATFORM=offscreen timeout 120 '" + Program + "' " + Args + " >'" + Out + "' 2>&1";
+  const std::string Command = "cd '" + Scratch.Dir().string() + "' && XDG_CONFIG_HOME='" +
+                              (Scratch.Dir() / "config").string() + "' QT_QPA_PLATFORM=offscreen timeout 120 '" +
+                              Program + "' " + Args + " >'" + Out + "' 2>&1";
   const int Status = std::system(Command.c_str());
   if (Output) {
     std::ifstream In(Out);
