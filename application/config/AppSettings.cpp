@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 
 #include "cipher/EZCrypt.h"
+#include "gui/canvas/Graphics.h"
 #include "sections/Sections.h"
 #include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
@@ -21,6 +22,8 @@ struct TAppState {
   bool UseImperial = false;
   std::unique_ptr<TDCollection> Sections;
   TSectionTypeLists TypeLists;
+  std::string ApplicationName = DefaultApplicationName;
+  TProgramSettings Program;
 };
 
 TAppState& State() {
@@ -84,6 +87,71 @@ const std::string& UserConfigDir() { return Folders().UserConfig; }
 const std::string& OldConfigDir() { return Folders().OldConfig; }
 const std::string& BackedUpOldConfigDir() { return Folders().BackedUpOldConfig; }
 const std::string& ScriptDefaultsDir() { return Folders().ScriptDefaults; }
+std::string ProgramScriptsDir() { return AppDir() + "ScriptsX/"; }
+
+std::string UserScriptsDir() {
+  std::string dir = UserDataDir() + "UserDefinedScripts/";
+  const std::string set = SystemIni().ReadString("Directories", "Scripts", "");
+  if (!set.empty() && set != AppDir() + "Scripts") dir = sys::IncludeTrailingPathDelimiter(set);
+  sys::ForceDirectories(dir);
+  return dir;
+}
+
+const std::string& ApplicationName() { return State().ApplicationName; }
+void SetApplicationName(std::string Name) { State().ApplicationName = std::move(Name); }
+
+TProgramSettings& ProgramSettings() { return State().Program; }
+
+namespace {
+
+// The text settings of TProgramSettings by section and key.
+struct TTextKey {
+  const char* Section;
+  const char* Ident;
+  std::string TProgramSettings::*Field;
+};
+constexpr TTextKey TextKeys[] = {
+    {"Directories", "Export", &TProgramSettings::ExportDir},
+    {"Directories", "VRML", &TProgramSettings::VRMLDir},
+    {"Directories", "VRMLView", &TProgramSettings::VRMLViewDir},
+    {"Directories", "DXFViewerDir", &TProgramSettings::DXFViewerDir},
+    {"Directories", "ExcelExportDir", &TProgramSettings::ExcelExportDir},
+    {"Directories", "PrevSaveDir", &TProgramSettings::PrevSaveDir},
+    {"Directories", "PrevOpenDir", &TProgramSettings::PrevOpenDir},
+    {"FileComp", "ExcelTemplate", &TProgramSettings::ExcelTemplate},
+    {"FrameNames", "External", &TProgramSettings::ExternalFrameName},
+    {"FrameNames", "Internal", &TProgramSettings::InternalFrameName},
+    {"FrameNames", "Truss", &TProgramSettings::TrussFrameName},
+    {"FrameNames", "Subfloor", &TProgramSettings::SubfloorFrameName},
+    {"FrameNames", "Misc", &TProgramSettings::MiscFrameName},
+    {"FontNames", "Plan", &TProgramSettings::PlanFont},
+    {"FontNames", "Frame", &TProgramSettings::FrameFont},
+    {"FontNames", "Feature", &TProgramSettings::FeatureFont},
+    {"FontNames", "Application", &TProgramSettings::ApplicationFont},
+    {"Colors", "CAD Background", &TProgramSettings::CADBackground},
+    {"Colors", "VRML Background", &TProgramSettings::VRMLBackground},
+};
+
+}  // namespace
+
+void ReadProgramSettings(const TUtf8Ini& Ini) {
+  TProgramSettings d;
+  d.ExcelTemplate = AppDir() + "Flexcel Templates/Sample2.xls";
+  TProgramSettings& p = ProgramSettings();
+  for (const TTextKey& k : TextKeys) p.*k.Field = Ini.ReadString(k.Section, k.Ident, d.*k.Field);
+  for (auto Color : {&TProgramSettings::CADBackground, &TProgramSettings::VRMLBackground})
+    if (!gui::StringToColor(p.*Color)) p.*Color = d.*Color;
+  p.UsingInternalWalls = Ini.ReadBool("Misc", "Using Internal Walls", d.UsingInternalWalls);
+}
+
+void WriteProgramSettings(TUtf8Ini& Ini) {
+  const TProgramSettings& p = ProgramSettings();
+  for (const TTextKey& k : TextKeys) Ini.WriteString(k.Section, k.Ident, p.*k.Field);
+  Ini.WriteBool("Misc", "Using Internal Walls", p.UsingInternalWalls);
+  Ini.WriteBool("Units", "Imperial", UseImperial());
+  Ini.WriteString("Directories", "Scripts", UserScriptsDir());
+  Ini.WriteString("Directories", "UserDefinedConfigurations", UserConfigDir());
+}
 
 bool UseImperial() { return State().UseImperial; }
 void SetUseImperial(bool Value) { State().UseImperial = Value; }
@@ -120,5 +188,7 @@ void ResetAppSettings() {
   s.Ini.reset();
   s.Folders.reset();
   s.UseImperial = false;
+  s.ApplicationName = DefaultApplicationName;
+  s.Program = TProgramSettings();
   ResetEZKeys();
 }

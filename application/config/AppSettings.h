@@ -11,6 +11,8 @@
 //   OldConfigDir          AppDir + Old Configurations/
 //   BackedUpOldConfigDir  UserDataDir + BackedUp_OldConfigs/
 //   ScriptDefaultsDir     UserDataDir + Script Defaults/
+//   ProgramScriptsDir     AppDir + ScriptsX/
+//   UserScriptsDir        the setting Directories/Scripts (default UserDataDir + UserDefinedScripts/)
 #pragma once
 
 #include <string>
@@ -33,6 +35,10 @@ const std::string& UserConfigDir();
 const std::string& OldConfigDir();
 const std::string& BackedUpOldConfigDir();
 const std::string& ScriptDefaultsDir();
+std::string ProgramScriptsDir();
+// Read afresh from the settings at each call and made when missing. A setting equal to the
+// program folder followed by "Scripts" (what older set-ups stored) keeps the default.
+std::string UserScriptsDir();
 
 // Lengths shown and typed as feet-inch text (true) or millimetres.
 bool UseImperial();
@@ -49,6 +55,38 @@ void LoadSectionCollection(const std::string& Folder = AppDir());
 TDCollection* SectionCollection();  // null until loaded
 const std::vector<TSectionTypeList>& SectionTypeLists();
 void FreeSectionCollection();
+
+// The display name of the program: window title, about box, plug-ins. "Morvanta Plandry" unless
+// the branding file names another.
+inline constexpr const char* DefaultApplicationName = "Morvanta Plandry";
+const std::string& ApplicationName();
+void SetApplicationName(std::string Name);
+
+// The settings the shell keeps for the whole run: read at start-up, written back at stop. The
+// distances and switches the framing model reads live in EnvironmentOptions, the panel name
+// prefixes in PanelFrameNames.
+struct TProgramSettings {
+  // "Directories": the last folders of exports, the viewers and project saves and opens. Their
+  // default is the root folder, as the program's drive was.
+  std::string ExportDir = "/", VRMLDir = "/", VRMLViewDir = "/", DXFViewerDir = "/", ExcelExportDir = "/",
+              PrevSaveDir = "/", PrevOpenDir = "/";
+  std::string ExcelTemplate;  // "FileComp"/"ExcelTemplate"
+  // "FrameNames": name prefixes of new frames by kind.
+  std::string ExternalFrameName = "Ex", InternalFrameName = "In", TrussFrameName = "Ts", SubfloorFrameName = "Sf",
+              MiscFrameName = "Ms";
+  bool UsingInternalWalls = true;  // "Misc"/"Using Internal Walls": new walls are internal
+  // "FontNames".
+  std::string PlanFont = "Arial", FrameFont = "Arial", FeatureFont = "Arial", ApplicationFont = "Microsoft Sans Serif";
+  // "Colors", as colour names ("clWhite", "$00BBGGRR"); a name that does not convert keeps the
+  // default.
+  std::string CADBackground = "clWhite", VRMLBackground = "$002a4d7d";
+};
+TProgramSettings& ProgramSettings();
+// Reads the values above ("FileComp"/"ExcelTemplate" defaults to the program folder's
+// "Flexcel Templates/Sample2.xls"); a missing key gives its default.
+void ReadProgramSettings(const TUtf8Ini& Ini);
+// Writes them back, with the units switch and the scripts and configurations folders.
+void WriteProgramSettings(TUtf8Ini& Ini);
 
 // Closes the settings file, frees the section list, forgets the folders and resets the values
 // above, so that the next use starts afresh (the environment may have changed meanwhile).

@@ -4,6 +4,29 @@
 
 namespace {
 
+constexpr const char* Env = "Environment Options";
+
+struct TKey {
+  const char* Name;
+  double TEnvironmentOptions::*Field;
+};
+constexpr TKey Keys[] = {
+    {"Tool_Clearance", &TEnvironmentOptions::Tool_Clearance},
+    {"End_Clearance", &TEnvironmentOptions::End_Clearance},
+    {"Brace_To_Dimple", &TEnvironmentOptions::Brace_To_Dimple},
+    {"Brace_To_Webhole", &TEnvironmentOptions::Brace_To_Webhole},
+    {"DimpleToEnd", &TEnvironmentOptions::DimpleToEnd},
+    {"WebHoleToEnd", &TEnvironmentOptions::WebHoleToEnd},
+    {"BoltHoleToEnd", &TEnvironmentOptions::BoltHoleToEnd},
+    {"Minimum_Tag_Length", &TEnvironmentOptions::Minimum_Tag_Length},
+    {"EndToTabDist", &TEnvironmentOptions::EndToTabDist},
+    {"TabToTabDist", &TEnvironmentOptions::TabToTabDist},
+    {"Boxed_End_Length", &TEnvironmentOptions::Boxed_End_Length},
+    {"Box_Dimple_Spacing", &TEnvironmentOptions::Box_Dimple_Spacing},
+    {"Reinforcing_Dimple_Spacing", &TEnvironmentOptions::Reinforcing_Dimple_Spacing},
+    {"MaxBoxToBoxHoleDelta", &TEnvironmentOptions::MaxBoxToBoxHoleDelta},
+};
+
 struct TSession {
   TEnvironmentOptions Options;
   bool AutoExtend = true;
@@ -20,29 +43,8 @@ TSession& Session() {
 TEnvironmentOptions& EnvironmentOptions() { return Session().Options; }
 
 void LoadEnvironmentOptions(const TUtf8Ini& Ini) {
-  constexpr const char* Env = "Environment Options";
   const TEnvironmentOptions d;
   TEnvironmentOptions& o = EnvironmentOptions();
-  struct TKey {
-    const char* Name;
-    double TEnvironmentOptions::*Field;
-  };
-  static constexpr TKey Keys[] = {
-      {"Tool_Clearance", &TEnvironmentOptions::Tool_Clearance},
-      {"End_Clearance", &TEnvironmentOptions::End_Clearance},
-      {"Brace_To_Dimple", &TEnvironmentOptions::Brace_To_Dimple},
-      {"Brace_To_Webhole", &TEnvironmentOptions::Brace_To_Webhole},
-      {"DimpleToEnd", &TEnvironmentOptions::DimpleToEnd},
-      {"WebHoleToEnd", &TEnvironmentOptions::WebHoleToEnd},
-      {"BoltHoleToEnd", &TEnvironmentOptions::BoltHoleToEnd},
-      {"Minimum_Tag_Length", &TEnvironmentOptions::Minimum_Tag_Length},
-      {"EndToTabDist", &TEnvironmentOptions::EndToTabDist},
-      {"TabToTabDist", &TEnvironmentOptions::TabToTabDist},
-      {"Boxed_End_Length", &TEnvironmentOptions::Boxed_End_Length},
-      {"Box_Dimple_Spacing", &TEnvironmentOptions::Box_Dimple_Spacing},
-      {"Reinforcing_Dimple_Spacing", &TEnvironmentOptions::Reinforcing_Dimple_Spacing},
-      {"MaxBoxToBoxHoleDelta", &TEnvironmentOptions::MaxBoxToBoxHoleDelta},
-  };
   for (const TKey& k : Keys) o.*k.Field = Ini.ReadFloat(Env, k.Name, d.*k.Field);
   o.SuppressDimples = Ini.ReadBool("Misc", "Suppress Dimples", d.SuppressDimples);
   o.UseUnicodeMachineFiles = Ini.ReadBool("Misc", "UseUnicodeMachineFiles", d.UseUnicodeMachineFiles);
@@ -50,6 +52,16 @@ void LoadEnvironmentOptions(const TUtf8Ini& Ini) {
   o.PlanFontSize = Ini.ReadInteger("FontSizes", "Plan", d.PlanFontSize);
   o.FeatureFontSize = Ini.ReadInteger("FontSizes", "Feature", d.FeatureFontSize);
   o.FrameViewRef = Ini.ReadBool("Misc", "FrameViewRef", d.FrameViewRef);
+}
+
+void WriteEnvironmentOptions(TUtf8Ini& Ini) {
+  const TEnvironmentOptions& o = EnvironmentOptions();
+  for (const TKey& k : Keys)
+    if (k.Field != &TEnvironmentOptions::Boxed_End_Length) Ini.WriteFloat(Env, k.Name, o.*k.Field);
+  Ini.WriteBool("Misc", "Suppress Dimples", o.SuppressDimples);
+  Ini.WriteInteger("FontSizes", "Frame", o.FrameFontSize);
+  Ini.WriteInteger("FontSizes", "Plan", o.PlanFontSize);
+  Ini.WriteInteger("FontSizes", "Feature", o.FeatureFontSize);
 }
 
 void ResetEnvironmentOptions() { Session() = TSession(); }

@@ -41,6 +41,9 @@ struct TEnvironmentOptions {
 TEnvironmentOptions& EnvironmentOptions();
 // Reads every value of TEnvironmentOptions from the settings file; a missing key gives its default.
 void LoadEnvironmentOptions(const TUtf8Ini& Ini);
+// Writes the values back at stop, less "Boxed_End_Length" (changed in the file by hand only) and
+// "UseUnicodeMachineFiles" and "FrameViewRef" (the options dialog writes those itself).
+void WriteEnvironmentOptions(TUtf8Ini& Ini);
 // Back to the defaults, auto-extend on and labels shown.
 void ResetEnvironmentOptions();
 
@@ -55,3 +58,5 @@ void LoadAutoExtendSetting(const TUtf8Ini& Ini);
 // The program was started with the switch "NoLabels": no stick or face labels are drawn.
 bool NoLabels();
 void SetNoLabels(bool Value);
+// The shell's name for the same switch.
+inline bool HideIDLabels() { return NoLabels(); }

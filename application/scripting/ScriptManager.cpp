@@ -133,15 +133,9 @@ TScriptManager::~TScriptManager() {
   FEngine.reset();
 }
 
-std::string TScriptManager::DefaultProgramFolder() { return AppDir() + "ScriptsX/"; }
+std::string TScriptManager::DefaultProgramFolder() { return ProgramScriptsDir(); }
 
-std::string TScriptManager::DefaultUserFolder() {
-  std::string dir = UserDataDir() + "UserDefinedScripts/";
-  const std::string set = SystemIni().ReadString("Directories", "Scripts", "");
-  if (!set.empty() && set != AppDir() + "Scripts") dir = sys::IncludeTrailingPathDelimiter(set);
-  sys::ForceDirectories(dir);
-  return dir;
-}
+std::string TScriptManager::DefaultUserFolder() { return UserScriptsDir(); }
 
 void TScriptManager::FillScripts() {
   for (const std::string& folder : {FProgramFolder, FUserFolder})

@@ -215,6 +215,29 @@ void TForm::Close() {
     Hide();
 }
 
+TForm& TForm::SetAcceptFiles(bool b) {
+  FAcceptFiles = b;  // the view takes it up when it shows the window
+  return *this;
+}
+
+void TForm::InputDropFiles(const std::vector<std::string>& files) {
+  if (!FAcceptFiles || !OnDropFiles) return;
+  try {
+    OnDropFiles(*this, files);
+  } catch (...) {
+    HandleException();
+  }
+}
+
+void TForm::InputMenuHover(TControl* item) {
+  if (!OnMenuHover) return;
+  try {
+    OnMenuHover(*this, item);
+  } catch (...) {
+    HandleException();
+  }
+}
+
 void TForm::InputClose() {
   try {
     Close();

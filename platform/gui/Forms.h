@@ -86,6 +86,10 @@ class TForm : public TControl {
   void AddActionList(TActionList& list) { FActionLists.push_back(&list); }
   const std::vector<TActionList*>& ActionLists() const { return FActionLists; }
 
+  // Files dropped on the window from a file manager; only while AcceptFiles.
+  bool AcceptFiles() const { return FAcceptFiles; }
+  TForm& SetAcceptFiles(bool b);
+
   // Every form in existence, oldest first.
   static const std::vector<TForm*>& LiveForms();
 
@@ -100,6 +104,9 @@ class TForm : public TControl {
   bool PreviewMouseDown(TControl& target, TMouseButton button) {
     return OnMouseDownPreview && OnMouseDownPreview(target, button);
   }
+  std::function<void(TForm& sender, const std::vector<std::string>& files)> OnDropFiles;
+  // The user browses the form's menus: the item under the pointer, nullptr when the menu closed.
+  std::function<void(TForm& sender, TControl* item)> OnMenuHover;
 
   // ---- runtime plumbing
   IFormView* View() const { return FView.get(); }
@@ -118,6 +125,9 @@ class TForm : public TControl {
   }
   // The user closed the window (its close box).
   void InputClose();
+  // Files the user dropped on the window, and a menu item the pointer came over.
+  void InputDropFiles(const std::vector<std::string>& files);
+  void InputMenuHover(TControl* item);
   // Window-state changes made by the user in the view.
   void InputWindowState(TWindowState s, const TRect& normalBounds);
 
@@ -141,6 +151,7 @@ class TForm : public TControl {
   int FClientWidth = 0, FClientHeight = 0;
   TRect FWindowBounds{0, 0, 0, 0};
   bool FKeyPreview = false;
+  bool FAcceptFiles = false;
   TControl* FActive = nullptr;
   TControl* FMainMenu = nullptr;
   std::vector<TActionList*> FActionLists;

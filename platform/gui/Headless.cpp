@@ -635,6 +635,21 @@ TFormDriver& TFormDriver::ClickMenu(std::string_view name) {
   return *this;
 }
 
+TFormDriver& TFormDriver::DropFiles(const std::vector<std::string>& files) {
+  if (!FForm.IsShowing()) FDriver.Fail("The form " + FForm.Name() + " is not shown");
+  if (!FForm.AcceptFiles()) FDriver.Fail("The form " + FForm.Name() + " takes no dropped files");
+  FForm.InputDropFiles(files);
+  return *this;
+}
+
+TFormDriver& TFormDriver::HoverMenu(std::string_view name) {
+  // Disabled items are hovered too (their hints still show); hidden ones cannot be.
+  TControl* item = name.empty() ? nullptr : &FForm.Find(name);
+  if (item && !item->Visible()) FDriver.Fail("The menu item " + std::string(name) + " is hidden");
+  FForm.InputMenuHover(item);
+  return *this;
+}
+
 TFormDriver& TFormDriver::CloseWindow() {
   if (!FForm.IsShowing()) FDriver.Fail("The form " + FForm.Name() + " is not shown");
   FForm.InputClose();

@@ -66,6 +66,10 @@ class TFormDriver {
   TFormDriver& MouseLeave(std::string_view name);
   // A menu item of the form's menus or of the popup menu shown last.
   TFormDriver& ClickMenu(std::string_view name);
+  // Files dropped on the window (it must accept files).
+  TFormDriver& DropFiles(const std::vector<std::string>& files);
+  // The pointer comes over a menu item of the form's menus; "" when the menu closes.
+  TFormDriver& HoverMenu(std::string_view name);
   // The window's close box.
   TFormDriver& CloseWindow();
 

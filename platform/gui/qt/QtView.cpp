@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,12 +18,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QUrl>
 #include <QWindow>
 
 #include <QSlider>
@@ -113,6 +117,18 @@ void TQtWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
   else
     e->accept();
+}
+
+void TQtWindow::dragEnterEvent(QDragEnterEvent* e) {
+  if (FForm.AcceptFiles() && e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void TQtWindow::dropEvent(QDropEvent* e) {
+  std::vector<std::string> files;
+  for (const QUrl& url : e->mimeData()->urls())
+    if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+  e->acceptProposedAction();
+  FForm.InputDropFiles(files);
 }
 
 void TQtWindow::reject() {
@@ -458,9 +474,11 @@ void TQtFormView::BuildMenuBar(TControl& menu) {
       QMenu* sub = BuildMenu(item, FMenuBar);
       FMenuBar->addMenu(sub);
       FEntries[&item].Action = sub->menuAction();
+      WatchHover(item, sub->menuAction());
     } else {
       QAction* a = FMenuBar->addAction(Q(item.Caption()));
       FEntries[&item].Action = a;
+      WatchHover(item, a);
       connect(a, &QAction::triggered, this, [this, &item] {
         if (!FUpdating) item.InputClick();
       });
@@ -474,6 +492,8 @@ QMenu* TQtFormView::BuildMenu(TControl& menu, QWidget* parent) {
   auto* m = new QMenu(Q(menu.Caption()), parent);
   FEntries[&menu].Menu = m;
   FillMenu(menu, m);
+  // A closing menu ends the browsing; a sub-menu closing inside an open one is hovered on anew.
+  connect(m, &QMenu::aboutToHide, this, [this] { FForm.InputMenuHover(nullptr); });
   connect(m, &QMenu::aboutToShow, this, [&menu] {
     try {
       if (menu.OnPopup && menu.Kind() == TControlKind::MenuItem) menu.OnPopup(menu);
@@ -496,15 +516,21 @@ void TQtFormView::FillMenu(TControl& menu, QMenu* into) {
       QMenu* sub = BuildMenu(item, into);
       into->addMenu(sub);
       FEntries[&item].Action = sub->menuAction();
+      WatchHover(item, sub->menuAction());
     } else {
       QAction* a = into->addAction(Q(item.Caption()));
       FEntries[&item].Action = a;
+      WatchHover(item, a);
       connect(a, &QAction::triggered, this, [this, &item] {
         if (!FUpdating) item.InputClick();
       });
     }
     ApplyMenuItem(item);
   }
+}
+
+void TQtFormView::WatchHover(TControl& item, QAction* action) {
+  connect(action, &QAction::hovered, this, [this, &item] { FForm.InputMenuHover(&item); });
 }
 
 void TQtFormView::ApplyMenuItem(TControl& item) {
@@ -616,6 +642,7 @@ void TQtFormView::ApplyWindow() {
   TQtWindow& win = *FWindow;
   win.setWindowTitle(Q(FForm.Caption()));
   win.setFont(ToQFont(FForm.Font()));
+  win.setAcceptDrops(FForm.AcceptFiles());
   if (FForm.ClientWidth() > 0 && FForm.ClientHeight() > 0)
     win.resize(FForm.ClientWidth(), FForm.ClientHeight());
   else

@@ -35,6 +35,8 @@ class TQtWindow : public QDialog {
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void reject() override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void RememberBounds();
@@ -96,6 +98,7 @@ class TQtFormView final : public IFormView, public QObject {
   QMenu* BuildMenu(TControl& menu, QWidget* parent);
   void FillMenu(TControl& menu, QMenu* into);
   void ApplyMenuItem(TControl& item);
+  void WatchHover(TControl& item, QAction* action);
   void Forget(TControl& c);
   TControl* MenuOwner(TControl& c);
 

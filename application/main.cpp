@@ -1,0 +1,34 @@
+// The detailing application Morvanta: parses the command line, starts the Qt back-end (offscreen
+// with -Offscreen or without a display), makes the main window and runs until it closes.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "gui/qt/QtBackend.h"
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
+
+int main(int argc, char** argv) {
+  TProgramArguments Args = ParseCommandLine(argc, argv);
+  if (Args.Help) {
+    std::fputs(CommandLineHelp().c_str(), stdout);
+    return 0;
+  }
+  for (const std::string& s : Args.Unknown)
+    std::fprintf(stderr, "Morvanta: unknown switch %s ignored (Morvanta -help lists the switches)\n", s.c_str());
+  if (Args.Offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  gui::qt::Initialise(argc, argv);
+  try {
+    TStartup Startup(std::move(Args));
+    gui::TForm& Main = Startup.Start([] { return gui::CreateForm<TfrmMain>(); });
+    // The program ends when its main window closes (hidden windows would keep it running).
+    Main.OnClose = [Closing = Main.OnClose](gui::TForm& Form, gui::TCloseAction& Action) {
+      if (Closing) Closing(Form, Action);
+      if (Action != gui::TCloseAction::caNone) gui::qt::Quit(0);
+    };
+    return gui::qt::Run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Morvanta: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,618 @@
+#include "MainWindow.h"
+
+#include <filesystem>
+
+#include "Plotwell/Commands/CmdCADView.h"
+#include "Plotwell/Commands/CommandLine.h"
+#include "Startup.h"
+#include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
+#include "config/EnvironmentOptions.h"
+#include "dialogs/ConfigWizard.h"
+#include "forms/AboutBox.h"
+#include "forms/WindowPosition.h"
+#include "gui/Clipboard.h"
+#include "gui/Dialogs.h"
+#include "gui/Timers.h"
+#include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
+#include "project/Plan.h"
+#include "project/Project.h"
+#include "scripting/ApplicationState.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
+
+using namespace gui;
+
+namespace {
+
+constexpr const char* kWindowSection = "Main Window";
+
+// Keys under "frmMain" of the snap and aid switches, by their number (0, "None", is never stored),
+// with the action each one checks.
+struct TSnapSwitch {
+  const char* Key;
+  const char* Action;
+};
+constexpr TSnapSwitch SnapSwitches[] = {
+    {"Auto Extend", "acAutoExtend"},      {"45 Aid", "ac45Aid"},          {"Ortho Aid", "acOrthoAid"},
+    {"Snap Grid", "acSnapGrid"},          {"Snap Nearest", "acSnapNear"}, {"Snap Middle", "acSnapMidd"},
+    {"Snap Intersection", "acSnapInter"}, {"Snap End", "acSnapEnd"},
+};
+
+struct TActionSpec {
+  const char* Name;
+  const char* Caption;
+  const char* ShortCut;
+  const char* Hint;
+};
+// The window's own actions. Those of the file manager, exports, printing, drawing import,
+// options, property dialogs and plan commands stay disabled until their unit gives them a handler.
+constexpr TActionSpec ActionSpecs[] = {
+    {"acNew", "&New", "", "New project|Start new Morvanta Plandry project"},
+    {"acOpen", "&Open", "F3", "Load project...|Load existing project from file"},
+    {"acSave", "&Save", "F2", "Save project|Save current project to file"},
+    {"acSaveAs", "Save &As ....", "", "Save project As ...|Save a copy of projectto a new file"},
+    {"acQuit", "E&xit", "", "Exit|Close Morvanta Plandry"},
+    {"acAbout", "About", "", "About Morvanta Plandry"},
+    {"acWhatsNew", "What's New", "", "View a list of the latest features and bug fixes"},
+    {"acExport3D", "Export as 3D", "", "Export 3D|Export selected Plan / Frame in VRML 3D format"},
+    {"acView3D", "View 3D", "", "Open VRML viewer"},
+    {"acExportRFM", "Export Data", "", "Export data|Export project data as rollformer files"},
+    {"acExcelExport", "Excel Export", "", "Export Excel|Export project data to excel template"},
+    {"acSetExcelTemplate", "Select excel template", "", ""},
+    {"acReportPrintSetup", "Reports", "", "Set report printout preferences"},
+    {"acDrawingPrintSetup", "Drawings", "", "Set drawing printout preferences"},
+    {"acPrintReports", "Reports", "", "Print selected reports"},
+    {"acPrintDrawings", "Drawings", "", "Print selected drawings"},
+    {"acPrintThumbnails", "Thumbnails", "", "Print selected thumnails"},
+    {"acDXFIn", "DXF to Lines", "", "Import DXF template"},
+    {"acDXFToFrame", "DXF to Frame", "", "Create frame from DXF viewer"},
+    {"acPlanIn", "Import Plan Lines", "", ""},
+    {"acLayerManagement", "Layer Management", "", "Layer Management"},
+    {"acConfigurationOptions", "Configuration Options", "", "Machine configurations"},
+    {"acOptions", "Options..", "", "Program options"},
+    {"acDeleteSelected", "Delete", "", "Delete selected"},
+    {"acNewPlanFloor", "Floor Plan", "", "New floor plan"},
+    {"acNewPlanRoof", "Roof Plan", "", "New roof plan"},
+    {"acNewPlanSubFloor", "SubFloor Plan", "", "New sub-floor plan"},
+    {"acNewPlanMiscellaneous", "Miscellaneous Plan", "", "New miscellaneous plan"},
+    {"acPropertiesShortCut", "Properties", "Alt+Enter", "View / Edit Properties"},
+};
+
+// Menu entries: a caption with the menu's name ("-" a separator), or an action of the window
+// ("ac...") or of the CAD view ("cad:ac...").
+struct TMenuSpec {
+  const char* Name;
+  const char* Item;
+  std::intptr_t Tag = 0;
+};
+
+struct TMenu {
+  const char* Name;
+  const char* Caption;
+  std::intptr_t Tag;
+  std::vector<TMenuSpec> Items;
+};
+
+const std::vector<TMenu>& MenuSpecs() {
+  static const std::vector<TMenu> menus = {
+      {"miFile",
+       "&File",
+       0,
+       {{"miNew", "acNew"},
+        {"miOpen", "acOpen"},
+        {"miReopen", "Reopen"},
+        {"miSave", "acSave"},
+        {"miSaveAs", "acSaveAs"},
+        {"miFileSep1", "-"},
+        {"miExport", "Export"},
+        {"miImport", "Import"},
+        {"miView3D", "acView3D"},
+        {"miPrinterSetup", "Printer Setup"},
+        {"miPrint", "Print"},
+        {"miFileSep2", "-"},
+        {"miExit", "acQuit"}}},
+      {"miEdit",
+       "&Edit",
+       0,
+       {{"miConfigurationOptions", "acConfigurationOptions"},
+        {"miEditSep1", "-"},
+        {"miUndo", "cad:acUndo", 2},
+        {"miRedo", "cad:acRedo", 2},
+        {"miEditSep2", "-", 1},
+        {"miCut", "cad:acCut", 2},
+        {"miCopy", "cad:acCopy", 2},
+        {"miPaste", "cad:acPaste", 2},
+        {"miCancel", "cad:acCancel", 2},
+        {"miOptions", "acOptions"},
+        {"miLanguage", "Language"}}},
+      {"miDraw",
+       "&Draw",
+       1,
+       {{"miLine", "cad:acLine"},
+        {"miPolyLine", "cad:acPolyLine"},
+        {"miCircle", "cad:acCircle"},
+        {"miRect", "cad:acRect"},
+        {"miPolygon", "cad:acPolygon"},
+        {"miText", "cad:acText"},
+        {"miDimension", "cad:acDimension"}}},
+      {"miSnaps",
+       "&Snaps / Aids",
+       1,
+       {{"miSnapEnd", "cad:acSnapEnd"},
+        {"miSnapInter", "cad:acSnapInter"},
+        {"miSnapMidd", "cad:acSnapMidd"},
+        {"miSnapNear", "cad:acSnapNear"},
+        {"mi45Aid", "cad:ac45Aid"},
+        {"miOrthoAid", "cad:acOrthoAid"},
+        {"miSnapGrid", "cad:acSnapGrid"}}},
+      {"miTools",
+       "&Tools",
+       1,
+       {{"miErase", "cad:acErase"},
+        {"miLayerClear", "cad:acLayerClear"},
+        {"miToolsSep1", "-"},
+        {"miAutoPolygon", "cad:acAutoPolygon"},
+        {"miDatum", "cad:acDatum"},
+        {"miArray", "cad:acArray"},
+        {"miImportPlanLines", "acPlanIn"},
+        {"miMeasureAngle", "cad:acMeasureAngle"},
+        {"miMeasureDistance", "cad:acMeasureDistance"},
+        {"miMirror", "cad:acMirror"},
+        {"miOffset", "cad:acOffset"},
+        {"miTrimExtend", "cad:acTrimExtend"}}},
+      {"miView",
+       "&View",
+       1,
+       {{"miZoomWindow", "cad:acZoomWindow"},
+        {"miZoomAll", "cad:acZoomAll"},
+        {"miZoomIn", "cad:acZoomIn"},
+        {"miZoomOut", "cad:acZoomOut"},
+        {"miViewSep1", "-"},
+        {"miLayerManagement", "acLayerManagement"}}},
+      {"miAbout", "&About", 0, {{"miAboutBox", "acAbout"}, {"miWhatsNew", "acWhatsNew"}}},
+  };
+  return menus;
+}
+
+// Sub-menus of File, each listing actions.
+const std::vector<std::pair<const char*, std::vector<const char*>>>& SubMenus() {
+  static const std::vector<std::pair<const char*, std::vector<const char*>>> subs = {
+      {"miExport", {"acExportRFM", "acExport3D", "acExcelExport"}},
+      {"miImport", {"acDXFToFrame", "acDXFIn"}},
+      {"miPrinterSetup", {"acReportPrintSetup", "acDrawingPrintSetup"}},
+      {"miPrint", {"acPrintReports", "acPrintDrawings", "acPrintThumbnails"}},
+  };
+  return subs;
+}
+
+std::string VersionText() {
+  try {
+    return TVersionEx().GetVersionS();
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain() : TInternationalForm("frmMain", DefaultApplicationName) {
+  SetClientSize(1024, 720);
+  SetKeyPreview(true);
+  SetAcceptFiles(true);
+  BuildActions();
+  BuildToolBars();
+  auto& tree = Add(TControlKind::Panel, "pnlTreeview").SetAlign(TAlign::alLeft).SetWidth(200);
+  auto& tbProject = tree.Add(TControlKind::ToolBar, "tbProject").SetAlign(TAlign::alTop);
+  for (const char* a :
+       {"acDeleteSelected", "acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous"})
+    tbProject.Add(TControlKind::ToolButton, std::string("tb") + (a + 2)).SetAction(&Action(a));
+  tree.Add(TControlKind::Panel, "pnlProjectTree").SetAlign(TAlign::alClient);
+  Add(TControlKind::Splitter, "spTreeForm").SetAlign(TAlign::alLeft);
+  auto& cad = Add(TControlKind::Panel, "pnlCAD").SetAlign(TAlign::alClient);
+  CAD = std::make_unique<TCmdCADView>(cad);
+  BuildMenus();
+  OnShow = [this](TControl&) { FormShow(); };
+  OnActivate = [this](TControl&) { FormActivate(); };
+  OnCloseQuery = [this](TForm&, bool& CanClose) { FormCloseQuery(CanClose); };
+  OnClose = [this](TForm&, TCloseAction&) { FormClose(); };
+  OnMenuHover = [this](TForm&, TControl* Item) { miHint.DoActivateHint(Item); };
+  OnDropFiles = [this](TForm&, const std::vector<std::string>& Files) { DropFiles(Files); };
+  OnKeyPress = [this](TControl&, char32_t& Key) { KeyPressed(Key); };
+  OnKeyUp = [this](TControl&, int& Key, TShiftState Shift) { KeyReleased(Key, Shift); };
+  SetMainWindowServices(this);
+}
+
+TfrmMain::~TfrmMain() {
+  if (FIdleHandler) RemoveIdleHandler(FIdleHandler);
+  if (MainWindowServices() == this) SetMainWindowServices(nullptr);
+  if (AppState().ActiveCADView == CAD.get()) AppState().ActiveCADView = nullptr;
+  CAD->SetEntities(nullptr);
+  FreeSectionCollection();
+}
+
+void TfrmMain::BuildActions() {
+  for (const TActionSpec& s : ActionSpecs) {
+    TAction& a = alMain.Add(s.Name);
+    a.SetCaption(s.Caption).SetHint(s.Hint);
+    if (*s.ShortCut) a.SetShortCut(TextToShortCut(s.ShortCut));
+    a.SetEnabled(false);
+  }
+  AddActionList(alMain);
+  Action("acQuit").OnExecute = [this](TAction&) { Close(); };
+  Action("acAbout").OnExecute = [](TAction&) {
+    TAboutBox box{ApplicationName(), VersionText(), SystemIni().ReadString("About", "Company", "")};
+    box.Execute();
+  };
+  Action("acConfigurationOptions").OnExecute = [](TAction&) { TdlgConfigWizard::Execute(false); };
+  EnableWired({"acQuit", "acAbout", "acConfigurationOptions"});
+}
+
+void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
+  for (const char* n : Names)
+    if (TAction* a = alMain.Find(n)) a->SetEnabled(static_cast<bool>(a->OnExecute));
+}
+
+TAction& TfrmMain::Action(std::string_view Name) const {
+  TAction* a = alMain.Find(Name);
+  if (!a) throw std::invalid_argument("no action " + std::string(Name));
+  return *a;
+}
+
+void TfrmMain::BuildToolBars() {
+  auto& top = Add(TControlKind::Panel, "pnlTop").SetAlign(TAlign::alTop).SetLayout(TLayoutStyle::lsHorizontal);
+  auto& tb = top.Add(TControlKind::ToolBar, "tbMain");
+  auto button = [&tb](const char* Action, TAction* a) {
+    auto& b = tb.Add(TControlKind::ToolButton, std::string("tb") + (Action + 2));
+    if (a) b.SetAction(a);
+    return &b;
+  };
+  int sep = 0;
+  for (const char* a :
+       {"acQuit", "-", "acNew", "acReopen", "acSaveAs", "acSave", "-", "acPrint", "acExportRFM", "acExport3D",
+        "acView3D", "-", "acDXFIn", "acDXFToFrame", "acPlanIn", "-", "acLayerManagement"}) {
+    if (std::string_view(a) == "-") {
+      tb.Add(TControlKind::ToolButton, "tbSep" + std::to_string(++sep)).SetButtonStyle(TToolButtonStyle::tbsSeparator);
+    } else if (std::string_view(a) == "acReopen") {
+      button(a, nullptr)->SetCaption("Reopen").SetHint("Reopen|Reopen a recent project");
+    } else if (std::string_view(a) == "acPrint") {
+      button(a, nullptr)->SetCaption("Print").SetHint("Print|Print reports and drawings").SetEnabled(false);
+    } else {
+      button(a, &Action(a));
+    }
+  }
+  top.Add(TControlKind::Panel, "pnlLayerBar").SetLayout(TLayoutStyle::lsHorizontal);
+}
+
+void TfrmMain::BuildMenus() {
+  auto& mm = Add(TControlKind::MainMenu, "mmMain");
+  for (const TMenu& m : MenuSpecs()) {
+    auto& menu = mm.Add(TControlKind::MenuItem, m.Name).SetCaption(m.Caption).SetTag(m.Tag);
+    for (const TMenuSpec& i : m.Items) {
+      auto& item = menu.Add(TControlKind::MenuItem, i.Name).SetTag(i.Tag);
+      const std::string_view spec = i.Item;
+      if (spec.starts_with("cad:"))
+        item.SetAction(&CAD->ToolAction(spec.substr(4)));
+      else if (spec.starts_with("ac"))
+        item.SetAction(&Action(spec));
+      else
+        item.SetCaption(std::string(spec));
+    }
+  }
+  for (const auto& [sub, actions] : SubMenus())
+    for (const char* a : actions)
+      Find(sub).Add(TControlKind::MenuItem, std::string("mi") + (a + 2)).SetAction(&Action(a));
+  SetMainMenu(&mm);
+}
+
+gui::TControl& TfrmMain::ProjectTreePlace() const { return Find("pnlProjectTree"); }
+gui::TControl& TfrmMain::LayerBarPlace() const { return Find("pnlLayerBar"); }
+
+// ---------------------------------------------------------------- creation, show, activation
+
+void TfrmMain::FormCreate() {
+  CAD->Initialise([]() -> TUtf8Ini& { return SystemIni(); }, PlanClipboardFormat());
+  CAD->SetFont(ProgramSettings().PlanFont);
+  CAD->SetFontSize(EnvironmentOptions().PlanFontSize);
+  MenusVisible(false);
+  CAD->LastCADCommand = {};
+  SetApplicationTitle(ApplicationName());
+  SetCloseWithoutQuestions(StartupCommandLine().CloseWhenIdle);
+  RestoreSettings();
+  CAD->CommandLine().ClearAllHistory();
+  LoadSectionCollection();
+  FIdleHandler = AddIdleHandler([this] {
+    ProcessPostedMessages();
+    // The first checks run once the window is on screen and the application has nothing else to do.
+    if (IsShowing() && !FInitialChecksDone) FormActivate();
+  });
+  TInternationalForm::FormCreate();
+}
+
+unsigned PlanClipboardFormat() {
+  static const unsigned format = RegisterClipboardFormat("Plan");
+  return format;
+}
+
+void TfrmMain::RestoreSettings() {
+  TUtf8Ini& ini = SystemIni();
+  Find("pnlTreeview").SetWidth(ini.ReadInteger("Windows", "Treeview", 200));
+  FFramePropertiesWidth = ini.ReadInteger("Windows", "FramePropertiesWidth", 276);
+  FFramePropertiesHeight = ini.ReadInteger("Windows", "FramePropertiesHeight", 445);
+  FDDPolygonTag = ini.ReadString("frmMain", "ddPolygonTag", "0");
+  FDDDistanceTag = ini.ReadString("frmMain", "ddDistanceTag", "0");
+  for (int i = 1; i <= 8; ++i)
+    if (TAction* a = SnapAction(i); a && ini.ReadBool("frmMain", SnapSwitches[i - 1].Key, false)) a->Execute();
+  FRecentFiles.clear();
+  for (int i = 0; i < MaxRecentFiles; ++i) {
+    const std::string f = ini.ReadString("MRU", std::to_string(i), "");
+    if (!f.empty()) FRecentFiles.push_back(f);
+  }
+  // A window that was minimised at the last stop comes back maximised.
+  if (ini.ReadInteger(kWindowSection, "State", 2) == 1) ini.WriteInteger(kWindowSection, "State", 2);
+  try {
+    RestoreWindowFromIni(*this, ini, kWindowSection);
+  } catch (...) {
+    CloseSystemIni();
+    throw;
+  }
+  CloseSystemIni();
+}
+
+TAction* TfrmMain::SnapAction(int Index) const {
+  const char* name = SnapSwitches[Index - 1].Action;
+  if (TAction* a = alMain.Find(name)) return a;
+  return CAD->ToolActions().Find(name);
+}
+
+void TfrmMain::FormShow() {
+  BuildRecentMenu();
+  Loading = true;
+  try {
+    const std::string file = StartupCommandLine().ProjectFile();
+    if (FFiles) FFiles->OpenFile(file.empty() ? (FRecentFiles.empty() ? "" : FRecentFiles.front()) : file);
+  } catch (...) {
+    Loading = false;
+    throw;
+  }
+  Loading = false;
+  SetCaption();
+  LoadAutoExtendSetting(SystemIni());
+  CAD->CommandLine().ClearAllHistory();
+  CloseSystemIni();
+  BuildLanguageMenu();
+}
+
+void TfrmMain::FormActivate() {
+  if (FInitialChecksDone) return;
+  FInitialChecksDone = true;
+  // Without any machine file the user is led through the configuration wizard once.
+  if (FCloseWithoutQuestions || MachineSeriesNames().size() > 1) return;
+  TdlgConfigWizard::Execute(true);
+  if (FFiles && AppState().ActiveProject && AppState().ActiveProject->Plans().empty()) FFiles->OpenFile("");
+}
+
+void TfrmMain::SetCaption() {
+  const std::string file = FFiles ? FFiles->FileName() : std::string();
+  TControl::SetCaption(ApplicationName() + " " + FormatText(Translate("v%s"), {VersionText()}) + " - " + file);
+}
+
+void TfrmMain::MenusVisible(bool Value) {
+  for (const TMenu& m : MenuSpecs()) {
+    if (m.Tag == 1) Find(m.Name).SetVisible(Value);
+    for (const TMenuSpec& i : m.Items) {
+      if (m.Tag != 0 || i.Tag == 0) continue;
+      TControl& item = Find(i.Name);
+      item.SetVisible(Value);
+      if (i.Tag == 1) item.SetEnabled(Value);
+      if (i.Tag == 2 && item.Action()) item.Action()->SetEnabled(Value && item.Action()->Enabled());
+    }
+  }
+}
+
+void TfrmMain::BuildRecentMenu() {
+  TControl& reopen = Find("miReopen");
+  while (reopen.ChildCount() > 0) reopen.Remove(reopen.Child(reopen.ChildCount() - 1));
+  for (std::size_t i = 0; i < FRecentFiles.size(); ++i) {
+    const std::string file = FRecentFiles[i];
+    auto& item = reopen.Add(TControlKind::MenuItem, "miRecent" + std::to_string(i))
+                     .SetCaption("&" + std::to_string(i + 1) + " " + file)
+                     .SetHint(file);
+    item.OnClick = [this, file](TControl&) {
+      if (FFiles) FFiles->OpenFile(file);
+    };
+    item.SetEnabled(FFiles != nullptr);
+  }
+  reopen.SetEnabled(!FRecentFiles.empty());
+}
+
+void TfrmMain::AddRecentFile(const std::string& FileName) {
+  std::erase(FRecentFiles, FileName);
+  FRecentFiles.insert(FRecentFiles.begin(), FileName);
+  if (FRecentFiles.size() > MaxRecentFiles) FRecentFiles.resize(MaxRecentFiles);
+  BuildRecentMenu();
+}
+
+void TfrmMain::BuildLanguageMenu() {
+  TControl& menu = Find("miLanguage");
+  while (menu.ChildCount() > 0) menu.Remove(menu.Child(menu.ChildCount() - 1));
+  namespace fs = std::filesystem;
+  const std::string folder = DefaultLocaleFolder();
+  std::vector<std::string> codes{"en"};
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !folder.empty() && !ec && it != end; it.increment(ec))
+    if (fs::exists(it->path() / "LC_MESSAGES" / "morvanta.mo")) codes.push_back(it->path().filename().string());
+  std::sort(codes.begin() + 1, codes.end());
+  for (const std::string& code : codes) {
+    auto& item = menu.Add(TControlKind::MenuItem, "miLanguage_" + code).SetCaption(code);
+    item.OnClick = [code](TControl&) {
+      if (code.size() <= 1) return;
+      SystemIni().WriteString("Internationalisation", "LanguageCode", code);
+      MessageDlg(WrapText(Translate("Please restart Morvanta Plandry to apply this change")), TMsgDlgType::mtWarning,
+                 mbOK);
+    };
+  }
+}
+
+// ---------------------------------------------------------------- closing
+
+bool TfrmMain::CheckClose(const std::string& Caption) {
+  return MessageBox(Translate("Close Morvanta?"), Caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void TfrmMain::FormCloseQuery(bool& CanClose) {
+  if (FCloseWithoutQuestions) {
+    CanClose = true;
+    return;
+  }
+  const std::string caption = Translate("Morvanta Plandry");
+  if (FFiles && FFiles->Modified()) {
+    // The changes would be lost: offer to save them, or to stay.
+    const std::string text = WrapText(FormatText(Translate("Save file \"%s\"?"), {FFiles->FileName()}));
+    switch (MessageDlg(text, TMsgDlgType::mtConfirmation, mbYesNoCancel, caption)) {
+      case mrYes: CanClose = FFiles->Save(); return;
+      case mrNo: CanClose = true; return;
+      default: CanClose = false; return;
+    }
+  }
+  CanClose = CheckClose(caption);
+}
+
+void TfrmMain::FormClose() {
+  CAD->Cancel(false);
+  if (FFiles) FFiles->CloseProject();
+  ReleaseCAD();
+  if (FPropertyForm) FPropertyForm->Hide();
+  FPropertyForm = nullptr;
+  SaveSettings();
+}
+
+void TfrmMain::SaveSettings() {
+  try {
+    TUtf8Ini& ini = SystemIni();
+    SaveWindowToIni(*this, ini, kWindowSection);
+    if (FFiles) FFiles->WriteSettings(ini);
+    ini.WriteInteger("Windows", "Treeview", Find("pnlTreeview").Width());
+    ini.WriteInteger("Windows", "FramePropertiesWidth", FFramePropertiesWidth);
+    ini.WriteInteger("Windows", "FramePropertiesHeight", FFramePropertiesHeight);
+    for (int i = 1; i <= 8; ++i)
+      if (const TAction* a = SnapAction(i)) ini.WriteBool("frmMain", SnapSwitches[i - 1].Key, a->Checked());
+    ini.WriteString("frmMain", "ddPolygonTag", FDDPolygonTag);
+    ini.WriteString("frmMain", "ddDistanceTag", FDDDistanceTag);
+    // Keys beyond the list's length stay as they are.
+    for (std::size_t i = 0; i < FRecentFiles.size(); ++i) ini.WriteString("MRU", std::to_string(i), FRecentFiles[i]);
+  } catch (...) {
+    CloseSystemIni();
+    throw;
+  }
+  CloseSystemIni();
+}
+
+// ---------------------------------------------------------------- model requests and messages
+
+void TfrmMain::ShowPropertyForm(TForm& Form) {
+  // The CAD view makes room; the property form shows over its place.
+  Find("pnlCAD").SetVisible(false);
+  if (FPropertyForm && FPropertyForm != &Form) FPropertyForm->Hide();
+  FPropertyForm = &Form;
+  if (const std::optional<TPoint> at = View() ? View()->ClientToScreen(Find("pnlCAD"), {0, 0}) : std::nullopt) {
+    const TRect b = Form.WindowBounds();
+    Form.SetWindowBounds({at->X, at->Y, at->X + b.Width(), at->Y + b.Height()});
+  }
+  Form.Show();
+}
+
+void TfrmMain::ClearCurrentCADView() {
+  if (AppState().ActiveCADView == CAD.get()) AppState().ActiveCADView = nullptr;
+}
+
+void TfrmMain::ShowPlanTools(std::uint8_t aKind) {
+  AppState().ActiveCADView = CAD.get();
+  if (OnShowPlanTools) OnShowPlanTools(aKind);
+}
+
+void TfrmMain::ShowCAD(TEntities& Drawing, std::function<void()> OnCancel) {
+  if (FPropertyForm) FPropertyForm->Hide();
+  FPropertyForm = nullptr;
+  CAD->SetEntities(&Drawing);
+  CAD->OnCancel = [OnCancel](TCmdCADView&) {
+    if (OnCancel) OnCancel();
+  };
+  Find("pnlCAD").SetVisible(true);
+  CAD->DrawToolBar().Invalidate();
+  CAD->ViewToolBar().Invalidate();
+  CAD->UpdateStaticBMP();
+}
+
+void TfrmMain::ReleaseCAD() {
+  CAD->Cancel(false);
+  CAD->CommandLine().SetText("");
+  CAD->SetEntities(nullptr);
+  CAD->OnCancel = nullptr;
+}
+
+void TfrmMain::OnGenerateIDs(TPlanEntities& Sender) {
+  if (OnRenumbered) OnRenumbered(Sender);
+}
+
+void TfrmMain::FocusCAD() { SetActiveControl(&CAD->DrawAreaControl()); }
+
+void TfrmMain::PostMessage(std::uint32_t Msg, std::intptr_t WParam, std::intptr_t LParam) {
+  FPosted.push_back({Msg, WParam, LParam});
+}
+
+void TfrmMain::ProcessPostedMessages() {
+  while (!FPosted.empty()) {
+    const TPosted m = FPosted.front();
+    FPosted.pop_front();
+    if (m.Msg == wmMainEntityChanged)
+      CADChange();
+    else if (m.Msg == wmMainLoaded)
+      EnableWired({"acSaveAs", "acExportRFM", "acExcelExport", "acExport3D", "acReportPrintSetup",
+                   "acDrawingPrintSetup", "acPrintReports", "acPrintDrawings", "acPrintThumbnails", "acOpen", "acNew"});
+  }
+}
+
+void TfrmMain::CADChange() {
+  if (FFiles) FFiles->SetModified();
+  EnableWired({"acSave", "acSaveAs", "acOpen", "acNew", "acExportRFM", "acExcelExport", "acExport3D",
+               "acReportPrintSetup", "acDrawingPrintSetup", "acPrintReports", "acPrintDrawings", "acPrintThumbnails"});
+}
+
+// ---------------------------------------------------------------- input
+
+void TfrmMain::KeyPressed(char32_t& Key) {
+  if (!AppState().ActivePlan || Key == 0) return;
+  CAD->KeyPress(Key);
+  Key = 0;
+}
+
+void TfrmMain::KeyReleased(int& Key, TShiftState Shift) {
+  if (!AppState().ActivePlan) return;
+  const TShiftState mods = Shift & (ssShift | ssCtrl | ssAlt);
+  if (Key == 'P' && (mods == (ssCtrl | ssShift) || mods == (ssCtrl | ssAlt))) {
+    AppState().ActivePlan->WriteProperties();
+    return;
+  }
+  if (mods != 0) return;
+  const TPoint mouse = CAD->CursorPosition;
+  switch (Key) {
+    case VK_F9: CAD->CADMouseWheel(Shift, mouse, 360); break;
+    case VK_F10:
+      CAD->CADMouseWheel(Shift, mouse, -360);
+      Key = 0;
+      break;
+    case VK_F11: CAD->ZoomWindow(); break;
+    case VK_F12: CAD->ZoomAll(); break;
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU: CAD->MouseToCrossHairs(); break;
+    default: break;
+  }
+}
+
+void TfrmMain::DropFiles(const std::vector<std::string>& Files) {
+  // Only one project opens at a time: more files at once are ignored.
+  if (Files.size() == 1 && FFiles) FFiles->OpenFile(Files.front());
+}
