@@ -11,13 +11,10 @@
 #include "common/host_sysvars.h"
 #include "framing/helpers/job_status.h"
 #include "framing/helpers/view_helpers.h"
+#include "framing/regeneration/zf_update_mat.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
-#if __has_include("framing/regeneration/zf_update_mat.h")
-#include "framing/regeneration/zf_update_mat.h"
-#define ZF_HAVE_MATERIAL_UPDATE 1
-#endif
 
 namespace pr = panel_records;
 
@@ -210,9 +207,7 @@ bool zf_stud_array::find_stud_material(const sds_name wall) {
   if (material_.size() > 10) return true;
   std::string trace;
   if (!get_xdata_text(wall, trace, 1000, pr::kTrace)) return false;
-#ifdef ZF_HAVE_MATERIAL_UPDATE
   zf_update_mat().update_materials(walls_.name());
-#endif
   const std::string materials = get_panel_material(wall);
   if (materials.size() <= 30) return false;
   const std::string stud = get_record_field(materials, 6);
