@@ -37,8 +37,7 @@ void MoveAcross(TFrameObject& S, double D) {
 
 void Insert(TDCollection& Ops, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
-  Ops.Insert(Op.get());
-  Op.release();
+  Ops.Insert(std::move(Op));
 }
 
 RIntersection PointAt(const RPoint2D& P, bool AtEnd = false) {

@@ -384,7 +384,7 @@ void TFrameObject::Mirror(const TLine2D& Axis) {
   CalculateParameters();
 }
 
-bool TFrameObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*,
+bool TFrameObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollectionView*,
                               std::unique_ptr<TObject2D>*) {
   const bool r = TStick::TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   CheckReinforcing();
@@ -477,7 +477,7 @@ RClassification TFrameObject::ClassifyIntersection(TObject2D& Item) {
 }
 
 void TFrameObject::AddOperation(std::unique_ptr<TOperation> Op) {
-  if (Op) FOperations->Insert(Op.release());
+  if (Op) FOperations->Insert(std::move(Op));
 }
 
 void TFrameObject::InvalidateOperations() {

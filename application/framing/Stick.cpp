@@ -19,18 +19,26 @@
 namespace {
 
 // A point list that refers to coordinates it does not own: the side and end lines over the
-// stick's corners.
+// stick's corners. A line's point list is an owning collection, so this one lets go of every
+// corner it would free and never hands one out for someone else to free.
 class TCoordRefs : public TDCollection {
  public:
   TCoordRefs() : TDCollection(2, 2) {}
-  ~TCoordRefs() override { DeleteAll(); }
-  void FreeItem(TObject*) override {}
+  ~TCoordRefs() override { FreeAll(); }
+  void Refer(TCoord2D* Corner) { Insert(std::unique_ptr<TObject>(Corner)); }
+  std::unique_ptr<TObject> AtRemove(int Index) override {
+    static_cast<void>(TDCollection::AtRemove(Index).release());
+    return nullptr;
+  }
+
+ protected:
+  void FreeItem(std::unique_ptr<TObject> Corner) override { static_cast<void>(Corner.release()); }
 };
 
 std::unique_ptr<TLine2D> LineOver(TCoord2D* A, TCoord2D* B) {
   auto refs = std::make_unique<TCoordRefs>();
-  refs->Insert(A);
-  refs->Insert(B);
+  refs->Refer(A);
+  refs->Refer(B);
   return std::make_unique<TLine2D>(std::move(refs));
 }
 
@@ -366,7 +374,7 @@ void TStick::UpdateLength(TExtendCode aEnd, double aDelta) {
   }
 }
 
-bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*,
+bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollectionView*,
                         std::unique_ptr<TObject2D>*) {
   const bool s1 = Side1->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   const bool s2 = Side2->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
@@ -400,12 +408,8 @@ void TStick::Offset(double aDist, const TCoord2D* P) {
 
 void TStick::Mirror(const TLine2D& Axis) {
   TObject2D::Mirror(Axis);
-  TObject* p0 = FPoints->At(0);
-  TObject* p1 = FPoints->At(1);
-  FPoints->AtPut(0, FPoints->At(3));
-  FPoints->AtPut(3, p0);
-  FPoints->AtPut(1, FPoints->At(2));
-  FPoints->AtPut(2, p1);
+  FPoints->Exchange(0, 3);
+  FPoints->Exchange(1, 2);
   BuildLines();
   for (TDragRef* r : {&End1DragRef, &End2DragRef}) *r = *r == TDragRef::drLeft ? TDragRef::drRight : TDragRef::drLeft;
   CalculateParameters();

@@ -82,7 +82,7 @@ class TStick : public TObject2D {
   void SetGrip(double X, double Y) override;
   void Translate(double aDX, double aDY) override;
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
+                  TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
 
   // ---- queries and edits ----------------------------------------------------------------------
   // The coordinate a drag of the grip starts from: for an end grip the side point its drag

@@ -17,8 +17,7 @@ using IT = TIntersectionType;
 
 void Insert(TDCollection& Dest, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
-  Dest.Insert(Op.get());
-  Op.release();
+  Dest.Insert(std::move(Op));
 }
 
 bool IsDimpleKind(IT K) { return K == IT::d1d1 || K == IT::d1d2 || K == IT::d2d2 || K == IT::d2d1; }

@@ -18,8 +18,7 @@ struct TCandidate {
 
 void Insert(TDCollection& Ops, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
-  Ops.Insert(Op.get());
-  Op.release();
+  Ops.Insert(std::move(Op));
 }
 
 RIntersection HolePoint(const RPoint2D& P) {

@@ -166,7 +166,7 @@ void TWallObject::Offset(double aDist, const TCoord2D* P) {
 }
 
 bool TWallObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                             TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
+                             TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   auto onAxis = [&](const TLine2D& L) {
     return Axis.PointToLineDistance(L.Point(0)->CoordToPoint()) < 0.001 &&
            Axis.PointToLineDistance(L.Point(1)->CoordToPoint()) < 0.001;
@@ -494,7 +494,7 @@ void TWallObject::DrawFrameViewRef(TCADDraw& aCAD) {
 // ---- cutting the frame --------------------------------------------------------------------------------------
 
 bool TWallObject::TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                                      TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
+                                      TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   const RPoint2D oldStart = End1->Point(0)->CoordToPoint();
   const double oldLength = Length();
   const bool changed = TrimExtend(Axis, P, Ray, ExtendCode, ReplacementObjects, Removed);

@@ -328,7 +328,7 @@ bool TPlan::ContainsFrameType(int aPlanKind, int aFrameKind) {
 // ---- clipboard --------------------------------------------------------------------------------------------
 
 int TPlan::Copy(TDStream& S) {
-  std::unique_ptr<TDCollection> selected = FDrawing->BuildSelectedCollection();
+  std::unique_ptr<TDCollectionView> selected = FDrawing->BuildSelectedCollection();
   const int count = selected->Count();
   std::vector<TFrame*> frames;
   for (TObject* o : *selected)
@@ -351,9 +351,8 @@ void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems) {
   if (!entities) return;
   std::vector<std::unique_ptr<TObject2D>> pasted;
   while (entities->Count() > 0) {
-    TObject* o = entities->At(0);
-    entities->AtDelete(0);
-    std::unique_ptr<TObject> owned(o);
+    std::unique_ptr<TObject> owned = entities->AtRemove(0);
+    TObject* o = owned.get();
     auto* e = dynamic_cast<TObject2D*>(o);
     if (!e) throw EGetPutError("The clipboard holds something other than drawing entities");
     owned.release();
@@ -527,7 +526,7 @@ void TPlan::AddStuds(TDCollection& Dest, int aLayer) {
       auto line = std::make_unique<TLine2D>(wall->End1->Point(0)->CoordToPoint(), wall->End1->Point(1)->CoordToPoint());
       line->Translate(along * std::cos(a), along * std::sin(a));
       if (layer) line->SetLayer(layer);
-      Dest.Insert(line.release());
+      Dest.Insert(std::move(line));
     }
   }
 }
