@@ -221,7 +221,7 @@ RFrameData TFrame::FrameData() {
   r.Quantity = Quantity;
   r.Pitch = Pitch;
   r.Elevation = Elevation;
-  if (auto* s = dynamic_cast<TStick*>(FEntity)) r.Angle = s->Side1->Angle();
+  if (auto* s = dynamic_cast<TStick*>(FEntity)) r.Angle = s->Side1()->Angle();
   for (int i = 0; i < SourceDrawing().Count(); ++i) r.Sticks.push_back(SourceDrawing().Entity(i));
   r.FrameExtents = StickExtents();
   if (const TConfiguration* c = GetConfiguration()) r.Mode = c->FrameMode;

@@ -91,7 +91,7 @@ void TToolingClassifier::ExplicitTool(const RClassification& Data, TDCollection&
   RIntersection s = Data[IT::explicit_], e = s;
   const double L = Data.ExplicitTool->Length;
   if (L > 0) {
-    const double a = Data.Connector->Side1->Angle(), h = (L - 1) / 2;
+    const double a = Data.Connector->Side1()->Angle(), h = (L - 1) / 2;
     s.Coord = {s.Coord.X - h * std::cos(a), s.Coord.Y - h * std::sin(a)};
     e.Coord = {e.Coord.X + h * std::cos(a), e.Coord.Y + h * std::sin(a)};
   }

@@ -516,14 +516,15 @@ void TPlan::AddStuds(TDCollection& Dest, int aLayer) {
     auto* wall = dynamic_cast<TStick*>(f->Entity());
     if (!wall) continue;
     TFrame* source = f->GetCloner() ? f->GetCloner() : f;
-    const double a = wall->Side1->Angle();
+    const double a = wall->Side1()->Angle();
     for (TObject* o : source->Drawing()) {
       auto* s = dynamic_cast<TFrameObject*>(o);
       if (!s) continue;
-      const double angle = s->Side1->Angle();
+      const double angle = s->Side1()->Angle();
       if (angle < 1.5690509975429022897 || angle > 1.5725416560468909487) continue;
       const double along = s->Point(0)->X + s->Width / 2;
-      auto line = std::make_unique<TLine2D>(wall->End1->Point(0)->CoordToPoint(), wall->End1->Point(1)->CoordToPoint());
+      auto line =
+          std::make_unique<TLine2D>(wall->End1()->Point(0)->CoordToPoint(), wall->End1()->Point(1)->CoordToPoint());
       line->Translate(along * std::cos(a), along * std::sin(a));
       if (layer) line->SetLayer(layer);
       Dest.Insert(std::move(line));
@@ -577,20 +578,20 @@ void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray
     auto* W = dynamic_cast<TWallObject*>(FDrawing->Entity(i));
     if (!W || W == &Subject) continue;
     RPoint2D p1, p2, p3, p4;
-    if (!Cross(*Subject.Side1, *W->Side1, p1) || !Cross(*Subject.Side1, *W->Side2, p2) ||
-        !Cross(*Subject.Side2, *W->Side1, p3) || !Cross(*Subject.Side2, *W->Side2, p4))
+    if (!Cross(*Subject.Side1(), *W->Side1(), p1) || !Cross(*Subject.Side1(), *W->Side2(), p2) ||
+        !Cross(*Subject.Side2(), *W->Side1(), p3) || !Cross(*Subject.Side2(), *W->Side2(), p4))
       continue;
     if (!In(box, p1) || !In(box, p2)) continue;
     RFrameIntersection r;
     r.Width = Dist(p1, p2);
-    const RPoint2D w1 = W->Side1->Point(0)->CoordToPoint();
+    const RPoint2D w1 = W->Side1()->Point(0)->CoordToPoint();
     if (Dist(p3, w1) < Dist(p1, w1)) {
-      if (FarFromEnds(*W->Side2, p4, Tolerance) && FarFromEnds(*W->Side1, p3, Tolerance)) continue;
-      const RPoint2D s = Subject.Side2->Point(0)->CoordToPoint();
+      if (FarFromEnds(*W->Side2(), p4, Tolerance) && FarFromEnds(*W->Side1(), p3, Tolerance)) continue;
+      const RPoint2D s = Subject.Side2()->Point(0)->CoordToPoint();
       r.Offset = std::min(Dist(p3, s), Dist(p4, s));
     } else {
-      if (FarFromEnds(*W->Side2, p2, Tolerance) && FarFromEnds(*W->Side1, p1, Tolerance)) continue;
-      const RPoint2D s = Subject.Side1->Point(0)->CoordToPoint();
+      if (FarFromEnds(*W->Side2(), p2, Tolerance) && FarFromEnds(*W->Side1(), p1, Tolerance)) continue;
+      const RPoint2D s = Subject.Side1()->Point(0)->CoordToPoint();
       r.Offset = std::min(Dist(p1, s), Dist(p2, s));
     }
     Result.push_back(r);
