@@ -105,6 +105,21 @@ TEST(DCollection, PackNextPrevReleaseAndOwnership) {
   EXPECT_EQ(TCounted::Alive, 0);  // the destructor freed B
 }
 
+TEST(DCollection, AtPutAndExchangeKeepEveryItemOwnedOnce) {
+  TDCollection C(4, 4);
+  for (int I = 0; I < 3; ++I) C.Insert(std::make_unique<TCounted>(I));
+  std::unique_ptr<TObject> Old = C.AtPut(1, std::make_unique<TCounted>(7));
+  ASSERT_TRUE(Old);
+  EXPECT_EQ(static_cast<TCounted*>(Old.get())->Value, 1);  // handed back, not freed
+  C.Exchange(0, 2);
+  EXPECT_EQ(Values(C), (std::vector<int>{2, 7, 0}));
+  EXPECT_EQ(TCounted::Alive, 4);
+  EXPECT_EQ(ErrorCode([&] { C.Exchange(0, 3); }), 213);
+  Old.reset();
+  C.FreeAll();
+  EXPECT_EQ(TCounted::Alive, 0);
+}
+
 TEST(DCollection, SetLimitClampsAndCloneSharesItems) {
   TDCollection C(10, 3);
   for (int I = 0; I < 3; ++I) C.Insert(std::make_unique<TCounted>(I));

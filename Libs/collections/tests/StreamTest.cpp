@@ -197,6 +197,25 @@ TEST_F(Stream, CollectionWithCountLimitAndDelta) {
   EXPECT_EQ(Again.Bytes(), W.Bytes());
 }
 
+TEST_F(Stream, AViewIsWrittenAsThePlainCollectionOfItsItems) {
+  // A selection on the clipboard: the bytes of an owning collection of the same items, read
+  // back as one that owns its copies.
+  TDCollection Owner(10, 5);
+  Owner.Insert(std::make_unique<TTestPoint>(1, 2));
+  Owner.Insert(std::make_unique<TTestPoint>(3, 4, "x"));
+  TDCollectionView View(10, 5);
+  View.CloneFrom(Owner);
+  TWriter Plain(false), FromView(false);
+  Plain.S.Put(&Owner);
+  FromView.S.Put(&View);
+  EXPECT_EQ(FromView.Bytes(), Plain.Bytes());
+  auto Back = Reader(FromView.Raw())->GetOwnedAs<TDCollection>();
+  EXPECT_EQ(typeid(*Back), typeid(TDCollection));
+  ASSERT_EQ(Back->Count(), 2);
+  EXPECT_NE(Back->At(1), Owner.At(1));
+  EXPECT_EQ(static_cast<TTestPoint*>(Back->At(1))->Name, "x");
+}
+
 TEST_F(Stream, SortedAndObservableCollections) {
   TTestSorted S(4, 2);
   S.Duplicates = true;
