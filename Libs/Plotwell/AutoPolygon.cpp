@@ -41,8 +41,7 @@ class TSortedIntersectionCollection : public TSortedCollection {
     auto c = std::make_unique<TCoord2D>(P);
     int at = 0;
     if (Search(c.get(), at)) return;
-    AtInsert(at, c.get());
-    c.release();
+    AtInsert(at, std::move(c));
   }
 
   const TCoord2D& Item(int Index) const { return *static_cast<TCoord2D*>(At(Index)); }
@@ -182,12 +181,14 @@ std::unique_ptr<TPolygon> TAutoPolygonMaker::AutoPolygon(const TCoord2D& SidePoi
     ConnectedLines(*all[i]->Point(0), infos[i].P0Connects, all);
     ConnectedLines(*all[i]->Point(1), infos[i].P1Connects, all);
   }
-  // A drawing of the net finds the segment under the pick; it owns nothing.
+  // A drawing of the net finds the segment under the pick; the lines go back to the net after.
   TEntities picking(int(all.size()), 10, nullptr);
-  for (TLine2D* l : all) picking.Insert(l);
+  for (auto& l : net) picking.Insert(std::move(l));
   auto* hit = dynamic_cast<TLine2D*>(picking.EntityHit(PickPoint, Dist, nullptr));
-  picking.DeleteAll();
-  for (TLine2D* l : all) l->SetOwner(nullptr);
+  for (size_t i = 0; i < all.size(); ++i) {
+    net[i] = OwnedAs<TLine2D>(picking.Remove(all[i]));
+    net[i]->SetOwner(nullptr);
+  }
   if (!hit) return nullptr;
   const TPointSide side = hit->SideOfPoint(SidePoint);
   if (side == TPointSide::psOnLine) return nullptr;

@@ -34,8 +34,8 @@ void TBlock2D::InsertObject2D(std::unique_ptr<TObject2D> Entity) {
   e->Grips()->FreeAll();
 }
 
-void TBlock2D::Delete(TObject2D* Entity) {
-  if (FBlockEntities) FBlockEntities->Delete(Entity);
+std::unique_ptr<TObject2D> TBlock2D::Remove(TObject2D* Entity) {
+  return FBlockEntities ? OwnedAs<TObject2D>(FBlockEntities->Remove(Entity)) : nullptr;
 }
 
 void TBlock2D::DestroyBlockEntities() {

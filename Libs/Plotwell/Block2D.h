@@ -20,8 +20,8 @@ class TBlock2D : public TObject2D {
 
   // The entity joins the members on the block's layer; its grips are freed.
   void InsertObject2D(std::unique_ptr<TObject2D> Entity);
-  // Removes the member without freeing it.
-  void Delete(TObject2D* Entity);
+  // Takes the member out and hands it back (nil when it is not a member).
+  std::unique_ptr<TObject2D> Remove(TObject2D* Entity);
   void DestroyBlockEntities();
 
   // Member references in a subclass's stream form: the 4-byte index in the

@@ -27,7 +27,7 @@ class TCircle : public TObject2D {
   // A valid trim turns the circle into a polygon that takes its place; a
   // valid extension sets the radius to the distance of the axis line.
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
+                  TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
   // A circle has no straight segment to hit.
   std::unique_ptr<TLine2D> HitLine(const TCoord2D&, double, bool) override { return nullptr; }
 

@@ -25,8 +25,9 @@ void TCoord2D::Store(TDStream& S) const {
 double LoadSingleAsDouble(TDStream& S) { return double(S.ReadValue<float>()); }
 
 TCoord2D* AppendCoord(TDCollection& List, std::unique_ptr<TCoord2D> C) {
-  List.Insert(C.get());
-  return C.release();
+  TCoord2D* Added = C.get();
+  List.Insert(std::move(C));
+  return Added;
 }
 
 std::unique_ptr<TCoord2D> TCoord2D::Clone() const { return std::make_unique<TCoord2D>(X, Y); }

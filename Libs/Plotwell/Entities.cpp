@@ -78,10 +78,10 @@ void TEntities::CreateUndoRedoManager() {
   if (const auto& factory = UndoRedoFactory()) FUndoRedoManager = factory();
 }
 
-TObject* TEntities::GetItem(TDStream& S) {
+std::unique_ptr<TObject> TEntities::GetItem(TDStream& S) {
   auto e = S.GetOwnedAs<TObject2D>();
   if (!e) throw EGetPutError("Drawing holds an empty entity record");
-  return e.release();
+  return e;
 }
 
 void TEntities::Store(TDStream& S) const {
@@ -134,14 +134,14 @@ void TEntities::ResetIDSet() {
 
 // ---- insertion and removal -------------------------------------------------------------------
 
-void TEntities::Insert(TObject* Item) {
-  TCustomEntities::Insert(Item);
+void TEntities::Insert(std::unique_ptr<TObject> Item) {
+  TCustomEntities::Insert(std::move(Item));
   if (AllowedToSendInsertMessage) Send(wmEntityInserted, 0, 0);
 }
 
-void TEntities::AtInsert(int Index, TObject* Item) {
-  TCustomEntities::AtInsert(Index, Item);
-  auto* e = static_cast<TObject2D*>(Item);
+void TEntities::AtInsert(int Index, std::unique_ptr<TObject> Item) {
+  auto* e = static_cast<TObject2D*>(Item.get());
+  TCustomEntities::AtInsert(Index, std::move(Item));
   if (!e->Owner() || e->ID() == -1) {
     e->SetID(NextID());
     e->SetOwner(this);
@@ -151,7 +151,7 @@ void TEntities::AtInsert(int Index, TObject* Item) {
   Changed();
 }
 
-void TEntities::AtDelete(int Index) {
+std::unique_ptr<TObject> TEntities::AtRemove(int Index) {
   auto* e = static_cast<TObject2D*>(At(Index));
   if (!FSuppressEvents && OnDelete) OnDelete(*e, e->ID());
   if (e == FHighlightedEntity) FHighlightedEntity = nullptr;
@@ -159,7 +159,15 @@ void TEntities::AtDelete(int Index) {
   // A removed entity may be freed by whoever takes it; the world list, rebuilt
   // by every draw, must not keep it.
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
-  TCustomEntities::AtDelete(Index);
+  return TCustomEntities::AtRemove(Index);
+}
+
+void TEntities::InsertHeldByUndo(TObject2D* Item) { Insert(std::unique_ptr<TObject>(Item)); }
+
+void TEntities::LeaveForUndo(int Index) {
+  // The undo record that takes the entity holds it through its hold count and
+  // frees it when the record is discarded.
+  AtRemove(Index).release();
 }
 
 void TEntities::AtFree(int Index) {
@@ -171,7 +179,7 @@ void TEntities::AtFree(int Index) {
     // An undo record that still holds the entity (its RefCount) frees it when
     // the record is discarded; until then the entity only leaves the drawing.
     if (e->RefCount() > 0)
-      AtDelete(Index);
+      LeaveForUndo(Index);
     else
       TCustomEntities::AtFree(Index);
   } catch (...) {
@@ -181,26 +189,16 @@ void TEntities::AtFree(int Index) {
   FSuppressEvents = false;
 }
 
-void TEntities::FreeItem(TObject* Item) {
-  auto* e = static_cast<TObject2D*>(Item);
+void TEntities::FreeItem(std::unique_ptr<TObject> Item) {
+  auto* e = static_cast<TObject2D*>(Item.get());
   if (!FSuppressEvents && OnDelete) OnDelete(*e, e->ID());
   if (e == FHighlightedEntity) FHighlightedEntity = nullptr;
   if (e == LastEntity) LastEntity = nullptr;
   // The world list is rebuilt by every draw; it must not keep a freed entity.
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
-  TCustomEntities::FreeItem(Item);
 }
 
-void TEntities::DeleteAll() {
-  if (OnDelete)
-    for (int i = 0; i < Count(); ++i) OnDelete(*Entity(i), Entity(i)->ID());
-  FHighlightedEntity = nullptr;
-  LastEntity = nullptr;
-  if (FWorldCandidates) FWorldCandidates->DeleteAll();
-  TCustomEntities::DeleteAll();
-}
-
-int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Free, TDCollection* deletedItems) {
+int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Free, TDCollectionView* deletedItems) {
   int removed = 0;
   int i = 0;
   while (i < Count()) {
@@ -220,25 +218,25 @@ int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Fre
     if (Free) {
       AtFree(i);
     } else {
-      AtDelete(i);
+      LeaveForUndo(i);
       if (deletedItems) deletedItems->Insert(e);
     }
   }
   return removed;
 }
 
-void TEntities::DeleteItem(TObject2D* Item, TDCollection* deletedItems) {
+void TEntities::DeleteItem(TObject2D* Item, TDCollectionView* deletedItems) {
   if (!Item || IndexOf(Item) < 0) return;
   if (Item->OnPreDelete()) Item->OnPreDelete()(*Item);
   const int at = IndexOf(Item);
-  if (at >= 0) AtDelete(at);
+  if (at >= 0) LeaveForUndo(at);
   if (deletedItems) deletedItems->Insert(Item);
   Changed();
   ResetIDSet();
   Post(wmEntitiesDeleted, 1, 1);
 }
 
-void TEntities::DeleteSelected(TDCollection* deletedItems) {
+void TEntities::DeleteSelected(TDCollectionView* deletedItems) {
   for (TObject* o : *this)
     if (auto* inc = dynamic_cast<IInclude2D*>(static_cast<TObject2D*>(o)))
       if (TEntities* inner = inc->GetEntities()) inner->DeleteSelected(deletedItems);
@@ -250,7 +248,7 @@ void TEntities::DeleteSelected(TDCollection* deletedItems) {
   Post(wmEntitiesDeleted, 1, 1);
 }
 
-void TEntities::DeleteObjectsOnLayer(int aLayer, TDCollection* deletedItems, bool freeObjects) {
+void TEntities::DeleteObjectsOnLayer(int aLayer, TDCollectionView* deletedItems, bool freeObjects) {
   const TLayer* layer = Layers().LayerByIndex(aLayer);
   const int removed = layer ? RemoveWhere([layer](TObject2D& e) { return e.Layer() == layer; },
                                           deletedItems == nullptr && freeObjects, deletedItems)
@@ -286,8 +284,8 @@ void TEntities::SetDragging(bool Value) {
   }
 }
 
-const TDCollection& TEntities::BuildWorldCollection() {
-  if (!FWorldCandidates) FWorldCandidates = std::make_unique<TDCollection>(10, 10);
+const TDCollectionView& TEntities::BuildWorldCollection() {
+  if (!FWorldCandidates) FWorldCandidates = std::make_unique<TDCollectionView>(10, 10);
   FWorldCandidates->DeleteAll();
   for (TObject* o : *this) {
     auto* e = static_cast<TObject2D*>(o);
@@ -298,17 +296,21 @@ const TDCollection& TEntities::BuildWorldCollection() {
   return *FWorldCandidates;
 }
 
-void TEntities::DrawSelected(const TDCollection* List) {
+void TEntities::DrawSelected(const TDCollectionView* List) {
   if (!FCAD) return;
-  for (TObject* o : List ? *List : *this) {
+  auto draw = [this](TObject* o) {
     auto* e = static_cast<TObject2D*>(o);
     if (e->Selected() && !e->DontDraw() && (!e->Layer() || e->Layer()->GetVisible())) e->Draw(*FCAD);
-  }
+  };
+  if (List)
+    List->ForEach(draw);
+  else
+    ForEach(draw);
 }
 
 void TEntities::Draw() {
   if (!FCAD || !FCAD->Canvas) return;
-  const TDCollection& world = BuildWorldCollection();
+  const TDCollectionView& world = BuildWorldCollection();
   const gui::TPen pen = FCAD->Canvas->Pen;
   TLayers& layers = Layers();
   // Every layer of the list is drawn, however many there are.

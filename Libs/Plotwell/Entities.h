@@ -141,26 +141,29 @@ class TEntities : public TCustomEntities {
 
   // ---- insertion and removal ------------------------------------------------------
   // Sorted insertion; then message 5036 to the owner when allowed.
-  void Insert(TObject* Item) override;
+  void Insert(std::unique_ptr<TObject> Item) override;
   // Every insertion passes here: an entity without an owner or without an ID
   // gets the next ID and the container as its owner.
-  void AtInsert(int Index, TObject* Item) override;
-  void AtDelete(int Index) override;
+  void AtInsert(int Index, std::unique_ptr<TObject> Item) override;
+  std::unique_ptr<TObject> AtRemove(int Index) override;
   // Frees the entity at Index, unless an undo record still holds it: then it
   // only leaves the drawing, without an owner, for the record to free.
   void AtFree(int Index) override;
-  void FreeItem(TObject* Item) override;
-  void DeleteAll() override;
-  TObject* GetItem(TDStream& S) override;
+  std::unique_ptr<TObject> GetItem(TDStream& S) override;
 
-  // Removes the entity (not freed) after its OnPreDelete; adds it to
-  // deletedItems when given. Nothing for an entity of another container.
-  virtual void DeleteItem(TObject2D* Item, TDCollection* deletedItems);
+  // Takes the entity out of the drawing after its OnPreDelete and lists it in
+  // deletedItems when given. The entity is not freed: it lives on for the
+  // undo record of the deletion, which holds it (its hold count) and frees
+  // it when the record goes. Nothing for an entity of another container.
+  virtual void DeleteItem(TObject2D* Item, TDCollectionView* deletedItems);
+  // Takes back an entity that an undo record held since it left the drawing
+  // (the counterpart of DeleteItem); the drawing owns it again.
+  void InsertHeldByUndo(TObject2D* Item);
   // The selected entities on visible, unlocked layers (of included drawings
   // first). Without a list to receive them they are freed (through AtFree,
   // so an entity an undo record holds lives until the record goes).
-  virtual void DeleteSelected(TDCollection* deletedItems);
-  virtual void DeleteObjectsOnLayer(int aLayer, TDCollection* deletedItems, bool freeObjects);
+  virtual void DeleteSelected(TDCollectionView* deletedItems);
+  virtual void DeleteObjectsOnLayer(int aLayer, TDCollectionView* deletedItems, bool freeObjects);
   // Frees every auto-placed entity (through AtFree).
   void DeleteAutoPlaced();
   // Frees (through AtFree) every entity that is not on a template,
@@ -172,7 +175,7 @@ class TEntities : public TCustomEntities {
   void SelectByID(std::int32_t ID);
   void DeSelect();
   // The selected entities on visible layers, those of included drawings first.
-  std::unique_ptr<TDCollection> BuildSelectedCollection() const;
+  std::unique_ptr<TDCollectionView> BuildSelectedCollection() const;
   TObject2D* HighlightedEntity() const { return FHighlightedEntity; }
   void SetHighlightedEntity(TObject2D* Value);
   void UnhighlightAll();
@@ -184,10 +187,10 @@ class TEntities : public TCustomEntities {
   TObject2D* EntityHit(const TCoord2D& P, double Dist, const TObject2D* Exclude);
   TObject2D* EntityHit(const TCoord2D& P, THitType aHitType);
   // Nil when nothing qualifies.
-  std::unique_ptr<TDCollection> EntitiesWithinDistFrom(const TCoord2D& P, double Dist, const TClassArray& OfType,
-                                                       const TObject2D* Exclude);
-  std::unique_ptr<TDCollection> BuildHitCollection(const TCoord2D& P, double aDist, bool Moving,
-                                                   const std::vector<TObject2D*>* someCandidates);
+  std::unique_ptr<TDCollectionView> EntitiesWithinDistFrom(const TCoord2D& P, double Dist, const TClassArray& OfType,
+                                                           const TObject2D* Exclude);
+  std::unique_ptr<TDCollectionView> BuildHitCollection(const TCoord2D& P, double aDist, bool Moving,
+                                                       const std::vector<TObject2D*>* someCandidates);
   std::unique_ptr<TLine2D> GetLine(const TCoord2D& P, double Dist);
   std::unique_ptr<TLine2D> GetNearestLine(const TCoord2D& P, double Dist, bool Ray);
   // Among the entities accepted by IsOfClass, the nearest to aCoord.
@@ -216,7 +219,7 @@ class TEntities : public TCustomEntities {
   std::vector<TObject2D*> BuildPolygonList(int ExcludeLayer) const;
   void MoveSelected(double X, double Y);
   void Translate(double aDX, double aDY);
-  void MirrorSelected(const TLine2D& Axis, bool Copy, TDCollection* addedItems);
+  void MirrorSelected(const TLine2D& Axis, bool Copy, TDCollectionView* addedItems);
   void ExportAsLines(TDCollection& Dest, int aLayer);
   bool ObjectOnLayer(int aLayerIndex) const;
   std::int16_t GetNextRefnum(std::string_view aName) const;
@@ -230,10 +233,13 @@ class TEntities : public TCustomEntities {
   // the selected ones, then the highlighted one.
   virtual void Draw();
   // The selected entities of List (the whole container when nil) on visible layers.
-  void DrawSelected(const TDCollection* List);
+  void DrawSelected(const TDCollectionView* List);
   // The entities that may show in the drawer's world window (not owned; kept
   // by the container until the next call).
-  const TDCollection& BuildWorldCollection();
+  const TDCollectionView& BuildWorldCollection();
+
+ protected:
+  void FreeItem(std::unique_ptr<TObject> Item) override;
 
  private:
   template <class T>
@@ -244,7 +250,9 @@ class TEntities : public TCustomEntities {
   void Post(std::uint32_t Msg, std::intptr_t WParam, std::intptr_t LParam) const;
   // Removes (and, with Free, frees) every entity Test accepts, each after its
   // OnPreDelete; a handler that changes the collection restarts the scan.
-  int RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Free, TDCollection* deletedItems);
+  int RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Free, TDCollectionView* deletedItems);
+  // Takes the entity at Index out for an undo record to hold (see DeleteItem).
+  void LeaveForUndo(int Index);
   void CreateUndoRedoManager();
   // Offers Entity to the candidate list sorted by Key.
   static void OfferCandidate(std::vector<std::pair<double, TObject2D*>>& List, TObject2D* Entity, double Key,
@@ -261,7 +269,7 @@ class TEntities : public TCustomEntities {
   bool FSuppressEvents = false;
   std::unique_ptr<TUndoRedoManagerBase> FUndoRedoManager;
   bool FValid = true;
-  std::unique_ptr<TDCollection> FWorldCandidates;
+  std::unique_ptr<TDCollectionView> FWorldCandidates;
   bool FBuilding = false;
 };
 

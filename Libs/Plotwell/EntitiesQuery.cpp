@@ -75,14 +75,13 @@ void TEntities::DeSelect() {
   Send(wmSelectionChanged, 1, 0);
 }
 
-std::unique_ptr<TDCollection> TEntities::BuildSelectedCollection() const {
-  auto list = std::make_unique<TDCollection>(Count(), 100);
+std::unique_ptr<TDCollectionView> TEntities::BuildSelectedCollection() const {
+  auto list = std::make_unique<TDCollectionView>(Count(), 100);
   for (TObject* o : *this)
     if (auto* inc = dynamic_cast<IInclude2D*>(static_cast<TObject2D*>(o)))
       if (TEntities* inner = inc->GetEntities()) {
         auto innerList = inner->BuildSelectedCollection();
         for (TObject* s : *innerList) list->Insert(s);
-        innerList->DeleteAll();
       }
   for (TObject* o : *this) {
     auto* e = static_cast<TObject2D*>(o);
@@ -190,10 +189,11 @@ TObject2D* TEntities::EntityHit(const TCoord2D& P, THitType aHitType) {
   return nullptr;
 }
 
-std::unique_ptr<TDCollection> TEntities::EntitiesWithinDistFrom(const TCoord2D& P, double Dist,
-                                                                const TClassArray& OfType, const TObject2D* Exclude) {
+std::unique_ptr<TDCollectionView> TEntities::EntitiesWithinDistFrom(const TCoord2D& P, double Dist,
+                                                                    const TClassArray& OfType,
+                                                                    const TObject2D* Exclude) {
   const std::vector<TObject2D*> candidates = FindHitCandidates(Dist, P, OfType, nullptr);
-  std::unique_ptr<TDCollection> result;
+  std::unique_ptr<TDCollectionView> result;
   TLayers& layers = Layers();
   double best = Dist;
   for (int li = 0; li < layers.Count(); ++li) {
@@ -205,7 +205,7 @@ std::unique_ptr<TDCollection> TEntities::EntitiesWithinDistFrom(const TCoord2D& 
       const THitType h = c->Hit(P, aperture, index);
       if (AlwaysTaken(h) || (h == THitType::htEdge && aperture < best)) {
         best = aperture;
-        if (!result) result = std::make_unique<TDCollection>(10, 10);
+        if (!result) result = std::make_unique<TDCollectionView>(10, 10);
         result->Insert(c);
       }
     }
@@ -213,9 +213,9 @@ std::unique_ptr<TDCollection> TEntities::EntitiesWithinDistFrom(const TCoord2D& 
   return result;
 }
 
-std::unique_ptr<TDCollection> TEntities::BuildHitCollection(const TCoord2D& P, double aDist, bool Moving,
-                                                            const std::vector<TObject2D*>* someCandidates) {
-  auto list = std::make_unique<TDCollection>(10, 10);
+std::unique_ptr<TDCollectionView> TEntities::BuildHitCollection(const TCoord2D& P, double aDist, bool Moving,
+                                                                const std::vector<TObject2D*>* someCandidates) {
+  auto list = std::make_unique<TDCollectionView>(10, 10);
   auto test = [&](TObject2D* e) {
     if (Moving && e->Selected()) return;
     const std::int16_t grip = e->OnGrip();
@@ -367,7 +367,7 @@ void TEntities::Translate(double aDX, double aDY) {
   for (TObject* o : *this) static_cast<TObject2D*>(o)->Translate(aDX, aDY);
 }
 
-void TEntities::MirrorSelected(const TLine2D& Axis, bool Copy, TDCollection* addedItems) {
+void TEntities::MirrorSelected(const TLine2D& Axis, bool Copy, TDCollectionView* addedItems) {
   std::vector<TObject2D*> selected;
   for (TObject* o : *this)
     if (static_cast<TObject2D*>(o)->Selected()) selected.push_back(static_cast<TObject2D*>(o));

@@ -107,8 +107,9 @@ void DrawGripSquare(gui::TCanvas& C, const gui::TPoint& p, int t) {
 }  // namespace
 
 TObject2D* InsertEntity(TDCollection& List, std::unique_ptr<TObject2D> Entity) {
-  List.Insert(Entity.get());
-  return Entity.release();
+  TObject2D* Added = Entity.get();
+  List.Insert(std::move(Entity));
+  return Added;
 }
 
 TObject* LoadPlainObject2D(TDStream& S) {
@@ -300,10 +301,8 @@ void TObject2D::GripCreateAt(int Index) {
   if (!ig) return;
   auto p = ig->Clone();
   auto g = ig->Clone();
-  FPoints->AtInsert(Index, p.get());
-  p.release();
-  FGrips->AtInsert(std::min(Index, FGrips->Count()), g.get());
-  g.release();
+  FPoints->AtInsert(Index, std::move(p));
+  FGrips->AtInsert(std::min(Index, FGrips->Count()), std::move(g));
   MakeIntermediateGrips();
   FOnGrip = std::int16_t(Index);
 }
@@ -318,11 +317,7 @@ void TObject2D::GripDestroyAt(int Index) {
 }
 
 static void ReverseCollection(TDCollection& C) {
-  for (int i = 0, j = C.Count() - 1; i < j; ++i, --j) {
-    TObject* a = C.At(i);
-    C.AtPut(i, C.At(j));
-    C.AtPut(j, a);
-  }
+  for (int i = 0, j = C.Count() - 1; i < j; ++i, --j) C.Exchange(i, j);
 }
 
 void TObject2D::ReversePointsAndGrips() {
@@ -337,10 +332,11 @@ void TObject2D::OrganisePointsAndGrips(const TCoord2D* SP, bool MakeClockwise) {
   const int n = PointCount();
   const bool forward = MakeClockwise == Clockwise();
   auto rewrite = [&](TDCollection& C) {
-    std::vector<TObject*> items(C.begin(), C.end());
+    std::vector<std::unique_ptr<TObject>> items;
+    while (C.Count() > 0) items.push_back(C.AtRemove(0));
     for (int k = 0; k < n; ++k) {
       const int i = forward ? (start + k) % n : ((start - k) % n + n) % n;
-      C.AtPut(k, items[size_t(i)]);
+      C.Insert(std::move(items[size_t(i)]));
     }
   };
   rewrite(*FPoints);
@@ -601,26 +597,31 @@ void TObject2D::Rotate(const TCoord2D& P, double A) {
   CalculateParameters();
 }
 
-bool TObject2D::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*,
+bool TObject2D::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollectionView*,
                            std::unique_ptr<TObject2D>*) {
   return true;
 }
 
-void TObject2D::ReplaceInOwner(std::unique_ptr<TObject2D> Replacement, TDCollection* ReplacementObjects) {
-  TObject2D* r = Replacement.get();
-  if (FOwner) {
-    int at = FOwner->IndexOf(this);
-    if (at >= 0)
-      FOwner->AtDelete(at);
-    else
-      at = FOwner->Count();
-    FOwner->AtInsert(at, r);
-    Replacement.release();
-    if (ReplacementObjects) ReplacementObjects->Insert(r);
-  } else if (ReplacementObjects) {
-    ReplacementObjects->Insert(r);
-    Replacement.release();
+void TObject2D::ReplaceInOwner(std::unique_ptr<TObject2D> Replacement, TDCollectionView* ReplacementObjects,
+                               std::unique_ptr<TObject2D>* Removed) {
+  if (ReplacementObjects) ReplacementObjects->Insert(Replacement.get());
+  if (!FOwner) {
+    // Outside a container the caller's list is where the replacement goes.
+    if (ReplacementObjects) Replacement.release();
+    return;
   }
+  TDCollection* owner = FOwner;
+  const int at = owner->IndexOf(this);
+  std::unique_ptr<TObject> self = at >= 0 ? owner->AtRemove(at) : nullptr;
+  owner->AtInsert(at >= 0 ? at : owner->Count(), std::move(Replacement));
+  HandBackRemoved(std::move(self), Removed);
+}
+
+void TObject2D::HandBackRemoved(std::unique_ptr<TObject> Entity, std::unique_ptr<TObject2D>* Removed) {
+  if (Removed)
+    *Removed = OwnedAs<TObject2D>(std::move(Entity));
+  else
+    Entity.release();
 }
 
 // ---- selection tests ------------------------------------------------------------------------
@@ -949,12 +950,14 @@ void TObject2D::Trim(const TLine2D& Axis, const TCoord2D* P, bool, bool PointsEq
     const int n = PointCount();
     const RLine2D axisLine = Axis.AsInfiniteLine();
     std::vector<std::unique_ptr<TCoord2D>> collected;
-    std::vector<TObject*> own(FPoints->begin(), FPoints->end());
-    FPoints->DeleteAll();
+    std::vector<std::unique_ptr<TCoord2D>> own;
+    while (FPoints->Count() > 0) own.push_back(OwnedAs<TCoord2D>(FPoints->AtRemove(0)));
+    std::vector<TCoord2D*> ring;
+    for (auto& c : own) ring.push_back(c.get());
     for (int i = 0; i < n; ++i) {
-      auto* a = static_cast<TCoord2D*>(own[size_t(i)]);
-      auto* b = static_cast<TCoord2D*>(own[size_t((i + 1) % n)]);
-      collected.emplace_back(a);
+      TCoord2D* a = ring[size_t(i)];
+      TCoord2D* b = ring[size_t((i + 1) % n)];
+      collected.push_back(std::move(own[size_t(i)]));
       if (n == 2 && i == 1) continue;
       const TPointSide sa = Axis.SideOfPoint(*a), sb = Axis.SideOfPoint(*b);
       if (sa == TPointSide::psOnLine || sb == TPointSide::psOnLine || sa == sb) continue;

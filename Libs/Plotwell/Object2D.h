@@ -159,7 +159,7 @@ class TObject2D : public TObject {
   // Entities read from an old layout that go on the current layer (plain lines).
   virtual bool TakesCurrentLayerFromOldLayout() const { return false; }
   virtual bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                          TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed);
+                          TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed);
 
   // ---- properties ----------------------------------------------------------
   bool CanSelect() const;
@@ -360,8 +360,13 @@ class TObject2D : public TObject {
   // Moves every coordinate of the three lists.
   void ForEachCoord(const std::function<void(TCoord2D&)>& Action);
   // Replaces the owner's entry of this entity by Replacement at the same
-  // position; Replacement becomes the owner's.
-  void ReplaceInOwner(std::unique_ptr<TObject2D> Replacement, TDCollection* ReplacementObjects);
+  // position; Replacement becomes the owner's and is listed in
+  // ReplacementObjects. This entity, out of its owner, goes to Removed.
+  void ReplaceInOwner(std::unique_ptr<TObject2D> Replacement, TDCollectionView* ReplacementObjects,
+                      std::unique_ptr<TObject2D>* Removed);
+  // An entity taken out of its owner by a trim goes to Removed; without one,
+  // to the undo record that holds it (its hold count frees it).
+  static void HandBackRemoved(std::unique_ptr<TObject> Entity, std::unique_ptr<TObject2D>* Removed);
   // The owner's drawer, or nil.
   TCADDraw* OwnerDrawer() const;
 

@@ -44,10 +44,8 @@ void TPolygon::AddVertex(std::unique_ptr<TCoord2D> P) { AddVertex(std::move(P), 
 void TPolygon::AddVertex(std::unique_ptr<TCoord2D> P, int Index) {
   if (Index < 0 || Index > PointCount()) return;
   auto grip = std::make_unique<TCoord2D>(P->CoordToPoint());
-  FPoints->AtInsert(Index, P.get());
-  P.release();
-  FGrips->AtInsert(std::min(Index, GripCount()), grip.get());
-  grip.release();
+  FPoints->AtInsert(Index, std::move(P));
+  FGrips->AtInsert(std::min(Index, GripCount()), std::move(grip));
   if (PointCount() >= 2 && Point(0)->Equals(Point(1))) {
     FPoints->AtFree(1);
     if (GripCount() > 1) FGrips->AtFree(1);
@@ -168,7 +166,7 @@ void ReplaceOutline(TPolygon& Target, const TPolygon& Source) {
 }  // namespace
 
 bool TPolygon::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode,
-                          TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
+                          TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   if (IsValidTrim(Axis, Ray)) {
     if (!P) return false;
     const TPointSide side = Axis.SideOfPoint(*P);
@@ -184,8 +182,7 @@ bool TPolygon::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExt
         TObject2D* p = InsertEntity(*owner, std::move(piece));
         if (ReplacementObjects) ReplacementObjects->Insert(p);
       }
-      owner->Delete(this);
-      if (Removed) Removed->reset(this);
+      HandBackRemoved(owner->Remove(this), Removed);
       return true;
     }
     const auto largest =

@@ -48,7 +48,7 @@ class TPolygon : public TObject2D {
   // A valid trim keeps the pieces on the other side of the axis from P; a
   // valid extension slides the vertices nearest the axis onto it.
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
+                  TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
 
   // The part of this polygon inside aPoly, or nil when they share no area.
   std::unique_ptr<TPolygon> Clip(TPolygon& aPoly);

@@ -14,6 +14,30 @@ ECollectionError::ECollectionError(int Code, int Info)
 // ---------------------------------------------------------------------------
 // TDCollection
 
+namespace {
+
+void CheckStoredCount(int Count) {
+  if (Count > TDCollection::MaxStoredCount)
+    throw EGetPutError("TDCollection - " + std::to_string(Count) +
+                       " items cannot be stored; a stored collection holds at most 65535");
+}
+
+// Limit and delta are only growth hints: values beyond 16 bits are stored as
+// the largest that fits rather than wrapped.
+void WriteCollectionHeader(TDStream& S, int Count, int Limit, int Delta) {
+  S.WriteValue(std::uint16_t(Count));
+  S.WriteValue(std::uint16_t(std::clamp(Limit, 0, TDCollection::MaxStoredCount)));
+  S.WriteValue(std::uint16_t(std::clamp(Delta, 0, TDCollection::MaxStoredCount)));
+}
+
+void StoreCollection(TDStream& S, int Count, int Limit, int Delta, const std::vector<TObject*>& Items) {
+  CheckStoredCount(Count);
+  WriteCollectionHeader(S, Count, Limit, Delta);
+  for (const TObject* Item : Items) S.Put(Item);
+}
+
+}  // namespace
+
 TDCollection::TDCollection(int ALimit, int ADelta) : FDelta(ADelta) { SetLimit(ALimit); }
 
 TDCollection::TDCollection(TDStream& S) { LoadFrom(S); }
@@ -25,76 +49,88 @@ TObject* TDCollection::At(int Index) const {
     const_cast<TDCollection*>(this)->Error(-1, Index);
     return nullptr;
   }
-  return FItems[std::size_t(Index)];
+  return FItems[std::size_t(Index)].get();
 }
 
-void TDCollection::AtPut(int Index, TObject* Item) {
-  if (Index < 0 || Index >= Count()) return Error(-1, Index);
-  FItems[std::size_t(Index)] = Item;
+std::unique_ptr<TObject> TDCollection::AtPut(int Index, std::unique_ptr<TObject> Item) {
+  if (Index < 0 || Index >= Count()) {
+    Error(-1, Index);
+    return nullptr;
+  }
+  FItems[std::size_t(Index)].swap(Item);
+  return Item;
 }
 
-void TDCollection::AtInsert(int Index, TObject* Item) {
+void TDCollection::AtInsert(int Index, std::unique_ptr<TObject> Item) {
   if (Index < 0 || Index > Count()) return Error(-1, Index);
   if (Count() == FLimit) {
     SetLimit(Count() + FDelta);
     if (FLimit == Count()) return Error(-2, Index);
   }
-  FItems.insert(FItems.begin() + Index, Item);
+  FItems.insert(FItems.begin() + Index, std::move(Item));
 }
 
-void TDCollection::Insert(TObject* Item) { AtInsert(Count(), Item); }
+void TDCollection::Insert(std::unique_ptr<TObject> Item) { AtInsert(Count(), std::move(Item)); }
 
-void TDCollection::AtDelete(int Index) {
-  if (Index < 0 || Index >= Count()) return Error(-1, Index);
+std::unique_ptr<TObject> TDCollection::AtRemove(int Index) {
+  if (Index < 0 || Index >= Count()) {
+    Error(-1, Index);
+    return nullptr;
+  }
+  std::unique_ptr<TObject> Item = std::move(FItems[std::size_t(Index)]);
   FItems.erase(FItems.begin() + Index);
+  return Item;
 }
 
-void TDCollection::AtFree(int Index) {
-  TObject* Item = At(Index);
-  AtDelete(Index);
-  FreeItem(Item);
-}
+void TDCollection::AtFree(int Index) { FreeItem(AtRemove(Index)); }
 
-void TDCollection::Delete(TObject* Item) {
+std::unique_ptr<TObject> TDCollection::Remove(const TObject* Item) {
   int I = IndexOf(Item);
-  if (I != -1) AtDelete(I);
+  return I == -1 ? nullptr : AtRemove(I);
 }
 
-void TDCollection::Release(TObject* Item) {
-  Delete(Item);
-  delete Item;
+void TDCollection::Release(const TObject* Item) {
+  int I = IndexOf(Item);
+  if (I != -1) AtFree(I);
 }
-
-void TDCollection::DeleteAll() { FItems.clear(); }
 
 void TDCollection::FreeAll() {
-  for (int I = Count() - 1; I >= 0; --I) FreeItem(FItems[std::size_t(I)]);
-  FItems.clear();
+  while (!FItems.empty()) {
+    std::unique_ptr<TObject> Item = std::move(FItems.back());
+    FItems.pop_back();
+    FreeItem(std::move(Item));
+  }
 }
 
-void TDCollection::FreeItem(TObject* Item) { delete Item; }
+void TDCollection::FreeItem(std::unique_ptr<TObject>) {}
 
 void TDCollection::Error(int Code, int Info) { throw ECollectionError(212 - Code, Info); }
 
 int TDCollection::IndexOf(const TObject* Item) const {
-  auto I = std::find(FItems.begin(), FItems.end(), Item);
+  auto I = std::find_if(FItems.begin(), FItems.end(), [Item](const auto& P) { return P.get() == Item; });
   return I == FItems.end() ? -1 : int(I - FItems.begin());
 }
 
-void TDCollection::Pack() { FItems.erase(std::remove(FItems.begin(), FItems.end(), nullptr), FItems.end()); }
+void TDCollection::Pack() { std::erase(FItems, nullptr); }
+
+void TDCollection::Exchange(int I, int J) {
+  if (I < 0 || I >= Count()) return Error(-1, I);
+  if (J < 0 || J >= Count()) return Error(-1, J);
+  FItems[std::size_t(I)].swap(FItems[std::size_t(J)]);
+}
 
 TObject* TDCollection::GetNext(const TObject* anItem, bool ConnectedCollection) const {
   int I = IndexOf(anItem);
   if (I == -1) return nullptr;
-  if (I + 1 < Count()) return FItems[std::size_t(I + 1)];
-  return ConnectedCollection ? FItems.front() : nullptr;
+  if (I + 1 < Count()) return FItems[std::size_t(I + 1)].get();
+  return ConnectedCollection ? FItems.front().get() : nullptr;
 }
 
 TObject* TDCollection::GetPrev(const TObject* anItem, bool ConnectedCollection) const {
   int I = IndexOf(anItem);
   if (I == -1) return nullptr;
-  if (I > 0) return FItems[std::size_t(I - 1)];
-  return ConnectedCollection ? FItems.back() : nullptr;
+  if (I > 0) return FItems[std::size_t(I - 1)].get();
+  return ConnectedCollection ? FItems.back().get() : nullptr;
 }
 
 void TDCollection::SetLimit(int ALimit) {
@@ -106,7 +142,7 @@ void TDCollection::SetLimit(int ALimit) {
   FLimit = ALimit;
 }
 
-TObject* TDCollection::GetItem(TDStream& S) { return S.GetOwned().release(); }
+std::unique_ptr<TObject> TDCollection::GetItem(TDStream& S) { return S.GetOwned(); }
 
 void TDCollection::PutItem(TDStream& S, const TObject* Item) const { S.Put(Item); }
 
@@ -127,21 +163,67 @@ void TDCollection::LoadFrom(TDStream& S) {
 }
 
 void TDCollection::Store(TDStream& S) const {
-  if (Count() > MaxStoredCount)
-    throw EGetPutError("TDCollection - " + std::to_string(Count()) +
-                       " items cannot be stored; a stored collection holds at most 65535");
-  // Limit and delta are only growth hints: values beyond 16 bits are stored as
-  // the largest that fits rather than wrapped.
-  S.WriteValue(std::uint16_t(Count()));
-  S.WriteValue(std::uint16_t(std::clamp(FLimit, 0, MaxStoredCount)));
-  S.WriteValue(std::uint16_t(std::clamp(FDelta, 0, MaxStoredCount)));
-  for (TObject* Item : FItems) PutItem(S, Item);
+  CheckStoredCount(Count());
+  WriteCollectionHeader(S, Count(), FLimit, FDelta);
+  for (const auto& Item : FItems) PutItem(S, Item.get());
 }
 
-void TDCollection::CloneFrom(const TDCollection& Source) {
-  FDelta = Source.FDelta;
-  SetLimit(Source.FLimit);
-  for (TObject* Item : Source.FItems) Insert(Item);
+// ---------------------------------------------------------------------------
+// TDCollectionView
+
+TDCollectionView::TDCollectionView(int ALimit, int ADelta)
+    : FLimit(std::clamp(ALimit, 0, TDCollection::MaxCollectionSize)), FDelta(ADelta) {
+  FItems.reserve(std::size_t(std::min(FLimit, 65536)));
+}
+
+void TDCollectionView::Store(TDStream& S) const {
+  StoreCollection(S, Count(), std::max(FLimit, Count()), FDelta, FItems);
+}
+
+TObject* TDCollectionView::At(int Index) const {
+  if (Index < 0 || Index >= Count()) throw ECollectionError(213, Index);
+  return FItems[std::size_t(Index)];
+}
+
+void TDCollectionView::AtPut(int Index, TObject* Item) {
+  if (Index < 0 || Index >= Count()) throw ECollectionError(213, Index);
+  FItems[std::size_t(Index)] = Item;
+}
+
+void TDCollectionView::AtInsert(int Index, TObject* Item) {
+  if (Index < 0 || Index > Count()) throw ECollectionError(213, Index);
+  FItems.insert(FItems.begin() + Index, Item);
+}
+
+int TDCollectionView::IndexOf(const TObject* Item) const {
+  auto I = std::find(FItems.begin(), FItems.end(), Item);
+  return I == FItems.end() ? -1 : int(I - FItems.begin());
+}
+
+void TDCollectionView::Delete(const TObject* Item) {
+  int I = IndexOf(Item);
+  if (I != -1) AtDelete(I);
+}
+
+void TDCollectionView::AtDelete(int Index) {
+  if (Index < 0 || Index >= Count()) throw ECollectionError(213, Index);
+  FItems.erase(FItems.begin() + Index);
+}
+
+void TDCollectionView::Pack() { std::erase(FItems, nullptr); }
+
+TObject* TDCollectionView::GetNext(const TObject* anItem, bool ConnectedCollection) const {
+  int I = IndexOf(anItem);
+  if (I == -1) return nullptr;
+  if (I + 1 < Count()) return FItems[std::size_t(I + 1)];
+  return ConnectedCollection ? FItems.front() : nullptr;
+}
+
+TObject* TDCollectionView::GetPrev(const TObject* anItem, bool ConnectedCollection) const {
+  int I = IndexOf(anItem);
+  if (I == -1) return nullptr;
+  if (I > 0) return FItems[std::size_t(I - 1)];
+  return ConnectedCollection ? FItems.back() : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -197,17 +279,12 @@ int TSortedCollection::IndexOf(const TObject* Item) const {
   return -1;
 }
 
-void TSortedCollection::Insert(TObject* Item) {
+void TSortedCollection::Insert(std::unique_ptr<TObject> Item) {
   int I;
-  if (!Search(KeyOf(Item), I) || Duplicates) AtInsert(I, Item);
+  if (!Search(KeyOf(Item.get()), I) || Duplicates) AtInsert(I, std::move(Item));
 }
 
 void TSortedCollection::Store(TDStream& S) const {
   TDCollection::Store(S);
   S.WriteBool(Duplicates);
-}
-
-void TSortedCollection::CloneFrom(const TSortedCollection& Source) {
-  Duplicates = Source.Duplicates;
-  TDCollection::CloneFrom(Source);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Object collections and the object stream.
 //
-// TDCollection is the growable array of object references in which the model
-// keeps its lists; it owns its items. TSortedCollection keeps them ordered by a
+// TDCollection is the growable array in which the model keeps the objects it
+// owns (held by std::unique_ptr); TDCollectionView is the same list of objects
+// that belong to someone else. TSortedCollection keeps owned items ordered by a
 // key. TDStream writes and reads objects of registered classes to and from a
 // byte stream: a 16-bit type id, in referencing streams a 32-bit reference id,
 // then the class's own body.
@@ -51,7 +52,10 @@
 // Get itself is the raw operation: the caller owns a fresh object, not one the
 // stream returned as a reference to an object read before.
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -95,10 +99,48 @@ class EGetPutError : public std::runtime_error {
 // ---------------------------------------------------------------------------
 // TDCollection
 
+// Walks a collection's items as plain pointers, whether the collection owns
+// them or not.
+template <class Slot>
+class TItemIterator {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = TObject*;
+  using difference_type = std::ptrdiff_t;
+  using pointer = TObject* const*;
+  using reference = TObject*;
+
+  TItemIterator() = default;
+  explicit TItemIterator(const Slot* P) : FP(P) {}
+  TObject* operator*() const { return Raw(*FP); }
+  TObject* operator[](difference_type N) const { return Raw(FP[N]); }
+  TItemIterator& operator++() { return ++FP, *this; }
+  TItemIterator operator++(int) { return TItemIterator(FP++); }
+  TItemIterator& operator--() { return --FP, *this; }
+  TItemIterator operator--(int) { return TItemIterator(FP--); }
+  TItemIterator& operator+=(difference_type N) { return FP += N, *this; }
+  TItemIterator& operator-=(difference_type N) { return FP -= N, *this; }
+  TItemIterator operator+(difference_type N) const { return TItemIterator(FP + N); }
+  friend TItemIterator operator+(difference_type N, TItemIterator I) { return I + N; }
+  TItemIterator operator-(difference_type N) const { return TItemIterator(FP - N); }
+  difference_type operator-(const TItemIterator& Other) const { return FP - Other.FP; }
+  auto operator<=>(const TItemIterator&) const = default;
+
+ private:
+  static TObject* Raw(TObject* P) { return P; }
+  static TObject* Raw(const std::unique_ptr<TObject>& P) { return P.get(); }
+  const Slot* FP = nullptr;
+};
+
+// The owning collection: every item is the collection's own, held by a
+// std::unique_ptr. Adding an item hands it over; removing one hands it back
+// (AtRemove, Remove); AtFree, Release, FreeAll and the destructor free items.
+// Lists that only refer to objects someone else owns are TDCollectionView.
 class TDCollection : public TObject {
  public:
   static constexpr int MaxCollectionSize = 536870911;
   static constexpr int MaxStoredCount = 65535;
+  using iterator = TItemIterator<std::unique_ptr<TObject>>;
 
   TDCollection(int ALimit, int ADelta);
   // Load: count, limit and delta, then the items through TDCollection's own
@@ -119,18 +161,110 @@ class TDCollection : public TObject {
   TObject* At(int Index) const;
   TObject* First() const { return At(0); }
   TObject* Last() const { return At(Count() - 1); }
-  // Replaces the item at Index; the old item is not freed.
-  void AtPut(int Index, TObject* Item);
+  // Puts Item at Index and hands back the item that was there.
+  std::unique_ptr<TObject> AtPut(int Index, std::unique_ptr<TObject> Item);
   bool Contains(const TObject* Item) const { return IndexOf(Item) != -1; }
-  // Removes Item without freeing it; nothing when it is not in the collection.
-  void Delete(TObject* Item);
-  // Delete, then frees Item (also when it was not in the collection).
-  void Release(TObject* Item);
+  // Removes Item and hands it back; nil when it is not in the collection.
+  std::unique_ptr<TObject> Remove(const TObject* Item);
+  // Frees Item when it is in the collection; nothing otherwise.
+  void Release(const TObject* Item);
   void FreeAll();
   // Removes the nil items, keeping the order of the others.
   void Pack();
+  // Swaps the items at I and J.
+  void Exchange(int I, int J);
   // The item after (before) anItem; past the end the first (last) item when
   // Connected, else nil; nil when anItem is not in the collection.
+  TObject* GetNext(const TObject* anItem, bool ConnectedCollection) const;
+  TObject* GetPrev(const TObject* anItem, bool ConnectedCollection) const;
+
+  template <class F>
+  TObject* FirstThat(F&& Test) const {
+    for (TObject* Item : *this)
+      if (Test(Item)) return Item;
+    return nullptr;
+  }
+  template <class F>
+  TObject* LastThat(F&& Test) const {
+    for (int I = Count() - 1; I >= 0; --I)
+      if (Test(FItems[std::size_t(I)].get())) return FItems[std::size_t(I)].get();
+    return nullptr;
+  }
+  template <class F>
+  void ForEach(F&& Action) const {
+    for (std::size_t I = 0; I < FItems.size(); ++I) Action(FItems[I].get());
+  }
+  iterator begin() const { return iterator(FItems.data()); }
+  iterator end() const { return iterator(FItems.data() + FItems.size()); }
+
+  // Removes the item at Index and hands it back.
+  virtual std::unique_ptr<TObject> AtRemove(int Index);
+  virtual void AtFree(int Index);
+  // Takes Item; when an error is raised the item is freed.
+  virtual void AtInsert(int Index, std::unique_ptr<TObject> Item);
+  virtual std::unique_ptr<TObject> GetItem(TDStream& S);
+  // Raises ECollectionError 212 - Code (Code -1: index, -2: overflow).
+  virtual void Error(int Code, int Info);
+  virtual int IndexOf(const TObject* Item) const;
+  virtual void Insert(std::unique_ptr<TObject> Item);
+  virtual void PutItem(TDStream& S, const TObject* Item) const;
+  virtual void SetLimit(int ALimit);
+  // Count, limit and delta as 16-bit values, then PutItem for every item.
+  // More than 65,535 items cannot be expressed: EGetPutError is raised before
+  // the count is written, instead of a wrapped count that would lose items.
+  virtual void Store(TDStream& S) const;
+
+ protected:
+  void LoadFrom(TDStream& S);
+  // Every item the collection frees passes here (AtFree, Release, FreeAll);
+  // it dies when the call returns.
+  virtual void FreeItem(std::unique_ptr<TObject> Item);
+
+ private:
+  std::vector<std::unique_ptr<TObject>> FItems;  // positions 0 .. Count - 1
+  int FLimit = 0;
+  int FDelta = 0;
+};
+
+// An item a collection handed back, as the class its owner knows it to be.
+template <class T>
+std::unique_ptr<T> OwnedAs(std::unique_ptr<TObject> Item) {
+  return std::unique_ptr<T>(static_cast<T*>(Item.release()));
+}
+
+// ---------------------------------------------------------------------------
+// TDCollectionView
+
+// A list of objects that belong to someone else: selections, hit lists, the
+// entities a command works on, lines sharing another entity's coordinates.
+// It owns nothing: removing items, emptying it and destroying it leave the
+// items alone. Stored, it is the plain collection of its items (the clipboard
+// form of a selection) and reads back as a TDCollection.
+class TDCollectionView : public TObject {
+ public:
+  using iterator = TItemIterator<TObject*>;
+
+  TDCollectionView() = default;
+  // ALimit and ADelta: the growth hints written with the items.
+  TDCollectionView(int ALimit, int ADelta);
+
+  int Count() const { return int(FItems.size()); }
+  // ECollectionError 213 outside 0 .. Count - 1.
+  TObject* At(int Index) const;
+  TObject* First() const { return At(0); }
+  TObject* Last() const { return At(Count() - 1); }
+  void AtPut(int Index, TObject* Item);
+  bool Contains(const TObject* Item) const { return IndexOf(Item) != -1; }
+  int IndexOf(const TObject* Item) const;
+  void Insert(TObject* Item) { AtInsert(Count(), Item); }
+  void AtInsert(int Index, TObject* Item);
+  // Removes Item; nothing when it is not in the list.
+  void Delete(const TObject* Item);
+  void AtDelete(int Index);
+  void DeleteAll() { FItems.clear(); }
+  // Removes the nil items, keeping the order of the others.
+  void Pack();
+  // As TDCollection's.
   TObject* GetNext(const TObject* anItem, bool ConnectedCollection) const;
   TObject* GetPrev(const TObject* anItem, bool ConnectedCollection) const;
 
@@ -150,38 +284,19 @@ class TDCollection : public TObject {
   void ForEach(F&& Action) const {
     for (std::size_t I = 0; I < FItems.size(); ++I) Action(FItems[I]);
   }
-  TObject* const* begin() const { return FItems.data(); }
-  TObject* const* end() const { return FItems.data() + FItems.size(); }
+  iterator begin() const { return iterator(FItems.data()); }
+  iterator end() const { return iterator(FItems.data() + FItems.size()); }
 
-  virtual void AtDelete(int Index);
-  virtual void AtFree(int Index);
-  // Takes ownership of Item (when an error is raised, Item stays the caller's).
-  virtual void AtInsert(int Index, TObject* Item);
-  virtual TObject* GetItem(TDStream& S);
-  virtual void DeleteAll();
-  // Raises ECollectionError 212 - Code (Code -1: index, -2: overflow).
-  virtual void Error(int Code, int Info);
-  virtual void FreeItem(TObject* Item);
-  virtual int IndexOf(const TObject* Item) const;
-  virtual void Insert(TObject* Item);
-  virtual void PutItem(TDStream& S, const TObject* Item) const;
-  virtual void SetLimit(int ALimit);
-  // Count, limit and delta as 16-bit values, then PutItem for every item.
-  // More than 65,535 items cannot be expressed: EGetPutError is raised before
-  // the count is written, instead of a wrapped count that would lose items.
-  virtual void Store(TDStream& S) const;
-
-  // Clone: this (empty) collection takes Source's delta and limit and the same
-  // item references, added one by one through the virtual Insert. The items
-  // are shared, not copied: empty one of the two with DeleteAll before it is
-  // destroyed.
-  void CloneFrom(const TDCollection& Source);
-
- protected:
-  void LoadFrom(TDStream& S);
+  // This list refers to the same items as Source, in its order.
+  template <class C>
+  void CloneFrom(const C& Source) {
+    FItems.assign(Source.begin(), Source.end());
+  }
+  // As TDCollection's.
+  void Store(TDStream& S) const;
 
  private:
-  std::vector<TObject*> FItems;  // positions 0 .. Count - 1
+  std::vector<TObject*> FItems;
   int FLimit = 0;
   int FDelta = 0;
 };
@@ -208,13 +323,11 @@ class TSortedCollection : public TDCollection {
   void Store(TDStream& S) const override;
 
   int IndexOf(const TObject* Item) const override;
-  // Inserts at the key's place; an item whose key is present is not inserted
-  // (nor freed) unless Duplicates.
-  void Insert(TObject* Item) override;
+  // Inserts at the key's place; an item whose key is present is freed
+  // instead unless Duplicates.
+  void Insert(std::unique_ptr<TObject> Item) override;
   // The identity search of TDCollection.
   int InheritedIndexOf(const TObject* Item) const { return TDCollection::IndexOf(Item); }
-  // CloneFrom also copies Duplicates (before the items are inserted).
-  void CloneFrom(const TSortedCollection& Source);
 
  protected:
   void LoadFrom(TDStream& S);

@@ -69,6 +69,10 @@ void RegisterCollectionsTypes() {
   RegisterType(RCollection);
   RegisterType(RObservable);
   RegisterType(RStream);
+  // A view is written as the plain collection of its items; it reads back as one.
+  static const TStreamRec RView{StreamId::DCollection, &typeid(TDCollectionView), nullptr,
+                                &StoreObject<TDCollectionView>};
+  RegisterType(RView);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,14 +2,15 @@
 
 TObservableCollection::~TObservableCollection() { FreeAll(); }
 
-void TObservableCollection::AtInsert(int Index, TObject* Item) {
-  TDCollection::AtInsert(Index, Item);
-  if (OnItemAdded) OnItemAdded(this, Item, Index);
+void TObservableCollection::AtInsert(int Index, std::unique_ptr<TObject> Item) {
+  TObject* Added = Item.get();
+  TDCollection::AtInsert(Index, std::move(Item));
+  if (OnItemAdded) OnItemAdded(this, Added, Index);
 }
 
-void TObservableCollection::AtDelete(int Index) {
+std::unique_ptr<TObject> TObservableCollection::AtRemove(int Index) {
   if (!EventsSuppressed && OnItemRemoved) OnItemRemoved(this, At(Index), Index);
-  TDCollection::AtDelete(Index);
+  return TDCollection::AtRemove(Index);
 }
 
 void TObservableCollection::AtFree(int Index) {
@@ -25,13 +26,7 @@ void TObservableCollection::AtFree(int Index) {
   EventsSuppressed = Was;
 }
 
-void TObservableCollection::DeleteAll() {
-  if (OnItemRemoved)
-    for (int I = 0; I < Count(); ++I) OnItemRemoved(this, At(I), I);
-  TDCollection::DeleteAll();
-}
-
-void TObservableCollection::FreeItem(TObject* Item) {
-  if (!EventsSuppressed && OnItemRemoved) OnItemRemoved(this, Item, IndexOf(Item));
-  TDCollection::FreeItem(Item);
+void TObservableCollection::FreeItem(std::unique_ptr<TObject> Item) {
+  // FreeAll frees from the last item down: the item was at the position after the last one left.
+  if (!EventsSuppressed && OnItemRemoved) OnItemRemoved(this, Item.get(), Count());
 }

@@ -17,9 +17,10 @@ class TObservableCollection : public TDCollection {
   TCollectionChangedEvent OnItemAdded;
   TCollectionChangedEvent OnItemRemoved;
 
-  void AtDelete(int Index) override;
+  std::unique_ptr<TObject> AtRemove(int Index) override;
   void AtFree(int Index) override;
-  void AtInsert(int Index, TObject* Item) override;
-  void DeleteAll() override;
-  void FreeItem(TObject* Item) override;
+  void AtInsert(int Index, std::unique_ptr<TObject> Item) override;
+
+ protected:
+  void FreeItem(std::unique_ptr<TObject> Item) override;
 };

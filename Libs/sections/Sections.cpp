@@ -237,7 +237,6 @@ std::unique_ptr<TDCollection> MakeSectionCollection(const std::string& FileName,
     }
   }
   auto fallback = std::make_unique<TCSection>();
-  sections->AtInsert(0, fallback.get());
-  fallback.release();
+  sections->AtInsert(0, std::move(fallback));
   return sections;
 }

@@ -357,7 +357,7 @@ class TBuilder {
     if (!Bot || !Top) return;
     const RLine2D mid = V.GetMiddle()->AsInfiniteLine();
     RPoint2D bp, tp;
-    if (!Bot->Side2->TryGetIntersection(mid, bp) || !Top->Side2->TryGetIntersection(mid, tp)) return;
+    if (!Bot->Side2()->TryGetIntersection(mid, bp) || !Top->Side2()->TryGetIntersection(mid, tp)) return;
     RItem& b = NewItem();
     RItem& t = NewItem();
     for (RItem* e : {&b, &t}) {
@@ -395,7 +395,7 @@ class TBuilder {
     const double g = EnvironmentOptions().End_Clearance / s + 0.01;
     const double ux = (B.X - A.X) / tie.Length(), uy = (B.Y - A.Y) / tie.Length();
     const TLine2D run({A.X - ux * g, A.Y - uy * g}, {B.X + ux * g, B.Y + uy * g});
-    return run.Intersects(*Chord.Side1) || run.Intersects(*Chord.Side2);
+    return run.Intersects(*Chord.Side1()) || run.Intersects(*Chord.Side2());
   }
 
   void PlaceTie(RItem& C) {
@@ -418,7 +418,7 @@ class TBuilder {
   // the way of its first side.
   static std::optional<RPoint2D> OnStick(const TFrameObject* Stick, const RPoint2D& From, double D, bool Forward) {
     if (!Stick) return std::nullopt;
-    RPoint2D dir = Unit(Stick->Side1->EndPoint()->CoordToPoint() - Stick->Side1->StartPoint()->CoordToPoint());
+    RPoint2D dir = Unit(Stick->Side1()->EndPoint()->CoordToPoint() - Stick->Side1()->StartPoint()->CoordToPoint());
     if (!Forward) dir = -dir;
     const RPoint2D s = From + dir * D;
     RPoint2D x;
@@ -434,7 +434,7 @@ class TBuilder {
 
   // The point D along Stick from where it meets the line across from To (the heel side).
   static RPoint2D Toward(const TFrameObject& Stick, const RPoint2D& From, const RPoint2D& To, double D) {
-    RPoint2D dir = Unit(Stick.Side1->EndPoint()->CoordToPoint() - Stick.Side1->StartPoint()->CoordToPoint());
+    RPoint2D dir = Unit(Stick.Side1()->EndPoint()->CoordToPoint() - Stick.Side1()->StartPoint()->CoordToPoint());
     if (dir.DotProduct(To - From) < 0) dir = -dir;
     return From + dir * D;
   }
@@ -543,8 +543,8 @@ class TBuilder {
     const RPoint2D web1 = Stick.GetWebSide()->EndPoint()->CoordToPoint();
     const RPoint2D lip0 = Stick.GetLipSide()->StartPoint()->CoordToPoint();
     const RPoint2D in = NormalToward(web0, web1, lip0) * FConfig->Dimple1(Stick);
-    const RPoint2D e0 = Stick.End1->StartPoint()->CoordToPoint(), e1 = Stick.End1->EndPoint()->CoordToPoint();
-    RPoint2D along = Unit(Stick.Side1->EndPoint()->CoordToPoint() - Stick.Side1->StartPoint()->CoordToPoint());
+    const RPoint2D e0 = Stick.End1()->StartPoint()->CoordToPoint(), e1 = Stick.End1()->EndPoint()->CoordToPoint();
+    RPoint2D along = Unit(Stick.Side1()->EndPoint()->CoordToPoint() - Stick.Side1()->StartPoint()->CoordToPoint());
     if (along.DotProduct(P - e0) < 0) along = -along;
     const RPoint2D shift =
         along * (Stick.PointFromStart(nearest->Start_Position.Coord) + EnvironmentOptions().Brace_To_Dimple);

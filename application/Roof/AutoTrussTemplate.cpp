@@ -47,7 +47,7 @@ class TBuilder {
       : FLeftEave(L), FRightEave(R), FIgnore(Ignore), FEntity(Entity), FDrawing(Drawing) {}
 
   void Run() {
-    const TLine2D& ref = *FEntity.Side2;
+    const TLine2D& ref = *FEntity.Side2();
     P0 = ref.StartPoint()->CoordToPoint();
     P1 = ref.EndPoint()->CoordToPoint();
     const RPoint2D o3 = FEntity.Point(3)->CoordToPoint(), o0 = FEntity.Point(0)->CoordToPoint();
@@ -261,7 +261,7 @@ void TAutoTrussTemplateBuilder::Execute(double aLeftEave, double aRightEave, con
   if (!aFrameDisplay) return;
   auto* entity = dynamic_cast<TStick*>(aFrameDisplay->AsObject());
   TFrame* frame = aFrameDisplay->GetFrame();
-  if (!entity || !frame || !entity->Side2) return;
+  if (!entity || !frame || !entity->Side2()) return;
   TBuilder(aLeftEave, aRightEave, IgnoreIDs, *entity, frame->Drawing()).Run();
 }
 

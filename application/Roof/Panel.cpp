@@ -246,8 +246,8 @@ void TPanelObject::SetPoints(const TObject2D& aPolygon) {
   FGrips->FreeAll();
   for (int i = 0; i < aPolygon.PointCount(); ++i) {
     const TCoord2D* p = aPolygon.Point(i);
-    FPoints->Insert(new TCoord2D(p->X, p->Y));
-    FGrips->Insert(new TCoord2D(p->X, p->Y));
+    FPoints->Insert(std::make_unique<TCoord2D>(p->X, p->Y));
+    FGrips->Insert(std::make_unique<TCoord2D>(p->X, p->Y));
   }
   Translate(dx, dy);
   CalculateParameters();
@@ -283,7 +283,7 @@ void TPanelObject::SelfGripAddedRemoved() {
   UpdateCloneShapes();
 }
 
-bool TPanelObject::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollection*,
+bool TPanelObject::TrimExtend(const TLine2D&, const TCoord2D*, bool, TExtendCode, TDCollectionView*,
                               std::unique_ptr<TObject2D>*) {
   return false;
 }

@@ -191,7 +191,7 @@ struct TRoofSkeletonMaker::TWork {
   // Points apart by less than the tolerance are one point: the ends of a meeting computed from
   // either side differ in the last bits.
   void AddLine(const RPoint2D& A, const RPoint2D& B) {
-    if (!SamePoint(A, B) && Dist(A, B) > Tol) ReturnLines->Insert(new TLine2D(A, B));
+    if (!SamePoint(A, B) && Dist(A, B) > Tol) ReturnLines->Insert(std::make_unique<TLine2D>(A, B));
   }
 
   // The vertex ends at At and leaves the wavefront.

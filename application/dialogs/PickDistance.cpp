@@ -143,7 +143,7 @@ void TfrmPickDistance::PickOnStick(TStick& S) {
   RPoint2D P, Q;
   if (!PointPicked(P)) return Finish(false);
   const double FP = S.PointFromStart(P);
-  const double D1 = S.Side1->PointToLineDistance(P), D2 = S.Side2->PointToLineDistance(P);
+  const double D1 = S.Side1()->PointToLineDistance(P), D2 = S.Side2()->PointToLineDistance(P);
   switch (Pick) {
     case TPick::ptOffset: Data = NumberArray({std::min(FP, S.Length() - FP)}); return Finish(true);
     case TPick::ptPointDistance: Data = Variant(std::min(D1, D2)); return Finish(true);
@@ -168,18 +168,18 @@ void TfrmPickDistance::PickStick(TStick& S) {
   auto* O = dynamic_cast<TStick*>(Hit);
   if (!O || O == &S) return Finish(false);
   RPoint2D P11, P12, P21, P22;
-  const RLine2D Own1 = S.Side1->AsInfiniteLine(), Own2 = S.Side2->AsInfiniteLine();
-  const RLine2D Other1 = O->Side1->AsInfiniteLine(), Other2 = O->Side2->AsInfiniteLine();
+  const RLine2D Own1 = S.Side1()->AsInfiniteLine(), Own2 = S.Side2()->AsInfiniteLine();
+  const RLine2D Other1 = O->Side1()->AsInfiniteLine(), Other2 = O->Side2()->AsInfiniteLine();
   if (!Own1.TryGetIntersection(Other1, P11) || !Own1.TryGetIntersection(Other2, P12) ||
       !Own2.TryGetIntersection(Other1, P21) || !Own2.TryGetIntersection(Other2, P22))
     return Finish(false);
-  const RPoint2D OtherStart = O->Side1->StartPoint()->CoordToPoint();
+  const RPoint2D OtherStart = O->Side1()->StartPoint()->CoordToPoint();
   double Offset;
   if (OtherStart.DistanceTo(P21) >= OtherStart.DistanceTo(P11)) {
-    const RPoint2D From = S.Side1->StartPoint()->CoordToPoint();
+    const RPoint2D From = S.Side1()->StartPoint()->CoordToPoint();
     Offset = std::min(From.DistanceTo(P11), From.DistanceTo(P12));
   } else {
-    const RPoint2D From = S.Side2->StartPoint()->CoordToPoint();
+    const RPoint2D From = S.Side2()->StartPoint()->CoordToPoint();
     Offset = std::min(From.DistanceTo(P21), From.DistanceTo(P22));
   }
   Data = NumberArray({Offset, P11.DistanceTo(P12)});
@@ -191,7 +191,7 @@ void TfrmPickDistance::PickStick(TStick& S) {
 void TfrmPickDistance::PickFrameReference() {
   TLine2D* Ref = nullptr;
   if (auto* S = dynamic_cast<TStick*>(Entity))
-    Ref = S->Side2.get();
+    Ref = S->Side2();
   else if (auto* F = dynamic_cast<TFace*>(Entity))
     Ref = F->GetRefEdge();
   if (!Ref) return Finish(false);

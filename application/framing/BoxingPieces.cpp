@@ -31,14 +31,13 @@ struct TAutoExtendOff {
 };
 
 void MoveAcross(TFrameObject& S, double D) {
-  const double a = S.Side1->Angle();
+  const double a = S.Side1()->Angle();
   S.Translate(D * -std::sin(a), D * std::cos(a));
 }
 
 void Insert(TDCollection& Ops, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
-  Ops.Insert(Op.get());
-  Op.release();
+  Ops.Insert(std::move(Op));
 }
 
 RIntersection PointAt(const RPoint2D& P, bool AtEnd = false) {
@@ -168,11 +167,11 @@ void TFrameObject::MakeBoxedEndSticks(bool MakeDimples) {
     return;
   }
   SetBoxed(false);
-  const double a = Side1->Angle();
+  const double a = Side1()->Angle();
   const int sign = SignOf(FlippedWith(config));
   auto makeBox = [&](double From, double BoxLength, const char* Which, const TOperation* R, const TOperation* L,
                      double DimpleOffset, bool Dimples) {
-    const RPoint2D m = End1->Middle();
+    const RPoint2D m = End1()->Middle();
     const RPoint2D p{m.X + From * std::cos(a), m.Y + From * std::sin(a)};
     const TLine2D line(p, RPoint2D{p.X + BoxLength * std::cos(a), p.Y + BoxLength * std::sin(a)});
     const TMiddleReference middle;
@@ -227,14 +226,14 @@ void TFrameObject::CreateBoxedSectionDimples(TFrameObject* Box, bool IsD1, doubl
   }
   const RLine2D LA = RSeg::Of(*A->WebSideWith(&Config)).Offset(k).Infinite();
   const RLine2D LB = RSeg::Of(*B->WebSideWith(&Config)).Offset(-k).Infinite();
-  const double a = Side1->Angle();
+  const double a = Side1()->Angle();
   double along = toEnd + PointFromStart(Box->Point(0)->CoordToPoint()) + (Offset >= 0 ? Offset : 0);
   if (n == 1 && g < 100) {
     n = 0;
     along += g / 2;
   }
   if (IsD1) FOKArray.assign(std::size_t(n) + 1, false);
-  const RSeg end1 = RSeg::Of(*End1);
+  const RSeg end1 = RSeg::Of(*End1());
   for (int i = 0; i <= n; ++i, along += g) {
     const RLine2D X = end1.Translated(along * std::cos(a), along * std::sin(a)).Infinite();
     RPoint2D PA, PB;
@@ -269,7 +268,7 @@ void TFrameObject::CopyOperation(const TOperation* Original, TFrameObject& Targe
   } else if (tool && tool->IsWebLipCut()) {
     swapTool("LipNotch", "WebNotch");
   } else {
-    const RSeg centre = RSeg::Of(*Side1).Offset(-Width / 2);
+    const RSeg centre = RSeg::Of(*Side1()).Offset(-Width / 2);
     auto mirror = [&](RPoint2D& P) {
       const double A = centre.E.Y - centre.S.Y, Bc = centre.S.X - centre.E.X;
       const double C = centre.S.Y * centre.E.X - centre.E.Y * centre.S.X, n = A * A + Bc * Bc;

@@ -221,7 +221,7 @@ RFrameData TFrame::FrameData() {
   r.Quantity = Quantity;
   r.Pitch = Pitch;
   r.Elevation = Elevation;
-  if (auto* s = dynamic_cast<TStick*>(FEntity)) r.Angle = s->Side1->Angle();
+  if (auto* s = dynamic_cast<TStick*>(FEntity)) r.Angle = s->Side1()->Angle();
   for (int i = 0; i < SourceDrawing().Count(); ++i) r.Sticks.push_back(SourceDrawing().Entity(i));
   r.FrameExtents = StickExtents();
   if (const TConfiguration* c = GetConfiguration()) r.Mode = c->FrameMode;
@@ -570,7 +570,7 @@ void TFrame::Build() {
     const bool goes =
         keep ? e->AutoPlaced() : (!preserve || std::find(kept.begin(), kept.end(), e->Layer()) == kept.end());
     if (!goes) continue;
-    FDrawing->AtDelete(i);
+    static_cast<void>(FDrawing->AtRemove(i).release());  // freed or put back below
     removed.push_back(e);
   }
   try {
@@ -582,7 +582,7 @@ void TFrame::Build() {
       if (!before.count(FDrawing->Entity(i))) FDrawing->AtFree(i);
     const bool allowed = FDrawing->AllowedToSendInsertMessage;
     FDrawing->AllowedToSendInsertMessage = false;
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) FDrawing->Insert(*it);
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) FDrawing->Insert(std::unique_ptr<TObject>(*it));
     FDrawing->AllowedToSendInsertMessage = allowed;
     FDrawing->Flags = oldFlags;
     Script->Name = oldScriptName;

@@ -38,15 +38,15 @@ void TFrameEntities::ExportRFM(TDStream& S, std::uint16_t aQty, bool /*AltExport
   IFrame* named = Clonee ? Clonee : OwnerFrame;
   const std::string title = OwnerFrame ? OwnerFrame->TitleText() : std::string();
   const std::string full = named ? named->FullName() : std::string();
-  records.Insert(new TJobInfo(title + "/" + full));
+  records.Insert(std::make_unique<TJobInfo>(title + "/" + full));
   GenerateIDs();
   GenerateOperations();
   for (int i = 0; i < Count(); ++i) {
     auto* s = dynamic_cast<TFrameObject*>(At(i));
     if (!s || s->NoExport()) continue;
-    records.Insert(s->MakeRFMObject(aQty).release());
+    records.Insert(s->MakeRFMObject(aQty));
     if (s->Reinforced())
-      if (std::unique_ptr<TRFMObject> r = s->MakeRForceRFMObject(aQty)) records.Insert(r.release());
+      if (std::unique_ptr<TRFMObject> r = s->MakeRForceRFMObject(aQty)) records.Insert(std::move(r));
   }
   S.Put(&records);
 }

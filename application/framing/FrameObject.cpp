@@ -230,11 +230,11 @@ bool TFrameObject::GetFlipped() const {
 }
 
 TLine2D* TFrameObject::WebSideWith(const TConfiguration* Config) const {
-  return FlippedWith(Config) ? Side2.get() : Side1.get();
+  return FlippedWith(Config) ? Side2() : Side1();
 }
 
 TLine2D* TFrameObject::LipSideWith(const TConfiguration* Config) const {
-  return FlippedWith(Config) ? Side1.get() : Side2.get();
+  return FlippedWith(Config) ? Side1() : Side2();
 }
 
 TLine2D* TFrameObject::GetWebSide() const { return WebSideWith(FIsBoxing ? nullptr : Configuration()); }
@@ -384,8 +384,8 @@ void TFrameObject::Mirror(const TLine2D& Axis) {
   CalculateParameters();
 }
 
-bool TFrameObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*,
-                              std::unique_ptr<TObject2D>*) {
+bool TFrameObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
+                              TDCollectionView*, std::unique_ptr<TObject2D>*) {
   const bool r = TStick::TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   CheckReinforcing();
   return r;
@@ -445,8 +445,8 @@ RStickData TFrameObject::GetStickData(TFrameObject* Piece, std::string_view Suff
     d.Plan.P4 = s.Point(3)->CoordToPoint();
     d.Plan.TextPosition = s.Grip(2)->CoordToPoint();
     d.Plan.TextAngle = s.FIDLabel ? s.FIDLabel->Angle() : 0;
-    d.StartMid = s.End1->Middle();
-    d.EndMid = s.End2->Middle();
+    d.StartMid = s.End1()->Middle();
+    d.EndMid = s.End2()->Middle();
     d.SectionID = s.SectionInfo().SectionID();
   } catch (const std::exception&) {
     d = RStickData();
@@ -477,7 +477,7 @@ RClassification TFrameObject::ClassifyIntersection(TObject2D& Item) {
 }
 
 void TFrameObject::AddOperation(std::unique_ptr<TOperation> Op) {
-  if (Op) FOperations->Insert(Op.release());
+  if (Op) FOperations->Insert(std::move(Op));
 }
 
 void TFrameObject::InvalidateOperations() {
@@ -564,7 +564,7 @@ void TFrameObject::SetLabelGrip() {
   const double textLength = LabelTextLength();
   const double p = TIDPositioner::GetTextPosition(*this, *FOperations, textLength);
   bool turned = false;
-  const double a = Side1->Angle();
+  const double a = Side1()->Angle();
   const double angle = ConfineAngle(a, turned);
   const double grow = 0.3 * IDSize();
   const RPoint2D across{std::sin(a), -std::cos(a)};
@@ -632,8 +632,8 @@ const std::vector<RSeg>& TFrameObject::EndOutline(TWhichEnd w, bool Chamfered, c
     cache.Segs.push_back(end);
     return cache.Segs;
   }
-  const RSeg side1 = RSeg::Of(*Side1);
-  const double a = Side1->Angle();
+  const RSeg side1 = RSeg::Of(*Side1());
+  const double a = Side1()->Angle();
   const std::size_t n = detail->size();
   auto placed = [&](const RPoint2D& About, const RPoint2D& D) {
     RPoint2D p = About + D;

@@ -59,7 +59,7 @@ void TFrameObject::ExtendToKeepClear(TWhichEnd Which, const std::vector<RPoint2D
   for (const RPoint2D& p : FPoints) {
     const double d = PointFromEnd(Which, p);
     if (d >= Minimum) continue;
-    const double a = Side1->Angle(), out = (Which == TWhichEnd::etStart ? -1 : 1) * (Minimum - d);
+    const double a = Side1()->Angle(), out = (Which == TWhichEnd::etStart ? -1 : 1) * (Minimum - d);
     const RSeg axis = RSeg::Of(EndLine(Which)).Translated(out * std::cos(a), out * std::sin(a));
     TrimExtend(TLine2D(axis.S, axis.E), nullptr, true, CodeOf(Which), nullptr, nullptr);
   }
@@ -80,14 +80,14 @@ TLine2D* TFrameObject::ClosestStickSide(TWhichEnd TestEnd, TSideTest TestType, T
     if (!f || f == this) continue;
     TLine2D* sides[2] = {nullptr, nullptr};
     switch (TestType) {
-      case TSideTest::stSide1Only: sides[0] = f->Side1.get(); break;
-      case TSideTest::stSide2Only: sides[0] = f->Side2.get(); break;
-      case TSideTest::stAny: sides[0] = f->Side1.get(), sides[1] = f->Side2.get(); break;
+      case TSideTest::stSide1Only: sides[0] = f->Side1(); break;
+      case TSideTest::stSide2Only: sides[0] = f->Side2(); break;
+      case TSideTest::stAny: sides[0] = f->Side1(), sides[1] = f->Side2(); break;
       case TSideTest::stClosestToOther:
       case TSideTest::stFurthestToOther: {
-        const double d1 = f->Side1->DistanceTo(opposite), d2 = f->Side2->DistanceTo(opposite);
+        const double d1 = f->Side1()->DistanceTo(opposite), d2 = f->Side2()->DistanceTo(opposite);
         const bool closest = TestType == TSideTest::stClosestToOther;
-        sides[0] = (closest ? d1 < d2 : d1 > d2) ? f->Side1.get() : f->Side2.get();
+        sides[0] = (closest ? d1 < d2 : d1 > d2) ? f->Side1() : f->Side2();
         break;
       }
     }
@@ -112,10 +112,10 @@ bool TFrameObject::DimpleFound(const TFrameObject& Other, const TConfiguration& 
 }
 
 void TFrameObject::MakeCleanConnection(TFrameObject& Other, TWhichEnd Which) {
-  if (FBypassCleanConnection || Other.FBypassCleanConnection || Side1->IsParallel(*Other.Side1)) return;
+  if (FBypassCleanConnection || Other.FBypassCleanConnection || Side1()->IsParallel(*Other.Side1())) return;
   const TConfiguration* config = Configuration();
   const double clearance = EnvironmentOptions().End_Clearance;
-  const RSeg s1 = RSeg::Of(*Other.Side1), s2 = RSeg::Of(*Other.Side2);
+  const RSeg s1 = RSeg::Of(*Other.Side1()), s2 = RSeg::Of(*Other.Side2());
   const bool inset = !(config && config->BackToBack());
   const RPoint2D corner = Point(Which == TWhichEnd::etStart ? 1 : 0)->CoordToPoint();
   // The end crosses the other stick and stops short of its far face.

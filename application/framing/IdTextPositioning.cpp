@@ -33,7 +33,7 @@ void TIDPositioner::Add(double Position) {
   auto p = std::make_unique<TDimplePosition>(Position);
   int index = 0;
   if (Positions->Search(p.get(), index)) return;
-  Positions->AtInsert(index, p.release());
+  Positions->AtInsert(index, std::move(p));
 }
 
 double TIDPositioner::GetTextPosition(double TextLength) const {

@@ -139,12 +139,12 @@ bool TStud::FlippedWith(const TConfiguration* Config) const {
 
 TLine2D* TStud::WebSideWith(const TConfiguration* Config) const {
   if (FIsBoxing || !Config || !Config->BackToBack()) return TFrameObject::WebSideWith(Config);
-  return Side1.get();
+  return Side1();
 }
 
 TLine2D* TStud::LipSideWith(const TConfiguration* Config) const {
   if (FIsBoxing || !Config || !Config->BackToBack()) return TFrameObject::LipSideWith(Config);
-  return Side2.get();
+  return Side2();
 }
 
 // ---- registration ----------------------------------------------------------------------------------

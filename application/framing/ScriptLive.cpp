@@ -413,9 +413,8 @@ bool TScript::Check() {
     if (std::find(FeatureClasses.begin(), FeatureClasses.end(), Feature(i)->FVBClassName) == FeatureClasses.end())
       Features->AtFree(i);
   for (int i = 0; i < Features->Count(); ++i) {
-    TVBClass* stored = Feature(i);
-    Features->AtDelete(i);
-    const std::unique_ptr<TVBClass> owned(stored);
+    const std::unique_ptr<TVBClass> owned = OwnedAs<TVBClass>(Features->AtRemove(i));
+    TVBClass* stored = owned.get();
     TVBClass* f = InsertFeature(i, stored->FVBClassName, stored->FName);
     f->Assign(*stored);
   }
@@ -440,8 +439,8 @@ TVBClass* TScript::InsertFeature(int Position, std::string_view aClassName, std:
     throw EVBScriptException::CreateFmt(gui::Translate("Unable to find function \"%s\""), {"MakeFeature"});
   auto f = std::make_unique<TVBClass>(aName, Ref<Dispatch>(r.deref().object()), aClassName);
   f->GetAttributes();
-  TVBClass* p = f.release();
-  Features->AtInsert(std::clamp(Position, 0, Features->Count()), p);
+  TVBClass* p = f.get();
+  Features->AtInsert(std::clamp(Position, 0, Features->Count()), std::move(f));
   return p;
 }
 

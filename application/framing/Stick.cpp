@@ -19,18 +19,26 @@
 namespace {
 
 // A point list that refers to coordinates it does not own: the side and end lines over the
-// stick's corners.
+// stick's corners. A line's point list is an owning collection, so this one lets go of every
+// corner it would free and never hands one out for someone else to free.
 class TCoordRefs : public TDCollection {
  public:
   TCoordRefs() : TDCollection(2, 2) {}
-  ~TCoordRefs() override { DeleteAll(); }
-  void FreeItem(TObject*) override {}
+  ~TCoordRefs() override { FreeAll(); }
+  void Refer(TCoord2D* Corner) { Insert(std::unique_ptr<TObject>(Corner)); }
+  std::unique_ptr<TObject> AtRemove(int Index) override {
+    static_cast<void>(TDCollection::AtRemove(Index).release());
+    return nullptr;
+  }
+
+ protected:
+  void FreeItem(std::unique_ptr<TObject> Corner) override { static_cast<void>(Corner.release()); }
 };
 
 std::unique_ptr<TLine2D> LineOver(TCoord2D* A, TCoord2D* B) {
   auto refs = std::make_unique<TCoordRefs>();
-  refs->Insert(A);
-  refs->Insert(B);
+  refs->Refer(A);
+  refs->Refer(B);
   return std::make_unique<TLine2D>(std::move(refs));
 }
 
@@ -100,7 +108,7 @@ TStick::TStick(const RPoint2D& sP, const RPoint2D& eP, double aWidth, const RSna
   MakeLabel(aIDSize);
   FClosed = FAsPolygon = FIncludeInside = true;
   Width = aWidth;
-  End1DragRef = End2DragRef = SnapRef(snapData);
+  FEnd1DragRef = FEnd2DragRef = SnapRef(snapData);
   for (const RPoint2D& p : {sP, eP, eP, sP}) AddPoint(p.X, p.Y, false);
   for (const RPoint2D& g : {sP, eP, sP}) AppendCoord(*FGrips, std::make_unique<TCoord2D>(g));
   BuildLines();
@@ -114,7 +122,7 @@ TStick::TStick(TFromLine, const TLine2D& aLine, double aWidth, const TCoord2D* P
   Width = aWidth;
   TDragRef r = TDragRef::drMid;
   if (P) r = aLine.SideOfPoint(*P) == TPointSide::psPositive ? TDragRef::drRight : TDragRef::drLeft;
-  StickyDragRef() = End1DragRef = End2DragRef = r;
+  StickyDragRef() = FEnd1DragRef = FEnd2DragRef = r;
   const RPoint2D sP = aLine.StartPoint()->CoordToPoint(), eP = aLine.EndPoint()->CoordToPoint();
   for (const RPoint2D& p : {sP, eP, eP, sP}) AddPoint(p.X, p.Y, false);
   for (const RPoint2D& g : {sP, eP, sP}) AppendCoord(*FGrips, std::make_unique<TCoord2D>(g));
@@ -130,8 +138,8 @@ TStick::TStick(TDStream& S, std::unique_ptr<TText> Label, int aIDSize)
     throw EGetPutError("Stick without its four corners and its grips");
   Width = TFlagManager::UseSingles() ? LoadSingleAsDouble(S) : S.ReadValue<double>();
   if (!std::isfinite(Width)) throw EGetPutError("Stick with a width that is not a number");
-  End1DragRef = ReadDragRef(S);
-  End2DragRef = ReadDragRef(S);
+  FEnd1DragRef = ReadDragRef(S);
+  FEnd2DragRef = ReadDragRef(S);
   if (FileVersion().GreaterThan_Equal("2.4.0.0")) IDMoved = S.ReadBool();
   AfterLoadStick(FIDLabel != nullptr);
 }
@@ -166,18 +174,18 @@ void TStick::BuildLines() {
   TCoord2D* p1 = Point(1);
   TCoord2D* p2 = Point(2);
   TCoord2D* p3 = Point(3);
-  Side1 = LineOver(p0, p1);
-  Side2 = LineOver(p3, p2);
-  End1 = LineOver(p0, p3);
-  End2 = LineOver(p1, p2);
+  FSide1 = LineOver(p0, p1);
+  FSide2 = LineOver(p3, p2);
+  FEnd1 = LineOver(p0, p3);
+  FEnd2 = LineOver(p1, p2);
 }
 
 void TStick::Store(TDStream& S) const {
   S.Put(FIDLabel.get());
   TObject2D::Store(S);
   S.WriteValue(Width);
-  S.WriteValue(std::uint8_t(End1DragRef));
-  S.WriteValue(std::uint8_t(End2DragRef));
+  S.WriteValue(std::uint8_t(FEnd1DragRef));
+  S.WriteValue(std::uint8_t(FEnd2DragRef));
   S.WriteBool(IDMoved);
 }
 
@@ -187,8 +195,8 @@ std::unique_ptr<TObject2D> TStick::Clone() const {
   s.FIDLabel.reset(static_cast<TText*>(FIDLabel->Clone().release()));
   s.BuildLines();
   s.Width = Width;
-  s.End1DragRef = End1DragRef;
-  s.End2DragRef = End2DragRef;
+  s.FEnd1DragRef = FEnd1DragRef;
+  s.FEnd2DragRef = FEnd2DragRef;
   s.FLabelSize = FLabelSize;
   s.CalculateParameters();
   return r;
@@ -197,13 +205,13 @@ std::unique_ptr<TObject2D> TStick::Clone() const {
 // ---- the geometry -----------------------------------------------------------------------------
 
 void TStick::Side2FromSide1() {
-  const RSeg s2 = RSeg::Of(*Side1).Offset(-Width);
+  const RSeg s2 = RSeg::Of(*FSide1).Offset(-Width);
   Point(3)->Put(s2.S);
   Point(2)->Put(s2.E);
 }
 
 void TStick::Side1FromSide2() {
-  const RSeg s1 = RSeg::Of(*Side2).Offset(Width);
+  const RSeg s1 = RSeg::Of(*FSide2).Offset(Width);
   Point(0)->Put(s1.S);
   Point(1)->Put(s1.E);
 }
@@ -215,7 +223,7 @@ void TStick::CentreGripsHalfway() {
 
 void TStick::CalculateParameters() {
   TObject2D::CalculateParameters();
-  for (TLine2D* L : {Side1.get(), Side2.get(), End1.get(), End2.get()})
+  for (TLine2D* L : {FSide1.get(), FSide2.get(), FEnd1.get(), FEnd2.get()})
     if (L) PutGripsOnPoints(*L);
   FExtentX = FExtent;
   if (!FIDLabel) return;
@@ -236,7 +244,7 @@ void TStick::SetGrip(double X, double Y) {
   }
   if (FOnGrip != 0 && FOnGrip != 1) return;
   const int end = FOnGrip;
-  const TDragRef r = end == 0 ? End1DragRef : End2DragRef;
+  const TDragRef r = end == 0 ? FEnd1DragRef : FEnd2DragRef;
   if (r == TDragRef::drLeft) {
     Point(end == 0 ? 0 : 1)->Put(X, Y);
     Side2FromSide1();
@@ -312,8 +320,8 @@ bool TStick::EndSnap(const RSnapResult& SnapData, bool) {
     return true;
   }
   if (FOnGrip != 0 && FOnGrip != 1) throw EMorvantaException("Impossible situation in TStick.EndSnap.");
-  TDragRef& mine = FOnGrip == 0 ? End1DragRef : End2DragRef;
-  const TDragRef other = FOnGrip == 0 ? End2DragRef : End1DragRef;
+  TDragRef& mine = FOnGrip == 0 ? FEnd1DragRef : FEnd2DragRef;
+  const TDragRef other = FOnGrip == 0 ? FEnd2DragRef : FEnd1DragRef;
   TDragRef r = SnapRef(&SnapData);
   if (r == TDragRef::drDefault) r = other;
   mine = r;
@@ -328,7 +336,7 @@ bool TStick::EndSnap(const RSnapResult& SnapData, bool) {
 TCoord2D* TStick::DragStartRef(int GripIndex) {
   if (GripIndex < 0 || GripIndex > 2) throw EMorvantaException("Impossible situation in TStick.DragStartRef");
   if (GripIndex == 2) return Grip(2);
-  const TDragRef r = GripIndex == 0 ? End1DragRef : End2DragRef;
+  const TDragRef r = GripIndex == 0 ? FEnd1DragRef : FEnd2DragRef;
   if (r == TDragRef::drLeft) return Point(GripIndex == 0 ? 0 : 1);
   if (r == TDragRef::drRight) return Point(GripIndex == 0 ? 3 : 2);
   return Grip(GripIndex);
@@ -341,37 +349,37 @@ TCoord2D* TStick::DragStartRef() {
 
 void TStick::SetNewLength(double L) {
   const TCoord2D* from = nullptr;
-  switch (End1DragRef) {
+  switch (FEnd1DragRef) {
     case TDragRef::drLeft: from = Point(0); break;
     case TDragRef::drRight: from = Point(3); break;
     case TDragRef::drMid:
     case TDragRef::drDefault: from = Grip(0); break;
     default: throw EMorvantaException("Invalid End1DragRef in TStick.SetNewLength");
   }
-  const RPoint2D to = Along(from->CoordToPoint(), Side1->Angle(), L);
+  const RPoint2D to = Along(from->CoordToPoint(), FSide1->Angle(), L);
   IDMoved = false;
   FOnGrip = 1;
   SetGrip(to.X, to.Y);
 }
 
 void TStick::UpdateLength(TExtendCode aEnd, double aDelta) {
-  const double a = Side1->Angle();
+  const double a = FSide1->Angle();
   if (aEnd != TExtendCode::ecEnd) {
-    const RSeg e = RSeg::Of(*End1).Translated(-aDelta * std::cos(a), -aDelta * std::sin(a));
+    const RSeg e = RSeg::Of(*FEnd1).Translated(-aDelta * std::cos(a), -aDelta * std::sin(a));
     TrimExtend(TLine2D(e.S, e.E), nullptr, true, TExtendCode::ecStart, nullptr, nullptr);
   }
   if (aEnd != TExtendCode::ecStart) {
-    const RSeg e = RSeg::Of(*End2).Translated(aDelta * std::cos(a), aDelta * std::sin(a));
+    const RSeg e = RSeg::Of(*FEnd2).Translated(aDelta * std::cos(a), aDelta * std::sin(a));
     TrimExtend(TLine2D(e.S, e.E), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr);
   }
 }
 
-bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollection*,
+bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode, TDCollectionView*,
                         std::unique_ptr<TObject2D>*) {
-  const bool s1 = Side1->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
-  const bool s2 = Side2->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
+  const bool s1 = FSide1->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
+  const bool s2 = FSide2->TrimExtend(Axis, P, Ray, ExtendCode, nullptr, nullptr);
   if (s1 && s2) {
-    if (Side1->Length() > Side2->Length())
+    if (FSide1->Length() > FSide2->Length())
       Side1FromSide2();
     else
       Side2FromSide1();
@@ -392,22 +400,18 @@ bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExten
 void TStick::Translate(double aDX, double aDY) { TObject2D::Translate(aDX, aDY); }
 
 void TStick::Offset(double aDist, const TCoord2D* P) {
-  const double a = Side1->Angle();
+  const double a = FSide1->Angle();
   double dx = aDist * -std::sin(a), dy = aDist * std::cos(a);
-  if (P && Side1->SideValue(P->CoordToPoint()) > 0) dx = -dx, dy = -dy;
+  if (P && FSide1->SideValue(P->CoordToPoint()) > 0) dx = -dx, dy = -dy;
   Translate(dx, dy);
 }
 
 void TStick::Mirror(const TLine2D& Axis) {
   TObject2D::Mirror(Axis);
-  TObject* p0 = FPoints->At(0);
-  TObject* p1 = FPoints->At(1);
-  FPoints->AtPut(0, FPoints->At(3));
-  FPoints->AtPut(3, p0);
-  FPoints->AtPut(1, FPoints->At(2));
-  FPoints->AtPut(2, p1);
+  FPoints->Exchange(0, 3);
+  FPoints->Exchange(1, 2);
   BuildLines();
-  for (TDragRef* r : {&End1DragRef, &End2DragRef}) *r = *r == TDragRef::drLeft ? TDragRef::drRight : TDragRef::drLeft;
+  for (TDragRef* r : {&FEnd1DragRef, &FEnd2DragRef}) *r = *r == TDragRef::drLeft ? TDragRef::drRight : TDragRef::drLeft;
   CalculateParameters();
   SetLabelGrip();
 }
@@ -419,11 +423,11 @@ void TStick::AutoSnap(TWhichEnd) { InAutoSnap = true; }
 int TStick::IDSize() const { return FLabelSize; }
 int TStick::GetFontSize() const { return FLabelSize; }
 
-double TStick::Length() const { return Side1->Length(); }
+double TStick::Length() const { return FSide1->Length(); }
 
 std::unique_ptr<TLine2D> TStick::GetMiddle() const { return TLine2D::CreateCopy(*Grip(0), *Grip(1)); }
 
-RPoint2D TStick::CenterPoint() const { return Along(End1->Middle(), Side1->Angle(), Length() / 2); }
+RPoint2D TStick::CenterPoint() const { return Along(FEnd1->Middle(), FSide1->Angle(), Length() / 2); }
 
 double TStick::PointFromEnd(TWhichEnd anEnd, const RPoint2D& aPoint) const {
   return EndLine(anEnd).PointToLineDistance(aPoint);
@@ -433,13 +437,13 @@ double TStick::MinimumPointFromEnd(const RPoint2D& aPoint) const {
   return std::min(PointFromEnd(TWhichEnd::etStart, aPoint), PointFromEnd(TWhichEnd::etEnd, aPoint));
 }
 
-bool TStick::EndCode(const RPoint2D& P) const { return P.DistanceTo(End2->Middle()) <= P.DistanceTo(End1->Middle()); }
+bool TStick::EndCode(const RPoint2D& P) const { return P.DistanceTo(FEnd2->Middle()) <= P.DistanceTo(FEnd1->Middle()); }
 
-bool TStick::IsMoreHorizontal(const TStick& aStick) const { return Side1->MoreHorizontal(*aStick.Side1); }
+bool TStick::IsMoreHorizontal(const TStick& aStick) const { return FSide1->MoreHorizontal(*aStick.FSide1); }
 
 bool TStick::IsVertical(double aFuzzInDegs) const {
-  const double d = Side1->Angle() * 180 / 3.14159265358979323846;
-  const double centre = (Side1->Direction() & dirN) ? 90 : 270;
+  const double d = FSide1->Angle() * 180 / 3.14159265358979323846;
+  const double centre = (FSide1->Direction() & dirN) ? 90 : 270;
   return d > centre - aFuzzInDegs && d < centre + aFuzzInDegs;
 }
 
@@ -456,7 +460,7 @@ void TStick::PutLabel(const RPoint2D& At, double Angle) {
 
 void TStick::SetLabelGrip() {
   bool turned = false;
-  const double a = Side1->Angle();
+  const double a = FSide1->Angle();
   const double angle = ConfineAngle(a, turned);
   // The start end, lengthened at both ends and moved 150 into the stick.
   const double grow = 1.5 * IDSize();
@@ -510,9 +514,9 @@ bool TStick::AnyPartIn(const TRect2D& aRect) {
 void TStick::Draw(TCADDraw& aCAD) {
   TObject2D::Draw(aCAD);
   if (!aCAD.Canvas) return;
-  if (Side1->Length() > 1) {
-    const double a = Side1->Angle();
-    const RSeg mark = RSeg::Of(*End1).Translated(3 * std::cos(a), 3 * std::sin(a));
+  if (FSide1->Length() > 1) {
+    const double a = FSide1->Angle();
+    const RSeg mark = RSeg::Of(*FEnd1).Translated(3 * std::cos(a), 3 * std::sin(a));
     if (FSelected)
       Layers().UseLayer("Selected", *aCAD.Canvas);
     else

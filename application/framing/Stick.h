@@ -33,13 +33,7 @@ void SetModifierKeysQuery(std::function<std::uint16_t()> Query);
 
 class TStick : public TObject2D {
  public:
-  std::unique_ptr<TLine2D> End1;  // start end: point 0 to point 3
-  std::unique_ptr<TLine2D> End2;  // far end: point 1 to point 2
   bool InAutoSnap = false;
-  TDragRef End1DragRef = TDragRef::drMid;
-  TDragRef End2DragRef = TDragRef::drMid;
-  std::unique_ptr<TLine2D> Side1;  // point 0 to point 1
-  std::unique_ptr<TLine2D> Side2;  // point 3 to point 2
   double Width = 0;
   bool IDMoved = false;
   double ClipDeltaX = 0;  // kept for the wall objects
@@ -82,7 +76,7 @@ class TStick : public TObject2D {
   void SetGrip(double X, double Y) override;
   void Translate(double aDX, double aDY) override;
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
+                  TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
 
   // ---- queries and edits ----------------------------------------------------------------------
   // The coordinate a drag of the grip starts from: for an end grip the side point its drag
@@ -93,16 +87,26 @@ class TStick : public TObject2D {
   void UpdateLength(TExtendCode aEnd, double aDelta);
   std::unique_ptr<TLine2D> GetMiddle() const;
   RPoint2D CenterPoint() const;
-  const TLine2D& EndLine(TWhichEnd anEnd) const { return anEnd == TWhichEnd::etStart ? *End1 : *End2; }
+  const TLine2D& EndLine(TWhichEnd anEnd) const { return anEnd == TWhichEnd::etStart ? *FEnd1 : *FEnd2; }
   // Perpendicular distance of the point from the infinite line of the end.
   double PointFromEnd(TWhichEnd anEnd, const RPoint2D& aPoint) const;
   double PointFromStart(const RPoint2D& aPoint) const { return PointFromEnd(TWhichEnd::etStart, aPoint); }
   double MinimumPointFromEnd(const RPoint2D& aPoint) const;
-  // True when P is at least as near to the middle of End2 as to the middle of End1.
+  // True when P is at least as near to the middle of FEnd2 as to the middle of FEnd1.
   bool EndCode(const RPoint2D& P) const;
   bool IsMoreHorizontal(const TStick& aStick) const;
   bool IsVertical(double aFuzzInDegs) const;
   bool OnLabelGrip() const { return FOnGrip == 2; }
+  // The side and end lines over the corners; the stick keeps them in step with its points.
+  TLine2D* Side1() const { return FSide1.get(); }  // point 0 to point 1
+  TLine2D* Side2() const { return FSide2.get(); }  // point 3 to point 2
+  TLine2D* End1() const { return FEnd1.get(); }    // start end: point 0 to point 3
+  TLine2D* End2() const { return FEnd2.get(); }    // far end: point 1 to point 2
+  // How each end follows a grip drag.
+  TDragRef End1DragRef() const { return FEnd1DragRef; }
+  TDragRef End2DragRef() const { return FEnd2DragRef; }
+  void SetEnd1DragRef(TDragRef Value) { FEnd1DragRef = Value; }
+  void SetEnd2DragRef(TDragRef Value) { FEnd2DragRef = Value; }
   // The rectangle without the label.
   const TBox& BareExtent() const { return FExtentX; }
 
@@ -137,6 +141,12 @@ class TStick : public TObject2D {
   void AfterLoadStick(bool HadLabel);
   RPoint2D CorrectedSnapPoint(const RPoint2D& X, TDragRef R, TDragRef Q) const;
   void FinishCreate(const RPoint2D& eP);
+  std::unique_ptr<TLine2D> FEnd1;
+  std::unique_ptr<TLine2D> FEnd2;
+  TDragRef FEnd1DragRef = TDragRef::drMid;
+  TDragRef FEnd2DragRef = TDragRef::drMid;
+  std::unique_ptr<TLine2D> FSide1;
+  std::unique_ptr<TLine2D> FSide2;
   int FLabelSize = 60;
 };
 

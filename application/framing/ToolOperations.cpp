@@ -63,12 +63,12 @@ std::unique_ptr<TOperation> TOperation::TryCreate(const TToolData& aPunch, const
   // A tab against a stick whose lip side faces this stick's start sits one metal thickness in.
   if (aPunch.ID == 26)
     if (const auto* c = dynamic_cast<const TFrameObject*>(aConnectee)) {
-      const RPoint2D e1 = aStick.End1->StartPoint()->CoordToPoint();
+      const RPoint2D e1 = aStick.End1()->StartPoint()->CoordToPoint();
       const RPoint2D lip = c->LipSideWith(&Configuration)->StartPoint()->CoordToPoint();
       const RPoint2D web = c->WebSideWith(&Configuration)->StartPoint()->CoordToPoint();
       if (lip.DistanceTo(e1) < web.DistanceTo(e1)) {
         const double t = Configuration.SectionInfoFor(aStick.Kind()).BaseMetal.FThickness;
-        const RPoint2D e2 = aStick.End2->StartPoint()->CoordToPoint();
+        const RPoint2D e2 = aStick.End2()->StartPoint()->CoordToPoint();
         op->Start_Position.Coord = Along(op->Start_Position.Coord, DirectionAngle(e1.X, e1.Y, e2.X, e2.Y), t);
         op->End_Position.Coord = op->Start_Position.Coord;
       }
@@ -82,7 +82,7 @@ std::unique_ptr<TOperation> TOperation::TryCreate(const TToolData& aPunch, const
     const double d = DecimalRounder(10, op->Start_Position.Coord.DistanceTo(op->End_Position.Coord));
     if (d == 0) {
       if (op->Start_Position.AtEnd || op->End_Position.AtEnd) return nullptr;
-      const double a = aStick.Side1->Angle();
+      const double a = aStick.Side1()->Angle();
       const RPoint2D p = op->Start_Position.Coord;
       op->End_Position.Coord = Along(p, a, op->ToolLength / 2);
       op->Start_Position.Coord = Along(p, a, -op->ToolLength / 2);
@@ -109,7 +109,7 @@ void TOperation::MeasureOn(TFrameObject& aStick) {
   StartOffset = aStick.PointFromStart(Start_Position.Coord);
   EndOffset = aStick.PointFromStart(End_Position.Coord);
   NormalWidth = TFrameObject::SignOf(aStick.FlippedWith(Config)) * aStick.Width;
-  Angle = aStick.Side1->Angle();
+  Angle = aStick.Side1()->Angle();
   NormalAngle = IncrementAngle(Angle, 90);
 }
 

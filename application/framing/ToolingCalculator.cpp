@@ -24,11 +24,11 @@ struct TStickFacts {
         Sign(TFrameObject::SignOf(S.FlippedWith(&C))),
         Web(RSeg::Of(*S.WebSideWith(&C))),
         Lip(RSeg::Of(*S.LipSideWith(&C))),
-        Side1(RSeg::Of(*S.Side1)),
-        Side2(RSeg::Of(*S.Side2)),
-        End1(RSeg::Of(*S.End1)),
-        End2(RSeg::Of(*S.End2)),
-        Length(S.Side1->Length()) {
+        Side1(RSeg::Of(*S.Side1())),
+        Side2(RSeg::Of(*S.Side2())),
+        End1(RSeg::Of(*S.End1())),
+        End2(RSeg::Of(*S.End2())),
+        Length(S.Side1()->Length()) {
     Chamfers(HasChamferTool);
   }
   void Chamfers(bool HasChamferTool) {
@@ -256,8 +256,8 @@ void TCalculator::FrameObject(TFrameObject& Connectee) {
   const TStickFacts E(Connectee, Config, HasChamferTool);
   const TFrameObject& c = *C.Stick;
   if ((Config.BackToBack() || Config.OnEdge()) && Config.CentreToCentreOnly()) CentreLines(E);
-  const bool mh = c.Side1->MoreHorizontal(*Connectee.Side1);
-  const bool is90 = c.Side1->Is90Degrees(*Connectee.Side1);
+  const bool mh = c.Side1()->MoreHorizontal(*Connectee.Side1());
+  const bool is90 = c.Side1()->Is90Degrees(*Connectee.Side1());
   Flag(IT::mh, mh);
   Flag(IT::nmh, !mh);
   Flag(IT::is90, is90);

@@ -17,8 +17,7 @@ using IT = TIntersectionType;
 
 void Insert(TDCollection& Dest, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
-  Dest.Insert(Op.get());
-  Op.release();
+  Dest.Insert(std::move(Op));
 }
 
 bool IsDimpleKind(IT K) { return K == IT::d1d1 || K == IT::d1d2 || K == IT::d2d2 || K == IT::d2d1; }
@@ -92,7 +91,7 @@ void TToolingClassifier::ExplicitTool(const RClassification& Data, TDCollection&
   RIntersection s = Data[IT::explicit_], e = s;
   const double L = Data.ExplicitTool->Length;
   if (L > 0) {
-    const double a = Data.Connector->Side1->Angle(), h = (L - 1) / 2;
+    const double a = Data.Connector->Side1()->Angle(), h = (L - 1) / 2;
     s.Coord = {s.Coord.X - h * std::cos(a), s.Coord.Y - h * std::sin(a)};
     e.Coord = {e.Coord.X + h * std::cos(a), e.Coord.Y + h * std::sin(a)};
   }

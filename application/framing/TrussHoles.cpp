@@ -18,8 +18,7 @@ struct TCandidate {
 
 void Insert(TDCollection& Ops, std::unique_ptr<TOperation> Op) {
   if (!Op) return;
-  Ops.Insert(Op.get());
-  Op.release();
+  Ops.Insert(std::move(Op));
 }
 
 RIntersection HolePoint(const RPoint2D& P) {
@@ -43,8 +42,8 @@ void Rows(const TFrameObject& S, const TConfiguration& C, const RPoint2D& OtherC
 
 // The point of the stick's centre axis at the distance of P from its start.
 RPoint2D OnAxis(const TFrameObject& S, const RPoint2D& P) {
-  const double d = S.PointFromStart(P), a = S.Side1->Angle();
-  const RPoint2D m = S.End1->Middle();
+  const double d = S.PointFromStart(P), a = S.Side1()->Angle();
+  const RPoint2D m = S.End1()->Middle();
   return {m.X + d * std::cos(a), m.Y + d * std::sin(a)};
 }
 
@@ -70,7 +69,7 @@ bool TFrameObject::GetTrussHolePosition(TFrameObject& Connectee, RPoint2D& P) {
       P = c.Coord;
       return true;
     }
-  if (Side1->Is90Degrees(*Connectee.Side1)) {
+  if (Side1()->Is90Degrees(*Connectee.Side1())) {
     P = candidates.front().Coord;
     return true;
   }
@@ -84,7 +83,7 @@ bool TFrameObject::GetTrussHolePosition(TFrameObject& Connectee, RPoint2D& P) {
 const TFastener* TFrameObject::TrussHoleFastener(const TConfiguration& Config, const TFrameObject& A,
                                                  const RPoint2D& P) const {
   const TFastener* f = Config.FastenerByType(TIntersectionType::bt);
-  if (Config.TripleWebHoleWithBolt && std::fabs(Side1->PointToLineDistance(P) - Config.Web(A.Kind()) / 2) < 1)
+  if (Config.TripleWebHoleWithBolt && std::fabs(Side1()->PointToLineDistance(P) - Config.Web(A.Kind()) / 2) < 1)
     f = Config.FastenerByType(TIntersectionType::cc);
   return f && f->Action ? f : nullptr;
 }

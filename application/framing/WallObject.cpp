@@ -166,13 +166,13 @@ void TWallObject::Offset(double aDist, const TCoord2D* P) {
 }
 
 bool TWallObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                             TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
+                             TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
   auto onAxis = [&](const TLine2D& L) {
     return Axis.PointToLineDistance(L.Point(0)->CoordToPoint()) < 0.001 &&
            Axis.PointToLineDistance(L.Point(1)->CoordToPoint()) < 0.001;
   };
   bool changed = false;
-  if (!onAxis(*End1) && !onAxis(*End2))
+  if (!onAxis(*End1()) && !onAxis(*End2()))
     changed = TStick::TrimExtend(Axis, P, Ray, ExtendCode, ReplacementObjects, Removed);
   if (!OnLabelGrip() && FAutoPlaced) SetRebuildFrameStatus();
   UpdateCloneLengths();
@@ -212,8 +212,8 @@ std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist) {
     if (o == this || !IsWall(o)) continue;
     auto* other = static_cast<TWallObject*>(o);
     auto theirs = other->GetGrownPolygon(aDist);
-    const bool a = other->End1->InObject(*mine), b = other->End2->InObject(*mine);
-    const bool c = End1->InObject(*theirs), d = End2->InObject(*theirs);
+    const bool a = other->End1()->InObject(*mine), b = other->End2()->InObject(*mine);
+    const bool c = End1()->InObject(*theirs), d = End2()->InObject(*theirs);
     const bool guest = a || b, host = c || d;
     if (!guest && !host) continue;
     if (guest && host && ((c && d) || (a && b))) continue;
@@ -236,15 +236,15 @@ void TWallObject::ApplyShift(TWallObject& W, double Shift) {
 }
 
 void TWallObject::SimpleTrimExtend(TWallObject& W, TWallObject& Other, bool FarSide) {
-  const bool parallel = W.Side1->IsParallel(*Other.Side1);
+  const bool parallel = W.Side1()->IsParallel(*Other.Side1());
   auto grown = Other.GetGrownPolygon(Margin);
-  const bool in1 = W.End1->InObject(*grown), in2 = W.End2->InObject(*grown);
+  const bool in1 = W.End1()->InObject(*grown), in2 = W.End2()->InObject(*grown);
   if (in1 == in2) return;
-  const RPoint2D ref = in1 ? W.End2->Middle() : W.End1->Middle();
+  const RPoint2D ref = in1 ? W.End2()->Middle() : W.End1()->Middle();
   const RPoint2D oldStart = P0(W);
   const double oldLength = W.Length();
-  const TLine2D& c1 = parallel ? *Other.End1 : *Other.Side1;
-  const TLine2D& c2 = parallel ? *Other.End2 : *Other.Side2;
+  const TLine2D& c1 = parallel ? *Other.End1() : *Other.Side1();
+  const TLine2D& c2 = parallel ? *Other.End2() : *Other.Side2();
   const double d1 = c1.PointToLineDistance(ref), d2 = c2.PointToLineDistance(ref);
   const TLine2D& target = (d1 < d2) != FarSide ? c1 : c2;
   W.TrimExtend(target, nullptr, true, TExtendCode::ecNull, nullptr, nullptr);
@@ -264,13 +264,11 @@ void TWallObject::DoShared(TWallObject& A, TWallObject& B) {
     TWallObject& w = *walls[i];
     start[i] = P0(w);
     length[i] = w.Length();
-    const bool end1Far = w.End1->PointToLineDistance(X) > w.End2->PointToLineDistance(X);
-    farMid[i] = end1Far ? w.End1->Middle() : w.End2->Middle();
+    const bool end1Far = w.End1()->PointToLineDistance(X) > w.End2()->PointToLineDistance(X);
+    farMid[i] = end1Far ? w.End1()->Middle() : w.End2()->Middle();
   }
-  const TLine2D* pairs[4][2] = {{A.Side1.get(), B.Side1.get()},
-                                {A.Side1.get(), B.Side2.get()},
-                                {A.Side2.get(), B.Side1.get()},
-                                {A.Side2.get(), B.Side2.get()}};
+  const TLine2D* pairs[4][2] = {
+      {A.Side1(), B.Side1()}, {A.Side1(), B.Side2()}, {A.Side2(), B.Side1()}, {A.Side2(), B.Side2()}};
   bool found = false;
   RPoint2D corner;
   for (const auto& p : pairs) {
@@ -284,7 +282,7 @@ void TWallObject::DoShared(TWallObject& A, TWallObject& B) {
   if (!found) return;
   for (int i = 0; i < 2; ++i) {
     TWallObject& w = *walls[i];
-    const TLine2D ray(corner, w.End1->Angle() * 180 / std::numbers::pi, 100);
+    const TLine2D ray(corner, w.End1()->Angle() * 180 / std::numbers::pi, 100);
     w.TrimExtend(ray, nullptr, true, TExtendCode::ecNull, nullptr, nullptr);
   }
   for (int i = 0; i < 2; ++i) {
@@ -297,7 +295,7 @@ void TWallObject::DoShared(TWallObject& A, TWallObject& B) {
 
 void TWallObject::Process(TWallObject& B) {
   TWallObject& A = *this;
-  if (A.Side1->Is90Degrees(*B.Side1)) {
+  if (A.Side1()->Is90Degrees(*B.Side1())) {
     const RPoint2D a1 = P0(A), a2 = A.Point(1)->CoordToPoint();
     const RPoint2D b1 = P0(B), b2 = B.Point(3)->CoordToPoint();
     const double d11 = Dist(a1, b1), d12 = Dist(a1, b2), d21 = Dist(a2, b1), d22 = Dist(a2, b2);
@@ -308,7 +306,7 @@ void TWallObject::Process(TWallObject& B) {
       run = d21 < d22 ? d11 > d12 : d12 > d11;
     SimpleTrimExtend(A, B, run);
     SimpleTrimExtend(B, A, !run);
-  } else if (A.Side1->IsParallel(*B.Side1)) {
+  } else if (A.Side1()->IsParallel(*B.Side1())) {
     SimpleTrimExtend(B, A, false);
   } else {
     DoShared(B, A);
@@ -323,7 +321,7 @@ void TWallObject::ProcessShared(std::vector<TWallObject*>& List) {
   }
   TWallObject *C = nullptr, *P1 = nullptr, *P2 = nullptr;
   for (TWallObject* w : List) {
-    if (Side1->Is90Degrees(*w->Side1)) {
+    if (Side1()->Is90Degrees(*w->Side1())) {
       if (!C) {
         C = w;
       } else {
@@ -332,7 +330,7 @@ void TWallObject::ProcessShared(std::vector<TWallObject*>& List) {
         C = this;
         break;
       }
-    } else if (Side1->IsParallel(*w->Side1)) {
+    } else if (Side1()->IsParallel(*w->Side1())) {
       P1 = w;
     }
     if (C && P1) {
@@ -342,15 +340,15 @@ void TWallObject::ProcessShared(std::vector<TWallObject*>& List) {
   }
   if (!C || !P1 || !P2) return;
   auto nearEnd = [&](TWallObject& P) -> TLine2D& {
-    const RPoint2D proj = C->Side1->ProjectedPoint(P0(P));
-    return Dist(P0(P), proj) > Dist(P.Point(1)->CoordToPoint(), proj) ? *P.End2 : *P.End1;
+    const RPoint2D proj = C->Side1()->ProjectedPoint(P0(P));
+    return Dist(P0(P), proj) > Dist(P.Point(1)->CoordToPoint(), proj) ? *P.End2() : *P.End1();
   };
   TLine2D& n1 = nearEnd(*P1);
   TLine2D& n2 = nearEnd(*P2);
   const RPoint2D s2 = n2.Point(0)->CoordToPoint();
   const bool inLine = Dist(s2, n1.ProjectedPoint(s2)) < 0.001;
   const RPoint2D m2 = n2.Middle();
-  const bool onC = C->Side1->PointToLineDistance(m2) < 0.001 || C->Side2->PointToLineDistance(m2) < 0.001;
+  const bool onC = C->Side1()->PointToLineDistance(m2) < 0.001 || C->Side2()->PointToLineDistance(m2) < 0.001;
   if (!(inLine && onC)) {
     SimpleTrimExtend(*C, *P1, false);
     SimpleTrimExtend(*P1, *C, true);
@@ -439,7 +437,7 @@ void TWallObject::DrawFeatures(TCADDraw& aCAD, TFrame& Shown) {
   const RPoint2D u{(p1.X - p0.X) / L, (p1.Y - p0.Y) / L}, n{(p3.X - p0.X) / W, (p3.Y - p0.Y) / W};
   auto at = [&](double t, double s) { return RPoint2D{p0.X + u.X * t + n.X * s, p0.Y + u.Y * t + n.Y * s}; };
   // Texts read from left to right or from bottom to top.
-  double angle = Side1->Angle() * 180 / std::numbers::pi;
+  double angle = Side1()->Angle() * 180 / std::numbers::pi;
   const bool flipped = (angle > 90.1 && angle < 180) || (angle >= 180 && angle <= 269.9);
   if (flipped) angle += angle < 180 ? 180 : -180;
   for (TObject* o : *Shown.Script->Features) {
@@ -463,25 +461,25 @@ void TWallObject::DrawStudMarks(TCADDraw& aCAD, TFrame& Shown) {
   TFrameObject* left = Shown.Drawing().GetLeftMostStick();
   if (!left) return;
   const double minX = std::min(left->Point(0)->X, left->Point(3)->X);
-  const double a = Side1->Angle();
+  const double a = Side1()->Angle();
   Layers().UseLayer("Construction", *aCAD.Canvas);
   for (TObject* o : Shown.Drawing()) {
     auto* s = dynamic_cast<TFrameObject*>(o);
     if (!s) continue;
-    const long deg = std::lround(s->Side1->Angle() * 180 / std::numbers::pi);
+    const long deg = std::lround(s->Side1()->Angle() * 180 / std::numbers::pi);
     double c = 0;
     if (deg == 90) c = s->Point(0)->X - minX + s->Width / 2;
     if (deg == 270) c = s->Point(3)->X - minX + s->Width / 2;
     if (c == 0) continue;
     const double d = std::fabs(c);
-    const RPoint2D e0 = End1->Point(0)->CoordToPoint(), e1 = End1->Point(1)->CoordToPoint();
+    const RPoint2D e0 = End1()->Point(0)->CoordToPoint(), e1 = End1()->Point(1)->CoordToPoint();
     aCAD.DrawLine({{e0.X + d * std::cos(a), e0.Y + d * std::sin(a)}, {e1.X + d * std::cos(a), e1.Y + d * std::sin(a)}});
   }
 }
 
 void TWallObject::DrawFrameViewRef(TCADDraw& aCAD) {
   if (!EnvironmentOptions().FrameViewRef || !aCAD.Canvas) return;
-  const RPoint2D from = Side2->Middle(), to = Side1->Middle();
+  const RPoint2D from = Side2()->Middle(), to = Side1()->Middle();
   const double r = std::atan2(to.Y - from.Y, to.X - from.X) - std::numbers::pi / 2;
   // The template's shaft runs along +X; it is turned by the angle less a right angle.
   RPointArray arrow;
@@ -494,8 +492,8 @@ void TWallObject::DrawFrameViewRef(TCADDraw& aCAD) {
 // ---- cutting the frame --------------------------------------------------------------------------------------
 
 bool TWallObject::TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                                      TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
-  const RPoint2D oldStart = End1->Point(0)->CoordToPoint();
+                                      TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) {
+  const RPoint2D oldStart = End1()->Point(0)->CoordToPoint();
   const double oldLength = Length();
   const bool changed = TrimExtend(Axis, P, Ray, ExtendCode, ReplacementObjects, Removed);
   TrimFrame(oldStart, oldLength);
@@ -505,7 +503,7 @@ bool TWallObject::TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bo
 bool TWallObject::TrimFrame(const RPoint2D& OldStart, double OldLength) {
   if (!FFrame || FFrame->Script->Name == "<new>") return false;
   TFrameEntities& D = FFrame->Drawing();
-  const RPoint2D s = End1->Point(0)->CoordToPoint();
+  const RPoint2D s = End1()->Point(0)->CoordToPoint();
   const bool startKept = s.X == OldStart.X && s.Y == OldStart.Y;
   const double cut = startKept ? Length() : OldLength - Length();
   TObject2D* cutLine = InsertEntity(
@@ -517,7 +515,7 @@ bool TWallObject::TrimFrame(const RPoint2D& OldStart, double OldLength) {
     if (e == cutLine) continue;
     if (e->IsValidTrim(axis, true)) {
       auto* stick = dynamic_cast<TStick*>(e);
-      if (stick && stick->End1->Intersects(axis) && stick->End2->Intersects(axis))
+      if (stick && stick->End1()->Intersects(axis) && stick->End2()->Intersects(axis))
         D.AtFree(i);
       else {
         std::unique_ptr<TObject2D> replaced;  // a shape traded for its trimmed outline goes here

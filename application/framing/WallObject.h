@@ -83,7 +83,7 @@ class TWallObject : public TStick, public IFrameDisplay {
   bool EndSnap(const RSnapResult& SnapData, bool isNew) override;
   void Offset(double aDist, const TCoord2D* P) override;
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                  TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
+                  TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
   // The outline, the frame's features, the positions of its studs, the label and the view arrow.
   void Draw(TCADDraw& aCAD) override;
   // The view-direction arrow at the middle of side 2.
@@ -100,7 +100,7 @@ class TWallObject : public TStick, public IFrameDisplay {
   void UpdateCloneLengths();
   // TrimExtend, then the frame's drawing cut to the changed wall.
   bool TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
-                           TDCollection* ReplacementObjects, std::unique_ptr<TObject2D>* Removed);
+                           TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed);
   // Cuts the frame's drawing to the wall after a change of length; false for a frame whose
   // script is "<new>".
   bool TrimFrame(const RPoint2D& OldStart, double OldLength);

@@ -115,7 +115,7 @@ void StickNodes(std::ostream& o, const TFrameObject& s, const TConfiguration* Co
     << Sp(15) << "]\n"
     << Sp(15) << "scale 1 " << F(lengthM, 3) << " 1\n"
     << Sp(15) << "translation " << F(P.X / 1000, 3) << " " << F(P.Y / 1000, 3) << " 0\n"
-    << Sp(15) << "rotation 0 0 1 " << F(s.Side1->Angle() - std::numbers::pi / 2, 3) << "\n"
+    << Sp(15) << "rotation 0 0 1 " << F(s.Side1()->Angle() - std::numbers::pi / 2, 3) << "\n"
     << Sp(10) << "}\n\n";
 }
 

@@ -78,8 +78,7 @@ int THoleCollection::Compare(const void* Key1, const void* Key2) const {
 bool THoleCollection::Add(std::unique_ptr<TPunchOP> Punch) {
   int index = 0;
   if (Search(KeyOf(Punch.get()), index) && !Duplicates) return false;
-  AtInsert(index, Punch.get());
-  Punch.release();
+  AtInsert(index, std::move(Punch));
   return true;
 }
 
@@ -108,9 +107,8 @@ TRFMObject::TRFMObject(TDStream& S) : PunchOPs(std::make_unique<THoleCollection>
   std::unique_ptr<TDCollection> list = S.GetOwnedAs<TDCollection>();
   if (!list) return;
   while (list->Count() > 0) {
-    TObject* item = list->At(0);
-    list->AtDelete(0);
-    std::unique_ptr<TObject> owned(item);
+    std::unique_ptr<TObject> owned = list->AtRemove(0);
+    TObject* item = owned.get();
     if (auto* p = dynamic_cast<TPunchOP*>(item)) {
       owned.release();
       PunchOPs->Add(std::unique_ptr<TPunchOP>(p));

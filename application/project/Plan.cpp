@@ -328,7 +328,7 @@ bool TPlan::ContainsFrameType(int aPlanKind, int aFrameKind) {
 // ---- clipboard --------------------------------------------------------------------------------------------
 
 int TPlan::Copy(TDStream& S) {
-  std::unique_ptr<TDCollection> selected = FDrawing->BuildSelectedCollection();
+  std::unique_ptr<TDCollectionView> selected = FDrawing->BuildSelectedCollection();
   const int count = selected->Count();
   std::vector<TFrame*> frames;
   for (TObject* o : *selected)
@@ -351,9 +351,8 @@ void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems) {
   if (!entities) return;
   std::vector<std::unique_ptr<TObject2D>> pasted;
   while (entities->Count() > 0) {
-    TObject* o = entities->At(0);
-    entities->AtDelete(0);
-    std::unique_ptr<TObject> owned(o);
+    std::unique_ptr<TObject> owned = entities->AtRemove(0);
+    TObject* o = owned.get();
     auto* e = dynamic_cast<TObject2D*>(o);
     if (!e) throw EGetPutError("The clipboard holds something other than drawing entities");
     owned.release();
@@ -517,17 +516,18 @@ void TPlan::AddStuds(TDCollection& Dest, int aLayer) {
     auto* wall = dynamic_cast<TStick*>(f->Entity());
     if (!wall) continue;
     TFrame* source = f->GetCloner() ? f->GetCloner() : f;
-    const double a = wall->Side1->Angle();
+    const double a = wall->Side1()->Angle();
     for (TObject* o : source->Drawing()) {
       auto* s = dynamic_cast<TFrameObject*>(o);
       if (!s) continue;
-      const double angle = s->Side1->Angle();
+      const double angle = s->Side1()->Angle();
       if (angle < 1.5690509975429022897 || angle > 1.5725416560468909487) continue;
       const double along = s->Point(0)->X + s->Width / 2;
-      auto line = std::make_unique<TLine2D>(wall->End1->Point(0)->CoordToPoint(), wall->End1->Point(1)->CoordToPoint());
+      auto line =
+          std::make_unique<TLine2D>(wall->End1()->Point(0)->CoordToPoint(), wall->End1()->Point(1)->CoordToPoint());
       line->Translate(along * std::cos(a), along * std::sin(a));
       if (layer) line->SetLayer(layer);
-      Dest.Insert(line.release());
+      Dest.Insert(std::move(line));
     }
   }
 }
@@ -578,20 +578,20 @@ void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray
     auto* W = dynamic_cast<TWallObject*>(FDrawing->Entity(i));
     if (!W || W == &Subject) continue;
     RPoint2D p1, p2, p3, p4;
-    if (!Cross(*Subject.Side1, *W->Side1, p1) || !Cross(*Subject.Side1, *W->Side2, p2) ||
-        !Cross(*Subject.Side2, *W->Side1, p3) || !Cross(*Subject.Side2, *W->Side2, p4))
+    if (!Cross(*Subject.Side1(), *W->Side1(), p1) || !Cross(*Subject.Side1(), *W->Side2(), p2) ||
+        !Cross(*Subject.Side2(), *W->Side1(), p3) || !Cross(*Subject.Side2(), *W->Side2(), p4))
       continue;
     if (!In(box, p1) || !In(box, p2)) continue;
     RFrameIntersection r;
     r.Width = Dist(p1, p2);
-    const RPoint2D w1 = W->Side1->Point(0)->CoordToPoint();
+    const RPoint2D w1 = W->Side1()->Point(0)->CoordToPoint();
     if (Dist(p3, w1) < Dist(p1, w1)) {
-      if (FarFromEnds(*W->Side2, p4, Tolerance) && FarFromEnds(*W->Side1, p3, Tolerance)) continue;
-      const RPoint2D s = Subject.Side2->Point(0)->CoordToPoint();
+      if (FarFromEnds(*W->Side2(), p4, Tolerance) && FarFromEnds(*W->Side1(), p3, Tolerance)) continue;
+      const RPoint2D s = Subject.Side2()->Point(0)->CoordToPoint();
       r.Offset = std::min(Dist(p3, s), Dist(p4, s));
     } else {
-      if (FarFromEnds(*W->Side2, p2, Tolerance) && FarFromEnds(*W->Side1, p1, Tolerance)) continue;
-      const RPoint2D s = Subject.Side1->Point(0)->CoordToPoint();
+      if (FarFromEnds(*W->Side2(), p2, Tolerance) && FarFromEnds(*W->Side1(), p1, Tolerance)) continue;
+      const RPoint2D s = Subject.Side1()->Point(0)->CoordToPoint();
       r.Offset = std::min(Dist(p1, s), Dist(p2, s));
     }
     Result.push_back(r);

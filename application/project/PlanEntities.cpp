@@ -30,17 +30,17 @@ TPlanEntities::TPlanEntities(int ALimit, TCADDraw* aCAD, int ADelta)
 
 TPlanEntities::TPlanEntities(TDStream& S) : TEntities(S), EntityData(std::make_unique<TEntityData>()) {}
 
-void TPlanEntities::DeleteItem(TObject2D* Item, TDCollection* deletedItems) {
+void TPlanEntities::DeleteItem(TObject2D* Item, TDCollectionView* deletedItems) {
   TEntities::DeleteItem(Item, deletedItems);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
 }
 
-void TPlanEntities::DeleteSelected(TDCollection* deletedItems) {
+void TPlanEntities::DeleteSelected(TDCollectionView* deletedItems) {
   TEntities::DeleteSelected(deletedItems);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
 }
 
-void TPlanEntities::DeleteObjectsOnLayer(int aLayer, TDCollection* deletedItems, bool freeObjects) {
+void TPlanEntities::DeleteObjectsOnLayer(int aLayer, TDCollectionView* deletedItems, bool freeObjects) {
   TEntities::DeleteObjectsOnLayer(aLayer, deletedItems, freeObjects);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
 }
@@ -51,7 +51,7 @@ void TPlanEntities::GenerateIDs() {
   order.reserve(std::size_t(Count()));
   for (int i = 0; i < Count(); ++i) order.push_back(Entity(i));
   for (TObject2D* e : order)
-    if (!EntityData->Find(e->Name())) EntityData->Insert(new TID(e->Name()));
+    if (!EntityData->Find(e->Name())) EntityData->Insert(std::make_unique<TID>(e->Name()));
   for (TObject2D* e : order) {
     TID* id = EntityData->Find(e->Name());
     ++id->IDNumber;

@@ -36,9 +36,9 @@ class TPlanEntities : public TEntities {
   TPlanEntities(int ALimit, TCADDraw* aCAD, int ADelta);
   explicit TPlanEntities(TDStream& S);
 
-  void DeleteItem(TObject2D* Item, TDCollection* deletedItems) override;
-  void DeleteSelected(TDCollection* deletedItems) override;
-  void DeleteObjectsOnLayer(int aLayer, TDCollection* deletedItems, bool freeObjects) override;
+  void DeleteItem(TObject2D* Item, TDCollectionView* deletedItems) override;
+  void DeleteSelected(TDCollectionView* deletedItems) override;
+  void DeleteObjectsOnLayer(int aLayer, TDCollectionView* deletedItems, bool freeObjects) override;
 
   // Numbers the entities of each name 1, 2, 3 ... in the container's order.
   void GenerateIDs();

@@ -93,7 +93,7 @@ TEST_F(AppSettingsTest, SectionCollectionStartsWithTheDefault) {
   EXPECT_TRUE(SectionTypeLists().empty());
 
   TDCollection stored(2, 2);
-  stored.Insert(new TUSection(40, 40, 70, 8, false));
+  stored.Insert(std::make_unique<TUSection>(40, 40, 70, 8, false));
   WriteSectionsFile((dir / "Sections.mvs").string(), stored);
   LoadSectionCollection(dir.string());
   ASSERT_EQ(SectionCollection()->Count(), 2);

@@ -93,10 +93,10 @@ class ConfigTest : public ::testing::Test {
   // Sections 5 to 8 beside the default section 0.
   void WriteSections() {
     TDCollection sections(10, 10);
-    sections.Insert(new TCSection(41, 41, 92, 12, 5, false));   // "92 S 41"
-    sections.Insert(new TCSection(38, 38, 75, 10, 6, true));    // "75 S 38", dual
-    sections.Insert(new TUSection(41, 41, 89, 7, false));       // "89 U 41"
-    sections.Insert(new TCSection(35, 35, 150, 15, 8, false));  // "150 S 35"
+    sections.Insert(std::make_unique<TCSection>(41, 41, 92, 12, 5, false));   // "92 S 41"
+    sections.Insert(std::make_unique<TCSection>(38, 38, 75, 10, 6, true));    // "75 S 38", dual
+    sections.Insert(std::make_unique<TUSection>(41, 41, 89, 7, false));       // "89 U 41"
+    sections.Insert(std::make_unique<TCSection>(35, 35, 150, 15, 8, false));  // "150 S 35"
     RegisterSectionTypes();
     WriteSectionsFile((dir / "Sections.mvs").string(), sections);
     LoadSectionCollection(dir.string());

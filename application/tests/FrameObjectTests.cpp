@@ -30,10 +30,10 @@ TEST_F(FrameObjectTest, FlipAndSidesByMachine) {
   // On the flat the stored flip decides.
   EXPECT_FALSE(p->GetFlipped());
   EXPECT_EQ(p->GetSign(), -1);
-  EXPECT_EQ(p->GetWebSide(), p->Side1.get());
+  EXPECT_EQ(p->GetWebSide(), p->Side1());
   p->Flip();
   EXPECT_TRUE(p->GetFlipped());
-  EXPECT_EQ(p->GetLipSide(), p->Side1.get());
+  EXPECT_EQ(p->GetLipSide(), p->Side1());
   EXPECT_EQ(p->GetSide(TCoordType::ctDontCare), nullptr);
   // On edge sticks always stand flipped.
   Config->FFrameOrientation = TFrameOrientation::foOnEdge;
@@ -45,8 +45,8 @@ TEST_F(FrameObjectTest, FlipAndSidesByMachine) {
   s->SetStoredFlip(true);
   EXPECT_FALSE(s->GetFlipped());
   EXPECT_EQ(s->GetSign(), -1);
-  EXPECT_EQ(s->GetWebSide(), s->Side1.get());
-  EXPECT_EQ(s->GetLipSide(), s->Side2.get());
+  EXPECT_EQ(s->GetWebSide(), s->Side1());
+  EXPECT_EQ(s->GetLipSide(), s->Side2());
   EXPECT_TRUE(p->GetFlipped());
   // A piece keeps its own flip.
   s->SetIsBoxing(true);
@@ -122,7 +122,7 @@ TEST_F(FrameObjectTest, StudSnappedIntoAPlateStopsShortOfItsFarFace) {
 
   TFrameObject* found = nullptr;
   double dist = 0;
-  EXPECT_EQ(t->ClosestStickSide(TWhichEnd::etEnd, TSideTest::stSide1Only, found, dist), p->Side1.get());
+  EXPECT_EQ(t->ClosestStickSide(TWhichEnd::etEnd, TSideTest::stSide1Only, found, dist), p->Side1());
   EXPECT_EQ(found, p);
   EXPECT_DOUBLE_EQ(dist, 10.5);
 }

@@ -151,8 +151,8 @@ class FramingStreamTest : public FramingTest {
         .Add(Store(S.FIDLabel.get()))
         .Add(EntityBody(Current, b, true, 3))
         .F64(41)
-        .U8(std::uint8_t(S.End1DragRef))
-        .U8(std::uint8_t(S.End2DragRef))
+        .U8(std::uint8_t(S.End1DragRef()))
+        .U8(std::uint8_t(S.End2DragRef()))
         .U8(S.IDMoved)
         .Add(FrameFields)
         .B;
@@ -172,7 +172,7 @@ TEST_F(FramingStreamTest, CurrentRecordByteForByte) {
   p->SetLayer(layer);  // the flag alone: the record keeps the plate's layer
   p->SetDoubleDimple(true);
   p->SetExplicitChamferStart(true);
-  p->End2DragRef = TDragRef::drRight;
+  p->SetEnd2DragRef(TDragRef::drRight);
   const TBytes fields = TFix()
                             .U8(1)      // flipped
                             .U8(2)      // chamfer at the end
@@ -191,9 +191,9 @@ TEST_F(FramingStreamTest, CurrentRecordByteForByte) {
   EXPECT_EQ(Store(p.get()), expected);
   auto back = Load<TPlate>(expected);
   EXPECT_TRUE(back->StoredFlip() && back->NoExport() && back->DoubleDimple() && back->ExplicitChamferStart());
-  EXPECT_EQ(back->End2DragRef, TDragRef::drRight);
+  EXPECT_EQ(back->End2DragRef(), TDragRef::drRight);
   EXPECT_DOUBLE_EQ(back->RForceLength(), 250);
-  EXPECT_EQ(back->Side1->StartPoint(), back->Point(0));
+  EXPECT_EQ(back->Side1()->StartPoint(), back->Point(0));
   EXPECT_EQ(back->FIDLabel->Text(), "P0");
   EXPECT_EQ(Store(back.get()), expected);
   // A stud is the same record under its own type id.
@@ -284,8 +284,8 @@ TEST_F(FramingStreamTest, OlderLayoutsReadAndWrittenBackCurrent) {
       ASSERT_NO_THROW(p = Load<TPlate>(f.B));
     }
     TFlagManager::Reset();
-    EXPECT_EQ(p->End1DragRef, TDragRef::drLeft);
-    EXPECT_EQ(p->End2DragRef, TDragRef::drRight);
+    EXPECT_EQ(p->End1DragRef(), TDragRef::drLeft);
+    EXPECT_EQ(p->End2DragRef(), TDragRef::drRight);
     EXPECT_TRUE(p->StoredFlip());
     EXPECT_EQ(p->Flags(), L.FlagsField ? flgChamferStart : 0);
     EXPECT_DOUBLE_EQ(p->RForceLength(), L.ForceFields ? 400 : 100);

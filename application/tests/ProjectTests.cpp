@@ -714,8 +714,7 @@ TEST_F(ProjectTest, FacesAreNumberedWhenInsertedAndPasted) {
   EXPECT_EQ(a->RefNum(), 1);
   EXPECT_EQ(b->RefNum(), 2);
   // Taken out and put back (an undone delete), a face keeps its number.
-  plan->Drawing().Delete(b);
-  std::unique_ptr<TObject2D> out(b);
+  std::unique_ptr<TObject2D> out = OwnedAs<TObject2D>(plan->Drawing().Remove(b));
   b->SetOwner(nullptr);
   InsertEntity(plan->Drawing(), std::move(out));
   EXPECT_EQ(b->RefNum(), 2);

@@ -14,7 +14,7 @@ class RoofEntityTest : public RoofTest {};
 
 std::unique_ptr<TDCollection> Collection(std::unique_ptr<TObject> Item) {
   auto c = std::make_unique<TDCollection>(10, 10);
-  c->Insert(Item.release());
+  c->Insert(std::move(Item));
   return c;
 }
 

@@ -45,17 +45,17 @@ TEST_F(StickTest, DragReferencePlacesTheSides) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(int(c.Ref));
     auto s = Make(c.Ref);
-    EXPECT_EQ(s->End1DragRef, c.Ref);
-    EXPECT_EQ(s->End2DragRef, c.Ref);
-    ExpectPoint(s->Side1->StartPoint()->CoordToPoint(), 0, c.Side1Y);
-    ExpectPoint(s->Side1->EndPoint()->CoordToPoint(), 1000, c.Side1Y);
-    ExpectPoint(s->Side2->StartPoint()->CoordToPoint(), 0, c.Side2Y);
-    ExpectPoint(s->Side2->EndPoint()->CoordToPoint(), 1000, c.Side2Y);
+    EXPECT_EQ(s->End1DragRef(), c.Ref);
+    EXPECT_EQ(s->End2DragRef(), c.Ref);
+    ExpectPoint(s->Side1()->StartPoint()->CoordToPoint(), 0, c.Side1Y);
+    ExpectPoint(s->Side1()->EndPoint()->CoordToPoint(), 1000, c.Side1Y);
+    ExpectPoint(s->Side2()->StartPoint()->CoordToPoint(), 0, c.Side2Y);
+    ExpectPoint(s->Side2()->EndPoint()->CoordToPoint(), 1000, c.Side2Y);
     ExpectPoint(s->Grip(0)->CoordToPoint(), 0, c.CentreY);
     ExpectPoint(s->Grip(1)->CoordToPoint(), 1000, c.CentreY);
     // The end lines share the corners.
-    EXPECT_EQ(s->End1->StartPoint(), s->Point(0));
-    EXPECT_EQ(s->End2->EndPoint(), s->Point(2));
+    EXPECT_EQ(s->End1()->StartPoint(), s->Point(0));
+    EXPECT_EQ(s->End2()->EndPoint(), s->Point(2));
     EXPECT_DOUBLE_EQ(s->Length(), 1000);
   }
 }
@@ -64,13 +64,13 @@ TEST_F(StickTest, FromLineTakesTheSideOfThePoint) {
   const TLine2D line(0, 0, 1000, 0);
   const TCoord2D below(500, -10), above(500, 10);
   auto right = TPlate::CreateFromLine("P", line, &below, Config.get(), false);
-  EXPECT_EQ(right->End1DragRef, TDragRef::drRight);
+  EXPECT_EQ(right->End1DragRef(), TDragRef::drRight);
   EXPECT_EQ(StickyDragRef(), TDragRef::drRight);
-  ExpectPoint(right->Side1->StartPoint()->CoordToPoint(), 0, 89);
+  ExpectPoint(right->Side1()->StartPoint()->CoordToPoint(), 0, 89);
   auto left = TPlate::CreateFromLine("P", line, &above, Config.get(), false);
-  EXPECT_EQ(left->End2DragRef, TDragRef::drLeft);
+  EXPECT_EQ(left->End2DragRef(), TDragRef::drLeft);
   auto mid = TPlate::CreateFromLine("P", line, nullptr, Config.get(), true);
-  EXPECT_EQ(mid->End1DragRef, TDragRef::drMid);
+  EXPECT_EQ(mid->End1DragRef(), TDragRef::drMid);
   EXPECT_TRUE(mid->StoredFlip());
   EXPECT_FALSE(mid->IsNewObject());
 }
@@ -102,16 +102,16 @@ TEST_F(StickTest, IsVertical) {
 TEST_F(StickTest, MirrorKeepsSide1AndSwapsTheReferences) {
   auto mid = Make(TDragRef::drMid);
   mid->Mirror(TLine2D(0, -100, 1000, -100));
-  EXPECT_EQ(mid->End1DragRef, TDragRef::drLeft);
+  EXPECT_EQ(mid->End1DragRef(), TDragRef::drLeft);
   // Side 1 is still the left side of the direction of travel, side 2 the right one.
-  ExpectPoint(mid->Side1->StartPoint()->CoordToPoint(), 0, -155.5);
-  ExpectPoint(mid->Side2->StartPoint()->CoordToPoint(), 0, -244.5);
-  EXPECT_EQ(mid->Side1->StartPoint(), mid->Point(0));
+  ExpectPoint(mid->Side1()->StartPoint()->CoordToPoint(), 0, -155.5);
+  ExpectPoint(mid->Side2()->StartPoint()->CoordToPoint(), 0, -244.5);
+  EXPECT_EQ(mid->Side1()->StartPoint(), mid->Point(0));
 
   auto left = Make(TDragRef::drLeft);
   left->Mirror(TLine2D(0, 0, 0, 10));
-  EXPECT_EQ(left->End1DragRef, TDragRef::drRight);
-  EXPECT_EQ(left->End2DragRef, TDragRef::drRight);
+  EXPECT_EQ(left->End1DragRef(), TDragRef::drRight);
+  EXPECT_EQ(left->End2DragRef(), TDragRef::drRight);
 }
 
 TEST_F(StickTest, OffsetMovesSideways) {
@@ -128,9 +128,9 @@ TEST_F(StickTest, GripDragByReference) {
   s->SetOnGrip(1);
   s->SetGrip(1000, 200);
   // Side 1 ends at the point; side 2 follows at the width to its right.
-  ExpectPoint(s->Side1->EndPoint()->CoordToPoint(), 1000, 200);
-  EXPECT_NEAR(s->Side2->Length(), s->Side1->Length(), 1e-9);
-  EXPECT_NEAR(s->Side2->PointToLineDistance(s->Side1->EndPoint()->CoordToPoint()), 89, 1e-9);
+  ExpectPoint(s->Side1()->EndPoint()->CoordToPoint(), 1000, 200);
+  EXPECT_NEAR(s->Side2()->Length(), s->Side1()->Length(), 1e-9);
+  EXPECT_NEAR(s->Side2()->PointToLineDistance(s->Side1()->EndPoint()->CoordToPoint()), 89, 1e-9);
   EXPECT_EQ(s->DragStartRef(1), s->Point(1));
   EXPECT_EQ(s->DragStartRef(2), s->Grip(2));
   EXPECT_THROW(s->DragStartRef(3), EMorvantaException);
@@ -144,7 +144,7 @@ TEST_F(StickTest, EndSnapTakesTheModifierKeysReference) {
   snap.Where = {1000, 0};
   s->SetOnGrip(1);
   s->EndSnap(snap, false);
-  EXPECT_EQ(s->End2DragRef, TDragRef::drRight);
+  EXPECT_EQ(s->End2DragRef(), TDragRef::drRight);
   EXPECT_EQ(StickyDragRef(), TDragRef::drRight);
   EXPECT_TRUE(Finite(*s));
   // Asking for the default keeps the remembered reference.
@@ -168,9 +168,9 @@ TEST_F(StickTest, SnapNearThePivotKeepsTheCornersNumbers) {
   snap.Where = {30, 20};
   s->SetOnGrip(1);
   s->EndSnap(snap, false);
-  EXPECT_EQ(s->End2DragRef, TDragRef::drLeft);
+  EXPECT_EQ(s->End2DragRef(), TDragRef::drLeft);
   EXPECT_TRUE(Finite(*s));
-  ExpectPoint(s->Side1->EndPoint()->CoordToPoint(), 30, 20);
+  ExpectPoint(s->Side1()->EndPoint()->CoordToPoint(), 30, 20);
   // Far from the pivot the point is turned about it and every corner stays a number.
   snap.Where = {1000, 500};
   s->EndSnap(snap, false);
@@ -182,13 +182,13 @@ TEST_F(StickTest, TrimExtendBothSides) {
   SetAutoExtendEnabled(false);
   auto s = Make(TDragRef::drMid);
   EXPECT_TRUE(s->TrimExtend(TLine2D(1200, -500, 1200, 500), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr));
-  ExpectPoint(s->Side1->EndPoint()->CoordToPoint(), 1200, 44.5);
-  ExpectPoint(s->Side2->EndPoint()->CoordToPoint(), 1200, -44.5);
+  ExpectPoint(s->Side1()->EndPoint()->CoordToPoint(), 1200, 44.5);
+  ExpectPoint(s->Side2()->EndPoint()->CoordToPoint(), 1200, -44.5);
   ExpectPoint(s->Grip(1)->CoordToPoint(), 1200, 0);
   // An oblique axis: the longer side is replaced by the shorter moved across.
   EXPECT_TRUE(s->TrimExtend(TLine2D(900, -100, 1000, 100), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr));
-  EXPECT_NEAR(s->Side1->Length(), s->Side2->Length(), 1e-9);
-  EXPECT_NEAR(s->Side1->EndPoint()->X, s->Side2->EndPoint()->X, 1e-9);
+  EXPECT_NEAR(s->Side1()->Length(), s->Side2()->Length(), 1e-9);
+  EXPECT_NEAR(s->Side1()->EndPoint()->X, s->Side2()->EndPoint()->X, 1e-9);
   EXPECT_FALSE(s->TrimExtend(TLine2D(0, 500, 1000, 500), nullptr, true, TExtendCode::ecEnd, nullptr, nullptr));
 }
 
@@ -223,7 +223,7 @@ TEST_F(StickTest, ExtentHoldsTheLabelAndTheBareBoxDoesNot) {
   EXPECT_GE(s->Extent().Top, 134.5);
   auto c = s->Clone();
   auto& clone = static_cast<TPlate&>(*c);
-  EXPECT_EQ(clone.Side1->StartPoint(), clone.Point(0));
+  EXPECT_EQ(clone.Side1()->StartPoint(), clone.Point(0));
   EXPECT_NE(clone.FIDLabel.get(), s->FIDLabel.get());
   EXPECT_DOUBLE_EQ(clone.Width, 89);
   ExpectPoint(clone.Point(2)->CoordToPoint(), 1000, -44.5);

@@ -225,7 +225,7 @@ TEST_F(OperationsTest, LabelGoesIntoTheFirstGapLongEnough) {
     RIntersection I;
     I.Coord = {X, 120.5};
     I.Valid = true;
-    ops.Insert(TOperation::TryCreate(T, I, I, *s, *Config, nullptr).release());
+    ops.Insert(TOperation::TryCreate(T, I, I, *s, *Config, nullptr));
   };
   add(*dimple, 100);
   add(*dimple, 150);

@@ -22,8 +22,7 @@ class ToolingTest : public FramingTest {
   void Make(const RClassification& C, TFrameObject& On) {
     TDCollection ops(10, 10);
     TToolingClassifier::MakeOperations(*Config, C, ops);
-    for (TObject* o : ops) On.AddOperation(std::unique_ptr<TOperation>(static_cast<TOperation*>(o)));
-    ops.DeleteAll();
+    while (ops.Count() > 0) On.AddOperation(OwnedAs<TOperation>(ops.AtRemove(0)));
   }
 };
 

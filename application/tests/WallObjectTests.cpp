@@ -194,9 +194,9 @@ TEST_F(WallTest, DrawsFeaturesStudPositionsAndTheViewArrow) {
   door->FVisible = true;
   door->FOffset = 1000;
   door->FWidth = 900;
-  f.Script->Features->Insert(door.release());
+  f.Script->Features->Insert(std::move(door));
   auto hidden = std::make_unique<TVBClass>("Hidden", "Door");
-  f.Script->Features->Insert(hidden.release());
+  f.Script->Features->Insert(std::move(hidden));
   gui::TRecordingCanvas canvas{{0, 0, 1000, 1000}};
   TCADDraw drawer{&canvas};
   drawer.SetWorld(TBox::Create(-500, 3500, 3500, -500));

@@ -73,7 +73,7 @@ void TAddCommand::Undo(TUndoRedoMementoBase& Info) {
 void TAddCommand::Redo(TUndoRedoMementoBase& Info) {
   ForEachRecorded(Info, [](TObject2D& e) {
     auto* owner = dynamic_cast<TEntities*>(e.Owner());
-    if (owner && owner->IndexOf(&e) < 0) owner->Insert(&e);
+    if (owner && owner->IndexOf(&e) < 0) owner->InsertHeldByUndo(&e);
   });
   if (CmdCAD) CmdCAD->UpdateStaticBMP();
 }

@@ -65,7 +65,7 @@ std::string TCADCommand::MakeCaption(const std::vector<std::string>& Parts, std:
 TCADCommand::TCADCommand(std::string_view CommandText, TCmdCADView* View, gui::TAction* anAction, bool anExecuteAnyTime)
     : Action(anAction),
       CmdCAD(View),
-      EntityCollection(std::make_unique<TDCollection>(10, 10)),
+      EntityCollection(std::make_unique<TDCollectionView>(10, 10)),
       ExecuteAnyTime(anExecuteAnyTime),
       FBinding(std::make_shared<TCADCommand*>(this)) {
   std::vector<std::string> parts;

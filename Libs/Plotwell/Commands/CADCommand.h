@@ -206,9 +206,9 @@ class TCADCommand : public ICADCommand {
   // ---- fields ------------------------------------------------------------------
   std::string FLongCommand;
   std::string FShortCommand;
-  gui::TAction* Action = nullptr;                  // not owned
-  TCmdCADView* CmdCAD = nullptr;                   // not owned
-  std::unique_ptr<TDCollection> EntityCollection;  // the entities are not owned
+  gui::TAction* Action = nullptr;                      // not owned
+  TCmdCADView* CmdCAD = nullptr;                       // not owned
+  std::unique_ptr<TDCollectionView> EntityCollection;  // the entities the command works on
   bool ExecuteAnyTime = false;
   bool NeedChars = false;
   bool NeedClick = false;

@@ -790,11 +790,11 @@ void TCmdCADView::RemoveToolButton(TControl& Control, TControl& ToolBar) {
 
 int TCmdCADView::Copy(unsigned Format) { return CopyToClipboard(Format, true, nullptr); }
 
-int TCmdCADView::Cut(unsigned Format, TDCollection* cutItems) { return CopyToClipboard(Format, false, cutItems); }
+int TCmdCADView::Cut(unsigned Format, TDCollectionView* cutItems) { return CopyToClipboard(Format, false, cutItems); }
 
-int TCmdCADView::CopyToClipboard(unsigned Format, bool CopyOnly, TDCollection* List) {
+int TCmdCADView::CopyToClipboard(unsigned Format, bool CopyOnly, TDCollectionView* List) {
   if (!FEntities) return 0;
-  std::unique_ptr<TDCollection> selected = FEntities->BuildSelectedCollection();
+  std::unique_ptr<TDCollectionView> selected = FEntities->BuildSelectedCollection();
   const int count = selected->Count();
   if (count == 0) return 0;
   try {

@@ -64,7 +64,7 @@ void TDeleteCommandBase::Cancel() {
 
 void TDeleteCommandBase::Undo(TUndoRedoMementoBase& Info) {
   for (TObject2D* e : RecordedEntities(Info))
-    if (TDCollection* owner = e->Owner(); owner && owner->IndexOf(e) < 0) owner->Insert(e);
+    if (auto* owner = dynamic_cast<TEntities*>(e->Owner()); owner && owner->IndexOf(e) < 0) owner->InsertHeldByUndo(e);
   CmdCAD->UpdateStaticBMP();
 }
 
@@ -154,7 +154,7 @@ void TDeleteCommand::ActionExecute(TObject*) {
   Cancel();
 }
 
-void TDeleteCommand::DeleteObjects(const TDCollection& aObjectsToDelete) {
+void TDeleteCommand::DeleteObjects(const TDCollectionView& aObjectsToDelete) {
   ICADCommandRef keep(this);
   CmdCAD->Cancel(true);
   CmdCAD->SetActiveCommand(this);
@@ -230,7 +230,7 @@ void TPasteCommand::ActionExecute(TObject*) {
   Cancel();
 }
 
-int TPasteCommand::Paste(unsigned Format, TDCollection* aCollection) {
+int TPasteCommand::Paste(unsigned Format, TDCollectionView* aCollection) {
   TEntities* drawing = CmdCAD->Entities();
   if (!drawing || !gui::Clipboard().HasFormat(Format)) return 0;
   // Clipboard data is written by a running program: the newest layout.
@@ -243,14 +243,13 @@ int TPasteCommand::Paste(unsigned Format, TDCollection* aCollection) {
   for (TObject* o : *list)
     if (!dynamic_cast<TObject2D*>(o))
       throw EMorvantaException(gui::Translate("the data is not a list of drawing objects"));
-  std::vector<TObject2D*> entities;
-  for (TObject* o : *list) entities.push_back(static_cast<TObject2D*>(o));
-  list->DeleteAll();
-  for (TObject2D* e : entities) {
-    drawing->Insert(e);
+  const int count = list->Count();
+  while (list->Count() > 0) {
+    auto* e = static_cast<TObject2D*>(list->First());
+    drawing->Insert(list->AtRemove(0));
     e->SetSelected(true);
     if (aCollection) aCollection->Insert(e);
   }
   CmdCAD->UpdateStaticBMP();
-  return int(entities.size());
+  return count;
 }

@@ -47,7 +47,7 @@ class TDeleteCommand : public TDeleteCommandBase {
   bool GetUsableFromCommandLine() override { return false; }
   void ActionExecute(TObject* Sender) override;
   // For callers outside the view: removes the listed entities as one step.
-  void DeleteObjects(const TDCollection& aObjectsToDelete);
+  void DeleteObjects(const TDCollectionView& aObjectsToDelete);
 
  private:
   void Report(int Count);
@@ -80,5 +80,5 @@ class TPasteCommand : public TAddCommand {
   // new entities and lists them in aCollection when given; answers how many.
   // Data that is not a list of entities raises EMorvantaException and adds
   // nothing.
-  int Paste(unsigned Format, TDCollection* aCollection);
+  int Paste(unsigned Format, TDCollectionView* aCollection);
 };

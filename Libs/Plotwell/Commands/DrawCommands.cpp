@@ -51,8 +51,7 @@ double NormaliseDegrees(double Value) { return std::fmod(std::nearbyint(Value), 
 void PlaceInOrder(TEntities& Drawing, TObject2D& Entity) {
   const int index = Drawing.IndexOf(&Entity);
   if (index < 0) return;
-  Drawing.TCustomEntities::AtDelete(index);
-  Drawing.Insert(&Entity);
+  Drawing.Insert(Drawing.TCustomEntities::AtRemove(index));
 }
 
 static double ReadNumberDefault(TCmdCADView& View, std::string_view Key, std::string_view Default) {

@@ -90,7 +90,7 @@ void TMirrorCommand::StateExecute(const RSnapResult&, const TCoord2D& CursorPos,
 
 void TMirrorCommand::MirrorSelection() {
   TEntities& drawing = *CmdCAD->Entities();
-  std::unique_ptr<TDCollection> gathered = drawing.BuildSelectedCollection();
+  std::unique_ptr<TDCollectionView> gathered = drawing.BuildSelectedCollection();
   std::vector<TObject2D*> mirrorable;
   for (TObject* o : *gathered) {
     auto* e = static_cast<TObject2D*>(o);

@@ -118,7 +118,7 @@ void TTrimExtendCommand::StateExecute(const RSnapResult& Data, const TCoord2D& C
       break;
     case TTrimExtendStates::tesGotSelectedLines: {
       if (Info == TInfoType::itMouseMove) return;
-      std::unique_ptr<TDCollection> selected = drawing->BuildSelectedCollection();
+      std::unique_ptr<TDCollectionView> selected = drawing->BuildSelectedCollection();
       const int count = selected->Count();
       selected->DeleteAll();
       CmdCAD->CommandLine().SetHistoryTop(
@@ -140,7 +140,7 @@ void TTrimExtendCommand::StateExecute(const RSnapResult& Data, const TCoord2D& C
 
 void TTrimExtendCommand::Apply() {
   TEntities& drawing = *CmdCAD->Entities();
-  std::unique_ptr<TDCollection> selected = drawing.BuildSelectedCollection();
+  std::unique_ptr<TDCollectionView> selected = drawing.BuildSelectedCollection();
   FSelectedItems.clear();
   for (TObject* o : *selected) FSelectedItems.push_back(static_cast<TObject2D*>(o));
   selected->DeleteAll();
@@ -158,7 +158,7 @@ void TTrimExtendCommand::Apply() {
   for (std::size_t i = 0; i < FSelectedItems.size(); ++i) {
     TObject2D* e = FSelectedItems[i];
     e->SetSelected(false);
-    TDCollection replacements(5, 5);
+    TDCollectionView replacements(5, 5);
     e->TrimExtend(*FExtendAxis, FExtendPos.get(), ray, TExtendCode::ecNull, &replacements, nullptr);
     if (e->OnDrag()) e->OnDrag()(*e);
     if (replacements.Count() > 0) {
@@ -212,7 +212,7 @@ void TTrimExtendCommand::Undo(TUndoRedoMementoBase& Info) {
     if (!m->FNewItems.empty()) {
       for (TObject2D* p : m->FNewItems)
         if (drawing->IndexOf(p) >= 0) drawing->DeleteItem(p, nullptr);
-      if (drawing->IndexOf(m->InfoObj()) < 0) drawing->Insert(m->InfoObj());
+      if (drawing->IndexOf(m->InfoObj()) < 0) drawing->InsertHeldByUndo(m->InfoObj());
     } else {
       for (std::size_t g = 0; g < m->FOldGrips.size(); ++g) SetObjectGrip(*m->InfoObj(), int(g), m->FOldGrips[g]);
     }
@@ -230,7 +230,7 @@ void TTrimExtendCommand::Redo(TUndoRedoMementoBase& Info) {
     if (!m->FNewItems.empty()) {
       if (drawing->IndexOf(m->InfoObj()) >= 0) drawing->DeleteItem(m->InfoObj(), nullptr);
       for (TObject2D* p : m->FNewItems)
-        if (drawing->IndexOf(p) < 0) drawing->Insert(p);
+        if (drawing->IndexOf(p) < 0) drawing->InsertHeldByUndo(p);
     } else {
       for (std::size_t g = 0; g < m->FNewGrips.size(); ++g) SetObjectGrip(*m->InfoObj(), int(g), m->FNewGrips[g]);
     }

@@ -169,7 +169,7 @@ std::vector<TObject2D*> TdlgObjectProperties::SelectedEntities() const {
   std::vector<TObject2D*> out;
   TEntities* drawing = ContainerOf(FCurrentObject);
   if (!drawing) return out;
-  std::unique_ptr<TDCollection> selected = drawing->BuildSelectedCollection();
+  std::unique_ptr<TDCollectionView> selected = drawing->BuildSelectedCollection();
   for (int i = 0; i < selected->Count(); ++i)
     if (auto* e = dynamic_cast<TObject2D*>(selected->At(i))) out.push_back(e);
   selected->DeleteAll();  // the list does not own the entities

@@ -24,6 +24,12 @@
 
 namespace {
 
+// Entities taken out of a drawing are the caller's to free.
+void FreeListed(TDCollectionView& L) {
+  for (TObject* o : L) delete o;
+  L.DeleteAll();
+}
+
 struct RMessage {
   bool Sent;
   std::uint32_t Msg;
@@ -166,14 +172,14 @@ TEST_F(Container, MessagesSentAndPosted) {
   EXPECT_TRUE(b->HighLighted());
   w.Clear();
 
-  TDCollection removed(2, 2);
+  TDCollectionView removed;
   drawing.DeleteItem(b, &removed);
   EXPECT_TRUE(w.Handled.empty());
   EXPECT_EQ(drawing.HighlightedEntity(), nullptr);
   w.Pump();
   EXPECT_EQ(w.Handled, (std::vector<RMessage>{{false, wmEntityChanged, 0, self}, {false, wmEntitiesDeleted, 1, 1}}));
   EXPECT_EQ(removed.At(0), b);
-  removed.FreeAll();
+  FreeListed(removed);
   w.Clear();
 
   // While building nothing is posted and the flags stay; the end of building
@@ -332,11 +338,11 @@ TEST_F(Container, HitsReachIntoIncludedDrawings) {
   ASSERT_EQ(selected->Count(), 1);
   EXPECT_EQ(selected->At(0), innerLine);
   selected->DeleteAll();
-  TDCollection removed(2, 2);
+  TDCollectionView removed;
   drawing.DeleteSelected(&removed);
   EXPECT_EQ(inner.Count(), 0);
   EXPECT_EQ(removed.At(0), innerLine);
-  removed.FreeAll();
+  FreeListed(removed);
 }
 
 TEST_F(Container, SelectionRules) {
@@ -386,12 +392,12 @@ TEST_F(Container, Deletions) {
   Line(drawing, 4, 0, 5, 1);
   s1->SetSelected(true);
   s2->SetSelected(true);
-  TDCollection removed(2, 2);
+  TDCollectionView removed;
   drawing.DeleteSelected(&removed);
   EXPECT_EQ(removed.Count(), 2);
   EXPECT_EQ(drawing.Count(), 1);
   EXPECT_EQ(deleted, (std::vector<int>{1, 2}));
-  removed.FreeAll();
+  FreeListed(removed);
   drawing.Entity(0)->SetSelected(true);
   drawing.DeleteSelected(nullptr);
   EXPECT_EQ(drawing.Count(), 0);
@@ -421,7 +427,7 @@ TEST_F(Container, Deletions) {
   drawing.DeleteAutoPlaced();
   EXPECT_EQ(drawing.Count(), 1);
   EXPECT_EQ(removed.Count(), 1);
-  removed.FreeAll();
+  FreeListed(removed);
 }
 
 // What an undo record does with the entity it holds: counts it while it is
@@ -524,7 +530,7 @@ TEST_F(Container, WholeDrawingEdits) {
   drawing.Translate(0, 1);
   ExpectAt(line->Point(1), 100, 1);
 
-  TDCollection added(2, 2);
+  TDCollectionView added;
   drawing.MirrorSelected(TLine2D(-10, 0, 10, 0), true, &added);
   ASSERT_EQ(added.Count(), 1);
   TObject2D* copy = static_cast<TObject2D*>(added.At(0));

@@ -246,7 +246,7 @@ TEST_F(Object2D, RectangleTrimReplacesItInItsOwner) {
   auto* rect = static_cast<TRect2D*>(InsertEntity(owner, std::make_unique<TRect2D>(RPoint2D{0, 0}, RPoint2D{10, 10})));
   const TLine2D axis(5, -5, 5, 15);
   const TCoord2D pick(2, 5);
-  TDCollection replaced(4, 4);
+  TDCollectionView replaced;
   std::unique_ptr<TObject2D> gone;
   EXPECT_TRUE(rect->TrimExtend(axis, &pick, false, TExtendCode::ecNull, &replaced, &gone));
   EXPECT_EQ(gone.get(), rect);  // out of its owner, handed to the caller

@@ -184,7 +184,7 @@ TEST_F(Polygons, TrimLeavesTheOtherSide) {
   auto owned = MakePolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
   owned->SetLayer(Layers().LayerByName("Manual"));
   TPolygon* square = static_cast<TPolygon*>(InsertEntity(drawing, std::move(owned)));
-  TDCollection replacements(2, 2);
+  TDCollectionView replacements;
   const TCoord2D left(2, 5);
   const TLine2D axis(5, -5, 5, 15);
   std::unique_ptr<TObject2D> replaced;

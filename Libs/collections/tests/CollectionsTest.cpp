@@ -19,7 +19,8 @@ struct TCounted : TObject {
   ~TCounted() override { --Alive; }
 };
 
-std::vector<int> Values(const TDCollection& C) {
+template <class TList>
+std::vector<int> Values(const TList& C) {
   std::vector<int> Out;
   for (TObject* Item : C) Out.push_back(Item ? static_cast<TCounted*>(Item)->Value : -1);
   return Out;
@@ -36,12 +37,12 @@ int ErrorCode(const std::function<void()>& Op) {
 
 TEST(DCollection, InsertAtDeleteAndTheirIndexErrors) {
   TDCollection C(2, 2);
-  for (int I = 0; I < 5; ++I) C.Insert(new TCounted(I));
+  for (int I = 0; I < 5; ++I) C.Insert(std::make_unique<TCounted>(I));
   EXPECT_EQ(Values(C), (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(C.Limit(), 6);  // grown by delta 2 twice from 2
-  C.AtInsert(0, new TCounted(9));
-  std::unique_ptr<TObject> Two(C.At(3));
-  C.AtDelete(3);  // removes 2 without freeing it
+  C.AtInsert(0, std::make_unique<TCounted>(9));
+  std::unique_ptr<TObject> Two = C.AtRemove(3);  // removes 2 and hands it back
+  EXPECT_EQ(static_cast<TCounted*>(Two.get())->Value, 2);
   EXPECT_EQ(Values(C), (std::vector<int>{9, 0, 1, 3, 4}));
   EXPECT_EQ(TCounted::Alive, 6);
 
@@ -54,7 +55,7 @@ TEST(DCollection, InsertAtDeleteAndTheirIndexErrors) {
       {"At(Count)", [&] { C.At(C.Count()); }},
       {"AtPut(Count)", [&] { C.AtPut(C.Count(), nullptr); }},
       {"AtInsert(Count + 1)", [&] { C.AtInsert(C.Count() + 1, nullptr); }},
-      {"AtDelete(-1)", [&] { C.AtDelete(-1); }},
+      {"AtRemove(-1)", [&] { C.AtRemove(-1); }},
       {"AtFree(Count)", [&] { C.AtFree(C.Count()); }},
       {"First of empty", [&] { Empty.First(); }},
       {"Last of empty", [&] { Empty.Last(); }},
@@ -67,21 +68,20 @@ TEST(DCollection, InsertAtDeleteAndTheirIndexErrors) {
 
 TEST(DCollection, FullCollectionWithDeltaZeroOverflows) {
   TDCollection C(2, 0);
-  C.Insert(new TCounted(1));
-  C.Insert(new TCounted(2));
-  auto* Extra = new TCounted(3);
-  EXPECT_EQ(ErrorCode([&] { C.Insert(Extra); }), 214);
+  C.Insert(std::make_unique<TCounted>(1));
+  C.Insert(std::make_unique<TCounted>(2));
+  EXPECT_EQ(ErrorCode([&] { C.Insert(std::make_unique<TCounted>(3)); }), 214);
   EXPECT_EQ(C.Count(), 2);
-  delete Extra;  // a refused item stays the caller's
+  EXPECT_EQ(TCounted::Alive, 2);  // a refused item is freed
 }
 
 TEST(DCollection, PackNextPrevReleaseAndOwnership) {
   {
     TDCollection C(4, 4);
     auto *A = new TCounted(1), *B = new TCounted(2);
-    C.Insert(A);
+    C.Insert(std::unique_ptr<TObject>(A));
     C.Insert(nullptr);
-    C.Insert(B);
+    C.Insert(std::unique_ptr<TObject>(B));
     C.Insert(nullptr);
     C.Pack();
     EXPECT_EQ(Values(C), (std::vector<int>{1, 2}));
@@ -95,33 +95,58 @@ TEST(DCollection, PackNextPrevReleaseAndOwnership) {
     EXPECT_EQ(C.FirstThat([](TObject* O) { return static_cast<TCounted*>(O)->Value > 0; }), A);
     EXPECT_EQ(C.LastThat([](TObject* O) { return static_cast<TCounted*>(O)->Value > 0; }), B);
     C.Release(A);
-    C.Release(new TCounted(5));     // not in the collection: freed all the same
+    C.Release(&Outside);            // not in the collection: left alone
     EXPECT_EQ(TCounted::Alive, 2);  // B and Outside
+    std::unique_ptr<TObject> Back = C.Remove(B);
+    EXPECT_EQ(Back.get(), B);
+    EXPECT_EQ(C.Remove(B), nullptr);
+    C.Insert(std::move(Back));
   }
   EXPECT_EQ(TCounted::Alive, 0);  // the destructor freed B
 }
 
+TEST(DCollection, AtPutAndExchangeKeepEveryItemOwnedOnce) {
+  TDCollection C(4, 4);
+  for (int I = 0; I < 3; ++I) C.Insert(std::make_unique<TCounted>(I));
+  std::unique_ptr<TObject> Old = C.AtPut(1, std::make_unique<TCounted>(7));
+  ASSERT_TRUE(Old);
+  EXPECT_EQ(static_cast<TCounted*>(Old.get())->Value, 1);  // handed back, not freed
+  C.Exchange(0, 2);
+  EXPECT_EQ(Values(C), (std::vector<int>{2, 7, 0}));
+  EXPECT_EQ(TCounted::Alive, 4);
+  EXPECT_EQ(ErrorCode([&] { C.Exchange(0, 3); }), 213);
+  Old.reset();
+  C.FreeAll();
+  EXPECT_EQ(TCounted::Alive, 0);
+}
+
 TEST(DCollection, SetLimitClampsAndCloneSharesItems) {
   TDCollection C(10, 3);
-  for (int I = 0; I < 3; ++I) C.Insert(new TCounted(I));
+  for (int I = 0; I < 3; ++I) C.Insert(std::make_unique<TCounted>(I));
   C.SetLimit(1);
   EXPECT_EQ(C.Limit(), 3);  // never below Count
   C.SetLimit(TDCollection::MaxCollectionSize + 5);
   EXPECT_EQ(C.Limit(), TDCollection::MaxCollectionSize);
 
-  TDCollection Clone(0, 0);
-  Clone.CloneFrom(C);
-  EXPECT_EQ(Clone.Delta(), 3);
-  EXPECT_EQ(Clone.Limit(), TDCollection::MaxCollectionSize);
-  EXPECT_EQ(Clone.At(2), C.At(2));
-  Clone.DeleteAll();
+  {
+    // A view of the same items owns none of them.
+    TDCollectionView Clone;
+    Clone.CloneFrom(C);
+    EXPECT_EQ(Clone.At(2), C.At(2));
+    EXPECT_EQ(Values(Clone), Values(C));
+    Clone.AtDelete(0);
+    Clone.DeleteAll();
+    Clone.Insert(C.At(1));
+  }
   EXPECT_EQ(TCounted::Alive, 3);
   C.FreeAll();
+  EXPECT_EQ(TCounted::Alive, 0);
 }
 
 // Sorted collections ---------------------------------------------------------
 
-std::vector<std::int32_t> Xs(const TDCollection& C) {
+template <class TList>
+std::vector<std::int32_t> Xs(const TList& C) {
   std::vector<std::int32_t> Out;
   for (TObject* Item : C) Out.push_back(static_cast<TTestPoint*>(Item)->X);
   return Out;
@@ -129,9 +154,9 @@ std::vector<std::int32_t> Xs(const TDCollection& C) {
 
 TEST(SortedCollection, SearchInsertAndIndexOfWithAndWithoutDuplicates) {
   TTestSorted S(4, 4);
-  for (int X : {5, 1, 3, 9}) S.Insert(new TTestPoint(X, 0));
+  for (int X : {5, 1, 3, 9}) S.Insert(std::make_unique<TTestPoint>(X, 0));
   TTestPoint Again(3, 1);
-  S.Insert(&Again);  // an equal key is refused and stays the caller's
+  S.Insert(std::make_unique<TTestPoint>(3, 1));  // an equal key is refused (and freed)
   EXPECT_EQ(Xs(S), (std::vector<std::int32_t>{1, 3, 5, 9}));
   EXPECT_EQ(S.InheritedIndexOf(&Again), -1);
   EXPECT_EQ(S.IndexOf(&Again), 1);  // without Duplicates: the position of the equal key
@@ -140,9 +165,9 @@ TEST(SortedCollection, SearchInsertAndIndexOfWithAndWithoutDuplicates) {
   D.Duplicates = true;
   std::vector<TTestPoint*> Threes;
   for (int X : {3, 1, 3, 3, 0, 7}) {
-    auto* P = new TTestPoint(X, int(Threes.size()));
-    if (X == 3) Threes.push_back(P);
-    D.Insert(P);
+    auto P = std::make_unique<TTestPoint>(X, int(Threes.size()));
+    if (X == 3) Threes.push_back(P.get());
+    D.Insert(std::move(P));
   }
   EXPECT_EQ(Xs(D), (std::vector<std::int32_t>{0, 1, 3, 3, 3, 7}));
   std::int32_t Key = 3;
@@ -156,11 +181,9 @@ TEST(SortedCollection, SearchInsertAndIndexOfWithAndWithoutDuplicates) {
   EXPECT_FALSE(D.Search(&Key, Index));
   EXPECT_EQ(Index, 5);
 
-  TTestSorted Clone(0, 0);
+  TDCollectionView Clone;
   Clone.CloneFrom(D);
-  EXPECT_TRUE(Clone.Duplicates);
   EXPECT_EQ(Xs(Clone), Xs(D));
-  Clone.DeleteAll();
 }
 
 // Observable collections -----------------------------------------------------
@@ -175,23 +198,21 @@ TEST(ObservableCollection, ReportsAdditionsAndRemovals) {
   C->OnItemRemoved = [&](TObject*, TObject* Item, int I) {
     Log.push_back("-" + std::to_string(static_cast<TCounted*>(Item)->Value) + "@" + std::to_string(I));
   };
-  for (int I = 0; I < 4; ++I) C->Insert(new TCounted(I));
+  for (int I = 0; I < 4; ++I) C->Insert(std::make_unique<TCounted>(I));
   std::vector<std::unique_ptr<TObject>> Removed;
-  for (int I : {0, 2, 3}) Removed.emplace_back(C->At(I));
-  C->AtFree(1);  // reported once, although it deletes and frees
-  C->AtDelete(0);
+  C->AtFree(1);  // reported once, although it removes and frees
+  Removed.push_back(C->AtRemove(0));
   C->EventsSuppressed = true;
-  C->AtDelete(0);  // suppressed
+  Removed.push_back(C->AtRemove(0));  // suppressed
   C->EventsSuppressed = false;
-  C->Insert(new TCounted(7));
-  C->Insert(new TCounted(8));
-  Removed.emplace_back(C->At(1));
-  Removed.emplace_back(C->At(2));
-  C->DeleteAll();
-  EXPECT_EQ(Log, (std::vector<std::string>{"+0@0", "+1@1", "+2@2", "+3@3", "-1@1", "-0@0", "+7@1", "+8@2", "-3@0",
-                                           "-7@1", "-8@2"}));
+  C->Insert(std::make_unique<TCounted>(7));
+  C->Insert(std::make_unique<TCounted>(8));
+  while (C->Count() > 0) Removed.push_back(C->AtRemove(C->Count() - 1));
+  EXPECT_EQ(Log, (std::vector<std::string>{"+0@0", "+1@1", "+2@2", "+3@3", "-1@1", "-0@0", "+7@1", "+8@2", "-8@2",
+                                           "-7@1", "-3@0"}));
+  EXPECT_EQ(TCounted::Alive, 5);  // the removed items are the caller's
   Log.clear();
-  C->Insert(new TCounted(5));
+  C->Insert(std::make_unique<TCounted>(5));
   delete C;  // freeing the items reports them
   EXPECT_EQ(Log, (std::vector<std::string>{"+5@0", "-5@0"}));
   Removed.clear();

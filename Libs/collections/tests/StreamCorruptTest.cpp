@@ -122,11 +122,11 @@ std::vector<std::vector<std::uint8_t>> Seeds() {
     Node->Caption = "Caption \xC3\xA9";
     Node->Lines = {"one", "two"};
     auto* Sorted = new TTestSorted(2, 2);
-    Sorted->Insert(new TTestPoint(3, 4, "p"));
-    Sorted->Insert(new TTestPoint(1, 4, "q"));
+    Sorted->Insert(std::make_unique<TTestPoint>(3, 4, "p"));
+    Sorted->Insert(std::make_unique<TTestPoint>(1, 4, "q"));
     Node->Child.reset(Sorted);
-    C.Insert(Node);
-    C.Insert(new TTestPoint(5, 6, "name"));
+    C.Insert(std::unique_ptr<TObject>(Node));
+    C.Insert(std::make_unique<TTestPoint>(5, 6, "name"));
     C.Insert(nullptr);
     W.Put(&C);
     if (Referencing) {

@@ -170,8 +170,8 @@ TEST_F(Stream, StringForms) {
 
 TEST_F(Stream, CollectionWithCountLimitAndDelta) {
   TDCollection C(10, 5);
-  C.Insert(new TTestPoint(1, 2));
-  C.Insert(new TTestPoint(3, 4, "x"));
+  C.Insert(std::make_unique<TTestPoint>(1, 2));
+  C.Insert(std::make_unique<TTestPoint>(3, 4, "x"));
   C.Insert(nullptr);
   TWriter W(false);
   W.S.Put(&C);
@@ -197,11 +197,30 @@ TEST_F(Stream, CollectionWithCountLimitAndDelta) {
   EXPECT_EQ(Again.Bytes(), W.Bytes());
 }
 
+TEST_F(Stream, AViewIsWrittenAsThePlainCollectionOfItsItems) {
+  // A selection on the clipboard: the bytes of an owning collection of the same items, read
+  // back as one that owns its copies.
+  TDCollection Owner(10, 5);
+  Owner.Insert(std::make_unique<TTestPoint>(1, 2));
+  Owner.Insert(std::make_unique<TTestPoint>(3, 4, "x"));
+  TDCollectionView View(10, 5);
+  View.CloneFrom(Owner);
+  TWriter Plain(false), FromView(false);
+  Plain.S.Put(&Owner);
+  FromView.S.Put(&View);
+  EXPECT_EQ(FromView.Bytes(), Plain.Bytes());
+  auto Back = Reader(FromView.Raw())->GetOwnedAs<TDCollection>();
+  EXPECT_EQ(typeid(*Back), typeid(TDCollection));
+  ASSERT_EQ(Back->Count(), 2);
+  EXPECT_NE(Back->At(1), Owner.At(1));
+  EXPECT_EQ(static_cast<TTestPoint*>(Back->At(1))->Name, "x");
+}
+
 TEST_F(Stream, SortedAndObservableCollections) {
   TTestSorted S(4, 2);
   S.Duplicates = true;
-  S.Insert(new TTestPoint(5, 0));
-  S.Insert(new TTestPoint(1, 0));
+  S.Insert(std::make_unique<TTestPoint>(5, 0));
+  S.Insert(std::make_unique<TTestPoint>(1, 0));
   TObservableCollection O(1, 1);
   TWriter W(false);
   W.S.Put(&S);
@@ -222,7 +241,7 @@ TEST_F(Stream, SortedAndObservableCollections) {
 
 TEST_F(Stream, CollectionOfMoreThan65535ItemsRefusesToBeStored) {
   TDCollection C(70000, 100);
-  for (int I = 0; I < TDCollection::MaxStoredCount; ++I) C.Insert(new TTestPoint(I, 0));
+  for (int I = 0; I < TDCollection::MaxStoredCount; ++I) C.Insert(std::make_unique<TTestPoint>(I, 0));
   TWriter Full(true);
   Full.S.Put(&C);  // 65,535 items still fit; also shows the writer copes with many objects
   auto R = Reader(Full.Raw());
@@ -231,7 +250,7 @@ TEST_F(Stream, CollectionOfMoreThan65535ItemsRefusesToBeStored) {
   EXPECT_EQ(static_cast<TTestPoint*>(Back->Last())->X, TDCollection::MaxStoredCount - 1);
   EXPECT_EQ(Back->Limit(), TDCollection::MaxStoredCount);  // 70,000 stored as the largest 16-bit value
 
-  C.Insert(new TTestPoint(-1, 0));
+  C.Insert(std::make_unique<TTestPoint>(-1, 0));
   TWriter Over(false);
   try {
     Over.S.Put(&C);

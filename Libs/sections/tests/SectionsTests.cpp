@@ -124,11 +124,11 @@ class SectionsFile : public ::testing::Test {
 TEST_F(SectionsFile, RoundTripPutsTheDefaultFirst) {
   {
     TDCollection stored(4, 2);
-    stored.Insert(new TUSection(38, 38, 75, 1, false));
-    stored.Insert(new TCSection(41, 45, 150, 12, 2, true));
-    stored.Insert(new TUSection(50, 45, 100, 3, true));
-    stored.Insert(new TCSection(42, 42, 92, 11, 4, false));
-    stored.Insert(new TCSection(45, 41, 150, 12.5, 5, false));
+    stored.Insert(std::make_unique<TUSection>(38, 38, 75, 1, false));
+    stored.Insert(std::make_unique<TCSection>(41, 45, 150, 12, 2, true));
+    stored.Insert(std::make_unique<TUSection>(50, 45, 100, 3, true));
+    stored.Insert(std::make_unique<TCSection>(42, 42, 92, 11, 4, false));
+    stored.Insert(std::make_unique<TCSection>(45, 41, 150, 12.5, 5, false));
     WriteSectionsFile(file, stored);
   }
   TSectionTypeLists types;
@@ -155,11 +155,11 @@ TEST_F(SectionsFile, RoundTripPutsTheDefaultFirst) {
 
   // Every class goes through the file and back.
   TDCollection all(5, 5);
-  all.Insert(new TSection(11, true));
-  all.Insert(new TSegmentableSection(12, false));
-  all.Insert(new TLightGaugeSection(13, true));
-  all.Insert(new TUSection(1, 2, 3, 14, false));
-  all.Insert(new TCSection(1, 2, 3, 4, 15, true));
+  all.Insert(std::make_unique<TSection>(11, true));
+  all.Insert(std::make_unique<TSegmentableSection>(12, false));
+  all.Insert(std::make_unique<TLightGaugeSection>(13, true));
+  all.Insert(std::make_unique<TUSection>(1, 2, 3, 14, false));
+  all.Insert(std::make_unique<TCSection>(1, 2, 3, 4, 15, true));
   WriteSectionsFile(file, all);
   auto back = ReadSectionsFile(file);
   ASSERT_EQ(back->Count(), 5);

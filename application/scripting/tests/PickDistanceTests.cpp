@@ -68,7 +68,7 @@ class PickDistanceTest : public FramingTest {
 
 TEST_F(PickDistanceTest, FrameReferenceBeforeTheLineStartIsNegative) {
   TPlate* P = Plate({1000, 0}, {3000, 0});
-  const RPoint2D Start = P->Side2->StartPoint()->CoordToPoint();
+  const RPoint2D Start = P->Side2()->StartPoint()->CoordToPoint();
   ASSERT_NEAR(Start.X, 1000, 1e-9);  // the reference line runs with the plate
   struct {
     const char* Typed;

@@ -418,7 +418,7 @@ TEST_F(ScriptInterfaceFrameTest, HitsAtPointsFindOnlyPlatesAndStuds) {
   // The long sides of a vertical stud: its least and greatest x.
   auto SideX = [this](int ID, bool Least) {
     const auto* S = dynamic_cast<const TStick*>(Ctx.ScriptEntities->EntityByID(ID));
-    const double A = S->Side1->StartPoint()->X, B = S->Side2->StartPoint()->X;
+    const double A = S->Side1()->StartPoint()->X, B = S->Side2()->StartPoint()->X;
     return Least ? std::min(A, B) : std::max(A, B);
   };
   ASSERT_TRUE(
@@ -471,7 +471,7 @@ TEST_F(ScriptInterfaceFrameTest, EnvelopeIsTheOutlineNotTheTemplateCopy) {
 TEST_F(ScriptInterfaceFrameTest, AutoTriplesAreWhereOtherWallsMeetThisOne) {
   ASSERT_TRUE(Run(u"t = CADInterface.SelectedAutoTriples\nn = UBound(t, 1)"));
   EXPECT_EQ(Long(u"n"), -1);  // no other wall: no rows
-  const double Half = Wall->Side1->PointToLineDistance(Wall->Side2->StartPoint()->CoordToPoint()) / 2;
+  const double Half = Wall->Side1()->PointToLineDistance(Wall->Side2()->StartPoint()->CoordToPoint()) / 2;
   for (const double Y : {Half, -Half})
     InsertEntity(Plan->Drawing(), std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, RPoint2D{1000, Y},
                                                                 RPoint2D{1000, Y + (Y > 0 ? 2000 : -2000)}));

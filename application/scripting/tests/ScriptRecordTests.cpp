@@ -164,7 +164,7 @@ TEST_F(ScriptRecordTest, FrameBuildRunsTheBuilderScript) {
   blank->Elements = {"a", "b"};
   F->Script->Builder->Attributes.emplace_back("Blank", std::move(blank));
   for (auto [name, cls] : {std::pair{"Door1", "TDoor"}, {"Win", "TWindow"}, {"Door2", "TDoor"}})
-    F->Script->Features->Insert(new TVBClass(name, cls));
+    F->Script->Features->Insert(std::make_unique<TVBClass>(name, cls));
   AppState().CopyMode = true;
   StickyDragRef() = TDragRef::drRight;
   const bool extend = AutoExtendEnabled();

@@ -191,12 +191,13 @@ void TTestStick::StickData(RStickData& D) {
 }
 
 TTestStick& TTestFrame::AddStick(const std::string& name, const std::string& type, std::int32_t section) {
-  auto* s = new TTestStick;
+  auto owned = std::make_unique<TTestStick>();
+  TTestStick* s = owned.get();
   s->Data.Name = name;
   s->Data.StickType = type;
   s->Data.SectionID = section;
   s->Data.Length = 2400;
-  Sticks.Insert(s);
+  Sticks.Insert(std::move(owned));
   return *s;
 }
 

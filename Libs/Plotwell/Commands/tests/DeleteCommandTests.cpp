@@ -141,7 +141,7 @@ TEST_F(DeleteCommands, EraseAndTheDeleteKeyRemoveTheSelectionAsOneStep) {
 }
 
 TEST_F(DeleteCommands, DeleteObjectsRemovesAListAsOneStep) {
-  TDCollection list(2, 2);
+  TDCollectionView list;
   list.Insert(A);
   list.Insert(C);
   auto* del = dynamic_cast<TDeleteCommand*>(&View->Command("ERASE")->AsObject());

@@ -193,7 +193,7 @@ TEST_F(Undo, APlacingCommandOnALockedLayerDoesNotStart) {
 TEST_F(Undo, CutWithNothingSelectedLeavesClipboardAndDrawingAlone) {
   AddLine(0, 0, 100, 0);
   Clipboard().SetAsText("kept");
-  TDCollection cut(10, 10);
+  TDCollectionView cut;
   EXPECT_EQ(View->Cut(View->ClipboardFormat(), &cut), 0);
   EXPECT_EQ(Clipboard().AsText(), "kept");
   EXPECT_EQ(Drawing->Count(), 1);
