@@ -56,7 +56,7 @@ TEST_F(ProjectFilesTest, SaveWritesTheProjectAndClearsTheFlagOnlyThen) {
   // A save that cannot be written shows why and leaves the changes marked as unsaved.
   std::ofstream(Path("plain")) << "not a folder";
   plan.SetText("Ground floor");
-  Project().Changed();
+  Job().Changed();
   gui.AnswerFile(Path("plain") + "/x.mvp");
   gui.AnswerMessage("", gui::mrOk);
   Files->FileAction(TFileManager::cmdSaveAs);
@@ -70,11 +70,11 @@ TEST_F(ProjectFilesTest, SaveWritesTheProjectAndClearsTheFlagOnlyThen) {
 
   // Reopened, the project is as saved.
   Files->LoadJob(Path("house.mvp"));
-  ASSERT_EQ(Project().Plans().size(), 1u);
-  EXPECT_EQ(Project().Plans()[0]->Text, "Ground floor");
-  ASSERT_EQ(Project().Plans()[0]->PlanFrames().size(), 2u);
-  EXPECT_EQ(Project().Plans()[0]->PlanFrames()[0]->Status(), TBuildStatus::bsBuilt);
-  EXPECT_EQ(Project().Plans()[0]->PlanFrames()[0]->Drawing().Count(), 2);
+  ASSERT_EQ(Job().Plans().size(), 1u);
+  EXPECT_EQ(Job().Plans()[0]->Text, "Ground floor");
+  ASSERT_EQ(Job().Plans()[0]->PlanFrames().size(), 2u);
+  EXPECT_EQ(Job().Plans()[0]->PlanFrames()[0]->Status(), TBuildStatus::bsBuilt);
+  EXPECT_EQ(Job().Plans()[0]->PlanFrames()[0]->Drawing().Count(), 2);
   EXPECT_FALSE(SaveEnabled);
   EXPECT_TRUE(LoadingSeen);
 }
@@ -117,7 +117,7 @@ TEST_F(ProjectFilesTest, OpenFailuresAndTheFoldersRemembered) {
   Files->FileAction(TFileManager::cmdOpen);
   ASSERT_TRUE(Files->Project());
   EXPECT_NE(Files->Project(), before);
-  EXPECT_TRUE(Project().Plans().empty());
+  EXPECT_TRUE(Job().Plans().empty());
   EXPECT_EQ(Files->FileName(), "untitled.mvp");
   EXPECT_EQ(Files->RecentFiles().Items(), std::vector<std::string>{house});
   EXPECT_EQ(Calls, (std::vector<std::string>{"closing", "closing", "opened"}));
@@ -126,7 +126,7 @@ TEST_F(ProjectFilesTest, OpenFailuresAndTheFoldersRemembered) {
   // folder for the next time.
   gui.AnswerMessage("Save file \"untitled.mvp\"?", gui::mrNo).AnswerFile(house);
   Files->FileAction(TFileManager::cmdOpen);
-  EXPECT_EQ(Project().Plans().size(), 1u);
+  EXPECT_EQ(Job().Plans().size(), 1u);
   EXPECT_EQ(SystemIni().ReadString("Directories", "PrevOpenDir", ""), Dir.string() + "/");
   EXPECT_EQ(Files->ProjectManager().OpenDialog().InitialDir, Dir.string() + "/");
 }
@@ -157,7 +157,7 @@ TEST_F(ProjectFilesTest, RecentFilesMenuDroppedFilesAndMissingFiles) {
   gui.AnswerMessage("Unable to reopen file \"" + house + "\". The program will start a new project.", gui::mrOk);
   Files->LoadJob(house);
   EXPECT_EQ(Files->FileName(), "untitled.mvp");
-  EXPECT_TRUE(Project().Plans().empty());
+  EXPECT_TRUE(Job().Plans().empty());
 }
 
 TEST_F(ProjectFilesTest, SettingsAtStartAndClose) {
