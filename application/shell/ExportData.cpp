@@ -29,11 +29,9 @@ void ExportData(TProject& Project, const std::string& StartFolder) {
   if (!gui::SelectFolder(gui::Translate("Export data to:"), folder)) return;
   RExportReport report;
   try {
-    gui::SetScreenCursor(gui::crHourGlass);
+    const gui::TScreenCursorScope hourGlass(gui::crHourGlass);
     Project.Export(folder, report, message);
-    gui::SetScreenCursor(gui::crDefault);
   } catch (...) {
-    gui::SetScreenCursor(gui::crDefault);
     gui::HandleException();
     return;
   }

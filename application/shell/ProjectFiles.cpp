@@ -20,15 +20,6 @@ std::string FolderOf(const std::string& FileName) {
   return folder.empty() ? folder : sys::IncludeTrailingPathDelimiter(folder);
 }
 
-// The hourglass while a project is read, whatever happens.
-class THourGlass {
- public:
-  THourGlass() { gui::SetScreenCursor(gui::crHourGlass); }
-  ~THourGlass() { gui::SetScreenCursor(gui::crDefault); }
-  THourGlass(const THourGlass&) = delete;
-  THourGlass& operator=(const THourGlass&) = delete;
-};
-
 }  // namespace
 
 TProjectFiles::TProjectFiles(IProjectFilesWindow& Window) : FWindow(Window) {
@@ -180,7 +171,7 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
   SetLoading(true);
   try {
     ReplaceProject(nullptr);
-    const THourGlass hourGlass;
+    const gui::TScreenCursorScope hourGlass(gui::crHourGlass);
     TRootStorage source(FileName, amRead, smExclusive, tmDirect, false);
     auto p = std::make_unique<TProject>();
     p->Build(&source, FWindow.ProjectTree());

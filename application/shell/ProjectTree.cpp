@@ -30,18 +30,6 @@ struct TBorrowed {
   TBorrowed& operator=(const TBorrowed&) = delete;
 };
 
-// The hourglass until the routine ends, however it ends.
-class THourGlass {
- public:
-  THourGlass() : FBefore(gui::ScreenCursor()) { gui::SetScreenCursor(gui::crHourGlass); }
-  ~THourGlass() { gui::SetScreenCursor(FBefore); }
-  THourGlass(const THourGlass&) = delete;
-  THourGlass& operator=(const THourGlass&) = delete;
-
- private:
-  gui::TCursor FBefore;
-};
-
 TFrame* FrameOf(const gui::TTreeNode* Node) { return dynamic_cast<TFrame*>(TProjectTreeView::ObjectOf(Node)); }
 TPlan* PlanOf(TFrame& F) { return F.Owner() ? dynamic_cast<TPlan*>(F.Owner()->PlanObject()) : nullptr; }
 IFrameDisplay* DisplayOf(TFrame& F) { return dynamic_cast<IFrameDisplay*>(F.Entity()); }
@@ -208,7 +196,7 @@ void TProjectTree::DeleteSelected() {
   TProject* project = FWindow.Project();
   std::vector<gui::TTreeNode*> nodes = FTree.SelectedNodes();
   if (!project || nodes.empty()) return;
-  const THourGlass hourGlass;
+  const gui::TScreenCursorScope hourGlass(gui::crHourGlass);
   std::string list;
   for (gui::TTreeNode* n : nodes) list += n->Text + "\r   ";
   TProject_Object* first = TProjectTreeView::ObjectOf(nodes.front());
@@ -282,7 +270,7 @@ void TProjectTree::ElevationView() {
 }
 
 void TProjectTree::ProjectProperties(TProject& Project) {
-  const THourGlass hourGlass;
+  const gui::TScreenCursorScope hourGlass(gui::crHourGlass);
   if (!FDialogs.EditProject(Project)) return;
   Project.NotifyRenamed();
   FWindow.CADChange();
