@@ -15,10 +15,10 @@ namespace {
 void WriteSections(const std::string& FileName) {
   RegisterSectionTypes();
   TDCollection Sections(10, 10);
-  Sections.Insert(new TCSection(41, 41, 89, 12, 1, false));   // "89 S 41"
-  Sections.Insert(new TCSection(41, 41, 70, 10, 2, false));   // "70 S 41"
-  Sections.Insert(new TCSection(41, 41, 150, 15, 3, false));  // "150 S 41"
-  Sections.Insert(new TUSection(41, 41, 92, 4, false));       // "92 U 41"
+  Sections.Insert(std::make_unique<TCSection>(41, 41, 89, 12, 1, false));   // "89 S 41"
+  Sections.Insert(std::make_unique<TCSection>(41, 41, 70, 10, 2, false));   // "70 S 41"
+  Sections.Insert(std::make_unique<TCSection>(41, 41, 150, 15, 3, false));  // "150 S 41"
+  Sections.Insert(std::make_unique<TUSection>(41, 41, 92, 4, false));       // "92 U 41"
   WriteSectionsFile(FileName, Sections);
 }
 

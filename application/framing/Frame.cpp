@@ -248,6 +248,26 @@ void TFrame::SaveToStream(TDStream& S) {
   if (FConfiguration) FConfiguration->Store(S);
 }
 
+void TFrame::RestoreFrom(TDStream& S) {
+  TFrame saved(S);
+  Text = std::move(saved.Text);
+  ID = saved.ID;
+  FStatus = saved.FStatus;
+  Quantity = saved.Quantity;
+  FKind = saved.FKind;
+  Pitch = saved.Pitch;
+  CloneID = saved.CloneID;
+  Elevation = saved.Elevation;
+  FDrawing = std::move(saved.FDrawing);
+  FDrawing->OwnerFrame = this;
+  Script = std::move(saved.Script);
+  FConfiguration = std::move(saved.FConfiguration);
+  FCloner = nullptr;  // found again by CloneID
+  BuildOperations();
+  UpdateStateImage();
+  UpdateNodeText();
+}
+
 // ---- IFrame ----------------------------------------------------------------------------------------------
 
 TConfiguration* TFrame::GetConfiguration() {

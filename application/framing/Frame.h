@@ -89,6 +89,9 @@ class TFrame : public TProject_Object, public IFrame {
   static std::unique_ptr<TFrame> Load(IFrameOwner& aOwner, const std::string& StreamName);
   ~TFrame() override;
   void SaveToStream(TDStream& S);
+  // Puts the frame back as SaveToStream wrote it (a cancelled edit): its fields, drawing, script
+  // and own configuration; owner, entity and tree node stay.
+  void RestoreFrom(TDStream& S);
   void Store(TDStream& S) const { const_cast<TFrame*>(this)->SaveToStream(S); }
   // Writes the frame into the stream named by its ID in the plan's storage (nothing without one;
   // an unchanged stream is left as it is).

@@ -18,6 +18,7 @@
 #include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
 #include "system/AtomicFile.h"
+#include "system/ByteStream.h"
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
@@ -638,14 +639,55 @@ void TPlan::WriteDefaultScript(const std::string& aValue, const std::string& aCl
 
 // ---- property dump ---------------------------------------------------------------------------------------------
 
-std::string TPlan::PropertiesFileName() const {
-  // The plan's name is the user's text: separators and a leading dot become '_' so that the
-  // file stays in its folder.
-  std::string name = Text;
-  for (char& c : name)
+namespace {
+// A user's text as a name in a folder: separators and a leading dot become '_' so that the file
+// stays in its folder.
+std::string SafeFileName(std::string Name) {
+  for (char& c : Name)
     if (c == '/' || c == '\\' || c == ':' || c == '\0') c = '_';
-  if (name.empty() || name[0] == '.') name.insert(0, "_");
-  return name + "_Properties.txt";
+  if (Name.empty() || Name[0] == '.') Name.insert(0, "_");
+  return Name;
+}
+
+// Name, or Name with " (2)", " (3)", ... when Taken already holds it (letter case ignored).
+std::string FreeName(const std::string& Name, const std::string& Ext, std::vector<std::string>& Taken) {
+  auto lower = [](std::string t) {
+    for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  std::string candidate = Name + Ext;
+  for (int n = 2; std::find(Taken.begin(), Taken.end(), lower(candidate)) != Taken.end(); ++n)
+    candidate = Name + " (" + std::to_string(n) + ")" + Ext;
+  Taken.push_back(lower(candidate));
+  return candidate;
+}
+}  // namespace
+
+std::string TPlan::PropertiesFileName() const { return SafeFileName(Text) + "_Properties.txt"; }
+
+std::string ExportFolderName(const std::string& PlanName, std::vector<std::string>& Taken) {
+  return FreeName(SafeFileName(PlanName), "", Taken);
+}
+
+void TPlan::Export(const std::string& Folder, RExportReport& Report) {
+  std::filesystem::create_directories(Folder);
+  std::vector<std::string> taken;
+  for (TFrame* f : PlanFrames()) {
+    TFrame* source = f->Cloned() ? f->GetCloner() : f;
+    const TBuildStatus status = source->Status();
+    if (status != TBuildStatus::bsBuilt && status != TBuildStatus::bsPreProcessed) {
+      Report.NotBuilt.push_back(Text + "-" + f->FullName());
+      continue;
+    }
+    TDStream out(std::make_unique<TMemoryStream>(), false);
+    const std::uint16_t qty = std::uint16_t(std::clamp<std::int32_t>(f->Quantity, 0, 65535));
+    source->Drawing().ExportRFM(out, qty, false, source == f ? nullptr : f);
+    const std::vector<std::uint8_t>& bytes = static_cast<TMemoryStream&>(out.Stream()).Bytes();
+    const std::string path =
+        (std::filesystem::path(Folder) / FreeName(SafeFileName(f->FullName()), ".rfm", taken)).string();
+    sys::WriteFileOrThrow(path, bytes.data(), bytes.size());
+    Report.Files.push_back(path);
+  }
 }
 
 void TPlan::WriteProperties(const std::string& Folder) {

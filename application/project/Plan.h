@@ -55,6 +55,17 @@ struct RPlanData {
   std::vector<std::pair<std::string, TFrame*>> Frames;
 };
 
+// What "Export Data" wrote: the files (full paths, in order) and the frames it left out because
+// they are not built ("<plan>-<frame>").
+struct RExportReport {
+  std::vector<std::string> Files;
+  std::vector<std::string> NotBuilt;
+};
+
+// The folder name of a plan's export under the project's folder: the plan name made safe, with
+// " (2)", " (3)", ... when Taken holds it already (letter case ignored); the name is added to Taken.
+std::string ExportFolderName(const std::string& PlanName, std::vector<std::string>& Taken);
+
 class TPlan : public TProject_Object, public IFrameOwner {
  public:
   double Elevation = 0;
@@ -161,6 +172,13 @@ class TPlan : public TProject_Object, public IFrameOwner {
   void WriteProperties(const std::string& Folder = "");
   // The file name WriteProperties uses.
   std::string PropertiesFileName() const;
+
+  // Writes the machine output of every built frame (built or pre-processed) into Folder, which is
+  // made when missing: one file "<frame full name>.rfm" per frame, an object stream as the
+  // frame's drawing writes it for the frame's quantity. A clone writes its source's sticks under
+  // its own name. Names are made safe for the file system, and a name already written gets
+  // " (2)", " (3)", ... Raises EFCreateError when a file cannot be written.
+  void Export(const std::string& Folder, RExportReport& Report);
 
   // ---- IFrameOwner ------------------------------------------------------------------------------
   TConfiguration* PlanConfiguration() override { return GetConfiguration(); }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 TNewProjectDefaults& NewProjectDefaults() {
   static TNewProjectDefaults D;
@@ -410,6 +411,14 @@ bool TProject::ValidExport(std::string& aMessage) {
     }
   for (TPlan* p : Plans()) ok = p->ValidExport(aMessage) && ok;
   return ok;
+}
+
+bool TProject::Export(const std::string& Root, RExportReport& Report, std::string& aMessage) {
+  if (!ValidExport(aMessage)) return false;
+  aMessage.clear();
+  std::vector<std::string> taken;
+  for (TPlan* p : Plans()) p->Export((std::filesystem::path(Root) / ExportFolderName(p->Text, taken)).string(), Report);
+  return true;
 }
 
 bool TProject::ObjectOnLayer(int aLayerIndex) {

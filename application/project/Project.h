@@ -90,6 +90,10 @@ class TProject : public TProject_Object, public IPlanProject {
   // The distinct explicit tool names of all plans in first-seen order; empty when none.
   std::vector<std::string> GetExplicitToolNames();
   bool ValidExport(std::string& aMessage);
+  // "Export Data": when ValidExport refuses, false with its reasons in aMessage and nothing
+  // written; otherwise every plan's built frames into a folder of Root named after the plan
+  // (TPlan::Export, ExportFolderName), with what was written and left out in Report.
+  bool Export(const std::string& Root, RExportReport& Report, std::string& aMessage);
   bool ObjectOnLayer(int aLayerIndex);
 
   int TallyFasteners(std::uint8_t aKind) override;

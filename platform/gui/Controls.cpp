@@ -614,11 +614,76 @@ TControl& TControl::SetStateImages(TImageList* list) {
 
 // ---------------------------------------------------------------- tree views
 
+namespace {
+void ForEachNode(TTreeNode& n, const std::function<void(TTreeNode&)>& f) {
+  for (std::size_t i = 0; i < n.Count(); ++i) {
+    f(n.Child(i));
+    ForEachNode(n.Child(i), f);
+  }
+}
+}  // namespace
+
 void TControl::SetSelected(TTreeNode* node) {
-  if (node == FSelectedNode) return;
+  bool others = false;
+  ForEachNode(*FRoot, [&](TTreeNode& n) {
+    others |= n.Selected && &n != node;
+    n.Selected = false;
+  });
+  if (node) node->Selected = true;
+  FAnchorNode = node;
+  if (node == FSelectedNode) {
+    if (others) Notify(TProp::Selection);
+    return;
+  }
   FSelectedNode = node;
   Notify(TProp::Selection);
   if (OnNodeChanged && node) OnNodeChanged(*this, *node);
+}
+
+std::vector<TTreeNode*> TControl::SelectedNodes() const {
+  std::vector<TTreeNode*> r;
+  ForEachNode(*FRoot, [&](TTreeNode& n) {
+    if (n.Selected || &n == FSelectedNode) r.push_back(&n);
+  });
+  return r;
+}
+
+void TControl::ExtendNodeSelection(TTreeNode& node, TShiftState shift) {
+  TTreeNode* parent = node.Parent();
+  const bool siblings = FSelectedNode && FSelectedNode->Parent() == parent;
+  if (!siblings) return SetSelected(&node);
+  // The anchor counts only while it is still one of the siblings.
+  int anchor = -1;
+  for (std::size_t i = 0; i < parent->Count(); ++i)
+    if (&parent->Child(i) == FAnchorNode) anchor = static_cast<int>(i);
+  TTreeNode* focus = &node;
+  if (shift & ssShift) {
+    if (anchor < 0) return SetSelected(&node);
+    const int to = node.Index();
+    if (!(shift & ssCtrl))
+      for (std::size_t i = 0; i < parent->Count(); ++i) parent->Child(i).Selected = false;
+    for (int i = std::min(anchor, to); i <= std::max(anchor, to); ++i) parent->Child(std::size_t(i)).Selected = true;
+  } else {
+    if (FSelectedNode) FSelectedNode->Selected = true;
+    node.Selected = !node.Selected;
+    FAnchorNode = &node;
+    if (!node.Selected) {  // the focus moves to another selected node; the last one stays
+      focus = nullptr;
+      for (std::size_t i = 0; i < parent->Count() && !focus; ++i)
+        if (parent->Child(i).Selected) focus = &parent->Child(i);
+      if (!focus) {
+        node.Selected = true;
+        focus = &node;
+      }
+    }
+  }
+  if (focus != FSelectedNode) {
+    FSelectedNode = focus;
+    Notify(TProp::Selection);
+    if (OnNodeChanged) OnNodeChanged(*this, *focus);
+  } else {
+    Notify(TProp::Selection);
+  }
 }
 
 void TControl::TreeChanged() {
@@ -897,6 +962,16 @@ void TControl::InputActivatePage(int i) {
 void TControl::InputNode(TTreeNode* node, bool click) {
   Dispatch(*this, [&] {
     SetSelected(node);
+    if (click) Fire(OnClick);
+  });
+}
+
+void TControl::InputNodeClick(TTreeNode* node, TShiftState shift, bool click) {
+  Dispatch(*this, [&] {
+    if (node && FMultiSelect && (shift & (ssCtrl | ssShift)))
+      ExtendNodeSelection(*node, shift);
+    else
+      SetSelected(node);
     if (click) Fire(OnClick);
   });
 }

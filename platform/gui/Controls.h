@@ -176,6 +176,7 @@ class TTreeNode {
   int SelectedIndex = -1;
   int StateIndex = -1;
   bool Expanded = false;
+  bool Selected = false;  // one of the selected nodes (the tree's Selected() is the focused one)
 
   TTreeNode* Parent() const { return FParent; }
   std::size_t Count() const { return FChildren.size(); }
@@ -512,7 +513,12 @@ class TControl {
   // ---- tree views
   TTreeNode& Root() { return *FRoot; }  // its children are the top nodes
   TTreeNode* Selected() const { return FSelectedNode; }
+  // Selects the node alone (none with null) and makes it the focused one.
   void SetSelected(TTreeNode* node);
+  // The selected nodes in tree order. With MultiSelect a tree selects several nodes, all
+  // children of one parent: Ctrl adds or removes a node, Shift takes the run of siblings from
+  // the last node chosen without Shift (InputNodeClick).
+  std::vector<TTreeNode*> SelectedNodes() const;
   void TreeChanged();  // tell the view that nodes were added, removed or changed
   TSortType SortType() const { return FSortType; }
   void SetSortType(TSortType s);
@@ -638,6 +644,9 @@ class TControl {
   // Choosing a tree node: by a click (the press of a mouse button chooses it,
   // the click comes with the release) or with the keyboard.
   void InputNode(TTreeNode* node, bool click = true);
+  // A click on a node with the keys held: Ctrl and Shift extend the selection of a MultiSelect
+  // tree among the node's siblings; otherwise as InputNode.
+  void InputNodeClick(TTreeNode* node, TShiftState shift, bool click = true);
   void InputCell(int col, int row, std::string text);
   void InputCurrentCell(int col, int row);
   void InputCellButton(int col, int row);
@@ -672,6 +681,7 @@ class TControl {
   bool KeyDown(int key, TShiftState shift);
   void AfterInput();
   void SortNodes(TTreeNode& n);
+  void ExtendNodeSelection(TTreeNode& node, TShiftState shift);
   void Forget(TControl& c);
 
   TControlKind FKind;
@@ -726,6 +736,7 @@ class TControl {
 
   std::unique_ptr<TTreeNode> FRoot;
   TTreeNode* FSelectedNode = nullptr;
+  TTreeNode* FAnchorNode = nullptr;  // where a Shift run starts; compared, never followed
   TSortType FSortType = TSortType::stNone;
 
   int FColCount = 0, FRowCount = 0, FFixedCols = 0, FFixedRows = 0, FRowHeight = 0;

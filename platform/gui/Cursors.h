@@ -40,6 +40,19 @@ const TCursorShape* CustomCursor(TCursor Id);
 TCursor ScreenCursor();
 void SetScreenCursor(TCursor Cursor);
 
+// The shape over the whole application while the scope lives (the hourglass during a long
+// step); the one before comes back however the scope ends.
+class TScreenCursorScope {
+ public:
+  explicit TScreenCursorScope(TCursor Cursor) : FBefore(ScreenCursor()) { SetScreenCursor(Cursor); }
+  ~TScreenCursorScope() { SetScreenCursor(FBefore); }
+  TScreenCursorScope(const TScreenCursorScope&) = delete;
+  TScreenCursorScope& operator=(const TScreenCursorScope&) = delete;
+
+ private:
+  TCursor FBefore;
+};
+
 // The pointer's place in screen coordinates. Moving it does not report a
 // mouse move by itself; the window system may report one.
 TPoint CursorPos();

@@ -493,7 +493,7 @@ TFormDriver& TFormDriver::ActivatePage(std::string_view pageControl, int index) 
   return *this;
 }
 
-TFormDriver& TFormDriver::SelectNode(std::string_view tree, std::string_view path) {
+TFormDriver& TFormDriver::SelectNode(std::string_view tree, std::string_view path, TShiftState shift) {
   TControl& t = Reach(tree);
   TTreeNode* node = &t.Root();
   std::string_view rest = path;
@@ -507,7 +507,8 @@ TFormDriver& TFormDriver::SelectNode(std::string_view tree, std::string_view pat
     node = next;
     rest = sep == std::string_view::npos ? std::string_view() : rest.substr(sep + 1);
   }
-  t.InputNode(node);
+  if (shift && !t.MultiSelect()) FDriver.Fail(Describe(t) + " does not allow several nodes");
+  t.InputNodeClick(node, shift);
   return *this;
 }
 

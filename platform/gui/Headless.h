@@ -44,7 +44,8 @@ class TFormDriver {
   TFormDriver& CheckItem(std::string_view name, int index, bool checked);
   TFormDriver& SetValue(std::string_view name, double value);
   TFormDriver& ActivatePage(std::string_view pageControl, int index);
-  TFormDriver& SelectNode(std::string_view tree, std::string_view path);  // "Top\Child"
+  // A click on the node "Top\Child"; with Ctrl or Shift held it extends a MultiSelect tree's selection.
+  TFormDriver& SelectNode(std::string_view tree, std::string_view path, TShiftState shift = 0);
   TFormDriver& EditCell(std::string_view grid, int col, int row, std::string text);
   TFormDriver& ClickCellButton(std::string_view grid, int col, int row);
   TFormDriver& Focus(std::string_view name);

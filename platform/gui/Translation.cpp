@@ -20,6 +20,8 @@ struct TState {
   std::vector<std::string> GlobalIgnores;
   std::string Language;
   std::string Domain = "morvanta";
+  std::string Folder;
+  std::vector<std::string> BoundDomains;
   bool Active = false;
 };
 
@@ -71,6 +73,8 @@ void SetLanguage(std::string_view language, const std::string& localeFolder, con
   TState& s = State();
   s.Language = std::string(language);
   s.Domain = domain;
+  s.Folder = localeFolder;
+  s.BoundDomains.clear();
   s.Active = !language.empty() && language != "en";
   if (!s.Active) return;
   // gettext ignores LANGUAGE under the C locale; a UTF-8 message locale suffices.
@@ -80,6 +84,7 @@ void SetLanguage(std::string_view language, const std::string& localeFolder, con
   setenv("LANGUAGE", s.Language.c_str(), 1);
   bindtextdomain(domain.c_str(), localeFolder.c_str());
   bind_textdomain_codeset(domain.c_str(), "UTF-8");
+  s.BoundDomains.push_back(domain);
   ++_nl_msg_cat_cntr;
 }
 
@@ -90,6 +95,20 @@ std::string Translate(std::string_view text) {
   if (!s.Active || text.empty()) return std::string(text);
   const std::string key(text);
   return dgettext(s.Domain.c_str(), key.c_str());
+}
+
+std::string TranslatePlural(std::string_view singular, std::string_view plural, unsigned long n,
+                            std::string_view domain) {
+  TState& s = State();
+  if (!s.Active) return std::string(n == 1 ? singular : plural);
+  const std::string d(domain);
+  if (std::find(s.BoundDomains.begin(), s.BoundDomains.end(), d) == s.BoundDomains.end()) {
+    bindtextdomain(d.c_str(), s.Folder.c_str());
+    bind_textdomain_codeset(d.c_str(), "UTF-8");
+    s.BoundDomains.push_back(d);
+  }
+  const std::string one(singular), many(plural);
+  return dngettext(d.c_str(), one.c_str(), many.c_str(), n);
 }
 
 void TranslateForm(TForm& form, const std::vector<std::string>& ignore) {

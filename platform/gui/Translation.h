@@ -22,6 +22,12 @@ constexpr const char* TranslatableText(const char* text) { return text; }
 // The translation of a text, or the text itself when the catalogue has none.
 std::string Translate(std::string_view text);
 
+// The translation of a text with plural forms for the count n: the catalogue of the domain
+// chooses the form by its language's plural rule ("plurals" holds the shell's texts with plural
+// forms); without one, singular for 1 and plural otherwise.
+std::string TranslatePlural(std::string_view singular, std::string_view plural, unsigned long n,
+                            std::string_view domain = "plurals");
+
 // Translates the captions, labels, hints, texts of labels, items, columns and
 // tree nodes of a form and its controls. Entries of the ignore list name
 // controls or properties ("Caption", "Hint", "Items", "Columns", "Label",

@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <utility>
 
@@ -330,6 +331,12 @@ bool TQtFormView::eventFilter(QObject* watched, QEvent* event) {
     }
     FPressedTree = isViewport && c->Kind() == TControlKind::TreeView ? c : nullptr;
     c->InputMouseDown(b, s, p.x(), p.y());
+    // Ctrl and Shift clicks of a multi-selection tree are the runtime's (siblings only), not Qt's.
+    if (FPressedTree && c->MultiSelect() && b == TMouseButton::mbLeft && (s & (ssCtrl | ssShift)))
+      if (TTreeNode* node = NodeOf(tree->itemAt(p))) {
+        c->InputNodeClick(node, s, false);
+        return true;
+      }
     if (isViewport && c->ItemsDraggable() && b == TMouseButton::mbLeft) {
       FDragFrom = tree->indexOfTopLevelItem(tree->itemAt(p));
       FDragStart = p;
@@ -616,9 +623,13 @@ void TQtFormView::ApplyTree(TControl& c, QWidget* w) {
   auto* t = qobject_cast<QTreeWidget*>(w);
   if (!t || c.Kind() != TControlKind::TreeView) return;
   t->clear();
+  t->setSelectionMode(c.MultiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
   QTreeWidgetItem* selected = nullptr;
   FillNodes(nullptr, t, c.Root(), c, c.Selected(), selected);
   if (selected) t->setCurrentItem(selected);
+  if (c.MultiSelect())
+    for (QTreeWidgetItemIterator it(t); *it; ++it)
+      if (TTreeNode* n = NodeOf(*it); n && n->Selected) (*it)->setSelected(true);
 }
 
 void TQtFormView::ApplyCells(TControl& c, QWidget* w) {

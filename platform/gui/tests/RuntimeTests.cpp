@@ -133,6 +133,62 @@ TEST(Tree, SortsWithTheCallbackAndKeepsPaths) {
   EXPECT_EQ(plans.Child(2).Level(), 1);
 }
 
+// Ctrl and Shift clicks of a multi-selection tree: siblings only, the focus on the node clicked.
+TEST(Tree, MultiSelectionAmongSiblings) {
+  THeadlessDriver d;
+  TForm f("frm");
+  auto& tv = f.Add(TControlKind::TreeView, "tv").SetMultiSelect(true);
+  TTreeNode& project = tv.Root().Add("Project");
+  for (const char* name : {"A", "B", "C", "D"}) project.Add(name).Add(std::string(name) + "1");
+  std::string focus;
+  tv.OnNodeChanged = [&](TControl&, TTreeNode& n) { focus += n.Text; };
+  auto texts = [&] {
+    std::string r;
+    for (TTreeNode* n : tv.SelectedNodes()) r += n->Text + " ";
+    return r;
+  };
+  struct TStep {
+    const char* Path;
+    TShiftState Shift;
+    const char* Selected;
+  } steps[] = {
+      {"Project\\B", 0, "B "},
+      {"Project\\D", ssCtrl, "B D "},
+      {"Project\\C", ssShift, "C D "},               // the run from D, the last node chosen without Shift
+      {"Project\\A", ssCtrl | ssShift, "A B C D "},  // with Ctrl, what was selected stays
+      {"Project\\B", ssCtrl, "A C D "},              // Ctrl takes a selected node out
+      {"Project\\A\\A1", ssCtrl, "A1 "},             // not a sibling: a new selection
+      {"Project\\B\\B1", ssShift, "B1 "},
+      {"Project\\B\\B1", ssCtrl, "B1 "},  // the last selected node stays
+      {"Project\\C", 0, "C "},
+  };
+
+  auto u = d.Drive(f);
+  for (const TStep& s : steps) {
+    u.SelectNode("tv", s.Path, s.Shift);
+    EXPECT_EQ(texts(), s.Selected) << s.Path;
+  }
+  EXPECT_EQ(focus, "BDCAA1B1C");
+  tv.SetSelected(&project.Child(3));
+  EXPECT_EQ(texts(), "D ");
+  tv.SetMultiSelect(false);
+  EXPECT_THROW(u.SelectNode("tv", "Project\\A", ssCtrl), EHeadlessFailure);
+}
+
+TEST(Translation, PluralFormsComeFromThePluralsCatalogue) {
+  const char* one = "Do you wish to delete this plan: %s";
+  const char* many = "Do you wish to delete these plans: %s";
+  EXPECT_EQ(TranslatePlural(one, many, 1), one);
+  EXPECT_EQ(TranslatePlural(one, many, 2), many);
+  SetLanguage("pl", GUI_TEST_LOCALE, "guitest");
+  EXPECT_EQ(TranslatePlural(one, many, 1), "Czy usunąć ten plan: %s");
+  EXPECT_EQ(TranslatePlural(one, many, 3), "Czy usunąć te plany: %s");
+  EXPECT_EQ(TranslatePlural(one, many, 5), "Czy usunąć tych planów: %s");
+  EXPECT_EQ(TranslatePlural(one, many, 22), "Czy usunąć te plany: %s");
+  EXPECT_EQ(TranslatePlural("no such text", "no such texts", 5), "no such texts");
+  SetLanguage("en", "");
+}
+
 TEST(Actions, LinkedControlsFollowAndShortcutsRun) {
   TActionList list;
   TAction& save = list.Add("actSave");

@@ -387,6 +387,44 @@ TEST_F(QtForms, ClickOnATreeNodeIsOneClick) {
   f.Hide();
 }
 
+TEST_F(QtForms, CtrlAndShiftClicksSelectSiblingNodes) {
+  TForm f("frmTree", "Tree");
+  f.SetClientSize(240, 200);
+  auto& tv = f.Add(TControlKind::TreeView, "tvProject").SetAlign(TAlign::alClient).SetMultiSelect(true);
+  TTreeNode& project = tv.Root().Add("Project");
+  project.Expanded = true;
+  for (const char* name : {"Plan 1", "Plan 2", "Plan 3"}) project.Add(name);
+  tv.TreeChanged();
+  f.Show();
+  auto* tree = WindowOf(f)->findChild<QTreeWidget*>("tvProject");
+  ASSERT_NE(tree, nullptr);
+  auto at = [&](int row) { return tree->visualItemRect(tree->topLevelItem(0)->child(row)).center(); };
+  auto selected = [&] {
+    std::string r;
+    for (TTreeNode* n : tv.SelectedNodes()) r += n->Text + ";";
+    return r;
+  };
+  auto shown = [&] {
+    std::string r;
+    for (int i = 0; i < 3; ++i) r += tree->topLevelItem(0)->child(i)->isSelected() ? "x" : "-";
+    return r + (tree->topLevelItem(0)->isSelected() ? "x" : "-");
+  };
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at(0));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, at(2));
+  EXPECT_EQ(selected(), "Plan 1;Plan 3;");
+  EXPECT_EQ(shown(), "x-x-");
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(1));
+  EXPECT_EQ(selected(), "Plan 2;Plan 3;");
+  EXPECT_EQ(shown(), "-xx-");
+  EXPECT_EQ(tv.Selected()->Text, "Plan 2");
+  // The project node is not a sibling of the plans: it is selected alone.
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    tree->visualItemRect(tree->topLevelItem(0)).center());
+  EXPECT_EQ(selected(), "Project;");
+  EXPECT_EQ(shown(), "---x");
+  f.Hide();
+}
+
 namespace {
 // Answers the error boxes up once notBeforeMs have passed (after running
 // `before`), keeping their texts.

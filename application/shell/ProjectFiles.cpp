@@ -1,0 +1,202 @@
+#include "ProjectFiles.h"
+
+#include "Plotwell/Layer.h"
+#include "compound/CompDoc.h"
+#include "config/AppSettings.h"
+#include "gui/Cursors.h"
+#include "gui/Dialogs.h"
+#include "project/Project.h"
+#include "system/Folders.h"
+#include "utf8ini/Utf8Ini.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* DirectoriesSection = "Directories";
+
+std::string FolderOf(const std::string& FileName) {
+  const std::string folder = std::filesystem::path(FileName).parent_path().string();
+  return folder.empty() ? folder : sys::IncludeTrailingPathDelimiter(folder);
+}
+
+}  // namespace
+
+TProjectFiles::TProjectFiles(IProjectFilesWindow& Window) : FWindow(Window) {
+  FProject.SetDefaultExt("mvp");
+  FProject.SetFilter("Morvanta Project(*.mvp)|*.mvp");
+  FProject.SetNewName("untitled.mvp");
+  FProject.SetFileName("untitled.mvp");
+  FProject.OnNew = [this](TFileManager&, const std::string&) { NewProject(); };
+  FProject.OnOpen = [this](TFileManager&, const std::string& F) { OpenProject(F); };
+  FProject.OnSave = [this](TFileManager&, const std::string& F) { SaveProject(F); };
+  FTemplate.SetDefaultExt("dxf");
+  FTemplate.SetFilter("DXF template (*.dxf)|*.dxf");
+  FTemplate.SetNewName("untitled.dxf");
+  FTemplate.SetFileName("untitled.dxf");
+  FRecent.OnClick = [this](const std::string& F) { LoadJob(F); };
+}
+
+TProjectFiles::~TProjectFiles() = default;
+
+void TProjectFiles::SetLoading(bool Value) {
+  FLoading = Value;
+  FWindow.SetLoading(Value);
+}
+
+void TProjectFiles::DirtyToManager() {
+  if (FOpen) FProject.SetDirty(FOpen->Dirty);
+}
+
+void TProjectFiles::DirtyToProject() {
+  if (FOpen) FOpen->Dirty = FProject.Dirty();
+}
+
+bool TProjectFiles::Dirty() const { return FOpen && FOpen->Dirty; }
+
+// ---- start and stop ----------------------------------------------------------------------------------
+
+void TProjectFiles::LoadSettings(const std::vector<std::string>& CommandLineFiles) {
+  TUtf8Ini& ini = SystemIni();
+  FProject.LoadFromReg(ini, "LastFile");
+  FTemplate.LoadFromReg(ini, "LastTemplate");
+  for (const std::string& f : CommandLineFiles) FProject.SetFileName(f);
+}
+
+void TProjectFiles::FirstShow() {
+  FRecent.Load(SystemIni());
+  if (!FProject.Untitled()) FRecent.AddOnTop(FProject.FileName());
+  SetLoading(true);
+  try {
+    if (!FProject.Untitled()) {
+      FProject.OpenDialog().FileName = FProject.FileName();
+      FProject.ReOpen();
+    } else {
+      FProject.New();
+    }
+  } catch (...) {
+    SetLoading(false);
+    throw;
+  }
+  SetLoading(false);
+}
+
+void TProjectFiles::StoreSettings() const {
+  TUtf8Ini& ini = SystemIni();
+  FProject.SaveToReg(ini, "LastFile");
+  FTemplate.SaveToReg(ini, "LastTemplate");
+  FRecent.Store(ini);
+}
+
+// ---- actions ----------------------------------------------------------------------------------------
+
+void TProjectFiles::FileAction(int Tag) {
+  TUtf8Ini& ini = SystemIni();
+  SetLoading(true);
+  DirtyToManager();
+  const bool opening = Tag == TFileManager::cmdOpen;
+  const bool saving = Tag == TFileManager::cmdSaveAs || Tag == TFileManager::cmdSaveAsk;
+  const char* key = opening ? "PrevOpenDir" : saving ? "PrevSaveDir" : nullptr;
+  if (key) FProject.SetInitialDir(ini.ReadString(DirectoriesSection, key, FProject.InitialDir()));
+  try {
+    FProject.Command(Tag);
+    if (key && !FProject.Untitled()) ini.WriteString(DirectoriesSection, key, FolderOf(FProject.FileName()));
+  } catch (...) {
+    gui::HandleException();
+  }
+  DirtyToProject();
+  FWindow.SetCaption();
+  SetLoading(false);
+}
+
+void TProjectFiles::LoadJob(const std::string& FileName) {
+  DirtyToManager();
+  FProject.OpenDialog().FileName = FileName;
+  SetLoading(true);
+  try {
+    FProject.ReOpen();
+  } catch (...) {
+    gui::HandleException();
+  }
+  DirtyToProject();
+  SetLoading(false);
+  FWindow.SetCaption();
+}
+
+void TProjectFiles::DropFiles(const std::vector<std::string>& Files) {
+  if (Files.size() == 1) LoadJob(Files.front());
+}
+
+bool TProjectFiles::Save() {
+  DirtyToManager();
+  if (!FOpen) return true;
+  FProject.SetDirty(true);  // the close path asks for a save: make it happen
+  bool saved = false;
+  try {
+    saved = FProject.Save(false);
+  } catch (...) {
+    gui::HandleException();
+  }
+  DirtyToProject();
+  FWindow.SetCaption();
+  return saved && !FProject.Dirty();
+}
+
+// ---- the file manager's handlers --------------------------------------------------------------------
+
+void TProjectFiles::ReplaceProject(std::unique_ptr<TProject> Project) {
+  FWindow.ProjectClosing();
+  FOpen.reset();
+  FOpen = std::move(Project);
+}
+
+void TProjectFiles::NewProject() {
+  ReplaceProject(nullptr);
+  auto p = std::make_unique<TProject>();
+  TProject& project = *p;
+  FOpen = std::move(p);
+  project.Build(nullptr, FWindow.ProjectTree());
+  FWindow.EnableSave(false);
+  FWindow.EnableExports(false);
+  FProject.SetDirty(true);  // a new project counts as unsaved
+  FWindow.ProjectOpened(project);
+  TLayers& layers = Layers();
+  layers.FreeAll();
+  layers.LoadDefaults(SystemIni(), true);
+  layers.SetCurrent(layers.LayerByName("0"));
+}
+
+void TProjectFiles::OpenProject(const std::string& FileName) {
+  const bool wasLoading = FLoading;
+  SetLoading(true);
+  try {
+    ReplaceProject(nullptr);
+    const gui::TScreenCursorScope hourGlass(gui::crHourGlass);
+    TRootStorage source(FileName, amRead, smExclusive, tmDirect, false);
+    auto p = std::make_unique<TProject>();
+    p->Build(&source, FWindow.ProjectTree());
+    FOpen = std::move(p);
+    if (FOpen->UsingOldConfigs())
+      FOpen->Changed();
+    else
+      FWindow.EnableSave(false);
+    FWindow.ProjectOpened(*FOpen);
+    FRecent.AddOnTop(FileName);
+  } catch (...) {
+    FOpen.reset();
+    gui::HandleException();
+    FProject.SetFileName(FProject.NewName());
+    NewProject();
+    DirtyToProject();
+  }
+  SetLoading(wasLoading);
+  FWindow.SetCaption();
+}
+
+void TProjectFiles::SaveProject(const std::string& FileName) {
+  if (!FOpen) return;
+  FOpen->SaveAll(FileName);
+  FOpen->Dirty = false;
+  FRecent.AddOnTop(FileName);
+  FWindow.SetCaption();
+}
