@@ -4,11 +4,15 @@
 #include "Plotwell/Coord2D.h"
 #include "scripting/ApplicationState.h"
 
-void InstallAutoExtendCallback() {
+void InstallFramingCommandHooks() {
   ActiveDragUndo() = []() -> IDragUndo* {
     TCmdCADView* view = AppState().ActiveCADView;
     return view ? dynamic_cast<IDragUndo*>(view->ActiveCommand()) : nullptr;
   };
+  SetModifierKeysQuery([]() -> std::uint16_t {
+    TCmdCADView* view = AppState().ActiveCADView;
+    return view ? std::uint16_t(view->ShiftState()) : 0;
+  });
 }
 
 // ---- TMorvantaDragMemento -----------------------------------------------------------------------

@@ -18,9 +18,10 @@
 // grip: the command records the grip so that its undo can restore it.
 using IBeforeAutoExtendCallback = IDragUndo;
 
-// Lets walls find the callback: the active command of the application's active CAD view, when it
-// offers one. The main window calls it once at start.
-void InstallAutoExtendCallback();
+// Lets the framing model reach the application's active CAD view: walls find the callback in its
+// active command (when that offers one), and stick ends snapped in it take their side from the
+// modifier keys of its last input. The main window calls it once at start.
+void InstallFramingCommandHooks();
 
 // One moved grip with the drag reference of that stick end.
 class TMorvantaDragMemento : public TDragMemento {

@@ -51,11 +51,12 @@ class PlanViewTest : public FramingTest {
     View->UpdateStaticBMP();
     AppState().ActivePlan = Plan.get();
     AppState().ActiveCADView = View.get();
-    InstallAutoExtendCallback();
+    InstallFramingCommandHooks();
   }
 
   void TearDown() override {
     ActiveDragUndo() = nullptr;
+    SetModifierKeysQuery(nullptr);
     AppState().Reset();
     View.reset();
     Plan.reset();
