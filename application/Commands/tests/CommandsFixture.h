@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Commands/MorvantaDragCommand.h"
+#include "Commands/PlanClipboardCommands.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
@@ -43,7 +44,7 @@ class PlanViewTest : public FramingTest {
     Form = std::make_unique<gui::TForm>("frmCAD", "CAD");
     Form->SetClientSize(Width, Height + 200);
     View = std::make_unique<TCmdCADView>(*Form);
-    View->Initialise([this]() -> TUtf8Ini& { return *Ini; });
+    View->Initialise([this]() -> TUtf8Ini& { return *Ini; }, PlanClipboardFormat());
     View->CommandLine().OnCommandToHistory = [this](TCommandLine&, const std::string& c) { View->CheckCommands(c); };
     View->DrawAreaControl().InputResized(Width, Height);
     View->SetEntities(&Plan->Drawing());
