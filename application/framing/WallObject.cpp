@@ -549,4 +549,6 @@ void RegisterWallTypes() {
   static const TStreamRec RWallOld{StreamId::WallObjectOld, &typeid(TWallObject), &LoadEntity<TWallObject>, nullptr};
   RegisterType(RWall);
   RegisterType(RWallOld);
+  // The plan's default builder script of a frame is kept per class of the frame's entity.
+  RegisterEntityClassName(typeid(TWallObject), "TWallObject");
 }

@@ -1,0 +1,146 @@
+#include "AutoBuildCommands.h"
+
+#include "Plotwell/Commands/CmdCADView.h"
+#include "Plotwell/Entities.h"
+#include "framing/FrameDisplay.h"
+#include "gui/Actions.h"
+#include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
+#include "project/MainWindowServices.h"
+#include "scripting/ApplicationState.h"
+#include "scripting/ScriptManager.h"
+
+#include <vector>
+
+namespace {
+
+// The frame a plan entity carries, or null.
+TFrame* FrameOf(TObject2D* Entity) {
+  auto* display = dynamic_cast<IFrameDisplay*>(Entity);
+  return display ? display->GetFrame() : nullptr;
+}
+
+// The selected entities of the view's drawing, in drawing order.
+std::vector<TObject2D*> SelectedEntities(TCmdCADView& View) {
+  std::vector<TObject2D*> r;
+  if (TEntities* drawing = View.Entities()) {
+    std::unique_ptr<TDCollection> selected = drawing->BuildSelectedCollection();
+    for (TObject* o : *selected) r.push_back(static_cast<TObject2D*>(o));
+    selected->DeleteAll();
+  }
+  return r;
+}
+
+// The start both commands share: the view's command, nothing selected, the prompt.
+void StartSelecting(TCADCommand& Command, TCmdCADView& View, const char* Prompt) {
+  if (View.Entities()) View.Entities()->DeSelect();
+  View.CommandLine().SetFixedText(gui::Translate(Prompt));
+  Command.NeedClick = false;
+}
+
+}  // namespace
+
+std::function<std::unique_ptr<IBuildProgress>()>& BuildProgressFactory() {
+  static std::function<std::unique_ptr<IBuildProgress>()> Factory;
+  return Factory;
+}
+
+// ---- auto build ----------------------------------------------------------------------------------
+
+TAutoBuildCommand::TAutoBuildCommand(gui::TAction& anAction, TCmdCADView& View)
+    : TCADCommand(gui::TranslatableText("AUTO_BUILD|AB|Auto Build will build/rebuild any selected frames"), &View,
+                  &anAction, false) {}
+
+void TAutoBuildCommand::ActionExecute(TObject* Sender) {
+  ICADCommandRef keep(this);
+  TCADCommand::ActionExecute(Sender);
+  StartSelecting(*this, *CmdCAD, "Select objects to build <Finished>:");
+}
+
+void TAutoBuildCommand::StateExecute(const RSnapResult&, const TCoord2D&, std::string_view, TInfoType Info) {
+  if (Info != TInfoType::itActionInput) return;
+  ICADCommandRef keep(this);
+  BuildSelected();
+}
+
+void TAutoBuildCommand::BuildSelected() {
+  const std::vector<TObject2D*> selected = SelectedEntities(*CmdCAD);
+  std::unique_ptr<IBuildProgress> progress = BuildProgressFactory() ? BuildProgressFactory()() : nullptr;
+  // Whatever a build does, the window closes and the command ends; a failing script's error then
+  // goes on to be shown, with the frames before it built.
+  struct TFinish {
+    TAutoBuildCommand& Command;
+    std::unique_ptr<IBuildProgress>& Progress;
+    ~TFinish() {
+      if (Progress) Progress->Close();
+      Command.CmdCAD->UpdateStaticBMP();
+      Command.CmdCAD->Cancel(false);
+    }
+  } finish{*this, progress};
+  if (progress) progress->Start(int(selected.size()));
+  for (std::size_t i = 0; i < selected.size(); ++i) {
+    TFrame* frame = FrameOf(selected[i]);
+    if (!frame) continue;
+    if (progress) progress->Step(FormatText("%s - %s", {gui::Translate("Building"), frame->FullName()}), int(i));
+    frame->Build();
+    frame->SetStatus(TBuildStatus::bsPreProcessed);
+  }
+  if (AppState().ScriptManager) AppState().ScriptManager->CloseScript();
+}
+
+void TAutoBuildCommand::Cancel() { EndCommand(); }
+
+// ---- confirm frame -----------------------------------------------------------------------------
+
+TConfirmFrameOkCommand::TConfirmFrameOkCommand(gui::TAction& anAction, TCmdCADView& View)
+    : TUndoableCADCommand(gui::TranslatableText("CONFIRM_FRAME|CF|This tool will confirm the status of any modified "
+                                                "or preprocessed frames, thus allowing them to be exported"),
+                          &View, &anAction, false) {
+  FMultiObject = true;
+}
+
+void TConfirmFrameOkCommand::ActionExecute(TObject* Sender) {
+  ICADCommandRef keep(this);
+  TUndoableCADCommand::ActionExecute(Sender);
+  StartSelecting(*this, *CmdCAD, "Select frames to confirm that status is ok <Finished>:");
+}
+
+void TConfirmFrameOkCommand::StateExecute(const RSnapResult&, const TCoord2D&, std::string_view, TInfoType Info) {
+  if (Info != TInfoType::itActionInput) return;
+  ICADCommandRef keep(this);
+  ConfirmSelected();
+}
+
+void TConfirmFrameOkCommand::ConfirmSelected() {
+  auto step = std::make_unique<TMultiObjMemento>(GetKey());
+  for (TObject2D* e : SelectedEntities(*CmdCAD)) {
+    TFrame* frame = FrameOf(e);
+    if (!frame || frame->Status() == TBuildStatus::bsUnbuilt || frame->Status() == TBuildStatus::bsBuilt) continue;
+    step->Add(std::make_unique<TConfirmFrameOkMemento>(GetKey(), e, frame->Status()));
+    frame->SetStatus(TBuildStatus::bsBuilt);
+  }
+  if (step->Count() > 0)
+    if (TUndoRedoManager* manager = UndoRedoManagerOf(CmdCAD->Entities())) manager->Add(std::move(step));
+  CmdCAD->UpdateStaticBMP();
+  // The project changed.
+  if (IMainWindowServices* main = MainWindowServices()) main->PostMessage(5024, 0, 0);
+  CmdCAD->Cancel(false);
+}
+
+void TConfirmFrameOkCommand::Cancel() { EndCommand(); }
+
+void TConfirmFrameOkCommand::Undo(TUndoRedoMementoBase& Info) {
+  if (auto* multi = dynamic_cast<TMultiObjMemento*>(&Info))
+    for (int i = 0; i < multi->Count(); ++i)
+      if (auto* m = dynamic_cast<TConfirmFrameOkMemento*>(&multi->Item(i)))
+        if (TFrame* frame = FrameOf(m->InfoObj())) frame->SetStatus(m->OldStatus);
+  CmdCAD->UpdateStaticBMP();
+}
+
+void TConfirmFrameOkCommand::Redo(TUndoRedoMementoBase& Info) {
+  if (auto* multi = dynamic_cast<TMultiObjMemento*>(&Info))
+    for (int i = 0; i < multi->Count(); ++i)
+      if (auto* m = dynamic_cast<TConfirmFrameOkMemento*>(&multi->Item(i)))
+        if (TFrame* frame = FrameOf(m->InfoObj())) frame->SetStatus(TBuildStatus::bsBuilt);
+  CmdCAD->UpdateStaticBMP();
+}

@@ -1,0 +1,158 @@
+// Auto build of the selected frames with the plan's default script, under a progress window, and
+// the confirmation of modified and pre-processed frames.
+#include "CommandsFixture.h"
+
+#include "Commands/AutoBuildCommands.h"
+#include "framing/PlatesStuds.h"
+#include "framing/Script.h"
+#include "scripting/ScriptManager.h"
+#include "tests/ScratchSettings.h"
+
+namespace {
+
+// The progress window as a record of what it was told.
+struct TProgressLog {
+  std::vector<std::string> Lines;
+};
+
+class TFakeProgress : public IBuildProgress {
+ public:
+  explicit TFakeProgress(TProgressLog& Log) : FLog(Log) {}
+  void Start(int Max) override { FLog.Lines.push_back("start 0.." + std::to_string(Max)); }
+  void Step(const std::string& Hint, int Position) override {
+    FLog.Lines.push_back(std::to_string(Position) + " " + Hint);
+  }
+  void Close() override { FLog.Lines.push_back("close"); }
+
+ private:
+  TProgressLog& FLog;
+};
+
+}  // namespace
+
+class AutoBuildTest : public PlanViewTest {
+ protected:
+  void SetUp() override {
+    PlanViewTest::SetUp();
+    for (const char* name : {"Auto Template", "Face"})
+      Layers().AddLayer(name, gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false,
+                        true);
+    RegisterFrameTypes();
+    RegisterWallTypes();
+    InstallFrameScriptRunner();
+    AppState().ScriptManager =
+        std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), (Scratch.Dir() / "User").string());
+    BuildProgressFactory() = [this] { return std::make_unique<TFakeProgress>(Progress); };
+  }
+  void TearDown() override {
+    BuildProgressFactory() = nullptr;
+    SetScriptRunner(nullptr);
+    PlanViewTest::TearDown();
+  }
+  // Starts the command, selects the entities as the user would, and ends the selection.
+  void RunOn(TCADCommand& Command, const std::vector<TObject2D*>& Selected) {
+    Start(Command);
+    for (TObject2D* e : Selected) e->SetSelected(true);
+    Type("\r");
+  }
+  static int Sticks(TFrame& F) {
+    int n = 0;
+    for (int i = 0; i < F.Drawing().Count(); ++i) n += dynamic_cast<TFrameObject*>(F.Drawing().Entity(i)) != nullptr;
+    return n;
+  }
+
+  TScratchSettings Scratch{"autobuild"};
+  TProgressLog Progress;
+};
+
+TEST_F(AutoBuildTest, SelectedFramesAreBuiltWithThePlansDefaultScriptAndLeftPreProcessed) {
+  Plan->WriteDefaultScript("Wall", "TWallObject");
+  TWallObject* a = Wall({100, 100}, {700, 100}, "A");
+  TLine2D* line =
+      static_cast<TLine2D*>(InsertEntity(Plan->Drawing(), std::make_unique<TLine2D>(RPoint2D{0, 0}, RPoint2D{9, 9})));
+  line->SetLayer(Layers().LayerByName("0"));
+  TWallObject* b = Wall({100, 400}, {700, 400}, "B");
+  TWallObject* untouched = Wall({100, 550}, {700, 550}, "C");
+  auto& build = Register<TAutoBuildCommand>(*View);
+  Start(build);
+  EXPECT_EQ(Prompt(), "Select objects to build <Finished>: ");
+  for (TObject2D* e : std::vector<TObject2D*>{a, line, b}) e->SetSelected(true);
+  Type("\r");
+
+  for (TWallObject* w : {a, b}) {
+    SCOPED_TRACE(w->Name());
+    EXPECT_EQ(w->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
+    EXPECT_EQ(w->GetFrame()->Script->Name, "Wall");
+    EXPECT_GT(Sticks(*w->GetFrame()), 2);  // plates and studs
+  }
+  EXPECT_EQ(untouched->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+  EXPECT_EQ(Sticks(*untouched->GetFrame()), 0);
+  // One step per frame, at its place in the selection (the line is skipped).
+  ASSERT_EQ(Progress.Lines.size(), 4u);
+  EXPECT_EQ(Progress.Lines.front(), "start 0..3");
+  EXPECT_EQ(Progress.Lines.back(), "close");
+  EXPECT_NE(Progress.Lines[1][0], Progress.Lines[2][0]);
+  EXPECT_EQ(Progress.Lines[1].substr(1), " Building - " + a->GetFrame()->FullName());
+  EXPECT_EQ(Progress.Lines[2].substr(1), " Building - " + b->GetFrame()->FullName());
+  EXPECT_EQ(View->ActiveCommand(), nullptr);
+}
+
+TEST_F(AutoBuildTest, NothingSelectedShowsAnEmptyBarAndCloses) {
+  Wall({100, 100}, {700, 100});
+  auto& build = Register<TAutoBuildCommand>(*View);
+  RunOn(build, {});
+  EXPECT_EQ(Progress.Lines, (std::vector<std::string>{"start 0..0", "close"}));
+  EXPECT_EQ(View->ActiveCommand(), nullptr);
+}
+
+TEST_F(AutoBuildTest, ConfirmingAMixRecordsOnlyTheModifiedAndPreProcessedFrames) {
+  const TBuildStatus statuses[] = {TBuildStatus::bsPreProcessed, TBuildStatus::bsBuilt, TBuildStatus::bsUnbuilt,
+                                   TBuildStatus::bsRebuild};
+  std::vector<TObject2D*> walls;
+  double y = 100;
+  for (TBuildStatus s : statuses) {
+    TWallObject* w = Wall({100, y}, {700, y});
+    w->GetFrame()->SetStatus(s);
+    walls.push_back(w);
+    y += 120;
+  }
+  auto frameStatus = [&](int i) { return dynamic_cast<TWallObject*>(walls[std::size_t(i)])->GetFrame()->Status(); };
+  auto& confirm = Register<TConfirmFrameOkCommand>(*View);
+  Start(confirm);
+  EXPECT_EQ(Prompt(), "Select frames to confirm that status is ok <Finished>: ");
+  Escape();
+
+  RunOn(confirm, {walls[2]});  // unbuilt only: nothing to confirm
+  EXPECT_EQ(frameStatus(2), TBuildStatus::bsUnbuilt);
+  EXPECT_EQ(Undos().UndoCount(), 0);
+
+  RunOn(confirm, walls);
+  const TBuildStatus confirmed[] = {TBuildStatus::bsBuilt, TBuildStatus::bsBuilt, TBuildStatus::bsUnbuilt,
+                                    TBuildStatus::bsBuilt};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frameStatus(i), confirmed[i]) << i;
+  ASSERT_EQ(Undos().UndoCount(), 1);
+  auto* step = dynamic_cast<TMultiObjMemento*>(Undos().UndoTop());
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->Count(), 2);
+  EXPECT_EQ(View->ActiveCommand(), nullptr);
+
+  Undo();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frameStatus(i), statuses[i]) << i;
+  Redo();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frameStatus(i), confirmed[i]) << i;
+}
+
+TEST_F(AutoBuildTest, AFailingBuildStillClosesTheWindowAndEndsTheCommand) {
+  TWallObject* good = Wall({100, 100}, {700, 100}, "A");
+  good->GetFrame()->Script = std::make_unique<TScript>("Wall");
+  TWallObject* bad = Wall({100, 400}, {700, 400}, "B");
+  bad->GetFrame()->Script = std::make_unique<TScript>("No such script");
+  auto& build = Register<TAutoBuildCommand>(*View);
+  services.Expect("Unable to find file \"No such script\"");
+  gui.AnswerMessage("Unable to open the script \"No such script\"", gui::mrOk);  // the build's error reaches the user
+  RunOn(build, {good, bad});
+  EXPECT_EQ(good->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
+  EXPECT_EQ(bad->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+  EXPECT_EQ(Progress.Lines.back(), "close");
+  EXPECT_EQ(View->ActiveCommand(), nullptr);
+}
