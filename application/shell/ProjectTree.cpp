@@ -21,15 +21,6 @@
 
 namespace {
 
-// A collection that lists entities it does not own.
-struct TBorrowed {
-  std::unique_ptr<TDCollection> List;
-  explicit TBorrowed(std::unique_ptr<TDCollection> L) : List(std::move(L)) {}
-  ~TBorrowed() { List->DeleteAll(); }
-  TBorrowed(const TBorrowed&) = delete;
-  TBorrowed& operator=(const TBorrowed&) = delete;
-};
-
 TFrame* FrameOf(const gui::TTreeNode* Node) { return dynamic_cast<TFrame*>(TProjectTreeView::ObjectOf(Node)); }
 TPlan* PlanOf(TFrame& F) { return F.Owner() ? dynamic_cast<TPlan*>(F.Owner()->PlanObject()) : nullptr; }
 IFrameDisplay* DisplayOf(TFrame& F) { return dynamic_cast<IFrameDisplay*>(F.Entity()); }
@@ -213,12 +204,12 @@ void TProjectTree::DeleteSelected() {
       project->DeletePlan(p);
     }
   } else if (dynamic_cast<TFrame*>(first)) {
-    TBorrowed entities(std::make_unique<TDCollection>(int(nodes.size()), 10));
+    TDCollectionView entities(int(nodes.size()), 10);
     for (gui::TTreeNode* n : nodes)
-      if (TFrame* f = FrameOf(n); f && f->Entity()) entities.List->Insert(f->Entity());
+      if (TFrame* f = FrameOf(n); f && f->Entity()) entities.Insert(f->Entity());
     if (auto* erase = dynamic_cast<TDeleteCommand*>(
             FWindow.CADView().Command("ERASE") ? &FWindow.CADView().Command("ERASE")->AsObject() : nullptr))
-      erase->DeleteObjects(*entities.List);
+      erase->DeleteObjects(entities);
   } else {
     return;
   }
@@ -287,10 +278,10 @@ void TProjectTree::FrameProperties(TFrame& Frame) {
   TPlan* plan = PlanOf(Frame);
   TObject2D* reference = Frame.Entity();
   if (!plan || !reference) return;
-  TBorrowed selected(plan->Drawing().BuildSelectedCollection());
+  const std::unique_ptr<TDCollectionView> selected = plan->Drawing().BuildSelectedCollection();
   IFrameDisplay* display = CurrentFrameDisplay();
-  const bool group = display && display->GetIsSelected() &&
-                     !(selected.List->Count() == 1 && selected.List->At(0) == display->AsObject());
+  const bool group =
+      display && display->GetIsSelected() && !(selected->Count() == 1 && selected->At(0) == display->AsObject());
   if (group) {
     const RFrameDialogResult r = FDialogs.EditFrame(*reference, true);
     if (r.ModalResult == gui::mrOk || r.Changed) {
@@ -320,9 +311,10 @@ void TProjectTree::ApplyToGroup(TObject2D& Reference, const RFrameDialogResult& 
   auto* ref = dynamic_cast<TWallObject*>(&Reference);
   TFrame* rf = ref ? ref->GetFrame() : nullptr;
   if (!rf) return;
-  TBorrowed selected(ref->Owner() ? static_cast<TEntities*>(ref->Owner())->BuildSelectedCollection()
-                                  : std::make_unique<TDCollection>(1, 1));
-  for (TObject* o : *selected.List) {
+  const std::unique_ptr<TDCollectionView> selected =
+      ref->Owner() ? static_cast<TEntities*>(ref->Owner())->BuildSelectedCollection()
+                   : std::make_unique<TDCollectionView>(1, 1);
+  for (TObject* o : *selected) {
     auto* w = dynamic_cast<TWallObject*>(o);
     TFrame* wf = w ? w->GetFrame() : nullptr;
     if (!wf) continue;
