@@ -24,9 +24,8 @@ TFrame* FrameOf(TObject2D* Entity) {
 std::vector<TObject2D*> SelectedEntities(TCmdCADView& View) {
   std::vector<TObject2D*> r;
   if (TEntities* drawing = View.Entities()) {
-    std::unique_ptr<TDCollection> selected = drawing->BuildSelectedCollection();
+    const std::unique_ptr<TDCollectionView> selected = drawing->BuildSelectedCollection();
     for (TObject* o : *selected) r.push_back(static_cast<TObject2D*>(o));
-    selected->DeleteAll();
   }
   return r;
 }

@@ -11,8 +11,8 @@
 void TMorvantaMoveCommand::BeforeEndMove(TObject2D* DragObject, RSnapResult& Data) {
   auto* stick = dynamic_cast<TStick*>(DragObject);
   if (!stick || stick->OnLabelGrip()) return;
-  if (stick->OnGrip() == 0) stick->End1DragRef = SnapRef(&Data);
-  if (stick->OnGrip() == 1) stick->End2DragRef = SnapRef(&Data);
+  if (stick->OnGrip() == 0) stick->SetEnd1DragRef(SnapRef(&Data));
+  if (stick->OnGrip() == 1) stick->SetEnd2DragRef(SnapRef(&Data));
 }
 
 void TMorvantaTrimExtendCommand::SetObjectGrip(TObject2D& Entity, int GripIndex, const RPoint2D& Where) {
@@ -22,18 +22,20 @@ void TMorvantaTrimExtendCommand::SetObjectGrip(TObject2D& Entity, int GripIndex,
     return;
   }
   // The grips given are centre-line points: the ends follow them by their middle.
-  const TDragRef end1 = stick->End1DragRef, end2 = stick->End2DragRef;
-  stick->End1DragRef = stick->End2DragRef = TDragRef::drMid;
+  const TDragRef end1 = stick->End1DragRef(), end2 = stick->End2DragRef();
+  stick->SetEnd1DragRef(TDragRef::drMid);
+  stick->SetEnd2DragRef(TDragRef::drMid);
   TTrimExtendCommand::SetObjectGrip(Entity, GripIndex, Where);
-  stick->End1DragRef = end1;
-  stick->End2DragRef = end2;
+  stick->SetEnd1DragRef(end1);
+  stick->SetEnd2DragRef(end2);
 }
 
 namespace {
 
 void CentreLineEnds(TUndoRedoMementoBase& Info) {
   if (auto* m = dynamic_cast<TEditMementoBase*>(&Info))
-    if (auto* stick = dynamic_cast<TStick*>(m->InfoObj())) stick->End1DragRef = stick->End2DragRef = TDragRef::drMid;
+    if (auto* stick = dynamic_cast<TStick*>(m->InfoObj())) stick->SetEnd1DragRef(TDragRef::drMid);
+  stick->SetEnd2DragRef(TDragRef::drMid);
 }
 
 }  // namespace

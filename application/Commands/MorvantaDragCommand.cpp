@@ -23,8 +23,8 @@ std::unique_ptr<TMorvantaDragMemento> TMorvantaDragMemento::Record(std::string_v
   TDragRef ref = TDragRef::drMid;
   const TCoord2D* old = nullptr;
   if (auto* stick = dynamic_cast<TStick*>(&Entity)) {
-    if (grip == 0) ref = stick->End1DragRef;
-    if (grip == 1) ref = stick->End2DragRef;
+    if (grip == 0) ref = stick->End1DragRef();
+    if (grip == 1) ref = stick->End2DragRef();
     old = stick->DragStartRef(grip);
   } else {
     old = Entity.Grip(grip);
@@ -50,8 +50,8 @@ void TMorvantaDragMemento::MoveGrip(const TCoord2D& Where) {
 void TMorvantaDragMemento::Restore() {
   if (!InfoObj() || !OldCoord) return;
   if (auto* stick = dynamic_cast<TStick*>(InfoObj())) {
-    if (GripIndex == 0) stick->End1DragRef = DragRef;
-    if (GripIndex == 1) stick->End2DragRef = DragRef;
+    if (GripIndex == 0) stick->SetEnd1DragRef(DragRef);
+    if (GripIndex == 1) stick->SetEnd2DragRef(DragRef);
   }
   MoveGrip(*OldCoord);
 }
@@ -61,11 +61,11 @@ void TMorvantaDragMemento::Reapply() {
   // NewCoord is the centre-line grip: the end follows it by its middle.
   if (auto* stick = dynamic_cast<TStick*>(InfoObj())) {
     if (GripIndex == 0) {
-      stick->End2DragRef = DragRef;
-      stick->End1DragRef = TDragRef::drMid;
+      stick->SetEnd2DragRef(DragRef);
+      stick->SetEnd1DragRef(TDragRef::drMid);
     } else if (GripIndex == 1) {
-      stick->End1DragRef = DragRef;
-      stick->End2DragRef = TDragRef::drMid;
+      stick->SetEnd1DragRef(DragRef);
+      stick->SetEnd2DragRef(TDragRef::drMid);
     }
   }
   MoveGrip(*NewCoord);

@@ -21,8 +21,8 @@ class DragEditTest : public PlanViewTest {
   // A stud whose ends follow different sides, selected (grips are offered on selected entities).
   TStud* SidedStud() {
     TStud* s = Stud({100, 300}, {500, 300});
-    s->End1DragRef = TDragRef::drLeft;
-    s->End2DragRef = TDragRef::drRight;
+    s->SetEnd1DragRef(TDragRef::drLeft);
+    s->SetEnd2DragRef(TDragRef::drRight);
     s->SetSelected(true);
     return s;
   }
@@ -51,8 +51,8 @@ TEST_F(DragEditTest, AStudEndDragUndoesBothEndsWithTheirReferences) {
 
   UndoHere();
   ExpectCorners(*s, before, 1e-4);  // each end rebuilt from its side
-  EXPECT_EQ(s->End1DragRef, TDragRef::drLeft);
-  EXPECT_EQ(s->End2DragRef, TDragRef::drRight);
+  EXPECT_EQ(s->End1DragRef(), TDragRef::drLeft);
+  EXPECT_EQ(s->End2DragRef(), TDragRef::drRight);
   RedoHere();
   ExpectCorners(*s, after, 1e-4);
 }
@@ -82,8 +82,8 @@ TEST_F(DragEditTest, EscapeDuringTheDragPutsEveryGripBackWithoutAnUndoStep) {
   MoveTo(50, 500);
   Escape();
   ExpectCorners(*s, before);
-  EXPECT_EQ(s->End1DragRef, TDragRef::drLeft);
-  EXPECT_EQ(s->End2DragRef, TDragRef::drRight);
+  EXPECT_EQ(s->End1DragRef(), TDragRef::drLeft);
+  EXPECT_EQ(s->End2DragRef(), TDragRef::drRight);
   EXPECT_EQ(FrameUndos().UndoCount(), 0);
   EXPECT_EQ(View->ActiveCommand(), nullptr);
 }
@@ -122,8 +122,8 @@ TEST_F(DragEditTest, AMovedStudTakesTheSideChosenWithTheKeysForTheEndItWasDragge
   ClickAt(100, 300, gui::ssShift);
   ASSERT_EQ(View->Mode, TDrawMode::dmMove);
   ClickAt(200, 400, gui::ssCtrl);
-  EXPECT_EQ(s->End1DragRef, TDragRef::drLeft);
-  EXPECT_EQ(s->End2DragRef, TDragRef::drMid);
+  EXPECT_EQ(s->End1DragRef(), TDragRef::drLeft);
+  EXPECT_EQ(s->End2DragRef(), TDragRef::drMid);
   EXPECT_NEAR(s->Grip(1)->X - s->Grip(0)->X, 400, 1e-6);  // moved whole
   EXPECT_NE(s->Grip(0)->Y, 300);
 }
@@ -146,8 +146,8 @@ TEST_F(DragEditTest, TrimExtendOfASidedStudUndoesAndRedoesExactly) {
   ExpectCorners(*s, before);
   RedoHere();
   ExpectCorners(*s, after);
-  EXPECT_EQ(s->End1DragRef, TDragRef::drLeft);
-  EXPECT_EQ(s->End2DragRef, TDragRef::drRight);
+  EXPECT_EQ(s->End1DragRef(), TDragRef::drLeft);
+  EXPECT_EQ(s->End2DragRef(), TDragRef::drRight);
 }
 
 TEST_F(DragEditTest, AnUndoneOffsetPutsTheStudBackOnItsCentreLine) {
@@ -162,8 +162,8 @@ TEST_F(DragEditTest, AnUndoneOffsetPutsTheStudBackOnItsCentreLine) {
   EXPECT_NEAR(after[0].Y - before[0].Y, 50, 1e-6);
   UndoHere();
   ExpectCorners(*s, before);
-  EXPECT_EQ(s->End1DragRef, TDragRef::drMid);
-  EXPECT_EQ(s->End2DragRef, TDragRef::drMid);
+  EXPECT_EQ(s->End1DragRef(), TDragRef::drMid);
+  EXPECT_EQ(s->End2DragRef(), TDragRef::drMid);
   RedoHere();
   ExpectCorners(*s, after);
 }

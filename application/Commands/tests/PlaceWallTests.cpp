@@ -139,8 +139,8 @@ TEST_F(PlaceWallTest, EnterOrEscapeBetweenTheClicksLeavesNoWall) {
 // end references.
 TEST_F(PlaceWallTest, AutoExtendedNeighbourIsUndoneAndRedoneWithTheNewWall) {
   TWallObject* a = Wall({100, 100}, {500, 100});
-  a->End1DragRef = TDragRef::drLeft;
-  a->End2DragRef = TDragRef::drRight;
+  a->SetEnd1DragRef(TDragRef::drLeft);
+  a->SetEnd2DragRef(TDragRef::drRight);
   const std::vector<RPoint2D> before = Corners(*a);
   Start(*Command);
   ClickAt(500, 400);
@@ -155,8 +155,8 @@ TEST_F(PlaceWallTest, AutoExtendedNeighbourIsUndoneAndRedoneWithTheNewWall) {
   Undo();
   EXPECT_EQ(Walls(), std::vector<TWallObject*>{a});
   ExpectCorners(*a, before);
-  EXPECT_EQ(a->End1DragRef, TDragRef::drLeft);
-  EXPECT_EQ(a->End2DragRef, TDragRef::drRight);
+  EXPECT_EQ(a->End1DragRef(), TDragRef::drLeft);
+  EXPECT_EQ(a->End2DragRef(), TDragRef::drRight);
   Redo();
   ASSERT_EQ(Walls().size(), 2u);
   ExpectCorners(*a, afterA);
