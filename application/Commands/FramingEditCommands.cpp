@@ -34,8 +34,10 @@ namespace {
 
 void CentreLineEnds(TUndoRedoMementoBase& Info) {
   if (auto* m = dynamic_cast<TEditMementoBase*>(&Info))
-    if (auto* stick = dynamic_cast<TStick*>(m->InfoObj())) stick->SetEnd1DragRef(TDragRef::drMid);
-  stick->SetEnd2DragRef(TDragRef::drMid);
+    if (auto* stick = dynamic_cast<TStick*>(m->InfoObj())) {
+      stick->SetEnd1DragRef(TDragRef::drMid);
+      stick->SetEnd2DragRef(TDragRef::drMid);
+    }
 }
 
 }  // namespace
