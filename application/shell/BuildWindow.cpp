@@ -251,8 +251,12 @@ void TfrmBuild::FormCreate() {
   FCAD->OnCancel = [this](TCmdCADView&) { FTools->RaiseButtons(); };
 }
 
-void TfrmBuild::Execute(TFrame* Frame) {
+void TfrmBuild::Execute(TFrame* Frame, TControl* DockInPlaceOf) {
   auto window = CreateForm<TfrmBuild>();
+  if (DockInPlaceOf) {
+    window->SetWindowState(TWindowState::wsNormal);
+    window->DockInPlaceOf(DockInPlaceOf);
+  }
   const TOpenWindow open(*window);
   if (!Frame) return;
   const TShownFrame shown;

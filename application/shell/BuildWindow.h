@@ -29,9 +29,10 @@ class TfrmBuild : public TInternationalForm, public IFrameBuildView {
   TfrmBuild();
   ~TfrmBuild() override;
 
-  // Shows the frame in a new build window until the user closes it. Without a frame the window
+  // Shows the frame in a new build window until the user closes it; with DockInPlaceOf (the main
+  // window's CAD area) the window shows there instead of on its own. Without a frame the window
   // is made and freed without showing.
-  static void Execute(TFrame* Frame);
+  static void Execute(TFrame* Frame, gui::TControl* DockInPlaceOf = nullptr);
 
   // Shows another frame of the plan in the open window.
   void SetFrame(TFrame* Frame);

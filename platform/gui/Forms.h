@@ -86,6 +86,15 @@ class TForm : public TControl {
   void AddActionList(TActionList& list) { FActionLists.push_back(&list); }
   const std::vector<TActionList*>& ActionLists() const { return FActionLists; }
 
+  // ---- docking
+  // Shows the form inside another form, in the place of Target (a control of that form, hidden
+  // meanwhile); null gives Target back its place and the form a window of its own again. A form
+  // docked into a form that goes is undocked first.
+  void DockInPlaceOf(TControl* Target);
+  TControl* DockTarget() const { return FDockTarget; }
+  // The form docked in place of the control, or null.
+  static TForm* DockedIn(const TControl& Target);
+
   // Every form in existence, oldest first.
   static const std::vector<TForm*>& LiveForms();
 
@@ -140,6 +149,8 @@ class TForm : public TControl {
   std::multimap<std::string, TControl*> FByName;  // lower-case names
   std::multimap<int, TControl*> FById;
   std::unique_ptr<IFormView> FView;
+  TControl* FDockTarget = nullptr;
+  bool FDockTargetVisible = true;
 };
 
 // Constructs a form and runs its creation step.

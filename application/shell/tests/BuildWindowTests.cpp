@@ -104,6 +104,22 @@ TEST_F(BuildWindowTest, ShowsAndBuildsTheFrameThenPutsTheApplicationBack) {
   EXPECT_EQ(Count(f, "BuildRefLine"), 0);
 }
 
+// Docked in place of the main window's CAD area, the window stands in for it until it closes.
+TEST_F(BuildWindowTest, DocksInPlaceOfTheMainWindowsCADArea) {
+  TFrame& f = AddWall("W", 3000, "<new>");
+  gui::TForm main("frmMain");
+  main.Add(gui::TControlKind::Panel, "pnlCAD");
+  main.Show();
+  Driver.OnModal("frmBuild", [&](gui::TFormDriver& u) {
+    EXPECT_FALSE(main["pnlCAD"].Visible());
+    EXPECT_EQ(gui::TForm::DockedIn(main["pnlCAD"]), &u.Form());
+    Driver.Docked(main, "pnlCAD").Click("tbDone");
+  });
+  TfrmBuild::Execute(&f, &main["pnlCAD"]);
+  EXPECT_TRUE(main["pnlCAD"].Visible());
+  EXPECT_EQ(gui::TForm::DockedIn(main["pnlCAD"]), nullptr);
+}
+
 // "<new>" opens without a script and without "Rebuild"; "Frame OK" confirms a frame that needs a
 // rebuild, and its lamp shows hand-made changes.
 TEST_F(BuildWindowTest, NewScriptFrameAndFrameOK) {
