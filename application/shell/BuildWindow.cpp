@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BuildTools.h"
+#include "LayerDropDown.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
 #include "Plotwell/Layer.h"
@@ -17,6 +18,8 @@
 #include "forms/WindowPosition.h"
 #include "framing/Frame.h"
 #include "framing/FrameDisplay.h"
+#include "framing/FrameObject.h"
+#include "framing/Routes.h"
 #include "framing/Script.h"
 #include "gui/Actions.h"
 #include "gui/Dialogs.h"
@@ -186,10 +189,9 @@ void TfrmBuild::DeclareMainBar() {
   FLamp->SetDarkLite(true);
   bar.Add(TControlKind::ToolButton, "tbSep3").SetButtonStyle(TToolButtonStyle::tbsSeparator);
   bar.Add(TControlKind::ToolButton, "tbLayerManagement").SetAction(&SystemAction("acLayerManagement"));
-  lvCurrentLayer = &bar.Add(TControlKind::ListView, "lvCurrentLayer");
-  lvCurrentLayer->SetShowColumnHeaders(false).SetWidth(160).SetHeight(22);
-  lvCurrentLayer->SetReadOnly(true);
-  lvCurrentLayer->AddColumn("Name", 150);
+  TControl& current = bar.Add(TControlKind::ListView, "lvCurrentLayer").SetWidth(470).SetHeight(26);
+  TControl& dropDown = Add(TControlKind::ListView, "lvLayersDD");
+  FLayers = std::make_unique<TLayerDropDown>(current, dropDown, [this] { FCAD->UpdateStaticBMP(); });
 }
 
 void TfrmBuild::DeclareMenu() {
@@ -249,6 +251,7 @@ void TfrmBuild::FormCreate() {
   FCAD->CommandLine().SetFixedText(FormatText(Translate("Command: %s"), {""}));
   FCAD->OnChange = [this](TCmdCADView&) { FrameChanged(); };
   FCAD->OnCancel = [this](TCmdCADView&) { FTools->RaiseButtons(); };
+  FCAD->OnRightClick = [this](TCmdCADView&, TObject2D& Entity) { EntityProperties(Entity); };
 }
 
 void TfrmBuild::Execute(TFrame* Frame, TControl* DockInPlaceOf) {
@@ -424,18 +427,24 @@ void TfrmBuild::RebuildClicked() {
   PlaceReferenceLine();
 }
 
+void TfrmBuild::EntityProperties(TObject2D& Entity) {
+  if (const auto* route = dynamic_cast<const TExplicitRoute*>(&Entity)) {
+    const std::string text = FormatText(Translate("Explicit tool is a %s"), {Translate(route->ToolName())});
+    MessageDlg(WrapText(text), TMsgDlgType::mtInformation, mbOK);
+  } else if (!dynamic_cast<TFrameObject*>(&Entity)) {
+    // A stick's properties come with the stick dialog.
+    Entity.DisplayObjectProperties();
+  }
+  FCAD->UpdateStaticBMP();
+}
+
 void TfrmBuild::FrameChanged() {
   if (!FFrame) return;
   ShowModified(FFrame->Drawing().Flags & flgModified);
   if (IMainWindowServices* main = MainWindowServices()) main->PostMessage(wmEntityChanged, 0, 0);
 }
 
-void TfrmBuild::CurrentLayerChanged() {
-  lvCurrentLayer->ClearItems();
-  const TLayer* current = Layers().Current();
-  lvCurrentLayer->AddListItem(current ? current->GetName() : std::string());
-  lvCurrentLayer->Invalidate();
-}
+void TfrmBuild::CurrentLayerChanged() { FLayers->Refresh(); }
 
 void TfrmBuild::ReorderDrawing() {
   if (!FFrame) return;

@@ -16,6 +16,7 @@ class TCmdCADView;
 class TFrame;
 class TFrameEntities;
 class TGraphicLight;
+class TLayerDropDown;
 class TLine2D;
 class TObject2D;
 
@@ -71,6 +72,7 @@ class TfrmBuild : public TInternationalForm, public IFrameBuildView {
   void DrawFrameItem(int Index, gui::TCanvas& Canvas, const gui::TRect& Rect, bool Selected);
   void UpdateTitle();
   void FrameChanged();
+  void EntityProperties(TObject2D& Entity);
   void CurrentLayerChanged();
   void PlaceReferenceLine();
   void RemoveReferenceLine();
@@ -87,7 +89,7 @@ class TfrmBuild : public TInternationalForm, public IFrameBuildView {
   TLine2D* FReferenceLine = nullptr;  // in FReferenceDrawing, which owns it
   TFrameEntities* FReferenceDrawing = nullptr;
   gui::TControl* cmbFrames = nullptr;
-  gui::TControl* lvCurrentLayer = nullptr;
+  std::unique_ptr<TLayerDropDown> FLayers;
 };
 
 // The open build window and the frame it shows; null while none is open.

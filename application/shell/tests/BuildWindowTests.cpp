@@ -6,14 +6,17 @@
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
 #include "Plotwell/Commands/CommandLine.h"
+#include "Plotwell/Line2D.h"
 #include "config/AppSettings.h"
 #include "config/EnvironmentOptions.h"
 #include "config/ToolActions.h"
 #include "dialogs/GraphicLight.h"
 #include "forms/DropDownToolbar.h"
+#include "framing/Routes.h"
 #include "gui/Actions.h"
 #include "shell/BuildTools.h"
 #include "shell/BuildWindow.h"
+#include "shell/LayerDropDown.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <functional>
@@ -235,5 +238,49 @@ TEST_F(BuildWindowTest, ExplicitToolListLeavesOutMappedTools) {
     EXPECT_EQ(list.Item(0).Caption, "Notch");
     EXPECT_EQ(list.Item(1).Caption, "Punch");
     EXPECT_EQ(list.ItemIndex(), 0);
+  });
+}
+
+// The layer drop-down acts on the column under the click of the chosen row; a click on a column
+// border does nothing; an internal layer cannot be made current.
+TEST_F(BuildWindowTest, LayerDropDownActsOnTheClickedColumn) {
+  Layers().LayerByName("Construction")->Selectable = false;
+  TFrame& f = AddWall("W", 3000, "<new>");
+  Open(f, [&](TfrmBuild&, gui::TFormDriver& u) {
+    const struct {
+      int X, Column;
+    } cases[] = {{0, -1}, {1, 0}, {99, 0}, {100, -1}, {101, 1}, {145, -1}, {450, 6}, {451, -1}, {600, -1}};
+    for (const auto& c : cases) EXPECT_EQ(TLayerDropDown::ColumnAt(u["lvLayersDD"], c.X), c.Column) << c.X;
+    EXPECT_FALSE(u["lvLayersDD"].Visible());
+    u.Click("lvCurrentLayer");
+    ASSERT_TRUE(u["lvLayersDD"].Visible());
+    const int plates = Layers().LayerIndex("Plates");
+    const int construction = Layers().LayerIndex("Construction");
+    u.ClickListCell("lvLayersDD", plates, 0);
+    EXPECT_EQ(Layers().Current()->GetName(), "Plates");
+    EXPECT_EQ(u["lvCurrentLayer"].Item(0).Caption, "Plates");
+    u.ClickListCell("lvLayersDD", plates, 1);
+    EXPECT_FALSE(Layers().LayerByName("Plates")->GetVisible());
+    u.ClickListCell("lvLayersDD", plates, 4);
+    EXPECT_EQ(Layers().LayerByName("Plates")->PenStyle, gui::TPenStyle::psDash);
+    u.ClickAt("lvLayersDD", 100, 20 + plates * 17 + 8);  // the border between name and visibility
+    EXPECT_FALSE(Layers().LayerByName("Plates")->GetVisible());
+    Driver.AnswerMessage("This layer cannot be selected as the current layer", gui::mrOk);
+    u.ClickListCell("lvLayersDD", construction, 0);
+    EXPECT_EQ(Layers().Current()->GetName(), "Plates");
+    EXPECT_TRUE(u["lvLayersDD"].Visible());  // the drop-down stays open
+  });
+  // Closing puts the main window's layer handler back; the user's layer stays as chosen.
+  EXPECT_EQ(Layers().Current()->GetName(), "Plates");
+}
+
+// A right click on an explicit route names its tool.
+TEST_F(BuildWindowTest, RightClickOnAnExplicitRouteNamesItsTool) {
+  TFrame& f = AddWall("W", 3000, "<new>");
+  TObject2D* route =
+      InsertEntity(f.Drawing(), std::make_unique<TExplicitRoute>("Slot", RPoint2D{0, 0}, RPoint2D{100, 0}));
+  Open(f, [&](TfrmBuild& w, gui::TFormDriver&) {
+    Driver.AnswerMessage("Explicit tool is a Slot", gui::mrOk);
+    w.CAD().OnRightClick(w.CAD(), *route);
   });
 }
