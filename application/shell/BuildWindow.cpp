@@ -274,7 +274,6 @@ void TfrmBuild::Execute(TFrame* Frame, TControl* DockInPlaceOf) {
 
 void TfrmBuild::DoShow() {
   RestoreWindowFromIni(*this, SystemIni(), kPlace);
-  if (SystemIni().ReadInteger(kPlace, "State", 0) == 2) SetWindowState(TWindowState::wsMaximized);
   FTools->Register(0, 4, {});
   FTools->ResetExplicitTools(FFrame ? FFrame->GetConfiguration() : nullptr);
   FillFrameList();
@@ -323,6 +322,10 @@ void TfrmBuild::SetFrame(TFrame* Frame) {
     UpdateTitle();
     CurrentLayerChanged();
     ShowFrame();
+  } else {
+    FCAD->SetEntities(nullptr);
+    SetRebuildEnabled(false);
+    SetFrameOKEnabled(false);
   }
   for (int i = 0; i < cmbFrames->ItemCount(); ++i)
     if (cmbFrames->Item(i).Data == Frame) cmbFrames->SetItemIndex(i);

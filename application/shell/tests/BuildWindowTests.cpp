@@ -185,7 +185,8 @@ TEST_F(BuildWindowTest, NextAndPreviousWrapAndMoveTheReferenceLine) {
   for (TFrame* f : {&w1, &w2, &w3}) EXPECT_EQ(Count(*f, "BuildRefLine"), 0);
 }
 
-// A plan with one frame and its clone enables the steps, which change nothing.
+// A plan with one frame and its clone enables the steps, which change nothing. A window closed
+// while minimised opens maximised next time.
 TEST_F(BuildWindowTest, OneFrameAndItsCloneStepToTheSameFrame) {
   TFrame& w1 = AddWall("W", 1000, "<new>");
   AddWall("W", 1000, "<new>").SetCloner(&w1);
@@ -193,7 +194,9 @@ TEST_F(BuildWindowTest, OneFrameAndItsCloneStepToTheSameFrame) {
     EXPECT_TRUE(u["tbNextFrame"].Enabled());
     u.Click("tbNextFrame").Click("tbPreviousFrame");
     EXPECT_EQ(w.Frame(), &w1);
+    w.SetWindowState(gui::TWindowState::wsMinimized);
   });
+  Open(w1, [&](TfrmBuild& w, gui::TFormDriver&) { EXPECT_EQ(w.WindowState(), gui::TWindowState::wsMaximized); });
 }
 
 // Rows with a command are registered (typed names start them; DRAG replaces the view's own), rows
