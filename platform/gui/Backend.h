@@ -31,6 +31,8 @@ class IFormView {
   virtual std::optional<TRect> ClientRect(const TControl& c) = 0;
   virtual std::optional<TPoint> ClientToScreen(const TControl& c, TPoint p) = 0;
   virtual void Popup(TControl& menu, TPoint screen) = 0;
+  // The form now shows in the place of a control of another form (null: in a window of its own).
+  virtual void Dock(TControl* target) { (void)target; }
 };
 
 enum class TMsgDlgType : std::uint8_t { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };

@@ -38,6 +38,9 @@ TForm::TForm(std::string name, std::string caption) : TControl(TControlKind::For
 }
 
 TForm::~TForm() {
+  DockInPlaceOf(nullptr);
+  for (TForm* guest : std::vector<TForm*>(Live()))
+    if (guest->FDockTarget && guest->FDockTarget->Form() == this) guest->DockInPlaceOf(nullptr);
   Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
   if (OnDestroy) OnDestroy(*this);
   FView.reset();
@@ -127,7 +130,10 @@ TControl* TForm::CancelButton() const {
 // ---------------------------------------------------------------- view plumbing
 
 IFormView& TForm::EnsureView() {
-  if (!FView) FView = Backend().CreateView(*this);
+  if (!FView) {
+    FView = Backend().CreateView(*this);
+    if (FDockTarget) FView->Dock(FDockTarget);
+  }
   return *FView;
 }
 
@@ -155,6 +161,29 @@ void TForm::SetActiveControl(TControl* c) {
     c->SetFocus();
   else
     FActive = nullptr;
+}
+
+// ---------------------------------------------------------------- docking
+
+void TForm::DockInPlaceOf(TControl* Target) {
+  if (Target == FDockTarget) return;
+  if (Target && (Target == this || Target->Form() == this || !Target->Form()))
+    throw std::logic_error("A form docks only in place of a control of another form");
+  if (Target && DockedIn(*Target)) throw std::logic_error("Another form is docked in place of " + Target->Name());
+  TControl* previous = FDockTarget;
+  FDockTarget = Target;
+  if (FView) FView->Dock(Target);
+  if (previous) previous->SetVisible(FDockTargetVisible);
+  if (Target) {
+    FDockTargetVisible = Target->Visible();
+    Target->SetVisible(false);
+  }
+}
+
+TForm* TForm::DockedIn(const TControl& Target) {
+  for (TForm* f : Live())
+    if (f->FDockTarget == &Target) return f;
+  return nullptr;
 }
 
 // ---------------------------------------------------------------- showing and closing

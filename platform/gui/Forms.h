@@ -89,6 +89,14 @@ class TForm : public TControl {
   // Files dropped on the window from a file manager; only while AcceptFiles.
   bool AcceptFiles() const { return FAcceptFiles; }
   TForm& SetAcceptFiles(bool b);
+  // ---- docking
+  // Shows the form inside another form, in the place of Target (a control of that form, hidden
+  // meanwhile); null gives Target back its place and the form a window of its own again. A form
+  // docked into a form that goes is undocked first.
+  void DockInPlaceOf(TControl* Target);
+  TControl* DockTarget() const { return FDockTarget; }
+  // The form docked in place of the control, or null.
+  static TForm* DockedIn(const TControl& Target);
 
   // Every form in existence, oldest first.
   static const std::vector<TForm*>& LiveForms();
@@ -158,6 +166,8 @@ class TForm : public TControl {
   std::multimap<std::string, TControl*> FByName;  // lower-case names
   std::multimap<int, TControl*> FById;
   std::unique_ptr<IFormView> FView;
+  TControl* FDockTarget = nullptr;
+  bool FDockTargetVisible = true;
 };
 
 // Constructs a form and runs its creation step.

@@ -414,6 +414,15 @@ TControl& TFormDriver::Reach(std::string_view name) {
   return Reach(*c);
 }
 
+TFormDriver THeadlessDriver::Docked(TForm& host, std::string_view targetName) {
+  TControl* target = host.FindOrNull(targetName);
+  TForm* docked = target ? TForm::DockedIn(*target) : nullptr;
+  if (!docked) Fail("No form is docked in place of " + host.Name() + "." + std::string(targetName));
+  if (!docked->IsShowing() || !host.IsShowing())
+    Fail("The form " + docked->Name() + " docked in " + host.Name() + " is not showing");
+  return TFormDriver(*this, *docked);
+}
+
 TFormDriver& TFormDriver::Type(std::string_view name, std::string text) {
   TControl& c = Reach(name);
   if (c.ReadOnly()) FDriver.Fail(Describe(c) + " is read-only");

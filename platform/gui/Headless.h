@@ -200,6 +200,9 @@ class THeadlessDriver : public THeadlessBackend {
   THeadlessDriver& OnWait(std::function<void()> input);
 
   TFormDriver Drive(TForm& form) { return TFormDriver(*this, form); }
+  // The form the user sees in place of the host's control (docked there); fails when none is, or
+  // when it is not showing.
+  TFormDriver Docked(TForm& host, std::string_view targetName);
   // Remembers the popup menu shown last, for ClickMenu.
   TControl* LastPopup() const { return FLastPopup; }
   void SetLastPopup(TControl* menu) { FLastPopup = menu; }

@@ -174,6 +174,8 @@ TQtFormView::TQtFormView(TForm& form) : FForm(form) {}
 
 TQtFormView::~TQtFormView() {
   FUpdating = true;
+  // A window inside another form's widget leaves it before it goes.
+  if (FWindow && FWindow->parentWidget()) FWindow->setParent(nullptr);
   FEntries.clear();
   FByObject.clear();
   FWindow.reset();
@@ -201,6 +203,35 @@ void TQtFormView::EnsureBuilt() {
   for (TControl* c : FForm.AllControls()) Apply(*c, TProp::Caption, true);
   ApplyWindow();
   FUpdating = false;
+  ApplyDock();
+}
+
+void TQtFormView::Dock(TControl*) {
+  if (FBuilt) ApplyDock();
+}
+
+// The window takes the place of the dock target in its parent's layout, or leaves it.
+void TQtFormView::ApplyDock() {
+  TControl* target = FForm.DockTarget();
+  if (FDockedIn) {
+    QWidget* host = FDockedIn->parentWidget();
+    if (host && host->layout()) delete host->layout()->replaceWidget(FWindow.get(), FDockedIn);
+    FWindow->hide();
+    FWindow->setParent(nullptr, Qt::Dialog);
+    FDockedIn = nullptr;
+  }
+  TForm* hostForm = target ? target->Form() : nullptr;
+  auto* hostView = hostForm ? dynamic_cast<TQtFormView*>(&hostForm->EnsureView()) : nullptr;
+  if (!hostView) return;
+  hostView->EnsureBuilt();
+  QWidget* place = hostView->WidgetOf(*target);
+  QWidget* host = place ? place->parentWidget() : nullptr;
+  if (!host) return;
+  FWindow->setParent(host, Qt::Widget);
+  if (host->layout()) delete host->layout()->replaceWidget(place, FWindow.get());
+  FDockedIn = place;
+  place->hide();
+  if (FForm.IsShowing()) FWindow->show();
 }
 
 QWidget* TQtFormView::WidgetOf(const TControl& c) const {
@@ -683,7 +714,7 @@ void TQtFormView::ShowWindow(bool visible) {
 void TQtFormView::ExecModal() {
   EnsureBuilt();
   // Stay above the window that opened the dialog.
-  if (QWidget* owner = QApplication::activeWindow(); owner && owner != FWindow.get()) {
+  if (QWidget* owner = QApplication::activeWindow(); owner && owner != FWindow.get() && !FDockedIn) {
     FWindow->winId();
     if (FWindow->windowHandle() && owner->windowHandle())
       FWindow->windowHandle()->setTransientParent(owner->windowHandle());

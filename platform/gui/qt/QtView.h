@@ -59,6 +59,7 @@ class TQtFormView final : public IFormView, public QObject {
   std::optional<TRect> ClientRect(const TControl& c) override;
   std::optional<TPoint> ClientToScreen(const TControl& c, TPoint p) override;
   void Popup(TControl& menu, TPoint screen) override;
+  void Dock(TControl* target) override;
 
   TQtWindow& Window();
   void EnsureBuilt();
@@ -100,6 +101,7 @@ class TQtFormView final : public IFormView, public QObject {
   void ApplyMenuItem(TControl& item);
   void WatchHover(TControl& item, QAction* action);
   void Forget(TControl& c);
+  void ApplyDock();
   TControl* MenuOwner(TControl& c);
 
   TForm& FForm;
@@ -107,6 +109,7 @@ class TQtFormView final : public IFormView, public QObject {
   std::unordered_map<const TControl*, TEntry> FEntries;
   std::unordered_map<const QObject*, TControl*> FByObject;
   QMenuBar* FMenuBar = nullptr;
+  QPointer<QWidget> FDockedIn;  // the host's widget the window stands in for
   bool FBuilt = false;
   bool FUpdating = false;
   bool FInExec = false;

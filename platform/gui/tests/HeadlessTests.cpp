@@ -443,4 +443,33 @@ TEST(Headless, OwnerDrawnComboItemsAreDrawnByTheForm) {
   plain.Create();
   EXPECT_THROW(d.Drive(plain).DrawItem("cmbPlain", 0, canvas), EHeadlessFailure);
   EXPECT_NE(d.Report(), "");
+// A docked form hides the control it stands in for until it undocks or goes, a second form may
+// not take the same place, and the driver plays the user on the docked form through its host.
+TEST(Headless, DockedFormStandsInForAControl) {
+  THeadlessDriver d;
+  TForm host("frmHost");
+  host.Add(TControlKind::Panel, "pnlArea");
+  host.Add(TControlKind::Panel, "pnlOther").SetVisible(false);
+  host.Show();
+  auto guest = std::make_unique<TForm>("frmGuest");
+  int clicks = 0;
+  guest->Add(TControlKind::Button, "btnGo").OnClick = [&](TControl&) { ++clicks; };
+  EXPECT_THROW(guest->DockInPlaceOf(&guest->Find("btnGo")), std::logic_error);
+  guest->DockInPlaceOf(&host["pnlArea"]);
+  EXPECT_FALSE(host["pnlArea"].Visible());
+  TForm other("frmOther");
+  EXPECT_THROW(other.DockInPlaceOf(&host["pnlArea"]), std::logic_error);
+  guest->Show();
+  d.Docked(host, "pnlArea").Click("btnGo");
+  EXPECT_EQ(clicks, 1);
+  // Moving to another place gives the first its visibility back, and takes the second's.
+  guest->DockInPlaceOf(&host["pnlOther"]);
+  EXPECT_TRUE(host["pnlArea"].Visible());
+  guest->DockInPlaceOf(nullptr);
+  EXPECT_FALSE(host["pnlOther"].Visible());
+  guest->DockInPlaceOf(&host["pnlArea"]);
+  guest.reset();
+  EXPECT_TRUE(host["pnlArea"].Visible());
+  EXPECT_THROW(d.Docked(host, "pnlArea"), EHeadlessFailure);
+  d.Report();
 }

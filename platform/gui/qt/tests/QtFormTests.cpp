@@ -554,4 +554,37 @@ TEST_F(QtForms, ToolButtonInsertedLaterTakesItsPlace) {
     if (QWidget* w = qbar->widgetForAction(a)) order.push_back(w->objectName().toStdString());
   EXPECT_EQ(order, (std::vector<std::string>{"btnA", "btnB", "btnC"}));
   f.Hide();
+// A form docked in place of a control of another form shows inside that form's window where the
+// control was, runs modally there, and leaves the control its place when it goes.
+TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
+  TForm host("frmHost", "Host");
+  host.SetClientSize(600, 400);
+  host.Add(TControlKind::Label, "lblTop").SetCaption("Above").SetAlign(TAlign::alTop);
+  host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient).SetColor(clWhite);
+  host.Create();
+  host.Show();
+  auto guest = std::make_unique<TForm>("frmGuest", "Guest");
+  guest->Add(TControlKind::Button, "btnDone").SetCaption("Done").SetModalResult(mrOk);
+  guest->Create();
+  guest->DockInPlaceOf(&host["pnlArea"]);
+  EXPECT_FALSE(host["pnlArea"].Visible());
+  EXPECT_EQ(TForm::DockedIn(host["pnlArea"]), guest.get());
+  QWidget* hostWindow = WindowOf(host);
+  ASSERT_NE(hostWindow, nullptr);
+  TForm* g = guest.get();
+  QTimer::singleShot(0, [&, g] {
+    auto* button = hostWindow->findChild<QPushButton*>("btnDone");
+    ASSERT_NE(button, nullptr);  // inside the host's window
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_GT(button->mapTo(hostWindow, QPoint(0, 0)).y(), hostWindow->findChild<QLabel*>("lblTop")->height() - 1);
+    ASSERT_TRUE(qt::SaveFormImage(host, std::string(MV_BINARY_DIR) + "/gui_form_docked.png"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    (void)g;
+  });
+  EXPECT_EQ(guest->ShowModal(), mrOk);
+  guest.reset();
+  EXPECT_TRUE(host["pnlArea"].Visible());
+  EXPECT_EQ(hostWindow->findChild<QPushButton*>("btnDone"), nullptr);
+  EXPECT_TRUE(hostWindow->findChild<QWidget*>("pnlArea")->isVisible());
+  host.Hide();
 }

@@ -1,0 +1,97 @@
+// The build window: one frame of a plan in elevation, in a CAD view of its own over the frame's
+// drawing, with "Rebuild", "Frame OK" and the "Modified" lamp, the framing tools, the current
+// layer, and a frame list with "Previous Frame" and "Next Frame" that switch to another frame of
+// the plan without closing the window. It runs modally; while it is open it is the application's
+// current CAD view, and the auto-extend switch is its own ([frmBuild] "Auto Extend").
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "forms/InternationalForm.h"
+#include "shell/FrameRebuild.h"
+
+class TBuildTools;
+class TCmdCADView;
+class TFrame;
+class TFrameEntities;
+class TGraphicLight;
+class TLayerDropDown;
+class TLine2D;
+class TObject2D;
+
+namespace gui {
+class TAction;
+class TActionList;
+}  // namespace gui
+
+class TfrmBuild : public TInternationalForm, public IFrameBuildView {
+ public:
+  TfrmBuild();
+  ~TfrmBuild() override;
+
+  // Shows the frame in a new build window until the user closes it; with DockInPlaceOf (the main
+  // window's CAD area) the window shows there instead of on its own. Without a frame the window
+  // is made and freed without showing.
+  static void Execute(TFrame* Frame, gui::TControl* DockInPlaceOf = nullptr);
+
+  // Shows another frame of the plan in the open window.
+  void SetFrame(TFrame* Frame);
+  TFrame* Frame() const { return FFrame; }
+  void NextFrame();
+  void PreviousFrame();
+
+  TCmdCADView& CAD() const { return *FCAD; }
+  TBuildTools& Tools() const { return *FTools; }
+  const TGraphicLight& ModifiedLamp() const { return *FLamp; }
+  // The base reference line shown in the frame's drawing, or null.
+  TLine2D* ReferenceLine() const { return FReferenceLine; }
+  gui::TAction& SystemAction(const std::string& Name) const;
+
+  // ---- IFrameBuildView -----------------------------------------------------------------------
+  TFrame& ShownFrame() override { return *FFrame; }
+  TCmdCADView& FrameCAD() override { return *FCAD; }
+  void ReferenceLineFreed() override { FReferenceLine = nullptr; }
+  void SetRebuildEnabled(bool Enabled) override;
+  void SetFrameOKEnabled(bool Enabled) override;
+  void ShowModified(bool Lit) override;
+  void FrameStatusChanged() override;
+
+ protected:
+  void FormCreate() override;
+  void DoShow() override;
+  void DoClose(gui::TCloseAction& Action) override;
+
+ private:
+  void DeclareActions();
+  void DeclareMainBar();
+  void DeclareMenu();
+  void DeclareFrameList();
+  void ShowFrame();
+  void FillFrameList();
+  void DrawFrameItem(int Index, gui::TCanvas& Canvas, const gui::TRect& Rect, bool Selected);
+  void UpdateTitle();
+  void FrameChanged();
+  void EntityProperties(TObject2D& Entity);
+  void CurrentLayerChanged();
+  void PlaceReferenceLine();
+  void RemoveReferenceLine();
+  void RebuildClicked();
+  void ReorderDrawing();
+  void KeyReleased(int& Key);
+
+  TFrame* FFrame = nullptr;
+  std::unique_ptr<gui::TActionList> FSystemActions;
+  std::unique_ptr<gui::TActionList> FBuildActions;
+  std::unique_ptr<TCmdCADView> FCAD;
+  std::unique_ptr<TBuildTools> FTools;
+  std::unique_ptr<TGraphicLight> FLamp;
+  TLine2D* FReferenceLine = nullptr;  // in FReferenceDrawing, which owns it
+  TFrameEntities* FReferenceDrawing = nullptr;
+  gui::TControl* cmbFrames = nullptr;
+  std::unique_ptr<TLayerDropDown> FLayers;
+};
+
+// The open build window and the frame it shows; null while none is open.
+TfrmBuild*& ActiveBuildWindow();
+TFrame*& ActiveBuildFrame();
