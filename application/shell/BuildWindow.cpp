@@ -455,12 +455,11 @@ void TfrmBuild::ReorderDrawing() {
   TFrameEntities& drawing = FFrame->Drawing();
   const TEntitiesFlags flags = drawing.Flags;
   FCAD->SetAllowDraw(false);
-  std::vector<TObject2D*> all;
-  for (int i = 0; i < drawing.Count(); ++i) all.push_back(drawing.Entity(i));
-  for (int i = drawing.Count() - 1; i >= 0; --i) drawing.AtDelete(i);
+  std::vector<std::unique_ptr<TObject>> all(drawing.Count());
+  for (int i = drawing.Count() - 1; i >= 0; --i) all[i] = drawing.AtRemove(i);
   const bool allowed = drawing.AllowedToSendInsertMessage;
   drawing.AllowedToSendInsertMessage = false;
-  for (TObject2D* e : all) drawing.Insert(e);
+  for (std::unique_ptr<TObject>& e : all) drawing.Insert(std::move(e));
   drawing.AllowedToSendInsertMessage = allowed;
   drawing.Flags = flags;
   FCAD->SetAllowDraw(true);

@@ -443,6 +443,8 @@ TEST(Headless, OwnerDrawnComboItemsAreDrawnByTheForm) {
   plain.Create();
   EXPECT_THROW(d.Drive(plain).DrawItem("cmbPlain", 0, canvas), EHeadlessFailure);
   EXPECT_NE(d.Report(), "");
+}
+
 // A docked form hides the control it stands in for until it undocks or goes, a second form may
 // not take the same place, and the driver plays the user on the docked form through its host.
 TEST(Headless, DockedFormStandsInForAControl) {

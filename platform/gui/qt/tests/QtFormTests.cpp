@@ -554,6 +554,8 @@ TEST_F(QtForms, ToolButtonInsertedLaterTakesItsPlace) {
     if (QWidget* w = qbar->widgetForAction(a)) order.push_back(w->objectName().toStdString());
   EXPECT_EQ(order, (std::vector<std::string>{"btnA", "btnB", "btnC"}));
   f.Hide();
+}
+
 // A form docked in place of a control of another form shows inside that form's window where the
 // control was, runs modally there, and leaves the control its place when it goes.
 TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
