@@ -242,6 +242,8 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                      {"pvc", "<dialog zf_layer 2>\n"},
                                                      {"pid", "<dialog zf_insert 2>\n"},
                                                      {"psn", "<dialog zf_special_noggin 2>\n"},
+                                                     {"paneladddetail", "<dialog af_add_dwg 2>\n"},
+                                                     {"paneladdpost", "<dialog zf_add_post 2>\n"},
                                                      {"updateall", ""}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
@@ -257,7 +259,6 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     if (built.count(name) || closed.count(name)) continue;
     EXPECT_NE(r.transcript.find("\n" + name + " is not built yet...\n"), std::string::npos) << name;
   }
-  EXPECT_NE(r.transcript.find("\nDetail drawing library is not built yet...\n"), std::string::npos);
   EXPECT_NE(r.transcript.find("\nSpecial noggin library is not built yet...\n"), std::string::npos);
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
   // Posts set ortho mode while asking for the run and hand it back with the snaps.
@@ -637,44 +638,44 @@ TEST_F(WallLayout, TracingSetupOpensThePanelDrawingOptionsFirst) {
   std::string seen = read_layout(r.saved);
   EXPECT_EQ(lines_starting(seen, "TRACE"), "TRACE Wall 40 0,110 0,20 5000,110 5000,20 anticlockwise\n") << seen;
   EXPECT_NE(r.transcript.find("\nSelect Start Point of Wall...."), std::string::npos) << r.transcript;
+}
 
-  TEST_F(Zeltseries, StudsPostsBathAndCeilingPanelsInALayoutMadeByEzdxf) {
-    auto set = [this](const std::string& s, const std::string& n, const std::string& v) { set_registry(s, n, v); };
-    dialog_folders("layout",
-                   "BUILD_SETTINGS x\r\nNOGGIN_SETTING 1 X 2 1200 1 X X X X 300\r\n"
-                   "MATERIAL M1 STUD 90 41 1 2 3 B C9041 X X X \"90 41 11 0.75\" END\r\n",
-                   set);
-    std::string in = dir() + "/layout-in.dxf";
-    std::istringstream made(python("make_layout.py", "'" + in + "'"));
-    std::string word, wall;
-    made >> word >> wall;
-    ASSERT_EQ(word, "wall");
-    const std::string run = "0,-5000\n7000,-5000\n3500,-4500\n\n\n";
-    std::string script =
-        "psa\n<handle " + wall +
-        ">\n\n-1000,0\n" +  // studs from 1000 before the wall
-                            // Return for the setup, which switches to single studs; one stud at the pick.
-        "psa\n\n<dialog zf_qset page6.1056=Single Insert;1>\n2500,45\n" + "pdp\n" + run + "dp\n" +
-        run +                                                                       // the second run finds every post
-        "pdp\n\n<dialog zf_qset page5.1010=2000;1>\n0,-8000\n7000,-8000\n\n\n\n" +  // spacing 2000
-        "pbi\n450\n0,-10000\n1600,-9300\n" +                                        // a bath 450 high
-        "setvar\ndimtxt\n100\npdc\n0,-20000\n9000,-20000\n0,-17300\n\n";            // 9000 by 2700, code 0
-    HostRun r = cadhost("layout", script, in);
-    ASSERT_EQ(r.exit_code, 0) << r.transcript;
-    const std::string stud = " 60 STUD 90 41 1 2 3 B C9041 X X X \"90 41 11 0.75\" END C\n";
-    // Studs at 1200, 1800 ... 6600 from the setout point, none beside the opening's sides (3620, 4790);
-    // the old outline is erased and the frozen layer frozen again.
-    EXPECT_EQ(
-        python("read_layout_items.py", "'" + r.saved + "'"),
-        "errors 0\nstud 200" + stud + "stud 800" + stud + "stud 1400" + stud + "stud 2000" + stud + "stud 2479.5" +
-            stud + "stud 3200" + stud + "stud 4400" + stud + "stud 5000" + stud + "stud 5600" + stud +
-            "opening_window frozen True\n"
-            "post 0 -5000 160 ES\npost 6925 -5000 160 ES\npost 2308.333 -5000 160 MS\npost 4616.667 -5000 160 MS\n"
-            "post 0 -8037.5 160 EC\npost 6925 -8037.5 160 EC\npost 1731.25 -8037.5 160 MC\n"
-            "post 3462.5 -8037.5 160 MC\npost 5193.75 -8037.5 160 MC\n"
-            "bath 0,-10000 0,-9300 1600,-10000 1600,-9300 151 450\n"
-            "ceiling 7500 2700 50 '1350 ' 2 300 Ceiling Panel '     X'\n"
-            "ceiling 1500 2700 50 '1350 ' 2 300 Ceiling Panel '     X'\n"
-            "text Bath insert 151\ntext Studs Ceiling 3\ntext Studs Ceiling 3\nmarkers 2\n"
-            "status ['0', '1', '1', '0', '1', '1', '1', 'EOL']\nbath height 450\n");
-  }
+TEST_F(Zeltseries, StudsPostsBathAndCeilingPanelsInALayoutMadeByEzdxf) {
+  auto set = [this](const std::string& s, const std::string& n, const std::string& v) { set_registry(s, n, v); };
+  dialog_folders("layout",
+                 "BUILD_SETTINGS x\r\nNOGGIN_SETTING 1 X 2 1200 1 X X X X 300\r\n"
+                 "MATERIAL M1 STUD 90 41 1 2 3 B C9041 X X X \"90 41 11 0.75\" END\r\n",
+                 set);
+  std::string in = dir() + "/layout-in.dxf";
+  std::istringstream made(python("make_layout.py", "'" + in + "'"));
+  std::string word, wall;
+  made >> word >> wall;
+  ASSERT_EQ(word, "wall");
+  const std::string run = "0,-5000\n7000,-5000\n3500,-4500\n\n\n";
+  std::string script =
+      "psa\n<handle " + wall +
+      ">\n\n-1000,0\n" +  // studs from 1000 before the wall
+                          // Return for the setup, which switches to single studs; one stud at the pick.
+      "psa\n\n<dialog zf_qset page6.1056=Single Insert;1>\n2500,45\n" + "pdp\n" + run + "dp\n" +
+      run +                                                                       // the second run finds every post
+      "pdp\n\n<dialog zf_qset page5.1010=2000;1>\n0,-8000\n7000,-8000\n\n\n\n" +  // spacing 2000
+      "pbi\n450\n0,-10000\n1600,-9300\n" +                                        // a bath 450 high
+      "setvar\ndimtxt\n100\npdc\n0,-20000\n9000,-20000\n0,-17300\n\n";            // 9000 by 2700, code 0
+  HostRun r = cadhost("layout", script, in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string stud = " 60 STUD 90 41 1 2 3 B C9041 X X X \"90 41 11 0.75\" END C\n";
+  // Studs at 1200, 1800 ... 6600 from the setout point, none beside the opening's sides (3620, 4790);
+  // the old outline is erased and the frozen layer frozen again.
+  EXPECT_EQ(python("read_layout_items.py", "'" + r.saved + "'"),
+            "errors 0\nstud 200" + stud + "stud 800" + stud + "stud 1400" + stud + "stud 2000" + stud + "stud 2479.5" +
+                stud + "stud 3200" + stud + "stud 4400" + stud + "stud 5000" + stud + "stud 5600" + stud +
+                "opening_window frozen True\n"
+                "post 0 -5000 160 ES\npost 6925 -5000 160 ES\npost 2308.333 -5000 160 MS\npost 4616.667 -5000 160 MS\n"
+                "post 0 -8037.5 160 EC\npost 6925 -8037.5 160 EC\npost 1731.25 -8037.5 160 MC\n"
+                "post 3462.5 -8037.5 160 MC\npost 5193.75 -8037.5 160 MC\n"
+                "bath 0,-10000 0,-9300 1600,-10000 1600,-9300 151 450\n"
+                "ceiling 7500 2700 50 '1350 ' 2 300 Ceiling Panel '     X'\n"
+                "ceiling 1500 2700 50 '1350 ' 2 300 Ceiling Panel '     X'\n"
+                "text Bath insert 151\ntext Studs Ceiling 3\ntext Studs Ceiling 3\nmarkers 2\n"
+                "status ['0', '1', '1', '0', '1', '1', '1', 'EOL']\nbath height 450\n");
+}
