@@ -184,3 +184,39 @@ TEST_F(LibraryEditor, DetailNamesStayInsideTheDrawingFolder) {
   EXPECT_FALSE(std::filesystem::exists(library_ + "x.dxf"));
   EXPECT_EQ(driver_.Report(), "");
 }
+
+// As a person sees them: every control inside the window, none over another, and each button's
+// caption fitting its button.
+TEST_F(LibraryEditor, RenderedLayouts) {
+  write_file("Sys", kSeeded + "[DETAIL DWG]\r\nCON_DWG \"Corner\" \"A corner\"\r\n");
+  gui::qt::Initialise();
+  const auto screen = [](const gui::TControl& c) {
+    const gui::TPoint p = c.ClientToScreen({0, 0});
+    const gui::TRect r = c.ClientRect();
+    return gui::TRect{p.X, p.Y, p.X + r.Width(), p.Y + r.Height()};
+  };
+  const auto check = [&](library_editor& d, const char* png, const std::vector<int>& ids,
+                         const std::vector<int>& buttons, int list) {
+    d.OnInitDialog();
+    ASSERT_TRUE(gui::qt::SaveFormImage(d, std::string(MV_BINARY_DIR) + "/" + png));
+    const gui::TRect window = screen(d);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const gui::TRect r = screen(d.control(ids[i]));
+      EXPECT_EQ(r.Intersect(window), r) << png << " " << ids[i];
+      EXPECT_FALSE(r.IsEmpty()) << png << " " << ids[i];
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_TRUE(r.Intersect(screen(d.control(ids[j]))).IsEmpty()) << png << " " << ids[i] << " " << ids[j];
+    }
+    gui::ITextMeasurer& m = gui::InstalledFontMeasurer();
+    for (int id : buttons)
+      EXPECT_LT(m.Extent(d.control(id).Font(), d.control(id).Caption()).cx + 8, screen(d.control(id)).Width())
+          << png << " " << id;
+    EXPECT_FALSE(d.control(list).Items().empty()) << png;
+  };
+  auto post = gui::CreateForm<zf_add_post>();
+  check(*post, "zeltseries_post_library.png", {1014, 1015, 1000, 1001, 1012, 1011, 1003, 1006, 1007, 1033, 6, 7, 2},
+        {6, 7, 2}, zf_add_post::kList);
+  auto detail = gui::CreateForm<af_add_dwg>();
+  check(*detail, "zeltseries_detail_library.png", {1015, 1000, 1031, 1002, 1001, 1003, 1004, 1, 3, 2}, {1, 3, 2},
+        af_add_dwg::kList);
+}
