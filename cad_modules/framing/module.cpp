@@ -22,6 +22,8 @@
 #include "framing/commands/zf_run_update.h"
 #include "framing/commands/zf_special_noggin.h"
 #include "framing/commands/zf_stack.h"
+#include "framing/dialogs/af_add_dwg.h"
+#include "framing/dialogs/zf_add_post.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "framing/layout/zf_bath.h"
 #include "framing/layout/zf_ceiling.h"

@@ -125,6 +125,3 @@ struct zf_list {
 struct zf_add_member {
   static void run_paneladdmaterial();
 };
-struct zf_add_post {
-  static void run_paneladdpost();
-};

@@ -4,10 +4,6 @@
 
 #include "host/sds.h"
 
-struct af_add_dwg {
-  static void run_paneladddetail();
-};
-
 struct zf_add_snx {
   static void run_paneladdsnx();
 };

@@ -5,11 +5,11 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "framing/dialogs/af_add_dwg.h"
 #include "framing/dialogs/dialog_units.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 #include "host/sds.h"
-#include "service_stand_ins.h"
 
 using gui::TControlKind;
 

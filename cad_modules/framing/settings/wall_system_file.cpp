@@ -44,7 +44,9 @@ bool same_name(const record_editor& editor, const std::string& a, const std::str
 }
 
 bool is_editors_record(const record_editor& editor, const std::string& line, const std::string& name) {
-  return starts_with(line, editor.keyword) && same_name(editor, get_record_field(line, editor.key_field), name);
+  const bool kind =
+      starts_with(line, editor.keyword) || (!editor.other_keyword.empty() && starts_with(line, editor.other_keyword));
+  return kind && same_name(editor, get_record_field(line, editor.key_field), name);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ struct record_editor {
   std::vector<std::string> headers;
   bool below_every_header = false;
   bool key_in_upper_case = false;  // names compared without letter case
+  std::string other_keyword = {};  // a second kind of record in the same list (detail drawings)
 };
 // True for a line that is the header (trailing blanks do not count).
 bool is_header_line(const std::string& line, const std::string& header);

@@ -242,6 +242,8 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                      {"pvc", "<dialog zf_layer 2>\n"},
                                                      {"pid", "<dialog zf_insert 2>\n"},
                                                      {"psn", "<dialog zf_special_noggin 2>\n"},
+                                                     {"paneladddetail", "<dialog af_add_dwg 2>\n"},
+                                                     {"paneladdpost", "<dialog zf_add_post 2>\n"},
                                                      {"updateall", ""}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
@@ -257,7 +259,6 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     if (built.count(name) || closed.count(name)) continue;
     EXPECT_NE(r.transcript.find("\n" + name + " is not built yet...\n"), std::string::npos) << name;
   }
-  EXPECT_NE(r.transcript.find("\nDetail drawing library is not built yet...\n"), std::string::npos);
   EXPECT_NE(r.transcript.find("\nSpecial noggin library is not built yet...\n"), std::string::npos);
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
   // Posts set ortho mode while asking for the run and hand it back with the snaps.

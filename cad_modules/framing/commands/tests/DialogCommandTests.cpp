@@ -93,6 +93,10 @@ TEST_F(Details, AddDwgRunsTheLibraryAndReopensOnTheFileAsItIsThen) {
     wall_system("CON_DWG a A\r\nCON_DWG b B\r\n");
     u.ClickMenu("149");
   });
+  driver_.OnModal("af_add_dwg", [&](gui::TFormDriver& u) {
+    ++shown;
+    u.Click(2);
+  });
   driver_.OnModal("zf_insert", [&](gui::TFormDriver& u) {
     counts.push_back(u.Form().Item(zf_insert::kList).ItemCount());
     ++shown;
@@ -100,8 +104,7 @@ TEST_F(Details, AddDwgRunsTheLibraryAndReopensOnTheFileAsItIsThen) {
   });
   zf_insert::run_pid();
   EXPECT_EQ(counts, (std::vector<int>{1, 2}));
-  EXPECT_EQ(shown, 1);
-  EXPECT_NE(said().find("\nDetail drawing library is not built yet...\n"), std::string::npos);
+  EXPECT_EQ(shown, 2);  // the library, then the insert dialog again
   EXPECT_EQ(driver_.Report(), "");
 }
 

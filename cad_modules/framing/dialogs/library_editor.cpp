@@ -1,0 +1,99 @@
+// The library editors' shared steps: units, the system choice, the store and delete through the
+// wall system file, the record texts, and the detail drawings of the block folder.
+#include "library_editor.h"
+
+#include <algorithm>
+
+#include "common/dialogs/list_dialog.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "system/Folders.h"
+
+void library_editor::read_units() {
+  SetCaption(get_dialog_title());
+  get_drawing_units(factor_, lunits_, luprec_);
+}
+
+bool library_editor::choose_system() {
+  std::string chosen;
+  if (choose_from_list(list_systems(), chosen, system_) != kOk || chosen.size() < 2) return false;
+  system_ = chosen;
+  return true;
+}
+
+bool library_editor::store(const record_editor& editor, const std::string& name, const std::string& record) {
+  if (store_record(system_, editor, name, record)) return true;
+  sds_printf("\nSorry...\"%s\" was not stored: the wall system file \"%s\" has no %s line or cannot be rewritten...\n",
+             name.c_str(), system_.c_str(), editor.headers.empty() ? "header" : editor.headers.front().c_str());
+  return false;
+}
+
+bool library_editor::remove(const record_editor& editor, const std::string& name) {
+  if (delete_record(system_, editor, name)) return true;
+  sds_printf("\nSorry...The wall system file \"%s\" cannot be rewritten...\n", system_.c_str());
+  return false;
+}
+
+void library_editor::fill_sorted(int id, std::vector<std::string> items) {
+  std::sort(items.begin(), items.end());
+  control(id).SetItems(std::move(items));
+}
+
+std::string record_text(const std::string& typed) {
+  std::string text = typed;
+  for (char& c : text) {
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    if (c == '"') c = '\'';
+  }
+  return text;
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string drawing_name_refusal(const std::string& name) {
+  if (name.empty()) return "no drawing is named";
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f) return "the name holds a control character";
+  if (name.find_first_of("\\/") != std::string::npos) return "the name holds a folder separator";
+  if (name.find(':') != std::string::npos) return "the name holds a drive";
+  if (name.find("..") != std::string::npos) return "the name holds \"..\"";
+  if (name.find('"') != std::string::npos) return "the name holds a double quote";
+  return {};
+}
+
+std::string detail_drawing_path(const std::string& name) { return get_block_path() + "zeltwall\\" + name + ".dwg"; }
+
+void make_detail_folder() { sys::ForceDirectories(module_file_path(get_block_path() + "zeltwall")); }
+
+bool pick_detail(sds_name selection, sds_point base) {
+  sds_prompt("\nSelect Entities to Include in Detail...\n");
+  if (sds_ssget(nullptr, nullptr, nullptr, nullptr, selection) != RTNORM) return false;
+  if (sds_getpoint(nullptr, "\nSelect Insertion Point for Detail...", base) == RTNORM) return true;
+  sds_ssfree(selection);
+  return false;
+}
+
+bool write_detail_drawing(const std::string& name, const sds_name selection, const sds_point base, double factor) {
+  const std::string refused = drawing_name_refusal(name);
+  if (!refused.empty()) {
+    sds_printf("\nSorry...Drawing name \"%s\" refused: %s...\n", name.c_str(), refused.c_str());
+    return false;
+  }
+  set_sysvar_integer("filedia", 0);
+  int result = sds_command(RTSTR, "scale", RTPICKS, selection, RTSTR, "", RTPOINT, base, RTREAL, 1.0 / factor, 0);
+  if (result == RTNORM)
+    result = sds_command(RTSTR, "wblock", RTSTR, detail_drawing_path(name).c_str(), RTSTR, "", RTPOINT, base, RTPICKS,
+                         selection, RTSTR, "", 0);
+  set_sysvar_integer("filedia", 1);
+  return result == RTNORM;
+}
+
+void delete_detail_drawing(const std::string& name) {
+  if (!drawing_name_refusal(name).empty()) return;
+  // The host keeps its drawings as DXF under the ".dwg" name's stem.
+  const std::string path = detail_drawing_path(name);
+  delete_module_file(path);
+  delete_module_file(path.substr(0, path.size() - 4) + ".dxf");
+}

@@ -1,0 +1,55 @@
+// The library editors of the wall system file: the detail drawing, beam, member material, post and
+// special noggin libraries. Each is a modal dialog that shows one kind of record of a system file
+// and stores or deletes one record at a time through the wall system file's shared path (read the
+// file again, drop the records of the name, insert the new one below its header, rewrite whole).
+// The two drawing libraries also cut a drawing out of the current drawing into the block folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framing/settings/wall_system_file.h"
+#include "host/sds.h"
+#include "zf_dialog.h"
+
+class library_editor : public zf_dialog {
+ public:
+  using zf_dialog::zf_dialog;
+
+ protected:
+  // The caption and the drawing's unit settings.
+  void read_units();
+  // Offers the systems of the library folder; true and the new system when one of at least two
+  // characters was accepted.
+  bool choose_system();
+  // The shared store and delete: false, with the reason on the command line, when nothing was
+  // written.
+  bool store(const record_editor& editor, const std::string& name, const std::string& record);
+  bool remove(const record_editor& editor, const std::string& name);
+  // A list box's entries, sorted as the sorted list box shows them.
+  void fill_sorted(int id, std::vector<std::string> items);
+
+  std::string system_;
+  double factor_ = 1;  // 1 in decimal drawings, 1/25.4 otherwise
+  int lunits_ = 2, luprec_ = 0;
+};
+
+// A typed text made fit for a one-line, double-quoted record field: line breaks and tabs become
+// blanks and double quotes single quotes.
+std::string record_text(const std::string& typed);
+std::string quoted(const std::string& text);
+
+// Detail drawings: one file per drawing below the block folder's "zeltwall" folder. A name that is
+// empty or could leave that folder gives the reason; an empty text for a good name.
+std::string drawing_name_refusal(const std::string& name);
+std::string detail_drawing_path(const std::string& name);  // "<block path>zeltwall\<name>.dwg"
+// Scales the selection about the base to millimetres (by 1 / factor) and writes it with "wblock"
+// under the name; false when the name is refused or a host command fails.
+bool write_detail_drawing(const std::string& name, const sds_name selection, const sds_point base, double factor);
+// Deletes the drawing of that name; a missing file is no error. Refused names delete nothing.
+void delete_detail_drawing(const std::string& name);
+// Creates the "zeltwall" folder below the block folder; an existing folder is no error.
+void make_detail_folder();
+// Lets the user pick the entities and the insertion point at the command line; false when either
+// pick is cancelled (the selection is then freed).
+bool pick_detail(sds_name selection, sds_point base);

@@ -1,0 +1,222 @@
+// The library editors of the wall system file against the host in-process: what each stores in
+// the file (to the byte), what it shows again, what it refuses, and the detail drawings written
+// into the block folder, read back by an independent DXF reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/data_records.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "framing/dialogs/af_add_dwg.h"
+#include "framing/dialogs/zf_add_post.h"
+#include "framing/settings/panel_records.h"
+#include "framing/settings/tests/SettingsTestSupport.h"
+#include "gui/Headless.h"
+#include "gui/qt/QtBackend.h"
+#include "testing/RunCommand.h"
+
+namespace pr = panel_records;
+using gui::TFormDriver;
+
+namespace {
+
+const std::string kSeeded =
+    "[POST DATA]\r\n"
+    "POST 90 3000 90 S \"90 x 90 x 2.5 SHS\" \"NA\" 6.704 RL HEIGHT LABEL BB TB ENDP\r\n"
+    "POST 75 3000 75 S \"75 x 75 x 2.5 SHS\" \"NA\" 5.566 RL HEIGHT LABEL BB TB ENDP\r\n"
+    "POST 65 3000 65 S \"65 x 65 x 2.5 SHS\" \"NA\" 4.780 RL HEIGHT LABEL BB TB ENDP\r\n";
+
+std::vector<std::string> items(const TFormDriver& u, const char* id) {
+  std::vector<std::string> out;
+  for (const gui::TItem& i : u[id].Items()) out.push_back(i.Caption);
+  return out;
+}
+
+class LibraryEditor : public LibrarySession {
+ protected:
+  void SetUp() override {
+    LibrarySession::SetUp();
+    set_layer_zero_text(pr::kTrace, "Sys Sys 75 75 7500 0 1 1 1 1 1 10 X 100 100 EOL");
+    write_setting("Zeltseries", "block path", library_ + "blocks");
+    set_sysvar_integer("luprec", 0);
+  }
+  std::string transcript() { return h().transcript.text(); }
+  std::string block_file(const std::string& name) { return library_ + "blocks/zeltwall/" + name; }
+  gui::THeadlessDriver driver_;
+};
+
+}  // namespace
+
+TEST_F(LibraryEditor, PostLibrarySeedsItsDefaultsOnceAndShowsEach) {
+  write_file("Sys", "BEAM \"B1\" x\r\n");
+  std::vector<std::vector<std::string>> shown;
+  for (int run = 0; run < 2; ++run) {
+    driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
+      shown.push_back(items(u, "1033"));
+      for (const char* post : {"65 x 65 x 2.5 SHS", "90 x 90 x 2.5 SHS"}) {
+        u.Choose("1033", post);
+        shown.push_back({u["1000"].Text(), u["1003"].Text(), u["1006"].Text(), u["1012"].Text(), u["1001"].Text(),
+                         u["1007"].Text()});
+      }
+      u.Click(zf_add_post::kClose);
+    });
+    zf_add_post::run_paneladdpost();
+  }
+  EXPECT_EQ(file_bytes("Sys"), "BEAM \"B1\" x\r\n" + kSeeded);
+  const std::vector<std::string> names{"65 x 65 x 2.5 SHS", "75 x 75 x 2.5 SHS", "90 x 90 x 2.5 SHS"};
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[0], names);  // sorted, not in file order
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"65 x 65 x 2.5 SHS", "65", "65", "Square", "NA", "4.780"}));
+  EXPECT_EQ(shown[2], (std::vector<std::string>{"90 x 90 x 2.5 SHS", "90", "90", "Square", "NA", "6.704"}));
+  EXPECT_EQ(shown[3], names);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Sizes typed in the drawing's units are stored in millimetres and kilograms; a stored name moves
+// directly below the header; what a one-line record cannot hold is replaced.
+TEST_F(LibraryEditor, PostLibraryStoresMetricRecordsBelowItsHeader) {
+  write_file("Sys", kSeeded + "POST 1 3000 1 S \"Old Post\" \"X\" 1 0 3000 LABEL BB TB ENDP\r\nEND\r\n");
+  struct Case {
+    const char *what, *lunits, *name, *width, *weight, *shape, *record;
+  };
+  const Case cases[] = {
+      {"imperial", "4", "Old Post", "3-1/2\"", "10", "Round",
+       "POST 89 3000 89 R \"Old Post\" \"P'1\" 4.536 0 3000 LABEL BB TB ENDP"},
+      {"decimal", "2", "New\r\nPost \"A\"", "100", "7.25", "Rectangular",
+       "POST 100 3000 100 RE \"New  Post 'A'\" \"P'1\" 7.250 0 3000 LABEL BB TB ENDP"},
+  };
+  for (const Case& c : cases) {
+    set_sysvar_integer("lunits", std::stoi(c.lunits));
+    std::vector<std::string> after;
+    driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
+      u.Type("1000", c.name).Type("1001", "P\"1").Type("1003", c.width).Type("1006", c.width).Type("1007", c.weight);
+      u.Click(zf_add_post::kShapeButton).Click(zf_add_post::kAdd);
+      after = {u["1000"].Text(), u["1003"].Text()};
+      u.Click(zf_add_post::kClose);
+    });
+    driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", c.shape).Click(1); });
+    zf_add_post::run_paneladdpost();
+    const std::vector<std::string> lines = read_lines("Sys").lines;
+    ASSERT_GE(lines.size(), 2u) << c.what;
+    EXPECT_EQ(lines[1], c.record) << c.what;
+    EXPECT_EQ(after, (std::vector<std::string>{"", ""})) << c.what;
+  }
+  EXPECT_EQ(read_lines("Sys").lines.size(), 7u);  // the old post was replaced, not doubled
+  EXPECT_NE(transcript().find("\nItem added To Data File...\n"), std::string::npos);
+}
+
+TEST_F(LibraryEditor, PostLibraryRefusesIncompleteOrUnreadableEntriesAndDeletesByName) {
+  write_file("Sys", kSeeded);
+  driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
+    u.Type("1000", "P9").Type("1001", "N").Type("1003", "90").Type("1006", "90").Type("1007", "1");
+    u.Click(zf_add_post::kAdd);                      // a name of two characters
+    u.Type("1000", "P99").Click(zf_add_post::kAdd);  // no shape
+    u.Click(zf_add_post::kShapeButton).Type("1003", "wide").Click(zf_add_post::kAdd);
+    u.Choose("1033", "75 x 75 x 2.5 SHS").Click(zf_add_post::kDelete).Click(zf_add_post::kClose);
+  });
+  driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", "Square").Click(1); });
+  zf_add_post::run_paneladdpost();
+  EXPECT_EQ(file_bytes("Sys"),
+            "[POST DATA]\r\n"
+            "POST 90 3000 90 S \"90 x 90 x 2.5 SHS\" \"NA\" 6.704 RL HEIGHT LABEL BB TB ENDP\r\n"
+            "POST 65 3000 65 S \"65 x 65 x 2.5 SHS\" \"NA\" 4.780 RL HEIGHT LABEL BB TB ENDP\r\n");
+  EXPECT_NE(transcript().find("\nItem Deleted From Data File...\n"), std::string::npos);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// The detail is cut out at the command line after the dialog closes: scaled to millimetres, written
+// below the block folder, and recorded below the header that opening the library added.
+TEST_F(LibraryEditor, DetailFromAnImperialDrawingIsStoredInMillimetres) {
+  write_file("Sys", "BUILD_SETTINGS x\r\nCON_DWG \"d1\" \"old\"\r\n");
+  set_sysvar_integer("lunits", 4);
+  const sds_point a = {0, 0, 0}, b = {10, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  driver_.OnModal("af_add_dwg", [&](TFormDriver& u) {
+    EXPECT_EQ(items(u, "1015"), std::vector<std::string>{"d1"});
+    u.Type("1002", "D1").Type("1001", "Two\r\nlines \"quoted\"").Click("1004").Click(af_add_dwg::kAdd);
+  });
+  script("all\n\n5,5\n");
+  af_add_dwg::run_paneladddetail();
+  EXPECT_EQ(file_bytes("Sys"), "BUILD_SETTINGS x\r\n[DETAIL DWG]\r\nFAB_DWG \"D1\" \"Two  lines 'quoted'\"\r\n");
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_lines.py '" +
+                                           block_file("D1.dxf") + "' 2>&1"),
+            "line 254.000\n");
+  EXPECT_NE(transcript().find("\nDetail Added to Library...\n"), std::string::npos);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Names that could leave the drawing folder are refused when typed and never reach a file when
+// they come from a shared file; Delete takes every record of the name in any letter case.
+TEST_F(LibraryEditor, DetailNamesStayInsideTheDrawingFolder) {
+  const std::string header = "[DETAIL DWG]\r\n";
+  write_file("Sys", header + "CON_DWG \"../evil\" \"x\"\r\nCON_DWG \"Good\" \"g\"\r\nFAB_DWG \"GOOD\" \"g2\"\r\n");
+  std::filesystem::create_directories(block_file(""));
+  for (const std::string& f : {library_ + "blocks/evil.dxf", block_file("GOOD.dxf"), block_file("Good.dxf")})
+    std::ofstream(f) << "0\nEOF\n";
+  const sds_point a = {0, 0, 0}, b = {10, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  const struct {
+    const char *name, *description, *message;
+  } refused[] = {{"../x", "Up a folder", "Sorry...Drawing name \"../x\" refused"},
+                 {"D", "One letter", "\nSorry Data Incomplete..."}};
+  for (const auto& c : refused) {
+    driver_.OnModal("af_add_dwg", [&](TFormDriver& u) {
+      u.Type("1002", c.name).Type("1001", c.description).Click(af_add_dwg::kAdd);
+    });
+    script("all\n\n0,0\n");
+    af_add_dwg::run_paneladddetail();
+    EXPECT_NE(transcript().find(c.message), std::string::npos) << c.name;
+  }
+  driver_.OnModal("af_add_dwg", [&](TFormDriver& u) {
+    u.Choose("1015", "../evil").Click(af_add_dwg::kDelete);
+    u.Type("1002", "Other").Choose("1015", "GOOD").Click(af_add_dwg::kDelete);
+    EXPECT_TRUE(items(u, "1015").empty());
+    EXPECT_EQ(u["1002"].Text(), "");
+    u.Click(af_add_dwg::kClose);
+  });
+  af_add_dwg::run_paneladddetail();
+  EXPECT_EQ(file_bytes("Sys"), header);
+  EXPECT_TRUE(std::filesystem::exists(library_ + "blocks/evil.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(block_file("GOOD.dxf")));
+  EXPECT_TRUE(std::filesystem::exists(block_file("Good.dxf")));  // another name's drawing
+  EXPECT_FALSE(std::filesystem::exists(library_ + "x.dxf"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// As a person sees them: every control inside the window, none over another, and each button's
+// caption fitting its button.
+TEST_F(LibraryEditor, RenderedLayouts) {
+  write_file("Sys", kSeeded + "[DETAIL DWG]\r\nCON_DWG \"Corner\" \"A corner\"\r\n");
+  gui::qt::Initialise();
+  const auto screen = [](const gui::TControl& c) {
+    const gui::TPoint p = c.ClientToScreen({0, 0});
+    const gui::TRect r = c.ClientRect();
+    return gui::TRect{p.X, p.Y, p.X + r.Width(), p.Y + r.Height()};
+  };
+  const auto check = [&](library_editor& d, const char* png, const std::vector<int>& ids,
+                         const std::vector<int>& buttons, int list) {
+    d.OnInitDialog();
+    ASSERT_TRUE(gui::qt::SaveFormImage(d, std::string(MV_BINARY_DIR) + "/" + png));
+    const gui::TRect window = screen(d);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const gui::TRect r = screen(d.control(ids[i]));
+      EXPECT_EQ(r.Intersect(window), r) << png << " " << ids[i];
+      EXPECT_FALSE(r.IsEmpty()) << png << " " << ids[i];
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_TRUE(r.Intersect(screen(d.control(ids[j]))).IsEmpty()) << png << " " << ids[i] << " " << ids[j];
+    }
+    gui::ITextMeasurer& m = gui::InstalledFontMeasurer();
+    for (int id : buttons)
+      EXPECT_LT(m.Extent(d.control(id).Font(), d.control(id).Caption()).cx + 8, screen(d.control(id)).Width())
+          << png << " " << id;
+    EXPECT_FALSE(d.control(list).Items().empty()) << png;
+  };
+  auto post = gui::CreateForm<zf_add_post>();
+  check(*post, "zeltseries_post_library.png", {1014, 1015, 1000, 1001, 1012, 1011, 1003, 1006, 1007, 1033, 6, 7, 2},
+        {6, 7, 2}, zf_add_post::kList);
+  auto detail = gui::CreateForm<af_add_dwg>();
+  check(*detail, "zeltseries_detail_library.png", {1015, 1000, 1031, 1002, 1001, 1003, 1004, 1, 3, 2}, {1, 3, 2},
+        af_add_dwg::kList);
+}
