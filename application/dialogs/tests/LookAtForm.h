@@ -71,6 +71,8 @@ inline void LookAtForm(gui::TForm& Form, const std::string& Name, const std::vec
     for (const gui::TControl* O : Controls) {
       if (O == C || !O->Visible() || IsMenuPart(*O) || O->Parent() != C->Parent()) continue;
       if (InToolBar(*C) && InToolBar(*O)) continue;
+      // The pages of a page control share its area; only one shows at a time.
+      if (C->Kind() == gui::TControlKind::TabSheet && O->Kind() == gui::TControlKind::TabSheet) continue;
       if (std::find(Layered.begin(), Layered.end(), C->Name()) != Layered.end() ||
           std::find(Layered.begin(), Layered.end(), O->Name()) != Layered.end())
         continue;
