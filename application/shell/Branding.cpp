@@ -1,8 +1,11 @@
 #include "Branding.h"
 
+#include <exception>
+
 #include "config/AppSettings.h"
 #include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
 
 namespace {
 
@@ -40,4 +43,12 @@ void GetBrandingData(const std::string& Folder) {
   // The whole path: a program folder may well be longer than the name's limit.
   const std::string image = ini.ReadString("Splash", "Image", "");
   b.Image = image.empty() ? std::string() : dir + image;
+}
+
+std::string ProgramVersionText() {
+  try {
+    return TVersionEx().GetVersionS();
+  } catch (const std::exception&) {
+    return "";
+  }
 }

@@ -25,3 +25,6 @@ void GetBrandingData(const std::string& Folder = {});
 
 // Text cut to its first Count characters (UTF-8 sequences are kept whole).
 std::string FirstCharacters(const std::string& Text, std::size_t Count);
+
+// The running program's version as the about box and the splash show it; empty when unknown.
+std::string ProgramVersionText();

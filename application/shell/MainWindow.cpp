@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Branding.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
 #include "Startup.h"
@@ -20,7 +21,6 @@
 #include "project/Project.h"
 #include "scripting/ApplicationState.h"
 #include "utf8ini/Utf8Ini.h"
-#include "version/Version.h"
 
 using namespace gui;
 
@@ -187,14 +187,6 @@ const std::vector<std::pair<const char*, std::vector<const char*>>>& SubMenus() 
   return subs;
 }
 
-std::string VersionText() {
-  try {
-    return TVersionEx().GetVersionS();
-  } catch (const std::exception&) {
-    return "";
-  }
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain() : TInternationalForm("frmMain", DefaultApplicationName) {
@@ -242,7 +234,7 @@ void TfrmMain::BuildActions() {
   AddActionList(alMain);
   Action("acQuit").OnExecute = [this](TAction&) { Close(); };
   Action("acAbout").OnExecute = [](TAction&) {
-    TAboutBox box{ApplicationName(), VersionText(), SystemIni().ReadString("About", "Company", "")};
+    TAboutBox box{ApplicationName(), ProgramVersionText(), SystemIni().ReadString("About", "Company", "")};
     box.Execute();
   };
   Action("acConfigurationOptions").OnExecute = [](TAction&) { TdlgConfigWizard::Execute(false); };
@@ -395,7 +387,7 @@ void TfrmMain::FormActivate() {
 
 void TfrmMain::SetCaption() {
   const std::string file = FFiles ? FFiles->FileName() : std::string();
-  TControl::SetCaption(ApplicationName() + " " + FormatText(Translate("v%s"), {VersionText()}) + " - " + file);
+  TControl::SetCaption(ApplicationName() + " " + FormatText(Translate("v%s"), {ProgramVersionText()}) + " - " + file);
 }
 
 void TfrmMain::MenusVisible(bool Value) {

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
+#include "Branding.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
-#include "version/Version.h"
 
 using namespace gui;
 
@@ -17,14 +17,6 @@ std::uint32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes)
   std::uint32_t v = 0;
   for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + i];
   return v;
-}
-
-std::string VersionText() {
-  try {
-    return TVersionEx().GetVersionS();
-  } catch (const std::exception&) {
-    return "";
-  }
 }
 
 }  // namespace
@@ -81,7 +73,7 @@ TSplash::TSplash() : TInternationalForm("Splash", "") {
 
 void TSplash::FormCreate() {
   TInternationalForm::FormCreate();
-  Find("lblVersion").SetCaption(FormatText(Translate("Version: %s"), {VersionText()}));
+  Find("lblVersion").SetCaption(FormatText(Translate("Version: %s"), {ProgramVersionText()}));
   Name.clear();
 }
 
