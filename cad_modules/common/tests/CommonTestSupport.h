@@ -2,19 +2,24 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "host/Host.h"
 #include "host/Input.h"
+#include "host/sds.h"
 #include "system/Registry.h"
 
 class HostSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry_ = ::testing::TempDir() + "/common-registry-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+    // Suite, test and process in the name: test programs run side by side and share test names.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    registry_ = ::testing::TempDir() + "/common-registry-" + test->test_suite_name() + "-" + test->name() + "-" +
+                std::to_string(::getpid()) + ".txt";
     std::remove(registry_.c_str());
     sys::Registry::Instance().SetFile(registry_);
     host::Host::reset();
@@ -33,3 +38,23 @@ class HostSession : public ::testing::Test {
   }
   std::string registry_;
 };
+
+// Every entity of the type ("TRACE"), in drawing order, each as an E whose `name` is set.
+template <class E>
+std::vector<E> entities_of_type(const char* type) {
+  std::vector<E> out;
+  sds_name ss;
+  sds_resbuf* f = sds_buildlist(RTDXF0, type, 0);
+  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
+    long n = 0;
+    sds_sslength(ss, &n);
+    for (long i = 0; i < n; ++i) {
+      E e;
+      sds_ssname(ss, i, e.name);
+      out.push_back(e);
+    }
+    sds_ssfree(ss);
+  }
+  sds_relrb(f);
+  return out;
+}

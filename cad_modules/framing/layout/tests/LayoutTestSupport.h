@@ -74,23 +74,7 @@ class LayoutSession : public LibrarySession {
     return e;
   }
   // Every entity of the type, in drawing order.
-  std::vector<ent> all(const char* type) {
-    std::vector<ent> out;
-    sds_name ss;
-    sds_resbuf* f = sds_buildlist(RTDXF0, type, 0);
-    if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-      long n = 0;
-      sds_sslength(ss, &n);
-      for (long i = 0; i < n; ++i) {
-        ent e;
-        sds_ssname(ss, i, e.name);
-        out.push_back(e);
-      }
-      sds_ssfree(ss);
-    }
-    sds_relrb(f);
-    return out;
-  }
+  std::vector<ent> all(const char* type) { return entities_of_type<ent>(type); }
   static std::string pick(const ent& e) { return "<handle " + e.handle() + ">\n"; }
   std::string said() { return h().transcript.text(); }
 };

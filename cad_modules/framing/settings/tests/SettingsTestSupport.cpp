@@ -1,5 +1,7 @@
 #include "SettingsTestSupport.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,8 +11,10 @@
 
 void LibrarySession::SetUp() {
   HostSession::SetUp();
-  library_ = ::testing::TempDir() + "/settings-library-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+  // Suite, test and process in the name: test programs run side by side and share test names.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  library_ = ::testing::TempDir() + "/settings-library-" + test->test_suite_name() + "-" + test->name() + "-" +
+             std::to_string(::getpid()) + "/";
   std::filesystem::remove_all(library_);
   std::filesystem::create_directories(library_);
   write_setting("Zeltseries", "library path", library_);
