@@ -146,7 +146,7 @@ void TBlock2D::Draw(TCADDraw& aCAD) {
   FBlockEntities->Draw();
 }
 
-THitType TBlock2D::Hit(const TCoord2D& P, double& Aperture, int& aIndex) {
+THitType TBlock2D::Hit(const TCoord2D& P, double& Aperture, int& aIndex) const {
   const THitType own = TObject2D::Hit(P, Aperture, aIndex);
   if (own == THitType::htGrip || own == THitType::htIntGrip) return own;
   aIndex = -1;

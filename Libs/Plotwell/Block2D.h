@@ -41,7 +41,7 @@ class TBlock2D : public TObject2D {
   std::unique_ptr<TObject2D> Clone() const override;
   void Draw(TCADDraw& aCAD) override;
   using TObject2D::Draw;
-  THitType Hit(const TCoord2D& P, double& Aperture, int& aIndex) override;
+  THitType Hit(const TCoord2D& P, double& Aperture, int& aIndex) const override;
   using TObject2D::Hit;
 
  protected:

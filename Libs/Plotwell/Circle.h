@@ -29,7 +29,7 @@ class TCircle : public TObject2D {
   bool TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,
                   TDCollectionView* ReplacementObjects, std::unique_ptr<TObject2D>* Removed) override;
   // A circle has no straight segment to hit.
-  std::unique_ptr<TLine2D> HitLine(const TCoord2D&, double, bool) override { return nullptr; }
+  std::unique_ptr<TLine2D> HitLine(const TCoord2D&, double, bool) const override { return nullptr; }
 
   const RPoint2D& Centre() const { return FCentre; }
   double Radius() const { return FRadius; }

@@ -646,7 +646,7 @@ bool TObject2D::AnyPointIn(const TRect2D& aRect) {
 
 // ---- hit tests ---------------------------------------------------------------------------------
 
-THitType TObject2D::Hit(const TCoord2D& P, double& Aperture, int& aIndex) {
+THitType TObject2D::Hit(const TCoord2D& P, double& Aperture, int& aIndex) const {
   aIndex = -1;
   if (FLayer && !FLayer->GetVisible()) return THitType::htMiss;
   const TBox pick = PickBox(P, Aperture);
@@ -676,12 +676,12 @@ THitType TObject2D::Hit(const TCoord2D& P, double& Aperture, int& aIndex) {
   return THitType::htMiss;
 }
 
-bool TObject2D::Hit(const TCoord2D& P, double& Aperture) {
+bool TObject2D::Hit(const TCoord2D& P, double& Aperture) const {
   int index = 0;
   return Hit(P, Aperture, index) != THitType::htMiss;
 }
 
-std::unique_ptr<TLine2D> TObject2D::HitLine(const TCoord2D& P, double Aperture, bool Ray) {
+std::unique_ptr<TLine2D> TObject2D::HitLine(const TCoord2D& P, double Aperture, bool Ray) const {
   if (FLayer && !FLayer->GetVisible()) return nullptr;
   for (auto s = GetFirstLine(); s; s = GetNextLine()) {
     double d = 0;

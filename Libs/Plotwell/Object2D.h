@@ -145,8 +145,8 @@ class TObject2D : public TObject {
   virtual std::unique_ptr<TLine2D> GetFirstLine() const;
   virtual std::unique_ptr<TLine2D> GetNextLine() const;
   virtual std::string GetText() const;
-  virtual THitType Hit(const TCoord2D& P, double& Aperture, int& aIndex);
-  virtual std::unique_ptr<TLine2D> HitLine(const TCoord2D& P, double Aperture, bool Ray);
+  virtual THitType Hit(const TCoord2D& P, double& Aperture, int& aIndex) const;
+  virtual std::unique_ptr<TLine2D> HitLine(const TCoord2D& P, double Aperture, bool Ray) const;
   virtual void Mirror(const TLine2D& Axis);
   virtual void Offset(double aDist, const TCoord2D* P);
   virtual bool Over(const RPoint2D& aPoint);
@@ -283,7 +283,7 @@ class TObject2D : public TObject {
   // Edge vectors point[i+1] - point[i], the last wrapping; nil with fewer than 2 points.
   std::unique_ptr<TDCollection> GetEdges() const;
   void Project(const TCoord2D& Axis, double& Min, double& Max) const;
-  bool Hit(const TCoord2D& P, double& Aperture);
+  bool Hit(const TCoord2D& P, double& Aperture) const;
   bool Overlaps(const TObject2D& O) const;
   double ClosestDistanceTo(const TCoord2D& aCoord) const;
   double ClosestDistanceTo(const RPoint2D& aPoint) const;
@@ -340,7 +340,9 @@ class TObject2D : public TObject {
   mutable std::int32_t FNext = 0;
   TTranslateEvent FOnEndMove;
   TNotifyEvent FOnEndSnap;
-  std::int16_t FOnGrip = 0;
+  // The grip being worked on. A hit test that finds a grip records it here for the drag that
+  // follows: pick state, not part of the entity's shape, hence written by the const Hit.
+  mutable std::int16_t FOnGrip = 0;
   TNotifyEvent FOnGripAddedRemoved;
   TNotifyEvent FOnPreDelete;
   TNotifyEvent FOnDrag;

@@ -201,7 +201,7 @@ void TText::Draw(TCADDraw& aCAD) {
   if (PointCount() > 0) aCAD.TextOutAngled(Point(0)->CoordToPoint(), FAngle, FText, FSize, FFixedPixelSize);
 }
 
-THitType TText::Hit(const TCoord2D& P, double& Aperture, int& aGripIndex) {
+THitType TText::Hit(const TCoord2D& P, double& Aperture, int& aGripIndex) const {
   const THitType own = TObject2D::Hit(P, Aperture, aGripIndex);
   if (own != THitType::htMiss || !FBounds) return own;
   if (FLayer && !FLayer->GetVisible()) return THitType::htMiss;

@@ -72,7 +72,7 @@ class TText : public TObject2D, public IText {
   std::unique_ptr<TObject2D> Clone() const override;
   void Draw(TCADDraw& aCAD) override;
   using TObject2D::Draw;
-  THitType Hit(const TCoord2D& P, double& Aperture, int& aGripIndex) override;
+  THitType Hit(const TCoord2D& P, double& Aperture, int& aGripIndex) const override;
   using TObject2D::Hit;
   void Mirror(const TLine2D& Axis) override;
   void Offset(double aDist, const TCoord2D* P) override;

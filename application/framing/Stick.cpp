@@ -492,7 +492,7 @@ void TStick::SetSelected(bool Value) {
   TObject2D::SetSelected(Value);
 }
 
-THitType TStick::Hit(const TCoord2D& P, double& Aperture, int& aIndex) {
+THitType TStick::Hit(const TCoord2D& P, double& Aperture, int& aIndex) const {
   const THitType t = TObject2D::Hit(P, Aperture, aIndex);
   if (t != THitType::htMiss || !FIDLabel) return t;
   int labelIndex = -1;

@@ -69,7 +69,7 @@ class TStick : public TObject2D {
   void DrawID(TCADDraw& aCAD) override;
   void DrawSnapMarker(gui::TCanvas& aCanvas, int Size, TCADDraw& aDrawer) override;
   bool EndSnap(const RSnapResult& SnapData, bool isNew) override;
-  THitType Hit(const TCoord2D& P, double& Aperture, int& aIndex) override;
+  THitType Hit(const TCoord2D& P, double& Aperture, int& aIndex) const override;
   using TObject2D::Hit;
   void Mirror(const TLine2D& Axis) override;
   void Offset(double aDist, const TCoord2D* P) override;
