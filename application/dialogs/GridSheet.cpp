@@ -118,7 +118,7 @@ std::string TGridSheet::NextID() const {
 void TGridSheet::AddItem(void* Object) {
   const std::string Name = NextID();
   const int I = SortedPlace(*CBox, Name);
-  CBox->InsertItem(I, TItem{.Caption = Name, .Data = Object});
+  CBox->InsertItem(I, TItem{.Caption = Name, .SubItems = {}, .Data = Object});
   Select(I);
   if (OnAdd) OnAdd(FSheet);
   RepaintGrid();
