@@ -1,6 +1,7 @@
 // Drawings shaped like those of other programs are read by the host and written back, and the
 // result is read by ezdxf; damaged files are refused with their line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,7 +24,10 @@ std::string ezdxf_list(const std::string& file) {
                        "' 2>&1");
 }
 
-std::string temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
+// Each test runs in its own process beside the others: the process number keeps their files apart.
+std::string temp(const std::string& name) {
+  return ::testing::TempDir() + "/" + std::to_string(::getpid()) + "-" + name;
+}
 
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
