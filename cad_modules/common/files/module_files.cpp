@@ -82,3 +82,13 @@ bool delete_module_file(const std::string& path) {
 bool write_module_text(const std::string& path, const std::string& text) {
   return host::write_text_file(path, text);  // maps the path itself
 }
+
+std::string file_name_refusal(const std::string& name) {
+  if (name.empty()) return "no name is given";
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f) return "the name holds a control character";
+  if (name.find_first_of("\\/") != std::string::npos) return "the name holds a folder separator";
+  if (name.find(':') != std::string::npos) return "the name holds a drive";
+  if (name.find("..") != std::string::npos) return "the name holds \"..\"";
+  return {};
+}

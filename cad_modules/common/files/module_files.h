@@ -21,3 +21,8 @@ std::vector<std::string> list_module_files(const std::string& folder, const std:
 bool copy_module_file(const std::string& from, const std::string& to);
 bool delete_module_file(const std::string& path);  // true when the file is gone
 bool write_module_text(const std::string& path, const std::string& text);
+
+// Why a name read from a file or typed by the user cannot name a file inside its folder ("" when
+// it can): empty, or holding a control character, a folder separator, a drive or "..". The name
+// reaches paths that are written and deleted, so nothing may lead it out of the folder.
+std::string file_name_refusal(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -17,9 +18,7 @@ namespace {
 
 // A library drawing is named without a folder; a name that would reach outside the block
 // folder's "zeltwall" folder is not inserted.
-bool plain_file_name(const std::string& name) {
-  return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
-}
+bool plain_file_name(const std::string& name) { return file_name_refusal(name).empty(); }
 
 }  // namespace
 

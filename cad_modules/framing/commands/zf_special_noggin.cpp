@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
@@ -55,7 +56,8 @@ zf_special_noggin::zf_special_noggin() : zf_dialog("zf_special_noggin") {
 
 void zf_special_noggin::run_psn() { show_dialog(); }
 
-// "Add/Edit Data" closes the dialog, runs the library editor and reopens on the edited library.
+// The library editor needs the command line, so "Add/Edit Data" closes the list and opens it
+// again on the edited library afterwards.
 void zf_special_noggin::show_dialog() {
   for (;;) {
     auto dialog = gui::CreateForm<zf_special_noggin>();
@@ -131,7 +133,7 @@ void zf_special_noggin::on_add_edit_data() {
   EndDialog(kOk);
 }
 
-// Uses the chosen item's own line: two noggins may share a name, and each must insert its own block.
+// Keeps the whole line rather than the name: names need not be unique in a library.
 void zf_special_noggin::on_insert() {
   const int selected = control(kList).ItemIndex();
   if (selected < 0) {
@@ -151,8 +153,7 @@ void zf_special_noggin::insert_chosen() {
   const std::string block = get_record_field(chosen, 2);
   const std::string path = get_block_path() + "zeltwall\\" + block + ".dwg";
   char found[SDS_MAX_PATH] = "";
-  if (block.find_first_of("/\\:") != std::string::npos || block.find("..") != std::string::npos ||
-      sds_findfile(path.c_str(), found) != RTNORM) {
+  if (!file_name_refusal(block).empty() || sds_findfile(path.c_str(), found) != RTNORM) {
     sds_prompt(("\nSorry...The Block '" + block + "' Not Found...\n").c_str());
     return;
   }
@@ -163,7 +164,7 @@ void zf_special_noggin::insert_chosen() {
   sds_entlast(before);
   sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, picked, RTREAL, factor_, RTREAL, factor_, RTSTR, rotation.c_str(),
               0);
-  // Only a block that was made is tagged; a failed insert must not tag the entity before it.
+  // A failed insert leaves the last entity as it was; that one must not be tagged.
   if (sds_entlast(after) == RTNORM && !(after[0] == before[0] && after[1] == before[1])) tag_inserted_noggin();
   set_sysvar_integer("expert", expert);
 }
@@ -182,8 +183,8 @@ int zf_special_noggin::pick_location() {
   return rc;
 }
 
-// The block's X axis points across the wall towards the face the user picked against (within
-// kFaceDistance of the corner-1 face turns it round), so the noggin sits on the side it was placed.
+// The block's X axis runs across the wall towards the upper face when the pick lies within
+// kFaceDistance of it, otherwise towards the lower face.
 void zf_special_noggin::compute_rotation() {
   sds_point c1, c2, c3, c4, q1, q2, crossing;
   get_entity_corners(wall, c1, c2, c3, c4);

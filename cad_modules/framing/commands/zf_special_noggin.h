@@ -1,6 +1,5 @@
-// The special noggin command: lists the noggins the wall system file offers, lets the user choose
-// one and which axes it may use, and inserts its block across the picked wall, pointing towards
-// the face picked against. The block keeps its library line and the axis used as "panel snx".
+// c:psn: the user picks a special noggin from the wall system's library and places its block in a
+// wall; the block remembers its library line, with the axis it was placed on, as "panel snx".
 #pragma once
 
 #include <string>
@@ -15,7 +14,7 @@ class zf_special_noggin : public zf_dialog {
 
   zf_special_noggin();
   static void run_psn();  // c:psn
-  // Runs the dialog and what was chosen in it; the wall object lists open it the same way.
+  // Shows the library list, then places what was chosen there.
   static void show_dialog();
 
   bool OnInitDialog() override;
@@ -27,7 +26,7 @@ class zf_special_noggin : public zf_dialog {
   void on_strong_axis();
   void on_insert();
   void on_add_edit_data();
-  // After the dialog: picks the wall, inserts the chosen noggin and tags it.
+  // Once the dialog has closed on a choice: asks for the wall and places the block.
   void insert_chosen();
   int pick_location();
   void compute_rotation();

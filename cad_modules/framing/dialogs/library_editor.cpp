@@ -54,11 +54,7 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string drawing_name_refusal(const std::string& name) {
   if (name.empty()) return "no drawing is named";
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f) return "the name holds a control character";
-  if (name.find_first_of("\\/") != std::string::npos) return "the name holds a folder separator";
-  if (name.find(':') != std::string::npos) return "the name holds a drive";
-  if (name.find("..") != std::string::npos) return "the name holds \"..\"";
+  if (std::string refused = file_name_refusal(name); !refused.empty()) return refused;
   if (name.find('"') != std::string::npos) return "the name holds a double quote";
   return {};
 }

@@ -26,12 +26,7 @@ constexpr std::uint64_t kLargestFile = std::uint64_t(64) << 20;
 
 std::string refusal(const std::string& system) {
   if (system.empty()) return "no wall system is named";
-  for (unsigned char c : system)
-    if (c < 0x20 || c == 0x7f) return "the name holds a control character";
-  if (system.find_first_of("\\/") != std::string::npos) return "the name holds a folder separator";
-  if (system.find(':') != std::string::npos) return "the name holds a drive";
-  if (system.find("..") != std::string::npos) return "the name holds \"..\"";
-  return {};
+  return file_name_refusal(system);
 }
 
 std::string upper(std::string text) {

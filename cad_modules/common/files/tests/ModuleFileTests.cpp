@@ -61,3 +61,10 @@ TEST_F(ModuleFiles, ListCopyAndDelete) {
   EXPECT_TRUE(delete_module_file("c:\\zeltwall\\cnc\\E.WAL"));
   EXPECT_FALSE(std::filesystem::exists(root_ + "/c/zeltwall/cnc/e.wal"));
 }
+
+// Names from files or the keyboard that could lead a written or deleted path out of its folder.
+TEST(FileNameRefusal, OnlyPlainNamesPass) {
+  for (const char* plain : {"Corner", "SNX 90.a", "wall-1"}) EXPECT_EQ(file_name_refusal(plain), "") << plain;
+  for (const char* bad : {"", "../evil", "a/b", "a\\b", "c:x", "..", "a\x01"})
+    EXPECT_NE(file_name_refusal(bad), "") << bad;
+}
