@@ -174,12 +174,13 @@ void zf_add_beam::on_list_double_click() {
   show_values();
 }
 
-// The defaults fill their gaps whether or not the entries are complete.
+// The defaults fill their gaps whether or not the entries are complete. Only a missing colour
+// takes the default: the colours 1 to 9 are one digit long.
 bool zf_add_beam::check_entries() {
   if (clearance.empty()) clearance = "0";
   if (part_number.size() < 3) part_number = "None";
   if (note.size() < 3) note = "None";
-  if (colour.size() < 2) colour = "122";
+  if (colour.empty()) colour = "122";
   return name.size() >= 3 && height.size() >= 2 && width.size() >= 2 && type.size() >= 3;
 }
 

@@ -116,6 +116,7 @@ void zf_qset5::build() {
   on(kPostTypeLabel, notification::clicked, [this] {
     read_values();
     if (edit_post_library) edit_post_library();
+    read_post_library();  // the list offers what the editor stored
     show_values();
   });
   set_tool_tips({

@@ -5,12 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "framing/dialogs/af_add_dwg.h"
+#include "framing/dialogs/zf_add_beam.h"
+#include "framing/dialogs/zf_add_member.h"
 #include "framing/dialogs/zf_add_post.h"
+#include "framing/dialogs/zf_add_snx.h"
+#include "framing/helpers/view_helpers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"
@@ -27,6 +32,14 @@ const std::string kSeeded =
     "POST 90 3000 90 S \"90 x 90 x 2.5 SHS\" \"NA\" 6.704 RL HEIGHT LABEL BB TB ENDP\r\n"
     "POST 75 3000 75 S \"75 x 75 x 2.5 SHS\" \"NA\" 5.566 RL HEIGHT LABEL BB TB ENDP\r\n"
     "POST 65 3000 65 S \"65 x 65 x 2.5 SHS\" \"NA\" 4.780 RL HEIGHT LABEL BB TB ENDP\r\n";
+
+// A hand-made system file of tests/data.
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(MV_TEST_DATA_DIR "/") + name, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
 
 std::vector<std::string> items(const TFormDriver& u, const char* id) {
   std::vector<std::string> out;
@@ -182,6 +195,98 @@ TEST_F(LibraryEditor, DetailNamesStayInsideTheDrawingFolder) {
   EXPECT_FALSE(std::filesystem::exists(block_file("GOOD.dxf")));
   EXPECT_TRUE(std::filesystem::exists(block_file("Good.dxf")));  // another name's drawing
   EXPECT_FALSE(std::filesystem::exists(library_ + "x.dxf"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// The first record of a name is shown; a store replaces every record of the name (not of another
+// letter case) directly below the first beam header; the defaults fill empty fields.
+TEST_F(LibraryEditor, BeamLibraryShowsStoresAndDeletesBeams) {
+  write_file("Sys", fixture("beams.wal"));
+  std::vector<std::string> listed, shown;
+  bool add_at_start = true, delete_at_start = true;
+  gui::TColor text = 0, ground = 0;
+  driver_.OnModal("zf_add_beam", [&](TFormDriver& u) {
+    auto& d = static_cast<zf_add_beam&>(u.Form());
+    listed = items(u, "1033");
+    add_at_start = u["1"].Enabled();
+    delete_at_start = u["1031"].Enabled();
+    u.Choose("1033", "LB 200").DblClick("1033");
+    shown = {u["1002"].Text(), u["1003"].Text(), u["1004"].Text(), u["1005"].Text(),
+             u["1051"].Text(), u["1008"].Text(), u["1007"].Text()};
+    u.Type("1003", "300").Click("1107");  // the colour dialog answers 3
+    text = d.coloured(zf_add_beam::kHeight).text_colour();
+    ground = static_cast<const CHMXEdit&>(d.coloured(zf_add_beam::kColour)).back_colour();
+    u.Click(zf_add_beam::kAdd);
+    u.Type("1001", "New \"Big\"").Type("1002", "ab").Type("1003", "400").Type("1004", "90");
+    u.Type("1008", "Two\r\nlines").Choose("1051", "Webbed").Click(zf_add_beam::kAdd);
+    u.Choose("1033", "lb 200").DblClick("1033").Click(zf_add_beam::kDelete);
+    EXPECT_EQ(u["1001"].Text(), "");
+    u.Click(zf_add_beam::kClose);
+  });
+  script("3\n");
+  zf_add_beam::show_editor();
+  EXPECT_EQ(listed, (std::vector<std::string>{"LB 200", "LB 200", "lb 200"}));
+  EXPECT_FALSE(add_at_start);
+  EXPECT_FALSE(delete_at_start);
+  EXPECT_EQ(shown, (std::vector<std::string>{"P-1", "200", "75", "10", "Lipped Cee", "Old note", "5"}));
+  EXPECT_EQ(text, gui::RGB(0, 0, 255));
+  EXPECT_EQ(ground, colour_index_to_rgb("3"));
+  EXPECT_EQ(file_bytes("Sys"), fixture("beams_stored.wal"));
+  EXPECT_NE(transcript().find("\nItem Added to Data File...\n"), std::string::npos);
+  EXPECT_NE(transcript().find("\nItem Deleted From Data File...\n"), std::string::npos);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Lengths typed in feet and inches are stored in millimetres with the drawing's decimals and shown
+// again in feet and inches; another system shows its own beams.
+TEST_F(LibraryEditor, BeamLibraryConvertsImperialLengthsAndSwitchesSystems) {
+  set_sysvar_integer("lunits", 4);
+  set_sysvar_integer("luprec", 1);
+  write_file("Sys", "[BEAM LIST]\r\n");
+  write_file("Other",
+             "[BEAM LIST]\r\nBEAM \"Other beam\" \"None\" 100 50 0 \"RHS\" \"None\" \"None\" 0 \"Other\" 2440 1\r\n");
+  std::vector<std::string> shown, other;
+  driver_.OnModal("zf_add_beam", [&](TFormDriver& u) {
+    u.Type("1001", "Imperial").Type("1003", "1'2\"").Type("1004", "3-1/2\"").Type("1005", "1/2\"");
+    u.Choose("1051", "Zed").Click(zf_add_beam::kAdd);
+    u.Choose("1033", "Imperial").DblClick("1033");
+    shown = {u["1003"].Text(), u["1004"].Text(), u["1005"].Text()};
+    u.Choose("1050", "Other");
+    other = items(u, "1033");
+    other.push_back(u["1001"].Text());
+    u.Click(zf_add_beam::kClose);
+  });
+  zf_add_beam::show_editor();
+  EXPECT_EQ(read_lines("Sys").lines.at(1),
+            "BEAM \"Imperial\" \"None\" 355.6 88.9 12.7 \"Zed\" \"None\" \"None\" 0 \"Sys\" 2440 122");
+  EXPECT_EQ(shown, (std::vector<std::string>{"1'-2\"", "3 1/2\"", "1/2\""}));
+  EXPECT_EQ(other, (std::vector<std::string>{"Other beam", ""}));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Nothing is lost to a refused store: a file without a beam header keeps its record of the name,
+// incomplete entries and lengths that do not read store nothing.
+TEST_F(LibraryEditor, BeamLibraryRefusalsLeaveTheFileAsItWas) {
+  const std::string file = "BEAM \"Keep me\" \"None\" 100 50 0 \"RHS\" \"None\" \"None\" 0 \"Sys\" 2440 1\r\n";
+  write_file("Sys", file);
+  const struct {
+    const char *name, *height, *message;
+  } cases[] = {{"Keep me", "200", "has no [BEAM LIST] line"},
+               {"AB", "200", "\nSorry...Data Incomplete..."},
+               {"Keep me", "tall", "\nSorry...Height, width and clearance must be lengths..."}};
+  for (const auto& c : cases) {
+    std::string clearance;
+    driver_.OnModal("zf_add_beam", [&](TFormDriver& u) {
+      u.Type("1001", c.name).Type("1003", c.height).Type("1004", "50").Choose("1051", "RHS").Click(zf_add_beam::kAdd);
+      clearance = u["1005"].Text();
+      u.Click(zf_add_beam::kClose);
+    });
+    zf_add_beam::show_editor();
+    EXPECT_EQ(file_bytes("Sys"), file) << c.message;
+    EXPECT_NE(transcript().find(c.message), std::string::npos) << c.message;
+    EXPECT_EQ(clearance, "0") << c.message;  // the defaults are shown whether or not the check passed
+  }
+  EXPECT_EQ(transcript().find("Item Added"), std::string::npos);
   EXPECT_EQ(driver_.Report(), "");
 }
 
