@@ -290,6 +290,90 @@ TEST_F(LibraryEditor, BeamLibraryRefusalsLeaveTheFileAsItWas) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// Every store and delete gathers the materials below the header, the stored one last; sizes stay
+// as typed, a colour letter is shown and stored as its number, and a profile code of the record's
+// own is kept.
+TEST_F(LibraryEditor, MemberLibraryGathersItsRecordsBelowTheHeader) {
+  write_setting("Zeltwall", "zf_frame", "Sys 1 2 EOL");
+  write_file("Sys", fixture("materials.wal"));
+  std::vector<std::string> listed, shown, track;
+  driver_.OnModal("zf_add_member", [&](TFormDriver& u) {
+    listed = items(u, "1033");
+    u.Choose("1033", "Stud 89").DblClick("1033");
+    shown = {u["1014"].Text(), u["1000"].Text(), u["1001"].Text(), u["1012"].Text(),
+             u["1003"].Text(), u["1006"].Text(), u["1007"].Text(), u["1008"].Text()};
+    u.Click(zf_add_member::kAdd);
+    u.Choose("1033", "Track").DblClick("1033");
+    track = {u["1012"].Text(), u["1003"].Text()};
+    u.Click(zf_add_member::kAdd);
+    u.Type("1000", "Plate").Type("1003", "92").Type("1006", "32").Click(zf_add_member::kProfileButton);
+    u.Click(zf_add_member::kColourButton).Click(zf_add_member::kAdd);
+    u.Choose("1033", "Old").Click(zf_add_member::kDelete).Click(zf_add_member::kClose);
+  });
+  driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", "Open Cee").Click(1); });
+  script("5\n");
+  zf_add_member::run_paneladdmaterial();
+  EXPECT_EQ(listed, (std::vector<std::string>{"Old", "Stud 89", "Track"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Sys", "Stud 89", "S89", "Lipped Cee", "89", "41", "0.95", "140"}));
+  EXPECT_EQ(track, (std::vector<std::string>{"12", "3-1/2\""}));
+  EXPECT_EQ(file_bytes("Sys"), fixture("materials_stored.wal"));
+  EXPECT_EQ(transcript().find("Item"), std::string::npos);  // no prompts
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Refused entries and a file that cannot be read whole store nothing; with two headers the block
+// is written once; a system without a file gets one holding the header.
+TEST_F(LibraryEditor, MemberLibraryRefusalsAndDamagedFiles) {
+  const std::string header = "[AVAILABLE MATERIALS]\r\n", stud = "AVAILABLE_MATERIAL 89 41 \"None\" A \"Stud\" 1 1\r\n";
+  const struct {
+    const char *file, *height, *width, *message, *after;
+  } cases[] = {
+      {"one", "89", "4", "\nSorry...Data Incomplete...", nullptr},
+      {"blank", "3 1/2\"", "41", "\nSorry...Sizes and weight must be written without blanks...", nullptr},
+      {"long", "89", "41", "cannot be rewritten", nullptr},
+      {"two", "89", "41", "",
+       "[AVAILABLE MATERIALS]\r\nAVAILABLE_MATERIAL 89 41 \"None\" A \"Stud\" 9 1\r\n"
+       "[AVAILABLE MATERIALS]\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.file;
+    const std::string before = name == "long"  ? header + stud + std::string(2000, 'x') + "\r\n"
+                               : name == "two" ? header + stud + header
+                                               : header + stud;
+    write_setting("Zeltwall", "zf_frame", name);
+    write_file(name, before);
+    std::string kept;
+    driver_.OnModal("zf_add_member", [&](TFormDriver& u) {
+      u.Type("1000", "Stud").Type("1003", c.height).Type("1006", c.width).Click(zf_add_member::kAdd);
+      kept = u["1000"].Text();
+      u.Click(zf_add_member::kClose);
+    });
+    zf_add_member::show_editor();
+    EXPECT_EQ(file_bytes(name), c.after ? c.after : before) << name;
+    EXPECT_NE(transcript().find(c.message), std::string::npos) << name;
+    EXPECT_EQ(kept, c.after ? "" : "Stud") << name;  // a refused store keeps what was typed
+  }
+  write_setting("Zeltwall", "zf_frame", "");
+  driver_.OnModal("zf_add_member", [&](TFormDriver& u) {
+    EXPECT_EQ(u["1014"].Text(), "Generic");
+    u.Click(zf_add_member::kClose);
+  });
+  zf_add_member::show_editor();
+  EXPECT_EQ(file_bytes("Generic"), header);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// The system is the first wall trace's, else the stored frame settings', else "Generic".
+TEST_F(LibraryEditor, MemberLibraryFindsTheSystemInTheDrawing) {
+  EXPECT_EQ(zf_add_member::find_system(), "Generic");
+  write_setting("Zeltwall", "zf_frame", "Stored 1 2 EOL");
+  EXPECT_EQ(zf_add_member::find_system(), "Stored");
+  sds_name trace;
+  add_trace(90, trace);
+  set_xdata_text(trace, "vd_sy", "Drawn");
+  EXPECT_EQ(zf_add_member::find_system(), "Drawn");
+}
+
 // As a person sees them: every control inside the window, none over another, and each button's
 // caption fitting its button.
 TEST_F(LibraryEditor, RenderedLayouts) {
