@@ -374,6 +374,81 @@ TEST_F(LibraryEditor, MemberLibraryFindsTheSystemInTheDrawing) {
   EXPECT_EQ(zf_add_member::find_system(), "Drawn");
 }
 
+// A noggin shows on a single click (its heights end at the first short one); Delete removes the
+// drawing its record names; an imperial Add stores millimetres, the drawing included, below the
+// header, and shows the heights again in feet and inches.
+TEST_F(LibraryEditor, SpecialNogginLibraryShowsDeletesAndStoresImperialNoggins) {
+  write_file("Sys", fixture("noggins.wal"));
+  std::filesystem::create_directories(block_file(""));
+  for (const char* f : {"old_dwg.dxf", "CN1.dxf"}) std::ofstream(block_file(f)) << "0\nEOF\n";
+  std::vector<std::string> shown, after;
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+    u.Choose("1015", "Corner nog");
+    shown = {u["1002"].Text(), u["1003"].Text(), u["1004"].Text(), u["1018"].Checked() ? "strong" : "",
+             u["1017"].Checked() ? "weak" : ""};
+    u.Choose("1015", "Old nog").Type("1002", "CN1").Click(zf_add_snx::kDelete);
+    after = items(u, "1015");
+    after.push_back(u["1002"].Text());
+    u.Click(zf_add_snx::kClose);
+  });
+  zf_add_snx::run_paneladdsnx();
+  EXPECT_EQ(shown, (std::vector<std::string>{"CN1", "300", "2400", "strong", "weak"}));
+  EXPECT_EQ(after, (std::vector<std::string>{"Corner nog", ""}));
+  EXPECT_FALSE(std::filesystem::exists(block_file("old_dwg.dxf")));
+  EXPECT_TRUE(std::filesystem::exists(block_file("CN1.dxf")));
+
+  set_sysvar_integer("lunits", 4);
+  const sds_point a = {0, 0, 0}, b = {10, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+    u.Type("1002", "HN1").Type("1001", "Head\r\nnog").Type("1003", "12\"").Type("1004", "7'6\"\r\n8'0\" lost");
+    u.Click(zf_add_snx::kAdd);
+  });
+  script("all\n\n5,5\n");
+  zf_add_snx::run_paneladdsnx();
+  EXPECT_EQ(file_bytes("Sys"), fixture("noggins_stored.wal"));
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_lines.py '" +
+                                           block_file("HN1.dxf") + "' 2>&1"),
+            "line 254.000\n");
+  EXPECT_NE(transcript().find("\nDetail Added to Library...\n"), std::string::npos);
+  std::string heights;
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+    heights = u.Choose("1015", "Head  nog")["1004"].Text();
+    u.Click(zf_add_snx::kClose);
+  });
+  zf_add_snx::run_paneladdsnx();
+  EXPECT_EQ(heights, "7'-6\"   7'-11 63/64\"");  // 2438 mm, whole millimetres
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// What cannot be stored is refused after the picks, and neither the file nor the block folder
+// changes.
+TEST_F(LibraryEditor, SpecialNogginRefusalsWriteNothing) {
+  write_file("Sys", fixture("noggins.wal"));
+  const sds_point a = {0, 0, 0}, b = {10, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  const struct {
+    const char *name, *minimum, *heights, *message;
+  } cases[] = {{"../up", "300", "2400", "Sorry...Drawing name \"../up\" refused"},
+               {"N", "300", "2400", "\nSorry Data Incomplete..."},
+               {"N2", "300", "", "\nSorry Data Incomplete..."},
+               {"N3", "1 200", "2400", "\nSorry...Minimum length and heights must be lengths..."},
+               {"N4", "300", "2400 high", "\nSorry...Minimum length and heights must be lengths..."}};
+  for (const auto& c : cases) {
+    driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+      u.Type("1002", c.name).Type("1001", "Refused").Type("1003", c.minimum).Type("1004", c.heights);
+      u.Click(zf_add_snx::kAdd);
+    });
+    script("all\n\n0,0\n");
+    zf_add_snx::run_paneladdsnx();
+    EXPECT_EQ(file_bytes("Sys"), fixture("noggins.wal")) << c.name;
+    EXPECT_NE(transcript().find(c.message), std::string::npos) << c.name;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(block_file("")));
+  EXPECT_FALSE(std::filesystem::exists(library_ + "blocks/up.dxf"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // As a person sees them: every control inside the window, none over another, and each button's
 // caption fitting its button.
 TEST_F(LibraryEditor, RenderedLayouts) {
