@@ -452,7 +452,9 @@ TEST_F(LibraryEditor, SpecialNogginRefusalsWriteNothing) {
 // As a person sees them: every control inside the window, none over another, and each button's
 // caption fitting its button.
 TEST_F(LibraryEditor, RenderedLayouts) {
-  write_file("Sys", kSeeded + "[DETAIL DWG]\r\nCON_DWG \"Corner\" \"A corner\"\r\n");
+  write_file("Sys", kSeeded + "[DETAIL DWG]\r\nCON_DWG \"Corner\" \"A corner\"\r\n" + fixture("beams.wal") +
+                        fixture("materials.wal") + fixture("noggins.wal"));
+  write_setting("Zeltwall", "zf_frame", "Sys");
   gui::qt::Initialise();
   const auto screen = [](const gui::TControl& c) {
     const gui::TPoint p = c.ClientToScreen({0, 0});
@@ -483,4 +485,15 @@ TEST_F(LibraryEditor, RenderedLayouts) {
   auto detail = gui::CreateForm<af_add_dwg>();
   check(*detail, "zeltseries_detail_library.png", {1015, 1000, 1031, 1002, 1001, 1003, 1004, 1, 3, 2}, {1, 3, 2},
         af_add_dwg::kList);
+  auto beam = gui::CreateForm<zf_add_beam>();
+  check(*beam, "zeltseries_beam_library.png",
+        {1050, 1001, 1002, 1003, 1004, 1005, 1051, 1107, 1007, 1008, 1033, 1, 1031, 2}, {1, 1031, 2},
+        zf_add_beam::kList);
+  auto member = gui::CreateForm<zf_add_member>();
+  check(*member, "zeltseries_member_library.png",
+        {1014, 1015, 1000, 1001, 1012, 1011, 1003, 1006, 1007, 1008, 1013, 1033, 6, 7, 2}, {6, 7, 2},
+        zf_add_member::kList);
+  auto noggin = gui::CreateForm<zf_add_snx>();
+  check(*noggin, "zeltseries_noggin_library.png", {1050, 1015, 1002, 1001, 1003, 1004, 1018, 1017, 1, 3, 2}, {1, 3, 2},
+        zf_add_snx::kList);
 }
