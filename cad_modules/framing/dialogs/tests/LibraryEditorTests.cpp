@@ -105,7 +105,11 @@ TEST_F(LibraryEditor, PostLibraryStoresMetricRecordsBelowItsHeader) {
     std::vector<std::string> after;
     driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
       u.Type("1000", c.name).Type("1001", "P\"1").Type("1003", c.width).Type("1006", c.width).Type("1007", c.weight);
-      u.Click(zf_add_post::kShapeButton).Click(zf_add_post::kAdd);
+      u.Click(zf_add_post::kShapeButton);
+      if (c.lunits[0] == '2')
+        u.Focus("1007").Key(gui::VK_RETURN);  // Enter stores
+      else
+        u.Click(zf_add_post::kAdd);
       after = {u["1000"].Text(), u["1003"].Text()};
       u.Click(zf_add_post::kClose);
     });
