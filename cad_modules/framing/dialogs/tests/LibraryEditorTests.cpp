@@ -450,6 +450,13 @@ TEST_F(LibraryEditor, SpecialNogginRefusalsWriteNothing) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(block_file("")));
   EXPECT_FALSE(std::filesystem::exists(library_ + "blocks/up.dxf"));
+  // A shared file's record naming a drawing outside the folder is deleted, that drawing is not.
+  write_file("Sys", "[SPECIAL DWG]\r\nSNX \"Evil\" \"../evil\" S 200 \" 1200\" EOL\r\n");
+  std::ofstream(library_ + "blocks/evil.dxf") << "0\nEOF\n";
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) { u.Choose("1015", "Evil").Click(zf_add_snx::kDelete).Click(2); });
+  zf_add_snx::run_paneladdsnx();
+  EXPECT_EQ(file_bytes("Sys"), "[SPECIAL DWG]\r\n");
+  EXPECT_TRUE(std::filesystem::exists(library_ + "blocks/evil.dxf"));
   EXPECT_EQ(driver_.Report(), "");
 }
 
