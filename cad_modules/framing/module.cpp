@@ -2,7 +2,6 @@
 // hands back. Second names of a handler are aliases the user may type instead.
 #include "common/module_frame.h"
 #include "framing/commands/pending_handlers.h"
-#include "framing/commands/service_stand_ins.h"
 #include "framing/commands/zf_3d.h"
 #include "framing/commands/zf_auto_break.h"
 #include "framing/commands/zf_autosave.h"
@@ -23,7 +22,9 @@
 #include "framing/commands/zf_special_noggin.h"
 #include "framing/commands/zf_stack.h"
 #include "framing/dialogs/af_add_dwg.h"
+#include "framing/dialogs/zf_add_member.h"
 #include "framing/dialogs/zf_add_post.h"
+#include "framing/dialogs/zf_add_snx.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "framing/layout/zf_bath.h"
 #include "framing/layout/zf_ceiling.h"
@@ -35,6 +36,7 @@
 #include "framing/layout/zf_trace_frame.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset0.h"
+#include "framing/settings/zf_qset5.h"
 
 namespace {
 
@@ -157,6 +159,7 @@ static_assert(sizeof kRows / sizeof kRows[0] == 110, "the command codes run from
 
 const module_definition& this_module() {
   zf_qset0::edit_code_defaults = zf_code_frame::edit_defaults;
+  zf_qset5::edit_post_library = zf_add_post::run_paneladdpost;
   zf_import::break_walls = [] { zf_auto_break().break_over_length_panels(); };
   zf_import::label_panels = [] { zf_labels().label_panels(0); };
   zf_trace_frame::code_last_entity = zf_code_frame::code_last_entity;

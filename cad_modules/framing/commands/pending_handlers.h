@@ -122,6 +122,3 @@ struct zf_onpage_post {
 struct zf_list {
   static void run_cf();
 };
-struct zf_add_member {
-  static void run_paneladdmaterial();
-};

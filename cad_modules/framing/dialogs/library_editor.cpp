@@ -9,6 +9,7 @@
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "dialog_units.h"
 #include "system/Folders.h"
 
 void library_editor::read_units() {
@@ -31,14 +32,39 @@ bool library_editor::store(const record_editor& editor, const std::string& name,
 }
 
 bool library_editor::remove(const record_editor& editor, const std::string& name) {
-  if (delete_record(system_, editor, name)) return true;
-  sds_printf("\nSorry...The wall system file \"%s\" cannot be rewritten...\n", system_.c_str());
-  return false;
+  return rewritten(delete_record(system_, editor, name));
+}
+
+bool library_editor::rewritten(bool written) {
+  if (!written) sds_printf("\nSorry...The wall system file \"%s\" cannot be rewritten...\n", system_.c_str());
+  return written;
+}
+
+void library_editor::add_field_rows(std::initializer_list<field_row> rows, int top) {
+  for (const field_row& row : rows) {
+    place(add_control(gui::TControlKind::Label, -1, row.label), 14, top + 2, 62, 10);
+    gui::TControl& edit = add_control(gui::TControlKind::Edit, row.id);
+    edit.SetReadOnly(row.read_only);
+    place(edit, 78, top, 80, 13);
+    top += 18;
+  }
 }
 
 void library_editor::fill_sorted(int id, std::vector<std::string> items) {
   std::sort(items.begin(), items.end());
+  quiet q(*this);
   control(id).SetItems(std::move(items));
+}
+
+void library_editor::fill_choices(int id, std::vector<std::string> items, const std::string& value) {
+  if (!value.empty() && std::find(items.begin(), items.end(), value) == items.end()) items.push_back(value);
+  quiet q(*this);
+  control(id).SetItems(std::move(items));
+}
+
+bool library_editor::is_length(const std::string& text) const {
+  sds_real value = 0;
+  return sds_distof(text.c_str(), lunits_, &value) == RTNORM;
 }
 
 std::string record_text(const std::string& typed) {
@@ -51,6 +77,12 @@ std::string record_text(const std::string& typed) {
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+bool has_blank_inside(const std::string& text) {
+  const char* blanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(blanks), last = text.find_last_not_of(blanks);
+  return first != std::string::npos && text.find_first_of(blanks, first) < last;
+}
 
 std::string drawing_name_refusal(const std::string& name) {
   if (name.empty()) return "no drawing is named";

@@ -5,6 +5,7 @@
 // The two drawing libraries also cut a drawing out of the current drawing into the block folder.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,22 @@ class library_editor : public zf_dialog {
   // written.
   bool store(const record_editor& editor, const std::string& name, const std::string& record);
   bool remove(const record_editor& editor, const std::string& name);
+  // Tells the user when a rewrite of the system file failed; answers `written`.
+  bool rewritten(bool written);
+  // Labelled edits in rows down the left column, 18 units apart from `top`.
+  struct field_row {
+    int id;
+    const char* label;
+    bool read_only;
+  };
+  void add_field_rows(std::initializer_list<field_row> rows, int top = 16);
   // A list box's entries, sorted as the sorted list box shows them.
   void fill_sorted(int id, std::vector<std::string> items);
+  // A drop-down list's choices, with the value added when they do not offer it (a record may
+  // name what the list does not hold); the writing runs no handlers.
+  void fill_choices(int id, std::vector<std::string> items, const std::string& value);
+  // True when the text reads as a length in the drawing's units.
+  bool is_length(const std::string& text) const;
 
   std::string system_;
   double factor_ = 1;  // 1 in decimal drawings, 1/25.4 otherwise
@@ -38,6 +53,9 @@ class library_editor : public zf_dialog {
 // blanks and double quotes single quotes.
 std::string record_text(const std::string& typed);
 std::string quoted(const std::string& text);
+// True when a blank, tab or line break stands between other characters: in an unquoted record
+// field it would split the field and shift every later one.
+bool has_blank_inside(const std::string& text);
 
 // Detail drawings: one file per drawing below the block folder's "zeltwall" folder. A name that is
 // empty or could leave that folder gives the reason; an empty text for a good name.

@@ -38,21 +38,13 @@ zf_add_post::zf_add_post() : library_editor("zf_add_post") {
   SetLayout(gui::TLayoutStyle::lsAbsolute);
   SetClientSize(dlu_x(290), dlu_y(176));
   place(add_control(TControlKind::GroupBox, -1, "Available Posts"), 7, 4, 276, 164);
-  const struct {
-    int id;
-    const char* label;
-    bool read_only;
-  } rows[] = {{kSystem, "System Type", true},     {kName, "Post  Name", false},  {kPartNumber, "Part Number", false},
-              {kShape, "Profile or Shape", true}, {kWidth, "Post Width", false}, {kDepth, "Post Depth", false},
-              {kWeight, "Weight or Mass", false}};
-  int y = 16;
-  for (const auto& row : rows) {
-    place(add_control(TControlKind::Label, -1, row.label), 14, y + 2, 62, 10);
-    gui::TControl& edit = add_control(TControlKind::Edit, row.id);
-    edit.SetReadOnly(row.read_only);
-    place(edit, 78, y, 80, 13);
-    y += 18;
-  }
+  add_field_rows({{kSystem, "System Type", true},
+                  {kName, "Post  Name", false},
+                  {kPartNumber, "Part Number", false},
+                  {kShape, "Profile or Shape", true},
+                  {kWidth, "Post Width", false},
+                  {kDepth, "Post Depth", false},
+                  {kWeight, "Weight or Mass", false}});
   place(add_control(TControlKind::Button, kSystemButton, "S"), 161, 16, 14, 13);
   place(add_control(TControlKind::Button, kShapeButton, "S"), 161, 16 + 3 * 18, 14, 13);
   place(add_control(TControlKind::Label, -1, "Existing Posts"), 184, 16, 90, 10);
@@ -60,6 +52,7 @@ zf_add_post::zf_add_post() : library_editor("zf_add_post") {
   place(add_control(TControlKind::Button, kAdd, "Add/Update"), 14, 148, 60, 14);
   place(add_control(TControlKind::Button, kDelete, "Delete"), 114, 148, 60, 14);
   place(add_control(TControlKind::Button, kClose, "Close"), 216, 148, 60, 14);
+  control(kAdd).SetDefault();  // Enter stores the post
 
   bind_text(kSystem, system_);
   for (auto [id, member] : {std::pair{kName, &name},

@@ -9,6 +9,7 @@
 #include "framing/settings/system_choices.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
+#include "zf_add_beam.h"
 #include "zf_code_frame.h"
 
 using gui::TControlKind;
@@ -17,8 +18,6 @@ namespace pr = panel_records;
 namespace {
 
 std::string note_or_none(const std::string& note) { return note.size() < 2 ? "None" : note; }
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The last MODEL line of the system whose field 1 is the model's name.
 std::string model_record(const std::string& system, const std::string& name) {
@@ -237,8 +236,7 @@ std::string zf_code_beam::build_record() const {
 void zf_code_beam::add_beam() {
   current = build_record();
   store_default_record(pr::kBeam, current);
-  // The beam library's editor is still to be built.
-  sds_prompt("\nBeam library is not built yet...\n");
+  zf_add_beam::run_editor();
   read_beam_list();
   fill_lists();
   control(kOk).SetFocus();

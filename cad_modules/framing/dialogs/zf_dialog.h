@@ -28,12 +28,15 @@ class zf_dialog : public module_dialog {
     });
   }
 
- private:
+ protected:
+  // While one lives, the dialog's own writes to its controls run no user handlers.
   struct quiet {
     explicit quiet(zf_dialog& d) : d_(d), was_(d.quiet_) { d.quiet_ = true; }
     ~quiet() { d_.quiet_ = was_; }
     zf_dialog& d_;
     bool was_;
   };
+
+ private:
   bool quiet_ = false;
 };

@@ -178,6 +178,26 @@ bool delete_record(const std::string& system, const record_editor& editor, const
   return store_record(system, editor, name, {});
 }
 
+bool store_gathered_record(const std::string& system, const record_editor& editor, const std::string& name,
+                           const std::string& record) {
+  wall_system_text text = read_lines(system);
+  if (!text.whole) return false;
+  std::vector<std::string> others, block;
+  for (const std::string& line : text.lines) {
+    if (!starts_with(line, editor.keyword))
+      others.push_back(line);
+    else if (!same_name(editor, get_record_field(line, editor.key_field), name))
+      block.push_back(line);
+  }
+  if (!record.empty()) block.push_back(record);
+  const std::string& header = editor.headers.front();
+  auto at =
+      std::find_if(others.begin(), others.end(), [&](const std::string& line) { return starts_with(line, header); });
+  if (at == others.end()) at = others.insert(others.end(), header);
+  others.insert(at + 1, block.begin(), block.end());
+  return write_lines(system, others);
+}
+
 bool ensure_header(const std::string& system, const std::string& header,
                    const std::vector<std::string>& default_records) {
   wall_system_text text = read_lines(system);

@@ -71,6 +71,12 @@ bool is_header_line(const std::string& line, const std::string& header);
 bool store_record(const std::string& system, const record_editor& editor, const std::string& name,
                   const std::string& record);
 bool delete_record(const std::string& system, const record_editor& editor, const std::string& name);
+// The member materials' way: every record of the editor leaves its place, those named `name` are
+// dropped, `record` (when not empty) joins the end, and the whole block is written once, directly
+// below the first line that begins with the header (which is appended when no line does). False,
+// leaving the file as it was, when the file was not read whole or the write fails.
+bool store_gathered_record(const std::string& system, const record_editor& editor, const std::string& name,
+                           const std::string& record);
 // Appends the header (and then the default records) when no line is that header, creating the
 // file when needed; true when the header is there afterwards.
 bool ensure_header(const std::string& system, const std::string& header,

@@ -113,6 +113,12 @@ void zf_qset5::build() {
   on(kPostType, notification::selection_changed, [this] {
     if (!writing()) choose_post_type();
   });
+  on(kPostTypeLabel, notification::clicked, [this] {
+    read_values();
+    if (edit_post_library) edit_post_library();
+    read_post_library();  // the list offers what the editor stored
+    show_values();
+  });
   set_tool_tips({
       {kDisableSorting,
        "If this box it ticked, then the walls will be labelled in the same order that that were selected. If this box "

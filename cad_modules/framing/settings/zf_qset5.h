@@ -42,6 +42,10 @@ class zf_qset5 : public qset_page {
   // record); fields that are not numbers leave their values as they are.
   void show_post_record(const std::string& record);
 
+  // The post library's editor, which the "Post Type #" label opens; set by the module (the
+  // dialogs sit above the settings).
+  static inline void (*edit_post_library)() = nullptr;
+
   // The wall system the page offers its post types from: page 0's.
   std::string system_name;
   // Labelling prefixes and markers, in record order, and the two switches.

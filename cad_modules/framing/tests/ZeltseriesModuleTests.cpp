@@ -228,8 +228,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   answers["qi"] = "<dialog zf_qset 2>\n<file>\n";
   for (const char* c : {"tf", "ptf", "px", "ref"}) answers[c] = "<esc>\n";
   std::set<std::string> built = {
-      "puj", "paneladddetail", "paneladdsnx", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla",
-      "qset"};
+      "puj", "paneladddetail", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla", "qset"};
   built.insert({"qi", "tf", "ptf", "px", "ref"});
   // The panel and beam edits and the layout commands: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb", "psa", "pdp", "dp", "pbi", "bi", "pdc"}) {
@@ -243,6 +242,8 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                      {"pid", "<dialog zf_insert 2>\n"},
                                                      {"psn", "<dialog zf_special_noggin 2>\n"},
                                                      {"paneladddetail", "<dialog af_add_dwg 2>\n"},
+                                                     {"paneladdmaterial", "<dialog zf_add_member 2>\n"},
+                                                     {"paneladdsnx", "<dialog zf_add_snx 2>\n"},
                                                      {"paneladdpost", "<dialog zf_add_post 2>\n"},
                                                      {"updateall", ""}};
   std::string script = "setvar\nosmode\n37\n";
@@ -259,7 +260,6 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     if (built.count(name) || closed.count(name)) continue;
     EXPECT_NE(r.transcript.find("\n" + name + " is not built yet...\n"), std::string::npos) << name;
   }
-  EXPECT_NE(r.transcript.find("\nSpecial noggin library is not built yet...\n"), std::string::npos);
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
   // Posts set ortho mode while asking for the run and hand it back with the snaps.
   const std::string post_snaps =

@@ -188,6 +188,25 @@ TEST_F(Noggins, APickNearFaceC1C3TurnsTheBlockAndTheTagHoldsTheOrientation) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// "Add/Edit Data" closes the list for the noggin library, whose delete the list shows when it
+// opens again.
+TEST_F(Noggins, AddEditDataRunsTheLibraryAndReopensOnTheEditedFile) {
+  wall_system(std::string("[SPECIAL DWG]\r\n") + kNoggins);
+  std::vector<int> counts;
+  driver_.OnModal("zf_special_noggin", [&](gui::TFormDriver& u) {
+    counts.push_back(u.Form().Item(zf_special_noggin::kList).ItemCount());
+    u.ClickMenu("156");
+  });
+  driver_.OnModal("zf_add_snx", [&](gui::TFormDriver& u) { u.Choose("1015", "Strong").Click(3).Click(2); });
+  driver_.OnModal("zf_special_noggin", [&](gui::TFormDriver& u) {
+    counts.push_back(u.Form().Item(zf_special_noggin::kList).ItemCount());
+    u.Click(2);
+  });
+  zf_special_noggin::run_psn();
+  EXPECT_EQ(counts, (std::vector<int>{4, 3}));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 TEST_F(Noggins, InsertWithoutAChoiceAsksAndAMissingBlockIsNamed) {
   wall_system(kNoggins);
   panel(0, 0, 3000, 0, 90, {{"panel trace", "S89 S89 89 89 6000 0 EOL"}});

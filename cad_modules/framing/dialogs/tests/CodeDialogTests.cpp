@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "framing/dialogs/zf_add_beam.h"
 #include "framing/dialogs/zf_code_beam.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "framing/settings/panel_records.h"
@@ -209,12 +210,29 @@ TEST_F(CodeDialog, AddBeamStoresTheShownBeamFirst) {
   add_trace(90, trace);
   set_xdata_text(trace, pr::kTrace, kSysTrace);
   all(ss);
+  const auto names = [](const gui::TControl& list) {
+    std::vector<std::string> out;
+    for (const gui::TItem& i : list.Items()) out.push_back(i.Caption);
+    return out;
+  };
+  std::vector<std::string> library, offered;
   driver_.OnModal("zf_code_beam", [&](TFormDriver& u) {
-    u.Choose("1051", "W1").Click(zf_code_beam::kAddBeam).Click(zf_code_beam::kCancel);
+    u.Choose("1051", "W1").Click(zf_code_beam::kAddBeam);
+    offered = names(u["1051"]);
+    u.Click(zf_code_beam::kCancel);
+  });
+  // The beam added in the library is offered when the editor closes.
+  write_file("Sys", std::string(kSystem) + "[BEAM LIST]\r\n");
+  driver_.OnModal("zf_add_beam", [&](TFormDriver& b) {
+    library = names(b["1033"]);
+    b.Type("1001", "New Beam").Type("1003", "300").Type("1004", "90").Choose("1051", "Lipped Cee");
+    b.Click(zf_add_beam::kAdd).Click(zf_add_beam::kClose);
   });
   zf_code_beam::code_picked(ss);
   sds_ssfree(ss);
   EXPECT_EQ(driver_.Report(), "");
+  EXPECT_EQ(library, (std::vector<std::string>{"B1", "W1"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{"B1", "W1", "New Beam"}));
   EXPECT_EQ(layer_zero_text(pr::kBeam),
             "\"W1\" \"P2\" 250 90 0 \"Webbed\" \"Web note\" 0 \"Sys\" X 0 5 X X 0 X X X X X X EOL");
   EXPECT_EQ(text_of(trace, pr::kBeam), "");

@@ -5,12 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "framing/dialogs/af_add_dwg.h"
+#include "framing/dialogs/zf_add_beam.h"
+#include "framing/dialogs/zf_add_member.h"
 #include "framing/dialogs/zf_add_post.h"
+#include "framing/dialogs/zf_add_snx.h"
+#include "framing/helpers/view_helpers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"
@@ -27,6 +32,14 @@ const std::string kSeeded =
     "POST 90 3000 90 S \"90 x 90 x 2.5 SHS\" \"NA\" 6.704 RL HEIGHT LABEL BB TB ENDP\r\n"
     "POST 75 3000 75 S \"75 x 75 x 2.5 SHS\" \"NA\" 5.566 RL HEIGHT LABEL BB TB ENDP\r\n"
     "POST 65 3000 65 S \"65 x 65 x 2.5 SHS\" \"NA\" 4.780 RL HEIGHT LABEL BB TB ENDP\r\n";
+
+// A hand-made system file of tests/data.
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(MV_TEST_DATA_DIR "/") + name, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
 
 std::vector<std::string> items(const TFormDriver& u, const char* id) {
   std::vector<std::string> out;
@@ -92,7 +105,11 @@ TEST_F(LibraryEditor, PostLibraryStoresMetricRecordsBelowItsHeader) {
     std::vector<std::string> after;
     driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
       u.Type("1000", c.name).Type("1001", "P\"1").Type("1003", c.width).Type("1006", c.width).Type("1007", c.weight);
-      u.Click(zf_add_post::kShapeButton).Click(zf_add_post::kAdd);
+      u.Click(zf_add_post::kShapeButton);
+      if (c.lunits[0] == '2')
+        u.Focus("1007").Key(gui::VK_RETURN);  // Enter stores
+      else
+        u.Click(zf_add_post::kAdd);
       after = {u["1000"].Text(), u["1003"].Text()};
       u.Click(zf_add_post::kClose);
     });
@@ -185,10 +202,270 @@ TEST_F(LibraryEditor, DetailNamesStayInsideTheDrawingFolder) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// The first record of a name is shown; a store replaces every record of the name (not of another
+// letter case) directly below the first beam header; the defaults fill empty fields.
+TEST_F(LibraryEditor, BeamLibraryShowsStoresAndDeletesBeams) {
+  write_file("Sys", fixture("beams.wal"));
+  std::vector<std::string> listed, shown;
+  bool add_at_start = true, delete_at_start = true;
+  gui::TColor text = 0, ground = 0;
+  driver_.OnModal("zf_add_beam", [&](TFormDriver& u) {
+    auto& d = static_cast<zf_add_beam&>(u.Form());
+    listed = items(u, "1033");
+    add_at_start = u["1"].Enabled();
+    delete_at_start = u["1031"].Enabled();
+    u.Choose("1033", "LB 200").DblClick("1033");
+    shown = {u["1002"].Text(), u["1003"].Text(), u["1004"].Text(), u["1005"].Text(),
+             u["1051"].Text(), u["1008"].Text(), u["1007"].Text()};
+    u.Type("1003", "300").Click("1107");  // the colour dialog answers 3
+    text = d.coloured(zf_add_beam::kHeight).text_colour();
+    ground = static_cast<const CHMXEdit&>(d.coloured(zf_add_beam::kColour)).back_colour();
+    u.Click(zf_add_beam::kAdd);
+    u.Type("1001", "New \"Big\"").Type("1002", "ab").Type("1003", "400").Type("1004", "90");
+    u.Type("1008", "Two\r\nlines").Choose("1051", "Webbed").Click(zf_add_beam::kAdd);
+    u.Choose("1033", "lb 200").DblClick("1033").Click(zf_add_beam::kDelete);
+    EXPECT_EQ(u["1001"].Text(), "");
+    u.Click(zf_add_beam::kClose);
+  });
+  script("3\n");
+  zf_add_beam::show_editor();
+  EXPECT_EQ(listed, (std::vector<std::string>{"LB 200", "LB 200", "lb 200"}));
+  EXPECT_FALSE(add_at_start);
+  EXPECT_FALSE(delete_at_start);
+  EXPECT_EQ(shown, (std::vector<std::string>{"P-1", "200", "75", "10", "Lipped Cee", "Old note", "5"}));
+  EXPECT_EQ(text, gui::RGB(0, 0, 255));
+  EXPECT_EQ(ground, colour_index_to_rgb("3"));
+  EXPECT_EQ(file_bytes("Sys"), fixture("beams_stored.wal"));
+  EXPECT_NE(transcript().find("\nItem Added to Data File...\n"), std::string::npos);
+  EXPECT_NE(transcript().find("\nItem Deleted From Data File...\n"), std::string::npos);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Lengths typed in feet and inches are stored in millimetres with the drawing's decimals and shown
+// again in feet and inches; another system shows its own beams.
+TEST_F(LibraryEditor, BeamLibraryConvertsImperialLengthsAndSwitchesSystems) {
+  set_sysvar_integer("lunits", 4);
+  set_sysvar_integer("luprec", 1);
+  write_file("Sys", "[BEAM LIST]\r\n");
+  write_file("Other",
+             "[BEAM LIST]\r\nBEAM \"Other beam\" \"None\" 100 50 0 \"RHS\" \"None\" \"None\" 0 \"Other\" 2440 1\r\n");
+  std::vector<std::string> shown, other;
+  driver_.OnModal("zf_add_beam", [&](TFormDriver& u) {
+    u.Type("1001", "Imperial").Type("1003", "1'2\"").Type("1004", "3-1/2\"").Type("1005", "1/2\"");
+    u.Choose("1051", "Zed").Click(zf_add_beam::kAdd);
+    u.Choose("1033", "Imperial").DblClick("1033");
+    shown = {u["1003"].Text(), u["1004"].Text(), u["1005"].Text()};
+    u.Choose("1050", "Other");
+    other = items(u, "1033");
+    other.push_back(u["1001"].Text());
+    u.Click(zf_add_beam::kClose);
+  });
+  zf_add_beam::show_editor();
+  EXPECT_EQ(read_lines("Sys").lines.at(1),
+            "BEAM \"Imperial\" \"None\" 355.6 88.9 12.7 \"Zed\" \"None\" \"None\" 0 \"Sys\" 2440 122");
+  EXPECT_EQ(shown, (std::vector<std::string>{"1'-2\"", "3 1/2\"", "1/2\""}));
+  EXPECT_EQ(other, (std::vector<std::string>{"Other beam", ""}));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Nothing is lost to a refused store: a file without a beam header keeps its record of the name,
+// incomplete entries and lengths that do not read store nothing.
+TEST_F(LibraryEditor, BeamLibraryRefusalsLeaveTheFileAsItWas) {
+  const std::string file = "BEAM \"Keep me\" \"None\" 100 50 0 \"RHS\" \"None\" \"None\" 0 \"Sys\" 2440 1\r\n";
+  write_file("Sys", file);
+  const struct {
+    const char *name, *height, *message;
+  } cases[] = {{"Keep me", "200", "has no [BEAM LIST] line"},
+               {"AB", "200", "\nSorry...Data Incomplete..."},
+               {"Keep me", "tall", "\nSorry...Height, width and clearance must be lengths..."}};
+  for (const auto& c : cases) {
+    std::string clearance;
+    driver_.OnModal("zf_add_beam", [&](TFormDriver& u) {
+      u.Type("1001", c.name).Type("1003", c.height).Type("1004", "50").Choose("1051", "RHS").Click(zf_add_beam::kAdd);
+      clearance = u["1005"].Text();
+      u.Click(zf_add_beam::kClose);
+    });
+    zf_add_beam::show_editor();
+    EXPECT_EQ(file_bytes("Sys"), file) << c.message;
+    EXPECT_NE(transcript().find(c.message), std::string::npos) << c.message;
+    EXPECT_EQ(clearance, "0") << c.message;  // the defaults are shown whether or not the check passed
+  }
+  EXPECT_EQ(transcript().find("Item Added"), std::string::npos);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Every store and delete gathers the materials below the header, the stored one last; sizes stay
+// as typed, a colour letter is shown and stored as its number, and a profile code of the record's
+// own is kept.
+TEST_F(LibraryEditor, MemberLibraryGathersItsRecordsBelowTheHeader) {
+  write_setting("Zeltwall", "zf_frame", "Sys 1 2 EOL");
+  write_file("Sys", fixture("materials.wal"));
+  std::vector<std::string> listed, shown, track;
+  driver_.OnModal("zf_add_member", [&](TFormDriver& u) {
+    listed = items(u, "1033");
+    u.Choose("1033", "Stud 89").DblClick("1033");
+    shown = {u["1014"].Text(), u["1000"].Text(), u["1001"].Text(), u["1012"].Text(),
+             u["1003"].Text(), u["1006"].Text(), u["1007"].Text(), u["1008"].Text()};
+    u.Click(zf_add_member::kAdd);
+    u.Choose("1033", "Track").DblClick("1033");
+    track = {u["1012"].Text(), u["1003"].Text()};
+    u.Click(zf_add_member::kAdd);
+    u.Type("1000", "Plate").Type("1003", "92").Type("1006", "32").Click(zf_add_member::kProfileButton);
+    u.Click(zf_add_member::kColourButton).Click(zf_add_member::kAdd);
+    u.Choose("1033", "Old").Click(zf_add_member::kDelete).Click(zf_add_member::kClose);
+  });
+  driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", "Open Cee").Click(1); });
+  script("5\n");
+  zf_add_member::run_paneladdmaterial();
+  EXPECT_EQ(listed, (std::vector<std::string>{"Old", "Stud 89", "Track"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Sys", "Stud 89", "S89", "Lipped Cee", "89", "41", "0.95", "140"}));
+  EXPECT_EQ(track, (std::vector<std::string>{"12", "3-1/2\""}));
+  EXPECT_EQ(file_bytes("Sys"), fixture("materials_stored.wal"));
+  EXPECT_EQ(transcript().find("Item"), std::string::npos);  // no prompts
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Refused entries and a file that cannot be read whole store nothing; with two headers the block
+// is written once; a system without a file gets one holding the header.
+TEST_F(LibraryEditor, MemberLibraryRefusalsAndDamagedFiles) {
+  const std::string header = "[AVAILABLE MATERIALS]\r\n", stud = "AVAILABLE_MATERIAL 89 41 \"None\" A \"Stud\" 1 1\r\n";
+  const struct {
+    const char *file, *height, *width, *message, *after;
+  } cases[] = {
+      {"one", "89", "4", "\nSorry...Data Incomplete...", nullptr},
+      {"blank", "3 1/2\"", "41", "\nSorry...Sizes and weight must be written without blanks...", nullptr},
+      {"long", "89", "41", "cannot be rewritten", nullptr},
+      {"two", "89", "41", "",
+       "[AVAILABLE MATERIALS]\r\nAVAILABLE_MATERIAL 89 41 \"None\" A \"Stud\" 9 1\r\n"
+       "[AVAILABLE MATERIALS]\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.file;
+    const std::string before = name == "long"  ? header + stud + std::string(2000, 'x') + "\r\n"
+                               : name == "two" ? header + stud + header
+                                               : header + stud;
+    write_setting("Zeltwall", "zf_frame", name);
+    write_file(name, before);
+    std::string kept;
+    driver_.OnModal("zf_add_member", [&](TFormDriver& u) {
+      u.Type("1000", "Stud").Type("1003", c.height).Type("1006", c.width).Click(zf_add_member::kAdd);
+      kept = u["1000"].Text();
+      u.Click(zf_add_member::kClose);
+    });
+    zf_add_member::show_editor();
+    EXPECT_EQ(file_bytes(name), c.after ? c.after : before) << name;
+    EXPECT_NE(transcript().find(c.message), std::string::npos) << name;
+    EXPECT_EQ(kept, c.after ? "" : "Stud") << name;  // a refused store keeps what was typed
+  }
+  write_setting("Zeltwall", "zf_frame", "");
+  driver_.OnModal("zf_add_member", [&](TFormDriver& u) {
+    EXPECT_EQ(u["1014"].Text(), "Generic");
+    u.Click(zf_add_member::kClose);
+  });
+  zf_add_member::show_editor();
+  EXPECT_EQ(file_bytes("Generic"), header);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// The system is the first wall trace's, else the stored frame settings', else "Generic".
+TEST_F(LibraryEditor, MemberLibraryFindsTheSystemInTheDrawing) {
+  EXPECT_EQ(zf_add_member::find_system(), "Generic");
+  write_setting("Zeltwall", "zf_frame", "Stored 1 2 EOL");
+  EXPECT_EQ(zf_add_member::find_system(), "Stored");
+  sds_name trace;
+  add_trace(90, trace);
+  set_xdata_text(trace, "vd_sy", "Drawn");
+  EXPECT_EQ(zf_add_member::find_system(), "Drawn");
+}
+
+// A noggin shows on a single click (its heights end at the first short one); Delete removes the
+// drawing its record names; an imperial Add stores millimetres, the drawing included, below the
+// header, and shows the heights again in feet and inches.
+TEST_F(LibraryEditor, SpecialNogginLibraryShowsDeletesAndStoresImperialNoggins) {
+  write_file("Sys", fixture("noggins.wal"));
+  std::filesystem::create_directories(block_file(""));
+  for (const char* f : {"old_dwg.dxf", "CN1.dxf"}) std::ofstream(block_file(f)) << "0\nEOF\n";
+  std::vector<std::string> shown, after;
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+    u.Choose("1015", "Corner nog");
+    shown = {u["1002"].Text(), u["1003"].Text(), u["1004"].Text(), u["1018"].Checked() ? "strong" : "",
+             u["1017"].Checked() ? "weak" : ""};
+    u.Choose("1015", "Old nog").Type("1002", "CN1").Click(zf_add_snx::kDelete);
+    after = items(u, "1015");
+    after.push_back(u["1002"].Text());
+    u.Click(zf_add_snx::kClose);
+  });
+  zf_add_snx::run_paneladdsnx();
+  EXPECT_EQ(shown, (std::vector<std::string>{"CN1", "300", "2400", "strong", "weak"}));
+  EXPECT_EQ(after, (std::vector<std::string>{"Corner nog", ""}));
+  EXPECT_FALSE(std::filesystem::exists(block_file("old_dwg.dxf")));
+  EXPECT_TRUE(std::filesystem::exists(block_file("CN1.dxf")));
+
+  set_sysvar_integer("lunits", 4);
+  const sds_point a = {0, 0, 0}, b = {10, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+    u.Type("1002", "HN1").Type("1001", "Head\r\nnog").Type("1003", "12\"").Type("1004", "7'6\"\r\n8'0\" lost");
+    u.Click(zf_add_snx::kAdd);
+  });
+  script("all\n\n5,5\n");
+  zf_add_snx::run_paneladdsnx();
+  EXPECT_EQ(file_bytes("Sys"), fixture("noggins_stored.wal"));
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_lines.py '" +
+                                           block_file("HN1.dxf") + "' 2>&1"),
+            "line 254.000\n");
+  EXPECT_NE(transcript().find("\nDetail Added to Library...\n"), std::string::npos);
+  std::string heights;
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+    heights = u.Choose("1015", "Head  nog")["1004"].Text();
+    u.Click(zf_add_snx::kClose);
+  });
+  zf_add_snx::run_paneladdsnx();
+  EXPECT_EQ(heights, "7'-6\"   7'-11 63/64\"");  // 2438 mm, whole millimetres
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// What cannot be stored is refused after the picks, and neither the file nor the block folder
+// changes.
+TEST_F(LibraryEditor, SpecialNogginRefusalsWriteNothing) {
+  write_file("Sys", fixture("noggins.wal"));
+  const sds_point a = {0, 0, 0}, b = {10, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  const struct {
+    const char *name, *minimum, *heights, *message;
+  } cases[] = {{"../up", "300", "2400", "Sorry...Drawing name \"../up\" refused"},
+               {"N", "300", "2400", "\nSorry Data Incomplete..."},
+               {"N2", "300", "", "\nSorry Data Incomplete..."},
+               {"N3", "1 200", "2400", "\nSorry...Minimum length and heights must be lengths..."},
+               {"N4", "300", "2400 high", "\nSorry...Minimum length and heights must be lengths..."}};
+  for (const auto& c : cases) {
+    driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+      u.Type("1002", c.name).Type("1001", "Refused").Type("1003", c.minimum).Type("1004", c.heights);
+      u.Click(zf_add_snx::kAdd);
+    });
+    script("all\n\n0,0\n");
+    zf_add_snx::run_paneladdsnx();
+    EXPECT_EQ(file_bytes("Sys"), fixture("noggins.wal")) << c.name;
+    EXPECT_NE(transcript().find(c.message), std::string::npos) << c.name;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(block_file("")));
+  EXPECT_FALSE(std::filesystem::exists(library_ + "blocks/up.dxf"));
+  // A shared file's record naming a drawing outside the folder is deleted, that drawing is not.
+  write_file("Sys", "[SPECIAL DWG]\r\nSNX \"Evil\" \"../evil\" S 200 \" 1200\" EOL\r\n");
+  std::ofstream(library_ + "blocks/evil.dxf") << "0\nEOF\n";
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) { u.Choose("1015", "Evil").Click(zf_add_snx::kDelete).Click(2); });
+  zf_add_snx::run_paneladdsnx();
+  EXPECT_EQ(file_bytes("Sys"), "[SPECIAL DWG]\r\n");
+  EXPECT_TRUE(std::filesystem::exists(library_ + "blocks/evil.dxf"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // As a person sees them: every control inside the window, none over another, and each button's
 // caption fitting its button.
 TEST_F(LibraryEditor, RenderedLayouts) {
-  write_file("Sys", kSeeded + "[DETAIL DWG]\r\nCON_DWG \"Corner\" \"A corner\"\r\n");
+  write_file("Sys", kSeeded + "[DETAIL DWG]\r\nCON_DWG \"Corner\" \"A corner\"\r\n" + fixture("beams.wal") +
+                        fixture("materials.wal") + fixture("noggins.wal"));
+  write_setting("Zeltwall", "zf_frame", "Sys");
   gui::qt::Initialise();
   const auto screen = [](const gui::TControl& c) {
     const gui::TPoint p = c.ClientToScreen({0, 0});
@@ -219,4 +496,15 @@ TEST_F(LibraryEditor, RenderedLayouts) {
   auto detail = gui::CreateForm<af_add_dwg>();
   check(*detail, "zeltseries_detail_library.png", {1015, 1000, 1031, 1002, 1001, 1003, 1004, 1, 3, 2}, {1, 3, 2},
         af_add_dwg::kList);
+  auto beam = gui::CreateForm<zf_add_beam>();
+  check(*beam, "zeltseries_beam_library.png",
+        {1050, 1001, 1002, 1003, 1004, 1005, 1051, 1107, 1007, 1008, 1033, 1, 1031, 2}, {1, 1031, 2},
+        zf_add_beam::kList);
+  auto member = gui::CreateForm<zf_add_member>();
+  check(*member, "zeltseries_member_library.png",
+        {1014, 1015, 1000, 1001, 1012, 1011, 1003, 1006, 1007, 1008, 1013, 1033, 6, 7, 2}, {6, 7, 2},
+        zf_add_member::kList);
+  auto noggin = gui::CreateForm<zf_add_snx>();
+  check(*noggin, "zeltseries_noggin_library.png", {1050, 1015, 1002, 1001, 1003, 1004, 1018, 1017, 1, 3, 2}, {1, 3, 2},
+        zf_add_snx::kList);
 }

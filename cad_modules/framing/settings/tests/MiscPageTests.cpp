@@ -97,3 +97,24 @@ TEST_F(MiscPage, AnImperialDrawingJoinsThePostSizeWithoutBlanksAndSavesMillimetr
   EXPECT_EQ(get_record_field(setting("panel post"), 0), "75");  // shown in inches, stored back whole
   EXPECT_EQ(driver_.Report(), "");
 }
+
+// The label opens the post library (the module sets the editor; here a stand-in stores a post),
+// and the list then offers what was stored while the fields keep their values.
+TEST_F(MiscPage, ThePostTypeLabelOpensThePostLibrary) {
+  write_file("S89", "[POST DATA]\r\n");
+  write_setting("Zeltwall", "panel trace", "S89 S89 89 89 6000 0 1 1 1 1 1 10 X 100 100 EOL");
+  Page5::edit_post_library = [] { append_line("S89", "POST 80 3000 80 S \"Added\" \"NA\" 1 0 3000 LABEL BB TB ENDP"); };
+  std::vector<std::string> offered;
+  std::string spacing;
+  open(5, [&](gui::TFormDriver& u, zf_qset& sheet) {
+    EXPECT_EQ(sheet.page5.control(Page5::kPostType).ItemCount(), 0);
+    u.Type(c(Page5::kPostSpacing), "2500").Click(c(Page5::kPostTypeLabel));
+    for (const gui::TItem& i : sheet.page5.control(Page5::kPostType).Items()) offered.push_back(i.Caption);
+    spacing = sheet.page5.post_spacing;
+    u.Click(2);
+  });
+  Page5::edit_post_library = nullptr;
+  EXPECT_EQ(offered, std::vector<std::string>{"Added"});
+  EXPECT_EQ(spacing, "2500");
+  EXPECT_EQ(driver_.Report(), "");
+}
