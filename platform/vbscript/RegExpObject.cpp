@@ -1,7 +1,7 @@
 // The RegExp object (New RegExp) with Pattern, Global, IgnoreCase,
 // Multiline, Execute, Test and Replace, and the Matches, Match and
 // SubMatches objects Execute returns.
-#include <optional>
+#include <memory>
 
 #include "RegExp.h"
 #include "RegExpObject.h"
@@ -164,20 +164,23 @@ class RegExpObject final : public automation::NativeObject {
  private:
   static RegExpObject& self(Dispatch& d) { return static_cast<RegExpObject&>(d); }
 
-  const regex::Regex& compiled() {
-    if (!regex_) regex_.emplace(pattern_, regex::Flags{ignoreCase_, multiline_});
-    return *regex_;
+  std::shared_ptr<const regex::Regex> compiled() {
+    if (!regex_) regex_ = std::make_shared<const regex::Regex>(pattern_, regex::Flags{ignoreCase_, multiline_});
+    return regex_;
   }
 
   // Every match (one unless Global), after an empty match moving on by one.
+  // The call works with the pattern and flags it began with: a replacement
+  // function may change them for the calls that follow.
   template <class Visit>
   void forEachMatch(std::u16string_view text, Visit visit) {
-    const regex::Regex& re = compiled();
+    const std::shared_ptr<const regex::Regex> re = compiled();
+    const bool global = global_;
     std::vector<int> caps;
     std::size_t from = 0;
-    while (from <= text.size() && re.search(text, from, caps, stop())) {
+    while (from <= text.size() && re->search(text, from, caps, stop())) {
       visit(caps);
-      if (!global_) break;
+      if (!global) break;
       from = static_cast<std::size_t>(caps[1] == caps[0] ? caps[1] + 1 : caps[1]);
     }
   }
@@ -286,7 +289,7 @@ class RegExpObject final : public automation::NativeObject {
       k->method(u"Test", automation::kDispIdUnknown, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant& r) {
         automation::VString text = automation::toString(a[0].deref());
         std::vector<int> caps;
-        r = Variant(self(d).compiled().search(text.view(), 0, caps, self(d).stop()));
+        r = Variant(self(d).compiled()->search(text.view(), 0, caps, self(d).stop()));
       });
       k->method(u"Execute", automation::kDispIdUnknown, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant& r) {
         automation::VString text = automation::toString(a[0].deref());
@@ -309,7 +312,7 @@ class RegExpObject final : public automation::NativeObject {
   bool global_ = false;
   bool ignoreCase_ = false;
   bool multiline_ = false;
-  std::optional<regex::Regex> regex_;
+  std::shared_ptr<const regex::Regex> regex_;  // compiled when first used after a change
 };
 
 }  // namespace
