@@ -59,19 +59,38 @@ class Dictionary final : public automation::NativeObject {
   Dictionary() : NativeObject(cls()) {}
   ~Dictionary() override { automation::releaseMemory(charged_); }
 
+  // For Each walks the keys as they were when the loop began.
   std::unique_ptr<automation::Enumerator> enumerate() override {
     struct Walk : automation::Enumerator {
-      std::vector<Variant> keys;
+      Variant keys;
       std::size_t i = 0;
       bool next(Variant& out) override {
-        if (i >= keys.size()) return false;
-        out = keys[i++];
+        const automation::SafeArray* a = keys.arrayValue();
+        if (i >= a->size()) return false;
+        out = a->data()[i++];
         return true;
       }
     };
     auto w = std::make_unique<Walk>();
     w->keys = column(&Entry::key);
     return w;
+  }
+
+  // The members scripts call in their loops answer here without the search
+  // through the class's member table; any other call, or one with an unusual
+  // number of arguments, takes the class's way with its checks and errors.
+  void invoke(automation::DispId id, uint16_t kind, std::span<Variant> args, Variant* result) override {
+    Variant local;
+    Variant& r = result ? *result : local;
+    const bool read = (kind & (automation::kInvokeMethod | automation::kInvokeGet)) != 0;
+    if (id == automation::kDispIdValue && read && args.size() == 1) return getItem(*this, args, r);
+    if (id == automation::kDispIdValue && !read && (kind & automation::kInvokePut) && args.size() == 2 &&
+        !args[1].deref().isObject()) {
+      return setItem(*this, args, false);
+    }
+    if (read && id == memberIds().exists && args.size() == 1) return exists(*this, args, r);
+    if (read && id == memberIds().add && args.size() == 2) return add(*this, args, r);
+    NativeObject::invoke(id, kind, args, result);
   }
 
  private:
@@ -151,27 +170,64 @@ class Dictionary final : public automation::NativeObject {
     }
   }
 
-  // The entry's position, or npos.
-  std::size_t find(const Variant& key) const {
-    if (live_ == 0) {
-      viewOf(key);  // an unfit key is refused even by an empty dictionary
-      return npos;
+  // A key, its hash and its slot (npos while the index is empty).
+  struct Spot {
+    KeyView key;
+    std::size_t hash = 0;
+    std::size_t slot = npos;
+  };
+
+  // Scripts look the same string up again and again (Exists, then Item to
+  // read, then Item to write): the last string looked up keeps its hash, and
+  // its slot while no key is added, removed or renamed. The cache holds a
+  // reference to the string, so no other string can take its place in
+  // memory and the text cannot change in place under it.
+  Spot locate(const Variant& key) const {
+    Spot at{viewOf(key)};
+    const bool cacheable = at.key.kind == 2 && !at.key.text.empty();
+    const bool cached = cacheable && cache_.key.data() == at.key.text.data();
+    if (cached) {
+      at.hash = cache_.hash;
+      if (cache_.version == version_) {
+        at.slot = cache_.slot;
+        return at;
+      }
+    } else {
+      at.hash = hashOf(at.key);
     }
-    KeyView k = viewOf(key);
-    const uint32_t s = slots_[probe(k, hashOf(k))].at;
+    if (!slots_.empty()) at.slot = probe(at.key, at.hash);
+    if (cacheable) {
+      if (!cached) cache_.key = key.deref().stringValue();
+      cache_.hash = at.hash;
+      cache_.slot = at.slot;
+      cache_.version = version_;
+    }
+    return at;
+  }
+
+  // The entry at a located slot, or npos.
+  std::size_t entryAt(const Spot& at) const {
+    if (at.slot == npos) return npos;
+    const uint32_t s = slots_[at.slot].at;
     return s >= kFirst ? s - kFirst : npos;
   }
 
+  // The entry's position, or npos; an unfit key is refused even by an empty dictionary.
+  std::size_t find(const Variant& key) const { return entryAt(locate(key)); }
+
   // Room in the index for one more key; rebuilds it (dropping removed
   // entries) when it is three quarters full, to at most half full.
-  void reserveSlot() {
-    if ((used_ + 1) * 4 <= slots_.size() * 3) return;
+  // True when it rebuilt the index (slots found before are stale then).
+  bool reserveSlot() {
+    if ((used_ + 1) * 4 <= slots_.size() * 3) return false;
     std::size_t size = 16;
     while (size < (live_ + 1) * 2) size *= 2;
     rebuild(size);
+    return true;
   }
 
   void rebuild(std::size_t size) {
+    ++version_;
     std::erase_if(entries_, [](const Entry& e) { return !e.live; });
     slots_.assign(size, Slot{});
     for (std::size_t i = 0; i < entries_.size(); ++i) place(entries_[i].hash, i);
@@ -193,15 +249,19 @@ class Dictionary final : public automation::NativeObject {
     return i;
   }
 
-  std::size_t insert(const Variant& key, Variant item) {
-    KeyView k = viewOf(key);
-    std::size_t bytes = kEntryBytes + k.text.size() * 2;
-    reserveSlot();
+  // Adds a key that locate() did not find, at the free slot it found.
+  std::size_t insert(const Variant& key, const Spot& at, Variant item) {
+    std::size_t bytes = kEntryBytes + at.key.text.size() * 2;
+    const bool moved = reserveSlot();
     automation::chargeMemory(bytes);
     charged_ += bytes;
-    const std::size_t hash = hashOf(k);
-    entries_.push_back(Entry{key.deref(), std::move(item), hash, true});
-    place(hash, entries_.size() - 1);
+    entries_.push_back(Entry{key.deref(), std::move(item), at.hash, true});
+    const std::size_t index = entries_.size() - 1;
+    if (moved || at.slot == npos)
+      place(at.hash, index);
+    else
+      slots_[at.slot] = Slot{static_cast<uint32_t>(index + kFirst), tagOf(at.hash)};
+    ++version_;
     ++used_;
     ++live_;
     return entries_.size() - 1;
@@ -209,6 +269,7 @@ class Dictionary final : public automation::NativeObject {
 
   void erase(std::size_t index) {
     slots_[slotOf(index)].at = kGone;
+    ++version_;
     Entry& e = entries_[index];
     std::size_t bytes = kEntryBytes + viewOf(e.key).text.size() * 2;
     // Released after the dictionary no longer holds them.
@@ -224,6 +285,7 @@ class Dictionary final : public automation::NativeObject {
     std::vector<Entry> gone;
     gone.swap(entries_);
     slots_.clear();
+    ++version_;
     used_ = live_ = 0;
     automation::releaseMemory(charged_);
     charged_ = 0;
@@ -238,6 +300,7 @@ class Dictionary final : public automation::NativeObject {
     at = find(was);
     automation::chargeMemory(grow);
     slots_[slotOf(at)].at = kGone;
+    ++version_;
     Variant old = std::exchange(entries_[at].key, key.deref());
     entries_[at].hash = hashOf(k);
     place(entries_[at].hash, at);
@@ -246,20 +309,43 @@ class Dictionary final : public automation::NativeObject {
     charged_ = charged_ + grow - shrink;
   }
 
-  // Keys or items of the live entries, in the order they were added.
-  std::vector<Variant> column(Variant Entry::*field) const {
-    std::vector<Variant> v;
-    v.reserve(live_);
+  // An array of the keys or items of the live entries, in the order they were added.
+  Variant column(Variant Entry::*field) const {
+    const automation::ArrayBound bound{0, static_cast<uint32_t>(live_)};
+    Variant out = Variant::array(automation::SafeArray::create(std::span<const automation::ArrayBound>(&bound, 1)));
+    Variant* to = out.arrayValue()->data();
     for (const Entry& e : entries_) {
-      if (e.live) v.push_back(e.*field);
+      if (e.live) *to++ = e.*field;
     }
-    return v;
+    return out;
   }
 
   static Dictionary& self(Dispatch& d) { return static_cast<Dictionary&>(d); }
 
-  static Variant arrayOf(const std::vector<Variant>& values) {
-    return Variant::array(automation::SafeArray::fromValues(values));
+  struct MemberIds {
+    automation::DispId add, exists;
+  };
+  static const MemberIds& memberIds() {
+    static const MemberIds ids{cls()->find(u"Add"), cls()->find(u"Exists")};
+    return ids;
+  }
+
+  static void add(Dispatch& d, std::span<Variant> a, Variant&) {
+    Dictionary& me = self(d);
+    const Spot spot = me.locate(a[0]);
+    if (me.entryAt(spot) != npos) throw AutomationError(kKeyExists);
+    me.insert(a[0], spot, a[1].deref());
+  }
+
+  static void exists(Dispatch& d, std::span<Variant> a, Variant& r) { r = Variant(self(d).find(a[0]) != npos); }
+
+  static void getItem(Dispatch& d, std::span<Variant> a, Variant& r) {
+    Dictionary& me = self(d);
+    const Spot spot = me.locate(a[0]);
+    std::size_t at = me.entryAt(spot);
+    // Reading a key that is not there adds it with an Empty item.
+    if (at == npos) at = me.insert(a[0], spot, Variant());
+    r = me.entries_[at].item;
   }
 
   static void setItem(Dispatch& d, std::span<Variant> a, bool isSet) {
@@ -267,9 +353,10 @@ class Dictionary final : public automation::NativeObject {
     Variant value = a[1].deref();
     if (!isSet && value.isObject()) value = automation::valueOf(value);
     if (isSet && !value.isObject()) throw AutomationError(err::ObjectRequired);
-    std::size_t at = me.find(a[0]);
+    const Spot spot = me.locate(a[0]);
+    const std::size_t at = me.entryAt(spot);
     if (at == npos) {
-      me.insert(a[0], std::move(value));
+      me.insert(a[0], spot, std::move(value));
     } else {
       // The old item goes after the entry holds the new one.
       Variant old = std::exchange(me.entries_[at].item, std::move(value));
@@ -279,18 +366,8 @@ class Dictionary final : public automation::NativeObject {
   static std::shared_ptr<const automation::NativeClass> cls() {
     static auto c = [] {
       auto k = std::make_shared<automation::NativeClass>(u"Dictionary");
-      k->method(u"Add", automation::kDispIdUnknown, 2, 2, [](Dispatch& d, std::span<Variant> a, Variant&) {
-        Dictionary& me = self(d);
-        if (me.find(a[0]) != npos) throw AutomationError(kKeyExists);
-        me.insert(a[0], a[1].deref());
-      });
-      k->getter(u"Item", automation::kDispIdValue, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant& r) {
-        Dictionary& me = self(d);
-        std::size_t at = me.find(a[0]);
-        // Reading a key that is not there adds it with an Empty item.
-        if (at == npos) at = me.insert(a[0], Variant());
-        r = me.entries_[at].item;
-      });
+      k->method(u"Add", automation::kDispIdUnknown, 2, 2, add);
+      k->getter(u"Item", automation::kDispIdValue, 1, 1, getItem);
       k->setter(u"Item", automation::kDispIdValue, 1, 1,
                 [](Dispatch& d, std::span<Variant> a, Variant&) { setItem(d, a, false); });
       k->setterRef(u"Item", automation::kDispIdValue, 1, 1,
@@ -302,8 +379,7 @@ class Dictionary final : public automation::NativeObject {
         if (me.find(a[1]) != npos) throw AutomationError(kKeyExists);
         me.rename(at, a[1]);
       });
-      k->method(u"Exists", automation::kDispIdUnknown, 1, 1,
-                [](Dispatch& d, std::span<Variant> a, Variant& r) { r = Variant(self(d).find(a[0]) != npos); });
+      k->method(u"Exists", automation::kDispIdUnknown, 1, 1, exists);
       k->method(u"Remove", automation::kDispIdUnknown, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant&) {
         Dictionary& me = self(d);
         std::size_t at = me.find(a[0]);
@@ -315,9 +391,9 @@ class Dictionary final : public automation::NativeObject {
       k->getter(u"Count", automation::kDispIdUnknown, 0, 0,
                 [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(static_cast<int32_t>(self(d).live_)); });
       k->method(u"Keys", automation::kDispIdUnknown, 0, 0,
-                [](Dispatch& d, std::span<Variant>, Variant& r) { r = arrayOf(self(d).column(&Entry::key)); });
+                [](Dispatch& d, std::span<Variant>, Variant& r) { r = self(d).column(&Entry::key); });
       k->method(u"Items", automation::kDispIdUnknown, 0, 0,
-                [](Dispatch& d, std::span<Variant>, Variant& r) { r = arrayOf(self(d).column(&Entry::item)); });
+                [](Dispatch& d, std::span<Variant>, Variant& r) { r = self(d).column(&Entry::item); });
       k->getter(u"CompareMode", automation::kDispIdUnknown, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
         r = Variant(static_cast<int32_t>(self(d).textMode_ ? 1 : 0));
       });
@@ -326,6 +402,7 @@ class Dictionary final : public automation::NativeObject {
         int32_t mode = automation::toLong(a[0].deref());
         if (mode < 0 || me.live_ != 0) throw AutomationError(err::InvalidCall);
         me.textMode_ = mode >= 1;
+        me.cache_ = LookupCache{};  // its hash was taken in the other mode
       });
       k->getter(u"HashVal", automation::kDispIdUnknown, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant& r) {
         r = Variant(static_cast<int32_t>(hashValOf(self(d).hashValKey(a[0])) % 1201));
@@ -335,12 +412,21 @@ class Dictionary final : public automation::NativeObject {
     return c;
   }
 
+  struct LookupCache {
+    automation::VString key;
+    std::size_t hash = 0;
+    std::size_t slot = npos;
+    uint64_t version = 0;
+  };
+
   std::vector<Entry> entries_;  // in the order added; removed ones wait for the next rebuild
   std::vector<Slot> slots_;     // open addressing over entries_, a power of two long
   std::size_t used_ = 0;        // slots not free
   std::size_t live_ = 0;
   std::size_t charged_ = 0;
   bool textMode_ = false;
+  uint64_t version_ = 1;  // changes whenever a key comes, goes or moves in the index
+  mutable LookupCache cache_;
 };
 
 }  // namespace

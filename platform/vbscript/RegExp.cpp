@@ -449,6 +449,7 @@ class Visited {
 
 // The backtracking stack of a search, charged against the script memory
 // limit as it grows. A look-ahead's run uses the part above its caller's.
+// A compiled pattern keeps a small one from search to search.
 class Stack {
  public:
   struct Entry {
@@ -458,32 +459,33 @@ class Stack {
     int kind;
     int a, b, c = 0;
   };
+  // The most entries a stack keeps for the next search.
+  static constexpr std::size_t kKept = 1024;
+
   Stack() = default;
   Stack(const Stack&) = delete;
   Stack& operator=(const Stack&) = delete;
   ~Stack() { automation::releaseMemory(charged_); }
   void push(Entry e) {
-    if (items_.size() == items_.capacity()) grow();
-    items_.push_back(e);
+    if (size_ == items_.size()) grow();
+    items_[size_++] = e;
   }
-  Entry& top() { return items_.back(); }
-  std::size_t size() const { return items_.size(); }
-  void cut(std::size_t size) { items_.resize(size); }
-  Entry pop() {
-    Entry e = items_.back();
-    items_.pop_back();
-    return e;
-  }
+  Entry& top() { return items_[size_ - 1]; }
+  std::size_t size() const { return size_; }
+  std::size_t capacity() const { return items_.size(); }
+  void cut(std::size_t size) { size_ = size; }
+  Entry pop() { return items_[--size_]; }
 
  private:
   void grow() {
-    std::size_t bytes = std::max<std::size_t>(64, items_.capacity()) * sizeof(Entry);
-    automation::chargeMemory(bytes);
-    charged_ += bytes;
-    items_.reserve(std::max<std::size_t>(64, items_.capacity() * 2));
+    const std::size_t more = std::max<std::size_t>(64, items_.size());
+    automation::chargeMemory(more * sizeof(Entry));
+    charged_ += more * sizeof(Entry);
+    items_.resize(items_.size() + more);
   }
 
   std::vector<Entry> items_;
+  std::size_t size_ = 0;
   std::size_t charged_ = 0;
 };
 
@@ -532,7 +534,10 @@ class Program {
       case Op::Bol:
         if (at == 0) return 0;
         if (!flags.multiline) return n + 1;
-        while (at <= n && !lineBreak(text[at - 1])) ++at;
+        for (; at <= n; ++at) {
+          const char16_t c = text[at - 1];
+          if (c <= u'\r' && lineBreak(c)) break;
+        }
         return at;
       case Op::Char:
       case Op::Any:
@@ -549,7 +554,25 @@ class Program {
     const Inst& next = code[static_cast<std::size_t>(pc) + 2];
     if (next.op != Op::Char) return at;
     const int n = static_cast<int>(text.size());
+    if (!flags.ignoreCase) {
+      const char16_t c = next.ch;
+      while (at >= lowest && (at >= n || text[static_cast<std::size_t>(at)] != c)) --at;
+      return at;
+    }
     while (at >= lowest && !(at < n && same(text[static_cast<std::size_t>(at)], next.ch))) --at;
+    return at;
+  }
+
+  // Where a run of characters the one-character instruction takes, from at, ends.
+  int takeRun(const Inst& body, std::u16string_view text, int at) const {
+    const int n = static_cast<int>(text.size());
+    if (body.op == Op::Any) {
+      while (at < n && text[static_cast<std::size_t>(at)] != u'\n') ++at;
+    } else if (body.op == Op::Char && !flags.ignoreCase) {
+      while (at < n && text[static_cast<std::size_t>(at)] == body.ch) ++at;
+    } else {
+      while (at < n && takes(body, text[static_cast<std::size_t>(at)])) ++at;
+    }
     return at;
   }
 
@@ -587,7 +610,8 @@ class Program {
   int lead = 0;             // the first instruction that is not a Save
   bool memoizable = false;  // of the current search
   mutable std::unique_ptr<Visited> visited;
-  mutable Stack* stack = nullptr;  // of the current search
+  mutable Stack* stack = nullptr;        // of the current search
+  mutable std::unique_ptr<Stack> spare;  // kept for the next search
 };
 
 namespace {
@@ -866,11 +890,15 @@ bool Program::star(std::u16string_view text, int pc, int& sp, bool memo) const {
   if (memo && explored(in, sp, text.size())) return false;
   Visited* marks = memo ? visited.get() : nullptr;  // there once the search runs long
   int last = sp;
-  while (last < n && takes(body, text[static_cast<std::size_t>(last)])) {
-    ++last;
-    if (marks && marks->seen(in.split, last)) {
-      --last;
-      break;
+  if (!marks) {
+    last = takeRun(body, text, sp);
+  } else {
+    while (last < n && takes(body, text[static_cast<std::size_t>(last)])) {
+      ++last;
+      if (marks->seen(in.split, last)) {
+        --last;
+        break;
+      }
     }
   }
   step(memo, static_cast<uint64_t>(last - first) + 1);
@@ -907,13 +935,16 @@ bool Regex::search(std::u16string_view text, std::size_t from, std::vector<int>&
   // position fails there whatever the match began with.
   std::size_t positions = text.size() + 1;
   p.memoizable = !p.hasBackrefs && p.splits > 0 && static_cast<std::size_t>(p.splits) <= kMaxVisitedBits / positions;
-  Stack stack;
-  p.stack = &stack;
+  if (!p.spare) p.spare = std::make_unique<Stack>();
+  p.spare->cut(0);
+  p.stack = p.spare.get();
   struct Release {
     Program& p;
     ~Release() {
       p.visited.reset();
       p.stack = nullptr;
+      // A stack grown large by one search gives its memory back.
+      if (p.spare->capacity() > Stack::kKept) p.spare.reset();
     }
   } release{p};
   p.steps = 0;

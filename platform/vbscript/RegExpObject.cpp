@@ -1,7 +1,7 @@
 // The RegExp object (New RegExp) with Pattern, Global, IgnoreCase,
 // Multiline, Execute, Test and Replace, and the Matches, Match and
 // SubMatches objects Execute returns.
-#include <optional>
+#include <memory>
 
 #include "RegExp.h"
 #include "RegExpObject.h"
@@ -64,43 +64,96 @@ std::shared_ptr<const automation::NativeClass> matchesClass() {
   static auto c = ValueList::makeClass(u"IMatchCollection2");
   return c;
 }
-std::shared_ptr<const automation::NativeClass> subMatchesClass() {
-  static auto c = ValueList::makeClass(u"ISubMatches");
-  return c;
-}
 
-struct MatchData {
-  std::u16string value;
-  int32_t firstIndex = 0;
-  std::vector<Variant> subMatches;  // Empty for a group that took no part
-};
-
+// A match: the text searched (shared, not copied) and where the match and
+// each group begin and end. Its strings are made when a script reads them.
 class MatchObject final : public automation::NativeObject {
  public:
-  explicit MatchObject(MatchData data) : NativeObject(cls()), data_(std::move(data)) {}
+  MatchObject(automation::VString text, const std::vector<int>& caps)
+      : NativeObject(cls()), text_(std::move(text)), caps_(caps) {}
+
+  std::size_t groups() const { return caps_.size() / 2 - 1; }
+  int32_t firstIndex() const { return caps_[0]; }
+  std::u16string_view value() const { return part(0); }
+  // Group g from 1; Empty for a group that took no part.
+  Variant group(std::size_t g) const {
+    int s = caps_[2 * g], e = caps_[2 * g + 1];
+    return s >= 0 && e >= s ? Variant(part(g)) : Variant();
+  }
 
  private:
-  static MatchData& self(Dispatch& d) { return static_cast<MatchObject&>(d).data_; }
+  std::u16string_view part(std::size_t g) const {
+    int s = caps_[2 * g], e = caps_[2 * g + 1];
+    return text_.view().substr(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s));
+  }
+
+  static MatchObject& self(Dispatch& d) { return static_cast<MatchObject&>(d); }
+  static std::shared_ptr<const automation::NativeClass> cls();
+
+  automation::VString text_;
+  std::vector<int> caps_;
+};
+
+// The SubMatches collection of a match: its groups, read from the match.
+class SubMatchList final : public automation::NativeObject {
+ public:
+  explicit SubMatchList(MatchObject* match) : NativeObject(cls()), match_(match) {}
+
+  std::unique_ptr<automation::Enumerator> enumerate() override {
+    struct Walk : automation::Enumerator {
+      automation::Ref<MatchObject> match;
+      std::size_t g = 1;
+      bool next(Variant& out) override {
+        if (g > match->groups()) return false;
+        out = match->group(g++);
+        return true;
+      }
+    };
+    auto w = std::make_unique<Walk>();
+    w->match = match_;
+    return w;
+  }
+
+ private:
   static std::shared_ptr<const automation::NativeClass> cls() {
     static auto c = [] {
-      auto k = std::make_shared<automation::NativeClass>(u"IMatch2");
-      k->getter(u"Value", automation::kDispIdValue, 0, 0,
-                [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(std::u16string_view(self(d).value)); });
-      k->getter(u"FirstIndex", automation::kDispIdUnknown, 0, 0,
-                [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(self(d).firstIndex); });
-      k->getter(u"Length", automation::kDispIdUnknown, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
-        r = Variant(static_cast<int32_t>(self(d).value.size()));
+      auto k = std::make_shared<automation::NativeClass>(u"ISubMatches");
+      k->getter(u"Item", automation::kDispIdValue, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant& r) {
+        const MatchObject& m = *static_cast<SubMatchList&>(d).match_;
+        int32_t i = automation::toLong(a[0].deref());
+        if (i < 0 || static_cast<std::size_t>(i) >= m.groups())
+          throw automation::AutomationError(automation::err::InvalidCall);
+        r = m.group(static_cast<std::size_t>(i) + 1);
       });
-      k->getter(u"SubMatches", automation::kDispIdUnknown, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
-        automation::Ref<Dispatch> list(new ValueList(subMatchesClass(), self(d).subMatches));
-        r = Variant(list.get());
+      k->getter(u"Count", automation::kDispIdUnknown, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
+        r = Variant(static_cast<int32_t>(static_cast<SubMatchList&>(d).match_->groups()));
       });
       return k;
     }();
     return c;
   }
-  MatchData data_;
+
+  automation::Ref<MatchObject> match_;
 };
+
+std::shared_ptr<const automation::NativeClass> MatchObject::cls() {
+  static auto c = [] {
+    auto k = std::make_shared<automation::NativeClass>(u"IMatch2");
+    k->getter(u"Value", automation::kDispIdValue, 0, 0,
+              [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(self(d).value()); });
+    k->getter(u"FirstIndex", automation::kDispIdUnknown, 0, 0,
+              [](Dispatch& d, std::span<Variant>, Variant& r) { r = Variant(self(d).firstIndex()); });
+    k->getter(u"Length", automation::kDispIdUnknown, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
+      r = Variant(static_cast<int32_t>(self(d).value().size()));
+    });
+    k->getter(u"SubMatches", automation::kDispIdUnknown, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
+      automation::Ref<Dispatch> list(new SubMatchList(&self(d)));
+      r = Variant(list.get());
+    });
+    return k;
+  }();
+  return c;
+}
 
 class RegExpObject final : public automation::NativeObject {
  public:
@@ -111,36 +164,25 @@ class RegExpObject final : public automation::NativeObject {
  private:
   static RegExpObject& self(Dispatch& d) { return static_cast<RegExpObject&>(d); }
 
-  const regex::Regex& compiled() {
-    if (!regex_) regex_.emplace(pattern_, regex::Flags{ignoreCase_, multiline_});
-    return *regex_;
+  std::shared_ptr<const regex::Regex> compiled() {
+    if (!regex_) regex_ = std::make_shared<const regex::Regex>(pattern_, regex::Flags{ignoreCase_, multiline_});
+    return regex_;
   }
 
   // Every match (one unless Global), after an empty match moving on by one.
+  // The call works with the pattern and flags it began with: a replacement
+  // function may change them for the calls that follow.
   template <class Visit>
   void forEachMatch(std::u16string_view text, Visit visit) {
-    const regex::Regex& re = compiled();
+    const std::shared_ptr<const regex::Regex> re = compiled();
+    const bool global = global_;
     std::vector<int> caps;
     std::size_t from = 0;
-    while (from <= text.size() && re.search(text, from, caps, stop())) {
+    while (from <= text.size() && re->search(text, from, caps, stop())) {
       visit(caps);
-      if (!global_) break;
+      if (!global) break;
       from = static_cast<std::size_t>(caps[1] == caps[0] ? caps[1] + 1 : caps[1]);
     }
-  }
-
-  static MatchData dataOf(std::u16string_view text, const std::vector<int>& caps) {
-    MatchData m;
-    m.value =
-        std::u16string(text.substr(static_cast<std::size_t>(caps[0]), static_cast<std::size_t>(caps[1] - caps[0])));
-    m.firstIndex = caps[0];
-    for (std::size_t g = 1; 2 * g + 1 < caps.size(); ++g) {
-      int s = caps[2 * g], e = caps[2 * g + 1];
-      m.subMatches.push_back(s >= 0 && e >= s
-                                 ? Variant(text.substr(static_cast<std::size_t>(s), static_cast<std::size_t>(e - s)))
-                                 : Variant());
-    }
-    return m;
   }
 
   // The replacement text with $1..$99, $&, $`, $' and $$ filled in.
@@ -202,11 +244,11 @@ class RegExpObject final : public automation::NativeObject {
       out.append(t.substr(last, static_cast<std::size_t>(caps[0]) - last));
       if (callFunction) {
         // A function gets the match, each submatch, the position and the whole text.
-        MatchData m = dataOf(t, caps);
+        automation::Ref<MatchObject> m(new MatchObject(text, caps));
         std::vector<Variant> args;
-        args.emplace_back(std::u16string_view(m.value));
-        for (Variant& s : m.subMatches) args.push_back(s);
-        args.emplace_back(m.firstIndex);
+        args.emplace_back(m->value());
+        for (std::size_t g = 1; g <= m->groups(); ++g) args.push_back(m->group(g));
+        args.emplace_back(m->firstIndex());
         args.emplace_back(text);
         Variant v;
         with.object()->invoke(automation::kDispIdValue, automation::kInvokeMethod | automation::kInvokeGet, args, &v);
@@ -247,13 +289,13 @@ class RegExpObject final : public automation::NativeObject {
       k->method(u"Test", automation::kDispIdUnknown, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant& r) {
         automation::VString text = automation::toString(a[0].deref());
         std::vector<int> caps;
-        r = Variant(self(d).compiled().search(text.view(), 0, caps, self(d).stop()));
+        r = Variant(self(d).compiled()->search(text.view(), 0, caps, self(d).stop()));
       });
       k->method(u"Execute", automation::kDispIdUnknown, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant& r) {
         automation::VString text = automation::toString(a[0].deref());
         std::vector<Variant> matches;
         self(d).forEachMatch(text.view(), [&](const std::vector<int>& caps) {
-          automation::Ref<Dispatch> m(new MatchObject(dataOf(text.view(), caps)));
+          automation::Ref<Dispatch> m(new MatchObject(text, caps));
           matches.emplace_back(m.get());
         });
         automation::Ref<Dispatch> list(new ValueList(matchesClass(), std::move(matches)));
@@ -270,7 +312,7 @@ class RegExpObject final : public automation::NativeObject {
   bool global_ = false;
   bool ignoreCase_ = false;
   bool multiline_ = false;
-  std::optional<regex::Regex> regex_;
+  std::shared_ptr<const regex::Regex> regex_;  // compiled when first used after a change
 };
 
 }  // namespace

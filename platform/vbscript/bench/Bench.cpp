@@ -1,11 +1,15 @@
 // Runs the same small programs (numeric loop, string building, function
 // calls, array access, class method calls, a dictionary, regular
 // expressions over log lines) in the script engine and in Python 3 on this
-// machine, and prints the median times of 5 runs and their ratio.
+// machine, and prints the median times of 5 runs and their ratio. Both sides
+// count the processor time of their process (user and system, page faults
+// included), not the time on the wall: on a machine shared with other jobs,
+// the wall clock mostly measures how long each waited for a core.
 //
 //   vbscript_bench [programs folder] [python]
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,9 +74,9 @@ Timing runScript(const std::string& text) {
       std::cerr << "script error " << e.number << " line " << e.line + 1 << ": " << automation::utf16ToUtf8(e.message())
                 << "\n";
     });
-    auto start = std::chrono::steady_clock::now();
+    std::clock_t start = std::clock();
     engine.addCode(automation::utf8ToUtf16(text));
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double s = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     times.push_back(s);
     result.checksum = out;
   }

@@ -105,9 +105,9 @@ def main():
         times = []
         result = None
         for _ in range(RUNS):
-            start = time.perf_counter()
+            start = time.process_time()  # processor time, as the engine's side counts it
             result = program()
-            times.append(time.perf_counter() - start)
+            times.append(time.process_time() - start)
         lines.append("%s %.6f %s" % (program.__name__, sorted(times)[RUNS // 2], result))
     with open(sys.argv[1], "w") as out:
         out.write("\n".join(lines) + "\n")
