@@ -153,13 +153,13 @@ double out_of_range_value(std::string_view text)
     return lead + exponent > 0 ? HUGE_VAL : 0.0;
 }
 
-// A word of digits with at most one point and no more than 2^53 as an
-// integer reads exactly: the digits and the power of ten are both exact
-// doubles, and one division rounds as a full conversion does.
-bool read_plain_decimal(std::string_view text, double &value)
+// Digits with at most one point, read from `at` up to the first other
+// character, which `at` is left on. With no more than 19 digits and no more
+// than 2^53 as an integer they read exactly: the digits and the power of
+// ten are both exact doubles, and one division rounds as a full conversion
+// does. False for any other run of digits (or none).
+bool scan_plain_decimal(const char *&at, const char *end, double &value)
 {
-    const char *at = text.data();
-    const char *const end = at + text.size();
     std::uint64_t digits = 0;  // wraps past 19 digits, which are refused
     const char *const first = at;
     while (at != end && is_digit(*at))
@@ -172,9 +172,55 @@ bool read_plain_decimal(std::string_view text, double &value)
             digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
         decimals = static_cast<std::size_t>(at - fraction);
     }
-    if (at != end || whole + decimals == 0 || whole + decimals > 19 || digits > (std::uint64_t(1) << 53))
+    if (whole + decimals == 0 || whole + decimals > 19 || digits > (std::uint64_t(1) << 53))
         return false;
     value = static_cast<double>(digits) / exact_powers[decimals];
+    return true;
+}
+
+// A word that is nothing but a plain decimal, read as scan_plain_decimal
+// reads it.
+bool read_plain_decimal(std::string_view text, double &value)
+{
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    return scan_plain_decimal(at, end, value) && at == end;
+}
+
+// A record of words that are each a plain decimal, an optional minus before
+// it, between single or repeated blanks: the common record, read in one pass
+// as the word splitter and read_double would read it. A word of these
+// characters that is no plain decimal ("-", "12345678901234567890") is read
+// in full. False (list partly filled) at any other character: the record
+// then needs the general splitter.
+bool read_plain_record(std::string_view record, zf_number_list &list)
+{
+    const char *at = record.data();
+    const char *const end = at + record.size();
+    while (at != end) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        const char *const word = at;
+        const bool negative = *at == '-';
+        at += negative ? 1 : 0;
+        double value = 0.0;
+        const bool plain = scan_plain_decimal(at, end, value);
+        if (at != end && *at != ' ') {
+            if (*at != '-' && *at != '.' && !is_digit(*at))
+                return false;
+            // A second sign or point: what read_double makes of the word.
+            while (at != end && *at != ' ')
+                ++at;
+            list.push_back(read_double(std::string_view(word, static_cast<std::size_t>(at - word))));
+            continue;
+        }
+        if (plain)
+            list.push_back(negative ? -value : value);
+        else
+            list.push_back(read_double(std::string_view(word, static_cast<std::size_t>(at - word))));
+    }
     return true;
 }
 
@@ -413,6 +459,9 @@ int read_int(std::string_view word)
 
 void zf_number_list::read(std::string_view record, bool brackets_as_quotes)
 {
+    clear();
+    if (read_plain_record(record, *this))
+        return;
     clear();
     walk_words(record, brackets_as_quotes, [this](std::string_view word) {
         // A plain decimal, signed or not, as read_double reads it, without

@@ -26,19 +26,21 @@ double lipped_channel::effective_area(double s) const
 double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rule) const
 {
     double yn = yn_start;
+    // The compression flange's stress does not move with the neutral axis:
+    // only the lip's width (under a gradient) does.
+    const edge_stiffener stiffener = edge_stiffened(s, flange, lip_flat, lip_length, t);
+    const double uniform_lip = rule == lip_rule::uniform ? calc_effective_width(0.43, s, lip_flat, t) : 0.0;
     stiffened_flange f{0.0, 0.0};
     double b1 = 0.0, b2 = 0.0, below = 0.0;
     const double arc = zf_pi * rm;  // two corners
     for (int round = 0; round < max_neutral_axis_rounds; ++round) {
-        double lip_width;
+        double lip_width = uniform_lip;
         if (rule == lip_rule::gradient) {
             const double s1 = s * (yn - rm) / yn;
             const double s2 = s * (yn - lip_flat - rm) / yn;
             lip_width = lip_gradient(s1, s2 / s1, lip_flat, t);
-        } else {
-            lip_width = calc_effective_width(0.43, s, lip_flat, t);
         }
-        f = edge_stiffened_flange(s, flange, lip_flat, lip_length, t, lip_width);
+        f = {stiffener.flange, lip_width * stiffener.lip_factor};
         // Web: compression above the neutral axis, tension below it.
         const double web_s1 = s * (yn - rm) / yn;
         below = web + rm - yn;

@@ -63,13 +63,12 @@ double free_edge_gradient(double s, double w, double tension, double compression
     return w;
 }
 
-stiffened_flange edge_stiffened_flange(double s, double w, double lip_flat, double lip_length, double t,
-                                       double lip_width)
+edge_stiffener edge_stiffened(double s, double w, double lip_flat, double lip_length, double t)
 {
     const double s_limit = 1.28 * std::sqrt(zf_e_modulus / s);
     const double slender = w / t;
     if (slender <= 0.328 * s_limit)
-        return {w, lip_width};
+        return {w, 1.0};
     // The lip stiffens the flange only as far as its second moment reaches
     // the one a full stiffener needs.
     const double t4 = t * t * t * t;
@@ -87,7 +86,14 @@ stiffened_flange edge_stiffened_flange(double s, double w, double lip_flat, doub
         lip_ratio <= 0.25 ? 3.57 * std::pow(ratio, n) + 0.43 : (4.82 - 5.0 * lip_ratio) * std::pow(ratio, n) + 0.43;
     if (k > 4.0)
         k = 4.0;
-    return {reduction(slenderness(s, k, t, w)) * w, lip_width * ratio};
+    return {reduction(slenderness(s, k, t, w)) * w, ratio};
+}
+
+stiffened_flange edge_stiffened_flange(double s, double w, double lip_flat, double lip_length, double t,
+                                       double lip_width)
+{
+    const edge_stiffener e = edge_stiffened(s, w, lip_flat, lip_length, t);
+    return {e.flange, lip_width * e.lip_factor};
 }
 
 double flexural_torsional(double fo, double foz, double beta)

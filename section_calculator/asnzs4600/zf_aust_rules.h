@@ -55,9 +55,17 @@ double supported_edge_gradient(double f1, double psi, double w, double t);
 double free_edge_gradient(double s, double w, double tension, double compression, double t);
 
 // A flange flat w stiffened by a lip of flat lip_flat and overall length
-// lip_length, under stress s; lip_width is the lip's own effective width.
-// Gives the flange's effective width and the lip's width reduced for an
-// inadequate stiffener.
+// lip_length, under stress s: the flange's effective width, and the factor
+// (at most 1) by which an inadequate stiffener reduces the lip's own
+// effective width. Neither depends on the lip's width, so a caller that
+// iterates on the lip alone finds them once.
+struct edge_stiffener {
+    double flange, lip_factor;
+};
+edge_stiffener edge_stiffened(double s, double w, double lip_flat, double lip_length, double t);
+
+// The same with the lip's own effective width lip_width: the flange's
+// effective width and the lip's width reduced for an inadequate stiffener.
 struct stiffened_flange {
     double flange, lip;
 };

@@ -170,15 +170,14 @@ TEST(AppendValueRead, GivesWhatTheWordReadsAs)
 // reads it, and tells a short record as the word lists do.
 TEST(NumberList, ReadsAsTheWordListsDo)
 {
-    std::vector<std::string> records = {"",
-                                        "  ",
-                                        "1 2.5 -3",
-                                        "(1 2) 3",
-                                        "\"ab\"cd e",
-                                        "a \"b c",
-                                        "x\\y (\\1) z",
-                                        "150 64 15.5 1.5 1.5 450 480 ",
-                                        "1e3 0x10 inf invalid -0"};
+    std::vector<std::string> records = {"", "  ", "1 2.5 -3", "(1 2) 3", "\"ab\"cd e", "a \"b c", "x\\y (\\1) z",
+                                        "150 64 15.5 1.5 1.5 450 480 ", "1e3 0x10 inf invalid -0",
+                                        // Words of digits, points and minus signs that are no plain
+                                        // decimal, and plain words before a word that needs the
+                                        // general splitter.
+                                        "- . -. 5. -.5 --5 1-2 1.2.3 5- -0",
+                                        "12345678901234567890 9007199254740993 9007199254740992 0.0000000000000000001",
+                                        "  7   -8  ", "1 2\t3", "1 2.5 (3 4) 5", "1 2 \"3 4\""};
     std::string long_record;
     for (int i = 0; i < 60; ++i)
         long_record += std::to_string(i * 1.25) + ' ';
