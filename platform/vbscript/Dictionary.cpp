@@ -96,6 +96,7 @@ class Dictionary final : public automation::NativeObject {
  private:
   static constexpr std::size_t kEntryBytes = 96;
   static constexpr std::size_t npos = std::size_t(-1);
+  static constexpr std::size_t kCachedKeyLength = 256;
   // Slot values of the index: free, a removed key's, or an entry's position + 2.
   static constexpr uint32_t kFree = 0, kGone = 1, kFirst = 2;
   // A slot of the index; the tag (low half of the key's hash) spares a
@@ -181,10 +182,11 @@ class Dictionary final : public automation::NativeObject {
   // read, then Item to write): the last string looked up keeps its hash, and
   // its slot while no key is added, removed or renamed. The cache holds a
   // reference to the string, so no other string can take its place in
-  // memory and the text cannot change in place under it.
+  // memory and the text cannot change in place under it; only short keys are
+  // kept, so a long text a script lets go of is not held here.
   Spot locate(const Variant& key) const {
     Spot at{viewOf(key)};
-    const bool cacheable = at.key.kind == 2 && !at.key.text.empty();
+    const bool cacheable = at.key.kind == 2 && !at.key.text.empty() && at.key.text.size() <= kCachedKeyLength;
     const bool cached = cacheable && cache_.key.data() == at.key.text.data();
     if (cached) {
       at.hash = cache_.hash;

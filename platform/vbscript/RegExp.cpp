@@ -460,7 +460,7 @@ class Stack {
     int a, b, c = 0;
   };
   // The most entries a stack keeps for the next search.
-  static constexpr std::size_t kKept = 1024;
+  static constexpr std::size_t kKept = 256;
 
   Stack() = default;
   Stack(const Stack&) = delete;

@@ -9,8 +9,8 @@
 //   vbscript_bench [programs folder] [python]
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -85,14 +85,16 @@ Timing runScript(const std::string& text) {
   return result;
 }
 
-std::map<std::string, Timing> runPython(const fs::path& folder, const std::string& python) {
+// The Python twin of one program, run just before the script so that both
+// meet the same load on the machine.
+std::map<std::string, Timing> runPython(const fs::path& folder, const std::string& python, const std::string& program) {
   std::map<std::string, Timing> results;
   fs::path resultFile =
       fs::temp_directory_path() /
       ("vbscript_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt");
   sys::ProcessRequest request;
   request.Program = python;
-  request.Arguments = {(folder / "bench.py").string(), resultFile.string()};
+  request.Arguments = {(folder / "bench.py").string(), resultFile.string(), program};
   request.Wait = true;
   sys::ProcessResult r = sys::StartProcess(request);
   if (r.Error != 0 || r.ExitCode != 0) {
@@ -112,10 +114,10 @@ std::map<std::string, Timing> runPython(const fs::path& folder, const std::strin
 int main(int argc, char** argv) {
   fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::path(MV_BENCH_PROGRAMS);
   std::string python = argc > 2 ? argv[2] : "/usr/bin/python3";
-  std::map<std::string, Timing> py = runPython(folder, python);
   std::printf("%-18s %12s %12s %10s  %s\n", "program", "script ms", "python ms", "ratio", "checksums");
   double scriptTotal = 0, pythonTotal = 0;
   for (const char* name : kPrograms) {
+    std::map<std::string, Timing> py = runPython(folder, python, name);
     Timing vbs = runScript(readFile(folder / (std::string(name) + ".vbs")));
     auto it = py.find(name);
     double pyMs = it == py.end() ? 0 : it->second.seconds * 1000;

@@ -1,5 +1,6 @@
 # The benchmark programs of the script engine, written the same way in Python.
-# Usage: python3 bench.py <result file>; writes "name seconds checksum" lines.
+# Usage: python3 bench.py <result file> [program ...]; writes "name seconds
+# checksum" lines for the programs named (all when none is).
 import re
 import sys
 import time
@@ -101,7 +102,10 @@ RUNS = 5
 
 def main():
     lines = []
+    chosen = sys.argv[2:]
     for program in PROGRAMS:
+        if chosen and program.__name__ not in chosen:
+            continue
         times = []
         result = None
         for _ in range(RUNS):
