@@ -162,26 +162,13 @@ std::unique_ptr<TObject> TEntities::AtRemove(int Index) {
   return TCustomEntities::AtRemove(Index);
 }
 
-void TEntities::InsertHeldByUndo(TObject2D* Item) { Insert(std::unique_ptr<TObject>(Item)); }
-
-void TEntities::LeaveForUndo(int Index) {
-  // The undo record that takes the entity holds it through its hold count and
-  // frees it when the record is discarded.
-  AtRemove(Index).release();
-}
-
 void TEntities::AtFree(int Index) {
   auto* e = static_cast<TObject2D*>(At(Index));
   if (OnDelete) OnDelete(*e, e->ID());
   e->SetOwner(nullptr);
   FSuppressEvents = true;
   try {
-    // An undo record that still holds the entity (its RefCount) frees it when
-    // the record is discarded; until then the entity only leaves the drawing.
-    if (e->RefCount() > 0)
-      LeaveForUndo(Index);
-    else
-      TCustomEntities::AtFree(Index);
+    TCustomEntities::AtFree(Index);
   } catch (...) {
     FSuppressEvents = false;
     throw;
@@ -198,7 +185,7 @@ void TEntities::FreeItem(std::unique_ptr<TObject> Item) {
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
 }
 
-int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Free, TDCollectionView* deletedItems) {
+int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, TRemovedEntities* deletedItems) {
   int removed = 0;
   int i = 0;
   while (i < Count()) {
@@ -215,50 +202,46 @@ int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Fre
       continue;
     }
     ++removed;
-    if (Free) {
+    if (deletedItems)
+      deletedItems->push_back(OwnedAs<TObject2D>(AtRemove(i)));
+    else
       AtFree(i);
-    } else {
-      LeaveForUndo(i);
-      if (deletedItems) deletedItems->Insert(e);
-    }
   }
   return removed;
 }
 
-void TEntities::DeleteItem(TObject2D* Item, TDCollectionView* deletedItems) {
-  if (!Item || IndexOf(Item) < 0) return;
+std::unique_ptr<TObject2D> TEntities::DeleteItem(TObject2D* Item) {
+  if (!Item || IndexOf(Item) < 0) return nullptr;
   if (Item->OnPreDelete()) Item->OnPreDelete()(*Item);
   const int at = IndexOf(Item);
-  if (at >= 0) LeaveForUndo(at);
-  if (deletedItems) deletedItems->Insert(Item);
+  std::unique_ptr<TObject2D> removed = at >= 0 ? OwnedAs<TObject2D>(AtRemove(at)) : nullptr;
   Changed();
   ResetIDSet();
   Post(wmEntitiesDeleted, 1, 1);
+  return removed;
 }
 
-void TEntities::DeleteSelected(TDCollectionView* deletedItems) {
+void TEntities::DeleteSelected(TRemovedEntities* deletedItems) {
   for (TObject* o : *this)
     if (auto* inc = dynamic_cast<IInclude2D*>(static_cast<TObject2D*>(o)))
       if (TEntities* inner = inc->GetEntities()) inner->DeleteSelected(deletedItems);
   RemoveWhere(
       [](TObject2D& e) { return e.Selected() && (!e.Layer() || (e.Layer()->GetVisible() && !e.Layer()->GetLocked())); },
-      deletedItems == nullptr, deletedItems);
+      deletedItems);
   Changed();
   ResetIDSet();
   Post(wmEntitiesDeleted, 1, 1);
 }
 
-void TEntities::DeleteObjectsOnLayer(int aLayer, TDCollectionView* deletedItems, bool freeObjects) {
+void TEntities::DeleteObjectsOnLayer(int aLayer, TRemovedEntities* deletedItems) {
   const TLayer* layer = Layers().LayerByIndex(aLayer);
-  const int removed = layer ? RemoveWhere([layer](TObject2D& e) { return e.Layer() == layer; },
-                                          deletedItems == nullptr && freeObjects, deletedItems)
-                            : 0;
+  const int removed = layer ? RemoveWhere([layer](TObject2D& e) { return e.Layer() == layer; }, deletedItems) : 0;
   if (removed > 0) Post(wmEntitiesDeleted, 1, 1);
   Changed();
 }
 
 void TEntities::DeleteAutoPlaced() {
-  RemoveWhere([](TObject2D& e) { return e.AutoPlaced(); }, true, nullptr);
+  RemoveWhere([](TObject2D& e) { return e.AutoPlaced(); }, nullptr);
   Changed();
 }
 
@@ -268,8 +251,7 @@ void TEntities::DeletePreserveTemplate() {
   std::vector<const TLayer*> kept;
   for (const char* name : {"Template", "Auto Template", "Construction", "DXFImport", "BuildRefLine"})
     if (const TLayer* l = Layers().LayerByName(name)) kept.push_back(l);
-  RemoveWhere([&](TObject2D& e) { return std::find(kept.begin(), kept.end(), e.Layer()) == kept.end(); }, true,
-              nullptr);
+  RemoveWhere([&](TObject2D& e) { return std::find(kept.begin(), kept.end(), e.Layer()) == kept.end(); }, nullptr);
   Changed();
 }
 

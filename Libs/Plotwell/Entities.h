@@ -85,6 +85,10 @@ void SetUndoRedoManagerFactory(TUndoRedoManagerFactory Factory);
 // Exact classes an operation is limited to; empty means every class.
 using TClassArray = std::vector<std::type_index>;
 
+// Entities taken out of a drawing, owned by whoever asked for them (an undo
+// record, a command until it records its step).
+using TRemovedEntities = std::vector<std::unique_ptr<TObject2D>>;
+
 // Keeps the entities ordered by the X, then the Y coordinate of their first
 // point (closer than 1e-4 counts as equal); finding an entity's index is a
 // search for the object itself.
@@ -146,24 +150,19 @@ class TEntities : public TCustomEntities {
   // gets the next ID and the container as its owner.
   void AtInsert(int Index, std::unique_ptr<TObject> Item) override;
   std::unique_ptr<TObject> AtRemove(int Index) override;
-  // Frees the entity at Index, unless an undo record still holds it: then it
-  // only leaves the drawing, without an owner, for the record to free.
   void AtFree(int Index) override;
   std::unique_ptr<TObject> GetItem(TDStream& S) override;
 
-  // Takes the entity out of the drawing after its OnPreDelete and lists it in
-  // deletedItems when given. The entity is not freed: it lives on for the
-  // undo record of the deletion, which holds it (its hold count) and frees
-  // it when the record goes. Nothing for an entity of another container.
-  virtual void DeleteItem(TObject2D* Item, TDCollectionView* deletedItems);
-  // Takes back an entity that an undo record held since it left the drawing
-  // (the counterpart of DeleteItem); the drawing owns it again.
-  void InsertHeldByUndo(TObject2D* Item);
+  // Takes the entity out of the drawing after its OnPreDelete and hands it
+  // to the caller (an undo record keeps it; Insert puts it back). Nil for an
+  // entity of another container.
+  virtual std::unique_ptr<TObject2D> DeleteItem(TObject2D* Item);
   // The selected entities on visible, unlocked layers (of included drawings
-  // first). Without a list to receive them they are freed (through AtFree,
-  // so an entity an undo record holds lives until the record goes).
-  virtual void DeleteSelected(TDCollectionView* deletedItems);
-  virtual void DeleteObjectsOnLayer(int aLayer, TDCollectionView* deletedItems, bool freeObjects);
+  // first). They move to deletedItems, in the order they leave; without a
+  // list they are freed (through AtFree).
+  virtual void DeleteSelected(TRemovedEntities* deletedItems);
+  // Every entity on the layer, as DeleteSelected.
+  virtual void DeleteObjectsOnLayer(int aLayer, TRemovedEntities* deletedItems);
   // Frees every auto-placed entity (through AtFree).
   void DeleteAutoPlaced();
   // Frees (through AtFree) every entity that is not on a template,
@@ -248,11 +247,9 @@ class TEntities : public TCustomEntities {
   }
   void Send(std::uint32_t Msg, std::intptr_t WParam, std::intptr_t LParam) const;
   void Post(std::uint32_t Msg, std::intptr_t WParam, std::intptr_t LParam) const;
-  // Removes (and, with Free, frees) every entity Test accepts, each after its
-  // OnPreDelete; a handler that changes the collection restarts the scan.
-  int RemoveWhere(const std::function<bool(TObject2D&)>& Test, bool Free, TDCollectionView* deletedItems);
-  // Takes the entity at Index out for an undo record to hold (see DeleteItem).
-  void LeaveForUndo(int Index);
+  // Moves every entity Test accepts to deletedItems (frees it without a list),
+  // each after its OnPreDelete; a handler that changes the collection restarts the scan.
+  int RemoveWhere(const std::function<bool(TObject2D&)>& Test, TRemovedEntities* deletedItems);
   void CreateUndoRedoManager();
   // Offers Entity to the candidate list sorted by Key.
   static void OfferCandidate(std::vector<std::pair<double, TObject2D*>>& List, TObject2D* Entity, double Key,

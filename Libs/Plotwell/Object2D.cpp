@@ -160,7 +160,15 @@ TObject2D::TObject2D(TDStream& S) {
   FSelected = false;
 }
 
-TObject2D::~TObject2D() = default;
+TObject2D::~TObject2D() {
+  if (FLifeCell) *FLifeCell = nullptr;
+}
+
+TEntityRef::TEntityRef(const TObject2D* Entity) {
+  if (!Entity) return;
+  if (!Entity->FLifeCell) Entity->FLifeCell = std::make_shared<TObject2D*>(const_cast<TObject2D*>(Entity));
+  FCell = Entity->FLifeCell;
+}
 
 void TObject2D::ValidateCoordinates() const {
   if (!FPoints || !FGrips) throw EGetPutError("Entity without point or grip list");

@@ -218,10 +218,6 @@ class TObject2D : public TObject {
   void SetOnGrip(std::int16_t Value) { FOnGrip = Value; }
   bool OwnPen() const { return FOwnPen; }
   void SetOwnPen(bool Value) { FOwnPen = Value; }
-  // Undo records that hold this entity; the owner does not free it while any do.
-  std::int32_t RefCount() const { return FRefCount; }
-  void HoldRef() { ++FRefCount; }
-  void DropRef() { --FRefCount; }
   bool SelectedBeforeClick() const { return FSelectedBeforeClick; }
   void SetSelectedBeforeClick(bool Value) { FSelectedBeforeClick = Value; }
   double VRMLElevation() const { return FVRMLElevation; }
@@ -351,7 +347,6 @@ class TObject2D : public TObject {
   TNotifyEvent FOnStartMove;
   bool FOwnPen = false;
   std::unique_ptr<TDCollection> FPoints;  // of TCoord2D, owned
-  std::int32_t FRefCount = 0;
   bool FSelectedBeforeClick = false;
   double FVRMLElevation = 0;
   double FVRMLExtrusion = 0;
@@ -366,8 +361,9 @@ class TObject2D : public TObject {
   // ReplacementObjects. This entity, out of its owner, goes to Removed.
   void ReplaceInOwner(std::unique_ptr<TObject2D> Replacement, TDCollectionView* ReplacementObjects,
                       std::unique_ptr<TObject2D>* Removed);
-  // An entity taken out of its owner by a trim goes to Removed; without one,
-  // to the undo record that holds it (its hold count frees it).
+  // An entity taken out of its owner by a trim goes to Removed. Without one it
+  // is left unowned: a caller that trims entities a trim may replace
+  // (circles, polygons, rectangles) passes Removed.
   static void HandBackRemoved(std::unique_ptr<TObject> Entity, std::unique_ptr<TObject2D>* Removed);
   // The owner's drawer, or nil.
   TCADDraw* OwnerDrawer() const;
@@ -381,6 +377,21 @@ class TObject2D : public TObject {
   void SetLayerFromStream(TDStream& S);
   void ValidateCoordinates() const;
   bool FOldLayerLoaded = false;
+  // Shared with every TEntityRef to this entity; cleared when the entity is freed.
+  mutable std::shared_ptr<TObject2D*> FLifeCell;
+  friend class TEntityRef;
+};
+
+// A reference to an entity that does not keep it alive: it reads nil once the
+// entity is freed. Undo records refer to the entities of a drawing this way.
+class TEntityRef {
+ public:
+  TEntityRef() = default;
+  explicit TEntityRef(const TObject2D* Entity);
+  TObject2D* Get() const { return FCell ? *FCell : nullptr; }
+
+ private:
+  std::shared_ptr<TObject2D*> FCell;
 };
 
 // Loading procedure of a registered entity class.

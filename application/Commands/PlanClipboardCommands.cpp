@@ -58,8 +58,8 @@ void TMorvantaCutCommand::ActionExecute(TObject*) {
       if (TObject2D* e = drawing->Entity(i); e->Selected() && !Removable(*e)) e->SetSelected(false);
     TDStream stream(std::make_unique<TMemoryStream>(), false);
     plan->Copy(stream);
-    drawing->DeleteSelected(EntityCollection.get());
-    const int count = EntityCollection->Count();
+    drawing->DeleteSelected(&FRemoved);
+    const int count = int(FRemoved.size());
     if (count > 0) {
       gui::Clipboard().SetStream(stream.Stream(), CmdCAD->ClipboardFormat());
       if (CmdCAD->acPaste) CmdCAD->acPaste->SetEnabled(true);

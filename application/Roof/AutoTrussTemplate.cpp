@@ -238,7 +238,7 @@ class TBuilder {
     poly->RemoveSameEdgeCoords(2);
     TLayer* layer = Layers().LayerByName("Auto Template");
     const int index = Layers().LayerIndex(layer);
-    if (index >= 0) FDrawing.DeleteObjectsOnLayer(index, nullptr, true);
+    if (index >= 0) FDrawing.DeleteObjectsOnLayer(index, nullptr);
     poly->SetLayer(layer);
     FDrawing.Flags |= flgPreserveTemplate;
     InsertEntity(FDrawing, std::move(poly));

@@ -495,7 +495,7 @@ std::vector<TObject2D*> TFrame::GetObjectsOnLayer(const std::string& aLayerName)
 
 void TFrame::DeleteObjectsOnLayer(const std::string& aLayerName) {
   const int index = Layers().LayerIndex(aLayerName);
-  if (index >= 0) FDrawing->DeleteObjectsOnLayer(index, nullptr, true);
+  if (index >= 0) FDrawing->DeleteObjectsOnLayer(index, nullptr);
 }
 
 TObject2D* TFrame::GetClosestIntersection(const TCoord2D& ReferenceCoord, const TLine2D& TestLine, double& Distance,
@@ -582,16 +582,14 @@ void TFrame::Build() {
   for (const char* name : {"Template", "Auto Template", "Construction", "DXFImport", "BuildRefLine"})
     if (const TLayer* l = Layers().LayerByName(name)) kept.push_back(l);
   // The entities the build replaces are taken out, not freed, until the script has succeeded.
-  std::vector<TObject2D*> removed;
+  std::vector<std::unique_ptr<TObject>> removed;
   std::set<const TObject2D*> before;
   for (int i = FDrawing->Count() - 1; i >= 0; --i) {
     TObject2D* e = FDrawing->Entity(i);
     before.insert(e);
     const bool goes =
         keep ? e->AutoPlaced() : (!preserve || std::find(kept.begin(), kept.end(), e->Layer()) == kept.end());
-    if (!goes) continue;
-    static_cast<void>(FDrawing->AtRemove(i).release());  // freed or put back below
-    removed.push_back(e);
+    if (goes) removed.push_back(FDrawing->AtRemove(i));
   }
   try {
     if (TLayer* l = Layers().LayerByName("Construction")) Layers().SetCurrent(l);
@@ -602,7 +600,7 @@ void TFrame::Build() {
       if (!before.count(FDrawing->Entity(i))) FDrawing->AtFree(i);
     const bool allowed = FDrawing->AllowedToSendInsertMessage;
     FDrawing->AllowedToSendInsertMessage = false;
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) FDrawing->Insert(std::unique_ptr<TObject>(*it));
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) FDrawing->Insert(std::move(*it));
     FDrawing->AllowedToSendInsertMessage = allowed;
     FDrawing->Flags = oldFlags;
     Script->Name = oldScriptName;
@@ -613,7 +611,7 @@ void TFrame::Build() {
     CurrentFrameDisplay() = saved.Current;
     throw;
   }
-  for (TObject2D* e : removed) delete e;
+  removed.clear();
   SetStatus(TBuildStatus::bsBuilt);
   if (keep)
     FDrawing->Flags |= flgModified;

@@ -108,13 +108,9 @@ TRFMObject::TRFMObject(TDStream& S) : PunchOPs(std::make_unique<THoleCollection>
   if (!list) return;
   while (list->Count() > 0) {
     std::unique_ptr<TObject> owned = list->AtRemove(0);
-    TObject* item = owned.get();
-    if (auto* p = dynamic_cast<TPunchOP*>(item)) {
-      owned.release();
-      PunchOPs->Add(std::unique_ptr<TPunchOP>(p));
-    } else {
+    if (!dynamic_cast<TPunchOP*>(owned.get()))
       throw EGetPutError("A machine output record holds something other than punches");
-    }
+    PunchOPs->Add(OwnedAs<TPunchOP>(std::move(owned)));
   }
 }
 

@@ -353,11 +353,9 @@ void TPlan::Paste(TDStream& S, std::vector<TObject2D*>* addedItems) {
   std::vector<std::unique_ptr<TObject2D>> pasted;
   while (entities->Count() > 0) {
     std::unique_ptr<TObject> owned = entities->AtRemove(0);
-    TObject* o = owned.get();
-    auto* e = dynamic_cast<TObject2D*>(o);
-    if (!e) throw EGetPutError("The clipboard holds something other than drawing entities");
-    owned.release();
-    pasted.emplace_back(e);
+    if (!dynamic_cast<TObject2D*>(owned.get()))
+      throw EGetPutError("The clipboard holds something other than drawing entities");
+    pasted.push_back(OwnedAs<TObject2D>(std::move(owned)));
   }
   const std::int32_t n = S.ReadValue<std::int32_t>();
   S.CheckCount(n, 2);

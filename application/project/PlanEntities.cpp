@@ -30,18 +30,19 @@ TPlanEntities::TPlanEntities(int ALimit, TCADDraw* aCAD, int ADelta)
 
 TPlanEntities::TPlanEntities(TDStream& S) : TEntities(S), EntityData(std::make_unique<TEntityData>()) {}
 
-void TPlanEntities::DeleteItem(TObject2D* Item, TDCollectionView* deletedItems) {
-  TEntities::DeleteItem(Item, deletedItems);
+std::unique_ptr<TObject2D> TPlanEntities::DeleteItem(TObject2D* Item) {
+  std::unique_ptr<TObject2D> removed = TEntities::DeleteItem(Item);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
+  return removed;
 }
 
-void TPlanEntities::DeleteSelected(TDCollectionView* deletedItems) {
+void TPlanEntities::DeleteSelected(TRemovedEntities* deletedItems) {
   TEntities::DeleteSelected(deletedItems);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
 }
 
-void TPlanEntities::DeleteObjectsOnLayer(int aLayer, TDCollectionView* deletedItems, bool freeObjects) {
-  TEntities::DeleteObjectsOnLayer(aLayer, deletedItems, freeObjects);
+void TPlanEntities::DeleteObjectsOnLayer(int aLayer, TRemovedEntities* deletedItems) {
+  TEntities::DeleteObjectsOnLayer(aLayer, deletedItems);
   if (FOnGenerateIDs) FOnGenerateIDs(*this);
 }
 

@@ -36,9 +36,9 @@ class TPlanEntities : public TEntities {
   TPlanEntities(int ALimit, TCADDraw* aCAD, int ADelta);
   explicit TPlanEntities(TDStream& S);
 
-  void DeleteItem(TObject2D* Item, TDCollectionView* deletedItems) override;
-  void DeleteSelected(TDCollectionView* deletedItems) override;
-  void DeleteObjectsOnLayer(int aLayer, TDCollectionView* deletedItems, bool freeObjects) override;
+  std::unique_ptr<TObject2D> DeleteItem(TObject2D* Item) override;
+  void DeleteSelected(TRemovedEntities* deletedItems) override;
+  void DeleteObjectsOnLayer(int aLayer, TRemovedEntities* deletedItems) override;
 
   // Numbers the entities of each name 1, 2, 3 ... in the container's order.
   void GenerateIDs();

@@ -289,7 +289,7 @@ void TScriptInterface::DeselectAll() {
 void TScriptInterface::EraseConstructionLines() {
   if (!Ctx.ScriptEntities) return;
   const int L = Layers().LayerIndex("Construction");
-  if (L >= 0) Ctx.ScriptEntities->DeleteObjectsOnLayer(L, nullptr, true);
+  if (L >= 0) Ctx.ScriptEntities->DeleteObjectsOnLayer(L, nullptr);
 }
 
 TEntities* TScriptInterface::FrameDrawing() const {

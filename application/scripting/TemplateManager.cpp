@@ -58,7 +58,7 @@ int AutoTemplateIndex() { return Layers().LayerIndex(kAutoTemplate); }
 
 void DeleteAutoTemplate(TFrameEntities& D) {
   const int i = AutoTemplateIndex();
-  if (i >= 0) D.DeleteObjectsOnLayer(i, nullptr, true);
+  if (i >= 0) D.DeleteObjectsOnLayer(i, nullptr);
 }
 
 // A copy of Source's corners on the layer "Auto Template", inserted in the drawing.

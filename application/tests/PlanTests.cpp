@@ -66,8 +66,8 @@ TEST_F(PlanTest, FramesJoinAndLeaveWithTheirWalls) {
 
   b->GetFrame()->CloneID = fa->ID;
   EXPECT_EQ(b->GetFrame()->GetCloner(), fa);
-  P->Drawing().DeleteItem(a, nullptr);
-  std::unique_ptr<TObject2D> gone(a);
+  std::unique_ptr<TObject2D> gone = P->Drawing().DeleteItem(a);
+  ASSERT_EQ(gone.get(), a);
   ASSERT_EQ(P->PlanFrames().size(), 1u);
   EXPECT_EQ(fa->Owner(), nullptr);
   EXPECT_EQ(b->GetFrame()->CloneID, -1);  // its source left the plan

@@ -9,22 +9,6 @@
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 
-namespace {
-
-// Each recorded entity of a step: the memento itself or those of a multi-object one.
-template <class F>
-void ForEachRecorded(TUndoRedoMementoBase& Info, F&& Action) {
-  if (auto* multi = dynamic_cast<TMultiObjMemento*>(&Info)) {
-    for (int i = 0; i < multi->Count(); ++i)
-      if (auto* m = dynamic_cast<TEditMementoBase*>(&multi->Item(i)))
-        if (m->InfoObj()) Action(*m->InfoObj());
-  } else if (auto* m = dynamic_cast<TEditMementoBase*>(&Info)) {
-    if (m->InfoObj()) Action(*m->InfoObj());
-  }
-}
-
-}  // namespace
-
 // ---- TAddCommand ---------------------------------------------------------------------
 
 void TAddCommand::Cancel() {
@@ -64,17 +48,12 @@ void TAddCommand::SaveSingleUndo() {
 
 void TAddCommand::Undo(TUndoRedoMementoBase& Info) {
   if (CmdCAD && CmdCAD->Entities()) CmdCAD->Entities()->DeSelect();
-  ForEachRecorded(Info, [](TObject2D& e) {
-    if (auto* owner = dynamic_cast<TEntities*>(e.Owner())) owner->DeleteItem(&e, nullptr);
-  });
+  ForEachRecorded(Info, [](TRecordedEntity& e) { e.TakeOut(); });
   if (CmdCAD) CmdCAD->UpdateStaticBMP();
 }
 
 void TAddCommand::Redo(TUndoRedoMementoBase& Info) {
-  ForEachRecorded(Info, [](TObject2D& e) {
-    auto* owner = dynamic_cast<TEntities*>(e.Owner());
-    if (owner && owner->IndexOf(&e) < 0) owner->InsertHeldByUndo(&e);
-  });
+  ForEachRecorded(Info, [](TRecordedEntity& e) { e.PutBack(); });
   if (CmdCAD) CmdCAD->UpdateStaticBMP();
 }
 

@@ -790,9 +790,9 @@ void TCmdCADView::RemoveToolButton(TControl& Control, TControl& ToolBar) {
 
 int TCmdCADView::Copy(unsigned Format) { return CopyToClipboard(Format, true, nullptr); }
 
-int TCmdCADView::Cut(unsigned Format, TDCollectionView* cutItems) { return CopyToClipboard(Format, false, cutItems); }
+int TCmdCADView::Cut(unsigned Format, TRemovedEntities* cutItems) { return CopyToClipboard(Format, false, cutItems); }
 
-int TCmdCADView::CopyToClipboard(unsigned Format, bool CopyOnly, TDCollectionView* List) {
+int TCmdCADView::CopyToClipboard(unsigned Format, bool CopyOnly, TRemovedEntities* List) {
   if (!FEntities) return 0;
   std::unique_ptr<TDCollectionView> selected = FEntities->BuildSelectedCollection();
   const int count = selected->Count();

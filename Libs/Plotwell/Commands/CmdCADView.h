@@ -200,8 +200,8 @@ class TCmdCADView : public IOwnsCommandLine, public IOwnsSnapLocator, public IOw
 
   // ---- clipboard --------------------------------------------------------------------
   int Copy(unsigned Format);
-  int Cut(unsigned Format, TDCollectionView* cutItems);
-  int CopyToClipboard(unsigned Format, bool CopyOnly, TDCollectionView* List);
+  int Cut(unsigned Format, TRemovedEntities* cutItems);
+  int CopyToClipboard(unsigned Format, bool CopyOnly, TRemovedEntities* List);
 
   // ---- controls and actions ------------------------------------------------------------
   gui::TControl& Parent() const { return FParent; }

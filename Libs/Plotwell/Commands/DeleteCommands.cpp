@@ -20,19 +20,6 @@ namespace {
 
 std::string Filled(const char* Format, std::string_view Arg) { return FormatText(gui::Translate(Format), {Arg}); }
 
-// The entities of a step: those of a multi-object memento or the memento's own.
-std::vector<TObject2D*> RecordedEntities(TUndoRedoMementoBase& Info) {
-  std::vector<TObject2D*> list;
-  auto take = [&list](TUndoRedoMementoBase& m) {
-    if (auto* e = dynamic_cast<TEditMementoBase*>(&m); e && e->InfoObj()) list.push_back(e->InfoObj());
-  };
-  if (auto* multi = dynamic_cast<TMultiObjMemento*>(&Info))
-    for (int i = 0; i < multi->Count(); ++i) take(multi->Item(i));
-  else
-    take(Info);
-  return list;
-}
-
 }  // namespace
 
 // ---- TDeleteCommandBase -----------------------------------------------------------------------
@@ -51,28 +38,27 @@ void TDeleteCommandBase::Cancel() {
   ICADCommandRef keep(this);
   if (Action) Action->SetChecked(false);
   CmdCAD->SetActiveCommand(nullptr);
-  if (EntityCollection->Count() > 0)
+  if (!FRemoved.empty())
     if (TUndoRedoManager* manager = UndoRedoManagerOf(CmdCAD->Entities())) {
       auto step = std::make_unique<TMultiObjMemento>(GetKey());
-      for (TObject* o : *EntityCollection)
-        step->Add(std::make_unique<TAddDeleteMemento>(GetKey(), static_cast<TObject2D*>(o)));
+      for (std::unique_ptr<TObject2D>& e : FRemoved)
+        step->Add(std::make_unique<TAddDeleteMemento>(GetKey(), std::move(e)));
       manager->Add(std::move(step));
     }
+  // Without an undo history the removed entities are freed here.
+  FRemoved.clear();
   EntityCollection->DeleteAll();
   CmdCAD->UpdateStaticBMP();
 }
 
 void TDeleteCommandBase::Undo(TUndoRedoMementoBase& Info) {
-  for (TObject2D* e : RecordedEntities(Info))
-    if (auto* owner = dynamic_cast<TEntities*>(e->Owner()); owner && owner->IndexOf(e) < 0) owner->InsertHeldByUndo(e);
+  ForEachRecorded(Info, [](TRecordedEntity& e) { e.PutBack(); });
   CmdCAD->UpdateStaticBMP();
 }
 
 void TDeleteCommandBase::Redo(TUndoRedoMementoBase& Info) {
   if (CmdCAD->Entities()) CmdCAD->Entities()->DeSelect();
-  for (TObject2D* e : RecordedEntities(Info))
-    if (auto* owner = dynamic_cast<TEntities*>(e->Owner()); owner && owner->IndexOf(e) >= 0)
-      owner->DeleteItem(e, nullptr);
+  ForEachRecorded(Info, [](TRecordedEntity& e) { e.TakeOut(); });
   CmdCAD->UpdateStaticBMP();
 }
 
@@ -90,8 +76,8 @@ void TEraseCommand::ActionExecute(TObject* Sender) {
 
 void TEraseCommand::StateExecute(const RSnapResult&, const TCoord2D&, std::string_view, TInfoType) {
   ICADCommandRef keep(this);
-  if (CmdCAD->Entities()) CmdCAD->Entities()->DeleteSelected(EntityCollection.get());
-  const int count = EntityCollection->Count();
+  if (CmdCAD->Entities()) CmdCAD->Entities()->DeleteSelected(&FRemoved);
+  const int count = int(FRemoved.size());
   if (count == 0) {
     CmdCAD->Cancel(false);
     return;
@@ -121,7 +107,7 @@ void TLayerClearCommand::ClearLayer(std::string_view LayerName) {
   ICADCommandRef keep(this);
   if (!LayerName.empty() && CmdCAD->Entities()) {
     const int index = Layers().LayerIndex(LayerName);
-    if (index >= 0) CmdCAD->Entities()->DeleteObjectsOnLayer(index, EntityCollection.get(), false);
+    if (index >= 0) CmdCAD->Entities()->DeleteObjectsOnLayer(index, &FRemoved);
   }
   StateExecute(RSnapResult{}, TCoord2D(), {}, TInfoType::itActionInput);
 }
@@ -149,8 +135,8 @@ void TDeleteCommand::ActionExecute(TObject*) {
   CmdCAD->Cancel(true);
   if (CmdCAD->Mode != TDrawMode::dmPick || !CmdCAD->Entities()) return;
   CmdCAD->SetActiveCommand(this);
-  CmdCAD->Entities()->DeleteSelected(EntityCollection.get());
-  Report(EntityCollection->Count());
+  CmdCAD->Entities()->DeleteSelected(&FRemoved);
+  Report(int(FRemoved.size()));
   Cancel();
 }
 
@@ -162,9 +148,9 @@ void TDeleteCommand::DeleteObjects(const TDCollectionView& aObjectsToDelete) {
     std::vector<TObject2D*> list;
     for (TObject* o : aObjectsToDelete) list.push_back(static_cast<TObject2D*>(o));
     for (TObject2D* e : list)
-      if (drawing->IndexOf(e) >= 0) drawing->DeleteItem(e, EntityCollection.get());
+      if (std::unique_ptr<TObject2D> removed = drawing->DeleteItem(e)) FRemoved.push_back(std::move(removed));
   }
-  Report(EntityCollection->Count());
+  Report(int(FRemoved.size()));
   Cancel();
 }
 
@@ -178,7 +164,7 @@ void TCutCommand::ActionExecute(TObject*) {
   ICADCommandRef keep(this);
   CmdCAD->Cancel(true);
   CmdCAD->SetActiveCommand(this);
-  const int count = CmdCAD->Cut(CmdCAD->ClipboardFormat(), EntityCollection.get());
+  const int count = CmdCAD->Cut(CmdCAD->ClipboardFormat(), &FRemoved);
   if (count > 0 && CmdCAD->acPaste) CmdCAD->acPaste->SetEnabled(true);
   if (count > 0)
     CmdCAD->CommandLine().SetHistoryTop(CommandText() + " " + CountText(count, "1 object cut", "%s objects cut"));

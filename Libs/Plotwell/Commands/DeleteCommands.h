@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AddCommand.h"
+#include "Plotwell/Entities.h"
 
 class TDeleteCommandBase : public TUndoableCADCommand {
  public:
@@ -17,6 +18,8 @@ class TDeleteCommandBase : public TUndoableCADCommand {
  protected:
   // "1 object deleted" or "%d objects deleted" and the like, for the count.
   static std::string CountText(int Count, const char* One, const char* Many);
+  // What the command took out of the drawing, until Cancel records it as one step.
+  TRemovedEntities FRemoved;
 };
 
 class TEraseCommand : public TDeleteCommandBase {

@@ -25,15 +25,6 @@ TMirrorMemento::TMirrorMemento(std::string_view CommandKey, bool aCopy, std::uni
 
 TMirrorMemento::~TMirrorMemento() = default;
 
-void TMirrorMemento::FreeContainedObjects() {
-  if (Copy) {
-    TMultiObjMemento::FreeContainedObjects();
-    return;
-  }
-  for (int i = 0; i < Count(); ++i)
-    if (auto* m = dynamic_cast<TEditMementoBase*>(&Item(i)); m && m->InfoObj()) m->InfoObj()->DropRef();
-}
-
 TMirrorCommand::TMirrorCommand(gui::TAction& anAction, TCmdCADView& View)
     : TAddCommand(gui::TranslatableText("MIRROR|MI|Mirror"), &View, &anAction, false) {
   FMultiObject = true;

@@ -17,9 +17,6 @@ class TMirrorMemento : public TMultiObjMemento {
  public:
   TMirrorMemento(std::string_view CommandKey, bool aCopy, std::unique_ptr<TLine2D> anAxis);
   ~TMirrorMemento() override;
-  // Copies are released as added entities are; entities reflected in place
-  // belong to their drawing and only lose this record's hold on them.
-  void FreeContainedObjects() override;
   bool Copy = true;
   std::unique_ptr<TLine2D> Axis;
 };

@@ -32,13 +32,6 @@ TOffsetMemento::TOffsetMemento(std::string_view CommandKey, TObject2D* Entity, b
 
 TOffsetMemento::~TOffsetMemento() = default;
 
-void TOffsetMemento::FreeContainedObjects() {
-  if (Copy)
-    TAddDeleteMemento::FreeContainedObjects();
-  else if (FInfoObj)
-    FInfoObj->DropRef();
-}
-
 TOffsetCommand::TOffsetCommand(gui::TAction& anAction, TCmdCADView& View)
     : TAddCommand(gui::TranslatableText("OFFSET|O|Offset"), &View, &anAction, false) {}
 

@@ -16,9 +16,6 @@ class TOffsetMemento : public TAddDeleteMemento {
  public:
   TOffsetMemento(std::string_view CommandKey, TObject2D* Entity, bool aCopy);
   ~TOffsetMemento() override;
-  // A copy is released as an added entity is; an entity offset in place
-  // belongs to its drawing and only loses this record's hold on it.
-  void FreeContainedObjects() override;
   std::vector<RPoint2D> FOldGrips;
   std::vector<RPoint2D> FNewGrips;
   bool Copy = true;

@@ -26,32 +26,9 @@ TTrimExtendMemento::TTrimExtendMemento(std::string_view CommandKey, TObject2D* E
 
 TTrimExtendMemento::~TTrimExtendMemento() = default;
 
-void TTrimExtendMemento::SetNewItems(const std::vector<TObject2D*>& Items) {
-  FNewItems = Items;
-  for (TObject2D* e : FNewItems) e->HoldRef();
-  // The replaced entity waits outside the drawing for an undo: this record
-  // holds it too, and frees it when dropped while it is still out.
-  if (FInfoObj) FInfoObj->HoldRef();
-}
-
-void TTrimExtendMemento::FreeContainedObjects() {
-  for (auto it = FNewItems.rbegin(); it != FNewItems.rend(); ++it) {
-    TObject2D* e = *it;
-    e->DropRef();
-    const TDCollection* owner = e->Owner();
-    if ((owner && owner->IndexOf(e) >= 0) || e->RefCount() > 0) continue;
-    delete e;
-  }
-  if (!FNewItems.empty() && FInfoObj) {
-    TObject2D* e = FInfoObj;
-    e->DropRef();
-    const TDCollection* owner = e->Owner();
-    if (!(owner && owner->IndexOf(e) >= 0) && e->RefCount() <= 0) {
-      FInfoObj = nullptr;
-      delete e;
-    }
-  }
-  FNewItems.clear();
+void TTrimExtendMemento::SetReplaced(std::unique_ptr<TObject2D> Replaced, const std::vector<TObject2D*>& Items) {
+  if (Replaced) FInfoObj = TRecordedEntity(std::move(Replaced));
+  for (TObject2D* e : Items) FNewItems.emplace_back(e);
 }
 
 // ---- command -----------------------------------------------------------------------------------
@@ -159,7 +136,8 @@ void TTrimExtendCommand::Apply() {
     TObject2D* e = FSelectedItems[i];
     e->SetSelected(false);
     TDCollectionView replacements(5, 5);
-    e->TrimExtend(*FExtendAxis, FExtendPos.get(), ray, TExtendCode::ecNull, &replacements, nullptr);
+    std::unique_ptr<TObject2D> replaced;
+    e->TrimExtend(*FExtendAxis, FExtendPos.get(), ray, TExtendCode::ecNull, &replacements, &replaced);
     if (e->OnDrag()) e->OnDrag()(*e);
     if (replacements.Count() > 0) {
       std::vector<TObject2D*> pieces;
@@ -170,7 +148,7 @@ void TTrimExtendCommand::Apply() {
         pieces.push_back(p);
       }
       replacements.DeleteAll();
-      items[i]->SetNewItems(pieces);
+      items[i]->SetReplaced(std::move(replaced), pieces);
     } else {
       e->SetAutoPlaced(false);
       e->SetIDSet(false);
@@ -210,9 +188,8 @@ void TTrimExtendCommand::Undo(TUndoRedoMementoBase& Info) {
     auto* m = dynamic_cast<TTrimExtendMemento*>(&record->Item(i));
     if (!m || !m->InfoObj()) continue;
     if (!m->FNewItems.empty()) {
-      for (TObject2D* p : m->FNewItems)
-        if (drawing->IndexOf(p) >= 0) drawing->DeleteItem(p, nullptr);
-      if (drawing->IndexOf(m->InfoObj()) < 0) drawing->InsertHeldByUndo(m->InfoObj());
+      for (TRecordedEntity& p : m->FNewItems) p.TakeOut();
+      m->Recorded().PutBack();
     } else {
       for (std::size_t g = 0; g < m->FOldGrips.size(); ++g) SetObjectGrip(*m->InfoObj(), int(g), m->FOldGrips[g]);
     }
@@ -228,9 +205,8 @@ void TTrimExtendCommand::Redo(TUndoRedoMementoBase& Info) {
     auto* m = dynamic_cast<TTrimExtendMemento*>(&record->Item(i));
     if (!m || !m->InfoObj()) continue;
     if (!m->FNewItems.empty()) {
-      if (drawing->IndexOf(m->InfoObj()) >= 0) drawing->DeleteItem(m->InfoObj(), nullptr);
-      for (TObject2D* p : m->FNewItems)
-        if (drawing->IndexOf(p) < 0) drawing->InsertHeldByUndo(p);
+      m->Recorded().TakeOut();
+      for (TRecordedEntity& p : m->FNewItems) p.PutBack();
     } else {
       for (std::size_t g = 0; g < m->FNewGrips.size(); ++g) SetObjectGrip(*m->InfoObj(), int(g), m->FNewGrips[g]);
     }

@@ -16,17 +16,18 @@ class TLine2D;
 
 enum class TTrimExtendStates { tesGotTarget, tesGotSelectedLines, tesDoExtend };
 
+// One trimmed entity: its grips before and after, or, when the trim replaced
+// it, the replacements (in the drawing while the trim stands) and the entity
+// itself, which the record keeps out of the drawing.
 class TTrimExtendMemento : public TEditMementoBase {
  public:
   TTrimExtendMemento(std::string_view CommandKey, TObject2D* Entity);
   ~TTrimExtendMemento() override;
-  // Releases the replacement entities that no drawing and no record holds.
-  void FreeContainedObjects() override;
-  // Takes the replacements; each is held by its reference count.
-  void SetNewItems(const std::vector<TObject2D*>& Items);
+  // The trim replaced the entity (now Replaced, out of the drawing) by Items.
+  void SetReplaced(std::unique_ptr<TObject2D> Replaced, const std::vector<TObject2D*>& Items);
 
   std::vector<RPoint2D> FNewGrips;
-  std::vector<TObject2D*> FNewItems;
+  std::vector<TRecordedEntity> FNewItems;
   std::vector<RPoint2D> FOldGrips;
 };
 

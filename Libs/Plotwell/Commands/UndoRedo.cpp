@@ -10,21 +10,29 @@
 
 TUndoRedoMementoBase::~TUndoRedoMementoBase() = default;
 
-// ---- TAddDeleteMemento -----------------------------------------------------------
+// ---- TRecordedEntity -------------------------------------------------------------
 
-TAddDeleteMemento::TAddDeleteMemento(std::string_view CommandKey, TObject2D* Entity)
-    : TEditMementoBase(CommandKey, Entity) {
-  if (FInfoObj) FInfoObj->HoldRef();
+TRecordedEntity::TRecordedEntity(std::unique_ptr<TObject2D> TakenOut)
+    : FRef(TakenOut.get()), FKept(std::move(TakenOut)) {}
+
+void TRecordedEntity::TakeOut() {
+  if (FKept) return;
+  TObject2D* e = FRef.Get();
+  if (auto* owner = e ? dynamic_cast<TEntities*>(e->Owner()) : nullptr) FKept = owner->DeleteItem(e);
 }
 
-void TAddDeleteMemento::FreeContainedObjects() {
-  TObject2D* e = FInfoObj;
-  if (!e) return;
-  e->DropRef();
-  const TDCollection* owner = e->Owner();
-  if (owner && owner->IndexOf(e) >= 0) return;  // still in its drawing: the drawing's
-  FInfoObj = nullptr;
-  if (e->RefCount() <= 0) delete e;
+void TRecordedEntity::PutBack() {
+  if (!FKept) return;
+  if (auto* owner = dynamic_cast<TEntities*>(FKept->Owner())) owner->Insert(std::move(FKept));
+}
+
+void ForEachRecorded(TUndoRedoMementoBase& Info, const std::function<void(TRecordedEntity&)>& Action) {
+  if (auto* multi = dynamic_cast<TMultiObjMemento*>(&Info)) {
+    for (int i = 0; i < multi->Count(); ++i)
+      if (auto* m = dynamic_cast<TEditMementoBase*>(&multi->Item(i))) Action(m->Recorded());
+  } else if (auto* m = dynamic_cast<TEditMementoBase*>(&Info)) {
+    Action(m->Recorded());
+  }
 }
 
 // ---- TMultiObjMemento ----------------------------------------------------------------

@@ -7,7 +7,9 @@
 #pragma once
 
 #include "Plotwell/Entities.h"
+#include "Plotwell/Object2D.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,33 +33,60 @@ class TUndoRedoMementoBase {
   TUndoRedoMementoBase& operator=(const TUndoRedoMementoBase&) = delete;
 
   const std::string& CommandKey() const { return FCommandKey; }
-  // Called once before the manager discards the memento for good.
+  // Called once before the manager discards the memento for good (the
+  // memento frees the entities it keeps when it is destroyed).
   virtual void FreeContainedObjects() {}
 
  protected:
   std::string FCommandKey;
 };
 
-// A step on one entity; the entity is not owned.
+// The entity of an undo record. While the entity is in a drawing the record
+// only refers to it (the reference reads nil once something outside the
+// history frees it); while the record keeps it out of the drawing (a deletion
+// that stands, an addition undone) the record owns it, and dropping the
+// record frees it.
+class TRecordedEntity {
+ public:
+  explicit TRecordedEntity(TObject2D* InDrawing) : FRef(InDrawing) {}
+  // An entity already taken out of its drawing.
+  explicit TRecordedEntity(std::unique_ptr<TObject2D> TakenOut);
+  TObject2D* Get() const { return FKept ? FKept.get() : FRef.Get(); }
+  bool Kept() const { return FKept != nullptr; }
+  // Takes the entity out of its drawing (the drawing's DeleteItem) and keeps
+  // it; nothing when it is not in its drawing.
+  void TakeOut();
+  // Gives the kept entity back to its drawing.
+  void PutBack();
+
+ private:
+  TEntityRef FRef;
+  std::unique_ptr<TObject2D> FKept;
+};
+
+// A step on one entity (see TRecordedEntity).
 class TEditMementoBase : public TUndoRedoMementoBase {
  public:
   TEditMementoBase(std::string_view CommandKey, TObject2D* InfoObj)
       : TUndoRedoMementoBase(CommandKey), FInfoObj(InfoObj) {}
-  TObject2D* InfoObj() const { return FInfoObj; }
+  TEditMementoBase(std::string_view CommandKey, std::unique_ptr<TObject2D> Removed)
+      : TUndoRedoMementoBase(CommandKey), FInfoObj(std::move(Removed)) {}
+  // The entity, or nil once it was freed outside the history.
+  TObject2D* InfoObj() const { return FInfoObj.Get(); }
+  TRecordedEntity& Recorded() { return FInfoObj; }
 
  protected:
-  TObject2D* FInfoObj = nullptr;
+  TRecordedEntity FInfoObj;
 };
 
-// One entity added or deleted. The memento holds the entity in its RefCount;
-// when the memento is discarded while the entity lies outside its drawing (the
-// addition was undone, or the deletion stands) and nothing else holds it, the
-// entity is freed.
+// One entity added (in its drawing) or deleted (taken out, owned by the memento).
 class TAddDeleteMemento : public TEditMementoBase {
  public:
-  TAddDeleteMemento(std::string_view CommandKey, TObject2D* Entity);
-  void FreeContainedObjects() override;
+  using TEditMementoBase::TEditMementoBase;
 };
+
+// Each recorded entity of a step: the memento itself or the items of a multi-object one.
+void ForEachRecorded(TUndoRedoMementoBase& Info, const std::function<void(TRecordedEntity&)>& Action);
 
 // Several mementos that form one step; owns them.
 class TMultiObjMemento : public TUndoRedoMementoBase {

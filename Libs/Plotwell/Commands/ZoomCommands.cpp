@@ -143,10 +143,6 @@ void TZoomWindowCommand::Cancel() {
   ZoomWinState = TZoomWinStates::zwsGetStartLocation;
   if (Action) Action->SetChecked(false);
   view.CrossHairs->Mode = TCrossHairMode::cmPick;
-  if (TEntities* drawing = view.Entities(); drawing && drawing->IndexOf(ZoomWindowRect.get()) >= 0) {
-    drawing->DeleteItem(ZoomWindowRect.get(), nullptr);
-    ZoomWindowRect->SetLayer(nullptr);
-  }
   UsingDrag = false;
   UsingMove = false;
   NeedCursorPos = false;

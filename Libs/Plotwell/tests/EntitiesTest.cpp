@@ -25,11 +25,6 @@
 namespace {
 
 // Entities taken out of a drawing are the caller's to free.
-void FreeListed(TDCollectionView& L) {
-  for (TObject* o : L) delete o;
-  L.DeleteAll();
-}
-
 struct RMessage {
   bool Sent;
   std::uint32_t Msg;
@@ -172,14 +167,13 @@ TEST_F(Container, MessagesSentAndPosted) {
   EXPECT_TRUE(b->HighLighted());
   w.Clear();
 
-  TDCollectionView removed;
-  drawing.DeleteItem(b, &removed);
+  std::unique_ptr<TObject2D> removed = drawing.DeleteItem(b);
   EXPECT_TRUE(w.Handled.empty());
   EXPECT_EQ(drawing.HighlightedEntity(), nullptr);
   w.Pump();
   EXPECT_EQ(w.Handled, (std::vector<RMessage>{{false, wmEntityChanged, 0, self}, {false, wmEntitiesDeleted, 1, 1}}));
-  EXPECT_EQ(removed.At(0), b);
-  FreeListed(removed);
+  EXPECT_EQ(removed.get(), b);
+  EXPECT_EQ(drawing.DeleteItem(b), nullptr);  // no longer in the drawing
   w.Clear();
 
   // While building nothing is posted and the flags stay; the end of building
@@ -338,11 +332,11 @@ TEST_F(Container, HitsReachIntoIncludedDrawings) {
   ASSERT_EQ(selected->Count(), 1);
   EXPECT_EQ(selected->At(0), innerLine);
   selected->DeleteAll();
-  TDCollectionView removed;
+  TRemovedEntities removed;
   drawing.DeleteSelected(&removed);
   EXPECT_EQ(inner.Count(), 0);
-  EXPECT_EQ(removed.At(0), innerLine);
-  FreeListed(removed);
+  ASSERT_EQ(removed.size(), 1u);
+  EXPECT_EQ(removed[0].get(), innerLine);
 }
 
 TEST_F(Container, SelectionRules) {
@@ -392,30 +386,30 @@ TEST_F(Container, Deletions) {
   Line(drawing, 4, 0, 5, 1);
   s1->SetSelected(true);
   s2->SetSelected(true);
-  TDCollectionView removed;
+  TRemovedEntities removed;
   drawing.DeleteSelected(&removed);
-  EXPECT_EQ(removed.Count(), 2);
+  EXPECT_EQ(removed.size(), 2u);
   EXPECT_EQ(drawing.Count(), 1);
   EXPECT_EQ(deleted, (std::vector<int>{1, 2}));
-  FreeListed(removed);
+  removed.clear();
   drawing.Entity(0)->SetSelected(true);
   drawing.DeleteSelected(nullptr);
   EXPECT_EQ(drawing.Count(), 0);
   EXPECT_EQ(deleted.size(), 3u);
 
-  // By layer: freed only without a list and when asked.
+  // By layer: handed over to a list, freed without one.
   Line(drawing, 0, 0, 1, 1, "Manual");
   Line(drawing, 1, 0, 1, 1, "Manual");
   Line(drawing, 2, 0, 1, 1);
-  drawing.DeleteObjectsOnLayer(1, &removed, true);
-  EXPECT_EQ(removed.Count(), 2);
+  drawing.DeleteObjectsOnLayer(1, &removed);
+  EXPECT_EQ(removed.size(), 2u);
   EXPECT_EQ(drawing.Count(), 1);
   EXPECT_FALSE(drawing.ObjectOnLayer(1));
   EXPECT_TRUE(drawing.ObjectOnLayer(0));
   EXPECT_FALSE(drawing.ObjectOnLayer(-1));
-  for (TObject* o : removed) InsertEntity(drawing, std::unique_ptr<TObject2D>(static_cast<TObject2D*>(o)));
-  removed.DeleteAll();
-  drawing.DeleteObjectsOnLayer(1, nullptr, true);
+  for (std::unique_ptr<TObject2D>& e : removed) InsertEntity(drawing, std::move(e));
+  removed.clear();
+  drawing.DeleteObjectsOnLayer(1, nullptr);
   EXPECT_EQ(drawing.Count(), 1);
 
   // A handler that deletes another entity restarts the scan.
@@ -423,27 +417,18 @@ TEST_F(Container, Deletions) {
   TObject2D* b = Line(drawing, 12, 0, 13, 1);
   a->SetAutoPlaced(true);
   b->SetAutoPlaced(true);
-  a->SetOnPreDelete([&](TObject2D&) { drawing.DeleteItem(b, &removed); });
+  a->SetOnPreDelete([&](TObject2D&) {
+    if (auto gone = drawing.DeleteItem(b)) removed.push_back(std::move(gone));
+  });
   drawing.DeleteAutoPlaced();
   EXPECT_EQ(drawing.Count(), 1);
-  EXPECT_EQ(removed.Count(), 1);
-  FreeListed(removed);
+  ASSERT_EQ(removed.size(), 1u);
+  EXPECT_EQ(removed[0].get(), b);
 }
 
-// What an undo record does with the entity it holds: counts it while it is
-// held, and on discard frees it unless it is back in its drawing.
-struct THeldEntity {
-  TObject2D* E;
-  explicit THeldEntity(TObject2D* e) : E(e) { E->HoldRef(); }
-  bool Discard() {
-    E->DropRef();
-    if (const TDCollection* o = E->Owner(); o && o->IndexOf(E) >= 0) return false;
-    if (E->RefCount() <= 0) delete E;
-    return true;
-  }
-};
-
-TEST_F(Container, FreeingDeletionsLeaveHeldEntitiesToTheirUndoRecords) {
+// Deletions without a list free the entities; an undo record's reference to
+// one reads nil from then on instead of dangling.
+TEST_F(Container, FreeingDeletionsClearReferencesToTheFreedEntities) {
   struct RCase {
     const char* Name;
     std::function<void(TEntities&)> Delete;
@@ -452,33 +437,27 @@ TEST_F(Container, FreeingDeletionsLeaveHeldEntitiesToTheirUndoRecords) {
       {"selected", [](TEntities& d) { d.DeleteSelected(nullptr); }},
       {"auto placed", [](TEntities& d) { d.DeleteAutoPlaced(); }},
       {"not on a template layer", [](TEntities& d) { d.DeletePreserveTemplate(); }},
-      {"on a layer", [](TEntities& d) { d.DeleteObjectsOnLayer(0, nullptr, true); }},
+      {"on a layer", [](TEntities& d) { d.DeleteObjectsOnLayer(0, nullptr); }},
   };
   for (const RCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    THeldEntity* record = nullptr;
-    {
-      TEntities drawing(10, 10, &Drawer);
-      std::vector<int> deleted;
-      drawing.OnDelete = [&](TObject2D&, int ID) { deleted.push_back(ID); };
-      TObject2D* held = Line(drawing, 0, 0, 1, 1);
-      TObject2D* loose = Line(drawing, 2, 0, 3, 1);
-      for (TObject2D* e : {held, loose}) {
-        e->SetSelected(true);
-        e->SetAutoPlaced(true);
-      }
-      drawing.SetHighlightedEntity(held);
-      record = new THeldEntity(held);
-      c.Delete(drawing);
-      EXPECT_EQ(drawing.Count(), 0);
-      EXPECT_EQ(deleted, (std::vector<int>{1, 2}));  // once each, held or not
-      EXPECT_EQ(drawing.HighlightedEntity(), nullptr);
-      EXPECT_EQ(held->Owner(), nullptr);
-      EXPECT_EQ(held->RefCount(), 1);
+    TEntities drawing(10, 10, &Drawer);
+    std::vector<int> deleted;
+    drawing.OnDelete = [&](TObject2D&, int ID) { deleted.push_back(ID); };
+    TObject2D* referred = Line(drawing, 0, 0, 1, 1);
+    TObject2D* loose = Line(drawing, 2, 0, 3, 1);
+    for (TObject2D* e : {referred, loose}) {
+      e->SetSelected(true);
+      e->SetAutoPlaced(true);
     }
-    // The drawing is gone; the record still frees its entity exactly once.
-    EXPECT_TRUE(record->Discard());
-    delete record;
+    drawing.SetHighlightedEntity(referred);
+    const TEntityRef ref(referred);
+    ASSERT_EQ(ref.Get(), referred);
+    c.Delete(drawing);
+    EXPECT_EQ(drawing.Count(), 0);
+    EXPECT_EQ(deleted, (std::vector<int>{1, 2}));  // once each
+    EXPECT_EQ(drawing.HighlightedEntity(), nullptr);
+    EXPECT_EQ(ref.Get(), nullptr);
   }
 }
 

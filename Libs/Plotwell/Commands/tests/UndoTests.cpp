@@ -1,5 +1,5 @@
-// Undo and redo: the manager's stacks and limit, mementos that keep removed
-// entities alive until they are discarded, the entity-adding commands'
+// Undo and redo: the manager's stacks and limit, mementos that own the
+// entities they keep out of the drawing and only refer to the others, the entity-adding commands'
 // records, and the Undo and Redo commands of the view.
 #include "ViewFixture.h"
 
@@ -106,7 +106,25 @@ TEST_F(Undo, ANewStepDiscardsTheRedoHistoryAndFreesItsUndoneEntities) {
   // Discarding a step whose entity is still in the drawing leaves it there.
   Manager().ClearUndo();
   EXPECT_EQ(Drawing->Count(), 1);
-  EXPECT_EQ(Drawing->Entity(0)->RefCount(), 0);
+  EXPECT_EQ(TProbeLine::Live, 1);
+}
+
+// A deletion outside the history frees the entity; the steps that name it
+// find nothing to undo or redo rather than touching freed memory.
+TEST_F(Undo, AStepWhoseEntityWasFreedOutsideTheHistoryDoesNothing) {
+  DrawLine(100, 100, 200, 100);
+  DrawLine(100, 300, 200, 300);
+  Drawing->Entity(0)->SetSelected(true);
+  Drawing->DeleteSelected(nullptr);
+  ASSERT_EQ(TProbeLine::Live, 1);
+  CtrlKey('Z');
+  CtrlKey('Z');
+  EXPECT_EQ(Drawing->Count(), 0);
+  CtrlKey('Y');
+  CtrlKey('Y');
+  ASSERT_EQ(Drawing->Count(), 1);
+  EXPECT_EQ(TProbeLine::Live, 1);
+  EXPECT_EQ(Manager().UndoCount(), 2);
 }
 
 TEST_F(Undo, DiscardingTheOldestStepFreesAnEntityOnlyOutsideItsDrawing) {
@@ -115,12 +133,14 @@ TEST_F(Undo, DiscardingTheOldestStepFreesAnEntityOnlyOutsideItsDrawing) {
   TProbeLine* removed = gone.get();
   InsertEntity(*Drawing, std::move(gone));
   Manager().Add(std::make_unique<TAddDeleteMemento>("TLINE", kept));
-  Manager().Add(std::make_unique<TAddDeleteMemento>("TLINE", removed));
-  EXPECT_EQ(removed->RefCount(), 1);
-  Drawing->DeleteItem(removed, nullptr);  // as an undone addition or a deletion leaves it
+  auto record = std::make_unique<TAddDeleteMemento>("TLINE", removed);
+  record->Recorded().TakeOut();  // as an undone addition leaves it: the record owns it
+  EXPECT_TRUE(record->Recorded().Kept());
+  EXPECT_EQ(record->InfoObj(), removed);
+  Manager().Add(std::move(record));
+  EXPECT_EQ(Drawing->Count(), 1);
   for (int i = 0; i < UndoLimit - 1; ++i) Manager().Add(std::make_unique<TMultiObjMemento>("TLINE"));
-  EXPECT_EQ(TProbeLine::Live, 1);  // the oldest step held the line that stays
-  EXPECT_EQ(kept->RefCount(), 0);
+  EXPECT_EQ(TProbeLine::Live, 1);
   Manager().Add(std::make_unique<TMultiObjMemento>("TLINE"));
   EXPECT_EQ(TProbeLine::Live, 0);
   EXPECT_EQ(Drawing->Count(), 1);
@@ -193,7 +213,7 @@ TEST_F(Undo, APlacingCommandOnALockedLayerDoesNotStart) {
 TEST_F(Undo, CutWithNothingSelectedLeavesClipboardAndDrawingAlone) {
   AddLine(0, 0, 100, 0);
   Clipboard().SetAsText("kept");
-  TDCollectionView cut;
+  TRemovedEntities cut;
   EXPECT_EQ(View->Cut(View->ClipboardFormat(), &cut), 0);
   EXPECT_EQ(Clipboard().AsText(), "kept");
   EXPECT_EQ(Drawing->Count(), 1);
@@ -201,9 +221,7 @@ TEST_F(Undo, CutWithNothingSelectedLeavesClipboardAndDrawingAlone) {
   EXPECT_EQ(View->Cut(View->ClipboardFormat(), &cut), 1);
   EXPECT_TRUE(Clipboard().HasFormat(View->ClipboardFormat()));
   EXPECT_EQ(Drawing->Count(), 0);
-  ASSERT_EQ(cut.Count(), 1);
-  std::unique_ptr<TObject> owned(cut.At(0));  // the cut entity is the caller's now
-  cut.DeleteAll();
+  EXPECT_EQ(cut.size(), 1u);  // the cut entity is the caller's now
 }
 
 TEST_F(Undo, ClearingTheDrawingsHistoryForgetsBothStacks) {
