@@ -4,6 +4,9 @@
 #include <exception>
 
 #include "Branding.h"
+#include "Commands/FrameFactory.h"
+#include "Commands/MorvantaDragCommand.h"
+#include "LayerBar.h"
 #include "Plotwell/Layer.h"
 #include "Roof/Panel.h"
 #include "Splash.h"
@@ -43,6 +46,7 @@ void InitialiseSettings() {
   LoadStartupSettings();
   LoadEnvironmentOptions(ini);
   LoadPanelFrameNames(ini);
+  LoadFrameNames(ini);
   ReadDefaultConfigs(ini);
   SetApplicationFontName(ProgramSettings().ApplicationFont);
   TLayers& layers = Layers();
@@ -66,6 +70,7 @@ bool FinaliseSettings() {
     WriteProgramSettings(ini);
     WriteEnvironmentOptions(ini);
     WritePanelFrameNames(ini);
+    WriteFrameNames(ini);
     if (TLayers* layers = TLayers::AccessInstance(0)) {
       ini.WriteBool("LayerManagement", "UseCurrent", layers->UseCurrentLayer);
       layers->SaveDefaults(ini);
@@ -84,7 +89,11 @@ const TProgramArguments& StartupCommandLine() { return CurrentCommandLine(); }
 
 TStartup::TStartup(TProgramArguments CommandLine) {
   CurrentCommandLine() = std::move(CommandLine);
+  // Every layer list loaded from the defaults has the standard layers.
+  Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   InitialiseSettings();
+  // Walls record their automatic extension in the running command; stick ends read its keys.
+  InstallFramingCommandHooks();
 }
 
 TStartup::~TStartup() {
