@@ -288,6 +288,8 @@ void TfrmMain::BuildShellPieces() {
   host.MenusVisible = [this](bool Value) { MenusVisible(Value); };
   FPlanTools = std::make_unique<TPlanTools>(*CAD, std::move(host));
   AddActionList(FPlanTools->Actions());
+  // Walls record their automatic extension in the running command; stick ends read its keys.
+  InstallFramingCommandHooks();
   // Auto build shows its progress; builder scripts run on the frame-script manager.
   BuildProgressFactory() = [] { return std::make_unique<TProgressWindow>(); };
   InstallFrameScriptRunner();
@@ -677,6 +679,8 @@ void TfrmMain::ProjectClosing() {
 
 void TfrmMain::ProjectOpened(TProject& Project) {
   AppState().ActiveProject = &Project;
+  // A project read from its file may be exported at once (a new one has no folder yet).
+  EnableExports(!FFiles->ProjectManager().Untitled());
   Find("tvProject").SetSelected(FTree->View().NodeOf(&Project));
   FTree->SetCurrentPlan(&Project);
 }

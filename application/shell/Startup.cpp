@@ -5,7 +5,6 @@
 
 #include "Branding.h"
 #include "Commands/FrameFactory.h"
-#include "Commands/MorvantaDragCommand.h"
 #include "LayerBar.h"
 #include "Plotwell/Layer.h"
 #include "Roof/Panel.h"
@@ -92,8 +91,6 @@ TStartup::TStartup(TProgramArguments CommandLine) {
   // Every layer list loaded from the defaults has the standard layers.
   Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   InitialiseSettings();
-  // Walls record their automatic extension in the running command; stick ends read its keys.
-  InstallFramingCommandHooks();
 }
 
 TStartup::~TStartup() {
