@@ -3,8 +3,18 @@
 #include <filesystem>
 
 #include "Branding.h"
+#include "BuildTools.h"
+#include "BuildWindow.h"
+#include "Commands/AutoBuildCommands.h"
+#include "Commands/FramingEditCommands.h"
+#include "Commands/MorvantaDragCommand.h"
+#include "Commands/PlanClipboardCommands.h"
+#include "ExportData.h"
+#include "LayerBar.h"
+#include "PlanTools.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
+#include "ProgressBar.h"
 #include "Startup.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -20,6 +30,7 @@
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "scripting/ApplicationState.h"
+#include "scripting/ScriptManager.h"
 #include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
@@ -72,11 +83,6 @@ constexpr TActionSpec ActionSpecs[] = {
     {"acLayerManagement", "Layer Management", "", "Layer Management"},
     {"acConfigurationOptions", "Configuration Options", "", "Machine configurations"},
     {"acOptions", "Options..", "", "Program options"},
-    {"acDeleteSelected", "Delete", "", "Delete selected"},
-    {"acNewPlanFloor", "Floor Plan", "", "New floor plan"},
-    {"acNewPlanRoof", "Roof Plan", "", "New roof plan"},
-    {"acNewPlanSubFloor", "SubFloor Plan", "", "New sub-floor plan"},
-    {"acNewPlanMiscellaneous", "Miscellaneous Plan", "", "New miscellaneous plan"},
     {"acPropertiesShortCut", "Properties", "Alt+Enter", "View / Edit Properties"},
 };
 
@@ -187,6 +193,37 @@ const std::vector<std::pair<const char*, std::vector<const char*>>>& SubMenus() 
   return subs;
 }
 
+// Auto build's progress shown in the progress bar window.
+class TProgressWindow : public IBuildProgress {
+ public:
+  void Start(int Max) override {
+    FForm = CreateForm<TfrmProgressBar>();
+    FForm->SetRange(Max);
+    FForm->Show();
+  }
+  void Step(const std::string& Hint, int Position) override {
+    if (FForm) FForm->Step(Hint, Position);
+  }
+  void Close() override { FForm.reset(); }
+
+ private:
+  std::unique_ptr<TfrmProgressBar> FForm;
+};
+
+// The framing versions of the build window's drag, move, trim/extend, offset and the
+// auto-extend switch; rows that already have their command keep it.
+void GiveBuildToolsTheirCommands() {
+  for (RBuildTool& Row : BuildToolTable()) {
+    if (Row.Make) continue;
+    const std::string_view Key = Row.Key;
+    if (Key == "DRAG") Row.Make = ViewCommand<TMorvantaDragCommand>;
+    if (Key == "MOVE") Row.Make = ViewCommand<TMorvantaMoveCommand>;
+    if (Key == "TRIM_EXTEND") Row.Make = ViewCommand<TMorvantaTrimExtendCommand>;
+    if (Key == "OFFSET") Row.Make = ViewCommand<TMorvantaOffsetCommand>;
+    if (Key == "AUTO_EXTEND") Row.Make = ViewCommand<TAutoExtendCommand>;
+  }
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain() : TInternationalForm("frmMain", DefaultApplicationName) {
@@ -196,14 +233,14 @@ TfrmMain::TfrmMain() : TInternationalForm("frmMain", DefaultApplicationName) {
   BuildActions();
   BuildToolBars();
   auto& tree = Add(TControlKind::Panel, "pnlTreeview").SetAlign(TAlign::alLeft).SetWidth(200);
-  auto& tbProject = tree.Add(TControlKind::ToolBar, "tbProject").SetAlign(TAlign::alTop);
-  for (const char* a :
-       {"acDeleteSelected", "acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous"})
-    tbProject.Add(TControlKind::ToolButton, std::string("tb") + (a + 2)).SetAction(&Action(a));
-  tree.Add(TControlKind::Panel, "pnlProjectTree").SetAlign(TAlign::alClient);
+  tree.Add(TControlKind::ToolBar, "tbProject").SetAlign(TAlign::alTop);
+  auto& projectTree = tree.Add(TControlKind::Panel, "pnlProjectTree").SetAlign(TAlign::alClient);
+  projectTree.Add(TControlKind::TreeView, "tvProject").SetAlign(TAlign::alClient);
+  Add(TControlKind::PopupMenu, "puProject");
   Add(TControlKind::Splitter, "spTreeForm").SetAlign(TAlign::alLeft);
   auto& cad = Add(TControlKind::Panel, "pnlCAD").SetAlign(TAlign::alClient);
   CAD = std::make_unique<TCmdCADView>(cad);
+  BuildShellPieces();
   BuildMenus();
   OnShow = [this](TControl&) { FormShow(); };
   OnActivate = [this](TControl&) { FormActivate(); };
@@ -218,10 +255,46 @@ TfrmMain::TfrmMain() : TInternationalForm("frmMain", DefaultApplicationName) {
 
 TfrmMain::~TfrmMain() {
   if (FIdleHandler) RemoveIdleHandler(FIdleHandler);
+  // The project goes while the tree and the CAD view can still let go of it.
+  FFiles->CloseProject();
+  CAD->SetEntities(nullptr);
+  FPlanTools.reset();
+  FLayerBar.reset();
+  FTree.reset();
+  FFiles.reset();
   if (MainWindowServices() == this) SetMainWindowServices(nullptr);
   if (AppState().ActiveCADView == CAD.get()) AppState().ActiveCADView = nullptr;
-  CAD->SetEntities(nullptr);
+  BuildProgressFactory() = nullptr;
+  AppState().ScriptManager.reset();
   FreeSectionCollection();
+}
+
+void TfrmMain::BuildShellPieces() {
+  FTree = std::make_unique<TProjectTree>(Find("tvProject"), *this, *this);
+  FTree->AttachPopup(Find("puProject"));
+  AddActionList(FTree->Actions());
+  TControl& tbProject = Find("tbProject");
+  for (const char* a :
+       {"acDeleteSelected", "acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous"})
+    tbProject.Add(TControlKind::ToolButton, std::string("tb") + (a + 2)).SetAction(&FTree->Action(a));
+  FFiles = std::make_unique<TProjectFiles>(*this);
+  FLayerBar = std::make_unique<TLayerBar>(
+      Find("pnlLayerBar"), Layers(),
+      [](int Index) { return AppState().ActiveProject && AppState().ActiveProject->ObjectOnLayer(Index); },
+      [this] { CAD->UpdateStaticBMP(); });
+  TPlanTools::RHost host;
+  host.UsingInternalWalls = [] { return ProgramSettings().UsingInternalWalls; };
+  host.SetUsingInternalWalls = [](bool Internal) { ProgramSettings().UsingInternalWalls = Internal; };
+  host.MenusVisible = [this](bool Value) { MenusVisible(Value); };
+  FPlanTools = std::make_unique<TPlanTools>(*CAD, std::move(host));
+  AddActionList(FPlanTools->Actions());
+  // Walls record their automatic extension in the running command; stick ends read its keys.
+  InstallFramingCommandHooks();
+  // Auto build shows its progress; builder scripts run on the frame-script manager.
+  BuildProgressFactory() = [] { return std::make_unique<TProgressWindow>(); };
+  InstallFrameScriptRunner();
+  AppState().ScriptManager = std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), UserScriptsDir());
+  GiveBuildToolsTheirCommands();
 }
 
 void TfrmMain::BuildActions() {
@@ -238,7 +311,20 @@ void TfrmMain::BuildActions() {
     box.Execute();
   };
   Action("acConfigurationOptions").OnExecute = [](TAction&) { TdlgConfigWizard::Execute(false); };
-  EnableWired({"acQuit", "acAbout", "acConfigurationOptions"});
+  const std::pair<const char*, int> fileActions[] = {{"acNew", TFileManager::cmdNew},
+                                                     {"acOpen", TFileManager::cmdOpen},
+                                                     {"acSave", TFileManager::cmdSave},
+                                                     {"acSaveAs", TFileManager::cmdSaveAs}};
+  for (const auto& [name, tag] : fileActions)
+    Action(name).OnExecute = [this, tag = tag](TAction&) { FFiles->FileAction(tag); };
+  Action("acExportRFM").OnExecute = [this](TAction&) {
+    if (TProject* p = FFiles->Project())
+      ExportData(*p, std::filesystem::path(FFiles->FileName()).parent_path().string());
+  };
+  Action("acLayerManagement").OnExecute = [this](TAction&) {
+    FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
+  };
+  EnableWired({"acQuit", "acAbout", "acConfigurationOptions", "acNew", "acOpen", "acSaveAs", "acLayerManagement"});
 }
 
 void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
@@ -267,7 +353,12 @@ void TfrmMain::BuildToolBars() {
     if (std::string_view(a) == "-") {
       tb.Add(TControlKind::ToolButton, "tbSep" + std::to_string(++sep)).SetButtonStyle(TToolButtonStyle::tbsSeparator);
     } else if (std::string_view(a) == "acReopen") {
-      button(a, nullptr)->SetCaption("Reopen").SetHint("Reopen|Reopen a recent project");
+      auto& recent = Add(TControlKind::PopupMenu, "puReopen");
+      button(a, nullptr)
+          ->SetCaption("Reopen")
+          .SetHint("Reopen|Reopen a recent project")
+          .SetButtonStyle(TToolButtonStyle::tbsDropDown)
+          .SetDropDownMenu(&recent);
     } else if (std::string_view(a) == "acPrint") {
       button(a, nullptr)->SetCaption("Print").SetHint("Print|Print reports and drawings").SetEnabled(false);
     } else {
@@ -298,13 +389,16 @@ void TfrmMain::BuildMenus() {
   SetMainMenu(&mm);
 }
 
-gui::TControl& TfrmMain::ProjectTreePlace() const { return Find("pnlProjectTree"); }
-gui::TControl& TfrmMain::LayerBarPlace() const { return Find("pnlLayerBar"); }
-
 // ---------------------------------------------------------------- creation, show, activation
 
 void TfrmMain::FormCreate() {
   CAD->Initialise([]() -> TUtf8Ini& { return SystemIni(); }, PlanClipboardFormat());
+  UseFramingEditCommands(*CAD);
+  UsePlanClipboardCommands(*CAD);
+  FPlanTools->SetTools();
+  FFiles->RecentFiles().Attach(Find("miReopen"));
+  FFiles->RecentFiles().Attach(Find("puReopen"));
+  FFiles->LoadSettings(StartupCommandLine().Files);
   CAD->SetFont(ProgramSettings().PlanFont);
   CAD->SetFontSize(EnvironmentOptions().PlanFontSize);
   MenusVisible(false);
@@ -316,15 +410,11 @@ void TfrmMain::FormCreate() {
   LoadSectionCollection();
   FIdleHandler = AddIdleHandler([this] {
     ProcessPostedMessages();
+    UpdatePaste();
     // The first checks run once the window is on screen and the application has nothing else to do.
     if (IsShowing() && !FInitialChecksDone) FormActivate();
   });
   TInternationalForm::FormCreate();
-}
-
-unsigned PlanClipboardFormat() {
-  static const unsigned format = RegisterClipboardFormat("Plan");
-  return format;
 }
 
 void TfrmMain::RestoreSettings() {
@@ -336,11 +426,6 @@ void TfrmMain::RestoreSettings() {
   FDDDistanceTag = ini.ReadString("frmMain", "ddDistanceTag", "0");
   for (int i = 1; i <= 8; ++i)
     if (TAction* a = SnapAction(i); a && ini.ReadBool("frmMain", SnapSwitches[i - 1].Key, false)) a->Execute();
-  FRecentFiles.clear();
-  for (int i = 0; i < MaxRecentFiles; ++i) {
-    const std::string f = ini.ReadString("MRU", std::to_string(i), "");
-    if (!f.empty()) FRecentFiles.push_back(f);
-  }
   // A window that was minimised at the last stop comes back maximised.
   if (ini.ReadInteger(kWindowSection, "State", 2) == 1) ini.WriteInteger(kWindowSection, "State", 2);
   try {
@@ -355,20 +440,12 @@ void TfrmMain::RestoreSettings() {
 TAction* TfrmMain::SnapAction(int Index) const {
   const char* name = SnapSwitches[Index - 1].Action;
   if (TAction* a = alMain.Find(name)) return a;
+  if (TAction* a = FPlanTools->Actions().Find(name)) return a;
   return CAD->ToolActions().Find(name);
 }
 
 void TfrmMain::FormShow() {
-  BuildRecentMenu();
-  Loading = true;
-  try {
-    const std::string file = StartupCommandLine().ProjectFile();
-    if (FFiles) FFiles->OpenFile(file.empty() ? (FRecentFiles.empty() ? "" : FRecentFiles.front()) : file);
-  } catch (...) {
-    Loading = false;
-    throw;
-  }
-  Loading = false;
+  FFiles->FirstShow();
   SetCaption();
   LoadAutoExtendSetting(SystemIni());
   CAD->CommandLine().ClearAllHistory();
@@ -382,7 +459,12 @@ void TfrmMain::FormActivate() {
   // Without any machine file the user is led through the configuration wizard once.
   if (FCloseWithoutQuestions || MachineSeriesNames().size() > 1) return;
   TdlgConfigWizard::Execute(true);
-  if (FFiles && AppState().ActiveProject && AppState().ActiveProject->Plans().empty()) FFiles->OpenFile("");
+  // The new project picks up the machine the wizard made.
+  // A project without plans has nothing to lose: it is replaced without the question to save it.
+  if (TProject* p = FFiles->Project(); p && p->Plans().empty()) {
+    p->Dirty = false;
+    FFiles->FileAction(TFileManager::cmdNew);
+  }
 }
 
 void TfrmMain::SetCaption() {
@@ -401,29 +483,6 @@ void TfrmMain::MenusVisible(bool Value) {
       if (i.Tag == 2 && item.Action()) item.Action()->SetEnabled(Value && item.Action()->Enabled());
     }
   }
-}
-
-void TfrmMain::BuildRecentMenu() {
-  TControl& reopen = Find("miReopen");
-  while (reopen.ChildCount() > 0) reopen.Remove(reopen.Child(reopen.ChildCount() - 1));
-  for (std::size_t i = 0; i < FRecentFiles.size(); ++i) {
-    const std::string file = FRecentFiles[i];
-    auto& item = reopen.Add(TControlKind::MenuItem, "miRecent" + std::to_string(i))
-                     .SetCaption("&" + std::to_string(i + 1) + " " + file)
-                     .SetHint(file);
-    item.OnClick = [this, file](TControl&) {
-      if (FFiles) FFiles->OpenFile(file);
-    };
-    item.SetEnabled(FFiles != nullptr);
-  }
-  reopen.SetEnabled(!FRecentFiles.empty());
-}
-
-void TfrmMain::AddRecentFile(const std::string& FileName) {
-  std::erase(FRecentFiles, FileName);
-  FRecentFiles.insert(FRecentFiles.begin(), FileName);
-  if (FRecentFiles.size() > MaxRecentFiles) FRecentFiles.resize(MaxRecentFiles);
-  BuildRecentMenu();
 }
 
 void TfrmMain::BuildLanguageMenu() {
@@ -459,7 +518,7 @@ void TfrmMain::FormCloseQuery(bool& CanClose) {
     return;
   }
   const std::string caption = Translate("Morvanta Plandry");
-  if (FFiles && FFiles->Modified()) {
+  if (FFiles->Dirty()) {
     // The changes would be lost: offer to save them, or to stay.
     const std::string text = WrapText(FormatText(Translate("Save file \"%s\"?"), {FFiles->FileName()}));
     switch (MessageDlg(text, TMsgDlgType::mtConfirmation, mbYesNoCancel, caption)) {
@@ -473,10 +532,9 @@ void TfrmMain::FormCloseQuery(bool& CanClose) {
 
 void TfrmMain::FormClose() {
   CAD->Cancel(false);
-  if (FFiles) FFiles->CloseProject();
+  FFiles->CloseProject();
   ReleaseCAD();
-  if (FPropertyForm) FPropertyForm->Hide();
-  FPropertyForm = nullptr;
+  HidePropertyForm();
   SaveSettings();
 }
 
@@ -484,7 +542,7 @@ void TfrmMain::SaveSettings() {
   try {
     TUtf8Ini& ini = SystemIni();
     SaveWindowToIni(*this, ini, kWindowSection);
-    if (FFiles) FFiles->WriteSettings(ini);
+    FFiles->StoreSettings();
     ini.WriteInteger("Windows", "Treeview", Find("pnlTreeview").Width());
     ini.WriteInteger("Windows", "FramePropertiesWidth", FFramePropertiesWidth);
     ini.WriteInteger("Windows", "FramePropertiesHeight", FFramePropertiesHeight);
@@ -492,8 +550,6 @@ void TfrmMain::SaveSettings() {
       if (const TAction* a = SnapAction(i)) ini.WriteBool("frmMain", SnapSwitches[i - 1].Key, a->Checked());
     ini.WriteString("frmMain", "ddPolygonTag", FDDPolygonTag);
     ini.WriteString("frmMain", "ddDistanceTag", FDDDistanceTag);
-    // Keys beyond the list's length stay as they are.
-    for (std::size_t i = 0; i < FRecentFiles.size(); ++i) ini.WriteString("MRU", std::to_string(i), FRecentFiles[i]);
   } catch (...) {
     CloseSystemIni();
     throw;
@@ -504,15 +560,18 @@ void TfrmMain::SaveSettings() {
 // ---------------------------------------------------------------- model requests and messages
 
 void TfrmMain::ShowPropertyForm(TForm& Form) {
-  // The CAD view makes room; the property form shows over its place.
-  Find("pnlCAD").SetVisible(false);
-  if (FPropertyForm && FPropertyForm != &Form) FPropertyForm->Hide();
-  FPropertyForm = &Form;
-  if (const std::optional<TPoint> at = View() ? View()->ClientToScreen(Find("pnlCAD"), {0, 0}) : std::nullopt) {
-    const TRect b = Form.WindowBounds();
-    Form.SetWindowBounds({at->X, at->Y, at->X + b.Width(), at->Y + b.Height()});
-  }
+  // The property form takes the CAD view's place until a drawing is shown again.
+  if (TForm::DockedIn(Find("pnlCAD")) != &Form) HidePropertyForm();
+  Form.DockInPlaceOf(&Find("pnlCAD"));
   Form.Show();
+}
+
+// The property forms belong to the tree objects, which free them when they stop being current.
+void TfrmMain::HidePropertyForm() {
+  if (TForm* form = TForm::DockedIn(Find("pnlCAD"))) {
+    form->DockInPlaceOf(nullptr);
+    form->Hide();
+  }
 }
 
 void TfrmMain::ClearCurrentCADView() {
@@ -521,12 +580,11 @@ void TfrmMain::ClearCurrentCADView() {
 
 void TfrmMain::ShowPlanTools(std::uint8_t aKind) {
   AppState().ActiveCADView = CAD.get();
-  if (OnShowPlanTools) OnShowPlanTools(aKind);
+  FPlanTools->ShowPlanTools(aKind);
 }
 
 void TfrmMain::ShowCAD(TEntities& Drawing, std::function<void()> OnCancel) {
-  if (FPropertyForm) FPropertyForm->Hide();
-  FPropertyForm = nullptr;
+  HidePropertyForm();
   CAD->SetEntities(&Drawing);
   CAD->OnCancel = [OnCancel](TCmdCADView&) {
     if (OnCancel) OnCancel();
@@ -544,9 +602,7 @@ void TfrmMain::ReleaseCAD() {
   CAD->OnCancel = nullptr;
 }
 
-void TfrmMain::OnGenerateIDs(TPlanEntities& Sender) {
-  if (OnRenumbered) OnRenumbered(Sender);
-}
+void TfrmMain::OnGenerateIDs(TPlanEntities& Sender) { FTree->GenerateIDs(Sender); }
 
 void TfrmMain::FocusCAD() { SetActiveControl(&CAD->DrawAreaControl()); }
 
@@ -567,7 +623,7 @@ void TfrmMain::ProcessPostedMessages() {
 }
 
 void TfrmMain::CADChange() {
-  if (FFiles) FFiles->SetModified();
+  if (TProject* p = FFiles->Project()) p->Dirty = true;
   EnableWired({"acSave", "acSaveAs", "acOpen", "acNew", "acExportRFM", "acExcelExport", "acExport3D",
                "acReportPrintSetup", "acDrawingPrintSetup", "acPrintReports", "acPrintDrawings", "acPrintThumbnails"});
 }
@@ -606,5 +662,60 @@ void TfrmMain::KeyReleased(int& Key, TShiftState Shift) {
 
 void TfrmMain::DropFiles(const std::vector<std::string>& Files) {
   // Only one project opens at a time: more files at once are ignored.
-  if (Files.size() == 1 && FFiles) FFiles->OpenFile(Files.front());
+  FFiles->DropFiles(Files);
+}
+
+// ---------------------------------------------------------------- the project files and tree
+
+IProjectTreeObserver* TfrmMain::ProjectTree() { return &FTree->View(); }
+
+void TfrmMain::ProjectClosing() {
+  // Nothing may keep pointing into the project about to be freed.
+  CAD->Cancel(false);
+  FTree->SetCurrentPlan(nullptr);
+  AppState().ActivePlan = nullptr;
+  AppState().ActiveProject = nullptr;
+}
+
+void TfrmMain::ProjectOpened(TProject& Project) {
+  AppState().ActiveProject = &Project;
+  // A project read from its file may be exported at once (a new one has no folder yet).
+  EnableExports(!FFiles->ProjectManager().Untitled());
+  Find("tvProject").SetSelected(FTree->View().NodeOf(&Project));
+  FTree->SetCurrentPlan(&Project);
+}
+
+void TfrmMain::EnableSave(bool Enabled) { Action("acSave").SetEnabled(Enabled); }
+
+void TfrmMain::EnableExports(bool Enabled) { Action("acExportRFM").SetEnabled(Enabled); }
+
+void TfrmMain::CurrentChanged(bool PlanMenusVisible) {
+  MenusVisible(PlanMenusVisible);
+  if (!PlanMenusVisible) FPlanTools->ShowPlanTools(0);
+}
+
+void TfrmMain::NodeLevelChanged(int) {}
+
+void TfrmMain::MouseOutsideDrawing() { CAD->MouseInDrawArea = false; }
+
+bool TfrmMain::MouseInDrawing() { return CAD->MouseInDrawArea; }
+
+bool TfrmMain::EditProject(TProject&) { return false; }
+
+bool TfrmMain::EditPlan(TPlan&) { return false; }
+
+RFrameDialogResult TfrmMain::EditFrame(TObject2D&, bool) { return {mrCancel}; }
+
+void TfrmMain::OpenBuildWindow(TFrame& Frame) {
+  CAD->Cancel(false);
+  TfrmBuild::Execute(&Frame, &Find("pnlCAD"));
+  // The plan's view is the current one again.
+  AppState().ActiveCADView = CAD.get();
+  CAD->UpdateStaticBMP();
+}
+
+void TfrmMain::UpdatePaste() {
+  // Paste follows the clipboard: other programs and the build window change it too.
+  const bool canPaste = AppState().ActivePlan && Clipboard().HasFormat(PlanClipboardFormat());
+  if (TAction* paste = CAD->acPaste; paste && paste->Enabled() != canPaste) paste->SetEnabled(canPaste);
 }

@@ -4,16 +4,10 @@
 // (IMainWindowServices) and handles its messages, and closes only after the user agreed (and
 // saved, when the project changed).
 //
-// Attach points for the pieces other units build:
-//   ProjectTreePlace()   the panel below the project tool bar, for the project tree
-//   LayerBarPlace()      the panel right of the main tool bar, for the current-layer list
-//   CADView()            the plan's CAD view: plan commands register there, framing versions of
-//                        its editing commands replace the generic ones
-//   SetProjectFiles()    the project file manager (IProjectFiles)
-//   OnShowPlanTools      arranges the plan tools for a plan kind
-//   OnGenerateIDs        renames tree nodes after renumbering
-//   Actions()            the window's actions; a later unit gives an action its OnExecute and
-//                        enables it (actions without a handler stay disabled)
+// It owns the shell's pieces and answers their requests: the project files (new, open, save,
+// recent files; IProjectFilesWindow), the project tree (IProjectTreeWindow, IProjectDialogs), the
+// layer bar on the tool bar and the plan tools on the plan's CAD view. Frames open in the build
+// window, docked in place of the CAD view.
 #pragma once
 
 #include <cstdint>
@@ -27,44 +21,25 @@
 #include "forms/InternationalForm.h"
 #include "gui/Actions.h"
 #include "project/MainWindowServices.h"
+#include "shell/ProjectFiles.h"
+#include "shell/ProjectTree.h"
 
 class TCmdCADView;
+class TLayerBar;
+class TPlanTools;
 class TUtf8Ini;
-
-// What the main window asks of the project file manager.
-class IProjectFiles {
- public:
-  // The open project has changes that are not saved.
-  virtual bool Modified() const = 0;
-  // Marks the open project changed (an edit in the CAD view).
-  virtual void SetModified() = 0;
-  // The project's file name as shown to the user ("untitled.mvp" for a new one).
-  virtual std::string FileName() const = 0;
-  // Saves the project (asking for a name when it has none); false when cancelled or failed.
-  virtual bool Save() = 0;
-  // Opens a project file (the command line's, a dropped one, a recent one); an empty name starts
-  // a new project.
-  virtual void OpenFile(const std::string& FileName) = 0;
-  // Frees the open project as the window closes.
-  virtual void CloseProject() = 0;
-  // Its own keys at close ("FileComp"/"LastFile", "LastTemplate").
-  virtual void WriteSettings(TUtf8Ini& Ini) = 0;
-
- protected:
-  ~IProjectFiles() = default;
-};
 
 // Posted to the main window.
 inline constexpr std::uint32_t wmMainEntityChanged = 5024;  // an entity container's content changed
 inline constexpr std::uint32_t wmMainLoaded = 5027;         // a project was built or loaded
 
-// The clipboard format "Plan" of the main window's CAD view, registered on first use.
-unsigned PlanClipboardFormat();
-
-class TfrmMain : public TInternationalForm, public IMainWindowServices {
+class TfrmMain : public TInternationalForm,
+                 public IMainWindowServices,
+                 public IProjectFilesWindow,
+                 public IProjectTreeWindow,
+                 public IProjectDialogs {
  public:
   using TControl::SetCaption;
-  static constexpr int MaxRecentFiles = 5;
 
   TfrmMain();
   ~TfrmMain() override;
@@ -81,32 +56,48 @@ class TfrmMain : public TInternationalForm, public IMainWindowServices {
   // Handles the posted messages (the application's idle time does).
   void ProcessPostedMessages();
 
-  // ---- attach points
-  gui::TControl& ProjectTreePlace() const;
-  gui::TControl& LayerBarPlace() const;
-  TCmdCADView& CADView() const { return *CAD; }
+  // ---- IProjectFilesWindow
+  IProjectTreeObserver* ProjectTree() override;
+  void ProjectClosing() override;
+  void ProjectOpened(TProject& Project) override;
+  void EnableSave(bool Enabled) override;
+  void EnableExports(bool Enabled) override;
+  void SetLoading(bool Value) override { FLoading = Value; }
+  // Title: application name, version, project file name.
+  void SetCaption() override;
+
+  // ---- IProjectTreeWindow
+  TProject* Project() override { return FFiles->Project(); }
+  bool Loading() override { return FLoading || FFiles->Loading(); }
+  TCmdCADView& CADView() override { return *CAD; }
+  void CurrentChanged(bool PlanMenusVisible) override;
+  void NodeLevelChanged(int Level) override;
+  // Marks the project changed and enables saving, exports and printing.
+  void CADChange() override;
+  void MouseOutsideDrawing() override;
+  bool MouseInDrawing() override;
+
+  // ---- IProjectDialogs: the property dialogs are not part of the program yet; the build window is
+  bool EditProject(TProject& Project) override;
+  bool EditPlan(TPlan& Plan) override;
+  RFrameDialogResult EditFrame(TObject2D& Reference, bool ByGroup) override;
+  void OpenBuildWindow(TFrame& Frame) override;
+
+  // ---- the pieces
+  TProjectFiles& Files() const { return *FFiles; }
+  TProjectTree& Tree() const { return *FTree; }
+  TLayerBar& LayerBar() const { return *FLayerBar; }
+  TPlanTools& PlanTools() const { return *FPlanTools; }
   gui::TActionList& Actions() { return alMain; }
   gui::TAction& Action(std::string_view Name) const;
-  void SetProjectFiles(IProjectFiles* Files) { FFiles = Files; }
-  std::function<void(std::uint8_t aKind)> OnShowPlanTools;
-  std::function<void(TPlanEntities& Sender)> OnRenumbered;
 
   // ---- state
-  // Marks the project changed and enables saving, exports and printing.
-  void CADChange();
-  // Title: application name, version, project file name.
-  void SetCaption();
   // Asks "Close Morvanta?"; true for Yes.
   bool CheckClose(const std::string& Caption);
   // The plan menus and the Edit items that act on a plan.
   void MenusVisible(bool Value);
   // Closing asks nothing and saves nothing, and start-up dialogs are skipped (tests, screenshots).
   void SetCloseWithoutQuestions(bool Value) { FCloseWithoutQuestions = Value; }
-  bool Loading = false;
-
-  // The recent-files list of File > Reopen, newest first.
-  const std::vector<std::string>& RecentFiles() const { return FRecentFiles; }
-  void AddRecentFile(const std::string& FileName);
 
  protected:
   void FormCreate() override;
@@ -121,7 +112,9 @@ class TfrmMain : public TInternationalForm, public IMainWindowServices {
   void FormClose();
   void RestoreSettings();
   void SaveSettings();
-  void BuildRecentMenu();
+  void BuildShellPieces();
+  void UpdatePaste();
+  void HidePropertyForm();
   void BuildLanguageMenu();
   void KeyPressed(char32_t& Key);
   void KeyReleased(int& Key, gui::TShiftState Shift);
@@ -131,15 +124,17 @@ class TfrmMain : public TInternationalForm, public IMainWindowServices {
 
   gui::TActionList alMain;
   std::unique_ptr<TCmdCADView> CAD;
+  std::unique_ptr<TProjectFiles> FFiles;
+  std::unique_ptr<TProjectTree> FTree;
+  std::unique_ptr<TLayerBar> FLayerBar;
+  std::unique_ptr<TPlanTools> FPlanTools;
   TMenuItemHint miHint;
-  IProjectFiles* FFiles = nullptr;
-  gui::TForm* FPropertyForm = nullptr;
+  bool FLoading = false;
   bool FInitialChecksDone = false;
   bool FCloseWithoutQuestions = false;
   int FIdleHandler = 0;
   int FFramePropertiesWidth = 276, FFramePropertiesHeight = 445;
   std::string FDDPolygonTag = "0", FDDDistanceTag = "0";
-  std::vector<std::string> FRecentFiles;
   struct TPosted {
     std::uint32_t Msg;
     std::intptr_t WParam, LParam;

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Commands/AutoBuildCommands.h"
+#include "Commands/FramingEditCommands.h"
+#include "Commands/PlaceWallCommands.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
+#include "config/AppSettings.h"
 #include "forms/DropDownToolbar.h"
 #include "gui/Actions.h"
 #include "gui/Controls.h"
@@ -18,25 +22,38 @@ using namespace gui;
 
 namespace {
 
+// The usual constructor form of a plan command: its action and the view.
+template <class C>
+ICADCommandRef Make(TCmdCADView& View, TAction& Action) {
+  return ICADCommandRef(MakeCommand<C>(Action, View).Get());
+}
+
+// "WALL" places external walls while the walls toggle says so (the process-wide switch it keeps).
+ICADCommandRef MakeWall(TCmdCADView& View, TAction& Action) {
+  return ICADCommandRef(MakeCommand<TPlaceWallCommand>(
+                            Action, [] { return !ProgramSettings().UsingInternalWalls; }, View)
+                            .Get());
+}
+
 // To give a command its place, put its factory in its row (the command brings key and caption).
 const RPlanToolRow kPlanToolRows[] = {
-    {"acAutoExtend", TranslatableText("Auto Extend"), nullptr, true},
+    {"acAutoExtend", TranslatableText("Auto Extend"), Make<TAutoExtendCommand>, true},
     {"acLine2Wall", TranslatableText("Convert to Wall")},
-    {"acWall", TranslatableText("Wall Frame")},
+    {"acWall", TranslatableText("Wall Frame"), MakeWall},
     {"acLine2Truss", TranslatableText("Convert to Truss")},
-    {"acTruss", TranslatableText("Truss Frame")},
+    {"acTruss", TranslatableText("Truss Frame"), Make<TPlaceTrussCommand>},
     {"acLine2Misc", TranslatableText("Convert to Miscellaneous")},
-    {"acMiscellaneousFrame", TranslatableText("Miscellaneous Frame")},
+    {"acMiscellaneousFrame", TranslatableText("Miscellaneous Frame"), Make<TPlaceMiscCommand>},
     {"acLine2SubFloor", TranslatableText("Convert to SubFloor")},
-    {"acSubFloorFrame", TranslatableText("SubFloor Frame")},
+    {"acSubFloorFrame", TranslatableText("SubFloor Frame"), Make<TPlaceSubFloorCommand>},
     {"acAutoDimension", TranslatableText("Auto Dimension")},
     {"acAutoRoof", TranslatableText("Auto Roof")},
     {"acBreakFrame", TranslatableText("Frame Break")},
     {"acVRMLObject", TranslatableText("Convert to VRML Object")},
     {"acPanel", TranslatableText("Roof/Ceiling Panel")},
     {"acAutoPanel", TranslatableText("Auto Panel")},
-    {"acAutoBuild", TranslatableText("Auto Build")},
-    {"acConfirmFrameOK", TranslatableText("Frame OK")},
+    {"acAutoBuild", TranslatableText("Auto Build"), Make<TAutoBuildCommand>},
+    {"acConfirmFrameOK", TranslatableText("Frame OK"), Make<TConfirmFrameOkCommand>},
     {"acFace", TranslatableText("Roof/Ceiling Face")},
     {"acAutoFace", TranslatableText("Auto Face")},
     {"acFloorPanel", TranslatableText("Floor Panel")},

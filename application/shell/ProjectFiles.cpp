@@ -142,6 +142,10 @@ bool TProjectFiles::Save() {
   return saved && !FProject.Dirty();
 }
 
+void TProjectFiles::CloseProject() {
+  if (FOpen) ReplaceProject(nullptr);
+}
+
 // ---- the file manager's handlers --------------------------------------------------------------------
 
 void TProjectFiles::ReplaceProject(std::unique_ptr<TProject> Project) {

@@ -76,6 +76,8 @@ class TProjectFiles {
   // Saves the open project (Save As for a project without a file); false when the user cancelled
   // or the save failed (the failure is shown).
   bool Save();
+  // Frees the open project as the window closes (the window is told first).
+  void CloseProject();
 
  private:
   void NewProject();

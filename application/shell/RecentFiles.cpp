@@ -71,11 +71,12 @@ void TRecentFiles::Refresh() {
 }
 
 // Items are kept by position and only their captions change, so that the item being clicked
-// (whose choice moves its file to the top) lives on.
+// (whose choice moves its file to the top) lives on. Their names carry the menu's, as a form's
+// control names are unique and one list fills several menus of the main window.
 void TRecentFiles::Fill(gui::TControl& Menu) {
   while (Menu.ChildCount() > FItems.size()) Menu.Remove(Menu.Child(Menu.ChildCount() - 1));
   for (std::size_t i = Menu.ChildCount(); i < FItems.size(); ++i)
-    Menu.Add(gui::TControlKind::MenuItem, "mruItem" + std::to_string(i)).OnClick = [this, i](gui::TControl&) {
+    Menu.Add(gui::TControlKind::MenuItem, Menu.Name() + "Mru" + std::to_string(i)).OnClick = [this, i](gui::TControl&) {
       if (OnClick && i < FItems.size()) OnClick(std::string(FItems[i]));
     };
   for (std::size_t i = 0; i < FItems.size(); ++i) Menu.Child(i).SetCaption(NumberedCaption(i, FItems[i]));

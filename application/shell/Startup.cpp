@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "Branding.h"
+#include "Commands/FrameFactory.h"
+#include "LayerBar.h"
 #include "Plotwell/Layer.h"
 #include "Roof/Panel.h"
 #include "Splash.h"
@@ -43,6 +45,7 @@ void InitialiseSettings() {
   LoadStartupSettings();
   LoadEnvironmentOptions(ini);
   LoadPanelFrameNames(ini);
+  LoadFrameNames(ini);
   ReadDefaultConfigs(ini);
   SetApplicationFontName(ProgramSettings().ApplicationFont);
   TLayers& layers = Layers();
@@ -66,6 +69,7 @@ bool FinaliseSettings() {
     WriteProgramSettings(ini);
     WriteEnvironmentOptions(ini);
     WritePanelFrameNames(ini);
+    WriteFrameNames(ini);
     if (TLayers* layers = TLayers::AccessInstance(0)) {
       ini.WriteBool("LayerManagement", "UseCurrent", layers->UseCurrentLayer);
       layers->SaveDefaults(ini);
@@ -84,6 +88,8 @@ const TProgramArguments& StartupCommandLine() { return CurrentCommandLine(); }
 
 TStartup::TStartup(TProgramArguments CommandLine) {
   CurrentCommandLine() = std::move(CommandLine);
+  // Every layer list loaded from the defaults has the standard layers.
+  Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   InitialiseSettings();
 }
 

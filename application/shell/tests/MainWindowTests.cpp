@@ -7,12 +7,15 @@
 
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
+#include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "gui/Headless.h"
 #include "gui/Timers.h"
 #include "project/Plan.h"
+#include "project/Project.h"
 #include "scripting/ApplicationState.h"
+#include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
 #include "tests/ScratchSettings.h"
 #include "tests/TestProject.h"
@@ -22,45 +25,43 @@ using namespace gui;
 
 namespace {
 
-// The project file manager as the main window sees it.
-struct TFakeFiles : IProjectFiles {
-  bool Changed = false;
-  bool SaveWorks = true;
-  int Saves = 0, Closes = 0;
-  std::vector<std::string> Opened;
-  bool Modified() const override { return Changed; }
-  void SetModified() override { Changed = true; }
-  std::string FileName() const override { return "house.mvp"; }
-  bool Save() override {
-    ++Saves;
-    if (SaveWorks) Changed = false;
-    return SaveWorks;
-  }
-  void OpenFile(const std::string& FileName) override { Opened.push_back(FileName); }
-  void CloseProject() override { ++Closes; }
-  void WriteSettings(TUtf8Ini& Ini) override { Ini.WriteString("FileComp", "LastFile", "house.mvp"); }
-};
-
 class MainWindowTest : public ::testing::Test {
  protected:
-  // A machine series besides "Any": the configuration wizard has no reason to start.
-  void SetUp() override { MachineSeriesNames() = {"Any", "F300"}; }
-  void TearDown() override { ClearMachineSeries(); }
-  std::unique_ptr<TfrmMain> Make() {
-    auto M = CreateForm<TfrmMain>();
-    M->SetProjectFiles(&Files);
-    return M;
+  // A saved machine of a series besides "Any": the configuration wizard has no reason to start.
+  // New projects get the standard layers, as at start-up.
+  void SetUp() override {
+    const std::string Text = "[GENERAL]\r\nMachineSeries=F300\r\n";
+    std::string Scrambled(Text.size(), '\0');
+    ASSERT_TRUE(MemoryEncrypt(Text.data(), Text.size(), Scrambled.data(), ConfigurationKey(), Scrambled.size()));
+    std::filesystem::create_directories(UserConfigDir());
+    std::ofstream(MachineFile(), std::ios::binary) << Scrambled;
+    MachineSeriesNames() = {"Any", "F300"};
+    Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   }
+  std::string MachineFile() const { return UserConfigDir() + "F300 Line.mcfgx"; }
+  void TearDown() override {
+    ClearMachineSeries();
+    TLayers::ReleaseInstance();
+    AppState().Reset();
+  }
+  std::unique_ptr<TfrmMain> Make() { return CreateForm<TfrmMain>(); }
   std::string SettingsPath() const { return UserDataDir() + "Settings.ini"; }
+  std::string Path(const char* Name) const { return (Scratch.Dir() / Name).string(); }
   void Seed(const std::string& Text) {
     const std::string Path = SettingsPath();
     std::filesystem::create_directories(UserDataDir());
     std::ofstream(Path, std::ios::binary) << Text;
     CloseSystemIni();
   }
+  // An empty project saved under the name.
+  std::string SavedProject(const char* Name) {
+    TProject P;
+    P.Build(nullptr, nullptr);
+    P.SaveAll(Path(Name));
+    return Path(Name);
+  }
   TScratchSettings Scratch{"mainwindow"};
   THeadlessDriver Driver;
-  TFakeFiles Files;
 };
 
 }  // namespace
@@ -68,34 +69,35 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, ClosingAsksAndOffersToSaveAChangedProject) {
   struct TCase {
     bool Changed;
-    bool SaveWorks;
     const char* Question;
     int Answer;
+    bool SaveAsConfirmed;  // the Save As dialog of the untitled project
     bool Closes;
-    int Saves;
   };
   const TCase Cases[] = {
-      {false, true, "Close Morvanta?", mrNo, false, 0},
-      {false, true, "Close Morvanta?", mrYes, true, 0},
-      {true, true, "Save file \"house.mvp\"?", mrCancel, false, 0},
-      {true, true, "Save file \"house.mvp\"?", mrNo, true, 0},
-      {true, true, "Save file \"house.mvp\"?", mrYes, true, 1},
-      {true, false, "Save file \"house.mvp\"?", mrYes, false, 1},
+      {false, "Close Morvanta?", mrNo, false, false},
+      {false, "Close Morvanta?", mrYes, false, true},
+      {true, "Save file \"untitled.mvp\"?", mrCancel, false, false},
+      {true, "Save file \"untitled.mvp\"?", mrNo, false, true},
+      {true, "Save file \"untitled.mvp\"?", mrYes, true, true},
+      {true, "Save file \"untitled.mvp\"?", mrYes, false, false},
   };
   for (const TCase& c : Cases) {
     SCOPED_TRACE(std::string(c.Question) + " answered " + std::to_string(c.Answer));
-    Files = {};
-    Files.Changed = c.Changed;
-    Files.SaveWorks = c.SaveWorks;
     std::filesystem::remove(SettingsPath());
+    std::filesystem::remove(Path("saved.mvp"));
     CloseSystemIni();
     auto M = Make();
     M->Show();
+    if (c.Changed) M->CADChange();
     Driver.AnswerMessage(c.Question, c.Answer);
+    if (c.Answer == mrYes && c.Changed)
+      Driver.AnswerFile(c.SaveAsConfirmed ? std::optional<std::string>(Path("saved.mvp")) : std::nullopt);
     Driver.Drive(*M).CloseWindow();
     EXPECT_EQ(M->IsShowing(), !c.Closes);
-    EXPECT_EQ(Files.Saves, c.Saves);
-    EXPECT_EQ(Files.Closes, c.Closes ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(Path("saved.mvp")), c.SaveAsConfirmed);
+    // Closing frees the project; staying keeps it.
+    EXPECT_EQ(M->Files().Project() != nullptr, !c.Closes);
     // Staying writes nothing; closing writes the window's keys.
     EXPECT_EQ(TUtf8Ini(SettingsPath()).ValueExists("Main Window", "State"), c.Closes);
     EXPECT_EQ(Driver.Report(), "");
@@ -103,41 +105,43 @@ TEST_F(MainWindowTest, ClosingAsksAndOffersToSaveAChangedProject) {
 }
 
 TEST_F(MainWindowTest, WithoutQuestionsItClosesAtOnce) {
-  Files.Changed = true;
   auto M = Make();
   M->SetCloseWithoutQuestions(true);
   M->Show();
+  M->CADChange();
   M->Close();
   EXPECT_FALSE(M->IsShowing());
-  EXPECT_EQ(Files.Saves, 0);
   EXPECT_TRUE(Driver.Messages().empty());
 }
 
 TEST_F(MainWindowTest, WindowAndRecentFilesSettingsComeBackAndGoBack) {
-  Seed(
-      "[Main Window]\r\nState=1\r\n[MRU]\r\n0=/p/a.mvp\r\n1=/p/b.mvp\r\n2=/p/c.mvp\r\n3=/p/d.mvp\r\n4=/p/e.mvp\r\n"
-      "[Windows]\r\nTreeview=260\r\n[frmMain]\r\nSnap End=1\r\nSnap Grid=0\r\n");
+  const std::string A = SavedProject("a.mvp"), B = SavedProject("b.mvp"), C = SavedProject("c.mvp");
+  Seed("[Main Window]\r\nState=1\r\n[MRU]\r\n0=" + A + "\r\n1=" + B + "\r\n2=" + Path("gone.mvp") + "\r\n3=" + C +
+       "\r\n[FileComp]\r\nLastFile=" + B +
+       "\r\n[Windows]\r\nTreeview=260\r\n[frmMain]\r\nSnap End=1\r\nSnap Grid=0\r\n");
   auto M = Make();
   // A minimised window comes back maximised, and the file says so at once.
   EXPECT_EQ(M->WindowState(), TWindowState::wsMaximized);
   EXPECT_EQ(TUtf8Ini(SettingsPath()).ReadInteger("Main Window", "State", 0), 2);
   EXPECT_EQ(M->Find("pnlTreeview").Width(), 260);
-  EXPECT_EQ(M->RecentFiles().size(), 5u);
   M->Show();
-  // Without a command-line file the newest recent file is reopened.
-  EXPECT_EQ(Files.Opened, std::vector<std::string>{"/p/a.mvp"});
-  EXPECT_EQ(M->Find("miReopen").ChildCount(), 5u);
-  M->AddRecentFile("/p/c.mvp");
-  M->AddRecentFile("/p/f.mvp");
-  Driver.Drive(*M).ClickMenu("miRecent2");
-  EXPECT_EQ(Files.Opened.back(), "/p/a.mvp");
+  // The last file is reopened and goes on top; a recent file that is gone is dropped.
+  EXPECT_EQ(M->Files().FileName(), B);
+  EXPECT_TRUE(M->Caption().ends_with(" - " + B)) << M->Caption();
+  EXPECT_EQ(M->Files().RecentFiles().Items(), (std::vector<std::string>{B, A, C}));
+  // File > Reopen and the Reopen button's menu list them; choosing one opens it.
+  ASSERT_EQ(M->Find("miReopen").ChildCount(), 3u);
+  ASSERT_EQ(M->Find("puReopen").ChildCount(), 3u);
+  Driver.Drive(*M).ClickMenu(M->Find("miReopen").Child(2).Name());
+  EXPECT_EQ(M->Files().FileName(), C);
+  EXPECT_EQ(M->Files().RecentFiles().Items().front(), C);
   Driver.AnswerMessage("Close Morvanta?", mrYes);
   Driver.Drive(*M).CloseWindow();
   const TUtf8Ini Back(SettingsPath());
-  EXPECT_EQ(Back.ReadString("MRU", "0", ""), "/p/f.mvp");
-  EXPECT_EQ(Back.ReadString("MRU", "1", ""), "/p/c.mvp");
-  EXPECT_EQ(Back.ReadString("MRU", "4", ""), "/p/d.mvp");
-  EXPECT_EQ(Back.ReadString("FileComp", "LastFile", ""), "house.mvp");
+  EXPECT_EQ(Back.ReadString("MRU", "0", ""), C);
+  EXPECT_EQ(Back.ReadString("MRU", "1", ""), B);
+  EXPECT_EQ(Back.ReadString("MRU", "2", ""), A);
+  EXPECT_EQ(Back.ReadString("FileComp", "LastFile", ""), C);
   EXPECT_EQ(Back.ReadString("frmMain", "Snap End", ""), "1");
   EXPECT_EQ(Back.ReadString("frmMain", "Snap Grid", ""), "0");
   EXPECT_EQ(Back.ReadInteger("Windows", "FramePropertiesHeight", 0), 445);
@@ -147,13 +151,12 @@ TEST_F(MainWindowTest, WindowAndRecentFilesSettingsComeBackAndGoBack) {
 TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   auto M = Make();
   EXPECT_EQ(MainWindowServices(), M.get());
-  M->Action("acSave").OnExecute = [](TAction&) {};
   M->Show();
   EXPECT_FALSE(M->Action("acSave").Enabled());
   MainWindowServices()->PostMessage(wmMainEntityChanged, 0, 0);
-  EXPECT_FALSE(Files.Changed);  // posted, not sent
+  EXPECT_FALSE(M->Files().Dirty());  // posted, not sent
   DoIdle();
-  EXPECT_TRUE(Files.Changed);
+  EXPECT_TRUE(M->Files().Dirty());
   EXPECT_TRUE(M->Action("acSave").Enabled());
   // Exports, printing and the other later pieces stay disabled until wired.
   for (const char* Later : {"acExport3D", "acExcelExport", "acPrintReports", "acDXFIn", "acOptions", "acWhatsNew"})
@@ -164,13 +167,13 @@ TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
 }
 
 TEST_F(MainWindowTest, OneDroppedFileOpensTwoDoNothing) {
+  const std::string One = SavedProject("one.mvp"), Two = SavedProject("two.mvp");
   auto M = Make();
   M->Show();
-  Files.Opened.clear();
-  Driver.Drive(*M).DropFiles({"/p/one.mvp", "/p/two.mvp"});
-  EXPECT_TRUE(Files.Opened.empty());
-  Driver.Drive(*M).DropFiles({"/p/one.mvp"});
-  EXPECT_EQ(Files.Opened, std::vector<std::string>{"/p/one.mvp"});
+  Driver.Drive(*M).DropFiles({One, Two});
+  EXPECT_EQ(M->Files().FileName(), "untitled.mvp");
+  Driver.Drive(*M).DropFiles({One});
+  EXPECT_EQ(M->Files().FileName(), One);
 }
 
 TEST_F(MainWindowTest, HoveredMenuItemsShowTheirShortHint) {
@@ -194,10 +197,11 @@ TEST_F(MainWindowTest, TheTitleNamesProgramVersionAndFile) {
   auto M = Make();
   M->Show();
   EXPECT_EQ(M->Caption().rfind("Morvanta Plandry v4.", 0), 0u) << M->Caption();
-  EXPECT_TRUE(M->Caption().ends_with(" - house.mvp")) << M->Caption();
+  EXPECT_TRUE(M->Caption().ends_with(" - untitled.mvp")) << M->Caption();
 }
 
 TEST_F(MainWindowTest, WithoutMachineFilesTheFirstActivationRunsTheWizardOnce) {
+  std::filesystem::remove(MachineFile());
   MachineSeriesNames() = {"Any"};
   auto M = Make();
   M->Show();

@@ -54,7 +54,10 @@ TEST(Program, ClosesWhenIdleLeavingItsSettings) {
   ASSERT_TRUE(fs::exists(Project));
   const std::string Settings = UserDataDir() + "Settings.ini";
   {
-    // A recent file from an earlier session.
+    // A recent file from an earlier session (still there).
+    TProject Earlier;
+    Earlier.Build(nullptr, nullptr);
+    Earlier.SaveAll((Scratch.Dir() / "earlier.mvp").string());
     TUtf8Ini Ini(Settings);
     Ini.WriteString("MRU", "0", (Scratch.Dir() / "earlier.mvp").string());
   }
@@ -64,7 +67,10 @@ TEST(Program, ClosesWhenIdleLeavingItsSettings) {
   const TUtf8Ini Back(Settings);
   for (const char* Key : {"State", "Width", "Height", "Left", "Top"})
     EXPECT_TRUE(Back.ValueExists("Main Window", Key)) << Key << "\n" << Back.Text();
-  EXPECT_EQ(Back.ReadString("MRU", "0", ""), (Scratch.Dir() / "earlier.mvp").string());
+  // The project opened goes on top of the recent files; the earlier one is kept below it.
+  EXPECT_EQ(Back.ReadString("MRU", "0", ""), Project.string());
+  EXPECT_EQ(Back.ReadString("MRU", "1", ""), (Scratch.Dir() / "earlier.mvp").string());
+  EXPECT_EQ(Back.ReadString("FileComp", "LastFile", ""), Project.string());
   EXPECT_TRUE(Back.ValueExists("Windows", "Treeview"));
   EXPECT_TRUE(Back.ValueExists("Environment Options", "TabToTabDist"));
   EXPECT_FALSE(Back.ValueExists("Environment Options", "Boxed_End_Length"));

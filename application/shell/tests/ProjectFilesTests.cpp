@@ -141,7 +141,7 @@ TEST_F(ProjectFilesTest, RecentFilesMenuDroppedFilesAndMissingFiles) {
   EXPECT_EQ(menu.Child(1).Caption(), "&2 " + house);
 
   // Choosing an entry reopens it and puts it on top.
-  gui.Drive(*Form).ClickMenu("mruItem1");
+  gui.Drive(*Form).ClickMenu("miReopenMru1");
   EXPECT_EQ(Files->FileName(), house);
   EXPECT_EQ(menu.Child(0).Caption(), "&1 " + house);
 

@@ -1,7 +1,15 @@
 // The shell's windows rendered by the Qt back-end offscreen, saved as PNGs for people to look at
 // and checked for what a person sees.
+#include "Plotwell/Layer.h"
+#include "config/ConfigFiles.h"
 #include "dialogs/tests/LookAtForm.h"
+#include "gui/Backend.h"
+#include "project/Plan.h"
+#include "project/Project.h"
+#include "scripting/ApplicationState.h"
+#include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
+#include "shell/PlanTools.h"
 #include "shell/ProgressBar.h"
 #include "shell/Splash.h"
 #include "tests/ScratchSettings.h"
@@ -39,14 +47,34 @@ TEST(ShellRender, ProgressWindow) {
   EXPECT_EQ(P->ClientHeight(), 70);
 }
 
+// As a user first sees it: a new project with a floor plan current, its tools on the plan view's
+// tool bars and the current layer on the main tool bar.
 TEST(ShellRender, MainWindowWithItsMenusToolBarsAndCADView) {
   qt::Initialise();
   TScratchSettings Scratch("mainrender");
-  auto M = CreateForm<TfrmMain>();
-  M->SetWindowBounds({0, 0, 1024, 720});
-  LookAtForm(*M, "main_window");
-  const TRasterImage Shot = qt::GrabForm(*M);
-  EXPECT_GT(Drawn(Shot), 1000);
-  EXPECT_TRUE(M->Find("pnlCAD").Visible());
-  EXPECT_GE(M->Find("pnlTreeview").Width(), 200);
+  Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
+  MachineSeriesNames() = {"Any", "F300"};
+  {
+    auto M = CreateForm<TfrmMain>();
+    M->SetWindowBounds({0, 0, 1024, 720});
+    M->SetCloseWithoutQuestions(true);
+    M->Show();
+    ASSERT_TRUE(M->Files().Project());
+    TPlan* Plan = M->Files().Project()->AddPlan(pkWall);
+    M->Find("tvProject").SetSelected(M->Tree().View().NodeOf(Plan));
+    ASSERT_EQ(AppState().ActivePlan, Plan);
+    Backend().ProcessMessages();
+    LookAtForm(*M, "main_window");
+    const TRasterImage Shot = qt::GrabForm(*M);
+    EXPECT_GT(Drawn(Shot), 1000);
+    EXPECT_TRUE(M->Find("pnlCAD").Visible());
+    EXPECT_GE(M->Find("pnlTreeview").Width(), 200);
+    // The floor plan's tools show; the roof's do not.
+    EXPECT_TRUE(M->PlanTools().Button("tbPlaceWall")->Visible());
+    EXPECT_FALSE(M->PlanTools().Button("tbPlaceTruss")->Visible());
+    M->Close();
+  }
+  ClearMachineSeries();
+  TLayers::ReleaseInstance();
+  AppState().Reset();
 }

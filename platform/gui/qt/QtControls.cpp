@@ -381,7 +381,7 @@ void TQtFormView::Apply(TControl& c, TProp p, bool all) {
   QWidget* w = entry->second.Widget;
   QLabel* label = entry->second.Label;
   if (all || p == TProp::Enabled) {
-    w->setEnabled(c.Enabled());
+    SetWidgetEnabled(*w, c.Enabled());
     if (label) label->setEnabled(c.Enabled());
   }
   if (all || p == TProp::Visible) {
@@ -389,7 +389,7 @@ void TQtFormView::Apply(TControl& c, TProp p, bool all) {
       if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
         tabs->setTabVisible(tabs->indexOf(w), c.TabVisible() && c.Visible());
     } else if (!all || !c.Visible()) {
-      w->setVisible(c.Visible());
+      SetWidgetVisible(*w, c.Visible());
       if (label) label->setVisible(c.Visible());
     }
   }

@@ -625,7 +625,7 @@ void TQtFormView::Added(TControl& c) {
           Apply(*d, TProp::Caption, true);
           break;
         }
-    if (w && parent->Kind() != TControlKind::PageControl) w->setVisible(c.Visible());
+    if (w && parent->Kind() != TControlKind::PageControl) SetWidgetVisible(*w, c.Visible());
   }
   FUpdating = false;
 }
@@ -734,6 +734,8 @@ void TQtFormView::EndModal() {
 std::optional<TRect> TQtFormView::ClientRect(const TControl& c) {
   QWidget* w = FBuilt ? WidgetOf(c) : nullptr;
   if (!w) return std::nullopt;
+  // A tool bar hides the buttons that do not fit (they wait behind its overflow button).
+  if (w->isHidden() && BarActionOf(*w)) return TRect{0, 0, 0, 0};
   QWidget* area = w;
   if (auto* view = qobject_cast<QAbstractScrollArea*>(w)) area = view->viewport();
   return TRect{0, 0, area->width(), area->height()};

@@ -1,5 +1,8 @@
 #include "QtWidgets.h"
 
+#include <QAction>
+#include <QToolBar>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -282,6 +285,26 @@ QSize TQtOwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
   if (FControl.ItemHeight() > 0) s.setHeight(FControl.ItemHeight());
   if (FControl.HorizontalExtent() > s.width()) s.setWidth(FControl.HorizontalExtent());
   return s;
+}
+
+QAction* BarActionOf(QWidget& w) {
+  if (auto* bar = qobject_cast<QToolBar*>(w.parentWidget()))
+    for (QAction* a : bar->actions())
+      if (bar->widgetForAction(a) == &w) return a;
+  return nullptr;
+}
+
+void SetWidgetVisible(QWidget& w, bool visible) {
+  if (QAction* a = BarActionOf(w))
+    a->setVisible(visible);
+  else
+    w.setVisible(visible);
+}
+
+void SetWidgetEnabled(QWidget& w, bool enabled) {
+  // The bar's action passes its own state on to the widget whenever it changes.
+  if (QAction* a = BarActionOf(w)) a->setEnabled(enabled);
+  w.setEnabled(enabled);
 }
 
 }  // namespace gui::qt

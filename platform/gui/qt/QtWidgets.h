@@ -8,6 +8,7 @@
 
 #include "gui/Forms.h"
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 
@@ -29,6 +30,12 @@ bool HandleKey(TControl& target, QKeyEvent& e);
 // Word wrap of a label; a wrapped label of a given width is made as high as
 // its lines (a layout would give it only the height of its usual size).
 void FitLabelHeight(const TControl& c, QLabel& label);
+// Shows or hides, enables or disables a widget; one on a tool bar also through the bar's action
+// for it, as the bar decides which of its widgets show and gives them the action's state.
+void SetWidgetVisible(QWidget& w, bool visible);
+// The tool bar's action of a widget on a tool bar, else null.
+QAction* BarActionOf(QWidget& w);
+void SetWidgetEnabled(QWidget& w, bool enabled);
 // Painting cannot stop for a message box: what a paint handler threw is shown
 // once the painting is over (call it in a catch block).
 void HandleExceptionAfterPaint();

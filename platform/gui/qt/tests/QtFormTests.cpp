@@ -556,6 +556,34 @@ TEST_F(QtForms, ToolButtonInsertedLaterTakesItsPlace) {
   f.Hide();
 }
 
+// A tool bar decides which of its buttons show: a hidden button leaves the bar, also one hidden
+// before the window showed, and comes back when shown again, as enabled as it was.
+TEST_F(QtForms, HiddenToolButtonsLeaveTheirBar) {
+  TForm f("frmBar", "Bar");
+  auto& bar = f.Add(TControlKind::ToolBar, "tbTools").SetAlign(TAlign::alTop);
+  bar.Add(TControlKind::ToolButton, "btnA").SetCaption("A");
+  bar.Add(TControlKind::ToolButton, "btnB").SetCaption("B").SetVisible(false);
+  auto& c = bar.Add(TControlKind::ToolButton, "btnC").SetCaption("C");
+  f.Create();
+  f.Show();
+  c.SetVisible(false);
+  auto* qbar = WindowOf(f)->findChild<QToolBar*>("tbTools");
+  ASSERT_NE(qbar, nullptr);
+  auto shown = [qbar] {
+    std::vector<std::string> r;
+    for (QAction* a : qbar->actions())
+      if (QWidget* w = qbar->widgetForAction(a); w && a->isVisible()) r.push_back(w->objectName().toStdString());
+    return r;
+  };
+  EXPECT_EQ(shown(), std::vector<std::string>{"btnA"});
+  // A disabled button shown again stays disabled.
+  c.SetEnabled(false);
+  c.SetVisible(true);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"btnA", "btnC"}));
+  EXPECT_FALSE(qbar->findChild<QWidget*>("btnC")->isEnabled());
+  f.Hide();
+}
+
 // A form docked in place of a control of another form shows inside that form's window where the
 // control was, runs modally there, and leaves the control its place when it goes.
 TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
