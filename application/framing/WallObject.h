@@ -48,6 +48,11 @@ class TWallObject : public TStick, public IFrameDisplay {
 
   TWallObject(std::string_view aName, std::uint8_t aKind, const TConfiguration* aConfig, const RSnapResult* snapData,
               const RPoint2D& eP, const RPoint2D& sP);
+  // A wall laid along a line, on the side of the line where P lies (centred on the line without
+  // P), so that a drawn outline becomes the wall's face.
+  static std::unique_ptr<TWallObject> CreateFromLine(std::string_view aName, std::uint8_t aKind,
+                                                     const TConfiguration* aConfig, const TCoord2D* P,
+                                                     const TLine2D& aLine);
   // The stick body; the frame is attached by the plan loader (SetFrame).
   explicit TWallObject(TDStream& S);
   ~TWallObject() override;
@@ -117,6 +122,12 @@ class TWallObject : public TStick, public IFrameDisplay {
 
   struct TEmptyWall {};
   explicit TWallObject(TEmptyWall);
+  TWallObject(std::string_view aName, std::uint8_t aKind, const TConfiguration* aConfig, const TCoord2D* P,
+              const TLine2D& aLine);
+  // Name, layers and drag event of a new wall.
+  void FinishNew(std::string_view aName);
+  // The thickness of a wall framed with the configuration.
+  static double WallWidth(const TConfiguration& C);
 
   bool FIsNewObject = true;
   std::unique_ptr<TFrame> FFrame;
