@@ -125,6 +125,11 @@ void TWallObject::PutOnLayers() {
 
 TWallObject::~TWallObject() = default;
 
+void TWallObject::SetOnSelect(std::function<void(TObject2D&)> Event) {
+  if (!Event) return TObject2D::SetOnSelect(nullptr);
+  TObject2D::SetOnSelect([Event = std::move(Event)](TObject2D& Sender, int) { Event(Sender); });
+}
+
 void TWallObject::SetFrame(std::unique_ptr<TFrame> Frame) { FFrame = std::move(Frame); }
 
 std::unique_ptr<TFrame> TWallObject::TakeFrame() { return std::move(FFrame); }

@@ -63,7 +63,8 @@ class TWallObject : public TStick, public IFrameDisplay {
   bool GetIsNewObject() override { return FIsNewObject; }
   bool GetIsSelected() override { return Selected(); }
   void SetIsNewObject(bool Value) override { FIsNewObject = Value; }
-  void SetOnSelect(std::function<void(TObject2D&)> Event) override { FOnSelect = std::move(Event); }
+  // The entity's own selection event: it fires whenever the wall is selected or deselected.
+  void SetOnSelect(std::function<void(TObject2D&)> Event) override;
   double BaseLength() override { return Length(); }
   TConfiguration* Configuration() override;
   TFrame* GetFrame() override { return FFrame.get(); }
@@ -131,7 +132,6 @@ class TWallObject : public TStick, public IFrameDisplay {
 
   bool FIsNewObject = true;
   std::unique_ptr<TFrame> FFrame;
-  std::function<void(TObject2D&)> FOnSelect;
 };
 
 // Registers the wall object: written as 5011, read from 5011 and from the older 5018.

@@ -200,12 +200,12 @@ TEST_F(MainWindowTest, TheTitleNamesProgramVersionAndFile) {
 TEST_F(MainWindowTest, WithoutMachineFilesTheFirstActivationRunsTheWizardOnce) {
   MachineSeriesNames() = {"Any"};
   auto M = Make();
-  M->Show();
   int Runs = 0;
   Driver.OnModal("dlgConfigWizard", [&](TFormDriver& W) {
     ++Runs;
     W.Click("btnCancel");
   });
+  M->Show();  // the window becomes the active one
   DoIdle();
   DoIdle();
   EXPECT_EQ(Runs, 1);
