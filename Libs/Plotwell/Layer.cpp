@@ -272,7 +272,9 @@ void TLayers::AddStandardLayer(std::string_view Name, gui::TColor PenColor, gui:
                                gui::TColor BrushColor, gui::TBrushStyle BrushStyle, bool Selectable) {
   const int i = KeyIndex(Name);
   if (i < 0) {
-    AddLayer(Name, PenColor, PenStyle, BrushColor, BrushStyle, false, Selectable);
+    // A standard layer is one of the user's defaults: it gets its settings line at the next
+    // SaveDefaults, so a new user's settings file lists the layers to edit.
+    AddLayer(Name, PenColor, PenStyle, BrushColor, BrushStyle, false, Selectable)->IsDefault = true;
     return;
   }
   TLayer* l = FItems[size_t(i)].second.get();

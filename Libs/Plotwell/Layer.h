@@ -130,6 +130,8 @@ class TLayers {
   TLayer* AddLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle, gui::TColor BrushColor,
                    gui::TBrushStyle BrushStyle, bool UserDefined, bool Selectable);
   TLayer* AddLayer(std::unique_ptr<TLayer> Layer);
+  // Adds a missing standard layer (not user-defined, a default); a layer already there keeps its
+  // styles and is only marked as a standard default.
   void AddStandardLayer(std::string_view Name, gui::TColor PenColor, gui::TPenStyle PenStyle, gui::TColor BrushColor,
                         gui::TBrushStyle BrushStyle, bool Selectable);
   bool DeleteLayer(TLayer* Layer);

@@ -51,8 +51,22 @@ std::unique_ptr<TWallObject> CreateFrame(TPlan& aPlan, const RPoint2D& Start, co
   return CreateFrame(FrameKindToName(aKind), aPlan, Start, End, SnapData, aKind);
 }
 
+namespace {
+
+const TConfiguration* ConfigurationFor(TPlan& aPlan, int aKind) {
+  return aKind == pkWallExt ? aPlan.GetExtConfiguration() : aPlan.GetConfiguration();
+}
+
+}  // namespace
+
 std::unique_ptr<TWallObject> CreateFrame(std::string_view aName, TPlan& aPlan, const RPoint2D& Start,
                                          const RPoint2D& End, const RSnapResult* SnapData, int aKind) {
-  const TConfiguration* config = aKind == pkWallExt ? aPlan.GetExtConfiguration() : aPlan.GetConfiguration();
-  return std::make_unique<TWallObject>(aName, std::uint8_t(aKind), config, SnapData, End, Start);
+  return std::make_unique<TWallObject>(aName, std::uint8_t(aKind), ConfigurationFor(aPlan, aKind), SnapData, End,
+                                       Start);
+}
+
+std::unique_ptr<TWallObject> CreateFrameFromLine(TPlan& aPlan, const TLine2D& aLine, const TCoord2D& aPoint,
+                                                 int aKind) {
+  const std::string name = FrameKindToName(aKind);
+  return TWallObject::CreateFromLine(name, std::uint8_t(aKind), ConfigurationFor(aPlan, aKind), &aPoint, aLine);
 }

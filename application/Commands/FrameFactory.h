@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+class TCoord2D;
+class TLine2D;
 class TPlan;
 class TUtf8Ini;
 class TWallObject;
@@ -42,3 +44,6 @@ std::unique_ptr<TWallObject> CreateFrame(TPlan& aPlan, const RPoint2D& Start, co
 // The same with a name of the caller's.
 std::unique_ptr<TWallObject> CreateFrame(std::string_view aName, TPlan& aPlan, const RPoint2D& Start,
                                          const RPoint2D& End, const RSnapResult* SnapData, int aKind);
+// A new wall object of the kind laid along a line, on the side where the clicked point lies, with
+// its new frame; configuration and name as above, not inserted anywhere.
+std::unique_ptr<TWallObject> CreateFrameFromLine(TPlan& aPlan, const TLine2D& aLine, const TCoord2D& aPoint, int aKind);

@@ -1,5 +1,6 @@
 #include "ProjectTreeView.h"
 
+#include "Plotwell/Object2D.h"
 #include "framing/Frame.h"
 #include "gui/Controls.h"
 #include "project/JobInfo.h"
@@ -22,6 +23,12 @@ int FrameImage(std::uint8_t aPlanKind) {
 int StateImage(TBuildStatus Status) {
   static const int States[] = {5, 6, 7, 14};
   return States[std::uint8_t(Status) & 3];
+}
+
+// A frame node stands out while its plan entity is selected on the plan.
+void MarkSelectedFrame(gui::TTreeNode& Node) {
+  auto* frame = dynamic_cast<TFrame*>(TProjectTreeView::ObjectOf(&Node));
+  Node.Highlighted = frame && frame->Entity() && frame->Entity()->Selected();
 }
 
 bool Below(const gui::TTreeNode* aNode, const gui::TTreeNode* Ancestor) {
@@ -98,6 +105,8 @@ void TProjectTreeView::StateChanged(TProject_Object& Object) {
   gui::TTreeNode* node = NodeOf(&Object);
   if (!node) return;
   if (auto* frame = dynamic_cast<TFrame*>(&Object)) node->StateIndex = StateImage(frame->Status());
+  MarkSelectedFrame(*node);
+  for (std::size_t i = 0; i < node->Count(); ++i) MarkSelectedFrame(node->Child(i));
   FTree.TreeChanged();
 }
 

@@ -63,6 +63,25 @@ TWallObject::TWallObject(std::string_view aName, std::uint8_t aKind, const TConf
     : TStick(sP, eP, 0, snapData, EnvironmentOptions().PlanFontSize) {
   FFrame = std::make_unique<TFrame>(this, aKind);
   ResetWidth(GetWidth(aConfig));
+  FinishNew(aName);
+}
+
+// The width is known before the stick is laid out: re-centring it afterwards (ResetWidth) would
+// move the wall off the side of the line it was put on.
+TWallObject::TWallObject(std::string_view aName, std::uint8_t aKind, const TConfiguration* aConfig, const TCoord2D* P,
+                         const TLine2D& aLine)
+    : TStick(TFromLine{}, aLine, aConfig ? WallWidth(*aConfig) : 0, P, EnvironmentOptions().PlanFontSize) {
+  FFrame = std::make_unique<TFrame>(this, aKind);
+  FinishNew(aName);
+}
+
+std::unique_ptr<TWallObject> TWallObject::CreateFromLine(std::string_view aName, std::uint8_t aKind,
+                                                         const TConfiguration* aConfig, const TCoord2D* P,
+                                                         const TLine2D& aLine) {
+  return std::unique_ptr<TWallObject>(new TWallObject(aName, aKind, aConfig, P, aLine));
+}
+
+void TWallObject::FinishNew(std::string_view aName) {
   SetName(aName);
   PutOnLayers();
   FOnDrag = [this](TObject2D&) {
@@ -106,6 +125,11 @@ void TWallObject::PutOnLayers() {
 
 TWallObject::~TWallObject() = default;
 
+void TWallObject::SetOnSelect(std::function<void(TObject2D&)> Event) {
+  if (!Event) return TObject2D::SetOnSelect(nullptr);
+  TObject2D::SetOnSelect([Event = std::move(Event)](TObject2D& Sender, int) { Event(Sender); });
+}
+
 void TWallObject::SetFrame(std::unique_ptr<TFrame> Frame) { FFrame = std::move(Frame); }
 
 std::unique_ptr<TFrame> TWallObject::TakeFrame() { return std::move(FFrame); }
@@ -130,10 +154,14 @@ double TWallObject::GetWidth(const TConfiguration* aConfig) const {
     c = FFrame->GetConfiguration();
   }
   if (!c) return Width;
+  return WallWidth(*c);
+}
+
+double TWallObject::WallWidth(const TConfiguration& C) {
   using enum TSectionType;
-  if (c->BackToBack()) return c->Flange(stStud) + c->Flange(stPlate);
-  if (c->OnEdge()) return std::max(c->Flange(stPlate), c->Flange(stStud));
-  return std::max(c->Web(stPlate), c->Web(stStud));
+  if (C.BackToBack()) return C.Flange(stStud) + C.Flange(stPlate);
+  if (C.OnEdge()) return std::max(C.Flange(stPlate), C.Flange(stStud));
+  return std::max(C.Web(stPlate), C.Web(stStud));
 }
 
 std::string TWallObject::GetText() const {

@@ -48,6 +48,11 @@ class TWallObject : public TStick, public IFrameDisplay {
 
   TWallObject(std::string_view aName, std::uint8_t aKind, const TConfiguration* aConfig, const RSnapResult* snapData,
               const RPoint2D& eP, const RPoint2D& sP);
+  // A wall laid along a line, on the side of the line where P lies (centred on the line without
+  // P), so that a drawn outline becomes the wall's face.
+  static std::unique_ptr<TWallObject> CreateFromLine(std::string_view aName, std::uint8_t aKind,
+                                                     const TConfiguration* aConfig, const TCoord2D* P,
+                                                     const TLine2D& aLine);
   // The stick body; the frame is attached by the plan loader (SetFrame).
   explicit TWallObject(TDStream& S);
   ~TWallObject() override;
@@ -58,7 +63,8 @@ class TWallObject : public TStick, public IFrameDisplay {
   bool GetIsNewObject() override { return FIsNewObject; }
   bool GetIsSelected() override { return Selected(); }
   void SetIsNewObject(bool Value) override { FIsNewObject = Value; }
-  void SetOnSelect(std::function<void(TObject2D&)> Event) override { FOnSelect = std::move(Event); }
+  // The entity's own selection event: it fires whenever the wall is selected or deselected.
+  void SetOnSelect(std::function<void(TObject2D&)> Event) override;
   double BaseLength() override { return Length(); }
   TConfiguration* Configuration() override;
   TFrame* GetFrame() override { return FFrame.get(); }
@@ -117,10 +123,15 @@ class TWallObject : public TStick, public IFrameDisplay {
 
   struct TEmptyWall {};
   explicit TWallObject(TEmptyWall);
+  TWallObject(std::string_view aName, std::uint8_t aKind, const TConfiguration* aConfig, const TCoord2D* P,
+              const TLine2D& aLine);
+  // Name, layers and drag event of a new wall.
+  void FinishNew(std::string_view aName);
+  // The thickness of a wall framed with the configuration.
+  static double WallWidth(const TConfiguration& C);
 
   bool FIsNewObject = true;
   std::unique_ptr<TFrame> FFrame;
-  std::function<void(TObject2D&)> FOnSelect;
 };
 
 // Registers the wall object: written as 5011, read from 5011 and from the older 5018.

@@ -2,12 +2,11 @@
 #include "BuildTools.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 
 #include "Plotwell/Commands/CADAddOns.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
+#include "ToolPictures.h"
 #include "config/Configuration.h"
 #include "config/ToolActions.h"
 #include "forms/DropDownToolbar.h"
@@ -20,18 +19,6 @@ using namespace gui;
 namespace {
 
 constexpr const char* kSection = "frmBuild";
-
-// A 16 x 16 picture drawn from line segments (in a 0..15 grid).
-TRasterImage Picture(std::initializer_list<std::array<int, 4>> Segments) {
-  TRasterImage image(16, 16, 0x00FFFFFFu);
-  for (const auto& s : Segments) {
-    const int steps = std::max(std::abs(s[2] - s[0]), std::abs(s[3] - s[1]));
-    for (int i = 0; i <= steps; ++i)
-      image.Set(s[0] + (steps ? (s[2] - s[0]) * i / steps : 0), s[1] + (steps ? (s[3] - s[1]) * i / steps : 0),
-                0xFF000080u);
-  }
-  return image;
-}
 
 }  // namespace
 
@@ -121,6 +108,7 @@ TControl& TBuildTools::ToolButton(const char* Name, const char* ActionName) {
   if (*ActionName) {
     b.SetAction(&Action(ActionName));
     Action(ActionName).SetVisible(true);
+    if (TImageList* images = FView.DrawToolBar().Images()) b.SetImageIndex(AddToolPicture(*images, ActionName));
   } else {
     b.SetButtonStyle(TToolButtonStyle::tbsDivider).SetWidth(10);
   }
@@ -135,19 +123,11 @@ std::unique_ptr<TDropDownToolbar> TBuildTools::Group(TControl& Form, const char*
   TControl& bar = Form.Add(TControlKind::ToolBar, Name);
   auto& images = (Members.size() == 2 ? FLineConvertImages : FConvertImages);
   images = std::make_unique<TImageList>();
-  static const std::array<TRasterImage, 5> pictures{
-      Picture({{{1, 4, 14, 4}}, {{1, 8, 14, 8}}}),                   // plate
-      Picture({{{5, 1, 5, 14}}, {{9, 1, 9, 14}}}),                   // stud
-      Picture({{{2, 3, 2, 12}}, {{6, 3, 6, 12}}, {{9, 3, 9, 12}}}),  // face to face
-      Picture({{{4, 3, 4, 12}}, {{7, 3, 7, 12}}, {{11, 3, 11, 12}}}),
-      Picture({{{3, 7, 12, 7}}, {{9, 4, 12, 7}}, {{9, 10, 12, 7}}}),  // flip
-  };
   int tag = 0;
   for (const char* member : Members) {
     TControl& tool = bar.Add(TControlKind::ToolButton, std::string(member) + "Tool");
-    tool.SetAction(&Action(member)).SetTag(tag);
-    tool.SetImageIndex(images->Add(pictures[std::size_t((Members.size() == 2 ? 0 : 2) + tag)]));
-    ++tag;
+    tool.SetAction(&Action(member)).SetTag(tag++);
+    tool.SetImageIndex(AddToolPicture(*images, member));
   }
   bar.SetImages(images.get());
   auto group = std::make_unique<TDropDownToolbar>(bar);

@@ -11,10 +11,12 @@
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/dialogs/LayerDialogs.h"
+#include "ToolPictures.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
 #include "config/EnvironmentOptions.h"
 #include "dialogs/GraphicLight.h"
+#include "dialogs/MenuItemHint.h"
 #include "forms/WindowPosition.h"
 #include "framing/Frame.h"
 #include "framing/FrameDisplay.h"
@@ -98,6 +100,11 @@ TFrame*& ActiveBuildFrame() {
   return frame;
 }
 
+std::function<void(TFrame& Frame)>& BuildWindowDrawingImport() {
+  static std::function<void(TFrame & Frame)> import;
+  return import;
+}
+
 TfrmBuild::TfrmBuild() : TInternationalForm("frmBuild", "Elevation View") {
   SetKeyPreview(true);
   SetWindowState(TWindowState::wsMaximized);
@@ -107,6 +114,10 @@ TfrmBuild::TfrmBuild() : TInternationalForm("frmBuild", "Elevation View") {
   FCAD = std::make_unique<TCmdCADView>(host);
   FTools = std::make_unique<TBuildTools>(*FCAD, *this, SystemIni());
   Find("tbFrameIn").SetAction(&FTools->Action("acFrameIn"));
+  for (const char* button : {"tbDone", "tbDXFIn", "tbFrameIn", "tbLayerManagement"}) {
+    TControl& b = Find(button);
+    b.SetImageIndex(AddToolPicture(*FBarImages, b.Action()->Name()));
+  }
   DeclareFrameList();
   DeclareMenu();
   AddActionList(*FSystemActions);
@@ -117,7 +128,10 @@ TfrmBuild::TfrmBuild() : TInternationalForm("frmBuild", "Elevation View") {
     FCAD->KeyPress(Key);
     Key = 0;
   };
-  OnKeyUp = [this](TControl&, int& Key, TShiftState) { KeyReleased(Key); };
+  OnKeyDown = [this](TControl&, int& Key, TShiftState Shift) { KeyPressed(Key, Shift); };
+  OnKeyUp = [this](TControl&, int& Key, TShiftState Shift) { KeyReleased(Key, Shift); };
+  FMenuHint = std::make_unique<TMenuItemHint>();
+  OnMenuHover = [this](TForm&, TControl* Item) { FMenuHint->DoActivateHint(Item); };
 }
 
 TfrmBuild::~TfrmBuild() {
@@ -152,8 +166,11 @@ void TfrmBuild::DeclareActions() {
     FCAD->Cancel(false);
     Close();
   };
-  // The drawing viewer and the stick properties come with their own dialogs.
-  add(*FSystemActions, "acDXFIn", "Import DXF", "Import DXF template").SetEnabled(false);
+  add(*FSystemActions, "acDXFIn", "Import DXF", "Import DXF template").OnExecute = [this](TAction&) {
+    ImportDrawing();
+  };
+  // The stick properties come with their own dialog.
+
   add(*FSystemActions, "acProperties", "Properties", "View / Edit Properties").SetEnabled(false);
   add(*FBuildActions, "acLayerManagement", "Layer Management", "").OnExecute = [this](TAction&) {
     TLayerOptions::Execute([]() -> TUtf8Ini& { return SystemIni(); });
@@ -175,6 +192,8 @@ void TfrmBuild::DeclareActions() {
 
 void TfrmBuild::DeclareMainBar() {
   TControl& bar = Add(TControlKind::ToolBar, "tbMain").SetAlign(TAlign::alTop);
+  FBarImages = std::make_unique<TImageList>();
+  bar.SetImages(FBarImages.get());
   bar.Add(TControlKind::ToolButton, "tbDone").SetAction(&SystemAction("acDone"));
   bar.Add(TControlKind::ToolButton, "tbSep1").SetButtonStyle(TToolButtonStyle::tbsSeparator);
   bar.Add(TControlKind::ToolButton, "tbDXFIn").SetAction(&SystemAction("acDXFIn"));
@@ -282,6 +301,7 @@ void TfrmBuild::DoShow() {
   FTools->Action("acAutoExtend").SetChecked(AutoExtendEnabled());
   FCAD->CommandLine().ClearAllHistory();
   FTools->AddPluginCommands();
+  SystemAction("acDXFIn").SetEnabled(bool(BuildWindowDrawingImport()));
   TInternationalForm::DoShow();
   if (FFrame) ShowFrame();
   FCAD->Resize();
@@ -465,8 +485,22 @@ void TfrmBuild::ReorderDrawing() {
   FCAD->SetAllowDraw(true);
 }
 
-void TfrmBuild::KeyReleased(int& Key) {
+void TfrmBuild::ImportDrawing() {
+  if (!FFrame || !FCAD->Entities() || !BuildWindowDrawingImport()) return;
+  BuildWindowDrawingImport()(*FFrame);
+  FCAD->UpdateStaticBMP();
+}
+
+// Snap markers that depend on Ctrl, Shift or Alt are drawn again at once: the view gets a mouse
+// move where the cross hairs are.
+void TfrmBuild::KeyPressed(int Key, TShiftState Shift) {
+  if (Key == VK_CONTROL || Key == VK_SHIFT || Key == VK_MENU)
+    FCAD->Move(Shift, FCAD->CursorPosition.X, FCAD->CursorPosition.Y);
+}
+
+void TfrmBuild::KeyReleased(int& Key, TShiftState Shift) {
   switch (Key) {
+    case VK_CONTROL: FCAD->Move(Shift, FCAD->CursorPosition.X, FCAD->CursorPosition.Y); break;
     case VK_F9:
     case VK_F10:
       FCAD->CADMouseWheel(0, FCAD->CursorPosition, Key == VK_F9 ? 360 : -360);

@@ -5,6 +5,7 @@
 // current CAD view, and the auto-extend switch is its own ([frmBuild] "Auto Extend").
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,11 +19,13 @@ class TFrameEntities;
 class TGraphicLight;
 class TLayerDropDown;
 class TLine2D;
+class TMenuItemHint;
 class TObject2D;
 
 namespace gui {
 class TAction;
 class TActionList;
+class TImageList;
 }  // namespace gui
 
 class TfrmBuild : public TInternationalForm, public IFrameBuildView {
@@ -78,7 +81,9 @@ class TfrmBuild : public TInternationalForm, public IFrameBuildView {
   void RemoveReferenceLine();
   void RebuildClicked();
   void ReorderDrawing();
-  void KeyReleased(int& Key);
+  void KeyPressed(int Key, gui::TShiftState Shift);
+  void KeyReleased(int& Key, gui::TShiftState Shift);
+  void ImportDrawing();
 
   TFrame* FFrame = nullptr;
   std::unique_ptr<gui::TActionList> FSystemActions;
@@ -90,7 +95,14 @@ class TfrmBuild : public TInternationalForm, public IFrameBuildView {
   TFrameEntities* FReferenceDrawing = nullptr;
   gui::TControl* cmbFrames = nullptr;
   std::unique_ptr<TLayerDropDown> FLayers;
+  std::unique_ptr<TMenuItemHint> FMenuHint;
+  std::unique_ptr<gui::TImageList> FBarImages;  // of the main bar
 };
+
+// "Import DXF": the drawing viewer, which converts a drawing's entities into the frame's drawing.
+// The program hands it in (the viewer is not part of the application library); while none is
+// set the action stays disabled.
+std::function<void(TFrame& Frame)>& BuildWindowDrawingImport();
 
 // The open build window and the frame it shows; null while none is open.
 TfrmBuild*& ActiveBuildWindow();

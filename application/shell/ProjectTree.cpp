@@ -1,5 +1,7 @@
 #include "ProjectTree.h"
 
+#include "ToolPictures.h"
+
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/DeleteCommands.h"
 #include "Plotwell/Entities.h"
@@ -54,8 +56,11 @@ TProjectTree::TProjectTree(gui::TControl& Tree, IProjectTreeWindow& Window, IPro
   FTree.OnDblClick = [this](gui::TControl&) { NodeDoubleClicked(); };
   FTree.OnMouseEnter = [this](gui::TControl&) {
     FWindow.MouseOutsideDrawing();
-    HighlightNode(FTree.Selected());
+    // A fence being drawn keeps its picture: the highlight would repaint over it.
+    if (FWindow.CADView().Mode != TDrawMode::dmFence) HighlightNode(FTree.Selected());
   };
+  // The frame under the pointer stands out on the plan (nothing off the nodes).
+  FTree.OnNodeHover = [this](gui::TControl&, gui::TTreeNode* Node) { HighlightNode(Node); };
   DeclareActions();
 }
 
@@ -63,11 +68,16 @@ TProjectTree::~TProjectTree() {
   FTree.OnNodeChanged = nullptr;
   FTree.OnDblClick = nullptr;
   FTree.OnMouseEnter = nullptr;
+  FTree.OnNodeHover = nullptr;
 }
 
 void TProjectTree::DeclareActions() {
   for (const RActionRow& r : ActionRows)
-    FActions.Add(r.Name).SetCaption(r.Caption).SetHint(r.Hint).SetCategory("TreeView");
+    FActions.Add(r.Name)
+        .SetCaption(r.Caption)
+        .SetHint(r.Hint)
+        .SetCategory("TreeView")
+        .SetImageIndex(AddToolPicture(FActionImages, r.Name));
   auto on = [this](const char* Name, std::function<void()> Run) {
     Action(Name).OnExecute = [Run = std::move(Run)](gui::TAction&) { Run(); };
   };

@@ -79,6 +79,9 @@ class TProjectTree {
   // acBuild, acElevationView.
   gui::TActionList& Actions() { return FActions; }
   gui::TAction& Action(std::string_view Name) const;
+  // The pictures of the actions that have one (Delete and the new plans), by their image indexes:
+  // the images of a tool bar that shows them.
+  gui::TImageList& ActionImages() { return FActionImages; }
 
   // ---- current object ---------------------------------------------------------------------------
   TProject_Object* CurrentPlan() const { return FCurrentPlan; }
@@ -117,5 +120,6 @@ class TProjectTree {
   IProjectDialogs& FDialogs;
   TProjectTreeView FView;
   gui::TActionList FActions;
+  gui::TImageList FActionImages;
   TProject_Object* FCurrentPlan = nullptr;
 };

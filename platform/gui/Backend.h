@@ -24,6 +24,8 @@ class IFormView {
   virtual void Added(TControl& c) = 0;
   virtual void Removing(TControl& c) = 0;
   virtual void ShowWindow(bool visible) = 0;
+  // The form has shown (after its OnShow; before a modal form's run).
+  virtual void Shown() {}
   // Runs until EndModal is called (the form's modal result is then set).
   virtual void ExecModal() = 0;
   virtual void EndModal() = 0;

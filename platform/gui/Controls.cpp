@@ -687,6 +687,7 @@ void TControl::ExtendNodeSelection(TTreeNode& node, TShiftState shift) {
 }
 
 void TControl::TreeChanged() {
+  FHoverNode = nullptr;  // the node may have gone
   if (FSortType != TSortType::stNone) SortNodes(*FRoot);
   Notify(TProp::Tree);
 }
@@ -1031,11 +1032,22 @@ void TControl::InputMouseMove(TShiftState s, int x, int y) {
   });
 }
 
+void TControl::InputNodeHover(TTreeNode* node) {
+  if (node == FHoverNode) return;
+  FHoverNode = node;
+  Dispatch(*this, [&] {
+    if (OnNodeHover) OnNodeHover(*this, node);
+  });
+}
+
+void TControl::InputNodeExpanded(TTreeNode& node, bool expanded) { node.Expanded = expanded; }
+
 void TControl::InputMouseEnter() {
   Dispatch(*this, [&] { Fire(OnMouseEnter); });
 }
 
 void TControl::InputMouseLeave() {
+  FHoverNode = nullptr;  // the next node the pointer comes over is news
   Dispatch(*this, [&] { Fire(OnMouseLeave); });
 }
 

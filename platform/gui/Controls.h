@@ -177,6 +177,8 @@ class TTreeNode {
   int StateIndex = -1;
   bool Expanded = false;
   bool Selected = false;  // one of the selected nodes (the tree's Selected() is the focused one)
+  // Drawn in the highlight colours (background and text) as a selected node is.
+  bool Highlighted = false;
 
   TTreeNode* Parent() const { return FParent; }
   std::size_t Count() const { return FChildren.size(); }
@@ -628,6 +630,8 @@ class TControl {
   TMoveEvent OnDragDrop;
   TTreeCompare OnCompare;
   std::function<void(TControl& sender, TTreeNode& node)> OnNodeChanged;  // tree selection
+  // The pointer moved onto another node of a tree, or off the nodes (null).
+  std::function<void(TControl& sender, TTreeNode* node)> OnNodeHover;
 
   // ---- what the user did (called by views and by the headless driver). An
   // exception escaping a handler is shown to the user (HandleException) and
@@ -647,6 +651,10 @@ class TControl {
   // A click on a node with the keys held: Ctrl and Shift extend the selection of a MultiSelect
   // tree among the node's siblings; otherwise as InputNode.
   void InputNodeClick(TTreeNode* node, TShiftState shift, bool click = true);
+  // The pointer is over a node of a tree (null: over none); OnNodeHover fires when that changes.
+  void InputNodeHover(TTreeNode* node);
+  // The user opened or closed a node.
+  void InputNodeExpanded(TTreeNode& node, bool expanded);
   void InputCell(int col, int row, std::string text);
   void InputCurrentCell(int col, int row);
   void InputCellButton(int col, int row);
@@ -737,6 +745,7 @@ class TControl {
   std::unique_ptr<TTreeNode> FRoot;
   TTreeNode* FSelectedNode = nullptr;
   TTreeNode* FAnchorNode = nullptr;  // where a Shift run starts; compared, never followed
+  TTreeNode* FHoverNode = nullptr;   // under the pointer; compared, never followed
   TSortType FSortType = TSortType::stNone;
 
   int FColCount = 0, FRowCount = 0, FFixedCols = 0, FFixedRows = 0, FRowHeight = 0;

@@ -32,6 +32,26 @@ std::vector<TForm*>& Live() {
 
 const std::vector<TForm*>& TForm::LiveForms() { return Live(); }
 
+namespace {
+TForm* Active = nullptr;
+}
+
+TForm* TForm::ActiveForm() { return Active; }
+
+void TForm::InputActivate() {
+  if (Active == this) return;
+  Active = this;
+  try {
+    Fire(OnActivate);
+  } catch (...) {
+    HandleException();
+  }
+}
+
+void TForm::InputDeactivate() {
+  if (Active == this) Active = nullptr;
+}
+
 TForm::TForm(std::string name, std::string caption) : TControl(TControlKind::Form, std::move(name)) {
   SetCaption(std::move(caption));
   Live().push_back(this);
@@ -42,6 +62,7 @@ TForm::~TForm() {
   for (TForm* guest : std::vector<TForm*>(Live()))
     if (guest->FDockTarget && guest->FDockTarget->Form() == this) guest->DockInPlaceOf(nullptr);
   Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
+  if (Active == this) Active = nullptr;
   if (OnDestroy) OnDestroy(*this);
   FView.reset();
   ClearChildren();
@@ -198,6 +219,7 @@ int TForm::ShowModal() {
   try {
     BeginInput();
     DoShow();
+    view.Shown();
     EndInput();
     if (FModal && FModalResult == mrNone) view.ExecModal();
   } catch (...) {
@@ -221,6 +243,7 @@ void TForm::Show() {
   FShowing = true;
   EnsureView().ShowWindow(true);
   DoShow();
+  if (FView) FView->Shown();
 }
 
 void TForm::Hide() {

@@ -100,8 +100,12 @@ class TForm : public TControl {
 
   // Every form in existence, oldest first.
   static const std::vector<TForm*>& LiveForms();
+  // The form whose window the user works in (the back-end says which), or null.
+  static TForm* ActiveForm();
 
   // ---- events
+  // OnActivate: the window became the active one (after OnShow when it shows, and again when
+  // the user comes back to it from another window of the program).
   TNotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDestroy;
   std::function<void(TForm& sender, TCloseAction& action)> OnClose;
   std::function<void(TForm& sender, bool& canClose)> OnCloseQuery;
@@ -136,6 +140,9 @@ class TForm : public TControl {
   // Files the user dropped on the window, and a menu item the pointer came over.
   void InputDropFiles(const std::vector<std::string>& files);
   void InputMenuHover(TControl* item);
+  // The window became the active one (OnActivate fires unless it already was), or stopped being it.
+  void InputActivate();
+  void InputDeactivate();
   // Window-state changes made by the user in the view.
   void InputWindowState(TWindowState s, const TRect& normalBounds);
 

@@ -60,13 +60,49 @@ std::string Describe(const TControl& c) {
 
 // ---------------------------------------------------------------- view
 
+namespace {
+
+// Window activation as a desktop does it: a form that shows becomes the active window; when the
+// active one hides, the last shown form still showing becomes active again. Message boxes do not
+// take part.
+std::vector<TForm*>& WindowOrder() {
+  static std::vector<TForm*> order;  // shown forms, the last activated last
+  return order;
+}
+
+void WindowGone(TForm& form) { std::erase(WindowOrder(), &form); }
+
+void WindowShown(TForm& form) {
+  WindowGone(form);
+  WindowOrder().push_back(&form);
+  form.InputActivate();
+}
+
+void WindowHidden(TForm& form) {
+  if (TForm::ActiveForm() != &form) return;
+  form.InputDeactivate();
+  WindowGone(form);
+  const std::vector<TForm*>& order = WindowOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if ((*it)->IsShowing()) {
+      (*it)->InputActivate();
+      return;
+    }
+}
+
+}  // namespace
+
 class THeadlessView final : public IFormView {
  public:
   THeadlessView(THeadlessBackend& backend, TForm& form) : FBackend(backend), FForm(form) {}
+  ~THeadlessView() override { WindowGone(FForm); }
   void Changed(TControl&, TProp) override {}
   void Added(TControl&) override {}
   void Removing(TControl&) override {}
-  void ShowWindow(bool) override {}
+  void ShowWindow(bool visible) override {
+    if (!visible) WindowHidden(FForm);
+  }
+  void Shown() override { WindowShown(FForm); }
   void ExecModal() override {
     FEnded = false;
     FBackend.RunModal(FForm);
@@ -502,8 +538,7 @@ TFormDriver& TFormDriver::ActivatePage(std::string_view pageControl, int index) 
   return *this;
 }
 
-TFormDriver& TFormDriver::SelectNode(std::string_view tree, std::string_view path, TShiftState shift) {
-  TControl& t = Reach(tree);
+TTreeNode* TFormDriver::NodeAt(TControl& t, std::string_view path) {
   TTreeNode* node = &t.Root();
   std::string_view rest = path;
   while (!rest.empty()) {
@@ -516,6 +551,18 @@ TFormDriver& TFormDriver::SelectNode(std::string_view tree, std::string_view pat
     node = next;
     rest = sep == std::string_view::npos ? std::string_view() : rest.substr(sep + 1);
   }
+  return node;
+}
+
+TFormDriver& TFormDriver::HoverNode(std::string_view tree, std::string_view path) {
+  TControl& t = Reach(tree);
+  t.InputNodeHover(path.empty() ? nullptr : NodeAt(t, path));
+  return *this;
+}
+
+TFormDriver& TFormDriver::SelectNode(std::string_view tree, std::string_view path, TShiftState shift) {
+  TControl& t = Reach(tree);
+  TTreeNode* node = NodeAt(t, path);
   if (shift && !t.MultiSelect()) FDriver.Fail(Describe(t) + " does not allow several nodes");
   t.InputNodeClick(node, shift);
   return *this;

@@ -46,6 +46,8 @@ class TFormDriver {
   TFormDriver& ActivatePage(std::string_view pageControl, int index);
   // A click on the node "Top\Child"; with Ctrl or Shift held it extends a MultiSelect tree's selection.
   TFormDriver& SelectNode(std::string_view tree, std::string_view path, TShiftState shift = 0);
+  // The pointer moves over the node "Top\Child" of a tree; "" over no node.
+  TFormDriver& HoverNode(std::string_view tree, std::string_view path);
   TFormDriver& EditCell(std::string_view grid, int col, int row, std::string text);
   TFormDriver& ClickCellButton(std::string_view grid, int col, int row);
   TFormDriver& Focus(std::string_view name);
@@ -77,6 +79,7 @@ class TFormDriver {
  private:
   TControl& Reach(std::string_view name);
   TControl& Reach(TControl& c);
+  TTreeNode* NodeAt(TControl& tree, std::string_view path);
   THeadlessDriver& FDriver;
   TForm& FForm;
 };

@@ -152,17 +152,19 @@ TEST_F(Layers_, DefaultsStandardLayersAndSaving) {
   EXPECT_FALSE(text->GetUserDefined());
   EXPECT_TRUE(text->IsDefault);
   EXPECT_FALSE(layers.LayerByName("Template")->Selectable);
-  EXPECT_FALSE(layers.LayerByName("Template")->IsDefault);
+  EXPECT_FALSE(layers.LayerByName("Template")->GetUserDefined());
+  EXPECT_TRUE(layers.LayerByName("Template")->IsDefault);  // new standard layers are defaults too
+  layers.AddLayer("Drawn", gui::clRed, TPenStyle::psSolid, gui::clWhite, TBrushStyle::bsClear, true, true);
 
-  // Saving adds the lines of default layers that are missing and never
-  // changes a line that is there.
+  // Saving adds the lines of default layers that are missing (the new standard
+  // layers among them) and never changes a line that is there.
   layers.LayerByName("Text")->PenColor = gui::clRed;
-  layers.LayerByName("Template")->IsDefault = true;
   layers.SaveDefaults(ini);
   const std::string file = ReadIniFile();
   EXPECT_NE(file.find("Text=clBlue"), std::string::npos);
   EXPECT_NE(file.find("Template=clGray,psSolid,clWhite,bsClear,$01,0"), std::string::npos);
-  EXPECT_EQ(file.find("0=clBlack"), std::string::npos);
+  EXPECT_NE(file.find("\n0=clBlack,psSolid,clWhite,bsClear,$01,-1"), std::string::npos);
+  EXPECT_EQ(file.find("Drawn="), std::string::npos);  // a layer of the user's own is not a default
 
   // Overwrite-all takes the file's styles again.
   layers.LoadDefaults(ini, false);

@@ -62,6 +62,46 @@ TEST_F(PlaceWallTest, ExternalWallsTakeThePlansExternalConfiguration) {
   EXPECT_THROW(CreateFrame(*Plan, {0, 0}, {1, 0}, &snap, 5), EMorvantaException);
 }
 
+// A frame laid along a drawn line has the line as one of its faces; the clicked point decides the
+// side as for any stick made from a line (a point right of the line puts the stick on its left).
+TEST_F(PlaceWallTest, AFrameFromALineTakesItsSideFromTheClickedPoint) {
+  auto ext = MakeConfig(TFrameOrientation::foOnEdge);
+  Plan->SetExtConfiguration(std::move(ext));
+  const TLine2D line(RPoint2D{100, 200}, RPoint2D{1100, 200});
+  const struct {
+    double ClickY;
+    int Kind;
+    const char* Name;
+    double Width, Low, High;  // the wall's Y range
+  } cases[] = {{260, pkWall, "In", 89, 111, 200},
+               {150, pkWall, "In", 89, 200, 289},
+               {900, pkWallExt, "Ex", 41, 159, 200},
+               {150, pkRoof, "Ts", 89, 200, 289}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ClickY);
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<TWallObject> w = CreateFrameFromLine(*Plan, line, TCoord2D(600, c.ClickY), c.Kind);
+    EXPECT_EQ(w->Name(), c.Name);
+    EXPECT_EQ(w->GetFrame()->Kind(), c.Kind);
+    EXPECT_EQ(w->GetFrame()->Entity(), w.get());
+    EXPECT_EQ(w->Layer()->GetName(), "WallsTrusses");
+    EXPECT_EQ(w->Owner(), nullptr);  // the caller inserts it
+    EXPECT_DOUBLE_EQ(w->Width, c.Width);
+    EXPECT_NEAR(w->Length(), 1000, 1e-9);
+    double low = 1e9, high = -1e9;
+    for (int i = 0; i < 4; ++i) {
+      low = std::min(low, w->Point(i)->Y);
+      high = std::max(high, w->Point(i)->Y);
+      EXPECT_NEAR(std::abs(w->Point(i)->X - 600), 500, 1e-9);
+    }
+    EXPECT_NEAR(low, c.Low, 1e-9);
+    EXPECT_NEAR(high, c.High, 1e-9);
+    EXPECT_NEAR(w->Grip(0)->Y, (c.Low + c.High) / 2, 1e-9);  // the centre line is between the faces
+  }
+  EXPECT_THROW(CreateFrameFromLine(*Plan, line, TCoord2D(0, 0), 5), EMorvantaException);
+  EXPECT_EQ(Plan->Drawing().Count(), 0);
+}
+
 TEST_F(PlaceWallTest, TwoClicksPlaceAWallWithItsFrameAsOneUndoStep) {
   Type("WALL\r");  // by name, as from the command line
   ASSERT_EQ(View->ActiveCommand(), Command);

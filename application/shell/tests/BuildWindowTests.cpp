@@ -19,6 +19,7 @@
 #include "shell/LayerDropDown.h"
 #include "utf8ini/Utf8Ini.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -34,6 +35,19 @@ class TCountingCommand : public TCADCommand {
 
  private:
   std::string FKey;
+};
+
+// A command that follows the pointer: counts the mouse moves the view hands it.
+class TMoveCounter : public TCADCommand {
+ public:
+  TMoveCounter(gui::TAction& A, TCmdCADView& V) : TCADCommand("COUNT|C|Count moves", &V, &A, false) {
+    NeedCursorPos = true;
+  }
+  std::string GetKey() override { return "COUNT"; }
+  void StateExecute(const RSnapResult&, const TCoord2D&, std::string_view, TInfoType Info) override {
+    if (Info == TInfoType::itMouseMove) ++Moves;
+  }
+  int Moves = 0;
 };
 
 // A plug-in's command: it comes with its own action and gets the view when a window installs it.
@@ -286,4 +300,36 @@ TEST_F(BuildWindowTest, RightClickOnAnExplicitRouteNamesItsTool) {
     Driver.AnswerMessage("Explicit tool is a Slot", gui::mrOk);
     w.CAD().OnRightClick(w.CAD(), *route);
   });
+}
+
+// "Import DXF" runs the viewer the program handed in, on the frame shown; without one it is
+// disabled. Ctrl, Shift and Alt make the view redraw its key-dependent snap markers; menu items
+// show their hints.
+TEST_F(BuildWindowTest, DrawingImportModifierKeysAndMenuHints) {
+  TFrame& f = AddWall("W", 3000, "<new>");
+  Open(f, [&](TfrmBuild&, gui::TFormDriver& u) { EXPECT_FALSE(u["tbDXFIn"].Enabled()); });
+  std::vector<TFrame*> imported;
+  BuildWindowDrawingImport() = [&](TFrame& F) { imported.push_back(&F); };
+  Open(f, [&](TfrmBuild& w, gui::TFormDriver& u) {
+    u.Click("tbDXFIn");
+    gui::TAction counting("acCount");
+    auto command = MakeCommand<TMoveCounter>(counting, w.CAD());
+    w.CAD().SetActiveCommand(command.Get());
+    u.Key(gui::VK_CONTROL, gui::ssCtrl);  // down and up
+    u.Key(gui::VK_SHIFT, gui::ssShift);   // down only
+    u.Key(gui::VK_MENU, gui::ssAlt);      // down only
+    u.Key('A');
+    EXPECT_EQ(command->Moves, 4);
+    w.CAD().SetActiveCommand(nullptr);
+    u.HoverMenu("miNextFrame");
+    Driver.AdvanceTime(600);
+    const auto& forms = gui::TForm::LiveForms();
+    const auto hint = std::find_if(forms.begin(), forms.end(),
+                                   [](gui::TForm* F) { return F->Name() == "MenuItemHint" && F->IsShowing(); });
+    ASSERT_NE(hint, forms.end());
+    EXPECT_EQ((*hint)->Find("lblHint").Caption(), "Next Frame");
+    u.HoverMenu("");
+  });
+  BuildWindowDrawingImport() = nullptr;
+  EXPECT_EQ(imported, std::vector<TFrame*>{&f});
 }

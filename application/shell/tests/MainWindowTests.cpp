@@ -204,12 +204,12 @@ TEST_F(MainWindowTest, WithoutMachineFilesTheFirstActivationRunsTheWizardOnce) {
   std::filesystem::remove(MachineFile());
   MachineSeriesNames() = {"Any"};
   auto M = Make();
-  M->Show();
   int Runs = 0;
   Driver.OnModal("dlgConfigWizard", [&](TFormDriver& W) {
     ++Runs;
     W.Click("btnCancel");
   });
+  M->Show();  // the window becomes the active one
   DoIdle();
   DoIdle();
   EXPECT_EQ(Runs, 1);

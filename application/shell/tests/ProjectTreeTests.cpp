@@ -56,6 +56,43 @@ TEST_F(ProjectTreeTest, TheSelectionChoosesTheCurrentPlan) {
   EXPECT_EQ(Job().Plans()[2]->Kind(), pkMisc);
 }
 
+// The pointer moving over the tree highlights the frame under it; a wall selected on the plan
+// marks its frame's node.
+TEST_F(ProjectTreeTest, PointerOverFramesAndWallsSelectedOnThePlan) {
+  User().SelectNode("tvProject", Path(*Ground));
+  TPlanEntities& drawing = Ground->Drawing();
+  User().HoverNode("tvProject", Path(FrameAt(1)));
+  EXPECT_EQ(drawing.HighlightedEntity(), FrameAt(1).Entity());
+  User().HoverNode("tvProject", "");
+  EXPECT_EQ(drawing.HighlightedEntity(), nullptr);
+  // Coming into the tree highlights the selected node's frame, unless a fence is being drawn.
+  User().SelectNode("tvProject", Path(FrameAt(0))).MouseLeave("tvProject");
+  View->Mode = TDrawMode::dmFence;
+  User().MouseEnter("tvProject");
+  EXPECT_EQ(drawing.HighlightedEntity(), nullptr);
+  View->Mode = TDrawMode::dmPick;
+  User().MouseLeave("tvProject").MouseEnter("tvProject");
+  EXPECT_EQ(drawing.HighlightedEntity(), FrameAt(0).Entity());
+
+  gui::TTreeNode& node = *Routes->View().NodeOf(&FrameAt(1));
+  EXPECT_FALSE(node.Highlighted);
+  FrameAt(1).Entity()->SetSelected(true);
+  EXPECT_TRUE(node.Highlighted);
+  EXPECT_FALSE(Routes->View().NodeOf(&FrameAt(0))->Highlighted);
+  FrameAt(1).Entity()->SetSelected(false);
+  EXPECT_FALSE(node.Highlighted);
+}
+
+// The tool bar's actions carry pictures of the tree's image list (a bar of captions would not fit
+// the tree panel).
+TEST_F(ProjectTreeTest, ToolBarActionsCarryPictures) {
+  for (const char* name :
+       {"acDeleteSelected", "acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous"}) {
+    EXPECT_GE(Act(name).ImageIndex(), 0) << name;
+    EXPECT_LT(Act(name).ImageIndex(), Routes->ActionImages().Count()) << name;
+  }
+}
+
 TEST_F(ProjectTreeTest, DeletingPlansAsksOnceInTheRightNumber) {
   TPlan* roof = Job().AddPlan(pkRoof);
   roof->SetText("Roof");

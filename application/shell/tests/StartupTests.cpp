@@ -40,7 +40,6 @@ class StartupTest : public ::testing::Test {
     Layers().OnLoadingDefaults = [](TLayers& L) {
       L.AddStandardLayer("Construction", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
                          true);
-      L.LayerByName("Construction")->IsDefault = true;
     };
   }
   void TearDown() override {

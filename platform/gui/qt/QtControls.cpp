@@ -78,6 +78,7 @@ QTreeWidget* MakeTree(bool report, QWidget* parent) {
     // cutting names short.
     t->setHeaderHidden(true);
     t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->viewport()->setMouseTracking(true);  // the node under the pointer (OnNodeHover)
   }
   return t;
 }
@@ -124,6 +125,10 @@ void FillNodes(QTreeWidgetItem* into, QTreeWidget* tree, TTreeNode& node, TContr
     item->setText(0, Q(n.Text));
     item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&n)));
     item->setIcon(0, NodeIcon(c, n));
+    if (n.Highlighted) {
+      item->setBackground(0, tree->palette().brush(QPalette::Highlight));
+      item->setForeground(0, tree->palette().brush(QPalette::HighlightedText));
+    }
     if (&n == selected) selectedItem = item;
     FillNodes(item, tree, n, c, selected, selectedItem);
     item->setExpanded(n.Expanded);
@@ -255,6 +260,12 @@ void TQtFormView::Connect(TControl& c, QWidget* w) {
       connect(t, &QTreeWidget::currentItemChanged, this, guard([this, &c](QTreeWidgetItem* item, QTreeWidgetItem*) {
                 c.InputNode(NodeOf(item), FPressedTree != &c);
               }));
+      // Opened and closed nodes stay so when the tree is filled again.
+      for (const bool open : {true, false})
+        connect(t, open ? &QTreeWidget::itemExpanded : &QTreeWidget::itemCollapsed, this,
+                guard([&c, open](QTreeWidgetItem* item) {
+                  if (TTreeNode* n = NodeOf(item)) c.InputNodeExpanded(*n, open);
+                }));
     }
   } else if (auto* tb = qobject_cast<QTableWidget*>(w)) {
     connect(tb, &QTableWidget::cellChanged, this, guard([&c, tb](int row, int col) {
@@ -317,6 +328,7 @@ bool TQtFormView::eventFilter(QObject* watched, QEvent* event) {
   auto* tree = qobject_cast<QTreeWidget*>(WidgetOf(*c));
   const bool isViewport = tree && watched == tree->viewport();
   if (event->type() == QEvent::MouseMove) {
+    if (isViewport && c->Kind() == TControlKind::TreeView) c->InputNodeHover(NodeOf(tree->itemAt(p)));
     c->InputMouseMove(s, p.x(), p.y());
     return false;
   }

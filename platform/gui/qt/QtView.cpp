@@ -143,6 +143,10 @@ void TQtWindow::keyPressEvent(QKeyEvent* e) {
 
 void TQtWindow::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange) {
+    isActiveWindow() ? FForm.InputActivate() : FForm.InputDeactivate();
+    return;
+  }
   if (e->type() != QEvent::WindowStateChange) return;
   TWindowState s = TWindowState::wsNormal;
   if (windowState() & Qt::WindowMinimized)

@@ -475,3 +475,43 @@ TEST(Headless, DockedFormStandsInForAControl) {
   EXPECT_THROW(d.Docked(host, "pnlArea"), EHeadlessFailure);
   d.Report();
 }
+
+TEST(Headless, ShownFormsBecomeActiveAndTheOpenerIsActiveAgainWhenADialogCloses) {
+  THeadlessDriver d;
+  std::vector<std::string> log;
+  auto main = CreateForm<TForm>("frmMain", "Main");
+  auto dlg = CreateForm<TAsk>();
+  for (TForm* f : {main.get(), static_cast<TForm*>(dlg.get())}) {
+    f->OnShow = [&log](TControl& c) { log.push_back("show " + c.Name()); };
+    f->OnActivate = [&log](TControl& c) { log.push_back("activate " + c.Name()); };
+  }
+  main->Show();
+  main->Show();  // already showing and active: nothing
+  d.OnModal("dlgAsk", [&](TFormDriver& u) {
+    EXPECT_EQ(TForm::ActiveForm(), dlg.get());
+    u.Click("btnOK");
+  });
+  dlg->ShowModal();
+  EXPECT_EQ(log, (std::vector<std::string>{"show frmMain", "activate frmMain", "show dlgAsk", "activate dlgAsk",
+                                           "activate frmMain"}));
+  main->Hide();
+  EXPECT_EQ(TForm::ActiveForm(), nullptr);
+  main.reset();
+  EXPECT_EQ(d.Report(), "");
+}
+
+TEST(Headless, NodeHoverReportsEachNewNodeUnderThePointer) {
+  THeadlessDriver d;
+  TForm f("frmTree", "Tree");
+  auto& tv = f.Add(TControlKind::TreeView, "tvProject");
+  tv.Root().Add("Project").Add("Plan 1");
+  tv.TreeChanged();
+  std::vector<std::string> hovered;
+  tv.OnNodeHover = [&](TControl&, TTreeNode* n) { hovered.push_back(n ? n->Text : "-"); };
+  TFormDriver u(d, f);
+  u.HoverNode("tvProject", "Project\\Plan 1").HoverNode("tvProject", "Project\\Plan 1");
+  u.HoverNode("tvProject", "").MouseLeave("tvProject").HoverNode("tvProject", "Project");
+  u.MouseLeave("tvProject").MouseEnter("tvProject").HoverNode("tvProject", "Project");  // back over it: news
+  EXPECT_EQ(hovered, (std::vector<std::string>{"Plan 1", "-", "Project", "Project"}));
+  EXPECT_THROW(u.HoverNode("tvProject", "Nothing"), EHeadlessFailure);
+}

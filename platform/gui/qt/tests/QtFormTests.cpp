@@ -618,3 +618,59 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   EXPECT_TRUE(hostWindow->findChild<QWidget*>("pnlArea")->isVisible());
   host.Hide();
 }
+
+TEST_F(QtForms, TreeNodesUnderThePointerHighlightedAndOpened) {
+  TForm f("frmTree", "Tree");
+  f.SetClientSize(240, 200);
+  auto& tv = f.Add(TControlKind::TreeView, "tvProject").SetAlign(TAlign::alClient);
+  TTreeNode& project = tv.Root().Add("Project");
+  project.Expanded = true;
+  TTreeNode& plan = project.Add("Plan 1");
+  plan.Add("Ex1");
+  TTreeNode& second = project.Add("Plan 2");
+  second.Highlighted = true;
+  tv.TreeChanged();
+  std::vector<std::string> hovered;
+  tv.OnNodeHover = [&](TControl&, TTreeNode* n) { hovered.push_back(n ? n->Text : "-"); };
+  f.Show();
+  auto* tree = WindowOf(f)->findChild<QTreeWidget*>("tvProject");
+  ASSERT_NE(tree, nullptr);
+  QApplication::processEvents();
+  QTreeWidgetItem* planItem = tree->topLevelItem(0)->child(0);
+  QTreeWidgetItem* secondItem = tree->topLevelItem(0)->child(1);
+  EXPECT_EQ(secondItem->background(0).color(), tree->palette().color(QPalette::Highlight));
+  EXPECT_EQ(planItem->background(0).style(), Qt::NoBrush);
+  auto move = [&](QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, tree->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &e);
+  };
+  move(tree->visualItemRect(planItem).center());
+  move(tree->visualItemRect(planItem).center() + QPoint(1, 0));  // the same node: nothing new
+  move(tree->visualItemRect(secondItem).center());
+  move({5, tree->viewport()->height() - 5});  // below the last node
+  EXPECT_EQ(hovered, (std::vector<std::string>{"Plan 1", "Plan 2", "-"}));
+  // A node the user opens stays open when the tree is filled again.
+  tree->expandItem(planItem);
+  EXPECT_TRUE(plan.Expanded);
+  tv.TreeChanged();
+  EXPECT_TRUE(tree->topLevelItem(0)->child(0)->isExpanded());
+  f.Hide();
+}
+
+TEST_F(QtForms, AWindowTheUserComesToFiresOnActivate) {
+  TForm a("frmA", "A"), b("frmB", "B");
+  std::vector<std::string> log;
+  for (TForm* f : {&a, &b}) f->OnActivate = [&log](TControl& c) { log.push_back(c.Name()); };
+  a.Show();
+  WindowOf(a)->activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(TForm::ActiveForm(), &a);
+  b.Show();
+  WindowOf(b)->activateWindow();
+  QApplication::processEvents();
+  b.Hide();
+  WindowOf(a)->activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(log, (std::vector<std::string>{"frmA", "frmB", "frmA"}));
+  a.Hide();
+}
