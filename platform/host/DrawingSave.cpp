@@ -542,7 +542,7 @@ class Writer {
       pair(0, "TABLE");
       // The table's name comes first, then its handle.
       const Group* name = head.get(2);
-      pair(2, name ? name->s : t.name);
+      pair(2, name ? name->s.view() : std::string_view(t.name));
       if (!r12_) own_handle(head);
       std::erase_if(head.groups, [](const Group& g) { return g.code == 2; });
       raw_groups(head);
