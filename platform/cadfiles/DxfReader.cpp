@@ -101,8 +101,7 @@ class Lexer {
     std::string_view code_line;
     if (!read_line(code_line)) return false;
     p.line = line_;
-    std::string_view c = trim(code_line);
-    auto code = parse_integer(c);
+    auto code = group_code(code_line);
     if (!code || *code < -5 || *code > 1071)
       throw DxfError(line_, "group code expected, found \"" + shorten(code_line) + "\"");
     p.code = static_cast<int>(*code);
@@ -178,6 +177,19 @@ class Lexer {
     if (fault)
       throw DxfError(p.line + 1, "group code " + std::to_string(p.code) + " expects " + fault + ", found \"" +
                                      shorten(p.value) + "\"");
+  }
+
+  // Group codes are short numbers: read here directly, by the general parser when unusual.
+  static std::optional<std::int64_t> group_code(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i < s.size() && s.size() - i <= 4) {
+      std::int64_t v = 0;
+      std::size_t k = i;
+      for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) v = v * 10 + (s[k] - '0');
+      if (k == s.size()) return v;
+    }
+    return parse_integer(trim(s));
   }
 
   static const char* integer_fault(const RawPair& p, const char* what) {
