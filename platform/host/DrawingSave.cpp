@@ -61,7 +61,7 @@ const Subclasses& subclasses_of(const DbObject& o) {
       k3dVertex{{"AcDbVertex", {-9999}}, {"AcDb3dPolylineVertex", {}}},
       k2dVertex{{"AcDbVertex", {-9999}}, {"AcDb2dVertex", {}}}, kBlock{{"AcDbBlockBegin", {}}},
       kEndblk{{"AcDbBlockEnd", {}}};
-  const std::string& t = o.type;
+  const std::string_view t = o.type;
   if (t == "LINE") return kLine;
   if (t == "POINT") return kPoint;
   if (t == "CIRCLE") return kCircle;
