@@ -1,7 +1,6 @@
 #include "DxfReader.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "DxfCodes.h"
 #include "DxfText.h"
@@ -27,29 +27,81 @@ struct RawPair {
   std::uint64_t line = 0;
 };
 
+// The text comes either whole from memory or from a file, read in pieces into one buffer that is
+// reused: a drawing's text is never held whole, and no fresh memory is touched for it after the
+// first piece (on a virtual machine each first touch of a page is dear).
+class Source {
+ public:
+  explicit Source(std::string_view text) : window_(text), total_(text.size()) {}
+  Source(int fd, const std::string& path, std::uint64_t size, std::size_t max_line)
+      : fd_(fd), path_(path), total_(size), buf_(std::max(kChunk, 2 * (max_line + 2))) {
+    fill();
+  }
+
+  std::string_view window() const { return window_; }
+  // Bytes of the file before the window.
+  std::uint64_t offset() const { return offset_; }
+  std::uint64_t total() const { return total_; }
+
+  // Drops the first `used` bytes of the window and reads more after what is left; false when
+  // nothing more came (the end of the file, or an in-memory text).
+  bool more(std::size_t used) {
+    if (fd_ < 0 || done_) return false;
+    const std::size_t left = window_.size() - used;
+    std::memmove(buf_.data(), window_.data() + used, left);
+    offset_ += used;
+    window_ = std::string_view(buf_.data(), left);
+    return fill();
+  }
+
+ private:
+  bool fill() {
+    std::size_t have = window_.size();
+    const std::size_t before = have;
+    while (have < buf_.size()) {
+      ssize_t n = ::read(fd_, buf_.data() + have, buf_.size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw DxfError(0, path_ + ": " + std::strerror(errno));
+      if (n == 0) {
+        done_ = true;
+        break;
+      }
+      have += static_cast<std::size_t>(n);
+    }
+    window_ = std::string_view(buf_.data(), have);
+    return have > before;
+  }
+
+  static constexpr std::size_t kChunk = std::size_t(1) << 20;
+  int fd_ = -1;
+  std::string path_;
+  bool done_ = false;
+  std::string_view window_;
+  std::uint64_t offset_ = 0;
+  std::uint64_t total_ = 0;
+  std::vector<char> buf_;
+};
+
 class Lexer {
  public:
-  // mapped: the text is a read-only mapping of the file, whose pages may be given back once read.
-  Lexer(std::string_view text, const DxfReadLimits& limits, bool mapped)
-      : text_(text), limits_(limits), mapped_(mapped) {
-    if (text_.size() >= 3 && text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      text_.remove_prefix(3);
+  Lexer(Source& src, const DxfReadLimits& limits) : src_(src), limits_(limits) {
+    std::string_view text = src_.window();
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
+      pos_ = 3;
       encoding = DxfEncoding::Utf8;
       bom = true;
     }
-    if (text_.substr(0, 18) == "AutoCAD Binary DXF")
+    if (text.substr(pos_, 18) == "AutoCAD Binary DXF")
       throw DxfError(1, "binary DXF files are not supported; save the drawing as ASCII DXF");
   }
 
   // The next pair; false at the end of the text.
   // The views of the pair read before are no longer valid once this is called.
   bool next(RawPair& p) {
-    if (mapped_ && pos_ - released_ >= kReleaseStep) release_read_pages();
     std::string_view code_line;
     if (!read_line(code_line)) return false;
     p.line = line_;
-    std::string_view c = trim(code_line);
-    auto code = parse_integer(c);
+    auto code = group_code(code_line);
     if (!code || *code < -5 || *code > 1071)
       throw DxfError(line_, "group code expected, found \"" + shorten(code_line) + "\"");
     p.code = static_cast<int>(*code);
@@ -61,28 +113,30 @@ class Lexer {
   std::string decode(std::string_view raw) const { return decode_value(raw, encoding); }
   void decode(std::string_view raw, std::string& out) const { decode_value(raw, encoding, out); }
   std::uint64_t line() const { return line_; }
-  std::uint64_t bytes_left() const { return pos_ < text_.size() ? text_.size() - pos_ : 0; }
+  std::uint64_t bytes_left() const {
+    const std::uint64_t at = src_.offset() + pos_;
+    return at < src_.total() ? src_.total() - at : 0;
+  }
 
   DxfEncoding encoding = DxfEncoding::Ansi1252;
   bool bom = false;  // a UTF-8 byte-order mark: the whole file is UTF-8
 
  private:
-  // Pages of the mapped file already read go back to the system: a file read whole stays
-  // otherwise resident beside what was made of it. (A private mapping that was never written
-  // reads the same bytes again should a page be touched after this.)
-  void release_read_pages() {
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto from = reinterpret_cast<std::uintptr_t>(text_.data() + released_) & ~(page - 1);
-    const auto to = reinterpret_cast<std::uintptr_t>(text_.data() + pos_) & ~(page - 1);
-    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    released_ = pos_;
-  }
-
   bool read_line(std::string_view& out) {
-    if (pos_ >= text_.size()) return false;
-    std::size_t end = text_.find('\n', pos_);
-    if (end == std::string_view::npos) end = text_.size();
-    out = text_.substr(pos_, end - pos_);
+    std::string_view text = src_.window();
+    std::size_t end = text.find('\n', pos_);
+    while (end == std::string_view::npos) {
+      // The line goes on in the part of the file not read yet.
+      const std::size_t searched = text.size() - pos_;
+      if (searched > limits_.max_line_bytes + 1) break;  // too long already
+      if (!src_.more(pos_)) break;
+      pos_ = 0;
+      text = src_.window();
+      end = text.find('\n', searched);
+    }
+    if (pos_ >= text.size()) return false;
+    if (end == std::string_view::npos) end = text.size();
+    out = text.substr(pos_, end - pos_);
     if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     pos_ = end + 1;
     ++line_;
@@ -125,6 +179,19 @@ class Lexer {
                                      shorten(p.value) + "\"");
   }
 
+  // Group codes are short numbers: read here directly, by the general parser when unusual.
+  static std::optional<std::int64_t> group_code(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i < s.size() && s.size() - i <= 4) {
+      std::int64_t v = 0;
+      std::size_t k = i;
+      for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) v = v * 10 + (s[k] - '0');
+      if (k == s.size()) return v;
+    }
+    return parse_integer(trim(s));
+  }
+
   static const char* integer_fault(const RawPair& p, const char* what) {
     auto v = parse_integer(p.value);
     return v && integer_fits(p.code, *v) ? nullptr : what;
@@ -149,12 +216,9 @@ class Lexer {
     return r;
   }
 
-  static constexpr std::size_t kReleaseStep = std::size_t(8) << 20;
-  std::string_view text_;
+  Source& src_;
   const DxfReadLimits& limits_;
-  const bool mapped_;
-  std::size_t pos_ = 0;
-  std::size_t released_ = 0;
+  std::size_t pos_ = 0;  // in the source's window
   std::uint64_t line_ = 0;
 };
 
@@ -189,8 +253,7 @@ bool header_code_fits(int want, int code) {
 
 class Parser {
  public:
-  Parser(std::string_view text, const DxfReadLimits& limits, bool mapped, DxfReceiver& to)
-      : lex_(text, limits, mapped), to_(to) {}
+  Parser(Source& src, const DxfReadLimits& limits, DxfReceiver& to) : lex_(src, limits), to_(to) {}
 
   void run() {
     RawPair p;
@@ -333,23 +396,23 @@ class Collector : public DxfReceiver {
   DxfFile file;
 };
 
-void parse(std::string_view text, const DxfReadLimits& limits, bool mapped, DxfReceiver& to) {
+void parse(std::string_view text, const DxfReadLimits& limits, DxfReceiver& to) {
   if (text.size() > limits.max_file_bytes)
     throw DxfError(0, "file larger than " + std::to_string(limits.max_file_bytes) + " bytes");
-  Parser(text, limits, mapped, to).run();
+  Source src(text);
+  Parser(src, limits, to).run();
 }
 
 }  // namespace
 
-void parse_dxf(std::string_view text, DxfReceiver& to, const DxfReadLimits& limits) { parse(text, limits, false, to); }
+void parse_dxf(std::string_view text, DxfReceiver& to, const DxfReadLimits& limits) { parse(text, limits, to); }
 
 DxfFile parse_dxf(std::string_view text, const DxfReadLimits& limits) {
   Collector c;
-  parse(text, limits, false, c);
+  parse(text, limits, c);
   return std::move(c.file);
 }
 
-// The file is mapped, not copied: the reader keeps the values it needs as strings of its own.
 void read_dxf(const std::string& path, DxfReceiver& to, const DxfReadLimits& limits) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw DxfError(0, path + ": " + std::strerror(errno));
@@ -363,16 +426,9 @@ void read_dxf(const std::string& path, DxfReceiver& to, const DxfReadLimits& lim
   auto size = static_cast<std::uint64_t>(st.st_size);
   if (size > limits.max_file_bytes)
     throw DxfError(0, path + ": file larger than " + std::to_string(limits.max_file_bytes) + " bytes");
-  if (size == 0) return parse(std::string_view(), limits, false, to);
-  void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  if (map == MAP_FAILED) throw DxfError(0, path + ": " + std::strerror(errno));
-  struct Unmapper {
-    void* p;
-    std::size_t n;
-    ~Unmapper() { ::munmap(p, n); }
-  } unmapper{map, size};
-  ::madvise(map, size, MADV_SEQUENTIAL);
-  parse(std::string_view(static_cast<const char*>(map), size), limits, true, to);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  Source src(fd, path, size, limits.max_line_bytes);
+  Parser(src, limits, to).run();
 }
 
 DxfFile read_dxf(const std::string& path, const DxfReadLimits& limits) {

@@ -13,39 +13,20 @@
 namespace cadfiles {
 namespace {
 
-// Pairs formatted into text; with a file, the text goes out whenever it grows past a chunk.
+// Pairs formatted into a buffer of fixed size that goes out whenever it fills: to the file, or
+// to the text of a file made in memory. The buffer is written byte by byte rather than appended
+// to a string, since a drawing has millions of short values.
 class Out {
  public:
-  explicit Out(DxfEncoding enc, int fd = -1, std::string path = {}) : enc_(enc), fd_(fd), path_(std::move(path)) {}
+  explicit Out(DxfEncoding enc, int fd = -1, std::string path = {})
+      : enc_(enc), fd_(fd), path_(std::move(path)), buf_(new char[kChunk]), pos_(buf_.get()) {}
+
   void pair(int code, std::string_view value) {
-    // The code right-aligned in three columns.
-    char buf[16];
-    char* end = buf + sizeof buf;
-    char* p = end;
-    *--p = '\n';
-    *--p = '\r';
-    unsigned v = static_cast<unsigned>(code < 0 ? -code : code);
-    do {
-      *--p = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v);
-    if (code < 0) *--p = '-';
-    while (end - p < 5) *--p = ' ';
-    text.append(p, static_cast<std::size_t>(end - p));
-    bool plain = true;
-    for (char c : value)
-      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '^' ||
-          (c == '\\' && !enc_.utf8())) {
-        plain = false;
-        break;
-      }
-    if (plain)
-      text.append(value);
-    else
-      text += encode_value(value, enc_);
-    text += "\r\n";
-    if (fd_ >= 0 && text.size() >= kChunk)
-      if (int err = flush()) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+    if (!plain(value)) {
+      const std::string encoded = encode_value(value, enc_);
+      return put(code, encoded);
+    }
+    put(code, value);
   }
   void pairs(const std::vector<DxfPair>& ps) {
     for (const DxfPair& p : ps) pair(p.code, p.value);
@@ -60,10 +41,62 @@ class Out {
     for (const DxfRecord& r : s.records) pairs(r.pairs);
     pair(0, "ENDSEC");
   }
-  // Writes the buffered text; answers errno, 0 when all went out.
-  int flush() {
-    const char* p = text.data();
-    std::size_t left = text.size();
+  // Sends what the buffer holds on; throws DxfError when the file cannot take it.
+  void flush() {
+    const std::size_t n = static_cast<std::size_t>(pos_ - buf_.get());
+    pos_ = buf_.get();
+    if (fd_ < 0) {
+      text.append(buf_.get(), n);
+      return;
+    }
+    if (int err = write_all(buf_.get(), n)) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+  }
+  std::string text;  // the file made in memory (without a file)
+
+ private:
+  // Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
+  // backslash where it could read back as an escape.
+  bool plain(std::string_view value) const {
+    for (char c : value)
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '^' ||
+          (c == '\\' && !enc_.utf8()))
+        return false;
+    return true;
+  }
+
+  // The code right-aligned in three columns, then the value, each on its line.
+  void put(int code, std::string_view value) {
+    if (static_cast<std::size_t>(buf_.get() + kChunk - pos_) < value.size() + kCodeRoom) flush();
+    char digits[8];
+    char* d = digits + sizeof digits;
+    unsigned v = static_cast<unsigned>(code < 0 ? -code : code);
+    do {
+      *--d = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v);
+    if (code < 0) *--d = '-';
+    const auto width = static_cast<std::size_t>(digits + sizeof digits - d);
+    for (std::size_t k = width; k < 3; ++k) *pos_++ = ' ';
+    std::memcpy(pos_, d, width);
+    pos_ += width;
+    *pos_++ = '\r';
+    *pos_++ = '\n';
+    if (value.size() + 2 > static_cast<std::size_t>(buf_.get() + kChunk - pos_)) {
+      flush();  // a value longer than the buffer goes out on its own
+      if (fd_ < 0)
+        text.append(value);
+      else if (int err = write_all(value.data(), value.size()))
+        throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+    } else {
+      std::memcpy(pos_, value.data(), value.size());
+      pos_ += value.size();
+    }
+    *pos_++ = '\r';
+    *pos_++ = '\n';
+  }
+
+  // Answers errno, 0 when all went out.
+  int write_all(const char* p, std::size_t left) const {
     while (left > 0) {
       ssize_t n = ::write(fd_, p, left);
       if (n < 0 && errno == EINTR) continue;
@@ -71,16 +104,16 @@ class Out {
       p += n;
       left -= static_cast<std::size_t>(n);
     }
-    text.clear();
     return 0;
   }
-  std::string text;
 
- private:
   static constexpr std::size_t kChunk = std::size_t(1) << 22;
+  static constexpr std::size_t kCodeRoom = 16;  // a code, two line ends and their padding
   DxfEncoding enc_;
   int fd_;
   std::string path_;
+  std::unique_ptr<char[]> buf_;
+  char* pos_;
 };
 
 DxfEncoding encoding_of(const DxfFile& f) {
@@ -102,6 +135,7 @@ std::string format_dxf(const DxfFile& file) {
   out.text.reserve(estimate + 4096);
   for (const DxfSection& s : file.sections) out.section(s);
   out.pair(0, "EOF");
+  out.flush();
   return std::move(out.text);
 }
 
@@ -127,7 +161,7 @@ class DxfStreamWriter::Impl {
   }
   void commit() {
     out_->pair(0, "EOF");
-    if (int err = out_->flush()) fail(err);
+    out_->flush();  // on failure the destructor removes the temporary file
     if (::fsync(fd_) != 0) fail(errno);
     int fd = fd_;
     fd_ = -1;

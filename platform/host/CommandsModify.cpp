@@ -643,11 +643,11 @@ void rotate3d_cmd(CommandContext& c) {
   double angle = *c.number("\nRotation angle: ", true);
   Rotation3 r{axis, at, angle * kPi / 180};
   for (std::uint32_t id : ids) {
-    const std::string& type = c.d.obj(id).type;
+    const std::string_view type = c.d.obj(id).type;
     bool ok = axis == 2 ? can_transform(c.d.obj(id))
                         : (type == "LINE" || type == "POINT" || type == "3DFACE" || type == "LWPOLYLINE" ||
                            (type == "POLYLINE" && (c.d.obj(id).integer(70) & (8 | 64))));
-    if (!ok) c.error("a " + type + " cannot be turned about that axis by this host");
+    if (!ok) c.error("a " + std::string(type) + " cannot be turned about that axis by this host");
   }
   for (std::uint32_t id : ids) {
     if (axis == 2)

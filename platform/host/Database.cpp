@@ -72,7 +72,7 @@ void HandleIndex::rebuild(std::size_t slots) {
 
 std::string DbObject::str(int code, std::string_view fallback) const {
   const Group* g = get(code);
-  return g && g->kind == VKind::Str ? g->s : std::string(fallback);
+  return g && g->kind == VKind::Str ? g->s.str() : std::string(fallback);
 }
 
 double DbObject::real(int code, double fallback) const {

@@ -41,7 +41,7 @@ class HandleIndex {
 enum class ObjClass : std::uint8_t { Entity, TableHead, TableRecord, BlockBegin, BlockEnd, NonGraphic };
 
 struct DbObject {
-  std::string type;  // upper case: "LINE", "LAYER", "DICTIONARY"
+  CompactString type;  // upper case: "LINE", "LAYER", "DICTIONARY"
   std::uint64_t handle = 0;
   ObjClass cls = ObjClass::Entity;
   bool erased = false;

@@ -61,7 +61,7 @@ const Subclasses& subclasses_of(const DbObject& o) {
       k3dVertex{{"AcDbVertex", {-9999}}, {"AcDb3dPolylineVertex", {}}},
       k2dVertex{{"AcDbVertex", {-9999}}, {"AcDb2dVertex", {}}}, kBlock{{"AcDbBlockBegin", {}}},
       kEndblk{{"AcDbBlockEnd", {}}};
-  const std::string& t = o.type;
+  const std::string_view t = o.type;
   if (t == "LINE") return kLine;
   if (t == "POINT") return kPoint;
   if (t == "CIRCLE") return kCircle;
@@ -542,7 +542,7 @@ class Writer {
       pair(0, "TABLE");
       // The table's name comes first, then its handle.
       const Group* name = head.get(2);
-      pair(2, name ? name->s : t.name);
+      pair(2, name ? name->s.view() : std::string_view(t.name));
       if (!r12_) own_handle(head);
       std::erase_if(head.groups, [](const Group& g) { return g.code == 2; });
       raw_groups(head);

@@ -139,7 +139,7 @@ Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
   ++shape_work;
   const DbObject& o = d.obj(id);
   Shape s;
-  const std::string& t = o.type;
+  const std::string_view t = o.type;
   if (t == "LINE") {
     s.chains.push_back({o.point(10), o.point(11)});
   } else if (t == "POINT") {

@@ -8,7 +8,7 @@ Group Group::str(int code, std::string_view text) {
   Group g;
   g.code = static_cast<std::int16_t>(code);
   g.kind = VKind::Str;
-  g.s = std::string(text);
+  g.s = text;
   return g;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "CompactString.h"
+
 namespace host {
 
 struct Point3 {
@@ -30,7 +32,7 @@ struct Group {
     double v[3];
     std::int64_t i;
   };
-  std::string s;
+  CompactString s;  // texts (kept small: a drawing holds millions of groups)
 
   Group() : v{0, 0, 0} {}
   static Group str(int code, std::string_view text);

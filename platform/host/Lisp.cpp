@@ -174,7 +174,7 @@ std::string value_text(const GroupList& v, bool quoted) {
       case RTLE: out += ')'; break;
       case RTNIL: out += "nil"; break;
       case RTT: out += 'T'; break;
-      case RTSTR: out += quoted ? "\"" + g.s + "\"" : g.s; break;
+      case RTSTR: out += quoted ? "\"" + g.s + "\"" : g.s.str(); break;
       case RTSHORT:
       case RTLONG:
       case RTREAL: out += number_text(g); break;

@@ -97,7 +97,7 @@ sds_resbuf* rb_from_group(const Group& g, const Drawing& d, Host& h) {
     case RbValue::Point: std::memcpy(rb->resval.rpoint, g.v, sizeof g.v); break;
     case RbValue::Short: rb->resval.rint = static_cast<short>(g.kind == VKind::Int ? g.i : 0); break;
     case RbValue::Long: rb->resval.rlong = static_cast<long>(g.kind == VKind::Int ? g.i : 0); break;
-    case RbValue::Str: rb->resval.rstring = dup_text(g.kind == VKind::Str ? g.s : std::string()); break;
+    case RbValue::Str: rb->resval.rstring = dup_text(g.kind == VKind::Str ? g.s.str() : std::string()); break;
     case RbValue::Name: {
       std::uint32_t id = g.kind == VKind::Handle ? d.by_handle(g.hnd()) : kNoObject;
       if (id != kNoObject) h.make_name(d, id, rb->resval.rlname);

@@ -309,7 +309,8 @@ int sds_getvar(const char* name, sds_resbuf* result) {
     case VKind::Str: {
       char* s = static_cast<char*>(std::malloc(g->s.size() + 1));
       if (!s) return RTERROR;
-      std::memcpy(s, g->s.c_str(), g->s.size() + 1);
+      std::memcpy(s, g->s.data(), g->s.size());
+      s[g->s.size()] = '\0';
       result->resval.rstring = s;
       break;
     }

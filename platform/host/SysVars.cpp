@@ -363,7 +363,7 @@ double SysVars::real(std::string_view name, double fallback) const {
 
 std::string SysVars::text(std::string_view name) const {
   auto g = get(name);
-  return g && g->kind == VKind::Str ? g->s : std::string();
+  return g && g->kind == VKind::Str ? g->s.str() : std::string();
 }
 
 Point3 SysVars::point(std::string_view name) const {

@@ -101,7 +101,7 @@ void transform_arc(DbObject& o, const Affine& m) {
 }
 
 bool transform_one(DbObject& o, const Affine& m, bool mirror_text) {
-  const std::string& t = o.type;
+  const std::string_view t = o.type;
   if (t == "LINE") {
     move_point(o, 10, m);
     move_point(o, 11, m);

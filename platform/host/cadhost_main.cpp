@@ -214,10 +214,11 @@ int main(int argc, char** argv) {
     }
   }
   // Typing errors at the terminal are corrected as the session goes on: they do not count when
-  // it ends with nothing left unsaved.
+  // it ends with nothing left unsaved. (The fingerprint walks the whole drawing: it is taken
+  // only when it decides something.)
   bool terminal = o.script.empty();
-  bool saved = h.drawing().saved_state == host::content_state(h.drawing());
-  if (status == 0 && h.failures > 0 && !(terminal && saved)) status = 1;
+  if (status == 0 && h.failures > 0 && !(terminal && h.drawing().saved_state == host::content_state(h.drawing())))
+    status = 1;
   if (h.live_resbufs != 0 || h.live_sets() != 0)
     std::cerr << "cadhost: not released: " << h.live_resbufs << " result buffer(s), " << h.live_sets()
               << " selection set(s)\n";

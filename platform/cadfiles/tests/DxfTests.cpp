@@ -90,17 +90,25 @@ TEST(DxfReader, RecordsOneAtATime) {
   EXPECT_EQ(to.records[0].pairs[1].value, std::string(40, 'x'));
 }
 
-// A file of some megabytes read from disk, whose pages are given back as it is read, gives the
-// same records as its text in memory.
+// A file of some megabytes, read from disk in pieces, gives the same records as its text in
+// memory: lines that run across the pieces, a line longer than a piece, and a line past the limit
+// named by the same line number.
 TEST(DxfReader, LargeFileFromDiskReadsAsItsText) {
   std::string text = "0\nSECTION\n2\nENTITIES\n";
-  for (int i = 0; text.size() < (std::size_t(20) << 20); ++i)
+  for (int i = 0; text.size() < (std::size_t(20) << 20); ++i) {
     text += "0\nTEXT\n8\nlayer-" + std::to_string(i % 7) + "\n10\n" + std::to_string(i) + ".5\n1\n" +
-            std::string(static_cast<std::size_t>(i % 300), 'a' + static_cast<char>(i % 26)) + "\n";
+            std::string(static_cast<std::size_t>(i % 300), 'a' + static_cast<char>(i % 26)) + "\r\n";
+    if (i == 20000) text += "0\nTEXT\n1\n" + std::string((std::size_t(3) << 19) - 1, 'l') + "\n";
+  }
   text += "0\nENDSEC\n0\nEOF\n";
   const std::string path = ::testing::TempDir() + "/large.dxf";
-  std::ofstream(path, std::ios::binary) << text;
-  const DxfFile from_disk = read_dxf(path), from_text = parse_dxf(text);
+  auto read_both = [&](const DxfReadLimits& limits) {
+    std::ofstream(path, std::ios::binary) << text;
+    return std::make_pair(read_dxf(path, limits), parse_dxf(text, limits));
+  };
+  DxfReadLimits limits;
+  limits.max_line_bytes = std::size_t(2) << 20;
+  const auto [from_disk, from_text] = read_both(limits);
   const auto& a = from_disk.sections[0].records;
   const auto& b = from_text.sections[0].records;
   ASSERT_EQ(a.size(), b.size());
@@ -109,6 +117,15 @@ TEST(DxfReader, LargeFileFromDiskReadsAsItsText) {
     ASSERT_EQ(a[i].pairs.size(), b[i].pairs.size());
     for (std::size_t k = 0; k < a[i].pairs.size(); ++k) ASSERT_EQ(a[i].pairs[k].value, b[i].pairs[k].value) << i;
   }
+  limits.max_line_bytes = std::size_t(1) << 20;
+  std::uint64_t disk_line = 0;
+  try {
+    read_both(limits);
+  } catch (const DxfError& e) {
+    disk_line = e.line();
+  }
+  EXPECT_GT(disk_line, 20000u);
+  EXPECT_EQ(disk_line, error_line(text, limits));
   std::remove(path.c_str());
 }
 

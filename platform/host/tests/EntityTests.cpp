@@ -31,6 +31,32 @@ std::string xdata_text(const std::vector<long>& e, const char* app) {
 
 }  // namespace
 
+// Group texts are kept in place up to seven bytes and on the heap beyond: each length around
+// that edge survives copying, moving, taking a part of itself and a change in place.
+TEST(CompactStrings, KeepTheirTextAcrossTheInlineEdge) {
+  for (std::size_t n : {0u, 1u, 6u, 7u, 8u, 9u, 300u}) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i % 26);
+    host::CompactString s(text);
+    EXPECT_EQ(s.size(), n);
+    EXPECT_EQ(s, text);
+    host::CompactString copy = s;
+    host::CompactString moved = std::move(copy);
+    EXPECT_EQ(moved, text);
+    EXPECT_TRUE(copy.empty());
+    copy = moved;
+    copy = copy;
+    EXPECT_EQ(copy, text);
+    if (n > 0) {
+      s = s.view().substr(1);  // a part of its own text
+      EXPECT_EQ(s, text.substr(1));
+      moved[n - 1] = '!';
+      EXPECT_EQ(moved.view().back(), '!');
+      EXPECT_EQ(copy, text);
+    }
+  }
+}
+
 TEST_F(Entities, MakingChecksItsGroupsAndMakesLayersOnUse) {
   sds_point a = {0, 0, 0};
   sds_resbuf* bad = sds_buildlist(RTDXF0, "LINE", 10, a, 0);
