@@ -25,6 +25,7 @@ struct TRegistry {
   std::vector<const TStreamRec*> Records;                          // in registration order
   std::unordered_map<std::uint16_t, const TStreamRec*> ById;       // the first record of an id
   std::unordered_map<std::type_index, const TStreamRec*> ByClass;  // the first of a class
+  std::uint64_t Generation = 0;                                    // counts registrations
 };
 
 TRegistry& Registry() {
@@ -37,6 +38,7 @@ TRegistry& Registry() {
 void RegisterType(const TStreamRec& Rec) {
   TRegistry& R = Registry();
   R.Records.push_back(&Rec);
+  ++R.Generation;
   R.ById.emplace(Rec.TypeId, &Rec);
   if (Rec.ObjectClass) R.ByClass.emplace(std::type_index(*Rec.ObjectClass), &Rec);
 }
@@ -48,9 +50,24 @@ const TStreamRec* FindStreamRec(std::uint16_t TypeId) {
 }
 
 const TStreamRec* FindStreamRec(const std::type_info& ObjectClass) {
-  auto& M = Registry().ByClass;
-  auto I = M.find(std::type_index(ObjectClass));
-  return I == M.end() ? nullptr : I->second;
+  // A class's index hashes its name; writing a stream asks for the same few classes for every
+  // object, so each thread keeps the answers by the address of the class's type information.
+  struct TCache {
+    std::uint64_t Generation = ~std::uint64_t(0);
+    std::vector<std::pair<const std::type_info*, const TStreamRec*>> ByAddress;  // a handful of classes
+  };
+  thread_local TCache Cache;
+  const TRegistry& R = Registry();
+  if (Cache.Generation != R.Generation) {
+    Cache.ByAddress.clear();
+    Cache.Generation = R.Generation;
+  }
+  for (const auto& [Class, Rec] : Cache.ByAddress)
+    if (Class == &ObjectClass) return Rec;
+  auto I = R.ByClass.find(std::type_index(ObjectClass));
+  const TStreamRec* Rec = I == R.ByClass.end() ? nullptr : I->second;
+  if (Cache.ByAddress.size() < 32) Cache.ByAddress.emplace_back(&ObjectClass, Rec);
+  return Rec;
 }
 
 namespace {
@@ -78,10 +95,47 @@ void RegisterCollectionsTypes() {
 // ---------------------------------------------------------------------------
 // TDStream
 
+// The id under which each object was written. A stream writes tens of thousands of objects, and a
+// node per entry cost more than writing them: the entries lie in one open-addressed table.
+class TWrittenIds {
+ public:
+  // The id of Obj, recording Id for it when it has none yet (New tells which).
+  std::int32_t Emplace(const TObject* Obj, std::int32_t Id, bool& New) {
+    if (2 * (FCount + 1) > FSlots.size()) Grow();
+    TSlot& S = Slot(Obj);
+    New = S.Obj == nullptr;
+    if (New) {
+      S = {Obj, Id};
+      ++FCount;
+    }
+    return S.Id;
+  }
+
+ private:
+  struct TSlot {
+    const TObject* Obj = nullptr;
+    std::int32_t Id = 0;
+  };
+  TSlot& Slot(const TObject* Obj) {
+    const std::size_t Mask = FSlots.size() - 1;
+    std::size_t I = std::size_t((std::uintptr_t(Obj) >> 4) * 0x9E3779B97F4A7C15ull) & Mask;
+    while (FSlots[I].Obj && FSlots[I].Obj != Obj) I = (I + 1) & Mask;
+    return FSlots[I];
+  }
+  void Grow() {
+    std::vector<TSlot> Old(std::max<std::size_t>(1024, 2 * FSlots.size()));
+    Old.swap(FSlots);
+    for (const TSlot& S : Old)
+      if (S.Obj) Slot(S.Obj) = S;
+  }
+  std::vector<TSlot> FSlots;  // a power of two long, at most half full
+  std::size_t FCount = 0;
+};
+
 struct TDStream::TState {
   // Writer: the id under which each object was written, and the objects whose
   // Store is running.
-  std::unordered_map<const TObject*, std::int32_t> Written;
+  TWrittenIds Written;
   std::vector<const TObject*> Storing;
 
   // Reader: objects read so far by reference id, each marked once it is handed
@@ -199,8 +253,8 @@ void TDStream::Put(const TObject* Obj) {
     Fail("Object written inside its own body");
   WriteValue(Rec->TypeId);
   if (FEnableGetPutID) {
-    auto [It, New] = St.Written.emplace(Obj, FGetPutID + 1);
-    WriteValue(It->second);
+    bool New = false;
+    WriteValue(St.Written.Emplace(Obj, FGetPutID + 1, New));
     if (!New) return;
     ++FGetPutID;
   }

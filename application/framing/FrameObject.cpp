@@ -94,7 +94,6 @@ TFrameObject::~TFrameObject() = default;
 
 void TFrameObject::CreateLists() {
   FOperations = std::make_unique<TDCollection>(10, 10);
-  FTooling = std::make_unique<TDCollection>(10, 10);
   FMatingConnections.clear();
 }
 
@@ -483,7 +482,6 @@ void TFrameObject::AddOperation(std::unique_ptr<TOperation> Op) {
 void TFrameObject::InvalidateOperations() {
   FOperationsValid = false;
   FMatingConnections.clear();
-  FMatingConnections.reserve(10);
 }
 
 void TFrameObject::FreePieces() {

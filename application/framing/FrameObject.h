@@ -223,7 +223,6 @@ class TFrameObject : public TStick, public IStick {
   bool FHasAltFlange = false;  // stored and copied; nothing reads it
   std::vector<bool> FOKArray;  // dimple rows of a boxed section already made
   std::unique_ptr<TFrameObject> FStartBox;
-  std::unique_ptr<TDCollection> FTooling;  // kept empty
   bool FFlipped = false;
   bool FIsBoxing = false;
   std::unique_ptr<TFrameObject> FBoxing;

@@ -49,9 +49,12 @@ std::unique_ptr<TDStream> OpenObjectStream(TStorage& Parent, const std::string& 
 }
 
 std::vector<std::uint8_t> ObjectStreamBytes(const std::function<void(TDStream&)>& Write, bool Referencing) {
-  TDStream S(std::make_unique<TMemoryStream>(), Referencing);
+  auto memory = std::make_unique<TMemoryStream>();
+  // A frame's stream runs to some tens of kilobytes: growing to that from nothing copied it a dozen times.
+  memory->Reserve(64 * 1024);
+  TDStream S(std::move(memory), Referencing);
   Write(S);
-  return static_cast<TMemoryStream&>(S.Stream()).Bytes();
+  return static_cast<TMemoryStream&>(S.Stream()).TakeBytes();
 }
 
 bool ReadStreamBytes(TStorage& Parent, const std::string& Name, std::vector<std::uint8_t>& Bytes) {

@@ -67,8 +67,9 @@ Status LoadStream(GsfInput* in, Node& node, LoadState& st) {
   if (size < 0 || static_cast<std::uint64_t>(size) > st.fileSize) return E_DocfileCorrupt;
   st.streamBytes += static_cast<std::uint64_t>(size);
   if (st.streamBytes > st.fileSize) return E_DocfileCorrupt;
-  node.data.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !gsf_input_read(in, static_cast<size_t>(size), node.data.data())) return E_DocfileCorrupt;
+  std::vector<std::uint8_t>& data = node.data.Edit();
+  data.resize(static_cast<std::size_t>(size));
+  if (size > 0 && !gsf_input_read(in, static_cast<size_t>(size), data.data())) return E_DocfileCorrupt;
   return S_Ok;
 }
 
@@ -119,7 +120,8 @@ Status WriteChild(GsfOutfile* dir, const Node& child) {
       g_date_time_unref(dt);
     }
     s = WriteChildren(GSF_OUTFILE(out.p), child);
-  } else if (!child.data.empty() && !gsf_output_write(out.p, child.data.size(), child.data.data())) {
+  } else if (const auto& data = child.data.View();
+             !data.empty() && !gsf_output_write(out.p, data.size(), data.data())) {
     s = E_WriteFault;
   }
   if (!gsf_output_close(out.p) && s == S_Ok) s = E_WriteFault;
@@ -130,6 +132,26 @@ Status WriteChildren(GsfOutfile* dir, const Node& node) {
   for (const auto& c : node.children)
     if (Status s = WriteChild(dir, *c); s != S_Ok) return s;
   return S_Ok;
+}
+
+// Writes the tree into a memory image of the file and hands the image to Use while it lives.
+template <typename F>
+Status WithSerialized(const Node& root, F&& Use) {
+  InitGsf();
+  GRef<GsfOutput> mem(gsf_output_memory_new());
+  Status s = S_Ok;
+  {
+    GRef<GsfOutfile> ole(gsf_outfile_msole_new(mem.p));
+    if (!ole.p) return E_WriteFault;
+    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.p), root.clsid.data());
+    s = WriteChildren(ole.p, root);
+    if (!gsf_output_close(GSF_OUTPUT(ole.p)) && s == S_Ok) s = E_WriteFault;
+  }
+  if (s != S_Ok) return s;
+  const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(mem.p));
+  const gsf_off_t size = gsf_output_size(mem.p);
+  if (!data || size <= 0) return E_WriteFault;
+  return Use(data, static_cast<std::size_t>(size));
 }
 
 }  // namespace
@@ -186,28 +208,18 @@ Status LoadCompoundFile(const std::string& path, NodePtr& root) {
 }
 
 Status SerializeCompoundFile(const Node& root, std::vector<std::uint8_t>& bytes) {
-  InitGsf();
-  GRef<GsfOutput> mem(gsf_output_memory_new());
-  Status s = S_Ok;
-  {
-    GRef<GsfOutfile> ole(gsf_outfile_msole_new(mem.p));
-    if (!ole.p) return E_WriteFault;
-    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.p), root.clsid.data());
-    s = WriteChildren(ole.p, root);
-    if (!gsf_output_close(GSF_OUTPUT(ole.p)) && s == S_Ok) s = E_WriteFault;
-  }
-  if (s != S_Ok) return s;
-  const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(mem.p));
-  const gsf_off_t size = gsf_output_size(mem.p);
-  if (!data || size <= 0) return E_WriteFault;
-  bytes.assign(data, data + size);
-  return S_Ok;
+  return WithSerialized(root, [&](const std::uint8_t* data, std::size_t size) {
+    bytes.assign(data, data + size);
+    return S_Ok;
+  });
 }
 
 Status SaveCompoundFile(const std::string& path, const Node& root) {
-  std::vector<std::uint8_t> bytes;
-  if (Status s = SerializeCompoundFile(root, bytes); s != S_Ok) return s;
-  return StatusFromErrno(sys::WriteFileAtomic(path, bytes.data(), bytes.size()), E_WriteFault);
+  // Written straight from the serializer's buffer: a second copy of a large file costs as much as
+  // the writing.
+  return WithSerialized(root, [&](const std::uint8_t* data, std::size_t size) {
+    return StatusFromErrno(sys::WriteFileAtomic(path, data, size), E_WriteFault);
+  });
 }
 
 }  // namespace stg

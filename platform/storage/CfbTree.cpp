@@ -5,6 +5,23 @@
 
 namespace stg {
 
+std::vector<std::uint8_t>& StreamBytes::Edit() {
+  if (!bytes_)
+    bytes_ = std::make_shared<std::vector<std::uint8_t>>();
+  else if (bytes_.use_count() > 1)
+    bytes_ = std::make_shared<std::vector<std::uint8_t>>(*bytes_);
+  return *bytes_;
+}
+
+void StreamBytes::Assign(std::vector<std::uint8_t>&& bytes) {
+  bytes_ = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
+}
+
+const std::vector<std::uint8_t>& StreamBytes::Empty() {
+  static const std::vector<std::uint8_t> none;
+  return none;
+}
+
 NodePtr NewStorageNode(const std::string& name) {
   auto n = std::make_shared<Node>();
   n->isStorage = true;
@@ -116,35 +133,55 @@ bool IsValidElementName(const std::string& name) {
                       [](char16_t c) { return c == u'/' || c == u'\\' || c == u':' || c == u'!' || c == 0; });
 }
 
-int CompareNames(const std::string& a, const std::string& b) {
-  const std::u16string ua = Units(a), ub = Units(b);
+namespace {
+
+bool IsAscii(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char16_t UnitAt(const std::string& s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+char16_t UnitAt(const std::u16string& s, std::size_t i) { return s[i]; }
+
+template <typename Units>
+int CompareUnits(const Units& ua, const Units& ub) {
   if (ua.size() != ub.size()) return ua.size() < ub.size() ? -1 : 1;
   for (std::size_t i = 0; i < ua.size(); ++i) {
-    const char16_t ca = UpperUnit(ua[i]), cb = UpperUnit(ub[i]);
+    const char16_t ca = UpperUnit(UnitAt(ua, i)), cb = UpperUnit(UnitAt(ub, i));
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   return 0;
 }
 
+// The first child that does not come before name in enumeration order.
+std::vector<NodePtr>::const_iterator LowerBound(const Node& storage, const std::string& name) {
+  return std::lower_bound(storage.children.begin(), storage.children.end(), name,
+                          [](const NodePtr& c, const std::string& n) { return CompareNames(c->name, n) < 0; });
+}
+
+}  // namespace
+
+int CompareNames(const std::string& a, const std::string& b) {
+  // Names are nearly always ASCII, whose bytes are their UTF-16 units: no conversion needed.
+  if (IsAscii(a) && IsAscii(b)) return CompareUnits(a, b);
+  return CompareUnits(Units(a), Units(b));
+}
+
 bool SameName(const std::string& a, const std::string& b) { return CompareNames(a, b) == 0; }
 
+// Children are kept in enumeration order, so lookups halve the list.
 NodePtr FindChild(const Node& storage, const std::string& name) {
-  for (const auto& c : storage.children)
-    if (SameName(c->name, name)) return c;
-  return nullptr;
+  const auto it = LowerBound(storage, name);
+  return it != storage.children.end() && SameName((*it)->name, name) ? *it : nullptr;
 }
 
 void InsertChild(Node& storage, NodePtr child) {
   RemoveChild(storage, child->name);
-  auto pos = std::find_if(storage.children.begin(), storage.children.end(),
-                          [&](const NodePtr& c) { return CompareNames(child->name, c->name) < 0; });
-  storage.children.insert(pos, std::move(child));
+  storage.children.insert(LowerBound(storage, child->name), std::move(child));
 }
 
 bool RemoveChild(Node& storage, const std::string& name) {
-  auto it = std::find_if(storage.children.begin(), storage.children.end(),
-                         [&](const NodePtr& c) { return SameName(c->name, name); });
-  if (it == storage.children.end()) return false;
+  const auto it = LowerBound(storage, name);
+  if (it == storage.children.end() || !SameName((*it)->name, name)) return false;
   storage.children.erase(it);
   return true;
 }

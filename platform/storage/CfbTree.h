@@ -21,14 +21,29 @@ using FileTime = std::uint64_t;
 struct Node;
 using NodePtr = std::shared_ptr<Node>;
 
+// A stream's bytes. Copies of a tree (a transacted open, a commit, a copy between files) share
+// them until one side writes, so copying a tree of large streams copies no stream data.
+class StreamBytes {
+ public:
+  const std::vector<std::uint8_t>& View() const { return bytes_ ? *bytes_ : Empty(); }
+  // The bytes for changing them: no longer shared with any copy.
+  std::vector<std::uint8_t>& Edit();
+  void Assign(std::vector<std::uint8_t>&& bytes);
+  std::size_t Size() const { return bytes_ ? bytes_->size() : 0; }
+
+ private:
+  static const std::vector<std::uint8_t>& Empty();
+  std::shared_ptr<std::vector<std::uint8_t>> bytes_;
+};
+
 struct Node {
   bool isStorage = false;
   std::string name;  // UTF-8
   ClassId clsid{};
   FileTime created = 0;
   FileTime modified = 0;
-  std::vector<NodePtr> children;   // storages only, in enumeration order
-  std::vector<std::uint8_t> data;  // streams only
+  std::vector<NodePtr> children;  // storages only, in enumeration order
+  StreamBytes data;               // streams only
 };
 
 constexpr std::size_t MaxNameUnits = 31;

@@ -178,7 +178,7 @@ Status ConvertRoot(const std::string& path, Access access, Share share, bool tra
   if (int err = sys::ReadWholeFile(path, bytes, MaxStreamSize); err != 0) return StatusFromErrno(err, E_ReadFault);
   NodePtr tree = EmptyTree();
   NodePtr contents = NewStreamNode("CONTENTS");
-  contents->data = std::move(bytes);
+  contents->data.Assign(std::move(bytes));
   InsertChild(*tree, contents);
   // A direct writer converts the file at once; a transacted one when it commits.
   if (Writes(access) && !transacted)
@@ -408,7 +408,7 @@ Status Storage::RenameElement(const std::string& oldName, const std::string& new
 Status Storage::List(std::vector<ElementInfo>& out) {
   if (Status s = Check(false); s != S_Ok) return s;
   out.clear();
-  for (const auto& c : node_->children) out.push_back({c->name, c->isStorage, c->isStorage ? 0 : c->data.size()});
+  for (const auto& c : node_->children) out.push_back({c->name, c->isStorage, c->isStorage ? 0 : c->data.Size()});
   return S_Ok;
 }
 
@@ -460,7 +460,7 @@ Status Stream::Check(bool write) const {
 Status Stream::Read(void* buffer, std::size_t count, std::size_t& done) {
   done = 0;
   if (Status s = Check(false); s != S_Ok) return s;
-  const auto& data = node_->data;
+  const auto& data = node_->data.View();
   if (position_ >= data.size()) return S_Ok;
   done = static_cast<std::size_t>(std::min<std::uint64_t>(count, data.size() - position_));
   if (done > 0) std::memcpy(buffer, data.data() + position_, done);
@@ -473,7 +473,7 @@ Status Stream::Write(const void* buffer, std::size_t count, std::size_t& done) {
   if (Status s = Check(true); s != S_Ok) return s;
   if (count == 0) return S_Ok;
   if (position_ > MaxStreamSize || count > MaxStreamSize - position_) return E_MediumFull;
-  auto& data = node_->data;
+  auto& data = node_->data.Edit();
   const std::uint64_t end = position_ + count;
   if (end > data.size()) data.resize(static_cast<std::size_t>(end));
   std::memcpy(data.data() + position_, buffer, count);
@@ -487,7 +487,7 @@ Status Stream::Seek(std::int64_t offset, SeekOrigin origin, std::uint64_t& newPo
   if (reverted_) return E_Reverted;
   std::int64_t base = 0;
   if (origin == SeekOrigin::Current) base = static_cast<std::int64_t>(position_);
-  if (origin == SeekOrigin::End) base = static_cast<std::int64_t>(node_->data.size());
+  if (origin == SeekOrigin::End) base = static_cast<std::int64_t>(node_->data.Size());
   if ((offset < 0 && base + offset < 0) || (offset > 0 && base > INT64_MAX - offset)) return E_InvalidFunction;
   position_ = static_cast<std::uint64_t>(base + offset);
   newPosition = position_;
@@ -497,14 +497,14 @@ Status Stream::Seek(std::int64_t offset, SeekOrigin origin, std::uint64_t& newPo
 Status Stream::SetSize(std::uint64_t size) {
   if (Status s = Check(true); s != S_Ok) return s;
   if (size > MaxStreamSize) return E_MediumFull;
-  node_->data.resize(static_cast<std::size_t>(size));
+  node_->data.Edit().resize(static_cast<std::size_t>(size));
   parent_->file_->dirty = true;
   return S_Ok;
 }
 
 Status Stream::GetSize(std::uint64_t& size) const {
   if (reverted_) return E_Reverted;
-  size = node_->data.size();
+  size = node_->data.Size();
   return S_Ok;
 }
 

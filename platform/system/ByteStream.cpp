@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 std::int64_t TStream::GetPosition() { return Seek(0, TSeekOrigin::soCurrent); }
 
@@ -79,6 +80,11 @@ std::int64_t TMemoryStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
 void TMemoryStream::SetSize(std::int64_t NewSize) {
   FData.resize(std::size_t(std::max<std::int64_t>(NewSize, 0)));
   FPosition = std::min(FPosition, std::int64_t(FData.size()));
+}
+
+std::vector<std::uint8_t> TMemoryStream::TakeBytes() {
+  FPosition = 0;
+  return std::exchange(FData, {});
 }
 
 void TMemoryStream::Clear() {

@@ -67,6 +67,10 @@ class TMemoryStream : public TStream {
   void SetSize(std::int64_t NewSize);
   void Clear();
   const std::vector<std::uint8_t>& Bytes() const { return FData; }
+  // Hands the bytes over, leaving the stream empty.
+  std::vector<std::uint8_t> TakeBytes();
+  // Room for Capacity bytes, so that writing that much copies nothing on the way.
+  void Reserve(std::size_t Capacity) { FData.reserve(Capacity); }
   std::uint8_t* Memory() { return FData.data(); }
 
  private:

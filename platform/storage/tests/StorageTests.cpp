@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,7 @@ TEST_F(StorageTest, NestedTreeIsReadBackByIndependentReader) {
   EXPECT_EQ(Get(*sub, "big"), Pattern(70000, 4));
   EXPECT_EQ(Get(*s12, "Info"), Pattern(4095, 2));
   EXPECT_EQ(Get(*root, "Größe"), Pattern(5000, 7));
+  EXPECT_EQ(Get(*root, "GRÖßE"), Pattern(5000, 7));
 }
 
 TEST_F(StorageTest, ReadsFileWrittenByAnotherWriter) {
@@ -314,6 +316,48 @@ TEST_F(StorageTest, CopyToTemporaryRootCopiesEverything) {
   plan.reset();
   tmp.reset();
   EXPECT_FALSE(fs::exists(tmpName));  // a temporary file goes with its root
+}
+
+// Copies of a tree share their streams' bytes until one side writes: a write, an overwrite or a
+// size change through one copy never shows in another (the revert base, a copy's source, the file).
+TEST_F(StorageTest, ChangesToAStreamStayInTheCopyThatMadeThem) {
+  {
+    StoragePtr r = Create("w.mvp");
+    Put(*r, "A", Pattern(5000, 1));
+    Put(*r, "B", Pattern(70, 2));
+  }
+  StoragePtr r = Open("w.mvp", Access::ReadWrite, true);
+  auto overwrite = [](Storage& st, const std::string& name, std::uint64_t size) {
+    StreamPtr s;
+    ASSERT_EQ(st.OpenStream(name, Access::ReadWrite, s), S_Ok);
+    const Bytes b = Pattern(10, 9);
+    std::size_t done = 0;
+    ASSERT_EQ(s->Write(b.data(), b.size(), done), S_Ok);
+    if (size) {
+      ASSERT_EQ(s->SetSize(size), S_Ok);
+    }
+  };
+  overwrite(*r, "A", 0);
+  overwrite(*r, "B", 20);
+  ASSERT_EQ(r->Revert(), S_Ok);
+  EXPECT_EQ(Get(*r, "A"), Pattern(5000, 1));
+  EXPECT_EQ(Get(*r, "B"), Pattern(70, 2));
+
+  StoragePtr copy;
+  ASSERT_EQ(CreateRoot("", Access::ReadWrite, Share::Exclusive, false, copy), S_Ok);
+  ASSERT_EQ(r->CopyTo(*copy), S_Ok);
+  overwrite(*r, "A", 0);
+  ASSERT_EQ(r->Commit(), S_Ok);
+  overwrite(*r, "B", 3);  // after the commit: not in the file
+  const Bytes written = Pattern(10, 9);
+  Bytes a = Pattern(5000, 1);
+  std::copy(written.begin(), written.end(), a.begin());
+  EXPECT_EQ(Get(*copy, "A"), Pattern(5000, 1));
+  EXPECT_EQ(Get(*r, "B"), Bytes(written.begin(), written.begin() + 3));
+  r.reset();
+  StoragePtr file = Open("w.mvp");
+  EXPECT_EQ(Get(*file, "A"), a);
+  EXPECT_EQ(Get(*file, "B"), Pattern(70, 2));
 }
 
 TEST_F(StorageTest, StreamPositionsAndAccess) {
