@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include "Plotwell/Layer.h"
 #include "gui/qt/QtBackend.h"
+#include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Morvanta: unknown switch %s ignored (Morvanta -help lists the switches)\n", s.c_str());
   if (Args.Offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   gui::qt::Initialise(argc, argv);
+  // Every layer list loaded from the defaults, the first one at start-up too, has the standard layers.
+  Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   try {
     TStartup Startup(std::move(Args));
     gui::TForm& Main = Startup.Start([] { return gui::CreateForm<TfrmMain>(); });

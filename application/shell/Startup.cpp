@@ -5,7 +5,6 @@
 
 #include "Branding.h"
 #include "Commands/FrameFactory.h"
-#include "LayerBar.h"
 #include "Plotwell/Layer.h"
 #include "Roof/Panel.h"
 #include "Splash.h"
@@ -88,8 +87,6 @@ const TProgramArguments& StartupCommandLine() { return CurrentCommandLine(); }
 
 TStartup::TStartup(TProgramArguments CommandLine) {
   CurrentCommandLine() = std::move(CommandLine);
-  // Every layer list loaded from the defaults has the standard layers.
-  Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   InitialiseSettings();
 }
 

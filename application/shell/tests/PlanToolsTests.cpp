@@ -95,8 +95,11 @@ TEST_F(PlanTools, RowsWithACommandAreRegisteredAndTheOthersWait) {
   EXPECT_EQ(Wall->GetAction(), &Tools->Action("acWall"));
   EXPECT_TRUE(Tools->Action("acWall").Enabled());
   EXPECT_EQ(Tools->Action("acWall").Hint(), "Place Wall Frame (W)");
-  EXPECT_FALSE(Tools->Action("acTruss").Enabled());
-  EXPECT_FALSE(Tools->Action("acAutoBuild").Enabled());
+  EXPECT_TRUE(Tools->Action("acTruss").Enabled());
+  EXPECT_TRUE(Tools->Action("acAutoBuild").Enabled());
+  EXPECT_NE(View->Tools().GetItem("AUTO_BUILD"), nullptr);
+  EXPECT_FALSE(Tools->Action("acLine2Truss").Enabled());
+  EXPECT_FALSE(Tools->Action("acAutoRoof").Enabled());
   EXPECT_EQ(Tools->Action("acPropertiesShortCut").ShortCut(), ShortCut(VK_RETURN, false, false, true));
   EXPECT_EQ(PlanToolRows().size(), 23u);
   EXPECT_STREQ(PlanToolRows().front().Action, "acAutoExtend");
