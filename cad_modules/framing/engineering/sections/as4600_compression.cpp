@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kShearModulus = 80000;
-
 // Euler stress for a slenderness taken as 200 when above it.
 double euler_stress(double length, double radius) {
   const double slenderness = std::min(length / radius, 200.0);
@@ -24,11 +22,9 @@ bool is_one_of(const std::string& shape, std::initializer_list<const char*> code
 
 // The elastic buckling stress foc of the shape's governing mode; 0 for a shape not covered.
 double elastic_buckling_stress(const compression_input& in) {
-  const double e = as4600::young_modulus, g = kShearModulus, pi2 = std::numbers::pi * std::numbers::pi;
   const double area = in.length * in.section.thickness;
-  const double lez = std::min(in.lex, in.ley);
   const double sigma_t =
-      g * in.torsion_j / (area * in.r01 * in.r01) * (1 + pi2 * e * in.warping_iw / (g * in.torsion_j * lez * lez));
+      as4600::torsional_buckling_stress(area, in.torsion_j, in.warping_iw, in.r01, std::min(in.lex, in.ley));
   const double beta = 1 - (in.x0 / in.r01) * (in.x0 / in.r01);
   const double sigma_ex = euler_stress(in.lex, in.rx), sigma_ey = euler_stress(in.ley, in.ry);
   const std::string& shape = in.section.shape;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace as4600 {
 
@@ -10,6 +11,11 @@ steel_strengths adjust_g550(double thickness, steel_strengths steel) {
   if (thickness >= 1.0 && thickness < 1.5 && steel.fy == 550) steel = {450, 480};
   if (thickness > 1.0 && steel.fy == 550) steel = {500, 520};
   return steel;
+}
+
+double torsional_buckling_stress(double area, double torsion_j, double warping_iw, double r01, double lez) {
+  const double gj = shear_modulus * torsion_j, pi2 = std::numbers::pi * std::numbers::pi;
+  return gj / (area * r01 * r01) * (1 + pi2 * young_modulus * warping_iw / (gj * lez * lez));
 }
 
 double buckling_stress(double fy, double lambda_c) {

@@ -11,6 +11,11 @@
 namespace as4600 {
 
 constexpr double young_modulus = 200000;
+constexpr double shear_modulus = 80000;
+
+// Elastic torsional buckling stress sigma_t of a member of gross area A, torsion constant J,
+// warping constant Iw and polar radius of gyration r01 about the shear centre, over the length lez.
+double torsional_buckling_stress(double area, double torsion_j, double warping_iw, double r01, double lez);
 
 // Thin G550 sheet is designed on reduced strengths: 450/480 from 1.0 up to 1.5 mm, 500/520 from
 // 1.5 mm; below 1.0 mm it keeps its nominal strengths.
