@@ -1,0 +1,111 @@
+// Joint capacity of screws, rivets, welds and connectors.
+#include "zf_joint_capacity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/data_records.h"
+#include "member_records.h"
+
+namespace {
+
+bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+const zf_joint_capacity::fastener_size* zf_joint_capacity::find_size(const std::string& code, const char* family) {
+  static const fastener_size sizes[] = {
+      {"SJ10", 4.8, 6200}, {"SJ12", 5.5, 8800},  {"SJ14", 6.2, 10900}, {"SC10", 4.8, 6200},
+      {"SC12", 5.5, 8800}, {"SC14", 6.2, 10900}, {"RV40", 4.0, 6200},  {"RV48", 4.8, 6200},
+      {"RV50", 5.0, 8800}, {"RV60", 6.0, 10900}, {"RV62", 6.2, 10900},
+  };
+  for (const fastener_size& s : sizes)
+    if (code == s.code && std::strncmp(s.code, family, 2) == 0) return &s;
+  return nullptr;
+}
+
+double zf_joint_capacity::compute_capacity(std::string code_text, std::string fastener_text,
+                                           std::string material_text) {
+  capacity_ = 0;
+  code_text_ = std::move(code_text);
+  fastener_text_ = std::move(fastener_text);
+  material_text_ = std::move(material_text);
+  read_joint_inputs();
+  if (starts_with(code_text_, "BS"))
+    apply_bs_rules();
+  else
+    apply_as_rules();
+  return capacity_;
+}
+
+void zf_joint_capacity::read_joint_inputs() {
+  std::size_t dash = fastener_text_.find('-');
+  fastener_count_ = text_to_real(dash == std::string::npos ? fastener_text_ : fastener_text_.substr(dash + 1));
+  if (!(fastener_count_ >= 1)) fastener_count_ = 1;
+  if (dash != std::string::npos && dash > 0) fastener_text_.resize(dash);
+  section_dimensions d = section_dimensions::read(get_record_field(material_text_, 11));
+  weld_length_ = d.width;
+  thickness_ = d.thickness;
+  tensile_strength_ = d.steel.fu;
+  yield_stress_ = d.steel.fy;
+}
+
+void zf_joint_capacity::apply_as_rules() {
+  if (starts_with(fastener_text_, "RS")) return rs_rule();
+  if (starts_with(fastener_text_, "HR")) return hr_rule();
+  if (const fastener_size* s = find_size(fastener_text_, "SJ"))
+    return screw_rule_as(false, s->diameter, s->shear_capacity);
+  if (const fastener_size* s = find_size(fastener_text_, "SC"))
+    return screw_rule_as(true, s->diameter, s->shear_capacity);
+  if (const fastener_size* s = find_size(fastener_text_, "RV"))
+    return screw_rule_as(false, s->diameter, s->shear_capacity);
+  if (fastener_text_ == "WELD") weld_rule();
+}
+
+// No BS rule exists for the "HR" connectors: such a joint keeps no capacity, so the caller's
+// smallest-of-the-group sees it as not designed rather than as strong.
+void zf_joint_capacity::apply_bs_rules() {
+  if (starts_with(fastener_text_, "RS")) return rs_rule();
+  const fastener_size* s = find_size(fastener_text_, "SJ");
+  if (!s) s = find_size(fastener_text_, "SC");
+  if (s) return screw_rule_bs(s->diameter, s->shear_capacity);
+  if (const fastener_size* r = find_size(fastener_text_, "RV"))
+    return screw_rule_as(false, r->diameter, r->shear_capacity);
+  if (fastener_text_ == "WELD") weld_rule();
+}
+
+// Screwed connection, capacity factor 0.5: bearing of the sheet, and tilting of the screw in a
+// thin sheet for self-drilling screws.
+void zf_joint_capacity::screw_rule_as(bool tilting, double d, double vf) {
+  const double t = thickness_, fu = tensile_strength_;
+  double bearing = 0.5 * 2.7 * t * d * fu;
+  double tilt = 0.5 * 4.2 * std::sqrt(t * t * t * d) * fu;
+  double least = std::min(bearing, vf);
+  if (tilting) least = std::min(least, tilt);
+  capacity_ = fastener_count_ * least;
+}
+
+void zf_joint_capacity::screw_rule_bs(double d, double vf) {
+  const double t = thickness_, fu = tensile_strength_;
+  capacity_ = fastener_count_ * std::min({2.1 * t * d * fu, 3.2 * std::sqrt(t * t * t * d) * fu, 0.8 * vf});
+}
+
+void zf_joint_capacity::rs_rule() {
+  const double a = text_to_real(fastener_text_.size() > 2 ? fastener_text_.substr(2, 2) : std::string()) * 0.1;
+  const double t = thickness_, f = std::min(tensile_strength_, yield_stress_);
+  capacity_ = fastener_count_ * std::min({850 * a, 1.8939 * a * t * f, 0.9 * 15 * t * f});
+}
+
+void zf_joint_capacity::hr_rule() {
+  const double t = thickness_;
+  capacity_ =
+      fastener_count_ * std::min(10 * t * yield_stress_, 0.9 * 15 * t * std::min(tensile_strength_, yield_stress_));
+}
+
+// A fillet weld on both sides; its length is the member's width, 10 mm when the width is not given.
+// The weld is one joint, whatever count the fastener text carries.
+void zf_joint_capacity::weld_rule() {
+  if (weld_length_ == 0) weld_length_ = 10;
+  capacity_ = 2 * 0.55 * thickness_ * weld_length_ * std::min(tensile_strength_, yield_stress_);
+}
