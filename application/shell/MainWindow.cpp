@@ -274,6 +274,7 @@ void TfrmMain::BuildShellPieces() {
   FTree->AttachPopup(Find("puProject"));
   AddActionList(FTree->Actions());
   TControl& tbProject = Find("tbProject");
+  tbProject.SetImages(&FTree->ActionImages());
   for (const char* a :
        {"acDeleteSelected", "acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous"})
     tbProject.Add(TControlKind::ToolButton, std::string("tb") + (a + 2)).SetAction(&FTree->Action(a));
