@@ -573,7 +573,7 @@ class TBuilder {
     const RPoint2D toLip = NormalToward(web->WebSideWith(FConfig)->StartPoint()->CoordToPoint(),
                                         web->WebSideWith(FConfig)->EndPoint()->CoordToPoint(),
                                         web->LipSideWith(FConfig)->StartPoint()->CoordToPoint());
-    const double s = web->Width / 2 - FConfig->Dimple1(*web);
+    const double s = web->Width() / 2 - FConfig->Dimple1(*web);
     web->Translate(toLip.X * s, toLip.Y * s);
     web->UpdateLength(TExtendCode::ecStart, 1);
     web->UpdateLength(TExtendCode::ecEnd, 1);

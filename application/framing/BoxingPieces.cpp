@@ -133,7 +133,7 @@ std::unique_ptr<TFrameObject> TFrameObject::MakeReinforcingSection(bool MakeDimp
       MoveAcross(*piece, sign * (std::fabs(FlangeDifference(*config)) / 2 + config->Boxing_Offset));
       CreateBoxedSectionDimples(piece.get(), true, 0, *config, spacing);
     } else {
-      MoveAcross(*piece, sign * (2 * config->Dimple2(FKind) - 1.5 * Width));
+      MoveAcross(*piece, sign * (2 * config->Dimple2(FKind) - 1.5 * Width()));
       CreateBoxedSectionDimples(piece.get(), true, 0, *config, spacing);
       CreateBoxedSectionDimples(piece.get(), false, 0, *config, spacing);
     }
@@ -268,7 +268,7 @@ void TFrameObject::CopyOperation(const TOperation* Original, TFrameObject& Targe
   } else if (tool && tool->IsWebLipCut()) {
     swapTool("LipNotch", "WebNotch");
   } else {
-    const RSeg centre = RSeg::Of(*Side1()).Offset(-Width / 2);
+    const RSeg centre = RSeg::Of(*Side1()).Offset(-Width() / 2);
     auto mirror = [&](RPoint2D& P) {
       const double A = centre.E.Y - centre.S.Y, Bc = centre.S.X - centre.E.X;
       const double C = centre.S.Y * centre.E.X - centre.E.Y * centre.S.X, n = A * A + Bc * Bc;

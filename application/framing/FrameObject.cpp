@@ -253,7 +253,7 @@ RSeg TFrameObject::WebLine(const TConfiguration* Config, double D) const {
 }
 
 double TFrameObject::GetWidth(const TConfiguration* aConfig) const {
-  return aConfig ? WidthFor(FKind, aConfig) : Width;
+  return aConfig ? WidthFor(FKind, aConfig) : Width();
 }
 
 int TFrameObject::IDSize() const { return EnvironmentOptions().FrameFontSize; }
@@ -443,7 +443,7 @@ RStickData TFrameObject::GetStickData(TFrameObject* Piece, std::string_view Suff
     d.Plan.P3 = s.Point(2)->CoordToPoint();
     d.Plan.P4 = s.Point(3)->CoordToPoint();
     d.Plan.TextPosition = s.Grip(2)->CoordToPoint();
-    d.Plan.TextAngle = s.FIDLabel ? s.FIDLabel->Angle() : 0;
+    d.Plan.TextAngle = s.IDLabel() ? s.IDLabel()->Angle() : 0;
     d.StartMid = s.End1()->Middle();
     d.EndMid = s.End2()->Middle();
     d.SectionID = s.SectionInfo().SectionID();
@@ -511,7 +511,7 @@ void TFrameObject::CreateOperations() {
   else if (FBoxed)
     FBoxing = MakeBoxingStick(true);
   FOperationsValid = true;
-  if (!IDMoved && !FIDSet) SetLabelGrip();
+  if (!FIDMoved && !FIDSet) SetLabelGrip();
 }
 
 void TFrameObject::EliminateTags(const TConfiguration& Config) {

@@ -11,8 +11,8 @@ namespace {
 
 // Clears the stick's automatic-snap mark when the snap ends, also when it fails.
 struct TAutoSnapMark {
-  explicit TAutoSnapMark(TStick& S) : Stick(S) { Stick.InAutoSnap = true; }
-  ~TAutoSnapMark() { Stick.InAutoSnap = false; }
+  explicit TAutoSnapMark(TStick& S) : Stick(S) { Stick.SetInAutoSnap(true); }
+  ~TAutoSnapMark() { Stick.SetInAutoSnap(false); }
   TStick& Stick;
 };
 

@@ -17,7 +17,7 @@ namespace {
 // The label on "FrameID", the stick on its kind's layer unless new entities go on the current one.
 void PlaceOnLayers(TFrameObject& S, const char* StickLayer) {
   TLayers& layers = Layers();
-  if (TLayer* l = layers.LayerByName("FrameID")) S.FIDLabel->SetLayer(l);
+  if (TLayer* l = layers.LayerByName("FrameID")) S.IDLabel()->SetLayer(l);
   if (layers.UseCurrentLayer) return;
   if (TLayer* l = layers.LayerByName(StickLayer)) S.SetLayer(l);
 }

@@ -107,7 +107,7 @@ TStick::TStick(const RPoint2D& sP, const RPoint2D& eP, double aWidth, const RSna
     : TObject2D(4, 3), FLabelSize(aIDSize) {
   MakeLabel(aIDSize);
   FClosed = FAsPolygon = FIncludeInside = true;
-  Width = aWidth;
+  FWidth = aWidth;
   FEnd1DragRef = FEnd2DragRef = SnapRef(snapData);
   for (const RPoint2D& p : {sP, eP, eP, sP}) AddPoint(p.X, p.Y, false);
   for (const RPoint2D& g : {sP, eP, sP}) AppendCoord(*FGrips, std::make_unique<TCoord2D>(g));
@@ -119,7 +119,7 @@ TStick::TStick(TFromLine, const TLine2D& aLine, double aWidth, const TCoord2D* P
     : TObject2D(4, 3), FLabelSize(aIDSize) {
   MakeLabel(aIDSize);
   FClosed = FAsPolygon = FIncludeInside = true;
-  Width = aWidth;
+  FWidth = aWidth;
   TDragRef r = TDragRef::drMid;
   if (P) r = aLine.SideOfPoint(*P) == TPointSide::psPositive ? TDragRef::drRight : TDragRef::drLeft;
   StickyDragRef() = FEnd1DragRef = FEnd2DragRef = r;
@@ -136,11 +136,11 @@ TStick::TStick(TDStream& S, std::unique_ptr<TText> Label, int aIDSize)
     : TObject2D(S), FIDLabel(std::move(Label)), FLabelSize(aIDSize) {
   if (PointCount() != 4 || GripCount() < 2 || GripCount() > 3)
     throw EGetPutError("Stick without its four corners and its grips");
-  Width = TFlagManager::UseSingles() ? LoadSingleAsDouble(S) : S.ReadValue<double>();
-  if (!std::isfinite(Width)) throw EGetPutError("Stick with a width that is not a number");
+  FWidth = TFlagManager::UseSingles() ? LoadSingleAsDouble(S) : S.ReadValue<double>();
+  if (!std::isfinite(FWidth)) throw EGetPutError("Stick with a width that is not a number");
   FEnd1DragRef = ReadDragRef(S);
   FEnd2DragRef = ReadDragRef(S);
-  if (FileVersion().GreaterThan_Equal("2.4.0.0")) IDMoved = S.ReadBool();
+  if (FileVersion().GreaterThan_Equal("2.4.0.0")) FIDMoved = S.ReadBool();
   AfterLoadStick(FIDLabel != nullptr);
 }
 
@@ -183,10 +183,10 @@ void TStick::BuildLines() {
 void TStick::Store(TDStream& S) const {
   S.Put(FIDLabel.get());
   TObject2D::Store(S);
-  S.WriteValue(Width);
+  S.WriteValue(FWidth);
   S.WriteValue(std::uint8_t(FEnd1DragRef));
   S.WriteValue(std::uint8_t(FEnd2DragRef));
-  S.WriteBool(IDMoved);
+  S.WriteBool(FIDMoved);
 }
 
 std::unique_ptr<TObject2D> TStick::Clone() const {
@@ -194,7 +194,7 @@ std::unique_ptr<TObject2D> TStick::Clone() const {
   auto& s = static_cast<TStick&>(*r);
   s.FIDLabel.reset(static_cast<TText*>(FIDLabel->Clone().release()));
   s.BuildLines();
-  s.Width = Width;
+  s.FWidth = FWidth;
   s.FEnd1DragRef = FEnd1DragRef;
   s.FEnd2DragRef = FEnd2DragRef;
   s.FLabelSize = FLabelSize;
@@ -205,13 +205,13 @@ std::unique_ptr<TObject2D> TStick::Clone() const {
 // ---- the geometry -----------------------------------------------------------------------------
 
 void TStick::Side2FromSide1() {
-  const RSeg s2 = RSeg::Of(*FSide1).Offset(-Width);
+  const RSeg s2 = RSeg::Of(*FSide1).Offset(-FWidth);
   Point(3)->Put(s2.S);
   Point(2)->Put(s2.E);
 }
 
 void TStick::Side1FromSide2() {
-  const RSeg s1 = RSeg::Of(*FSide2).Offset(Width);
+  const RSeg s1 = RSeg::Of(*FSide2).Offset(FWidth);
   Point(0)->Put(s1.S);
   Point(1)->Put(s1.E);
 }
@@ -238,7 +238,7 @@ void TStick::CalculateParameters() {
 void TStick::SetGrip(double X, double Y) {
   if (FOnGrip == 2) {
     Grip(2)->Put(X, Y);
-    IDMoved = true;
+    FIDMoved = true;
     CalculateParameters();
     return;
   }
@@ -256,20 +256,20 @@ void TStick::SetGrip(double X, double Y) {
   } else {
     Grip(end)->Put(X, Y);
     const RSeg centre{Grip(0)->CoordToPoint(), Grip(1)->CoordToPoint()};
-    const RSeg s1 = centre.Offset(Width / 2), s2 = centre.Offset(-Width / 2);
+    const RSeg s1 = centre.Offset(FWidth / 2), s2 = centre.Offset(-FWidth / 2);
     Point(0)->Put(s1.S);
     Point(1)->Put(s1.E);
     Point(3)->Put(s2.S);
     Point(2)->Put(s2.E);
   }
   CalculateParameters();
-  if (!IDMoved) SetLabelGrip();
+  if (!FIDMoved) SetLabelGrip();
 }
 
 void TStick::ResetWidth(double aWidth) {
-  Width = aWidth;
+  FWidth = aWidth;
   const RSeg centre{Grip(0)->CoordToPoint(), Grip(1)->CoordToPoint()};
-  const RSeg s1 = centre.Offset(Width / 2), s2 = centre.Offset(-Width / 2);
+  const RSeg s1 = centre.Offset(FWidth / 2), s2 = centre.Offset(-FWidth / 2);
   Point(0)->Put(s1.S);
   Point(1)->Put(s1.E);
   Point(3)->Put(s2.S);
@@ -287,7 +287,7 @@ RPoint2D TStick::CorrectedSnapPoint(const RPoint2D& X, TDragRef R, TDragRef Q) c
   const RPoint2D side1 = Point(other == 0 ? 0 : 1)->CoordToPoint();
   const RPoint2D side2 = Point(other == 0 ? 3 : 2)->CoordToPoint();
   const RPoint2D centre = Grip(other)->CoordToPoint();
-  const double W = Width;
+  const double W = FWidth;
   RPoint2D pivot;
   double a = 0;
   using enum TDragRef;
@@ -316,7 +316,7 @@ RPoint2D TStick::CorrectedSnapPoint(const RPoint2D& X, TDragRef R, TDragRef Q) c
 
 bool TStick::EndSnap(const RSnapResult& SnapData, bool) {
   if (FOnGrip == 2) {
-    IDMoved = true;
+    FIDMoved = true;
     return true;
   }
   if (FOnGrip != 0 && FOnGrip != 1) throw EMorvantaException("Impossible situation in TStick.EndSnap.");
@@ -327,7 +327,7 @@ bool TStick::EndSnap(const RSnapResult& SnapData, bool) {
   mine = r;
   RPoint2D X = SnapData.Where;
   if (r != other) X = CorrectedSnapPoint(X, r, other);
-  IDMoved = false;
+  FIDMoved = false;
   SetGrip(X.X, X.Y);
   if (FOnEndSnap) FOnEndSnap(*this);
   return true;
@@ -357,7 +357,7 @@ void TStick::SetNewLength(double L) {
     default: throw EMorvantaException("Invalid End1DragRef in TStick.SetNewLength");
   }
   const RPoint2D to = Along(from->CoordToPoint(), FSide1->Angle(), L);
-  IDMoved = false;
+  FIDMoved = false;
   FOnGrip = 1;
   SetGrip(to.X, to.Y);
 }
@@ -390,7 +390,7 @@ bool TStick::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExten
   }
   CentreGripsHalfway();
   CalculateParameters();
-  if (!InAutoSnap && AutoExtendEnabled()) {
+  if (!FInAutoSnap && AutoExtendEnabled()) {
     AutoSnap(TWhichEnd::etStart);
     AutoSnap(TWhichEnd::etEnd);
   }
@@ -416,7 +416,7 @@ void TStick::Mirror(const TLine2D& Axis) {
   SetLabelGrip();
 }
 
-void TStick::AutoSnap(TWhichEnd) { InAutoSnap = true; }
+void TStick::AutoSnap(TWhichEnd) { FInAutoSnap = true; }
 
 // ---- queries --------------------------------------------------------------------------------------
 

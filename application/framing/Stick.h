@@ -33,13 +33,16 @@ void SetModifierKeysQuery(std::function<std::uint16_t()> Query);
 
 class TStick : public TObject2D {
  public:
-  bool InAutoSnap = false;
-  double Width = 0;
-  bool IDMoved = false;
-  double ClipDeltaX = 0;  // kept for the wall objects
-  std::unique_ptr<TText> FIDLabel;
-
   ~TStick() override;
+
+  // Set while the stick snaps its own ends, so that snapping does not start another auto extend.
+  bool InAutoSnap() const { return FInAutoSnap; }
+  void SetInAutoSnap(bool Value) { FInAutoSnap = Value; }
+  double Width() const { return FWidth; }
+  // The label was moved by hand and keeps its place when the stick changes.
+  bool IDMoved() const { return FIDMoved; }
+  double ClipDeltaX() const { return FClipDeltaX; }
+  TText* IDLabel() const { return FIDLabel.get(); }
 
   // The stick body of the stream (type id 5004): label record, entity body, width, the two drag
   // references and the label-moved flag.
@@ -135,7 +138,14 @@ class TStick : public TObject2D {
   void Side1FromSide2();
   void CentreGripsHalfway();
 
+  // The wall objects keep their width, clip shift, moved-label flag and label in the stick.
+  double FWidth = 0;
+  double FClipDeltaX = 0;
+  bool FIDMoved = false;
+  std::unique_ptr<TText> FIDLabel;
+
  private:
+  bool FInAutoSnap = false;
   TStick(TDStream& S, std::unique_ptr<TText> Label, int aIDSize);
   void MakeLabel(int aIDSize);
   void AfterLoadStick(bool HadLabel);

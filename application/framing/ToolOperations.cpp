@@ -108,7 +108,7 @@ void TOperation::MeasureOn(TFrameObject& aStick) {
   OwnerStick = &aStick;
   StartOffset = aStick.PointFromStart(Start_Position.Coord);
   EndOffset = aStick.PointFromStart(End_Position.Coord);
-  NormalWidth = TFrameObject::SignOf(aStick.FlippedWith(Config)) * aStick.Width;
+  NormalWidth = TFrameObject::SignOf(aStick.FlippedWith(Config)) * aStick.Width();
   Angle = aStick.Side1()->Angle();
   NormalAngle = IncrementAngle(Angle, 90);
 }

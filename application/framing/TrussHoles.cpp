@@ -32,7 +32,7 @@ RIntersection HolePoint(const RPoint2D& P) {
 // from the other stick when that lies beyond S's web side.
 void Rows(const TFrameObject& S, const TConfiguration& C, const RPoint2D& OtherCentre, int SignA, RSeg Out[3]) {
   const int sign = TFrameObject::SignOf(S.FlippedWith(&C));
-  Out[0] = RSeg::Of(*S.WebSideWith(&C)).Offset(sign * S.Width / 2);
+  Out[0] = RSeg::Of(*S.WebSideWith(&C)).Offset(sign * S.Width() / 2);
   const bool fartherFromWeb =
       RSeg::Of(*S.WebSideWith(&C)).LineDistance(OtherCentre) > RSeg::Of(*S.LipSideWith(&C)).LineDistance(OtherCentre);
   const double step = SignA * C.TripleHoleSpacing * (fartherFromWeb ? -1 : 1);

@@ -153,7 +153,7 @@ double TWallObject::GetWidth(const TConfiguration* aConfig) const {
     if (!FFrame) throw EMorvantaException("*** No configuration found ***");
     c = FFrame->GetConfiguration();
   }
-  if (!c) return Width;
+  if (!c) return Width();
   return WallWidth(*c);
 }
 
@@ -258,7 +258,7 @@ std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist) {
 
 void TWallObject::ApplyShift(TWallObject& W, double Shift) {
   if (&W == RunningWall)
-    W.ClipDeltaX = Shift;
+    W.FClipDeltaX = Shift;
   else if (W.FFrame)
     W.FFrame->Drawing().Translate(Shift, 0);
 }
@@ -387,7 +387,7 @@ void TWallObject::ProcessShared(std::vector<TWallObject*>& List) {
 
 void TWallObject::DoAutoExtend(TWallExtendData* AWallData) {
   if (!AutoExtendEnabled()) return;
-  ClipDeltaX = std::numeric_limits<double>::quiet_NaN();
+  FClipDeltaX = std::numeric_limits<double>::quiet_NaN();
   std::unique_ptr<TWallExtendData> found;
   TWallExtendData* data = AWallData;
   if (!data) {
@@ -443,13 +443,13 @@ bool TWallObject::EndSnap(const RSnapResult& SnapData, bool isNew) {
 // ---- drawing ------------------------------------------------------------------------------------------------
 
 RPointArray TWallObject::ViewArrowTemplate() const {
-  const double W = Width;
+  const double W = Width();
   return {{0, 0}, {W / 2, 0}, {W / 2, -W / 10}, {W, 0}, {W / 2, W / 10}, {W / 2, 0}};
 }
 
 void TWallObject::Draw(TCADDraw& aCAD) {
   TFrame* shown = FFrame ? (FFrame->GetCloner() ? FFrame->GetCloner() : FFrame.get()) : nullptr;
-  if (!IDMoved && !FIDSet) SetLabelGrip();
+  if (!FIDMoved && !FIDSet) SetLabelGrip();
   TStick::Draw(aCAD);
   if (!aCAD.Canvas || !shown) return;
   DrawFeatures(aCAD, *shown);
@@ -496,8 +496,8 @@ void TWallObject::DrawStudMarks(TCADDraw& aCAD, TFrame& Shown) {
     if (!s) continue;
     const long deg = std::lround(s->Side1()->Angle() * 180 / std::numbers::pi);
     double c = 0;
-    if (deg == 90) c = s->Point(0)->X - minX + s->Width / 2;
-    if (deg == 270) c = s->Point(3)->X - minX + s->Width / 2;
+    if (deg == 90) c = s->Point(0)->X - minX + s->Width() / 2;
+    if (deg == 270) c = s->Point(3)->X - minX + s->Width() / 2;
     if (c == 0) continue;
     const double d = std::fabs(c);
     const RPoint2D e0 = End1()->Point(0)->CoordToPoint(), e1 = End1()->Point(1)->CoordToPoint();

@@ -521,7 +521,7 @@ void TPlan::AddStuds(TDCollection& Dest, int aLayer) {
       if (!s) continue;
       const double angle = s->Side1()->Angle();
       if (angle < 1.5690509975429022897 || angle > 1.5725416560468909487) continue;
-      const double along = s->Point(0)->X + s->Width / 2;
+      const double along = s->Point(0)->X + s->Width() / 2;
       auto line =
           std::make_unique<TLine2D>(wall->End1()->Point(0)->CoordToPoint(), wall->End1()->Point(1)->CoordToPoint());
       line->Translate(along * std::cos(a), along * std::sin(a));

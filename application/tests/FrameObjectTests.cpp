@@ -84,7 +84,7 @@ TEST_F(FrameObjectTest, LayersOfNewSticks) {
   Layers().SetCurrent(Layers().LayerByName("Manual"));
   TPlate* p = Plate({0, 0}, {1000, 0});
   EXPECT_EQ(p->LayerName(), "Manual");
-  EXPECT_EQ(p->FIDLabel->LayerName(), "FrameID");
+  EXPECT_EQ(p->IDLabel()->LayerName(), "FrameID");
   // A stick of a newer file keeps the layer it was stored with.
   auto clone = p->Clone();
   TDStream out(std::make_unique<TMemoryStream>(), false);
@@ -105,7 +105,7 @@ TEST_F(FrameObjectTest, StudSnappedIntoAPlateStopsShortOfItsFarFace) {
   // The plate's far face is y = -20.5; the end stops 2 mm short of it.
   ExpectPoint(s->Grip(1)->CoordToPoint(), 500, -18.5, 1e-9);
   ExpectPoint(s->Grip(0)->CoordToPoint(), 500, 1000, 1e-9);
-  EXPECT_FALSE(s->InAutoSnap);
+  EXPECT_FALSE(s->InAutoSnap());
   ExpectPoint(p->Grip(1)->CoordToPoint(), 2000, 0);
 
   // Without automatic extension the end stays where it was snapped.

@@ -88,7 +88,7 @@ TEST_F(FramingDrawTest, StickWithItsOperationsAndLabel) {
   P->Draw(Drawer);
   // The outline, the web line of a stick on the flat, the start mark, the dimple and the label.
   EXPECT_EQ(Count(TCanvasOpKind::Text), 1u);
-  EXPECT_EQ(Canvas.OpsOf(TCanvasOpKind::Text)[0].Text, P->FIDLabel->Text());
+  EXPECT_EQ(Canvas.OpsOf(TCanvasOpKind::Text)[0].Text, P->IDLabel()->Text());
   EXPECT_GE(Count(TCanvasOpKind::Line), 2u);
   const std::size_t withLabel = Canvas.Ops().size();
   // A new stick, a piece and the "NoLabels" switch draw no label.

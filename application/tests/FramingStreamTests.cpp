@@ -148,12 +148,12 @@ class FramingStreamTest : public FramingTest {
     TBody b{Corners, {{0, 0}, {1000, 0}, S.Grip(2)->CoordToPoint()}, S.ID(), S.Name(), S.LayerName()};
     return TFix()
         .U16(5006)
-        .Add(Store(S.FIDLabel.get()))
+        .Add(Store(S.IDLabel()))
         .Add(EntityBody(Current, b, true, 3))
         .F64(41)
         .U8(std::uint8_t(S.End1DragRef()))
         .U8(std::uint8_t(S.End2DragRef()))
-        .U8(S.IDMoved)
+        .U8(S.IDMoved())
         .Add(FrameFields)
         .B;
   }
@@ -194,7 +194,7 @@ TEST_F(FramingStreamTest, CurrentRecordByteForByte) {
   EXPECT_EQ(back->End2DragRef(), TDragRef::drRight);
   EXPECT_DOUBLE_EQ(back->RForceLength(), 250);
   EXPECT_EQ(back->Side1()->StartPoint(), back->Point(0));
-  EXPECT_EQ(back->FIDLabel->Text(), "P0");
+  EXPECT_EQ(back->IDLabel()->Text(), "P0");
   EXPECT_EQ(Store(back.get()), expected);
   // A stud is the same record under its own type id.
   auto s = std::make_unique<TStud>("S", RPoint2D{0, 0}, RPoint2D{0, 500}, nullptr, Config.get());
@@ -293,11 +293,11 @@ TEST_F(FramingStreamTest, OlderLayoutsReadAndWrittenBackCurrent) {
     EXPECT_EQ(p->DoubleDimple(), L.ExportFields);  // older: reinforced and not tight, so false
     EXPECT_TRUE(p->Operations().Count() == 0);
     EXPECT_EQ(p->LayerName(), "Plates");
-    EXPECT_EQ(p->FIDLabel->LayerName(), L.Label ? "FrameID" : "FrameID");
+    EXPECT_EQ(p->IDLabel()->LayerName(), L.Label ? "FrameID" : "FrameID");
     ASSERT_EQ(p->GripCount(), 3);
     // Without a stored label one is made and placed at the start.
     if (!L.Label) ExpectPoint(p->Grip(2)->CoordToPoint(), 150, 110.5);
-    EXPECT_EQ(p->FIDLabel->Text(), "P0");
+    EXPECT_EQ(p->IDLabel()->Text(), "P0");
 
     const TBytes fields = TFix()
                               .U8(1)

@@ -194,27 +194,27 @@ TEST_F(StickTest, TrimExtendBothSides) {
 
 TEST_F(StickTest, LabelSitsAtTheStartAndReadsForwards) {
   auto s = Make(TDragRef::drMid);
-  EXPECT_EQ(s->FIDLabel->Text(), "P0");
-  EXPECT_EQ(s->FIDLabel->LayerName(), "FrameID");
+  EXPECT_EQ(s->IDLabel()->Text(), "P0");
+  EXPECT_EQ(s->IDLabel()->LayerName(), "FrameID");
   EXPECT_EQ(s->LayerName(), "Plates");
   // The start end lengthened by 1.5 x 60 and moved 150 into the stick.
   ExpectPoint(s->Grip(2)->CoordToPoint(), 150, 134.5);
-  EXPECT_DOUBLE_EQ(s->FIDLabel->Angle(), 0);
+  EXPECT_DOUBLE_EQ(s->IDLabel()->Angle(), 0);
   EXPECT_TRUE(s->IDSet());
   // Running backwards the label is turned to read forwards and starts at the far corner.
   auto back = Make(TDragRef::drMid, {1000, 0}, {0, 0});
-  EXPECT_NEAR(back->FIDLabel->Angle(), 0, 1e-12);
+  EXPECT_NEAR(back->IDLabel()->Angle(), 0, 1e-12);
   ExpectPoint(back->Grip(2)->CoordToPoint(), 850, 134.5);
   // A label moved by the user stays.
   s->SetOnGrip(2);
   s->SetGrip(40, 40);
-  EXPECT_TRUE(s->IDMoved);
+  EXPECT_TRUE(s->IDMoved());
   s->SetOnGrip(1);
   s->SetGrip(2000, 0);
   ExpectPoint(s->Grip(2)->CoordToPoint(), 40, 40);
-  ExpectPoint(s->FIDLabel->Point(0)->CoordToPoint(), 40, 40);
+  ExpectPoint(s->IDLabel()->Point(0)->CoordToPoint(), 40, 40);
   s->SetName("Q");
-  EXPECT_EQ(s->FIDLabel->Text(), "Q0");
+  EXPECT_EQ(s->IDLabel()->Text(), "Q0");
 }
 
 TEST_F(StickTest, ExtentHoldsTheLabelAndTheBareBoxDoesNot) {
@@ -224,8 +224,8 @@ TEST_F(StickTest, ExtentHoldsTheLabelAndTheBareBoxDoesNot) {
   auto c = s->Clone();
   auto& clone = static_cast<TPlate&>(*c);
   EXPECT_EQ(clone.Side1()->StartPoint(), clone.Point(0));
-  EXPECT_NE(clone.FIDLabel.get(), s->FIDLabel.get());
-  EXPECT_DOUBLE_EQ(clone.Width, 89);
+  EXPECT_NE(clone.IDLabel(), s->IDLabel());
+  EXPECT_DOUBLE_EQ(clone.Width(), 89);
   ExpectPoint(clone.Point(2)->CoordToPoint(), 1000, -44.5);
 }
 

@@ -246,7 +246,7 @@ TEST_F(OperationsTest, LabelGoesIntoTheFirstGapLongEnough) {
   I.Valid = true;
   s->AddOperation(TOperation::TryCreate(*dimple, I, I, *s, *Config, nullptr));
   s->SetLabelGrip();
-  const double p = TIDPositioner::GetTextPosition(*s, s->Operations(), s->FIDLabel->GetTextLen());
+  const double p = TIDPositioner::GetTextPosition(*s, s->Operations(), s->IDLabel()->GetTextLen());
   ExpectPoint(s->Grip(2)->CoordToPoint(), p, 138.5);
   EXPECT_TRUE(s->IDSet());
 }

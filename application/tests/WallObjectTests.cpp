@@ -52,7 +52,7 @@ class WallTest : public FramingTest {
 
 TEST_F(WallTest, WidthFromTheConfiguration) {
   TWallObject* w = Wall({0, 0}, {1000, 0});
-  EXPECT_DOUBLE_EQ(w->Width, 89);
+  EXPECT_DOUBLE_EQ(w->Width(), 89);
   ExpectCorners(*w, {{0, 44.5}, {1000, 44.5}, {1000, -44.5}, {0, -44.5}});
   TWallObject bare("X", 1, nullptr, nullptr, {100, 0}, {0, 0});
   EXPECT_EQ(bare.Configuration(), nullptr);  // a frame without a plan has none
@@ -86,7 +86,7 @@ TEST_F(WallTest, CollinearWallBroughtToTheFacingEnd) {
   ExpectCorners(*b, {{1000, 44.5}, {2000, 44.5}, {2000, -44.5}, {1000, -44.5}});
   // b's start moved back by 30: its frame's contents keep their place on the wall.
   EXPECT_DOUBLE_EQ(inFrame->Point(0)->X, 130);
-  EXPECT_TRUE(std::isnan(a->ClipDeltaX));
+  EXPECT_TRUE(std::isnan(a->ClipDeltaX()));
 }
 
 TEST_F(WallTest, FortyFiveDegreesMeetAtTheInnerCorner) {

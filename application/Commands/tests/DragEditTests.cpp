@@ -157,7 +157,7 @@ TEST_F(DragEditTest, AnUndoneOffsetPutsTheStudBackOnItsCentreLine) {
   const std::vector<RPoint2D> before = Corners(*s);
   Start(static_cast<TCADCommand&>(View->Tools().GetItem("OFFSET")->AsObject()));
   Type("50\r");
-  ClickAt(300, 300 + s->Width / 2 + 2, gui::ssShift);  // in place, towards +y
+  ClickAt(300, 300 + s->Width() / 2 + 2, gui::ssShift);  // in place, towards +y
   const std::vector<RPoint2D> after = Corners(*s);
   EXPECT_NEAR(after[0].Y - before[0].Y, 50, 1e-6);
   UndoHere();

@@ -55,8 +55,8 @@ TEST_F(PlaceWallTest, ExternalWallsTakeThePlansExternalConfiguration) {
   EXPECT_EQ(outer->Name(), "Ex");
   EXPECT_EQ(inner->Name(), "Mine");
   EXPECT_EQ(outer->GetFrame()->Kind(), pkWallExt);
-  EXPECT_DOUBLE_EQ(inner->Width, 89);  // the section's web
-  EXPECT_DOUBLE_EQ(outer->Width, 41);  // on edge: its flange
+  EXPECT_DOUBLE_EQ(inner->Width(), 89);  // the section's web
+  EXPECT_DOUBLE_EQ(outer->Width(), 41);  // on edge: its flange
   EXPECT_EQ(outer->Owner(), nullptr);  // the caller inserts it
   EXPECT_EQ(Plan->Drawing().Count(), 0);
   EXPECT_THROW(CreateFrame(*Plan, {0, 0}, {1, 0}, &snap, 5), EMorvantaException);
@@ -86,7 +86,7 @@ TEST_F(PlaceWallTest, AFrameFromALineTakesItsSideFromTheClickedPoint) {
     EXPECT_EQ(w->GetFrame()->Entity(), w.get());
     EXPECT_EQ(w->Layer()->GetName(), "WallsTrusses");
     EXPECT_EQ(w->Owner(), nullptr);  // the caller inserts it
-    EXPECT_DOUBLE_EQ(w->Width, c.Width);
+    EXPECT_DOUBLE_EQ(w->Width(), c.Width);
     EXPECT_NEAR(w->Length(), 1000, 1e-9);
     double low = 1e9, high = -1e9;
     for (int i = 0; i < 4; ++i) {
