@@ -18,7 +18,7 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr double kFaceDistance = 5;  // drawing units either side of the picked point
+constexpr double kFaceDistance = 5;  // how near a wall face a pick counts as "at" that face
 
 void move_towards(const sds_point from, const sds_point a, const sds_point b, sds_point out) {
   sds_polar(from, sds_angle(a, b), kFaceDistance, out);
@@ -56,8 +56,8 @@ zf_special_noggin::zf_special_noggin() : zf_dialog("zf_special_noggin") {
 
 void zf_special_noggin::run_psn() { show_dialog(); }
 
-// The library editor needs the command line, so "Add/Edit Data" closes the list and opens it
-// again on the edited library afterwards.
+// The library editor asks for points at the command line, which it cannot do while this list is
+// open: the list closes, the editor runs, and the list comes back showing the edited library.
 void zf_special_noggin::show_dialog() {
   for (;;) {
     auto dialog = gui::CreateForm<zf_special_noggin>();
@@ -133,7 +133,7 @@ void zf_special_noggin::on_add_edit_data() {
   EndDialog(kOk);
 }
 
-// Keeps the whole line rather than the name: names need not be unique in a library.
+// The whole line, not just the name, because two noggins in one library may share a name.
 void zf_special_noggin::on_insert() {
   const int selected = control(kList).ItemIndex();
   if (selected < 0) {
@@ -164,7 +164,7 @@ void zf_special_noggin::insert_chosen() {
   sds_entlast(before);
   sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, picked, RTREAL, factor_, RTREAL, factor_, RTSTR, rotation.c_str(),
               0);
-  // A failed insert leaves the last entity as it was; that one must not be tagged.
+  // When the insert fails the last entity is still whatever was drawn before: leave it untagged.
   if (sds_entlast(after) == RTNORM && !(after[0] == before[0] && after[1] == before[1])) tag_inserted_noggin();
   set_sysvar_integer("expert", expert);
 }
@@ -183,8 +183,8 @@ int zf_special_noggin::pick_location() {
   return rc;
 }
 
-// The block's X axis runs across the wall towards the upper face when the pick lies within
-// kFaceDistance of it, otherwise towards the lower face.
+// The block lies across the wall. A pick close to the upper face turns it to point at that face;
+// anywhere else it points at the lower face.
 void zf_special_noggin::compute_rotation() {
   sds_point c1, c2, c3, c4, q1, q2, crossing;
   get_entity_corners(wall, c1, c2, c3, c4);

@@ -1,5 +1,7 @@
-// c:psn: the user picks a special noggin from the wall system's library and places its block in a
-// wall; the block remembers its library line, with the axis it was placed on, as "panel snx".
+// Placing a special noggin: a list of the noggins the current wall system offers, then the chosen
+// noggin's drawing inserted on the wall the user points at. The inserted block carries its whole
+// library line (with the axis actually used) in its "panel snx" data, so later steps know exactly
+// which noggin it is without looking the name up again.
 #pragma once
 
 #include <string>
