@@ -73,21 +73,13 @@ void TMorvantaDragMemento::Reapply() {
 
 // ---- TMorvantaDragCommand -----------------------------------------------------------------------
 
-void TMorvantaDragCommand::ActionExecute(TObject*) {
-  ICADCommandRef keep(this);
-  CmdCAD->CommandLine().SetHistoryTop(CommandText());
-  CmdCAD->SetActiveCommand(this);
-  NeedClick = true;
-  UsingDrag = true;
-  FMemento = std::make_unique<TMultiObjMemento>(GetKey());
-  if (TObject2D* e = CmdCAD->DragObject) {
-    const int pressed = e->OnGrip();
-    AddPotentialDragItem(*e, pressed);
-    // A stick's two ends move together when one is dragged (the other keeps its side reference).
-    if (auto* stick = dynamic_cast<TStick*>(e); stick && !stick->OnLabelGrip()) AddPotentialDragItem(*e, pressed ^ 1);
-    e->SetOnGrip(std::int16_t(pressed));
-  }
-  CmdCAD->StartDrag();
+void TMorvantaDragCommand::AddDraggedEntity(TObject2D& Entity) {
+  const int pressed = Entity.OnGrip();
+  AddPotentialDragItem(Entity, pressed);
+  // A stick's two ends move together when one is dragged (the other keeps its side reference).
+  if (auto* stick = dynamic_cast<TStick*>(&Entity); stick && !stick->OnLabelGrip())
+    AddPotentialDragItem(Entity, pressed ^ 1);
+  Entity.SetOnGrip(std::int16_t(pressed));
 }
 
 void TMorvantaDragCommand::AddPotentialDragItem(TObject2D& Entity, int GripIndex) {

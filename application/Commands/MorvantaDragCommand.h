@@ -46,7 +46,7 @@ class TMorvantaDragMemento : public TDragMemento {
 class TMorvantaDragCommand : public TDragCommand, public IBeforeAutoExtendCallback {
  public:
   using TDragCommand::TDragCommand;
-  void ActionExecute(TObject* Sender) override;
+  void AddDraggedEntity(TObject2D& Entity) override;
   void AddPotentialDragItem(TObject2D& Entity, int GripIndex) override;
   void SingleUndo(TDragMemento& Item) override;
   void SingleRedo(TDragMemento& Item) override;

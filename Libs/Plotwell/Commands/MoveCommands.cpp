@@ -36,9 +36,11 @@ void TDragCommand::ActionExecute(TObject*) {
   NeedClick = true;
   UsingDrag = true;
   FMemento = std::make_unique<TMultiObjMemento>(GetKey());
-  if (TObject2D* e = CmdCAD->DragObject) AddPotentialDragItem(*e, e->OnGrip());
+  if (TObject2D* e = CmdCAD->DragObject) AddDraggedEntity(*e);
   CmdCAD->StartDrag();
 }
+
+void TDragCommand::AddDraggedEntity(TObject2D& Entity) { AddPotentialDragItem(Entity, Entity.OnGrip()); }
 
 void TDragCommand::AddPotentialDragItem(TObject2D& Entity, int GripIndex) {
   if (!FMemento) return;

@@ -35,6 +35,8 @@ class TDragCommand : public TUndoableCADCommand {
                     TInfoType Info) override;
   void Undo(TUndoRedoMementoBase& Info) override;
   void Redo(TUndoRedoMementoBase& Info) override;
+  // Records the grip of the entity under the mouse when the drag starts.
+  virtual void AddDraggedEntity(TObject2D& Entity);
   // Records a further grip that moves along with the dragged one.
   virtual void AddPotentialDragItem(TObject2D& Entity, int GripIndex);
   virtual void SingleRedo(TDragMemento& Item);
