@@ -12,6 +12,7 @@
 #include "config/ConfigFiles.h"
 #include "config/DefaultConfigs.h"
 #include "config/EnvironmentOptions.h"
+#include "dialogs/GuiModelServices.h"
 #include "forms/InternationalForm.h"
 #include "gui/Backend.h"
 #include "gui/Forms.h"
@@ -107,6 +108,9 @@ gui::TForm& TStartup::Start(const TMainWindowFactory& CreateMainWindow) {
   gui::SetLanguage(SystemIni().ReadString("Internationalisation", "LanguageCode", "en"), gui::DefaultLocaleFolder());
   GetBrandingData();
   if (BrandingData().Loaded) SetApplicationName(BrandingData().Name);
+  // The model and its commands ask their questions through these; without them every question
+  // would silently take its default answer.
+  InstallGuiModelServices();
   FMainWindow = CreateMainWindow();
   SetNoLabels(CommandLine().NoLabels);
   if (CommandLine().Automation) {

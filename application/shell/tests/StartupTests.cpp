@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "Plotwell/Layer.h"
+#include "Plotwell/Object2D.h"
 #include "config/AppSettings.h"
 #include "config/EnvironmentOptions.h"
 #include "gui/Headless.h"
@@ -218,6 +219,11 @@ TEST_F(StartupTest, TheInteractiveStartShowsTheSplashForThreeSecondsThenTheMainW
   EXPECT_TRUE(Main.IsShowing());
   EXPECT_FALSE(HideIDLabels());
   EXPECT_EQ(Driver.Report(), "");
+  // The model's questions reach the user as a message box, not the caller's default answer.
+  Driver.AnswerMessage("Keep the changes?", gui::mrNo);
+  EXPECT_FALSE(ConfirmWithUser("Keep the changes?", true));
+  EXPECT_EQ(Driver.Report(), "");
+  ModelServices() = TModelServices{};
 }
 
 TEST_F(StartupTest, NoSplashWaitsForNothingAndCloseWhenIdleClosesThroughTheCloseQuestion) {
