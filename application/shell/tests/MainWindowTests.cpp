@@ -10,6 +10,7 @@
 #include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
+#include "config/Configuration.h"
 #include "gui/Headless.h"
 #include "gui/Timers.h"
 #include "project/Plan.h"
@@ -43,6 +44,9 @@ class MainWindowTest : public ::testing::Test {
     ClearMachineSeries();
     TLayers::ReleaseInstance();
     AppState().Reset();
+    // The window's project leaves the new-project defaults behind; the next test starts without them.
+    NewProjectDefaults().Clear();
+    ProjectConfigs().Clear();
   }
   std::unique_ptr<TfrmMain> Make() { return CreateForm<TfrmMain>(); }
   std::string SettingsPath() const { return UserDataDir() + "Settings.ini"; }
