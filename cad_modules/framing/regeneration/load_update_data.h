@@ -4,6 +4,7 @@
 // millimetres, moved into each entity's reference view.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,3 +40,11 @@ struct load_update_data {
   std::vector<std::string> floor_records;
   std::vector<double> floor_levels;  // sorted and thinned after collection
 };
+
+// A wall's kind ("panel load" field 1: "L" load bearing, "N" not, "S" structural) and its load
+// group ("panel load" field 4) in the update's copy of its records.
+std::string wall_kind(const load_update_data& data, std::size_t wall);
+std::string wall_group(const load_update_data& data, std::size_t wall);
+void set_wall_group(load_update_data& data, std::size_t wall, const std::string& group);
+// A value of a record read as a number (0 when missing or not a number).
+double record_value(const std::string& record, int n);
