@@ -36,6 +36,11 @@ std::string handle_of(const sds_name ent) {
   return handle;
 }
 
+// A real of a truss line: stored as a real, or as a number text by older truss layouts.
+bool truss_real(const sds_name ent, const char* app, double& out) {
+  return get_xdata_real(ent, out, 1040, app) || get_xdata_real(ent, out, 1000, app);
+}
+
 // The member's centre line, moved by the entity's reference-view offset, lengthened by d at both
 // ends and brought to millimetres.
 void add_member_line(load_update_data& data, const sds_name ent, std::size_t index, std::vector<load_segment>& list,
@@ -65,8 +70,7 @@ bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i) {
   std::string type, wind;
   double level = 0, spacing = 0, pitch = 0;
   if (!get_xdata_text(ent, type, 1000, "zt_ty") || !get_xdata_text(ent, wind, 1000, "zt_wl")) return false;
-  if (!get_xdata_real(ent, level, 1040, "zt_rl") || !get_xdata_real(ent, spacing, 1040, "zt_sp") ||
-      !get_xdata_real(ent, pitch, 1040, "zt_pi"))
+  if (!truss_real(ent, "zt_rl", level) || !truss_real(ent, "zt_sp", spacing) || !truss_real(ent, "zt_pi", pitch))
     return false;
   if (!has_any(ent, {"zt_std", "zt_trunc", "zt_gable", "zt_ds", "zt_jack", "zt_half", "zt_hip", "zt_ver"}))
     return false;
