@@ -183,7 +183,9 @@ std::string make_truss_record(load_update_data& data, const std::string& type, c
                        six_decimals(pitch_degrees) + six_decimals(rise);
   if (!type.empty() && type.find(' ') == std::string::npos) return type + record.substr(1);
   set_record_field(record, type, 0);
-  return record.substr(1) + " ";
+  while (!record.empty() && (record.front() == ' ' || record.back() == ' '))
+    record.erase(record.front() == ' ' ? 0 : record.size() - 1, 1);
+  return record + " ";
 }
 
 std::string make_floor_record(const std::string& floor, const std::string& member, double share) {
