@@ -127,6 +127,13 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
   add("LINE", 1000, 4000, wall);
   add("LINE", 2000, 1000, joist);
   add("LINE", 3000, 1000, {{"zt_eave", "1"}, {"zt_heave", "1"}});  // a hip eave: not an eave line
+  // A truss whose reals were stored as number texts, as the modules' own writer stores them.
+  add("LINE", 4000, 1000, {{"zt_ty", "STD"}, {"zt_wl", "N2-TEST"}, {"zt_std", "1"}});
+  sds_name truss;
+  sds_entlast(truss);
+  set_xdata_real(truss, "zt_rl", 2400);
+  set_xdata_real(truss, "zt_sp", 600);
+  set_xdata_real(truss, "zt_pi", 0);
   sds_name all;
   ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, all), RTNORM);
   zf_update_load update;
@@ -137,9 +144,11 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
   EXPECT_DOUBLE_EQ(d.floor_members[1].x1, -89);
   EXPECT_DOUBLE_EQ(d.max_wall_width, 89);
   EXPECT_TRUE(d.eaves.empty());
+  ASSERT_EQ(d.truss_records.size(), 1u);
+  EXPECT_EQ(get_record_field(d.truss_records[0], 1), "2400.000000");
   long n = 0;
   EXPECT_EQ(sds_sslength(all, &n), RTNORM);  // the caller's set is still there
-  EXPECT_EQ(n, 4);
+  EXPECT_EQ(n, 5);
   sds_ssfree(all);
 }
 
