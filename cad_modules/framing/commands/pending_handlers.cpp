@@ -18,7 +18,6 @@ void not_built_yet() {
 
 ZF_PENDING(zf_to_morvanta, run_to_morvanta)
 ZF_PENDING(zf_transfer, run_qft)
-ZF_PENDING(zf_update_load, run_pul)
 ZF_PENDING(zf_ulit, run_s40)
 ZF_PENDING(zf_ulit, run_s32)
 ZF_PENDING(zf_ulit, run_mb)

@@ -11,9 +11,6 @@ struct zf_to_morvanta {
 struct zf_transfer {
   static void run_qft();
 };
-struct zf_update_load {
-  static void run_pul();
-};
 struct zf_ulit {
   static void run_s40();
   static void run_s32();

@@ -233,6 +233,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
       "puj", "paneladddetail", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla", "qset"};
   built.insert({"qi", "tf", "ptf", "px", "ref"});
   built.insert("pbs");  // asks nothing
+  built.insert("pul");  // asks nothing
   built.insert("tmp");  // asks nothing
   // The panel and beam edits and the layout commands: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb", "psa", "pdp", "dp", "pbi", "bi", "pdc"}) {

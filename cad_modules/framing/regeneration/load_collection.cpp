@@ -1,0 +1,196 @@
+#include "load_collection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/records/job_data.h"
+#include "common/text/text_functions.h"
+#include "framing/helpers/geometry_arithmetic.h"
+#include "framing/helpers/record_texts.h"
+#include "framing/helpers/unit_texts.h"
+#include "framing/settings/panel_records.h"
+#include "load_combinations.h"
+#include "load_segments.h"
+
+namespace {
+
+namespace pr = panel_records;
+
+bool has_any(const sds_name ent, std::initializer_list<const char*> apps) {
+  return std::any_of(apps.begin(), apps.end(), [&](const char* app) { return has_xdata(ent, app); });
+}
+
+std::string upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+std::string handle_of(const sds_name ent) {
+  std::string handle;
+  get_entity_string(ent, handle, 5);
+  return handle;
+}
+
+// A real of a truss line: stored as a real, or as a number text by older truss layouts.
+bool truss_real(const sds_name ent, const char* app, double& out) {
+  return get_xdata_real(ent, out, 1040, app) || get_xdata_real(ent, out, 1000, app);
+}
+
+// The member's centre line, moved by the entity's reference-view offset, lengthened by d at both
+// ends and brought to millimetres.
+void add_member_line(load_update_data& data, const sds_name ent, std::size_t index, std::vector<load_segment>& list,
+                     double d) {
+  sds_point s = {0, 0, 0}, e = {0, 0, 0};
+  get_member_end_points(ent, s, e);
+  if (index < data.reference_offsets.size()) {
+    const load_segment& o = data.reference_offsets[index];
+    for (double* p : {s, e}) {
+      p[0] += o.x2 - o.x1;
+      p[1] += o.y2 - o.y1;
+    }
+  }
+  if (d != 0) {
+    sds_point s2, e2;
+    point_toward(s, e, -d, s2);
+    point_toward(e, s, -d, e2);
+    std::copy(s2, s2 + 2, s);
+    std::copy(e2, e2 + 2, e);
+  }
+  divide_point(s, data.unit_factor);
+  divide_point(e, data.unit_factor);
+  list.push_back(make_segment(s, e));
+}
+
+bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i) {
+  std::string type, wind;
+  double level = 0, spacing = 0, pitch = 0;
+  if (!get_xdata_text(ent, type, 1000, "zt_ty") || !get_xdata_text(ent, wind, 1000, "zt_wl")) return false;
+  if (!truss_real(ent, "zt_rl", level) || !truss_real(ent, "zt_sp", spacing) || !truss_real(ent, "zt_pi", pitch))
+    return false;
+  if (!has_any(ent, {"zt_std", "zt_trunc", "zt_gable", "zt_ds", "zt_jack", "zt_half", "zt_hip", "zt_ver"}))
+    return false;
+  add_member_line(data, ent, i, data.trusses, 0);
+  const double rise = truss_rise(ent, type, pitch, data.unit_factor);
+  data.truss_records.push_back(make_truss_record(data, type, wind, spacing, level, pitch, rise));
+  return true;
+}
+
+bool collect_panel(load_update_data& data, const sds_name ent, std::size_t i) {
+  std::string load, trace, code;
+  if (!get_xdata_text(ent, load, 1000, pr::kLoad) || !get_xdata_text(ent, trace, 1000, pr::kTrace) ||
+      !get_xdata_text(ent, code, 1000, pr::kCode))
+    return false;
+  data.panel_handles.push_back(handle_of(ent));
+  add_member_line(data, ent, i, data.walls, 0);
+  double height = 0;
+  average_three_fields(code, height);
+  const double base = record_value(code, 0);
+  data.wall_levels.push_back({base, base + height});
+  data.panel_loads.push_back(load);
+  data.panel_codes.push_back(code);
+  data.max_wall_width = std::max(data.max_wall_width, record_value(trace, 2));
+  return true;
+}
+
+bool collect_beam(load_update_data& data, const sds_name ent, std::size_t i) {
+  std::string beam;
+  if (!get_xdata_text(ent, beam, 1000, pr::kBeam)) return false;
+  add_member_line(data, ent, i, data.beams, 0);
+  data.beam_levels.push_back(record_value(beam, pr::beam::kTopLevel));
+  return true;
+}
+
+bool collect_floor_member(load_update_data& data, const sds_name ent, std::size_t i) {
+  std::string floor, member;
+  if (!has_any(ent, {"zf_joist", "zf_sbearer"}) || !get_xdata_text(ent, floor, 1000, "zeltfloor") ||
+      !get_xdata_text(ent, member, 1000, "zf_member"))
+    return false;
+  add_member_line(data, ent, i, data.floor_members, data.max_wall_width);
+  data.floor_records.push_back(make_floor_record(floor, member, has_xdata(ent, "zf_sbearer") ? 0.5 : 1.0));
+  data.floor_levels.push_back(record_value(floor, 13));
+  return true;
+}
+
+bool collect_opening(load_update_data& data, const sds_name ent, std::size_t i) {
+  if (!has_xdata(ent, "panel opening")) return false;
+  data.opening_handles.push_back(handle_of(ent));
+  add_member_line(data, ent, i, data.openings, 0);
+  return true;
+}
+
+bool collect_eave(load_update_data& data, const sds_name ent, std::size_t i) {
+  if (!has_xdata(ent, "zt_eave") || has_xdata(ent, "zt_heave")) return false;
+  add_member_line(data, ent, i, data.eaves, 0);
+  return true;
+}
+
+}  // namespace
+
+void collect_loads(load_update_data& data, const sds_name selection) {
+  long count = 0;
+  if (sds_sslength(selection, &count) != RTNORM) count = 0;
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    const std::size_t at = static_cast<std::size_t>(i);
+    collect_truss(data, ent, at) || collect_panel(data, ent, at) || collect_beam(data, ent, at) ||
+        collect_floor_member(data, ent, at) || collect_opening(data, ent, at) || collect_eave(data, ent, at);
+  }
+  sort_unique_reals(data.floor_levels, 2.0);
+}
+
+double truss_rise(const sds_name ent, const std::string& type, double pitch_degrees, double unit_factor) {
+  const std::string t = upper(type);
+  double factor = 0.5;
+  for (const char* mono : {"JACK", "HIP", "VER", "HALF"})
+    if (t.find(mono) != std::string::npos) factor = 1.0;
+  sds_point start = {0, 0, 0}, end = {0, 0, 0};
+  get_xdata_point(ent, start, 1011, "tstart");
+  get_xdata_point(ent, end, 1011, "tend");
+  return sds_distance(start, end) * factor * std::tan(pitch_degrees * std::numbers::pi / 180.0) / unit_factor;
+}
+
+std::string make_truss_record(load_update_data& data, const std::string& type, const std::string& wind_text,
+                              double spacing, double level, double pitch_degrees, double rise) {
+  const std::string wind_class = text_before_dash(wind_text);
+  std::size_t dash = wind_text.find('-');
+  std::string rest = dash == std::string::npos ? wind_text : wind_text.substr(dash + 1);
+  std::replace(rest.begin(), rest.end(), '@', ' ');
+  const std::string set_name = get_record_field(rest, 0);
+  const double snow = text_to_real(get_record_field(rest, 1));
+
+  data.loading_set = get_truss_loading_set(set_name);
+  // Every step of the regeneration takes a code beginning "BS" for the British rules.
+  const double k = get_record_field(data.loading_set, 0).compare(0, 2, "BS") == 0 ? 0.000613 : 0.0006;
+  const double v = wind_speed_of_class(wind_class);
+  const double q = k * v * v;
+  const double c = std::cos(pitch_degrees * std::numbers::pi / 180.0);
+  const double dead =
+      record_value(data.loading_set, 4) / c + record_value(data.loading_set, 6) + record_value(data.loading_set, 12);
+  const double live = record_value(data.loading_set, 2) + record_value(data.loading_set, 3);
+  const bool cyclonic = wind_class.find('C') != std::string::npos;
+  const double up = q * (0.9 / c + (cyclonic ? 0.7 : 0.2));
+  const double down = q * (0.4 / c + (cyclonic ? 0.65 : 0.3));
+  const double m = spacing * 0.001;
+  // A type holding blanks is kept as one field, so the values after it stay in their places.
+  std::string record = "X " + six_decimals(level) + six_decimals(dead * m + 0.06) + six_decimals(live * m) +
+                       six_decimals(up * m) + six_decimals(down * m) + six_decimals(snow * m) +
+                       six_decimals(pitch_degrees) + six_decimals(rise);
+  if (!type.empty() && type.find(' ') == std::string::npos) return type + record.substr(1);
+  set_record_field(record, type, 0);
+  while (!record.empty() && (record.front() == ' ' || record.back() == ' '))
+    record.erase(record.front() == ' ' ? 0 : record.size() - 1, 1);
+  return record + " ";
+}
+
+std::string make_floor_record(const std::string& floor, const std::string& member, double share) {
+  const double w = record_value(floor, 6) * 0.001 * share;
+  const double dead = (record_value(floor, 15) + record_value(floor, 17)) * w + record_value(member, 15) * 0.00981;
+  return six_decimals(dead) + six_decimals(record_value(floor, 16) * w) + six_decimals(record_value(floor, 18) * w) +
+         kept_value(floor, 13) + kept_value(member, 11) + format_real(w, 2, 6);
+}

@@ -1,0 +1,50 @@
+// What the imposed load update collects from the drawing and works on: parallel lists whose
+// entries of one kind share their index (a wall's segment, levels, load text, code text and
+// handle; an opening's segment, levels, handle and load record; ...). Coordinates are in
+// millimetres, moved into each entity's reference view.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct load_segment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct load_update_data {
+  double unit_factor = 1.0;
+  double max_wall_width = 75.0;
+  std::string loading_set;  // the truss loading set record of the last collected truss
+
+  std::vector<load_segment> reference_offsets;  // one per selected entity, in selection order
+
+  std::vector<load_segment> walls;
+  std::vector<std::pair<double, double>> wall_levels;  // base, top
+  std::vector<std::string> panel_loads, panel_codes, panel_handles;
+
+  std::vector<load_segment> openings;
+  std::vector<std::pair<double, double>> opening_levels;
+  std::vector<std::string> opening_handles, opening_records;
+
+  std::vector<load_segment> trusses;
+  std::vector<std::string> truss_records;
+
+  std::vector<load_segment> beams;
+  std::vector<double> beam_levels;
+
+  std::vector<load_segment> eaves;
+
+  std::vector<load_segment> floor_members;
+  std::vector<std::string> floor_records;
+  std::vector<double> floor_levels;  // sorted and thinned after collection
+};
+
+// A wall's kind ("panel load" field 1: "L" load bearing, "N" not, "S" structural) and its load
+// group ("panel load" field 4) in the update's copy of its records.
+std::string wall_kind(const load_update_data& data, std::size_t wall);
+std::string wall_group(const load_update_data& data, std::size_t wall);
+void set_wall_group(load_update_data& data, std::size_t wall, const std::string& group);
+// A value of a record read as a number (0 when missing or not a number).
+double record_value(const std::string& record, int n);

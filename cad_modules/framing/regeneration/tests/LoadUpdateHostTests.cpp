@@ -1,0 +1,116 @@
+// End to end: cadhost runs c:pul of zeltseries.so on plans made by ezdxf (data/make_loads.py,
+// which describes each plan), and ezdxf reads back the "panel load" and "panel opening" records
+// and the job records of layer "0". Each expected dump carries the hand-worked numbers it checks.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "system/Process.h"
+#include "system/Registry.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string python(const std::string& script, const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
+}
+
+class LoadUpdate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = ::testing::TempDir() + "/load-update-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+           "-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ + "/config/Morvanta");
+    std::filesystem::create_directories(dir_ + "/manual");
+    std::ofstream(dir_ + "/manual/Release.txt") << "Release 7.4.2\r\n";
+    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+    sys::Registry& r = sys::Registry::Instance();
+    r.SetFile(dir_ + "/config/Morvanta/Registry.txt");
+    const std::string key = "Software\\Pellion\\Zeltseries";
+    ASSERT_TRUE(r.CreateKey(sys::RegRoot::CurrentUser, key) &&
+                r.SetValue(sys::RegRoot::CurrentUser, key, "manual path", sys::RegValue::Text(dir_ + "/manual/")));
+    r.SetFile("");
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Makes the plan (or takes the drawing given), runs c:pul on it and answers the saved drawing.
+  std::string run_pul(const std::string& name, const std::string& plan, std::string in = "") {
+    if (in.empty()) {
+      in = dir_ + "/" + name + "-in.dxf";
+      python("make_loads.py", "'" + in + "' " + plan);
+    }
+    const std::string out = dir_ + "/" + name + "-out.dxf", scr = dir_ + "/" + name + ".scr";
+    std::ofstream(scr, std::ios::binary) << "pul\n";
+    sys::ProcessResult run =
+        sys::StartProcess({CADHOST_PATH,
+                           {"--load", MODULE_PATH, "--script", scr, "--log", dir_ + "/" + name + ".log", "--transcript",
+                            dir_ + "/" + name + ".txt", "--quiet", "--root", dir_, "--save", out, in},
+                           "",
+                           true});
+    EXPECT_FALSE(run.Error);
+    EXPECT_EQ(run.ExitCode, 0) << read(dir_ + "/" + name + ".txt");
+    said_ = read(dir_ + "/" + name + ".txt");
+    return out;
+  }
+  std::string dump(const std::string& drawing) { return python("read_loads.py", "'" + drawing + "'"); }
+  std::string golden(const std::string& name) { return read(MV_TEST_DATA_DIR "/" + name); }
+
+  std::string dir_, said_;
+};
+
+}  // namespace
+
+// L1 (built-in loading set, half span 3 m): G1 rise 3000 tan 22.5 = 1243, G3 (0.7 / cos 22.5 +
+// 0.1 + 0.06) 3 = 2.753024, G4 0.5 x 3 = 1.5, G8 (0.3 + 0.04) 2.4 = 0.816, G11 0.0006 x 35^2 =
+// 0.735; its window starts from G3 .. G7 and G10. N2: G8 (0.22 + 0.04) 2.4 = 0.624. The window in
+// no wall: six zeros and no factored loads. Job status flag 1 set, version of Release.txt.
+TEST_F(LoadUpdate, WallsWithoutTrussesOrFloorsAreWrittenBackAndStampedAndASecondRunChangesNothing) {
+  const std::string first = run_pul("walls", "walls");
+  EXPECT_NE(said_.find("\nUpdating Imposed Loads...\n"), std::string::npos) << said_;
+  const std::string seen = dump(first);
+  EXPECT_EQ(seen, golden("loads-walls.golden"));
+  EXPECT_EQ(dump(run_pul("walls-again", "", first)), seen);
+}
+
+TEST_F(LoadUpdate, ADrawingWithNothingToUpdateIsLeftAlone) {
+  const std::string in = dir_ + "/none-in.dxf";
+  python("make_loads.py", "'" + in + "' none");
+  EXPECT_EQ(dump(run_pul("none", "", in)), dump(in));
+}
+
+// Truss dead load R2 = 1.0 kPa x 0.94 m + 0.06 = 1.0 kN/m, live R3 0.25 x 0.94 = 0.235.
+// A1: 1.0 x 1200 / 6000 = 0.2 on G3, 0.235 x 0.2 = 0.047 on G4; its 1000 window 1.0 x 1.2 = 1.2.
+// B1, B2: the crossing at their shared end halves it, 0.1 each. C1: the heavier girder (R2 =
+// 1.0 x 3.14 + 0.06 = 3.2) gives G3 its maximum, the lighter one (1.06) nothing. E1: the truss
+// ends 0.5 short of the eave and is lengthened by its length, 999.5, to 1879.5: 0.31325.
+// F1: the jack is cut back at the truncated truss (1200 long), which becomes its support, so
+// the wall carries 900 of it: 0.15. G1 keeps the loads of its entered spans (G3 2.753024 +
+// floor dead 0.31 x 2 = 3.373024, G10 1.5 x 2 = 3.0); its window takes 1.2 more on O0 and keeps
+// O5 3.0.
+TEST_F(LoadUpdate, RoofLoadsReachTheWallsAndOpeningsUnderTheTrusses) {
+  EXPECT_EQ(dump(run_pul("roof", "roof")), golden("loads-roof.golden"));
+}
+
+// Joist pieces 3000 long (2820 drawn, lengthened by the 90 wall width at each end), dead
+// 0.5 kN/m, across 6000 walls: 0.5 x 3000 / 6000 = 0.25. W2 takes that from the floor at 5400;
+// the floor at 2700 then carries W2 (G3 0.25 + G8 0.624 over 1 m) down to W1: 0.874 / 6 + 0.25 =
+// 0.395667. W3's top is 50 under its joist (0.25), W4's 100 (nothing). W5's joist at 2701 was
+// thinned into the level 2700 and still hands on its load.
+TEST_F(LoadUpdate, FloorLoadsAreHandedDownFromTheTopFloor) {
+  EXPECT_EQ(dump(run_pul("floors", "floors")), golden("loads-floors.golden"));
+}

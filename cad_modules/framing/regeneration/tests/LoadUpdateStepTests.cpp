@@ -1,0 +1,294 @@
+// The steps of the imposed load update on small hand-made plans: the truss and floor records of
+// the collection (numbers worked independently, written beside each case), the truss line
+// preparation, and the roof and floor hand-on rules that the end-to-end plans leave out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/tests/CommonTestSupport.h"
+#include "framing/regeneration/floor_load_search.h"
+#include "framing/regeneration/load_collection.h"
+#include "framing/regeneration/roof_load_transfer.h"
+#include "framing/regeneration/truss_line_preparation.h"
+#include "framing/regeneration/zf_update_load.h"
+
+using LoadUpdateSteps = HostSession;  // the line tests and number texts are the host's
+
+namespace {
+
+const std::string kZeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+
+void set_layer_zero(const std::string& app, const std::string& text) {
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  set_xdata_text(layer, app, text);
+}
+
+void add_wall(load_update_data& d, load_segment s, const std::string& kind, double base = 0, double top = 2400,
+              const std::string& group = kZeros) {
+  d.walls.push_back(s);
+  d.wall_levels.push_back({base, top});
+  d.panel_loads.push_back("TILE " + kind + " N2 0 \"" + group + "\" X EOL");
+  d.panel_codes.push_back("0 2400 2400 2400 EOL");
+  d.panel_handles.push_back("");
+}
+
+// A truss with dead load R2 1.0 and roof live load R3 0.5 (kN/m).
+void add_truss(load_update_data& d, load_segment s, const std::string& type, const std::string& level = "2400") {
+  d.trusses.push_back(s);
+  d.truss_records.push_back(type + " " + level + " 1.0 0.5 0 0 0 0 0 ");
+}
+
+void add_opening(load_update_data& d, load_segment s, const std::string& kind, double base = 0, double top = 2400) {
+  d.openings.push_back(s);
+  d.opening_levels.push_back({base, top});
+  d.opening_records.push_back("0 0 0 0 0 0 " + kind);
+}
+
+std::vector<double> xs_of(const std::vector<load_segment>& pieces) {
+  std::vector<double> xs;
+  for (const load_segment& p : pieces) xs.push_back(std::round(p.x1 * 1000) / 1000);
+  if (!pieces.empty()) xs.push_back(std::round(pieces.back().x2 * 1000) / 1000);
+  return xs;
+}
+
+double g(const load_update_data& d, std::size_t wall, int n) { return record_value(wall_group(d, wall), n); }
+
+}  // namespace
+
+TEST_F(LoadUpdateSteps, TrussRecordsFromTheLoadingSetAndTheWindText) {
+  // Loading sets: dead 1.0 kPa, live 0.25 + 0; the British one's code begins "BS" but goes on.
+  set_layer_zero("zt_load_TEST", "\"AS/NZS 4600:1996\" TEST 0.25 0 1.0 0 0 2000 10 20 0.9 1.0 0 0.2 EOL");
+  set_layer_zero("zt_load_BSSET", "\"BS5950-5:1998\" BSSET 0.25 0 1.0 0 0 2000 10 20 0.9 1.0 0 0.2 EOL");
+  const struct {
+    const char *wind, *type;
+    double spacing, pitch;
+    const char* record;
+  } cases[] = {
+      // q = 0.0006 x 35^2 = 0.735: up 1.1 q, down 0.7 q per metre of spacing.
+      {"W35-TEST", "STD", 1000, 0, "STD 2400.000000 1.060000 0.250000 0.808500 0.514500 0.000000 0.000000 0.000000 "},
+      // "BS5950..." counts as British: q = 0.000613 x 35^2 = 0.750925, over 2 m.
+      {"W35-BSSET", "STD", 2000, 0, "STD 2400.000000 2.060000 0.500000 1.652035 1.051295 0.000000 0.000000 0.000000 "},
+      // Cyclonic C2 (61 m/s) at 22.5 degrees over 0.6 m with 0.5 kPa snow: dead 1.0 / cos 22.5 x 0.6
+      // + 0.06 = 0.709435, up q (0.9 / c + 0.7) 0.6 = 2.242628, down q (0.4 / c + 0.65) 0.6 = 1.450686.
+      {"C2-TEST@0.5", "STD", 600, 22.5,
+       "STD 2400.000000 0.709435 0.150000 2.242628 1.450686 0.300000 22.500000 0.000000 "},
+      // No dash: the whole text names the set and the wind speed is the default 50 m/s; a type
+      // holding a blank stays one field.
+      {"TEST", "GIRDER HIP", 1000, 0,
+       "\"GIRDER HIP\" 2400.000000 1.060000 0.250000 1.650000 1.050000 0.000000 0.000000 0.000000 "},
+  };
+  for (const auto& c : cases) {
+    load_update_data d;
+    EXPECT_EQ(make_truss_record(d, c.type, c.wind, c.spacing, 2400, c.pitch, 0), c.record) << c.wind;
+    EXPECT_EQ(get_record_field(make_truss_record(d, c.type, c.wind, c.spacing, 2400, c.pitch, 0), 1), "2400.000000");
+  }
+}
+
+TEST_F(LoadUpdateSteps, TrussRiseAndFloorMemberRecords) {
+  sds_point a = {0, 0, 0}, b = {10, 0, 0}, s = {0, 0, 0}, e = {6000, 0, 0};
+  sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+  ASSERT_EQ(sds_entmake(line), RTNORM);
+  sds_relrb(line);
+  sds_name ent;
+  sds_entlast(ent);
+  set_xdata_point(ent, "tstart", s);
+  set_xdata_point(ent, "tend", e);
+  // Half the 6000 span times tan 22.5 for a common truss; the whole span for a mono one, in any case.
+  EXPECT_NEAR(truss_rise(ent, "STD", 22.5, 1), 1242.640687, 1e-6);
+  EXPECT_NEAR(truss_rise(ent, "hip", 22.5, 1), 2485.281374, 1e-6);
+  EXPECT_NEAR(truss_rise(ent, "JACK", 22.5, 1 / 25.4), 2485.281374 * 25.4, 1e-5);
+  EXPECT_EQ(truss_rise(ent, "STD", 0, 1), 0);
+
+  // A side bearer of the built-in floor: width 450 x 0.5 = 0.225 m, dead (0.2 + 0.11) 0.225 +
+  // 4.44 x 0.00981 = 0.113306, live 1.5 x 0.225.
+  const std::string floor = "FLOOR_DEFAULT X X X X X 450 X X X X X X 2450 X 0.200 1.500 0.110 0.000 ENDDV";
+  const std::string member = "C20015 X X X X X X X X X X 200 X X X 4.44 EOL";
+  EXPECT_EQ(make_floor_record(floor, member, 0.5), "0.113306 0.337500 0.000000 2450 200 0.225000");
+  // Without a spacing only the member's own weight.
+  EXPECT_EQ(make_floor_record("FLOOR_DEFAULT", member, 1), "0.043556 0.000000 0.000000 0 200 0.000000");
+}
+
+TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLeavesTheCallersSelection) {
+  auto add = [](const char* type, double y, double length, const std::vector<std::pair<const char*, std::string>>& x) {
+    sds_point a = {0, y, 0}, b = {length, y, 0};
+    sds_resbuf* list = sds_buildlist(RTDXF0, type, 10, a, 11, b, 0);
+    ASSERT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    for (const auto& [app, text] : x) set_xdata_on_last_entity(app, text);
+  };
+  const std::vector<std::pair<const char*, std::string>> joist = {
+      {"zf_joist", "1"}, {"zeltfloor", "F X X X X X 450 X X X X X X 2450 X 0.2 1.5 0.11 0 E"}, {"zf_member", "M"}};
+  const std::vector<std::pair<const char*, std::string>> wall = {{"panel load", "TILE L N2 0 \"0\" X EOL"},
+                                                                 {"panel trace", "Frame X 89 EOL"},
+                                                                 {"panel code", "0 2400 2400 2400 EOL"}};
+  add("LINE", 0, 1000, joist);
+  add("LINE", 1000, 4000, wall);
+  add("LINE", 2000, 1000, joist);
+  add("LINE", 3000, 1000, {{"zt_eave", "1"}, {"zt_heave", "1"}});  // a hip eave: not an eave line
+  // A truss whose reals were stored as number texts, as the modules' own writer stores them.
+  add("LINE", 4000, 1000, {{"zt_ty", "STD"}, {"zt_wl", "N2-TEST"}, {"zt_std", "1"}});
+  sds_name truss;
+  sds_entlast(truss);
+  set_xdata_real(truss, "zt_rl", 2400);
+  set_xdata_real(truss, "zt_sp", 600);
+  set_xdata_real(truss, "zt_pi", 0);
+  sds_name all;
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, all), RTNORM);
+  zf_update_load update;
+  update.update_selection(all);
+  const load_update_data& d = update.data();
+  ASSERT_EQ(d.floor_members.size(), 2u);
+  EXPECT_DOUBLE_EQ(d.floor_members[0].x1, -75);
+  EXPECT_DOUBLE_EQ(d.floor_members[1].x1, -89);
+  EXPECT_DOUBLE_EQ(d.max_wall_width, 89);
+  EXPECT_TRUE(d.eaves.empty());
+  ASSERT_EQ(d.truss_records.size(), 1u);
+  EXPECT_EQ(get_record_field(d.truss_records[0], 1), "2400.000000");
+  long n = 0;
+  EXPECT_EQ(sds_sslength(all, &n), RTNORM);  // the caller's set is still there
+  EXPECT_EQ(n, 5);
+  sds_ssfree(all);
+}
+
+TEST_F(LoadUpdateSteps, TrussesAreLengthenedOverEavesOnce) {
+  const struct {
+    double gap;
+    double end;
+  } cases[] = {{0.9, 1500}, {1.0, 1000}};
+  for (const auto& c : cases) {
+    load_update_data d;
+    add_truss(d, {0, 0, 1000, 0}, "STD");
+    add_truss(d, {0, 100, 1000, 0}, "STD");  // ends on the same eave, which is used up by then
+    d.eaves.push_back({1000 + c.gap, 0, 1500 + c.gap, 0});
+    extend_trusses_to_eaves(d);
+    EXPECT_NEAR(d.trusses[0].x2, c.end, 1e-9) << c.gap;
+    EXPECT_NEAR(d.trusses[1].x2, 1000, 1e-9) << c.gap;
+  }
+}
+
+TEST_F(LoadUpdateSteps, JacksAreCutBackAtTheNearestTruncatedTrussOfTheirLevel) {
+  load_update_data d;
+  add_truss(d, {0, 0, 0, 5000}, "JACK");
+  add_truss(d, {-1000, 3000, 1000, 3000}, "TRUNC");
+  add_truss(d, {-1000, 2000, 1000, 2000}, "TRUNC");
+  add_truss(d, {-1000, 1000, 1000, 1000}, "TRUNC", "2400.000001");  // not the jack's level
+  add_truss(d, {0, 0, 0, 4000}, "\"GIRDER HIP\"");
+  trim_jacks(d);
+  EXPECT_NEAR(d.trusses[0].y2, 2000, 1e-9);
+  EXPECT_NEAR(d.trusses[4].y2, 2000, 1e-9);
+  // The carrier becomes a beam for each truss it carries; the girder is added as a beam too.
+  add_girders_as_beams(d);
+  ASSERT_EQ(d.beams.size(), 3u);
+  EXPECT_EQ(d.beams[0].y1, 2000);
+  EXPECT_EQ(d.beams[1].y1, 2000);
+  EXPECT_EQ(d.beams[2].y2, 2000);
+  EXPECT_EQ(d.beam_levels, (std::vector<double>{2400, 2400, 2400}));
+}
+
+TEST_F(LoadUpdateSteps, TrussesAlongAWallAreCutAtItsEndsExceptHips) {
+  const struct {
+    load_segment truss;
+    const char* type;
+    std::vector<double> cuts;
+  } cases[] = {
+      {{-1000, 0, 7000, 0}, "STD", {-1000, 0, 6000, 7000}},  // in the wall's direction: at its ends
+      {{7000, 0, -1000, 0}, "STD", {7000, 5994, 6, -1000}},  // the other way: 6 inside each end
+      {{-1000, 0, 7000, 0}, "HIP", {-1000, 7000}},
+  };
+  for (const auto& c : cases) {
+    load_update_data d;
+    add_wall(d, {0, 0, 6000, 0}, "L");
+    add_truss(d, c.truss, c.type);
+    split_trusses_along_walls(d);
+    EXPECT_EQ(xs_of(d.trusses), c.cuts) << c.type;
+    EXPECT_EQ(d.truss_records.size(), d.trusses.size());
+  }
+}
+
+TEST_F(LoadUpdateSteps, TrussesAreCutMidwayBetweenTheirSupports) {
+  const struct {
+    std::vector<double> support_x;
+    const char* middle_kind;
+    std::vector<double> cuts;
+  } cases[] = {
+      {{0, 3000, 6000}, "L", {0, 1500, 4500, 6000}},
+      {{0, 3000, 6000}, "S", {0, 3000, 6000}},  // a structural wall is no support
+      {{0, 1}, "L", {0, 6000}},                 // closer than 2: one support, one piece
+  };
+  for (const auto& c : cases) {
+    load_update_data d;
+    for (std::size_t k = 0; k < c.support_x.size(); ++k) {
+      const double x = c.support_x[k];
+      add_wall(d, {x, -1000, x, 1000}, k == 1 ? c.middle_kind : "L");
+    }
+    add_truss(d, {0, 0, 6000, 0}, "STD");
+    split_trusses_at_supports(d);
+    EXPECT_EQ(xs_of(d.trusses), c.cuts) << c.middle_kind << c.support_x.size();
+  }
+  // A beam within 100 of the truss level supports it as well.
+  load_update_data d;
+  add_truss(d, {0, 0, 6000, 0}, "STD");
+  d.beams = {{0, -500, 0, 500}, {4000, -500, 4000, 500}, {5000, -500, 5000, 500}};
+  d.beam_levels = {2450, 2450, 2500};
+  split_trusses_at_supports(d);
+  EXPECT_EQ(xs_of(d.trusses), (std::vector<double>{0, 2000, 6000}));
+}
+
+TEST_F(LoadUpdateSteps, RoofLoadsOnStructuralWallsAndOpenings) {
+  load_update_data d;
+  add_wall(d, {0, 0, 6000, 0}, "S");
+  add_truss(d, {1000, 0, 5000, 0}, "STD");       // along the wall
+  add_truss(d, {3000, -600, 3000, 600}, "STD");  // across it
+  add_opening(d, {2500, 0, 3500, 0}, "L");
+  add_opening(d, {2500, 0, 3500, 0}, "L");  // the same place: the first one takes the crossing
+  add_opening(d, {1500, 0, 2500, 0}, "N");
+  add_opening(d, {1500, 0, 2500, 0}, "S");
+  transfer_roof_loads(d);
+  // The structural wall keeps the maximum of the truss lying along it and no crossing share.
+  EXPECT_DOUBLE_EQ(g(d, 0, 3), 1.0);
+  EXPECT_DOUBLE_EQ(g(d, 0, 4), 0.5);
+  // The openings under the truss along the wall take their overlap (whole: 1.0 and 0.5), the
+  // first crossed one also the crossing share 1.0 x 1200 / 1000; "N" nothing, "S" no crossing.
+  EXPECT_EQ(d.opening_records[0], "2.200000 1.100000 0.000000 0.000000 0.000000 0 L");
+  EXPECT_EQ(d.opening_records[1], "1.000000 0.500000 0.000000 0.000000 0.000000 0 L");
+  EXPECT_EQ(d.opening_records[2], "0 0 0 0 0 0 N");
+  EXPECT_EQ(d.opening_records[3], "1.000000 0.500000 0.000000 0.000000 0.000000 0 S");
+}
+
+TEST_F(LoadUpdateSteps, WallsStandingOnAJoistShareItWhereAnotherJoistEndsNearby) {
+  // Upper wall: G3 2.0, G8 0.5, standing on the floor at 2700 across a joist piece 0.6 wide;
+  // the joist bears on the lower wall (top 2400 = 2700 - 300) and hands C0 over its 6 m.
+  const struct {
+    bool other_joist;
+    double lower_g3;
+  } cases[] = {{false, 1.5 / 6}, {true, 0.75 / 6}};  // C0 (2.0 + 0.5) 0.6 = 1.5, halved
+  for (const auto& c : cases) {
+    load_update_data d;
+    add_wall(d, {0, 0, 6000, 0}, "L", 2700, 5100, "0 0 0 2.0 0 0 0 0 0.5 0 0 0 0 0 0");
+    add_wall(d, {0, 0, 6000, 0}, "L");
+    d.floor_members.push_back({2000, -1500, 2000, 1500});
+    d.floor_records.push_back("0 0 0 2700 300 0.6");
+    if (c.other_joist) {
+      d.floor_members.push_back({2000, 50, 2000, 1000});  // ends 50 from the crossing, under 1.51 x 75
+      d.floor_records.push_back("0 0 0 2700 300 0.6");
+    }
+    d.floor_levels = {2700};
+    distribute_floor_loads(d);
+    EXPECT_NEAR(g(d, 1, 3), c.lower_g3, 1e-6) << c.other_joist;
+    EXPECT_EQ(g(d, 0, 3), 2.0);
+  }
+}
+
+TEST_F(LoadUpdateSteps, JoistsLoadStructuralWallsAndPiecesOfNoLengthAreLeftOut) {
+  load_update_data d;
+  add_wall(d, {0, 0, 6000, 0}, "S");
+  d.floor_members = {{2000, -1500, 2000, 1500}, {4000, 0, 4000, 0}};
+  d.floor_records = {"0.5 0 0 2700 300 1", "0.5 0 0 2700 300 1"};
+  d.floor_levels = {2700};
+  distribute_floor_loads(d);
+  ASSERT_EQ(d.floor_members.size(), 1u);  // the point-like member is gone
+  EXPECT_EQ(d.floor_records.size(), 1u);
+  EXPECT_NEAR(g(d, 0, 3), 0.25, 1e-9);  // 0.5 x 3000 / 6000: a structural wall under it is loaded
+}

@@ -1,0 +1,104 @@
+// The steps run in a fixed order over the object's copies of the records: the wall groups are
+// rebuilt first so a second run gives the same loads, the roof before the floors so the floors
+// carry the roof loads down, the combinations last; only then are the records written back.
+#include "zf_update_load.h"
+
+#include "common/data_records.h"
+#include "common/records/job_data.h"
+#include "common/views/reference_views.h"
+#include "floor_load_search.h"
+#include "framing/helpers/job_status.h"
+#include "framing/helpers/unit_texts.h"
+#include "framing/settings/panel_records.h"
+#include "load_collection.h"
+#include "load_combinations.h"
+#include "opening_load_records.h"
+#include "roof_load_transfer.h"
+#include "truss_line_preparation.h"
+#include "wall_load_group_rebuild.h"
+
+zf_update_load::zf_update_load() = default;
+
+zf_update_load::~zf_update_load() {
+  if (own_selection_) sds_ssfree(selection_);
+}
+
+void zf_update_load::update_selection(const sds_name selection) {
+  sds_prompt("\nUpdating Imposed Loads...\n");
+  if (own_selection_) sds_ssfree(selection_);
+  own_selection_ = false;
+  selection_[0] = selection[0];
+  selection_[1] = selection[1];
+  update_loads();
+}
+
+int zf_update_load::select_entities() {
+  if (own_selection_) sds_ssfree(selection_);
+  own_selection_ = false;
+  const std::string apps = std::string("panel code,panel beam,zt_ty,zeltfloor,zt_eave,") + "panel brace,panel opening";
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline,trace,line", -3, 1001, apps.c_str(), 0);
+  const int status = sds_ssget("X", nullptr, nullptr, filter, selection_);
+  sds_relrb(filter);
+  own_selection_ = status == RTNORM;
+  return status;
+}
+
+void zf_update_load::update_loads() {
+  data_ = load_update_data();
+  assign_reference_offsets();
+  collect_loads(data_, selection_);
+  rebuild_wall_load_groups(data_.panel_loads, data_.panel_codes, data_.wall_levels, data_.loading_set);
+  build_opening_load_records(data_.opening_handles, data_.panel_handles, data_.wall_levels, data_.panel_loads,
+                             data_.opening_records, data_.opening_levels);
+  prepare_truss_lines(data_);
+  transfer_roof_loads(data_);
+  distribute_floor_loads(data_);
+  combine_wall_loads(data_.panel_loads, data_.panel_codes, data_.loading_set);
+  write_panel_loads();
+  combine_opening_loads(data_.opening_records, data_.loading_set);
+  write_opening_loads();
+  stamp_version();
+  set_job_status_flags("1");
+}
+
+void zf_update_load::run_pul() {
+  zf_update_load update;
+  sds_prompt("\nUpdating Imposed Loads...\n");
+  if (update.select_entities() == RTNORM) update.update_loads();
+}
+
+void zf_update_load::assign_reference_offsets() {
+  get_drawing_unit_factor(data_.unit_factor);
+  reference_point_list points;
+  zt_ref().assign_reference_views(selection_, points);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    sds_point p = {0, 0, 0}, q = {0, 0, 0};
+    points.get(i, p, q);
+    data_.reference_offsets.push_back(load_segment{p[0], p[1], q[0], q[1]});
+  }
+}
+
+void zf_update_load::write_panel_loads() {
+  for (std::size_t i = 0; i < data_.panel_handles.size(); ++i) {
+    sds_name ent;
+    if (sds_handent(data_.panel_handles[i].c_str(), ent) == RTNORM)
+      set_xdata_text(ent, panel_records::kLoad, data_.panel_loads[i]);
+  }
+}
+
+void zf_update_load::write_opening_loads() {
+  for (std::size_t k = 0; k < data_.opening_handles.size(); ++k) {
+    sds_name ent;
+    std::string record;
+    if (sds_handent(data_.opening_handles[k].c_str(), ent) != RTNORM ||
+        !get_xdata_text(ent, record, 1000, "panel opening"))
+      continue;
+    set_record_field(record, data_.opening_records[k], 8);
+    set_xdata_text(ent, "panel opening", record);
+  }
+}
+
+void zf_update_load::stamp_version() {
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) set_xdata_text(layer, "zeltwall version", read_release_version());
+}
