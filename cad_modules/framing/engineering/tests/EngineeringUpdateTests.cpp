@@ -2,6 +2,7 @@
 // misses some of the drawing's panels leaves the job status as it found it.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "common/data_records.h"
@@ -47,6 +48,30 @@ TEST_F(EngineeringUpdate, OnlyARunOverEveryPanelMarksItsSteps) {
     EXPECT_EQ(get_record_field(s, 0), both ? "1" : "0") << s;
     EXPECT_EQ(get_record_field(s, 3), both ? "1" : "0") << s;
     if (!both) EXPECT_EQ(s, "0 0 0 0 0 0 0 EOL");
+    sds_ssfree(set_);
+    set_[0] = set_[1] = 0;
+  }
+}
+
+// "Update All" runs every step although the job status marks them all current, window heads last,
+// and leaves the stud positions alone while they are locked.
+TEST_F(EngineeringUpdate, UpdateAllRunsEveryStepWithHeadsLast) {
+  for (const char* lock : {"1", "0"}) {
+    host::Host::reset();
+    draw_walls(true);
+    set_layer_zero_text("panel Status", "1 1 1 1 1 1 1 EOL");
+    set_layer_zero_text("stud lock", lock);
+    zf_update_eng().update_all();
+    std::istringstream lines(h().transcript.text());
+    std::string steps;
+    int done = 0;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("Updating ", 0) == 0) steps += line.substr(9, line.size() - 12) + ", ";
+      done += line == "Wall Panels Now Updated...";
+    }
+    const std::string positions = std::string(lock) == "1" ? "" : "Stud Positions, ";
+    EXPECT_EQ(steps, "Panel Materials, Imposed Loads, Stud Spacings, " + positions + "Window Heads, ") << lock;
+    EXPECT_EQ(done, 1) << lock;
     sds_ssfree(set_);
     set_[0] = set_[1] = 0;
   }
