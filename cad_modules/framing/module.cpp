@@ -30,6 +30,7 @@
 #include "framing/dialogs/zf_view_open.h"
 #include "framing/engineering/sections/australia_lc.h"
 #include "framing/engineering/zf_draw_stud.h"
+#include "framing/engineering/zf_update_eng.h"
 #include "framing/layout/zf_bath.h"
 #include "framing/layout/zf_ceiling.h"
 #include "framing/layout/zf_draw_post.h"

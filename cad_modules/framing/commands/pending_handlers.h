@@ -20,9 +20,6 @@ struct zf_ulit {
 struct wall_cnc {
   static void run_pcnc();
 };
-struct zf_update_eng {
-  static void run_pue();
-};
 struct zf_estimate {
   static void run_brxest();
 };

@@ -25,3 +25,7 @@ struct member_capacity_sources {
   capacity_result capacities_of(const std::string& description, const std::string& member_text,
                                 const section_properties& properties, const std::string& code) const;
 };
+
+// The module's own sources: section properties from the section calculator, capacities from the
+// design-code class the code name selects (its first two letters "BS": BS 5950, else AS/NZS 4600).
+member_capacity_sources design_code_sources();

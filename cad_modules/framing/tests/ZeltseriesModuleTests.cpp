@@ -233,6 +233,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
       "puj", "paneladddetail", "pab", "pic", "pff", "ff", "p3d", "dhh", "dvv", "eg", "peg", "gn", "pla", "qset"};
   built.insert({"qi", "tf", "ptf", "px", "ref"});
   built.insert("pbs");  // asks nothing
+  built.insert("pue");  // asks nothing
   built.insert("pul");  // asks nothing
   built.insert("tmp");  // asks nothing
   // The panel and beam edits and the layout commands: each first asks for a selection or a pick.
@@ -806,6 +807,66 @@ TEST_F(Zeltseries, StudPositionsOfAPlanMadeByEzdxfAndASecondRunChangesNothing) {
   HostRun second = cadhost("studs-again", "pbs\n", first.saved);
   ASSERT_EQ(second.exit_code, 0) << second.transcript;
   EXPECT_EQ(python("read_studs.py", "'" + second.saved + "'"), seen);
+}
+
+// c:pue runs the steps that "panel Status" does not mark current, in its fixed order, and keeps the
+// studs where they are while "stud lock" is "1"; "-" leaves a record out of the drawing.
+TEST_F(Zeltseries, TheEngineeringUpdateRunsTheStaleStepsInOrder) {
+  auto set = [this](const std::string& s, const std::string& n, const std::string& v) { set_registry(s, n, v); };
+  dialog_folders("update",
+                 "BUILD_SETTINGS Sys 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 0 EOL\r\n"
+                 "MATERIAL L T_PLATE 92 41 1 2 3 A TP92 X X LC \"92 41 11 1 0.75 550 550\" END\r\n"
+                 "MATERIAL L STUD 90 90 1 2 3 B C9090 X X LC \"90 41 11 1 0.75 550 550\" END\r\n"
+                 "HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL\r\n",
+                 set);
+  struct Case {
+    const char* status;
+    const char* lock;
+    const char* steps;  // the progress lines in order
+    const char* after;  // the job status left on the drawing; "?": as far as the plan lets the step go
+  } cases[] = {
+      {"1 1 1 1 1 1 1 EOL", "-", "", "1 1 1 1 1 1 1 EOL"},
+      {"0 0 0 0 0 0 0 EOL", "1", "Materials Loads Heads Spacings ", "1 ? ? 0 ? 0 0 EOL"},
+      {"1 1 1 0 1 1 1 EOL", "0", "Positions ", "1 1 1 1 1 1 1 EOL"},
+      // No records: every step is stale and the studs are not locked.
+      {"-", "-", "Materials Loads Heads Spacings Positions ", "1 ? ? 1 ? 0 0 EOL"},
+  };
+  const std::map<std::string, std::string> names = {{"Updating Panel Materials...", "Materials"},
+                                                    {"Updating Imposed Loads...", "Loads"},
+                                                    {"Updating Window Heads...", "Heads"},
+                                                    {"Updating Stud Spacings...", "Spacings"},
+                                                    {"Updating Stud Positions...", "Positions"}};
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.status) + " / " + c.lock;
+    const std::string in = dir() + "/update-in.dxf";
+    python("make_update.py", "'" + in + "' '" + c.status + "' '" + c.lock + "'");
+    HostRun r = cadhost("update", "pue\n", in);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    std::string steps;
+    int done = 0;
+    std::istringstream lines(r.transcript);
+    for (std::string line; std::getline(lines, line);) {
+      if (auto n = names.find(line); n != names.end()) steps += n->second + " ";
+      done += line == "Wall Panels Now Updated...";
+    }
+    // Said once by the update of the panels and once by the command.
+    EXPECT_EQ(done, 2) << label;
+    const std::string records = python("read_layer_records.py", "'" + r.saved + "'");
+    const std::size_t at = records.find("panel Status|") + 13;
+    std::istringstream left(records.substr(at, records.find('\n', at) - at)), want(c.after);
+    std::string status;
+    for (std::string l, w; want >> w;) status += (left >> l, w == "?" ? w : l) + " ";
+    EXPECT_EQ(steps, c.steps) << label << "\n" << r.transcript;
+    EXPECT_EQ(status, std::string(c.after) + " ") << label << "\n" << records;
+    EXPECT_EQ(r.log.find("failed"), std::string::npos) << label << "\n" << r.log;
+  }
+  // A drawing without wall-framing entities: no step, and the message once.
+  HostRun empty = cadhost("update-empty", "pue\n", make_drawing("update-empty", "0"));
+  ASSERT_EQ(empty.exit_code, 0) << empty.transcript;
+  EXPECT_EQ(empty.transcript.find("Updating "), std::string::npos) << empty.transcript;
+  const std::size_t first = empty.transcript.find("Wall Panels Now Updated...");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(empty.transcript.find("Wall Panels Now Updated...", first + 1), std::string::npos);
 }
 
 TEST_F(Zeltseries, AGirderLandingOnAWindowIsReportedAndGetsNoStuds) {

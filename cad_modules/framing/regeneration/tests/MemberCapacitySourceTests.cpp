@@ -1,0 +1,93 @@
+// The module's own capacity sources: the section calculator's properties and the design-code
+// class chosen by the code name, for one real stud, against an independent thin-walled working of
+// the same member (the centre line cut into short chords, exact integrals, the sectorial
+// coordinate for the shear centre and warping constant), run at test time.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framing/engineering/sections/vd_as4600.h"
+#include "framing/engineering/sections/vd_bs5950.h"
+#include "framing/regeneration/member_capacity.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::vector<double> thin_wall(const std::string& args) {
+  std::istringstream out(testing_support::CommandOutput(
+      "/usr/bin/python3 " MV_SOURCE_DIR "/cad_modules/framing/engineering/sections/tests/data/thin_wall_check.py " +
+      args));
+  std::vector<double> values;
+  for (double v; out >> v;) values.push_back(v);
+  return values;
+}
+
+// A 90 x 41 x 11 lipped channel stud, 1.0 thick, G450 (fy 450, fu 500), 2400 high with a noggin
+// row at mid-height, as the stud spacing update hands it over.
+const char* const kStud = "LC 90 41 11 1 1.0 450 500";
+const char* const kLengths = "2400 1200 1 1";
+
+}  // namespace
+
+TEST(DesignCodeSources, AStudsPropertiesAndCapacitiesAgainstTheIndependentWorking) {
+  const member_capacity_sources sources = design_code_sources();
+  const section_properties p = sources.properties_of(kStud);
+  const std::vector<double> words = thin_wall("props LC 90 41 11 1 1.0");
+  // The calculator takes the warping constant on the square-corner centre line, as the design
+  // manuals' formulas do: here 3 % over the rounded-corner value, and the member compression
+  // capacity, which buckles flexural-torsionally, 1.3 % over.
+  ASSERT_EQ(words.size(), 25u);
+  struct Word {
+    const char* name;
+    double got;
+    int word;
+    double tolerance;  // relative
+  } checks[] = {{"area", p.area, 1, 2e-3},
+                {"Ix", p.ix, 6, 2e-3},
+                {"Iy", p.iy, 7, 5e-3},
+                {"x0", p.shear_centre_x0, 10, 5e-3},
+                {"r01", p.r01, 12, 5e-3},
+                {"J", p.torsion_j, 13, 2e-3},
+                {"Iw", p.warping_iw, 14, 4e-2},
+                {"extreme fibre", p.centroid_y, 4, 1e-9},
+                {"flat web", p.flat_web, 21, 1e-9},
+                {"flat flange", p.flat_flange, 22, 1e-9},
+                {"flat lip", p.flat_lip, 23, 1e-9},
+                {"corner radius", p.centreline_radius, 24, 1e-9}};
+  for (const Word& w : checks) EXPECT_NEAR(w.got, words[w.word], words[w.word] * w.tolerance) << w.name;
+
+  // Ze(fy) Ms Mb Ze(fc) Ns Nc Ae(fn) fn
+  const std::vector<double> want = thin_wall("member 90 41 11 1 1.0 450 500 2400 1200 1");
+  ASSERT_EQ(want.size(), 8u);
+  const capacity_result c = sources.capacities_of(kStud, kLengths, p, "AS/NZS 4600:2005-S");
+  EXPECT_NEAR(c.section_moment, want[1], want[1] * 2e-3);
+  EXPECT_NEAR(c.member_moment, want[2], want[2] * 1e-2);
+  EXPECT_NEAR(c.section_compression, want[4], want[4] * 2e-3);
+  EXPECT_NEAR(c.member_compression, want[5], want[5] * 2e-2);
+  EXPECT_NEAR(c.effective_area, want[6], want[6] * 1e-2);
+}
+
+// The code name's first two letters choose the rules: the BS 5950 record for a "BS" code, the
+// AS/NZS 4600 record for any other, on the same section properties.
+TEST(DesignCodeSources, TheCodeNameChoosesTheRules) {
+  const member_capacity_sources sources = design_code_sources();
+  const section_properties p = sources.properties_of(kStud);
+  vd_as4600 as4600;
+  as4600.run(kStud, kLengths, p.text());
+  const std::string bs5950 = vd_bs5950().run(kStud, kLengths, p.text());
+  ASSERT_NE(bs5950, as4600.result().text());
+  for (const char* code : {"BS5950-5:1998-D", "BS", "BS 5950"})
+    EXPECT_EQ(sources.capacities_of(kStud, kLengths, p, code).text(), bs5950) << code;
+  for (const char* code : {"AS/NZS 4600:2005-S", "bs5950", "B", "", "NZS"})
+    EXPECT_EQ(sources.capacities_of(kStud, kLengths, p, code).text(), as4600.result().text()) << code;
+}
+
+// A shape the calculator does not know, and dimensions of no real section, give no properties:
+// nothing is designed on them.
+TEST(DesignCodeSources, NoPropertiesForAnUnknownShapeOrAnUnsoundSection) {
+  const member_capacity_sources sources = design_code_sources();
+  for (const char* d : {"QQ 90 41 11 1 1.0 450 500", "LC 90 41 11 1 0 450 500", "LC 90", ""})
+    EXPECT_EQ(sources.properties_of(d).text(), section_properties{}.text()) << d;
+}
