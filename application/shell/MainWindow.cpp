@@ -6,9 +6,12 @@
 #include "BuildTools.h"
 #include "BuildWindow.h"
 #include "Commands/AutoBuildCommands.h"
+#include "Commands/BracingCommand.h"
 #include "Commands/FramingEditCommands.h"
 #include "Commands/MorvantaDragCommand.h"
 #include "Commands/PlanClipboardCommands.h"
+#include "Commands/StickPlacementCommands.h"
+#include "Commands/StickReinforceCommands.h"
 #include "ExportData.h"
 #include "LayerBar.h"
 #include "PlanTools.h"
@@ -212,7 +215,8 @@ class TProgressWindow : public IBuildProgress {
 };
 
 // The framing versions of the build window's drag, move, trim/extend, offset and the
-// auto-extend switch; rows that already have their command keep it.
+// auto-extend switch, and its stick placement, bracing, doubling and flipping commands; rows that
+// already have their command keep it.
 void GiveBuildToolsTheirCommands() {
   for (RBuildTool& Row : BuildToolTable()) {
     if (Row.Make) continue;
@@ -222,6 +226,19 @@ void GiveBuildToolsTheirCommands() {
     if (Key == "TRIM_EXTEND") Row.Make = ViewCommand<TMorvantaTrimExtendCommand>;
     if (Key == "OFFSET") Row.Make = ViewCommand<TMorvantaOffsetCommand>;
     if (Key == "AUTO_EXTEND") Row.Make = ViewCommand<TAutoExtendCommand>;
+    if (Key == "PLATE") Row.Make = FlippedCommand<TPlacePlateCommand>;
+    if (Key == "STUD") Row.Make = FlippedCommand<TPlaceStudCommand>;
+    if (Key == "EXPLICIT_TOOL")
+      Row.Make = [](const RBuildToolContext& X) {
+        return ICADCommandRef(MakeCommand<TPlaceExplicitTool>(X.Action, X.ExplicitTools, X.View).Get());
+      };
+    if (Key == "SERVICE_ROUTE") Row.Make = ViewCommand<TPlaceServiceRouteCommand>;
+    if (Key == "LINE_2_PLATE") Row.Make = FlippedCommand<TLine2PlateCommand>;
+    if (Key == "LINE_2_STUD") Row.Make = FlippedCommand<TLine2StudCommand>;
+    if (Key == "BRACING") Row.Make = FlippedCommand<TPlaceBracingCommand>;
+    if (Key == "FACE_2_FACE") Row.Make = ViewCommand<TFace2FaceCommand>;
+    if (Key == "BACK_2_BACK") Row.Make = ViewCommand<TBack2BackCommand>;
+    if (Key == "FLIP_STICK") Row.Make = ViewCommand<TFlipStickCommand>;
   }
 }
 

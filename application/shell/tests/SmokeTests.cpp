@@ -12,8 +12,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <typeindex>
 
+#include "Commands/BracingCommand.h"
 #include "Commands/MorvantaDragCommand.h"
+#include "Commands/StickPlacementCommands.h"
+#include "Commands/StickReinforceCommands.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
@@ -202,6 +206,24 @@ TEST_F(SmokeTest, PlaceBuildConfirmSaveAndReopenAJob) {
     EXPECT_EQ(Build.Frame(), &Second);
     // The framing drag is the build window's DRAG.
     EXPECT_NE(dynamic_cast<TMorvantaDragCommand*>(Build.CAD().Tools().GetItem("DRAG")), nullptr);
+    // The stick commands sit under their keys; their typed names start them.
+    const std::pair<const char*, std::type_index> StickCommands[] = {
+        {"PLATE", typeid(TPlacePlateCommand)},         {"STUD", typeid(TPlaceStudCommand)},
+        {"EXPLICIT_TOOL", typeid(TPlaceExplicitTool)}, {"SERVICE_ROUTE", typeid(TPlaceServiceRouteCommand)},
+        {"LINE_2_PLATE", typeid(TLine2PlateCommand)},  {"LINE_2_STUD", typeid(TLine2StudCommand)},
+        {"BRACING", typeid(TPlaceBracingCommand)},     {"FACE_2_FACE", typeid(TFace2FaceCommand)},
+        {"BACK_2_BACK", typeid(TBack2BackCommand)},    {"FLIP_STICK", typeid(TFlipStickCommand)}};
+    for (const auto& [Key, Class] : StickCommands) {
+      ICADCommand* Command = Build.CAD().Tools().GetItem(Key);
+      ASSERT_NE(Command, nullptr) << Key;
+      EXPECT_EQ(std::type_index(typeid(*Command)), Class) << Key;
+    }
+    for (const char* Typed : {"P", "PLATE", "L2P"}) {
+      Build.CAD().CheckCommands(Typed);
+      ASSERT_NE(Build.CAD().ActiveCommand(), nullptr) << Typed;
+      EXPECT_TRUE(Build.CAD().ActiveCommand()->Matches(Typed)) << Typed;
+      Build.CAD().Cancel(false);
+    }
     TFormDriver Docked = Driver.Docked(*Main, "pnlCAD");
     Docked.Click("btnFrameOK");
     EXPECT_EQ(Second.Status(), TBuildStatus::bsBuilt);
