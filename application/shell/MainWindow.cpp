@@ -6,6 +6,7 @@
 #include "BuildTools.h"
 #include "BuildWindow.h"
 #include "Commands/AutoBuildCommands.h"
+#include "Commands/FrameImportCommands.h"
 #include "Commands/FramingEditCommands.h"
 #include "Commands/MorvantaDragCommand.h"
 #include "Commands/PlanClipboardCommands.h"
@@ -21,8 +22,11 @@
 #include "config/EnvironmentOptions.h"
 #include "dialogs/ConfigWizard.h"
 #include "dialogs/ProjectProperties.h"
+#include "dialogs/SelectTemplate.h"
 #include "forms/AboutBox.h"
 #include "forms/WindowPosition.h"
+#include "framing/Frame.h"
+#include "framing/FrameDisplay.h"
 #include "gui/Clipboard.h"
 #include "gui/Dialogs.h"
 #include "gui/Timers.h"
@@ -80,11 +84,9 @@ constexpr TActionSpec ActionSpecs[] = {
     {"acPrintThumbnails", "Thumbnails", "", "Print selected thumnails"},
     {"acDXFIn", "DXF to Lines", "", "Import DXF template"},
     {"acDXFToFrame", "DXF to Frame", "", "Create frame from DXF viewer"},
-    {"acPlanIn", "Import Plan Lines", "", ""},
     {"acLayerManagement", "Layer Management", "", "Layer Management"},
     {"acConfigurationOptions", "Configuration Options", "", "Machine configurations"},
     {"acOptions", "Options..", "", "Program options"},
-    {"acPropertiesShortCut", "Properties", "Alt+Enter", "View / Edit Properties"},
 };
 
 // Menu entries: a caption with the menu's name ("-" a separator), or an action of the window
@@ -266,6 +268,7 @@ TfrmMain::~TfrmMain() {
   if (MainWindowServices() == this) SetMainWindowServices(nullptr);
   if (AppState().ActiveCADView == CAD.get()) AppState().ActiveCADView = nullptr;
   BuildProgressFactory() = nullptr;
+  TemplateChoice() = {};
   AppState().ScriptManager.reset();
   FreeSectionCollection();
 }
@@ -288,8 +291,13 @@ void TfrmMain::BuildShellPieces() {
   host.UsingInternalWalls = [] { return ProgramSettings().UsingInternalWalls; };
   host.SetUsingInternalWalls = [](bool Internal) { ProgramSettings().UsingInternalWalls = Internal; };
   host.MenusVisible = [this](bool Value) { MenusVisible(Value); };
+  host.Properties = [this](TCADCommand&) { SelectionProperties(); };
   FPlanTools = std::make_unique<TPlanTools>(*CAD, std::move(host));
   AddActionList(FPlanTools->Actions());
+  // The plan import of the main tool bar and the Tools menu is the plan tools' command.
+  Find("tbPlanIn").SetAction(&FPlanTools->Action("acPlanIn"));
+  TemplateChoice().ChooseFrame = [] { return TdlgSelectFrame::Execute(nullptr, ActiveBuildFrame()); };
+  TemplateChoice().ChoosePlan = [](const std::vector<TPlan*>& Plans) { return TdlgSelectPlan::Execute(Plans); };
   // Walls record their automatic extension in the running command; stick ends read its keys.
   InstallFramingCommandHooks();
   // Auto build shows its progress; builder scripts run on the frame-script manager.
@@ -336,6 +344,7 @@ void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
 
 TAction& TfrmMain::Action(std::string_view Name) const {
   TAction* a = alMain.Find(Name);
+  if (!a && FPlanTools) a = FPlanTools->Actions().Find(Name);
   if (!a) throw std::invalid_argument("no action " + std::string(Name));
   return *a;
 }
@@ -364,7 +373,8 @@ void TfrmMain::BuildToolBars() {
     } else if (std::string_view(a) == "acPrint") {
       button(a, nullptr)->SetCaption("Print").SetHint("Print|Print reports and drawings").SetEnabled(false);
     } else {
-      button(a, &Action(a));
+      // The plan tools' actions join once the plan tools exist.
+      button(a, alMain.Find(a));
     }
   }
   top.Add(TControlKind::Panel, "pnlLayerBar").SetLayout(TLayoutStyle::lsHorizontal);
@@ -560,6 +570,21 @@ void TfrmMain::SaveSettings() {
 }
 
 // ---------------------------------------------------------------- model requests and messages
+
+// The properties of what is selected on the current plan: the frame of a selected wall or panel,
+// else the first selected entity's own properties.
+void TfrmMain::SelectionProperties() {
+  auto* plan = dynamic_cast<TPlan*>(FTree->CurrentPlan());
+  if (!plan) return;
+  const std::unique_ptr<TDCollectionView> selected = plan->Drawing().BuildSelectedCollection();
+  for (TObject* o : *selected)
+    if (auto* display = dynamic_cast<IFrameDisplay*>(o); display && display->GetFrame()) {
+      CurrentFrameDisplay() = display;
+      FTree->FrameProperties(*display->GetFrame());
+      return;
+    }
+  if (selected->Count() > 0) static_cast<TObject2D*>(selected->At(0))->DisplayObjectProperties();
+}
 
 void TfrmMain::ShowPropertyForm(TForm& Form) {
   // The property form takes the CAD view's place until a drawing is shown again.

@@ -29,7 +29,9 @@ class TFakeWall : public TCADCommand {
   }
 };
 
-ICADCommandRef MakeFakeWall(TCmdCADView& View, TAction& Action) { return ICADCommandRef(new TFakeWall(View, Action)); }
+ICADCommandRef MakeFakeWall(TCmdCADView& View, TAction& Action, const TPlanPropertiesHandler&) {
+  return ICADCommandRef(new TFakeWall(View, Action));
+}
 
 // The table with the wall command written.
 std::vector<RPlanToolRow> RowsWithWall() {
