@@ -6,6 +6,7 @@
 #include "BuildTools.h"
 #include "BuildWindow.h"
 #include "Commands/AutoBuildCommands.h"
+#include "Commands/AutoDimensionCommand.h"
 #include "Commands/FrameImportCommands.h"
 #include "Commands/FramingEditCommands.h"
 #include "Commands/MorvantaDragCommand.h"
@@ -27,6 +28,7 @@
 #include "forms/WindowPosition.h"
 #include "framing/Frame.h"
 #include "framing/FrameDisplay.h"
+#include "framing/FrameObject.h"
 #include "gui/Clipboard.h"
 #include "gui/Dialogs.h"
 #include "gui/Timers.h"
@@ -213,8 +215,22 @@ class TProgressWindow : public IBuildProgress {
   std::unique_ptr<TfrmProgressBar> FForm;
 };
 
+// The build window's properties: those of the first selected framing stick, else of the first
+// selected entity.
+ICADCommandRef BuildWindowProperties(const RBuildToolContext& X) {
+  auto routine = [Properties = X.Properties, View = &X.View](TCADCommand&) {
+    if (!View->Entities() || !Properties) return;
+    const std::unique_ptr<TDCollectionView> selected = View->Entities()->BuildSelectedCollection();
+    TObject* chosen = selected->FirstThat([](TObject* o) { return dynamic_cast<TFrameObject*>(o) != nullptr; });
+    if (!chosen && selected->Count() > 0) chosen = selected->At(0);
+    if (chosen) Properties(*static_cast<TObject2D*>(chosen));
+  };
+  return ICADCommandRef(MakeCommand<TPropertiesCommand>(X.Action, std::move(routine), X.View).Get());
+}
+
 // The framing versions of the build window's drag, move, trim/extend, offset and the
-// auto-extend switch; rows that already have their command keep it.
+// auto-extend switch, the frame line import, automatic dimensions and the properties; rows that
+// already have their command keep it.
 void GiveBuildToolsTheirCommands() {
   for (RBuildTool& Row : BuildToolTable()) {
     if (Row.Make) continue;
@@ -224,6 +240,9 @@ void GiveBuildToolsTheirCommands() {
     if (Key == "TRIM_EXTEND") Row.Make = ViewCommand<TMorvantaTrimExtendCommand>;
     if (Key == "OFFSET") Row.Make = ViewCommand<TMorvantaOffsetCommand>;
     if (Key == "AUTO_EXTEND") Row.Make = ViewCommand<TAutoExtendCommand>;
+    if (Key == "IMPORT_FRAME_LINES") Row.Make = ViewCommand<TFrameImportCommand>;
+    if (Key == "AUTO_DIMENSION") Row.Make = ViewCommand<TAutoDimensionCommand>;
+    if (Key == "PROPERTIES") Row.Make = BuildWindowProperties;
   }
 }
 
