@@ -313,4 +313,24 @@ TEST_F(AutoDimensionTest, NothingSelectedEndsTheCommandAndTypedNameStartsIt) {
   EXPECT_EQ(Undos().UndoCount(), 0);
 }
 
+// Escape while the reference line is drawn or the location is wanted leaves the drawing as it was.
+TEST_F(AutoDimensionTest, EscapeMidwayLeavesNoReferenceLine) {
+  Line({300, 200}, {300, 400});
+  Line({500, 200}, {500, 400});
+  for (int clicks = 1; clicks <= 2; ++clicks) {
+    SCOPED_TRACE(clicks);
+    Start(*Command);
+    SelectAll();
+    Type("\r");
+    Type("\r");
+    ClickAt(100, 300);
+    if (clicks == 2) ClickAt(700, 300);
+    MoveTo(400, 350);
+    Escape();
+    EXPECT_EQ(View->ActiveCommand(), nullptr);
+    EXPECT_EQ(Plan->Drawing().Count(), 2);
+    EXPECT_EQ(Undos().UndoCount(), 0);
+  }
+}
+
 }  // namespace
