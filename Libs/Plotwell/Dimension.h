@@ -58,6 +58,8 @@ class TDimension : public TBlock2D {
   double TextSize() const { return FTextSize; }
   double TextLength() const { return FTextLength; }
   double DimensionLineOffset() const { return FDimensionLineOffset; }
+  // Takes effect with the next layout (SetGrip, Translate).
+  void SetDimensionLineOffset(double Value) { FDimensionLineOffset = Value; }
   double ExtensionLineOffset() const { return FExtensionLineOffset; }
   double ExtensionOverHang() const { return FExtensionOverHang; }
   double TickLength() const { return FTickLength; }

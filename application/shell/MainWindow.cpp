@@ -6,7 +6,9 @@
 #include "BuildTools.h"
 #include "BuildWindow.h"
 #include "Commands/AutoBuildCommands.h"
+#include "Commands/AutoDimensionCommand.h"
 #include "Commands/BracingCommand.h"
+#include "Commands/FrameImportCommands.h"
 #include "Commands/FramingEditCommands.h"
 #include "Commands/MorvantaDragCommand.h"
 #include "Commands/PlanClipboardCommands.h"
@@ -24,8 +26,12 @@
 #include "config/EnvironmentOptions.h"
 #include "dialogs/ConfigWizard.h"
 #include "dialogs/ProjectProperties.h"
+#include "dialogs/SelectTemplate.h"
 #include "forms/AboutBox.h"
 #include "forms/WindowPosition.h"
+#include "framing/Frame.h"
+#include "framing/FrameDisplay.h"
+#include "framing/FrameObject.h"
 #include "gui/Clipboard.h"
 #include "gui/Dialogs.h"
 #include "gui/Timers.h"
@@ -83,11 +89,9 @@ constexpr TActionSpec ActionSpecs[] = {
     {"acPrintThumbnails", "Thumbnails", "", "Print selected thumnails"},
     {"acDXFIn", "DXF to Lines", "", "Import DXF template"},
     {"acDXFToFrame", "DXF to Frame", "", "Create frame from DXF viewer"},
-    {"acPlanIn", "Import Plan Lines", "", ""},
     {"acLayerManagement", "Layer Management", "", "Layer Management"},
     {"acConfigurationOptions", "Configuration Options", "", "Machine configurations"},
     {"acOptions", "Options..", "", "Program options"},
-    {"acPropertiesShortCut", "Properties", "Alt+Enter", "View / Edit Properties"},
 };
 
 // Menu entries: a caption with the menu's name ("-" a separator), or an action of the window
@@ -214,8 +218,22 @@ class TProgressWindow : public IBuildProgress {
   std::unique_ptr<TfrmProgressBar> FForm;
 };
 
+// The build window's properties: those of the first selected framing stick, else of the first
+// selected entity.
+ICADCommandRef BuildWindowProperties(const RBuildToolContext& X) {
+  auto routine = [Properties = X.Properties, View = &X.View](TCADCommand&) {
+    if (!View->Entities() || !Properties) return;
+    const std::unique_ptr<TDCollectionView> selected = View->Entities()->BuildSelectedCollection();
+    TObject* chosen = selected->FirstThat([](TObject* o) { return dynamic_cast<TFrameObject*>(o) != nullptr; });
+    if (!chosen && selected->Count() > 0) chosen = selected->At(0);
+    if (chosen) Properties(*static_cast<TObject2D*>(chosen));
+  };
+  return ICADCommandRef(MakeCommand<TPropertiesCommand>(X.Action, std::move(routine), X.View).Get());
+}
+
 // The framing versions of the build window's drag, move, trim/extend, offset and the
-// auto-extend switch, and its stick placement, bracing, doubling and flipping commands; rows that
+// auto-extend switch, its stick placement, bracing, doubling and flipping commands, the frame line
+// import, automatic dimensions and the properties; rows that
 // already have their command keep it.
 void GiveBuildToolsTheirCommands() {
   for (RBuildTool& Row : BuildToolTable()) {
@@ -239,6 +257,9 @@ void GiveBuildToolsTheirCommands() {
     if (Key == "FACE_2_FACE") Row.Make = ViewCommand<TFace2FaceCommand>;
     if (Key == "BACK_2_BACK") Row.Make = ViewCommand<TBack2BackCommand>;
     if (Key == "FLIP_STICK") Row.Make = ViewCommand<TFlipStickCommand>;
+    if (Key == "IMPORT_FRAME_LINES") Row.Make = ViewCommand<TFrameImportCommand>;
+    if (Key == "AUTO_DIMENSION") Row.Make = ViewCommand<TAutoDimensionCommand>;
+    if (Key == "PROPERTIES") Row.Make = BuildWindowProperties;
   }
 }
 
@@ -283,6 +304,7 @@ TfrmMain::~TfrmMain() {
   if (MainWindowServices() == this) SetMainWindowServices(nullptr);
   if (AppState().ActiveCADView == CAD.get()) AppState().ActiveCADView = nullptr;
   BuildProgressFactory() = nullptr;
+  TemplateChoice() = {};
   AppState().ScriptManager.reset();
   FreeSectionCollection();
 }
@@ -305,8 +327,13 @@ void TfrmMain::BuildShellPieces() {
   host.UsingInternalWalls = [] { return ProgramSettings().UsingInternalWalls; };
   host.SetUsingInternalWalls = [](bool Internal) { ProgramSettings().UsingInternalWalls = Internal; };
   host.MenusVisible = [this](bool Value) { MenusVisible(Value); };
+  host.Properties = [this](TCADCommand&) { SelectionProperties(); };
   FPlanTools = std::make_unique<TPlanTools>(*CAD, std::move(host));
   AddActionList(FPlanTools->Actions());
+  // The plan import of the main tool bar and the Tools menu is the plan tools' command.
+  Find("tbPlanIn").SetAction(&FPlanTools->Action("acPlanIn"));
+  TemplateChoice().ChooseFrame = [] { return TdlgSelectFrame::Execute(nullptr, ActiveBuildFrame()); };
+  TemplateChoice().ChoosePlan = [](const std::vector<TPlan*>& Plans) { return TdlgSelectPlan::Execute(Plans); };
   // Walls record their automatic extension in the running command; stick ends read its keys.
   InstallFramingCommandHooks();
   // Auto build shows its progress; builder scripts run on the frame-script manager.
@@ -353,6 +380,7 @@ void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
 
 TAction& TfrmMain::Action(std::string_view Name) const {
   TAction* a = alMain.Find(Name);
+  if (!a && FPlanTools) a = FPlanTools->Actions().Find(Name);
   if (!a) throw std::invalid_argument("no action " + std::string(Name));
   return *a;
 }
@@ -381,7 +409,8 @@ void TfrmMain::BuildToolBars() {
     } else if (std::string_view(a) == "acPrint") {
       button(a, nullptr)->SetCaption("Print").SetHint("Print|Print reports and drawings").SetEnabled(false);
     } else {
-      button(a, &Action(a));
+      // The plan tools' actions join once the plan tools exist.
+      button(a, alMain.Find(a));
     }
   }
   top.Add(TControlKind::Panel, "pnlLayerBar").SetLayout(TLayoutStyle::lsHorizontal);
@@ -577,6 +606,21 @@ void TfrmMain::SaveSettings() {
 }
 
 // ---------------------------------------------------------------- model requests and messages
+
+// The properties of what is selected on the current plan: the frame of a selected wall or panel,
+// else the first selected entity's own properties.
+void TfrmMain::SelectionProperties() {
+  auto* plan = dynamic_cast<TPlan*>(FTree->CurrentPlan());
+  if (!plan) return;
+  const std::unique_ptr<TDCollectionView> selected = plan->Drawing().BuildSelectedCollection();
+  for (TObject* o : *selected)
+    if (auto* display = dynamic_cast<IFrameDisplay*>(o); display && display->GetFrame()) {
+      CurrentFrameDisplay() = display;
+      FTree->FrameProperties(*display->GetFrame());
+      return;
+    }
+  if (selected->Count() > 0) static_cast<TObject2D*>(selected->At(0))->DisplayObjectProperties();
+}
 
 void TfrmMain::ShowPropertyForm(TForm& Form) {
   // The property form takes the CAD view's place until a drawing is shown again.

@@ -117,6 +117,7 @@ class TfrmMain : public TInternationalForm,
   void BuildShellPieces();
   void UpdatePaste();
   void ShowPropertyForm(gui::TForm& Form);
+  void SelectionProperties();
   void HidePropertyForm();
   void BuildLanguageMenu();
   void KeyPressed(char32_t& Key);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "Commands/AutoBuildCommands.h"
+#include "Commands/AutoDimensionCommand.h"
+#include "Commands/FrameBreakCommand.h"
+#include "Commands/FrameImportCommands.h"
 #include "Commands/FramingEditCommands.h"
 #include "Commands/LineConvertCommands.h"
 #include "Commands/PlaceWallCommands.h"
@@ -26,14 +29,18 @@ namespace {
 
 // The usual constructor form of a plan command: its action and the view.
 template <class C>
-ICADCommandRef Make(TCmdCADView& View, TAction& Action) {
+ICADCommandRef Make(TCmdCADView& View, TAction& Action, const TPlanPropertiesHandler&) {
   return ICADCommandRef(MakeCommand<C>(Action, View).Get());
+}
+
+ICADCommandRef MakeProperties(TCmdCADView& View, TAction& Action, const TPlanPropertiesHandler& Properties) {
+  return ICADCommandRef(MakeCommand<TPropertiesCommand>(Action, Properties, View).Get());
 }
 
 // "WALL" and "LINE_2_WALL" make external walls while the walls toggle says so (the process-wide
 // switch it keeps).
 template <class C>
-ICADCommandRef MakeWall(TCmdCADView& View, TAction& Action) {
+ICADCommandRef MakeWall(TCmdCADView& View, TAction& Action, const TPlanPropertiesHandler&) {
   return ICADCommandRef(MakeCommand<C>(
                             Action, [] { return !ProgramSettings().UsingInternalWalls; }, View)
                             .Get());
@@ -50,9 +57,9 @@ const RPlanToolRow kPlanToolRows[] = {
     {"acMiscellaneousFrame", TranslatableText("Miscellaneous Frame"), Make<TPlaceMiscCommand>},
     {"acLine2SubFloor", TranslatableText("Convert to SubFloor"), Make<TLine2SubFloorCommand>},
     {"acSubFloorFrame", TranslatableText("SubFloor Frame"), Make<TPlaceSubFloorCommand>},
-    {"acAutoDimension", TranslatableText("Auto Dimension")},
+    {"acAutoDimension", TranslatableText("Auto Dimension"), Make<TAutoDimensionCommand>},
     {"acAutoRoof", TranslatableText("Auto Roof")},
-    {"acBreakFrame", TranslatableText("Frame Break")},
+    {"acBreakFrame", TranslatableText("Frame Break"), Make<TFrameBreakCommand>},
     {"acVRMLObject", TranslatableText("Convert to VRML Object")},
     {"acPanel", TranslatableText("Roof/Ceiling Panel")},
     {"acAutoPanel", TranslatableText("Auto Panel")},
@@ -61,8 +68,8 @@ const RPlanToolRow kPlanToolRows[] = {
     {"acFace", TranslatableText("Roof/Ceiling Face")},
     {"acAutoFace", TranslatableText("Auto Face")},
     {"acFloorPanel", TranslatableText("Floor Panel")},
-    {"acPlanIn", TranslatableText("Import Plan Lines")},
-    {"acPropertiesShortCut", TranslatableText("Properties")},
+    {"acPlanIn", TranslatableText("Import Plan Lines"), Make<TPlanImportCommand>},
+    {"acPropertiesShortCut", TranslatableText("Properties"), MakeProperties},
     {"acRenumber", TranslatableText("Renumber"), Make<TRenumberCommand>},
 };
 
@@ -166,7 +173,7 @@ TControl* TPlanTools::Button(std::string_view Name) const {
 void TPlanTools::SetTools() {
   CreateTools();
   for (const RPlanToolRow& R : FRows)
-    if (R.Make) FView.Tools().Add(R.Make(FView, Action(R.Action)).Get());
+    if (R.Make) FView.Tools().Add(R.Make(FView, Action(R.Action), FHost.Properties).Get());
 }
 
 void TPlanTools::CreateTools() {

@@ -20,8 +20,11 @@ class TControl;
 class TImageList;
 }  // namespace gui
 
+// The main window's properties routine, run by the properties command.
+using TPlanPropertiesHandler = std::function<void(TCADCommand& Sender)>;
 // Makes the plan command that runs on the action; the command brings its own key and caption.
-using TPlanCommandFactory = ICADCommandRef (*)(TCmdCADView& View, gui::TAction& Action);
+using TPlanCommandFactory = ICADCommandRef (*)(TCmdCADView& View, gui::TAction& Action,
+                                               const TPlanPropertiesHandler& Properties);
 
 // One plan command: its action (name and caption) and the command made on it. A row without a
 // factory keeps its action and buttons, disabled, until its command is written.
@@ -44,6 +47,8 @@ class TPlanTools {
     std::function<void(bool)> SetUsingInternalWalls;
     // The plan menus (Draw, Snaps / Aids, Tools, View) are shown while a plan is current.
     std::function<void(bool)> MenusVisible;
+    // The properties of the plan's selection (the properties command's handler).
+    TPlanPropertiesHandler Properties;
   };
 
   // The actions of the rows and the internal/external walls toggle; no buttons yet.

@@ -7,6 +7,7 @@
 
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
+#include "Plotwell/Line2D.h"
 #include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -242,5 +243,30 @@ TEST_F(MainWindowTest, WhileAPlanIsCurrentTypingGoesToTheCommandLineAndF10StopsA
   AppState().ActivePlan = nullptr;
   Driver.Drive(*M).Key(VK_F10);
   EXPECT_EQ(Reached, (std::vector<int>{VK_F9, VK_F10}));
+  M->ReleaseCAD();
+}
+
+// The plan import of the main tool bar asks for the plan with the plan choice: Cancel adds
+// nothing, a chosen plan's drawing comes into the current plan as lines.
+TEST_F(MainWindowTest, PlanImportAsksForThePlanWithTheChoiceDialog) {
+  auto M = Make();
+  M->Show();
+  TProject* P = M->Project();
+  ASSERT_NE(P, nullptr);
+  TPlan* Source = P->AddPlan(1);
+  InsertEntity(Source->Drawing(), std::make_unique<TLine2D>(RPoint2D{0, 0}, RPoint2D{1000, 0}));
+  TPlan* Target = P->AddPlan(1);
+  ASSERT_EQ(AppState().ActivePlan, Target);
+  const std::vector<TPlan*> Plans = P->Plans();
+  const int At = int(std::find(Plans.begin(), Plans.end(), Source) - Plans.begin());
+  const int Before = Target->Drawing().Count();
+  Driver.OnModal("dlgSelectPlan", [](TFormDriver& U) { U.Click("btnCancel"); });
+  Driver.Drive(*M).Click("tbPlanIn");
+  EXPECT_EQ(Target->Drawing().Count(), Before);
+  Driver.OnModal("dlgSelectPlan", [At](TFormDriver& U) { U.Choose("lbSelect", At).Click("btnOK"); });
+  Driver.Drive(*M).Click("tbPlanIn");
+  ASSERT_EQ(Target->Drawing().Count(), Before + 1);
+  const TObject2D& Line = *Target->Drawing().Entity(Target->Drawing().Count() - 1);
+  EXPECT_EQ(Line.Layer()->GetName(), "Imported Lines");
   M->ReleaseCAD();
 }

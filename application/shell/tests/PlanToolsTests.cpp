@@ -29,7 +29,9 @@ class TFakeWall : public TCADCommand {
   }
 };
 
-ICADCommandRef MakeFakeWall(TCmdCADView& View, TAction& Action) { return ICADCommandRef(new TFakeWall(View, Action)); }
+ICADCommandRef MakeFakeWall(TCmdCADView& View, TAction& Action, const TPlanPropertiesHandler&) {
+  return ICADCommandRef(new TFakeWall(View, Action));
+}
 
 // The table with the wall command written.
 std::vector<RPlanToolRow> RowsWithWall() {
@@ -51,6 +53,7 @@ class PlanTools : public ::testing::Test {
     Host.UsingInternalWalls = [this] { return Internal; };
     Host.SetUsingInternalWalls = [this](bool B) { Internal = B; };
     Host.MenusVisible = [this](bool B) { Menus = B; };
+    Host.Properties = [this](TCADCommand& Sender) { PropertiesSender = &Sender; };
     Tools = std::make_unique<TPlanTools>(*View, Host, Rows);
     Tools->SetTools();
     Form.SetClientSize(900, 600);
@@ -87,6 +90,7 @@ class PlanTools : public ::testing::Test {
   std::unique_ptr<TPlanTools> Tools;
   bool Internal = false;
   bool Menus = true;
+  TCADCommand* PropertiesSender = nullptr;
 };
 
 TEST_F(PlanTools, RowsWithACommandAreRegisteredAndTheOthersWait) {
@@ -103,10 +107,41 @@ TEST_F(PlanTools, RowsWithACommandAreRegisteredAndTheOthersWait) {
     EXPECT_NE(View->Tools().GetItem(Key), nullptr) << Key;
   EXPECT_EQ(View->Tools().GetItem("LINE_2_WALL")->GetAction(), &Tools->Action("acLine2Wall"));
   EXPECT_FALSE(Tools->Action("acAutoRoof").Enabled());
+  EXPECT_FALSE(Tools->Action("acVRMLObject").Enabled());
   EXPECT_EQ(Tools->Action("acPropertiesShortCut").ShortCut(), ShortCut(VK_RETURN, false, false, true));
   EXPECT_EQ(PlanToolRows().size(), 23u);
   EXPECT_STREQ(PlanToolRows().front().Action, "acAutoExtend");
   EXPECT_STREQ(PlanToolRows().back().Action, "acRenumber");
+}
+
+// Frame break and auto dimension are typed by their aliases; the plan import and the properties
+// only run from their actions, the properties with the window's routine.
+TEST_F(PlanTools, BreakDimensionImportAndPropertiesRunOnTheirActions) {
+  const std::pair<const char*, const char*> Rows[] = {{"AUTO_DIMENSION", "acAutoDimension"},
+                                                      {"FRAME_BREAK", "acBreakFrame"},
+                                                      {"IMPORT_PLAN_LINES", "acPlanIn"},
+                                                      {"PROPERTIES", "acPropertiesShortCut"}};
+  for (const auto& [Key, Name] : Rows) {
+    ICADCommand* C = View->Tools().GetItem(Key);
+    ASSERT_NE(C, nullptr) << Key;
+    EXPECT_EQ(C->GetAction(), &Tools->Action(Name)) << Key;
+    EXPECT_TRUE(Tools->Action(Name).Enabled()) << Key;
+  }
+  Tools->ShowPlanTools(1);
+  for (const auto& [Typed, Key] : {std::pair{"FB", "FRAME_BREAK"}, std::pair{"AD", "AUTO_DIMENSION"}}) {
+    View->CheckCommands(Typed);
+    ASSERT_NE(View->ActiveCommand(), nullptr) << Typed;
+    EXPECT_EQ(View->ActiveCommand()->GetKey(), Key);
+    View->Cancel(false);
+  }
+  for (const char* Typed : {"IMPORT_PLAN_LINES", "PROPERTIES"}) {
+    View->CheckCommands(Typed);
+    EXPECT_EQ(View->ActiveCommand(), nullptr) << Typed;
+  }
+  EXPECT_EQ(PropertiesSender, nullptr);
+  Tools->Action("acPropertiesShortCut").Execute();
+  EXPECT_EQ(PropertiesSender, &View->Tools().GetItem("PROPERTIES")->AsObject());
+  EXPECT_EQ(View->ActiveCommand(), nullptr);
 }
 
 TEST_F(PlanTools, EachPlanKindShowsItsButtonsInOrder) {
