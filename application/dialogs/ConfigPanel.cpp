@@ -47,19 +47,19 @@ TConfigPanel::TConfigPanel(TControl& Page, const std::string& Suffix, int Tag, c
     FOwnerBox->SetTag(Tag);
     Top += 30;
   }
-  Caption(Page, "lblMachineSeries" + Suffix, "Machine Series:", 10, Top + 3, 112);
-  FSeries = &Combo(Page, "cbMachineSeries" + Suffix, 124, Top, 180, Tag);
-  Caption(Page, "lblMachine" + Suffix, "Machine:", 10, Top + 33, 112);
+  Caption(Page, "lblMachineSeries" + Suffix, "Machine Series:", 10, Top + 3, 110);
+  FSeries = &Combo(Page, "cbMachineSeries" + Suffix, 122, Top, 222, Tag);
+  Caption(Page, "lblMachine" + Suffix, "Machine:", 10, Top + 33, 110);
   FOptions = &Page.Add(TControlKind::Button, "btnConfigViewer" + Suffix)
                   .SetCaption("...")
-                  .SetBounds(276, Top + 30, 28, 22)
+                  .SetBounds(316, Top + 30, 28, 22)
                   .SetTag(Tag);
-  Caption(Page, "lblToolActions" + Suffix, "Tool Actions:", 10, Top + 63, 112);
-  FToolActions = &Combo(Page, "cbToolActions" + Suffix, 124, Top + 60, 180, Tag);
+  Caption(Page, "lblToolActions" + Suffix, "Tool Actions:", 10, Top + 63, 110);
+  FToolActions = &Combo(Page, "cbToolActions" + Suffix, 122, Top + 60, 222, Tag);
   DeclareGroup(Page, true, Top + 94, Tag);
   DeclareGroup(Page, false, Top + 212, Tag);
   // Declared last, so that its open tree lies above the other controls of the page.
-  FViewer = std::make_unique<TMachineConfigViewer>(Page, "mcvMachine" + Suffix, 124, Top + 30, 148, 240);
+  FViewer = std::make_unique<TMachineConfigViewer>(Page, "mcvMachine" + Suffix, 122, Top + 30, 190, 240);
   FViewer->Frame().SetTag(Tag);
   FViewer->OnConfigChange = [this](TMachineConfigViewer&) { MachineChange(); };
   FSeries->OnChange = [this](TControl&) { SeriesChange(); };
@@ -79,13 +79,13 @@ void TConfigPanel::DeclareGroup(TControl& Page, bool Stud, int Top, int Tag) {
   TControl& Group = Page.Add(TControlKind::GroupBox, "gb" + Kind + FSuffix)
                         .SetCaption(Stud ? "Stud Properties" : "Plate Properties")
                         .SetLayout(TLayoutStyle::lsAbsolute)
-                        .SetBounds(10, Top, 294, 112);
+                        .SetBounds(10, Top, 334, 112);
   Caption(Group, "lbl" + Kind + "Section" + FSuffix, "Section:", 10, 25, 100);
   Caption(Group, "lbl" + Kind + "BMT" + FSuffix, "BMT:", 10, 55, 100);
   Caption(Group, "lbl" + Kind + "Grade" + FSuffix, "Material Grade:", 10, 85, 100);
-  (Stud ? FStudSection : FPlateSection) = &Combo(Group, "cb" + Kind + "Section" + FSuffix, 112, 22, 172, Tag);
-  (Stud ? FStudBMT : FPlateBMT) = &Combo(Group, "cb" + Kind + "BMT" + FSuffix, 112, 52, 172, Tag);
-  (Stud ? FStudGrade : FPlateGrade) = &Combo(Group, "cb" + Kind + "Strength" + FSuffix, 112, 82, 172, Tag);
+  (Stud ? FStudSection : FPlateSection) = &Combo(Group, "cb" + Kind + "Section" + FSuffix, 112, 22, 212, Tag);
+  (Stud ? FStudBMT : FPlateBMT) = &Combo(Group, "cb" + Kind + "BMT" + FSuffix, 112, 52, 212, Tag);
+  (Stud ? FStudGrade : FPlateGrade) = &Combo(Group, "cb" + Kind + "Strength" + FSuffix, 112, 82, 212, Tag);
 }
 
 std::vector<std::string> TConfigPanel::UntranslatedNames() const {

@@ -20,8 +20,9 @@ class TControl;
 
 class TConfigPanel {
  public:
-  static constexpr int PanelWidth = 314;
-  static constexpr int PanelHeight = 360;
+  // The room the controls take without the use-owner box, which adds 30 pixels at the top.
+  static constexpr int PanelWidth = 354;
+  static constexpr int PanelHeight = 340;
 
   // Declares the controls on Page (which takes an absolute layout). Suffix ends every control's
   // name; Tag is given to each control; OwnerBoxCaption, when not empty, adds the use-owner box

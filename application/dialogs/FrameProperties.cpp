@@ -117,12 +117,12 @@ void TdlgFrame::Declare3DGroup(TControl& Page) {
                         .SetCaption("3D Setup")
                         .SetLayout(TLayoutStyle::lsAbsolute)
                         .SetBounds(12, 186, 328, 76);
-  AddLabel(Group, "lblPitch", "Pitch:", 20, 24, 120);
+  AddLabel(Group, "lblPitch", "Pitch:", 20, 24, 80);
   FPitch = std::make_unique<TEditReal>(Group.Add(TControlKind::Edit, "erPitch").SetBounds(104, 20, 80, 24));
   FPitch->Min = -180;
   FPitch->Max = 180;
   FPitch->NoImperial = true;
-  AddLabel(Group, "lblElevation", "Elevation:", 20, 50, 120);
+  AddLabel(Group, "lblElevation", "Elevation:", 20, 50, 80);
   FElevation = std::make_unique<TEditReal>(Group.Add(TControlKind::Edit, "erElevation").SetBounds(104, 46, 80, 24));
   FElevation->Min = -999999;
   FElevation->Max = 999999;
@@ -268,6 +268,8 @@ void TdlgFrame::ArrangeForPanel() {
   if (auto* Roof = dynamic_cast<TRoofPanel*>(&Panel)) {
     Find("gb3D").SetCaption(Translate("Setup")).SetHeight(104);
     Find("lblElevation").SetCaption(Translate("Pitching Elevation:"));
+    Find("lblPitch").SetWidth(120);
+    Find("lblElevation").SetWidth(120);
     Find("erPitch").SetBounds(144, 20, 80, 24);
     Find("erElevation").SetBounds(144, 46, 80, 24);
     FElevation->SetValue(float(Roof->PitchingElevation()));

@@ -21,7 +21,7 @@ class IFrameDisplay;
 class TdlgFrame : public TdlgTabbed {
  public:
   // The smallest client size; the dialog opens with the remembered size raised to it.
-  static constexpr int MinWidth = 360;
+  static constexpr int MinWidth = 410;
   static constexpr int MinHeight = 700;
 
   TdlgFrame();

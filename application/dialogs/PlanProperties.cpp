@@ -29,7 +29,7 @@ bool IsWallPlan(const TPlan& P) { return P.Kind() == pkWall || P.Kind() == pkWal
 }  // namespace
 
 TdlgPlan::TdlgPlan() : TdlgTabbed("dlgPlan", "Plan Properties") {
-  SetClientSize(360, 520);
+  SetClientSize(410, 600);
   DeclareGeneralPage();
   DeclareConfigurationPage();
   TControl& Bottom = Add(TControlKind::Panel, "pnlScript").SetAlign(TAlign::alBottom).SetHeight(62);
@@ -92,7 +92,7 @@ void TdlgPlan::DeclareConfigurationPage() {
                        .SetCaption("Configuration")
                        .SetLayout(TLayoutStyle::lsAbsolute);
   TControl& Inner = Page.Add(TControlKind::PageControl, "pcConfiguration")
-                        .SetBounds(4, 4, TConfigPanel::PanelWidth + 10, TConfigPanel::PanelHeight + 30);
+                        .SetBounds(4, 4, TConfigPanel::PanelWidth + 12, TConfigPanel::PanelHeight + 56);
   TControl& Int = Inner.Add(TControlKind::TabSheet, "tsInternal").SetCaption("Internal Wall").SetTag(0);
   TControl& Ext = Inner.Add(TControlKind::TabSheet, "tsExternal").SetCaption("External Wall").SetTag(1);
   FPanel = std::make_unique<TConfigPanel>(Int, "", 0, "cbUseProjectsConfig", "Use Projects Configuration");

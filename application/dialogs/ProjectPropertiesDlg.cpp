@@ -21,7 +21,7 @@ constexpr std::pair<int, const char*> Pages[] = {
 }  // namespace
 
 TdlgProject::TdlgProject() : TdlgTabbed("dlgProject", "Project Properties") {
-  SetClientSize(360, 500);
+  SetClientSize(410, 520);
   TControl& Main = MainPage().SetLayout(TLayoutStyle::lsAbsolute);
   const std::pair<const char*, const char*> Fields[] = {
       {"ebName", "Name:"}, {"ebClient", "Client name:"}, {"ebJobNum", "Job Number:"}};
@@ -36,7 +36,7 @@ TdlgProject::TdlgProject() : TdlgTabbed("dlgProject", "Project Properties") {
                        .SetCaption("Configuration")
                        .SetLayout(TLayoutStyle::lsAbsolute);
   TControl& Inner = Page.Add(TControlKind::PageControl, "pcConfiguration")
-                        .SetBounds(4, 4, TConfigPanel::PanelWidth + 10, TConfigPanel::PanelHeight - 40);
+                        .SetBounds(4, 4, TConfigPanel::PanelWidth + 12, TConfigPanel::PanelHeight + 14);
   for (const auto& [Index, Caption] : Pages) {
     TControl& Sheet = Inner.Add(TControlKind::TabSheet, std::string("tsConfig") + std::to_string(Index))
                           .SetCaption(Caption)
@@ -49,7 +49,7 @@ TdlgProject::TdlgProject() : TdlgTabbed("dlgProject", "Project Properties") {
   }
   Page.Add(TControlKind::Button, "btnCopyToAll")
       .SetCaption("Copy To All")
-      .SetBounds(12, TConfigPanel::PanelHeight - 28, 110, 26)
+      .SetBounds(12, TConfigPanel::PanelHeight + 24, 110, 26)
       .OnClick = [this](TControl&) { CopyToAllClick(); };
   WatchChanges(Main);
   OnActivate = [this](TControl&) { FormActivate(); };

@@ -147,6 +147,8 @@ TEST_F(PropertyDialogsTest, ChoosingATemplateHidesTheFramesOwnSettings) {
     // Cancel in the chooser leaves the box clear.
     gui.OnModal("dlgSelectFrame", [](TFormDriver& c) { c.Click("btnCancel"); });
     u.Check("cbClone", true);
+    // The chooser closing activates the dialog again: its caption and script stay as they were.
+    EXPECT_EQ(D.Caption(), "Frame Properties - " + F.FullName());
     EXPECT_FALSE(D.Find("cbClone").Checked());
     EXPECT_FALSE(D.CloneClicked);
     EXPECT_TRUE(D.Find("gb3D").Visible());
@@ -343,6 +345,10 @@ TEST_F(PropertyDialogsTest, CopyToAllShowsOneConfigurationOnEveryPageAndCancelKe
       EXPECT_EQ(D.Panel(I).Temp().Stud->BaseMetal.FaLabel, Roof) << I;
     }
     EXPECT_TRUE(D.Find("btnApply").Enabled());
+    // Escape in the machine tree closes the tree, not the dialog; Cancel then closes at once.
+    u.Click("mcvMachine2_btnDropDown").Key(VK_ESCAPE);
+    EXPECT_FALSE(D.Panel(2).Viewer().TreeViewVisible());
+    EXPECT_TRUE(D.IsShowing());
     u.Click("btnCancel");
   });
   Routes->Action("acProperties").Execute();
