@@ -53,7 +53,7 @@ TRasterImage Glyph(bool Plus) {
 }  // namespace
 
 TGridSheet::TGridSheet(TControl& PageControl, std::string VBClassName)
-    : FSheet(PageControl.Add(TControlKind::TabSheet, "ts" + VBClassName)), FVBClassName(std::move(VBClassName)) {
+    : FSheet(PageControl.Add(TControlKind::TabSheet, "gs" + VBClassName)), FVBClassName(std::move(VBClassName)) {
   const std::string Caption = Translate(FVBClassName);
   FSheet.SetCaption(Caption);
   const std::string Key = "Feature Abbreviation: " + FVBClassName;

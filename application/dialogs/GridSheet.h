@@ -14,7 +14,7 @@ class TGridSheet {
   using TItemCellEvent = std::function<void(void* Item, int Column, int Row)>;
 
   // Adds the page to the page control; its caption is the translated class name. Its controls
-  // are named after the class ("CBoxService", "btnAddService", "IGridService", ...), so that a
+  // are named after the class ("gsService" the page, "CBoxService", "btnAddService", "IGridService", ...), so that a
   // form holds one sheet per class.
   TGridSheet(gui::TControl& PageControl, std::string VBClassName);
   TGridSheet(const TGridSheet&) = delete;

@@ -126,10 +126,18 @@ class TPlan : public TProject_Object, public IFrameOwner {
   // ---- configuration --------------------------------------------------------------------------------
   TConfiguration* GetConfiguration();
   TConfiguration* GetExtConfiguration();
+  // The project's configuration for the plan's kind (External: for external walls); none outside
+  // a project.
+  TConfiguration* ProjectsConfiguration(bool External) const {
+    return FProject ? FProject->ProjectConfiguration(External ? 0 : FKind) : nullptr;
+  }
   bool UsingProjectsConfig() const { return !FConfiguration; }
   bool UsingProjectsExtConfig() const { return (FKind == 0 || FKind == 1) && !FExtConfiguration; }
   void SetConfiguration(std::unique_ptr<TConfiguration> Value);
   void SetExtConfiguration(std::unique_ptr<TConfiguration> Value);
+  // Every frame that uses the plan's configuration (with ExternalWallsOnly the external walls,
+  // otherwise the other walls; panels always) takes its width again and must be rebuilt.
+  void ApplyPlanConfigToFrames(bool ExternalWallsOnly) { ConfigurationChanged(ExternalWallsOnly); }
   bool ValidExport(std::string& aMessage);
   bool GetSuppressID() const { return FDrawing->Flags & flgSuppressID; }
   void SetSuppressID(bool Value);

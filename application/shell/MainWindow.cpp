@@ -25,7 +25,10 @@
 #include "config/ConfigFiles.h"
 #include "config/EnvironmentOptions.h"
 #include "dialogs/ConfigWizard.h"
+#include "dialogs/FrameProperties.h"
+#include "dialogs/PlanProperties.h"
 #include "dialogs/ProjectProperties.h"
+#include "dialogs/ProjectPropertiesDlg.h"
 #include "dialogs/SelectTemplate.h"
 #include "forms/AboutBox.h"
 #include "forms/WindowPosition.h"
@@ -774,11 +777,32 @@ void TfrmMain::MouseOutsideDrawing() { CAD->MouseInDrawArea = false; }
 
 bool TfrmMain::MouseInDrawing() { return CAD->MouseInDrawArea; }
 
-bool TfrmMain::EditProject(TProject&) { return false; }
+bool TfrmMain::EditProject(TProject& Project) { return TdlgProject::Execute(Project); }
 
-bool TfrmMain::EditPlan(TPlan&) { return false; }
+bool TfrmMain::EditPlan(TPlan& Plan) {
+  auto Dialog = CreateForm<TdlgPlan>();
+  Dialog->RefObject = &Plan;
+  Dialog->ShowModal();
+  if (Dialog->Changed && Dialog->SuppressIDClicked) CAD->UpdateStaticBMP();
+  return Dialog->Changed;
+}
 
-RFrameDialogResult TfrmMain::EditFrame(TObject2D&, bool) { return {mrCancel}; }
+RFrameDialogResult TfrmMain::EditFrame(TObject2D& Reference, bool ByGroup) {
+  auto Dialog = CreateForm<TdlgFrame>();
+  Dialog->RefObject = &Reference;
+  Dialog->ByGroup = ByGroup;
+  Dialog->RememberedWidth = FFramePropertiesWidth;
+  Dialog->RememberedHeight = FFramePropertiesHeight;
+  RFrameDialogResult R;
+  R.ModalResult = Dialog->ShowModal();
+  FFramePropertiesWidth = Dialog->RememberedWidth;
+  FFramePropertiesHeight = Dialog->RememberedHeight;
+  R.Changed = Dialog->Changed;
+  R.Invalid = Dialog->Invalid;
+  R.NameChanged = Dialog->NameChanged;
+  R.CloneClicked = Dialog->CloneClicked;
+  return R;
+}
 
 void TfrmMain::OpenBuildWindow(TFrame& Frame) {
   CAD->Cancel(false);

@@ -79,7 +79,7 @@ class TfrmMain : public TInternationalForm,
   void MouseOutsideDrawing() override;
   bool MouseInDrawing() override;
 
-  // ---- IProjectDialogs: the property dialogs are not part of the program yet; the build window is
+  // ---- IProjectDialogs: the property dialogs and the build window
   bool EditProject(TProject& Project) override;
   bool EditPlan(TPlan& Plan) override;
   RFrameDialogResult EditFrame(TObject2D& Reference, bool ByGroup) override;

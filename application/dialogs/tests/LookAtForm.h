@@ -64,8 +64,13 @@ inline void LookAtForm(gui::TForm& Form, const std::string& Name, const std::vec
     // A sheet's caption is on its tab.
     if (!C->Caption().empty() && !Icon && C->Kind() != gui::TControlKind::TabSheet) {
       const int Text = gui::InstalledFontMeasurer().Extent(C->Font(), C->Caption()).cx;
-      // Framed controls need room around their text; a flat tool button only a little.
-      const int Room = C->Kind() == gui::TControlKind::ToolButton ? 6 : 16;
+      // Framed controls need room around their text; a flat tool button or a button showing one
+      // glyph (an arrow) only a little.
+      const std::string& Caption = C->Caption();
+      const bool Glyph = Caption.size() <= 4 && (static_cast<unsigned char>(Caption[0]) & 0xC0) == 0xC0 &&
+                         Caption.size() == std::size_t(1 + (static_cast<unsigned char>(Caption[0]) >= 0xE0) +
+                                                       (static_cast<unsigned char>(Caption[0]) >= 0xF0) + 1);
+      const int Room = C->Kind() == gui::TControlKind::ToolButton || Glyph ? 6 : 16;
       EXPECT_LE(Text + Room, B.Width()) << Name << ": the caption of " << C->Name() << " does not fit";
     }
     for (const gui::TControl* O : Controls) {

@@ -122,6 +122,10 @@ ITextMeasurer& FixedTextMeasurer();
 // what the screen draws; falls back to the fixed model when no font is found.
 ITextMeasurer& InstalledFontMeasurer();
 
+// The family names of the installed scalable fonts (outline fonts only, no bitmap faces), sorted
+// without letter case, each once.
+std::vector<std::string> ScalableFontFamilies();
+
 std::size_t Utf8Length(std::string_view text);
 
 }  // namespace gui

@@ -4,6 +4,9 @@
 // ascent and descent from the face's Windows metrics when it has them.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <algorithm>
+#include <cctype>
+#include <vector>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -155,6 +158,36 @@ class TFreeTypeMeasurer final : public ITextMeasurer {
 ITextMeasurer& InstalledFontMeasurer() {
   static TFreeTypeMeasurer measurer;
   return measurer;
+}
+
+std::vector<std::string> ScalableFontFamilies() {
+  std::vector<std::string> names;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return names;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  if (FcFontSet* set = FcFontList(config, pattern, objects)) {
+    for (int i = 0; i < set->nfont; ++i) {
+      FcChar8* family = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
+        names.emplace_back(reinterpret_cast<const char*>(family));
+    }
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::sort(names.begin(), names.end(),
+            [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+  names.erase(std::unique(names.begin(), names.end(),
+                          [&](const std::string& a, const std::string& b) { return lower(a) == lower(b); }),
+              names.end());
+  return names;
 }
 
 }  // namespace gui
