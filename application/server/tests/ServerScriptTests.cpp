@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "Plotwell/Polygon.h"
+#include "Plotwell/Text.h"
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -94,36 +96,65 @@ Next
 
 TEST_F(ServerScriptTest, BuildsSavesAndExportsAProject) {
   const auto r = Run(Job + R"(
+WScript.Echo "no plan " & m.NewFrame("W0", 1, 0, 0, 1000, 0, 0, 0)
 m.NewPlan "Floor", "Ground", 0
 m.NewPlan "FLOOR", "Upper", 2700
 f = m.NewFrame("W1", 1, 0, 0, 3000, 0, 0, 0)
-WScript.Echo "frame " & (f <> 0) & " " & (m.CurrentFrame = f)
+WScript.Echo "frame " & (f <> 0) & " " & (m.CurrentFrame = f) & " width " & m.StickWidth
 m.PlacePlate "Bottom", 0, 0, 3000, 0
 m.PlaceStud "Left", 0, 0, 0, 2400
 m.Box
 m.Reinforce 5, 100, True
 m.PlaceStud "Right", 3000, 0, 3000, 2400
 m.Reinforce 5, 100.5, False
+m.ApplyClipDelta
 m.PlaceLabel "Plan text", 10, 20, 100, 0
-m.PlaceFaceEx "Face", "DEFAULT", Array2(), False, False
+m.PlaceFaceEx "Face", "DEFAULT", Rows(), False, False
+On Error Resume Next
+m.NewPlan "Miscellaneous"
+WScript.Echo "plan: " & Err.Description
+Err.Clear
+m.CurrentLayer = "Nowhere"
+WScript.Echo "layer: " & Err.Description
+Err.Clear
+m.PlaceFace "Flat", "default", Array(1, 2)
+WScript.Echo "vertices: " & Err.Description
+Err.Clear
+m.CurrentFrame = f + 100
+WScript.Echo "handle: " & Err.Description
+Err.Clear
+m.ExportRFD "job.fdb"
+WScript.Echo "database: " & Err.Description
+Err.Clear
+On Error GoTo 0
 m.AutoExtend = 5
 WScript.Echo "autoextend " & m.AutoExtend
+' A wall placed with automatic extension has no clip offset: applying it moves nothing.
+m.NewFrame "W2", 1, 0, 5000, 3000, 5000, 0, 0
+m.PlacePlate "Far", 0, 0, 3000, 0
 m.ApplyClipDelta
+m.AutoExtend = 0
 m.SaveProject "job"
 m.Export "out"
-WScript.Echo "done"
+Set m2 = CreateObject("Morvanta.Morvanta_")
+m.Box
+WScript.Echo "cleared " & m.CurrentFrame & " " & m.NewFrame("W3", 1, 0, 0, 1000, 0, 0, 0)
 
-Function Array2()
+Function Rows()
   Dim v(2, 1)
   v(0, 0) = 0 : v(0, 1) = 0
   v(1, 0) = 500 : v(1, 1) = 0
   v(2, 0) = 500 : v(2, 1) = 500
-  Array2 = v
+  Rows = v
 End Function
 )");
   ASSERT_EQ(r.exit_code, 0) << r.output;
-  EXPECT_NE(r.output.find("frame True True"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("autoextend 1"), std::string::npos) << r.output;
+  for (const char* line :
+       {"no plan 0", "frame True True width 89", "plan: Unknown plan type \"Miscellaneous\"",
+        "layer: There is no layer \"Nowhere\"",
+        "vertices: The vertices must be an array of rows of at least two numbers", "handle: Unknown handle",
+        "database: No database export plug-in is loaded", "autoextend 1", "cleared 0 0"})
+    EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
 
   // Another reader lists the saved compound file.
   const auto listing = RunCommand(
@@ -145,8 +176,8 @@ End Function
   EXPECT_EQ(plans[1]->Text, "Upper");
   EXPECT_EQ(plans[1]->Elevation, 2700);
   const std::vector<TWallObject*> walls = Walls(*plans[1]);
-  ASSERT_EQ(walls.size(), 1u);
-  TFrame& frame = *walls[0]->GetFrame();
+  ASSERT_FALSE(walls.empty());
+  TFrame& frame = *(walls[0]->Grip(0)->CoordToPoint().Y < 4000 ? walls[0] : walls.back())->GetFrame();
   EXPECT_EQ(frame.Status(), TBuildStatus::bsBuilt);
   std::map<std::string, TFrameObject*> sticks;
   for (int i = 0; i < frame.Drawing().Count(); ++i)
@@ -159,6 +190,29 @@ End Function
   EXPECT_FALSE(sticks["Left"]->Reinforced());
   EXPECT_TRUE(sticks["Right"]->Reinforced());
   EXPECT_FLOAT_EQ(float(sticks["Right"]->RForceLength()), 100.5f);
+
+  // The label went to the plan although a frame was current; the face into the frame is closed.
+  int labels = 0;
+  for (int i = 0; i < plans[1]->Drawing().Count(); ++i)
+    if (auto* t = dynamic_cast<TText*>(plans[1]->Drawing().Entity(i))) labels += t->Text() == "Plan text";
+  EXPECT_EQ(labels, 1);
+  TPolygon* face = nullptr;
+  for (int i = 0; i < frame.Drawing().Count(); ++i)
+    if (auto* p = dynamic_cast<TPolygon*>(frame.Drawing().Entity(i)); p && p->Name() == "Face") face = p;
+  ASSERT_TRUE(face);
+  EXPECT_TRUE(face->Closed());
+  EXPECT_TRUE(face->AsPolygon());
+  // The wall placed later on the same plan (the failed NewPlan kept it current); its plate did
+  // not move.
+  ASSERT_EQ(walls.size(), 2u);
+  TWallObject* farWall = walls[0]->Grip(0)->CoordToPoint().Y > 4000 ? walls[0] : walls[1];
+  TFrame& far = *farWall->GetFrame();
+  ASSERT_GT(far.Drawing().Count(), 0);
+  for (int i = 0; i < far.Drawing().Count(); ++i)
+    if (auto* s = dynamic_cast<TFrameObject*>(far.Drawing().Entity(i))) {
+      EXPECT_DOUBLE_EQ(s->Grip(0)->CoordToPoint().X, 0);
+      EXPECT_DOUBLE_EQ(s->Grip(1)->CoordToPoint().X, 3000);
+    }
 
   // The machine output of the built frame.
   EXPECT_TRUE(fs::is_regular_file(Dir / "out" / "Upper" / (frame.FullName() + ".rfm")));
