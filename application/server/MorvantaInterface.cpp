@@ -119,9 +119,8 @@ void SelectConfiguration(Args A) {
 }
 
 bool ExportDatabase(Args A) {
-  if (!AutomationProject()) return false;
   if (!DatabaseExport()) Fail("No database export plug-in is loaded", {});
-  return DatabaseExport()(Text(A[0]));
+  return AutomationProject() && DatabaseExport()(Text(A[0]));
 }
 
 // ---- plans and frames ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "Commands/FrameFactory.h"
 #include "MorvantaArgs.h"
 #include "Plotwell/Layer.h"
+#include "Plotwell/Primitives.h"
 #include "automation/NativeObject.h"
 #include "automation/SafeArray.h"
 #include "automation/VariantConvert.h"
@@ -98,13 +99,19 @@ void TPlanScript::InitFrame(TWallObject& Wall) {
   // The builder object of the frame's script is made for this frame when the script is parsed.
   FPrevBuildingDisplay = std::exchange(BuildingFrameDisplay(), &Wall);
   FPrevBuildingEntities = std::exchange(BuildingFrameEntities(), &frame->Drawing());
-  s.ScriptManager->CloseScript();
-  if (!frame->Script) frame->Script = std::make_unique<TScript>("<new>");
-  TScript& script = *frame->Script;
-  const bool fresh = script.Name == "<new>";
-  if (fresh) script.Name = frame->GetDefaultScript();
-  if (!script.Open()) Fail(gui::Translate("Unable to open the script \"%s\""), {script.Name});
-  if (fresh && script.Builder) script.Builder->GetDefaults(script);
+  try {
+    s.ScriptManager->CloseScript();
+    if (!frame->Script) frame->Script = std::make_unique<TScript>("<new>");
+    TScript& script = *frame->Script;
+    const bool fresh = script.Name == "<new>";
+    if (fresh) script.Name = frame->GetDefaultScript();
+    if (!script.Open()) Fail(gui::Translate("Unable to open the script \"%s\""), {script.Name});
+    if (fresh && script.Builder) script.Builder->GetDefaults(script);
+  } catch (...) {
+    // A script that does not open leaves the managers and the frame display as they were.
+    FinishFrame();
+    throw;
+  }
 }
 
 void TPlanScript::FinishFrame() {
@@ -155,8 +162,10 @@ Variant TPlanScript::PlaceFrames(Args A) {
   if (!(max > 0)) Fail(gui::Translate("The maximum frame length must be greater than 0"), {});
   const double length = std::hypot(ex - sx, ey - sy);
   const double angle = std::atan2(ey - sy, ex - sx);
-  const auto n = std::max<std::int64_t>(1, std::int64_t(std::ceil(length / max)));
-  if (n > 100000) Fail(gui::Translate("Too many frames: %s"), {std::to_string(n)});
+  const double pieces = std::ceil(length / max);
+  // A length far beyond the largest frame (or no length at all) would lay out frames without end.
+  if (!(pieces <= 100000)) Fail(gui::Translate("Too many frames: %s"), {FormatFixed(pieces, 0)});
+  const auto n = std::int64_t(pieces);
   const double piece = length / double(n);
   std::vector<Variant> ids;
   for (std::int64_t i = 0; i < n; ++i) {

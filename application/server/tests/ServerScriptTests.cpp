@@ -139,6 +139,12 @@ m.Export "out"
 Set m2 = CreateObject("Morvanta.Morvanta_")
 m.Box
 WScript.Echo "cleared " & m.CurrentFrame & " " & m.NewFrame("W3", 1, 0, 0, 1000, 0, 0, 0)
+m.OpenProject "job.mvp"
+m.NewPlan "Roof", "Top", 5000
+m.SaveProject "again.mvp"
+On Error Resume Next
+m.OpenProject "missing.mvp"
+WScript.Echo "open: " & Err.Description
 
 Function Rows()
   Dim v(2, 1)
@@ -149,11 +155,11 @@ Function Rows()
 End Function
 )");
   ASSERT_EQ(r.exit_code, 0) << r.output;
-  for (const char* line :
-       {"no plan 0", "frame True True width 89", "plan: Unknown plan type \"Miscellaneous\"",
-        "layer: There is no layer \"Nowhere\"",
-        "vertices: The vertices must be an array of rows of at least two numbers", "handle: Unknown handle",
-        "database: No database export plug-in is loaded", "autoextend 1", "cleared 0 0"})
+  for (const char* line : {"no plan 0", "frame True True width 89", "plan: Unknown plan type \"Miscellaneous\"",
+                           "layer: There is no layer \"Nowhere\"",
+                           "vertices: The vertices must be an array of rows of at least two numbers",
+                           "handle: Unknown handle", "database: No database export plug-in is loaded", "autoextend 1",
+                           "cleared 0 0", "open: File \"missing.mvp\" does not exist"})
     EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
 
   // Another reader lists the saved compound file.
@@ -190,6 +196,13 @@ End Function
   EXPECT_FALSE(sticks["Left"]->Reinforced());
   EXPECT_TRUE(sticks["Right"]->Reinforced());
   EXPECT_FLOAT_EQ(float(sticks["Right"]->RForceLength()), 100.5f);
+
+  // The saved project opened again and grew a roof plan.
+  const std::unique_ptr<TProject> reopened = Open(Dir / "again.mvp");
+  const std::vector<TPlan*> again = reopened->Plans();
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_EQ(again[2]->Kind(), pkRoof);
+  EXPECT_EQ(again[2]->Text, "Top");
 
   // The label went to the plan although a frame was current; the face into the frame is closed.
   int labels = 0;
