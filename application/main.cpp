@@ -1,11 +1,15 @@
 // The detailing application Morvanta: parses the command line, starts the Qt back-end (offscreen
-// with -Offscreen or without a display), makes the main window and runs until it closes.
+// with -Offscreen or without a display), makes the main window and runs until it closes. Started
+// for automation (-Automation, -Embedding) the main window stays hidden; -RegServer and
+// -UnregServer end at once: no registry is needed.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 
 #include "Plotwell/Layer.h"
 #include "gui/qt/QtBackend.h"
+#include "server/AutomationServer.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
@@ -16,6 +20,7 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineHelp().c_str(), stdout);
     return 0;
   }
+  if (AnswerServerSwitches(Args, std::cout)) return 0;
   for (const std::string& s : Args.Unknown)
     std::fprintf(stderr, "Morvanta: unknown switch %s ignored (Morvanta -help lists the switches)\n", s.c_str());
   if (Args.Offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -25,12 +30,16 @@ int main(int argc, char** argv) {
   try {
     TStartup Startup(std::move(Args));
     gui::TForm& Main = Startup.Start([] { return gui::CreateForm<TfrmMain>(); });
+    // The program's own main window serves automation clients.
+    SetAutomationMainWindow(&static_cast<TfrmMain&>(Main));
     // The program ends when its main window closes (hidden windows would keep it running).
     Main.OnClose = [Closing = Main.OnClose](gui::TForm& Form, gui::TCloseAction& Action) {
       if (Closing) Closing(Form, Action);
       if (Action != gui::TCloseAction::caNone) gui::qt::Quit(0);
     };
-    return gui::qt::Run();
+    const int status = gui::qt::Run();
+    SetAutomationMainWindow(nullptr);
+    return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Morvanta: %s\n", e.what());
     return 1;

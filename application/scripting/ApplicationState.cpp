@@ -14,6 +14,7 @@ void TApplicationState::Reset() {
   UnitFlag = false;
   ResetScriptSettings();
   ScriptManager.reset();
+  PlanScriptManager.reset();
   BuildingFrameEntities() = nullptr;
   BuildingFrameDisplay() = nullptr;
   CurrentFrameDisplay() = nullptr;

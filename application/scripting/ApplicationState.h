@@ -22,6 +22,9 @@ struct TApplicationState {
   bool CopyMode = false;
   // The manager of frame scripts; null until the main window makes it.
   std::unique_ptr<TScriptManager> ScriptManager;
+  // The frames' builder scripts while a plan script works on them (made at first use); the plan
+  // script swaps it with ScriptManager for the time it works on one frame.
+  std::unique_ptr<TScriptManager> PlanScriptManager;
 
   TApplicationState();
   ~TApplicationState();

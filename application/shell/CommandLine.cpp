@@ -21,6 +21,8 @@ constexpr TSwitch Switches[] = {
      "cancel start-up dialogs and close without questions once started (tests, screenshots)"},
     {"Automation", &TProgramArguments::Automation, "started for automation: the main window stays hidden"},
     {"Embedding", &TProgramArguments::Automation, "the same as -Automation"},
+    {"RegServer", &TProgramArguments::RegServer, "register the automation server and end (nothing to do here)"},
+    {"UnregServer", &TProgramArguments::UnregServer, "unregister the automation server and end (nothing to do here)"},
     {"help", &TProgramArguments::Help, "print this text and end"},
 };
 

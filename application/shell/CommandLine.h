@@ -15,6 +15,8 @@ struct TProgramArguments {
   bool Offscreen = false;      // draw on Qt's offscreen platform, show nothing
   bool CloseWhenIdle = false;  // cancel start-up dialogs, close once started, ask nothing
   bool Automation = false;     // started for automation: the main window stays hidden
+  bool RegServer = false;      // register the automation server, then end
+  bool UnregServer = false;    // unregister the automation server, then end
   bool Help = false;
   std::vector<std::string> Files;    // project files in order; the last one is opened
   std::vector<std::string> Unknown;  // switches nobody knows, as given

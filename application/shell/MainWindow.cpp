@@ -44,6 +44,7 @@
 #include "project/Project.h"
 #include "scripting/ApplicationState.h"
 #include "scripting/ScriptManager.h"
+#include "server/AutomationState.h"
 #include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
@@ -752,6 +753,8 @@ void TfrmMain::ProjectClosing() {
   FTree->SetCurrentPlan(nullptr);
   AppState().ActivePlan = nullptr;
   AppState().ActiveProject = nullptr;
+  // Automation clients' plans, frames and handles belong to this project.
+  ForgetAutomationProject();
 }
 
 void TfrmMain::ProjectOpened(TProject& Project) {

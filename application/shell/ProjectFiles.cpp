@@ -164,6 +164,17 @@ void TProjectFiles::CloseProject() {
   if (FOpen) ReplaceProject(nullptr);
 }
 
+void TProjectFiles::SaveProjectAs(const std::string& FileName) {
+  if (!FOpen) return;
+  FOpen->SaveAll(FileName);
+  FOpen->Dirty = false;
+  FProject.SetFileName(FileName);
+  FProject.SetDirty(false);
+  FRecent.AddOnTop(FileName);
+  FWindow.EnableSave(false);
+  FWindow.SetCaption();
+}
+
 // ---- the file manager's handlers --------------------------------------------------------------------
 
 void TProjectFiles::ReplaceProject(std::unique_ptr<TProject> Project) {

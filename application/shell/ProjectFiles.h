@@ -78,6 +78,9 @@ class TProjectFiles {
   bool Save();
   // Frees the open project as the window closes (the window is told first).
   void CloseProject();
+  // Saves the open project as FileName without asking (automation clients): the project file
+  // takes that name; a failure is raised, not shown.
+  void SaveProjectAs(const std::string& FileName);
 
  private:
   void NewProject();

@@ -45,4 +45,14 @@ std::vector<std::u16string> ClassRegistry::progIds() const {
 
 void ClassRegistry::reset() { entries_.clear(); }
 
+void ClassRegistry::addShutdown(std::function<void()> fn) { shutdown_.push_back(std::move(fn)); }
+
+void ClassRegistry::shutdown() {
+  while (!shutdown_.empty()) {
+    std::function<void()> fn = std::move(shutdown_.back());
+    shutdown_.pop_back();
+    fn();
+  }
+}
+
 }  // namespace automation

@@ -29,6 +29,12 @@ class ClassRegistry {
   // Forgets every class (tests start from an empty registry).
   void reset();
 
+  // What a program that serves the classes does when it stops serving them (a script host at
+  // the end of its script, after the script's objects are released): each runs once, the last
+  // one added first.
+  void addShutdown(std::function<void()> fn);
+  void shutdown();
+
  private:
   struct Entry {
     std::u16string progId;
@@ -37,6 +43,7 @@ class ClassRegistry {
   };
   const Entry* find(std::u16string_view id) const;
   std::vector<Entry> entries_;
+  std::vector<std::function<void()>> shutdown_;
 };
 
 // Registers a class when a program starts: a library that serves classes to

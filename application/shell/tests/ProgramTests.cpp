@@ -43,6 +43,16 @@ TEST(Program, HelpListsTheSwitches) {
   EXPECT_FALSE(fs::exists(Scratch.Dir() / "config")) << "help touches no settings";
 }
 
+TEST(Program, ServerSwitchesNeedNoRegistry) {
+  TScratchSettings Scratch("program");
+  for (const char* s : {"/REGSERVER", "-unregserver"}) {
+    std::string Out;
+    EXPECT_EQ(RunProgram(Scratch, s, &Out), 0) << s;
+    EXPECT_NE(Out.find("no registry is needed"), std::string::npos) << s << "\n" << Out;
+  }
+  EXPECT_FALSE(fs::exists(Scratch.Dir() / "config")) << "the switches touch no settings";
+}
+
 TEST(Program, ClosesWhenIdleLeavingItsSettings) {
   TScratchSettings Scratch("program");
   const fs::path Project = Scratch.Dir() / "x.mvp";

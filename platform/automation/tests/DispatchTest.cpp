@@ -101,3 +101,17 @@ TEST(ClassRegistry, CreatesByProgIdOrClassId) {
 
 }  // namespace
 }  // namespace automation
+
+TEST(ClassRegistry, ShutdownRunsEachStepOnceLastAddedFirst) {
+  automation::ClassRegistry reg;
+  std::string order;
+  reg.addShutdown([&] { order += "a"; });
+  reg.addShutdown([&] {
+    order += "b";
+    // A step may add another; it runs in the same shutdown.
+    reg.addShutdown([&] { order += "c"; });
+  });
+  reg.shutdown();
+  reg.shutdown();
+  EXPECT_EQ(order, "bca");
+}

@@ -2,9 +2,12 @@
 // what a user could not do.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "gui/Actions.h"
 #include "gui/Dialogs.h"
 #include "gui/Headless.h"
+#include "gui/SilentBackend.h"
 #include "gui/Timers.h"
 #include "gui/canvas/RecordingCanvas.h"
 
@@ -514,4 +517,31 @@ TEST(Headless, NodeHoverReportsEachNewNodeUnderThePointer) {
   u.MouseLeave("tvProject").MouseEnter("tvProject").HoverNode("tvProject", "Project");  // back over it: news
   EXPECT_EQ(hovered, (std::vector<std::string>{"Plan 1", "-", "Project", "Project"}));
   EXPECT_THROW(u.HoverNode("tvProject", "Nothing"), EHeadlessFailure);
+}
+
+TEST(SilentBackend, AnswersWithTheDefaultButtonAndCancelsForms) {
+  std::ostringstream log;
+  TSilentBackend silent(&log);
+  IBackend* previous = SetBackend(&silent);
+  struct TCase {
+    TMsgDlgButtons Buttons;
+    int Default;
+    int Answer;
+  };
+  for (const TCase& c : {TCase{mbYesNo, mrNone, mrYes}, TCase{mbYesNoCancel, mrCancel, mrCancel},
+                         TCase{mbOKCancel, mrNone, mrOk}, TCase{mbAbort | mbRetry | mbIgnore, mrNone, mrAbort}}) {
+    TMessageRequest r;
+    r.Text = "Save?";
+    r.Buttons = c.Buttons;
+    r.DefaultResult = c.Default;
+    EXPECT_EQ(Backend().MessageBox(r), c.Answer);
+  }
+  EXPECT_EQ(MessageBox("Close?", "Morvanta", MB_YESNO | MB_DEFBUTTON2), mrNo);
+  // Modal forms and the common dialogs are cancelled.
+  auto form = CreateForm<TAsk>();
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  std::string folder = "/tmp";
+  EXPECT_FALSE(SelectFolder("Where?", folder));
+  SetBackend(previous);
+  EXPECT_NE(log.str().find("Morvanta: Close?"), std::string::npos) << log.str();
 }

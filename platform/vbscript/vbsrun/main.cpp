@@ -1,12 +1,14 @@
 // vbsrun <script> [arguments...]: runs a script file headless. Script errors
 // go to standard error as "<file>(<line>, <column>) <source>: <description>"
-// and end the program with exit code 1; WScript.Quit sets the exit code.
+// and end the program with exit code 1; WScript.Quit sets the exit code. When the script is
+// done, the programs that served its objects stop serving them.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "WScriptHost.h"
+#include "automation/ClassRegistry.h"
 #include "automation/VString.h"
 #include "vbscript/ScriptEngine.h"
 #include "vbscript/ScriptRuntimeObjects.h"
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     engine.addCode(vbsrun::decodeScript(buffer.str()));
     engine.close();
   }
+  // The servers of the objects the script made stop now that the objects are gone.
+  automation::ClassRegistry::instance().shutdown();
   std::cout.flush();
   if (state.quitting) return state.exitCode;
   return failed ? 1 : 0;

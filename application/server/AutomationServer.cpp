@@ -1,0 +1,126 @@
+#include "AutomationServer.h"
+
+#include <memory>
+#include <ostream>
+
+#include "AutomationState.h"
+#include "CmdCADInterface.h"
+#include "MorvantaInterface.h"
+#include "PlanScript.h"
+#include "Plotwell/Layer.h"
+#include "automation/ClassRegistry.h"
+#include "framing/Frame.h"
+#include "gui/Forms.h"
+#include "gui/SilentBackend.h"
+#include "scripting/ActiveScriptSite.h"
+#include "scripting/ApplicationState.h"
+#include "scripting/ScriptInterface.h"
+#include "scripting/TemplateManager.h"
+#include "shell/CommandLine.h"
+#include "shell/LayerBar.h"
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
+
+namespace {
+
+TfrmMain*& ServingWindow() {
+  static TfrmMain* Main = nullptr;
+  return Main;
+}
+
+// A core started for a program that only hosts the classes.
+struct TCore {
+  gui::TSilentBackend Backend;
+  gui::IBackend* Previous = nullptr;
+  std::unique_ptr<TStartup> Startup;
+};
+
+std::unique_ptr<TCore>& Core() {
+  static std::unique_ptr<TCore> C;
+  return C;
+}
+
+TfrmMain& StartCore() {
+  auto core = std::make_unique<TCore>();
+  core->Previous = gui::SetBackend(&core->Backend);
+  // As the program does: layer lists loaded from the defaults have the standard layers.
+  Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
+  TProgramArguments arguments;
+  arguments.Automation = true;
+  arguments.NoSplash = true;
+  arguments.NoWhatsNew = true;
+  arguments.CloseWhenIdle = true;  // nothing is asked when the core closes
+  core->Startup = std::make_unique<TStartup>(arguments);
+  auto& main = static_cast<TfrmMain&>(core->Startup->Start([] { return gui::CreateForm<TfrmMain>(); }));
+  ServingWindow() = &main;
+  Core() = std::move(core);
+  automation::ClassRegistry::instance().addShutdown(StopAutomationCore);
+  return main;
+}
+
+automation::Ref<automation::Dispatch> NewBuilderObject() {
+  TScriptInterfaceContext& c = BuilderContext();
+  c.ScriptEntities = BuildingFrameEntities();
+  c.CurrentFrameDisplay = BuildingFrameDisplay();
+  c.ActivePlan = AppState().ActivePlan;
+  return automation::Ref<automation::Dispatch>(new TScriptInterface(c));
+}
+
+// The classes, registered as the program starts.
+const automation::ClassRegistration Classes[] = {
+    {u"Morvanta.ScriptInterface", NewBuilderObject, u"{5C3029AB-4854-11D4-809F-0000E87F65B6}"},
+    {MorvantaProgID, [] { return NewMorvantaObject(AutomationMainWindow()); }, MorvantaCLSID},
+    {TemplateManagerProgID, [] { return NewTemplateManagerObject(BuildingFrameDisplay()); }, TemplateManagerCLSID},
+    {PlanScriptProgID,
+     [] {
+       AutomationMainWindow();
+       return NewPlanScriptObject();
+     },
+     PlanScriptCLSID},
+    {CmdCADScriptProgID,
+     [] {
+       AutomationMainWindow();
+       return NewCmdCADScriptObject();
+     },
+     CmdCADScriptCLSID},
+    {ProjectScriptProgID,
+     [] {
+       AutomationMainWindow();
+       return NewProjectScriptObject();
+     },
+     ProjectScriptCLSID},
+};
+
+// The named items of plan and command scripts.
+struct TNamedItems {
+  TNamedItems() {
+    RegisterNamedItem("PlanInterface", NewPlanScriptObject);
+    RegisterNamedItem("ProjectInterface", NewProjectScriptObject);
+    RegisterNamedItem("CmdCADInterface", NewCmdCADScriptObject);
+  }
+} NamedItems;
+
+}  // namespace
+
+void SetAutomationMainWindow(TfrmMain* Main) { ServingWindow() = Main; }
+
+TfrmMain& AutomationMainWindow() { return ServingWindow() ? *ServingWindow() : StartCore(); }
+
+void StopAutomationCore() {
+  std::unique_ptr<TCore> core = std::move(Core());
+  if (!core) return;
+  TfrmMain* main = ServingWindow();
+  ServingWindow() = nullptr;
+  if (main) main->Close();
+  core->Startup.reset();
+  ForgetAutomationProject();
+  AppState().Reset();
+  gui::SetBackend(core->Previous);
+}
+
+bool AnswerServerSwitches(const TProgramArguments& Arguments, std::ostream& Out) {
+  if (!Arguments.RegServer && !Arguments.UnregServer) return false;
+  Out << "Morvanta: no registry is needed: every program that serves the automation classes registers them "
+         "itself when it starts.\n";
+  return true;
+}

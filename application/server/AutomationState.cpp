@@ -1,0 +1,135 @@
+#include "AutomationState.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "framing/Frame.h"
+#include "framing/FrameEntities.h"
+#include "framing/FrameObject.h"
+#include "project/Plan.h"
+#include "project/Project.h"
+#include "scripting/ApplicationState.h"
+
+namespace {
+
+struct TShared {
+  TPlan* Plan = nullptr;
+  TFrame* Frame = nullptr;
+  TFrameObject* LastStick = nullptr;
+  // The object of each handle, kept by address only: it is looked up among the open project's
+  // plans and frames before it is used, never dereferenced from here.
+  std::map<std::uint32_t, const void*> Handles;
+  std::uint32_t LastHandle = 0;
+};
+
+TShared& Shared() {
+  static TShared S;
+  return S;
+}
+
+// The open project's plan at that address, or null.
+TPlan* PlanAt(const void* Address) {
+  if (const TProject* p = AutomationProject())
+    for (TPlan* plan : p->Plans())
+      if (static_cast<const void*>(plan) == Address) return plan;
+  return nullptr;
+}
+
+// The open project's frame at that address, or null.
+TFrame* FrameAt(const void* Address) {
+  if (const TProject* p = AutomationProject())
+    for (TPlan* plan : p->Plans())
+      for (TFrame* frame : plan->PlanFrames())
+        if (static_cast<const void*>(frame) == Address) return frame;
+  return nullptr;
+}
+
+bool PlanInOpenProject(const TPlan* Plan) { return Plan && PlanAt(Plan); }
+
+[[noreturn]] void UnknownHandle(std::uint32_t Handle) {
+  throw std::invalid_argument("Unknown handle " + std::to_string(Handle));
+}
+
+const void* AddressOfHandle(std::uint32_t Handle) {
+  const auto it = Shared().Handles.find(Handle);
+  if (it == Shared().Handles.end()) UnknownHandle(Handle);
+  return it->second;
+}
+
+}  // namespace
+
+TProject* AutomationProject() { return AppState().ActiveProject; }
+
+bool FrameInOpenProject(const TFrame& Frame) { return FrameAt(&Frame) != nullptr; }
+
+TPlan* AutomationPlan() {
+  TShared& s = Shared();
+  if (s.Plan && !PlanInOpenProject(s.Plan)) s.Plan = nullptr;
+  return s.Plan;
+}
+
+TFrame* AutomationFrame() {
+  TShared& s = Shared();
+  if (s.Frame && !FrameInOpenProject(*s.Frame)) s.Frame = nullptr;
+  return s.Frame;
+}
+
+TFrameObject* AutomationLastStick() {
+  TShared& s = Shared();
+  if (!s.LastStick) return nullptr;
+  // The stick counts while it is still in a frame of the open project.
+  TFrame* f = AutomationFrame();
+  if (!f || f->Drawing().IndexOf(s.LastStick) < 0) {
+    bool found = false;
+    if (const TProject* p = AutomationProject())
+      for (TPlan* plan : p->Plans())
+        for (TFrame* frame : plan->PlanFrames()) found = found || frame->Drawing().IndexOf(s.LastStick) >= 0;
+    if (!found) s.LastStick = nullptr;
+  }
+  return s.LastStick;
+}
+
+void SetAutomationPlan(TPlan* Plan) { Shared().Plan = Plan; }
+void SetAutomationFrame(TFrame* Frame) { Shared().Frame = Frame; }
+void SetAutomationLastStick(TFrameObject* Stick) { Shared().LastStick = Stick; }
+
+void ClearAutomationState() {
+  TShared& s = Shared();
+  s.Plan = nullptr;
+  s.Frame = nullptr;
+  s.LastStick = nullptr;
+}
+
+void ForgetAutomationProject() {
+  ClearAutomationState();
+  Shared().Handles.clear();
+}
+
+namespace {
+
+std::uint32_t HandleOfAddress(const void* Address) {
+  TShared& s = Shared();
+  for (const auto& [handle, object] : s.Handles)
+    if (object == Address) return handle;
+  s.Handles[++s.LastHandle] = Address;
+  return s.LastHandle;
+}
+
+}  // namespace
+
+std::uint32_t AutomationHandle(const TPlan& Plan) { return HandleOfAddress(&Plan); }
+std::uint32_t AutomationHandle(const TFrame& Frame) { return HandleOfAddress(&Frame); }
+
+TPlan& PlanOfHandle(std::uint32_t Handle) {
+  TPlan* plan = PlanAt(AddressOfHandle(Handle));
+  if (!plan) UnknownHandle(Handle);
+  return *plan;
+}
+
+TFrame& FrameOfHandle(std::uint32_t Handle) {
+  TFrame* frame = FrameAt(AddressOfHandle(Handle));
+  if (!frame) UnknownHandle(Handle);
+  return *frame;
+}
