@@ -3,7 +3,9 @@
 #include "MorvantaDragCommand.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
+#include "Plotwell/Entities.h"
 #include "config/EnvironmentOptions.h"
+#include "framing/FrameObject.h"
 #include "framing/Stick.h"
 #include "gui/Actions.h"
 #include "gui/Translation.h"
@@ -58,6 +60,25 @@ TAutoExtendCommand::TAutoExtendCommand(gui::TAction& anAction, TCmdCADView& View
 void TAutoExtendCommand::ActionExecute(TObject*) {
   CmdCAD->CommandLine().SetHistoryTop(CommandText());
   SetAutoExtendEnabled(Action && Action->Checked());
+}
+
+TPropertiesCommand::TPropertiesCommand(gui::TAction& anAction, TCmdCADView& View,
+                                       std::function<void(TObject2D&)> Properties)
+    : TCADCommand(gui::TranslatableText("PROPERTIES||View / Edit properties"), &View, &anAction, true),
+      FProperties(std::move(Properties)) {}
+
+void TPropertiesCommand::ActionExecute(TObject*) {
+  TEntities* Drawing = CmdCAD->Entities();
+  if (!Drawing || !FProperties) return;
+  const std::unique_ptr<TDCollectionView> Selected = Drawing->BuildSelectedCollection();
+  TObject2D* Chosen = nullptr;
+  for (TObject* O : *Selected)
+    if (dynamic_cast<TFrameObject*>(O)) {
+      Chosen = static_cast<TObject2D*>(O);
+      break;
+    }
+  if (!Chosen && Selected->Count() > 0) Chosen = static_cast<TObject2D*>(Selected->At(0));
+  if (Chosen) FProperties(*Chosen);
 }
 
 void UseFramingEditCommands(TCmdCADView& View) {

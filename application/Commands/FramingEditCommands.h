@@ -6,6 +6,8 @@
 // undone or redone offset leaves both ends on the centre line.
 #pragma once
 
+#include <functional>
+
 #include "Plotwell/Commands/MoveCommands.h"
 #include "Plotwell/Commands/OffsetCommand.h"
 #include "Plotwell/Commands/TrimExtendCommand.h"
@@ -36,6 +38,18 @@ class TAutoExtendCommand : public TCADCommand {
   TAutoExtendCommand(gui::TAction& anAction, TCmdCADView& View);
   std::string GetKey() override { return "AUTO_EXTEND"; }
   void ActionExecute(TObject* Sender) override;
+};
+
+// "PROPERTIES": the properties of the selection: its first framing stick, else its first entity,
+// handed to the window's properties routine.
+class TPropertiesCommand : public TCADCommand {
+ public:
+  TPropertiesCommand(gui::TAction& anAction, TCmdCADView& View, std::function<void(TObject2D&)> Properties);
+  std::string GetKey() override { return "PROPERTIES"; }
+  void ActionExecute(TObject* Sender) override;
+
+ private:
+  std::function<void(TObject2D&)> FProperties;
 };
 
 // Puts the framing drag, move, trim/extend and offset in place of the view's own (the main window

@@ -20,6 +20,7 @@
 #include "config/ConfigFiles.h"
 #include "config/EnvironmentOptions.h"
 #include "dialogs/ConfigWizard.h"
+#include "dialogs/MorvantaOptions.h"
 #include "dialogs/ProjectProperties.h"
 #include "forms/AboutBox.h"
 #include "forms/WindowPosition.h"
@@ -222,6 +223,10 @@ void GiveBuildToolsTheirCommands() {
     if (Key == "TRIM_EXTEND") Row.Make = ViewCommand<TMorvantaTrimExtendCommand>;
     if (Key == "OFFSET") Row.Make = ViewCommand<TMorvantaOffsetCommand>;
     if (Key == "AUTO_EXTEND") Row.Make = ViewCommand<TAutoExtendCommand>;
+    if (Key == "PROPERTIES")
+      Row.Make = [](const RBuildToolContext& X) {
+        return ICADCommandRef(MakeCommand<TPropertiesCommand>(X.Action, X.View, X.Properties).Get());
+      };
   }
 }
 
@@ -313,6 +318,9 @@ void TfrmMain::BuildActions() {
     box.Execute();
   };
   Action("acConfigurationOptions").OnExecute = [](TAction&) { TdlgConfigWizard::Execute(false); };
+  Action("acOptions").OnExecute = [this](TAction&) {
+    TOptionsDialog::Execute(CAD.get(), [this] { RefreshProjectProperties(); });
+  };
   const std::pair<const char*, int> fileActions[] = {{"acNew", TFileManager::cmdNew},
                                                      {"acOpen", TFileManager::cmdOpen},
                                                      {"acSave", TFileManager::cmdSave},
@@ -326,7 +334,8 @@ void TfrmMain::BuildActions() {
   Action("acLayerManagement").OnExecute = [this](TAction&) {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };
-  EnableWired({"acQuit", "acAbout", "acConfigurationOptions", "acNew", "acOpen", "acSaveAs", "acLayerManagement"});
+  EnableWired(
+      {"acQuit", "acAbout", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs", "acLayerManagement"});
 }
 
 void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
@@ -569,9 +578,13 @@ void TfrmMain::ShowPropertyForm(TForm& Form) {
 }
 
 void TfrmMain::ShowProjectProperties(const TProject& Project) {
-  if (!FProjectProperties) FProjectProperties = std::make_unique<TProjectProperties>();
+  if (!FProjectProperties) FProjectProperties = CreateForm<TProjectProperties>();
   FProjectProperties->ShowDetails(Project);
   ShowPropertyForm(*FProjectProperties);
+}
+
+void TfrmMain::RefreshProjectProperties() {
+  if (FProjectProperties) FProjectProperties->Refresh();
 }
 
 void TfrmMain::HideProjectProperties() {
@@ -688,6 +701,8 @@ void TfrmMain::ProjectClosing() {
   FTree->SetCurrentPlan(nullptr);
   AppState().ActivePlan = nullptr;
   AppState().ActiveProject = nullptr;
+  HideProjectProperties();
+  ProjectPropertiesTab() = 0;  // the next project's summary opens on its first tab
 }
 
 void TfrmMain::ProjectOpened(TProject& Project) {
