@@ -139,7 +139,7 @@ TColor ReadColor(const char* Section, const char* Key, const char* Default, bool
 }
 
 constexpr int kFieldWidth = 110;
-constexpr int kPageWidth = 560;
+constexpr int kPageWidth = 690;
 
 }  // namespace
 
@@ -147,6 +147,7 @@ TOptionsDialog::TOptionsDialog(TCmdCADView* MainView)
     : TInternationalForm("OptionsDialog", "MORVANTA Options"), FMainView(MainView) {
   SetBorderStyle(TBorderStyle::bsDialog);
   SetPosition(TFormPosition::poOwnerFormCenter);
+  SetClientSize(kPageWidth, 530);
   auto& Pages = Add(TControlKind::PageControl, "pcPage").SetAlign(TAlign::alClient);
   (void)Pages;
   DeclareGlobalPage();

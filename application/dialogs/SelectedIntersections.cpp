@@ -47,6 +47,8 @@ constexpr std::array<std::pair<const char*, const char*>, IntersectionTypeCount>
 constexpr int kRowsPerColumn = 8;
 constexpr int kBoxHeight = 17;
 constexpr int kRowPitch = 25;
+// Eight rows of boxes below the tabs, with the buttons under them.
+constexpr int kClientHeight = 300;
 
 std::string TwoDecimals(double V) {
   char Text[64];
@@ -59,7 +61,7 @@ std::string TwoDecimals(double V) {
 TdlgSelectedIntersections::TdlgSelectedIntersections()
     : TInternationalForm("dlgSelectedIntersections", "Intersections") {
   SetBorderStyle(TBorderStyle::bsDialog);
-  SetClientSize(400, 266);
+  SetClientSize(400, kClientHeight);
   Add(TControlKind::PageControl, "pcIntersections").SetAlign(TAlign::alClient);
   auto& Row = Add(TControlKind::ButtonRow, "pnlButtons");
   Row.Add(TControlKind::Button, "btnPrint").SetCaption("Print").OnClick = [this](TControl&) { PrintClick(); };
@@ -100,7 +102,7 @@ void TdlgSelectedIntersections::AddPage(const std::string& PageName, const RClas
     Widest = std::max(Widest, Width);
     Right = Left + Widest;
   }
-  SetClientSize(std::max(ClientWidth(), Right + 139), 266);
+  SetClientSize(std::max(ClientWidth(), Right + 139), kClientHeight);
 }
 
 void TdlgSelectedIntersections::PrintClick() {

@@ -162,9 +162,10 @@ void TdlgStick::Arrange() {
   Strengthen.SetBounds(10, StrengthenTop, 280, 24 + Strengthen.ItemCount() * kRadioItem);
   int Bottom = Strengthen.Top() + Strengthen.Height();
   TControl& RForce = Find("gbRForce");
-  RForce.SetBounds(10, Bottom + kGap, 280, 82);
+  // A hidden group still counts for the page's extent: it waits behind the options instead.
+  RForce.SetBounds(10, RForce.Visible() ? Bottom + kGap : Strengthen.Top(), 280, 82);
   if (RForce.Visible()) Bottom = RForce.Top() + RForce.Height();
-  SetClientSize(300, Bottom + 10 + kPageChrome);
+  SetClientSize(330, Bottom + 10 + kPageChrome);
 }
 
 void TdlgStick::Apply() {
