@@ -1,6 +1,7 @@
 // The project's property form and its material summary.
 #include "ProjectProperties.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -97,17 +98,29 @@ TProjectProperties::TProjectProperties() : TInternationalForm("ProjectProperties
   }
 }
 
-TProjectProperties::~TProjectProperties() { ProjectPropertiesTab() = Find("tcMaterial").ActivePageIndex(); }
+TProjectProperties::~TProjectProperties() {
+  ProjectPropertiesTab() = std::max(0, Find("tcMaterial").ActivePageIndex());
+}
 
 void TProjectProperties::FormCreate() {
   AddToIgnore("lblName");
   TInternationalForm::FormCreate();
-  Find("tcMaterial").SetActivePageIndex(ProjectPropertiesTab());
+  SelectTab(ProjectPropertiesTab());
 }
 
 void TProjectProperties::DoShow() {
-  Find("tcMaterial").SetActivePageIndex(ProjectPropertiesTab());
+  SelectTab(ProjectPropertiesTab());
   TInternationalForm::DoShow();
+}
+
+// The tab shows as chosen and its rows are filled.
+void TProjectProperties::SelectTab(int Tab) {
+  TControl& Tabs = Find("tcMaterial");
+  Tabs.SetItemIndex(Tab);
+  if (Tabs.ActivePageIndex() == Tab)
+    TabChanged();
+  else
+    Tabs.SetActivePageIndex(Tab);
 }
 
 void TProjectProperties::SetNameLabel(const std::string& Value) { Find("lblName").SetCaption(Value); }
@@ -120,8 +133,7 @@ void TProjectProperties::ShowDetails(const TProject& Project) {
   SetClientLabel(Project.Client);
   SetJobNumLabel(Project.JobNum);
   Find("lblCreateDate").SetCaption(CreationText(Project.CreateDate));
-  Find("tcMaterial").SetActivePageIndex(ProjectPropertiesTab());
-  TabChanged();
+  SelectTab(ProjectPropertiesTab());
 }
 
 void TProjectProperties::Refresh() { TabChanged(); }

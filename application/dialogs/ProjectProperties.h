@@ -40,6 +40,7 @@ class TProjectProperties : public TInternationalForm {
     int Fastenings = 0;
   };
   void TabChanged();
+  void SelectTab(int Tab);
   TRowValues PlanRow(TPlan& Plan) const;
   TRowValues SummaryRow(std::uint8_t Kind) const;
   void ShowRows(const std::vector<TRowValues>& Rows);

@@ -113,7 +113,7 @@ TEST_F(PropertyDialogsRender, ProjectSummary) {
   auto Form = CreateForm<TProjectProperties>();
   Form->ShowDetails(Project);
   LookAtForm(*Form, "project_summary");
-  Form->Find("tcMaterial").SetActivePageIndex(5);
+  Form->Find("tcMaterial").InputItemIndex(5);
   LookAtForm(*Form, "project_summary_totals");
   ProjectPropertiesTab() = 0;
 }
