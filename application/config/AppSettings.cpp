@@ -84,6 +84,10 @@ const std::string& UserDataDir() { return Folders().UserData; }
 const std::string& TemplateMachinesDir() { return Folders().TemplateMachines; }
 const std::string& ToolActionsDir() { return Folders().ToolActions; }
 const std::string& UserConfigDir() { return Folders().UserConfig; }
+void SetUserConfigDir(const std::string& Dir) {
+  Folders();
+  State().Folders->UserConfig = sys::IncludeTrailingPathDelimiter(Dir);
+}
 const std::string& OldConfigDir() { return Folders().OldConfig; }
 const std::string& BackedUpOldConfigDir() { return Folders().BackedUpOldConfig; }
 const std::string& ScriptDefaultsDir() { return Folders().ScriptDefaults; }

@@ -32,6 +32,8 @@ const std::string& UserDataDir();
 const std::string& TemplateMachinesDir();
 const std::string& ToolActionsDir();
 const std::string& UserConfigDir();
+// The options dialog's new configurations folder (with a trailing "/"), in use from now on.
+void SetUserConfigDir(const std::string& Dir);
 const std::string& OldConfigDir();
 const std::string& BackedUpOldConfigDir();
 const std::string& ScriptDefaultsDir();

@@ -18,6 +18,7 @@
 #include "config/EnvironmentOptions.h"
 #include "dialogs/GraphicLight.h"
 #include "dialogs/MenuItemHint.h"
+#include "dialogs/StickDialog.h"
 #include "forms/WindowPosition.h"
 #include "framing/Frame.h"
 #include "framing/FrameDisplay.h"
@@ -313,10 +314,11 @@ void TfrmBuild::Execute(TFrame* Frame, TControl* DockInPlaceOf) {
 
 void TfrmBuild::DoShow() {
   RestoreWindowFromIni(*this, SystemIni(), kPlace);
-  FTools->Register(0, 4, {});
+  const auto Properties = [this](TObject2D& Entity) { EntityProperties(Entity); };
+  FTools->Register(0, 4, Properties);
   FTools->ResetExplicitTools(FFrame ? FFrame->GetConfiguration() : nullptr);
   FillFrameList();
-  FTools->Register(5, int(BuildToolTable().size()) - 1, {});
+  FTools->Register(5, int(BuildToolTable().size()) - 1, Properties);
   FCAD->RestoreSnaps(SystemIni(), kSection);
   FTools->Action("acAutoExtend").SetChecked(AutoExtendEnabled());
   FCAD->CommandLine().ClearAllHistory();
@@ -478,11 +480,42 @@ void TfrmBuild::EntityProperties(TObject2D& Entity) {
   if (const auto* route = dynamic_cast<const TExplicitRoute*>(&Entity)) {
     const std::string text = FormatText(Translate("Explicit tool is a %s"), {Translate(route->ToolName())});
     MessageDlg(WrapText(text), TMsgDlgType::mtInformation, mbOK);
-  } else if (!dynamic_cast<TFrameObject*>(&Entity)) {
-    // A stick's properties come with the stick dialog.
+  } else if (auto* stick = dynamic_cast<TFrameObject*>(&Entity)) {
+    StickProperties(*stick);
+  } else {
     Entity.DisplayObjectProperties();
   }
   FCAD->UpdateStaticBMP();
+}
+
+void TfrmBuild::StickProperties(TFrameObject& Stick) {
+  auto dialog = CreateForm<TdlgStick>(Stick);
+  std::vector<TFrameObject*> group;
+  if (auto* drawing = dynamic_cast<TEntities*>(Stick.Owner())) {
+    const std::unique_ptr<TDCollectionView> selected = drawing->BuildSelectedCollection();
+    for (TObject* o : *selected)
+      if (auto* s = dynamic_cast<TFrameObject*>(o)) group.push_back(s);
+  }
+  const bool alone = group.empty() || (group.size() == 1 && group.front() == &Stick);
+  dialog->ByGroup = !alone;
+  const int result = dialog->ShowModal();
+  if (alone ? dialog->Changed : (result == mrOk || dialog->Changed)) {
+    // The group takes the settings the dialog offered for all of them.
+    if (!alone)
+      for (TFrameObject* s : group) {
+        if (s == &Stick) continue;
+        s->SetName(Stick.Name());
+        s->SetNoExport(Stick.NoExport());
+        s->SetDoubleDimple(Stick.DoubleDimple());
+        s->SetBoxed(Stick.Boxed());
+        s->SetBoxedEnds(Stick.BoxedEnds());
+        s->SetReinforced(Stick.Reinforced());
+        s->SetExplicitChamferStart(Stick.ExplicitChamferStart());
+        s->SetExplicitChamferEnd(Stick.ExplicitChamferEnd());
+      }
+    if (FFrame) FFrame->Drawing().Flags |= flgModified;
+    FrameChanged();
+  }
 }
 
 void TfrmBuild::FrameChanged() {

@@ -17,6 +17,7 @@
 class TBuildTools;
 class TCmdCADView;
 class TFrame;
+class TFrameObject;
 class TFrameEntities;
 class TGraphicLight;
 class TLayerDropDown;
@@ -78,6 +79,8 @@ class TfrmBuild : public TInternationalForm, public IFrameBuildView {
   void UpdateTitle();
   void FrameChanged();
   void EntityProperties(TObject2D& Entity);
+  // The stick dialog on the stick, or on the selected sticks when more are selected.
+  void StickProperties(TFrameObject& Stick);
   void CurrentLayerChanged();
   void PlaceReferenceLine();
   void RemoveReferenceLine();

@@ -26,6 +26,7 @@
 #include "config/EnvironmentOptions.h"
 #include "dialogs/ConfigWizard.h"
 #include "dialogs/FrameProperties.h"
+#include "dialogs/MorvantaOptions.h"
 #include "dialogs/PlanProperties.h"
 #include "dialogs/ProjectProperties.h"
 #include "dialogs/ProjectPropertiesDlg.h"
@@ -361,6 +362,9 @@ void TfrmMain::BuildActions() {
     box.Execute();
   };
   Action("acConfigurationOptions").OnExecute = [](TAction&) { TdlgConfigWizard::Execute(false); };
+  Action("acOptions").OnExecute = [this](TAction&) {
+    TOptionsDialog::Execute(CAD.get(), [this] { RefreshProjectProperties(); });
+  };
   const std::pair<const char*, int> fileActions[] = {{"acNew", TFileManager::cmdNew},
                                                      {"acOpen", TFileManager::cmdOpen},
                                                      {"acSave", TFileManager::cmdSave},
@@ -374,7 +378,8 @@ void TfrmMain::BuildActions() {
   Action("acLayerManagement").OnExecute = [this](TAction&) {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };
-  EnableWired({"acQuit", "acAbout", "acConfigurationOptions", "acNew", "acOpen", "acSaveAs", "acLayerManagement"});
+  EnableWired(
+      {"acQuit", "acAbout", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs", "acLayerManagement"});
 }
 
 void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
@@ -634,9 +639,13 @@ void TfrmMain::ShowPropertyForm(TForm& Form) {
 }
 
 void TfrmMain::ShowProjectProperties(const TProject& Project) {
-  if (!FProjectProperties) FProjectProperties = std::make_unique<TProjectProperties>();
+  if (!FProjectProperties) FProjectProperties = CreateForm<TProjectProperties>();
   FProjectProperties->ShowDetails(Project);
   ShowPropertyForm(*FProjectProperties);
+}
+
+void TfrmMain::RefreshProjectProperties() {
+  if (FProjectProperties) FProjectProperties->Refresh();
 }
 
 void TfrmMain::HideProjectProperties() {
@@ -755,6 +764,8 @@ void TfrmMain::ProjectClosing() {
   AppState().ActiveProject = nullptr;
   // Automation clients' plans, frames and handles belong to this project.
   ForgetAutomationProject();
+  HideProjectProperties();
+  ProjectPropertiesTab() = 0;  // the next project's summary opens on its first tab
 }
 
 void TfrmMain::ProjectOpened(TProject& Project) {

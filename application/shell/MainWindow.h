@@ -48,6 +48,8 @@ class TfrmMain : public TInternationalForm,
   // ---- IMainWindowServices
   void ShowProjectProperties(const TProject& Project) override;
   void HideProjectProperties() override;
+  // Fills the project's summary again (the options changed the unit system).
+  void RefreshProjectProperties();
   void ClearCurrentCADView() override;
   void ShowPlanTools(std::uint8_t aKind) override;
   void ShowCAD(TEntities& Drawing, std::function<void()> OnCancel) override;

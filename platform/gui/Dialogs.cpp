@@ -108,6 +108,19 @@ bool ChooseFont(TFont& font) {
 
 bool ExecutePrintDialog(TPrintRequest& request) { return Backend().PrintDialog(request); }
 
+namespace {
+TFormImagePrinter& FormImagePrinter() {
+  static TFormImagePrinter printer;
+  return printer;
+}
+}  // namespace
+
+bool PrintFormImage(TForm& form, std::string_view title) {
+  return FormImagePrinter() && FormImagePrinter()(form, title);
+}
+
+void SetFormImagePrinter(TFormImagePrinter printer) { FormImagePrinter() = std::move(printer); }
+
 std::string ExceptionMessage(const std::exception_ptr& error) {
   std::string text;
   try {

@@ -2,6 +2,7 @@
 // Message boxes, input queries and the common dialogs, shown by the back-end
 // in use. Callers wrap long texts themselves where the system does so.
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,13 @@ bool ChooseFont(TFont& font);
 
 // The system's print dialog (or printer setup with request.SetupOnly).
 bool ExecutePrintDialog(TPrintRequest& request);
+
+// Prints the form's picture as its window shows it, on one page of the current printer, scaled
+// to fit; false when no printer took the job or no back-end draws forms. The back-end that draws
+// forms installs the printing routine.
+bool PrintFormImage(TForm& form, std::string_view title);
+using TFormImagePrinter = std::function<bool(TForm& form, std::string_view title)>;
+void SetFormImagePrinter(TFormImagePrinter printer);
 
 // The text an exception shows to the user: its message, given a closing full
 // stop when it ends in a letter or digit.

@@ -164,9 +164,10 @@ TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   EXPECT_TRUE(M->Files().Dirty());
   EXPECT_TRUE(M->Action("acSave").Enabled());
   // Exports, printing and the other later pieces stay disabled until wired.
-  for (const char* Later : {"acExport3D", "acExcelExport", "acPrintReports", "acDXFIn", "acOptions", "acWhatsNew"})
+  for (const char* Later : {"acExport3D", "acExcelExport", "acPrintReports", "acDXFIn", "acWhatsNew"})
     EXPECT_FALSE(M->Action(Later).Enabled()) << Later;
   EXPECT_TRUE(M->Action("acQuit").Enabled());
+  EXPECT_TRUE(M->Action("acOptions").Enabled());
   M.reset();
   EXPECT_EQ(MainWindowServices(), nullptr);
 }

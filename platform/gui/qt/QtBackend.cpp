@@ -19,12 +19,14 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 
+#include "PaintCanvas.h"
 #include "QtCanvas.h"
 #include "QtView.h"
 #include "QtWidgets.h"
@@ -378,11 +380,26 @@ struct TAppState {
   // Kept to the end of the process: Qt must not be torn down among other statics.
   QApplication* App = nullptr;
   TQtBackend* Backend = nullptr;
+  std::unique_ptr<QPrinter> PdfPrinter;  // while print jobs go to a PDF file
 };
 
 TAppState& State() {
   static TAppState s;
   return s;
+}
+
+// The form's picture on one page of the current printer, as large as the page allows.
+bool PrintFormWithQt(TForm& form, std::string_view title) {
+  const TRasterImage image = GrabForm(form);
+  if (image.Width <= 0 || image.Height <= 0) return false;
+  TPrinterSurface job{std::string(title)};
+  if (!job.Active()) return false;
+  const TRect page = job.Canvas().Bounds();
+  const double scale = std::min(double(page.Width()) / image.Width, double(page.Height()) / image.Height);
+  const int w = std::max(1, int(image.Width * scale)), h = std::max(1, int(image.Height * scale));
+  job.Canvas().StretchDraw(TRect{0, 0, w, h}, image);
+  job.EndDoc();
+  return true;
 }
 
 }  // namespace
@@ -399,6 +416,7 @@ void Initialise(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(true);
   s.Backend = new TQtBackend();
   SetBackend(s.Backend);
+  SetFormImagePrinter(&PrintFormWithQt);
   // Idle time: actions update themselves and idle handlers run.
   auto* idle = new QTimer(QCoreApplication::instance());
   idle->setInterval(100);
@@ -421,6 +439,16 @@ TQtFormView* QtViewOf(TForm& form) {
   return dynamic_cast<TQtFormView*>(&form.EnsureView());
 }
 }  // namespace
+
+void UsePdfPrinter(const std::string& pdfPath) {
+  Initialise();
+  State().PdfPrinter.reset();
+  if (pdfPath.empty()) return;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(pdfPath));
+  State().PdfPrinter = std::move(printer);
+}
 
 TRasterImage GrabForm(TForm& form) {
   TQtFormView* view = QtViewOf(form);
@@ -472,6 +500,7 @@ bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath
 // The printer that print jobs use (PaintCanvas.cpp).
 QPrinter* CurrentQtPrinter() {
   Initialise();
+  if (State().PdfPrinter) return State().PdfPrinter.get();
   if (QPrinterInfo::availablePrinters().isEmpty()) return nullptr;
   return &State().Backend->QtPrinters().Printer();
 }

@@ -31,4 +31,8 @@ bool SaveFormImage(TForm& form, const std::string& pngPath);
 // file (Initialise first); false when it cannot be written.
 bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath);
 
+// Print jobs write a PDF file at the path in place of going to a printer (tests, and machines
+// without printers); an empty path gives them back to the printers.
+void UsePdfPrinter(const std::string& pdfPath);
+
 }  // namespace gui::qt
