@@ -58,12 +58,10 @@ TfrmMain& StartCore() {
   return main;
 }
 
+// The builder object, made as the builder scripts' "CADInterface" is.
 automation::Ref<automation::Dispatch> NewBuilderObject() {
-  TScriptInterfaceContext& c = BuilderContext();
-  c.ScriptEntities = BuildingFrameEntities();
-  c.CurrentFrameDisplay = BuildingFrameDisplay();
-  c.ActivePlan = AppState().ActivePlan;
-  return automation::Ref<automation::Dispatch>(new TScriptInterface(c));
+  RegisterBuilderObjects();
+  return TActiveScriptSite().GetItemInfo("CADInterface");
 }
 
 // The classes, registered as the program starts.

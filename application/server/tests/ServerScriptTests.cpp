@@ -285,12 +285,17 @@ WScript.Echo "line " & (lineId > 0) & " " & p.BuildFrame(lineId) & " " & c.Place
 c.PickPoint "Where?", x, y
 WScript.Echo "pick " & IsEmpty(x) & " " & IsEmpty(y)
 CreateObject("Morvanta.ProjectScript").SaySomething
+WScript.Echo "classes " & CreateObject("Morvanta.TemplateManager").TestString & "; " & _
+  TypeName(CreateObject("Morvanta.ScriptInterface")) & "; " & _
+  TypeName(CreateObject("{939131AF-9CF0-4331-BACB-A7925D546468}")) & "; " & _
+  TypeName(CreateObject("{04B2FD58-AE6E-4041-8DB0-F4365A929344}"))
 m.SaveProject "plans.mvp"
 )");
   ASSERT_EQ(r.exit_code, 0) << r.output;
   for (const char* line :
        {"frames 2 1", "max: The maximum frame length must be greater than 0", "assigned True False",
-        "build: Error while running script \"Flaky\"", "next True", "line True False -1", "pick True True", "Hello"})
+        "build: Error while running script \"Flaky\"", "next True", "line True False -1", "pick True True", "Hello",
+        "classes Hello from template manager; IScriptInterface; CmdCADScript; ProjectScript"})
     EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
 
   std::unique_ptr<TProject> job = Open(Dir / "plans.mvp");

@@ -75,9 +75,10 @@ TEST(Vbsrun, ErrorsGoToStandardErrorWithPositionAndFail) {
 }
 
 TEST(Vbsrun, LinesWrittenBeforeAnAbnormalEndAreKept) {
-  // The process is killed while the script runs: what it echoed is already out.
+  // The process is killed while the script runs: what it echoed is already out. The kill comes
+  // late enough for vbsrun, which carries the application's classes, to start on a busy machine.
   fs::path s = writeScript("killed.vbs", "WScript.Echo \"start\"\nDo : Loop\n");
-  std::string cmd = "timeout -s KILL 2 " + quoted(VBSRUN_EXE) + " " + quoted(s.string());
+  std::string cmd = "timeout -s KILL 10 " + quoted(VBSRUN_EXE) + " " + quoted(s.string());
   EXPECT_EQ(testing_support::CommandOutput(cmd), "start\n");
   fs::remove(s);
 }
