@@ -8,6 +8,7 @@
 #include "gui/qt/QtBackend.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
+#include "shell/PluginManager.h"
 #include "shell/Startup.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,12 @@ int main(int argc, char** argv) {
   Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   try {
     TStartup Startup(std::move(Args));
-    gui::TForm& Main = Startup.Start([] { return gui::CreateForm<TfrmMain>(); });
+    // The plug-ins beside the program load once the main window is made, before its first project.
+    gui::TForm& Main = Startup.Start([] {
+      auto Window = gui::CreateForm<TfrmMain>();
+      PluginManager().LoadPlugins();
+      return Window;
+    });
     // The program ends when its main window closes (hidden windows would keep it running).
     Main.OnClose = [Closing = Main.OnClose](gui::TForm& Form, gui::TCloseAction& Action) {
       if (Closing) Closing(Form, Action);
