@@ -3,6 +3,7 @@
 #include "PluginFixture.h"
 
 #include "Plotwell/Commands/CADAddOns.h"
+#include "Plotwell/Coord2D.h"
 #include "config/AppSettings.h"
 #include "gui/Translation.h"
 #include "shell/PluginInterface.h"
@@ -142,4 +143,38 @@ TEST_F(PluginTest, ProgressDataComeFromTheLiveSelectionDialogOnly) {
   d = passed;
   s.Plugin->GetSelectDlgProgressData(d);
   EXPECT_EQ(d.ProgressBar, &marker);
+}
+
+TEST_F(PluginTest, RecordsDescribeTheProjectItsPlansAndFrames) {
+  Files->FirstShow();
+  TPlan& ground = Populate();
+  IProject& project = Job();
+  const RProjectData p = project.ProjectData();
+  EXPECT_FALSE(p.Fail);
+  EXPECT_EQ(p.Name, "new");
+  EXPECT_EQ(p.ExtFloorFasteners, Job().TallyFasteners(pkWallExt));
+
+  const RPlanData plan = static_cast<IPlanData&>(ground).PlanData();
+  EXPECT_EQ(plan.Name, "Ground");
+  ASSERT_EQ(plan.Frames.size(), 2u);
+  EXPECT_EQ(plan.Frames[0].Name, "EW1");
+  auto* frame = dynamic_cast<IFrameData*>(plan.Frames[0].Item);
+  ASSERT_NE(frame, nullptr);
+
+  const RFrameData f = frame->FrameData();
+  EXPECT_EQ(f.Name, "EW1");
+  ASSERT_NE(f.Sticks, nullptr);
+  EXPECT_EQ(f.Sticks->Count(), 2);
+  // The wall's outline on the plan, corner by corner, in the record's corners and its envelope texts.
+  TObject2D& wall = *ground.PlanFrames()[0]->Entity();
+  ASSERT_EQ(f.Envelope.size(), std::size_t(wall.PointCount()));
+  const RPoint2D* corners[] = {&f.Plan.P1, &f.Plan.P2, &f.Plan.P3, &f.Plan.P4};
+  for (int i = 0; i < 4; ++i) {
+    const RPoint2D at = wall.Point(i)->CoordToPoint();
+    EXPECT_EQ(*corners[i], at) << i;
+    EXPECT_EQ(RPoint2D::Create(f.Envelope[std::size_t(i)]), at) << f.Envelope[std::size_t(i)];
+  }
+  const RStickData s = dynamic_cast<IStick&>(*f.Sticks->At(0)).StickData();
+  EXPECT_FALSE(s.Fail);
+  EXPECT_EQ(s.StickType, "Plate");
 }
