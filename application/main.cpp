@@ -12,6 +12,7 @@
 #include "server/AutomationServer.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
+#include "shell/PluginManager.h"
 #include "shell/Startup.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +30,12 @@ int main(int argc, char** argv) {
   Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   try {
     TStartup Startup(std::move(Args));
-    gui::TForm& Main = Startup.Start([] { return gui::CreateForm<TfrmMain>(); });
+    // The plug-ins beside the program load once the main window is made, before its first project.
+    gui::TForm& Main = Startup.Start([] {
+      auto Window = gui::CreateForm<TfrmMain>();
+      PluginManager().LoadPlugins();
+      return Window;
+    });
     // The program's own main window serves automation clients.
     SetAutomationMainWindow(&static_cast<TfrmMain&>(Main));
     // The program ends when its main window closes (hidden windows would keep it running).

@@ -9,6 +9,7 @@
 #include "Plotwell/Object2D.h"
 #include "Plotwell/PolyLine.h"
 #include "Plotwell/Rect2D.h"
+#include "Plotwell/Text.h"
 #include "Routes.h"
 #include "Script.h"
 #include "collections/StreamTypeIds.h"
@@ -211,6 +212,20 @@ void TFrame::Deactivate() {
   TProject_Object::Deactivate();
 }
 
+namespace {
+// The corners and label of a frame's entity on its plan, as plug-ins read them.
+RDwgData EntityDrawing(TObject2D& E) {
+  RDwgData d;
+  RPoint2D* corners[] = {&d.P1, &d.P2, &d.P3, &d.P4};
+  for (int i = 0; i < 4 && i < E.PointCount(); ++i) *corners[i] = E.Point(i)->CoordToPoint();
+  if (auto* s = dynamic_cast<TStick*>(&E); s && s->IDLabel()) {
+    d.TextPosition = s->IDLabel()->Point(0)->CoordToPoint();
+    d.TextAngle = s->IDLabel()->Angle();
+  }
+  return d;
+}
+}  // namespace
+
 RFrameData TFrame::FrameData() {
   RFrameData r;
   r.ID = ID;
@@ -221,8 +236,15 @@ RFrameData TFrame::FrameData() {
   r.Pitch = Pitch;
   r.Elevation = Elevation;
   if (auto* s = dynamic_cast<TStick*>(FEntity)) r.Angle = s->Side1()->Angle();
-  for (int i = 0; i < SourceDrawing().Count(); ++i) r.Sticks.push_back(SourceDrawing().Entity(i));
+  r.Sticks = &SourceDrawing();
   r.FrameExtents = StickExtents();
+  if (FEntity) {
+    for (int i = 0; i < FEntity->PointCount(); ++i) {
+      const RPoint2D p = FEntity->Point(i)->CoordToPoint();
+      r.Envelope.push_back(FloatToStr(p.X) + "," + FloatToStr(p.Y));
+    }
+    r.Plan = EntityDrawing(*FEntity);
+  }
   if (const TConfiguration* c = GetConfiguration()) r.Mode = c->FrameMode;
   return r;
 }

@@ -6,6 +6,7 @@
 
 #include "FrameEntities.h"
 #include "Plotwell/Primitives.h"
+#include "output/PluginRecords.h"
 #include "project/ProjectObject.h"
 
 #include <cstdint>
@@ -56,20 +57,7 @@ IFrameDisplay*& CurrentFrameDisplay();
 
 void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig);
 
-// The plug-in record of a frame.
-struct RFrameData {
-  std::int32_t ID = 0;
-  std::string Name;
-  std::string FrameType;
-  bool ExternalWall = false;
-  std::int32_t Quantity = 0;
-  double Pitch = 0, Angle = 0, Elevation = 0;
-  std::vector<TObject2D*> Sticks;  // the drawing's entities (of the source frame for a clone)
-  TBox FrameExtents;
-  std::string Mode;
-};
-
-class TFrame : public TProject_Object, public IFrame {
+class TFrame : public TProject_Object, public IFrame, public IFrameData {
  public:
   std::int32_t CloneID = -1;
   double Elevation = 0;
@@ -118,7 +106,7 @@ class TFrame : public TProject_Object, public IFrame {
   void Activate() override;
   void Deactivate() override;
   std::string KindString() const { return PlanKindToStr(FKind); }
-  RFrameData FrameData();
+  RFrameData FrameData() override;
   TObject2D* Entity() const { return FEntity; }
   void SetEntity(TObject2D* aEntity) { FEntity = aEntity; }
   std::uint8_t Kind() const { return FKind; }
@@ -161,8 +149,8 @@ class TFrame : public TProject_Object, public IFrame {
   int TallyFasteners(std::uint8_t aKind) override;
   double TallyMaterial(std::uint8_t aKind, bool Plate) override;
   int TallySticks() override;
-  double DistToNearestDimple(const RPoint2D& Where);
-  TBox StickExtents() const;
+  double DistToNearestDimple(const RPoint2D& Where) override;
+  TBox StickExtents() const override;
 
   // ---- script and plug-in services --------------------------------------------------------------
   void AddObject(std::unique_ptr<TObject2D> aObject);
@@ -187,7 +175,7 @@ class TFrame : public TProject_Object, public IFrame {
   // Runs the builder script to make the drawing anew. When the script fails, the frame is left as
   // it was: its entities, status and flags, the current layer and the global frame references.
   void Build();
-  void BuildOperations() { FDrawing->GenerateOperations(); }
+  void BuildOperations() override { FDrawing->GenerateOperations(); }
   std::string GetDefaultScript();
   // The frame's node of the 3D model (VRML 97): placed and turned like its wall, holding the built
   // sticks or, unbuilt, a placeholder box of the wall's length.

@@ -56,8 +56,6 @@ RPoint2D MirroredAbout(const RSeg& L, const RPoint2D& P) {
 
 }  // namespace
 
-IStick::~IStick() = default;
-
 // ---- construction ---------------------------------------------------------------------------------
 
 double TFrameObject::WidthFor(TSectionType aKind, const TConfiguration* aConfig) {

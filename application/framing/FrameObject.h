@@ -32,18 +32,6 @@ enum TFrameFlag : std::uint8_t { flgChamferStart = 1, flgChamferEnd = 2, flgBoxe
 // Which sides of the other sticks ClosestStickSide tests.
 enum class TSideTest : std::uint8_t { stSide1Only, stSide2Only, stAny, stClosestToOther, stFurthestToOther };
 
-// What plug-ins read of a framing stick and of its pieces.
-class IStick {
- public:
-  virtual ~IStick();
-  virtual RStickData RForceStickData() = 0;
-  virtual RStickData StickData() = 0;
-  virtual RStickData BoxingStickData() = 0;
-  virtual RStickData StartBoxData() = 0;
-  virtual RStickData EndBoxData() = 0;
-  virtual double DistToNearestDimple(const RPoint2D& aPoint) = 0;
-};
-
 class TFrameObject : public TStick, public IStick {
  public:
   ~TFrameObject() override;

@@ -5,7 +5,6 @@
 #include "collections/Collections.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,39 +17,6 @@ class TJobInfo : public TObject {
   // JobName as a short string (at most 255 bytes of the ANSI code page).
   void Store(TDStream& S) const;
 };
-
-enum class TExportOrder : std::uint8_t { eoDefault, eoPlatesFirst, eoStudsFirst };
-enum class TValidSelectionType : std::uint8_t {
-  vsProject,
-  vsPlan,
-  vsAnyFrame,
-  vsBuiltFrame,
-  vsModifiedFrame,
-  vsPreProcessedFrame,
-  vsUnbuiltFrame,
-  vsUnknown,
-  vsAtLeastOneFrame
-};
-using TValidSelection = std::uint16_t;  // bits 1 << TValidSelectionType
-
-class TProject_Object;
-
-// A menu entry that a plug-in adds to the selection tree's menu.
-struct TAddMenuData {
-  std::string Text, Where, Hint;
-  std::function<void()> Handler;
-  bool CanSave = false;
-};
-// The progress of a selection being worked through: the walk calls Step once per item done (the
-// selection dialog moves its progress bar) and stops once Cancel is set.
-struct TProgressData {
-  std::function<void()> Step;
-  bool Cancel = false;
-};
-// Called by the selection tree with the selected project objects, whether to ask, and the order
-// in which sticks are to be exported; false stops the walk.
-using TSelectionTreeInterfaceCallbackProc =
-    std::function<bool(const std::vector<TProject_Object*>& aSelection, bool Ask, TExportOrder Order)>;
 
 // What a frame shows of itself to the sorting: its text, its entity's reference number and
 // whether its drawing suppresses reference numbers.

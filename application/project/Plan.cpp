@@ -241,7 +241,7 @@ RPlanData TPlan::PlanData() {
   r.Name = Text;
   r.PlanType = PlanKindToStr(FKind);
   r.Elevation = Elevation;
-  for (TFrame* f : PlanFrames()) r.Frames.push_back({f->FullName(), f});
+  for (TFrame* f : PlanFrames()) r.Frames.push_back({f->FullName(), static_cast<IFrameData*>(f)});
   return r;
 }
 

@@ -46,15 +46,6 @@ struct RStoredFrame {
   std::string NewName;
 };
 
-// The plug-in record of a plan: its frames by full name.
-struct RPlanData {
-  std::int32_t ID = 0;
-  std::string Name;
-  std::string PlanType;
-  double Elevation = 0;
-  std::vector<std::pair<std::string, TFrame*>> Frames;
-};
-
 // What "Export Data" wrote: the files (full paths, in order) and the frames it left out because
 // they are not built ("<plan>-<frame>").
 struct RExportReport {
@@ -66,7 +57,7 @@ struct RExportReport {
 // " (2)", " (3)", ... when Taken holds it already (letter case ignored); the name is added to Taken.
 std::string ExportFolderName(const std::string& PlanName, std::vector<std::string>& Taken);
 
-class TPlan : public TProject_Object, public IFrameOwner {
+class TPlan : public TProject_Object, public IFrameOwner, public IPlanData {
  public:
   double Elevation = 0;
   bool Loaded = false;
@@ -97,7 +88,7 @@ class TPlan : public TProject_Object, public IFrameOwner {
   // A frame entity's selection changed: the tree shows it.
   void StickSelect();
   void FocusSpecCoord();
-  RPlanData PlanData();
+  RPlanData PlanData() override;
 
   std::uint8_t Kind() const { return FKind; }
   TPlanEntities& Drawing() const { return *FDrawing; }

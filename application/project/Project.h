@@ -7,6 +7,7 @@
 
 #include "Plan.h"
 #include "ProjectObject.h"
+#include "output/PluginRecords.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -18,19 +19,6 @@ class TConfiguration;
 class TRootStorage;
 class TSection;
 class TVersionEx;
-
-// The plug-in record of a project: names and the tallies per plan kind.
-struct RProjectData {
-  std::string Name, Client, JobNum;
-  double CreateDate = 0;
-  std::int32_t IntFloorFasteners = 0, ExtFloorFasteners = 0, RoofFasteners = 0, SubfloorFasteners = 0,
-               MiscellaneousFasteners = 0;
-  double PlateMaterialFloorExt = 0, PlateMaterialFloorInt = 0, PlateMaterialRoof = 0, PlateMaterialSubfloor = 0,
-         PlateMaterialMiscellaneous = 0;
-  double StudMaterialFloorExt = 0, StudMaterialFloorInt = 0, StudMaterialRoof = 0, StudMaterialSubfloor = 0,
-         StudMaterialMiscellaneous = 0;
-  bool Fail = false;
-};
 
 // What the new-project dialog chooses for each configuration of a new project; the length of
 // ConfigFiles is the number of configurations (shorter arrays give empty or 0 entries).
@@ -44,7 +32,7 @@ struct TNewProjectDefaults {
 };
 TNewProjectDefaults& NewProjectDefaults();
 
-class TProject : public TProject_Object, public IPlanProject {
+class TProject : public TProject_Object, public IPlanProject, public IProject {
  public:
   std::string Client;
   std::vector<std::unique_ptr<TConfiguration>> Configurations;
@@ -88,7 +76,7 @@ class TProject : public TProject_Object, public IPlanProject {
   void UpdateMappedExplicits();
   // The distinct explicit tool names of all plans in first-seen order; empty when none.
   std::vector<std::string> GetExplicitToolNames();
-  bool ValidExport(std::string& aMessage);
+  bool ValidExport(std::string& aMessage) override;
   // "Export Data": when ValidExport refuses, false with its reasons in aMessage and nothing
   // written; otherwise every plan's built frames into a folder of Root named after the plan
   // (TPlan::Export, ExportFolderName), with what was written and left out in Report.
@@ -98,7 +86,7 @@ class TProject : public TProject_Object, public IPlanProject {
   int TallyFasteners(std::uint8_t aKind) override;
   double TallyMaterial(std::uint8_t aKind, bool Plate) override;
   int TallySticks() override;
-  RProjectData ProjectData();
+  RProjectData ProjectData() override;
   // The project's 3D model: every plan's node in item order.
   void VRML(std::ostream& File);
 

@@ -57,9 +57,6 @@ class IProjectTreeObserver {
   ~IProjectTreeObserver() = default;
 };
 
-// What the selection tree calls with a selected project object.
-using TSelectionTreeCallbackProc = std::function<void(TProject_Object& aObject)>;
-
 class TProject_Object : public TObject {
  public:
   using TItem = std::pair<std::string, TProject_Object*>;

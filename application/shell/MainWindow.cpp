@@ -298,6 +298,7 @@ TfrmMain::TfrmMain() : TInternationalForm("frmMain", DefaultApplicationName) {
 }
 
 TfrmMain::~TfrmMain() {
+  if (PluginManager().Host() == this) PluginManager().SetHost(nullptr);
   if (FIdleHandler) RemoveIdleHandler(FIdleHandler);
   // The project goes while the tree and the CAD view can still let go of it.
   FFiles->CloseProject();
@@ -449,6 +450,7 @@ void TfrmMain::BuildMenus() {
 // ---------------------------------------------------------------- creation, show, activation
 
 void TfrmMain::FormCreate() {
+  PluginManager().SetHost(this);
   CAD->Initialise([]() -> TUtf8Ini& { return SystemIni(); }, PlanClipboardFormat());
   UseFramingEditCommands(*CAD);
   UsePlanClipboardCommands(*CAD);
@@ -768,8 +770,13 @@ void TfrmMain::ProjectClosing() {
   ProjectPropertiesTab() = 0;  // the next project's summary opens on its first tab
 }
 
+gui::TControl& TfrmMain::PluginProjectTree() { return Find("tvProject"); }
+
+void TfrmMain::ZoomPlanExtents() { CAD->ZoomAll(); }
+
 void TfrmMain::ProjectOpened(TProject& Project) {
   AppState().ActiveProject = &Project;
+  PluginManager().SetProject(&Project);
   // A project read from its file may be exported at once (a new one has no folder yet).
   EnableExports(!FFiles->ProjectManager().Untitled());
   Find("tvProject").SetSelected(FTree->View().NodeOf(&Project));

@@ -21,6 +21,7 @@
 #include "forms/InternationalForm.h"
 #include "gui/Actions.h"
 #include "project/MainWindowServices.h"
+#include "shell/PluginManager.h"
 #include "shell/ProjectFiles.h"
 #include "shell/ProjectTree.h"
 
@@ -38,7 +39,8 @@ class TfrmMain : public TInternationalForm,
                  public IMainWindowServices,
                  public IProjectFilesWindow,
                  public IProjectTreeWindow,
-                 public IProjectDialogs {
+                 public IProjectDialogs,
+                 public IPluginHost {
  public:
   using TControl::SetCaption;
 
@@ -86,6 +88,11 @@ class TfrmMain : public TInternationalForm,
   bool EditPlan(TPlan& Plan) override;
   RFrameDialogResult EditFrame(TObject2D& Reference, bool ByGroup) override;
   void OpenBuildWindow(TFrame& Frame) override;
+
+  // ---- IPluginHost: plug-ins add to this window's menus and copy its project tree
+  gui::TForm& PluginMenuForm() override { return *this; }
+  gui::TControl& PluginProjectTree() override;
+  void ZoomPlanExtents() override;
 
   // ---- the pieces
   TProjectFiles& Files() const { return *FFiles; }

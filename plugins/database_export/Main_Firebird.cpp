@@ -58,12 +58,14 @@ bool THandler::ExportAll(void* Data) {
   FFailed = false;
   SelectDialog = PluginInterface->GetSelectDlg(
       [this](IPluginItem* item, bool ask, TExportOrder order) { return EnumProc(item, ask, order); },
-      TValidSelection::vsAnyItem, true, true);
+      TValidSelection{vsProject, vsPlan, vsAnyFrame}, true, true);
   ProgressData = {};
   PluginInterface->GetSelectDlgProgressData(ProgressData);
   bool written = false;
   try {
-    SelectDialog->ShowModal();
+    // An empty selection closes the dialog with the retry result: it is shown again.
+    while (SelectDialog->ShowModal() == gui::mrRetry) {
+    }
     if (DBOK && !FFailed && !Cancelled()) {
       Publish();
       written = true;
@@ -71,6 +73,8 @@ bool THandler::ExportAll(void* Data) {
   } catch (const std::exception& e) {
     gui::MessageDlg(e.what(), gui::TMsgDlgType::mtError, gui::mbOK);
   }
+  SelectDialog.reset();
+  ProgressData = {};
   Generator.reset();
   dmSQL().DeleteDB();  // the working files go on every path
   DBOK = false;
@@ -91,7 +95,7 @@ bool THandler::MakeDatabase() {
   IProject* project = PluginInterface->GetProjectInterface();
   FProject = RProjectData{};
   FProject.Fail = project == nullptr;
-  if (project) project->ProjectData(FProject);
+  if (project) FProject = project->ProjectData();
   if (FProject.Fail) {
     gui::MessageDlg(gui::Translate("Failed to get plugin interface"), gui::TMsgDlgType::mtError, gui::mbOK);
     return false;
@@ -125,13 +129,10 @@ bool THandler::EnumProc(IPluginItem* aSelection, bool, TExportOrder Order) {
 void THandler::WriteItem(IPluginItem* Item, TExportOrder Order, bool& Result) {
   if (dynamic_cast<IProject*>(Item)) {
     Generator->Project(FProject);
-  } else if (auto* plan = dynamic_cast<IPlan*>(Item)) {
-    RPlanData r;
-    plan->PlanData(r);
-    Generator->Plan(r);
-  } else if (auto* frame = dynamic_cast<IFrameEx*>(Item)) {
-    RFrameData r;
-    frame->FrameData(r);
+  } else if (auto* plan = dynamic_cast<IPlanData*>(Item)) {
+    Generator->Plan(plan->PlanData());
+  } else if (auto* frame = dynamic_cast<IFrameData*>(Item)) {
+    const RFrameData r = frame->FrameData();
     frame->BuildOperations();
     Generator->Frame(r);
     std::vector<IStick*> all, plates, studs;
@@ -139,14 +140,9 @@ void THandler::WriteItem(IPluginItem* Item, TExportOrder Order, bool& Result) {
       auto* stick = dynamic_cast<IStick*>(r.Sticks->At(i));
       if (!stick) continue;
       all.push_back(stick);
-      RStickData s;
-      stick->StickData(s);
-      if (s.StickType == "Plate") {
-        plates.push_back(stick);
-      } else {
-        stick->StickData(s);
-        if (s.StickType == "Stud") studs.push_back(stick);
-      }
+      const std::string type = stick->StickData().StickType;
+      if (type == "Plate") plates.push_back(stick);
+      if (type == "Stud") studs.push_back(stick);
     }
     if (Order == eoDefault) {
       ExportStickList(all, Result);
@@ -165,17 +161,15 @@ void THandler::ExportStickList(const std::vector<IStick*>& Sticks, bool& Result)
 }
 
 void THandler::ExportStick(IStick& Stick, bool& Result) {
-  RStickData r;
-  Stick.StickData(r);
+  const RStickData r = Stick.StickData();
   if (r.NoExport) return;
   if (r.Fail) {
     Result = false;
     return;
   }
   Generator->Stick(r);
-  const auto companion = [&](void (IStick::*read)(RStickData&)) {
-    RStickData c;
-    (Stick.*read)(c);
+  const auto companion = [&](RStickData (IStick::*read)()) {
+    const RStickData c = (Stick.*read)();
     if (!c.Fail) Generator->Stick(c);
   };
   if (r.Boxed) {

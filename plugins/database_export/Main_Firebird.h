@@ -20,7 +20,7 @@ class THandler {
   bool DBOK = false;
   std::unique_ptr<TFirebirdGenerate> Generator;
   bool NeedDB = false;
-  gui::TForm* SelectDialog = nullptr;
+  std::shared_ptr<gui::TForm> SelectDialog;
   TProgressData ProgressData;
   bool Blind = false;
   std::string ExportDir;

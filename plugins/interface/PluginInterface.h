@@ -1,5 +1,5 @@
-// The plug-in protocol between the detailing application and its plug-ins: the records in which
-// the application describes a project's items, the interfaces of those items, the automation
+// The plug-in protocol between the detailing application and its plug-ins: the records and item
+// interfaces of PluginRecords.h (whose head states the contract across the boundary), the automation
 // interface `IMorvanta` through which a plug-in builds into the open project, and
 // `IPluginInterface`, handed to a plug-in's `InitPlugin` for every project opened or created.
 // A plug-in is a shared library with the extension ".mvl" exporting `InitPlugin`.
@@ -8,115 +8,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-class TDCollection;
+#include "PluginRecords.h"
+
+class ICADAddons;
 namespace gui {
 class TControl;
 class TForm;
 }  // namespace gui
-
-struct RPoint2D {
-  double X = 0, Y = 0;
-};
-
-// The drawing of an item on its plan; stored as the 89-byte packed record (see DwgDataAsString).
-struct RDwgData {
-  RPoint2D P1, P2, P3, P4;
-  RPoint2D TextPosition;
-  double TextAngle = 0;
-  bool AllowChange = false;
-};
-
-struct RProjectData {
-  std::string Name, Client, JobNum;
-  double CreateDate = 0;  // days since 30 December 1899, as the application keeps dates
-  std::int32_t IntFloorFasteners = 0, ExtFloorFasteners = 0, RoofFasteners = 0, SubfloorFasteners = 0,
-               MiscellaneousFasteners = 0;
-  double PlateMaterialFloorExt = 0, PlateMaterialFloorInt = 0, PlateMaterialRoof = 0, PlateMaterialSubfloor = 0,
-         PlateMaterialMiscellaneous = 0;
-  double StudMaterialFloorExt = 0, StudMaterialFloorInt = 0, StudMaterialRoof = 0, StudMaterialSubfloor = 0,
-         StudMaterialMiscellaneous = 0;
-  bool Fail = false;
-};
-
-struct RPlanData {
-  std::int32_t ID = 0;
-  std::string Name, PlanType;
-  double Elevation = 0;
-  std::vector<std::string> Frames;
-};
-
-struct RFrameExtents {
-  double Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-
-struct RFrameData {
-  std::int32_t ID = 0;
-  std::string Name, FrameType;
-  bool ExternalWall = false;
-  std::int32_t Quantity = 0;
-  double Pitch = 0, Angle = 0, Elevation = 0;
-  // The frame's drawing members; owned by the frame. Members that are sticks answer IStick.
-  const TDCollection* Sticks = nullptr;
-  std::vector<std::string> Envelope;
-  RFrameExtents FrameExtents;
-  RDwgData Plan;
-  std::string Mode;
-};
-
-struct RStickData {
-  std::string Name;
-  double Length = 0;
-  bool Flipped = false;
-  std::uint8_t Flags = 0;
-  bool NoExport = false;
-  std::string StickType;   // "Plate" or "Stud" for the two kinds sorted by the export order
-  std::string Operations;  // the stick's machine operations, as bytes
-  std::string Start, Finish;
-  bool Boxed = false, Reinforced = false, BoxedEnds = false;
-  double ForceLength = 0, ForceOffset = 0;
-  bool ForceTight = false;
-  RDwgData Plan;
-  RPoint2D StartMid, EndMid;
-  bool Fail = false;  // the application could not fill the record
-  std::int32_t SectionID = 0;
-};
-
-// Items of a project as the selection dialog hands them to a plug-in. An item answers the
-// interfaces it has through dynamic_cast.
-class IPluginItem {
- public:
-  virtual ~IPluginItem() = default;
-};
-
-class IProject : public virtual IPluginItem {
- public:
-  virtual void ProjectData(RProjectData& Data) = 0;
-};
-
-class IPlan : public virtual IPluginItem {
- public:
-  virtual void PlanData(RPlanData& Data) = 0;
-};
-
-class IFrameEx : public virtual IPluginItem {
- public:
-  virtual void FrameData(RFrameData& Data) = 0;
-  virtual void BuildOperations() = 0;
-};
-
-class IStick : public virtual IPluginItem {
- public:
-  virtual void RForceStickData(RStickData& Data) = 0;
-  virtual void StickData(RStickData& Data) = 0;
-  virtual void BoxingStickData(RStickData& Data) = 0;
-  virtual void StartBoxData(RStickData& Data) = 0;
-  virtual void EndBoxData(RStickData& Data) = 0;
-};
 
 // The status of an automation call: 0 is success; on failure ErrorDescription says why.
 using TStatus = std::int32_t;
@@ -166,41 +70,79 @@ class EAutomationFailure : public std::runtime_error {
 void CheckStatus(IMorvanta& CAD, TStatus Status);
 
 struct TAddMenuData {
-  std::string Text;
-  std::string Where;  // comma-separated captions of the menu path, "File,Import"
-  std::string Hint;
-  std::function<void(void* Sender)> Handler;
-  bool CanSave = false;
+  std::string Text;   // caption of the new item (translated by the host)
+  std::string Where;  // comma text of the menu path from the menu bar, "File,Import"; empty: the bar
+  std::string Hint;   // translated by the host
+  std::function<void(void* Sender)> Handler;  // called with the clicked menu item
+  bool CanSave = false;                       // the plug-in's own; the host does not read it
 };
 
+// The selection dialog's progress bar and cancel flag, valid while the dialog lives.
 struct TProgressData {
   gui::TControl* ProgressBar = nullptr;
   bool* Cancel = nullptr;
 };
 
+// The order in which a plug-in hands out the sticks of a frame.
 enum TExportOrder : std::uint8_t { eoDefault, eoPlatesFirst, eoStudsFirst };
 
-// Which items the selection dialog accepts as a selection.
-enum class TValidSelection : std::uint8_t { vsAnyItem, vsFrames };
+// The kinds of items a selection may hold.
+enum TValidSelectionType : std::uint8_t {
+  vsProject,
+  vsPlan,
+  vsAnyFrame,
+  vsBuiltFrame,
+  vsModifiedFrame,
+  vsPreProcessedFrame,
+  vsUnbuiltFrame,
+  vsUnknown,
+  vsAtLeastOneFrame  // not a kind: the selection must hold a frame
+};
 
-// The selection dialog's callback: the item, whether more items follow, the chosen order.
-// Returning false stops the enumeration.
-using TEnumProc = std::function<bool(IPluginItem* Selection, bool Ask, TExportOrder Order)>;
+// A set of TValidSelectionType, bit n for member n.
+class TValidSelection {
+ public:
+  constexpr TValidSelection() = default;
+  constexpr TValidSelection(std::initializer_list<TValidSelectionType> Kinds) {
+    for (auto k : Kinds) FBits = std::uint16_t(FBits | (1u << k));
+  }
+  constexpr bool Contains(TValidSelectionType Kind) const { return (FBits >> Kind) & 1u; }
+  constexpr std::uint16_t Bits() const { return FBits; }
 
+ private:
+  std::uint16_t FBits = 0;
+};
+
+// The selection dialog's callback: the item, whether to ask before it (two or more items are
+// selected and it is not the tree's last), the chosen stick order. Returning false stops.
+using TSelectionTreeInterfaceCallbackProc = std::function<bool(IPluginItem* aSelection, bool Ask, TExportOrder Order)>;
+
+// What the application offers a plug-in, one object per project; InitPlugin receives it. The
+// plug-in keeps it alive by keeping the pointer, normally until the next InitPlugin.
 class IPluginInterface {
  public:
   virtual ~IPluginInterface() = default;
   virtual void AddToMenu(const TAddMenuData& R) = 0;
+  // Adds at the top of the main window's popup menu of that name; an unknown name adds nothing.
   virtual void AddToPopupMenu(const std::string& PopupName, const TAddMenuData& R) = 0;
+  // A new automation object on each call (null when the application offers none).
   virtual std::shared_ptr<IMorvanta> GetCADInterface() = 0;
   virtual std::string GetCurrentLanguage() = 0;
+  // The project this object was made for, or null.
   virtual IProject* GetProjectInterface() = 0;
-  // The selection dialog, made but not shown; it lives as long as this interface.
-  virtual gui::TForm* GetSelectDlg(TEnumProc EnumProc, TValidSelection ValidSelection, bool EnumAncestors,
-                                   bool DisplayExportOrder) = 0;
+  // A new selection dialog, not yet shown. The caller shows it modally and frees it by dropping
+  // the pointer; the progress data stay valid while it lives.
+  virtual std::shared_ptr<gui::TForm> GetSelectDlg(TSelectionTreeInterfaceCallbackProc anEnumProc,
+                                                   TValidSelection aValidSelection, bool EnumAncestors,
+                                                   bool DisplayExportOrder) = 0;
+  // The last selection dialog's progress bar and cancel flag; without a live one the record
+  // stays as passed.
   virtual void GetSelectDlgProgressData(TProgressData& Data) = 0;
   virtual bool UsingEncryptedTooling() = 0;
+  virtual void UpdateBuildFormDrawing() = 0;
   virtual void ZoomPlanExtents() = 0;
+  virtual ICADAddons* GetCADAddOns() = 0;
+  // Values in the application's settings file; a read of a missing key answers Default.
   virtual std::string ReadIniString(const std::string& Section, const std::string& Key, const std::string& Default) = 0;
   virtual void WriteIniString(const std::string& Section, const std::string& Key, const std::string& Value) = 0;
   virtual int ReadIniInt(const std::string& Section, const std::string& Key, int Default) = 0;
@@ -210,3 +152,8 @@ class IPluginInterface {
 };
 
 using PPluginInterface = std::shared_ptr<IPluginInterface>;
+
+// The one export every plug-in has; called for every project opened or created.
+extern "C" {
+using TInitPluginProc = void (*)(const PPluginInterface& Plugin);
+}

@@ -8,6 +8,7 @@
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
 #include "Plotwell/Line2D.h"
+#include "TestPlugin.h"
 #include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -19,6 +20,7 @@
 #include "scripting/ApplicationState.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
+#include "shell/PluginManager.h"
 #include "tests/ScratchSettings.h"
 #include "tests/TestProject.h"
 #include "utf8ini/Utf8Ini.h"
@@ -270,4 +272,34 @@ TEST_F(MainWindowTest, PlanImportAsksForThePlanWithTheChoiceDialog) {
   const TObject2D& Line = *Target->Drawing().Entity(Target->Drawing().Count() - 1);
   EXPECT_EQ(Line.Layer()->GetName(), "Imported Lines");
   M->ReleaseCAD();
+}
+
+TEST_F(MainWindowTest, PluginsAreInitialisedForEveryProjectAndAddToTheMenus) {
+  const std::filesystem::path Folder = Scratch.Dir() / "program";
+  std::filesystem::create_directories(Folder);
+  std::filesystem::copy_file(TEST_PLUGIN, Folder / "test.mvl");
+  PluginManager().LoadPlugins(Folder.string());
+  auto State = reinterpret_cast<TTestPluginStateProc>(PluginManager().FindExport("TestPluginState"));
+  ASSERT_NE(State, nullptr);
+  TTestPluginState& S = *State();
+  S.Menus = {TAddMenuData{"Meridian file", "File,Import", "Imports a Meridian file", {}, false}};
+  {
+    auto M = Make();
+    M->SetCloseWithoutQuestions(true);
+    M->Show();  // the first project
+    EXPECT_EQ(S.InitCount, 1);
+    EXPECT_EQ(S.Plugin->GetProjectInterface(), static_cast<IProject*>(M->Files().Project()));
+    M->Files().FileAction(TFileManager::cmdNew);
+    EXPECT_EQ(S.InitCount, 2);
+    EXPECT_EQ(S.Plugin->GetProjectInterface(), static_cast<IProject*>(M->Files().Project()));
+    const TControl& Import = M->Find("miImport");
+    int Items = 0;
+    for (std::size_t i = 0; i < Import.ChildCount(); ++i) Items += Import.Child(i).Caption() == "Meridian file";
+    EXPECT_EQ(Items, 1);  // the second project's item replaced the first's
+    EXPECT_EQ(Import.Child(Import.ChildCount() - 1).Caption(), "Meridian file");
+    M->Close();
+  }
+  S = {};  // nothing of the host stays with the plug-in
+  PluginManager().FreePlugins();
+  EXPECT_EQ(Driver.Report(), "");
 }

@@ -124,15 +124,18 @@ void TStandInPlugin::ClickMenu(const std::string& text) {
   throw std::logic_error("no menu item " + text);
 }
 
-gui::TForm* TStandInPlugin::GetSelectDlg(TEnumProc EnumProc, TValidSelection, bool, bool DisplayExportOrder) {
+std::shared_ptr<gui::TForm> TStandInPlugin::GetSelectDlg(TSelectionTreeInterfaceCallbackProc EnumProc, TValidSelection,
+                                                         bool, bool DisplayExportOrder) {
   Cancel = false;
-  FSelectDlg = gui::CreateForm<TSelectDlg>(*this, std::move(EnumProc), DisplayExportOrder);
-  return FSelectDlg.get();
+  std::shared_ptr<gui::TForm> dlg = gui::CreateForm<TSelectDlg>(*this, std::move(EnumProc), DisplayExportOrder);
+  FSelectDlg = dlg;
+  return dlg;
 }
 
 void TStandInPlugin::GetSelectDlgProgressData(TProgressData& Data) {
-  if (!FSelectDlg) return;
-  Data.ProgressBar = &FSelectDlg->Find("pbProgress");
+  const auto dlg = FSelectDlg.lock();
+  if (!dlg) return;
+  Data.ProgressBar = &dlg->Find("pbProgress");
   Data.Cancel = &Cancel;
 }
 
@@ -156,7 +159,7 @@ void TStandInPlugin::WriteIniBool(const std::string& S, const std::string& K, bo
 
 // ---- selection dialog
 
-TSelectDlg::TSelectDlg(TStandInPlugin& owner, TEnumProc proc, bool displayOrder)
+TSelectDlg::TSelectDlg(TStandInPlugin& owner, TSelectionTreeInterfaceCallbackProc proc, bool displayOrder)
     : gui::TForm("dlgSelect", "Select"), FOwner(owner), FProc(std::move(proc)) {
   using gui::TControlKind;
   Add(TControlKind::RadioGroup, "rgExportOrder").SetCaption("Export Order");
@@ -185,9 +188,9 @@ void TSelectDlg::Export() {
 
 // ---- items
 
-void TTestStick::StickData(RStickData& D) {
+RStickData TTestStick::StickData() {
   if (OnRead) OnRead();
-  D = Data;
+  return Data;
 }
 
 TTestStick& TTestFrame::AddStick(const std::string& name, const std::string& type, std::int32_t section) {
@@ -201,9 +204,10 @@ TTestStick& TTestFrame::AddStick(const std::string& name, const std::string& typ
   return *s;
 }
 
-void TTestFrame::FrameData(RFrameData& D) {
-  D = Data;
+RFrameData TTestFrame::FrameData() {
+  RFrameData D = Data;
   D.Sticks = &Sticks;
+  return D;
 }
 
 }  // namespace standin

@@ -89,11 +89,13 @@ class TStandInPlugin : public IPluginInterface {
   std::shared_ptr<IMorvanta> GetCADInterface() override { return CAD; }
   std::string GetCurrentLanguage() override { return "en"; }
   IProject* GetProjectInterface() override { return Project; }
-  gui::TForm* GetSelectDlg(TEnumProc EnumProc, TValidSelection ValidSelection, bool EnumAncestors,
-                           bool DisplayExportOrder) override;
+  std::shared_ptr<gui::TForm> GetSelectDlg(TSelectionTreeInterfaceCallbackProc EnumProc, TValidSelection ValidSelection,
+                                           bool EnumAncestors, bool DisplayExportOrder) override;
   void GetSelectDlgProgressData(TProgressData& Data) override;
   bool UsingEncryptedTooling() override { return EncryptedTooling; }
+  void UpdateBuildFormDrawing() override {}
   void ZoomPlanExtents() override { ++Zooms; }
+  ICADAddons* GetCADAddOns() override { return nullptr; }
   std::string ReadIniString(const std::string& Section, const std::string& Key, const std::string& Default) override;
   void WriteIniString(const std::string& Section, const std::string& Key, const std::string& Value) override;
   int ReadIniInt(const std::string& Section, const std::string& Key, int Default) override;
@@ -107,20 +109,20 @@ class TStandInPlugin : public IPluginInterface {
 
  private:
   std::unique_ptr<TUtf8Ini> FIni;
-  std::unique_ptr<gui::TForm> FSelectDlg;
+  std::weak_ptr<gui::TForm> FSelectDlg;
 };
 
 // The selection dialog: "btnExport" enumerates the entries, "btnCancel" sets the cancel flag,
 // "rgExportOrder" chooses the order, "pbProgress" counts.
 class TSelectDlg : public gui::TForm {
  public:
-  TSelectDlg(TStandInPlugin& owner, TEnumProc proc, bool displayOrder);
+  TSelectDlg(TStandInPlugin& owner, TSelectionTreeInterfaceCallbackProc proc, bool displayOrder);
   int Enumerated = 0;
 
  private:
   void Export();
   TStandInPlugin& FOwner;
-  TEnumProc FProc;
+  TSelectionTreeInterfaceCallbackProc FProc;
 };
 
 // Test items.
@@ -129,34 +131,38 @@ class TTestStick : public TObject, public IStick {
   RStickData Data;
   RStickData Boxing, Reinforcing, StartBox, EndBox;
   std::function<void()> OnRead;  // runs each time the main record is read
-  void RForceStickData(RStickData& D) override { D = Reinforcing; }
-  void StickData(RStickData& D) override;
-  void BoxingStickData(RStickData& D) override { D = Boxing; }
-  void StartBoxData(RStickData& D) override { D = StartBox; }
-  void EndBoxData(RStickData& D) override { D = EndBox; }
+  RStickData RForceStickData() override { return Reinforcing; }
+  RStickData StickData() override;
+  RStickData BoxingStickData() override { return Boxing; }
+  RStickData StartBoxData() override { return StartBox; }
+  RStickData EndBoxData() override { return EndBox; }
+  double DistToNearestDimple(const RPoint2D&) override { return 0; }
 };
 
-class TTestFrame : public IFrameEx {
+class TTestFrame : public IFrameData {
  public:
   TTestFrame() : Sticks(10, 10) {}
   RFrameData Data;
   TDCollection Sticks;  // owns its members
   int BuildCount = 0;
   TTestStick& AddStick(const std::string& name, const std::string& type, std::int32_t section);
-  void FrameData(RFrameData& D) override;
+  RFrameData FrameData() override;
   void BuildOperations() override { ++BuildCount; }
+  double DistToNearestDimple(const RPoint2D&) override { return 0; }
+  TBox StickExtents() const override { return Data.FrameExtents; }
 };
 
-class TTestPlan : public IPlan {
+class TTestPlan : public IPlanData {
  public:
   RPlanData Data;
-  void PlanData(RPlanData& D) override { D = Data; }
+  RPlanData PlanData() override { return Data; }
 };
 
 class TTestProject : public IProject {
  public:
   RProjectData Data;
-  void ProjectData(RProjectData& D) override { D = Data; }
+  RProjectData ProjectData() override { return Data; }
+  bool ValidExport(std::string&) override { return true; }
 };
 
 }  // namespace standin
