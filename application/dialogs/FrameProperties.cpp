@@ -2,11 +2,15 @@
 
 #include "ConfigPanel.h"
 #include "EditReal.h"
+#include "GridSheet.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/dialogs/LayerDialogs.h"
 #include "Roof/Panel.h"
+#include "ScriptDialogProcs.h"
 #include "SelectTemplate.h"
+#include "automation/SafeArray.h"
+#include "automation/VariantConvert.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
 #include "config/EnvironmentOptions.h"
@@ -41,6 +45,18 @@ std::string MaterialText(double Millimetres) {
   return UseImperial() ? MMToImpStr(Millimetres) : FixedText(Millimetres / 1000, 3) + " m";
 }
 
+// A feature's answer to "GetPosition": an array of its offset and its width.
+std::optional<std::pair<double, double>> PositionOf(const automation::Variant& V) {
+  automation::SafeArray* A = V.isArray() ? V.arrayValue() : nullptr;
+  if (!A || A->dimensions() != 1 || A->size() != 2) return std::nullopt;
+  const std::int32_t Low = A->bound(0).lower;
+  try {
+    return std::make_pair(automation::toDouble(*A->element1(Low)), automation::toDouble(*A->element1(Low + 1)));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 void ScriptNotFound(const std::string& Name) {
   MessageDlg(WrapText(FormatText(Translate("The script file \"%s\" could not be found. Check the scripts directory."),
                                  {Name})),
@@ -61,9 +77,7 @@ TdlgFrame::TdlgFrame() : TdlgTabbed("dlgFrame", "Frame Properties") {
     if (!FReading) UseOwnerClick();
   };
   DeclareBottom();
-  PageControl().OnChange = [this](TControl&) {
-    Find("btnChangeLayer").SetVisible(PageControl().ActivePageIndex() == 0);
-  };
+  PageControl().OnChange = [this](TControl&) { PageChange(); };
   OnActivate = [this](TControl&) { FormActivate(); };
 }
 
@@ -161,6 +175,11 @@ void TdlgFrame::DeclareBottom() {
   Menu.Add(TControlKind::MenuItem, "miPickPlan").SetCaption("Pick from Plan").SetTag(0);
   Menu.Add(TControlKind::MenuItem, "miPickElevation").SetCaption("Pick from Elevation").SetTag(1);
   Menu.Add(TControlKind::MenuItem, "miPickDXF").SetCaption("Pick from DXF").SetTag(2).SetEnabled(false);
+  for (const char* Item : {"miPickPlan", "miPickElevation"})
+    Find(Item).OnClick = [this](TControl& Sender) { PickClick(int(Sender.Tag())); };
+  Find("btnPick").OnMouseDown = [this](TControl& Sender, TMouseButton, TShiftState, int X, int Y) {
+    Find("puPick").Popup(Sender.ClientToScreen({X, Y}));
+  };
   TControl& Script = Bottom.Add(TControlKind::GroupBox, "gbFrameScript")
                          .SetCaption("Frame Script")
                          .SetLayout(TLayoutStyle::lsAbsolute)
@@ -248,6 +267,13 @@ void TdlgFrame::FormActivate() {
     Frame = Display()->GetFrame();
     if (Frame) {
       SetCaption(FormatText("%s - %s", {Caption(), Frame->FullName()}));
+      FScriptProcs = std::make_unique<TScriptDialogProcs>(
+          Frame->Script.get(), [this](TControl&) { PageChange(); }, [this]() -> TControl& { return PageControl(); },
+          [this](bool Value) {
+            Dirty = Value;
+            Invalid = Value;
+            if (Value) SetApplyEnabled(true);
+          });
       BuildingFrameEntities() = nullptr;
       BuildingFrameDisplay() = nullptr;
       try {
@@ -321,7 +347,7 @@ bool TdlgFrame::OpenScript(TScript& Script, bool AutoConfigure) {
       return false;
     }
     if (AutoConfigure && Script.Builder) Script.Builder->AutoConfigure();
-    // The builder's and the features' attribute pages join the dialog here.
+    if (FScriptProcs) FScriptProcs->BuildInspector(Script, *this);
     Find("btnReConfigure").SetEnabled(Script.Builder && Script.Builder->AutoConfigurable);
     return true;
   } catch (...) {
@@ -336,9 +362,80 @@ void TdlgFrame::CloseScript() {
 
 // The pages after "General" and "Configuration" belong to the script's objects.
 void TdlgFrame::RemoveInspectorPages() {
+  if (FScriptProcs)
+    FScriptProcs = std::make_unique<TScriptDialogProcs>(
+        nullptr, [this](TControl&) { PageChange(); }, [this]() -> TControl& { return PageControl(); },
+        [this](bool Value) {
+          Dirty = Value;
+          Invalid = Value;
+          if (Value) SetApplyEnabled(true);
+        });
   TControl& Pages = PageControl();
+  if (Pages.ActivePageIndex() >= 2) Pages.SetActivePageIndex(0);
   while (Pages.ChildCount() > 2) Pages.Remove(Pages.Child(Pages.ChildCount() - 1));
   Find("btnPick").SetEnabled(false);
+}
+
+// The inspector's object shown on the active page, when the page is one of the script's.
+TVBClass* TdlgFrame::CurrentObject() const {
+  if (!FScriptProcs) return nullptr;
+  const TControl* Page = PageControl().ActivePage();
+  for (const auto& Sheet : FScriptProcs->Sheets())
+    if (&Sheet->Sheet() == Page) return static_cast<TVBClass*>(Sheet->GetCurrentObject());
+  return nullptr;
+}
+
+void TdlgFrame::PageChange() {
+  Find("btnChangeLayer").SetVisible(PageControl().ActivePageIndex() == 0);
+  if (!FScriptProcs) return;
+  const TControl* Page = PageControl().ActivePage();
+  for (const auto& Sheet : FScriptProcs->Sheets()) {
+    if (&Sheet->Sheet() != Page) continue;
+    if (Sheet->UseCombo()) Sheet->FocusCombo();
+    const TVBClass* Object = static_cast<TVBClass*>(Sheet->GetCurrentObject());
+    Find("btnPick").SetEnabled(Object != nullptr);
+    Find("miPickPlan").SetEnabled(Object && (Object->Pickable || Object->PickableEx));
+    Find("miPickElevation").SetEnabled(Object && Object->PickableElevation);
+    if (Sheet->btnDefaults) Sheet->btnDefaults->SetEnabled(Object != nullptr);
+  }
+}
+
+void TdlgFrame::PickClick(int Tag) {
+  TVBClass* Object = CurrentObject();
+  TScriptManager* M = FrameScriptManager();
+  if (!Object || !Object->FDispatch || !M || Tag > 1) return;
+  const TGridSheet* Sheet = nullptr;
+  for (const auto& S : FScriptProcs->Sheets())
+    if (&S->Sheet() == PageControl().ActivePage()) Sheet = S.get();
+  std::vector<automation::Variant> Args;
+  if (Tag == 1 || Object->PickableEx)
+    Args.push_back(automation::Variant::fromUtf8(Sheet ? Sheet->GetCurrentCellValue() : std::string()));
+  const char* Routine = Tag == 1 ? "PickElevationPoints" : Object->PickableEx ? "PickEx" : "Pick";
+  M->Call(*Object->FDispatch, Routine, Args);
+  Object->RefreshAttributes();
+  UpdateFeaturePositions();
+  Dirty = true;
+  Invalid = true;
+  SetApplyEnabled(true);
+  if (Sheet) Sheet->GetGrid().Invalidate();
+}
+
+// Each shown feature's position along the frame, as its script reports it: offset and width.
+void TdlgFrame::UpdateFeaturePositions() {
+  TScriptManager* M = FrameScriptManager();
+  if (!FScriptProcs || !M) return;
+  for (const auto& Sheet : FScriptProcs->Sheets()) {
+    TControl& Items = Sheet->GetItems();
+    for (int I = 0; I < Items.ItemCount(); ++I) {
+      auto* Object = static_cast<TVBClass*>(Items.Item(I).Data);
+      if (!Object || !Object->FVisible || !Object->FDispatch || Object == Frame->Script->Builder.get()) continue;
+      const automation::Variant Answer = M->Call(*Object->FDispatch, "GetPosition");
+      if (Answer.isEmpty()) continue;
+      const std::optional<std::pair<double, double>> Pair = PositionOf(Answer);
+      if (!Pair) throw EVBScriptException("Bad position data");
+      Object->SetPosition(Pair->first, Pair->second);
+    }
+  }
 }
 
 void TdlgFrame::SetVisibility() {
@@ -606,9 +703,15 @@ bool TdlgFrame::CloseQuery() {
 }
 
 void TdlgFrame::DoClose(TCloseAction& action) {
+  try {
+    UpdateFeaturePositions();
+  } catch (...) {
+    HandleException();
+  }
   CloseScript();
   if (ModalResult() == mrYes && Dirty) Apply();
   RememberedWidth = ClientWidth();
   RememberedHeight = ClientHeight();
+  FScriptProcs.reset();
   TdlgTabbed::DoClose(action);
 }

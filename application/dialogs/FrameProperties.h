@@ -16,6 +16,8 @@ class TObject2D;
 class TPanelObject;
 class TPlan;
 class TScript;
+class TScriptDialogProcs;
+class TVBClass;
 class IFrameDisplay;
 
 class TdlgFrame : public TdlgTabbed {
@@ -41,6 +43,8 @@ class TdlgFrame : public TdlgTabbed {
 
   TObject2D& Object() const { return *static_cast<TObject2D*>(RefObject); }
   TConfigPanel& Panel() const { return *FPanel; }
+  // The pages of the frame's builder script, once the dialog opened it.
+  TScriptDialogProcs* ScriptProcs() const { return FScriptProcs.get(); }
 
   void Get() override;
   void Apply() override;
@@ -53,6 +57,8 @@ class TdlgFrame : public TdlgTabbed {
   void ReConfigureClick();
   void ChangeLayerClick();
   void MakeDefaultClick();
+  // From plan (0) or from elevation (1): the current object of the page shown picks its position.
+  void PickClick(int Tag);
 
  protected:
   void FormCreate() override;
@@ -69,6 +75,9 @@ class TdlgFrame : public TdlgTabbed {
   bool OpenScript(TScript& Script, bool AutoConfigure);
   void CloseScript();
   void RemoveInspectorPages();
+  void PageChange();
+  TVBClass* CurrentObject() const;
+  void UpdateFeaturePositions();
   void SetVisibility();
   void UpdateEnabledComponents();
   void UpdateConfiguration();
@@ -84,6 +93,7 @@ class TdlgFrame : public TdlgTabbed {
 
   std::unique_ptr<TConfigPanel> FPanel;
   std::unique_ptr<TEditReal> FPitch, FElevation, FEave;
+  std::unique_ptr<TScriptDialogProcs> FScriptProcs;
   bool FReading = false;
   bool FActivated = false;
   bool FShowing = false;

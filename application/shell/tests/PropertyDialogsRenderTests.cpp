@@ -1,5 +1,6 @@
 // The frame, plan and project property dialogs on a project made here, rendered by the Qt back-end
 // offscreen page by page, saved as PNGs for people to look at and checked for what a person sees.
+#include "PropertyScripts.h"
 #include "ShellFixture.h"
 
 #include "Roof/Panel.h"
@@ -9,8 +10,6 @@
 #include "dialogs/tests/LookAtForm.h"
 #include "framing/Script.h"
 #include "scripting/ScriptManager.h"
-
-#include <fstream>
 
 using namespace gui;
 
@@ -23,11 +22,7 @@ class PropertyDialogsRender : public ShellTest {
     Files->FirstShow();
     UseTestMachine();
     Ground = &Populate();
-    std::filesystem::create_directories(Dir / "scripts");
-    std::ofstream(Dir / "scripts" / "Plain.vbs")
-        << "'[MVTA2000-0]\n'[ALL]\nClass TPlain\nEnd Class\nDim Builder\n"
-           "Function Main()\n  Set Builder = New TPlain\n  Set Main = Builder\n"
-           "End Function\nSub Build()\nEnd Sub\n";
+    WritePropertyScripts(Dir / "scripts");
     AppState().ScriptManager =
         std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), (Dir / "scripts/").string());
     AppState().ActivePlan = Ground;
@@ -49,9 +44,9 @@ class PropertyDialogsRender : public ShellTest {
       LookAtForm(Dialog, Name + "_" + std::to_string(I));
     }
   }
-  std::unique_ptr<TdlgFrame> FrameDialog(TObject2D& Reference, bool ByGroup = false) {
+  std::unique_ptr<TdlgFrame> FrameDialog(TObject2D& Reference, bool ByGroup = false, const char* Script = "Plain") {
     auto* Display = dynamic_cast<IFrameDisplay*>(&Reference);
-    Display->GetFrame()->Script = std::make_unique<TScript>("Plain");
+    Display->GetFrame()->Script = std::make_unique<TScript>(Script);
     auto Dialog = CreateForm<TdlgFrame>();
     Dialog->RefObject = &Reference;
     Dialog->ByGroup = ByGroup;
@@ -63,9 +58,10 @@ class PropertyDialogsRender : public ShellTest {
 }  // namespace
 
 TEST_F(PropertyDialogsRender, FrameDialogOfAWallAndOfAGroup) {
-  auto Single = FrameDialog(*Ground->PlanFrames()[0]->Entity());
+  auto Single = FrameDialog(*Ground->PlanFrames()[0]->Entity(), false, "Inspected");
   LookAtPages(*Single, "frame_properties");
-  EXPECT_EQ(Single->Find("cbScript").Text(), "Plain");
+  EXPECT_EQ(Single->Find("cbScript").Text(), "Inspected");
+  EXPECT_EQ(Single->PageControl().ChildCount(), 4u);  // with the builder's and the doors' pages
   EXPECT_EQ(Single->Caption(), "Frame Properties - " + Ground->PlanFrames()[0]->FullName());
   auto Group = FrameDialog(*Ground->PlanFrames()[0]->Entity(), true);
   LookAtPages(*Group, "frame_properties_group");

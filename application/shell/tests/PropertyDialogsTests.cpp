@@ -1,8 +1,7 @@
 // The frame, plan and project property dialogs opened from the project tree on a project made
 // here, driven headlessly as a user would: what each applies, asks and shows.
+#include "PropertyScripts.h"
 #include "ShellFixture.h"
-
-#include <fstream>
 
 #include "Roof/Panel.h"
 #include "config/Configuration.h"
@@ -29,11 +28,7 @@ class PropertyDialogsTest : public ShellTest {
     Files->FirstShow();
     UseTestMachine();
     Ground = &Populate();
-    std::filesystem::create_directories(Dir / "scripts");
-    std::ofstream(Dir / "scripts" / "Plain.vbs")
-        << "'[MVTA2000-0]\n'[ALL]\nClass TPlain\nEnd Class\nDim Builder\n"
-           "Function Main()\n  Set Builder = New TPlain\n  Set Main = Builder\n"
-           "End Function\nSub Build()\nEnd Sub\n";
+    WritePropertyScripts(Dir / "scripts");
     AppState().ScriptManager =
         std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), (Dir / "scripts/").string());
   }
@@ -112,6 +107,34 @@ TEST_F(PropertyDialogsTest, CancelPutsTheFrameBackScriptIncluded) {
   EXPECT_EQ(F.Status(), TBuildStatus::bsBuilt);
   EXPECT_EQ(F.Drawing().Count(), 2);
   EXPECT_EQ(Changes, 0);
+}
+
+TEST_F(PropertyDialogsTest, ScriptPagesEditTheScriptAndCancelPutsItsSettingsBack) {
+  TFrame& F = FrameAt(0);
+  F.Script = std::make_unique<TScript>("Inspected");
+  EditFrameOf(F, [](TFormDriver& u, TdlgFrame& D) {
+    ASSERT_EQ(D.PageControl().ChildCount(), 4u);  // the builder's page and the doors' page
+    u.ActivatePage("pcPage", 3).Click("btnAddTDoor");
+    EXPECT_TRUE(D.Find("btnPick").Enabled());
+    EXPECT_FALSE(D.Find("miPickPlan").Enabled());  // doors cannot be picked
+    u.Click("btnOK");
+  });
+  ASSERT_NE(F.Script->Builder, nullptr);
+  EXPECT_EQ(F.Script->Builder->Attribute("Height")->Value, "2400.5");
+  ASSERT_EQ(F.Script->Features->Count(), 1);
+  EXPECT_DOUBLE_EQ(F.Script->Feature(0)->FOffset, 300);  // its place, asked when the dialog closed
+  EXPECT_DOUBLE_EQ(F.Script->Feature(0)->FWidth, 820);
+  EXPECT_EQ(F.Status(), TBuildStatus::bsRebuild);  // a door more
+  F.SetStatus(TBuildStatus::bsBuilt);
+
+  EditFrameOf(F, [](TFormDriver& u, TdlgFrame& D) {
+    u.ActivatePage("pcPage", 2).EditCell("IGridMain", 1, 0, "3000");
+    EXPECT_EQ(D.Frame->Script->Builder->Attribute("Height")->Value, "3000");
+    EXPECT_TRUE(D.Invalid);
+    u.Click("btnCancel");
+  });
+  EXPECT_EQ(F.Script->Builder->Attribute("Height")->Value, "2400.5");
+  EXPECT_EQ(F.Status(), TBuildStatus::bsBuilt);
 }
 
 TEST_F(PropertyDialogsTest, AConfigurationChangeAsksUnlessTheFrameIsAClone) {
