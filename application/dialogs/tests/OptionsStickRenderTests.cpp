@@ -30,7 +30,7 @@ using testing_support::CommandOutput;
 
 namespace {
 
-class PropertyDialogsRender : public FramingModelTest {
+class OptionsStickRender : public FramingModelTest {
  protected:
   void SetUp() override {
     FramingModelTest::SetUp();
@@ -49,14 +49,14 @@ class PropertyDialogsRender : public FramingModelTest {
 
 }  // namespace
 
-TEST_F(PropertyDialogsRender, OptionsPages) {
+TEST_F(OptionsStickRender, OptionsPages) {
   std::filesystem::create_directories(UserConfigDir());
   auto D = CreateForm<TOptionsDialog>(nullptr);
   D->Get(false);
   LookAtPages(*D, "pcPage", "options");
 }
 
-TEST_F(PropertyDialogsRender, StickDialogSingleAndGroup) {
+TEST_F(OptionsStickRender, StickDialogSingleAndGroup) {
   Config->Stud->Boxable = true;
   Config->Stud->DoubleDimples = true;
   AddTool("Chamfer", 7);
@@ -70,7 +70,7 @@ TEST_F(PropertyDialogsRender, StickDialogSingleAndGroup) {
   }
 }
 
-TEST_F(PropertyDialogsRender, IntersectionsWindowIsPrintedOnThePdfPrinter) {
+TEST_F(OptionsStickRender, IntersectionsWindowIsPrintedOnThePdfPrinter) {
   RClassification Data;
   Data.Intersections[0].Valid = true;
   Data.Intersections[0].Coord = {600, 0};
@@ -96,7 +96,7 @@ TEST_F(PropertyDialogsRender, IntersectionsWindowIsPrintedOnThePdfPrinter) {
   EXPECT_TRUE(std::regex_search(Images, std::regex("\\n +1 +0 image"))) << Images;
 }
 
-TEST_F(PropertyDialogsRender, ProjectSummary) {
+TEST_F(OptionsStickRender, ProjectSummary) {
   TProject Project;
   Project.Build(nullptr, nullptr);
   Project.Text = "Smith House";
@@ -118,7 +118,7 @@ TEST_F(PropertyDialogsRender, ProjectSummary) {
   ProjectPropertiesTab() = 0;
 }
 
-TEST_F(PropertyDialogsRender, ScriptSettingsPages) {
+TEST_F(OptionsStickRender, ScriptSettingsPages) {
   // A stored record: the pages show what the record holds.
   TScript Script("Fx");
   Script.Builder->Attributes.emplace_back("Height", std::make_unique<TVBAttribute>("Height", 5, "2400.5"));
