@@ -41,6 +41,14 @@ std::unique_ptr<TWallObject> TConvertLine2WallObjectBase::CreateNewWallFrameFrom
   return CreateFrameFromLine(*AppState().ActivePlan, aLine, Where, FrameKind());
 }
 
+const TLine2D* ClickedLine(TEntities& Drawing, const TCoord2D& Where, double Pick, std::unique_ptr<TLine2D>& Edge) {
+  TObject2D* hit = Drawing.EntityHit(Where, Pick, nullptr);
+  if (!hit) return nullptr;
+  // Of a rectangle or polygon only the edge under the cursor is converted.
+  if (dynamic_cast<TRect2D*>(hit) || dynamic_cast<TPolygon*>(hit)) Edge = hit->HitLine(Where, Pick, false);
+  return Edge ? Edge.get() : dynamic_cast<const TLine2D*>(hit);
+}
+
 void TConvertLine2WallObjectBase::StateExecute(const RSnapResult& Data, const TCoord2D& CursorPos, std::string_view,
                                                TInfoType Info) {
   ICADCommandRef keep(this);
@@ -55,13 +63,8 @@ void TConvertLine2WallObjectBase::StateExecute(const RSnapResult& Data, const TC
     return;
   }
   const double pick = CmdCAD->CrossHairs ? CmdCAD->CrossHairs->Target() : 0;
-  TObject2D* hit = CmdCAD->Entities()->EntityHit(CursorPos, pick, nullptr);
-  if (!hit) return;
-  // Of a rectangle or polygon only the edge under the cursor is converted.
   std::unique_ptr<TLine2D> edge;
-  if (dynamic_cast<TRect2D*>(hit) || dynamic_cast<TPolygon*>(hit)) edge = hit->HitLine(CursorPos, pick, false);
-  const TLine2D* line = edge ? edge.get() : dynamic_cast<const TLine2D*>(hit);
-  if (line) Convert(*line, CursorPos, Data);
+  if (const TLine2D* line = ClickedLine(*CmdCAD->Entities(), CursorPos, pick, edge)) Convert(*line, CursorPos, Data);
 }
 
 void TConvertLine2WallObjectBase::Convert(const TLine2D& aLine, const TCoord2D& Where, const RSnapResult& Snap) {

@@ -13,7 +13,12 @@
 #include <string>
 
 class TCoord2D;
+class TEntities;
 class TLine2D;
+
+// The line a click converts: the clicked line, or of a clicked rectangle or polygon the edge under
+// the cursor (held in Edge); null for anything else or nothing.
+const TLine2D* ClickedLine(TEntities& Drawing, const TCoord2D& Where, double Pick, std::unique_ptr<TLine2D>& Edge);
 
 class TConvertLine2WallObjectBase : public TPlaceWallCommandBase {
  public:

@@ -1,12 +1,12 @@
 #include "StickPlacementCommands.h"
 
+#include "LineConvertCommands.h"
+
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/DrawArea.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line2D.h"
-#include "Plotwell/Polygon.h"
-#include "Plotwell/Rect2D.h"
 #include "config/Configuration.h"
 #include "config/EnvironmentOptions.h"
 #include "config/ToolActions.h"
@@ -207,13 +207,8 @@ void TLine2FrameObjectCommand::StateExecute(const RSnapResult& Data, const TCoor
     return;
   }
   const double pick = CmdCAD->CrossHairs ? CmdCAD->CrossHairs->Target() : 0;
-  TObject2D* hit = CmdCAD->Entities()->EntityHit(CursorPos, pick, nullptr);
-  if (!hit) return;
-  // Of a rectangle or polygon only the edge under the cursor is converted.
   std::unique_ptr<TLine2D> edge;
-  if (dynamic_cast<TRect2D*>(hit) || dynamic_cast<TPolygon*>(hit)) edge = hit->HitLine(CursorPos, pick, false);
-  const TLine2D* line = edge ? edge.get() : dynamic_cast<const TLine2D*>(hit);
-  if (line) Convert(*line, CursorPos, Data);
+  if (const TLine2D* line = ClickedLine(*CmdCAD->Entities(), CursorPos, pick, edge)) Convert(*line, CursorPos, Data);
 }
 
 void TLine2FrameObjectCommand::Convert(const TLine2D& aLine, const TCoord2D& Where, const RSnapResult& Snap) {
