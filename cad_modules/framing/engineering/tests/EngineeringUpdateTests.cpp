@@ -47,7 +47,9 @@ TEST_F(EngineeringUpdate, OnlyARunOverEveryPanelMarksItsSteps) {
     const std::string s = status();
     EXPECT_EQ(get_record_field(s, 0), both ? "1" : "0") << s;
     EXPECT_EQ(get_record_field(s, 3), both ? "1" : "0") << s;
-    if (!both) EXPECT_EQ(s, "0 0 0 0 0 0 0 EOL");
+    if (!both) {
+      EXPECT_EQ(s, "0 0 0 0 0 0 0 EOL");
+    }
     sds_ssfree(set_);
     set_[0] = set_[1] = 0;
   }
