@@ -26,19 +26,24 @@ void TConvertLine2WallObjectBase::AskForLine() {
 
 void TConvertLine2WallObjectBase::OnActionExecute(TObject*) {
   AskForLine();
-  StartInserting();
-  if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
-  if (CmdCAD->DrawArea) CmdCAD->DrawArea->Invalidate();
-  NeedClick = true;
-  NeedChars = false;
-  NeedCursorPos = false;
-  NeedPaint = true;
+  StartLinePick(*this);
 }
 
 std::unique_ptr<TWallObject> TConvertLine2WallObjectBase::CreateNewWallFrameFromLine(const TLine2D& aLine,
                                                                                      const TCoord2D& Where,
                                                                                      const RSnapResult&) {
   return CreateFrameFromLine(*AppState().ActivePlan, aLine, Where, FrameKind());
+}
+
+void StartLinePick(TCADCommand& Command) {
+  Command.StartInserting();
+  TCmdCADView& view = *Command.CmdCAD;
+  if (view.CrossHairs) view.CrossHairs->Mode = TCrossHairMode::cmSnap;
+  if (view.DrawArea) view.DrawArea->Invalidate();
+  Command.NeedClick = true;
+  Command.NeedChars = false;
+  Command.NeedCursorPos = false;
+  Command.NeedPaint = true;
 }
 
 const TLine2D* ClickedLine(TEntities& Drawing, const TCoord2D& Where, double Pick, std::unique_ptr<TLine2D>& Edge) {

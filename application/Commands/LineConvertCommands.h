@@ -12,12 +12,16 @@
 #include <memory>
 #include <string>
 
+class TCADCommand;
 class TCoord2D;
 class TEntities;
 class TLine2D;
 
 // The line a click converts: the clicked line, or of a clicked rectangle or polygon the edge under
 // the cursor (held in Edge); null for anything else or nothing.
+// Sets a line-converting command to wait for one snapped click.
+void StartLinePick(TCADCommand& Command);
+
 const TLine2D* ClickedLine(TEntities& Drawing, const TCoord2D& Where, double Pick, std::unique_ptr<TLine2D>& Edge);
 
 class TConvertLine2WallObjectBase : public TPlaceWallCommandBase {

@@ -3,7 +3,6 @@
 #include "LineConvertCommands.h"
 
 #include "Plotwell/Commands/CmdCADView.h"
-#include "Plotwell/Commands/DrawArea.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line2D.h"
@@ -185,13 +184,7 @@ void TLine2FrameObjectCommand::AskForLine() {
 
 void TLine2FrameObjectCommand::OnActionExecute(TObject*) {
   AskForLine();
-  StartInserting();
-  if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
-  if (CmdCAD->DrawArea) CmdCAD->DrawArea->Invalidate();
-  NeedClick = true;
-  NeedChars = false;
-  NeedCursorPos = false;
-  NeedPaint = true;
+  StartLinePick(*this);
 }
 
 void TLine2FrameObjectCommand::StateExecute(const RSnapResult& Data, const TCoord2D& CursorPos, std::string_view,

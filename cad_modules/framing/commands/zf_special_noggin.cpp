@@ -133,7 +133,7 @@ void zf_special_noggin::on_add_edit_data() {
   EndDialog(kOk);
 }
 
-// The whole line, not just the name, because two noggins in one library may share a name.
+// Two noggins of one library may share a name, so the choice is held as its library line.
 void zf_special_noggin::on_insert() {
   const int selected = control(kList).ItemIndex();
   if (selected < 0) {
@@ -164,7 +164,7 @@ void zf_special_noggin::insert_chosen() {
   sds_entlast(before);
   sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, picked, RTREAL, factor_, RTREAL, factor_, RTSTR, rotation.c_str(),
               0);
-  // When the insert fails the last entity is still whatever was drawn before: leave it untagged.
+  // Only a block the insert made is tagged; after a failed insert the last entity is an older one.
   if (sds_entlast(after) == RTNORM && !(after[0] == before[0] && after[1] == before[1])) tag_inserted_noggin();
   set_sysvar_integer("expert", expert);
 }

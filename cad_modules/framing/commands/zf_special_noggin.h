@@ -1,5 +1,6 @@
-// c:psn and its list dialog. The inserted block keeps its whole library line in its "panel snx"
-// data, so later steps never have to find the noggin by its name (names may repeat in a library).
+// c:psn: the special noggins of the wall system's library in a list, and the chosen noggin's block
+// placed on a wall. The block's "panel snx" data holds the noggin's library line with the axis it
+// was placed on.
 #pragma once
 
 #include <string>
