@@ -1,0 +1,1 @@
+#include "zf_brace_rack.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// Racking resistance of a braced wall panel.
+namespace zf_brace_rack {}
