@@ -1,1 +1,223 @@
+// Racking resistance of braces, written into their "panel bdata" records.
 #include "zf_brace_rack.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/text_functions.h"
+#include "framing/helpers/geometry_arithmetic.h"
+#include "framing/helpers/job_status.h"
+#include "framing/helpers/unit_texts.h"
+#include "framing/settings/wall_system_file.h"
+
+namespace {
+
+constexpr const char* kBrace = "panel brace";
+constexpr const char* kBdata = "panel bdata";
+
+double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+
+std::string handle_of(const sds_name ent) {
+  std::string handle;
+  get_entity_string(ent, handle, 5);
+  return handle;
+}
+
+}  // namespace
+
+bool zf_brace_rack::belongs_to(const std::string& kind, family f) {
+  switch (f) {
+    case family::strap: return kind == "STRAP";
+    case family::rigid: return kind == "SOLID" || kind == "XBRACE";
+    case family::sheet: return kind == "ABRACE" || kind == "BBRACE";
+  }
+  return false;
+}
+
+double zf_brace_rack::dead_load(const std::string& code, const std::string& load, double h) {
+  const std::string group = get_record_field(load, 4);
+  const double wall = field(load, get_record_field(code, 7) == "I" ? 12 : 11);
+  const double t = ((wall + 0.06) * h * field(load, 6) * 0.000001 + field(group, 3)) * 0.9 - field(group, 5);
+  return t < 0 ? 0 : t;
+}
+
+double zf_brace_rack::lining_value(const std::string& brace_record, const std::string& code) {
+  const std::string lining = get_record_field(code, 8);
+  return field(brace_record, lining == "S" ? 10 : lining == "T" ? 11 : 9);
+}
+
+double zf_brace_rack::strap_capacity(const std::string& material, const std::string& design_code) {
+  if (get_record_field(material, 10) != "LP") return 0;
+  const std::string s = get_record_field(material, 11);
+  const double capacity = field(s, 6) * (field(s, 0) - 5.5) * field(s, 4);
+  return design_code.rfind("AS", 0) == 0 ? capacity * 0.9 : capacity;
+}
+
+double zf_brace_rack::largest_noggin_gap(const std::string& load, double h) {
+  const std::string list = "0 " + get_record_field(load, 9) + " " + format_real(h, 2, 0);
+  std::vector<double> rows;
+  for (int i = 0;; ++i) {
+    const std::string value = get_record_field(list, i);
+    if (value.empty()) break;
+    rows.push_back(text_to_real(value));
+  }
+  std::sort(rows.begin(), rows.end());
+  double gap = 0;
+  for (std::size_t i = 1; i < rows.size(); ++i) gap = std::max(gap, rows[i] - rows[i - 1]);
+  return gap;
+}
+
+zf_brace_rack::limits zf_brace_rack::strap_limits(double joint, double strap, double hold, double h, double l) {
+  return {std::min(joint, strap) * std::cos(std::atan(h / l)), hold * l / h};
+}
+
+zf_brace_rack::limits zf_brace_rack::rigid_limits(double joint, double gap, double spacing, double hold, double h,
+                                                  double l) {
+  return {joint * std::cos(std::atan(gap / std::min(spacing, l))), hold * l / h};
+}
+
+zf_brace_rack::limits zf_brace_rack::sheet_limits(double sheet_value, double hold, double h, double l) {
+  return {sheet_value * 1000 / l, l * hold / h};
+}
+
+void zf_brace_rack::run(const sds_name panels, const sds_name braces) {
+  panels_ = panels;
+  braces_ = braces;
+  get_drawing_unit_factor(unit_factor_);
+  design_code_ = read_design_code();
+  panel_count_ = brace_count_ = 0;
+  sds_sslength(panels_, &panel_count_);
+  sds_sslength(braces_, &brace_count_);
+  for (family f : {family::rigid, family::strap, family::sheet}) family_pass(f);
+}
+
+void zf_brace_rack::family_pass(family f) {
+  for (long i = 0; i < brace_count_; ++i) {
+    sds_name brace;
+    if (sds_ssname(braces_, i, brace) != RTNORM) continue;
+    std::string record, bdata;
+    if (!get_xdata_text(brace, record, 1000, kBrace)) continue;
+    brace_kind_ = get_record_field(record, 2);
+    if (!belongs_to(brace_kind_, f) || !get_xdata_text(brace, bdata, 1000, kBdata)) continue;
+    rack_brace(brace, record, f);
+  }
+}
+
+void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, family f) {
+  panel_values panel;
+  const double l = get_member_length(brace) / unit_factor_;
+  // A panel of no height or a brace of no length would give an infinite or undefined limit: the
+  // brace keeps its record and the user is told which one it is.
+  if (!find_panel(brace, record, f, panel) || panel.h <= 0 || l <= 0) {
+    sds_prompt(("\nBrace " + handle_of(brace) + " lies in no wall panel with a height...\n").c_str());
+    return;
+  }
+  const double hold = holding_force(dead_load(panel.code, panel.load, panel.h), lining_value(record, panel.code));
+  limits result;
+  if (f == family::strap) {
+    result = strap_limits(joint_capacity_, strap_capacity_, hold, panel.h, l);
+  } else if (f == family::rigid) {
+    result = rigid_limits(joint_capacity_, largest_noggin_gap(panel.load, panel.h), field(panel.load, 6), hold,
+                          panel.h, l);
+  } else {
+    result = sheet_limits(field(record, 7), hold, panel.h, l);
+  }
+  std::string bdata;
+  get_xdata_text(brace, bdata, 1000, kBdata);
+  if (get_record_field(bdata, 5) != "EOL") {
+    sds_alert("Error In Brace Data...");
+    return;
+  }
+  set_record_field(bdata, format_real(result.resistance(), 2, 0), 1);
+  set_record_field(bdata, format_real(result.brace, 2, 0), 3);
+  set_record_field(bdata, format_real(result.hold_down, 2, 0), 4);
+  set_xdata_text(brace, kBdata, bdata);
+}
+
+bool zf_brace_rack::find_panel(const sds_name brace, const std::string& record, family f, panel_values& panel) {
+  sds_point c[4], test[2];
+  if (get_entity_corners(brace, c[0], c[1], c[2], c[3]) != RTNORM) return false;
+  if (f == family::sheet) {
+    std::copy(c[0], c[0] + 3, test[0]);
+    std::copy(c[1], c[1] + 3, test[1]);
+  } else {
+    mid_point(c[0], c[2], test[0]);
+    mid_point(c[1], c[3], test[1]);
+  }
+  for (long i = 0; i < panel_count_; ++i) {
+    sds_name ent;
+    sds_point q[4];
+    if (sds_ssname(panels_, i, ent) != RTNORM || get_entity_corners(ent, q[0], q[1], q[2], q[3]) != RTNORM) continue;
+    bool inside = false;
+    for (auto& p : test) {
+      sds_point a, b, d, e, t;
+      std::copy(q[0], q[0] + 3, a);
+      std::copy(q[1], q[1] + 3, b);
+      std::copy(q[3], q[3] + 3, d);
+      std::copy(q[2], q[2] + 3, e);
+      std::copy(p, p + 3, t);
+      inside = inside || is_point_inside_quad(a, b, d, e, t) == 1;
+    }
+    if (inside && panel_qualifies(ent, record, f, panel)) return true;
+  }
+  return false;
+}
+
+bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& record, family f, panel_values& v) {
+  std::string material, material_b;
+  if (!get_xdata_text(ent, v.code, 1000, "panel code") || !get_xdata_text(ent, v.load, 1000, "panel load") ||
+      !get_xdata_text(ent, material, 1000, "panel material") ||
+      !get_xdata_text(ent, material_b, 1000, "panel material b") || !get_xdata_text(ent, v.trace, 1000, "panel trace"))
+    return false;
+  v.materials = material + material_b;
+  if (f == family::sheet) {
+    v.h = (field(v.code, 1) + field(v.code, 2)) / 2;
+    return true;
+  }
+  average_three_fields(v.code, v.h);
+  if (f == family::strap && v.materials.empty()) return false;
+  load_materials(get_record_field(v.trace, 0));
+  look_up("B_PLATE", get_record_field(v.materials, 0), bottom_plate_);
+  look_up("T_PLATE", get_record_field(v.materials, 1), top_plate_);
+  look_up("N_NOGGIN", get_record_field(v.materials, 4), noggin_);
+  if (f == family::rigid)
+    look_up("KBRACE", get_record_field(v.materials, 7), brace_material_);
+  else
+    look_up("SBRACE", get_record_field(v.materials, 8), brace_material_);
+  if (f == family::strap) {
+    strap_capacity_ = strap_capacity(brace_material_, design_code_);
+    if (strap_capacity_ <= 0) return false;
+  }
+  joint_capacity_ = joint_capacity_for(record, brace_kind_);
+  if (joint_capacity_ <= 0 || v.h == 0) return false;
+  if (f == family::rigid)
+    return largest_noggin_gap(v.load, v.h) != 0 && field(v.load, 6) != 0;
+  return true;
+}
+
+void zf_brace_rack::load_materials(const std::string& system) {
+  if (system == loaded_system_ && !material_lines_.empty()) return;
+  loaded_system_ = system;
+  for (const std::string& line : read_lines(system).lines)
+    if (line.compare(0, 8, "MATERIAL") == 0) material_lines_.push_back(line.substr(0, 1509));
+}
+
+void zf_brace_rack::look_up(const std::string& key, const std::string& name, std::string& text) const {
+  for (const std::string& line : material_lines_) {
+    if (get_record_field(line, 2) != key || get_record_field(line, 9) != name) continue;
+    text = line.substr(line.find(key));
+    return;
+  }
+}
+
+double zf_brace_rack::joint_capacity_for(const std::string& record, const std::string& kind) {
+  const std::string code = design_code_, fixing = get_record_field(record, 8);
+  double smallest = joint_.compute_capacity(code, fixing, bottom_plate_);
+  smallest = std::min(smallest, joint_.compute_capacity(code, fixing, top_plate_));
+  smallest = std::min(smallest, joint_.compute_capacity(code, fixing, brace_material_));
+  if (kind == "SOLID" && noggin_.size() > 10) smallest = std::min(smallest, joint_.compute_capacity(code, fixing, noggin_));
+  return smallest;
+}

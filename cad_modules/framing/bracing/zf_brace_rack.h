@@ -1,4 +1,65 @@
+// Racking resistance of braces: for every brace of a set, the limit its fixings and section give
+// and the limit the hold-down of its wall panel gives against overturning, written in newtons
+// into the brace's "panel bdata" record (field 1 the smaller, field 3 the brace limit, field 4
+// the hold-down limit). Three rule families by the brace kind of the "panel brace" record: strap
+// braces (STRAP), rigid braces (SOLID, XBRACE) and sheet braces (ABRACE, BBRACE).
 #pragma once
 
-// Racking resistance of a braced wall panel.
-namespace zf_brace_rack {}
+#include <string>
+#include <vector>
+
+#include "framing/engineering/zf_joint_capacity.h"
+#include "host/sds.h"
+
+class zf_brace_rack {
+ public:
+  enum class family { rigid, strap, sheet };
+
+  // Every brace of the set whose panel is found among the panels; the caller keeps both sets.
+  // A brace with no panel that gives it a height and a length is named on the command line and
+  // keeps its record.
+  void run(const sds_name panels, const sds_name braces);
+
+  // The arithmetic of one brace, in N and mm.
+  struct limits {
+    double brace = 0, hold_down = 0;
+    double resistance() const { return brace < hold_down ? brace : hold_down; }
+  };
+  // The dead load holding the panel down, kN: T of the panel code and panel load records at
+  // height h (never negative).
+  static double dead_load(const std::string& code, const std::string& load, double h);
+  // The lining value Vn of the brace record for the panel code's lining letter.
+  static double lining_value(const std::string& brace_record, const std::string& code);
+  // Tension capacity of a strap's "LP" material text (0 for another shape), N.
+  static double strap_capacity(const std::string& material, const std::string& design_code);
+  // The largest gap between noggin rows (field 9 of the panel load) from 0 up to h, mm.
+  static double largest_noggin_gap(const std::string& load, double h);
+  static limits strap_limits(double joint, double strap, double hold, double h, double l);
+  static limits rigid_limits(double joint, double gap, double spacing, double hold, double h, double l);
+  static limits sheet_limits(double sheet_value, double hold, double h, double l);
+  // "(1000 T + Vn)" of the hold-down limit, N.
+  static double holding_force(double dead_load_kn, double lining) { return 1000 * dead_load_kn + lining; }
+  static bool belongs_to(const std::string& kind, family f);
+
+ private:
+  struct panel_values {
+    std::string code, load, trace, materials;
+    double h = 0;
+  };
+  void family_pass(family f);
+  void rack_brace(const sds_name brace, const std::string& brace_record, family f);
+  bool find_panel(const sds_name brace, const std::string& brace_record, family f, panel_values& panel);
+  bool panel_qualifies(const sds_name panel, const std::string& brace_record, family f, panel_values& values);
+  void load_materials(const std::string& system);
+  void look_up(const std::string& key, const std::string& name, std::string& text) const;
+  double joint_capacity_for(const std::string& brace_record, const std::string& kind);
+
+  const long* panels_ = nullptr;
+  const long* braces_ = nullptr;
+  long panel_count_ = 0, brace_count_ = 0;
+  std::vector<std::string> material_lines_;
+  zf_joint_capacity joint_;
+  double unit_factor_ = 1, joint_capacity_ = 0, strap_capacity_ = 0;
+  std::string loaded_system_, design_code_, brace_kind_;
+  std::string bottom_plate_, top_plate_, noggin_, brace_material_;
+};
