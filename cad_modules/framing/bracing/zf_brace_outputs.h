@@ -12,12 +12,12 @@
 
 // Wind and resistance markers of the current view.
 struct brace_marker_request {
-  int mode = 1;                  // 1 applied wind force, 2 racking resistance
-  std::string wind_force_x;      // Values rows 0, 1, 5 and 6 as shown
+  int mode = 1;              // 1 applied wind force, 2 racking resistance
+  std::string wind_force_x;  // Values rows 0, 1, 5 and 6 as shown
   std::string wind_force_y;
   std::string resistance_x;
   std::string resistance_y;
-  std::string force_unit;        // "kN" or "kip"
+  std::string force_unit;  // "kN" or "kip"
 };
 
 // The selection sets stay owned by the calculation command: a handler uses them while it runs
@@ -26,9 +26,9 @@ struct brace_plan_request {
   std::string force_unit;
   std::array<std::string, 15> values;  // Values rows 0 to 14, each in decimal with 3 decimals
   std::string view_name;
-  std::string earthquake_record;       // "panel earthquake" with its worked fields 7 to 10
-  double density_x = 0, density_y = 0; // drawing units
-  const long* wall_set = nullptr;      // sds_name
+  std::string earthquake_record;        // "panel earthquake" with its worked fields 7 to 10
+  double density_x = 0, density_y = 0;  // drawing units
+  const long* wall_set = nullptr;       // sds_name
   const long* opening_set = nullptr;
   const long* brace_set = nullptr;
 };

@@ -120,8 +120,8 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
   if (f == family::strap) {
     result = strap_limits(joint_capacity_, strap_capacity_, hold, panel.h, l);
   } else if (f == family::rigid) {
-    result = rigid_limits(joint_capacity_, largest_noggin_gap(panel.load, panel.h), field(panel.load, 6), hold,
-                          panel.h, l);
+    result =
+        rigid_limits(joint_capacity_, largest_noggin_gap(panel.load, panel.h), field(panel.load, 6), hold, panel.h, l);
   } else {
     result = sheet_limits(field(record, 7), hold, panel.h, l);
   }
@@ -193,8 +193,7 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   }
   joint_capacity_ = joint_capacity_for(record, brace_kind_);
   if (joint_capacity_ <= 0 || v.h == 0) return false;
-  if (f == family::rigid)
-    return largest_noggin_gap(v.load, v.h) != 0 && field(v.load, 6) != 0;
+  if (f == family::rigid) return largest_noggin_gap(v.load, v.h) != 0 && field(v.load, 6) != 0;
   return true;
 }
 
@@ -218,6 +217,7 @@ double zf_brace_rack::joint_capacity_for(const std::string& record, const std::s
   double smallest = joint_.compute_capacity(code, fixing, bottom_plate_);
   smallest = std::min(smallest, joint_.compute_capacity(code, fixing, top_plate_));
   smallest = std::min(smallest, joint_.compute_capacity(code, fixing, brace_material_));
-  if (kind == "SOLID" && noggin_.size() > 10) smallest = std::min(smallest, joint_.compute_capacity(code, fixing, noggin_));
+  if (kind == "SOLID" && noggin_.size() > 10)
+    smallest = std::min(smallest, joint_.compute_capacity(code, fixing, noggin_));
   return smallest;
 }
