@@ -1,6 +1,7 @@
 // The wall-framing module's command table: 110 rows whose index is the function code the host
 // hands back. Second names of a handler are aliases the user may type instead.
 #include "common/module_frame.h"
+#include "framing/bracing/zf_brace_calc.h"
 #include "framing/commands/pending_handlers.h"
 #include "framing/commands/zf_3d.h"
 #include "framing/commands/zf_auto_break.h"

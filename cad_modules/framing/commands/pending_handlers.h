@@ -56,9 +56,6 @@ struct zf_onpage_summary {
 struct zf_onpage_beams {
   static void run_pob();
 };
-struct zf_brace_calc {
-  static void run_pcw();
-};
 struct zf_onpage_post {
   static void run_pop();
 };

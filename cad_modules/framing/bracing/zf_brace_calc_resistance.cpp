@@ -1,0 +1,210 @@
+// The forces and resistances of the bracing calculation: wind forces from the elevation areas,
+// and the racking resistance of the view's braces and wall linings.
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/text_functions.h"
+#include "framing/helpers/geometry_arithmetic.h"
+#include "framing/helpers/unit_texts.h"
+#include "framing/settings/wall_system_file.h"
+#include "zf_brace_calc.h"
+
+namespace {
+
+double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+
+bool inside_outline(const sds_point c[4], const sds_point p) {
+  sds_point a, b, d, e, t;
+  std::copy(c[0], c[0] + 3, a);
+  std::copy(c[1], c[1] + 3, b);
+  std::copy(c[3], c[3] + 3, d);
+  std::copy(c[2], c[2] + 3, e);
+  std::copy(p, p + 3, t);
+  return is_point_inside_quad(a, b, d, e, t) == 1;
+}
+
+}  // namespace
+
+// ---- wind
+
+double zf_brace_calc::pressure_factor(double r) {
+  if (r <= 1) return 0.96;
+  if (r <= 2) return 0.88;
+  if (r <= 3) return 0.8;
+  if (r >= 4) return 0.72;
+  return 0.8;  // between 3 and 4, and a ratio that is not a number
+}
+
+void zf_brace_calc::wind_pressure_factors(double wall_x, double wall_y, double roof_x, double roof_y, double& a,
+                                          double& b) {
+  const double x = wall_x + roof_x, y = wall_y + roof_y;
+  a = pressure_factor(x / y);
+  b = pressure_factor(y / x);
+}
+
+void zf_brace_calc::wind_forces(const std::string& wind_class, double wall_x, double wall_y, double roof_x,
+                                double roof_y, const std::string& design_code, double& force_x, double& force_y) {
+  const double v = wind_speed_of_class(wind_class), q = 0.0006 * v * v;
+  double a, b;
+  wind_pressure_factors(wall_x, wall_y, roof_x, roof_y, a, b);
+  if (design_code.size() >= 4 && design_code.compare(design_code.size() - 4, 4, "LRFD") == 0) {
+    a *= 1.6;
+    b *= 1.6;
+  }
+  force_x = std::max(0.0, b * q * (wall_y + roof_y));
+  force_y = std::max(0.0, a * q * (wall_x + roof_x));
+}
+
+// ---- the brace library
+
+void zf_brace_calc::read_brace_library() {
+  brace_library = {"BRACE_OPTIONS PLABOARD 300 500 1200 3500 3500 3500 \"Nominal Plasterboard\" EOL",
+                   "BRACE_OPTIONS OSBBOARD 4000 6000 1200 3500 3500 3500 \"12mm OSB Board\" EOL",
+                   "BRACE_CLAD \"Nominal Brick\" 500 1200 3500 3500 3500 EOL"};
+  for (const std::string& line : read_lines(system_name).lines)
+    if (line.compare(0, 13, "BRACE_OPTIONS") == 0 || line.compare(0, 10, "BRACE_CLAD") == 0)
+      brace_library.push_back(line);
+}
+
+void zf_brace_calc::find_board_records(std::string& sheath, std::string& plaster, std::string& cladding) const {
+  sheath.clear();
+  plaster.clear();
+  cladding.clear();
+  for (const std::string& line : brace_library) {
+    const std::string key = get_record_field(line, 1);
+    if (key == "PLABOARD")
+      plaster = line;
+    else if (key == "OSBBOARD")
+      sheath = line;
+    else if (key == cladding_name)
+      cladding = line;
+  }
+}
+
+// ---- the resistance table
+
+void zf_brace_calc::member_extent(const sds_name ent, double& dx, double& dy) const {
+  sds_point a = {0, 0, 0}, b = {0, 0, 0};
+  get_member_end_points(ent, a, b);
+  dx = std::fabs(a[0] - b[0]) / unit_factor;
+  dy = std::fabs(a[1] - b[1]) / unit_factor;
+}
+
+void zf_brace_calc::compute_resistance() {
+  resistance.assign(kResistanceEntries, 0.0);
+  std::vector<std::string> counted;
+  std::string sheath, plaster, cladding;
+  find_board_records(sheath, plaster, cladding);
+  long count = 0;
+  sds_sslength(wall_set, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name wall;
+    sds_point c[4];
+    std::string code;
+    if (sds_ssname(wall_set, i, wall) != RTNORM || get_entity_corners(wall, c[0], c[1], c[2], c[3]) != RTNORM) continue;
+    const bool inside = c[0][0] > view_lower_left[0] && c[0][0] < view_upper_right[0] && c[0][1] > view_lower_left[1] &&
+                        c[0][1] < view_upper_right[1];
+    if (!inside || !get_xdata_text(wall, code, 1000, "panel code")) continue;
+    const double h = (field(code, 1) + field(code, 2)) * 0.5;
+    if (h == 0) continue;
+    double bx = 0, by = 0;
+    brace_resistance(c, bx, by, counted);
+    if (h < 1200) continue;
+    double ox = 0, oy = 0, wx = 0, wy = 0;
+    opening_extent(c, h, ox, oy);
+    member_extent(wall, wx, wy);
+    const double nx = std::max(0.0, wx - ox - bx), ny = std::max(0.0, wy - oy - by);
+    sheath_resistance(code, sheath, h, nx, ny);
+    plasterboard_resistance(code, plaster, h, nx, ny);
+    cladding_resistance(code, cladding, h, nx, ny);
+  }
+}
+
+void zf_brace_calc::brace_resistance(const sds_point c[4], double& bx, double& by, std::vector<std::string>& counted) {
+  bx = by = 0;
+  long count = 0;
+  sds_sslength(brace_set, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name brace;
+    std::string handle, bdata;
+    sds_point b[4], m1, m2;
+    if (sds_ssname(brace_set, i, brace) != RTNORM) continue;
+    get_entity_string(brace, handle, 5);
+    if (std::find(counted.begin(), counted.end(), handle) != counted.end()) continue;
+    if (get_entity_corners(brace, b[0], b[1], b[2], b[3]) != RTNORM) continue;
+    mid_point(b[0], b[2], m1);
+    mid_point(b[1], b[3], m2);
+    if (!inside_outline(c, m1) && !inside_outline(c, m2)) continue;
+    if (!get_xdata_text(brace, bdata, 1000, "panel bdata")) continue;
+    double dx = 0, dy = 0;
+    member_extent(brace, dx, dy);
+    bx += dx;
+    by += dy;
+    const double lb = get_member_length(brace) / unit_factor;
+    const double r = std::max(0.0, field(bdata, 0) * 0.001 * force_factor * field(bdata, 1));
+    if (lb > 0) {
+      resistance[18] += r * dx / lb;
+      resistance[19] += r * dy / lb;
+    }
+    counted.push_back(handle);
+  }
+}
+
+void zf_brace_calc::opening_extent(const sds_point c[4], double h, double& ox, double& oy) {
+  ox = oy = 0;
+  long count = 0;
+  sds_sslength(opening_set, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name opening;
+    std::string record;
+    sds_point centre = {0, 0, 0};
+    if (sds_ssname(opening_set, i, opening) != RTNORM || !get_xdata_text(opening, record, 1000, "panel opening"))
+      continue;
+    get_entity_centre(opening, centre);
+    if (!inside_outline(c, centre) || !(3 * field(record, 3) > h)) continue;
+    double dx = 0, dy = 0;
+    member_extent(opening, dx, dy);
+    ox += dx;
+    oy += dy;
+  }
+}
+
+double zf_brace_calc::lining_strength(const std::string& record, int first, double reference_height,
+                                      const std::string& code, double h) {
+  const std::string letter = get_record_field(code, 8);
+  const int column = letter == "C" ? first : letter == "S" ? first + 1 : letter == "T" ? first + 2 : -1;
+  if (column < 0) return 0;
+  return field(record, column) * reference_height / h;
+}
+
+void zf_brace_calc::sheath_resistance(const std::string& code, const std::string& board, double h, double nx,
+                                      double ny) {
+  const double k = lining_strength(board, 5, field(board, 4), code, h);
+  const int side = get_record_field(code, 7) == "E" ? 0 : 2;
+  const double one = std::min(field(board, 2), k), both = std::min(field(board, 3), k);
+  resistance[side] += one * nx * 0.000001 * force_factor;
+  resistance[side + 7] += one * ny * 0.000001 * force_factor;
+  resistance[side + 1] += both * nx * 0.000001 * force_factor;
+  resistance[side + 8] += both * ny * 0.000001 * force_factor;
+}
+
+void zf_brace_calc::plasterboard_resistance(const std::string& code, const std::string& board, double h, double nx,
+                                            double ny) {
+  const double k = lining_strength(board, 5, field(board, 4), code, h);
+  const bool external = get_record_field(code, 7) == "E";
+  const double v = std::min(field(board, external ? 2 : 3), k);
+  const int entry = external ? 4 : 5;
+  resistance[entry] += v * nx * 0.000001 * force_factor;
+  resistance[entry + 7] += v * ny * 0.000001 * force_factor;
+}
+
+void zf_brace_calc::cladding_resistance(const std::string& code, const std::string& cladding, double h, double nx,
+                                        double ny) {
+  if (get_record_field(code, 7) != "E" || cladding.size() <= 5) return;
+  const double v = std::min(field(cladding, 2), lining_strength(cladding, 4, field(cladding, 3), code, h));
+  resistance[6] += v * nx * 0.000001 * force_factor;
+  resistance[13] += v * ny * 0.000001 * force_factor;
+}
