@@ -1,0 +1,291 @@
+// The bracing calculation over a storey drawn in the host: the area chain, the view's lining and
+// brace resistances, and c:pcw's dialog driven headless.
+#include <gtest/gtest.h>
+
+#include "BraceTestSupport.h"
+#include "common/data_records.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "framing/bracing/zf_brace_area.h"
+#include "framing/bracing/zf_brace_calc.h"
+#include "framing/bracing/zf_brace_outputs.h"
+#include "framing/helpers/tests/HelperTestSupport.h"
+#include "gui/Headless.h"
+#include "gui/qt/QtBackend.h"
+
+namespace {
+
+class BraceCalc : public BraceSession {
+ protected:
+  void SetUp() override {
+    BraceSession::SetUp();
+    reset_brace_outputs();
+  }
+  void TearDown() override {
+    reset_brace_outputs();
+    BraceSession::TearDown();
+  }
+  // The storey: an 8000 by 6000 box of external walls 2400 high at (1000, 1000), lining "C".
+  void storey() {
+    sds_name w;
+    wall(1000, 1000, 9000, 1000, w);
+    wall(9000, 1000, 9000, 7000, w);
+    wall(9000, 7000, 1000, 7000, w);
+    wall(1000, 7000, 1000, 1000, w);
+  }
+  // A dialog object used as the calculation's holder: its sets and view as the command gives them.
+  void holder(zf_brace_calc& calc, std::initializer_list<const long*> walls, std::initializer_list<const long*> braces,
+              std::initializer_list<const long*> openings = {}) {
+    make_set(calc.wall_set, walls);
+    make_set(calc.brace_set, braces);
+    make_set(calc.opening_set, openings);
+    calc.view_upper_right[0] = calc.view_upper_right[1] = 20000;
+    calc.read_brace_library();
+  }
+  // Each list's rows as "text|value".
+  static std::vector<std::string> rows(const gui::TControl& list) {
+    std::vector<std::string> out;
+    for (const gui::TItem& item : list.Items())
+      out.push_back(item.Caption + "|" + (item.SubItems.empty() ? "" : item.SubItems[0]));
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(BraceCalc, AreaChainOfOneStorey) {
+  storey();
+  zf_brace_area area;
+  area.run();
+  EXPECT_EQ(area.view_name, "A");
+  EXPECT_NEAR(area.wall_area_x, 9.6, 1e-6);  // 8 m of upper half-walls, 1.2 m high
+  EXPECT_NEAR(area.wall_area_y, 7.2, 1e-6);
+  EXPECT_NEAR(area.roof_area_x, 4 - 0.25 / 0.363970234, 1e-6);
+  EXPECT_EQ(area.wind_class, "W41");
+  EXPECT_EQ(area.z_max - area.z_min, 2900);  // wall top plus roof rise
+  EXPECT_EQ(get_record_field(area.earthquake_record, 0), "None");
+  EXPECT_TRUE(get_record_field(area.earthquake_record, 7).empty());
+}
+
+TEST_F(BraceCalc, BuildingTallerThanTheSystemAllowsIsWarnedOnce) {
+  system_lines("BUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 2000 EOL\r\n");
+  storey();
+  gui::THeadlessDriver driver;
+  driver.AnswerMessage("The building height exceeds your systems capacity", gui::mrOk);
+  zf_brace_area area;
+  area.run();
+  EXPECT_EQ(driver.Report(), "");
+  EXPECT_EQ(driver.Messages().size(), 1u);
+  EXPECT_EQ(area.maximum_height, 2000);
+}
+
+TEST_F(BraceCalc, LiningResistanceOfOneWall) {
+  sds_name external, internal;
+  wall(1000, 1000, 7000, 1000, external);
+  wall(1000, 3000, 7000, 3000, wall_code(0, 2400, 2400, "I"), wall_load(), internal);
+  zf_brace_calc calc;
+  holder(calc, {external, internal}, {});
+  calc.cladding_name = "Nominal Brick";
+  calc.compute_resistance();
+  // k(OSB) = 3500 x 1200 / 2400 = 1750 N/m over 6000 mm of each wall.
+  EXPECT_NEAR(calc.resistance[0], 10.5, 1e-9);
+  EXPECT_NEAR(calc.resistance[1], 10.5, 1e-9);
+  EXPECT_NEAR(calc.resistance[2], 10.5, 1e-9);  // the internal wall's sheath
+  EXPECT_NEAR(calc.resistance[4], 1.8, 1e-9);   // min(300, 1750) x 6 m
+  EXPECT_NEAR(calc.resistance[5], 3.0, 1e-9);   // internal plasterboard: min(500, 1750)
+  EXPECT_NEAR(calc.resistance[6], 3.0, 1e-9);   // brick on the external wall only
+  for (int y = 7; y <= 13; ++y) EXPECT_EQ(calc.resistance[static_cast<std::size_t>(y)], 0) << y;
+}
+
+TEST_F(BraceCalc, TallOpeningsAndBracesShortenTheLinedLength) {
+  sds_name w, b, third, taller;
+  wall(1000, 1000, 7000, 1000, w);
+  opening(2000, 955, 3000, 1045, 800, third);   // a third of 2400: still lined
+  opening(4000, 955, 5000, 1045, 801, taller);  // taller: 1000 mm less
+  brace(5500, 1000, 6700, 1000, "B1 1 ABRACE 0 0 0 0 6 SC 1000 0 0 EOL", "2 1500 0 0 0 EOL", b);
+  zf_brace_calc calc;
+  holder(calc, {w}, {b}, {third, taller});
+  calc.compute_resistance();
+  EXPECT_NEAR(calc.resistance[0], 1750 * (6000 - 1000 - 1200) * 1e-6, 1e-9);
+  EXPECT_NEAR(calc.resistance[18], 2 * 1.5, 1e-9);  // two braces of 1500 N along X
+  EXPECT_EQ(calc.resistance[19], 0);
+}
+
+TEST_F(BraceCalc, BraceInTwoWallsCountsOnceSplitByDirection) {
+  sds_name a, c, b;
+  // Two walls at 45 degrees drawn over one another, and a brace of 2 kN 1200 long inside both.
+  wall(1000, 1000, 5242.64, 5242.64, a);
+  wall(1000, 1000, 3121.32, 3121.32, c);
+  brace(2000, 2000, 2848.53, 2848.53, "B1 1 STRAP 0 0 0 0 0 SC 1000 0 0 EOL", "1 2000 0 0 0 EOL", b);
+  zf_brace_calc calc;
+  holder(calc, {a, c}, {b});
+  calc.compute_resistance();
+  EXPECT_NEAR(calc.resistance[18], 2 / std::sqrt(2.0), 1e-4);
+  EXPECT_NEAR(calc.resistance[19], 2 / std::sqrt(2.0), 1e-4);
+  // Each wall's lined length is its extent along each axis, less the brace's in the first wall.
+  EXPECT_NEAR(calc.resistance[0], 1750 * (4242.64 - 848.53 + 2121.32) * 1e-6, 1e-4);
+  EXPECT_NEAR(calc.resistance[7], calc.resistance[0], 1e-9);
+}
+
+TEST_F(BraceCalc, NoBracesNoLiningsShowTheWholeWindAsShortageInRed) {
+  storey();
+  write_setting("Zeltwall", "panel boptions", "00000000 None EOL");
+  gui::THeadlessDriver driver;
+  std::vector<std::string> values, facts;
+  bool red = false, save_enabled = true;
+  driver.OnModal("zf_brace_calc", [&](gui::TFormDriver& u) {
+    values = rows(u["1034"]);
+    facts = rows(u["1033"]);
+    red = u["1034"].Font().Color == gui::clRed && u["1033"].Font().Color == gui::clRed;
+    save_enabled = u["1"].Enabled();
+    u.Click(2);
+  });
+  EXPECT_TRUE(zf_brace_calc::calculate());
+  EXPECT_EQ(driver.Report(), "");
+  const std::vector<std::string> golden_values = {"Wind Force 'X' Direction|9.211",
+                                                  "Wind Force 'Y' Direction|11.461",
+                                                  "Earthquake Force|",
+                                                  "Shortage 'X' Direction|9.211",
+                                                  "Shortage 'Y' Direction|11.461",
+                                                  "Total Resistance 'X' Direction|0.000",
+                                                  "Total Resistance 'Y' Direction|0.000",
+                                                  "Brace Resistance 'X' Direction|0.000",
+                                                  "Brace Resistance 'Y' Direction|0.000",
+                                                  "Sheath Resistance 'X' Direction|0.000",
+                                                  "Sheath Resistance 'Y' Direction|0.000",
+                                                  "P/Board Resistance 'X' Direction|0.000",
+                                                  "P/Board Resistance 'Y' Direction|0.000",
+                                                  "Cladding Resistance 'X' Direction|0.000",
+                                                  "Cladding Resistance 'Y' Direction|0.000"};
+  EXPECT_EQ(values, golden_values);
+  const std::vector<std::string> golden_facts = {"Design Code|AS/NZS 4600:2005-S", "Current View|A",
+                                                 "Wind Speed (m/s)|W41",           "Wall Area 'X' (sq m)|9.600",
+                                                 "Wall Area 'Y' (sq m)|7.200",     "Roof Area 'X' (sq m)|3.313",
+                                                 "Roof Area 'Y' (sq m)|2.313",     "Brace Density 'X'|8000.0000",
+                                                 "Brace Density 'Y'|6000.0000"};
+  EXPECT_EQ(facts, golden_facts);
+  EXPECT_TRUE(red);
+  EXPECT_FALSE(save_enabled);
+  // Closed: nothing stored, the bracing results not marked current.
+  EXPECT_EQ(get_record_field(layer_zero_text("panel Status"), 5), "0");
+}
+
+TEST_F(BraceCalc, EarthquakeRowsAndDemandFromTheRecord) {
+  storey();
+  set_layer_zero_text("panel earthquake", "AS1170 C 1 6 0.12 0 0");
+  write_setting("Zeltwall", "panel boptions", "00000000 None EOL");
+  gui::THeadlessDriver driver;
+  std::vector<std::string> values, facts;
+  driver.OnModal("zf_brace_calc", [&](gui::TFormDriver& u) {
+    values = rows(u["1034"]);
+    facts = rows(u["1033"]);
+    u.Click(2);
+  });
+  zf_brace_calc::calculate();
+  // W = 2.5 kN/m over the 28 m of wall; V capped at 2.5 x 0.12 W / 6.
+  ASSERT_EQ(facts.size(), 15u);
+  EXPECT_EQ(facts[9], "Earthquake Code|AS1170");
+  EXPECT_EQ(facts[12], "Fundimental Period|0.063");  // 2.9 m / 46
+  const double w = text_to_real(facts[13].substr(facts[13].find('|') + 1));
+  EXPECT_NEAR(w, 2.5 * 28, 1e-3);
+  EXPECT_EQ(facts[14], "Base Shear Force (kN)|" + format_real(0.05 * w, 2, 3));
+  EXPECT_EQ(values[2], "Earthquake Force|" + format_real(0.05 * w, 2, 3));
+}
+
+TEST_F(BraceCalc, OptionRulesApplyOnlyOnceTheOptionsWereSeen) {
+  storey();
+  gui::THeadlessDriver driver;
+  std::vector<bool> before, after;
+  bool enabled_before = true, enabled_after = false;
+  std::string board_row;
+  driver.OnModal("zf_brace_calc", [&](gui::TFormDriver& u) {
+    gui::TControl& options = u.Form().Find("1035");
+    options.SetVisible(true);  // reached before its tab was shown: acted on by nobody
+    u.CheckItem("1035", 0, true);
+    options.SetVisible(false);
+    for (int i = 0; i < 8; ++i) before.push_back(options.ItemChecked(i));
+    enabled_before = u["1"].Enabled();
+    u.Choose("1040", 1);
+    u.CheckItem("1035", 4, false).CheckItem("1035", 4, true);
+    for (int i = 0; i < 8; ++i) after.push_back(options.ItemChecked(i));
+    enabled_after = u["1"].Enabled();
+    board_row = rows(u["1034"])[11];
+    u.Click(2);
+  });
+  zf_brace_calc::calculate();
+  // The built-in record checks 4, 5 and 7; the unseen check of 0 changed nothing else.
+  EXPECT_EQ(before, (std::vector<bool>{true, false, false, false, true, true, false, true}));
+  EXPECT_FALSE(enabled_before);
+  // Plasterboard checked again unchecks both external sheath options and the cladding.
+  EXPECT_EQ(after, (std::vector<bool>{false, false, false, false, true, true, false, true}));
+  EXPECT_TRUE(enabled_after);
+  // External plasterboard: the two 8 m walls along X at 300 N/m.
+  EXPECT_EQ(board_row, "P/Board Resistance 'X' Direction|" + std::string("4.800"));
+}
+
+TEST_F(BraceCalc, SaveStoresEveryOptionAndStartsTheOutputs) {
+  storey();
+  std::vector<int> marker_modes;
+  int plans = 0;
+  brace_outputs().insert_markers = [&](const brace_marker_request& r) {
+    marker_modes.push_back(r.mode);
+    EXPECT_EQ(r.force_unit, "kN");
+    EXPECT_EQ(r.wind_force_x, "9.211");
+  };
+  brace_outputs().bracing_plan = [&](const brace_plan_request& r) {
+    ++plans;
+    EXPECT_EQ(r.view_name, "A");
+    EXPECT_EQ(r.values[0], "9.211");
+  };
+  gui::THeadlessDriver driver;
+  driver.OnModal("zf_brace_calc", [&](gui::TFormDriver& u) {
+    u.Choose("1040", 1);
+    u.CheckItem("1035", 8, true).CheckItem("1035", 9, true);
+    u.Choose("1050", "Nominal Brick");
+    u.Click(1);
+  });
+  zf_brace_calc::calculate();
+  EXPECT_EQ(driver.Report(), "");
+  // Option 7 (the wind force marker) is stored like the others.
+  std::string stored;
+  read_setting("Zeltwall", "panel boptions", stored);
+  EXPECT_EQ(stored, "00001101 \"Nominal Brick\" EOL");
+  sds_name view;
+  ASSERT_EQ(sds_tblobjname("VIEW", "A", view), RTNORM);
+  EXPECT_EQ(text_of(view, "panel boptions"), "00001101 \"Nominal Brick\" EOL");
+  EXPECT_EQ(marker_modes, (std::vector<int>{1, 2}));
+  EXPECT_EQ(plans, 1);
+  const std::string status = layer_zero_text("panel Status");
+  EXPECT_EQ(get_record_field(status, 5), "1");
+  EXPECT_EQ(get_record_field(status, 6), "1");
+}
+
+TEST_F(BraceCalc, NothingToCalculateSetsNoFlags) {
+  EXPECT_FALSE(zf_brace_calc::calculate());
+  EXPECT_NE(said().find("Sorry...No Items Found..."), std::string::npos);
+  EXPECT_EQ(get_record_field(layer_zero_text("panel Status"), 5), "0");
+}
+
+TEST_F(BraceCalc, InchDrawingShowsKipAndSquareFeet) {
+  set_units(4);
+  sds_name w;
+  const double u = 1 / 25.4;
+  wall(1000 * u, 1000 * u, 9000 * u, 1000 * u, w);
+  wall(9000 * u, 1000 * u, 9000 * u, 7000 * u, w);
+  gui::THeadlessDriver driver;
+  std::vector<std::string> values, facts;
+  std::string caption;
+  driver.OnModal("zf_brace_calc", [&](gui::TFormDriver& u2) {
+    values = rows(u2["1034"]);
+    facts = rows(u2["1033"]);
+    caption = u2["1084"].Caption();
+    u2.Click(2);
+  });
+  zf_brace_calc::calculate();
+  EXPECT_EQ(caption, "All Forces Shown in kip");
+  // The forces worked in kN and shown once in kip; the areas in square feet.
+  EXPECT_EQ(values[0], "Wind Force 'X' Direction|2.071");
+  EXPECT_EQ(values[1], "Wind Force 'Y' Direction|2.577");
+  EXPECT_EQ(facts[2].substr(0, 18), "Wind Speed (mph)|W");
+  EXPECT_EQ(facts[3], "Wall Area 'X' (sq ft)|103.333");
+}

@@ -1,0 +1,91 @@
+// Racking resistance of braces: the rules' arithmetic worked by hand, and the run over braces
+// and panels drawn in the host.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BraceTestSupport.h"
+#include "common/data_records.h"
+#include "framing/bracing/zf_brace_rack.h"
+
+TEST(BraceRackRules, DeadLoadHoldingThePanelDown) {
+  const std::string code = wall_code(0, 2400, 2400), load = wall_load();
+  // ((0.2 + 0.06) x 2400 x 600 x 1e-6 + 2) x 0.9 - 0.5
+  EXPECT_NEAR(zf_brace_rack::dead_load(code, load, 2400), 1.63696, 1e-9);
+  // An internal-mass panel ("I") takes 0.3 kN/m.
+  EXPECT_NEAR(zf_brace_rack::dead_load(wall_code(0, 2400, 2400, "I"), load, 2400), 1.76656, 1e-9);
+  // More uplift than dead load: no holding weight at all.
+  std::string lifted = load;
+  set_record_field(lifted, "0 500 20 2 0 5 0 0 0.5 0 0", 4);
+  EXPECT_EQ(zf_brace_rack::dead_load(code, lifted, 2400), 0);
+}
+
+TEST(BraceRackRules, StrapCapacityOfLippedSection) {
+  // 450 MPa x (32 - 5.5) mm x 1.0 mm, times 0.9 under an AS code only.
+  const std::string strap = "SBRACE 1 2 3 4 5 6 7 8 9 LP \"32 0 0 0 1.0 0 450\"";
+  EXPECT_NEAR(zf_brace_rack::strap_capacity(strap, "AS/NZS 4600:2005-S"), 0.9 * 11925, 1e-9);
+  EXPECT_NEAR(zf_brace_rack::strap_capacity(strap, "BS 5950"), 11925, 1e-9);
+  EXPECT_EQ(zf_brace_rack::strap_capacity("SBRACE 1 2 3 4 5 6 7 8 9 C \"32 0 0 0 1.0 0 450\"", "AS"), 0);
+}
+
+TEST(BraceRackRules, LargestNogginGap) {
+  const struct {
+    const char* rows;
+    double gap;
+  } cases[] = {{"800 1600", 800}, {"1600 1000", 1000}, {"1000 1300", 1100}, {"", 2400}};
+  for (const auto& c : cases) {
+    std::string load = wall_load();
+    set_record_field(load, c.rows, 9);
+    EXPECT_EQ(zf_brace_rack::largest_noggin_gap(load, 2400), c.gap) << c.rows;
+  }
+}
+
+TEST(BraceRackRules, FamilyLimitsOnASquarePanel) {
+  // L = H = 2400: the brace runs at 45 degrees; holding force 2000 N.
+  const auto strap = zf_brace_rack::strap_limits(8000, 10000, 2000, 2400, 2400);
+  EXPECT_NEAR(strap.brace, 8000 / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(strap.hold_down, 2000, 1e-9);
+  EXPECT_NEAR(strap.resistance(), 2000, 1e-9);
+  // Rigid: gap 800 over min(spacing 600, L): cos(atan(800 / 600)) = 0.6.
+  EXPECT_NEAR(zf_brace_rack::rigid_limits(5000, 800, 600, 2000, 2400, 2400).brace, 3000, 1e-9);
+  // Sheet: 6000 over 1200 mm is 5000 N; hold-down 1200 x 2000 / 2400.
+  const auto sheet = zf_brace_rack::sheet_limits(6000, 2000, 2400, 1200);
+  EXPECT_NEAR(sheet.brace, 5000, 1e-9);
+  EXPECT_NEAR(sheet.hold_down, 1000, 1e-9);
+}
+
+using BraceRack = BraceSession;
+
+TEST_F(BraceRack, SheetBraceGetsItsLimitsAndABadRecordIsLeftAlone) {
+  sds_name panel, good, bad, panels, braces;
+  wall(1000, 1000, 5000, 1000, panel);
+  // Field 7: 6000; field 9 (lining "C"): 1000 N.
+  brace(1500, 1000, 2700, 1000, "B1 1 ABRACE 0 0 0 0 6000 SC 1000 0 0 EOL", "1 0 0 0 0 EOL", good);
+  brace(3000, 1000, 4200, 1000, "B2 1 BBRACE 0 0 0 0 6000 SC 1000 0 0 EOL", "1 0 0 0 0 XX", bad);
+  make_set(panels, {panel});
+  make_set(braces, {good, bad});
+  zf_brace_rack().run(panels, braces);
+  // H 2400, L 1200: brace 6000 x 1000 / 1200 = 5000; hold-down 1200 x (1636.96 + 1000) / 2400 = 1318.48.
+  const std::string bdata = text_of(good, "panel bdata");
+  EXPECT_EQ(get_record_field(bdata, 1), "1318");
+  EXPECT_EQ(get_record_field(bdata, 3), "5000");
+  EXPECT_EQ(get_record_field(bdata, 4), "1318");
+  EXPECT_EQ(get_record_field(bdata, 0), "1");
+  EXPECT_EQ(text_of(bad, "panel bdata"), "1 0 0 0 0 XX");
+  EXPECT_NE(said().find("Error In Brace Data..."), std::string::npos);
+  sds_ssfree(panels);
+  sds_ssfree(braces);
+}
+
+TEST_F(BraceRack, BraceInAPanelOfNoHeightIsNamedNotDivided) {
+  sds_name panel, loose, panels, braces;
+  wall(1000, 1000, 5000, 1000, wall_code(0, 0, 0), wall_load(), panel);
+  brace(1500, 1000, 2700, 1000, "B1 1 ABRACE 0 0 0 0 6000 SC 1000 0 0 EOL", "1 0 0 0 0 EOL", loose);
+  make_set(panels, {panel});
+  make_set(braces, {loose});
+  zf_brace_rack().run(panels, braces);
+  EXPECT_EQ(text_of(loose, "panel bdata"), "1 0 0 0 0 EOL");
+  EXPECT_NE(said().find("lies in no wall panel with a height"), std::string::npos);
+  sds_ssfree(panels);
+  sds_ssfree(braces);
+}
