@@ -374,6 +374,8 @@ void zf_brace_calc::on_tab_changed() {
   for (int id : lists) control(id).SetVisible(false);
   if (tab >= 0 && tab < 3) control(lists[tab]).SetVisible(true);
   if (tab == 1) options_seen = true;
+  // The tab bar's view follows the chosen tab when its item is told of the change.
+  if (tab >= 0) control(kTabs).ItemChanged(tab);
   show_values();
 }
 

@@ -289,3 +289,60 @@ TEST_F(BraceCalc, InchDrawingShowsKipAndSquareFeet) {
   EXPECT_EQ(facts[2].substr(0, 18), "Wind Speed (mph)|W");
   EXPECT_EQ(facts[3], "Wall Area 'X' (sq ft)|103.333");
 }
+
+// As a person sees it, on each tab: everything inside the window and its group, nothing that is
+// shown overlapping, the button captions fitting, the chosen list filling the space below the tabs.
+TEST_F(BraceCalc, RendersEachTab) {
+  storey();
+  gui::qt::Initialise();
+  zf_brace_area area;
+  area.run();
+  auto d = gui::CreateForm<zf_brace_calc>();
+  sds_name selection;
+  ASSERT_TRUE(area.take_selection(selection));
+  // The walls alone are enough to fill the lists.
+  sds_ssadd(nullptr, nullptr, d->brace_set);
+  sds_ssadd(nullptr, nullptr, d->opening_set);
+  d->wall_set[0] = selection[0];
+  d->wall_set[1] = selection[1];
+  d->wall_area_x = area.wall_area_x;
+  d->wall_area_y = area.wall_area_y;
+  d->wind_class = area.wind_class;
+  d->view_name = area.view_name;
+  d->view_upper_right[0] = d->view_upper_right[1] = 20000;
+  d->OnInitDialog();
+  const auto screen = [](const gui::TControl& c) {
+    const gui::TPoint p = c.ClientToScreen({0, 0});
+    const gui::TRect r = c.ClientRect();
+    return gui::TRect{p.X, p.Y, p.X + r.Width(), p.Y + r.Height()};
+  };
+  const auto inside = [](const gui::TRect& inner, const gui::TRect& outer) {
+    return inner.Intersect(outer) == inner && !inner.IsEmpty();
+  };
+  gui::ITextMeasurer& m = gui::InstalledFontMeasurer();
+  const char* names[] = {"values", "options", "facts"};
+  const int lists[] = {zf_brace_calc::kValues, zf_brace_calc::kOptions, zf_brace_calc::kFacts};
+  for (int tab = 0; tab < 3; ++tab) {
+    d->control(zf_brace_calc::kTabs).InputItemIndex(tab);  // as a click on the tab
+    (void)gui::qt::GrabForm(*d);                           // the tab bar takes the new tab before the picture
+    ASSERT_TRUE(
+        gui::qt::SaveFormImage(*d, std::string(MV_BINARY_DIR) + "/zeltseries_brace_calc_" + names[tab] + ".png"));
+    const gui::TRect window = screen(*d), group = screen(d->control(zf_brace_calc::kGroup));
+    EXPECT_TRUE(inside(group, window));
+    std::vector<gui::TRect> shown;
+    for (int id : {zf_brace_calc::kTabs, lists[tab], zf_brace_calc::kCladding, zf_brace_calc::kForceUnits,
+                   zf_brace_calc::kSaveInsert, zf_brace_calc::kInsertBrace, zf_brace_calc::kClose}) {
+      EXPECT_TRUE(d->control(id).Visible()) << id;
+      shown.push_back(screen(d->control(id)));
+      EXPECT_TRUE(inside(shown.back(), group)) << names[tab] << " " << id;
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_TRUE(shown[i].Intersect(shown[j]).IsEmpty()) << names[tab] << " " << i << " " << j;
+    for (int other : lists) EXPECT_EQ(d->control(other).Visible(), other == lists[tab]);
+  }
+  for (int id : {zf_brace_calc::kSaveInsert, zf_brace_calc::kInsertBrace, zf_brace_calc::kClose})
+    EXPECT_LT(m.Extent(d->control(id).Font(), d->control(id).Caption()).cx + 8, screen(d->control(id)).Width());
+  const gui::TControl& units = d->control(zf_brace_calc::kForceUnits);
+  EXPECT_LT(m.Extent(units.Font(), units.Caption()).cx, screen(units).Width());
+}
