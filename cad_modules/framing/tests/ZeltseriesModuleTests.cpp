@@ -236,6 +236,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   built.insert("pue");  // asks nothing
   built.insert("pul");  // asks nothing
   built.insert("tmp");  // asks nothing
+  built.insert("pcw");  // finds nothing to calculate in an empty drawing
   // The panel and beam edits and the layout commands: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb", "psa", "pdp", "dp", "pbi", "bi", "pdc"}) {
     built.insert(c);
