@@ -6,6 +6,7 @@
 
 #include "BraceTestSupport.h"
 #include "common/data_records.h"
+#include "common/text/text_functions.h"
 #include "framing/bracing/zf_brace_rack.h"
 
 TEST(BraceRackRules, DeadLoadHoldingThePanelDown) {
@@ -86,6 +87,41 @@ TEST_F(BraceRack, BraceInAPanelOfNoHeightIsNamedNotDivided) {
   zf_brace_rack().run(panels, braces);
   EXPECT_EQ(text_of(loose, "panel bdata"), "1 0 0 0 0 EOL");
   EXPECT_NE(said().find("lies in no wall panel with a height"), std::string::npos);
+  sds_ssfree(panels);
+  sds_ssfree(braces);
+}
+
+// A strap in a wall of the system "BR": its plates and strap section come from the system's
+// MATERIAL lines (the material text starts at the member key, so the shape is the line's field
+// 12 and the dimensions its field 13); the joint is the weakest of the fixing into the plates and
+// the strap; the brace limit is min(joint, strap) along the wall, the hold-down (1000 T + Vn) L / H.
+TEST_F(BraceRack, StrapReadsItsSystemsMaterials) {
+  system_lines(
+      "MATERIAL M1 B_PLATE 3 4 5 6 7 8 BP 10 11 C \"92 35 0 1 1.15 550 550\" EOL\r\n"
+      "MATERIAL M2 T_PLATE 3 4 5 6 7 8 TP 10 11 C \"92 35 0 1 0.75 550 550\" EOL\r\n"
+      "MATERIAL M3 SBRACE 3 4 5 6 7 8 SB 10 11 LP \"32 0 0 0 1.0 300 450\" EOL\r\n"
+      "MATERIAL M4 SBRACE 3 4 5 6 7 8 SB 10 11 LP \"25 0 0 0 0.8 300 450\" EOL\r\n");
+  sds_name panel, strap, panels, braces;
+  wall(1000, 1000, 5000, 1000, panel);
+  // 2400 along the wall: the strap's own length stands in for the diagonal's run.
+  brace(1500, 1000, 3900, 1000, "B1 1 STRAP 0 0 0 0 0 SC12-4 1000 0 0 EOL", "1 0 0 0 0 EOL", strap);
+  make_set(panels, {panel});
+  make_set(braces, {strap});
+  zf_brace_rack().run(panels, braces);
+  const std::string code = "AS/NZS 4600:2005-S";
+  zf_joint_capacity joint;
+  const double plate =
+      std::min(joint.compute_capacity(code, "SC12-4", "T_PLATE 3 4 5 6 7 8 TP 10 11 C \"92 35 0 1 0.75 550 550\" EOL"),
+               joint.compute_capacity(code, "SC12-4", "B_PLATE 3 4 5 6 7 8 BP 10 11 C \"92 35 0 1 1.15 550 550\" EOL"));
+  const double weakest = std::min(
+      plate, joint.compute_capacity(code, "SC12-4", "SBRACE 3 4 5 6 7 8 SB 10 11 LP \"32 0 0 0 1.0 300 450\" EOL"));
+  ASSERT_GT(weakest, 0);
+  // The first SB line: 0.9 x 450 x (32 - 5.5) x 1.0 = 10732.5 N; H = L = 2400 gives cos 45.
+  const double brace_limit = std::min(weakest, 10732.5) / std::sqrt(2.0);
+  const std::string bdata = text_of(strap, "panel bdata");
+  EXPECT_EQ(get_record_field(bdata, 3), format_real(brace_limit, 2, 0));
+  EXPECT_EQ(get_record_field(bdata, 4), "2637");  // (1636.96 + 1000) x 2400 / 2400
+  EXPECT_EQ(get_record_field(bdata, 1), format_real(std::min(brace_limit, 2636.96), 2, 0));
   sds_ssfree(panels);
   sds_ssfree(braces);
 }
