@@ -346,3 +346,52 @@ TEST_F(BraceCalc, RendersEachTab) {
   const gui::TControl& units = d->control(zf_brace_calc::kForceUnits);
   EXPECT_LT(m.Extent(units.Font(), units.Caption()).cx, screen(units).Width());
 }
+
+// What the dialog opens with, from the stored options record and the density check.
+TEST_F(BraceCalc, OpeningStateFromTheStoredRecord) {
+  const struct {
+    const char* record;
+    double length;  // of the storey along X
+    std::vector<bool> checks;
+    const char* cladding;
+    std::size_t value_rows;
+  } cases[] = {
+      // Eight ones check options 0 to 7 as stored: no rule is applied while the list fills.
+      {"11111111 None EOL", 8000, {true, true, true, true, true, true, true, true, false, false, false}, "None", 15},
+      // A cladding no library line carries is dropped.
+      {"00000010 \"Stone Veneer\" EOL",
+       8000,
+       {false, false, false, false, false, false, true, false, false, false, false},
+       "None",
+       15},
+      // A damaged record gives way to the built-in one; a 12 m gap adds the density row.
+      {"00000010 None", 12000, {false, false, false, false, true, true, false, true, false, false, false}, "None", 16},
+  };
+  for (const auto& c : cases) {
+    // A fresh drawing and registry for each case.
+    BraceSession::TearDown();
+    BraceSession::SetUp();
+    sds_name w;
+    wall(1000, 1000, 1000 + c.length, 1000, w);
+    wall(1000 + c.length, 1000, 1000 + c.length, 7000, w);
+    write_setting("Zeltwall", "panel boptions", c.record);
+    gui::THeadlessDriver driver;
+    std::vector<bool> checks;
+    std::string cladding;
+    std::size_t rows_shown = 0;
+    bool red = false;
+    driver.OnModal("zf_brace_calc", [&](gui::TFormDriver& u) {
+      for (int i = 0; i < 11; ++i) checks.push_back(u["1035"].ItemChecked(i));
+      cladding = u["1050"].Text();
+      rows_shown = static_cast<std::size_t>(u["1034"].ItemCount());
+      red = u["1034"].Font().Color == gui::clRed;
+      u.Click(2);
+    });
+    zf_brace_calc::calculate();
+    EXPECT_EQ(driver.Report(), "") << c.record;
+    EXPECT_EQ(checks, c.checks) << c.record;
+    EXPECT_EQ(cladding, c.cladding) << c.record;
+    EXPECT_EQ(rows_shown, c.value_rows) << c.record;
+    EXPECT_TRUE(c.value_rows == 15 || red) << c.record;  // the density failure shows in red
+  }
+}
