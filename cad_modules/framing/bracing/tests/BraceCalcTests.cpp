@@ -395,3 +395,35 @@ TEST_F(BraceCalc, OpeningStateFromTheStoredRecord) {
     EXPECT_TRUE(c.value_rows == 15 || red) << c.record;  // the density failure shows in red
   }
 }
+
+// Floor members above the lowest wall base add their loads to the seismic weight; a side bearer
+// carries half the joist spacing.
+TEST_F(BraceCalc, FloorMembersAddToTheSeismicWeight) {
+  const struct {
+    const char* kind;
+    double weight;
+  } cases[] = {
+      // Walls: 2.5 kN/m over 28 m. Joist 4 m at 600: G += ((0.5 + 0.2) x 0.6 + 0.00981 x 10) x 4 = 2.0724,
+      // Q += 1.5 x 0.6 x 4 = 3.6, W = G + 0.3 Q.
+      {"zf_joist", 70 + 2.0724 + 0.3 * 3.6},
+      {"zf_sbearer", 70 + 1.2324 + 0.3 * 1.8},
+  };
+  for (const auto& c : cases) {
+    BraceSession::TearDown();
+    BraceSession::SetUp();
+    storey();
+    set_layer_zero_text("panel earthquake", "AS1170 C 1 6 0.12 0 0");
+    sds_point a = {2000, 3000, 0}, b = {6000, 3000, 0};
+    sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+    ASSERT_EQ(sds_entmake(line), RTNORM);
+    sds_relrb(line);
+    sds_name member;
+    sds_entlast(member);
+    set_xdata_text(member, c.kind, "1");
+    set_xdata_text(member, "zeltfloor", "F 1 2 3 4 5 600 7 8 9 10 11 12 100 14 0.5 1.5 0.2 0 EOL");
+    set_xdata_text(member, "zf_member", "M 1 2 3 4 5 6 7 8 9 10 11 12 13 14 10 EOL");
+    zf_brace_area area;
+    area.run();
+    EXPECT_EQ(get_record_field(area.earthquake_record, 8), format_real(c.weight, 2, 3)) << c.kind;
+  }
+}
