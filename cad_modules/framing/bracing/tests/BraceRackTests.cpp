@@ -125,3 +125,40 @@ TEST_F(BraceRack, StrapReadsItsSystemsMaterials) {
   sds_ssfree(panels);
   sds_ssfree(braces);
 }
+
+// Rigid braces: the joint limit is taken across the largest noggin gap (800) over the stud
+// spacing (600), cos(atan(800 / 600)) = 0.6; a K brace (SOLID) also fixes into the noggin, whose
+// thin material then governs, an X brace does not.
+TEST_F(BraceRack, RigidBraceJointAcrossTheNogginGap) {
+  const std::string plate = "B_PLATE 3 4 5 6 7 8 BP 10 11 C \"92 35 0 1 1.15 550 550\" EOL";
+  const std::string top = "T_PLATE 3 4 5 6 7 8 TP 10 11 C \"92 35 0 1 1.15 550 550\" EOL";
+  const std::string noggin = "N_NOGGIN 3 4 5 6 7 8 NG 10 11 C \"92 35 0 1 0.55 550 550\" EOL";
+  const std::string kbrace = "KBRACE 3 4 5 6 7 8 KB 10 11 C \"92 35 0 1 1.15 550 550\" EOL";
+  system_lines("MATERIAL M1 " + plate + "\r\nMATERIAL M2 " + top + "\r\nMATERIAL M3 " + noggin + "\r\nMATERIAL M4 " +
+               kbrace + "\r\n");
+  const std::string code = "AS/NZS 4600:2005-S";
+  zf_joint_capacity joint;
+  const double members =
+      std::min({joint.compute_capacity(code, "SC12-2", plate), joint.compute_capacity(code, "SC12-2", top),
+                joint.compute_capacity(code, "SC12-2", kbrace)});
+  const double with_noggin = std::min(members, joint.compute_capacity(code, "SC12-2", noggin));
+  ASSERT_LT(with_noggin, members);
+  const struct {
+    const char* kind;
+    double joint;
+  } cases[] = {{"SOLID", with_noggin}, {"XBRACE", members}};
+  for (const auto& c : cases) {
+    sds_name panel, rigid, panels, braces;
+    wall(1000, 1000, 5000, 1000, panel);
+    brace(1500, 1000, 3900, 1000, std::string("B1 1 ") + c.kind + " 0 0 0 0 0 SC12-2 1000 0 0 EOL", "1 0 0 0 0 EOL",
+          rigid);
+    make_set(panels, {panel});
+    make_set(braces, {rigid});
+    zf_brace_rack().run(panels, braces);
+    EXPECT_EQ(get_record_field(text_of(rigid, "panel bdata"), 3), format_real(c.joint * 0.6, 2, 0)) << c.kind;
+    sds_ssfree(panels);
+    sds_ssfree(braces);
+    sds_entdel(panel);
+    sds_entdel(rigid);
+  }
+}
