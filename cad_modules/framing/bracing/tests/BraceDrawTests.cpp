@@ -8,6 +8,7 @@
 
 #include "BraceDrawingSupport.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "framing/bracing/zf_brace_draw.h"
 
@@ -101,6 +102,21 @@ TEST_F(BraceDraw, KBraceSpansTheAllowedBaysAndTurnsTheFarStud) {
     EXPECT_EQ(racked, std::vector<std::string>{std::string("1 1 ") + kCode + " TRACE"});
     EXPECT_EQ(fields_of(layer_zero_text("panel Status")), "1 1 1 1 1 0 0 EOL");
   }
+}
+
+// In an inch drawing every millimetre of the records and the wall system file is 1/25.4 inch: the
+// same panel and studs drawn in inches give the same K brace, 7 mm (0.28 in) either side of its line.
+TEST_F(BraceDraw, InchDrawingScalesEveryLength) {
+  set_sysvar_integer("LUNITS", 4);
+  sds_entdel(panel_);
+  const double k = 1 / 25.4;
+  panel(0, 3600 * k, 0, 90 * k, {{"panel code", kCode}, {"panel load", kLoad}, {"panel trace", kTrace}}, panel_);
+  stud_scale = k;
+  studs();
+  options("K Brace", 2);
+  script("27.56,0\n<esc>\n");
+  zf_brace_draw::run_pib();
+  EXPECT_EQ(braces().rfind("TRACE brace 50 25.24,0.28 25.24,-0.28 70.87,0.28 70.87,-0.28 |", 0), 0u) << braces();
 }
 
 // Straps run from the start face to the farthest stud face within their longest run

@@ -35,8 +35,9 @@ void BraceSession::panel(double x0, double x1, double y, double width, const rec
 }
 
 void BraceSession::stud(double x0, bool opens_right, const char* app) {
-  const double web = opens_right ? x0 : x0 + 41, tip = opens_right ? x0 + 41 : x0;
-  sds_point v[6] = {{tip, -35, 0}, {tip, -45, 0}, {web, -45, 0}, {web, 45, 0}, {tip, 45, 0}, {tip, 35, 0}};
+  const double k = stud_scale, web = (opens_right ? x0 : x0 + 41) * k, tip = (opens_right ? x0 + 41 : x0) * k;
+  sds_point v[6] = {{tip, -35 * k, 0}, {tip, -45 * k, 0}, {web, -45 * k, 0},
+                    {web, 45 * k, 0},  {tip, 45 * k, 0},  {tip, 35 * k, 0}};
   sds_resbuf* l = sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "panel_stud", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3],
                                 10, v[4], 10, v[5], 62, 3, 70, 0, 0);
   ASSERT_EQ(sds_entmake(l), RTNORM);

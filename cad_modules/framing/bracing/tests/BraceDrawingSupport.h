@@ -33,8 +33,9 @@ class BraceSession : public LibrarySession {
   // A panel along x from x0 to x1 on the line y, `width` wide, corner 1 above the line.
   void panel(double x0, double x1, double y, double width, const records& recs, sds_name out = nullptr);
   // A stud outline along x at x0, 41 wide across a wall 90 thick on y = 0: it opens toward +x
-  // (web at x0) or toward -x (web at x0 + 41).
+  // (web at x0) or toward -x (web at x0 + 41). Every length is multiplied by stud_scale.
   void stud(double x0, bool opens_right, const char* app = "panel stud");
+  double stud_scale = 1;
   // A square VIEW of the size round its centre.
   void view(const std::string& name, double x, double y, double size);
   // The saved drawing as read_brace_drawing.py prints it, for the layers (comma-separated; "" all).

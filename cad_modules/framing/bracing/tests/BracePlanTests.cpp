@@ -12,6 +12,7 @@
 #include "common/registry_key.h"
 #include "framing/bracing/zf_brace_plan.h"
 #include "framing/bracing/zf_brace_uplift.h"
+#include "framing/helpers/view_helpers.h"
 
 namespace {
 
@@ -157,8 +158,9 @@ TEST_F(BracePlan, BracingPlanCopiesLabelsMarksHoldDownsAndDrawsTheTables) {
   EXPECT_NE(log().find("zoom \"p\""), std::string::npos) << log();
 }
 
-// A second run into the same target clears the first plan (its tables and title included) but
-// nothing else; without an earthquake design (field 7 empty) there is no Earthquake Summary.
+// A second run into the same target clears the first plan (its tables, hold-downs and title
+// included) but nothing else; without an earthquake design (field 7 empty) there is no Earthquake
+// Summary, and without hold-downs no hold-down count.
 TEST_F(BracePlan, SecondRunIntoTheSameTargetLeavesOnePlan) {
   script("25500,5000\n25500,5000\n");
   zf_brace_plan first, second;
@@ -166,10 +168,14 @@ TEST_F(BracePlan, SecondRunIntoTheSameTargetLeavesOnePlan) {
   ASSERT_EQ(first.run(), RTNORM);
   const std::string once = saved();
   fill(second, "None C 1 6 0.12 0.12 0");
+  sds_name p1;
+  ASSERT_EQ(sds_ssname(panels, 0, p1), RTNORM);
+  clear_xdata(p1, "panel hdown");
   ASSERT_EQ(second.run(), RTNORM);
   const std::string twice = saved();
   EXPECT_EQ(count_of(twice, "TRACE Bracing_Plan"), count_of(once, "TRACE Bracing_Plan"));
-  EXPECT_EQ(count_of(twice, "CIRCLE Bracing_Plan"), 2);
+  EXPECT_EQ(count_of(twice, "CIRCLE Bracing_Plan"), 0);
+  EXPECT_EQ(twice.find("Hold down count"), std::string::npos);
   EXPECT_EQ(count_of(twice, "TEXT Text_349 2 '%%uBracing Plan'"), 1);
   EXPECT_EQ(count_of(twice, "group"), 2) << twice;
   EXPECT_EQ(twice.find("Earthquake Summary"), std::string::npos);
