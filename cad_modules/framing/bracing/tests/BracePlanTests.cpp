@@ -23,10 +23,11 @@ std::string opening_record(const std::string& group) {
   return "W1 0 2100 1200 0 0 0 X \"" + group + "\" X X X X X EOL";
 }
 
-// Source view A (0..10000 square); target views B (20000..30000) and C overlapping it. The panel
-// P1 runs from (1000, 1000) to (4000, 1000), 90 wide; P1b covers its first metre again, so the
-// single strap B1 lies in both. B2 is a double strap, O1 an opening 800 wide under a wind uplift
-// of 4 kN/m, O2 one whose dead load outweighs its uplift. A polyline panel, a panel outside the
+// Source view A (0..10000 square); target views B (20000..30000) and C overlapping it, so a pick in
+// both takes B, the first by name. The panel P1 runs from (1000, 1000) to (4000, 1000), 90 wide;
+// P1b covers its first metre again, so the single strap B1 lies in both. B2 is a double strap, B3 a
+// brace drawn across the wall (crossing its sides), O1 an opening 800 wide under a wind uplift of
+// 4 kN/m, O2 one whose dead load outweighs its uplift. A polyline panel, a panel outside the
 // source, a brace without data, a wall already in the target and a sheet border complete it.
 class BracePlan : public BraceSession {
  protected:
