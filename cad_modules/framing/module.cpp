@@ -1,7 +1,9 @@
 // The wall-framing module's command table: 110 rows whose index is the function code the host
 // hands back. Second names of a handler are aliases the user may type instead.
 #include "common/module_frame.h"
+#include "framing/bracing/brace_wiring.h"
 #include "framing/bracing/zf_brace_calc.h"
+#include "framing/bracing/zf_brace_draw.h"
 #include "framing/commands/pending_handlers.h"
 #include "framing/commands/zf_3d.h"
 #include "framing/commands/zf_auto_break.h"
@@ -179,6 +181,8 @@ const module_definition& this_module() {
   zf_import::break_walls = [] { zf_auto_break().break_over_length_panels(); };
   zf_import::label_panels = [] { zf_labels().label_panels(0); };
   zf_trace_frame::code_last_entity = zf_code_frame::code_last_entity;
+  zf_brace_draw::run_calculation = zf_brace_calc::run_pcw;
+  install_brace_outputs();
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Wall Module Loaded...\n",
                                    frame_variant::standard, nullptr};
   return d;

@@ -38,9 +38,6 @@ struct zf_bom {
 struct zf_panel_build {
   static void run_ppd();
 };
-struct zf_brace_draw {
-  static void run_pib();
-};
 struct zf_brxbeams {
   static void run_bcnc();
 };

@@ -1,0 +1,37 @@
+// The uplift reaction plan: the wall panels, braces and openings of the calculated view copied
+// into a target view, with the uplift force at each braced bay (the brace's hold-down limit) and
+// at each opening written beside its wall, a three-line legend and the title "Uplift Reaction Plan".
+#pragma once
+
+#include <string>
+
+#include "brace_plan_sheet.h"
+
+class zf_brace_uplift : public brace_plan_sheet {
+ public:
+  static constexpr const char* kLayer = "Uplift_Plan";
+  static constexpr const char* kTitle = "Uplift Reaction Plan";
+  static constexpr double kKipPerKilonewton = 0.22482014;
+
+  zf_brace_uplift();
+
+  // Set by the calculation before the run.
+  std::string units, design_code;
+  sds_name panels = {0, 0}, openings = {0, 0}, braces = {0, 0};
+
+  // The whole plan; nothing is drawn when the plan start fails. Answers 5100 when drawn.
+  int run();
+
+  // The uplift (kN) at an opening of the given width (mm) under its load group: the wind uplift
+  // less the dead load the opening's wall carries (0.9 of it, or 1.4 times the uplift less the
+  // whole dead load under the codes beginning "BS", "AN" or "CA"). Members 0 (dead) and 2 (wind
+  // up) of the load group are line loads in kN/m; wall_mass in kPa and height in mm.
+  static double opening_uplift(const std::string& load_group, double width, double wall_mass, double height,
+                               const std::string& design_code);
+
+ private:
+  void draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4);
+  void draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
+                        const std::string& code, const std::string& load, double height);
+  void draw_legend() const;
+};
