@@ -61,7 +61,8 @@ class BracingHost : public ::testing::Test {
 }  // namespace
 
 TEST_F(BracingHost, SaveStoresTheViewsOptionsAndMarksTheResultsCurrent) {
-  HostRun r = cadhost("pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n", storey("walls"));
+  // Save/Insert with the stored options places the wind force marker where the user picks.
+  HostRun r = cadhost("pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n1000,1000\n", storey("walls"));
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("Calculating Bracing Requirements..."), std::string::npos) << r.transcript;
   EXPECT_EQ(python("read_brace_results.py", "'" + r.saved + "'"),

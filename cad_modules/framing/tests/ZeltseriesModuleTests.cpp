@@ -237,6 +237,9 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   built.insert("pul");  // asks nothing
   built.insert("tmp");  // asks nothing
   built.insert("pcw");  // finds nothing to calculate in an empty drawing
+  // With no stud outlines in the drawing the brace commands run the calculation instead.
+  built.insert("pib");
+  built.insert("ib");
   // The panel and beam edits and the layout commands: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb", "psa", "pdp", "dp", "pbi", "bi", "pdc"}) {
     built.insert(c);
