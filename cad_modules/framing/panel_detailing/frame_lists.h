@@ -106,3 +106,7 @@ double side_distance(const four_point_outline& outline, const sds_point point, d
 void shift_segment_by_half_width(sds_point a, sds_point b, const std::vector<std::string>& entries, std::size_t slot);
 // Moves A away from B and B away from A by field 4 of the slot.
 void extend_segment_by_field4(sds_point a, sds_point b, const std::vector<std::string>& entries, std::size_t slot);
+
+// The index of the first row whose field 0, read as a whole number and written back, equals the
+// key; 99999 when none does.
+std::size_t find_row_by_number(const std::string& key, const std::vector<std::string>& rows);
