@@ -218,7 +218,8 @@ int is_inside_outline(const four_point_outline& outline, const sds_point point) 
   four_point_outline o = outline;
   sds_point p;
   flat_copy(point, p);
-  return is_point_inside_quad(o.p[0], o.p[1], o.p[2], o.p[3], p);
+  // Round the outline: F0, F1 at the start, then F3, F2 at the end.
+  return is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p);
 }
 
 int is_inside_outline_at(const four_point_outline& outline, double x1, double x2, double y) {

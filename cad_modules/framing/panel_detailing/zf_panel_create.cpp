@@ -61,9 +61,9 @@ int zf_panel_create::run(int list_mode) {
     not_built = std::string("a list index out of range (") + e.what() + ")";
   }
   if (!not_built.empty()) {
-    std::string name = get_record_field(request, 0);
+    const std::string why = get_record_field(request, 0) + ": " + not_built;
     reset();
-    not_built = name + ": " + std::string(not_built);
+    not_built = why;
     sds_printf("\nPanel %s Not Built...\n", not_built.c_str());
     return 0;
   }
