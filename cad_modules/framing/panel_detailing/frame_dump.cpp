@@ -107,6 +107,8 @@ std::string zf_panel_create::dump() const {
   segments(out, "top outline", top_outline);
   reals(out, "spans", spans);
   out << "system: " << cached_system << "\n";
+  texts(out, "held lines", system_lines);
+  texts(out, "component lines", component_lines);
   texts(out, "materials", materials);
   out << "noggin setting: " << noggin_setting << "\n"
       << "build setting: " << build_setting << "\n"

@@ -10,6 +10,7 @@
 
 #include "common/data_records.h"
 #include "framing/panel_detailing/detail_records.h"
+#include "framing/panel_detailing/frame_refusal.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 
@@ -523,6 +524,37 @@ TEST_F(PanelCreate, MiddleBayKBraceClimbsPastEachNoggin) {
     EXPECT_EQ(part_points(p), c.parts);
     EXPECT_EQ(p.parts.text_at(0), "COMPONENT TEK x \"Screw\" x 1 x 10 C");  // the fixing line unchanged
   }
+}
+
+TEST_F(PanelCreate, KBraceClimbsFromNogginToNogginThenToTheTop) {
+  zf_panel_create p;
+  // Brace width 40, end inset 10; the lowest end 50 above the base, the highest 30 under the top.
+  flat_frame(p, {{kStud, "STUD X 40 0"},
+                 {kKBrace, "KBRACE X 40 10 0"},
+                 {kBottomPlate, "B_PLATE X 40 0 50"},
+                 {kTopPlate, "T_PLATE X 40 0 30"}});
+  p.noggin_lines.add_coords(1200, 1200, 640, 1200);
+  sds_name brace, all;
+  make_trace(600, 20, 1800, 30, brace);
+  records(brace, {{"panel brace", "BRACE_MATERIAL XXXX SOLID 1 X X X X TEK-4"}, {"panel bdata", "1 X X X X EOL"}});
+  select_all(p, all);
+  p.add_braces();
+  // Stud centres 620, 1220 and 1820. From (630, 50) the search 160 up and 80 across meets the noggin
+  // at 1200: the first member ends 10 under its limit 1200 - 20 at the next centre; the next starts
+  // 20 higher and, with no noggin above, ends 30 under the top, 10 short of the last centre.
+  EXPECT_EQ(part_points(p), (std::vector<std::vector<double>>{{630, 50}, {1220, 1170}, {1220, 1190}, {1810, 2370}}));
+  EXPECT_EQ(p.members.count(), 2u);
+
+  // Without a K-brace entry (no width, no inset) a brace along a noggin that runs the whole frame
+  // would turn at it for ever: the panel is refused.
+  zf_panel_create q;
+  flat_frame(q, {{kStud, "STUD X 40 0"}});
+  q.noggin_lines.add_coords(3000, 1200, 0, 1200);
+  q.selection[0] = all[0];
+  q.selection[1] = all[1];
+  q.selection_length = p.selection_length;
+  EXPECT_THROW(q.add_braces(), frame_refusal);
+  sds_ssfree(all);
 }
 
 TEST_F(PanelCreate, BathRailRunsBetweenTheStudsOutsideTheBath) {
