@@ -96,6 +96,8 @@ void zf_panel_create::reset() {
   panel_quantity = 0;
   result_index = 0;
   not_built.clear();
+  // The opening head entry is working data of the opening last worked on.
+  if (materials.size() > kOpeningHead) materials[kOpeningHead] = "NA";
   b0 = b1 = h1 = h2 = length = 0;
   frame_outline = four_point_outline{};
   local_outline = four_point_outline{};

@@ -37,7 +37,7 @@ def wall(y, prefix, number, build):
     t = trace(y, 3000, 90, "walls")
     t.set_xdata("panel code", [(1000, "0 2400 2400 2400 0 %s %s E C X X 0 0 1 X X 20 EOL" % (prefix, number))])
     t.set_xdata("panel load", [(1000, 'Sheet L N2 0 "0 0 23" 0 600 0 900 None 1 0.11 0.22 0 EOL')])
-    t.set_xdata("panel trace", [(1000, "Frame X 90 90 7500 0 1 1 1 1 1 10 None 100 100 EOL")])
+    t.set_xdata("panel trace", [(1000, "Frame X 90 90 7500 0 1 0 1 1 1 10 None 100 100 EOL")])
     t.set_xdata("panel build", [(1000, build)])
     materials(t)
 
