@@ -17,10 +17,8 @@ void zf_panel_create::create_ceiling_members() {
 void zf_panel_create::place_ceiling_battens() {
   const std::string code = get_record_field(code_record, 9);
   const double s = text_to_real(get_record_field(code_record, 8));
-  // Battens are counted off the length: without a spacing, or with a length that a slope of 90
-  // degrees or more makes endless, they would never end.
+  // Battens are counted off the length: without a spacing they would never end.
   if (!(s > 0)) refuse("the batten spacing is " + get_record_field(code_record, 8) + ", not above 0");
-  if (!std::isfinite(length) || !std::isfinite(h1)) refuse("the ceiling's slope angles leave it no finite size");
   const double n = std::ceil(length / s);
   const bool fixed_step = code == "0" || code == "2" || code == "4";
   const double step = fixed_step ? s : length / n;

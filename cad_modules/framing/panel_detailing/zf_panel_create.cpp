@@ -275,10 +275,16 @@ void zf_panel_create::beam_outline() {
 
 void zf_panel_create::ceiling_outline() {
   b0 = b1 = 0;
+  // A slope of 90 degrees or more leaves the ceiling no size in its plane (its battens, counted off
+  // the length, would never end).
+  const double across = field_real(code_record, 16), along = field_real(code_record, 17);
+  if (!(std::fabs(across) < 90) || !(std::fabs(along) < 90))
+    refuse("the slope angles " + get_record_field(code_record, 16) + " and " + get_record_field(code_record, 17) +
+           " leave the ceiling no size");
   sds_point c[4];
   get_entity_corners(panel_entity, c[0], c[1], c[2], c[3]);
-  h1 = h2 = sds_distance(c[0], c[1]) / u / std::cos(field_real(code_record, 16) * kPi / 180);
-  length = get_member_length(panel_entity) / u / std::cos(field_real(code_record, 17) * kPi / 180);
+  h1 = h2 = sds_distance(c[0], c[1]) / u / std::cos(across * kPi / 180);
+  length = get_member_length(panel_entity) / u / std::cos(along * kPi / 180);
   entity_corner_points(panel_entity, frame_outline);
   build_record.clear();
 }

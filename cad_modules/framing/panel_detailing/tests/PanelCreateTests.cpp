@@ -356,14 +356,24 @@ TEST_F(PanelCreate, CeilingBattenMembersFaceByCode) {
   }
 }
 
-TEST_F(PanelCreate, ACeilingWithoutBattenSpacingIsRefused) {
+TEST_F(PanelCreate, ACeilingWithoutBattenSpacingOrSizeIsRefused) {
   write_file("Frame", kFrame);
-  for (const char* spacing : {"0", "-600", "X"}) {
+  const struct {
+    const char *spacing, *slope, *why;
+  } cases[] = {{"0", "0", "C1: the batten spacing"},
+               {"-600", "0", "C1: the batten spacing"},
+               {"X", "0", "C1: the batten spacing"},
+               {"600", "90", "C1: the slope angles 90 and 0"}};
+  for (const auto& c : cases) {
     host::Host::reset();
-    ceiling(3000, spacing, "0");
+    sds_name ent;
+    make_trace(0, 0, 3000, 600, ent);
+    records(ent, {{"panel ceiling", ceiling_record("Frame", "C", "1", c.spacing, "0", c.slope)},
+                  {"panel material", kMaterial},
+                  {"panel material b", "     X"}});
     built b;
-    EXPECT_EQ(b.run("C1"), 0) << spacing;
-    EXPECT_NE(b.p.not_built.find("C1: the batten spacing"), std::string::npos) << b.p.not_built;
+    EXPECT_EQ(b.run("C1"), 0) << c.why;
+    EXPECT_NE(b.p.not_built.find(c.why), std::string::npos) << b.p.not_built;
     EXPECT_EQ(b.p.members.count() + b.p.stud_positions.count(), 0u);
   }
 }
