@@ -571,6 +571,79 @@ TEST_F(PanelCreate, KBraceClimbsFromNogginToNogginThenToTheTop) {
   sds_ssfree(all);
 }
 
+TEST_F(PanelCreate, PairWalkBraceLayouts) {
+  // Studs 40 wide every 600; brace width 40, end inset 10, lowest end 50 up, highest 30 under the top.
+  const struct {
+    const char* name;
+    const char* style;  // brace fields 2 and 3
+    double from, to;    // the brace's corners along the wall
+    std::vector<double> noggins;
+    std::vector<std::vector<double>> parts;
+  } cases[] = {
+      // Gaps 640..1200 and 1240..1800: one bay per noggin, the third bay back in the first gap.
+      {"stepped, more rows than gaps",
+       "SOLID 2",
+       600,
+       1800,
+       {800, 1600},
+       {{650, 50}, {1190, 800}, {1250, 800}, {1790, 1600}, {650, 1600}, {1190, 2370}}},
+      // Its middle beyond the panel's: walked from its far end, rising towards the panel's start.
+      {"stepped from the far end", "SOLID 2", 1200, 2400, {800}, {{2390, 50}, {1850, 800}, {1790, 800}, {1250, 2370}}},
+      // One gap, no noggin: the four corners and the crossing of the two diagonals.
+      {"X-brace in one bay",
+       "XBRACE 7",
+       600,
+       1200,
+       {},
+       {{650, 50}, {1190, 2370}, {1190, 50}, {650, 2370}, {920, 1210}}},
+  };
+  for (const auto& c : cases) {
+    host::Host::reset();
+    zf_panel_create p;
+    flat_frame(p, {{kStud, "STUD X 40 0"},
+                   {kKBrace, "KBRACE X 40 10 0"},
+                   {kBottomPlate, "B_PLATE X 40 0 50"},
+                   {kTopPlate, "T_PLATE X 40 0 30"}});
+    for (double h : c.noggins) p.noggin_lines.add_coords(3000, h, 0, h);
+    sds_name brace, all;
+    make_trace(c.from, 20, c.to, 30, brace);
+    records(brace, {{"panel brace", std::string("BRACE_MATERIAL XXXX ") + c.style + " X X X X TEK-4"},
+                    {"panel bdata", "1 X X X X EOL"}});
+    select_all(p, all);
+    p.add_braces();
+    sds_ssfree(all);
+    EXPECT_EQ(part_points(p), c.parts) << c.name;
+    const bool cross = std::string(c.style).rfind("XBRACE", 0) == 0;
+    EXPECT_EQ(p.members.count(), cross ? 2u : c.parts.size() / 2) << c.name;
+    ASSERT_GT(p.parts.count(), 0u);
+    EXPECT_EQ(get_record_field(p.parts.text_at(0), 5), "4") << c.name;  // the count after the fixing's "-"
+  }
+}
+
+TEST_F(PanelCreate, SingleBayKBraceFixesWhereItCrossesStuds) {
+  zf_panel_create p;
+  flat_frame(p, {{kStud, "STUD X 40 0"},
+                 {kKBrace, "KBRACE X 40 10 0"},
+                 {kBottomPlate, "B_PLATE X 40 0 50"},
+                 {kTopPlate, "T_PLATE X 40 0 30"}});
+  // A stud drawn downward at 1200 whose line lies 20 to its left (x 1220), a noggin, and a stud
+  // kind spelt with a leading letter.
+  p.members.add_member(1200, 2360, 1200, 40, "ISTUD X 40 0 20", "X");
+  p.members.add_member(1800, 1000, 640, 1000, "N_NOGGIN X 40 0 0", "X");
+  sds_name brace, all;
+  make_trace(600, 20, 1800, 30, brace);
+  records(brace, {{"panel brace", "BRACE_MATERIAL XXXX SOLID 4 X X X X TEK-4"}, {"panel bdata", "1 X X X X EOL"}});
+  select_all(p, all);
+  p.add_braces();
+  sds_ssfree(all);
+  // From (650, 50) to (1790, 2370): it crosses x 1220 halfway up.
+  EXPECT_EQ(part_points(p), (std::vector<std::vector<double>>{{650, 50}, {1790, 2370}, {1220, 1210}}));
+  EXPECT_EQ(get_record_field(p.parts.text_at(0), 5), "4");
+  // The crossing's count comes from the component line itself, which has no "-": 1.
+  EXPECT_EQ(get_record_field(p.parts.text_at(2), 5), "1");
+  EXPECT_EQ(p.members.count(), 3u);
+}
+
 TEST_F(PanelCreate, BathRailRunsBetweenTheStudsOutsideTheBath) {
   zf_panel_create p;
   flat_frame(p, {{kStud, "STUD X 40 0"}, {kBath, "BATH X 50 0"}});
