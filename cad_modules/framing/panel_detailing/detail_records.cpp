@@ -1,0 +1,55 @@
+#include "framing/panel_detailing/detail_records.h"
+
+#include "common/data_records.h"
+#include "common/geometry/member_geometry.h"
+#include "framing/panel_detailing/zf_panel_create.h"
+
+namespace {
+
+// A group 1000 text holds at most 255 characters: the material text is split at 200.
+constexpr std::size_t kMaterialSplit = 200;
+
+const char* const kCornerApps[4] = {"corner_a", "corner_b", "corner_c", "corner_d"};
+
+}  // namespace
+
+const std::vector<std::string>& detail_applications() {
+  static const std::vector<std::string> apps = {
+      "detail material", "detail service", "detail label",   "detail bdata", "detail cdata", "detail tdata",
+      "detail ldata",    "detail mdata",   "detail mdata b", "detail part",  "detail side",  "detail list",
+      "detail border",   "panel fail",     "corner_a",       "corner_b",     "corner_c",     "corner_d"};
+  return apps;
+}
+
+void register_detail_applications() {
+  for (const std::string& app : detail_applications()) sds_regapp(app.c_str());
+}
+
+detail_label_records label_records(const zf_panel_create& panel, const sds_point displacement, double unit_factor) {
+  detail_label_records r;
+  r.cdata = panel.code_record;
+  r.tdata = panel.trace_record;
+  r.ldata = panel.load_record;
+  r.mdata = panel.material_record.substr(0, kMaterialSplit);
+  r.mdata_b = panel.material_record.size() > kMaterialSplit ? panel.material_record.substr(kMaterialSplit) : "";
+  r.bdata = panel.build_setting;
+  sds_point c[4] = {};
+  get_entity_corners(panel.panel_entity, c[0], c[1], c[2], c[3]);
+  for (int k = 0; k < 4; ++k) {
+    r.corners[k][0] = (c[k][0] + displacement[0]) / unit_factor;
+    r.corners[k][1] = (c[k][1] + displacement[1]) / unit_factor;
+    r.corners[k][2] = c[k][2] + displacement[2];
+  }
+  return r;
+}
+
+void write_label_records(const sds_name label, const detail_label_records& r) {
+  set_xdata_text(label, "detail label", "1");
+  set_xdata_text(label, "detail cdata", r.cdata);
+  set_xdata_text(label, "detail tdata", r.tdata);
+  set_xdata_text(label, "detail ldata", r.ldata);
+  set_xdata_text(label, "detail mdata", r.mdata);
+  set_xdata_text(label, "detail mdata b", r.mdata_b);
+  set_xdata_text(label, "detail bdata", r.bdata);
+  for (int k = 0; k < 4; ++k) set_xdata_point(label, kCornerApps[k], r.corners[k]);
+}

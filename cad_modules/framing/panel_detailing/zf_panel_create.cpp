@@ -1,0 +1,358 @@
+#include "framing/panel_detailing/zf_panel_create.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/text_functions.h"
+#include "framing/panel_detailing/frame_refusal.h"
+#include "framing/settings/wall_system_file.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const char* const kSlotKinds[12] = {"B_PLATE", "T_PLATE", "HEAD",   "SILL", "N_NOGGIN", "S_NOGGIN",
+                                    "STUD",    "KBRACE",  "SBRACE", "WEB",  "BLOCK",    "BATH"};
+
+double field_real(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+
+// The record of an application, false when it is missing or empty.
+bool record_of(const sds_name ent, const char* app, std::string& out) {
+  out.clear();
+  return get_xdata_text(ent, out, 1000, app);
+}
+
+// The position of the kind text as a whole blank-separated word of the line; npos when it is not one.
+std::size_t kind_position(const std::string& line, const std::string& kind) {
+  for (std::size_t at = line.find(kind); at != std::string::npos; at = line.find(kind, at + 1)) {
+    bool starts = at == 0 || line[at - 1] == ' ';
+    std::size_t end = at + kind.size();
+    if (starts && (end == line.size() || line[end] == ' ')) return at;
+  }
+  return std::string::npos;
+}
+
+void moved_towards(const sds_point from, const sds_point towards, double distance, sds_point out) {
+  sds_polar(from, sds_angle(from, towards), distance, out);
+}
+
+}  // namespace
+
+zf_panel_create::zf_panel_create() : materials(kMaterialSlots, "NA") {}
+
+zf_panel_create::~zf_panel_create() = default;
+
+// ---- run and reset ----
+
+int zf_panel_create::run(int list_mode) {
+  get_drawing_units(u, units_mode, precision);
+  reset();
+  if (list_mode != 0) return 0;
+  try {
+    create_wall_frame();
+    create_beam_frame();
+    create_ceiling_frame();
+  } catch (const frame_refusal& e) {
+    not_built = e.what();
+  } catch (const std::out_of_range& e) {
+    not_built = std::string("a list index out of range (") + e.what() + ")";
+  }
+  if (!not_built.empty()) {
+    const std::string why = get_record_field(request, 0) + ": " + not_built;
+    reset();
+    not_built = why;
+    sds_printf("\nPanel %s Not Built...\n", not_built.c_str());
+    return 0;
+  }
+  return result_index;
+}
+
+void zf_panel_create::reset() {
+  studs.clear();
+  top_outline.clear();
+  members.clear();
+  dimension_texts.clear();
+  failures.clear();
+  notes.clear();
+  noggin_lines.clear();
+  spans.clear();
+  parts.clear();
+  // A request is built from its own records only: nothing of the panel built before it stays.
+  openings.clear();
+  stud_positions.clear();
+  x_positions.clear();
+  part_record.clear();
+  code_record.clear();
+  trace_record.clear();
+  load_record.clear();
+  material_record.clear();
+  build_record.clear();
+  left_join.clear();
+  right_join.clear();
+  panel_entity[0] = panel_entity[1] = 0;
+  panel_quantity = 0;
+  result_index = 0;
+  not_built.clear();
+  // The opening head entry is working data of the opening last worked on.
+  if (materials.size() > kOpeningHead) materials[kOpeningHead] = "NA";
+  b0 = b1 = h1 = h2 = length = 0;
+  frame_outline = four_point_outline{};
+  local_outline = four_point_outline{};
+}
+
+void zf_panel_create::refuse(const std::string& reason) { throw frame_refusal(reason); }
+
+// ---- searches ----
+
+namespace {
+
+struct search_spec {
+  std::vector<const char*> apps;  // the records that must be present; the first names the panel
+  int name_fields[2];
+};
+
+}  // namespace
+
+// Walks the selection for the first entity that carries every record and whose name is field 0 of
+// the request; answers its index and records, or -1.
+static long find_named(const zf_panel_create& p, const search_spec& spec, std::vector<std::string>& records) {
+  const std::string wanted = get_record_field(p.request, 0);
+  for (long i = 0; i < p.selection_length; ++i) {
+    sds_name ent;
+    if (sds_ssname(p.selection, i, ent) != RTNORM) continue;
+    records.assign(spec.apps.size(), {});
+    bool complete = true;
+    for (std::size_t k = 0; k < spec.apps.size() && complete; ++k) complete = record_of(ent, spec.apps[k], records[k]);
+    if (!complete) continue;
+    const std::string name =
+        get_record_field(records[0], spec.name_fields[0]) + get_record_field(records[0], spec.name_fields[1]);
+    if (name == wanted) return i;
+  }
+  return -1;
+}
+
+int zf_panel_create::find_wall() {
+  std::vector<std::string> r;
+  long i = find_named(
+      *this, {{"panel code", "panel load", "panel trace", "panel material", "panel material b", "panel build"}, {5, 6}},
+      r);
+  if (i < 0) return RTERROR;
+  sds_ssname(selection, i, panel_entity);
+  code_record = r[0];
+  load_record = r[1];
+  trace_record = r[2];
+  material_record = r[3] + r[4];
+  build_record = r[5];
+  panel_quantity = 1;
+  result_index = static_cast<int>(i);
+  return RTNORM;
+}
+
+int zf_panel_create::find_beam() {
+  std::vector<std::string> r;
+  long i = find_named(*this, {{"panel beam", "panel material", "panel material b"}, {14, 7}}, r);
+  if (i < 0) return RTERROR;
+  sds_ssname(selection, i, panel_entity);
+  code_record = r[0];
+  // A beam has no trace or load record: none of a wall built before it may pass for its own.
+  trace_record.clear();
+  load_record.clear();
+  material_record = r[1] + r[2];
+  panel_quantity = 1;
+  result_index = static_cast<int>(i);
+  return RTNORM;
+}
+
+int zf_panel_create::find_ceiling() {
+  std::vector<std::string> r;
+  long i = find_named(*this, {{"panel ceiling", "panel material", "panel material b"}, {7, 13}}, r);
+  if (i < 0) return RTERROR;
+  sds_ssname(selection, i, panel_entity);
+  code_record = r[0];
+  trace_record = r[0];
+  load_record.clear();
+  material_record = r[1] + r[2];
+  panel_quantity = 1;
+  result_index = static_cast<int>(i);
+  return RTNORM;
+}
+
+// ---- wall system file and material entries ----
+
+int zf_panel_create::read_wall_system(const std::string& name) {
+  if (system_read && name == cached_system && system_lines.size() >= 2) return RTNORM;
+  system_lines.clear();
+  component_lines.clear();
+  // The setting lines belong to the file read: a system without them has none.
+  noggin_setting.clear();
+  build_setting.clear();
+  // Entries resolved from another system's lines must be resolved again from this one's.
+  cached_material.clear();
+  // The name comes from a record: a name that would leave the library folder reads as no file.
+  for (const std::string& line : read_lines(name).lines) {
+    if (starts_with(line, "MATERIAL") || starts_with(line, "PHEAD") || starts_with(line, "LINTEL"))
+      system_lines.push_back(line);
+    else if (starts_with(line, "NOGGIN_SETTING"))
+      noggin_setting = line;
+    else if (starts_with(line, "BUILD_SETTING"))
+      build_setting = line;
+    else if (starts_with(line, "COMPONENT"))
+      component_lines.push_back(line);
+  }
+  cached_system = name;
+  system_read = true;
+  return RTNORM;
+}
+
+void zf_panel_create::resolve_materials() {
+  if (material_record == cached_material && !cached_material.empty()) return;
+  for (std::size_t slot = 0; slot < 12; ++slot) resolve_member_material(kSlotKinds[slot], slot);
+  cached_material = material_record;
+}
+
+void zf_panel_create::resolve_member_material(const std::string& kind, std::size_t field) {
+  set_member_material(kind, get_record_field(material_record, static_cast<int>(field)), field);
+}
+
+void zf_panel_create::set_member_material(const std::string& kind, const std::string& name, std::size_t slot) {
+  std::string entry = "NA";
+  // The entry is the first line of the kind whose material name field is the name itself: a name
+  // that is only part of another (C15 inside C15010) selects nothing.
+  for (const std::string& line : system_lines) {
+    std::size_t at = kind_position(line, kind);
+    if (at == std::string::npos) continue;
+    std::string candidate = line.substr(at);
+    if (get_record_field(candidate, 7) == name) {
+      entry = candidate;
+      break;
+    }
+  }
+  materials.at(slot) = entry;
+}
+
+std::string zf_panel_create::lookup_component(const std::string& text) {
+  std::size_t dash = text.find('-');
+  std::string key = dash == std::string::npos || dash == 0 ? text : text.substr(0, dash);
+  if (get_record_field(component_cache, 1) != key) {
+    component_cache.clear();
+    for (const std::string& line : component_lines)
+      if (get_record_field(line, 1) == key) component_cache = line;
+  }
+  return component_cache;
+}
+
+// ---- outlines ----
+
+void zf_panel_create::wall_outline() {
+  b0 = field_real(build_record, 0);
+  b1 = field_real(build_record, 1);
+  h1 = field_real(code_record, 1);
+  h2 = field_real(code_record, 2);
+  length = get_member_length(panel_entity) / u - b0 - b1;
+  spans.push_back(0);
+  spans.push_back(length);
+  sds_point c[4];
+  get_entity_corners(panel_entity, c[0], c[1], c[2], c[3]);
+  moved_towards(c[0], c[2], u * b0, frame_outline.p[0]);
+  moved_towards(c[1], c[3], u * b0, frame_outline.p[1]);
+  moved_towards(c[2], c[0], u * b1, frame_outline.p[2]);
+  moved_towards(c[3], c[1], u * b1, frame_outline.p[3]);
+}
+
+void zf_panel_create::beam_outline() {
+  double w = field_real(code_record, 4);
+  b0 = b1 = 0.5 * w;
+  h1 = h2 = field_real(code_record, 2);
+  length = get_member_length(panel_entity) / u + field_real(code_record, 12) + field_real(code_record, 13) - w;
+  spans.push_back(0);
+  spans.push_back(length);
+  entity_corner_points(panel_entity, frame_outline);
+  build_record.clear();
+}
+
+void zf_panel_create::ceiling_outline() {
+  b0 = b1 = 0;
+  // A slope of 90 degrees or more leaves the ceiling no size in its plane (its battens, counted off
+  // the length, would never end).
+  const double across = field_real(code_record, 16), along = field_real(code_record, 17);
+  if (!(std::fabs(across) < 90) || !(std::fabs(along) < 90))
+    refuse("the slope angles " + get_record_field(code_record, 16) + " and " + get_record_field(code_record, 17) +
+           " leave the ceiling no size");
+  sds_point c[4];
+  get_entity_corners(panel_entity, c[0], c[1], c[2], c[3]);
+  h1 = h2 = sds_distance(c[0], c[1]) / u / std::cos(across * kPi / 180);
+  length = get_member_length(panel_entity) / u / std::cos(along * kPi / 180);
+  entity_corner_points(panel_entity, frame_outline);
+  build_record.clear();
+}
+
+void zf_panel_create::local_outline_from_heights() {
+  local_outline = four_point_outline{};
+  local_outline.p[1][0] = length;
+  local_outline.p[2][1] = h1;
+  local_outline.p[3][0] = length;
+  local_outline.p[3][1] = h2;
+}
+
+void zf_panel_create::collect_openings() {
+  openings.clear();
+  for (long i = 0; i < selection_length; ++i) {
+    sds_name ent;
+    std::string record;
+    sds_point p, q;
+    if (sds_ssname(selection, i, ent) != RTNORM || !record_of(ent, "panel opening", record)) continue;
+    if (get_member_end_points(ent, p, q) != RTNORM) continue;
+    double start = 0, end = 0;
+    if (span_on_frame(frame_outline, p, q, u, start, end) == 1) openings.add_labelled(record, start, end);
+  }
+}
+
+// ---- frame creation ----
+
+bool zf_panel_create::create_wall_frame() {
+  if (find_wall() != RTNORM) return false;
+  read_wall_system(get_record_field(trace_record, 0));
+  resolve_materials();
+  wall_outline();
+  local_outline_from_heights();
+  collect_openings();
+  add_bottom_plate();
+  add_top_plates();
+  add_studs();
+  add_opening_members();
+  add_bath_rails();
+  add_noggins(get_record_field(load_record, 9));
+  add_braces();
+  add_listed_noggins();
+  add_special_noggins();
+  left_join = get_record_field(build_record, 6);
+  right_join = get_record_field(build_record, 7);
+  return true;
+}
+
+bool zf_panel_create::create_beam_frame() {
+  if (find_beam() != RTNORM) return false;
+  read_wall_system(get_record_field(code_record, 8));
+  resolve_materials();
+  beam_outline();
+  local_outline_from_heights();
+  create_beam_members();
+  left_join.clear();
+  right_join.clear();
+  return true;
+}
+
+bool zf_panel_create::create_ceiling_frame() {
+  if (find_ceiling() != RTNORM) return false;
+  read_wall_system(get_record_field(code_record, 0));
+  resolve_materials();
+  ceiling_outline();
+  local_outline_from_heights();
+  create_ceiling_members();
+  left_join.clear();
+  right_join.clear();
+  return true;
+}

@@ -1,0 +1,204 @@
+// The frame of one panel laid out member by member in the panel's own plane: a wall panel, a webbed
+// beam, a ceiling panel or a webbed joist. x runs along the frame from its start, y up from its
+// base, both in millimetres. The object finds the panel's entity by its name, reads the panel's wall
+// system file once per system, picks the material entry of every member kind once per material
+// record, works out the outline, heights and length, and runs the member steps that fill its lists.
+// Its owner (the detailing dialog, the print object) keeps one for its whole life and reads the
+// lists after each run; `dump` writes them all as text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framing/helpers/segment_list.h"
+#include "framing/panel_detailing/frame_lists.h"
+#include "host/sds.h"
+
+// Member kind slots of the member material entries.
+enum member_slot : std::size_t {
+  kBottomPlate = 0,
+  kTopPlate = 1,
+  kHead = 2,
+  kSill = 3,
+  kNoggin = 4,
+  kSolidNoggin = 5,
+  kStud = 6,
+  kKBrace = 7,
+  kStrapBrace = 8,
+  kWeb = 9,
+  kBlock = 10,
+  kBath = 11,
+  kOpeningHead = 12,  // the LINTEL or PHEAD entry of the opening being worked on
+  kMaterialSlots = 15
+};
+
+class zf_panel_create {
+ public:
+  zf_panel_create();
+  ~zf_panel_create();
+  zf_panel_create(const zf_panel_create&) = delete;
+  zf_panel_create& operator=(const zf_panel_create&) = delete;
+
+  // ---- Request (set by the owner before a run) ----
+  std::string request;      // field 0 is the panel name
+  sds_name selection = {};  // the candidate entities (owned by the caller)
+  long selection_length = 0;
+
+  // Builds the wall, then the beam, then the ceiling of the requested name (list mode 0) into the
+  // same lists. Answers the index within the selection of the entity built last, 0 when none was
+  // found or the panel was refused (then `not_built` says why and the lists are empty).
+  int run(int list_mode);
+  // Every list, record and value of the object as text, one item a line, for tests and reports.
+  std::string dump() const;
+
+  // ---- Results of a run ----
+  int units_mode = 2, precision = 0;
+  double u = 1.0;  // drawing units per millimetre
+  sds_name panel_entity = {};
+  int panel_quantity = 0;
+  int result_index = 0;
+  std::string not_built;  // why the last run refused the panel; empty when it did not
+
+  std::string code_record;            // walls "panel code"; beams "panel beam"; ceilings "panel ceiling"
+  std::string trace_record;           // walls "panel trace"; ceilings the ceiling record
+  std::string load_record;            // walls "panel load"
+  std::string material_record;        // "panel material" followed directly by "panel material b"
+  std::string build_record;           // walls "panel build"; empty for beams and ceilings
+  std::string left_join, right_join;  // panels joined at the start and the end (joists: end labels)
+
+  double b0 = 0, b1 = 0;                         // start and end offsets of the frame
+  double h1 = 0, h2 = 0;                         // frame height at the start and at the end
+  double length = 0;                             // L
+  double left_x_offset = 0, right_x_offset = 0;  // 0 for walls; negative values widen the ends
+  four_point_outline frame_outline;              // F0..F3, drawing coordinates
+  four_point_outline local_outline;              // P0..P3, panel coordinates
+
+  labelled_pair_list openings;          // start x, end x, "panel opening" record
+  member_segment_list members;          // start, end, material record, angle text
+  labelled_point_list parts;            // point and part record (joists: connectors)
+  member_segment_list dimension_texts;  // point, rotation, offset direction, side code, length
+  member_segment_list failures;         // point and message
+  std::vector<std::string> notes;       // note records: x, y, position code, 0, text
+  labelled_pair_list stud_positions;    // start x, end x, kind ("S")
+  segment_list noggin_lines;            // per noggin, from its right end to its left end
+  stud_list studs;                      // per stud its two edges, centre and stud code
+  std::vector<double> x_positions;      // stud centres, web positions, joist bay ends
+  std::string part_record;
+  segment_list top_outline;   // segments of the frame's top line
+  std::vector<double> spans;  // 0 and L, then the x pairs that bound the openings
+
+  // ---- Wall system data kept from run to run ----
+  std::vector<std::string> system_lines;     // MATERIAL, PHEAD and LINTEL lines in file order
+  std::vector<std::string> component_lines;  // COMPONENT lines in file order
+  std::string noggin_setting, build_setting;
+  std::string cached_system;
+  bool system_read = false;            // a system file has been read into the held lines
+  std::vector<std::string> materials;  // member material entries, kMaterialSlots texts
+  std::string cached_material;
+  std::string component_cache;  // the component line last looked up
+
+  // ---- Webbed joist data (set by the owner before `layout_webbed_joist`) ----
+  std::string joist_record;  // "zj_wdata"
+  double joist_scale = 1.0;
+  sds_point origin = {}, top_left = {}, top_right = {};
+
+  // ---- Frame member creation ----
+  void reset();
+  int find_wall();
+  int find_beam();
+  int find_ceiling();
+  int read_wall_system(const std::string& name);
+  void resolve_materials();
+  void resolve_member_material(const std::string& kind, std::size_t field);
+  void set_member_material(const std::string& kind, const std::string& name, std::size_t slot);
+  void wall_outline();
+  void beam_outline();
+  void ceiling_outline();
+  void local_outline_from_heights();
+  void collect_openings();
+  bool create_wall_frame();
+  bool create_beam_frame();
+  bool create_ceiling_frame();
+  // The component line whose field 1 is the name before the first "-" of the text (kept while it
+  // still matches); empty when none.
+  std::string lookup_component(const std::string& text);
+  // Refuses the panel being built: the lists are emptied and the reason kept in `not_built`.
+  void refuse(const std::string& reason);
+
+  // ---- Plates, end studs and member pattern of beams and ceilings ----
+  void create_beam_members();
+  void add_plates();
+  void add_end_studs(const std::string& suffix);
+  void add_intermediate_studs();
+  void add_pattern_members();
+
+  // ---- Braces and bath rails ----
+  void add_braces();
+  void add_bath_rails();
+  void add_strap_brace(const std::string& brace, const std::string& bdata, double s1, double s2);
+  void add_kbrace_to_noggins(const std::string& brace, double s1, double s2);
+  void add_kbrace_stepped(const std::string& brace, double s1, double s2);
+  void add_kbrace_middle_bay(const std::string& brace, double s1, double s2);
+  void add_kbrace_single_bay(const std::string& brace, double s1, double s2);
+  void add_kbrace_stud_to_stud(const std::string& brace, double s1, double s2);
+  void add_xbrace_stud_to_stud(const std::string& brace, double s1, double s2);
+  void add_xbrace_stepped(const std::string& brace, double s1, double s2);
+  void add_kbrace_centred(const std::string& brace, double s1, double s2);
+  void add_xbrace_centred(const std::string& brace, double s1, double s2);
+  void add_kbrace_member(sds_point a, sds_point b);
+  std::vector<double> noggin_heights_at(double x, int flag) const;
+  std::vector<double> stud_edge_positions(double s1, double s2) const;
+  std::vector<double> stud_centres(double s1, double s2) const;
+  int orient_positions(std::vector<double>& positions) const;
+  int orient_pair(double& s1, double& s2) const;
+  std::string fixing_part_record(const std::string& brace);
+  void add_crossing_parts(const sds_point a, const sds_point b, const std::string& record);
+  int next_kbrace_limit(const sds_point p, int d, double& limit) const;
+  void add_strap_fitting(const std::string& brace, const sds_point p1, const sds_point p2, int side);
+  void add_double_brace_note(const std::string& bdata, double s1, double s2);
+  void add_bath_rail(const sds_point a, const sds_point b, const sds_point r, const std::string& bath);
+
+  // ---- Noggin pieces at listed positions ----
+  void add_listed_noggins();
+
+  // ---- Ceiling frames ----
+  void create_ceiling_members();
+  void place_ceiling_battens();
+  void add_ceiling_noggins();
+
+  // ---- Webbed joists ----
+  void layout_webbed_joist();
+  void find_component_record_of_joist();
+  std::string find_end_joist_label(const std::string& side) const;
+  void add_joist_chords();
+  void collect_support_positions();
+  void add_support_verticals();
+  void add_vertical_top_connector(double x);
+  void layout_webs();
+  bool divide_bays();
+  void add_webs(int direction);
+
+  // ==== openings, noggin rows, plates and studs of the detailed frame ====
+  // The operations below are named here so that the step order above can call them; their
+  // definitions live beside this class in their own files.
+  void add_bottom_plate();
+  void add_top_plates();
+  void add_studs();
+  void add_opening_members();
+  void add_noggins(const std::string& heights);
+  void add_special_noggins();
+  int top_line_height_at(double& height, double x, double depth) const;
+  int is_under_top_line(double x, double y) const;
+  int member_top_under_plate(const std::string& record, double& height, double x1, double x2) const;
+  int find_stud_left_of(double& out_x, std::string& face, double x) const;
+  int find_stud_right_of(double& out_x, std::string& face, double x) const;
+  int is_clear_of_gaps(double x) const;
+  void lower_by_plate_noggin(double& y) const;
+  void lay_out_member_pattern_0(const std::string& code, const std::string& record, const std::string& suffix,
+                                double xl, double xr);
+  void lay_out_member_pattern_1(const std::string& code, const std::string& record, const std::string& suffix,
+                                double xl, double xr);
+  void lay_out_member_pattern_2(const std::string& record, const std::string& suffix, double xl, double xr);
+  void lay_out_member_pattern_3(const std::string& record, const std::string& suffix, double xl, double xr);
+  // ==== end of openings, noggin rows, plates and studs of the detailed frame ====
+};
