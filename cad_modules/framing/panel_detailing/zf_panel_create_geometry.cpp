@@ -198,7 +198,7 @@ int zf_panel_create::contains_point(const sds_point point) const {
 int zf_panel_create::is_outside_openings(double x) const {
   const double w = material_field(kStud, 2);
   for (std::size_t i = 0; i < openings.count(); ++i)
-    if (openings.first[i] < x && x < openings.second[i] && x > w / 2 && x < length - w / 2) return kNotFound;
+    if (openings.first[i] < x && x < openings.second.at(i) && x > w / 2 && x < length - w / 2) return kNotFound;
   return kFound;
 }
 

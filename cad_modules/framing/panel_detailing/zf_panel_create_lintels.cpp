@@ -63,8 +63,8 @@ void zf_panel_create::add_lintels(const std::string& record, double x1, double x
   double y1 = 0, y2 = 0;
   // An end with no top line over it has no height to hang the lintel from.
   if (extended_top_height_at(y1, x1, x2, x1) != 5100 || extended_top_height_at(y2, x1, x2, x2) != 5100) return;
-  for (int k = 0; k < text_to_real(get_record_field(record, 10)); ++k)
-    members.add_member(x2, y2 + raise, x1, y1 + raise, lintel, "270");
+  const double pieces = text_to_real(get_record_field(record, 10));
+  for (double k = 0; k < pieces; ++k) members.add_member(x2, y2 + raise, x1, y1 + raise, lintel, "270");
 }
 
 void zf_panel_create::extend_lintel_bearing(double& x1, double& x2) const {
@@ -112,8 +112,8 @@ void zf_panel_create::add_phead(const std::string& record, double x1, double x2)
   const double d = material_list_entry(kTopPlate, 11, 4);
   double y1 = 0, y2 = 0;
   if (top_line_height_at(y1, x1, d) != 5100 || top_line_height_at(y2, x2, d) != 5100) return;
-  for (int k = 0; k < text_to_real(get_record_field(record, 10)); ++k)
-    members.add_member(x2, y2, x1, y1, material_text(kOpeningHead), "270");
+  const double pieces = text_to_real(get_record_field(record, 10));
+  for (double k = 0; k < pieces; ++k) members.add_member(x2, y2, x1, y1, material_text(kOpeningHead), "270");
 }
 
 void zf_panel_create::add_purlins(const std::string& record, double x1, double x2) {

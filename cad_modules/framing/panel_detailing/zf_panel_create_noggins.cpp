@@ -47,7 +47,7 @@ std::vector<double> zf_panel_create::free_spans_at(double y) const {
     opening_zone(i, bottom, top);
     if (bottom < y && y < top) {
       ends.push_back(openings.first[i]);
-      ends.push_back(openings.second[i]);
+      ends.push_back(openings.second.at(i));
     }
   }
   sort_real_array(ends);
@@ -59,7 +59,7 @@ int zf_panel_create::is_clear_of_openings(double x, double y) const {
   for (std::size_t i = 0; i < openings.count(); ++i) {
     double bottom = 0, top = 0;
     opening_zone(i, bottom, top);
-    if (openings.first[i] < x && x < openings.second[i] && x > half && x < length - half && bottom < y && y < top)
+    if (openings.first[i] < x && x < openings.second.at(i) && x > half && x < length - half && bottom < y && y < top)
       return -5002;
   }
   return 5100;
@@ -111,9 +111,9 @@ void zf_panel_create::add_staggered_noggins(const std::string& heights) {
 
 int zf_panel_create::stud_left_face(double& x) const {
   for (std::size_t i = 0; i < stud_positions.count(); ++i) {
-    const double p = stud_positions.first[i], q = stud_positions.second[i];
+    const double p = stud_positions.first[i], q = stud_positions.second.at(i);
     if ((p + q) / 2 != x) continue;
-    const bool own = p > q || is_end_or_boxed_code(get_record_field(stud_positions.labels[i], 10));
+    const bool own = p > q || is_end_or_boxed_code(get_record_field(stud_positions.labels.at(i), 10));
     x = std::max(p, q) - (own ? material_field(kStud, 3) : material_field(kSolidNoggin, 3));
     return 5100;
   }
@@ -122,9 +122,9 @@ int zf_panel_create::stud_left_face(double& x) const {
 
 int zf_panel_create::stud_right_face(double& x) const {
   for (std::size_t i = 0; i < stud_positions.count(); ++i) {
-    const double p = stud_positions.first[i], q = stud_positions.second[i];
+    const double p = stud_positions.first[i], q = stud_positions.second.at(i);
     if ((p + q) / 2 != x) continue;
-    const bool own = p < q || is_end_or_boxed_code(get_record_field(stud_positions.labels[i], 10));
+    const bool own = p < q || is_end_or_boxed_code(get_record_field(stud_positions.labels.at(i), 10));
     x = std::min(p, q) + (own ? material_field(kStud, 3) : material_field(kSolidNoggin, 3));
     return 5100;
   }
@@ -134,7 +134,7 @@ int zf_panel_create::stud_right_face(double& x) const {
 std::vector<double> zf_panel_create::collect_stud_centres() const {
   std::vector<double> centres;
   for (std::size_t i = 0; i < stud_positions.count(); ++i)
-    centres.push_back((stud_positions.first[i] + stud_positions.second[i]) / 2);
+    centres.push_back((stud_positions.first[i] + stud_positions.second.at(i)) / 2);
   sort_real_array(centres);
   return centres;
 }

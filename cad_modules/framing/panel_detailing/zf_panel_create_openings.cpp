@@ -29,9 +29,11 @@ void set_xy(sds_point p, double x, double y) {
 
 void zf_panel_create::add_opening_members() {
   member_segment_list heads;
+  // The opening list's arrays are read with checked access: lists of unequal length throw
+  // std::out_of_range, and the panel is reported as not built.
   for (std::size_t i = 0; i < openings.count(); ++i) {
-    double x1 = openings.first[i], x2 = openings.second[i];
-    const std::string record = openings.labels[i];
+    double x1 = openings.first[i], x2 = openings.second.at(i);
+    const std::string record = openings.labels.at(i);
     // The lintel or pre-made head entry belongs to one opening: an opening that names none must
     // not take the depth of the one before.
     if (materials.size() > kOpeningHead) materials[kOpeningHead].clear();
@@ -167,7 +169,7 @@ int zf_panel_create::jamb_stud_count(double span) const {
 double zf_panel_create::snap_to_stud_right_edge(double v) const {
   double best = 1000000, answer = v;
   for (std::size_t i = 0; i < stud_positions.count(); ++i) {
-    const double edge = std::max(stud_positions.first[i], stud_positions.second[i]);
+    const double edge = std::max(stud_positions.first[i], stud_positions.second.at(i));
     if (std::abs(edge - v) < best) {
       best = std::abs(edge - v);
       answer = edge;
@@ -179,7 +181,7 @@ double zf_panel_create::snap_to_stud_right_edge(double v) const {
 double zf_panel_create::snap_to_stud_left_edge(double v) const {
   double best = 1000000, answer = v;
   for (std::size_t i = 0; i < stud_positions.count(); ++i) {
-    const double edge = std::min(stud_positions.first[i], stud_positions.second[i]);
+    const double edge = std::min(stud_positions.first[i], stud_positions.second.at(i));
     if (std::abs(edge - v) < best) {
       best = std::abs(edge - v);
       answer = edge;
