@@ -195,6 +195,33 @@ TEST_F(Openings, LintelPiecesAndTheirLabel) {
   EXPECT_EQ(panel.materials[kOpeningHead], "NA");
 }
 
+TEST_F(Openings, LintelBearingGrowsWithTheJambStudCount) {
+  struct Case {
+    const char* load;
+    double x1, x2, want1, want2;
+  } cases[] = {
+      {"5 L X X X (0 0 0 0 0 0 45) 600 X 0 X EOL", 991, 1909, 996, 1904},    // no nominal spacing: n = 1
+      {"5 L X X X (0 0 0 0 0 0 45) 600 X 600 X EOL", 991, 1909, 951, 1949},  // (918 + 600) / 2 / 600: n = 2
+      {"5 L X X X (0 0 0 0 0 0 45) 600 X 600 X EOL", 20, 1909, 0, 1994},     // n = 3; not past the panel start
+  };
+  for (const Case& c : cases) {
+    panel.load_record = c.load;
+    double a = c.x1, b = c.x2;
+    panel.extend_lintel_bearing(a, b);
+    EXPECT_EQ(a, c.want1) << c.load << " " << c.x1;
+    EXPECT_EQ(b, c.want2) << c.load << " " << c.x1;
+  }
+}
+
+TEST_F(Openings, PreMadeHeadsHangUnderTheTopPlateInsideTheJambs) {
+  panel.system_lines.push_back("PHEAD X 120 15 X X X PH2000 X X X (0 0 0 0 0) EOL");
+  panel.add_phead(opening_record(2100, 1200, "PH2000", "1"), 991, 1909);
+  build({{11, "1"}});  // a stud width further in
+  panel.add_phead(opening_record(2100, 1200, "PH2000", "1"), 991, 1909);
+  EXPECT_EQ(members("PHEAD"), (Texts{"1894 2400 1006 2400", "1853 2400 1047 2400"}));
+  EXPECT_EQ(panel.notes, (Texts{"1450 2400 B 0 \"PH2000\"", "1450 2400 B 0 \"PH2000\""}));
+}
+
 TEST_F(Openings, AnOpeningWithoutALintelDoesNotTakeTheLastOnesDepth) {
   add_opening(1000, 1900, opening_record(2100, 1200, "LNT100", "1", "Lintel Type 3"));
   add_opening(2500, 3000, opening_record(2100, 600, "X", "1", "Lintel Type 3"));
