@@ -172,3 +172,29 @@ TEST_F(Studs, StrongSpecialNogginsTurnTheirSectionAndAddRecords) {
   // Middle 1520, the height less half the turned section (64 / 2).
   EXPECT_EQ(panel.notes, (std::vector<std::string>{"1520 568 M 0 \"Far Side\"", "1520 1168 M 0 \"Far Side\""}));
 }
+
+TEST_F(Studs, AWallInStepOrderCutsItsStudsAndRowsAtTheWindow) {
+  // The steps in the order the panel creation runs them, each reading what the earlier ones left.
+  panel.top_outline.clear();
+  panel.build_record = "B X () () () X X X X () () EOL";
+  panel.code_record = "0 2400 2400 2400 0 X X E C X X 0 0 1 X X 20 EOL";
+  panel.build_setting = setting_line("BUILD_SETTING", {});
+  panel.noggin_setting = setting_line("NOGGIN_SETTING", {{3, "1"}, {11, "0"}});
+  add_opening(1000, 1900, opening_record(2100, 1200));
+  for (double x : {0.0, 600.0, 950.0, 1200.0, 1909.0, 2959.0}) stud_entity(x, x + 41, stud_record("X"));
+  select_all();
+  panel.add_bottom_plate();
+  panel.add_top_plates();
+  panel.add_studs();
+  panel.add_opening_members();
+  panel.add_noggins("1200");
+  EXPECT_EQ(members("STUD"), (std::vector<std::string>{"0 2365 0 35", "600 2365 600 35", "950 2365 950 35",
+                                                       "1909 2365 1909 35", "2959 2365 2959 35"}));
+  EXPECT_EQ(members("US1"), std::vector<std::string>{"1200 2365 1200 2135"});
+  EXPECT_EQ(members("LS1"), std::vector<std::string>{"1200 865 1200 35"});
+  EXPECT_EQ(members("HEAD"), std::vector<std::string>{"981 2100 1919 2100"});
+  EXPECT_EQ(members("N_NOGGIN"), (std::vector<std::string>{"31 1200 969 1200", "1931 1200 2969 1200"}));
+  std::string gaps;
+  for (double x : panel.spans) gaps += number(x) + " ";
+  EXPECT_EQ(gaps, "0 991 1909 3000 ");  // stud positions come from the drawing: compared rounded
+}
