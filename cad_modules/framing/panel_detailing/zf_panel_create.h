@@ -200,5 +200,102 @@ class zf_panel_create {
                                 double xl, double xr);
   void lay_out_member_pattern_2(const std::string& record, const std::string& suffix, double xl, double xr);
   void lay_out_member_pattern_3(const std::string& record, const std::string& suffix, double xl, double xr);
+  // Values the member steps read: fields of the member material entries, the wall's flags.
+  double top_edge_angle() const;    // upper-left to upper-right corner
+  double reference_height() const;  // 1.25 x the larger end height: the top of every vertical probe
+  double material_field(std::size_t slot, int field) const;
+  double material_list_entry(std::size_t slot, int field, int entry) const;  // entry of a bracketed field
+  int load_kind_position() const;  // "panel load" field 1: L 0, S 1, N 2, else -1
+  // The last character of the trace flag text is `last` and the wall's load kind is switched on.
+  bool trace_flag_asks(char last) const;
+  std::string stud_code_at(std::size_t i) const;  // field 10 of the stud record
+
+  // Frame geometry queries.
+  int extended_top_height_at(double& height, double a, double b, double c) const;
+  void clamp_span_to_panel(double& first, double& second) const;
+  int span_inside_outline(double x1, double x2, double y) const;
+  int is_middle_inside_outline(double a, double b, double y) const;  // 1 inside the local outline
+  int contains_point(const sds_point point) const;                   // 1 inside the frame outline
+  int is_outside_openings(double x) const;
+  double clamp_stud_position(double x) const;
+
+  // Plates, top plate steps and connection records.
+  std::vector<std::string> collect_top_steps() const;
+  void point_on_top_edge(const std::string& entry, sds_point out) const;
+  void add_sloped_top_piece(sds_point a, sds_point b);
+  void add_step_top_piece(sds_point a, sds_point b, double h);
+  void set_back_top_plate_ends(sds_point first, sds_point second, double depth) const;
+  void add_second_top_plate();
+  void add_plate_noggin(const sds_point first, const sds_point second);
+  void add_join_records(const std::string& letter, int field);
+  void add_top_corner_marks();
+  void add_hold_down_records();
+
+  // Noggin rows.
+  void add_noggin_rows(const std::string& heights);
+  void add_staggered_noggins(const std::string& heights);
+  void opening_zone(std::size_t i, double& bottom, double& top) const;  // the cleared zone of opening i
+  std::vector<double> free_spans_at(double y) const;
+  int is_clear_of_openings(double x, double y) const;
+  double minimum_noggin_length() const;
+  void trim_span_to_top(double& start, double& end, double y) const;
+  int stud_left_face(double& x) const;
+  int stud_right_face(double& x) const;
+  std::vector<double> collect_stud_centres() const;
+  void add_row_mark(double y);
+  void add_noggin_mark(double x, double y);
+
+  // Studs, special noggins and connection points.
+  void end_stud_span(const std::string& record, const sds_point p, const sds_point q, double& x1, double& x2) const;
+  void add_special_noggin_rows(const std::string& snx, const std::string& side, double start, double end);
+  static std::string orient_special_noggin_material(std::string material, const std::string& snx);
+  void add_plate_connections(labelled_point_list& points);
+  void add_member_connections(labelled_point_list& points);
+  void add_connections_along(labelled_point_list& points, const sds_point from, const sds_point to);
+
+  // Members round the openings. The head list gathers heads, top chords and sills of all openings
+  // so that members of neighbouring openings at one height can be joined.
+  int find_system_record(const std::string& key, const std::string& name, std::size_t slot);
+  void add_opening_label(const std::string& record, double x1, double x2);
+  void widen_opening_to_studs(double& x1, const std::string& record, double& x2);
+  void add_jamb_packing(const std::string& record, int d, const std::string& face, double s, double g);
+  void add_single_jamb_packer(int d, double s, double t, double head, double sill);
+  void add_split_jamb_packers(int d, double s, double t, double head, double sill);
+  void add_head_and_top_chord(const std::string& record, member_segment_list& heads, double x1, double x2);
+  void add_sill(const std::string& record, member_segment_list& heads, double x1, double x2);
+  void head_span_ends(double& a, double& b) const;
+  void sill_span_ends(double& a, double& b) const;
+  int jamb_stud_count(double span) const;
+  double snap_to_stud_right_edge(double v) const;
+  double snap_to_stud_left_edge(double v) const;
+  void clip_span_under_top(double& a, double& b, double y) const;
+  double webbed_lintel_top_height(const std::string& record, double a, double b) const;
+  void add_lintel_web_studs(const std::string& record, double x1, double x2, double top_chord);
+  void add_sill_mark(const std::string& record, double a, double b);
+  void head_list_add(member_segment_list& heads, const std::string& material, double a, double y, double b) const;
+  void head_list_add_reversed(member_segment_list& heads, const std::string& material, double b, double y,
+                              double a) const;
+  void flush_head_list(const member_segment_list& heads);
+  void add_lintels(const std::string& record, double x1, double x2);
+  void extend_lintel_bearing(double& x1, double& x2) const;
+  void add_lintel_label(const std::string& record, double x1, double x2);
+  void add_cross_head(const std::string& record, double x1, double x2);
+  void add_phead(const std::string& record, double x1, double x2);
+  void add_purlins(const std::string& record, double x1, double x2);
+  void add_head_studs(const std::string& record, double x1, double x2);
+  void add_welded_head_studs(const std::string& record, double x1, double x2);
+  void add_sill_studs(const std::string& record, double x1, double x2);
+  void add_welded_sill_studs(const std::string& record, double x1, double x2);
+  void purlin_drop(const std::string& record, double& y) const;
+  static std::string weld_part_text(const std::string& mark);
+  void add_webbed_lintel(const std::string& record, double x1, double x2);
+  bool fill_web_positions(double x1, double x2);
+  // One diagonal web of a webbed lintel from A to B: the low end stands on the head (or the top
+  // chord), the high end under the top line.
+  void add_lintel_web(const std::string& record, const std::string& suffix, double xl, double xr, double ax, double bx,
+                      bool a_is_low, bool single_slope);
+  std::string material_text(std::size_t slot) const;  // empty for a slot the table lacks
+  std::string build_field(int n) const;               // field n of the BUILD_SETTING line
+  std::string noggin_field(int n) const;              // field n of the NOGGIN_SETTING line
   // ==== end of openings, noggin rows, plates and studs of the detailed frame ====
 };

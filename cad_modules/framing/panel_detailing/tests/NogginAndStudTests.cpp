@@ -1,0 +1,200 @@
+// Noggin rows in their two styles, the studs taken from the stud entities of a wall, and the
+// special noggin rows beside a special noggin block.
+#include <gtest/gtest.h>
+
+#include "DetailTestSupport.h"
+#include "common/data_records.h"
+
+namespace {
+
+class Noggins : public DetailSession {
+ protected:
+  void SetUp() override {
+    DetailSession::SetUp();
+    standard_materials();
+    shape(3000, 2400, 2400);
+  }
+  void style(const std::string& kind, const std::string& least = "0", const std::string& stagger = "0") {
+    panel.noggin_setting = setting_line("NOGGIN_SETTING", {{3, kind}, {10, stagger}, {11, least}});
+  }
+};
+
+}  // namespace
+
+TEST_F(Noggins, RowsRunTheFullLengthLessTheEndAllowances) {
+  style("1");
+  panel.add_noggins("600 1200");
+  // Allowance: stud width 41 less stud depth 10.
+  EXPECT_EQ(members("N_NOGGIN"), (std::vector<std::string>{"31 600 2969 600", "31 1200 2969 1200"}));
+  ASSERT_EQ(panel.noggin_lines.count(), 2u);
+  sds_point a, b;
+  panel.noggin_lines.get_segment(0, a, b);
+  EXPECT_EQ(number(a[0]) + " " + number(b[0]), "2969 31");  // from the right end to the left
+  EXPECT_EQ(marks("r"), (std::vector<std::string>{"-100 600 600", "-100 1200 1200"}));
+}
+
+TEST_F(Noggins, ARowThroughAnOpeningsClearedZoneIsSplit) {
+  style("3");  // allowance: the noggin's own depth, 10
+  // Head 2100, 1200 high: cleared from 787.5 (sill 900 less 1.25 x 90) to 2212.5.
+  add_opening(1000, 1900, opening_record(2100, 1200));
+  panel.add_noggins("600 1200");
+  EXPECT_EQ(members("N_NOGGIN"),
+            (std::vector<std::string>{"10 600 2990 600", "10 1200 990 1200", "1910 1200 2990 1200"}));
+}
+
+TEST_F(Noggins, ShortSpansAndUnknownStylesGiveNoNoggin) {
+  add_opening(80, 2920, opening_record(2100, 1200));  // leaves 80 at either end at 1200
+  struct Case {
+    const char* style;
+    const char* least;
+    const char* heights;
+    std::size_t noggins;
+  } cases[] = {
+      {"1", "2", "1200", 0},        // two stud widths: 82
+      {"1", "1", "1200", 2},        // one stud width: 41
+      {"4", "0", "600", 0},         // no such style
+      {"1", "0", "6", 0},           // a heights text of one character
+      {"1", "0", "600 0 1200", 1},  // a row of 0 ends the rows
+  };
+  for (const Case& c : cases) {
+    panel.members.clear();
+    style(c.style, c.least);
+    panel.add_noggins(c.heights);
+    EXPECT_EQ(members("N_NOGGIN").size(), c.noggins) << c.style << " " << c.least << " " << c.heights;
+  }
+}
+
+TEST_F(Noggins, StaggeredNogginsStepUpAndDownFromGapToGap) {
+  style("2", "0", "50");
+  for (double x : {0.0, 600.0, 1200.0, 1800.0}) add_stud(x, x + 41);
+  panel.add_noggins("1200");
+  // From the left stud's face into its channel (solid noggin depth 12) to the right stud's lip (10).
+  EXPECT_EQ(members("N_NOGGIN"),
+            (std::vector<std::string>{"29 1150 610 1150", "629 1250 1210 1250", "1229 1150 1810 1150"}));
+  EXPECT_EQ(marks("r").size(), 2u);  // middles left of half the length are marked on the left
+  EXPECT_EQ(marks("l"), std::vector<std::string>{"3100 1150 1150"});
+}
+
+TEST_F(Noggins, StaggeredNogginsKeepOutOfOpenings) {
+  style("2", "0", "50");
+  for (double x : {0.0, 600.0, 1200.0}) add_stud(x, x + 41);
+  add_opening(200, 700, opening_record(2100, 1200));
+  panel.add_noggins("1200");
+  // The first gap's middle (319.5, 1150) lies in the opening's cleared zone.
+  EXPECT_EQ(members("N_NOGGIN"), (std::vector<std::string>{"629 1250 1210 1250"}));
+}
+
+namespace {
+
+class Studs : public DetailSession {
+ protected:
+  void SetUp() override {
+    DetailSession::SetUp();
+    standard_materials();
+    shape(3000, 2400, 2400);
+    // The wall's trace: the start end across (0, 0)-(0, 90), the base along y = 0.
+    const double corners[4][2] = {{0, 0}, {0, 90}, {3000, 0}, {3000, 90}};
+    for (int i = 0; i < 4; ++i) {
+      panel.frame_outline.p[i][0] = corners[i][0];
+      panel.frame_outline.p[i][1] = corners[i][1];
+    }
+    panel.u = 1;
+    panel.load_record = "5 L X EOL";
+  }
+  void TearDown() override {
+    if (have_selection_) sds_ssfree(panel.selection);
+    DetailSession::TearDown();
+  }
+  void stud_entity(double x1, double x2, const std::string& record) {
+    sds_point p = {x1, 10, 0}, q = {x2, 10, 0};
+    sds_resbuf* l = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 2, 10, p, 10, q, 0);
+    ASSERT_EQ(sds_entmake(l), RTNORM);
+    sds_relrb(l);
+    sds_name last;
+    sds_entlast(last);
+    set_xdata_text(last, "panel stud", record);
+  }
+  void noggin_block(double x, const std::string& snx) {
+    sds_point at = {x, 0, 0};
+    sds_resbuf* l = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "SN", 50, 1.5707963, 0);
+    ASSERT_EQ(sds_entmake(l), RTNORM);
+    sds_relrb(l);
+    sds_name last;
+    sds_entlast(last);
+    set_xdata_text(last, "panel snx", snx);
+  }
+  void select_all() {
+    ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, panel.selection), RTNORM);
+    have_selection_ = true;
+    sds_sslength(panel.selection, &panel.selection_length);
+  }
+  bool have_selection_ = false;
+};
+
+}  // namespace
+
+TEST_F(Studs, StudEntitiesBecomeStudsStandingOnTheBottomPlate) {
+  add_opening(1000, 1900, opening_record(2100, 1200));
+  stud_entity(600, 641, stud_record("X", "STUD"));
+  stud_entity(5000, 5041, stud_record("X"));  // outside the wall: ignored
+  stud_entity(1400, 1441, stud_record("X"));  // inside the opening: listed, no member
+  select_all();
+  panel.add_studs();
+  EXPECT_EQ(panel.studs.count(), 2u);
+  EXPECT_EQ(panel.stud_positions.count(), 2u);
+  // From under the top plate (2400 less 35) down to the top of the bottom plate (35).
+  EXPECT_EQ(members("STUD"), (std::vector<std::string>{"600 2365 600 35"}));
+  EXPECT_EQ(member_texts("STUD")[0], "STUD" + stud_record("X", "STUD") + " L");
+  EXPECT_EQ(marks("r"), (std::vector<std::string>{"600 -200 600"}));
+}
+
+TEST_F(Studs, SpecialNogginsSpanTheStudsBesideTheBlock) {
+  add_stud(1200, 1241);  // left of the block, opens to the right: solid noggin set-back 12
+  add_stud(1801, 1842);  // right of it, opens to the right: stud set-back 10
+  panel.materials[kSolidNoggin] = "S_NOGGIN 64 41 12 0 X X X X X X (0 0 0 0 0) X X X EOL";
+  noggin_block(1500, "SN1 X X W X \"600 1200\" EOL");
+  select_all();
+  panel.add_special_noggins();
+  EXPECT_EQ(members("S_NOGGIN"), (std::vector<std::string>{"1229 600 1811 600", "1229 1200 1811 1200"}));
+  EXPECT_EQ(marks("l"), (std::vector<std::string>{"3100 600 600", "3100 1200 1200"}));
+  EXPECT_TRUE(panel.notes.empty());  // weak orientation: no connection record
+}
+
+TEST_F(Studs, StrongSpecialNogginsTurnTheirSectionAndAddRecords) {
+  add_stud(1200, 1241);
+  add_stud(1801, 1842);
+  panel.materials[kSolidNoggin] = "S_NOGGIN 64 41 12 0 X X X X X X (0 0 0 0 0) X X X EOL";
+  noggin_block(1500, "SN1 X X S X \"600 1200\" EOL");
+  select_all();
+  panel.add_special_noggins();
+  ASSERT_EQ(member_texts("S_NOGGIN").size(), 2u);
+  EXPECT_EQ(get_record_field(member_texts("S_NOGGIN")[0], 2), "64");
+  // Middle 1520, the height less half the turned section (64 / 2).
+  EXPECT_EQ(panel.notes, (std::vector<std::string>{"1520 568 M 0 \"Far Side\"", "1520 1168 M 0 \"Far Side\""}));
+}
+
+TEST_F(Studs, AWallInStepOrderCutsItsStudsAndRowsAtTheWindow) {
+  // The steps in the order the panel creation runs them, each reading what the earlier ones left.
+  panel.top_outline.clear();
+  panel.build_record = "B X () () () X X X X () () EOL";
+  panel.code_record = "0 2400 2400 2400 0 X X E C X X 0 0 1 X X 20 EOL";
+  panel.build_setting = setting_line("BUILD_SETTING", {});
+  panel.noggin_setting = setting_line("NOGGIN_SETTING", {{3, "1"}, {11, "0"}});
+  add_opening(1000, 1900, opening_record(2100, 1200));
+  for (double x : {0.0, 600.0, 950.0, 1200.0, 1909.0, 2959.0}) stud_entity(x, x + 41, stud_record("X"));
+  select_all();
+  panel.add_bottom_plate();
+  panel.add_top_plates();
+  panel.add_studs();
+  panel.add_opening_members();
+  panel.add_noggins("1200");
+  EXPECT_EQ(members("STUD"), (std::vector<std::string>{"0 2365 0 35", "600 2365 600 35", "950 2365 950 35",
+                                                       "1909 2365 1909 35", "2959 2365 2959 35"}));
+  EXPECT_EQ(members("US1"), std::vector<std::string>{"1200 2365 1200 2135"});
+  EXPECT_EQ(members("LS1"), std::vector<std::string>{"1200 865 1200 35"});
+  EXPECT_EQ(members("HEAD"), std::vector<std::string>{"981 2100 1919 2100"});
+  EXPECT_EQ(members("N_NOGGIN"), (std::vector<std::string>{"31 1200 969 1200", "1931 1200 2969 1200"}));
+  std::string gaps;
+  for (double x : panel.spans) gaps += number(x) + " ";
+  EXPECT_EQ(gaps, "0 991 1909 3000 ");  // stud positions come from the drawing: compared rounded
+}

@@ -1,0 +1,104 @@
+// The plates of a detailed wall panel: top plate pieces along the top and its steps, the second
+// top plate and the plate noggin, and the joint, join and hold-down records.
+#include <gtest/gtest.h>
+
+#include "DetailTestSupport.h"
+#include "common/data_records.h"
+
+namespace {
+
+class Plates : public DetailSession {
+ protected:
+  void SetUp() override {
+    DetailSession::SetUp();
+    standard_materials();
+    shape(6000, 2400, 2400);
+    panel.top_outline.clear();  // the plates lay the top outline
+    panel.build_setting = setting_line("BUILD_SETTING", {{10, "100"}});
+    panel.code_record = "0 2400 2400 2400 0 X X E C X X 0 0 1 X X 20 EOL";
+    panel.load_record = "5 L X EOL";
+    steps("()", "()", "()");
+  }
+  void steps(const std::string& starts, const std::string& ends, const std::string& heights,
+             const std::string& joints = "()", const std::string& joins = "()") {
+    panel.build_record = "B X " + starts + " " + ends + " " + heights + " X X X X " + joints + " " + joins + " EOL";
+  }
+};
+
+}  // namespace
+
+TEST_F(Plates, AFlatTopWithoutStepsIsOnePiece) {
+  panel.add_top_plates();
+  EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"0 2400 6000 2400"}));
+  EXPECT_EQ(panel.top_outline.count(), 1u);
+  EXPECT_EQ(marks("r"), (std::vector<std::string>{"-100 2400 2400"}));
+  EXPECT_EQ(marks("l"), (std::vector<std::string>{"6100 2400 2400"}));
+}
+
+TEST_F(Plates, OneStepSplitsTheTopIntoSlopedStepAndSlopedPieces) {
+  steps("(1200)", "(2400)", "(2100)");
+  panel.add_top_plates();
+  // The step piece reaches a stud depth (10) beyond the step at either end.
+  EXPECT_EQ(members("T_PLATE"),
+            (std::vector<std::string>{"0 2400 1200 2400", "1190 2100 2410 2100", "2400 2400 6000 2400"}));
+  ASSERT_EQ(panel.top_outline.count(), 3u);
+  double y = 0;
+  EXPECT_EQ(panel.top_line_height_at(y, 1800, 0), 5100);
+  EXPECT_EQ(y, 2100);
+  EXPECT_EQ(marks("r"), (std::vector<std::string>{"-100 2100 2100", "-100 2400 2400"}));
+}
+
+TEST_F(Plates, AStepShorterThanTheShortestPieceIsLeftOut) {
+  steps("(1200)", "(1250)", "(2100)");
+  panel.add_top_plates();
+  EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"0 2400 1200 2400", "1250 2400 6000 2400"}));
+  EXPECT_EQ(panel.top_outline.count(), 2u);
+}
+
+TEST_F(Plates, JointAndJoinRecordsStandOnTheTopLine) {
+  steps("()", "()", "()", "(1500 7000)", "(3000)");
+  panel.add_top_plates();
+  // 7000 lies beyond the top outline: no record.
+  EXPECT_EQ(panel.notes, (std::vector<std::string>{"1500 2400 C 0 T", "3000 2400 C 0 J"}));
+}
+
+TEST_F(Plates, HoldDownsAreReadFromTheWallEntity) {
+  sds_point a = {0, 0, 0}, b = {6000, 0, 0};
+  sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+  ASSERT_EQ(sds_entmake(line), RTNORM);
+  sds_relrb(line);
+  sds_entlast(panel.panel_entity);
+  set_xdata_text(panel.panel_entity, "panel hdown", "1200.4 3000");
+  panel.add_bottom_plate();
+  EXPECT_EQ(members("B_PLATE"), (std::vector<std::string>{"0 0 6000 0"}));
+  EXPECT_EQ(panel.notes, (std::vector<std::string>{"1200 0 C 0 H", "3000 0 C 0 H"}));
+}
+
+TEST_F(Plates, ASecondTopPlateLowersEverythingUnderIt) {
+  panel.trace_record = "SYS X 90 90 6000 X X 1001 X X EOL";  // L switched on, second top plate
+  panel.add_top_plates();
+  // Stud section, depth 41: one member on the top, one a depth above, and the top plate under it.
+  EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"0 2400 6000 2400", "0 2441 6000 2441", "0 2359 6000 2359"}));
+  EXPECT_EQ(get_record_field(panel.members.text_a_at(0), 1), "M-STUD");
+  EXPECT_EQ(panel.h1, 2359);
+  EXPECT_EQ(panel.h2, 2359);
+  EXPECT_EQ(panel.local_outline.p[3][1], 2359);
+}
+
+TEST_F(Plates, APlateNogginHangsUnderEachPiece) {
+  panel.trace_record = "SYS X 90 90 6000 X X 1002 X X EOL";
+  panel.materials[kTopPlate] = material("T_PLATE", 35, 35, 0, 5);
+  steps("(1200)", "(2400)", "(2100)");
+  panel.add_top_plates();
+  // Depth 35 + 5 under both sloped pieces; the step piece gets none.
+  EXPECT_EQ(members("N_NOGGIN"), (std::vector<std::string>{"0 2360 1200 2360", "2400 2360 6000 2360"}));
+}
+
+TEST_F(Plates, TopPlateEndsAreSetBackAlongASlope) {
+  shape(3000, 2400, 2400 + 3000 * 0.176327);  // 10 deg
+  panel.top_outline.clear();
+  panel.build_setting = setting_line("BUILD_SETTING", {{1, "1"}, {10, "100"}});
+  panel.add_top_plates();
+  // Style 1 moves the first end by tan 10 x 35 = 6.17 towards the start, the second end stays.
+  EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"-6.08 2398.93 3000 2928.98"}));
+}

@@ -1,0 +1,219 @@
+// How high the frame's top is above a position, where the nearest stud is, and whether a position
+// falls into an opening or outside the panel: the questions every member step of a detailed wall
+// panel asks. Positions are millimetres in the panel's own plane (x along the base from the
+// lower-left corner, y up from the base); answers follow the host, 5100 found and -5002 not.
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/geometry/member_geometry.h"
+#include "framing/panel_detailing/zf_panel_create.h"
+
+namespace {
+
+constexpr int kFound = 5100;
+constexpr int kNotFound = -5002;
+
+void set_xy(sds_point p, double x, double y) {
+  p[0] = x;
+  p[1] = y;
+  p[2] = 0;
+}
+
+// End studs of a wall line and boxed studs face their neighbours whichever way they were drawn.
+bool is_end_or_boxed_code(const std::string& code) { return code == "LE" || code == "OE" || code == "BX"; }
+
+}  // namespace
+
+double zf_panel_create::top_edge_angle() const { return sds_angle(local_outline.p[2], local_outline.p[3]); }
+
+double zf_panel_create::reference_height() const { return 1.25 * std::max(h1, h2); }
+
+double zf_panel_create::material_field(std::size_t slot, int field) const {
+  return slot < materials.size() ? text_to_real(get_record_field(materials[slot], field)) : 0.0;
+}
+
+double zf_panel_create::material_list_entry(std::size_t slot, int field, int entry) const {
+  if (slot >= materials.size()) return 0.0;
+  return text_to_real(get_record_field(get_record_field(materials[slot], field), entry));
+}
+
+int zf_panel_create::load_kind_position() const {
+  const std::string kind = get_record_field(load_record, 1);
+  if (kind == "L") return 0;
+  if (kind == "S") return 1;
+  if (kind == "N") return 2;
+  return -1;
+}
+
+bool zf_panel_create::trace_flag_asks(char last) const {
+  const std::string flag = get_record_field(trace_record, 7);
+  const int at = load_kind_position();
+  if (flag.empty() || flag.back() != last || at < 0) return false;
+  return static_cast<std::size_t>(at) < flag.size() && flag[static_cast<std::size_t>(at)] == '1';
+}
+
+std::string zf_panel_create::stud_code_at(std::size_t i) const {
+  // The stud step keeps the whole stud record (its field 10 is the code); steps that know only the
+  // code keep the code itself.
+  const std::string text = studs.code_at(i);
+  const std::string field = get_record_field(text, 10);
+  return field.empty() ? text : field;
+}
+
+int zf_panel_create::top_line_height_at(double& height, double x, double depth) const {
+  sds_point from, to, a, b, hit;
+  set_xy(from, x, reference_height());
+  set_xy(to, x, 0);
+  for (std::size_t i = 0; i < top_outline.count(); ++i) {
+    top_outline.get_segment(i, a, b);
+    if (sds_inters(from, to, a, b, 1, hit) != RTNORM) continue;
+    height = hit[1] - depth / std::abs(std::cos(sds_angle(a, b)));
+    return kFound;
+  }
+  return kNotFound;
+}
+
+int zf_panel_create::is_under_top_line(double x, double y) const {
+  sds_point from, to, a, b, hit;
+  set_xy(from, x, y);
+  set_xy(to, x, reference_height());
+  for (std::size_t i = 0; i < top_outline.count(); ++i) {
+    top_outline.get_segment(i, a, b);
+    if (sds_inters(from, to, a, b, 1, hit) == RTNORM) return kFound;
+  }
+  return kNotFound;
+}
+
+int zf_panel_create::extended_top_height_at(double& height, double a, double b, double c) const {
+  const double m = (a + b) / 2;
+  sds_point from, to, s, e, hit, up, down;
+  set_xy(from, m, 0);
+  set_xy(to, m, reference_height());
+  set_xy(down, c, 0);
+  set_xy(up, c, reference_height());
+  for (std::size_t i = 0; i < top_outline.count(); ++i) {
+    top_outline.get_segment(i, s, e);
+    if (sds_inters(from, to, s, e, 1, hit) != RTNORM) continue;
+    if (sds_inters(s, e, down, up, 0, hit) != RTNORM) return kNotFound;
+    height = hit[1];
+    return kFound;
+  }
+  return kNotFound;
+}
+
+int zf_panel_create::member_top_under_plate(const std::string&, double& height, double x1, double x2) const {
+  const double m = (x1 + x2) / 2;
+  sds_point from, to, a, b, hit;
+  set_xy(from, m, 0);
+  set_xy(to, m, reference_height());
+  for (std::size_t i = 0; i < top_outline.count(); ++i) {
+    top_outline.get_segment(i, a, b);
+    if (sds_inters(from, to, a, b, 1, hit) != RTNORM) continue;
+    const double angle = sds_angle(a, b);
+    // The member's higher corner stays under the sloping underside of the top plate.
+    height =
+        hit[1] - (std::abs(material_field(kTopPlate, 3) / std::cos(angle)) + std::abs(std::tan(angle) * (x1 - x2) / 2));
+    return kFound;
+  }
+  return kNotFound;
+}
+
+int zf_panel_create::find_stud_left_of(double& out_x, std::string& face, double x) const {
+  out_x = 0;
+  double best = length;
+  bool found = false;
+  for (std::size_t i = 0; i < studs.count(); ++i) {
+    double b = 0, c = 0;
+    studs.edges_at(i, b, c);
+    const double d = x - std::max(b, c);
+    if (d < 0 || d >= best) continue;
+    best = d;
+    out_x = std::max(b, c);
+    face = b < c && !is_end_or_boxed_code(stud_code_at(i)) ? "F" : "W";
+    found = true;
+  }
+  return found ? kFound : kNotFound;
+}
+
+int zf_panel_create::find_stud_right_of(double& out_x, std::string& face, double x) const {
+  // The best distance starts at the panel length, as on the left: starting it at x would miss a
+  // stud farther right of x than x itself (x 100, stud at 600).
+  out_x = x;
+  double best = length;
+  bool found = false;
+  for (std::size_t i = 0; i < studs.count(); ++i) {
+    double b = 0, c = 0;
+    studs.edges_at(i, b, c);
+    const double d = std::min(b, c) - x;
+    if (d < 0 || d >= best) continue;
+    best = d;
+    out_x = std::min(b, c);
+    face = b > c && !is_end_or_boxed_code(stud_code_at(i)) ? "F" : "W";
+    found = true;
+  }
+  return found ? kFound : kNotFound;
+}
+
+void zf_panel_create::clamp_span_to_panel(double& first, double& second) const {
+  const double lo = std::min(first, second), hi = std::max(first, second);
+  first = std::max(lo, 0.0);
+  second = std::min(hi, length);
+}
+
+int zf_panel_create::is_clear_of_gaps(double x) const {
+  const std::size_t n = spans.size();
+  if (n <= 3) return kFound;
+  for (std::size_t i = 1; i + 2 < n; i += 2)
+    if (spans[i] < x && x < spans[i + 1]) return kNotFound;
+  return kFound;
+}
+
+int zf_panel_create::span_inside_outline(double x1, double x2, double y) const {
+  four_point_outline o = local_outline;
+  sds_point p;
+  set_xy(p, x1, y);
+  if (is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p) != 1) return kNotFound;
+  set_xy(p, x2, y);
+  if (is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p) != 1) return kNotFound;
+  return kFound;
+}
+
+int zf_panel_create::is_middle_inside_outline(double a, double b, double y) const {
+  four_point_outline o = local_outline;
+  sds_point p;
+  set_xy(p, (a + b) / 2, y);
+  return is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p);
+}
+
+int zf_panel_create::contains_point(const sds_point point) const {
+  // The frame outline holds its corners in trace order (F0, F1 across the start, F2, F3 across the
+  // end); the outline runs F0, F1, F3, F2.
+  four_point_outline o = frame_outline;
+  sds_point p;
+  set_xy(p, point[0], point[1]);
+  return is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p);
+}
+
+int zf_panel_create::is_outside_openings(double x) const {
+  const double w = material_field(kStud, 2);
+  for (std::size_t i = 0; i < openings.count(); ++i)
+    if (openings.first[i] < x && x < openings.second.at(i) && x > w / 2 && x < length - w / 2) return kNotFound;
+  return kFound;
+}
+
+double zf_panel_create::clamp_stud_position(double x) const {
+  const double w = material_field(kStud, 2);
+  if (x < 0.25 * w) x = 0;
+  if (left_x_offset < 0 && x < 1.5 * w) x += left_x_offset;
+  if (right_x_offset < 0 && x > length - 1.5 * w) x -= left_x_offset + right_x_offset;
+  return std::clamp(x, 0.0, std::max(length, 0.0));
+}
+
+std::string zf_panel_create::material_text(std::size_t slot) const {
+  return slot < materials.size() ? materials[slot] : std::string();
+}
+
+std::string zf_panel_create::build_field(int n) const { return get_record_field(build_setting, n); }
+
+std::string zf_panel_create::noggin_field(int n) const { return get_record_field(noggin_setting, n); }

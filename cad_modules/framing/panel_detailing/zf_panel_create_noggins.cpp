@@ -1,0 +1,168 @@
+// The noggins of a detailed wall panel: short horizontal members between the studs at the rows'
+// heights, either as continuous rows broken only by openings or staggered up and down from one
+// stud gap to the next. Each noggin becomes a member, a noggin line, and a height mark at the side.
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+#include "framing/panel_detailing/zf_panel_create.h"
+
+namespace {
+
+bool is_end_or_boxed_code(const std::string& code) { return code == "LE" || code == "OE" || code == "BX"; }
+
+// The heights are blank-separated numbers; the rows end at the first empty field.
+bool height_at(const std::string& heights, int k, double& h) {
+  const std::string field = get_record_field(heights, k);
+  h = text_to_real(field);
+  return !field.empty();
+}
+
+}  // namespace
+
+void zf_panel_create::add_noggins(const std::string& heights) {
+  if (heights.size() < 2 || noggin_setting.size() < 6 || material_text(kNoggin).size() < 6) return;
+  const std::string style = noggin_field(3);
+  if (style == "1" || style == "3")
+    add_noggin_rows(heights);
+  else if (style == "2")
+    add_staggered_noggins(heights);
+}
+
+void zf_panel_create::opening_zone(std::size_t i, double& bottom, double& top) const {
+  const double head_factor = std::max(text_to_real(noggin_field(13)), 1.25);
+  const double sill_factor = std::max(text_to_real(noggin_field(14)), 1.25);
+  const double head_clearance = head_factor * material_field(kHead, 2);
+  const double sill_clearance = sill_factor * material_field(kSill, 2);
+  const std::string& record = openings.labels.at(i);
+  top = text_to_real(get_record_field(record, 2)) + head_clearance;
+  bottom = top - text_to_real(get_record_field(record, 3)) - head_clearance - sill_clearance;
+}
+
+std::vector<double> zf_panel_create::free_spans_at(double y) const {
+  std::vector<double> ends = {0, length};
+  for (std::size_t i = 0; i < openings.count(); ++i) {
+    double bottom = 0, top = 0;
+    opening_zone(i, bottom, top);
+    if (bottom < y && y < top) {
+      ends.push_back(openings.first[i]);
+      ends.push_back(openings.second.at(i));
+    }
+  }
+  sort_real_array(ends);
+  return ends;
+}
+
+int zf_panel_create::is_clear_of_openings(double x, double y) const {
+  const double half = material_field(kStud, 2) / 2;
+  for (std::size_t i = 0; i < openings.count(); ++i) {
+    double bottom = 0, top = 0;
+    opening_zone(i, bottom, top);
+    if (openings.first[i] < x && x < openings.second.at(i) && x > half && x < length - half && bottom < y && y < top)
+      return -5002;
+  }
+  return 5100;
+}
+
+double zf_panel_create::minimum_noggin_length() const {
+  const double least = text_to_real(noggin_field(11));
+  // Below 10 it counts stud widths.
+  return least < 10 ? least * material_field(kStud, 2) : least;
+}
+
+void zf_panel_create::add_noggin_rows(const std::string& heights) {
+  const double allowance =
+      noggin_field(3) == "3" ? material_field(kNoggin, 3) : material_field(kStud, 2) - material_field(kStud, 3);
+  const double least = minimum_noggin_length();
+  double h = 0;
+  for (int k = 0; height_at(heights, k, h) && h > 0; ++k) {
+    add_row_mark(h);
+    const std::vector<double> ends = free_spans_at(h);
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+      double s = ends[i], e = ends[i + 1];
+      trim_span_to_top(s, e, h);
+      if (!(e - s >= least)) continue;
+      members.add_member(s + allowance, h, e - allowance, h, material_text(kNoggin), "X");
+      noggin_lines.add_coords(e - allowance, h, s + allowance, h);
+    }
+  }
+}
+
+void zf_panel_create::add_staggered_noggins(const std::string& heights) {
+  const double stagger = text_to_real(noggin_field(10)), least = minimum_noggin_length();
+  const std::vector<double> centres = collect_stud_centres();
+  double sign = -1;
+  for (std::size_t i = 0; i + 1 < centres.size(); ++i, sign = -sign) {
+    double a = centres[i], b = centres[i + 1];
+    stud_left_face(a);
+    stud_right_face(b);
+    if (!(b - a > 10) || !(std::abs(b - a) > least)) continue;
+    double h = 0;
+    for (int k = 0; height_at(heights, k, h) && h > 10; ++k) {
+      const double y = h + sign * stagger, m = (a + b) / 2;
+      if (is_clear_of_openings(m, y) != 5100 || span_inside_outline(a + 5, b - 5, y) != 5100) continue;
+      add_noggin_mark(m, y);
+      members.add_member(a, y, b, y, material_text(kNoggin), "X");
+      noggin_lines.add_coords(b, y, a, y);
+    }
+  }
+}
+
+int zf_panel_create::stud_left_face(double& x) const {
+  for (std::size_t i = 0; i < stud_positions.count(); ++i) {
+    const double p = stud_positions.first[i], q = stud_positions.second.at(i);
+    if ((p + q) / 2 != x) continue;
+    const bool own = p > q || is_end_or_boxed_code(get_record_field(stud_positions.labels.at(i), 10));
+    x = std::max(p, q) - (own ? material_field(kStud, 3) : material_field(kSolidNoggin, 3));
+    return 5100;
+  }
+  return -5002;
+}
+
+int zf_panel_create::stud_right_face(double& x) const {
+  for (std::size_t i = 0; i < stud_positions.count(); ++i) {
+    const double p = stud_positions.first[i], q = stud_positions.second.at(i);
+    if ((p + q) / 2 != x) continue;
+    const bool own = p < q || is_end_or_boxed_code(get_record_field(stud_positions.labels.at(i), 10));
+    x = std::min(p, q) + (own ? material_field(kStud, 3) : material_field(kSolidNoggin, 3));
+    return 5100;
+  }
+  return -5002;
+}
+
+std::vector<double> zf_panel_create::collect_stud_centres() const {
+  std::vector<double> centres;
+  for (std::size_t i = 0; i < stud_positions.count(); ++i)
+    centres.push_back((stud_positions.first[i] + stud_positions.second.at(i)) / 2);
+  sort_real_array(centres);
+  return centres;
+}
+
+void zf_panel_create::trim_span_to_top(double& start, double& end, double y) const {
+  const double depth = material_field(kTopPlate, 2) / std::abs(std::cos(top_edge_angle()));
+  // The test line reaches from the start as far again as the end value.
+  sds_point from = {start, y, 0}, to = {start + end, y, 0}, hit;
+  sds_point under_left = {local_outline.p[2][0], local_outline.p[2][1] - depth, 0};
+  sds_point under_right = {local_outline.p[3][0], local_outline.p[3][1] - depth, 0};
+  if (sds_inters(from, to, under_left, under_right, 1, hit) != RTNORM) return;
+  std::string face;
+  if (h2 > h1)
+    find_stud_right_of(start, face, hit[0]);
+  else if (h1 > h2)
+    find_stud_left_of(end, face, hit[0]);
+}
+
+void zf_panel_create::add_row_mark(double y) {
+  if (y < local_outline.p[2][1])
+    dimension_texts.add_member_coords(local_outline.p[0][0] - 100, y, 0, 180, "r", y);
+  else
+    dimension_texts.add_member_coords(local_outline.p[1][0] + 100, y, 0, 0, "l", y);
+}
+
+void zf_panel_create::add_noggin_mark(double x, double y) {
+  if (x < length / 2)
+    dimension_texts.add_member_coords(local_outline.p[0][0] - 100, y, 0, 180, "r", y);
+  else
+    dimension_texts.add_member_coords(local_outline.p[1][0] + 100, y, 0, 0, "l", y);
+}

@@ -1,0 +1,289 @@
+// The members round each opening of a detailed wall panel, in the order they are made: the
+// opening's label and head mark, the narrowing of its span to the jamb stud faces with the packers
+// that fill a gap at a jamb, the head (and a webbed lintel's top chord and web studs), the sill,
+// the lintels, pre-made heads and cross heads, the purlins, the short studs above the head and
+// below the sill, and the diagonal webs. Heads, top chords and sills wait in a head list so that
+// members of neighbouring openings at one height can be joined; they reach the member list after
+// the last opening.
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+#include "framing/panel_detailing/zf_panel_create.h"
+
+namespace {
+
+bool is_webbed_lintel_type(const std::string& type) {
+  return type == "Lintel Type 5" || type == "Lintel Type 6" || type == "Web Type 1" || type == "Web Type 2" ||
+         type == "Web Type 3";
+}
+
+void set_xy(sds_point p, double x, double y) {
+  p[0] = x;
+  p[1] = y;
+  p[2] = 0;
+}
+
+}  // namespace
+
+void zf_panel_create::add_opening_members() {
+  member_segment_list heads;
+  // The opening list's arrays are read with checked access: lists of unequal length throw
+  // std::out_of_range, and the panel is reported as not built.
+  for (std::size_t i = 0; i < openings.count(); ++i) {
+    double x1 = openings.first[i], x2 = openings.second.at(i);
+    const std::string record = openings.labels.at(i);
+    // The lintel or pre-made head entry belongs to one opening: an opening that names none must
+    // not take the depth of the one before.
+    if (materials.size() > kOpeningHead) materials[kOpeningHead].clear();
+    add_opening_label(record, x1, x2);
+    widen_opening_to_studs(x1, record, x2);
+    add_head_and_top_chord(record, heads, x1, x2);
+    add_sill(record, heads, x1, x2);
+    add_lintels(record, x1, x2);
+    add_cross_head(record, x1, x2);
+    add_phead(record, x1, x2);
+    add_purlins(record, x1, x2);
+    add_head_studs(record, x1, x2);
+    add_sill_studs(record, x1, x2);
+    add_webbed_lintel(record, x1, x2);
+  }
+  flush_head_list(heads);
+  sort_real_array(spans);
+}
+
+void zf_panel_create::add_opening_label(const std::string& record, double x1, double x2) {
+  std::string label = get_record_field(record, 1);
+  if (build_field(20) == "1") label = get_record_field(record, 3) + "x" + format_real(x2 - x1, 2, 0);
+  const double m = (x1 + x2) / 2;
+  const double head = text_to_real(get_record_field(record, 2)), height = text_to_real(get_record_field(record, 3));
+  dimension_texts.add_member_coords(m, head, 0, 270, "m", head);
+  notes.push_back(format_real(m, 2, 0) + " " + format_real(head - height / 2, 2, 0) + " M 0 " + label);
+}
+
+void zf_panel_create::widen_opening_to_studs(double& x1, const std::string& record, double& x2) {
+  const double w = material_field(kStud, 2);
+  clamp_span_to_panel(x1, x2);
+  x_positions.clear();
+  double y1 = 0, y2 = 0;
+  top_line_height_at(y1, x1, 0);
+  top_line_height_at(y2, x2, 0);
+  if (w < x1) dimension_texts.add_member_coords(x1, y1 + 100, 90, 90, "l", x1);
+  if (x2 < length - w) dimension_texts.add_member_coords(x2, y2 + 100, 90, 90, "l", x2);
+  double left = 0, right = 0;
+  std::string left_face, right_face;
+  find_stud_left_of(left, left_face, x1 + w);
+  find_stud_right_of(right, right_face, x2 - w);
+  add_jamb_packing(record, 1, left_face, left, x1 - left);
+  add_jamb_packing(record, -1, right_face, right, right - x2);
+  x1 = left;
+  x2 = right;
+  spans.push_back(left);
+  spans.push_back(right);
+}
+
+void zf_panel_create::add_jamb_packing(const std::string& record, int d, const std::string&, double s, double g) {
+  if (build_field(3) == "0" || !(g > 0.5)) return;
+  const double head = text_to_real(get_record_field(record, 2)), height = text_to_real(get_record_field(record, 3));
+  const double t = s + d * g;
+  if (height <= 1200)
+    add_single_jamb_packer(d, s, t, head, head - height);
+  else
+    add_split_jamb_packers(d, s, t, head, head - height);
+}
+
+void zf_panel_create::add_single_jamb_packer(int d, double s, double t, double head, double sill) {
+  const bool stud_packer = build_field(3) == "2";
+  const std::string material = material_text(stud_packer ? kStud : kBlock);
+  const double x = stud_packer ? s : t;
+  if (material.size() > 5 && head - sill >= 500)
+    members.add_member_with_flag(material, d, x, sill + 100, x, head - 100);
+}
+
+void zf_panel_create::add_split_jamb_packers(int d, double s, double t, double head, double sill) {
+  const bool stud_packer = build_field(3) == "2";
+  const std::string material = material_text(stud_packer ? kStud : kBlock);
+  const double x = stud_packer ? s : t;
+  if (material.size() <= 5) return;
+  // Two packers with 150 free between them.
+  const double k = (head - sill - 450) / 2;
+  members.add_member_with_flag(material, d, x, sill + 150, x, sill + 150 + k);
+  members.add_member_with_flag(material, d, x, head - 150 - k, x, head - 150);
+}
+
+void zf_panel_create::add_head_and_top_chord(const std::string& record, member_segment_list& heads, double x1,
+                                             double x2) {
+  double a = x1, b = x2;
+  head_span_ends(a, b);
+  const double head = text_to_real(get_record_field(record, 2));
+  clip_span_under_top(a, b, head);
+  if (is_middle_inside_outline(a, b, head) != 1 || !(b - a > text_to_real(build_field(10)))) return;
+  head_list_add(heads, material_text(kHead), a, head, b);
+  const double chord = webbed_lintel_top_height(record, a, b);
+  if (!(chord > 0)) return;
+  if (build_field(9) == "2" || build_field(9) == "3" || noggin_field(3) != "1")
+    head_list_add_reversed(heads, material_text(kSill), b, chord, a);
+  head_list_add(heads, material_text(kHead), a, chord, b);
+  add_lintel_web_studs(record, x1, x2, chord);
+}
+
+namespace {
+
+// The member ends of a head or sill from the jamb stud faces; `widen` spreads them over the jamb
+// studs the opening's width calls for.
+void span_ends(const zf_panel_create& panel, double& a, double& b, bool widen) {
+  double e = panel.material_field(kStud, 3);
+  if (panel.build_field(11) == "1") e = -panel.material_field(kSill, 3);
+  if (widen) {
+    e = panel.material_field(kStud, 3);
+    const double n = panel.jamb_stud_count(b - a), w = panel.material_field(kStud, 2);
+    a = panel.snap_to_stud_right_edge(a - n * w);
+    b = panel.snap_to_stud_left_edge(b + n * w);
+  }
+  a -= e;
+  b += e;
+}
+
+}  // namespace
+
+void zf_panel_create::head_span_ends(double& a, double& b) const {
+  const std::string widen = build_field(26);
+  span_ends(*this, a, b, widen == "1" || widen == "3");
+}
+
+void zf_panel_create::sill_span_ends(double& a, double& b) const {
+  const std::string widen = build_field(26);
+  span_ends(*this, a, b, widen == "2" || widen == "3");
+}
+
+int zf_panel_create::jamb_stud_count(double span) const {
+  const double nominal = text_to_real(get_record_field(load_record, 8));
+  if (nominal == 0) return 1;
+  double x = (span + text_to_real(get_record_field(load_record, 6))) / 2 / nominal;
+  x = x > 2 ? std::max(0.66 * x, 2.0) : std::max(x, 1.0);
+  // A spacing near zero in a record must not overflow the count.
+  return static_cast<int>(std::ceil(std::min(x, 1e6)));
+}
+
+double zf_panel_create::snap_to_stud_right_edge(double v) const {
+  double best = 1000000, answer = v;
+  for (std::size_t i = 0; i < stud_positions.count(); ++i) {
+    const double edge = std::max(stud_positions.first[i], stud_positions.second.at(i));
+    if (std::abs(edge - v) < best) {
+      best = std::abs(edge - v);
+      answer = edge;
+    }
+  }
+  return answer;
+}
+
+double zf_panel_create::snap_to_stud_left_edge(double v) const {
+  double best = 1000000, answer = v;
+  for (std::size_t i = 0; i < stud_positions.count(); ++i) {
+    const double edge = std::min(stud_positions.first[i], stud_positions.second.at(i));
+    if (std::abs(edge - v) < best) {
+      best = std::abs(edge - v);
+      answer = edge;
+    }
+  }
+  return answer;
+}
+
+void zf_panel_create::clip_span_under_top(double& a, double& b, double y) const {
+  if (h1 == h2) return;
+  const double drop = material_field(kHead, 2) / std::abs(std::cos(top_edge_angle())) + 2;
+  sds_point top_from, top_to, from, to, hit;
+  set_xy(top_from, local_outline.p[2][0], local_outline.p[2][1] - drop);
+  set_xy(top_to, local_outline.p[3][0], local_outline.p[3][1] - drop);
+  set_xy(from, a, y);
+  set_xy(to, b, y);
+  if (sds_inters(from, to, top_from, top_to, 1, hit) != RTNORM) return;
+  if (h2 > h1)
+    a = hit[0];
+  else
+    b = hit[0];
+}
+
+double zf_panel_create::webbed_lintel_top_height(const std::string& record, double a, double b) const {
+  double ya = 0, yb = 0;
+  top_line_height_at(ya, a, 0);
+  top_line_height_at(yb, b, 0);
+  const double head = text_to_real(get_record_field(record, 2)), room = text_to_real(build_field(8));
+  if (room <= ya - head && room <= yb - head && is_webbed_lintel_type(get_record_field(record, 11)))
+    return std::min(ya, yb) - text_to_real(build_field(7));
+  return 0;
+}
+
+void zf_panel_create::add_lintel_web_studs(const std::string& record, double x1, double x2, double top_chord) {
+  if (!(build_field(9) == "2" || build_field(9) == "3" || noggin_field(3) != "1")) return;
+  const double bottom = text_to_real(get_record_field(record, 2)) + material_field(kHead, 3);
+  const double top = top_chord - material_field(kHead, 3);
+  if (!(top - bottom > text_to_real(build_field(10)))) return;
+  for (std::size_t i = 0; i < studs.count(); ++i) {
+    double p = 0, q = 0;
+    studs.edges_at(i, p, q);
+    if (!(p > x1 && p < x2 && q > x1)) continue;
+    members.add_member_with_flag("U" + studs.code_at(i), q < p ? -1 : 1, p, top, p, bottom);
+  }
+}
+
+void zf_panel_create::add_sill(const std::string& record, member_segment_list& heads, double x1, double x2) {
+  const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+  if (sill < text_to_real(build_field(4))) return;
+  double a = x1, b = x2;
+  if (text_to_real(build_field(5)) > sill) {
+    a = x1 + text_to_real(build_field(6));
+    b = x2 - text_to_real(build_field(6));
+  } else {
+    sill_span_ends(a, b);
+  }
+  head_list_add_reversed(heads, material_text(kSill), b, sill, a);
+  add_sill_mark(record, a, b);
+}
+
+void zf_panel_create::add_sill_mark(const std::string& record, double a, double b) {
+  const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+  dimension_texts.add_member_coords((a + b) / 2, sill, 0, 90, "m", sill);
+}
+
+void zf_panel_create::head_list_add(member_segment_list& heads, const std::string& material, double a, double y,
+                                    double b) const {
+  if (build_field(17) == "1") {
+    for (std::size_t i = 0; i < heads.count(); ++i) {
+      sds_point s, e;
+      std::string text;
+      heads.get_member(i, s, e, text);
+      if (s[1] != y || e[1] != y || !(s[0] < a) || !(e[0] > a) || text != material) continue;
+      e[0] = std::max(a, b);
+      heads.set_member(i, s, e, text, "X");
+      return;
+    }
+  }
+  heads.add_member(a, y, b, y, material, "X");
+}
+
+void zf_panel_create::head_list_add_reversed(member_segment_list& heads, const std::string& material, double b,
+                                             double y, double a) const {
+  if (build_field(17) == "1") {
+    for (std::size_t i = 0; i < heads.count(); ++i) {
+      sds_point s, e;
+      std::string text;
+      heads.get_member(i, s, e, text);
+      if (s[1] != y || e[1] != y || !(e[0] < a) || !(s[0] > a) || text != material) continue;
+      s[0] = std::max(b, a);
+      heads.set_member(i, s, e, text, "X");
+      return;
+    }
+  }
+  heads.add_member(b, y, a, y, material, "X");
+}
+
+void zf_panel_create::flush_head_list(const member_segment_list& heads) {
+  for (std::size_t i = 0; i < heads.count(); ++i) {
+    sds_point s, e;
+    std::string text;
+    heads.get_member(i, s, e, text);
+    members.add_member_points(s, e, text, "X");
+  }
+}

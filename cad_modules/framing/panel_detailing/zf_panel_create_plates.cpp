@@ -1,0 +1,182 @@
+// The plates of a detailed wall panel: the bottom plate, the top plate pieces along a sloping top
+// and stepped down where the top is lowered over part of the length, the second top plate or the
+// noggin under the top plate that the wall's flags ask for, the height marks at the top corners,
+// and the connection records of top plate joints ("T"), joins ("J") and hold-downs ("H").
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+#include "framing/panel_detailing/zf_panel_create.h"
+
+namespace {
+
+constexpr double kQuarterTurn = std::numbers::pi / 2;
+
+void set_xy(sds_point p, double x, double y) {
+  p[0] = x;
+  p[1] = y;
+  p[2] = 0;
+}
+
+// The step entries sort as texts; eight leading digits make the text order the numeric order.
+std::string zero_padded(const std::string& x) {
+  const std::string padded = "000000000" + x;
+  return padded.substr(padded.size() - 8);
+}
+
+}  // namespace
+
+void zf_panel_create::add_bottom_plate() {
+  members.add_member(0, 0, length, 0, material_text(kBottomPlate), "X");
+  add_hold_down_records();
+}
+
+void zf_panel_create::add_top_plates() {
+  add_second_top_plate();
+  const std::vector<std::string> entries = collect_top_steps();
+  for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+    sds_point a, b;
+    point_on_top_edge(entries[i], a);
+    point_on_top_edge(entries[i + 1], b);
+    if (i % 2 == 0)
+      add_sloped_top_piece(a, b);
+    else
+      add_step_top_piece(a, b, text_to_real(get_record_field(entries[i + 1], 1)));
+  }
+  add_top_corner_marks();
+  add_join_records("T", 9);
+  add_join_records("J", 10);
+}
+
+std::vector<std::string> zf_panel_create::collect_top_steps() const {
+  std::vector<std::string> entries;
+  const std::string starts = get_record_field(build_record, 2), ends = get_record_field(build_record, 3),
+                    heights = get_record_field(build_record, 4);
+  for (int k = 0;; ++k) {
+    const std::string s = get_record_field(starts, k);
+    if (s.empty()) break;
+    const std::string e = get_record_field(ends, k), h = get_record_field(heights, k);
+    // A step of no length would shift the pairing of sloped and step pieces after it.
+    if (text_to_real(s) + text_to_real(e) <= 0) continue;
+    entries.push_back(zero_padded(s) + " " + h);
+    entries.push_back(zero_padded(e) + " " + h);
+  }
+  entries.push_back("00000000 " + get_record_field(code_record, 1));
+  sort_string_array(entries);
+  entries.push_back(format_real(length, 2, 0) + " " + get_record_field(code_record, 2));
+  return entries;
+}
+
+void zf_panel_create::point_on_top_edge(const std::string& entry, sds_point out) const {
+  const double x = text_to_real(entry);
+  sds_point a, b, up, down;
+  set_xy(a, local_outline.p[2][0], local_outline.p[2][1]);
+  set_xy(b, local_outline.p[3][0], local_outline.p[3][1]);
+  set_xy(down, x, 0);
+  set_xy(up, x, 200);
+  if (sds_inters(a, b, down, up, 0, out) != RTNORM) set_xy(out, x, a[1]);
+}
+
+void zf_panel_create::add_sloped_top_piece(sds_point a, sds_point b) {
+  top_outline.add(a, b);
+  set_back_top_plate_ends(a, b, material_field(kTopPlate, 2));
+  if (sds_distance(a, b) < text_to_real(get_record_field(build_setting, 10)) || a[0] == b[0]) return;
+  add_plate_noggin(a, b);
+  members.add_member_points(a, b, material_text(kTopPlate), "X");
+}
+
+void zf_panel_create::add_step_top_piece(sds_point a, sds_point b, double h) {
+  const double piece = sds_distance(a, b);
+  if (piece < text_to_real(get_record_field(build_setting, 10)) || a[0] == b[0]) return;
+  a[1] = h;
+  b[1] = h;
+  top_outline.add(a, b);
+  const double s = material_field(kStud, 3);
+  members.add_member(std::max(a[0] - s, 0.0), h, std::min(b[0] + s, length), h, material_text(kTopPlate), "X");
+  if ((a[0] + b[0]) / 2 < length / 2)
+    dimension_texts.add_member_coords(local_outline.p[2][0] - 100, h, 0, 180, "r", h);
+  else
+    dimension_texts.add_member_coords(local_outline.p[3][0] + 100, h, 0, 0, "l", h);
+}
+
+void zf_panel_create::set_back_top_plate_ends(sds_point first, sds_point second, double depth) const {
+  const double t = std::tan(top_edge_angle()) * depth;
+  const std::string style = get_record_field(build_setting, 1);
+  double move_first = 0, move_second = 0;
+  if (style == "1") {
+    move_first = std::max(t, 0.0);
+    move_second = std::min(t, 0.0);
+  } else if (style == "2") {
+    move_first = std::min(t, 0.0);
+    move_second = std::max(t, 0.0);
+  } else {
+    return;
+  }
+  const double towards_start = sds_angle(local_outline.p[3], local_outline.p[2]);
+  sds_polar(first, towards_start, move_first, first);
+  sds_polar(second, towards_start, move_second, second);
+}
+
+void zf_panel_create::add_second_top_plate() {
+  if (!trace_flag_asks('1')) return;
+  sds_point a, b;
+  set_xy(a, local_outline.p[2][0], local_outline.p[2][1]);
+  set_xy(b, local_outline.p[3][0], local_outline.p[3][1]);
+  set_back_top_plate_ends(a, b, material_field(kTopPlate, 2));
+  std::string material = material_text(kStud);
+  set_record_field(material, "T_PLATE", 0);
+  const double theta = top_edge_angle();
+  const double d = (material_field(kStud, 2) + material_list_entry(kStud, 11, 4)) / std::abs(std::cos(theta));
+  members.add_member_points(a, b, material, "X");
+  sds_polar(a, theta + kQuarterTurn, d, a);
+  sds_polar(b, theta + kQuarterTurn, d, b);
+  members.add_member_points(a, b, material, "X");
+  // Everything made later stands under the second plate.
+  local_outline.p[2][1] -= d;
+  local_outline.p[3][1] -= d;
+  h1 -= d;
+  h2 -= d;
+}
+
+void zf_panel_create::add_plate_noggin(const sds_point first, const sds_point second) {
+  if (!trace_flag_asks('2')) return;
+  std::string material = material_text(kTopPlate);
+  set_record_field(material, "N_NOGGIN", 0);
+  const double d = (material_field(kTopPlate, 2) + material_list_entry(kTopPlate, 11, 4)) /
+                   std::abs(std::cos(sds_angle(first, second)));
+  const double down = sds_angle(second, first) + kQuarterTurn;
+  sds_point a, b;
+  sds_polar(first, down, d, a);
+  sds_polar(second, down, d, b);
+  members.add_member_points(a, b, material, "X");
+}
+
+void zf_panel_create::add_join_records(const std::string& letter, int field) {
+  const std::string list = get_record_field(build_record, field);
+  for (int k = 0;; ++k) {
+    const std::string entry = get_record_field(list, k);
+    if (entry.size() <= 1) break;
+    double height = 0;
+    if (top_line_height_at(height, text_to_real(entry) - left_x_offset, 0) != 5100) continue;
+    notes.push_back(entry + " " + format_real(height, 2, 0) + " C 0 " + letter);
+  }
+}
+
+void zf_panel_create::add_top_corner_marks() {
+  const double* left = local_outline.p[2];
+  const double* right = local_outline.p[3];
+  dimension_texts.add_member_coords(left[0] - 100, left[1], 0, 180, "r", left[1]);
+  dimension_texts.add_member_coords(right[0] + 100, right[1], 0, 0, "l", right[1]);
+}
+
+void zf_panel_create::add_hold_down_records() {
+  std::string record;
+  if (!get_xdata_text(panel_entity, record, 1000, "panel hdown")) return;
+  for (int k = 0;; ++k) {
+    const std::string field = get_record_field(record, k);
+    if (field.empty()) break;
+    notes.push_back(reformat_number(field, 2, 0) + " 0 C 0 H");
+  }
+}
