@@ -10,7 +10,9 @@
 #include "dialogs/PlanProperties.h"
 #include "dialogs/ProjectPropertiesDlg.h"
 #include "framing/Script.h"
+#include "scripting/ActiveScriptSite.h"
 #include "scripting/ScriptManager.h"
+#include "server/PlanScript.h"
 #include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
@@ -318,6 +320,41 @@ TEST_F(PropertyDialogsTest, BothConfigurationsOfAWallPlanAskOnce) {
   Routes->Action("acProperties").Execute();
   EXPECT_TRUE(Plan->UsingProjectsConfig());
   EXPECT_FALSE(Plan->UsingProjectsExtConfig());
+}
+
+TEST_F(PropertyDialogsTest, ExecuteRunsThePlanScriptWhileTheDialogStandsAside) {
+  std::ofstream(Dir / "scripts/Layout.vbs") << Layout;
+  AppState().ScriptManager =
+      std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), (Dir / "scripts/").string());
+  RegisterNamedItem("PlanInterface", NewPlanScriptObject);
+  TPlan* Plan = Job().AddPlan(pkWall);
+  Plan->SetText("Upper");
+  Select(*Plan);
+  std::vector<std::string> Seen;
+  gui.OnModal("dlgPlan", [&](TFormDriver& u) {
+    TForm& D = u.Form();
+    EXPECT_EQ(D.Caption(), "Plan Properties - Upper");
+    EXPECT_EQ(D.Find("cbScript").Items().size(), 1u);
+    EXPECT_EQ(D.Find("cbScript").Text(), "Layout");
+    ASSERT_EQ(D.Find("pcPage").ChildCount(), 3);  // General, Configuration, the builder's page
+    const auto Count = [Plan] { return std::to_string(Plan->PlanFrames().size()); };
+    D.OnHide = [&](TControl&) { Seen.push_back("hidden with " + Count() + " frames"); };
+    D.OnShow = [&](TControl&) { Seen.push_back("back with " + Count() + " frames"); };
+    u.Type("ebName", "Pending").Click("btnExecute");
+    EXPECT_TRUE(D.Visible());
+    // The same showing goes on: the pending edit stays and the script's pages are not added again.
+    EXPECT_EQ(D.Find("ebName").Text(), "Pending");
+    EXPECT_EQ(D.Find("pcPage").ChildCount(), 3);
+    D.OnHide = D.OnShow = nullptr;
+    u.Click("btnCancel");
+  });
+  Routes->Action("acProperties").Execute();
+  EXPECT_EQ(Seen, (std::vector<std::string>{"hidden with 0 frames", "back with 1 frames"}));
+  EXPECT_EQ(Plan->PlanFrames().size(), 1u);
+  EXPECT_EQ(Plan->Text, "Upper");
+  ASSERT_NE(Plan->ActiveScript, nullptr);
+  EXPECT_EQ(Plan->ActiveScript->Name, "Layout");
+  RegisterNamedItem("PlanInterface", nullptr);
 }
 
 // ---- the project dialog -------------------------------------------------------------------------------------
