@@ -9,6 +9,7 @@
 #include "dialogs/FrameProperties.h"
 #include "dialogs/PlanProperties.h"
 #include "dialogs/ProjectPropertiesDlg.h"
+#include "dialogs/ScriptDialogProcs.h"
 #include "framing/Script.h"
 #include "scripting/ActiveScriptSite.h"
 #include "scripting/ScriptManager.h"
@@ -354,6 +355,42 @@ TEST_F(PropertyDialogsTest, ExecuteRunsThePlanScriptWhileTheDialogStandsAside) {
   EXPECT_EQ(Plan->Text, "Upper");
   ASSERT_NE(Plan->ActiveScript, nullptr);
   EXPECT_EQ(Plan->ActiveScript->Name, "Layout");
+  RegisterNamedItem("PlanInterface", nullptr);
+}
+
+TEST_F(PropertyDialogsTest, PlanScriptsMissingOrChosenAnew) {
+  std::ofstream(Dir / "scripts/Layout.vbs") << Layout;
+  std::string Rows = Layout;
+  Rows.replace(Rows.find("Spacing"), 7, "Rows");
+  Rows.replace(Rows.find("Spacing"), 7, "Rows");
+  std::ofstream(Dir / "scripts/Rows.vbs") << Rows;
+  AppState().ScriptManager =
+      std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), (Dir / "scripts/").string());
+  RegisterNamedItem("PlanInterface", NewPlanScriptObject);
+  TPlan* Plan = Job().AddPlan(pkWall);
+  ASSERT_EQ(Plan->Scripts().size(), 2u);
+  // The plan's script was chosen before, but its file has gone since.
+  Plan->ActiveScript = Plan->Scripts()[0].second.get();
+  Plan->ActiveScript->Name = "Gone";
+  Select(*Plan);
+  gui.AnswerMessage("The script file \"Gone\" could not be found. Check the scripts directory.", mrOk);
+  gui.OnModal("dlgPlan", [Plan](TFormDriver& u) {
+    auto& D = static_cast<TdlgPlan&>(u.Form());
+    EXPECT_EQ(D.Find("cbScript").ItemIndex(), -1);
+    EXPECT_EQ(D.PageControl().ChildCount(), 2);
+    u.Choose("cbScript", "Rows");
+    ASSERT_EQ(D.PageControl().ChildCount(), 3);
+    EXPECT_EQ(D.ScriptProcs()->Sheets()[0]->GetGrid().InspectorRows()[0].Name, "Rows");
+    EXPECT_TRUE(Plan->Dirty);
+    u.ActivatePage("pcPage", 2).EditCell("IGridMain", 1, 0, "4");
+    // Back and forth: each script keeps the settings it was given.
+    u.Choose("cbScript", "Layout").Choose("cbScript", "Rows");
+    ASSERT_EQ(D.PageControl().ChildCount(), 3);
+    EXPECT_EQ(D.ScriptProcs()->Sheets()[0]->GetGrid().InspectorRows()[0].Value, "4");
+    u.Click("btnCancel");
+  });
+  Routes->Action("acProperties").Execute();
+  EXPECT_EQ(Plan->ActiveScript->Name, "Rows");
   RegisterNamedItem("PlanInterface", nullptr);
 }
 
