@@ -355,6 +355,20 @@ TEST_F(PropertyDialogsTest, ExecuteRunsThePlanScriptWhileTheDialogStandsAside) {
   EXPECT_EQ(Plan->Text, "Upper");
   ASSERT_NE(Plan->ActiveScript, nullptr);
   EXPECT_EQ(Plan->ActiveScript->Name, "Layout");
+
+  // A script that fails: the error is shown once the dialog is back, and the dialog goes on.
+  std::string Failing = Layout;
+  Failing.replace(Failing.find("PlanInterface.PlaceFrame"), 0, "Err.Raise 1000, \"Layout\", \"No room\"\n  ");
+  std::ofstream(Dir / "scripts/Layout.vbs") << Failing;
+  gui.OnModal("dlgPlan", [&](TFormDriver& u) {
+    u.Click("btnExecute");
+    EXPECT_TRUE(u.Form().Visible());
+    u.Click("btnCancel");
+  });
+  services.Expect("No room");  // the script's own error report
+  gui.AnswerMessage("Error while running script \"Layout\"", mrOk);
+  Routes->Action("acProperties").Execute();
+  EXPECT_EQ(Plan->PlanFrames().size(), 1u);
   RegisterNamedItem("PlanInterface", nullptr);
 }
 
