@@ -2,15 +2,19 @@
 
 #include "ConfigPanel.h"
 #include "EditReal.h"
+#include "Plotwell/Entities.h"
+#include "ScriptDialogProcs.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
 #include "config/EnvironmentOptions.h"
+#include "framing/Script.h"
 #include "gui/Dialogs.h"
 #include "gui/Translation.h"
 #include "imperial/Imperial.h"
 #include "parser/MorvantaTypes.h"
 #include "project/Plan.h"
 #include "scripting/ApplicationState.h"
+#include "scripting/ScriptManager.h"
 
 using namespace gui;
 
@@ -25,6 +29,14 @@ std::string LengthText(double Millimetres) {
 }
 
 bool IsWallPlan(const TPlan& P) { return P.Kind() == pkWall || P.Kind() == pkWallExt; }
+
+void ScriptNotFound(const std::string& Name) {
+  MessageDlg(WrapText(FormatText(Translate("The script file \"%s\" could not be found. Check the scripts directory."),
+                                 {Name})),
+             TMsgDlgType::mtError, mbOK);
+}
+
+constexpr int kInspectorPages = 2;  // the script's pages follow "General" and "Configuration"
 
 }  // namespace
 
@@ -42,6 +54,9 @@ TdlgPlan::TdlgPlan() : TdlgTabbed("dlgPlan", "Plan Properties") {
       .SetHint("Select frame script")
       .SetBounds(10, 22, 230, 24);
   Group.Add(TControlKind::Button, "btnExecute").SetCaption("Execute").SetHint("Build frame").SetBounds(250, 21, 84, 26);
+  Find("cbScript").OnChange = [this](TControl&) { ScriptChange(); };
+  Find("btnExecute").OnClick = [this](TControl&) { ExecuteClick(); };
+  PageControl().OnChange = [this](TControl&) { PageChange(); };
   OnActivate = [this](TControl&) { FormActivate(); };
 }
 
@@ -132,6 +147,10 @@ void TdlgPlan::BuildList() {
 }
 
 void TdlgPlan::DoShow() {
+  if (FRunningScript) {  // back after the plan script ran: the same showing, edits kept
+    TInternationalForm::DoShow();
+    return;
+  }
   FActivated = false;
   TdlgTabbed::DoShow();
   FElevation->Loaded();
@@ -143,13 +162,139 @@ void TdlgPlan::FormActivate() {
   FActivated = true;
   if (!AppState().ActivePlan) throw EMorvantaException(Translate("No global current plan set"));
   FActivePlan = AppState().ActivePlan;
-  // Plans keep no scripts of their own yet: the plan script controls stay off.
-  TControl& Scripts = Find("cbScript");
-  Scripts.ClearItems();
-  Scripts.AddItem(Translate("No plan scripts found"));
-  Scripts.SetItemIndex(0);
-  Scripts.SetEnabled(false);
-  Find("btnExecute").SetEnabled(false);
+  TControl& List = Find("cbScript");
+  const bool Any = !FActivePlan->Scripts().empty();
+  List.SetEnabled(Any);
+  Find("btnExecute").SetEnabled(Any);
+  if (!Any) {
+    List.SetItems({Translate("No plan scripts found")});
+    List.SetItemIndex(0);
+    return;
+  }
+  SetCaption(FormatText("%s - %s", {Caption(), Plan().Text}));
+  try {
+    LoadScripts();
+  } catch (...) {
+    List.SetItemIndex(-1);
+    HandleException();
+  }
+}
+
+std::unique_ptr<TScriptDialogProcs> TdlgPlan::NewScriptProcs(TScript* Script) {
+  return std::make_unique<TScriptDialogProcs>(
+      Script, [this](TControl&) { PageChange(); }, [this]() -> TControl& { return PageControl(); },
+      [this](bool Value) {
+        Dirty = Value;
+        if (Value) SetApplyEnabled(true);
+      });
+}
+
+void TdlgPlan::LoadScripts() {
+  TControl& List = Find("cbScript");
+  TPlan::TPlanScripts& Scripts = FActivePlan->Scripts();
+  std::vector<std::string> Names;
+  for (const auto& Entry : Scripts) Names.push_back(Entry.first);
+  List.SetItems(Names);
+  List.SetItemIndex(-1);
+  if (!FActivePlan->ActiveScript) FActivePlan->ActiveScript = Scripts.front().second.get();
+  TScript& Script = *FActivePlan->ActiveScript;
+  FScriptProcs = NewScriptProcs(&Script);
+  bool LoadDefaults = false;
+  if (Script.Name != "<new>") {
+    const TScriptManager* M = FrameScriptManager();
+    if (!M || !M->HasScript(Script.Name)) return ScriptNotFound(Script.Name);
+  } else {
+    for (const auto& [Name, Record] : Scripts)
+      if (Record.get() == &Script) Script.Name = Name;
+    LoadDefaults = true;
+  }
+  if (!OpenScript(Script, LoadDefaults)) return;
+  List.SetItemIndex(List.IndexOfItem(Script.Name));
+  if (LoadDefaults && Script.Builder) Script.Builder->GetDefaults(Script);
+}
+
+bool TdlgPlan::OpenScript(TScript& Script, bool AutoConfigure) {
+  try {
+    if (!Script.Open()) {
+      MessageDlg(FormatText(Translate("Unable to open script \"%s\"."), {Script.Name}), TMsgDlgType::mtError, mbOK);
+      return false;
+    }
+    if (AutoConfigure && Script.Builder) Script.Builder->AutoConfigure();
+    if (FScriptProcs) FScriptProcs->BuildInspector(Script, *this);
+    return true;
+  } catch (...) {
+    HandleException();
+    return false;
+  }
+}
+
+void TdlgPlan::CloseScript() {
+  if (TScriptManager* M = FrameScriptManager()) M->CloseScript();
+}
+
+void TdlgPlan::RemoveInspectorPages() {
+  FScriptProcs.reset();
+  TControl& Pages = PageControl();
+  if (Pages.ActivePageIndex() >= kInspectorPages) Pages.SetActivePageIndex(0);
+  while (Pages.ChildCount() > kInspectorPages) Pages.Remove(Pages.Child(Pages.ChildCount() - 1));
+}
+
+void TdlgPlan::ScriptChange() {
+  const std::string Name = Find("cbScript").Text();
+  if (!FActivePlan || Name.empty() || (FActivePlan->ActiveScript && Name == FActivePlan->ActiveScript->Name)) return;
+  TScript* Chosen = nullptr;
+  for (const auto& [Listed, Record] : FActivePlan->Scripts())
+    if (Listed == Name) Chosen = Record.get();
+  if (!Chosen) return;
+  RemoveInspectorPages();
+  CloseScript();
+  FActivePlan->ActiveScript = Chosen;
+  FActivePlan->Dirty = true;
+  // A script chosen for the first time starts from its saved defaults; one chosen before keeps
+  // the settings it was given.
+  const bool First = Chosen->Name == "<new>";
+  Chosen->Name = Name;
+  FScriptProcs = NewScriptProcs(Chosen);
+  if (OpenScript(*Chosen, First) && First && Chosen->Builder) Chosen->Builder->GetDefaults(*Chosen);
+  Change(*this);
+}
+
+// The dialog steps aside while the plan script works on the plan, then comes back with the
+// user's pending edits.
+void TdlgPlan::ExecuteClick() {
+  TScript* Script = FActivePlan ? FActivePlan->ActiveScript : nullptr;
+  if (!Script) return;
+  FRunningScript = true;
+  Hide();
+  std::exception_ptr Failure;
+  try {
+    Script->Run("Build");
+  } catch (...) {
+    Failure = std::current_exception();
+  }
+  // The plan's view shows what the script placed.
+  if (TPlan* P = AppState().ActivePlan)
+    if (IOwnsEntities* Owner = P->Drawing().Owner())
+      if (IMessageWindow* Window = Owner->GetHandle()) Window->SendMessage(wmEntityInserted, 0, 0);
+  Show();
+  FRunningScript = false;
+  if (Failure) HandleException(Failure);
+}
+
+void TdlgPlan::PageChange() {
+  if (!FScriptProcs) return;
+  const TControl* Page = PageControl().ActivePage();
+  for (const auto& Sheet : FScriptProcs->Sheets()) {
+    if (&Sheet->Sheet() != Page) continue;
+    if (Sheet->UseCombo()) Sheet->FocusCombo();
+    if (Sheet->btnDefaults) Sheet->btnDefaults->SetEnabled(Sheet->GetCurrentObject() != nullptr);
+  }
+}
+
+void TdlgPlan::DoClose(TCloseAction& action) {
+  CloseScript();
+  FScriptProcs.reset();
+  TdlgTabbed::DoClose(action);
 }
 
 void TdlgPlan::Get() {

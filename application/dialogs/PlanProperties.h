@@ -10,6 +10,8 @@
 class TConfigPanel;
 class TEditReal;
 class TPlan;
+class TScript;
+class TScriptDialogProcs;
 
 class TdlgPlan : public TdlgTabbed {
  public:
@@ -29,9 +31,13 @@ class TdlgPlan : public TdlgTabbed {
   void BuildList() override;
   bool CloseQuery() override;
 
+  // The inspector of the plan script's builder and features (none while the plan has no scripts).
+  TScriptDialogProcs* ScriptProcs() const { return FScriptProcs.get(); }
+
  protected:
   void FormCreate() override;
   void DoShow() override;
+  void DoClose(gui::TCloseAction& action) override;
 
  private:
   void DeclareGeneralPage();
@@ -44,10 +50,21 @@ class TdlgPlan : public TdlgTabbed {
   // Asks before a configuration that differs replaces the plan's; false when the user said No.
   bool ApplyConfiguration(bool External, bool& Asked, bool& Changes);
   gui::TControl& OwnerBox(bool External) const;
+  // ---- the plan script ----
+  void LoadScripts();
+  bool OpenScript(TScript& Script, bool AutoConfigure);
+  void CloseScript();
+  void RemoveInspectorPages();
+  void ScriptChange();
+  void ExecuteClick();
+  void PageChange();
+  std::unique_ptr<TScriptDialogProcs> NewScriptProcs(TScript* Script);
 
   std::unique_ptr<TConfigPanel> FPanel, FPanelExt;
   std::unique_ptr<TEditReal> FElevation;
+  std::unique_ptr<TScriptDialogProcs> FScriptProcs;
   TPlan* FActivePlan = nullptr;
   bool FReading = false;
   bool FActivated = false;
+  bool FRunningScript = false;  // hidden while "Execute" runs the plan script
 };

@@ -12,10 +12,12 @@
 #include "framing/FrameDisplay.h"
 #include "framing/FrameObject.h"
 #include "framing/Routes.h"
+#include "framing/Script.h"
 #include "framing/WallObject.h"
 #include "gui/Translation.h"
 #include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
+#include "scripting/ScriptManager.h"
 #include "system/AtomicFile.h"
 #include "system/ByteStream.h"
 #include "utf8ini/Utf8Ini.h"
@@ -622,6 +624,15 @@ std::string DefaultsKey(std::uint8_t Kind, const std::string& aClassName) {
   return key;
 }
 }  // namespace
+
+TPlan::TPlanScripts& TPlan::Scripts() {
+  if (!FScriptsListed)
+    if (const TScriptManager* M = FrameScriptManager()) {
+      FScripts = M->CreateFilteredList(KindBit(FKind) | KindBit(pkPlan));
+      FScriptsListed = true;
+    }
+  return FScripts;
+}
 
 std::string TPlan::ReadDefaultScript(const std::string& aClassName) {
   std::unique_ptr<TUtf8Ini> ini = GetDefaultsFile();

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TConfiguration;
+class TScript;
 class TUtf8Ini;
 class TWallObject;
 
@@ -159,6 +160,15 @@ class TPlan : public TProject_Object, public IFrameOwner, public IPlanData {
   void FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result);
   void FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray& Result, double Tolerance);
 
+  // ---- plan scripts -------------------------------------------------------------------------------
+  // The builder scripts offered for plans of this kind (tagged for plans), sorted by name, each
+  // with its record: "<new>" until the plan script is first opened under that name. Taken from
+  // the frame-script manager the first time they are asked for while one exists.
+  using TPlanScripts = std::vector<std::pair<std::string, std::unique_ptr<TScript>>>;
+  TPlanScripts& Scripts();
+  // The record of the plan script chosen last (one of Scripts), or none.
+  TScript* ActiveScript = nullptr;
+
   // ---- per-user script defaults ----------------------------------------------------------------
   std::string ReadDefaultScript(const std::string& aClassName) override;
   void WriteDefaultScript(const std::string& aValue, const std::string& aClassName);
@@ -212,4 +222,6 @@ class TPlan : public TProject_Object, public IFrameOwner, public IPlanData {
   // The item list holds the frames (not owned: their entities own them), then "NULL" or "Info".
   std::vector<std::unique_ptr<TFrame>> FUnlinked;  // loaded frames without their entity
   std::unique_ptr<TStorage> FOwnStorage;
+  TPlanScripts FScripts;
+  bool FScriptsListed = false;
 };

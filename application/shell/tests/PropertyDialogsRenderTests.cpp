@@ -9,7 +9,9 @@
 #include "dialogs/ProjectPropertiesDlg.h"
 #include "dialogs/tests/LookAtForm.h"
 #include "framing/Script.h"
+#include "scripting/ActiveScriptSite.h"
 #include "scripting/ScriptManager.h"
+#include "server/PlanScript.h"
 
 using namespace gui;
 
@@ -23,6 +25,8 @@ class PropertyDialogsRender : public ShellTest {
     UseTestMachine();
     Ground = &Populate();
     WritePropertyScripts(Dir / "scripts");
+    std::ofstream(Dir / "scripts/Layout.vbs") << Layout;  // the plans' script
+    RegisterNamedItem("PlanInterface", NewPlanScriptObject);
     AppState().ScriptManager =
         std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), (Dir / "scripts/").string());
     AppState().ActivePlan = Ground;
@@ -30,6 +34,7 @@ class PropertyDialogsRender : public ShellTest {
     qt::Initialise();  // in place of the fixture's headless driver
   }
   void TearDown() override {
+    RegisterNamedItem("PlanInterface", nullptr);
     AppState().ScriptManager.reset();
     ShellTest::TearDown();
   }
@@ -85,6 +90,8 @@ TEST_F(PropertyDialogsRender, PlanDialogsOfAWallAndARoofPlan) {
   Wall->RefObject = Ground;
   Ground->SetText("Ground");
   LookAtPages(*Wall, "plan_properties_wall");
+  EXPECT_EQ(Wall->PageControl().ChildCount(), 3);  // the plan script's builder page
+  EXPECT_EQ(Wall->Find("cbScript").Text(), "Layout");
   Wall->PageControl().SetActivePageIndex(1);
   Wall->Find("pcConfiguration").SetActivePageIndex(1);
   LookAtForm(*Wall, "plan_properties_wall_external");

@@ -9,8 +9,11 @@
 #include "dialogs/FrameProperties.h"
 #include "dialogs/PlanProperties.h"
 #include "dialogs/ProjectPropertiesDlg.h"
+#include "dialogs/ScriptDialogProcs.h"
 #include "framing/Script.h"
+#include "scripting/ActiveScriptSite.h"
 #include "scripting/ScriptManager.h"
+#include "server/PlanScript.h"
 #include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
@@ -318,6 +321,91 @@ TEST_F(PropertyDialogsTest, BothConfigurationsOfAWallPlanAskOnce) {
   Routes->Action("acProperties").Execute();
   EXPECT_TRUE(Plan->UsingProjectsConfig());
   EXPECT_FALSE(Plan->UsingProjectsExtConfig());
+}
+
+TEST_F(PropertyDialogsTest, ExecuteRunsThePlanScriptWhileTheDialogStandsAside) {
+  std::ofstream(Dir / "scripts/Layout.vbs") << Layout;
+  AppState().ScriptManager =
+      std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), (Dir / "scripts/").string());
+  RegisterNamedItem("PlanInterface", NewPlanScriptObject);
+  TPlan* Plan = Job().AddPlan(pkWall);
+  Plan->SetText("Upper");
+  Select(*Plan);
+  std::vector<std::string> Seen;
+  gui.OnModal("dlgPlan", [&](TFormDriver& u) {
+    TForm& D = u.Form();
+    EXPECT_EQ(D.Caption(), "Plan Properties - Upper");
+    EXPECT_EQ(D.Find("cbScript").Items().size(), 1u);
+    EXPECT_EQ(D.Find("cbScript").Text(), "Layout");
+    ASSERT_EQ(D.Find("pcPage").ChildCount(), 3);  // General, Configuration, the builder's page
+    const auto Count = [Plan] { return std::to_string(Plan->PlanFrames().size()); };
+    D.OnHide = [&](TControl&) { Seen.push_back("hidden with " + Count() + " frames"); };
+    D.OnShow = [&](TControl&) { Seen.push_back("back with " + Count() + " frames"); };
+    u.Type("ebName", "Pending").Click("btnExecute");
+    EXPECT_TRUE(D.Visible());
+    // The same showing goes on: the pending edit stays and the script's pages are not added again.
+    EXPECT_EQ(D.Find("ebName").Text(), "Pending");
+    EXPECT_EQ(D.Find("pcPage").ChildCount(), 3);
+    D.OnHide = D.OnShow = nullptr;
+    u.Click("btnCancel");
+  });
+  Routes->Action("acProperties").Execute();
+  EXPECT_EQ(Seen, (std::vector<std::string>{"hidden with 0 frames", "back with 1 frames"}));
+  EXPECT_EQ(Plan->PlanFrames().size(), 1u);
+  EXPECT_EQ(Plan->Text, "Upper");
+  ASSERT_NE(Plan->ActiveScript, nullptr);
+  EXPECT_EQ(Plan->ActiveScript->Name, "Layout");
+
+  // A script that fails: the error is shown once the dialog is back, and the dialog goes on.
+  std::string Failing = Layout;
+  Failing.replace(Failing.find("PlanInterface.PlaceFrame"), 0, "Err.Raise 1000, \"Layout\", \"No room\"\n  ");
+  std::ofstream(Dir / "scripts/Layout.vbs") << Failing;
+  gui.OnModal("dlgPlan", [&](TFormDriver& u) {
+    u.Click("btnExecute");
+    EXPECT_TRUE(u.Form().Visible());
+    u.Click("btnCancel");
+  });
+  services.Expect("No room");  // the script's own error report
+  gui.AnswerMessage("Error while running script \"Layout\"", mrOk);
+  Routes->Action("acProperties").Execute();
+  EXPECT_EQ(Plan->PlanFrames().size(), 1u);
+  RegisterNamedItem("PlanInterface", nullptr);
+}
+
+TEST_F(PropertyDialogsTest, PlanScriptsMissingOrChosenAnew) {
+  std::ofstream(Dir / "scripts/Layout.vbs") << Layout;
+  std::string Rows = Layout;
+  Rows.replace(Rows.find("Spacing"), 7, "Rows");
+  Rows.replace(Rows.find("Spacing"), 7, "Rows");
+  std::ofstream(Dir / "scripts/Rows.vbs") << Rows;
+  AppState().ScriptManager =
+      std::make_unique<TScriptManager>(TScriptManager::DefaultProgramFolder(), (Dir / "scripts/").string());
+  RegisterNamedItem("PlanInterface", NewPlanScriptObject);
+  TPlan* Plan = Job().AddPlan(pkWall);
+  ASSERT_EQ(Plan->Scripts().size(), 2u);
+  // The plan's script was chosen before, but its file has gone since.
+  Plan->ActiveScript = Plan->Scripts()[0].second.get();
+  Plan->ActiveScript->Name = "Gone";
+  Select(*Plan);
+  gui.AnswerMessage("The script file \"Gone\" could not be found. Check the scripts directory.", mrOk);
+  gui.OnModal("dlgPlan", [Plan](TFormDriver& u) {
+    auto& D = static_cast<TdlgPlan&>(u.Form());
+    EXPECT_EQ(D.Find("cbScript").ItemIndex(), -1);
+    EXPECT_EQ(D.PageControl().ChildCount(), 2);
+    u.Choose("cbScript", "Rows");
+    ASSERT_EQ(D.PageControl().ChildCount(), 3);
+    EXPECT_EQ(D.ScriptProcs()->Sheets()[0]->GetGrid().InspectorRows()[0].Name, "Rows");
+    EXPECT_TRUE(Plan->Dirty);
+    u.ActivatePage("pcPage", 2).EditCell("IGridMain", 1, 0, "4");
+    // Back and forth: each script keeps the settings it was given.
+    u.Choose("cbScript", "Layout").Choose("cbScript", "Rows");
+    ASSERT_EQ(D.PageControl().ChildCount(), 3);
+    EXPECT_EQ(D.ScriptProcs()->Sheets()[0]->GetGrid().InspectorRows()[0].Value, "4");
+    u.Click("btnCancel");
+  });
+  Routes->Action("acProperties").Execute();
+  EXPECT_EQ(Plan->ActiveScript->Name, "Rows");
+  RegisterNamedItem("PlanInterface", nullptr);
 }
 
 // ---- the project dialog -------------------------------------------------------------------------------------

@@ -42,3 +42,23 @@ inline void WritePropertyScripts(const std::filesystem::path& Folder) {
                                          "End Function\nSub Build()\nEnd Sub\n";
   std::ofstream(Folder / "Inspected.vbs") << Inspected;
 }
+
+// A plan script: its builder has one setting and "Build" lays one wall out on the active plan.
+inline const char* const Layout = R"('[MVTA2000-0]
+'[ALL]
+'[PLAN]
+Class TLayout
+  Public Spacing
+  Private Sub Class_Initialize
+    Spacing = 600
+  End Sub
+End Class
+Dim Builder
+Function Main
+  Set Builder = New TLayout
+  Set Main = Builder
+End Function
+Sub Build()
+  PlanInterface.PlaceFrame 0, 5000, 3000, 5000, "", 0, 1, False
+End Sub
+)";

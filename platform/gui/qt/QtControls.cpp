@@ -52,6 +52,22 @@ QIcon IconOf(TImageList* list, int index) {
   return QIcon(QPixmap::fromImage(ToQImage(list->Get(index))));
 }
 
+Qt::Alignment HorizontalOf(TAlignment a) {
+  return a == TAlignment::taRightJustify ? Qt::AlignRight
+         : a == TAlignment::taCenter     ? Qt::AlignHCenter
+                                         : Qt::AlignLeft;
+}
+
+// Every cell and heading of a report list view's column takes the column's alignment.
+void AlignColumns(const TControl& c, QTreeWidget& t) {
+  const auto& columns = c.ListColumns();
+  for (int col = 0; col < static_cast<int>(columns.size()); ++col) {
+    const Qt::Alignment align = HorizontalOf(columns[std::size_t(col)].Alignment) | Qt::AlignVCenter;
+    t.headerItem()->setTextAlignment(col, align);
+    for (int i = 0; i < t.topLevelItemCount(); ++i) t.topLevelItem(i)->setTextAlignment(col, align);
+  }
+}
+
 // A control's text in its font's colour; the usual window-text colour leaves the style's own.
 void ApplyTextColour(const TControl& c, QWidget& w) {
   const TColor colour = c.Font().Color;
@@ -495,15 +511,11 @@ void TQtFormView::ApplyText(TControl& c, QWidget* w) {
     FitLabelHeight(c, *l);
     // Wrapped lines start at the top, as a paragraph does.
     const Qt::Alignment vertical = c.WordWrap() ? Qt::AlignTop : Qt::AlignVCenter;
-    l->setAlignment(vertical | (c.Alignment() == TAlignment::taRightJustify ? Qt::AlignRight
-                                : c.Alignment() == TAlignment::taCenter     ? Qt::AlignHCenter
-                                                                            : Qt::AlignLeft));
+    l->setAlignment(vertical | HorizontalOf(c.Alignment()));
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     if (e->text() != Q(c.Text())) e->setText(Q(c.Text()));
     e->setReadOnly(c.ReadOnly());
-    e->setAlignment(Qt::AlignVCenter | (c.Alignment() == TAlignment::taRightJustify ? Qt::AlignRight
-                                        : c.Alignment() == TAlignment::taCenter     ? Qt::AlignHCenter
-                                                                                    : Qt::AlignLeft));
+    e->setAlignment(Qt::AlignVCenter | HorizontalOf(c.Alignment()));
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
     if (m->toPlainText() != Q(c.Text())) m->setPlainText(Q(c.Text()));
     m->setReadOnly(c.ReadOnly());
@@ -608,6 +620,7 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
           ti->setText(static_cast<int>(k) + 1, Q(item.SubItems[k]));
       }
     }
+    AlignColumns(c, *t);
     for (int i = 0; i < c.ItemCount(); ++i) t->topLevelItem(i)->setSelected(c.Item(i).Selected);
     if (c.ItemIndex() >= 0) t->setCurrentItem(t->topLevelItem(c.ItemIndex()), 0, QItemSelectionModel::NoUpdate);
     t->viewport()->update();

@@ -725,6 +725,10 @@ void TQtFormView::ShowWindow(bool visible) {
     FWindow->raise();
   } else if (FWindow->isVisible() && !FInExec) {
     FWindow->hide();
+  } else if (FWindow->isVisible()) {
+    // A modal dialog stepping aside while its own work runs: QDialog's hide would end exec(),
+    // the widget's own keeps the modal run going until the dialog shows again.
+    FWindow->QWidget::setVisible(false);
   }
   FWindow->SetClosingFromRuntime(false);
 }

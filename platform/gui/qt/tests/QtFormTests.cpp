@@ -708,3 +708,80 @@ TEST_F(QtForms, AWindowTheUserComesToFiresOnActivate) {
   EXPECT_EQ(log, (std::vector<std::string>{"frmA", "frmB", "frmA"}));
   a.Hide();
 }
+
+namespace {
+
+// The horizontal extent [first, last] of the dark pixels of an image's region, or {-1, -1}.
+std::pair<int, int> InkBetween(const QImage& Image, const QRect& Region) {
+  int first = -1, last = -1;
+  for (int x = Region.left(); x <= Region.right(); ++x)
+    for (int y = Region.top(); y <= Region.bottom(); ++y)
+      if (qGray(Image.pixel(x, y)) < 110) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+}  // namespace
+
+// Cells and headings of a report list view sit where their column's alignment puts them.
+TEST_F(QtForms, ListViewColumnsShowTheirAlignment) {
+  TForm f("frmColumns", "Columns");
+  f.SetClientSize(420, 160);
+  auto& lv = f.Add(TControlKind::ListView, "lvTotals").SetAlign(TAlign::alClient);
+  lv.AddColumn("Name", 130).AddColumn("Len", 130, TAlignment::taRightJustify).AddColumn("N", 130, TAlignment::taCenter);
+  lv.AddListItem("ab", {"12", "34"});
+  f.Show();
+  auto* tree = WindowOf(f)->findChild<QTreeWidget*>("lvTotals");
+  ASSERT_NE(tree, nullptr);
+  QApplication::processEvents();
+  const QImage cells = tree->viewport()->grab().toImage();
+  const QImage heads = tree->header()->grab().toImage();
+  const QRect row = tree->visualItemRect(tree->topLevelItem(0));
+  struct RCase {
+    const QImage& Image;
+    int Top, Bottom;
+  };
+  for (const RCase& c : {RCase{cells, row.top() + 2, row.bottom() - 2}, RCase{heads, 3, heads.height() - 4}}) {
+    SCOPED_TRACE(&c.Image == &heads ? "headings" : "cells");
+    const auto column = [&](int i) {
+      const int left = tree->header()->sectionViewportPosition(i);
+      return QRect(left + 1, c.Top, tree->header()->sectionSize(i) - 3, c.Bottom - c.Top);
+    };
+    const auto [l0, r0] = InkBetween(c.Image, column(0));
+    const auto [l1, r1] = InkBetween(c.Image, column(1));
+    const auto [l2, r2] = InkBetween(c.Image, column(2));
+    ASSERT_TRUE(l0 >= 0 && l1 >= 0 && l2 >= 0);
+    EXPECT_LT(l0 - column(0).left(), 12);                                         // left
+    EXPECT_LT(column(1).right() - r1, 12);                                        // right
+    EXPECT_GT(l1 - column(1).left(), 60);                                         // not left
+    EXPECT_NEAR((l2 + r2) / 2.0, column(2).left() + column(2).width() / 2.0, 6);  // centred
+  }
+  f.Hide();
+}
+
+// A modal form may step aside while its own work runs and come back: its modal run goes on.
+TEST_F(QtForms, ModalFormHiddenAndShownAgainKeepsRunning) {
+  auto f = CreateForm<TKitchen>();
+  TForm* form = f.get();
+  std::vector<bool> seen;
+  (*f)["chkBoxed"].OnClick = [&](TControl&) {
+    QWidget* w = WindowOf(*form);
+    form->Hide();
+    QApplication::processEvents();
+    seen.push_back(w->isVisible());
+    form->Show();
+    QApplication::processEvents();
+    seen.push_back(w->isVisible());
+  };
+  QTimer::singleShot(0, [form] {
+    QWidget* w = WindowOf(*form);
+    auto* box = w->findChild<QCheckBox*>("chkBoxed");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QTimer::singleShot(0, [w] { QTest::mouseClick(w->findChild<QPushButton*>("btnOK"), Qt::LeftButton); });
+  });
+  EXPECT_EQ(f->ShowModal(), mrOk);
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
