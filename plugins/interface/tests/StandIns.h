@@ -148,7 +148,19 @@ class TTestFrame : public IFrameData {
   TTestStick& AddStick(const std::string& name, const std::string& type, std::int32_t section);
   RFrameData FrameData() override;
   void BuildOperations() override { ++BuildCount; }
+  // The plug-ins read frames only: the drawing operations are not used.
+  void AddObject(std::unique_ptr<TObject2D>) override {}
+  TObject2D* AddLineEntity(const RPoint2D&, const RPoint2D&) override { return nullptr; }
+  TObject2D* AddPolyLineEntity(const TPolyLine&) override { return nullptr; }
+  TObject2D* AddCircleEntity(const RPoint2D&, double) override { return nullptr; }
+  TObject2D* AddRectEntity(const RPoint2D&, const RPoint2D&) override { return nullptr; }
+  TObject2D* GetClosestIntersection(const TCoord2D&, const TLine2D&, double&,
+                                    const std::vector<std::type_index>&) override {
+    return nullptr;
+  }
+  std::vector<TObject2D*> GetObjectsOnLayer(const std::string&) override { return {}; }
   double DistToNearestDimple(const RPoint2D&) override { return 0; }
+  void DeleteObjectsOnLayer(const std::string&) override {}
   TBox StickExtents() const override { return Data.FrameExtents; }
 };
 
