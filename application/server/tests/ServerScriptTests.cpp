@@ -398,13 +398,15 @@ m.SaveProject "job"
             "objects two\n"
             "plan 0\n"
             "bad plan 1 Unknown plan type \"Attic\"\n"
+            "frame 0 0 1\n"
             "auto extend 0 0 0\n");
-  // The plan it made belongs to the saved project.
+  // The plan and frame it made belong to the saved project.
   const std::unique_ptr<TProject> job = Open(Dir / "job.mvp");
   ASSERT_EQ(job->Plans().size(), 1u);
   EXPECT_EQ(job->Plans()[0]->Kind(), pkRoof);
   EXPECT_EQ(job->Plans()[0]->Text, "By plug-in");
   EXPECT_EQ(job->Plans()[0]->Elevation, 100);
+  EXPECT_EQ(Walls(*job->Plans()[0]).size(), 1u);
 }
 
 TEST_F(ServerScriptTest, TextIsMeasuredOnlyWithAPlanOrFrameCurrent) {

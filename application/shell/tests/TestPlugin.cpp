@@ -76,6 +76,9 @@ EXPORTED bool Function_1(void* Data) {
   out << "objects " << (first != second ? "two" : "one") << "\n";
   out << "plan " << first->NewPlan("Roof", "By plug-in", 100) << "\n";
   out << "bad plan " << (first->NewPlan("Attic", "Bad", 0) != S_OK_STATUS) << " " << first->ErrorDescription() << "\n";
+  std::uint32_t frame = 0, current = 0;
+  out << "frame " << first->NewFrame("R1", 1, 0, 0, 3000, 0, 0, 0, frame) << " " << second->Get_CurrentFrame(current)
+      << " " << (frame != 0 && frame == current) << "\n";
   bool autoExtend = true;
   out << "auto extend " << second->Set_AutoExtend(false) << " " << second->Get_AutoExtend(autoExtend) << " "
       << autoExtend << "\n";
