@@ -160,6 +160,7 @@ m.Export "out"
 Set m2 = CreateObject("Morvanta.Morvanta_")
 m.Box
 WScript.Echo "cleared " & m.CurrentFrame & " " & m.NewFrame("W3", 1, 0, 0, 1000, 0, 0, 0)
+m.SaveProject "cleared"
 m.OpenProject "job.mvp"
 m.NewPlan "Roof", "Top", 5000
 m.SaveProject "again.mvp"
@@ -253,6 +254,18 @@ End Function
 
   // The machine output of the built frame.
   EXPECT_TRUE(fs::is_regular_file(Dir / "out" / "Upper" / (frame.FullName() + ".rfm")));
+
+  // Box on a new object's first call found no last stick: the plate placed last stays unboxed.
+  const std::unique_ptr<TProject> cleared = Open(Dir / "cleared.mvp");
+  int plates = 0;
+  for (TPlan* plan : cleared->Plans())
+    for (TFrame* f : plan->PlanFrames())
+      for (int i = 0; i < f->Drawing().Count(); ++i)
+        if (auto* s = dynamic_cast<TFrameObject*>(f->Drawing().Entity(i)); s && s->Name() == "Far") {
+          ++plates;
+          EXPECT_FALSE(s->Boxed());
+        }
+  EXPECT_EQ(plates, 1);
 }
 
 namespace {
