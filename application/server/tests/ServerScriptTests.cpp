@@ -412,6 +412,8 @@ m.SaveProject "job"
             "plan 0\n"
             "bad plan 1 Unknown plan type \"Attic\"\n"
             "frame 0 0 1\n"
+            "face 0\n"
+            "no rows 1 The vertices must be an array of rows of at least two numbers (X, Y)\n"
             "auto extend 0 0 0\n");
   // The plan and frame it made belong to the saved project.
   const std::unique_ptr<TProject> job = Open(Dir / "job.mvp");
@@ -419,7 +421,17 @@ m.SaveProject "job"
   EXPECT_EQ(job->Plans()[0]->Kind(), pkRoof);
   EXPECT_EQ(job->Plans()[0]->Text, "By plug-in");
   EXPECT_EQ(job->Plans()[0]->Elevation, 100);
-  EXPECT_EQ(Walls(*job->Plans()[0]).size(), 1u);
+  const std::vector<TWallObject*> walls = Walls(*job->Plans()[0]);
+  ASSERT_EQ(walls.size(), 1u);
+  // Its face went into the frame through a rows array: closed, as a frame's faces are.
+  const TFrame& frame = *walls[0]->GetFrame();
+  TPolygon* face = nullptr;
+  for (int i = 0; i < frame.Drawing().Count(); ++i)
+    if (auto* p = dynamic_cast<TPolygon*>(frame.Drawing().Entity(i)); p && p->Name() == "Outline") face = p;
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->Closed());
+  ASSERT_EQ(face->PointCount(), 3);
+  EXPECT_EQ(face->Point(2)->CoordToPoint(), (RPoint2D{500, 250}));
 }
 
 TEST_F(ServerScriptTest, TextIsMeasuredOnlyWithAPlanOrFrameCurrent) {

@@ -79,6 +79,9 @@ EXPORTED bool Function_1(void* Data) {
   std::uint32_t frame = 0, current = 0;
   out << "frame " << first->NewFrame("R1", 1, 0, 0, 3000, 0, 0, 0, frame) << " " << second->Get_CurrentFrame(current)
       << " " << (frame != 0 && frame == current) << "\n";
+  out << "face " << first->PlaceFaceEx("Outline", "default", {{0, 0}, {500, 0}, {500, 250}}, false, false) << "\n";
+  out << "no rows " << (first->PlaceFace("None", "default", {}) != S_OK_STATUS) << " " << first->ErrorDescription()
+      << "\n";
   bool autoExtend = true;
   out << "auto extend " << second->Set_AutoExtend(false) << " " << second->Get_AutoExtend(autoExtend) << " "
       << autoExtend << "\n";
