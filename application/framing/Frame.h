@@ -153,17 +153,17 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   TBox StickExtents() const override;
 
   // ---- script and plug-in services --------------------------------------------------------------
-  void AddObject(std::unique_ptr<TObject2D> aObject);
-  TObject2D* AddLineEntity(const RPoint2D& startPoint, const RPoint2D& endPoint);
-  TObject2D* AddRectEntity(const RPoint2D& startPoint, const RPoint2D& endPoint);
-  TObject2D* AddCircleEntity(const RPoint2D& centrePoint, double aRadius);
-  TObject2D* AddPolyLineEntity(const TPolyLine& aPolyLine2Clone);
+  void AddObject(std::unique_ptr<TObject2D> aObject) override;
+  TObject2D* AddLineEntity(const RPoint2D& startPoint, const RPoint2D& endPoint) override;
+  TObject2D* AddRectEntity(const RPoint2D& startPoint, const RPoint2D& endPoint) override;
+  TObject2D* AddCircleEntity(const RPoint2D& centrePoint, double aRadius) override;
+  TObject2D* AddPolyLineEntity(const TPolyLine& aPolyLine2Clone) override;
   // The drawing's entities on the layer, or empty for none or an unknown layer.
-  std::vector<TObject2D*> GetObjectsOnLayer(const std::string& aLayerName);
-  void DeleteObjectsOnLayer(const std::string& aLayerName);
+  std::vector<TObject2D*> GetObjectsOnLayer(const std::string& aLayerName) override;
+  void DeleteObjectsOnLayer(const std::string& aLayerName) override;
 
   TObject2D* GetClosestIntersection(const TCoord2D& ReferenceCoord, const TLine2D& TestLine, double& Distance,
-                                    const TClassArray& OfType);
+                                    const TClassArray& OfType) override;
   // Every explicit route takes the machine tool its tool name maps to, or "Unmapped".
   void UpdateMappedExplicits();
   // The distinct tool names of the explicit routes, in drawing order.

@@ -8,6 +8,7 @@
 #include "MorvantaInterface.h"
 #include "PlanScript.h"
 #include "Plotwell/Layer.h"
+#include "PluginMorvanta.h"
 #include "automation/ClassRegistry.h"
 #include "framing/Frame.h"
 #include "gui/Forms.h"
@@ -19,6 +20,8 @@
 #include "shell/CommandLine.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
+#include "shell/PluginInterface.h"
+#include "shell/PluginManager.h"
 #include "shell/Startup.h"
 
 namespace {
@@ -51,7 +54,12 @@ TfrmMain& StartCore() {
   arguments.NoWhatsNew = true;
   arguments.CloseWhenIdle = true;  // nothing is asked when the core closes
   core->Startup = std::make_unique<TStartup>(arguments);
-  auto& main = static_cast<TfrmMain&>(core->Startup->Start([] { return gui::CreateForm<TfrmMain>(); }));
+  // As the program does: the plug-ins beside it load once the main window is made.
+  auto& main = static_cast<TfrmMain&>(core->Startup->Start([] {
+    auto window = gui::CreateForm<TfrmMain>();
+    PluginManager().LoadPlugins();
+    return window;
+  }));
   ServingWindow() = &main;
   Core() = std::move(core);
   automation::ClassRegistry::instance().addShutdown(StopAutomationCore);
@@ -89,12 +97,17 @@ const automation::ClassRegistration Classes[] = {
      ProjectScriptCLSID},
 };
 
-// The named items of plan and command scripts.
+// The named items of plan and command scripts, and the automation object of plug-ins, made on
+// the main window that hosts them.
 struct TNamedItems {
   TNamedItems() {
     RegisterNamedItem("PlanInterface", NewPlanScriptObject);
     RegisterNamedItem("ProjectInterface", NewProjectScriptObject);
     RegisterNamedItem("CmdCADInterface", NewCmdCADScriptObject);
+    PluginAutomationFactory() = []() -> std::shared_ptr<IMorvanta> {
+      auto* main = dynamic_cast<TfrmMain*>(PluginManager().Host());
+      return main ? NewPluginMorvanta(*main) : nullptr;
+    };
   }
 } NamedItems;
 
@@ -111,6 +124,8 @@ void StopAutomationCore() {
   ServingWindow() = nullptr;
   if (main) main->Close();
   core->Startup.reset();
+  // After the main window, whose menus hold the plug-ins' handlers.
+  PluginManager().FreePlugins();
   ForgetAutomationProject();
   AppState().Reset();
   gui::SetBackend(core->Previous);

@@ -27,6 +27,7 @@
 #include "sections/Sections.h"
 #include "shell/FileManager.h"
 #include "shell/MainWindow.h"
+#include "shell/PluginManager.h"
 #include "shell/ProjectTree.h"
 
 using automation::Dispatch;
@@ -118,9 +119,18 @@ void SelectConfiguration(Args A) {
   p->Changed();
 }
 
+// The blind export of the database export plug-in: writes the roll-former file of the project
+// into the folder Data names (a C string; the plug-in names the file after the project) and
+// answers whether it did. ExportRFD's Dest is that folder.
+using TBlindExport = bool (*)(void* Data);
+
 bool ExportDatabase(Args A) {
-  if (!DatabaseExport()) Fail("No database export plug-in is loaded", {});
-  return AutomationProject() && DatabaseExport()(Text(A[0]));
+  auto exportInto = reinterpret_cast<TBlindExport>(PluginManager().FindExport("Function_1"));
+  if (!exportInto) Fail("No database export plug-in is loaded", {});
+  if (!AutomationProject()) return false;
+  std::string folder = Text(A[0]);
+  if (folder.empty()) Fail("No folder was given for the roll-former file", {});
+  return exportInto(folder.data());
 }
 
 // ---- plans and frames ----------------------------------------------------------------------------------
@@ -202,11 +212,6 @@ using Handler = automation::NativeClass::Handler;
 }  // namespace
 
 TfrmMain& MainOf(Dispatch& Object) { return static_cast<TMorvanta&>(Object).Main; }
-
-TDatabaseExport& DatabaseExport() {
-  static TDatabaseExport Export;
-  return Export;
-}
 
 void AddProjectMembers(automation::NativeClass& k) {
   k.method(u"NewProject", 1, 3, 3, [](Dispatch& d, Args a, Variant&) { NewProject(MainOf(d), a); });

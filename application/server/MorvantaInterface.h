@@ -5,9 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 
 #include "automation/Dispatch.h"
 #include "automation/NativeObject.h"
@@ -16,11 +14,6 @@ class TfrmMain;
 
 inline constexpr char16_t MorvantaProgID[] = u"Morvanta.Morvanta_";
 inline constexpr char16_t MorvantaCLSID[] = u"{B069A92B-21FF-11D6-8218-0000E87F65F9}";
-
-// The roll-former database export of a database export plug-in: writes Dest and answers whether
-// it worked. Empty while no such plug-in is loaded; the plug-in manager sets it.
-using TDatabaseExport = std::function<bool(const std::string& Dest)>;
-TDatabaseExport& DatabaseExport();
 
 // The member table of "Morvanta_" with its dispatch identifiers.
 std::shared_ptr<const automation::NativeClass> MorvantaClass();

@@ -21,6 +21,7 @@
 #include "framing/PlatesStuds.h"
 #include "framing/Routes.h"
 #include "framing/Script.h"
+#include "gui/Translation.h"
 #include "project/Plan.h"
 #include "project/PlanEntities.h"
 
@@ -42,7 +43,8 @@ void PlaceStick(TStickKind Kind, Args A) {
     if (Kind == TStickKind::FlippedStud) Kind = TStickKind::Stud;
   }
   const bool stud = Kind == TStickKind::Stud || Kind == TStickKind::FlippedStud;
-  const std::string name = stud ? TranslateText(Text(A[0])) : Text(A[0]);
+  // A stud's name goes through the running translation; a plate's is kept as given.
+  const std::string name = stud ? gui::Translate(Text(A[0])) : Text(A[0]);
   const RPoint2D start{Num(A[1]), Num(A[2])}, end{Num(A[3]), Num(A[4])};
   std::unique_ptr<TFrameObject> made;
   switch (Kind) {

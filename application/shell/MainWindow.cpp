@@ -416,6 +416,12 @@ void TfrmMain::BuildToolBars() {
           .SetHint("Reopen|Reopen a recent project")
           .SetButtonStyle(TToolButtonStyle::tbsDropDown)
           .SetDropDownMenu(&recent);
+    } else if (std::string_view(a) == "acExportRFM") {
+      // Its drop-down offers the exports; plug-ins add theirs to it.
+      auto& exports = Add(TControlKind::PopupMenu, "puExport");
+      exports.Add(TControlKind::MenuItem, "puExportData").SetAction(&Action("acExportRFM"));
+      exports.Add(TControlKind::MenuItem, "puExcelExport").SetAction(&Action("acExcelExport"));
+      button(a, &Action(a))->SetButtonStyle(TToolButtonStyle::tbsDropDown).SetDropDownMenu(&exports);
     } else if (std::string_view(a) == "acPrint") {
       button(a, nullptr)->SetCaption("Print").SetHint("Print|Print reports and drawings").SetEnabled(false);
     } else {

@@ -29,34 +29,57 @@ constexpr TStatus S_OK_STATUS = 0;
 // Two-dimensional point arrays of automation calls: index 0 to n-1 over the points, then x and y.
 using TPointArray = std::vector<std::array<float, 2>>;
 
-// The automation interface of the detailing application. It keeps a current plan, frame and
-// stick between calls.
+// The automation interface of the detailing application (the members of "Morvanta.Morvanta_", in
+// the order of its member table). It keeps a current plan, frame and stick between calls, shared
+// by every such object. A member's result comes back through its last argument; a result that
+// the member does not give leaves that argument as it was. Plans and frames are held by handle.
 class IMorvanta {
  public:
   virtual ~IMorvanta() = default;
   virtual TStatus NewProject(const std::string& Name, const std::string& Client, const std::string& JobNum) = 0;
-  virtual TStatus NewPlan(const std::string& Kind, const std::string& Name, double Elevation) = 0;
+  virtual TStatus SaveProject(const std::string& Filename) = 0;
+  virtual TStatus OpenProject(const std::string& Filename) = 0;
   virtual TStatus NewFrame(const std::string& Name, std::uint8_t Kind, double X1, double Y1, double X2, double Y2,
-                           double Pitch, double Elevation) = 0;
+                           double Pitch, double Elevation, std::uint32_t& Frame) = 0;
+  virtual TStatus NewPlan(const std::string& Kind, const std::string& Name, double Elevation) = 0;
   virtual TStatus Set_ClipRef(std::int32_t Value) = 0;
-  virtual TStatus Set_SuppressID(bool Flag) = 0;
-  virtual TStatus Set_ProtectTemplate(bool Flag) = 0;
-  virtual TStatus PlaceFace(const std::string& Name, const std::string& Layer, const TPointArray& Points) = 0;
-  virtual TStatus PlaceFaceEx(const std::string& Name, const std::string& Layer, const TPointArray& Points, bool InPlan,
-                              bool Closed) = 0;
-  virtual TStatus ApplyClipDelta() = 0;
+  virtual TStatus Get_StickWidth(double& Width) = 0;
   virtual TStatus PlacePlate(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
   virtual TStatus PlaceFlippedPlate(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
   virtual TStatus PlaceStud(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
   virtual TStatus PlaceFlippedStud(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
+  virtual TStatus Export(const std::string& FolderName) = 0;
+  virtual TStatus PlaceServiceHoles(double X1, double Y1, double X2, double Y2) = 0;
+  virtual TStatus PlaceBoltHoles(double X1, double Y1, double X2, double Y2) = 0;
+  virtual TStatus SelectConfiguration(std::int32_t PlanKind, const std::string& Filename) = 0;
+  virtual TStatus PlaceExplicitTool(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
+  virtual TStatus PlaceLabel(const std::string& Text, double X, double Y, double Size, double Angle) = 0;
+  virtual TStatus Get_TextWidth(const std::string& Text, std::int32_t Size, double& Width) = 0;
+  virtual TStatus Set_CurrentLayer(const std::string& Name) = 0;
+  virtual TStatus PlaceLine(double X1, double Y1, double X2, double Y2) = 0;
   virtual TStatus Box() = 0;
   virtual TStatus Reinforce(float Offset, float Length, bool Tight) = 0;
-  virtual TStatus PlaceExplicitTool(const std::string& Name, double X1, double Y1, double X2, double Y2) = 0;
+  virtual TStatus Set_SuppressID(bool Flag) = 0;
+  virtual TStatus PlaceFace(const std::string& Name, const std::string& Layer, const TPointArray& Points) = 0;
+  virtual TStatus ExportRFD(const std::string& Dest, bool& Done) = 0;
+  virtual TStatus Set_ProtectTemplate(bool Flag) = 0;
   virtual TStatus PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& Layer, bool InPlan) = 0;
   virtual TStatus PlaceLabelEx(const std::string& Text, double X, double Y, double Size, double Angle,
                                const std::string& Layer, bool InPlan) = 0;
+  virtual TStatus PlaceFaceEx(const std::string& Name, const std::string& Layer, const TPointArray& Points, bool InPlan,
+                              bool Closed) = 0;
+  virtual TStatus OpenPlan(std::uint32_t Plan) = 0;
+  virtual TStatus PlaceCircle(double X, double Y, double Radius, const std::string& Layer, bool InPlan) = 0;
+  virtual TStatus Get_CurrentFrame(std::uint32_t& Frame) = 0;
+  virtual TStatus Set_CurrentFrame(std::uint32_t Frame) = 0;
+  virtual TStatus PlaceLabelCentered(const std::string& Text, double X, double Y, double Size, double Angle,
+                                     const std::string& Layer, bool InPlan) = 0;
   virtual TStatus Get_AutoExtend(bool& Flag) = 0;
   virtual TStatus Set_AutoExtend(bool Flag) = 0;
+  virtual TStatus ApplyClipDelta() = 0;
+  virtual TStatus Get_SettingsDir(std::string& Folder) = 0;
+  virtual TStatus ChamferStart() = 0;
+  virtual TStatus ChamferEnd() = 0;
   // The text of the error behind the last failed call.
   virtual std::string ErrorDescription() = 0;
 };

@@ -20,10 +20,16 @@
 #include "Plotwell/Primitives.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+class TCoord2D;
 class TDCollection;
+class TLine2D;
+class TObject2D;
+class TPolyLine;
 
 // The drawing of an item on its plan.
 struct RDwgData {
@@ -112,12 +118,31 @@ class IPlanData : public virtual IPluginItem {
   virtual RPlanData PlanData() = 0;
 };
 
+// A frame. The operations that add, find and delete entities act on the frame's drawing, which
+// owns what is added.
 class IFrameData : public virtual IPluginItem {
  public:
   virtual RFrameData FrameData() = 0;
   // Makes the machine operations of every stick anew.
   virtual void BuildOperations() = 0;
+  // Inserts the entity into the drawing, which owns it from then on.
+  virtual void AddObject(std::unique_ptr<TObject2D> aObject) = 0;
+  // A line, rectangle or circle made, put on the layer "Construction" (unless the layer list
+  // places new entities on the current layer), and inserted; the entity answered.
+  virtual TObject2D* AddLineEntity(const RPoint2D& startPoint, const RPoint2D& endPoint) = 0;
+  // A copy of the polyline inserted; the copy answered.
+  virtual TObject2D* AddPolyLineEntity(const TPolyLine& aPolyLine2Clone) = 0;
+  virtual TObject2D* AddCircleEntity(const RPoint2D& centrePoint, double aRadius) = 0;
+  virtual TObject2D* AddRectEntity(const RPoint2D& startPoint, const RPoint2D& endPoint) = 0;
+  // The nearest entity of the classes (any class when empty) that TestLine meets, seen from
+  // ReferenceCoord, with its distance in Distance; null when none.
+  virtual TObject2D* GetClosestIntersection(const TCoord2D& ReferenceCoord, const TLine2D& TestLine, double& Distance,
+                                            const std::vector<std::type_index>& OfType) = 0;
+  // The drawing's entities on the layer (owned by the drawing); empty for none or an unknown layer.
+  virtual std::vector<TObject2D*> GetObjectsOnLayer(const std::string& aLayerName) = 0;
   virtual double DistToNearestDimple(const RPoint2D& Where) = 0;
+  // Frees every entity of the drawing on the layer; nothing for an unknown layer.
+  virtual void DeleteObjectsOnLayer(const std::string& aLayerName) = 0;
   virtual TBox StickExtents() const = 0;
 };
 

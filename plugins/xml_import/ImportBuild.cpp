@@ -109,7 +109,8 @@ void TFrame::Build(IPluginInterface& Plugin, IMorvanta& CAD) {
   const TMatrix inv = Inverse(NormaliseTransform);
   const TVector S = Transform(BaseStart, inv), F = Transform(BaseEnd, inv);
   CheckStatus(CAD, CAD.Set_ClipRef(ClipRefOf(EnvelopeReference)));
-  CheckStatus(CAD, CAD.NewFrame(Name, std::uint8_t(FrameKind), S.x, S.z, F.x, F.z, -Pitch, Elevation));
+  std::uint32_t frame = 0;
+  CheckStatus(CAD, CAD.NewFrame(Name, std::uint8_t(FrameKind), S.x, S.z, F.x, F.z, -Pitch, Elevation, frame));
   CheckStatus(CAD, CAD.Set_ProtectTemplate(true));
   if (std::nearbyint(Pitch) != 0)
     CheckStatus(CAD, CAD.PlaceFaceEx("Plan", "Template", PlanPoints(Envelope), true, false));

@@ -28,6 +28,7 @@
 #include "testing/RunCommand.h"
 #include "tests/FramingFixture.h"
 #include "tests/ScratchSettings.h"
+#include "utf8ini/Utf8Ini.h"
 
 namespace fs = std::filesystem;
 using testing_support::RunCommand;
@@ -58,11 +59,31 @@ class ServerScriptTest : public FramingModelTest {
     WriteEncipheredText(UserConfigDir() + "Boxing.mcfgx", machine.FileText());
   }
 
+  // The program folder of the scripts' vbsrun: the test's own, holding vbsrun itself (linked),
+  // what the build puts beside it (starter data, shipped scripts) and only the plug-ins the test
+  // installs.
+  fs::path ProgramDir() {
+    const fs::path dir = Dir / "program";
+    if (fs::exists(dir)) return dir;
+    fs::create_directories(dir);
+    const fs::path bin = fs::path(VBSRUN_EXE).parent_path();
+    for (const fs::directory_entry& e : fs::directory_iterator(bin)) {
+      const fs::path name = e.path().filename();
+      if (e.path().extension() != ".mvl" && name != "vbsrun") fs::create_symlink(e.path(), dir / name);
+    }
+    std::error_code linked;
+    fs::create_hard_link(VBSRUN_EXE, dir / "vbsrun", linked);
+    if (linked) fs::copy_file(VBSRUN_EXE, dir / "vbsrun");
+    return dir;
+  }
+  // Copies a plug-in library into the program folder under the name.
+  void Install(const char* Library, const char* Name) { fs::copy_file(Library, ProgramDir() / Name); }
+
   // Runs the script text with vbsrun in the scratch folder; standard error joins the output.
   testing_support::CommandResult Run(const std::string& Script) {
     const fs::path file = Dir / "script.vbs";
     std::ofstream(file) << Script;
-    return RunCommand("cd '" + Dir.string() + "' && " VBSRUN_EXE " script.vbs 2>&1");
+    return RunCommand("cd '" + Dir.string() + "' && '" + (ProgramDir() / "vbsrun").string() + "' script.vbs 2>&1");
   }
 
   std::unique_ptr<TProject> Open(const fs::path& File) {
@@ -139,10 +160,14 @@ m.Export "out"
 Set m2 = CreateObject("Morvanta.Morvanta_")
 m.Box
 WScript.Echo "cleared " & m.CurrentFrame & " " & m.NewFrame("W3", 1, 0, 0, 1000, 0, 0, 0)
+m.SaveProject "cleared"
 m.OpenProject "job.mvp"
 m.NewPlan "Roof", "Top", 5000
 m.SaveProject "again.mvp"
 On Error Resume Next
+m.CurrentFrame = f
+WScript.Echo "stale: " & Err.Description
+Err.Clear
 m.OpenProject "missing.mvp"
 WScript.Echo "open: " & Err.Description
 
@@ -159,7 +184,7 @@ End Function
                            "layer: There is no layer \"Nowhere\"",
                            "vertices: The vertices must be an array of rows of at least two numbers",
                            "handle: Unknown handle", "database: No database export plug-in is loaded", "autoextend 1",
-                           "cleared 0 0", "open: File \"missing.mvp\" does not exist"})
+                           "cleared 0 0", "stale: Unknown handle", "open: File \"missing.mvp\" does not exist"})
     EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
 
   // Another reader lists the saved compound file.
@@ -229,6 +254,18 @@ End Function
 
   // The machine output of the built frame.
   EXPECT_TRUE(fs::is_regular_file(Dir / "out" / "Upper" / (frame.FullName() + ".rfm")));
+
+  // Box on a new object's first call found no last stick: the plate placed last stays unboxed.
+  const std::unique_ptr<TProject> cleared = Open(Dir / "cleared.mvp");
+  int plates = 0;
+  for (TPlan* plan : cleared->Plans())
+    for (TFrame* f : plan->PlanFrames())
+      for (int i = 0; i < f->Drawing().Count(); ++i)
+        if (auto* s = dynamic_cast<TFrameObject*>(f->Drawing().Entity(i)); s && s->Name() == "Far") {
+          ++plates;
+          EXPECT_FALSE(s->Boxed());
+        }
+  EXPECT_EQ(plates, 1);
 }
 
 namespace {
@@ -284,6 +321,12 @@ lineId = c.PlaceLine("0,9000", "100,9000", "0")
 WScript.Echo "line " & (lineId > 0) & " " & p.BuildFrame(lineId) & " " & c.PlaceLine("0,0", "x,y", "0")
 c.PickPoint "Where?", x, y
 WScript.Echo "pick " & IsEmpty(x) & " " & IsEmpty(y)
+WScript.Echo "picks " & IsEmpty(c.PickPoints("Where?", 2)) & " " & IsEmpty(c.PickPoints(Array("From?", "To?"), 2))
+On Error Resume Next
+c.PickPoints "Where?", 0
+WScript.Echo "no points: " & Err.Description
+Err.Clear
+On Error GoTo 0
 CreateObject("Morvanta.ProjectScript").SaySomething
 WScript.Echo "classes " & CreateObject("Morvanta.TemplateManager").TestString & "; " & _
   TypeName(CreateObject("Morvanta.ScriptInterface")) & "; " & _
@@ -294,7 +337,8 @@ m.SaveProject "plans.mvp"
   ASSERT_EQ(r.exit_code, 0) << r.output;
   for (const char* line :
        {"frames 2 1", "max: The maximum frame length must be greater than 0", "assigned True False",
-        "build: Error while running script \"Flaky\"", "next True", "line True False -1", "pick True True", "Hello",
+        "build: Error while running script \"Flaky\"", "next True", "line True False -1", "pick True True",
+        "picks True True", "no points: The number of points must be at least 1, not 0", "Hello",
         "classes Hello from template manager; IScriptInterface; CmdCADScript; ProjectScript"})
     EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
 
@@ -322,4 +366,133 @@ m.SaveProject "plans.mvp"
   // The frame whose build failed kept nothing half-done of the later builds.
   EXPECT_EQ(walls[1]->GetFrame()->Status(), TBuildStatus::bsBuilt);
   EXPECT_EQ(walls[1]->GetFrame()->Script->Name, "Flaky");
+}
+
+namespace {
+
+int Occurrences(const std::string& Text, const std::string& Part) {
+  int n = 0;
+  for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(ServerScriptTest, PluginsBesideTheProgramServeTheCoreAndItsDatabaseExport) {
+  Install(TEST_PLUGIN, "test.mvl");
+  Install(NOINIT_PLUGIN, "noinit.mvl");
+  fs::create_directories(ProgramDir() / "folder.mvl");
+  fs::create_directories(Dir / "rfd");
+  const auto r = Run(R"(
+Set m = CreateObject("Morvanta.Morvanta_")
+m.NewProject "First", "Client", "41"
+m.SaveProject "first"
+m.NewProject "Job", "Client", "42"
+WScript.Echo "export " & m.ExportRFD("rfd")
+On Error Resume Next
+m.ExportRFD ""
+WScript.Echo "no folder: " & Err.Description
+On Error GoTo 0
+m.SaveProject "job"
+)");
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_NE(r.output.find("export True"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("no folder: No folder was given for the roll-former file"), std::string::npos) << r.output;
+  // The library without InitPlugin is reported at each of the two projects.
+  EXPECT_EQ(Occurrences(r.output, "\"noinit.mvl\" is not a valid plugin file."), 2) << r.output;
+  EXPECT_EQ(r.output.find("folder.mvl"), std::string::npos) << r.output;
+
+  // What the plug-in reached: the script's project, and two automation objects that report a
+  // refused plan type with the member's message.
+  std::ifstream in(Dir / "rfd" / "plugin.txt");
+  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(report,
+            "project Job\n"
+            "objects two\n"
+            "plan 0\n"
+            "bad plan 1 Unknown plan type \"Attic\"\n"
+            "frame 0 0 1\n"
+            "face 0\n"
+            "no rows 1 The vertices must be an array of rows of at least two numbers (X, Y)\n"
+            "auto extend 0 0 0\n");
+  // The plan and frame it made belong to the saved project.
+  const std::unique_ptr<TProject> job = Open(Dir / "job.mvp");
+  ASSERT_EQ(job->Plans().size(), 1u);
+  EXPECT_EQ(job->Plans()[0]->Kind(), pkRoof);
+  EXPECT_EQ(job->Plans()[0]->Text, "By plug-in");
+  EXPECT_EQ(job->Plans()[0]->Elevation, 100);
+  const std::vector<TWallObject*> walls = Walls(*job->Plans()[0]);
+  ASSERT_EQ(walls.size(), 1u);
+  // Its face went into the frame through a rows array: closed, as a frame's faces are.
+  const TFrame& frame = *walls[0]->GetFrame();
+  TPolygon* face = nullptr;
+  for (int i = 0; i < frame.Drawing().Count(); ++i)
+    if (auto* p = dynamic_cast<TPolygon*>(frame.Drawing().Entity(i)); p && p->Name() == "Outline") face = p;
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->Closed());
+  ASSERT_EQ(face->PointCount(), 3);
+  EXPECT_EQ(face->Point(2)->CoordToPoint(), (RPoint2D{500, 250}));
+}
+
+TEST_F(ServerScriptTest, TextIsMeasuredOnlyWithAPlanOrFrameCurrent) {
+  const auto r = Run(Job + R"(
+WScript.Echo "none " & IsEmpty(m.TextWidth("Hello", 100))
+m.NewPlan "Floor", "Ground", 0
+one = m.TextWidth("Hello", 100)
+WScript.Echo "plan " & (one > 0) & " " & Round(m.TextWidth("HelloHello", 100) / one, 1) & " " & _
+  Round(m.TextWidth("Hello", 200) / one, 1)
+m.NewFrame "W1", 1, 0, 0, 3000, 0, 0, 0
+WScript.Echo "frame " & (m.TextWidth("Hello", 100) > 0)
+)");
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  // Twice the letters or twice the height: about twice as wide.
+  for (const char* line : {"none True", "plan True 2 2", "frame True"})
+    EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+}
+
+TEST_F(ServerScriptTest, AStudsNameGoesThroughTheRunningTranslationAPlatesDoesNot) {
+  // A German catalogue that knows "Left", where the program looks beside its folder.
+  const fs::path messages = Dir / "locale" / "de" / "LC_MESSAGES";
+  fs::create_directories(messages);
+  std::ofstream(Dir / "de.po") << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                  "msgid \"Left\"\nmsgstr \"Links\"\n";
+  ASSERT_EQ(RunCommand("msgfmt -o '" + (messages / "morvanta.mo").string() + "' '" + (Dir / "de.po").string() + "'")
+                .exit_code,
+            0);
+  SystemIni().WriteString("Internationalisation", "LanguageCode", "de");
+  CloseSystemIni();
+  const auto r = Run(Job + R"(
+m.NewPlan "Floor", "Ground", 0
+m.NewFrame "W1", 1, 0, 0, 3000, 0, 0, 0
+m.PlacePlate "Left", 0, 0, 3000, 0
+m.PlaceStud "Left", 0, 0, 0, 2400
+m.PlaceFlippedStud "Left", 600, 0, 600, 2400
+m.PlaceStud "Right", 3000, 0, 3000, 2400
+m.SaveProject "job"
+)");
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const std::unique_ptr<TProject> job = Open(Dir / "job.mvp");
+  ASSERT_EQ(job->Plans().size(), 1u);
+  const std::vector<TWallObject*> walls = Walls(*job->Plans()[0]);
+  ASSERT_EQ(walls.size(), 1u);
+  std::vector<std::string> names;
+  const TFrame& frame = *walls[0]->GetFrame();
+  for (int i = 0; i < frame.Drawing().Count(); ++i)
+    if (auto* s = dynamic_cast<TFrameObject*>(frame.Drawing().Entity(i))) names.push_back(s->Name());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Left", "Links", "Links", "Right"}));
+}
+
+TEST_F(ServerScriptTest, TheShippedPluginsLoadInTheCore) {
+  // vbsrun where the build put it, beside the two plug-ins. The blind database export still asks
+  // for the selection, which the core's silent back-end cancels: nothing is written.
+  fs::create_directories(Dir / "rfd");
+  std::ofstream(Dir / "script.vbs") << Job << R"(
+WScript.Echo "export " & m.ExportRFD("rfd")
+)";
+  const auto r = RunCommand("cd '" + Dir.string() + "' && " VBSRUN_EXE " script.vbs 2>&1");
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_NE(r.output.find("export False"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("plugin"), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::is_empty(Dir / "rfd"));
 }

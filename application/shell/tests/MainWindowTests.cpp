@@ -283,6 +283,7 @@ TEST_F(MainWindowTest, PluginsAreInitialisedForEveryProjectAndAddToTheMenus) {
   ASSERT_NE(State, nullptr);
   TTestPluginState& S = *State();
   S.Menus = {TAddMenuData{"Meridian file", "File,Import", "Imports a Meridian file", {}, false}};
+  S.Popups = {{"puExport", TAddMenuData{"Rollformer file", "", "Exports rollformer files", {}, false}}};
   {
     auto M = Make();
     M->SetCloseWithoutQuestions(true);
@@ -297,6 +298,12 @@ TEST_F(MainWindowTest, PluginsAreInitialisedForEveryProjectAndAddToTheMenus) {
     for (std::size_t i = 0; i < Import.ChildCount(); ++i) Items += Import.Child(i).Caption() == "Meridian file";
     EXPECT_EQ(Items, 1);  // the second project's item replaced the first's
     EXPECT_EQ(Import.Child(Import.ChildCount() - 1).Caption(), "Meridian file");
+    // The Export Data button's drop-down: the exports, then the plug-in's one item.
+    const TControl& Exports = M->Find("puExport");
+    EXPECT_EQ(M->Find("tbExportRFM").DropDownMenu(), &Exports);
+    std::string Captions;
+    for (std::size_t i = 0; i < Exports.ChildCount(); ++i) Captions += Exports.Child(i).Caption() + "|";
+    EXPECT_EQ(Captions, "Export Data|Excel Export|Rollformer file|");
     M->Close();
   }
   S = {};  // nothing of the host stays with the plug-in

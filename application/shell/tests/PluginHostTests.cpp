@@ -2,13 +2,18 @@
 // items plug-ins add, their settings, and the selection dialog's progress data.
 #include "PluginFixture.h"
 
+#include "Plotwell/Circle.h"
 #include "Plotwell/Commands/CADAddOns.h"
 #include "Plotwell/Coord2D.h"
+#include "Plotwell/Line2D.h"
+#include "Plotwell/PolyLine.h"
+#include "Plotwell/Rect2D.h"
 #include "config/AppSettings.h"
 #include "gui/Translation.h"
 #include "shell/PluginInterface.h"
 #include "utf8ini/Utf8Ini.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -177,4 +182,57 @@ TEST_F(PluginTest, RecordsDescribeTheProjectItsPlansAndFrames) {
   const RStickData s = dynamic_cast<IStick&>(*f.Sticks->At(0)).StickData();
   EXPECT_FALSE(s.Fail);
   EXPECT_EQ(s.StickType, "Plate");
+}
+
+TEST_F(PluginTest, APluginDrawsIntoAFrameAndFindsAndDeletesByLayer) {
+  Files->FirstShow();
+  TPlan& ground = Populate();
+  TFrame& wall = *ground.PlanFrames()[0];
+  TLayer* construction = Layers().AddLayer("Construction", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite,
+                                           gui::TBrushStyle::bsClear, false, true);
+  // The plug-in holds the frame as its plan's record hands it over.
+  IFrameData& frame = *dynamic_cast<IFrameData*>(static_cast<IPlanData&>(ground).PlanData().Frames[0].Item);
+  const int sticks = wall.Drawing().Count();
+
+  TObject2D* line = frame.AddLineEntity({1000, -500}, {1000, 3000});
+  TObject2D* rect = frame.AddRectEntity({0, 0}, {100, 100});
+  TObject2D* circle = frame.AddCircleEntity({2000, 1200}, 50);
+  TPolyLine chain(false);
+  chain.AddLine(std::make_unique<TLine2D>(RPoint2D{0, 0}, RPoint2D{10, 0}));
+  chain.AddLine(std::make_unique<TLine2D>(RPoint2D{10, 0}, RPoint2D{10, 10}));
+  TObject2D* copy = frame.AddPolyLineEntity(chain);
+  auto own = std::make_unique<TLine2D>(RPoint2D{0, 5000}, RPoint2D{10, 5000});
+  TObject2D* added = own.get();
+  frame.AddObject(std::move(own));
+  ASSERT_EQ(wall.Drawing().Count(), sticks + 5);
+  for (TObject2D* made : {line, rect, circle}) EXPECT_EQ(made->Layer(), construction);
+  EXPECT_TRUE(dynamic_cast<TRect2D*>(rect) && dynamic_cast<TCircle*>(circle));
+  ASSERT_NE(copy, &chain);
+  ASSERT_EQ(copy->PointCount(), 3);
+  EXPECT_EQ(copy->Point(2)->CoordToPoint(), (RPoint2D{10, 10}));
+  EXPECT_GE(wall.Drawing().IndexOf(added), 0);
+
+  // Along y = 1200 from the left: the construction line at x = 1000 comes before the circle at
+  // x = 1950; asked for circles only, the circle.
+  const TLine2D ray(RPoint2D{-1000, 1200}, RPoint2D{5000, 1200});
+  const TCoord2D from(-1000, 1200);
+  double distance = 0;
+  EXPECT_EQ(frame.GetClosestIntersection(from, ray, distance, {typeid(TLine2D)}), line);
+  EXPECT_DOUBLE_EQ(distance, 2000);
+  EXPECT_EQ(frame.GetClosestIntersection(from, ray, distance, {typeid(TCircle)}), circle);
+  EXPECT_DOUBLE_EQ(distance, 2950);
+  const TLine2D miss(RPoint2D{-1000, 9000}, RPoint2D{5000, 9000});
+  EXPECT_EQ(frame.GetClosestIntersection(from, miss, distance, {typeid(TCircle)}), nullptr);
+
+  std::vector<TObject2D*> onLayer = frame.GetObjectsOnLayer("Construction");
+  std::sort(onLayer.begin(), onLayer.end());
+  std::vector<TObject2D*> made{line, rect, circle};
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(onLayer, made);
+  EXPECT_TRUE(frame.GetObjectsOnLayer("Nowhere").empty());
+  frame.DeleteObjectsOnLayer("Nowhere");
+  EXPECT_EQ(wall.Drawing().Count(), sticks + 5);
+  frame.DeleteObjectsOnLayer("Construction");
+  EXPECT_EQ(wall.Drawing().Count(), sticks + 2);
+  EXPECT_TRUE(frame.GetObjectsOnLayer("Construction").empty());
 }

@@ -3,6 +3,8 @@
 
 #include "collections/Collections.h"
 
+#include <fstream>
+
 #define EXPORTED extern "C" __attribute__((visibility("default")))
 
 namespace {
@@ -58,4 +60,30 @@ EXPORTED bool TestPluginWalk(IPluginItem* Item, bool Ask, TExportOrder Order) {
   }
   State().Walk.push_back(line);
   return true;
+}
+
+// The blind export a database export plug-in offers: writes "plugin.txt" into the folder Data
+// names, saying what the plug-in reached through the interface object it was handed last: the
+// project's name, and what two automation objects made of it answer.
+EXPORTED bool Function_1(void* Data) {
+  const PPluginInterface& plugin = State().Plugin;
+  if (!Data || !plugin) return false;
+  std::ofstream out(std::string(static_cast<const char*>(Data)) + "/plugin.txt");
+  IProject* project = plugin->GetProjectInterface();
+  out << "project " << (project ? project->ProjectData().Name : "none") << "\n";
+  const std::shared_ptr<IMorvanta> first = plugin->GetCADInterface(), second = plugin->GetCADInterface();
+  if (!first || !second) return false;
+  out << "objects " << (first != second ? "two" : "one") << "\n";
+  out << "plan " << first->NewPlan("Roof", "By plug-in", 100) << "\n";
+  out << "bad plan " << (first->NewPlan("Attic", "Bad", 0) != S_OK_STATUS) << " " << first->ErrorDescription() << "\n";
+  std::uint32_t frame = 0, current = 0;
+  out << "frame " << first->NewFrame("R1", 1, 0, 0, 3000, 0, 0, 0, frame) << " " << second->Get_CurrentFrame(current)
+      << " " << (frame != 0 && frame == current) << "\n";
+  out << "face " << first->PlaceFaceEx("Outline", "default", {{0, 0}, {500, 0}, {500, 250}}, false, false) << "\n";
+  out << "no rows " << (first->PlaceFace("None", "default", {}) != S_OK_STATUS) << " " << first->ErrorDescription()
+      << "\n";
+  bool autoExtend = true;
+  out << "auto extend " << second->Set_AutoExtend(false) << " " << second->Get_AutoExtend(autoExtend) << " "
+      << autoExtend << "\n";
+  return bool(out);
 }

@@ -52,7 +52,8 @@ TStatus TRecordingMorvanta::NewPlan(const std::string& K, const std::string& N, 
   return Record("NewPlan", Join({K, N, Num(E)}));
 }
 TStatus TRecordingMorvanta::NewFrame(const std::string& N, std::uint8_t K, double X1, double Y1, double X2, double Y2,
-                                     double P, double E) {
+                                     double P, double E, std::uint32_t& Frame) {
+  Frame = CurrentFrame = ++LastFrame;
   return Record("NewFrame", Join({N, std::to_string(K), Num(X1), Num(Y1), Num(X2), Num(Y2), Num(P), Num(E)}));
 }
 TStatus TRecordingMorvanta::Set_ClipRef(std::int32_t V) { return Record("Set_ClipRef", std::to_string(V)); }
@@ -92,6 +93,59 @@ TStatus TRecordingMorvanta::PlaceLabelEx(const std::string& T, double X, double 
                                          const std::string& L, bool InPlan) {
   return Record("PlaceLabelEx", Join({T, Num(X), Num(Y), Num(S), Num(A), L, Flag(InPlan)}));
 }
+TStatus TRecordingMorvanta::SaveProject(const std::string& F) { return Record("SaveProject", F); }
+TStatus TRecordingMorvanta::OpenProject(const std::string& F) { return Record("OpenProject", F); }
+TStatus TRecordingMorvanta::Get_StickWidth(double& W) {
+  W = StickWidth;
+  return Record("Get_StickWidth", "");
+}
+TStatus TRecordingMorvanta::Export(const std::string& F) { return Record("Export", F); }
+TStatus TRecordingMorvanta::PlaceServiceHoles(double X1, double Y1, double X2, double Y2) {
+  return Record("PlaceServiceHoles", Join({Num(X1), Num(Y1), Num(X2), Num(Y2)}));
+}
+TStatus TRecordingMorvanta::PlaceBoltHoles(double X1, double Y1, double X2, double Y2) {
+  return Record("PlaceBoltHoles", Join({Num(X1), Num(Y1), Num(X2), Num(Y2)}));
+}
+TStatus TRecordingMorvanta::SelectConfiguration(std::int32_t K, const std::string& F) {
+  return Record("SelectConfiguration", Join({std::to_string(K), F}));
+}
+TStatus TRecordingMorvanta::PlaceLabel(const std::string& T, double X, double Y, double S, double A) {
+  return Record("PlaceLabel", Join({T, Num(X), Num(Y), Num(S), Num(A)}));
+}
+TStatus TRecordingMorvanta::Get_TextWidth(const std::string& T, std::int32_t S, double& W) {
+  W = TextWidth;
+  return Record("Get_TextWidth", Join({T, std::to_string(S)}));
+}
+TStatus TRecordingMorvanta::Set_CurrentLayer(const std::string& N) { return Record("Set_CurrentLayer", N); }
+TStatus TRecordingMorvanta::PlaceLine(double X1, double Y1, double X2, double Y2) {
+  return Record("PlaceLine", Join({Num(X1), Num(Y1), Num(X2), Num(Y2)}));
+}
+TStatus TRecordingMorvanta::ExportRFD(const std::string& D, bool& Done) {
+  Done = false;
+  return Record("ExportRFD", D);
+}
+TStatus TRecordingMorvanta::OpenPlan(std::uint32_t P) { return Record("OpenPlan", std::to_string(P)); }
+TStatus TRecordingMorvanta::PlaceCircle(double X, double Y, double R, const std::string& L, bool InPlan) {
+  return Record("PlaceCircle", Join({Num(X), Num(Y), Num(R), L, Flag(InPlan)}));
+}
+TStatus TRecordingMorvanta::Get_CurrentFrame(std::uint32_t& F) {
+  F = CurrentFrame;
+  return Record("Get_CurrentFrame", "");
+}
+TStatus TRecordingMorvanta::Set_CurrentFrame(std::uint32_t F) {
+  CurrentFrame = F;
+  return Record("Set_CurrentFrame", std::to_string(F));
+}
+TStatus TRecordingMorvanta::PlaceLabelCentered(const std::string& T, double X, double Y, double S, double A,
+                                               const std::string& L, bool InPlan) {
+  return Record("PlaceLabelCentered", Join({T, Num(X), Num(Y), Num(S), Num(A), L, Flag(InPlan)}));
+}
+TStatus TRecordingMorvanta::Get_SettingsDir(std::string& F) {
+  F = "settings/";
+  return Record("Get_SettingsDir", "");
+}
+TStatus TRecordingMorvanta::ChamferStart() { return Record("ChamferStart", ""); }
+TStatus TRecordingMorvanta::ChamferEnd() { return Record("ChamferEnd", ""); }
 TStatus TRecordingMorvanta::Get_AutoExtend(bool& F) {
   F = AutoExtend;
   return Record("Get_AutoExtend", "");

@@ -25,29 +25,54 @@ class TRecordingMorvanta : public IMorvanta {
   std::set<std::string> FailOn;  // names of calls that report failure
   bool AutoExtend = false;
 
+  std::uint32_t LastFrame = 0;  // NewFrame answers the next number
+  double StickWidth = 89, TextWidth = 0;
+  std::uint32_t CurrentFrame = 0;
+
   TStatus NewProject(const std::string& Name, const std::string& Client, const std::string& JobNum) override;
-  TStatus NewPlan(const std::string& Kind, const std::string& Name, double Elevation) override;
+  TStatus SaveProject(const std::string& Filename) override;
+  TStatus OpenProject(const std::string& Filename) override;
   TStatus NewFrame(const std::string& Name, std::uint8_t Kind, double X1, double Y1, double X2, double Y2, double Pitch,
-                   double Elevation) override;
+                   double Elevation, std::uint32_t& Frame) override;
+  TStatus NewPlan(const std::string& Kind, const std::string& Name, double Elevation) override;
   TStatus Set_ClipRef(std::int32_t Value) override;
-  TStatus Set_SuppressID(bool Flag) override;
-  TStatus Set_ProtectTemplate(bool Flag) override;
-  TStatus PlaceFace(const std::string& Name, const std::string& Layer, const TPointArray& Points) override;
-  TStatus PlaceFaceEx(const std::string& Name, const std::string& Layer, const TPointArray& Points, bool InPlan,
-                      bool Closed) override;
-  TStatus ApplyClipDelta() override;
+  TStatus Get_StickWidth(double& Width) override;
   TStatus PlacePlate(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
   TStatus PlaceFlippedPlate(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
   TStatus PlaceStud(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
   TStatus PlaceFlippedStud(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
+  TStatus Export(const std::string& FolderName) override;
+  TStatus PlaceServiceHoles(double X1, double Y1, double X2, double Y2) override;
+  TStatus PlaceBoltHoles(double X1, double Y1, double X2, double Y2) override;
+  TStatus SelectConfiguration(std::int32_t PlanKind, const std::string& Filename) override;
+  TStatus PlaceExplicitTool(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
+  TStatus PlaceLabel(const std::string& Text, double X, double Y, double Size, double Angle) override;
+  TStatus Get_TextWidth(const std::string& Text, std::int32_t Size, double& Width) override;
+  TStatus Set_CurrentLayer(const std::string& Name) override;
+  TStatus PlaceLine(double X1, double Y1, double X2, double Y2) override;
   TStatus Box() override;
   TStatus Reinforce(float Offset, float Length, bool Tight) override;
-  TStatus PlaceExplicitTool(const std::string& Name, double X1, double Y1, double X2, double Y2) override;
+  TStatus Set_SuppressID(bool Flag) override;
+  TStatus PlaceFace(const std::string& Name, const std::string& Layer, const TPointArray& Points) override;
+  TStatus ExportRFD(const std::string& Dest, bool& Done) override;
+  TStatus Set_ProtectTemplate(bool Flag) override;
   TStatus PlaceLineEx(double X1, double Y1, double X2, double Y2, const std::string& Layer, bool InPlan) override;
   TStatus PlaceLabelEx(const std::string& Text, double X, double Y, double Size, double Angle, const std::string& Layer,
                        bool InPlan) override;
+  TStatus PlaceFaceEx(const std::string& Name, const std::string& Layer, const TPointArray& Points, bool InPlan,
+                      bool Closed) override;
+  TStatus OpenPlan(std::uint32_t Plan) override;
+  TStatus PlaceCircle(double X, double Y, double Radius, const std::string& Layer, bool InPlan) override;
+  TStatus Get_CurrentFrame(std::uint32_t& Frame) override;
+  TStatus Set_CurrentFrame(std::uint32_t Frame) override;
+  TStatus PlaceLabelCentered(const std::string& Text, double X, double Y, double Size, double Angle,
+                             const std::string& Layer, bool InPlan) override;
   TStatus Get_AutoExtend(bool& Flag) override;
   TStatus Set_AutoExtend(bool Flag) override;
+  TStatus ApplyClipDelta() override;
+  TStatus Get_SettingsDir(std::string& Folder) override;
+  TStatus ChamferStart() override;
+  TStatus ChamferEnd() override;
   std::string ErrorDescription() override { return FError; }
 
   // The log entries whose call name is Name.
@@ -148,7 +173,19 @@ class TTestFrame : public IFrameData {
   TTestStick& AddStick(const std::string& name, const std::string& type, std::int32_t section);
   RFrameData FrameData() override;
   void BuildOperations() override { ++BuildCount; }
+  // The plug-ins read frames only: the drawing operations are not used.
+  void AddObject(std::unique_ptr<TObject2D>) override {}
+  TObject2D* AddLineEntity(const RPoint2D&, const RPoint2D&) override { return nullptr; }
+  TObject2D* AddPolyLineEntity(const TPolyLine&) override { return nullptr; }
+  TObject2D* AddCircleEntity(const RPoint2D&, double) override { return nullptr; }
+  TObject2D* AddRectEntity(const RPoint2D&, const RPoint2D&) override { return nullptr; }
+  TObject2D* GetClosestIntersection(const TCoord2D&, const TLine2D&, double&,
+                                    const std::vector<std::type_index>&) override {
+    return nullptr;
+  }
+  std::vector<TObject2D*> GetObjectsOnLayer(const std::string&) override { return {}; }
   double DistToNearestDimple(const RPoint2D&) override { return 0; }
+  void DeleteObjectsOnLayer(const std::string&) override {}
   TBox StickExtents() const override { return Data.FrameExtents; }
 };
 
