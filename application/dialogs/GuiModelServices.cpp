@@ -1,7 +1,9 @@
 #include "GuiModelServices.h"
 
 #include "Plotwell/Object2D.h"
+#include "Plotwell/dialogs/ObjectProperties.h"
 #include "gui/Dialogs.h"
+#include "gui/Translation.h"
 
 namespace {
 
@@ -25,5 +27,14 @@ void InstallGuiModelServices() {
   };
   s.Confirm = [](std::string_view Question, bool) {
     return gui::MessageDlg(Question, gui::TMsgDlgType::mtConfirmation, gui::mbYesNo) == gui::mrYes;
+  };
+  s.Translate = [](std::string_view Text) { return gui::Translate(Text); };
+  s.InputQuery = [](std::string_view Caption, std::string_view Prompt, std::string& Value) {
+    return gui::InputQuery(Caption, Prompt, Value);
+  };
+  s.ShowObjectProperties = [](TObject2D& Entity) {
+    TdlgObjectProperties::Execute(
+        Entity, [&Entity](IObjectProperties& p) { Entity.ApplyProperties(p); },
+        [&Entity](IObjectProperties& p) { Entity.CreatePropertyDialog(p); });
   };
 }

@@ -3,5 +3,6 @@
 // tests and script runs install their own answers instead.
 #pragma once
 
-// Sets ModelServices().ShowMessage and Confirm to the GUI layer's message boxes.
+// Sets ModelServices() to the GUI layer: message boxes for messages and questions, the input
+// query for texts, the object property dialog for entities and the translation catalogue.
 void InstallGuiModelServices();

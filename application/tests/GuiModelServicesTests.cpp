@@ -31,3 +31,28 @@ TEST(GuiModelServices, MessagesInTheirBoxAndQuestionsAnsweredYesOrNo) {
   ShowUserMessage("Nobody sees this", TMessageKind::Error);
   EXPECT_EQ(gui.Shown().size(), 5u);
 }
+
+TEST(GuiModelServices, TextQuestionsAndEntityPropertiesAreShownToTheUser) {
+  gui::THeadlessDriver gui;
+  InstallGuiModelServices();
+  std::string value = "old";
+  gui.AnswerInput("new text");
+  EXPECT_TRUE(ModelServices().InputQuery("Edit Text", "Text", value));
+  EXPECT_EQ(value, "new text");
+  gui.AnswerInput(std::nullopt);
+  EXPECT_FALSE(ModelServices().InputQuery("Edit Text", "Text", value));
+  EXPECT_EQ(value, "new text");
+
+  TObject2D line(2, 2);
+  line.AddPoint(0, 0);
+  line.AddPoint(1000, 0);
+  bool shown = false;
+  gui.OnModal("dlgObjectProperties", [&](gui::TFormDriver& u) {
+    shown = true;
+    u.Click("btnCancel");
+  });
+  line.DisplayObjectProperties();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(gui.Report(), "");
+  ModelServices() = TModelServices{};
+}
