@@ -62,6 +62,11 @@ void report_list_dialog::add_menu_item(gui::TControl& popup, int id, const std::
   on_user(id, notification::clicked, std::move(run));
 }
 
+void report_list_dialog::add_bar_item(int id, const std::string& caption, std::function<void()> run) {
+  if (!menu_bar_) menu_bar_ = &add_control(TControlKind::MainMenu, -1);
+  add_menu_item(*menu_bar_, id, caption, std::move(run));
+}
+
 int report_list_dialog::start_table() {
   gui::TControl& list = table();
   list.ClearItems();

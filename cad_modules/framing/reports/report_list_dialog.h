@@ -38,6 +38,8 @@ class report_list_dialog : public zf_dialog {
   // A popup of the menu bar, and a command item of it.
   gui::TControl& add_menu(const std::string& caption);
   void add_menu_item(gui::TControl& popup, int id, const std::string& caption, std::function<void()> run);
+  // A command item on the menu bar itself.
+  void add_bar_item(int id, const std::string& caption, std::function<void()> run);
 
   // Starts a table: deletes its rows and up to twelve columns; answers W, the usable width.
   int start_table();

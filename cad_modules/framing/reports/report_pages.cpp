@@ -63,7 +63,8 @@ bool report_pages::open_on(std::unique_ptr<print_surface> surface) {
 void report_pages::close() {
   if (!surface_) return;
   if (in_page_) end_page();
-  surface_->end_document();
+  // A run that printed no page leaves no document behind (an unfinished file is abandoned).
+  if (pages_ > 0) surface_->end_document();
   dc_.reset();
   surface_.reset();
   fonts_.clear();

@@ -49,7 +49,8 @@ class report_pages {
   bool open(const std::string& job_name);
   // Starts the run on a surface the caller made (null: refused).
   bool open_on(std::unique_ptr<print_surface> surface);
-  // Ends the document (when a page was printed) and releases the surface, fonts and context.
+  // Ends the document when a page was printed (else abandons it) and releases the surface, fonts
+  // and context.
   void close();
   bool is_open() const { return surface_ != nullptr; }
 

@@ -76,6 +76,16 @@ TEST(ReportPages, DistancesAreSixHundredthsOfAnInchTruncated) {
     pages.close();
     EXPECT_EQ(ended, 1);
   }
+  {
+    // A run that printed no page leaves no document.
+    auto owned = std::make_unique<recorded_page>(600);
+    int ended = 0;
+    owned->ended = &ended;
+    report_pages pages;
+    ASSERT_TRUE(pages.open_on(std::move(owned)));
+    pages.close();
+    EXPECT_EQ(ended, 0);
+  }
 }
 
 TEST(ReportPages, RowsSplitOverPagesAndRefuseAPageWithoutRoom) {
