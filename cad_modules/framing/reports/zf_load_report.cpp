@@ -1,6 +1,7 @@
 // The applied loads report: gathering the wall and opening rows and the three tabbed lists.
 #include "zf_load_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -46,6 +47,8 @@ zf_load_report::zf_load_report() : report_list_dialog("zf_load_report", 500, 206
       .SetAlignment(gui::TAlignment::taRightJustify);
   place(add_control(TControlKind::Label, kNoteLine, "Applied Loads are Not factored...Reactions are factored..."), 9,
         193 + kMenuBarDlu, 256, 8);
+  // The tab strip stops short of the design code line on its right, so the two never overlap.
+  place(control(kTabs), 7, 7 + kMenuBarDlu, 314, 17);
   add_tab("Top Plate Loads");
   add_tab("Bottom Plate Loads");
   add_tab("Opening Loads");
@@ -223,5 +226,7 @@ void zf_load_report::fill_opening_list() {
 void zf_load_report::place_after_resize(int cx, int cy) {
   gui::TControl& code = control(kDesignCodeLine);
   code.SetBounds(cx - 15 - code.Width(), code.Top(), code.Width(), code.Height());
+  gui::TControl& tabs = control(kTabs);
+  tabs.SetBounds(tabs.Left(), tabs.Top(), std::max(0, code.Left() - 4 - tabs.Left()), tabs.Height());
   control(kNoteLine).SetBounds(14, cy - 18, 360, 14);
 }

@@ -608,6 +608,15 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
           ti->setText(static_cast<int>(k) + 1, Q(item.SubItems[k]));
       }
     }
+    // Columns keep their alignment, headings and cells alike.
+    for (int k = 0; k < static_cast<int>(c.ListColumns().size()); ++k) {
+      const TAlignment a = c.ListColumns()[static_cast<std::size_t>(k)].Alignment;
+      const Qt::Alignment align = Qt::AlignVCenter | (a == TAlignment::taRightJustify ? Qt::AlignRight
+                                                      : a == TAlignment::taCenter     ? Qt::AlignHCenter
+                                                                                      : Qt::AlignLeft);
+      if (QTreeWidgetItem* header = t->headerItem()) header->setTextAlignment(k, align);
+      for (int i = 0; i < t->topLevelItemCount(); ++i) t->topLevelItem(i)->setTextAlignment(k, align);
+    }
     for (int i = 0; i < c.ItemCount(); ++i) t->topLevelItem(i)->setSelected(c.Item(i).Selected);
     if (c.ItemIndex() >= 0) t->setCurrentItem(t->topLevelItem(c.ItemIndex()), 0, QItemSelectionModel::NoUpdate);
     t->viewport()->update();
@@ -705,6 +714,11 @@ void TQtFormView::ApplyCells(TControl& c, QWidget* w) {
 }
 
 void TQtFormView::ApplyPages(TControl& c, QWidget* w) {
+  // A tab control's chosen tab, when the program chooses it.
+  if (auto* bar = qobject_cast<QTabBar*>(w)) {
+    if (bar->currentIndex() != c.ActivePageIndex()) bar->setCurrentIndex(c.ActivePageIndex());
+    return;
+  }
   auto* tabs = qobject_cast<QTabWidget*>(w);
   if (tabs) {
     tabs->tabBar()->setVisible(c.TabsVisible());

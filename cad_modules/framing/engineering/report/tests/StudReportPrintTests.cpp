@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "common/printing/print_surfaces.h"
@@ -56,7 +57,8 @@ class StudSheets : public StudReport {
   }
   void TearDown() override {
     set_page_output({});
-    if (!HasFailure()) std::remove(path_.c_str());
+    // MV_KEEP_PDF keeps the sheets to look at.
+    if (!HasFailure() && !std::getenv("MV_KEEP_PDF")) std::remove(path_.c_str());
     StudReport::TearDown();
   }
   std::string print(zf_stud_eng& r, int mode) {
