@@ -8,7 +8,6 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
-#include "framing/regeneration/member_capacity.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/regeneration/zf_update_stud.h"
 #include "gui/Cursors.h"
@@ -110,7 +109,7 @@ bool zf_stud_eng::OnInitDialog() {
 void zf_stud_eng::gather_design_data() {
   zf_update_mat materials;
   materials.update_materials(selection_);
-  zf_update_stud studs(design_code_sources());
+  zf_update_stud studs(capacity_sources());
   studs.update_stud_spacings(selection_, 1);
   const zf_update_stud::report_lists& lists = studs.report();
   properties = lists.properties;

@@ -6,8 +6,11 @@
 // of the printed sheets.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "framing/regeneration/member_capacity.h"
 
 #include "framing/reports/report_list_dialog.h"
 #include "framing/reports/report_pages.h"
@@ -48,8 +51,9 @@ class zf_stud_eng : public report_list_dialog {
   std::string job_details;
   int drawing_units = 2, drawing_places = 4;
   double length_factor = 1;
-  // The tests hand in lists instead of running the design.
+  // The tests hand in lists instead of running the design, or sections and capacities of their own.
   bool gather_on_open = true;
+  std::function<member_capacity_sources()> capacity_sources = design_code_sources;
 
  protected:
   void fill_tab(int index) override;

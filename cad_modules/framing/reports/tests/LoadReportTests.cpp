@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "common/data_records.h"
@@ -161,7 +162,7 @@ TEST_F(LoadReport, PrintedTablesRunOnUnderContinuationTitles) {
   EXPECT_NE(page2.find("Applied Loads are NOT Factored...Reactions ARE Factored..."), std::string::npos);
   EXPECT_NE(page2.find("kN/m2"), std::string::npos);
   EXPECT_EQ(driver_.Report(), "");
-  if (!HasFailure()) std::remove(path.c_str());
+  if (!HasFailure() && !std::getenv("MV_KEEP_PDF")) std::remove(path.c_str());  // kept to look at
 }
 
 TEST_F(LoadReport, PrintAllGivesEachTableItsOwnPagesAndAShortPageIsRefused) {
