@@ -1,4 +1,4 @@
-// Design lists of three panels, two of one section, as the stud design writes them in report mode.
+// Design lists of panels, two of every three of one section, as the stud design writes them in report mode.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,9 @@ class StudReport : public HostSession {
     for (int i = 0; i < panels; ++i) {
       const bool thick = i % 3 == 2;
       const std::string label = "W" + std::to_string(i + 1);
-      r->design_results.push_back(label + (thick ? " \"C20\" Double" : " \"C15\" Single") +
+      // Panel 4 spells its section in lower case: still the same section.
+      const std::string name = thick ? "C20" : i == 3 ? "c15" : "C15";
+      r->design_results.push_back(label + " \"" + name + (thick ? "\" Double" : "\" Single") +
                                   " 2400 1200 600 450 8 No 0 601 602 603 604 605 606 607 608");
       r->applied_loads.push_back("1.500 0.250 0.000 0.800 0.600 0.500 0.300 41.0 ");
       r->section_data.push_back(thick ? "LC 89 41 11 2 1.2 550 550" : "LC 75 35 10 2 1.0 550 550");

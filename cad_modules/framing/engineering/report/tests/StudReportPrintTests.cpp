@@ -90,7 +90,12 @@ TEST_F(StudSheets, BriefPrintsSheetAAndThePagesOfSheetB) {
   ASSERT_NE(dims, std::string::npos);
   ASSERT_NE(props, std::string::npos);
   const std::string dimension_table = text.substr(dims, props - dims);
-  EXPECT_EQ(dimension_table.find("C15", dimension_table.find("C15") + 1), std::string::npos) << dimension_table;
+  // One line for C15 and c15 alike, one for C20.
+  std::istringstream lines(dimension_table);
+  std::vector<std::string> sections;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(" LC ") != std::string::npos) sections.push_back(line.substr(line.find_first_not_of(' '), 3));
+  EXPECT_EQ(sections, (std::vector<std::string>{"C15", "C20"})) << dimension_table;
   // Sheet B rows carry the design results; page 2 starts at row 50.
   EXPECT_EQ(line_starting(text, "W50")[1], "C15");
   EXPECT_NE(text.find("not a substitute for professional judgement"), std::string::npos);
