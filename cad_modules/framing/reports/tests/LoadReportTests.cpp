@@ -180,6 +180,16 @@ TEST_F(LoadReport, PrintAllGivesEachTableItsOwnPagesAndAShortPageIsRefused) {
     EXPECT_NE(text.find(title), std::string::npos) << title;
   std::remove(path.c_str());
 
+  // "Print Current" on the opening tab prints the opening table alone.
+  report->control(zf_load_report::kTabs).SetActivePageIndex(2);
+  driver_.AnswerPrint(1);
+  driver_.Drive(*report).ClickMenu(std::to_string(zf_load_report::kPrintCurrent));
+  EXPECT_NE(run("pdfinfo '" + path + "'").find("Pages:           1"), std::string::npos);
+  const std::string current = run("pdftotext -layout '" + path + "' -");
+  EXPECT_NE(current.find("Applied Opening Loads"), std::string::npos) << current;
+  EXPECT_EQ(current.find("Top Plate"), std::string::npos) << current;
+  std::remove(path.c_str());
+
   // A page too short for one row would never finish: nothing is printed and the user is told.
   set_page_output(pdf(path, 50, 300));
   driver_.AnswerPrint(1);
