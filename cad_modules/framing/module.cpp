@@ -31,6 +31,7 @@
 #include "framing/dialogs/zf_calc_head.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "framing/dialogs/zf_view_open.h"
+#include "framing/engineering/report/zf_engineering_report.h"
 #include "framing/engineering/sections/australia_lc.h"
 #include "framing/engineering/zf_draw_stud.h"
 #include "framing/engineering/zf_update_eng.h"

@@ -23,9 +23,6 @@ struct wall_cnc {
 struct zf_estimate {
   static void run_brxest();
 };
-struct zf_engineering_report {
-  static void run_par();
-};
 struct zf_xmlin {
   static void run_xmlin();
 };

@@ -264,6 +264,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                      {"paneladdsnx", "<dialog zf_add_snx 2>\n"},
                                                      {"paneladdpost", "<dialog zf_add_post 2>\n"},
                                                      {"phh", "<dialog zf_calc_head 1>\n"},
+                                                     {"par", "<dialog zf_engineering_report 2>\n"},
                                                      {"updateall", ""}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {

@@ -718,6 +718,11 @@ void TQtFormView::ApplyCells(TControl& c, QWidget* w) {
 }
 
 void TQtFormView::ApplyPages(TControl& c, QWidget* w) {
+  // A tab control's chosen tab, when the program chooses it.
+  if (auto* bar = qobject_cast<QTabBar*>(w)) {
+    if (bar->currentIndex() != c.ActivePageIndex()) bar->setCurrentIndex(c.ActivePageIndex());
+    return;
+  }
   auto* tabs = qobject_cast<QTabWidget*>(w);
   if (tabs) {
     tabs->tabBar()->setVisible(c.TabsVisible());
