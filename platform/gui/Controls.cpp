@@ -586,6 +586,21 @@ void TControl::SetColumnWidth(int column, int width) {
   Notify(TProp::Columns);
 }
 
+void TControl::DeleteColumn(int column) {
+  if (column < 0 || column >= static_cast<int>(FColumns.size())) return;
+  FColumns.erase(FColumns.begin() + column);
+  // Column 0 is the item's caption; column k > 0 is its sub-item k - 1.
+  for (auto& item : FItems) {
+    if (column == 0) {
+      item.Caption = item.SubItems.empty() ? std::string() : item.SubItems.front();
+      if (!item.SubItems.empty()) item.SubItems.erase(item.SubItems.begin());
+    } else if (column - 1 < static_cast<int>(item.SubItems.size())) {
+      item.SubItems.erase(item.SubItems.begin() + (column - 1));
+    }
+  }
+  Notify(TProp::Columns);
+}
+
 int TControl::ColumnAt(int x) const {
   int width = ClientRect().Width();
   if (width <= 0)

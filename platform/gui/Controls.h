@@ -482,6 +482,8 @@ class TControl {
   const std::vector<TListColumn>& ListColumns() const { return FColumns; }
   TControl& AddColumn(std::string caption, int width = 50, TAlignment a = TAlignment::taLeftJustify);
   void SetColumnWidth(int column, int width);
+  // Removes a column and its cells' texts from the rows; nothing when there is no such column.
+  void DeleteColumn(int column);
   TListColumn& Column(int i) { return FColumns.at(static_cast<std::size_t>(i)); }
   TViewStyle ViewStyle() const { return FViewStyle; }
   TControl& SetViewStyle(TViewStyle s) {
