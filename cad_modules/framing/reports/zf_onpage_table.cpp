@@ -33,8 +33,6 @@ void snap_for(const std::string& align) { set_osmode(align == "C" ? 2 : 1); }
 
 }  // namespace
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
 zf_onpage_table::zf_onpage_table() {
   sds_ssadd(nullptr, nullptr, items_);
   sds_ssadd(nullptr, nullptr, created_);

@@ -37,6 +37,8 @@ class zf_onpage_table {
   void next_row() { row_y_ -= row_height_; }
   void add_text(int alignment, const sds_point at, const std::string& text);
   void group_created();
+  // A text between double quotes, so that it reads back as one field of a row.
+  static std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
   double th_ = 1;
   double factor_ = 1;
@@ -52,6 +54,3 @@ class zf_onpage_table {
   sds_name created_ = {0, 0};
   double left_ = 0, row_y_ = 0;
 };
-
-// A text between double quotes, so that it reads back as one field of a row.
-std::string quoted(const std::string& text);
