@@ -23,8 +23,9 @@ struct print_fonts {
   int title, heading, body;
 };
 
-// Where a tab's columns are printed: D, the column headings with their steps and sides, and
-// the list columns with theirs (a step of 0 on the left is x0).
+// Where a tab is printed: its caption, the divisor D of the column step g, the column headings
+// (x = x0 + step x g, left- or right-aligned) and the list columns (list column, step); the first
+// `left_columns` list columns are left-aligned, the others end at their x.
 struct printed_column {
   const char* heading;  // nullptr: the weight heading
   int step;
@@ -34,8 +35,8 @@ struct printed_tab {
   const char* caption;
   int divisor;
   std::vector<printed_column> headings;
-  std::vector<std::pair<int, int>> columns;  // list column, step (left-aligned only at steps 0 to 2 of text columns)
-  int left_columns;                          // how many of the list columns are left-aligned
+  std::vector<std::pair<int, int>> columns;
+  int left_columns;
 };
 
 printed_tab printed(int tab) {

@@ -112,6 +112,20 @@ TEST_F(OnpageTables, BeamsInTextOrderFromTheTopRightCorner) {
   EXPECT_EQ(frames().substr(0, 20), "5590,9000 9000,9000 ");
 }
 
+TEST(OnpageColumns, ALongProfileWidensTheSecondColumn) {
+  struct Case {
+    const char* profile;
+    int lunits;
+    double col2, col3;
+  } cases[] = {{"SHS89", 2, 22, 6.7}, {"SHS89", 4, 17, 11.7}, {"A profile of 25 characters", 2, 26, 6.7}};
+  for (const Case& c : cases) {
+    double col2 = 0, col3 = 0;
+    zf_onpage_post::size_columns({std::string("00003  \"") + c.profile + "\" 2400"}, c.lunits, col2, col3);
+    EXPECT_EQ(col2, c.col2) << c.profile;
+    EXPECT_EQ(col3, c.col3) << c.profile;
+  }
+}
+
 TEST_F(OnpageTables, OpeningsCountedByDescriptionTheRarestFirst) {
   for (double x : {1000.0, 2000.0, 3000.0})
     trace(x, 1000, x + 900, 1000, 90, {{"panel opening", "Lib w1 2100 2100 0 0 EOL"}});

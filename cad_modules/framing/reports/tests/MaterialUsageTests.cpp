@@ -151,36 +151,42 @@ TEST_F(UsageDialog, TheCsvFileHoldsMembersAndPartsAndNeverReplacesTheDrawing) {
 }
 
 TEST_F(UsageDialog, PrintedPagesSplitTheListAndContinueWithTheirTitle) {
-  const std::string pdf = folder_ + "usage.pdf";
-  int height = 0;
-  set_page_output([&](const std::string&) {
-    auto surface = make_pdf_surface(pdf, 215.9, 279.4, 300);
-    gui::SetBackend(&driver_);  // the PDF surface starts Qt, which takes over the dialogs
-    height = surface->page_height();
-    return surface;
-  });
-  // L lines per page from the page height in pixels at 300 dpi (s = 0.5).
+  // L lines per page from the page height in pixels at 300 dpi (s = 0.5): L - 15 items fit page 1,
+  // L - 14 move the last to page 2. The Material Summary of k parts lists k + 4 items.
   const int lines = static_cast<int>(std::floor((3300 - 675) / 50.0));
-  // The Material Summary of k parts lists k + 4 items: L - 14 of them move the last to page 2.
-  for (int k = 0; k < lines - 14 - 4; ++k)
-    holder_->report().part_records.push_back("0 0 0 Part" + std::to_string(100 + k) + " 0 1 1 1");
-  driver_.OnModal("zf_usage", [](gui::TFormDriver& u) {
-    dynamic_cast<zf_usage&>(u.Form()).control(report_list_dialog::kTabs).SetActivePageIndex(3);
-    u.ClickMenu("32775").ClickMenu("32785");
-  });
-  driver_.AnswerPrint(1);
-  holder_->run_with_supplied_rows();
-  ASSERT_EQ(height, 3300);
-  EXPECT_NE(testing_support::CommandOutput("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
-  const std::string text = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' -");
-  const std::size_t page2 = text.find('\f');
-  ASSERT_NE(page2, std::string::npos) << text;
-  EXPECT_NE(text.find("Panel Usage Report Cont.", page2), std::string::npos) << text;
-  EXPECT_NE(text.find("Part" + std::to_string(100 + lines - 19), page2), std::string::npos) << text;
-  EXPECT_EQ(text.find("Part" + std::to_string(100 + lines - 20), page2), std::string::npos) << text;
-  EXPECT_NE(text.find("Summary Report"), std::string::npos);
-  EXPECT_NE(text.find("Job Details"), std::string::npos);
-  EXPECT_NE(text.find("It costs no more to get it right"), std::string::npos);
+  for (int items : {lines - 15, lines - 14}) {
+    const std::string pdf = folder_ + "usage" + std::to_string(items) + ".pdf";
+    int height = 0;
+    set_page_output([&](const std::string&) {
+      auto surface = make_pdf_surface(pdf, 215.9, 279.4, 300);
+      gui::SetBackend(&driver_);  // the PDF surface starts Qt, which takes over the dialogs
+      height = surface->page_height();
+      return surface;
+    });
+    zf_usage holder;
+    for (int k = 0; k < items - 4; ++k)
+      holder.report().part_records.push_back("0 0 0 Part" + std::to_string(100 + k) + " 0 1 1 1");
+    driver_.OnModal("zf_usage", [](gui::TFormDriver& u) {
+      dynamic_cast<zf_usage&>(u.Form()).control(report_list_dialog::kTabs).SetActivePageIndex(3);
+      u.ClickMenu("32775").ClickMenu("32785");
+    });
+    driver_.AnswerPrint(1);
+    holder.run_with_supplied_rows();
+    ASSERT_EQ(height, 3300);
+    const bool two = items == lines - 14;
+    EXPECT_NE(
+        testing_support::CommandOutput("pdfinfo '" + pdf + "'").find(two ? "Pages:           2" : "Pages:           1"),
+        std::string::npos)
+        << items;
+    const std::string text = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' -");
+    const std::string last = "Part" + std::to_string(100 + items - 5);
+    const std::size_t page2 = text.find('\f'), at = text.find(last);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(two, at > page2 && text.find("Panel Usage Report Cont.", page2) < text.size()) << text;
+    EXPECT_NE(text.find("Summary Report"), std::string::npos);
+    EXPECT_NE(text.find("Job Details"), std::string::npos);
+    EXPECT_NE(text.find("It costs no more to get it right"), std::string::npos);
+  }
   EXPECT_EQ(driver_.Report(), "");
 }
 
