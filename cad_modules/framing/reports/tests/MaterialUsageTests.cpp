@@ -132,6 +132,28 @@ class UsageDialog : public UsageReport {
   std::unique_ptr<zf_usage> holder_;
 };
 
+TEST_F(UsageDialog, TheDrawingModeShowsTheDetailedMembersAndNothingWithoutThem) {
+  holder_->run_for_drawing();  // nothing detailed: no dialog
+  view(1, "P", "7");
+  trace(1100, 100, 2300, 100, 4, {{"detail material", "STUD 0 40 0 0 CNCS 0 C89 0 1.5 EOL"}});
+  text(1300, 300, {{"detail part", "0 0 0 Bolt 0 4 6 EOL"}});
+  std::vector<std::string> first_row, parts;
+  driver_.OnModal("zf_usage", [&](gui::TFormDriver& u) {
+    zf_usage& d = dynamic_cast<zf_usage&>(u.Form());
+    const gui::TItem& item = d.control(report_list_dialog::kList).Item(0);
+    first_row.push_back(item.Caption);
+    first_row.insert(first_row.end(), item.SubItems.begin(), item.SubItems.end());
+    parts = d.report().part_rows;
+    u.ClickMenu("32785");
+  });
+  holder_->run_for_drawing();
+  EXPECT_EQ(first_row, (std::vector<std::string>{"C89", "1", "1200.0000", "1200.0000", "1.800"}));
+  EXPECT_EQ(parts, (std::vector<std::string>{"\"Bolt\" 6"}));
+  const std::string prompt = "Usage Report In Progress...Please Wait...";
+  EXPECT_NE(said().find(prompt, said().find(prompt) + 1), std::string::npos);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 TEST_F(UsageDialog, TheCsvFileHoldsMembersAndPartsAndNeverReplacesTheDrawing) {
   h().drawing().path = folder_ + "PLAN.DWG";
   holder_->report().member_rows = {"000000A 1200.000000 A STUD 0 40 0 0 CNCS 0 \"C89,0.75\" 0 1.5 EOL",
