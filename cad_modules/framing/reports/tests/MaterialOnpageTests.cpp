@@ -79,6 +79,8 @@ TEST_F(OnpageTables, PostsInLabelOrderCentredOnThePickedPointAndTheAlignmentKept
   script("C\n5000,5000\n");
   zf_onpage_post::run_pop();
   EXPECT_EQ(stored("Onpage align"), "C");
+  EXPECT_NE(said().find("Select Location for Report...Left, Centre, Right < L >..."), std::string::npos) << said();
+  EXPECT_NE(said().find("Select Location for Report...< C >..."), std::string::npos) << said();
   // Lengths in the drawing's units and precision (LUPREC 4).
   // Width (5.4 + 22 + 6.7) th = 3410, centred on x 5000; title band 175 deep, rows 166.6 apart.
   const double left = 5000 - 3410 / 2.0, sep = 5000 - 175, margin = 100 / 1.8;

@@ -176,6 +176,7 @@ TEST_F(UsageDialog, PrintedPagesSplitTheListAndContinueWithTheirTitle) {
   // L lines per page from the page height in pixels at 300 dpi (s = 0.5): L - 15 items fit page 1,
   // L - 14 move the last to page 2. The Material Summary of k parts lists k + 4 items.
   const int lines = static_cast<int>(std::floor((3300 - 675) / 50.0));
+  set_layer_zero_text("vd_company", "Acme Framing");
   for (int items : {lines - 15, lines - 14}) {
     const std::string pdf = folder_ + "usage" + std::to_string(items) + ".pdf";
     int height = 0;
@@ -207,6 +208,8 @@ TEST_F(UsageDialog, PrintedPagesSplitTheListAndContinueWithTheirTitle) {
     EXPECT_EQ(two, at > page2 && text.find("Panel Usage Report Cont.", page2) < text.size()) << text;
     EXPECT_NE(text.find("Summary Report"), std::string::npos);
     EXPECT_NE(text.find("Job Details"), std::string::npos);
+    EXPECT_NE(text.find("Acme Framing"), std::string::npos);
+    EXPECT_NE(text.find("Report Date"), std::string::npos);
     EXPECT_NE(text.find("It costs no more to get it right"), std::string::npos);
   }
   EXPECT_EQ(driver_.Report(), "");
