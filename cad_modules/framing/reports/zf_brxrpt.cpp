@@ -211,8 +211,8 @@ void zf_brxrpt::collect_rafters() {
   for (long i = 0; i < pick_count_; ++i) {
     sds_name rafter;
     entity(i, rafter);
-    std::string spec = record_of(rafter, "zt_spec1"), label = record_of(rafter, "zt_labeled");
-    if (spec.empty() || label.empty()) continue;
+    std::string profile_text = record_of(rafter, "zt_spec1"), label = record_of(rafter, "zt_labeled");
+    if (profile_text.empty() || label.empty()) continue;
     double length = get_member_length(rafter);
     sds_point start, end;
     if (get_member_end_points(rafter, start, end) == RTNORM) {
@@ -228,7 +228,7 @@ void zf_brxrpt::collect_rafters() {
       }
     }
     length /= std::cos(degrees_to_radians(text_to_real(record_of(rafter, "zt_pi"))));
-    beam_lines_.push_back(column(column(column("1", 9, spec), 19, whole(length)), 29, label));
+    beam_lines_.push_back(column(column(column("1", 9, profile_text), 19, whole(length)), 29, label));
   }
 }
 

@@ -184,12 +184,12 @@ void zf_estimate::collect_purlins() {
       purlin_lines_.push_back(csv_field(label) + "," +
                               csv_field(get_record_field(member, 1) + (located ? "-D" : "-M")) + "," +
                               whole(get_member_length(ent)));
-    std::string spec = record_of(ent, "zt_spec1"), pitch = record_of(ent, "zt_pi"),
+    std::string profile_text = record_of(ent, "zt_spec1"), pitch = record_of(ent, "zt_pi"),
                 rafter = record_of(ent, "zt_labeled");
-    if (type == "LINE" && !spec.empty() && !pitch.empty() && !rafter.empty()) {
+    if (type == "LINE" && !profile_text.empty() && !pitch.empty() && !rafter.empty()) {
       bool verandah = located || has_xdata(ent, "zt_ver");
       double sloped = get_member_length(ent) / std::cos(degrees_to_radians(text_to_real(pitch)));
-      purlin_lines_.push_back(csv_field(rafter) + "," + csv_field(spec + (verandah ? "-X" : "-R")) + "," +
+      purlin_lines_.push_back(csv_field(rafter) + "," + csv_field(profile_text + (verandah ? "-X" : "-R")) + "," +
                               whole(sloped));
     }
   }
