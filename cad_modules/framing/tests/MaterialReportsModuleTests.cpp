@@ -87,6 +87,13 @@ TEST_F(MaterialReportsModule, BomWritesTheLayoutFileInThePerUserTemporaryFolder)
                                               "POST,12,SHS89,2700,1,\r\nPOST,3,SHS89,2400,1,\r\n");
 }
 
+TEST_F(MaterialReportsModule, BomOfAPanelSheetWritesThePanelFileInstead) {
+  python("make_material_reports.py", "'" + drawing_ + "' border");
+  cadhost("bom\n");
+  EXPECT_EQ(read(temp("bom_panels.tmp")), "Acme ,Client Name ,J7 ,\r\nPANEL MEMBER,7,C89,2400,1,\r\n");
+  EXPECT_EQ(read(temp("bom_layout.tmp")), "<missing>");
+}
+
 TEST_F(MaterialReportsModule, PostTableAtACentredPointIsOneGroupAndTheAlignmentIsKept) {
   // Texts are DIMTXT high (2.5 in this drawing).
   cadhost("zoom\nc\n5000,5000\n1000\npop\nC\n5000,9000\n");

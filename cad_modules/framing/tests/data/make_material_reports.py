@@ -2,7 +2,8 @@
 # identical load-bearing walls, posts labelled 3 and 12, beams labelled B12 and B3; the BRX
 # delivery items (three external walls on a slab, one internal wall on steel, a rafter 3000 long at
 # pitch 60 whose first end meets a 400 eave); and BRX panel texts whose field 5 is "1" and "Y".
-# The job is "J7".
+# The job is "J7". With the word "border" after the path the drawing is instead a panel sheet:
+# an insert of the title block "bor7" and one detailed member.
 import sys
 import ezdxf
 
@@ -29,6 +30,12 @@ def trace(x0, y0, x1, y1, width, records):
 
 
 tag(d.layers.get("0"), [("vd_job", "J7"), ("vd_company", "Acme")])
+if len(sys.argv) > 2 and sys.argv[2] == "border":
+    d.blocks.new("bor7").add_line((0, 0), (100, 100))
+    m.add_blockref("bor7", (0, 0))
+    trace(0, 0, 2400, 0, 40, [("vd_me", "C89"), ("vd_nu", "7")])
+    d.saveas(sys.argv[1])
+    sys.exit(0)
 code = "0 2400 2400 2400 0 L 1 E C X X 0 0 1 X X 20 EOL"
 load = 'Sheet L W35 0 "0 0 23" 0 600 EOL'
 for y in (1000, 2000):
