@@ -20,38 +20,14 @@ struct zf_ulit {
 struct wall_cnc {
   static void run_pcnc();
 };
-struct zf_estimate {
-  static void run_brxest();
-};
 struct zf_xmlin {
   static void run_xmlin();
-};
-struct zf_onpage_design {
-  static void run_pod();
-};
-struct zf_bom {
-  static void run_bom();
 };
 struct zf_panel_build {
   static void run_ppd();
 };
 struct zf_brxbeams {
   static void run_bcnc();
-};
-struct zf_brxrpt {
-  static void run_sprt();
-};
-struct zf_onpage_openings {
-  static void run_poo();
-};
-struct zf_onpage_summary {
-  static void run_pos();
-};
-struct zf_onpage_beams {
-  static void run_pob();
-};
-struct zf_onpage_post {
-  static void run_pop();
 };
 struct zf_list {
   static void run_cf();

@@ -240,6 +240,10 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // With no stud outlines in the drawing the brace commands run the calculation instead.
   built.insert("pib");
   built.insert("ib");
+  // The reports ask nothing in an empty drawing (no items, no sheet); c:sprt's item selection is
+  // escaped.
+  built.insert({"bom", "brxest", "pob", "pod", "poo", "pop", "pos", "sprt"});
+  answers["sprt"] = "<esc>\n";
   // The panel and beam edits and the layout commands: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb", "psa", "pdp", "dp", "pbi", "bi", "pdc"}) {
     built.insert(c);

@@ -1,0 +1,85 @@
+// The wall design summary table.
+#include "zf_onpage_design.h"
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+#include "framing/helpers/unit_texts.h"
+
+namespace {
+
+// Appends a text not yet listed (letter case ignored).
+void add_distinct(std::vector<std::string>& list, const std::string& text) {
+  if (find_string_in_array(list, text) == 9999) list.push_back(text);
+}
+
+std::string floor_name(const std::string& code) {
+  if (code == "C") return "Concrete";
+  if (code == "S") return "Steel";
+  if (code == "T") return "Timber";
+  return code;
+}
+
+}  // namespace
+
+void zf_onpage_design::run_pod() {
+  {
+    zf_onpage_design table;
+    table.draw_table();
+  }
+  sds_redraw(nullptr, 1);
+}
+
+void zf_onpage_design::draw_table() {
+  read_units();
+  if (select_items("trace", "panel code,panel opening") != RTNORM) return;
+  if (pick_location(prompt_group::design) != RTNORM) return;
+  collect_values();
+  row_height_ = 1.75 * th_;
+  margin_ = th_ / 3;
+  std::size_t rows =
+      systems_.size() + winds_.size() + snows_.size() + loads_.size() + floors_.size() + libraries_.size();
+  const bool metric = factor_ == 1;
+  draw_frame(34.1 * th_, rows, false, 0, 0, "%%uWall Design Summary");
+  write_section("System Types Found", systems_);
+  std::string wind = "Wind Load Found (AS4055)";
+  if (!winds_.empty() && !winds_[0].empty() && winds_[0][0] == 'W')
+    wind = metric ? "Wind Load Found (m/s)" : "Wind Load Found (mph)";
+  write_section(wind, winds_);
+  write_section(metric ? "Snow Loads Found (kPa)" : "Snow Loads Found (psf)", snows_);
+  write_section("Load Types Found", loads_);
+  write_section("Floor Types Found", floors_);
+  write_section("Opening Library's Found", libraries_);
+  group_created();
+}
+
+void zf_onpage_design::collect_values() {
+  const bool metric = factor_ == 1;
+  for (long i = 0; i < item_count_; ++i) {
+    sds_name ent;
+    sds_ssname(items_, i, ent);
+    std::string load, code, opening, trace;
+    if (get_xdata_text(ent, load, 1000, "panel load")) {
+      get_xdata_text(ent, trace, 1000, "panel trace");
+      add_distinct(systems_, get_record_field(trace, 0));
+      std::string wind = get_record_field(load, 2);
+      add_distinct(winds_, metric ? wind : wind_text_to_imperial(wind, lunits_));
+      double snow = text_to_real(get_record_field(load, 3));
+      if (snow > 0) add_distinct(snows_, metric ? get_record_field(load, 3) : format_real(snow * 20.8854, 2, 3));
+      add_distinct(loads_, get_record_field(load, 0));
+    }
+    if (get_xdata_text(ent, code, 1000, "panel code")) add_distinct(floors_, floor_name(get_record_field(code, 8)));
+    if (get_xdata_text(ent, opening, 1000, "panel opening")) {
+      std::string library = get_record_field(opening, 0);
+      if (library.find("User") == std::string::npos && library != "Passage Settings" && library != "Robe Settings")
+        add_distinct(libraries_, library);
+    }
+  }
+}
+
+void zf_onpage_design::write_section(const std::string& heading, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    add_left(0, heading);
+    add_right(34.1 * th_, text);
+    next_row();
+  }
+}

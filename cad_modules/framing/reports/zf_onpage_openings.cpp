@@ -1,0 +1,68 @@
+// The opening summary table.
+#include "zf_onpage_openings.h"
+
+#include "common/data_records.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/text_functions.h"
+
+void zf_onpage_openings::run_poo() {
+  {
+    zf_onpage_openings table;
+    table.draw_table();
+  }
+  sds_redraw(nullptr, 1);
+}
+
+std::string zf_onpage_openings::describe(const std::string& record, double width_mm, int lunits) {
+  std::string name = get_record_field(record, 1);
+  if (get_record_field(record, 5) == "1") name = "%%u" + name;
+  if (get_record_field(record, 0) == "User") return quoted(name) + " " + quoted("  ");
+  std::string width = format_real(width_mm, 2, 0), height = get_record_field(record, 3);
+  if (lunits != 2) {
+    width = format_real(width_mm / 25.4, 2, 1);
+    height = format_real(text_to_real(height) / 25.4, 2, 1);
+  }
+  return quoted(name) + " " + quoted(" [" + height + "h x " + width + "w]");
+}
+
+void zf_onpage_openings::draw_table() {
+  read_units();
+  if (select_items("trace", "panel opening") != RTNORM) return;
+  if (pick_location(prompt_group::onpage) != RTNORM) return;
+  collect_openings();
+  row_height_ = 1.75 * th_;
+  margin_ = th_ / 3;
+  const double width = 34.1 * th_;
+  draw_frame(width, rows_.size(), false, 0, 0, "%%uOpening Summary");
+  for (const std::string& row : rows_) {
+    add_left(0, get_record_field(row, 1));
+    std::string count = "      " + get_record_field(row, 3);
+    add_right(width, get_record_field(row, 2) + count.substr(count.size() - 4));
+    next_row();
+  }
+  group_created();
+}
+
+void zf_onpage_openings::collect_openings() {
+  std::vector<std::string> descriptions;
+  std::vector<int> counts;
+  for (long i = 0; i < item_count_; ++i) {
+    sds_name ent;
+    sds_ssname(items_, i, ent);
+    std::string opening;
+    if (!get_xdata_text(ent, opening, 1000, "panel opening")) continue;
+    std::string text = describe(opening, get_member_length(ent) / factor_, lunits_);
+    int k = find_string_in_array(descriptions, text);
+    if (k == 9999) {
+      descriptions.push_back(text);
+      counts.push_back(1);
+    } else {
+      ++counts[k];
+    }
+  }
+  for (std::size_t k = 0; k < descriptions.size(); ++k) {
+    std::string count = format_integer(counts[k], 2, 0);
+    rows_.push_back(pad_with_zeros(count, 7) + " " + descriptions[k] + " " + count);
+  }
+  sort_string_array(rows_);
+}

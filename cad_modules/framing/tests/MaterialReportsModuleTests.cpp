@@ -1,0 +1,121 @@
+// End to end: cadhost loads zeltseries.so and runs the material report commands on a layout made
+// by ezdxf; the line files are read back as bytes and the drawing's tables by ezdxf.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "system/Process.h"
+#include "system/Registry.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "<missing>";
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string python(const std::string& script, const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
+}
+
+class MaterialReportsModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = ::testing::TempDir() + "/material-reports-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ + "/config/Morvanta");
+    std::filesystem::create_directories(dir_ + "/tmp");
+    std::filesystem::create_directories(dir_ + "/cnc");
+    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+    setenv("TMPDIR", (dir_ + "/tmp").c_str(), 1);
+    sys::Registry::Instance().SetFile(dir_ + "/config/Morvanta/Registry.txt");
+    set_registry("Zeltseries", "cnc path", dir_ + "/cnc/");
+    drawing_ = dir_ + "/layout.dxf";
+    python("make_material_reports.py", "'" + drawing_ + "'");
+  }
+  void TearDown() override {
+    sys::Registry::Instance().SetFile("");
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("TMPDIR");
+    std::filesystem::remove_all(dir_);
+  }
+  void set_registry(const std::string& section, const std::string& name, const std::string& value) {
+    const std::string key = "Software\\Pellion\\" + section;
+    sys::Registry& r = sys::Registry::Instance();
+    ASSERT_TRUE(r.CreateKey(sys::RegRoot::CurrentUser, key) &&
+                r.SetValue(sys::RegRoot::CurrentUser, key, name, sys::RegValue::Text(value)));
+  }
+  std::string stored(const std::string& section, const std::string& name) {
+    sys::Registry::Instance().Reset();
+    auto v = sys::Registry::Instance().GetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\" + section, name);
+    return v ? v->AsText() : "<none>";
+  }
+  // Runs the script on the layout; answers the transcript.
+  std::string cadhost(const std::string& script) {
+    const std::string scr = dir_ + "/run.scr", tr = dir_ + "/run.txt";
+    std::ofstream(scr, std::ios::binary) << script;
+    sys::ProcessResult r = sys::StartProcess({CADHOST_PATH,
+                                              {"--load", MODULE_PATH, "--script", scr, "--transcript", tr, "--quiet",
+                                               "--root", dir_, "--save", saved(), drawing_},
+                                              "",
+                                              true});
+    EXPECT_EQ(r.Error ? -1 : r.ExitCode, 0) << read(tr);
+    return read(tr);
+  }
+  std::string temp(const std::string& name) const {
+    return dir_ + "/tmp/cadhost-" + std::to_string(::getuid()) + "/" + name;
+  }
+  std::string saved() const { return dir_ + "/saved.dxf"; }
+  std::string dir_, drawing_;
+};
+
+TEST_F(MaterialReportsModule, BomWritesTheLayoutFileInThePerUserTemporaryFolder) {
+  std::string said = cadhost("bom\n");
+  EXPECT_NE(said.find("BOM Now Complete"), std::string::npos) << said;
+  // Numbers are the host's conversions, which drop trailing zeros in this drawing (DIMZIN 8).
+  const std::string wall = "WALL,L1,Loadbearing Wall,3000,1,2400,2400,7.2,W35,Concrete,0,0,0,0,0,0,0,0,0,0,\r\n";
+  EXPECT_EQ(read(temp("bom_layout.tmp")), "Acme ,Client Name ,J7 ,\r\n" + wall + wall +
+                                              "BEAM,B3,C150,3000,1,\r\nBEAM,B12,C150,2000,1,\r\n"
+                                              "POST,12,SHS89,2700,1,\r\nPOST,3,SHS89,2400,1,\r\n");
+}
+
+TEST_F(MaterialReportsModule, BomOfAPanelSheetWritesThePanelFileInstead) {
+  python("make_material_reports.py", "'" + drawing_ + "' border");
+  cadhost("bom\n");
+  EXPECT_EQ(read(temp("bom_panels.tmp")), "Acme ,Client Name ,J7 ,\r\nPANEL MEMBER,7,C89,2400,1,\r\n");
+  EXPECT_EQ(read(temp("bom_layout.tmp")), "<missing>");
+}
+
+TEST_F(MaterialReportsModule, PostTableAtACentredPointIsOneGroupAndTheAlignmentIsKept) {
+  // Texts are DIMTXT high (2.5 in this drawing).
+  cadhost("zoom\nc\n5000,5000\n1000\npop\nC\n5000,9000\n");
+  EXPECT_EQ(stored("Zeltwall", "Onpage align"), "C");
+  EXPECT_EQ(python("read_material_reports.py", "'" + saved() + "'"),
+            "frame 11 open colour 41\n"
+            "text 1 2 2.5 %%uPost Summary\n"
+            "text 0 2 2.5 P3\ntext 0 2 2.5 SHS89\ntext 2 2 2.5 2400\n"
+            "text 0 2 2.5 P12\ntext 0 2 2.5 SHS89\ntext 2 2 2.5 2700\n"
+            "group 8 True\n");
+}
+
+TEST_F(MaterialReportsModule, BrxDeliveryAndEstimateFiles) {
+  std::string said = cadhost("sprt\n\nbrxest\n");
+  EXPECT_NE(said.find("BRX Special Outputs Complete"), std::string::npos) << said;
+  EXPECT_EQ(read(temp("delivery_wall.tmp")),
+            "QTY      TYPE      FLOOR     BRACE     OPENING\r\n"
+            "1        INT       STEEL     0         0\r\n"
+            "3        EXT       SLAB      0         0\r\n");
+  // (3000 + 400) / cos 60.
+  EXPECT_NE(read(temp("delivery_beam.tmp")).find("1        C75       6800      R1\r\n"), std::string::npos);
+  EXPECT_EQ(read(dir_ + "/cnc/J7BRXWalls.txt"), "P1,X,2400,3600,EXT,0,0,0,0,0,0\r\nPY,X,2400,3600,INT,0,0,0,0,0,0\r\n");
+}
+
+}  // namespace
