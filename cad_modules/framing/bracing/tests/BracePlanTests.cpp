@@ -203,7 +203,9 @@ TEST_F(BracePlan, NoTargetOrTheSourceAsTargetDrawsNothing) {
     plan.source_view = c.source;
     EXPECT_NE(plan.run(), RTNORM) << c.answer;
     EXPECT_EQ(boxes_.boxes.size(), c.box ? 1u : 0u) << c.answer;
-    if (c.box) EXPECT_EQ(boxes_.boxes[0], "Sorry...Target View Matched the Source View...");
+    if (c.box) {
+      EXPECT_EQ(boxes_.boxes[0], "Sorry...Target View Matched the Source View...");
+    }
     EXPECT_EQ(saved("Bracing_Plan,Brace_Plan,Text_349"), "errors 0\n") << c.answer;
   }
 }
