@@ -55,8 +55,8 @@ struct RSeg {
     const double t = std::clamp(((P.X - S.X) * (E.X - S.X) + (P.Y - S.Y) * (E.Y - S.Y)) / sq, 0.0, 1.0);
     return S + (E - S) * t;
   }
-  // Whether the boxes around the two segments, each grown by Margin, are certainly apart (never
-  // for coordinates that are not numbers).
+  // Whether the boxes around the two segments, each grown by Margin, are certainly apart. With a
+  // coordinate that is not a number the answer may be either; such segments never cross anyway.
   bool ApartFrom(const RSeg& Other, double Margin) const {
     const double gap = 2 * Margin;
     return std::min(Other.S.X, Other.E.X) - std::max(S.X, E.X) > gap ||
