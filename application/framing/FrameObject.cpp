@@ -496,9 +496,12 @@ void TFrameObject::CreateOperations() {
   TConfiguration* config = Configuration();
   if (!config || config->IsDefault()) return;
   TFrameEntities* owner = GetOwner();
+  const TBox& extent = Extent();
   for (int i = 0; i < owner->Count(); ++i) {
     auto* e = static_cast<TObject2D*>(owner->At(i));
-    if (e == this) continue;
+    // An entity whose extent misses this stick's is classified as nothing and makes no
+    // operation: passed over without building its classification.
+    if (e == this || !e->Extent().Valid() || !e->Extent().Overlaps(extent)) continue;
     const RClassification c = TToolingCalculator::ClassifyIntersection(*this, *e, *config);
     TToolingClassifier::MakeOperations(*config, c, *FOperations);
   }

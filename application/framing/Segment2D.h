@@ -55,8 +55,20 @@ struct RSeg {
     const double t = std::clamp(((P.X - S.X) * (E.X - S.X) + (P.Y - S.Y) * (E.Y - S.Y)) / sq, 0.0, 1.0);
     return S + (E - S) * t;
   }
-  // The crossing of the two segments (both must hold the point).
+  // Whether the boxes around the two segments, each grown by Margin, are certainly apart. With a
+  // coordinate that is not a number the answer may be either; such segments never cross anyway.
+  bool ApartFrom(const RSeg& Other, double Margin) const {
+    const double gap = 2 * Margin;
+    return std::min(Other.S.X, Other.E.X) - std::max(S.X, E.X) > gap ||
+           std::min(S.X, E.X) - std::max(Other.S.X, Other.E.X) > gap ||
+           std::min(Other.S.Y, Other.E.Y) - std::max(S.Y, E.Y) > gap ||
+           std::min(S.Y, E.Y) - std::max(Other.S.Y, Other.E.Y) > gap;
+  }
+  // The crossing of the two segments (both must hold the point). Contains accepts points less
+  // than 0.001 from a segment, so segments whose boxes lie further apart than that cannot cross:
+  // they are passed over before the costlier line crossing and distances.
   bool Intersect(const RSeg& Other, RPoint2D& X) const {
+    if (ApartFrom(Other, 0.002)) return false;
     RPoint2D p;
     if (!Infinite().TryGetIntersection(Other.Infinite(), p) || !Contains(p) || !Other.Contains(p)) return false;
     X = p;

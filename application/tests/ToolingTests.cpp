@@ -422,6 +422,43 @@ TEST_F(ToolingTest, PairsThatDoNotMeet) {
   EXPECT_EQ(Classify(*p, *s).Connector, nullptr);
 }
 
+// Segments cross where the crossing of their lines lies less than 0.001 from both, so a stick
+// ending just short of another still meets it; ends further off, parallels and broken numbers
+// never do.
+TEST(SegmentCrossing, WithinTheToleranceOfBothSegments) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct TCase {
+    const char* What;
+    RSeg A, B;
+    bool Crosses;
+    RPoint2D At;
+  };
+  const RSeg plate{{0, 0}, {10, 0}};
+  const TCase cases[] = {
+      {"square crossing", plate, {{5, -5}, {5, 5}}, true, {5, 0}},
+      {"ending 0.0009 short", plate, {{5, 0.0009}, {5, 5}}, true, {5, 0}},
+      {"ending 0.0009 short, below", plate, {{5, -5}, {5, -0.0009}}, true, {5, 0}},
+      {"ending 0.0009 past the plate's end", plate, {{10.0009, -5}, {10.0009, 5}}, true, {10.0009, 0}},
+      {"ending 0.0011 short", plate, {{5, 0.0011}, {5, 5}}, false, {}},
+      {"far beyond the plate's end", plate, {{20, -5}, {20, 5}}, false, {}},
+      {"slanted, 0.0005 short of the plate", plate, {{3.0005, 0.0005}, {8, 5}}, true, {3, 0}},
+      {"parallel", plate, {{0, 1}, {10, 1}}, false, {}},
+      {"not a number", plate, {{nan, -5}, {5, 5}}, false, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (bool swapped : {false, true}) {
+      RPoint2D x{-1, -1};
+      const bool crosses = swapped ? c.B.Intersect(c.A, x) : c.A.Intersect(c.B, x);
+      EXPECT_EQ(crosses, c.Crosses);
+      if (c.Crosses) {
+        EXPECT_NEAR(x.X, c.At.X, 1e-9);
+        EXPECT_NEAR(x.Y, c.At.Y, 1e-9);
+      }
+    }
+  }
+}
+
 TEST_F(ToolingTest, ConfigurationOfTheStick) {
   AddTool("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole);
   AddFastener(IT::d1d1, "Dimple1");
