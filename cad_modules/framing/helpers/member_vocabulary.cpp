@@ -2,6 +2,8 @@
 
 #include "common/data_records.h"
 
+#include <strings.h>
+
 namespace {
 
 struct term {
@@ -112,4 +114,10 @@ void fill_member_type_names(std::vector<std::string>& names) {
     names.emplace_back(t.keyword);
     names.emplace_back(t.name);
   }
+}
+
+std::string truss_type_name(const std::string& keyword) {
+  for (const term& t : kTrussMembers)
+    if (strcasecmp(t.keyword, keyword.c_str()) == 0) return t.name;
+  return keyword;
 }

@@ -9,3 +9,5 @@
 std::string member_type_description(const std::string& record);
 // The truss vocabulary as keyword 1, name 1, keyword 2, name 2 ... (100 entries).
 void fill_member_type_names(std::vector<std::string>& names);
+// The name of a truss or roof member keyword (letter case ignored); the keyword itself when not listed.
+std::string truss_type_name(const std::string& keyword);

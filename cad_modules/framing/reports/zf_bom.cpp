@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
+#include "framing/helpers/member_vocabulary.h"
 #include "report_line_files.h"
 
 namespace {
@@ -25,57 +26,6 @@ std::string cell(const std::string& record, int n) { return csv_field(field(reco
 double value(const std::string& record, int n) { return text_to_real(field(record, n)); }
 std::string whole(double v) { return format_real(v, 2, 0); }
 std::string three(double v) { return format_real(v, 2, 3); }
-
-// Pairs of truss type code and description.
-const char* const kTrussTypes[][2] = {{"TRIMMER", "Ceiling Trimmer"},
-                                      {"CEILING", "Ceiling Joist"},
-                                      {"DUTCH", "Dutch Truss"},
-                                      {"GABLE", "Gable Truss"},
-                                      {"GIRDER", "Girder Truss"},
-                                      {"GABLE_FRAME", "Gable Frame"},
-                                      {"HALF", "Half Truss"},
-                                      {"HALFDUTCH", "Half Dutch Truss"},
-                                      {"HALFGABLE", "Half Gable Truss"},
-                                      {"HALFGIRDER", "Half Girder Truss"},
-                                      {"HALFSADDLE", "Half Saddle Truss"},
-                                      {"HALFTRUNC", "Half Truncated Truss"},
-                                      {"HALFTRUNCDUTCH", "Half Truncated Dutch"},
-                                      {"HALFTRUNCGIRDER", "Half Truncated Girder"},
-                                      {"HALFTRUNCGABLE", "Half Truncated Gable"},
-                                      {"HALFTRUNCSADDLE", "Half Truncated Saddle"},
-                                      {"RHHALF", "RH Half Truss"},
-                                      {"RHHALFDUTCH", "RH Half Dutch Truss"},
-                                      {"RHHALFGABLE", "RH Half Gable Truss"},
-                                      {"RHHALFGIRDER", "RH Half Girder Truss"},
-                                      {"RHHALFSADDLE", "RH Half Saddle Truss"},
-                                      {"RHHALFTRUNC", "RH Half Truncated Truss"},
-                                      {"RHHALFTRUNCDUTCH", "RH Half Truncated Dutch"},
-                                      {"RHHALFTRUNCGIRDER", "RH Half Truncated Girder"},
-                                      {"RHHALFTRUNCGABLE", "RH Half Truncated Gable"},
-                                      {"RHHALFTRUNCSADDLE", "RH Half Truncated Saddle"},
-                                      {"HIP", "Hip Rafter"},
-                                      {"HIP-LH", "LH Hip Rafter"},
-                                      {"HIP-RH", "RH Hip Rafter"},
-                                      {"JACK", "Jack Rafter"},
-                                      {"JACK-LH", "LH Jack Rafter"},
-                                      {"JACK-RH", "RH Jack Rafter"},
-                                      {"LH-HIP", "Hip Rafter"},
-                                      {"LH-JACK", "LH Jack Rafter"},
-                                      {"OUTRIGGER", "Outrigger"},
-                                      {"PARRALEL", "Parralel Chord Truss"},
-                                      {"RADIAL", "Radial Truss"},
-                                      {"RH-HIP", "Hip Rafter"},
-                                      {"RH-JACK", "RH Jack Rafter"},
-                                      {"SADDLE", "Saddle Truss"},
-                                      {"STD", "Standard Truss"},
-                                      {"TRUNCDUTCH", "Truncated Dutch"},
-                                      {"TRUNC", "Truncated Truss"},
-                                      {"TRUNCGABLE", "Truncated Gable Truss"},
-                                      {"TRUNCGIRDER", "Truncated Girder"},
-                                      {"TRUNCRADIAL", "Truncated Radial"},
-                                      {"TRUNCSADDLE", "Truncated Saddle"},
-                                      {"VER", "Verandah Rafter"},
-                                      {"VSUPPORT", "Valley Support"}};
 
 }  // namespace
 
@@ -97,12 +47,7 @@ bool zf_bom::generate() {
   return !failed_;
 }
 
-std::string zf_bom::truss_type_name(const std::string& code) {
-  std::vector<std::string> codes;
-  for (const auto& pair : kTrussTypes) codes.push_back(pair[0]);
-  int i = find_string_in_array(codes, code);
-  return i == 9999 ? code : kTrussTypes[i][1];
-}
+std::string zf_bom::truss_type_name(const std::string& code) { return ::truss_type_name(code); }
 
 bool zf_bom::has_border() {
   std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "insert", 2, "bor7", 0), sds_relrb);
