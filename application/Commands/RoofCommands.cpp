@@ -261,9 +261,10 @@ int TStyledPolygonCommand::ReadStyle() const {
 
 void TStyledPolygonCommand::OnActionExecute(TObject* Sender) {
   TPolygonCommand::OnActionExecute(Sender);
-  if (State == TState::CreatePoly) return;
+  if (State == TState::CreatePoly && !FLeaveInsertingWhileDrawing) return;
   CmdCAD->Inserting = false;
   CmdCAD->SetSnap();
+  if (State == TState::CreatePoly) return;
   Ceiling = ReadStyle() == 1;
   OpenTypedParameters({Parameters[0].Options[Ceiling ? 1 : 0]});
   NeedClick = true;
@@ -349,7 +350,9 @@ void TPanelCommand::Closed(TPolygon& Poly) {
 
 TFaceCommand::TFaceCommand(gui::TAction& anAction, TCmdCADView& View)
     : TStyledPolygonCommand(gui::TranslatableText("PLACE_FACE|PF|Place a Roof/Ceiling Face"), anAction, View,
-                            "Face - Style", "Face") {}
+                            "Face - Style", "Face") {
+  FLeaveInsertingWhileDrawing = true;
+}
 
 std::string TFaceCommand::StyleName() const { return TranslateText(Ceiling ? "CFace" : "RFace"); }
 

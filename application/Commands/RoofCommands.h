@@ -85,6 +85,8 @@ class TStyledPolygonCommand : public TPolygonCommand {
   virtual std::string StyleName() const = 0;
   // After the polygon was closed.
   virtual void Closed(TPolygon&) {}
+  // A restart while a polygon is being drawn also takes the view out of inserting mode.
+  bool FLeaveInsertingWhileDrawing = false;
 
  private:
   void TakeOption(std::string_view Chars);

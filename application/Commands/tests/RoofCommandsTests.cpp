@@ -168,6 +168,21 @@ TEST_F(RoofCommandsTest, PickedOutlineOfLinesGivesItsRoof) {
   EXPECT_EQ(View->ActiveCommand(), nullptr);
 }
 
+TEST_F(RoofCommandsTest, PickThatClosesNoOutlineAddsNothingAndWaits) {
+  AddLine({100, 100}, {600, 100});
+  TAutoRoofCommand& c = Register<TAutoRoofCommand>(*View);
+  Start(c);
+  Type("\r");
+  ClickAt(300, 103);
+  EXPECT_EQ(History(1),
+            "Boundary entity and side: Unable to create roof outline, check included entites and that a complete "
+            "polygon can be made.");
+  EXPECT_EQ(Prompt(), "Boundary entity and side: ");
+  EXPECT_EQ(c.AutoRoofState, TAutoRoofStates::arsAutoMode);
+  EXPECT_EQ(Plan->Drawing().Count(), 1);
+  EXPECT_FALSE(Undos().CanUndo());
+}
+
 TEST_F(RoofCommandsTest, ModeIsStoredAtOnceAndCancelDropsAnOpenOutline) {
   TAutoRoofCommand& c = Register<TAutoRoofCommand>(*View);
   Start(c);
