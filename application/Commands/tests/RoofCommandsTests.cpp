@@ -336,3 +336,32 @@ TEST_F(RoofCommandsTest, AutoFaceMakesNothingWithoutTouchingLinesOrWithoutABound
   EXPECT_EQ(Plan->Drawing().Count(), 2);
   EXPECT_FALSE(Undos().CanUndo());
 }
+
+// The roof road: the outline drawn as a polygon, its roof lines made by the auto roof, then one
+// roof face per plane by the auto face on the same outline.
+TEST_F(RoofCommandsTest, AutoRoofThenAutoFaceGivesOneFacePerPlane) {
+  AddPolygon(kOutline);
+  TAutoRoofCommand& roof = Register<TAutoRoofCommand>(*View);
+  Start(roof);
+  Type("\r");
+  ClickAt(300, 103);
+  ExpectSameSegments(Lines(), kRoof);
+  Escape();
+  TAutoFaceCommand& faces = Register<TAutoFaceCommand>(*View);
+  Start(faces);
+  Type("\r");
+  ClickAt(350, 100);
+  const std::vector<TRoofFace*> made = All<TRoofFace>();
+  ASSERT_EQ(made.size(), 4u);
+  double area = 0;
+  for (TRoofFace* f : made) {
+    EXPECT_DOUBLE_EQ(f->PitchInDegs(), 20);
+    area += std::fabs(f->Area());
+  }
+  EXPECT_NEAR(area, 500.0 * 300.0, 1e-6);  // the planes cover the outline
+  // Undone: the faces first, then the roof lines.
+  Undo();
+  EXPECT_TRUE(All<TRoofFace>().empty());
+  Undo();
+  EXPECT_TRUE(Lines().empty());
+}
