@@ -199,6 +199,15 @@ TEST_F(RoofCommandsTest, ModeIsStoredAtOnceAndCancelDropsAnOpenOutline) {
   EXPECT_FALSE(Undos().CanUndo());
   Start(c);
   EXPECT_TRUE(c.ManualMode);
+  // An outline closed on its second point has no inside: no roof, nothing recorded, and the next
+  // click starts a new outline.
+  Type("\r");
+  ClickAll({{100, 100}, {600, 100}, {100, 100}});
+  EXPECT_EQ(Plan->Drawing().Count(), 0);
+  EXPECT_FALSE(Undos().CanUndo());
+  EXPECT_EQ(Prompt(), "Add vertex: ");
+  ClickAll({{100, 100}, {600, 100}, {600, 400}, {100, 400}, {100, 100}});
+  EXPECT_EQ(Plan->Drawing().Count(), 5);
 }
 
 // ---- panels and faces drawn vertex by vertex ----------------------------------------------------
