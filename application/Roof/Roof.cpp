@@ -58,12 +58,14 @@ void TRoof::Store(TDStream& S) const {
   static_cast<const TObject2D&>(*FOutline).Store(S);
 }
 
-void TRoof::CreateAuto(const RRoofInfo& RoofInfo, TEntities& CmdCAD) {
-  if (!RoofInfo.OutLine) return;
+std::vector<TObject2D*> TRoof::CreateAuto(const RRoofInfo& RoofInfo) {
+  std::vector<TObject2D*> made;
+  if (!RoofInfo.OutLine || !RoofInfo.aCAD) return made;
   TRoofSkeletonMaker maker;
   std::unique_ptr<TDCollection> lines = maker.MakeSkeleton(*RoofInfo.OutLine);
-  if (!lines) return;
-  for (TObject* o : *lines) InsertEntity(CmdCAD, static_cast<TLine2D*>(o)->Clone());
+  if (!lines) return made;
+  for (TObject* o : *lines) made.push_back(InsertEntity(*RoofInfo.aCAD, static_cast<TLine2D*>(o)->Clone()));
+  return made;
 }
 
 std::unique_ptr<TObject2D> TRoof::CreateClone() const { return std::make_unique<TRoof>(); }

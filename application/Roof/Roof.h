@@ -6,6 +6,7 @@
 #include "Plotwell/Object2D.h"
 
 #include <memory>
+#include <vector>
 
 class TEntities;
 class TPolygon;
@@ -14,7 +15,7 @@ class TPolygon;
 struct RRoofInfo {
   TPolygon* OutLine = nullptr;  // not owned
   double EaveOffset = 500;
-  TEntities* aCAD = nullptr;  // the drawing of the CAD view; not owned
+  TEntities* aCAD = nullptr;  // the drawing of the CAD view the roof is made in; not owned
 };
 
 class TRoof : public TObject2D {
@@ -25,9 +26,10 @@ class TRoof : public TObject2D {
   ~TRoof() override;
   void Store(TDStream& S) const;
 
-  // Inserts a copy of every roof line of the outline's straight skeleton into CmdCAD; the roof
-  // itself keeps no roof lines.
-  void CreateAuto(const RRoofInfo& RoofInfo, TEntities& CmdCAD);
+  // Inserts a copy of every roof line of the outline's straight skeleton into the drawing of
+  // RoofInfo and answers the lines inserted (the drawing's own), so that the caller can record
+  // them for undo; the roof itself keeps no roof lines.
+  std::vector<TObject2D*> CreateAuto(const RRoofInfo& RoofInfo);
 
   double EaveOffset() const { return FEaveOffset; }
   void SetEaveOffset(double Value) { FEaveOffset = Value; }

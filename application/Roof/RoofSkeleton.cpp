@@ -123,9 +123,9 @@ struct TRoofSkeletonMaker::TWork {
   long Events = 0;
   long MaxEvents = 0;
 
-  void Report(const char* Msg) {
-    if (ModelServices().NotifyUser) ModelServices().NotifyUser(Msg);
-  }
+  // An error box with OK through the program around the model; a script run or a tool without
+  // one shows nothing and keeps the lines found so far.
+  static void Report(const char* Msg) { ShowUserMessage(TranslateText(Msg), TMessageKind::Error); }
 
   TMotion& M(const TSV* v) { return Motion[std::size_t(v->VertexListIndex)]; }
   TSV* V(int Index) const { return Vertices[std::size_t(Index)].get(); }

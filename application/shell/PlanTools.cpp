@@ -14,6 +14,7 @@
 #include "Commands/LineConvertCommands.h"
 #include "Commands/PlaceWallCommands.h"
 #include "Commands/RenumberCommand.h"
+#include "Commands/RoofCommands.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
 #include "config/AppSettings.h"
@@ -58,16 +59,16 @@ const RPlanToolRow kPlanToolRows[] = {
     {"acLine2SubFloor", TranslatableText("Convert to SubFloor"), Make<TLine2SubFloorCommand>},
     {"acSubFloorFrame", TranslatableText("SubFloor Frame"), Make<TPlaceSubFloorCommand>},
     {"acAutoDimension", TranslatableText("Auto Dimension"), Make<TAutoDimensionCommand>},
-    {"acAutoRoof", TranslatableText("Auto Roof")},
+    {"acAutoRoof", TranslatableText("Auto Roof"), Make<TAutoRoofCommand>},
     {"acBreakFrame", TranslatableText("Frame Break"), Make<TFrameBreakCommand>},
     {"acVRMLObject", TranslatableText("Convert to VRML Object")},
-    {"acPanel", TranslatableText("Roof/Ceiling Panel")},
-    {"acAutoPanel", TranslatableText("Auto Panel")},
+    {"acPanel", TranslatableText("Roof/Ceiling Panel"), Make<TPanelCommand>},
+    {"acAutoPanel", TranslatableText("Auto Panel"), Make<TAutoPanelCommand>},
     {"acAutoBuild", TranslatableText("Auto Build"), Make<TAutoBuildCommand>},
     {"acConfirmFrameOK", TranslatableText("Frame OK"), Make<TConfirmFrameOkCommand>},
-    {"acFace", TranslatableText("Roof/Ceiling Face")},
-    {"acAutoFace", TranslatableText("Auto Face")},
-    {"acFloorPanel", TranslatableText("Floor Panel")},
+    {"acFace", TranslatableText("Roof/Ceiling Face"), Make<TFaceCommand>},
+    {"acAutoFace", TranslatableText("Auto Face"), Make<TAutoFaceCommand>},
+    {"acFloorPanel", TranslatableText("Floor Panel"), Make<TFloorPanelCommand>},
     {"acPlanIn", TranslatableText("Import Plan Lines"), Make<TPlanImportCommand>},
     {"acPropertiesShortCut", TranslatableText("Properties"), MakeProperties},
     {"acRenumber", TranslatableText("Renumber"), Make<TRenumberCommand>},

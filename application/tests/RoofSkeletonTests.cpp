@@ -2,6 +2,7 @@
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/Polygon.h"
+#include "RecorderServices.h"
 #include "Roof/RoofSkeleton.h"
 #include "collections/Collections.h"
 
@@ -549,4 +550,16 @@ TEST(RoofSkeletonTest, RandomOutlinesMakeOneRoofSurface) {
   }
   EXPECT_EQ(rc, 0) << out;
   std::printf("%s", out.substr(out.rfind("checked")).c_str());
+}
+
+// A crossed outline never closes: the user gets one error box through the program's message
+// service and keeps the lines found so far; a sound outline shows nothing.
+TEST(RoofSkeletonTest, BrokenOutlineIsReportedAsAnErrorThroughTheMessageService) {
+  TRecorderServices r;
+  r.Expect("Unable to complete the roof lines of this outline");
+  EXPECT_FALSE(Skeleton({{0, 0}, {30, 10}, {30, 0}, {0, 20}}).empty());
+  ASSERT_EQ(r.Shown.size(), 1u);
+  EXPECT_EQ(r.Shown[0].Kind, TMessageKind::Error);
+  EXPECT_EQ(Skeleton({{0, 0}, {10, 0}, {10, 6}, {0, 6}}).size(), 5u);
+  EXPECT_EQ(r.Shown.size(), 1u);
 }

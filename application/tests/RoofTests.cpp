@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class RoofEntityTest : public RoofTest {};
@@ -30,9 +32,15 @@ TEST_F(RoofEntityTest, CreateAutoInsertsCopiesOfTheRoofLines) {
   auto outline = Outline({{0, 0}, {10000, 0}, {10000, 6000}, {0, 6000}});
   RRoofInfo info;
   info.OutLine = outline.get();
+  info.aCAD = Drawing.get();
   TRoof roof;
-  roof.CreateAuto(info, *Drawing);
+  const std::vector<TObject2D*> made = roof.CreateAuto(info);
   ASSERT_EQ(Drawing->Count(), 5);
+  ASSERT_EQ(made.size(), 5u);
+  // The lines answered are the drawing's, each once (the drawing keeps its own order).
+  std::set<TObject2D*> distinct(made.begin(), made.end());
+  EXPECT_EQ(distinct.size(), 5u);
+  for (TObject2D* l : made) EXPECT_GE(Drawing->IndexOf(l), 0);
   EXPECT_EQ(CountLines(*Drawing), 5);
   EXPECT_EQ(roof.RoofLines(), nullptr);
   EXPECT_EQ(roof.Faces(), nullptr);
@@ -48,10 +56,13 @@ TEST_F(RoofEntityTest, CreateAutoInsertsCopiesOfTheRoofLines) {
   EXPECT_TRUE(ridge);
   Drawing->FreeAll();
   // No outline, or one the maker finds nothing in: nothing is inserted.
-  roof.CreateAuto(RRoofInfo{}, *Drawing);
+  EXPECT_TRUE(roof.CreateAuto(RRoofInfo{}).empty());
+  RRoofInfo noDrawing;
+  noDrawing.OutLine = outline.get();
+  EXPECT_TRUE(roof.CreateAuto(noDrawing).empty());
   auto line = Outline({{0, 0}, {1000, 0}});
   info.OutLine = line.get();
-  roof.CreateAuto(info, *Drawing);
+  EXPECT_TRUE(roof.CreateAuto(info).empty());
   EXPECT_EQ(Drawing->Count(), 0);
 }
 

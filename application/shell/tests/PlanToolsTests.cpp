@@ -106,12 +106,35 @@ TEST_F(PlanTools, RowsWithACommandAreRegisteredAndTheOthersWait) {
   for (const char* Key : {"LINE_2_WALL", "LINE_2_TRUSS", "LINE_2_MISC", "LINE_2_SUBFLOOR"})
     EXPECT_NE(View->Tools().GetItem(Key), nullptr) << Key;
   EXPECT_EQ(View->Tools().GetItem("LINE_2_WALL")->GetAction(), &Tools->Action("acLine2Wall"));
-  EXPECT_FALSE(Tools->Action("acAutoRoof").Enabled());
   EXPECT_FALSE(Tools->Action("acVRMLObject").Enabled());
   EXPECT_EQ(Tools->Action("acPropertiesShortCut").ShortCut(), ShortCut(VK_RETURN, false, false, true));
   EXPECT_EQ(PlanToolRows().size(), 23u);
   EXPECT_STREQ(PlanToolRows().front().Action, "acAutoExtend");
   EXPECT_STREQ(PlanToolRows().back().Action, "acRenumber");
+}
+
+// The roof layout rows: each on its own action with the command's hint, typed by its alias.
+TEST_F(PlanTools, RoofPanelAndFaceRowsRunOnTheirActions) {
+  struct Row {
+    const char *Key, *Action, *Alias, *Hint;
+  };
+  for (const Row& R :
+       {Row{"AUTO_ROOF", "acAutoRoof", "AR", "Automatically create roof faces given its outline (AR)"},
+        Row{"PANEL", "acPanel", "PP", "Place a Roof/Ceiling Panel (PP)"},
+        Row{"AUTO_PANEL", "acAutoPanel", "APA", "Auto Panel traces arround edges and places Roof/Ceiling Panels (APA)"},
+        Row{"FACE", "acFace", "PF", "Place a Roof/Ceiling Face (PF)"},
+        Row{"AUTO_FACE", "acAutoFace", "AF", "Auto Face traces arround edges and places Roof/Ceiling Faces (AF)"},
+        Row{"FLOOR_PANEL", "acFloorPanel", "FP", "Place a Floor Panel (FP)"}}) {
+    ICADCommand* C = View->Tools().GetItem(R.Key);
+    ASSERT_NE(C, nullptr) << R.Key;
+    EXPECT_EQ(C->GetAction(), &Tools->Action(R.Action)) << R.Key;
+    EXPECT_TRUE(Tools->Action(R.Action).Enabled()) << R.Key;
+    EXPECT_EQ(Tools->Action(R.Action).Hint(), R.Hint) << R.Key;
+    View->CheckCommands(R.Alias);
+    ASSERT_NE(View->ActiveCommand(), nullptr) << R.Alias;
+    EXPECT_EQ(View->ActiveCommand()->GetKey(), R.Key);
+    View->Cancel(false);
+  }
 }
 
 // Frame break and auto dimension are typed by their aliases; the plan import and the properties

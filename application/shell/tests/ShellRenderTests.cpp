@@ -78,3 +78,36 @@ TEST(ShellRender, MainWindowWithItsMenusToolBarsAndCADView) {
   TLayers::ReleaseInstance();
   AppState().Reset();
 }
+
+// On a roof plan the roof layout tools are enabled: auto roof beside the view's tools, the panel
+// owner button (its drop-down holds panel, auto panel, face and auto face) on the drawing tools.
+TEST(ShellRender, MainWindowWithTheRoofPlansTools) {
+  qt::Initialise();
+  TScratchSettings Scratch("mainroofrender");
+  Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
+  MachineSeriesNames() = {"Any", "F300"};
+  {
+    auto M = CreateForm<TfrmMain>();
+    M->SetWindowBounds({0, 0, 1024, 720});
+    M->SetCloseWithoutQuestions(true);
+    M->Show();
+    ASSERT_TRUE(M->Files().Project());
+    TPlan* Plan = M->Files().Project()->AddPlan(pkRoof);
+    M->Find("tvProject").SetSelected(M->Tree().View().NodeOf(Plan));
+    Backend().ProcessMessages();
+    LookAtForm(*M, "main_window_roof_plan");
+    for (const char* B : {"tbAutoRoof", "tbPlacePanel"}) {
+      gui::TControl* Button = M->PlanTools().Button(B);
+      ASSERT_NE(Button, nullptr) << B;
+      EXPECT_TRUE(Button->Visible()) << B;
+      EXPECT_TRUE(Button->Action() && Button->Action()->Enabled()) << B;
+    }
+    for (const char* A : {"acPanel", "acAutoPanel", "acFace", "acAutoFace", "acAutoRoof"})
+      EXPECT_TRUE(M->PlanTools().Action(A).Enabled()) << A;
+    EXPECT_FALSE(M->PlanTools().Button("tbPlaceFloorPanel")->Visible());
+    M->Close();
+  }
+  ClearMachineSeries();
+  TLayers::ReleaseInstance();
+  AppState().Reset();
+}
