@@ -1,0 +1,33 @@
+// The drawing entities the viewer and the converters work on, taken from the ENTITIES section of
+// a DXF file read by platform/cadfiles. Each keeps its DXF entity name and the geometry the
+// converters use; kinds without such geometry (arcs, splines, inserts, ...) keep their name only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cadfiles {
+struct DxfFile;
+}
+
+struct TDXFPoint {
+  double X = 0, Y = 0, Z = 0;
+  bool operator==(const TDXFPoint&) const = default;
+};
+
+struct TDXFEntity {
+  std::string EntName;  // "LINE", "3DFACE", "LWPOLYLINE", ...
+  std::string Layer;
+  // LINE: start and end; 3DFACE: its four corners; CIRCLE: the centre; TEXT and MTEXT: the
+  // insertion point; POLYLINE and LWPOLYLINE: the vertices in order.
+  std::vector<TDXFPoint> Points;
+  double Radius = 0;
+  double Height = 0;    // text height
+  double Rotation = 0;  // degrees
+  std::string Text;     // TEXT and MTEXT, as the file holds it ("\P" ends an MTEXT paragraph)
+  bool Closed = false;  // polylines
+};
+
+// The entities of the drawing's ENTITIES section in file order (none when it has no such section).
+// A coordinate that is not a number gives a cadfiles::DxfError naming the record's line.
+std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File);

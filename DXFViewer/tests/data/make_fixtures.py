@@ -1,0 +1,21 @@
+#!/usr/bin/python3
+"""Writes the drawings the viewer's tests read. Run with Debian's python3 (python3-ezdxf):
+/usr/bin/python3 make_fixtures.py"""
+import ezdxf
+
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+msp.add_line((0, 0, 5), (10, 0, 5))
+msp.add_3dface([(0, 0, 0), (10, 0, 0), (10, 10, 0), (10, 10, 0)])
+msp.add_3dface([(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0)])
+msp.add_mtext("A\\PB", dxfattribs={"char_height": 10, "insert": (0, 0), "rotation": 0})
+msp.add_text("T1", dxfattribs={"height": 2.5, "insert": (100, 50), "rotation": 90})
+msp.add_arc((0, 0), 5, 0, 90)
+msp.add_spline([(0, 0), (10, 10), (20, 0), (30, 10)])
+blk = doc.blocks.new("B1")
+blk.add_line((0, 0), (1, 1))
+msp.add_blockref("B1", (50, 50))
+msp.add_circle((20, 30, 7), 4)
+msp.add_lwpolyline([(0, 0), (40, 0), (40, 20)], close=True)
+msp.add_polyline3d([(1, 2, 3), (4, 5, 6), (7, 8, 9)])
+doc.saveas("entities.dxf")
