@@ -68,7 +68,7 @@ TDXFEntity Entity(const DxfRecord& r) {
     e.Points = {Point(r, 10), Point(r, 11)};
   } else if (t == "3DFACE") {
     e.Points = {Point(r, 10), Point(r, 11), Point(r, 12), r.find(13) ? Point(r, 13) : Point(r, 12)};
-  } else if (t == "CIRCLE") {
+  } else if (t == "CIRCLE" || t == "ARC") {
     e.Points = {Point(r, 10)};
     e.Radius = Real(r, 40);
   } else if (t == "TEXT") {
@@ -81,6 +81,8 @@ TDXFEntity Entity(const DxfRecord& r) {
   } else if (t == "LWPOLYLINE") {
     e.Closed = Flags(r) & 1;
     LwPoints(r, e);
+  } else if (t == "INSERT") {
+    e.Points = {Point(r, 10)};
   } else if (t == "POLYLINE") {
     e.Closed = Flags(r) & 1;
   }

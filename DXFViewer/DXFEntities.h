@@ -18,8 +18,8 @@ struct TDXFPoint {
 struct TDXFEntity {
   std::string EntName;  // "LINE", "3DFACE", "LWPOLYLINE", ...
   std::string Layer;
-  // LINE: start and end; 3DFACE: its four corners; CIRCLE: the centre; TEXT and MTEXT: the
-  // insertion point; POLYLINE and LWPOLYLINE: the vertices in order.
+  // LINE: start and end; 3DFACE: its four corners; CIRCLE and ARC: the centre; TEXT, MTEXT and
+  // INSERT: the insertion point; POLYLINE and LWPOLYLINE: the vertices in order.
   std::vector<TDXFPoint> Points;
   double Radius = 0;
   double Height = 0;    // text height
