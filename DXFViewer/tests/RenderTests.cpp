@@ -2,10 +2,22 @@
 // folder for people to look at.
 #include <gtest/gtest.h>
 
+#include "ShowPoint.h"
 #include "dlgAxisMap.h"
 #include "fmFonts.h"
 #include "fmPaths.h"
 #include "gui/qt/QtBackend.h"
+
+namespace {
+struct TView : IPointView {
+  double Scale() const override { return 1; }
+  double Left() const override { return 0; }
+  double Right() const override { return 1; }
+  double Top() const override { return 1; }
+  double Bottom() const override { return 0; }
+  void ShowPoint(const TDXFPoint&, double) override {}
+};
+}  // namespace
 
 TEST(DXFViewerRender, Dialogs) {
   gui::qt::Initialise();
@@ -17,9 +29,14 @@ TEST(DXFViewerRender, Dialogs) {
   fonts->Find("edFont").SetText("simplex.shx");
   auto paths = gui::CreateForm<TfmPaths>();
   paths->SetPaths("/usr/share/fonts;/nowhere/shx;");
+  TView view;
+  auto point = gui::CreateForm<TForm2>(view);
+  point->Find("edX").SetText("12,5");
+  point->Find("edScale").SetText("100%");
   for (auto [form, name] : {std::pair<gui::TForm*, const char*>{axes.get(), "dxfviewer_axis_map"},
                             {fonts.get(), "dxfviewer_fonts"},
-                            {paths.get(), "dxfviewer_paths"}}) {
+                            {paths.get(), "dxfviewer_paths"},
+                            {point.get(), "dxfviewer_show_point"}}) {
     const std::string path = std::string(MV_BINARY_DIR) + "/" + name + ".png";
     ASSERT_TRUE(gui::qt::SaveFormImage(*form, path)) << path;
     const gui::TRasterImage img = gui::qt::GrabForm(*form);
