@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ShowPoint.h"
+#include "cadfiles/DxfReader.h"
 #include "dlgAxisMap.h"
 #include "fmFonts.h"
+#include "fmLayers.h"
 #include "fmPaths.h"
 #include "gui/qt/QtBackend.h"
 
@@ -33,10 +35,13 @@ TEST(DXFViewerRender, Dialogs) {
   auto point = gui::CreateForm<TForm2>(view);
   point->Find("edX").SetText("12,5");
   point->Find("edScale").SetText("100%");
+  auto drawingLayers = ReadDXFLayers(cadfiles::read_dxf(MV_TEST_DATA_DIR "/layers.dxf"));
+  auto layers = gui::CreateForm<TfmLayers>(drawingLayers, nullptr);
   for (auto [form, name] : {std::pair<gui::TForm*, const char*>{axes.get(), "dxfviewer_axis_map"},
                             {fonts.get(), "dxfviewer_fonts"},
                             {paths.get(), "dxfviewer_paths"},
-                            {point.get(), "dxfviewer_show_point"}}) {
+                            {point.get(), "dxfviewer_show_point"},
+                            {layers.get(), "dxfviewer_layers"}}) {
     const std::string path = std::string(MV_BINARY_DIR) + "/" + name + ".png";
     ASSERT_TRUE(gui::qt::SaveFormImage(*form, path)) << path;
     const gui::TRasterImage img = gui::qt::GrabForm(*form);

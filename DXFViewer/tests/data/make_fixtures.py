@@ -19,3 +19,11 @@ msp.add_circle((20, 30, 7), 4)
 msp.add_lwpolyline([(0, 0), (40, 0), (40, 20)], close=True)
 msp.add_polyline3d([(1, 2, 3), (4, 5, 6), (7, 8, 9)])
 doc.saveas("entities.dxf")
+
+doc = ezdxf.new("R2010")  # layer true colours need R2004 or later
+doc.layers.add("WALLS", color=1)
+doc.layers.add("DOORS", color=5).off()
+doc.layers.add("HIDDEN", color=250).freeze()
+doc.layers.add("NOPLOT", color=10).dxf.plot = 0
+doc.layers.add("TRUE", true_color=0x123456)
+doc.saveas("layers.dxf")
