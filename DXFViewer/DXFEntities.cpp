@@ -2,6 +2,8 @@
 #include "DXFEntities.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 
 #include "cadfiles/DxfCodes.h"
@@ -83,6 +85,9 @@ TDXFEntity Entity(const DxfRecord& r) {
     LwPoints(r, e);
   } else if (t == "INSERT") {
     e.Points = {Point(r, 10)};
+    e.BlockName = Str(r, 2);
+    e.Scale = {Real(r, 41, 1), Real(r, 42, 1), Real(r, 43, 1)};
+    e.Rotation = Real(r, 50);
   } else if (t == "POLYLINE") {
     e.Closed = Flags(r) & 1;
   }
@@ -91,20 +96,97 @@ TDXFEntity Entity(const DxfRecord& r) {
 
 }  // namespace
 
-std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File) {
+namespace {
+
+// The entities of a run of records; ATTRIB records go to the INSERT before them as (tag, value).
+std::vector<TDXFEntity> ReadRecords(const std::vector<DxfRecord>& Records, std::size_t From, std::size_t To) {
   std::vector<TDXFEntity> out;
-  const cadfiles::DxfSection* s = File.section("ENTITIES");
-  if (!s) return out;
-  TDXFEntity* polyline = nullptr;  // the POLYLINE whose VERTEX records follow
-  for (const DxfRecord& r : s->records) {
+  TDXFEntity* owner = nullptr;  // the POLYLINE or INSERT whose VERTEX or ATTRIB records follow
+  for (std::size_t i = From; i < To; ++i) {
+    const DxfRecord& r = Records[i];
     const std::string& t = r.type();
-    if (t == "VERTEX" || t == "SEQEND") {
-      if (polyline && t == "VERTEX") polyline->Points.push_back(Point(r, 10));
-      if (t == "SEQEND") polyline = nullptr;
+    if (t == "VERTEX" || t == "ATTRIB" || t == "SEQEND") {
+      if (owner && t == "VERTEX" && owner->EntName == "POLYLINE") owner->Points.push_back(Point(r, 10));
+      if (owner && t == "ATTRIB" && owner->EntName == "INSERT") owner->Attributes.emplace_back(Str(r, 2), Str(r, 1));
+      if (t == "SEQEND") owner = nullptr;
       continue;
     }
     out.push_back(Entity(r));
-    polyline = t == "POLYLINE" ? &out.back() : nullptr;
+    owner = t == "POLYLINE" || t == "INSERT" ? &out.back() : nullptr;
   }
+  return out;
+}
+
+struct TBlock {
+  TDXFPoint Base;
+  std::vector<TDXFEntity> Entities;
+};
+
+std::map<std::string, TBlock> ReadBlocks(const cadfiles::DxfFile& File) {
+  std::map<std::string, TBlock> blocks;
+  const cadfiles::DxfSection* s = File.section("BLOCKS");
+  if (!s) return blocks;
+  for (std::size_t i = 0; i < s->records.size(); ++i) {
+    if (s->records[i].type() != "BLOCK") continue;
+    std::size_t end = i + 1;
+    while (end < s->records.size() && s->records[end].type() != "ENDBLK") ++end;
+    TBlock& b = blocks[Str(s->records[i], 2)];
+    b.Base = Point(s->records[i], 10);
+    b.Entities = ReadRecords(s->records, i + 1, end);
+    i = end;
+  }
+  return blocks;
+}
+
+// Where a block's point lands in an insertion: scaled from the base point, turned, moved.
+struct TInsertTransform {
+  TDXFPoint Base, At;
+  double SX = 1, SY = 1, SZ = 1, Angle = 0;  // degrees
+  TDXFPoint Apply(const TDXFPoint& P) const {
+    const double x = (P.X - Base.X) * SX, y = (P.Y - Base.Y) * SY, z = (P.Z - Base.Z) * SZ;
+    const double a = Angle * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    return {At.X + x * c - y * s, At.Y + x * s + y * c, At.Z + z};
+  }
+};
+
+constexpr int MaxNesting = 16;
+
+using TPlace = std::function<TDXFEntity(TDXFEntity)>;
+
+// Appends the entities, each placed into the drawing, and after each INSERT its block's entities,
+// placed through the insertion and then as the INSERT itself is.
+void Expand(const std::vector<TDXFEntity>& Source, const std::map<std::string, TBlock>& Blocks, const TPlace& Place,
+            int Owner, int Depth, std::vector<TDXFEntity>& Out) {
+  for (const TDXFEntity& e : Source) {
+    TDXFEntity placed = Place(e);
+    placed.Owner = Owner;
+    Out.push_back(std::move(placed));
+    if (e.EntName != "INSERT" || e.Points.empty()) continue;
+    const auto b = Blocks.find(e.BlockName);
+    // A block that inserts itself, directly or through others, stops at the nesting limit.
+    if (b == Blocks.end() || Depth >= MaxNesting) continue;
+    const TInsertTransform t{b->second.Base, e.Points[0], e.Scale[0], e.Scale[1], e.Scale[2], e.Rotation};
+    const TPlace inner = [t, Place](TDXFEntity x) {
+      for (auto& p : x.Points) p = t.Apply(p);
+      x.Radius *= std::fabs(t.SX);
+      x.Height *= std::fabs(t.SY);
+      x.Rotation += t.Angle;
+      return Place(std::move(x));
+    };
+    Expand(b->second.Entities, Blocks, inner, int(Out.size()) - 1, Depth + 1, Out);
+  }
+}
+
+}  // namespace
+
+std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File) {
+  const cadfiles::DxfSection* s = File.section("ENTITIES");
+  return s ? ReadRecords(s->records, 0, s->records.size()) : std::vector<TDXFEntity>{};
+}
+
+std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File) {
+  std::vector<TDXFEntity> out;
+  Expand(
+      ReadDXFEntities(File), ReadBlocks(File), [](TDXFEntity e) { return e; }, -1, 0, out);
   return out;
 }

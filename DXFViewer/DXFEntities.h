@@ -3,7 +3,9 @@
 // converters use; kinds without such geometry (arcs, splines, inserts, ...) keep their name only.
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cadfiles {
@@ -26,8 +28,20 @@ struct TDXFEntity {
   double Rotation = 0;  // degrees
   std::string Text;     // TEXT and MTEXT, as the file holds it ("\P" ends an MTEXT paragraph)
   bool Closed = false;  // polylines
+  // INSERT: the block, its scale factors and (in Rotation) its angle, and its attributes as
+  // (tag, value) in file order.
+  std::string BlockName;
+  std::array<double, 3> Scale{1, 1, 1};
+  std::vector<std::pair<std::string, std::string>> Attributes;
+  // In a drawing with its insertions expanded: the index of the INSERT the entity comes from, -1
+  // for one of the drawing itself.
+  int Owner = -1;
 };
 
 // The entities of the drawing's ENTITIES section in file order (none when it has no such section).
 // A coordinate that is not a number gives a cadfiles::DxfError naming the record's line.
 std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File);
+// The same with every INSERT followed by its block's entities, placed in the drawing through the
+// insertion's base point, scale, angle and position (nested insertions too, to 16 levels, so that a
+// block inserting itself ends). Radii scale with X, text heights with Y, angles add.
+std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File);

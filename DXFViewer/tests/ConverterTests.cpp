@@ -2,6 +2,9 @@
 // plan or a frame through a recording automation object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "DXFConverter.h"
 #include "Recorder.h"
 #include "cadfiles/DxfReader.h"
@@ -138,6 +141,55 @@ TEST_F(Converter, NoListDoesNothingAndAFailedCallStopsThere) {
   EXPECT_THROW(DXFConverter().ProcessIntoPlan(7, &All, amX_X_Y_Y), EAutomationFailure);
   ASSERT_EQ(CAD->Log.size(), 4u);  // the line stays; nothing after the failed face
   EXPECT_EQ(CAD->Log[2], "PlaceLineEx(0, 0, 10, 0, DXFImport, true)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawingInserts, BlocksArePlacedThroughTheirInsertions) {
+  const auto all = ReadDXFDrawing(cadfiles::read_dxf(MV_TEST_DATA_DIR "/blocks.dxf"));
+  const auto find = [&](const std::string& name, int owner) {
+    std::vector<const TDXFEntity*> out;
+    for (const auto& e : all)
+      if (e.EntName == name && (owner < -1 || e.Owner == owner)) out.push_back(&e);
+    return out;
+  };
+  // DOOR at (100, 50), scale 2, turned 90 degrees.
+  ASSERT_GE(all.size(), 4u);
+  ASSERT_EQ(all[0].EntName, "INSERT");
+  EXPECT_EQ(all[0].Attributes, (std::vector<std::pair<std::string, std::string>>{{"DOOR", "DOOR 2"}}));
+  const auto near = [](const TDXFPoint& p, double x, double y) {
+    return std::fabs(p.X - x) < 1e-9 && std::fabs(p.Y - y) < 1e-9;
+  };
+  const auto lines = find("LINE", 0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(near(lines[0]->Points[0], 100, 50) && near(lines[0]->Points[1], 100, 70));
+  const auto circles = find("CIRCLE", 0);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_TRUE(near(circles[0]->Points[0], 100, 60));
+  EXPECT_EQ(circles[0]->Radius, 2);
+  const auto texts = find("TEXT", 0);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_TRUE(near(texts[0]->Points[0], 98, 50));
+  EXPECT_EQ(texts[0]->Height, 4);
+  EXPECT_EQ(texts[0]->Rotation, 90);
+
+  // PAIR holds DOOR at (20, 0); BASED draws from its base point (5, 5).
+  std::vector<std::pair<double, double>> starts;
+  for (const auto* l : find("LINE", -2)) starts.emplace_back(l->Points[0].X, l->Points[0].Y);
+  EXPECT_NE(std::find(starts.begin(), starts.end(), std::pair<double, double>{20, 0}), starts.end());
+  const auto based = std::find_if(all.begin(), all.end(), [](const TDXFEntity& e) { return e.BlockName == "BASED"; });
+  ASSERT_NE(based, all.end());
+  const TDXFEntity& basedLine = *(based + 1);
+  EXPECT_EQ(basedLine.Points, (std::vector<TDXFPoint>{{0, 0, 0}, {1, 0, 0}}));
+  // LOOP inserts itself: the expansion ends.
+  int loopLines = 0;
+  for (const auto& e : all)
+    if (e.EntName == "LINE" && e.Points[0].Y == 0 && e.Points[1].X - e.Points[0].X == 1 && e.Points[0].X < 100)
+      ++loopLines;
+  EXPECT_GT(loopLines, 2);
+  EXPECT_LE(loopLines, 18);
 }
 
 }  // namespace
