@@ -36,6 +36,8 @@ struct TDXFEntity {
   // In a drawing with its insertions expanded: the index of the INSERT the entity comes from, -1
   // for one of the drawing itself.
   int Owner = -1;
+  int ColorIndex = 256;  // by layer
+  int LineWeight = -1;   // by layer
 };
 
 // The entities of the drawing's ENTITIES section in file order (none when it has no such section).

@@ -2,6 +2,7 @@
 // folder for people to look at.
 #include <gtest/gtest.h>
 
+#include "FindTextDlg.h"
 #include "ShowPoint.h"
 #include "cadfiles/DxfReader.h"
 #include "dlgAxisMap.h"
@@ -37,11 +38,14 @@ TEST(DXFViewerRender, Dialogs) {
   point->Find("edScale").SetText("100%");
   auto drawingLayers = ReadDXFLayers(cadfiles::read_dxf(MV_TEST_DATA_DIR "/layers.dxf"));
   auto layers = gui::CreateForm<TfmLayers>(drawingLayers, nullptr);
+  auto find = gui::CreateForm<TForm3>(nullptr);
+  find->Find("edText").SetText("door");
   for (auto [form, name] : {std::pair<gui::TForm*, const char*>{axes.get(), "dxfviewer_axis_map"},
                             {fonts.get(), "dxfviewer_fonts"},
                             {paths.get(), "dxfviewer_paths"},
                             {point.get(), "dxfviewer_show_point"},
-                            {layers.get(), "dxfviewer_layers"}}) {
+                            {layers.get(), "dxfviewer_layers"},
+                            {find.get(), "dxfviewer_find_text"}}) {
     const std::string path = std::string(MV_BINARY_DIR) + "/" + name + ".png";
     ASSERT_TRUE(gui::qt::SaveFormImage(*form, path)) << path;
     const gui::TRasterImage img = gui::qt::GrabForm(*form);
