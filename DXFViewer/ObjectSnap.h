@@ -1,5 +1,6 @@
 // Finds the snap point of a drawing nearest to the mouse: end points of lines, faces and
-// polylines, centres of circles and arcs, insertion points of texts and inserts.
+// polylines, centres of circles and arcs, insertion points of texts and inserts, and crossings
+// of the straight edges of different entities in plan.
 #pragma once
 
 #include <functional>

@@ -167,4 +167,27 @@ TEST(ObjectSnap, FindsTheNearestPointOfTheKindAsked) {
   }
 }
 
+TEST(ObjectSnap, FindsCrossingsOfEdgesOfDifferentEntities) {
+  TDXFEntity a, b, face;
+  a.EntName = b.EntName = "LINE";
+  a.Points = {{0, 0, 0}, {100, 100, 10}};
+  b.Points = {{0, 100, 0}, {100, 0, 0}};
+  face.EntName = "3DFACE";  // its own corners are end points, not crossings
+  face.Points = {{200, 0, 0}, {260, 0, 0}, {260, 60, 0}, {200, 60, 0}};
+  const std::vector<TDXFEntity> d{a, b, face};
+  const auto screen = [](const TDXFPoint& p) { return gui::TPoint{int(p.X), -int(p.Y)}; };
+  const TSnapResult r = FindSnap(d, osIntersection, {52, -49}, 8, screen);
+  ASSERT_EQ(r.Kind, osIntersection);
+  EXPECT_NEAR(r.Point.X, 50, 1e-9);
+  EXPECT_NEAR(r.Point.Y, 50, 1e-9);
+  EXPECT_NEAR(r.Point.Z, 5, 1e-9);  // at the height of the first edge there
+  EXPECT_EQ(FindSnap(d, osIntersection, {201, -1}, 8, screen).Kind, osNone);
+  EXPECT_EQ(FindSnap(d, osAll, {201, -1}, 8, screen).Kind, osEndPt);
+  // Parallel edges and edges that stop short of each other do not cross.
+  b.Points = {{0, 10, 0}, {100, 110, 0}};
+  TDXFEntity c = a;
+  c.Points = {{60, 0, 0}, {100, 0, 0}};
+  EXPECT_EQ(FindSnap({a, b, c}, osIntersection, {50, -50}, 20, screen).Kind, osNone);
+}
+
 }  // namespace
