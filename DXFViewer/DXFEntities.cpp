@@ -8,6 +8,8 @@
 
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfFile.h"
+#include "cadfiles/DxfReader.h"
+#include "gui/Translation.h"
 
 using cadfiles::DxfRecord;
 
@@ -189,4 +191,43 @@ std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File) {
   Expand(
       ReadDXFEntities(File), ReadBlocks(File), [](TDXFEntity e) { return e; }, -1, 0, out);
   return out;
+}
+
+namespace {
+
+// Takes the records of the entities and blocks one at a time, so that a stop request is seen
+// while the bulk of the file is read.
+class TStoppableReceiver : public cadfiles::DxfReceiver {
+ public:
+  explicit TStoppableReceiver(const std::function<bool()>& Stop) : FStop(Stop) {}
+  bool by_record(std::string_view Section) override {
+    if (Section != "ENTITIES" && Section != "BLOCKS") return false;
+    File.sections.push_back({std::string(Section), {}, {}});
+    FCurrent = &File.sections.back();
+    return true;
+  }
+  void record(DxfRecord& R, std::uint64_t) override {
+    if (FStop && FStop()) throw EDXFLoadBroken(gui::Translate("Loading was broken off"));
+    FCurrent->records.push_back(R);
+  }
+  void section(cadfiles::DxfSection&& S) override {
+    if (FCurrent && FCurrent->name == S.name && S.records.empty()) {
+      FCurrent = nullptr;
+      return;
+    }
+    File.sections.push_back(std::move(S));
+  }
+  cadfiles::DxfFile File;
+
+ private:
+  const std::function<bool()>& FStop;
+  cadfiles::DxfSection* FCurrent = nullptr;
+};
+
+}  // namespace
+
+std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop) {
+  TStoppableReceiver r(Stop);
+  cadfiles::read_dxf(Path, r);
+  return ReadDXFDrawing(r.File);
 }

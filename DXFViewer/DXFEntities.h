@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,3 +49,14 @@ std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File);
 // insertion's base point, scale, angle and position (nested insertions too, to 16 levels, so that a
 // block inserting itself ends). Radii scale with X, text heights with Y, angles add.
 std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File);
+
+// A load stopped on request.
+class EDXFLoadBroken : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the drawing file as ReadDXFDrawing does, asking Stop before each entity and block record
+// (the bulk of a drawing); when it answers true the load ends with EDXFLoadBroken. Faults of the
+// file give cadfiles::DxfError.
+std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop);

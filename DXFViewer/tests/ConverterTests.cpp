@@ -193,3 +193,23 @@ TEST(DrawingInserts, BlocksArePlacedThroughTheirInsertions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawingLoad, ReadsAsAWholeAndStopsWhenAsked) {
+  const std::string path = MV_TEST_DATA_DIR "/blocks.dxf";
+  int asked = 0;
+  const auto all = ReadDXFDrawingFile(path, [&] { return ++asked < 0; });
+  const auto whole = ReadDXFDrawing(cadfiles::read_dxf(path));
+  ASSERT_EQ(all.size(), whole.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(all[i].EntName, whole[i].EntName);
+    EXPECT_EQ(all[i].Points, whole[i].Points);
+  }
+  EXPECT_GT(asked, 10);
+  int left = 5;
+  EXPECT_THROW(ReadDXFDrawingFile(path, [&] { return --left < 0; }), EDXFLoadBroken);
+  EXPECT_THROW(ReadDXFDrawingFile(MV_TEST_DATA_DIR "/missing.dxf", {}), cadfiles::DxfError);
+}
+
+}  // namespace
