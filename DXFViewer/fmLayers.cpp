@@ -88,10 +88,10 @@ void TfmLayers::Toggle(int Row, int Column) {
 }
 
 void TfmLayers::AllLayers() {
-  gui::TControl& b = Find("btnAll");
-  const bool show = b.Caption() == gui::Translate("Select All");
+  const bool show = FAllHidden;
+  FAllHidden = !show;
   for (auto& l : FLayers) l.Visible = show;
-  b.SetCaption(show ? "Deselect All" : "Select All");
+  Find("btnAll").SetCaption(gui::Translate(show ? "Deselect All" : "Select All"));
   Fill();
   if (FChanged) FChanged();
 }

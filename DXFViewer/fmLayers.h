@@ -25,6 +25,7 @@ class TfmLayers : public TInternationalForm {
   std::vector<TDXFLayer> FSaved;
   std::function<void()> FChanged;
   int FMouseX = 0;
+  bool FAllHidden = false;  // "Deselect All" was pressed last: the button reads "Select All"
 };
 
 // Shows the layers (nothing for none); true on OK.
