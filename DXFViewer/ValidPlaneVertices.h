@@ -4,9 +4,7 @@
 
 #include <vector>
 
-struct TVec3f {
-  float x = 0, y = 0, z = 0;
-};
+#include "VectorGeometry.h"
 
 // At most three points; fewer when all vertices coincide or lie on one line.
 std::vector<TVec3f> GetValidPlaneVertices(const std::vector<TVec3f>& E);

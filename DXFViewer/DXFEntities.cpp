@@ -1,0 +1,233 @@
+// Drawing entities from the records of a DXF file.
+#include "DXFEntities.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfFile.h"
+#include "cadfiles/DxfReader.h"
+#include "gui/Translation.h"
+
+using cadfiles::DxfRecord;
+
+namespace {
+
+double Real(const DxfRecord& r, int code, double deflt = 0) {
+  const cadfiles::DxfPair* p = r.find(code);
+  if (!p) return deflt;
+  const auto v = cadfiles::parse_real(p->value);
+  if (!v || !std::isfinite(*v))
+    throw cadfiles::DxfError(r.line, r.type() + ": group " + std::to_string(code) + " is not a number");
+  return *v;
+}
+
+// The point of X code `base` (10, 11, ...); Z is 0 when the file leaves it out.
+TDXFPoint Point(const DxfRecord& r, int base) { return {Real(r, base), Real(r, base + 10), Real(r, base + 20)}; }
+
+int Flags(const DxfRecord& r) {
+  const cadfiles::DxfPair* p = r.find(70);
+  const auto v = p ? cadfiles::parse_integer(p->value) : std::nullopt;
+  return v ? int(*v) : 0;
+}
+
+std::string Str(const DxfRecord& r, int code) {
+  const cadfiles::DxfPair* p = r.find(code);
+  return p ? p->value : std::string();
+}
+
+// Every (10, 20) pair of a light polyline, at its elevation.
+void LwPoints(const DxfRecord& r, TDXFEntity& e) {
+  const double z = Real(r, 38);
+  for (std::size_t i = 0; i < r.pairs.size(); ++i) {
+    if (r.pairs[i].code != 10) continue;
+    const auto x = cadfiles::parse_real(r.pairs[i].value);
+    const auto y =
+        i + 1 < r.pairs.size() && r.pairs[i + 1].code == 20 ? cadfiles::parse_real(r.pairs[i + 1].value) : std::nullopt;
+    if (!x || !y) throw cadfiles::DxfError(r.line, "LWPOLYLINE: a vertex is not a pair of numbers");
+    e.Points.push_back({*x, *y, z});
+  }
+}
+
+void MText(const DxfRecord& r, TDXFEntity& e) {
+  for (const auto& p : r.pairs)
+    if (p.code == 3) e.Text += p.value;  // leading chunks of a long text
+  e.Text += Str(r, 1);
+  e.Points.push_back(Point(r, 10));
+  e.Height = Real(r, 40);
+  if (r.find(50))
+    e.Rotation = Real(r, 50);
+  else if (r.find(11))
+    e.Rotation = std::atan2(Real(r, 21), Real(r, 11)) * 180 / std::numbers::pi;
+}
+
+TDXFEntity Entity(const DxfRecord& r) {
+  TDXFEntity e;
+  e.EntName = r.type();
+  e.Layer = Str(r, 8);
+  const std::string& t = e.EntName;
+  if (t == "LINE") {
+    e.Points = {Point(r, 10), Point(r, 11)};
+  } else if (t == "3DFACE") {
+    e.Points = {Point(r, 10), Point(r, 11), Point(r, 12), r.find(13) ? Point(r, 13) : Point(r, 12)};
+  } else if (t == "CIRCLE" || t == "ARC") {
+    e.Points = {Point(r, 10)};
+    e.Radius = Real(r, 40);
+  } else if (t == "TEXT") {
+    e.Points = {Point(r, 10)};
+    e.Height = Real(r, 40);
+    e.Rotation = Real(r, 50);
+    e.Text = Str(r, 1);
+  } else if (t == "MTEXT") {
+    MText(r, e);
+  } else if (t == "LWPOLYLINE") {
+    e.Closed = Flags(r) & 1;
+    LwPoints(r, e);
+  } else if (t == "INSERT") {
+    e.Points = {Point(r, 10)};
+    e.BlockName = Str(r, 2);
+    e.Scale = {Real(r, 41, 1), Real(r, 42, 1), Real(r, 43, 1)};
+    e.Rotation = Real(r, 50);
+  } else if (t == "POLYLINE") {
+    e.Closed = Flags(r) & 1;
+  }
+  return e;
+}
+
+}  // namespace
+
+namespace {
+
+// The entities of a run of records; ATTRIB records go to the INSERT before them as (tag, value).
+std::vector<TDXFEntity> ReadRecords(const std::vector<DxfRecord>& Records, std::size_t From, std::size_t To) {
+  std::vector<TDXFEntity> out;
+  TDXFEntity* owner = nullptr;  // the POLYLINE or INSERT whose VERTEX or ATTRIB records follow
+  for (std::size_t i = From; i < To; ++i) {
+    const DxfRecord& r = Records[i];
+    const std::string& t = r.type();
+    if (t == "VERTEX" || t == "ATTRIB" || t == "SEQEND") {
+      if (owner && t == "VERTEX" && owner->EntName == "POLYLINE") owner->Points.push_back(Point(r, 10));
+      if (owner && t == "ATTRIB" && owner->EntName == "INSERT") owner->Attributes.emplace_back(Str(r, 2), Str(r, 1));
+      if (t == "SEQEND") owner = nullptr;
+      continue;
+    }
+    out.push_back(Entity(r));
+    owner = t == "POLYLINE" || t == "INSERT" ? &out.back() : nullptr;
+  }
+  return out;
+}
+
+struct TBlock {
+  TDXFPoint Base;
+  std::vector<TDXFEntity> Entities;
+};
+
+std::map<std::string, TBlock> ReadBlocks(const cadfiles::DxfFile& File) {
+  std::map<std::string, TBlock> blocks;
+  const cadfiles::DxfSection* s = File.section("BLOCKS");
+  if (!s) return blocks;
+  for (std::size_t i = 0; i < s->records.size(); ++i) {
+    if (s->records[i].type() != "BLOCK") continue;
+    std::size_t end = i + 1;
+    while (end < s->records.size() && s->records[end].type() != "ENDBLK") ++end;
+    TBlock& b = blocks[Str(s->records[i], 2)];
+    b.Base = Point(s->records[i], 10);
+    b.Entities = ReadRecords(s->records, i + 1, end);
+    i = end;
+  }
+  return blocks;
+}
+
+// Where a block's point lands in an insertion: scaled from the base point, turned, moved.
+struct TInsertTransform {
+  TDXFPoint Base, At;
+  double SX = 1, SY = 1, SZ = 1, Angle = 0;  // degrees
+  TDXFPoint Apply(const TDXFPoint& P) const {
+    const double x = (P.X - Base.X) * SX, y = (P.Y - Base.Y) * SY, z = (P.Z - Base.Z) * SZ;
+    const double a = Angle * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    return {At.X + x * c - y * s, At.Y + x * s + y * c, At.Z + z};
+  }
+};
+
+constexpr int MaxNesting = 16;
+
+using TPlace = std::function<TDXFEntity(TDXFEntity)>;
+
+// Appends the entities, each placed into the drawing, and after each INSERT its block's entities,
+// placed through the insertion and then as the INSERT itself is.
+void Expand(const std::vector<TDXFEntity>& Source, const std::map<std::string, TBlock>& Blocks, const TPlace& Place,
+            int Owner, int Depth, std::vector<TDXFEntity>& Out) {
+  for (const TDXFEntity& e : Source) {
+    TDXFEntity placed = Place(e);
+    placed.Owner = Owner;
+    Out.push_back(std::move(placed));
+    if (e.EntName != "INSERT" || e.Points.empty()) continue;
+    const auto b = Blocks.find(e.BlockName);
+    // A block that inserts itself, directly or through others, stops at the nesting limit.
+    if (b == Blocks.end() || Depth >= MaxNesting) continue;
+    const TInsertTransform t{b->second.Base, e.Points[0], e.Scale[0], e.Scale[1], e.Scale[2], e.Rotation};
+    const TPlace inner = [t, Place](TDXFEntity x) {
+      for (auto& p : x.Points) p = t.Apply(p);
+      x.Radius *= std::fabs(t.SX);
+      x.Height *= std::fabs(t.SY);
+      x.Rotation += t.Angle;
+      return Place(std::move(x));
+    };
+    Expand(b->second.Entities, Blocks, inner, int(Out.size()) - 1, Depth + 1, Out);
+  }
+}
+
+}  // namespace
+
+std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File) {
+  const cadfiles::DxfSection* s = File.section("ENTITIES");
+  return s ? ReadRecords(s->records, 0, s->records.size()) : std::vector<TDXFEntity>{};
+}
+
+std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File) {
+  std::vector<TDXFEntity> out;
+  Expand(
+      ReadDXFEntities(File), ReadBlocks(File), [](TDXFEntity e) { return e; }, -1, 0, out);
+  return out;
+}
+
+namespace {
+
+// Takes the records of the entities and blocks one at a time, so that a stop request is seen
+// while the bulk of the file is read.
+class TStoppableReceiver : public cadfiles::DxfReceiver {
+ public:
+  explicit TStoppableReceiver(const std::function<bool()>& Stop) : FStop(Stop) {}
+  bool by_record(std::string_view Section) override {
+    if (Section != "ENTITIES" && Section != "BLOCKS") return false;
+    File.sections.push_back({std::string(Section), {}, {}});
+    FCurrent = &File.sections.back();
+    return true;
+  }
+  void record(DxfRecord& R, std::uint64_t) override {
+    if (FStop && FStop()) throw EDXFLoadBroken(gui::Translate("Loading was broken off"));
+    FCurrent->records.push_back(R);
+  }
+  void section(cadfiles::DxfSection&& S) override {
+    if (FCurrent && FCurrent->name == S.name && S.records.empty()) {
+      FCurrent = nullptr;
+      return;
+    }
+    File.sections.push_back(std::move(S));
+  }
+  cadfiles::DxfFile File;
+
+ private:
+  const std::function<bool()>& FStop;
+  cadfiles::DxfSection* FCurrent = nullptr;
+};
+
+}  // namespace
+
+std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop) {
+  TStoppableReceiver r(Stop);
+  cadfiles::read_dxf(Path, r);
+  return ReadDXFDrawing(r.File);
+}

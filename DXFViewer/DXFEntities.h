@@ -1,0 +1,62 @@
+// The drawing entities the viewer and the converters work on, taken from the ENTITIES section of
+// a DXF file read by platform/cadfiles. Each keeps its DXF entity name and the geometry the
+// converters use; kinds without such geometry (arcs, splines, inserts, ...) keep their name only.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cadfiles {
+struct DxfFile;
+}
+
+struct TDXFPoint {
+  double X = 0, Y = 0, Z = 0;
+  bool operator==(const TDXFPoint&) const = default;
+};
+
+struct TDXFEntity {
+  std::string EntName;  // "LINE", "3DFACE", "LWPOLYLINE", ...
+  std::string Layer;
+  // LINE: start and end; 3DFACE: its four corners; CIRCLE and ARC: the centre; TEXT, MTEXT and
+  // INSERT: the insertion point; POLYLINE and LWPOLYLINE: the vertices in order.
+  std::vector<TDXFPoint> Points;
+  double Radius = 0;
+  double Height = 0;    // text height
+  double Rotation = 0;  // degrees
+  std::string Text;     // TEXT and MTEXT, as the file holds it ("\P" ends an MTEXT paragraph)
+  bool Closed = false;  // polylines
+  // INSERT: the block, its scale factors and (in Rotation) its angle, and its attributes as
+  // (tag, value) in file order.
+  std::string BlockName;
+  std::array<double, 3> Scale{1, 1, 1};
+  std::vector<std::pair<std::string, std::string>> Attributes;
+  // In a drawing with its insertions expanded: the index of the INSERT the entity comes from, -1
+  // for one of the drawing itself.
+  int Owner = -1;
+  int ColorIndex = 256;  // by layer
+  int LineWeight = -1;   // by layer
+};
+
+// The entities of the drawing's ENTITIES section in file order (none when it has no such section).
+// A coordinate that is not a number gives a cadfiles::DxfError naming the record's line.
+std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File);
+// The same with every INSERT followed by its block's entities, placed in the drawing through the
+// insertion's base point, scale, angle and position (nested insertions too, to 16 levels, so that a
+// block inserting itself ends). Radii scale with X, text heights with Y, angles add.
+std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File);
+
+// A load stopped on request.
+class EDXFLoadBroken : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the drawing file as ReadDXFDrawing does, asking Stop before each entity and block record
+// (the bulk of a drawing); when it answers true the load ends with EDXFLoadBroken. Faults of the
+// file give cadfiles::DxfError.
+std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop);
