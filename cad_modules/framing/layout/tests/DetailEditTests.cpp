@@ -1,0 +1,264 @@
+// The commands that edit a detailed panel: dimension texts, mirrored studs and braces, doubled
+// heads and sills. The panel is written by ezdxf at test time (data/make_detail_panel.py) and
+// the texts are read back by ezdxf from the saved drawing.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+
+#include "LayoutTestSupport.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "framing/layout/find_panel_view.h"
+#include "framing/layout/zf_add_dims.h"
+#include "framing/layout/zf_add_service.h"
+#include "framing/layout/zf_ulit.h"
+#include "host/DrawingIo.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+class DetailEdit : public LayoutSession {
+ protected:
+  void SetUp() override {
+    LayoutSession::SetUp();
+    dir_ = ::testing::TempDir() + "/detail-edit-" + std::to_string(::getpid()) + "/";
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    LayoutSession::TearDown();
+  }
+  static std::string python(const std::string& script, const std::string& args) {
+    return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
+  }
+  void open_panel(const std::string& units = "") {
+    const std::string path = dir_ + "panel.dxf";
+    ASSERT_EQ(python("make_detail_panel.py", "'" + path + "' " + units), "");
+    h().open_drawing(path);
+    set_sysvar_integer("LUPREC", 0);
+  }
+  std::string saved_dims() {
+    const std::string path = dir_ + "saved.dxf";
+    host::save_drawing(h().drawing(), path);
+    return python("read_dims.py", "'" + path + "'");
+  }
+  std::string saved_marks() {
+    const std::string path = dir_ + "saved.dxf";
+    host::save_drawing(h().drawing(), path);
+    return python("read_marks.py", "'" + path + "'");
+  }
+  // The marks a holes line at `y` makes on the fixture's studs (41 wide, centre lines at x + 20.5)
+  // and its brace (40 wide, centre line from (720, 300) to (1120, 2000)): half a mark is 0.75 of
+  // the member's width, in the drawing's units `u` per millimetre.
+  static std::string expected_marks(double y_mm, double u, const std::string& height) {
+    std::vector<std::pair<double, double>> at;  // centre x, half-length, millimetres
+    for (double x : {0, 600, 602, 1200, 1800, 2959}) at.emplace_back(x + 20.5, 30.75);
+    at.emplace_back(720 + 400 * (y_mm - 300) / 1700, 30);
+    std::sort(at.begin(), at.end());
+    std::string out = "errors 0\n";
+    auto f = [](double v) {
+      char buf[32];
+      return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3).ptr);
+    };
+    for (auto [x, half] : at)
+      out +=
+          f((x + half) * u) + " " + f(y_mm * u) + " " + f((x - half) * u) + " " + f(y_mm * u) + " 61 " + height + "\n";
+    return out;
+  }
+  ent member(const std::string& kind) {
+    for (const ent& e : all("TRACE"))
+      if (get_record_field(e.record("detail material"), 0) == kind) return e;
+    ADD_FAILURE() << "no " << kind;
+    return {};
+  }
+  std::string dir_;
+};
+
+// Worked from the fixture: panel 0..3000 on a base line at 0, text height 50, middle at 1500.
+// Top: 0, the jamb stud and 3000, 3 heights above the top plate's underside 2359. Bottom: the
+// studs at 0, 600, 602 (within 2.0 of 600: dropped), 1200, 1800 and 2959, 5 heights below the
+// base. Left: the noggin at 1200 and the top plate 2359; right: the top plate alone. The old
+// "5--" is replaced; the note without the marker stays.
+TEST_F(DetailEdit, DimensionsMeasureThePanelAndReplaceTheirOldTexts) {
+  open_panel();
+  zf_add_dims dims;
+  dims.run();
+  const std::string expected =
+      "errors 0\n"
+      "--0 0.0 2509.0 90 0\n"
+      "--1200 1200.0 2509.0 90 0\n"
+      "--2359 3150.0 2359.0 0 0\n"
+      "--3000 3000.0 2509.0 90 0\n"
+      "0-- 0.0 -250.0 90 2\n"
+      "1200-- -150.0 1200.0 0 2\n"
+      "1200-- 1200.0 -250.0 90 2\n"
+      "1800-- 1800.0 -250.0 90 2\n"
+      "2359-- -150.0 2359.0 0 2\n"
+      "2959-- 2959.0 -250.0 90 2\n"
+      "600-- 600.0 -250.0 90 2\n"
+      "note 100.0 -300.0 0 0\n";
+  EXPECT_EQ(saved_dims(), expected);
+  zf_add_dims again;
+  again.run();
+  EXPECT_EQ(saved_dims(), expected) << "a second run does not pile up";
+}
+
+TEST_F(DetailEdit, PanelIsFoundOnlyUnderTheViewCentreOfAViewWithTextHeight) {
+  open_panel();
+  panel_view view;
+  ASSERT_EQ(find_panel_view(view), RTNORM);
+  EXPECT_EQ(view.number, 1);
+  EXPECT_EQ(view.text_height, 50);
+  // A centre outside every numbered view: no panel, no texts, nothing erased.
+  sds_command(RTSTR, "zoom", RTSTR, "c", RTSTR, "20000,0", RTREAL, 10.0, 0);
+  EXPECT_EQ(find_panel_view(view), RTCAN);
+  zf_add_dims dims;
+  dims.run();
+  EXPECT_NE(said().find("\nSorry...Insufficient Information...\n"), std::string::npos);
+  EXPECT_NE(saved_dims().find("5-- 100.0 -200.0"), std::string::npos);
+}
+
+// Mirroring exchanges the corners of each end; a second run restores them; the dimensions follow.
+TEST_F(DetailEdit, MirrorStudsTwiceRestoresTheCornerOrderAndRedrawsDimensions) {
+  open_panel();
+  const ent stud = member("JSTUD");
+  const auto first = stud.points();
+  script(pick(stud) + "\n");
+  zf_ulit::run_ms();
+  const auto mirrored = stud.points();
+  ASSERT_EQ(mirrored.size(), 4u);
+  EXPECT_EQ(mirrored[0], first[1]);
+  EXPECT_EQ(mirrored[1], first[0]);
+  EXPECT_EQ(mirrored[2], first[3]);
+  EXPECT_EQ(mirrored[3], first[2]);
+  EXPECT_NE(said().find("\nSelect Stud to Mirror...\n"), std::string::npos);
+  EXPECT_NE(saved_dims().find("--3000 3000.0 2509.0"), std::string::npos);
+  script(pick(stud) + "\n");
+  zf_ulit::run_ms();
+  EXPECT_EQ(stud.points(), first);
+}
+
+TEST_F(DetailEdit, CancelledStudMirrorStillRedrawsDimensions) {
+  open_panel();
+  script("<esc>\n");
+  zf_ulit::run_ms();
+  EXPECT_EQ(saved_dims().find("5--"), std::string::npos);
+  EXPECT_NE(saved_dims().find("0-- 0.0 -250.0"), std::string::npos);
+}
+
+// The brace's centre (920, 1150): nearest stud centre lines 622.5 (the stud at 602) and 1220.5
+// (the jamb stud), so it mirrors about x = 921.5.
+TEST_F(DetailEdit, BraceMirrorsWithinItsBay) {
+  open_panel();
+  script(pick(member("BRACE")) + "\n");
+  zf_ulit::run_mb();
+  const ent brace = member("BRACE");
+  std::vector<double> xs;
+  for (auto [x, y] : brace.points()) xs.push_back(x);
+  std::sort(xs.begin(), xs.end());
+  EXPECT_EQ(xs, (std::vector<double>{703, 743, 1103, 1143}));
+  EXPECT_EQ(all("TRACE").size(), 10u) << "the picked brace is replaced";
+}
+
+// With no stud within 600 on one side the bay is unknown: the brace stays where it is.
+TEST_F(DetailEdit, BraceWithoutAStudOnOneSideIsLeftAlone) {
+  open_panel();
+  const ent brace = trace({2050, 300, 2090, 300, 2250, 2000, 2290, 2000}, {{"detail material", "BRACE 0 EOL"}});
+  const auto before = brace.points();
+  script(pick(brace) + "\n");
+  zf_ulit::run_mb();
+  EXPECT_EQ(brace.points(), before);
+  EXPECT_EQ(all("TRACE").size(), 11u);
+  EXPECT_NE(said().find("No Stud Found"), std::string::npos);
+}
+
+// A head is lifted by 40 mm with the stud ends above it and copied back to its place; a sill is
+// lowered by 32 mm. In an inch drawing the same millimetres are 40/25.4 and 32/25.4 inches.
+TEST_F(DetailEdit, HeadsAndSillsAreDoubledByMillimetresInEveryDrawing) {
+  struct Case {
+    bool head;
+    int lunits;
+    double shift;  // drawing units
+  } cases[] = {{true, 2, 40}, {false, 2, -32}, {true, 4, 40 / 25.4}, {false, 4, -32 / 25.4}};
+  for (const Case& c : cases) {
+    host::Host::reset();
+    set_sysvar_integer("LUNITS", c.lunits);
+    // A member 41 mm deep with a stud standing 4 mm off its corner 1-3 side, in drawing units.
+    const double y = 100, d = c.head ? 1 : -1, mm = c.lunits == 2 ? 1 : 1 / 25.4, deep = 41 * mm;
+    const ent member = trace({0, y, 0, y + d * deep, 40, y, 40, y + d * deep}, {{"detail material", "HEAD 0 EOL"}});
+    const double foot = y + d * (deep + 4 * mm), top = y + d * 300;
+    const ent stud = trace({10, foot, 14, foot, 10, top, 14, top}, {{"detail material", "CSTUD 0 EOL"}});
+    script(pick(member) + "\n");
+    if (c.head)
+      zf_ulit::run_s40();
+    else
+      zf_ulit::run_s32();
+    std::vector<double> lows;
+    for (const ent& e : all("TRACE"))
+      if (e.handle() != stud.handle()) lows.push_back(std::min(e.points()[0].second, e.points()[1].second));
+    std::sort(lows.begin(), lows.end());
+    const double low = c.head ? y : y - deep;
+    std::vector<double> expected = {low, low + c.shift};
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(lows.size(), 2u) << c.lunits;
+    EXPECT_NEAR(lows[0], expected[0], 1e-6) << c.head << " " << c.lunits;
+    EXPECT_NEAR(lows[1], expected[1], 1e-6) << c.head << " " << c.lunits;
+    EXPECT_NEAR(stud.points()[0].second, foot + c.shift, 1e-6) << "the stud end in the window follows";
+  }
+}
+
+// The default height puts a picked horizontal line 900 above the bottom plate's underside; every
+// member whose centre line it crosses gets a mark 1.5 times its width across it.
+TEST_F(DetailEdit, ServiceHolesMarkEveryCrossedMemberAtTheHoleHeight) {
+  open_panel();
+  script("-100,500\n3100,500\n");
+  zf_add_service().add_service_holes();
+  EXPECT_NE(said().find("\nEnter New Height or Select Starting Point for Service Holes...< 900 >..."),
+            std::string::npos);
+  EXPECT_EQ(saved_marks(), expected_marks(900, 1, "900"));
+  int ortho = -1;
+  get_sysvar_integer("ORTHOMODE", ortho);
+  EXPECT_EQ(ortho, 0);
+}
+
+TEST_F(DetailEdit, TypedServiceHeightIsStoredAndUsed) {
+  open_panel();
+  script("300\n-100,10\n3100,10\n");
+  zf_add_service().add_service_holes();
+  EXPECT_NE(said().find("\nSelect Starting Point for Service Holes...< 300 >..."), std::string::npos);
+  std::string stored;
+  read_setting("Zeltwall", "detail service", stored);
+  EXPECT_EQ(stored, "300");
+  EXPECT_EQ(saved_marks(), expected_marks(300, 1, "300"));
+}
+
+// In an inch drawing the marks keep the members' proportions: the corners are in inches already.
+TEST_F(DetailEdit, ServiceMarksInAnInchDrawingAreAsLongAsInAMillimetreOne) {
+  open_panel("inch");
+  script("-4,10\n122,10\n");
+  zf_add_service().add_service_holes();
+  EXPECT_EQ(saved_marks(), expected_marks(900, 1 / 25.4, "900"));
+}
+
+// A sloped line stays where it was picked and marks only what its own length crosses.
+TEST_F(DetailEdit, SlopedServiceLineIsUsedAsPicked) {
+  open_panel();
+  script("500,1000\n1000,1500\n");
+  zf_add_service().add_service_holes();
+  const std::string marks = saved_marks();
+  EXPECT_NE(marks.find("651.250 1120.500 589.750 1120.500 61 900"), std::string::npos) << marks;  // stud 600
+  EXPECT_NE(marks.find("653.250 1122.500 591.750 1122.500 61 900"), std::string::npos) << marks;  // stud 602
+  EXPECT_NE(marks.find("720.500 1251.250 720.500 1189.750 61 900"), std::string::npos) << marks;  // noggin
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), '\n'), 4) << marks;  // the brace is crossed past the end
+}
+
+TEST_F(DetailEdit, ServiceHolesNeedAPanelUnderTheViewCentre) {
+  open_panel();
+  sds_command(RTSTR, "zoom", RTSTR, "c", RTSTR, "20000,0", RTREAL, 10.0, 0);
+  script("-100,500\n3100,500\n");
+  zf_add_service().add_service_holes();
+  EXPECT_EQ(saved_marks(), "errors 0\n");
+}
+
+}  // namespace
