@@ -12,6 +12,7 @@
 #include "framing/layout/find_panel_view.h"
 #include "framing/layout/zf_add_dims.h"
 #include "framing/layout/zf_add_service.h"
+#include "framing/layout/zf_add_stud.h"
 #include "framing/layout/zf_ulit.h"
 #include "host/DrawingIo.h"
 #include "testing/RunCommand.h"
@@ -259,6 +260,92 @@ TEST_F(DetailEdit, ServiceHolesNeedAPanelUnderTheViewCentre) {
   script("-100,500\n3100,500\n");
   zf_add_service().add_service_holes();
   EXPECT_EQ(saved_marks(), "errors 0\n");
+}
+
+class StudAdding : public DetailEdit {
+ protected:
+  // A stud 41 wide of a 76 x 41 x 9 section standing on the bottom plate at x 2000: corners 1 and
+  // 2 at its foot, 3 and 4 at its head.
+  ent add_stud() {
+    return trace({2000, 41, 2041, 41, 2000, 2359, 2041, 2359},
+                 {{"detail material", "CSTUD 1 2 3 4 5 6 7 8 9 10 \"76 41 9\" EOL"}});
+  }
+  // A selection set of the entities, freed by the caller.
+  static void set_of(std::initializer_list<ent> members, sds_name ss) {
+    ss[0] = ss[1] = 0;
+    for (const ent& e : members) sds_ssadd(e.name, ss[0] || ss[1] ? ss : nullptr, ss);
+  }
+  std::string saved_sections() {
+    const std::string path = dir_ + "saved.dxf";
+    host::save_drawing(h().drawing(), path);
+    return python("read_sections.py", "'" + path + "'");
+  }
+  std::size_t traces() { return all("TRACE").size(); }
+};
+
+// The copy lies on the stud's corner 1-3 side with its ends exchanged; the mark 2 text heights
+// (100) under the base line has its web on the shared face x 2000 and opens away, to the left:
+// flange 41, depth 76, lips 9.
+TEST_F(StudAdding, StudAddedBesideGetsAMarkOpeningAwayFromTheFirst) {
+  open_panel();
+  const ent stud = add_stud(), plate = member("B_PLATE");
+  const std::size_t before = traces();
+  sds_name ss;
+  set_of({stud, plate}, ss);
+  zf_add_stud().add_studs_beside(ss);
+  sds_ssfree(ss);
+  ASSERT_EQ(traces(), before + 1) << "the plate is passed over";
+  const ent copy = all("TRACE").back();
+  EXPECT_EQ(corners(drawn("TRACE").back()), "(2000,2359)(1959,2359)(2000,41)(1959,41)");
+  EXPECT_EQ(copy.record("detail material"), stud.record("detail material"));
+  EXPECT_EQ(saved_sections(), "errors 0\n(1959,-109)(1959,-100)(2000,-100)(2000,-176)(1959,-176)(1959,-167) open\n");
+}
+
+// The boxed copy covers the stud with its corners reversed; its mark's web is on the far face.
+TEST_F(StudAdding, BoxedStudFacesTheOtherWay) {
+  open_panel();
+  const ent stud = add_stud();
+  sds_name ss;
+  set_of({stud}, ss);
+  zf_add_stud().box_studs(ss);
+  sds_ssfree(ss);
+  EXPECT_EQ(corners(drawn("TRACE").back()), "(2041,2359)(2000,2359)(2041,41)(2000,41)");
+  EXPECT_EQ(saved_sections(), "errors 0\n(2000,-109)(2000,-100)(2041,-100)(2041,-176)(2000,-176)(2000,-167) open\n");
+}
+
+TEST_F(StudAdding, BoxingNeedsThePanelToAllowIt) {
+  open_panel();
+  for (const ent& e : all("TEXT"))
+    if (has_xdata(e.name, "detail bdata"))
+      set_xdata_text(e.name, "detail bdata", "BUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 0 EOL");
+  const ent stud = add_stud();
+  const std::size_t before = traces();
+  sds_name ss;
+  set_of({stud}, ss);
+  zf_add_stud().box_studs(ss);
+  sds_ssfree(ss);
+  EXPECT_EQ(traces(), before);
+  EXPECT_NE(said().find("\nSorry...Boxed Studs Not Allowed...\n"), std::string::npos);
+}
+
+// Without a panel under the view centre nothing is added; without a bottom plate the stud is
+// added but no mark is drawn far above the panel.
+TEST_F(StudAdding, NoPanelAddsNothingAndNoBottomPlateDrawsNoMark) {
+  open_panel();
+  const ent stud = add_stud();
+  sds_command(RTSTR, "zoom", RTSTR, "c", RTSTR, "20000,0", RTREAL, 10.0, 0);
+  const std::size_t before = traces();
+  sds_name ss;
+  set_of({stud}, ss);
+  zf_add_stud().add_studs_beside(ss);
+  EXPECT_EQ(traces(), before);
+  EXPECT_NE(said().find("\nSorry...Insufficient Information...\n"), std::string::npos);
+  sds_command(RTSTR, "zoom", RTSTR, "c", RTSTR, "1500,1200", RTREAL, 6000.0, 0);
+  sds_entdel(member("B_PLATE").name);
+  zf_add_stud().add_studs_beside(ss);
+  sds_ssfree(ss);
+  EXPECT_EQ(traces(), before);  // one added, the plate gone
+  EXPECT_EQ(saved_sections(), "errors 0\n");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ out = sys.argv[1]
 f = 1 / 25.4 if len(sys.argv) > 2 and sys.argv[2] == "inch" else 1.0
 doc = ezdxf.new("R2000")
 doc.header["$LUNITS"] = 4 if f != 1.0 else 2
-for app in ("detail text", "detail material", "detail label", "detail tdata", "detail service"):
+for app in ("detail text", "detail material", "detail label", "detail tdata", "detail bdata", "detail service"):
     doc.appids.add(app)
 msp = doc.modelspace()
 
@@ -40,6 +40,7 @@ member("BRACE", (700, 300), (740, 300), (1100, 2000), (1140, 2000))
 label = msp.add_text("W1", dxfattribs={"layer": "panel_label", "height": 50 * f, "insert": (0, -400 * f)})
 label.set_xdata("detail label", [(1070, 1)])
 label.set_xdata("detail tdata", [(1000, "TestSystem X EOL")])
+label.set_xdata("detail bdata", [(1000, "BUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 1 EOL")])  # boxed studs allowed
 msp.add_text("5--", dxfattribs={"layer": "panel_dims", "insert": (100 * f, -200 * f), "height": 50 * f})
 msp.add_text("note", dxfattribs={"layer": "panel_dims", "insert": (100 * f, -300 * f), "height": 50 * f})
 
