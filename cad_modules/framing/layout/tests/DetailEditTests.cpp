@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "framing/layout/find_panel_view.h"
+#include "framing/layout/zf_add_bath.h"
 #include "framing/layout/zf_add_dims.h"
 #include "framing/layout/zf_add_service.h"
 #include "framing/layout/zf_add_stud.h"
@@ -346,6 +347,80 @@ TEST_F(StudAdding, NoPanelAddsNothingAndNoBottomPlateDrawsNoMark) {
   sds_ssfree(ss);
   EXPECT_EQ(traces(), before);  // one added, the plate gone
   EXPECT_EQ(saved_sections(), "errors 0\n");
+}
+
+class BathRail : public DetailEdit {
+ protected:
+  // The panel's material text with its bath rail material key as field 11, split as the panel
+  // build splits it: the first 200 characters and the rest. The wall system holds the BATH record
+  // of depth 41, inset 0 and colour C for that key.
+  void label_material(const std::string& key, std::size_t cut = 200) {
+    const std::string material = std::string(174, 'W') + " 1 2 3 4 5 6 7 8 9 10 " + key + " EOL";
+    for (const ent& e : all("TEXT"))
+      if (has_xdata(e.name, "detail label")) {
+        set_xdata_text(e.name, "detail mdata", material.substr(0, cut));
+        if (material.size() > cut) set_xdata_text(e.name, "detail mdata b", material.substr(cut));
+      }
+    write_file("TestSystem", "LINTEL 1 2 EOL\r\nBATH X 41 0 a b C c d BATHRAIL41 EOL\r\n");
+  }
+  std::vector<ent> rails() {
+    std::vector<ent> out;
+    for (const ent& e : all("TRACE"))
+      if (e.text(8) == zf_add_bath::kLayer) out.push_back(e);
+    return out;
+  }
+};
+
+// Studs at 1800 and 2959 (41 wide), bottom plate underside at 0: the rail runs from face 1800 to
+// face 3000 between 500 and 541; it sits right of the middle, so the height goes right of the
+// panel (3000 + 3 x 50). Either pick order gives the same rail. The key starts at character 196,
+// so the build's split cuts it: joined as split it is still found.
+TEST_F(BathRail, RailRunsBetweenOuterFacesAtTheBathHeight) {
+  for (const char* picks : {"1820,1000\n2980,1000\n", "2980,1000\n1820,1000\n"}) {
+    open_panel();
+    label_material("BATHRAIL41");
+    script(picks);
+    zf_add_bath().add_bath_rail();
+    const std::vector<ent> made = rails();
+    ASSERT_EQ(made.size(), 1u) << said();
+    // Groups 10, 12, 11, 13 in list order: lower left, lower right, upper left, upper right.
+    EXPECT_EQ(made[0].points(),
+              (std::vector<std::pair<double, double>>{{1800, 500}, {3000, 500}, {1800, 541}, {3000, 541}}));
+    EXPECT_EQ(made[0].record("detail material"), "BATH X 41 0 a b C c d BATHRAIL41 EOL");
+    EXPECT_EQ(made[0].record("detail side"), "N");
+    EXPECT_EQ(made[0].integer(62), 140);
+    EXPECT_NE(said().find("\nEnter New Bath Height or Select Left Hand Stud...< 500 >..."), std::string::npos);
+    const std::string texts = saved_dims();
+    EXPECT_NE(texts.find("--500 3150.0 500.0 0 0"), std::string::npos) << texts;
+  }
+}
+
+TEST_F(BathRail, FarSideIsTypedStoredAndNoted) {
+  open_panel();
+  label_material("BATHRAIL41");
+  script("1820,1000\nF\n2980,1000\n");
+  zf_add_bath().add_bath_rail();
+  EXPECT_NE(said().find("\nSelect Right Side...< F >..."), std::string::npos);
+  std::string side;
+  read_setting("Zeltwall", "bath_side", side);
+  EXPECT_EQ(side, "F");
+  ASSERT_EQ(rails().size(), 1u);
+  EXPECT_EQ(rails()[0].record("detail side"), "F");
+  bool noted = false;
+  for (const ent& e : all("TEXT")) noted |= e.text(1) == "Far Side" && e.text(8) == "panel_notes";
+  EXPECT_TRUE(noted);
+}
+
+TEST_F(BathRail, MissingMaterialOrRecordDrawsNothing) {
+  const char* keys[] = {"Auto", "OTHERRAIL99"};  // too short to be a material; no BATH record for it
+  for (const char* key : keys) {
+    open_panel();
+    label_material(key);
+    script("1820,1000\n2980,1000\n");
+    zf_add_bath().add_bath_rail();
+    EXPECT_TRUE(rails().empty()) << key;
+    EXPECT_NE(said().find("\nSorry...Insufficient Information...\n"), std::string::npos) << key;
+  }
 }
 
 }  // namespace
