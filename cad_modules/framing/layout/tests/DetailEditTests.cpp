@@ -9,12 +9,16 @@
 #include "LayoutTestSupport.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "framing/helpers/tests/HelperTestSupport.h"
 #include "framing/layout/find_panel_view.h"
 #include "framing/layout/zf_add_bath.h"
 #include "framing/layout/zf_add_dims.h"
+#include "framing/layout/zf_add_lintel.h"
 #include "framing/layout/zf_add_service.h"
 #include "framing/layout/zf_add_stud.h"
 #include "framing/layout/zf_ulit.h"
+#include "gui/Headless.h"
+#include "gui/qt/QtBackend.h"
 #include "host/DrawingIo.h"
 #include "testing/RunCommand.h"
 
@@ -421,6 +425,118 @@ TEST_F(BathRail, MissingMaterialOrRecordDrawsNothing) {
     EXPECT_TRUE(rails().empty()) << key;
     EXPECT_NE(said().find("\nSorry...Insufficient Information...\n"), std::string::npos) << key;
   }
+}
+
+class Lintel : public DetailEdit {
+ protected:
+  void SetUp() override {
+    DetailEdit::SetUp();
+    write_file("TestSystem",
+               "LINTEL 35 150 3 0 XXX 2 \"L150\" X 2.765 NO \"150 35 00 2 1.50\"\r\n"
+               "LINTEL 35 250 3 0 XXX 4 \"L250\" X 2.765 NO \"250 35 00 2 1.50\"\r\n");
+  }
+  void open_job() {
+    open_panel();
+    set_layer_zero_text("panel trace", "TestSystem Generic 75 75 7500 0 1 1 1 1 1 10 None 100 100 EOL");
+  }
+  std::vector<ent> lintels() {
+    std::vector<ent> out;
+    for (const ent& e : all("TRACE"))
+      if (e.text(8) == zf_add_lintel::kLayer && e.record("detail material").rfind("LINTEL", 0) == 0) out.push_back(e);
+    return out;
+  }
+  std::string note() {
+    for (const ent& e : all("TEXT"))
+      if (e.text(8) == "panel_notes") return e.text(1);
+    return "";
+  }
+  gui::THeadlessDriver driver_;
+};
+
+// The default lintel between the studs at 1800 and 2959: faces 1800 and 3000 inset 3, its top on
+// the top plate's underside 2359 raised by the section's 1.5 ("LN"), 200 deep.
+TEST_F(Lintel, DefaultLintelHangsUnderTheTopPlateBetweenTheStudFaces) {
+  open_job();
+  script("1820,2000\n2980,2000\n<esc>\n");
+  zf_add_lintel().run();
+  const std::vector<ent> made = lintels();
+  ASSERT_EQ(made.size(), 1u) << said();
+  // Groups 10, 12, 11, 13 in list order.
+  EXPECT_EQ(made[0].points(),
+            (std::vector<std::pair<double, double>>{{1803, 2360.5}, {2997, 2360.5}, {1803, 2160.5}, {2997, 2160.5}}));
+  EXPECT_EQ(made[0].record("detail material"), zf_add_lintel::default_record());
+  EXPECT_EQ(made[0].integer(62), 3);
+  EXPECT_EQ(note(), "1 x Default Lintel");
+  const std::string s = said();
+  EXPECT_NE(s.find("\nReturn for Setup or Select Left Hand Stud for Lintel...< Default Lintel >..."),
+            std::string::npos);
+  EXPECT_NE(s.find("\nSelect Left Hand Stud for Lintel...< Default Lintel >..."), std::string::npos) << "second pick";
+}
+
+// Return opens the dialog: the chosen type and configuration are stored and drawn; "Double"
+// gives two identical members and the note "2 x ". Picking the right stud first changes nothing.
+TEST_F(Lintel, SetupChoosesTheLintelAndDoubleDrawsTwo) {
+  open_job();
+  driver_.OnModal("zf_add_lintel", [](gui::TFormDriver& u) {
+    EXPECT_FALSE(u["1"].Enabled());
+    u.Choose("1050", "L250");
+    u.Choose("1051", "Double");
+    u.Click(1);
+  });
+  script("\n2980,2000\n1820,2000\n<esc>\n");
+  zf_add_lintel().run();
+  EXPECT_EQ(driver_.Report(), "");
+  std::string stored;
+  read_setting("Zeltwall", zf_add_lintel::kSetting, stored);
+  EXPECT_EQ(stored, "LINTEL 35 250 3 0 XXX 4 \"L250\" X 2.765 NO \"250 35 00 2 1.50\" Double");
+  const std::vector<ent> made = lintels();
+  ASSERT_EQ(made.size(), 2u) << said();
+  EXPECT_EQ(made[0].points(), made[1].points());
+  EXPECT_EQ(made[0].points()[2], (std::pair<double, double>{1803, 2109}));  // no raise, 250 deep
+  EXPECT_EQ(note(), "2 x L250");
+}
+
+TEST_F(Lintel, CancelledSetupKeepsTheRecordAndAPickWithoutStudEndsTheRun) {
+  open_job();
+  driver_.OnModal("zf_add_lintel", [](gui::TFormDriver& u) { u.Click(2); });
+  script("\n1500,1000\n2980,2000\n");  // no stud within 10 of the first pick
+  zf_add_lintel().run();
+  EXPECT_EQ(driver_.Report(), "");
+  std::string stored;
+  EXPECT_EQ(read_setting("Zeltwall", zf_add_lintel::kSetting, stored), 0);
+  EXPECT_TRUE(lintels().empty());
+}
+
+// The dialog as a person sees it: every control inside the window, none overlapping another
+// within its parent, every caption fitting.
+TEST_F(Lintel, RenderedDialog) {
+  open_job();
+  gui::qt::Initialise();
+  auto d = gui::CreateForm<zf_add_lintel>();
+  d->panel_options = "TestSystem";
+  d->lintel = zf_add_lintel::default_record();
+  d->OnInitDialog();
+  EXPECT_EQ(d->control(zf_add_lintel::kMaterial).Items().size(), 2u);
+  ASSERT_TRUE(gui::qt::SaveFormImage(*d, std::string(MV_BINARY_DIR) + "/zeltseries_zf_add_lintel.png"));
+  gui::ITextMeasurer& m = gui::InstalledFontMeasurer();
+  std::function<void(const gui::TControl&, int, int)> check = [&](const gui::TControl& parent, int w, int h) {
+    const gui::TRect window{0, 0, w, h};
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+      const gui::TControl& c = parent.Child(i);
+      const gui::TRect r = c.BoundsRect();
+      EXPECT_EQ(r.Intersect(window), r) << c.Name();
+      for (std::size_t j = 0; j < parent.ChildCount(); ++j)
+        if (j != i) {
+          EXPECT_TRUE(r.Intersect(parent.Child(j).BoundsRect()).IsEmpty()) << c.Name();
+        }
+      const int margin = c.Kind() == gui::TControlKind::Label ? 0 : 8;
+      if (!c.Caption().empty()) {
+        EXPECT_LE(m.Extent(c.Font(), c.Caption()).cx + margin, r.Width()) << c.Caption();
+      }
+      check(c, r.Width(), r.Height());
+    }
+  };
+  check(*d, d->ClientWidth(), d->ClientHeight());
 }
 
 }  // namespace
