@@ -457,8 +457,9 @@ class Lintel : public DetailEdit {
 // the top plate's underside 2359 raised by the section's 1.5 ("LN"), 200 deep.
 TEST_F(Lintel, DefaultLintelHangsUnderTheTopPlateBetweenTheStudFaces) {
   open_job();
-  script("1820,2000\n2980,2000\n<esc>\n");
+  script("1820,2000\n2980,2000\n\n");  // Return after a lintel ends the run: no setup then
   zf_add_lintel().run();
+  EXPECT_EQ(driver_.Report(), "");
   const std::vector<ent> made = lintels();
   ASSERT_EQ(made.size(), 1u) << said();
   // Groups 10, 12, 11, 13 in list order.
@@ -494,6 +495,35 @@ TEST_F(Lintel, SetupChoosesTheLintelAndDoubleDrawsTwo) {
   EXPECT_EQ(made[0].points(), made[1].points());
   EXPECT_EQ(made[0].points()[2], (std::pair<double, double>{1803, 2109}));  // no raise, 250 deep
   EXPECT_EQ(note(), "2 x L250");
+}
+
+// Under a top plate sloping 1 in 10 the depth is applied vertically: measured square to the
+// lintel it is still 200.
+TEST_F(Lintel, DepthOnASlopingTopPlateStaysSquareToTheLintel) {
+  open_job();
+  write_setting("Zeltwall", zf_add_lintel::kSetting,
+                "LINTEL 35 200 3 0 XXX 2 \"LS\" X 2.765 NO \"200 35 00 2 1.50\" Single");
+  sds_entdel(member("T_PLATE").name);
+  trace({0, 2359, 0, 2400, 3000, 2659, 3000, 2700}, {{"detail material", "T_PLATE 0 EOL"}});
+  // Studs reaching the plate's underside: tops at 2459 (x 1000) and 2559 (x 2000).
+  trace({1000, 41, 1041, 41, 1000, 2459, 1041, 2459}, {{"detail material", "CSTUD 0 EOL"}});
+  trace({2000, 41, 2041, 41, 2000, 2559, 2041, 2559}, {{"detail material", "CSTUD 0 EOL"}});
+  script("1020,2000\n2020,2000\n\n");
+  zf_add_lintel().run();
+  const std::vector<ent> made = lintels();
+  ASSERT_EQ(made.size(), 1u) << said();
+  const auto p = made[0].points();  // groups 10, 12, 11, 13: top left, top right, bottom left, bottom right
+  EXPECT_NEAR(p[0].first, 1003, 1e-6);
+  EXPECT_NEAR(p[0].second, 2459, 1e-6);  // the plate's underside over the left stud's face
+  EXPECT_NEAR(p[1].first, 2038, 1e-6);
+  EXPECT_NEAR(p[1].second, 2563.1, 1e-6);  // over the right stud's face at 2041
+  // Distance from the bottom left corner to the line along the plate (1 in 10) through the top
+  // left corner, by the cross product.
+  const double dx = 10, dy = 1;
+  const double square =
+      std::abs(dx * (p[2].second - p[0].second) - dy * (p[2].first - p[0].first)) / std::hypot(dx, dy);
+  EXPECT_NEAR(square, 200, 1e-6);
+  EXPECT_NEAR(p[2].first, 1003, 1e-6);
 }
 
 TEST_F(Lintel, CancelledSetupKeepsTheRecordAndAPickWithoutStudEndsTheRun) {
