@@ -18,10 +18,6 @@ void not_built_yet() {
 
 ZF_PENDING(zf_to_morvanta, run_to_morvanta)
 ZF_PENDING(zf_transfer, run_qft)
-ZF_PENDING(zf_ulit, run_s40)
-ZF_PENDING(zf_ulit, run_s32)
-ZF_PENDING(zf_ulit, run_mb)
-ZF_PENDING(zf_ulit, run_ms)
 ZF_PENDING(wall_cnc, run_pcnc)
 ZF_PENDING(zf_xmlin, run_xmlin)
 ZF_PENDING(zf_panel_build, run_ppd)

@@ -11,12 +11,6 @@ struct zf_to_morvanta {
 struct zf_transfer {
   static void run_qft();
 };
-struct zf_ulit {
-  static void run_s40();
-  static void run_s32();
-  static void run_mb();
-  static void run_ms();
-};
 struct wall_cnc {
   static void run_pcnc();
 };

@@ -249,6 +249,11 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     built.insert(c);
     answers[c] = "<esc>\n";
   }
+  // The detailed-panel member commands: each first asks for a selection.
+  for (const char* c : {"s40", "s32", "mb", "ms"}) {
+    built.insert(c);
+    answers[c] = "<esc>\n";
+  }
   // The opening commands: each first asks for a size, a code, a point or a selection.
   for (const char* c :
        {"ebr", "ibr", "pdd", "pd",  "ed",  "edc", "cs",  "csd", "fs",  "fsd", "eda", "edb", "edd", "ar",
@@ -291,20 +296,22 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
       "ORTHOMODE 0\n";
   // The dimension commands snap to ends and intersections while asking for a place, tracing while
   // asking for the wall, trimming to the nearest point, and marks while placing them.
-  const std::map<std::string, std::string> snaps = {{"dhh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
-                                                    {"dvv", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
-                                                    {"tf", "setvar OSMODE 33\n"},
-                                                    {"ptf", "setvar OSMODE 33\n"},
-                                                    {"px", "setvar OSMODE 512\n"},
-                                                    {"ref", "setvar OSMODE 33\nsetvar OSMODE 0\nsetvar OSMODE 37\n"},
-                                                    {"pdp", post_snaps},
-                                                    {"dp", post_snaps},
-                                                    {"pbi", "setvar OSMODE 33\nsetvar OSMODE 37\n"},
-                                                    {"bi", "setvar OSMODE 33\nsetvar OSMODE 37\n"},
-                                                    {"pdc", "setvar OSMODE 33\n"},
-                                                    {"ar", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
-                                                    {"nr", "setvar OSMODE 33\n"},
-                                                    {"pnr", "setvar OSMODE 33\n"}};
+  std::map<std::string, std::string> snaps = {{"dhh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                              {"dvv", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                              {"tf", "setvar OSMODE 33\n"},
+                                              {"ptf", "setvar OSMODE 33\n"},
+                                              {"px", "setvar OSMODE 512\n"},
+                                              {"ref", "setvar OSMODE 33\nsetvar OSMODE 0\nsetvar OSMODE 37\n"},
+                                              {"pdp", post_snaps},
+                                              {"dp", post_snaps},
+                                              {"pbi", "setvar OSMODE 33\nsetvar OSMODE 37\n"},
+                                              {"bi", "setvar OSMODE 33\nsetvar OSMODE 37\n"},
+                                              {"pdc", "setvar OSMODE 33\n"},
+                                              {"ar", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                              {"nr", "setvar OSMODE 33\n"},
+                                              {"pnr", "setvar OSMODE 33\n"}};
+  // The detailed-panel member commands copy in multiple mode and run the host's commands unsnapped.
+  for (const char* c : {"s40", "s32", "mb", "ms"}) snaps[c] = "setvar COPYMODE 1\nsetvar OSMODE 0\n";
   for (const char* c : kCommands) {
     auto snap = snaps.find(c);
     std::string own = snap == snaps.end() ? "" : snap->second;
@@ -953,3 +960,24 @@ TEST_F(Zeltseries, TrialLippedChannelPrintsItsRecordsAndDrawsItsEffectiveOutline
   std::getline(drawn, line);
   EXPECT_EQ(line, "extents 0 0 34 74");
 }
+
+namespace {
+
+// c:ms in cadhost on a detailed panel: with the selection escaped it still rewrites the panel's
+// dimension texts, which ezdxf finds in the saved drawing.
+TEST_F(Zeltseries, MirrorStudsRedrawsThePanelDimensions) {
+  const std::string layout_data = MV_TEST_DATA_DIR "/../../layout/tests/data/";
+  const std::string in = dir() + "/ms-panel.dxf";
+  ASSERT_EQ(
+      testing_support::CommandOutput("/usr/bin/python3 " + layout_data + "make_detail_panel.py '" + in + "' 2>&1"), "");
+  HostRun r = cadhost("ms", "setvar\nluprec\n0\nms\n<esc>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string dims =
+      testing_support::CommandOutput("/usr/bin/python3 " + layout_data + "read_dims.py '" + r.saved + "' 2>&1");
+  EXPECT_NE(dims.find("errors 0\n"), std::string::npos) << dims;
+  EXPECT_NE(dims.find("--3000 3000.0 2509.0 90 0\n"), std::string::npos) << dims;
+  EXPECT_NE(dims.find("2959-- 2959.0 -250.0 90 2\n"), std::string::npos) << dims;
+  EXPECT_EQ(dims.find("5--"), std::string::npos) << dims;
+}
+
+}  // namespace

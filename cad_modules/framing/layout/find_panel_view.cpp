@@ -1,0 +1,32 @@
+#include "framing/layout/find_panel_view.h"
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/host_sysvars.h"
+
+namespace {
+
+// The number is stored as a real; a text holding it is read too.
+bool view_text_height(const sds_name view, double& height) {
+  if (get_xdata_real(view, height, 1040, "detail text")) return true;
+  return get_xdata_real(view, height, 1000, "detail text") != 0;
+}
+
+}  // namespace
+
+int find_panel_view(panel_view& out) {
+  get_sysvar_point("VIEWCTR", out.centre);
+  for (int n = 1;; ++n) {
+    sds_point ll, ur;
+    sds_name view;
+    if (get_view_record_extents(n, ll, ur, view) != RTNORM) return RTCAN;
+    const sds_real* c = out.centre;
+    if (!(ll[0] < c[0] && c[0] < ur[0] && ll[1] < c[1] && c[1] < ur[1])) continue;
+    double height = 0;
+    if (!view_text_height(view, height)) continue;
+    for (int i = 0; i < 3; ++i) out.lower_left[i] = ll[i], out.upper_right[i] = ur[i];
+    out.text_height = height;
+    out.number = n;
+    return RTNORM;
+  }
+}
