@@ -14,6 +14,12 @@
 #include "framing/panel_detailing/zf_panel_create.h"
 #include "host/sds.h"
 
+// Swaps the end pairs of a panel whose fourth corner lies right of its first edge; 5100 always.
+int correct_panel_orientation(const sds_name ent);
+// The named view ("A" .. "Z", "AA" .. "AZ") whose rectangle holds the view centre, else the last one
+// read; false when the drawing has no view "A" (then no panel is inside).
+bool find_view_rectangle(sds_point lower_left, sds_point upper_right);
+
 class zf_panel_build {
  public:
   zf_panel_build();
@@ -73,6 +79,16 @@ class zf_panel_build {
   void draw_failure_texts();
   void draw_redline_text();
   void restore_sheet_units();
+
+  // The panel list: one line per listed wall, webbed beam and ceiling panel of the selection as
+  // the filter record admits them, ordered by panel number or by the truck stacks, each with its
+  // display text (field 0 the panel name) and whether the panel failed. Walls and beams whose
+  // corners run the wrong way are corrected in the drawing on the way.
+  struct panel_line {
+    std::string key, text;
+    bool failed = false;
+  };
+  std::vector<panel_line> collect_panel_lines(const std::string& filter);
 
   // What the current sheet's members and parts are (the cutting list's input).
   const std::vector<std::pair<long, long>>& sheet_entities() const { return sheet_set_; }
