@@ -55,6 +55,16 @@ void zf_panel_build::restore_working_layers() {
   saved_layers_.clear();
 }
 
+int zf_panel_build::select_panels() {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline,trace,line,insert,circle", -3, 1001,
+                                     "panel *,zt_ty,zeltfloor,zt_eave,vd_ref_*,support_line", 0);
+  const int found = sds_ssget("X", nullptr, nullptr, filter, selection);
+  sds_relrb(filter);
+  selection_length = 0;
+  if (found == RTNORM) sds_sslength(selection, &selection_length);
+  return found;
+}
+
 bool zf_panel_build::start_panel_drawing() {
   const std::string job = build_job_details();
   std::string before;

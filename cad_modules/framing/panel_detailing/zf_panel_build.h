@@ -49,6 +49,10 @@ class zf_panel_build {
   // that begins with digits is no quantity.
   static int line_quantity(const std::string& line);
 
+  // Every candidate of the drawing (panels, floor and roof entities, reference marks, support
+  // lines) into the selection; the host's status.
+  int select_panels();
+
   // Freezes the working layers and locks "w_label" in the current drawing, remembering each
   // layer's flag word; restore_working_layers puts them back.
   void set_working_layers();
