@@ -3,6 +3,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
 #include "common/views/reference_views.h"
 #include "framing/engineering/zf_update_eng.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
@@ -36,6 +37,8 @@ zf_panel_build_dialog::zf_panel_build_dialog(zf_panel_build& build) : zf_dialog(
   on_user(kUnits, notification::clicked, [this] { on_units(); });
   on_user(kCheck, notification::clicked, [this] { on_check(); });
   on_user(kFilters, notification::clicked, [this] { on_filters(); });
+  on_user(kLocate, notification::clicked, [this] { on_locate(); });
+  on_user(kListTabs, notification::selection_changed, [this] { refill_list(); });
   on_user(kList, notification::double_clicked, [this] {
     load_current_line();
     update_navigation_buttons(control(kList).ItemIndex());
@@ -201,6 +204,19 @@ void zf_panel_build_dialog::on_tick() {
 void zf_panel_build_dialog::on_filters() {
   zf_panel_filter::run_filter_dialog(build_.selection);
   filter_record = zf_panel_filter::read_filter_record();
+  refill_list();
+}
+
+// Shows the current panel in the drawing: the dialog steps aside for two seconds.
+void zf_panel_build_dialog::on_locate() {
+  sds_redraw(nullptr, 1);
+  SetWindowState(gui::TWindowState::wsMinimized);
+  mark_entity(build_.panel.panel_entity, 2);
+  gui::Backend().WaitForEvents(2000);
+  SetWindowState(gui::TWindowState::wsMaximized);
+}
+
+void zf_panel_build_dialog::refill_list() {
   fill_panel_list();
   if (control(kList).ItemCount() > 0) {
     select_only(0);

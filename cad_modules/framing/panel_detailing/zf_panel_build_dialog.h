@@ -42,6 +42,8 @@ class zf_panel_build_dialog : public zf_dialog {
   void on_check();
   void on_tick();
   void on_filters();
+  void refill_list();  // the list filled again, its first line current
+  void on_locate();
   void on_to_cad();
   zf_panel_build& build_;
   CXListBox list_;

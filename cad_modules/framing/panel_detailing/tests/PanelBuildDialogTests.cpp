@@ -119,6 +119,11 @@ TEST_F(PanelBuildDialog, ListCaptionsAndStepping) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
     u.Click("1014");
     EXPECT_EQ(driver_.ActiveTimers(), 0);
+    // "Locate" steps aside for two seconds and comes back maximised.
+    const auto before = driver_.TickCount();
+    u.Click("1015");
+    EXPECT_GE(driver_.TickCount() - before, 2000);
+    EXPECT_EQ(d.WindowState(), gui::TWindowState::wsMaximized);
     EXPECT_TRUE(u["1"].Enabled());
     u.Click(D::kCancel);
   });

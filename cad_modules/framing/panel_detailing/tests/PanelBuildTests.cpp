@@ -9,6 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "framing/helpers/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_build.h"
@@ -168,4 +169,34 @@ TEST_F(PanelBuild, TwoSelectedLinesGiveTwoSheetsInANewDrawing) {
   EXPECT_NE(read.find("detail mdata=" + std::string(200, 'm') + " detail mdata b=" + std::string(250, 'm')),
             std::string::npos);
   EXPECT_EQ(read.find("'Wall W2'"), std::string::npos);
+}
+
+// Sheets in inches: every distance and the text height shrink by 25.4, the drawing ends in
+// architectural units with linetype scale 10, and the label's corners stay in millimetres.
+TEST_F(PanelBuild, InchSheets) {
+  host::save_drawing(h().drawing(), folder_ + "icad.dxf");
+  fixed_build build;
+  add_panel_trace(build.trace);
+  build.start_x = build.start_y = build.end_x = build.end_y = {0};
+  build.unit_factor = 1 / 25.4;
+  build.lines = {"W1"};
+  build.selected = {true};
+  ASSERT_TRUE(build.build_panels());
+  EXPECT_NEAR(build.border.text_height, 60 / 25.4, 1e-9);
+  int lunits = 0;
+  double ltscale = 0;
+  get_sysvar_integer("lunits", lunits);
+  get_sysvar_real("ltscale", ltscale);
+  EXPECT_EQ(lunits, 4);
+  EXPECT_EQ(ltscale, 10);
+  sds_name ss, label;
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "detail label", 0);
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, filter, ss), RTNORM);
+  sds_relrb(filter);
+  sds_ssname(ss, 0, label);
+  sds_point corner;
+  ASSERT_TRUE(get_xdata_point(label, corner, 1011, "corner_a"));
+  EXPECT_EQ(corner[0], 1000);
+  EXPECT_EQ(corner[1], 2000);
+  sds_ssfree(ss);
 }
