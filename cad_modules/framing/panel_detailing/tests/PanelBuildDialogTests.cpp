@@ -11,6 +11,7 @@
 #include "framing/controls/x_list_box.h"
 #include "framing/helpers/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
+#include "framing/panel_detailing/zf_panel_filter.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "host/DrawingIo.h"
@@ -135,6 +136,22 @@ TEST_F(PanelBuildDialog, ListCaptionsAndStepping) {
     EXPECT_EQ(u["1"].Caption(), "To Cad (PS)");
     u.Click(D::kCancel);
   });
+}
+
+// "Set Filters" runs the filter dialog; the saved record refills the list and the captions.
+TEST_F(PanelBuildDialog, SetFiltersRefillsTheList) {
+  const int result = run([&](TFormDriver& u) {
+    driver_.OnModal("zf_panel_filter", [](TFormDriver& f) { f.Check("1003", true).Click(zf_panel_filter::kSave); });
+    u.Click("1003");
+    EXPECT_EQ(u["1089"].ItemCount(), 0) << "every wall is load bearing";
+    EXPECT_EQ(u["1003"].Caption(), "Filters On");
+    EXPECT_EQ(u["1"].Caption(), "To Cad (MS)");
+    u.Click(D::kToCad);  // no line: nothing happens and the dialog stays
+    u.Click(D::kCancel);
+  });
+  EXPECT_EQ(result, D::kCancel);
+  EXPECT_EQ(build_.loaded, std::vector<std::string>{"W9"});
+  EXPECT_EQ(driver_.Report(), "");
 }
 
 TEST_F(PanelBuildDialog, ResizeKeepsTheRules) {
