@@ -50,6 +50,7 @@
 #include "framing/openings/zf_fit_brick.h"
 #include "framing/openings/zf_ndoor.h"
 #include "framing/openings/zf_user_opening.h"
+#include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/regeneration/zf_update_load.h"
 #include "framing/reports/zf_bom.h"
 #include "framing/reports/zf_brxrpt.h"
@@ -96,7 +97,7 @@ const command_entry kRows[] = {
     {"c:pdd", zf_pdoor::run_pdd},
     {"c:pd", zf_pdoor::run_pd},
     {"c:ed", zf_pdoor::run_ed},
-    {"c:ppd", zf_panel_build::run_ppd},
+    {"c:ppd", zf_panel_build_dialog::run_ppd},
     {"c:edc", zf_pdoor::run_edc},  // 30
     {"c:cs", zf_pdoor::run_cs},
     {"c:csd", zf_pdoor::run_csd},

@@ -17,9 +17,6 @@ struct wall_cnc {
 struct zf_xmlin {
   static void run_xmlin();
 };
-struct zf_panel_build {
-  static void run_ppd();
-};
 struct zf_brxbeams {
   static void run_bcnc();
 };

@@ -237,6 +237,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   built.insert("pul");  // asks nothing
   built.insert("tmp");  // asks nothing
   built.insert("pcw");  // finds nothing to calculate in an empty drawing
+  built.insert("ppd");  // finds no panel in an empty drawing and opens nothing
   // With no stud outlines in the drawing the brace commands run the calculation instead.
   built.insert("pib");
   built.insert("ib");

@@ -1,0 +1,106 @@
+// The panel build: turns each selected panel of the detailing list into a detailed panel sheet in
+// a new drawing made from the block folder's template: border and title (zf_panel_border), the
+// members as traces with section marks under the studs, parts, dimension texts, the label with the
+// panel's "detail *" records, diagonal, joins, notes, failures and the red-line stamp. The frame of
+// each panel is laid out by zf_panel_create; this class places it on the sheet.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framing/panel_detailing/zf_panel_border.h"
+#include "framing/panel_detailing/zf_panel_create.h"
+#include "host/sds.h"
+
+// Swaps the end pairs of a panel whose fourth corner lies right of its first edge; 5100 always.
+int correct_panel_orientation(const sds_name ent);
+// The named view ("A" .. "Z", "AA" .. "AZ") whose rectangle holds the view centre, else the last one
+// read; false when the drawing has no view "A" (then no panel is inside).
+bool find_view_rectangle(sds_point lower_left, sds_point upper_right);
+
+class zf_panel_build {
+ public:
+  zf_panel_build();
+  virtual ~zf_panel_build();
+  zf_panel_build(const zf_panel_build&) = delete;
+  zf_panel_build& operator=(const zf_panel_build&) = delete;
+
+  // The candidate entities (owned by the caller) and the per-entity displacements, start to end.
+  sds_name selection = {0, 0};
+  long selection_length = 0;
+  std::vector<double> start_x, start_y, end_x, end_y;
+
+  double unit_factor = 1.0;    // sheets: 1 in millimetres, 1/25.4 in inches
+  double source_factor = 1.0;  // of the drawing the build started from
+  int units_mode = 2, precision = 0;
+
+  // The panel list: one line per panel (field 0 the name, the number after the first "[" the
+  // quantity) and which lines are selected.
+  std::vector<std::string> lines;
+  std::vector<bool> selected;
+
+  zf_panel_create panel;
+  zf_panel_border border;
+  int quantity = 1;
+
+  // The number after the line's first "[" (leading digits); 1 without a "[" or below 1. A name
+  // that begins with digits is no quantity.
+  static int line_quantity(const std::string& line);
+
+  // Every candidate of the drawing (panels, floor and roof entities, reference marks, support
+  // lines) into the selection; the host's status.
+  int select_panels();
+
+  // Freezes the working layers and locks "w_label" in the current drawing, remembering each
+  // layer's flag word; restore_working_layers puts them back.
+  void set_working_layers();
+  void restore_working_layers();
+  // Opens the new drawing from the template and writes the job record into it; false, with the
+  // source drawing still current, when the host could not make it.
+  bool start_panel_drawing();
+  static void write_job_data(const std::string& job);
+  static void stamp_release_versions();
+  // Moves both points by the displacement of the entity at the index (end minus start).
+  void apply_displacement(int index, sds_point a, sds_point b) const;
+  // Lays the named panel out; answers the index of its entity in the displacement list.
+  virtual int load_panel(const std::string& name);
+
+  // The whole build over the selected lines; false when the new drawing could not be started (the
+  // working layers are then restored and nothing is drawn).
+  bool build_panels();
+
+  // The steps of one sheet, in build order.
+  void prepare_sheet(int total);
+  void draw_member_traces();
+  void draw_parts();
+  void draw_dimension_texts();
+  void draw_panel_label(int index);
+  void draw_diagonal_text();
+  void draw_join_texts();
+  void draw_note_texts();
+  void draw_failure_texts();
+  void draw_redline_text();
+  void restore_sheet_units();
+
+  // The panel list: one line per listed wall, webbed beam and ceiling panel of the selection as
+  // the filter record admits them, ordered by panel number or by the truck stacks, each with its
+  // display text (field 0 the panel name) and whether the panel failed. Walls and beams whose
+  // corners run the wrong way are corrected in the drawing on the way.
+  struct panel_line {
+    std::string key, text;
+    bool failed = false;
+  };
+  std::vector<panel_line> collect_panel_lines(const std::string& filter);
+
+  // What the current sheet's members and parts are (the cutting list's input).
+  const std::vector<std::pair<long, long>>& sheet_entities() const { return sheet_set_; }
+
+ private:
+  void map(const sds_point in, sds_point out) const;
+  void draw_section_mark(const sds_point start, const sds_point end, const std::string& material);
+  std::vector<std::pair<long, long>> sheet_set_;
+  void add_last_to_sheet();
+  std::map<std::string, int> saved_layers_;
+};

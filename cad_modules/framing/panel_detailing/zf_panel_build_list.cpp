@@ -1,0 +1,133 @@
+// The panel list of the detailing dialog: which panels of the selection are listed, their line
+// texts and their order.
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
+#include "common/text/text_functions.h"
+#include "common/views/reference_views.h"
+#include "framing/helpers/geometry_arithmetic.h"
+#include "framing/panel_detailing/zf_panel_build.h"
+#include "framing/panel_detailing/zf_panel_truck.h"
+
+namespace {
+
+std::string record_of(const sds_name ent, const char* app) {
+  std::string text;
+  get_xdata_text(ent, text, 1000, app);
+  return text;
+}
+
+std::string kind_text(const std::string& kind) {
+  if (kind == "L") return "Load Bearing";
+  if (kind == "N") return "Non Load Bearing";
+  if (kind == "S") return "Structural";
+  return {};
+}
+
+std::string ordering_key(const std::string& number) {
+  const std::string padded = "000000000" + number;
+  return padded.substr(padded.size() - 7);
+}
+
+// The key and display text from the first of the code, beam and ceiling records the entity has.
+void line_texts(const sds_name ent, std::string& key, std::string& text) {
+  key.clear();
+  text.clear();
+  if (const std::string code = record_of(ent, "panel code"); !code.empty()) {
+    key = ordering_key(get_record_field(code, 6));
+    text = get_record_field(code, 5) + get_record_field(code, 6) + "   " +
+           kind_text(get_record_field(record_of(ent, "panel load"), 1));
+  } else if (const std::string beam = record_of(ent, "panel beam"); !beam.empty()) {
+    key = ordering_key(get_record_field(beam, 7));
+    text = get_record_field(beam, 14) + get_record_field(beam, 7) + "   Webbed Beam";
+  } else if (const std::string ceiling = record_of(ent, "panel ceiling"); !ceiling.empty()) {
+    key = ordering_key(get_record_field(ceiling, 13));
+    text = get_record_field(ceiling, 7) + get_record_field(ceiling, 13) + "   Ceiling Panel";
+  }
+}
+
+bool strictly_inside(const sds_point p, const sds_point ll, const sds_point ur) {
+  return p[0] > ll[0] && p[0] < ur[0] && p[1] > ll[1] && p[1] < ur[1];
+}
+
+}  // namespace
+
+int correct_panel_orientation(const sds_name ent) {
+  sds_point c1, c2, c3, c4;
+  if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return RTNORM;
+  if (points_anticlockwise(c1, c2, c4)) return RTNORM;
+  set_entity_point(ent, c3, 10);
+  set_entity_point(ent, c4, 11);
+  set_entity_point(ent, c1, 12);
+  set_entity_point(ent, c2, 13);
+  sds_prompt("\nPanel Orientation Corrected...\n");
+  return RTNORM;
+}
+
+bool find_view_rectangle(sds_point lower_left, sds_point upper_right) {
+  sds_point centre_now;
+  get_sysvar_point("viewctr", centre_now);
+  std::vector<std::string> names;
+  fill_view_names(names);
+  bool found = false;
+  for (const std::string& name : names) {
+    sds_name view;
+    if (sds_tblobjname("VIEW", name.c_str(), view) != RTNORM) break;
+    sds_point c;
+    double height = 0, width = 0;
+    get_entity_point(view, c, 10);
+    get_entity_real(view, height, 40);
+    get_entity_real(view, width, 41);
+    lower_left[0] = c[0] - width / 2;
+    lower_left[1] = c[1] - height / 2;
+    upper_right[0] = c[0] + width / 2;
+    upper_right[1] = c[1] + height / 2;
+    found = true;
+    if (strictly_inside(centre_now, lower_left, upper_right)) break;
+  }
+  return found;
+}
+
+std::vector<zf_panel_build::panel_line> zf_panel_build::collect_panel_lines(const std::string& filter) {
+  const auto off = [&](int field) { return get_record_field(filter, field) == "0"; };
+  const bool view_only = get_record_field(filter, 6) == "1";
+  sds_point ll = {0, 0, 0}, ur = {0, 0, 0};
+  const bool have_view = view_only && find_view_rectangle(ll, ur);
+  std::vector<panel_line> lines;
+  for (long i = 0; i < selection_length; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    int passed = 0;
+    if (const std::string load = record_of(ent, "panel load"); !load.empty()) {
+      correct_panel_orientation(ent);
+      const std::string kind = get_record_field(load, 1);
+      if ((kind == "L" && off(0)) || (kind == "S" && off(1)) || (kind == "N" && off(2))) ++passed;
+    }
+    if (const std::string beam = record_of(ent, "panel beam"); !beam.empty()) {
+      correct_panel_orientation(ent);
+      if (get_record_field(beam, 5) == "Webbed" && off(4)) ++passed;
+    }
+    if (record_of(ent, "panel ceiling").size() > 10 && off(3)) ++passed;
+    if (passed == 0) continue;
+    if (view_only) {
+      sds_point p;
+      if (!have_view || get_entity_point(ent, p, 10) != RTNORM || !strictly_inside(p, ll, ur)) continue;
+    }
+    panel_line line;
+    line_texts(ent, line.key, line.text);
+    line.failed = has_xdata(ent, "Panel Failed");
+    lines.insert(lines.end(), passed, line);
+  }
+  // Ordered by the whole line text: the number key first, then the display text.
+  std::vector<std::string> sorted;
+  for (const panel_line& l : lines) sorted.push_back(l.key + " \"" + l.text + "\" " + (l.failed ? "1" : "0"));
+  sort_string_array(sorted);
+  if (get_record_field(filter, 10) == "1") zf_panel_truck().order_by_stacks(sorted);
+  std::vector<panel_line> out;
+  for (const std::string& t : sorted)
+    out.push_back({get_record_field(t, 0), get_record_field(t, 1), get_record_field(t, 2) == "1"});
+  return out;
+}
