@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "host/Host.h"
 #include "host/Modules.h"
 #include "host/sds.h"
@@ -141,7 +143,17 @@ std::string read(const std::string& path) {
   return ss.str();
 }
 
-std::string dir() { return ::testing::TempDir(); }
+// A folder of this test process's own: ctest runs the tests side by side, and a drawing, script or
+// registry file of one must never be read by another.
+std::string dir() {
+  static const std::string folder = [] {
+    std::filesystem::path p =
+        std::filesystem::path(::testing::TempDir()) / ("zeltseries-module-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(p);
+    return p.string();
+  }();
+  return folder;
+}
 
 std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
