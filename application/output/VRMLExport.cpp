@@ -79,7 +79,7 @@ TVRMLExportOptions VRMLExportOptionsFromSettings() {
 }
 
 std::string VRMLExportFileName(const std::string& Folder, const std::string& ProjectName) {
-  return Folder + "/" + ReplaceInvalidFileNameChars(ProjectName) + ".wrl";
+  return (std::filesystem::path(Folder) / (ReplaceInvalidFileNameChars(ProjectName) + ".wrl")).string();
 }
 
 std::string VRMLExportText(const std::vector<TProject_Object*>& Selected, const std::string& ProjectName,

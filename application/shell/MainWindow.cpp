@@ -14,6 +14,7 @@
 #include "Commands/PlanClipboardCommands.h"
 #include "Commands/StickPlacementCommands.h"
 #include "Commands/StickReinforceCommands.h"
+#include "Export3D.h"
 #include "ExportData.h"
 #include "LayerBar.h"
 #include "PlanTools.h"
@@ -376,11 +377,15 @@ void TfrmMain::BuildActions() {
     if (TProject* p = FFiles->Project())
       ExportData(*p, std::filesystem::path(FFiles->FileName()).parent_path().string());
   };
+  Action("acExport3D").OnExecute = [this](TAction&) {
+    if (TProject* p = FFiles->Project()) Export3D(*p, Find("tvProject"));
+  };
+  Action("acView3D").OnExecute = [](TAction&) { View3D(); };
   Action("acLayerManagement").OnExecute = [this](TAction&) {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };
-  EnableWired(
-      {"acQuit", "acAbout", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs", "acLayerManagement"});
+  EnableWired({"acQuit", "acAbout", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs",
+               "acLayerManagement", "acView3D"});
 }
 
 void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
@@ -791,7 +796,10 @@ void TfrmMain::ProjectOpened(TProject& Project) {
 
 void TfrmMain::EnableSave(bool Enabled) { Action("acSave").SetEnabled(Enabled); }
 
-void TfrmMain::EnableExports(bool Enabled) { Action("acExportRFM").SetEnabled(Enabled); }
+void TfrmMain::EnableExports(bool Enabled) {
+  Action("acExportRFM").SetEnabled(Enabled);
+  Action("acExport3D").SetEnabled(Enabled);
+}
 
 void TfrmMain::CurrentChanged(bool PlanMenusVisible) {
   MenusVisible(PlanMenusVisible);
