@@ -14,6 +14,7 @@
 #include "Commands/LineConvertCommands.h"
 #include "Commands/PlaceWallCommands.h"
 #include "Commands/RenumberCommand.h"
+#include "Commands/VRMLObjectCommand.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
 #include "config/AppSettings.h"
@@ -60,7 +61,7 @@ const RPlanToolRow kPlanToolRows[] = {
     {"acAutoDimension", TranslatableText("Auto Dimension"), Make<TAutoDimensionCommand>},
     {"acAutoRoof", TranslatableText("Auto Roof")},
     {"acBreakFrame", TranslatableText("Frame Break"), Make<TFrameBreakCommand>},
-    {"acVRMLObject", TranslatableText("Convert to VRML Object")},
+    {"acVRMLObject", TranslatableText("Convert to VRML Object"), Make<TPlaceVRMLObjectCommand>},
     {"acPanel", TranslatableText("Roof/Ceiling Panel")},
     {"acAutoPanel", TranslatableText("Auto Panel")},
     {"acAutoBuild", TranslatableText("Auto Build"), Make<TAutoBuildCommand>},
