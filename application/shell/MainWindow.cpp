@@ -21,6 +21,7 @@
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
 #include "ProgressBar.h"
+#include "ReleaseLog/UpdateCheck.h"
 #include "Startup.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -48,6 +49,7 @@
 #include "scripting/ScriptManager.h"
 #include "server/AutomationState.h"
 #include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
 
 using namespace gui;
 
@@ -515,6 +517,15 @@ TAction* TfrmMain::SnapAction(int Index) const {
 }
 
 void TfrmMain::FormShow() {
+  // Before the last project is reopened, so that an offered update comes first.
+  if (!FUpdateChecked) {
+    FUpdateChecked = true;
+    try {
+      CheckForUpdates(TVersionEx(), ApplicationName(), gui::Language());
+    } catch (const std::exception&) {
+      // No version record: nothing to compare with.
+    }
+  }
   FFiles->FirstShow();
   SetCaption();
   LoadAutoExtendSetting(SystemIni());
