@@ -14,12 +14,14 @@
 #include "Commands/PlanClipboardCommands.h"
 #include "Commands/StickPlacementCommands.h"
 #include "Commands/StickReinforceCommands.h"
+#include "Export3D.h"
 #include "ExportData.h"
 #include "LayerBar.h"
 #include "PlanTools.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
 #include "ProgressBar.h"
+#include "ReleaseLog/UpdateCheck.h"
 #include "Startup.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -47,6 +49,7 @@
 #include "scripting/ScriptManager.h"
 #include "server/AutomationState.h"
 #include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
 
 using namespace gui;
 
@@ -376,11 +379,15 @@ void TfrmMain::BuildActions() {
     if (TProject* p = FFiles->Project())
       ExportData(*p, std::filesystem::path(FFiles->FileName()).parent_path().string());
   };
+  Action("acExport3D").OnExecute = [this](TAction&) {
+    if (TProject* p = FFiles->Project()) Export3D(*p, Find("tvProject"));
+  };
+  Action("acView3D").OnExecute = [](TAction&) { View3D(); };
   Action("acLayerManagement").OnExecute = [this](TAction&) {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };
-  EnableWired(
-      {"acQuit", "acAbout", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs", "acLayerManagement"});
+  EnableWired({"acQuit", "acAbout", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs",
+               "acLayerManagement", "acView3D"});
 }
 
 void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
@@ -510,6 +517,15 @@ TAction* TfrmMain::SnapAction(int Index) const {
 }
 
 void TfrmMain::FormShow() {
+  // Before the last project is reopened, so that an offered update comes first.
+  if (!FUpdateChecked) {
+    FUpdateChecked = true;
+    try {
+      CheckForUpdates(TVersionEx(), ApplicationName(), gui::Language());
+    } catch (const std::exception&) {
+      // No version record: nothing to compare with.
+    }
+  }
   FFiles->FirstShow();
   SetCaption();
   LoadAutoExtendSetting(SystemIni());
@@ -791,7 +807,10 @@ void TfrmMain::ProjectOpened(TProject& Project) {
 
 void TfrmMain::EnableSave(bool Enabled) { Action("acSave").SetEnabled(Enabled); }
 
-void TfrmMain::EnableExports(bool Enabled) { Action("acExportRFM").SetEnabled(Enabled); }
+void TfrmMain::EnableExports(bool Enabled) {
+  Action("acExportRFM").SetEnabled(Enabled);
+  Action("acExport3D").SetEnabled(Enabled);
+}
 
 void TfrmMain::CurrentChanged(bool PlanMenusVisible) {
   MenusVisible(PlanMenusVisible);

@@ -145,6 +145,7 @@ class TfrmMain : public TInternationalForm,
   TMenuItemHint miHint;
   bool FLoading = false;
   bool FInitialChecksDone = false;
+  bool FUpdateChecked = false;  // the update check runs at the first showing only
   bool FCloseWithoutQuestions = false;
   int FIdleHandler = 0;
   int FFramePropertiesWidth = 276, FFramePropertiesHeight = 445;

@@ -15,6 +15,7 @@
 #include "Commands/PlaceWallCommands.h"
 #include "Commands/RenumberCommand.h"
 #include "Commands/RoofCommands.h"
+#include "Commands/VRMLObjectCommand.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
 #include "config/AppSettings.h"
@@ -61,7 +62,7 @@ const RPlanToolRow kPlanToolRows[] = {
     {"acAutoDimension", TranslatableText("Auto Dimension"), Make<TAutoDimensionCommand>},
     {"acAutoRoof", TranslatableText("Auto Roof"), Make<TAutoRoofCommand>},
     {"acBreakFrame", TranslatableText("Frame Break"), Make<TFrameBreakCommand>},
-    {"acVRMLObject", TranslatableText("Convert to VRML Object")},
+    {"acVRMLObject", TranslatableText("Convert to VRML Object"), Make<TPlaceVRMLObjectCommand>},
     {"acPanel", TranslatableText("Roof/Ceiling Panel"), Make<TPanelCommand>},
     {"acAutoPanel", TranslatableText("Auto Panel"), Make<TAutoPanelCommand>},
     {"acAutoBuild", TranslatableText("Auto Build"), Make<TAutoBuildCommand>},

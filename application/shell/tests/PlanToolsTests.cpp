@@ -106,7 +106,9 @@ TEST_F(PlanTools, RowsWithACommandAreRegisteredAndTheOthersWait) {
   for (const char* Key : {"LINE_2_WALL", "LINE_2_TRUSS", "LINE_2_MISC", "LINE_2_SUBFLOOR"})
     EXPECT_NE(View->Tools().GetItem(Key), nullptr) << Key;
   EXPECT_EQ(View->Tools().GetItem("LINE_2_WALL")->GetAction(), &Tools->Action("acLine2Wall"));
-  EXPECT_FALSE(Tools->Action("acVRMLObject").Enabled());
+  EXPECT_TRUE(Tools->Action("acVRMLObject").Enabled());
+  ASSERT_NE(View->Tools().GetItem("VRML"), nullptr);
+  EXPECT_EQ(View->Tools().GetItem("VRML")->GetAction(), &Tools->Action("acVRMLObject"));
   EXPECT_EQ(Tools->Action("acPropertiesShortCut").ShortCut(), ShortCut(VK_RETURN, false, false, true));
   EXPECT_EQ(PlanToolRows().size(), 23u);
   EXPECT_STREQ(PlanToolRows().front().Action, "acAutoExtend");
