@@ -182,6 +182,11 @@ std::vector<TTileType> TileSequence(TTileOption Option) {
 
 // ---- printer files and the tiling choice -----------------------------------------------------------
 
+TPrintRunState& PrintRun() {
+  static TPrintRunState state;
+  return state;
+}
+
 void SetPrintJobFactory(TPrintJobFactory Factory) { JobFactory() = std::move(Factory); }
 const TPrintJobFactory& PrintJobFactory() { return JobFactory(); }
 

@@ -65,12 +65,25 @@ class IPrintJob {
   virtual bool Active() const = 0;
   virtual gui::TCanvas& Canvas() = 0;
   virtual int PixelsPerInch() const = 0;
+  virtual void NewPage() = 0;
 };
 // Starts a job with the given title on the current printer.
 using TPrintJobFactory = std::function<std::unique_ptr<IPrintJob>(const std::string& Title)>;
 // The program installs the printer's factory at start; none means nothing is printed.
 void SetPrintJobFactory(TPrintJobFactory Factory);
 const TPrintJobFactory& PrintJobFactory();
+
+// The state of one print run, kept for the whole program: where reports go (0 the screen, 1 the
+// printer), whether the continue-previews question is silenced, and whether the report printer
+// dialog was already shown, or cancelled, in this run.
+struct TPrintRunState {
+  int DisplayType = 0;
+  bool DontAskAgain = false;
+  bool PrintCancelled = false;
+  bool PrintDialogShown = false;
+};
+TPrintRunState& PrintRun();
+inline const char* DisplayTypeToStr(int DisplayType) { return DisplayType == 1 ? "Printer" : "Screen"; }
 
 // The texts of the open project that the title block shows.
 struct TPrintProjectInfo {

@@ -125,6 +125,7 @@ class TPdfJob : public IPrintJob {
   bool Active() const override { return true; }
   gui::TCanvas& Canvas() override { return FSurface.Canvas(); }
   int PixelsPerInch() const override { return FSurface.PixelsPerInch(); }
+  void NewPage() override { FSurface.NewPage(); }
 
  private:
   mutable gui::qt::TPdfSurface FSurface;
