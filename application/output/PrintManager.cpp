@@ -11,7 +11,9 @@
 #include "forms/PrinterSetup.h"
 #include "framing/Frame.h"
 #include "gui/canvas/Canvas.h"
+#include "output/Reports.h"
 #include "project/Plan.h"
+#include "project/Project.h"
 #include "utf8ini/Utf8Ini.h"
 
 namespace {
@@ -209,6 +211,26 @@ TTileOption StoredTileOption() {
 void StoreTileOption(TTileOption Option) { SystemIni().WriteInteger("Printer Settings", "TileOption", Option); }
 
 // ---- TPrintManager ---------------------------------------------------------------------------------
+
+bool TPrintManager::PrintReport(TProject_Object* aSelection, bool Ask) {
+  LoadPrinterFile(ReportsPrinterFile());
+  const std::string device = DisplayTypeToStr(PrintRun().DisplayType);
+  if (auto* project = dynamic_cast<TProject*>(aSelection))
+    TdmReports::PrintProject(*project, ProjectInfo, device);
+  else if (auto* plan = dynamic_cast<TPlan*>(aSelection))
+    TdmReports::PrintPlan(*plan, ProjectInfo, device);
+  return ContinuePreviews(Ask);
+}
+
+bool TPrintManager::ContinuePreviews(bool Ask) {
+  TPrintRunState& run = PrintRun();
+  if (!Ask || run.DisplayType != 0 || run.DontAskAgain || !AskContinue) return true;
+  switch (AskContinue()) {
+    case 0: return true;
+    case 1: run.DontAskAgain = true; return true;
+    default: return false;
+  }
+}
 
 bool TPrintManager::PrintDrawings(TProject_Object* aSelection, bool) {
   auto* plan = dynamic_cast<TPlan*>(aSelection);

@@ -3,6 +3,7 @@
 // alone or tiled over two or four sheets.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,9 +86,11 @@ struct TPrintRunState {
 TPrintRunState& PrintRun();
 inline const char* DisplayTypeToStr(int DisplayType) { return DisplayType == 1 ? "Printer" : "Screen"; }
 
-// The texts of the open project that the title block shows.
+// What sheets and reports show of the open project: the title block's texts, and the file name
+// and creation date (days since 30 December 1899) of the reports.
 struct TPrintProjectInfo {
-  std::string Name, Client, Job;
+  std::string Name, Client, Job, Filename;
+  double Created = 0;
 };
 
 // The printer setting files in the program folder.
@@ -109,10 +112,18 @@ class TPrintManager {
   // The job titles of the sheets printed so far (one job per sheet).
   std::vector<std::string> JobTitles;
 
+  // Asked between report previews: 0 go on, 1 go on and stop asking in this run, 2 stop. None
+  // goes on.
+  std::function<std::uint8_t()> AskContinue;
+
+  // The reports enumeration callback: the project report of a project, the plan report of a
+  // plan; true goes on.
+  bool PrintReport(TProject_Object* aSelection, bool Ask);
   // The drawings enumeration callback: one plan or frame per call; true goes on.
   bool PrintDrawings(TProject_Object* aSelection, bool Ask);
   std::string ProformaCallBack(const TProformaData& Data);
 
  private:
   void PrintSheets(const std::string& JobTitle);
+  bool ContinuePreviews(bool Ask);
 };

@@ -14,11 +14,7 @@ class TProject;
 class TPlan;
 class TFrame;
 
-// What the reports show of the open project beside the project object itself.
-struct TReportProjectInfo {
-  std::string Name, Client, Job, Filename;
-  double Created = 0;  // days since 30 December 1899
-};
+using TReportProjectInfo = TPrintProjectInfo;
 
 // Lengths in reports: feet and inches in imperial units, metres with three decimals otherwise.
 std::string ReportLength(double Millimetres);

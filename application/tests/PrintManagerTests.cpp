@@ -163,7 +163,7 @@ class PrintRunTest : public FramingTest {
       Jobs.push_back((Scratch->Dir() / ("job" + std::to_string(Jobs.size()) + ".pdf")).string());
       return std::make_unique<TPdfJob>(Jobs.back());
     });
-    Manager.ProjectInfo = {"Job", "Acme", "J-17"};
+    Manager.ProjectInfo = {"Job", "Acme", "J-17", "", 0};
   }
   void TearDown() override {
     SetPrintJobFactory(nullptr);

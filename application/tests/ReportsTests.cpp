@@ -4,6 +4,7 @@
 #include "ScratchSettings.h"
 #include "TestProject.h"
 
+#include "dialogs/PreviewControl.h"
 #include "framing/Frame.h"
 #include "framing/WallObject.h"
 #include "gui/qt/PaintCanvas.h"
@@ -157,5 +158,47 @@ TEST_F(ReportsTest, PrinterDialogComesOncePerRunAndCancellingStopsEveryReport) {
   TdmReports::PrintPlan(*Plan, Info, "Printer");
   TdmReports::PrintPlan(second, Info, "Printer");
   EXPECT_EQ(Jobs.size(), 2u);
+  EXPECT_TRUE(gui.Pending().empty()) << gui.Report();
+}
+
+TEST_F(ReportsTest, PreviewsAskToContinueAfterEachButTheLastUntilSilenced) {
+  TPrintManager manager;
+  int asked = 0;
+  std::vector<std::uint8_t> answers;
+  manager.AskContinue = [&] {
+    ++asked;
+    return answers.at(asked - 1);
+  };
+  PrintRun() = {};  // preview on the screen
+  answers = {0, 1};
+  EXPECT_TRUE(manager.PrintReport(Plan.get(), true));
+  EXPECT_TRUE(manager.PrintReport(Plan.get(), true));  // "Dont ask again" checked
+  EXPECT_TRUE(manager.PrintReport(Plan.get(), true));
+  EXPECT_TRUE(manager.PrintReport(Plan.get(), false));  // the last node
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(PrintRun().DontAskAgain);
+
+  PrintRun() = {};
+  asked = 0;
+  answers = {2};
+  EXPECT_FALSE(manager.PrintReport(Plan.get(), true));
+  EXPECT_EQ(asked, 1);
+
+  PrintRun().DisplayType = 1;  // printing never asks
+  PrintRun().PrintCancelled = true;
+  EXPECT_TRUE(manager.PrintReport(Plan.get(), true));
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(ReportsTest, PreviewQuestionFormAnswers) {
+  struct TCase {
+    bool Check;
+    const char* Button;
+    std::uint8_t Expected;
+  };
+  for (const TCase& c : {TCase{false, "btnYes", 0}, TCase{true, "btnYes", 1}, TCase{true, "btnCancel", 2}}) {
+    gui.OnModal("PreviewControl", [&](gui::TFormDriver& d) { d.Check("cbDontAskAgain", c.Check).Click(c.Button); });
+    EXPECT_EQ(TPreviewControl::Execute(), c.Expected) << c.Button << c.Check;
+  }
   EXPECT_TRUE(gui.Pending().empty()) << gui.Report();
 }
