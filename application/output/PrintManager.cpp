@@ -222,6 +222,13 @@ bool TPrintManager::PrintReport(TProject_Object* aSelection, bool Ask) {
   return ContinuePreviews(Ask);
 }
 
+bool TPrintManager::PrintThumbnail(TProject_Object* aSelection, bool Ask) {
+  LoadPrinterFile(ReportsPrinterFile());
+  if (auto* plan = dynamic_cast<TPlan*>(aSelection))
+    TdmReports::PrintThumbnails(*plan, true, ProjectInfo, DisplayTypeToStr(PrintRun().DisplayType));
+  return ContinuePreviews(Ask);
+}
+
 bool TPrintManager::ContinuePreviews(bool Ask) {
   TPrintRunState& run = PrintRun();
   if (!Ask || run.DisplayType != 0 || run.DontAskAgain || !AskContinue) return true;

@@ -119,6 +119,8 @@ class TPrintManager {
   // The reports enumeration callback: the project report of a project, the plan report of a
   // plan; true goes on.
   bool PrintReport(TProject_Object* aSelection, bool Ask);
+  // The thumbnails enumeration callback: a plan's frame pictures without labels; true goes on.
+  bool PrintThumbnail(TProject_Object* aSelection, bool Ask);
   // The drawings enumeration callback: one plan or frame per call; true goes on.
   bool PrintDrawings(TProject_Object* aSelection, bool Ask);
   std::string ProformaCallBack(const TProformaData& Data);

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <memory>
 
+#include "Plotwell/CADDraw.h"
+#include "Plotwell/Entities.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
@@ -43,6 +45,9 @@ class TPainter {
   TPainter(IPrintJob& Job, double LeftMargin) : FJob(Job), FPpi(Job.PixelsPerInch()), FLeft(LeftMargin) {}
   gui::TCanvas& Canvas() { return FJob.Canvas(); }
   int Px(double Mm) const { return static_cast<int>(std::lround(Mm * FPpi / 25.4)); }
+  gui::TRect Box(double X, double Y, double W, double H) const {
+    return {Px(FLeft + X), Px(Y), Px(FLeft + X + W), Px(Y + H)};
+  }
   double PageHeight() { return Canvas().Bounds().Height() * 25.4 / FPpi; }
 
   // Text with its top-left corner at (X, Y); right-aligned in Width when Width > 0.
@@ -242,6 +247,70 @@ void TdmReports::PrintPlan(TPlan& aPlan, const TReportProjectInfo& Info, const s
   m.FrameList = aPlan.SortedFrames(numExternal);
   m.Heading = ApplicationName() + " - Plan Report";
   m.DrawPlanReport(aPlan.Text + " - Plan Report");
+}
+
+void TdmReports::PrintThumbnails(TPlan& aPlan, bool Clean, const TReportProjectInfo& Info, const std::string& Dev) {
+  if (PrintRun().PrintCancelled) return;
+  TdmReports m;
+  m.Plan = &aPlan;
+  m.Info = Info;
+  int numExternal = 0;
+  m.FrameList = aPlan.SortedFrames(numExternal);
+  m.Heading = ApplicationName() + " - Plan Thumbnails";
+  m.CleanThumbs = Clean;
+  if (m.FrameList.empty() || Dev != "Printer" || !PrinterDialogAllows()) return;
+  m.DrawThumbnails(aPlan.Text + " - Thumbnails");
+}
+
+void TdmReports::DrawThumbnails(const std::string& Title) {
+  int page = 0, pages = 0;
+  TLayout L{6.35, 11.35, 6.35, {}, {}, {}};
+  L.Header = {4.2, [this](TPainter& p, double Top) { p.Text(0, Top, Info.Filename); }};
+  L.Footer = StandardFooter(5.6, 1.1, 0.5, page, pages);
+  L.Bands.push_back({22.2, [this](TPainter& p, double Top) {
+                       p.Silver(0, Top, 203.2, 12.4);
+                       p.Text(3.2, Top, Heading, Arial24Bold);
+                       p.Line(0, Top + 13.8, 203.2, 0.75);
+                       p.Text(0, Top + 16.1, "PlanName", {"Times New Roman", 11, gui::fsBold});
+                       p.Text(21.2, Top + 16.1, GetFieldString("PlanName"), {"Times New Roman", 11, 0});
+                     }});
+  for (TFrame* f : FrameList)
+    L.Bands.push_back({43.9, [this, f](TPainter& p, double Top) {
+                         p.Text(0, Top + 0.3, f->FullName(), {"Times New Roman", 11, 0});
+                         DrawThumbnail(p.Canvas(), p.Box(0.5, Top + 5.6, 195.3, 38.4), *f, p.Px(25.4 / 96 * 20));
+                       }});
+  Render(L, Title, page, pages);
+}
+
+void TdmReports::DrawThumbnail(gui::TCanvas& Canvas, const gui::TRect& Box, TFrame& F, int Inset) {
+  if (TFrame* cloner = F.GetCloner()) {
+    Canvas.Font.Name = "Arial";
+    // 12 points (16 screen pixels) on a picture 145 screen pixels high, stretched onto Box.
+    Canvas.Font.Height = -(Box.Height() * 16 / 145);
+    Canvas.Font.Style = 0;
+    Canvas.TextOut(Box.Left + Inset, Box.Top + Inset, "*** Clone of " + cloner->FullName() + " ***");
+    return;
+  }
+  TEntities& drawing = F.Drawing();
+  TCADDraw draw(&Canvas);
+  draw.FontName = "Arial";
+  TCADDraw* previous = drawing.CAD();
+  const bool labels = drawing.IDNoDraw;
+  drawing.SetCAD(&draw);
+  drawing.IDNoDraw = CleanThumbs;
+  Canvas.SetClipRect(Box);
+  try {
+    draw.SetViewPort(Box);
+    draw.SetWorld(drawing.Extents());
+    draw.ZoomBy(0.1);
+    if (draw.ScaleFactor != 0) draw.FontSize = 10 / draw.ScaleFactor;
+    drawing.Draw();
+  } catch (const std::exception&) {
+    // A drawing that cannot be drawn leaves its picture as far as it got.
+  }
+  Canvas.ResetClip();
+  drawing.IDNoDraw = labels;
+  drawing.SetCAD(previous);
 }
 
 void TdmReports::DrawProjectReport(const std::string& Title) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/canvas/Graphics.h"
 #include "output/PrintManager.h"
 
 class TProject;
@@ -43,11 +44,17 @@ class TdmReports {
   // of a run only.
   static void PrintProject(TProject& aProject, const TReportProjectInfo& Info, const std::string& Dev);
   static void PrintPlan(TPlan& aPlan, const TReportProjectInfo& Info, const std::string& Dev);
+  // One picture per frame of the plan; nothing for a plan without frames. Clean leaves out the
+  // identification labels.
+  static void PrintThumbnails(TPlan& aPlan, bool Clean, const TReportProjectInfo& Info, const std::string& Dev);
 
   // The layouts, drawn on jobs of the print job factory.
   void DrawProjectReport(const std::string& Title);
   void DrawPlanReport(const std::string& Title);
+  void DrawThumbnails(const std::string& Title);
 
  private:
   static bool PrinterDialogAllows();
+  // One frame's picture in Box; a cloned frame shows which frame it was cloned from instead.
+  void DrawThumbnail(gui::TCanvas& Canvas, const gui::TRect& Box, TFrame& F, int Inset);
 };

@@ -202,3 +202,24 @@ TEST_F(ReportsTest, PreviewQuestionFormAnswers) {
   }
   EXPECT_TRUE(gui.Pending().empty()) << gui.Report();
 }
+
+TEST_F(ReportsTest, ThumbnailsShowEachFrameAndAClonesSource) {
+  std::vector<TFrame*> frames = Plan->PlanFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  frames[1]->CloneID = frames[0]->ID;
+  PrintRun() = {};
+  PrintRun().DisplayType = 1;
+  PrintRun().PrintDialogShown = true;
+  TPrintManager manager;
+  manager.ProjectInfo = Info;
+  EXPECT_TRUE(manager.PrintThumbnail(Plan.get(), false));
+  ASSERT_EQ(Jobs.size(), 1u);
+  const std::string text = PdfText(Jobs[0]);
+  EXPECT_NE(text.find("Morvanta Plandry - Plan Thumbnails"), std::string::npos);
+  EXPECT_NE(text.find("*** Clone of " + frames[0]->FullName() + " ***"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Clone of " + frames[1]->FullName()), std::string::npos);
+
+  TPlan empty(&Project, 2);
+  EXPECT_TRUE(manager.PrintThumbnail(&empty, false));
+  EXPECT_EQ(Jobs.size(), 1u);  // a plan without frames prints nothing
+}
