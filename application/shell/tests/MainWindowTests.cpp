@@ -166,8 +166,10 @@ TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   EXPECT_TRUE(M->Files().Dirty());
   EXPECT_TRUE(M->Action("acSave").Enabled());
   // Exports, printing and the other later pieces stay disabled until wired.
-  for (const char* Later : {"acExport3D", "acExcelExport", "acPrintReports", "acDXFIn", "acWhatsNew"})
+  for (const char* Later : {"acExport3D", "acExcelExport", "acReportPrintSetup", "acDXFIn", "acWhatsNew"})
     EXPECT_FALSE(M->Action(Later).Enabled()) << Later;
+  for (const char* Wired : {"acPrintReports", "acPrintDrawings", "acPrintThumbnails"})
+    EXPECT_TRUE(M->Action(Wired).Enabled()) << Wired;
   EXPECT_TRUE(M->Action("acQuit").Enabled());
   EXPECT_TRUE(M->Action("acOptions").Enabled());
   M.reset();
