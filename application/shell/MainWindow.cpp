@@ -30,6 +30,7 @@
 #include "dialogs/PlanProperties.h"
 #include "dialogs/PreviewControl.h"
 #include "dialogs/PrintDlg.h"
+#include "dialogs/PrintSelect.h"
 #include "dialogs/ProjectProperties.h"
 #include "dialogs/ProjectPropertiesDlg.h"
 #include "dialogs/SelectTemplate.h"
@@ -534,6 +535,7 @@ void TfrmMain::FormShow() {
   FFiles->FirstShow();
   SetCaption();
   LoadAutoExtendSetting(SystemIni());
+  TdlgPrintSelect::Load(SystemIni());
   CAD->CommandLine().ClearAllHistory();
   CloseSystemIni();
   BuildLanguageMenu();

@@ -5,6 +5,10 @@
 #include "TestProject.h"
 
 #include "dialogs/PreviewControl.h"
+#include "dialogs/PrintSelect.h"
+#include "utf8ini/Utf8Ini.h"
+
+#include <fstream>
 #include "framing/Frame.h"
 #include "framing/WallObject.h"
 #include "gui/qt/PaintCanvas.h"
@@ -222,4 +226,30 @@ TEST_F(ReportsTest, ThumbnailsShowEachFrameAndAClonesSource) {
   TPlan empty(&Project, 2);
   EXPECT_TRUE(manager.PrintThumbnail(&empty, false));
   EXPECT_EQ(Jobs.size(), 1u);  // a plan without frames prints nothing
+}
+
+TEST_F(ReportsTest, ReportChoiceLoadsShowsAndSaves) {
+  const std::string file = (Scratch->Dir() / "choice.ini").string();
+  { std::ofstream(file) << "[Print Options]\npsMaterial=1\npsClean=1\n"; }
+  TUtf8Ini ini(file);
+  TdlgPrintSelect::Load(ini);
+  EXPECT_EQ(PrintSelection(), psMaterial | psClean);
+
+  gui.OnModal("dlgPrintSelect", [](gui::TFormDriver& d) { d.Click("btnCancel"); });
+  EXPECT_EQ(TdlgPrintSelect::Execute(), 0);
+  EXPECT_EQ(PrintSelection(), psMaterial | psClean);  // Cancel keeps the choice
+
+  gui.OnModal("dlgPrintSelect", [](gui::TFormDriver& d) {
+    EXPECT_TRUE(d.Form().Find("cbPlanMaterial").Checked());
+    d.Check("cbPlanMaterial", false).Check("cbAllFrames", true).Click("btnOK");
+  });
+  EXPECT_EQ(TdlgPrintSelect::Execute(), psFrames | psClean);
+
+  TdlgPrintSelect::Save(ini);
+  TUtf8Ini back(file);
+  EXPECT_FALSE(back.ReadBool("Print Options", "psMaterial", true));
+  EXPECT_TRUE(back.ReadBool("Print Options", "psFrames", false));
+  EXPECT_TRUE(back.ReadBool("Print Options", "psClean", false));
+  EXPECT_FALSE(back.ReadBool("Print Options", "psThumbnails", true));
+  PrintSelection() = 0;
 }
