@@ -8,12 +8,31 @@
 #include <iostream>
 
 #include "Plotwell/Layer.h"
+#include "gui/qt/PaintCanvas.h"
 #include "gui/qt/QtBackend.h"
+#include "output/PrintManager.h"
 #include "server/AutomationServer.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
 #include "shell/PluginManager.h"
 #include "shell/Startup.h"
+
+namespace {
+
+// A print job of drawing sheets and reports on the current printer.
+class TPrinterJob : public IPrintJob {
+ public:
+  explicit TPrinterJob(const std::string& Title) : FSurface(Title) {}
+  bool Active() const override { return FSurface.Active(); }
+  gui::TCanvas& Canvas() override { return FSurface.Canvas(); }
+  int PixelsPerInch() const override { return FSurface.PixelsPerInch(); }
+  void NewPage() override { FSurface.NewPage(); }
+
+ private:
+  mutable gui::qt::TPrinterSurface FSurface;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   TProgramArguments Args = ParseCommandLine(argc, argv);
@@ -26,6 +45,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Morvanta: unknown switch %s ignored (Morvanta -help lists the switches)\n", s.c_str());
   if (Args.Offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   gui::qt::Initialise(argc, argv);
+  SetPrintJobFactory(
+      [](const std::string& Title) -> std::unique_ptr<IPrintJob> { return std::make_unique<TPrinterJob>(Title); });
   // Every layer list loaded from the defaults, the first one at start-up too, has the standard layers.
   Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   try {

@@ -30,6 +30,9 @@
 #include "dialogs/FrameProperties.h"
 #include "dialogs/MorvantaOptions.h"
 #include "dialogs/PlanProperties.h"
+#include "dialogs/PreviewControl.h"
+#include "dialogs/PrintDlg.h"
+#include "dialogs/PrintSelect.h"
 #include "dialogs/ProjectProperties.h"
 #include "dialogs/ProjectPropertiesDlg.h"
 #include "dialogs/SelectTemplate.h"
@@ -383,6 +386,25 @@ void TfrmMain::BuildActions() {
     if (TProject* p = FFiles->Project()) Export3D(*p, Find("tvProject"));
   };
   Action("acView3D").OnExecute = [](TAction&) { View3D(); };
+  // Each print action runs one print manager over the print dialog of its kind.
+  const std::tuple<const char*, TPrintSetup, TValidSelection> printActions[] = {
+      {"acPrintReports", psReports, TValidSelection{vsProject, vsPlan}},
+      {"acPrintDrawings", psDrawings, TValidSelection{vsPlan, vsAnyFrame}},
+      {"acPrintThumbnails", psThumbnails, TValidSelection{vsPlan}}};
+  for (const auto& [name, kind, valid] : printActions)
+    Action(name).OnExecute = [this, kind = kind, valid = valid](TAction&) {
+      TPrintManager manager;
+      if (TProject* p = FFiles->Project())
+        manager.ProjectInfo = {p->Text, p->Client, p->JobNum, FFiles->FileName(), p->CreateDate};
+      manager.AskContinue = [] { return TPreviewControl::Execute(); };
+      TPrintDlg::Execute(
+          PluginProjectTree(), kind,
+          [&manager, kind = kind](TProject_Object* o, bool Ask) {
+            if (kind == psDrawings) return manager.PrintDrawings(o, Ask);
+            return kind == psThumbnails ? manager.PrintThumbnail(o, Ask) : manager.PrintReport(o, Ask);
+          },
+          valid);
+    };
   Action("acLayerManagement").OnExecute = [this](TAction&) {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };
@@ -529,6 +551,7 @@ void TfrmMain::FormShow() {
   FFiles->FirstShow();
   SetCaption();
   LoadAutoExtendSetting(SystemIni());
+  TdlgPrintSelect::Load(SystemIni());
   CAD->CommandLine().ClearAllHistory();
   CloseSystemIni();
   BuildLanguageMenu();

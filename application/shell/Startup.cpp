@@ -13,6 +13,7 @@
 #include "config/DefaultConfigs.h"
 #include "config/EnvironmentOptions.h"
 #include "dialogs/GuiModelServices.h"
+#include "dialogs/PrintSelect.h"
 #include "forms/InternationalForm.h"
 #include "gui/Backend.h"
 #include "gui/Forms.h"
@@ -74,6 +75,7 @@ bool FinaliseSettings() {
     WriteEnvironmentOptions(ini);
     WritePanelFrameNames(ini);
     WriteFrameNames(ini);
+    TdlgPrintSelect::Save(ini);
     if (TLayers* layers = TLayers::AccessInstance(0)) {
       ini.WriteBool("LayerManagement", "UseCurrent", layers->UseCurrentLayer);
       layers->SaveDefaults(ini);

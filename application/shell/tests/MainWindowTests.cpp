@@ -166,10 +166,10 @@ TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   EXPECT_TRUE(M->Files().Dirty());
   EXPECT_TRUE(M->Action("acSave").Enabled());
   // Exports, printing and the other later pieces stay disabled until wired.
-  for (const char* Later : {"acExcelExport", "acPrintReports", "acDXFIn", "acWhatsNew"})
+  for (const char* Later : {"acExcelExport", "acReportPrintSetup", "acDXFIn", "acWhatsNew"})
     EXPECT_FALSE(M->Action(Later).Enabled()) << Later;
-  EXPECT_TRUE(M->Action("acExport3D").Enabled());
-  EXPECT_TRUE(M->Action("acView3D").Enabled());
+  for (const char* Wired : {"acExport3D", "acView3D", "acPrintReports", "acPrintDrawings", "acPrintThumbnails"})
+    EXPECT_TRUE(M->Action(Wired).Enabled()) << Wired;
   EXPECT_TRUE(M->Action("acQuit").Enabled());
   EXPECT_TRUE(M->Action("acOptions").Enabled());
   M.reset();

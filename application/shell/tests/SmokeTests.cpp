@@ -32,6 +32,8 @@
 #include "framing/Frame.h"
 #include "framing/Script.h"
 #include "framing/WallObject.h"
+#include "gui/canvas/RecordingCanvas.h"
+#include "output/PrintManager.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "scripting/tests/ScriptHostFixture.h"
@@ -271,6 +273,31 @@ TEST_F(SmokeTest, PlaceBuildConfirmSaveAndReopenAJob) {
   const int Lines = int(std::count(Read.begin(), Read.end(), '\n'));
   EXPECT_TRUE(Lines == 1 + SticksA || Lines == 1 + SticksB) << Read;
   EXPECT_TRUE(Read.starts_with("job ")) << Read;
+
+  // Print > Drawings: the plan picked in the print dialog prints on one sheet whose job names the
+  // project and the plan, with the plan's walls drawn.
+  std::vector<std::string> PrintJobs;
+  std::vector<std::unique_ptr<gui::TRecordingCanvas>> Sheets;
+  struct TSheetJob : IPrintJob {
+    gui::TRecordingCanvas* C;
+    explicit TSheetJob(gui::TRecordingCanvas* c) : C(c) {}
+    bool Active() const override { return true; }
+    gui::TCanvas& Canvas() override { return *C; }
+    int PixelsPerInch() const override { return 100; }
+    void NewPage() override {}
+  };
+  SetPrintJobFactory([&](const std::string& Title) -> std::unique_ptr<IPrintJob> {
+    PrintJobs.push_back(Title);
+    Sheets.push_back(std::make_unique<gui::TRecordingCanvas>(gui::TRect{0, 0, 850, 1100}));
+    return std::make_unique<TSheetJob>(Sheets.back().get());
+  });
+  Driver.OnModal("PrintDlg", [&](TFormDriver& u) {
+    u.SelectNode("tvSelectionTree", Job().Text + "\\" + Plan.Text).Click("btnPrint").Click("CancelBtn");
+  });
+  ASSERT_TRUE(Main->Action("acPrintDrawings").Execute());
+  SetPrintJobFactory(nullptr);
+  ASSERT_EQ(PrintJobs, std::vector<std::string>{Job().Text + " - " + Plan.Text});
+  EXPECT_GT(Sheets[0]->OpsOf(gui::TCanvasOpKind::Line).size(), 20u);
 
   // Save As, then New: nothing to ask, the saved project is not changed.
   const std::string File = (Scratch.Dir() / "house.mvp").string();

@@ -11,6 +11,7 @@
 #include "Plotwell/Object2D.h"
 #include "config/AppSettings.h"
 #include "config/EnvironmentOptions.h"
+#include "dialogs/PrintSelect.h"
 #include "gui/Headless.h"
 #include "gui/Timers.h"
 #include "shell/Branding.h"
@@ -81,6 +82,7 @@ TEST_F(StartupTest, ANewUserGetsDefaultsAndTheLayerDefaultsAtOnce) {
     // The wizard of the first start saves the first machine there.
     EXPECT_TRUE(fs::is_directory(UserDataDir() + "User Defined Configurations"));
     EXPECT_FALSE(UseImperial());
+    PrintSelection() = psMaterial;  // the report choice made while running
   }
   // Stop writes every value back, but never the boxed end length.
   const TUtf8Ini Back(SettingsPath());
@@ -91,6 +93,9 @@ TEST_F(StartupTest, ANewUserGetsDefaultsAndTheLayerDefaultsAtOnce) {
   EXPECT_FALSE(Back.ValueExists("Environment Options", "Boxed_End_Length"));
   EXPECT_FALSE(Back.ValueExists("Misc", "UseUnicodeMachineFiles"));
   EXPECT_EQ(Back.ReadString("LayerManagement", "UseCurrent", ""), "0");
+  EXPECT_TRUE(Back.ReadBool("Print Options", "psMaterial", false));
+  EXPECT_FALSE(Back.ReadBool("Print Options", "psFrames", true));
+  PrintSelection() = 0;
 }
 
 TEST_F(StartupTest, HandEditedValuesAreReadAndTheBoxedEndLengthIsNeverWritten) {

@@ -1,0 +1,34 @@
+// The print dialog: the user picks projects, plans and frames in a copy of the project tree and
+// previews or prints them (one run per button press; the dialog stays open for the next run) or
+// sets up the printer. The print manager gives it the work to do per picked item.
+#pragma once
+
+#include "SelectionTreeFrame.h"
+#include "forms/InternationalForm.h"
+#include "output/PrintManager.h"
+
+#include <functional>
+#include <memory>
+
+class TPrintDlg : public TInternationalForm {
+ public:
+  using TEnumProc = std::function<bool(TProject_Object* aSelection, bool Ask)>;
+
+  TPrintDlg(gui::TControl& ProjectTree, TPrintSetup PType, TEnumProc anEnumProc, TValidSelection aValidSelection);
+  ~TPrintDlg() override;
+  // Shows the dialog modally for the kind.
+  static void Execute(gui::TControl& ProjectTree, TPrintSetup PType, TEnumProc anEnumProc,
+                      TValidSelection aValidSelection);
+
+  TfrmSelectionTree& SelectionTree() { return *FTree; }
+  TEnumProc EnumProc;
+  TPrintSetup PrintType;
+  // Runs the printer set-up of the kind; the print manager's set-up unless replaced.
+  std::function<void(TPrintSetup)> OnSetup;
+
+ private:
+  void PreviewClick();
+  void PrintClick();
+
+  std::unique_ptr<TfrmSelectionTree> FTree;
+};

@@ -1,0 +1,60 @@
+// The program's reports: the project report (project data and the material usage of each frame
+// kind), the plan report (the plan's frames grouped by use with their material and totals) and
+// the plan thumbnails. The layouts are built in; pages are Letter size, positions in millimetres.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/canvas/Graphics.h"
+#include "output/PrintManager.h"
+
+class TProject;
+class TPlan;
+class TFrame;
+
+using TReportProjectInfo = TPrintProjectInfo;
+
+// Lengths in reports: feet and inches in imperial units, metres with three decimals otherwise.
+std::string ReportLength(double Millimetres);
+// A date (days since 30 December 1899) as "December 17, 2026", with the time "December 17, 2026
+// 11:05:09 pm" when WithTime.
+std::string ReportDate(double Days, bool WithTime);
+
+class TdmReports {
+ public:
+  TProject* Project = nullptr;  // not owned
+  TPlan* Plan = nullptr;
+  TFrame* Frame = nullptr;
+  TReportProjectInfo Info;
+  std::vector<TFrame*> FrameList;
+  int Record = 0;  // the current record of the frames pipeline
+  bool CleanThumbs = false;
+  std::string Heading;
+
+  // The text fields shared by the report layouts.
+  std::string GetFieldString(const std::string& FieldName);
+  // The material block of frame kind k (0 to 4) of the project report.
+  std::string MaterialField(int k, const std::string& FieldName);
+
+  // Each prints on the device named Dev ("Printer"; other devices are not drawn here) unless
+  // the run's report printer dialog was cancelled; the dialog is shown before the first report
+  // of a run only.
+  static void PrintProject(TProject& aProject, const TReportProjectInfo& Info, const std::string& Dev);
+  static void PrintPlan(TPlan& aPlan, const TReportProjectInfo& Info, const std::string& Dev);
+  // One picture per frame of the plan; nothing for a plan without frames. Clean leaves out the
+  // identification labels.
+  static void PrintThumbnails(TPlan& aPlan, bool Clean, const TReportProjectInfo& Info, const std::string& Dev);
+
+  // The layouts, drawn on jobs of the print job factory.
+  void DrawProjectReport(const std::string& Title);
+  void DrawPlanReport(const std::string& Title);
+  void DrawThumbnails(const std::string& Title);
+
+ private:
+  static bool PrinterDialogAllows();
+  // One frame's picture in Box; a cloned frame shows which frame it was cloned from instead.
+  void DrawThumbnail(gui::TCanvas& Canvas, const gui::TRect& Box, TFrame& F, int Inset);
+};
