@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "Plotwell/Layer.h"
+#include "gui/Dialogs.h"
 #include "gui/qt/PaintCanvas.h"
 #include "gui/qt/QtBackend.h"
 #include "output/PrintManager.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
   gui::qt::Initialise(argc, argv);
   SetPrintJobFactory(
       [](const std::string& Title) -> std::unique_ptr<IPrintJob> { return std::make_unique<TPrinterJob>(Title); });
+  SetReportPrinterQuestion([] {
+    gui::TPrintRequest Request;
+    return gui::ExecutePrintDialog(Request);
+  });
   // Every layer list loaded from the defaults, the first one at start-up too, has the standard layers.
   Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   try {

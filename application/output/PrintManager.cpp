@@ -192,6 +192,16 @@ TPrintRunState& PrintRun() {
 void SetPrintJobFactory(TPrintJobFactory Factory) { JobFactory() = std::move(Factory); }
 const TPrintJobFactory& PrintJobFactory() { return JobFactory(); }
 
+namespace {
+TReportPrinterQuestion& PrinterQuestion() {
+  static TReportPrinterQuestion question;
+  return question;
+}
+}  // namespace
+
+void SetReportPrinterQuestion(TReportPrinterQuestion Question) { PrinterQuestion() = std::move(Question); }
+const TReportPrinterQuestion& ReportPrinterQuestion() { return PrinterQuestion(); }
+
 std::string ReportsPrinterFile() { return AppDir() + "Reports.psd"; }
 std::string DrawingsPrinterFile() { return AppDir() + "Drawings.psd"; }
 

@@ -73,6 +73,11 @@ using TPrintJobFactory = std::function<std::unique_ptr<IPrintJob>(const std::str
 // The program installs the printer's factory at start; none means nothing is printed.
 void SetPrintJobFactory(TPrintJobFactory Factory);
 const TPrintJobFactory& PrintJobFactory();
+// Asks the user for the printer of a run of reports (the print dialog): true to print. The program
+// installs it at start; none means no report is printed.
+using TReportPrinterQuestion = std::function<bool()>;
+void SetReportPrinterQuestion(TReportPrinterQuestion Question);
+const TReportPrinterQuestion& ReportPrinterQuestion();
 
 // The state of one print run, kept for the whole program: where reports go (0 the screen, 1 the
 // printer), whether the continue-previews question is silenced, and whether the report printer

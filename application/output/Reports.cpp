@@ -12,7 +12,6 @@
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
 #include "framing/Frame.h"
-#include "gui/Dialogs.h"
 #include "gui/canvas/Canvas.h"
 #include "imperial/Imperial.h"
 #include "project/Plan.h"
@@ -222,8 +221,8 @@ bool TdmReports::PrinterDialogAllows() {
   TPrintRunState& run = PrintRun();
   if (run.PrintCancelled) return false;
   if (!run.PrintDialogShown) {
-    gui::TPrintRequest request;
-    run.PrintCancelled = !gui::ExecutePrintDialog(request);
+    const TReportPrinterQuestion& ask = ReportPrinterQuestion();
+    run.PrintCancelled = !(ask && ask());
     run.PrintDialogShown = true;
   }
   return !run.PrintCancelled;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include "framing/Frame.h"
 #include "framing/WallObject.h"
+#include "gui/Dialogs.h"
 #include "gui/qt/PaintCanvas.h"
 #include "output/Reports.h"
 #include "project/Plan.h"
@@ -78,12 +79,18 @@ class ReportsTest : public FramingTest {
       Jobs.push_back((Scratch->Dir() / ("job" + std::to_string(Jobs.size()) + ".pdf")).string());
       return std::make_unique<TPdfJob>(Jobs.back());
     });
+    // As the program does: the report printer is asked through the print dialog.
+    SetReportPrinterQuestion([] {
+      gui::TPrintRequest Request;
+      return gui::ExecutePrintDialog(Request);
+    });
     PrintRun() = {};
     PrintRun().DisplayType = 1;
     Info = {"Job", "Acme", "J-17", "/tmp/job.mvp", 46008};
   }
   void TearDown() override {
     SetPrintJobFactory(nullptr);
+    SetReportPrinterQuestion(nullptr);
     PrintRun() = {};
     SetUseImperial(false);
     Plan.reset();
