@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "framing/layout/placement_helpers.h"
 
 namespace {
 
@@ -29,4 +30,18 @@ int find_panel_view(panel_view& out) {
     out.number = n;
     return RTNORM;
   }
+}
+
+int visit_panel_details(const panel_view& view, const std::function<void(const sds_name ent, bool label)>& visit) {
+  layout_selection set;
+  if (set.select("C", "TEXT,TRACE", "detail material,detail label", {view.lower_left, view.upper_right}) != RTNORM)
+    return RTCAN;
+  bool labelled = false;
+  sds_name ent;
+  for (long i = 0; set.at(i, ent); ++i) {
+    const bool label = has_xdata(ent, "detail label");
+    visit(ent, label);
+    labelled = labelled || label;
+  }
+  return labelled ? RTNORM : RTCAN;
 }

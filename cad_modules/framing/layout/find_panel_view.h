@@ -3,6 +3,8 @@
 // detailed panel find it here before they select its members.
 #pragma once
 
+#include <functional>
+
 #include "host/sds.h"
 
 struct panel_view {
@@ -17,3 +19,8 @@ struct panel_view {
 // holds the view centre strictly inside and whose record carries "detail text". 5100 when found,
 // else -5002.
 int find_panel_view(panel_view& out);
+
+// Hands every detailed member and label text of the panel in the view to visit, saying whether
+// the entity is the panel's label. RTNORM when the label was among them, else RTCAN (also when
+// nothing could be selected).
+int visit_panel_details(const panel_view& view, const std::function<void(const sds_name ent, bool label)>& visit);

@@ -64,18 +64,13 @@ void zf_add_bath::read_bath_settings() {
 }
 
 int zf_add_bath::collect_panel() {
-  layout_selection set;
-  if (set.select("C", "TEXT,TRACE", "detail material,detail label", {view_.lower_left, view_.upper_right}) != RTNORM)
-    return RTCAN;
-  bool labelled = false;
-  sds_name ent;
-  for (long i = 0; set.at(i, ent); ++i) {
+  return visit_panel_details(view_, [this](const sds_name ent, bool label) {
     sds_point c[4];
     if (kind_of(ent).find("STUD") != std::string::npos && get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) {
       stud_min_ = std::min({stud_min_, c[0][0], c[1][0]});
       stud_max_ = std::max({stud_max_, c[0][0], c[1][0]});
     }
-    if (has_xdata(ent, "detail label")) {
+    if (label) {
       std::string a, b;
       get_xdata_text(ent, title_, 1000, "detail tdata");
       get_xdata_text(ent, a, 1000, "detail mdata");
@@ -83,10 +78,8 @@ int zf_add_bath::collect_panel() {
       // The panel build cut the material text at its 200th character with nothing added: joined
       // the same way, a field cut there stays one field.
       material_ = a + b;
-      labelled = true;
     }
-  }
-  return labelled ? RTNORM : RTCAN;
+  });
 }
 
 int zf_add_bath::pick_left_stud() {

@@ -39,21 +39,14 @@ void zf_add_service::read_service_settings() {
 }
 
 int zf_add_service::collect_panel() {
-  layout_selection set;
-  if (set.select("C", "TEXT,TRACE", "detail material,detail label", {view_.lower_left, view_.upper_right}) != RTNORM)
-    return RTCAN;
-  bool labelled = false;
-  sds_name ent;
-  for (long i = 0; set.at(i, ent); ++i) {
+  return visit_panel_details(view_, [this](const sds_name ent, bool) {
     std::string record;
     if (get_xdata_text(ent, record, 1000, "detail material") &&
         get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
       sds_point c[4];
       if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) base_ = std::min(base_, c[0][1]);
     }
-    if (has_xdata(ent, "detail label")) labelled = true;
-  }
-  return labelled ? RTNORM : RTCAN;
+  });
 }
 
 int zf_add_service::pick_start() {

@@ -45,12 +45,7 @@ int zf_add_stud::find_panel() {
 }
 
 int zf_add_stud::read_panel_data() {
-  layout_selection set;
-  if (set.select("C", "TEXT,TRACE", "detail material,detail label", {view_.lower_left, view_.upper_right}) != RTNORM)
-    return RTCAN;
-  bool labelled = false;
-  sds_name ent;
-  for (long i = 0; set.at(i, ent); ++i) {
+  return visit_panel_details(view_, [this](const sds_name ent, bool label) {
     std::string record;
     if (get_xdata_text(ent, record, 1000, "detail material") &&
         get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
@@ -60,12 +55,8 @@ int zf_add_stud::read_panel_data() {
         has_bottom_plate_ = true;
       }
     }
-    if (has_xdata(ent, "detail label")) {
-      get_xdata_text(ent, panel_data_, 1000, "detail bdata");
-      labelled = true;
-    }
-  }
-  return labelled ? RTNORM : RTCAN;
+    if (label) get_xdata_text(ent, panel_data_, 1000, "detail bdata");
+  });
 }
 
 template <class Place>
