@@ -25,7 +25,9 @@ class SideDialogs : public ::testing::Test {
   }
   ~SideDialogs() override { ResetSHXFontOptions(); }
   static void Write(const std::string& Path, const std::string& Text) { std::ofstream(Path) << Text; }
-  const std::string Dir = std::string(MV_BINARY_DIR) + "/dxfviewer_side_dialogs";
+  // One folder per test: ctest runs the tests of this suite side by side.
+  const std::string Dir = std::string(MV_BINARY_DIR) + "/dxfviewer_side_dialogs/" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
   gui::THeadlessDriver Driver;
 };
 
