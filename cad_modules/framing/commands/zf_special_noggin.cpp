@@ -18,7 +18,8 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr double kFaceDistance = 5;  // how near a wall face a pick counts as "at" that face
+// Probe offset (drawing units) used to find which side of the wall the click was on.
+constexpr double kFaceDistance = 5;
 
 void move_towards(const sds_point from, const sds_point a, const sds_point b, sds_point out) {
   sds_polar(from, sds_angle(a, b), kFaceDistance, out);
@@ -56,8 +57,8 @@ zf_special_noggin::zf_special_noggin() : zf_dialog("zf_special_noggin") {
 
 void zf_special_noggin::run_psn() { show_dialog(); }
 
-// The library editor asks for points at the command line, which it cannot do while this list is
-// open: the list closes, the editor runs, and the list comes back showing the edited library.
+// "Add/Edit Data" needs the command line for its picks, so the list is closed while the editor runs
+// and opened again afterwards with the file re-read.
 void zf_special_noggin::show_dialog() {
   for (;;) {
     auto dialog = gui::CreateForm<zf_special_noggin>();
@@ -133,7 +134,7 @@ void zf_special_noggin::on_add_edit_data() {
   EndDialog(kOk);
 }
 
-// Two noggins of one library may share a name, so the choice is held as its library line.
+// Keep the whole SNX line rather than the name: names are not unique within a file.
 void zf_special_noggin::on_insert() {
   const int selected = control(kList).ItemIndex();
   if (selected < 0) {
@@ -164,7 +165,7 @@ void zf_special_noggin::insert_chosen() {
   sds_entlast(before);
   sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, picked, RTREAL, factor_, RTREAL, factor_, RTSTR, rotation.c_str(),
               0);
-  // Only a block the insert made is tagged; after a failed insert the last entity is an older one.
+  // Tag only when the insert really added an entity, never an entity that was already there.
   if (sds_entlast(after) == RTNORM && !(after[0] == before[0] && after[1] == before[1])) tag_inserted_noggin();
   set_sysvar_integer("expert", expert);
 }
@@ -183,7 +184,7 @@ int zf_special_noggin::pick_location() {
   return rc;
 }
 
-// Facing the block towards the face the user clicked next to.
+// Rotation along the wall, turned half a circle when the click was on the other face.
 void zf_special_noggin::compute_rotation() {
   sds_point c1, c2, c3, c4, q1, q2, crossing;
   get_entity_corners(wall, c1, c2, c3, c4);

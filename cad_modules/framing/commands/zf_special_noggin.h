@@ -1,6 +1,6 @@
-// c:psn: the special noggins of the wall system's library in a list, and the chosen noggin's block
-// placed on a wall. The block's "panel snx" data holds the noggin's library line with the axis it
-// was placed on.
+// Inserting a special noggin block into a wall panel. The user picks a noggin from the SNX lines of
+// the current wall system file, chooses its axis where the line allows either, and clicks beside a
+// wall face; the inserted block keeps a copy of that SNX line (axis filled in) as "panel snx".
 #pragma once
 
 #include <string>
@@ -14,8 +14,8 @@ class zf_special_noggin : public zf_dialog {
   static constexpr int kList = 1015, kWeak = 1003, kStrong = 1004, kAddEditData = 156;
 
   zf_special_noggin();
-  static void run_psn();  // c:psn
-  // Shows the library list, then places what was chosen there.
+  static void run_psn();
+  // Runs the list until the user inserts, closes, or stops after editing the library.
   static void show_dialog();
 
   bool OnInitDialog() override;
@@ -27,13 +27,13 @@ class zf_special_noggin : public zf_dialog {
   void on_strong_axis();
   void on_insert();
   void on_add_edit_data();
-  // Once the dialog has closed on a choice: asks for the wall and places the block.
+  // After the list has closed with a noggin chosen: the wall pick and the block insert.
   void insert_chosen();
   int pick_location();
   void compute_rotation();
   void tag_inserted_noggin();
 
-  std::vector<std::string> lines;  // the noggin lines, in file order
+  std::vector<std::string> lines;  // SNX lines shown in the list, same order
   std::string chosen, rotation;
   bool weak = false, strong = false;
   sds_point picked = {0, 0, 0};
