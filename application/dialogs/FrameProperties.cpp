@@ -57,12 +57,6 @@ std::optional<std::pair<double, double>> PositionOf(const automation::Variant& V
   }
 }
 
-void ScriptNotFound(const std::string& Name) {
-  MessageDlg(WrapText(FormatText(Translate("The script file \"%s\" could not be found. Check the scripts directory."),
-                                 {Name})),
-             TMsgDlgType::mtError, mbOK);
-}
-
 }  // namespace
 
 TdlgFrame::TdlgFrame() : TdlgTabbed("dlgFrame", "Frame Properties") {
@@ -327,11 +321,11 @@ void TdlgFrame::LoadScripts() {
   TScript& Script = *Frame->Script;
   bool LoadDefaults = false;
   if (Script.Name != "<new>") {
-    if (!M || !M->HasScript(Script.Name)) return ScriptNotFound(Script.Name);
+    if (!M || !M->HasScript(Script.Name)) return ShowScriptNotFound(Script.Name);
   } else {
     const std::string Default = Frame->GetDefaultScript();
     List.SetItemIndex(List.IndexOfItem(Default));
-    if (List.ItemIndex() < 0) return ScriptNotFound(Default);
+    if (List.ItemIndex() < 0) return ShowScriptNotFound(Default);
     Script.Name = Default;
     LoadDefaults = true;
   }
@@ -341,19 +335,9 @@ void TdlgFrame::LoadScripts() {
 }
 
 bool TdlgFrame::OpenScript(TScript& Script, bool AutoConfigure) {
-  try {
-    if (!Script.Open()) {
-      MessageDlg(FormatText(Translate("Unable to open script \"%s\"."), {Script.Name}), TMsgDlgType::mtError, mbOK);
-      return false;
-    }
-    if (AutoConfigure && Script.Builder) Script.Builder->AutoConfigure();
-    if (FScriptProcs) FScriptProcs->BuildInspector(Script, *this);
-    Find("btnReConfigure").SetEnabled(Script.Builder && Script.Builder->AutoConfigurable);
-    return true;
-  } catch (...) {
-    HandleException();
-    return false;
-  }
+  if (!OpenScriptPages(Script, AutoConfigure, FScriptProcs.get(), *this)) return false;
+  Find("btnReConfigure").SetEnabled(Script.Builder && Script.Builder->AutoConfigurable);
+  return true;
 }
 
 void TdlgFrame::CloseScript() {

@@ -30,12 +30,6 @@ std::string LengthText(double Millimetres) {
 
 bool IsWallPlan(const TPlan& P) { return P.Kind() == pkWall || P.Kind() == pkWallExt; }
 
-void ScriptNotFound(const std::string& Name) {
-  MessageDlg(WrapText(FormatText(Translate("The script file \"%s\" could not be found. Check the scripts directory."),
-                                 {Name})),
-             TMsgDlgType::mtError, mbOK);
-}
-
 constexpr int kInspectorPages = 2;  // the script's pages follow "General" and "Configuration"
 
 }  // namespace
@@ -202,7 +196,7 @@ void TdlgPlan::LoadScripts() {
   bool LoadDefaults = false;
   if (Script.Name != "<new>") {
     const TScriptManager* M = FrameScriptManager();
-    if (!M || !M->HasScript(Script.Name)) return ScriptNotFound(Script.Name);
+    if (!M || !M->HasScript(Script.Name)) return ShowScriptNotFound(Script.Name);
   } else {
     for (const auto& [Name, Record] : Scripts)
       if (Record.get() == &Script) Script.Name = Name;
@@ -214,18 +208,7 @@ void TdlgPlan::LoadScripts() {
 }
 
 bool TdlgPlan::OpenScript(TScript& Script, bool AutoConfigure) {
-  try {
-    if (!Script.Open()) {
-      MessageDlg(FormatText(Translate("Unable to open script \"%s\"."), {Script.Name}), TMsgDlgType::mtError, mbOK);
-      return false;
-    }
-    if (AutoConfigure && Script.Builder) Script.Builder->AutoConfigure();
-    if (FScriptProcs) FScriptProcs->BuildInspector(Script, *this);
-    return true;
-  } catch (...) {
-    HandleException();
-    return false;
-  }
+  return OpenScriptPages(Script, AutoConfigure, FScriptProcs.get(), *this);
 }
 
 void TdlgPlan::CloseScript() {

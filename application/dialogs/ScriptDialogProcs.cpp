@@ -6,6 +6,7 @@
 #include "config/AppSettings.h"
 #include "forms/TabbedDialog.h"
 #include "framing/Script.h"
+#include "gui/Dialogs.h"
 #include "gui/Translation.h"
 #include "imperial/Imperial.h"
 #include "parser/MorvantaTypes.h"
@@ -218,4 +219,25 @@ void TScriptDialogProcs::SetDefaults() {
   const TGridSheet* Sheet = ActiveSheet();
   if (!Sheet || !FScript || Sheet->GetItems().ItemCount() == 0) return;
   if (const auto* First = static_cast<const TVBClass*>(Sheet->GetItems().Item(0).Data)) First->SetDefaults(*FScript);
+}
+
+void ShowScriptNotFound(const std::string& Name) {
+  MessageDlg(WrapText(FormatText(Translate("The script file \"%s\" could not be found. Check the scripts directory."),
+                                 {Name})),
+             TMsgDlgType::mtError, mbOK);
+}
+
+bool OpenScriptPages(TScript& Script, bool AutoConfigure, TScriptDialogProcs* Procs, TdlgTabbed& Dialog) {
+  try {
+    if (!Script.Open()) {
+      MessageDlg(FormatText(Translate("Unable to open script \"%s\"."), {Script.Name}), TMsgDlgType::mtError, mbOK);
+      return false;
+    }
+    if (AutoConfigure && Script.Builder) Script.Builder->AutoConfigure();
+    if (Procs) Procs->BuildInspector(Script, Dialog);
+    return true;
+  } catch (...) {
+    HandleException();
+    return false;
+  }
 }

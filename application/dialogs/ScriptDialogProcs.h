@@ -63,3 +63,9 @@ class TScriptDialogProcs {
   TSetDirty FSetDirty;
   std::vector<std::unique_ptr<TGridSheet>> FSheets;
 };
+
+// What the frame and plan property dialogs share about their script: the message for a script
+// file that is not in the scripts folder, and opening the script with its pages built
+// ("Unable to open script" when it will not open, false then). Procs may be null (no pages).
+void ShowScriptNotFound(const std::string& Name);
+bool OpenScriptPages(TScript& Script, bool AutoConfigure, TScriptDialogProcs* Procs, TdlgTabbed& Dialog);
