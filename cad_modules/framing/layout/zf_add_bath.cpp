@@ -11,6 +11,7 @@
 #include "common/text/text_functions.h"
 #include "framing/helpers/unit_texts.h"
 #include "framing/layout/placement_helpers.h"
+#include "framing/panel_detailing/zf_panel_list.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {
@@ -51,7 +52,7 @@ void zf_add_bath::add_bath_rail() {
     return;
   }
   draw_bath_rail();
-  // The panel's parts list is rebuilt by the cutting lists once they are part of this module.
+  zf_panel_list().build_parts_list();
 }
 
 void zf_add_bath::read_bath_settings() {

@@ -7,6 +7,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "framing/helpers/unit_texts.h"
+#include "framing/panel_detailing/zf_panel_list.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void zf_add_dims::run() {
   dimension_studs();
   dimension_heights(true);
   dimension_heights(false);
-  // The panel's parts list is rebuilt by the cutting lists once they are part of this module.
+  zf_panel_list().build_parts_list();
 }
 
 int zf_add_dims::select_members() {

@@ -12,6 +12,7 @@
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 #include "framing/layout/placement_helpers.h"
+#include "framing/panel_detailing/zf_panel_list.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 
@@ -133,7 +134,7 @@ void zf_add_lintel::run() {
     ++added_;
   }
   set_osmode(0);
-  // The panel's parts list is rebuilt by the cutting lists once they are part of this module.
+  if (added_ > 0) zf_panel_list().build_parts_list();
 }
 
 int zf_add_lintel::find_panel() {

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "framing/layout/placement_helpers.h"
+#include "framing/panel_detailing/zf_panel_list.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void zf_add_stud::copy_studs(const sds_name members, Place place) {
     set_xdata_on_last_entity("detail material", material);
     place(copy, material);
   }
-  // The panel's parts list is rebuilt by the cutting lists once they are part of this module.
+  zf_panel_list().build_parts_list();
   sds_redraw(nullptr, 1);
 }
 

@@ -145,6 +145,7 @@ bool zf_panel_build::build_panels() {
     draw_note_texts();
     draw_failure_texts();
     draw_redline_text();
+    draw_cutting_list();
   }
   restore_sheet_units();
   sds_prompt("\nBuilding Panels Now Complete...\n");

@@ -82,6 +82,8 @@ class zf_panel_build {
   void draw_note_texts();
   void draw_failure_texts();
   void draw_redline_text();
+  // The sheet's cutting list, from the members and parts drawn for it.
+  void draw_cutting_list();
   void restore_sheet_units();
 
   // The panel list: one line per listed wall, webbed beam and ceiling panel of the selection as

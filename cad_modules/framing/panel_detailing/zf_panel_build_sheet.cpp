@@ -11,6 +11,7 @@
 #include "framing/helpers/unit_texts.h"
 #include "framing/panel_detailing/detail_records.h"
 #include "framing/panel_detailing/zf_panel_build.h"
+#include "framing/panel_detailing/zf_panel_list.h"
 
 namespace {
 
@@ -241,4 +242,26 @@ void zf_panel_build::draw_redline_text() {
                          (border.lower_left[1] + border.upper_right[1]) / 2, 0};
   make_text("panel_redline", mid, 5 * border.text_height, stamp, 5, 4, 0,
             sds_angle(border.lower_left, border.upper_right));
+}
+
+void zf_panel_build::draw_cutting_list() {
+  zf_panel_list list;
+  list.lunits = units_mode;
+  list.luprec = precision;
+  list.units_factor = unit_factor;
+  list.text_height = border.text_height;
+  for (int i = 0; i < 3; ++i) {
+    list.window_lower_left[i] = border.lower_left[i];
+    list.window_upper_right[i] = border.upper_right[i];
+  }
+  sds_name sheet = {0, 0};
+  for (const auto& [a, b] : sheet_set_) {
+    const sds_name ent = {a, b};
+    sds_name grown = {0, 0};
+    if (sds_ssadd(ent, sheet, grown) == RTNORM) sheet[0] = grown[0], sheet[1] = grown[1];
+  }
+  list.selection[0] = sheet[0];
+  list.selection[1] = sheet[1];
+  list.build_lists();
+  if (sheet[0] || sheet[1]) sds_ssfree(sheet);
 }

@@ -267,6 +267,29 @@ TEST_F(DetailEdit, ServiceHolesNeedAPanelUnderTheViewCentre) {
   EXPECT_EQ(saved_marks(), "errors 0\n");
 }
 
+// The commands that edit the panel end by redrawing its cutting list, replacing the one before:
+// the dimensions list the fixture's members (one heading), and a stud added to the drawing is
+// listed once adding studs beside an empty selection has run.
+TEST_F(DetailEdit, EditsRedrawTheCuttingListOfThePanel) {
+  open_panel();
+  const auto list_texts = [this] {
+    const std::string path = dir_ + "saved.dxf";
+    host::save_drawing(h().drawing(), path);
+    return python("read_list_texts.py", "'" + path + "'");
+  };
+  zf_add_dims().run();
+  const std::string first = list_texts();
+  EXPECT_EQ(first.find("errors 0\n%%uPanel Cutting List\n"), 0u) << first;
+  EXPECT_EQ(first.find("Cutting List", first.find("Cutting List") + 1), std::string::npos) << first;
+  EXPECT_EQ(first.find("\nMYSTUD\n"), std::string::npos) << first;
+  trace({2000, 41, 2041, 41, 2000, 2359, 2041, 2359}, {{"detail material", "CSTUD 1 2 3 4 5 6 MYSTUD 8 1.5 EOL"}});
+  sds_name none = {0, 0};
+  zf_add_stud().add_studs_beside(none);
+  const std::string second = list_texts();
+  EXPECT_NE(second.find("\nMYSTUD\n2318\n1\n"), std::string::npos) << second;
+  EXPECT_EQ(second.find("Cutting List", second.find("Cutting List") + 1), std::string::npos) << second;
+}
+
 class StudAdding : public DetailEdit {
  protected:
   // A stud 41 wide of a 76 x 41 x 9 section standing on the bottom plate at x 2000: corners 1 and

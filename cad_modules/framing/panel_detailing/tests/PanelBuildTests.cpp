@@ -18,8 +18,8 @@
 
 namespace {
 
-const std::string kStud = "STUD 0 89 0 0 0 B 0 0 0 0 \"41 89 10\" EOL";
-const std::string kPlate = "BPLATE 0 89 0 0 0 3 0 0 0 0 \"0 0 0\" EOL";
+const std::string kStud = "STUD 0 89 0 0 0 B C89 0 1.5 0 \"41 89 10\" EOL";
+const std::string kPlate = "BPLATE 0 89 0 0 0 3 P89 0 2.0 0 \"0 0 0\" EOL";
 
 // A frame of one stud, one plate built out at 45 degrees, two parts, a dimension, a hole note and
 // a failure, on the panel trace it was given.
@@ -159,6 +159,13 @@ TEST_F(PanelBuild, TwoSelectedLinesGiveTwoSheetsInANewDrawing) {
            "text panel_fail 1 'Panel Failed' panel fail=Panel Failed\n",
            "text panel_redline 5 'REVISED_A'\n",
            "circle 1625.00,3065.88 6.00 P 0 0 0 0 0 0 12 C EOL\n",
+           // Each sheet's cutting list: the stud 2400 long, the plate 6000 + 89 cos 45 = 6062.93 long
+           // over its skewed ends, and 2400 x 1.5 + 6063 x 2.0 = 15726 kg mm/m, 15.7 kg.
+           "count LWPOLYLINE@panel_list 2\n",
+           "text panel_list 61 '%%uPanel Cutting List'\n",
+           "text panel_list 61 'C89'\n",
+           "text panel_list 61 '6063'\n",
+           "text panel_list 61 'Panel Weight 16kg'\n",
            "view 1 56.250000000000\n",
            "view 2 56.250000000000\n",
            "stamp True\n",
