@@ -101,9 +101,9 @@ int zf_panel_list::update_all_lists() {
 int zf_panel_list::load_view(int number) {
   sds_point ll, ur;
   sds_name view;
-  if (get_view_record_extents(number, ll, ur, view) != RTNORM) return RTERROR;
+  if (get_view_record_extents(number, ll, ur, view) != RTNORM) return RTCAN;
   double height = 0;
-  if (!view_text_height(view, height)) return RTERROR;
+  if (!view_text_height(view, height)) return RTCAN;
   const double margin = kMarginMillimetres * units_factor;
   window_lower_left[0] = ll[0] + margin;
   window_lower_left[1] = ll[1] + margin;
@@ -120,7 +120,7 @@ int zf_panel_list::find_centre_view() {
   for (int n = 1;; ++n) {
     sds_point ll, ur;
     sds_name view;
-    if (get_view_record_extents(n, ll, ur, view) != RTNORM) return RTERROR;
+    if (get_view_record_extents(n, ll, ur, view) != RTNORM) return RTCAN;
     double height = 0;
     if (ll[0] < centre[0] && centre[0] < ur[0] && ll[1] < centre[1] && centre[1] < ur[1] &&
         view_text_height(view, height))
