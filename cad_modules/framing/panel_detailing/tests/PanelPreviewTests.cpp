@@ -142,6 +142,7 @@ TEST_F(PanelPreview, PaintPanelDrawsMembersMarksPartsAndTexts) {
   p.members.add_member(500, 100, 500, 2400, material("STUD"), "X");  // not below 100: no mark
   p.notes.push_back("1000 2000 B 0 Note");
   p.failures.add_member(1500, 1000, 0, 0, "", "Panel Failed");
+  p.code_record = "0 2400 2400 0 0 W 9 0 0 0 0 0 0 0 REDLINE EOL";
   gui::TRecordingCanvas rc({0, 0, 4000, 3000});
   gui::TDeviceContext dc(rc);
   const zf_panel_build::preview_mapping m{2, 1000, 500, 1};
@@ -180,6 +181,7 @@ TEST_F(PanelPreview, PaintPanelDrawsMembersMarksPartsAndTexts) {
   EXPECT_EQ(texts["W9   Load Bearing"].Font.Color, gui::RGB(255, 0, 255));
   EXPECT_EQ(texts["<<< Joins W8"].Font.Color, gui::RGB(0, 255, 0));
   EXPECT_EQ(texts.count("Joins W10 >>>"), 1u);
+  EXPECT_EQ(texts["REDLINE"].Font.Color, gui::RGB(255, 0, 0)) << "the stamp of field 14";
   rc.Font = texts["Panel Failed"].Font;
   EXPECT_EQ(texts["Panel Failed"].Points[0].X + rc.TextExtent("Panel Failed").cx / 2, 2500) << "centred";
 }
@@ -267,6 +269,9 @@ TEST_F(PanelPreviewDialog, PreviewFitsThePanelAndKeepsItsShape) {
     EXPECT_DOUBLE_EQ(m.s, 4.8);
     EXPECT_DOUBLE_EQ(m.ox, 900);
     EXPECT_DOUBLE_EQ(m.oy, 480);
+    u.Click("1005");  // inches: margins 215 and 265, so s = max(3000 / 785, 2400 / 435)
+    EXPECT_DOUBLE_EQ(d.fit_preview().s, 2400.0 / 435);
+    u.Click("1005");
     // Stud (100, 0)-(100, 2400): x (900 + 100) / 4.8 = 208, y from 700 - 480 / 4.8 = 600 up 500.
     EXPECT_EQ(painted_stud(d), (std::vector<gui::TPoint>{{208, 600}, {208, 100}, {200, 100}, {200, 600}, {208, 600}}));
     gui::TRecordingCanvas rc(d.control(D::kPreview).ClientRect());
