@@ -59,13 +59,15 @@ zf_panel_build::preview_mapping zf_panel_build_dialog::fit_preview() {
   const double length = build_.panel.length, height = std::max(build_.panel.h1, build_.panel.h2);
   zf_panel_build::preview_mapping m;
   m.z = zoom_;
+  m.s = 0;  // no room inside the margins: nothing to map
+  if (r.Width() <= mx || r.Height() <= my) return m;
   m.s = std::max(length / (r.Width() - mx), height / (r.Height() - my));
   m.ox = (truncate_to_int(m.s * r.Width()) - length) / 2;
   m.oy = (truncate_to_int(m.s * r.Height()) - height) / 2;
   return m;
 }
 
-// One logical unit is s x z pixels on both axes: the panel keeps its shape, and a picked point
+// One pixel is s x z logical units on both axes: the panel keeps its shape, and a picked point
 // maps back through the same numbers.
 void zf_panel_build_dialog::draw_preview(gui::TCanvas& canvas) {
   const gui::TRect r = control(kPreview).ClientRect();
@@ -105,6 +107,7 @@ void zf_panel_build_dialog::preview_to_panel(gui::TPoint p, double& x, double& y
 void zf_panel_build_dialog::on_preview_click(int px, int py) {
   double x = 0, y = 0, length = 0;
   std::string material;
+  if (!(fit_preview().s > 0)) return;
   preview_to_panel({px, py}, x, y);
   if (!build_.find_member_at(x, y, material, length)) return;
   tip_.show_tip(build_.member_tip_text(material, length), control(kPreview).ClientToScreen({px, py}));

@@ -282,6 +282,12 @@ TEST_F(PanelPreviewDialog, PreviewFitsThePanelAndKeepsItsShape) {
     for (const auto& op : rc.OpsOf(gui::TCanvasOpKind::Polyline))
       for (const gui::TPoint& q : op.Points)
         EXPECT_TRUE((gui::TRect{0, 0, 1001, 701}).Contains(q)) << q.X << " " << q.Y;
+    // An area no larger than its margins shows only black, and a click there finds nothing.
+    d.layout(446, 250);
+    EXPECT_TRUE(painted_stud(d).empty());
+    u.ClickAt("1041", 50, 50);
+    driver_.AdvanceTime(d.tip().delay());
+    EXPECT_EQ(d.tip().text(), "");
     u.Click(D::kCancel);
   });
 }
