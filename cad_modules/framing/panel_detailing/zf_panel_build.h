@@ -14,6 +14,15 @@
 #include "framing/panel_detailing/zf_panel_create.h"
 #include "host/sds.h"
 
+namespace gui {
+class TDeviceContext;
+}
+
+// Moves a dimension text's reference point A (and the point B) for its side code: "m" centres the
+// text of width cw on A, "l" starts it there, "r" ends it there; any other code moves neither.
+// Directions are the rotation a in degrees, counter-clockwise.
+void align_dimension_text(const std::string& side, double a, double cw, double ch, sds_point A, sds_point B);
+
 // Swaps the end pairs of a panel whose fourth corner lies right of its first edge; 5100 always.
 int correct_panel_orientation(const sds_name ent);
 // The named view ("A" .. "Z", "AA" .. "AZ") whose rectangle holds the view centre, else the last one
@@ -95,6 +104,29 @@ class zf_panel_build {
     bool failed = false;
   };
   std::vector<panel_line> collect_panel_lines(const std::string& filter);
+
+  // ---- The current panel in the detailing dialog: preview and bill of materials ----
+  // How a panel point lands on the preview's logical plane: (ox + x, oy + y), truncated. s is
+  // panel millimetres per pixel at zoom 1, z the zoom factor (a larger one shows the panel smaller).
+  struct preview_mapping {
+    double s = 1, ox = 0, oy = 0, z = 1;
+  };
+  // Draws the current panel (notes, failures, dimension texts, joins, stamp, the list line's text,
+  // members with their section marks, parts) on a context already mapped to the preview; nothing
+  // when the panel list is empty.
+  void paint_panel(gui::TDeviceContext& dc, const preview_mapping& m, const std::string& line_text) const;
+  // The first member whose outline holds the panel point: its material record and length.
+  bool find_member_at(double x, double y, std::string& material, double& length) const;
+  // The balloon text of a member: material, usage, length and weight (lbs in inches).
+  std::string member_tip_text(const std::string& material, double length) const;
+  // The current panel's members grouped by usage, material and length (usage, material, length,
+  // mass per metre, quantity), and its parts by name (name, quantity); both sorted as text and
+  // multiplied by the panel quantity.
+  std::vector<std::string> collect_member_lines() const;
+  std::vector<std::string> collect_part_lines() const;
+  // The usage report's lines of the current panel under its name, each added q times.
+  void add_usage_lines(const std::string& name, int q, std::vector<std::string>& members,
+                       std::vector<std::string>& parts) const;
 
   // What the current sheet's members and parts are (the cutting list's input).
   const std::vector<std::pair<long, long>>& sheet_entities() const { return sheet_set_; }

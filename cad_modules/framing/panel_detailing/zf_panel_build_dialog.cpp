@@ -43,11 +43,7 @@ zf_panel_build_dialog::zf_panel_build_dialog(zf_panel_build& build) : zf_dialog(
     load_current_line();
     update_navigation_buttons(control(kList).ItemIndex());
   });
-  on_user(kPageTabs, notification::selection_changed, [this] {
-    const bool materials = control(kPageTabs).ItemIndex() == 1;
-    control(kPreview).SetVisible(!materials);
-    control(kMaterials).SetVisible(materials);
-  });
+  connect_preview();
   OnResize = [this](gui::TControl&) { layout(ClientWidth(), ClientHeight()); };
 }
 
@@ -63,8 +59,9 @@ void zf_panel_build_dialog::declare_controls() {
   list.SetMultiSelect(true).SetOwnerDraw(true);
   list_.attach(list);
   add_control(TControlKind::TabControl, kPageTabs);
-  add_control(TControlKind::Panel, kPreview);
+  add_control(TControlKind::PaintBox, kPreview);
   add_control(TControlKind::ListView, kMaterials).SetVisible(false);
+  insert_material_columns();
   add_control(TControlKind::Button, kFilters, "Set Filters");
   add_control(TControlKind::Button, kSelectAll, "Select All");
   add_control(TControlKind::Button, kDeselectAll, "Deselect All");
@@ -89,6 +86,7 @@ void zf_panel_build_dialog::layout(int cx, int cy) {
   control(kDeselectAll).SetBounds(kListLeft + 83, cy - 70, 75, 23);
   // 85 wide rather than 75: "Usage Report" does not fit 75 pixels in the dialog font.
   for (int i = 0; i < 9; ++i) control(kBottomRow[i]).SetBounds(kListLeft + 90 * i, cy - 44, 85, 23);
+  size_material_columns();
 }
 
 bool zf_panel_build_dialog::OnInitDialog() {
@@ -101,6 +99,7 @@ bool zf_panel_build_dialog::OnInitDialog() {
   control(kPageTabs).SetItemIndex(0);
   control(kListTabs).SetItemIndex(0);
   zf_dialog::OnInitDialog();
+  tip_.create_tip(this);
   fill_panel_list();
   if (control(kList).ItemCount() > 0) {
     select_only(0);
@@ -132,7 +131,10 @@ void zf_panel_build_dialog::update_navigation_buttons(int line) {
 void zf_panel_build_dialog::load_current_line() {
   const int line = control(kList).ItemIndex();
   if (line < 0) return;
+  zoom_ = 1.0;
+  zoom_shift_ = {};
   build_.load_panel(list_.get_line_text(line));
+  show_current_page();
 }
 
 void zf_panel_build_dialog::select_only(int line) {
@@ -146,9 +148,7 @@ void zf_panel_build_dialog::on_select_all(bool all) {
   if (list.ItemCount() == 0) return;
   select_only(0);
   for (int i = 1; all && i < list.ItemCount(); ++i) list.SetItemSelected(i, true);
-  control(kPageTabs).SetItemIndex(0);
-  control(kPreview).SetVisible(true);
-  control(kMaterials).SetVisible(false);
+  show_page(0);
   load_current_line();
 }
 
@@ -172,6 +172,7 @@ void zf_panel_build_dialog::on_units() {
     build_.precision = 0;
     build_.unit_factor = 1.0;
   }
+  show_current_page();
 }
 
 void zf_panel_build_dialog::on_check() {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framing/controls/info_tip.h"
 #include "framing/controls/x_list_box.h"
 #include "framing/dialogs/zf_dialog.h"
 #include "framing/panel_detailing/zf_panel_build.h"
@@ -32,7 +33,29 @@ class zf_panel_build_dialog : public zf_dialog {
   void layout(int cx, int cy);
   std::string filter_record;
 
+  // The preview of the current panel (page "Full Drawing"): painted from the panel's lists on
+  // every paint, fitted to the area with zoom 1 after each panel load; the wheel zooms about the
+  // pointer, a double click goes back to zoom 1, a click on a member shows its figures in a tip.
+  void draw_preview(gui::TCanvas& canvas);
+  void zoom_preview(double z, gui::TPoint cursor);
+  void on_preview_click(int x, int y);
+  // The mapping of the preview area as it is now (fitted to its size and the current panel).
+  zf_panel_build::preview_mapping fit_preview();
+  // The panel point under a point of the preview area.
+  void preview_to_panel(gui::TPoint p, double& x, double& y);
+  double zoom() const { return zoom_; }
+  const CXInfoTip& tip() const { return tip_; }
+
+  // The bill of materials (page "Bill of Materials") and the usage report of the selected lines.
+  void insert_material_columns();
+  void size_material_columns();
+  void fill_material_list();
+  void run_usage_report();
+
  private:
+  void connect_preview();
+  void show_page(int page);
+  void show_current_page();  // the preview painted again, or the bill of materials filled again
   void declare_controls();
   void load_current_line();
   void select_only(int line);
@@ -48,4 +71,7 @@ class zf_panel_build_dialog : public zf_dialog {
   zf_panel_build& build_;
   CXListBox list_;
   int timer_ = 0;
+  double zoom_ = 1.0;
+  gui::TPoint zoom_shift_;  // of the viewport origin from the area's lower left corner
+  CXInfoTip tip_;
 };
