@@ -258,6 +258,45 @@ TEST_F(PanelPrint, FrameOnThePage) {
   EXPECT_EQ(seen, 1);
 }
 
+// A wall sheet is titled by the panel's name with its description; a joist sheet names the
+// assemblies and has no description.
+TEST_F(PanelPrint, WallAndJoistTitles) {
+  for (int kind : {0, 1}) {
+    zf_panel_print p;
+    p.panel_length = 6000;
+    p.panel_height = 2700;
+    p.sheet_kind = kind;
+    p.quantity = 3;
+    p.panel_name = "J1";
+    p.description_record = "0 2700 2600 0 0 W 1 0 0 0 0 0 0 0 REVISED_A 0 0 EOL";
+    page_.Clear();
+    print_sheet(p);
+    EXPECT_EQ(has_text(page_, "Wall J1"), kind == 0);
+    EXPECT_EQ(has_text(page_, "Joist J1 [3 of]"), kind == 1);
+    EXPECT_EQ(has_text(page_, "REVISED_A"), kind == 0);
+  }
+}
+
+// With the dialog in inches, lengths are written in feet and inches and the weight in pounds:
+// 19.2 kg / 0.4535924 = 42.3 lbs.
+TEST_F(PanelPrint, InchesOnThePage) {
+  fixed_build build;
+  build.lines = {"W1"};
+  build.selected = {true};
+  build.units_mode = 4;
+  build.precision = 6;
+  build.unit_factor = 1 / 25.4;
+  recording_surface surface;
+  zf_panel_print p;
+  ASSERT_EQ(p.print_pages(build, surface), 1);
+  EXPECT_TRUE(has_text(surface.canvas_, "Assembly Weight 42lbs"));
+  int feet = 0;
+  for (const std::string& t : texts(surface.canvas_))
+    if (t.rfind("Diagonal = ", 0) == 0 || t.find(" ---") != std::string::npos)
+      feet += t.find('\'') != std::string::npos;
+  EXPECT_EQ(feet, 2) << "the diagonal and the dimension in feet and inches";
+}
+
 // The dialog's "Print": the print dialog, then the document "Panel Details" with a landscape page
 // per selected line, numbered; the buttons rest while it prints and come back after.
 class PanelPrintDialog : public PanelPrint {
