@@ -15,6 +15,7 @@
 #include "gui/Headless.h"
 #include "gui/canvas/DeviceContext.h"
 #include "gui/canvas/RecordingCanvas.h"
+#include "gui/qt/QtBackend.h"
 #include "testing/RunCommand.h"
 
 using D = zf_panel_build_dialog;
@@ -377,6 +378,27 @@ TEST_F(PanelPrintDialog, ThreeOfTenLinesPrintThreePages) {
   std::system(("pdftoppm -r 100 -f 1 -l 1 -png '" + pdf + "' '" + std::string(MV_BINARY_DIR) +
                "/zeltseries_panel_print' >/dev/null 2>&1")
                   .c_str());
+}
+
+// Without an output of the test's own the document goes to the printer the GUI layer prints on,
+// here its PDF printer.
+TEST_F(PanelPrintDialog, TheGuiLayersPdfPrinterTakesTheDocument) {
+  const std::string pdf = folder_ + "printer.pdf";
+  gui::qt::UsePdfPrinter(pdf);
+  gui::SetBackend(&driver_);  // starting Qt takes over the dialogs
+  run([&](gui::TFormDriver& u) {
+    driver_.AnswerPrint(1);
+    u.SelectItems("1089", {0, 1}).Click(D::kPrint);
+    gui::SetBackend(&driver_);
+    u.Click(D::kCancel);
+  });
+  gui::qt::UsePdfPrinter("");
+  EXPECT_EQ(driver_.Report(), "");
+  const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
+  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +2\\n"))) << info;
+  const std::string text = CommandOutput("pdftotext '" + pdf + "' -");
+  EXPECT_NE(text.find("Wall W2"), std::string::npos) << text;
+  EXPECT_NE(text.find("Sheet 2 of 2"), std::string::npos) << text;
 }
 
 // Nothing selected, a cancelled print dialog or a printer that refuses the document: no page, and
