@@ -7,6 +7,7 @@
 #include "common/views/reference_views.h"
 #include "framing/engineering/zf_update_eng.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
+#include "framing/panel_detailing/zf_panel_print.h"
 #include "gui/Backend.h"
 
 using gui::TControlKind;
@@ -38,6 +39,20 @@ zf_panel_build_dialog::zf_panel_build_dialog(zf_panel_build& build) : zf_dialog(
   on_user(kCheck, notification::clicked, [this] { on_check(); });
   on_user(kFilters, notification::clicked, [this] { on_filters(); });
   on_user(kLocate, notification::clicked, [this] { on_locate(); });
+  // "Print": a page per selected line; the buttons rest while the document is printed.
+  on_user(kPrint, notification::clicked, [this] {
+    gui::TControl& list = control(kList);
+    build_.lines.clear();
+    build_.selected.clear();
+    for (int i = 0; i < list.ItemCount(); ++i) {
+      build_.lines.push_back(list_.get_line_text(i));
+      build_.selected.push_back(list.ItemSelected(i));
+    }
+    zf_panel_print().print_panels(build_, [this](bool on) {
+      for (int id : kBusy) control(id).SetEnabled(on);
+      control(kCheck).SetEnabled(on);
+    });
+  });
   on_user(kListTabs, notification::selection_changed, [this] { refill_list(); });
   on_user(kList, notification::double_clicked, [this] {
     load_current_line();
