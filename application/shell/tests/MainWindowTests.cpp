@@ -166,9 +166,10 @@ TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   EXPECT_TRUE(M->Files().Dirty());
   EXPECT_TRUE(M->Action("acSave").Enabled());
   // Exports, printing and the other later pieces stay disabled until wired.
-  for (const char* Later : {"acExcelExport", "acReportPrintSetup", "acDXFIn", "acWhatsNew"})
+  for (const char* Later : {"acExcelExport", "acDXFIn", "acWhatsNew"})
     EXPECT_FALSE(M->Action(Later).Enabled()) << Later;
-  for (const char* Wired : {"acExport3D", "acView3D", "acPrintReports", "acPrintDrawings", "acPrintThumbnails"})
+  for (const char* Wired : {"acExport3D", "acView3D", "acPrintReports", "acPrintDrawings", "acPrintThumbnails",
+                            "acReportPrintSetup", "acDrawingPrintSetup"})
     EXPECT_TRUE(M->Action(Wired).Enabled()) << Wired;
   EXPECT_TRUE(M->Action("acQuit").Enabled());
   EXPECT_TRUE(M->Action("acOptions").Enabled());
