@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 
@@ -98,6 +100,9 @@ void SetUpPrinterDialog(QPrintDialog& d, const TPrinterSetupRequest& r) {
   d.setOption(QAbstractPrintDialog::PrintPageRange, false);
   d.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
   if (!r.Title.empty()) d.setWindowTitle(Q(r.Title));
+  // The set-up confirms a choice; it prints nothing.
+  if (auto* buttons = d.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(Q(Translate("OK")));
 }
 
 bool RunPrinterSetup(const TPrinterSetupRequest& r) {
