@@ -126,7 +126,36 @@ class TTargetJob final : public IPrintJob {
   gui::IPageTarget& FTarget;
 };
 
-void Paint(TLayout& L, IPrintJob& Job, int& Page, int& Pages);
+// Lays the bands out on pages (a band that does not fit starts a new page), then paints them.
+void Paint(TLayout& L, IPrintJob& Job, int& Page, int& Pages) {
+  TPainter painter(Job, L.LeftMargin);
+  const double bottom = painter.PageHeight() - L.BottomMargin - L.Footer.Height;
+  std::vector<int> pageOf;
+  double y = L.TopMargin + L.Header.Height;
+  Pages = 1;
+  for (const TBand& b : L.Bands) {
+    if (y + b.Height > bottom && y > L.TopMargin + L.Header.Height) {
+      ++Pages;
+      y = L.TopMargin + L.Header.Height;
+    }
+    pageOf.push_back(Pages);
+    y += b.Height;
+  }
+  Page = 0;
+  auto startPage = [&] {
+    if (Page > 0) Job.NewPage();
+    ++Page;
+    L.Header.Paint(painter, L.TopMargin);
+    L.Footer.Paint(painter, bottom);
+    y = L.TopMargin + L.Header.Height;
+  };
+  startPage();
+  for (std::size_t i = 0; i < L.Bands.size(); ++i) {
+    if (pageOf[i] > Page) startPage();
+    L.Bands[i].Paint(painter, y);
+    y += L.Bands[i].Height;
+  }
+}
 
 // Lays the bands out on pages and paints them on the device: the preview window for "Screen",
 // a print job for "Printer".
@@ -142,38 +171,6 @@ void Render(TLayout& L, const std::string& Title, int& Page, int& Pages, const s
   std::unique_ptr<IPrintJob> job = PrintJobFactory()(Title);
   if (!job || !job->Active()) return;
   Paint(L, *job, Page, Pages);
-}
-
-// Lays the bands out on pages (a band that does not fit starts a new page), then paints them.
-void Paint(TLayout& L, IPrintJob& Job, int& Page, int& Pages) {
-  IPrintJob* job = &Job;
-  TPainter painter(*job, L.LeftMargin);
-  const double bottom = painter.PageHeight() - L.BottomMargin - L.Footer.Height;
-  std::vector<int> pageOf;
-  double y = L.TopMargin + L.Header.Height;
-  Pages = 1;
-  for (const TBand& b : L.Bands) {
-    if (y + b.Height > bottom && y > L.TopMargin + L.Header.Height) {
-      ++Pages;
-      y = L.TopMargin + L.Header.Height;
-    }
-    pageOf.push_back(Pages);
-    y += b.Height;
-  }
-  Page = 0;
-  auto startPage = [&] {
-    if (Page > 0) job->NewPage();
-    ++Page;
-    L.Header.Paint(painter, L.TopMargin);
-    L.Footer.Paint(painter, bottom);
-    y = L.TopMargin + L.Header.Height;
-  };
-  startPage();
-  for (std::size_t i = 0; i < L.Bands.size(); ++i) {
-    if (pageOf[i] > Page) startPage();
-    L.Bands[i].Paint(painter, y);
-    y += L.Bands[i].Height;
-  }
 }
 
 }  // namespace

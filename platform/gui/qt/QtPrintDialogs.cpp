@@ -158,6 +158,8 @@ class TPdfTarget final : public IPageTarget {
 class TPreviewWindow {
  public:
   explicit TPreviewWindow(const TPreviewRequest& r) : FRequest(r), FPrinter(QPrinter::HighResolution) {
+    // Printing from the window goes to the printer the set-up chose.
+    if (const QString name = SetupQtPrinter().printerName(); !name.isEmpty()) FPrinter.setPrinterName(name);
     FPrinter.setPageSize(QPageSize(QSizeF(r.PageWidthMm, r.PageHeightMm), QPageSize::Millimeter));
     FPrinter.setFullPage(true);
     FPrinter.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
