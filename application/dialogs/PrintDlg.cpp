@@ -1,5 +1,9 @@
 #include "dialogs/PrintDlg.h"
 
+#include "gui/PrintDialogs.h"
+#include "gui/Translation.h"
+#include "output/DXFExport.h"
+
 using namespace gui;
 
 namespace {
@@ -31,16 +35,12 @@ TPrintDlg::TPrintDlg(TControl& ProjectTree, TPrintSetup PType, TEnumProc anEnumP
     top += name == std::string_view("CancelBtn") ? 45 : 31;
   }
   Find("CancelBtn").SetModalResult(mrCancel).SetCancel();
-  // Exporting the picked drawings as DXF files belongs to the DXF writer, which is not part of
-  // this dialog yet.
-  Find("btnDXFExport").SetEnabled(false);
   SetCaption(std::string("Print ") + KindName(PType));
   Find("btnPreview").SetEnabled(PType == psReports || PType == psThumbnails);
   Find("btnPreview").OnClick = [this](TControl&) { PreviewClick(); };
   Find("btnPrint").OnClick = [this](TControl&) { PrintClick(); };
-  Find("btnSetup").OnClick = [this](TControl&) {
-    if (OnSetup) OnSetup(PrintType);
-  };
+  Find("btnSetup").OnClick = [this](TControl&) { SetupClick(); };
+  Find("btnDXFExport").OnClick = [this](TControl&) { DXFExportClick(); };
 }
 
 TPrintDlg::~TPrintDlg() = default;
@@ -51,7 +51,10 @@ void TPrintDlg::Execute(TControl& ProjectTree, TPrintSetup PType, TEnumProc anEn
   dlg->ShowModal();
 }
 
+// Every run starts afresh: a printer dialog cancelled in an earlier run stops nothing of this one.
 void TPrintDlg::PreviewClick() {
+  PrintRun().PrintCancelled = false;
+  PrintRun().PrintDialogShown = false;
   PrintRun().DisplayType = 0;
   PrintRun().DontAskAgain = false;
   if (EnumProc) FTree->EnumSelections(EnumProc);
@@ -62,4 +65,25 @@ void TPrintDlg::PrintClick() {
   PrintRun().PrintDialogShown = false;
   PrintRun().DisplayType = 1;
   if (EnumProc) FTree->EnumSelections(EnumProc);
+}
+
+void TPrintDlg::SetupClick() {
+  if (OnSetup) {
+    OnSetup(PrintType);
+    return;
+  }
+  TPrintManager manager;
+  manager.Setup(PrintType);
+}
+
+void TPrintDlg::DXFExportClick() {
+  std::string folder = DXFDir;
+  if (!SelectFolderCreating(Translate("Select DXF export folder"), folder)) return;
+  DXFDir = folder;
+  FTree->EnumSelections([this](TProject_Object* o, bool Ask) { return ExportDXF(o, Ask); });
+}
+
+bool TPrintDlg::ExportDXF(TProject_Object* aSelection, bool) {
+  if (aSelection) ::ExportDXF(DXFDir, *aSelection);
+  return true;
 }

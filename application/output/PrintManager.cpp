@@ -3,6 +3,9 @@
 #include <cmath>
 #include <ctime>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Entities.h"
@@ -15,6 +18,8 @@
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "utf8ini/Utf8Ini.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,16 +57,13 @@ void TProforma::Print(gui::TCanvas& aCanvas, int PixelsPerInch, TTileType aTile,
   PageExtent = aCanvas.ClipRect();
   const int inset = (PageExtent.Right - PageExtent.Left) / 100;
   PageExtent = {PageExtent.Left + inset, PageExtent.Top + inset, PageExtent.Right - inset, PageExtent.Bottom - inset};
-  try {
-    PrintOutline();
-    if (aTile == ttNone || aTile == ttBottomRight || aTile == ttRight || aTile == ttBottom) PrintTitleBlock();
-    if (aTile == ttNone || aTile == ttBottomLeft || aTile == ttBottomRight || aTile == ttLeft || aTile == ttRight ||
-        aTile == ttBottom)
-      PrintNotes();
-    PrintDrawing();
-  } catch (const std::exception&) {
-    // The sheet stays as far as it got; the job is still ended by the caller.
-  }
+  // An error goes on up to the print run, which ends the job and reports it.
+  PrintOutline();
+  if (aTile == ttNone || aTile == ttBottomRight || aTile == ttRight || aTile == ttBottom) PrintTitleBlock();
+  if (aTile == ttNone || aTile == ttBottomLeft || aTile == ttBottomRight || aTile == ttLeft || aTile == ttRight ||
+      aTile == ttBottom)
+    PrintNotes();
+  PrintDrawing();
 }
 
 void TProforma::PrintOutline() {
@@ -202,15 +204,24 @@ TReportPrinterQuestion& PrinterQuestion() {
 void SetReportPrinterQuestion(TReportPrinterQuestion Question) { PrinterQuestion() = std::move(Question); }
 const TReportPrinterQuestion& ReportPrinterQuestion() { return PrinterQuestion(); }
 
-std::string ReportsPrinterFile() { return AppDir() + "Reports.psd"; }
-std::string DrawingsPrinterFile() { return AppDir() + "Drawings.psd"; }
+std::string ReportsPrinterFile() { return UserDataDir() + "Reports.psd"; }
+std::string DrawingsPrinterFile() { return UserDataDir() + "Drawings.psd"; }
 
 void LoadPrinterFile(const std::string& FileName) {
+  std::error_code error;
+  std::string from = FileName;
+  if (!fs::is_regular_file(from, error)) from = AppDir() + fs::path(FileName).filename().string();
   try {
-    TPrinterSetup().LoadSetup(FileName);
+    TPrinterSetup().LoadSetup(from);
   } catch (const EPrinterSetupError&) {
     // A damaged file changes nothing; printing goes on with the current printer.
   }
+}
+
+void SavePrinterFile(const std::string& FileName) {
+  std::error_code error;
+  fs::create_directories(fs::path(FileName).parent_path(), error);
+  TPrinterSetup().SaveSetup(FileName);
 }
 
 TTileOption StoredTileOption() {
@@ -272,13 +283,21 @@ bool TPrintManager::PrintDrawings(TProject_Object* aSelection, bool) {
 
 void TPrintManager::PrintSheets(const std::string& JobTitle) {
   if (!PrintJobFactory()) return;
-  for (TTileType tile : TileSequence(TileOption)) {
+  const std::vector<TTileType> tiles = TileSequence(TileOption);
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
     std::unique_ptr<IPrintJob> job = PrintJobFactory()(JobTitle);
     if (!job || !job->Active()) return;
     JobTitles.push_back(JobTitle);
     TProforma sheet;
-    sheet.Print(job->Canvas(), job->PixelsPerInch(), tile,
-                [this](const TProformaData& d) { return ProformaCallBack(d); });
+    try {
+      sheet.Print(job->Canvas(), job->PixelsPerInch(), tiles[i],
+                  [this](const TProformaData& d) { return ProformaCallBack(d); });
+    } catch (const std::exception& e) {
+      // The job ends with what was drawn; the run stops and says which sheet failed.
+      job.reset();
+      throw std::runtime_error("Sheet " + std::to_string(i + 1) + " of " + std::to_string(tiles.size()) + " of \"" +
+                               JobTitle + "\" could not be printed: " + e.what());
+    }
   }
 }
 

@@ -43,7 +43,7 @@ class TProforma {
   TProformaData Data;
   gui::TRect PageExtent{};
 
-  // Draws one sheet; an error while drawing ends the sheet where it got to.
+  // Draws one sheet; an error while drawing ends the sheet where it got to and goes on up.
   void Print(gui::TCanvas& aCanvas, int PixelsPerInch, TTileType aTile, TProformaCallback aCallBack);
 
  private:
@@ -98,11 +98,16 @@ struct TPrintProjectInfo {
   double Created = 0;
 };
 
-// The printer setting files in the program folder.
+// The printer setting files, "Reports.psd" (reports and thumbnails) and "Drawings.psd", in the
+// per-user folder.
 std::string ReportsPrinterFile();
 std::string DrawingsPrinterFile();
-// Makes the printer kept in the file current; a missing or unreadable file leaves it as it is.
+// Makes the printer kept in the file current; until the user saved one, the file of the same name
+// in the program folder serves as the default. A missing or unreadable file leaves the printer as
+// it is.
 void LoadPrinterFile(const std::string& FileName);
+// Keeps the current printer in the file (made anew; its folder is made when missing).
+void SavePrinterFile(const std::string& FileName);
 // "Printer Settings"/"TileOption" of the settings file, 0 to 3 (other values give 0).
 TTileOption StoredTileOption();
 void StoreTileOption(TTileOption Option);
@@ -129,6 +134,10 @@ class TPrintManager {
   // The drawings enumeration callback: one plan or frame per call; true goes on.
   bool PrintDrawings(TProject_Object* aSelection, bool Ask);
   std::string ProformaCallBack(const TProformaData& Data);
+  // The printer set-up dialog of the kind, on its printer setting file; the drawings' one also
+  // offers the tiling choice, which TileOption takes and the settings keep even when cancelled.
+  // (Defined with the dialog, in dialogs/PrinterSettings.cpp.)
+  void Setup(TPrintSetup PrintSetup);
 
  private:
   void PrintSheets(const std::string& JobTitle);

@@ -12,6 +12,7 @@
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
 #include "framing/Frame.h"
+#include "gui/PrintDialogs.h"
 #include "gui/canvas/Canvas.h"
 #include "imperial/Imperial.h"
 #include "project/Plan.h"
@@ -112,12 +113,22 @@ TBand StandardFooter(double LineTop, double DateTop, double PageTop, int& Page, 
           }};
 }
 
+// A page of the preview window, the printer chosen there or a PDF file saved from there.
+class TTargetJob final : public IPrintJob {
+ public:
+  explicit TTargetJob(gui::IPageTarget& Target) : FTarget(Target) {}
+  bool Active() const override { return true; }
+  gui::TCanvas& Canvas() override { return FTarget.Canvas(); }
+  int PixelsPerInch() const override { return FTarget.PixelsPerInch(); }
+  void NewPage() override { FTarget.NewPage(); }
+
+ private:
+  gui::IPageTarget& FTarget;
+};
+
 // Lays the bands out on pages (a band that does not fit starts a new page), then paints them.
-void Render(TLayout& L, const std::string& Title, int& Page, int& Pages) {
-  if (!PrintJobFactory()) return;
-  std::unique_ptr<IPrintJob> job = PrintJobFactory()(Title);
-  if (!job || !job->Active()) return;
-  TPainter painter(*job, L.LeftMargin);
+void Paint(TLayout& L, IPrintJob& Job, int& Page, int& Pages) {
+  TPainter painter(Job, L.LeftMargin);
   const double bottom = painter.PageHeight() - L.BottomMargin - L.Footer.Height;
   std::vector<int> pageOf;
   double y = L.TopMargin + L.Header.Height;
@@ -132,7 +143,7 @@ void Render(TLayout& L, const std::string& Title, int& Page, int& Pages) {
   }
   Page = 0;
   auto startPage = [&] {
-    if (Page > 0) job->NewPage();
+    if (Page > 0) Job.NewPage();
     ++Page;
     L.Header.Paint(painter, L.TopMargin);
     L.Footer.Paint(painter, bottom);
@@ -144,6 +155,22 @@ void Render(TLayout& L, const std::string& Title, int& Page, int& Pages) {
     L.Bands[i].Paint(painter, y);
     y += L.Bands[i].Height;
   }
+}
+
+// Lays the bands out on pages and paints them on the device: the preview window for "Screen",
+// a print job for "Printer".
+void Render(TLayout& L, const std::string& Title, int& Page, int& Pages, const std::string& Dev) {
+  if (Dev == "Screen") {
+    gui::ShowPrintPreview({Title, 215.9, 279.4, [&](gui::IPageTarget& Target) {
+                             TTargetJob job(Target);
+                             Paint(L, job, Page, Pages);
+                           }});
+    return;
+  }
+  if (!PrintJobFactory()) return;
+  std::unique_ptr<IPrintJob> job = PrintJobFactory()(Title);
+  if (!job || !job->Active()) return;
+  Paint(L, *job, Page, Pages);
 }
 
 }  // namespace
@@ -228,23 +255,31 @@ bool TdmReports::PrinterDialogAllows() {
   return !run.PrintCancelled;
 }
 
+bool TdmReports::DeviceAllows(const std::string& Dev) {
+  if (PrintRun().PrintCancelled) return false;
+  if (Dev == "Screen") return true;
+  return Dev == "Printer" && PrinterDialogAllows();
+}
+
 void TdmReports::PrintProject(TProject& aProject, const TReportProjectInfo& Info, const std::string& Dev) {
-  if (PrintRun().PrintCancelled || Dev != "Printer" || !PrinterDialogAllows()) return;
+  if (!DeviceAllows(Dev)) return;
   TdmReports m;
   m.Project = &aProject;
   m.Info = Info;
   m.Heading = ApplicationName() + " - Project Report";
+  m.Device = Dev;
   m.DrawProjectReport(Info.Name + " - Project Report");
 }
 
 void TdmReports::PrintPlan(TPlan& aPlan, const TReportProjectInfo& Info, const std::string& Dev) {
-  if (PrintRun().PrintCancelled || Dev != "Printer" || !PrinterDialogAllows()) return;
+  if (!DeviceAllows(Dev)) return;
   TdmReports m;
   m.Plan = &aPlan;
   m.Info = Info;
   int numExternal = 0;
   m.FrameList = aPlan.SortedFrames(numExternal);
   m.Heading = ApplicationName() + " - Plan Report";
+  m.Device = Dev;
   m.DrawPlanReport(aPlan.Text + " - Plan Report");
 }
 
@@ -257,7 +292,8 @@ void TdmReports::PrintThumbnails(TPlan& aPlan, bool Clean, const TReportProjectI
   m.FrameList = aPlan.SortedFrames(numExternal);
   m.Heading = ApplicationName() + " - Plan Thumbnails";
   m.CleanThumbs = Clean;
-  if (m.FrameList.empty() || Dev != "Printer" || !PrinterDialogAllows()) return;
+  if (m.FrameList.empty() || !DeviceAllows(Dev)) return;
+  m.Device = Dev;
   m.DrawThumbnails(aPlan.Text + " - Thumbnails");
 }
 
@@ -278,7 +314,7 @@ void TdmReports::DrawThumbnails(const std::string& Title) {
                          p.Text(0, Top + 0.3, f->FullName(), {"Times New Roman", 11, 0});
                          DrawThumbnail(p.Canvas(), p.Box(0.5, Top + 5.6, 195.3, 38.4), *f, p.Px(25.4 / 96 * 20));
                        }});
-  Render(L, Title, page, pages);
+  Render(L, Title, page, pages, Device);
 }
 
 void TdmReports::DrawThumbnail(gui::TCanvas& Canvas, const gui::TRect& Box, TFrame& F, int Inset) {
@@ -355,7 +391,7 @@ void TdmReports::DrawProjectReport(const std::string& Title) {
            p.Text(29.4, Top + 28.0, MaterialField(k, "FasteningsTotal"), cell);
            p.Line(0, Top + 34.4, 197.4, 1.5);
          }});
-  Render(L, Title, page, pages);
+  Render(L, Title, page, pages, Device);
 }
 
 void TdmReports::DrawPlanReport(const std::string& Title) {
@@ -426,5 +462,5 @@ void TdmReports::DrawPlanReport(const std::string& Title) {
                        }});
   }
   if (!FrameList.empty()) closeGroup();
-  Render(L, Title, page, pages);
+  Render(L, Title, page, pages, Device);
 }

@@ -33,15 +33,16 @@ class TdmReports {
   int Record = 0;  // the current record of the frames pipeline
   bool CleanThumbs = false;
   std::string Heading;
+  std::string Device = "Printer";  // where the Draw... layouts go: "Printer" or "Screen" (the preview window)
 
   // The text fields shared by the report layouts.
   std::string GetFieldString(const std::string& FieldName);
   // The material block of frame kind k (0 to 4) of the project report.
   std::string MaterialField(int k, const std::string& FieldName);
 
-  // Each prints on the device named Dev ("Printer"; other devices are not drawn here) unless
-  // the run's report printer dialog was cancelled; the dialog is shown before the first report
-  // of a run only.
+  // Each prints on the device named Dev, "Printer" or "Screen" (the preview window; other devices
+  // are not drawn), unless the run's report printer dialog was cancelled; the printer dialog is
+  // shown before the first printed report of a run only.
   static void PrintProject(TProject& aProject, const TReportProjectInfo& Info, const std::string& Dev);
   static void PrintPlan(TPlan& aPlan, const TReportProjectInfo& Info, const std::string& Dev);
   // One picture per frame of the plan; nothing for a plan without frames. Clean leaves out the
@@ -55,6 +56,7 @@ class TdmReports {
 
  private:
   static bool PrinterDialogAllows();
+  static bool DeviceAllows(const std::string& Dev);
   // One frame's picture in Box; a cloned frame shows which frame it was cloned from instead.
   void DrawThumbnail(gui::TCanvas& Canvas, const gui::TRect& Box, TFrame& F, int Inset);
 };

@@ -405,6 +405,14 @@ void TfrmMain::BuildActions() {
           },
           valid);
     };
+  // The two printer set-up actions: reports (also used for thumbnails) and drawings.
+  const std::pair<const char*, TPrintSetup> setupActions[] = {{"acReportPrintSetup", psReports},
+                                                              {"acDrawingPrintSetup", psDrawings}};
+  for (const auto& [name, kind] : setupActions)
+    Action(name).OnExecute = [kind = kind](TAction&) {
+      TPrintManager manager;
+      manager.Setup(kind);
+    };
   Action("acLayerManagement").OnExecute = [this](TAction&) {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };

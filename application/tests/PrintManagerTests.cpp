@@ -243,3 +243,52 @@ TEST_F(PrintRunTest, StoredTileOptionOutOfRangeMeansNotTiled) {
   EXPECT_EQ(TileSequence(to2x1), (std::vector<TTileType>{ttLeft, ttRight}));
   EXPECT_EQ(TileSequence(to1x2), (std::vector<TTileType>{ttTop, ttBottom}));
 }
+
+namespace {
+
+// A print job on a canvas that fails at its first text; it tells when it ends.
+class TFailingCanvas : public gui::TRecordingCanvas {
+ public:
+  using gui::TRecordingCanvas::TRecordingCanvas;
+
+ protected:
+  void DoText(gui::TPoint, std::string_view, const gui::TRect*) override { throw std::runtime_error("out of paper"); }
+};
+
+class TFailingJob : public IPrintJob {
+ public:
+  explicit TFailingJob(int& Ended) : FEnded(Ended) {}
+  ~TFailingJob() override { ++FEnded; }
+  bool Active() const override { return true; }
+  gui::TCanvas& Canvas() override { return FCanvas; }
+  int PixelsPerInch() const override { return 100; }
+  void NewPage() override {}
+
+ private:
+  int& FEnded;
+  TFailingCanvas FCanvas{gui::TRect{0, 0, 1000, 800}};
+};
+
+}  // namespace
+
+TEST_F(PrintRunTest, SheetThatFailsEndsItsJobAndIsReported) {
+  int started = 0, ended = 0;
+  SetPrintJobFactory([&](const std::string&) {
+    ++started;
+    return std::make_unique<TFailingJob>(ended);
+  });
+  StoreTileOption(to1x2);  // the first sheet fails at the walls' labels
+  CloseSystemIni();
+  try {
+    Manager.PrintDrawings(Plan.get(), false);
+    ADD_FAILURE() << "the failure was swallowed";
+  } catch (const std::runtime_error& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("Sheet 1 of 2"), std::string::npos) << what;
+    EXPECT_NE(what.find("Job - Ground"), std::string::npos) << what;
+    EXPECT_NE(what.find("out of paper"), std::string::npos) << what;
+  }
+  // The failing sheet's job is ended; the run stops there.
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(ended, 1);
+}

@@ -14,6 +14,7 @@
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "gui/Headless.h"
+#include "gui/PrintDialogs.h"
 #include "gui/Timers.h"
 #include "project/Plan.h"
 #include "project/Project.h"
@@ -166,14 +167,32 @@ TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   EXPECT_TRUE(M->Files().Dirty());
   EXPECT_TRUE(M->Action("acSave").Enabled());
   // Exports, printing and the other later pieces stay disabled until wired.
-  for (const char* Later : {"acExcelExport", "acReportPrintSetup", "acDXFIn", "acWhatsNew"})
+  for (const char* Later : {"acExcelExport", "acDXFIn", "acWhatsNew"})
     EXPECT_FALSE(M->Action(Later).Enabled()) << Later;
-  for (const char* Wired : {"acExport3D", "acView3D", "acPrintReports", "acPrintDrawings", "acPrintThumbnails"})
+  for (const char* Wired : {"acExport3D", "acView3D", "acPrintReports", "acPrintDrawings", "acPrintThumbnails",
+                            "acReportPrintSetup", "acDrawingPrintSetup"})
     EXPECT_TRUE(M->Action(Wired).Enabled()) << Wired;
   EXPECT_TRUE(M->Action("acQuit").Enabled());
   EXPECT_TRUE(M->Action("acOptions").Enabled());
   M.reset();
   EXPECT_EQ(MainWindowServices(), nullptr);
+}
+
+TEST_F(MainWindowTest, PrinterSetUpActionsOpenTheSetUpOfTheirKind) {
+  auto M = Make();
+  M->Show();
+  MainWindowServices()->PostMessage(wmMainLoaded, 0, 0);
+  DoIdle();
+  std::vector<std::string> shown;
+  gui::SetPrinterSetupRoutine([&](const gui::TPrinterSetupRequest& r) {
+    shown.push_back(r.Title + (r.Panel ? " +tiles" : ""));
+    return false;
+  });
+  EXPECT_TRUE(M->Action("acReportPrintSetup").Execute());
+  EXPECT_TRUE(M->Action("acDrawingPrintSetup").Execute());
+  gui::SetPrinterSetupRoutine(nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Report Printer Settings", "Drawing Printer Settings +tiles"}));
+  M.reset();
 }
 
 TEST_F(MainWindowTest, OneDroppedFileOpensTwoDoNothing) {

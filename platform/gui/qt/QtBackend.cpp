@@ -28,6 +28,7 @@
 
 #include "PaintCanvas.h"
 #include "QtCanvas.h"
+#include "QtPrintDialogs.h"
 #include "QtView.h"
 #include "QtWidgets.h"
 #include "gui/Dialogs.h"
@@ -417,6 +418,7 @@ void Initialise(int& argc, char** argv) {
   s.Backend = new TQtBackend();
   SetBackend(s.Backend);
   SetFormImagePrinter(&PrintFormWithQt);
+  InstallPrintDialogs();
   // Idle time: actions update themselves and idle handlers run.
   auto* idle = new QTimer(QCoreApplication::instance());
   idle->setInterval(100);
@@ -495,6 +497,12 @@ bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath
     return false;
   }
   return true;
+}
+
+// The printer that the print dialogs set up and print jobs use (QtPrintDialogs.cpp).
+QPrinter& SetupQtPrinter() {
+  Initialise();
+  return State().Backend->QtPrinters().Printer();
 }
 
 // The printer that print jobs use (PaintCanvas.cpp).

@@ -2,11 +2,15 @@
 // what a user could not do.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "gui/Actions.h"
 #include "gui/Dialogs.h"
 #include "gui/Headless.h"
+#include "gui/PrintDialogs.h"
 #include "gui/SilentBackend.h"
 #include "gui/Timers.h"
 #include "gui/canvas/RecordingCanvas.h"
@@ -544,4 +548,36 @@ TEST(SilentBackend, AnswersWithTheDefaultButtonAndCancelsForms) {
   EXPECT_FALSE(SelectFolder("Where?", folder));
   SetBackend(previous);
   EXPECT_NE(log.str().find("Morvanta: Close?"), std::string::npos) << log.str();
+}
+
+TEST(FolderChoice, NewFolderIsMadeOnlyWhenTheUserAgreesAndCan) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("gui-folder-" + std::to_string(::getpid()));
+  fs::create_directories(root);
+  { std::ofstream(root / "plain.txt") << "x"; }
+  const struct {
+    fs::path Typed;
+    const char* Message;  // the box shown, "" for none
+    int Answer;
+    bool Chosen;
+  } cases[] = {
+      {root, "", 0, true},                                           // exists: no question
+      {root / "a" / "b", "does not exist", mrNo, false},             // declined
+      {root / "a" / "b", "does not exist", mrYes, true},             // made, with its parent
+      {root / "plain.txt", "is not a folder", mrOk, false},          // a file of that name
+      {root / "plain.txt" / "sub", "does not exist", mrYes, false},  // cannot be made
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed.string());
+    THeadlessDriver d;
+    d.AnswerFolder(c.Typed.string());
+    if (*c.Message) d.AnswerMessage(c.Message, c.Answer);
+    if (c.Typed.filename() == "sub") d.AnswerMessage("cannot be created", mrOk);
+    std::string folder = "/start";
+    EXPECT_EQ(SelectFolderCreating("Export to", folder), c.Chosen);
+    EXPECT_EQ(folder, c.Chosen ? c.Typed.string() : "/start");
+    EXPECT_EQ(fs::is_directory(c.Typed), c.Chosen);
+    EXPECT_EQ(d.Report(), "");
+  }
+  fs::remove_all(root);
 }
