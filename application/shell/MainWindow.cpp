@@ -22,6 +22,7 @@
 #include "Plotwell/Commands/CommandLine.h"
 #include "ProgressBar.h"
 #include "ReleaseLog/UpdateCheck.h"
+#include "ReleaseLog/WhatsNew.h"
 #include "Startup.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -368,6 +369,7 @@ void TfrmMain::BuildActions() {
     TAboutBox box{ApplicationName(), ProgramVersionText(), SystemIni().ReadString("About", "Company", "")};
     box.Execute();
   };
+  Action("acWhatsNew").OnExecute = [](TAction&) { TdlgWhatsNew::Execute(); };
   Action("acConfigurationOptions").OnExecute = [](TAction&) { TdlgConfigWizard::Execute(false); };
   Action("acOptions").OnExecute = [this](TAction&) {
     TOptionsDialog::Execute(CAD.get(), [this] { RefreshProjectProperties(); });
@@ -408,7 +410,7 @@ void TfrmMain::BuildActions() {
   Action("acLayerManagement").OnExecute = [this](TAction&) {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };
-  EnableWired({"acQuit", "acAbout", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs",
+  EnableWired({"acQuit", "acAbout", "acWhatsNew", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs",
                "acLayerManagement", "acView3D"});
 }
 
@@ -560,6 +562,12 @@ void TfrmMain::FormShow() {
 void TfrmMain::FormActivate() {
   if (FInitialChecksDone) return;
   FInitialChecksDone = true;
+  // The release notes once after an upgrade; start-up dialogs skipped store the version all the same.
+  try {
+    ShowWhatsNewAfterUpgrade(TVersionEx(), !StartupCommandLine().NoWhatsNew && !FCloseWithoutQuestions);
+  } catch (const std::runtime_error&) {
+    // No version record: nothing to compare with.
+  }
   // Without any machine file the user is led through the configuration wizard once.
   if (FCloseWithoutQuestions || MachineSeriesNames().size() > 1) return;
   TdlgConfigWizard::Execute(true);
