@@ -23,6 +23,7 @@
 #include "ProgressBar.h"
 #include "ReleaseLog/UpdateCheck.h"
 #include "ReleaseLog/WhatsNew.h"
+#include "SpreadsheetExport.h"
 #include "Startup.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -205,7 +206,7 @@ const std::vector<TMenu>& MenuSpecs() {
 // Sub-menus of File, each listing actions.
 const std::vector<std::pair<const char*, std::vector<const char*>>>& SubMenus() {
   static const std::vector<std::pair<const char*, std::vector<const char*>>> subs = {
-      {"miExport", {"acExportRFM", "acExport3D", "acExcelExport"}},
+      {"miExport", {"acExportRFM", "acExport3D", "acExcelExport", "acSetExcelTemplate"}},
       {"miImport", {"acDXFToFrame", "acDXFIn"}},
       {"miPrinterSetup", {"acReportPrintSetup", "acDrawingPrintSetup"}},
       {"miPrint", {"acPrintReports", "acPrintDrawings", "acPrintThumbnails"}},
@@ -388,6 +389,10 @@ void TfrmMain::BuildActions() {
     if (TProject* p = FFiles->Project()) Export3D(*p, Find("tvProject"));
   };
   Action("acView3D").OnExecute = [](TAction&) { View3D(); };
+  Action("acExcelExport").OnExecute = [this](TAction&) {
+    if (TProject* p = FFiles->Project()) ExcelExport(*p);
+  };
+  Action("acSetExcelTemplate").OnExecute = [](TAction&) { SelectExcelTemplate(); };
   // Each print action runs one print manager over the print dialog of its kind.
   const std::tuple<const char*, TPrintSetup, TValidSelection> printActions[] = {
       {"acPrintReports", psReports, TValidSelection{vsProject, vsPlan}},
@@ -411,7 +416,7 @@ void TfrmMain::BuildActions() {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };
   EnableWired({"acQuit", "acAbout", "acWhatsNew", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs",
-               "acLayerManagement", "acView3D"});
+               "acLayerManagement", "acView3D", "acSetExcelTemplate"});
 }
 
 void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
@@ -520,6 +525,7 @@ void TfrmMain::RestoreSettings() {
   FFramePropertiesHeight = ini.ReadInteger("Windows", "FramePropertiesHeight", 445);
   FDDPolygonTag = ini.ReadString("frmMain", "ddPolygonTag", "0");
   FDDDistanceTag = ini.ReadString("frmMain", "ddDistanceTag", "0");
+  LoadExcelTemplateSetting(ini);
   for (int i = 1; i <= 8; ++i)
     if (TAction* a = SnapAction(i); a && ini.ReadBool("frmMain", SnapSwitches[i - 1].Key, false)) a->Execute();
   // A window that was minimised at the last stop comes back maximised.
