@@ -8,9 +8,15 @@ namespace gui::qt {
 
 QWidget* CreateHtmlView(QWidget* parent) {
   auto* b = new QTextBrowser(parent);
-  // Pages are local files; a link elsewhere is not followed, nothing is fetched from a network.
+  // Pages are local files: a link to another local page or a place on this one is followed; a
+  // link elsewhere is not (the browser would show an empty page), nothing is fetched from a
+  // network.
   b->setOpenExternalLinks(false);
-  b->setOpenLinks(true);
+  b->setOpenLinks(false);
+  QObject::connect(b, &QTextBrowser::anchorClicked, b, [b](const QUrl& link) {
+    const QUrl target = b->source().resolved(link);
+    if (target.isLocalFile()) b->setSource(target);
+  });
   return b;
 }
 

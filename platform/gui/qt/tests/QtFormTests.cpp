@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <QClipboard>
 #include <QMimeData>
@@ -808,6 +809,14 @@ TEST_F(QtForms, HtmlViewShowsTheLocalPageItWasSentTo) {
   EXPECT_FALSE(browser->openExternalLinks());
   EXPECT_TRUE(browser->toPlainText().contains("Release 2.1"));
   EXPECT_TRUE(browser->toPlainText().contains("Faster rebuild"));
+  // A link off this machine is not followed: the page stays.
+  emit browser->anchorClicked(QUrl("http://example.invalid/"));
+  QApplication::processEvents();
+  EXPECT_TRUE(browser->toPlainText().contains("Release 2.1"));
+  std::ofstream(dir / "older.html") << "<html><body><p>Release 2.0</p></body></html>";
+  emit browser->anchorClicked(QUrl("older.html"));
+  QApplication::processEvents();
+  EXPECT_TRUE(browser->toPlainText().contains("Release 2.0"));
   Navigate(view, "");
   QApplication::processEvents();
   EXPECT_TRUE(browser->toPlainText().isEmpty());
