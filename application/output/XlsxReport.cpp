@@ -324,6 +324,14 @@ void ClearValue(xmlNode* Cell) {
   xmlUnsetProp(Cell, BAD_CAST "t");
 }
 
+// XML 1.0 has no place for control characters other than tab and line ends: a text holding one
+// (a name pasted from elsewhere) would make the whole sheet unreadable, so they are left out.
+std::string XmlSafe(std::string Text) {
+  std::erase_if(Text,
+                [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+  return Text;
+}
+
 void SetValue(xmlNode* Cell, const TReportCell& V) {
   ClearValue(Cell);
   const bool number = V.Kind == TReportCell::TKind::Number || V.Kind == TReportCell::TKind::DateTime;
@@ -334,7 +342,7 @@ void SetValue(xmlNode* Cell, const TReportCell& V) {
   }
   xmlSetProp(Cell, BAD_CAST "t", BAD_CAST "inlineStr");
   xmlNode* is = xmlNewChild(Cell, Cell->ns, BAD_CAST "is", nullptr);
-  xmlNode* t = xmlNewTextChild(is, Cell->ns, BAD_CAST "t", BAD_CAST V.Text.c_str());
+  xmlNode* t = xmlNewTextChild(is, Cell->ns, BAD_CAST "t", BAD_CAST XmlSafe(V.Text).c_str());
   xmlNodeSetSpacePreserve(t, 1);
 }
 

@@ -96,6 +96,8 @@ class TFakeData : public IReportData {
       Value = TReportCell::Date(46008.75);  // 17 December 2025, 6 pm
     else if (Name == "Nothing")
       Value = {};
+    else if (Name == "Pasted")  // a control character, markup characters, a tab and a non-ASCII letter
+      Value = TReportCell::Str("Wall\x01 <A&B>\tW\u00e4nde");
     else
       return false;
     return true;
@@ -127,20 +129,29 @@ TEST_F(ExcelReportTest, RangesRepeatPerRecordWithNestedDetailsAndTypedValues) {
   const fs::path in = Scratch.Dir() / "in.xlsx", out = Scratch.Dir() / "out.xlsx";
   MakeTemplate(in, R"({"cells": {"A1": "<#Title>", "A2": "Plans of <#Title> on <#When>", "B2": "<#Count>",
       "C2": "<#When>", "D2": "<#Nothing>", "A3": "<#Plan.Name>", "B3": "<#Plan.Frames>", "B4": "<#Frame.Name>",
-      "C4": "<#Frame.Length>", "D4": "x", "A5": "Total", "A6": "below"},
+      "C4": "<#Frame.Length>", "D4": "x", "A5": "Total", "A6": "below", "E1": "<#Pasted>"},
     "dates": ["C2"], "merges": ["A1:C1", "D4:E4", "A6:B7"],
     "names": {"__Plan__": "Data!$A$3:$E$4", "__Frame__": "Data!$4:$4", "Keep": "Data!$A$1"}})");
   RunXlsxReport(in.string(), out.string(), Data);
   const TBook b = ReadBook(out);
   const std::map<std::string, std::string> expected = {
-      {"Data!A1", "s:Report X"}, {"Data!A2", "s:Plans of Report X on 17/12/2025 18:00"},
-      {"Data!B2", "n:42"},       {"Data!C2", "d:2025-12-17 18:00"},
-      {"Data!A3", "s:P1"},       {"Data!B3", "n:2"},
-      {"Data!B4", "s:P1-F0"},    {"Data!C4", "n:1.5"},
-      {"Data!D4", "s:x"},        {"Data!B5", "s:P1-F1"},
-      {"Data!C5", "n:2.5"},      {"Data!D5", "s:x"},
-      {"Data!A6", "s:P2"},       {"Data!B6", "n:0"},
-      {"Data!A7", "s:Total"},    {"Data!A8", "s:below"},
+      {"Data!A1", "s:Report X"},
+      {"Data!E1", "s:Wall <A&B>\tW\u00e4nde"},
+      {"Data!A2", "s:Plans of Report X on 17/12/2025 18:00"},
+      {"Data!B2", "n:42"},
+      {"Data!C2", "d:2025-12-17 18:00"},
+      {"Data!A3", "s:P1"},
+      {"Data!B3", "n:2"},
+      {"Data!B4", "s:P1-F0"},
+      {"Data!C4", "n:1.5"},
+      {"Data!D4", "s:x"},
+      {"Data!B5", "s:P1-F1"},
+      {"Data!C5", "n:2.5"},
+      {"Data!D5", "s:x"},
+      {"Data!A6", "s:P2"},
+      {"Data!B6", "n:0"},
+      {"Data!A7", "s:Total"},
+      {"Data!A8", "s:below"},
   };
   EXPECT_EQ(b.Cells, expected);
   EXPECT_EQ(b.Merges, (std::vector<std::string>{"Data!A1:C1", "Data!D4:E4", "Data!D5:E5", "Data!A8:B9"}));
