@@ -140,7 +140,7 @@ constexpr TTextKey TextKeys[] = {
 
 void ReadProgramSettings(const TUtf8Ini& Ini) {
   TProgramSettings d;
-  d.ExcelTemplate = AppDir() + "Flexcel Templates/Sample2.xls";
+  d.ExcelTemplate = AppDir() + "Excel Templates/Sample.xlsx";
   TProgramSettings& p = ProgramSettings();
   for (const TTextKey& k : TextKeys) p.*k.Field = Ini.ReadString(k.Section, k.Ident, d.*k.Field);
   for (auto Color : {&TProgramSettings::CADBackground, &TProgramSettings::VRMLBackground})

@@ -85,7 +85,7 @@ struct TProgramSettings {
 };
 TProgramSettings& ProgramSettings();
 // Reads the values above ("FileComp"/"ExcelTemplate" defaults to the program folder's
-// "Flexcel Templates/Sample2.xls"); a missing key gives its default.
+// "Excel Templates/Sample.xlsx"); a missing key gives its default.
 void ReadProgramSettings(const TUtf8Ini& Ini);
 // Writes them back, with the units switch and the scripts and configurations folders.
 void WriteProgramSettings(TUtf8Ini& Ini);

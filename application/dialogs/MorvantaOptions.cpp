@@ -465,7 +465,7 @@ void TOptionsDialog::GetDirectories(bool Restore) {
     const std::string Configs = UserDataDir() + "User Defined Configurations/";
     sys::ForceDirectories(Configs);
     Find("ebConfigurationsDir").SetText(Configs);
-    Find("ebExcelTemplate").SetText(AppDir() + "Flexcel Templates/Sample2.xls");
+    Find("ebExcelTemplate").SetText(AppDir() + "Excel Templates/Sample.xlsx");
     Find("ebScriptsDir").SetText(UserDataDir() + "UserDefinedScripts/");
   } else {
     Find("ebConfigurationsDir").SetText(UserConfigDir());
@@ -685,7 +685,7 @@ void TOptionsDialog::BrowseTemplate() {
   TFileRequest Request;
   Request.Title = Translate("Excel template browser");
   Request.InitialDir = std::filesystem::path(ProgramSettings().ExcelTemplate).parent_path().string();
-  Request.Filter = "Excel (.xls)|*.xls";
+  Request.Filter = "Excel (.xlsx)|*.xlsx";
   if (!ExecuteFileDialog(Request)) return;
   // The setting itself changes only when the dialog is applied.
   Find("ebExcelTemplate").SetText(Request.FileName);

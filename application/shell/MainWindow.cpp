@@ -22,6 +22,8 @@
 #include "Plotwell/Commands/CommandLine.h"
 #include "ProgressBar.h"
 #include "ReleaseLog/UpdateCheck.h"
+#include "ReleaseLog/WhatsNew.h"
+#include "SpreadsheetExport.h"
 #include "Startup.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
@@ -204,7 +206,7 @@ const std::vector<TMenu>& MenuSpecs() {
 // Sub-menus of File, each listing actions.
 const std::vector<std::pair<const char*, std::vector<const char*>>>& SubMenus() {
   static const std::vector<std::pair<const char*, std::vector<const char*>>> subs = {
-      {"miExport", {"acExportRFM", "acExport3D", "acExcelExport"}},
+      {"miExport", {"acExportRFM", "acExport3D", "acExcelExport", "acSetExcelTemplate"}},
       {"miImport", {"acDXFToFrame", "acDXFIn"}},
       {"miPrinterSetup", {"acReportPrintSetup", "acDrawingPrintSetup"}},
       {"miPrint", {"acPrintReports", "acPrintDrawings", "acPrintThumbnails"}},
@@ -368,6 +370,7 @@ void TfrmMain::BuildActions() {
     TAboutBox box{ApplicationName(), ProgramVersionText(), SystemIni().ReadString("About", "Company", "")};
     box.Execute();
   };
+  Action("acWhatsNew").OnExecute = [](TAction&) { TdlgWhatsNew::Execute(); };
   Action("acConfigurationOptions").OnExecute = [](TAction&) { TdlgConfigWizard::Execute(false); };
   Action("acOptions").OnExecute = [this](TAction&) {
     TOptionsDialog::Execute(CAD.get(), [this] { RefreshProjectProperties(); });
@@ -386,6 +389,10 @@ void TfrmMain::BuildActions() {
     if (TProject* p = FFiles->Project()) Export3D(*p, Find("tvProject"));
   };
   Action("acView3D").OnExecute = [](TAction&) { View3D(); };
+  Action("acExcelExport").OnExecute = [this](TAction&) {
+    if (TProject* p = FFiles->Project()) ExcelExport(*p);
+  };
+  Action("acSetExcelTemplate").OnExecute = [](TAction&) { SelectExcelTemplate(); };
   // Each print action runs one print manager over the print dialog of its kind.
   const std::tuple<const char*, TPrintSetup, TValidSelection> printActions[] = {
       {"acPrintReports", psReports, TValidSelection{vsProject, vsPlan}},
@@ -416,8 +423,8 @@ void TfrmMain::BuildActions() {
   Action("acLayerManagement").OnExecute = [this](TAction&) {
     FLayerBar->LayerManagement([]() -> TUtf8Ini& { return SystemIni(); });
   };
-  EnableWired({"acQuit", "acAbout", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs",
-               "acLayerManagement", "acView3D"});
+  EnableWired({"acQuit", "acAbout", "acWhatsNew", "acConfigurationOptions", "acOptions", "acNew", "acOpen", "acSaveAs",
+               "acLayerManagement", "acView3D", "acSetExcelTemplate"});
 }
 
 void TfrmMain::EnableWired(std::initializer_list<const char*> Names) {
@@ -526,6 +533,7 @@ void TfrmMain::RestoreSettings() {
   FFramePropertiesHeight = ini.ReadInteger("Windows", "FramePropertiesHeight", 445);
   FDDPolygonTag = ini.ReadString("frmMain", "ddPolygonTag", "0");
   FDDDistanceTag = ini.ReadString("frmMain", "ddDistanceTag", "0");
+  LoadExcelTemplateSetting(ini);
   for (int i = 1; i <= 8; ++i)
     if (TAction* a = SnapAction(i); a && ini.ReadBool("frmMain", SnapSwitches[i - 1].Key, false)) a->Execute();
   // A window that was minimised at the last stop comes back maximised.
@@ -568,6 +576,12 @@ void TfrmMain::FormShow() {
 void TfrmMain::FormActivate() {
   if (FInitialChecksDone) return;
   FInitialChecksDone = true;
+  // The release notes once after an upgrade; start-up dialogs skipped store the version all the same.
+  try {
+    ShowWhatsNewAfterUpgrade(TVersionEx(), !StartupCommandLine().NoWhatsNew && !FCloseWithoutQuestions);
+  } catch (const std::runtime_error&) {
+    // No version record: nothing to compare with.
+  }
   // Without any machine file the user is led through the configuration wizard once.
   if (FCloseWithoutQuestions || MachineSeriesNames().size() > 1) return;
   TdlgConfigWizard::Execute(true);

@@ -70,12 +70,12 @@ void Guard(F&& action) {
 }  // namespace
 
 std::string_view ControlKindName(TControlKind k) {
-  static constexpr std::array<std::string_view, 35> names{
-      "Form",       "Label",       "Edit",        "Memo",         "SpinEdit",   "CheckBox",    "RadioButton",
-      "RadioGroup", "ComboBox",    "ListBox",     "CheckListBox", "ListView",   "TreeView",    "Grid",
-      "Inspector",  "PageControl", "TabSheet",    "TabControl",   "Button",     "SpeedButton", "GroupBox",
-      "Panel",      "ButtonRow",   "Splitter",    "ToolBar",      "ToolButton", "MainMenu",    "PopupMenu",
-      "MenuItem",   "StatusBar",   "ProgressBar", "TrackBar",     "PaintBox",   "Image",       "DateTimePicker"};
+  static constexpr std::array<std::string_view, 36> names{
+      "Form",     "Label",      "Edit",           "Memo",        "SpinEdit", "CheckBox",  "RadioButton", "RadioGroup",
+      "ComboBox", "ListBox",    "CheckListBox",   "ListView",    "TreeView", "Grid",      "Inspector",   "PageControl",
+      "TabSheet", "TabControl", "Button",         "SpeedButton", "GroupBox", "Panel",     "ButtonRow",   "Splitter",
+      "ToolBar",  "ToolButton", "MainMenu",       "PopupMenu",   "MenuItem", "StatusBar", "ProgressBar", "TrackBar",
+      "PaintBox", "Image",      "DateTimePicker", "HtmlView"};
   const auto i = static_cast<std::size_t>(k);
   return i < names.size() ? names[i] : std::string_view("?");
 }

@@ -61,6 +61,7 @@ enum class TControlKind : std::uint8_t {
   PaintBox,  // the canvas control: OnPaint, mouse, wheel and key events
   Image,
   DateTimePicker,
+  HtmlView,  // a read-only HTML page shown from a file (HtmlView.h); Text holds the file's name
 };
 
 std::string_view ControlKindName(TControlKind k);

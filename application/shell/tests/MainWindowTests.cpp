@@ -25,6 +25,7 @@
 #include "tests/ScratchSettings.h"
 #include "tests/TestProject.h"
 #include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
 
 using namespace gui;
 
@@ -42,6 +43,12 @@ class MainWindowTest : public ::testing::Test {
     std::ofstream(MachineFile(), std::ios::binary) << Scrambled;
     MachineSeriesNames() = {"Any", "F300"};
     Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
+    KnowThisVersion();
+  }
+  // The running version has run before: no release notes at the first activation.
+  static void KnowThisVersion() {
+    SystemIni().WriteString("frmMain", "Previously Installed Version", TVersionEx().GetVersionS());
+    CloseSystemIni();
   }
   std::string MachineFile() const { return UserConfigDir() + "F300 Line.mcfgx"; }
   void TearDown() override {
@@ -60,6 +67,7 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::create_directories(UserDataDir());
     std::ofstream(Path, std::ios::binary) << Text;
     CloseSystemIni();
+    KnowThisVersion();
   }
   // An empty project saved under the name.
   std::string SavedProject(const char* Name) {
@@ -95,6 +103,7 @@ TEST_F(MainWindowTest, ClosingAsksAndOffersToSaveAChangedProject) {
     std::filesystem::remove(SettingsPath());
     std::filesystem::remove(Path("saved.mvp"));
     CloseSystemIni();
+    KnowThisVersion();
     auto M = Make();
     M->Show();
     if (c.Changed) M->CADChange();
@@ -167,10 +176,10 @@ TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   EXPECT_TRUE(M->Files().Dirty());
   EXPECT_TRUE(M->Action("acSave").Enabled());
   // Exports, printing and the other later pieces stay disabled until wired.
-  for (const char* Later : {"acExcelExport", "acDXFIn", "acWhatsNew"})
-    EXPECT_FALSE(M->Action(Later).Enabled()) << Later;
+  for (const char* Later : {"acDXFIn"}) EXPECT_FALSE(M->Action(Later).Enabled()) << Later;
   for (const char* Wired : {"acExport3D", "acView3D", "acPrintReports", "acPrintDrawings", "acPrintThumbnails",
-                            "acReportPrintSetup", "acDrawingPrintSetup"})
+                            "acReportPrintSetup", "acDrawingPrintSetup", "acExcelExport", "acSetExcelTemplate",
+                            "acWhatsNew"})
     EXPECT_TRUE(M->Action(Wired).Enabled()) << Wired;
   EXPECT_TRUE(M->Action("acQuit").Enabled());
   EXPECT_TRUE(M->Action("acOptions").Enabled());
@@ -227,6 +236,32 @@ TEST_F(MainWindowTest, TheTitleNamesProgramVersionAndFile) {
   M->Show();
   EXPECT_EQ(M->Caption().rfind("Morvanta Plandry v4.", 0), 0u) << M->Caption();
   EXPECT_TRUE(M->Caption().ends_with(" - untitled.mvp")) << M->Caption();
+}
+
+TEST_F(MainWindowTest, FirstActivationAfterAnUpgradeShowsTheReleaseNotesOnce) {
+  SystemIni().WriteString("frmMain", "Previously Installed Version", "1.0.0.0");
+  CloseSystemIni();
+  int Shown = 0;
+  Driver.OnModal("dlgWhatsNew", [&](TFormDriver& W) {
+    ++Shown;
+    W.Click("btnOK");
+  });
+  auto M = Make();
+  M->Show();
+  DoIdle();
+  DoIdle();
+  EXPECT_EQ(Shown, 1);
+  EXPECT_EQ(SystemIni().ReadString("frmMain", "Previously Installed Version", ""), TVersionEx().GetVersionS());
+  // About > What's New shows them again at any time.
+  Driver.OnModal("dlgWhatsNew", [&](TFormDriver& W) {
+    ++Shown;
+    W.Click("btnOK");
+  });
+  M->Action("acWhatsNew").Execute();
+  EXPECT_EQ(Shown, 2);
+  M->SetCloseWithoutQuestions(true);
+  M->Close();
+  EXPECT_EQ(Driver.Report(), "");
 }
 
 TEST_F(MainWindowTest, WithoutMachineFilesTheFirstActivationRunsTheWizardOnce) {

@@ -141,7 +141,9 @@ class SmokeTest : public ScriptHostTest {
 }  // namespace
 
 TEST_F(SmokeTest, PlaceBuildConfirmSaveAndReopenAJob) {
-  // The first start: the wizard makes the machine, and the new project takes it.
+  // The first start: the release notes, then the wizard makes the machine, and the new project
+  // takes it.
+  Driver.OnModal("dlgWhatsNew", [](TFormDriver& W) { W.Click("btnOK"); });
   AnswerTheWizard();
   Main->Show();
   DoIdle();

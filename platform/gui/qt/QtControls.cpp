@@ -243,6 +243,7 @@ QWidget* TQtFormView::CreateWidget(TControl& c, QWidget* parent) {
     case TControlKind::PaintBox: return new TQtPaintBox(c, parent);
     case TControlKind::Image: return new QLabel(parent);
     case TControlKind::DateTimePicker: return new QDateEdit(parent);
+    case TControlKind::HtmlView: return CreateHtmlView(parent);
     default: return nullptr;
   }
 }
@@ -502,7 +503,9 @@ void TQtFormView::ApplyScroll(TControl& c, QWidget* w) {
 
 void TQtFormView::ApplyText(TControl& c, QWidget* w) {
   const QString caption = Q(c.Caption());
-  if (auto* l = qobject_cast<QLabel*>(w)) {
+  if (c.Kind() == TControlKind::HtmlView) {
+    ShowHtmlFile(*w, c.Text());
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
     if (c.Kind() == TControlKind::Image) {
       l->setPixmap(QPixmap::fromImage(ToQImage(c.Picture())));
       return;

@@ -76,6 +76,7 @@ bool Expands(const TControl& c) {
     case TControlKind::Grid:
     case TControlKind::Inspector:
     case TControlKind::Memo:
+    case TControlKind::HtmlView:
     case TControlKind::PaintBox: return !c.HasFixedHeight();
     case TControlKind::PageControl:
     case TControlKind::Panel:

@@ -36,6 +36,10 @@ void SetWidgetVisible(QWidget& w, bool visible);
 // The tool bar's action of a widget on a tool bar, else null.
 QAction* BarActionOf(QWidget& w);
 void SetWidgetEnabled(QWidget& w, bool enabled);
+// The HTML view: a read-only rich-text browser that follows links inside local pages only;
+// ShowHtmlFile loads a file into it (an empty name clears it).
+QWidget* CreateHtmlView(QWidget* parent);
+void ShowHtmlFile(QWidget& view, const std::string& fileName);
 // Painting cannot stop for a message box: what a paint handler threw is shown
 // once the painting is over (call it in a catch block).
 void HandleExceptionAfterPaint();

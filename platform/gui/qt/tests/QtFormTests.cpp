@@ -15,12 +15,16 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <QClipboard>
 #include <QMimeData>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +34,7 @@
 #include "gui/Cursors.h"
 #include "gui/Dialogs.h"
 #include "gui/Forms.h"
+#include "gui/HtmlView.h"
 #include "gui/Timers.h"
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"
@@ -784,4 +789,36 @@ TEST_F(QtForms, ModalFormHiddenAndShownAgainKeepsRunning) {
   });
   EXPECT_EQ(f->ShowModal(), mrOk);
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+TEST_F(QtForms, HtmlViewShowsTheLocalPageItWasSentTo) {
+  const std::filesystem::path dir = std::filesystem::path(MV_BINARY_DIR) / "gui_html_view";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "notes.html") << "<html><body><h1>Release 2.1</h1><ul><li>Faster rebuild</li></ul>"
+                                       "<a href=\"http://example.invalid/\">site</a></body></html>";
+  TForm f("frmHtml", "Notes");
+  TControl& view = f.Add(TControlKind::HtmlView, "browserLog").SetAlign(TAlign::alClient);
+  EXPECT_THROW(Navigate(f.Add(TControlKind::Memo, "mmPlain"), "x.html"), std::invalid_argument);
+  Navigate(view, (dir / "notes.html").string());
+  EXPECT_EQ(LocationName(view), (dir / "notes.html").string());
+  f.Show();
+  QApplication::processEvents();
+  auto* browser = WindowOf(f)->findChild<QTextBrowser*>("browserLog");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->isReadOnly());
+  EXPECT_FALSE(browser->openExternalLinks());
+  EXPECT_TRUE(browser->toPlainText().contains("Release 2.1"));
+  EXPECT_TRUE(browser->toPlainText().contains("Faster rebuild"));
+  // A link off this machine is not followed: the page stays.
+  emit browser->anchorClicked(QUrl("http://example.invalid/"));
+  QApplication::processEvents();
+  EXPECT_TRUE(browser->toPlainText().contains("Release 2.1"));
+  std::ofstream(dir / "older.html") << "<html><body><p>Release 2.0</p></body></html>";
+  emit browser->anchorClicked(QUrl("older.html"));
+  QApplication::processEvents();
+  EXPECT_TRUE(browser->toPlainText().contains("Release 2.0"));
+  Navigate(view, "");
+  QApplication::processEvents();
+  EXPECT_TRUE(browser->toPlainText().isEmpty());
+  f.Hide();
 }
