@@ -1,11 +1,14 @@
 // Shapes of files that other programs write and that other readers take: each is read to the
 // same records as the plain form, and what is still refused names its line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cadfiles/DxfReader.h"
+#include "host/DrawingIo.h"
 
 using namespace cadfiles;
 
@@ -101,5 +104,48 @@ TEST(DxfRealWorld, WhatIsStillRefusedNamesItsLine) {
   for (const Case& c : cases) {
     const std::string error = error_of(c.text);
     EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+// Records that no reader takes back, or that would be drawn without end, are refused when the
+// drawing is read rather than written out broken.
+TEST(DxfRealWorld, DrawingsNoReaderTakesBackAreRefused) {
+  auto blocks = [](const std::string& defs) {
+    return "0\nSECTION\n2\nBLOCKS\n" + defs + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+  };
+  auto block = [](const std::string& name, const std::string& body) {
+    return "0\nBLOCK\n2\n" + name + "\n10\n0\n20\n0\n" + body + "0\nENDBLK\n";
+  };
+  const std::string line = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
+  struct Case {
+    const char* name;
+    std::string text, message;  // message "" when the drawing loads
+  };
+  const Case cases[] = {
+      {"block without a name", blocks("0\nBLOCK\n10\n0\n20\n0\n0\nENDBLK\n"), "line 5: BLOCK without a name (group 2)"},
+      {"layer without a name",
+       "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n70\n0\n62\n7\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+       "line 9: table record LAYER without a name (group 2)"},
+      {"dimension showing its own block", blocks(block("*D1", "0\nDIMENSION\n2\n*D1\n")),
+       "line 13: block \"*D1\" inserts itself: \"*D1\" -> \"*D1\""},
+      // Readers keep either definition of a repeated name: both are followed.
+      {"second of two definitions inserts itself", blocks(block("B", line) + block("b", "0\nINSERT\n2\nB\n")),
+       "line 33: block \"B\" inserts itself: \"B\" -> \"B\""},
+      {"two definitions, neither inserting itself", blocks(block("B", line) + block("b", line)), ""},
+      {"dimension showing another block", blocks(block("*D1", line) + block("*D2", "0\nDIMENSION\n2\n*D1\n")), ""},
+  };
+  for (const Case& c : cases) {
+    const std::string path = ::testing::TempDir() + "/" + std::to_string(::getpid()) + "-refused.dxf";
+    std::ofstream(path, std::ios::binary) << c.text;
+    std::string error;
+    try {
+      host::load_drawing(path, 1);
+    } catch (const DxfError& e) {
+      error = e.what();
+    }
+    if (c.message.empty())
+      EXPECT_EQ(error, "") << c.name;
+    else
+      EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
   }
 }
