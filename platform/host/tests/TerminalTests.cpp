@@ -47,3 +47,14 @@ TEST(CadhostTerminal, SavingAsR12NamesWhatItLeavesOut) {
                                   "' --quiet </dev/null 2>&1 >/dev/null");
   EXPECT_EQ(r.output, "");
 }
+
+// The run script shows how to start either program without building or installing anything.
+TEST(CadhostTerminal, RunScriptShowsItsUsageWithoutABuild) {
+  for (const char* flag : {"--help", "-h"}) {
+    testing_support::CommandResult r =
+        testing_support::RunCommand(std::string(MV_SOURCE_DIR "/scripts/run ") + flag + " 2>&1");
+    EXPECT_EQ(r.exit_code, 0) << flag;
+    EXPECT_EQ(r.output.rfind("usage: scripts/run", 0), 0u) << r.output;
+    EXPECT_NE(r.output.find("scripts/run --cadhost --help"), std::string::npos) << r.output;
+  }
+}
