@@ -104,7 +104,8 @@ class Lexer {
     if (text.substr(pos_, 18) == "AutoCAD Binary DXF")
       throw DxfError(1, "binary DXF files are not supported; save the drawing as ASCII DXF");
     // Files of old Macintosh programs end their lines with a lone CR.
-    const std::size_t cr = text.find('\r', pos_), lf = text.find('\n', pos_);
+    const std::string_view head = text.substr(pos_, 65536);  // the first lines are enough
+    const std::size_t cr = head.find('\r'), lf = head.find('\n');
     if (cr != std::string_view::npos && (lf == std::string_view::npos || lf > cr + 1)) eol_ = '\r';
   }
 
