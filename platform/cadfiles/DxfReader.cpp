@@ -210,15 +210,14 @@ class Lexer {
   // Some writers put integers as reals ("256.0"): a whole number is taken as the integer it
   // is; a fraction is no integer and is refused rather than cut.
   const char* integer_fault(RawPair& p, const char* what) {
-    auto v = parse_integer(p.value);
-    if (!v) {
-      auto r = parse_real(p.value);
-      if (!r || !std::isfinite(*r) || *r != std::trunc(*r) || std::fabs(*r) > 9.2e18) return what;
-      v = static_cast<std::int64_t>(*r);
-      integer_text_ = std::to_string(*v);
-      p.value = integer_text_;
-    }
-    return integer_fits(p.code, *v) ? nullptr : what;
+    if (auto v = parse_integer(p.value)) return integer_fits(p.code, *v) ? nullptr : what;
+    auto r = parse_real(p.value);
+    if (!r || !std::isfinite(*r) || *r != std::trunc(*r) || std::fabs(*r) > 9.2e18) return what;
+    const auto v = static_cast<std::int64_t>(*r);
+    if (!integer_fits(p.code, v)) return what;
+    integer_text_ = std::to_string(v);
+    p.value = integer_text_;
+    return nullptr;
   }
 
   static bool is_hex_bytes(std::string_view s) {

@@ -93,7 +93,8 @@ TEST(DxfRealWorld, WhatIsStillRefusedNamesItsLine) {
       // A fraction is no integer: cutting it would change the drawing without a word.
       {"fraction in a 16-bit group", open + "62\n2.5\n" + close,
        "line 8: group code 62 expects a 16-bit integer, found \"2.5\""},
-      {"whole real beyond 16 bits", open + "62\n70000.0\n" + close, "line 8: group code 62 expects a 16-bit integer"},
+      {"whole real beyond 16 bits", open + "62\n70000.0\n" + close,
+       "line 8: group code 62 expects a 16-bit integer, found \"70000.0\""},
       {"real beyond 64 bits", open + "90\n1e30\n" + close, "line 8: group code 90 expects a 32-bit integer"},
       {"infinite as an integer", open + "70\ninf\n" + close, "line 8: group code 70 expects a 16-bit integer"},
       // The bytes of a damaged file are not sent to the terminal that shows the message.
