@@ -82,6 +82,16 @@ class Source {
   std::vector<char> buf_;
 };
 
+// A piece of the file for a message: control characters are shown as "?", so that a damaged
+// file cannot send its bytes to the terminal that shows the message.
+std::string shorten(std::string_view s) {
+  std::string r(s.substr(0, 40));
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  if (s.size() > 40) r += "...";
+  return r;
+}
+
 class Lexer {
  public:
   Lexer(Source& src, const DxfReadLimits& limits) : src_(src), limits_(limits) {
@@ -93,6 +103,10 @@ class Lexer {
     }
     if (text.substr(pos_, 18) == "AutoCAD Binary DXF")
       throw DxfError(1, "binary DXF files are not supported; save the drawing as ASCII DXF");
+    // Files of old Macintosh programs end their lines with a lone CR.
+    const std::string_view head = text.substr(pos_, 65536);  // the first lines are enough
+    const std::size_t cr = head.find('\r'), lf = head.find('\n');
+    if (cr != std::string_view::npos && (lf == std::string_view::npos || lf > cr + 1)) eol_ = '\r';
   }
 
   // The next pair; false at the end of the text.
@@ -106,6 +120,7 @@ class Lexer {
       throw DxfError(line_, "group code expected, found \"" + shorten(code_line) + "\"");
     p.code = static_cast<int>(*code);
     if (!read_line(p.value)) throw DxfError(line_, "the file ends after group code " + std::to_string(p.code));
+    if (p.code == 0) p.value = trim(p.value);  // some writers pad the names of records
     check_value(p);
     return true;
   }
@@ -124,7 +139,7 @@ class Lexer {
  private:
   bool read_line(std::string_view& out) {
     std::string_view text = src_.window();
-    std::size_t end = text.find('\n', pos_);
+    std::size_t end = text.find(eol_, pos_);
     while (end == std::string_view::npos) {
       // The line goes on in the part of the file not read yet.
       const std::size_t searched = text.size() - pos_;
@@ -132,7 +147,7 @@ class Lexer {
       if (!src_.more(pos_)) break;
       pos_ = 0;
       text = src_.window();
-      end = text.find('\n', searched);
+      end = text.find(eol_, searched);
     }
     if (pos_ >= text.size()) return false;
     if (end == std::string_view::npos) end = text.size();
@@ -145,7 +160,7 @@ class Lexer {
     return true;
   }
 
-  void check_value(const RawPair& p) const {
+  void check_value(RawPair& p) {
     DxfKind k = kind_of_code(p.code);
     const char* fault = nullptr;
     switch (k) {
@@ -192,9 +207,17 @@ class Lexer {
     return parse_integer(trim(s));
   }
 
-  static const char* integer_fault(const RawPair& p, const char* what) {
-    auto v = parse_integer(p.value);
-    return v && integer_fits(p.code, *v) ? nullptr : what;
+  // Some writers put integers as reals ("256.0"): a whole number is taken as the integer it
+  // is; a fraction is no integer and is refused rather than cut.
+  const char* integer_fault(RawPair& p, const char* what) {
+    if (auto v = parse_integer(p.value)) return integer_fits(p.code, *v) ? nullptr : what;
+    auto r = parse_real(p.value);
+    if (!r || !std::isfinite(*r) || *r != std::trunc(*r) || std::fabs(*r) > 9.2e18) return what;
+    const auto v = static_cast<std::int64_t>(*r);
+    if (!integer_fits(p.code, v)) return what;
+    integer_text_ = std::to_string(v);
+    p.value = integer_text_;
+    return nullptr;
   }
 
   static bool is_hex_bytes(std::string_view s) {
@@ -210,16 +233,12 @@ class Lexer {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
   }
-  static std::string shorten(std::string_view s) {
-    std::string r(s.substr(0, 40));
-    if (s.size() > 40) r += "...";
-    return r;
-  }
-
   Source& src_;
   const DxfReadLimits& limits_;
   std::size_t pos_ = 0;  // in the source's window
   std::uint64_t line_ = 0;
+  char eol_ = '\n';           // '\r' for files whose lines end with a lone CR
+  std::string integer_text_;  // an integer that the file wrote as a real, as the pair's value
 };
 
 bool is_zero(const RawPair& p, std::string_view what) { return p.code == 0 && p.value == what; }
@@ -267,8 +286,8 @@ class Parser {
         return;
       }
       if (!is_zero(p, "SECTION"))
-        throw DxfError(p.line, "\"0 SECTION\" expected, found group " + std::to_string(p.code) + " \"" +
-                                   std::string(p.value.substr(0, 40)) + "\"");
+        throw DxfError(
+            p.line, "\"0 SECTION\" expected, found group " + std::to_string(p.code) + " \"" + shorten(p.value) + "\"");
       RawPair name;
       if (!lex_.next(name) || name.code != 2)
         throw DxfError(lex_.line(), "section name (group 2) expected after SECTION");
@@ -287,8 +306,8 @@ class Parser {
     if (!any) throw DxfError(1, "the file is empty");
     if (names.empty()) throw DxfError(lex_.line(), "the file holds no section");
     // Cut short: what is missing after the last section cannot be known.
-    throw DxfError(lex_.line(),
-                   "the file ends without \"0 EOF\" after section " + names.back() + "; it may have been cut short");
+    throw DxfError(lex_.line(), "the file ends without \"0 EOF\" after section " + shorten(names.back()) +
+                                    "; it may have been cut short");
   }
 
  private:
@@ -297,6 +316,7 @@ class Parser {
     while (lex_.next(p)) {
       if (is_zero(p, "ENDSEC")) return;
       if (p.code == 0) throw DxfError(p.line, "unexpected group 0 in the HEADER section");
+      if (p.code == 999) continue;  // a comment, which other readers skip as well
       if (p.code == 9) {
         DxfHeaderVar& v = s.vars.emplace_back();
         v.name = std::string(p.value);
@@ -378,7 +398,7 @@ class Parser {
       }
       lex_.decode(p.value, add(p.code));
     }
-    throw DxfError(lex_.line(), "section " + s.name + " is not closed by ENDSEC");
+    throw DxfError(lex_.line(), "section " + shorten(s.name) + " is not closed by ENDSEC");
   }
 
   Lexer lex_;

@@ -232,8 +232,20 @@ std::uint32_t Drawing::ensure_appid(std::string_view name) {
 }
 
 std::int32_t Drawing::find_block(std::string_view name) const {
-  for (std::size_t i = 0; i < blocks.size(); ++i)
-    if (iequals(blocks[i].name, name) && !objects[blocks[i].begin].erased) return static_cast<std::int32_t>(i);
+  // Drawings of architects hold thousands of blocks and many more inserts: a search through
+  // the whole list for each would make reading and saving them quadratic.
+  if (blocks_indexed_ > blocks.size()) {
+    block_index_.clear();
+    blocks_indexed_ = 0;
+  }
+  for (; blocks_indexed_ < blocks.size(); ++blocks_indexed_)
+    block_index_[upper(blocks[blocks_indexed_].name)].push_back(static_cast<std::int32_t>(blocks_indexed_));
+  auto it = block_index_.find(upper(name));
+  if (it == block_index_.end()) return -1;
+  for (std::int32_t i : it->second) {
+    const BlockDef& b = blocks[static_cast<std::size_t>(i)];
+    if (iequals(b.name, name) && !objects[b.begin].erased) return i;
+  }
   return -1;
 }
 

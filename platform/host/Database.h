@@ -73,7 +73,7 @@ struct SymbolTable {
 };
 
 struct BlockDef {
-  std::string name;
+  std::string name;  // fixed once the block is in the drawing's list (blocks are found by it)
   std::uint32_t begin = kNoObject;
   std::uint32_t end = kNoObject;
   std::vector<std::uint32_t> entities;
@@ -151,7 +151,9 @@ class Drawing {
   // itself when the layer is new, after creating it).
   std::string layer_name(std::string_view name);
 
-  std::int32_t find_block(std::string_view name) const;  // -1 when missing
+  // The first block of the name (any letter case) that is not erased; -1 when missing. Found
+  // through an index that takes in the blocks appended since the last call.
+  std::int32_t find_block(std::string_view name) const;
   std::int32_t add_block(std::string_view name, const Point3& base, std::int64_t flags);
 
   const HeaderVar* header_var(std::string_view name) const;
@@ -174,6 +176,9 @@ class Drawing {
   std::uint32_t serial_;
   std::uint64_t next_handle_ = 0x30;
   HandleIndex handles_;
+  // Positions in `blocks` by upper-case name, for the first blocks_indexed_ blocks.
+  mutable std::unordered_map<std::string, std::vector<std::int32_t>> block_index_;
+  mutable std::size_t blocks_indexed_ = 0;
 };
 
 // A fingerprint of the drawing's objects, extended data, header and entity order: it differs

@@ -31,6 +31,10 @@ cadfiles::DxfFile to_dxf(const Drawing& d, cadfiles::DxfVersion version);
 void save_drawing(const Drawing& d, const std::string& path,
                   cadfiles::DxfVersion version = cadfiles::DxfVersion::R2000);
 
+// The entities that R12 has no type for and that an R12 save therefore leaves out, counted by
+// type ("1 ELLIPSE, 2 HATCH"); "" when the drawing has none.
+std::string left_out_of_r12(const Drawing& d);
+
 // Bytes of a 1000 text beyond which it is written in pieces.
 constexpr std::size_t kMaxXdataText = 255;
 constexpr const char* kLongTextMarker = "MORVANTA_LONG_TEXT";

@@ -255,50 +255,56 @@ class Loader : public cadfiles::DxfReceiver {
   }
 
   // Blocks that insert themselves, directly or through others, would have no end when drawn or
-  // exploded: the file is refused, naming the cycle.
+  // exploded: the file is refused, naming the cycle. A dimension shows its block as an insert
+  // does. Where two definitions share a name, readers differ in which one they keep: a reference
+  // to the name leads to both.
   static void check_block_cycles(const cadfiles::DxfSection& s) {
-    std::unordered_map<std::string, std::size_t> index;
+    std::unordered_map<std::string, std::vector<std::size_t>> index;
     std::vector<std::string> names;
-    std::vector<std::vector<std::pair<std::string, std::uint64_t>>> inserts;  // block name, line
+    std::vector<std::vector<std::pair<std::string, std::uint64_t>>> refs;  // block name, line
     for (const DxfRecord& r : s.records) {
       if (r.type() == "BLOCK") {
         const DxfPair* n = r.find(2);
         std::string name = upper(n ? n->value : "");
-        index.emplace(name, names.size());
+        index[name].push_back(names.size());
         names.push_back(name);
-        inserts.emplace_back();
-      } else if (r.type() == "INSERT" && !inserts.empty()) {
-        if (const DxfPair* n = r.find(2)) inserts.back().push_back({upper(n->value), r.line});
+        refs.emplace_back();
+      } else if ((r.type() == "INSERT" || r.type() == "DIMENSION") && !refs.empty()) {
+        if (const DxfPair* n = r.find(2)) refs.back().push_back({upper(n->value), r.line});
       }
     }
+    std::vector<std::vector<std::pair<std::size_t, std::uint64_t>>> edges(names.size());  // block, line
+    for (std::size_t b = 0; b < names.size(); ++b)
+      for (const auto& [target, line] : refs[b])
+        if (auto it = index.find(target); it != index.end())
+          for (std::size_t t : it->second) edges[b].push_back({t, line});
     // Depth-first search without recursion; state 1 = on the current path, 2 = done.
     std::vector<char> state(names.size(), 0);
     for (std::size_t root = 0; root < names.size(); ++root) {
       if (state[root]) continue;
-      std::vector<std::pair<std::size_t, std::size_t>> path{{root, 0}};  // block, next insert
+      std::vector<std::pair<std::size_t, std::size_t>> path{{root, 0}};  // block, next edge
       state[root] = 1;
       while (!path.empty()) {
         auto& [b, next] = path.back();
-        if (next == inserts[b].size()) {
+        if (next == edges[b].size()) {
           state[b] = 2;
           path.pop_back();
           continue;
         }
-        const auto& [target, line] = inserts[b][next++];
-        auto it = index.find(target);
-        if (it == index.end() || state[it->second] == 2) continue;
-        if (state[it->second] == 1) {
+        const auto [target, line] = edges[b][next++];
+        if (state[target] == 2) continue;
+        if (state[target] == 1) {
           std::string cycle;
           bool on = false;
           for (const auto& step : path) {
-            on = on || step.first == it->second;
+            on = on || step.first == target;
             if (on) cycle += "\"" + names[step.first] + "\" -> ";
           }
-          throw DxfError(
-              line, "block \"" + names[it->second] + "\" inserts itself: " + cycle + "\"" + names[it->second] + "\"");
+          throw DxfError(line,
+                         "block \"" + names[target] + "\" inserts itself: " + cycle + "\"" + names[target] + "\"");
         }
-        state[it->second] = 1;
-        path.push_back({it->second, 0});
+        state[target] = 1;
+        path.push_back({target, 0});
       }
     }
   }
@@ -342,6 +348,11 @@ class Loader : public cadfiles::DxfReceiver {
         current = nullptr;
       } else {
         if (!current) throw DxfError(r.line, "table record " + t + " outside a TABLE");
+        // Records are found by their names: a record without one cannot be referred to, and no
+        // reader takes it back.
+        const DxfPair* name = r.find(2);
+        if (!name || name->value.find_first_not_of(' ') == std::string::npos)
+          throw DxfError(r.line, "table record " + t + " without a name (group 2)");
         std::uint32_t id = add(to_object(r, ObjClass::TableRecord), r.line);
         current->records.push_back(id);
         d_.index_record(*current, id);
@@ -360,6 +371,8 @@ class Loader : public cadfiles::DxfReceiver {
       BlockDef def;
       def.begin = add(to_object(r, ObjClass::BlockBegin), r.line);
       def.name = d_.obj(def.begin).str(2);
+      if (def.name.find_first_not_of(' ') == std::string::npos)
+        throw DxfError(r.line, "BLOCK without a name (group 2)");
       // R12 names the two layout blocks with a dollar sign.
       if (def.name.size() > 1 && def.name[0] == '$' &&
           (iequals(def.name, "$Model_Space") || iequals(def.name, "$Paper_Space"))) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -661,6 +662,23 @@ void save_drawing(const Drawing& d, const std::string& path, DxfVersion version)
   w.run(out);
   out.commit();
   d.saved_state = content_state(d);
+}
+
+std::string left_out_of_r12(const Drawing& d) {
+  std::map<std::string, std::size_t> count;
+  auto visit = [&](const std::vector<std::uint32_t>& ids) {
+    for (std::uint32_t id : ids) {
+      const DbObject& o = d.obj(id);
+      if (!o.erased && (o.parent == kNoObject || !d.obj(o.parent).erased) && !r12_entity(o.type))
+        ++count[std::string(o.type)];
+    }
+  };
+  visit(d.entities);
+  for (const BlockDef& def : d.blocks)
+    if (!d.obj(def.begin).erased) visit(def.entities);
+  std::string out;
+  for (const auto& [type, n] : count) out += (out.empty() ? "" : ", ") + std::to_string(n) + " " + type;
+  return out;
 }
 
 }  // namespace host

@@ -29,7 +29,7 @@ const char* kUsage =
     "  --script FILE        run the commands of a script; without it, commands are read\n"
     "                       from the terminal\n"
     "  --save FILE          save the drawing as DXF (R2000) when the commands are done\n"
-    "  --r12                save as DXF R12 instead\n"
+    "  --r12                save as DXF R12 instead (entities R12 lacks are named and left out)\n"
     "  --log FILE           write the command log to FILE\n"
     "  --transcript FILE    write the command-line transcript to FILE\n"
     "  --quiet              do not echo the transcript on the standard output\n"
@@ -208,6 +208,9 @@ int main(int argc, char** argv) {
     try {
       host::save_drawing(h.drawing(), host::map_path(o.save),
                          o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000);
+      const std::string lost = o.r12 ? host::left_out_of_r12(h.drawing()) : std::string();
+      if (!lost.empty())
+        std::cerr << "cadhost: R12 has no such entities, left out of " << o.save << ": " << lost << "\n";
     } catch (const std::exception& e) {
       std::cerr << "cadhost: " << e.what() << "\n";
       status = 1;

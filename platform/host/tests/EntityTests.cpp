@@ -331,3 +331,22 @@ TEST(HandleIndex, AgreesWithAPlainMap) {
   }
   EXPECT_EQ(index.find(0), host::kNoObject);
 }
+
+// Blocks are found through an index: by name in any letter case, the first one not erased when
+// a name is defined twice, and blocks added after a search are found by the next one.
+TEST(BlockIndex, FindsTheFirstLiveBlockOfANameAndLaterBlocks) {
+  auto d = host::new_drawing(58);
+  const std::int32_t door = d->add_block("Door", {}, 0);
+  const std::int32_t win = d->add_block("WIN", {}, 0);
+  EXPECT_EQ(d->find_block("door"), door);
+  EXPECT_EQ(d->find_block("Win"), win);
+  EXPECT_EQ(d->find_block("gate"), -1);
+  const std::int32_t twin = d->add_block("DOOR", {}, 0);  // a second definition, as files may hold
+  EXPECT_EQ(d->find_block("DOOR"), door);
+  d->obj(d->blocks[static_cast<std::size_t>(door)].begin).erased = true;
+  EXPECT_EQ(d->find_block("door"), twin);
+  d->obj(d->blocks[static_cast<std::size_t>(door)].begin).erased = false;  // undone
+  EXPECT_EQ(d->find_block("door"), door);
+  const std::int32_t gate = d->add_block("Gate", {}, 0);
+  EXPECT_EQ(d->find_block("GATE"), gate);
+}
