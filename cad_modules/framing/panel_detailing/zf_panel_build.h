@@ -5,6 +5,7 @@
 // each panel is laid out by zf_panel_create; this class places it on the sheet.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -18,10 +19,54 @@ namespace gui {
 class TDeviceContext;
 }
 
+// ---- What the preview and the printed sheet draw alike, in the panel's plane ----
+struct panel_xy {
+  double x = 0, y = 0;
+};
+// The point moved by the distance in the direction (degrees, counter-clockwise).
+panel_xy panel_polar(panel_xy from, double degrees, double distance);
+// The four corners of a member: S, E, E and S moved by the material's width (field 2) across it,
+// at the angle text's degrees, or square to S-E on its left when the text is "X".
+std::array<panel_xy, 4> member_outline(const sds_point s, const sds_point e, const std::string& material,
+                                       const std::string& angle_text);
+// Studs, junction studs and verticals show their section under the panel.
+bool takes_section_mark(const std::string& material);
+// A part's glyph by its shape code (record field 8) and size (field 7): a circle of radius
+// trunc(size / 2) about the point ("C"), or the closed ring of a hexagon ("H"), diamond ("D") or
+// square ("S"); neither for another code.
+struct part_glyph {
+  panel_xy centre;
+  bool circle = false;
+  int radius = 0;
+  std::vector<panel_xy> ring;
+};
+part_glyph part_glyph_of(const sds_point at, const std::string& record);
+
 // Moves a dimension text's reference point A (and the point B) for its side code: "m" centres the
 // text of width cw on A, "l" starts it there, "r" ends it there; any other code moves neither.
 // Directions are the rotation a in degrees, counter-clockwise.
 void align_dimension_text(const std::string& side, double a, double cw, double ch, sds_point A, sds_point B);
+// What a dimension shows: its length in the units, led by "--- " on side "l", followed by " ---"
+// on side "r".
+std::string dimension_text(const std::string& side, const std::string& length, int units_mode, int precision);
+// The top-left corner of a dimension text of extent cw by ch that runs along the rotation a: its
+// anchor is the point moved by the offset in the direction d; the text's middle line passes
+// through the anchor, and the text ends there ("r"), starts there ("l") or is centred on it ("m").
+panel_xy dimension_text_corner(const sds_point point, double a, double d, double offset, const std::string& side,
+                               double cw, double ch);
+
+// Amounts totalled by key: keys equal without regard to letter case share one total and keep the
+// first one's spelling, in the order they first appear.
+class line_totals {
+ public:
+  void add(const std::string& key, double amount);
+  // Each key, a blank and the factor times its total (a whole number), in first-appearance order.
+  std::vector<std::string> lines(double factor) const;
+
+ private:
+  std::vector<std::string> keys_;
+  std::vector<double> totals_;
+};
 
 // Swaps the end pairs of a panel whose fourth corner lies right of its first edge; 5100 always.
 int correct_panel_orientation(const sds_name ent);

@@ -1,4 +1,5 @@
-// The current panel's bill of materials lines and its lines for the usage report.
+// The current panel's bill of materials lines and its lines for the usage report, and the totals
+// by key that group them (the printed parts list groups its rows the same way).
 #include <cmath>
 
 #include "common/data_records.h"
@@ -14,50 +15,51 @@ double member_length(const sds_point s, const sds_point e) { return std::hypot(e
 
 }  // namespace
 
+void line_totals::add(const std::string& key, double amount) {
+  const int k = find_string_in_array(keys_, key);
+  if (k == 9999) {
+    keys_.push_back(key);
+    totals_.push_back(amount);
+  } else {
+    totals_[static_cast<std::size_t>(k)] += amount;
+  }
+}
+
+std::vector<std::string> line_totals::lines(double factor) const {
+  std::vector<std::string> out;
+  out.reserve(keys_.size());
+  for (std::size_t k = 0; k < keys_.size(); ++k) out.push_back(keys_[k] + " " + format_real(factor * totals_[k], 2, 0));
+  return out;
+}
+
 std::vector<std::string> zf_panel_build::collect_member_lines() const {
-  std::vector<std::string> lines;
-  std::vector<int> counts;
+  // Equal members share a line whatever the letter case; the line keeps the first one's. The
+  // key ends in a blank, so two blanks stand before the count.
+  line_totals members;
   for (std::size_t i = 0; i < panel.members.count(); ++i) {
     sds_point s, e;
     std::string m;
     panel.members.get_member(i, s, e, m);
-    // Equal members share a line whatever the letter case; the line keeps the first one's.
-    const std::string line = quoted(member_type_description(m)) + " " + quoted(get_record_field(m, 7)) + " " +
-                             format_real(member_length(s, e), 2, 0) + " " + get_record_field(m, 9) + " ";
-    const int k = find_string_in_array(lines, line);
-    if (k == 9999) {
-      lines.push_back(line);
-      counts.push_back(1);
-    } else {
-      ++counts[static_cast<std::size_t>(k)];
-    }
+    members.add(quoted(member_type_description(m)) + " " + quoted(get_record_field(m, 7)) + " " +
+                    format_real(member_length(s, e), 2, 0) + " " + get_record_field(m, 9) + " ",
+                1);
   }
-  for (std::size_t k = 0; k < lines.size(); ++k)
-    lines[k] += " " + format_real(static_cast<double>(panel.panel_quantity) * counts[k], 2, 0);
+  std::vector<std::string> lines = members.lines(panel.panel_quantity);
   sort_string_array(lines);
   return lines;
 }
 
 std::vector<std::string> zf_panel_build::collect_part_lines() const {
-  std::vector<std::string> keys;
-  std::vector<double> amounts;
+  // Every record's quantity is read the same way, so the total does not depend on which one
+  // comes first.
+  line_totals parts;
   for (std::size_t i = 0; i < panel.parts.count(); ++i) {
     const std::string record = panel.parts.text_at(i);
-    const std::string key = quoted(get_record_field(record, 3));
-    // Every record's quantity is read the same way, so the total does not depend on which one
-    // comes first.
-    const double amount = text_to_real(get_record_field(record, 5));
-    const int k = find_string_in_array(keys, key);
-    if (k == 9999) {
-      keys.push_back(key);
-      amounts.push_back(amount);
-    } else {
-      amounts[static_cast<std::size_t>(k)] += amount;
-    }
+    parts.add(quoted(get_record_field(record, 3)), text_to_real(get_record_field(record, 5)));
   }
-  for (std::size_t k = 0; k < keys.size(); ++k) keys[k] += " " + format_real(panel.panel_quantity * amounts[k], 2, 0);
-  sort_string_array(keys);
-  return keys;
+  std::vector<std::string> lines = parts.lines(panel.panel_quantity);
+  sort_string_array(lines);
+  return lines;
 }
 
 void zf_panel_build::add_usage_lines(const std::string& name, int q, std::vector<std::string>& members,

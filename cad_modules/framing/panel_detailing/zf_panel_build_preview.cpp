@@ -24,38 +24,13 @@ constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kKilogramsPerPound = 0.4535924;
 const char* const kFace = "Arial";
 
-struct xy {
-  double x = 0, y = 0;
-};
-
-xy polar(xy from, double degrees, double distance) {
-  return {from.x + distance * std::cos(degrees * kDegree), from.y + distance * std::sin(degrees * kDegree)};
-}
-
 int trunc_int(double v) { return truncate_to_int(v); }
-
-// The four corners of a member: S, E, E and S moved by the width across (the angle text's degrees
-// when it is not "X").
-std::array<xy, 4> member_outline(const sds_point s, const sds_point e, const std::string& material,
-                                 const std::string& angle_text) {
-  const double width = text_to_real(get_record_field(material, 2));
-  const double across =
-      angle_text == "X" ? std::atan2(e[1] - s[1], e[0] - s[0]) / kDegree + 90 : text_to_real(angle_text);
-  const xy a{s[0], s[1]}, b{e[0], e[1]};
-  return {a, b, polar(b, across, width), polar(a, across, width)};
-}
-
-// Studs, junction studs and verticals show their section under the panel.
-bool takes_section_mark(const std::string& m) {
-  return m.rfind("STUD", 0) == 0 || (!m.empty() && (m[0] == 'I' || m[0] == 'N')) || m.rfind("VERTICAL", 0) == 0 ||
-         (m.size() >= 5 && m.compare(1, 4, "STUD") == 0);
-}
 
 class preview_painter {
  public:
   preview_painter(TDeviceContext& dc, const zf_panel_build::preview_mapping& m) : dc_(dc), m_(m) {}
   TPoint at(double x, double y) const { return {trunc_int(m_.ox + x), trunc_int(m_.oy + y)}; }
-  TPoint at(xy p) const { return at(p.x, p.y); }
+  TPoint at(panel_xy p) const { return at(p.x, p.y); }
 
   // One line of text centred on the point both ways.
   void centred(TPoint p, const std::string& text) {
@@ -92,6 +67,64 @@ void preview_painter::section_mark(const sds_point s, const sds_point e, const s
 }
 
 }  // namespace
+
+panel_xy panel_polar(panel_xy from, double degrees, double distance) {
+  return {from.x + distance * std::cos(degrees * kDegree), from.y + distance * std::sin(degrees * kDegree)};
+}
+
+std::array<panel_xy, 4> member_outline(const sds_point s, const sds_point e, const std::string& material,
+                                       const std::string& angle_text) {
+  const double width = text_to_real(get_record_field(material, 2));
+  const double across =
+      angle_text == "X" ? std::atan2(e[1] - s[1], e[0] - s[0]) / kDegree + 90 : text_to_real(angle_text);
+  const panel_xy a{s[0], s[1]}, b{e[0], e[1]};
+  return {a, b, panel_polar(b, across, width), panel_polar(a, across, width)};
+}
+
+bool takes_section_mark(const std::string& m) {
+  return m.rfind("STUD", 0) == 0 || (!m.empty() && (m[0] == 'I' || m[0] == 'N')) || m.rfind("VERTICAL", 0) == 0 ||
+         (m.size() >= 5 && m.compare(1, 4, "STUD") == 0);
+}
+
+part_glyph part_glyph_of(const sds_point at, const std::string& record) {
+  const double size = text_to_real(get_record_field(record, 7));
+  const std::string shape = get_record_field(record, 8);
+  part_glyph g;
+  g.centre = {at[0], at[1]};
+  const auto ring = [&](double radius, std::initializer_list<double> degrees) {
+    for (double d : degrees) g.ring.push_back(panel_polar(g.centre, d, radius));
+    g.ring.push_back(g.ring.front());
+  };
+  if (shape == "C") {
+    g.circle = true;
+    g.radius = truncate_to_int(size / 2);
+  } else if (shape == "H") {
+    ring(size / 2, {60, 0, 300, 240, 180, 120});
+  } else if (shape == "D") {
+    ring(size / 2, {90, 0, 270, 180});
+  } else if (shape == "S") {
+    ring(0.707 * size, {45, 315, 225, 135});
+  }
+  return g;
+}
+
+std::string dimension_text(const std::string& side, const std::string& length, int units_mode, int precision) {
+  std::string text = format_length_text(length, units_mode, precision);
+  if (side == "r") text += " ---";
+  if (side == "l") text = "--- " + text;
+  return text;
+}
+
+panel_xy dimension_text_corner(const sds_point point, double a, double d, double offset, const std::string& side,
+                               double cw, double ch) {
+  const panel_xy anchor = panel_polar({point[0], point[1]}, d, offset);
+  // The top edge lies half the text's height above the anchor, across the text's run.
+  const panel_xy top = panel_polar(anchor, a + 90, ch / 2);
+  const panel_xy bottom = panel_polar(anchor, a + 270, ch / 2);
+  sds_point corner = {top.x, top.y, 0}, other = {bottom.x, bottom.y, 0};
+  align_dimension_text(side, a, cw, ch, corner, other);
+  return {corner[0], corner[1]};
+}
 
 void align_dimension_text(const std::string& side, double a, double cw, double, sds_point A, sds_point B) {
   const auto move = [](sds_point p, double degrees, double d) {
@@ -140,18 +173,10 @@ void zf_panel_build::paint_panel(TDeviceContext& dc, const preview_mapping& m, c
     // The logical y axis grows upward, so the text runs along a on the screen when the device
     // turns it a degrees counter-clockwise.
     dc.SelectFont(kFace, -std::max(1, trunc_int(11 * m.s)), 0, trunc_int(10 * a));
-    std::string text = format_length_text(length, units_mode, precision);
-    if (side == "r") text += " ---";
-    if (side == "l") text = "--- " + text;
-    const xy anchor = polar({point[0], point[1]}, angles[1], 8 * m.s);
+    const std::string text = dimension_text(side, length, units_mode, precision);
     const gui::TSize extent = dc.GetTextExtent(text);
-    const xy b0 = polar(anchor, a + 90, extent.cy / 2.0);
-    sds_point ref = {b0.x, b0.y, 0}, other = {0, 0, 0};
-    const xy below = polar(anchor, a + 270, extent.cy / 2.0);
-    other[0] = below.x;
-    other[1] = below.y;
-    align_dimension_text(side, a, extent.cx, extent.cy, ref, other);
-    p.text(p.at(ref[0], ref[1]), gui::TA_LEFT | gui::TA_TOP, text);
+    p.text(p.at(dimension_text_corner(point, a, angles[1], 8 * m.s, side, extent.cx, extent.cy)),
+           gui::TA_LEFT | gui::TA_TOP, text);
   }
 
   const gui::TRect box = dc.GetClipBox();  // Top is the upper edge: y grows upward
@@ -189,25 +214,14 @@ void zf_panel_build::paint_panel(TDeviceContext& dc, const preview_mapping& m, c
     sds_point at;
     std::string record;
     panel.parts.get_point_text(i, at, record);
-    const double t = text_to_real(get_record_field(record, 7));
-    const std::string shape = get_record_field(record, 8);
-    const xy c{at[0], at[1]};
-    const auto ring = [&](double radius, std::initializer_list<double> degrees) {
+    const part_glyph g = part_glyph_of(at, record);
+    if (g.circle) {
+      const TPoint centre = p.at(g.centre);
+      dc.Ellipse(centre.X - g.radius, centre.Y - g.radius, centre.X + g.radius, centre.Y + g.radius);
+    } else if (!g.ring.empty()) {
       std::vector<TPoint> v;
-      for (double d : degrees) v.push_back(p.at(polar(c, d, radius)));
-      v.push_back(v.front());
+      for (const panel_xy& q : g.ring) v.push_back(p.at(q));
       dc.Polyline(v);
-    };
-    if (shape == "C") {
-      const int r = trunc_int(t / 2);
-      const TPoint centre = p.at(c);
-      dc.Ellipse(centre.X - r, centre.Y - r, centre.X + r, centre.Y + r);
-    } else if (shape == "H") {
-      ring(t / 2, {60, 0, 300, 240, 180, 120});
-    } else if (shape == "D") {
-      ring(t / 2, {90, 0, 270, 180});
-    } else if (shape == "S") {
-      ring(0.707 * t, {45, 315, 225, 135});
     }
   }
 }

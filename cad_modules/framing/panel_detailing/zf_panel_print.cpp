@@ -3,9 +3,7 @@
 #include "zf_panel_print.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <numbers>
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
@@ -20,25 +18,11 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kPound = 0.4535924;  // kg
 
 zf_panel_print::output& current_output() {
   static zf_panel_print::output o;
   return o;
-}
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The index of the line that equals the key without regard to case; -1 when none does.
-int find_text_index(const std::vector<std::string>& lines, const std::string& key) {
-  const std::string k = upper(key);
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (upper(lines[i]) == k) return static_cast<int>(i);
-  return -1;
 }
 
 int trunc_int(double v) { return truncate_to_int(v); }
@@ -47,29 +31,6 @@ double field_real(const std::string& record, int n) { return text_to_real(get_re
 
 // A number as the sheet writes counts: decimal, no places.
 std::string whole(double v) { return format_real(v, 2, 0); }
-
-// The member records that stand on the base get a section mark: studs of every kind and verticals.
-bool marks_section(const std::string& m) {
-  return m.rfind("STUD", 0) == 0 || m.rfind("VERTICAL", 0) == 0 || (!m.empty() && (m[0] == 'I' || m[0] == 'N')) ||
-         (m.size() >= 5 && m.compare(1, 4, "STUD") == 0);
-}
-
-struct point2 {
-  double x = 0, y = 0;
-};
-
-point2 polar(point2 p, double degrees, double distance) {
-  return {p.x + distance * std::cos(degrees * kDegree), p.y + distance * std::sin(degrees * kDegree)};
-}
-
-// Moves the text's reference point A by the side code so that the text, running along the
-// rotation, ends at the anchor ("r"), starts there ("l") or is centred on it ("m").
-void align_text_point(const std::string& side, double rotation, double width, point2& a) {
-  if (side == "m")
-    a = polar(a, rotation + 180, width / 2);
-  else if (side == "r")
-    a = polar(a, rotation + 180, width);
-}
 
 }  // namespace
 
@@ -198,42 +159,21 @@ void zf_panel_print::draw_parts_list() {
 
 // Equal members of the panel become one line each, counted for all the sheet's assemblies.
 void zf_panel_print::total_materials() {
-  const int q = std::max(quantity, 1);
-  std::vector<std::string> keys;
-  std::vector<double> counts;
-  for (const std::string& line : material_lines) {
-    const std::string key =
-        "XX \"" + get_record_field(line, 1) + "\" " + get_record_field(line, 2) + " " + get_record_field(line, 3);
-    const int at = find_text_index(keys, key);
-    if (at < 0) {
-      keys.push_back(key);
-      counts.push_back(field_real(line, 4));
-    } else {
-      counts[static_cast<std::size_t>(at)] += field_real(line, 4);
-    }
-  }
-  material_lines.clear();
-  for (std::size_t i = 0; i < keys.size(); ++i) material_lines.push_back(keys[i] + " " + whole(q * counts[i]));
+  line_totals members;
+  for (const std::string& line : material_lines)
+    members.add(
+        "XX \"" + get_record_field(line, 1) + "\" " + get_record_field(line, 2) + " " + get_record_field(line, 3),
+        field_real(line, 4));
+  material_lines = members.lines(std::max(quantity, 1));
   sort_string_array(material_lines);
 }
 
 // Parts by name, in the order they first appear, after the members.
 void zf_panel_print::total_parts() {
-  const int q = std::max(quantity, 1);
-  std::vector<std::string> names;
-  std::vector<double> amounts;
-  for (const std::string& line : part_lines) {
-    const std::string name = get_record_field(line, 0);
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at == names.end()) {
-      names.push_back(name);
-      amounts.push_back(field_real(line, 1));
-    } else {
-      amounts[static_cast<std::size_t>(at - names.begin())] += field_real(line, 1);
-    }
-  }
-  for (std::size_t i = 0; i < names.size(); ++i)
-    material_lines.push_back("XX \"" + names[i] + "\" 0 0 " + whole(q * amounts[i]));
+  line_totals parts;
+  for (const std::string& line : part_lines)
+    parts.add("XX \"" + get_record_field(line, 0) + "\" 0 0", field_real(line, 1));
+  for (const std::string& line : parts.lines(std::max(quantity, 1))) material_lines.push_back(line);
 }
 
 void zf_panel_print::measure_parts_columns() {
@@ -337,8 +277,8 @@ int zf_panel_print::print_pages(zf_panel_build& build, print_surface& surface) {
 
 void zf_panel_print::print_page(zf_panel_build& build) {
   const zf_panel_create& p = build.panel;
-  material_lines = member_lines(build);
-  part_lines = part_record_lines(build);
+  material_lines = build.collect_member_lines();
+  part_lines = build.collect_part_lines();
   panel_length = p.length;
   panel_height = std::max(p.h1, p.h2);
   description_record = p.code_record;
@@ -359,7 +299,7 @@ void zf_panel_print::print_page(zf_panel_build& build) {
 
 void zf_panel_print::print_frame(zf_panel_build& build) {
   const zf_panel_create& p = build.panel;
-  const auto at = [this](point2 q) { return gui::TPoint{trunc_int(px_ + q.x), trunc_int(py_ + q.y)}; };
+  const auto at = [this](panel_xy q) { return gui::TPoint{trunc_int(px_ + q.x), trunc_int(py_ + q.y)}; };
   dc->SetTextColor(gui::clBlack);
 
   // Dimension texts, turned by their rotation counter-clockwise on the page like the sheet's texts.
@@ -370,21 +310,17 @@ void zf_panel_print::print_frame(zf_panel_build& build) {
     p.dimension_texts.get_member_texts(i, point, angles, side, length);
     const double rotation = angles[0], direction = angles[1];
     dc->SelectFont(kFace, -text_height, 0, static_cast<int>(std::lround(10 * rotation)));
-    std::string text = format_length_text(length, build.units_mode, build.precision);
-    if (side == "r") text += " ---";
-    if (side == "l") text = "--- " + text;
+    const std::string text = dimension_text(side, length, build.units_mode, build.precision);
     const gui::TSize extent = dc->GetTextExtent(text);
-    point2 b = polar(polar({point[0], point[1]}, direction, 80 * unit), rotation + 90, extent.cy / 2.0);
-    align_text_point(side, rotation, extent.cx, b);
+    const gui::TPoint q = at(dimension_text_corner(point, rotation, direction, 80 * unit, side, extent.cx, extent.cy));
     dc->SetTextAlign(gui::TA_LEFT | gui::TA_TOP);
-    const gui::TPoint q = at(b);
     dc->TextOut(q.X, q.Y, text);
   }
 
   // Notes, centred on their point (raised for "B", lowered for "T").
   dc->SelectPointFont(kFace, 70);
   for (const std::string& note : p.notes) {
-    point2 q = {field_real(note, 0), field_real(note, 1)};
+    panel_xy q = {field_real(note, 0), field_real(note, 1)};
     const std::string code = get_record_field(note, 2);
     if (code == "B") q.y += 90 * unit;
     if (code == "T") q.y -= 90 * unit;
@@ -413,25 +349,14 @@ void zf_panel_print::print_frame(zf_panel_build& build) {
     sds_point point;
     std::string record;
     p.parts.get_point_text(i, point, record);
-    const point2 c = {point[0], point[1]};
-    const double size = field_real(record, 7);
-    const std::string shape = get_record_field(record, 8);
-    const auto ring = [&](double radius, std::initializer_list<double> degrees) {
+    const part_glyph g = part_glyph_of(point, record);
+    if (g.circle) {
+      const gui::TPoint m = at(g.centre);
+      dc->Ellipse(m.X - g.radius, m.Y - g.radius, m.X + g.radius, m.Y + g.radius);
+    } else if (!g.ring.empty()) {
       std::vector<gui::TPoint> v;
-      for (double a : degrees) v.push_back(at(polar(c, a, radius)));
-      v.push_back(v.front());
+      for (const panel_xy& q : g.ring) v.push_back(at(q));
       dc->Polyline(v);
-    };
-    if (shape == "C") {
-      const gui::TPoint m = at(c);
-      const int r = trunc_int(size / 2);
-      dc->Ellipse(m.X - r, m.Y - r, m.X + r, m.Y + r);
-    } else if (shape == "H") {
-      ring(size / 2, {60, 0, 300, 240, 180, 120});
-    } else if (shape == "D") {
-      ring(size / 2, {90, 0, 270, 180});
-    } else if (shape == "S") {
-      ring(0.707 * size, {45, 315, 225, 135});
     }
   }
 }
@@ -439,26 +364,25 @@ void zf_panel_print::print_frame(zf_panel_build& build) {
 // Members outlined to the side their angle text gives, each stud's section under the base.
 void zf_panel_print::print_members(zf_panel_build& build) {
   const zf_panel_create& p = build.panel;
-  const auto at = [this](point2 q) { return gui::TPoint{trunc_int(px_ + q.x), trunc_int(py_ + q.y)}; };
+  const auto at = [this](panel_xy q) { return gui::TPoint{trunc_int(px_ + q.x), trunc_int(py_ + q.y)}; };
   dc->SelectPen(gui::clBlack, gui::TPenStyle::psSolid, u(4));
   for (std::size_t i = 0; i < p.members.count(); ++i) {
     sds_point s0, e0;
     std::string m, angle_text;
     p.members.get_member_texts(i, s0, e0, m, angle_text);
-    const point2 s = {s0[0], s0[1]}, e = {e0[0], e0[1]};
-    const double width = field_real(m, 2);
-    const double d = angle_text == "X" ? std::atan2(e.y - s.y, e.x - s.x) / kDegree + 90 : text_to_real(angle_text);
-    const std::vector<gui::TPoint> outline = {at(s), at(e), at(polar(e, d, width)), at(polar(s, d, width)), at(s)};
+    const panel_xy s = {s0[0], s0[1]}, e = {e0[0], e0[1]};
+    const auto c = member_outline(s0, e0, m, angle_text);
+    const std::vector<gui::TPoint> outline = {at(c[0]), at(c[1]), at(c[2]), at(c[3]), at(c[0])};
     dc->Polyline(outline);
 
-    if (!marks_section(m) || !(s.y < 100 || e.y < 100)) continue;
+    if (!takes_section_mark(m) || !(s.y < 100 || e.y < 100)) continue;
     const std::string sizes = get_record_field(m, 11);
     const double f0 = field_real(sizes, 0), f1 = field_real(sizes, 1), f2 = field_real(sizes, 2);
     const double along = e.y < s.y ? 0 : 180;
-    const point2 base = {std::fabs(s.x), -150 * unit};
+    const panel_xy base = {std::fabs(s.x), -150 * unit};
     // along D by a, then down by b
     const auto v = [&](double a, double b) {
-      const point2 q = polar(base, along, a);
+      const panel_xy q = panel_polar(base, along, a);
       return at({q.x, q.y - b});
     };
     std::vector<gui::TPoint> mark;
@@ -470,49 +394,4 @@ void zf_panel_print::print_members(zf_panel_build& build) {
       mark = {v(f1, f2), v(f1, 0), v(0, 0), v(0, f0), v(f1, f0), v(f1, f0 - f2)};
     dc->Polyline(mark);
   }
-}
-
-// ---------------------------------------------------------------- the panel's lines
-
-std::vector<std::string> zf_panel_print::member_lines(const zf_panel_build& build) {
-  const zf_panel_create& p = build.panel;
-  std::vector<std::string> keys;
-  std::vector<int> counts;
-  for (std::size_t i = 0; i < p.members.count(); ++i) {
-    sds_point s, e;
-    std::string m;
-    p.members.get_member(i, s, e, m);
-    const std::string key = "\"" + member_type_description(m) + "\" \"" + get_record_field(m, 7) + "\" " +
-                            whole(std::hypot(e[0] - s[0], e[1] - s[1])) + " " + get_record_field(m, 9) + " ";
-    const int at = find_text_index(keys, key);
-    if (at < 0) {
-      keys.push_back(key);
-      counts.push_back(1);
-    } else {
-      ++counts[static_cast<std::size_t>(at)];
-    }
-  }
-  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] += " " + whole(p.panel_quantity * counts[i]);
-  sort_string_array(keys);
-  return keys;
-}
-
-std::vector<std::string> zf_panel_print::part_record_lines(const zf_panel_build& build) {
-  const zf_panel_create& p = build.panel;
-  std::vector<std::string> keys;
-  std::vector<double> amounts;
-  for (std::size_t i = 0; i < p.parts.count(); ++i) {
-    const std::string record = p.parts.text_at(i);
-    const std::string key = "\"" + get_record_field(record, 3) + "\"";
-    const int at = find_text_index(keys, key);
-    if (at < 0) {
-      keys.push_back(key);
-      amounts.push_back(field_real(record, 5));
-    } else {
-      amounts[static_cast<std::size_t>(at)] += trunc_int(field_real(record, 5));
-    }
-  }
-  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] += " " + whole(p.panel_quantity * amounts[i]);
-  sort_string_array(keys);
-  return keys;
 }

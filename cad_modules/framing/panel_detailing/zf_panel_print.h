@@ -79,12 +79,6 @@ class zf_panel_print {
   // The page of the panel just laid out: the sheet, then the frame on it.
   void print_page(zf_panel_build& build);
 
-  // The grouped lines of the laid-out panel: members by usage, material, length and mass per
-  // metre ("usage" "material" length mass  count), parts by name ("name" quantity), each count
-  // times the panel quantity, sorted as text.
-  static std::vector<std::string> member_lines(const zf_panel_build& build);
-  static std::vector<std::string> part_record_lines(const zf_panel_build& build);
-
  private:
   int u(double n) const;  // n units u, truncated, in logical units
   void text_in_band(double x, double y0, double y1, const std::string& text, unsigned align);

@@ -208,6 +208,33 @@ TEST_F(PanelPrint, PagesOfTheSelectedLines) {
   EXPECT_NEAR(p.assembly_weight, 19.2, 1e-9);
 }
 
+// The page's parts list totals a panel's parts as the bill of materials does: every record's
+// quantity counts in full whichever comes first (2 + 0.5 + 0.5 screws), names that differ only in
+// letter case are one part, and the sheet's 2 assemblies multiply the totals.
+TEST_F(PanelPrint, PartsListTotalsAsTheBillOfMaterials) {
+  struct fractional_parts : fixed_build {
+    int load_panel(const std::string& name) override {
+      fixed_build::load_panel(name);
+      for (const char* q : {"2", "0.5", "0.5"}) panel.parts.add_point(900, 1000, std::string("P 0 0 Screw 0 ") + q);
+      panel.parts.add_point(900, 1000, "P 0 0 bolt 0 1");
+      return 0;
+    }
+  } build;
+  build.lines = {"W1 [2]"};
+  build.selected = {true};
+  recording_surface surface;
+  zf_panel_print p;
+  ASSERT_EQ(p.print_pages(build, surface), 1);
+  EXPECT_EQ(build.collect_part_lines(), (std::vector<std::string>{"\"BOLT\" 5", "\"Screw\" 3"}));
+  std::vector<std::string> rows;
+  for (const std::string& line : p.material_lines) rows.push_back(fields_of(line));
+  // The two bolts of the frame and the "bolt" record: 5, twice; the screws: 3, twice.
+  EXPECT_EQ(rows, (std::vector<std::string>{"XX \"C89\" 2400 1.5 4", "XX \"T89\" 6000 2.0 2", "XX \"BOLT\" 0 0 10",
+                                            "XX \"Screw\" 0 0 6"}));
+  EXPECT_TRUE(has_text(surface.canvas_, "6"));
+  EXPECT_FALSE(has_text(surface.canvas_, "bolt"));
+}
+
 // The frame on the page: members outlined, section marks under the studs pointing away from the
 // way they were drawn, a rotated dimension text ending at its anchor.
 TEST_F(PanelPrint, FrameOnThePage) {
