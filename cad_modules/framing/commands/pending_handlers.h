@@ -11,9 +11,6 @@ struct zf_to_morvanta {
 struct zf_transfer {
   static void run_qft();
 };
-struct wall_cnc {
-  static void run_pcnc();
-};
 struct zf_xmlin {
   static void run_xmlin();
 };
