@@ -29,7 +29,8 @@ class DefaultCsv : public OutputSession {
   std::vector<std::string> names() {
     std::vector<std::string> out;
     for (const std::string& r : rows())
-      if (r.rfind("COMPONENT,", 0) == 0) out.push_back(get_field(r, 1) + (get_field(r, 1) == "Scrap" ? "/" + get_field(r, 3) : ""));
+      if (r.rfind("COMPONENT,", 0) == 0)
+        out.push_back(get_field(r, 1) + (get_field(r, 1) == "Scrap" ? "/" + get_field(r, 3) : ""));
     return out;
   }
   static std::string get_field(const std::string& row, int n) {
@@ -83,7 +84,8 @@ TEST_F(DefaultCsv, GroupsMinimumsScrapLinesAndStudsAmongNoggins) {
   trace(300, 1000, 300, 1050, 41, {{"detail material", material("STUD", "41", "0", "CNCS", "C8912")}});
   trace(400, 1000, 400, 1050.1, 41, {{"detail material", material("JSTUD", "41", "0", "CNCS", "C8912")}});
   for (int i = 0; i < 4; ++i)
-    trace(600 + 100 * i, 100, 600 + 100 * i, 2300, 41, {{"detail material", material("STUD", "41", "0", "CNCS", "C8912")}});
+    trace(600 + 100 * i, 100, 600 + 100 * i, 2300, 41,
+          {{"detail material", material("STUD", "41", "0", "CNCS", "C8912")}});
   // Three noggins, the second 2000 long.
   trace(1100, 500, 1500, 500, 41, {{"detail material", material("N_NOGGIN", "41", "0", "CNCP", "C8910")}});
   trace(2000, 500, 4000, 500, 41, {{"detail material", material("N_NOGGIN", "41", "0", "CNCP", "C8910")}});
@@ -98,8 +100,8 @@ TEST_F(DefaultCsv, GroupsMinimumsScrapLinesAndStudsAmongNoggins) {
   // Each noggin shorter than 2000 is followed by the next stud held back; the rest follow the
   // noggins. Numbers follow the order the groups run in, so the studs' are the smaller.
   EXPECT_EQ(names(), (std::vector<std::string>{"W5-Bp1", "W5-Sl2", "Scrap/K Brace ", "W5-Kb3", "Scrap/K Brace ",
-                                              "Scrap/Web ", "W5-St4", "Scrap/Web ", "W5-Ng11", "W5-St5", "W5-Ng12",
-                                              "W5-Ng13", "W5-St6", "W5-St7", "W5-St8", "W5-St9", "W5-St10"}));
+                                               "Scrap/Web ", "W5-St4", "Scrap/Web ", "W5-Ng11", "W5-St5", "W5-Ng12",
+                                               "W5-Ng13", "W5-St6", "W5-St7", "W5-St8", "W5-St9", "W5-St10"}));
   const std::vector<std::string> r = rows();
   // The web: framed by a scrap line without mitre and one with it, and itself ending in a mitre.
   EXPECT_EQ(r[7], "COMPONENT,Scrap,C8912,Web ,RIGHT,1,0,75,0,0,75,0,1");
