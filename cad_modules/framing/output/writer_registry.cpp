@@ -6,6 +6,7 @@
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
 #include "host/sds.h"
+#include "zf_morvanta.h"
 #include "zf_zeltseries_cnc.h"
 
 namespace {
@@ -33,6 +34,10 @@ void register_built_writers(registry& r) {
   r.runners["zf_zeltseries_cnc"] = plain_writer<zf_zeltseries_cnc>();
   r.runners["cnc_kmsh"] = plain_writer<cnc_kmsh>();
   r.runners["cnc_gorsen"] = plain_writer<cnc_gorsen>();
+  r.runners["zf_morvanta"] = [](const std::string& name) {
+    zf_morvanta writer;
+    writer.write_import_file(name);
+  };
   r.filled = true;
 }
 
