@@ -52,6 +52,7 @@
 #include "framing/openings/zf_user_opening.h"
 #include "framing/output/wall_cnc.h"
 #include "framing/output/zf_to_morvanta.h"
+#include "framing/output/zf_transfer.h"
 #include "framing/output/zf_xmlin.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/regeneration/zf_update_load.h"

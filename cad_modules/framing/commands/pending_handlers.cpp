@@ -16,6 +16,5 @@ void not_built_yet() {
 #define ZF_PENDING(unit, handler) \
   void unit::handler() { not_built_yet(); }
 
-ZF_PENDING(zf_transfer, run_qft)
 ZF_PENDING(zf_brxbeams, run_bcnc)
 ZF_PENDING(zf_list, run_cf)

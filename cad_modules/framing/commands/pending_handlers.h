@@ -5,9 +5,6 @@
 // The shared body: prompts "\n<command> is not built yet...\n" for the command the user ran.
 void not_built_yet();
 
-struct zf_transfer {
-  static void run_qft();
-};
 struct zf_brxbeams {
   static void run_bcnc();
 };

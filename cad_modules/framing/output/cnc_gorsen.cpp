@@ -8,6 +8,8 @@
 #include "common/text/text_functions.h"
 #include "position_helpers.h"
 
+using namespace machine_output;
+
 std::string cnc_gorsen::file_name() const {
   std::string name = drawing_name;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });

@@ -10,6 +10,8 @@
 #include "common/text/text_functions.h"
 #include "position_helpers.h"
 
+using namespace machine_output;
+
 namespace {
 
 bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }

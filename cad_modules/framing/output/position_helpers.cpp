@@ -9,6 +9,8 @@
 #include "common/text/text_functions.h"
 #include "writer_frame.h"
 
+namespace machine_output {
+
 namespace {
 
 void thin_sorted(std::vector<double>& values, double previous, double tolerance) {
@@ -71,7 +73,7 @@ double edge_coordinate(const sds_point a, const sds_point b, const sds_point x) 
   return sds_distance(behind, x) - 1000;
 }
 
-void move_toward(const sds_point from, const sds_point toward, double distance, sds_point out) {
+void polar_toward(const sds_point from, const sds_point toward, double distance, sds_point out) {
   sds_polar(from, sds_angle(from, toward), distance, out);
 }
 
@@ -93,3 +95,5 @@ void collect_jamb_holes(output_writer& writer, const sds_name member) {
     writer.plate_lines.push_back("   " + writer.pad4(sds_distance(c2, moved)) + " 3");
   }
 }
+
+}  // namespace machine_output

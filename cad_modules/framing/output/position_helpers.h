@@ -9,6 +9,8 @@
 
 class output_writer;
 
+namespace machine_output {
+
 // Sorts ascending, then keeps a value only when it exceeds the value before it in the sorted
 // list (kept or not; the first is compared with -1000) by more than the tolerance.
 void sort_drop_close(std::vector<double>& values, double tolerance);
@@ -33,9 +35,11 @@ bool lines_cross(const sds_point a1, const sds_point a2, const sds_point b1, con
 // point 1000 behind a.
 double edge_coordinate(const sds_point a, const sds_point b, const sds_point x);
 // A point moved by a distance toward another point.
-void move_toward(const sds_point from, const sds_point toward, double distance, sds_point out);
+void polar_toward(const sds_point from, const sds_point toward, double distance, sds_point out);
 
 // For every other "JSTUD" of the writer's members whose centre line crosses the member's edge
 // c2-c4 at d from c2 with 225 < d < edge length - 225: the crossing moved 200 along the jamb
 // stud's c3 -> c4 gives the plate line "   " + four-digit distance from c2 + " 3".
 void collect_jamb_holes(output_writer& writer, const sds_name member);
+
+}  // namespace machine_output

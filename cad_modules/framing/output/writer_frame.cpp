@@ -22,6 +22,8 @@ resbuf_owner app_filter(const std::string& types, const std::string& apps) {
 
 }  // namespace
 
+namespace machine_output {
+
 bool read_material(const sds_name ent, std::string& record) {
   record.clear();
   return get_xdata_text(ent, record, 1000, "detail material");
@@ -29,11 +31,15 @@ bool read_material(const sds_name ent, std::string& record) {
 
 std::string field_of(const std::string& record, int n) { return get_record_field(record, n); }
 
-void copy_point(const sds_point from, sds_point to) {
+void copy_xyz(const sds_point from, sds_point to) {
   for (int i = 0; i < 3; ++i) to[i] = from[i];
 }
 
 bool same_entity(const sds_name a, const sds_name b) { return a[0] == b[0] && a[1] == b[1]; }
+
+}  // namespace machine_output
+
+using namespace machine_output;
 
 output_writer::output_writer() = default;
 
@@ -104,8 +110,8 @@ int output_writer::find_bottom_plate() {
     if (!read_material(ent, record) || field_of(record, 0) != "B_PLATE") continue;
     sds_point c1, c2, c3, c4;
     if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
-    copy_point(c1, plate_start);
-    copy_point(c3, plate_end);
+    copy_xyz(c1, plate_start);
+    copy_xyz(c3, plate_end);
     plate_offset = text_to_real(field_of(record, 4));
     return RTNORM;
   }
@@ -141,6 +147,8 @@ void output_writer::draw_mark(const char* justification, const sds_point at, dou
   set_xdata_on_last_entity("zf_cnc_mark", format_integer(member_number, 2, 0));
 }
 
+namespace machine_output {
+
 namespace {
 
 std::string mark_text(const output_writer& w) { return w.mark_code + format_integer(w.member_number, 2, 0); }
@@ -171,17 +179,17 @@ void mark_noggin(output_writer& w, const sds_name member) {
   mid_point(c3, c4, m2);
   const char* justification = "MR";
   if (std::fabs(w.plate_end[0] - m2[0]) < std::fabs(w.plate_start[0] - m1[0])) {
-    copy_point(m2, at);
+    copy_xyz(m2, at);
     at[0] += w.text_height / 2;
     justification = "ML";
   } else {
-    copy_point(m1, at);
+    copy_xyz(m1, at);
     at[0] -= w.text_height / 2;
   }
   if (field_of(w.material, 0) == "S_NOGGIN") {
     sds_point between;
     mid_point(at, m2, between);
-    copy_point(between, at);
+    copy_xyz(between, at);
     justification = "M";
   }
   w.draw_mark(justification, at, 0, mark_text(w));
@@ -194,6 +202,8 @@ void mark_vertical(output_writer& w, const sds_name member) {
   sds_polar(p1, sds_angle(p1, p2), length * f, at);
   w.draw_mark("M", at, readable_angle_between(p1, p2), mark_text(w));
 }
+
+}  // namespace machine_output
 
 std::string output_writer::pad4(double value) {
   const std::string text = format_real(value, 2, 0);

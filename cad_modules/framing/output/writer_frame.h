@@ -77,6 +77,9 @@ class output_writer {
   std::string refusal;
 };
 
+// Free helpers of the writers, kept apart from the module's other areas' helpers of the same name.
+namespace machine_output {
+
 // The marks the writers share, each the writer's mark code and member number in its text height:
 // plate: the middle of the start end moved h/2 toward -x, "MR";
 // member start (heads, sills): c1 moved h away from c2, then h + 40 toward +x, "ML";
@@ -93,5 +96,7 @@ void mark_vertical(output_writer& w, const sds_name member);
 bool read_material(const sds_name ent, std::string& record);
 // Field n of a record as text.
 std::string field_of(const std::string& record, int n);
-void copy_point(const sds_point from, sds_point to);
+void copy_xyz(const sds_point from, sds_point to);
 bool same_entity(const sds_name a, const sds_name b);
+
+}  // namespace machine_output

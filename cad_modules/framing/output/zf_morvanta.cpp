@@ -12,6 +12,8 @@
 #include "common/text/text_functions.h"
 #include "position_helpers.h"
 
+using namespace machine_output;
+
 namespace {
 
 std::string trimmed(const std::string& text) {
@@ -97,8 +99,8 @@ bool zf_morvanta::find_panel_text() {
     std::string c, bd;
     if (!get_xdata_point(ent, b, 1011, "corner_b") || !get_xdata_point(ent, d, 1011, "corner_d")) continue;
     if (!get_xdata_text(ent, c, 1000, "detail cdata") || !get_xdata_text(ent, bd, 1000, "detail bdata")) continue;
-    copy_point(b, corner_b_);
-    copy_point(d, corner_d_);
+    copy_xyz(b, corner_b_);
+    copy_xyz(d, corner_d_);
     cdata = c;
     bdata = bd;
     service_heights_ = field_of(cdata, 11);

@@ -10,12 +10,14 @@
 #include "position_helpers.h"
 #include "zf_morvanta.h"
 
+using namespace machine_output;
+
 namespace {
 
 void moved(const sds_point from, double angle, double distance, sds_point out) {
   sds_point p;
   sds_polar(from, angle, distance, p);
-  copy_point(p, out);
+  copy_xyz(p, out);
 }
 
 bool read_corners(const sds_name ent, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {

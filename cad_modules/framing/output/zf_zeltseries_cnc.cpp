@@ -10,6 +10,8 @@
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 
+using namespace machine_output;
+
 namespace {
 
 enum kind { bottom_plates, top_plates, heads, sills, kbraces, webs, studs, noggins };
@@ -189,7 +191,7 @@ void zf_zeltseries_cnc::add_scrap_component(const char* label, bool mitred) {
                          (mitred ? ",MITRE,-4.5" : ""));
 }
 
-void zf_zeltseries_cnc::mark_member_start(const sds_name member) { ::mark_member_start(*this, member); }
+void zf_zeltseries_cnc::mark_member_start(const sds_name member) { machine_output::mark_member_start(*this, member); }
 
 void zf_zeltseries_cnc::draw_group_mark(int style, const sds_name member) {
   switch (style) {

@@ -8,6 +8,8 @@
 #include "common/text/text_functions.h"
 #include "zf_zeltseries_cnc.h"
 
+using namespace machine_output;
+
 namespace {
 
 bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -52,8 +54,8 @@ void zf_zeltseries_cnc::find_dimples(const sds_name member, std::vector<double>&
     if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "CNC")) continue;
     if (!o.read(other)) continue;
     sds_point a, b, at;
-    move_toward(o.c1, o.c2, plate_offset, a);
-    move_toward(o.c3, o.c4, plate_offset, b);
+    polar_toward(o.c1, o.c2, plate_offset, a);
+    polar_toward(o.c3, o.c4, plate_offset, b);
     if (segments_cross(m1, m2, a, b, at)) out.push_back(sds_distance(m1, at));
   }
 }

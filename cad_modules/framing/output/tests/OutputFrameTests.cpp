@@ -10,6 +10,8 @@
 #include "framing/output/writer_registry.h"
 #include "framing/output/zf_zeltseries_cnc.h"
 
+using namespace machine_output;
+
 namespace {
 
 TEST(OutputHelpers, ThinningKeepsTheFirstOfEveryCloseRun) {
@@ -129,14 +131,13 @@ TEST_F(OutputFrame, MembersTurnOnlyWhenDrawnBackwards) {
 
 TEST_F(OutputFrame, TheFirstDetailTextAloneChoosesTheWriter) {
   std::vector<std::string> runs;
-  for (const char* w : {"zf_zeltseries_cnc", "cnc_kmsh", "cnc_gorsen"})
+  for (const char* w : {"zf_zeltseries_cnc", "cnc_kmsh", "cnc_gorsen", "zf_morvanta"})
     register_writer(w, [&runs, w](const std::string& name) { runs.push_back(std::string(w) + " " + name); });
   text(0, 0, {{"detail tdata", "  Morvanta  12"}});
   text(0, 100, {{"detail tdata", "LRVANE x EOL"}});  // a later frame naming another system
   wall_cnc().dispatch_output();
-  ASSERT_EQ(stand_in_runs(), std::vector<std::string>{"zf_morvanta MORVANTA"});
-  EXPECT_TRUE(runs.empty());
-  EXPECT_NE(said().find("zf_morvanta is not built yet"), std::string::npos);
+  EXPECT_EQ(runs, std::vector<std::string>{"zf_morvanta MORVANTA"});
+  EXPECT_TRUE(stand_in_runs().empty());
 
   struct Case {
     const char* record;
@@ -151,7 +152,7 @@ TEST_F(OutputFrame, TheFirstDetailTextAloneChoosesTheWriter) {
     host::Host::reset();
     reset_writer_registry();
     runs.clear();
-    for (const char* w : {"zf_zeltseries_cnc", "cnc_kmsh", "cnc_gorsen"})
+    for (const char* w : {"zf_zeltseries_cnc", "cnc_kmsh", "cnc_gorsen", "zf_morvanta"})
       register_writer(w, [&runs, w](const std::string& name) { runs.push_back(std::string(w) + " " + name); });
     text(0, 0, {{"detail tdata", c.record}});
     wall_cnc().dispatch_output();
@@ -167,6 +168,11 @@ TEST_F(OutputFrame, TheFirstDetailTextAloneChoosesTheWriter) {
   wall_cnc().dispatch_output();
   EXPECT_TRUE(runs.empty());
   EXPECT_TRUE(stand_in_runs().empty());
+  // A writer not built yet says so.
+  text(0, 0, {{"detail tdata", "Fintrow-9"}});
+  wall_cnc().dispatch_output();
+  EXPECT_EQ(stand_in_runs(), std::vector<std::string>{"zf_fintrow FINTROW-9"});
+  EXPECT_NE(said().find("\nThe output of zf_fintrow is not built yet...\n"), std::string::npos);
 }
 
 TEST_F(OutputFrame, AGapEndsTheViewWalkAndASecondRunLeavesOneSetOfMarks) {

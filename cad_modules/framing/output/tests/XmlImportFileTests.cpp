@@ -13,6 +13,8 @@
 #include "framing/output/zf_to_morvanta.h"
 #include "framing/output/zf_xmlin.h"
 
+using namespace machine_output;
+
 namespace {
 
 class XmlImportFile : public OutputSession {
@@ -73,7 +75,7 @@ TEST_F(XmlImportFile, AFrameWithItsSticksAndToolActions) {
   // x = 669.5, spanning 10 either side vertically. The door's jamb (no sill) notches the bottom
   // plate: x = 455.5 - 20 = 435.5 on its first edge y = 41. The swage mark crosses the jamb's
   // first edge x = 455.5 at y = 1500 and spans its width with 10 beyond each side.
-  std::ifstream golden(MV_SOURCE_DIR "/cad_modules/framing/output/tests/data/wall.plan-W.xml", std::ios::binary);
+  std::ifstream golden(MV_TEST_DATA_DIR "/wall.plan-W.xml", std::ios::binary);
   std::stringstream want;
   want << golden.rdbuf();
   EXPECT_EQ(bytes(xml()), want.str());
