@@ -28,9 +28,10 @@ class XmlImportFile : public OutputSession {
   }
   // The panel data text: the frame named c5 + c6 standing on the plan line (1000, 2000) to
   // (5000, 2000), 2400 high from its base 0, service heights 1000, door notches asked for.
-  void panel(const std::string& c5, const std::string& c6, const std::string& system) {
+  void panel(const std::string& c5, const std::string& c6, const std::string& system,
+             const std::string& heights = "1000 0") {
     sds_name t;
-    std::string c = "0 2400 0 x x " + c5 + " " + c6 + " x C x x \"1000 0\"";
+    std::string c = "0 2400 0 x x " + c5 + " " + c6 + " x C x x \"" + heights + "\"";
     for (int i = 12; i <= 24; ++i) c += " x";
     std::string b;
     for (int i = 0; i < 18; ++i) b += "x ";
@@ -47,14 +48,15 @@ class XmlImportFile : public OutputSession {
   }
   // Plates along y = 0..41 and 2359..2400, a door's jamb stud ("CNC") at x = 500 from y = -5 to
   // 2405 crossing both, a stud of another production code, and a swage mark across the jamb.
-  void frame(const std::string& c5, const std::string& c6, const std::string& system) {
+  void frame(const std::string& c5, const std::string& c6, const std::string& system,
+             const std::string& heights = "1000 0") {
     view(1, -100, -100, 1100, 2600, 40);
     trace(0, 20.5, 1000, 20.5, 41, {{"detail material", material("B_PLATE", "41", "20", "CNC", "C8910")}});
     trace(0, 2379.5, 1000, 2379.5, 41, {{"detail material", material("T_PLATE", "41", "0", "CNC", "C8910")}});
     trace(500, -5, 500, 2405, 89, {{"detail material", material("JSTUD", "89", "0", "CNC", "C8912")}});
     trace(800, -5, 800, 2405, 89, {{"detail material", material("STUD", "89", "0", "P7510", "C8912")}});
     line(400, 1500, 600, 1500, {{"detail swage", "1"}});
-    panel(c5, c6, system);
+    panel(c5, c6, system, heights);
   }
   std::string xml() const { return folder_ + "cnc/wall.plan-W.xml"; }
   // xmllint validating against the importer's document type, found where the DOCTYPE names it.
@@ -100,6 +102,28 @@ TEST_F(XmlImportFile, AnInchDrawingIsWrittenInMillimetres) {
   // The top plate's start: plan x 1000 + 0, height 2338.5, times 25.4.
   EXPECT_NE(file.find("   <START>25400.0,59397.9,50800.0 </START>"), std::string::npos);
   EXPECT_NE(file.find("<DRAWING_INFO Units=\"Metric\""), std::string::npos);
+}
+
+TEST_F(XmlImportFile, AWindowsJambStudTakesServiceHolesAndNoNotch) {
+  // A sill across the jamb stud makes it a window's jamb. The service heights end at the
+  // two-character "12": only 300 is read. 300 above the plates' lowest first corner (y = 341) on
+  // the jamb's first edge (x = 455.5), spanning 10 either side across the stud.
+  frame("W", "1", "GWN", "300 12 900");
+  trace(300, 900, 900, 900, 41, {{"detail material", material("SILL", "41", "0", "CNC", "C8910")}});
+  wall_cnc::run_pcnc();
+  const std::string file = bytes(xml());
+  const std::string service =
+      " <TOOL_ACTION Name=\"Service\">\r\n    <START>1445.5,300.0,2000.0 </START>\r\n"
+      "    <END>1465.5,300.0,2000.0 </END>\r\n </TOOL_ACTION>\r\n";
+  EXPECT_NE(file.find(service), std::string::npos) << file;
+  std::size_t services = 0;
+  for (std::size_t at = file.find("Name=\"Service\""); at != std::string::npos;
+       at = file.find("Name=\"Service\"", at + 1))
+    ++services;
+  EXPECT_EQ(services, 2u);  // the top plate's beside the jamb, and this one
+  EXPECT_EQ(file.find("Name=\"Notch\""), std::string::npos);
+  EXPECT_NE(file.find(" <STICK Name=\"Sl1\" Type=\"Plate\">"), std::string::npos);
+  EXPECT_EQ(lint(xml()), "rc=0\n");
 }
 
 TEST_F(XmlImportFile, TheReaderMakesATracePerWallAndSkipsAWallWithoutItsCorners) {
