@@ -67,6 +67,8 @@ TDXFEntity Entity(const DxfRecord& r) {
   TDXFEntity e;
   e.EntName = r.type();
   e.Layer = Str(r, 8);
+  if (const cadfiles::DxfPair* c = r.find(62))
+    if (const auto v = cadfiles::parse_integer(c->value)) e.ColorIndex = int(*v);
   const std::string& t = e.EntName;
   if (t == "LINE") {
     e.Points = {Point(r, 10), Point(r, 11)};
@@ -75,6 +77,10 @@ TDXFEntity Entity(const DxfRecord& r) {
   } else if (t == "CIRCLE" || t == "ARC") {
     e.Points = {Point(r, 10)};
     e.Radius = Real(r, 40);
+    if (t == "ARC") {
+      e.StartAngle = Real(r, 50);
+      e.EndAngle = Real(r, 51);
+    }
   } else if (t == "TEXT") {
     e.Points = {Point(r, 10)};
     e.Height = Real(r, 40);
@@ -173,6 +179,8 @@ void Expand(const std::vector<TDXFEntity>& Source, const std::map<std::string, T
       x.Radius *= std::fabs(t.SX);
       x.Height *= std::fabs(t.SY);
       x.Rotation += t.Angle;
+      x.StartAngle += t.Angle;
+      x.EndAngle += t.Angle;
       return Place(std::move(x));
     };
     Expand(b->second.Entities, Blocks, inner, int(Out.size()) - 1, Depth + 1, Out);
@@ -226,8 +234,11 @@ class TStoppableReceiver : public cadfiles::DxfReceiver {
 
 }  // namespace
 
-std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop) {
+std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop,
+                                           cadfiles::DxfFile* File) {
   TStoppableReceiver r(Stop);
   cadfiles::read_dxf(Path, r);
-  return ReadDXFDrawing(r.File);
+  std::vector<TDXFEntity> drawing = ReadDXFDrawing(r.File);
+  if (File) *File = std::move(r.File);
+  return drawing;
 }

@@ -26,10 +26,11 @@ struct TDXFEntity {
   // INSERT: the insertion point; POLYLINE and LWPOLYLINE: the vertices in order.
   std::vector<TDXFPoint> Points;
   double Radius = 0;
-  double Height = 0;    // text height
-  double Rotation = 0;  // degrees
-  std::string Text;     // TEXT and MTEXT, as the file holds it ("\P" ends an MTEXT paragraph)
-  bool Closed = false;  // polylines
+  double StartAngle = 0, EndAngle = 360;  // ARC, degrees counter-clockwise
+  double Height = 0;                      // text height
+  double Rotation = 0;                    // degrees
+  std::string Text;                       // TEXT and MTEXT, as the file holds it ("\P" ends an MTEXT paragraph)
+  bool Closed = false;                    // polylines
   // INSERT: the block, its scale factors and (in Rotation) its angle, and its attributes as
   // (tag, value) in file order.
   std::string BlockName;
@@ -59,4 +60,6 @@ class EDXFLoadBroken : public std::runtime_error {
 // Reads the drawing file as ReadDXFDrawing does, asking Stop before each entity and block record
 // (the bulk of a drawing); when it answers true the load ends with EDXFLoadBroken. Faults of the
 // file give cadfiles::DxfError.
-std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop);
+// File, when given, receives the file's records (for saving it again, or its layer table).
+std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop,
+                                           cadfiles::DxfFile* File = nullptr);
