@@ -110,6 +110,12 @@ void TDXFPicture::Extents() {
   for (const TDXFEntity& e : FEntities) {
     if (e.EntName == "INSERT") continue;  // its block's entities count
     for (const TDXFPoint& p : e.Points) take(p, e.Radius);
+    if (e.Points.empty() || (e.EntName != "TEXT" && e.EntName != "MTEXT")) continue;
+    // The text's reach, roughly: up from a text's base line, down from a multi-line text's top.
+    const TDXFPoint& p = e.Points[0];
+    const double lines = double(TextLines(e).size());
+    const double down = e.EntName == "MTEXT" ? e.Height * 1.5 * lines : -e.Height;
+    take({p.X + e.Height * double(e.Text.size()) * 0.6, p.Y - down, p.Z}, 0);
   }
   if (lo[0] > hi[0]) lo[0] = lo[1] = hi[0] = hi[1] = 0;
   FMin[0] = lo[0], FMin[1] = lo[1], FMax[0] = hi[0], FMax[1] = hi[1];

@@ -101,7 +101,7 @@ class TDXFPicture : public ISnapPicture, public IPointView {
   std::vector<TDXFLayer> FLayers;
   TDXFView FView = vTop;
   double FMin[2] = {0, 0}, FMax[2] = {0, 0};
-  int FWidth = 0, FHeight = 0;
+  int FWidth = 640, FHeight = 480;  // until the control tells its size
   double FScale = 1;
   TVec FOrigin{0, 0};  // the view-plane point at the top left of the control
   bool FFitted = false;

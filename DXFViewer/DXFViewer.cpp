@@ -127,7 +127,7 @@ void TDXFViewer::DeclareMenu() {
     Changed();
   }).SetShortCut(gui::TextToShortCut("Ctrl+P"));
   for (int tag : ZoomTags)
-    item(view, "miZoom" + std::to_string(tag), nullptr,
+    item(view, "miZoom" + std::to_string(tag), "",
          [this, tag] {
            FPicture.SetScale(tag / 100.0, FPicture.Centre());
            Changed();
@@ -310,7 +310,7 @@ void TDXFViewer::DeclareImage() {
   };
   box.OnResize = [this](TControl& B) {
     const gui::TRect r = B.ClientRect();
-    FPicture.SetClientSize(r.Width(), r.Height());
+    if (!r.IsEmpty()) FPicture.SetClientSize(r.Width(), r.Height());
   };
   TControl& structure = pages.Add(TControlKind::TabSheet, "tsStructure").SetCaption("Structure");
   structure.SetLayout(gui::TLayoutStyle::lsHorizontal);
@@ -598,10 +598,10 @@ void TDXFViewer::PartsChanged(gui::TControl& Spin, int Fallback) {
 
 void TDXFViewer::PaintImage(gui::TCanvas& Canvas) {
   const gui::TRect r = Find("pbImage").ClientRect();
-  FPicture.SetClientSize(r.Width(), r.Height());
+  if (!r.IsEmpty()) FPicture.SetClientSize(r.Width(), r.Height());
   if (!Loaded()) {
     Canvas.Brush.Color = gui::clWhite;
-    Canvas.FillRect({0, 0, r.Width(), r.Height()});
+    Canvas.FillRect({0, 0, FPicture.ClientWidth(), FPicture.ClientHeight()});
     return;
   }
   FPicture.Paint(Canvas, FSelection);
@@ -779,7 +779,7 @@ void TDXFViewer::Print(bool OneToOne) {
   request.Landscape = FPicture.Right() - FPicture.Left() > FPicture.Top() - FPicture.Bottom();
   if (!gui::ExecutePrintDialog(request)) return;
   std::unique_ptr<IDXFPrintJob> job =
-      DXFViewerHost().NewPrintJob(OneToOne ? "DXF Viewer printing 1:1" : "DXF Viewer printing");
+      DXFViewerHost().NewPrintJob(OneToOne ? "DXF Viewer printing 1:1" : "DXF Viewer printing", request.Landscape);
   if (!job || !job->Active()) {
     ShowError(gui::Translate("There is no printer to print on."));
     return;

@@ -40,7 +40,8 @@ struct TDXFViewerHost {
   const TUtf8Ini* ProgramOptions = nullptr;
   // The last drawing opened ("DXFViewerDir"); null remembers nothing.
   std::string* LastDrawing = nullptr;
-  std::function<std::unique_ptr<IDXFPrintJob>(const std::string& Title)> NewPrintJob;
+  // A job on the printer the print dialog chose, in the orientation asked for.
+  std::function<std::unique_ptr<IDXFPrintJob>(const std::string& Title, bool Landscape)> NewPrintJob;
   // Paints a Width x Height picture and saves it as PNG, JPEG or BMP by the extension.
   std::function<bool(int Width, int Height, const std::function<void(gui::TCanvas&)>& Paint, const std::string& Path)>
       SaveImage;
