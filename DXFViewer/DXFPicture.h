@@ -15,10 +15,10 @@
 // The standard views, numbered as the "Views" menu tags them.
 enum TDXFView : std::uint8_t { vTop, vBottom, vLeft, vRight, vFront, vBack, vSW, vSE, vNW, vNE };
 
-enum TDrawMode : std::uint8_t { dmNormal, dmBlack, dmGray };
+enum TDXFDrawMode : std::uint8_t { dmNormal, dmBlack, dmGray };
 
 struct TDXFDrawOptions {
-  TDrawMode DrawMode = dmNormal;
+  TDXFDrawMode DrawMode = dmNormal;
   bool BlackBackground = false;
   bool LineWeights = true;
   bool SplitArcs = true;  // arcs and circles as CircleParts segments; else as ellipse arcs

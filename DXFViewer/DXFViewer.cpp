@@ -135,7 +135,7 @@ void TDXFViewer::DeclareMenu() {
         .SetCaption(std::to_string(tag) + "%")
         .SetTag(tag);
   TControl& colors = item(view, "miImageColors", "ImageColors", nullptr);
-  const std::pair<const char*, TDrawMode> modes[] = {{"Disabled", dmGray}, {"Black", dmBlack}, {"Normal", dmNormal}};
+  const std::pair<const char*, TDXFDrawMode> modes[] = {{"Disabled", dmGray}, {"Black", dmBlack}, {"Normal", dmNormal}};
   for (const auto& [caption, mode] : modes)
     item(colors, std::string("mi") + caption, caption, [this, mode = mode] {
       FPicture.Options.DrawMode = mode;

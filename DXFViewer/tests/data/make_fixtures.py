@@ -47,3 +47,11 @@ msp.add_blockref("PAIR", (0, 0))
 msp.add_blockref("BASED", (0, 0))
 msp.add_blockref("LOOP", (0, 0))
 doc.saveas("blocks.dxf")
+
+# A roof outline: a 10 m x 6 m rectangle of lines, counter-clockwise from the origin.
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+corners = [(0, 0), (10000, 0), (10000, 6000), (0, 6000)]
+for i, c in enumerate(corners):
+    msp.add_line(c, corners[(i + 1) % 4])
+doc.saveas("rectangle.dxf")
