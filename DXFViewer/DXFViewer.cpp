@@ -314,7 +314,8 @@ void TDXFViewer::DeclareImage() {
   };
   TControl& structure = pages.Add(TControlKind::TabSheet, "tsStructure").SetCaption("Structure");
   structure.SetLayout(gui::TLayoutStyle::lsHorizontal);
-  structure.Add(TControlKind::TreeView, "tvStructure").SetWidth(300).OnChange = [this](TControl&) { ShowEntityData(); };
+  structure.Add(TControlKind::TreeView, "tvStructure").SetWidth(300).OnNodeChanged =
+      [this](TControl&, gui::TTreeNode&) { ShowEntityData(); };
   TControl& data = structure.Add(TControlKind::ListView, "lvData").SetAlign(gui::TAlign::alClient);
   data.AddColumn("Name", 120);
   data.AddColumn("Value", 300);
@@ -811,7 +812,14 @@ void TDXFViewer::FindTextClicked() {
   TForm3::Execute([this](const std::string& S, TSelectionMode Selection, bool FindAll) {
     const TTextFound found = FindText(FPicture.Entities(), S, Selection, FindAll);
     if (found.Found && !FindAll) FPicture.ShowPoint(found.Position, FPicture.Scale() * 100);
-    FSelection.clear();  // the drawing's list may have grown: pointers into it are stale
+    // The drawing's list may have grown: what pointed into it is stale.
+    FSelection.clear();
+    FSnappedEntity = nullptr;
+    FStructureFilled = false;
+    Find("tvStructure").Root().Clear();
+    Find("tvStructure").TreeChanged();
+    Find("lvData").ClearItems();
+    if (Find("pcViewer").ActivePageIndex() == 1) FillStructure();
     Changed();
     return found.Found;
   });

@@ -269,6 +269,31 @@ TEST_F(ViewerWindow, TheMouseMapsToTheDrawingInEachView) {
   EXPECT_EQ(v.Picture().ScreenBox().Left, 0);
 }
 
+TEST_F(ViewerWindow, TheStructureTabListsTheEntitiesWithInsertionsNested) {
+  TDXFViewer& v = TDXFViewer::Instance();
+  EXPECT_FALSE(v.Find("tsStructure").Visible());  // no drawing, no structure
+  ASSERT_TRUE(v.Open(Drawing));
+  TFormDriver u = D.Drive(v);
+  u.ActivatePage("pcViewer", 1);
+  gui::TControl& tree = v.Find("tvStructure");
+  std::vector<std::string> top;
+  for (std::size_t i = 0; i < tree.Root().Count(); ++i) top.push_back(tree.Root().Child(i).Text);
+  EXPECT_EQ(top, (std::vector<std::string>{"LINE", "3DFACE", "3DFACE", "MTEXT", "TEXT", "ARC", "SPLINE", "INSERT",
+                                           "CIRCLE", "LWPOLYLINE", "POLYLINE"}));
+  ASSERT_EQ(tree.Root().Child(7).Count(), 1u);  // the block's line under its insertion
+  u.SelectNode("tvStructure", "INSERT\\LINE");
+  gui::TControl& data = v.Find("lvData");
+  ASSERT_GE(data.ItemCount(), 4);
+  EXPECT_EQ(data.Item(2).SubItems[0], "(50; 50; 0)");
+  EXPECT_EQ(data.Item(3).SubItems[0], "(51; 51; 0)");
+  // Closing the drawing hides the tab and takes the user back to the picture.
+  v.CloseDrawing();
+  EXPECT_FALSE(v.Find("tsStructure").Visible());
+  EXPECT_EQ(v.Find("pcViewer").ActivePageIndex(), 0);
+  EXPECT_EQ(tree.Root().Count(), 0u);
+  EXPECT_EQ(D.Report(), "");
+}
+
 TEST_F(ViewerWindow, SaveAsWritesTheDrawingThatAnotherReaderOpens) {
   TDXFViewer& v = TDXFViewer::Instance();
   ASSERT_TRUE(v.Open(Drawing));
