@@ -39,8 +39,9 @@ struct TDXFEntity {
   // In a drawing with its insertions expanded: the index of the INSERT the entity comes from, -1
   // for one of the drawing itself.
   int Owner = -1;
-  int ColorIndex = 256;  // by layer
-  int LineWeight = -1;   // by layer
+  bool PaperSpace = false;  // of the active paper-space layout (group 67), not of the model
+  int ColorIndex = 256;     // by layer
+  int LineWeight = -1;      // by layer
 };
 
 // The entities of the drawing's ENTITIES section in file order (none when it has no such section).
@@ -50,6 +51,21 @@ std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File);
 // insertion's base point, scale, angle and position (nested insertions too, to 16 levels, so that a
 // block inserting itself ends). Radii scale with X, text heights with Y, angles add.
 std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File);
+
+// A layout of the drawing: its name, its place among the tabs and the block record that holds its
+// entities ("*Model_Space"; "*Paper_Space" for the active paper layout, whose entities are in the
+// ENTITIES section; "*Paper_Space0", ... for the others, whose entities are in their blocks).
+struct TDXFLayout {
+  std::string Name;
+  int TabOrder = 0;
+  std::string Block;
+};
+// The layouts in tab order; a drawing without layout objects has "Model" alone.
+std::vector<TDXFLayout> ReadDXFLayouts(const cadfiles::DxfFile& File);
+// The entities a layout shows, insertions expanded, taken from Drawing (ReadDXFDrawing of the
+// file) for the model and the active paper layout, from the layout's block for the others.
+std::vector<TDXFEntity> LayoutEntities(const cadfiles::DxfFile& File, const std::vector<TDXFEntity>& Drawing,
+                                       const TDXFLayout& Layout);
 
 // A load stopped on request.
 class EDXFLoadBroken : public std::runtime_error {

@@ -252,7 +252,8 @@ void TDXFViewer::DeclarePanels() {
   layouts.Add(TControlKind::ComboBox, "cbLayouts")
       .SetLabel("Layouts:")
       .SetComboStyle(gui::TComboStyle::csDropDownList)
-      .SetWidth(140);
+      .SetWidth(140)
+      .OnChange = [this](TControl& L) { SetLayout(L.ItemIndex()); };
   auto& circles = layouts.Add(TControlKind::SpinEdit, "seCircleParts").SetLabel("Circle parsing parts:").SetWidth(70);
   circles.SetRange(0, 10000);
   circles.SetValue(DefaultCircleParts);
@@ -507,14 +508,22 @@ bool TDXFViewer::Open(const std::string& FileName) {
   if (!ok) return false;
   FFileName = FileName;
   FFile = std::move(file);
-  FPicture.SetDrawing(std::move(entities), ReadDXFLayers(FFile));
+  FDrawing = std::move(entities);
+  FLayouts = ReadDXFLayouts(FFile);
+  FPicture.SetDrawing({}, ReadDXFLayers(FFile));
   FPicture.Options.CircleParts = int(Find("seCircleParts").Value());
-  FStructureFilled = false;
   Find("tsStructure").SetVisible(true);
   Find("pnlLayouts").SetVisible(true);
   TControl& layouts = Find("cbLayouts");
-  layouts.SetItems({"Model"});
-  layouts.SetItemIndex(0);
+  std::vector<std::string> names;
+  int model = 0;
+  for (const TDXFLayout& l : FLayouts) {
+    if (Lower(l.Block) == "*model_space") model = int(names.size());
+    names.push_back(l.Name);
+  }
+  layouts.SetItems(names);
+  layouts.SetItemIndex(model);  // the model is shown first
+  SetLayout(model);
   TControl& status = Find("sbStatus");
   std::string upper = FileName;
   for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -527,16 +536,35 @@ bool TDXFViewer::Open(const std::string& FileName) {
   return true;
 }
 
-void TDXFViewer::CloseDrawing() {
+// What points into the picture's entities goes before they change.
+void TDXFViewer::ForgetEntities() {
   Find("tvStructure").Root().Clear();
   Find("tvStructure").TreeChanged();
   Find("lvData").ClearItems();
+  FStructureFilled = false;
   FSelection.clear();
   FSnappedEntity = nullptr;
   if (FSnapMarkers) FSnapMarkers->SetDXFImage(&FPicture);
+}
+
+// The layout's entities become the picture, fitted to the window.
+void TDXFViewer::SetLayout(int Index) {
+  if (Index < 0 || std::size_t(Index) >= FLayouts.size()) return;
+  ForgetEntities();
+  std::vector<TDXFLayer> layers = FPicture.Layers();  // keeps what the layers dialog changed
+  FPicture.SetDrawing(LayoutEntities(FFile, FDrawing, FLayouts[std::size_t(Index)]), std::move(layers));
+  if (Find("pcViewer").ActivePageIndex() == 1) FillStructure();
+  Changed();
+}
+
+void TDXFViewer::CloseDrawing() {
+  ForgetEntities();
   FPicture.Clear();
   FFileName.clear();
   FFile = {};
+  FDrawing.clear();
+  FLayouts.clear();
+  Find("cbLayouts").ClearItems();
   TControl& status = Find("sbStatus");
   for (int i = 0; i < status.ItemCount(); ++i) {
     status.Item(i).Caption.clear();
@@ -813,12 +841,7 @@ void TDXFViewer::FindTextClicked() {
     const TTextFound found = FindText(FPicture.Entities(), S, Selection, FindAll);
     if (found.Found && !FindAll) FPicture.ShowPoint(found.Position, FPicture.Scale() * 100);
     // The drawing's list may have grown: what pointed into it is stale.
-    FSelection.clear();
-    FSnappedEntity = nullptr;
-    FStructureFilled = false;
-    Find("tvStructure").Root().Clear();
-    Find("tvStructure").TreeChanged();
-    Find("lvData").ClearItems();
+    ForgetEntities();
     if (Find("pcViewer").ActivePageIndex() == 1) FillStructure();
     Changed();
     return found.Found;

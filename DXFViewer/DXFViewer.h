@@ -116,10 +116,14 @@ class TDXFViewer : public TInternationalForm {
   void FillStructure();
   void ShowEntityData();
   void FindTextClicked();
+  void SetLayout(int Index);
+  void ForgetEntities();
 
   TAxisMapping FAxisMapping = amX_X_Y_Y;
   std::string FFileName;
   cadfiles::DxfFile FFile;
+  std::vector<TDXFEntity> FDrawing;  // every layout's entities of the ENTITIES section
+  std::vector<TDXFLayout> FLayouts;
   TDXFPicture FPicture;
   std::unique_ptr<TSnapMarker> FSnapMarkers;
   const TDXFEntity* FSnappedEntity = nullptr;

@@ -294,6 +294,26 @@ TEST_F(ViewerWindow, TheStructureTabListsTheEntitiesWithInsertionsNested) {
   EXPECT_EQ(D.Report(), "");
 }
 
+TEST_F(ViewerWindow, EachLayoutShowsItsOwnEntities) {
+  TDXFViewer& v = TDXFViewer::Instance();
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/layouts.dxf"));
+  TFormDriver u = D.Drive(v);
+  EXPECT_EQ(u["cbLayouts"].Items().size(), 3u);
+  EXPECT_EQ(u["cbLayouts"].ItemIndex(), 0);
+  const struct {
+    const char* Layout;
+    const char* Entity;
+  } cases[] = {{"Layout1", "CIRCLE"}, {"Sheet 2", "TEXT"}, {"Model", "LINE"}};
+  for (const auto& c : cases) {
+    u.Choose("cbLayouts", c.Layout);
+    std::vector<std::string> names;
+    for (const TDXFEntity& e : v.Picture().Entities()) names.push_back(e.EntName);
+    EXPECT_EQ(names, std::vector<std::string>{c.Entity}) << c.Layout;
+    EXPECT_TRUE(v.Picture().Fitted());
+  }
+  EXPECT_EQ(D.Report(), "");
+}
+
 TEST_F(ViewerWindow, SaveAsWritesTheDrawingThatAnotherReaderOpens) {
   TDXFViewer& v = TDXFViewer::Instance();
   ASSERT_TRUE(v.Open(Drawing));
