@@ -49,21 +49,16 @@ bool EndsWith(const std::string& S, const std::string& Tail) {
 
 void ShowError(const std::string& Text) { gui::MessageDlg(Text, gui::TMsgDlgType::mtError, gui::mbOK); }
 
-// The small window shown while a drawing loads; its one button asks the load to stop.
-class TfmLoading : public TInternationalForm {
- public:
-  TfmLoading() : TInternationalForm("fmLoading", "Loading...") {
-    SetBorderStyle(gui::TBorderStyle::bsDialog);
-    SetPosition(gui::TFormPosition::poOwnerFormCenter);
-    SetLayout(gui::TLayoutStyle::lsAbsolute);
-    SetBounds(0, 0, 151, 76);
-    Add(TControlKind::Button, "btnBreak").SetCaption("Break loading").SetBounds(8, 8, 125, 23).OnClick =
-        [this](TControl&) { Broken = true; };
-  }
-  bool Broken = false;
-};
-
 }  // namespace
+
+TfmLoading::TfmLoading() : TInternationalForm("fmLoading", "Loading...") {
+  SetBorderStyle(gui::TBorderStyle::bsDialog);
+  SetPosition(gui::TFormPosition::poOwnerFormCenter);
+  SetLayout(gui::TLayoutStyle::lsAbsolute);
+  SetBounds(0, 0, 151, 76);
+  Add(TControlKind::Button, "btnBreak").SetCaption("Break loading").SetBounds(8, 8, 125, 23).OnClick =
+      [this](TControl&) { Broken = true; };
+}
 
 TDXFViewerHost& DXFViewerHost() {
   static TDXFViewerHost host;
@@ -480,7 +475,6 @@ bool TDXFViewer::Open(const std::string& FileName) {
     ShowError(gui::Translate("Only DXF drawings (*.dxf) can be opened here; this file is not one:") + " " + FileName);
     return false;
   }
-  CloseDrawing();
   gui::TScreenCursorScope busy(gui::crHourGlass);
   auto loading = gui::CreateForm<TfmLoading>();
   loading->Show();
@@ -505,7 +499,8 @@ bool TDXFViewer::Open(const std::string& FileName) {
     ShowError(e.what());
   }
   loading.reset();
-  if (!ok) return false;
+  if (!ok) return false;  // the drawing shown before stays
+  CloseDrawing();
   FFileName = FileName;
   FFile = std::move(file);
   FDrawing = std::move(entities);

@@ -48,6 +48,13 @@ struct TDXFViewerHost {
 };
 TDXFViewerHost& DXFViewerHost();
 
+// The small window shown while a drawing loads; its one button asks the load to stop.
+class TfmLoading : public TInternationalForm {
+ public:
+  TfmLoading();
+  bool Broken = false;
+};
+
 class TDXFViewer : public TInternationalForm {
  public:
   TDXFViewer();

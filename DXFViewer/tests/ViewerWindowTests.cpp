@@ -224,13 +224,17 @@ TEST_F(ViewerWindow, OpeningNamesWhatItReadsAndKeepsNothingOfAFailedLoad) {
   std::ofstream(svg) << "<svg/>";
   std::ofstream(bad) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nabc\n  0\nENDSEC\n  0\nEOF\n";
   TDXFViewer& v = TDXFViewer::Instance();
+  const std::string layouts = MV_TEST_DATA_DIR "/layouts.dxf";
+  ASSERT_TRUE(v.Open(layouts));
   EXPECT_FALSE(v.Open((Folder / "missing.dxf").string()));  // silently
   D.AnswerMessage("Only DXF drawings (*.dxf) can be opened here", gui::mrOk);
   EXPECT_FALSE(v.Open(svg.string()));
   D.AnswerMessage("expects a number", gui::mrOk);
   EXPECT_FALSE(v.Open(bad.string()));
-  EXPECT_FALSE(v.Loaded());
-  EXPECT_EQ(Last, Drawing);  // only a drawing opened is remembered
+  // Each failure leaves the drawing shown before; only a drawing opened is remembered.
+  EXPECT_EQ(v.FileName(), layouts);
+  EXPECT_EQ(v.Picture().Entities().size(), 1u);
+  EXPECT_EQ(Last, layouts);
   // "Break loading" pressed while the drawing loads.
   D.OnWait([&] {
     gui::TForm* loading = nullptr;
@@ -240,7 +244,7 @@ TEST_F(ViewerWindow, OpeningNamesWhatItReadsAndKeepsNothingOfAFailedLoad) {
     D.Drive(*loading).Click("btnBreak");
   });
   EXPECT_FALSE(v.Open(Drawing));
-  EXPECT_FALSE(v.Loaded());
+  EXPECT_EQ(v.FileName(), layouts);
   EXPECT_EQ(v.Find("sbStatus").Item(2).Caption, "Loading was broken off");
   EXPECT_TRUE(v.Open(Drawing));
   EXPECT_EQ(Last, Drawing);

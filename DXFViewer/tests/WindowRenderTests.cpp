@@ -41,6 +41,8 @@ TEST(DXFViewerWindowRender, TheWindowWithADrawingAndASavedPicture) {
   EXPECT_GT(Inked(shown), 1000);
   TDXFViewer::FreeDXFViewer();
   DXFViewerHost() = {};
+  auto loading = gui::CreateForm<TfmLoading>();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*loading, std::string(MV_BINARY_DIR) + "/dxfviewer_loading.png"));
 }
 
 }  // namespace
