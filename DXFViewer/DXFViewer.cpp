@@ -20,6 +20,7 @@
 #include "gui/Dialogs.h"
 #include "gui/Timers.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 #include "utf8ini/Utf8Ini.h"
 
 using gui::TControl;
@@ -48,6 +49,8 @@ bool EndsWith(const std::string& S, const std::string& Tail) {
 }
 
 void ShowError(const std::string& Text) { gui::MessageDlg(Text, gui::TMsgDlgType::mtError, gui::mbOK); }
+
+TUtf8Ini* ViewerSettings() { return DXFViewerHost().Settings ? DXFViewerHost().Settings() : nullptr; }
 
 }  // namespace
 
@@ -84,7 +87,7 @@ TDXFViewer::TDXFViewer() : TInternationalForm("DXFViewer", "DXF Viewer") {
   OnKeyDown = [this](TControl&, int& Key, gui::TShiftState Shift) {
     if (ImageKey(Key, Shift)) Key = 0;
   };
-  if (TUtf8Ini* ini = DXFViewerHost().Settings) LoadOptions(*ini, DXFViewerHost().ProgramOptions);
+  if (TUtf8Ini* ini = ViewerSettings()) LoadOptions(*ini, DXFViewerHost().ProgramOptions);
   EnableDrawingCommands(false);
 }
 
@@ -154,7 +157,7 @@ void TDXFViewer::DeclareMenu() {
     Changed();
   });
   item(tools, "miFonts", "Fonts...", [this] {
-    if (TUtf8Ini* ini = DXFViewerHost().Settings; ini && TfmFonts::FontsOptionsExecute(*ini) && Loaded())
+    if (TUtf8Ini* ini = ViewerSettings(); ini && TfmFonts::FontsOptionsExecute(*ini) && Loaded())
       Open(std::string(FFileName));
   });
   item(tools, "miShowPoint", "Show point...", [this] {
@@ -358,7 +361,7 @@ void TDXFViewer::Arrange() {
 }
 
 void TDXFViewer::FormShow() {
-  TUtf8Ini* ini = DXFViewerHost().Settings;
+  TUtf8Ini* ini = ViewerSettings();
   if (ini) RestoreWindowFromIni(*this, *ini, "Window DXFViewer");
   FSelectionAttached = false;
   if (!Loaded() && DXFViewerHost().LastDrawing && Open(*DXFViewerHost().LastDrawing)) FSelectMode = 1;
@@ -382,7 +385,7 @@ void TDXFViewer::FormShow() {
 }
 
 void TDXFViewer::FormClose() {
-  TUtf8Ini* ini = DXFViewerHost().Settings;
+  TUtf8Ini* ini = ViewerSettings();
   if (!ini) return;
   SaveWindowToIni(*this, *ini, "Window DXFViewer");
   ini->WriteInteger("DXFViewer", "SelectMode", FSelectMode);
@@ -413,6 +416,8 @@ void TDXFViewer::ImportSelection() {
 void TDXFViewer::BuildFrame() {
   try {
     EnvelopeConverter().Process(FDestination, &FPicker.FPolygons);
+  } catch (const EMorvantaException&) {
+    return;  // a polygon that spans no plane: the converter has told the user; the polygons stay
   } catch (const std::exception& e) {
     // The polygons stay, so that the user may try again.
     ShowError(e.what());

@@ -34,8 +34,8 @@ class IDXFPrintJob {
 // layer's painter back-end for printing and saving pictures.
 struct TDXFViewerHost {
   // The settings file: "Window DXFViewer", section "DXFViewer" ("SelectMode", "AxisMapping") and
-  // the font options; null keeps nothing.
-  TUtf8Ini* Settings = nullptr;
+  // the font options. Asked each time (the program may reopen it); unset or null keeps nothing.
+  std::function<TUtf8Ini*()> Settings;
   // A program-folder file giving the font options' defaults; may be null.
   const TUtf8Ini* ProgramOptions = nullptr;
   // The last drawing opened ("DXFViewerDir"); null remembers nothing.

@@ -31,7 +31,7 @@ class ViewerWindow : public ::testing::Test {
     ResetEnvelopeConverter();
     DXFConverter().CADFactory = [this] { return CAD; };
     EnvelopeConverter().CADFactory = [this] { return CAD; };
-    DXFViewerHost() = {&Settings, nullptr, &Last, {}, {}};
+    DXFViewerHost() = {[this] { return &Settings; }, nullptr, &Last, {}, {}};
   }
   ~ViewerWindow() override {
     TDXFViewer::FreeDXFViewer();
@@ -129,6 +129,26 @@ TEST_F(ViewerWindow, PolygonsPickedOnSnappedPointsBecomeAFrame) {
     u.Click("btnDone3D");
   });
   EXPECT_EQ(CAD->Frames.size(), 1u);
+  EXPECT_EQ(D.Report(), "");
+}
+
+TEST_F(ViewerWindow, NewFrameBuildsEachGroupAndAConverterErrorKeepsThePolygons) {
+  Run(vm3DPolygons, [&](TFormDriver& u, TDXFViewer& v) {
+    for (const TDXFPoint& p : {TDXFPoint{10, 10, 0}, {10, 0, 5}, {40, 20, 0}, {10, 10, 0}}) ClickOn(u, v, p);
+    u.Click("btnNewFrame");
+    EXPECT_EQ(CAD->Frames.size(), 1u);
+    EXPECT_TRUE(v.Picker().FPolygons.empty());
+    // A polygon of one point spans no plane: the converter says so and the polygon stays.
+    ClickOn(u, v, {40, 20, 0});
+    ClickOn(u, v, {40, 20, 0});
+    ASSERT_EQ(v.Picker().FPolygons.size(), 1u);
+    D.AnswerMessage("Not enough co-linear vertices to calculate 2d transform from polygon", gui::mrOk);
+    u.Click("btnNewFrame");
+    EXPECT_EQ(v.Picker().FPolygons.size(), 1u);
+    EXPECT_EQ(CAD->Frames.size(), 1u);
+    u.CloseWindow();
+  });
+  EXPECT_TRUE(TDXFViewer::Instance().Picker().FPolygons.empty());  // freed with the run
   EXPECT_EQ(D.Report(), "");
 }
 

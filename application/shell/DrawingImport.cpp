@@ -52,7 +52,7 @@ void InstallDrawingImport(TfrmMain& Main) {
   ProgramOptions() =
       std::filesystem::is_regular_file(defaults, ec) ? std::make_unique<TUtf8Ini>(defaults.string()) : nullptr;
   TDXFViewerHost& host = DXFViewerHost();
-  host.Settings = &SystemIni();
+  host.Settings = [] { return &SystemIni(); };  // the program closes and reopens the file
   host.ProgramOptions = ProgramOptions().get();
   host.LastDrawing = &ProgramSettings().DXFViewerDir;
   MainWindowDrawingImport() = [](TPlan& Plan, bool Envelopes) {
