@@ -108,8 +108,9 @@ void TDXFViewer::DeclareMenu() {
   item(file, "miOpen", "Open...", [this] { OpenClicked(); }).SetShortCut(gui::TextToShortCut("Ctrl+O"));
   item(file, "miClose", "Close", [this] { CloseDrawing(); });
   item(file, "miSaveAs", "Save As...", [this] { SaveAsClicked(); });
-  item(file, "miPrint", "Print...", [this] { Print(false); });
-  item(file, "miPrintOneToOne", "Print 1:1", [this] { Print(true); });
+  item(file, "miPrint", "Print...", [this] { Print(pkFit); });
+  item(file, "miPrintOneToOne", "Print 1:1", [this] { Print(pkOneToOne); });
+  item(file, "miPrintViewArea", "Print view area", [this] { Print(pkViewArea); });
   item(file, "miSep1", "-", nullptr);
   item(file, "miExit", "Exit", [this] {
     SetModalResult(gui::mrCancel);
@@ -175,7 +176,7 @@ void TDXFViewer::DeclareToolBar() {
     return b;
   };
   button("sbOpen", "Open", "Open a drawing", [this] { OpenClicked(); });
-  button("sbPrint", "Print", "Print the drawing", [this] { Print(false); });
+  button("sbPrint", "Print", "Print the drawing", [this] { Print(pkFit); });
   button("sbFit", "Fit", "Fit to screen", [this] {
     FPicture.Fit();
     Changed();
@@ -579,9 +580,9 @@ void TDXFViewer::CloseDrawing() {
 
 void TDXFViewer::EnableDrawingCommands(bool On) {
   for (const char* n :
-       {"miClose",    "miSaveAs",    "miPrint",    "miPrintOneToOne", "miAuto",   "miPrevious", "miLayers",
-        "miFonts",    "miShowPoint", "miFindText", "miImageColors",   "miViews",  "sbPrint",    "sbFit",
-        "sbPrevious", "sbOneToOne",  "sbZoomIn",   "sbZoomOut",       "sbLayers", "btnImport"})
+       {"miClose",  "miSaveAs",   "miPrint",     "miPrintOneToOne", "miPrintViewArea", "miAuto",   "miPrevious",
+        "miLayers", "miFonts",    "miShowPoint", "miFindText",      "miImageColors",   "miViews",  "sbPrint",
+        "sbFit",    "sbPrevious", "sbOneToOne",  "sbZoomIn",        "sbZoomOut",       "sbLayers", "btnImport"})
     Find(n).SetEnabled(On);
   for (int tag : ZoomTags) Find("miZoom" + std::to_string(tag)).SetEnabled(On);
   TControl& bar = Find("tbViewer");
@@ -800,15 +801,18 @@ bool TDXFViewer::SaveAs(std::string Path, int FilterIndex) {
   return false;
 }
 
-// The whole drawing fitted and centred on the page, or at half its size in inches (millimetres for
-// a drawing in millimetres) from the top left; lines without a width print 3 pixels wide.
-void TDXFViewer::Print(bool OneToOne) {
+// The whole drawing fitted and centred on the page; or at half its size in inches (millimetres
+// for a drawing in millimetres) from the top left; or the area the window shows, fitted and centred.
+// Lines without a width of their own print 3 pixels wide.
+void TDXFViewer::Print(TPrintKind Kind) {
   if (!Loaded() || !DXFViewerHost().NewPrintJob) return;
+  const int w = FPicture.ClientWidth(), h = FPicture.ClientHeight();
   gui::TPrintRequest request;
-  request.Landscape = FPicture.Right() - FPicture.Left() > FPicture.Top() - FPicture.Bottom();
+  request.Landscape =
+      Kind == pkViewArea ? w > h : FPicture.Right() - FPicture.Left() > FPicture.Top() - FPicture.Bottom();
   if (!gui::ExecutePrintDialog(request)) return;
-  std::unique_ptr<IDXFPrintJob> job =
-      DXFViewerHost().NewPrintJob(OneToOne ? "DXF Viewer printing 1:1" : "DXF Viewer printing", request.Landscape);
+  std::unique_ptr<IDXFPrintJob> job = DXFViewerHost().NewPrintJob(
+      Kind == pkOneToOne ? "DXF Viewer printing 1:1" : "DXF Viewer printing", request.Landscape);
   if (!job || !job->Active()) {
     ShowError(gui::Translate("There is no printer to print on."));
     return;
@@ -818,13 +822,20 @@ void TDXFViewer::Print(bool OneToOne) {
   const TDXFPicture::TViewState saved = FPicture.SaveView();
   const int storedNullWidth = FPicture.Options.NullWidth;
   FPicture.Options.NullWidth = 3;
+  FPicture.SetScale(FPicture.Scale(), {0, 0});  // no longer fitted: a new size keeps the view
   FPicture.SetClientSize(page.Width(), page.Height());
-  if (OneToOne) {
+  if (Kind == pkOneToOne) {
     const cadfiles::DxfPair* units = FFile.header_value("$INSUNITS");
     const bool mm = units && units->value == "4";
     const double perUnit = job->PixelsPerInch() / (mm ? 25.4 : 1.0) / 2;
     FPicture.SetScale(perUnit, {0, 0});
     FPicture.ScrollBy(FPicture.ScreenBox().Left, FPicture.ScreenBox().Top);
+  } else if (Kind == pkViewArea) {
+    const double k = std::min(double(page.Width()) / w, double(page.Height()) / h);
+    const int left = int((page.Width() - w * k) / 2), top = int((page.Height() - h * k) / 2);
+    FPicture.SetScale(FPicture.Scale() * k, {0, 0});
+    FPicture.ScrollBy(-left, -top);
+    c.SetClipRect({left, top, left + int(w * k), top + int(h * k)});
   } else {
     FPicture.Fit();
   }

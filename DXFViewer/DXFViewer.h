@@ -114,7 +114,8 @@ class TDXFViewer : public TInternationalForm {
   void EnableDrawingCommands(bool On);
   void OpenClicked();
   void SaveAsClicked();
-  void Print(bool OneToOne);
+  enum TPrintKind : std::uint8_t { pkFit, pkOneToOne, pkViewArea };
+  void Print(TPrintKind Kind);
   void ImageMouseDown(gui::TMouseButton B, int X, int Y);
   void ImageMouseMove(int X, int Y);
   void ImageMouseUp(gui::TMouseButton B, int X, int Y);

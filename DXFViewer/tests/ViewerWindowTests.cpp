@@ -411,6 +411,15 @@ TEST_F(ViewerWindow, PrintingFitsThePageOrDrawsAtHalfSizeInInches) {
   ASSERT_FALSE(polylines.empty());
   const auto& first = polylines[0].Points;  // the LINE (0,0,5)-(10,0,5)
   EXPECT_EQ(first[1].X - first[0].X, 3000);
+  // The view area: what the 640 x 480 window shows, zoomed in, enlarged 6.25 times onto the page.
+  v.Picture().ZoomBy(2, v.Picture().Centre());
+  const double shown = 10 * v.Picture().Scale();
+  D.AnswerPrint(1);
+  v.Find("miPrintViewArea").OnClick(v.Find("miPrintViewArea"));
+  const auto area = page.OpsOf(gui::TCanvasOpKind::Polyline);
+  ASSERT_FALSE(area.empty());
+  EXPECT_NEAR(area[0].Points[1].X - area[0].Points[0].X, shown * 6.25, 1);
+  EXPECT_EQ(page.ClipRect().Right, 4000);
   EXPECT_EQ(D.Report(), "");
 }
 
