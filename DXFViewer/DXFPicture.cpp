@@ -33,6 +33,16 @@ TAxes AxesOf(TDXFView V) {
   return {{1, 0, 0}, {0, 1, 0}};
 }
 
+// The axes of an eye looking at the origin from the azimuth and elevation (degrees), Z up.
+TAxes AxesOf(double Azimuth, double Elevation) {
+  const double a = Azimuth * std::numbers::pi / 180, e = Elevation * std::numbers::pi / 180;
+  const double eye[3] = {std::cos(e) * std::cos(a), std::cos(e) * std::sin(a), std::sin(e)};
+  const double right[3] = {-std::sin(a), std::cos(a), 0};
+  return {{right[0], right[1], right[2]},
+          {eye[1] * right[2] - eye[2] * right[1], eye[2] * right[0] - eye[0] * right[2],
+           eye[0] * right[1] - eye[1] * right[0]}};
+}
+
 int Round(double V) {
   constexpr double limit = 1e8;  // far outside any screen; keeps the cast defined
   return int(std::lround(std::clamp(V, -limit, limit)));
@@ -82,7 +92,22 @@ void TDXFPicture::Clear() {
 }
 
 void TDXFPicture::SetView(TDXFView V) {
+  // The eye of each standard view, as azimuth and elevation, where the orbit starts from.
+  constexpr double iso = 35.264389682754654;  // the elevation of a cube's diagonal
+  constexpr double eyes[10][2] = {{-90, 90}, {-90, -90},  {180, 0},   {0, 0},     {-90, 0},
+                                  {90, 0},   {-135, iso}, {-45, iso}, {135, iso}, {45, iso}};
   FView = V;
+  FAzimuth = eyes[V][0];
+  FElevation = eyes[V][1];
+  FOrbited = false;
+  Extents();
+  Fit();
+}
+
+void TDXFPicture::Orbit(double DAzimuth, double DElevation) {
+  FAzimuth = std::fmod(FAzimuth + DAzimuth, 360.0);
+  FElevation = std::clamp(FElevation + DElevation, -90.0, 90.0);
+  FOrbited = true;
   Extents();
   Fit();
 }
@@ -95,7 +120,7 @@ void TDXFPicture::SetClientSize(int Width, int Height) {
 }
 
 TDXFPicture::TVec TDXFPicture::Project(const TDXFPoint& P) const {
-  const TAxes a = AxesOf(FView);
+  const TAxes a = FOrbited ? AxesOf(FAzimuth, FElevation) : AxesOf(FView);
   return {P.X * a.Right[0] + P.Y * a.Right[1] + P.Z * a.Right[2], P.X * a.Up[0] + P.Y * a.Up[1] + P.Z * a.Up[2]};
 }
 
@@ -184,7 +209,7 @@ gui::TPoint TDXFPicture::ToScreen(const TDXFPoint& P) const {
 
 TDXFPoint TDXFPicture::ToDrawing(gui::TPoint P) const {
   const double u = FOrigin.X + P.X / FScale, v = FOrigin.Y - P.Y / FScale;
-  const TAxes a = AxesOf(FView);
+  const TAxes a = FOrbited ? AxesOf(FAzimuth, FElevation) : AxesOf(FView);
   return {u * a.Right[0] + v * a.Up[0], u * a.Right[1] + v * a.Up[1], u * a.Right[2] + v * a.Up[2]};
 }
 
@@ -259,10 +284,10 @@ void TDXFPicture::DrawText(gui::TCanvas& C, const TDXFEntity& E) const {
   C.Font.Name = "DejaVu Sans";
   C.Font.Height = -std::min(px, 2000);
   C.Font.Color = ColorOf(E);
-  C.Font.Orientation = FView == vTop ? Round(E.Rotation * 10) : 0;
+  C.Font.Orientation = PlanView() ? Round(E.Rotation * 10) : 0;
   C.Brush.Style = gui::TBrushStyle::bsClear;
   const std::vector<std::string> lines = TextLines(E);
-  const double a = (FView == vTop ? E.Rotation : 0) * std::numbers::pi / 180;
+  const double a = (PlanView() ? E.Rotation : 0) * std::numbers::pi / 180;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     // A text stands on its insertion point; a multi-line text hangs from it, one line per 1.5 heights.
     const double down = E.EntName == "MTEXT" ? E.Height * 1.5 * double(i) : -E.Height;

@@ -36,6 +36,11 @@ class TDXFPicture : public ISnapPicture, public IPointView {
 
   TDXFView View() const { return FView; }
   void SetView(TDXFView V);  // also refits
+  // Turns the view about the drawing (the orbit): the eye moves round the vertical by DAzimuth
+  // and up by DElevation degrees (kept between straight below and straight above); refits.
+  void Orbit(double DAzimuth, double DElevation);
+  // Looking straight down with X to the right, where texts are drawn turned by their angle.
+  bool PlanView() const { return FView == vTop && !FOrbited; }
   // The size of the control the picture is shown in.
   void SetClientSize(int Width, int Height);
   int ClientWidth() const { return FWidth; }
@@ -100,6 +105,8 @@ class TDXFPicture : public ISnapPicture, public IPointView {
   std::vector<TDXFEntity> FEntities;
   std::vector<TDXFLayer> FLayers;
   TDXFView FView = vTop;
+  double FAzimuth = -90, FElevation = 90;  // the eye's direction, degrees
+  bool FOrbited = false;                   // turned away from the standard view
   double FMin[2] = {0, 0}, FMax[2] = {0, 0};
   int FWidth = 640, FHeight = 480;  // until the control tells its size
   double FScale = 1;

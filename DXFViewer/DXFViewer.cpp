@@ -233,6 +233,11 @@ void TDXFViewer::DeclareToolBar() {
     FPicture.Options.SplitArcs = false;
     Changed();
   });
+  toggle("sb3DOrbit", "Orbit", "Turn the drawing by dragging", 6, [this] {
+    FDragging = false;
+    Changed();
+  });
+  Find("sb3DOrbit").SetAllowAllUp(true);
   toggle("sb3DAxes", "Axes", "Show 3D axes", 5, [this] {
     FAxes = Find("sb3DAxes").Down();
     Changed();
@@ -697,6 +702,13 @@ void TDXFViewer::ImageMouseDown(gui::TMouseButton B, int X, int Y) {
 }
 
 void TDXFViewer::ImageMouseMove(int X, int Y) {
+  if (FDragging && Find("sb3DOrbit").Down()) {
+    // Half a degree per pixel: across, round the vertical; up, the eye rises.
+    FPicture.Orbit(-(X - FDragTo.X) * 0.5, -(Y - FDragTo.Y) * 0.5);
+    FDragTo = {X, Y};
+    Changed();
+    return;
+  }
   if (FDragging) FDragTo = {X, Y};
   GetMouseCoord(X, Y);
 }
@@ -704,6 +716,7 @@ void TDXFViewer::ImageMouseMove(int X, int Y) {
 void TDXFViewer::ImageMouseUp(gui::TMouseButton B, int X, int Y) {
   if (B != gui::TMouseButton::mbLeft || !FDragging) return;
   FDragging = false;
+  if (Find("sb3DOrbit").Down()) return;  // the drag turned the drawing
   FDragTo = {X, Y};
   const bool dragged = std::abs(X - FDragFrom.X) > 3 || std::abs(Y - FDragFrom.Y) > 3;
   const gui::TRect box{FDragFrom.X, FDragFrom.Y, X, Y};

@@ -285,6 +285,19 @@ TEST_F(ViewerWindow, TheMouseMapsToTheDrawingInEachView) {
   const gui::TPoint low = v.Picture().ToScreen({0, 0, 0}), high = v.Picture().ToScreen({0, 9, 5});
   EXPECT_EQ(low.X, high.X);
   EXPECT_LT(high.Y, low.Y);
+  // The orbit: dragging down 180 pixels lowers the eye from straight above to level, facing north:
+  // a point above another, one on top of the other from above, is now higher on the screen.
+  v.Picture().SetView(vTop);
+  TFormDriver u = D.Drive(v);
+  u.Click("sb3DOrbit");
+  u.Mouse("pbImage", gui::TMouseButton::mbLeft, true, 300, 120);
+  u["pbImage"].InputMouseMove(gui::ssLeft, 300, 300);
+  u.Mouse("pbImage", gui::TMouseButton::mbLeft, false, 300, 300);
+  EXPECT_FALSE(v.Picture().PlanView());
+  const gui::TPoint ground = v.Picture().ToScreen({0, 0, 0}), raised = v.Picture().ToScreen({0, 0, 5});
+  EXPECT_EQ(ground.X, raised.X);
+  EXPECT_LT(raised.Y, ground.Y);
+  u.Click("sb3DOrbit");
   // Keys: Home scrolls to the drawing's left end, Esc drops the selection.
   v.Picture().SetView(vTop);
   v.Picture().ScrollBy(100, 0);
