@@ -740,6 +740,11 @@ void TDXFViewer::ImageMouseUp(gui::TMouseButton B, int X, int Y) {
 
 bool TDXFViewer::ImageKey(int Key, gui::TShiftState Shift) {
   if (!Loaded() || Find("pcViewer").ActivePageIndex() != 0 || (Shift & (gui::ssShift | gui::ssAlt))) return false;
+  // Keys typed into an edit (the parts spinners, the layouts list) stay there.
+  const TControl* focus = ActiveControl();
+  if (focus && focus->Kind() != TControlKind::PaintBox && focus->Kind() != TControlKind::PageControl &&
+      focus->Kind() != TControlKind::SpeedButton && focus->Kind() != TControlKind::Button)
+    return false;
   FDragging = false;
   const bool ctrl = Shift & gui::ssCtrl;
   const int w = FPicture.ClientWidth(), h = FPicture.ClientHeight(), line = 16;

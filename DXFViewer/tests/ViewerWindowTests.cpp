@@ -304,6 +304,13 @@ TEST_F(ViewerWindow, TheMouseMapsToTheDrawingInEachView) {
   int key = gui::VK_HOME;
   v.OnKeyDown(v, key, 0);
   EXPECT_EQ(v.Picture().ScreenBox().Left, 0);
+  // In a spinner the keys are the spinner's.
+  v.SetActiveControl(&v.Find("seCircleParts"));
+  v.Picture().ScrollBy(100, 0);
+  key = gui::VK_HOME;
+  v.OnKeyDown(v, key, 0);
+  EXPECT_EQ(key, gui::VK_HOME);
+  EXPECT_EQ(v.Picture().ScreenBox().Left, -100);
 }
 
 TEST_F(ViewerWindow, TheStructureTabListsTheEntitiesWithInsertionsNested) {

@@ -39,6 +39,10 @@ TEST(DXFViewerWindowRender, TheWindowWithADrawingAndASavedPicture) {
   png.read(head, 8);
   EXPECT_EQ(std::string(head + 1, 3), "PNG");
   EXPECT_GT(Inked(shown), 1000);
+  // The panel of the polygon mode in place of the entity modes' one.
+  v.Find("pnl2DImport").SetVisible(false);
+  v.Find("pnl3DImport").SetVisible(true);
+  ASSERT_TRUE(gui::qt::SaveFormImage(v, std::string(MV_BINARY_DIR) + "/dxfviewer_window_polygons.png"));
   TDXFViewer::FreeDXFViewer();
   DXFViewerHost() = {};
   auto loading = gui::CreateForm<TfmLoading>();
