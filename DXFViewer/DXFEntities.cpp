@@ -1,6 +1,8 @@
 // Drawing entities from the records of a DXF file.
 #include "DXFEntities.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -27,8 +29,8 @@ double Real(const DxfRecord& r, int code, double deflt = 0) {
 // The point of X code `base` (10, 11, ...); Z is 0 when the file leaves it out.
 TDXFPoint Point(const DxfRecord& r, int base) { return {Real(r, base), Real(r, base + 10), Real(r, base + 20)}; }
 
-int Flags(const DxfRecord& r) {
-  const cadfiles::DxfPair* p = r.find(70);
+int Flags(const DxfRecord& r, int code = 70) {
+  const cadfiles::DxfPair* p = r.find(code);
   const auto v = p ? cadfiles::parse_integer(p->value) : std::nullopt;
   return v ? int(*v) : 0;
 }
@@ -67,6 +69,9 @@ TDXFEntity Entity(const DxfRecord& r) {
   TDXFEntity e;
   e.EntName = r.type();
   e.Layer = Str(r, 8);
+  e.PaperSpace = Flags(r, 67) == 1;
+  if (const cadfiles::DxfPair* c = r.find(62))
+    if (const auto v = cadfiles::parse_integer(c->value)) e.ColorIndex = int(*v);
   const std::string& t = e.EntName;
   if (t == "LINE") {
     e.Points = {Point(r, 10), Point(r, 11)};
@@ -75,6 +80,10 @@ TDXFEntity Entity(const DxfRecord& r) {
   } else if (t == "CIRCLE" || t == "ARC") {
     e.Points = {Point(r, 10)};
     e.Radius = Real(r, 40);
+    if (t == "ARC") {
+      e.StartAngle = Real(r, 50);
+      e.EndAngle = Real(r, 51);
+    }
   } else if (t == "TEXT") {
     e.Points = {Point(r, 10)};
     e.Height = Real(r, 40);
@@ -162,6 +171,8 @@ void Expand(const std::vector<TDXFEntity>& Source, const std::map<std::string, T
   for (const TDXFEntity& e : Source) {
     TDXFEntity placed = Place(e);
     placed.Owner = Owner;
+    // A block's entities lie in the space of their insertion.
+    if (Owner >= 0) placed.PaperSpace = Out[std::size_t(Owner)].PaperSpace;
     Out.push_back(std::move(placed));
     if (e.EntName != "INSERT" || e.Points.empty()) continue;
     const auto b = Blocks.find(e.BlockName);
@@ -173,6 +184,8 @@ void Expand(const std::vector<TDXFEntity>& Source, const std::map<std::string, T
       x.Radius *= std::fabs(t.SX);
       x.Height *= std::fabs(t.SY);
       x.Rotation += t.Angle;
+      x.StartAngle += t.Angle;
+      x.EndAngle += t.Angle;
       return Place(std::move(x));
     };
     Expand(b->second.Entities, Blocks, inner, int(Out.size()) - 1, Depth + 1, Out);
@@ -190,6 +203,80 @@ std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File) {
   std::vector<TDXFEntity> out;
   Expand(
       ReadDXFEntities(File), ReadBlocks(File), [](TDXFEntity e) { return e; }, -1, 0, out);
+  return out;
+}
+
+namespace {
+
+std::string Upper(std::string S) {
+  for (char& c : S) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return S;
+}
+
+// Block record handles to their names.
+std::map<std::string, std::string> BlockRecordNames(const cadfiles::DxfFile& File) {
+  std::map<std::string, std::string> names;
+  if (const cadfiles::DxfSection* t = File.section("TABLES"))
+    for (const DxfRecord& r : t->records)
+      if (r.type() == "BLOCK_RECORD") names[Upper(Str(r, 5))] = Str(r, 2);
+  return names;
+}
+
+// The entities of the drawing of one space, with their owners' places counted again.
+std::vector<TDXFEntity> OfSpace(const std::vector<TDXFEntity>& Drawing, bool Paper) {
+  std::vector<TDXFEntity> out;
+  std::vector<int> at(Drawing.size(), -1);
+  for (std::size_t i = 0; i < Drawing.size(); ++i) {
+    if (Drawing[i].PaperSpace != Paper) continue;
+    at[i] = int(out.size());
+    out.push_back(Drawing[i]);
+    int& owner = out.back().Owner;
+    owner = owner >= 0 && std::size_t(owner) < i ? at[std::size_t(owner)] : -1;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<TDXFLayout> ReadDXFLayouts(const cadfiles::DxfFile& File) {
+  std::vector<TDXFLayout> layouts;
+  const std::map<std::string, std::string> blocks = BlockRecordNames(File);
+  if (const cadfiles::DxfSection* s = File.section("OBJECTS"))
+    for (const DxfRecord& r : s->records) {
+      if (r.type() != "LAYOUT") continue;
+      TDXFLayout l;
+      // The name, tab and block record follow the layout's own subclass marker (the plot settings
+      // before it have a name of their own).
+      bool own = false;
+      for (const cadfiles::DxfPair& p : r.pairs) {
+        if (p.code == 100) own = p.value == "AcDbLayout";
+        if (!own) continue;
+        if (p.code == 1) l.Name = p.value;
+        if (p.code == 71) l.TabOrder = int(cadfiles::parse_integer(p.value).value_or(0));
+        if (p.code == 330) {
+          const auto b = blocks.find(Upper(p.value));
+          if (b != blocks.end()) l.Block = b->second;
+        }
+      }
+      layouts.push_back(std::move(l));
+    }
+  std::stable_sort(layouts.begin(), layouts.end(),
+                   [](const TDXFLayout& A, const TDXFLayout& B) { return A.TabOrder < B.TabOrder; });
+  if (layouts.empty()) layouts.push_back({"Model", 0, "*Model_Space"});
+  return layouts;
+}
+
+std::vector<TDXFEntity> LayoutEntities(const cadfiles::DxfFile& File, const std::vector<TDXFEntity>& Drawing,
+                                       const TDXFLayout& Layout) {
+  const std::string block = Upper(Layout.Block);
+  if (block.empty() || block == "*MODEL_SPACE") return OfSpace(Drawing, false);
+  if (block == "*PAPER_SPACE") return OfSpace(Drawing, true);
+  const std::map<std::string, TBlock> blocks = ReadBlocks(File);
+  std::vector<TDXFEntity> out;
+  for (const auto& [name, b] : blocks)
+    if (Upper(name) == block)
+      Expand(
+          b.Entities, blocks, [](TDXFEntity e) { return e; }, -1, 0, out);
   return out;
 }
 
@@ -226,8 +313,11 @@ class TStoppableReceiver : public cadfiles::DxfReceiver {
 
 }  // namespace
 
-std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop) {
+std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop,
+                                           cadfiles::DxfFile* File) {
   TStoppableReceiver r(Stop);
   cadfiles::read_dxf(Path, r);
-  return ReadDXFDrawing(r.File);
+  std::vector<TDXFEntity> drawing = ReadDXFDrawing(r.File);
+  if (File) *File = std::move(r.File);
+  return drawing;
 }

@@ -26,10 +26,11 @@ struct TDXFEntity {
   // INSERT: the insertion point; POLYLINE and LWPOLYLINE: the vertices in order.
   std::vector<TDXFPoint> Points;
   double Radius = 0;
-  double Height = 0;    // text height
-  double Rotation = 0;  // degrees
-  std::string Text;     // TEXT and MTEXT, as the file holds it ("\P" ends an MTEXT paragraph)
-  bool Closed = false;  // polylines
+  double StartAngle = 0, EndAngle = 360;  // ARC, degrees counter-clockwise
+  double Height = 0;                      // text height
+  double Rotation = 0;                    // degrees
+  std::string Text;                       // TEXT and MTEXT, as the file holds it ("\P" ends an MTEXT paragraph)
+  bool Closed = false;                    // polylines
   // INSERT: the block, its scale factors and (in Rotation) its angle, and its attributes as
   // (tag, value) in file order.
   std::string BlockName;
@@ -38,8 +39,9 @@ struct TDXFEntity {
   // In a drawing with its insertions expanded: the index of the INSERT the entity comes from, -1
   // for one of the drawing itself.
   int Owner = -1;
-  int ColorIndex = 256;  // by layer
-  int LineWeight = -1;   // by layer
+  bool PaperSpace = false;  // of the active paper-space layout (group 67), not of the model
+  int ColorIndex = 256;     // by layer
+  int LineWeight = -1;      // by layer
 };
 
 // The entities of the drawing's ENTITIES section in file order (none when it has no such section).
@@ -50,6 +52,21 @@ std::vector<TDXFEntity> ReadDXFEntities(const cadfiles::DxfFile& File);
 // block inserting itself ends). Radii scale with X, text heights with Y, angles add.
 std::vector<TDXFEntity> ReadDXFDrawing(const cadfiles::DxfFile& File);
 
+// A layout of the drawing: its name, its place among the tabs and the block record that holds its
+// entities ("*Model_Space"; "*Paper_Space" for the active paper layout, whose entities are in the
+// ENTITIES section; "*Paper_Space0", ... for the others, whose entities are in their blocks).
+struct TDXFLayout {
+  std::string Name;
+  int TabOrder = 0;
+  std::string Block;
+};
+// The layouts in tab order; a drawing without layout objects has "Model" alone.
+std::vector<TDXFLayout> ReadDXFLayouts(const cadfiles::DxfFile& File);
+// The entities a layout shows, insertions expanded, taken from Drawing (ReadDXFDrawing of the
+// file) for the model and the active paper layout, from the layout's block for the others.
+std::vector<TDXFEntity> LayoutEntities(const cadfiles::DxfFile& File, const std::vector<TDXFEntity>& Drawing,
+                                       const TDXFLayout& Layout);
+
 // A load stopped on request.
 class EDXFLoadBroken : public std::runtime_error {
  public:
@@ -59,4 +76,6 @@ class EDXFLoadBroken : public std::runtime_error {
 // Reads the drawing file as ReadDXFDrawing does, asking Stop before each entity and block record
 // (the bulk of a drawing); when it answers true the load ends with EDXFLoadBroken. Faults of the
 // file give cadfiles::DxfError.
-std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop);
+// File, when given, receives the file's records (for saving it again, or its layer table).
+std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop,
+                                           cadfiles::DxfFile* File = nullptr);

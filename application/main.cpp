@@ -7,12 +7,14 @@
 #include <exception>
 #include <iostream>
 
+#include "DXFViewer.h"
 #include "Plotwell/Layer.h"
 #include "gui/Dialogs.h"
 #include "gui/qt/PaintCanvas.h"
 #include "gui/qt/QtBackend.h"
 #include "output/PrintManager.h"
 #include "server/AutomationServer.h"
+#include "shell/DrawingImport.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
 #include "shell/PluginManager.h"
@@ -32,6 +34,32 @@ class TPrinterJob : public IPrintJob {
  private:
   mutable gui::qt::TPrinterSurface FSurface;
 };
+
+// A print job of the drawing viewer on the current printer.
+class TViewerPrintJob : public IDXFPrintJob {
+ public:
+  explicit TViewerPrintJob(const std::string& Title) : FSurface(Title) {}
+  bool Active() const override { return FSurface.Active(); }
+  gui::TCanvas& Canvas() override { return FSurface.Canvas(); }
+  int PixelsPerInch() const override { return FSurface.PixelsPerInch(); }
+
+ private:
+  mutable gui::qt::TPrinterSurface FSurface;
+};
+
+// The drawing viewer prints and saves pictures through the painter surfaces.
+void GiveTheViewerItsSurfaces() {
+  // The print dialog has set the printer's orientation already.
+  DXFViewerHost().NewPrintJob = [](const std::string& Title, bool) -> std::unique_ptr<IDXFPrintJob> {
+    return std::make_unique<TViewerPrintJob>(Title);
+  };
+  DXFViewerHost().SaveImage = [](int Width, int Height, const std::function<void(gui::TCanvas&)>& Paint,
+                                 const std::string& Path) {
+    gui::qt::TImageSurface surface(Width, Height);
+    Paint(surface.Canvas());
+    return surface.SaveToFile(Path);
+  };
+}
 
 }  // namespace
 
@@ -64,12 +92,15 @@ int main(int argc, char** argv) {
     });
     // The program's own main window serves automation clients.
     SetAutomationMainWindow(&static_cast<TfrmMain&>(Main));
+    GiveTheViewerItsSurfaces();
+    InstallDrawingImport(static_cast<TfrmMain&>(Main));
     // The program ends when its main window closes (hidden windows would keep it running).
     Main.OnClose = [Closing = Main.OnClose](gui::TForm& Form, gui::TCloseAction& Action) {
       if (Closing) Closing(Form, Action);
       if (Action != gui::TCloseAction::caNone) gui::qt::Quit(0);
     };
     const int status = gui::qt::Run();
+    RemoveDrawingImport();
     SetAutomationMainWindow(nullptr);
     return status;
   } catch (const std::exception& e) {

@@ -278,6 +278,11 @@ void GiveBuildToolsTheirCommands() {
 
 }  // namespace
 
+std::function<void(TPlan& Plan, bool Envelopes)>& MainWindowDrawingImport() {
+  static std::function<void(TPlan & Plan, bool Envelopes)> import;
+  return import;
+}
+
 TfrmMain::TfrmMain() : TInternationalForm("frmMain", DefaultApplicationName) {
   SetClientSize(1024, 720);
   SetKeyPreview(true);
@@ -366,6 +371,11 @@ void TfrmMain::BuildActions() {
   }
   AddActionList(alMain);
   Action("acQuit").OnExecute = [this](TAction&) { Close(); };
+  for (const auto& [name, envelopes] : {std::pair{"acDXFIn", false}, std::pair{"acDXFToFrame", true}})
+    Action(name).OnExecute = [envelopes = envelopes](TAction&) {
+      if (AppState().ActivePlan && MainWindowDrawingImport())
+        MainWindowDrawingImport()(*AppState().ActivePlan, envelopes);
+    };
   Action("acAbout").OnExecute = [](TAction&) {
     TAboutBox box{ApplicationName(), ProgramVersionText(), SystemIni().ReadString("About", "Company", "")};
     box.Execute();
@@ -862,7 +872,9 @@ void TfrmMain::CurrentChanged(bool PlanMenusVisible) {
   if (!PlanMenusVisible) FPlanTools->ShowPlanTools(0);
 }
 
-void TfrmMain::NodeLevelChanged(int) {}
+void TfrmMain::NodeLevelChanged(int Level) {
+  for (const char* a : {"acDXFIn", "acDXFToFrame"}) Action(a).SetEnabled(Level > 0 && bool(MainWindowDrawingImport()));
+}
 
 void TfrmMain::MouseOutsideDrawing() { CAD->MouseInDrawArea = false; }
 

@@ -35,6 +35,10 @@ class TUtf8Ini;
 inline constexpr std::uint32_t wmMainEntityChanged = 5024;  // an entity container's content changed
 inline constexpr std::uint32_t wmMainLoaded = 5027;         // a project was built or loaded
 
+// "DXF to Lines" (Envelopes false) and "DXF to Frame" (true): the drawing viewer the program hands
+// in, run on the current plan; both stay disabled while none is set.
+std::function<void(TPlan& Plan, bool Envelopes)>& MainWindowDrawingImport();
+
 class TfrmMain : public TInternationalForm,
                  public IMainWindowServices,
                  public IProjectFilesWindow,

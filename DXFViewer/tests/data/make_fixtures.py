@@ -47,3 +47,18 @@ msp.add_blockref("PAIR", (0, 0))
 msp.add_blockref("BASED", (0, 0))
 msp.add_blockref("LOOP", (0, 0))
 doc.saveas("blocks.dxf")
+
+# A roof outline: a 10 m x 6 m rectangle of lines, counter-clockwise from the origin.
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+corners = [(0, 0), (10000, 0), (10000, 6000), (0, 6000)]
+for i, c in enumerate(corners):
+    msp.add_line(c, corners[(i + 1) % 4])
+doc.saveas("rectangle.dxf")
+
+# Layouts: a line in the model, a circle on the first paper layout, a text on a second one.
+doc = ezdxf.new("R2000")
+doc.modelspace().add_line((0, 0), (100, 0))
+doc.layouts.get("Layout1").add_circle((50, 50), 10)
+doc.layouts.new("Sheet 2").add_text("S2", dxfattribs={"height": 5, "insert": (10, 10)})
+doc.saveas("layouts.dxf")
