@@ -52,6 +52,13 @@ double round_real(double value, int decimals) { return text_to_real(format_real(
 
 std::string pad_with_zeros(const std::string& text, int width) { return last_chars(kZeros + text, width); }
 
+bool pad_with_zeros_checked(const std::string& text, int width, std::string& out) {
+  if (text.empty() || width <= 0 || text.size() > static_cast<std::size_t>(width)) return false;
+  if (!std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; })) return false;
+  out = pad_with_zeros(text, width);
+  return true;
+}
+
 std::string format_real_zero_padded(double value, int width, int decimals) {
   return pad_with_zeros(format_real(value, 2, decimals), width);
 }

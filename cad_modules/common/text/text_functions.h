@@ -13,6 +13,10 @@ std::string format_real(double value, int mode, int decimals);
 std::string reformat_number(const std::string& number, int mode, int decimals);  // non-numbers read as 0
 double round_real(double value, int decimals);
 std::string pad_with_zeros(const std::string& text, int width);  // "7", 3 -> "007"
+// As pad_with_zeros for a field a machine reads as a count: false, with `out` left alone, when
+// the text is not a plain run of digits or is longer than the width, where pad_with_zeros would
+// keep only its last characters ("12345", 4 -> "2345") and the machine would cut a wrong length.
+bool pad_with_zeros_checked(const std::string& text, int width, std::string& out);
 std::string format_real_zero_padded(double value, int width, int decimals);
 std::string flag_to_text(int flag);  // "1" for 1, else "0"
 

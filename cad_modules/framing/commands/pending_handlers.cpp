@@ -16,9 +16,5 @@ void not_built_yet() {
 #define ZF_PENDING(unit, handler) \
   void unit::handler() { not_built_yet(); }
 
-ZF_PENDING(zf_to_morvanta, run_to_morvanta)
-ZF_PENDING(zf_transfer, run_qft)
-ZF_PENDING(wall_cnc, run_pcnc)
-ZF_PENDING(zf_xmlin, run_xmlin)
 ZF_PENDING(zf_brxbeams, run_bcnc)
 ZF_PENDING(zf_list, run_cf)

@@ -5,18 +5,6 @@
 // The shared body: prompts "\n<command> is not built yet...\n" for the command the user ran.
 void not_built_yet();
 
-struct zf_to_morvanta {
-  static void run_to_morvanta();
-};
-struct zf_transfer {
-  static void run_qft();
-};
-struct wall_cnc {
-  static void run_pcnc();
-};
-struct zf_xmlin {
-  static void run_xmlin();
-};
 struct zf_brxbeams {
   static void run_bcnc();
 };

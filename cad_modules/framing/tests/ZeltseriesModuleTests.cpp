@@ -256,6 +256,10 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The reports ask nothing in an empty drawing (no items, no sheet); c:sprt's item selection is
   // escaped.
   built.insert({"bom", "brxest", "pob", "pod", "poo", "pop", "pos", "sprt"});
+  // The machine output finds no detailed frame in an empty drawing; the retarget asks nothing;
+  // the XML reader's file dialog is cancelled.
+  built.insert({"pcnc", "to_morvanta", "xmlin"});
+  answers["xmlin"] = "<file>\n";
   answers["sprt"] = "<esc>\n";
   // The panel and beam edits and the layout commands: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb", "psa", "pdp", "dp", "pbi", "bi", "pdc"}) {
@@ -278,6 +282,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The stacking selection is escaped; the dialog commands' dialogs are closed at once.
   const std::map<std::string, std::string> closed = {{"pst", "<esc>\n"},
                                                      {"qas", "<dialog zf_autosave 2>\n"},
+                                                     {"qft", "<dialog zf_transfer 2>\n"},
                                                      {"pvc", "<dialog zf_layer 2>\n"},
                                                      {"pid", "<dialog zf_insert 2>\n"},
                                                      {"psn", "<dialog zf_special_noggin 2>\n"},
@@ -346,7 +351,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
 
 TEST_F(Zeltseries, AStubRowChangesNothing) {
   std::string in = make_drawing("stub", "0");
-  HostRun r = cadhost("stub", "qft\npcnc\n", in);
+  HostRun r = cadhost("stub", "bcnc\ncf\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }

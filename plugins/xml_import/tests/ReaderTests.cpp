@@ -62,6 +62,40 @@ TEST_F(Reader, WriterWallFileIsValidListedAndBuilt) {
   EXPECT_FALSE(std::filesystem::exists("xml$$$.xml"));
 }
 
+// The wall module's XML import file (its golden file), names holding "&", "<" and quotes: the
+// importer reads the names back as they were before escaping.
+TEST_F(Reader, TheWallModulesFileIsReadWithItsNamesAsWritten) {
+  const std::string file = ScratchDir() + "wall.plan-W.xml";
+  std::filesystem::copy_file(std::string(MV_SOURCE_DIR) + "/cad_modules/framing/output/tests/data/wall.plan-W.xml",
+                             file, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(BinDir() + "Morvanta Import.dtd", ScratchDir() + "Morvanta Import.dtd",
+                             std::filesystem::copy_options::overwrite_existing);
+  ASSERT_TRUE(Imp.ImportFile(file));
+  ASSERT_EQ(Imp.ImportList.size(), 2u);
+  EXPECT_EQ(Imp.ImportList[0].Text, "MORVANTA_IMPORT - wall_plan");
+  for (auto& e : Imp.ImportList) e.Object->Build(Plugin, *Plugin.CAD);
+  // Along the wall from corner_b and up from the plates' lowest first corner: the plates' centre
+  // lines, the jamb stud at 500, and the tools where the wall module worked them out.
+  const std::vector<std::string> expected = {
+      "NewProject(wall_plan,  \"Smith _ 'Sons' <x>\" ,  \"J<7>&'q'\" )",
+      "NewPlan(floor, Floor Layout, 0)",
+      "Set_SuppressID(true)",
+      "Set_ClipRef(2)",
+      "NewFrame(A&B<12>, 0, 1000, 2000, 5000, 2000, 0, 0)",
+      "Set_ProtectTemplate(true)",
+      "Set_ClipRef(0)",
+      "PlacePlate(Tp1, 0, 2338.5, 1000, 2338.5)",
+      "Set_ClipRef(0)",
+      "PlacePlate(Bp1, 0, -20.5, 1000, -20.5)",
+      "Set_ClipRef(0)",
+      "PlaceStud(St1, 500, -46, 500, 2364)",
+      "PlaceExplicitTool(Service, 669.5, 2349, 669.5, 2369)",
+      "PlaceExplicitTool(Notch, 435.5, -10, 435.5, 10)",
+      "PlaceExplicitTool(Swage, 445.5, 1459, 554.5, 1459)",
+  };
+  EXPECT_EQ(Plugin.CAD->Log, expected);
+}
+
 struct TReadCase {
   const char* What;
   std::string Xml;

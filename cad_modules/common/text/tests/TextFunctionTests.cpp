@@ -43,6 +43,23 @@ TEST_F(TextFunctions, PaddingAndColumns) {
   EXPECT_EQ(line, "Qty   12");
 }
 
+TEST_F(TextFunctions, CheckedPaddingRefusesWhatDoesNotFit) {
+  struct Case {
+    const char* text;
+    int width;
+    bool fits;
+    const char* want;
+  };
+  const Case cases[] = {{"7", 4, true, "0007"},      {"9999", 4, true, "9999"}, {"12345", 4, false, "kept"},
+                        {"10000", 4, false, "kept"}, {"-5", 4, false, "kept"},  {"", 4, false, "kept"},
+                        {"3.5", 4, false, "kept"}};
+  for (const Case& c : cases) {
+    std::string out = "kept";
+    EXPECT_EQ(pad_with_zeros_checked(c.text, c.width, out), c.fits) << c.text;
+    EXPECT_EQ(out, c.want) << c.text;
+  }
+}
+
 TEST_F(TextFunctions, StringTableAndDashedTexts) {
   set_string_table({{101, "Select members"}});
   EXPECT_EQ(load_string_resource(101), "Select members");

@@ -1,0 +1,88 @@
+// Detailed frames drawn by hand against the host in-process for the machine-output writers: a
+// numbered view with its mark height, a frame's members as traces with their "detail material"
+// records, its panel data text, hole marks and service lines; the machine output folder and
+// the drawing's name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framing/reports/tests/MaterialReportSupport.h"
+
+class OutputSession : public ReportSession {
+ protected:
+  void SetUp() override {
+    ReportSession::SetUp();
+    h().drawing().path = folder_ + "Job7.dwg";
+  }
+  // View n framing the window, carrying "detail text" (none when height < 0).
+  static void view(int n, double x0, double y0, double x1, double y1, double height) {
+    const std::string name = std::to_string(n);
+    sds_point centre = {(x0 + x1) / 2, (y0 + y1) / 2, 0};
+    sds_resbuf* list = sds_buildlist(RTDXF0, "VIEW", 2, name.c_str(), 70, 0, 10, centre, 40, y1 - y0, 41, x1 - x0, 0);
+    EXPECT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    sds_name v;
+    ASSERT_EQ(sds_tblobjname("VIEW", name.c_str(), v), RTNORM);
+    if (height >= 0) set_xdata_real(v, "detail text", height);
+  }
+  // The panel data text of a frame named W + number: C.8 the letter, C.11 the service heights,
+  // L.1 "N" or not, B.22 the hole flags, T.0 the system.
+  static void panel_text(double x, double y, const std::string& number, const std::string& heights,
+                         const std::string& flags, const std::string& system) {
+    std::string c = "0 2400 0 x x W " + number + " x C x x \"" + heights + "\"";
+    for (int i = 12; i <= 24; ++i) c += " x";
+    std::string b;
+    for (int i = 0; i < 22; ++i) b += "x ";
+    b += flags + " EOL";
+    text(x, y,
+         {{"detail label", "1"},
+          {"detail cdata", c + " EOL"},
+          {"detail ldata", "x Y EOL"},
+          {"detail bdata", b},
+          {"detail tdata", system + " x EOL"}});
+  }
+  // "detail material" of a member: kind, width, inset, profile code, material name.
+  static std::string material(const std::string& kind, const std::string& width, const std::string& inset,
+                              const std::string& tool, const std::string& name) {
+    return kind + " 1 " + width + " 0 " + inset + " " + tool + " 0 " + name + " EOL";
+  }
+  // A hole mark: a text whose alignment point is the hole.
+  static void hole_mark(double x, double y, const char* app) {
+    sds_point p = {x, y, 0};
+    sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, "0", 10, p, 11, p, 72, 1, 40, 10.0, 1, "H", 0);
+    EXPECT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    sds_name last;
+    sds_entlast(last);
+    set_xdata_text(last, app, "1");
+  }
+  // The mark texts of the drawing ("zf_cnc_mark"), as "text@x,y" rounded to whole units.
+  static std::vector<std::string> marks() {
+    std::vector<std::string> out;
+    sds_name ss;
+    sds_resbuf* f = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "zf_cnc_mark", 0);
+    if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
+      long n = 0;
+      sds_sslength(ss, &n);
+      for (long i = 0; i < n; ++i) {
+        sds_name e;
+        sds_ssname(ss, i, e);
+        sds_resbuf* list = sds_entget(e);
+        std::string text;
+        for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+          if (rb->restype == 1) text = rb->resval.rstring;
+        sds_relrb(list);
+        out.push_back(text);
+      }
+      sds_ssfree(ss);
+    }
+    sds_relrb(f);
+    return out;
+  }
+  static std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+  }
+};

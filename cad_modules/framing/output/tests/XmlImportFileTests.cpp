@@ -1,0 +1,201 @@
+// The XML import file on a frame drawn by hand: golden bytes (positions worked out below), a
+// well-formed file valid against the importer's document type also when names hold quotes, "<"
+// and "&", lengths in millimetres from a drawing in inches; the reader of the file and the
+// command that retargets a drawing to it.
+#include <filesystem>
+#include <fstream>
+
+#include "OutputTestSupport.h"
+#include "common/drawing/entity_helpers.h"
+#include "framing/output/wall_cnc.h"
+#include "framing/output/writer_registry.h"
+#include "framing/output/zf_morvanta.h"
+#include "framing/output/zf_to_morvanta.h"
+#include "framing/output/zf_xmlin.h"
+
+using namespace machine_output;
+
+namespace {
+
+class XmlImportFile : public OutputSession {
+ protected:
+  void SetUp() override {
+    OutputSession::SetUp();
+    reset_writer_registry();
+    h().drawing().path = folder_ + "wall.plan.dwg";
+    set_layer_zero_text("vd_client", "Smith & \"Sons\" <x>");
+    set_layer_zero_text("vd_job", "J<7>&'q'");
+  }
+  // The panel data text: the frame named c5 + c6 standing on the plan line (1000, 2000) to
+  // (5000, 2000), 2400 high from its base 0, service heights 1000, door notches asked for.
+  void panel(const std::string& c5, const std::string& c6, const std::string& system,
+             const std::string& heights = "1000 0") {
+    sds_name t;
+    std::string c = "0 2400 0 x x " + c5 + " " + c6 + " x C x x \"" + heights + "\"";
+    for (int i = 12; i <= 24; ++i) c += " x";
+    std::string b;
+    for (int i = 0; i < 18; ++i) b += "x ";
+    text(100, 1500,
+         {{"detail label", "1"},
+          {"detail cdata", c + " EOL"},
+          {"detail ldata", "x Y EOL"},
+          {"detail bdata", b + "1 x x x 000000 EOL"},
+          {"detail tdata", system + " x EOL"}},
+         t);
+    sds_point cb = {1000, 2000, 0}, cd = {5000, 2000, 0};
+    set_xdata_point(t, "corner_b", cb);
+    set_xdata_point(t, "corner_d", cd);
+  }
+  // Plates along y = 0..41 and 2359..2400, a door's jamb stud ("CNC") at x = 500 from y = -5 to
+  // 2405 crossing both, a stud of another production code, and a swage mark across the jamb.
+  void frame(const std::string& c5, const std::string& c6, const std::string& system,
+             const std::string& heights = "1000 0") {
+    view(1, -100, -100, 1100, 2600, 40);
+    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", material("B_PLATE", "41", "20", "CNC", "C8910")}});
+    trace(0, 2379.5, 1000, 2379.5, 41, {{"detail material", material("T_PLATE", "41", "0", "CNC", "C8910")}});
+    trace(500, -5, 500, 2405, 89, {{"detail material", material("JSTUD", "89", "0", "CNC", "C8912")}});
+    trace(800, -5, 800, 2405, 89, {{"detail material", material("STUD", "89", "0", "P7510", "C8912")}});
+    line(400, 1500, 600, 1500, {{"detail swage", "1"}});
+    panel(c5, c6, system, heights);
+  }
+  std::string xml() const { return folder_ + "cnc/wall.plan-W.xml"; }
+  // xmllint validating against the importer's document type, found where the DOCTYPE names it.
+  std::string lint(const std::string& path) const {
+    std::filesystem::copy_file(MV_SOURCE_DIR "/plugins/xml_import/Morvanta Import.dtd",
+                               folder_ + "cnc/Morvanta%20Import.dtd",
+                               std::filesystem::copy_options::overwrite_existing);
+    return testing_support::CommandOutput("xmllint --noout --valid '" + path + "' 2>&1; echo rc=$?");
+  }
+};
+
+TEST_F(XmlImportFile, AFrameWithItsSticksAndToolActions) {
+  frame("A&B<", "12>", "  Morvanta  12");
+  wall_cnc::run_pcnc();
+  // Heights are measured from the plates' lowest first corner, y = 41; plan x from corner_b.
+  // Top plate: centre line y = 2379.5 -> height 2338.5. Its jamb service: the jamb's edge x = 544.5
+  // meets the plate's second edge, moved to the first (y = 2400) and 125 along the jamb's width,
+  // x = 669.5, spanning 10 either side vertically. The door's jamb (no sill) notches the bottom
+  // plate: x = 455.5 - 20 = 435.5 on its first edge y = 41. The swage mark crosses the jamb's
+  // first edge x = 455.5 at y = 1500 and spans its width with 10 beyond each side.
+  std::ifstream golden(MV_TEST_DATA_DIR "/wall.plan-W.xml", std::ios::binary);
+  std::stringstream want;
+  want << golden.rdbuf();
+  EXPECT_EQ(bytes(xml()), want.str());
+  EXPECT_EQ(lint(xml()), "rc=0\n");
+  std::vector<std::string> m = marks();
+  std::sort(m.begin(), m.end());
+  EXPECT_EQ(m, (std::vector<std::string>{"Bp1", "St1", "Tp1"}));
+  EXPECT_NE(said().find("\nCNC in Now Complete...\n"), std::string::npos);
+}
+
+TEST_F(XmlImportFile, AnInchDrawingIsWrittenInMillimetres) {
+  sds_resbuf units{};
+  units.restype = RTSHORT;
+  units.resval.rint = 4;  // architectural: inches
+  sds_setvar("LUNITS", &units);
+  frame("W", "1", "GWN");
+  wall_cnc::run_pcnc();
+  const std::string file = bytes(xml());
+  // corner_b (1000, 2000) and the frame's 2400 high envelope, all times 25.4.
+  EXPECT_NE(file.find("   <VERTEX>25400.000,0.000,50800.000 </VERTEX>"), std::string::npos) << file;
+  EXPECT_NE(file.find("   <VERTEX>127000.000,60960.000,50800.000 </VERTEX>"), std::string::npos);
+  // The top plate's start: plan x 1000 + 0, height 2338.5, times 25.4.
+  EXPECT_NE(file.find("   <START>25400.0,59397.9,50800.0 </START>"), std::string::npos);
+  EXPECT_NE(file.find("<DRAWING_INFO Units=\"Metric\""), std::string::npos);
+}
+
+TEST_F(XmlImportFile, AWindowsJambStudTakesServiceHolesAndNoNotch) {
+  // A sill across the jamb stud makes it a window's jamb. The service heights end at the
+  // two-character "12": only 300 is read. 300 above the plates' lowest first corner (y = 341) on
+  // the jamb's first edge (x = 455.5), spanning 10 either side across the stud.
+  frame("W", "1", "GWN", "300 12 900");
+  trace(300, 900, 900, 900, 41, {{"detail material", material("SILL", "41", "0", "CNC", "C8910")}});
+  wall_cnc::run_pcnc();
+  const std::string file = bytes(xml());
+  const std::string service =
+      " <TOOL_ACTION Name=\"Service\">\r\n    <START>1445.5,300.0,2000.0 </START>\r\n"
+      "    <END>1465.5,300.0,2000.0 </END>\r\n </TOOL_ACTION>\r\n";
+  EXPECT_NE(file.find(service), std::string::npos) << file;
+  std::size_t services = 0;
+  for (std::size_t at = file.find("Name=\"Service\""); at != std::string::npos;
+       at = file.find("Name=\"Service\"", at + 1))
+    ++services;
+  EXPECT_EQ(services, 2u);  // the top plate's beside the jamb, and this one
+  EXPECT_EQ(file.find("Name=\"Notch\""), std::string::npos);
+  EXPECT_NE(file.find(" <STICK Name=\"Sl1\" Type=\"Plate\">"), std::string::npos);
+  EXPECT_EQ(lint(xml()), "rc=0\n");
+}
+
+TEST_F(XmlImportFile, TheReaderMakesATracePerWallAndSkipsAWallWithoutItsCorners) {
+  const std::vector<std::string> lines = {"<FRAME Name=\"W1\" Type=\"ExternalWall\">",
+                                          "<SECTION> 41,89 </SECTION>",
+                                          " <ENVELOPE>",
+                                          "   <VERTEX>1000.000,0.000,2000.000 </VERTEX>",
+                                          "   <VERTEX>5000.000,0.000,2000.000 </VERTEX>",
+                                          "   <VERTEX>5000.000,2400.000,2000.000 </VERTEX>",
+                                          " </ENVELOPE>",
+                                          "</FRAME>",
+                                          "<FRAME Name=\"W2\" Type=\"InternalWall\">",
+                                          " <ENVELOPE>",
+                                          "   <VERTEX>0.000,0.000,0.000 </VERTEX>",
+                                          "</FRAME>",
+                                          "<FRAME Name=\"B1\" Type=\"WebbedBeam\">",
+                                          "   <VERTEX>7.000,0.000,7.000 </VERTEX>",
+                                          "   <VERTEX>8.000,0.000,8.000 </VERTEX>",
+                                          "</FRAME>",
+                                          "<FRAME Name=\"W3\" Type=\"InternalWall\">",
+                                          "   <VERTEX>0.000,0.000,0.000 </VERTEX>",
+                                          "   <VERTEX>0.000,0.000,3000.000 </VERTEX>",
+                                          "</FRAME>"};
+  zf_xmlin reader;
+  reader.read_lines(lines);
+  EXPECT_EQ(reader.wall_width, 89);
+  ASSERT_EQ(reader.walls.size(), 2u);  // W2 is not completed by the beam's vertices
+  EXPECT_EQ(reader.skipped, std::vector<std::string>{"W2"});
+  reader.make_wall_traces();
+  struct trace_points {
+    sds_name name;
+  };
+  std::vector<trace_points> traces = entities_of_type<trace_points>("TRACE");
+  ASSERT_EQ(traces.size(), 2u);
+  sds_point p10, p11, p12, p13;
+  get_entity_point(traces[0].name, p10, 10);
+  get_entity_point(traces[0].name, p11, 11);
+  get_entity_point(traces[0].name, p12, 12);
+  get_entity_point(traces[0].name, p13, 13);
+  // From (1000, 2000) to (5000, 2000); its 10-12 side 89 to the left of the run.
+  const std::vector<double> got = {p10[0], p10[1], p11[0], p11[1], p12[0], p12[1], p13[0], p13[1]};
+  const std::vector<double> want = {1000, 2089, 1000, 2000, 5000, 2089, 5000, 2000};
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << i;
+  std::string record;
+  get_xdata_text(traces[0].name, record, 1000, "panel trace");
+  EXPECT_EQ(record, "Zeltseries Zeltseries 89.000000 89.000000 7500 0 1 1 1 1 1 10 20 100 100 EOL");
+}
+
+TEST_F(XmlImportFile, TheWrittenFileReadsBackAndRetargetingSwitchesTheNextRun) {
+  frame("W", "1", "LRVANE");
+  sds_name member;
+  trace(2000, 20.5, 3000, 20.5, 41,
+        {{"detail material", material("B_PLATE", "41", "20", "P7510", "C8910")}, {"detail tdata", "X Y Z"}}, member);
+  zf_to_morvanta::run_to_morvanta();
+  std::string record;
+  get_xdata_text(member, record, 1000, "detail material");
+  EXPECT_EQ(field_of(record, 5), "P7510");  // its tdata record went first
+  get_xdata_text(member, record, 1000, "detail tdata");
+  EXPECT_EQ(fields_of(record), "GWN GWN Z");
+  wall_cnc::run_pcnc();
+  ASSERT_TRUE(std::filesystem::exists(xml()));
+  EXPECT_FALSE(std::filesystem::exists(folder_ + "cnc/wall.plan.cnc"));
+  // c:xmlin on the written file: one wall from corner_b to corner_d.
+  script(xml() + "\n");
+  zf_xmlin::run_xmlin();
+  std::vector<std::string> walls;
+  struct named {
+    sds_name name;
+  };
+  for (const named& t : entities_of_type<named>("TRACE"))
+    if (get_xdata_text(t.name, record, 1000, "panel trace")) walls.push_back(record);
+  EXPECT_EQ(walls.size(), 1u);
+}
+
+}  // namespace

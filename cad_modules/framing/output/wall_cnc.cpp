@@ -1,0 +1,46 @@
+// The output dispatcher of the wall-framing module.
+#include "wall_cnc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "common/data_records.h"
+#include "common/registry_key.h"
+#include "host/HostPaths.h"
+#include "host/sds.h"
+#include "writer_registry.h"
+
+void wall_cnc::run_pcnc() {
+  // Only the last level is made: a missing parent stays missing, and the writer reports the file.
+  std::error_code ignored;
+  std::filesystem::create_directory(host::map_path(get_cnc_path()), ignored);
+  wall_cnc dispatcher;
+  dispatcher.dispatch_output();
+  sds_redraw(nullptr, 1);
+}
+
+bool wall_cnc::read_system_name(std::string& name) {
+  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "text", -3, 1001, "detail tdata", 0),
+                                                           sds_relrb);
+  sds_name found;
+  if (sds_ssget("x", nullptr, nullptr, filter.get(), found) != RTNORM) return false;
+  sds_name first;
+  std::string record;
+  if (sds_ssname(found, 0, first) == RTNORM) get_xdata_text(first, record, 1000, "detail tdata");
+  sds_ssfree(found);
+  std::transform(record.begin(), record.end(), record.begin(), [](unsigned char c) { return std::toupper(c); });
+  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+  record.erase(record.begin(), std::find_if_not(record.begin(), record.end(), blank));
+  record.erase(std::find_if_not(record.rbegin(), record.rend(), blank).base(), record.end());
+  name = get_record_field(record, 0);
+  return true;
+}
+
+void wall_cnc::dispatch_output() {
+  std::string name;
+  if (read_system_name(name)) run_writer(writer_for(name), name);
+  sds_redraw(nullptr, 1);
+}

@@ -1,0 +1,232 @@
+// The shared run state and view-loop steps of the machine-output writers.
+#include "writer_frame.h"
+
+#include <cmath>
+#include <memory>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+
+namespace {
+
+using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+
+resbuf_owner app_filter(const std::string& types, const std::string& apps) {
+  return resbuf_owner(sds_buildlist(RTDXF0, types.c_str(), -3, 1001, apps.c_str(), 0), sds_relrb);
+}
+
+}  // namespace
+
+namespace machine_output {
+
+bool read_material(const sds_name ent, std::string& record) {
+  record.clear();
+  return get_xdata_text(ent, record, 1000, "detail material");
+}
+
+std::string field_of(const std::string& record, int n) { return get_record_field(record, n); }
+
+void copy_xyz(const sds_point from, sds_point to) {
+  for (int i = 0; i < 3; ++i) to[i] = from[i];
+}
+
+bool same_entity(const sds_name a, const sds_name b) { return a[0] == b[0] && a[1] == b[1]; }
+
+}  // namespace machine_output
+
+using namespace machine_output;
+
+output_writer::output_writer() = default;
+
+output_writer::~output_writer() { release_members(); }
+
+std::string output_writer::name_without_extension(const std::string& name) {
+  std::size_t dot = name.rfind('.');
+  std::size_t folder = name.find_last_of("\\/");
+  if (dot == std::string::npos || (folder != std::string::npos && dot < folder)) return name;
+  return name.substr(0, dot);
+}
+
+void output_writer::read_drawing_name() {
+  std::string name;
+  get_sysvar_string("dwgname", name);
+  drawing_name = name_without_extension(name);
+}
+
+int output_writer::read_view(int n, bool& has_height) {
+  sds_name view;
+  int status = get_view_record_extents(n, view_lower_left, view_upper_right, view);
+  has_height = false;
+  if (status != RTNORM) return status;
+  view_lower_left[2] = view_upper_right[2] = 0;
+  double height = 0;
+  // The height is stored as a real; a text holding it is read too.
+  if (get_xdata_real(view, height, 1040, "detail text") || get_xdata_real(view, height, 1000, "detail text")) {
+    text_height = height;
+    has_height = true;
+  }
+  return RTNORM;
+}
+
+int output_writer::select_view_members(const std::string& types, const std::string& apps,
+                                       const std::string& mark_apps) {
+  resbuf_owner marks = app_filter("TEXT", mark_apps);
+  sds_name old;
+  if (sds_ssget("C", view_lower_left, view_upper_right, marks.get(), old) == RTNORM) {
+    erase_selection(old);
+    sds_ssfree(old);
+  }
+  release_members();
+  resbuf_owner filter = app_filter(types, apps);
+  int status = sds_ssget("C", view_lower_left, view_upper_right, filter.get(), members);
+  if (status != RTNORM) {
+    members[0] = members[1] = 0;
+    return status;
+  }
+  sort_selection_by_position(members);
+  sds_sslength(members, &member_count);
+  return status;
+}
+
+void output_writer::release_members() {
+  if (members[0] || members[1]) sds_ssfree(members);
+  members[0] = members[1] = 0;
+  member_count = 0;
+}
+
+bool output_writer::member_at(long i, sds_name ent) const {
+  return i < member_count && sds_ssname(members, i, ent) == RTNORM;
+}
+
+int output_writer::find_bottom_plate() {
+  sds_name ent;
+  for (long i = 0; member_at(i, ent); ++i) {
+    std::string record;
+    if (!read_material(ent, record) || field_of(record, 0) != "B_PLATE") continue;
+    sds_point c1, c2, c3, c4;
+    if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
+    copy_xyz(c1, plate_start);
+    copy_xyz(c3, plate_end);
+    plate_offset = text_to_real(field_of(record, 4));
+    return RTNORM;
+  }
+  return RTCAN;
+}
+
+int output_writer::read_frame_records() {
+  frame_type = 0;
+  sds_name ent;
+  bool found = false;
+  for (long i = 0; !found && member_at(i, ent); ++i) {
+    std::string c, l, b;
+    found = get_xdata_text(ent, c, 1000, "detail cdata") && get_xdata_text(ent, l, 1000, "detail ldata") &&
+            get_xdata_text(ent, b, 1000, "detail bdata");
+    if (found) cdata = c, ldata = l, bdata = b;
+  }
+  if (!found) return RTCAN;
+  const std::string letter = field_of(cdata, 8);
+  frame_type = letter == "S" ? 1 : letter == "T" ? 2 : 0;
+  if (field_of(ldata, 1) == "N") frame_type += 3;
+  frame_name = field_of(cdata, 5) + field_of(cdata, 6);
+  if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
+  if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
+  return RTNORM;
+}
+
+void output_writer::draw_mark(const char* justification, const sds_point at, double rotation_degrees,
+                              const std::string& text, double height_factor) {
+  const std::string rotation = format_real(rotation_degrees, 2, 6);
+  if (sds_command(RTSTR, "text", RTSTR, justification, RTPOINT, at, RTREAL, text_height * height_factor, RTSTR,
+                  rotation.c_str(), RTSTR, text.c_str(), 0) != RTNORM)
+    return;
+  set_xdata_on_last_entity("zf_cnc_mark", format_integer(member_number, 2, 0));
+}
+
+namespace machine_output {
+
+namespace {
+
+std::string mark_text(const output_writer& w) { return w.mark_code + format_integer(w.member_number, 2, 0); }
+
+}  // namespace
+
+void mark_plate(output_writer& w, const sds_name member) {
+  sds_point c1, c2, c3, c4, at;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
+  mid_point(c1, c2, at);
+  at[0] -= w.text_height / 2;
+  w.draw_mark("MR", at, 0, mark_text(w));
+}
+
+void mark_member_start(output_writer& w, const sds_name member) {
+  sds_point c1, c2, c3, c4, at;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
+  const double h = w.text_height;
+  sds_polar(c1, sds_angle(c2, c1), h, at);
+  at[0] += h + 40;
+  w.draw_mark("ML", at, 0, mark_text(w));
+}
+
+void mark_noggin(output_writer& w, const sds_name member) {
+  sds_point c1, c2, c3, c4, m1, m2, at;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
+  mid_point(c1, c2, m1);
+  mid_point(c3, c4, m2);
+  const char* justification = "MR";
+  if (std::fabs(w.plate_end[0] - m2[0]) < std::fabs(w.plate_start[0] - m1[0])) {
+    copy_xyz(m2, at);
+    at[0] += w.text_height / 2;
+    justification = "ML";
+  } else {
+    copy_xyz(m1, at);
+    at[0] -= w.text_height / 2;
+  }
+  if (field_of(w.material, 0) == "S_NOGGIN") {
+    sds_point between;
+    mid_point(at, m2, between);
+    copy_xyz(between, at);
+    justification = "M";
+  }
+  w.draw_mark(justification, at, 0, mark_text(w));
+}
+
+void mark_vertical(output_writer& w, const sds_name member) {
+  sds_point p1, p2, at;
+  if (get_member_end_points(member, p1, p2) != RTNORM) return;
+  const double length = sds_distance(p1, p2), f = length < 2000 ? 0.5 : 0.2;
+  sds_polar(p1, sds_angle(p1, p2), length * f, at);
+  w.draw_mark("M", at, readable_angle_between(p1, p2), mark_text(w));
+}
+
+}  // namespace machine_output
+
+std::string output_writer::pad4(double value) {
+  const std::string text = format_real(value, 2, 0);
+  std::string out;
+  if (pad_with_zeros_checked(text, 4, out)) return out;
+  if (refusal.empty())
+    refusal = "Frame " + frame_name + ", member " + mark_code + format_integer(member_number, 2, 0) + ": " + text +
+              " does not fit a four-digit field";
+  return "????";
+}
+
+std::string output_writer::output_path(const std::string& name_part, const std::string& suffix) const {
+  return get_cnc_path() + name_part + suffix;
+}
+
+bool output_writer::write_lines(const std::string& path, const std::vector<std::string>& lines) {
+  if (refused()) {
+    sds_prompt(("\n" + refusal + "; " + path + " was not written...\n").c_str());
+    return false;
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  if (write_module_text(path, text)) return true;
+  sds_prompt(("\nCould not write " + path + "...\n").c_str());
+  return false;
+}

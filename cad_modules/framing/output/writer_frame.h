@@ -1,0 +1,102 @@
+// What every machine-output writer of the wall-framing module shares: the state of one run over
+// the detailed frames of the drawing (one numbered view per frame), the view loop's steps (view
+// window and mark height, the selection of a view's members, the bottom plate and the frame
+// records), the machine marks, the file name and the one-pass write of the gathered lines.
+//
+// A writer lives for one run: constructed, run once, destroyed. Lines are gathered in memory
+// and written at the end in one pass through a temporary file, so a run that stops early (or a
+// field that cannot be written) leaves the previous file as it was.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/sds.h"
+
+class output_writer {
+ public:
+  output_writer();
+  virtual ~output_writer();
+  output_writer(const output_writer&) = delete;
+  output_writer& operator=(const output_writer&) = delete;
+
+  // "dwgname" less its extension: only a last ".xxx" goes, so a name without one keeps all of
+  // its characters.
+  void read_drawing_name();
+  static std::string name_without_extension(const std::string& name);
+
+  // View n's window and its "detail text" mark height. 5100 when the view exists; `has_height`
+  // tells whether it carries the height (a view without one is skipped by the writers).
+  int read_view(int n, bool& has_height);
+  // Erases the view's old marks (TEXT carrying one of `mark_apps`), then selects the entities of
+  // `types` carrying one of `apps` crossing the view window into `members`, sorted by position.
+  // Answers the selection's status.
+  int select_view_members(const std::string& types, const std::string& apps,
+                          const std::string& mark_apps = "zf_cnc_mark");
+  void release_members();
+  // The first "B_PLATE" of `members`: plate_start, plate_end (corners 1 and 3) and plate_offset
+  // (field 4); -5002 with the fields unchanged when the view has none.
+  int find_bottom_plate();
+  // The first entity of `members` holding "detail cdata", "detail ldata" and "detail bdata":
+  // the records, frame_type and frame_name; -5002 when none does.
+  int read_frame_records();
+  // The member at index i of `members`, false past the end.
+  bool member_at(long i, sds_name ent) const;
+
+  // A mark text through the host's TEXT command, then "zf_cnc_mark" holding the member number.
+  void draw_mark(const char* justification, const sds_point at, double rotation_degrees, const std::string& text,
+                 double height_factor = 1.0);
+
+  // A four-digit field of a whole number (0 decimals). A value that does not fit is not cut to
+  // its last digits: the first such field is kept in `refusal` (frame, member and value) and
+  // the run then writes no file.
+  std::string pad4(double value);
+  bool refused() const { return !refusal.empty(); }
+
+  // cnc folder + drawing name + suffix.
+  std::string output_path(const std::string& name_part, const std::string& suffix) const;
+  // Writes the lines, each ended by CR LF, through a temporary file; reports a file that could
+  // not be written. A refused run writes nothing and reports the refusal. True when written.
+  bool write_lines(const std::string& path, const std::vector<std::string>& lines);
+
+  // State of the run (the fields the writers and their shared routines read and write).
+  sds_name members = {0, 0};
+  long member_count = 0;
+  sds_point view_lower_left = {0, 0, 0}, view_upper_right = {0, 0, 0};
+  double text_height = 0;
+  int member_number = 1;
+  std::string drawing_name;
+  int frame_type = 0;
+  std::string frame_name, cdata, ldata, bdata;
+  sds_point plate_start = {0, 0, 0}, plate_end = {0, 0, 0};
+  double plate_offset = 0;
+  std::string material;
+  double member_length = 0;
+  std::string mark_code;
+  std::vector<std::string> plate_lines, stud_lines;
+  std::string refusal;
+};
+
+// Free helpers of the writers, kept apart from the module's other areas' helpers of the same name.
+namespace machine_output {
+
+// The marks the writers share, each the writer's mark code and member number in its text height:
+// plate: the middle of the start end moved h/2 toward -x, "MR";
+// member start (heads, sills): c1 moved h away from c2, then h + 40 toward +x, "ML";
+// noggin: beside the end nearer its end of the bottom plate ("ML" past the far end, "MR" before
+//   the start); an "S_NOGGIN" (by the writer's current record) halfway from there to the far end, "M";
+// vertical (studs and the like): on the centre line at a fifth of it (the middle when it is
+//   shorter than 2000), turned to read along it, "M".
+void mark_plate(output_writer& w, const sds_name member);
+void mark_member_start(output_writer& w, const sds_name member);
+void mark_noggin(output_writer& w, const sds_name member);
+void mark_vertical(output_writer& w, const sds_name member);
+
+// A member's "detail material" record; false when it has none.
+bool read_material(const sds_name ent, std::string& record);
+// Field n of a record as text.
+std::string field_of(const std::string& record, int n);
+void copy_xyz(const sds_point from, sds_point to);
+bool same_entity(const sds_name a, const sds_name b);
+
+}  // namespace machine_output

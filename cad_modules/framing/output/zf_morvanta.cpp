@@ -1,0 +1,219 @@
+// The XML import file: header, frames with their envelopes and sticks, and the end.
+#include "zf_morvanta.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/records/job_data.h"
+#include "common/text/text_functions.h"
+#include "position_helpers.h"
+
+using namespace machine_output;
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+  auto first = std::find_if_not(text.begin(), text.end(), blank);
+  auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
+std::string q(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+std::string zf_morvanta::escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void zf_morvanta::write_import_file(const std::string& name) {
+  system_name_ = name;
+  sds_prompt("\nCNC in Progress...June 2009...\n");
+  int lunits = 2, luprec = 0;
+  get_drawing_units(f_, lunits, luprec);
+  read_drawing_name();
+  lines_ = header_lines();
+  static const stick_kind kKinds[] = {
+      {"T_PLATE", "Tp", "Plate"},  {"B_PLATE", "Bp", "Plate"},  {"HEAD", "Hd", "Plate"}, {"SILL", "Sl", "Plate"},
+      {"N_NOGGIN", "Ng", "Plate"}, {"S_NOGGIN", "NS", "Plate"}, {"STUD", "St", "Stud"},  {"BLOCK", "Bl", "Stud"},
+      {"WEB", "Wb", "Stud"},       {"KBRACE", "Br", "Stud"}};
+  bool has_height = false;
+  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
+    if (!has_height || select_view_members("TRACE,TEXT,LINE", "detail *") != RTNORM) continue;
+    if (!find_panel_text() || !find_origin()) continue;
+    pending_actions_.clear();
+    write_frame();
+    for (const stick_kind& k : kKinds) write_sticks(k);
+    lines_.insert(lines_.end(), pending_actions_.begin(), pending_actions_.end());
+    lines_.push_back("</FRAME>");
+  }
+  lines_.push_back("</PLAN>");
+  lines_.push_back("</MORVANTA_IMPORT>");
+  const bool written = write_lines(output_path(drawing_name, "-W.xml"), lines_);
+  sds_prompt(written ? "\nCNC in Now Complete...\n" : "\nCNC NOT Complete...\n");
+  release_members();
+  sds_redraw(nullptr, 1);
+}
+
+std::vector<std::string> zf_morvanta::header_lines() {
+  std::string root = drawing_name;
+  std::replace(root.begin(), root.end(), '.', '_');
+  const std::string details = build_job_details();
+  std::string client = trimmed(get_record_field(details, 1));
+  std::replace(client.begin(), client.end(), '&', '_');
+  return {"<?xml version=" + q("1.0") + " encoding=" + q("UTF-8") + "?>",
+          "<!DOCTYPE MORVANTA_IMPORT SYSTEM " + q("Morvanta%20Import.dtd") + ">",
+          "<MORVANTA_IMPORT Name=" + q(escape(root)) + ">",
+          "<JOBNUM> " + q(escape(trimmed(get_record_field(details, 2)))) + " </JOBNUM>",
+          "<CLIENT> " + q(escape(client)) + " </CLIENT>",
+          "",
+          "<DRAWING_INFO Units=" + q("Metric") + " Envelope_Ref=" + q("Default") + " Stick_Ref=" + q("Centre") + ">",
+          "<GENERAL> Morvanta Pro XML Export </GENERAL>",
+          "</DRAWING_INFO>",
+          "",
+          "<PLAN Name=" + q("Floor Layout") + " Type=" + q("Floor") + ">",
+          "<ELEVATION> 0.0 </ELEVATION>",
+          ""};
+}
+
+bool zf_morvanta::find_panel_text() {
+  sds_name ent;
+  for (long i = 0; member_at(i, ent); ++i) {
+    sds_point b, d;
+    std::string c, bd;
+    if (!get_xdata_point(ent, b, 1011, "corner_b") || !get_xdata_point(ent, d, 1011, "corner_d")) continue;
+    if (!get_xdata_text(ent, c, 1000, "detail cdata") || !get_xdata_text(ent, bd, 1000, "detail bdata")) continue;
+    copy_xyz(b, corner_b_);
+    copy_xyz(d, corner_d_);
+    cdata = c;
+    bdata = bd;
+    service_heights_ = field_of(cdata, 11);
+    door_notch_flag_ = field_of(bdata, 18);
+    return true;
+  }
+  return false;
+}
+
+bool zf_morvanta::find_origin() {
+  double low_x = 1e13, low_y = 1e13, high_x = -1e13;
+  bool any = false;
+  sds_name ent;
+  for (long i = 0; member_at(i, ent); ++i) {
+    std::string record;
+    sds_point c1, c2, c3, c4;
+    if (!read_material(ent, record)) continue;
+    const std::string kind = field_of(record, 0);
+    if ((kind != "T_PLATE" && kind != "B_PLATE") || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
+    any = true;
+    low_x = std::min({low_x, c1[0], c3[0]});
+    low_y = std::min({low_y, c1[1], c3[1]});
+    high_x = std::max({high_x, c1[0], c3[0]});
+  }
+  origin_[0] = low_x, origin_[1] = low_y, origin_[2] = 0;
+  plates_right_ = high_x;
+  return any;
+}
+
+std::string zf_morvanta::model(const sds_point p, int decimals) const {
+  // Drawing units to millimetres: the plan ends, the base height and the offsets alike.
+  const double mm = 1 / f_;
+  const double a = sds_angle(corner_b_, corner_d_), along = (p[0] - origin_[0]) * mm;
+  const double x = corner_b_[0] * mm + along * std::cos(a), y = corner_b_[1] * mm + along * std::sin(a);
+  const double height = (base_ + p[1] - origin_[1]) * mm;
+  return format_real(x, 2, decimals) + "," + format_real(height, 2, decimals) + "," + format_real(y, 2, decimals);
+}
+
+void zf_morvanta::write_frame() {
+  const std::string c0 = field_of(cdata, 0);
+  const bool beam = c0 == "Webbed Beam", ceiling = field_of(cdata, 24) == "Ceiling Panel";
+  base_ = text_to_real(c0);
+  height_ = text_to_real(field_of(cdata, 1));
+  if (beam) {
+    height_ = text_to_real(field_of(cdata, 10));
+    base_ = height_ - text_to_real(field_of(cdata, 2));
+    height_ = text_to_real(field_of(cdata, 2));
+  }
+  if (ceiling) base_ = text_to_real(field_of(cdata, 5)), height_ = 90 * f_;  // a ceiling panel is 90 mm deep
+  corner_b_[2] = corner_d_[2] = base_;
+  std::string type = field_of(cdata, 7) == "I" ? "InternalWall" : "ExternalWall";
+  if (beam) type = "WebbedBeam";
+  if (ceiling) type = "CeilingPanel";
+  std::string name = field_of(cdata, 5) + field_of(cdata, 6);
+  if (beam) name = field_of(cdata, 14) + field_of(cdata, 7);
+  if (ceiling) name = field_of(cdata, 7) + field_of(cdata, 13);
+  frame_name = name;
+  const double mm = 1 / f_;
+  auto vertex = [&](const sds_point at, double height) {
+    return "   <VERTEX>" + format_real(at[0] * mm, 2, 3) + "," + format_real(height * mm, 2, 3) + "," +
+           format_real(at[1] * mm, 2, 3) + " </VERTEX>";
+  };
+  const std::vector<std::string> frame = {"<FRAME Name=" + q(escape(name)) + " Type=" + q(type) + ">",
+                                          "<SECTION> 89,41 </SECTION>",
+                                          "",
+                                          " <ENVELOPE>",
+                                          vertex(corner_b_, base_),
+                                          vertex(corner_d_, base_),
+                                          vertex(corner_d_, base_ + height_),
+                                          vertex(corner_b_, base_ + height_),
+                                          " </ENVELOPE>",
+                                          ""};
+  lines_.insert(lines_.end(), frame.begin(), frame.end());
+}
+
+void zf_morvanta::write_sticks(const stick_kind& k) {
+  int stick_number = 1;
+  const std::string kind = k.kind;
+  sds_name member;
+  for (long i = 0; member_at(i, member); ++i) {
+    if (!read_material(member, material)) continue;
+    const std::string word = field_of(material, 0), code = field_of(material, 5);
+    if (word != kind && !(word.size() > 1 && word.substr(1) == kind)) continue;
+    if (code != "CNC" && code != "GWN") continue;
+    sds_point c1, c2, c3, c4;
+    if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) continue;
+    const bool vertical = word.find("STUD") != std::string::npos || word.rfind("KBRACE", 0) == 0;
+    if (vertical ? c3[1] < c1[1] : c3[0] < c1[0]) {
+      orient_member(member, vertical ? member_axis::y : member_axis::x);
+      get_entity_corners(member, c1, c2, c3, c4);
+    }
+    const std::string stick = std::string(k.code) + format_integer(stick_number, 2, 0);
+    sds_point start, end;
+    get_trace_end_midpoints(member, start, end);
+    const double turn = (c2[0] - c1[0]) * (c4[1] - c1[1]) - (c2[1] - c1[1]) * (c4[0] - c1[0]);
+    const std::vector<std::string> element = {
+        " <STICK Name=" + q(stick) + " Type=" + q(k.type) + ">",
+        "   <START>" + model(start, 1) + " </START>",
+        "   <END>" + model(end, 1) + " </END>",
+        std::string("   <FLIPPED> ") + (turn < 0 ? "TRUE" : "FALSE") + " </FLIPPED>",
+        " </STICK>",
+        ""};
+    lines_.insert(lines_.end(), element.begin(), element.end());
+    if (kind == "T_PLATE" || kind == "N_NOGGIN") add_jamb_services(member);
+    if (kind == "B_PLATE") add_door_notches(member);
+    if (std::string(k.type) == "Stud") add_stud_services(member, word);
+    member_number = stick_number;
+    draw_stick_mark(member, kind, stick);
+    static const std::pair<const char*, const char*> kMarks[] = {
+        {"detail service", "Service"}, {"detail hhole", "Bolt"},        {"detail thole", "Web"},
+        {"detail noggin", "Notch"},    {"detail swage", "Swage"},       {"detail lip", "Lip"},
+        {"detail mitre", "Chamfer"},   {"detail lnotch", "LeftFlange"}, {"detail rnotch", "RightFlange"}};
+    for (const auto& [app, tool] : kMarks) write_tool_action(member, app, tool);
+    ++stick_number;
+  }
+}

@@ -1,0 +1,49 @@
+// The XML import file of the detailing application: one FRAME per detailed frame with its
+// envelope standing on the plan line from corner_b to corner_d, a STICK per machine-made member
+// and the frame's TOOL_ACTIONs, and a mark text on every member written. Every length is written
+// in millimetres (Units "Metric"), also from a drawing in inches, and every text taken from the
+// drawing is escaped for XML.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "writer_frame.h"
+
+class zf_morvanta : public output_writer {
+ public:
+  void write_import_file(const std::string& name);
+
+  // Text for an attribute value or element content.
+  static std::string escape(const std::string& text);
+
+ private:
+  struct stick_kind {
+    const char* kind;
+    const char* code;
+    const char* type;
+  };
+  std::vector<std::string> header_lines();
+  bool find_panel_text();
+  bool find_origin();
+  void write_frame();
+  void write_sticks(const stick_kind& k);
+  // A point of the elevation as plan x, height, plan y in millimetres, with the decimals.
+  std::string model(const sds_point p, int decimals) const;
+  void add_point_action(const sds_point p, double direction, const char* name);
+  void write_tool_action(const sds_name member, const char* app, const char* tool);
+  void add_stud_services(const sds_name member, const std::string& kind_word);
+  void add_jamb_services(const sds_name member);
+  void add_door_notches(const sds_name member);
+  bool crosses_sill(const sds_point s1, const sds_point s2);
+  void draw_stick_mark(const sds_name member, const std::string& pass_kind, const std::string& text);
+
+  std::string system_name_;
+  double f_ = 1.0;  // drawing units per millimetre
+  sds_point corner_b_ = {0, 0, 0}, corner_d_ = {0, 0, 0};
+  double base_ = 0, height_ = 0;
+  sds_point origin_ = {0, 0, 0};
+  double plates_right_ = 0;
+  std::string service_heights_, door_notch_flag_;
+  std::vector<std::string> lines_, pending_actions_;
+};

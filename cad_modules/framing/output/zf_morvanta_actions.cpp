@@ -1,0 +1,149 @@
+// Tool actions of the XML import file (service holes by rule, door notches and the detail marks
+// crossing a member) and the mark text of each stick.
+#include <cmath>
+#include <numbers>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/text_functions.h"
+#include "position_helpers.h"
+#include "zf_morvanta.h"
+
+using namespace machine_output;
+
+namespace {
+
+void moved(const sds_point from, double angle, double distance, sds_point out) {
+  sds_point p;
+  sds_polar(from, angle, distance, p);
+  copy_xyz(p, out);
+}
+
+bool read_corners(const sds_name ent, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {
+  return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM;
+}
+
+}  // namespace
+
+void zf_morvanta::add_point_action(const sds_point p, double direction, const char* name) {
+  sds_point start, end;
+  sds_polar(p, direction, -10 * f_, start);
+  sds_polar(p, direction, 10 * f_, end);
+  pending_actions_.push_back(std::string(" <TOOL_ACTION Name=\"") + name + "\">");
+  pending_actions_.push_back("    <START>" + model(start, 1) + " </START>");
+  pending_actions_.push_back("    <END>" + model(end, 1) + " </END>");
+  pending_actions_.push_back(" </TOOL_ACTION>");
+}
+
+void zf_morvanta::write_tool_action(const sds_name member, const char* app, const char* tool) {
+  sds_point c1, c2, c3, c4;
+  if (!read_corners(member, c1, c2, c3, c4)) return;
+  sds_name mark;
+  for (long i = 0; member_at(i, mark); ++i) {
+    sds_point e1, e2, x, foot;
+    if (!has_xdata(mark, app) || get_member_end_points(mark, e1, e2) != RTNORM) continue;
+    if (!segments_cross(c1, c3, e1, e2, x)) continue;
+    perpendicular_foot(x, c2, c4, foot);
+    moved(x, sds_angle(c2, c1), 10 * f_, x);
+    moved(foot, sds_angle(c1, c2), 10 * f_, foot);
+    pending_actions_.push_back(std::string("<TOOL_ACTION Name=\"") + tool + "\">");
+    pending_actions_.push_back("   <START>" + model(x, 1) + " </START>");
+    pending_actions_.push_back("   <END>" + model(foot, 1) + " </END>");
+    pending_actions_.push_back("</TOOL_ACTION>");
+  }
+}
+
+bool zf_morvanta::crosses_sill(const sds_point s1, const sds_point s2) {
+  sds_name ent;
+  for (long i = 0; member_at(i, ent); ++i) {
+    std::string record;
+    sds_point a, b, at;
+    if (!read_material(ent, record) || field_of(record, 0) != "SILL") continue;
+    if (get_member_end_points(ent, a, b) == RTNORM && segments_cross(a, b, s1, s2, at)) return true;
+  }
+  return false;
+}
+
+void zf_morvanta::add_stud_services(const sds_name member, const std::string& kind_word) {
+  sds_point c1, c2, c3, c4;
+  if (!read_corners(member, c1, c2, c3, c4)) return;
+  for (int i = 0;; ++i) {
+    const std::string h = field_of(service_heights_, i);
+    if (h.size() < 3) break;
+    const double up = text_to_real(h) * f_;
+    sds_point l1 = {origin_[0], origin_[1] + up, 0}, l2 = {plates_right_, origin_[1] + up, 0}, x;
+    if (!segments_cross(c1, c3, l1, l2, x)) continue;
+    if (!(sds_distance(c1, x) > 150 * f_ && sds_distance(c3, x) > 150 * f_)) continue;
+    // A door's jamb stud crosses no sill and takes no service hole.
+    if (kind_word == "JSTUD" && !crosses_sill(c1, c3)) continue;
+    add_point_action(x, sds_angle(c1, c2), "Service");
+  }
+}
+
+void zf_morvanta::add_jamb_services(const sds_name member) {
+  sds_point c1, c2, c3, c4;
+  if (!read_corners(member, c1, c2, c3, c4)) return;
+  const double width = sds_distance(c2, c1), across = sds_angle(c2, c1);
+  moved(c2, sds_angle(c4, c2), 10 * f_, c2);
+  moved(c4, sds_angle(c2, c4), 10 * f_, c4);
+  moved(c1, sds_angle(c3, c1), 10 * f_, c1);
+  moved(c3, sds_angle(c1, c3), 10 * f_, c3);
+  sds_name jamb;
+  for (long i = 0; member_at(i, jamb); ++i) {
+    std::string record;
+    sds_point s1, s2, s3, s4, x;
+    if (!read_material(jamb, record) || field_of(record, 0) != "JSTUD" || !read_corners(jamb, s1, s2, s3, s4)) continue;
+    if (!segments_cross(c2, c4, s2, s4, x)) continue;
+    if (!(sds_distance(c2, x) > 35 * f_ && sds_distance(c4, x) > 35 * f_)) continue;
+    moved(x, across, width, x);
+    moved(x, sds_angle(s1, s2), 125 * f_, x);
+    add_point_action(x, std::numbers::pi / 2, "Service");
+  }
+}
+
+void zf_morvanta::add_door_notches(const sds_name member) {
+  if (door_notch_flag_ != "1") return;
+  sds_point c1, c2, c3, c4;
+  if (!read_corners(member, c1, c2, c3, c4)) return;
+  sds_name jamb;
+  for (long i = 0; member_at(i, jamb); ++i) {
+    std::string record;
+    sds_point s1, s2, s3, s4, x;
+    if (!read_material(jamb, record) || field_of(record, 0) != "JSTUD" || !read_corners(jamb, s1, s2, s3, s4)) continue;
+    if (!segments_cross(c2, c4, s1, s3, x)) continue;
+    if (!(sds_distance(c2, x) > 45 * f_ && sds_distance(c4, x) > 45 * f_) || crosses_sill(s1, s3)) continue;
+    moved(x, sds_angle(s2, s1), 20 * f_, x);
+    moved(x, sds_angle(c2, c1), sds_distance(c2, c1), x);
+    add_point_action(x, sds_angle(c2, c1), "Notch");
+  }
+}
+
+void zf_morvanta::draw_stick_mark(const sds_name member, const std::string& pass_kind, const std::string& text) {
+  sds_point c1, c2, c3, c4, m1, m2, at;
+  if (!read_corners(member, c1, c2, c3, c4)) return;
+  mid_point(c1, c2, m1);
+  mid_point(c3, c4, m2);
+  const double h = text_height;
+  const char* justification = "ml";
+  double rotation = 0;
+  if (pass_kind == "T_PLATE" || pass_kind == "B_PLATE" || pass_kind == "N_NOGGIN" || pass_kind == "S_NOGGIN") {
+    at[0] = std::max(m1[0], m2[0]) + h, at[1] = m1[1], at[2] = 0;
+  } else if (pass_kind == "HEAD" || pass_kind == "SILL") {
+    moved(c1, sds_angle(c2, c1), h, at);
+    at[0] += h + 40;
+  } else if (pass_kind == "KBRACE" || pass_kind == "BLOCK") {
+    sds_point middle;
+    mid_point(c1, c3, middle);
+    moved(middle, sds_angle(c2, c1), h, at);
+    rotation = readable_angle_between(c1, c3);
+  } else if (pass_kind.find("STUD") != std::string::npos) {
+    at[0] = m1[0], at[1] = std::max(m1[1], m2[1]) + h, at[2] = 0;
+    rotation = 90;
+  } else {
+    mid_point(m1, m2, at);
+    justification = "m";
+  }
+  draw_mark(justification, at, rotation, text);
+  set_last_entity_properties("CNC_Mark", "Continuous", 41);
+}

@@ -1,0 +1,44 @@
+// Retargets the drawing's detailed items to the XML import file.
+#include "zf_to_morvanta.h"
+
+#include <memory>
+#include <string>
+
+#include "common/data_records.h"
+#include "host/sds.h"
+
+void zf_to_morvanta::run_to_morvanta() {
+  zf_to_morvanta run;
+  run.retarget_entities();
+  sds_redraw(nullptr, 1);
+}
+
+void zf_to_morvanta::retarget_entities() {
+  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(
+      sds_buildlist(RTDXF0, "trace,text", -3, 1001, "zt_sy,zf_bdata,detail tdata,detail material", 0), sds_relrb);
+  sds_name found;
+  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) != RTNORM) return;
+  long count = 0;
+  sds_sslength(found, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    if (sds_ssname(found, i, ent) != RTNORM) continue;
+    std::string record;
+    // Only the first record present changes; the entity's others stay as they are.
+    if (get_xdata_text(ent, record, 1000, "zf_bdata") && !record.empty()) {
+      set_record_field(record, "GWN", 0);
+      set_xdata_text(ent, "zf_bdata", record);
+    } else if (get_xdata_text(ent, record, 1000, "zt_sy") && !record.empty()) {
+      set_xdata_text(ent, "zt_sy", "GWN");
+      set_xdata_text(ent, "zt_mc", "C90");
+    } else if (get_xdata_text(ent, record, 1000, "detail tdata") && !record.empty()) {
+      set_record_field(record, "GWN", 0);
+      set_record_field(record, "GWN", 1);
+      set_xdata_text(ent, "detail tdata", record);
+    } else if (get_xdata_text(ent, record, 1000, "detail material") && !record.empty()) {
+      set_record_field(record, "GWN", 5);
+      set_xdata_text(ent, "detail material", record);
+    }
+  }
+  sds_ssfree(found);
+}
