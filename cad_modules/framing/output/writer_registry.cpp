@@ -6,6 +6,7 @@
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
 #include "host/sds.h"
+#include "zf_fallon.h"
 #include "zf_morvanta.h"
 #include "zf_zeltseries_cnc.h"
 
@@ -38,6 +39,7 @@ void register_built_writers(registry& r) {
     zf_morvanta writer;
     writer.write_import_file(name);
   };
+  r.runners["zf_fallon"] = plain_writer<zf_fallon>();
   r.filled = true;
 }
 
