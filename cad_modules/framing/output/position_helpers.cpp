@@ -118,11 +118,11 @@ void each_other_member(const output_writer& w, const sds_name member, Test test,
 
 }  // namespace
 
-void centre_line_dimples(const output_writer& w, const sds_name member, std::vector<double>& out) {
+void centre_line_dimples(const output_writer& w, const sds_name member, std::vector<double>& out, const char* tool) {
   sds_point s, e;
   if (get_trace_end_midpoints(member, s, e) != RTNORM) return;
   each_other_member(
-      w, member, [](const std::string& r) { return begins(field_of(r, 5), "CNC"); },
+      w, member, [tool](const std::string& r) { return begins(field_of(r, 5), tool); },
       [&](const sds_name other) {
         quad o;
         sds_point a, b, at;

@@ -45,10 +45,11 @@ void collect_jamb_holes(output_writer& writer, const sds_name member);
 // The crossings that place a member's tool operations, on a member oriented already. Each scans
 // the writer's other members (never the member itself) in selection order and appends to `out`.
 //
-// Dimples: every other member whose "detail material" field 5 begins with "CNC", its first long
-// side moved the writer's plate_offset toward its second, where the member's centre line crosses
-// it; distance from the member's start mid-point.
-void centre_line_dimples(const output_writer& w, const sds_name member, std::vector<double>& out);
+// Dimples: every other member whose "detail material" field 5 begins with `tool` ("CNC", or
+// "CNCP" for the plates only), its first long side moved the writer's plate_offset toward its
+// second, where the member's centre line crosses it; distance from the member's start mid-point.
+void centre_line_dimples(const output_writer& w, const sds_name member, std::vector<double>& out,
+                         const char* tool = "CNC");
 // The stretch of a member's long side (0: c1-c3, 1: c2-c4) that another member covers: the
 // other member's centre line must cross that side, and the lines of both its long sides must
 // meet the side's line; the two meeting points as signed positions from the side's start.

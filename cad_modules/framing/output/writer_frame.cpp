@@ -215,6 +215,11 @@ std::string output_writer::pad4(double value) {
   return "????";
 }
 
+void output_writer::refuse_unquoted(const std::string& what, const std::string& text) {
+  if (!refusal.empty() || text.find_first_of(",\"\r\n") == std::string::npos) return;
+  refusal = what + " \"" + text + "\" holds a comma, quote or line end that would shift the file's fields";
+}
+
 std::string output_writer::output_path(const std::string& name_part, const std::string& suffix) const {
   return get_cnc_path() + name_part + suffix;
 }

@@ -52,6 +52,9 @@ class output_writer {
   // the run then writes no file.
   std::string pad4(double value);
   bool refused() const { return !refusal.empty(); }
+  // A text written unquoted into a comma-separated field: one holding a comma, quote or line end
+  // would shift the fields after it, so it refuses the run as `pad4` does ("what" names it).
+  void refuse_unquoted(const std::string& what, const std::string& text);
 
   // cnc folder + drawing name + suffix.
   std::string output_path(const std::string& name_part, const std::string& suffix) const;
