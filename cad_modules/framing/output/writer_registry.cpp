@@ -8,6 +8,7 @@
 #include "host/sds.h"
 #include "zf_fallon.h"
 #include "zf_morvanta.h"
+#include "zf_rabeck.h"
 #include "zf_zeltseries_cnc.h"
 
 namespace {
@@ -40,6 +41,7 @@ void register_built_writers(registry& r) {
     writer.write_import_file(name);
   };
   r.runners["zf_fallon"] = plain_writer<zf_fallon>();
+  r.runners["zf_rabeck"] = plain_writer<zf_rabeck>();
   r.filled = true;
 }
 

@@ -169,15 +169,10 @@ void zf_fallon::add_tool_items(std::vector<double>& positions, const char* word)
   positions.clear();
 }
 
-void zf_fallon::refuse_unsafe(const std::string& what, const std::string& text) {
-  if (!refusal.empty() || text.find_first_of(",\"\r\n") == std::string::npos) return;
-  refusal = what + " \"" + text + "\" holds a comma, quote or line end that would shift the file's fields";
-}
-
 void zf_fallon::add_component_line(const sds_name member) {
   const std::string profile = get_record_field(field_of(material, 7), 0);
-  refuse_unsafe("Frame name", frame_name);
-  refuse_unsafe("Profile", profile);
+  refuse_unquoted("Frame name", frame_name);
+  refuse_unquoted("Profile", profile);
   if (std::none_of(profiles.begin(), profiles.end(), [&](const std::string& p) { return same_profile(p, profile); }))
     profiles.push_back(profile);
   std::string line =

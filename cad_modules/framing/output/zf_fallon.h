@@ -30,6 +30,5 @@ class zf_fallon : public output_writer {
   void add_tool_items(std::vector<double>& positions, const char* word);
   void add_component_line(const sds_name member);
   void draw_kind_mark(const kind& k, const sds_name member);
-  void refuse_unsafe(const std::string& what, const std::string& text);
   bool write_files();
 };
