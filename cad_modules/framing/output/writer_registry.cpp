@@ -9,6 +9,7 @@
 #include "zf_fallon.h"
 #include "zf_morvanta.h"
 #include "zf_rabeck.h"
+#include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
 
 namespace {
@@ -42,6 +43,7 @@ void register_built_writers(registry& r) {
   };
   r.runners["zf_fallon"] = plain_writer<zf_fallon>();
   r.runners["zf_rabeck"] = plain_writer<zf_rabeck>();
+  r.runners["zf_wendo"] = plain_writer<zf_wendo>();
   r.filled = true;
 }
 
