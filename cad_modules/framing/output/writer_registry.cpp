@@ -7,6 +7,7 @@
 #include "cnc_kmsh.h"
 #include "host/sds.h"
 #include "zf_fallon.h"
+#include "zf_fintrow.h"
 #include "zf_morvanta.h"
 #include "zf_rabeck.h"
 #include "zf_wendo.h"
@@ -44,6 +45,7 @@ void register_built_writers(registry& r) {
   r.runners["zf_fallon"] = plain_writer<zf_fallon>();
   r.runners["zf_rabeck"] = plain_writer<zf_rabeck>();
   r.runners["zf_wendo"] = plain_writer<zf_wendo>();
+  r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
   r.filled = true;
 }
 
