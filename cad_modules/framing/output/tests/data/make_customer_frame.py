@@ -1,7 +1,8 @@
 # Writes a small detailed wall frame for the customer writers run by cadhost's c:pcnc: view "1"
 # around it with its mark height, plates 41 deep along y = 0..41 (inset 22.5) and 2359..2400, a
 # jamb stud 89 wide at x = 455.5..544.5 from y = -5 to 2405, a hole mark on the bottom plate's
-# upper edge at x = 250, and the panel data text of frame W12 naming the system (argv[2]).
+# upper edge at x = 250, and the panel data text of frame W12 naming the system (argv[2]). The
+# Fintrow system reads its families from the profile field: plates P7510, the stud S7510.
 import sys
 import ezdxf
 
@@ -26,9 +27,11 @@ def member(x0, y0, x1, y1, width, record):
     t.set_xdata("detail material", [(1000, record)])
 
 
-member(0, 20.5, 1000, 20.5, 41, "B_PLATE 1 41 0 22.5 CNCP 0 C7510 EOL")
-member(0, 2379.5, 1000, 2379.5, 41, "T_PLATE 1 41 0 0 CNCP 0 C7510 EOL")
-member(500, -5, 500, 2405, 89, "JSTUD 1 89 0 0 CNCS 0 C7510 EOL")
+fintrow = sys.argv[2].startswith("FINTROW")
+plate, stud = ("P7510", "S7510") if fintrow else ("CNCP", "CNCS")
+member(0, 20.5, 1000, 20.5, 41, "B_PLATE 1 41 0 22.5 %s 0 C7510 EOL" % plate)
+member(0, 2379.5, 1000, 2379.5, 41, "T_PLATE 1 41 0 0 %s 0 C7510 EOL" % plate)
+member(500, -5, 500, 2405, 89, ("JSTUD 89 41 0 0 %s 0 C7510 EOL" if fintrow else "JSTUD 1 89 0 0 %s 0 C7510 EOL") % stud)
 hole = m.add_text("H", dxfattribs={"insert": (250, 41), "align_point": (250, 41), "halign": 1, "height": 10})
 hole.set_xdata("detail hhole", [(1000, "1")])
 c = '0 2400 0 x x W 12 x C x x "1000 0 300"' + " x" * 13 + " EOL"
