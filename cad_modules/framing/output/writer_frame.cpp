@@ -215,6 +215,19 @@ std::string output_writer::pad4(double value) {
   return "????";
 }
 
+std::string output_writer::pad_field(const std::string& text, int width) {
+  if (static_cast<int>(text.size()) <= width) return pad_with_zeros(text, width);
+  if (refusal.empty())
+    refusal = "Frame " + frame_name + ", member " + mark_code + format_integer(member_number, 2, 0) + ": " + text +
+              " does not fit a " + std::to_string(width) + "-character field";
+  return std::string(static_cast<std::size_t>(width), '?');
+}
+
+void output_writer::refuse_unquoted(const std::string& what, const std::string& text) {
+  if (!refusal.empty() || text.find_first_of(",\"\r\n") == std::string::npos) return;
+  refusal = what + " \"" + text + "\" holds a comma, quote or line end that would shift the file's fields";
+}
+
 std::string output_writer::output_path(const std::string& name_part, const std::string& suffix) const {
   return get_cnc_path() + name_part + suffix;
 }

@@ -51,7 +51,13 @@ class output_writer {
   // its last digits: the first such field is kept in `refusal` (frame, member and value) and
   // the run then writes no file.
   std::string pad4(double value);
+  // A fixed-width field of any text (zeros in front when shorter); a longer text refuses the run
+  // as `pad4` does rather than keep its last characters.
+  std::string pad_field(const std::string& text, int width);
   bool refused() const { return !refusal.empty(); }
+  // A text written unquoted into a comma-separated field: one holding a comma, quote or line end
+  // would shift the fields after it, so it refuses the run as `pad4` does ("what" names it).
+  void refuse_unquoted(const std::string& what, const std::string& text);
 
   // cnc folder + drawing name + suffix.
   std::string output_path(const std::string& name_part, const std::string& suffix) const;

@@ -6,7 +6,11 @@
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
 #include "host/sds.h"
+#include "zf_fallon.h"
+#include "zf_fintrow.h"
 #include "zf_morvanta.h"
+#include "zf_rabeck.h"
+#include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
 
 namespace {
@@ -38,6 +42,10 @@ void register_built_writers(registry& r) {
     zf_morvanta writer;
     writer.write_import_file(name);
   };
+  r.runners["zf_fallon"] = plain_writer<zf_fallon>();
+  r.runners["zf_rabeck"] = plain_writer<zf_rabeck>();
+  r.runners["zf_wendo"] = plain_writer<zf_wendo>();
+  r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
   r.filled = true;
 }
 
