@@ -1,0 +1,15 @@
+// The dialogs the object list command opens that live in units of their own. Each opens its dialog
+// on the whole pick (the member dialog with a mode: 0 the picked members, 1 every detailed member
+// of the drawing). Until a dialog's unit is built, its entry tells the designer so and changes
+// nothing; the unit's run operation replaces that body here when it lands.
+#pragma once
+
+#include "host/sds.h"
+
+void open_wall_panel_dialog(const sds_name selection);
+void open_beam_dialog(const sds_name selection);
+void open_post_dialog(const sds_name selection);
+void open_special_noggin_dialog(const sds_name selection);
+void open_stud_dialog(const sds_name selection);
+void open_member_dialog(const sds_name selection, int mode);
+void open_ceiling_dialog(const sds_name selection);
