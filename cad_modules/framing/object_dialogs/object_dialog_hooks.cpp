@@ -16,3 +16,6 @@ void open_special_noggin_dialog(const sds_name) { not_built("special noggin dial
 void open_stud_dialog(const sds_name) { not_built("stud dialog"); }
 void open_member_dialog(const sds_name, int) { not_built("member dialog"); }
 void open_ceiling_dialog(const sds_name) { not_built("ceiling panel dialog"); }
+void show_applied_loads(double, double, double, double, double, double, double, double) {
+  not_built("applied loads dialog");
+}

@@ -13,3 +13,7 @@ void open_special_noggin_dialog(const sds_name selection);
 void open_stud_dialog(const sds_name selection);
 void open_member_dialog(const sds_name selection, int mode);
 void open_ceiling_dialog(const sds_name selection);
+
+// The applied loads over an object (the loads dialog), in kPa and kN/m as stored.
+void show_applied_loads(double dead, double roof_live, double snow, double wind_up, double wind_down, double floor_live,
+                        double wall_mass, double horizontal_wind);

@@ -15,7 +15,7 @@ using gui::TControlKind;
 namespace {
 
 constexpr gui::TColor rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-constexpr gui::TColor kWhite = rgb(255, 255, 255), kPinkRed = rgb(255, 0, 128);
+constexpr gui::TColor kWhite = rgb(255, 255, 255), kGrey = rgb(212, 208, 200), kPinkRed = rgb(255, 0, 128);
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
@@ -41,6 +41,13 @@ zf_object_dialog::zf_object_dialog(std::string name, int width, int height) : mo
 }
 
 zf_object_dialog::~zf_object_dialog() = default;
+
+bool zf_object_dialog::OnInitDialog() {
+  ++writing_;
+  const bool result = module_dialog::OnInitDialog();
+  --writing_;
+  return result;
+}
 
 void zf_object_dialog::set_selection(const sds_name selection) {
   selection_[0] = selection ? selection[0] : 0;
@@ -100,6 +107,15 @@ TControl& zf_object_dialog::add_state_edit(int id, int x, int y, int w, int h, b
   states_[id]->attach(c);
   if (!read_only) on_user(id, notification::text_changed, [this, id] { states_.at(id)->show_white_blue(); });
   return c;
+}
+
+void zf_object_dialog::expand_with_window_boxes(std::function<void(bool)> expand) {
+  SetBorderStyle(gui::TBorderStyle::bsSingle);
+  OnWindowStateRequest = [expand = std::move(expand)](gui::TForm&, gui::TWindowState requested) {
+    if (requested == gui::TWindowState::wsMaximized) expand(true);
+    if (requested == gui::TWindowState::wsMinimized) expand(false);
+    return requested != gui::TWindowState::wsNormal;
+  };
 }
 
 void zf_object_dialog::track(int id) {

@@ -44,6 +44,9 @@ class zf_object_dialog : public module_dialog {
     return result;
   }
 
+  // The framework's initialisation, whose writes to the controls are not the designer's.
+  bool OnInitDialog() override;
+
   void set_selection(const sds_name selection);
   const long* selection() const { return selection_; }
   long entity_count() const;
@@ -54,6 +57,8 @@ class zf_object_dialog : public module_dialog {
 
   // Whether the designer changed the control to a text other than the one shown at opening.
   bool changed(int id) const;
+  // A value the dialog recomputed from the designer's change of another box counts as changed.
+  void mark_changed(int id) { touched_.insert(id); }
   bool any_changed() const;
   // The text the control showed when the dialog opened (the first object's value).
   std::string opening_text(int id) const;
@@ -78,8 +83,13 @@ class zf_object_dialog : public module_dialog {
   // A control whose changes count as the designer's (text, selection or check): the first change
   // enables "Change".
   gui::TControl& add_field(gui::TControlKind kind, int id, int x, int y, int w, int h = 24);
-  // An edit box with the colour states; a designer's edit turns it white with blue text.
+  // An edit box with the colour states; a designer's edit turns it white with blue text. A
+  // read-only box has a grey ground.
   gui::TControl& add_state_edit(int id, int x, int y, int w, int h = 24, bool read_only = false);
+
+  // The title bar gets maximise and minimise boxes that expand (true) and collapse (false) the
+  // dialog in place; the window itself is never maximised or minimised.
+  void expand_with_window_boxes(std::function<void(bool expand)> expand);
 
   // Takes the texts the fields show now as their opening texts. Call at the end of OnInitDialog,
   // after the first object's values are shown.
@@ -113,6 +123,8 @@ class zf_object_dialog : public module_dialog {
   // no check); the prompt is the question asked at the command line. Answers how many were written.
   int amend_each(const std::string& app, const std::string& prompt, int eol_field,
                  const std::function<std::optional<std::string>(const sds_name, const std::string&)>& rewrite);
+  // Amend without asking (a single pick); cleared when the dialog opens.
+  void set_amend_all() { amend_all_ = true; }
   // The question for one object: 5100 to amend it, -5002 to skip it.
   int confirm_amend(const sds_name ent, const std::string& prompt);
   // Writes a record after the "EOL" check; false (and an alert) when the check fails.
@@ -122,6 +134,7 @@ class zf_object_dialog : public module_dialog {
 
   int lunits_ = 2, luprec_ = 0;
   double factor_ = 1;
+  int writing_ = 0;  // above 0 while the dialog itself writes to its controls
 
  private:
   void track(int id);
@@ -129,7 +142,6 @@ class zf_object_dialog : public module_dialog {
   std::map<int, std::unique_ptr<CReadOnlyEdit>> states_;
   std::set<int> fields_, touched_;
   std::map<int, std::string> opening_;
-  int writing_ = 0;
   bool amend_all_ = false;
   bool has_change_button_ = false;
 };
