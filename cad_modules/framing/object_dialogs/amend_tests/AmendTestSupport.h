@@ -43,6 +43,8 @@ class AmendSession : public LibrarySession {
     std::filesystem::create_directories(dir_);
     set_sysvar_integer("lunits", 2);
     set_sysvar_integer("luprec", 0);
+    // The job's drawing options name the current system.
+    set_layer_zero_text("panel trace", "Generic TestSystem 75 75 7500 0 1 1 1 1 1 10 None 100 100 EOL");
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
@@ -85,6 +87,10 @@ class AmendSession : public LibrarySession {
     return ss;
   }
   std::string said() { return h().transcript.text(); }
+  // The two material records of an entity joined.
+  static std::string get_panel_material_text(const ent& e) {
+    return e.record("panel material") + e.record("panel material b");
+  }
 
   gui::THeadlessDriver driver_;
   std::string dir_;
