@@ -26,6 +26,11 @@ std::string shape_word(const std::string& code) {
   return code == "S" ? "Square" : code == "RE" ? "Rectangular" : code == "R" ? "Round" : "";
 }
 
+std::string trimmed_own(const std::string& r) {
+  const std::size_t first = r.find_first_not_of(' ');
+  return first == std::string::npos ? r : r.substr(first, r.find_last_not_of(' ') - first + 1);
+}
+
 using rb_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 bool make_circle(const sds_point centre, double radius) {
@@ -193,7 +198,8 @@ std::string zf_list_post::amended_record(const std::string& own) const {
   };
   if (!length(kOverall, 8, r) || !length(kBase, 7, r)) return own;
   if (changed(kLabel)) set_record_field(r, control(kLabel).Text(), 14);
-  return r;
+  const std::size_t first = r.find_first_not_of(' ');
+  return first == std::string::npos ? r : r.substr(first, r.find_last_not_of(' ') - first + 1);
 }
 
 void zf_list_post::apply() {
@@ -207,7 +213,7 @@ void zf_list_post::apply() {
     std::string own;
     if (!entity(i, ent) || !has_xdata(ent, kApp) || !get_xdata_text(ent, own, 1000, kApp)) continue;
     const std::string updated = amended_record(own);
-    if (updated == own || confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (updated == own || updated == trimmed_own(own) || confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
     if (get_record_field(updated, 16) != "EOL") {
       write_checked(ent, kApp, updated, 16);  // says why nothing was written
       continue;

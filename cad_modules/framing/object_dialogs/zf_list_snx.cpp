@@ -80,11 +80,13 @@ zf_list_snx::zf_list_snx() : zf_object_dialog("zf_list_snx", kNarrow, kHeight) {
   on_action(kStrong, notification::clicked, [this] {
     strong = true;
     weak = false;
+    orientation_clicked_ = true;
     colour_text(control(kStrong), kBlue);
   });
   on_action(kWeak, notification::clicked, [this] {
     weak = true;
     strong = false;
+    orientation_clicked_ = true;
     colour_text(control(kWeak), kBlue);
   });
   on_user(kFind, notification::clicked, [this] {
@@ -178,8 +180,7 @@ void zf_list_snx::apply() {
   std::optional<std::string> length, new_heights;
   if (changed(kMinLength) && !(length = typed_length(kMinLength, "the minimum length"))) return;
   if (changed(kHeights) && !(new_heights = typed_heights())) return;
-  const bool orientation_changed =
-      (changed(kStrong) || changed(kWeak)) && orientation_code() != get_record_field(first_record, 3);
+  const bool orientation_changed = orientation_clicked_ && orientation_code() != get_record_field(first_record, 3);
   if (!length && !new_heights && !orientation_changed) return;
   amend_each(kApp, kAmendPrompt, 6, [&](const sds_name, const std::string& own) -> std::optional<std::string> {
     std::string record = own;

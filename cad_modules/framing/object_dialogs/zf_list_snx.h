@@ -41,5 +41,6 @@ class zf_list_snx : public zf_object_dialog {
   // The heights box as millimetres joined by blanks; nullopt (after an alert) when one is no length.
   std::optional<std::string> typed_heights() const;
   bool search_shown_ = false;
+  bool orientation_clicked_ = false;
   gui::TControl* group_ = nullptr;
 };

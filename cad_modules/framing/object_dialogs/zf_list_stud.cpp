@@ -116,8 +116,9 @@ bool zf_list_stud::OnInitDialog() {
   zf_object_dialog::OnInitDialog();
   SetCaption(get_dialog_title());
   read_units();
-  sds_regapp("Panel stud");
-  sds_regapp("Panel array");
+  // Registered in the spelling the records use: a reader that compares names exactly finds them.
+  sds_regapp(kStudApp);
+  sds_regapp(kArrayApp);
   sds_name first;
   if (entity(0, first)) {
     get_xdata_text(first, record, 1000, kApps);

@@ -57,8 +57,7 @@ class AmendSession : public LibrarySession {
   std::string saved(const std::string& containing = "") {
     const std::string path = dir_ + "saved.dxf";
     host::save_drawing(h().drawing(), path);
-    if (getenv("KEEP_DXF"))
-      std::filesystem::copy_file(path, "/tmp/amend_last.dxf", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(path, "/tmp/amend_last.dxf", std::filesystem::copy_options::overwrite_existing);
     std::string out, line;
     std::istringstream all(python("read_objects.py", "'" + path + "'"));
     while (std::getline(all, line))

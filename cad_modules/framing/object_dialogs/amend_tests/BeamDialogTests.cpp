@@ -59,8 +59,9 @@ TEST_F(BeamDialog, WidthAndLapInDecimalAndInchDrawings) {
     EXPECT_EQ(weight, c.weight);
     const std::string traces = saved("TRACE beam");
     EXPECT_NE(traces.find(c.trace), std::string::npos) << traces;
-    EXPECT_NE(traces.find("panel beam=\"LB 150\" P-0 150 100 0 \"Lipped Cee\" \"Old note\" S1 TestSystem 5.63 2400 3 150 0"),
-              std::string::npos)
+    EXPECT_NE(
+        traces.find("panel beam=\"LB 150\" P-0 150 100 0 \"Lipped Cee\" \"Old note\" S1 TestSystem 5.63 2400 3 150 0"),
+        std::string::npos)
         << traces;
     EXPECT_EQ(saved("CIRCLE"), std::string("CIRCLE beam 3 ") + c.circle + " | panel lap=1\n");
     EXPECT_NE(said().find("\nBeam Width Adjusted...\n"), std::string::npos);
