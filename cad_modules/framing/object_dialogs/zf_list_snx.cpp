@@ -137,8 +137,18 @@ bool zf_list_snx::OnInitDialog() {
 
 void zf_list_snx::show_search(bool shown) {
   search_shown_ = shown;
-  for (int id : kSearchIds) control(id).SetVisible(shown);
-  SetClientSize(shown ? kWide : kNarrow, kHeight);
+  // Hidden, the search controls stay inside the narrow window, so it does not grow round them.
+  for (int id : kSearchIds) {
+    gui::TControl& c = control(id);
+    c.SetBounds(shown ? 335 : 20, c.Top(), c.Width(), c.Height());
+    c.SetVisible(shown);
+  }
+  // A window already on the screen keeps its top-left corner and grows or shrinks to the right.
+  const int width = shown ? kWide : kNarrow;
+  const gui::TRect bounds = WindowBounds();
+  if (!bounds.IsEmpty())
+    SetWindowBounds({bounds.Left, bounds.Top, bounds.Right + width - ClientWidth(), bounds.Bottom});
+  SetClientSize(width, kHeight);
   group_->SetBounds(10, 8, shown ? kGroupWide : kGroupNarrow, kGroupHeight);
 }
 

@@ -24,7 +24,7 @@ constexpr const char* kStudApp = "panel stud";
 constexpr const char* kArrayApp = "panel array";
 constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
 constexpr gui::TColor kBlue = 0xFF0000, kRed = 0x0000FF;
-constexpr int kNarrow = 380, kWide = 600, kHeight = 420;
+constexpr int kNarrow = 380, kWide = 600, kDialogHeight = 420;
 
 constexpr int kSearchIds[] = {zf_list_stud::kLocked, zf_list_stud::kCommon,     zf_list_stud::kJamb,
                               zf_list_stud::kBrace,  zf_list_stud::kTruss,      zf_list_stud::kJoist,
@@ -50,7 +50,7 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-zf_list_stud::zf_list_stud() : zf_object_dialog("zf_list_stud", kNarrow, kHeight) {
+zf_list_stud::zf_list_stud() : zf_object_dialog("zf_list_stud", kNarrow, kDialogHeight) {
   group_ = &add_group("Stud Properties and Information", 10, 8, kNarrow - 20, 360);
   struct row {
     int id;
@@ -289,8 +289,20 @@ void zf_list_stud::show() {
 
 void zf_list_stud::show_search(bool shown) {
   search_shown_ = shown;
-  for (int id : kSearchIds) control(id).SetVisible(shown);
-  control(kShow).SetVisible(shown);
-  SetClientSize(shown ? kWide : kNarrow, kHeight);
+  // Hidden, the search controls stay inside the narrow window, so it does not grow round them.
+  for (int id : kSearchIds) {
+    gui::TControl& c = control(id);
+    c.SetBounds(shown ? 380 : 20, c.Top(), c.Width(), c.Height());
+    c.SetVisible(shown);
+  }
+  gui::TControl& show_button = control(kShow);
+  show_button.SetBounds(shown ? 380 : 20, show_button.Top(), show_button.Width(), show_button.Height());
+  show_button.SetVisible(shown);
+  // A window already on the screen keeps its top-left corner and grows or shrinks to the right.
+  const int width = shown ? kWide : kNarrow;
+  const gui::TRect bounds = WindowBounds();
+  if (!bounds.IsEmpty())
+    SetWindowBounds({bounds.Left, bounds.Top, bounds.Right + width - ClientWidth(), bounds.Bottom});
+  SetClientSize(width, kDialogHeight);
   group_->SetBounds(10, 8, (shown ? kWide : kNarrow) - 20, 360);
 }
