@@ -59,7 +59,7 @@ zf_list_snx::zf_list_snx() : zf_object_dialog("zf_list_snx", kNarrow, kHeight) {
   for (int i = 0; i < 7; ++i) {
     gui::TControl& box = add_control(TControlKind::CheckBox, kSearchIds[i], captions[i]);
     box.SetBounds(335, 32 + 30 * i, 200, 24);
-    on(kSearchIds[i], notification::clicked, [this] { control(kFind).SetEnabled(true); });
+    on_user(kSearchIds[i], notification::clicked, [this] { control(kFind).SetEnabled(true); });
   }
   add_button(kFind, "Find", 335, 244, 96).SetEnabled(false);
   add_button(kOk, "Change", 40, 290);

@@ -77,7 +77,7 @@ zf_list_stud::zf_list_stud() : zf_object_dialog("zf_list_stud", kNarrow, kDialog
   for (int i = 0; i < 11; ++i) {
     add_control(TControlKind::CheckBox, kSearchIds[i], kSearchCaptions[i]).SetBounds(380, 34 + 26 * i, 200, 22);
     bind_check(kSearchIds[i], search[i]);
-    on(kSearchIds[i], notification::clicked, [this, i] {
+    on_user(kSearchIds[i], notification::clicked, [this, i] {
       colour_text(control(kSearchIds[i]), kBlue);
       control(kShow).SetEnabled(true);
     });

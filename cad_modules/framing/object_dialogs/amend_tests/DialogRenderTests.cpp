@@ -89,6 +89,7 @@ TEST_F(DialogRender, EveryDialogFitsItsWindow) {
   // Expanded after being shown, as the maximise box does.
   auto snx = open<zf_list_snx>(noggin);
   check(*snx, "zeltseries_snx_dialog.png");
+  EXPECT_FALSE(snx->control(zf_list_snx::kFind).Enabled());
   snx->show_search(true);
   check(*snx, "zeltseries_snx_dialog_maximised.png");
   sds_point v[6] = {{41, 11, 0}, {41, 0, 0}, {0, 0, 0}, {0, 90, 0}, {41, 90, 0}, {41, 79, 0}};
@@ -97,6 +98,8 @@ TEST_F(DialogRender, EveryDialogFitsItsWindow) {
                         {{"panel stud", "STUD X 41 0 0 0 5 C7541 X 1.5 X \"75 41 11 0 0.75 550 600\" X C X"}});
   auto studs = open<zf_list_stud>(stud);
   check(*studs, "zeltseries_stud_dialog.png");
+  EXPECT_FALSE(studs->control(zf_list_stud::kShow).Enabled());
+  EXPECT_NE(studs->control(zf_list_stud::kCommon).Font().Color, 0xFF0000);  // blue only once ticked
   studs->show_search(true);
   check(*studs, "zeltseries_stud_dialog_maximised.png");
 }
