@@ -180,8 +180,9 @@ void zf_list_beam::declare_tools() {
 
 void zf_list_beam::run(const sds_name selection) {
   std::function<void()> after;
-  run_on<zf_list_beam>(selection, true, [&after](zf_list_beam& d) { d.after_close_ = &after; });
-  if (!after) return;
+  const int result = run_on<zf_list_beam>(selection, true, [&after](zf_list_beam& d) { d.after_close_ = &after; });
+  // "Cancel" clears the marks the dialog drew.
+  if (!after) return void(result == kOk || sds_redraw(nullptr, 1));
   sds_redraw(nullptr, 1);
   after();
 }
@@ -426,6 +427,8 @@ void zf_list_beam::apply() {
   for (int id : {kHeight, kWidth, kClearance, kTopRl, kLhLap, kRhLap})
     if (changed(id) && !typed_length(id, "the beam")) return;
   if (changed(kWeight) && !typed_number(kWeight, "the beam weight")) return;
+  bool webbing_changed = false;
+  for (int id : kWebbingIds) webbing_changed = webbing_changed || changed(id);
   const long count = entity_count();
   if (count == 1) set_amend_all();
   for (long i = 0; i < count; ++i) {
@@ -433,7 +436,8 @@ void zf_list_beam::apply() {
     std::string own;
     if (!entity(i, ent) || !get_xdata_text(ent, own, 1000, kApp)) continue;
     const std::string record = amended_record(own);
-    const bool materials = first_materials.size() > 10 || (name == "Webbed Beam" && !has_xdata(ent, "panel material"));
+    const bool materials = (first_materials.size() > 10 && webbing_changed) ||
+                           (name == "Webbed Beam" && !has_xdata(ent, "panel material"));
     if (record == trimmed(own) && !materials) continue;
     if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
     if (record.size() < 3 || record.compare(record.size() - 3, 3, "EOL") != 0) {
