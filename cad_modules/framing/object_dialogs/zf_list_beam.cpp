@@ -182,7 +182,10 @@ void zf_list_beam::run(const sds_name selection) {
   std::function<void()> after;
   const int result = run_on<zf_list_beam>(selection, true, [&after](zf_list_beam& d) { d.after_close_ = &after; });
   // "Cancel" clears the marks the dialog drew.
-  if (!after) return void(result == kOk || sds_redraw(nullptr, 1));
+  if (!after) {
+    if (result != kOk) sds_redraw(nullptr, 1);
+    return;
+  }
   sds_redraw(nullptr, 1);
   after();
 }
