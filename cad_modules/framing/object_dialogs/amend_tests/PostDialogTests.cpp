@@ -63,6 +63,28 @@ TEST_F(PostDialog, EachPostIsReMadeFromItsOwnShape) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A round post 100 across at (1000, 0) (width along +x, depth along +y) given the 150 round type
+// keeps the point its anchor fixes: an "E" end keeps its start edge (centre 25 further along the
+// width), an "S" side its start side (25 further along the depth), "M" and "C" the middle.
+TEST_F(PostDialog, ARoundPostGrowsAwayFromItsAnchor) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"EC", "(1025.000,0.000)"}, {"ES", "(1025.000,25.000)"}, {"MS", "(1000.000,25.000)"}, {"MC", "(1000.000,0.000)"}};
+  for (auto [anchor, centre] : cases) {
+    sds_point c = {1000, 0, 0}, s = {950, -50, 0}, w = {1050, -50, 0}, d = {950, 50, 0};
+    const ent p =
+        make(sds_buildlist(RTDXF0, "CIRCLE", 8, "Post", 10, c, 40, 50.0, 0),
+             {{"panel post", std::string("100 2600 100 R R100 PR0 6.1 0 2700 0 X X X ") + anchor + " 0 X EOL"}});
+    points(p, s, w, d);
+    driver_.OnModal("zf_list_post", [](TFormDriver& u) { u.Choose("1051", "R150").Click(1); });
+    zf_list_post::run(pick({p}));
+    const std::string circles = saved("CIRCLE");
+    EXPECT_NE(circles.find(std::string("CIRCLE Post 160 ") + centre + " r75.000"), std::string::npos) << anchor << "\n"
+                                                                                                      << circles;
+    sds_entdel(entities_of_type<ent>("CIRCLE").back().name);
+  }
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // A post without a label shows "NA" and cannot edit it; a new height alone is written into the
 // record in place (the outline stays the same entity) and the label stays "0".
 TEST_F(PostDialog, AHeightAloneKeepsTheOutlineAndTheEmptyLabel) {
