@@ -81,11 +81,12 @@ zf_list_beam::zf_list_beam() : zf_object_dialog("zf_list_beam", 640, 470) {
     add_state_edit(r.id, 480, y, 136, 24, r.read_only);
     y += 32;
   }
+  // The webbing lists in two columns under the boxes: top plate and bottom plate, support stud and webbing.
   const char* webbing_captions[] = {"Top Plate", "Bottom Plate", "Support Stud", "Webbing"};
   for (int i = 0; i < 4; ++i) {
-    add_label(webbing_captions[i], 22 + 304 * (i % 2), 314 + 36 * (i / 2), 110);
-    add_field(TControlKind::ComboBox, kWebbingIds[i], 136 + 344 * (i % 2) - 40 * (i % 2), 310 + 36 * (i / 2),
-              170 - 34 * (i % 2) + 34 * (i % 2));
+    const int column = i % 2, row = i / 2;
+    add_label(webbing_captions[i], column ? 326 : 22, 314 + 36 * row, 110);
+    add_field(TControlKind::ComboBox, kWebbingIds[i], column ? 440 : 136, 310 + 36 * row, 170);
   }
   add_button(kOk, "Change", 20, 424);
   add_button(kCancel, "Cancel", 126, 424);
