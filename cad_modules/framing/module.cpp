@@ -44,6 +44,9 @@
 #include "framing/layout/zf_tout.h"
 #include "framing/layout/zf_trace_frame.h"
 #include "framing/layout/zf_ulit.h"
+#include "framing/object_dialogs/zf_list.h"
+#include "framing/object_dialogs/zf_list_beam.h"
+#include "framing/object_dialogs/zf_list_member.h"
 #include "framing/openings/leaf_door.h"
 #include "framing/openings/zf_arch.h"
 #include "framing/openings/zf_awindow.h"
@@ -198,6 +201,12 @@ const module_definition& this_module() {
   zf_trace_frame::code_last_entity = zf_code_frame::code_last_entity;
   zf_brace_draw::run_calculation = zf_brace_calc::run_pcw;
   install_brace_outputs();
+  zf_list_beam::lap_beams = [] { zf_lap().lap_beams(); };
+  zf_list_beam::label_panels = [] { zf_labels().label_panels(1); };
+  zf_list_beam::reverse_panels = [](const sds_name panels) { zf_reverse().reverse_panels(panels); };
+  zf_list_beam::run_checks = [] { zf_integrity().run_checks(); };
+  zf_list_beam::toggle_job_lock = zf_lock_job::run_puj;
+  zf_list_member::create_cnc = wall_cnc::run_pcnc;
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Wall Module Loaded...\n",
                                    frame_variant::standard, nullptr};
   return d;

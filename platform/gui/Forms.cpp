@@ -354,6 +354,7 @@ TForm& TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::InputWindowState(TWindowState s, const TRect& normalBounds) {
+  if (s != FWindowState && OnWindowStateRequest && OnWindowStateRequest(*this, s)) s = FWindowState;
   FWindowState = s;
   FWindowBounds = normalBounds;
 }

@@ -17,4 +17,3 @@ void not_built_yet() {
   void unit::handler() { not_built_yet(); }
 
 ZF_PENDING(zf_brxbeams, run_bcnc)
-ZF_PENDING(zf_list, run_cf)

@@ -8,6 +8,3 @@ void not_built_yet();
 struct zf_brxbeams {
   static void run_bcnc();
 };
-struct zf_list {
-  static void run_cf();
-};

@@ -266,6 +266,11 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     built.insert(c);
     answers[c] = "<esc>\n";
   }
+  // The object list asks for a pick first.
+  for (const char* c : {"cf", "pli"}) {
+    built.insert(c);
+    answers[c] = "<esc>\n";
+  }
   // The detailed-panel member commands: each first asks for a selection.
   for (const char* c : {"s40", "s32", "mb", "ms"}) {
     built.insert(c);
@@ -330,6 +335,8 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                               {"pnr", "setvar OSMODE 33\n"}};
   // The detailed-panel member commands copy in multiple mode and run the host's commands unsnapped.
   for (const char* c : {"s40", "s32", "mb", "ms"}) snaps[c] = "setvar COPYMODE 1\nsetvar OSMODE 0\n";
+  // The object list sets SORTENTS to 0 for its pick and puts the old value back.
+  for (const char* c : {"cf", "pli"}) snaps[c] = "setvar SORTENTS 0\nsetvar SORTENTS 127\n";
   for (const char* c : kCommands) {
     auto snap = snaps.find(c);
     std::string own = snap == snaps.end() ? "" : snap->second;

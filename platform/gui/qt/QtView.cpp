@@ -155,6 +155,11 @@ void TQtWindow::changeEvent(QEvent* e) {
   else if (windowState() & Qt::WindowMaximized)
     s = TWindowState::wsMaximized;
   FForm.InputWindowState(s, FForm.WindowBounds());
+  // A form that took the command over keeps its state on the screen too.
+  if (FForm.WindowState() != s)
+    setWindowState(FForm.WindowState() == TWindowState::wsMaximized   ? Qt::WindowMaximized
+                   : FForm.WindowState() == TWindowState::wsMinimized ? Qt::WindowMinimized
+                                                                      : Qt::WindowNoState);
 }
 
 void TQtWindow::RememberBounds() {

@@ -1,0 +1,226 @@
+// The special noggin dialog: amend the picked noggins' records, or find the matching noggins.
+#include "zf_list_snx.h"
+
+#include <memory>
+
+#include "common/data_records.h"
+#include "common/geometry/member_geometry.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+
+using gui::TControlKind;
+
+namespace {
+
+constexpr const char* kApp = "panel snx";
+constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
+constexpr gui::TColor kBlue = 0xFF0000;
+
+// Collapsed and expanded sizes of the dialog and its group box.
+constexpr int kNarrow = 330, kWide = 560, kHeight = 330, kGroupNarrow = 310, kGroupWide = 540, kGroupHeight = 270;
+constexpr int kSearchIds[] = {zf_list_snx::kFullMatch,   zf_list_snx::kDrawingMatch, zf_list_snx::kDescriptionMatch,
+                              zf_list_snx::kLengthMatch, zf_list_snx::kHeightMatch,  zf_list_snx::kOrientationMatch,
+                              zf_list_snx::kAll,         zf_list_snx::kFind};
+
+void colour_text(gui::TControl& c, gui::TColor colour) {
+  gui::TFont font = c.Font();
+  font.Color = colour;
+  c.SetFont(font);
+}
+
+std::vector<std::string> blank_separated(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while ((at = text.find_first_not_of(" \t\r\n", at)) != std::string::npos) {
+    const std::size_t end = text.find_first_of(" \t\r\n", at);
+    out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+zf_list_snx::zf_list_snx() : zf_object_dialog("zf_list_snx", kNarrow, kHeight) {
+  group_ = &add_group("Special Noggin Properties", 10, 8, kGroupNarrow, kGroupHeight);
+  add_label("Drawing Name", 22, 36, 120);
+  add_state_edit(kDrawing, 150, 32, 165, 24, true);
+  add_label("Description", 22, 66, 120);
+  add_state_edit(kDescription, 150, 62, 165, 44, true);
+  add_label("Minumum Length", 22, 118, 120);
+  add_state_edit(kMinLength, 150, 114, 165);
+  add_label("Required Heights", 22, 148, 120);
+  add_state_edit(kHeights, 150, 144, 165, 44);
+  add_field(TControlKind::CheckBox, kStrong, 22, 200, 180).SetCaption("Allow Strong Axis");
+  add_field(TControlKind::CheckBox, kWeak, 22, 230, 180).SetCaption("Allow Weak Axis");
+  const char* captions[] = {"Show Full Match",         "Show Drawing Match", "Show Description Match",
+                            "Show Length Match",       "Show Height Match",  "Show Orientation Match",
+                            "Show All Special Noggins"};
+  for (int i = 0; i < 7; ++i) {
+    gui::TControl& box = add_control(TControlKind::CheckBox, kSearchIds[i], captions[i]);
+    box.SetBounds(335, 32 + 30 * i, 200, 24);
+    on_user(kSearchIds[i], notification::clicked, [this] { control(kFind).SetEnabled(true); });
+  }
+  add_button(kFind, "Find", 335, 244, 96).SetEnabled(false);
+  add_button(kOk, "Change", 40, 290);
+  add_button(kCancel, "Close", 190, 290);
+  bind_text(kDescription, description);
+  bind_text(kDrawing, drawing_name);
+  bind_text(kMinLength, min_length);
+  bind_text(kHeights, heights);
+  bind_check(kStrong, strong);
+  bind_check(kWeak, weak);
+  bind_check(kFullMatch, full_match);
+  bind_check(kDrawingMatch, drawing_match);
+  bind_check(kDescriptionMatch, description_match);
+  bind_check(kLengthMatch, length_match);
+  bind_check(kHeightMatch, height_match);
+  bind_check(kOrientationMatch, orientation_match);
+  bind_check(kAll, all);
+  on_action(kStrong, notification::clicked, [this] {
+    strong = true;
+    weak = false;
+    orientation_clicked_ = true;
+    colour_text(control(kStrong), kBlue);
+  });
+  on_action(kWeak, notification::clicked, [this] {
+    weak = true;
+    strong = false;
+    orientation_clicked_ = true;
+    colour_text(control(kWeak), kBlue);
+  });
+  on_user(kFind, notification::clicked, [this] {
+    UpdateData(true);
+    find();
+    EndDialog(kCancel);
+  });
+  expand_with_window_boxes([this](bool expand) { show_search(expand); });
+}
+
+void zf_list_snx::run(const sds_name selection) { run_on<zf_list_snx>(selection); }
+
+std::vector<std::string> zf_list_snx::heights_of(const std::string& record) {
+  return blank_separated(get_record_field(record, 5));
+}
+
+bool zf_list_snx::OnInitDialog() {
+  zf_object_dialog::OnInitDialog();
+  SetCaption(get_dialog_title());
+  read_units();
+  sds_name first;
+  if (entity(0, first)) get_xdata_text(first, first_record, 1000, kApp);
+  description = get_record_field(first_record, 1);
+  drawing_name = get_record_field(first_record, 2);
+  const std::string orientation = get_record_field(first_record, 3);
+  strong = orientation == "A" || orientation == "S";
+  weak = orientation == "A" || orientation == "W";
+  min_length = shown_length(get_record_field(first_record, 4));
+  heights.clear();
+  for (const std::string& h : heights_of(first_record)) heights += (heights.empty() ? "" : "   ") + shown_length(h);
+  show_values();
+  flag_differing(kMinLength, kApp, [](const std::string& r) { return get_record_field(r, 4); });
+  flag_differing(kHeights, kApp, [](const std::string& r) { return get_record_field(r, 5); });
+  const long count = entity_count();
+  for (long i = 1; i < count; ++i) {
+    sds_name ent;
+    std::string other;
+    if (!entity(i, ent) || !get_xdata_text(ent, other, 1000, kApp) || other.empty()) continue;
+    if (get_record_field(other, 3) != orientation) {
+      colour_text(control(kStrong), pink_red());
+      colour_text(control(kWeak), pink_red());
+    }
+  }
+  show_search(false);
+  remember_opening_texts();
+  return true;
+}
+
+void zf_list_snx::show_search(bool shown) {
+  search_shown_ = shown;
+  // Hidden, the search controls stay inside the narrow window, so it does not grow round them.
+  for (int id : kSearchIds) {
+    gui::TControl& c = control(id);
+    c.SetBounds(shown ? 335 : 20, c.Top(), c.Width(), c.Height());
+    c.SetVisible(shown);
+  }
+  // A window already on the screen keeps its top-left corner and grows or shrinks to the right.
+  const int width = shown ? kWide : kNarrow;
+  const gui::TRect bounds = WindowBounds();
+  if (!bounds.IsEmpty())
+    SetWindowBounds({bounds.Left, bounds.Top, bounds.Right + width - ClientWidth(), bounds.Bottom});
+  SetClientSize(width, kHeight);
+  group_->SetBounds(10, 8, shown ? kGroupWide : kGroupNarrow, kGroupHeight);
+}
+
+std::string zf_list_snx::orientation_code() const {
+  const bool s = control(kStrong).Checked(), w = control(kWeak).Checked();
+  return s && w ? "A" : s ? "S" : "W";
+}
+
+std::optional<std::string> zf_list_snx::typed_heights() const {
+  const std::string text = control(kHeights).Text();
+  std::vector<std::string> items;
+  if (lunits_ == 2) {
+    items = blank_separated(text);
+  } else {
+    // Inch texts may hold blanks ("7'-10 1/2\""): each height runs to its inch mark; what
+    // follows the last mark is read as blank-separated lengths.
+    std::string rest = text;
+    for (std::size_t mark; (mark = rest.find('"')) != std::string::npos; rest.erase(0, mark + 1))
+      items.push_back(rest.substr(0, mark + 1));
+    for (const std::string& item : blank_separated(rest)) items.push_back(item);
+  }
+  std::string joined;
+  for (std::string item : items) {
+    item = item.substr(item.find_first_not_of(" \t\r\n"));
+    double value = 0;
+    const bool ok = lunits_ == 2 ? sds_distof(item.c_str(), 2, &value) == RTNORM
+                                 : sds_distof(item.c_str(), lunits_, &value) == RTNORM;
+    if (!ok) {
+      sds_alert(("\"" + item + "\" is no length for the required heights.\nNothing was changed.").c_str());
+      return std::nullopt;
+    }
+    const std::string mm = lunits_ == 2 ? item : format_real(value * 25.4, 2, 0);
+    joined += (joined.empty() ? "" : " ") + mm;
+  }
+  return joined;
+}
+
+void zf_list_snx::apply() {
+  std::optional<std::string> length, new_heights;
+  if (changed(kMinLength) && !(length = typed_length(kMinLength, "the minimum length"))) return;
+  if (changed(kHeights) && !(new_heights = typed_heights())) return;
+  const bool orientation_changed = orientation_clicked_ && orientation_code() != get_record_field(first_record, 3);
+  if (!length && !new_heights && !orientation_changed) return;
+  amend_each(kApp, kAmendPrompt, 6, [&](const sds_name, const std::string& own) -> std::optional<std::string> {
+    std::string record = own;
+    if (length) set_record_field(record, *length, 4);
+    if (new_heights) set_record_field(record, *new_heights, 5);
+    if (orientation_changed) set_record_field(record, orientation_code(), 3);
+    return record;
+  });
+}
+
+void zf_list_snx::find() {
+  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "insert", -3, 1001, kApp, 0),
+                                                           sds_relrb);
+  sds_name found;
+  int count = 0;
+  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) == RTNORM) {
+    long n = 0;
+    sds_sslength(found, &n);
+    for (long i = 0; i < n; ++i) {
+      sds_name ent;
+      std::string r;
+      if (sds_ssname(found, i, ent) != RTNORM || !get_xdata_text(ent, r, 1000, kApp)) continue;
+      const auto same = [&](int f) { return get_record_field(r, f) == get_record_field(first_record, f); };
+      if ((full_match && r == first_record) || (description_match && same(1)) || (drawing_match && same(2)) ||
+          (orientation_match && same(3)) || (length_match && same(4)) || (height_match && same(5)) || all) {
+        mark_entity(ent, 1);
+        ++count;
+      }
+    }
+    sds_ssfree(found);
+  }
+  sds_prompt(("\nFound a Total of " + format_integer(count, 2, 0) + " Items...\n").c_str());
+}
