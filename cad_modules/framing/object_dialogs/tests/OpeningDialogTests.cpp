@@ -84,6 +84,27 @@ TEST_F(OpeningDialog, SillChangeWritesTheHeight) {
   EXPECT_NE(said().find("\nMarked Item Amended...\n"), std::string::npos);
 }
 
+// A typed head recomputes the sill; the head calculator ("C") gives a head of 2186 for the window
+// settings below (the calculator's own tests work it out), which is written with the height kept.
+TEST_F(OpeningDialog, HeadFromTheBoxAndFromTheCalculator) {
+  set_layer_zero_text("window settings", "WINDOW BORAL 2160 25 25 25 25 0 25 2160 5 5 5 5 5 5 0 66");
+  object o = opening(0, 900, "W1", "2100", "1200");
+  driver_.OnModal("zf_list_opening", [](TFormDriver& u) {
+    u.Type("1001", "2200");
+    EXPECT_EQ(text(u, O::kSill), "1000");
+    EXPECT_EQ(u["1006"].Font().Color, 0x0000FF);  // recomputed: red
+    u.Click("1023");
+    EXPECT_EQ(text(u, O::kHead), "2186");
+    EXPECT_EQ(text(u, O::kSill), "986");
+    u.Click("1");
+  });
+  driver_.OnModal("zf_calc_head", [](TFormDriver& u) { u.Click(1); });
+  zf_list_opening::run(pick({o}));
+  EXPECT_EQ(driver_.Report(), "");
+  EXPECT_EQ(field(o, 2), "2186");
+  EXPECT_EQ(field(o, 3), "1200");
+}
+
 // 200 wider: each end moves 100 outwards along the opening, on a slanted wall too.
 TEST_F(OpeningDialog, NewWidthMovesEachEndHalfOfIt) {
   object o = opening(1000, 1900, "W1", "2100", "1200");
