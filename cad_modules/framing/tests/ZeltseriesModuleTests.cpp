@@ -262,6 +262,11 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     built.insert(c);
     answers[c] = "<esc>\n";
   }
+  // The object list: its pick is escaped.
+  for (const char* c : {"cf", "pli"}) {
+    built.insert(c);
+    answers[c] = "<esc>\n";
+  }
   // The detailed-panel member commands: each first asks for a selection.
   for (const char* c : {"s40", "s32", "mb", "ms"}) {
     built.insert(c);
@@ -322,7 +327,9 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                               {"pdc", "setvar OSMODE 33\n"},
                                               {"ar", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
                                               {"nr", "setvar OSMODE 33\n"},
-                                              {"pnr", "setvar OSMODE 33\n"}};
+                                              {"pnr", "setvar OSMODE 33\n"},
+                                              {"cf", "setvar SORTENTS 0\nsetvar SORTENTS 127\n"},
+                                              {"pli", "setvar SORTENTS 0\nsetvar SORTENTS 127\n"}};
   // The detailed-panel member commands copy in multiple mode and run the host's commands unsnapped.
   for (const char* c : {"s40", "s32", "mb", "ms"}) snaps[c] = "setvar COPYMODE 1\nsetvar OSMODE 0\n";
   for (const char* c : kCommands) {
