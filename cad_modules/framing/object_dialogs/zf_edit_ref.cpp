@@ -30,6 +30,46 @@ std::vector<std::array<long, 2>> names_of(const sds_name ent, int code) {
   return out;
 }
 
+// The vertices of a leader polyline (its groups 10).
+std::vector<std::array<double, 2>> vertices_of(const sds_name leader) {
+  std::vector<std::array<double, 2>> out;
+  sds_resbuf* list = sds_entget(leader);
+  for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+    if (rb->restype == 10) out.push_back({rb->resval.rpoint[0], rb->resval.rpoint[1]});
+  sds_relrb(list);
+  return out;
+}
+
+// The text and ring of the mark whose leader this is: framing texts and circles placed at the
+// ring centre, which lies 1.7 text heights beyond the leader's end (its last segment is 5 heights
+// long). Marks whose group lost its links are found this way too.
+void erase_mark_text_and_ring(const sds_name leader) {
+  const std::vector<std::array<double, 2>> v = vertices_of(leader);
+  if (v.size() < 3) return;
+  const auto& a = v[v.size() - 2];
+  const auto& b = v.back();
+  const double dx = b[0] - a[0], dy = b[1] - a[1], length = std::hypot(dx, dy);
+  if (length <= 0) return;
+  const double h = length / 5, cx = b[0] + dx / length * 1.7 * h, cy = b[1] + dy / length * 1.7 * h;
+  sds_name found;
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "TEXT,CIRCLE", -3, 1001, "zf_frame", 0);
+  const int result = sds_ssget("X", nullptr, nullptr, filter, found);
+  sds_relrb(filter);
+  if (result != RTNORM) return;
+  long count = 0;
+  sds_sslength(found, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    std::string type;
+    sds_point p = {0, 0, 0};
+    if (sds_ssname(found, i, ent) != RTNORM) continue;
+    get_entity_string(ent, type, 0);
+    if (get_entity_point(ent, p, type == "TEXT" ? 11 : 10) != RTNORM) continue;
+    if (std::hypot(p[0] - cx, p[1] - cy) <= 1e-3 * h) sds_entdel(ent);
+  }
+  sds_ssfree(found);
+}
+
 bool is_group(const sds_name object) {
   std::string type;
   return get_entity_string(object, type, 0) == RTNORM && type == "GROUP";
@@ -110,14 +150,22 @@ void zf_edit_ref::apply() {
   }
 }
 
+// The mark's text and ring go with its leader; the group that held just the three goes too. A
+// group that also holds other entities is left as it is: those were not picked.
 void zf_edit_ref::erase_picked_mark(const sds_name leader) {
-  for (const auto& reactor : names_of(leader, 330)) {
-    if (!is_group(reactor.data())) continue;
-    for (const auto& member : names_of(reactor.data(), 340))
-      if (member != std::array<long, 2>{leader[0], leader[1]}) sds_entdel(member.data());
-    sds_entdel(reactor.data());
-  }
+  const std::vector<std::array<long, 2>> reactors = names_of(leader, 330);
+  erase_mark_text_and_ring(leader);
   sds_entdel(leader);
+  for (const auto& reactor : reactors) {
+    if (!is_group(reactor.data())) continue;
+    bool only_the_mark = true;
+    for (const auto& member : names_of(reactor.data(), 340)) {
+      sds_resbuf* list = sds_entget(member.data());
+      only_the_mark = only_the_mark && list == nullptr;  // erased above
+      sds_relrb(list);
+    }
+    if (only_the_mark) sds_entdel(reactor.data());
+  }
 }
 
 void zf_edit_ref::draw_reference_mark(const sds_point point, const std::string& type, const std::string& index,

@@ -64,23 +64,43 @@ void zf_list::release() {
   selection_[0] = selection_[1] = 0;
 }
 
+zf_list::object_kind zf_list::kind_of(const sds_name ent) {
+  auto has = [ent](const char* app) { return has_xdata(ent, app); };
+  if (has("vd_ref*")) return object_kind::reference;
+  if (has("panel trace") && !has("panel code")) return object_kind::code_frame;
+  if (has("panel snx")) return object_kind::special_noggin;
+  if (has("panel code")) return object_kind::wall_panel;
+  if (has("panel stud") || has("panel array")) return object_kind::stud;
+  if (has("panel beam")) return object_kind::beam;
+  if (has("panel brace")) return object_kind::brace;
+  if (has("panel post")) return object_kind::post;
+  if (has("panel opening")) return object_kind::opening;
+  if (has("panel bath")) return object_kind::bath;
+  if (has("detail material")) return object_kind::member;
+  if (has("panel ceiling")) return object_kind::ceiling;
+  if (has("panel 3d")) return object_kind::panel_3d;
+  return object_kind::none;
+}
+
 void zf_list::open_object_dialog() {
   sds_name first;
   if (sds_ssname(selection_, 0, first) != RTNORM) return;
-  auto has = [&first](const char* app) { return has_xdata(first, app); };
-  if (has("vd_ref*")) return zf_edit_ref::run(selection_);
-  if (has("panel trace") && !has("panel code")) return zf_code_frame::code_picked(selection_);
-  if (has("panel snx")) return open_special_noggin_dialog(selection_);
-  if (has("panel code")) return open_wall_panel_dialog(selection_);
-  if (has("panel stud") || has("panel array")) return open_stud_dialog(selection_);
-  if (has("panel beam")) return open_beam_dialog(selection_);
-  if (has("panel brace")) return zf_list_brace::run(selection_);
-  if (has("panel post")) return open_post_dialog(selection_);
-  if (has("panel opening")) return zf_list_opening::run(selection_);
-  if (has("panel bath")) return zf_list_bath::run(selection_);
-  if (has("detail material")) return open_member_dialog(selection_, 0);
-  if (has("panel ceiling")) return open_ceiling_dialog(selection_);
-  if (has("panel 3d")) return follow_3d_panel(first);
+  switch (kind_of(first)) {
+    case object_kind::reference: return zf_edit_ref::run(selection_);
+    case object_kind::code_frame: return zf_code_frame::code_picked(selection_);
+    case object_kind::special_noggin: return open_special_noggin_dialog(selection_);
+    case object_kind::wall_panel: return open_wall_panel_dialog(selection_);
+    case object_kind::stud: return open_stud_dialog(selection_);
+    case object_kind::beam: return open_beam_dialog(selection_);
+    case object_kind::brace: return zf_list_brace::run(selection_);
+    case object_kind::post: return open_post_dialog(selection_);
+    case object_kind::opening: return zf_list_opening::run(selection_);
+    case object_kind::bath: return zf_list_bath::run(selection_);
+    case object_kind::member: return open_member_dialog(selection_, 0);
+    case object_kind::ceiling: return open_ceiling_dialog(selection_);
+    case object_kind::panel_3d: return follow_3d_panel(first);
+    case object_kind::none: return;
+  }
 }
 
 void zf_list::follow_3d_panel(const sds_name panel) {

@@ -8,6 +8,25 @@
 
 class zf_list {
  public:
+  // What a picked entity is taken for, by the first of these tests that holds, in this order.
+  enum class object_kind {
+    none,
+    reference,
+    code_frame,  // a wall panel without a frame code yet
+    special_noggin,
+    wall_panel,
+    stud,
+    beam,
+    brace,
+    post,
+    opening,
+    bath,
+    member,
+    ceiling,
+    panel_3d
+  };
+  static object_kind kind_of(const sds_name ent);
+
   // The handler of both command rows.
   static void run_cf();
 

@@ -185,20 +185,20 @@ void zf_list_brace::show_capacity_rows(bool show) {
 
 void zf_list_brace::expand_view() {
   expanded_ = true;
-  SetClientSize(kWidth, kExpandedHeight);
   control(kGroup).SetBounds(10, 8, 279, 345);
   control(kOk).SetBounds(23, 320, 75, 23);
   control(kCancel).SetBounds(200, 320, 75, 23);
   show_capacity_rows(true);
+  SetClientSize(kWidth, kExpandedHeight);
 }
 
 void zf_list_brace::collapse_view() {
   expanded_ = false;
-  SetClientSize(kWidth, kCollapsedHeight);
   control(kGroup).SetBounds(10, 8, 279, 183);
   control(kOk).SetBounds(23, 162, 75, 23);
   control(kCancel).SetBounds(200, 162, 75, 23);
   show_capacity_rows(false);
+  SetClientSize(kWidth, kCollapsedHeight);
 }
 
 void zf_list_brace::apply() {

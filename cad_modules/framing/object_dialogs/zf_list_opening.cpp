@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kApp = "panel opening";
 constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
 constexpr int kRowTop = 28, kRowPitch = 28, kRowHeight = 24, kLabelX = 22, kLabelWidth = 150, kBoxX = 178,
-              kBoxWidth = 110, kMatchX = 336, kMatchWidth = 172, kButtonTop = 262;
+              kBoxWidth = 110, kMatchX = 336, kMatchBoxWidth = 172, kButtonTop = 262;
 
 int row_top(int row) { return kRowTop + row * kRowPitch; }
 
@@ -64,7 +64,7 @@ zf_list_opening::zf_list_opening() : zf_object_dialog("zf_list_opening", kCollap
                    &match_width,   &match_code, &match_clearance, &match_fitted};
   for (int row = 0; row < 8; ++row) {
     add_control(TControlKind::CheckBox, matches[row].first, matches[row].second)
-        .SetBounds(kMatchX, row_top(row), kMatchWidth, kRowHeight);
+        .SetBounds(kMatchX, row_top(row), kMatchBoxWidth, kRowHeight);
     bind_check(matches[row].first, *flags[row]);
     on_user(matches[row].first, notification::clicked, [this] { control(kFind).SetEnabled(true); });
   }
@@ -198,16 +198,16 @@ void zf_list_opening::show_loads() {
 
 void zf_list_opening::expand() {
   expanded_ = true;
-  SetClientSize(kExpandedWidth, kHeightPixels);
   control(kGroup).SetBounds(10, 6, 498, 244);
   show_find_controls(true);
+  SetClientSize(kExpandedWidth, kHeightPixels);
 }
 
 void zf_list_opening::collapse() {
   expanded_ = false;
-  SetClientSize(kCollapsedWidth, kHeightPixels);
   control(kGroup).SetBounds(10, 6, 360, 244);
   show_find_controls(false);
+  SetClientSize(kCollapsedWidth, kHeightPixels);
 }
 
 void zf_list_opening::show_find_controls(bool show) {

@@ -332,11 +332,11 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                               {"pdc", "setvar OSMODE 33\n"},
                                               {"ar", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
                                               {"nr", "setvar OSMODE 33\n"},
-                                              {"pnr", "setvar OSMODE 33\n"}};
+                                              {"pnr", "setvar OSMODE 33\n"},
+                                              {"cf", "setvar SORTENTS 0\nsetvar SORTENTS 127\n"},
+                                              {"pli", "setvar SORTENTS 0\nsetvar SORTENTS 127\n"}};
   // The detailed-panel member commands copy in multiple mode and run the host's commands unsnapped.
   for (const char* c : {"s40", "s32", "mb", "ms"}) snaps[c] = "setvar COPYMODE 1\nsetvar OSMODE 0\n";
-  // The object list sets SORTENTS to 0 for its pick and puts the old value back.
-  for (const char* c : {"cf", "pli"}) snaps[c] = "setvar SORTENTS 0\nsetvar SORTENTS 127\n";
   for (const char* c : kCommands) {
     auto snap = snaps.find(c);
     std::string own = snap == snaps.end() ? "" : snap->second;

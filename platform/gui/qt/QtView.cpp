@@ -356,9 +356,14 @@ void TQtFormView::Layout(TControl& container) {
     return;
   }
   if (container.Layout() == TLayoutStyle::lsAbsolute) {
+    // The room the controls take. A form that grows and shrinks in place of being maximised and
+    // minimised gives a hidden control no room until it shows.
+    const TForm* form = container.Form();
+    const bool shown_only = form && form->OnWindowStateRequest;
     int right = 0, bottom = 0;
     for (std::size_t i = 0; i < container.ChildCount(); ++i) {
       const TControl& c = container.Child(i);
+      if (shown_only && !c.Visible()) continue;
       right = std::max(right, c.Left() + c.Width());
       bottom = std::max(bottom, c.Top() + c.Height());
     }
@@ -698,6 +703,7 @@ void TQtFormView::ApplyWindow() {
   win.setWindowTitle(Q(FForm.Caption()));
   win.setFont(ToQFont(FForm.Font()));
   win.setAcceptDrops(FForm.AcceptFiles());
+  if (FForm.Layout() == TLayoutStyle::lsAbsolute) Layout(FForm);  // a smaller form may shrink
   if (FForm.ClientWidth() > 0 && FForm.ClientHeight() > 0)
     win.resize(FForm.ClientWidth(), FForm.ClientHeight());
   else
