@@ -44,6 +44,7 @@
 #include "framing/layout/zf_tout.h"
 #include "framing/layout/zf_trace_frame.h"
 #include "framing/layout/zf_ulit.h"
+#include "framing/object_dialogs/zf_list.h"
 #include "framing/openings/leaf_door.h"
 #include "framing/openings/zf_arch.h"
 #include "framing/openings/zf_awindow.h"

@@ -347,6 +347,11 @@ void TForm::SetWindowBounds(const TRect& r) {
 }
 
 TForm& TForm::SetClientSize(int width, int height) {
+  // A window already placed keeps its top-left corner and grows or shrinks with its client area.
+  if (!FWindowBounds.IsEmpty() && FClientWidth > 0 && FClientHeight > 0) {
+    FWindowBounds.Right += width - FClientWidth;
+    FWindowBounds.Bottom += height - FClientHeight;
+  }
   FClientWidth = width;
   FClientHeight = height;
   NotifyView(*this, TProp::Bounds);
@@ -354,6 +359,7 @@ TForm& TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::InputWindowState(TWindowState s, const TRect& normalBounds) {
+  if (s != FWindowState && OnWindowStateRequest && OnWindowStateRequest(*this, s)) s = FWindowState;
   FWindowState = s;
   FWindowBounds = normalBounds;
 }

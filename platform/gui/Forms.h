@@ -119,6 +119,10 @@ class TForm : public TControl {
   std::function<void(TForm& sender, const std::vector<std::string>& files)> OnDropFiles;
   // The user browses the form's menus: the item under the pointer, nullptr when the menu closed.
   std::function<void(TForm& sender, TControl* item)> OnMenuHover;
+  // The user asks for another window state with the title bar's maximise or minimise box (or
+  // restores it); answering true takes the command over: the window keeps its state (a dialog
+  // that grows and shrinks in place of being maximised and minimised).
+  std::function<bool(TForm& sender, TWindowState requested)> OnWindowStateRequest;
 
   // ---- runtime plumbing
   IFormView* View() const { return FView.get(); }

@@ -713,6 +713,15 @@ TFormDriver& TFormDriver::CloseWindow() {
   return *this;
 }
 
+TFormDriver& TFormDriver::ChangeWindowState(TWindowState state) {
+  if (!FForm.IsShowing()) FDriver.Fail("The form " + FForm.Name() + " is not shown");
+  if (FForm.BorderStyle() == TBorderStyle::bsDialog || FForm.BorderStyle() == TBorderStyle::bsNone ||
+      FForm.BorderStyle() == TBorderStyle::bsToolWindow)
+    FDriver.Fail("The form " + FForm.Name() + " has no maximise or minimise box");
+  FForm.InputWindowState(state, FForm.WindowBounds());
+  return *this;
+}
+
 // ---------------------------------------------------------------- current back-end
 
 namespace {

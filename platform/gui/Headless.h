@@ -75,6 +75,9 @@ class TFormDriver {
   TFormDriver& HoverMenu(std::string_view name);
   // The window's close box.
   TFormDriver& CloseWindow();
+  // The title bar's maximise or minimise box, or restoring the window (a dialog-framed window
+  // has none of them).
+  TFormDriver& ChangeWindowState(TWindowState state);
 
  private:
   TControl& Reach(std::string_view name);

@@ -20,6 +20,3 @@ struct zf_xmlin {
 struct zf_brxbeams {
   static void run_bcnc();
 };
-struct zf_list {
-  static void run_cf();
-};

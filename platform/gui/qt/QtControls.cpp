@@ -437,6 +437,8 @@ void TQtFormView::Apply(TControl& c, TProp p, bool all) {
       SetWidgetVisible(*w, c.Visible());
       if (label) label->setVisible(c.Visible());
     }
+    // The room of an absolute layout follows the controls it shows.
+    if (!all && c.Parent() && c.Parent()->Layout() == TLayoutStyle::lsAbsolute) Layout(*c.Parent());
   }
   if (all || p == TProp::Hint) w->setToolTip(Q(c.ShortHint()));
   if (all || p == TProp::Font) {

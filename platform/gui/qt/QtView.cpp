@@ -155,6 +155,11 @@ void TQtWindow::changeEvent(QEvent* e) {
   else if (windowState() & Qt::WindowMaximized)
     s = TWindowState::wsMaximized;
   FForm.InputWindowState(s, FForm.WindowBounds());
+  // A form that took the command over keeps its state on the screen too.
+  if (FForm.WindowState() != s)
+    setWindowState(FForm.WindowState() == TWindowState::wsMaximized   ? Qt::WindowMaximized
+                   : FForm.WindowState() == TWindowState::wsMinimized ? Qt::WindowMinimized
+                                                                      : Qt::WindowNoState);
 }
 
 void TQtWindow::RememberBounds() {
@@ -351,9 +356,11 @@ void TQtFormView::Layout(TControl& container) {
     return;
   }
   if (container.Layout() == TLayoutStyle::lsAbsolute) {
+    // The room the shown controls take: a hidden control takes none until it shows.
     int right = 0, bottom = 0;
     for (std::size_t i = 0; i < container.ChildCount(); ++i) {
       const TControl& c = container.Child(i);
+      if (!c.Visible()) continue;
       right = std::max(right, c.Left() + c.Width());
       bottom = std::max(bottom, c.Top() + c.Height());
     }
@@ -693,6 +700,7 @@ void TQtFormView::ApplyWindow() {
   win.setWindowTitle(Q(FForm.Caption()));
   win.setFont(ToQFont(FForm.Font()));
   win.setAcceptDrops(FForm.AcceptFiles());
+  if (FForm.Layout() == TLayoutStyle::lsAbsolute) Layout(FForm);  // a smaller form may shrink
   if (FForm.ClientWidth() > 0 && FForm.ClientHeight() > 0)
     win.resize(FForm.ClientWidth(), FForm.ClientHeight());
   else

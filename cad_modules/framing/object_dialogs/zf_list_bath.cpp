@@ -1,0 +1,54 @@
+// The bath dialog: one height box over the picked rails.
+#include "zf_list_bath.h"
+
+#include "common/data_records.h"
+#include "common/registry_key.h"
+
+namespace {
+
+constexpr const char* kApp = "panel bath";
+constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
+
+}  // namespace
+
+zf_list_bath::zf_list_bath() : zf_object_dialog("zf_list_bath", 300, 150) {
+  add_group("Bath Properties", 10, 8, 280, 92);
+  add_label("Bath Rail Height", 24, 42, 120);
+  add_state_edit(kHeight, 150, 38, 124);
+  add_button(kOk, "Change", 40, 112);
+  add_button(kCancel, "Close", 164, 112);
+  bind_text(kHeight, height);
+}
+
+void zf_list_bath::run(const sds_name selection) { run_on<zf_list_bath>(selection); }
+
+bool zf_list_bath::OnInitDialog() {
+  zf_object_dialog::OnInitDialog();
+  SetCaption(get_dialog_title());
+  read_units();
+  read_first_bath();
+  flag_differing_baths();
+  height = shown_length(height_as_read);
+  show_values();
+  remember_opening_texts();
+  return true;
+}
+
+void zf_list_bath::read_first_bath() {
+  sds_name first;
+  std::string record;
+  if (entity(0, first)) get_xdata_text(first, record, 1000, kApp);
+  height_as_read = get_record_field(record, 0);
+}
+
+void zf_list_bath::flag_differing_baths() {
+  flag_differing(kHeight, kApp, [](const std::string& record) { return get_record_field(record, 0); });
+}
+
+void zf_list_bath::apply() {
+  if (!changed(kHeight)) return;
+  const std::optional<std::string> millimetres = typed_length(kHeight, "the bath rail height");
+  if (!millimetres || *millimetres == height_as_read) return;
+  const std::string record = *millimetres + " EOL";
+  amend_each(kApp, kAmendPrompt, 1, [&record](const sds_name, const std::string&) { return record; });
+}
