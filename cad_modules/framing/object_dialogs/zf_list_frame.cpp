@@ -123,6 +123,15 @@ struct zf_list_frame::amendment {
       red_line, label, location, nominal_spacing, wall_mass, noggins;
   std::string spacing_flag = "1";
   bool auto_noggins = false;
+  bool any() const {
+    for (const auto* value :
+         {&usage,          &system,          &wind,       &vertical_load, &maximum_length, &actual_width,
+          &actual_spacing, &floor_level,     &snow,       &raking_angle,  &start_height,   &finish_height,
+          &floor_type,     &spacing_kind,    &truss_span, &joist_span,    &red_line,       &label,
+          &location,       &nominal_spacing, &wall_mass,  &noggins})
+      if (value->has_value()) return true;
+    return auto_noggins;
+  }
 };
 
 zf_list_frame::zf_list_frame() : zf_object_dialog("zf_list_frame", 760, 560) {
@@ -821,7 +830,7 @@ bool zf_list_frame::read_amendment(amendment& a) const {
 
 void zf_list_frame::apply() {
   amendment a;
-  if (!read_amendment(a)) return;
+  if (!read_amendment(a) || !a.any()) return;
   sds_name noggin_set = {0, 0};
   const long count = entity_count();
   if (count == 1) set_amend_all();
@@ -886,7 +895,7 @@ bool zf_list_frame::amend_panel(const sds_name ent, const amendment& a, sds_name
     std::string spans = get_record_field(load, 4);
     put(spans, a.truss_span, 0);
     put(spans, a.joist_span, 9);
-    set_record_field(load, spans, 4);
+    set_record_field(load, trimmed(spans), 4);
   }
   put(code, a.red_line, 14);
   if (a.label) {
