@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "zf_list_ceiling.h"
 #include "zf_list_frame.h"
 #include "zf_list_load.h"
 
@@ -18,7 +19,7 @@ void open_post_dialog(const sds_name) { not_built("post dialog"); }
 void open_special_noggin_dialog(const sds_name) { not_built("special noggin dialog"); }
 void open_stud_dialog(const sds_name) { not_built("stud dialog"); }
 void open_member_dialog(const sds_name, int) { not_built("member dialog"); }
-void open_ceiling_dialog(const sds_name) { not_built("ceiling panel dialog"); }
+void open_ceiling_dialog(const sds_name selection) { zf_list_ceiling::run(selection); }
 void show_applied_loads(double dead, double roof_live, double snow, double wind_up, double wind_down, double floor_live,
                         double wall_mass, double horizontal_wind) {
   zf_list_load::show_applied_loads(dead, roof_live, snow, wind_up, wind_down, floor_live, wall_mass, horizontal_wind);

@@ -4,6 +4,7 @@
 
 #include "ObjectDialogTestSupport.h"
 #include "common/host_sysvars.h"
+#include "framing/object_dialogs/zf_list_ceiling.h"
 #include "framing/object_dialogs/zf_list_frame.h"
 #include "framing/object_dialogs/zf_list_load.h"
 #include "gui/canvas/Canvas.h"
@@ -69,7 +70,7 @@ class Layout : public ObjectDialogSession {
   }
 };
 
-TEST_F(Layout, WallPanelAndLoadsDialogs) {
+TEST_F(Layout, WallPanelCeilingAndLoadsDialogs) {
   gui::qt::Initialise();
   set_sysvar_integer("lunits", 4);  // the longest labels
   object p =
@@ -81,6 +82,14 @@ TEST_F(Layout, WallPanelAndLoadsDialogs) {
   f->set_selection(pick({p}));
   f->OnInitDialog();
   check(*f, "zeltseries_zf_list_frame.png");
+  object c =
+      trace(0, 500, 120, 500, 48,
+            {{"panel ceiling", "CEIL X 0 0 \"600 1200\" 2700 5 C 450 1 0 0 X A X 0 0 0 2 150 WELD-4 0 0 0 0 EOL"},
+             {"panel material", "C75 C75 Auto Auto C75 Auto C75 Auto Auto Auto Auto Auto Auto 0 EOL"}});
+  auto ce = gui::CreateForm<zf_list_ceiling>();
+  ce->set_selection(pick({c}));
+  ce->OnInitDialog();
+  check(*ce, "zeltseries_zf_list_ceiling.png");
   auto l = gui::CreateForm<zf_list_load>();
   l->unit_factor = 1 / 25.4;
   l->dead = "31.328";
