@@ -28,6 +28,7 @@
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
+#include "zf_list_frame1.h"
 #include "zf_list_load.h"
 
 using gui::TControlKind;
@@ -105,8 +106,8 @@ bool whole_number_text(const std::string& text, double& out) {
   return error == std::errc() && at == t.data() + t.size();
 }
 
-// The "Detailing Options" page is a dialog of its own that is not part of this build.
-void open_detailing_options(const sds_name) { sds_prompt("\nThe detailing options dialog is not built yet...\n"); }
+// The "Detailing Options" page is the frame materials dialog, opened on the same panels.
+void open_detailing_options(const sds_name selection) { zf_list_frame1::run(selection); }
 
 double distance_of(const std::string& text, int mode, bool& ok) {
   double value = 0;
@@ -521,6 +522,7 @@ void zf_list_frame::wire_editing() {
   on_action(kVerticalLoad, notification::selection_changed, [this] { enable_load_boxes(); });
   on_action(kWind, notification::selection_changed, [this] { set_wind_label(); });
   on_action(kSpacingKind, notification::selection_changed, [this] {
+    if (control(kSpacingKind).ItemIndex() < 0) return;  // typing is no choice
     if (spacing_kind == "Auto") {
       actual_spacing = nominal_spacing = "0";
       mark_changed(kActualSpacing);
@@ -531,7 +533,7 @@ void zf_list_frame::wire_editing() {
   });
   // Only a usage the designer actually changed sends the panels to the automatic noggin update.
   on_action(kUsage, notification::selection_changed, [this] {
-    if (usage != opening_text(kUsage)) set_noggins_auto();
+    if (control(kUsage).ItemIndex() >= 0 && usage != opening_text(kUsage)) set_noggins_auto();
   });
   for (int id : {kTrussSpan, kJoistSpan, kWallMass})
     on_user(id, notification::text_changed, [this] {

@@ -6,6 +6,7 @@
 #include "common/host_sysvars.h"
 #include "framing/object_dialogs/zf_list_ceiling.h"
 #include "framing/object_dialogs/zf_list_frame.h"
+#include "framing/object_dialogs/zf_list_frame1.h"
 #include "framing/object_dialogs/zf_list_load.h"
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"
@@ -70,7 +71,7 @@ class Layout : public ObjectDialogSession {
   }
 };
 
-TEST_F(Layout, WallPanelCeilingAndLoadsDialogs) {
+TEST_F(Layout, WallPanelFrameMaterialsCeilingAndLoadsDialogs) {
   gui::qt::Initialise();
   set_sysvar_integer("lunits", 4);  // the longest labels
   object p =
@@ -82,6 +83,11 @@ TEST_F(Layout, WallPanelCeilingAndLoadsDialogs) {
   f->set_selection(pick({p}));
   f->OnInitDialog();
   check(*f, "zeltseries_zf_list_frame.png");
+  set_xdata_text(p.n(), "panel material", "C75 C75 Auto Auto C75 Auto C7510 Auto Auto Auto Auto Auto Auto 1 EOL");
+  auto f1 = gui::CreateForm<zf_list_frame1>();
+  f1->set_selection(pick({p}));
+  f1->OnInitDialog();
+  check(*f1, "zeltseries_zf_list_frame1.png");
   object c =
       trace(0, 500, 120, 500, 48,
             {{"panel ceiling", "CEIL X 0 0 \"600 1200\" 2700 5 C 450 1 0 0 X A X 0 0 0 2 150 WELD-4 0 0 0 0 EOL"},
