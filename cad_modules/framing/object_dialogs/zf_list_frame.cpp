@@ -25,6 +25,7 @@
 #include "framing/helpers/job_status.h"
 #include "framing/helpers/module_settings.h"
 #include "framing/helpers/unit_texts.h"
+#include "framing/layout/zf_stud_array.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
@@ -555,8 +556,7 @@ void zf_list_frame::wire_editing() {
   auto reverse = [this] { end_for([this] { zf_reverse().reverse_panels(selection()); }, false); };
   on_user(kReverse, notification::clicked, reverse);
   on_user(kReverseFrame, notification::clicked, reverse);
-  on_user(kStudArray, notification::clicked,
-          [this] { end_for([] { sds_prompt("\nThe stud array cannot be reached from this dialog yet...\n"); }); });
+  on_user(kStudArray, notification::clicked, [this] { end_for([] { zf_stud_array().insert_studs(); }); });
   on_user(kSpecialNoggin, notification::clicked, [this] { end_for([] { zf_special_noggin::show_dialog(); }); });
   on_user(kIntegrityCheck, notification::clicked, [this] { end_for([] { zf_integrity().run_checks(); }); });
   on_user(kUpdateAll, notification::clicked, [this] { end_for([] { zf_run_update().update_all_panels(); }); });

@@ -21,6 +21,7 @@
 #include "framing/helpers/job_status.h"
 #include "framing/helpers/module_settings.h"
 #include "framing/helpers/unit_texts.h"
+#include "framing/layout/zf_stud_array.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
 #include "zf_list_frame.h"
@@ -201,7 +202,7 @@ zf_list_frame1::zf_list_frame1() : zf_object_dialog("zf_list_frame1", 760, 560) 
           [this] { end_for([] { zf_list_frame::show_redline(); }); });
   on_user(zf_list_frame::kLabelPanels, notification::clicked, [this] { end_for([] { zf_labels().label_panels(1); }); });
   on_user(zf_list_frame::kStudArray, notification::clicked,
-          [this] { end_for([] { sds_prompt("\nThe stud array cannot be reached from this dialog yet...\n"); }); });
+          [this] { end_for([] { zf_stud_array().insert_studs(); }); });
   on_user(zf_list_frame::kSpecialNoggin, notification::clicked,
           [this] { end_for([] { zf_special_noggin::show_dialog(); }); });
   on_user(zf_list_frame::kIntegrityCheck, notification::clicked,

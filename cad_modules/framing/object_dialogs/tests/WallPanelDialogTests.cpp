@@ -11,7 +11,9 @@
 #include "framing/object_dialogs/zf_list.h"
 #include "framing/object_dialogs/zf_list_frame.h"
 #include "gui/Dialogs.h"
+#include "host/DrawingIo.h"
 #include "host/Modules.h"
+#include "testing/RunCommand.h"
 
 using gui::TFormDriver;
 
@@ -192,6 +194,25 @@ TEST_F(WallPanelDialog, UntouchedFieldsKeepEachPanelsOwnValues) {
   EXPECT_EQ(panels[1].record("panel code"), with(code2, {{5, "EW"}}));
   EXPECT_EQ(panels[0].record("panel load"), kLoadRecord);
   EXPECT_EQ(panels[1].record("panel load"), load2);
+}
+
+// The records as another reader finds them in the saved drawing: the changed width in both
+// panels, every other text of each panel as it was.
+TEST_F(WallPanelDialog, SavedDrawingHoldsTheAmendedRecords) {
+  const std::string code2 = with(kCodeRecord, {{14, "Hold for client"}});
+  std::vector<object> panels = {panel(0), panel(200, kTraceRecord, code2)};
+  script("A\n");
+  run(panels, [](TFormDriver& u) { u.Type("1004", "89").Click("1"); });
+  const std::string path = library_ + "amended.dxf";
+  host::save_drawing(h().drawing(), path);
+  const std::string read =
+      testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_panel_records.py '" + path + "' 2>&1");
+  const std::string trace89 = with(kTraceRecord, {{3, "89"}});
+  for (const auto& [p, code] : {std::pair{panels[0], std::string(kCodeRecord)}, std::pair{panels[1], code2}}) {
+    EXPECT_NE(read.find(p.handle() + " panel trace " + trace89 + "\n"), std::string::npos) << read;
+    EXPECT_NE(read.find(p.handle() + " panel code " + code + "\n"), std::string::npos) << read;
+    EXPECT_NE(read.find(p.handle() + " panel load " + std::string(kLoadRecord) + "\n"), std::string::npos) << read;
+  }
 }
 
 // A truss span edit changes only the span of each panel's own loading record.
@@ -492,6 +513,15 @@ TEST_F(WallPanelDialog, ReverseAndTheSaveQuestion) {
       {r}, [](TFormDriver& u) { u.Type("1004", "89").ClickMenu("32782"); },
       [this] { driver_.AnswerMessage("Other changes have been made", gui::IDNO); });
   EXPECT_EQ(field(r.record("panel trace"), 3), "90");
+}
+
+// "Stud Array" ends the dialog and runs the stud array command, which asks for its settings first
+// in a drawing that has none.
+TEST_F(WallPanelDialog, StudArrayRunsAfterTheDialog) {
+  script("<esc>\n<esc>\n");
+  run(
+      {panel(0)}, [](TFormDriver& u) { u.ClickMenu("32786"); },
+      [this] { driver_.OnModal("zf_qset", [](TFormDriver& q) { q.CloseWindow(); }); });
 }
 
 TEST_F(WallPanelDialog, ViewLoadsShowsTheFirstPanelsLoads) {
