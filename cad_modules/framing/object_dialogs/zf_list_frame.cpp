@@ -286,6 +286,12 @@ void zf_list_frame::read_first_panel() {
   if (!entity(0, first)) return;
   panel_length = format_real(get_member_length(first) / factor_, 2, 0);
   first_trace_ = record(first, kTrace);
+  // The panel being shown is marked at the middle of its start edge.
+  sds_point c1, c2, c3, c4;
+  if (get_entity_corners(first, c1, c2, c3, c4) == RTNORM) {
+    const sds_point middle = {(c1[0] + c2[0]) / 2, (c1[1] + c2[1]) / 2, (c1[2] + c2[2]) / 2};
+    mark_point(middle, 3);
+  }
   first_code_ = record(first, kCode);
   first_load_ = record(first, kLoad);
   system = get_record_field(first_trace_, 0);

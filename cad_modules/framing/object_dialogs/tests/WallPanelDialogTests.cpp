@@ -3,6 +3,7 @@
 // other boxes, and the menu commands that keep the dialog open or run a panel command.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "ObjectDialogTestSupport.h"
@@ -144,6 +145,17 @@ TEST_F(WallPanelDialog, InchDrawingShowsImperialUnits) {
     EXPECT_EQ(u["1010"].Text(), "6.266");          // 0.3 kPa
     EXPECT_EQ(u["1005"].Text(), "7'-10 31/64\"");  // 2400 / 25.4 = 94.488 in
     EXPECT_EQ(u["1017"].Text(), "6'");
+    u.Click("2");
+  });
+}
+
+// The panel shown is marked in green at the middle of its start edge, (0,0) for a panel along y = 0.
+TEST_F(WallPanelDialog, FirstPanelIsMarked) {
+  run({panel(0), panel(200)}, [this](TFormDriver& u) {
+    int at_start = 0;
+    for (const auto& m : h().markers)
+      if (m.colour == 3 && std::abs(m.from.x) < 1e-9 && std::abs(m.from.y) < 1e-9) ++at_start;
+    EXPECT_EQ(at_start, 12);
     u.Click("2");
   });
 }
