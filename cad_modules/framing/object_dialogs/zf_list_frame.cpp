@@ -702,7 +702,7 @@ void zf_list_frame::end_for(std::function<void()> command, bool redraw) {
   EndDialog(kCancel);
 }
 
-int zf_list_frame::show_redline() {
+int zf_list_frame::show_redline(bool end_line) {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "trace,line,circle", -3, 1001, "r_line,panel code", 0);
   sds_name all = {0, 0};
   long count = 0;
@@ -721,7 +721,8 @@ int zf_list_frame::show_redline() {
     sds_ssfree(all);
   }
   sds_relrb(filter);
-  sds_prompt(("\nFound Total of " + format_integer(redlined, 2, 0) + " Items Redlined...\n").c_str());
+  sds_prompt(
+      ("\nFound Total of " + format_integer(redlined, 2, 0) + " Items Redlined..." + (end_line ? "\n" : "")).c_str());
   return redlined;
 }
 

@@ -57,7 +57,9 @@ class zf_list_frame : public zf_object_dialog {
   // Menu commands that keep the dialog open.
   void toggle_stud_lock();
   void view_loads();
-  static int show_redline();
+  // Marks and counts the redlined panels and red line entities; the count is reported at the
+  // command line, the line ended when asked.
+  static int show_redline(bool end_line = true);
 
  private:
   void read_first_panel();

@@ -199,7 +199,7 @@ zf_list_frame1::zf_list_frame1() : zf_object_dialog("zf_list_frame1", 760, 560) 
   on_user(kReverse, notification::clicked, reverse);
   on_user(zf_list_frame::kReverseFrame, notification::clicked, reverse);
   on_user(zf_list_frame::kShowRedline, notification::clicked,
-          [this] { end_for([] { zf_list_frame::show_redline(); }); });
+          [this] { end_for([] { zf_list_frame::show_redline(false); }); });
   on_user(zf_list_frame::kLabelPanels, notification::clicked, [this] { end_for([] { zf_labels().label_panels(1); }); });
   on_user(zf_list_frame::kStudArray, notification::clicked,
           [this] { end_for([] { zf_stud_array().insert_studs(); }); });

@@ -160,6 +160,27 @@ TEST_F(FrameMaterialsDialog, CopyDown) {
   }
 }
 
+// Its menu: the stud lock toggles and is stored at once (a drawing without the record locks
+// first); Show Redline in a drawing without red lines counts 0 and ends no line.
+TEST_F(FrameMaterialsDialog, Menu) {
+  run({panel(0)}, [](TFormDriver& u) {
+    u.ClickMenu("32813");
+    EXPECT_TRUE(u["32813"].Checked());
+    u.ClickMenu("32813");
+    EXPECT_FALSE(u["32813"].Checked());
+    u.ClickMenu("32813");
+    u.ClickMenu("32782");
+  });
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  std::string lock;
+  get_xdata_text(layer, lock, 1000, "stud lock");
+  EXPECT_EQ(field(lock, 0), "1");
+  const std::string text = said();
+  EXPECT_EQ(text.substr(text.size() - std::string("\nFound Total of 0 Items Redlined...").size()),
+            "\nFound Total of 0 Items Redlined...");
+}
+
 // The tabs switch between the two dialogs on the same panels.
 TEST_F(FrameMaterialsDialog, TabsSwitchDialogs) {
   object p = panel(0);

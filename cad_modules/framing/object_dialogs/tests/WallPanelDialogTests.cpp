@@ -227,6 +227,43 @@ TEST_F(WallPanelDialog, SavedDrawingHoldsTheAmendedRecords) {
   }
 }
 
+// A new label prefix goes into the record and into the panel's label text (prefix and wall number).
+TEST_F(WallPanelDialog, LabelUpdatesTheLabelText) {
+  sds_point at = {100, 100, 0};
+  sds_resbuf* l = sds_buildlist(RTDXF0, "TEXT", 8, "0", 10, at, 40, 100.0, 1, "W1", 0);
+  ASSERT_EQ(sds_entmake(l), RTNORM);
+  sds_relrb(l);
+  object text;
+  sds_entlast(text.name.data());
+  object p = panel(0, kTraceRecord, with(kCodeRecord, {{6, "7"}, {15, text.handle()}}));
+  run({p}, [](TFormDriver& u) { u.Type("1013", "EW").Click("1"); });
+  std::string shown;
+  get_entity_string(text.n(), shown, 1);
+  EXPECT_EQ(shown, "EW7");
+  EXPECT_EQ(field(p.record("panel code"), 5), "EW");
+}
+
+// The wall mass goes to field 11 of an external panel and field 12 of others, by each panel's
+// location as amended.
+TEST_F(WallPanelDialog, WallMassByLocation) {
+  struct row {
+    const char* location;
+    const char* choose;
+    int field;
+  };
+  const row rows[] = {{"E", nullptr, 11}, {"I", nullptr, 12}, {"E", "Internal", 12}};
+  for (const row& r : rows) {
+    object p = panel(0, kTraceRecord, with(kCodeRecord, {{7, r.location}}));
+    run({p}, [&r](TFormDriver& u) {
+      if (r.choose) choose(u, zf_list_frame::kLocation, r.choose);
+      u.Type("1010", "0.9").Click("1");
+    });
+    const std::string load = p.record("panel load");
+    EXPECT_EQ(field(load, r.field), "0.9") << r.location;
+    EXPECT_EQ(field(load, r.field == 11 ? 12 : 11), r.field == 11 ? "0.4" : "0.3") << r.location;
+  }
+}
+
 // A truss span edit changes only the span of each panel's own loading record.
 TEST_F(WallPanelDialog, SpanEditKeepsEachPanelsAppliedLoads) {
   const std::string load2 = with(kLoadRecord, {{4, "5000 0 0 9 9 9 9 9 9 3000 9 9"}});
