@@ -258,8 +258,13 @@ void zf_list_frame::run(const sds_name selection) {
   dialog->set_selection(selection);
   const int result = dialog->DoModal();
   if (result == kOk) dialog->apply();
-  if (dialog->redraw_after_) sds_redraw(nullptr, 1);
-  if (dialog->after_) dialog->after_();
+  // "Change" alone leaves the amended marks on screen; a command and "Cancel" clear them.
+  if (dialog->after_) {
+    if (dialog->redraw_after_) sds_redraw(nullptr, 1);
+    dialog->after_();
+  } else if (result != kOk) {
+    sds_redraw(nullptr, 1);
+  }
 }
 
 // ---- opening
@@ -578,7 +583,6 @@ void zf_list_frame::wire_editing() {
     redraw_after_ = false;
     EndDialog(kCancel);
   });
-  on_user(kCancel, notification::clicked, [this] { redraw_after_ = true; });
 }
 
 void zf_list_frame::fill_list(int id) {

@@ -186,6 +186,10 @@ TEST_F(WallPanelDialog, TypedValueGoesToEveryConfirmedPanelAndTheShownValueToNon
   EXPECT_EQ(field(panels[0].record("panel trace"), 3), "89");
   EXPECT_EQ(field(panels[1].record("panel trace"), 3), "89");
   EXPECT_EQ(questions(), 1);
+  // The amended panels stay marked in colour 5 after "Change".
+  int amended_marks = 0;
+  for (const auto& m : h().markers) amended_marks += m.colour == 5;
+  EXPECT_GT(amended_marks, 0);
 
   std::vector<object> again = {panel(400), panel(600, with(kTraceRecord, {{3, "70"}}))};
   run(again, [](TFormDriver& u) { u.Type("1004", "91").Type("1004", "90").Click("1"); });
