@@ -125,6 +125,20 @@ TEST_F(CeilingDialog, NewSystem) {
   EXPECT_EQ(field(status, 1), "1");
 }
 
+// A colour chosen through the "Colour #" label goes into field 6 only; the entity keeps its colour.
+TEST_F(CeilingDialog, ColourFromTheColourDialog) {
+  object p = ceiling(0);
+  script("3\n");
+  run({p}, [](TFormDriver& u) {
+    u.Click("1044");
+    EXPECT_EQ(u["1016"].Text(), "3");
+    EXPECT_TRUE(u["1"].Enabled());
+    u.Click("1");
+  });
+  EXPECT_EQ(field(p.record("panel ceiling"), 6), "3");
+  EXPECT_EQ(p.colour(), 256);
+}
+
 // In an inch drawing noggin locations show as lengths and go back as whole millimetres, without a
 // leading blank; untouched, they stay as stored.
 TEST_F(CeilingDialog, InchNogginLocations) {
