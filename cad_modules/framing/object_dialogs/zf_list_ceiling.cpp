@@ -124,8 +124,13 @@ zf_list_ceiling::zf_list_ceiling() : zf_object_dialog("zf_list_ceiling", 720, 48
 
   for (int id : {kSystem, kModel, kSpacingType, kNogginType})
     on_user(id, notification::drop_down, [this, id] { fill_list(id); });
-  on_action(kSystem, notification::selection_changed, [this] { change_system(); });
-  on_action(kModel, notification::selection_changed, [this] { reset_materials(); });
+  // A new system or model is a chosen entry; a name being typed changes nothing yet.
+  on_action(kSystem, notification::selection_changed, [this] {
+    if (control(kSystem).ItemIndex() >= 0) change_system();
+  });
+  on_action(kModel, notification::selection_changed, [this] {
+    if (control(kModel).ItemIndex() >= 0) reset_materials();
+  });
   on_action(kNogginType, notification::selection_changed, [this] { update_stagger_offset(); });
   on_action(kLabel, notification::text_changed, [this] {
     // Only the first word is a label: the suffix stands beside it.
