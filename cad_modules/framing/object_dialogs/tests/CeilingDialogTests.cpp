@@ -125,6 +125,20 @@ TEST_F(CeilingDialog, NewSystem) {
   EXPECT_EQ(field(status, 1), "1");
 }
 
+// A chosen model is stored by its code and puts the four materials back to "Auto".
+TEST_F(CeilingDialog, ModelChoice) {
+  object p = ceiling(0);
+  run({p}, [](TFormDriver& u) {
+    choose(u, zf_list_ceiling::kModel, "Heavy");
+    for (const char* id : {"1054", "1055", "1056", "1057"}) EXPECT_EQ(u[id].Text(), "Auto") << id;
+    u.Click("1");
+  });
+  EXPECT_EQ(field(p.record("panel ceiling"), 1), "M1");
+  const std::string materials = p.record("panel material");
+  for (int n : {0, 1, 4, 6}) EXPECT_EQ(field(materials, n), "Auto") << n;
+  EXPECT_EQ(field(materials, 14), "EOL");
+}
+
 // A colour chosen through the "Colour #" label goes into field 6 only; the entity keeps its colour.
 TEST_F(CeilingDialog, ColourFromTheColourDialog) {
   object p = ceiling(0);
