@@ -79,6 +79,9 @@ TEST_F(CeilingDialog, OnlyTheChangedFieldIsWritten) {
   set_record_field(expected, "2850", 5);
   EXPECT_EQ(p.record("panel ceiling"), expected);
   EXPECT_EQ(p.colour(), 256);
+  int amended_marks = 0;
+  for (const auto& m : h().markers) amended_marks += m.colour == 5;
+  EXPECT_GT(amended_marks, 0);
   EXPECT_EQ(questions(), 0);
   EXPECT_NE(said().find("\nMarked Item Amended...\n"), std::string::npos);
 }
