@@ -1,7 +1,6 @@
 // The dialogs the object list command opens that live in units of their own. Each opens its dialog
 // on the whole pick (the member dialog with a mode: 0 the picked members, 1 every detailed member
-// of the drawing). Until a dialog's unit is built, its entry tells the designer so and changes
-// nothing; the unit's run operation replaces that body here when it lands.
+// of the drawing).
 #pragma once
 
 #include "host/sds.h"

@@ -1,0 +1,458 @@
+// The ceiling panel dialog: reading the first panel and its system file, the designer's choices
+// and the amendment of the confirmed panels.
+#include "zf_list_ceiling.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "framing/helpers/job_status.h"
+#include "framing/helpers/module_settings.h"
+#include "framing/helpers/unit_texts.h"
+#include "framing/settings/panel_records.h"
+
+using gui::TControlKind;
+
+namespace {
+
+constexpr const char* kApp = "panel ceiling";
+constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
+constexpr gui::TColor kLightGrey = 235 | (235 << 8) | (235 << 16), kWhite = 0xFFFFFF;
+constexpr const char* kSpacingTypes[] = {"Single Absolute", "Single Even",           "Boxed Absolute",
+                                         "Boxed Even",      "Back to Back Absolute", "Back to Back Even"};
+constexpr const char* kNogginTypes[] = {"None", "Continuous", "Staggered"};
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool starts(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
+std::string materials_of(const sds_name ent) {
+  std::string a, b;
+  get_xdata_text(ent, a, 1000, panel_records::kMaterial);
+  get_xdata_text(ent, b, 1000, panel_records::kMaterialB);
+  return a + b;
+}
+
+}  // namespace
+
+zf_list_ceiling::zf_list_ceiling() : zf_object_dialog("zf_list_ceiling", 720, 480) {
+  add_group("Ceiling Panel Properties", 10, 6, 700, 414);
+  constexpr int kTop = 30, kPitch = 30, kLeftLabel = 24, kLeftBox = 190, kRightLabel = 372, kRightBox = 540, kBox = 156,
+                kLabelW = 160;
+  auto top = [](int row) { return kTop + row * kPitch; };
+  struct row {
+    int id;
+    const char* caption;
+    TControlKind kind;
+    bool read_only;
+  };
+  const row left[] = {{kSystem, "System", TControlKind::ComboBox, false},
+                      {kModel, "Model", TControlKind::ComboBox, false},
+                      {kLength, "Panel Length", TControlKind::Edit, true},
+                      {kWidth, "Panel Width", TControlKind::Edit, true},
+                      {kLevel, "Level", TControlKind::Edit, false},
+                      {kColour, "Colour #", TControlKind::Edit, true},
+                      {kLabel, "Label", TControlKind::Edit, false},
+                      {kRakeLength, "Raking Angle (Length)", TControlKind::Edit, false},
+                      {kRakeWidth, "Raking Angle (Width)", TControlKind::Edit, false}};
+  const row right[] = {{kTopPlate, "Top Plate", TControlKind::ComboBox, false},
+                       {kBottomPlate, "Bottom Plate", TControlKind::ComboBox, false},
+                       {kNoggin, "Noggin", TControlKind::ComboBox, false},
+                       {kStud, "Stud", TControlKind::ComboBox, false},
+                       {kStudSpacing, "Stud Spacing", TControlKind::Edit, false},
+                       {kSpacingType, "Stud Spacing Type", TControlKind::ComboBox, false},
+                       {kNogginType, "Noggin Type", TControlKind::ComboBox, false},
+                       {kStaggerOffset, "Staggered Noggin Offset", TControlKind::Edit, false},
+                       {kFastenerQuantity, "Fastener Quantity", TControlKind::Edit, false},
+                       {kFastenerType, "Fastener Type", TControlKind::Edit, true}};
+  auto place = [&](const row& r, int y, int label_x, int box_x, int box_w) {
+    add_label(r.caption, label_x, y + 3, kLabelW, 18, r.id == kColour ? kColourLabel : -1);
+    if (r.kind == TControlKind::ComboBox)
+      add_field(TControlKind::ComboBox, r.id, box_x, y, box_w);
+    else
+      add_state_edit(r.id, box_x, y, box_w, 24, r.read_only);
+  };
+  for (int i = 0; i < 9; ++i) place(left[i], top(i), kLeftLabel, kLeftBox, left[i].id == kLabel ? 92 : kBox);
+  add_state_edit(kLabelSuffix, kLeftBox + 100, top(6), kBox - 100, 24, true);
+  add_label("Redline Text", kLeftLabel, top(9) + 3, kLabelW, 18);
+  add_state_edit(kRedLine, kLeftBox, top(9), kBox, 54);
+  for (int i = 0; i < 10; ++i) place(right[i], top(i), kRightLabel, kRightBox, kBox);
+  add_label("Noggin Locations", kLeftLabel, top(11) + 3, kLabelW, 18);
+  add_state_edit(kNogginLocations, kLeftBox, top(11), kRightBox + kBox - kLeftBox, 54);
+  add_button(kOk, "Change", 200, 436);
+  add_button(kCancel, "Cancel", 424, 436);
+
+  const std::pair<int, std::string*> texts[] = {{kSystem, &system},
+                                                {kModel, &model},
+                                                {kLength, &length},
+                                                {kWidth, &width},
+                                                {kLevel, &level},
+                                                {kColour, &colour},
+                                                {kLabel, &label},
+                                                {kLabelSuffix, &label_suffix},
+                                                {kRakeLength, &rake_length},
+                                                {kRakeWidth, &rake_width},
+                                                {kRedLine, &red_line},
+                                                {kTopPlate, &top_plate},
+                                                {kBottomPlate, &bottom_plate},
+                                                {kNoggin, &noggin},
+                                                {kStud, &stud},
+                                                {kStudSpacing, &stud_spacing},
+                                                {kSpacingType, &spacing_type},
+                                                {kNogginType, &noggin_type},
+                                                {kStaggerOffset, &stagger_offset},
+                                                {kFastenerQuantity, &fastener_quantity},
+                                                {kFastenerType, &fastener_type},
+                                                {kNogginLocations, &noggin_locations}};
+  for (const auto& [id, text] : texts) bind_text(id, *text);
+
+  for (int id : {kSystem, kModel, kSpacingType, kNogginType})
+    on_user(id, notification::drop_down, [this, id] { fill_list(id); });
+  // A new system or model is a chosen entry; a name being typed changes nothing yet.
+  on_action(kSystem, notification::selection_changed, [this] {
+    if (control(kSystem).ItemIndex() >= 0) change_system();
+  });
+  on_action(kModel, notification::selection_changed, [this] {
+    if (control(kModel).ItemIndex() >= 0) reset_materials();
+  });
+  on_action(kNogginType, notification::selection_changed, [this] { update_stagger_offset(); });
+  on_action(kLabel, notification::text_changed, [this] {
+    // Only the first word is a label: the suffix stands beside it.
+    const std::string first = get_record_field(label, 0);
+    if (first != label) label = first;
+  });
+  on_action(kColourLabel, notification::clicked, [this] {
+    if (choose_colour_text(colour) != RTNORM) return;
+    mark_changed(kColour);
+    edit_state(kColour).show_white_blue();
+    control(kOk).SetEnabled(true);
+  });
+}
+
+void zf_list_ceiling::run(const sds_name selection) { run_on<zf_list_ceiling>(selection, false); }
+
+bool zf_list_ceiling::OnInitDialog() {
+  zf_object_dialog::OnInitDialog();
+  SetCaption(get_dialog_title());
+  read_units();
+  sds_name first;
+  sds_point c1 = {0, 0, 0}, c2 = {0, 0, 0}, c3 = {0, 0, 0}, c4 = {0, 0, 0};
+  if (entity(0, first)) {
+    get_xdata_text(first, first_record_, 1000, kApp);
+    first_materials_ = materials_of(first);
+    get_entity_corners(first, c1, c2, c3, c4);
+  }
+  const std::string& r = first_record_;
+  system = get_record_field(r, 0);
+  load_system_file();
+  read_model(get_record_field(r, 1));
+  // Millimetres, whatever the drawing's units: an inch drawing shows them converted back.
+  length = format_real(sds_distance(c1, c3) / factor_, 2, lunits_ == 2 ? 0 : 3);
+  width = format_real(sds_distance(c1, c2) / factor_, 2, lunits_ == 2 ? 0 : 3);
+  level = get_record_field(r, 5);
+  colour = get_record_field(r, 6);
+  label = get_record_field(r, 7);
+  label_suffix = get_record_field(r, 13);
+  rake_length = get_record_field(r, 17);
+  rake_width = get_record_field(r, 16);
+  red_line = get_record_field(r, 12);
+  if (red_line == "X") red_line = "None";
+  stud_spacing = get_record_field(r, 8);
+  stagger_offset = get_record_field(r, 19);
+  noggin_locations = get_record_field(r, 4);
+  const std::string spacing_code = get_record_field(r, 9);
+  spacing_type = spacing_code.size() == 1 && spacing_code[0] >= '0' && spacing_code[0] <= '5'
+                     ? kSpacingTypes[spacing_code[0] - '0']
+                     : kSpacingTypes[1];
+  const std::string noggin_code = get_record_field(r, 18);
+  noggin_type = noggin_code == "1" ? kNogginTypes[1] : noggin_code == "2" ? kNogginTypes[2] : kNogginTypes[0];
+  split_fastener(get_record_field(r, 20));
+  top_plate = get_record_field(first_materials_, 1);
+  bottom_plate = get_record_field(first_materials_, 0);
+  noggin = get_record_field(first_materials_, 4);
+  stud = get_record_field(first_materials_, 6);
+  fill_materials();
+  update_stagger_offset();
+  for (int id : {kColour, kLabelSuffix, kLength, kWidth}) edit_state(id).set_background_colour(kLightGrey);
+  if (lunits_ != 2) {
+    length = shown_length(length);
+    width = shown_length(width);
+    stud_spacing = shown_length(stud_spacing);
+    std::string shown;
+    for (const std::string& at : words(noggin_locations)) {
+      if (at.size() < 2) break;
+      shown += (shown.empty() ? "" : " ") + shown_length(at);
+    }
+    noggin_locations = shown;
+  }
+  show_values();
+  remember_opening_texts();
+  return true;
+}
+
+void zf_list_ceiling::load_system_file() {
+  lines_.clear();
+  std::ifstream in(get_library_path() + system + ".wal", std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (starts(line, "BUILD_SETTINGS")) build_settings_ = line;
+    if (starts(line, "NOGGIN_SETTING")) noggin_settings_ = line;
+    lines_.push_back(line);
+  }
+}
+
+void zf_list_ceiling::read_model(const std::string& code) {
+  model = "Default";
+  if (code == "X") return;
+  const std::string key = "MODEL-" + code;
+  for (const std::string& line : lines_)
+    if (get_record_field(line, 0) == key) model = get_record_field(line, 1);
+}
+
+void zf_list_ceiling::split_fastener(const std::string& text) {
+  const std::size_t dash = text.find('-');
+  fastener_quantity = dash == std::string::npos ? text : text.substr(dash + 1);
+  std::string code = dash == std::string::npos ? std::string() : text.substr(0, dash);
+  if (code.size() < 3) {
+    fastener_type = "None";
+  } else if (code == "WELD") {
+    fastener_type = "Welded";
+  } else {
+    fastener_type = code;
+    for (const std::string& line : lines_)
+      if (starts(line, "COMPONENT") && get_record_field(line, 1) == code) fastener_type = get_record_field(line, 3);
+  }
+}
+
+// Names are compared whole: a name that is part of another (C75 in C7510) is still offered.
+std::vector<std::string> zf_list_ceiling::material_names(const std::vector<std::string>& lines,
+                                                         const std::string& kind) {
+  std::vector<std::string> names = {"Auto"};
+  for (const std::string& line : lines) {
+    if (!starts(line, "MATERIAL")) continue;
+    const std::size_t at = line.find(kind);
+    if (at == std::string::npos) continue;
+    const std::string name = get_record_field(line.substr(at), 7);
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
+}
+
+void zf_list_ceiling::fill_materials() {
+  const std::pair<int, const char*> lists[] = {
+      {kTopPlate, "T_PLATE"}, {kBottomPlate, "B_PLATE"}, {kNoggin, "N_NOGGIN"}, {kStud, "STUD"}};
+  ++writing_;
+  for (const auto& [id, kind] : lists) {
+    std::vector<std::string> names = material_names(lines_, kind);
+    std::sort(names.begin(), names.end());
+    gui::TControl& box = control(id);
+    const std::string text = box.Text();
+    box.SetItems(names);
+    box.SetText(text);
+  }
+  --writing_;
+}
+
+void zf_list_ceiling::update_stagger_offset() {
+  const bool staggered = noggin_type == "Staggered";
+  control(kStaggerOffset).SetEnabled(staggered);
+  edit_state(kStaggerOffset).set_background_colour(staggered ? kWhite : kLightGrey);
+}
+
+void zf_list_ceiling::fill_list(int id) {
+  std::vector<std::string> entries;
+  switch (id) {
+    case kSystem:
+      list_files_with_extension(get_library_path(), "wal", entries);
+      std::sort(entries.begin(), entries.end());
+      break;
+    case kModel:
+      entries = {"Default"};
+      for (const std::string& line : lines_)
+        if (starts(line, "MODEL")) entries.push_back(get_record_field(line, 1));
+      std::sort(entries.begin(), entries.end());
+      break;
+    case kSpacingType:
+      entries = {"Single Even", "Single Absolute"};
+      if (get_record_field(build_settings_, 12) == "1") entries.insert(entries.end(), {"Boxed Absolute", "Boxed Even"});
+      entries.insert(entries.end(), {"Back to Back Absolute", "Back to Back Even"});
+      break;
+    case kNogginType:
+      entries = {"None"};
+      if (get_record_field(noggin_settings_, 16) != "1") entries.push_back("Continuous");
+      entries.push_back("Staggered");
+      break;
+    default: return;
+  }
+  gui::TControl& box = control(id);
+  const std::string text = box.Text();
+  ++writing_;
+  box.SetItems(entries);
+  box.SetText(text);
+  --writing_;
+  control(kOk).SetEnabled(true);
+}
+
+void zf_list_ceiling::reset_materials() {
+  for (std::string* m : {&top_plate, &bottom_plate, &noggin, &stud}) *m = "Auto";
+  for (int id : {kTopPlate, kBottomPlate, kNoggin, kStud}) mark_changed(id);
+}
+
+void zf_list_ceiling::change_system() {
+  load_system_file();
+  read_model(get_record_field(first_record_, 1));
+  fill_materials();
+  reset_materials();
+  for (const std::string& line : lines_)
+    if (starts(line, "STUD_DATA")) {
+      system_fastener_ = get_record_field(line, 8);
+      split_fastener(system_fastener_);
+    }
+  if (!system_fastener_.empty()) {
+    mark_changed(kFastenerQuantity);
+    mark_changed(kFastenerType);
+    edit_state(kFastenerQuantity).show_white_red();
+    edit_state(kFastenerType).show_white_red();
+  }
+  if (get_record_field(noggin_settings_, 16) == "1" && noggin_type == "Continuous") {
+    noggin_type = "Staggered";
+    mark_changed(kNogginType);
+    update_stagger_offset();
+  }
+  model = "Default";
+  mark_changed(kModel);
+}
+
+// ---- amendment
+
+std::string zf_list_ceiling::model_code() const {
+  const std::string shown = trimmed(control_text(kModel));
+  std::string code = shown;
+  for (const std::string& line : lines_)
+    if (starts(line, "MODEL") && get_record_field(line, 1) == shown) code = get_record_field(line, 0).substr(6);
+  return code == "Default" ? "X" : code;
+}
+
+std::string zf_list_ceiling::fastener_code() const {
+  std::string type = trimmed(control_text(kFastenerType));
+  if (type == "Welded") type = "WELD";
+  if (type == "None") type = "X";
+  const std::string base = system_fastener_.size() > 3 ? system_fastener_ : get_record_field(first_record_, 20);
+  const std::size_t dash = base.find('-');
+  if (dash != std::string::npos && dash > 3)
+    return base.substr(0, dash) + "-" + reformat_number(trimmed(control_text(kFastenerQuantity)), 2, 0);
+  return type;
+}
+
+void zf_list_ceiling::apply() {
+  // Each changed value in its stored form; the others stay as each panel has them.
+  std::vector<std::pair<int, std::string>> fields;
+  auto text = [&](int id, int field) {
+    if (changed(id)) fields.push_back({field, trimmed(control_text(id))});
+  };
+  text(kSystem, 0);
+  if (changed(kModel)) fields.push_back({1, model_code()});
+  if (changed(kNogginLocations)) {
+    std::string stored;
+    for (const std::string& at : words(control_text(kNogginLocations))) {
+      double value = 0;
+      if (lunits_ != 2 && sds_distof(at.c_str(), lunits_, &value) != RTNORM) {
+        sds_alert(("\"" + at + "\" is no length for the noggin locations.\nNothing was changed.").c_str());
+        return;
+      }
+      stored += (stored.empty() ? "" : " ") + (lunits_ == 2 ? at : imperial_text_to_metric(lunits_, at, 0));
+    }
+    fields.push_back({4, stored});
+  }
+  text(kLevel, 5);
+  text(kColour, 6);
+  if (changed(kStudSpacing)) {
+    const std::optional<std::string> spacing = typed_length(kStudSpacing, "the stud spacing");
+    if (!spacing) return;
+    fields.push_back({8, *spacing});
+  }
+  if (changed(kSpacingType)) {
+    const std::string shown = trimmed(control_text(kSpacingType));
+    std::string code = shown;
+    for (int i = 0; i < 6; ++i)
+      if (shown == kSpacingTypes[i]) code = std::to_string(i);
+    fields.push_back({9, code});
+  }
+  if (changed(kRedLine)) {
+    const std::string shown = trimmed(control_text(kRedLine));
+    fields.push_back({12, shown == "None" ? "X" : shown});
+  }
+  text(kRakeWidth, 16);
+  text(kRakeLength, 17);
+  if (changed(kNogginType)) {
+    const std::string shown = trimmed(control_text(kNogginType));
+    std::string code = shown;
+    for (int i = 0; i < 3; ++i)
+      if (shown == kNogginTypes[i]) code = std::to_string(i);
+    fields.push_back({18, code});
+  }
+  text(kStaggerOffset, 19);
+  if (changed(kFastenerQuantity) || changed(kFastenerType)) fields.push_back({20, fastener_code()});
+  for (auto& [field, value] : fields)
+    if (value.empty()) value = "X";
+  const bool new_label = changed(kLabel);
+  const std::string new_label_text = trimmed(control_text(kLabel));
+  const std::pair<int, int> materials[] = {{kBottomPlate, 0}, {kTopPlate, 1}, {kNoggin, 4}, {kStud, 6}};
+  std::vector<std::pair<int, std::string>> material_fields;
+  for (const auto& [id, field] : materials)
+    if (changed(id)) material_fields.push_back({field, trimmed(control_text(id))});
+  if (fields.empty() && !new_label && material_fields.empty()) return;
+
+  const long count = entity_count();
+  if (count == 1) set_amend_all();
+  int amended = 0;
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    if (!entity(i, ent) || !has_xdata(ent, kApp)) continue;
+    if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    std::string record;
+    get_xdata_text(ent, record, 1000, kApp);
+    const std::string before = record;
+    if (new_label) {
+      set_record_field(record, new_label_text, 7);
+      sds_name text_entity;
+      const std::string handle = get_record_field(record, 14);
+      if (!handle.empty() && sds_handent(handle.c_str(), text_entity) == RTNORM)
+        set_entity_string(text_entity, new_label_text + get_record_field(record, 13), 1);
+    }
+    for (const auto& [field, value] : fields) set_record_field(record, value, field);
+    if (record != before && write_checked(ent, kApp, record, 25)) {
+      mark_entity(ent, 5);
+      ++amended;
+    }
+    if (material_fields.empty()) continue;
+    std::string panel_materials = materials_of(ent);
+    const std::string unchanged = panel_materials;
+    for (const auto& [field, value] : material_fields) set_record_field(panel_materials, value, field);
+    if (panel_materials == unchanged) continue;
+    if (get_record_field(panel_materials, 14) != "EOL" && get_record_field(panel_materials, 15) != "EOL") {
+      sds_alert("Error in Panel Loading Data...");
+      continue;
+    }
+    set_xdata_text(ent, panel_records::kMaterial, panel_materials.substr(0, 200));
+    set_xdata_text(ent, panel_records::kMaterialB, make_material_b_text(panel_materials));
+    clear_job_status_flags("0");
+  }
+  if (amended) sds_prompt("\nMarked Item Amended...\n");
+}
