@@ -6,6 +6,7 @@
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
 #include "host/sds.h"
+#include "zf_bmoore.h"
 #include "zf_fallon.h"
 #include "zf_fintrow.h"
 #include "zf_morvanta.h"
@@ -48,6 +49,7 @@ void register_built_writers(registry& r) {
   r.runners["zf_wendo"] = plain_writer<zf_wendo>();
   r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
   r.runners["zf_tavish"] = plain_writer<zf_tavish>();
+  r.runners["zf_bmoore"] = plain_writer<zf_bmoore>();
   r.filled = true;
 }
 
