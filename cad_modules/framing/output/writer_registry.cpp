@@ -9,6 +9,7 @@
 #include "zf_bmoore.h"
 #include "zf_fallon.h"
 #include "zf_fintrow.h"
+#include "zf_lonta.h"
 #include "zf_morvanta.h"
 #include "zf_rabeck.h"
 #include "zf_tavish.h"
@@ -50,6 +51,7 @@ void register_built_writers(registry& r) {
   r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
   r.runners["zf_tavish"] = plain_writer<zf_tavish>();
   r.runners["zf_bmoore"] = plain_writer<zf_bmoore>();
+  r.runners["zf_lonta"] = plain_writer<zf_lonta>();
   r.filled = true;
 }
 
