@@ -2,6 +2,7 @@
 #include "position_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -215,6 +216,69 @@ void hole_marker_crossings(const output_writer& w, const sds_name member, std::v
     const double d = sds_distance(m.c1, at);
     if (d > 15 && d < length - 15) out.push_back(d);
   }
+}
+
+bool inset_side(const sds_name member, double d, sds_point a, sds_point b) {
+  quad m;
+  if (!m.read(member)) return false;
+  polar_toward(m.c1, m.c2, d, a);
+  polar_toward(m.c3, m.c4, d, b);
+  return true;
+}
+
+bool hold_downs_wanted(const output_writer& w) {
+  const std::string flags = field_of(w.bdata, 22);
+  const auto at_type = static_cast<std::size_t>(w.frame_type);
+  return w.frame_type >= 0 && at_type < flags.size() && flags[at_type] == '1';
+}
+
+void marker_crossings(const output_writer& w, const sds_name member, const char* app, double margin,
+                      std::vector<double>& out) {
+  quad m;
+  if (!m.read(member)) return;
+  const double length = sds_distance(m.c1, m.c3);
+  sds_name other;
+  for (long i = 0; w.member_at(i, other); ++i) {
+    sds_point p, at;
+    if (!has_xdata(other, app) || get_entity_point(other, p, 11) != RTNORM) continue;
+    sds_point top = {p[0], p[1] + 5, 0}, foot = {p[0], p[1] - 5, 0};
+    if (!segments_cross(m.c1, m.c3, top, foot, at)) continue;
+    const double d = sds_distance(m.c1, at);
+    if (d > margin && d < length - margin) out.push_back(d);
+  }
+}
+
+void edge_stud_crossings(const output_writer& w, const sds_name member, double margin, std::vector<double>& out) {
+  quad m;
+  if (!m.read(member)) return;
+  const double length = sds_distance(m.c1, m.c3);
+  each_other_member(
+      w, member, [](const std::string& r) { return begins(field_of(r, 5), "S"); },
+      [&](const sds_name other) {
+        sds_point p, q, at;
+        if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(m.c1, m.c3, p, q, at)) return;
+        out.push_back(std::min(std::max(sds_distance(m.c1, at), margin), length - margin));
+      });
+}
+
+void service_line_crossings(const output_writer& w, const sds_name member, std::vector<double>& out) {
+  quad m;
+  if (!m.read(member)) return;
+  sds_name other;
+  for (long i = 0; w.member_at(i, other); ++i) {
+    sds_point p, q, at;
+    if (same_entity(other, member) || !has_xdata(other, "detail service")) continue;
+    if (get_member_end_points(other, p, q) == RTNORM && segments_cross(m.c1, m.c3, p, q, at))
+      out.push_back(sds_distance(m.c1, at));
+  }
+}
+
+void top_plate_fixings(double length, std::vector<double>& out) {
+  out.push_back(25);
+  out.push_back(length - 25);
+  const double span = length - 50;
+  const int n = static_cast<int>(std::ceil(span / 600));
+  for (int i = 1; n > 1 && i < n; ++i) out.push_back(25 + i * span / n);
 }
 
 }  // namespace machine_output

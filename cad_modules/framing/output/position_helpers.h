@@ -76,4 +76,24 @@ void jamb_crossings(const output_writer& w, const sds_name member, std::vector<d
 // the member's first long side at d from c1 with 15 < d < side length - 15.
 void hole_marker_crossings(const output_writer& w, const sds_name member, std::vector<double>& out);
 
+// The line d inside a member's first long side: c1 moved d toward c2, to c3 moved d toward c4.
+bool inset_side(const sds_name member, double d, sds_point a, sds_point b);
+// Whether the frame wants hold-down holes: bdata field 22 holds "1" at the frame type's place
+// (a frame type past its end wants none).
+bool hold_downs_wanted(const output_writer& w);
+// Marks carrying `app` (the member itself included; a text whose alignment point is the mark):
+// the vertical 10 across the point crosses the member's first long side at d from c1, kept when
+// margin < d < side length - margin.
+void marker_crossings(const output_writer& w, const sds_name member, const char* app, double margin,
+                      std::vector<double>& out);
+// Other members whose "detail material" field 5 begins with "S": where their centre line
+// crosses the member's first long side, the distance from c1 held `margin` from either end.
+void edge_stud_crossings(const output_writer& w, const sds_name member, double margin, std::vector<double>& out);
+// Other entities carrying "detail service": where their centre line crosses the member's first
+// long side, the distance from c1.
+void service_line_crossings(const output_writer& w, const sds_name member, std::vector<double>& out);
+// The fixings of a top plate made of stud profile, `length` long: 25 from each end and evenly
+// between, at most 600 apart.
+void top_plate_fixings(double length, std::vector<double>& out);
+
 }  // namespace machine_output

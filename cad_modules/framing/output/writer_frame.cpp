@@ -1,6 +1,7 @@
 // The shared run state and view-loop steps of the machine-output writers.
 #include "writer_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -138,6 +139,20 @@ int output_writer::read_frame_records() {
   return RTNORM;
 }
 
+bool output_writer::read_all_frame_texts(std::string& tdata) {
+  sds_name ent;
+  for (long i = 0; member_at(i, ent); ++i) {
+    std::string t, l, c, b;
+    if (!get_xdata_text(ent, t, 1000, "detail tdata") || t.empty() || !get_xdata_text(ent, l, 1000, "detail ldata") ||
+        l.empty() || !get_xdata_text(ent, c, 1000, "detail cdata") || c.empty() ||
+        !get_xdata_text(ent, b, 1000, "detail bdata") || b.empty())
+      continue;
+    tdata = t, ldata = l, cdata = c, bdata = b;
+    return true;
+  }
+  return false;
+}
+
 void output_writer::draw_mark(const char* justification, const sds_point at, double rotation_degrees,
                               const std::string& text, double height_factor) {
   const std::string rotation = format_real(rotation_degrees, 2, 6);
@@ -201,6 +216,50 @@ void mark_vertical(output_writer& w, const sds_name member) {
   const double length = sds_distance(p1, p2), f = length < 2000 ? 0.5 : 0.2;
   sds_polar(p1, sds_angle(p1, p2), length * f, at);
   w.draw_mark("M", at, readable_angle_between(p1, p2), mark_text(w));
+}
+
+namespace {
+
+void numbered_mark_at(output_writer& w, const sds_point at) {
+  const std::string number = format_integer(w.member_number, 2, 0);
+  sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, "CNC_Mark", 10, at, 11, at, 40, w.text_height, 1, number.c_str(),
+                                   62, 41, 72, 4, 0);
+  const int made = sds_entmake(list);
+  sds_relrb(list);
+  if (made == RTNORM) set_xdata_on_last_entity("zf_cnc_mark", number);
+}
+
+}  // namespace
+
+void mark_number_left(output_writer& w, const sds_name member) {
+  sds_point a, b;
+  if (get_trace_end_midpoints(member, a, b) != RTNORM) return;
+  sds_point at = {std::min(a[0], b[0]) - 1.25 * w.text_height, a[1], a[2]};
+  numbered_mark_at(w, at);
+}
+
+void mark_number_beside(output_writer& w, const sds_name member) {
+  sds_point c1, c2, c3, c4, at;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
+  sds_polar(c1, sds_angle(c2, c1), w.text_height, at);
+  at[0] = std::min(at[0], c3[0]) + 50;
+  if (sds_command(RTSTR, "text", RTSTR, "ml", RTPOINT, at, RTREAL, w.text_height, RTSTR, "0", RTSTR,
+                  format_integer(w.member_number, 2, 0).c_str(), 0) != RTNORM)
+    return;
+  set_xdata_on_last_entity("zf_cnc_mark", format_integer(w.member_number, 2, 0));
+  set_last_entity_properties("CNC_Mark", "Continuous", 41);
+}
+
+void mark_number_above(output_writer& w, const sds_name member, const std::string& kind_word) {
+  sds_point a, b, at;
+  if (kind_word == "WEB" || kind_word == "KBRACE" || kind_word == "LSTUD") {
+    sds_point s, e;
+    if (get_trace_centre_line(member, s, e, at) != RTNORM) return;
+  } else {
+    if (get_trace_end_midpoints(member, a, b) != RTNORM) return;
+    at[0] = a[0], at[1] = std::max(a[1], b[1]) + w.text_height, at[2] = a[2];
+  }
+  numbered_mark_at(w, at);
 }
 
 }  // namespace machine_output

@@ -40,6 +40,10 @@ class output_writer {
   // The first entity of `members` holding "detail cdata", "detail ldata" and "detail bdata":
   // the records, frame_type and frame_name; -5002 when none does.
   int read_frame_records();
+  // The first entity of `members` carrying non-empty "detail tdata", "detail ldata", "detail
+  // cdata" and "detail bdata": the last three records and `tdata`; false when none does (the
+  // fields stay as they were).
+  bool read_all_frame_texts(std::string& tdata);
   // The member at index i of `members`, false past the end.
   bool member_at(long i, sds_name ent) const;
 
@@ -97,6 +101,16 @@ void mark_plate(output_writer& w, const sds_name member);
 void mark_member_start(output_writer& w, const sds_name member);
 void mark_noggin(output_writer& w, const sds_name member);
 void mark_vertical(output_writer& w, const sds_name member);
+// Numbered marks on layer "CNC_Mark", colour 41, text and "zf_cnc_mark" the member number:
+// left (plates): middle-justified at the smaller x of the two end midpoints less 1.25 h, at the
+//   start midpoint's y;
+// beside (heads, sills): "ml" at c1 moved h away from c2, its x the smaller of that and c3's
+//   plus 50;
+// above (studs): the start midpoint at the greater y of the end midpoints, moved h up; a "WEB",
+//   "KBRACE" or "LSTUD" (`kind_word`) at its centre.
+void mark_number_left(output_writer& w, const sds_name member);
+void mark_number_beside(output_writer& w, const sds_name member);
+void mark_number_above(output_writer& w, const sds_name member, const std::string& kind_word);
 
 // A member's "detail material" record; false when it has none.
 bool read_material(const sds_name ent, std::string& record);

@@ -6,10 +6,13 @@
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
 #include "host/sds.h"
+#include "zf_bmoore.h"
 #include "zf_fallon.h"
 #include "zf_fintrow.h"
+#include "zf_lonta.h"
 #include "zf_morvanta.h"
 #include "zf_rabeck.h"
+#include "zf_tavish.h"
 #include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
 
@@ -46,6 +49,9 @@ void register_built_writers(registry& r) {
   r.runners["zf_rabeck"] = plain_writer<zf_rabeck>();
   r.runners["zf_wendo"] = plain_writer<zf_wendo>();
   r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
+  r.runners["zf_tavish"] = plain_writer<zf_tavish>();
+  r.runners["zf_bmoore"] = plain_writer<zf_bmoore>();
+  r.runners["zf_lonta"] = plain_writer<zf_lonta>();
   r.filled = true;
 }
 

@@ -29,6 +29,14 @@ def member(x0, y0, x1, y1, width, record):
 
 fintrow = sys.argv[2].startswith("FINTROW")
 plate, stud = ("P7510", "S7510") if fintrow else ("CNCP", "CNCS")
+# Tavish and Brackmoore read plate and stud profiles the same way; Lonta's sections carry its
+# machine codes, and its records the job number of the layer "0" job record.
+if sys.argv[2].startswith(("TAVISH", "BRACKMOORE")):
+    plate, stud = "P7510", "S7510"
+if sys.argv[2].startswith("LONTA"):
+    plate, stud = "P10", "S10"
+    d.appids.new("vd_job")
+    d.layers.get("0").set_xdata("vd_job", [(1000, "4711")])
 member(0, 20.5, 1000, 20.5, 41, "B_PLATE 1 41 0 22.5 %s 0 C7510 EOL" % plate)
 member(0, 2379.5, 1000, 2379.5, 41, "T_PLATE 1 41 0 0 %s 0 C7510 EOL" % plate)
 member(500, -5, 500, 2405, 89, ("JSTUD 89 41 0 0 %s 0 C7510 EOL" if fintrow else "JSTUD 1 89 0 0 %s 0 C7510 EOL") % stud)

@@ -1,0 +1,216 @@
+// The Lonta machine file: the run over the frames, the frame values, the fixed-column records,
+// the kind steps and their positions.
+#include "zf_lonta.h"
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/records/job_data.h"
+#include "common/text/text_functions.h"
+#include "position_helpers.h"
+
+using namespace machine_output;
+
+namespace {
+
+bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::string zf_lonta::machine_code(const std::string& section) {
+  static const char* const kCodes[][2] = {{"P60", "1028"}, {"P80", "1024"}, {"P10", "1023"},
+                                          {"S60", "1029"}, {"S80", "0853"}, {"S10", "0804"}};
+  for (const auto& row : kCodes)
+    if (section == row[0]) return row[1];
+  return section;
+}
+
+std::string zf_lonta::job_code(const std::string& job_number) {
+  const std::string code = "00NA" + trimmed(job_number);
+  return code.substr(code.size() - 4);
+}
+
+void zf_lonta::write_output() {
+  sds_prompt("\nCNC in Progress...Please Wait...\n");
+  sds_regapp("zf_cnc_mark");
+  job = job_code(get_record_field(build_job_details(), 2));
+  read_drawing_name();
+  bool has_height = false;
+  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
+    if (!has_height || select_view_members("trace,line,text", "detail *", "zf_cnc_mark,vd_cp") != RTNORM) continue;
+    if (find_bottom_plate() != RTNORM) continue;
+    // Without its records the frame would be written under the previous frame's name.
+    if (!read_frame_values()) {
+      sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
+      continue;
+    }
+    member_number = 1;
+    write_bottom_plates();
+    write_top_plates();
+    write_noggins();
+    write_heads();
+    write_sills();
+    write_studs();
+  }
+  std::string count;
+  if (!pad_with_zeros_checked(format_integer(record_count, 2, 0), 4, count) && refusal.empty())
+    refusal = std::to_string(record_count) + " member records do not fit the file's four-digit count";
+  std::vector<std::string> file = {count};
+  file.insert(file.end(), lines.begin(), lines.end());
+  const bool written = write_lines(output_path(drawing_name, "-W.mas"), file);
+  sds_prompt(written ? "\nProcessing of CNC Complete...\n" : "\nProcessing of CNC NOT Complete...\n");
+  release_members();
+  sds_redraw(nullptr, 1);
+}
+
+bool zf_lonta::read_frame_values() {
+  wall_type = "EXT";
+  if (!read_all_frame_texts(tdata)) return false;
+  frame_name = field_of(cdata, 6);
+  if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 7);
+  if (begins(field_of(ldata, 1), "N")) wall_type = "INT";
+  const std::string letter = field_of(cdata, 8);
+  if (letter == "C") frame_type = 0;
+  if (letter == "S") frame_type = 1;
+  if (letter == "T") frame_type = 2;
+  return true;
+}
+
+std::string zf_lonta::id_columns() {
+  // Columns 35 to 56: a frame name or member number too wide would be cut into another
+  // member's ID, so it refuses the run.
+  const std::string number = format_integer(member_number, 2, 0);
+  return job + " " + wall_type + "   " + pad_field(frame_name, 3) + " " + pad_field(number, 2) + " " +
+         pad_field(number, 4);
+}
+
+void zf_lonta::write_member_record(const sds_name member, std::size_t operations) {
+  lines.push_back("0001 " + pad_field(format_real(get_member_length(member), 2, 1), 7) + " " +
+                  pad_field(std::to_string(operations), 5) + " 9999 " + machine_code(section) + " LONT " +
+                  id_columns() + "00");
+  ++record_count;
+}
+
+void zf_lonta::write_operation_records(std::vector<double>& positions, const char* code) {
+  int i = 1;
+  for (double p : positions)
+    lines.push_back(std::string(code) + " " + pad_field(format_real(p, 2, 1), 7) + "       9999 " +
+                    machine_code(section) + " LONT " + id_columns() + pad_field(std::to_string(i++), 2));
+  positions.clear();
+}
+
+void zf_lonta::write_bottom_plates() { write_kind(kind::bottom_plate); }
+void zf_lonta::write_top_plates() { write_kind(kind::top_plate); }
+void zf_lonta::write_noggins() { write_kind(kind::noggin); }
+void zf_lonta::write_heads() { write_kind(kind::head); }
+void zf_lonta::write_sills() { write_kind(kind::sill); }
+void zf_lonta::write_studs() { write_kind(kind::stud); }
+
+void zf_lonta::write_kind(kind k) {
+  sds_name member;
+  std::string record;
+  for (long i = 0; member_at(i, member); ++i) {
+    if (!read_material(member, record)) continue;
+    const std::string word = field_of(record, 0);
+    bool takes = true;
+    switch (k) {
+      case kind::bottom_plate: takes = word == "B_PLATE"; break;
+      case kind::top_plate: takes = word == "T_PLATE"; break;
+      case kind::noggin: takes = word.size() > 2 && word.substr(2) == "NOGGIN"; break;
+      case kind::head: takes = word == "HEAD"; break;
+      case kind::sill: takes = word == "SILL"; break;
+      case kind::stud: break;
+    }
+    section = field_of(record, 5);
+    if (!takes || !begins(section, k == kind::stud ? "S" : "P")) continue;
+    member_length = get_member_length(member);
+    if (!(member_length > 25)) continue;
+    // A section the machine has no code for would shift every column after it.
+    if (machine_code(section).size() != 4 && refusal.empty())
+      refusal = "Frame " + frame_name + ", member " + format_integer(member_number, 2, 0) + ": the section " + section +
+                " has no four-character machine code";
+    material = record;
+
+    if (k == kind::stud)
+      orient_member_up(member);
+    else
+      orient_member_right(member);
+    struct coded {
+      const char* code;
+      std::vector<double> at;
+    };
+    std::vector<coded> lists;
+    if (k == kind::stud) {
+      coded plates{"0003", {}}, services{"0007", {}};
+      plate_crossings(member, plates.at);
+      if (word == "T_PLATE") top_plate_fixings(member_length, plates.at);
+      service_height_crossings(*this, member, services.at);
+      service_line_crossings(*this, member, services.at);
+      lists = {plates, services};
+    } else {
+      plate_positions = {0, member_length};
+      coded holds{"0121", {}}, inner{"0014", {}}, edges{k == kind::bottom_plate ? "0013" : "0011", {}},
+          gaps{"0013", {}};
+      if (k == kind::bottom_plate && hold_downs_wanted(*this))
+        marker_crossings(*this, member, "detail hhole", 25, holds.at);
+      inner_stud_positions(member, inner.at);
+      edge_stud_crossings(*this, member, 16, edges.at);
+      if (k == kind::top_plate || k == kind::noggin) mid_gap_positions(gaps.at);
+      if (k == kind::bottom_plate) lists.push_back(holds);
+      lists.push_back(inner);
+      lists.push_back(edges);
+      if (k == kind::top_plate || k == kind::noggin) lists.push_back(gaps);
+    }
+    std::size_t total = 0;
+    for (coded& c : lists) sort_drop_within_3(c.at), total += c.at.size();
+    write_member_record(member, total);
+    for (coded& c : lists) write_operation_records(c.at, c.code);
+
+    if (k == kind::stud)
+      mark_number_above(*this, member, word);
+    else if (k == kind::head || k == kind::sill)
+      mark_number_beside(*this, member);
+    else
+      mark_number_left(*this, member);
+    ++member_number;
+  }
+}
+
+void zf_lonta::inner_stud_positions(const sds_name member, std::vector<double>& out) {
+  sds_point a, b;
+  if (!inset_side(member, 29, a, b)) return;
+  sds_name other;
+  for (long i = 0; member_at(i, other); ++i) {
+    std::string record;
+    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "S")) continue;
+    sds_point p, q, at;
+    if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(a, b, p, q, at)) continue;
+    out.push_back(sds_distance(a, at));
+    plate_positions.push_back(sds_distance(a, at));
+  }
+}
+
+void zf_lonta::mid_gap_positions(std::vector<double>& out) {
+  sort_unique_reals(plate_positions, 2.0);
+  for (std::size_t i = 1; i < plate_positions.size(); ++i)
+    if (plate_positions[i] - plate_positions[i - 1] > 300)
+      out.push_back((plate_positions[i] + plate_positions[i - 1]) / 2);
+}
+
+void zf_lonta::plate_crossings(const sds_name member, std::vector<double>& out) const {
+  sds_point s, e;
+  if (get_trace_end_midpoints(member, s, e) != RTNORM) return;
+  sds_name other;
+  for (long i = 0; member_at(i, other); ++i) {
+    std::string record;
+    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "P")) continue;
+    sds_point a, b, at;
+    if (inset_side(other, 29, a, b) && segments_cross(s, e, a, b, at)) out.push_back(sds_distance(s, at));
+  }
+}
