@@ -9,6 +9,7 @@
 #include "zf_fallon.h"
 #include "zf_fintrow.h"
 #include "zf_morvanta.h"
+#include "zf_ostermay.h"
 #include "zf_rabeck.h"
 #include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
@@ -46,6 +47,7 @@ void register_built_writers(registry& r) {
   r.runners["zf_rabeck"] = plain_writer<zf_rabeck>();
   r.runners["zf_wendo"] = plain_writer<zf_wendo>();
   r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
+  r.runners["zf_ostermay"] = plain_writer<zf_ostermay>();
   r.filled = true;
 }
 
