@@ -11,6 +11,7 @@
 #include "zf_morvanta.h"
 #include "zf_ostermay.h"
 #include "zf_rabeck.h"
+#include "zf_vandrel.h"
 #include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
 
@@ -48,6 +49,7 @@ void register_built_writers(registry& r) {
   r.runners["zf_wendo"] = plain_writer<zf_wendo>();
   r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
   r.runners["zf_ostermay"] = plain_writer<zf_ostermay>();
+  r.runners["zf_vandrel"] = plain_writer<zf_vandrel>();
   r.filled = true;
 }
 
