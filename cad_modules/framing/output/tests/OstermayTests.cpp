@@ -2,6 +2,7 @@
 // in the comments, the numbering of the member kinds, the labels' drawing name, the 6 mm test,
 // the crossing circles of a second run, and the frames and fields that cannot be written.
 #include "OutputTestSupport.h"
+#include "common/geometry/member_geometry.h"
 #include "framing/output/zf_ostermay.h"
 
 namespace {
@@ -132,6 +133,58 @@ TEST_F(Ostermay, CrossingsNearAnEndOrCloseTogetherGiveNoExtraLines) {
   // Circles only at the accepted plate crossings: x = 100 and 102.5 on the plate's 33 line, and
   // the same crossings seen from each stud; none for the stud at x = 4.
   EXPECT_EQ(count_of("CIRCLE"), 4);
+}
+
+TEST_F(Ostermay, AKBraceGetsItsCrossingsAndEndHolesAndTheStudItsDimples) {
+  view(1, -100, -100, 1100, 2600, 40);
+  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", omat("B_PLATE", "P7510")}});
+  trace(0, 1000, 1000, 1000, 40, {{"detail material", omat("KBRACE", "P7510")}});
+  trace(500, -5, 500, 2405, 90, {{"detail material", omat("STUD", "S7510")}});
+  records(100, 1500, "8", "C", "Y", "x", "000000");
+  // Brace: c1 = (0, 1020) above (it meets no top plate), c2 = (0, 980). Its 33 line (y = 987)
+  //   and 15 line (y = 1005, a brace's own) meet the stud's centre 500 along: 0001 and 0002. The
+  //   service height (y = 1041) runs beside it: no 0003. Start rule: M = (500, 1020), P =
+  //   (-1000, 1020); the stud's sides meet the line c1-M at x = 455 and 545, so v = 1545 - 1025
+  //   = 520; with the end hole 25. End rule: the half M-c3 crosses the side x = 545: v = 520
+  //   again, and Lb - 25 = 975. Thinned: 25, 520, 975.
+  // Stud c1 = (455, -5): the bottom plate's 33 line (y = 8) 13 up, the brace's 33 line (y = 987)
+  //   992 up and, as the other member is a brace, its 15 line (y = 1005) 1010 up; the service
+  //   height 1041 is 1046 up its side.
+  EXPECT_EQ(run(),
+            "0003\r\n"
+            "0001 01000.0 00002 P10 house          W8-B1\r\n"  // as in the first test
+            "0001 00500.0\r\n"
+            "0005 00500.0\r\n"
+            "0001 01000.0 00005 P10 house          W8-K2\r\n"
+            "0001 00500.0\r\n"
+            "0002 00500.0\r\n"
+            "0005 00025.0\r\n"
+            "0005 00520.0\r\n"
+            "0005 00975.0\r\n"
+            "0001 02410.0 00004 S10 house          W8-S1\r\n"
+            "0001 00013.0\r\n"
+            "0001 00992.0\r\n"
+            "0001 01010.0\r\n"
+            "0003 01046.0\r\n");
+}
+
+TEST_F(Ostermay, AKBraceMeetingATopPlateIsTurnedWithItsFirstSideBelow) {
+  view(1, -100, -100, 1100, 2600, 40);
+  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", omat("B_PLATE", "P7510")}});
+  trace(0, 2379.5, 1000, 2379.5, 41, {{"detail material", omat("T_PLATE", "P7510")}});
+  sds_name up, low;
+  // Drawn with c1 on its upper-left side; the first reaches the top plate's lower side, the
+  // second stops short of it.
+  trace(100, 100, 900, 2390, 40, {{"detail material", omat("KBRACE", "P7510")}}, up);
+  trace(100, 100, 900, 1500, 40, {{"detail material", omat("KBRACE", "P7510")}}, low);
+  records(100, 1500, "9", "C", "Y", "x", "000000");
+  run();
+  sds_point c1, c2, c3, c4;
+  ASSERT_EQ(get_entity_corners(up, c1, c2, c3, c4), RTNORM);
+  EXPECT_LT(c1[1], c2[1]);
+  EXPECT_LT(c3[1], c4[1]);
+  ASSERT_EQ(get_entity_corners(low, c1, c2, c3, c4), RTNORM);
+  EXPECT_GT(c1[1], c2[1]);
 }
 
 TEST_F(Ostermay, ALongNameIsWholeInTheFileAndCutInTheLabels) {
