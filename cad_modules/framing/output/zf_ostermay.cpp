@@ -3,6 +3,7 @@
 #include "zf_ostermay.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "common/data_records.h"
