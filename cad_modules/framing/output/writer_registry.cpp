@@ -11,8 +11,10 @@
 #include "zf_fintrow.h"
 #include "zf_lonta.h"
 #include "zf_morvanta.h"
+#include "zf_ostermay.h"
 #include "zf_rabeck.h"
 #include "zf_tavish.h"
+#include "zf_vandrel.h"
 #include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
 
@@ -52,6 +54,8 @@ void register_built_writers(registry& r) {
   r.runners["zf_tavish"] = plain_writer<zf_tavish>();
   r.runners["zf_bmoore"] = plain_writer<zf_bmoore>();
   r.runners["zf_lonta"] = plain_writer<zf_lonta>();
+  r.runners["zf_ostermay"] = plain_writer<zf_ostermay>();
+  r.runners["zf_vandrel"] = plain_writer<zf_vandrel>();
   r.filled = true;
 }
 
