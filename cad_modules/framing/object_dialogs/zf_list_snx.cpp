@@ -145,9 +145,6 @@ void zf_list_snx::show_search(bool shown) {
   }
   // A window already on the screen keeps its top-left corner and grows or shrinks to the right.
   const int width = shown ? kWide : kNarrow;
-  const gui::TRect bounds = WindowBounds();
-  if (!bounds.IsEmpty())
-    SetWindowBounds({bounds.Left, bounds.Top, bounds.Right + width - ClientWidth(), bounds.Bottom});
   SetClientSize(width, kHeight);
   group_->SetBounds(10, 8, shown ? kGroupWide : kGroupNarrow, kGroupHeight);
 }

@@ -300,9 +300,6 @@ void zf_list_stud::show_search(bool shown) {
   show_button.SetVisible(shown);
   // A window already on the screen keeps its top-left corner and grows or shrinks to the right.
   const int width = shown ? kWide : kNarrow;
-  const gui::TRect bounds = WindowBounds();
-  if (!bounds.IsEmpty())
-    SetWindowBounds({bounds.Left, bounds.Top, bounds.Right + width - ClientWidth(), bounds.Bottom});
   SetClientSize(width, kDialogHeight);
   group_->SetBounds(10, 8, (shown ? kWide : kNarrow) - 20, 360);
 }
