@@ -5,6 +5,7 @@
 
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
+#include "cnc_lanthorne.h"
 #include "host/sds.h"
 #include "zf_fallon.h"
 #include "zf_fintrow.h"
@@ -46,6 +47,7 @@ void register_built_writers(registry& r) {
   r.runners["zf_rabeck"] = plain_writer<zf_rabeck>();
   r.runners["zf_wendo"] = plain_writer<zf_wendo>();
   r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
+  r.runners["cnc_lanthorne"] = plain_writer<cnc_lanthorne>();
   r.filled = true;
 }
 
