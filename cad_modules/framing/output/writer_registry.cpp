@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "cnc_dmr.h"
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
 #include "cnc_lanthorne.h"
@@ -48,6 +49,7 @@ void register_built_writers(registry& r) {
   r.runners["zf_wendo"] = plain_writer<zf_wendo>();
   r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
   r.runners["cnc_lanthorne"] = plain_writer<cnc_lanthorne>();
+  r.runners["cnc_dmr"] = plain_writer<cnc_dmr>();
   r.filled = true;
 }
 
