@@ -11,6 +11,7 @@
 #include "zf_fallon.h"
 #include "zf_fintrow.h"
 #include "zf_morvanta.h"
+#include "zf_pilo.h"
 #include "zf_rabeck.h"
 #include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
@@ -50,6 +51,7 @@ void register_built_writers(registry& r) {
   r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
   r.runners["cnc_lanthorne"] = plain_writer<cnc_lanthorne>();
   r.runners["cnc_dmr"] = plain_writer<cnc_dmr>();
+  r.runners["zf_pilo"] = plain_writer<zf_pilo>();
   r.filled = true;
 }
 
