@@ -20,6 +20,7 @@ namespace {
 
 struct registry {
   std::map<std::string, writer_runner> runners;
+  std::map<std::string, writer_runner> area_writers;
   std::vector<std::string> stand_in;
   bool filled = false;
 };
@@ -52,6 +53,7 @@ void register_built_writers(registry& r) {
   r.runners["cnc_lanthorne"] = plain_writer<cnc_lanthorne>();
   r.runners["cnc_dmr"] = plain_writer<cnc_dmr>();
   r.runners["zf_pilo"] = plain_writer<zf_pilo>();
+  for (const auto& [name, run] : r.area_writers) r.runners[name] = run;
   r.filled = true;
 }
 
@@ -93,6 +95,12 @@ std::string writer_for(const std::string& system_name) {
     if (row.whole ? system_name == keyword : system_name.compare(0, keyword.size(), keyword) == 0) return row.writer;
   }
   return "zf_zeltseries_cnc";
+}
+
+void add_area_writer(const std::string& writer, writer_runner run) {
+  registry& r = filled_registry();
+  r.area_writers[writer] = run;
+  r.runners[writer] = run;
 }
 
 void register_writer(const std::string& writer, writer_runner run) { filled_registry().runners[writer] = run; }
