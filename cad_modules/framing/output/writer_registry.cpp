@@ -13,6 +13,7 @@
 #include "zf_morvanta.h"
 #include "zf_pilo.h"
 #include "zf_rabeck.h"
+#include "zf_vorex.h"
 #include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
 
@@ -53,6 +54,7 @@ void register_built_writers(registry& r) {
   r.runners["cnc_lanthorne"] = plain_writer<cnc_lanthorne>();
   r.runners["cnc_dmr"] = plain_writer<cnc_dmr>();
   r.runners["zf_pilo"] = plain_writer<zf_pilo>();
+  r.runners["zf_vorex"] = plain_writer<zf_vorex>();
   for (const auto& [name, run] : r.area_writers) r.runners[name] = run;
   r.filled = true;
 }
