@@ -55,6 +55,7 @@
 #include "framing/openings/zf_user_opening.h"
 #include "framing/output/wall_cnc.h"
 #include "framing/output/writer_registry.h"
+#include "framing/output/zf_brxbeams.h"
 #include "framing/output/zf_to_morvanta.h"
 #include "framing/output/zf_transfer.h"
 #include "framing/output/zf_xmlin.h"
@@ -209,6 +210,7 @@ const module_definition& this_module() {
   zf_list_beam::run_checks = [] { zf_integrity().run_checks(); };
   zf_list_beam::toggle_job_lock = zf_lock_job::run_puj;
   zf_list_member::create_cnc = wall_cnc::run_pcnc;
+  zf_brxbeams::run_special_outputs = zf_brxrpt::run_sprt;
   add_area_writer("zf_brx", [](const std::string& system_key) { zf_brx().write_output(system_key); });
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Wall Module Loaded...\n",
                                    frame_variant::standard, nullptr};
