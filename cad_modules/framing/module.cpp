@@ -54,12 +54,15 @@
 #include "framing/openings/zf_ndoor.h"
 #include "framing/openings/zf_user_opening.h"
 #include "framing/output/wall_cnc.h"
+#include "framing/output/writer_registry.h"
+#include "framing/output/zf_brxbeams.h"
 #include "framing/output/zf_to_morvanta.h"
 #include "framing/output/zf_transfer.h"
 #include "framing/output/zf_xmlin.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/regeneration/zf_update_load.h"
 #include "framing/reports/zf_bom.h"
+#include "framing/reports/zf_brx.h"
 #include "framing/reports/zf_brxrpt.h"
 #include "framing/reports/zf_estimate.h"
 #include "framing/reports/zf_onpage_beams.h"
@@ -207,6 +210,8 @@ const module_definition& this_module() {
   zf_list_beam::run_checks = [] { zf_integrity().run_checks(); };
   zf_list_beam::toggle_job_lock = zf_lock_job::run_puj;
   zf_list_member::create_cnc = wall_cnc::run_pcnc;
+  zf_brxbeams::run_special_outputs = zf_brxrpt::run_sprt;
+  add_area_writer("zf_brx", [](const std::string& system_key) { zf_brx().write_output(system_key); });
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Wall Module Loaded...\n",
                                    frame_variant::standard, nullptr};
   return d;

@@ -15,5 +15,3 @@ void not_built_yet() {
 
 #define ZF_PENDING(unit, handler) \
   void unit::handler() { not_built_yet(); }
-
-ZF_PENDING(zf_brxbeams, run_bcnc)

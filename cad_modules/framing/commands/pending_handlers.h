@@ -4,7 +4,3 @@
 
 // The shared body: prompts "\n<command> is not built yet...\n" for the command the user ran.
 void not_built_yet();
-
-struct zf_brxbeams {
-  static void run_bcnc();
-};

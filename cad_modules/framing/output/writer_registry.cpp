@@ -3,8 +3,10 @@
 
 #include <map>
 
+#include "cnc_dmr.h"
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
+#include "cnc_lanthorne.h"
 #include "host/sds.h"
 #include "zf_bmoore.h"
 #include "zf_fallon.h"
@@ -12,9 +14,11 @@
 #include "zf_lonta.h"
 #include "zf_morvanta.h"
 #include "zf_ostermay.h"
+#include "zf_pilo.h"
 #include "zf_rabeck.h"
 #include "zf_tavish.h"
 #include "zf_vandrel.h"
+#include "zf_vorex.h"
 #include "zf_wendo.h"
 #include "zf_zeltseries_cnc.h"
 
@@ -22,6 +26,7 @@ namespace {
 
 struct registry {
   std::map<std::string, writer_runner> runners;
+  std::map<std::string, writer_runner> area_writers;
   std::vector<std::string> stand_in;
   bool filled = false;
 };
@@ -56,6 +61,11 @@ void register_built_writers(registry& r) {
   r.runners["zf_lonta"] = plain_writer<zf_lonta>();
   r.runners["zf_ostermay"] = plain_writer<zf_ostermay>();
   r.runners["zf_vandrel"] = plain_writer<zf_vandrel>();
+  r.runners["cnc_lanthorne"] = plain_writer<cnc_lanthorne>();
+  r.runners["cnc_dmr"] = plain_writer<cnc_dmr>();
+  r.runners["zf_pilo"] = plain_writer<zf_pilo>();
+  r.runners["zf_vorex"] = plain_writer<zf_vorex>();
+  for (const auto& [name, run] : r.area_writers) r.runners[name] = run;
   r.filled = true;
 }
 
@@ -97,6 +107,12 @@ std::string writer_for(const std::string& system_name) {
     if (row.whole ? system_name == keyword : system_name.compare(0, keyword.size(), keyword) == 0) return row.writer;
   }
   return "zf_zeltseries_cnc";
+}
+
+void add_area_writer(const std::string& writer, writer_runner run) {
+  registry& r = filled_registry();
+  r.area_writers[writer] = run;
+  r.runners[writer] = run;
 }
 
 void register_writer(const std::string& writer, writer_runner run) { filled_registry().runners[writer] = run; }

@@ -27,5 +27,8 @@ void run_writer(const std::string& writer, const std::string& system_name);
 
 // The runs of writers not registered, as "writer name" lines; cleared by reset.
 const std::vector<std::string>& stand_in_runs();
+// A writer built in an area above the output library (the module wires it at load, as it wires
+// its other hooks); kept through reset_writer_registry as the writers built in here are.
+void add_area_writer(const std::string& writer, writer_runner run);
 // Forgets tests' registrations and the stand-in record, and registers the writers built in.
 void reset_writer_registry();

@@ -261,6 +261,9 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   built.insert({"pcnc", "to_morvanta", "xmlin"});
   answers["xmlin"] = "<file>\n";
   answers["sprt"] = "<esc>\n";
+  // The beam machine file finds no beam in an empty drawing and then runs c:sprt, escaped alike.
+  built.insert("bcnc");
+  answers["bcnc"] = "<esc>\n";
   // The panel and beam edits and the layout commands: each first asks for a selection or a pick.
   for (const char* c : {"prf", "pmi", "pra", "prh", "prp", "rp", "plb", "psa", "pdp", "dp", "pbi", "bi", "pdc"}) {
     built.insert(c);
@@ -356,9 +359,11 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   EXPECT_EQ(r.log.find("failed"), std::string::npos) << r.log;
 }
 
-TEST_F(Zeltseries, AStubRowChangesNothing) {
+// c:bcnc was the last row still pending; on a drawing without beams it writes no file and its
+// special outputs, escaped, leave the drawing as it was.
+TEST_F(Zeltseries, ABeamRunWithoutBeamsChangesNothing) {
   std::string in = make_drawing("stub", "0");
-  HostRun r = cadhost("stub", "bcnc\ncf\n", in);
+  HostRun r = cadhost("stub", "bcnc\n<esc>\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }

@@ -143,7 +143,7 @@ TEST_F(OutputFrame, TheFirstDetailTextAloneChoosesTheWriter) {
     const char* record;
     const char* ran;
   };
-  const Case cases[] = {{"pilo x", "stand-in zf_pilo PILO"},
+  const Case cases[] = {{"pilo x", "zf_pilo PILO"},
                         {"PILOT x", "zf_zeltseries_cnc PILOT"},
                         {"", "zf_zeltseries_cnc "},
                         {"gorsen-2 x", "cnc_gorsen GORSEN-2"},
@@ -152,7 +152,7 @@ TEST_F(OutputFrame, TheFirstDetailTextAloneChoosesTheWriter) {
     host::Host::reset();
     reset_writer_registry();
     runs.clear();
-    for (const char* w : {"zf_zeltseries_cnc", "cnc_kmsh", "cnc_gorsen", "zf_morvanta"})
+    for (const char* w : {"zf_zeltseries_cnc", "cnc_kmsh", "cnc_gorsen", "zf_morvanta", "zf_pilo"})
       register_writer(w, [&runs, w](const std::string& name) { runs.push_back(std::string(w) + " " + name); });
     text(0, 0, {{"detail tdata", c.record}});
     wall_cnc().dispatch_output();
