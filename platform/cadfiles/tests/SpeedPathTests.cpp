@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
+#include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfReader.h"
 #include "cadfiles/DxfWriter.h"
 
@@ -99,4 +104,116 @@ TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(slurp(path), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
   std::filesystem::remove_all(folder);
+}
+
+// Numbers are read and written by quick paths for plain decimals. Both must give exactly what the
+// standard library's general conversions give: on writing the shortest text that reads back
+// (fixed form unless the exponent form is shorter), on reading the correctly rounded value, and
+// the same refusals.
+TEST(DxfNumbers, QuickPathsAgreeWithTheStandardConversions) {
+  auto reference_text = [](double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v);
+    std::string s(buf, p);
+    if (s.find_first_of(".en") == std::string::npos) s += ".0";
+    return s;
+  };
+  auto bits = [](double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  std::mt19937_64 rng(58);
+  std::vector<double> values = {0.1,
+                                0.2,
+                                0.1 + 0.2,
+                                1e-5,
+                                5e-4,
+                                0.0005,
+                                0.00123,
+                                1234.5e10,
+                                1e15,
+                                1e16,
+                                123456789012345.0,
+                                0x1p50,
+                                0x1p50 - 1,
+                                0x1p50 + 2,
+                                0x1p53,
+                                0x1p53 + 2,
+                                1e100,
+                                1e-100,
+                                2.5e-300,
+                                4.9e-324,
+                                1.7976931348623157e308,
+                                100000000.0};
+  for (int k = 0; k <= 22; ++k)
+    for (double v : {std::pow(10.0, k), std::pow(10.0, k) + 1, std::pow(10.0, k) - 1, std::pow(10.0, -k)})
+      values.push_back(v);
+  for (int i = 0; i < 200000; ++i) {
+    // Decimals of up to nine places and of 1 to 17 digits, and any finite bit pattern.
+    const int digits = 1 + static_cast<int>(rng() % 17);
+    const auto m = static_cast<double>(rng() % static_cast<std::uint64_t>(std::pow(10.0, digits)));
+    values.push_back(m / std::pow(10.0, static_cast<int>(rng() % 10)));
+    values.push_back(m * std::pow(10.0, static_cast<int>(rng() % 6)));
+    double any;
+    const std::uint64_t b = rng();
+    std::memcpy(&any, &b, sizeof any);
+    if (std::isfinite(any)) values.push_back(any);
+  }
+  int wrong = 0;
+  for (double v : values)
+    for (double x : {v, -v}) {
+      const std::string text = format_real(x), want = reference_text(x);
+      const auto back = parse_real(text);
+      if (text != want || !back || bits(*back) != bits(x == 0 ? 0.0 : x)) {
+        if (++wrong <= 10) ADD_FAILURE() << "value " << want << " written as " << text;
+      }
+    }
+  EXPECT_EQ(wrong, 0);
+
+  // Reading: texts of every shape the quick path takes or leaves to the general one.
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "-0.0",
+                                    ".5",
+                                    "5.",
+                                    "-.5",
+                                    ".",
+                                    "-",
+                                    "",
+                                    "1.2.3",
+                                    "1e5",
+                                    "1E-5",
+                                    "0x10",
+                                    "--1",
+                                    "1-",
+                                    "inf",
+                                    "nan",
+                                    "00012.5000",
+                                    "999999999999999",
+                                    "9999999999999999",
+                                    "0.000000000000001",
+                                    "123456789.123456",
+                                    "1 2",
+                                    "1,5"};
+  const std::string alphabet = "0123456789.-e+";
+  for (int i = 0; i < 200000; ++i) {
+    std::string t;
+    const std::size_t n = 1 + rng() % 20;
+    for (std::size_t k = 0; k < n; ++k) t += alphabet[rng() % (k == 0 || rng() % 8 ? 10 : alphabet.size())];
+    if (rng() % 3 == 0) t.insert(rng() % (t.size() + 1), ".");
+    if (rng() % 4 == 0) t.insert(0, "-");
+    texts.push_back(t);
+  }
+  wrong = 0;
+  for (const std::string& t : texts) {
+    double want = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), want);
+    const bool ok = ec == std::errc() && p == t.data() + t.size() && !t.empty();
+    const auto got = parse_real(t);
+    if (ok != got.has_value() || (ok && bits(*got) != bits(want))) {
+      if (++wrong <= 10) ADD_FAILURE() << "\"" << t << "\" read as " << (got ? reference_text(*got) : "nothing");
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
