@@ -1,5 +1,6 @@
 #include "DxfCodes.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,7 +8,9 @@
 
 namespace cadfiles {
 
-DxfKind kind_of_code(int code) {
+namespace {
+
+DxfKind kind_by_ranges(int code) {
   if (code == 5 || code == 105) return DxfKind::Handle;
   if (code >= 0 && code <= 9) return DxfKind::String;
   if (code >= 10 && code <= 59) return DxfKind::Real;
@@ -42,6 +45,19 @@ DxfKind kind_of_code(int code) {
   if (code >= 1060 && code <= 1070) return DxfKind::Int16;
   if (code == 1071) return DxfKind::Int32;
   return DxfKind::Invalid;
+}
+
+}  // namespace
+
+// Asked for every value of a file: answered from a table.
+DxfKind kind_of_code(int code) {
+  static const auto kTable = [] {
+    std::array<DxfKind, 1072> t{};
+    for (int c = 0; c < static_cast<int>(t.size()); ++c) t[static_cast<std::size_t>(c)] = kind_by_ranges(c);
+    return t;
+  }();
+  if (code >= 0 && code < static_cast<int>(kTable.size())) return kTable[static_cast<std::size_t>(code)];
+  return kind_by_ranges(code);
 }
 
 bool integer_fits(int code, std::int64_t v) {

@@ -1,6 +1,7 @@
 #include "DxfWriter.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,7 +136,10 @@ class FileSink {
 class Out {
  public:
   explicit Out(DxfEncoding enc, int fd = -1, std::string path = {})
-      : enc_(enc), path_(std::move(path)), bufs_{alloc(), fd >= 0 ? alloc() : Buffer()}, pos_(bufs_[0].get()) {
+      : enc_(enc),
+        path_(std::move(path)),
+        bufs_{alloc(fd >= 0), fd >= 0 ? alloc(true) : Buffer()},
+        pos_(bufs_[0].get()) {
     if (fd >= 0) sink_ = std::make_unique<FileSink>(fd, path_);
   }
 
@@ -176,9 +180,13 @@ class Out {
     void operator()(char* p) const { std::free(p); }
   };
   using Buffer = std::unique_ptr<char[], Free>;
-  static Buffer alloc() {
-    auto* p = static_cast<char*>(std::aligned_alloc(FileSink::kAlign, kChunk));
+  // A file's buffers lie on huge pages where the system gives them: two faults each rather than
+  // a thousand.
+  static Buffer alloc(bool for_file) {
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    auto* p = static_cast<char*>(std::aligned_alloc(for_file ? kHugePage : FileSink::kAlign, kChunk));
     if (!p) throw std::bad_alloc();
+    if (for_file) ::madvise(p, kChunk, MADV_HUGEPAGE);
     return Buffer(p);
   }
   char* buf() const { return bufs_[cur_].get(); }

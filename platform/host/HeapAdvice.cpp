@@ -4,6 +4,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <tuple>
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14
+#endif
+
 namespace host {
 namespace {
 
@@ -16,13 +24,25 @@ constexpr int kDefaultTopPad = 128 << 10;  // the C library's own
 
 std::uintptr_t heap_end() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
 
-void advise(std::uintptr_t from, std::uintptr_t to) {
+// The whole huge pages of [from, to).
+std::pair<std::uintptr_t, std::uintptr_t> huge_pages(std::uintptr_t from, std::uintptr_t to) {
   from = (from + kHugePage - 1) & ~(kHugePage - 1);
   to &= ~(kHugePage - 1);
+  return {from, to > from ? to : from};
+}
+
+void advise(std::uintptr_t from, std::uintptr_t to) {
+  std::tie(from, to) = huge_pages(from, to);
   if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 }  // namespace
+
+void advise_huge_pages(const void* p, std::size_t bytes) {
+  if (bytes < 2 * kHugePage) return;
+  auto from = reinterpret_cast<std::uintptr_t>(p);
+  advise(from, from + bytes);
+}
 
 HeapAdvice::HeapAdvice(std::uint64_t file_bytes) : on_(file_bytes >= kLargeFile) {
   if (!on_) return;
@@ -31,7 +51,18 @@ HeapAdvice::HeapAdvice(std::uint64_t file_bytes) : on_(file_bytes >= kLargeFile)
 }
 
 HeapAdvice::~HeapAdvice() {
-  if (on_) ::mallopt(M_TOP_PAD, kDefaultTopPad);
+  if (!on_) return;
+  if (worker_.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      quit_ = true;
+      cv_.notify_all();
+    }
+    worker_.join();
+  }
+  ::mallopt(M_TOP_PAD, kDefaultTopPad);
+  // What was faulted in ahead and not used goes back.
+  ::malloc_trim(kDefaultTopPad);
 }
 
 void HeapAdvice::follow() {
@@ -40,13 +71,48 @@ void HeapAdvice::follow() {
   if (now <= end_) return;
   // The step's first part may be in use already; it is marked all the same.
   advise(end_ & ~(kHugePage - 1), now);
+  populate(end_, now);
   end_ = now;
 }
 
-void HeapAdvice::buffer(const void* p, std::size_t bytes) const {
+void HeapAdvice::buffer(const void* p, std::size_t bytes) {
   if (!on_) return;
   auto from = reinterpret_cast<std::uintptr_t>(p);
   advise(from, from + bytes);
+  populate(from, from + bytes);
+}
+
+void HeapAdvice::populate(std::uintptr_t from, std::uintptr_t to) {
+  std::tie(from, to) = huge_pages(from, to);
+  if (to <= from) return;
+  std::lock_guard<std::mutex> lock(m_);
+  if (quit_) return;
+  ranges_.emplace_back(from, to);
+  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  cv_.notify_all();
+}
+
+// Faults the ranges in one huge page at a time, so that it stops soon when asked. Populating
+// memory that is in use changes nothing in it, and a range given back to the system meanwhile
+// only makes the call fail.
+void HeapAdvice::work() {
+  std::unique_lock<std::mutex> lock(m_);
+  for (;;) {
+    cv_.wait(lock, [this] { return quit_ || !ranges_.empty(); });
+    if (quit_) return;
+    auto& [from, to] = ranges_.front();
+    const std::uintptr_t at = from;
+    from += kHugePage;
+    if (from >= to) ranges_.pop_front();
+    lock.unlock();
+    const int r = ::madvise(reinterpret_cast<void*>(at), kHugePage, MADV_POPULATE_WRITE);
+    const bool unsupported = r != 0 && (errno == EINVAL || errno == EPERM);
+    lock.lock();
+    if (unsupported) {  // a system before Linux 5.14
+      ranges_.clear();
+      quit_ = true;
+    }
+  }
 }
 
 }  // namespace host
