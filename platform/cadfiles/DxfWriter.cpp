@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "DxfText.h"
@@ -38,9 +39,13 @@ class FileSink {
   // caller keeps (those of an unfinished block when writing directly). The buffer must not be
   // touched again before the next call or finish().
   std::size_t full(const char* buf, std::size_t n) {
-    if (!worker_.joinable()) start();
-    wait_idle();
+    if (!started_) start();
     const std::size_t keep = direct_ ? n % kAlign : 0;
+    if (!worker_.joinable()) {  // no thread could be had: written here
+      if (int err = write_all(buf, n - keep)) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+      return keep;
+    }
+    wait_idle();
     std::lock_guard<std::mutex> lock(m_);
     job_ = buf;
     job_size_ = n - keep;
@@ -59,8 +64,12 @@ class FileSink {
 
  private:
   void start() {
+    started_ = true;
     direct_ = set_direct(true);
-    worker_ = std::thread([this] { work(); });
+    try {
+      worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error&) {  // no thread could be had: full() writes the buffers itself
+    }
   }
 
   bool set_direct(bool on) {
@@ -126,6 +135,7 @@ class FileSink {
   const char* job_ = nullptr;  // a buffer being written
   std::size_t job_size_ = 0;
   bool quit_ = false;
+  bool started_ = false;
   bool direct_ = false;  // changed by the thread that writes: the other reads it only while none is written
   int err_ = 0;          // the first failed write's errno
 };
@@ -265,7 +275,8 @@ class Out {
     copy("\r\n");
   }
 
-  static constexpr std::size_t kChunk = std::size_t(1) << 22;
+  // One huge page: a file takes two of them.
+  static constexpr std::size_t kChunk = std::size_t(1) << 21;
   static constexpr std::size_t kCodeRoom = 16;  // a code, two line ends and their padding
   DxfEncoding enc_;
   std::string path_;

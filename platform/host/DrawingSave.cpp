@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -661,7 +662,12 @@ void save_drawing(const Drawing& d, const std::string& path, DxfVersion version)
   // The fingerprint of a large drawing is taken while it is written: both only read it.
   std::uint64_t state = 0;
   std::thread fingerprint;
-  if (d.objects.size() >= 100000) fingerprint = std::thread([&] { state = content_state(d); });
+  if (d.objects.size() >= 100000) {
+    try {
+      fingerprint = std::thread([&] { state = content_state(d); });
+    } catch (const std::system_error&) {  // taken after the write instead
+    }
+  }
   struct Join {
     std::thread& t;
     ~Join() {

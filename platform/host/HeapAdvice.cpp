@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
 #include <tuple>
 
 #ifndef MADV_POPULATE_WRITE
@@ -88,7 +89,15 @@ void HeapAdvice::populate(std::uintptr_t from, std::uintptr_t to) {
   std::lock_guard<std::mutex> lock(m_);
   if (quit_) return;
   ranges_.emplace_back(from, to);
-  if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+  if (!worker_.joinable()) {
+    try {
+      worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error&) {  // no thread could be had: the reader faults its pages itself
+      ranges_.clear();
+      quit_ = true;
+      return;
+    }
+  }
   cv_.notify_all();
 }
 
