@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -18,9 +19,11 @@ namespace {
 
 constexpr std::uint64_t kLargeFile = std::uint64_t(32) << 20;
 constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-// The heap grows by at least this much at a time while a large file is read, so that most of
-// each step is marked before it is touched.
-constexpr int kTopPad = 64 << 20;
+// The heap grows by a third of the file at a time (between these bounds) while a large file is
+// read, so that most of each step is marked before it is touched and the thread that faults it
+// in has a way to go ahead of the reader. Each step is faulted in whole, so its unused part at
+// the end adds to the memory the read needs at its peak: a third of the file at most.
+constexpr std::uint64_t kMinTopPad = std::uint64_t(4) << 20, kMaxTopPad = std::uint64_t(64) << 20;
 constexpr int kDefaultTopPad = 128 << 10;  // the C library's own
 
 std::uintptr_t heap_end() { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
@@ -47,7 +50,7 @@ void advise_huge_pages(const void* p, std::size_t bytes) {
 
 HeapAdvice::HeapAdvice(std::uint64_t file_bytes) : on_(file_bytes >= kLargeFile) {
   if (!on_) return;
-  ::mallopt(M_TOP_PAD, kTopPad);
+  ::mallopt(M_TOP_PAD, static_cast<int>(std::clamp(file_bytes / 3, kMinTopPad, kMaxTopPad)));
   end_ = heap_end();
 }
 
