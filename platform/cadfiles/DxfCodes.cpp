@@ -1,12 +1,16 @@
 #include "DxfCodes.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace cadfiles {
 
-DxfKind kind_of_code(int code) {
+namespace {
+
+DxfKind kind_by_ranges(int code) {
   if (code == 5 || code == 105) return DxfKind::Handle;
   if (code >= 0 && code <= 9) return DxfKind::String;
   if (code >= 10 && code <= 59) return DxfKind::Real;
@@ -43,6 +47,19 @@ DxfKind kind_of_code(int code) {
   return DxfKind::Invalid;
 }
 
+}  // namespace
+
+// Asked for every value of a file: answered from a table.
+DxfKind kind_of_code(int code) {
+  static const auto kTable = [] {
+    std::array<DxfKind, 1072> t{};
+    for (int c = 0; c < static_cast<int>(t.size()); ++c) t[static_cast<std::size_t>(c)] = kind_by_ranges(c);
+    return t;
+  }();
+  if (code >= 0 && code < static_cast<int>(kTable.size())) return kTable[static_cast<std::size_t>(code)];
+  return kind_by_ranges(code);
+}
+
 bool integer_fits(int code, std::int64_t v) {
   switch (kind_of_code(code)) {
     case DxfKind::Int16:
@@ -65,6 +82,87 @@ int point_base_code(int code) {
   return -1;
 }
 
+namespace {
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Plain decimals of at most 15 digits ("-12.375", "1000", ".5") are most of the numbers of a
+// drawing. Their digits read as an integer and divided once by a power of ten give the correctly
+// rounded value, the one from_chars gives: both operands are exact doubles and the division
+// rounds once. Anything else (more digits, exponents, other text) answers nothing.
+std::optional<double> plain_decimal(std::string_view t) {
+  std::size_t i = 0;
+  const bool negative = !t.empty() && t[0] == '-';
+  if (negative) ++i;
+  std::uint64_t m = 0;
+  int digits = 0, decimals = -1;  // -1: no point yet
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      if (++digits > 15) return std::nullopt;
+      m = m * 10 + static_cast<std::uint64_t>(c - '0');
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  double v = static_cast<double>(m);
+  if (decimals > 0) v /= kPow10[decimals];
+  return negative ? -v : v;
+}
+
+// The shortest text of a finite value that is a decimal of at most six places and below 2^50
+// once scaled by them (coordinates, sizes, angles), made without the general algorithm; 0 for
+// any other value. Such a value is m / 10^d for the smallest d: no decimal of fewer digits lies
+// within its rounding interval (which is narrower than 10^-d), so m's digits are its shortest
+// digits, written in fixed form where that is not longer than the exponent form (the form
+// to_chars chooses; on a tie, fixed).
+std::size_t short_decimal(double v, char* buf) {
+  const bool negative = v < 0;
+  const double a = negative ? -v : v;
+  for (int d = 0; d <= 6; ++d) {
+    const double scaled = a * kPow10[d];
+    if (!(scaled < 0x1p50)) return 0;
+    const double r = std::nearbyint(scaled);
+    if (r / kPow10[d] != a) continue;
+    char digits[20];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(r));
+    const int n = static_cast<int>(end - digits);
+    int significant = n;
+    while (significant > 1 && digits[significant - 1] == '0') --significant;
+    const int exponent = r == 0 ? 0 : n - 1 - d;
+    const int exponent_digits = exponent >= 100 || exponent <= -100 ? 3 : 2;
+    const int scientific = (significant == 1 ? 1 : significant + 1) + 2 + exponent_digits;
+    const int fixed = d == 0 ? n : n > d ? n + 1 : d + 2;
+    if (fixed > scientific) return 0;
+    char* p = buf;
+    if (negative) *p++ = '-';
+    if (d == 0) {
+      std::memcpy(p, digits, static_cast<std::size_t>(n));
+      return static_cast<std::size_t>(p + n - buf);
+    }
+    if (n > d) {
+      std::memcpy(p, digits, static_cast<std::size_t>(n - d));
+      p += n - d;
+      *p++ = '.';
+      std::memcpy(p, digits + (n - d), static_cast<std::size_t>(d));
+      return static_cast<std::size_t>(p + d - buf);
+    }
+    *p++ = '0';
+    *p++ = '.';
+    for (int z = n; z < d; ++z) *p++ = '0';
+    std::memcpy(p, digits, static_cast<std::size_t>(n));
+    return static_cast<std::size_t>(p + n - buf);
+  }
+  return 0;
+}
+
+}  // namespace
+
 static std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -75,6 +173,7 @@ std::optional<double> parse_real(std::string_view text) {
   text = trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
+  if (auto fast = plain_decimal(text)) return fast;
   double v = 0;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
@@ -104,6 +203,13 @@ std::string_view format_real(double v, char* buf) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
   if (v == 0) v = 0;  // no "-0.0"
+  if (std::size_t n = short_decimal(v, buf)) {
+    if (std::memchr(buf, '.', n) == nullptr) {
+      buf[n++] = '.';
+      buf[n++] = '0';
+    }
+    return {buf, n};
+  }
   auto [p, ec] = std::to_chars(buf, buf + kNumberChars - 2, v);
   std::string_view s(buf, static_cast<std::size_t>(p - buf));
   if (s.find_first_of(".en") == std::string_view::npos) {

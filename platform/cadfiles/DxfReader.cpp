@@ -137,9 +137,18 @@ class Lexer {
   bool bom = false;  // a UTF-8 byte-order mark: the whole file is UTF-8
 
  private:
+  // Most lines of a drawing are a few bytes long: they are looked through here, longer ones by
+  // the library's search.
+  std::size_t find_eol(std::string_view text, std::size_t from) const {
+    const std::size_t near = std::min(text.size(), from + 16);
+    for (std::size_t i = from; i < near; ++i)
+      if (text[i] == eol_) return i;
+    return near == text.size() ? std::string_view::npos : text.find(eol_, near);
+  }
+
   bool read_line(std::string_view& out) {
     std::string_view text = src_.window();
-    std::size_t end = text.find(eol_, pos_);
+    std::size_t end = find_eol(text, pos_);
     while (end == std::string_view::npos) {
       // The line goes on in the part of the file not read yet.
       const std::size_t searched = text.size() - pos_;

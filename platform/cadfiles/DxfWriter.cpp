@@ -1,17 +1,144 @@
 #include "DxfWriter.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "DxfText.h"
 
 namespace cadfiles {
 namespace {
+
+// The bytes of a file on their way to the disk. Full buffers are written by a thread of their
+// own while the next one is filled, and where the file system allows it they go to the disk
+// straight from the buffer (O_DIRECT): a large drawing's text is then neither copied into the
+// page cache nor does it take fresh memory there, which on a virtual machine costs more than
+// formatting it. Such writes must be whole blocks from aligned memory; the bytes of a block
+// begun go on at the start of the next buffer, and the last part of the file is written the
+// ordinary way before it is synced.
+class FileSink {
+ public:
+  static constexpr std::size_t kAlign = 4096;
+
+  FileSink(int fd, const std::string& path) : fd_(fd), path_(path) {}
+  ~FileSink() { stop(); }
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+
+  // Hands on the first n bytes of a full buffer and answers how many of its last bytes the
+  // caller keeps (those of an unfinished block when writing directly). The buffer must not be
+  // touched again before the next call or finish().
+  std::size_t full(const char* buf, std::size_t n) {
+    if (!started_) start();
+    const std::size_t keep = direct_ ? n % kAlign : 0;
+    if (!worker_.joinable()) {  // no thread could be had: written here
+      if (int err = write_all(buf, n - keep)) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+      return keep;
+    }
+    wait_idle();
+    std::lock_guard<std::mutex> lock(m_);
+    job_ = buf;
+    job_size_ = n - keep;
+    cv_.notify_all();
+    return keep;
+  }
+
+  // Waits for the buffers handed on and writes the last n bytes; throws DxfError when any
+  // write failed.
+  void finish(const char* buf, std::size_t n) {
+    stop();
+    if (err_ == 0 && direct_) direct_ = !set_direct(false);
+    if (err_ == 0) err_ = write_all(buf, n);
+    if (err_ != 0) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err_));
+  }
+
+ private:
+  void start() {
+    started_ = true;
+    direct_ = set_direct(true);
+    try {
+      worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error&) {  // no thread could be had: full() writes the buffers itself
+    }
+  }
+
+  bool set_direct(bool on) {
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0) return false;
+    return ::fcntl(fd_, F_SETFL, on ? flags | O_DIRECT : flags & ~O_DIRECT) == 0;
+  }
+
+  void work() {
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+      cv_.wait(lock, [this] { return job_ != nullptr || quit_; });
+      if (!job_) return;  // asked to stop, and nothing is left to write
+      const char* buf = job_;
+      const std::size_t n = job_size_;
+      lock.unlock();
+      const int err = err_ != 0 ? err_ : write_all(buf, n);
+      lock.lock();
+      err_ = err;
+      job_ = nullptr;
+      cv_.notify_all();
+    }
+  }
+
+  void wait_idle() {
+    std::unique_lock<std::mutex> lock(m_);
+    cv_.wait(lock, [this] { return job_ == nullptr; });
+    if (err_ != 0) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err_));
+  }
+
+  void stop() {
+    if (!worker_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      quit_ = true;
+      cv_.notify_all();
+    }
+    worker_.join();  // the worker ends once the buffer it holds is written
+  }
+
+  // Answers errno, 0 when all went out. A file system that refuses a direct write is written
+  // the ordinary way from there on.
+  int write_all(const char* p, std::size_t left) {
+    while (left > 0) {
+      ssize_t n = ::write(fd_, p, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EINVAL && direct_ && set_direct(false)) {
+        direct_ = false;
+        continue;
+      }
+      if (n <= 0) return n < 0 ? errno : EIO;
+      p += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+  }
+
+  int fd_;
+  std::string path_;
+  std::thread worker_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  const char* job_ = nullptr;  // a buffer being written
+  std::size_t job_size_ = 0;
+  bool quit_ = false;
+  bool started_ = false;
+  bool direct_ = false;  // changed by the thread that writes: the other reads it only while none is written
+  int err_ = 0;          // the first failed write's errno
+};
 
 // Pairs formatted into a buffer of fixed size that goes out whenever it fills: to the file, or
 // to the text of a file made in memory. The buffer is written byte by byte rather than appended
@@ -19,7 +146,12 @@ namespace {
 class Out {
  public:
   explicit Out(DxfEncoding enc, int fd = -1, std::string path = {})
-      : enc_(enc), fd_(fd), path_(std::move(path)), buf_(new char[kChunk]), pos_(buf_.get()) {}
+      : enc_(enc),
+        path_(std::move(path)),
+        bufs_{alloc(fd >= 0), fd >= 0 ? alloc(true) : Buffer()},
+        pos_(bufs_[0].get()) {
+    if (fd >= 0) sink_ = std::make_unique<FileSink>(fd, path_);
+  }
 
   void pair(int code, std::string_view value) {
     if (!plain(value)) {
@@ -41,19 +173,63 @@ class Out {
     for (const DxfRecord& r : s.records) pairs(r.pairs);
     pair(0, "ENDSEC");
   }
-  // Sends what the buffer holds on; throws DxfError when the file cannot take it.
-  void flush() {
-    const std::size_t n = static_cast<std::size_t>(pos_ - buf_.get());
-    pos_ = buf_.get();
-    if (fd_ < 0) {
-      text.append(buf_.get(), n);
-      return;
-    }
-    if (int err = write_all(buf_.get(), n)) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+  // Sends all that is left on: to the text, or to the file; throws DxfError when the file
+  // cannot take it.
+  void finish() {
+    const std::size_t n = used();
+    pos_ = buf();
+    if (sink_)
+      sink_->finish(buf(), n);
+    else
+      text.append(buf(), n);
   }
   std::string text;  // the file made in memory (without a file)
 
  private:
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  using Buffer = std::unique_ptr<char[], Free>;
+  // A file's buffers lie on huge pages where the system gives them: two faults each rather than
+  // a thousand.
+  static Buffer alloc(bool for_file) {
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    auto* p = static_cast<char*>(std::aligned_alloc(for_file ? kHugePage : FileSink::kAlign, kChunk));
+    if (!p) throw std::bad_alloc();
+    if (for_file) ::madvise(p, kChunk, MADV_HUGEPAGE);
+    return Buffer(p);
+  }
+  char* buf() const { return bufs_[cur_].get(); }
+  std::size_t used() const { return static_cast<std::size_t>(pos_ - buf()); }
+  std::size_t room() const { return kChunk - used(); }
+
+  // The buffer is full: it goes out, and the next one takes over.
+  void next_buffer() {
+    const std::size_t n = used();
+    if (!sink_) {
+      text.append(buf(), n);
+      pos_ = buf();
+      return;
+    }
+    const std::size_t keep = sink_->full(buf(), n);
+    char* next = bufs_[1 - cur_].get();
+    std::memcpy(next, buf() + (n - keep), keep);
+    cur_ = 1 - cur_;
+    pos_ = next + keep;
+  }
+
+  void copy(std::string_view s) {
+    while (s.size() > room()) {
+      const std::size_t part = room();
+      std::memcpy(pos_, s.data(), part);
+      pos_ += part;
+      s.remove_prefix(part);
+      next_buffer();
+    }
+    std::memcpy(pos_, s.data(), s.size());
+    pos_ += s.size();
+  }
+
   // Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
   // backslash where it could read back as an escape.
   bool plain(std::string_view value) const {
@@ -66,7 +242,10 @@ class Out {
 
   // The code right-aligned in three columns, then the value, each on its line.
   void put(int code, std::string_view value) {
-    if (static_cast<std::size_t>(buf_.get() + kChunk - pos_) < value.size() + kCodeRoom) flush();
+    if (room() < value.size() + kCodeRoom) {
+      if (value.size() + kCodeRoom > kChunk) return put_long(code, value);
+      next_buffer();
+    }
     char digits[8];
     char* d = digits + sizeof digits;
     unsigned v = static_cast<unsigned>(code < 0 ? -code : code);
@@ -81,39 +260,30 @@ class Out {
     pos_ += width;
     *pos_++ = '\r';
     *pos_++ = '\n';
-    if (value.size() + 2 > static_cast<std::size_t>(buf_.get() + kChunk - pos_)) {
-      flush();  // a value longer than the buffer goes out on its own
-      if (fd_ < 0)
-        text.append(value);
-      else if (int err = write_all(value.data(), value.size()))
-        throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
-    } else {
-      std::memcpy(pos_, value.data(), value.size());
-      pos_ += value.size();
-    }
+    std::memcpy(pos_, value.data(), value.size());
+    pos_ += value.size();
     *pos_++ = '\r';
     *pos_++ = '\n';
   }
 
-  // Answers errno, 0 when all went out.
-  int write_all(const char* p, std::size_t left) const {
-    while (left > 0) {
-      ssize_t n = ::write(fd_, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return n < 0 ? errno : EIO;
-      p += n;
-      left -= static_cast<std::size_t>(n);
-    }
-    return 0;
+  // A value longer than a buffer goes out in pieces.
+  void put_long(int code, std::string_view value) {
+    if (room() < kCodeRoom) next_buffer();
+    put(code, std::string_view(""));
+    pos_ -= 2;  // the value goes before the line end
+    copy(value);
+    copy("\r\n");
   }
 
-  static constexpr std::size_t kChunk = std::size_t(1) << 22;
+  // One huge page: a file takes two of them.
+  static constexpr std::size_t kChunk = std::size_t(1) << 21;
   static constexpr std::size_t kCodeRoom = 16;  // a code, two line ends and their padding
   DxfEncoding enc_;
-  int fd_;
   std::string path_;
-  std::unique_ptr<char[]> buf_;
+  Buffer bufs_[2];  // the second only for a file
+  int cur_ = 0;
   char* pos_;
+  std::unique_ptr<FileSink> sink_;
 };
 
 DxfEncoding encoding_of(const DxfFile& f) {
@@ -135,7 +305,7 @@ std::string format_dxf(const DxfFile& file) {
   out.text.reserve(estimate + 4096);
   for (const DxfSection& s : file.sections) out.section(s);
   out.pair(0, "EOF");
-  out.flush();
+  out.finish();
   return std::move(out.text);
 }
 
@@ -147,6 +317,7 @@ class DxfStreamWriter::Impl {
     out_ = std::make_unique<Out>(enc, fd_, path_);
   }
   ~Impl() {
+    out_.reset();  // its writing thread ends before the file is closed
     if (fd_ >= 0) {
       ::close(fd_);
       ::unlink(tmp_.c_str());
@@ -161,7 +332,7 @@ class DxfStreamWriter::Impl {
   }
   void commit() {
     out_->pair(0, "EOF");
-    out_->flush();  // on failure the destructor removes the temporary file
+    out_->finish();  // on failure the destructor removes the temporary file
     if (::fsync(fd_) != 0) fail(errno);
     int fd = fd_;
     fd_ = -1;

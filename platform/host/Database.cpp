@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "HeapAdvice.h"
 #include "Names.h"
 
 namespace host {
@@ -60,8 +61,15 @@ void HandleIndex::reserve(std::size_t n) {
 }
 
 void HandleIndex::rebuild(std::size_t slots) {
-  std::vector<std::uint64_t> keys(slots, 0);
-  std::vector<std::uint32_t> ids(slots, kNoObject);
+  // A drawing of a million objects has an index of some 24 MB, first touched here.
+  std::vector<std::uint64_t> keys;
+  std::vector<std::uint32_t> ids;
+  keys.reserve(slots);
+  ids.reserve(slots);
+  advise_huge_pages(keys.data(), slots * sizeof(std::uint64_t));
+  advise_huge_pages(ids.data(), slots * sizeof(std::uint32_t));
+  keys.resize(slots, 0);
+  ids.resize(slots, kNoObject);
   keys.swap(keys_);
   ids.swap(ids_);
   shift_ = 64 - std::countr_zero(slots);

@@ -247,6 +247,8 @@ class Loader : public cadfiles::DxfReceiver {
     lines_.reserve(want - first_);
     d_.entities.reserve(d_.entities.size() + (want - n));
     heap_.buffer(d_.objects.data(), d_.objects.capacity() * sizeof(DbObject));
+    heap_.buffer(lines_.data(), lines_.capacity() * sizeof(std::uint64_t));
+    heap_.buffer(d_.entities.data(), d_.entities.capacity() * sizeof(std::uint32_t));
   }
 
   static void check_room(std::uint64_t h, std::uint64_t line) {

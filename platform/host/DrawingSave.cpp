@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "DrawingIo.h"
@@ -657,11 +659,30 @@ class Writer {
 cadfiles::DxfFile to_dxf(const Drawing& d, DxfVersion version) { return Writer(d, version).run(); }
 
 void save_drawing(const Drawing& d, const std::string& path, DxfVersion version) {
+  // The fingerprint of a large drawing is taken while it is written: both only read it.
+  std::uint64_t state = 0;
+  std::thread fingerprint;
+  if (d.objects.size() >= 100000) {
+    try {
+      fingerprint = std::thread([&] { state = content_state(d); });
+    } catch (const std::system_error&) {  // taken after the write instead
+    }
+  }
+  struct Join {
+    std::thread& t;
+    ~Join() {
+      if (t.joinable()) t.join();
+    }
+  } join{fingerprint};
   Writer w(d, version);
   cadfiles::DxfStreamWriter out(path, w.file_encoding());
   w.run(out);
   out.commit();
-  d.saved_state = content_state(d);
+  if (fingerprint.joinable())
+    fingerprint.join();
+  else
+    state = content_state(d);
+  d.saved_state = state;
 }
 
 std::string left_out_of_r12(const Drawing& d) {

@@ -1,0 +1,219 @@
+// The paths that only large files take: text written in several buffers by a thread of its own
+// (directly to the disk where the file system allows it), and their failures.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfReader.h"
+#include "cadfiles/DxfWriter.h"
+
+using namespace cadfiles;
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Some megabytes of records of uneven sizes, so that buffers end inside a line and a block, and
+// one value longer than a whole buffer.
+DxfFile large_file(std::size_t bytes) {
+  DxfFile f;
+  f.sections.push_back({"ENTITIES", {}, {}});
+  auto& recs = f.sections[0].records;
+  std::size_t size = 0;
+  for (int i = 0; size < bytes; ++i) {
+    DxfRecord r;
+    r.pairs = {{0, "TEXT"},
+               {8, "layer-" + std::to_string(i % 13)},
+               {10, std::to_string(i) + ".25"},
+               {1, std::string(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26))}};
+    if (i == 3000) r.pairs.push_back({1000, std::string((std::size_t(9) << 19) + 5, 'L')});
+    for (const DxfPair& p : r.pairs) size += p.value.size() + 7;
+    recs.push_back(std::move(r));
+  }
+  return f;
+}
+
+}  // namespace
+
+// The file on disk holds exactly the text made in memory, whatever the sizes of the pieces it
+// went out in: the carried bytes of an unfinished block, the long value across buffers, the last
+// part written the ordinary way. Written twice over the same path, the second write replaces the
+// first whole.
+TEST(DxfLargeWrite, FileHoldsExactlyTheTextMadeInMemory) {
+  const std::string path = ::testing::TempDir() + "/speed-large.dxf";
+  for (std::size_t bytes : {std::size_t(4) << 20, std::size_t(23) << 20}) {
+    const DxfFile f = large_file(bytes);
+    const std::string want = format_dxf(f);
+    write_dxf(f, path);
+    const std::string got = slurp(path);
+    ASSERT_EQ(got.size(), want.size()) << bytes;
+    EXPECT_TRUE(got == want) << "first difference at byte "
+                             << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
+  }
+  // And it reads back as the records written.
+  DxfReadLimits limits;
+  limits.max_line_bytes = std::size_t(8) << 20;
+  const DxfFile back = read_dxf(path, limits);
+  EXPECT_EQ(back.sections.at(0).records.size(), large_file(std::size_t(23) << 20).sections[0].records.size());
+  std::remove(path.c_str());
+}
+
+// A write that fails while later buffers are being filled (here: a file size limit, as a full
+// disk would) is reported, and the old file stays as it was with no temporary file left beside it.
+TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
+  const std::string folder = ::testing::TempDir() + "/speed-fail";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/old.dxf";
+  DxfFile small;
+  small.sections.push_back({"ENTITIES", {}, {}});
+  write_dxf(small, path);
+  const std::string old = slurp(path);
+
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail with EFBIG
+  rlimit limit = before;
+  limit.rlim_cur = rlim_t(6) << 20;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string message;
+  try {
+    write_dxf(large_file(std::size_t(20) << 20), path);
+  } catch (const DxfError& e) {
+    message = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_NE(message.find("cannot write " + path), std::string::npos) << message;
+  EXPECT_EQ(slurp(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  std::filesystem::remove_all(folder);
+}
+
+// Numbers are read and written by quick paths for plain decimals. Both must give exactly what the
+// standard library's general conversions give: on writing the shortest text that reads back
+// (fixed form unless the exponent form is shorter), on reading the correctly rounded value, and
+// the same refusals.
+TEST(DxfNumbers, QuickPathsAgreeWithTheStandardConversions) {
+  auto reference_text = [](double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v);
+    std::string s(buf, p);
+    if (s.find_first_of(".en") == std::string::npos) s += ".0";
+    return s;
+  };
+  auto bits = [](double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  std::mt19937_64 rng(58);
+  std::vector<double> values = {0.1,
+                                0.2,
+                                0.1 + 0.2,
+                                1e-5,
+                                5e-4,
+                                0.0005,
+                                0.00123,
+                                1234.5e10,
+                                1e15,
+                                1e16,
+                                123456789012345.0,
+                                0x1p50,
+                                0x1p50 - 1,
+                                0x1p50 + 2,
+                                0x1p53,
+                                0x1p53 + 2,
+                                1e100,
+                                1e-100,
+                                2.5e-300,
+                                4.9e-324,
+                                1.7976931348623157e308,
+                                100000000.0};
+  for (int k = 0; k <= 22; ++k)
+    for (double v : {std::pow(10.0, k), std::pow(10.0, k) + 1, std::pow(10.0, k) - 1, std::pow(10.0, -k)})
+      values.push_back(v);
+  for (int i = 0; i < 200000; ++i) {
+    // Decimals of up to nine places and of 1 to 17 digits, and any finite bit pattern.
+    const int digits = 1 + static_cast<int>(rng() % 17);
+    const auto m = static_cast<double>(rng() % static_cast<std::uint64_t>(std::pow(10.0, digits)));
+    values.push_back(m / std::pow(10.0, static_cast<int>(rng() % 10)));
+    values.push_back(m * std::pow(10.0, static_cast<int>(rng() % 6)));
+    double any;
+    const std::uint64_t b = rng();
+    std::memcpy(&any, &b, sizeof any);
+    if (std::isfinite(any)) values.push_back(any);
+  }
+  int wrong = 0;
+  for (double v : values)
+    for (double x : {v, -v}) {
+      const std::string text = format_real(x), want = reference_text(x);
+      const auto back = parse_real(text);
+      if (text != want || !back || bits(*back) != bits(x == 0 ? 0.0 : x)) {
+        if (++wrong <= 10) ADD_FAILURE() << "value " << want << " written as " << text;
+      }
+    }
+  EXPECT_EQ(wrong, 0);
+
+  // Reading: texts of every shape the quick path takes or leaves to the general one.
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "-0.0",
+                                    ".5",
+                                    "5.",
+                                    "-.5",
+                                    ".",
+                                    "-",
+                                    "",
+                                    "1.2.3",
+                                    "1e5",
+                                    "1E-5",
+                                    "0x10",
+                                    "--1",
+                                    "1-",
+                                    "inf",
+                                    "nan",
+                                    "00012.5000",
+                                    "999999999999999",
+                                    "9999999999999999",
+                                    "0.000000000000001",
+                                    "123456789.123456",
+                                    "1 2",
+                                    "1,5"};
+  const std::string alphabet = "0123456789.-e+";
+  for (int i = 0; i < 200000; ++i) {
+    std::string t;
+    const std::size_t n = 1 + rng() % 20;
+    for (std::size_t k = 0; k < n; ++k) t += alphabet[rng() % (k == 0 || rng() % 8 ? 10 : alphabet.size())];
+    if (rng() % 3 == 0) t.insert(rng() % (t.size() + 1), ".");
+    if (rng() % 4 == 0) t.insert(0, "-");
+    texts.push_back(t);
+  }
+  wrong = 0;
+  for (const std::string& t : texts) {
+    double want = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), want);
+    const bool ok = ec == std::errc() && p == t.data() + t.size() && !t.empty();
+    const auto got = parse_real(t);
+    if (ok != got.has_value() || (ok && bits(*got) != bits(want))) {
+      if (++wrong <= 10) ADD_FAILURE() << "\"" << t << "\" read as " << (got ? reference_text(*got) : "nothing");
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
