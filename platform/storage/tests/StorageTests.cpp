@@ -380,6 +380,12 @@ TEST_F(StorageTest, StreamPositionsAndAccess) {
   EXPECT_EQ(s->Seek(-7, SeekOrigin::End, pos), E_InvalidFunction);
   ASSERT_EQ(s->Seek(-1, SeekOrigin::End, pos), S_Ok);
   EXPECT_EQ(pos, 5u);
+  // A write across the end overwrites what lies before it and grows the stream; one at the end appends.
+  ASSERT_EQ(s->Write("pq", 2, done), S_Ok);
+  ASSERT_EQ(s->Write("r", 1, done), S_Ok);
+  ASSERT_EQ(c->Seek(0, SeekOrigin::Begin, pos), S_Ok);
+  ASSERT_EQ(c->Read(buf, sizeof buf, done), S_Ok);
+  EXPECT_EQ(std::string(buf, done), std::string("\0\0\0\0xpqr", 8));
   s.reset();
   c.reset();
 
