@@ -97,15 +97,41 @@ void RegisterCollectionsTypes() {
 
 // The id under which each object was written. A stream writes tens of thousands of objects, and a
 // node per entry cost more than writing them: the entries lie in one open-addressed table.
+// A project writes thousands of streams one after the other, so the table outlives its stream: the
+// next stream on the thread takes it over at the size it had reached, and emptying it is a matter
+// of a new generation number (a slot is in use only when it carries the table's current one).
 class TWrittenIds {
  public:
+  TWrittenIds() {
+    if (SpareGone()) return;
+    TSpare& Spare = ThreadSpare();
+    if (Spare.Slots.empty()) return;
+    FSlots.swap(Spare.Slots);
+    FGeneration = Spare.Generation + 1;
+    if (FGeneration == 0) {  // the numbers went round: every slot must read as empty again
+      for (TSlot& S : FSlots) S.Generation = 0;
+      FGeneration = 1;
+    }
+  }
+  ~TWrittenIds() {
+    if (SpareGone()) return;  // a stream outliving its thread's spare table
+    TSpare& Spare = ThreadSpare();
+    // Keep the larger table, and none so large that holding on to it would matter.
+    if (FSlots.size() <= MaxSpareSlots && FSlots.size() > Spare.Slots.size()) {
+      Spare.Slots.swap(FSlots);
+      Spare.Generation = FGeneration;
+    }
+  }
+  TWrittenIds(const TWrittenIds&) = delete;
+  TWrittenIds& operator=(const TWrittenIds&) = delete;
+
   // The id of Obj, recording Id for it when it has none yet (New tells which).
   std::int32_t Emplace(const TObject* Obj, std::int32_t Id, bool& New) {
     if (2 * (FCount + 1) > FSlots.size()) Grow();
     TSlot& S = Slot(Obj);
-    New = S.Obj == nullptr;
+    New = S.Generation != FGeneration;
     if (New) {
-      S = {Obj, Id};
+      S = {Obj, Id, FGeneration};
       ++FCount;
     }
     return S.Id;
@@ -115,21 +141,42 @@ class TWrittenIds {
   struct TSlot {
     const TObject* Obj = nullptr;
     std::int32_t Id = 0;
+    std::uint32_t Generation = 0;  // never the generation of a table in use
   };
+  struct TSpare {
+    std::vector<TSlot> Slots;
+    std::uint32_t Generation = 0;
+    TSpare() = default;
+    TSpare(const TSpare&) = delete;
+    TSpare& operator=(const TSpare&) = delete;
+    ~TSpare() { SpareGone() = true; }
+  };
+  static bool& SpareGone() {
+    thread_local bool Gone = false;  // nothing to destroy: readable until the thread ends
+    return Gone;
+  }
+  static constexpr std::size_t MaxSpareSlots = std::size_t(1) << 16;
+  static TSpare& ThreadSpare() {
+    thread_local TSpare Spare;
+    return Spare;
+  }
   TSlot& Slot(const TObject* Obj) {
     const std::size_t Mask = FSlots.size() - 1;
     std::size_t I = std::size_t((std::uintptr_t(Obj) >> 4) * 0x9E3779B97F4A7C15ull) & Mask;
-    while (FSlots[I].Obj && FSlots[I].Obj != Obj) I = (I + 1) & Mask;
+    while (FSlots[I].Generation == FGeneration && FSlots[I].Obj != Obj) I = (I + 1) & Mask;
     return FSlots[I];
   }
   void Grow() {
     std::vector<TSlot> Old(std::max<std::size_t>(1024, 2 * FSlots.size()));
     Old.swap(FSlots);
+    const std::uint32_t OldGeneration = FGeneration;
+    FGeneration = 1;
     for (const TSlot& S : Old)
-      if (S.Obj) Slot(S.Obj) = S;
+      if (S.Generation == OldGeneration) Slot(S.Obj) = {S.Obj, S.Id, FGeneration};
   }
   std::vector<TSlot> FSlots;  // a power of two long, at most half full
   std::size_t FCount = 0;
+  std::uint32_t FGeneration = 1;
 };
 
 struct TDStream::TState {

@@ -4,7 +4,10 @@
 
 #include <gsf/gsf.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -134,24 +137,20 @@ Status WriteChildren(GsfOutfile* dir, const Node& node) {
   return S_Ok;
 }
 
-// Writes the tree into a memory image of the file and hands the image to Use while it lives.
-template <typename F>
-Status WithSerialized(const Node& root, F&& Use) {
-  InitGsf();
-  GRef<GsfOutput> mem(gsf_output_memory_new());
-  Status s = S_Ok;
-  {
-    GRef<GsfOutfile> ole(gsf_outfile_msole_new(mem.p));
-    if (!ole.p) return E_WriteFault;
-    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.p), root.clsid.data());
-    s = WriteChildren(ole.p, root);
-    if (!gsf_output_close(GSF_OUTPUT(ole.p)) && s == S_Ok) s = E_WriteFault;
-  }
-  if (s != S_Ok) return s;
-  const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(mem.p));
-  const gsf_off_t size = gsf_output_size(mem.p);
-  if (!data || size <= 0) return E_WriteFault;
-  return Use(data, static_cast<std::size_t>(size));
+// Writes the tree as a compound file into sink, which stays open.
+Status WriteTree(const Node& root, GsfOutput* sink) {
+  GRef<GsfOutfile> ole(gsf_outfile_msole_new(sink));
+  if (!ole.p) return E_WriteFault;
+  gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.p), root.clsid.data());
+  Status s = WriteChildren(ole.p, root);
+  if (!gsf_output_close(GSF_OUTPUT(ole.p)) && s == S_Ok) s = E_WriteFault;
+  return s;
+}
+
+// The status of a sink that failed: the file writer records the errno value of a failed step.
+Status SinkFailure(GsfOutput* sink) {
+  const GError* e = gsf_output_error(sink);
+  return e && e->code > 0 ? StatusFromErrno(e->code, E_WriteFault) : E_WriteFault;
 }
 
 }  // namespace
@@ -208,18 +207,48 @@ Status LoadCompoundFile(const std::string& path, NodePtr& root) {
 }
 
 Status SerializeCompoundFile(const Node& root, std::vector<std::uint8_t>& bytes) {
-  return WithSerialized(root, [&](const std::uint8_t* data, std::size_t size) {
-    bytes.assign(data, data + size);
-    return S_Ok;
-  });
+  InitGsf();
+  GRef<GsfOutput> mem(gsf_output_memory_new());
+  if (Status s = WriteTree(root, mem.p); s != S_Ok) return s;
+  const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(mem.p));
+  const gsf_off_t size = gsf_output_size(mem.p);
+  if (!data || size <= 0) return E_WriteFault;
+  bytes.assign(data, data + size);
+  return S_Ok;
 }
 
 Status SaveCompoundFile(const std::string& path, const Node& root) {
-  // Written straight from the serializer's buffer: a second copy of a large file costs as much as
-  // the writing.
-  return WithSerialized(root, [&](const std::uint8_t* data, std::size_t size) {
-    return StatusFromErrno(sys::WriteFileAtomic(path, data, size), E_WriteFault);
+  // The streams go straight into the new file's sectors: an image of the whole file in memory
+  // first cost as much as the writing itself.
+  InitGsf();
+  Status s = S_Ok;
+  const int err = sys::WriteFileAtomicWith(path, [&](int fd) {
+    const int own = ::dup(fd);  // the stdio stream closes its own descriptor
+    if (own < 0) return errno;
+    FILE* file = ::fdopen(own, "wb");
+    if (!file) {
+      const int e = errno;
+      ::close(own);
+      return e;
+    }
+    std::setvbuf(file, nullptr, _IOFBF, std::size_t(1) << 16);
+    {
+      GRef<GsfOutput> sink(gsf_output_stdio_new_FILE(path.c_str(), file, TRUE));
+      if (!sink.p) {
+        s = E_WriteFault;
+      } else {
+        s = WriteTree(root, sink.p);
+        // The compound-file writer closes its sink when it finishes.
+        if (s == S_Ok && !gsf_output_is_closed(sink.p) && !gsf_output_close(sink.p)) s = E_WriteFault;
+        if (s != S_Ok && gsf_output_error(sink.p)) s = SinkFailure(sink.p);
+      }
+    }
+    const int closed = std::fclose(file) == 0 ? 0 : errno;
+    if (s != S_Ok) return EIO;  // the file is dropped; s tells why
+    return closed;
   });
+  if (s != S_Ok) return s;
+  return StatusFromErrno(err, E_WriteFault);
 }
 
 }  // namespace stg

@@ -19,8 +19,10 @@ Status CheckSignature(const std::string& path);
 Status LoadCompoundFile(const std::string& path, NodePtr& root);
 Status ParseCompoundFile(const std::vector<std::uint8_t>& bytes, NodePtr& root);
 
-// Writes the tree as a new compound file in memory, then replaces the file in one step.
+// Writes the tree as a compound file into memory.
 Status SerializeCompoundFile(const Node& root, std::vector<std::uint8_t>& bytes);
+// Writes the same bytes straight into a new file beside path, then replaces path with it in one
+// step; on failure path keeps its old content.
 Status SaveCompoundFile(const std::string& path, const Node& root);
 
 // Maps an errno value of a file operation onto a storage status.

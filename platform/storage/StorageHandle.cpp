@@ -475,8 +475,15 @@ Status Stream::Write(const void* buffer, std::size_t count, std::size_t& done) {
   if (position_ > MaxStreamSize || count > MaxStreamSize - position_) return E_MediumFull;
   auto& data = node_->data.Edit();
   const std::uint64_t end = position_ + count;
-  if (end > data.size()) data.resize(static_cast<std::size_t>(end));
-  std::memcpy(data.data() + position_, buffer, count);
+  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+  if (position_ >= data.size()) {
+    // Appending, as a whole stream written at once does: no zero fill before the copy.
+    data.resize(static_cast<std::size_t>(position_));
+    data.insert(data.end(), bytes, bytes + count);
+  } else {
+    if (end > data.size()) data.resize(static_cast<std::size_t>(end));
+    std::memcpy(data.data() + position_, bytes, count);
+  }
   position_ = end;
   done = count;
   parent_->file_->dirty = true;

@@ -48,6 +48,10 @@ mode_t ModeFor(const std::string& path) {
 }  // namespace
 
 int WriteFileAtomic(const std::string& linkOrPath, const void* data, std::size_t size) {
+  return WriteFileAtomicWith(linkOrPath, [&](int fd) { return WriteAll(fd, data, size); });
+}
+
+int WriteFileAtomicWith(const std::string& linkOrPath, const std::function<int(int fd)>& write) {
   if (linkOrPath.empty()) return ENOENT;
   std::string path = linkOrPath;
   struct stat lst {};
@@ -60,7 +64,7 @@ int WriteFileAtomic(const std::string& linkOrPath, const void* data, std::size_t
   std::string tmp = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
   const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return errno;
-  int err = WriteAll(fd, data, size);
+  int err = write(fd);
   if (err == 0 && ::fchmod(fd, ModeFor(path)) != 0) err = errno;
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ namespace sys {
 // target keeps its permissions; a symbolic link is followed and its target replaced.
 // Returns 0 or the errno value of the step that failed.
 int WriteFileAtomic(const std::string& path, const void* data, std::size_t size);
+// The same, for content too large to hold twice: write puts it into the temporary file, open for
+// writing as fd at offset 0 (it may seek, and must not close fd), and returns 0 or an errno value.
+int WriteFileAtomicWith(const std::string& path, const std::function<int(int fd)>& write);
 // Whether a file can be made in the folder of path: 0 or the errno value of trying.
 int CheckFolderWritable(const std::string& path);
 

@@ -293,4 +293,30 @@ TEST_F(Stream, WritingUnregisteredClassesAndSelfReferencesFails) {
   }
 }
 
+// Streams written one after another, or one inside another on the same thread, each number their
+// objects from the start: an object written by an earlier stream is written whole again, never as a
+// reference into a stream that a reader of this one does not have.
+TEST_F(Stream, EachStreamNumbersItsObjectsAfresh) {
+  std::vector<std::unique_ptr<TTestPoint>> Points;
+  for (int I = 0; I < 3000; ++I) Points.push_back(std::make_unique<TTestPoint>(I, -I));
+  // The bytes a referencing stream writes for Points[Index] put twice.
+  auto Twice = [&](std::size_t Index) {
+    TWriter W(true);
+    W.S.Put(Points[Index].get());
+    W.S.Put(Points[Index].get());
+    return W.Bytes();
+  };
+  const std::string Expected = Twice(5);
+  EXPECT_EQ(Expected, std::string(Header) + " 29 23 02 00 00 00 05 00 00 00 fb ff ff ff 00 29 23 02 00 00 00");
+  for (int Round = 0; Round < 3; ++Round) {
+    TWriter Outer(true);
+    for (auto& P : Points) Outer.S.Put(P.get());  // a table grown well past its first size
+    EXPECT_EQ(Twice(5), Expected) << "inside a stream that wrote the same object, round " << Round;
+    Outer.S.Put(Points[2999].get());
+    EXPECT_EQ(Outer.Bytes().substr(Outer.Bytes().size() - 17), "29 23 b9 0b 00 00") << "id 3001 for the last point";
+  }
+  EXPECT_EQ(Twice(5), Expected) << "after streams that wrote the same object";
+  EXPECT_EQ(Twice(2999), std::string(Header) + " 29 23 02 00 00 00 b7 0b 00 00 49 f4 ff ff 00 29 23 02 00 00 00");
+}
+
 }  // namespace

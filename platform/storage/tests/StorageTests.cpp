@@ -380,6 +380,12 @@ TEST_F(StorageTest, StreamPositionsAndAccess) {
   EXPECT_EQ(s->Seek(-7, SeekOrigin::End, pos), E_InvalidFunction);
   ASSERT_EQ(s->Seek(-1, SeekOrigin::End, pos), S_Ok);
   EXPECT_EQ(pos, 5u);
+  // A write across the end overwrites what lies before it and grows the stream; one at the end appends.
+  ASSERT_EQ(s->Write("pq", 2, done), S_Ok);
+  ASSERT_EQ(s->Write("r", 1, done), S_Ok);
+  ASSERT_EQ(c->Seek(0, SeekOrigin::Begin, pos), S_Ok);
+  ASSERT_EQ(c->Read(buf, sizeof buf, done), S_Ok);
+  EXPECT_EQ(std::string(buf, done), std::string("\0\0\0\0xpqr", 8));
   s.reset();
   c.reset();
 
@@ -450,4 +456,76 @@ TEST_F(StorageTest, ConvertKeepsOldContentInContentsStream) {
   StoragePtr root = Open("old.txt");
   const std::string text = "old content";
   EXPECT_EQ(Get(*root, "CONTENTS"), Bytes(text.begin(), text.end()));
+}
+
+// A file is written straight from the tree; it holds exactly the bytes of the tree's image in
+// memory, whatever the mix of streams kept in small and in big sectors, and the independent reader
+// sees every stream. A tree that cannot be written leaves the old file as it was and no other file.
+TEST_F(StorageTest, SavedFileHoldsTheTreeImageByteForByte) {
+  auto Stream = [](const std::string& name, std::size_t size, unsigned seed) {
+    NodePtr n = NewStreamNode(name);
+    n->data.Assign(Pattern(size, seed));
+    return n;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> sizes;  // streams of one storage below the root
+  } cases[] = {
+      {"no streams", {}},
+      {"an empty stream", {0}},
+      {"either side of the small-sector limit", {4095, 4096, 4097}},
+      {"small streams over many small sectors", std::vector<std::size_t>(300, 700)},
+      {"big streams among small ones", {17000, 3, 2000000, 64, 65536, 65537, 4096 * 3 + 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NodePtr root = NewStorageNode("Root Entry");
+    root->clsid = Id(1);
+    NodePtr inner = NewStorageNode("frames");
+    inner->clsid = Id(50);
+    inner->modified = 133000000000000000ull;
+    std::set<std::string> expected = {"S frames " + GuidText(Id(50))};
+    unsigned seed = 0;
+    for (std::size_t size : c.sizes) {
+      const std::string name = "s" + std::to_string(++seed);
+      InsertChild(*inner, Stream(name, size, seed));
+      expected.insert("F frames/" + name + " " + std::to_string(size) + " " + Hex(Pattern(size, seed)));
+    }
+    InsertChild(*root, inner);
+    InsertChild(*root, Stream("Info", 10, 99));
+    expected.insert("F Info 10 " + Hex(Pattern(10, 99)));
+
+    Bytes image;
+    ASSERT_EQ(SerializeCompoundFile(*root, image), S_Ok);
+    ASSERT_EQ(SaveCompoundFile(File("t.mvp"), *root), S_Ok);
+    std::ifstream in(File("t.mvp"), std::ios::binary);
+    const Bytes saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(saved.size(), image.size());
+    EXPECT_TRUE(saved == image);
+
+    std::istringstream out(RunCommand("/usr/bin/python3 " MV_TEST_DATA_DIR "/olelist.py '" + File("t.mvp") + "'"));
+    std::string line;
+    std::getline(out, line);
+    EXPECT_EQ(line, "R " + GuidText(Id(1)));
+    std::set<std::string> seen;
+    while (std::getline(out, line)) seen.insert(line);
+    EXPECT_EQ(seen, expected);
+  }
+
+  // A bad name deep in the tree is found only after the writing has begun.
+  Bytes before;
+  {
+    std::ifstream in(File("t.mvp"), std::ios::binary);
+    before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  NodePtr root = NewStorageNode("Root Entry");
+  InsertChild(*root, Stream("big", 300000, 1));
+  NodePtr bad = NewStreamNode("a/b");
+  bad->data.Assign(Pattern(10, 2));
+  root->children.push_back(bad);
+  EXPECT_EQ(SaveCompoundFile(File("t.mvp"), *root), E_InvalidName);
+  std::ifstream in(File("t.mvp"), std::ios::binary);
+  const Bytes after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(after == before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
