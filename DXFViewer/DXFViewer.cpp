@@ -243,6 +243,14 @@ void TDXFViewer::DeclareToolBar() {
     Changed();
   });
   Find("sb3DAxes").SetAllowAllUp(true);
+  toggle("sbWithoutBorder", "No border", "Drawing without border", 7, [this] {
+    FPicture.Options.Border = !Find("sbWithoutBorder").Down();
+    FPicture.Fit();
+    Changed();
+  });
+  Find("sbWithoutBorder").SetAllowAllUp(true);
+  toggle("sbDrawingBox", "Box", "Drawing box", 8, [this] { SetDrawingBox(Find("sbDrawingBox").Down()); });
+  Find("sbDrawingBox").SetAllowAllUp(true);
   for (const char* down : {"sbAllColors", "sbWhiteBack", "sbShowLineWeight", "sbSplitArc"}) Find(down).SetDown(true);
   button("sbLayers", "Layers", "Layers of the drawing", [this] {
     LayersDialogExecute(&FPicture.Layers(), [this] { Changed(); });
@@ -559,7 +567,21 @@ void TDXFViewer::SetLayout(int Index) {
   ForgetEntities();
   std::vector<TDXFLayer> layers = FPicture.Layers();  // keeps what the layers dialog changed
   FPicture.SetDrawing(LayoutEntities(FFile, FDrawing, FLayouts[std::size_t(Index)]), std::move(layers));
+  SetDrawingBox(false);  // the new layout's extents differ
   if (Find("pcViewer").ActivePageIndex() == 1) FillStructure();
+  Changed();
+}
+
+// The box is fixed to the extents of the layout it was made on; turning the drawing about it is
+// not offered while it stands.
+void TDXFViewer::SetDrawingBox(bool On) {
+  Find("sbDrawingBox").SetDown(On);
+  if (On) {
+    FDragging = false;
+    Find("sb3DOrbit").SetDown(false);
+  }
+  Find("sb3DOrbit").SetEnabled(Loaded() && !On);
+  FPicture.SetBox(On);
   Changed();
 }
 
@@ -579,6 +601,7 @@ void TDXFViewer::CloseDrawing() {
   Find("pcViewer").SetActivePageIndex(0);
   Find("tsStructure").SetVisible(false);
   FSelectionAttached = false;
+  Find("sbDrawingBox").SetDown(false);
   EnableDrawingCommands(false);
   Find("pbImage").Invalidate();
 }
@@ -593,6 +616,7 @@ void TDXFViewer::EnableDrawingCommands(bool On) {
   TControl& bar = Find("tbViewer");
   for (std::size_t i = 0; i < bar.ChildCount(); ++i)
     if (bar.Child(i).Tag() == 1) bar.Child(i).SetEnabled(On);
+  if (On && FPicture.Boxed()) Find("sb3DOrbit").SetEnabled(false);
   if (On) UpdateScaleCommands();
 }
 

@@ -125,6 +125,7 @@ class TDXFViewer : public TInternationalForm {
   void ShowEntityData();
   void FindTextClicked();
   void SetLayout(int Index);
+  void SetDrawingBox(bool On);
   void ForgetEntities();
 
   TAxisMapping FAxisMapping = amX_X_Y_Y;

@@ -3,6 +3,7 @@
 // saving and printing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -444,3 +445,56 @@ TEST_F(ViewerWindow, PrintingFitsThePageOrDrawsAtHalfSizeInInches) {
 }
 
 }  // namespace
+
+TEST_F(ViewerWindow, WithoutBorderTheFittedDrawingReachesTheImageEdge) {
+  TDXFViewer& v = TDXFViewer::Instance();
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/rectangle.dxf"));
+  TFormDriver u = D.Drive(v);
+  // 10000 x 6000 in 640 x 480: the width decides the scale.
+  auto width = [&] { return v.Picture().ScreenBox().Width(); };
+  EXPECT_LT(width(), 625);
+  u.Click("sbWithoutBorder");
+  EXPECT_TRUE(v.Picture().Fitted());
+  EXPECT_NEAR(width(), 640, 1);
+  u.Click("sbWithoutBorder");
+  EXPECT_LT(width(), 625);
+  EXPECT_EQ(D.Report(), "");
+}
+
+TEST_F(ViewerWindow, TheDrawingBoxShowsAllOfTheBoxAndStopsTheOrbit) {
+  TDXFViewer& v = TDXFViewer::Instance();
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/diagonal.dxf"));
+  TFormDriver u = D.Drive(v);
+  u.Click("miViewSW");
+  // Seen from the south-west the line (0,0,0)-(10,10,10) stands upright, no width at all; its
+  // box's corners (10,0,*) and (0,10,*) reach out to both sides, the base's diagonal 10 sqrt 2.
+  auto across = [&] { return v.Picture().Right() - v.Picture().Left(); };
+  const double lineScale = v.Picture().Scale();
+  EXPECT_NEAR(across(), 0, 1e-9);
+  EXPECT_TRUE(u["sb3DOrbit"].Enabled());
+  u.Click("sbDrawingBox");
+  EXPECT_TRUE(v.Picture().Fitted());
+  EXPECT_NEAR(across(), 10 * std::sqrt(2.0), 1e-9);
+  EXPECT_FALSE(u["sb3DOrbit"].Enabled());
+  for (const TDXFPoint& corner : {TDXFPoint{10, 0, 0}, TDXFPoint{0, 10, 10}}) {
+    const gui::TPoint s = v.Picture().ToScreen(corner);
+    EXPECT_TRUE(s.X >= 0 && s.X <= 640 && s.Y >= 0 && s.Y <= 480) << s.X << "," << s.Y;
+  }
+  u.Click("sbDrawingBox");
+  EXPECT_NEAR(across(), 0, 1e-9);
+  EXPECT_NEAR(v.Picture().Scale(), lineScale, 1e-9);
+  EXPECT_TRUE(u["sb3DOrbit"].Enabled());
+  // A layout change drops the box; closing the drawing raises its button.
+  u.Click("sbDrawingBox");
+  u.Choose("cbLayouts", "Layout1");
+  EXPECT_FALSE(u["sbDrawingBox"].Down());
+  EXPECT_TRUE(u["sb3DOrbit"].Enabled());
+  u.Click("sbDrawingBox");
+  u.Click("miClose");
+  EXPECT_FALSE(u["sbDrawingBox"].Down());
+  EXPECT_FALSE(u["sbDrawingBox"].Enabled());
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/diagonal.dxf"));
+  EXPECT_TRUE(u["sb3DOrbit"].Enabled());
+  EXPECT_FALSE(v.Picture().Boxed());
+  EXPECT_EQ(D.Report(), "");
+}
