@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "DXFViewer.h"
+#include "OemCharset.h"
 #include "Recorder.h"
+#include "cadfiles/DxfText.h"
 #include "gui/Headless.h"
 #include "gui/canvas/RecordingCanvas.h"
 #include "testing/RunCommand.h"
@@ -497,4 +499,56 @@ TEST_F(ViewerWindow, TheDrawingBoxShowsAllOfTheBoxAndStopsTheOrbit) {
   EXPECT_TRUE(u["sb3DOrbit"].Enabled());
   EXPECT_FALSE(v.Picture().Boxed());
   EXPECT_EQ(D.Report(), "");
+}
+
+TEST_F(ViewerWindow, OemCharsetRereadsTheTextsInTheDosPageOfTheDrawing) {
+  TDXFViewer& v = TDXFViewer::Instance();
+  EXPECT_FALSE(v.Find("miOEMCharset").Enabled());
+  // The text's bytes are "Привет" in the DOS page 866; read as Windows-1251 they are nonsense.
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/oem.dxf"));
+  TFormDriver u = D.Drive(v);
+  auto text = [&] { return v.Picture().Entities().at(0).Text; };
+  EXPECT_TRUE(v.Find("miOEMCharset").Enabled());
+  EXPECT_FALSE(v.Find("miOEMCharset").Checked());
+  EXPECT_EQ(text(), "ЏаЁўҐв");
+  u.ActivatePage("pcViewer", 1);
+  u.SelectNode("tvStructure", "TEXT");
+  u.Click("miOEMCharset");
+  EXPECT_TRUE(v.Find("miOEMCharset").Checked());
+  EXPECT_EQ(text(), "Привет");
+  gui::TControl& data = v.Find("lvData");  // the structure's list follows
+  ASSERT_GE(data.ItemCount(), 4);
+  EXPECT_EQ(data.Item(3).SubItems[0], "Привет");
+  u.Click("miOEMCharset");
+  EXPECT_EQ(text(), "ЏаЁўҐв");
+  v.CloseDrawing();
+  EXPECT_FALSE(v.Find("miOEMCharset").Enabled());
+  // A header naming the DOS page itself opens in it.
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/oem_dos.dxf"));
+  EXPECT_TRUE(v.Find("miOEMCharset").Checked());
+  EXPECT_EQ(text(), "Привет");
+  u.Click("miOEMCharset");
+  EXPECT_EQ(text(), "\u008F\u00E0\u00A8\u00A2\u00A5\u00E2");  // as Windows-1252 read the bytes
+  EXPECT_EQ(D.Report(), "");
+}
+
+TEST(OemCharset, EachWindowsPageRereadsItsBytesInItsDosPage) {
+  // A byte as the drawing's reader gives it in the Windows page, and the character that byte is in
+  // the DOS page (the pages' published tables).
+  const struct {
+    int Ansi;
+    unsigned char Byte;
+    const char* Dos;
+  } cases[] = {{1252, 0x82, "é"}, {1252, 0x81, "ü"}, {1251, 0x8F, "П"}, {1251, 0xE0, "р"},
+               {1250, 0xA0, "á"}, {1253, 0x80, "Α"}, {1252, 'A', "A"}};
+  for (const auto& c : cases) {
+    const TDrawingCharset cs{c.Ansi, OemCodepageOf(c.Ansi), false};
+    const std::string read = cadfiles::decode_value(std::string(1, char(c.Byte)), cadfiles::DxfEncoding::ansi(c.Ansi));
+    EXPECT_EQ(OemText(read, cs), c.Dos) << c.Ansi << " " << int(c.Byte);
+  }
+  // Characters that were no byte of the page (escaped ones) stay; a UTF-8 drawing has no bytes to
+  // reread; a double-byte page is its own DOS page.
+  EXPECT_EQ(OemText("中éx", {1251, 866, false}), "中éx");
+  EXPECT_EQ(OemText("ЏаЁ", {0, 0, false}), "ЏаЁ");
+  EXPECT_EQ(OemCodepageOf(932), 932);
 }
