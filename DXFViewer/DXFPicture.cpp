@@ -78,6 +78,7 @@ void TDXFPicture::SetDrawing(std::vector<TDXFEntity> Entities, std::vector<TDXFL
   FEntities = std::move(Entities);
   FLayers = std::move(Layers);
   FPrevious.reset();
+  FBox.reset();  // a box belongs to the entities it was made from
   Extents();
   Fit();
 }
@@ -86,6 +87,7 @@ void TDXFPicture::Clear() {
   FEntities.clear();
   FLayers.clear();
   FPrevious.reset();
+  FBox.reset();
   Extents();
   FScale = 1;
   FOrigin = {0, 0};
@@ -124,6 +126,24 @@ TDXFPicture::TVec TDXFPicture::Project(const TDXFPoint& P) const {
   return {P.X * a.Right[0] + P.Y * a.Right[1] + P.Z * a.Right[2], P.X * a.Up[0] + P.Y * a.Up[1] + P.Z * a.Up[2]};
 }
 
+void TDXFPicture::SetBox(bool On) {
+  FBox.reset();
+  if (On) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    TBox b{{inf, inf, inf}, {-inf, -inf, -inf}};
+    for (const TDXFEntity& e : FEntities) {
+      if (e.EntName == "INSERT") continue;  // its block's entities count
+      for (const TDXFPoint& p : e.Points) {
+        b.Min = {std::min(b.Min.X, p.X - e.Radius), std::min(b.Min.Y, p.Y - e.Radius), std::min(b.Min.Z, p.Z)};
+        b.Max = {std::max(b.Max.X, p.X + e.Radius), std::max(b.Max.Y, p.Y + e.Radius), std::max(b.Max.Z, p.Z)};
+      }
+    }
+    if (b.Min.X <= b.Max.X) FBox = b;  // an empty drawing has no box
+  }
+  Extents();
+  Fit();
+}
+
 void TDXFPicture::Extents() {
   constexpr double inf = std::numeric_limits<double>::infinity();
   double lo[2] = {inf, inf}, hi[2] = {-inf, -inf};
@@ -132,6 +152,13 @@ void TDXFPicture::Extents() {
     lo[0] = std::min(lo[0], v.X - r), hi[0] = std::max(hi[0], v.X + r);
     lo[1] = std::min(lo[1], v.Y - r), hi[1] = std::max(hi[1], v.Y + r);
   };
+  if (FBox) {  // the views show all of the box, whatever lies in it
+    const TBox& b = *FBox;
+    for (int i = 0; i < 8; ++i)
+      take({i & 1 ? b.Max.X : b.Min.X, i & 2 ? b.Max.Y : b.Min.Y, i & 4 ? b.Max.Z : b.Min.Z}, 0);
+    FMin[0] = lo[0], FMin[1] = lo[1], FMax[0] = hi[0], FMax[1] = hi[1];
+    return;
+  }
   for (const TDXFEntity& e : FEntities) {
     if (e.EntName == "INSERT") continue;  // its block's entities count
     for (const TDXFPoint& p : e.Points) take(p, e.Radius);
@@ -149,7 +176,7 @@ void TDXFPicture::Extents() {
 void TDXFPicture::Fit() {
   if (FFitted || !FPrevious) FPrevious = TState{FScale, FOrigin};
   const double w = std::max(FMax[0] - FMin[0], 1e-9), h = std::max(FMax[1] - FMin[1], 1e-9);
-  const double margin = 0.95;
+  const double margin = Options.Border ? 0.95 : 1.0;
   FScale = std::min(FWidth / w, FHeight / h) * margin;
   if (!std::isfinite(FScale) || FScale <= 0) FScale = 1;
   const double cx = (FMin[0] + FMax[0]) / 2, cy = (FMin[1] + FMax[1]) / 2;

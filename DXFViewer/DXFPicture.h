@@ -23,7 +23,8 @@ struct TDXFDrawOptions {
   bool LineWeights = true;
   bool SplitArcs = true;  // arcs and circles as CircleParts segments; else as ellipse arcs
   int CircleParts = 47;
-  int NullWidth = 1;  // pixels of a line without a width of its own
+  int NullWidth = 1;   // pixels of a line without a width of its own
+  bool Border = true;  // a fitted drawing keeps a margin round it
 };
 
 class TDXFPicture : public ISnapPicture, public IPointView {
@@ -41,6 +42,10 @@ class TDXFPicture : public ISnapPicture, public IPointView {
   void Orbit(double DAzimuth, double DElevation);
   // Looking straight down with X to the right, where texts are drawn turned by their angle.
   bool PlanView() const { return FView == vTop && !FOrbited; }
+  // The drawing box, made from the entities' extents: while it is set every view and turn shows
+  // all of the box rather than the entities' own reach. Setting or removing it refits.
+  void SetBox(bool On);
+  bool Boxed() const { return FBox.has_value(); }
   // The size of the control the picture is shown in.
   void SetClientSize(int Width, int Height);
   int ClientWidth() const { return FWidth; }
@@ -118,6 +123,10 @@ class TDXFPicture : public ISnapPicture, public IPointView {
   };
   std::optional<TState> FPrevious;
   gui::TCanvas* FPainting = nullptr;
+  struct TBox {
+    TDXFPoint Min, Max;
+  };
+  std::optional<TBox> FBox;
 
  public:
   struct TViewState {

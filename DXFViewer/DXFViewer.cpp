@@ -152,6 +152,10 @@ void TDXFViewer::DeclareMenu() {
     Item.SetChecked(!Item.Checked());
     SetSnapMode(Item.Checked() ? osAll : osNone);
   };
+  item(view, "miOEMCharset", "OEM Charset", nullptr).OnClick = [this](TControl& Item) {
+    Item.SetChecked(!Item.Checked());
+    ApplyCharset();
+  };
   TControl& tools = item(menu, "miTools", "Tools", nullptr);
   item(tools, "miLayers", "Layers...", [this] {
     LayersDialogExecute(&FPicture.Layers(), [this] { Changed(); });
@@ -243,6 +247,14 @@ void TDXFViewer::DeclareToolBar() {
     Changed();
   });
   Find("sb3DAxes").SetAllowAllUp(true);
+  toggle("sbWithoutBorder", "No border", "Drawing without border", 7, [this] {
+    FPicture.Options.Border = !Find("sbWithoutBorder").Down();
+    FPicture.Fit();
+    Changed();
+  });
+  Find("sbWithoutBorder").SetAllowAllUp(true);
+  toggle("sbDrawingBox", "Box", "Drawing box", 8, [this] { SetDrawingBox(Find("sbDrawingBox").Down()); });
+  Find("sbDrawingBox").SetAllowAllUp(true);
   for (const char* down : {"sbAllColors", "sbWhiteBack", "sbShowLineWeight", "sbSplitArc"}) Find(down).SetDown(true);
   button("sbLayers", "Layers", "Layers of the drawing", [this] {
     LayersDialogExecute(&FPicture.Layers(), [this] { Changed(); });
@@ -516,6 +528,8 @@ bool TDXFViewer::Open(const std::string& FileName) {
   FFile = std::move(file);
   FDrawing = std::move(entities);
   FLayouts = ReadDXFLayouts(FFile);
+  FCharset = DrawingCharset(FFile);
+  Find("miOEMCharset").SetChecked(FCharset.OemOwn);
   FPicture.SetDrawing({}, ReadDXFLayers(FFile));
   FPicture.Options.CircleParts = int(Find("seCircleParts").Value());
   Find("tsStructure").SetVisible(true);
@@ -544,6 +558,7 @@ bool TDXFViewer::Open(const std::string& FileName) {
 
 // What points into the picture's entities goes before they change.
 void TDXFViewer::ForgetEntities() {
+  Find("tvStructure").SetSelected(nullptr);  // the tree keeps its selected node, which is going
   Find("tvStructure").Root().Clear();
   Find("tvStructure").TreeChanged();
   Find("lvData").ClearItems();
@@ -559,7 +574,41 @@ void TDXFViewer::SetLayout(int Index) {
   ForgetEntities();
   std::vector<TDXFLayer> layers = FPicture.Layers();  // keeps what the layers dialog changed
   FPicture.SetDrawing(LayoutEntities(FFile, FDrawing, FLayouts[std::size_t(Index)]), std::move(layers));
+  if (Find("miOEMCharset").Checked()) ApplyCharset();
+  SetDrawingBox(false);  // the new layout's extents differ
   if (Find("pcViewer").ActivePageIndex() == 1) FillStructure();
+  Changed();
+}
+
+// The shown layout's texts read in the drawing's OEM or its own (ANSI) character set. The texts
+// change in place, so the selection and the structure keep pointing at the same entities.
+void TDXFViewer::ApplyCharset() {
+  const int index = Find("cbLayouts").ItemIndex();
+  if (index < 0 || std::size_t(index) >= FLayouts.size()) return;
+  const std::vector<TDXFEntity> read = LayoutEntities(FFile, FDrawing, FLayouts[std::size_t(index)]);
+  std::vector<TDXFEntity>& shown = FPicture.Entities();
+  if (read.size() != shown.size()) return;
+  const bool oem = Find("miOEMCharset").Checked();
+  auto text = [&](const std::string& T) { return oem ? OemText(T, FCharset) : T; };
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    shown[i].Text = text(read[i].Text);
+    for (std::size_t a = 0; a < shown[i].Attributes.size() && a < read[i].Attributes.size(); ++a)
+      shown[i].Attributes[a].second = text(read[i].Attributes[a].second);
+  }
+  ShowEntityData();
+  Changed();
+}
+
+// The box is fixed to the extents of the layout it was made on; turning the drawing about it is
+// not offered while it stands.
+void TDXFViewer::SetDrawingBox(bool On) {
+  Find("sbDrawingBox").SetDown(On);
+  if (On) {
+    FDragging = false;
+    Find("sb3DOrbit").SetDown(false);
+  }
+  Find("sb3DOrbit").SetEnabled(Loaded() && !On);
+  FPicture.SetBox(On);
   Changed();
 }
 
@@ -579,20 +628,22 @@ void TDXFViewer::CloseDrawing() {
   Find("pcViewer").SetActivePageIndex(0);
   Find("tsStructure").SetVisible(false);
   FSelectionAttached = false;
+  Find("sbDrawingBox").SetDown(false);
   EnableDrawingCommands(false);
   Find("pbImage").Invalidate();
 }
 
 void TDXFViewer::EnableDrawingCommands(bool On) {
-  for (const char* n :
-       {"miClose",  "miSaveAs",   "miPrint",     "miPrintOneToOne", "miPrintViewArea", "miAuto",   "miPrevious",
-        "miLayers", "miFonts",    "miShowPoint", "miFindText",      "miImageColors",   "miViews",  "sbPrint",
-        "sbFit",    "sbPrevious", "sbOneToOne",  "sbZoomIn",        "sbZoomOut",       "sbLayers", "btnImport"})
+  for (const char* n : {"miClose",       "miSaveAs",  "miPrint",  "miPrintOneToOne", "miPrintViewArea", "miAuto",
+                        "miPrevious",    "miLayers",  "miFonts",  "miOEMCharset",    "miShowPoint",     "miFindText",
+                        "miImageColors", "miViews",   "sbPrint",  "sbFit",           "sbPrevious",      "sbOneToOne",
+                        "sbZoomIn",      "sbZoomOut", "sbLayers", "btnImport"})
     Find(n).SetEnabled(On);
   for (int tag : ZoomTags) Find("miZoom" + std::to_string(tag)).SetEnabled(On);
   TControl& bar = Find("tbViewer");
   for (std::size_t i = 0; i < bar.ChildCount(); ++i)
     if (bar.Child(i).Tag() == 1) bar.Child(i).SetEnabled(On);
+  if (On && FPicture.Boxed()) Find("sb3DOrbit").SetEnabled(false);
   if (On) UpdateScaleCommands();
 }
 
@@ -881,6 +932,7 @@ void TDXFViewer::FillStructure() {
   if (FStructureFilled) return;
   FStructureFilled = true;
   TControl& tree = Find("tvStructure");
+  tree.SetSelected(nullptr);
   tree.Root().Clear();
   std::vector<gui::TTreeNode*> nodes;
   auto& entities = FPicture.Entities();

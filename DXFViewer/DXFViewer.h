@@ -13,6 +13,7 @@
 #include "DXFConverter.h"
 #include "DXFPicture.h"
 #include "EnvelopeConverter.h"
+#include "OemCharset.h"
 #include "PolygonPicker.h"
 #include "cadfiles/DxfFile.h"
 #include "forms/InternationalForm.h"
@@ -125,6 +126,8 @@ class TDXFViewer : public TInternationalForm {
   void ShowEntityData();
   void FindTextClicked();
   void SetLayout(int Index);
+  void SetDrawingBox(bool On);
+  void ApplyCharset();
   void ForgetEntities();
 
   TAxisMapping FAxisMapping = amX_X_Y_Y;
@@ -132,6 +135,7 @@ class TDXFViewer : public TInternationalForm {
   cadfiles::DxfFile FFile;
   std::vector<TDXFEntity> FDrawing;  // every layout's entities of the ENTITIES section
   std::vector<TDXFLayout> FLayouts;
+  TDrawingCharset FCharset;
   TDXFPicture FPicture;
   std::unique_ptr<TSnapMarker> FSnapMarkers;
   const TDXFEntity* FSnappedEntity = nullptr;

@@ -3,11 +3,14 @@
 // saving and printing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "DXFViewer.h"
+#include "OemCharset.h"
 #include "Recorder.h"
+#include "cadfiles/DxfText.h"
 #include "gui/Headless.h"
 #include "gui/canvas/RecordingCanvas.h"
 #include "testing/RunCommand.h"
@@ -444,3 +447,108 @@ TEST_F(ViewerWindow, PrintingFitsThePageOrDrawsAtHalfSizeInInches) {
 }
 
 }  // namespace
+
+TEST_F(ViewerWindow, WithoutBorderTheFittedDrawingReachesTheImageEdge) {
+  TDXFViewer& v = TDXFViewer::Instance();
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/rectangle.dxf"));
+  TFormDriver u = D.Drive(v);
+  // 10000 x 6000 in 640 x 480: the width decides the scale.
+  auto width = [&] { return v.Picture().ScreenBox().Width(); };
+  EXPECT_LT(width(), 625);
+  u.Click("sbWithoutBorder");
+  EXPECT_TRUE(v.Picture().Fitted());
+  EXPECT_NEAR(width(), 640, 1);
+  u.Click("sbWithoutBorder");
+  EXPECT_LT(width(), 625);
+  EXPECT_EQ(D.Report(), "");
+}
+
+TEST_F(ViewerWindow, TheDrawingBoxShowsAllOfTheBoxAndStopsTheOrbit) {
+  TDXFViewer& v = TDXFViewer::Instance();
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/diagonal.dxf"));
+  TFormDriver u = D.Drive(v);
+  u.Click("miViewSW");
+  // Seen from the south-west the line (0,0,0)-(10,10,10) stands upright, no width at all; its
+  // box's corners (10,0,*) and (0,10,*) reach out to both sides, the base's diagonal 10 sqrt 2.
+  auto across = [&] { return v.Picture().Right() - v.Picture().Left(); };
+  const double lineScale = v.Picture().Scale();
+  EXPECT_NEAR(across(), 0, 1e-9);
+  EXPECT_TRUE(u["sb3DOrbit"].Enabled());
+  u.Click("sbDrawingBox");
+  EXPECT_TRUE(v.Picture().Fitted());
+  EXPECT_NEAR(across(), 10 * std::sqrt(2.0), 1e-9);
+  EXPECT_FALSE(u["sb3DOrbit"].Enabled());
+  for (const TDXFPoint& corner : {TDXFPoint{10, 0, 0}, TDXFPoint{0, 10, 10}}) {
+    const gui::TPoint s = v.Picture().ToScreen(corner);
+    EXPECT_TRUE(s.X >= 0 && s.X <= 640 && s.Y >= 0 && s.Y <= 480) << s.X << "," << s.Y;
+  }
+  u.Click("sbDrawingBox");
+  EXPECT_NEAR(across(), 0, 1e-9);
+  EXPECT_NEAR(v.Picture().Scale(), lineScale, 1e-9);
+  EXPECT_TRUE(u["sb3DOrbit"].Enabled());
+  // A layout change drops the box; closing the drawing raises its button.
+  u.Click("sbDrawingBox");
+  u.Choose("cbLayouts", "Layout1");
+  EXPECT_FALSE(u["sbDrawingBox"].Down());
+  EXPECT_TRUE(u["sb3DOrbit"].Enabled());
+  u.Click("sbDrawingBox");
+  u.Click("miClose");
+  EXPECT_FALSE(u["sbDrawingBox"].Down());
+  EXPECT_FALSE(u["sbDrawingBox"].Enabled());
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/diagonal.dxf"));
+  EXPECT_TRUE(u["sb3DOrbit"].Enabled());
+  EXPECT_FALSE(v.Picture().Boxed());
+  EXPECT_EQ(D.Report(), "");
+}
+
+TEST_F(ViewerWindow, OemCharsetRereadsTheTextsInTheDosPageOfTheDrawing) {
+  TDXFViewer& v = TDXFViewer::Instance();
+  EXPECT_FALSE(v.Find("miOEMCharset").Enabled());
+  // The text's bytes are "Привет" in the DOS page 866; read as Windows-1251 they are nonsense.
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/oem.dxf"));
+  TFormDriver u = D.Drive(v);
+  auto text = [&] { return v.Picture().Entities().at(0).Text; };
+  EXPECT_TRUE(v.Find("miOEMCharset").Enabled());
+  EXPECT_FALSE(v.Find("miOEMCharset").Checked());
+  EXPECT_EQ(text(), "ЏаЁўҐв");
+  u.ActivatePage("pcViewer", 1);
+  u.SelectNode("tvStructure", "TEXT");
+  u.Click("miOEMCharset");
+  EXPECT_TRUE(v.Find("miOEMCharset").Checked());
+  EXPECT_EQ(text(), "Привет");
+  gui::TControl& data = v.Find("lvData");  // the structure's list follows
+  ASSERT_GE(data.ItemCount(), 4);
+  EXPECT_EQ(data.Item(3).SubItems[0], "Привет");
+  u.Click("miOEMCharset");
+  EXPECT_EQ(text(), "ЏаЁўҐв");
+  v.CloseDrawing();
+  EXPECT_FALSE(v.Find("miOEMCharset").Enabled());
+  // A header naming the DOS page itself opens in it.
+  ASSERT_TRUE(v.Open(MV_TEST_DATA_DIR "/oem_dos.dxf"));
+  EXPECT_TRUE(v.Find("miOEMCharset").Checked());
+  EXPECT_EQ(text(), "Привет");
+  u.Click("miOEMCharset");
+  EXPECT_EQ(text(), "\u008F\u00E0\u00A8\u00A2\u00A5\u00E2");  // as Windows-1252 read the bytes
+  EXPECT_EQ(D.Report(), "");
+}
+
+TEST(OemCharset, EachWindowsPageRereadsItsBytesInItsDosPage) {
+  // A byte as the drawing's reader gives it in the Windows page, and the character that byte is in
+  // the DOS page (the pages' published tables).
+  const struct {
+    int Ansi;
+    unsigned char Byte;
+    const char* Dos;
+  } cases[] = {{1252, 0x82, "é"}, {1252, 0x81, "ü"}, {1251, 0x8F, "П"}, {1251, 0xE0, "р"},
+               {1250, 0xA0, "á"}, {1253, 0x80, "Α"}, {1252, 'A', "A"}};
+  for (const auto& c : cases) {
+    const TDrawingCharset cs{c.Ansi, OemCodepageOf(c.Ansi), false};
+    const std::string read = cadfiles::decode_value(std::string(1, char(c.Byte)), cadfiles::DxfEncoding::ansi(c.Ansi));
+    EXPECT_EQ(OemText(read, cs), c.Dos) << c.Ansi << " " << int(c.Byte);
+  }
+  // Characters that were no byte of the page (escaped ones) stay; a UTF-8 drawing has no bytes to
+  // reread; a double-byte page is its own DOS page.
+  EXPECT_EQ(OemText("中éx", {1251, 866, false}), "中éx");
+  EXPECT_EQ(OemText("ЏаЁ", {0, 0, false}), "ЏаЁ");
+  EXPECT_EQ(OemCodepageOf(932), 932);
+}

@@ -39,6 +39,13 @@ TEST(DXFViewerWindowRender, TheWindowWithADrawingAndASavedPicture) {
   png.read(head, 8);
   EXPECT_EQ(std::string(head + 1, 3), "PNG");
   EXPECT_GT(Inked(shown), 1000);
+  // Seen from the south-west inside the drawing box, the orbit button greyed.
+  v.Find("miViewSW").InputClick();
+  v.Find("sbDrawingBox").InputClick();
+  ASSERT_TRUE(v.Picture().Boxed());
+  EXPECT_FALSE(v.Find("sb3DOrbit").Enabled());
+  ASSERT_TRUE(gui::qt::SaveFormImage(v, std::string(MV_BINARY_DIR) + "/dxfviewer_window_box.png"));
+  EXPECT_GT(Inked(gui::qt::GrabForm(v)), 1000);
   // The panel of the polygon mode in place of the entity modes' one.
   v.Find("pnl2DImport").SetVisible(false);
   v.Find("pnl3DImport").SetVisible(true);

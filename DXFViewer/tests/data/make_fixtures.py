@@ -62,3 +62,22 @@ doc.modelspace().add_line((0, 0), (100, 0))
 doc.layouts.get("Layout1").add_circle((50, 50), 10)
 doc.layouts.new("Sheet 2").add_text("S2", dxfattribs={"height": 5, "insert": (10, 10)})
 doc.saveas("layouts.dxf")
+
+# A space diagonal: one line from the origin to (10, 10, 10).
+doc = ezdxf.new("R2000")
+doc.modelspace().add_line((0, 0, 0), (10, 10, 10))
+doc.saveas("diagonal.dxf")
+
+# A drawing from a DOS program: the header names the Cyrillic ANSI code page, the text's bytes
+# are those of "Привет" in the Cyrillic DOS code page 866.
+doc = ezdxf.new("R2000")
+doc.modelspace().add_text("DOSTEXT", dxfattribs={"height": 5, "insert": (0, 0)})
+doc.saveas("oem.dxf")
+with open("oem.dxf", "rb") as f:
+    data = f.read().replace(b"ANSI_1252", b"ANSI_1251")  # ezdxf keeps its own code page
+with open("oem.dxf", "wb") as f:
+    f.write(data.replace(b"DOSTEXT", "Привет".encode("cp866")))
+
+# The same drawing whose header names the DOS page itself.
+with open("oem_dos.dxf", "wb") as f:
+    f.write(data.replace(b"DOSTEXT", "Привет".encode("cp866")).replace(b"ANSI_1251", b"DOS866"))
