@@ -169,10 +169,10 @@ TEST_F(OutputFrame, TheFirstDetailTextAloneChoosesTheWriter) {
   EXPECT_TRUE(runs.empty());
   EXPECT_TRUE(stand_in_runs().empty());
   // A writer not built yet says so.
-  text(0, 0, {{"detail tdata", "Pilo"}});
+  text(0, 0, {{"detail tdata", "Pelmorn-75"}});
   wall_cnc().dispatch_output();
-  EXPECT_EQ(stand_in_runs(), std::vector<std::string>{"zf_pilo PILO"});
-  EXPECT_NE(said().find("\nThe output of zf_pilo is not built yet...\n"), std::string::npos);
+  EXPECT_EQ(stand_in_runs(), std::vector<std::string>{"zf_pelmorn PELMORN-75"});
+  EXPECT_NE(said().find("\nThe output of zf_pelmorn is not built yet...\n"), std::string::npos);
 }
 
 TEST_F(OutputFrame, AGapEndsTheViewWalkAndASecondRunLeavesOneSetOfMarks) {
