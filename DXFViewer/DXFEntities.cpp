@@ -65,6 +65,40 @@ void MText(const DxfRecord& r, TDXFEntity& e) {
     e.Rotation = std::atan2(Real(r, 21), Real(r, 11)) * 180 / std::numbers::pi;
 }
 
+double Number(const DxfRecord& r, const cadfiles::DxfPair& p) {
+  const auto v = cadfiles::parse_real(p.value);
+  if (!v || !std::isfinite(*v))
+    throw cadfiles::DxfError(r.line, r.type() + ": group " + std::to_string(p.code) + " is not a number");
+  return *v;
+}
+
+// A spline's repeated groups in file order: knots (40), weights (41), control points (10, 20, 30)
+// and fit points (11, 21, 31); a point's Y and Z follow its X.
+void Spline(const DxfRecord& r, TDXFEntity& e) {
+  e.Degree = r.find(71) ? Flags(r, 71) : 3;
+  for (const auto& p : r.pairs) {
+    switch (p.code) {
+      case 40: e.Knots.push_back(Number(r, p)); break;
+      case 41: e.Weights.push_back(Number(r, p)); break;
+      case 10: e.Points.push_back({Number(r, p), 0, 0}); break;
+      case 20:
+        if (!e.Points.empty()) e.Points.back().Y = Number(r, p);
+        break;
+      case 30:
+        if (!e.Points.empty()) e.Points.back().Z = Number(r, p);
+        break;
+      case 11: e.FitPoints.push_back({Number(r, p), 0, 0}); break;
+      case 21:
+        if (!e.FitPoints.empty()) e.FitPoints.back().Y = Number(r, p);
+        break;
+      case 31:
+        if (!e.FitPoints.empty()) e.FitPoints.back().Z = Number(r, p);
+        break;
+      default: break;
+    }
+  }
+}
+
 TDXFEntity Entity(const DxfRecord& r) {
   TDXFEntity e;
   e.EntName = r.type();
@@ -101,6 +135,8 @@ TDXFEntity Entity(const DxfRecord& r) {
     e.Rotation = Real(r, 50);
   } else if (t == "POLYLINE") {
     e.Closed = Flags(r) & 1;
+  } else if (t == "SPLINE") {
+    Spline(r, e);
   }
   return e;
 }
@@ -181,6 +217,7 @@ void Expand(const std::vector<TDXFEntity>& Source, const std::map<std::string, T
     const TInsertTransform t{b->second.Base, e.Points[0], e.Scale[0], e.Scale[1], e.Scale[2], e.Rotation};
     const TPlace inner = [t, Place](TDXFEntity x) {
       for (auto& p : x.Points) p = t.Apply(p);
+      for (auto& p : x.FitPoints) p = t.Apply(p);
       x.Radius *= std::fabs(t.SX);
       x.Height *= std::fabs(t.SY);
       x.Rotation += t.Angle;
@@ -320,4 +357,50 @@ std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::f
   std::vector<TDXFEntity> drawing = ReadDXFDrawing(r.File);
   if (File) *File = std::move(r.File);
   return drawing;
+}
+
+std::vector<TDXFPoint> SplinePolyline(const TDXFEntity& E, int Parts) {
+  const std::size_t n = E.Points.size();
+  if (n == 0) return E.FitPoints;
+  if (n == 1) return E.Points;
+  const int p = std::clamp(E.Degree, 1, int(n) - 1);
+  const std::size_t m = n + std::size_t(p) + 1;
+  std::vector<double> u = E.Knots;
+  bool sound = u.size() == m && u[std::size_t(p)] < u[n];
+  for (std::size_t i = 1; sound && i < u.size(); ++i) sound = u[i - 1] <= u[i];
+  if (!sound) {  // clamped uniform: p + 1 zeros, equal steps, p + 1 ones
+    u.assign(m, 0);
+    for (std::size_t i = 0; i < m; ++i)
+      u[i] = double(std::clamp<std::ptrdiff_t>(std::ptrdiff_t(i) - p, 0, std::ptrdiff_t(n) - p));
+  }
+  std::vector<double> w = E.Weights;
+  if (w.size() != n || std::any_of(w.begin(), w.end(), [](double x) { return !(x > 0); })) w.assign(n, 1);
+  const double lo = u[std::size_t(p)], hi = u[n];
+  Parts = std::max(Parts, 1);
+  std::vector<TDXFPoint> out;
+  out.reserve(std::size_t(Parts) + 1);
+  std::vector<std::array<double, 4>> d(std::size_t(p) + 1);
+  for (int s = 0; s <= Parts; ++s) {
+    const double t = s == Parts ? hi : lo + (hi - lo) * s / Parts;
+    // The span [u[k], u[k + 1]) holding t; the last non-empty span for the end of the range.
+    std::size_t k = std::size_t(p);
+    while (k + 1 < n && u[k + 1] <= t && u[k + 1] < hi) ++k;
+    for (int j = 0; j <= p; ++j) {  // homogeneous control points of the span
+      const std::size_t i = k - std::size_t(p) + std::size_t(j);
+      const TDXFPoint& c = E.Points[i];
+      d[std::size_t(j)] = {c.X * w[i], c.Y * w[i], c.Z * w[i], w[i]};
+    }
+    for (int r = 1; r <= p; ++r)
+      for (int j = p; j >= r; --j) {
+        const std::size_t i = k - std::size_t(p) + std::size_t(j);
+        const double den = u[i + std::size_t(p) + 1 - std::size_t(r)] - u[i];
+        const double a = den > 0 ? (t - u[i]) / den : 0;
+        for (int c = 0; c < 4; ++c)
+          d[std::size_t(j)][std::size_t(c)] =
+              (1 - a) * d[std::size_t(j) - 1][std::size_t(c)] + a * d[std::size_t(j)][std::size_t(c)];
+      }
+    const auto& h = d[std::size_t(p)];
+    out.push_back({h[0] / h[3], h[1] / h[3], h[2] / h[3]});
+  }
+  return out;
 }

@@ -1,6 +1,6 @@
 // The drawing entities the viewer and the converters work on, taken from the ENTITIES section of
 // a DXF file read by platform/cadfiles. Each keeps its DXF entity name and the geometry the
-// converters use; kinds without such geometry (arcs, splines, inserts, ...) keep their name only.
+// viewer and the converters use; other kinds keep their name only.
 #pragma once
 
 #include <array>
@@ -23,7 +23,8 @@ struct TDXFEntity {
   std::string EntName;  // "LINE", "3DFACE", "LWPOLYLINE", ...
   std::string Layer;
   // LINE: start and end; 3DFACE: its four corners; CIRCLE and ARC: the centre; TEXT, MTEXT and
-  // INSERT: the insertion point; POLYLINE and LWPOLYLINE: the vertices in order.
+  // INSERT: the insertion point; POLYLINE and LWPOLYLINE: the vertices in order; SPLINE: its
+  // control points.
   std::vector<TDXFPoint> Points;
   double Radius = 0;
   double StartAngle = 0, EndAngle = 360;  // ARC, degrees counter-clockwise
@@ -42,7 +43,18 @@ struct TDXFEntity {
   bool PaperSpace = false;  // of the active paper-space layout (group 67), not of the model
   int ColorIndex = 256;     // by layer
   int LineWeight = -1;      // by layer
+  // SPLINE: degree, knots, weights (none: all 1) and fit points.
+  int Degree = 3;
+  std::vector<double> Knots, Weights;
+  std::vector<TDXFPoint> FitPoints;
 };
+
+// A spline drawn as a polyline: the (rational) B-spline of its control points evaluated at Parts
+// + 1 evenly spaced parameters over its knot range, or its fit points in order when it has no
+// control points. Knots that do not fit the control points and degree are replaced by clamped
+// uniform ones, weights that do not fit by none; a degree above what the control points carry is
+// lowered to it.
+std::vector<TDXFPoint> SplinePolyline(const TDXFEntity& E, int Parts);
 
 // The entities of the drawing's ENTITIES section in file order (none when it has no such section).
 // A coordinate that is not a number gives a cadfiles::DxfError naming the record's line.

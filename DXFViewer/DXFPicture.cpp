@@ -74,6 +74,12 @@ std::vector<std::string> TextLines(const TDXFEntity& E) {
 
 }  // namespace
 
+// The points that bound what is drawn of the entity: a spline's drawn points, as its control
+// points may lie far off the curve.
+std::vector<TDXFPoint> TDXFPicture::ReachPoints(const TDXFEntity& E) const {
+  return E.EntName == "SPLINE" ? SplinePolyline(E, std::max(2, Options.SplineParts)) : E.Points;
+}
+
 void TDXFPicture::SetDrawing(std::vector<TDXFEntity> Entities, std::vector<TDXFLayer> Layers) {
   FEntities = std::move(Entities);
   FLayers = std::move(Layers);
@@ -133,7 +139,7 @@ void TDXFPicture::SetBox(bool On) {
     TBox b{{inf, inf, inf}, {-inf, -inf, -inf}};
     for (const TDXFEntity& e : FEntities) {
       if (e.EntName == "INSERT") continue;  // its block's entities count
-      for (const TDXFPoint& p : e.Points) {
+      for (const TDXFPoint& p : ReachPoints(e)) {
         b.Min = {std::min(b.Min.X, p.X - e.Radius), std::min(b.Min.Y, p.Y - e.Radius), std::min(b.Min.Z, p.Z)};
         b.Max = {std::max(b.Max.X, p.X + e.Radius), std::max(b.Max.Y, p.Y + e.Radius), std::max(b.Max.Z, p.Z)};
       }
@@ -161,7 +167,7 @@ void TDXFPicture::Extents() {
   }
   for (const TDXFEntity& e : FEntities) {
     if (e.EntName == "INSERT") continue;  // its block's entities count
-    for (const TDXFPoint& p : e.Points) take(p, e.Radius);
+    for (const TDXFPoint& p : ReachPoints(e)) take(p, e.Radius);
     if (e.Points.empty() || (e.EntName != "TEXT" && e.EntName != "MTEXT")) continue;
     // The text's reach, roughly: up from a text's base line, down from a multi-line text's top.
     const TDXFPoint& p = e.Points[0];
@@ -276,7 +282,7 @@ gui::TColor TDXFPicture::ColorOf(const TDXFEntity& E) const {
 std::vector<std::vector<gui::TPoint>> TDXFPicture::Outline(const TDXFEntity& E) const {
   std::vector<std::vector<gui::TPoint>> out;
   const std::string& t = E.EntName;
-  if (E.Points.empty()) return out;
+  if (E.Points.empty() && (t != "SPLINE" || E.FitPoints.empty())) return out;
   if (t == "LINE" || t == "LWPOLYLINE" || t == "POLYLINE" || t == "3DFACE") {
     std::vector<gui::TPoint> line;
     for (const TDXFPoint& p : E.Points) line.push_back(ToScreen(p));
@@ -298,6 +304,10 @@ std::vector<std::vector<gui::TPoint>> TDXFPicture::Outline(const TDXFEntity& E) 
       const double a = (from + sweep * i / n) * std::numbers::pi / 180;
       line.push_back(ToScreen({c.X + E.Radius * std::cos(a), c.Y + E.Radius * std::sin(a), c.Z}));
     }
+    out.push_back(std::move(line));
+  } else if (t == "SPLINE") {
+    std::vector<gui::TPoint> line;
+    for (const TDXFPoint& p : SplinePolyline(E, std::max(2, Options.SplineParts))) line.push_back(ToScreen(p));
     out.push_back(std::move(line));
   } else if (t == "TEXT" || t == "MTEXT") {
     out.push_back({ToScreen(E.Points[0])});

@@ -23,8 +23,9 @@ struct TDXFDrawOptions {
   bool LineWeights = true;
   bool SplitArcs = true;  // arcs and circles as CircleParts segments; else as ellipse arcs
   int CircleParts = 47;
-  int NullWidth = 1;   // pixels of a line without a width of its own
-  bool Border = true;  // a fitted drawing keeps a margin round it
+  int SplineParts = 24;  // segments of a spline drawn from its control points
+  int NullWidth = 1;     // pixels of a line without a width of its own
+  bool Border = true;    // a fitted drawing keeps a margin round it
 };
 
 class TDXFPicture : public ISnapPicture, public IPointView {
@@ -104,6 +105,7 @@ class TDXFPicture : public ISnapPicture, public IPointView {
   gui::TColor ColorOf(const TDXFEntity& E) const;
   // The entity's outline as screen polylines (texts: their insertion point).
   std::vector<std::vector<gui::TPoint>> Outline(const TDXFEntity& E) const;
+  std::vector<TDXFPoint> ReachPoints(const TDXFEntity& E) const;
   void DrawText(gui::TCanvas& C, const TDXFEntity& E) const;
   void Extents();
 

@@ -532,6 +532,7 @@ bool TDXFViewer::Open(const std::string& FileName) {
   Find("miOEMCharset").SetChecked(FCharset.OemOwn);
   FPicture.SetDrawing({}, ReadDXFLayers(FFile));
   FPicture.Options.CircleParts = int(Find("seCircleParts").Value());
+  FPicture.Options.SplineParts = int(Find("seSplineParts").Value());
   Find("tsStructure").SetVisible(true);
   Find("pnlLayouts").SetVisible(true);
   TControl& layouts = Find("cbLayouts");
@@ -678,6 +679,9 @@ void TDXFViewer::PartsChanged(gui::TControl& Spin, int Fallback) {
   }
   if (&Spin == &Find("seCircleParts")) {
     FPicture.Options.CircleParts = int(Spin.Value());
+    Changed();
+  } else if (&Spin == &Find("seSplineParts")) {
+    FPicture.Options.SplineParts = int(Spin.Value());
     Changed();
   }
 }

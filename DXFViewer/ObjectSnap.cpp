@@ -9,10 +9,20 @@ namespace {
 
 // The kind of snap point an entity's points are.
 TObjectSnapMode KindOf(const std::string& Name) {
-  if (Name == "LINE" || Name == "3DFACE" || Name == "LWPOLYLINE" || Name == "POLYLINE") return osEndPt;
+  if (Name == "LINE" || Name == "3DFACE" || Name == "LWPOLYLINE" || Name == "POLYLINE" || Name == "SPLINE")
+    return osEndPt;
   if (Name == "CIRCLE" || Name == "ARC") return osCenter;
   if (Name == "TEXT" || Name == "MTEXT" || Name == "INSERT") return osInsert;
   return osNone;
+}
+
+// The entity's snap points: a spline's are the two ends of its curve (its control points mostly
+// lie off it).
+std::vector<TDXFPoint> SnapPoints(const TDXFEntity& e) {
+  if (e.EntName != "SPLINE") return e.Points;
+  std::vector<TDXFPoint> p = SplinePolyline(e, 1);
+  if (p.size() > 2) p = {p.front(), p.back()};
+  return p;
 }
 
 struct TSegment {
@@ -23,7 +33,8 @@ struct TSegment {
 // The straight edges of lines, faces and polylines.
 void Segments(const TDXFEntity& e, std::vector<TSegment>& out) {
   const auto& p = e.Points;
-  if (KindOf(e.EntName) != osEndPt || p.size() < 2) return;
+  // A spline's control polygon is no edge of it.
+  if (KindOf(e.EntName) != osEndPt || e.EntName == "SPLINE" || p.size() < 2) return;
   for (std::size_t i = 0; i + 1 < p.size(); ++i) out.push_back({p[i], p[i + 1], &e});
   const bool closed = e.EntName == "3DFACE" || e.Closed;
   if (closed && p.size() > 2) out.push_back({p.back(), p.front(), &e});
@@ -52,7 +63,7 @@ TSnapResult FindSnap(const std::vector<TDXFEntity>& Entities, TObjectSnapMode Mo
   for (const TDXFEntity& e : Entities) {
     const TObjectSnapMode kind = KindOf(e.EntName);
     if (kind == osNone || (Mode != osAll && Mode != kind)) continue;
-    for (const TDXFPoint& p : e.Points) {
+    for (const TDXFPoint& p : SnapPoints(e)) {
       const gui::TPoint s = ToScreen(p);
       const long dx = std::labs(long(s.X) - Mouse.X), dy = std::labs(long(s.Y) - Mouse.Y);
       if (dx > Aperture || dy > Aperture || dx * dx + dy * dy >= bestDist) continue;
