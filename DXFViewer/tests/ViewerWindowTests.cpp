@@ -236,6 +236,9 @@ TEST_F(ViewerWindow, APartsSpinnerBelowTwoGoesBackToTwo) {
     EXPECT_EQ(v.Picture().Options.CircleParts, 2);
     u.SetValue("seSplineParts", 0);
     EXPECT_EQ(u["seSplineParts"].Value(), 2);
+    EXPECT_EQ(v.Picture().Options.SplineParts, 2);
+    u.SetValue("seSplineParts", 40);
+    EXPECT_EQ(v.Picture().Options.SplineParts, 40);
     u.SetValue("seCircleParts", 12);
     EXPECT_EQ(v.Picture().Options.CircleParts, 12);
     u.CloseWindow();

@@ -7,6 +7,7 @@
 #include "DXFViewer.h"
 #include "gui/qt/PaintCanvas.h"
 #include "gui/qt/QtBackend.h"
+#include "testing/RunCommand.h"
 
 namespace {
 
@@ -54,6 +55,27 @@ TEST(DXFViewerWindowRender, TheWindowWithADrawingAndASavedPicture) {
   DXFViewerHost() = {};
   auto loading = gui::CreateForm<TfmLoading>();
   ASSERT_TRUE(gui::qt::SaveFormImage(*loading, std::string(MV_BINARY_DIR) + "/dxfviewer_loading.png"));
+}
+
+TEST(DXFViewerWindowRender, ASplineDrawnFromItsControlPoints) {
+  gui::qt::Initialise();
+  // A wave of a degree-3 spline over its straight control polygon, as ezdxf writes them.
+  const std::string dxf = std::string(MV_BINARY_DIR) + "/dxfviewer_spline.dxf";
+  const auto made = testing_support::RunCommand(
+      "/usr/bin/python3 -c \"import ezdxf; d = ezdxf.new('R2000'); m = d.modelspace(); "
+      "c = [(0, 0), (20, 40), (40, -40), (60, 40), (80, 0)]; m.add_open_spline(c, degree=3); "
+      "m.add_lwpolyline(c, dxfattribs={'color': 1}); d.saveas('" +
+      dxf + "')\" 2>&1");
+  ASSERT_EQ(made.exit_code, 0) << made.output;
+  TDXFViewer& v = TDXFViewer::Instance();
+  ASSERT_TRUE(v.Open(dxf));
+  v.Find("pnl3DImport").SetVisible(false);
+  v.Find("seSplineParts").SetValue(6);  // coarse: its six straight pieces can be seen
+  ASSERT_TRUE(gui::qt::SaveFormImage(v, std::string(MV_BINARY_DIR) + "/dxfviewer_window_spline_coarse.png"));
+  v.Find("seSplineParts").SetValue(60);
+  ASSERT_TRUE(gui::qt::SaveFormImage(v, std::string(MV_BINARY_DIR) + "/dxfviewer_window_spline.png"));
+  EXPECT_GT(Inked(gui::qt::GrabForm(v)), 1000);
+  TDXFViewer::FreeDXFViewer();
 }
 
 }  // namespace
