@@ -7,24 +7,12 @@
 
 namespace {
 
-struct customer_run {
-  const char* system;
-  const char* written;  // in the cnc folder
-  const char* golden;   // in the test data
-  const char* marks;
-};
+using output_host::customer_run;
 
 class CustomerHost : public ::testing::TestWithParam<customer_run> {};
 
 TEST_P(CustomerHost, PcncWritesTheGoldenFileAndMarksTheMembers) {
-  const customer_run& run = GetParam();
-  output_host::CadhostRun host(std::string("cust1-") + run.system, "Cust7");
-  EXPECT_EQ(host.make_drawing("make_customer_frame.py", run.system), "");
-  ASSERT_EQ(host.run("pcnc\n"), 0) << host.transcript();
-  const std::string written = host.cnc(run.written);
-  EXPECT_EQ(output_host::read(written), output_host::golden(run.golden)) << host.transcript();
-  EXPECT_TRUE(output_host::has_crlf(written));
-  EXPECT_EQ(host.read_saved("read_mark_layers.py"), run.marks);
+  output_host::expect_customer_run("cust1", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

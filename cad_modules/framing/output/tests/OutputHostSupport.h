@@ -85,4 +85,25 @@ class CadhostRun {
   std::string dir_, in_, out_;
 };
 
+// One customer system's end-to-end run: the customer frame naming `system`, c:pcnc once, the
+// one file it writes and the marks of the saved drawing (as read_mark_layers.py prints them).
+struct customer_run {
+  const char* system;
+  const char* written;  // in the cnc folder
+  const char* golden;   // in the test data
+  const char* marks;
+};
+
+// Runs `run` in a folder named after `area` and the system, and checks the file written (bytes
+// and CR LF) and the marks.
+inline void expect_customer_run(const std::string& area, const customer_run& run) {
+  CadhostRun host(area + "-" + run.system, "Cust7");
+  EXPECT_EQ(host.make_drawing("make_customer_frame.py", run.system), "");
+  ASSERT_EQ(host.run("pcnc\n"), 0) << host.transcript();
+  const std::string written = host.cnc(run.written);
+  EXPECT_EQ(read(written), golden(run.golden)) << host.transcript();
+  EXPECT_TRUE(has_crlf(written)) << run.written;
+  EXPECT_EQ(host.read_saved("read_mark_layers.py"), run.marks);
+}
+
 }  // namespace output_host
