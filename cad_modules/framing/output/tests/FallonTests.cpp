@@ -94,24 +94,17 @@ TEST_F(Fallon, OneProfileGivesOneFileWithPlatesFirstAndStudsLast) {
 }
 
 TEST_F(Fallon, SpanRule) {
-  struct row {
-    double a, b, length;
-    std::vector<double> want;
-  };
-  const row rows[] = {
-      {100, 190, 3000, {122, 168}},  // s = 122, e = 168, one step
-      {190, 100, 3000, {122, 168}},  // either order
-      {100, 120, 3000, {98}},        // e - s = -24: the lower end alone
-      {0, 90, 3000, {24, 68}},       // a not above 2: s = 0 + 24
-      {950, 1000, 1000, {972}},      // e held at the member's end: 976 - 972 = 4 < 5
-      {100, 500, 3000, {122, 166.5, 211, 255.5, 300, 344.5, 389, 433.5, 478}},  // 356 / 48: n = 8, pitch 44.5
-      {100, 144, 3000, {122}},                                                  // s = e: one punch, never a 0 / 0 pitch
-  };
-  for (const row& r : rows) {
-    std::vector<double> got;
-    zf_fallon::divide_span(r.a, r.b, 24, r.length, got);
-    EXPECT_EQ(got, r.want) << r.a << ".." << r.b;
-  }
+  expect_spans(
+      &zf_fallon::divide_span,
+      {
+          {100, 190, 3000, {122, 168}},  // s = 122, e = 168, one step
+          {190, 100, 3000, {122, 168}},  // either order
+          {100, 120, 3000, {98}},        // e - s = -24: the lower end alone
+          {0, 90, 3000, {24, 68}},       // a not above 2: s = 0 + 24
+          {950, 1000, 1000, {972}},      // e held at the member's end: 976 - 972 = 4 < 5
+          {100, 500, 3000, {122, 166.5, 211, 255.5, 300, 344.5, 389, 433.5, 478}},  // 356 / 48: n = 8, pitch 44.5
+          {100, 144, 3000, {122}},  // s = e: one punch, never a 0 / 0 pitch
+      });
 }
 
 TEST_F(Fallon, ProfilesGetFilesInOrderOfFirstUseAndMinimumsAreStrict) {

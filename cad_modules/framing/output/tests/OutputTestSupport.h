@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,21 @@ class OutputSession : public ReportSession {
     });
     std::sort(out.begin(), out.end());
     return out;
+  }
+  // A case of a customer writer's span rule: the crossing a..b on a member `length` long, with
+  // the member's half width 24, and the punch positions it gives.
+  struct span_case {
+    double a, b, length;
+    std::vector<double> want;
+  };
+  using divide_span_fn = void (*)(double a, double b, double half_width, double member_length,
+                                  std::vector<double>& out);
+  static void expect_spans(divide_span_fn divide, std::initializer_list<span_case> cases) {
+    for (const span_case& c : cases) {
+      std::vector<double> got;
+      divide(c.a, c.b, 24, c.length, got);
+      EXPECT_EQ(got, c.want) << c.a << ".." << c.b;
+    }
   }
   static std::string joined(const std::vector<std::string>& lines) {
     std::string s;

@@ -100,24 +100,16 @@ TEST_F(Rabeck, MembersAreNumberedAcrossKindsAndAgainFromOneInEachFrame) {
 }
 
 TEST_F(Rabeck, SpanRule) {
-  struct row {
-    double a, b, length;
-    std::vector<double> want;
-  };
-  const row rows[] = {
-      {100, 190, 3000, {122, 168}},                                             // one step of 46
-      {190, 100, 3000, {122, 168}},                                             // either order
-      {100, 120, 3000, {122}},                                                  // under 5: one punch at a'
-      {0, 90, 3000, {24, 68}},                                                  // a' held at 24
-      {950, 1000, 1000, {972}},                                                 // b' held at 1000 - 24
-      {100, 500, 3000, {122, 166.5, 211, 255.5, 300, 344.5, 389, 433.5, 478}},  // n = 8, step 44.5
-      {100, 144, 3000, {122}},                                                  // a' = b': no 0 / 0 step
-  };
-  for (const row& r : rows) {
-    std::vector<double> got;
-    zf_rabeck::divide_span(r.a, r.b, 24, r.length, got);
-    EXPECT_EQ(got, r.want) << r.a << ".." << r.b;
-  }
+  expect_spans(&zf_rabeck::divide_span,
+               {
+                   {100, 190, 3000, {122, 168}},                                             // one step of 46
+                   {190, 100, 3000, {122, 168}},                                             // either order
+                   {100, 120, 3000, {122}},                                                  // under 5: one punch at a'
+                   {0, 90, 3000, {24, 68}},                                                  // a' held at 24
+                   {950, 1000, 1000, {972}},                                                 // b' held at 1000 - 24
+                   {100, 500, 3000, {122, 166.5, 211, 255.5, 300, 344.5, 389, 433.5, 478}},  // n = 8, step 44.5
+                   {100, 144, 3000, {122}},                                                  // a' = b': no 0 / 0 step
+               });
 }
 
 TEST_F(Rabeck, MarkerLinesAndThinningPerKind) {
