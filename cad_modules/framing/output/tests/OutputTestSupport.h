@@ -136,6 +136,19 @@ class OutputSession : public ReportSession {
       EXPECT_EQ(got, c.want) << c.a << ".." << c.b;
     }
   }
+  // The lines of a machine file, each ended by CR LF (an unended tail is not a line).
+  static std::vector<std::string> crlf_lines(const std::string& file) {
+    std::vector<std::string> out;
+    std::string line;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+      if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
+        out.push_back(line), line.clear(), ++i;
+      } else {
+        line += file[i];
+      }
+    }
+    return out;
+  }
   static std::string joined(const std::vector<std::string>& lines) {
     std::string s;
     for (const std::string& l : lines) s += l + "\r\n";

@@ -8,18 +8,7 @@ namespace {
 
 class Rabeck : public OutputSession {
  protected:
-  std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    std::string file = bytes(cnc("Job7.csv")), line;
-    for (std::size_t i = 0; i < file.size(); ++i) {
-      if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
-        out.push_back(line), line.clear(), ++i;
-      } else {
-        line += file[i];
-      }
-    }
-    return out;
-  }
+  std::vector<std::string> lines() { return crlf_lines(bytes(cnc("Job7.csv"))); }
   std::string line_named(const std::string& name) {
     for (const std::string& l : lines())
       if (l.rfind("COMPONENT," + name + ",", 0) == 0) return l;
