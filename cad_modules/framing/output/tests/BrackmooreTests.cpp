@@ -34,34 +34,6 @@ class Brackmoore : public OutputSession {
     return bytes(cnc(name_ + "-W.mas"));
   }
   std::string name_ = "Job7";
-  // The marks as "text layer colour", sorted.
-  static std::vector<std::string> mark_properties() {
-    std::vector<std::string> out;
-    sds_name ss;
-    sds_resbuf* f = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "zf_cnc_mark", 0);
-    if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-      long n = 0;
-      sds_sslength(ss, &n);
-      for (long i = 0; i < n; ++i) {
-        sds_name e;
-        sds_ssname(ss, i, e);
-        sds_resbuf* list = sds_entget(e);
-        std::string text, layer;
-        int colour = 256;
-        for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
-          if (rb->restype == 1) text = rb->resval.rstring;
-          if (rb->restype == 8) layer = rb->resval.rstring;
-          if (rb->restype == 62) colour = rb->resval.rint;
-        }
-        sds_relrb(list);
-        out.push_back(text + " " + layer + " " + std::to_string(colour));
-      }
-      sds_ssfree(ss);
-    }
-    sds_relrb(f);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
 };
 
 // Drawing JOB42, frame W12 (wind C2 in a load-bearing wall: H; class C: type 0, hole flag 1):

@@ -3,24 +3,12 @@
 // (CR LF checked by `file`) and the saved drawing's marks are read by ezdxf.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
-#include "system/Process.h"
-#include "testing/RunCommand.h"
+#include "framing/output/tests/OutputHostSupport.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 struct customer_run {
   const char* system;
@@ -32,35 +20,15 @@ class Customer2aHost : public ::testing::TestWithParam<customer_run> {};
 
 TEST_P(Customer2aHost, PcncWritesTheGoldenFilesAndMarksTheMembers) {
   const customer_run& run = GetParam();
-  const std::string dir = ::testing::TempDir() + "/zeltseries-cust2a-" + run.system + "-" + std::to_string(::getpid());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir + "/config/Morvanta");
-  std::filesystem::create_directories(dir + "/c/zeltwall");
-  setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
-  const std::string in = dir + "/Cust7.dxf", out = dir + "/saved.dxf", script = dir + "/run.scr";
-  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_customer2a_frame.py '" + in +
-                                           "' " + run.system + " 2>&1"),
-            "");
-  std::ofstream(script, std::ios::binary) << "pcnc\n";
-  sys::ProcessResult r =
-      sys::StartProcess({CADHOST_PATH,
-                         {"--load", MODULE_PATH, "--script", script, "--quiet", "--root", dir, "--clock",
-                          "2026-12-18 09:00:00", "--transcript", dir + "/run.txt", "--save", out, in},
-                         "",
-                         true});
-  ASSERT_EQ(r.ExitCode, 0) << read(dir + "/run.txt");
+  output_host::CadhostRun host(std::string("cust2a-") + run.system, "Cust7");
+  EXPECT_EQ(host.make_drawing("make_customer2a_frame.py", run.system), "");
+  ASSERT_EQ(host.run("pcnc\n", {"--clock", "2026-12-18 09:00:00"}), 0) << host.transcript();
   for (const auto& [name, golden] : run.files) {
-    const std::string written = dir + "/c/zeltwall/cnc/" + name;
-    EXPECT_EQ(read(written), read(std::string(MV_TEST_DATA_DIR "/") + golden)) << read(dir + "/run.txt");
-    EXPECT_NE(testing_support::CommandOutput("file '" + written + "'").find("with CRLF line terminators"),
-              std::string::npos)
-        << name;
+    const std::string written = host.cnc(name);
+    EXPECT_EQ(output_host::read(written), output_host::golden(golden)) << host.transcript();
+    EXPECT_TRUE(output_host::has_crlf(written)) << name;
   }
-  EXPECT_EQ(
-      testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_mark_layers.py '" + out + "' 2>&1"),
-      run.marks);
-  unsetenv("XDG_CONFIG_HOME");
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(host.read_saved("read_mark_layers.py"), run.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, Customer2aHost,

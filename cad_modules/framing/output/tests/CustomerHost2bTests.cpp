@@ -3,59 +3,16 @@
 // with golden files (CR LF checked by `file`) and the saved marks are read by ezdxf.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "system/Process.h"
-#include "testing/RunCommand.h"
+#include "framing/output/tests/OutputHostSupport.h"
 
 namespace {
 
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-struct customer_run {
-  const char* system;
-  const char* written;  // in the cnc folder
-  const char* golden;   // in the test data
-  const char* marks;
-};
+using output_host::customer_run;
 
 class CustomerHost : public ::testing::TestWithParam<customer_run> {};
 
 TEST_P(CustomerHost, PcncWritesTheGoldenFileAndMarksTheMembers) {
-  const customer_run& run = GetParam();
-  const std::string dir = ::testing::TempDir() + "/zeltseries-cust2b-" + run.system + "-" + std::to_string(::getpid());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir + "/config/Morvanta");
-  std::filesystem::create_directories(dir + "/c/zeltwall");
-  setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
-  const std::string in = dir + "/Cust7.dxf", out = dir + "/saved.dxf", script = dir + "/run.scr";
-  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_customer_frame.py '" + in +
-                                           "' " + run.system + " 2>&1"),
-            "");
-  std::ofstream(script, std::ios::binary) << "pcnc\n";
-  sys::ProcessResult r = sys::StartProcess({CADHOST_PATH,
-                                            {"--load", MODULE_PATH, "--script", script, "--quiet", "--root", dir,
-                                             "--transcript", dir + "/run.txt", "--save", out, in},
-                                            "",
-                                            true});
-  ASSERT_EQ(r.ExitCode, 0) << read(dir + "/run.txt");
-  const std::string written = dir + "/c/zeltwall/cnc/" + run.written;
-  EXPECT_EQ(read(written), read(std::string(MV_TEST_DATA_DIR "/") + run.golden)) << read(dir + "/run.txt");
-  EXPECT_NE(testing_support::CommandOutput("file '" + written + "'").find("with CRLF line terminators"),
-            std::string::npos);
-  EXPECT_EQ(
-      testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_mark_layers.py '" + out + "' 2>&1"),
-      run.marks);
-  unsetenv("XDG_CONFIG_HOME");
-  std::filesystem::remove_all(dir);
+  output_host::expect_customer_run("cust2b", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,18 +13,7 @@ class DefaultCsv : public OutputSession {
     set_layer_zero_text("vd_client", "Ann & Co");
     set_layer_zero_text("vd_job", "J7");
   }
-  std::vector<std::string> rows() {
-    std::vector<std::string> out;
-    std::string file = bytes(cnc("Job7.csv")), line;
-    for (std::size_t i = 0; i + 1 < file.size(); ++i) {
-      if (file[i] == '\r' && file[i + 1] == '\n') {
-        out.push_back(line), line.clear(), ++i;
-      } else {
-        line += file[i];
-      }
-    }
-    return out;
-  }
+  std::vector<std::string> rows() { return crlf_lines(bytes(cnc("Job7.csv"))); }
   // Component names of the rows, in file order.
   std::vector<std::string> names() {
     std::vector<std::string> out;

@@ -19,27 +19,15 @@ class Fallon : public OutputSession {
     hole_mark(250, 41, "detail hhole");
     panel_text(100, 1500, "12", "1000 0 300", "100000", "FALLON");
   }
-  static std::vector<std::string> lines_of(const std::string& file) {
-    std::vector<std::string> out;
-    std::string line;
-    for (std::size_t i = 0; i < file.size(); ++i) {
-      if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
-        out.push_back(line), line.clear(), ++i;
-      } else {
-        line += file[i];
-      }
-    }
-    return out;
-  }
   // The component names of a file, in file order.
   std::vector<std::string> names(const std::string& file) {
     std::vector<std::string> out;
-    for (const std::string& l : lines_of(bytes(cnc(file))))
+    for (const std::string& l : crlf_lines(bytes(cnc(file))))
       if (l.rfind("COMPONENT,", 0) == 0) out.push_back(l.substr(10, l.find(',', 10) - 10));
     return out;
   }
   std::string line_named(const std::string& file, const std::string& name) {
-    for (const std::string& l : lines_of(bytes(cnc(file))))
+    for (const std::string& l : crlf_lines(bytes(cnc(file))))
       if (l.rfind("COMPONENT," + name + ",", 0) == 0) return l;
     return "<none>";
   }
@@ -94,24 +82,17 @@ TEST_F(Fallon, OneProfileGivesOneFileWithPlatesFirstAndStudsLast) {
 }
 
 TEST_F(Fallon, SpanRule) {
-  struct row {
-    double a, b, length;
-    std::vector<double> want;
-  };
-  const row rows[] = {
-      {100, 190, 3000, {122, 168}},  // s = 122, e = 168, one step
-      {190, 100, 3000, {122, 168}},  // either order
-      {100, 120, 3000, {98}},        // e - s = -24: the lower end alone
-      {0, 90, 3000, {24, 68}},       // a not above 2: s = 0 + 24
-      {950, 1000, 1000, {972}},      // e held at the member's end: 976 - 972 = 4 < 5
-      {100, 500, 3000, {122, 166.5, 211, 255.5, 300, 344.5, 389, 433.5, 478}},  // 356 / 48: n = 8, pitch 44.5
-      {100, 144, 3000, {122}},                                                  // s = e: one punch, never a 0 / 0 pitch
-  };
-  for (const row& r : rows) {
-    std::vector<double> got;
-    zf_fallon::divide_span(r.a, r.b, 24, r.length, got);
-    EXPECT_EQ(got, r.want) << r.a << ".." << r.b;
-  }
+  expect_spans(
+      &zf_fallon::divide_span,
+      {
+          {100, 190, 3000, {122, 168}},  // s = 122, e = 168, one step
+          {190, 100, 3000, {122, 168}},  // either order
+          {100, 120, 3000, {98}},        // e - s = -24: the lower end alone
+          {0, 90, 3000, {24, 68}},       // a not above 2: s = 0 + 24
+          {950, 1000, 1000, {972}},      // e held at the member's end: 976 - 972 = 4 < 5
+          {100, 500, 3000, {122, 166.5, 211, 255.5, 300, 344.5, 389, 433.5, 478}},  // 356 / 48: n = 8, pitch 44.5
+          {100, 144, 3000, {122}},  // s = e: one punch, never a 0 / 0 pitch
+      });
 }
 
 TEST_F(Fallon, ProfilesGetFilesInOrderOfFirstUseAndMinimumsAreStrict) {
@@ -136,7 +117,7 @@ TEST_F(Fallon, ProfilesGetFilesInOrderOfFirstUseAndMinimumsAreStrict) {
   // The lower-case spelling of C7510 shares its file rather than falling out of every file.
   EXPECT_EQ(names("Job7.csv"), (std::vector<std::string>{"W5-Bp-1", "W5-Hd-2", "W5-Sl-3", "W5-Kb-4", "W6-Bp-1"}));
   EXPECT_EQ(names("Job7(1).csv"), (std::vector<std::string>{"W5-St-5", "W5-St-6"}));
-  EXPECT_EQ(lines_of(bytes(cnc("Job7(1).csv")))[1], "PROFILE,C9010,Standard Profile");
+  EXPECT_EQ(crlf_lines(bytes(cnc("Job7(1).csv")))[1], "PROFILE,C9010,Standard Profile");
   EXPECT_EQ(bytes(cnc("Job7(2).csv")), "<missing>");
   EXPECT_EQ(line_named("Job7.csv", "W5-Kb-4"), "COMPONENT,W5-Kb-4,LABEL_NRM,1,1000.0,END_TRUSS,0.0");
   EXPECT_EQ(line_named("Job7.csv", "W5-Hd-2"), "COMPONENT,W5-Hd-2,LABEL_NRM,1,812.5");

@@ -27,34 +27,6 @@ class Fintrow : public OutputSession {
     trace(500, -5, 500, 2405, 89, {{"detail material", fmat("STUD", "89", "41", "S7510")}});
     panel_text(100, 1500, "12", "1000 0", "000000", "FINTROW");
   }
-  // Layer and colour of each mark, as "text layer colour", sorted.
-  static std::vector<std::string> mark_properties() {
-    std::vector<std::string> out;
-    sds_name ss;
-    sds_resbuf* f = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "zf_cnc_mark", 0);
-    if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-      long n = 0;
-      sds_sslength(ss, &n);
-      for (long i = 0; i < n; ++i) {
-        sds_name e;
-        sds_ssname(ss, i, e);
-        sds_resbuf* list = sds_entget(e);
-        std::string text, layer;
-        int colour = 256;
-        for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
-          if (rb->restype == 1) text = rb->resval.rstring;
-          if (rb->restype == 8) layer = rb->resval.rstring;
-          if (rb->restype == 62) colour = rb->resval.rint;
-        }
-        sds_relrb(list);
-        out.push_back(text + " " + layer + " " + std::to_string(colour));
-      }
-      sds_ssfree(ss);
-    }
-    sds_relrb(f);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
 };
 
 TEST_F(Fintrow, AnSFamilyFrameGivesTheMachinePartAndComponentFiles) {

@@ -26,33 +26,6 @@ class Lanthorne : public OutputSession {
     writer.write_output();
     return bytes(cnc("Job7-W.out"));
   }
-  // The number texts ("zt_cnc_mark") as "text@x,y" rounded to whole units.
-  static std::vector<std::string> numbers() {
-    std::vector<std::string> out;
-    sds_name ss;
-    sds_resbuf* f = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "zt_cnc_mark", 0);
-    if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-      long n = 0;
-      sds_sslength(ss, &n);
-      for (long i = 0; i < n; ++i) {
-        sds_name e;
-        sds_ssname(ss, i, e);
-        sds_resbuf* list = sds_entget(e);
-        std::string text;
-        double x = 0, y = 0;
-        for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
-          if (rb->restype == 1) text = rb->resval.rstring;
-          if (rb->restype == 11) x = rb->resval.rpoint[0], y = rb->resval.rpoint[1];
-        }
-        sds_relrb(list);
-        out.push_back(text + "@" + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)));
-      }
-      sds_ssfree(ss);
-    }
-    sds_relrb(f);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
 };
 
 // Wall W1: a bottom plate 40 wide along y = 0 (first edge y = 20, reference line 15 in: y = 5), a

@@ -3,22 +3,9 @@
 // (CR LF checked by `file`) and the saved drawing's number texts are read by ezdxf.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "system/Process.h"
-#include "testing/RunCommand.h"
+#include "framing/output/tests/OutputHostSupport.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 struct marker_run {
   const char* system;
@@ -31,32 +18,14 @@ class MarkerHost : public ::testing::TestWithParam<marker_run> {};
 
 TEST_P(MarkerHost, PcncWritesTheGoldenFileAndNumbersTheMembers) {
   const marker_run& run = GetParam();
-  const std::string dir = ::testing::TempDir() + "/zeltseries-mo2-" + run.system + "-" + std::to_string(::getpid());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir + "/config/Morvanta");
-  std::filesystem::create_directories(dir + "/c/zeltwall");
-  setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
-  const std::string in = dir + "/Mark7.dxf", out = dir + "/saved.dxf", script = dir + "/run.scr";
-  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_marker_frame.py '" + in + "' " +
-                                           run.system + " 2>&1"),
-            "");
+  output_host::CadhostRun host(std::string("mo2-") + run.system, "Mark7");
+  EXPECT_EQ(host.make_drawing("make_marker_frame.py", run.system), "");
   // Run twice: the second run replaces the first run's number texts.
-  std::ofstream(script, std::ios::binary) << "pcnc\npcnc\n";
-  sys::ProcessResult r = sys::StartProcess({CADHOST_PATH,
-                                            {"--load", MODULE_PATH, "--script", script, "--quiet", "--root", dir,
-                                             "--transcript", dir + "/run.txt", "--save", out, in},
-                                            "",
-                                            true});
-  ASSERT_EQ(r.ExitCode, 0) << read(dir + "/run.txt");
-  const std::string written = dir + "/c/zeltwall/cnc/" + run.written;
-  EXPECT_EQ(read(written), read(std::string(MV_TEST_DATA_DIR "/") + run.golden)) << read(dir + "/run.txt");
-  EXPECT_NE(testing_support::CommandOutput("file '" + written + "'").find("with CRLF line terminators"),
-            std::string::npos);
-  EXPECT_EQ(
-      testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_number_texts.py '" + out + "' 2>&1"),
-      run.numbers);
-  unsetenv("XDG_CONFIG_HOME");
-  std::filesystem::remove_all(dir);
+  ASSERT_EQ(host.run("pcnc\npcnc\n"), 0) << host.transcript();
+  const std::string written = host.cnc(run.written);
+  EXPECT_EQ(output_host::read(written), output_host::golden(run.golden)) << host.transcript();
+  EXPECT_TRUE(output_host::has_crlf(written));
+  EXPECT_EQ(host.read_saved("read_number_texts.py"), run.numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, MarkerHost,

@@ -1,9 +1,12 @@
 // Detailed frames drawn by hand against the host in-process for the machine-output writers: a
 // numbered view with its mark height, a frame's members as traces with their "detail material"
 // records, its panel data text, hole marks and service lines; the machine output folder and
-// the drawing's name.
+// the drawing's name; the marks and number texts the writers leave.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,11 +60,13 @@ class OutputSession : public ReportSession {
     sds_entlast(last);
     set_xdata_text(last, app, "1");
   }
-  // The mark texts of the drawing ("zf_cnc_mark"), as "text@x,y" rounded to whole units.
-  static std::vector<std::string> marks() {
+  // The texts carrying xdata of `app`, each as `describe` puts its entity list, in the drawing's
+  // order.
+  template <typename Describe>
+  static std::vector<std::string> texts_of(const char* app, Describe describe) {
     std::vector<std::string> out;
     sds_name ss;
-    sds_resbuf* f = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "zf_cnc_mark", 0);
+    sds_resbuf* f = sds_buildlist(RTDXF0, "TEXT", -3, 1001, app, 0);
     if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
       long n = 0;
       sds_sslength(ss, &n);
@@ -69,15 +74,79 @@ class OutputSession : public ReportSession {
         sds_name e;
         sds_ssname(ss, i, e);
         sds_resbuf* list = sds_entget(e);
-        std::string text;
-        for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-          if (rb->restype == 1) text = rb->resval.rstring;
+        out.push_back(describe(list));
         sds_relrb(list);
-        out.push_back(text);
       }
       sds_ssfree(ss);
     }
     sds_relrb(f);
+    return out;
+  }
+  // The mark texts of the drawing ("zf_cnc_mark"), in the drawing's order.
+  static std::vector<std::string> marks() {
+    return texts_of("zf_cnc_mark", [](const sds_resbuf* list) {
+      std::string text;
+      for (const sds_resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 1) text = rb->resval.rstring;
+      return text;
+    });
+  }
+  // The marks ("zf_cnc_mark") as "text layer colour", sorted.
+  static std::vector<std::string> mark_properties() {
+    std::vector<std::string> out = texts_of("zf_cnc_mark", [](const sds_resbuf* list) {
+      std::string text, layer;
+      int colour = 256;
+      for (const sds_resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == 1) text = rb->resval.rstring;
+        if (rb->restype == 8) layer = rb->resval.rstring;
+        if (rb->restype == 62) colour = rb->resval.rint;
+      }
+      return text + " " + layer + " " + std::to_string(colour);
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // The number texts of the marker writers ("zt_cnc_mark") as "text@x,y" at their alignment
+  // points rounded to whole units, sorted.
+  static std::vector<std::string> numbers() {
+    std::vector<std::string> out = texts_of("zt_cnc_mark", [](const sds_resbuf* list) {
+      std::string text;
+      double x = 0, y = 0;
+      for (const sds_resbuf* rb = list; rb; rb = rb->rbnext) {
+        if (rb->restype == 1) text = rb->resval.rstring;
+        if (rb->restype == 11) x = rb->resval.rpoint[0], y = rb->resval.rpoint[1];
+      }
+      return text + "@" + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y));
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // A case of a customer writer's span rule: the crossing a..b on a member `length` long, with
+  // the member's half width 24, and the punch positions it gives.
+  struct span_case {
+    double a, b, length;
+    std::vector<double> want;
+  };
+  using divide_span_fn = void (*)(double a, double b, double half_width, double member_length,
+                                  std::vector<double>& out);
+  static void expect_spans(divide_span_fn divide, std::initializer_list<span_case> cases) {
+    for (const span_case& c : cases) {
+      std::vector<double> got;
+      divide(c.a, c.b, 24, c.length, got);
+      EXPECT_EQ(got, c.want) << c.a << ".." << c.b;
+    }
+  }
+  // The lines of a machine file, each ended by CR LF (an unended tail is not a line).
+  static std::vector<std::string> crlf_lines(const std::string& file) {
+    std::vector<std::string> out;
+    std::string line;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+      if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
+        out.push_back(line), line.clear(), ++i;
+      } else {
+        line += file[i];
+      }
+    }
     return out;
   }
   static std::string joined(const std::vector<std::string>& lines) {

@@ -8,18 +8,7 @@ namespace {
 
 class Rabeck : public OutputSession {
  protected:
-  std::vector<std::string> lines() {
-    std::vector<std::string> out;
-    std::string file = bytes(cnc("Job7.csv")), line;
-    for (std::size_t i = 0; i < file.size(); ++i) {
-      if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
-        out.push_back(line), line.clear(), ++i;
-      } else {
-        line += file[i];
-      }
-    }
-    return out;
-  }
+  std::vector<std::string> lines() { return crlf_lines(bytes(cnc("Job7.csv"))); }
   std::string line_named(const std::string& name) {
     for (const std::string& l : lines())
       if (l.rfind("COMPONENT," + name + ",", 0) == 0) return l;
@@ -100,24 +89,16 @@ TEST_F(Rabeck, MembersAreNumberedAcrossKindsAndAgainFromOneInEachFrame) {
 }
 
 TEST_F(Rabeck, SpanRule) {
-  struct row {
-    double a, b, length;
-    std::vector<double> want;
-  };
-  const row rows[] = {
-      {100, 190, 3000, {122, 168}},                                             // one step of 46
-      {190, 100, 3000, {122, 168}},                                             // either order
-      {100, 120, 3000, {122}},                                                  // under 5: one punch at a'
-      {0, 90, 3000, {24, 68}},                                                  // a' held at 24
-      {950, 1000, 1000, {972}},                                                 // b' held at 1000 - 24
-      {100, 500, 3000, {122, 166.5, 211, 255.5, 300, 344.5, 389, 433.5, 478}},  // n = 8, step 44.5
-      {100, 144, 3000, {122}},                                                  // a' = b': no 0 / 0 step
-  };
-  for (const row& r : rows) {
-    std::vector<double> got;
-    zf_rabeck::divide_span(r.a, r.b, 24, r.length, got);
-    EXPECT_EQ(got, r.want) << r.a << ".." << r.b;
-  }
+  expect_spans(&zf_rabeck::divide_span,
+               {
+                   {100, 190, 3000, {122, 168}},                                             // one step of 46
+                   {190, 100, 3000, {122, 168}},                                             // either order
+                   {100, 120, 3000, {122}},                                                  // under 5: one punch at a'
+                   {0, 90, 3000, {24, 68}},                                                  // a' held at 24
+                   {950, 1000, 1000, {972}},                                                 // b' held at 1000 - 24
+                   {100, 500, 3000, {122, 166.5, 211, 255.5, 300, 344.5, 389, 433.5, 478}},  // n = 8, step 44.5
+                   {100, 144, 3000, {122}},                                                  // a' = b': no 0 / 0 step
+               });
 }
 
 TEST_F(Rabeck, MarkerLinesAndThinningPerKind) {

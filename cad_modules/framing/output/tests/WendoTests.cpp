@@ -64,18 +64,7 @@ class Wendo : public OutputSession {
     trace(x0 + 500, -2, x0 + 500, 2398, 89, {{"detail material", wmat("CSTUD", "0", "CNCS")}});
     frame_text(x0 + 100, 1500, name, "2.4", "3");
   }
-  std::vector<std::string> file_lines(const std::string& name) {
-    std::vector<std::string> out;
-    std::string file = bytes(cnc(name)), line;
-    for (std::size_t i = 0; i < file.size(); ++i) {
-      if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') {
-        out.push_back(line), line.clear(), ++i;
-      } else {
-        line += file[i];
-      }
-    }
-    return out;
-  }
+  std::vector<std::string> file_lines(const std::string& name) { return crlf_lines(bytes(cnc(name))); }
   RecordingLauncher launcher_;
 };
 
