@@ -524,21 +524,12 @@ void zf_list_beam::write_webbing_materials(const sds_name ent) const {
 // ---- redline
 
 void zf_list_beam::show_redline() {
-  rb_owner filter(sds_buildlist(RTDXF0, "trace,line,circle", -3, 1001, "r_line,panel code", 0), sds_relrb);
-  sds_name found;
   int count = 0;
-  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) == RTNORM) {
-    long n = 0;
-    sds_sslength(found, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name ent;
-      std::string code;
-      if (sds_ssname(found, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, "panel code")) continue;
-      if (get_record_field(code, 14).size() <= 2) continue;
-      mark_entity(ent, 2);
-      ++count;
-    }
-    sds_ssfree(found);
-  }
+  for_each_in_drawing("trace,line,circle", "r_line,panel code", "panel code",
+                      [&count](const sds_name ent, const std::string& code) {
+                        if (get_record_field(code, 14).size() <= 2) return;
+                        mark_entity(ent, 2);
+                        ++count;
+                      });
   sds_prompt(("\nFound Total of " + format_integer(count, 2, 0) + " Items Redlined...\n").c_str());
 }

@@ -3,6 +3,7 @@
 #include "zf_object_dialog.h"
 
 #include <charconv>
+#include <memory>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -243,6 +244,23 @@ bool zf_object_dialog::write_checked(const sds_name ent, const std::string& app,
 void zf_object_dialog::mark_amended(const sds_name ent) {
   mark_entity(ent, 5);
   sds_prompt("\nMarked Item Amended...\n");
+}
+
+void zf_object_dialog::for_each_in_drawing(const char* types, const char* filter_apps, const char* record_app,
+                                           const std::function<void(const sds_name, const std::string&)>& visit) {
+  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, types, -3, 1001, filter_apps, 0),
+                                                           sds_relrb);
+  sds_name found;
+  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) != RTNORM) return;
+  long n = 0;
+  sds_sslength(found, &n);
+  for (long i = 0; i < n; ++i) {
+    sds_name ent;
+    std::string record;
+    if (sds_ssname(found, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, record_app)) continue;
+    visit(ent, record);
+  }
+  sds_ssfree(found);
 }
 
 void zf_object_dialog::set_follow_up(std::function<void()> command, bool redraw) {

@@ -146,6 +146,10 @@ class zf_object_dialog : public module_dialog {
   bool write_checked(const sds_name ent, const std::string& app, const std::string& record, int eol_field);
   // Marks an amended object and says so.
   static void mark_amended(const sds_name ent);
+  // Every entity of the drawing of the given types that carries one of filter_apps, in set order,
+  // with its record of record_app (entities without that record are passed over).
+  static void for_each_in_drawing(const char* types, const char* filter_apps, const char* record_app,
+                                  const std::function<void(const sds_name, const std::string&)>& visit);
 
   // The command to run once the dialog has closed (under run_with_follow_up); redraw false keeps
   // the dialog's marks on screen for it.
