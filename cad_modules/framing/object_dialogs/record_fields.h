@@ -12,3 +12,9 @@ std::vector<std::string> raw_record_fields(const std::string& record);
 // The fields 0 to last_shared of a section or library record followed by the fields of the
 // object's own record from last_shared + 1 to last (an "X" for a field the record lacks).
 std::string record_with_own_tail(const std::string& section, const std::string& own, int last_shared, int last);
+
+// The text without the given blank characters at either end ("" when it holds nothing else).
+std::string trim_text(const std::string& text, const char* blanks = " \t");
+
+// The whitespace-separated words of a text (a system file line, a list entry).
+std::vector<std::string> text_words(const std::string& text);

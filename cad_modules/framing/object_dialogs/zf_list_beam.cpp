@@ -19,6 +19,7 @@
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset0.h"
 #include "gui/Dialogs.h"
+#include "record_fields.h"
 
 using gui::TControlKind;
 
@@ -33,11 +34,6 @@ constexpr int kWebbingFields[] = {1, 0, 6, 9};
 using rb_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 bool unset_system(const std::string& s) { return s == "None" || s.size() < 3; }
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -136,22 +132,22 @@ void zf_list_beam::declare_tools() {
         [this, id = item.id](gui::TControl&) {
           sds_name ss = {selection()[0], selection()[1]};
           switch (id) {
-            case kShowRedline: return close_and_run(show_redline);
+            case kShowRedline: return close_for(show_redline);
             case kLapBeam:
-              return close_and_run([] {
+              return close_for([] {
                 if (lap_beams) lap_beams();
               });
-            case kCodeFrame: return close_and_run([ss] { zf_code_frame::code_picked(ss); });
+            case kCodeFrame: return close_for([ss] { zf_code_frame::code_picked(ss); });
             case kLabelPanels:
-              return close_and_run([] {
+              return close_for([] {
                 if (label_panels) label_panels();
               });
             case kReverseFrame:
-              return close_and_run([ss] {
+              return close_for([ss] {
                 if (reverse_panels) reverse_panels(ss);
               });
             case kIntegrity:
-              return close_and_run([] {
+              return close_for([] {
                 if (run_checks) run_checks();
               });
             case kAddBeam:
@@ -167,34 +163,19 @@ void zf_list_beam::declare_tools() {
   }
   on_user(kTools, notification::clicked, [this] { show_tools_menu(); });
   on_user(kLap, notification::clicked, [this] {
-    close_and_run([] {
+    close_for([] {
       if (lap_beams) lap_beams();
     });
   });
   on_user(kReverse, notification::clicked, [this] {
     sds_name ss = {selection()[0], selection()[1]};
-    close_and_run([ss] {
+    close_for([ss] {
       if (reverse_panels) reverse_panels(ss);
     });
   });
 }
 
-void zf_list_beam::run(const sds_name selection) {
-  std::function<void()> after;
-  const int result = run_on<zf_list_beam>(selection, true, [&after](zf_list_beam& d) { d.after_close_ = &after; });
-  // "Cancel" clears the marks the dialog drew.
-  if (!after) {
-    if (result != kOk) sds_redraw(nullptr, 1);
-    return;
-  }
-  sds_redraw(nullptr, 1);
-  after();
-}
-
-void zf_list_beam::close_and_run(std::function<void()> command) {
-  if (after_close_) *after_close_ = std::move(command);
-  EndDialog(kCancel);
-}
+void zf_list_beam::run(const sds_name selection) { run_with_follow_up<zf_list_beam>(selection); }
 
 void zf_list_beam::show_tools_menu() {
   const gui::TControl& button = control(kTools);
@@ -424,7 +405,7 @@ std::string zf_list_beam::amended_record(const std::string& own) const {
   if (changed(kLabel)) set_record_field(r, label, 14);
   const std::string entry = find_library_entry(name);
   if (get_record_field(entry, 12).size() > 3) set_record_field(r, get_record_field(entry, 12), 18);
-  return trimmed(r);
+  return trim_text(r, " ");
 }
 
 void zf_list_beam::apply() {
@@ -442,7 +423,7 @@ void zf_list_beam::apply() {
     const std::string record = amended_record(own);
     const bool materials = (first_materials.size() > 10 && webbing_changed) ||
                            (name == "Webbed Beam" && !has_xdata(ent, "panel material"));
-    if (record == trimmed(own) && !materials) continue;
+    if (record == trim_text(own, " ") && !materials) continue;
     if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
     if (record.size() < 3 || record.compare(record.size() - 3, 3, "EOL") != 0) {
       sds_alert("Error in Data Detected...\nNo Change Made...");
@@ -543,21 +524,12 @@ void zf_list_beam::write_webbing_materials(const sds_name ent) const {
 // ---- redline
 
 void zf_list_beam::show_redline() {
-  rb_owner filter(sds_buildlist(RTDXF0, "trace,line,circle", -3, 1001, "r_line,panel code", 0), sds_relrb);
-  sds_name found;
   int count = 0;
-  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) == RTNORM) {
-    long n = 0;
-    sds_sslength(found, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name ent;
-      std::string code;
-      if (sds_ssname(found, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, "panel code")) continue;
-      if (get_record_field(code, 14).size() <= 2) continue;
-      mark_entity(ent, 2);
-      ++count;
-    }
-    sds_ssfree(found);
-  }
+  for_each_in_drawing("trace,line,circle", "r_line,panel code", "panel code",
+                      [&count](const sds_name ent, const std::string& code) {
+                        if (get_record_field(code, 14).size() <= 2) return;
+                        mark_entity(ent, 2);
+                        ++count;
+                      });
   sds_prompt(("\nFound Total of " + format_integer(count, 2, 0) + " Items Redlined...\n").c_str());
 }

@@ -61,7 +61,6 @@ class zf_list_beam : public zf_object_dialog {
   void read_webbing_materials();
   void copy_down(int from, int to);
   // Ends the dialog, writing nothing; the command runs once it has closed.
-  void close_and_run(std::function<void()> command);
   void show_tools_menu();
   static void show_redline();
 
@@ -74,6 +73,5 @@ class zf_list_beam : public zf_object_dialog {
   void write_webbing_materials(const sds_name ent) const;
 
   bool name_chosen_ = false, colour_chosen_ = false;
-  std::function<void()>* after_close_ = nullptr;
   gui::TControl* tools_menu_ = nullptr;
 };

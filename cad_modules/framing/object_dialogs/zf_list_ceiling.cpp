@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -15,6 +14,7 @@
 #include "framing/helpers/module_settings.h"
 #include "framing/helpers/unit_texts.h"
 #include "framing/settings/panel_records.h"
+#include "record_fields.h"
 
 using gui::TControlKind;
 
@@ -26,19 +26,8 @@ constexpr gui::TColor kLightGrey = 235 | (235 << 8) | (235 << 16), kWhite = 0xFF
 constexpr const char* kSpacingTypes[] = {"Single Absolute", "Single Even",           "Boxed Absolute",
                                          "Boxed Even",      "Back to Back Absolute", "Back to Back Even"};
 constexpr const char* kNogginTypes[] = {"None", "Continuous", "Staggered"};
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
+// What a box text is trimmed of.
+constexpr const char* kBlanks = " \t\r\n";
 
 bool starts(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
 
@@ -195,7 +184,7 @@ bool zf_list_ceiling::OnInitDialog() {
     width = shown_length(width);
     stud_spacing = shown_length(stud_spacing);
     std::string shown;
-    for (const std::string& at : words(noggin_locations)) {
+    for (const std::string& at : text_words(noggin_locations)) {
       if (at.size() < 2) break;
       shown += (shown.empty() ? "" : " ") + shown_length(at);
     }
@@ -342,7 +331,7 @@ void zf_list_ceiling::change_system() {
 // ---- amendment
 
 std::string zf_list_ceiling::model_code() const {
-  const std::string shown = trimmed(control_text(kModel));
+  const std::string shown = trim_text(control_text(kModel), kBlanks);
   std::string code = shown;
   for (const std::string& line : lines_)
     if (starts(line, "MODEL") && get_record_field(line, 1) == shown) code = get_record_field(line, 0).substr(6);
@@ -350,13 +339,13 @@ std::string zf_list_ceiling::model_code() const {
 }
 
 std::string zf_list_ceiling::fastener_code() const {
-  std::string type = trimmed(control_text(kFastenerType));
+  std::string type = trim_text(control_text(kFastenerType), kBlanks);
   if (type == "Welded") type = "WELD";
   if (type == "None") type = "X";
   const std::string base = system_fastener_.size() > 3 ? system_fastener_ : get_record_field(first_record_, 20);
   const std::size_t dash = base.find('-');
   if (dash != std::string::npos && dash > 3)
-    return base.substr(0, dash) + "-" + reformat_number(trimmed(control_text(kFastenerQuantity)), 2, 0);
+    return base.substr(0, dash) + "-" + reformat_number(trim_text(control_text(kFastenerQuantity), kBlanks), 2, 0);
   return type;
 }
 
@@ -364,13 +353,13 @@ void zf_list_ceiling::apply() {
   // Each changed value in its stored form; the others stay as each panel has them.
   std::vector<std::pair<int, std::string>> fields;
   auto text = [&](int id, int field) {
-    if (changed(id)) fields.push_back({field, trimmed(control_text(id))});
+    if (changed(id)) fields.push_back({field, trim_text(control_text(id), kBlanks)});
   };
   text(kSystem, 0);
   if (changed(kModel)) fields.push_back({1, model_code()});
   if (changed(kNogginLocations)) {
     std::string stored;
-    for (const std::string& at : words(control_text(kNogginLocations))) {
+    for (const std::string& at : text_words(control_text(kNogginLocations))) {
       double value = 0;
       if (lunits_ != 2 && sds_distof(at.c_str(), lunits_, &value) != RTNORM) {
         sds_alert(("\"" + at + "\" is no length for the noggin locations.\nNothing was changed.").c_str());
@@ -388,20 +377,20 @@ void zf_list_ceiling::apply() {
     fields.push_back({8, *spacing});
   }
   if (changed(kSpacingType)) {
-    const std::string shown = trimmed(control_text(kSpacingType));
+    const std::string shown = trim_text(control_text(kSpacingType), kBlanks);
     std::string code = shown;
     for (int i = 0; i < 6; ++i)
       if (shown == kSpacingTypes[i]) code = std::to_string(i);
     fields.push_back({9, code});
   }
   if (changed(kRedLine)) {
-    const std::string shown = trimmed(control_text(kRedLine));
+    const std::string shown = trim_text(control_text(kRedLine), kBlanks);
     fields.push_back({12, shown == "None" ? "X" : shown});
   }
   text(kRakeWidth, 16);
   text(kRakeLength, 17);
   if (changed(kNogginType)) {
-    const std::string shown = trimmed(control_text(kNogginType));
+    const std::string shown = trim_text(control_text(kNogginType), kBlanks);
     std::string code = shown;
     for (int i = 0; i < 3; ++i)
       if (shown == kNogginTypes[i]) code = std::to_string(i);
@@ -412,11 +401,11 @@ void zf_list_ceiling::apply() {
   for (auto& [field, value] : fields)
     if (value.empty()) value = "X";
   const bool new_label = changed(kLabel);
-  const std::string new_label_text = trimmed(control_text(kLabel));
+  const std::string new_label_text = trim_text(control_text(kLabel), kBlanks);
   const std::pair<int, int> materials[] = {{kBottomPlate, 0}, {kTopPlate, 1}, {kNoggin, 4}, {kStud, 6}};
   std::vector<std::pair<int, std::string>> material_fields;
   for (const auto& [id, field] : materials)
-    if (changed(id)) material_fields.push_back({field, trimmed(control_text(id))});
+    if (changed(id)) material_fields.push_back({field, trim_text(control_text(id), kBlanks)});
   if (fields.empty() && !new_label && material_fields.empty()) return;
 
   const long count = entity_count();

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
-#include <sstream>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -29,6 +28,7 @@
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
+#include "record_fields.h"
 #include "zf_list_frame1.h"
 #include "zf_list_load.h"
 
@@ -51,19 +51,6 @@ int row_top(int row) { return kTop + row * kPitch; }
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
 }
 
 std::string word_of(const std::string& code, const char* const (&codes)[3], const char* const (&names)[3]) {
@@ -93,14 +80,14 @@ std::string first_letter(const std::string& text) { return text.substr(0, 1); }
 
 // The red line texts that mean "none".
 std::string red_line_value(const std::string& text) {
-  const std::string t = trimmed(text);
+  const std::string t = trim_text(text);
   if (t == "Not Redlined" || t.size() < 4 || t == "None" || t == "NONE" || t == "NA") return "X";
   return t;
 }
 
 // A plain decimal number, nothing after it.
 bool whole_number_text(const std::string& text, double& out) {
-  const std::string t = trimmed(text);
+  const std::string t = trim_text(text);
   if (t.empty()) return false;
   const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
   auto [at, error] = std::from_chars(begin, t.data() + t.size(), out, std::chars_format::fixed);
@@ -112,7 +99,7 @@ void open_detailing_options(const sds_name selection) { zf_list_frame1::run(sele
 
 double distance_of(const std::string& text, int mode, bool& ok) {
   double value = 0;
-  ok = sds_distof(trimmed(text).c_str(), mode, &value) == RTNORM;
+  ok = sds_distof(trim_text(text).c_str(), mode, &value) == RTNORM;
   return value;
 }
 
@@ -252,20 +239,7 @@ zf_list_frame::zf_list_frame() : zf_object_dialog("zf_list_frame", 760, 560) {
   wire_editing();
 }
 
-void zf_list_frame::run(const sds_name selection) {
-  sds_redraw(nullptr, 1);
-  auto dialog = gui::CreateForm<zf_list_frame>();
-  dialog->set_selection(selection);
-  const int result = dialog->DoModal();
-  if (result == kOk) dialog->apply();
-  // "Change" alone leaves the amended marks on screen; a command and "Cancel" clear them.
-  if (dialog->after_) {
-    if (dialog->redraw_after_) sds_redraw(nullptr, 1);
-    dialog->after_();
-  } else if (result != kOk) {
-    sds_redraw(nullptr, 1);
-  }
-}
+void zf_list_frame::run(const sds_name selection) { run_with_follow_up<zf_list_frame>(selection); }
 
 // ---- opening
 
@@ -381,7 +355,7 @@ void zf_list_frame::values_to_display_units() {
   const std::string u = upper(noggins);
   if (!(u.rfind("N", 0) == 0 || u.rfind("A", 0) == 0)) {
     std::string shown;
-    for (const std::string& height : words(noggins)) shown += (shown.empty() ? "" : " ") + shown_length(height);
+    for (const std::string& height : text_words(noggins)) shown += (shown.empty() ? "" : " ") + shown_length(height);
     noggins = shown.empty() ? "None" : shown;
   }
   wind = wind_text_to_imperial(wind, lunits_);
@@ -579,9 +553,7 @@ void zf_list_frame::wire_editing() {
     if (control(kTabs).ActivePageIndex() != 1) return;
     const long* picked = selection();
     sds_name pick = {picked[0], picked[1]};
-    after_ = [pick] { open_detailing_options(pick); };
-    redraw_after_ = false;
-    EndDialog(kCancel);
+    close_for([pick] { open_detailing_options(pick); }, false);
   });
 }
 
@@ -618,7 +590,7 @@ void zf_list_frame::fill_list(int id) {
 }
 
 void zf_list_frame::on_spacing_edit(int edited, int other) {
-  if (trimmed(control(edited).Text()) != "0") return;
+  if (trim_text(control(edited).Text()) != "0") return;
   (other == kNominalSpacing ? nominal_spacing : actual_spacing) = "0";
   spacing_kind = "Auto";
   mark_changed(other);
@@ -694,18 +666,6 @@ void zf_list_frame::toggle_noggin_ignore() {
 
 // ---- commands
 
-void zf_list_frame::end_for(std::function<void()> command, bool redraw) {
-  after_ = std::move(command);
-  redraw_after_ = redraw;
-  if (control(kOk).Enabled()) {
-    const int answer = gui::MessageBox("Other changes have been made, do you\nwant to save these changes first...",
-                                       get_dialog_title(), gui::MB_YESNO | gui::MB_ICONINFORMATION);
-    if (answer == gui::IDYES) return OnOK();
-  }
-  UpdateData(true);
-  EndDialog(kCancel);
-}
-
 int zf_list_frame::show_redline(bool end_line) {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "trace,line,circle", -3, 1001, "r_line,panel code", 0);
   sds_name all = {0, 0};
@@ -759,14 +719,14 @@ bool zf_list_frame::read_amendment(amendment& a) const {
     if (!changed(id)) return true;
     const std::optional<double> value = typed_number(id, what);
     if (!value) return false;
-    out = decimal ? trimmed(control_text(id)) : format_real(*value / kKpaToPsf, 2, 3);
+    out = decimal ? trim_text(control_text(id)) : format_real(*value / kKpaToPsf, 2, 3);
     return true;
   };
   auto span = [&](int id, const char* what, std::optional<std::string>& out) {
     if (!changed(id)) return true;
     if (decimal) {
       if (!typed_number(id, what)) return false;
-      out = trimmed(control_text(id));
+      out = trim_text(control_text(id));
       return true;
     }
     const std::optional<std::string> millimetres = typed_length(id, what);
@@ -775,7 +735,7 @@ bool zf_list_frame::read_amendment(amendment& a) const {
     return true;
   };
   auto text = [&](int id, std::optional<std::string>& out) {
-    if (changed(id)) out = trimmed(control_text(id));
+    if (changed(id)) out = trim_text(control_text(id));
   };
   text(kUsage, a.usage);
   if (a.usage) a.usage = first_letter(*a.usage);
@@ -793,9 +753,9 @@ bool zf_list_frame::read_amendment(amendment& a) const {
     return false;
   if (changed(kRakingAngle)) {
     if (!typed_number(kRakingAngle, "the raking angle")) return false;
-    a.raking_angle = trimmed(control_text(kRakingAngle));
+    a.raking_angle = trim_text(control_text(kRakingAngle));
   }
-  const std::string kind = trimmed(control_text(kSpacingKind));
+  const std::string kind = trim_text(control_text(kSpacingKind));
   const bool auto_kind = kind == "Auto";
   for (auto [id, out, what] : {std::tuple{kActualSpacing, &a.actual_spacing, "the actual stud spacing"},
                                std::tuple{kNominalSpacing, &a.nominal_spacing, "the nominal stud spacing"}}) {
@@ -808,7 +768,7 @@ bool zf_list_frame::read_amendment(amendment& a) const {
   }
   if (changed(kSpacingKind)) a.spacing_kind = spacing_kind_code(kind);
   const bool zero_spacing =
-      trimmed(control_text(kActualSpacing)) == "0" || trimmed(control_text(kNominalSpacing)) == "0";
+      trim_text(control_text(kActualSpacing)) == "0" || trim_text(control_text(kNominalSpacing)) == "0";
   a.spacing_flag = auto_kind || zero_spacing ? "0" : "1";
   text(kFloorType, a.floor_type);
   if (a.floor_type) a.floor_type = first_letter(*a.floor_type);
@@ -817,7 +777,7 @@ bool zf_list_frame::read_amendment(amendment& a) const {
   text(kLocation, a.location);
   if (a.location) a.location = first_letter(*a.location);
   if (changed(kNoggins) && !noggins_ignored_) {
-    const std::string heights = trimmed(control_text(kNoggins));
+    const std::string heights = trim_text(control_text(kNoggins));
     const std::string u = upper(heights);
     if (u.rfind("A", 0) == 0) {
       a.auto_noggins = true;
@@ -827,7 +787,7 @@ bool zf_list_frame::read_amendment(amendment& a) const {
       a.noggins = heights;
     } else {
       std::string stored;
-      for (const std::string& h : words(heights)) {
+      for (const std::string& h : text_words(heights)) {
         double value = 0;
         if (sds_distof(h.c_str(), lunits_, &value) != RTNORM) {
           sds_alert(("\"" + h + "\" is no length for the noggin heights.\nNothing was changed.").c_str());
@@ -908,7 +868,7 @@ bool zf_list_frame::amend_panel(const sds_name ent, const amendment& a, sds_name
     std::string spans = get_record_field(load, 4);
     put(spans, a.truss_span, 0);
     put(spans, a.joist_span, 9);
-    set_record_field(load, trimmed(spans), 4);
+    set_record_field(load, trim_text(spans), 4);
   }
   put(code, a.red_line, 14);
   if (a.label) {

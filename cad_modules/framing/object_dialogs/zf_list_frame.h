@@ -82,7 +82,6 @@ class zf_list_frame : public zf_object_dialog {
   void set_noggins_auto();
 
   // A command that ends the dialog: the save question first, then the command after the dialog.
-  void end_for(std::function<void()> command, bool redraw = true);
 
   // The values the designer changed, as they go into the records (millimetres, kPa, m/s).
   struct amendment;
@@ -90,8 +89,6 @@ class zf_list_frame : public zf_object_dialog {
   bool amend_panel(const sds_name ent, const amendment& a, sds_name& noggin_set);
 
   std::string first_trace_, first_code_, first_load_;
-  std::function<void()> after_;
-  bool redraw_after_ = true;
   bool noggins_ignored_ = false;
   int written_ = 0;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -24,6 +23,7 @@
 #include "framing/layout/zf_stud_array.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
+#include "record_fields.h"
 #include "zf_list_frame.h"
 #include "zf_list_load.h"
 
@@ -47,19 +47,6 @@ constexpr material_row kMaterials[] = {
     {1067, 12, "Head Type", nullptr}};
 constexpr const char* kOptionTexts[] = {"Use Cluster Studs to LB Walls", "Use Cluster Studs to ST Walls",
                                         "Use Cluster Studs to NLB Walls", "Use Top Ribbon Plate"};
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 std::string record(const sds_name ent, const char* app) {
   std::string text;
@@ -226,26 +213,11 @@ zf_list_frame1::zf_list_frame1() : zf_object_dialog("zf_list_frame1", 760, 560) 
     if (control(kTabs).ActivePageIndex() != 0) return;
     const long* picked = selection();
     sds_name pick = {picked[0], picked[1]};
-    after_ = [pick] { zf_list_frame::run(pick); };
-    redraw_after_ = false;
-    EndDialog(kCancel);
+    close_for([pick] { zf_list_frame::run(pick); }, false);
   });
 }
 
-void zf_list_frame1::run(const sds_name selection) {
-  sds_redraw(nullptr, 1);
-  auto dialog = gui::CreateForm<zf_list_frame1>();
-  dialog->set_selection(selection);
-  const int result = dialog->DoModal();
-  if (result == kOk) dialog->apply();
-  // "Change" alone leaves the amended marks on screen; a command and "Cancel" clear them.
-  if (dialog->after_) {
-    if (dialog->redraw_after_) sds_redraw(nullptr, 1);
-    dialog->after_();
-  } else if (result != kOk) {
-    sds_redraw(nullptr, 1);
-  }
-}
+void zf_list_frame1::run(const sds_name selection) { run_with_follow_up<zf_list_frame1>(selection); }
 
 bool zf_list_frame1::OnInitDialog() {
   zf_object_dialog::OnInitDialog();
@@ -281,7 +253,7 @@ bool zf_list_frame1::OnInitDialog() {
     *length = shown_length(*length);
   // The heights as a list of lengths; "0" or nothing is no service hole.
   std::string shown;
-  for (const std::string& height : words(service_holes))
+  for (const std::string& height : text_words(service_holes))
     if (text_to_real(height) != 0) shown += (shown.empty() ? "" : " ") + shown_length(height);
   service_holes = shown.empty() ? "None" : shown;
   show_values();
@@ -385,23 +357,11 @@ void zf_list_frame1::copy_down(int id) {
   }
 }
 
-void zf_list_frame1::end_for(std::function<void()> command, bool redraw) {
-  after_ = std::move(command);
-  redraw_after_ = redraw;
-  if (control(kOk).Enabled()) {
-    const int answer = gui::MessageBox("Other changes have been made, do you\nwant to save these changes first...",
-                                       get_dialog_title(), gui::MB_YESNO | gui::MB_ICONINFORMATION);
-    if (answer == gui::IDYES) return OnOK();
-  }
-  UpdateData(true);
-  EndDialog(kCancel);
-}
-
 // ---- amendment
 
 void zf_list_frame1::apply() {
   std::vector<std::pair<int, std::string>> trace_fields, code_fields, material_fields;
-  if (changed(kSystem)) trace_fields.push_back({0, trimmed(control_text(kSystem))});
+  if (changed(kSystem)) trace_fields.push_back({0, trim_text(control_text(kSystem))});
   const std::pair<int, int> lengths[] = {{kPlasterIncrease, 11}, {kTrussTolerance, 13}, {kJoistTolerance, 14}};
   for (const auto& [id, field] : lengths) {
     if (!changed(id)) continue;
@@ -421,9 +381,9 @@ void zf_list_frame1::apply() {
   if (changed(kServiceHoles)) {
     // An emptied list, or "None", is no service hole: "0".
     std::string stored;
-    const std::string shown = trimmed(control_text(kServiceHoles));
+    const std::string shown = trim_text(control_text(kServiceHoles));
     if (shown != "None")
-      for (const std::string& height : words(shown)) {
+      for (const std::string& height : text_words(shown)) {
         double value = 0;
         if (lunits_ != 2 ? sds_distof(height.c_str(), lunits_, &value) != RTNORM
                          : sds_distof(height.c_str(), 2, &value) != RTNORM) {
@@ -435,7 +395,7 @@ void zf_list_frame1::apply() {
     code_fields.push_back({11, stored.empty() ? "0" : stored});
   }
   for (const material_row& m : kMaterials)
-    if (changed(m.id)) material_fields.push_back({m.field, trimmed(control_text(m.id))});
+    if (changed(m.id)) material_fields.push_back({m.field, trim_text(control_text(m.id))});
   if (trace_fields.empty() && code_fields.empty() && material_fields.empty() && !ribbon) return;
 
   const long count = entity_count();

@@ -39,12 +39,9 @@ class zf_list_frame1 : public zf_object_dialog {
   void fill_options();
   void fill_list(int id);
   void copy_down(int id);
-  void end_for(std::function<void()> command, bool redraw = true);
   bool option_changed(int item) const;
 
   std::vector<std::string> lines_;
   std::string first_trace_, first_code_, first_load_, first_materials_;
   std::vector<bool> opening_ticks_;
-  std::function<void()> after_;
-  bool redraw_after_ = true;
 };

@@ -62,11 +62,6 @@ constexpr const char* kUsageKeywords[][2] = {{"Top Plate", "T_PLATE"},
                                              {"Lintel", "LINTEL"},
                                              {"Head Beam", "PHEAD"}};
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string without_first(const std::string& s) { return s.empty() ? s : s.substr(1); }
 
 std::string colour_code_to_index_text(const std::string& code) {
@@ -304,7 +299,7 @@ std::string zf_list_member::rewritten_record(const std::string& old) const {
   const std::string keyword = usage_to_keyword(usage);
   const bool known = keyword != usage;
   if (known && (usage_chosen_ || get_record_field(material, 0) != keyword)) set_record_field(record, keyword, 0);
-  return trimmed(record);
+  return trim_text(record, " ");
 }
 
 void zf_list_member::apply() {

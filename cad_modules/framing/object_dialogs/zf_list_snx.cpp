@@ -199,25 +199,14 @@ void zf_list_snx::apply() {
 }
 
 void zf_list_snx::find() {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "insert", -3, 1001, kApp, 0),
-                                                           sds_relrb);
-  sds_name found;
   int count = 0;
-  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) == RTNORM) {
-    long n = 0;
-    sds_sslength(found, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name ent;
-      std::string r;
-      if (sds_ssname(found, i, ent) != RTNORM || !get_xdata_text(ent, r, 1000, kApp)) continue;
-      const auto same = [&](int f) { return get_record_field(r, f) == get_record_field(first_record, f); };
-      if ((full_match && r == first_record) || (description_match && same(1)) || (drawing_match && same(2)) ||
-          (orientation_match && same(3)) || (length_match && same(4)) || (height_match && same(5)) || all) {
-        mark_entity(ent, 1);
-        ++count;
-      }
+  for_each_in_drawing("insert", kApp, kApp, [&](const sds_name ent, const std::string& r) {
+    const auto same = [&](int f) { return get_record_field(r, f) == get_record_field(first_record, f); };
+    if ((full_match && r == first_record) || (description_match && same(1)) || (drawing_match && same(2)) ||
+        (orientation_match && same(3)) || (length_match && same(4)) || (height_match && same(5)) || all) {
+      mark_entity(ent, 1);
+      ++count;
     }
-    sds_ssfree(found);
-  }
+  });
   sds_prompt(("\nFound a Total of " + format_integer(count, 2, 0) + " Items...\n").c_str());
 }

@@ -261,16 +261,7 @@ bool zf_list_stud::rebuild_stud(const sds_name ent, const std::string& r) {
 }
 
 void zf_list_stud::show() {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, kApps, 0),
-                                                           sds_relrb);
-  sds_name studs;
-  if (sds_ssget("X", nullptr, nullptr, filter.get(), studs) != RTNORM) return;
-  long n = 0;
-  sds_sslength(studs, &n);
-  for (long i = 0; i < n; ++i) {
-    sds_name ent;
-    std::string r;
-    if (sds_ssname(studs, i, ent) != RTNORM || !get_xdata_text(ent, r, 1000, kApps)) continue;
+  for_each_in_drawing("lwpolyline", kApps, kApps, [&](const sds_name ent, const std::string& r) {
     const std::string letter = get_record_field(r, 13);
     bool hit = search[0] && has_xdata(ent, kArrayApp);
     for (int k = 1; k < 10 && !hit; ++k)
@@ -279,12 +270,11 @@ void zf_list_stud::show() {
     hit = hit || (search[10] && get_record_field(r, 7) == name);
     sds_point v[6];
     int count = 0;
-    if (!hit || get_entity_points(ent, v, 6, count) != RTNORM || count < 4) continue;
+    if (!hit || get_entity_points(ent, v, 6, count) != RTNORM || count < 4) return;
     sds_point middle;
     mid_point(v[1], v[3], middle);
     mark_point(middle, 5);
-  }
-  sds_ssfree(studs);
+  });
 }
 
 void zf_list_stud::show_search(bool shown) {

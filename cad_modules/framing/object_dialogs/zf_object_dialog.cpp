@@ -3,11 +3,15 @@
 #include "zf_object_dialog.h"
 
 #include <charconv>
+#include <memory>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/registry_key.h"
 #include "framing/helpers/unit_texts.h"
+#include "gui/Dialogs.h"
+#include "record_fields.h"
 
 using gui::TControl;
 using gui::TControlKind;
@@ -17,15 +21,9 @@ namespace {
 constexpr gui::TColor rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 constexpr gui::TColor kWhite = rgb(255, 255, 255), kGrey = rgb(212, 208, 200), kPinkRed = rgb(255, 0, 128);
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // A whole decimal number: optional sign, digits with at most one point, nothing after it.
 bool whole_number(const std::string& text, double& out) {
-  const std::string t = trimmed(text);
+  const std::string t = trim_text(text);
   if (t.empty()) return false;
   const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
   const char* end = t.data() + t.size();
@@ -187,7 +185,7 @@ std::string zf_object_dialog::shown_length(const std::string& millimetres) const
 }
 
 std::optional<std::string> zf_object_dialog::typed_length(int id, const std::string& what) const {
-  const std::string text = trimmed(control_text(id));
+  const std::string text = trim_text(control_text(id));
   double value = 0;
   if (lunits_ == 2 ? whole_number(text, value) : sds_distof(text.c_str(), lunits_, &value) == RTNORM)
     return imperial_text_to_metric(lunits_, text, 0);
@@ -196,7 +194,7 @@ std::optional<std::string> zf_object_dialog::typed_length(int id, const std::str
 }
 
 std::optional<double> zf_object_dialog::typed_number(int id, const std::string& what) const {
-  const std::string text = trimmed(control_text(id));
+  const std::string text = trim_text(control_text(id));
   double value = 0;
   if (whole_number(text, value)) return value;
   sds_alert(("\"" + text + "\" is no number for " + what + ".\nNothing was changed.").c_str());
@@ -246,6 +244,54 @@ bool zf_object_dialog::write_checked(const sds_name ent, const std::string& app,
 void zf_object_dialog::mark_amended(const sds_name ent) {
   mark_entity(ent, 5);
   sds_prompt("\nMarked Item Amended...\n");
+}
+
+void zf_object_dialog::for_each_in_drawing(const char* types, const char* filter_apps, const char* record_app,
+                                           const std::function<void(const sds_name, const std::string&)>& visit) {
+  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, types, -3, 1001, filter_apps, 0),
+                                                           sds_relrb);
+  sds_name found;
+  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) != RTNORM) return;
+  long n = 0;
+  sds_sslength(found, &n);
+  for (long i = 0; i < n; ++i) {
+    sds_name ent;
+    std::string record;
+    if (sds_ssname(found, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, record_app)) continue;
+    visit(ent, record);
+  }
+  sds_ssfree(found);
+}
+
+void zf_object_dialog::set_follow_up(std::function<void()> command, bool redraw) {
+  if (!follow_up_) return;
+  follow_up_->command = std::move(command);
+  follow_up_->redraw = redraw;
+}
+
+void zf_object_dialog::close_for(std::function<void()> command, bool redraw) {
+  set_follow_up(std::move(command), redraw);
+  EndDialog(kCancel);
+}
+
+void zf_object_dialog::end_for(std::function<void()> command, bool redraw) {
+  set_follow_up(std::move(command), redraw);
+  if (control(kOk).Enabled()) {
+    const int answer = gui::MessageBox("Other changes have been made, do you\nwant to save these changes first...",
+                                       get_dialog_title(), gui::MB_YESNO | gui::MB_ICONINFORMATION);
+    if (answer == gui::IDYES) return OnOK();
+  }
+  UpdateData(true);
+  EndDialog(kCancel);
+}
+
+void zf_object_dialog::run_follow_up(follow_up& next, int result) {
+  if (next.command) {
+    if (next.redraw) sds_redraw(nullptr, 1);
+    next.command();
+  } else if (result != kOk) {
+    sds_redraw(nullptr, 1);
+  }
 }
 
 int zf_object_dialog::amend_each(

@@ -43,6 +43,21 @@ class zf_object_dialog : public module_dialog {
     if (result == kOk) dialog->apply();
     return result;
   }
+  // run_on for a dialog that can close to run a command (close_for, end_for): the drawing is
+  // redrawn before the command unless the dialog asked to keep its marks, and "Cancel" with no
+  // command clears the marks the dialog drew. "Change" alone leaves the amended marks on screen.
+  // The dialog is kept until its command has run: a command may still read the dialog's pick.
+  template <class D>
+  static void run_with_follow_up(const sds_name selection) {
+    sds_redraw(nullptr, 1);
+    follow_up next;
+    auto dialog = gui::CreateForm<D>();
+    dialog->set_selection(selection);
+    static_cast<zf_object_dialog&>(*dialog).follow_up_ = &next;
+    const int result = dialog->DoModal();
+    if (result == kOk) dialog->apply();
+    run_follow_up(next, result);
+  }
 
   // The framework's initialisation, whose writes to the controls are not the designer's.
   bool OnInitDialog() override;
@@ -131,13 +146,33 @@ class zf_object_dialog : public module_dialog {
   bool write_checked(const sds_name ent, const std::string& app, const std::string& record, int eol_field);
   // Marks an amended object and says so.
   static void mark_amended(const sds_name ent);
+  // Every entity of the drawing of the given types that carries one of filter_apps, in set order,
+  // with its record of record_app (entities without that record are passed over).
+  static void for_each_in_drawing(const char* types, const char* filter_apps, const char* record_app,
+                                  const std::function<void(const sds_name, const std::string&)>& visit);
+
+  // The command to run once the dialog has closed (under run_with_follow_up); redraw false keeps
+  // the dialog's marks on screen for it.
+  void set_follow_up(std::function<void()> command, bool redraw = true);
+  // Closes without saving and runs the command afterwards.
+  void close_for(std::function<void()> command, bool redraw = true);
+  // As close_for, but when "Change" is enabled the designer is first asked whether to save the
+  // other changes; "Yes" closes as "Change" does (the command still runs afterwards).
+  void end_for(std::function<void()> command, bool redraw = true);
 
   int lunits_ = 2, luprec_ = 0;
   double factor_ = 1;
   int writing_ = 0;  // above 0 while the dialog itself writes to its controls
 
  private:
+  struct follow_up {
+    std::function<void()> command;
+    bool redraw = true;
+  };
+  static void run_follow_up(follow_up& next, int result);
+
   void track(int id);
+  follow_up* follow_up_ = nullptr;
   sds_name selection_ = {0, 0};
   std::map<int, std::unique_ptr<CReadOnlyEdit>> states_;
   std::set<int> fields_, touched_;

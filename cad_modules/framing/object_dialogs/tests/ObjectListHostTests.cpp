@@ -1,23 +1,13 @@
 // End to end: cadhost loads zeltseries.so and runs c:cf on a drawing made by ezdxf; the dialogs
 // are answered from the script, and the saved drawing is read back by ezdxf.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include "system/Process.h"
+#include "framing/object_dialogs/tests/HostRunSupport.h"
 #include "testing/RunCommand.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::vector<std::string> words(const std::string& text) {
   std::istringstream in(text);
@@ -26,42 +16,24 @@ std::vector<std::string> words(const std::string& text) {
   return out;
 }
 
-class ObjectListInTheHost : public ::testing::Test {
+class ObjectListInTheHost : public object_dialogs_host::HostTest {
  protected:
+  ObjectListInTheHost() : HostTest("object-list-host") {}
   void SetUp() override {
-    dir_ = ::testing::TempDir() + "/object-list-host-" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    HostTest::SetUp();
     handles_ = words(
         testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_objects.py '" + in() + "' 2>&1"));
     ASSERT_EQ(handles_.size(), 4u) << (handles_.empty() ? "" : handles_[0]);
   }
-  void TearDown() override {
-    if (!HasFailure()) std::filesystem::remove_all(dir_);
-  }
   std::string in() const { return dir_ + "/objects.dxf"; }
   std::string out() const { return dir_ + "/saved.dxf"; }
   // Runs the script on the drawing and saves it; answers the transcript.
-  std::string run(const std::string& script) {
-    {
-      std::ofstream s(dir_ + "/run.scr", std::ios::binary);
-      s << script;
-    }
-    sys::ProcessResult r =
-        sys::StartProcess({CADHOST_PATH,
-                           {"--load", MODULE_PATH, "--script", dir_ + "/run.scr", "--log", dir_ + "/run.log",
-                            "--transcript", dir_ + "/run.txt", "--quiet", "--root", dir_, "--save", out(), in()},
-                           "",
-                           true});
-    EXPECT_FALSE(r.Error);
-    EXPECT_EQ(r.ExitCode, 0) << read(dir_ + "/run.txt") << read(dir_ + "/run.log");
-    return read(dir_ + "/run.txt");
-  }
+  std::string run(const std::string& script) { return run_in_host(in(), script, out()); }
+
   std::string python(const std::string& code) {
     return testing_support::CommandOutput("/usr/bin/python3 -c 'import ezdxf; d = ezdxf.readfile(\"" + out() +
                                           "\"); m = d.modelspace(); " + code + "' 2>&1");
   }
-  std::string dir_;
   std::vector<std::string> handles_;
 };
 

@@ -1,50 +1,25 @@
 // End to end: cadhost loads zeltseries.so and runs c:cf on drawings written by ezdxf; the dialogs
 // are answered from the script and the saved drawing is read back by ezdxf.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include "system/Process.h"
+#include "framing/object_dialogs/tests/HostRunSupport.h"
 #include "testing/RunCommand.h"
 
 namespace {
 
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-class AmendInTheHost : public ::testing::Test {
+class AmendInTheHost : public object_dialogs_host::HostTest {
  protected:
-  void SetUp() override {
-    dir_ = ::testing::TempDir() + "/amend-host-" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!HasFailure()) std::filesystem::remove_all(dir_);
-  }
+  AmendInTheHost() : HostTest("amend-host") {}
   static std::string python(const std::string& args) {
     return testing_support::CommandOutput("/usr/bin/python3 " + args + " 2>&1");
   }
   // Runs the script on the drawing and saves it; answers the transcript.
   std::string run(const std::string& drawing, const std::string& script) {
-    std::ofstream(dir_ + "/run.scr", std::ios::binary) << script;
-    sys::ProcessResult r =
-        sys::StartProcess({CADHOST_PATH,
-                           {"--load", MODULE_PATH, "--script", dir_ + "/run.scr", "--log", dir_ + "/run.log",
-                            "--transcript", dir_ + "/run.txt", "--quiet", "--root", dir_, "--save", saved(), drawing},
-                           "",
-                           true});
-    EXPECT_FALSE(r.Error);
-    EXPECT_EQ(r.ExitCode, 0) << read(dir_ + "/run.txt") << read(dir_ + "/run.log");
-    return read(dir_ + "/run.txt");
+    return run_in_host(drawing, script, saved());
   }
+
   std::string saved() const { return dir_ + "/saved.dxf"; }
   std::string objects(const std::string& containing) {
     std::istringstream all(python(MV_TEST_DATA_DIR "/read_objects.py '" + saved() + "'"));
@@ -53,7 +28,6 @@ class AmendInTheHost : public ::testing::Test {
       if (line.find(containing) != std::string::npos) out += line + "\n";
     return out;
   }
-  std::string dir_;
 };
 
 // The beam set to 100 wide with a LH lap of 150, the locked stud freed: the trace is 100 wide, the
