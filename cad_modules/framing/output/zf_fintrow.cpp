@@ -152,22 +152,13 @@ void zf_fintrow::write_output() {
 }
 
 bool zf_fintrow::read_frame_records_all() {
-  sds_name ent;
-  for (long i = 0; member_at(i, ent); ++i) {
-    std::string t, l, c, b;
-    if (!get_xdata_text(ent, t, 1000, "detail tdata") || t.empty() || !get_xdata_text(ent, l, 1000, "detail ldata") ||
-        l.empty() || !get_xdata_text(ent, c, 1000, "detail cdata") || c.empty() ||
-        !get_xdata_text(ent, b, 1000, "detail bdata") || b.empty())
-      continue;
-    tdata = t, ldata = l, cdata = c, bdata = b;
-    frame_name = field_of(cdata, 5) + field_of(cdata, 6);
-    std::string first = field_of(cdata, 0);
-    for (char& ch : first) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (first == "WEBBED BEAM") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
-    if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
-    return true;
-  }
-  return false;
+  if (!read_all_frame_texts(tdata)) return false;
+  frame_name = field_of(cdata, 5) + field_of(cdata, 6);
+  std::string first = field_of(cdata, 0);
+  for (char& ch : first) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (first == "WEBBED BEAM") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
+  if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
+  return true;
 }
 
 void zf_fintrow::write_s_members() {
