@@ -104,6 +104,22 @@ bool output_writer::member_at(long i, sds_name ent) const {
   return i < member_count && sds_ssname(members, i, ent) == RTNORM;
 }
 
+void output_writer::for_each_frame(const std::string& types, const std::string& apps, const std::string& mark_apps,
+                                   const std::function<bool()>& read_values, const std::function<void()>& write_frame,
+                                   bool tell_missing) {
+  bool has_height = false;
+  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
+    if (!has_height || select_view_members(types, apps, mark_apps) != RTNORM) continue;
+    if (find_bottom_plate() != RTNORM) continue;
+    if (!read_values()) {
+      if (tell_missing)
+        sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
+      continue;
+    }
+    write_frame();
+  }
+}
+
 int output_writer::find_bottom_plate() {
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {

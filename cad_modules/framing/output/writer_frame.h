@@ -8,6 +8,7 @@
 // field that cannot be written) leaves the previous file as it was.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ class output_writer {
   // The first "B_PLATE" of `members`: plate_start, plate_end (corners 1 and 3) and plate_offset
   // (field 4); -5002 with the fields unchanged when the view has none.
   int find_bottom_plate();
+  // The view loop: each view carrying a mark height whose members (`types` carrying one of
+  // `apps`) can be selected and which holds a bottom plate gets `read_values`, then
+  // `write_frame` when that answered true. A view without frame records is passed over (with a
+  // word to the user when `tell_missing`): written, it would carry the previous frame's name.
+  void for_each_frame(const std::string& types, const std::string& apps, const std::string& mark_apps,
+                      const std::function<bool()>& read_values, const std::function<void()>& write_frame,
+                      bool tell_missing = true);
   // The first entity of `members` holding "detail cdata", "detail ldata" and "detail bdata":
   // the records, frame_type and frame_name; -5002 when none does.
   int read_frame_records();

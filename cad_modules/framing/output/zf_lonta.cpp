@@ -41,23 +41,17 @@ void zf_lonta::write_output() {
   sds_regapp("zf_cnc_mark");
   job = job_code(get_record_field(build_job_details(), 2));
   read_drawing_name();
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height || select_view_members("trace,line,text", "detail *", "zf_cnc_mark,vd_cp") != RTNORM) continue;
-    if (find_bottom_plate() != RTNORM) continue;
-    // Without its records the frame would be written under the previous frame's name.
-    if (!read_frame_values()) {
-      sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
-      continue;
-    }
-    member_number = 1;
-    write_bottom_plates();
-    write_top_plates();
-    write_noggins();
-    write_heads();
-    write_sills();
-    write_studs();
-  }
+  for_each_frame(
+      "trace,line,text", "detail *", "zf_cnc_mark,vd_cp", [this] { return read_frame_values(); },
+      [this] {
+        member_number = 1;
+        write_bottom_plates();
+        write_top_plates();
+        write_noggins();
+        write_heads();
+        write_sills();
+        write_studs();
+      });
   std::string count;
   if (!pad_with_zeros_checked(format_integer(record_count, 2, 0), 4, count) && refusal.empty())
     refusal = std::to_string(record_count) + " member records do not fit the file's four-digit count";

@@ -55,13 +55,13 @@ void zf_rabeck::write_output() {
       {sills, "Sl", 25, member_axis::x},         {kbraces, "Kb", 25, member_axis::x},
       {studs, "St", 50, member_axis::y},
   };
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height || select_view_members("trace,line,text", "detail *") != RTNORM) continue;
-    if (find_bottom_plate() != RTNORM || read_frame_records() != RTNORM) continue;
-    member_number = 1;
-    for (const kind& k : kKinds) write_kind(k);
-  }
+  for_each_frame(
+      "trace,line,text", "detail *", "zf_cnc_mark", [this] { return read_frame_records() == RTNORM; },
+      [this] {
+        member_number = 1;
+        for (const kind& k : kKinds) write_kind(k);
+      },
+      false);
   const bool written = write_file();
   release_members();
   sds_redraw(nullptr, 1);

@@ -72,25 +72,22 @@ void zf_tavish::write_output() {
   read_drawing_name();
   plate_lines = {"Plates for " + drawing_name};
   stud_lines = {"Studs for " + drawing_name};
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height) continue;
-    if (select_view_members("trace,line,text",
-                            "detail material,detail hhole,detail service,detail thole,detail jhole,detail label") !=
-        RTNORM)
-      continue;
-    if (find_bottom_plate() != RTNORM || read_panel_heading() != RTNORM) continue;
-    member_number = 1;
-    write_bottom_plates();
-    write_top_plates();
-    write_heads();
-    write_sills();
-    write_noggins();
-    write_blocks();
-    write_studs();
-    write_webs();
-    write_kbraces();
-  }
+  for_each_frame(
+      "trace,line,text", "detail material,detail hhole,detail service,detail thole,detail jhole,detail label",
+      "zf_cnc_mark", [this] { return read_panel_heading() == RTNORM; },
+      [this] {
+        member_number = 1;
+        write_bottom_plates();
+        write_top_plates();
+        write_heads();
+        write_sills();
+        write_noggins();
+        write_blocks();
+        write_studs();
+        write_webs();
+        write_kbraces();
+      },
+      false);
   std::vector<std::string> lines = plate_lines;
   lines.insert(lines.end(), stud_lines.begin(), stud_lines.end());
   const bool written = write_lines(output_path(drawing_name, ".out"), lines);
