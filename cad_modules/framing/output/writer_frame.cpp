@@ -120,6 +120,13 @@ void output_writer::for_each_frame(const std::string& types, const std::string& 
   }
 }
 
+std::string output_writer::count_field(int count, const std::string& what) {
+  std::string field;
+  if (!pad_with_zeros_checked(format_integer(count, 2, 0), 4, field) && refusal.empty())
+    refusal = std::to_string(count) + " " + what + " do not fit the file's four-digit count";
+  return field;
+}
+
 int output_writer::find_bottom_plate() {
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {

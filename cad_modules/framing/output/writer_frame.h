@@ -67,6 +67,9 @@ class output_writer {
   // as `pad4` does rather than keep its last characters.
   std::string pad_field(const std::string& text, int width);
   bool refused() const { return !refusal.empty(); }
+  // A file's four-digit count of its `what` (say "member lines"); a count that does not fit
+  // refuses the run as `pad4` does.
+  std::string count_field(int count, const std::string& what);
   // A text written unquoted into a comma-separated field: one holding a comma, quote or line end
   // would shift the fields after it, so it refuses the run as `pad4` does ("what" names it).
   void refuse_unquoted(const std::string& what, const std::string& text);

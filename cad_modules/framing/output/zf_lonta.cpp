@@ -52,10 +52,7 @@ void zf_lonta::write_output() {
         write_sills();
         write_studs();
       });
-  std::string count;
-  if (!pad_with_zeros_checked(format_integer(record_count, 2, 0), 4, count) && refusal.empty())
-    refusal = std::to_string(record_count) + " member records do not fit the file's four-digit count";
-  std::vector<std::string> file = {count};
+  std::vector<std::string> file = {count_field(record_count, "member records")};
   file.insert(file.end(), lines.begin(), lines.end());
   const bool written = write_lines(output_path(drawing_name, "-W.mas"), file);
   sds_prompt(written ? "\nProcessing of CNC Complete...\n" : "\nProcessing of CNC NOT Complete...\n");
