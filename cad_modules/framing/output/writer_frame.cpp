@@ -104,6 +104,15 @@ bool output_writer::member_at(long i, sds_name ent) const {
   return i < member_count && sds_ssname(members, i, ent) == RTNORM;
 }
 
+void output_writer::for_each_other_member(
+    const sds_name member, const std::function<void(const sds_name other, const std::string& record)>& visit) const {
+  sds_name other;
+  for (long i = 0; member_at(i, other); ++i) {
+    std::string record;
+    if (!same_entity(other, member) && read_material(other, record)) visit(other, record);
+  }
+}
+
 void output_writer::for_each_frame(const std::string& types, const std::string& apps, const std::string& mark_apps,
                                    const std::function<bool()>& read_values, const std::function<void()>& write_frame,
                                    bool tell_missing) {

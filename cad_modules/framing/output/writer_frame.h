@@ -52,6 +52,10 @@ class output_writer {
   // cdata" and "detail bdata": the last three records and `tdata`; false when none does (the
   // fields stay as they were).
   bool read_all_frame_texts(std::string& tdata);
+  // Calls `visit` with every member of `members` other than `member` that carries a material
+  // record, and with that record.
+  void for_each_other_member(const sds_name member,
+                             const std::function<void(const sds_name other, const std::string& record)>& visit) const;
   // The member at index i of `members`, false past the end.
   bool member_at(long i, sds_name ent) const;
 
