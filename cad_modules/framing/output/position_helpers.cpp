@@ -109,12 +109,9 @@ struct quad {
 // The other members of the writer whose "detail material" passes the test, with their record.
 template <class Test, class Visit>
 void each_other_member(const output_writer& w, const sds_name member, Test test, Visit visit) {
-  sds_name other;
-  for (long i = 0; w.member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !test(record)) continue;
-    visit(other);
-  }
+  w.for_each_other_member(member, [&](const sds_name other, const std::string& record) {
+    if (test(record)) visit(other);
+  });
 }
 
 }  // namespace

@@ -176,15 +176,14 @@ void zf_lonta::write_kind(kind k) {
 void zf_lonta::inner_stud_positions(const sds_name member, std::vector<double>& out) {
   sds_point a, b;
   if (!inset_side(member, 29, a, b)) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "S")) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(a, b, p, q, at)) continue;
+    if (!begins(field_of(record, 5), "S") || get_member_end_points(other, p, q) != RTNORM ||
+        !segments_cross(a, b, p, q, at))
+      return;
     out.push_back(sds_distance(a, at));
     plate_positions.push_back(sds_distance(a, at));
-  }
+  });
 }
 
 void zf_lonta::mid_gap_positions(std::vector<double>& out) {
@@ -197,11 +196,9 @@ void zf_lonta::mid_gap_positions(std::vector<double>& out) {
 void zf_lonta::plate_crossings(const sds_name member, std::vector<double>& out) const {
   sds_point s, e;
   if (get_trace_end_midpoints(member, s, e) != RTNORM) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "P")) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point a, b, at;
-    if (inset_side(other, 29, a, b) && segments_cross(s, e, a, b, at)) out.push_back(sds_distance(s, at));
-  }
+    if (begins(field_of(record, 5), "P") && inset_side(other, 29, a, b) && segments_cross(s, e, a, b, at))
+      out.push_back(sds_distance(s, at));
+  });
 }
