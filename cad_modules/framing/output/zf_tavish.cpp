@@ -160,19 +160,16 @@ void zf_tavish::crossing_positions(const sds_name member, std::vector<std::strin
   if (!offset_long_side(*this, member, a, b)) return;
   const double length = sds_distance(a, b);
   double previous = 0;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record)) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     const std::string profile = field_of(record, 5);
-    if (!begins(profile, "S") && !begins(profile, "P")) continue;
+    if (!begins(profile, "S") && !begins(profile, "P")) return;
     sds_point s, e, at;
-    if (!offset_long_side(*this, other, s, e) || !segments_cross(a, b, s, e, at)) continue;
+    if (!offset_long_side(*this, other, s, e) || !segments_cross(a, b, s, e, at)) return;
     const double d = sds_distance(a, at);
-    if (!(d > 6 && d < length - 6 && std::fabs(d - previous) > 2)) continue;
+    if (!(d > 6 && d < length - 6 && std::fabs(d - previous) > 2)) return;
     list.push_back("   " + pad4(d) + " 2");
     previous = d;
-  }
+  });
 }
 
 void zf_tavish::stud_positions(const sds_name member) {
