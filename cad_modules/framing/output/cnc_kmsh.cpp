@@ -158,18 +158,15 @@ void cnc_kmsh::collect_crossing_joints(const sds_name member, std::vector<std::s
   sds_point a, b;
   member_reference_line(member, a, b);
   const double length = sds_distance(a, b);
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record)) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     const std::string tool = field_of(record, 5);
-    if (!begins(tool, "S") && !begins(tool, "P")) continue;
+    if (!begins(tool, "S") && !begins(tool, "P")) return;
     sds_point s, e, at;
     member_reference_line(other, s, e);
-    if (!segments_cross(a, b, s, e, at)) continue;
+    if (!segments_cross(a, b, s, e, at)) return;
     const double d = sds_distance(a, at);
     if (d > 6 && d < length - 6) list.push_back("   " + pad4(d) + " 2");
-  }
+  });
 }
 
 void cnc_kmsh::collect_stud_positions(const sds_name member) {

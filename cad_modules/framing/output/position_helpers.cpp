@@ -82,19 +82,17 @@ void collect_jamb_holes(output_writer& writer, const sds_name member) {
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
   const double length = sds_distance(c2, c4);
-  sds_name other;
-  for (long i = 0; writer.member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || field_of(record, 0) != "JSTUD") continue;
+  writer.for_each_other_member(member, [&](const sds_name other, const std::string& record) {
+    if (field_of(record, 0) != "JSTUD") return;
     sds_point s, e, at, o1, o2, o3, o4;
-    if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(c2, c4, s, e, at)) continue;
+    if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(c2, c4, s, e, at)) return;
     const double d = sds_distance(c2, at);
-    if (!(d > 225 && d < length - 225)) continue;
-    if (get_entity_corners(other, o1, o2, o3, o4) != RTNORM) continue;
+    if (!(d > 225 && d < length - 225)) return;
+    if (get_entity_corners(other, o1, o2, o3, o4) != RTNORM) return;
     sds_point moved;
     sds_polar(at, sds_angle(o3, o4), 200, moved);
     writer.plate_lines.push_back("   " + writer.pad4(sds_distance(c2, moved)) + " 3");
-  }
+  });
 }
 
 namespace {
@@ -109,12 +107,9 @@ struct quad {
 // The other members of the writer whose "detail material" passes the test, with their record.
 template <class Test, class Visit>
 void each_other_member(const output_writer& w, const sds_name member, Test test, Visit visit) {
-  sds_name other;
-  for (long i = 0; w.member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !test(record)) continue;
-    visit(other);
-  }
+  w.for_each_other_member(member, [&](const sds_name other, const std::string& record) {
+    if (test(record)) visit(other);
+  });
 }
 
 }  // namespace

@@ -104,6 +104,38 @@ bool output_writer::member_at(long i, sds_name ent) const {
   return i < member_count && sds_ssname(members, i, ent) == RTNORM;
 }
 
+void output_writer::for_each_other_member(
+    const sds_name member, const std::function<void(const sds_name other, const std::string& record)>& visit) const {
+  sds_name other;
+  for (long i = 0; member_at(i, other); ++i) {
+    std::string record;
+    if (!same_entity(other, member) && read_material(other, record)) visit(other, record);
+  }
+}
+
+void output_writer::for_each_frame(const std::string& types, const std::string& apps, const std::string& mark_apps,
+                                   const std::function<bool()>& read_values, const std::function<void()>& write_frame,
+                                   bool tell_missing) {
+  bool has_height = false;
+  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
+    if (!has_height || select_view_members(types, apps, mark_apps) != RTNORM) continue;
+    if (find_bottom_plate() != RTNORM) continue;
+    if (!read_values()) {
+      if (tell_missing)
+        sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
+      continue;
+    }
+    write_frame();
+  }
+}
+
+std::string output_writer::count_field(int count, const std::string& what) {
+  std::string field;
+  if (!pad_with_zeros_checked(format_integer(count, 2, 0), 4, field) && refusal.empty())
+    refusal = std::to_string(count) + " " + what + " do not fit the file's four-digit count";
+  return field;
+}
+
 int output_writer::find_bottom_plate() {
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {

@@ -8,6 +8,7 @@
 // field that cannot be written) leaves the previous file as it was.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ class output_writer {
   // The first "B_PLATE" of `members`: plate_start, plate_end (corners 1 and 3) and plate_offset
   // (field 4); -5002 with the fields unchanged when the view has none.
   int find_bottom_plate();
+  // The view loop: each view carrying a mark height whose members (`types` carrying one of
+  // `apps`) can be selected and which holds a bottom plate gets `read_values`, then
+  // `write_frame` when that answered true. A view without frame records is passed over (with a
+  // word to the user when `tell_missing`): written, it would carry the previous frame's name.
+  void for_each_frame(const std::string& types, const std::string& apps, const std::string& mark_apps,
+                      const std::function<bool()>& read_values, const std::function<void()>& write_frame,
+                      bool tell_missing = true);
   // The first entity of `members` holding "detail cdata", "detail ldata" and "detail bdata":
   // the records, frame_type and frame_name; -5002 when none does.
   int read_frame_records();
@@ -44,6 +52,10 @@ class output_writer {
   // cdata" and "detail bdata": the last three records and `tdata`; false when none does (the
   // fields stay as they were).
   bool read_all_frame_texts(std::string& tdata);
+  // Calls `visit` with every member of `members` other than `member` that carries a material
+  // record, and with that record.
+  void for_each_other_member(const sds_name member,
+                             const std::function<void(const sds_name other, const std::string& record)>& visit) const;
   // The member at index i of `members`, false past the end.
   bool member_at(long i, sds_name ent) const;
 
@@ -59,6 +71,9 @@ class output_writer {
   // as `pad4` does rather than keep its last characters.
   std::string pad_field(const std::string& text, int width);
   bool refused() const { return !refusal.empty(); }
+  // A file's four-digit count of its `what` (say "member lines"); a count that does not fit
+  // refuses the run as `pad4` does.
+  std::string count_field(int count, const std::string& what);
   // A text written unquoted into a comma-separated field: one holding a comma, quote or line end
   // would shift the fields after it, so it refuses the run as `pad4` does ("what" names it).
   void refuse_unquoted(const std::string& what, const std::string& text);

@@ -24,27 +24,18 @@ void zf_bmoore::write_output() {
   sds_prompt("\nCNC in Progress...Please Wait...\n");
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height || select_view_members("trace,line,text", "detail *", "zf_cnc_mark,vd_cp") != RTNORM) continue;
-    if (find_bottom_plate() != RTNORM) continue;
-    // Without its records the frame would be written under the previous frame's name.
-    if (!read_frame_values()) {
-      sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
-      continue;
-    }
-    member_number = 1;
-    write_bottom_plates();
-    write_top_plates();
-    write_noggins();
-    write_heads();
-    write_sills();
-    write_studs();
-  }
-  std::string count;
-  if (!pad_with_zeros_checked(format_integer(record_count, 2, 0), 4, count) && refusal.empty())
-    refusal = std::to_string(record_count) + " member lines do not fit the file's four-digit count";
-  std::vector<std::string> file = {count};
+  for_each_frame(
+      "trace,line,text", "detail *", "zf_cnc_mark,vd_cp", [this] { return read_frame_values(); },
+      [this] {
+        member_number = 1;
+        write_bottom_plates();
+        write_top_plates();
+        write_noggins();
+        write_heads();
+        write_sills();
+        write_studs();
+      });
+  std::vector<std::string> file = {count_field(record_count, "member lines")};
   file.insert(file.end(), lines.begin(), lines.end());
   const bool written = write_lines(output_path(drawing_name, "-W.mas"), file);
   sds_prompt(written ? "\nCNC in Now Complete...\n" : "\nCNC NOT Complete...\n");
@@ -173,61 +164,52 @@ void zf_bmoore::write_kind(kind k) {
 void zf_bmoore::inner_stud_positions(const sds_name member, std::vector<double>& out) const {
   sds_point a, b;
   if (!inset_side(member, 34, a, b)) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "S")) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (get_member_end_points(other, p, q) == RTNORM && segments_cross(a, b, p, q, at))
+    if (begins(field_of(record, 5), "S") && get_member_end_points(other, p, q) == RTNORM &&
+        segments_cross(a, b, p, q, at))
       out.push_back(sds_distance(a, at));
-  }
+  });
 }
 
 void zf_bmoore::brace_positions(const sds_name member, std::vector<double>& out) const {
   sds_point a, b;
   if (!inset_side(member, 17, a, b)) return;
   const double line_length = sds_distance(a, b);
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record)) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     const std::string profile = field_of(record, 5);
-    if (!begins(profile, "S") && !begins(profile, "C")) continue;
-    if (wind_letter != "H" && !begins(record, "WEB") && !begins(record, "KBRACE")) continue;
+    if (!begins(profile, "S") && !begins(profile, "C")) return;
+    if (wind_letter != "H" && !begins(record, "WEB") && !begins(record, "KBRACE")) return;
     sds_point p, q, at;
-    if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(a, b, p, q, at)) continue;
+    if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(a, b, p, q, at)) return;
     const double along = sds_distance(a, at), on_brace = sds_distance(p, at), brace = sds_distance(p, q);
     if (along > 3 && along < line_length - 3 && on_brace > 3 && on_brace < brace - 3) out.push_back(along);
-  }
+  });
 }
 
 void zf_bmoore::jamb_positions(const sds_name member, std::vector<double>& out) const {
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
   const double length = sds_distance(c2, c4);
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || field_of(record, 0) != "JSTUD") continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
+    if (field_of(record, 0) != "JSTUD") return;
     sds_point o1, o2, o3, o4, at, moved;
-    if (get_entity_corners(other, o1, o2, o3, o4) != RTNORM || !segments_cross(o1, o3, c2, c4, at)) continue;
+    if (get_entity_corners(other, o1, o2, o3, o4) != RTNORM || !segments_cross(o1, o3, c2, c4, at)) return;
     const double d = sds_distance(c2, at);
-    if (!(d > 225 && d < length - 225)) continue;
+    if (!(d > 225 && d < length - 225)) return;
     sds_polar(at, sds_angle(o1, o2), 200, moved);
     out.push_back(sds_distance(c2, moved));
-  }
+  });
 }
 
 void zf_bmoore::plate_crossings(const sds_name member, double d, std::vector<double>& out) const {
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "P")) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point a, b, at;
-    if (inset_side(other, d, a, b) && segments_cross(m1, m2, a, b, at)) out.push_back(sds_distance(m1, at));
-  }
+    if (begins(field_of(record, 5), "P") && inset_side(other, d, a, b) && segments_cross(m1, m2, a, b, at))
+      out.push_back(sds_distance(m1, at));
+  });
 }
 
 void zf_bmoore::brace_plate_crossings(const sds_name member, std::vector<double>& out) const {
@@ -235,13 +217,10 @@ void zf_bmoore::brace_plate_crossings(const sds_name member, std::vector<double>
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   const double stud_length = sds_distance(m1, m2);
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "P")) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point a, b, at;
-    if (!inset_side(other, 17, a, b) || !segments_cross(m1, m2, a, b, at)) continue;
+    if (!begins(field_of(record, 5), "P") || !inset_side(other, 17, a, b) || !segments_cross(m1, m2, a, b, at)) return;
     const double p = sds_distance(m1, at), q = sds_distance(a, at), r = sds_distance(a, b);
     if (p > 3 && p < stud_length - 3 && q > 3 && q < r - 3) out.push_back(p);
-  }
+  });
 }

@@ -60,15 +60,14 @@ void zf_fallon::write_output() {
       {sills, "Sl", 25, member_axis::x},         {kbraces, "Kb", 25, member_axis::x},
       {studs, "St", 50, member_axis::y},
   };
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height ||
-        select_view_members("trace,line,text", "detail material,detail hhole,detail service,detail label") != RTNORM)
-      continue;
-    if (find_bottom_plate() != RTNORM || read_frame_records() != RTNORM) continue;
-    member_number = 1;
-    for (const kind& k : kKinds) write_kind(k);
-  }
+  for_each_frame(
+      "trace,line,text", "detail material,detail hhole,detail service,detail label", "zf_cnc_mark",
+      [this] { return read_frame_records() == RTNORM; },
+      [this] {
+        member_number = 1;
+        for (const kind& k : kKinds) write_kind(k);
+      },
+      false);
   const bool written = write_files();
   release_members();
   sds_redraw(nullptr, 1);

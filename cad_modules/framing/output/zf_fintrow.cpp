@@ -130,21 +130,13 @@ void zf_fintrow::write_output() {
   read_drawing_name();
   const std::string details = build_job_details();
   component_lines = {"VERSION 16.0.0", "DETAILS," + get_record_field(details, 1) + "," + get_record_field(details, 2)};
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height ||
-        select_view_members("trace,line,text",
-                            "detail material,detail thole,detail jhole,detail service,detail tdata") != RTNORM)
-      continue;
-    if (find_bottom_plate() != RTNORM) continue;
-    // Without its records the frame would be written under the previous frame's name.
-    if (!read_frame_records_all()) {
-      sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
-      continue;
-    }
-    write_s_members();
-    write_c_members();
-  }
+  for_each_frame(
+      "trace,line,text", "detail material,detail thole,detail jhole,detail service,detail tdata", "zf_cnc_mark",
+      [this] { return read_frame_records_all(); },
+      [this] {
+        write_s_members();
+        write_c_members();
+      });
   const bool written = write_files();
   release_members();
   sds_redraw(nullptr, 1);
@@ -152,22 +144,13 @@ void zf_fintrow::write_output() {
 }
 
 bool zf_fintrow::read_frame_records_all() {
-  sds_name ent;
-  for (long i = 0; member_at(i, ent); ++i) {
-    std::string t, l, c, b;
-    if (!get_xdata_text(ent, t, 1000, "detail tdata") || t.empty() || !get_xdata_text(ent, l, 1000, "detail ldata") ||
-        l.empty() || !get_xdata_text(ent, c, 1000, "detail cdata") || c.empty() ||
-        !get_xdata_text(ent, b, 1000, "detail bdata") || b.empty())
-      continue;
-    tdata = t, ldata = l, cdata = c, bdata = b;
-    frame_name = field_of(cdata, 5) + field_of(cdata, 6);
-    std::string first = field_of(cdata, 0);
-    for (char& ch : first) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (first == "WEBBED BEAM") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
-    if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
-    return true;
-  }
-  return false;
+  if (!read_all_frame_texts(tdata)) return false;
+  frame_name = field_of(cdata, 5) + field_of(cdata, 6);
+  std::string first = field_of(cdata, 0);
+  for (char& ch : first) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (first == "WEBBED BEAM") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
+  if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
+  return true;
 }
 
 void zf_fintrow::write_s_members() {

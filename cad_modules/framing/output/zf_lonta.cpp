@@ -41,27 +41,18 @@ void zf_lonta::write_output() {
   sds_regapp("zf_cnc_mark");
   job = job_code(get_record_field(build_job_details(), 2));
   read_drawing_name();
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height || select_view_members("trace,line,text", "detail *", "zf_cnc_mark,vd_cp") != RTNORM) continue;
-    if (find_bottom_plate() != RTNORM) continue;
-    // Without its records the frame would be written under the previous frame's name.
-    if (!read_frame_values()) {
-      sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
-      continue;
-    }
-    member_number = 1;
-    write_bottom_plates();
-    write_top_plates();
-    write_noggins();
-    write_heads();
-    write_sills();
-    write_studs();
-  }
-  std::string count;
-  if (!pad_with_zeros_checked(format_integer(record_count, 2, 0), 4, count) && refusal.empty())
-    refusal = std::to_string(record_count) + " member records do not fit the file's four-digit count";
-  std::vector<std::string> file = {count};
+  for_each_frame(
+      "trace,line,text", "detail *", "zf_cnc_mark,vd_cp", [this] { return read_frame_values(); },
+      [this] {
+        member_number = 1;
+        write_bottom_plates();
+        write_top_plates();
+        write_noggins();
+        write_heads();
+        write_sills();
+        write_studs();
+      });
+  std::vector<std::string> file = {count_field(record_count, "member records")};
   file.insert(file.end(), lines.begin(), lines.end());
   const bool written = write_lines(output_path(drawing_name, "-W.mas"), file);
   sds_prompt(written ? "\nProcessing of CNC Complete...\n" : "\nProcessing of CNC NOT Complete...\n");
@@ -185,15 +176,14 @@ void zf_lonta::write_kind(kind k) {
 void zf_lonta::inner_stud_positions(const sds_name member, std::vector<double>& out) {
   sds_point a, b;
   if (!inset_side(member, 29, a, b)) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "S")) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(a, b, p, q, at)) continue;
+    if (!begins(field_of(record, 5), "S") || get_member_end_points(other, p, q) != RTNORM ||
+        !segments_cross(a, b, p, q, at))
+      return;
     out.push_back(sds_distance(a, at));
     plate_positions.push_back(sds_distance(a, at));
-  }
+  });
 }
 
 void zf_lonta::mid_gap_positions(std::vector<double>& out) {
@@ -206,11 +196,9 @@ void zf_lonta::mid_gap_positions(std::vector<double>& out) {
 void zf_lonta::plate_crossings(const sds_name member, std::vector<double>& out) const {
   sds_point s, e;
   if (get_trace_end_midpoints(member, s, e) != RTNORM) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "P")) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point a, b, at;
-    if (inset_side(other, 29, a, b) && segments_cross(s, e, a, b, at)) out.push_back(sds_distance(s, at));
-  }
+    if (begins(field_of(record, 5), "P") && inset_side(other, 29, a, b) && segments_cross(s, e, a, b, at))
+      out.push_back(sds_distance(s, at));
+  });
 }

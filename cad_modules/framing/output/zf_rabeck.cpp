@@ -55,13 +55,13 @@ void zf_rabeck::write_output() {
       {sills, "Sl", 25, member_axis::x},         {kbraces, "Kb", 25, member_axis::x},
       {studs, "St", 50, member_axis::y},
   };
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height || select_view_members("trace,line,text", "detail *") != RTNORM) continue;
-    if (find_bottom_plate() != RTNORM || read_frame_records() != RTNORM) continue;
-    member_number = 1;
-    for (const kind& k : kKinds) write_kind(k);
-  }
+  for_each_frame(
+      "trace,line,text", "detail *", "zf_cnc_mark", [this] { return read_frame_records() == RTNORM; },
+      [this] {
+        member_number = 1;
+        for (const kind& k : kKinds) write_kind(k);
+      },
+      false);
   const bool written = write_file();
   release_members();
   sds_redraw(nullptr, 1);
@@ -99,14 +99,12 @@ void zf_rabeck::plate_dimples(const sds_name member, std::vector<double>& out) c
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
   polar_toward(c1, c2, plate_offset, a);
   polar_toward(c3, c4, plate_offset, b);
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "CNCS")) continue;
-    if (get_member_end_points(other, p, q) == RTNORM && segments_cross(a, b, p, q, at))
+    if (begins(field_of(record, 5), "CNCS") && get_member_end_points(other, p, q) == RTNORM &&
+        segments_cross(a, b, p, q, at))
       out.push_back(sds_distance(a, at));
-  }
+  });
 }
 
 void zf_rabeck::side_punches(const sds_name member, int side, std::vector<double>& out) const {
@@ -119,14 +117,13 @@ void zf_rabeck::stud_swages(const sds_name member, std::vector<double>& out) con
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   const double length = sds_distance(m1, m2);
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "CNCP")) continue;
-    if (get_trace_end_midpoints(other, p, q) != RTNORM || !segments_cross(p, q, m1, m2, at)) continue;
+    if (!begins(field_of(record, 5), "CNCP") || get_trace_end_midpoints(other, p, q) != RTNORM ||
+        !segments_cross(p, q, m1, m2, at))
+      return;
     out.push_back(std::min(std::max(sds_distance(m1, at), 24.0), length - 24));
-  }
+  });
 }
 
 void zf_rabeck::write_kind(const kind& k) {

@@ -72,25 +72,22 @@ void zf_tavish::write_output() {
   read_drawing_name();
   plate_lines = {"Plates for " + drawing_name};
   stud_lines = {"Studs for " + drawing_name};
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height) continue;
-    if (select_view_members("trace,line,text",
-                            "detail material,detail hhole,detail service,detail thole,detail jhole,detail label") !=
-        RTNORM)
-      continue;
-    if (find_bottom_plate() != RTNORM || read_panel_heading() != RTNORM) continue;
-    member_number = 1;
-    write_bottom_plates();
-    write_top_plates();
-    write_heads();
-    write_sills();
-    write_noggins();
-    write_blocks();
-    write_studs();
-    write_webs();
-    write_kbraces();
-  }
+  for_each_frame(
+      "trace,line,text", "detail material,detail hhole,detail service,detail thole,detail jhole,detail label",
+      "zf_cnc_mark", [this] { return read_panel_heading() == RTNORM; },
+      [this] {
+        member_number = 1;
+        write_bottom_plates();
+        write_top_plates();
+        write_heads();
+        write_sills();
+        write_noggins();
+        write_blocks();
+        write_studs();
+        write_webs();
+        write_kbraces();
+      },
+      false);
   std::vector<std::string> lines = plate_lines;
   lines.insert(lines.end(), stud_lines.begin(), stud_lines.end());
   const bool written = write_lines(output_path(drawing_name, ".out"), lines);
@@ -163,19 +160,16 @@ void zf_tavish::crossing_positions(const sds_name member, std::vector<std::strin
   if (!offset_long_side(*this, member, a, b)) return;
   const double length = sds_distance(a, b);
   double previous = 0;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
-    if (same_entity(other, member) || !read_material(other, record)) continue;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     const std::string profile = field_of(record, 5);
-    if (!begins(profile, "S") && !begins(profile, "P")) continue;
+    if (!begins(profile, "S") && !begins(profile, "P")) return;
     sds_point s, e, at;
-    if (!offset_long_side(*this, other, s, e) || !segments_cross(a, b, s, e, at)) continue;
+    if (!offset_long_side(*this, other, s, e) || !segments_cross(a, b, s, e, at)) return;
     const double d = sds_distance(a, at);
-    if (!(d > 6 && d < length - 6 && std::fabs(d - previous) > 2)) continue;
+    if (!(d > 6 && d < length - 6 && std::fabs(d - previous) > 2)) return;
     list.push_back("   " + pad4(d) + " 2");
     previous = d;
-  }
+  });
 }
 
 void zf_tavish::stud_positions(const sds_name member) {

@@ -104,18 +104,12 @@ void zf_wendo::write_output() {
       {jstuds, "JSTD"},  {bottom_plates, "BPL"}, {top_plates, "TPL"}, {heads, "HEAD"},
       {sills, "SILL"},   {noggins, "NOGG"},      {beams, "BEAM"},     {blocks, "NOGG"},
   };
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height || select_view_members("trace,line,text", "detail *") != RTNORM) continue;
-    if (find_bottom_plate() != RTNORM) continue;
-    // A frame whose records cannot be found would be written under the previous frame's name.
-    if (!write_frame_header()) {
-      sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
-      continue;
-    }
-    for (const routine& r : kRoutines) write_routine(r);
-    lines.push_back("---" + frame_letter + frame_name);
-  }
+  for_each_frame(
+      "trace,line,text", "detail *", "zf_cnc_mark", [this] { return write_frame_header(); },
+      [this] {
+        for (const routine& r : kRoutines) write_routine(r);
+        lines.push_back("---" + frame_letter + frame_name);
+      });
   const bool done = run_converter();
   sds_prompt(done ? "\nCNC in Now Complete...\n" : "\nCNC NOT Complete...\n");
 }

@@ -84,15 +84,14 @@ int zf_wendo::stud_dimples(const sds_name member) {
   int result = RTCAN;
   sds_point a, b;
   if (get_member_end_points(member, a, b) != RTNORM) return result;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "CNCS")) continue;
-    if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(p, q, a, b, at)) continue;
+    if (!begins(field_of(record, 5), "CNCS") || get_member_end_points(other, p, q) != RTNORM ||
+        !segments_cross(p, q, a, b, at))
+      return;
     if (field_of(record, 0) == "KBRACE") result = RTNORM;
     operations.push_back("D-" + one_decimal(sds_distance(a, at)));
-  }
+  });
   return result;
 }
 

@@ -62,13 +62,13 @@ void zf_zeltseries_cnc::write_output() {
       {studs, "St", "Stud", 50, member_axis::y, stud_mark},
       {noggins, "Ng", "Noggin", 25, member_axis::x, noggin_mark},
   };
-  bool has_height = false;
-  for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
-    if (!has_height || select_view_members("trace,line,text", "detail *") != RTNORM) continue;
-    if (find_bottom_plate() != RTNORM || read_frame_records() != RTNORM) continue;
-    member_number = 1;
-    for (const group& g : kGroups) write_group(g);
-  }
+  for_each_frame(
+      "trace,line,text", "detail *", "zf_cnc_mark", [this] { return read_frame_records() == RTNORM; },
+      [this] {
+        member_number = 1;
+        for (const group& g : kGroups) write_group(g);
+      },
+      false);
   const bool written = write_file();
   release_members();
   sds_redraw(nullptr, 1);

@@ -47,17 +47,14 @@ void zf_zeltseries_cnc::fill_gaps(std::vector<double>& list, double pitch) {
 void zf_zeltseries_cnc::find_dimples(const sds_name member, std::vector<double>& out) {
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     corners o;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "CNC")) continue;
-    if (!o.read(other)) continue;
+    if (!begins(field_of(record, 5), "CNC") || !o.read(other)) return;
     sds_point a, b, at;
     polar_toward(o.c1, o.c2, plate_offset, a);
     polar_toward(o.c3, o.c4, plate_offset, b);
     if (segments_cross(m1, m2, a, b, at)) out.push_back(sds_distance(m1, at));
-  }
+  });
 }
 
 void zf_zeltseries_cnc::find_crossings(const sds_name member, int edge, bool braces, std::vector<double>& out) {
@@ -65,39 +62,34 @@ void zf_zeltseries_cnc::find_crossings(const sds_name member, int edge, bool bra
   if (!m.read(member)) return;
   const double* e1 = edge == 0 ? m.c1 : m.c2;
   const double* e2 = edge == 0 ? m.c3 : m.c4;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     corners o;
-    if (same_entity(other, member) || !read_material(other, record)) continue;
     const std::string tool = field_of(record, 5);
-    if (braces ? !(field_of(record, 0) == "KBRACE" && begins(tool, "CNC")) : !begins(tool, "CNCS")) continue;
+    if (braces ? !(field_of(record, 0) == "KBRACE" && begins(tool, "CNC")) : !begins(tool, "CNCS")) return;
     sds_point s, e, at, x1, x2;
-    if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(s, e, e1, e2, at) || !o.read(other)) continue;
-    if (!lines_cross(e1, e2, o.c1, o.c3, x1) || !lines_cross(e1, e2, o.c2, o.c4, x2)) continue;
+    if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(s, e, e1, e2, at) || !o.read(other)) return;
+    if (!lines_cross(e1, e2, o.c1, o.c3, x1) || !lines_cross(e1, e2, o.c2, o.c4, x2)) return;
     append_divided(edge_coordinate(e1, e2, x1), edge_coordinate(e1, e2, x2), 21, out);
-  }
+  });
 }
 
 void zf_zeltseries_cnc::find_swages(const sds_name member, std::vector<double>& out) {
   corners m;
   sds_point m1, m2;
   if (!m.read(member) || get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     corners o;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "CNCP")) continue;
+    if (!begins(field_of(record, 5), "CNCP")) return;
     sds_point s, e, at, x1, x2, x3, x4;
-    if (get_trace_end_midpoints(other, s, e) != RTNORM || !segments_cross(m1, m2, s, e, at) || !o.read(other)) continue;
+    if (get_trace_end_midpoints(other, s, e) != RTNORM || !segments_cross(m1, m2, s, e, at) || !o.read(other)) return;
     if (!lines_cross(m.c1, m.c3, o.c1, o.c3, x1) || !lines_cross(m.c1, m.c3, o.c2, o.c4, x2) ||
         !lines_cross(m.c2, m.c4, o.c1, o.c3, x3) || !lines_cross(m.c2, m.c4, o.c2, o.c4, x4))
-      continue;
+      return;
     const double d[4] = {edge_coordinate(m.c1, m.c3, x1), edge_coordinate(m.c1, m.c3, x2),
                          edge_coordinate(m.c2, m.c4, x3), edge_coordinate(m.c2, m.c4, x4)};
     append_divided(std::fmin(std::fmin(d[0], d[1]), std::fmin(d[2], d[3])),
                    std::fmax(std::fmax(d[0], d[1]), std::fmax(d[2], d[3])), 25, out);
-  }
+  });
 }
 
 void zf_zeltseries_cnc::find_service_heights(const sds_name member, std::vector<double>& out) {
@@ -115,20 +107,17 @@ void zf_zeltseries_cnc::find_service_heights(const sds_name member, std::vector<
 void zf_zeltseries_cnc::find_jamb_services(const sds_name member, std::vector<double>& out) {
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
-  sds_name other;
-  for (long i = 0; member_at(i, other); ++i) {
-    std::string record;
+  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     corners o;
-    if (same_entity(other, member) || !read_material(other, record)) continue;
-    if (!begins(record, "J") || !begins(field_of(record, 5), "CNC") || !o.read(other)) continue;
+    if (!begins(record, "J") || !begins(field_of(record, 5), "CNC") || !o.read(other)) return;
     sds_point a, b, at;
     const double angle = sds_angle(o.c1, o.c2);
     sds_polar(o.c1, angle, 150, a);
     sds_polar(o.c3, angle, 150, b);
-    if (!segments_cross(m1, m2, a, b, at)) continue;
+    if (!segments_cross(m1, m2, a, b, at)) return;
     const double p = sds_distance(m1, at);
     if (p > 50 && p < member_length - 50) out.push_back(p);
-  }
+  });
 }
 
 namespace {
