@@ -18,7 +18,7 @@ using gui::TControlKind;
 
 namespace {
 
-// Probe offset (drawing units) used to find which side of the wall the click was on.
+// How far to step from the click along the wall when testing which face it lies on.
 constexpr double kFaceDistance = 5;
 
 void move_towards(const sds_point from, const sds_point a, const sds_point b, sds_point out) {
@@ -57,8 +57,8 @@ zf_special_noggin::zf_special_noggin() : zf_dialog("zf_special_noggin") {
 
 void zf_special_noggin::run_psn() { show_dialog(); }
 
-// "Add/Edit Data" needs the command line for its picks, so the list is closed while the editor runs
-// and opened again afterwards with the file re-read.
+// The editor asks for points, which a modal window would block; reopening afterwards shows the
+// edited library.
 void zf_special_noggin::show_dialog() {
   for (;;) {
     auto dialog = gui::CreateForm<zf_special_noggin>();
@@ -134,7 +134,7 @@ void zf_special_noggin::on_add_edit_data() {
   EndDialog(kOk);
 }
 
-// Keep the whole SNX line rather than the name: names are not unique within a file.
+// Two library entries may share a name, so remember the entry itself.
 void zf_special_noggin::on_insert() {
   const int selected = control(kList).ItemIndex();
   if (selected < 0) {
@@ -165,7 +165,7 @@ void zf_special_noggin::insert_chosen() {
   sds_entlast(before);
   sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, picked, RTREAL, factor_, RTREAL, factor_, RTSTR, rotation.c_str(),
               0);
-  // Tag only when the insert really added an entity, never an entity that was already there.
+  // A refused insert leaves entlast on the old last entity, which must keep its data.
   if (sds_entlast(after) == RTNORM && !(after[0] == before[0] && after[1] == before[1])) tag_inserted_noggin();
   set_sysvar_integer("expert", expert);
 }
@@ -184,7 +184,7 @@ int zf_special_noggin::pick_location() {
   return rc;
 }
 
-// Rotation along the wall, turned half a circle when the click was on the other face.
+// Face the block along the wall, flipped when the click lies across the wall's first edge.
 void zf_special_noggin::compute_rotation() {
   sds_point c1, c2, c3, c4, q1, q2, crossing;
   get_entity_corners(wall, c1, c2, c3, c4);

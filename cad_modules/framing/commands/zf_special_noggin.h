@@ -1,6 +1,4 @@
-// Inserting a special noggin block into a wall panel. The user picks a noggin from the SNX lines of
-// the current wall system file, chooses its axis where the line allows either, and clicks beside a
-// wall face; the inserted block keeps a copy of that SNX line (axis filled in) as "panel snx".
+// The special noggin command and its chooser window.
 #pragma once
 
 #include <string>
@@ -15,7 +13,7 @@ class zf_special_noggin : public zf_dialog {
 
   zf_special_noggin();
   static void run_psn();
-  // Runs the list until the user inserts, closes, or stops after editing the library.
+  // Loops, since the library editor needs the window out of the way while it runs.
   static void show_dialog();
 
   bool OnInitDialog() override;
@@ -27,13 +25,13 @@ class zf_special_noggin : public zf_dialog {
   void on_strong_axis();
   void on_insert();
   void on_add_edit_data();
-  // After the list has closed with a noggin chosen: the wall pick and the block insert.
+  // Called once the window is gone: asks for the wall and places the block.
   void insert_chosen();
   int pick_location();
   void compute_rotation();
   void tag_inserted_noggin();
 
-  std::vector<std::string> lines;  // SNX lines shown in the list, same order
+  std::vector<std::string> lines;  // one per list row
   std::string chosen, rotation;
   bool weak = false, strong = false;
   sds_point picked = {0, 0, 0};
