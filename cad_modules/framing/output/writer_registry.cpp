@@ -14,6 +14,7 @@
 #include "zf_lonta.h"
 #include "zf_morvanta.h"
 #include "zf_ostermay.h"
+#include "zf_pelmorn.h"
 #include "zf_pilo.h"
 #include "zf_rabeck.h"
 #include "zf_tavish.h"
@@ -65,6 +66,7 @@ void register_built_writers(registry& r) {
   r.runners["cnc_dmr"] = plain_writer<cnc_dmr>();
   r.runners["zf_pilo"] = plain_writer<zf_pilo>();
   r.runners["zf_vorex"] = plain_writer<zf_vorex>();
+  r.runners["zf_pelmorn"] = plain_writer<zf_pelmorn>();
   for (const auto& [name, run] : r.area_writers) r.runners[name] = run;
   r.filled = true;
 }

@@ -168,11 +168,12 @@ TEST_F(OutputFrame, TheFirstDetailTextAloneChoosesTheWriter) {
   wall_cnc().dispatch_output();
   EXPECT_TRUE(runs.empty());
   EXPECT_TRUE(stand_in_runs().empty());
-  // A writer not built yet says so.
-  text(0, 0, {{"detail tdata", "Pelmorn-75"}});
+  // A keyword whose writer has no runner says so: the BRX take-off is wired by the module, which
+  // this library alone does not load.
+  text(0, 0, {{"detail tdata", "Brx x"}});
   wall_cnc().dispatch_output();
-  EXPECT_EQ(stand_in_runs(), std::vector<std::string>{"zf_pelmorn PELMORN-75"});
-  EXPECT_NE(said().find("\nThe output of zf_pelmorn is not built yet...\n"), std::string::npos);
+  EXPECT_EQ(stand_in_runs(), std::vector<std::string>{"zf_brx BRX"});
+  EXPECT_NE(said().find("\nThe output of zf_brx is not built yet...\n"), std::string::npos);
 }
 
 TEST_F(OutputFrame, AGapEndsTheViewWalkAndASecondRunLeavesOneSetOfMarks) {
