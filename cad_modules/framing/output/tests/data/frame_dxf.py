@@ -1,6 +1,7 @@
 # Drawing helpers shared by the fixtures that write detailed wall frames with ezdxf for cadhost's
 # c:pcnc: a drawing with the frame's application names and view "1" around it, members as traces
-# carrying their "detail material" record, a hole mark and the panel data text.
+# carrying their "detail material" record, a hole mark and the panel data text; for the marker
+# writers, members carrying short marker records and a sheet border outline.
 import ezdxf
 
 
@@ -44,3 +45,22 @@ def panel_text(m, kind, number, heights, ldata, flags, system):
                       ("detail bdata", "x " * 22 + flags + " EOL"), ("detail tdata", system + " x EOL")):
         panel.set_xdata(app, [(1000, text)])
     return panel
+
+
+def marker_member(m, x0, y0, x1, y1, width, records):
+    """A member `width` wide along (x0, y0)-(x1, y1) carrying the short marker records of another
+    program: (app, text) pairs, or (app, point) for a point record."""
+    length = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+    nx, ny = -(y1 - y0) / length * width / 2, (x1 - x0) / length * width / 2
+    t = m.add_trace([(x0 + nx, y0 + ny), (x0 - nx, y0 - ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny)])
+    for app, value in records:
+        t.set_xdata(app, [(1011, value)] if isinstance(value, tuple) else [(1000, value)])
+    return t
+
+
+def border_outline(m, x0, y0, size):
+    """A sheet border found by its outline: the bottom edge from (x0, y0), `size` long, carrying
+    "border size"; its window reaches (x0 + size, y0 + 0.707 size)."""
+    outline = m.add_lwpolyline([(x0, y0), (x0 + size, y0)])
+    outline.set_xdata("border size", [(1000, str(size))])
+    return outline

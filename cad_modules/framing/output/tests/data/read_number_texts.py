@@ -7,7 +7,7 @@ import ezdxf
 d = ezdxf.readfile(sys.argv[1])
 marks = []
 for t in d.modelspace().query("TEXT"):
-    for app in ("zt_cnc_mark", "zf_cnc_mark"):
+    for app in ("zt_cnc_mark", "zf_cnc_mark", "vd_cp"):
         if t.has_xdata(app):
             p = t.dxf.align_point if t.dxf.hasattr("align_point") else t.dxf.insert
             marks.append("%s %s %s %d %d" % (app, t.dxf.text, t.get_xdata(app)[0][1], round(p[0]), round(p[1])))
