@@ -150,8 +150,9 @@ TEST_F(Pelmorn, AMemberOfTwoKindsIsWrittenOnce) {
   set_xdata_text(both, "VD_TPLATE", "1");
   set_xdata_text(both, "VD_HEAD", "1");
   sds_name noggin;
-  member(100, 1200, 900, 1200, "N3006", "VD_NOGG", "1", noggin);
-  set_xdata_text(noggin, "VD_CSTUD", "1");
+  // Kind records are matched without regard to case.
+  member(100, 1200, 900, 1200, "N3006", "vd_nogg", "1", noggin);
+  set_xdata_text(noggin, "vd_cstud", "1");
   const std::string file = run();
   EXPECT_NE(file.find("Start Top/Bottom Plate Data\r\n2400,P7510 W1 1,Z\r\nEnd Top/Bottom Plate Data\r\n"),
             std::string::npos)
