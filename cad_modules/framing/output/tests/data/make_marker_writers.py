@@ -18,7 +18,7 @@ d = ezdxf.new("R2000")
 for app in ("vd_mc", "vd_bplate", "vd_tplate", "vd_head", "vd_sill", "vd_lintel", "vd_brace", "vd_cstud", "vd_jstud",
             "vd_hmark", "vd_lt", "vd_nu", "vd_wl", "vd_pt1", "vd_pt2", "vd_pt3", "vd_pt4", "vd_cp", "zf_cnc_mark",
             "vd_beam_name", "vd_panel_number", "zt_spec1", "zt_labeled", "zt_pi", "zf_member", "zf_label",
-            "zf_service", "zf_joist", "detail tdata"):
+            "zf_service", "zf_joist", "zf_rl", "detail tdata"):
     d.appids.new(app)
 # Lengths go through the host's real-to-text conversion, which follows the drawing's zero
 # suppression: keep trailing zeros (01000.0).
@@ -92,13 +92,13 @@ elif system == "VOREX90":
     member(0, 0, 2000, 0, 40, [("vd_tplate", "1"), ("vd_nu", "7")])
     for side in (40, 600, 1200, 2005):
         stud(side + 45, 0)
-    stud(1245, 0, "vd_jstud")  # side 1200: a second stud there, moved 40 on
+    stud(1245, 0, "VD_JSTUD")  # side 1200: a second stud there; names match in any case
     # Bottom plate 12, 1000 long along y = 5000, far from the first: sides 41 and 500.
     member(0, 5000, 1000, 5000, 40, [("vd_bplate", "1"), ("vd_nu", "12")])
     for side in (41, 500):
         stud(side + 45, 5000)
     # A head 3, no stud across it.
-    member(0, 9000, 800, 9000, 40, [("vd_head", "1"), ("vd_nu", "3")])
+    member(0, 9000, 800, 9000, 40, [("VD_HEAD", "1"), ("vd_nu", "3")])
 elif system == "BEAMS":
     member(0, 0, 3600, 0, 40, [("vd_beam_name", "B25024"), ("vd_panel_number", "12")])
     member(0, 1000, 2000, 1000, 40, [("vd_beam_name", "2812"), ("vd_panel_number", "5")])
@@ -106,10 +106,13 @@ elif system == "BEAMS":
     line(0, 2000, 3000, 2000, [("zt_spec1", "c20015"), ("zt_labeled", "R1"), ("zt_pi", "22.5")])
     line(0, 3000, 2000, 3000, [("zt_spec1", "C28512"), ("zt_labeled", "3")])
     line(0, 3500, 1000, 3500, [("zt_spec1", "N20012"), ("zt_labeled", "4")])
-    # A joist of the floor module: its library MEMBER record, a blank and the usage's layer name.
-    member(0, 5000, 4250, 5000, 40, [
-        ("zf_member", 'MEMBER C20015 "Lipped Cee" 40 6000 0 0 0 0 0 1 200 ESIJ 0 0 5.63 75 Joist'),
-        ("zf_label", "J7"), ("zf_joist", "1")])
+    # A joist of the floor module on its usage's layer: the usage marker, its library MEMBER record
+    # (name, kind, width, maximum length, clearances, colour, depth, usages, mass, actual width), a
+    # blank and the usage's layer name, its level and its label.
+    joist = member(0, 5000, 4250, 5000, 40, [
+        ("zf_joist", "1"), ("zf_member", 'MEMBER C20015 "Lipped Cee" 40 6000 0 0 0 0 0 1 200 ESIJ 0 0 4.44 75 zf_joist'),
+        ("zf_rl", "2400"), ("zf_label", "J7")])
+    joist.dxf.layer = "zf_joist"
     for x in (450, 1800):
         line(x, 4900, x, 5100, [("zf_service", "1")])
 
