@@ -3,8 +3,13 @@
 // truss and floor modules; the output folder is compared with golden files (CR LF checked by
 // `file`) and the saved drawing's texts are read by ezdxf.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "framing/output/tests/OutputHostSupport.h"
 
@@ -111,7 +116,8 @@ TEST(MarkerHostRuns, PiloTakeOffOverTwelveViews) {
 //    to 1240), 2005 (beyond L - 40 = 1960, counted at 1960): gaps 600, 600, 40, 720.
 //  - Bottom plate 12, L = 1000, far from the first: 41 and 500, gaps 41 and 459.
 //  - Head 3, no stud: label and one comma.
-// Three lines: one file.
+// The second stud at 1200 and the head carry their applications in upper case ("VD_JSTUD",
+// "VD_HEAD"): names match in any case. Three lines: one file.
 TEST(MarkerHostRuns, VorexSpacingOverTheWholeDrawing) {
   output_host::CadhostRun host("mo2-VOREX", "Mark7");
   EXPECT_EQ(host.make_drawing("make_marker_writers.py", "VOREX90"), "");
