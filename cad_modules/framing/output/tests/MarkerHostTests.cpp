@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framing/output/tests/OutputHostSupport.h"
@@ -31,6 +32,13 @@ std::string listing(const std::string& folder) {
   std::string out;
   for (const std::string& n : names) out += n + "\n";
   return out;
+}
+
+// Whether `file` sees CR LF line ends; its CSV test is left out, as it names a longer CSV file
+// "CSV text" without its line ends.
+bool has_crlf_text(const std::string& path) {
+  return testing_support::CommandOutput("file -e csv '" + path + "'").find("with CRLF line terminators") !=
+         std::string::npos;
 }
 
 class MarkerHost : public ::testing::TestWithParam<marker_run> {};
@@ -110,22 +118,38 @@ TEST(MarkerHostRuns, PiloTakeOffOverTwelveViews) {
             "errors 0\n");
 }
 
-// Vorex over the whole drawing (no view). Each stud's measured side is 45 left of its centre and
-// meets the plate's side c2-c4 (extended 10 beyond the far end) that far from c2.
+// Vorex over the whole drawing (no view); both keywords run it.
+// VOREX90: each stud's measured side is 45 left of its centre and meets the plate's side c2-c4
+// (extended 10 beyond the far end) that far from c2.
 //  - Top plate 7, L = 2000: 40 is not above 40 (left out); 600, 1200, 1200 (a second stud, moved
 //    to 1240), 2005 (beyond L - 40 = 1960, counted at 1960): gaps 600, 600, 40, 720.
 //  - Bottom plate 12, L = 1000, far from the first: 41 and 500, gaps 41 and 459.
 //  - Head 3, no stud: label and one comma.
 // The second stud at 1200 and the head carry their applications in upper case ("VD_JSTUD",
 // "VD_HEAD"): names match in any case. Three lines: one file.
+// VOREX150: 91 sills without studs, "001-BH," to "090-BH," in the first file and "091-BH," in the
+// second.
 TEST(MarkerHostRuns, VorexSpacingOverTheWholeDrawing) {
-  output_host::CadhostRun host("mo2-VOREX", "Mark7");
-  EXPECT_EQ(host.make_drawing("make_marker_writers.py", "VOREX90"), "");
-  ASSERT_EQ(host.run("pcnc\n"), 0) << host.transcript();
-  const std::string written = host.cnc("Mark7-1P.csv");
-  EXPECT_EQ(output_host::read(written), output_host::golden("Mark7-vorex-1P.csv")) << host.transcript();
-  EXPECT_TRUE(output_host::has_crlf(written));
-  EXPECT_EQ(listing(host.cnc("")), "Mark7-1P.csv\n");
+  struct Case {
+    const char* system;
+    std::vector<std::pair<const char*, const char*>> files;  // written, golden
+  };
+  const Case cases[] = {
+      {"VOREX90", {{"Mark7-1P.csv", "Mark7-vorex-1P.csv"}}},
+      {"VOREX150", {{"Mark7-1P.csv", "Mark7-vorex150-1P.csv"}, {"Mark7-2P.csv", "Mark7-vorex150-2P.csv"}}},
+  };
+  for (const Case& c : cases) {
+    output_host::CadhostRun host(std::string("mo2-") + c.system, "Mark7");
+    EXPECT_EQ(host.make_drawing("make_marker_writers.py", c.system), "");
+    ASSERT_EQ(host.run("pcnc\n"), 0) << host.transcript();
+    std::string names;
+    for (const auto& [written, golden] : c.files) {
+      EXPECT_EQ(output_host::read(host.cnc(written)), output_host::golden(golden)) << c.system << " " << written;
+      EXPECT_TRUE(has_crlf_text(host.cnc(written))) << c.system << " " << written;
+      names += std::string(written) + "\n";
+    }
+    EXPECT_EQ(listing(host.cnc("")), names) << c.system;
+  }
 }
 
 // The beam file of c:bcnc, then the special outputs of c:sprt (Return takes the whole drawing),

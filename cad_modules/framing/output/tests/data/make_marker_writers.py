@@ -7,7 +7,7 @@
 #     stud "S75", a brace coded "S75", a bottom plate coded "X75" and hole marks (a line, a trace).
 #   PILO: views "1" to "11" empty, view "12" around two plates, a noggin, three studs (one hole
 #     mark line, a plate 50 long and a member coded "X7510" besides), old mark texts in and out.
-#   VOREX90: plates and studs anywhere in the drawing (no view).
+#   VOREX90: plates and studs anywhere in the drawing (no view); VOREX150: 91 sills.
 #   BEAMS: a wall beam, roof rafter lines of the truss module, a floor member of the floor module
 #     with two service lines, a beam named like a code (for c:bcnc, so no panel data text).
 import sys
@@ -99,6 +99,12 @@ elif system == "VOREX90":
         stud(side + 45, 5000)
     # A head 3, no stud across it.
     member(0, 9000, 800, 9000, 40, [("VD_HEAD", "1"), ("vd_nu", "3")])
+elif system == "VOREX150":
+    # 91 sills numbered 1 to 91 in drawing order, no stud across them (one far off): the first
+    # file takes 90 lines, the second the last.
+    member(-5000, -100, -5000, 100, 90, [("vd_cstud", "1")])
+    for n in range(1, 92):
+        member(0, 100 * n, 500, 100 * n, 40, [("vd_sill", "1"), ("vd_nu", str(n))])
 elif system == "BEAMS":
     member(0, 0, 3600, 0, 40, [("vd_beam_name", "B25024"), ("vd_panel_number", "12")])
     member(0, 1000, 2000, 1000, 40, [("vd_beam_name", "2812"), ("vd_panel_number", "5")])
