@@ -3,20 +3,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "common/data_records.h"
-#include "common/registry_key.h"
-#include "host/HostPaths.h"
 #include "host/sds.h"
+#include "writer_frame.h"
 #include "writer_registry.h"
 
 void wall_cnc::run_pcnc() {
-  // Only the last level is made: a missing parent stays missing, and the writer reports the file.
-  std::error_code ignored;
-  std::filesystem::create_directory(host::map_path(get_cnc_path()), ignored);
+  machine_output::make_cnc_folder();
   wall_cnc dispatcher;
   dispatcher.dispatch_output();
   sds_redraw(nullptr, 1);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -12,6 +14,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "host/HostPaths.h"
 
 namespace {
 
@@ -333,4 +336,9 @@ bool output_writer::write_lines(const std::string& path, const std::vector<std::
   if (write_module_text(path, text)) return true;
   sds_prompt(("\nCould not write " + path + "...\n").c_str());
   return false;
+}
+
+void machine_output::make_cnc_folder() {
+  std::error_code ignored;
+  std::filesystem::create_directory(host::map_path(get_cnc_path()), ignored);
 }

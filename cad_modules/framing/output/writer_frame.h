@@ -133,5 +133,9 @@ bool read_material(const sds_name ent, std::string& record);
 std::string field_of(const std::string& record, int n);
 void copy_xyz(const sds_point from, sds_point to);
 bool same_entity(const sds_name a, const sds_name b);
+// Makes the "cnc path" folder when it is missing, so the commands that write there (c:pcnc,
+// c:bcnc) can run on a fresh set-up. Only the last level is made: a missing parent stays
+// missing, and the writer then reports the file it could not write.
+void make_cnc_folder();
 
 }  // namespace machine_output

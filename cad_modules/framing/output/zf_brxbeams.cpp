@@ -43,6 +43,7 @@ std::string text_of(const sds_name ent, const char* app) {
 void (*zf_brxbeams::run_special_outputs)() = nullptr;
 
 void zf_brxbeams::run_bcnc() {
+  machine_output::make_cnc_folder();
   zf_brxbeams writer;
   writer.write_output();
 }

@@ -166,9 +166,8 @@ TEST(MarkerHostRuns, VorexSpacingOverTheWholeDrawing) {
 TEST(MarkerHostRuns, BeamFileThenTheSpecialOutputs) {
   output_host::CadhostRun host("mo2-BEAMS", "Mark7");
   EXPECT_EQ(host.make_drawing("make_marker_writers.py", "BEAMS"), "");
-  // Unlike c:pcnc, c:bcnc does not make the output folder; the host's temporary folder (where
+  // c:bcnc makes the output folder itself, as c:pcnc does; the host's temporary folder (where
   // c:sprt writes) is kept inside the run's folder.
-  std::filesystem::create_directories(host.cnc(""));
   const std::string run_folder =
       std::filesystem::path(host.cnc("")).parent_path().parent_path().parent_path().parent_path();
   const std::string temp = run_folder + "/temp";
