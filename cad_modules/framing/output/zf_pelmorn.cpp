@@ -84,19 +84,27 @@ bool zf_pelmorn::take_view(int n) {
   return true;
 }
 
+// The entities of `types` carrying `app` that cross the view window, in position order.
+int zf_pelmorn::select_in_view(const char* types, const char* app, sds_name found, long& count) const {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, types, -3, 1001, app, 0);
+  const int status = sds_ssget("C", view_lower_left, view_upper_right, filter, found);
+  sds_relrb(filter);
+  count = 0;
+  if (status != RTNORM) return status;
+  sort_selection_by_position(found);
+  sds_sslength(found, &count);
+  return status;
+}
+
 // An entity carrying several kind records would be ordered once per kind, so it goes to the
 // first kind that takes it: bottom plate (its holes are marked in the drawing), top plate or
 // block, head or sill, noggin, stud.
 int zf_pelmorn::select_view_members() {
   for (member_list* list : {&bottom_plates, &top_plates, &heads_sills, &studs, &noggins}) list->clear();
-  sds_resbuf* filter = sds_buildlist(RTDXF0, "TRACE,TEXT", -3, 1001, "vd_mc,vd_cp", 0);
   sds_name found;
-  const int status = sds_ssget("C", view_lower_left, view_upper_right, filter, found);
-  sds_relrb(filter);
-  if (status != RTNORM) return status;
-  sort_selection_by_position(found);
   long count = 0;
-  sds_sslength(found, &count);
+  const int status = select_in_view("TRACE,TEXT", "vd_mc,vd_cp", found, count);
+  if (status != RTNORM) return status;
   member_list labels;
   for (long i = 0; i < count; ++i) {
     member_ref e;
@@ -243,14 +251,9 @@ void zf_pelmorn::take_noggins() {
 
 std::string zf_pelmorn::collect_hole_marks(const sds_point c1, const sds_point c2) const {
   std::string text = ",";
-  sds_resbuf* filter = sds_buildlist(RTDXF0, "LINE", -3, 1001, "vd_hmark", 0);
   sds_name marks;
-  const int status = sds_ssget("C", view_lower_left, view_upper_right, filter, marks);
-  sds_relrb(filter);
-  if (status != RTNORM) return text;
-  sort_selection_by_position(marks);
   long count = 0;
-  sds_sslength(marks, &count);
+  if (select_in_view("LINE", "vd_hmark", marks, count) != RTNORM) return text;
   for (long i = 0; i < count; ++i) {
     sds_name line;
     sds_point s, e, x;

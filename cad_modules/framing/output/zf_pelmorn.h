@@ -39,6 +39,8 @@ class zf_pelmorn : public output_writer {
   void take_noggins();
   // ",A,<distance from c1>," for each hole mark line of the view, in position order.
   std::string collect_hole_marks(const sds_point c1, const sds_point c2) const;
+  // The entities of `types` carrying `app` crossing the view window, in position order.
+  int select_in_view(const char* types, const char* app, sds_name found, long& count) const;
   std::string noggin_stud_crossings(const sds_name noggin) const;
   // C75xx and C75xxR become 75Cxx; other codes stay as they are.
   static std::string normalise_stud_code(const std::string& code);

@@ -108,8 +108,11 @@ class OutputSession : public ReportSession {
   }
   // The number texts of the marker writers ("zt_cnc_mark") as "text@x,y" at their alignment
   // points rounded to whole units, sorted.
-  static std::vector<std::string> numbers() {
-    std::vector<std::string> out = texts_of("zt_cnc_mark", [](const sds_resbuf* list) {
+  static std::vector<std::string> numbers() { return texts_at("zt_cnc_mark"); }
+  // The texts carrying `app` as "text@x,y" at their alignment points rounded to whole units,
+  // sorted.
+  static std::vector<std::string> texts_at(const char* app) {
+    std::vector<std::string> out = texts_of(app, [](const sds_resbuf* list) {
       std::string text;
       double x = 0, y = 0;
       for (const sds_resbuf* rb = list; rb; rb = rb->rbnext) {

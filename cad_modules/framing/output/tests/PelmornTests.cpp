@@ -41,20 +41,8 @@ class Pelmorn : public OutputSession {
     writer.write_output();
     return bytes(cnc("Job7-W.csv"));
   }
-  // The number texts as "text@x,y" (alignment point rounded), sorted.
-  static std::vector<std::string> labels() {
-    std::vector<std::string> out = texts_of("vd_cp", [](const sds_resbuf* list) {
-      std::string text;
-      double x = 0, y = 0;
-      for (const sds_resbuf* rb = list; rb; rb = rb->rbnext) {
-        if (rb->restype == 1) text = rb->resval.rstring;
-        if (rb->restype == 11) x = rb->resval.rpoint[0], y = rb->resval.rpoint[1];
-      }
-      return text + "@" + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y));
-    });
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  // The number texts ("vd_cp") as "text@x,y" (alignment point rounded), sorted.
+  static std::vector<std::string> labels() { return texts_at("vd_cp"); }
 };
 
 // One view. Members are numbered in the view's position order (the greater y - x of corners 1
