@@ -34,13 +34,6 @@ std::string listing(const std::string& folder) {
   return out;
 }
 
-// Whether `file` sees CR LF line ends; its CSV test is left out, as it names a longer CSV file
-// "CSV text" without its line ends.
-bool has_crlf_text(const std::string& path) {
-  return testing_support::CommandOutput("file -e csv '" + path + "'").find("with CRLF line terminators") !=
-         std::string::npos;
-}
-
 class MarkerHost : public ::testing::TestWithParam<marker_run> {};
 
 TEST_P(MarkerHost, PcncWritesTheGoldenFileAndNumbersTheMembers) {
@@ -145,7 +138,7 @@ TEST(MarkerHostRuns, VorexSpacingOverTheWholeDrawing) {
     std::string names;
     for (const auto& [written, golden] : c.files) {
       EXPECT_EQ(output_host::read(host.cnc(written)), output_host::golden(golden)) << c.system << " " << written;
-      EXPECT_TRUE(has_crlf_text(host.cnc(written))) << c.system << " " << written;
+      EXPECT_TRUE(output_host::has_crlf(host.cnc(written))) << c.system << " " << written;
       names += std::string(written) + "\n";
     }
     EXPECT_EQ(listing(host.cnc("")), names) << c.system;

@@ -31,9 +31,11 @@ inline std::string read(const std::string& path) {
 // A golden file of the test data.
 inline std::string golden(const std::string& name) { return read(std::string(MV_TEST_DATA_DIR "/") + name); }
 
-// Whether `file` sees CR LF line ends in the file.
+// Whether `file` sees CR LF line ends in the file. Its CSV test is left out: it names a longer
+// CSV file "CSV text" without its line ends.
 inline bool has_crlf(const std::string& path) {
-  return testing_support::CommandOutput("file '" + path + "'").find("with CRLF line terminators") != std::string::npos;
+  return testing_support::CommandOutput("file -e csv '" + path + "'").find("with CRLF line terminators") !=
+         std::string::npos;
 }
 
 // One cadhost session in its own folder under the test's temporary directory; the folder and
