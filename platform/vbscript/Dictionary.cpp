@@ -3,6 +3,7 @@
 // letter case in text compare mode), objects by identity.
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,6 +40,28 @@ std::size_t hashValOf(const KeyId& k) noexcept {
   h ^= std::hash<double>()(k.number) + 0x9e3779b9 + (h << 6);
   h ^= std::hash<std::u16string>()(k.text) + 0x9e3779b9 + (h << 6);
   return h ^ std::hash<const void*>()(k.object);
+}
+
+// The hash of a key's text, eight bytes at a time (keys are mostly short:
+// this takes a fraction of the general-purpose string hash's time).
+std::size_t hashText(std::u16string_view text) noexcept {
+  constexpr uint64_t kMul = 0x9fb21c651e98df25ull;
+  const char16_t* p = text.data();
+  std::size_t n = text.size();
+  uint64_t h = 0x2d358dccaa6c78a5ull ^ n;
+  for (; n >= 4; p += 4, n -= 4) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    for (std::size_t i = 0; i < n; ++i) w |= uint64_t{p[i]} << (16 * i);
+    h = (h ^ w) * kMul;
+  }
+  h ^= h >> 32;
+  return static_cast<std::size_t>(h * kMul);
 }
 
 // A key as the index compares it; the text is a view of the key's own.
@@ -192,7 +215,7 @@ class Dictionary final : public automation::NativeObject {
     std::size_t h = 0;
     switch (k.kind) {
       case 1: h = std::hash<double>()(k.number); break;
-      case 2: h = textMode_ ? automation::hashNoCase(k.text) : std::hash<std::u16string_view>()(k.text); break;
+      case 2: h = textMode_ ? automation::hashNoCase(k.text) : hashText(k.text); break;
       case 3: h = std::hash<const void*>()(k.object); break;
       default: break;
     }
