@@ -215,7 +215,8 @@ class Variant {
     r.vt_ = vt;
     return r;
   }
-  bool owns() const noexcept { return vt_ == vtString || vt_ == vtObject || (vt_ & (vtArray | vtByRef)) == vtArray; }
+  // Numbers, dates, Empty and Null (below vtString) are the common case and own nothing.
+  bool owns() const noexcept { return vt_ >= vtString && (vt_ <= vtObject || (vt_ & (vtArray | vtByRef)) == vtArray); }
   void copyOwned();
   void destroyOwned() noexcept;
 

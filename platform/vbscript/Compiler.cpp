@@ -621,6 +621,19 @@ void Compiler::assignIndexed(const Expr& target, const Expr& value, bool isSet) 
       emit(Op::Pop, -1);
       return;
     }
+    if (Op op; !isSet && variableOp(r, Op::StoreIndexLocal, op)) {
+      // An index left in its local is read after the value: only a value that
+      // cannot change the local may leave it there.
+      uint32_t at = 0;
+      if (isPure(value))
+        at = indexArguments(target.args);
+      else
+        arguments(target.args, nullptr, ArgMode::Values);
+      expression(value);
+      emit(op, r.index, argc, at ? -1 : -static_cast<int>(argc) - 1);
+      ps_->proc->code.push_back(at);
+      return;
+    }
     if (isVariable(r)) {
       reference(r, callee);
       arguments(target.args, nullptr, ArgMode::Values);

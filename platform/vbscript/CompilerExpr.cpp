@@ -262,6 +262,33 @@ void Compiler::argument(const Expr& arg, bool byRef, bool elements) {
   expression(arg);
 }
 
+uint32_t Compiler::indexArguments(const std::vector<ExprPtr>& args) {
+  if (args.size() == 1 && args[0]->kind == ExprKind::Name) {
+    Resolved r = resolve(args[0]->name, args[0].get());
+    if (r.kind == Resolved::Local || r.kind == Resolved::Result) return r.index + 1;
+    load(r, *args[0]);
+    return 0;
+  }
+  arguments(args, nullptr, ArgMode::Values);
+  return 0;
+}
+
+bool Compiler::variableOp(const Resolved& r, Op localOp, Op& op) {
+  // The five follow each other in the same order for each family.
+  int at;
+  switch (r.kind) {
+    case Resolved::Local:
+    case Resolved::Result: at = 0; break;
+    case Resolved::Param: at = 1; break;
+    case Resolved::Global: at = 2; break;
+    case Resolved::Field: at = 3; break;
+    case Resolved::Outer: at = 4; break;
+    default: return false;
+  }
+  op = static_cast<Op>(static_cast<uint32_t>(localOp) + static_cast<uint32_t>(at));
+  return true;
+}
+
 void Compiler::reference(const Resolved& r, const Expr& at) {
   switch (r.kind) {
     case Resolved::Local:
@@ -385,6 +412,13 @@ void Compiler::callName(const Expr& callee, const std::vector<ExprPtr>& args, bo
       emit(Op::Index, argc, -static_cast<int>(argc));
       break;
     default:
+      if (Op op; variableOp(r, Op::IndexLocal, op)) {
+        // The variable is read once its arguments are there, as through a reference.
+        uint32_t at = indexArguments(args);
+        emit(op, r.index, argc, at ? 1 : delta);
+        ps_->proc->code.push_back(at);
+        break;
+      }
       reference(r, callee);
       arguments(args, nullptr, ArgMode::Values);
       emit(Op::IndexRef, argc, -static_cast<int>(argc));

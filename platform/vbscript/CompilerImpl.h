@@ -121,6 +121,12 @@ class Compiler {
   void argument(const Expr& arg, bool byRef, bool elements);
   bool needsLock(const std::vector<ExprPtr>& args, const Procedure* known);
   bool isElementRef(const Expr& arg);
+  // The instruction of localOp's family (Local, Param, Global, Field, Outer)
+  // for a variable resolved when compiled; false for any other name.
+  bool variableOp(const Resolved& r, Op localOp, Op& op);
+  // Pushes the arguments of an element of a variable, except an only index
+  // held in a local, whose slot + 1 it returns (0 when all were pushed).
+  uint32_t indexArguments(const std::vector<ExprPtr>& args);
   void reference(const Resolved& r, const Expr& at);  // pushes a reference to a variable
   void load(const Resolved& r, const Expr& at);
   void store(const Resolved& r, bool isSet, const Expr& at);

@@ -1,7 +1,10 @@
 // Scripting.Dictionary: items by unique key in the order they were added.
 // Numbers are keys by value whatever their subtype, strings by text (without
 // letter case in text compare mode), objects by identity.
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,28 @@ std::size_t hashValOf(const KeyId& k) noexcept {
   return h ^ std::hash<const void*>()(k.object);
 }
 
+// The hash of a key's text, eight bytes at a time (keys are mostly short:
+// this takes a fraction of the general-purpose string hash's time).
+std::size_t hashText(std::u16string_view text) noexcept {
+  constexpr uint64_t kMul = 0x9fb21c651e98df25ull;
+  const char16_t* p = text.data();
+  std::size_t n = text.size();
+  uint64_t h = 0x2d358dccaa6c78a5ull ^ n;
+  for (; n >= 4; p += 4, n -= 4) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    for (std::size_t i = 0; i < n; ++i) w |= uint64_t{p[i]} << (16 * i);
+    h = (h ^ w) * kMul;
+  }
+  h ^= h >> 32;
+  return static_cast<std::size_t>(h * kMul);
+}
+
 // A key as the index compares it; the text is a view of the key's own.
 struct KeyView {
   int kind = 0;  // 0 Empty, 1 number, 2 string, 3 object, 4 Null
@@ -47,11 +72,70 @@ struct KeyView {
   const void* object = nullptr;
 };
 
+// The hash of a key as the index keeps it.
+using Hash = uint32_t;
+
 struct Entry {
   Variant key;
   Variant item;
-  std::size_t hash = 0;
+  Hash hash = 0;
   bool live = true;
+};
+
+// The entries in the order they were added, in blocks that never move: a
+// growing dictionary neither copies its entries nor takes fresh memory for all
+// of them at each doubling, which on a large one costs more than its look-ups.
+// Block 0 holds entries 0-15 and block k > 0 the 8 << k entries from 8 << k, so
+// the blocks hold at most twice the entries there are.
+class EntryList {
+ public:
+  std::size_t size() const noexcept { return size_; }
+  Entry& operator[](std::size_t i) noexcept {
+    const unsigned k = blockOf(i);
+    return blocks_[k][i - first(k)];
+  }
+  const Entry& operator[](std::size_t i) const noexcept {
+    const unsigned k = blockOf(i);
+    return blocks_[k][i - first(k)];
+  }
+
+  void push_back(Entry&& e) {
+    if (size_ == first(static_cast<unsigned>(blocks_.size()))) {
+      const unsigned k = static_cast<unsigned>(blocks_.size());
+      blocks_.push_back(std::make_unique<Entry[]>(k == 0 ? kFirstBlock : first(k)));
+    }
+    (*this)[size_] = std::move(e);
+    ++size_;
+  }
+
+  // Drops the removed entries (whose key and item are gone already), keeping
+  // the order of the others.
+  void compact() {
+    std::size_t to = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+      Entry& e = (*this)[i];
+      if (!e.live) continue;
+      if (to != i) (*this)[to] = std::move(e);
+      ++to;
+    }
+    for (std::size_t i = to; i < size_; ++i) (*this)[i] = Entry{};
+    size_ = to;
+    blocks_.resize(size_ == 0 ? 0 : blockOf(size_ - 1) + 1);
+  }
+
+  void swap(EntryList& other) noexcept {
+    blocks_.swap(other.blocks_);
+    std::swap(size_, other.size_);
+  }
+
+ private:
+  static constexpr std::size_t kFirstBlock = 16;
+  static unsigned blockOf(std::size_t i) noexcept { return static_cast<unsigned>(std::bit_width(i / kFirstBlock)); }
+  // The index of block k's first entry (and the count of entries before it).
+  static std::size_t first(unsigned k) noexcept { return k == 0 ? 0 : std::size_t(8) << k; }
+
+  std::vector<std::unique_ptr<Entry[]>> blocks_;
+  std::size_t size_ = 0;
 };
 
 class Dictionary final : public automation::NativeObject {
@@ -105,7 +189,7 @@ class Dictionary final : public automation::NativeObject {
     uint32_t at = kFree;
     uint32_t tag = 0;
   };
-  static uint32_t tagOf(std::size_t hash) noexcept { return static_cast<uint32_t>(hash); }
+  static uint32_t tagOf(Hash hash) noexcept { return hash; }
 
   static KeyView viewOf(const Variant& in) {
     const Variant& v = in.deref();
@@ -127,15 +211,16 @@ class Dictionary final : public automation::NativeObject {
     return k;
   }
 
-  std::size_t hashOf(const KeyView& k) const noexcept {
+  Hash hashOf(const KeyView& k) const noexcept {
     std::size_t h = 0;
     switch (k.kind) {
       case 1: h = std::hash<double>()(k.number); break;
-      case 2: h = textMode_ ? automation::hashNoCase(k.text) : std::hash<std::u16string_view>()(k.text); break;
+      case 2: h = textMode_ ? automation::hashNoCase(k.text) : hashText(k.text); break;
       case 3: h = std::hash<const void*>()(k.object); break;
       default: break;
     }
-    return h ^ static_cast<std::size_t>(k.kind);
+    h ^= static_cast<std::size_t>(k.kind);
+    return static_cast<Hash>(h ^ (h >> 32));
   }
 
   bool same(const KeyView& a, const KeyView& b) const noexcept {
@@ -155,12 +240,12 @@ class Dictionary final : public automation::NativeObject {
   }
 
   // First slot to look at: the hash's high bits, spread over the table.
-  std::size_t home(std::size_t hash) const noexcept {
-    return static_cast<std::size_t>((hash * 0x9e3779b97f4a7c15ull) >> 32) & (slots_.size() - 1);
+  std::size_t home(Hash hash) const noexcept {
+    return static_cast<std::size_t>((uint64_t{hash} * 0x9e3779b97f4a7c15ull) >> 32) & (slots_.size() - 1);
   }
 
   // The slot holding the key, or the free slot where it would go.
-  std::size_t probe(const KeyView& k, std::size_t hash) const {
+  std::size_t probe(const KeyView& k, Hash hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = home(hash);; i = (i + 1) & mask) {
       const Slot s = slots_[i];
@@ -174,7 +259,7 @@ class Dictionary final : public automation::NativeObject {
   // A key, its hash and its slot (npos while the index is empty).
   struct Spot {
     KeyView key;
-    std::size_t hash = 0;
+    Hash hash = 0;
     std::size_t slot = npos;
   };
 
@@ -230,13 +315,13 @@ class Dictionary final : public automation::NativeObject {
 
   void rebuild(std::size_t size) {
     ++version_;
-    std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+    entries_.compact();
     slots_.assign(size, Slot{});
     for (std::size_t i = 0; i < entries_.size(); ++i) place(entries_[i].hash, i);
     used_ = entries_.size();
   }
 
-  void place(std::size_t hash, std::size_t index) {
+  void place(Hash hash, std::size_t index) {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = home(hash);
     while (slots_[i].at != kFree) i = (i + 1) & mask;
@@ -284,7 +369,7 @@ class Dictionary final : public automation::NativeObject {
   }
 
   void clear() {
-    std::vector<Entry> gone;
+    EntryList gone;
     gone.swap(entries_);
     slots_.clear();
     ++version_;
@@ -316,7 +401,8 @@ class Dictionary final : public automation::NativeObject {
     const automation::ArrayBound bound{0, static_cast<uint32_t>(live_)};
     Variant out = Variant::array(automation::SafeArray::create(std::span<const automation::ArrayBound>(&bound, 1)));
     Variant* to = out.arrayValue()->data();
-    for (const Entry& e : entries_) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const Entry& e = entries_[i];
       if (e.live) *to++ = e.*field;
     }
     return out;
@@ -416,14 +502,14 @@ class Dictionary final : public automation::NativeObject {
 
   struct LookupCache {
     automation::VString key;
-    std::size_t hash = 0;
+    Hash hash = 0;
     std::size_t slot = npos;
     uint64_t version = 0;
   };
 
-  std::vector<Entry> entries_;  // in the order added; removed ones wait for the next rebuild
-  std::vector<Slot> slots_;     // open addressing over entries_, a power of two long
-  std::size_t used_ = 0;        // slots not free
+  EntryList entries_;        // in the order added; removed ones wait for the next rebuild
+  std::vector<Slot> slots_;  // open addressing over entries_, a power of two long
+  std::size_t used_ = 0;     // slots not free
   std::size_t live_ = 0;
   std::size_t charged_ = 0;
   bool textMode_ = false;

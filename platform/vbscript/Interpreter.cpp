@@ -29,6 +29,12 @@ inline bool smallInts(const Variant& a, const Variant& b) {
 
 inline int64_t smallInt(const Variant& v) { return v.vt() == automation::vtInteger ? v.integerValue() : v.longValue(); }
 
+// An Integer or Long subtype.
+inline bool isSmallType(uint16_t t) { return static_cast<uint16_t>(t - automation::vtInteger) <= 1; }
+inline int64_t smallOf(const Variant& v, uint16_t t) {
+  return t == automation::vtInteger ? v.integerValue() : v.longValue();
+}
+
 // E_FAIL as scripts see it: what a native failure without a number becomes.
 constexpr int32_t kUnspecifiedError = static_cast<int32_t>(0x80004005u);
 
@@ -43,8 +49,6 @@ struct LengthTable {
   }
 };
 const LengthTable kLengths;
-
-inline int instructionLength(const uint32_t* code, uint32_t pc) { return kLengths.length[code[pc] & 255]; }
 
 inline bool isNumber(const Variant& v) {
   return v.vt() == automation::vtDouble || v.vt() == automation::vtInteger || v.vt() == automation::vtLong;
@@ -221,30 +225,29 @@ bool Runtime::handleError(AutomationError& e, std::size_t stopDepth) {
   }
 }
 
-#define OPERAND(i) code[pc + 1 + (i)]
+#define OPERAND(i) ip[1 + (i)]
 // Test builds check that the compiler's count of operand slots holds.
-#define DISPATCH() goto* kTargets[code[pc]]
-#define NEXT(n)                                   \
-  assert(sp >= L && sp <= L + proc->frameSize()); \
-  pc += 1 + (n);                                  \
+#define DISPATCH() goto* kTargets[*ip]
+#define NEXT(n)                                      \
+  assert(sp >= L && sp <= L + f->proc->frameSize()); \
+  ip += 1 + (n);                                     \
   DISPATCH()
 
 void Runtime::execute(std::size_t stopDepth) {
   Frame* f = nullptr;
-  const Procedure* proc = nullptr;
-  const uint32_t* code = nullptr;
-  uint32_t pc = 0;
+  // The instruction running; its position in the procedure is what frames keep.
+  const uint32_t* ip = nullptr;
   Variant* L = nullptr;
   Variant* sp = nullptr;
-#define reload()            \
-  f = &frames_.back();      \
-  proc = f->proc;           \
-  code = proc->code.data(); \
-  pc = f->pc;               \
-  L = f->base;              \
+  Variant* container = nullptr;  // the variable an instruction family works on
+#define reload()                     \
+  f = &frames_.back();               \
+  ip = f->proc->code.data() + f->pc; \
+  L = f->base;                       \
   sp = f->sp
+#define pcOf() static_cast<uint32_t>(ip - f->proc->code.data())
 #define suspend() \
-  f->pc = pc;     \
+  f->pc = pcOf(); \
   f->sp = sp
   static const void* const kTargets[] = {
 #define VBS_OP_TARGET(name) &&op_##name,
@@ -278,7 +281,7 @@ void Runtime::execute(std::size_t stopDepth) {
         (sp++)->putInteger(static_cast<int16_t>(static_cast<int32_t>(OPERAND(0))));
         NEXT(1);
       op_PushConst:
-        sp->initCopy(proc->constants[OPERAND(0)]);
+        sp->initCopy(f->proc->constants[OPERAND(0)]);
         ++sp;
         NEXT(1);
       op_Pop:
@@ -310,17 +313,21 @@ void Runtime::execute(std::size_t stopDepth) {
         NEXT(0);
 
       op_StoreLocal:
+        container = &L[OPERAND(0)];
+        goto store_variable;
       op_StoreParam:
+        container = &L[OPERAND(0)].deref();
+        goto store_variable;
       op_StoreGlobal:
+        container = &global(OPERAND(0));
+        goto store_variable;
       op_StoreField:
-      op_StoreOuter : {
-        Op op = static_cast<Op>(code[pc]);
-        uint32_t n = OPERAND(0);
-        Variant& dst = op == Op::StoreLocal    ? L[n]
-                       : op == Op::StoreParam  ? L[n].deref()
-                       : op == Op::StoreGlobal ? global(n)
-                       : op == Op::StoreField  ? f->me->fields()[n]
-                                               : f->outer[n].deref();
+        container = &f->me->fields()[OPERAND(0)];
+        goto store_variable;
+      op_StoreOuter:
+        container = &f->outer[OPERAND(0)].deref();
+      store_variable : {
+        Variant& dst = *container;
         Variant& src = sp[-1];
         if (src.isObject() || dst.isArray())
           letStoreSlow(dst, src);
@@ -336,7 +343,7 @@ void Runtime::execute(std::size_t stopDepth) {
       op_SetGlobal:
       op_SetField:
       op_SetOuter : {
-        Op op = static_cast<Op>(code[pc]);
+        Op op = static_cast<Op>(*ip);
         uint32_t n = OPERAND(0);
         Variant& dst = op == Op::SetLocal    ? L[n]
                        : op == Op::SetParam  ? L[n].deref()
@@ -372,12 +379,12 @@ void Runtime::execute(std::size_t stopDepth) {
       op_SetDyn:
       op_RefDyn:
       op_CallDyn : {
-        Op op = static_cast<Op>(code[pc]);
+        Op op = static_cast<Op>(*ip);
         uint32_t argc = op == Op::CallDyn ? OPERAND(1) : 0;
         suspend();
         if (op == Op::CallDyn) f->sp = sp - argc;
         bool pushed;
-        sp = dynamicOp(op, proc->names[OPERAND(0)], sp, argc, *f, pushed);
+        sp = dynamicOp(op, f->proc->names[OPERAND(0)], sp, argc, *f, pushed);
         if (pushed) {
           reload();
           DISPATCH();
@@ -388,9 +395,13 @@ void Runtime::execute(std::size_t stopDepth) {
       op_Add : {
         Variant& a = sp[-2];
         Variant& b = sp[-1];
-        if (smallInts(a, b)) {
-          putInt(a, smallInt(a) + smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
-        } else if (isNumber(a) && isNumber(b)) {
+        const uint16_t ta = a.vt(), tb = b.vt();
+        if (isSmallType(ta) && isSmallType(tb)) {
+          putInt(a, smallOf(a, ta) + smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
+          (--sp)->clear();
+          NEXT(0);
+        }
+        if (isNumber(a) && isNumber(b)) {
           double r = numberValue(a) + numberValue(b);
           if (!std::isfinite(r)) throw AutomationError(err::Overflow);
           a.putDouble(r);
@@ -404,9 +415,13 @@ void Runtime::execute(std::size_t stopDepth) {
       op_Sub : {
         Variant& a = sp[-2];
         Variant& b = sp[-1];
-        if (smallInts(a, b)) {
-          putInt(a, smallInt(a) - smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
-        } else if (isNumber(a) && isNumber(b)) {
+        const uint16_t ta = a.vt(), tb = b.vt();
+        if (isSmallType(ta) && isSmallType(tb)) {
+          putInt(a, smallOf(a, ta) - smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
+          (--sp)->clear();
+          NEXT(0);
+        }
+        if (isNumber(a) && isNumber(b)) {
           double r = numberValue(a) - numberValue(b);
           if (!std::isfinite(r)) throw AutomationError(err::Overflow);
           a.putDouble(r);
@@ -420,9 +435,13 @@ void Runtime::execute(std::size_t stopDepth) {
       op_Mul : {
         Variant& a = sp[-2];
         Variant& b = sp[-1];
-        if (smallInts(a, b)) {
-          putInt(a, smallInt(a) * smallInt(b), a.vt() == automation::vtInteger && b.vt() == automation::vtInteger);
-        } else if (isNumber(a) && isNumber(b)) {
+        const uint16_t ta = a.vt(), tb = b.vt();
+        if (isSmallType(ta) && isSmallType(tb)) {
+          putInt(a, smallOf(a, ta) * smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
+          (--sp)->clear();
+          NEXT(0);
+        }
+        if (isNumber(a) && isNumber(b)) {
           double r = numberValue(a) * numberValue(b);
           if (!std::isfinite(r)) throw AutomationError(err::Overflow);
           a.putDouble(r);
@@ -463,7 +482,7 @@ void Runtime::execute(std::size_t stopDepth) {
           Variant& a = sp[-2];
           Variant& b = sp[-1];
           int64_t x = smallInt(a), y = smallInt(b);
-          int64_t r = static_cast<Op>(code[pc]) == Op::Mod ? x % y : x / y;
+          int64_t r = static_cast<Op>(*ip) == Op::Mod ? x % y : x / y;
           bool ints = a.vt() == automation::vtInteger && b.vt() == automation::vtInteger;
           if (r >= INT32_MIN && r <= INT32_MAX) {
             putInt(a, r, ints);
@@ -484,7 +503,7 @@ void Runtime::execute(std::size_t stopDepth) {
         Variant& b = sp[-1];
         suspend();
         Variant r;
-        switch (static_cast<Op>(code[pc])) {
+        switch (static_cast<Op>(*ip)) {
           case Op::Div: r = automation::divide(a, b); break;
           case Op::IntDiv: r = automation::intDivide(a, b); break;
           case Op::Mod: r = automation::modulo(a, b); break;
@@ -522,7 +541,7 @@ void Runtime::execute(std::size_t stopDepth) {
       op_Le:
       op_Gt:
       op_Ge : {
-        Op op = static_cast<Op>(code[pc]);
+        Op op = static_cast<Op>(*ip);
         Variant& a = sp[-2];
         Variant& b = sp[-1];
         automation::Compare c;
@@ -550,9 +569,9 @@ void Runtime::execute(std::size_t stopDepth) {
       }
 
       op_Jmp : {
-        uint32_t target = OPERAND(0);
-        if (target <= pc) checkInterrupt();
-        pc = target;
+        const uint32_t* target = f->proc->code.data() + OPERAND(0);
+        if (target <= ip) checkInterrupt();
+        ip = target;
         DISPATCH();
       }
       op_JmpFalse:
@@ -566,10 +585,10 @@ void Runtime::execute(std::size_t stopDepth) {
           t = automation::isTrue(c);
         }
         (--sp)->clear();
-        if (t == (static_cast<Op>(code[pc]) == Op::JmpTrue)) {
-          uint32_t target = OPERAND(0);
-          if (target <= pc) checkInterrupt();
-          pc = target;
+        if (t == (static_cast<Op>(*ip) == Op::JmpTrue)) {
+          const uint32_t* target = f->proc->code.data() + OPERAND(0);
+          if (target <= ip) checkInterrupt();
+          ip = target;
           DISPATCH();
         }
         NEXT(1);
@@ -612,9 +631,9 @@ void Runtime::execute(std::size_t stopDepth) {
       op_CallMember:
       op_PutMember:
       op_SetMember : {
-        Op op = static_cast<Op>(code[pc]);
+        Op op = static_cast<Op>(*ip);
         uint32_t argc = OPERAND(1);
-        MemberSite& site = proc->members[OPERAND(0)];
+        MemberSite& site = f->proc->members[OPERAND(0)];
         Variant* objSlot = sp - argc - (op == Op::CallMember ? 1 : 2);
         suspend();
         f->sp = objSlot;
@@ -670,12 +689,118 @@ void Runtime::execute(std::size_t stopDepth) {
         sp = target + 1;
         NEXT(1);
       }
+      op_IndexLocal:
+        container = &L[OPERAND(0)];
+        goto index_variable;
+      op_IndexParam:
+        container = &L[OPERAND(0)].deref();
+        goto index_variable;
+      op_IndexGlobal:
+        container = &global(OPERAND(0));
+        goto index_variable;
+      op_IndexField:
+        container = &f->me->fields()[OPERAND(0)];
+        goto index_variable;
+      op_IndexOuter:
+        container = &f->outer[OPERAND(0)].deref();
+      index_variable : {
+        const uint32_t argc = OPERAND(1);
+        const uint32_t at = OPERAND(2);
+        const Variant& c = *container;
+        // The arguments: on the stack, or the only index in a local.
+        Variant* args = at ? &L[at - 1] : sp - argc;
+        Variant* e = nullptr;
+        if (argc == 1 && c.isArray()) {
+          const uint16_t t = args[0].vt();
+          if (t == automation::vtInteger)
+            e = c.arrayValue()->element1(args[0].integerValue());
+          else if (t == automation::vtLong)
+            e = c.arrayValue()->element1(args[0].longValue());
+        }
+        if (e) {
+          // The index was a number: nothing to release in its slot.
+          if (at) {
+            (sp++)->initCopy(*e);
+          } else {
+            args[0].initCopy(*e);
+            sp = args + 1;
+          }
+          NEXT(3);
+        }
+        suspend();
+        Variant out;
+        if (at) {
+          Variant index(*args);  // what a default member is given is a value, not the local
+          if (c.isArray())
+            out.initCopy(*elementOf(c.arrayValue(), &index, 1));
+          else
+            indexValue(c, &index, 1, out);
+          *sp++ = std::move(out);
+        } else {
+          if (argc == 1 && c.isArray())
+            out.initCopy(*elementOf(c.arrayValue(), args, 1));  // copied before anything is released
+          else
+            indexValue(c, args, argc, out);
+          for (uint32_t i = 0; i < argc; ++i) args[i].clear();
+          *args = std::move(out);
+          sp = args + 1;
+        }
+        NEXT(3);
+      }
+      op_StoreIndexLocal:
+        container = &L[OPERAND(0)];
+        goto store_index_variable;
+      op_StoreIndexParam:
+        container = &L[OPERAND(0)].deref();
+        goto store_index_variable;
+      op_StoreIndexGlobal:
+        container = &global(OPERAND(0));
+        goto store_index_variable;
+      op_StoreIndexField:
+        container = &f->me->fields()[OPERAND(0)];
+        goto store_index_variable;
+      op_StoreIndexOuter:
+        container = &f->outer[OPERAND(0)].deref();
+      store_index_variable : {
+        const uint32_t argc = OPERAND(1);
+        const uint32_t at = OPERAND(2);
+        Variant& value = sp[-1];
+        // The arguments: on the stack, or the only index in a local (the value
+        // then cannot have changed it).
+        Variant* args = at ? &L[at - 1] : sp - argc - 1;
+        Variant& c = *container;
+        suspend();
+        Variant* e = nullptr;
+        if (argc == 1 && c.isArray() && !value.isObject()) {
+          const uint16_t t = args[0].vt();
+          if (t == automation::vtInteger)
+            e = c.arrayValue()->element1(args[0].integerValue());
+          else if (t == automation::vtLong)
+            e = c.arrayValue()->element1(args[0].longValue());
+        }
+        if (e && !e->isArray()) {
+          if (e->ownsResource())
+            *e = std::move(value);
+          else
+            e->takeFrom(value);
+          if (!at) args[0].clear();  // a number: nothing to release
+        } else if (at) {
+          // The index and the value side by side, as a default member takes them.
+          Variant pair[2] = {*args, std::move(value)};
+          storeIndexed(c, pair, 1, pair[1], false);
+        } else {
+          storeIndexed(c, args, argc, value, false);
+          for (Variant* p = args; p < sp; ++p) p->clear();
+        }
+        sp = at ? sp - 1 : args;
+        NEXT(3);
+      }
       op_StoreIndex:
       op_SetIndex : {
         uint32_t argc = OPERAND(0);
         Variant* target = sp - argc - 2;
         suspend();
-        storeIndexed(*target, target + 1, argc, sp[-1], static_cast<Op>(code[pc]) == Op::SetIndex);
+        storeIndexed(*target, target + 1, argc, sp[-1], static_cast<Op>(*ip) == Op::SetIndex);
         for (Variant* p = target; p < sp; ++p) p->clear();
         sp = target;
         NEXT(1);
@@ -690,7 +815,7 @@ void Runtime::execute(std::size_t stopDepth) {
       }
       op_New : {
         suspend();
-        Variant obj = newObject(proc->constants[OPERAND(0)]);
+        Variant obj = newObject(f->proc->constants[OPERAND(0)]);
         *sp++ = std::move(obj);
         NEXT(1);
       }
@@ -732,7 +857,7 @@ void Runtime::execute(std::size_t stopDepth) {
         for (Variant* p = target; p < sp; ++p) p->clear();
         sp = target;
         if (!go) {
-          pc = OPERAND(1);
+          ip = f->proc->code.data() + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -743,7 +868,7 @@ void Runtime::execute(std::size_t stopDepth) {
         (--sp)->clear();
         if (go) {
           checkInterrupt();
-          pc = OPERAND(1);
+          ip = f->proc->code.data() + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -751,24 +876,22 @@ void Runtime::execute(std::size_t stopDepth) {
       op_ForNextLocal : {
         Variant& v = L[OPERAND(0)];
         Variant* limits = &L[OPERAND(1)];
-        if (v.vt() == automation::vtInteger || v.vt() == automation::vtLong) {
-          const Variant& step = limits[1];
-          const Variant& to = limits[0];
-          if (smallInts(step, to)) {
-            int64_t n = smallInt(v) + smallInt(step);
-            putInt(v, n, v.vt() == automation::vtInteger && step.vt() == automation::vtInteger);
-            if (smallInt(step) < 0 ? n >= smallInt(to) : n <= smallInt(to)) {
-              checkInterrupt();
-              pc = OPERAND(2);
-              DISPATCH();
-            }
-            NEXT(3);
+        const uint16_t tv = v.vt(), tt = limits[0].vt(), ts = limits[1].vt();
+        if (isSmallType(tv) && isSmallType(tt) && isSmallType(ts)) {
+          const int64_t step = smallOf(limits[1], ts), to = smallOf(limits[0], tt);
+          const int64_t n = smallOf(v, tv) + step;
+          putInt(v, n, tv == automation::vtInteger && ts == automation::vtInteger);
+          if (step < 0 ? n >= to : n <= to) {
+            checkInterrupt();
+            ip = f->proc->code.data() + OPERAND(2);
+            DISPATCH();
           }
+          NEXT(3);
         }
         suspend();
         if (forNext(v, limits)) {
           checkInterrupt();
-          pc = OPERAND(2);
+          ip = f->proc->code.data() + OPERAND(2);
           DISPATCH();
         }
         NEXT(3);
@@ -788,7 +911,7 @@ void Runtime::execute(std::size_t stopDepth) {
         target[0].clear();
         sp = target;
         if (!go) {
-          pc = OPERAND(1);
+          ip = f->proc->code.data() + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -799,7 +922,7 @@ void Runtime::execute(std::size_t stopDepth) {
         (--sp)->clear();
         if (go) {
           checkInterrupt();
-          pc = OPERAND(1);
+          ip = f->proc->code.data() + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -822,7 +945,7 @@ void Runtime::execute(std::size_t stopDepth) {
       op_Raise : {
         suspend();
         AutomationError e(static_cast<int32_t>(OPERAND(0)));
-        e.about(std::u16string(proc->constants[OPERAND(1)].stringView()));
+        e.about(std::u16string(f->proc->constants[OPERAND(1)].stringView()));
         throw e;
       }
       op_Execute : {
@@ -838,6 +961,7 @@ void Runtime::execute(std::size_t stopDepth) {
         NEXT(0);
       }
       op_Return : {
+        const Procedure* proc = f->proc;
         Variant result;
         Variant& r = L[proc->resultSlot()];
         if (proc->kind == ProcKind::Function || proc->kind == ProcKind::PropertyGet) result.takeFrom(r);
@@ -857,24 +981,24 @@ void Runtime::execute(std::size_t stopDepth) {
         else
           slot->takeFrom(result);
         sp = slot + 1;
-        pc += instructionLength(code, pc);
+        ip += kLengths.length[*ip & 255];
         DISPATCH();
       }
       }
     } catch (AutomationError& e) {
-      f->pc = pc;
+      f->pc = pcOf();
       if (!handleError(e, stopDepth)) throw;
       reload();
     } catch (const ScriptAbort&) {
       unwindTo(stopDepth);
       throw;
     } catch (const std::bad_alloc&) {
-      f->pc = pc;
+      f->pc = pcOf();
       AutomationError e(err::OutOfMemory);
       if (!handleError(e, stopDepth)) throw e;
       reload();
     } catch (const std::exception& ex) {
-      f->pc = pc;
+      f->pc = pcOf();
       AutomationError e(kUnspecifiedError, automation::utf8ToUtf16(ex.what()));
       if (!handleError(e, stopDepth)) throw e;
       reload();
@@ -890,5 +1014,6 @@ void Runtime::execute(std::size_t stopDepth) {
 #undef DISPATCH
 #undef reload
 #undef suspend
+#undef pcOf
 
 }  // namespace vbscript

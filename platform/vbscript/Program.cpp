@@ -38,7 +38,17 @@ int operandCount(Op op) {
     case Op::Eval:
     case Op::Return:
     case Op::Append: return 0;
-    case Op::ForNextLocal: return 3;
+    case Op::ForNextLocal:
+    case Op::IndexLocal:
+    case Op::IndexParam:
+    case Op::IndexGlobal:
+    case Op::IndexField:
+    case Op::IndexOuter:
+    case Op::StoreIndexLocal:
+    case Op::StoreIndexParam:
+    case Op::StoreIndexGlobal:
+    case Op::StoreIndexField:
+    case Op::StoreIndexOuter: return 3;
     case Op::CallProc:
     case Op::CallMe:
     case Op::CallBuiltin:

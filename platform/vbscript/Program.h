@@ -31,6 +31,10 @@ struct Module;
 //   Index: argc: [value, args] -> [element or default member]; IndexRef: the same on a
 //   reference; StoreIndex/SetIndex: argc: [reference, args, value] -> []; RefIndex: argc:
 //   [reference, args] -> [reference to the element, or a value].
+//   IndexLocal/Param/Global/Field/Outer: slot, argc, at: [args] -> [element or default member] of
+//   that variable, read when the arguments are there; at, when not 0, is the local slot + 1 of
+//   the only index, which is then not pushed. StoreIndexLocal and the rest: slot, argc, at:
+//   [args, value] -> [], the Let of an element of that variable.
 //   New: class name constant. LockMark/LockRelease bracket calls that lock array elements.
 //   DimArray: count, bounds: [reference] -> []. ReDim: count, preserve: [reference, bounds] -> [].
 //   ForInit: hidden slot, exit: [reference, from, to, step] -> []. ForNext: hidden, loop:
@@ -46,23 +50,31 @@ struct Module;
   X(PushNull)                                                                                                          \
   X(PushNothing)                                                                                                       \
   X(PushTrue)                                                                                                          \
-  X(PushFalse) X(PushMissing) X(PushInt) X(PushConst) X(Pop) X(LoadLocal) X(StoreLocal) X(SetLocal) X(RefLocal)        \
-      X(LoadParam) X(StoreParam) X(SetParam) X(RefParam) X(LoadGlobal) X(StoreGlobal) X(SetGlobal) X(RefGlobal)        \
-          X(LoadField) X(StoreField) X(SetField) X(RefField) X(LoadOuter) X(StoreOuter) X(SetOuter) X(RefOuter)        \
-              X(LoadDyn) X(StoreDyn) X(SetDyn) X(RefDyn) X(LoadMe) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) \
-                  X(Concat) X(ConcatCheck) X(ConcatJoin) X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp) X(Eq) X(Ne)   \
-                      X(Lt) X(Le) X(Gt) X(Ge) X(Is) X(Jmp) X(JmpFalse) X(JmpTrue) X(CallProc) X(CallMe) X(CallBuiltin) \
-                          X(CallDyn) X(CallMember) X(PutMember) X(SetMember) X(Index) X(IndexRef) X(StoreIndex)        \
-                              X(SetIndex) X(RefIndex) X(New) X(LockMark) X(LockRelease) X(DimArray) X(ReDim) X(Erase)  \
-                                  X(ForInit) X(ForNext) X(ForNextLocal) X(ForEachInit) X(ForEachNext) X(ClearLocal)    \
-                                      X(Append) X(DeclareOuter) X(OnErrorResumeNext) X(OnErrorGoto0) X(Raise)          \
-                                          X(Execute) X(Eval) X(Return)
+  X(PushFalse)                                                                                                         \
+  X(PushMissing)                                                                                                       \
+  X(PushInt) X(PushConst) X(Pop) X(LoadLocal) X(StoreLocal) X(SetLocal) X(RefLocal) X(LoadParam) X(StoreParam)         \
+      X(SetParam) X(RefParam) X(LoadGlobal) X(StoreGlobal) X(SetGlobal) X(RefGlobal) X(LoadField) X(StoreField)        \
+          X(SetField) X(RefField) X(LoadOuter) X(StoreOuter) X(SetOuter) X(RefOuter) X(LoadDyn) X(StoreDyn) X(SetDyn)  \
+              X(RefDyn) X(LoadMe) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) X(Concat) X(ConcatCheck)         \
+                  X(ConcatJoin) X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge)    \
+                      X(Is) X(Jmp) X(JmpFalse) X(JmpTrue) X(CallProc) X(CallMe) X(CallBuiltin) X(CallDyn)              \
+                          X(CallMember) X(PutMember) X(SetMember) X(Index) X(IndexRef) X(StoreIndex) X(SetIndex)       \
+                              X(RefIndex) X(IndexLocal) X(IndexParam) X(IndexGlobal) X(IndexField) X(IndexOuter)       \
+                                  X(StoreIndexLocal) X(StoreIndexParam) X(StoreIndexGlobal) X(StoreIndexField)         \
+                                      X(StoreIndexOuter) X(New) X(LockMark) X(LockRelease) X(DimArray) X(ReDim)        \
+                                          X(Erase) X(ForInit) X(ForNext) X(ForNextLocal) X(ForEachInit) X(ForEachNext) \
+                                              X(ClearLocal) X(Append) X(DeclareOuter) X(OnErrorResumeNext)             \
+                                                  X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
 
 enum class Op : uint32_t {
 #define VBS_OP_ENUM(name) name,
   VBS_OPCODES(VBS_OP_ENUM)
 #undef VBS_OP_ENUM
 };
+
+// The compiler picks an instruction of these families by the kind of variable.
+static_assert(static_cast<uint32_t>(Op::IndexOuter) - static_cast<uint32_t>(Op::IndexLocal) == 4 &&
+              static_cast<uint32_t>(Op::StoreIndexOuter) - static_cast<uint32_t>(Op::StoreIndexLocal) == 4);
 
 // Operand words that follow each instruction.
 int operandCount(Op op);

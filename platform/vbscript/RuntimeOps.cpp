@@ -1,7 +1,6 @@
 // The operations of the interpreter that are too large to sit in its loop:
 // assignments with their rules, indexing, member calls, arrays, loops.
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "Builtins.h"
@@ -608,13 +607,17 @@ bool isSmallInt(const Variant& v) { return v.vt() == automation::vtInteger || v.
 
 // Integer and Long digits straight into the text, without a string of their own.
 void appendInteger(automation::VString& s, const Variant& v) {
-  char digits[16];
-  char16_t wide[16];
-  int64_t n = v.vt() == automation::vtInteger ? v.integerValue() : v.longValue();
-  auto r = std::to_chars(digits, digits + sizeof digits, n);
-  std::size_t len = static_cast<std::size_t>(r.ptr - digits);
-  for (std::size_t i = 0; i < len; ++i) wide[i] = static_cast<char16_t>(digits[i]);
-  s.append(std::u16string_view(wide, len));
+  char16_t digits[16];
+  char16_t* const end = digits + 16;
+  char16_t* p = end;
+  const int32_t n = v.vt() == automation::vtInteger ? v.integerValue() : v.longValue();
+  uint32_t u = n < 0 ? 0 - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  do {
+    *--p = static_cast<char16_t>(u'0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (n < 0) *--p = u'-';
+  s.append(std::u16string_view(p, static_cast<std::size_t>(end - p)));
 }
 
 std::size_t integerLength(const Variant& v) {
