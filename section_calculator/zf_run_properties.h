@@ -14,3 +14,18 @@ public:
     // dimensions are too few.
     zf_properties_record dispatch_shape(std::string_view shape, std::string_view dimensions);
 };
+
+// A section's properties record, and its dimension words as
+// zf_number_list::read reads them.
+struct zf_known_section {
+    zf_properties_record properties;
+    zf_number_list dimension_numbers;
+};
+
+// The record dispatch_shape gives, kept for the calling thread: the last few
+// sections asked for (shape and dimension text alike to the byte) are
+// answered from their record instead of being worked out again, as callers
+// check many members of one section. The reference holds until the
+// thread's next call; a short record throws as dispatch_shape does and
+// keeps nothing.
+const zf_known_section &zf_section_properties(std::string_view shape, std::string_view dimensions);

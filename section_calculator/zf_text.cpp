@@ -460,8 +460,10 @@ int read_int(std::string_view word)
 void zf_number_list::read(std::string_view record, bool brackets_as_quotes)
 {
     clear();
-    if (read_plain_record(record, *this))
+    if (read_plain_record(record, *this)) {
+        plain_ = true;
         return;
+    }
     clear();
     walk_words(record, brackets_as_quotes, [this](std::string_view word) {
         // A plain decimal, signed or not, as read_double reads it, without

@@ -129,12 +129,18 @@ double second_moment(std::span<const part> parts, double yn)
 }
 
 void member_records::read(std::string_view dimensions, std::string_view member, const std::string &properties,
-                          const zf_number_list *property_numbers)
+                          const zf_known_numbers *known)
 {
-    dims_.read(dimensions);
-    member_.read(member, false);
-    props_ = property_numbers;
-    if (!props_)
+    const zf_known_numbers none;
+    const zf_known_numbers &given = known ? *known : none;
+    dims_ = given.dimensions ? given.dimensions : &own_dims_;
+    member_ = given.member ? given.member : &own_member_;
+    props_ = given.properties ? given.properties : &own_props_;
+    if (!given.dimensions)
+        own_dims_.read(dimensions);
+    if (!given.member)
+        own_member_.read(member, false);
+    if (!given.properties)
         own_props_.read(properties);
 }
 

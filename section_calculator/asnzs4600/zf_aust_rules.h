@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "zf_member_dispatch.h"
 #include "zf_records.h"
 #include "zf_text.h"
 
@@ -107,19 +108,23 @@ double second_moment(std::span<const part> parts, double yn);
 // (brackets are no quotes there). Each word is read once.
 class member_records {
 public:
-    // `property_numbers`, when given, is what the words of `properties` read
-    // as (the section calculator's own record): the text is not read again.
+    member_records() = default;
+    member_records(const member_records &) = delete;  // points into itself
+    member_records &operator=(const member_records &) = delete;
+
+    // `known`, when given, holds what the caller has already read of them:
+    // that text is not read again.
     void read(std::string_view dimensions, std::string_view member, const std::string &properties,
-              const zf_number_list *property_numbers);
+              const zf_known_numbers *known);
     // Word i of a list; throws zf_short_record when the list is shorter.
-    double dim(std::size_t i) const { return dims_.at(i); }
-    double prop(std::size_t i) const { return props_ ? props_->at(i) : own_props_.at(i); }
+    double dim(std::size_t i) const { return dims_->at(i); }
+    double prop(std::size_t i) const { return props_->at(i); }
     // Member-data word i as a number; a missing word reads as 0.
-    double member(std::size_t i) const { return member_.or_zero(i); }
+    double member(std::size_t i) const { return member_->or_zero(i); }
 
 private:
-    zf_number_list dims_, member_, own_props_;
-    const zf_number_list *props_ = nullptr;
+    zf_number_list own_dims_, own_member_, own_props_;
+    const zf_number_list *dims_ = &own_dims_, *member_ = &own_member_, *props_ = &own_props_;
 };
 
 // The capacity_result of the family for a shape: "AS-<shape> " and the 13

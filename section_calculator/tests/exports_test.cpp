@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZeltCodes.h"
@@ -129,6 +130,61 @@ TEST(Capacities, LippedChannelWorkedExample)
     Text again;
     ASSERT_EQ(VdCapacity("AS/NZS 4600:2005", "LC", lc_dimensions, lc_member, props.str().c_str(), again.out()), VD_OK);
     EXPECT_EQ(again.str(), lc_capacities);
+}
+
+// What one VdCode call and one VdProp call on the same section give back.
+struct Answer {
+    int status;
+    std::string properties, capacities;
+    int prop_status;
+    std::string prop_properties;
+    bool operator==(const Answer &) const = default;
+};
+
+Answer answer(const char *code, const char *shape, const char *dimensions, const char *member)
+{
+    Text props, caps, alone;
+    const int status = VdCode(code, shape, dimensions, member, props.out(), caps.out());
+    const int prop_status = VdProp(shape, dimensions, alone.out());
+    return {status, props.str(), caps.str(), prop_status, alone.str()};
+}
+
+// The library keeps the properties of the last few sections each thread asked
+// for. Calls that come back to a section, or to one whose text differs in one
+// character, answer as a thread that never saw a section before: sections in
+// turn (more than it keeps), one byte apart, in another shape or family,
+// short and unsound ones.
+TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
+{
+    struct Call {
+        const char *code, *shape, *dimensions, *member;
+    };
+    const Call calls[] = {
+        {"AS/NZS 4600:2005", "LC", lc_dimensions, lc_member},
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.5 450 481", lc_member},  // fu only
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.6 450 480", "2400 1200 1.2"},
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.5 450 480 ", "(3000) 1500 1"},
+        {"AS/NZS 4600:2005", "LD", lc_dimensions, lc_member},
+        {"AS/NZS 4600:2005", "ZD", lc_dimensions, "2400 1200 1.2"},
+        {"AS/NZS 4600:1996", "LC", lc_dimensions, lc_member},
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5", lc_member},               // short
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 -1.5 450 480", lc_member},  // unsound
+        {"AS/NZS 4600:2005", "LC", "\"150\" 64 15.5 1.5 1.5 450 480", lc_member},
+    };
+    std::vector<Answer> fresh;
+    for (const Call &c : calls)
+        std::thread([&] { fresh.push_back(answer(c.code, c.shape, c.dimensions, c.member)); }).join();
+    ASSERT_EQ(fresh[0].capacities, lc_capacities);
+    EXPECT_NE(fresh[1].capacities, fresh[0].capacities);
+    EXPECT_EQ(fresh[7].status, VD_SHORT_RECORD);
+    EXPECT_EQ(fresh[8].status, VD_INVALID_INPUT);
+    EXPECT_EQ(fresh[9].status, VD_OK);
+
+    const std::size_t order[] = {0, 1, 0, 2, 3, 1, 4, 5, 6, 0, 7, 0, 8, 9, 2, 1, 0, 7, 7, 5, 4, 3, 2, 1, 0, 9, 8, 0, 0};
+    for (const std::size_t i : order) {
+        const Call &c = calls[i];
+        EXPECT_EQ(answer(c.code, c.shape, c.dimensions, c.member), fresh[i]) << "call " << i;
+    }
 }
 
 // Which family answers a code name: the AS/NZS 4600:2005 family writes "AS-LC",
