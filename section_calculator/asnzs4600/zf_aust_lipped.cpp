@@ -33,7 +33,7 @@ double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rul
     stiffened_flange f{0.0, 0.0};
     double b1 = 0.0, b2 = 0.0, below = 0.0;
     const double arc = zf_pi * rm;  // two corners
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double yn) {
         double lip_width = uniform_lip;
         if (rule == lip_rule::gradient) {
             const double s1 = s * (yn - rm) / yn;
@@ -55,12 +55,8 @@ double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rul
         const double moments = arc * (rm - corner_offset * rm) + arc * (web + rm + corner_offset * rm) +
                                f.lip * (rm + f.lip / 2.0) + b1 * (rm + b1 / 2.0) + lower * (web + rm - lower / 2.0) +
                                flange * (web + 2.0 * rm) + lip_flat * (web + rm - lip_flat / 2.0);
-        const double next = moments / lengths;
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return moments / lengths;
+    });
     const double lower = b2 + below;
     const double corners_own = 2.0 * corner_own * rm * rm * rm;
     const part parts[] = {

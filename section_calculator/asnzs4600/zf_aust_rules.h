@@ -3,6 +3,9 @@
 // applied only when the result is written.
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +21,45 @@ inline constexpr double phi_bs = 0.95;  // section moment, stiffened compression
 inline constexpr double phi_bu = 0.9;   // section moment, unstiffened compression elements
 inline constexpr double phi_bm = 0.9;   // member moment
 inline constexpr int max_neutral_axis_rounds = 100;
+
+// Rounds of a neutral-axis iteration from `yn`: `round(yn)` works one round
+// from the neutral axis yn (keeping what its caller reads afterwards) and
+// gives the next one; the rounds stop when the next one's magnitude equals
+// this one's, or after max_neutral_axis_rounds. Gives the last next one.
+//
+// A round depends on yn alone, so once yn comes back, bit for bit, to a value
+// it had a few rounds before, the rounds run in a cycle that never settles
+// and would go on to the limit: the rounds in between are skipped, and the
+// last round is run from the value it would have started from.
+template <class Round>
+double neutral_axis_rounds(double yn, Round round)
+{
+    constexpr int last = max_neutral_axis_rounds - 1;
+    constexpr int remembered = 16;             // cycles up to this long are found
+    std::array<double, remembered> started{};  // round r started from started[r % remembered]
+    bool skipped = false;
+    for (int r = 0; r <= last; ++r) {
+        started[r % remembered] = yn;
+        const double next = round(yn);
+        const bool settled = std::fabs(next) == std::fabs(yn);
+        yn = next;
+        if (settled)
+            return yn;
+        if (skipped || r + 1 >= last)
+            continue;
+        for (int back = 1; back <= remembered && back <= r + 1; ++back) {
+            const int from = r + 1 - back;  // yn equals the value round `from` started from
+            if (std::memcmp(&started[from % remembered], &yn, sizeof yn) != 0)
+                continue;
+            // Rounds from `from` on repeat every `back` rounds.
+            yn = started[(from + (last - from) % back) % remembered];
+            r = last - 1;
+            skipped = true;
+            break;
+        }
+    }
+    return yn;
+}
 
 // Arc length, centroid offset from the flat it leaves, and own second moment
 // (per unit thickness) of one 90° corner of centre-line radius r.

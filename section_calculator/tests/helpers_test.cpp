@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "asnzs4600/zf_aust_distortional.h"
+#include "asnzs4600/zf_aust_rules.h"
 #include "zf_formulas.h"
 #include "zf_records.h"
 #include "zf_text.h"
@@ -426,6 +427,61 @@ TEST(Formulas, BucklingStressesUseTheShorterLengthForTorsion)
     double fox2 = 0, foy2 = 0, foz2 = 0;
     calc_buckling_stresses_ansi(iw, j, 3000, 1500, r01, a, rx, ry, &fox2, &foy2, &foz2, zf_e_modulus, 80000);
     EXPECT_NEAR(foz2, foz, 1e-9);
+}
+
+// Neutral-axis rounds that skip a cycle end where running every round to the
+// limit ends: the same value given back, and the last round started from the
+// same value. Maps given as tables of what each value goes to: settling,
+// cycles of two and three after runs of different lengths, a cycle longer
+// than the skipping looks back, and one that closes only near the limit.
+TEST(NeutralAxisRounds, EndAsEveryRoundRunToTheLimit)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> next;  // value i goes to next[i]; values start at 0
+    };
+    auto chain = [](int lead, int cycle) {  // 0 -> 1 -> ... -> lead, then a cycle of `cycle` values
+        std::vector<int> next;
+        for (int i = 0; i < lead + cycle; ++i)
+            next.push_back(i + 1);
+        next.back() = lead;
+        return next;
+    };
+    const Case cases[] = {
+        {"settles", {1, 2, 3, 3}},
+        {"two at once", chain(0, 2)},
+        {"two after one", chain(1, 2)},
+        {"three after five", chain(5, 3)},
+        {"two after forty", chain(40, 2)},
+        {"sixteen", chain(3, 16)},
+        {"seventeen", chain(3, 17)},
+        {"two closing at the last round", chain(zf_aust::max_neutral_axis_rounds - 2, 2)},
+        {"two closing before the last round", chain(zf_aust::max_neutral_axis_rounds - 4, 2)},
+        {"seven after sixty", chain(60, 7)},
+    };
+    for (const Case &c : cases) {
+        // Values 1 apart from 1 on, so that no two share a magnitude.
+        auto step = [&c](double y, double &started, int &rounds) {
+            started = y;
+            ++rounds;
+            return static_cast<double>(c.next[static_cast<std::size_t>(y) - 1] + 1);
+        };
+        double every_started = 0, skipping_started = 0;
+        int every_rounds = 0, skipping_rounds = 0;
+        double every = 1.0;
+        for (int round = 0; round < zf_aust::max_neutral_axis_rounds; ++round) {
+            const double next = step(every, every_started, every_rounds);
+            const bool settled = std::fabs(next) == std::fabs(every);
+            every = next;
+            if (settled)
+                break;
+        }
+        const double skipping =
+            zf_aust::neutral_axis_rounds(1.0, [&](double y) { return step(y, skipping_started, skipping_rounds); });
+        EXPECT_EQ(skipping, every) << c.name;
+        EXPECT_EQ(skipping_started, every_started) << c.name;
+        EXPECT_LE(skipping_rounds, every_rounds) << c.name;
+    }
 }
 
 }  // namespace
