@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -427,6 +428,38 @@ TEST(Formulas, BucklingStressesUseTheShorterLengthForTorsion)
     double fox2 = 0, foy2 = 0, foz2 = 0;
     calc_buckling_stresses_ansi(iw, j, 3000, 1500, r01, a, rx, ry, &fox2, &foy2, &foz2, zf_e_modulus, 80000);
     EXPECT_NEAR(foz2, foz, 1e-9);
+}
+
+// The cube gives what std::pow(x, 3.0) gives, bit for bit: over the stress
+// ratios of a web (1 − psi, 1 to 3), values of every size and sign, values of
+// few significant bits (whose cubes are exact, or lie at or near a half
+// between two doubles), powers of two, and the values pow handles alone.
+TEST(Formulas, CubeAsPow)
+{
+    std::mt19937_64 random(33);
+    std::uniform_real_distribution<double> ratio(1.0, 3.0), unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-330, 330), bits(1, 53);
+    std::uniform_int_distribution<std::uint64_t> any(0, ~std::uint64_t(0));
+    std::vector<double> values = {
+        0.0,       -0.0,   1.0,      -1.0,   2.0,      0.5,     INFINITY,
+        -INFINITY, NAN,    4.9e-324, 1e-310, 0x1p-300, 0x1p300, std::nextafter(0x1p300, INFINITY),
+        1e103,     -1e-103};
+    for (int i = 0; i < 400000; ++i) {
+        values.push_back(ratio(random));
+        values.push_back(std::ldexp(unit(random), exponent(random)));
+        // Few significant bits: an integer of `bits` bits, scaled.
+        const int width = bits(random);
+        values.push_back(std::ldexp(static_cast<double>((any(random) >> (64 - width)) | 1), exponent(random) / 4));
+        std::uint64_t raw = any(random);
+        double from_bits = 0.0;
+        std::memcpy(&from_bits, &raw, sizeof raw);
+        values.push_back(from_bits);
+    }
+    for (const double x : values) {
+        const double expected = std::pow(x, 3.0), got = cube_as_pow(x);
+        ASSERT_EQ(std::memcmp(&expected, &got, sizeof got) == 0 || (std::isnan(expected) && std::isnan(got)), true)
+            << std::hexfloat << x << " gives " << got << ", pow " << expected;
+    }
 }
 
 // Neutral-axis rounds that skip a cycle end where running every round to the
