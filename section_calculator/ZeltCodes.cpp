@@ -81,7 +81,7 @@ int VdCode(const char *design_code, const char *shape, const char *section_dimen
         if (!section)
             return status;
         const zf_properties_record &properties = section->properties;
-        const zf_known_numbers known{&properties.numbers, &section->dimension_numbers, nullptr};
+        const zf_known_numbers known{&properties.numbers, &section->dimension_numbers(), nullptr};
         // An unsound section still runs the member check, which writes the
         // capacity record's label, then loses every value to the invalid word.
         return capacity_step(zf_input(design_code), zf_input(shape), zf_input(section_dimensions),

@@ -69,8 +69,8 @@ namespace {
 
 struct cached_section {
     bool valid = false;
-    std::string shape, dimensions;
-    zf_known_section section;
+    std::string shape;
+    zf_known_section section;  // with the dimension text
 };
 
 // Four sections: a roof or wall checks its members in a handful of sections.
@@ -85,19 +85,19 @@ thread_local section_cache sections;
 
 const zf_known_section &zf_section_properties(std::string_view shape, std::string_view dimensions)
 {
-    for (const cached_section &entry : sections.entries) {
-        if (entry.valid && entry.shape == shape && entry.dimensions == dimensions)
+    section_cache &cache = sections;  // the thread's own, looked up once
+    for (const cached_section &entry : cache.entries) {
+        if (entry.valid && entry.shape == shape && entry.section.dimensions() == dimensions)
             return entry.section;
     }
     zf_properties_record record = zf_run_properties().dispatch_shape(shape, dimensions);
-    cached_section &entry = sections.entries[sections.next];
-    sections.next = (sections.next + 1) % sections.entries.size();
+    cached_section &entry = cache.entries[cache.next];
+    cache.next = (cache.next + 1) % cache.entries.size();
     // Not found again until all of it is in place (an assignment may throw).
     entry.valid = false;
     entry.shape.assign(shape);
-    entry.dimensions.assign(dimensions);
+    entry.section.set_dimensions(dimensions);
     entry.section.properties = std::move(record);
-    entry.section.dimension_numbers.read(dimensions);
     entry.valid = true;
     return entry.section;
 }

@@ -17,13 +17,27 @@ void lipped_member::read_inputs()
 
 double lipped_channel::effective_area(double s) const
 {
+    thread_local recent_results<double, 7> recent;
+    return recent.get({s, t, rm, web, flange, lip_flat, lip_length}, [&] { return work_out_area(s); });
+}
+
+double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rule) const
+{
+    thread_local recent_results<double, 9> recent;
+    const double gradient = rule == lip_rule::gradient ? 1.0 : 0.0;
+    return recent.get({s, yn_start, t, rm, web, flange, lip_flat, lip_length, gradient},
+                      [&] { return work_out_modulus(s, yn_start, rule); });
+}
+
+double lipped_channel::work_out_area(double s) const
+{
     const double be_web = calc_effective_width(4.0, s, web, t);
     const double be_lip = calc_effective_width(0.43, s, lip_flat, t);
     const stiffened_flange f = edge_stiffened_flange(s, flange, lip_flat, lip_length, t, be_lip);
     return t * (be_web + 2.0 * (f.flange + f.lip) + 2.0 * zf_pi * rm);
 }
 
-double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rule) const
+double lipped_channel::work_out_modulus(double s, double yn_start, lip_rule rule) const
 {
     double yn = yn_start;
     // The compression flange's stress does not move with the neutral axis:

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -22,6 +23,67 @@ inline constexpr double phi_bu = 0.9;   // section moment, unstiffened compressi
 inline constexpr double phi_bm = 0.9;   // member moment
 inline constexpr int max_neutral_axis_rounds = 100;
 
+// The results of the last few calls of a function of doubles alone, kept
+// by each thread that holds one (declare it thread_local): a call with the
+// same arguments, bit for bit, gets the result the first one worked out.
+// Members of one section share their effective sections at the yield
+// stress and their distortional stresses, whatever their lengths.
+template <class Result, std::size_t Arguments, std::size_t Kept = 8>
+class recent_results {
+public:
+    using arguments = std::array<double, Arguments>;
+
+    template <class Work>
+    Result get(const arguments &given, Work work)
+    {
+        ++clock_;
+        for (std::size_t i = 0; i < used_; ++i) {
+            if (same_bits(entries_[i].given, given)) {
+                entries_[i].last_used = clock_;
+                return entries_[i].result;
+            }
+        }
+        const Result result = work();
+        // A free entry, else the one used longest ago: what members of one
+        // section share stays while their own stresses come and go.
+        std::size_t slot = used_;
+        if (used_ < Kept) {
+            ++used_;
+        } else {
+            slot = 0;
+            for (std::size_t i = 1; i < Kept; ++i)
+                if (entries_[i].last_used < entries_[slot].last_used)
+                    slot = i;
+        }
+        entries_[slot] = {given, result, clock_};
+        return result;
+    }
+
+private:
+    struct entry {
+        arguments given;
+        Result result;
+        std::uint64_t last_used;
+    };
+
+    // Word by word, the first argument first: callers put the one that
+    // differs most often there.
+    static bool same_bits(const arguments &a, const arguments &b)
+    {
+        for (std::size_t i = 0; i < Arguments; ++i) {
+            std::uint64_t x = 0, y = 0;
+            std::memcpy(&x, &a[i], sizeof x);
+            std::memcpy(&y, &b[i], sizeof y);
+            if (x != y)
+                return false;
+        }
+        return true;
+    }
+    std::array<entry, Kept> entries_{};
+    std::size_t used_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
 // Rounds of a neutral-axis iteration from `yn`: `round(yn)` works one round
 // from the neutral axis yn (keeping what its caller reads afterwards) and
 // gives the next one; the rounds stop when the next one's magnitude equals
@@ -35,7 +97,7 @@ template <class Round>
 double neutral_axis_rounds(double yn, Round round)
 {
     constexpr int last = max_neutral_axis_rounds - 1;
-    constexpr int remembered = 16;             // cycles up to this long are found
+    constexpr int remembered = 4;              // cycles up to this long are found (those met are of two)
     std::array<double, remembered> started{};  // round r started from started[r % remembered]
     bool skipped = false;
     for (int r = 0; r <= last; ++r) {

@@ -150,10 +150,11 @@ Answer answer(const char *code, const char *shape, const char *dimensions, const
 }
 
 // The library keeps the properties of the last few sections each thread asked
-// for. Calls that come back to a section, or to one whose text differs in one
-// character, answer as a thread that never saw a section before: sections in
-// turn (more than it keeps), one byte apart, in another shape or family,
-// short and unsound ones.
+// for, and the effective sections and distortional stresses it worked out
+// last. Calls that come back to a section, or to one whose text differs in
+// one character, answer as a thread that never saw a section before:
+// sections in turn (more than it keeps), one byte apart, in another shape or
+// family, short and unsound ones, other members of the same section.
 TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
 {
     struct Call {
@@ -170,6 +171,8 @@ TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
         {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5", lc_member},               // short
         {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 -1.5 450 480", lc_member},  // unsound
         {"AS/NZS 4600:2005", "LC", "\"150\" 64 15.5 1.5 1.5 450 480", lc_member},
+        {"AS/NZS 4600:2005", "LC", lc_dimensions, "2400 1200 1.2"},  // another member of the first
+        {"AS/NZS 4600:2005", "LD", lc_dimensions, "2400 1200 1.2"},
     };
     std::vector<Answer> fresh;
     for (const Call &c : calls)
@@ -180,7 +183,8 @@ TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
     EXPECT_EQ(fresh[8].status, VD_INVALID_INPUT);
     EXPECT_EQ(fresh[9].status, VD_OK);
 
-    const std::size_t order[] = {0, 1, 0, 2, 3, 1, 4, 5, 6, 0, 7, 0, 8, 9, 2, 1, 0, 7, 7, 5, 4, 3, 2, 1, 0, 9, 8, 0, 0};
+    const std::size_t order[] = {0,  10, 1, 0, 2, 11, 3, 1,  4, 5, 6, 0, 7, 10, 0, 8,  9,  2,
+                                 11, 1,  0, 7, 7, 5,  4, 10, 3, 2, 1, 0, 9, 8,  0, 11, 10, 0};
     for (const std::size_t i : order) {
         const Call &c = calls[i];
         EXPECT_EQ(answer(c.code, c.shape, c.dimensions, c.member), fresh[i]) << "call " << i;
