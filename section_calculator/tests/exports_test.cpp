@@ -189,6 +189,23 @@ TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
         const Call &c = calls[i];
         EXPECT_EQ(answer(c.code, c.shape, c.dimensions, c.member), fresh[i]) << "call " << i;
     }
+
+    // What a thread keeps is its own: four threads taking the calls in turns
+    // from different places answer as fresh threads all the same.
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int pass = 0; pass < 20; ++pass)
+                for (std::size_t k = 0; k < std::size(order); ++k) {
+                    const std::size_t i = order[(k + 7 * t) % std::size(order)];
+                    const Call &c = calls[i];
+                    wrong[t] += answer(c.code, c.shape, c.dimensions, c.member) == fresh[i] ? 0 : 1;
+                }
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 // Which family answers a code name: the AS/NZS 4600:2005 family writes "AS-LC",
