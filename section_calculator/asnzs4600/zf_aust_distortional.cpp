@@ -66,9 +66,11 @@ double work_out_distortional_stress(const lipped_outline &o, bool beam)
     return strut_stress(s, b, lambda, k_phi);
 }
 
+struct distortional_stresses;  // which of the thread's kept results
+
 double distortional_stress(const lipped_outline &o, bool beam)
 {
-    thread_local recent_results<double, 5> recent;
+    auto &recent = thread_results<distortional_stresses, recent_results<double, 5>>();
     return recent.get({o.web, o.flange, o.lip, o.t, beam ? 1.0 : 0.0},
                       [&] { return work_out_distortional_stress(o, beam); });
 }

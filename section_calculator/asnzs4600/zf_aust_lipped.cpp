@@ -7,6 +7,10 @@
 
 namespace zf_aust {
 
+// Which of the thread's kept results a call takes.
+struct effective_areas;
+struct effective_moduli;
+
 void lipped_member::read_inputs()
 {
     bw_ = records_.dim(0) - 2.0 * rm_ - t_;
@@ -17,13 +21,13 @@ void lipped_member::read_inputs()
 
 double lipped_channel::effective_area(double s) const
 {
-    thread_local recent_results<double, 7> recent;
+    auto &recent = thread_results<effective_areas, recent_results<double, 7>>();
     return recent.get({s, t, rm, web, flange, lip_flat, lip_length}, [&] { return work_out_area(s); });
 }
 
 double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rule) const
 {
-    thread_local recent_results<double, 9> recent;
+    auto &recent = thread_results<effective_moduli, recent_results<double, 9>>();
     const double gradient = rule == lip_rule::gradient ? 1.0 : 0.0;
     return recent.get({s, yn_start, t, rm, web, flange, lip_flat, lip_length, gradient},
                       [&] { return work_out_modulus(s, yn_start, rule); });

@@ -84,6 +84,16 @@ private:
     std::uint64_t clock_ = 0;
 };
 
+// The calling thread's own recent_results of one kind (one per Kind): found
+// once a call, not at every use as a thread_local named in the caller
+// would be.
+template <class Kind, class Results>
+[[gnu::noinline]] Results &thread_results()
+{
+    thread_local Results kept;
+    return kept;
+}
+
 // Rounds of a neutral-axis iteration from `yn`: `round(yn)` works one round
 // from the neutral axis yn (keeping what its caller reads afterwards) and
 // gives the next one; the rounds stop when the next one's magnitude equals
