@@ -165,14 +165,14 @@ TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
         {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.5 450 481", lc_member},  // fu only
         {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.6 450 480", "2400 1200 1.2"},
         {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.5 450 480 ", "(3000) 1500 1"},
-        {"AS/NZS 4600:2005", "LD", lc_dimensions, lc_member},
+        {"AS/NZS 4600:2005", "LD", "150 64 15.5 1.5 1.5 450 480 10", lc_member},
         {"AS/NZS 4600:2005", "ZD", lc_dimensions, "2400 1200 1.2"},
         {"AS/NZS 4600:1996", "LC", lc_dimensions, lc_member},
         {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5", lc_member},               // short
         {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 -1.5 450 480", lc_member},  // unsound
         {"AS/NZS 4600:2005", "LC", "\"150\" 64 15.5 1.5 1.5 450 480", lc_member},
         {"AS/NZS 4600:2005", "LC", lc_dimensions, "2400 1200 1.2"},  // another member of the first
-        {"AS/NZS 4600:2005", "LD", lc_dimensions, "2400 1200 1.2"},
+        {"AS/NZS 4600:2005", "LD", "150 64 15.5 1.5 1.5 450 480 10", "2400 1200 1.2"},
     };
     std::vector<Answer> fresh;
     for (const Call &c : calls)
@@ -182,6 +182,7 @@ TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
     EXPECT_EQ(fresh[7].status, VD_SHORT_RECORD);
     EXPECT_EQ(fresh[8].status, VD_INVALID_INPUT);
     EXPECT_EQ(fresh[9].status, VD_OK);
+    EXPECT_EQ(fresh[4].status, VD_OK);  // a pair of channels 10 apart
 
     const std::size_t order[] = {0,  10, 1, 0, 2, 11, 3, 1,  4, 5, 6, 0, 7, 10, 0, 8,  9,  2,
                                  11, 1,  0, 7, 7, 5,  4, 10, 3, 2, 1, 0, 9, 8,  0, 11, 10, 0};
