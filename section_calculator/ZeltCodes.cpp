@@ -1,5 +1,6 @@
 // The exported C functions of ZeltCodes. Each one builds its calculators,
-// runs them and releases them before it returns; no exception leaves.
+// runs them and releases them before it returns (only the properties of the
+// last few sections stay, per thread); no exception leaves.
 #include "ZeltCodes.h"
 
 #include <new>
@@ -15,39 +16,38 @@
 
 namespace {
 
-// Properties of the shape into the caller's text; false on a short record
-// (the text is then empty). An unsound section's record holds the invalid
-// word: the status and the record say so.
-bool properties_step(std::string_view shape, std::string_view dimensions, zf_properties_record &properties, VdText *out,
-                     int *status)
+// Properties of the shape into the caller's text; null on a short record
+// (the text is then empty) or when no memory is left. An unsound section's
+// record holds the invalid word: the status and the record say so. The
+// record given back holds until the thread's next call.
+const zf_known_section *properties_step(std::string_view shape, std::string_view dimensions, VdText *out, int *status)
 {
+    const zf_known_section *section = nullptr;
     try {
-        properties = zf_run_properties().dispatch_shape(shape, dimensions);
+        section = &zf_section_properties(shape, dimensions);
     } catch (const zf_short_record &) {
         *status = zf_assign_text(out, std::string_view()) ? VD_SHORT_RECORD : VD_OUT_OF_MEMORY;
-        return false;
+        return nullptr;
     }
-    if (!zf_assign_text(out, properties.text)) {
+    if (!zf_assign_text(out, section->properties.text)) {
         *status = VD_OUT_OF_MEMORY;
-        return false;
+        return nullptr;
     }
-    if (!properties.sound)
+    if (!section->properties.sound)
         *status = VD_INVALID_INPUT;
-    return true;
+    return section;
 }
 
 // Capacities into the caller's text; the sixteen zeros stay on a short record,
 // every value word is the invalid word for inputs of no real member.
-// `property_numbers`, when given, is what the words of `properties` read as.
+// `known`, when given, is what has already been read of the records.
 int capacity_step(std::string_view code, std::string_view shape, std::string_view dimensions, std::string_view member,
-                  const std::string &properties, bool sound_properties, const zf_number_list *property_numbers,
-                  VdText *out)
+                  const std::string &properties, bool sound_properties, const zf_known_numbers *known, VdText *out)
 {
     std::string result;
     int status = VD_OK;
     try {
-        if (!dispatch_design_code(code, shape, dimensions, member, properties, sound_properties, result,
-                                  property_numbers))
+        if (!dispatch_design_code(code, shape, dimensions, member, properties, sound_properties, result, known))
             status = VD_INVALID_INPUT;
     } catch (const zf_short_record &) {
         result.assign(no_capacity_result);
@@ -63,9 +63,8 @@ extern "C" {
 int VdProp(const char *shape, const char *section_dimensions, VdText *section_properties)
 {
     try {
-        zf_properties_record properties;
         int status = VD_OK;
-        properties_step(zf_input(shape), zf_input(section_dimensions), properties, section_properties, &status);
+        properties_step(zf_input(shape), zf_input(section_dimensions), section_properties, &status);
         return status;
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;
@@ -76,15 +75,17 @@ int VdCode(const char *design_code, const char *shape, const char *section_dimen
            VdText *section_properties, VdText *capacity_result)
 {
     try {
-        zf_properties_record properties;
         int status = VD_OK;
-        if (!properties_step(zf_input(shape), zf_input(section_dimensions), properties, section_properties, &status))
+        const zf_known_section *section =
+            properties_step(zf_input(shape), zf_input(section_dimensions), section_properties, &status);
+        if (!section)
             return status;
+        const zf_properties_record &properties = section->properties;
+        const zf_known_numbers known{&properties.numbers, &section->dimension_numbers(), nullptr};
         // An unsound section still runs the member check, which writes the
         // capacity record's label, then loses every value to the invalid word.
         return capacity_step(zf_input(design_code), zf_input(shape), zf_input(section_dimensions),
-                             zf_input(member_data), properties.text, properties.sound, &properties.numbers,
-                             capacity_result);
+                             zf_input(member_data), properties.text, properties.sound, &known, capacity_result);
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;
     }

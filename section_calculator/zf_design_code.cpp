@@ -54,12 +54,17 @@ bool properties_sound(std::string_view properties)
 
 namespace {
 
-// The member words part of member_inputs_sound.
-bool member_words_sound(std::string_view member)
+// The member words part of member_inputs_sound; `read`, when given, is what
+// zf_number_list::read read of them without brackets as quotes.
+bool member_words_sound(std::string_view member, const zf_number_list *read = nullptr)
 {
     // Absent member words read as 0, as the member checks read them.
-    zf_number_list values;
-    values.read(member);
+    zf_number_list own;
+    if (!read || !read->plain()) {
+        own.read(member);
+        read = &own;
+    }
+    const zf_number_list &values = *read;
     for (std::size_t i = 0; i < 3; ++i) {
         const double value = values.or_zero(i);
         if (!std::isfinite(value) || value < 0.0 || (i == 2 && value == 0.0))
@@ -97,9 +102,11 @@ bool dispatch_design_code(std::string_view code, std::string_view shape, std::st
 
 bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties, bool sound_properties,
-                          std::string &result, const zf_number_list *property_numbers)
+                          std::string &result, const zf_known_numbers *known)
 {
     result.assign(no_capacity_result);
+    zf_number_list member_numbers;  // read once for the check and the soundness test
+    const zf_number_list *member_read = nullptr;
     switch (family_of(code)) {
         case zf_family::aust1996:
             zf_run_aust1996().dispatch_shape(result, properties, shape, dimensions, member);
@@ -111,11 +118,16 @@ bool dispatch_design_code(std::string_view code, std::string_view shape, std::st
             zf_run_ansi2001().dispatch_shape(result, properties, code, shape, dimensions, member);
             break;
         case zf_family::euro3: zf_run_euro3().dispatch_shape(result, properties, shape, dimensions, member); break;
-        case zf_family::aust2005:
-            zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member, property_numbers);
+        case zf_family::aust2005: {
+            member_numbers.read(member, false);
+            member_read = &member_numbers;
+            zf_known_numbers given = known ? *known : zf_known_numbers();
+            given.member = member_read;
+            zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member, &given);
             break;
+        }
     }
-    if (result == no_capacity_result || (sound_properties && member_words_sound(member)))
+    if (result == no_capacity_result || (sound_properties && member_words_sound(member, member_read)))
         return true;
     invalidate_capacities(result);
     return false;

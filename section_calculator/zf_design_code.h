@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "zf_member_dispatch.h"
 #include "zf_text.h"
 
 // Sets `result` to the sixteen zeros, then runs the chosen family's shape
@@ -16,11 +17,12 @@
 bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties, std::string &result);
 
-// The same, for properties already checked with properties_sound;
-// `property_numbers`, when given, is what the words of `properties` read as.
+// The same, for properties already checked with properties_sound; `known`,
+// when given, is what the caller has already read of the properties and
+// dimensions (its member list is not taken: the member data are read here).
 bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
                           std::string_view member, const std::string &properties, bool sound_properties,
-                          std::string &result, const zf_number_list *property_numbers = nullptr);
+                          std::string &result, const zf_known_numbers *known = nullptr);
 
 // Whether a member check may run on these inputs: every section property a
 // finite number (an unsound section writes the invalid word), the effective

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 const double zf_pi = 4.0 * std::atan(1.0);
 
@@ -232,6 +234,40 @@ void calc_cold_work_yield_ansi(double fy, double fu, double r, double t, double 
                                double *fya_section, double *fya_flange)
 {
     cold_work_yield(fy, fu, r, t, a, n, m, fya_section, fya_flange);
+}
+
+double cube_as_pow(double x)
+{
+    const double magnitude = std::fabs(x);
+    // The products below must neither overflow nor lose bits below the
+    // normal range; zero keeps its sign through pow.
+    if (!(magnitude >= 0x1p-300 && magnitude <= 0x1p300))
+        return std::pow(x, 3.0);
+    const double square = x * x;
+    const double square_error = std::fma(x, x, -square);  // x² = square + square_error
+    const double head = square * x;
+    const double head_error = std::fma(square, x, -head);  // square·x = head + head_error
+    const double tail_head = square_error * x;
+    const double tail_error = std::fma(square_error, x, -tail_head);  // square_error·x = tail_head + tail_error
+    // x³ = head + head_error + tail_head + tail_error exactly; the last three
+    // are below an ulp of head together and their sum is off by far less.
+    const double tail = head_error + (tail_head + tail_error);
+    const double cube = head + tail;
+    const double off = (head - cube) + tail;  // x³ − cube, head − cube exact
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &cube, sizeof bits);
+    const std::uint64_t exponent = bits & 0x7FF0000000000000ULL;
+    const std::uint64_t ulp_bits = exponent - (std::uint64_t(52) << 52);
+    double ulp = 0.0;
+    std::memcpy(&ulp, &ulp_bits, sizeof ulp);
+    // Below 0.45 of an ulp off, cube is the nearest double, and pow gives
+    // it too: its result lies within 0.52 ulp of x³, so it misses the nearest
+    // double only for cubes within 0.02 ulp of a half. At a power of two the
+    // double below is nearer: only an exact cube is taken there.
+    const bool power_of_two = (bits & 0x000FFFFFFFFFFFFFULL) == 0;
+    if (power_of_two ? off == 0.0 : std::fabs(off) < 0.45 * ulp)
+        return cube;
+    return std::pow(x, 3.0);
 }
 
 double calc_lateral_buckling_stress(double z, double fy, double mo)

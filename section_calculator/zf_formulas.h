@@ -50,6 +50,12 @@ void calc_cold_work_yield(double fy, double fu, double r, double t, double a, do
 void calc_cold_work_yield_ansi(double fy, double fu, double r, double t, double a, double n, double m,
                                double *fya_section, double *fya_flange);
 
+// x³ as std::pow(x, 3.0) gives it, bit for bit, mostly without calling it:
+// the exact cube from error-free products, rounded once, where it lies
+// clearly nearer one double than the next (pow is then within its error
+// bound of the same double); pow itself decides the rest.
+double cube_as_pow(double x);
+
 // Critical stress for lateral buckling of a section of full modulus z under
 // the elastic buckling moment mo.
 double calc_lateral_buckling_stress(double z, double fy, double mo);

@@ -9,6 +9,16 @@
 
 #include "zf_text.h"
 
+// What the caller has already read of the records of a member check, when
+// it has: each list what zf_number_list::read reads of the record (the
+// properties and dimensions with brackets as quotes, the member data
+// without); a null list is read from its text.
+struct zf_known_numbers {
+    const zf_number_list *properties = nullptr;
+    const zf_number_list *dimensions = nullptr;
+    const zf_number_list *member = nullptr;
+};
+
 // The inputs of one member check.
 struct zf_member_call {
     std::string_view code;          // design code name (read by families that choose factors by it)
@@ -16,9 +26,9 @@ struct zf_member_call {
     std::string_view dimensions;    // section_dimensions
     std::string_view member;        // member_data
     const std::string &properties;  // section_properties
-    // What the words of `properties` read as, when known without reading
-    // them (the section calculator has just written them); else null.
-    const zf_number_list *property_numbers = nullptr;
+    // What is known of the records' numbers without reading them (the
+    // section calculator has just written or read them); may be null.
+    const zf_known_numbers *known = nullptr;
 };
 
 // A member check: replaces `result` with its capacity_result.

@@ -1,5 +1,8 @@
 #include "zf_run_properties.h"
 
+#include <array>
+#include <string>
+
 #include "section_tm.h"
 #include "zf_section_bx.h"
 #include "zf_section_lb.h"
@@ -60,4 +63,41 @@ zf_properties_record zf_run_properties::dispatch_shape(std::string_view shape, s
     zf_properties_record none;
     none.sound = true;
     return none;
+}
+
+namespace {
+
+struct cached_section {
+    bool valid = false;
+    std::string shape;
+    zf_known_section section;  // with the dimension text
+};
+
+// Four sections: a roof or wall checks its members in a handful of sections.
+struct section_cache {
+    std::array<cached_section, 4> entries;
+    std::size_t next = 0;  // the entry replaced next, in turn
+};
+
+thread_local section_cache sections;
+
+}  // namespace
+
+const zf_known_section &zf_section_properties(std::string_view shape, std::string_view dimensions)
+{
+    section_cache &cache = sections;  // the thread's own, looked up once
+    for (const cached_section &entry : cache.entries) {
+        if (entry.valid && entry.shape == shape && entry.section.dimensions() == dimensions)
+            return entry.section;
+    }
+    zf_properties_record record = zf_run_properties().dispatch_shape(shape, dimensions);
+    cached_section &entry = cache.entries[cache.next];
+    cache.next = (cache.next + 1) % cache.entries.size();
+    // Not found again until all of it is in place (an assignment may throw).
+    entry.valid = false;
+    entry.shape.assign(shape);
+    entry.section.set_dimensions(dimensions);
+    entry.section.properties = std::move(record);
+    entry.valid = true;
+    return entry.section;
 }

@@ -255,17 +255,26 @@ bool append_small_fixed(std::string &text, int decimals, double value, double &r
     const double product = magnitude * scale;
     if (!(product < 0x1p52))
         return false;
-    const double error = std::fma(magnitude, scale, -product);
-    auto nearest = static_cast<std::uint64_t>(product);          // the floor: product is not negative
-    const double rest = product - static_cast<double>(nearest);  // exact below 2^52
-    if (rest >= 0.25) {
-        // |error| is at most half an ulp of a product below 2^52, a quarter,
-        // so below a rest of a quarter the scaled value stays under a half.
-        const double above_half = (rest - 0.5) + error;  // rest - 0.5 is exact; the sum keeps its sign
-        if (above_half > 0.0 || (above_half == 0.0 && (nearest & 1) != 0))
-            ++nearest;
+    std::uint64_t nearest = 0;
+    if (decimals == 0) {
+        // Whole numbers: adding 2^52 leaves no bit below the units, so the
+        // sum is rounded to the nearest whole number, ties to even, and the
+        // subtraction is exact. The word reads back as that number.
+        read_back = (magnitude + 0x1p52) - 0x1p52;
+        nearest = static_cast<std::uint64_t>(read_back);
+    } else {
+        const double error = std::fma(magnitude, scale, -product);
+        nearest = static_cast<std::uint64_t>(product);               // the floor: product is not negative
+        const double rest = product - static_cast<double>(nearest);  // exact below 2^52
+        if (rest >= 0.25) {
+            // |error| is at most half an ulp of a product below 2^52, a quarter,
+            // so below a rest of a quarter the scaled value stays under a half.
+            const double above_half = (rest - 0.5) + error;  // rest - 0.5 is exact; the sum keeps its sign
+            if (above_half > 0.0 || (above_half == 0.0 && (nearest & 1) != 0))
+                ++nearest;
+        }
+        read_back = static_cast<double>(nearest) / scale;
     }
-    read_back = static_cast<double>(nearest) / scale;
     if (std::signbit(value))
         read_back = -read_back;
     char digits[26];
@@ -460,8 +469,10 @@ int read_int(std::string_view word)
 void zf_number_list::read(std::string_view record, bool brackets_as_quotes)
 {
     clear();
-    if (read_plain_record(record, *this))
+    if (read_plain_record(record, *this)) {
+        plain_ = true;
         return;
+    }
     clear();
     walk_words(record, brackets_as_quotes, [this](std::string_view word) {
         // A plain decimal, signed or not, as read_double reads it, without

@@ -65,10 +65,14 @@ public:
     // Reads the words as split_parameter_list splits them or, with
     // `brackets_as_quotes` false, as get_list_word does. Emptied first.
     void read(std::string_view record, bool brackets_as_quotes = true);
+    // Whether the last read found nothing but plain numbers between blanks:
+    // the list is then the same whichever way brackets are taken.
+    bool plain() const { return plain_; }
     void clear()
     {
         size_ = 0;
         more_.clear();
+        plain_ = false;
     }
     void push_back(double value)
     {
@@ -93,6 +97,7 @@ private:
     std::array<double, 24> first_{};  // as many words as the longest records hold
     std::vector<double> more_;
     std::size_t size_ = 0;
+    bool plain_ = false;
 };
 
 inline double list_number(const zf_number_list &list, std::size_t index)

@@ -35,7 +35,8 @@ double zf_aust_bx::effective_modulus(double s, sense) const
     const double flange = calc_effective_width(4.0, s, bf_, t_);
     const double arc = zf_pi * rm_;  // two corners
     double be1 = 0.0, be2 = 0.0, tension = 0.0;
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double round_start) {
+        yn = round_start;  // what the round reads, its helpers too
         const double f1 = s * (yn - rm_) / yn;
         const gradient_widths w = stiffened_gradient(f1, -(bw_ + rm_ - yn) / (yn - rm_), bw_, t_);
         be1 = w.be1;
@@ -46,11 +47,8 @@ double zf_aust_bx::effective_modulus(double s, sense) const
                                2.0 * lower * (rm_ + bw_ - lower / 2.0) + arc * (rm_ - corner_offset * rm_) +
                                arc * (rm_ + bw_ + corner_offset * rm_);
         const double next = moments / (flange + bf_ + 2.0 * (arc + be1 + be2 + tension));
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     const double lower = be2 + tension;
     const double half_arc = quarter_arc(rm_);
     const double own = corner_own * rm_ * rm_ * rm_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "zf_aust_rules.h"
 #include "zf_formulas.h"
 
 namespace zf_aust {
@@ -46,7 +47,7 @@ double strut_stress(const flange_strut &s, double b, double lambda, double k_phi
 // The web restrains one flange (column: both flanges turn together) or the
 // compression flange alone (beam: the tension flange holds the web's far
 // end), its stiffness reduced by the compression it carries itself.
-double distortional_stress(const lipped_outline &o, bool beam)
+double work_out_distortional_stress(const lipped_outline &o, bool beam)
 {
     const flange_strut s = strut_of(o);
     const double e = zf_e_modulus, t = o.t, bw = o.web, b = o.flange;
@@ -63,6 +64,15 @@ double distortional_stress(const lipped_outline &o, bool beam)
         k_phi = e * t * t * t / (5.46 * (bw + 0.06 * lambda)) * (1.0 - 1.11 * unrestrained / (e * t * t) * web * web);
     }
     return strut_stress(s, b, lambda, k_phi);
+}
+
+struct distortional_stresses;  // which of the thread's kept results
+
+double distortional_stress(const lipped_outline &o, bool beam)
+{
+    auto &recent = thread_results<distortional_stresses, recent_results<double, 5>>();
+    return recent.get({o.web, o.flange, o.lip, o.t, beam ? 1.0 : 0.0},
+                      [&] { return work_out_distortional_stress(o, beam); });
 }
 
 }  // namespace

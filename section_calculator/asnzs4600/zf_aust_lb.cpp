@@ -77,7 +77,8 @@ double zf_aust_lb::effective_modulus(double s, sense) const
     double yn = records_.prop(4);
     double tension = 0.0;
     const double arc = zf_pi * rm_;  // two corners
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double round_start) {
+        yn = round_start;  // what the round reads, its helpers too
         const double cf = turned_ ? yn : yn + t_ / 2.0;
         tension = bw_ + rm_ - yn;
         double moments = (bf_ - 2.0 * t_) * (2.0 * rm_ + bw_) + bf_ * (2.0 * rm_ + bw_ + t_);
@@ -96,11 +97,8 @@ double zf_aust_lb::effective_modulus(double s, sense) const
             lengths += w[c].lip + w[c].flange + w[c].be1 + w[c].be2 + tension;
         }
         const double next = moments / lengths;
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     const double half_arc = quarter_arc(rm_);
     const double own = corner_own * rm_ * rm_ * rm_;
     const double tension_flanges[2] = {bf_ - 2.0 * t_, bf_};

@@ -77,7 +77,8 @@ double zf_aust_le::modulus_face_compressed(double stress) const
     const double face = calc_effective_width(4.0, stress, d1_, t_);
     const double arc = zf_pi * rm_;  // two corners
     double be1 = 0.0, be2 = 0.0, tension = 0.0;
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double round_start) {
+        yn = round_start;  // what the round reads, its helpers too
         const double f1 = stress * (yn - rm_) / yn;
         const double psi = -(b1_ + rm_ - yn) / (yn - rm_);
         const gradient_widths w = stiffened_gradient(f1, psi, b1_, t_);
@@ -89,11 +90,8 @@ double zf_aust_le::modulus_face_compressed(double stress) const
                                2.0 * lower * (rm_ + b1_ - lower / 2.0) + arc * (rm_ - corner_offset * rm_) +
                                arc * (rm_ + b1_ + corner_offset * rm_);
         const double next = moments / (face + 2.0 * (arc + l1_ + be1 + be2 + tension));
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     const double lower = be2 + tension;
     const double half_arc = quarter_arc(rm_);
     const double own = corner_own * rm_ * rm_ * rm_;
@@ -117,7 +115,8 @@ double zf_aust_le::modulus_edges_compressed(double stress) const
     const double lips = calc_effective_width(0.43, stress, l1_, t_);
     const double arc = zf_pi * rm_;
     double effective = 0.0, tension = 0.0;
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double round_start) {
+        yn = round_start;                       // what the round reads, its helpers too
         const double c = 2.0 * rm_ + b1_ - yn;  // neutral axis to the lip line
         const double f1 = stress * (rm_ + b1_ - yn) / c;
         const double psi = -(yn - rm_) / (rm_ + b1_ - yn);
@@ -128,11 +127,8 @@ double zf_aust_le::modulus_edges_compressed(double stress) const
                                2.0 * effective * (rm_ + b1_ - effective / 2.0) + arc * (rm_ - corner_offset * rm_) +
                                arc * (rm_ + b1_ + corner_offset * rm_);
         const double next = moments / (d1_ + 2.0 * (arc + lips + effective + tension));
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     const double half_arc = quarter_arc(rm_);
     const double own = corner_own * rm_ * rm_ * rm_;
     const part parts[] = {

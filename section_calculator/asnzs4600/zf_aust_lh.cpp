@@ -52,7 +52,8 @@ double zf_aust_lh::effective_modulus(double s, sense) const
             {bw_, m_ + 2.0 * bf_ + 4.0 * rm_, t_ * t_ * bw_ / 12.0},
         };
     };
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double round_start) {
+        yn = round_start;  // what the round reads, its helpers too
         // Lips of the compression channel, compressed only while the neutral
         // axis lies beyond them.
         const double s_lips = s * (yn - bf_ - 2.0 * rm_) / (yn + face);
@@ -65,11 +66,8 @@ double zf_aust_lh::effective_modulus(double s, sense) const
         b1 = g.be1;
         b2 = lesser(g.be2, bf_ - b1 - 2.0 * rm_);
         const double next = neutral_axis(parts_at(bw_));
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     return t_ * second_moment(parts_at(web), yn) / (yn + face);
 }
 

@@ -7,6 +7,10 @@
 
 namespace zf_aust {
 
+// Which of the thread's kept results a call takes.
+struct effective_areas;
+struct effective_moduli;
+
 void lipped_member::read_inputs()
 {
     bw_ = records_.dim(0) - 2.0 * rm_ - t_;
@@ -17,13 +21,27 @@ void lipped_member::read_inputs()
 
 double lipped_channel::effective_area(double s) const
 {
+    auto &recent = thread_results<effective_areas, recent_results<double, 7>>();
+    return recent.get({s, t, rm, web, flange, lip_flat, lip_length}, [&] { return work_out_area(s); });
+}
+
+double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rule) const
+{
+    auto &recent = thread_results<effective_moduli, recent_results<double, 9>>();
+    const double gradient = rule == lip_rule::gradient ? 1.0 : 0.0;
+    return recent.get({s, yn_start, t, rm, web, flange, lip_flat, lip_length, gradient},
+                      [&] { return work_out_modulus(s, yn_start, rule); });
+}
+
+double lipped_channel::work_out_area(double s) const
+{
     const double be_web = calc_effective_width(4.0, s, web, t);
     const double be_lip = calc_effective_width(0.43, s, lip_flat, t);
     const stiffened_flange f = edge_stiffened_flange(s, flange, lip_flat, lip_length, t, be_lip);
     return t * (be_web + 2.0 * (f.flange + f.lip) + 2.0 * zf_pi * rm);
 }
 
-double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rule) const
+double lipped_channel::work_out_modulus(double s, double yn_start, lip_rule rule) const
 {
     double yn = yn_start;
     // The compression flange's stress does not move with the neutral axis:
@@ -33,7 +51,7 @@ double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rul
     stiffened_flange f{0.0, 0.0};
     double b1 = 0.0, b2 = 0.0, below = 0.0;
     const double arc = zf_pi * rm;  // two corners
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double yn) {
         double lip_width = uniform_lip;
         if (rule == lip_rule::gradient) {
             const double s1 = s * (yn - rm) / yn;
@@ -55,12 +73,8 @@ double lipped_channel::effective_modulus(double s, double yn_start, lip_rule rul
         const double moments = arc * (rm - corner_offset * rm) + arc * (web + rm + corner_offset * rm) +
                                f.lip * (rm + f.lip / 2.0) + b1 * (rm + b1 / 2.0) + lower * (web + rm - lower / 2.0) +
                                flange * (web + 2.0 * rm) + lip_flat * (web + rm - lip_flat / 2.0);
-        const double next = moments / lengths;
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return moments / lengths;
+    });
     const double lower = b2 + below;
     const double corners_own = 2.0 * corner_own * rm * rm * rm;
     const part parts[] = {

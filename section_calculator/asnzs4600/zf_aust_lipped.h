@@ -26,6 +26,10 @@ struct lipped_channel {
     // at stress s: the neutral axis iterated from yn_start, the second moment
     // taken over the outer fibre of the compression flange (yn + t/2).
     double effective_modulus(double s, double yn_start, lip_rule rule) const;
+
+private:
+    double work_out_area(double s) const;
+    double work_out_modulus(double s, double yn_start, lip_rule rule) const;
 };
 
 // A member built of lipped channels: reads the web, flange and lip flats

@@ -8,7 +8,7 @@ namespace zf_aust {
 
 void member_check::run(const zf_member_call &call, std::string &result)
 {
-    records_.read(call.dimensions, call.member, call.properties, call.property_numbers);
+    records_.read(call.dimensions, call.member, call.properties, call.known);
     read_common_inputs();
     read_inputs();
     read_common_properties();

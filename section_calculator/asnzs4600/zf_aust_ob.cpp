@@ -71,7 +71,8 @@ double zf_aust_ob::effective_modulus(double s, sense) const
             {u, bw_ + rm_ + t_ + corner_offset * rm_, k * own},
         };
     };
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double round_start) {
+        yn = round_start;  // what the round reads, its helpers too
         const double f1 = s * (yn - rm_) / (turned_ ? yn + t_ / 2.0 : yn);
         // The upright box's stress ratio reaches the first channel's web end,
         // its tension length the second channel's, one thickness further.
@@ -80,11 +81,8 @@ double zf_aust_ob::effective_modulus(double s, sense) const
         be2 = lesser(g.be2, yn - rm_ - be1);
         tension = turned_ ? bf_ + rm_ - yn : bw_ + rm_ + t_ - yn;
         const double next = neutral_axis(parts_at(be1, be2 + tension, false));
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     return t_ * second_moment(parts_at(be1, be2 + tension, true), yn) / (yn + t_ / 2.0);
 }
 

@@ -52,7 +52,8 @@ double zf_aust_oc::effective_modulus(double s, sense) const
     double be1 = 0.0, be2 = 0.0;
     const double half_arc = quarter_arc(rm_);
     const double own = corner_own * rm_ * rm_ * rm_;
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yn = neutral_axis_rounds(yn, [&](double round_start) {
+        yn = round_start;  // what the round reads, its helpers too
         // The single channel takes the web's stress over the outer fibre.
         const double f1 = s * (yn - rm_) / (pair_ ? yn : yn + t_ / 2.0);
         const double tension = bw_ + rm_ - yn;
@@ -69,11 +70,8 @@ double zf_aust_oc::effective_modulus(double s, sense) const
             {bf_, bw_ + 2.0 * rm_, 0.0},
         };
         const double next = neutral_axis(parts);
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     const double lower = be2 + bw_ + rm_ - yn;  // tension part at the final axis
     const part parts[] = {
         {half_arc, rm_ - corner_offset * rm_, own},

@@ -27,7 +27,7 @@ double slenderness(double s, double k, double t, double b)
 
 gradient_widths stiffened_gradient(double f1, double psi, double w, double t)
 {
-    const double k = 4.0 + 2.0 * std::pow(1.0 - psi, 3.0) + 2.0 * (1.0 - psi);
+    const double k = 4.0 + 2.0 * cube_as_pow(1.0 - psi) + 2.0 * (1.0 - psi);
     gradient_widths out;
     out.be = reduction(slenderness(f1, k, t, w)) * w;
     out.be1 = out.be / (3.0 - psi);
@@ -82,8 +82,8 @@ edge_stiffener edge_stiffened(double s, double w, double lip_flat, double lip_le
     if (n < 0.333)
         n = 0.333;
     const double lip_ratio = lip_length / w;
-    double k =
-        lip_ratio <= 0.25 ? 3.57 * std::pow(ratio, n) + 0.43 : (4.82 - 5.0 * lip_ratio) * std::pow(ratio, n) + 0.43;
+    const double ratio_n = ratio == 1.0 ? 1.0 : std::pow(ratio, n);  // an adequate lip: pow(1, n) is 1
+    double k = lip_ratio <= 0.25 ? 3.57 * ratio_n + 0.43 : (4.82 - 5.0 * lip_ratio) * ratio_n + 0.43;
     if (k > 4.0)
         k = 4.0;
     return {reduction(slenderness(s, k, t, w)) * w, ratio};
@@ -129,12 +129,18 @@ double second_moment(std::span<const part> parts, double yn)
 }
 
 void member_records::read(std::string_view dimensions, std::string_view member, const std::string &properties,
-                          const zf_number_list *property_numbers)
+                          const zf_known_numbers *known)
 {
-    dims_.read(dimensions);
-    member_.read(member, false);
-    props_ = property_numbers;
-    if (!props_)
+    const zf_known_numbers none;
+    const zf_known_numbers &given = known ? *known : none;
+    dims_ = given.dimensions ? given.dimensions : &own_dims_;
+    member_ = given.member ? given.member : &own_member_;
+    props_ = given.properties ? given.properties : &own_props_;
+    if (!given.dimensions)
+        own_dims_.read(dimensions);
+    if (!given.member)
+        own_member_.read(member, false);
+    if (!given.properties)
         own_props_.read(properties);
 }
 

@@ -3,10 +3,15 @@
 // applied only when the result is written.
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "zf_member_dispatch.h"
 #include "zf_records.h"
 #include "zf_text.h"
 
@@ -17,6 +22,116 @@ inline constexpr double phi_bs = 0.95;  // section moment, stiffened compression
 inline constexpr double phi_bu = 0.9;   // section moment, unstiffened compression elements
 inline constexpr double phi_bm = 0.9;   // member moment
 inline constexpr int max_neutral_axis_rounds = 100;
+
+// The results of the last few calls of a function of doubles alone, kept
+// by each thread that holds one (declare it thread_local): a call with the
+// same arguments, bit for bit, gets the result the first one worked out.
+// Members of one section share their effective sections at the yield
+// stress and their distortional stresses, whatever their lengths.
+template <class Result, std::size_t Arguments, std::size_t Kept = 8>
+class recent_results {
+public:
+    using arguments = std::array<double, Arguments>;
+
+    template <class Work>
+    Result get(const arguments &given, Work work)
+    {
+        ++clock_;
+        for (std::size_t i = 0; i < used_; ++i) {
+            if (same_bits(entries_[i].given, given)) {
+                entries_[i].last_used = clock_;
+                return entries_[i].result;
+            }
+        }
+        const Result result = work();
+        // A free entry, else the one used longest ago: what members of one
+        // section share stays while their own stresses come and go.
+        std::size_t slot = used_;
+        if (used_ < Kept) {
+            ++used_;
+        } else {
+            slot = 0;
+            for (std::size_t i = 1; i < Kept; ++i)
+                if (entries_[i].last_used < entries_[slot].last_used)
+                    slot = i;
+        }
+        entries_[slot] = {given, result, clock_};
+        return result;
+    }
+
+private:
+    struct entry {
+        arguments given;
+        Result result;
+        std::uint64_t last_used;
+    };
+
+    // Word by word, the first argument first: callers put the one that
+    // differs most often there.
+    static bool same_bits(const arguments &a, const arguments &b)
+    {
+        for (std::size_t i = 0; i < Arguments; ++i) {
+            std::uint64_t x = 0, y = 0;
+            std::memcpy(&x, &a[i], sizeof x);
+            std::memcpy(&y, &b[i], sizeof y);
+            if (x != y)
+                return false;
+        }
+        return true;
+    }
+    std::array<entry, Kept> entries_{};
+    std::size_t used_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
+// The calling thread's own recent_results of one kind (one per Kind): found
+// once a call, not at every use as a thread_local named in the caller
+// would be.
+template <class Kind, class Results>
+[[gnu::noinline]] Results &thread_results()
+{
+    thread_local Results kept;
+    return kept;
+}
+
+// Rounds of a neutral-axis iteration from `yn`: `round(yn)` works one round
+// from the neutral axis yn (keeping what its caller reads afterwards) and
+// gives the next one; the rounds stop when the next one's magnitude equals
+// this one's, or after max_neutral_axis_rounds. Gives the last next one.
+//
+// A round depends on yn alone, so once yn comes back, bit for bit, to a value
+// it had a few rounds before, the rounds run in a cycle that never settles
+// and would go on to the limit: the rounds in between are skipped, and the
+// last round is run from the value it would have started from.
+template <class Round>
+double neutral_axis_rounds(double yn, Round round)
+{
+    constexpr int last = max_neutral_axis_rounds - 1;
+    constexpr int remembered = 4;              // cycles up to this long are found (those met are of two)
+    std::array<double, remembered> started{};  // round r started from started[r % remembered]
+    bool skipped = false;
+    for (int r = 0; r <= last; ++r) {
+        started[r % remembered] = yn;
+        const double next = round(yn);
+        const bool settled = std::fabs(next) == std::fabs(yn);
+        yn = next;
+        if (settled)
+            return yn;
+        if (skipped || r + 1 >= last)
+            continue;
+        for (int back = 1; back <= remembered && back <= r + 1; ++back) {
+            const int from = r + 1 - back;  // yn equals the value round `from` started from
+            if (std::memcmp(&started[from % remembered], &yn, sizeof yn) != 0)
+                continue;
+            // Rounds from `from` on repeat every `back` rounds.
+            yn = started[(from + (last - from) % back) % remembered];
+            r = last - 1;
+            skipped = true;
+            break;
+        }
+    }
+    return yn;
+}
 
 // Arc length, centroid offset from the flat it leaves, and own second moment
 // (per unit thickness) of one 90° corner of centre-line radius r.
@@ -107,19 +222,23 @@ double second_moment(std::span<const part> parts, double yn);
 // (brackets are no quotes there). Each word is read once.
 class member_records {
 public:
-    // `property_numbers`, when given, is what the words of `properties` read
-    // as (the section calculator's own record): the text is not read again.
+    member_records() = default;
+    member_records(const member_records &) = delete;  // points into itself
+    member_records &operator=(const member_records &) = delete;
+
+    // `known`, when given, holds what the caller has already read of them:
+    // that text is not read again.
     void read(std::string_view dimensions, std::string_view member, const std::string &properties,
-              const zf_number_list *property_numbers);
+              const zf_known_numbers *known);
     // Word i of a list; throws zf_short_record when the list is shorter.
-    double dim(std::size_t i) const { return dims_.at(i); }
-    double prop(std::size_t i) const { return props_ ? props_->at(i) : own_props_.at(i); }
+    double dim(std::size_t i) const { return dims_->at(i); }
+    double prop(std::size_t i) const { return props_->at(i); }
     // Member-data word i as a number; a missing word reads as 0.
-    double member(std::size_t i) const { return member_.or_zero(i); }
+    double member(std::size_t i) const { return member_->or_zero(i); }
 
 private:
-    zf_number_list dims_, member_, own_props_;
-    const zf_number_list *props_ = nullptr;
+    zf_number_list own_dims_, own_member_, own_props_;
+    const zf_number_list *dims_ = &own_dims_, *member_ = &own_member_, *props_ = &own_props_;
 };
 
 // The capacity_result of the family for a shape: "AS-<shape> " and the 13

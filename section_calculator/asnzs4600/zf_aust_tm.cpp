@@ -78,18 +78,16 @@ double zf_aust_tm::modulus_top_compressed(double s) const
             {u, rm_ + hw_ + corner_offset * rm_, own, 4.0},
         };
     };
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yc = neutral_axis_rounds(yc, [&](double round_start) {
+        yc = round_start;  // what the round reads, its helpers too
         const double tension = hw_ + rm_ - yc;
         const double f1 = s * (yc - rm_) / yc;
         const gradient_widths w = stiffened_gradient(f1, -(s * tension / yc) / f1, hw_, t_);
         be1 = w.be1;
         lower = lesser(w.be2, yc - w.be1 - rm_) + tension;
         const double next = neutral_axis(parts_at());
-        const bool settled = std::fabs(next) == std::fabs(yc);
-        yc = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     const double c = greater(yc, 2.0 * rm_ + hw_ - yc);
     return t_ * second_moment(parts_at(), yc) / (c + t_ / 2.0);
 }
@@ -116,7 +114,8 @@ double zf_aust_tm::modulus_brims_compressed(double s) const
             {u, rm_ + hw_ + corner_offset * rm_, own, 4.0},
         };
     };
-    for (int round = 0; round < max_neutral_axis_rounds; ++round) {
+    yc = neutral_axis_rounds(yc, [&](double round_start) {
+        yc = round_start;                           // what the round reads, its helpers too
         const double depth = hw_ + 2.0 * rm_ - yc;  // neutral axis to the brim line
         const double f1 = s * (hw_ + rm_ - yc) / depth;
         const gradient_widths w = stiffened_gradient(f1, -(s * (yc - rm_) / depth) / f1, hw_, t_);
@@ -125,11 +124,8 @@ double zf_aust_tm::modulus_brims_compressed(double s) const
         // against its lower end.
         upper = (yc - rm_) + lesser(w.be2, (hw_ + rm_ - yc) - w.be1);
         const double next = neutral_axis(parts_at());
-        const bool settled = std::fabs(next) == std::fabs(yc);
-        yc = next;
-        if (settled)
-            break;
-    }
+        return next;
+    });
     const double c = greater(yc, 2.0 * rm_ + hw_ - yc);
     return t_ * second_moment(parts_at(), yc) / (c + t_ / 2.0);
 }

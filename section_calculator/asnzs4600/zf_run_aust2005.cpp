@@ -45,8 +45,7 @@ constexpr zf_member_entry member_table[] = {
 
 void zf_run_aust2005::dispatch_shape(std::string &result, const std::string &properties, std::string_view shape,
                                      std::string_view dimensions, std::string_view member,
-                                     const zf_number_list *property_numbers)
+                                     const zf_known_numbers *known)
 {
-    zf_dispatch_member(member_table, {std::string_view(), shape, dimensions, member, properties, property_numbers},
-                       result);
+    zf_dispatch_member(member_table, {std::string_view(), shape, dimensions, member, properties, known}, result);
 }

@@ -1,6 +1,12 @@
 // Calls per second of the property and design-code exports for a lipped
-// channel, as the truss and wall-framing modules make them.
+// channel, as the truss and wall-framing modules make them: the same section
+// again and again (the library keeps the properties of the last few sections
+// each thread asked for), the same section over members of many lengths, and
+// a section it has not seen for a while on every call (the whole work).
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "ZeltCodes.h"
 
@@ -9,11 +15,42 @@ namespace {
 const char *const dimensions = "150 64 15.5 1.5 1.5 450 480";
 const char *const member = "3000 1500 1";
 
+// 64 channels of depths 150 to 213 mm: more than the library keeps.
+std::vector<std::string> many_sections()
+{
+    std::vector<std::string> out;
+    for (int depth = 150; depth < 214; ++depth)
+        out.push_back(std::to_string(depth) + " 64 15.5 1.5 1.5 450 480");
+    return out;
+}
+
+// 64 members of effective lengths 2400 to 4290 mm.
+std::vector<std::string> many_members()
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < 64; ++i)
+        out.push_back(std::to_string(2400 + 30 * i) + " " + std::to_string(1200 + 15 * i) + " 1");
+    return out;
+}
+
 void properties_lc(benchmark::State &state)
 {
     VdText properties = VD_TEXT_INIT;
     for (auto _ : state) {
         VdProp("LC", dimensions, &properties);
+        benchmark::DoNotOptimize(properties.text);
+    }
+    VdTextFree(&properties);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void properties_lc_new_sections(benchmark::State &state)
+{
+    const std::vector<std::string> sections = many_sections();
+    VdText properties = VD_TEXT_INIT;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        VdProp("LC", sections[i++ % sections.size()].c_str(), &properties);
         benchmark::DoNotOptimize(properties.text);
     }
     VdTextFree(&properties);
@@ -32,8 +69,39 @@ void code_lc(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+void code_lc_member_lengths(benchmark::State &state)
+{
+    const std::vector<std::string> members = many_members();
+    VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        VdCode("AS/NZS 4600:2005", "LC", dimensions, members[i++ % members.size()].c_str(), &properties, &capacities);
+        benchmark::DoNotOptimize(capacities.text);
+    }
+    VdTextFree(&properties);
+    VdTextFree(&capacities);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void code_lc_new_sections(benchmark::State &state)
+{
+    const std::vector<std::string> sections = many_sections();
+    VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        VdCode("AS/NZS 4600:2005", "LC", sections[i++ % sections.size()].c_str(), member, &properties, &capacities);
+        benchmark::DoNotOptimize(capacities.text);
+    }
+    VdTextFree(&properties);
+    VdTextFree(&capacities);
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(properties_lc)->Name("VdProp/LC");
+BENCHMARK(properties_lc_new_sections)->Name("VdProp/LC, a new section each call");
 BENCHMARK(code_lc)->Name("VdCode/LC");
+BENCHMARK(code_lc_member_lengths)->Name("VdCode/LC, one section, 64 member lengths");
+BENCHMARK(code_lc_new_sections)->Name("VdCode/LC, a new section each call");
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZeltCodes.h"
@@ -129,6 +130,83 @@ TEST(Capacities, LippedChannelWorkedExample)
     Text again;
     ASSERT_EQ(VdCapacity("AS/NZS 4600:2005", "LC", lc_dimensions, lc_member, props.str().c_str(), again.out()), VD_OK);
     EXPECT_EQ(again.str(), lc_capacities);
+}
+
+// What one VdCode call and one VdProp call on the same section give back.
+struct Answer {
+    int status;
+    std::string properties, capacities;
+    int prop_status;
+    std::string prop_properties;
+    bool operator==(const Answer &) const = default;
+};
+
+Answer answer(const char *code, const char *shape, const char *dimensions, const char *member)
+{
+    Text props, caps, alone;
+    const int status = VdCode(code, shape, dimensions, member, props.out(), caps.out());
+    const int prop_status = VdProp(shape, dimensions, alone.out());
+    return {status, props.str(), caps.str(), prop_status, alone.str()};
+}
+
+// The library keeps the properties of the last few sections each thread asked
+// for, and the effective sections and distortional stresses it worked out
+// last. Calls that come back to a section, or to one whose text differs in
+// one character, answer as a thread that never saw a section before:
+// sections in turn (more than it keeps), one byte apart, in another shape or
+// family, short and unsound ones, other members of the same section.
+TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
+{
+    struct Call {
+        const char *code, *shape, *dimensions, *member;
+    };
+    const Call calls[] = {
+        {"AS/NZS 4600:2005", "LC", lc_dimensions, lc_member},
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.5 450 481", lc_member},  // fu only
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.6 450 480", "2400 1200 1.2"},
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.5 450 480 ", "(3000) 1500 1"},
+        {"AS/NZS 4600:2005", "LD", "150 64 15.5 1.5 1.5 450 480 10", lc_member},
+        {"AS/NZS 4600:2005", "ZD", lc_dimensions, "2400 1200 1.2"},
+        {"AS/NZS 4600:1996", "LC", lc_dimensions, lc_member},
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5", lc_member},               // short
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 -1.5 450 480", lc_member},  // unsound
+        {"AS/NZS 4600:2005", "LC", "\"150\" 64 15.5 1.5 1.5 450 480", lc_member},
+        {"AS/NZS 4600:2005", "LC", lc_dimensions, "2400 1200 1.2"},  // another member of the first
+        {"AS/NZS 4600:2005", "LD", "150 64 15.5 1.5 1.5 450 480 10", "2400 1200 1.2"},
+    };
+    std::vector<Answer> fresh;
+    for (const Call &c : calls)
+        std::thread([&] { fresh.push_back(answer(c.code, c.shape, c.dimensions, c.member)); }).join();
+    ASSERT_EQ(fresh[0].capacities, lc_capacities);
+    EXPECT_NE(fresh[1].capacities, fresh[0].capacities);
+    EXPECT_EQ(fresh[7].status, VD_SHORT_RECORD);
+    EXPECT_EQ(fresh[8].status, VD_INVALID_INPUT);
+    EXPECT_EQ(fresh[9].status, VD_OK);
+    EXPECT_EQ(fresh[4].status, VD_OK);  // a pair of channels 10 apart
+
+    const std::size_t order[] = {0,  10, 1, 0, 2, 11, 3, 1,  4, 5, 6, 0, 7, 10, 0, 8,  9,  2,
+                                 11, 1,  0, 7, 7, 5,  4, 10, 3, 2, 1, 0, 9, 8,  0, 11, 10, 0};
+    for (const std::size_t i : order) {
+        const Call &c = calls[i];
+        EXPECT_EQ(answer(c.code, c.shape, c.dimensions, c.member), fresh[i]) << "call " << i;
+    }
+
+    // What a thread keeps is its own: four threads taking the calls in turns
+    // from different places answer as fresh threads all the same.
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int pass = 0; pass < 20; ++pass)
+                for (std::size_t k = 0; k < std::size(order); ++k) {
+                    const std::size_t i = order[(k + 7 * t) % std::size(order)];
+                    const Call &c = calls[i];
+                    wrong[t] += answer(c.code, c.shape, c.dimensions, c.member) == fresh[i] ? 0 : 1;
+                }
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 // Which family answers a code name: the AS/NZS 4600:2005 family writes "AS-LC",

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "asnzs4600/zf_aust_distortional.h"
+#include "asnzs4600/zf_aust_rules.h"
 #include "zf_formulas.h"
 #include "zf_records.h"
 #include "zf_text.h"
@@ -426,6 +428,93 @@ TEST(Formulas, BucklingStressesUseTheShorterLengthForTorsion)
     double fox2 = 0, foy2 = 0, foz2 = 0;
     calc_buckling_stresses_ansi(iw, j, 3000, 1500, r01, a, rx, ry, &fox2, &foy2, &foz2, zf_e_modulus, 80000);
     EXPECT_NEAR(foz2, foz, 1e-9);
+}
+
+// The cube gives what std::pow(x, 3.0) gives, bit for bit: over the stress
+// ratios of a web (1 − psi, 1 to 3), values of every size and sign, values of
+// few significant bits (whose cubes are exact, or lie at or near a half
+// between two doubles), powers of two, and the values pow handles alone.
+TEST(Formulas, CubeAsPow)
+{
+    std::mt19937_64 random(33);
+    std::uniform_real_distribution<double> ratio(1.0, 3.0), unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-330, 330), bits(1, 53);
+    std::uniform_int_distribution<std::uint64_t> any(0, ~std::uint64_t(0));
+    std::vector<double> values = {
+        0.0,       -0.0,   1.0,      -1.0,   2.0,      0.5,     INFINITY,
+        -INFINITY, NAN,    4.9e-324, 1e-310, 0x1p-300, 0x1p300, std::nextafter(0x1p300, INFINITY),
+        1e103,     -1e-103};
+    for (int i = 0; i < 400000; ++i) {
+        values.push_back(ratio(random));
+        values.push_back(std::ldexp(unit(random), exponent(random)));
+        // Few significant bits: an integer of `bits` bits, scaled.
+        const int width = bits(random);
+        values.push_back(std::ldexp(static_cast<double>((any(random) >> (64 - width)) | 1), exponent(random) / 4));
+        std::uint64_t raw = any(random);
+        double from_bits = 0.0;
+        std::memcpy(&from_bits, &raw, sizeof raw);
+        values.push_back(from_bits);
+    }
+    for (const double x : values) {
+        const double expected = std::pow(x, 3.0), got = cube_as_pow(x);
+        ASSERT_EQ(std::memcmp(&expected, &got, sizeof got) == 0 || (std::isnan(expected) && std::isnan(got)), true)
+            << std::hexfloat << x << " gives " << got << ", pow " << expected;
+    }
+}
+
+// Neutral-axis rounds that skip a cycle end where running every round to the
+// limit ends: the same value given back, and the last round started from the
+// same value. Maps given as tables of what each value goes to: settling,
+// cycles of two and three after runs of different lengths, a cycle longer
+// than the skipping looks back, and one that closes only near the limit.
+TEST(NeutralAxisRounds, EndAsEveryRoundRunToTheLimit)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> next;  // value i goes to next[i]; values start at 0
+    };
+    auto chain = [](int lead, int cycle) {  // 0 -> 1 -> ... -> lead, then a cycle of `cycle` values
+        std::vector<int> next;
+        for (int i = 0; i < lead + cycle; ++i)
+            next.push_back(i + 1);
+        next.back() = lead;
+        return next;
+    };
+    const Case cases[] = {
+        {"settles", {1, 2, 3, 3}},
+        {"two at once", chain(0, 2)},
+        {"two after one", chain(1, 2)},
+        {"three after five", chain(5, 3)},
+        {"two after forty", chain(40, 2)},
+        {"sixteen", chain(3, 16)},
+        {"seventeen", chain(3, 17)},
+        {"two closing at the last round", chain(zf_aust::max_neutral_axis_rounds - 2, 2)},
+        {"two closing before the last round", chain(zf_aust::max_neutral_axis_rounds - 4, 2)},
+        {"seven after sixty", chain(60, 7)},
+    };
+    for (const Case &c : cases) {
+        // Values 1 apart from 1 on, so that no two share a magnitude.
+        auto step = [&c](double y, double &started, int &rounds) {
+            started = y;
+            ++rounds;
+            return static_cast<double>(c.next[static_cast<std::size_t>(y) - 1] + 1);
+        };
+        double every_started = 0, skipping_started = 0;
+        int every_rounds = 0, skipping_rounds = 0;
+        double every = 1.0;
+        for (int round = 0; round < zf_aust::max_neutral_axis_rounds; ++round) {
+            const double next = step(every, every_started, every_rounds);
+            const bool settled = std::fabs(next) == std::fabs(every);
+            every = next;
+            if (settled)
+                break;
+        }
+        const double skipping =
+            zf_aust::neutral_axis_rounds(1.0, [&](double y) { return step(y, skipping_started, skipping_rounds); });
+        EXPECT_EQ(skipping, every) << c.name;
+        EXPECT_EQ(skipping_started, every_started) << c.name;
+        EXPECT_LE(skipping_rounds, every_rounds) << c.name;
+    }
 }
 
 }  // namespace
