@@ -52,6 +52,8 @@
 // Get itself is the raw operation: the caller owns a fresh object, not one the
 // stream returned as a reference to an object read before.
 
+#include "system/ByteStream.h"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -392,7 +394,7 @@ class TDStream : public TObject {
     static_assert(std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool>,
                   "read Booleans with ReadBool, enumerations through their underlying type");
     T Value;
-    ReadBuffer(&Value, sizeof Value);
+    if (!FMemory || !FMemory->ReadExact(&Value, sizeof Value)) ReadBuffer(&Value, sizeof Value);
     return Value;
   }
   template <class T>
@@ -459,6 +461,9 @@ class TDStream : public TObject {
 
   struct TState;
   std::unique_ptr<TStream> FStream;
+  // FStream when it is a plain memory stream: values are then read without a call through the
+  // stream's interface (a project reads millions of them).
+  TMemoryStream* FMemory = nullptr;
   std::unique_ptr<TState> FState;
   std::int32_t FGetPutID = 0;
   bool FEnableGetPutID = false;

@@ -251,6 +251,8 @@ TDStream::TDStream() : FState(std::make_unique<TState>()) {}
 
 TDStream::TDStream(std::unique_ptr<TStream> aStream, bool EnableGetPutID)
     : FStream(std::move(aStream)), FState(std::make_unique<TState>()), FEnableGetPutID(EnableGetPutID) {
+  // Only the class itself: a derived stream may read differently.
+  if (FStream && typeid(*FStream) == typeid(TMemoryStream)) FMemory = static_cast<TMemoryStream*>(FStream.get());
   RegisterCollectionsTypes();
 }
 
@@ -264,6 +266,7 @@ std::int64_t TDStream::Write(const void* Buffer, std::int64_t Count) { return FS
 
 void TDStream::ReadBuffer(void* Buffer, std::int64_t Count) {
   if (Count <= 0) return;
+  if (FMemory && FMemory->ReadExact(Buffer, std::size_t(Count))) return;
   if (FStream->Read(Buffer, Count) != Count) Fail("Unexpected end of stream");
 }
 
