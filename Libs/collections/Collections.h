@@ -160,7 +160,10 @@ class TDCollection : public TObject {
   int Delta() const { return FDelta; }
   void SetDelta(int ADelta) { FDelta = ADelta; }
 
-  TObject* At(int Index) const;
+  TObject* At(int Index) const {
+    if (Index < 0 || Index >= Count()) return OutOfRange(Index);
+    return FItems[std::size_t(Index)].get();
+  }
   TObject* First() const { return At(0); }
   TObject* Last() const { return At(Count() - 1); }
   // Puts Item at Index and hands back the item that was there.
@@ -223,6 +226,9 @@ class TDCollection : public TObject {
   virtual void FreeItem(std::unique_ptr<TObject> Item);
 
  private:
+  // Error(-1, Index), then nil for an Error that returns.
+  TObject* OutOfRange(int Index) const;
+
   std::vector<std::unique_ptr<TObject>> FItems;  // positions 0 .. Count - 1
   int FLimit = 0;
   int FDelta = 0;
@@ -452,7 +458,8 @@ class TDStream : public TObject {
   TDStream();  // the throw-away object read from a header record
   template <class T>
   static bool IsA(const TObject* Obj) {
-    return dynamic_cast<const T*>(Obj) != nullptr;
+    // Most objects read are of the very class asked for: that test is far cheaper than the cast.
+    return typeid(*Obj) == typeid(T) || dynamic_cast<const T*>(Obj) != nullptr;
   }
   TObject* GetMatching(bool (*Test)(const TObject*), bool Owned);
   TObject* GetRecord(bool& Fresh);
