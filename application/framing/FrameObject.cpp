@@ -558,8 +558,13 @@ void TFrameObject::EliminateTags(const TConfiguration& Config) {
 // ---- the label ------------------------------------------------------------------------------------------------
 
 void TFrameObject::SetLabelGrip() {
+  // Beyond TStick's, this stick's parameters are only its cached end outlines: they hold while
+  // the corners have not moved, so a label on an unmoved stick is placed on its own.
   if (!FOperations || FOperations->Count() == 0) {
-    TStick::SetLabelGrip();
+    RPoint2D at;
+    double angle = 0;
+    PlainLabelPlace(at, angle);
+    if (!PutLabelOnly(at, angle)) PutLabel(at, angle);
     return;
   }
   const double textLength = LabelTextLength();
@@ -572,8 +577,6 @@ void TFrameObject::SetLabelGrip() {
   const double along = p + (turned ? textLength : 0);
   const RPoint2D s = Along(Point(0)->CoordToPoint() - across * grow, a, along);
   const RPoint2D e = Along(Point(3)->CoordToPoint() + across * grow, a, along);
-  // Beyond TStick's, this stick's parameters are only its cached end outlines: they hold while
-  // the corners have not moved.
   if (!PutLabelOnly(turned ? e : s, angle)) PutLabel(turned ? e : s, angle);
 }
 

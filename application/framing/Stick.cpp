@@ -482,9 +482,16 @@ bool TStick::PutLabelOnly(const RPoint2D& At, double Angle) {
 }
 
 void TStick::SetLabelGrip() {
+  RPoint2D at;
+  double angle = 0;
+  PlainLabelPlace(at, angle);
+  PutLabel(at, angle);
+}
+
+void TStick::PlainLabelPlace(RPoint2D& At, double& Angle) const {
   bool turned = false;
   const double a = FSide1->Angle();
-  const double angle = ConfineAngle(a, turned);
+  Angle = ConfineAngle(a, turned);
   // The start end, lengthened at both ends and moved 150 into the stick.
   const double grow = 1.5 * IDSize();
   const RPoint2D across{std::sin(a), -std::cos(a)};
@@ -492,7 +499,7 @@ void TStick::SetLabelGrip() {
   RPoint2D e = Point(3)->CoordToPoint() + across * grow;
   s = Along(s, a, 150);
   e = Along(e, a, 150);
-  PutLabel(turned ? Along(e, a, LabelTextLength()) : s, angle);
+  At = turned ? Along(e, a, LabelTextLength()) : s;
 }
 
 void TStick::SetName(std::string_view Value) {

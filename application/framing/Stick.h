@@ -139,6 +139,8 @@ class TStick : public TObject2D {
   // when the corners moved since or there is more to the stick's parameters (intermediate grips,
   // extra snap lines).
   bool PutLabelOnly(const RPoint2D& At, double Angle);
+  // Where TStick::SetLabelGrip puts the label: by the start end, along side 1.
+  void PlainLabelPlace(RPoint2D& At, double& Angle) const;
   // Side 2 from side 1 (moved right by Width), or side 1 from side 2.
   void Side2FromSide1();
   void Side1FromSide2();

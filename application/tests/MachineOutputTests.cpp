@@ -286,6 +286,7 @@ TEST_F(FrameOutputTest, FrameReadBackMakesTheSameOperationsLabelsAndOutput) {
   for (double x : {20.0, 1000.0, 1980.0}) Stud({x, 0}, {x, 2400}, "S");
   Stud({500, 1000}, {1300, -15}, "D");  // a brace ending on the bottom plate: chamfered there
   Stud({20, 1200}, {1000, 1200}, "N");  // a noggin between two studs
+  Stud({3000, 0}, {3000, 2400}, "L");   // alone: no operations
   const Bytes before = Export(1);
 
   TDStream out(std::make_unique<TMemoryStream>(), true);
@@ -298,7 +299,7 @@ TEST_F(FrameOutputTest, FrameReadBackMakesTheSameOperationsLabelsAndOutput) {
 
   std::vector<TFrameObject*> sticks;
   for (TObject* o : *back) sticks.push_back(AsFrameObject(o));
-  ASSERT_EQ(sticks.size(), 7u);
+  ASSERT_EQ(sticks.size(), 8u);
   bool chamfered = false;
   std::vector<Bytes> together;
   for (TFrameObject* s : sticks) {
@@ -341,15 +342,21 @@ TEST_F(FrameOutputTest, FrameReadBackMakesTheSameOperationsLabelsAndOutput) {
   std::swap(Drawing, back);
 }
 
-// A stick whose corner moved without a recalculation gets one when its label is placed.
+// A stick whose corners moved without a recalculation gets one when its label is placed, with
+// operations (on the plate) or without (alone).
 TEST_F(FrameOutputTest, LabelPlacedOnAMovedStickRecalculatesIt) {
   Plate({0, 0}, {2000, 0}, "B");
-  TStud* s = Stud({1000, 0}, {1000, 2400}, "S");
-  ASSERT_FALSE(s->IDMoved());
-  for (int i : {1, 2}) s->Point(i)->Put(s->Point(i)->X, 1800);
+  TStud* on = Stud({1000, 0}, {1000, 2400}, "S");
+  TStud* alone = Stud({3000, 0}, {3000, 2400}, "L");
+  for (TStud* s : {on, alone})
+    for (int i : {1, 2}) s->Point(i)->Put(s->Point(i)->X, 1800);
   Drawing->GenerateOperations();
-  EXPECT_EQ(s->Side1()->Length(), 1800);
-  EXPECT_EQ(s->Extent().Top, std::max(1800.0, s->IDLabel()->Extent().Top));
+  EXPECT_GT(on->Operations().Count(), 0);
+  EXPECT_EQ(alone->Operations().Count(), 0);
+  for (TStud* s : {on, alone}) {
+    EXPECT_EQ(s->Side1()->Length(), 1800);
+    EXPECT_EQ(s->Extent().Top, std::max(1800.0, s->IDLabel()->Extent().Top));
+  }
 }
 
 TEST_F(FrameOutputTest, ReinforcedStickGivesTwoRecords) {
