@@ -503,7 +503,10 @@ void TFrameObject::CreateOperations(TFrameShapes* Shapes) {
     auto* e = static_cast<TObject2D*>(owner->At(i));
     // An entity whose extent misses this stick's (or is not valid: Overlaps tests that too) is
     // classified as nothing and makes no operation: passed over without building its classification.
-    if (e == this || !e->Extent().Overlaps(extent)) continue;
+    // Most pairs lie apart, which four comparisons show (false for a missing coordinate).
+    const TBox& b = e->Extent();
+    if (b.Left > extent.Right || extent.Left > b.Right || b.Bottom > extent.Top || extent.Bottom > b.Top) continue;
+    if (e == this || !b.Overlaps(extent)) continue;
     const RClassification c = TToolingCalculator::ClassifyIntersection(*this, *e, *config, Shapes);
     TToolingClassifier::MakeOperations(*config, c, *FOperations);
   }
