@@ -210,8 +210,7 @@ struct TDStream::TState {
   bool Add(std::int32_t Id, TObject* Obj) {
     if (Find(Id)) return false;
     if (Id >= 0 && std::size_t(Id) <= 2 * DenseCount + 1024) {
-      // Grown by half again at least: ids mostly come one after the other.
-      if (std::size_t(Id) >= Dense.size()) Dense.resize(std::max(std::size_t(Id) + 1, Dense.size() + Dense.size() / 2));
+      if (std::size_t(Id) >= Dense.size()) Dense.resize(std::size_t(Id) + 1);
       Dense[std::size_t(Id)].Obj = Obj;
       ++DenseCount;
     } else {
