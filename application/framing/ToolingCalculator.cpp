@@ -366,6 +366,7 @@ RClassification TToolingCalculator::ClassifyIntersection(TFrameObject& Connector
   r.Connectee = &Connectee;
   r.ConnecteeID = Connectee.ID();
   TFrameObject* stick = AsFrameObject(&Connectee);
+  r.ConnecteeStick = stick;
   const auto* explicitRoute = stick ? nullptr : dynamic_cast<const TExplicitRoute*>(&Connectee);
   const bool service = !stick && !explicitRoute && dynamic_cast<const TServiceRoute*>(&Connectee);
   const bool bolt = !stick && !explicitRoute && !service && dynamic_cast<const TBoltHoleRoute*>(&Connectee);
