@@ -174,7 +174,8 @@ void TObject2D::ValidateCoordinates() const {
   if (!FPoints || !FGrips) throw EGetPutError("Entity without point or grip list");
   for (const TDCollection* list : {FPoints.get(), FGrips.get()})
     for (TObject* item : *list)
-      if (!dynamic_cast<TCoord2D*>(item)) throw EGetPutError("Entity point or grip is not a coordinate");
+      if (typeid(*item) != typeid(TCoord2D) && !dynamic_cast<TCoord2D*>(item))
+        throw EGetPutError("Entity point or grip is not a coordinate");
 }
 
 void TObject2D::SetLayerFromStream(TDStream& S) {

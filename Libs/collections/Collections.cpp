@@ -44,12 +44,9 @@ TDCollection::TDCollection(TDStream& S) { LoadFrom(S); }
 
 TDCollection::~TDCollection() { FreeAll(); }
 
-TObject* TDCollection::At(int Index) const {
-  if (Index < 0 || Index >= Count()) {
-    const_cast<TDCollection*>(this)->Error(-1, Index);
-    return nullptr;
-  }
-  return FItems[std::size_t(Index)].get();
+TObject* TDCollection::OutOfRange(int Index) const {
+  const_cast<TDCollection*>(this)->Error(-1, Index);
+  return nullptr;
 }
 
 std::unique_ptr<TObject> TDCollection::AtPut(int Index, std::unique_ptr<TObject> Item) {

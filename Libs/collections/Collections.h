@@ -52,6 +52,8 @@
 // Get itself is the raw operation: the caller owns a fresh object, not one the
 // stream returned as a reference to an object read before.
 
+#include "system/ByteStream.h"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -158,7 +160,10 @@ class TDCollection : public TObject {
   int Delta() const { return FDelta; }
   void SetDelta(int ADelta) { FDelta = ADelta; }
 
-  TObject* At(int Index) const;
+  TObject* At(int Index) const {
+    if (Index < 0 || Index >= Count()) return OutOfRange(Index);
+    return FItems[std::size_t(Index)].get();
+  }
   TObject* First() const { return At(0); }
   TObject* Last() const { return At(Count() - 1); }
   // Puts Item at Index and hands back the item that was there.
@@ -221,6 +226,9 @@ class TDCollection : public TObject {
   virtual void FreeItem(std::unique_ptr<TObject> Item);
 
  private:
+  // Error(-1, Index), then nil for an Error that returns.
+  TObject* OutOfRange(int Index) const;
+
   std::vector<std::unique_ptr<TObject>> FItems;  // positions 0 .. Count - 1
   int FLimit = 0;
   int FDelta = 0;
@@ -392,7 +400,7 @@ class TDStream : public TObject {
     static_assert(std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool>,
                   "read Booleans with ReadBool, enumerations through their underlying type");
     T Value;
-    ReadBuffer(&Value, sizeof Value);
+    if (!FMemory || !FMemory->ReadExact(&Value, sizeof Value)) ReadBuffer(&Value, sizeof Value);
     return Value;
   }
   template <class T>
@@ -450,7 +458,8 @@ class TDStream : public TObject {
   TDStream();  // the throw-away object read from a header record
   template <class T>
   static bool IsA(const TObject* Obj) {
-    return dynamic_cast<const T*>(Obj) != nullptr;
+    // Most objects read are of the very class asked for: that test is far cheaper than the cast.
+    return typeid(*Obj) == typeid(T) || dynamic_cast<const T*>(Obj) != nullptr;
   }
   TObject* GetMatching(bool (*Test)(const TObject*), bool Owned);
   TObject* GetRecord(bool& Fresh);
@@ -459,6 +468,9 @@ class TDStream : public TObject {
 
   struct TState;
   std::unique_ptr<TStream> FStream;
+  // FStream when it is a plain memory stream: values are then read without a call through the
+  // stream's interface (a project reads millions of them).
+  TMemoryStream* FMemory = nullptr;
   std::unique_ptr<TState> FState;
   std::int32_t FGetPutID = 0;
   bool FEnableGetPutID = false;

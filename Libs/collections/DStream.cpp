@@ -23,7 +23,7 @@ namespace {
 
 struct TRegistry {
   std::vector<const TStreamRec*> Records;                          // in registration order
-  std::unordered_map<std::uint16_t, const TStreamRec*> ById;       // the first record of an id
+  std::vector<const TStreamRec*> ById;                             // the first record of an id, by id
   std::unordered_map<std::type_index, const TStreamRec*> ByClass;  // the first of a class
   std::uint64_t Generation = 0;                                    // counts registrations
 };
@@ -39,14 +39,15 @@ void RegisterType(const TStreamRec& Rec) {
   TRegistry& R = Registry();
   R.Records.push_back(&Rec);
   ++R.Generation;
-  R.ById.emplace(Rec.TypeId, &Rec);
+  // Every object read looks its type id up here: a table by id (ids are 16 bits).
+  if (R.ById.size() <= Rec.TypeId) R.ById.resize(std::size_t(Rec.TypeId) + 1);
+  if (!R.ById[Rec.TypeId]) R.ById[Rec.TypeId] = &Rec;
   if (Rec.ObjectClass) R.ByClass.emplace(std::type_index(*Rec.ObjectClass), &Rec);
 }
 
 const TStreamRec* FindStreamRec(std::uint16_t TypeId) {
-  auto& M = Registry().ById;
-  auto I = M.find(TypeId);
-  return I == M.end() ? nullptr : I->second;
+  const auto& M = Registry().ById;
+  return TypeId < M.size() ? M[TypeId] : nullptr;
 }
 
 const TStreamRec* FindStreamRec(const std::type_info& ObjectClass) {
@@ -251,6 +252,8 @@ TDStream::TDStream() : FState(std::make_unique<TState>()) {}
 
 TDStream::TDStream(std::unique_ptr<TStream> aStream, bool EnableGetPutID)
     : FStream(std::move(aStream)), FState(std::make_unique<TState>()), FEnableGetPutID(EnableGetPutID) {
+  // Only the class itself: a derived stream may read differently.
+  if (FStream && typeid(*FStream) == typeid(TMemoryStream)) FMemory = static_cast<TMemoryStream*>(FStream.get());
   RegisterCollectionsTypes();
 }
 
@@ -264,6 +267,7 @@ std::int64_t TDStream::Write(const void* Buffer, std::int64_t Count) { return FS
 
 void TDStream::ReadBuffer(void* Buffer, std::int64_t Count) {
   if (Count <= 0) return;
+  if (FMemory && FMemory->ReadExact(Buffer, std::size_t(Count))) return;
   if (FStream->Read(Buffer, Count) != Count) Fail("Unexpected end of stream");
 }
 

@@ -44,6 +44,55 @@ TParts Parts(std::string_view Pattern, std::vector<std::string>& Store) {
   return P;
 }
 
+// A pattern whose parts are each "?" or up to nine digits, as numbers: the form every stored-data
+// reader uses, tested without splitting it into strings. Any ("?") parts hold no number.
+struct TNumericPattern {
+  std::int64_t N[4] = {};
+  bool Any[4] = {};
+};
+
+bool NumericPattern(std::string_view Pattern, TNumericPattern& P) {
+  std::size_t I = 0;
+  for (int Part = 0; Part < 4; ++Part) {
+    if (Part > 0) {
+      if (I >= Pattern.size() || Pattern[I] != '.') return false;
+      ++I;
+    }
+    if (I < Pattern.size() && Pattern[I] == '?') {
+      P.Any[Part] = true;
+      ++I;
+      continue;
+    }
+    const std::size_t Start = I;
+    std::int64_t N = 0;
+    while (I < Pattern.size() && Pattern[I] >= '0' && Pattern[I] <= '9' && I - Start < 9)
+      N = N * 10 + (Pattern[I++] - '0');
+    if (I == Start) return false;
+    P.N[Part] = N;
+  }
+  return I == Pattern.size();
+}
+
+bool EqualsNumeric(const std::uint16_t (&V)[4], const TNumericPattern& P) {
+  for (int I = 0; I < 4; ++I)
+    if (!P.Any[I] && V[I] != P.N[I]) return false;
+  return true;
+}
+
+// The first part that differs decides; "?" stands for 0 in a greater-than test and for 32767 in a
+// less-than test, and there any other value decides for the test, whichever side of it it lies.
+bool OrderedNumeric(const std::uint16_t (&V)[4], const TNumericPattern& P, TTestType TestType) {
+  const bool Greater = TestType == TTestType::ttGreaterThan;
+  for (int I = 0; I < 4; ++I) {
+    if (P.Any[I]) {
+      if (V[I] != (Greater ? 0 : 32767)) return true;
+    } else if (V[I] != P.N[I]) {
+      return Greater ? V[I] > P.N[I] : V[I] < P.N[I];
+    }
+  }
+  return false;
+}
+
 // ---- the version record built into every program file ----------------------
 
 constexpr std::uint32_t ProductMS = std::uint32_t(MV_VERSION_MAJOR) << 16 | std::uint32_t(MV_VERSION_MINOR);
@@ -136,6 +185,7 @@ bool TVersionEx::PassTest(std::uint16_t V, std::string_view T, bool& Decided, TT
 }
 
 bool TVersionEx::Equals(std::string_view Pattern) const {
+  if (TNumericPattern N; NumericPattern(Pattern, N)) return EqualsNumeric({FMajor, FMinor, FRelease, FBuild}, N);
   std::vector<std::string> store;
   const TParts P = Parts(Pattern, store);
   const std::uint16_t V[4] = {FMajor, FMinor, FRelease, FBuild};
@@ -146,6 +196,8 @@ bool TVersionEx::Equals(std::string_view Pattern) const {
 }
 
 bool TVersionEx::Ordered(std::string_view Pattern, TTestType TestType) const {
+  if (TNumericPattern N; NumericPattern(Pattern, N))
+    return OrderedNumeric({FMajor, FMinor, FRelease, FBuild}, N, TestType);
   std::vector<std::string> store;
   const TParts P = Parts(Pattern, store);
   const std::uint16_t V[4] = {FMajor, FMinor, FRelease, FBuild};
@@ -158,9 +210,21 @@ bool TVersionEx::GreaterThan(std::string_view Pattern) const { return Ordered(Pa
 
 bool TVersionEx::LessThan(std::string_view Pattern) const { return Ordered(Pattern, TTestType::ttLessThan); }
 
-bool TVersionEx::GreaterThan_Equal(std::string_view Pattern) const { return GreaterThan(Pattern) || Equals(Pattern); }
+bool TVersionEx::GreaterThan_Equal(std::string_view Pattern) const {
+  if (TNumericPattern N; NumericPattern(Pattern, N)) {
+    const std::uint16_t V[4] = {FMajor, FMinor, FRelease, FBuild};
+    return OrderedNumeric(V, N, TTestType::ttGreaterThan) || EqualsNumeric(V, N);
+  }
+  return GreaterThan(Pattern) || Equals(Pattern);
+}
 
-bool TVersionEx::LessThan_Equal(std::string_view Pattern) const { return LessThan(Pattern) || Equals(Pattern); }
+bool TVersionEx::LessThan_Equal(std::string_view Pattern) const {
+  if (TNumericPattern N; NumericPattern(Pattern, N)) {
+    const std::uint16_t V[4] = {FMajor, FMinor, FRelease, FBuild};
+    return OrderedNumeric(V, N, TTestType::ttLessThan) || EqualsNumeric(V, N);
+  }
+  return LessThan(Pattern) || Equals(Pattern);
+}
 
 // ---------------------------------------------------------------------------
 // Free functions

@@ -1,6 +1,7 @@
 // Times saving and reopening a large project (plans of framed walls, each frame holding studs and
 // plates) against copying the saved file, the least any save or open could take. Prints one row
-// for the save and one for the reopen: work, our median, the copy's median in seconds.
+// for the save and one for the reopen: work, our median, the copy's median in seconds (the reopen's
+// note adds its median processor time).
 //
 //   project_bench [--frames N] [--sticks N] [--runs N]
 #include "BenchTiming.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -50,6 +52,14 @@ class TNoMainWindow : public IMainWindowServices {
 
 using bench::Median;
 using bench::Time;
+
+// Processor time of the whole program (it runs on one thread), in seconds: on a busy machine the
+// wall time of a run also holds the time other programs had the processor.
+double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // The settings, layers and sections of a fresh installation, with the per-user folder in Dir.
 void SetUpProgram(const fs::path& Dir) {
@@ -124,13 +134,15 @@ int main(int argc, char** argv) {
     const double copyTime = Time(runs, [&] { fs::copy_file(file, copy, fs::copy_options::overwrite_existing); });
     // Only the opening is timed: each project read is closed before the next is opened.
     int frameCount = 0;
-    std::vector<double> opens;
+    std::vector<double> opens, openCpu;
     for (int i = 0; i < runs; ++i) {
       auto p = std::make_unique<TProject>();
+      const double cpu = ProcessorSeconds();
       opens.push_back(Time(1, [&] {
         TRootStorage source(file.string(), amRead, smExclusive, tmDirect, false);
         p->Build(&source, nullptr);
       }));
+      openCpu.push_back(ProcessorSeconds() - cpu);
       frameCount = 0;
       for (TPlan* plan : p->Plans()) frameCount += int(plan->PlanFrames().size());
     }
@@ -138,8 +150,8 @@ int main(int argc, char** argv) {
     const std::string what = std::to_string(frames) + " frames of " + std::to_string(sticks) + " sticks, " +
                              std::to_string(fs::file_size(file) / 1024) + " KiB";
     std::printf("row\tproject save, %s\t%.6f\t%.6f\tpeer: copying the file\n", what.c_str(), save, copyTime);
-    std::printf("row\tproject reopen, %s\t%.6f\t%.6f\tpeer: copying the file; %d frames read\n", what.c_str(), open,
-                copyTime, frameCount);
+    std::printf("row\tproject reopen, %s\t%.6f\t%.6f\tpeer: copying the file; %d frames read; processor %.3f s\n",
+                what.c_str(), open, copyTime, frameCount, Median(openCpu));
     if (frameCount != frames) status = 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "project_bench: %s\n", e.what());

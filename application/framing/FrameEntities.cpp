@@ -2,6 +2,7 @@
 
 #include "FrameObject.h"
 #include "ToolOperations.h"
+#include "ToolingCalculator.h"
 #include "gui/Translation.h"
 #include "output/RFMObject.h"
 #include "project/JobInfo.h"
@@ -20,8 +21,9 @@ void TFrameEntities::Draw() {
 void TFrameEntities::GenerateOperations() {
   for (TObject* o : *this)
     if (auto* s = dynamic_cast<TFrameObject*>(o)) s->InvalidateOperations();
+  TFrameShapes shapes;
   for (int i = 0; i < Count(); ++i)
-    if (auto* s = dynamic_cast<TFrameObject*>(At(i))) s->CreateOperations();
+    if (auto* s = dynamic_cast<TFrameObject*>(At(i))) s->CreateOperations(&shapes);
 }
 
 TFrameObject* TFrameEntities::GetLeftMostStick() const {

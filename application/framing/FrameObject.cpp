@@ -489,7 +489,9 @@ void TFrameObject::FreePieces() {
   FEndBox.reset();
 }
 
-void TFrameObject::CreateOperations() {
+void TFrameObject::CreateOperations() { CreateOperations(nullptr); }
+
+void TFrameObject::CreateOperations(TFrameShapes* Shapes) {
   FreePieces();
   FOperations->FreeAll();
   FFlags &= ~(flgChamferStart | flgChamferEnd);
@@ -499,10 +501,13 @@ void TFrameObject::CreateOperations() {
   const TBox& extent = Extent();
   for (int i = 0; i < owner->Count(); ++i) {
     auto* e = static_cast<TObject2D*>(owner->At(i));
-    // An entity whose extent misses this stick's is classified as nothing and makes no
-    // operation: passed over without building its classification.
-    if (e == this || !e->Extent().Valid() || !e->Extent().Overlaps(extent)) continue;
-    const RClassification c = TToolingCalculator::ClassifyIntersection(*this, *e, *config);
+    // An entity whose extent misses this stick's (or is not valid: Overlaps tests that too) is
+    // classified as nothing and makes no operation: passed over without building its classification.
+    // Most pairs lie apart, which four comparisons show (false for a missing coordinate).
+    const TBox& b = e->Extent();
+    if (b.Left > extent.Right || extent.Left > b.Right || b.Bottom > extent.Top || extent.Bottom > b.Top) continue;
+    if (e == this || !b.Overlaps(extent)) continue;
+    const RClassification c = TToolingCalculator::ClassifyIntersection(*this, *e, *config, Shapes);
     TToolingClassifier::MakeOperations(*config, c, *FOperations);
   }
   EliminateTags(*config);
@@ -556,8 +561,13 @@ void TFrameObject::EliminateTags(const TConfiguration& Config) {
 // ---- the label ------------------------------------------------------------------------------------------------
 
 void TFrameObject::SetLabelGrip() {
+  // Beyond TStick's, this stick's parameters are only its cached end outlines: they hold while
+  // the corners have not moved, so a label on an unmoved stick is placed on its own.
   if (!FOperations || FOperations->Count() == 0) {
-    TStick::SetLabelGrip();
+    RPoint2D at;
+    double angle = 0;
+    PlainLabelPlace(at, angle);
+    if (!PutLabelOnly(at, angle)) PutLabel(at, angle);
     return;
   }
   const double textLength = LabelTextLength();
@@ -570,7 +580,7 @@ void TFrameObject::SetLabelGrip() {
   const double along = p + (turned ? textLength : 0);
   const RPoint2D s = Along(Point(0)->CoordToPoint() - across * grow, a, along);
   const RPoint2D e = Along(Point(3)->CoordToPoint() + across * grow, a, along);
-  PutLabel(turned ? e : s, angle);
+  if (!PutLabelOnly(turned ? e : s, angle)) PutLabel(turned ? e : s, angle);
 }
 
 // ---- drawing -------------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 class TConfiguration;
 class TFrameEntities;
+class TFrameShapes;
 class TOperation;
 class TPolyLine;
 class TRFMObject;
@@ -160,6 +161,8 @@ class TFrameObject : public TStick, public IStick {
   // Clears OperationsValid and every truss-hole request.
   void InvalidateOperations();
   void CreateOperations();
+  // The same while the operations of the whole frame are made, with the frame's kept stick shapes.
+  void CreateOperations(TFrameShapes* Shapes);
   void EliminateTags(const TConfiguration& Config);
   void CheckReinforcing();
   // The outline of an end with its chamfers (cached until the geometry or the chamfer changes).

@@ -170,6 +170,7 @@ void TStick::FinishCreate(const RPoint2D& eP) {
 }
 
 void TStick::BuildLines() {
+  FCornersKept = false;  // new lines: their parameters are made by the next CalculateParameters
   TCoord2D* p0 = Point(0);
   TCoord2D* p1 = Point(1);
   TCoord2D* p2 = Point(2);
@@ -226,6 +227,13 @@ void TStick::CalculateParameters() {
   for (TLine2D* L : {FSide1.get(), FSide2.get(), FEnd1.get(), FEnd2.get()})
     if (L) PutGripsOnPoints(*L);
   FExtentX = FExtent;
+  FCornersKept = PointCount() == 4 && FSide1 && FSide2 && FEnd1 && FEnd2;
+  if (FCornersKept)
+    for (int i = 0; i < 4; ++i) FKeptCorners[i] = Point(i)->CoordToPoint();
+  LabelParameters();
+}
+
+void TStick::LabelParameters() {
   if (!FIDLabel) return;
   if (const TCoord2D* g = Grip(2)) {
     FIDLabel->Point(0)->Put(*g);
@@ -457,10 +465,33 @@ void TStick::PutLabel(const RPoint2D& At, double Angle) {
   FIDSet = true;
 }
 
+bool TStick::PutLabelOnly(const RPoint2D& At, double Angle) {
+  if (!FCornersKept || !FIDLabel || PointCount() != 4 || !Grip(2) || UseIntermediateGrips() || ExtraSnapLines())
+    return false;
+  for (int i = 0; i < 4; ++i) {
+    const TCoord2D& p = *Point(i);
+    // Not a number anywhere compares unequal: the whole recalculation then decides.
+    if (!(p.X == FKeptCorners[i].X && p.Y == FKeptCorners[i].Y)) return false;
+  }
+  FIDLabel->SetAngle(Angle);
+  Grip(2)->Put(At);
+  FExtent = FExtentX;
+  LabelParameters();
+  FIDSet = true;
+  return true;
+}
+
 void TStick::SetLabelGrip() {
+  RPoint2D at;
+  double angle = 0;
+  PlainLabelPlace(at, angle);
+  PutLabel(at, angle);
+}
+
+void TStick::PlainLabelPlace(RPoint2D& At, double& Angle) const {
   bool turned = false;
   const double a = FSide1->Angle();
-  const double angle = ConfineAngle(a, turned);
+  Angle = ConfineAngle(a, turned);
   // The start end, lengthened at both ends and moved 150 into the stick.
   const double grow = 1.5 * IDSize();
   const RPoint2D across{std::sin(a), -std::cos(a)};
@@ -468,7 +499,7 @@ void TStick::SetLabelGrip() {
   RPoint2D e = Point(3)->CoordToPoint() + across * grow;
   s = Along(s, a, 150);
   e = Along(e, a, 150);
-  PutLabel(turned ? Along(e, a, LabelTextLength()) : s, angle);
+  At = turned ? Along(e, a, LabelTextLength()) : s;
 }
 
 void TStick::SetName(std::string_view Value) {

@@ -133,6 +133,14 @@ class TStick : public TObject2D {
   double LabelTextLength() const;
   // Places the label at the given position with the given angle and recalculates.
   void PutLabel(const RPoint2D& At, double Angle);
+  // PutLabel for a stick whose CalculateParameters does nothing beyond TStick's that a moved label
+  // changes: while the corners lie where the last CalculateParameters found them, only the label
+  // and the extent are made again (all else would come out the same). False, and nothing done,
+  // when the corners moved since or there is more to the stick's parameters (intermediate grips,
+  // extra snap lines).
+  bool PutLabelOnly(const RPoint2D& At, double Angle);
+  // Where TStick::SetLabelGrip puts the label: by the start end, along side 1.
+  void PlainLabelPlace(RPoint2D& At, double& Angle) const;
   // Side 2 from side 1 (moved right by Width), or side 1 from side 2.
   void Side2FromSide1();
   void Side1FromSide2();
@@ -158,6 +166,11 @@ class TStick : public TObject2D {
   std::unique_ptr<TLine2D> FSide1;
   std::unique_ptr<TLine2D> FSide2;
   int FLabelSize = 60;
+  // The corners as the last CalculateParameters found them (FCornersKept), for PutLabelOnly.
+  RPoint2D FKeptCorners[4] = {};
+  bool FCornersKept = false;
+  // The label on the label grip, and the extent with the label's.
+  void LabelParameters();
 };
 
 // Reads the label record of a stick body when the file holds one.

@@ -6,12 +6,52 @@
 #include "config/Configuration.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
 using IT = TIntersectionType;
 
-// What the rules need of one framing stick, taken once per pair.
+// Where a stick's sides and ends lie, from its corner points, and which side is the web.
+struct TStickShape {
+  int Sign = -1;
+  RSeg Web, Lip, Side1, Side2, End1, End2;
+
+  TStickShape(const TFrameObject& S, const TConfiguration& C)
+      : Sign(TFrameObject::SignOf(S.FlippedWith(&C))),
+        Web(RSeg::Of(*S.WebSideWith(&C))),
+        Lip(RSeg::Of(*S.LipSideWith(&C))),
+        Side1(RSeg::Of(*S.Side1())),
+        Side2(RSeg::Of(*S.Side2())),
+        End1(RSeg::Of(*S.End1())),
+        End2(RSeg::Of(*S.End2())) {}
+};
+
+}  // namespace
+
+struct TFrameShapes::TImpl {
+  const TConfiguration* Config = nullptr;
+  std::unordered_map<const TFrameObject*, TStickShape> Shapes;
+};
+
+TFrameShapes::TFrameShapes() : F(std::make_unique<TImpl>()) {}
+
+TFrameShapes::~TFrameShapes() = default;
+
+namespace {
+
+// The shape of S, from Shapes when it holds S's for this configuration.
+TStickShape ShapeOf(const TFrameObject& S, const TConfiguration& C, TFrameShapes::TImpl* Shapes) {
+  if (!Shapes) return TStickShape(S, C);
+  if (!Shapes->Config) Shapes->Config = &C;
+  if (Shapes->Config != &C) return TStickShape(S, C);
+  auto I = Shapes->Shapes.find(&S);
+  if (I == Shapes->Shapes.end()) I = Shapes->Shapes.emplace(&S, TStickShape(S, C)).first;
+  return I->second;
+}
+
+// What the rules need of one framing stick, taken once per pair (its shape may come from the
+// frame's kept shapes; its length and chamfers are read each time).
 struct TStickFacts {
   TFrameObject* Stick = nullptr;
   int Sign = -1;
@@ -19,15 +59,15 @@ struct TStickFacts {
   double Length = 0;
   bool ChamferStart = false, ChamferEnd = false;
 
-  TStickFacts(TFrameObject& S, const TConfiguration& C, bool HasChamferTool)
+  TStickFacts(TFrameObject& S, const TStickShape& Shape, bool HasChamferTool)
       : Stick(&S),
-        Sign(TFrameObject::SignOf(S.FlippedWith(&C))),
-        Web(RSeg::Of(*S.WebSideWith(&C))),
-        Lip(RSeg::Of(*S.LipSideWith(&C))),
-        Side1(RSeg::Of(*S.Side1())),
-        Side2(RSeg::Of(*S.Side2())),
-        End1(RSeg::Of(*S.End1())),
-        End2(RSeg::Of(*S.End2())),
+        Sign(Shape.Sign),
+        Web(Shape.Web),
+        Lip(Shape.Lip),
+        Side1(Shape.Side1),
+        Side2(Shape.Side2),
+        End1(Shape.End1),
+        End2(Shape.End2),
         Length(S.Side1()->Length()) {
     Chamfers(HasChamferTool);
   }
@@ -56,11 +96,12 @@ bool FirstCrossing(const std::vector<RSeg>& Outline, const RSeg& Line, RPoint2D&
 
 class TCalculator {
  public:
-  TCalculator(TFrameObject& aConnector, TConfiguration& aConfig, RClassification& aResult)
+  TCalculator(TFrameObject& aConnector, TConfiguration& aConfig, RClassification& aResult, TFrameShapes::TImpl* aShapes)
       : Config(aConfig),
         R(aResult),
+        Shapes(aShapes),
         HasChamferTool(aConfig.ToolList_Active.Contains("Chamfer")),
-        C(aConnector, aConfig, HasChamferTool) {}
+        C(aConnector, ShapeOf(aConnector, aConfig, aShapes), HasChamferTool) {}
 
   void FrameObject(TFrameObject& Connectee);
   void ServiceRoute(const TLine2D& Route, IT Kind);
@@ -100,6 +141,7 @@ class TCalculator {
 
   TConfiguration& Config;
   RClassification& R;
+  TFrameShapes::TImpl* Shapes;
   bool HasChamferTool;
   TStickFacts C;
 };
@@ -253,7 +295,7 @@ void TCalculator::Dimples(const TStickFacts& E) {
 }
 
 void TCalculator::FrameObject(TFrameObject& Connectee) {
-  const TStickFacts E(Connectee, Config, HasChamferTool);
+  const TStickFacts E(Connectee, ShapeOf(Connectee, Config, Shapes), HasChamferTool);
   const TFrameObject& c = *C.Stick;
   if ((Config.BackToBack() || Config.OnEdge()) && Config.CentreToCentreOnly()) CentreLines(E);
   const bool mh = c.Side1()->MoreHorizontal(*Connectee.Side1());
@@ -315,7 +357,7 @@ void TCalculator::ExplicitRoute(const TExplicitRoute& Route) {
 }  // namespace
 
 RClassification TToolingCalculator::ClassifyIntersection(TFrameObject& Connector, TObject2D& Connectee,
-                                                         TConfiguration& Config) {
+                                                         TConfiguration& Config, TFrameShapes* Shapes) {
   RClassification r;
   if (!Connectee.Extent().Valid() || !Connectee.Extent().Overlaps(Connector.Extent())) return r;
   if (Connectee.Dragging() || Connector.Dragging()) return r;
@@ -324,6 +366,7 @@ RClassification TToolingCalculator::ClassifyIntersection(TFrameObject& Connector
   r.Connectee = &Connectee;
   r.ConnecteeID = Connectee.ID();
   TFrameObject* stick = AsFrameObject(&Connectee);
+  r.ConnecteeStick = stick;
   const auto* explicitRoute = stick ? nullptr : dynamic_cast<const TExplicitRoute*>(&Connectee);
   const bool service = !stick && !explicitRoute && dynamic_cast<const TServiceRoute*>(&Connectee);
   const bool bolt = !stick && !explicitRoute && !service && dynamic_cast<const TBoltHoleRoute*>(&Connectee);
@@ -334,7 +377,7 @@ RClassification TToolingCalculator::ClassifyIntersection(TFrameObject& Connector
   else
     return r;
   r[IT::at].Valid = true;
-  TCalculator calc(Connector, Config, r);
+  TCalculator calc(Connector, Config, r, Shapes ? Shapes->Impl() : nullptr);
   if (stick)
     calc.FrameObject(*stick);
   else if (service)

@@ -9,11 +9,30 @@
 
 #include "ToolingClassifier.h"
 
+#include <memory>
+
 class TConfiguration;
 class TFrameObject;
 class TObject2D;
 
+// The sides and ends of the sticks of one frame, each read once while the operations of the whole
+// frame are made: every stick meets several others, and no stick moves meanwhile. Only for that
+// span; sides read with another configuration than the first one are not kept.
+class TFrameShapes {
+ public:
+  TFrameShapes();
+  ~TFrameShapes();
+  TFrameShapes(const TFrameShapes&) = delete;
+  TFrameShapes& operator=(const TFrameShapes&) = delete;
+  struct TImpl;  // ToolingCalculator.cpp's own
+  TImpl* Impl() const { return F.get(); }
+
+ private:
+  std::unique_ptr<TImpl> F;
+};
+
 class TToolingCalculator {
  public:
-  static RClassification ClassifyIntersection(TFrameObject& Connector, TObject2D& Connectee, TConfiguration& Config);
+  static RClassification ClassifyIntersection(TFrameObject& Connector, TObject2D& Connectee, TConfiguration& Config,
+                                              TFrameShapes* Shapes = nullptr);
 };

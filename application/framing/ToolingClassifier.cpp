@@ -52,7 +52,7 @@ int TToolingClassifier::ActionRow(const RClassification& Data, const TConfigurat
   int row = 0;
   if (Data.ConnecteeType == TSectionType::stStud) row |= 1;
   if (Data.ConnectorType == TSectionType::stStud) row |= 2;
-  const auto* connectee = AsFrameObject(Data.Connectee);
+  const auto* connectee = Data.ConnecteeStick ? Data.ConnecteeStick : AsFrameObject(Data.Connectee);
   if (Data.Connector && connectee) {
     if (SubjectReinforced(*connectee, *Data.Connector, Config)) row |= 4;
     if (SubjectReinforced(*Data.Connector, *connectee, Config)) row |= 8;
@@ -134,7 +134,7 @@ void TToolingClassifier::Process(TToolActions* Actions, const RClassification& D
         Insert(Dest, TOperation::TryCreate(*tool, Data[a.Ref1], Data[a.Ref2], *Data.Connector, Config, Data.Connectee));
       }
     }
-    auto* connectee = AsFrameObject(Data.Connectee);
+    auto* connectee = Data.ConnecteeStick ? Data.ConnecteeStick : AsFrameObject(Data.Connectee);
     if (connectee && (Config.OnEdge() || Config.BackToBack()) && !Config.CentreToCentreOnly())
       if (!Data.Connector->CreateMatingTrussHoles(*connectee)) Data.Connector->CreateTrussHoles(*connectee);
   } catch (...) {

@@ -27,6 +27,8 @@ class TToolActions;
 struct RClassification {
   TFrameObject* Connector = nullptr;
   TObject2D* Connectee = nullptr;
+  // Connectee when it is a framing stick, as the classification found it (nil: look again).
+  TFrameObject* ConnecteeStick = nullptr;
   std::int32_t ConnecteeID = 0;
   TSectionType ConnectorType = TSectionType::stNull;
   TSectionType ConnecteeType = TSectionType::stNull;

@@ -1,6 +1,7 @@
 // Machine output: 6-byte reals, punch lists, the records of sticks and the stream of a frame.
 #include "FramingFixture.h"
 
+#include "Plotwell/Text.h"
 #include "output/RFMObject.h"
 #include "project/JobInfo.h"
 #include "system/ByteStream.h"
@@ -272,6 +273,90 @@ TEST_F(FrameOutputTest, StreamOfASmallFrame) {
   clone.Full = "W2";
   const Bytes viaClone = Export(2, &clone);
   EXPECT_EQ(Bytes(viaClone.begin() + 10, viaClone.begin() + 10 + 1 + 11), Str("Job/Plan/W2"));
+}
+
+// A frame read back from its stream makes, when its operations are made for the whole frame at
+// once, the same operations as each stick made alone, the same machine output as the frame it was
+// written from, and labels and extents that a full recalculation leaves as they are.
+TEST_F(FrameOutputTest, FrameReadBackMakesTheSameOperationsLabelsAndOutput) {
+  Config->Stud->UseChamfer = true;
+  AddTool("Chamfer", 30);
+  Plate({0, 0}, {2000, 0}, "B")->SetStoredFlip(true);  // its web faces down
+  Plate({0, 2400}, {2000, 2400}, "T");
+  for (double x : {20.0, 1000.0, 1980.0}) Stud({x, 0}, {x, 2400}, "S");
+  Stud({500, 1000}, {1300, -15}, "D");  // a brace ending on the bottom plate: chamfered there
+  Stud({20, 1200}, {1000, 1200}, "N");  // a noggin between two studs
+  Stud({3000, 0}, {3000, 2400}, "L");   // alone: no operations
+  const Bytes before = Export(1);
+
+  TDStream out(std::make_unique<TMemoryStream>(), true);
+  out.Put(Drawing.get());
+  TDStream in(std::make_unique<TMemoryStream>(static_cast<TMemoryStream&>(out.Stream()).Bytes()), false);
+  std::unique_ptr<TFrameEntities> back = in.GetOwnedAs<TFrameEntities>();
+  ASSERT_TRUE(back);
+  back->OwnerFrame = &Frame;
+  back->GenerateOperations();
+
+  std::vector<TFrameObject*> sticks;
+  for (TObject* o : *back) sticks.push_back(AsFrameObject(o));
+  ASSERT_EQ(sticks.size(), 8u);
+  bool chamfered = false;
+  std::vector<Bytes> together;
+  for (TFrameObject* s : sticks) {
+    SCOPED_TRACE(s->GetText());
+    chamfered = chamfered || s->GetChamferStart() || s->GetChamferEnd();
+    together.push_back(Stored(*s->MakeRFMObject(1)));
+    // The label was placed without recalculating the rest of the stick: a full recalculation
+    // changes nothing.
+    const TBox extent = s->Extent(), bare = s->BareExtent(), label = s->IDLabel()->Extent();
+    const RPoint2D at = s->IDLabel()->Point(0)->CoordToPoint();
+    const std::vector<RSeg> start = s->EndOutline(TWhichEnd::etStart, s->GetChamferStart(), Config.get());
+    const std::vector<RSeg> end = s->EndOutline(TWhichEnd::etEnd, s->GetChamferEnd(), Config.get());
+    s->CalculateParameters();
+    for (const auto& [was, now] :
+         {std::pair{extent, s->Extent()}, std::pair{bare, s->BareExtent()}, std::pair{label, s->IDLabel()->Extent()}}) {
+      EXPECT_EQ(was.Left, now.Left);
+      EXPECT_EQ(was.Right, now.Right);
+      EXPECT_EQ(was.Bottom, now.Bottom);
+      EXPECT_EQ(was.Top, now.Top);
+    }
+    EXPECT_EQ(at.X, s->IDLabel()->Point(0)->X);
+    EXPECT_EQ(at.Y, s->IDLabel()->Point(0)->Y);
+    const std::vector<RSeg> startAgain = s->EndOutline(TWhichEnd::etStart, s->GetChamferStart(), Config.get());
+    const std::vector<RSeg> endAgain = s->EndOutline(TWhichEnd::etEnd, s->GetChamferEnd(), Config.get());
+    ASSERT_EQ(start.size(), startAgain.size());
+    ASSERT_EQ(end.size(), endAgain.size());
+    for (std::size_t i = 0; i < start.size(); ++i)
+      EXPECT_TRUE(start[i].S == startAgain[i].S && start[i].E == startAgain[i].E);
+    for (std::size_t i = 0; i < end.size(); ++i) EXPECT_TRUE(end[i].S == endAgain[i].S && end[i].E == endAgain[i].E);
+  }
+  EXPECT_TRUE(chamfered);
+  // Each stick on its own, in the same order, with nothing kept between the pairs.
+  for (TFrameObject* s : sticks) s->InvalidateOperations();
+  for (std::size_t i = 0; i < sticks.size(); ++i) {
+    sticks[i]->CreateOperations();
+    EXPECT_EQ(Stored(*sticks[i]->MakeRFMObject(1)), together[i]) << sticks[i]->GetText();
+  }
+  std::swap(Drawing, back);
+  EXPECT_EQ(Export(1), before);
+  std::swap(Drawing, back);
+}
+
+// A stick whose corners moved without a recalculation gets one when its label is placed, with
+// operations (on the plate) or without (alone).
+TEST_F(FrameOutputTest, LabelPlacedOnAMovedStickRecalculatesIt) {
+  Plate({0, 0}, {2000, 0}, "B");
+  TStud* on = Stud({1000, 0}, {1000, 2400}, "S");
+  TStud* alone = Stud({3000, 0}, {3000, 2400}, "L");
+  for (TStud* s : {on, alone})
+    for (int i : {1, 2}) s->Point(i)->Put(s->Point(i)->X, 1800);
+  Drawing->GenerateOperations();
+  EXPECT_GT(on->Operations().Count(), 0);
+  EXPECT_EQ(alone->Operations().Count(), 0);
+  for (TStud* s : {on, alone}) {
+    EXPECT_EQ(s->Side1()->Length(), 1800);
+    EXPECT_EQ(s->Extent().Top, std::max(1800.0, s->IDLabel()->Extent().Top));
+  }
 }
 
 TEST_F(FrameOutputTest, ReinforcedStickGivesTwoRecords) {

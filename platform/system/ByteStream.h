@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,6 +64,15 @@ class TMemoryStream : public TStream {
   std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
   std::int64_t GetPosition() override { return FPosition; }
   std::int64_t GetSize() override { return std::int64_t(FData.size()); }
+  // Moves exactly Count bytes (Count > 0) when that many are left, else moves nothing and returns
+  // false. Inline, for object readers that take a few bytes at a time.
+  bool ReadExact(void* Buffer, std::size_t Count) {
+    if (FPosition < 0 || std::size_t(FPosition) > FData.size() || FData.size() - std::size_t(FPosition) < Count)
+      return false;
+    std::memcpy(Buffer, FData.data() + FPosition, Count);
+    FPosition += std::int64_t(Count);
+    return true;
+  }
 
   void SetSize(std::int64_t NewSize);
   void Clear();

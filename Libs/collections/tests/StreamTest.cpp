@@ -320,3 +320,49 @@ TEST_F(Stream, EachStreamNumbersItsObjectsAfresh) {
 }
 
 }  // namespace
+
+// Values are read straight from a memory stream's bytes; the stream's own position stays the one
+// place the reading point is kept, so reads through Stream(), seeks and writes in between agree.
+TEST(StreamValues, ReadFromMemoryShareThePositionOfTheStream) {
+  TDStream S(std::make_unique<TMemoryStream>(), false);
+  S.WriteValue<std::uint32_t>(0x11223344);
+  S.WriteValue<std::uint16_t>(0x5566);
+  S.Stream().Seek(0, TSeekOrigin::soBeginning);
+  EXPECT_EQ(S.ReadValue<std::uint16_t>(), 0x3344);
+  std::uint8_t B = 0;
+  ASSERT_EQ(S.Stream().Read(&B, 1), 1);
+  EXPECT_EQ(B, 0x22);
+  EXPECT_EQ(S.ReadValue<std::uint8_t>(), 0x11);
+  EXPECT_EQ(S.Remaining(), 2);
+  // A write at the end moves the bytes to a larger block; reading goes on from the same place.
+  S.Stream().Seek(0, TSeekOrigin::soEnd);
+  for (int I = 0; I < 5000; ++I) S.WriteValue<std::uint8_t>(std::uint8_t(I));
+  S.Stream().Seek(4, TSeekOrigin::soBeginning);
+  EXPECT_EQ(S.ReadValue<std::uint16_t>(), 0x5566);
+  S.Stream().Seek(6 + 4998, TSeekOrigin::soBeginning);
+  EXPECT_EQ(S.ReadValue<std::uint8_t>(), std::uint8_t(4998));
+  // Too few bytes left: the stream's own read moves what there is and the reader fails.
+  EXPECT_THROW(S.ReadValue<std::uint16_t>(), EGetPutError);
+  EXPECT_EQ(S.Remaining(), 0);
+  S.Stream().Seek(100000, TSeekOrigin::soBeginning);  // past the end
+  EXPECT_THROW(S.ReadValue<std::uint8_t>(), EGetPutError);
+}
+
+// A stream derived from the memory stream is read through its own Read.
+TEST(StreamValues, DerivedMemoryStreamIsReadThroughItsOwnRead) {
+  struct TCounting : TMemoryStream {
+    using TMemoryStream::TMemoryStream;
+    int Reads = 0;
+    std::int64_t Read(void* Buffer, std::int64_t Count) override {
+      ++Reads;
+      return TMemoryStream::Read(Buffer, Count);
+    }
+  };
+  auto Owned = std::make_unique<TCounting>(std::vector<std::uint8_t>{1, 2, 3, 4});
+  TCounting* Counting = Owned.get();
+  TDStream S(std::move(Owned), false);
+  EXPECT_EQ(S.ReadValue<std::uint16_t>(), 0x0201);
+  std::uint8_t Two[2];
+  S.ReadBuffer(Two, 2);
+  EXPECT_EQ(Counting->Reads, 2);
+}

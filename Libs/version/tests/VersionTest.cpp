@@ -56,6 +56,18 @@ TEST(VersionEx, PatternTests) {
       {{4, 2, 2, 49}, Gt, "4.2.2.48", true},
       {{4, 8, 2, 0}, Ge, "4.8.2.0", true},
       {{4, 8, 1, 900}, Ge, "4.8.2.0", false},
+      {{4, 2, 40000, 0}, Lt, "4.2.?.?", true},  // any value but 32767 decides for "?"
+      {{4, 2, 40000, 0}, Le, "4.2.?.?", true},
+      {{4, 2, 0, 0}, Le, "4.2.?.?", true},
+      {{4, 2, 32767, 32767}, Le, "4.2.?.?", true},
+      {{4, 2, 32767, 32767}, Ge, "4.2.?.?", true},
+      {{4, 2, 0, 0}, Ge, "4.2.?.?", true},
+      {{4, 1, 65535, 65535}, Ge, "4.2.?.?", false},
+      {{4, 2, 0, 105}, Eq, "04.002.0.0105", true},     // leading zeros
+      {{4, 2, 0, 105}, Lt, "4.2.0.1000000000", true},  // parts past 16 bits
+      {{4, 2, 0, 105}, Gt, "4.2.0.0000000000105", false},
+      {{4, 2, 0, 106}, Ge, "4.2.0.0000000000105", true},
+      {{5, 0, 0, 0}, Gt, "4.x.0.0", true},  // decided before the part that is not a number
   };
   for (const auto& C : Cases) {
     EXPECT_EQ(RunTest(C.V, C.T, C.Pattern), C.Expected) << C.V.GetVersionS() << " test " << C.T << " " << C.Pattern;
@@ -64,7 +76,8 @@ TEST(VersionEx, PatternTests) {
 
 TEST(VersionEx, MalformedPatternsRaiseInEveryTest) {
   TVersionEx V(4, 2, 0, 105);
-  for (const char* Pattern : {"4.2.0", "4.2.0.1.0", "", "4.x.0.0", "4..0.0", "4.2.0. 1"})
+  for (const char* Pattern : {"4.2.0", "4.2.0.1.0", "", "4.2.0.105.", ".4.2.0.105", "4.x.0.0", "4..0.0", "4.2.0. 1",
+                              "4.2.0.1?", "4.2.??.105", "4.2.0.99999999999999999999"})
     for (TPatternTest T : {Eq, Gt, Lt, Ge, Le}) {
       try {
         RunTest(V, T, Pattern);
