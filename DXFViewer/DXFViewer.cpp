@@ -77,7 +77,7 @@ void TDXFViewer::FreeDXFViewer() { TheViewer().reset(); }
 
 TDXFViewer::TDXFViewer() : TInternationalForm("DXFViewer", "DXF Viewer") {
   SetKeyPreview(true);
-  SetBounds(0, 0, 900, 640);
+  SetClientSize(900, 640);
   DeclareMenu();
   DeclareToolBar();
   DeclarePanels();

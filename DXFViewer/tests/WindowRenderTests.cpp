@@ -2,6 +2,8 @@
 // saved as PNG, both left in the build folder for people to look at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <fstream>
 
 #include "DXFViewer.h"
@@ -32,7 +34,24 @@ TEST(DXFViewerWindowRender, TheWindowWithADrawingAndASavedPicture) {
   const std::string window = std::string(MV_BINARY_DIR) + "/dxfviewer_window.png";
   ASSERT_TRUE(gui::qt::SaveFormImage(v, window));
   const gui::TRasterImage shown = gui::qt::GrabForm(v);
-  EXPECT_GT(shown.Width, 600);
+  // The window keeps its size, so the whole toolbar is shown: none of its buttons hides behind the
+  // overflow arrow or reaches past the window's edge.
+  EXPECT_EQ(shown.Width, 900);
+  EXPECT_EQ(shown.Height, 640);
+  v.Show();
+  QApplication::processEvents();
+  QWidget* shownWindow = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "DXFViewer" && w->isVisible()) shownWindow = w;
+  ASSERT_NE(shownWindow, nullptr);
+  for (const char* name : {"sbOpen", "sbWithoutBorder", "sbDrawingBox", "sbLayers"}) {
+    QWidget* button = shownWindow->findChild<QWidget*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->isVisible()) << name;
+    const QRect at(button->mapTo(shownWindow, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(shownWindow->rect().contains(at)) << name;
+  }
+  v.Hide();
   const std::string saved = std::string(MV_BINARY_DIR) + "/dxfviewer_window_saved";
   ASSERT_TRUE(v.SaveAs(saved, 3));
   std::ifstream png(saved + ".png", std::ios::binary);
