@@ -22,7 +22,7 @@
 #include "framing/commands/zf_rake_plane.h"
 #include "framing/commands/zf_reverse.h"
 #include "framing/commands/zf_run_update.h"
-#include "framing/commands/zf_special_noggin.h"
+#include "framing/commands/zf_snx_noggin.h"
 #include "framing/commands/zf_stack.h"
 #include "framing/dialogs/af_add_dwg.h"
 #include "framing/dialogs/zf_add_member.h"

@@ -11,7 +11,6 @@
 
 #include "automation/AutomationError.h"
 #include "automation/VString.h"
-#include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
@@ -21,6 +20,7 @@
 #include "server/PluginMorvanta.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
+#include "tests/SavedMachine.h"
 #include "tests/ScratchSettings.h"
 #include "utf8ini/Utf8Ini.h"
 
@@ -30,12 +30,7 @@ class PluginMorvantaTest : public ::testing::Test {
  protected:
   // A saved machine of a series besides "Any", so that no configuration wizard starts.
   void SetUp() override {
-    const std::string Text = "[GENERAL]\r\nMachineSeries=F300\r\n";
-    std::string Scrambled(Text.size(), '\0');
-    ASSERT_TRUE(MemoryEncrypt(Text.data(), Text.size(), Scrambled.data(), ConfigurationKey(), Scrambled.size()));
-    std::filesystem::create_directories(UserConfigDir());
-    std::ofstream(UserConfigDir() + "F300 Line.mcfgx", std::ios::binary) << Scrambled;
-    MachineSeriesNames() = {"Any", "F300"};
+    ASSERT_NO_FATAL_FAILURE(SaveMachineOfSeries("F300"));
     Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
   }
   void TearDown() override {

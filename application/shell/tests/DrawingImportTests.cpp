@@ -14,7 +14,6 @@
 #include "Plotwell/Circle.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Line2D.h"
-#include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
@@ -28,6 +27,7 @@
 #include "shell/DrawingImport.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
+#include "tests/SavedMachine.h"
 #include "tests/ScratchSettings.h"
 
 using namespace gui;
@@ -40,12 +40,7 @@ class DrawingImportTest : public ::testing::Test {
  protected:
   // A saved machine of a series besides "Any", so that no configuration wizard starts.
   void SetUp() override {
-    const std::string Text = "[GENERAL]\r\nMachineSeries=F300\r\n";
-    std::string Scrambled(Text.size(), '\0');
-    ASSERT_TRUE(MemoryEncrypt(Text.data(), Text.size(), Scrambled.data(), ConfigurationKey(), Scrambled.size()));
-    std::filesystem::create_directories(UserConfigDir());
-    std::ofstream(UserConfigDir() + "F300 Line.mcfgx", std::ios::binary) << Scrambled;
-    MachineSeriesNames() = {"Any", "F300"};
+    ASSERT_NO_FATAL_FAILURE(SaveMachineOfSeries("F300"));
     Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
     ProgramSettings().DXFViewerDir = Drawing;
   }

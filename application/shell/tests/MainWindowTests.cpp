@@ -9,7 +9,6 @@
 #include "Plotwell/Commands/CommandLine.h"
 #include "Plotwell/Line2D.h"
 #include "TestPlugin.h"
-#include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
@@ -22,6 +21,7 @@
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
 #include "shell/PluginManager.h"
+#include "tests/SavedMachine.h"
 #include "tests/ScratchSettings.h"
 #include "tests/TestProject.h"
 #include "utf8ini/Utf8Ini.h"
@@ -36,12 +36,7 @@ class MainWindowTest : public ::testing::Test {
   // A saved machine of a series besides "Any": the configuration wizard has no reason to start.
   // New projects get the standard layers, as at start-up.
   void SetUp() override {
-    const std::string Text = "[GENERAL]\r\nMachineSeries=F300\r\n";
-    std::string Scrambled(Text.size(), '\0');
-    ASSERT_TRUE(MemoryEncrypt(Text.data(), Text.size(), Scrambled.data(), ConfigurationKey(), Scrambled.size()));
-    std::filesystem::create_directories(UserConfigDir());
-    std::ofstream(MachineFile(), std::ios::binary) << Scrambled;
-    MachineSeriesNames() = {"Any", "F300"};
+    ASSERT_NO_FATAL_FAILURE(SaveMachineOfSeries("F300"));
     Layers().OnLoadingDefaults = [](TLayers& L) { AddStandardLayers(L); };
     KnowThisVersion();
   }
@@ -50,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
     SystemIni().WriteString("frmMain", "Previously Installed Version", TVersionEx().GetVersionS());
     CloseSystemIni();
   }
-  std::string MachineFile() const { return UserConfigDir() + "F300 Line.mcfgx"; }
+  std::string MachineFile() const { return SavedMachineFile("F300"); }
   void TearDown() override {
     ClearMachineSeries();
     TLayers::ReleaseInstance();
@@ -177,9 +172,9 @@ TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   EXPECT_TRUE(M->Action("acSave").Enabled());
   // Exports, printing and the other later pieces stay disabled until wired.
   for (const char* Later : {"acDXFIn"}) EXPECT_FALSE(M->Action(Later).Enabled()) << Later;
-  for (const char* Wired : {"acExport3D", "acView3D", "acPrintReports", "acPrintDrawings", "acPrintThumbnails",
-                            "acReportPrintSetup", "acDrawingPrintSetup", "acExcelExport", "acSetExcelTemplate",
-                            "acWhatsNew"})
+  for (const char* Wired :
+       {"acExport3D", "acView3D", "acPrintReports", "acPrintDrawings", "acPrintThumbnails", "acReportPrintSetup",
+        "acDrawingPrintSetup", "acExcelExport", "acSetExcelTemplate", "acWhatsNew"})
     EXPECT_TRUE(M->Action(Wired).Enabled()) << Wired;
   EXPECT_TRUE(M->Action("acQuit").Enabled());
   EXPECT_TRUE(M->Action("acOptions").Enabled());

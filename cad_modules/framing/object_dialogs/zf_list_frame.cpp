@@ -19,7 +19,7 @@
 #include "framing/commands/zf_lock_job.h"
 #include "framing/commands/zf_reverse.h"
 #include "framing/commands/zf_run_update.h"
-#include "framing/commands/zf_special_noggin.h"
+#include "framing/commands/zf_snx_noggin.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "framing/helpers/job_status.h"
 #include "framing/helpers/module_settings.h"

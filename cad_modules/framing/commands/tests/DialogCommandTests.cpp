@@ -11,7 +11,7 @@
 #include "framing/commands/zf_layer.h"
 #include "framing/commands/zf_lock_job.h"
 #include "framing/commands/zf_run_update.h"
-#include "framing/commands/zf_special_noggin.h"
+#include "framing/commands/zf_snx_noggin.h"
 
 namespace {
 

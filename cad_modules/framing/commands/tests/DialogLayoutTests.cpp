@@ -10,7 +10,7 @@
 #include "framing/commands/zf_autosave.h"
 #include "framing/commands/zf_insert.h"
 #include "framing/commands/zf_layer.h"
-#include "framing/commands/zf_special_noggin.h"
+#include "framing/commands/zf_snx_noggin.h"
 #include "framing/commands/zf_stack.h"
 #include "gui/qt/QtBackend.h"
 

@@ -1,4 +1,4 @@
-// The special noggin command and its chooser window.
+// c:psn and its chooser window: one of the wall system's "SNX" noggin blocks placed across a wall.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "zf_special_noggin.h"
+#include "zf_snx_noggin.h"
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
