@@ -4,6 +4,8 @@
 #   mv_add_sources(<target>)    a subfolder whose sources belong to its parent's library
 #   mv_test(<name> ...)         a GoogleTest program, labelled with its folder
 #   mv_cad_module(<name> ...)   a CAD-host module that cadhost loads, with its smoke test
+#   mv_module_area(<module> <area> ...)  an area of a module: a PIC static library its tests link
+#   mv_module_host_test(<name> ...)      an end-to-end test of a module run by cadhost
 #   mv_plugin(<name> ...)       a plug-in of the detailing application ("<name>.mvl")
 # Sources are never listed: every .cpp file of a folder belongs to the folder's target, less the
 # files an EXCLUDE pattern names (programs' mains, files of a second target).
@@ -176,4 +178,53 @@ function(mv_plugin name)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".mvl")
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# mv_module_area(<module> <area> [EXCLUDE regex] [DEPS ...])
+# An area of a CAD-host module with tests of its own: the PIC static library "<module>_<area>" of
+# the folder's sources, which the module and the area's tests both link, so that no source
+# compiles twice. It links no cad_modules_common: the module and each test program bring those
+# objects once. The module names it: mv_cad_module(<module> DEPS <module>_<area> ...).
+function(mv_module_area module area)
+  cmake_parse_arguments(A "" "EXCLUDE" "DEPS" ${ARGN})
+  set(args STATIC)
+  if(A_EXCLUDE)
+    list(APPEND args EXCLUDE "${A_EXCLUDE}")
+  endif()
+  if(A_DEPS)
+    list(APPEND args DEPS ${A_DEPS})
+  endif()
+  mv_library(${module}_${area} ${args})
+  set_target_properties(${module}_${area} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# mv_module_host_test(<name> SOURCES ... MODULE <target> [LOADS <MACRO>=<target>...] [LIBS ...]
+#                     [LABELS ...] [TIMEOUT s])
+# End to end: a GoogleTest program that runs cadhost with the module loaded, a script of answers
+# and a DXF fixture, through the one runner of cad_modules/common/tests (cadhost_runner.h).
+# MODULE_PATH and CADHOST_PATH name the module and the host; each LOADS entry (a stand-in or a
+# probe module) is built first and its file named by the macro. The folder's data/ is
+# MV_TEST_DATA_DIR.
+function(mv_module_host_test name)
+  if(NOT MV_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(H "" "MODULE;TIMEOUT" "SOURCES;LOADS;LIBS;LABELS" ${ARGN})
+  set(args SOURCES ${H_SOURCES} LIBS cad_modules_host_runner platform_host platform_system platform_testing ${H_LIBS})
+  if(H_LABELS)
+    list(APPEND args LABELS ${H_LABELS})
+  endif()
+  if(H_TIMEOUT)
+    list(APPEND args TIMEOUT ${H_TIMEOUT})
+  endif()
+  mv_test(${name} ${args})
+  target_compile_definitions(${name} PRIVATE MODULE_PATH="$<TARGET_FILE:${H_MODULE}>"
+    CADHOST_PATH="$<TARGET_FILE:cadhost>")
+  add_dependencies(${name} cadhost ${H_MODULE})
+  foreach(load ${H_LOADS})
+    string(REGEX REPLACE "=.*$" "" macro "${load}")
+    string(REGEX REPLACE "^.*=" "" target "${load}")
+    target_compile_definitions(${name} PRIVATE ${macro}="$<TARGET_FILE:${target}>")
+    add_dependencies(${name} ${target})
+  endforeach()
 endfunction()

@@ -127,17 +127,18 @@ void set_record_field(std::string& record, std::string value, int n) {
   if (pairs) replace_all(r, "()", std::string(1, kEmptyPair));
   value = field_safe(std::move(value));
   std::vector<std::string> fields = read_fields(r, 1 << 30);
+  // Fields joined by single blanks, none before the first or after the last.
   std::string out;
   for (int i = 0;; ++i) {
     bool have = i < static_cast<int>(fields.size());
     std::string f = i == n ? value : have ? fields[static_cast<std::size_t>(i)] : std::string();
-    if (f.empty() && i == n && have) {
-      out += " \"\"";  // an empty value keeps its place
-      continue;
-    }
-    if (f.find(' ') != std::string::npos) f = "\"" + f + "\"";
-    out += " " + f;
-    if (f.empty()) break;
+    if (f.empty() && !(i == n && have)) break;
+    if (f.empty())
+      f = "\"\"";  // an empty value keeps its place
+    else if (f.find(' ') != std::string::npos)
+      f = "\"" + f + "\"";
+    if (!out.empty()) out += ' ';
+    out += f;
   }
   if (wrapped) out = "(" + out + ")";
   if (pairs) replace_all(out, std::string(1, kEmptyPair), "()");

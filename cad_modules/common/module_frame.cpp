@@ -145,3 +145,11 @@ void dispatch_command() {
   else
     dispatch_standard(m);
 }
+
+void not_built_yet() {
+  const module_definition& m = this_module();
+  const int code = sds_getfuncode();
+  std::string name = code >= 0 && code < m.row_count && m.rows[code].name ? m.rows[code].name : "This command";
+  if (is_grouped_command(name.c_str())) name.erase(0, 2);
+  sds_prompt(("\n" + name + " is not built yet...\n").c_str());
+}

@@ -38,3 +38,8 @@ void dispatch_command();
 
 // True for a row name whose first two characters, upper-cased, are "C:".
 bool is_grouped_command(const char* name);
+
+// The handler of a row whose command comes later: prompts "\n<command> is not built yet...\n"
+// for the command the user ran (its table name without "c:") and changes nothing. A new module
+// starts its table with it and replaces it row by row.
+void not_built_yet();

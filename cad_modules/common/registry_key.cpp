@@ -1,4 +1,5 @@
 #include "registry_key.h"
+#include "common/text/text_helpers.h"
 
 #include "system/Registry.h"
 
@@ -12,12 +13,6 @@ sys::RegRoot to_root(hkey k) { return static_cast<sys::RegRoot>(k); }
 
 bool predefined(hkey k) {
   return k == HKEY_CLASSES_ROOT || k == HKEY_CURRENT_USER || k == HKEY_LOCAL_MACHINE || k == HKEY_USERS;
-}
-
-std::string upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return s;
 }
 
 // A module folder: the registry's value when it holds one, ending in a separator.

@@ -4,7 +4,6 @@
 #include "framing/bracing/brace_wiring.h"
 #include "framing/bracing/zf_brace_calc.h"
 #include "framing/bracing/zf_brace_draw.h"
-#include "framing/commands/pending_handlers.h"
 #include "framing/commands/zf_3d.h"
 #include "framing/commands/zf_auto_break.h"
 #include "framing/commands/zf_autosave.h"

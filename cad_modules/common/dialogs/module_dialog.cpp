@@ -36,7 +36,7 @@ void module_dialog::wire(TControl& c) {
   const int id = c.Id();
   auto fire = [this, id](notification n) {
     return [this, id, n](TControl&) {
-      if (!exchanging_) notify(id, n);
+      if (!writing()) notify(id, n);
     };
   };
   switch (c.Kind()) {
@@ -46,12 +46,12 @@ void module_dialog::wire(TControl& c) {
     case TControlKind::ListView:
       c.OnSelect = fire(notification::item_changed);
       c.OnItemChecked = [this, id](TControl&, int) {
-        if (!exchanging_) notify(id, notification::item_changed);
+        if (!writing()) notify(id, notification::item_changed);
       };
       break;
     case TControlKind::TreeView:
       c.OnNodeChanged = [this, id](TControl&, gui::TTreeNode&) {
-        if (!exchanging_) notify(id, notification::selection_changed);
+        if (!writing()) notify(id, notification::selection_changed);
       };
       break;
     case TControlKind::Edit:
@@ -111,13 +111,27 @@ void module_dialog::on(int id, notification n, std::function<void()> run) {
   handlers_.push_back({id, n, std::move(run)});
 }
 
+void module_dialog::on_user(int id, notification n, std::function<void()> run) {
+  // notify() counts itself: the designer's action is the outermost run, outside any exchange.
+  on(id, n, [this, run = std::move(run)] {
+    if (exchanging_ == 0 && handling_ == 1) run();
+  });
+}
+
 void module_dialog::notify(int id, notification n) {
   // Copied: a handler may register further handlers.
   std::vector<std::function<void()>> runs;
   for (const handler& h : handlers_)
     if (h.id == id && h.n == n) runs.push_back(h.run);
+  struct counted {
+    int& depth;
+    explicit counted(int& d) : depth(++d) {}
+    ~counted() { --depth; }
+  } running(handling_);
   for (auto& run : runs) run();
 }
+
+void module_dialog::show_values() { UpdateData(false); }
 
 bool module_dialog::OnInitDialog() {
   SetCaption(get_dialog_title());

@@ -46,9 +46,16 @@ class module_dialog : public gui::TForm {
   void bind_control(int id, std::function<void(gui::TControl&)> attach);
 
   // Handlers by id and notification. A user's action and a value written by UpdateData(false)
-  // both fire them, synchronously.
+  // both fire them, synchronously. What a handler itself writes to the controls fires nothing:
+  // the dialog's own writes do not run its handlers again.
   void on(int id, notification n, std::function<void()> handler);
+  // A handler for what the designer does only: not for values written by UpdateData(false) or
+  // show_values(), nor for notifications raised while another handler runs.
+  void on_user(int id, notification n, std::function<void()> handler);
   void notify(int id, notification n);
+  // Writes the members to the controls as the dialog's own write (UpdateData(false)).
+  void show_values();
+  bool writing() const { return exchanging_ > 0 || handling_ > 0; }
 
   virtual bool OnInitDialog();  // the caption and UpdateData(false)
   virtual void DoDataExchange(bool save);
@@ -74,6 +81,7 @@ class module_dialog : public gui::TForm {
   std::vector<binding> bindings_;
   std::vector<handler> handlers_;
   int exchanging_ = 0;  // events raised by the exchange itself are fired by it, once
+  int handling_ = 0;    // handlers running: the controls' events they raise are their own writes
   void* parent_ = nullptr;
   gui::TControl* scope_ = nullptr;
 };

@@ -136,7 +136,22 @@ int get_entity_point(const sds_name ent, sds_point out, int code) {
 }
 
 int set_entity_integer(const sds_name ent, int value, int code) {
-  return modify_first(ent, code, [&](sds_resbuf* rb) { rb->resval.rint = static_cast<short>(value); });
+  entity_list list = fetch(ent);
+  if (!list) return RTNORM;
+  sds_resbuf* rb = first_group(list.get(), code);
+  if (!rb) {
+    // An entity that takes the value from its layer (colour, line weight) holds no group for it:
+    // the group is added, after the entity's own groups and before any extended data.
+    sds_resbuf* last = list.get();
+    while (last->rbnext && last->rbnext->restype != -3) last = last->rbnext;
+    rb = sds_newrb(code);
+    if (!rb) return RTNORM;
+    rb->rbnext = last->rbnext;
+    last->rbnext = rb;
+  }
+  rb->resval.rint = static_cast<short>(value);
+  sds_entmod(list.get());
+  return RTNORM;
 }
 
 int set_entity_string(const sds_name ent, const std::string& text, int code) {

@@ -2,7 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
-#include "unit_texts.h"
+#include "common/text/unit_texts.h"
 
 const char* const kBuiltInLoadingSet = "\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
 const char* const kBuiltInFloorSettings =

@@ -1,3 +1,4 @@
+// Folders, registry numbers and LISP symbols of the modules.
 #include "module_settings.h"
 
 #include <memory>
@@ -6,8 +7,8 @@
 #include "common/files/module_files.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/unit_texts.h"
 #include "host/sds.h"
-#include "unit_texts.h"
 
 namespace {
 
@@ -59,6 +60,50 @@ int read_lisp_symbol_int(const std::string& symbol, int& value) {
     default: break;
   }
   return status;
+}
+
+bool lisp_real(const std::string& symbol, double& value) {
+  sds_resbuf* raw = nullptr;
+  const bool found = sds_getsym(symbol.c_str(), &raw) == RTNORM && raw;
+  std::unique_ptr<sds_resbuf, resbuf_release> rb(raw);
+  if (!found) return false;
+  switch (rb->restype) {
+    case RTREAL: value = rb->resval.rreal; return true;
+    case RTSHORT: value = rb->resval.rint; return true;
+    case RTLONG: value = static_cast<double>(rb->resval.rlong); return true;
+    default: return false;
+  }
+}
+
+void set_lisp_real(const std::string& symbol, double value) {
+  std::unique_ptr<sds_resbuf, resbuf_release> rb(sds_buildlist(RTREAL, value, 0));
+  sds_putsym(symbol.c_str(), rb.get());
+}
+
+void set_lisp_string(const std::string& symbol, const std::string& value) {
+  std::unique_ptr<sds_resbuf, resbuf_release> rb(sds_buildlist(RTSTR, value.c_str(), 0));
+  sds_putsym(symbol.c_str(), rb.get());
+}
+
+void clear_lisp_symbol(const std::string& symbol) {
+  std::unique_ptr<sds_resbuf, resbuf_release> rb(sds_buildlist(RTNIL, 0));
+  sds_putsym(symbol.c_str(), rb.get());
+}
+
+void invoke(const std::string& command) {
+  std::unique_ptr<sds_resbuf, resbuf_release> args(sds_buildlist(RTSTR, command.c_str(), RTNIL, 0));
+  sds_resbuf* result = nullptr;
+  sds_invoke(args.get(), &result);
+  sds_relrb(result);
+}
+
+bool ask_dead_load(double& kpa) {
+  clear_lisp_symbol("Dead_load");
+  invoke("c:cdl");
+  double load = 0;
+  if (!lisp_real("Dead_load", load) || !(load > 0)) return false;
+  kpa = load;
+  return true;
 }
 
 void list_files_with_extension(const std::string& folder, const std::string& extension,

@@ -21,6 +21,18 @@ void set_lisp_integer(const std::string& symbol, int value);
 // the host's status of reading the symbol.
 int read_lisp_symbol_int(const std::string& symbol, int& value);
 
+// A real or integer symbol as a number; false (value unchanged) for none or another type.
+bool lisp_real(const std::string& symbol, double& value);
+void set_lisp_real(const std::string& symbol, double value);
+void set_lisp_string(const std::string& symbol, const std::string& value);
+void clear_lisp_symbol(const std::string& symbol);  // the symbol reads nil
+// Runs a LISP-callable command of the host or of another module ("c:cdl") and waits for it.
+void invoke(const std::string& command);
+// The tools module's dead load calculator ("c:cdl"), which leaves its answer in "Dead_load":
+// true with the total dead load (kPa) when the user answered it in this run with a load above
+// zero. The symbol is cleared first, so a cancelled run does not hand back an earlier answer.
+bool ask_dead_load(double& kpa);
+
 // The names of the files "<folder>*.<extension>", each without its last four characters.
 void list_files_with_extension(const std::string& folder, const std::string& extension,
                                std::vector<std::string>& names);

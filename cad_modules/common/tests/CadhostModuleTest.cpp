@@ -1,42 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "common/tests/cadhost_runner.h"
 #include "host/DrawingIo.h"
 #include "host/Names.h"
-#include "system/Process.h"
 
 namespace {
 
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-struct HostRun {
-  int exit_code = -1;
-  std::string log, transcript;
-};
-
-HostRun cadhost(const std::string& name, const std::string& script, std::vector<std::string> extra = {}) {
-  std::string dir = ::testing::TempDir();
-  std::string scr = dir + "/" + name + ".scr", log = dir + "/" + name + ".log", tr = dir + "/" + name + ".txt";
-  std::ofstream(scr, std::ios::binary) << script;
-  std::vector<std::string> args{"--load", TEST_MODULE_PATH, "--script", scr, "--log", log, "--transcript",
-                                tr,       "--quiet",        "--root",   dir};
-  args.insert(args.end(), extra.begin(), extra.end());
-  sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, args, "", true});
-  return {r.Error ? -1 : r.ExitCode, read(log), read(tr)};
+cadhost_run cadhost(const std::string& name, const std::string& script, std::vector<std::string> extra = {}) {
+  return run_cadhost({::testing::TempDir(), name, script, {MODULE_PATH}, "", false, std::move(extra)});
 }
 
 }  // namespace
 
 TEST(Cadhost, RunsAModulesCommandsFromAScript) {
   std::string out = ::testing::TempDir() + "/module-run.dxf";
-  HostRun r = cadhost("module-run", "setvar\nosmode\n5\ntpanel\n0,0\n2400,0\ntgreet\nWorld\n", {"--save", out});
+  cadhost_run r = cadhost("module-run", "setvar\nosmode\n5\ntpanel\n0,0\n2400,0\ntgreet\nWorld\n", {"--save", out});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("Test Module Loaded..."), std::string::npos);
   EXPECT_NE(r.transcript.find("Hello World..."), std::string::npos);
@@ -60,7 +38,7 @@ TEST(Cadhost, RunsAModulesCommandsFromAScript) {
 }
 
 TEST(Cadhost, APromptWithoutAnAnswerCancelsAndFails) {
-  HostRun r = cadhost("module-cancel", "tpanel\n0,0\n");
+  cadhost_run r = cadhost("module-cancel", "tpanel\n0,0\n");
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.transcript.find("no answer in the script for the prompt \"End of panel:\""), std::string::npos)
       << r.transcript;
@@ -70,9 +48,17 @@ TEST(Cadhost, APromptWithoutAnAnswerCancelsAndFails) {
 }
 
 TEST(Cadhost, CommonHelpersWorkInsideALoadedModule) {
-  HostRun r = cadhost("module-helpers", "tnumbers\n7\n");
+  cadhost_run r = cadhost("module-helpers", "tnumbers\n7\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("Padded 007, flag 0, real 2.50"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("<1>"), std::string::npos) << r.transcript;  // colour 0 is offered as 1
   EXPECT_NE(r.transcript.find("Colour 7 status 5100"), std::string::npos) << r.transcript;
+}
+
+// A row whose handler comes later names the command the user ran and changes nothing.
+TEST(Cadhost, ARowNotBuiltYetSaysSoUnderItsOwnName) {
+  cadhost_run r = cadhost("module-later", "tlater\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\ntlater is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.log.find("command line"), std::string::npos) << r.log;
 }

@@ -32,22 +32,22 @@ TEST(Records, RewritingAField) {
     const char* result;
   };
   const Case cases[] = {
-      {"A B C EOL", "Z", 1, " A Z C EOL "},
-      {"A B C EOL", "Z", 4, " A B C EOL Z "},
-      {"A B C EOL", "Z", 6, " A B C EOL "},
-      {"A B C EOL", "x y", 1, " A \"x y\" C EOL "},
-      {"|p q|r s|", "Z", 0, " Z \"r s\" "},
-      {"A (p q) EOL", "Z", 0, " Z \"p q\" EOL "},
-      {"(1 2 3)", "9", 1, "( 1 9 3 )"},
-      {"A () C", "Z", 2, " A () Z "},
+      {"A B C EOL", "Z", 1, "A Z C EOL"},
+      {"A B C EOL", "Z", 4, "A B C EOL Z"},
+      {"A B C EOL", "Z", 6, "A B C EOL"},
+      {"A B C EOL", "x y", 1, "A \"x y\" C EOL"},
+      {"|p q|r s|", "Z", 0, "Z \"r s\""},
+      {"A (p q) EOL", "Z", 0, "Z \"p q\" EOL"},
+      {"(1 2 3)", "9", 1, "(1 9 3)"},
+      {"A () C", "Z", 2, "A () Z"},
       // Values that would move or drop the fields after them keep their place.
-      {"A B C EOL", "", 1, " A \"\" C EOL "},
-      {"A B C EOL", "say \"hi\"", 1, " A \"say 'hi'\" C EOL "},
-      {"A B C EOL", "a|b", 1, " A a/b C EOL "},
-      {"A B C EOL", "f(x y)", 1, " A \"f[x y]\" C EOL "},
-      {"A B C EOL", "c:\\dir\\", 1, " A c:/dir/ C EOL "},
-      {"A B C EOL", "ZXCV", 1, " A ZXCV C EOL "},
-      {"A B C EOL", "", 4, " A B C EOL "},
+      {"A B C EOL", "", 1, "A \"\" C EOL"},
+      {"A B C EOL", "say \"hi\"", 1, "A \"say 'hi'\" C EOL"},
+      {"A B C EOL", "a|b", 1, "A a/b C EOL"},
+      {"A B C EOL", "f(x y)", 1, "A \"f[x y]\" C EOL"},
+      {"A B C EOL", "c:\\dir\\", 1, "A c:/dir/ C EOL"},
+      {"A B C EOL", "ZXCV", 1, "A ZXCV C EOL"},
+      {"A B C EOL", "", 4, "A B C EOL"},
   };
   for (const Case& c : cases) {
     std::string r = c.record;

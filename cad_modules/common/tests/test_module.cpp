@@ -36,12 +36,15 @@ void numbers_and_colour() {
 
 void lisp_side() { sds_retvoid(); }
 
-const command_entry kRows[] = {
-    {"c:tpanel", draw_panel}, {"C:TGREET", greet}, {"t_lisp", lisp_side}, {"c:tnumbers", numbers_and_colour}};
+const command_entry kRows[] = {{"c:tpanel", draw_panel},
+                                {"C:TGREET", greet},
+                                {"t_lisp", lisp_side},
+                                {"c:tnumbers", numbers_and_colour},
+                                {"c:tlater", not_built_yet}};
 
 }  // namespace
 
 const module_definition& this_module() {
-  static const module_definition d{kRows, 4, " Test Module Loaded...\n", frame_variant::standard, nullptr};
+  static const module_definition d{kRows, 5, " Test Module Loaded...\n", frame_variant::standard, nullptr};
   return d;
 }

@@ -1,3 +1,4 @@
+// Lengths and wind speeds in the drawing's units.
 #include "unit_texts.h"
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
+#include "text_helpers.h"
 #include "host/sds.h"
 
 namespace {
@@ -13,8 +15,6 @@ namespace {
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kMphPerMetrePerSecond = 2.23693629;
 constexpr double kMetresPerSecondPerMph = 0.44704;
-
-bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 void remove_all(std::string& text, const std::string& what) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());

@@ -12,7 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/views/reference_views.h"
-#include "unit_texts.h"
+#include "common/text/unit_texts.h"
 
 namespace {
 

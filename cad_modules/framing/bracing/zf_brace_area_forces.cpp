@@ -7,7 +7,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/geometry_arithmetic.h"
+#include "common/geometry/geometry_arithmetic.h"
 #include "framing/settings/panel_records.h"
 #include "zf_brace_area.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 #include "host/sds.h"
 
 class zf_brace_area;

@@ -8,7 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 
 namespace {
 double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }

@@ -2,7 +2,7 @@
 // 350 MPa steel over 1200 mm, timed, with its effective outlines drawn as temporary lines and its
 // two records printed on the command line.
 #include "framing/engineering/sections/australia_lc.h"
-#include "framing/helpers/record_texts.h"
+#include "common/text/record_texts.h"
 
 void Australia_LC::run_tmp() {
   double start = 0;

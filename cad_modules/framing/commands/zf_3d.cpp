@@ -6,7 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/segment_list.h"
-#include "framing/helpers/unit_texts.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/geometry/segment_list.h"
+#include "common/text/unit_texts.h"
+#include "common/views/view_helpers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
-#include "framing/helpers/module_settings.h"
+#include "common/settings/module_settings.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/dialogs/read_only_edit.h"
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 
 class zf_autosave : public zf_dialog {
  public:

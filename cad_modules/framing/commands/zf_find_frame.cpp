@@ -1,4 +1,5 @@
 #include "zf_find_frame.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,11 +11,6 @@
 #include "selection.h"
 
 namespace {
-
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 // The label field alone, or with the prefix that labelling keeps beside the number.
 bool label_is(const sds_name ent, const char* app, int field, int prefix_field, const std::string& label) {

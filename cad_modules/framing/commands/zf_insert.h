@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 
 class zf_insert : public zf_dialog {
  public:

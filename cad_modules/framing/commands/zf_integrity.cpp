@@ -10,8 +10,8 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/views/reference_views.h"
-#include "framing/helpers/unit_texts.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/text/unit_texts.h"
+#include "common/views/view_helpers.h"
 #include "framing/settings/zf_qset.h"
 #include "gui/Dialogs.h"
 

@@ -11,8 +11,8 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/zf_warning.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/module_settings.h"
+#include "common/records/job_status.h"
+#include "common/settings/module_settings.h"
 #include "framing/settings/panel_records.h"
 #include "selection.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 
 class zf_layer : public zf_dialog {
  public:

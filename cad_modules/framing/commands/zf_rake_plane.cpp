@@ -9,9 +9,9 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/module_settings.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/records/job_status.h"
+#include "common/settings/module_settings.h"
+#include "common/views/view_helpers.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
 

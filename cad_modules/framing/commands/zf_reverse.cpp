@@ -6,7 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/job_status.h"
+#include "common/records/job_status.h"
 #include "framing/settings/panel_records.h"
 #include "zf_labels.h"
 #include "zf_lock_job.h"

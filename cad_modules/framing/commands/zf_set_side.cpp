@@ -8,8 +8,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
-#include "framing/helpers/geometry_arithmetic.h"
-#include "framing/helpers/segment_list.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/geometry/segment_list.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 #include "framing/dialogs/zf_add_snx.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 #include "selection.h"

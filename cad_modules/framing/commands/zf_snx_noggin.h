@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 #include "host/sds.h"
 
 class zf_special_noggin : public zf_dialog {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 #include "host/sds.h"
 #include "selection.h"
 

@@ -11,7 +11,7 @@
 
 #include "framing/settings/wall_system_file.h"
 #include "host/sds.h"
-#include "zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 
 class library_editor : public zf_dialog {
  public:

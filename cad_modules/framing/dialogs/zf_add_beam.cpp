@@ -7,8 +7,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "dialog_units.h"
-#include "framing/helpers/unit_texts.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/text/unit_texts.h"
+#include "common/views/view_helpers.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;

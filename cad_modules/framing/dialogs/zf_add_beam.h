@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/controls/hmx_controls.h"
+#include "common/controls/hmx_controls.h"
 #include "library_editor.h"
 
 class zf_add_beam : public library_editor {

@@ -7,7 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
 #include "dialog_units.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 
 using gui::TControlKind;
 

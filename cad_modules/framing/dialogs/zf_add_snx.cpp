@@ -1,12 +1,13 @@
 // The special noggin library's dialog, its record and its Add at the command line.
 #include "zf_add_snx.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "common/data_records.h"
 #include "dialog_units.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;
@@ -14,13 +15,6 @@ using gui::TControlKind;
 namespace {
 
 const record_editor kNoggins{"SNX", 1, {"[SPECIAL DWG]"}, true, false};
-
-std::string trimmed(const std::string& text) {
-  const char* blanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::vector<std::string> words(const std::string& text) {
   std::istringstream in(text);

@@ -14,7 +14,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "dialog_units.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 
 using gui::TControl;
 using gui::TControlKind;

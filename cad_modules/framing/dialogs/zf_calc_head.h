@@ -11,7 +11,7 @@
 
 #include "common/dialogs/read_only_edit.h"
 #include "gui/canvas/DeviceContext.h"
-#include "zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 
 class zf_calc_head : public zf_dialog {
  public:

@@ -3,7 +3,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/beam_coding.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/system_choices.h"

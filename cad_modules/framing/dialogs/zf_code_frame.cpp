@@ -4,8 +4,9 @@
 #include "common/data_records.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/frame_coding.h"
 #include "framing/settings/panel_records.h"
@@ -44,28 +45,6 @@ std::vector<std::string> names_of(const shown_name (&names)[N]) {
 }
 
 std::string first_letter(const std::string& text) { return text.substr(0, 1); }
-
-// A LISP symbol's value as a number: reals and integers; nothing for other values.
-bool lisp_real(const char* symbol, double& value) {
-  sds_resbuf* v = nullptr;
-  bool found = sds_getsym(symbol, &v) == RTNORM && v;
-  if (found && v->restype == RTREAL)
-    value = v->resval.rreal;
-  else if (found && (v->restype == RTSHORT || v->restype == RTLONG))
-    value = v->restype == RTSHORT ? v->resval.rint : v->resval.rlong;
-  else
-    found = false;
-  sds_relrb(v);
-  return found;
-}
-
-void invoke(const char* command) {
-  sds_resbuf* args = sds_buildlist(RTSTR, command, RTNIL, 0);
-  sds_resbuf* result = nullptr;
-  sds_invoke(args, &result);
-  sds_relrb(args);
-  sds_relrb(result);
-}
 
 }  // namespace
 
@@ -331,9 +310,8 @@ void zf_code_frame::fill_lists() {
 }
 
 void zf_code_frame::take_dead_load(int id, std::string& mass) {
-  invoke("c:cdl");
   double load = 0;
-  if (lisp_real("Dead_load", load) && load > 0) {
+  if (ask_dead_load(load)) {
     mass = format_real(metric() ? load : load * kPsfPerKpa, 2, 3);
     edit_state(id).show_white_blue();
     sds_prompt("\nValue Transfered OK...\n");

@@ -11,10 +11,10 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/geometry_arithmetic.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/unit_texts.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/records/job_status.h"
+#include "common/text/unit_texts.h"
+#include "common/views/view_helpers.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/views/reference_views.h"
-#include "framing/helpers/segment_list.h"
+#include "common/geometry/segment_list.h"
 #include "host/sds.h"
 
 struct VdText;  // a text result of ZeltCodes

@@ -7,7 +7,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 #include "zf_draw_stud.h"
 
 double zf_draw_stud::hold_down_field(int n) const { return text_to_real(get_record_field(hold_down_line_, n)); }

@@ -7,13 +7,14 @@
 #include <cmath>
 
 #include "ZeltCodes.h"
+#include "common/text/text_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/member_records.h"
-#include "framing/helpers/geometry_arithmetic.h"
+#include "common/geometry/geometry_arithmetic.h"
 #include "gui/Dialogs.h"
 #include "zf_draw_stud.h"
 
@@ -21,11 +22,6 @@ namespace {
 
 std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 double number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool selects(const std::string& code, const std::string& key) { return upper(code).compare(0, key.size(), key) == 0; }
 bool drops_wind(const std::string& code) { return !code.empty() && code.back() == 'D'; }

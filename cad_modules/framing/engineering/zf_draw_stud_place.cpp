@@ -7,7 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 #include "zf_draw_stud.h"
 
 namespace {

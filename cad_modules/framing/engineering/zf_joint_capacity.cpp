@@ -1,5 +1,6 @@
 // Joint capacity of screws, rivets, welds and connectors.
 #include "zf_joint_capacity.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +8,6 @@
 
 #include "common/data_records.h"
 #include "member_records.h"
-
-namespace {
-
-bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-}  // namespace
 
 const zf_joint_capacity::fastener_size* zf_joint_capacity::find_size(const std::string& code, const char* family) {
   static const fastener_size sizes[] = {

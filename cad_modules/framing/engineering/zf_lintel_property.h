@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/helpers/segment_list.h"
+#include "common/geometry/segment_list.h"
 #include "member_records.h"
 
 class zf_lintel_property {

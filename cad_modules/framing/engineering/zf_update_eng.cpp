@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/data_records.h"
-#include "framing/helpers/job_status.h"
+#include "common/records/job_status.h"
 #include "framing/regeneration/member_capacity.h"
 #include "framing/regeneration/zf_update_head.h"
 #include "framing/regeneration/zf_update_load.h"

@@ -9,7 +9,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "framing/layout/placement_helpers.h"
 #include "framing/panel_detailing/zf_panel_list.h"
 #include "framing/settings/wall_system_file.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 #include "framing/layout/find_panel_view.h"
 #include "host/sds.h"
 

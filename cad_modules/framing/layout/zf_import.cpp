@@ -1,4 +1,5 @@
 #include "zf_import.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,8 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/record_texts.h"
+#include "common/records/job_status.h"
+#include "common/text/record_texts.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
@@ -25,15 +26,6 @@ constexpr const char* kFormatLine = "FORMAT=ZS11550";
 constexpr std::size_t kWallFields = 9, kOpeningFields = 8, kRoofBlockFields = 14;
 
 std::string whole(double value) { return format_real(value, 2, 0); }
-
-std::string trimmed(const std::string& s) {
-  const char* blanks = " \t\r\n\f\v";
-  std::size_t a = s.find_first_not_of(blanks);
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(blanks) - a + 1);
-}
-
-bool begins(const std::string& line, const char* tag) { return line.compare(0, std::strlen(tag), tag) == 0; }
 
 // A load text as one field of "panel load": an empty text stays a field of its own, a text with
 // blanks is quoted, and a double quote (which would end the field) becomes an apostrophe.
@@ -108,7 +100,7 @@ bool zf_import::check_format_line() const {
 
 bool zf_import::read_units_line() {
   for (const std::string& line : file_lines())
-    if (begins(line, "UNITS=")) {
+    if (starts_with(line, "UNITS=")) {
       units_ = text_to_real(line.substr(6));
       return true;
     }
@@ -117,7 +109,7 @@ bool zf_import::read_units_line() {
 
 bool zf_import::read_load_line() {
   for (const std::string& line : file_lines())
-    if (begins(line, "LOAD=")) {
+    if (starts_with(line, "LOAD=")) {
       std::string text = line.substr(5);
       std::size_t dash = text.find('-');
       load_a_ = dash == std::string::npos ? std::string() : text.substr(0, dash);
@@ -144,7 +136,7 @@ zf_import::pass_end zf_import::for_each_record(std::initializer_list<const char*
   std::vector<std::string> lines = file_lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     bool ours = false;
-    for (const char* tag : tags) ours = ours || begins(lines[i], tag);
+    for (const char* tag : tags) ours = ours || starts_with(lines[i], tag);
     if (!ours) continue;
     split_quoted_fields(lines[i], fields_);
     if (fields_.size() < fields) {

@@ -7,7 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/job_status.h"
+#include "common/records/job_status.h"
 
 zf_reference::zf_reference() { get_sysvar_real("dimtxt", size_); }
 

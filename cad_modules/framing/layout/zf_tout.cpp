@@ -6,7 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
-#include "framing/helpers/job_status.h"
+#include "common/records/job_status.h"
 
 namespace {
 

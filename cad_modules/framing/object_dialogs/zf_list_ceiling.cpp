@@ -10,9 +10,9 @@
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/module_settings.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/records/job_status.h"
+#include "common/settings/module_settings.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "record_fields.h"
 

@@ -1,6 +1,7 @@
 // The wall panel dialog: reading and showing the panel records, the designer's edits, the
 // amendment of the confirmed panels and the panel commands of its menu and buttons.
 #include "zf_list_frame.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,9 +22,9 @@
 #include "framing/commands/zf_run_update.h"
 #include "framing/commands/zf_snx_noggin.h"
 #include "framing/dialogs/zf_code_frame.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/module_settings.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/records/job_status.h"
+#include "common/settings/module_settings.h"
+#include "common/text/unit_texts.h"
 #include "framing/layout/zf_stud_array.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
@@ -47,11 +48,6 @@ constexpr int kMenuBar = 26, kTop = 72, kPitch = 30, kRowHeight = 24;
 constexpr int kLeftLabel = 16, kLeftBox = 176, kRightLabel = 400, kRightBox = 568, kLabelWidth = 156, kBoxWidth = 176;
 
 int row_top(int row) { return kTop + row * kPitch; }
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::string word_of(const std::string& code, const char* const (&codes)[3], const char* const (&names)[3]) {
   for (int i = 0; i < 3; ++i)
@@ -633,13 +629,9 @@ void zf_list_frame::on_height_edit(int edited) {
 }
 
 void zf_list_frame::calculate_cladding_load() {
-  sds_resbuf* args = sds_buildlist(RTSTR, "c:cdl", RTNIL, 0);
-  sds_resbuf* result = nullptr;
-  sds_invoke(args, &result);
-  sds_relrb(args);
-  sds_relrb(result);
+  double load = 0;
   std::string value;
-  if (read_lisp_symbol("Dead_load", value) != RTNORM || text_to_real(value) <= 0) return;
+  if (!ask_dead_load(load) || read_lisp_symbol("Dead_load", value) != RTNORM) return;
   ++writing_;
   control(kWallMass).SetText(lunits_ == 2 ? reformat_number(value, 2, 3)
                                           : format_real(text_to_real(value) * kKpaToPsf, 2, 3));

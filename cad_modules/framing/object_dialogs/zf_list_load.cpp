@@ -3,7 +3,7 @@
 
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 
 using gui::TControlKind;
 

@@ -9,7 +9,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/zf_calc_head.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "object_dialog_hooks.h"
 
 using gui::TControlKind;

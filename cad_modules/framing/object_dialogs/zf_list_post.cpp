@@ -11,7 +11,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/zf_add_post.h"
-#include "framing/helpers/module_settings.h"
+#include "common/settings/module_settings.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;

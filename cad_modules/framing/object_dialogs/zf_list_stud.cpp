@@ -10,10 +10,10 @@
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/geometry_arithmetic.h"
-#include "framing/helpers/member_vocabulary.h"
-#include "framing/helpers/unit_texts.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/records/member_vocabulary.h"
+#include "common/text/unit_texts.h"
+#include "common/views/view_helpers.h"
 #include "record_fields.h"
 
 using gui::TControlKind;

@@ -9,7 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "gui/Dialogs.h"
 #include "record_fields.h"
 

@@ -5,8 +5,8 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/module_settings.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/settings/module_settings.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "opening_settings.h"
 

@@ -7,7 +7,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "da2_library.h"
-#include "framing/helpers/module_settings.h"
+#include "common/settings/module_settings.h"
 #include "framing/settings/opening_services.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset.h"

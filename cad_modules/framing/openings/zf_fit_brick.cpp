@@ -9,7 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 #include "framing/settings/zf_qset.h"
 #include "opening_record.h"
 #include "opening_settings.h"

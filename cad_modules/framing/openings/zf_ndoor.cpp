@@ -6,7 +6,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/job_status.h"
+#include "common/records/job_status.h"
 #include "framing/settings/zf_qset.h"
 #include "opening_settings.h"
 

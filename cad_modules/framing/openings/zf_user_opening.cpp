@@ -1,5 +1,6 @@
 // User-sized windows and doors: the height and width prompts and the sill question.
 #include "zf_user_opening.h"
+#include "common/text/text_helpers.h"
 
 #include <cctype>
 
@@ -7,8 +8,8 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/module_settings.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/settings/module_settings.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset.h"
 #include "opening_settings.h"
@@ -37,11 +38,6 @@ const opening_policy kDoorPolicy = {opening_settings::kWindowApp,
                                     35,
                                     "Error in Opening Data...",
                                     "Sorry Openings Do Not Fit..."};
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The .cnc machine file: the run over the frames, the member entries by kind and the scans
 // that place the operations along each member.
 #include "cnc_kmsh.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 
@@ -13,8 +14,6 @@
 using namespace machine_output;
 
 namespace {
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 struct kind_row {
   cnc_kmsh::member_kind kind;
@@ -71,7 +70,7 @@ int cnc_kmsh::read_panel_heading() {
 }
 
 bool cnc_kmsh::takes_stud(const std::string& kind_word) const {
-  return (kind_word.size() > 1 && kind_word.substr(1) == "STUD") || begins(kind_word, "STUD");
+  return (kind_word.size() > 1 && kind_word.substr(1) == "STUD") || starts_with(kind_word, "STUD");
 }
 
 void cnc_kmsh::orient_vertical(const sds_name member) const { orient_member_up(member); }
@@ -148,7 +147,7 @@ void cnc_kmsh::member_reference_line(const sds_name member, sds_point start, sds
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
   std::string record;
   read_material(member, record);
-  const double offset = begins(field_of(record, 5), "P") ? plate_offset : 17.5;
+  const double offset = starts_with(field_of(record, 5), "P") ? plate_offset : 17.5;
   const double angle = sds_angle(c1, c2);
   sds_polar(c1, angle, offset, start);
   sds_polar(c3, angle, offset, end);
@@ -160,7 +159,7 @@ void cnc_kmsh::collect_crossing_joints(const sds_name member, std::vector<std::s
   const double length = sds_distance(a, b);
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     const std::string tool = field_of(record, 5);
-    if (!begins(tool, "S") && !begins(tool, "P")) return;
+    if (!starts_with(tool, "S") && !starts_with(tool, "P")) return;
     sds_point s, e, at;
     member_reference_line(other, s, e);
     if (!segments_cross(a, b, s, e, at)) return;
@@ -176,7 +175,7 @@ void cnc_kmsh::collect_stud_positions(const sds_name member) {
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
-    if (!read_material(other, record) || !begins(field_of(record, 5), "S")) continue;
+    if (!read_material(other, record) || !starts_with(field_of(record, 5), "S")) continue;
     sds_point s, e, at;
     if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(c1, c3, s, e, at)) continue;
     // The machine cannot place the joint closer than 18 to an end of the plate.

@@ -1,5 +1,6 @@
 // Position thinning, member orientation and segment crossings of the machine-output writers.
 #include "position_helpers.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,8 +98,6 @@ void collect_jamb_holes(output_writer& writer, const sds_name member) {
 
 namespace {
 
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
 struct quad {
   sds_point c1, c2, c3, c4;
   bool read(const sds_name ent) { return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM; }
@@ -118,7 +117,7 @@ void centre_line_dimples(const output_writer& w, const sds_name member, std::vec
   sds_point s, e;
   if (get_trace_end_midpoints(member, s, e) != RTNORM) return;
   each_other_member(
-      w, member, [tool](const std::string& r) { return begins(field_of(r, 5), tool); },
+      w, member, [tool](const std::string& r) { return starts_with(field_of(r, 5), tool); },
       [&](const sds_name other) {
         quad o;
         sds_point a, b, at;
@@ -135,7 +134,7 @@ void side_spans(const output_writer& w, const sds_name member, int side, bool br
   const double* e1 = side == 0 ? m.c1 : m.c2;
   const double* e2 = side == 0 ? m.c3 : m.c4;
   auto test = [braces](const std::string& r) {
-    return braces ? field_of(r, 0) == "KBRACE" && begins(field_of(r, 5), "CNC") : begins(field_of(r, 5), "CNCS");
+    return braces ? field_of(r, 0) == "KBRACE" && starts_with(field_of(r, 5), "CNC") : starts_with(field_of(r, 5), "CNCS");
   };
   each_other_member(w, member, test, [&](const sds_name other) {
     quad o;
@@ -151,7 +150,7 @@ void plate_spans(const output_writer& w, const sds_name member, std::vector<cove
   sds_point s, e;
   if (!m.read(member) || get_trace_end_midpoints(member, s, e) != RTNORM) return;
   each_other_member(
-      w, member, [](const std::string& r) { return begins(field_of(r, 5), "CNCP"); },
+      w, member, [](const std::string& r) { return starts_with(field_of(r, 5), "CNCP"); },
       [&](const sds_name other) {
         quad o;
         sds_point p, q, at, x[4];
@@ -181,7 +180,7 @@ void jamb_crossings(const output_writer& w, const sds_name member, std::vector<d
   sds_point s, e;
   if (get_trace_end_midpoints(member, s, e) != RTNORM) return;
   each_other_member(
-      w, member, [](const std::string& r) { return begins(r, "J") && begins(field_of(r, 5), "CNC"); },
+      w, member, [](const std::string& r) { return starts_with(r, "J") && starts_with(field_of(r, 5), "CNC"); },
       [&](const sds_name other) {
         quad o;
         sds_point a, b, at;
@@ -248,7 +247,7 @@ void edge_stud_crossings(const output_writer& w, const sds_name member, double m
   if (!m.read(member)) return;
   const double length = sds_distance(m.c1, m.c3);
   each_other_member(
-      w, member, [](const std::string& r) { return begins(field_of(r, 5), "S"); },
+      w, member, [](const std::string& r) { return starts_with(field_of(r, 5), "S"); },
       [&](const sds_name other) {
         sds_point p, q, at;
         if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(m.c1, m.c3, p, q, at)) return;

@@ -1,6 +1,7 @@
 // The Brackmoore machine file: the run over the frames, the frame values, the member and
 // operation lines, the kind steps and their positions, and the numbered marks.
 #include "zf_bmoore.h"
+#include "common/text/text_helpers.h"
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -9,12 +10,6 @@
 #include "position_helpers.h"
 
 using namespace machine_output;
-
-namespace {
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-}  // namespace
 
 std::string zf_bmoore::name_field(const std::string& drawing_name) {
   return (drawing_name + std::string(15, ' ')).substr(0, 15);
@@ -51,7 +46,7 @@ bool zf_bmoore::read_frame_values() {
   if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
   const std::string wind = field_of(ldata, 2);
   if (wind == "N4" || wind == "C1" || wind == "C2" || wind == "C3" || wind == "C4") wind_letter = "H";
-  if (begins(field_of(ldata, 1), "N")) wind_letter = "L";
+  if (starts_with(field_of(ldata, 1), "N")) wind_letter = "L";
   read_frame_type();
   return true;
 }
@@ -101,7 +96,7 @@ void zf_bmoore::write_kind(kind k) {
       case kind::stud: break;
     }
     material = field_of(record_text, 5);
-    if (!takes || !begins(material, k == kind::stud ? "S" : "P")) continue;
+    if (!takes || !starts_with(material, k == kind::stud ? "S" : "P")) continue;
     member_length = get_member_length(member);
     if (!(member_length > 25)) continue;
 
@@ -166,7 +161,7 @@ void zf_bmoore::inner_stud_positions(const sds_name member, std::vector<double>&
   if (!inset_side(member, 34, a, b)) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (begins(field_of(record, 5), "S") && get_member_end_points(other, p, q) == RTNORM &&
+    if (starts_with(field_of(record, 5), "S") && get_member_end_points(other, p, q) == RTNORM &&
         segments_cross(a, b, p, q, at))
       out.push_back(sds_distance(a, at));
   });
@@ -178,8 +173,8 @@ void zf_bmoore::brace_positions(const sds_name member, std::vector<double>& out)
   const double line_length = sds_distance(a, b);
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     const std::string profile = field_of(record, 5);
-    if (!begins(profile, "S") && !begins(profile, "C")) return;
-    if (wind_letter != "H" && !begins(record, "WEB") && !begins(record, "KBRACE")) return;
+    if (!starts_with(profile, "S") && !starts_with(profile, "C")) return;
+    if (wind_letter != "H" && !starts_with(record, "WEB") && !starts_with(record, "KBRACE")) return;
     sds_point p, q, at;
     if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(a, b, p, q, at)) return;
     const double along = sds_distance(a, at), on_brace = sds_distance(p, at), brace = sds_distance(p, q);
@@ -207,19 +202,19 @@ void zf_bmoore::plate_crossings(const sds_name member, double d, std::vector<dou
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point a, b, at;
-    if (begins(field_of(record, 5), "P") && inset_side(other, d, a, b) && segments_cross(m1, m2, a, b, at))
+    if (starts_with(field_of(record, 5), "P") && inset_side(other, d, a, b) && segments_cross(m1, m2, a, b, at))
       out.push_back(sds_distance(m1, at));
   });
 }
 
 void zf_bmoore::brace_plate_crossings(const sds_name member, std::vector<double>& out) const {
-  if (wind_letter != "H" && !begins(record_text, "KBRACE")) return;
+  if (wind_letter != "H" && !starts_with(record_text, "KBRACE")) return;
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   const double stud_length = sds_distance(m1, m2);
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point a, b, at;
-    if (!begins(field_of(record, 5), "P") || !inset_side(other, 17, a, b) || !segments_cross(m1, m2, a, b, at)) return;
+    if (!starts_with(field_of(record, 5), "P") || !inset_side(other, 17, a, b) || !segments_cross(m1, m2, a, b, at)) return;
     const double p = sds_distance(m1, at), q = sds_distance(a, at), r = sds_distance(a, b);
     if (p > 3 && p < stud_length - 3 && q > 3 && q < r - 3) out.push_back(p);
   });

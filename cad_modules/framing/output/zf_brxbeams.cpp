@@ -1,6 +1,7 @@
 // The BRX beam machine file: the three passes over the drawing's beams, the section codes and the
 // fixed-column lines.
 #include "zf_brxbeams.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,12 +26,6 @@ const std::pair<const char*, const char*> kSections[] = {
     {"B25024", "2524"}, {"N10015", "1035"}, {"N15015", "1535"}, {"N15019", "1539"}, {"N20012", "2032"},
     {"N20015", "2035"}, {"N20019", "2039"}, {"N20024", "2044"}, {"N25024", "2544"},
 };
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 std::string text_of(const sds_name ent, const char* app) {
   std::string text;

@@ -1,6 +1,7 @@
 // The Fallon component files: the run over the frames, the member kinds in machine order with
 // their tool lists, the component lines grouped by profile, and the marks.
 #include "zf_fallon.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +18,6 @@ namespace {
 enum kind_id { bottom_plates, top_plates, noggins, heads, sills, kbraces, studs };
 
 std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool same_profile(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
 

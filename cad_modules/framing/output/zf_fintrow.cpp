@@ -1,6 +1,7 @@
 // The Fintrow files: the run over the frames, the S- and C-family member writers with their
 // records and component lines, the part files read back from the machine file, and the marks.
 #include "zf_fintrow.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,11 @@ namespace {
 
 std::string one_decimal(double v) { return format_real(v, 2, 1); }
 
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
 bool in_family(const std::string& code, zf_fintrow::family f) {
   switch (f) {
-    case zf_fintrow::family::c: return begins(code, "C");
-    case zf_fintrow::family::s_vertical: return begins(code, "S") && !begins(code, "SP");
-    case zf_fintrow::family::s_horizontal: return begins(code, "P") || begins(code, "SP");
+    case zf_fintrow::family::c: return starts_with(code, "C");
+    case zf_fintrow::family::s_vertical: return starts_with(code, "S") && !starts_with(code, "SP");
+    case zf_fintrow::family::s_horizontal: return starts_with(code, "P") || starts_with(code, "SP");
   }
   return false;
 }
@@ -48,7 +47,7 @@ zf_fintrow::op_list thinned(std::vector<double> values, double tolerance, const 
 zf_fintrow::op_list s_dimples(zf_fintrow& w, const sds_name m) {
   std::vector<double> v;
   w.collect_s_plate_dimples(m, v);
-  const bool deep = begins(w.profile_code, "SP");
+  const bool deep = starts_with(w.profile_code, "SP");
   return thinned(v, 3, deep ? "DDIMPLE" : "DIMPLE", deep ? "0006" : "0001");
 }
 

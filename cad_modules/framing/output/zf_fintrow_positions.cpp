@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/text/text_helpers.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
@@ -12,8 +13,6 @@
 using namespace machine_output;
 
 namespace {
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 struct quad {
   sds_point c1, c2, c3, c4;
@@ -26,7 +25,7 @@ std::string profile_of(const sds_name ent) {
   return read_material(ent, record) ? field_of(record, 5) : "";
 }
 
-bool s_family(const std::string& code) { return begins(code, "S") && !begins(code, "SP"); }
+bool s_family(const std::string& code) { return starts_with(code, "S") && !starts_with(code, "SP"); }
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void zf_fintrow::collect_c_stud_operations(const sds_name m, std::vector<double>
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
     quad q;
-    if (same_entity(o, m) || !begins(profile_of(o), "C") || !q.read(o)) continue;
+    if (same_entity(o, m) || !starts_with(profile_of(o), "C") || !q.read(o)) continue;
     sds_point p1, p2, at;
     const double angle = sds_angle(q.c1, q.c2);
     sds_polar(q.c1, angle, 22.5, p1);
@@ -57,7 +56,7 @@ void zf_fintrow::collect_c_plate_operations(const sds_name m, std::vector<double
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
     sds_point s2, t2, at, centre, lip;
-    if (same_entity(o, m) || !begins(profile_of(o), "C") || get_member_end_points(o, s2, t2) != RTNORM) continue;
+    if (same_entity(o, m) || !starts_with(profile_of(o), "C") || get_member_end_points(o, s2, t2) != RTNORM) continue;
     const bool a = segments_cross(c.c1, c.c3, s2, t2, at), b = segments_cross(s, e, s2, t2, centre);
     if (b && !a) ldimples.push_back(sds_distance(s, centre));  // ends inside, short of the first side
     if (a && b) notches.push_back(sds_distance(s, centre));    // runs across the first side
@@ -97,7 +96,7 @@ void zf_fintrow::collect_jamb_services(const sds_name m, std::vector<double>& ou
 void zf_fintrow::collect_s_plate_dimples(const sds_name m, std::vector<double>& out) {
   quad c;
   if (!c.read(m)) return;
-  const double d = begins(profile_code, "SP") ? 49 : 23.5;
+  const double d = starts_with(profile_code, "SP") ? 49 : 23.5;
   sds_point l2, l4;
   sds_polar(c.c1, sds_angle(c.c1, c.c2), d, l2);
   sds_polar(c.c3, sds_angle(c.c3, c.c4), d, l4);
@@ -116,8 +115,8 @@ void zf_fintrow::collect_s_stud_dimples(const sds_name m, std::vector<double>& o
   for (long i = 0; member_at(i, o); ++i) {
     const std::string code = profile_of(o);
     quad q;
-    if (same_entity(o, m) || !(begins(code, "P") || begins(code, "SP")) || !q.read(o)) continue;
-    const double d = begins(code, "SP") ? 49 : 23.5;
+    if (same_entity(o, m) || !(starts_with(code, "P") || starts_with(code, "SP")) || !q.read(o)) continue;
+    const double d = starts_with(code, "SP") ? 49 : 23.5;
     sds_point q1, q3, at;
     sds_polar(q.c1, sds_angle(q.c1, q.c2), d, q1);
     sds_polar(q.c3, sds_angle(q.c3, q.c4), d, q3);

@@ -1,6 +1,7 @@
 // The Lonta machine file: the run over the frames, the frame values, the fixed-column records,
 // the kind steps and their positions.
 #include "zf_lonta.h"
+#include "common/text/text_helpers.h"
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -11,18 +12,6 @@
 
 using namespace machine_output;
 
-namespace {
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
-
 std::string zf_lonta::machine_code(const std::string& section) {
   static const char* const kCodes[][2] = {{"P60", "1028"}, {"P80", "1024"}, {"P10", "1023"},
                                           {"S60", "1029"}, {"S80", "0853"}, {"S10", "0804"}};
@@ -32,7 +21,7 @@ std::string zf_lonta::machine_code(const std::string& section) {
 }
 
 std::string zf_lonta::job_code(const std::string& job_number) {
-  const std::string code = "00NA" + trimmed(job_number);
+  const std::string code = "00NA" + trimmed(job_number, " \t");
   return code.substr(code.size() - 4);
 }
 
@@ -65,7 +54,7 @@ bool zf_lonta::read_frame_values() {
   if (!read_all_frame_texts(tdata)) return false;
   frame_name = field_of(cdata, 6);
   if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 7);
-  if (begins(field_of(ldata, 1), "N")) wall_type = "INT";
+  if (starts_with(field_of(ldata, 1), "N")) wall_type = "INT";
   const std::string letter = field_of(cdata, 8);
   if (letter == "C") frame_type = 0;
   if (letter == "S") frame_type = 1;
@@ -119,7 +108,7 @@ void zf_lonta::write_kind(kind k) {
       case kind::stud: break;
     }
     section = field_of(record, 5);
-    if (!takes || !begins(section, k == kind::stud ? "S" : "P")) continue;
+    if (!takes || !starts_with(section, k == kind::stud ? "S" : "P")) continue;
     member_length = get_member_length(member);
     if (!(member_length > 25)) continue;
     // A section the machine has no code for would shift every column after it.
@@ -178,7 +167,7 @@ void zf_lonta::inner_stud_positions(const sds_name member, std::vector<double>& 
   if (!inset_side(member, 29, a, b)) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (!begins(field_of(record, 5), "S") || get_member_end_points(other, p, q) != RTNORM ||
+    if (!starts_with(field_of(record, 5), "S") || get_member_end_points(other, p, q) != RTNORM ||
         !segments_cross(a, b, p, q, at))
       return;
     out.push_back(sds_distance(a, at));
@@ -198,7 +187,7 @@ void zf_lonta::plate_crossings(const sds_name member, std::vector<double>& out) 
   if (get_trace_end_midpoints(member, s, e) != RTNORM) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point a, b, at;
-    if (begins(field_of(record, 5), "P") && inset_side(other, 29, a, b) && segments_cross(s, e, a, b, at))
+    if (starts_with(field_of(record, 5), "P") && inset_side(other, 29, a, b) && segments_cross(s, e, a, b, at))
       out.push_back(sds_distance(s, at));
   });
 }

@@ -1,5 +1,6 @@
 // The XML import file: header, frames with their envelopes and sticks, and the end.
 #include "zf_morvanta.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,13 +16,6 @@
 using namespace machine_output;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-  auto first = std::find_if_not(text.begin(), text.end(), blank);
-  auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-  return first < last ? std::string(first, last) : std::string();
-}
 
 std::string q(const std::string& text) { return "\"" + text + "\""; }
 

@@ -1,6 +1,7 @@
 // The Ostermay machine file: the run over the frames, the member kinds with their operation
 // codes and marks, and the rules that find where along a member the roll-former acts.
 #include "zf_ostermay.h"
+#include "common/text/text_helpers.h"
 
 #include <cmath>
 #include <iterator>
@@ -17,8 +18,6 @@ namespace {
 
 // The distance from a member's ends that its end holes, hole marks and brace holes keep.
 constexpr double end_distance = 25;
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 struct quad {
   sds_point c1, c2, c3, c4;
@@ -38,10 +37,10 @@ std::string material_of(const sds_name ent) {
 
 bool stud_profile(const std::string& record) {
   const std::string p = field_of(record, 5);
-  return begins(p, "S") || begins(p, "C");
+  return starts_with(p, "S") || starts_with(p, "C");
 }
 
-bool plate_profile(const std::string& record) { return begins(field_of(record, 5), "P"); }
+bool plate_profile(const std::string& record) { return starts_with(field_of(record, 5), "P"); }
 
 // A crossing counts only away from both lines' ends: more than 6 from each.
 bool clear_of_ends(const sds_point a, double la, const sds_point b, double lb, const sds_point x, double& t) {
@@ -182,7 +181,7 @@ void zf_ostermay::write_plate_kind(int index) {
   for (long i = 0; member_at(i, m); ++i) {
     if (!read_material(m, material) || material.empty() || !takes(k, field_of(material, 0))) continue;
     profile = field_of(material, 5);
-    if (!begins(profile, "P") || !(get_member_length(m) > 50)) continue;
+    if (!starts_with(profile, "P") || !(get_member_length(m) > 50)) continue;
     if (k.oriented) orient_member(m, member_axis::x);
     std::vector<op_list> lists;
     if (mark_code == "N" && !k.oriented) {
@@ -309,14 +308,14 @@ void zf_ostermay::crossings_on_line(const sds_name m, double d, bool filtered, s
   sds_point p, r;
   q.offset_line(d, p, r);
   const double la = sds_distance(p, r);
-  const bool own_brace = begins(material, "KBRACE");
+  const bool own_brace = starts_with(material, "KBRACE");
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
     const std::string other = material_of(o);
     sds_point b, e, x;
     double t = 0;
     if (same_entity(o, m) || !stud_profile(other) || get_member_end_points(o, b, e) != RTNORM) continue;
-    if (filtered && !(wind_letter == "H" || begins(other, "WEB") || own_brace || begins(other, "KBRACE"))) continue;
+    if (filtered && !(wind_letter == "H" || starts_with(other, "WEB") || own_brace || starts_with(other, "KBRACE"))) continue;
     if (!segments_cross(p, r, b, e, x) || !clear_of_ends(p, la, b, sds_distance(b, e), x, t)) continue;
     out.push_back(t);
     circle_at(x);
@@ -334,7 +333,7 @@ void zf_ostermay::centre_line_crossings(const sds_name m, double d, bool filtere
     sds_point p, r, x;
     double t = 0;
     if (same_entity(o, m) || !plate_profile(other) || !q.read(o)) continue;
-    if (filtered && !(wind_letter == "H" || begins(other, "KBRACE"))) continue;
+    if (filtered && !(wind_letter == "H" || starts_with(other, "KBRACE"))) continue;
     q.offset_line(d, p, r);
     if (!segments_cross(s, e, p, r, x) || !clear_of_ends(s, la, p, sds_distance(p, r), x, t)) continue;
     out.push_back(t);

@@ -10,7 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 #include "position_helpers.h"
 
 using namespace machine_output;

@@ -1,6 +1,7 @@
 // The Rabeck component file: the run over the frames, the member kinds in machine order with
 // their tool lists from crossings and marker lines, the one file, and the marks.
 #include "zf_rabeck.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,6 @@ namespace {
 enum kind_id { bottom_plates, top_plates, noggins, heads, sills, kbraces, studs };
 
 std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
@@ -101,7 +100,7 @@ void zf_rabeck::plate_dimples(const sds_name member, std::vector<double>& out) c
   polar_toward(c3, c4, plate_offset, b);
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (begins(field_of(record, 5), "CNCS") && get_member_end_points(other, p, q) == RTNORM &&
+    if (starts_with(field_of(record, 5), "CNCS") && get_member_end_points(other, p, q) == RTNORM &&
         segments_cross(a, b, p, q, at))
       out.push_back(sds_distance(a, at));
   });
@@ -119,7 +118,7 @@ void zf_rabeck::stud_swages(const sds_name member, std::vector<double>& out) con
   const double length = sds_distance(m1, m2);
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (!begins(field_of(record, 5), "CNCP") || get_trace_end_midpoints(other, p, q) != RTNORM ||
+    if (!starts_with(field_of(record, 5), "CNCP") || get_trace_end_midpoints(other, p, q) != RTNORM ||
         !segments_cross(p, q, m1, m2, at))
       return;
     out.push_back(std::min(std::max(sds_distance(m1, at), 24.0), length - 24));

@@ -1,5 +1,6 @@
 // The Tavish file: the run over the frames, the member blocks by kind and the writer's own scans.
 #include "zf_tavish.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,6 @@
 using namespace machine_output;
 
 namespace {
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 struct kind_row {
   cnc_kmsh::member_kind kind;
@@ -44,7 +43,7 @@ bool takes(cnc_kmsh::member_kind kind, const std::string& word) {
     case cnc_kmsh::member_kind::sill: return word == "SILL";
     case cnc_kmsh::member_kind::noggin: return word == "N_NOGGIN" || word == "S_NOGGIN";
     case cnc_kmsh::member_kind::block: return word == "BLOCK";
-    case cnc_kmsh::member_kind::stud: return (word.size() > 1 && word.substr(1) == "STUD") || begins(word, "STUD");
+    case cnc_kmsh::member_kind::stud: return (word.size() > 1 && word.substr(1) == "STUD") || starts_with(word, "STUD");
     case cnc_kmsh::member_kind::web: return word == "WEB";
     case cnc_kmsh::member_kind::kbrace: return word == "KBRACE";
   }
@@ -57,7 +56,7 @@ bool offset_long_side(const output_writer& w, const sds_name member, sds_point s
   sds_point c1, c2, c3, c4;
   std::string record;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM || !read_material(member, record)) return false;
-  const double offset = begins(field_of(record, 5), "P") ? w.plate_offset : 18;
+  const double offset = starts_with(field_of(record, 5), "P") ? w.plate_offset : 18;
   const double angle = sds_angle(c1, c2);
   sds_polar(c1, angle, offset, start);
   sds_polar(c3, angle, offset, end);
@@ -162,7 +161,7 @@ void zf_tavish::crossing_positions(const sds_name member, std::vector<std::strin
   double previous = 0;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     const std::string profile = field_of(record, 5);
-    if (!begins(profile, "S") && !begins(profile, "P")) return;
+    if (!starts_with(profile, "S") && !starts_with(profile, "P")) return;
     sds_point s, e, at;
     if (!offset_long_side(*this, other, s, e) || !segments_cross(a, b, s, e, at)) return;
     const double d = sds_distance(a, at);
@@ -180,7 +179,7 @@ void zf_tavish::stud_positions(const sds_name member) {
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
-    if (!read_material(other, record) || !begins(field_of(record, 5), "S")) continue;
+    if (!read_material(other, record) || !starts_with(field_of(record, 5), "S")) continue;
     sds_point s, e, at;
     if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(c1, c3, s, e, at)) continue;
     // The machine cannot place the joint closer than 15 to an end of the member.

@@ -1,5 +1,6 @@
 // The Vandrel wall files: job header, project file, the records of each wall and the totals.
 #include "zf_vandrel.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,12 +13,6 @@
 using namespace machine_output;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 std::string whole(double value) { return format_real(value, 2, 0); }
 

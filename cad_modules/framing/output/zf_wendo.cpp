@@ -1,6 +1,7 @@
 // The Wendo machine file: the run over the frames, the frame header and trailer, the common-stud
 // choice, the twelve member routines with their lines, tags and marks, and the converter start.
 #include "zf_wendo.h"
+#include "common/text/text_helpers.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,7 +14,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/module_settings.h"
+#include "common/settings/module_settings.h"
 #include "system/Process.h"
 
 using namespace machine_output;
@@ -36,16 +37,6 @@ enum routine_id {
 };
 
 std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string trimmed(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
 
 using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
@@ -88,7 +79,7 @@ zf_wendo::zf_wendo() = default;
 
 std::string zf_wendo::machine_file_stem(const std::string& dwgname) {
   const std::string last = dwgname.size() > 12 ? dwgname.substr(dwgname.size() - 12) : dwgname;
-  return name_without_extension(trimmed(last));
+  return name_without_extension(trimmed(last, " "));
 }
 
 void zf_wendo::write_output() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/data_records.h"
+#include "common/text/text_helpers.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
@@ -14,8 +15,6 @@ using namespace machine_output;
 namespace {
 
 std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 struct quad {
   sds_point c1, c2, c3, c4;
@@ -61,7 +60,7 @@ int zf_wendo::plate_dimples(const sds_name member) {
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
     quad e;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "CNCP") ||
+    if (same_entity(other, member) || !read_material(other, record) || !starts_with(field_of(record, 5), "CNCP") ||
         !e.read(other))
       continue;
     sds_point m1, m3, at;
@@ -86,7 +85,7 @@ int zf_wendo::stud_dimples(const sds_name member) {
   if (get_member_end_points(member, a, b) != RTNORM) return result;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point p, q, at;
-    if (!begins(field_of(record, 5), "CNCS") || get_member_end_points(other, p, q) != RTNORM ||
+    if (!starts_with(field_of(record, 5), "CNCS") || get_member_end_points(other, p, q) != RTNORM ||
         !segments_cross(p, q, a, b, at))
       return;
     if (field_of(record, 0) == "KBRACE") result = RTNORM;
@@ -134,17 +133,17 @@ void zf_wendo::service_holes_at_heights(const sds_name member) {
 }
 
 void zf_wendo::swage_overlaps(const sds_name member) {
-  const bool own_brace = begins(material, "KBRACE");
+  const bool own_brace = starts_with(material, "KBRACE");
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
     quad e;
     if (same_entity(other, member) || !read_material(other, record) || !e.read(other)) continue;
     const std::string tool = field_of(record, 5), edge = field_of(record, 10);
-    const bool brace = begins(record, "KBRACE");
-    const bool qualifies = (begins(tool, "CNCP") && edge == "LE") ||
-                           (begins(tool, "CNCS") && brace && !own_brace && edge == "LC") ||
-                           (begins(tool, "CNCS") && brace && own_brace && edge == "LC" &&
+    const bool brace = starts_with(record, "KBRACE");
+    const bool qualifies = (starts_with(tool, "CNCP") && edge == "LE") ||
+                           (starts_with(tool, "CNCS") && brace && !own_brace && edge == "LC") ||
+                           (starts_with(tool, "CNCS") && brace && own_brace && edge == "LC" &&
                             std::min(e.c1[0], e.c3[0]) > std::min(member_c1[0], member_c3[0]));
     sds_point at;
     if (!qualifies || !(segments_cross(e.c1, e.c3, member_start_mid, member_end_mid, at) ||
@@ -164,7 +163,7 @@ void zf_wendo::swage_overlaps(const sds_name member) {
 
 void zf_wendo::end_holes() {
   const std::string kind = field_of(material, 0);
-  if (!begins(frame_code, "C") || frame_letter != "L" || !(kind == "JSTUD" || kind == "ESTUD" || kind == "TSTUD"))
+  if (!starts_with(frame_code, "C") || frame_letter != "L" || !(kind == "JSTUD" || kind == "ESTUD" || kind == "TSTUD"))
     return;
   operations.push_back("A-" + format_integer(38, 2, 1));
   operations.push_back("A-" + one_decimal(member_length - 38.0));
@@ -180,7 +179,7 @@ void zf_wendo::stud_crossings(const sds_name member, char hole_mode) {
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
     sds_point a, b, at;
-    if (same_entity(other, member) || !read_material(other, record) || !begins(field_of(record, 5), "CNCS")) continue;
+    if (same_entity(other, member) || !read_material(other, record) || !starts_with(field_of(record, 5), "CNCS")) continue;
     if (get_member_end_points(other, a, b) != RTNORM || !segments_cross(a, b, l1, l2, at)) continue;
     sds_point p10, p11;
     std::string letter = "F-";
@@ -199,7 +198,7 @@ void zf_wendo::stud_crossings(const sds_name member, char hole_mode) {
     const bool corners = e.read(other);
     if (corners && (segments_cross(e.c1, e.c3, m.c1, m.c3, cut) || segments_cross(e.c2, e.c4, m.c1, m.c3, cut)))
       letter = "O-";
-    if (begins(record, "KBRACE")) letter = "K-";
+    if (starts_with(record, "KBRACE")) letter = "K-";
     operations.push_back(letter + one_decimal(sds_distance(l1, at)));
     if (!jamb || hole_mode != 'J' || !corners) continue;
     sds_point q;
@@ -269,7 +268,7 @@ void zf_wendo::side_cuts(const sds_name member, const std::string& record, bool 
   for (long i = 0; member_at(i, other); ++i) {
     std::string er;
     quad e;
-    if (same_entity(other, member) || !read_material(other, er) || !begins(field_of(er, 5), "CNCS") || !e.read(other))
+    if (same_entity(other, member) || !read_material(other, er) || !starts_with(field_of(er, 5), "CNCS") || !e.read(other))
       continue;
     if (!lip_side && !(field_of(er, 0) == "KBRACE" || field_of(record, 0) == "KBRACE" || field_of(er, 0) == "WEB"))
       continue;

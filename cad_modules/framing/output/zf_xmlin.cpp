@@ -1,5 +1,6 @@
 // Wall panels from the wall frames of an XML import file.
 #include "zf_xmlin.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,13 +14,6 @@
 #include "host/sds.h"
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-  auto first = std::find_if_not(text.begin(), text.end(), blank);
-  auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-  return first < last ? std::string(first, last) : std::string();
-}
 
 // The text between two tags, commas turned into blanks.
 std::string inner_fields(std::string line, const std::string& open, const std::string& close) {

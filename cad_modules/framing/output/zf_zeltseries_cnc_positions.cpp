@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/text/text_helpers.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
@@ -11,8 +12,6 @@
 using namespace machine_output;
 
 namespace {
-
-bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 struct corners {
   sds_point c1, c2, c3, c4;
@@ -49,7 +48,7 @@ void zf_zeltseries_cnc::find_dimples(const sds_name member, std::vector<double>&
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     corners o;
-    if (!begins(field_of(record, 5), "CNC") || !o.read(other)) return;
+    if (!starts_with(field_of(record, 5), "CNC") || !o.read(other)) return;
     sds_point a, b, at;
     polar_toward(o.c1, o.c2, plate_offset, a);
     polar_toward(o.c3, o.c4, plate_offset, b);
@@ -65,7 +64,7 @@ void zf_zeltseries_cnc::find_crossings(const sds_name member, int edge, bool bra
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     corners o;
     const std::string tool = field_of(record, 5);
-    if (braces ? !(field_of(record, 0) == "KBRACE" && begins(tool, "CNC")) : !begins(tool, "CNCS")) return;
+    if (braces ? !(field_of(record, 0) == "KBRACE" && starts_with(tool, "CNC")) : !starts_with(tool, "CNCS")) return;
     sds_point s, e, at, x1, x2;
     if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(s, e, e1, e2, at) || !o.read(other)) return;
     if (!lines_cross(e1, e2, o.c1, o.c3, x1) || !lines_cross(e1, e2, o.c2, o.c4, x2)) return;
@@ -79,7 +78,7 @@ void zf_zeltseries_cnc::find_swages(const sds_name member, std::vector<double>& 
   if (!m.read(member) || get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     corners o;
-    if (!begins(field_of(record, 5), "CNCP")) return;
+    if (!starts_with(field_of(record, 5), "CNCP")) return;
     sds_point s, e, at, x1, x2, x3, x4;
     if (get_trace_end_midpoints(other, s, e) != RTNORM || !segments_cross(m1, m2, s, e, at) || !o.read(other)) return;
     if (!lines_cross(m.c1, m.c3, o.c1, o.c3, x1) || !lines_cross(m.c1, m.c3, o.c2, o.c4, x2) ||
@@ -109,7 +108,7 @@ void zf_zeltseries_cnc::find_jamb_services(const sds_name member, std::vector<do
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     corners o;
-    if (!begins(record, "J") || !begins(field_of(record, 5), "CNC") || !o.read(other)) return;
+    if (!starts_with(record, "J") || !starts_with(field_of(record, 5), "CNC") || !o.read(other)) return;
     sds_point a, b, at;
     const double angle = sds_angle(o.c1, o.c2);
     sds_polar(o.c1, angle, 150, a);

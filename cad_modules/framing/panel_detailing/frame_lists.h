@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/helpers/segment_list.h"
+#include "common/geometry/segment_list.h"
 #include "host/sds.h"
 
 // Segments with two texts each. Members: A = material record, B = angle text ("X" or degrees).

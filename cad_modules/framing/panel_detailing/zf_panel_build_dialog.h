@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "framing/controls/info_tip.h"
-#include "framing/controls/x_list_box.h"
-#include "framing/dialogs/zf_dialog.h"
+#include "common/controls/info_tip.h"
+#include "common/controls/x_list_box.h"
+#include "common/dialogs/zf_dialog.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 
 class zf_panel_build_dialog : public zf_dialog {

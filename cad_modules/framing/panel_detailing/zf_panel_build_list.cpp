@@ -8,7 +8,7 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 #include "common/views/reference_views.h"
-#include "framing/helpers/geometry_arithmetic.h"
+#include "common/geometry/geometry_arithmetic.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 #include "framing/panel_detailing/zf_panel_truck.h"
 

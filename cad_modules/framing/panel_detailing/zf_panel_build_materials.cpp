@@ -4,7 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/member_vocabulary.h"
+#include "common/records/member_vocabulary.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/member_vocabulary.h"
-#include "framing/helpers/unit_texts.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/records/member_vocabulary.h"
+#include "common/text/unit_texts.h"
+#include "common/views/view_helpers.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 #include "gui/canvas/DeviceContext.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/helpers/segment_list.h"
+#include "common/geometry/segment_list.h"
 #include "framing/panel_detailing/frame_lists.h"
 #include "host/sds.h"
 

@@ -1,6 +1,7 @@
 // The panel filter dialog: reading, editing and saving the "panel filter" record, and the models
 // of the panels it is shown over.
 #include "zf_panel_filter.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,11 +30,6 @@ const char* const kAllModels = "Show All Models";
 bool valid(const std::string& record) { return get_record_field(record, 11) == "EOL"; }
 
 bool layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
-
-bool same_text(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 std::string flag(bool b) { return format_integer(b ? 1 : 0, 2, 0); }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "framing/controls/hmx_controls.h"
-#include "framing/dialogs/zf_dialog.h"
+#include "common/controls/hmx_controls.h"
+#include "common/dialogs/zf_dialog.h"
 #include "host/sds.h"
 
 class zf_panel_filter : public zf_dialog {

@@ -8,7 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 
 // A list line is a record of blank-separated fields:
 //   material line: "XX", "name", length in millimetres, mass per metre (kg/m), count

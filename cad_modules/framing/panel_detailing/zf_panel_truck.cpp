@@ -5,7 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/record_texts.h"
+#include "common/text/record_texts.h"
 #include "host/sds.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "load_collection.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,9 +11,9 @@
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/geometry_arithmetic.h"
-#include "framing/helpers/record_texts.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/text/record_texts.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "load_combinations.h"
 #include "load_segments.h"
@@ -23,11 +24,6 @@ namespace pr = panel_records;
 
 bool has_any(const sds_name ent, std::initializer_list<const char*> apps) {
   return std::any_of(apps.begin(), apps.end(), [&](const char* app) { return has_xdata(ent, app); });
-}
-
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
 }
 
 std::string handle_of(const sds_name ent) {

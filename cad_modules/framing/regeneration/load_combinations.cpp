@@ -7,7 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 
 namespace {

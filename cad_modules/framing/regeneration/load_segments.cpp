@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "common/text/text_functions.h"
-#include "framing/helpers/geometry_arithmetic.h"
+#include "common/geometry/geometry_arithmetic.h"
 
 void segment_ends(const load_segment& s, sds_point start, sds_point end) {
   start[0] = s.x1;

@@ -1,4 +1,5 @@
 #include "truss_line_preparation.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,11 +8,6 @@
 #include "load_segments.h"
 
 namespace {
-
-std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
 
 std::string truss_type(const load_update_data& data, std::size_t i) {
   return get_record_field(data.truss_records[i], 0);

@@ -1,6 +1,7 @@
 // The panel loop of the stud spacing update: ordering, records, wall system lines, STUD_DATA and
 // stud material, the derived design inputs, the write-back and the report lines.
 #include "zf_update_stud.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,9 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/geometry_arithmetic.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/records/job_status.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "regeneration_records.h"
@@ -30,11 +31,6 @@ constexpr const char* kDefaultStudData = "1 0 0 0 1 0 75";
 std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 double number(const std::string& record, int n) { return text_to_real(field(record, n)); }
 std::string whole(double value) { return format_real(value, 2, 0); }
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 const char* stud_kind(const std::string& type) {
   if (type == "2" || type == "3") return "Boxed";

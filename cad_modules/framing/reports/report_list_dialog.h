@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 
 class report_list_dialog : public zf_dialog {
  public:

@@ -1,5 +1,6 @@
 // Report pages on the print surfaces of the common printing library.
 #include "report_pages.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,12 +10,6 @@
 #include "gui/Dialogs.h"
 
 namespace {
-
-bool same_text(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 page_output& output() {
   static page_output current;

@@ -8,7 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/member_vocabulary.h"
+#include "common/records/member_vocabulary.h"
 #include "report_line_files.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The BRX machine take-off: the view walk over the marker records, the member kinds, the record
 // lines and the number texts. The position rules are in zf_brx_positions.cpp.
 #include "zf_brx.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 #include "framing/output/cnc_lanthorne.h"
 #include "framing/output/position_helpers.h"
 #include "framing/settings/wall_system_file.h"
@@ -19,12 +20,6 @@
 using namespace machine_output;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 std::string marker_text(const sds_name ent, const char* app) {
   std::string text;

@@ -1,5 +1,6 @@
 // The BRX estimating files: walls, floor beams, trusses and purlins from the drawing's records.
 #include "zf_estimate.h"
+#include "common/text/text_helpers.h"
 
 #include <cmath>
 #include <memory>
@@ -31,11 +32,6 @@ std::string type_of(const sds_name ent) {
   std::string type;
   get_entity_string(ent, type, 0);
   return type;
-}
-
-std::string trimmed(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -83,7 +79,7 @@ bool zf_estimate::run() {
   sds_prompt("\nBRX Estimate Report Creation In Progress...\n");
   int status = select_entities();
   if (status == RTNORM) {
-    job_ = trimmed(get_record_field(build_job_details(), 2));
+    job_ = trimmed(get_record_field(build_job_details(), 2), " ");
     std::string refusal = file_name_refusal(job_);
     if (!refusal.empty()) {
       // The job text is joined into the file names: it must not lead them out of the folder.

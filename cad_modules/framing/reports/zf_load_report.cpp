@@ -11,7 +11,7 @@
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 #include "framing/engineering/zf_update_eng.h"
-#include "framing/helpers/job_status.h"
+#include "common/records/job_status.h"
 
 using gui::TControlKind;
 

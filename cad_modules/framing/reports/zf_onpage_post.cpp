@@ -5,7 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 
 void zf_onpage_post::run_pop() {
   {

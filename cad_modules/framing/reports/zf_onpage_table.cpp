@@ -7,7 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framing/helpers/segment_list.h"
+#include "common/geometry/segment_list.h"
 #include "host/sds.h"
 #include "report_list_dialog.h"
 

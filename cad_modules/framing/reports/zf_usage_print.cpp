@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/data_records.h"
+#include "common/text/text_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
@@ -118,12 +119,6 @@ void job_details(report_pages& pages, const std::string& job, int font) {
   row(8, "Drawing No.", 3);
   pages.text(pages.page_width() / 2, y0 + 8 * d, "Report Date");
   pages.text(pages.page_width() / 2 + 8 * d, y0 + 8 * d, get_record_field(job, 4));
-}
-
-bool same_text(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/text/text_helpers.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/member_vocabulary.h"
-#include "framing/helpers/record_texts.h"
+#include "common/records/member_vocabulary.h"
+#include "common/text/record_texts.h"
 #include "zf_usage.h"
 
 namespace {
@@ -17,10 +18,6 @@ constexpr double kKilogramsPerPound = 0.4535924;
 std::string field(const std::string& row, int n) { return get_record_field(row, n); }
 double value(const std::string& row, int n) { return text_to_real(get_record_field(row, n)); }
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
-bool same_text(const std::string& a, const std::string& b) {
-  return find_string_in_array(std::vector<std::string>{a}, b) == 0;
-}
 
 long selection_length(const sds_name selection) {
   long n = 0;

@@ -3,8 +3,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/records/job_status.h"
+#include "common/views/view_helpers.h"
 #include "panel_records.h"
 #include "wall_system_file.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 
 using gui::TControl;
 using gui::TControlKind;

@@ -3,7 +3,7 @@
 #include "opening_services.h"
 
 #include "common/registry_key.h"
-#include "framing/helpers/module_settings.h"
+#include "common/settings/module_settings.h"
 #include "wall_system_file.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/dialogs/module_dialog.h"
-#include "framing/controls/hmx_controls.h"
+#include "common/controls/hmx_controls.h"
 #include "settings_store.h"
 
 // What a page sends its sheet (window message 99): the page's index when it changed, or

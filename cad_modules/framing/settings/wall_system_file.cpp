@@ -1,5 +1,6 @@
 // Wall system files: naming, reading, finding records and the editors' rewrite.
 #include "wall_system_file.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +9,7 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/registry_key.h"
-#include "framing/helpers/module_settings.h"
+#include "common/settings/module_settings.h"
 #include "host/HostFiles.h"
 #include "host/sds.h"
 #include "system/AtomicFile.h"
@@ -27,11 +28,6 @@ constexpr std::uint64_t kLargestFile = std::uint64_t(64) << 20;
 std::string refusal(const std::string& system) {
   if (system.empty()) return "no wall system is named";
   return file_name_refusal(system);
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 bool same_name(const record_editor& editor, const std::string& a, const std::string& b) {
@@ -106,8 +102,6 @@ bool append_line(const std::string& system, const std::string& line) {
   text.lines.push_back(line);
   return write_lines(system, text.lines);
 }
-
-bool starts_with(const std::string& line, const std::string& text) { return line.compare(0, text.size(), text) == 0; }
 
 std::vector<std::string> matching_records(const std::vector<std::string>& lines, const record_reader& reader) {
   std::vector<std::string> found;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text/text_helpers.h"
+
 // "<library path><system>.wal". A name that is empty or could leave the library folder (a path
 // separator, "..", a drive, a control character) gives false and an explanation in `error`.
 bool wall_system_path(const std::string& system, std::string& path, std::string& error);
@@ -33,8 +35,6 @@ bool write_lines(const std::string& system, const std::vector<std::string>& line
 // Adds one line at the end, creating the file when it does not exist; false when a file that
 // exists could not be read whole or the write fails.
 bool append_line(const std::string& system, const std::string& line);
-
-bool starts_with(const std::string& line, const std::string& text);  // case-sensitive
 
 // How one reader recognises its records: by the line's first characters as the reader spells
 // its keyword ("BEAM " with the blank, "POST" without), or by field 0 equal to the keyword.

@@ -6,8 +6,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "framing/helpers/module_settings.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/settings/module_settings.h"
+#include "common/text/unit_texts.h"
 #include "host/sds.h"
 #include "panel_records.h"
 #include "system_choices.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/data_records.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "opening_services.h"
 
 using gui::TControl;

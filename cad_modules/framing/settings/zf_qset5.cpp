@@ -7,7 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "wall_system_file.h"
 
 using gui::TControlKind;

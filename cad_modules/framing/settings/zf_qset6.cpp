@@ -1,5 +1,6 @@
 // The ceiling panel and stud array settings page.
 #include "zf_qset6.h"
+#include "common/text/text_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/text/unit_texts.h"
 #include "system_choices.h"
 #include "wall_system_file.h"
 
@@ -44,11 +45,6 @@ bool holds_name(const std::vector<std::string>& names, const std::string& name) 
   for (const std::string& n : names)
     if (lower(n) == lower(name)) return true;
   return false;
-}
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool boxed_studs_allowed(const std::string& build_settings) { return get_record_field(build_settings, 12) == "1"; }
@@ -188,7 +184,7 @@ void zf_qset6::load_page() {
   if (array.origin != settings_origin::drawing) {
     // A drawing receiving the array settings starts with the material the system sets.
     set_record_field(array.text, "Auto", 0);
-    array.text = trimmed(array.text);
+    array.text = trimmed(array.text, " ");
     put_on_drawing(kPanelArray, array.text);
   }
   show_ceiling_record(ceiling);

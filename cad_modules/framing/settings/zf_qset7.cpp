@@ -7,7 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/helpers/module_settings.h"
+#include "common/settings/module_settings.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
 

@@ -309,12 +309,8 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   }
   HostRun r = cadhost("all-commands", script);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  // Every row answers under its own name, so each name reached its own row.
-  for (const char* c : kCommands) {
-    std::string name = c;
-    if (built.count(name) || closed.count(name)) continue;
-    EXPECT_NE(r.transcript.find("\n" + name + " is not built yet...\n"), std::string::npos) << name;
-  }
+  // Every row has its handler: none is left saying it comes later.
+  EXPECT_EQ(r.transcript.find(" is not built yet...\n"), std::string::npos) << r.transcript;
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
   // Posts set ortho mode while asking for the run and hand it back with the snaps.
   const std::string post_snaps =

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/module_frame.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // as PNGs in the build folder for people to look at.
 #include <gtest/gtest.h>
 
-#include "framing/controls/hmx_controls.h"
-#include "framing/controls/info_tip.h"
-#include "framing/controls/x_list_box.h"
+#include "common/controls/hmx_controls.h"
+#include "common/controls/info_tip.h"
+#include "common/controls/x_list_box.h"
 #include "gui/qt/QtBackend.h"
 
 using gui::TControlKind;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framing/controls/hmx_controls.h"
-#include "framing/controls/info_tip.h"
-#include "framing/controls/x_list_box.h"
+#include "common/controls/hmx_controls.h"
+#include "common/controls/info_tip.h"
+#include "common/controls/x_list_box.h"
 #include "gui/Clipboard.h"
 #include "gui/Headless.h"
 #include "gui/canvas/RecordingCanvas.h"

@@ -114,3 +114,27 @@ TEST_F(ModuleDialog, DialogsPlacedInOneFormKeepTheirControlsApart) {
   EXPECT_EQ(first.heard, "A;");
   EXPECT_EQ(second.heard, "B;C;");
 }
+
+// What a handler writes to another control is the dialog's own write: it does not run that
+// control's handlers again. Handlers for the designer's actions only run on the designer's own.
+TEST_F(ModuleDialog, HandlersDoNotRunAgainOnTheDialogsOwnWrites) {
+  settings_dialog d;
+  int width_changes = 0, user_checks = 0;
+  d.on(1001, notification::text_changed, [&] {
+    ++width_changes;
+    d.control(1002).SetChecked(d.control(1001).Text() != "0");  // a dependent control follows
+  });
+  d.on_user(1002, notification::clicked, [&] { ++user_checks; });
+  d.UpdateData(false);
+  d.show_values();
+  EXPECT_EQ(user_checks, 0);
+  d.log.clear();
+  d.control(1001).SetText("0");  // the user's change: its handler once, the check box's not
+  EXPECT_EQ(width_changes, 3);
+  EXPECT_EQ(d.log, "text 0;");
+  EXPECT_FALSE(d.control(1002).Checked());
+  EXPECT_EQ(user_checks, 0);
+  d.control(1002).SetChecked(true);  // the user's own click
+  EXPECT_EQ(d.log, "text 0;check 1;");
+  EXPECT_EQ(user_checks, 1);
+}

@@ -63,6 +63,17 @@ TEST_F(EntityHelpers, GroupGettersAndSetters) {
     EXPECT_EQ(colour, k.colour) << k.code;
   }
   EXPECT_EQ(colour_index_of_code("A"), 256);
+  // A by-layer entity holds no colour group: the code gives it one, its records kept.
+  sds_name by_layer;
+  make(sds_buildlist(RTDXF0, "LINE", 8, "0", 10, a, 11, b, 0), by_layer);
+  set_xdata_text(by_layer, "panel code", "A EOL");
+  set_entity_colour_code(by_layer, "C");
+  int colour = 0;
+  EXPECT_EQ(get_entity_integer(by_layer, colour, 62), RTNORM);
+  EXPECT_EQ(colour, 140);
+  std::string record;
+  EXPECT_TRUE(get_xdata_text(by_layer, record, 1000, "panel code"));
+  EXPECT_EQ(record, "A EOL");
   EXPECT_EQ(set_entity_string(line, "Hidden", 6), RTNORM);  // no group 6: nothing changes
   EXPECT_EQ(get_entity_string(line, linetype, 6), -5002);
   sds_point moved = {3, 4, 0}, got;

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "common/data_records.h"
-#include "framing/helpers/geometry_arithmetic.h"
-#include "framing/helpers/segment_list.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/geometry/segment_list.h"
+#include "common/views/view_helpers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "common/registry_key.h"
-#include "framing/helpers/job_status.h"
-#include "framing/helpers/module_settings.h"
+#include "common/records/job_status.h"
+#include "common/settings/module_settings.h"
 #include "host/Lisp.h"
 
 using JobRecords = HostSession;

@@ -3,10 +3,10 @@
 
 #include <ctime>
 
-#include "HelperTestSupport.h"
-#include "framing/helpers/member_vocabulary.h"
-#include "framing/helpers/record_texts.h"
-#include "framing/helpers/unit_texts.h"
+#include "common/tests/HelperTestSupport.h"
+#include "common/records/member_vocabulary.h"
+#include "common/text/record_texts.h"
+#include "common/text/unit_texts.h"
 #include "host/SysVars.h"
 
 using UnitTexts = HostSession;

@@ -9,7 +9,7 @@
 #include "framing/bracing/zf_brace_area.h"
 #include "framing/bracing/zf_brace_calc.h"
 #include "framing/bracing/zf_brace_outputs.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 

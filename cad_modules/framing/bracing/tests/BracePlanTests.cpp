@@ -12,7 +12,7 @@
 #include "common/registry_key.h"
 #include "framing/bracing/zf_brace_plan.h"
 #include "framing/bracing/zf_brace_uplift.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 
 namespace {
 

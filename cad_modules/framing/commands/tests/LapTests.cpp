@@ -7,8 +7,8 @@
 #include "common/registry_key.h"
 #include "framing/commands/zf_lap.h"
 #include "framing/dialogs/zf_warning.h"
-#include "framing/helpers/module_settings.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/settings/module_settings.h"
+#include "common/tests/HelperTestSupport.h"
 
 namespace {
 

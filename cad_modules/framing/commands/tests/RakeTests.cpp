@@ -10,7 +10,7 @@
 #include "common/registry_key.h"
 #include "framing/commands/zf_rake.h"
 #include "framing/commands/zf_rake_plane.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/geometry/member_geometry.h"
 #include "framing/commands/zf_mirror.h"
 #include "framing/commands/zf_reverse.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 
 namespace {
 

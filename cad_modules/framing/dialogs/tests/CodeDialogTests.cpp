@@ -65,14 +65,15 @@ std::string registry_text(const char* name) {
 }  // namespace
 
 // The dead load calculator answers in kPa; the dialog shows kPa in metric drawings and psf in
-// imperial ones, and leaves the mass alone when the answer is no load.
+// imperial ones, and leaves the mass alone when the answer is no load or the calculator is
+// cancelled (an earlier run's answer is not taken again).
 TEST_F(CodeDialog, DeadLoadOfTheToolsModuleInTheDrawingsUnits) {
   load_tools();
   struct Case {
     int lunits;
     const char* answer;
     const char* shown;
-  } cases[] = {{2, "0.5", "0.500"}, {4, "0.5", "10.443"}, {2, "0", "0.11"}, {2, "-1", "0.11"}};
+  } cases[] = {{2, "0.5", "0.500"}, {4, "0.5", "10.443"}, {2, "<esc>", "0.11"}, {2, "0", "0.11"}, {2, "-1", "0.11"}};
   for (const Case& c : cases) {
     set_sysvar_integer("lunits", c.lunits);
     script(std::string(c.answer) + "\n");

@@ -15,7 +15,7 @@
 #include "framing/dialogs/zf_add_member.h"
 #include "framing/dialogs/zf_add_post.h"
 #include "framing/dialogs/zf_add_snx.h"
-#include "framing/helpers/view_helpers.h"
+#include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"

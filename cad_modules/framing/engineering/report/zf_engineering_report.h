@@ -3,7 +3,7 @@
 // stand in it disabled.
 #pragma once
 
-#include "framing/dialogs/zf_dialog.h"
+#include "common/dialogs/zf_dialog.h"
 
 class zf_engineering_report : public zf_dialog {
  public:

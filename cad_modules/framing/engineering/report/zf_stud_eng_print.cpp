@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/text/text_helpers.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr unsigned kLeft = gui::TA_LEFT | gui::TA_TOP, kRight = gui::TA_RIGHT | gui::TA_TOP;
-
-bool same_text(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 constexpr const char* kLoadKey[10][2] = {{"G", "Dead Load"},
                                          {"Q1", "Roof or Floor Live Load"},

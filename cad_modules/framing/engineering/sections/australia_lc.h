@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framing/engineering/member_records.h"
-#include "framing/helpers/segment_list.h"
+#include "common/geometry/segment_list.h"
 
 class Australia_LC {
  public:

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "framing/helpers/segment_list.h"
+#include "common/geometry/segment_list.h"
 
 namespace bs5950 {
 

@@ -13,7 +13,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/zf_draw_stud.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "LayoutTestSupport.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/layout/zf_bath.h"
 
 namespace {

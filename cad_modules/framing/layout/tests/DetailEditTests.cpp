@@ -9,7 +9,7 @@
 #include "LayoutTestSupport.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/layout/find_panel_view.h"
 #include "framing/layout/zf_add_bath.h"
 #include "framing/layout/zf_add_dims.h"

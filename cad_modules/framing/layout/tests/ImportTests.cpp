@@ -9,7 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/layout/zf_import.h"
 #include "framing/layout/tests/LayoutTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "LayoutTestSupport.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/layout/zf_stud_array.h"
 #include "framing/settings/panel_records.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/layout/tests/LayoutTestSupport.h"
 #include "framing/layout/zf_reference.h"
 #include "framing/layout/zf_tout.h"

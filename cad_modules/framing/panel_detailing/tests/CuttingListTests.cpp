@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "common/host_sysvars.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_list.h"
 #include "host/DrawingIo.h"
 #include "testing/RunCommand.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/host_sysvars.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_border.h"
 #include "host/DrawingIo.h"
 #include "testing/RunCommand.h"

@@ -8,8 +8,8 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
-#include "framing/controls/x_list_box.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/controls/x_list_box.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
 #include "gui/Headless.h"

@@ -11,7 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 #include "host/DrawingIo.h"
 #include "testing/RunCommand.h"

@@ -5,7 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
 #include "framing/panel_detailing/zf_panel_truck.h"
 #include "gui/Headless.h"

@@ -5,7 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/printing/print_surfaces.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/panel_detailing/zf_panel_print.h"
 #include "gui/Headless.h"

@@ -9,7 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/regeneration/regeneration_records.h"
 #include "framing/regeneration/tests/fixture_sections.h"
 #include "framing/regeneration/tests/wall_strip.h"

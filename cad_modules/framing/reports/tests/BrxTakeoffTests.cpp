@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "common/data_records.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/output/writer_registry.h"
 #include "framing/reports/tests/MaterialReportSupport.h"
 #include "framing/reports/zf_brx.h"

@@ -15,7 +15,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "host/HostPaths.h"
 #include "testing/RunCommand.h"
 

@@ -5,7 +5,7 @@
 #include "SheetSession.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
-#include "framing/helpers/module_settings.h"
+#include "common/settings/module_settings.h"
 #include "framing/settings/panel_records.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/tests/CommonTestSupport.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 
 class LibrarySession : public HostSession {
  protected:

@@ -7,7 +7,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/report/zf_stud_eng.h"
-#include "framing/helpers/tests/HelperTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/regeneration/tests/fixture_sections.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
