@@ -198,7 +198,7 @@ function(mv_module_area module area)
   set_target_properties(${module}_${area} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
-# mv_module_host_test(<name> SOURCES ... MODULE <target> [LOADS <MACRO>=<target>...] [LIBS ...]
+# mv_module_host_test(<name> SOURCES ... [MODULE <target>] [LOADS <MACRO>=<target>...] [LIBS ...]
 #                     [LABELS ...] [TIMEOUT s])
 # End to end: a GoogleTest program that runs cadhost with the module loaded, a script of answers
 # and a DXF fixture, through the one runner of cad_modules/common/tests (cadhost_runner.h).
@@ -218,9 +218,12 @@ function(mv_module_host_test name)
     list(APPEND args TIMEOUT ${H_TIMEOUT})
   endif()
   mv_test(${name} ${args})
-  target_compile_definitions(${name} PRIVATE MODULE_PATH="$<TARGET_FILE:${H_MODULE}>"
-    CADHOST_PATH="$<TARGET_FILE:cadhost>")
-  add_dependencies(${name} cadhost ${H_MODULE})
+  target_compile_definitions(${name} PRIVATE CADHOST_PATH="$<TARGET_FILE:cadhost>")
+  add_dependencies(${name} cadhost)
+  if(H_MODULE)
+    target_compile_definitions(${name} PRIVATE MODULE_PATH="$<TARGET_FILE:${H_MODULE}>")
+    add_dependencies(${name} ${H_MODULE})
+  endif()
   foreach(load ${H_LOADS})
     string(REGEX REPLACE "=.*$" "" macro "${load}")
     string(REGEX REPLACE "^.*=" "" target "${load}")

@@ -1,6 +1,6 @@
 // The base of the wall module's dialogs: the values a dialog writes to its own controls (at
-// initialisation and after a handler) do not run its handlers again; only the user's actions do,
-// so a handler that shows its results cannot call itself.
+// initialisation and after a handler) do not run its handlers again; only the user's actions do.
+// (module_dialog now keeps the same guard; new modules use its on_user and show_values.)
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-// Small geometry and section arithmetic of the framing module: orientation and parallelism of
+// Small geometry and section arithmetic of the modules: orientation and parallelism of
 // wall entities, an entity's centre and vertices, the parallel-axis sum of rectangles for
 // built-up sections, and a mean over record fields.
 #pragma once

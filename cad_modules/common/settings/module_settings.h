@@ -1,5 +1,5 @@
-// The framing module's folders, its numeric registry settings and the integer values it
-// exchanges with LISP code through host symbols.
+// The modules' shared folders, numeric registry settings and the values they
+// exchange with LISP code through host symbols.
 #pragma once
 
 #include <string>

@@ -19,7 +19,8 @@ cadhost_run run_cadhost(const cadhost_request& r) {
   std::ofstream(script, std::ios::binary) << r.script;
   std::vector<std::string> args;
   for (const std::string& module : r.modules) args.insert(args.end(), {"--load", module});
-  args.insert(args.end(), {"--script", script, "--log", log, "--transcript", transcript, "--quiet", "--root", r.folder});
+  args.insert(args.end(),
+              {"--script", script, "--log", log, "--transcript", transcript, "--quiet", "--root", r.folder});
   cadhost_run run;
   if (r.save) {
     run.saved = base + ".dxf";

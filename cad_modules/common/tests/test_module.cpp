@@ -37,10 +37,10 @@ void numbers_and_colour() {
 void lisp_side() { sds_retvoid(); }
 
 const command_entry kRows[] = {{"c:tpanel", draw_panel},
-                                {"C:TGREET", greet},
-                                {"t_lisp", lisp_side},
-                                {"c:tnumbers", numbers_and_colour},
-                                {"c:tlater", not_built_yet}};
+                               {"C:TGREET", greet},
+                               {"t_lisp", lisp_side},
+                               {"c:tnumbers", numbers_and_colour},
+                               {"c:tlater", not_built_yet}};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Record, list and command-line texts of the framing module: a record line split into fields,
+// Record, list and command-line texts of the modules: a record line split into fields,
 // sorted lists without repeats, tallies for the bills and usage reports, named values on the
 // command line and a timer on the host clock for trial runs.
 #pragma once

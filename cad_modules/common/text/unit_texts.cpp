@@ -7,8 +7,8 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
-#include "text_helpers.h"
 #include "host/sds.h"
+#include "text_helpers.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
-#include "common/views/reference_views.h"
 #include "common/text/unit_texts.h"
+#include "common/views/reference_views.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Drawing-level helpers of the framing module: the saved view that holds the current view
+// Drawing-level helpers of the modules: the saved view that holds the current view
 // centre, temporary markers, a free place for a text, clearing a window of everything but the
 // sheet marks, removing an application's record, two selection-set steps and the module's
 // colour codes.

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "common/geometry/geometry_arithmetic.h"
 #include "framing/settings/panel_records.h"
 #include "zf_brace_area.h"
 

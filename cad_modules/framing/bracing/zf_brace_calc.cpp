@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "common/data_records.h"
+#include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/dialogs/dialog_units.h"
-#include "common/records/job_status.h"
 #include "common/text/unit_texts.h"
+#include "framing/dialogs/dialog_units.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset0.h"
 #include "zf_brace_area.h"

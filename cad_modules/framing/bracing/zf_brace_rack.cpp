@@ -6,10 +6,10 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/geometry/member_geometry.h"
-#include "common/text/text_functions.h"
 #include "common/geometry/geometry_arithmetic.h"
+#include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/wall_system_file.h"
 

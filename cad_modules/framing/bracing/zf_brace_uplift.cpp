@@ -4,8 +4,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/geometry/member_geometry.h"
 #include "common/geometry/geometry_arithmetic.h"
+#include "common/geometry/member_geometry.h"
 
 namespace {
 

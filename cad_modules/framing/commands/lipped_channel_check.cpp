@@ -1,8 +1,8 @@
 // c:tmp, a trial run of the lipped-channel calculator: the built-in 75 x 35 x 10 x 1.0 channel of
 // 350 MPa steel over 1200 mm, timed, with its effective outlines drawn as temporary lines and its
 // two records printed on the command line.
-#include "framing/engineering/sections/australia_lc.h"
 #include "common/text/record_texts.h"
+#include "framing/engineering/sections/australia_lc.h"
 
 void Australia_LC::run_tmp() {
   double start = 0;

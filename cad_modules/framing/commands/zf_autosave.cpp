@@ -6,9 +6,9 @@
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
-#include "common/settings/module_settings.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
 

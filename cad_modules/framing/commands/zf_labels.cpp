@@ -5,11 +5,11 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "common/geometry/geometry_arithmetic.h"
 #include "common/views/view_helpers.h"
 #include "gui/Dialogs.h"
 #include "zf_lock_job.h"

@@ -9,10 +9,10 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
-#include "common/text/text_functions.h"
-#include "framing/dialogs/zf_warning.h"
 #include "common/records/job_status.h"
 #include "common/settings/module_settings.h"
+#include "common/text/text_functions.h"
+#include "framing/dialogs/zf_warning.h"
 #include "framing/settings/panel_records.h"
 #include "selection.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/dialogs/zf_dialog.h"
 #include "framing/settings/wall_system_file.h"
 #include "host/sds.h"
-#include "common/dialogs/zf_dialog.h"
 
 class library_editor : public zf_dialog {
  public:

@@ -6,9 +6,9 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "dialog_units.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
+#include "dialog_units.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;

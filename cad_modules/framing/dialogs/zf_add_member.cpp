@@ -6,8 +6,8 @@
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
-#include "dialog_units.h"
 #include "common/views/view_helpers.h"
+#include "dialog_units.h"
 
 using gui::TControlKind;
 

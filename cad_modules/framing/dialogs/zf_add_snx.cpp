@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "common/data_records.h"
-#include "dialog_units.h"
 #include "common/text/unit_texts.h"
+#include "dialog_units.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;

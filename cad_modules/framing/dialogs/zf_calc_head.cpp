@@ -13,8 +13,8 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "dialog_units.h"
 #include "common/text/unit_texts.h"
+#include "dialog_units.h"
 
 using gui::TControl;
 using gui::TControlKind;

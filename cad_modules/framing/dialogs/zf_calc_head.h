@@ -10,8 +10,8 @@
 #include <string>
 
 #include "common/dialogs/read_only_edit.h"
-#include "gui/canvas/DeviceContext.h"
 #include "common/dialogs/zf_dialog.h"
+#include "gui/canvas/DeviceContext.h"
 
 class zf_calc_head : public zf_dialog {
  public:

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "framing/openings/da2_library.h"
 #include "common/dialogs/zf_dialog.h"
+#include "framing/openings/da2_library.h"
 
 class zf_view_open : public zf_dialog {
  public:

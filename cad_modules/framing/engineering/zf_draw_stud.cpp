@@ -9,10 +9,10 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
-#include "common/geometry/member_geometry.h"
-#include "common/text/text_functions.h"
 #include "common/geometry/geometry_arithmetic.h"
+#include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/wall_system_file.h"

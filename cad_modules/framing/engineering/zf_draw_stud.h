@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/views/reference_views.h"
 #include "common/geometry/segment_list.h"
+#include "common/views/reference_views.h"
 #include "host/sds.h"
 
 struct VdText;  // a text result of ZeltCodes

@@ -7,14 +7,14 @@
 #include <cmath>
 
 #include "ZeltCodes.h"
-#include "common/text/text_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "framing/engineering/member_records.h"
-#include "common/geometry/geometry_arithmetic.h"
 #include "gui/Dialogs.h"
 #include "zf_draw_stud.h"
 

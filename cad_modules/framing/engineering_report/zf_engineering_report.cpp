@@ -2,7 +2,7 @@
 #include "zf_engineering_report.h"
 
 #include "framing/dialogs/dialog_units.h"
-#include "framing/engineering/report/zf_stud_eng.h"
+#include "framing/engineering_report/zf_stud_eng.h"
 #include "framing/reports/zf_load_report.h"
 
 using gui::TControlKind;

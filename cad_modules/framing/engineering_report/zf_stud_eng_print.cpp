@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "common/data_records.h"
-#include "common/text/text_helpers.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
 #include "zf_stud_eng.h"
 

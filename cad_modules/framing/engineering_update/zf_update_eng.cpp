@@ -6,12 +6,12 @@
 
 #include "common/data_records.h"
 #include "common/records/job_status.h"
+#include "framing/engineering/zf_draw_stud.h"
 #include "framing/regeneration/member_capacity.h"
 #include "framing/regeneration/zf_update_head.h"
 #include "framing/regeneration/zf_update_load.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/regeneration/zf_update_stud.h"
-#include "zf_draw_stud.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
-#include "common/text/text_functions.h"
 #include "common/records/job_status.h"
+#include "common/text/text_functions.h"
 
 zf_reference::zf_reference() { get_sysvar_real("dimtxt", size_); }
 

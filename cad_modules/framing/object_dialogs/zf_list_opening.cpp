@@ -8,8 +8,8 @@
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "framing/dialogs/zf_calc_head.h"
 #include "common/text/unit_texts.h"
+#include "framing/dialogs/zf_calc_head.h"
 #include "object_dialog_hooks.h"
 
 using gui::TControlKind;

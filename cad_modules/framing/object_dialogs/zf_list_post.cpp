@@ -9,9 +9,9 @@
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
+#include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/zf_add_post.h"
-#include "common/settings/module_settings.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;

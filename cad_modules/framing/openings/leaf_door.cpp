@@ -5,8 +5,8 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
-#include "common/text/text_functions.h"
 #include "common/settings/module_settings.h"
+#include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset.h"

@@ -5,9 +5,9 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "da2_library.h"
-#include "common/settings/module_settings.h"
 #include "framing/settings/opening_services.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset.h"

@@ -5,8 +5,8 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
-#include "common/text/text_functions.h"
 #include "common/records/job_status.h"
+#include "common/text/text_functions.h"
 #include "framing/settings/zf_qset.h"
 #include "opening_settings.h"
 

@@ -134,7 +134,8 @@ void side_spans(const output_writer& w, const sds_name member, int side, bool br
   const double* e1 = side == 0 ? m.c1 : m.c2;
   const double* e2 = side == 0 ? m.c3 : m.c4;
   auto test = [braces](const std::string& r) {
-    return braces ? field_of(r, 0) == "KBRACE" && starts_with(field_of(r, 5), "CNC") : starts_with(field_of(r, 5), "CNCS");
+    return braces ? field_of(r, 0) == "KBRACE" && starts_with(field_of(r, 5), "CNC")
+                  : starts_with(field_of(r, 5), "CNCS");
   };
   each_other_member(w, member, test, [&](const sds_name other) {
     quad o;

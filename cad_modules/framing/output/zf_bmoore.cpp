@@ -214,7 +214,8 @@ void zf_bmoore::brace_plate_crossings(const sds_name member, std::vector<double>
   const double stud_length = sds_distance(m1, m2);
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     sds_point a, b, at;
-    if (!starts_with(field_of(record, 5), "P") || !inset_side(other, 17, a, b) || !segments_cross(m1, m2, a, b, at)) return;
+    if (!starts_with(field_of(record, 5), "P") || !inset_side(other, 17, a, b) || !segments_cross(m1, m2, a, b, at))
+      return;
     const double p = sds_distance(m1, at), q = sds_distance(a, at), r = sds_distance(a, b);
     if (p > 3 && p < stud_length - 3 && q > 3 && q < r - 3) out.push_back(p);
   });

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "common/data_records.h"
-#include "common/text/text_helpers.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "zf_fintrow.h"
 
 using namespace machine_output;

@@ -315,7 +315,8 @@ void zf_ostermay::crossings_on_line(const sds_name m, double d, bool filtered, s
     sds_point b, e, x;
     double t = 0;
     if (same_entity(o, m) || !stud_profile(other) || get_member_end_points(o, b, e) != RTNORM) continue;
-    if (filtered && !(wind_letter == "H" || starts_with(other, "WEB") || own_brace || starts_with(other, "KBRACE"))) continue;
+    if (filtered && !(wind_letter == "H" || starts_with(other, "WEB") || own_brace || starts_with(other, "KBRACE")))
+      continue;
     if (!segments_cross(p, r, b, e, x) || !clear_of_ends(p, la, b, sds_distance(b, e), x, t)) continue;
     out.push_back(t);
     circle_at(x);

@@ -13,8 +13,8 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
-#include "common/text/text_functions.h"
 #include "common/settings/module_settings.h"
+#include "common/text/text_functions.h"
 #include "system/Process.h"
 
 using namespace machine_output;

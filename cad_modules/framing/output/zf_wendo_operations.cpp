@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "common/data_records.h"
-#include "common/text/text_helpers.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "zf_wendo.h"
 
 using namespace machine_output;
@@ -179,7 +179,8 @@ void zf_wendo::stud_crossings(const sds_name member, char hole_mode) {
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
     sds_point a, b, at;
-    if (same_entity(other, member) || !read_material(other, record) || !starts_with(field_of(record, 5), "CNCS")) continue;
+    if (same_entity(other, member) || !read_material(other, record) || !starts_with(field_of(record, 5), "CNCS"))
+      continue;
     if (get_member_end_points(other, a, b) != RTNORM || !segments_cross(a, b, l1, l2, at)) continue;
     sds_point p10, p11;
     std::string letter = "F-";
@@ -268,7 +269,8 @@ void zf_wendo::side_cuts(const sds_name member, const std::string& record, bool 
   for (long i = 0; member_at(i, other); ++i) {
     std::string er;
     quad e;
-    if (same_entity(other, member) || !read_material(other, er) || !starts_with(field_of(er, 5), "CNCS") || !e.read(other))
+    if (same_entity(other, member) || !read_material(other, er) || !starts_with(field_of(er, 5), "CNCS") ||
+        !e.read(other))
       continue;
     if (!lip_side && !(field_of(er, 0) == "KBRACE" || field_of(record, 0) == "KBRACE" || field_of(er, 0) == "WEB"))
       continue;

@@ -5,7 +5,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/views/reference_views.h"
-#include "framing/engineering/zf_update_eng.h"
+#include "framing/engineering_update/zf_update_eng.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
 #include "framing/panel_detailing/zf_panel_print.h"
 #include "gui/Backend.h"

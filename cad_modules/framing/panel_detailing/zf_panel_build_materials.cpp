@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/data_records.h"
-#include "common/text/text_functions.h"
 #include "common/records/member_vocabulary.h"
+#include "common/text/text_functions.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 
 namespace {

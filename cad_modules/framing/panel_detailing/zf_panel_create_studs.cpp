@@ -4,8 +4,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/text/text_functions.h"
 #include "common/geometry/geometry_arithmetic.h"
+#include "common/text/text_functions.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {

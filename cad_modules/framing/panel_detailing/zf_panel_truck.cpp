@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "common/data_records.h"
-#include "common/text/text_functions.h"
 #include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
 #include "host/sds.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
-#include "common/text/text_functions.h"
-#include "common/geometry/geometry_arithmetic.h"
 #include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "load_combinations.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/text/text_functions.h"
 #include "common/geometry/geometry_arithmetic.h"
+#include "common/text/text_functions.h"
 
 void segment_ends(const load_segment& s, sds_point start, sds_point end) {
   start[0] = s.x1;

@@ -7,8 +7,8 @@
 
 #include "common/data_records.h"
 #include "common/records/job_data.h"
-#include "common/text/text_functions.h"
 #include "common/records/job_status.h"
+#include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "load_combinations.h"

@@ -5,10 +5,10 @@
 
 #include "common/data_records.h"
 #include "common/records/job_data.h"
-#include "common/views/reference_views.h"
-#include "floor_load_search.h"
 #include "common/records/job_status.h"
 #include "common/text/unit_texts.h"
+#include "common/views/reference_views.h"
+#include "floor_load_search.h"
 #include "framing/settings/panel_records.h"
 #include "load_collection.h"
 #include "load_combinations.h"

@@ -7,8 +7,8 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
-#include "common/text/text_functions.h"
 #include "common/records/member_vocabulary.h"
+#include "common/text/text_functions.h"
 #include "report_line_files.h"
 
 namespace {

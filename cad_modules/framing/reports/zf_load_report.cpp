@@ -8,10 +8,10 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
-#include "framing/engineering/zf_update_eng.h"
-#include "common/records/job_status.h"
+#include "framing/engineering_update/zf_update_eng.h"
 
 using gui::TControlKind;
 

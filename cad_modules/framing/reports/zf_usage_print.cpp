@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "common/data_records.h"
-#include "common/text/text_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
 #include "host/HostPaths.h"
 #include "report_line_files.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "common/data_records.h"
-#include "common/text/text_helpers.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
-#include "common/text/text_functions.h"
 #include "common/records/member_vocabulary.h"
 #include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "zf_usage.h"
 
 namespace {

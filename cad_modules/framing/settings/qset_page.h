@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "common/dialogs/module_dialog.h"
 #include "common/controls/hmx_controls.h"
+#include "common/dialogs/module_dialog.h"
 #include "settings_store.h"
 
 // What a page sends its sheet (window message 99): the page's index when it changed, or

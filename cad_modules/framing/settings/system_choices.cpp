@@ -2,8 +2,8 @@
 #include "system_choices.h"
 
 #include "common/data_records.h"
-#include "common/text/text_functions.h"
 #include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
 #include "wall_system_file.h"
 
 namespace {

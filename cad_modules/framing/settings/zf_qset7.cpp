@@ -6,8 +6,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
-#include "common/text/text_functions.h"
 #include "common/settings/module_settings.h"
+#include "common/text/text_functions.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
 

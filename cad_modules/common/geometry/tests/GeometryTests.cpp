@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/tests/HelperTestSupport.h"
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/segment_list.h"
+#include "common/tests/HelperTestSupport.h"
 #include "common/views/view_helpers.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/tests/HelperTestSupport.h"
-#include "common/registry_key.h"
 #include "common/records/job_status.h"
+#include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/tests/HelperTestSupport.h"
 #include "host/Lisp.h"
 
 using JobRecords = HostSession;

@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-#include "common/tests/HelperTestSupport.h"
 #include "common/records/member_vocabulary.h"
+#include "common/tests/HelperTestSupport.h"
 #include "common/text/record_texts.h"
 #include "common/text/unit_texts.h"
 #include "host/SysVars.h"

@@ -5,11 +5,11 @@
 #include "BraceTestSupport.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/tests/HelperTestSupport.h"
 #include "common/text/text_functions.h"
 #include "framing/bracing/zf_brace_area.h"
 #include "framing/bracing/zf_brace_calc.h"
 #include "framing/bracing/zf_brace_outputs.h"
-#include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 

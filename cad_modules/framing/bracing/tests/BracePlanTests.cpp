@@ -10,9 +10,9 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/views/view_helpers.h"
 #include "framing/bracing/zf_brace_plan.h"
 #include "framing/bracing/zf_brace_uplift.h"
-#include "common/views/view_helpers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "PanelEditSupport.h"
 #include "common/registry_key.h"
-#include "framing/commands/zf_lap.h"
-#include "framing/dialogs/zf_warning.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
+#include "framing/commands/zf_lap.h"
+#include "framing/dialogs/zf_warning.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "PanelEditSupport.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/commands/zf_rake.h"
 #include "framing/commands/zf_rake_plane.h"
-#include "common/tests/HelperTestSupport.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "PanelEditSupport.h"
 #include "common/geometry/member_geometry.h"
+#include "common/tests/HelperTestSupport.h"
 #include "framing/commands/zf_mirror.h"
 #include "framing/commands/zf_reverse.h"
-#include "common/tests/HelperTestSupport.h"
 
 namespace {
 

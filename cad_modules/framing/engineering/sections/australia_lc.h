@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framing/engineering/member_records.h"
 #include "common/geometry/segment_list.h"
+#include "framing/engineering/member_records.h"
 
 class Australia_LC {
  public:

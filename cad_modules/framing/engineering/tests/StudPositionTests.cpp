@@ -11,9 +11,9 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/tests/HelperTestSupport.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/zf_draw_stud.h"
-#include "common/tests/HelperTestSupport.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "common/data_records.h"
-#include "common/text/text_functions.h"
-#include "framing/engineering/report/zf_stud_eng.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/text/text_functions.h"
+#include "framing/engineering_report/zf_stud_eng.h"
 #include "framing/regeneration/tests/fixture_sections.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/registry_key.h"
-#include "framing/engineering/report/tests/StudReportFixture.h"
-#include "framing/engineering/report/zf_engineering_report.h"
+#include "framing/engineering_report/tests/StudReportFixture.h"
+#include "framing/engineering_report/zf_engineering_report.h"
 #include "framing/reports/zf_load_report.h"
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"

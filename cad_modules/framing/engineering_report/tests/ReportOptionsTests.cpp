@@ -1,8 +1,8 @@
 // The engineering report options: which buttons can be pressed and which report each starts.
 #include <gtest/gtest.h>
 
-#include "framing/engineering/report/tests/StudReportFixture.h"
-#include "framing/engineering/report/zf_engineering_report.h"
+#include "framing/engineering_report/tests/StudReportFixture.h"
+#include "framing/engineering_report/zf_engineering_report.h"
 
 TEST_F(StudReport, OptionsOfferTwoReportsAndStudDesignIsTheDefault) {
   zf_engineering_report options;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/tests/CommonTestSupport.h"
-#include "framing/engineering/report/zf_stud_eng.h"
+#include "framing/engineering_report/zf_stud_eng.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 

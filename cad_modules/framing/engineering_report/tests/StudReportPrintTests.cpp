@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "common/printing/print_surfaces.h"
-#include "framing/engineering/report/tests/StudReportFixture.h"
+#include "framing/engineering_report/tests/StudReportFixture.h"
 #include "gui/Backend.h"
 #include "gui/qt/QtBackend.h"
 

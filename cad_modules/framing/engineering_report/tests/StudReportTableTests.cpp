@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/host_sysvars.h"
-#include "framing/engineering/report/tests/StudReportFixture.h"
+#include "framing/engineering_report/tests/StudReportFixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/HelperTestSupport.h"
-#include "framing/layout/zf_import.h"
 #include "framing/layout/tests/LayoutTestSupport.h"
+#include "framing/layout/zf_import.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "common/controls/x_list_box.h"
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
-#include "common/controls/x_list_box.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/reports/zf_usage.h"
