@@ -1,3 +1,4 @@
+// The job status flags, the truss loading sets and the floor settings record on layer "0".
 #include "job_status.h"
 
 #include "common/data_records.h"
@@ -7,7 +8,7 @@
 const char* const kBuiltInLoadingSet = "\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
 const char* const kBuiltInFloorSettings =
     "FLOOR_DEFAULT \"Generic\" C20019 C20019 C20015  C20015 450 3300 1 1 1 1 0 2450 1 0.200 1.500 0.110 0.000 "
-    "1.500 0.0 x x ENDDV";
+    "1.500 0 x x ENDDV";
 
 namespace {
 
@@ -58,6 +59,9 @@ std::string read_load_settings_field(std::string& set) {
   return get_record_field(text, 0);
 }
 
+// A drawing record that is not valid (field 23 not "ENDDV") is answered with the built-in record
+// but kept as it is: the look-up loses nothing, and the floor settings dialog replaces it when the
+// designer saves.
 std::string read_floor_settings() {
   std::string text;
   bool on_drawing = drawing_record("zf_main", text);

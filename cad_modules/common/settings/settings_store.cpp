@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kSection = "Zeltwall";
+constexpr const char* kWallSection = "Zeltwall";
 
 bool layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
 
@@ -19,13 +19,14 @@ record_test eol_at_field(int n) {
 
 bool any_record(const std::string&) { return true; }
 
-settings_record load_settings_record(const std::string& name, const std::string& built_in, const record_test& valid) {
+settings_record load_settings_record(const std::string& name, const std::string& built_in, const record_test& valid,
+                                     const std::string& section) {
   settings_record record;
   sds_name layer;
   bool have_layer = layer_zero(layer);
   std::string text;
   bool on_drawing = have_layer && get_xdata_text(layer, text, 1000, name) && !text.empty();
-  bool found = on_drawing || read_setting(kSection, name, text);
+  bool found = on_drawing || read_setting(section, name, text);
   record.origin = on_drawing ? settings_origin::drawing : settings_origin::registry;
   if (found && valid(text)) {
     record.text = text;
@@ -43,13 +44,13 @@ void put_on_drawing(const std::string& name, const std::string& text) {
   if (layer_zero(layer)) set_xdata_text(layer, name, text);
 }
 
-bool save_settings_record(const std::string& name, const std::string& text) {
+bool save_settings_record(const std::string& name, const std::string& text, const std::string& section) {
   put_on_drawing(name, text);
-  return write_setting(kSection, name, text) == 1;
+  return write_setting(section, name, text) == 1;
 }
 
 std::string read_zeltwall_value(const std::string& name, const std::string& built_in) {
   std::string text = built_in;
-  read_setting(kSection, name, text);
+  read_setting(kWallSection, name, text);
   return text;
 }

@@ -1,6 +1,7 @@
 // The settings store: named settings records of the job, each kept on the drawing's layer "0"
-// record, in the registry section "Zeltwall" (the user's default for new drawings) and as a
-// built-in text. Every settings page and code dialog resolves its records here.
+// record, in a registry section of the module ("Zeltwall" for the wall module: the user's default
+// for new drawings) and as a built-in text. Every settings page and code dialog resolves its
+// records here.
 #pragma once
 
 #include <functional>
@@ -25,11 +26,12 @@ struct settings_record {
 // The drawing's record when found and valid, else the registry's, else the built-in text. A record
 // that did not come from the drawing is written onto it at once; a drawing record failing its test
 // stays there until the page is saved.
-settings_record load_settings_record(const std::string& name, const std::string& built_in, const record_test& valid);
+settings_record load_settings_record(const std::string& name, const std::string& built_in, const record_test& valid,
+                                     const std::string& section = "Zeltwall");
 // Writes the record onto the drawing's layer "0" record only.
 void put_on_drawing(const std::string& name, const std::string& text);
 // Writes the record onto the drawing's layer "0" record and into the registry; false when the
 // registry could not be written.
-bool save_settings_record(const std::string& name, const std::string& text);
+bool save_settings_record(const std::string& name, const std::string& text, const std::string& section = "Zeltwall");
 // A registry-only value of section "Zeltwall": the stored text, else the built-in one.
 std::string read_zeltwall_value(const std::string& name, const std::string& built_in);

@@ -10,7 +10,7 @@
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/frame_coding.h"
 #include "framing/settings/panel_records.h"
-#include "framing/settings/settings_store.h"
+#include "common/settings/settings_store.h"
 #include "framing/settings/system_choices.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"

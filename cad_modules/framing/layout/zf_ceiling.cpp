@@ -14,7 +14,7 @@
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
-#include "framing/settings/settings_store.h"
+#include "common/settings/settings_store.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset6.h"

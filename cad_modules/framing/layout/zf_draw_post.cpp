@@ -8,7 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
-#include "framing/settings/settings_store.h"
+#include "common/settings/settings_store.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset5.h"
 #include "placement_helpers.h"

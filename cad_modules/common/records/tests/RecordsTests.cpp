@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/data_records.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
@@ -61,6 +62,11 @@ TEST_F(JobRecords, LoadingSetsComeFromTheDrawingThenTheRegistryThenBuiltIn) {
 }
 
 TEST_F(JobRecords, FloorSettingsAreStampedOnTheDrawingOnce) {
+  // The built-in record the wall and floor modules share: 24 fields, the point load "0".
+  EXPECT_EQ(get_record_field(kBuiltInFloorSettings, 1), "Generic");
+  EXPECT_EQ(get_record_field(kBuiltInFloorSettings, 5), "C20015");
+  EXPECT_EQ(get_record_field(kBuiltInFloorSettings, 20), "0");
+  EXPECT_EQ(get_record_field(kBuiltInFloorSettings, 23), "ENDDV");
   EXPECT_EQ(read_floor_settings(), kBuiltInFloorSettings);
   EXPECT_EQ(layer_zero_text("zf_main"), kBuiltInFloorSettings);
   write_setting("Zeltfloor", "Zf_main", "FLOOR_DEFAULT from the registry ENDDV");

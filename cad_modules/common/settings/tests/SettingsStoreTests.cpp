@@ -1,11 +1,11 @@
 // The settings store: which source wins, what is copied onto the drawing, and saving.
 #include <gtest/gtest.h>
 
-#include "SettingsTestSupport.h"
 #include "common/registry_key.h"
-#include "framing/settings/settings_store.h"
+#include "common/settings/settings_store.h"
+#include "common/tests/HelperTestSupport.h"
 
-using SettingsStore = LibrarySession;
+using SettingsStore = HostSession;
 
 namespace {
 const std::string kBuiltIn = "\"Single Strap\" 1 1 EOL";
@@ -53,4 +53,15 @@ TEST_F(SettingsStore, SavingWritesTheDrawingAndTheRegistry) {
   EXPECT_EQ(read_zeltwall_value("Panel Integrity", "111111111111"), "111111111111");
   write_setting("Zeltwall", "Panel Integrity", "1111111111");
   EXPECT_EQ(read_zeltwall_value("Panel Integrity", "111111111111"), "1111111111");
+}
+
+TEST_F(SettingsStore, AModuleKeepsItsRecordsInItsOwnSection) {
+  write_setting("Zeltwall", "joist options", "WALL EOL");
+  write_setting("Zeltfloor", "joist options", "FLOOR EOL");
+  EXPECT_EQ(load_settings_record("joist options", "BUILT EOL", eol_at_field(1), "Zeltfloor").text, "FLOOR EOL");
+  EXPECT_TRUE(save_settings_record("roof options", "R EOL", "Zeltroof"));
+  std::string stored;
+  EXPECT_EQ(read_setting("Zeltroof", "roof options", stored), 1);
+  EXPECT_EQ(stored, "R EOL");
+  EXPECT_EQ(read_setting("Zeltwall", "roof options", stored), 0);
 }
