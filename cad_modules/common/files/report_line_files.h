@@ -1,4 +1,4 @@
-// The text files the material reports write: a field of a comma-separated line, the per-user
+// The text files the modules' reports and exchange files write: a field of a comma-separated line, the per-user
 // temporary folder of the line files, and writing a whole list of lines in one pass (CR LF ends,
 // through a temporary file and a rename, so a file is either written whole or left as it was).
 #pragma once
@@ -16,6 +16,10 @@ std::string temp_file_path(const std::string& name);
 
 // Writes each line followed by CR LF; false when the file could not be written (nothing changed).
 bool write_report_lines(const std::string& path, const std::vector<std::string>& lines);
+
+// As write_module_text, with the text's own LF line ends kept (the exchange files other programs
+// read on this system): through a temporary file and a rename; false when not written.
+bool write_module_text_lf(const std::string& path, const std::string& text);
 
 // Prompts "\nCould not write <path>...\n".
 void prompt_write_failure(const std::string& path);

@@ -59,6 +59,14 @@ void sort_unique_strings(std::vector<std::string>& items) {
   items.erase(std::unique(items.begin(), items.end()), items.end());
 }
 
+std::string text_after_at(const std::string& text) {
+  const std::size_t dash = text.find('-');
+  std::string rest = dash == std::string::npos ? text : text.substr(dash + 1);
+  std::replace(rest.begin(), rest.end(), '@', ' ');
+  const std::string field = get_record_field(rest, 1);
+  return field.empty() ? "0" : field;
+}
+
 std::string text_before_dash(const std::string& text) {
   std::size_t dash = text.find('-');
   return dash == std::string::npos ? std::string() : text.substr(0, dash);

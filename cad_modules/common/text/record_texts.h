@@ -11,6 +11,8 @@
 void split_quoted_fields(const std::string& line, std::vector<std::string>& fields);
 void sort_unique_strings(std::vector<std::string>& items);  // byte order, exact repeats dropped
 std::string text_before_dash(const std::string& text);      // empty without a dash
+// Field 1 of what follows the first "-", every "@" read as a blank; "0" when there is none.
+std::string text_after_at(const std::string& text);
 // Counts text in the parallel lists: its count goes up by one when the list holds it (letter
 // case ignored), else it is appended with the count 1.
 void tally_text(std::vector<std::string>& texts, const std::string& text, std::vector<double>& counts);

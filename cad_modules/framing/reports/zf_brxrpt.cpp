@@ -9,7 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
-#include "report_line_files.h"
+#include "common/files/report_line_files.h"
 
 namespace {
 

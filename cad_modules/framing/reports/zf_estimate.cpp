@@ -12,7 +12,7 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "report_line_files.h"
+#include "common/files/report_line_files.h"
 
 namespace {
 

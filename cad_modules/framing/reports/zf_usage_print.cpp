@@ -11,7 +11,7 @@
 #include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
 #include "host/HostPaths.h"
-#include "report_line_files.h"
+#include "common/files/report_line_files.h"
 #include "report_pages.h"
 #include "zf_usage.h"
 

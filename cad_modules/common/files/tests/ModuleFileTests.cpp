@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/files/module_files.h"
+#include "common/files/report_line_files.h"
 #include "host/HostPaths.h"
 
 namespace {
@@ -38,6 +39,17 @@ TEST_F(ModuleFiles, WritesCrLfThroughTheWindowsMapping) {
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two"}));
   EXPECT_FALSE(read_module_lines("c:\\zeltwall\\cnc\\missing.txt", lines));
   EXPECT_FALSE(write_module_text("c:\\zeltwall\\cnc\\no-such-folder\\x.txt", "x"));
+}
+
+// Report lines end in CR LF, exchange files keep LF; a file that cannot be written answers false.
+TEST_F(ModuleFiles, LineFilesAndTheirFields) {
+  ASSERT_TRUE(write_report_lines("c:\\zeltwall\\cnc\\bom.csv", {"A,1", csv_field("x,\"y\"")}));
+  EXPECT_EQ(bytes(root_ + "/c/zeltwall/cnc/bom.csv"), "A,1\r\n\"x,\"\"y\"\"\"\r\n");
+  ASSERT_TRUE(write_module_text_lf("c:\\zeltwall\\cnc\\floor.txt", "one\ntwo\n"));
+  EXPECT_EQ(bytes(root_ + "/c/zeltwall/cnc/floor.txt"), "one\ntwo\n");
+  EXPECT_FALSE(write_module_text_lf("c:\\zeltwall\\cnc\\no-such-folder\\x.txt", "x"));
+  EXPECT_EQ(csv_field("plain"), "plain");
+  EXPECT_EQ(csv_field("two\nlines"), "\"two\nlines\"");
 }
 
 TEST_F(ModuleFiles, LongLinesAreCutToTheModuleBuffer) {

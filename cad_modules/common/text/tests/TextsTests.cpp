@@ -91,6 +91,9 @@ TEST(RecordTexts, ListsSortedCountedAndCut) {
   EXPECT_EQ(items, (std::vector<std::string>{"A", "a", "b"}));
   EXPECT_EQ(text_before_dash("C15015-2400"), "C15015");
   EXPECT_EQ(text_before_dash("C15015"), "");
+  EXPECT_EQ(text_after_at("W1-J@2400@x"), "2400");
+  EXPECT_EQ(text_after_at("W1-J"), "0");
+  EXPECT_EQ(text_after_at("A B"), "B");  // no dash: the whole text
 
   std::vector<std::string> texts;
   std::vector<double> counts;
