@@ -3,18 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
-#include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "host/HostPaths.h"
 
 namespace {
 
@@ -130,13 +125,6 @@ void output_writer::for_each_frame(const std::string& types, const std::string& 
     }
     write_frame();
   }
-}
-
-std::string output_writer::count_field(int count, const std::string& what) {
-  std::string field;
-  if (!pad_with_zeros_checked(format_integer(count, 2, 0), 4, field) && refusal.empty())
-    refusal = std::to_string(count) + " " + what + " do not fit the file's four-digit count";
-  return field;
 }
 
 int output_writer::find_bottom_plate() {
@@ -299,46 +287,6 @@ void mark_number_above(output_writer& w, const sds_name member, const std::strin
 
 }  // namespace machine_output
 
-std::string output_writer::pad4(double value) {
-  const std::string text = format_real(value, 2, 0);
-  std::string out;
-  if (pad_with_zeros_checked(text, 4, out)) return out;
-  if (refusal.empty())
-    refusal = "Frame " + frame_name + ", member " + mark_code + format_integer(member_number, 2, 0) + ": " + text +
-              " does not fit a four-digit field";
-  return "????";
-}
-
-std::string output_writer::pad_field(const std::string& text, int width) {
-  if (static_cast<int>(text.size()) <= width) return pad_with_zeros(text, width);
-  if (refusal.empty())
-    refusal = "Frame " + frame_name + ", member " + mark_code + format_integer(member_number, 2, 0) + ": " + text +
-              " does not fit a " + std::to_string(width) + "-character field";
-  return std::string(static_cast<std::size_t>(width), '?');
-}
-
-void output_writer::refuse_unquoted(const std::string& what, const std::string& text) {
-  if (!refusal.empty() || text.find_first_of(",\"\r\n") == std::string::npos) return;
-  refusal = what + " \"" + text + "\" holds a comma, quote or line end that would shift the file's fields";
-}
-
-std::string output_writer::output_path(const std::string& name_part, const std::string& suffix) const {
-  return get_cnc_path() + name_part + suffix;
-}
-
-bool output_writer::write_lines(const std::string& path, const std::vector<std::string>& lines) {
-  if (refused()) {
-    sds_prompt(("\n" + refusal + "; " + path + " was not written...\n").c_str());
-    return false;
-  }
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  if (write_module_text(path, text)) return true;
-  sds_prompt(("\nCould not write " + path + "...\n").c_str());
-  return false;
-}
-
-void machine_output::make_cnc_folder() {
-  std::error_code ignored;
-  std::filesystem::create_directory(host::map_path(get_cnc_path()), ignored);
+std::string output_writer::refusal_place() const {
+  return "Frame " + frame_name + ", member " + mark_code + format_integer(member_number, 2, 0);
 }

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "common/output/machine_file.h"
 #include "host/sds.h"
 
-class output_writer {
+class output_writer : public machine_file {
  public:
   output_writer();
-  virtual ~output_writer();
+  ~output_writer() override;
   output_writer(const output_writer&) = delete;
   output_writer& operator=(const output_writer&) = delete;
 
@@ -63,26 +64,8 @@ class output_writer {
   void draw_mark(const char* justification, const sds_point at, double rotation_degrees, const std::string& text,
                  double height_factor = 1.0);
 
-  // A four-digit field of a whole number (0 decimals). A value that does not fit is not cut to
-  // its last digits: the first such field is kept in `refusal` (frame, member and value) and
-  // the run then writes no file.
-  std::string pad4(double value);
-  // A fixed-width field of any text (zeros in front when shorter); a longer text refuses the run
-  // as `pad4` does rather than keep its last characters.
-  std::string pad_field(const std::string& text, int width);
-  bool refused() const { return !refusal.empty(); }
-  // A file's four-digit count of its `what` (say "member lines"); a count that does not fit
-  // refuses the run as `pad4` does.
-  std::string count_field(int count, const std::string& what);
-  // A text written unquoted into a comma-separated field: one holding a comma, quote or line end
-  // would shift the fields after it, so it refuses the run as `pad4` does ("what" names it).
-  void refuse_unquoted(const std::string& what, const std::string& text);
-
-  // cnc folder + drawing name + suffix.
-  std::string output_path(const std::string& name_part, const std::string& suffix) const;
-  // Writes the lines, each ended by CR LF, through a temporary file; reports a file that could
-  // not be written. A refused run writes nothing and reports the refusal. True when written.
-  bool write_lines(const std::string& path, const std::vector<std::string>& lines);
+  // The fixed-width fields, the refusal, the output path and the one-pass write are those of
+  // machine_file (cad_modules/common/output), which every module's writers share.
 
   // State of the run (the fields the writers and their shared routines read and write).
   sds_name members = {0, 0};
@@ -99,7 +82,10 @@ class output_writer {
   double member_length = 0;
   std::string mark_code;
   std::vector<std::string> plate_lines, stud_lines;
-  std::string refusal;
+
+ protected:
+  // "Frame <name>, member <mark code><number>".
+  std::string refusal_place() const override;
 };
 
 // Free helpers of the writers, kept apart from the module's other areas' helpers of the same name.
@@ -133,9 +119,7 @@ bool read_material(const sds_name ent, std::string& record);
 std::string field_of(const std::string& record, int n);
 void copy_xyz(const sds_point from, sds_point to);
 bool same_entity(const sds_name a, const sds_name b);
-// Makes the "cnc path" folder when it is missing, so the commands that write there (c:pcnc,
-// c:bcnc) can run on a fresh set-up. Only the last level is made: a missing parent stays
-// missing, and the writer then reports the file it could not write.
-void make_cnc_folder();
+// The cnc folder is made by make_cnc_folder of cad_modules/common/output.
+using ::make_cnc_folder;
 
 }  // namespace machine_output
