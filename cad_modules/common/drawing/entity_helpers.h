@@ -13,9 +13,7 @@ int get_entity_string(const sds_name ent, std::string& out, int code);
 int get_entity_real(const sds_name ent, double& out, int code);
 int get_entity_integer(const sds_name ent, int& out, int code);
 int get_entity_point(const sds_name ent, sds_point out, int code);
-// The setters answer 5100 regardless. The integer setter adds a group the entity does not hold
-// (a by-layer entity has no colour group); the string and point setters change only a group the
-// entity already holds.
+// The setters answer 5100; the integer setter adds a group not held (by-layer colour), the others change held ones.
 int set_entity_integer(const sds_name ent, int value, int code);
 int set_entity_string(const sds_name ent, const std::string& text, int code);  // at most 511 characters
 int set_entity_point(const sds_name ent, const sds_point point, int code);
