@@ -12,7 +12,7 @@
 
 #include "common/controls/hmx_controls.h"
 #include "common/dialogs/module_dialog.h"
-#include "settings_store.h"
+#include "common/settings/settings_store.h"
 
 // What a page sends its sheet (window message 99): the page's index when it changed, or
 // kSystemChanged when page 0 changed the wall system.
