@@ -6,11 +6,11 @@
 #include <limits>
 #include <numbers>
 
-#include "ValidPlaneVertices.h"
 #include "gui/Dialogs.h"
 #include "gui/Translation.h"
 #include "interface/PluginInterface.h"
 #include "parser/MorvantaTypes.h"
+#include "vectors/ValidPlaneVertices.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "OemCharset.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -9,20 +7,13 @@
 
 #include "cadfiles/DxfFile.h"
 #include "cadfiles/DxfText.h"
+#include "system/CodePage.h"
 
 namespace {
 
-// One byte of a DOS page as UTF-8, empty when the page lacks it or iconv does not know the page.
+// One byte of a DOS page as UTF-8, empty when the page lacks it or the system does not know the page.
 std::string DecodeByte(int Codepage, unsigned char Byte) {
-  const iconv_t cd = iconv_open("UTF-8", ("CP" + std::to_string(Codepage)).c_str());
-  if (cd == iconv_t(-1)) return {};
-  char in[1] = {char(Byte)}, out[8];
-  char* ip = in;
-  char* op = out;
-  std::size_t il = 1, ol = sizeof out;
-  const bool ok = iconv(cd, &ip, &il, &op, &ol) != std::size_t(-1) && il == 0;
-  iconv_close(cd);
-  return ok ? std::string(out, std::size_t(op - out)) : std::string();
+  return CodePageToUtf8(Codepage, std::string(1, char(Byte))).value_or(std::string());
 }
 
 // The characters the drawing's reader made of the upper half's bytes in the Ansi page, mapped to

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "VectorGeometry.h"
+#include "vectors/VectorGeometry.h"
 
 using TEnvelope = std::vector<TVector3f>;
 

@@ -19,6 +19,7 @@
 #include "shell/MainWindow.h"
 #include "shell/PluginManager.h"
 #include "shell/Startup.h"
+#include "system/Process.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
   if (AnswerServerSwitches(Args, std::cout)) return 0;
   for (const std::string& s : Args.Unknown)
     std::fprintf(stderr, "Morvanta: unknown switch %s ignored (Morvanta -help lists the switches)\n", s.c_str());
-  if (Args.Offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (Args.Offscreen) sys::SetEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
   gui::qt::Initialise(argc, argv);
   SetPrintJobFactory(
       [](const std::string& Title) -> std::unique_ptr<IPrintJob> { return std::make_unique<TPrinterJob>(Title); });

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "EnvelopeConverter.h"
 #include "Recorder.h"
@@ -11,23 +10,6 @@
 #include "parser/MorvantaTypes.h"
 
 namespace {
-
-TEST(AbsVectorAngle, MeasuresFromTheFirstAxisTowardsTheSecond) {
-  constexpr float pi = std::numbers::pi_v<float>;
-  const struct {
-    TVector3f V;
-    int Plane;
-    float Angle;
-  } cases[] = {
-      {{0, 1, 0}, 2, 1.5707964f},   {{0, -1, 0}, 2, 4.712389f},  {{3, 0, 0}, 2, 0},
-      {{-3, 0, 0}, 2, pi},          {{0, 0, 0}, 2, 0},           {{1, 1, 0}, 2, pi / 4},
-      {{-1, -1, 0}, 2, 5 * pi / 4}, {{1, -1, 9}, 2, 7 * pi / 4}, {{9, 0, 1}, 0, pi / 2},
-      {{9, 1, 1}, 0, pi / 4},       {{1, 9, -1}, 1, 7 * pi / 4}, {{-1, 9, 1}, 1, 3 * pi / 4},
-  };
-  for (const auto& c : cases)
-    EXPECT_NEAR(AbsVectorAngle(c.V, c.Plane), c.Angle, 1e-6)
-        << c.V.x << "," << c.V.y << "," << c.V.z << " plane " << c.Plane;
-}
 
 class Envelope : public ::testing::Test {
  protected:

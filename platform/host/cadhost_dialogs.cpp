@@ -1,9 +1,5 @@
 #include "cadhost_dialogs.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QImage>
-
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -18,7 +14,6 @@
 #include "gui/Forms.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
-#include "gui/qt/QtView.h"
 
 namespace cadhost {
 namespace {
@@ -177,18 +172,7 @@ bool render_form(TForm& form, const std::string& path) {
     gui::qt::Initialise();
     std::unique_ptr<gui::IFormView> view = gui::Backend().CreateView(form);
     gui::SetBackend(previous);
-    auto* qv = dynamic_cast<gui::qt::TQtFormView*>(view.get());
-    if (!qv) return;
-    auto& w = qv->Window();
-    w.setAttribute(Qt::WA_DontShowOnScreen, true);
-    w.show();
-    QApplication::processEvents();
-    QImage image = w.grab().toImage();
-    w.hide();
-    std::string temp = path + ".tmp";
-    ok = !image.isNull() && image.save(QString::fromStdString(temp), "PNG") &&
-         std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
+    ok = gui::qt::SaveViewImage(*view, path);
   });
   return ok;
 }
@@ -335,14 +319,7 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
       gui::IBackend* self = gui::SetBackend(qt_);
       pair->window = qt_->CreateView(form);
       gui::SetBackend(self);
-      auto* qv = dynamic_cast<gui::qt::TQtFormView*>(pair->window.get());
-      if (qv) {
-        auto& w = qv->Window();
-        w.show();
-        while (form.ModalResult() == gui::mrNone && w.isVisible())
-          QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-        w.hide();
-      }
+      gui::qt::ShowViewUntilClosed(*pair->window, form);
       pair->window.reset();
     });
     if (form.ModalResult() == gui::mrNone) form.SetModalResult(gui::mrCancel);

@@ -146,3 +146,34 @@ std::string Utf16ToUtf8(std::u16string_view Utf16) {
   }
   return Out;
 }
+
+std::optional<std::string> CodePageToUtf8(int CodePage, std::string_view Bytes) {
+  if (CodePage <= 0) return std::nullopt;
+  const iconv_t Cd = iconv_open("UTF-8", ("CP" + std::to_string(CodePage)).c_str());
+  if (Cd == iconv_t(-1)) return std::nullopt;
+  std::string In(Bytes), Out(Bytes.size() * 4 + 16, '\0');
+  char* InP = In.data();
+  std::size_t InLeft = In.size(), Done = 0;
+  bool Ok = true;
+  for (bool Flushing = false;;) {
+    char* OutP = Out.data() + Done;
+    std::size_t OutLeft = Out.size() - Done;
+    // The last call (no input) ends a stateful page's shift sequence.
+    const std::size_t R =
+        Flushing ? iconv(Cd, nullptr, nullptr, &OutP, &OutLeft) : iconv(Cd, &InP, &InLeft, &OutP, &OutLeft);
+    Done = std::size_t(OutP - Out.data());
+    if (R != std::size_t(-1)) {
+      if (Flushing) break;
+      Flushing = true;
+    } else if (errno == E2BIG) {
+      Out.resize(Out.size() * 2);
+    } else {  // EILSEQ: no character of the page; EINVAL: a character cut off at the end
+      Ok = false;
+      break;
+    }
+  }
+  iconv_close(Cd);
+  if (!Ok) return std::nullopt;
+  Out.resize(Done);
+  return Out;
+}

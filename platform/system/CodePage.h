@@ -3,6 +3,7 @@
 // are UTF-16LE.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,8 @@ std::string Utf8ToAnsi(std::string_view Utf8);
 // lone surrogates) becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view Utf8);
 std::string Utf16ToUtf8(std::u16string_view Utf16);
+
+// Bytes of a numbered code page (437, 866, 1251, 932, ...) as UTF-8. Nothing when the system knows
+// no such page, or when the bytes are no whole characters of it (a byte the page leaves undefined,
+// the first byte of a double-byte character at the end).
+std::optional<std::string> CodePageToUtf8(int CodePage, std::string_view Bytes);

@@ -28,6 +28,12 @@ std::unique_ptr<DynamicLibrary> DynamicLibrary::Load(const std::string& Path, st
 
 DynamicLibrary::~DynamicLibrary() { ::dlclose(FHandle); }
 
+std::string DynamicLibrary::FileOf(const void* Address) {
+  Dl_info info{};
+  if (!Address || ::dladdr(Address, &info) == 0 || !info.dli_fname) return {};
+  return info.dli_fname;
+}
+
 void* DynamicLibrary::Symbol(const std::string& Name) const { return ::dlsym(FHandle, Name.c_str()); }
 
 }  // namespace sys

@@ -16,6 +16,10 @@ class DynamicLibrary {
   DynamicLibrary(const DynamicLibrary&) = delete;
   DynamicLibrary& operator=(const DynamicLibrary&) = delete;
 
+  // The file of the loaded library (or program) that holds the code or data at Address, as it was
+  // loaded: a plug-in finds its own folder so. Empty when no loaded file holds Address.
+  static std::string FileOf(const void* Address);
+
   const std::string& Path() const { return FPath; }
   // The address of the export Name, or null when the library has none.
   void* Symbol(const std::string& Name) const;

@@ -67,6 +67,11 @@ bool ForceDirectories(const std::string& Dir) {
   return ::mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(path));
 }
 
+std::string CreateUniqueFolder(const std::string& Prefix) {
+  std::string path = Prefix + "XXXXXX";
+  return ::mkdtemp(path.data()) ? path : std::string();
+}
+
 bool DeleteFile(const std::string& Path) { return ::unlink(Path.c_str()) == 0 || errno == ENOENT; }
 
 }  // namespace sys

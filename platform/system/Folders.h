@@ -23,6 +23,10 @@ bool FileExists(const std::string& Path);  // an existing file that is not a fol
 bool DirectoryExists(const std::string& Path);
 // Creates the folder and every missing folder above it; true when it exists afterwards.
 bool ForceDirectories(const std::string& Dir);
+// Makes a new folder that only its user may enter, named Prefix (a path) and six characters that no
+// folder there has yet: "/tmp/export-" gives "/tmp/export-a8Xk2Q". The folder without a trailing
+// "/"; "" when it cannot be made (the folder above it is missing or not writable).
+std::string CreateUniqueFolder(const std::string& Prefix);
 // Deletes a file; true when it is gone.
 bool DeleteFile(const std::string& Path);
 

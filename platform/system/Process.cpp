@@ -1,11 +1,13 @@
 #include "Process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -28,6 +30,21 @@ ProcessLauncher& CurrentLauncher() {
 void SetLauncher(ProcessLauncher* launcher) { launcher_slot() = launcher; }
 
 ProcessResult StartProcess(const ProcessRequest& request) { return CurrentLauncher().Start(request); }
+
+int CurrentProcessId() { return int(::getpid()); }
+
+// Signal 0 only asks: ESRCH says no such process, EPERM one that is not ours. (kill(0) and
+// negative ids would ask for process groups.)
+bool ProcessExists(int Pid) { return Pid > 0 && (::kill(pid_t(Pid), 0) == 0 || errno != ESRCH); }
+
+std::string GetEnvironmentVariable(const std::string& Name) {
+  const char* v = Name.empty() ? nullptr : std::getenv(Name.c_str());
+  return v ? v : "";
+}
+
+bool SetEnvironmentVariable(const std::string& Name, const std::string& Value) {
+  return !Name.empty() && Name.find('=') == std::string::npos && ::setenv(Name.c_str(), Value.c_str(), 1) == 0;
+}
 
 ProcessResult SpawnLauncher::Start(const ProcessRequest& r) {
   ProcessResult result;

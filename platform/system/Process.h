@@ -1,6 +1,7 @@
 // Starting outside programs (customers' converters, the host's tools): one launcher interface,
 // with posix_spawn and an argument vector underneath (never a shell, so no text of a setting or
 // a file name can change what runs). Tests replace the launcher to see what would be started.
+// Also the running process's own id and environment, and whether another process still runs.
 #pragma once
 
 #include <string>
@@ -32,6 +33,18 @@ ProcessLauncher& CurrentLauncher();
 // Sets the launcher (null: the system's again). The caller keeps ownership.
 void SetLauncher(ProcessLauncher* launcher);
 ProcessResult StartProcess(const ProcessRequest& request);
+
+// The id of the running process.
+int CurrentProcessId();
+// Whether a process of that id is running (one of another user counts too). No id below 1 names
+// one process: false.
+bool ProcessExists(int Pid);
+
+// An environment variable of this process; empty when it is not set.
+std::string GetEnvironmentVariable(const std::string& Name);
+// Sets an environment variable of this process, which the programs it starts inherit. False when
+// the name is empty or holds "=".
+bool SetEnvironmentVariable(const std::string& Name, const std::string& Value);
 
 // The system's launcher on posix_spawn.
 class SpawnLauncher : public ProcessLauncher {

@@ -2,10 +2,9 @@
 #include "DataModule.h"
 
 #include <firebird/Interface.h>
-#include <signal.h>
-#include <stdlib.h>
 
-#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "interface/PluginHelpers.h"
 #include "system/AtomicFile.h"
 #include "system/Folders.h"
+#include "system/Process.h"
 
 namespace fs = std::filesystem;
 using Firebird::FbException;
@@ -366,10 +366,9 @@ struct TdmSQL::TEngine {
 // ---- process-wide state
 
 void EnsureFirebirdEnvironment() {
-  const char* lock = std::getenv("FIREBIRD_LOCK");
-  if (lock && *lock) return;
-  std::string tmpl = sys::IncludeTrailingPathDelimiter(sys::TempDir()) + "morvanta-fb-XXXXXX";
-  if (::mkdtemp(tmpl.data())) ::setenv("FIREBIRD_LOCK", tmpl.c_str(), 1);
+  if (!sys::GetEnvironmentVariable("FIREBIRD_LOCK").empty()) return;
+  const std::string lock = sys::CreateUniqueFolder(sys::IncludeTrailingPathDelimiter(sys::TempDir()) + "morvanta-fb-");
+  if (!lock.empty()) sys::SetEnvironmentVariable("FIREBIRD_LOCK", lock);
 }
 
 namespace {
@@ -425,7 +424,7 @@ void TdmSQL::RemoveStaleWorkDirs() {
     }
     if (name.rfind("export-", 0) != 0) continue;
     const long pid = std::strtol(name.c_str() + 7, nullptr, 10);
-    if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(e.path(), ec);
+    if (pid > 0 && pid <= INT_MAX && !sys::ProcessExists(int(pid))) fs::remove_all(e.path(), ec);
   }
 }
 
@@ -448,8 +447,9 @@ bool TdmSQL::MakeDB(const std::string& ProjectName) {
   DeleteDB();
   sys::ForceDirectories(WorkFolder());
   RemoveStaleWorkDirs();
-  std::string dir = WorkFolder() + "export-" + std::to_string(::getpid()) + "-XXXXXX";
-  if (!::mkdtemp(dir.data())) {
+  const std::string dir =
+      sys::CreateUniqueFolder(WorkFolder() + "export-" + std::to_string(sys::CurrentProcessId()) + "-");
+  if (dir.empty()) {
     gui::MessageDlg(gui::Translate("Failed to create export file"), gui::TMsgDlgType::mtError, gui::mbOK);
     return false;
   }

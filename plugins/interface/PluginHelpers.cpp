@@ -1,12 +1,10 @@
 // Small helpers that both plug-ins use.
 #include "PluginHelpers.h"
 
-#include <dlfcn.h>
+#include "system/DynamicLibrary.h"
 
 std::string PluginFolder() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&PluginFolder), &info) == 0 || !info.dli_fname) return {};
-  std::string path = info.dli_fname;
+  const std::string path = sys::DynamicLibrary::FileOf(reinterpret_cast<const void*>(&PluginFolder));
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ValidPlaneVertices.h"
+#include "vectors/ValidPlaneVertices.h"
 
 using TVector = TVec3f;
 

@@ -440,6 +440,31 @@ TQtFormView* QtViewOf(TForm& form) {
   form.Create();
   return dynamic_cast<TQtFormView*>(&form.EnsureView());
 }
+
+// The window as shown; one not shown is shown offscreen for the while.
+QImage GrabWindow(TQtWindow& w) {
+  const bool wasVisible = w.isVisible();
+  if (!wasVisible) {
+    w.setAttribute(Qt::WA_DontShowOnScreen, true);
+    w.show();
+  }
+  QApplication::processEvents();
+  const QImage image = w.grab().toImage();
+  if (!wasVisible) {
+    w.hide();
+    w.setAttribute(Qt::WA_DontShowOnScreen, false);
+  }
+  return image;
+}
+
+// A temporary file, then renamed: no half-written picture is left at the path.
+bool SavePng(const QImage& image, const std::string& pngPath) {
+  if (image.isNull()) return false;
+  const std::string temp = pngPath + ".tmp";
+  if (image.save(Q(temp), "PNG") && std::rename(temp.c_str(), pngPath.c_str()) == 0) return true;
+  std::remove(temp.c_str());
+  return false;
+}
 }  // namespace
 
 void UsePdfPrinter(const std::string& pdfPath) {
@@ -454,32 +479,12 @@ void UsePdfPrinter(const std::string& pdfPath) {
 
 TRasterImage GrabForm(TForm& form) {
   TQtFormView* view = QtViewOf(form);
-  if (!view) return {};
-  TQtWindow& w = view->Window();
-  const bool wasVisible = w.isVisible();
-  if (!wasVisible) {
-    w.setAttribute(Qt::WA_DontShowOnScreen, true);
-    w.show();
-  }
-  QApplication::processEvents();
-  const QImage image = w.grab().toImage();
-  if (!wasVisible) {
-    w.hide();
-    w.setAttribute(Qt::WA_DontShowOnScreen, false);
-  }
-  return FromQImage(image);
+  return view ? FromQImage(GrabWindow(view->Window())) : TRasterImage{};
 }
 
 bool SaveFormImage(TForm& form, const std::string& pngPath) {
   const TRasterImage image = GrabForm(form);
-  if (image.Width == 0) return false;
-  const std::string temp = pngPath + ".tmp";
-  if (!ToQImage(image).save(Q(temp), "PNG")) return false;
-  if (std::rename(temp.c_str(), pngPath.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return image.Width != 0 && SavePng(ToQImage(image), pngPath);
 }
 
 bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath) {
@@ -490,13 +495,22 @@ bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath
   QApplication::processEvents();
   const QImage image = d.grab().toImage();
   d.hide();
-  const std::string temp = pngPath + ".tmp";
-  if (image.isNull() || !image.save(Q(temp), "PNG")) return false;
-  if (std::rename(temp.c_str(), pngPath.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return SavePng(image, pngPath);
+}
+
+bool SaveViewImage(IFormView& view, const std::string& pngPath) {
+  auto* qv = dynamic_cast<TQtFormView*>(&view);
+  return qv && SavePng(GrabWindow(qv->Window()), pngPath);
+}
+
+void ShowViewUntilClosed(IFormView& view, const TForm& form) {
+  auto* qv = dynamic_cast<TQtFormView*>(&view);
+  if (!qv) return;
+  TQtWindow& w = qv->Window();
+  w.show();
+  while (form.ModalResult() == mrNone && w.isVisible())
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  w.hide();
 }
 
 // The printer that the print dialogs set up and print jobs use (QtPrintDialogs.cpp).

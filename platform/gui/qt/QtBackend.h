@@ -6,6 +6,7 @@
 #include "gui/canvas/Canvas.h"
 
 namespace gui {
+class IFormView;
 class TForm;
 struct TFileRequest;
 }  // namespace gui
@@ -30,6 +31,15 @@ bool SaveFormImage(TForm& form, const std::string& pngPath);
 // The open or save dialog of the request rendered offscreen as it would be shown, written as a PNG
 // file (Initialise first); false when it cannot be written.
 bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath);
+
+// For a host that shows forms through a back-end of its own and makes a Qt view of a form beside
+// it (Backend().CreateView while the Qt back-end is current): the view's window rendered offscreen
+// as it would be shown, written as a PNG file; false when the view is not the Qt back-end's or the
+// file cannot be written.
+bool SaveViewImage(IFormView& view, const std::string& pngPath);
+// Shows such a view's window to a person and runs events until the form has a modal result or the
+// window is closed; then hides it.
+void ShowViewUntilClosed(IFormView& view, const TForm& form);
 
 // Print jobs write a PDF file at the path in place of going to a printer (tests, and machines
 // without printers); an empty path gives them back to the printers.

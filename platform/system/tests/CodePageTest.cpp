@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -43,6 +44,26 @@ TEST(CodePage, Utf16) {
             "a\xEF\xBF\xBD"
             "b");
   EXPECT_EQ(Utf8ToUtf16("\xC0\x80"), u"\uFFFD\uFFFD");  // overlong form
+}
+
+TEST(CodePage, NumberedPagesToUtf8) {
+  const struct {
+    int Page;
+    std::string Bytes;
+    std::optional<std::string> Utf8;
+  } Cases[] = {
+      {437, "\x80\xE1", "\xC3\x87\xC3\x9F"},  // C cedilla, sharp s
+      {866, "\x80\xEF", "\xD0\x90\xD1\x8F"},  // Cyrillic capital A, small ya
+      {1252, "\x80", "\xE2\x82\xAC"},         // euro sign
+      {1252, "\x81", std::nullopt},           // left undefined by the page
+      {932, "a\x82\xA0", "a\xE3\x81\x82"},    // a double-byte character: hiragana a
+      {932, "a\x82", std::nullopt},           // its first byte alone at the end
+      {437, "", ""},
+      {99999, "a", std::nullopt},  // no such page
+      {0, "a", std::nullopt},
+      {-437, "a", std::nullopt},
+  };
+  for (const auto& C : Cases) EXPECT_EQ(CodePageToUtf8(C.Page, C.Bytes), C.Utf8) << C.Page << " " << C.Bytes;
 }
 
 }  // namespace

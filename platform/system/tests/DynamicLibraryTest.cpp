@@ -13,6 +13,12 @@ TEST(DynamicLibrary, LoadsByFullPathAndFindsExports) {
   ASSERT_NE(answer, nullptr);
   EXPECT_EQ(answer(), 42);
   EXPECT_EQ(lib->Symbol("NoSuchExport"), nullptr);
+  // The loaded file an address lies in: the library's export, not some other file; a stack
+  // address lies in none.
+  EXPECT_EQ(DynamicLibrary::FileOf(reinterpret_cast<const void*>(answer)), TEST_LIBRARY);
+  int local = 0;
+  EXPECT_EQ(DynamicLibrary::FileOf(&local), "");
+  EXPECT_EQ(DynamicLibrary::FileOf(nullptr), "");
 }
 
 TEST(DynamicLibrary, RefusesWhatItCannotLoadWithAReason) {

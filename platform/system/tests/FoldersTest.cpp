@@ -79,6 +79,21 @@ TEST_F(FileSystemTest, FolderAndFileQueries) {
   EXPECT_EQ(sys::IncludeTrailingPathDelimiter("/x/"), "/x/");
 }
 
+TEST_F(FileSystemTest, UniqueFoldersAreNewAndPrivate) {
+  const std::string prefix = (dir / "export-7-").string();
+  const std::string a = sys::CreateUniqueFolder(prefix), b = sys::CreateUniqueFolder(prefix);
+  for (const std::string& made : {a, b}) {
+    ASSERT_EQ(made.size(), prefix.size() + 6) << made;
+    EXPECT_EQ(made.compare(0, prefix.size(), prefix), 0) << made;
+    EXPECT_TRUE(sys::DirectoryExists(made));
+    struct stat st {};
+    ASSERT_EQ(::stat(made.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+  }
+  EXPECT_NE(a, b);
+  EXPECT_EQ(sys::CreateUniqueFolder((dir / "missing" / "x-").string()), "");
+}
+
 TEST_F(FileSystemTest, AtomicWriteReplacesWholeAndKeepsWhatTheFileWas) {
   const fs::path target = dir / "settings.ini";
   std::ofstream(target) << "old";

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "system/Process.h"
 #include "system/Registry.h"
 
@@ -107,4 +109,29 @@ TEST(Process, StartsWithAnArgumentVectorAndCanBeReplaced) {
   SetLauncher(nullptr);
   ASSERT_EQ(rec.seen.size(), 1u);
   EXPECT_EQ(rec.seen[0].Arguments, std::vector<std::string>{"in.txt"});
+}
+
+TEST(Process, KnowsItsOwnIdAndWhetherAnotherStillRuns) {
+  EXPECT_EQ(sys::CurrentProcessId(), int(::getpid()));
+  EXPECT_TRUE(sys::ProcessExists(sys::CurrentProcessId()));
+  EXPECT_TRUE(sys::ProcessExists(1));  // another user's process still counts
+  const ProcessResult ended = StartProcess({"true", {}, "", true});
+  ASSERT_GT(ended.Pid, 0);
+  EXPECT_FALSE(sys::ProcessExists(ended.Pid));
+  // 0 and negative ids would name process groups, ours among them.
+  for (int pid : {0, -1, -sys::CurrentProcessId()}) EXPECT_FALSE(sys::ProcessExists(pid)) << pid;
+}
+
+TEST(Process, EnvironmentVariablesReachTheProgramsItStarts) {
+  const std::string name = "MV_SYSTEM_TEST_VARIABLE";
+  EXPECT_EQ(sys::GetEnvironmentVariable(name), "");
+  ASSERT_TRUE(sys::SetEnvironmentVariable(name, "a b=c"));
+  EXPECT_EQ(sys::GetEnvironmentVariable(name), "a b=c");
+  EXPECT_EQ(StartProcess({"/bin/sh", {"-c", "test \"$MV_SYSTEM_TEST_VARIABLE\" = 'a b=c'"}, "", true}).ExitCode, 0);
+  ASSERT_TRUE(sys::SetEnvironmentVariable(name, ""));
+  EXPECT_EQ(sys::GetEnvironmentVariable(name), "");
+  EXPECT_FALSE(sys::SetEnvironmentVariable("", "x"));
+  EXPECT_FALSE(sys::SetEnvironmentVariable("A=B", "x"));
+  EXPECT_EQ(sys::GetEnvironmentVariable("A"), "");
+  EXPECT_EQ(sys::GetEnvironmentVariable(""), "");
 }

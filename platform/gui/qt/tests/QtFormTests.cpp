@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,6 +35,7 @@
 #include "gui/Cursors.h"
 #include "gui/Dialogs.h"
 #include "gui/Forms.h"
+#include "gui/Headless.h"
 #include "gui/HtmlView.h"
 #include "gui/Timers.h"
 #include "gui/canvas/Canvas.h"
@@ -92,6 +94,31 @@ TEST_F(QtForms, RendersAReadableForm) {
   const TRasterImage img = qt::GrabForm(*f);
   EXPECT_GT(img.Width, 250);
   EXPECT_GT(img.Height, 250);
+}
+
+// A host whose forms have views of its own (a scripted back-end) makes a Qt view beside them to
+// render a form or show it to a person.
+TEST_F(QtForms, AViewMadeBesideTheFormsOwnRendersAndShows) {
+  auto f = CreateForm<TKitchen>();
+  THeadlessBackend headless;
+  IBackend* qtBackend = SetBackend(&headless);
+  std::unique_ptr<IFormView> own = headless.CreateView(*f);
+  std::unique_ptr<IFormView> beside = qtBackend->CreateView(*f);
+  SetBackend(qtBackend);
+  const std::string png = std::string(MV_BINARY_DIR) + "/gui_form_kitchen_beside.png";
+  std::filesystem::remove(png);
+  ASSERT_TRUE(qt::SaveViewImage(*beside, png));
+  EXPECT_GT(QImage(QString::fromStdString(png)).width(), 250);
+  EXPECT_FALSE(qt::SaveViewImage(*own, png + "-headless.png"));  // not a Qt view: no picture
+  EXPECT_FALSE(std::filesystem::exists(png + "-headless.png"));
+  EXPECT_FALSE(qt::SaveViewImage(*beside, std::string(MV_BINARY_DIR) + "/no/such/folder.png"));
+  EXPECT_FALSE(std::filesystem::exists(std::string(MV_BINARY_DIR) + "/no/such/folder.png.tmp"));
+  // Shown until the form has its answer.
+  QTimer::singleShot(50, [&] { f->SetModalResult(mrOk); });
+  qt::ShowViewUntilClosed(*beside, *f);
+  EXPECT_EQ(f->ModalResult(), mrOk);
+  QWidget* w = WindowOf(*f);
+  EXPECT_TRUE(!w || !w->isVisible());
 }
 
 TEST_F(QtForms, TypingAndClickingReachTheFormLogic) {
