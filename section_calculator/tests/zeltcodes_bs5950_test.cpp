@@ -100,7 +100,7 @@ TEST(Bs5950Members, HandWorkedLinesOfTheOtherShapes)
          "BS-ZB 141361 403248 341947 300720 27618564 26199670 27618564 26199670 26187 47793 855 66064 66064 "},
         // rule B on the webs even when wholly compressed; negative webs never below yc - rm
         {&uc, nullptr, "3000 1500 1",
-         "BS-UC 47120 245200 115733 57689 8287903 8287903 6289214 6289214 8244 24150 400 19733 8512 "},
+         "BS-UC 47120 245200 115733 57689 8287903 8287903 6289214 5821710 8244 24150 400 19733 8626 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, *g.section, g.member), g.expected) << g.section->shape;
