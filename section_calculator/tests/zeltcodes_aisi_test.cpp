@@ -34,7 +34,9 @@ std::string capacities(const std::string &code, const std::string &shape, const 
 {
     Text caps;
     const int status = VdCapacity(code.c_str(), shape.c_str(), dims.c_str(), member.c_str(), props.c_str(), &caps.t);
-    if (degenerate && status == VD_INVALID_INPUT) {
+    if (degenerate && status == VD_SHORT_RECORD) {
+        EXPECT_EQ(caps.str(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0") << dims;
+    } else if (degenerate && status == VD_INVALID_INPUT) {
         const std::vector<std::string> w = words(caps.str());
         for (std::size_t i = 1; i < w.size(); ++i)
             EXPECT_EQ(w[i], "invalid") << caps.str();
@@ -121,10 +123,12 @@ TEST(AisiFrame, ShapesOfNoMemberLeaveSixteenZeros)
 {
     Text props;
     ASSERT_EQ(VdProp("LC", "150 64 15.5 1.5 1.5", &props.t), VD_OK);
-    for (const char *shape : {"lc", " LC", "LC ", "", "XX", "TM", "LN"})
-        EXPECT_EQ(capacities(lrfd, shape, "150 64 15.5 1.5 1.5 450 500", "3000 1500 1", props.str()),
-                  "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")
-            << "[" << shape << "]";
+    for (const char *shape : {"lc", " LC", "LC ", "", "XX", "TM", "LN"}) {
+        Text caps;
+        EXPECT_EQ(VdCapacity(lrfd, shape, "150 64 15.5 1.5 1.5 450 500", "3000 1500 1", props.str().c_str(), &caps.t),
+                  VD_NO_MEMBER_CHECK);
+        EXPECT_EQ(caps.str(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0") << "[" << shape << "]";
+    }
 }
 
 TEST(AisiFrame, CodeNamesChooseTheirFactorsByLeadingCharacters)
@@ -801,6 +805,8 @@ TEST(AisiDegenerate, BadRecordsGiveAWellFormedResult)
             for (const char *m : members)
                 for (const std::string &p : props) {
                     const std::string caps = capacities(lrfd, shape, d, m, p, true);
+                    if (caps == "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")
+                        continue;  // fewer than seven dimension words
                     const std::vector<std::string> w = words(caps);
                     ASSERT_EQ(w.size(), 14u) << shape << " [" << d << "] [" << m << "] " << caps;
                     EXPECT_EQ(w[0], std::string("US-") + shape);

@@ -404,7 +404,9 @@ TEST(Aus2005Records, EveryShapeWritesItsLabelAndOnlyExactCodesMatch)
         std::string lower = shape;
         for (char &c : lower)
             c = static_cast<char>(c - 'A' + 'a');
-        EXPECT_EQ(capacities(lower, s.dims, s.props), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+        Text none;
+        EXPECT_EQ(VdCapacity(code, lower.c_str(), s.dims, member, s.props, &none.t), VD_NO_MEMBER_CHECK);
+        EXPECT_EQ(none.str(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     }
 }
 
