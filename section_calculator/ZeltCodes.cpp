@@ -3,6 +3,7 @@
 // last few sections stay, per thread); no exception leaves.
 #include "ZeltCodes.h"
 
+#include <cmath>
 #include <new>
 #include <string>
 
@@ -47,13 +48,30 @@ int capacity_step(std::string_view code, std::string_view shape, std::string_vie
     std::string result;
     int status = VD_OK;
     try {
-        if (!dispatch_design_code(code, shape, dimensions, member, properties, sound_properties, result, known))
-            status = VD_INVALID_INPUT;
+        switch (dispatch_design_code(code, shape, dimensions, member, properties, sound_properties, result, known)) {
+            case zf_dispatch_status::ok: break;
+            case zf_dispatch_status::invalid_input: status = VD_INVALID_INPUT; break;
+            case zf_dispatch_status::no_member_check: status = VD_NO_MEMBER_CHECK; break;
+        }
     } catch (const zf_short_record &) {
         result.assign(no_capacity_result);
         status = VD_SHORT_RECORD;
     }
     return zf_assign_text(out, result) ? status : VD_OUT_OF_MEMORY;
+}
+
+// The compliance ratios with every word that is no finite number written as
+// the invalid word.
+std::string invalid_ratios(const std::string &ratios)
+{
+    std::string out;
+    zf_word_list words;
+    split_parameter_list(ratios, words);
+    for (const std::string &word : words) {
+        out.append(reads_finite(word) ? std::string_view(word) : invalid_capacity_word);
+        out += ' ';
+    }
+    return out;
 }
 
 }  // namespace
@@ -111,9 +129,15 @@ double VdComply(const char *design_code, const char *capacity_result, const char
         std::string ratios, governing;
         const double largest = zf_check_code().run(zf_input(capacity_result), zf_input(orientation),
                                                    zf_input(member_actions), ratios, governing);
+        // A check without a usable capacity (zero, negative, not finite, the
+        // invalid word) has no utilisation: its ratio is the invalid word and
+        // the call fails, naming the check, rather than answering infinity.
+        const bool usable = std::isfinite(largest);
+        if (!usable)
+            ratios = invalid_ratios(ratios);
         if (!zf_assign_text(compliance_ratios, ratios) || !zf_assign_text(governing_check, governing))
             return VD_FAILED;
-        return largest;
+        return usable ? largest : VD_FAILED;
     } catch (const zf_short_record &) {
         return VD_FAILED;
     } catch (const std::bad_alloc &) {

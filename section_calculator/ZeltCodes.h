@@ -53,12 +53,16 @@ typedef struct VdTextList {
 
 /* Results of the integer exports. */
 enum {
-    VD_OK = 1,             /* the call ran to its end */
-    VD_SHORT_RECORD = 0,   /* a record had fewer words than the calculation reads */
-    VD_OUT_OF_MEMORY = -1, /* a result text could not be allocated */
-    VD_INVALID_INPUT = -2  /* the section or the member data describe no real member:
-                              the records keep their word count, every value word
-                              written as "invalid" (capacity records keep their label) */
+    VD_OK = 1,              /* the call ran to its end */
+    VD_SHORT_RECORD = 0,    /* a record had fewer words than the calculation reads */
+    VD_OUT_OF_MEMORY = -1,  /* a result text could not be allocated */
+    VD_INVALID_INPUT = -2,  /* the section, the steel or the member data describe no
+                               real member, or a capacity came out negative or not
+                               finite: the records keep their word count, every value
+                               word written as "invalid" (capacity records keep their
+                               label) */
+    VD_NO_MEMBER_CHECK = -3 /* the design code has no member check of the shape (or
+                               the shape is unknown): the sixteen-zero capacities */
 };
 
 /* Result of the double exports when the call failed. */
@@ -71,20 +75,30 @@ enum {
 ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *section_properties);
 
 /* Section properties, then the member's design capacities (capacity_result)
- * to the named design code. An unsound section (non-positive or non-finite
- * thickness, flats the radius and thickness leave negative), negative or
- * non-finite effective lengths, or Cb not positive give VD_INVALID_INPUT. */
+ * to the named design code. Every family reads dimension words 0 to 6 (D B L
+ * ri t fy fu): fewer give VD_SHORT_RECORD. An unsound section (non-positive
+ * or non-finite thickness, flats the radius and thickness leave negative), a
+ * yield stress or tensile strength not positive or above 1e5 MPa, negative,
+ * non-finite or nonzero effective lengths shorter than 0.001 mm, or Cb not
+ * positive give VD_INVALID_INPUT; a capacity that comes out negative or not
+ * finite on sound inputs is written as "invalid" alone. A shape the code does not
+ * check gives VD_NO_MEMBER_CHECK. */
 ZC_API int VdCode(const char *design_code, const char *shape, const char *section_dimensions, const char *member_data,
                   VdText *section_properties, VdText *capacity_result);
 
-/* Design capacities from section properties the caller already holds. */
+/* Design capacities from section properties the caller already holds, with
+ * the statuses of VdCode; properties that are not finite, or an area (word
+ * 1) not positive, give VD_INVALID_INPUT. */
 ZC_API int VdCapacity(const char *design_code, const char *shape, const char *section_dimensions,
                       const char *member_data, const char *section_properties, VdText *capacity_result);
 
 /* Utilisations (percent) of a member's actions against a capacity_result:
  * writes the compliance_ratios record and the name of the governing failing
  * check (empty when every check passes); returns the largest utilisation,
- * never below 0. The design code name is not used. */
+ * never below 0 and never infinite or NaN: when a check has no usable
+ * capacity (zero, negative, not finite or "invalid"), its ratio is written as
+ * "invalid", the governing check names it and VdComply returns VD_FAILED.
+ * The design code name is not used. */
 ZC_API double VdComply(const char *design_code, const char *capacity_result, const char *orientation,
                        const char *member_actions, VdText *compliance_ratios, VdText *governing_check);
 

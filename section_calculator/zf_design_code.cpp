@@ -40,19 +40,40 @@ zf_family family_of(std::string_view code)
 
 }  // namespace
 
+namespace {
+
+// Words of a properties record that no real section has zero or negative:
+// the area (a caller's record may leave words no member check reads at zero).
+bool must_be_positive(std::size_t word)
+{
+    return word == 1;
+}
+
+}  // namespace
+
 bool properties_sound(std::string_view properties)
 {
-    if (plain_finite_numbers(properties))
-        return true;
     bool sound = true;
-    for_each_parameter(properties, [&sound](std::string_view word) {
-        sound = word != invalid_property_word && reads_finite(word);
-        return sound;
+    std::size_t index = 0;
+    if (!plain_finite_numbers(properties)) {
+        for_each_parameter(properties, [&sound](std::string_view word) {
+            sound = word != invalid_property_word && reads_finite(word);
+            return sound;
+        });
+        if (!sound)
+            return false;
+    }
+    for_each_parameter(properties, [&sound, &index](std::string_view word) {
+        if (must_be_positive(index++))
+            sound = read_double(word) > 0.0;
+        return sound && index <= 1;
     });
     return sound;
 }
 
 namespace {
+
+constexpr double shortest_length = 1.0e-3;  // mm
 
 // The member words part of member_inputs_sound; `read`, when given, is what
 // zf_number_list::read read of them without brackets as quotes.
@@ -68,6 +89,10 @@ bool member_words_sound(std::string_view member, const zf_number_list *read = nu
     for (std::size_t i = 0; i < 3; ++i) {
         const double value = values.or_zero(i);
         if (!std::isfinite(value) || value < 0.0 || (i == 2 && value == 0.0))
+            return false;
+        // A length of 0 is a member braced throughout; one that is not 0 but
+        // shorter than a micrometre overflows the buckling stresses.
+        if (i < 2 && value > 0.0 && value < shortest_length)
             return false;
     }
     return true;
@@ -94,15 +119,48 @@ void invalidate_capacities(std::string &result)
     result = std::move(out);
 }
 
-bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
-                          std::string_view member, const std::string &properties, std::string &result)
+zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
+                                        std::string_view member, const std::string &properties, std::string &result)
 {
     return dispatch_design_code(code, shape, dimensions, member, properties, properties_sound(properties), result);
 }
 
-bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
-                          std::string_view member, const std::string &properties, bool sound_properties,
-                          std::string &result, const zf_known_numbers *known)
+namespace {
+
+// No steel is stronger (MPa): a larger yield stress or tensile strength
+// overflows the capacities.
+constexpr double strongest_steel = 1.0e5;
+
+// Words of the dimension text, and whether the yield stress and tensile
+// strength (words 5 and 6) are finite and positive.
+std::size_t dimension_words(std::string_view dimensions, bool &steel_sound)
+{
+    std::size_t count = 0;
+    steel_sound = true;
+    std::size_t pos = 0;
+    while (pos < dimensions.size()) {
+        while (pos < dimensions.size() && dimensions[pos] == ' ')
+            ++pos;
+        if (pos == dimensions.size())
+            break;
+        std::size_t end = dimensions.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = dimensions.size();
+        if (count == 5 || count == 6) {
+            const double value = read_double(dimensions.substr(pos, end - pos));
+            steel_sound = steel_sound && value > 0.0 && value <= strongest_steel;
+        }
+        ++count;
+        pos = end;
+    }
+    return count;
+}
+
+}  // namespace
+
+zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
+                                        std::string_view member, const std::string &properties, bool sound_properties,
+                                        std::string &result, const zf_known_numbers *known)
 {
     result.assign(no_capacity_result);
     zf_number_list member_numbers;  // read once for the check and the soundness test
@@ -127,8 +185,16 @@ bool dispatch_design_code(std::string_view code, std::string_view shape, std::st
             break;
         }
     }
-    if (result == no_capacity_result || (sound_properties && member_words_sound(member, member_read)))
-        return true;
+    if (result == no_capacity_result)
+        return zf_dispatch_status::no_member_check;
+    // Every family reads the yield stress and tensile strength, words 5 and 6.
+    bool steel_sound = true;
+    if (dimension_words(dimensions, steel_sound) < 7) {
+        result.assign(no_capacity_result);
+        throw zf_short_record();
+    }
+    if (sound_properties && steel_sound && member_words_sound(member, member_read))
+        return zf_dispatch_status::ok;
     invalidate_capacities(result);
-    return false;
+    return zf_dispatch_status::invalid_input;
 }

@@ -8,25 +8,35 @@
 #include "zf_member_dispatch.h"
 #include "zf_text.h"
 
+// What a member check made of its inputs.
+enum class zf_dispatch_status {
+    ok,
+    invalid_input,    // no real member: every value word is the invalid word
+    no_member_check,  // the family has no check of the shape: the sixteen zeros
+};
+
 // Sets `result` to the sixteen zeros, then runs the chosen family's shape
 // dispatcher. Names matching no known prefix run AS/NZS 4600:2005. Throws
-// zf_short_record when a member check runs out of words; `result` then holds
-// the sixteen zeros. Returns false, with every value word of the capacity
-// record written as the invalid word, when the section or the member data
-// describe no real member (see member_inputs_sound).
-bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
-                          std::string_view member, const std::string &properties, std::string &result);
+// zf_short_record when a member check runs out of words (fewer than seven
+// dimension words in every family); `result` then holds the sixteen zeros.
+// Answers invalid_input, with every value word of the capacity record written
+// as the invalid word, when the section, the steel (yield stress and tensile
+// strength, dimension words 5 and 6, positive and at most 1e5 MPa) or the
+// member data describe no real member (see member_inputs_sound).
+zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
+                                        std::string_view member, const std::string &properties, std::string &result);
 
 // The same, for properties already checked with properties_sound; `known`,
 // when given, is what the caller has already read of the properties and
 // dimensions (its member list is not taken: the member data are read here).
-bool dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
-                          std::string_view member, const std::string &properties, bool sound_properties,
-                          std::string &result, const zf_known_numbers *known = nullptr);
+zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
+                                        std::string_view member, const std::string &properties, bool sound_properties,
+                                        std::string &result, const zf_known_numbers *known = nullptr);
 
 // Whether a member check may run on these inputs: every section property a
-// finite number (an unsound section writes the invalid word), the effective
-// lengths lex and ley (member words 0 and 1) finite and not negative, and Cb
+// finite number (an unsound section writes the invalid word), the area
+// positive, the effective
+// lengths lex and ley (member words 0 and 1) finite and 0 or at least 0.001 mm, and Cb
 // (word 2) finite and positive; absent member words read as 0.
 bool member_inputs_sound(std::string_view member, std::string_view properties);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernels/zf_open_lines.h"
 #include "zf_formulas.h"
 #include "zf_section_record.h"
 
@@ -59,7 +60,15 @@ void zf_section_ld::square_corner_model()
 
 void zf_section_ld::derived_properties()
 {
-    iw_ = 0.95 * (t_ * sq(c_) * sq(2.0 * width_ - t_) * (a_ / 2.0 + c_ / 3.0) + sq(a_) * iy_sq_ / 4.0);
+    // The two channels are held apart across the gap at intervals, not joined
+    // along their length, so each warps about its own shear centre: twice a
+    // single channel's constant on the square-corner lines. Warping the pair
+    // as one section would need the webs to shear against each other, and
+    // about doubles the value (and with it the lateral buckling moment).
+    const double half = a_ / 2.0;
+    iw_ = 2.0 *
+          zf_open_lines_of({{b_, -half + c_}, {b_, -half}, {0.0, -half}, {0.0, half}, {b_, half}, {b_, half - c_}}, t_)
+              .iw;
     j_ = t_ * t_ * area_ / 3.0;
     rx_ = std::sqrt(ix_ / area_);
     ry_ = std::sqrt(iy_ / area_);

@@ -51,9 +51,11 @@ void zf_section_ob::square_corner_model()
     area_sq_ = t_ * (2.0 * a_ + 4.0 * b_);
     ix_sq_ =
         2.0 * t_ * (b_ * (t2 / 12.0 + sq(y_ - t_)) + b_ * (t2 / 12.0 + sq(y_)) + a_ * sq(t_ / 2.0) + cube(a_) / 12.0);
-    // On the square-corner lines the webs lie at ±b/2 and every flange line
-    // spans the box from web line to web line.
-    iy_sq_ = t_ * (2.0 * a_ * (t2 / 12.0 + sq(b_ / 2.0)) + 4.0 * cube(b_) / 12.0);
+    // The square corners lie on the centre lines of the section itself: the
+    // webs stay at ±X, and each flange line runs b from its own web, so its
+    // middle lies b/2 − X off the axis (the overlapping flanges do not span
+    // from web to web once the corners are rounder than half the thickness).
+    iy_sq_ = t_ * (2.0 * a_ * (t2 / 12.0 + sq(x_)) + 4.0 * (cube(b_) / 12.0 + b_ * sq(b_ / 2.0 - x_)));
 }
 
 void zf_section_ob::derived_properties()

@@ -61,6 +61,10 @@ void zf_section_uc::square_corner_model()
     // Each fold squared: 2t across the top line between a side wall and its return.
     const double x = a_ / 2.0, fold = x + 2.0 * t_;
     square_corner_lines({{-fold, e_}, {-fold, 0.0}, {-x, 0.0}, {-x, h_}, {x, h_}, {x, 0.0}, {fold, 0.0}, {fold, e_}});
+    // These lines run from the fold line up to the web; βx is written in the
+    // section's own frame, y from the web towards the folds, where it is
+    // positive (the shear centre lies beyond the web).
+    beta_x_ = -beta_x_;
 }
 
 void zf_section_uc::shear_centre_and_warping()

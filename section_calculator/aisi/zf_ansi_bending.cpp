@@ -58,8 +58,10 @@ double buckling_moment(const zf_ansi_state &s, shape sh)
             return zf_lateral_moment_z(s.cb, s.E, s.w_d, s.Iy, s.le_x, s.le_y);
         case shape::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0);
         case shape::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, 1.0);
-        case shape::oe:
-        case shape::uc: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
+        case shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
+        // βx with y from the web towards the folds; lateral buckling bends
+        // the member about its axis of symmetry.
+        case shape::uc: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0);
         default: return zf_lateral_moment_min_radius(s.cb, s.A, s.ro1, s.le_y, s.rx, s.ry, s.foz, s.E);
     }
 }
@@ -71,9 +73,9 @@ double buckling_moment_negative(const zf_ansi_state &s, shape sh)
         case shape::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
         case shape::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, -1.0);
         case shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
-        default:
-            // The U section buckles alike under both signs.
-            return buckling_moment(s, sh);
+        // Compressing the folds takes βx/2 off.
+        case shape::uc: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
+        default: return buckling_moment(s, sh);
     }
 }
 

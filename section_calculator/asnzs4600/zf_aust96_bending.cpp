@@ -64,8 +64,10 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
                 return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
             return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
         case zf_shape96::uc:
-            // The same moment for both senses of bending.
-            return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
+            // βx with y from the web towards the folds: the web-compressed
+            // (positive) sense gains βx/2, the folds-compressed one loses it.
+            // Lateral buckling bends the member about its axis of symmetry.
+            return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign);
         case zf_shape96::zb:
         case zf_shape96::zd: return zf_lateral_moment_z(s.cb, s.E, s.w_web, s.Iy, s.le_x, s.le_y);
         case zf_shape96::ld:

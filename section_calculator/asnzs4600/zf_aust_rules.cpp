@@ -98,6 +98,10 @@ stiffened_flange edge_stiffened_flange(double s, double w, double lip_flat, doub
 
 double flexural_torsional(double fo, double foz, double beta)
 {
+    // A member braced throughout (length 0) has infinite buckling stresses;
+    // the smaller root then tends to the smaller of the two.
+    if (!std::isfinite(fo) || !std::isfinite(foz))
+        return fo < foz ? fo : foz;
     const double sum = fo + foz;
     return (sum - std::sqrt(sum * sum - 4.0 * beta * fo * foz)) / (2.0 * beta);
 }

@@ -44,11 +44,15 @@ void zf_aust_uc::compression()
 }
 
 // Sections whose folds are compressed are taken at the mean of the full and
-// the effective modulus, at the critical stress of the web-compressed sense.
+// the effective modulus. Each sense has its own lateral buckling moment: βx
+// is taken with y from the web towards the folds, so compressing the web
+// adds βx/2 and compressing the folds takes it off (a 6 m member of
+// 150 100 20 3 1.5 buckles at about 24 and 0.7 kN m). Lateral buckling
+// bends the member about y, the axis of symmetry: foy.
 void zf_aust_uc::bending()
 {
-    positive_ = bend(sense::positive, lateral_moment(fox_, beta_x_, 1.0), false);
-    const double fc = positive_.fc;
+    positive_ = bend(sense::positive, lateral_moment(foy_, beta_x_, 1.0), false);
+    const double fc = calc_lateral_buckling_stress(zf_, fy_, lateral_moment(foy_, beta_x_, -1.0));
     negative_.ms = (zf_ + modulus_folds_compressed(fy_)) / 2.0 * fy_;
     negative_.zc = modulus_folds_compressed(fc);
     negative_.mb = (zf_ + negative_.zc) / 2.0 * fc;

@@ -2,7 +2,8 @@
 // channel, as the truss and wall-framing modules make them: the same section
 // again and again (the library keeps the properties of the last few sections
 // each thread asked for), the same section over members of many lengths, and
-// a section it has not seen for a while on every call (the whole work).
+// a section it has not seen for a while on every call (the whole work); and
+// a mix of shapes and codes repeating over a few sections.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -97,6 +98,35 @@ void code_lc_new_sections(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// A mix of shapes and design codes repeating over a few sections and member
+// lengths, as a job's checks of studs, plates and chords make them.
+void code_mixed_repeating(benchmark::State &state)
+{
+    struct call {
+        const char *code, *shape, *dimensions, *member;
+    };
+    const call calls[] = {
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1"},
+        {"AS/NZS 4600:2005", "LD", "150 64 15.5 1.5 1.5 450 480 12", "2700 2700 1"},
+        {"BS5950", "LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1"},
+        {"AS/NZS 4600:2005", "TH", "40 60 25 2 1 450 480", "900 900 1"},
+        {"ENV 1993-1-3:2006", "LC", "100 50 12 1.5 1.2 450 480", "2400 1200 1"},
+        {"AISI S100-07 LRFD", "OC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1"},
+        {"AS/NZS 4600:2005", "UC", "150 100 20 3 1.5 450 480", "6000 6000 1"},
+        {"AS/NZS 4600:1996", "ZD", "200 75 20 3 1.5 450 480", "4000 2000 1"},
+    };
+    VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const call &c = calls[i++ % (sizeof calls / sizeof calls[0])];
+        VdCode(c.code, c.shape, c.dimensions, c.member, &properties, &capacities);
+        benchmark::DoNotOptimize(capacities.text);
+    }
+    VdTextFree(&properties);
+    VdTextFree(&capacities);
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(properties_lc)->Name("VdProp/LC");
@@ -104,4 +134,5 @@ BENCHMARK(properties_lc_new_sections)->Name("VdProp/LC, a new section each call"
 BENCHMARK(code_lc)->Name("VdCode/LC");
 BENCHMARK(code_lc_member_lengths)->Name("VdCode/LC, one section, 64 member lengths");
 BENCHMARK(code_lc_new_sections)->Name("VdCode/LC, a new section each call");
+BENCHMARK(code_mixed_repeating)->Name("VdCode, eight shapes and codes repeating");
 BENCHMARK_MAIN();

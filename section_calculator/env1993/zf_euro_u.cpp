@@ -81,8 +81,10 @@ void zf_euro_uc::check_compression()
 
 double zf_euro_uc::lateral_moment(double sign) const
 {
-    // The monosymmetry parameter is word 16 (beta_x in the shared reader).
-    return zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.fox, s_.foz, s_.ro1, s_.beta_x, sign);
+    // The monosymmetry parameter is word 16 (beta_x in the shared reader),
+    // with y from the web towards the folds: the web-compressed sense (+1)
+    // gains βx/2. Lateral buckling bends the member about its axis of symmetry.
+    return zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, s_.beta_x, sign);
 }
 
 void zf_euro_uc::check_bending()

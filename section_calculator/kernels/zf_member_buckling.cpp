@@ -6,6 +6,10 @@
 
 double zf_flexural_torsional_stress(double fo, double foz, double offset, double ro1)
 {
+    // A member braced throughout (length 0) has infinite buckling stresses;
+    // the smaller root then tends to the smaller of the two.
+    if (!std::isfinite(fo) || !std::isfinite(foz))
+        return fo < foz ? fo : foz;
     const double ratio = offset / ro1;
     const double beta = 1.0 - ratio * ratio;
     const double sum = fo + foz;

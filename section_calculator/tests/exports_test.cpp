@@ -246,11 +246,11 @@ TEST(Capacities, UnknownShapeGivesSixteenZeros)
     const std::string props = lc_properties();
     for (const char *code : {"AS/NZS 4600:2005", "BS5950", "AISI S100-07", "ENV 1993-1-3:2006", "AS/NZS 4600:1996"}) {
         Text caps;
-        EXPECT_EQ(VdCapacity(code, "lc", lc_dimensions, lc_member, props.c_str(), caps.out()), VD_OK);
+        EXPECT_EQ(VdCapacity(code, "lc", lc_dimensions, lc_member, props.c_str(), caps.out()), VD_NO_MEMBER_CHECK);
         EXPECT_EQ(caps.str(), no_capacities);
         EXPECT_EQ(caps.str().size(), 31u);
         Text p2("stale"), c2;
-        EXPECT_EQ(VdCode(code, "XX", lc_dimensions, lc_member, p2.out(), c2.out()), VD_OK);
+        EXPECT_EQ(VdCode(code, "XX", lc_dimensions, lc_member, p2.out(), c2.out()), VD_NO_MEMBER_CHECK);
         EXPECT_EQ(p2.str(), "");
         EXPECT_EQ(c2.str(), no_capacities);
     }
@@ -297,8 +297,8 @@ TEST(Capacities, LippedChannelRepeatsOneSenseOfBending)
 
 // Dimensions that describe no real section get no capacity at all: every
 // value word is the invalid word, the status says so, and such a result
-// never passes the combined checks. A steel of negative strength is a real
-// section: the capacities it makes negative are marked one by one.
+// never passes the combined checks. A steel of negative strength is no real
+// steel either.
 TEST(Capacities, DegenerateSectionsAreMarkedInvalid)
 {
     struct degenerate {
@@ -309,7 +309,7 @@ TEST(Capacities, DegenerateSectionsAreMarkedInvalid)
          {degenerate{"150 64 15.5 1.5 0 450 480", VD_INVALID_INPUT}, degenerate{"0 0 0 0 0 0 0", VD_INVALID_INPUT},
           degenerate{"10 5 3 0 3 450 480", VD_INVALID_INPUT},
           degenerate{"nan 64 15.5 1.5 1.5 450 480", VD_INVALID_INPUT},
-          degenerate{"150 64 15.5 1.5 1.5 -450 480", VD_OK}}) {
+          degenerate{"150 64 15.5 1.5 1.5 -450 480", VD_INVALID_INPUT}}) {
         const char *dims = c.dims;
         Text props, caps;
         EXPECT_EQ(VdCode("", "LC", dims, lc_member, props.out(), caps.out()), c.status) << dims;
@@ -328,7 +328,7 @@ TEST(Capacities, DegenerateSectionsAreMarkedInvalid)
         Text ratios, governing;
         const double largest =
             VdComply("", caps.str().c_str(), "D", "10 10 -10 10 10 10 10 10", ratios.out(), governing.out());
-        EXPECT_GT(largest, 100.0) << dims;
+        EXPECT_EQ(largest, VD_FAILED) << dims;
         EXPECT_NE(governing.str(), "") << dims;
     }
     Text props;
@@ -347,11 +347,11 @@ TEST(Compliance, LargestUtilisationClampsAtZero)
         EXPECT_EQ(VdComply("", lc_capacities, "D", actions, ratios.out(), governing.out()), 0.0) << actions;
         EXPECT_EQ(governing.str(), "") << actions;
     }
-    // A capacity line of negative values turns every ratio negative.
+    // A capacity line of negative values has no usable capacity: it fails.
     Text ratios, governing;
     const double largest = VdComply("", "AS-LC -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ", "D", "10 10 10 10 10 10 10 10",
                                     ratios.out(), governing.out());
-    EXPECT_GE(largest, 0.0);
+    EXPECT_EQ(largest, VD_FAILED);
 }
 
 TEST(Capacities, MemberDataOfNoRealMemberIsRefusedInEveryFamily)
@@ -453,9 +453,11 @@ TEST(Comply, SixteenZerosAndInvalidCapacitiesNeverPass)
           "AS-LC inf inf inf inf inf inf inf inf 1 1 1 1 1 ", "AS-LC nan nan nan nan nan nan nan nan 1 1 1 1 1 "}) {
         for (const char *actions : {"0 0 0 0 0 0 0 0", "10 10 -10 10 10 10 10 10", "10 10 10 10 10 10 10 10"}) {
             const Comply r = comply(bad, actions);
-            EXPECT_TRUE(std::isinf(r.largest)) << bad << " / " << actions;
+            EXPECT_EQ(r.largest, VD_FAILED) << bad << " / " << actions;
             EXPECT_NE(r.governing, "") << bad << " / " << actions;
             EXPECT_EQ(r.ratios.find("nan"), std::string::npos) << r.ratios;
+            EXPECT_EQ(r.ratios.find("inf"), std::string::npos) << r.ratios;
+            EXPECT_NE(r.ratios.find("invalid"), std::string::npos) << r.ratios;
         }
     }
 }
@@ -529,8 +531,67 @@ TEST(Records, NullArgumentsAreEmptyTexts)
     EXPECT_EQ(VdProp("LC", nullptr, nullptr), VD_SHORT_RECORD);
     // No member data: a Cb of 0, no real member.
     EXPECT_EQ(VdCode(nullptr, "LC", lc_dimensions, nullptr, nullptr, nullptr), VD_INVALID_INPUT);
-    EXPECT_EQ(VdCapacity(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), VD_OK);
+    EXPECT_EQ(VdCapacity(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), VD_NO_MEMBER_CHECK);
     EXPECT_EQ(VdComply(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), VD_FAILED);
+}
+
+// The status rules, one table over every family: invalid input answers
+// VD_INVALID_INPUT with every value word invalid, too few dimension words
+// VD_SHORT_RECORD, a shape the family does not check VD_NO_MEMBER_CHECK, and
+// VdComply answers no infinity or NaN.
+TEST(Statuses, OneRuleInEveryFamily)
+{
+    const char *const codes[] = {"AS/NZS 4600:2005",  "AS/NZS 4600:1996",  "BS5950",       "AISI S100-07 LRFD",
+                                 "ENV 1993-1-3:2006", "ENV 1993-1-3:1996", "CSA S136-2007"};
+    struct row {
+        const char *shape, *dims, *member;
+        int status;
+        bool with_caller_properties;  // VdCapacity on the record with word 1 (A) replaced by `area`
+        const char *area;
+    };
+    const row rows[] = {
+        {"LC", "150 64 15.5 1.5 1.5", "3000 1500 1", VD_SHORT_RECORD, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 0 480", "3000 1500 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 -450 480", "3000 1500 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 nan 480", "3000 1500 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 1e308 480", "3000 1500 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 0", "3000 1500 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", "1e-300 1e-300 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1", VD_INVALID_INPUT, true, "0"},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1", VD_INVALID_INPUT, true, "-897"},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", "0 0 1", VD_OK, false, nullptr},
+        {"XX", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1", VD_NO_MEMBER_CHECK, false, nullptr},
+    };
+    for (const char *code : codes) {
+        for (const row &r : rows) {
+            SCOPED_TRACE(std::string(code) + " " + r.shape + " [" + r.dims + "] [" + r.member + "]");
+            Text props, caps;
+            int status = VdCode(code, r.shape, r.dims, r.member, props.out(), caps.out());
+            if (r.with_caller_properties) {
+                std::vector<std::string> w = words(props.str());
+                ASSERT_GE(w.size(), 21u);
+                w[1] = r.area;
+                std::string held;
+                for (std::size_t i = 0; i < 21; ++i)
+                    held += w[i] + " ";
+                status = VdCapacity(code, r.shape, r.dims, r.member, held.c_str(), caps.out());
+            }
+            EXPECT_EQ(status, r.status);
+            const std::vector<std::string> w = words(caps.str());
+            if (r.status == VD_SHORT_RECORD || r.status == VD_NO_MEMBER_CHECK) {
+                EXPECT_EQ(caps.str(), no_capacities);
+            } else {
+                ASSERT_EQ(w.size(), 14u) << caps.str();
+                for (std::size_t i = 1; i < w.size(); ++i)
+                    EXPECT_EQ(w[i] == "invalid", r.status == VD_INVALID_INPUT) << caps.str();
+            }
+            Text ratios, governing;
+            const double largest =
+                VdComply(code, caps.str().c_str(), "D", "10 10 -10 10 10 10 10 10", ratios.out(), governing.out());
+            EXPECT_TRUE(std::isfinite(largest));
+            EXPECT_EQ(largest == VD_FAILED, r.status != VD_OK) << largest;
+        }
+    }
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ TEST(Fuzz, ExportsSurviveMutatedRecords)
         const std::string d = mutate(dims), m = mutate(member), p = mutate(base_props.str());
         Text props, result, direct;
         const int code_status = VdCode(code.c_str(), shape.c_str(), d.c_str(), m.c_str(), &props.t, &result.t);
-        ASSERT_TRUE(code_status == VD_OK || code_status == VD_SHORT_RECORD || code_status == VD_INVALID_INPUT) << d;
+        ASSERT_TRUE(code_status == VD_OK || code_status == VD_SHORT_RECORD || code_status == VD_INVALID_INPUT ||
+                    code_status == VD_NO_MEMBER_CHECK)
+            << d;
         const std::string prop_text = props.str();
         if (!prop_text.empty()) {
             EXPECT_EQ(words(prop_text).size(), 21u) << prop_text;
@@ -96,13 +98,15 @@ TEST(Fuzz, ExportsSurviveMutatedRecords)
             expect_capacity_shape(result.str());
         }
         const int cap_status = VdCapacity(code.c_str(), shape.c_str(), d.c_str(), m.c_str(), p.c_str(), &direct.t);
-        ASSERT_TRUE(cap_status == VD_OK || cap_status == VD_SHORT_RECORD || cap_status == VD_INVALID_INPUT) << p;
+        ASSERT_TRUE(cap_status == VD_OK || cap_status == VD_SHORT_RECORD || cap_status == VD_INVALID_INPUT ||
+                    cap_status == VD_NO_MEMBER_CHECK)
+            << p;
         expect_capacity_shape(direct.str());
 
         Text ratios, governing;
         const std::string c = mutate(caps), a = mutate(actions);
         const double largest = VdComply("", c.c_str(), mutate("U").c_str(), a.c_str(), &ratios.t, &governing.t);
-        EXPECT_FALSE(std::isnan(largest)) << c << " / " << a;
+        EXPECT_TRUE(std::isfinite(largest)) << c << " / " << a;
         if (largest != VD_FAILED) {
             EXPECT_GE(largest, 0.0);
             EXPECT_EQ(words(ratios.str()).size(), 9u) << ratios.str();

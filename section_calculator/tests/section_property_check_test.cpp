@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ZeltCodes.h"
+#include "section_traces.h"
 #include "thin_wall_section.h"
 #include "zeltcodes_test_text.h"
 
@@ -27,207 +28,7 @@ using thin_wall::point;
 using thin_wall::properties;
 using zeltcodes_test::Text;
 
-using dims = std::vector<double>;  // the dimension words as numbers
-
-point swap_xy(point p)
-{
-    return {p.y, p.x};
-}
-point mirror_x(point p)
-{
-    return {-p.x, p.y};
-}
-point mirror_y(point p)
-{
-    return {p.x, -p.y};
-}
-point half_turn(point p)
-{
-    return {-p.x, -p.y};
-}
-
-std::vector<path> mapped(std::vector<path> paths, point (*f)(point))
-{
-    for (path &p : paths)
-        p = p.mapped(f);
-    return paths;
-}
-
-// Lipped channel: web centre line on x = 0, flanges towards +x.
-path lipped_channel(double d, double b, double l, double ri, double t)
-{
-    const double r = ri + t / 2, bw = d - 2 * r - t, bf = b - 2 * r - t, bl = l - t / 2 - r;
-    return path(b - t, -(d - t) / 2 + bl + r, -90, t)
-        .run(bl)
-        .bend(r, -90)
-        .run(bf)
-        .bend(r, -90)
-        .run(bw)
-        .bend(r, -90)
-        .run(bf)
-        .bend(r, -90)
-        .run(bl);
-}
-
-// Plain channel: web centre line on x = 0, flanges towards +x.
-path plain_channel(double d, double b, double ri, double t)
-{
-    const double r = ri + t / 2, bw = d - 2 * r - t, bf = b - ri - t;
-    return path(b - t / 2, -(d - t) / 2, 180, t).run(bf).bend(r, -90).run(bw).bend(r, -90).run(bf);
-}
-
-// Lipped Z: web centre line on x = 0, the centroid at the web's middle.
-path lipped_z(double d, double b, double l, double ri, double t)
-{
-    const double r = ri + t / 2, bw = d - 2 * r - t, bf = b - 2 * r - t, bl = l - ri - t;
-    return path(-(b - t), -(d - t) / 2 + bl + r, -90, t)
-        .run(bl)
-        .bend(r, 90)
-        .run(bf)
-        .bend(r, 90)
-        .run(bw)
-        .bend(r, -90)
-        .run(bf)
-        .bend(r, -90)
-        .run(bl);
-}
-
-path shifted(const path &p, double dx, double dy)
-{
-    return p.mapped([dx, dy](point q) { return point{q.x + dx, q.y + dy}; });
-}
-
-// Boxed lipped pair: two equal channels turned half a turn to each other,
-// each with one flange in the outer layer (flat B − 2r − t, its lips
-// wrapping the other web) and one in the inner layer (2t shorter).
-std::vector<path> boxed_lipped_pair(const dims &d)
-{
-    const double t = d[4], r = d[3] + t / 2, y = d[0] / 2, x = d[1] / 2, bl = d[2] - d[3] - t;
-    const path one = path(x, y - r - bl, 90, t)
-                         .run(bl)
-                         .bend(r, 90)
-                         .run(d[1] - 2 * r - t)
-                         .bend(r, 90)
-                         .run(d[0] - 2 * r - t)
-                         .bend(r, 90)
-                         .run(d[1] - 2 * r - 3 * t)
-                         .bend(r, 90)
-                         .run(bl);
-    return {one, one.mapped(half_turn)};
-}
-
-// Boxed plain pair: each channel with one flange outside the other's.
-std::vector<path> boxed_plain_pair(const dims &d)
-{
-    const double t = d[4], r = d[3] + t / 2, bw = d[0] - 2 * r - t, bf = d[1] - d[3] - t, x = (bf + 2 * r) / 2;
-    const path left = path(x - r, d[0] / 2, 180, t).run(bf).bend(r, 90).run(bw).bend(r, 90).run(bf);
-    return {left, left.mapped(half_turn)};
-}
-
-// Lipped channel closed by a plain channel over its flanges and lips.
-std::vector<path> closed_lipped_channel(const dims &d)
-{
-    const double t = d[4], r = d[3] + t / 2, bf2 = d[1] - 2 * r, bw2 = d[0] - 2 * r + t, y = (d[0] + t) / 2;
-    return {path(r, y, 0, t).run(bf2).bend(r, -90).run(bw2).bend(r, -90).run(bf2),
-            lipped_channel(d[0], d[1], d[2], d[3], t)};
-}
-
-path top_hat(const dims &d)
-{
-    const double t = d[4], r = d[3] + t / 2, hw = d[0] - 2 * r - t, bt = d[1] - 2 * r - t, bb = d[2] - d[3] - t;
-    const double x = bt / 2 + 2 * r + bb;
-    // y runs down from the top plate's centre line.
-    return path(-x, d[0] - t, 0, t)
-        .run(bb)
-        .bend(r, -90)
-        .run(hw)
-        .bend(r, 90)
-        .run(bt)
-        .bend(r, 90)
-        .run(hw)
-        .bend(r, -90)
-        .run(bb);
-}
-
-path lipped_top_hat(const dims &d)
-{
-    const double t = d[4], r = d[3] + t / 2, hw = d[0] - 2 * r - t, bt = d[1] - 2 * r - t;
-    const double bl = d[2] - t / 2 - r, bb = d[2] - t - 2 * r, x = bt / 2 + bb + 3 * r;
-    return path(-x, d[0] - t - r - bl, 90, t)
-        .run(bl)
-        .bend(r, -90)
-        .run(bb)
-        .bend(r, -90)
-        .run(hw)
-        .bend(r, 90)
-        .run(bt)
-        .bend(r, 90)
-        .run(hw)
-        .bend(r, -90)
-        .run(bb)
-        .bend(r, -90)
-        .run(bl);
-}
-
-// Hemmed U: y runs down from the tops of the folds; the returns hang
-// outside the side walls. The square-corner trace (no web-corner radius)
-// squares the folds too: up to the top line, 2t across, and down.
-path hemmed_u(const dims &d)
-{
-    const double t = d[4], r = d[3] + t / 2, hs = d[0] - r - 2 * t, bw = d[1] - 2 * d[3], hr = d[2] - 1.5 * t;
-    const double x = bw / 2 + r + 2 * t;
-    path p(-x, t + hr, -90, t);
-    if (r > 0)
-        return p.run(hr).bend(t, 180).run(hs).bend(r, -90).run(bw).bend(r, -90).run(hs).bend(t, 180).run(hr);
-    return p.run(hr + t)
-        .turn(90)
-        .run(2 * t)
-        .turn(90)
-        .run(hs + t)
-        .turn(-90)
-        .run(bw)
-        .turn(-90)
-        .run(hs + t)
-        .turn(90)
-        .run(2 * t)
-        .turn(90)
-        .run(hr + t);
-}
-
-path box(const dims &d)
-{
-    const double t = d[4], r = d[3] + t / 2, bw = d[0] - 2 * r - t, bf = d[1] - 2 * r - t;
-    return path(-bf / 2, (d[0] - t) / 2, 0, t)
-        .run(bf)
-        .bend(r, -90)
-        .run(bw)
-        .bend(r, -90)
-        .run(bf)
-        .bend(r, -90)
-        .run(bw)
-        .bend(r, -90);
-}
-
-path angle(const dims &d)
-{
-    const double t = d[4], r = d[3] + t / 2;
-    return path(0, d[0] - t / 2, -90, t).run(d[0] - t / 2 - r).bend(r, 90).run(d[1] - t / 2 - r);
-}
-
-// Spaced pairs: webs back to back with a clear gap (D), or toes facing
-// each other across the gap (H).
-std::vector<path> back_to_back(const path &channel, const dims &d)
-{
-    const path right = shifted(channel, (d[7] + d[4]) / 2, 0);
-    return {right, right.mapped(mirror_x)};
-}
-
-std::vector<path> toe_to_toe(const path &channel, const dims &d)
-{
-    const double s = d[7] / 2 + d[1] - d[4] / 2;  // to a web centre line
-    const path top = channel.mapped([s](point p) { return point{p.y, s - p.x}; });
-    return {top, top.mapped(mirror_y)};
-}
+using namespace section_traces;
 
 // What a word is compared with, from the round-corner and the
 // square-corner integration.
@@ -251,6 +52,7 @@ struct shape_model {
     std::map<int, const char *> stated;  // words left on a stated simplification, with the reason
     tracer torsion;                      // paths for J when not `trace`
     int word_count;
+    tracer square = {};  // the square-corner paths when not `trace` with a corner of no radius
 };
 
 // The common words: area, mass, length, second moments, radii of gyration,
@@ -282,6 +84,9 @@ const word_value square_x0 = [](const properties &, const properties &s) { retur
 const word_value square_y0 = [](const properties &, const properties &s) { return std::fabs(s.y0); };
 const word_value square_iw = [](const properties &, const properties &s) { return s.iw; };
 const word_value square_beta_x = [](const properties &, const properties &s) { return s.beta_x; };
+// The hemmed U's record takes y from the web towards the folds; its trace
+// has the web on top.
+const word_value square_beta_x_turned = [](const properties &, const properties &s) { return -s.beta_x; };
 const word_value square_beta_y = [](const properties &, const properties &s) { return s.beta_y; };
 const word_value square_r01 = [](const properties &, const properties &s) {
     return std::sqrt(s.x0 * s.x0 + s.y0 * s.y0 + (s.ix + s.iy) / s.area);
@@ -301,7 +106,7 @@ std::vector<shape_model> shape_models()
     const auto single = [](path (*f)(const dims &)) { return [f](const dims &d) { return std::vector{f(d)}; }; };
     const char *const closed_box_j = "J of the closed box on its outside dimensions";
     const char *const closed_iw = "zero: the warping of the closed cell is left out";
-    return {
+    std::vector<shape_model> models{
         {"LC",
          lc,
          {{3, centroid_x},
@@ -377,7 +182,7 @@ std::vector<shape_model> shape_models()
         {"LD",
          ld,
          {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {16, zero}, {17, zero}},
-         {{13, "twice a single channel's value about its own shear centre, scaled"}}},
+         {{13, "each channel warping about its own shear centre: its own test"}}},
         {"LH",
          lh,
          {{3, reach_x}, {4, reach_y}, {9, zero}, {10, zero}, {11, polar_r01}, {13, square_iw}, {16, zero}, {17, zero}}},
@@ -407,7 +212,7 @@ std::vector<shape_model> shape_models()
          18},
         {"UC",
          single(hemmed_u),
-         {{3, reach_x}, {9, zero}, {11, square_r01}, {16, square_beta_x}, {17, zero}},
+         {{3, reach_x}, {9, zero}, {11, square_r01}, {16, square_beta_x_turned}, {17, zero}},
          {{4, "measured from the web"},
           {10, "the shear centre of an effective plain channel"},
           {11, "from the shear centre of an effective plain channel"},
@@ -421,6 +226,13 @@ std::vector<shape_model> shape_models()
          {{3, reach_x}, {9, zero}, {10, square_y0}, {11, square_r01}, {13, square_iw}, {16, square_beta_x}, {17, zero}},
          {{4, "measured from the top plate"}}},
     };
+    for (shape_model &m : models) {
+        if (std::string(m.shape) == "OB")
+            m.square = boxed_plain_pair_square;
+        if (std::string(m.shape) == "OF")
+            m.square = [](const dims &d) { return mapped(boxed_plain_pair_square(d), swap_xy); };
+    }
+    return models;
 }
 
 std::vector<double> record_numbers(const std::string &shape, const std::string &text, std::size_t count)
@@ -479,7 +291,7 @@ TEST(SectionPropertyCheck, EveryWordOfEveryShapeAgreesWithTheIntegrator)
             dims square_d = d;
             square_d[3] = -t / 2;  // a corner of no radius on the centre line
             const properties g = thin_wall::integrate(model.trace(d));
-            const properties s = thin_wall::integrate(model.trace(square_d));
+            const properties s = thin_wall::integrate(model.square ? model.square(d) : model.trace(square_d));
             properties torsion = g;
             if (model.torsion)
                 torsion = thin_wall::integrate(model.torsion(d));
@@ -501,6 +313,54 @@ TEST(SectionPropertyCheck, EveryWordOfEveryShapeAgreesWithTheIntegrator)
                                                          << ": library " << rec[word] << ", integrator " << expected;
             }
         }
+    }
+}
+
+// The boxed plain pairs whose rounder corners pulled the webs inwards on the
+// square-corner lines: the worked record and two random sections.
+TEST(SectionPropertyCheck, BoxedPlainPairsKeepTheirWebsOnTheSquareCornerLines)
+{
+    Text worked;
+    ASSERT_EQ(VdProp("OB", "100 50 0 2 1", &worked.t), VD_OK);
+    EXPECT_NEAR(std::strtod(zeltcodes_test::words(worked.str())[20].c_str(), nullptr) / 174603.0, 1.0, 5e-3);
+    struct pair_case {
+        const char *shape;
+        dims d;
+        int word;  // the second moment across the webs
+    };
+    for (const pair_case &c : {pair_case{"OB", {100, 50, 0, 2, 1}, 20}, pair_case{"OB", {273.1, 54, 0, 5.23, 2.48}, 20},
+                               pair_case{"OF", {298.6, 59.5, 0, 7.18, 2.88}, 19}}) {
+        std::vector<path> square = boxed_plain_pair_square(c.d);
+        if (std::string(c.shape) == "OF")
+            square = mapped(square, swap_xy);
+        const properties s = thin_wall::integrate(square);
+        const std::vector<double> rec = record_numbers(c.shape, dimension_text(c.d), 21);
+        ASSERT_EQ(rec.size(), 21u);
+        EXPECT_NEAR(rec[c.word] / (c.word == 20 ? s.iy : s.ix), 1.0, 5e-3) << c.shape << " " << dimension_text(c.d);
+        EXPECT_NEAR(rec[11] / std::sqrt((s.ix + s.iy) / s.area), 1.0, 5e-3) << c.shape << " r01";
+    }
+}
+
+// The spaced lipped pair's channels are held apart at intervals: each warps
+// about its own shear centre, and the pair's constant is twice a single
+// channel's. The published pair 2 x 9CS2.5x059 (inches: 9 2.5 0.773, inside
+// radius 0.0885, t 0.059) gives Cw 23.8 in^6.
+TEST(SectionPropertyCheck, SpacedLippedPairWarpsAsTwoChannels)
+{
+    const double inch = 25.4;
+    const dims published{9 * inch, 2.5 * inch, 0.773 * inch, 0.0885 * inch, 0.059 * inch, 345, 450, 0};
+    const std::vector<double> rec = record_numbers("LD", dimension_text(published), 21);
+    ASSERT_EQ(rec.size(), 21u);
+    EXPECT_NEAR(rec[13] / std::pow(inch, 6) / 23.8, 1.0, 0.02);
+    std::mt19937 random(79);
+    for (int round = 0; round < 8; ++round) {
+        dims d = round == 0 ? published : random_dimensions(random);
+        dims square = d;
+        square[3] = -d[4] / 2;
+        const double single = thin_wall::integrate({lipped_channel(d[0], d[1], d[2], square[3], d[4])}).iw;
+        const std::vector<double> words = record_numbers("LD", dimension_text(d), 21);
+        ASSERT_EQ(words.size(), 21u);
+        EXPECT_NEAR(words[13] / (2 * single), 1.0, 0.02) << dimension_text(d);
     }
 }
 

@@ -34,7 +34,9 @@ std::string capacities(const std::string &code, const std::string &shape, const 
 {
     Text caps;
     const int status = VdCapacity(code.c_str(), shape.c_str(), dims.c_str(), member.c_str(), props.c_str(), &caps.t);
-    if (degenerate && status == VD_INVALID_INPUT) {
+    if (degenerate && status == VD_SHORT_RECORD) {
+        EXPECT_EQ(caps.str(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0") << dims;
+    } else if (degenerate && status == VD_INVALID_INPUT) {
         const std::vector<std::string> w = words(caps.str());
         for (std::size_t i = 1; i < w.size(); ++i)
             EXPECT_EQ(w[i], "invalid") << caps.str();
@@ -121,10 +123,12 @@ TEST(AisiFrame, ShapesOfNoMemberLeaveSixteenZeros)
 {
     Text props;
     ASSERT_EQ(VdProp("LC", "150 64 15.5 1.5 1.5", &props.t), VD_OK);
-    for (const char *shape : {"lc", " LC", "LC ", "", "XX", "TM", "LN"})
-        EXPECT_EQ(capacities(lrfd, shape, "150 64 15.5 1.5 1.5 450 500", "3000 1500 1", props.str()),
-                  "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")
-            << "[" << shape << "]";
+    for (const char *shape : {"lc", " LC", "LC ", "", "XX", "TM", "LN"}) {
+        Text caps;
+        EXPECT_EQ(VdCapacity(lrfd, shape, "150 64 15.5 1.5 1.5 450 500", "3000 1500 1", props.str().c_str(), &caps.t),
+                  VD_NO_MEMBER_CHECK);
+        EXPECT_EQ(caps.str(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0") << "[" << shape << "]";
+    }
 }
 
 TEST(AisiFrame, CodeNamesChooseTheirFactorsByLeadingCharacters)
@@ -381,16 +385,17 @@ const line lines[] = {
       35979.7983, 55129.5364, 429.9803, 21194.5438, 21194.5438}},
     // UC: fya 453.221, fya_flange 453.221; fox 575.002, foy 850.844, foz 74.9478; Fe 69.6628, Fn 61.0943; Ae 255.855 at
     // fy, 497.392 at Fn;
-    //     yn 70.4041, Zex 18360.5 at fy; Me 8.06729e+07, Fc 450; Zex 18360.5 at Fc.
-    //     negative: yn 41.3369, Zex 7445.35 at fy; Me 8.06729e+07, Fc 450; Zex 7445.35 at Fc.
+    //     yn 70.4041, Zex 18360.5 at fy; Me 1.17304e+08 (foy, +βx/2), Fc 450; Zex 18360.5 at Fc.
+    //     negative: yn 41.3369, Zex 7445.35 at fy; Me 4.55700e+06 (foy, −βx/2), 0.532 My, so
+    //     Fc = Me/Zx = 239.522; Mn = (Zx + Zex(Fc))/2·Fc.
     {"UC",
      "150 64 15.5 1.5 1.5 450 500",
      "3000 1500 1",
      "393.49336143 590.240042 4.633384 35.750000 67.914986 1547429.260728 572441.642178 51.202488 31.142342 0.000000 "
      "143.074185 154.876277 442.680032 1172931558.610311 19025.376382 15683.332662 224.505979 0.000000 599.250000 "
      "1527519.847861 579706.109375 ",
-     {45022.0104, 230009.6174, 115791.3609, 30875.2332, 8268795.0072, 8268795.0072, 5955912.9851, 5955912.9851,
-      17970.4210, 27556.9811, 497.5855, 18375.1000, 7445.3480}},
+     {45022.0104, 230009.6174, 115791.3609, 30875.2332, 8268795.0072, 8268795.0072, 5955912.9851, 3219609.0, 17970.4210,
+      27556.9811, 497.5855, 18375.1000, 7445.3480}},
 };
 
 // Distortional strengths of the lines whose flanges carry lips (nominal,
@@ -800,6 +805,8 @@ TEST(AisiDegenerate, BadRecordsGiveAWellFormedResult)
             for (const char *m : members)
                 for (const std::string &p : props) {
                     const std::string caps = capacities(lrfd, shape, d, m, p, true);
+                    if (caps == "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0")
+                        continue;  // fewer than seven dimension words
                     const std::vector<std::string> w = words(caps);
                     ASSERT_EQ(w.size(), 14u) << shape << " [" << d << "] [" << m << "] " << caps;
                     EXPECT_EQ(w[0], std::string("US-") + shape);

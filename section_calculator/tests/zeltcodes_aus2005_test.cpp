@@ -176,11 +176,12 @@ const Fixture fixtures[] = {
     // Hemmed U-channel 150 100 20 3 1.5: side walls 143.25, web 94, returns
     // 17.75 flat. r01 = sqrt(rx² + ry² + y0²) = 155.3828, beta 0.2070; fox
     // 612.36, foy 1934.83, foz 176.78, foyz 164.64, fn 144.39, Ae(fy) 268.43,
-    // Ae(fn) 399.54; Ze1(fy) 19657.46 (walls whole, axis 70.678), Mo
-    // 84668345, fc 450; Ze2(fy) 8412.63 (returns 15.92, walls 60.08, axis
-    // 37.043). Without y0 in r01 (70.6927) beta would be -2.83 and Nc 77417.
+    // Ae(fn) 399.54; Ze1(fy) 19657.46 (walls whole, axis 70.678), Mo+ (foy,
+    // +βx/2) 2.4035e8, fc 450; Ze2(fy) 8412.63 (returns 15.92, walls 60.08,
+    // axis 37.043); Mo- (foy, −βx/2) 1.4777e7 = 1.53 My, fc- 409.33, Ze2(fc-)
+    // 8550. Without y0 in r01 (70.6927) beta would be -2.83 and Nc 77417.
     {"UC", "150 100 20 3 1.5 450 480", uc_props, "3000 1500 1",
-     "AS-UC 40989 193455 102675 49036 8403565 7961273 6380316 6044510 8274 17027 400 19657 8413 "},
+     "AS-UC 40989 193455 102675 49036 8403565 7961273 6380316 5518045 8274 17027 400 19657 8550 "},
     // Lipped Z 200 75 20 3 1.5: web 191, flanges 66, lips 15.5 flat; fya
     // 451.95. Flexure on lex over ry 264.35 governs (foy 1057.38, foz
     // 1005.53), fn 220.69, Ae(fy) 268.97, Ae(fn) 356.39; Ze(fy) 25573.91
@@ -253,8 +254,9 @@ TEST(Aus2005Fixtures, AngleCapacities)
 //       Ze+ 1939 -> 1938, Ze- 2055 -> 2218 (shear centre, Iw and βx)
 //   TM  φNc 5401 -> 31341, φMb- 402062 -> 1858336, Ae 391 -> 370, Ze- 9081 -> 9098
 //       (the fitted Iw was 5 times too small)
-//   UC  φMb+ 7961273 -> 6247208, φMb- 6044510 -> 4732049, Ze 19657/8413 ->
-//       19941/8772 (βx of the wrong sign, square-corner Ix')
+//   UC  φMb- 6044510 -> 4823336, Ze- 8413 -> 8745 (square-corner Ix'); βx is
+//       positive in the section's own frame (y from the web towards the folds),
+//       and each sense of bending takes its own lateral buckling moment
 //   ZB  φNc 265957 -> 265041, Ae 841 -> 842 (J four times too large); distortional
 //       buckling now governs its column and beam either way
 TEST(Aus2005Fixtures, ThroughSectionProperties)
@@ -267,13 +269,17 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
          "AS-LB 40776 271673 179005 147617 14370375 13614039 14370375 13614039 14063 28851 530 33615 33615 "},
         {"LF", lipped,
          "AS-LF 90202 266055 179005 81117 14343382 13588467 14343382 13588467 30630 59991 735 33552 33552 "},
+        // The pair's channels warp each on its own: half the warping constant,
+        // a lower flexural-torsional stress.
+        {"LD", lipped_pair,
+         "AS-LD 40776 280066 179431 140867 14485371 7980966 14485371 7980966 14063 28851 549 38876 38876 "},
         {"OF", plain, "AS-OF 48730 114769 52667 18983 1305717 1236995 1305717 1236995 9768 17079 265 3054 3054 "},
         {"TH", "40 60 25 2 1 450 480",
          "AS-TH 17626 49224 43674 6512 828705 785089 661612 191283 7486 13185 182 1938 2218 "},
         {"TM", "90 60 25 2 1.2 450 480",
          "AS-TM 35961 113151 96783 31341 3345420 3169345 3888933 1858336 9687 18291 370 7826 9098 "},
         {"UC", "150 100 20 3 1.5 450 480",
-         "AS-UC 40989 193455 102675 49036 8403565 6247208 6380316 4732049 8274 17027 400 19941 8772 "},
+         "AS-UC 40989 193455 102675 49036 8403565 7961273 6380316 4823336 8274 17027 400 19657 8745 "},
         {"ZB", "200 75 20 3 1.5 450 480",
          "AS-ZB 227293 335474 301889 195315 27592102 13115235 27592102 13115235 47370 104012 842 69861 69861 "},
     };
@@ -398,7 +404,9 @@ TEST(Aus2005Records, EveryShapeWritesItsLabelAndOnlyExactCodesMatch)
         std::string lower = shape;
         for (char &c : lower)
             c = static_cast<char>(c - 'A' + 'a');
-        EXPECT_EQ(capacities(lower, s.dims, s.props), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+        Text none;
+        EXPECT_EQ(VdCapacity(code, lower.c_str(), s.dims, member, s.props, &none.t), VD_NO_MEMBER_CHECK);
+        EXPECT_EQ(none.str(), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     }
 }
 

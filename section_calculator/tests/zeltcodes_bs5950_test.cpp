@@ -100,7 +100,7 @@ TEST(Bs5950Members, HandWorkedLinesOfTheOtherShapes)
          "BS-ZB 141361 403248 341947 300720 27618564 26199670 27618564 26199670 26187 47793 855 66064 66064 "},
         // rule B on the webs even when wholly compressed; negative webs never below yc - rm
         {&uc, nullptr, "3000 1500 1",
-         "BS-UC 47120 245200 115733 57689 8287903 8287903 6289214 6289214 8244 24150 400 19733 8512 "},
+         "BS-UC 47120 245200 115733 57689 8287903 8287903 6289214 5821710 8244 24150 400 19733 8626 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, *g.section, g.member), g.expected) << g.section->shape;
@@ -183,7 +183,8 @@ TEST(Bs5950Members, EveryShapeAnswersUnderItsOwnLabel)
 TEST(Bs5950Members, UnknownShapesLeaveTheZeros)
 {
     for (const char *shape : {"lb", "LB ", "", "TM", "LN"})
-        EXPECT_EQ(capacity(code, shape, lb.dimensions, "3000 1500 1", lb.properties), no_capacities) << shape;
+        EXPECT_EQ(capacity(code, shape, lb.dimensions, "3000 1500 1", lb.properties, VD_NO_MEMBER_CHECK), no_capacities)
+            << shape;
 }
 
 // The design strength fy <= 0.84 fu holds for every capacity: a yield stress
@@ -255,21 +256,27 @@ TEST(Bs5950Members, DegenerateInputsKeepTheLayout)
             for (const char *m : members) {
                 for (const char *p : {"", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", s->properties}) {
                     SCOPED_TRACE(shape + " [" + d + "] [" + m + "]");
-                    expect_capacity_layout(any_capacity(code, s->shape, d, m, p), label);
+                    const std::string caps = any_capacity(code, s->shape, d, m, p);
+                    if (caps != no_capacities)  // a short dimension list
+                        expect_capacity_layout(caps, label);
                 }
             }
         }
     }
 }
 
+// Six dimension words leave out the tensile strength: a short record; a
+// tensile strength of 0 is no real steel.
 TEST(Bs5950Members, WithoutTensileStrengthNothingIsStrong)
 {
-    // Six dimension words: fu = 0 limits fy to 0.
-    const std::string caps = capacity(code, "LC", "150 64 15.5 1.5 1.5 450", "3000 1500 1", lc.properties);
+    EXPECT_EQ(capacity(code, "LC", "150 64 15.5 1.5 1.5 450", "3000 1500 1", lc.properties, VD_SHORT_RECORD),
+              no_capacities);
+    const std::string caps =
+        capacity(code, "LC", "150 64 15.5 1.5 1.5 450 0", "3000 1500 1", lc.properties, VD_INVALID_INPUT);
     const std::vector<std::string> w = words(caps);
     ASSERT_EQ(w.size(), 14u) << caps;
-    for (int i : {1, 2, 3, 4, 9, 10})
-        EXPECT_EQ(w[i], "0") << caps;
+    for (std::size_t i = 1; i < w.size(); ++i)
+        EXPECT_EQ(w[i], "invalid") << caps;
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ inline const char *const no_capacities = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 using zeltcodes_test::words;
 
 // The capacity_result of VdCapacity for inputs that may describe no real
-// member: VD_OK, or VD_INVALID_INPUT with every value word invalid.
+// member: VD_OK, VD_INVALID_INPUT with every value word invalid, or (fewer
+// than seven dimension words) VD_SHORT_RECORD with the sixteen zeros.
 inline std::string any_capacity(const char *code, const char *shape, const char *dimensions, const char *member,
                                 const char *properties)
 {
@@ -74,6 +75,14 @@ inline std::string any_capacity(const char *code, const char *shape, const char 
     const int status = VdCapacity(code, shape, dimensions, member, properties, &out);
     std::string text = out.text ? std::string(out.text, out.length) : std::string();
     VdTextFree(&out);
+    if (status == VD_SHORT_RECORD) {
+        std::size_t count = 0;
+        for (const std::string &w : words(dimensions))
+            count += !w.empty();
+        EXPECT_LT(count, 7u) << dimensions;
+        EXPECT_EQ(text, no_capacities);
+        return text;
+    }
     EXPECT_TRUE(status == VD_OK || status == VD_INVALID_INPUT) << status;
     if (status == VD_INVALID_INPUT) {
         const std::vector<std::string> w = words(text);
@@ -83,12 +92,12 @@ inline std::string any_capacity(const char *code, const char *shape, const char 
     return text;
 }
 
-// The capacity_result of VdCapacity; the status must be VD_OK.
+// The capacity_result of VdCapacity; the status must be `status`.
 inline std::string capacity(const char *code, const char *shape, const char *dimensions, const char *member,
-                            const char *properties)
+                            const char *properties, int status = VD_OK)
 {
     VdText out = VD_TEXT_INIT;
-    EXPECT_EQ(VdCapacity(code, shape, dimensions, member, properties, &out), VD_OK);
+    EXPECT_EQ(VdCapacity(code, shape, dimensions, member, properties, &out), status) << shape;
     std::string text = out.text ? std::string(out.text, out.length) : std::string();
     VdTextFree(&out);
     return text;
