@@ -1,0 +1,100 @@
+"""Screenshots of an X display for tests: xwd's dump of the root window read into rows of RGB
+pixels, written as PNG (zlib only, no imaging library), and the measures a check needs (how much of
+an area is black, how many colours it holds, which pixels differ between two pictures)."""
+import struct
+import subprocess
+import zlib
+
+
+class Picture:
+    def __init__(self, width, height, pixels):
+        self.width = width
+        self.height = height
+        self.pixels = pixels  # bytearray of width * height * 3 (R, G, B), rows top to bottom
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def region(self, left, top, right, bottom):
+        """The pixels of the box (right and bottom excluded), clipped to the picture."""
+        left, top = max(0, left), max(0, top)
+        right, bottom = min(self.width, right), min(self.height, bottom)
+        for y in range(top, bottom):
+            row = self.pixels[(y * self.width + left) * 3:(y * self.width + right) * 3]
+            for i in range(0, len(row), 3):
+                yield row[i], row[i + 1], row[i + 2]
+
+    def share(self, box, test):
+        total = hits = 0
+        for p in self.region(*box):
+            total += 1
+            hits += 1 if test(p) else 0
+        return hits / total if total else 0.0
+
+    def colours(self, box):
+        return set(self.region(*box))
+
+    def save_png(self, path):
+        raw = bytearray()
+        stride = self.width * 3
+        for y in range(self.height):
+            raw.append(0)
+            raw += self.pixels[y * stride:(y + 1) * stride]
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(bytes(raw), 6)))
+            f.write(chunk(b"IEND", b""))
+
+
+def is_black(p):
+    return p[0] < 16 and p[1] < 16 and p[2] < 16
+
+
+def read_xwd(data):
+    """A ZPixmap dump of 24 or 32 bits per pixel, as Xvfb's TrueColor screens give."""
+    fields = struct.unpack(">25I", data[:100])
+    header_size, version, pixmap_format = fields[0], fields[1], fields[2]
+    width, height, byte_order = fields[4], fields[5], fields[7]
+    bits_per_pixel, bytes_per_line = fields[11], fields[12]
+    red_mask, green_mask, blue_mask = fields[14], fields[15], fields[16]
+    ncolors = fields[19]
+    if version != 7 or pixmap_format != 2 or bits_per_pixel not in (24, 32):
+        raise ValueError("unexpected xwd dump: version %d, format %d, %d bits" % (version, pixmap_format,
+                                                                                  bits_per_pixel))
+    offset = header_size + ncolors * 12
+    step = bits_per_pixel // 8
+    order = "little" if byte_order == 0 else "big"
+
+    def shift(mask):
+        return (mask & -mask).bit_length() - 1
+
+    rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
+    pixels = bytearray(width * height * 3)
+    if step == 4 and order == "little" and (rs, gs, bs) == (16, 8, 0) and bytes_per_line == width * 4:
+        # The usual layout (B, G, R, pad): the channels are every fourth byte.
+        body = data[offset:offset + height * bytes_per_line]
+        pixels[0::3], pixels[1::3], pixels[2::3] = body[2::4], body[1::4], body[0::4]
+        return Picture(width, height, pixels)
+    o = 0
+    for y in range(height):
+        row = data[offset + y * bytes_per_line: offset + y * bytes_per_line + width * step]
+        for x in range(0, width * step, step):
+            v = int.from_bytes(row[x:x + step], order)
+            pixels[o] = (v & red_mask) >> rs
+            pixels[o + 1] = (v & green_mask) >> gs
+            pixels[o + 2] = (v & blue_mask) >> bs
+            o += 3
+    return Picture(width, height, pixels)
+
+
+def grab(display):
+    dump = subprocess.run(["xwd", "-root", "-silent", "-display", display], check=True,
+                          capture_output=True).stdout
+    return read_xwd(dump)
