@@ -196,12 +196,8 @@ void TProjectTree::PreparePopup() {
 void TProjectTree::AttachPopup(gui::TControl& Menu) {
   if (Menu.ChildCount() == 0) {
     for (const char* n : {"acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous",
-                          "acBuildPlan", "acElevationView", "acProperties", "-", "acDeleteSelected"}) {
-      if (std::string_view(n) == "-")
-        Menu.Add(gui::TControlKind::MenuItem, "puProjectSep").SetCaption("-");
-      else
-        Menu.Add(gui::TControlKind::MenuItem, std::string("pu") + (n + 2)).SetAction(&Action(n));
-    }
+                          "acBuildPlan", "acElevationView", "acProperties", "acDeleteSelected"})
+      Menu.Add(gui::TControlKind::MenuItem, std::string("pu") + (n + 2)).SetAction(&Action(n));
     Menu.SetImages(&FActionImages);
   }
   FTree.SetPopupMenu(&Menu);

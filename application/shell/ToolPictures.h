@@ -10,7 +10,7 @@
 namespace gui {
 class TControl;
 class TImageList;
-}
+}  // namespace gui
 
 // The picture of a shell action or tool by its action name ("acNewPlanRoof"); an empty image for
 // a name without one.

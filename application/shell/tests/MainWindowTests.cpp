@@ -308,7 +308,8 @@ TEST_F(MainWindowTest, EveryToolButtonShowsAPictureAndATip) {
   int Buttons = 0;
   for (TControl* C : M->AllControls()) {
     if (C->Kind() != TControlKind::ToolButton || C->ButtonStyle() == TToolButtonStyle::tbsSeparator ||
-        C->ButtonStyle() == TToolButtonStyle::tbsDivider || !C->Parent() || C->Parent()->Kind() != TControlKind::ToolBar)
+        C->ButtonStyle() == TToolButtonStyle::tbsDivider || !C->Parent() ||
+        C->Parent()->Kind() != TControlKind::ToolBar)
       continue;
     ++Buttons;
     const TImageList* Pictures = C->Parent()->Images();

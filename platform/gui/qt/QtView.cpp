@@ -253,16 +253,28 @@ void TQtFormView::ApplyDock() {
   if (auto* splitter = qobject_cast<QSplitter*>(host)) {
     // Beside a splitter the window takes the control's pane with its size and share of growth:
     // added at the end it would get neither, and the other panes would take the room.
+    // The other panes keep their controls' widths, the window takes the rest of the row (the
+    // control's own pane may be hidden and have none to hand over).
     const int at = splitter->indexOf(place);
-    QList<int> sizes = splitter->sizes();
     splitter->insertWidget(at, FWindow.get());
     splitter->setStretchFactor(at, place->sizePolicy().horizontalStretch());
-    sizes.insert(at, sizes.value(at));
-    sizes[at + 1] = 0;
     FDockedIn = place;
     FDockedInShown = !place->isHidden();
     place->hide();
+    if (FForm.IsShowing()) FWindow->show();
+    QList<int> sizes = splitter->sizes();
+    int others = 0;
+    for (int i = 0; i < splitter->count(); ++i) {
+      QWidget* w = splitter->widget(i);
+      if (w == FWindow.get()) continue;
+      const TControl* c = w->isHidden() ? nullptr : hostView->ControlOf(w);
+      if (c && c->Width() > 0) sizes[i] = c->Width();
+      if (w->isHidden()) sizes[i] = 0;
+      others += sizes[i];
+    }
+    sizes[at] = std::max(1, splitter->width() - others);
     splitter->setSizes(sizes);
+    return;
   } else {
     FWindow->setParent(host, Qt::Widget);
     if (host->layout()) delete host->layout()->replaceWidget(place, FWindow.get());

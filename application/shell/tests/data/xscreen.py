@@ -1,8 +1,7 @@
-"""Screenshots of an X display for tests: xwd's dump of the root window read into rows of RGB
+"""Screenshots of an X display for tests: the XWD dump of Xvfb's frame buffer read into rows of RGB
 pixels, written as PNG (zlib only, no imaging library), and the measures a check needs (how much of
 an area is black, how many colours it holds, which pixels differ between two pictures)."""
 import struct
-import subprocess
 import zlib
 
 
@@ -94,7 +93,34 @@ def read_xwd(data):
     return Picture(width, height, pixels)
 
 
-def grab(display):
-    dump = subprocess.run(["xwd", "-root", "-silent", "-display", display], check=True,
-                          capture_output=True).stdout
-    return read_xwd(dump)
+def is_white(p):
+    return p[0] > 245 and p[1] > 245 and p[2] > 245
+
+
+def runs(picture, y, left, right, test):
+    """The (start, end) of each run of pixels of row y between left and right that pass test."""
+    found, start = [], None
+    for x in range(max(0, left), min(picture.width, right)):
+        if test(picture.at(x, y)):
+            if start is None:
+                start = x
+        elif start is not None:
+            found.append((start, x))
+            start = None
+    if start is not None:
+        found.append((start, min(picture.width, right)))
+    return found
+
+
+def ink_box(picture, box, background=is_white):
+    """The bounding box of the pixels of box that are not background, or None."""
+    left, top, right, bottom = box
+    xs, ys = [], []
+    for y in range(max(0, top), min(picture.height, bottom)):
+        row = runs(picture, y, left, right, lambda p: not background(p))
+        if row:
+            xs += [row[0][0], row[-1][1]]
+            ys.append(y)
+    if not ys:
+        return None
+    return min(xs), min(ys), max(xs), max(ys) + 1
