@@ -25,11 +25,13 @@ constexpr const char* CategoryCaptions[] = {"External Wall", "Internal Wall", "R
 constexpr const char* HintLines[] = {
     "- Please read the Configuration Quick Start Guide before proceeding.",
     "- At least one configuration is required for each machine being operated.",
-    "- Configurations are required to initiate the available tools instaled on your machine(s).",
+    "- Configurations are required to initiate the available tools installed on your machine(s).",
     "- Please ensure you are familiar with these tools prior to setting up your configuration(s).",
     "- Please do not adjust any tooling values unless you fully understand the consequences of doing so."};
 
 const char* const GuideFile = "Plandry Configurations - Quick Start Guide.pdf";
+
+std::string GuidePath() { return AppDir() + "Manuals/" + GuideFile; }
 
 void ShowError(const std::string& Text) { MessageDlg(WrapText(Text), TMsgDlgType::mtError, mbOK); }
 
@@ -129,7 +131,11 @@ void TdlgConfigWizard::DeclareConfigurationsPage() {
   TControl& Hints = Page.Add(TControlKind::Memo, "memHints").SetBounds(262, 46, 300, 250);
   Hints.SetReadOnly(true);
   Hints.SetColor(clBtnFace);
-  Page.Add(TControlKind::Button, "btnGuide").SetCaption("Configuration Guide").SetBounds(262, 306, 160, 26);
+  // Offered only where the guide is installed (the build writes it beside the program).
+  Page.Add(TControlKind::Button, "btnGuide")
+      .SetCaption("Configuration Guide")
+      .SetBounds(262, 306, 160, 26)
+      .SetVisible(sys::FileExists(GuidePath()));
   FConfigViewer = std::make_unique<TMachineConfigViewer>(Page, "mcvConfiguration", 10, 10, 240, 322);
   AddToIgnore("mcvConfiguration");
   Find("btnAdd").OnClick = [this](TControl&) { Guarded([this] { AddClick(); }); };
@@ -480,7 +486,7 @@ void TdlgConfigWizard::HandleNewConfig(std::unique_ptr<TConfiguration> Config) {
 }
 
 void TdlgConfigWizard::GuideClick() {
-  const std::string Path = AppDir() + "Manuals/" + GuideFile;
+  const std::string Path = GuidePath();
   if (!sys::FileExists(Path)) {
     ShowError(FormatText(Translate("Unable to find \"%s\""), {Path}));
     return;

@@ -274,6 +274,9 @@ void TfrmBuild::FormCreate() {
   FCAD->OnCancel = [this](TCmdCADView&) { FTools->RaiseButtons(); };
   FCAD->OnRightClick = [this](TCmdCADView&, TObject2D& Entity) { EntityProperties(Entity); };
   RefitOnResize();
+  // Tool bars show pictures, their captions as tool tips: in captions they would not fit.
+  for (TControl* bar : {&FCAD->DrawToolBar(), &FCAD->ViewToolBar()}) GiveToolButtonsPictures(*bar);
+  if (TControl* dimension = FCAD->FindToolButton("btnDimension")) GiveToolButtonsPictures(*dimension->Parent());
 }
 
 // The frame is fitted to the view when it is shown, often before the window has its size (docked

@@ -25,6 +25,7 @@
 #include "ReleaseLog/WhatsNew.h"
 #include "SpreadsheetExport.h"
 #include "Startup.h"
+#include "ToolPictures.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/EnvironmentOptions.h"
@@ -86,7 +87,7 @@ constexpr TActionSpec ActionSpecs[] = {
     {"acNew", "&New", "", "New project|Start new Morvanta Plandry project"},
     {"acOpen", "&Open", "F3", "Load project...|Load existing project from file"},
     {"acSave", "&Save", "F2", "Save project|Save current project to file"},
-    {"acSaveAs", "Save &As ....", "", "Save project As ...|Save a copy of projectto a new file"},
+    {"acSaveAs", "Save &As...", "", "Save project As...|Save a copy of project to a new file"},
     {"acQuit", "E&xit", "", "Exit|Close Morvanta Plandry"},
     {"acAbout", "About", "", "About Morvanta Plandry"},
     {"acWhatsNew", "What's New", "", "View a list of the latest features and bug fixes"},
@@ -99,7 +100,7 @@ constexpr TActionSpec ActionSpecs[] = {
     {"acDrawingPrintSetup", "Drawings", "", "Set drawing printout preferences"},
     {"acPrintReports", "Reports", "", "Print selected reports"},
     {"acPrintDrawings", "Drawings", "", "Print selected drawings"},
-    {"acPrintThumbnails", "Thumbnails", "", "Print selected thumnails"},
+    {"acPrintThumbnails", "Thumbnails", "", "Print selected thumbnails"},
     {"acDXFIn", "DXF to Lines", "", "Import DXF template"},
     {"acDXFToFrame", "DXF to Frame", "", "Create frame from DXF viewer"},
     {"acLayerManagement", "Layer Management", "", "Layer Management"},
@@ -515,6 +516,10 @@ void TfrmMain::FormCreate() {
   UseFramingEditCommands(*CAD);
   UsePlanClipboardCommands(*CAD);
   FPlanTools->SetTools();
+  // Tool bars show pictures, their captions as tool tips: in captions they would not fit the window.
+  for (TControl* bar : {&Find("tbMain"), &Find("tbProject"), &CAD->DrawToolBar(), &CAD->ViewToolBar()})
+    GiveToolButtonsPictures(*bar, &FToolBarPictures);
+  if (TControl* dimension = CAD->FindToolButton("btnDimension")) GiveToolButtonsPictures(*dimension->Parent());
   FFiles->RecentFiles().Attach(Find("miReopen"));
   FFiles->RecentFiles().Attach(Find("puReopen"));
   FFiles->LoadSettings(StartupCommandLine().Files);

@@ -140,6 +140,7 @@ class TfrmMain : public TInternationalForm,
   gui::TAction* SnapAction(int Index) const;
 
   gui::TActionList alMain;
+  gui::TImageList FToolBarPictures;  // the main tool bar's
   std::unique_ptr<TCmdCADView> CAD;
   std::unique_ptr<TProjectFiles> FFiles;
   std::unique_ptr<TProjectTree> FTree;

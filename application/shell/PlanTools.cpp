@@ -18,6 +18,7 @@
 #include "Commands/VRMLObjectCommand.h"
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CmdToolList.h"
+#include "ToolPictures.h"
 #include "config/AppSettings.h"
 #include "forms/DropDownToolbar.h"
 #include "gui/Actions.h"
@@ -188,6 +189,10 @@ void TPlanTools::CreateTools() {
     if (std::string_view(B.Name) == "tbSeparator7") C.SetButtonStyle(TToolButtonStyle::tbsSeparator);
     if (std::string_view(B.Name) == "tbLocation") C.SetButtonStyle(TToolButtonStyle::tbsCheck);
   }
+  if (TImageList* Images = Draw.Images()) {
+    FExternalPicture = Images->Add(ToolPicture("acExternalWalls"));
+    FInternalPicture = Images->Add(ToolPicture("acInternalWalls"));
+  }
   AddButton(Draw, PlaceOf(FView.FindToolButton("btnSnapGrid")), "tbAutoExtend", &Action("acAutoExtend"))
       .SetButtonStyle(TToolButtonStyle::tbsCheck);
   if (TControl* Dimension = FView.FindToolButton("btnDimension"))
@@ -239,5 +244,5 @@ void TPlanTools::LocationExecute() {
 
 void TPlanTools::ShowLocation() {
   const bool Internal = FHost.UsingInternalWalls && FHost.UsingInternalWalls();
-  Action("acLocation").SetChecked(!Internal).SetImageIndex(Internal ? 66 : 65);
+  Action("acLocation").SetChecked(!Internal).SetImageIndex(Internal ? FInternalPicture : FExternalPicture);
 }

@@ -88,4 +88,5 @@ class TPlanTools {
   std::unique_ptr<gui::TImageList> FPanelImages;
   std::unique_ptr<TDropDownToolbar> FPanelBar;
   bool FToolsCreated = false;
+  int FExternalPicture = -1, FInternalPicture = -1;  // the walls toggle's pictures on the drawing tools
 };

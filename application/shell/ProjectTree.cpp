@@ -108,6 +108,9 @@ gui::TAction& TProjectTree::Action(std::string_view Name) const { return *FActio
 // ---- current object --------------------------------------------------------------------------------------
 
 void TProjectTree::SetCurrentPlan(TProject_Object* Value) {
+  // While a project is freed its nodes go one by one and the tree selects the next: an object
+  // chosen so is on its way out. No project is open by then.
+  if (!FWindow.Project()) Value = nullptr;
   if (auto* f = dynamic_cast<TFrame*>(Value)) Value = f->Owner() ? f->Owner()->PlanObject() : nullptr;
   if (Value == FCurrentPlan) return;
   if (FCurrentPlan) FCurrentPlan->Deactivate();
@@ -191,6 +194,12 @@ void TProjectTree::PreparePopup() {
 }
 
 void TProjectTree::AttachPopup(gui::TControl& Menu) {
+  if (Menu.ChildCount() == 0) {
+    for (const char* n : {"acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous",
+                          "acBuildPlan", "acElevationView", "acProperties", "acDeleteSelected"})
+      Menu.Add(gui::TControlKind::MenuItem, std::string("pu") + (n + 2)).SetAction(&Action(n));
+    Menu.SetImages(&FActionImages);
+  }
   FTree.SetPopupMenu(&Menu);
   Menu.OnPopup = [this](gui::TControl&) { PreparePopup(); };
 }

@@ -104,7 +104,7 @@ class TProjectTree {
   void PlanProperties(TPlan& Plan);
   void FrameProperties(TFrame& Frame);
   // The pop-up's items for the selected node; Attach makes Menu the tree's pop-up, prepared so
-  // each time it shows.
+  // each time it shows, and gives an empty Menu the tree's actions as its items.
   void PreparePopup();
   void AttachPopup(gui::TControl& Menu);
 

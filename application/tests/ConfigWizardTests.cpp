@@ -4,6 +4,7 @@
 #include "dialogs/ConfigTreeView.h"
 #include "dialogs/ConfigWizard.h"
 #include "system/Process.h"
+#include "testing/RunCommand.h"
 
 using namespace gui;
 using CT = TConfigType;
@@ -256,25 +257,24 @@ TEST_F(ConfigWizardTest, DefaultThatNamesNoConfigurationFileIsRefused) {
   EXPECT_EQ(DefaultConfigs()[catRoof].MachineFile, "Unassigned");
 }
 
-TEST_F(ConfigWizardTest, ConfigurationGuideOpensWithTheDesktop) {
-  const std::string Manuals = AppDir() + "Manuals/";
-  if (fs::exists(Manuals)) GTEST_SKIP() << Manuals << " exists: this test would replace it";
+// The build lays out the guide beside the program; the wizard opens it with the desktop, and a
+// reader other than ours finds the guide's own words in it.
+TEST_F(ConfigWizardTest, ConfigurationGuideIsShippedAndOpensWithTheDesktop) {
+  const std::string Guide = AppDir() + "Manuals/Plandry Configurations - Quick Start Guide.pdf";
+  ASSERT_TRUE(fs::exists(Guide)) << "the build writes the guide beside the program";
+  const std::string Text = testing_support::CommandOutput("pdftotext -layout '" + Guide + "' - 2>&1");
+  EXPECT_NE(Text.find("Quick Start Guide"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("Standard 89"), std::string::npos) << Text;
   FakeLauncher Launcher;
   sys::SetLauncher(&Launcher);
   gui.OnModal("dlgConfigWizard", [&](TFormDriver& u) {
-    gui.AnswerMessage("Unable to find", mrOk);
-    u.Click("btnGuide");
-    EXPECT_TRUE(Launcher.Started.empty());
-    fs::create_directories(Manuals);
-    WritePlain(Manuals + "Plandry Configurations - Quick Start Guide.pdf", "%PDF-1.4\n");
+    EXPECT_TRUE(u["btnGuide"].Visible());
     u.Click("btnGuide");
     u.Key(VK_ESCAPE);
   });
   TdlgConfigWizard::Execute(true);
   sys::SetLauncher(nullptr);
-  fs::remove_all(Manuals);
   ASSERT_EQ(Launcher.Started.size(), 1u);
   EXPECT_EQ(Launcher.Started[0].Program, "xdg-open");
-  EXPECT_EQ(Launcher.Started[0].Arguments,
-            std::vector<std::string>{Manuals + "Plandry Configurations - Quick Start Guide.pdf"});
+  EXPECT_EQ(Launcher.Started[0].Arguments, std::vector<std::string>{Guide});
 }

@@ -300,6 +300,26 @@ TEST_F(MainWindowTest, WhileAPlanIsCurrentTypingGoesToTheCommandLineAndF10StopsA
   M->ReleaseCAD();
 }
 
+// Every button of the window's tool bars shows a picture, and its tool tip says what it does: a bar
+// of captions would not fit the window.
+TEST_F(MainWindowTest, EveryToolButtonShowsAPictureAndATip) {
+  auto M = Make();
+  M->Show();
+  int Buttons = 0;
+  for (TControl* C : M->AllControls()) {
+    if (C->Kind() != TControlKind::ToolButton || C->ButtonStyle() == TToolButtonStyle::tbsSeparator ||
+        C->ButtonStyle() == TToolButtonStyle::tbsDivider || !C->Parent() ||
+        C->Parent()->Kind() != TControlKind::ToolBar)
+      continue;
+    ++Buttons;
+    const TImageList* Pictures = C->Parent()->Images();
+    EXPECT_TRUE(Pictures && C->ImageIndex() >= 0 && C->ImageIndex() < Pictures->Count())
+        << C->Parent()->Name() << "/" << C->Name();
+    EXPECT_FALSE(C->ShortHint().empty()) << C->Parent()->Name() << "/" << C->Name();
+  }
+  EXPECT_GT(Buttons, 40);
+}
+
 // The plan import of the main tool bar asks for the plan with the plan choice: Cancel adds
 // nothing, a chosen plan's drawing comes into the current plan as lines.
 TEST_F(MainWindowTest, PlanImportAsksForThePlanWithTheChoiceDialog) {

@@ -11,6 +11,7 @@
 #include "gui/Headless.h"
 #include "scripting/ApplicationState.h"
 #include "shell/PlanTools.h"
+#include "shell/ToolPictures.h"
 #include "utf8ini/Utf8Ini.h"
 
 using namespace gui;
@@ -216,11 +217,14 @@ TEST_F(PlanTools, RoofToFloorPlanAndTheWallsToggle) {
   EXPECT_FALSE(Tools->Action("acFace").Visible());
   TAction& Location = Tools->Action("acLocation");
   EXPECT_FALSE(Location.Checked());  // internal walls, as stored
-  EXPECT_EQ(Location.ImageIndex(), 66);
+  const gui::TImageList& Pictures = *View->DrawToolBar().Images();
+  ASSERT_GE(Location.ImageIndex(), 0);
+  EXPECT_EQ(Pictures.Get(Location.ImageIndex()).Pixels, ToolPicture("acInternalWalls").Pixels);
   Driver.Drive(Form).Click("tbLocation");
   EXPECT_FALSE(Internal);
   EXPECT_TRUE(Location.Checked());
-  EXPECT_EQ(Location.ImageIndex(), 65);
+  ASSERT_GE(Location.ImageIndex(), 0);
+  EXPECT_EQ(Pictures.Get(Location.ImageIndex()).Pixels, ToolPicture("acExternalWalls").Pixels);
   Internal = true;  // changed elsewhere: shown again the next time the tools are
   Tools->ShowPlanTools(1);
   EXPECT_FALSE(Location.Checked());

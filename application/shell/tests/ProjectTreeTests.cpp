@@ -163,6 +163,23 @@ TEST_F(ProjectTreeTest, BuildFrameOpensTheBuildWindowOrTheFramePropertiesFirst) 
   EXPECT_FALSE(Act("acBuildPlan").Visible());
 }
 
+// A right click shows the tree's pop-up with the items that suit the node under it.
+TEST_F(ProjectTreeTest, RightClickShowsThePopupOfTheSelectedNode) {
+  auto shown = [&] {
+    std::vector<std::string> captions;
+    for (std::size_t i = 0; i < Popup->ChildCount(); ++i)
+      if (const gui::TControl& item = Popup->Child(i); item.Visible()) captions.push_back(item.Caption());
+    return captions;
+  };
+  User().SelectNode("tvProject", Job().Text).Mouse("tvProject", gui::TMouseButton::mbRight, true, 20, 8);
+  EXPECT_EQ(gui.LastPopup(), Popup);
+  EXPECT_EQ(shown(),
+            (std::vector<std::string>{"Floor Plan", "Roof Plan", "SubFloor Plan", "Miscellaneous Plan", "Properties"}));
+  FrameAt(0).Script->Name = "Wall";
+  User().SelectNode("tvProject", Path(FrameAt(0))).Mouse("tvProject", gui::TMouseButton::mbRight, true, 20, 40);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Build Frame", "Elevation View", "Properties", "Delete"}));
+}
+
 TEST_F(ProjectTreeTest, CancelledFramePropertiesPutTheFrameBack) {
   TFrame& f = FrameAt(0);
   f.Script->Name = "Wall";

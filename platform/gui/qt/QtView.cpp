@@ -226,8 +226,21 @@ void TQtFormView::ApplyDock() {
   if (FDockedIn) {
     QWidget* host = FDockedIn->parentWidget();
     if (host && host->layout()) delete host->layout()->replaceWidget(FWindow.get(), FDockedIn);
+    // Beside a splitter the control comes back in the window's pane: shown only later, it would
+    // find the pane's room given to its neighbours.
+    auto* splitter = qobject_cast<QSplitter*>(host);
+    QList<int> sizes;
+    if (splitter && splitter->indexOf(FWindow.get()) >= 0 && splitter->indexOf(FDockedIn) >= 0) {
+      sizes = splitter->sizes();
+      sizes[splitter->indexOf(FDockedIn)] = sizes[splitter->indexOf(FWindow.get())];
+      sizes.removeAt(splitter->indexOf(FWindow.get()));
+    }
     FWindow->hide();
     FWindow->setParent(nullptr, Qt::Dialog);
+    if (!sizes.isEmpty()) {
+      if (FDockedInShown) FDockedIn->show();
+      splitter->setSizes(sizes);
+    }
     FDockedIn = nullptr;
   }
   TForm* hostForm = target ? target->Form() : nullptr;
@@ -240,15 +253,28 @@ void TQtFormView::ApplyDock() {
   if (auto* splitter = qobject_cast<QSplitter*>(host)) {
     // Beside a splitter the window takes the control's pane with its size and share of growth:
     // added at the end it would get neither, and the other panes would take the room.
+    // The other panes keep their controls' widths, the window takes the rest of the row (the
+    // control's own pane may be hidden and have none to hand over).
     const int at = splitter->indexOf(place);
-    QList<int> sizes = splitter->sizes();
     splitter->insertWidget(at, FWindow.get());
     splitter->setStretchFactor(at, place->sizePolicy().horizontalStretch());
-    sizes.insert(at, sizes.value(at));
-    sizes[at + 1] = 0;
     FDockedIn = place;
+    FDockedInShown = !place->isHidden();
     place->hide();
+    if (FForm.IsShowing()) FWindow->show();
+    QList<int> sizes = splitter->sizes();
+    int others = 0;
+    for (int i = 0; i < splitter->count(); ++i) {
+      QWidget* w = splitter->widget(i);
+      if (w == FWindow.get()) continue;
+      const TControl* c = w->isHidden() ? nullptr : hostView->ControlOf(w);
+      if (c && c->Width() > 0) sizes[i] = c->Width();
+      if (w->isHidden()) sizes[i] = 0;
+      others += sizes[i];
+    }
+    sizes[at] = std::max(1, splitter->width() - others);
     splitter->setSizes(sizes);
+    return;
   } else {
     FWindow->setParent(host, Qt::Widget);
     if (host->layout()) delete host->layout()->replaceWidget(place, FWindow.get());
@@ -444,6 +470,23 @@ void TQtFormView::Layout(TControl& container) {
     splitter->addWidget(centre);
     splitter->setStretchFactor(splitter->indexOf(centre), 1);
     for (auto it = right.rbegin(); it != right.rend(); ++it) splitter->addWidget(WidgetOf(**it));
+    // The side panes keep their controls' widths (dragged ones too): left to the size hints, a pane
+    // with a wide tool bar would take most of the row.
+    QList<int> sizes;
+    int sides = 0;
+    for (int i = 0; i < splitter->count(); ++i) {
+      const TControl* c = splitter->widget(i) == centre ? nullptr : ControlOf(splitter->widget(i));
+      const int width = !c ? 0 : c->Width() > 0 ? c->Width() : splitter->widget(i)->sizeHint().width();
+      sizes << width;
+      sides += width;
+    }
+    sizes[splitter->indexOf(centre)] = std::max(1, host->width() - sides);
+    splitter->setSizes(sizes);
+    connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] {
+      for (int i = 0; i < splitter->count(); ++i)
+        if (TControl* c = ControlOf(splitter->widget(i)))
+          c->InputResized(splitter->widget(i)->width(), splitter->widget(i)->height());
+    });
     outer->addWidget(splitter, middleExpands ? 1 : 0);
     if (FWindow && FWindow->isVisible()) {  // made after the window was shown
       splitter->show();

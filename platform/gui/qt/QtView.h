@@ -110,6 +110,7 @@ class TQtFormView final : public IFormView, public QObject {
   std::unordered_map<const QObject*, TControl*> FByObject;
   QMenuBar* FMenuBar = nullptr;
   QPointer<QWidget> FDockedIn;  // the host's widget the window stands in for
+  bool FDockedInShown = false;  // beside a splitter: shown before the window took its place
   bool FBuilt = false;
   bool FUpdating = false;
   bool FInExec = false;

@@ -209,7 +209,10 @@ void TQtPaintBox::wheelEvent(QWheelEvent* e) {
 }
 
 void TQtPaintBox::keyPressEvent(QKeyEvent* e) {
-  if (!HandleKey(FControl, *e)) QWidget::keyPressEvent(e);
+  // The key is the runtime's once handed over (the form's preview included) and stays accepted:
+  // passed up, the panels and the window around the area would hand it to the form again.
+  HandleKey(FControl, *e);
+  e->accept();
 }
 
 void TQtPaintBox::keyReleaseEvent(QKeyEvent* e) {

@@ -352,6 +352,40 @@ TEST_F(QtForms, MainWindowWithMenuToolBarCanvasAndStatusBar) {
   f.Hide();
 }
 
+// A key typed in a drawing area inside panels reaches the form's preview and the area once, and
+// goes no further up: the panels and the window do not hand it to the form again.
+TEST_F(QtForms, KeysTypedInADrawingAreaArriveOnce) {
+  TForm f("frmKeys", "Keys");
+  f.SetClientSize(300, 200);
+  f.SetKeyPreview(true);
+  auto& outer = f.Add(TControlKind::Panel, "pnlOuter").SetAlign(TAlign::alClient);
+  auto& inner = outer.Add(TControlKind::Panel, "pnlInner").SetAlign(TAlign::alClient);
+  auto& area = inner.Add(TControlKind::PaintBox, "pbArea").SetAlign(TAlign::alClient);
+  std::string preview, typed, down;
+  bool previewTakes = true;
+  f.OnKeyPress = [&](TControl&, char32_t& k) {
+    preview += char(k);
+    if (previewTakes) k = 0;
+  };
+  f.OnKeyDown = [&](TControl&, int& k, TShiftState) { down += std::to_string(k) + ";"; };
+  area.OnKeyPress = [&](TControl&, char32_t& k) { typed += char(k); };
+  f.Show();
+  QWidget* pb = WindowOf(f)->findChild<QWidget*>("pbArea");
+  ASSERT_NE(pb, nullptr);
+  QTest::keyClicks(pb, "0,5");
+  EXPECT_EQ(preview, "0,5");
+  EXPECT_EQ(typed, "");
+  previewTakes = false;
+  preview.clear();
+  QTest::keyClicks(pb, "12");
+  EXPECT_EQ(preview, "12");
+  EXPECT_EQ(typed, "12");
+  down.clear();
+  QTest::keyClick(pb, Qt::Key_F9);
+  EXPECT_EQ(down, std::to_string(VK_F9) + ";");
+  f.Hide();
+}
+
 TEST_F(QtForms, SplitterSharesTheRowBetweenDockedControls) {
   TForm f("frmSplit", "Split");
   f.SetClientSize(400, 240);
@@ -372,6 +406,37 @@ TEST_F(QtForms, SplitterSharesTheRowBetweenDockedControls) {
   EXPECT_TRUE(treeWidget->isVisible());
   EXPECT_TRUE(w->findChild<QWidget*>("pbView")->isVisible());
   EXPECT_EQ(w->findChildren<QSplitter*>().size(), 1);
+  f.Hide();
+}
+
+// A side pane keeps its width when the row is laid out again, however wide its contents would like
+// to be, and a dragged divider gives the pane its new width for good.
+TEST_F(QtForms, SplitterPanesKeepTheirWidths) {
+  TForm f("frmPanes", "Panes");
+  f.SetClientSize(900, 300);
+  auto& side = f.Add(TControlKind::Panel, "pnlSide").SetAlign(TAlign::alLeft).SetWidth(180);
+  auto& bar = side.Add(TControlKind::ToolBar, "tbSide").SetAlign(TAlign::alTop);
+  for (const char* caption : {"Delete", "Floor Plan", "Roof Plan", "SubFloor Plan", "Miscellaneous Plan"})
+    bar.Add(TControlKind::ToolButton, std::string("tb") + caption).SetCaption(caption);
+  side.Add(TControlKind::TreeView, "tvSide").SetAlign(TAlign::alClient);
+  f.Add(TControlKind::Splitter, "spl").SetAlign(TAlign::alLeft);
+  f.Add(TControlKind::PaintBox, "pbView").SetAlign(TAlign::alClient);
+  f.Show();
+  QWidget* w = WindowOf(f);
+  auto pane = [&] { return w->findChild<QWidget*>("pnlSide")->width(); };
+  EXPECT_EQ(pane(), 180);
+  f.Add(TControlKind::Label, "lblLate").SetAlign(TAlign::alTop).SetCaption("late");  // laid out again
+  EXPECT_EQ(pane(), 180);
+  auto* splitter = w->findChild<QSplitter*>();
+  ASSERT_NE(splitter, nullptr);
+  QList<int> sizes = splitter->sizes();
+  sizes[1] += sizes[0] - 300;
+  sizes[0] = 300;
+  splitter->setSizes(sizes);
+  emit splitter->splitterMoved(300, 1);
+  EXPECT_EQ(side.Width(), 300);
+  f.Add(TControlKind::Label, "lblLater").SetAlign(TAlign::alTop).SetCaption("later");
+  EXPECT_EQ(pane(), 300);
   f.Hide();
 }
 
