@@ -20,6 +20,17 @@ function(mv_add_subfolders)
   endforeach()
 endfunction()
 
+# The targets of folder <dir> and of every folder below it.
+function(mv_all_targets out dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    mv_all_targets(sub_targets ${sub})
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
 # The CTest labels of the current folder: its top folder and the folder itself
 # (a tests/ folder counts as the folder that holds it).
 function(mv_folder_labels out)
