@@ -10,6 +10,58 @@
 # Sources are never listed: every .cpp file of a folder belongs to the folder's target, less the
 # files an EXCLUDE pattern names (programs' mains, files of a second target).
 
+# Build speed (see docs/ARCHITECTURE.md, "Build"): libraries and test programs compile as unity
+# units of MV_UNITY_BATCH sources, and libraries reuse one precompiled header. So far for the
+# folders in MV_SPEED_FOLDERS (and their subfolders); the others follow once the names that clash in
+# a unity unit are mended there.
+option(MV_UNITY "Unity builds of libraries and test programs" ON)
+set(MV_UNITY_BATCH 8 CACHE STRING "Sources per unity unit")
+option(MV_PCH "Precompiled headers for the libraries" ON)
+set(MV_SPEED_FOLDERS Libs platform/gui platform/automation)
+
+# The standard headers most units include; every precompiled header starts with them.
+set(MV_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <map> <memory> <optional> <set> <sstream> <stdexcept> <string>
+    <string_view> <vector>)
+
+# mv_pch_hub(<name> <top-folder> headers...)
+# A target that only compiles the precompiled header <name>; targets of the same compile options
+# reuse it (mv_reuse_pch). Its include path is the top folder the headers are spelled from.
+function(mv_pch_hub name top)
+  if(NOT MV_PCH)
+    return()
+  endif()
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_hub.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/${top})
+  target_compile_options(${name} PRIVATE -Winvalid-pch)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# Makes <target> reuse the precompiled header of hub <hub>, and unity-builds it when UNITY is given.
+function(mv_speed_up target hub)
+  cmake_parse_arguments(S "UNITY" "" "" ${ARGN})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(chosen OFF)
+  foreach(folder ${MV_SPEED_FOLDERS})
+    if(rel STREQUAL folder OR rel MATCHES "^${folder}/")
+      set(chosen ON)
+    endif()
+  endforeach()
+  if(NOT chosen)
+    return()
+  endif()
+  if(MV_PCH AND TARGET ${hub})
+    target_precompile_headers(${target} REUSE_FROM ${hub})
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+  endif()
+  if(MV_UNITY AND S_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MV_UNITY_BATCH})
+    # In a unity unit every source is an included file, and GCC then warns of each test fixture
+    # kept in an anonymous namespace, a warning meant for headers.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # Adds each direct subfolder that has a CMakeLists.txt, in name order, except tests/.
 function(mv_add_subfolders)
   file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
@@ -20,6 +72,17 @@ function(mv_add_subfolders)
       add_subdirectory(${child})
     endif()
   endforeach()
+endfunction()
+
+# The targets of folder <dir> and of every folder below it.
+function(mv_all_targets out dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    mv_all_targets(sub_targets ${sub})
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${out} "${targets}" PARENT_SCOPE)
 endfunction()
 
 # The CTest labels of the current folder: its top folder and the folder itself
@@ -53,8 +116,10 @@ function(mv_test name)
   # (Not for programs that take Qt's own compile options: Qt asks for -fPIC.)
   set(uses_qt_directly "${T_LIBS}")
   list(FILTER uses_qt_directly INCLUDE REGEX "^Qt6::")
-  if(TARGET mv_gtest_pch AND NOT uses_qt_directly)
-    target_precompile_headers(${name} REUSE_FROM mv_gtest_pch)
+  if(NOT uses_qt_directly)
+    mv_speed_up(${name} mv_gtest_pch UNITY)
+  else()
+    mv_speed_up(${name} "" UNITY)
   endif()
   target_compile_definitions(${name} PRIVATE
     MV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
@@ -110,6 +175,7 @@ function(mv_library name)
   add_library(${name} ${kind} ${sources})
   mv_top_root(top_root)
   target_include_directories(${name} PUBLIC ${top_root})
+  mv_speed_up(${name} mv_lib_pch UNITY)
   if(L_DEPS)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
   endif()

@@ -67,10 +67,10 @@ namespace {
 [[noreturn]] void AbstractError() { throw std::logic_error("Abstract Error"); }
 
 // Restores the segment cursor of an entity when it goes out of scope.
-class TCursorKeeper {
+class TConstCursorKeeper {
  public:
-  explicit TCursorKeeper(const TObject2D& E) : FEntity(E), FNext(E.Next()) {}
-  ~TCursorKeeper() { FEntity.SetNext(FNext); }
+  explicit TConstCursorKeeper(const TObject2D& E) : FEntity(E), FNext(E.Next()) {}
+  ~TConstCursorKeeper() { FEntity.SetNext(FNext); }
 
  private:
   const TObject2D& FEntity;
@@ -79,7 +79,7 @@ class TCursorKeeper {
 
 // All segments of an entity, in iteration order.
 std::vector<std::unique_ptr<TLine2D>> Segments(const TObject2D& E) {
-  TCursorKeeper keep(E);
+  TConstCursorKeeper keep(E);
   std::vector<std::unique_ptr<TLine2D>> list;
   for (auto s = E.GetFirstLine(); s; s = E.GetNextLine()) list.push_back(std::move(s));
   return list;

@@ -191,25 +191,25 @@ std::u16string englishWords(std::u16string_view text, const LocaleInfo& locale) 
   return out;
 }
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Day-first dates ("25/12/2026", "25.12") become month-first: the first two
 // numbers of the date, away from any time, change places.
 void monthFirst(std::u16string& text) {
   for (std::size_t i = 0; i < text.size();) {
-    if (!isDigit(text[i])) {
+    if (!isAsciiDigit(text[i])) {
       ++i;
       continue;
     }
     std::size_t b = i;
-    while (i < text.size() && isDigit(text[i])) ++i;
+    while (i < text.size() && isAsciiDigit(text[i])) ++i;
     bool timeField = (b > 0 && text[b - 1] == u':') || (i < text.size() && text[i] == u':');
     if (timeField) continue;
     if (i - b > 2 || i + 1 >= text.size()) return;
     char16_t sep = text[i];
-    if ((sep != u'/' && sep != u'-' && sep != u'.') || !isDigit(text[i + 1])) return;
+    if ((sep != u'/' && sep != u'-' && sep != u'.') || !isAsciiDigit(text[i + 1])) return;
     std::size_t b2 = i + 1, e2 = b2;
-    while (e2 < text.size() && isDigit(text[e2])) ++e2;
+    while (e2 < text.size() && isAsciiDigit(text[e2])) ++e2;
     if (e2 - b2 > 2 || (e2 < text.size() && text[e2] == u':')) return;
     std::u16string day = text.substr(b, i - b), month = text.substr(b2, e2 - b2);
     text.replace(b, e2 - b, month + sep + day);

@@ -22,7 +22,7 @@ struct Num {
   double d;   // Single, Double, Date
 };
 
-[[noreturn]] void mismatch() { throw AutomationError(err::TypeMismatch); }
+[[noreturn]] void typeMismatch() { throw AutomationError(err::TypeMismatch); }
 [[noreturn]] void overflow() { throw AutomationError(err::Overflow); }
 
 Num numOf(const Variant& v) {
@@ -38,10 +38,10 @@ Num numOf(const Variant& v) {
     case vtCurrency: return {rCurrency, v.currencyValue(), 0};
     case vtString: {
       auto d = parseNumber(v.stringView(), currentLocale());
-      if (!d) mismatch();
+      if (!d) typeMismatch();
       return {rDouble, 0, *d};
     }
-    default: mismatch();
+    default: typeMismatch();
   }
 }
 
@@ -136,7 +136,7 @@ Variant arith(const Num& p, const Num& q, ArithOp op, bool dateAsDouble) {
       return checkedDate(op == ArithOp::Add ? a + b : a - b);
     }
   }
-  mismatch();
+  typeMismatch();
 }
 
 // Operands with references followed and objects replaced by their value.
@@ -292,7 +292,7 @@ Variant negate(const Variant& x) {
       if (a.currencyValue() == std::numeric_limits<int64_t>::min()) overflow();
       return Variant::currency(-a.currencyValue());
     case vtString: return Variant(-numOf(a).d);
-    default: mismatch();
+    default: typeMismatch();
   }
 }
 
@@ -337,7 +337,7 @@ int64_t bits(const Variant& v) {
     case vtCurrency:
     case vtDate:
     case vtLong: return toLong(v);
-    default: mismatch();
+    default: typeMismatch();
   }
 }
 
@@ -470,7 +470,7 @@ Compare compare(const Variant& x, const Variant& y, unsigned flags) {
   const Variant& a = *o.a;
   const Variant& b = *o.b;
   if (a.isNull() || b.isNull()) return Compare::Null;
-  if (a.isArray() || b.isArray() || a.vt() == vtError || b.vt() == vtError) mismatch();
+  if (a.isArray() || b.isArray() || a.vt() == vtError || b.vt() == vtError) typeMismatch();
   bool ignoreCase = (flags & kTextCompare) != 0;
   bool as = a.isString(), bs = b.isString();
   if (as && bs) return fromOrder(compareStrings(a.stringView(), b.stringView(), ignoreCase));

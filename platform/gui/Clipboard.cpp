@@ -1,4 +1,5 @@
 #include "Clipboard.h"
+#include "CaseText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,12 +19,6 @@ struct TRegistry {
 TRegistry& Registry() {
   static TRegistry r;
   return r;
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 constexpr unsigned kFirstRegistered = 0xC000;

@@ -1,4 +1,5 @@
 #include "Forms.h"
+#include "CaseText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,11 +10,6 @@
 
 namespace gui {
 namespace {
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 void Collect(const TControl& c, std::vector<TControl*>& out) {
   for (std::size_t i = 0; i < c.ChildCount(); ++i) {

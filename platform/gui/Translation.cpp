@@ -1,4 +1,5 @@
 #include "Translation.h"
+#include "CaseText.h"
 
 #include <libintl.h>
 
@@ -28,12 +29,6 @@ struct TState {
 TState& State() {
   static TState s;
   return s;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 bool Ignored(const std::vector<std::string>& ignore, std::string_view what) {

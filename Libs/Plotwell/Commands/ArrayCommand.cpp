@@ -6,14 +6,13 @@
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Layer.h"
+#include "PromptText.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 
 #include <string>
 
 namespace {
-
-std::string Fmt(const char* Format, std::string_view Arg) { return FormatText(gui::Translate(Format), {Arg}); }
 
 std::string CountPrompt(const char* Format, int Value) {
   std::string s = gui::Translate(Format);
@@ -29,7 +28,7 @@ TArrayCommand::TArrayCommand(gui::TAction& anAction, TCmdCADView& View)
 }
 
 void TArrayCommand::AskForObject() {
-  CmdCAD->CommandLine().SetFixedText(Fmt("Select object to create array from: %s", ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select object to create array from: %s", ""));
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
   if (CmdCAD->DrawArea) CmdCAD->DrawArea->Invalidate();
   ArrayState = TArrayStates::asGetObject;
@@ -55,14 +54,15 @@ void TArrayCommand::PickObject(const TCoord2D& CursorPos) {
   if (hit && hit->Layer() && hit->Layer()->GetLocked()) hit = nullptr;
   if (!hit) {
     CmdCAD->CommandLine().SetHistoryTop(
-        Fmt("Select object to create array from: %s", gui::Translate("No object selected")));
+        FilledPrompt("Select object to create array from: %s", gui::Translate("No object selected")));
     AskForObject();
     return;
   }
   EntityHit = hit;
-  CmdCAD->CommandLine().SetHistoryTop(Fmt("Select object to create array from: %s", gui::Translate("Object selected")));
+  CmdCAD->CommandLine().SetHistoryTop(
+      FilledPrompt("Select object to create array from: %s", gui::Translate("Object selected")));
   LastRowDist = ReadLengthDefault(*CmdCAD, "Row Array Distance", "1000");
-  CmdCAD->CommandLine().SetFixedText(Fmt("Row offset distance <%s>:", LengthText(LastRowDist)));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Row offset distance <%s>:", LengthText(LastRowDist)));
   ArrayState = TArrayStates::asGetRowDistance;
   NeedClick = false;
   NeedChars = true;
@@ -73,8 +73,8 @@ bool TArrayCommand::TakeDistance(std::string_view Chars, TInfoType Info, double 
   if (Info == TInfoType::itActionInput || TrimText(Chars).empty()) {
     Value = Last;
   } else if (!ReadLengthText(Chars, Value)) {
-    CmdCAD->CommandLine().SetHistoryTop(Fmt(ErrorFormat, Fmt("\"%s\" is not valid input", Chars)));
-    CmdCAD->CommandLine().SetFixedText(Fmt(Prompt, LengthText(Last)));
+    CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(ErrorFormat, FilledPrompt("\"%s\" is not valid input", Chars)));
+    CmdCAD->CommandLine().SetFixedText(FilledPrompt(Prompt, LengthText(Last)));
     return false;
   }
   CmdCAD->CommandLine().DisplayValue(Value);
@@ -86,8 +86,8 @@ bool TArrayCommand::TakeCount(std::string_view Chars, TInfoType Info, int Last, 
   int v = Last;
   const bool typed = Info != TInfoType::itActionInput && !TrimText(Chars).empty();
   if ((typed && !TextToInt(TrimText(Chars), v)) || v < 1 || v > Limit) {
-    CmdCAD->CommandLine().SetHistoryTop(
-        Fmt(ErrorFormat, Fmt("\"%s\" is not valid input", typed ? std::string(Chars) : std::to_string(v))));
+    CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(
+        ErrorFormat, FilledPrompt("\"%s\" is not valid input", typed ? std::string(Chars) : std::to_string(v))));
     CmdCAD->CommandLine().SetFixedText(CountPrompt(Prompt, Last));
     return false;
   }
@@ -111,7 +111,7 @@ void TArrayCommand::StateExecute(const RSnapResult&, const TCoord2D& CursorPos, 
         return;
       WriteParameterDefault(*CmdCAD, "Row Array Distance", FloatToStr(RowArrayDist));
       LastColumnDist = ReadLengthDefault(*CmdCAD, "Column Array Distance", "1000");
-      CmdCAD->CommandLine().SetFixedText(Fmt("Column offset distance <%s>:", LengthText(LastColumnDist)));
+      CmdCAD->CommandLine().SetFixedText(FilledPrompt("Column offset distance <%s>:", LengthText(LastColumnDist)));
       ArrayState = TArrayStates::asGetColumnDistance;
       break;
     case TArrayStates::asGetColumnDistance:

@@ -7,6 +7,7 @@
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Polygon.h"
+#include "PromptText.h"
 #include "gui/Controls.h"
 #include "gui/Forms.h"
 #include "gui/Translation.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr const char* BoundaryPrompt = "Boundary entity and side: %s";
-
-std::string Fmt(const char* Format, std::string_view Arg) { return FormatText(gui::Translate(Format), {Arg}); }
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void TAutoPolygonCommand::OnActionExecute(TObject*) {
 
 void TAutoPolygonCommand::AskForBoundary() {
   AutoPolygonState = TAutoPolygonStates::apsGetOutsideBoundary;
-  CmdCAD->CommandLine().SetFixedText(Fmt(BoundaryPrompt, ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt(BoundaryPrompt, ""));
   NeedChars = false;
   NeedClick = true;
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
@@ -156,13 +155,13 @@ void TAutoPolygonCommand::StateExecute(const RSnapResult& Data, const TCoord2D& 
         HitCoord = std::make_unique<TCoord2D>(CursorPos.X, CursorPos.Y);
         BoundaryObject = CmdCAD->Entities()->EntityHit(*HitCoord, CmdCAD->CrossHairs->Target(), nullptr);
         if (BoundaryObject) {
-          CmdCAD->CommandLine().SetHistoryTop(Fmt(BoundaryPrompt, gui::Translate("Object selected")));
+          CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(BoundaryPrompt, gui::Translate("Object selected")));
           AutoPolygonState = TAutoPolygonStates::apsMain;
           StateExecute(Data, CursorPos, Chars, Info);
         } else {
-          CmdCAD->CommandLine().SetHistoryTop(Fmt(BoundaryPrompt, gui::Translate("No object selected")));
+          CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(BoundaryPrompt, gui::Translate("No object selected")));
           CmdCAD->CommandLine().SetHistoryTop(CommandText());
-          CmdCAD->CommandLine().SetFixedText(Fmt(BoundaryPrompt, ""));
+          CmdCAD->CommandLine().SetFixedText(FilledPrompt(BoundaryPrompt, ""));
         }
       }
       break;

@@ -5,6 +5,7 @@
 #include "Plotwell/Entities.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/dialogs/LayerDialogs.h"
+#include "PromptText.h"
 #include "UndoRedo.h"
 #include "gui/Actions.h"
 #include "gui/Clipboard.h"
@@ -16,11 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::string Filled(const char* Format, std::string_view Arg) { return FormatText(gui::Translate(Format), {Arg}); }
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- TDeleteCommandBase -----------------------------------------------------------------------
 
@@ -71,7 +68,7 @@ void TEraseCommand::ActionExecute(TObject* Sender) {
   ICADCommandRef keep(this);
   TDeleteCommandBase::ActionExecute(Sender);
   if (CmdCAD->Entities()) CmdCAD->Entities()->DeSelect();
-  CmdCAD->CommandLine().SetFixedText(Filled("Select objects to delete <Done>: %s", ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select objects to delete <Done>: %s", ""));
 }
 
 void TEraseCommand::StateExecute(const RSnapResult&, const TCoord2D&, std::string_view, TInfoType) {
@@ -83,12 +80,12 @@ void TEraseCommand::StateExecute(const RSnapResult&, const TCoord2D&, std::strin
     return;
   }
   CmdCAD->CommandLine().SetHistoryTop(
-      Filled("Select objects to delete <Done>: %s", CountText(count, "1 object deleted", "%s objects deleted")));
+      FilledPrompt("Select objects to delete <Done>: %s", CountText(count, "1 object deleted", "%s objects deleted")));
   Cancel();
 }
 
 void TEraseCommand::Cancel() {
-  CmdCAD->CommandLine().SetFixedText(Filled("Command: %s", ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Command: %s", ""));
   TDeleteCommandBase::Cancel();
 }
 

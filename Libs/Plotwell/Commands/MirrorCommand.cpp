@@ -6,12 +6,11 @@
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line2D.h"
+#include "PromptText.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 
 namespace {
-
-std::string Fmt(const char* Format, std::string_view Arg) { return FormatText(gui::Translate(Format), {Arg}); }
 
 std::string SelectedText(int Count) {
   return Count == 1 ? gui::Translate("1 object selected")
@@ -33,7 +32,7 @@ TMirrorCommand::TMirrorCommand(gui::TAction& anAction, TCmdCADView& View)
 TMirrorCommand::~TMirrorCommand() = default;
 
 void TMirrorCommand::AskForAxis() {
-  CmdCAD->CommandLine().SetFixedText(Fmt("Select mirror axis: %s", ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select mirror axis: %s", ""));
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
   if (CmdCAD->DrawArea) CmdCAD->DrawArea->Invalidate();
   NeedClick = true;
@@ -67,13 +66,13 @@ void TMirrorCommand::StateExecute(const RSnapResult&, const TCoord2D& CursorPos,
   if (Info != TInfoType::itMouseClick) return;
   MirrorAxis = drawing->GetLine(CursorPos, CmdCAD->CrossHairs->Target());
   if (!MirrorAxis) {
-    CmdCAD->CommandLine().SetHistoryTop(Fmt("Select mirror axis: %s", gui::Translate("No object selected")));
+    CmdCAD->CommandLine().SetHistoryTop(FilledPrompt("Select mirror axis: %s", gui::Translate("No object selected")));
     AskForAxis();
     return;
   }
-  CmdCAD->CommandLine().SetHistoryTop(Fmt("Select mirror axis: %s", gui::Translate("Object selected")));
+  CmdCAD->CommandLine().SetHistoryTop(FilledPrompt("Select mirror axis: %s", gui::Translate("Object selected")));
   drawing->DeSelect();
-  CmdCAD->CommandLine().SetFixedText(Fmt("Select objects to mirror <Done>: %s", ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select objects to mirror <Done>: %s", ""));
   MirrorState = TMirrorStates::msGetObjects;
   NeedClick = false;
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmPick;
@@ -91,9 +90,10 @@ void TMirrorCommand::MirrorSelection() {
       e->SetSelected(false);
   }
   gathered->DeleteAll();
-  CmdCAD->CommandLine().SetHistoryTop(Fmt("Select objects to mirror <Done>: %s", SelectedText(int(mirrorable.size()))));
+  CmdCAD->CommandLine().SetHistoryTop(
+      FilledPrompt("Select objects to mirror <Done>: %s", SelectedText(int(mirrorable.size()))));
   if (mirrorable.empty()) {
-    CmdCAD->CommandLine().SetFixedText(Fmt("Select objects to mirror <Done>: %s", ""));
+    CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select objects to mirror <Done>: %s", ""));
     return;
   }
   DoCopy = !(CmdCAD->ShiftState() & gui::ssShift);

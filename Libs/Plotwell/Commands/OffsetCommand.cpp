@@ -5,14 +5,9 @@
 #include "DrawCommands.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
+#include "PromptText.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
-
-namespace {
-
-std::string Fmt(const char* Format, std::string_view Arg) { return FormatText(gui::Translate(Format), {Arg}); }
-
-}  // namespace
 
 std::vector<RPoint2D> GripsOf(const TObject2D& Entity) {
   std::vector<RPoint2D> grips;
@@ -41,7 +36,7 @@ void TOffsetCommand::ActionExecute(TObject* Sender) {
   ICADCommandRef keep(this);
   TAddCommand::ActionExecute(Sender);
   LastOffset = ReadLengthDefault(*CmdCAD, "Offset Distance", "100");
-  CmdCAD->CommandLine().SetFixedText(Fmt("Offset distance <%s>:", LengthText(LastOffset)));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Offset distance <%s>:", LengthText(LastOffset)));
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmPick;
   if (CmdCAD->DrawArea) CmdCAD->DrawArea->Invalidate();
   OffsetState = TOffsetStates::osGetDistance;
@@ -57,7 +52,7 @@ void TOffsetCommand::Cancel() {
 }
 
 void TOffsetCommand::AskForObject() {
-  CmdCAD->CommandLine().SetFixedText(Fmt("Select object and side to offset: %s", ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select object and side to offset: %s", ""));
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
 }
 
@@ -65,8 +60,9 @@ void TOffsetCommand::TakeDistance(std::string_view Chars, TInfoType Info) {
   if (Info == TInfoType::itActionInput || TrimText(Chars).empty()) {
     OffsetDist = LastOffset;
   } else if (!ReadLengthText(Chars, OffsetDist)) {
-    CmdCAD->CommandLine().SetHistoryTop(Fmt("Offset distance: %s", Fmt("\"%s\" is not valid input", Chars)));
-    CmdCAD->CommandLine().SetFixedText(Fmt("Offset distance <%s>:", LengthText(LastOffset)));
+    CmdCAD->CommandLine().SetHistoryTop(
+        FilledPrompt("Offset distance: %s", FilledPrompt("\"%s\" is not valid input", Chars)));
+    CmdCAD->CommandLine().SetFixedText(FilledPrompt("Offset distance <%s>:", LengthText(LastOffset)));
     return;
   }
   CmdCAD->CommandLine().DisplayValue(OffsetDist);
@@ -87,13 +83,13 @@ void TOffsetCommand::Pick(const TCoord2D& CursorPos) {
   if (hit && !hit->CanOffset()) hit = nullptr;
   if (!hit) {
     CmdCAD->CommandLine().SetHistoryTop(
-        Fmt("Select object and side to offset: %s", gui::Translate("No object selected")));
+        FilledPrompt("Select object and side to offset: %s", gui::Translate("No object selected")));
     AskForObject();
     return;
   }
   hit->SetSelected(false);
   CmdCAD->CommandLine().SetHistoryTop(
-      Fmt("Select object and side to offset: %s", gui::Translate("Object and side selected")));
+      FilledPrompt("Select object and side to offset: %s", gui::Translate("Object and side selected")));
   if (CopyFlag) {
     std::unique_ptr<TObject2D> copy = hit->Clone();
     copy->SetAutoPlaced(false);

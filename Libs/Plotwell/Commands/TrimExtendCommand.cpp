@@ -6,13 +6,12 @@
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line2D.h"
+#include "PromptText.h"
 #include "gui/Actions.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 
 namespace {
-
-std::string Fmt(const char* Format, std::string_view Arg) { return FormatText(gui::Translate(Format), {Arg}); }
 
 constexpr const char* BoundaryPrompt = "Select object and side to trim/extend to: %s";
 constexpr const char* SelectPrompt = "Select objects to trim/extend <Done>: %s";
@@ -42,7 +41,7 @@ TTrimExtendCommand::~TTrimExtendCommand() = default;
 
 void TTrimExtendCommand::AskForBoundary() {
   FTrimExtendState = TTrimExtendStates::tesGotTarget;
-  CmdCAD->CommandLine().SetFixedText(Fmt(BoundaryPrompt, ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt(BoundaryPrompt, ""));
   NeedClick = true;
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
 }
@@ -68,15 +67,15 @@ void TTrimExtendCommand::PickBoundary(const TCoord2D& CursorPos) {
   CmdCAD->CommandLine().DisplayLocation(CursorPos);
   FExtendAxis = CmdCAD->Entities()->GetNearestLine(CursorPos, CmdCAD->CrossHairs->Target(), false);
   if (!FExtendAxis) {
-    CmdCAD->CommandLine().SetHistoryTop(Fmt(BoundaryPrompt, gui::Translate("No object selected")));
-    CmdCAD->CommandLine().SetFixedText(Fmt(BoundaryPrompt, ""));
+    CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(BoundaryPrompt, gui::Translate("No object selected")));
+    CmdCAD->CommandLine().SetFixedText(FilledPrompt(BoundaryPrompt, ""));
     return;
   }
   FExtendPos = std::make_unique<TCoord2D>(CursorPos.X, CursorPos.Y);
-  CmdCAD->CommandLine().SetHistoryTop(Fmt(BoundaryPrompt, gui::Translate("Object selected")));
+  CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(BoundaryPrompt, gui::Translate("Object selected")));
   FExtendAxis->CalculateParameters();
   FTrimExtendState = TTrimExtendStates::tesGotSelectedLines;
-  CmdCAD->CommandLine().SetFixedText(Fmt(SelectPrompt, ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt(SelectPrompt, ""));
   NeedClick = false;
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmPick;
 }
@@ -98,9 +97,9 @@ void TTrimExtendCommand::StateExecute(const RSnapResult& Data, const TCoord2D& C
       std::unique_ptr<TDCollectionView> selected = drawing->BuildSelectedCollection();
       const int count = selected->Count();
       selected->DeleteAll();
-      CmdCAD->CommandLine().SetHistoryTop(
-          Fmt(SelectPrompt, count == 1 ? gui::Translate("1 object selected")
-                                       : FormatText(gui::Translate("%s objects selected"), {std::to_string(count)})));
+      CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(
+          SelectPrompt, count == 1 ? gui::Translate("1 object selected")
+                                   : FormatText(gui::Translate("%s objects selected"), {std::to_string(count)})));
       if (count == 0) {
         CmdCAD->Cancel(false);
         return;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 TEST(TCoord2D, ComparisonsAndNormalize) {
   TCoord2D zero(0, 0), v(3, 4);

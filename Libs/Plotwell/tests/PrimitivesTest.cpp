@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 double Rad(double deg) { return deg * pi / 180; }
 
 TEST(Tolerances, EqualZeroInteger) {

@@ -14,14 +14,14 @@
 
 namespace {
 
-std::unique_ptr<TDStream> Reader(const std::vector<std::uint8_t>& Bytes) {
+std::unique_ptr<TDStream> PlainReader(const std::vector<std::uint8_t>& Bytes) {
   return std::make_unique<TDStream>(std::make_unique<TMemoryStream>(Bytes), false);
 }
 
 // Reads one object and then, to cover the primitive readers, one of each
 // string form; returns the message of the error raised, or "" when all went well.
 std::string ReadAll(const std::vector<std::uint8_t>& Bytes) {
-  auto R = Reader(Bytes);
+  auto R = PlainReader(Bytes);
   try {
     auto Obj = R->GetOwned();
     return "";
@@ -159,7 +159,7 @@ TEST_F(StreamCorrupt, SeededMutationsOfValidStreamsNeverCrash) {
       }
     }
     try {
-      auto R = Reader(B);
+      auto R = PlainReader(B);
       auto Obj = R->GetOwned();
       if (Obj) R->GetOwned();  // a second record, read and dropped, when there is one
     } catch (const EGetPutError&) {

@@ -110,13 +110,14 @@ TEST_F(ProjectFilesTest, OpenFailuresAndTheFoldersRemembered) {
   EXPECT_EQ(Files->Project(), before);
   EXPECT_EQ(Files->FileName(), house);
 
-  // A damaged file: its message, then a new project; the recent files stay as they were.
+  // A damaged file: its message, then a new project (told by its content and the calls, never by
+  // its address, which the allocator may hand back); the recent files stay as they were.
+  ASSERT_EQ(Job().Plans().size(), 1u);
   std::ofstream(Path("damaged.mvp"), std::ios::binary) << std::string(600, '\x7f');
   Calls.clear();
   gui.AnswerFile(Path("damaged.mvp")).AnswerMessage("", gui::mrOk);
   Files->FileAction(TFileManager::cmdOpen);
   ASSERT_TRUE(Files->Project());
-  EXPECT_NE(Files->Project(), before);
   EXPECT_TRUE(Job().Plans().empty());
   EXPECT_EQ(Files->FileName(), "untitled.mvp");
   EXPECT_EQ(Files->RecentFiles().Items(), std::vector<std::string>{house});

@@ -1,4 +1,5 @@
 #include "QtBackend.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,8 +38,6 @@
 
 namespace gui::qt {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // "Text files|*.txt|All files|*.*" → "Text files (*.txt);;All files (*.*)"; a name that shows its
 // patterns already ("Text files (*.txt)|*.txt") keeps them once.
@@ -177,7 +176,7 @@ class TQtPrinters final : public IPrinters {
   std::unique_ptr<QPrinter> FPrinter;
 };
 
-QMessageBox::Icon IconOf(TMsgDlgType t) {
+QMessageBox::Icon MessageIcon(TMsgDlgType t) {
   switch (t) {
     case TMsgDlgType::mtWarning: return QMessageBox::Warning;
     case TMsgDlgType::mtError: return QMessageBox::Critical;
@@ -192,7 +191,7 @@ class TQtBackend final : public IBackend {
   std::unique_ptr<IFormView> CreateView(TForm& form) override { return std::make_unique<TQtFormView>(form); }
 
   int MessageBox(const TMessageRequest& r) override {
-    QMessageBox box(IconOf(r.Type), Q(r.Caption), Q(r.Text), QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(MessageIcon(r.Type), Q(r.Caption), Q(r.Text), QMessageBox::NoButton, QApplication::activeWindow());
     struct B {
       TMsgDlgButtons Bit;
       int Result;

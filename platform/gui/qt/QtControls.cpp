@@ -37,6 +37,7 @@
 #include <utility>
 
 #include "QtCanvas.h"
+#include "QtText.h"
 #include "QtView.h"
 #include "QtWidgets.h"
 #include "gui/Actions.h"
@@ -44,13 +45,7 @@
 namespace gui::qt {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-
-QIcon IconOf(TImageList* list, int index) {
-  if (!list || index < 0 || index >= list->Count()) return {};
-  return QIcon(QPixmap::fromImage(ToQImage(list->Get(index))));
-}
 
 Qt::Alignment HorizontalOf(TAlignment a) {
   return a == TAlignment::taRightJustify ? Qt::AlignRight

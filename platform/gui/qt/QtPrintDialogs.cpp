@@ -1,4 +1,5 @@
 #include "QtPrintDialogs.h"
+#include "QtText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,8 +34,6 @@ namespace gui::qt {
 QPrinter& SetupQtPrinter();  // QtBackend.cpp: the printer the print dialogs set up
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool SaveImage(const QImage& image, const std::string& pngPath) {
   const std::string temp = pngPath + ".tmp";

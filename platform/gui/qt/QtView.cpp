@@ -1,4 +1,5 @@
 #include "QtView.h"
+#include "QtText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,13 +90,6 @@ bool Expands(const TControl& c) {
       return false;
     default: return false;
   }
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QIcon IconOf(TImageList* list, int index) {
-  if (!list || index < 0 || index >= list->Count()) return {};
-  return QIcon(QPixmap::fromImage(ToQImage(list->Get(index))));
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+// Gives a shared precompiled header a translation unit of its own.
