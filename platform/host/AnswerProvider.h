@@ -19,6 +19,9 @@ class AnswerProvider {
   virtual std::optional<std::string> dialog_answer(std::string_view dialog) = 0;
   // The path chosen in an open or save dialog of that title; empty when the script cancels it.
   virtual std::optional<std::string> file_answer(std::string_view title) = 0;
+  // The print dialog's answer ("<print COPIES>"): the number of copies; empty when the script
+  // cancels it ("<print>").
+  virtual std::optional<std::string> print_answer(std::string_view what) = 0;
 };
 
 // The provider over the current session's input.

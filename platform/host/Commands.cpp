@@ -277,6 +277,7 @@ std::vector<std::uint32_t> CommandContext::selection(std::string_view prompt) {
 }
 
 std::uint32_t CommandContext::make_raw(std::string type, GroupList groups) {
+  const bool paper = h.sysvars().integer("TILEMODE", 1) == 0;
   std::string layer;
   for (const Group& g : groups)
     if (g.code == 8) layer = g.s;
@@ -284,10 +285,12 @@ std::uint32_t CommandContext::make_raw(std::string type, GroupList groups) {
   DbObject o;
   o.type = std::move(type);
   o.raw_layout = true;
-  o.groups = {Group::handle(330, d.model_space_record()), Group::str(100, "AcDbEntity"),
-              Group::str(8, d.layer_name(layer.empty() ? "0" : layer))};
+  o.groups = {Group::handle(330, paper ? d.block_record_handle(d.find_block("*Paper_Space")) : d.model_space_record()),
+              Group::str(100, "AcDbEntity")};
+  if (paper) o.groups.push_back(Group::integer(67, 1));
+  o.groups.push_back(Group::str(8, d.layer_name(layer.empty() ? "0" : layer)));
   for (Group& g : groups)
-    if (g.code != 8) o.groups.push_back(std::move(g));
+    if (g.code != 8 && g.code != 67) o.groups.push_back(std::move(g));
   std::uint32_t id = d.add_object(std::move(o));
   d.place_entity(id);
   return id;
@@ -300,6 +303,8 @@ std::uint32_t CommandContext::make(std::string type, GroupList groups) {
   std::string layer = o.str(8);
   if (layer.empty()) layer = h.sysvars().text("CLAYER");
   o.set(Group::str(8, d.layer_name(layer.empty() ? "0" : layer)));
+  // TILEMODE 0: new entities go to paper space (the layout's block).
+  if (h.sysvars().integer("TILEMODE", 1) == 0 && !o.get(67)) o.set(Group::integer(67, 1));
   std::uint32_t id = d.add_object(std::move(o));
   d.place_entity(id);
   return id;
@@ -414,6 +419,8 @@ int run_command_tokens(Host& h, std::vector<Token> tokens) {
 }
 
 int run_typed_command(Host& h, std::string_view line_in) {
+  // What modules' worker threads handed back runs first, on this thread.
+  h.modules().drain();
   std::string line(line_in);
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.erase(0, 1);

@@ -343,19 +343,26 @@ void text_cmd(CommandContext& c) {
   if (just->h != 3 && just->h != 5) rotation = angle_answer(c, p1, "\nRotation angle: ", 0);
   std::string contents = *c.text("\nText: ", true);
   if (contents.empty()) return;
-  GroupList g{Group::point(10, p1), Group::real(40, height), Group::str(1, contents)};
-  if (rotation != 0) g.push_back(Group::real(50, rotation));
-  g.push_back(Group::str(7, style));
-  if (just->h != 0 || just->v != 0) {
-    g.push_back(Group::integer(72, just->h));
-    g.push_back(Group::point(11, just->h == 3 || just->h == 5 ? p2 : p1));
-    g.push_back(Group::integer(73, just->v));
-  }
-  std::uint32_t id = c.make("TEXT", std::move(g));
-  if (just->h != 0 || just->v != 0) {
-    DbObject& o = c.d.obj(id);
-    Point3 start = text_start_from_alignment(o);
-    o.set(Group::point(10, start));
+  // Each further answer is the next line, placed below the last; Return ends the text.
+  const double r = rotation * kPi / 180;
+  const Point3 down{std::sin(r) * 1.5 * height, -std::cos(r) * 1.5 * height, 0};
+  for (int line = 0; !contents.empty(); ++line) {
+    auto shifted = [&](const Point3& p) { return Point3{p.x + line * down.x, p.y + line * down.y, p.z}; };
+    GroupList g{Group::point(10, shifted(p1)), Group::real(40, height), Group::str(1, contents)};
+    if (rotation != 0) g.push_back(Group::real(50, rotation));
+    g.push_back(Group::str(7, style));
+    if (just->h != 0 || just->v != 0) {
+      g.push_back(Group::integer(72, just->h));
+      g.push_back(Group::point(11, shifted(just->h == 3 || just->h == 5 ? p2 : p1)));
+      g.push_back(Group::integer(73, just->v));
+    }
+    std::uint32_t id = c.make("TEXT", std::move(g));
+    if (just->h != 0 || just->v != 0) {
+      DbObject& o = c.d.obj(id);
+      Point3 start = text_start_from_alignment(o);
+      o.set(Group::point(10, start));
+    }
+    contents = c.text("\nText: ", false).value_or(std::string());
   }
   if (fixed == 0) c.h.sysvars().set("TEXTSIZE", Group::real(RTREAL, height));
 }

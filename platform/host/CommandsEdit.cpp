@@ -1,4 +1,4 @@
-// Editing commands: erase, oops, copy, move, mirror, scale, explode, change.
+// Editing commands: erase, oops, copy, move, mirror, scale, rotate, explode, change.
 #include <cmath>
 
 #include "Commands.h"
@@ -126,6 +126,32 @@ void scale_cmd(CommandContext& c) {
   apply(c, ids, Affine::scaling(base, k), false);
 }
 
+// An angle in degrees from an answer: a number, or a point whose direction from the base gives it.
+double degrees_of(CommandContext& c, const Point3& base, const Token& t) {
+  if (t.kind == Token::Real) return t.r;
+  if (t.kind == Token::Int) return static_cast<double>(t.i);
+  if (t.kind == Token::Str)
+    if (auto n = parse_number(t.s, 2)) return *n;
+  if (auto p = c.as_point(t, base); p && (p->x != base.x || p->y != base.y)) return angle_of(base, *p) * 180 / kPi;
+  c.error("invalid angle " + describe(t, c.h));
+}
+
+// Turns the objects about a base point: by an angle (degrees, counter-clockwise, or a point), or
+// from a reference angle to a new one.
+void rotate_cmd(CommandContext& c) {
+  std::vector<std::uint32_t> ids = need_selection(c);
+  Point3 base = *c.point("\nBase point: ", true);
+  Token t = c.next("\n<Rotation angle>/Reference: ", true);
+  double degrees = 0;
+  if (is_word(t, {"r", "reference"})) {
+    double from = degrees_of(c, base, c.next("\nReference angle <0>: ", true));
+    degrees = degrees_of(c, base, c.next("\nNew angle: ", true)) - from;
+  } else {
+    degrees = degrees_of(c, base, t);
+  }
+  apply(c, ids, Affine::rotation(base, degrees * kPi / 180), false);
+}
+
 void change_cmd(CommandContext& c) {
   std::vector<std::uint32_t> ids = need_selection(c);
   Token t = c.next("\nProperties/<Change point>: ", true);
@@ -207,6 +233,7 @@ void add_editing_commands(CommandTable& t) {
   t.add("move", move_cmd);
   t.add("mirror", mirror_cmd);
   t.add("scale", scale_cmd);
+  t.add("rotate", rotate_cmd);
   t.add("change", change_cmd);
   t.add("explode", explode_cmd);
   (void)kPi;

@@ -9,6 +9,7 @@
 #include "Geometry.h"
 #include "Hatch.h"
 #include "Host.h"
+#include "Input.h"
 #include "Names.h"
 #include "Selection.h"
 #include "SysVars.h"
@@ -24,8 +25,9 @@ Point3 mul(const Point3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 double dot2(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y; }
 
 // One entity picked: by name, or by a point on it.
-std::uint32_t pick_entity(CommandContext& c, std::string_view prompt, Point3* at = nullptr) {
-  Token t = c.next(prompt, true);
+std::uint32_t pick_entity(CommandContext& c, std::string_view prompt, Point3* at = nullptr,
+                          const Token* given = nullptr) {
+  Token t = given ? *given : c.next(prompt, true);
   if (t.kind == Token::Name) {
     Drawing* od = nullptr;
     std::uint32_t id = 0;
@@ -193,6 +195,110 @@ void cut_path(Drawing& d, std::uint32_t id, const std::vector<Point3>& pts, bool
   set_path(d, id, keep[0]);
 }
 
+// ---- arcs and circles, as the angles swept counter-clockwise from the start ----
+
+struct Sweep {
+  Point3 centre;
+  double r = 0, start = 0, sweep = 2 * kPi;  // radians
+  bool circle = false;
+};
+
+Sweep sweep_of(const DbObject& o) {
+  Sweep w;
+  w.centre = o.point(10);
+  w.r = o.real(40);
+  w.circle = o.type == "CIRCLE";
+  if (!w.circle) {
+    w.start = o.real(50) * kPi / 180;
+    w.sweep = std::fmod(o.real(51) * kPi / 180 - w.start, 2 * kPi);
+    if (w.sweep <= 1e-12) w.sweep += 2 * kPi;
+  }
+  return w;
+}
+
+// Where a point lies along the sweep: its angle from the start, in [0, 2pi).
+double along(const Sweep& w, const Point3& p) {
+  double a = std::fmod(angle_of(w.centre, p) - w.start, 2 * kPi);
+  return a < 0 ? a + 2 * kPi : a;
+}
+
+// Keeps the parts of an arc or circle outside the angles (lo, hi) from its start; on a circle
+// the part kept runs from hi round to lo. A part of no length is dropped; nothing left erases it.
+void cut_sweep(Drawing& d, std::uint32_t id, const Sweep& w, double lo, double hi) {
+  auto degrees = [](double a) {
+    double v = std::fmod(a * 180 / kPi, 360.0);
+    return v < 0 ? v + 360 : v;
+  };
+  if (w.circle) {
+    DbObject& o = d.obj(id);
+    o.type = "ARC";
+    o.set(Group::real(50, degrees(w.start + hi)));
+    o.set(Group::real(51, degrees(w.start + lo)));
+    return;
+  }
+  const bool first = lo > 1e-9, second = hi < w.sweep - 1e-9;
+  if (!first && !second) {
+    erase_entity(d, id);
+    return;
+  }
+  if (second) {
+    std::uint32_t n = first ? copy_entity(d, id) : id;
+    d.obj(n).set(Group::real(50, degrees(w.start + hi)));
+    d.obj(n).set(Group::real(51, degrees(w.start + w.sweep)));
+  }
+  if (first) d.obj(id).set(Group::real(51, degrees(w.start + lo)));
+}
+
+// Angles along the sweep where segments cross its circle.
+std::vector<double> sweep_crossings(const Sweep& w, const std::vector<Segment>& edges) {
+  std::vector<double> out;
+  for (const Segment& e : edges) {
+    Point3 dv = sub(e.b, e.a), f = sub(e.a, w.centre);
+    double a = dot2(dv, dv), b = 2 * dot2(f, dv), c = dot2(f, f) - w.r * w.r;
+    double disc = b * b - 4 * a * c;
+    if (a <= 0 || disc < 0) continue;
+    for (double sign : {-1.0, 1.0}) {
+      double t = (-b + sign * std::sqrt(disc)) / (2 * a);
+      if (t < -1e-12 || t > 1 + 1e-12) continue;
+      double s = along(w, add(e.a, mul(dv, t)));
+      if (w.circle || s < w.sweep) out.push_back(s);
+      if (disc == 0) break;
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Trims an arc or circle at a point on it between the crossings round it. False when no edge
+// crosses it there (a circle needs two crossings).
+bool trim_sweep_at(Drawing& d, std::uint32_t id, const std::vector<Segment>& edges, const Point3& at) {
+  const Sweep w = sweep_of(d.obj(id));
+  const double s = along(w, at);
+  std::vector<double> xs;
+  for (double x : sweep_crossings(w, edges))
+    if (w.circle || (x > 1e-9 && x < w.sweep - 1e-9)) xs.push_back(x);
+  if (xs.empty()) return false;
+  if (w.circle) {
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end(), [](double a, double b) { return b - a < 1e-9; }), xs.end());
+    if (xs.size() < 2) return false;
+    auto above = std::upper_bound(xs.begin(), xs.end(), s);
+    double hi = above == xs.end() ? xs.front() + 2 * kPi : *above;
+    double lo = above == xs.begin() ? xs.back() - 2 * kPi : *(above - 1);
+    cut_sweep(d, id, w, lo, hi);
+    return true;
+  }
+  double lo = 0, hi = w.sweep;
+  for (double x : xs) {
+    if (x < s)
+      lo = std::max(lo, x);
+    else
+      hi = std::min(hi, x);
+  }
+  cut_sweep(d, id, w, lo, hi);
+  return true;
+}
+
 void break_cmd(CommandContext& c) {
   std::uint32_t id = pick_entity(c, "\nSelect object: ");
   Token t = c.next("\nEnter second point (or F for first point): ", true);
@@ -206,12 +312,22 @@ void break_cmd(CommandContext& c) {
   }
   Point3 p2 = *c.point("\nEnter second point: ", true);
   DbObject& o = c.d.obj(id);
-  if (o.type == "CIRCLE") {
-    Point3 ctr = o.point(10);
-    if (distance_of(p1, p2) == 0) c.error("a circle is broken between two different points");
-    o.type = "ARC";
-    o.set(Group::real(50, angle_of(ctr, p2) * 180 / kPi));
-    o.set(Group::real(51, angle_of(ctr, p1) * 180 / kPi));
+  if (o.type == "CIRCLE" || o.type == "ARC") {
+    const Sweep w = sweep_of(o);
+    double s0 = along(w, p1), s1 = along(w, p2);
+    if (w.circle) {
+      // The part from the first point counter-clockwise to the second goes.
+      if (std::abs(s0 - s1) < 1e-12) c.error("a circle is broken between two different points");
+      const double lo = s0, hi = s1 < s0 ? s1 + 2 * kPi : s1;
+      cut_sweep(c.d, id, w, lo, hi);
+      return;
+    }
+    // A point beyond the arc's ends counts as the end nearer to it.
+    auto clamp = [&](double s) { return s <= w.sweep ? s : (s - w.sweep < 2 * kPi - s ? w.sweep : 0.0); };
+    s0 = clamp(s0);
+    s1 = clamp(s1);
+    if (s0 > s1) std::swap(s0, s1);
+    cut_sweep(c.d, id, w, s0, s1);
     return;
   }
   std::vector<Point3> pts;
@@ -277,6 +393,20 @@ void trim_cmd(CommandContext& c) {
       while (auto p = c.point("\nNext fence point: ", false)) fence.push_back(*p);
       if (fence.size() < 2) c.error("a fence needs two points");
       for (std::uint32_t id : select_fence(c.h, c.d, fence, nullptr)) {
+        if (c.d.obj(id).type == "ARC" || c.d.obj(id).type == "CIRCLE") {
+          // Each place the fence crosses the curve is a pick there.
+          for (std::size_t i = 0; i + 1 < fence.size(); ++i) {
+            if (c.d.obj(id).erased) break;
+            const Sweep w = sweep_of(c.d.obj(id));
+            for (double x : sweep_crossings(w, {Segment{fence[i], fence[i + 1]}})) {
+              const double a = w.start + x;
+              const Point3 p = add(w.centre, Point3{w.r * std::cos(a), w.r * std::sin(a), 0});
+              if (trim_sweep_at(c.d, id, edges, p)) ++trimmed;
+              break;  // the curve changed: its next crossing is looked for afresh
+            }
+          }
+          continue;
+        }
         std::vector<Point3> pts;
         bool closed = false;
         if (!straight_path(c.d.obj(id), pts, closed)) continue;
@@ -299,7 +429,11 @@ void trim_cmd(CommandContext& c) {
       id = pick_at(c.h, c.d, at, nullptr);
     }
     if (id == kNoObject) c.error("no object to trim at " + describe(t, c.h));
-    if (!trim_at(c.d, id, edges, at)) c.error("the object does not cross a cutting edge");
+    const std::string& type = c.d.obj(id).type;
+    const bool round = type == "ARC" || type == "CIRCLE";
+    if (round && t.kind == Token::Name) c.error("pick an arc or circle at the part to trim, not by its name");
+    if (!(round ? trim_sweep_at(c.d, id, edges, at) : trim_at(c.d, id, edges, at)))
+      c.error("the object does not cross a cutting edge");
     ++trimmed;
   }
   if (trimmed == 0) c.error("nothing was trimmed");
@@ -314,13 +448,15 @@ struct Corner {
   Point3 far[2];  // the end of each line that stays
 };
 
-Corner corner_of(CommandContext& c) {
+// The corner of two lines picked; the first pick may have been read already.
+Corner corner_of(CommandContext& c, const Token* first) {
   Corner k{};
   Point3 pick[2];
   const Point3 unset{std::nan(""), 0, 0};
   for (int i = 0; i < 2; ++i) {
     pick[i] = unset;
-    k.id[i] = pick_entity(c, i == 0 ? "\nSelect first object: " : "\nSelect second object: ", &pick[i]);
+    k.id[i] = pick_entity(c, i == 0 ? "\nSelect first object: " : "\nSelect second object: ", &pick[i],
+                          i == 0 ? first : nullptr);
     if (c.d.obj(k.id[i]).type != "LINE")
       c.error("only lines can be joined by this host, not a " + c.d.obj(k.id[i]).type);
     if (std::isnan(pick[i].x)) {  // named, not picked: the line's middle stands for the pick
@@ -345,15 +481,90 @@ Corner corner_of(CommandContext& c) {
   return k;
 }
 
+// Fillets (an arc of radius r) or chamfers (distances a back along the incoming segment, b along
+// the outgoing one) every corner of a polyline of straight segments. A corner whose segments are
+// too short for it, or that runs straight on, is left as it is and counted in the transcript.
+void polyline_corners(CommandContext& c, std::uint32_t id, bool chamfer, double r, double a, double b) {
+  const DbObject& o = c.d.obj(id);
+  std::vector<Point3> pts;
+  bool closed = false;
+  if (o.type != "LWPOLYLINE" || !straight_path(o, pts, closed))
+    c.error(o.type == "LWPOLYLINE" ? "the polyline has arc segments" : "a polyline is needed, not a " + o.type);
+  if (closed) pts.pop_back();
+  const std::size_t n = pts.size();
+  std::vector<double> used_start(n, 0), used_end(n, 0);  // per segment i (from vertex i), cut at each end
+  struct Cut {
+    bool done = false;
+    Point3 in, out;
+    double bulge = 0;
+  };
+  std::vector<Cut> cuts(n);
+  int left_alone = 0, made = 0;
+  auto seg_len = [&](std::size_t i) { return distance_of(pts[i], pts[(i + 1) % n]); };
+  for (std::size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
+    const Point3 p = pts[i], prev = pts[(i + n - 1) % n], next = pts[(i + 1) % n];
+    const double l0 = distance_of(p, prev), l1 = distance_of(p, next);
+    if (l0 <= 0 || l1 <= 0) continue;
+    const Point3 u0 = mul(sub(prev, p), 1 / l0), u1 = mul(sub(next, p), 1 / l1);
+    const double theta = std::acos(std::clamp(dot2(u0, u1), -1.0, 1.0));
+    if (theta < 1e-9 || theta > kPi - 1e-9) continue;  // no corner
+    const double t0 = chamfer ? a : r / std::tan(theta / 2), t1 = chamfer ? b : t0;
+    const std::size_t in_seg = (i + n - 1) % n, out_seg = i;
+    if (used_start[in_seg] + t0 > seg_len(in_seg) + 1e-9 || used_end[out_seg] + t1 > seg_len(out_seg) + 1e-9) {
+      ++left_alone;
+      continue;
+    }
+    if (t0 <= 0 && t1 <= 0) continue;
+    used_end[in_seg] += t0;
+    used_start[out_seg] += t1;
+    Cut& k = cuts[i];
+    k.done = true;
+    k.in = add(p, mul(u0, t0));
+    k.out = add(p, mul(u1, t1));
+    if (!chamfer) {
+      const Point3 din = mul(u0, -1);
+      const double turn = kPi - theta, cross = din.x * u1.y - din.y * u1.x;
+      k.bulge = (cross > 0 ? 1 : -1) * std::tan(turn / 4);
+    }
+    ++made;
+  }
+  if (made == 0) c.error("no corner of the polyline could be " + std::string(chamfer ? "chamfered" : "filleted"));
+  GroupList kept;
+  for (const Group& g : o.groups)
+    if (g.code != 10 && g.code != 40 && g.code != 41 && g.code != 42 && g.code != 90) kept.push_back(g);
+  std::vector<std::pair<Point3, double>> out;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!cuts[i].done) {
+      out.push_back({pts[i], 0});
+      continue;
+    }
+    out.push_back({cuts[i].in, cuts[i].bulge});
+    out.push_back({cuts[i].out, 0});
+  }
+  kept.push_back(Group::integer(90, static_cast<std::int64_t>(out.size())));
+  for (const auto& [p, bulge] : out) {
+    kept.push_back(Group::point(10, p, 2));
+    if (bulge != 0) kept.push_back(Group::real(42, bulge));
+  }
+  c.d.obj(id).groups = std::move(kept);
+  c.h.transcript.print("\n" + std::to_string(made) + " corner(s) " + (chamfer ? "chamfered" : "filleted") +
+                       (left_alone ? ", " + std::to_string(left_alone) + " too short" : "") + ".\n");
+}
+
 void fillet_cmd(CommandContext& c) {
-  if (const Token* t = c.peek_arg(); t && is_word(*t, {"r", "radius"})) {
-    c.next("", true);
+  Token first = c.next("\nPolyline/Radius/<Select first object>: ", true);
+  if (is_word(first, {"r", "radius"})) {
     double r = *c.number("\nFillet radius: ", true);
     if (r < 0) c.error("the radius cannot be negative");
     c.h.sysvars().set("FILLETRAD", Group::real(RTREAL, r));
     return;
   }
-  Corner k = corner_of(c);
+  if (is_word(first, {"p", "polyline"})) {
+    std::uint32_t id = pick_entity(c, "\nSelect 2D polyline: ");
+    polyline_corners(c, id, false, c.h.sysvars().real("FILLETRAD"), 0, 0);
+    return;
+  }
+  Corner k = corner_of(c, &first);
   double r = c.h.sysvars().real("FILLETRAD");
   double cosang = std::clamp(dot2(k.dir[0], k.dir[1]), -1.0, 1.0);
   double theta = std::acos(cosang);
@@ -383,8 +594,13 @@ void fillet_cmd(CommandContext& c) {
 }
 
 void chamfer_cmd(CommandContext& c) {
-  if (const Token* t = c.peek_arg(); t && is_word(*t, {"d", "distance"})) {
-    c.next("", true);
+  Token first = c.next("\nPolyline/Distance/<Select first line>: ", true);
+  if (is_word(first, {"p", "polyline"})) {
+    std::uint32_t id = pick_entity(c, "\nSelect 2D polyline: ");
+    polyline_corners(c, id, true, 0, c.h.sysvars().real("CHAMFERA"), c.h.sysvars().real("CHAMFERB"));
+    return;
+  }
+  if (is_word(first, {"d", "distance"})) {
     double a = *c.number("\nFirst chamfer distance: ", true);
     double b = c.number("\nSecond chamfer distance: ", false).value_or(a);
     if (a < 0 || b < 0) c.error("chamfer distances cannot be negative");
@@ -392,7 +608,7 @@ void chamfer_cmd(CommandContext& c) {
     c.h.sysvars().set("CHAMFERB", Group::real(RTREAL, b));
     return;
   }
-  Corner k = corner_of(c);
+  Corner k = corner_of(c, &first);
   double dist[2] = {c.h.sysvars().real("CHAMFERA"), c.h.sysvars().real("CHAMFERB")};
   Point3 cp[2];
   for (int i = 0; i < 2; ++i) {
@@ -502,10 +718,40 @@ void offset_one(CommandContext& c, std::uint32_t id, double dist, const Point3& 
     }
 }
 
+// How far a point lies from an object offset "Through" it.
+double distance_from(CommandContext& c, std::uint32_t id, const Point3& p) {
+  const DbObject& o = c.d.obj(id);
+  if (o.type == "CIRCLE" || o.type == "ARC") return std::abs(distance_of(o.point(10), p) - o.real(40));
+  std::vector<Point3> pts;
+  bool closed = false;
+  if (!straight_path(o, pts, closed)) c.error("a " + o.type + " cannot be offset by this host");
+  double best = 1e300;
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    Point3 d = sub(pts[i + 1], pts[i]);
+    double len2 = dot2(d, d);
+    double t = len2 > 0 ? std::clamp(dot2(sub(p, pts[i]), d) / len2, 0.0, 1.0) : 0;
+    Point3 q = add(pts[i], mul(d, t));
+    best = std::min(best, std::hypot(p.x - q.x, p.y - q.y));
+  }
+  return best;
+}
+
+// A distance, or "Through": each object is then offset through a point given after it.
 void offset_cmd(CommandContext& c) {
-  auto dist = c.number("\nOffset distance or Through: ", true);
-  if (!(*dist > 0)) c.error("the offset distance must be greater than 0");
-  c.h.sysvars().set("OFFSETDIST", Group::real(RTREAL, *dist));
+  Token first = c.next("\nOffset distance or Through <Through>: ", false);
+  const bool through = first.kind == Token::Return || is_word(first, {"t", "through"});
+  double dist = 0;
+  if (!through) {
+    if (first.kind == Token::Real || first.kind == Token::Int)
+      dist = first.kind == Token::Real ? first.r : static_cast<double>(first.i);
+    else if (auto v =
+                 first.kind == Token::Str ? parse_number(first.s, c.h.sysvars().integer("LUNITS", 2)) : std::nullopt)
+      dist = *v;
+    else
+      c.error("invalid offset distance " + describe(first, c.h));
+    if (!(dist > 0)) c.error("the offset distance must be greater than 0");
+    c.h.sysvars().set("OFFSETDIST", Group::real(RTREAL, dist));
+  }
   int made = 0;
   for (;;) {
     Token t = c.next("\nSelect object to offset: ", false);
@@ -519,8 +765,10 @@ void offset_cmd(CommandContext& c) {
       id = pick_at(c.h, c.d, *p, nullptr);
     }
     if (id == kNoObject) c.error("no object to offset: " + describe(t, c.h));
-    Point3 side = *c.point("\nSide to offset: ", true);
-    offset_one(c, id, *dist, side);
+    Point3 side = *c.point(through ? "\nThrough point: " : "\nSide to offset: ", true);
+    double d = through ? distance_from(c, id, side) : dist;
+    if (!(d > 1e-12)) c.error("the point lies on the object: there is nothing to offset through");
+    offset_one(c, id, d, side);
     ++made;
   }
   if (made == 0) c.error("no object to offset");
@@ -611,26 +859,65 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
     }
     return true;
   }
-  if (o.type != "LWPOLYLINE") return false;
-  // Vertices from the old object coordinates to the world, turned, and into the new ones.
+  const bool planar =
+      o.type == "LWPOLYLINE" || o.type == "TRACE" || o.type == "SOLID" || o.type == "CIRCLE" || o.type == "ARC";
+  if (!planar) return false;
+  // Points from the old object coordinates to the world, turned, and into the new ones. An
+  // LWPOLYLINE keeps its height as group 38; the others in the points' z.
   Point3 n = o.get(210) ? o.point(210) : Point3{0, 0, 1};
   Point3 ax, ay, nx, ny;
   ocs_axes(n, ax, ay);
-  Point3 nn = unit(r.vec(n));
+  const Point3 nn = unit(r.vec(n));
   ocs_axes(nn, nx, ny);
-  double elev = o.real(38);
+  const bool lw = o.type == "LWPOLYLINE";
+  const double elev = o.real(38);
+  auto to_world = [&](double x, double y, double z) { return add(add(mul(ax, x), mul(ay, y)), mul(n, z)); };
+  auto to_new = [&](const Point3& w) {
+    Point3 t = r.point(w);
+    return Point3{t.x * nx.x + t.y * nx.y + t.z * nx.z, t.x * ny.x + t.y * ny.y + t.z * ny.z,
+                  t.x * nn.x + t.y * nn.y + t.z * nn.z};
+  };
+  if (o.type == "ARC") {
+    // The ends, turned, give the angles about the new axes.
+    const Point3 c0 = o.point(10);
+    const double rad = o.real(40), a0 = o.real(50) * kPi / 180, a1 = o.real(51) * kPi / 180;
+    const Point3 e0 = to_new(to_world(c0.x + rad * std::cos(a0), c0.y + rad * std::sin(a0), c0.z));
+    const Point3 e1 = to_new(to_world(c0.x + rad * std::cos(a1), c0.y + rad * std::sin(a1), c0.z));
+    const Point3 c1 = to_new(to_world(c0.x, c0.y, c0.z));
+    auto deg = [](double a) {
+      double v = a * 180 / kPi;
+      return v < 0 ? v + 360 : v;
+    };
+    o.set(Group::real(50, deg(std::atan2(e0.y - c1.y, e0.x - c1.x))));
+    o.set(Group::real(51, deg(std::atan2(e1.y - c1.y, e1.x - c1.x))));
+  }
   double new_elev = 0;
-  for (Group& g : o.groups)
-    if (g.code == 10) {
-      Point3 w = add(add(mul(ax, g.v[0]), mul(ay, g.v[1])), mul(n, elev));
-      Point3 t = r.point(w);
-      g.v[0] = t.x * nx.x + t.y * nx.y + t.z * nx.z;
-      g.v[1] = t.x * ny.x + t.y * ny.y + t.z * ny.z;
-      new_elev = t.x * nn.x + t.y * nn.y + t.z * nn.z;
+  for (Group& g : o.groups) {
+    const bool point = lw ? g.code == 10 : (g.kind == VKind::Point && g.code >= 10 && g.code <= 13);
+    if (!point) continue;
+    Point3 t = to_new(to_world(g.v[0], g.v[1], lw ? elev : g.v[2]));
+    g.v[0] = t.x;
+    g.v[1] = t.y;
+    new_elev = t.z;
+    if (!lw) {
+      g.v[2] = t.z;
+      g.dims = 3;
     }
-  o.set(Group::real(38, new_elev));
+  }
+  if (lw) o.set(Group::real(38, new_elev));
   o.set(Group::point(210, nn));
   return true;
+}
+
+// What rotate3d turns about the x and y axes; the others (texts, inserts, dimensions, hatches,
+// 2D polylines ...) are refused with this list.
+constexpr const char* kTurnedIn3d =
+    "LINE, POINT, 3DFACE, LWPOLYLINE, TRACE, SOLID, CIRCLE, ARC, 3D polylines and meshes";
+
+bool turns_in_3d(const DbObject& o) {
+  const std::string_view t = o.type;
+  return t == "LINE" || t == "POINT" || t == "3DFACE" || t == "LWPOLYLINE" || t == "TRACE" || t == "SOLID" ||
+         t == "CIRCLE" || t == "ARC" || (t == "POLYLINE" && (o.integer(70) & (8 | 64)));
 }
 
 void rotate3d_cmd(CommandContext& c) {
@@ -644,10 +931,9 @@ void rotate3d_cmd(CommandContext& c) {
   Rotation3 r{axis, at, angle * kPi / 180};
   for (std::uint32_t id : ids) {
     const std::string_view type = c.d.obj(id).type;
-    bool ok = axis == 2 ? can_transform(c.d.obj(id))
-                        : (type == "LINE" || type == "POINT" || type == "3DFACE" || type == "LWPOLYLINE" ||
-                           (type == "POLYLINE" && (c.d.obj(id).integer(70) & (8 | 64))));
-    if (!ok) c.error("a " + std::string(type) + " cannot be turned about that axis by this host");
+    if (axis == 2 ? !can_transform(c.d.obj(id)) : !turns_in_3d(c.d.obj(id)))
+      c.error("a " + std::string(type) + " cannot be turned about that axis by this host (it turns " +
+              (axis == 2 ? std::string("what move and rotate turn") : std::string(kTurnedIn3d)) + ")");
   }
   for (std::uint32_t id : ids) {
     if (axis == 2)

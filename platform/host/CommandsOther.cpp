@@ -167,32 +167,59 @@ void zoom_cmd(CommandContext& c) {
   }
 }
 
+// The plan view: looking down the z axis of the current UCS or the world (the same axes here:
+// the UCS is the world moved), the drawing's extents filling it. Named UCSs are not kept.
+void plan_cmd(CommandContext& c) {
+  Token t = c.next("\n<Current UCS>/Ucs/World: ", false);
+  if (is_word(t, {"u", "ucs"})) c.error("this host keeps no named UCS");
+  if (t.kind != Token::Return && !is_word(t, {"c", "current", "w", "world"}))
+    c.error("invalid plan option " + describe(t, c.h));
+  c.h.view_dir = {0, 0, 1};
+  Extents e = drawing_extents(c.d);
+  if (!e.empty()) show(c, view_of(e));
+}
+
+// Saves the view as the named VIEW record (a new one, or the one of that name changed).
+void save_view(CommandContext& c, const std::string& name, const View& v) {
+  if (name.empty()) c.error("a view name is needed");
+  GroupList g{Group::str(2, name),
+              Group::integer(70, 0),
+              Group::real(40, v.height),
+              Group::point(10, v.centre, 2),
+              Group::real(41, v.height * 1000.0 / 750.0),
+              Group::point(11, {0, 0, 1}),
+              Group::point(12, {0, 0, 0}),
+              Group::real(42, 50),
+              Group::real(43, 0),
+              Group::real(44, 0),
+              Group::real(50, 0),
+              Group::integer(71, 0)};
+  std::uint32_t id = c.d.find_record("VIEW", name);
+  if (id == kNoObject) {
+    GroupList all{Group::str(100, "AcDbSymbolTableRecord"), Group::str(100, "AcDbViewTableRecord")};
+    all.insert(all.end(), g.begin(), g.end());
+    c.d.add_record("VIEW", name, all);
+  } else {
+    for (const Group& x : g) c.d.obj(id).set(x);
+  }
+}
+
 void view_cmd(CommandContext& c) {
   Token t = c.next("\n?/Delete/Restore/Save/Window: ", true);
   if (is_word(t, {"s", "save"})) {
     std::string name = *c.text("\nView name to save: ", true);
+    save_view(c, name, current_view(c.d));
+  } else if (is_word(t, {"w", "window"})) {
+    // The view of a window: its corners are asked after the name, as the user would answer them.
+    std::string name = *c.text("\nView name to save: ", true);
     if (name.empty()) c.error("a view name is needed");
-    View v = current_view(c.d);
-    GroupList g{Group::str(2, name),
-                Group::integer(70, 0),
-                Group::real(40, v.height),
-                Group::point(10, v.centre, 2),
-                Group::real(41, v.height * 1000.0 / 750.0),
-                Group::point(11, {0, 0, 1}),
-                Group::point(12, {0, 0, 0}),
-                Group::real(42, 50),
-                Group::real(43, 0),
-                Group::real(44, 0),
-                Group::real(50, 0),
-                Group::integer(71, 0)};
-    std::uint32_t id = c.d.find_record("VIEW", name);
-    if (id == kNoObject) {
-      GroupList all{Group::str(100, "AcDbSymbolTableRecord"), Group::str(100, "AcDbViewTableRecord")};
-      all.insert(all.end(), g.begin(), g.end());
-      c.d.add_record("VIEW", name, all);
-    } else {
-      for (const Group& x : g) c.d.obj(id).set(x);
-    }
+    Point3 a = *c.point("\nFirst corner: ", true);
+    Point3 b = *c.point("\nOther corner: ", true);
+    if (a.x == b.x || a.y == b.y) c.error("the window has no area");
+    Extents e;
+    e.add(a);
+    e.add(b);
+    save_view(c, name, view_of(e));
   } else if (is_word(t, {"r", "restore"})) {
     std::string name = *c.text("\nView name to restore: ", true);
     std::uint32_t id = c.d.find_record("VIEW", name);
@@ -490,6 +517,7 @@ void add_other_commands(CommandTable& t) {
   t.alias("-layer", "layer");
   t.add("zoom", zoom_cmd);
   t.add("view", view_cmd);
+  t.add("plan", plan_cmd);
   t.alias("-view", "view");
   t.add("-group", group_cmd);
   t.alias("group", "-group");

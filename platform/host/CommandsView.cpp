@@ -15,8 +15,8 @@ namespace host {
 namespace {
 
 // The UCS is the world moved to an origin: "o" moves it (the point is given in the current
-// UCS), "w" goes back to the world, "v" keeps the origin (the plan view of this host), "p"
-// restores the previous one.
+// UCS), "w" goes back to the world, "v" takes the view's axes (the world's: only a plan view is
+// accepted), "p" restores the previous one.
 void ucs_cmd(CommandContext& c) {
   Token t = c.next("\nOrigin/View/Previous/<World>: ", false);
   Point3 now = ucs_origin(c.h);
@@ -29,6 +29,10 @@ void ucs_cmd(CommandContext& c) {
   } else if (is_word(t, {"o", "origin"})) {
     set(*c.point("\nOrigin point <0,0,0>: ", true), true);
   } else if (is_word(t, {"v", "view"})) {
+    // The view's axes: those of the world in a plan view, the only UCS axes this host keeps.
+    const Point3 v = c.h.view_dir;
+    if (v.x != 0 || v.y != 0 || !(v.z > 0))
+      c.error("the view is not a plan view: this host keeps no UCS turned to it (use plan first)");
     set(now, true);
   } else if (is_word(t, {"p", "previous"})) {
     if (c.h.previous_ucs.empty()) c.error("there is no previous UCS");

@@ -261,7 +261,10 @@ int make_from_list(Host& h, const ParsedList& l, std::string& error) {
     return RTNORM;
   }
   std::uint32_t parent = kNoObject;
+  // TILEMODE 0: the entity (and its sub-entities) goes to paper space unless the list says.
+  const bool paper = h.sysvars().integer("TILEMODE", 1) == 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
+    if (paper && !items[i].get(67)) items[i].set(Group::integer(67, 1));
     std::uint32_t id = place(d, std::move(items[i]), -1, i == 0 ? kNoObject : parent);
     if (i == 0) parent = id;
   }

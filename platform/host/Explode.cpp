@@ -1,4 +1,4 @@
-// Exploding inserts and polylines into their parts.
+// Exploding inserts, polylines, traces and hatches into their parts.
 #include <cmath>
 
 #include "BlockImport.h"
@@ -21,7 +21,7 @@ std::uint32_t add_entity(Drawing& d, DbObject o) {
 void segment(Drawing& d, const DbObject& src, const Point3& a, const Point3& b, double bulge,
              std::vector<std::uint32_t>& out) {
   DbObject o;
-  for (int code : {8, 6, 62, 370})
+  for (int code : {8, 6, 62, 67, 370})
     if (const Group* g = src.get(code)) o.groups.push_back(*g);
   if (std::abs(bulge) < 1e-12) {
     o.type = "LINE";
@@ -96,7 +96,28 @@ std::vector<std::uint32_t> explode_insert(Drawing& d, std::uint32_t id) {
     if (d.obj(e).erased || d.obj(e).is_sub_entity()) continue;
     std::uint32_t copy = clone_entity(d, d, e, -1);
     transform_entity(d, copy, m, false);
+    if (d.obj(id).integer(67) == 1) d.obj(copy).set(Group::integer(67, 1));  // stays in paper space
     out.push_back(copy);
+  }
+  return out;
+}
+
+// A trace's outline as lines: its corners go round 10, 11, 13, 12 (the second pair is stored
+// crossed). A side of no length (a triangle's) is left out.
+std::vector<std::uint32_t> explode_trace(Drawing& d, std::uint32_t id) {
+  const DbObject src = d.obj(id);
+  const Point3 c[4] = {src.point(10), src.point(11), src.point(13), src.point(12)};
+  std::vector<std::uint32_t> out;
+  for (int i = 0; i < 4; ++i) {
+    const Point3 &a = c[i], &b = c[(i + 1) % 4];
+    if (a.x == b.x && a.y == b.y && a.z == b.z) continue;
+    DbObject o;
+    o.type = "LINE";
+    for (int code : {8, 6, 62, 67, 370})
+      if (const Group* g = src.get(code)) o.groups.push_back(*g);
+    o.groups.push_back(Group::point(10, a));
+    o.groups.push_back(Group::point(11, b));
+    out.push_back(add_entity(d, std::move(o)));
   }
   return out;
 }
@@ -112,6 +133,8 @@ std::vector<std::uint32_t> explode_entity(Drawing& d, std::uint32_t id) {
     parts = explode_insert(d, id);
   else if (type == "LWPOLYLINE" || type == "POLYLINE")
     parts = explode_polyline(d, id);
+  else if (type == "TRACE")
+    parts = explode_trace(d, id);
   else if (type == "HATCH")
     return explode_hatch(d, id);
   else

@@ -1,6 +1,7 @@
 #include "Hatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -76,30 +77,84 @@ Polygon simplified(const Polygon& in, double tol) {
 }
 
 // Where each segment is cut by the others (parameters along it, 0 to 1), within the tolerance.
+// Only segments whose boxes (grown by the tolerance) meet can cut each other: the segments go into
+// the cells of a grid their boxes cover, and each pair is compared once, in the first cell both
+// cover, so that a drawing of many short segments is not compared all with all.
 std::vector<std::vector<double>> cuts_of(const std::vector<Seg>& segs, double tol) {
   std::vector<std::vector<double>> cuts(segs.size());
   auto along = [](const Seg& g, const Point3& p) {
     double lx = g.b.x - g.a.x, ly = g.b.y - g.a.y;
     return ((p.x - g.a.x) * lx + (p.y - g.a.y) * ly) / (lx * lx + ly * ly);
   };
-  for (std::size_t i = 0; i < segs.size(); ++i)
-    for (std::size_t j = i + 1; j < segs.size(); ++j) {
-      const Seg &s = segs[i], &t = segs[j];
-      double rx = s.b.x - s.a.x, ry = s.b.y - s.a.y, sx = t.b.x - t.a.x, sy = t.b.y - t.a.y;
-      double den = rx * sy - ry * sx;
-      double qx = t.a.x - s.a.x, qy = t.a.y - s.a.y;
-      if (std::abs(den) < 1e-15 * (std::hypot(rx, ry) * std::hypot(sx, sy))) {
-        // Parallel: overlapping collinear pieces cut each other at their ends.
-        if (std::abs(qx * ry - qy * rx) > tol * std::hypot(rx, ry)) continue;
-        for (const Point3& p : {t.a, t.b}) cuts[i].push_back(along(s, p));
-        for (const Point3& p : {s.a, s.b}) cuts[j].push_back(along(t, p));
-        continue;
-      }
-      double u = (qx * sy - qy * sx) / den, v = (qx * ry - qy * rx) / den;
-      double eu = tol / std::hypot(rx, ry), ev = tol / std::hypot(sx, sy);
-      if (u < -eu || u > 1 + eu || v < -ev || v > 1 + ev) continue;
-      cuts[i].push_back(u);
-      cuts[j].push_back(v);
+  auto compare = [&](std::size_t i, std::size_t j) {
+    const Seg &s = segs[i], &t = segs[j];
+    double rx = s.b.x - s.a.x, ry = s.b.y - s.a.y, sx = t.b.x - t.a.x, sy = t.b.y - t.a.y;
+    double den = rx * sy - ry * sx;
+    double qx = t.a.x - s.a.x, qy = t.a.y - s.a.y;
+    if (std::abs(den) < 1e-15 * (std::hypot(rx, ry) * std::hypot(sx, sy))) {
+      // Parallel: overlapping collinear pieces cut each other at their ends.
+      if (std::abs(qx * ry - qy * rx) > tol * std::hypot(rx, ry)) return;
+      for (const Point3& p : {t.a, t.b}) cuts[i].push_back(along(s, p));
+      for (const Point3& p : {s.a, s.b}) cuts[j].push_back(along(t, p));
+      return;
+    }
+    double u = (qx * sy - qy * sx) / den, v = (qx * ry - qy * rx) / den;
+    double eu = tol / std::hypot(rx, ry), ev = tol / std::hypot(sx, sy);
+    if (u < -eu || u > 1 + eu || v < -ev || v > 1 + ev) return;
+    cuts[i].push_back(u);
+    cuts[j].push_back(v);
+  };
+  const std::size_t n = segs.size();
+  if (n < 64) {
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j) compare(i, j);
+    return cuts;
+  }
+  // Boxes grown by twice the tolerance: a cut lies within the tolerance of both segments.
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> box(n);
+  double minx = 1e300, miny = 1e300, maxx = -1e300, maxy = -1e300, total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Seg& g = segs[i];
+    box[i] = {std::min(g.a.x, g.b.x) - 2 * tol, std::min(g.a.y, g.b.y) - 2 * tol, std::max(g.a.x, g.b.x) + 2 * tol,
+              std::max(g.a.y, g.b.y) + 2 * tol};
+    minx = std::min(minx, box[i].x0);
+    miny = std::min(miny, box[i].y0);
+    maxx = std::max(maxx, box[i].x1);
+    maxy = std::max(maxy, box[i].y1);
+    total += distance_of(g.a, g.b);
+  }
+  // Cells about as large as a segment is long, but no more cells than four a segment.
+  const double w = std::max(maxx - minx, tol), hgt = std::max(maxy - miny, tol);
+  double cell = std::max({total / static_cast<double>(n), std::sqrt(w * hgt / (4.0 * static_cast<double>(n))), tol});
+  const auto cols = static_cast<std::size_t>(std::min(w / cell + 1, 65536.0));
+  const auto rows = static_cast<std::size_t>(std::min(hgt / cell + 1, 65536.0));
+  auto cell_of = [&](double v, double lo, std::size_t count) {
+    return std::min(static_cast<std::size_t>(std::max((v - lo) / cell, 0.0)), count - 1);
+  };
+  std::vector<std::vector<std::uint32_t>> grid(cols * rows);
+  std::vector<std::array<std::size_t, 4>> span(n);  // first and last column, first and last row
+  for (std::size_t i = 0; i < n; ++i) {
+    span[i] = {cell_of(box[i].x0, minx, cols), cell_of(box[i].x1, minx, cols), cell_of(box[i].y0, miny, rows),
+               cell_of(box[i].y1, miny, rows)};
+    for (std::size_t r = span[i][2]; r <= span[i][3]; ++r)
+      for (std::size_t c = span[i][0]; c <= span[i][1]; ++c)
+        grid[r * cols + c].push_back(static_cast<std::uint32_t>(i));
+  }
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::size_t c = 0; c < cols; ++c) {
+      const std::vector<std::uint32_t>& here = grid[r * cols + c];
+      for (std::size_t a = 0; a < here.size(); ++a)
+        for (std::size_t b = a + 1; b < here.size(); ++b) {
+          const std::size_t i = here[a], j = here[b];
+          // The pair's first shared cell is where it is compared.
+          if (std::max(span[i][0], span[j][0]) != c || std::max(span[i][2], span[j][2]) != r) continue;
+          if (box[i].x1 < box[j].x0 || box[j].x1 < box[i].x0 || box[i].y1 < box[j].y0 || box[j].y1 < box[i].y0)
+            continue;
+          compare(std::min(i, j), std::max(i, j));
+        }
     }
   return cuts;
 }

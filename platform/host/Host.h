@@ -19,6 +19,7 @@
 #include "Database.h"
 #include "EntitySet.h"
 #include "Group.h"
+#include "Progress.h"
 
 namespace host {
 
@@ -140,9 +141,12 @@ class Host {
 
   // Paths and settings of the host program.
   std::string vendor_name = "cadhost";
+  // The screen in pixels (SCREENSIZE): the GUI back end's when windows are shown, else fixed.
+  int screen_width = 1000, screen_height = 750;
   std::vector<std::string> support_path;  // folders sds_findfile searches
   std::string spool_folder;               // where print jobs go ("" for the user's temp folder)
   int print_jobs = 0;
+  ProgressMeter progress;  // the modules' progress meter
 
  private:
   std::vector<std::unique_ptr<Drawing>> drawings_;

@@ -77,6 +77,32 @@ void ModuleManager::run_on_host(const std::function<void()>& job) {
   cv_.notify_all();
 }
 
+void ModuleManager::post(std::function<void()> job) {
+  std::lock_guard<std::mutex> lk(posted_lock_);
+  posted_.push_back(std::move(job));
+}
+
+int ModuleManager::drain() {
+  if (std::this_thread::get_id() != host_thread_ || !caller_has_turn()) return 0;
+  int ran = 0;
+  for (;;) {
+    std::vector<std::function<void()>> jobs;
+    {
+      std::lock_guard<std::mutex> lk(posted_lock_);
+      jobs.swap(posted_);
+    }
+    if (jobs.empty()) return ran;
+    for (auto& job : jobs) {
+      try {
+        job();
+      } catch (...) {
+        h_.log("a posted job failed with an exception");
+      }
+      ++ran;
+    }
+  }
+}
+
 void ModuleManager::run_module(Module* m) {
   tl_module = m;
   {

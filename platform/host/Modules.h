@@ -78,6 +78,11 @@ class ModuleManager {
   // waits; at once when called on the host's thread.
   void run_on_host(const std::function<void()>& job);
   int funcode() const;
+  // Results of modules' worker threads: any thread may post a job; the host's thread runs the
+  // jobs posted so far when it drains the queue (before each command and at the end), where
+  // they may call the host. Answers the number run.
+  void post(std::function<void()> job);
+  int drain();
 
   const std::vector<std::unique_ptr<Module>>& modules() const { return modules_; }
   void unload_all();
@@ -98,6 +103,8 @@ class ModuleManager {
   const std::function<void()>* host_job_ = nullptr;
   bool host_job_done_ = false;
   bool host_acting_ = false;  // the host's thread runs a module's job: it has the module's turn
+  std::mutex posted_lock_;
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 // 19 after the command, a layout: 21); each is checked, and a wrong one fails the command
 // before anything is printed. A print job goes to the command log, and the entities of its
 // window go into a DXF file of the spool folder (the host's stand-in for a printer queue).
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -68,7 +69,24 @@ PrintJob ask_job(CommandContext& c) {
     c.error("invalid print offset " + describe(offset, c.h));
   j.offset = offset.kind == Token::Str ? offset.s : describe(offset, c.h);
   j.styles = strict_yes_no(c, "\nPrint with print styles? [Yes/No]: ");
-  j.style_table = needed_text(c, "\nEnter print style table name or [.] for none: ", "a print style table");
+  j.style_table = needed_text(c, "\nEnter print style table name or [?] or [.] for none: ", "a print style table");
+  while (j.style_table == "?") {
+    // The tables the support folders hold; then the question again.
+    std::vector<std::string> found;
+    for (const std::string& folder : c.h.support_path) {
+      std::error_code ec;
+      for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string ext = lower(extension_of(e.path().filename().string()));
+        if (e.is_regular_file(ec) && (ext == ".ctb" || ext == ".stb")) found.push_back(e.path().filename().string());
+      }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    c.h.transcript.print("\nPrint style tables:\n");
+    for (const std::string& f : found) c.h.transcript.print("  " + f + "\n");
+    if (found.empty()) c.h.transcript.print("  (none)\n");
+    j.style_table = needed_text(c, "\nEnter print style table name or [?] or [.] for none: ", "a print style table");
+  }
   if (j.style_table != "." && extension_of(j.style_table) != ".ctb" && extension_of(j.style_table) != ".stb")
     c.error("the print style table must be a .ctb or .stb file, not " + j.style_table);
   j.lineweights = strict_yes_no(c, "\nPrint with lineweights? [Yes/No]: ");

@@ -1,5 +1,6 @@
 #include "Resbuf.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,7 +24,26 @@ char* dup_text(std::string_view s) {
   return p;
 }
 
+constexpr double kPi = 3.14159265358979323846;
+
 }  // namespace
+
+bool list_angle_group(std::string_view type, int code) {
+  if (code != 50 && code != 51 && code != 52 && code != 53) return false;
+  if (type == "TEXT" || type == "ATTRIB" || type == "ATTDEF" || type == "ARC" || type == "SHAPE")
+    return code == 50 || code == 51;
+  if (type == "INSERT" || type == "VERTEX") return code == 50;
+  return type == "DIMENSION";
+}
+
+double degrees_from_list(double radians) {
+  double d = radians * 180 / kPi;
+  // pi/2 comes back as exactly 90, not 90.00000000000001.
+  double snapped = std::round(d * 1e9) / 1e9;
+  return std::abs(d - snapped) < 1e-11 ? snapped : d;
+}
+
+double radians_for_list(double degrees) { return degrees * kPi / 180; }
 
 RbValue rb_value_kind(int t) {
   switch (t) {
@@ -155,7 +175,14 @@ sds_resbuf* object_to_list(const Drawing& d, std::uint32_t id, Host& h, const st
   }
   if (!owner_given && o.cls == ObjClass::Entity) add(rb_from_group(Group::handle(330, d.owner_of(o)), d, h));
   add(rb_string(o.type == "DIMSTYLE" ? 105 : 5, cadfiles::format_handle(o.handle)));
-  for (; i < o.groups.size(); ++i) add(rb_from_group(o.groups[i], d, h));
+  const bool entity = o.cls == ObjClass::Entity;
+  for (; i < o.groups.size(); ++i) {
+    sds_resbuf* rb = rb_from_group(o.groups[i], d, h);
+    if (entity && rb->restype == o.groups[i].code && rb_value_kind(rb->restype) == RbValue::Real &&
+        list_angle_group(o.type, rb->restype))
+      rb->resval.rreal = radians_for_list(rb->resval.rreal);
+    add(rb);
+  }
   if (apps && !o.xdata.empty()) {
     std::vector<WildcardSet> sets;
     for (const std::string& a : *apps) sets.emplace_back(a);
@@ -215,6 +242,13 @@ bool parse_list(const sds_resbuf* list, Host& h, const Drawing& d, ParsedList& o
     else
       out.groups.push_back(std::move(*g));
   }
+  // sds_entmod may leave the type out: the entity named tells it.
+  std::string type = out.type;
+  Drawing* named = nullptr;
+  std::uint32_t id = 0;
+  if (type.empty() && out.has_name && h.resolve(out.name, named, id)) type = named->obj(id).type;
+  for (Group& g : out.groups)
+    if (g.kind == VKind::Real && list_angle_group(type, g.code)) g.v[0] = degrees_from_list(g.v[0]);
   return true;
 }
 

@@ -29,6 +29,12 @@ sds_resbuf* rb_from_group(const Group& g, const Drawing& d, Host& h);
 // one (an entity name of another drawing, an unknown restype).
 std::optional<Group> group_from_rb(const sds_resbuf* rb, Host& h, const Drawing& d);
 
+// Angles: entity lists hold them in radians, the drawing (like the DXF file) in degrees. True for
+// the groups of a type that are such angles (a TEXT's rotation and obliquing, an ARC's ends, ...).
+bool list_angle_group(std::string_view type, int code);
+double degrees_from_list(double radians);
+double radians_for_list(double degrees);
+
 // The list sds_entget answers: -1, 0, the owner and handle, the groups, and (when apps is not
 // null) -3 with the extended data of the applications matching the patterns.
 sds_resbuf* object_to_list(const Drawing& d, std::uint32_t id, Host& h, const std::vector<std::string>* apps);

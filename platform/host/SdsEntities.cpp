@@ -1,5 +1,7 @@
 // SDS functions on entities, tables, result buffers, selection sets and the screen.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <map>
@@ -11,6 +13,8 @@
 #include "Names.h"
 #include "Resbuf.h"
 #include "Selection.h"
+#include "SysVars.h"
+#include "TextMetrics.h"
 #include "cadfiles/DxfCodes.h"
 #include "sds.h"
 
@@ -166,6 +170,47 @@ int sds_entmake(const sds_resbuf* list) {
   int r = make_from_list(h, pl, error);
   if (r != RTNORM) h.log("failed entmake: " + error);
   return r;
+}
+
+int sds_textbox(const sds_resbuf* ent, sds_point p1, sds_point p2) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
+  Host& h = Host::instance();
+  if (!ent || !p1 || !p2) return RTERROR;
+  DbObject t;
+  t.type = "TEXT";
+  bool has_text = false;
+  std::string style = h.sysvars().text("TEXTSTYLE");
+  for (const sds_resbuf* rb = ent; rb; rb = rb->rbnext) {
+    const int code = rb->restype;
+    if ((code == 1 || code == 7) && rb->resval.rstring) {
+      if (code == 1) has_text = true;
+      if (code == 7) style = rb->resval.rstring;
+      t.set(Group::str(code, rb->resval.rstring));
+    } else if (code == 40 || code == 41) {
+      t.set(Group::real(code, rb->resval.rreal));
+    } else if (code == 72 || code == 73) {
+      t.set(Group::integer(code, rb->resval.rint));
+    } else if ((code == 10 || code == 11) && rb_value_kind(code) == RbValue::Point) {
+      t.set(Group::point(code, {rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]}));
+    }
+  }
+  if (!has_text) {
+    h.log("failed textbox: the list has no text (group 1)");
+    return RTERROR;
+  }
+  if (!t.get(40)) {
+    const Drawing& d = h.drawing();
+    std::uint32_t s = d.find_record("STYLE", style);
+    double fixed = s == kNoObject ? 0 : d.obj(s).real(40);
+    t.set(Group::real(40, fixed > 0 ? fixed : h.sysvars().real("TEXTSIZE", 2.5)));
+  }
+  if (!t.get(10)) t.set(Group::point(10, {}));
+  const std::array<Point3, 4> box = text_box(t);
+  p1[0] = p1[1] = p1[2] = 0;
+  p2[0] = std::hypot(box[1].x - box[0].x, box[1].y - box[0].y);
+  p2[1] = std::hypot(box[3].x - box[0].x, box[3].y - box[0].y);
+  p2[2] = 0;
+  return RTNORM;
 }
 
 int sds_entlast(sds_name result) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "Commands.h"
 #include "Host.h"
 #include "HostPaths.h"
@@ -125,6 +127,12 @@ int sds_xload(const char* app) {
   return RTNORM;
 }
 
+int sds_post_to_host(void (*job)(void* data), void* data) {
+  if (!job) return RTERROR;
+  Host::instance().modules().post([job, data] { job(data); });
+  return RTNORM;
+}
+
 int sds_readaliasfile(const char* file) {
   if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   Host& h = Host::instance();
@@ -151,6 +159,26 @@ int sds_prompt(const char* text) {
   if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
   if (text) Host::instance().transcript.print(text);
   return RTNORM;
+}
+
+int sds_progress_start(const char* caption, long total) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
+  Host& h = Host::instance();
+  // A bar only where a person watches the session at a terminal.
+  InputSource* src = h.input().source();
+  std::ostream* terminal =
+      src && src->interactive() && h.transcript.echo && ::isatty(STDOUT_FILENO) ? h.transcript.echo : nullptr;
+  return h.progress.start(h.transcript, caption ? caption : "", total, terminal);
+}
+
+int sds_progress_step(long done) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
+  return Host::instance().progress.step(Host::instance().transcript, done);
+}
+
+int sds_progress_end(void) {
+  if (!Host::instance().sds_call_allowed(__func__)) return RTERROR;
+  return Host::instance().progress.end(Host::instance().transcript);
 }
 
 int sds_printf(const char* format, ...) {

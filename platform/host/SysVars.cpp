@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "Host.h"
 #include "HostPaths.h"
@@ -247,6 +248,7 @@ std::optional<Group> SysVars::get(std::string_view name) const {
       if (auto g = from_header(*d, hv->values)) return g;
     return make(d->type, d->num, d->text);
   }
+  if (auto f = fixed_.find(d->name); f != fixed_.end()) return f->second;
   Group g = make(d->type, d->num, d->text);
   const Drawing& dw = h_.drawing();
   std::string n = d->name;
@@ -290,8 +292,8 @@ std::optional<Group> SysVars::get(std::string_view name) const {
   } else if (n == "_VERNUM") {
     g.s = "1.0";
   } else if (n == "SCREENSIZE") {
-    g.v[0] = 1000;
-    g.v[1] = 750;
+    g.v[0] = h_.screen_width;
+    g.v[1] = h_.screen_height;
   }
   return g;
 }
@@ -348,6 +350,55 @@ int SysVars::set(std::string_view name, const Group& value, std::string* error) 
                                   cadfiles::format_real(g.v[2]) + ")";
     h_.log("setvar " + n + " " + shown);
   }
+  return RTNORM;
+}
+
+int SysVars::set_from_text(std::string_view name, std::string_view text, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return RTERROR;
+  };
+  const Def* d = find_def(name);
+  if (!d) return fail("unknown variable " + std::string(name));
+  const std::string shown(text);
+  Group g = make(d->type, 0, "");
+  switch (d->type) {
+    case T::Short: {
+      auto n = cadfiles::parse_real(shown);
+      if (!n || *n != std::floor(*n) || std::abs(*n) > 32767) return fail(std::string(d->name) + " needs an integer");
+      g.i = static_cast<std::int64_t>(*n);
+      break;
+    }
+    case T::Real: {
+      auto n = cadfiles::parse_real(shown);
+      if (!n) return fail(std::string(d->name) + " needs a number");
+      g.v[0] = *n;
+      break;
+    }
+    case T::Str: g.s = shown; break;
+    case T::Pt2:
+    case T::Pt3: {
+      std::vector<double> v;
+      std::size_t at = 0;
+      for (;;) {
+        std::size_t comma = shown.find(',', at);
+        auto n = cadfiles::parse_real(shown.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (!n) return fail(std::string(d->name) + " needs a point x,y");
+        v.push_back(*n);
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+      }
+      if (v.size() < 2 || v.size() > 3) return fail(std::string(d->name) + " needs a point x,y");
+      v.resize(3, 0.0);
+      g.v[0] = v[0];
+      g.v[1] = v[1];
+      g.v[2] = d->type == T::Pt2 ? 0 : v[2];
+      break;
+    }
+  }
+  if (d->where != Where::Computed) return set(d->name, g, error);
+  fixed_[d->name] = g;
+  h_.log(std::string("setvar ") + d->name + " " + shown + " (fixed for the session)");
   return RTNORM;
 }
 

@@ -28,10 +28,15 @@ class SysVars {
   std::string text(std::string_view name) const;
   Point3 point(std::string_view name) const;
   bool exists(std::string_view name) const;
+  // A value given as text (cadhost --setvar NAME=VALUE): a number, an integer, a text or "x,y[,z]".
+  // Read-only variables keep it for the session, so that scripts can test the branches that
+  // read them (_VENDORNAME, SCREENSIZE, ...); the others are set as by setvar.
+  int set_from_text(std::string_view name, std::string_view text, std::string* error = nullptr);
 
  private:
   Host& h_;
   std::map<std::string, Group> session_;
+  std::map<std::string, Group> fixed_;  // read-only variables given a value for the session
 };
 
 }  // namespace host

@@ -203,6 +203,24 @@ bool scripted_file(const std::string& title, std::string& answer) {
   return !answer.empty();
 }
 
+bool scripted_print(const std::string& what, std::string& answer) {
+  auto copies = host::host_answers().print_answer(what);
+  if (!copies) {
+    fail("the " + what + " dialog has no answer in the script");
+    return false;
+  }
+  if (copies->empty()) return false;  // cancelled
+  int n = copies->size() <= 3 ? 0 : -1;
+  for (char ch : *copies)
+    if (n >= 0) n = std::isdigit(static_cast<unsigned char>(ch)) ? n * 10 + (ch - '0') : -1;
+  if (n < 1) {
+    fail("the print dialog's answer must be a number of copies, not " + *copies);
+    return false;
+  }
+  answer = std::to_string(n);
+  return true;
+}
+
 // A form's view: the headless one, and while the form is shown to a person its Qt window too.
 class PairedView : public gui::IFormView {
  public:
@@ -297,10 +315,11 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     }
     return THeadlessBackend::FileDialog(request);
   }
-  // Open and save dialogs take "<file ...>" lines; folder, colour, font, input and print dialogs
-  // have no script answers: cancelled.
+  // Open and save dialogs take "<file ...>" lines, the print dialog "<print COPIES>" ("<print>"
+  // cancels it); folder, colour, font and input dialogs have no script answers: cancelled.
   bool TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) override {
     if (kind == "file") return scripted_file(text, answer);
+    if (kind == "print") return scripted_print(text, answer);
     fail("the " + kind + " dialog \"" + text + "\" has no answer in the script");
     return false;
   }

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "Commands.h"
 #include "DrawingIo.h"
@@ -19,6 +20,7 @@
 #include "HostPaths.h"
 #include "Input.h"
 #include "Modules.h"
+#include "SysVars.h"
 #include "cadhost_dialogs.h"
 
 namespace {
@@ -39,6 +41,9 @@ const char* kUsage =
     "  --dialog-images DIR  render each dialog shown to DIR/<dialog>-<n>.png\n"
     "  --spool DIR          folder for print jobs (a DXF file per job)\n"
     "  --autosave-now       write the automatic save (SAVEFILEPATH) at once\n"
+    "  --setvar NAME=VALUE  set a system variable before the commands run; read-only ones\n"
+    "                       (_VENDORNAME, SCREENSIZE ...) keep the value for the session;\n"
+    "                       may be repeated\n"
     "  -h, --help           show this text;  --version  show the version\n"
     "At the terminal, \"help\" lists the commands and \"quit\" (or \"exit\", or the end of\n"
     "the input) ends the session; quit offers to save a changed drawing.\n"
@@ -52,7 +57,7 @@ const char* kUsage =
 
 struct Options {
   std::string drawing, script, save, log, transcript, clock, dialog_images, spool;
-  std::vector<std::string> modules, support;
+  std::vector<std::string> modules, support, setvars;
   bool r12 = false, quiet = false, autosave_now = false;
 };
 
@@ -69,6 +74,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.modules.push_back(v);
     else if (a == "--support" && value(v))
       o.support.push_back(v);
+    else if (a == "--setvar" && value(v))
+      o.setvars.push_back(v);
     else if (a == "--script" && value(o.script))
       continue;
     else if (a == "--save" && value(o.save))
@@ -158,7 +165,13 @@ int main(int argc, char** argv) {
   }
   // A person at a terminal with a display answers dialogs in windows; a script answers them.
   bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  auto dialogs = cadhost::install_dialogs(o.dialog_images, o.script.empty() && display);
+  const bool windows = o.script.empty() && display;
+  auto dialogs = cadhost::install_dialogs(o.dialog_images, windows);
+  if (windows)
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      h.screen_width = screen->size().width();
+      h.screen_height = screen->size().height();
+    }
   if (!o.clock.empty() && !set_clock(h, o.clock)) {
     std::cerr << "cadhost: the clock must be written \"YYYY-MM-DD HH:MM:SS\"\n";
     return 2;
@@ -171,6 +184,16 @@ int main(int argc, char** argv) {
       h.open_drawing(path);
     } catch (const std::exception& e) {
       std::cerr << "cadhost: " << e.what() << "\n";
+      return 2;
+    }
+  }
+  for (const std::string& s : o.setvars) {
+    std::string error;
+    auto eq = s.find('=');
+    if (eq == std::string::npos || eq == 0) error = "--setvar needs NAME=VALUE, not " + s;
+    if (error.empty()) h.sysvars().set_from_text(s.substr(0, eq), s.substr(eq + 1), &error);
+    if (!error.empty()) {
+      std::cerr << "cadhost: " << error << "\n";
       return 2;
     }
   }
@@ -203,6 +226,7 @@ int main(int argc, char** argv) {
       host::run_typed_command(h, *line);
       if (h.quit_requested) break;
     }
+    h.modules().drain();  // results handed back after the last command
   }
   if (status == 0 && !o.save.empty()) {
     try {

@@ -1,7 +1,10 @@
 // Measures the host on a large drawing: 200,000 entities with extended data are made, saved,
 // opened again, selected with "X" and an application filter, and saved once more.
 // Usage: cadhost_benchmark [entities] [folder]
+//        cadhost_benchmark regions: "-boundary" among 5,000 and 20,000 segments (a floor of
+//        square bays sharing their sides), printed as rows for scripts/bench.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,9 +59,45 @@ long select_count(const char* types, const char* apps) {
   return n;
 }
 
+// A floor of bays (squares of side 600, each side a LINE, neighbours' sides lying on each other)
+// and "-boundary" round a point inside one of them. Answers the seconds of the command.
+double time_boundary(long segments) {
+  host::Host::reset();
+  const long per_row = static_cast<long>(std::sqrt(static_cast<double>(segments) / 4.0)) + 1;
+  long made = 0;
+  for (long k = 0; made < segments; ++k) {
+    const double x = static_cast<double>(k % per_row) * 600.0, y = static_cast<double>(k / per_row) * 600.0;
+    const double c[4][2] = {{x, y}, {x + 600, y}, {x + 600, y + 600}, {x, y + 600}};
+    for (int i = 0; i < 4 && made < segments; ++i, ++made) {
+      sds_point a = {c[i][0], c[i][1], 0}, b = {c[(i + 1) % 4][0], c[(i + 1) % 4][1], 0};
+      sds_resbuf* l = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+      sds_entmake(l);
+      sds_relrb(l);
+    }
+  }
+  sds_point inside = {300, 300, 0};
+  auto t = Clock::now();
+  const int r = sds_command(RTSTR, "-boundary", RTPOINT, inside, RTSTR, "", 0);
+  const double took = seconds_since(t);
+  if (r != RTNORM) {
+    std::fprintf(stderr, "-boundary failed on %ld segments\n", segments);
+    std::exit(1);
+  }
+  return took;
+}
+
+int regions() {
+  const double small = time_boundary(5000), large = time_boundary(20000);
+  std::printf("row\t-boundary, 5000 segments\t%.6f\t-\t\n", small);
+  std::printf("row\t-boundary, 20000 segments\t%.6f\t-\tx%.1f the time for x4 the segments (all pairs: x16)\n", large,
+              large / small);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "regions") return regions();
   long count = argc > 1 ? std::atol(argv[1]) : 200000;
   std::string folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path().string();
   std::string first = folder + "/cadhost-benchmark-1.dxf", second = folder + "/cadhost-benchmark-2.dxf";

@@ -98,6 +98,9 @@ int sds_getfuncode(void);
 int sds_retvoid(void);
 void sds_exit(int status);
 int sds_xload(const char* app);
+/* The one call a module's worker thread may make: queues job(data) to run on the host's thread
+   when the host drains its queue (before the next command), where it may call the host. */
+int sds_post_to_host(void (*job)(void* data), void* data);
 int sds_readaliasfile(const char* file);
 void* sds_getmainhwnd(void);
 
@@ -105,6 +108,11 @@ void* sds_getmainhwnd(void);
 int sds_prompt(const char* text);
 int sds_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int sds_alert(const char* text);
+/* A progress meter for long runs: started with a caption and the number of steps, stepped to
+   the count done, ended. The transcript shows it a tenth at a time; a terminal as a bar. */
+int sds_progress_start(const char* caption, long total);
+int sds_progress_step(long done);
+int sds_progress_end(void);
 
 /* Commands, functions and LISP symbols */
 int sds_command(int rtype, ...);
@@ -128,6 +136,10 @@ int sds_entsel(const char* prompt, sds_name ent, sds_point pick);
 int sds_handent(const char* handle, sds_name ent);
 int sds_regapp(const char* app);
 int sds_tblobjname(const char* table, const char* name, sds_name result);
+/* The box of a text entity list (group 1; height, width factor, style and justification when
+   given): p1 its lower left corner, p2 its upper right one, from its insertion point as if it
+   were not turned. */
+int sds_textbox(const struct sds_resbuf* ent, sds_point p1, sds_point p2);
 struct sds_resbuf* sds_tblsearch(const char* table, const char* name, int setnext);
 struct sds_resbuf* sds_tblnext(const char* table, int rewind);
 

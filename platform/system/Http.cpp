@@ -76,9 +76,16 @@ bool ConnectWithin(const addrinfo& A, int TimeoutMs) {
 
 }  // namespace
 
-HttpResult HttpGet(const std::string& Url, long ConnectTimeoutMs, long TotalTimeoutMs, std::size_t MaxBody) {
+HttpResult HttpGet(const std::string& Url, long ConnectTimeoutMs, long TotalTimeoutMs, std::size_t MaxBody,
+                   const std::string& UserAgent) {
   GlobalInit();
   HttpResult r;
+  for (unsigned char ch : UserAgent)
+    if (ch < 0x20 || ch == 0x7f) {
+      r.Error = CURLE_BAD_FUNCTION_ARGUMENT;
+      r.Message = "the user agent holds a control character";
+      return r;
+    }
   std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) {
     r.Error = CURLE_FAILED_INIT;
@@ -96,6 +103,7 @@ HttpResult HttpGet(const std::string& Url, long ConnectTimeoutMs, long TotalTime
   curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Collect);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  if (!UserAgent.empty()) curl_easy_setopt(c, CURLOPT_USERAGENT, UserAgent.c_str());
   const CURLcode rc = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.Status);
   if (rc != CURLE_OK) {

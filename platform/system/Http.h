@@ -15,8 +15,10 @@ struct HttpResult {
 
 // GET the URL ("http://host[:port]/path?query"). ConnectTimeoutMs bounds the connection attempt,
 // TotalTimeoutMs the whole transfer; an answer with an HTTP error status is a failure. Bodies over
-// MaxBody bytes are refused.
-HttpResult HttpGet(const std::string& Url, long ConnectTimeoutMs, long TotalTimeoutMs, std::size_t MaxBody = 1 << 20);
+// MaxBody bytes are refused. A UserAgent is sent as the request's "User-Agent" (none when empty);
+// one holding control characters (a line break would start a header of its own) is refused.
+HttpResult HttpGet(const std::string& Url, long ConnectTimeoutMs, long TotalTimeoutMs, std::size_t MaxBody = 1 << 20,
+                   const std::string& UserAgent = {});
 
 // Whether a TCP connection to Host (a name or address, optionally ":port"; port 80 by default)
 // can be opened within TimeoutMs. Needs no privileges, unlike an ICMP echo.

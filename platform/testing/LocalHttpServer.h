@@ -1,5 +1,6 @@
 // A small HTTP server on 127.0.0.1 for tests of HTTP clients: it answers every request with the
-// status and body set, and records the request lines it received. Tests only.
+// status and body set, and records the requests it received (their lines, and their heads with
+// the header lines). Tests only.
 #pragma once
 
 #include <arpa/inet.h>
@@ -49,6 +50,10 @@ class LocalHttpServer {
     std::lock_guard<std::mutex> l(m_);
     return requests_;
   }
+  std::vector<std::string> RequestHeads() const {
+    std::lock_guard<std::mutex> l(m_);
+    return heads_;
+  }
 
  private:
   void Serve() {
@@ -70,6 +75,7 @@ class LocalHttpServer {
       {
         std::lock_guard<std::mutex> l(m_);
         requests_.push_back(in.substr(0, in.find("\r\n")));
+        heads_.push_back(in.substr(0, in.find("\r\n\r\n")));
         reply = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: " + std::to_string(body_.size()) +
                 "\r\nConnection: close\r\n\r\n" + body_;
       }
@@ -89,6 +95,7 @@ class LocalHttpServer {
   int status_ = 200;
   std::string body_;
   std::vector<std::string> requests_;
+  std::vector<std::string> heads_;
   std::thread thread_;
 };
 

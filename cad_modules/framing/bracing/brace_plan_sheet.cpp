@@ -124,9 +124,10 @@ int brace_plan_sheet::label(const sds_point at, double degrees, double value) co
   sds_point p;
   move(at, p);
   const std::string text = format_real(value, 2, 2);
-  // The host keeps a TEXT's rotation as the drawing file does, in degrees.
-  resbuf_owner list(sds_buildlist(RTDXF0, "TEXT", 8, layer_.c_str(), 50, std::fmod(degrees, 360.0), 40, 0.8 * t_, 11, p,
-                                  1, text.c_str(), 62, kLabelColour, 72, 4, 73, 0, 0),
+  // Entity lists hold angles in radians (the drawing file in degrees).
+  const double rotation = degrees_to_radians(std::fmod(degrees, 360.0));
+  resbuf_owner list(sds_buildlist(RTDXF0, "TEXT", 8, layer_.c_str(), 50, rotation, 40, 0.8 * t_, 11, p, 1, text.c_str(),
+                                  62, kLabelColour, 72, 4, 73, 0, 0),
                     sds_relrb);
   return sds_entmake(list.get());
 }

@@ -217,8 +217,9 @@ void zf_labels::place_labels(const item_list& items, const std::string& prefix) 
       if (app.empty() && has_xdata(item, a)) app = a;
     std::string record = app.empty() ? std::string() : record_of(item, app.c_str());
     if (!app.empty()) delete_old_label(get_record_field(record, 15));
-    // The host's entity lists carry angles as the drawing file does, in degrees.
-    std::string handle = make_label_text(at, std::fmod(readable_angle_between(c2, c4), 360.0), text);
+    // Entity lists carry angles in radians.
+    std::string handle =
+        make_label_text(at, degrees_to_radians(std::fmod(readable_angle_between(c2, c4), 360.0)), text);
     if (app == "panel code") store_panel_label(item, record, text, handle);
     if (app == "panel beam") store_beam_label(item, record, text, handle);
     if (app == "panel post") store_post_label(item, record, text, handle);

@@ -112,7 +112,7 @@ void zf_add_dims::dimension_jamb_studs() const {
     sds_point at;
     if (!vertical_meets(x, bottom_left_[1], plate_a_, plate_b_, at)) continue;
     at[1] += 3 * view_.text_height;
-    write_text(at, x - left, true, 90, 0);
+    write_text(at, x - left, true, degrees_to_radians(90), 0);
   }
 }
 
@@ -127,7 +127,7 @@ void zf_add_dims::dimension_studs() const {
   sort_unique_reals(xs, kThin);
   for (double x : xs) {
     const sds_point at = {x, base - 5 * view_.text_height, 0};
-    write_text(at, x - left, false, 90, 2);
+    write_text(at, x - left, false, degrees_to_radians(90), 2);
   }
 }
 

@@ -236,8 +236,8 @@ void zf_add_lintel::write_lintel_note() const {
   const std::string text = prefix + get_record_field(lintel, 7);
   const double th = view_.text_height;
   const sds_point at = {(left_[0] + right_[0]) / 2, (left_[1] + right_[1]) / 2 + th, 0};
-  const double degrees = sds_angle(left_, right_) * 180 / kPi;
-  sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, "panel_notes", 10, at, 11, at, 40, th, 50, degrees, 1,
+  const double rotation = sds_angle(left_, right_);
+  sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, "panel_notes", 10, at, 11, at, 40, th, 50, rotation, 1,
                                    text.c_str(), 62, 61, 72, 4, 0);
   sds_entmake(list);
   sds_relrb(list);

@@ -164,6 +164,21 @@ TEST_F(Program, PrintWritesOneSpoolJobAndAMissingAnswerFailsIt) {
   EXPECT_FALSE(fs::exists(dir_ / "spool") && !fs::is_empty(dir_ / "spool"));
 }
 
+TEST_F(Program, PrintListsThePrintStyleTablesOfTheSupportFolders) {
+  fs::create_directories(dir_ / "styles");
+  for (const char* f : {"monochrome.ctb", "acad.stb", "notes.txt"}) std::ofstream(dir_ / "styles" / f) << "x";
+  std::string script = "line\n10,10\n900,400\n\n-print\n";
+  for (const char* a : kModelAnswers) {
+    if (std::string(a) == "monochrome.ctb") script += "?\n";
+    script += std::string(a) + "\n";
+  }
+  Outcome r = run(script, "--spool spool --support styles");
+  EXPECT_EQ(r.status, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Print style tables:\n  acad.stb\n  monochrome.ctb\n"), std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(r.transcript.find("notes.txt"), std::string::npos);
+}
+
 TEST_F(Program, AutosaveNowWritesTheSaveFileIntoSavefilepath) {
   Outcome r = run("line\n0,0\n10,0\n\n(princ (getvar \"SAVEFILE\"))\n", "--autosave-now");
   EXPECT_EQ(r.status, 0) << r.transcript;
@@ -177,3 +192,70 @@ TEST_F(Program, AutosaveNowWritesTheSaveFileIntoSavefilepath) {
 }
 
 }  // namespace
+
+TEST_F(Program, PrintDialogIsAnsweredFromTheScript) {
+  const struct {
+    const char* answer;  // nullptr: none in the script
+    int status;
+    const char* seen;
+  } cases[] = {
+      {"<print 3>", 0, "1 3"},
+      {"<print>", 0, "0 1"},  // cancelled by the script
+      {"<print many>", 1, nullptr},
+      {nullptr, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string script = "probeprint\n";
+    if (c.answer) script += std::string(c.answer) + "\n";
+    Outcome r = run(script + "(princ probe_print)\n");
+    EXPECT_EQ(r.status, c.status) << (c.answer ? c.answer : "(none)") << "\n" << r.transcript;
+    if (c.seen) {
+      EXPECT_NE(r.transcript.find(c.seen), std::string::npos) << r.transcript;
+    }
+  }
+}
+
+TEST_F(Program, AModuleLoadsItsSiblingWhileLoadingAndAWorkerHandsItsResultBack) {
+  const std::string folder = fs::path(LOADER_MODULE_PATH).parent_path().string();
+  Outcome r = run("(princ sibling_loaded)\n(sibling_mark)\n(princ sibling_seen)\nloaderpost\n(princ post_result)\n",
+                  "--load " LOADER_MODULE_PATH " --support '" + folder + "'");
+  EXPECT_EQ(r.status, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("yes"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("sibling ran"), std::string::npos) << r.transcript;
+  // The worker was refused the direct call; its posted job ran on the host's thread before the
+  // next command, where it set the symbol and wrote to the command line.
+  auto told = r.transcript.find("The worker answered 42 (direct call refused).");
+  auto asked = r.transcript.find("(princ post_result)");
+  ASSERT_NE(told, std::string::npos) << r.transcript;
+  EXPECT_LT(told, asked);
+  EXPECT_NE(r.transcript.find("42 (direct call refused)", asked), std::string::npos) << r.transcript;
+  EXPECT_NE(r.log.find("refused sds_getvar"), std::string::npos);
+}
+
+TEST_F(Program, SetvarOnTheCommandLineFixesReadOnlyVariables) {
+  const struct {
+    std::string option;
+    int status;
+    std::string shown;  // what (getvar NAME) prints, for the runs that start
+  } cases[] = {
+      {"--setvar _VENDORNAME=Acme", 0, "Acme"},
+      {"--setvar screensize=1920,1080", 0, "(1920.0 1080.0)"},
+      {"--setvar LUNITS=4", 0, "4"},  // a variable that can be set is set
+      {"--setvar LUNITS=9", 2, ""},   // out of range
+      {"--setvar NOSUCHVAR=1", 2, ""},
+      {"--setvar _VENDORNAME", 2, ""},
+  };
+  for (const auto& c : cases) {
+    std::string name =
+        c.option.substr(9, c.option.find('=') == std::string::npos ? std::string::npos : c.option.find('=') - 9);
+    Outcome r = run("(princ (getvar \"" + name + "\"))\n", c.option);
+    EXPECT_EQ(r.status, c.status) << c.option << "\n" << r.transcript;
+    if (c.status == 0) {
+      EXPECT_NE(r.transcript.find(c.shown), std::string::npos) << c.option << "\n" << r.transcript;
+    }
+  }
+  // Without the option the host answers its own values.
+  Outcome plain = run("(princ (getvar \"SCREENSIZE\"))\n(princ (getvar \"_VENDORNAME\"))\n");
+  EXPECT_NE(plain.transcript.find("(1000.0 750.0)"), std::string::npos) << plain.transcript;
+  EXPECT_NE(plain.transcript.find("cadhost"), std::string::npos);
+}

@@ -1,5 +1,5 @@
-// A module for the host program's tests: reads LISP symbols, shows a dialog of the GUI layer and
-// calls the host from a thread of its own. It reports what it saw by putting symbols back.
+// A module for the host program's tests: reads LISP symbols, shows a dialog, a file and a print
+// dialog of the GUI layer and calls the host from a thread of its own. It reports what it saw by putting symbols back.
 #include <string>
 #include <thread>
 
@@ -76,6 +76,16 @@ void choose_file() {
   sds_relrb(out);
 }
 
+// The print dialog's answer goes to the symbol "probe_print": "<confirmed> <copies>".
+void print_dialog() {
+  gui::TPrintRequest request;
+  bool ok = gui::ExecutePrintDialog(request);
+  std::string seen = std::string(ok ? "1 " : "0 ") + std::to_string(request.Copies);
+  sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
+  sds_putsym("probe_print", out);
+  sds_relrb(out);
+}
+
 // A worker thread asks the host for a variable: refused.
 void call_from_thread() {
   int status = 0;
@@ -99,12 +109,14 @@ extern "C" void SDS_EntryPoint() {
       sds_defun("c:probedlg", 2);
       sds_defun("c:probethread", 3);
       sds_defun("c:probefile", 4);
+      sds_defun("c:probeprint", 5);
     } else if (request == SDS_RQSUBR) {
       switch (sds_getfuncode()) {
         case 1: read_symbols(); break;
         case 2: show_dialog(); break;
         case 3: call_from_thread(); break;
         case 4: choose_file(); break;
+        case 5: print_dialog(); break;
       }
     }
   }

@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include <curl/curl.h>
+
 TEST(Http, GetReturnsTheBodyAndFailsOnHttpErrors) {
   testing_support::LocalHttpServer server;
   server.Answer(200, "<a>b</a>");
@@ -23,6 +25,36 @@ TEST(Http, GetReturnsTheBodyAndFailsOnHttpErrors) {
   r = sys::HttpGet("http://" + server.Host() + "/big", 3000, 5000, 1000);
   EXPECT_NE(r.Error, 0);
   EXPECT_EQ(r.Body, "");
+}
+
+TEST(Http, GetSendsTheUserAgentGiven) {
+  testing_support::LocalHttpServer server;
+  server.Answer(200, "ok");
+  const struct {
+    std::string agent;
+    int error;           // 0: the request goes out
+    const char* header;  // the header line the server must see; nullptr: no User-Agent at all
+  } cases[] = {
+      {"ZeltSeries", 0, "\r\nUser-Agent: ZeltSeries"},
+      {"", 0, nullptr},
+      {"Zelt\r\nX-Injected: 1", CURLE_BAD_FUNCTION_ARGUMENT, nullptr},
+  };
+  std::size_t sent = 0;
+  for (const auto& c : cases) {
+    sys::HttpResult r = sys::HttpGet("http://" + server.Host() + "/upgrades", 3000, 5000, 1 << 20, c.agent);
+    EXPECT_EQ(r.Error, c.error) << c.agent << ": " << r.Message;
+    if (c.error) {
+      EXPECT_EQ(server.RequestHeads().size(), sent) << "nothing is sent";
+      continue;
+    }
+    ASSERT_EQ(server.RequestHeads().size(), ++sent);
+    const std::string head = server.RequestHeads().back();
+    if (c.header)
+      EXPECT_NE(head.find(c.header), std::string::npos) << head;
+    else
+      EXPECT_EQ(head.find("User-Agent:"), std::string::npos) << head;
+    EXPECT_EQ(head.find("X-Injected"), std::string::npos);
+  }
 }
 
 TEST(Http, ClosedPortsFailQuicklyAndOpenOnesAreReachable) {

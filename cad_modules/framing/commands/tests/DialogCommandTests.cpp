@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numbers>
 
 #include "DialogCommandSupport.h"
 #include "common/host_sysvars.h"
@@ -179,7 +180,7 @@ TEST_F(Noggins, APickNearFaceC1C3TurnsTheBlockAndTheTagHoldsTheOrientation) {
     ASSERT_FALSE(inserts.empty()) << c.point;
     const ent& block = inserts.back();
     EXPECT_EQ(block_of(block), c.block);
-    EXPECT_NEAR(real_of(block, 50, 0), c.rotation, 1e-9) << c.point;
+    EXPECT_NEAR(real_of(block, 50, 0), c.rotation * std::numbers::pi / 180, 1e-9) << c.point;  // radians in lists
     EXPECT_EQ(block.record("panel snx"), c.tag);
     std::string layer;
     get_entity_string(block.name, layer, 8);

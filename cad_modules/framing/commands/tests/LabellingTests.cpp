@@ -107,7 +107,10 @@ TEST_F(Labelling, AGlobalRunNumbersEachKindInTurnAndWritesTheRecords) {
     EXPECT_EQ(layer, "w_label");
     EXPECT_TRUE(get_xdata_text(texts[i].name, number, 1000, "panel label"));
     EXPECT_EQ(number, std::to_string(i + 1));
-    EXPECT_TRUE(rotation >= 0 && (rotation <= 90 || rotation >= 270)) << "upside down: " << i << " " << rotation;
+    // Entity lists hold the rotation in radians.
+    const double quarter = std::numbers::pi / 2;
+    EXPECT_TRUE(rotation >= 0 && (rotation <= quarter || rotation >= 3 * quarter))
+        << "upside down: " << i << " " << rotation;
   }
   // Each record names its own label.
   EXPECT_EQ(bearing[2].field("panel code", 15), texts[2].handle());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "LayoutTestSupport.h"
 #include "common/host_sysvars.h"
@@ -127,7 +128,7 @@ TEST_F(Ceiling, DeepEnoughPanelsGetTheStudDirectionMarker) {
   EXPECT_EQ(texts[0].record("panel marker"), "1");
   double rotation = 0;
   get_entity_real(texts[0].name, rotation, 50);
-  EXPECT_DOUBLE_EQ(rotation, 90);
+  EXPECT_DOUBLE_EQ(rotation, std::numbers::pi / 2);  // radians in the entity list
 
   clear();
   script("0,0\n7500,0\n0,240\n\n");  // 3 text heights deep: no marker

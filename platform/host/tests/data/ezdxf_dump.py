@@ -8,7 +8,11 @@
   DIMENSION measurement | texts of its block
   HATCH pattern paths
   ARC cx,cy r start end
+  CIRCLE cx,cy r
+  TEXT rotation x,y text         (x,y: the insertion point)
+  INSERT name rotation
   other entities: their type
+Paper-space entities follow, each line starting "PAPER ".
 """
 import sys
 
@@ -44,6 +48,12 @@ def line_of(e):
     if t == "ARC":
         return "ARC %s,%s %s %s %s" % (n(e.dxf.center.x), n(e.dxf.center.y), n(e.dxf.radius),
                                      n(e.dxf.start_angle), n(e.dxf.end_angle))
+    if t == "CIRCLE":
+        return "CIRCLE %s,%s %s" % (n(e.dxf.center.x), n(e.dxf.center.y), n(e.dxf.radius))
+    if t == "TEXT":
+        return "TEXT %s %s,%s %s" % (n(e.dxf.rotation), n(e.dxf.insert.x), n(e.dxf.insert.y), e.dxf.text)
+    if t == "INSERT":
+        return "INSERT %s %s" % (e.dxf.name, n(e.dxf.rotation))
     return t
 
 
@@ -53,6 +63,7 @@ def main(path):
     out = ["errors %d" % len(auditor.errors)]
     out += ["error %s" % e.message for e in auditor.errors]
     out += [line_of(e) for e in doc.modelspace()]
+    out += ["PAPER " + line_of(e) for e in doc.layout()]  # the active paper-space layout
     print("\n".join(out))
 
 
