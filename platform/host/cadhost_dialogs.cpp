@@ -219,6 +219,17 @@ bool scripted_file(const std::string& title, std::string& answer) {
   return !answer.empty();
 }
 
+// The script's answer to a folder browser: "<folder path>", or "<folder>" to cancel it.
+bool scripted_folder(const std::string& title, std::string& answer) {
+  auto chosen = host::host_answers().folder_answer(title);
+  if (!chosen) {
+    fail("the folder dialog \"" + title + "\" has no answer in the script");
+    return false;
+  }
+  answer = *chosen;
+  return !answer.empty();
+}
+
 // A form's view: the headless one, and while the form is shown to a person its Qt window too.
 class PairedView : public gui::IFormView {
  public:
@@ -313,10 +324,11 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     }
     return THeadlessBackend::FileDialog(request);
   }
-  // Open and save dialogs take "<file ...>" lines; folder, colour, font, input and print dialogs
-  // have no script answers: cancelled.
+  // Open and save dialogs take "<file ...>" lines, folder browsers "<folder ...>"; colour, font,
+  // input and print dialogs have no script answers: cancelled.
   bool TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) override {
     if (kind == "file") return scripted_file(text, answer);
+    if (kind == "folder") return scripted_folder(text, answer);
     fail("the " + kind + " dialog \"" + text + "\" has no answer in the script");
     return false;
   }
