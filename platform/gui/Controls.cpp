@@ -895,6 +895,7 @@ void TControl::PaintTo(TCanvas& canvas) {
 
 void TControl::InputClick() {
   Dispatch(*this, [&] {
+    SetPushed(false);  // the mouse's own press and release leave the button released
     if (FKind == TControlKind::CheckBox) {
       // Unchecked, checked, then grayed when the box allows it; a grayed box checks.
       if (FChecked && FAllowGrayed)

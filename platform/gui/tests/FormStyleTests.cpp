@@ -80,6 +80,9 @@ TEST(FormEvents, CheckBoxesHaveAGrayedStateAndAPushedLook) {
   EXPECT_TRUE(box.Pushed());
   EXPECT_TRUE(box.Checked());
   EXPECT_EQ(clicks, 0);
+  u.Click("chkStuds");  // the user's click releases it
+  EXPECT_FALSE(box.Pushed());
+  EXPECT_FALSE(box.Checked());
 }
 
 TEST(FormEvents, TabControlTellsTheUsersChoiceOnly) {
