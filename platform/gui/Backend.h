@@ -61,6 +61,8 @@ struct TMessageRequest {
   TMsgDlgType Type = TMsgDlgType::mtInformation;
   TMsgDlgButtons Buttons = mbOK;
   int DefaultResult = mrNone;  // mrNone: the first button
+  bool TopMost = false;        // above every other window
+  bool Foreground = false;     // brought to the front with the keyboard, even from behind another program
 };
 
 struct TFileRequest {

@@ -209,6 +209,12 @@ TControl& TControl::SetHint(std::string text) {
   return *this;
 }
 
+TControl& TControl::SetHintTitle(std::string title) {
+  FHintTitle = std::move(title);
+  Notify(TProp::Hint);
+  return *this;
+}
+
 std::string TControl::ShortHint() const {
   const auto bar = FHint.find('|');
   return bar == std::string::npos ? FHint : FHint.substr(0, bar);
@@ -381,12 +387,32 @@ void TControl::SetText(std::string text) {
 }
 
 void TControl::SetChecked(bool b) {
-  if (b == FChecked) return;
+  if (b == FChecked && !FGrayed) return;
   FChecked = b;
+  FGrayed = false;
   if (b && FKind == TControlKind::RadioButton) UncheckRadioSiblings();
   if (b && FGroupIndex != 0) ReleaseGroupSiblings();
   Notify(TProp::Checked);
   if (FKind == TControlKind::CheckBox || FKind == TControlKind::RadioButton) Fire(OnClick);
+}
+
+TCheckBoxState TControl::State() const {
+  return FGrayed ? TCheckBoxState::cbGrayed : FChecked ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked;
+}
+
+void TControl::SetState(TCheckBoxState s) {
+  if (s != TCheckBoxState::cbGrayed) return SetChecked(s == TCheckBoxState::cbChecked);
+  if (FGrayed) return;
+  FGrayed = true;
+  FChecked = false;
+  Notify(TProp::Checked);
+  if (FKind == TControlKind::CheckBox) Fire(OnClick);
+}
+
+void TControl::SetPushed(bool b) {
+  if (b == FPushed) return;
+  FPushed = b;
+  Notify(TProp::Checked);
 }
 
 void TControl::UncheckRadioSiblings() {
@@ -869,8 +895,13 @@ void TControl::PaintTo(TCanvas& canvas) {
 
 void TControl::InputClick() {
   Dispatch(*this, [&] {
+    SetPushed(false);  // the mouse's own press and release leave the button released
     if (FKind == TControlKind::CheckBox) {
-      SetChecked(!FChecked);
+      // Unchecked, checked, then grayed when the box allows it; a grayed box checks.
+      if (FChecked && FAllowGrayed)
+        SetState(TCheckBoxState::cbGrayed);
+      else
+        SetChecked(FGrayed ? !FAllowGrayed : !FChecked);
       return;
     }
     if (FKind == TControlKind::RadioButton) {
@@ -941,9 +972,20 @@ void TControl::InputItemIndex(int i) {
       case TControlKind::CheckListBox:
         Fire(OnClick);  // list boxes report a choice as a click; list views through OnSelect
         break;
-      case TControlKind::TabControl: SetActivePageIndex(i); break;
+      case TControlKind::TabControl:
+        if (i != FActivePage) {
+          SetActivePageIndex(i);
+          Fire(OnSelect);  // the tab control's selection-change notice, for the user's choice only
+        }
+        break;
       default: break;
     }
+  });
+}
+
+void TControl::InputDropDown() {
+  Dispatch(*this, [&] {
+    if (FKind == TControlKind::ComboBox) Fire(OnDropDown);
   });
 }
 

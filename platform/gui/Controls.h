@@ -72,6 +72,8 @@ enum class TComboStyle : std::uint8_t { csDropDown, csDropDownList, csSimple };
 enum class TToolButtonStyle : std::uint8_t { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
 enum class TViewStyle : std::uint8_t { vsReport, vsList, vsIcon, vsSmallIcon };
 enum class TSortType : std::uint8_t { stNone, stText, stData, stBoth };
+// A check box's state; cbGrayed is the third ("indeterminate") state of a box that allows it.
+enum class TCheckBoxState : std::uint8_t { cbUnchecked, cbChecked, cbGrayed };
 // How a form arranges children that have no fixed position.
 enum class TLayoutStyle : std::uint8_t {
   lsRows,        // one control per row; a control with a Label gets it on its left
@@ -288,6 +290,8 @@ class TControl {
   TControl& SetCaption(std::string text);
   TControl& SetLabel(std::string text);  // a label shown on the control's left in row layouts
   TControl& SetHint(std::string text);   // "short|long": the tooltip shows the short part
+  // A title shown in bold above the tooltip's text (empty: none).
+  TControl& SetHintTitle(std::string title);
   TControl& SetBounds(int left, int top, int width, int height);
   TControl& SetWidth(int w);
   TControl& SetHeight(int h);
@@ -324,6 +328,7 @@ class TControl {
   const std::string& Caption() const { return FCaption; }
   const std::string& Label() const { return FLabel; }
   const std::string& Hint() const { return FHint; }
+  const std::string& HintTitle() const { return FHintTitle; }
   std::string ShortHint() const;  // the part before "|"
   std::string LongHint() const;   // the part after "|", or the whole hint
   int Left() const { return FBounds.Left; }
@@ -405,6 +410,20 @@ class TControl {
   // different state of a check box or radio button fires OnClick.
   bool Checked() const { return FChecked; }
   void SetChecked(bool b);
+  // Check boxes: the three states. A box that allows the grayed state goes on from checked to
+  // grayed when clicked (unchecked, checked, grayed, unchecked ...); any box may be put in it by
+  // code, and a click then checks it. Setting a different state fires OnClick.
+  TCheckBoxState State() const;
+  void SetState(TCheckBoxState s);
+  bool AllowGrayed() const { return FAllowGrayed; }
+  TControl& SetAllowGrayed(bool b) {
+    FAllowGrayed = b;
+    return *this;
+  }
+  // Buttons and check boxes shown pressed in, as while the mouse holds them down; the value
+  // stays as it is (a box whose setting cannot be read).
+  bool Pushed() const { return FPushed; }
+  void SetPushed(bool b);
   int GroupIndex() const { return FGroupIndex; }
   TControl& SetGroupIndex(int g) {
     FGroupIndex = g;
@@ -494,6 +513,12 @@ class TControl {
   bool RowSelect() const { return FRowSelect; }
   TControl& SetRowSelect(bool b) {
     FRowSelect = b;
+    return *this;
+  }
+  // A check box in front of every row of a report list view (the rows' Checked; OnItemChecked).
+  bool CheckBoxes() const { return FCheckBoxes; }
+  TControl& SetCheckBoxes(bool b) {
+    FCheckBoxes = b;
     return *this;
   }
   bool ShowColumnHeaders() const { return FShowHeaders; }
@@ -616,7 +641,11 @@ class TControl {
   void PaintTo(TCanvas& canvas);
 
   // ---- events
+  // OnSelect also comes when the user chooses another tab of a tab control (after OnChange, which
+  // comes for a change by code as well).
   TNotifyEvent OnClick, OnDblClick, OnChange, OnEnter, OnExit, OnSelect, OnResize, OnPopup;
+  // A combo box's list is about to drop down: the handler may fill it first.
+  TNotifyEvent OnDropDown;
   // The pointer came over the control, or left it.
   TNotifyEvent OnMouseEnter, OnMouseLeave;
   TKeyEvent OnKeyDown, OnKeyUp;
@@ -645,6 +674,8 @@ class TControl {
   void InputChecked(bool b);
   void InputValue(double v);
   void InputItemIndex(int i);  // choosing one entry (combo, list, radio group, tabs)
+  // The user opens a combo box's list (OnDropDown fires before it shows).
+  void InputDropDown();
   void InputSelection(const std::vector<int>& selected, int focused);
   void InputItemChecked(int i, bool b);
   void InputActivatePage(int i);
@@ -701,7 +732,7 @@ class TControl {
   TControl* FParent = nullptr;
   std::vector<std::unique_ptr<TControl>> FChildren;
 
-  std::string FCaption, FLabel, FHint, FText;
+  std::string FCaption, FLabel, FHint, FHintTitle, FText;
   TRect FBounds{0, 0, 0, 0};
   bool FFixedWidth = false, FFixedHeight = false, FFixedPos = false;
   TAlign FAlign = TAlign::alNone;
@@ -726,6 +757,7 @@ class TControl {
   int FMaxLength = 0;
   bool FModified = false;
   bool FChecked = false;
+  bool FGrayed = false, FAllowGrayed = false, FPushed = false;
   int FGroupIndex = 0;
   bool FAllowAllUp = false;
   double FValue = 0, FMin = 0, FMax = 100, FIncrement = 1;
@@ -741,7 +773,7 @@ class TControl {
 
   std::vector<TListColumn> FColumns;
   TViewStyle FViewStyle = TViewStyle::vsReport;
-  bool FRowSelect = true, FShowHeaders = true, FDragItems = false;
+  bool FRowSelect = true, FShowHeaders = true, FDragItems = false, FCheckBoxes = false;
   TImageList* FImages = nullptr;
   TImageList* FStateImages = nullptr;
 

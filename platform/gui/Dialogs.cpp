@@ -41,6 +41,8 @@ int MessageBox(std::string_view text, std::string_view caption, unsigned flags) 
   TMessageRequest r;
   r.Text = std::string(text);
   r.Caption = caption.empty() ? Title() : std::string(caption);
+  r.TopMost = (flags & MB_TOPMOST) != 0;
+  r.Foreground = (flags & MB_SETFOREGROUND) != 0;
   switch (flags & 0x0F) {
     case MB_OKCANCEL: r.Buttons = mbOK | mbCancel; break;
     case MB_ABORTRETRYIGNORE: r.Buttons = mbAbort | mbRetry | mbIgnore; break;

@@ -360,4 +360,56 @@ void TForm::InputWindowState(TWindowState s, const TRect& normalBounds) {
   FWindowBounds = normalBounds;
 }
 
+TForm& TForm::SetTopMost(bool b) {
+  FTopMost = b;
+  Notify(TProp::Style);
+  return *this;
+}
+
+TForm& TForm::SetForeground(bool b) {
+  FForeground = b;
+  Notify(TProp::Style);
+  return *this;
+}
+
+void TForm::SetWindowRegion(TWindowRegion region) {
+  FRegion = std::move(region);
+  Notify(TProp::Style);
+}
+
+namespace {
+
+bool InRoundRect(const TWindowRegion::TRoundRect& r, double x, double y) {
+  const TRect& b = r.Rect;
+  if (x < b.Left || x > b.Right || y < b.Top || y > b.Bottom) return false;
+  const double rx = std::min(r.EllipseWidth, b.Width()) / 2.0, ry = std::min(r.EllipseHeight, b.Height()) / 2.0;
+  if (rx <= 0 || ry <= 0) return true;
+  // Inside a corner's square only the quarter ellipse counts.
+  const double cx = x < b.Left + rx ? b.Left + rx : x > b.Right - rx ? b.Right - rx : x;
+  const double cy = y < b.Top + ry ? b.Top + ry : y > b.Bottom - ry ? b.Bottom - ry : y;
+  const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+  return dx * dx + dy * dy <= 1.0;
+}
+
+bool InPolygon(const std::vector<TPoint>& p, double x, double y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+    const double xi = p[i].X, yi = p[i].Y, xj = p[j].X, yj = p[j].Y;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+}  // namespace
+
+bool TWindowRegion::Contains(TPoint pixel) const {
+  if (Empty()) return true;
+  const double x = pixel.X + 0.5, y = pixel.Y + 0.5;
+  for (const auto& r : RoundRects)
+    if (InRoundRect(r, x, y)) return true;
+  for (const auto& p : Polygons)
+    if (p.size() >= 3 && InPolygon(p, x, y)) return true;
+  return false;
+}
+
 }  // namespace gui

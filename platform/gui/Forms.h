@@ -19,6 +19,20 @@ enum class TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
 enum class TBorderStyle : std::uint8_t { bsSizeable, bsDialog, bsSingle, bsToolWindow, bsNone };
 enum class TFormPosition : std::uint8_t { poDesigned, poScreenCenter, poOwnerFormCenter, poMainFormCenter };
 
+// The shape of a window that is not its rectangle: the union of rounded rectangles and polygons,
+// in client coordinates (a balloon with its stem). Empty: the whole rectangle.
+struct TWindowRegion {
+  struct TRoundRect {
+    TRect Rect;
+    int EllipseWidth = 0, EllipseHeight = 0;  // the corners' ellipse, as the desktop's rounded rectangles
+  };
+  std::vector<TRoundRect> RoundRects;
+  std::vector<std::vector<TPoint>> Polygons;
+  bool Empty() const { return RoundRects.empty() && Polygons.empty(); }
+  // Whether the pixel at (x, y) belongs to the window (its centre lies inside one of the shapes).
+  bool Contains(TPoint pixel) const;
+};
+
 class TForm : public TControl {
  public:
   explicit TForm(std::string name, std::string caption = {});
@@ -71,6 +85,16 @@ class TForm : public TControl {
   // Where the window is and how big (outer frame), as the view last reported it or as set.
   TRect WindowBounds() const { return FWindowBounds; }
   void SetWindowBounds(const TRect& r);
+  // Stays above every other window while it shows ("stay on top").
+  bool TopMost() const { return FTopMost; }
+  TForm& SetTopMost(bool b);
+  // Brought to the front and given the keyboard when it shows, even while the user works in
+  // another program.
+  bool Foreground() const { return FForeground; }
+  TForm& SetForeground(bool b);
+  // The window's shape; outside it the window is not drawn and takes no clicks.
+  const TWindowRegion& WindowRegion() const { return FRegion; }
+  void SetWindowRegion(TWindowRegion region);
   bool KeyPreview() const { return FKeyPreview; }
   TForm& SetKeyPreview(bool b) {
     FKeyPreview = b;
@@ -171,6 +195,8 @@ class TForm : public TControl {
   TRect FWindowBounds{0, 0, 0, 0};
   bool FKeyPreview = false;
   bool FAcceptFiles = false;
+  bool FTopMost = false, FForeground = false;
+  TWindowRegion FRegion;
   TControl* FActive = nullptr;
   TControl* FMainMenu = nullptr;
   std::vector<TActionList*> FActionLists;

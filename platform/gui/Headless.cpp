@@ -179,7 +179,7 @@ void THeadlessBackend::Fail(const std::string& what) {
 }
 
 void THeadlessBackend::RunModal(TForm& form) {
-  Record({"modal", form.Caption(), form.Name(), 0});
+  Record({"modal", form.Caption(), form.Name(), 0, form.TopMost(), form.Foreground()});
   Fail("Unexpected modal form " + form.Name() + " (\"" + form.Caption() + "\")");
 }
 
@@ -192,7 +192,7 @@ int THeadlessBackend::MessageBox(const TMessageRequest& r) {
   TakeAnswer("message", r.Text, answer);
   int result = mrNone;
   std::from_chars(answer.data(), answer.data() + answer.size(), result);
-  Record({"message", r.Caption, r.Text, result});
+  Record({"message", r.Caption, r.Text, result, r.TopMost, r.Foreground});
   if ((ButtonOf(result) & r.Buttons) == 0)
     Fail("Message \"" + r.Text + "\" has no button for the answer " + std::to_string(result));
   return result;
@@ -400,7 +400,7 @@ void THeadlessDriver::RunModal(TForm& form) {
     THeadlessBackend::RunModal(form);
   TAnswer a = std::move(FQueue.front());
   FQueue.pop_front();
-  Record({"modal", form.Caption(), form.Name(), 0});
+  Record({"modal", form.Caption(), form.Name(), 0, form.TopMost(), form.Foreground()});
   TFormDriver d(*this, form);
   if (a.Script) a.Script(d);
 }
@@ -498,6 +498,20 @@ TFormDriver& TFormDriver::Choose(std::string_view name, std::string_view caption
   const int i = c.IndexOfItem(caption);
   if (i < 0) FDriver.Fail(Describe(c) + " has no entry \"" + std::string(caption) + "\"");
   return Choose(name, i);
+}
+
+TFormDriver& TFormDriver::DropDown(std::string_view name) {
+  TControl& c = Reach(name);
+  if (c.Kind() != TControlKind::ComboBox) FDriver.Fail(Describe(c) + " has no list to drop down");
+  c.InputDropDown();
+  return *this;
+}
+
+TFormDriver& TFormDriver::ContextMenu(std::string_view name, int x, int y) {
+  TControl& c = Reach(name);
+  if (!c.PopupMenu()) FDriver.Fail(Describe(c) + " has no context menu");
+  c.PopupMenu()->Popup(c.ClientToScreen({x, y}));
+  return *this;
 }
 
 TFormDriver& TFormDriver::SelectItems(std::string_view name, const std::vector<int>& indexes) {

@@ -40,6 +40,10 @@ class TFormDriver {
   // Chooses an entry of a combo box, list box, list view, radio group or tab control.
   TFormDriver& Choose(std::string_view name, int index);
   TFormDriver& Choose(std::string_view name, std::string_view caption);
+  // Opens a combo box's list (its OnDropDown runs), as the user does before choosing with the mouse.
+  TFormDriver& DropDown(std::string_view name);
+  // Pops up the control's context menu (PopupMenu) at a point of the control.
+  TFormDriver& ContextMenu(std::string_view name, int x = 0, int y = 0);
   TFormDriver& SelectItems(std::string_view name, const std::vector<int>& indexes);
   TFormDriver& CheckItem(std::string_view name, int index, bool checked);
   TFormDriver& SetValue(std::string_view name, double value);
@@ -129,6 +133,7 @@ class THeadlessBackend : public IBackend {
     std::string Caption;
     std::string Text;
     int Answer = 0;
+    bool TopMost = false, Foreground = false;  // message boxes and modal forms
   };
   const std::vector<TShown>& Shown() const { return FShown; }
   std::vector<std::string> Messages() const;  // texts of the message boxes shown

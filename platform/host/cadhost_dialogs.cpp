@@ -221,6 +221,17 @@ bool scripted_print(const std::string& what, std::string& answer) {
   return true;
 }
 
+// The script's answer to a folder browser: "<folder path>", or "<folder>" to cancel it.
+bool scripted_folder(const std::string& title, std::string& answer) {
+  auto chosen = host::host_answers().folder_answer(title);
+  if (!chosen) {
+    fail("the folder dialog \"" + title + "\" has no answer in the script");
+    return false;
+  }
+  answer = *chosen;
+  return !answer.empty();
+}
+
 // A form's view: the headless one, and while the form is shown to a person its Qt window too.
 class PairedView : public gui::IFormView {
  public:
@@ -315,10 +326,11 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     }
     return THeadlessBackend::FileDialog(request);
   }
-  // Open and save dialogs take "<file ...>" lines, the print dialog "<print COPIES>" ("<print>"
-  // cancels it); folder, colour, font and input dialogs have no script answers: cancelled.
+  // Open and save dialogs take "<file ...>" lines, folder browsers "<folder ...>", the print dialog
+  // "<print COPIES>" ("<print>" cancels it); colour, font and input dialogs have no script answers.
   bool TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) override {
     if (kind == "file") return scripted_file(text, answer);
+    if (kind == "folder") return scripted_folder(text, answer);
     if (kind == "print") return scripted_print(text, answer);
     fail("the " + kind + " dialog \"" + text + "\" has no answer in the script");
     return false;

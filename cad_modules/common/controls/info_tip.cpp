@@ -1,6 +1,8 @@
 // The balloon tip: measuring, placing, showing after the delay, hiding when the mouse moves, painting.
 #include "info_tip.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <array>
 
@@ -77,6 +79,11 @@ CXInfoTip::balloon CXInfoTip::layout_balloon() {
   const int left = point_.X - b.w + 12, top = point_.Y - size.cy + 10;
   SetClientSize(size.cx, size.cy);
   SetWindowBounds({left, top, left + size.cx, top + size.cy});
+  // The window is the balloon: its body and stem, nothing of the rectangle around them.
+  gui::TWindowRegion region;
+  region.RoundRects.push_back({{0, 0, b.w, b.h}, 12, 10});
+  region.Polygons.push_back({{b.w - 12, b.h - 10}, {b.w - 12, b.h + 15}, {b.w - 37, b.h - 10}});
+  SetWindowRegion(std::move(region));
   Find("balloon").SetBounds(0, 0, size.cx, size.cy).Invalidate();
   return b;
 }

@@ -3,15 +3,23 @@
 
 #include <strings.h>
 
+#include "gui/DialogUnits.h"
+
 using gui::TControlKind;
 
 zj_options::zj_options() : module_dialog("zj_options") {
   SetCaption("Zelt Series Software");
-  gui::TControl& group = add_control(TControlKind::GroupBox, -1, "Available Options");
-  add_control(TControlKind::ListBox, kList, {}, &group);
-  auto& row = Add(TControlKind::ButtonRow, "pnlButtons");
-  add_control(TControlKind::Button, kOk, "OK", &row);
-  add_control(TControlKind::Button, kCancel, "Cancel", &row);
+  // The resource's places in dialog units of its font; the window is as large as the group box
+  // with its margin.
+  gui::TFont font;
+  font.Name = "MS Sans Serif";
+  font.SetSize(8);
+  const gui::TDialogUnits du(font);
+  du.Apply(*this, 175, 181);
+  du.Place(add_control(TControlKind::GroupBox, -1, "Available Options"), 7, 3, 161, 171);
+  du.Place(add_control(TControlKind::ListBox, kList), 17, 18, 139, 126);
+  du.Place(add_control(TControlKind::Button, kOk, "OK"), 17, 154, 50, 14);
+  du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 106, 154, 50, 14);
   bind_selected_string(kList, selection_);
   on(kList, notification::double_clicked, [this] { on_list_double_click(); });
 }

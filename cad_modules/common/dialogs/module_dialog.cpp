@@ -42,7 +42,14 @@ void module_dialog::wire(TControl& c) {
   switch (c.Kind()) {
     case TControlKind::ListBox:
     case TControlKind::CheckListBox: c.OnClick = fire(notification::selection_changed); break;
-    case TControlKind::ComboBox: c.OnChange = fire(notification::selection_changed); break;
+    case TControlKind::ComboBox:
+      c.OnChange = fire(notification::selection_changed);
+      c.OnDropDown = fire(notification::drop_down);
+      break;
+    case TControlKind::TabControl:
+      c.OnClick = fire(notification::clicked);
+      c.OnSelect = fire(notification::selection_changed);
+      break;
     case TControlKind::ListView:
       c.OnSelect = fire(notification::item_changed);
       c.OnItemChecked = [this, id](TControl&, int) {

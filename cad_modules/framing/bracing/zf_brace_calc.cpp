@@ -140,11 +140,10 @@ void zf_brace_calc::declare_controls() {
   gui::TControl& tabs = add_control(TControlKind::TabControl, kTabs, {}, &group);
   place(tabs, 7, 12, 234, 14);
   for (int id : {kValues, kOptions, kFacts}) {
-    // The options list carries a check box on each row: a check list with one column.
-    const TControlKind kind = id == kOptions ? TControlKind::CheckListBox : TControlKind::ListView;
-    gui::TControl& list = add_control(kind, id, {}, &group);
+    gui::TControl& list = add_control(TControlKind::ListView, id, {}, &group);
     place(list, 7, 28, 234, 108);
-    if (kind == TControlKind::ListView) list.SetViewStyle(gui::TViewStyle::vsReport).SetShowColumnHeaders(false);
+    list.SetViewStyle(gui::TViewStyle::vsReport).SetShowColumnHeaders(false);
+    list.SetCheckBoxes(id == kOptions);  // the options list carries a check box on each row
   }
   place(add_control(TControlKind::Label, -1, "External Cladding", &group), 7, 144, 70, 10);
   place(add_control(TControlKind::ComboBox, kCladding, {}, &group).SetComboStyle(gui::TComboStyle::csDropDown), 80, 142,
@@ -238,7 +237,8 @@ void zf_brace_calc::run_density_check() {
 void zf_brace_calc::fill_options_list() {
   gui::TControl& list = control(kOptions);
   list.ClearItems();
-  for (const char* text : kOptionTexts) list.AddItem(text);
+  if (list.ListColumns().empty()) list.AddColumn({}, list_width_);
+  for (const char* text : kOptionTexts) list.AddListItem(text);
   for (int i = 0; i < 11; ++i) list.SetItemChecked(i, options[static_cast<std::size_t>(i)]);
 }
 

@@ -116,6 +116,8 @@ void zf_autosave::add_tool_tips() {
                "from the system.");
   set_tool_tip(kCancel, "Press this button to exit with no actions.");
   set_tool_tip(kOk, "Press this button to restore selected file.");
+  for (int id : {kFiles, kTarget, kBrowse, kInterval, kDeleteAll, kCancel, kOk})
+    control(id).SetHintTitle("Explanation:");
 }
 
 void zf_autosave::on_select_file() { control(kOk).SetEnabled(true); }
@@ -130,7 +132,7 @@ void zf_autosave::on_restore() {
   const std::string source = autosave_folder() + selected_ + autosave_ending();
   if (copy_module_file(source, target)) {
     gui::MessageBox("The file " + selected_ + " restored from autosave...", get_dialog_title(),
-                    gui::MB_OK | gui::MB_ICONQUESTION);
+                    gui::MB_OK | gui::MB_ICONQUESTION | gui::MB_TOPMOST | gui::MB_SETFOREGROUND);
     return;
   }
   const bool exists = !list_module_files(target_folder_, selected_ + ".dwg").empty();

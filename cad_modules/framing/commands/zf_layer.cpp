@@ -1,5 +1,8 @@
 #include "zf_layer.h"
 
+#include <utility>
+#include <vector>
+
 #include "common/drawing/entity_helpers.h"
 #include "framing/dialogs/dialog_units.h"
 #include "host/sds.h"
@@ -90,19 +93,26 @@ zf_layer::box* zf_layer::find_box(int id) {
   return nullptr;
 }
 
-// A box whose layers do not exist keeps its value (the labels and lock boxes start at 0).
+// A box whose layers do not exist keeps its value (the labels and lock boxes start at 0) and is
+// shown pressed; while the job is locked the labels box is shown pressed too.
 void zf_layer::refresh_boxes() {
   UpdateData(true);
   find_box(kLabels)->value = find_box(kJobLocked)->value = false;
+  std::vector<std::pair<int, bool>> pressed;
   for (box& b : boxes_) {
+    bool found = false;
     if (b.id == kJobLocked) {
       b.value = zf_lock_job::is_locked();
-      continue;
+      found = layer_exists("w_label");
+    } else {
+      for (const char* layer : b.layers)
+        if (layer && layer_shown(layer, b.value)) found = true;
     }
-    for (const char* layer : b.layers)
-      if (layer) layer_shown(layer, b.value);
+    pressed.emplace_back(b.id, !found);
   }
   show_values();
+  for (const auto& [id, down] : pressed) control(id).SetPushed(down);
+  if (find_box(kJobLocked)->value) control(kLabels).SetPushed(true);
 }
 
 void zf_layer::on_show_hide(int id) {
@@ -118,6 +128,7 @@ void zf_layer::on_job_locked() {
   job.toggle_lock();
   find_box(kJobLocked)->value = zf_lock_job::is_locked();
   show_values();
+  control(kLabels).SetPushed(find_box(kJobLocked)->value);
 }
 
 // Only the layers that exist are named; with none of them nothing is sent.

@@ -160,7 +160,7 @@ void zf_draw_stud::warn_girder_on_opening(double d) {
   gui::MessageBox(std::string("A girder truss was found landing on an opening...") +
                       "\nCurrently this software does not design" + " openings\nfor this heavy point load..." +
                       "\nA professional engineers advise should be sort...",
-                  get_dialog_title(), gui::MB_OK | gui::MB_ICONERROR);
+                  get_dialog_title(), gui::MB_OK | gui::MB_ICONERROR | gui::MB_TOPMOST | gui::MB_SETFOREGROUND);
 }
 
 void zf_draw_stud::collect_floor_loads() {

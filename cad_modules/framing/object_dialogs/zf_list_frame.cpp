@@ -135,7 +135,6 @@ zf_list_frame::zf_list_frame() : zf_object_dialog("zf_list_frame", 760, 560) {
   tabs.AddItem("Layout Options");
   tabs.AddItem("Detailing Options");
   tabs.SetActivePageIndex(0);
-  tabs.OnChange = [this](gui::TControl&) { notify(kTabs, notification::selection_changed); };
 
   struct row {
     int id;

@@ -91,7 +91,6 @@ zf_list_frame1::zf_list_frame1() : zf_object_dialog("zf_list_frame1", 760, 560) 
   tabs.AddItem("Layouts Options");
   tabs.AddItem("Detailing Options");
   tabs.SetActivePageIndex(1);
-  tabs.OnChange = [this](gui::TControl&) { notify(kTabs, notification::selection_changed); };
 
   constexpr int kTop = 72, kPitch = 30, kLabelW = 168;
   auto top = [](int row) { return kTop + row * kPitch; };

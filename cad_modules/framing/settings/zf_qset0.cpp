@@ -170,6 +170,8 @@ void zf_qset0::build_drawing_options() {
   on(kModel, notification::selection_changed, [this] {
     if (!writing()) choose_model();
   });
+  for (int id : {kSystem, kModel, kDesignCode, kFoundation, kImportance, kBraceType})
+    on(id, notification::drop_down, [this, id] { refill_list(id); });
 }
 
 void zf_qset0::build_earthquake() {
@@ -301,6 +303,22 @@ void zf_qset0::fill_lists() {
   control(kModel).SetItems(sorted(model_names(models_)));
   control(kDesignCode).SetItems(design_code_list(lines_));
   control(kBraceType).SetItems(brace_type_list(lines_));
+}
+
+void zf_qset0::refill_list(int id) {
+  read_values();
+  std::vector<std::string> items;
+  switch (id) {
+    case kSystem: items = sorted(list_systems()); break;
+    case kModel: items = sorted(model_names(models_)); break;
+    case kDesignCode: items = design_code_list(lines_); break;
+    case kBraceType: items = brace_type_list(lines_); break;
+    case kFoundation: items = {"Class A", "Class B", "Class C", "Class D", "Class E"}; break;
+    case kImportance: items = {"Level 1", "Level 2", "Level 3"}; break;
+    default: return;
+  }
+  control(id).SetItems(items);
+  show_values();  // the field keeps the text it had
 }
 
 bool zf_qset0::apply_system_default() {

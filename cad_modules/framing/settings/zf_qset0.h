@@ -75,6 +75,8 @@ class zf_qset0 : public qset_page {
   void build_earthquake();
   void build_brace();
   void fill_lists();
+  // Makes a list again as it drops down, after taking the fields' current values.
+  void refill_list(int id);
   void show_options(const std::string& trace, bool with_model);
   void load_models();
   bool apply_system_default();

@@ -570,11 +570,15 @@ TEST_F(Zeltseries, AutosaveRestoresAFileAndTurnsSavingOff) {
   std::string drive = dialog_folders("autosave", "", set);
   set_registry("Zeltwall", "autosave", "C:/autosave/target");
   std::ofstream(drive + "autosave/Plan1.sv$", std::ios::binary) << "saved drawing";
+  std::filesystem::create_directories(drive + "chosen");
+  // The folder button's browser is answered by the script's next line.
   HostRun r = cadhost("autosave", "setvar\nsavefilepath\n" + drive +
                                       "autosave\nqas\n"
-                                      "<dialog zf_autosave 1012=0;1033=Plan1;1>\n<msgbox OK>\n");
+                                      "<dialog zf_autosave 1012=0;1001;1033=Plan1;1>\n<folder C:/autosave/chosen>\n"
+                                      "<msgbox OK>\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
-  EXPECT_EQ(read(drive + "target/Plan1.dwg"), "saved drawing");
+  EXPECT_EQ(read(drive + "chosen/Plan1.dwg"), "saved drawing");
+  EXPECT_FALSE(std::filesystem::exists(drive + "target/Plan1.dwg"));
   EXPECT_NE(r.log.find("setvar SAVETIME 0\n"), std::string::npos) << r.log;
 }
 

@@ -187,9 +187,11 @@ int MulDiv(int a, int b, int c) {
 }  // namespace
 
 std::string SubstituteFaceName(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> subs{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> subs{
       {{"Microsoft Sans Serif", "Liberation Sans"},
        {"MS Sans Serif", "Liberation Sans"},
+       {"MS Shell Dlg", "Liberation Sans"},
+       {"MS Shell Dlg 2", "Liberation Sans"},
        {"Arial", "Liberation Sans"},
        {"Tahoma", "Liberation Sans"},
        {"Segoe UI", "Liberation Sans"},

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -18,7 +19,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QToolTip>
+#include <QTransform>
 
 #include <algorithm>
 #include <charconv>
@@ -210,6 +214,12 @@ class TQtBackend final : public IBackend {
                                     {mbYesToAll, mrYesToAll, TranslatableText("Yes to &All"), QMessageBox::YesRole},
                                     {mbHelp, mrHelp, TranslatableText("&Help"), QMessageBox::HelpRole},
                                     {mbClose, mrClose, TranslatableText("&Close"), QMessageBox::RejectRole}};
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, r.TopMost);
+    if (r.Foreground)
+      QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+      });
     std::map<QAbstractButton*, int> results;
     QAbstractButton* escape = nullptr;
     for (const B& b : buttons) {
@@ -448,7 +458,17 @@ QImage GrabWindow(TQtWindow& w) {
     w.show();
   }
   QApplication::processEvents();
-  const QImage image = w.grab().toImage();
+  QImage image = w.grab().toImage();
+  // Outside the window's shape nothing is drawn: those pixels are transparent in the picture.
+  if (!w.mask().isEmpty()) {
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = image.devicePixelRatio();
+    image.setDevicePixelRatio(1);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.setClipRegion(QRegion(image.rect()).subtracted(QTransform::fromScale(ratio, ratio).map(w.mask())));
+    p.fillRect(image.rect(), Qt::transparent);
+  }
   if (!wasVisible) {
     w.hide();
     w.setAttribute(Qt::WA_DontShowOnScreen, false);
@@ -479,6 +499,30 @@ void UsePdfPrinter(const std::string& pdfPath) {
 TRasterImage GrabForm(TForm& form) {
   TQtFormView* view = QtViewOf(form);
   return view ? FromQImage(GrabWindow(view->Window())) : TRasterImage{};
+}
+
+TRasterImage GrabToolTip(const TControl& control) {
+  const QString text = ToolTipText(control);
+  if (text.isEmpty()) return {};
+  // A label in the tool tip's colours and frame, as QToolTip draws its tips.
+  QLabel tip;
+  tip.setWindowFlags(Qt::ToolTip);
+  tip.setForegroundRole(QPalette::ToolTipText);
+  tip.setBackgroundRole(QPalette::ToolTipBase);
+  tip.setPalette(QToolTip::palette());
+  tip.setFont(QToolTip::font());
+  tip.setAutoFillBackground(true);
+  tip.setFrameStyle(QFrame::StyledPanel);
+  tip.setMargin(1 + tip.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, &tip));
+  tip.setTextFormat(Qt::AutoText);
+  tip.setText(text);
+  tip.adjustSize();
+  tip.setAttribute(Qt::WA_DontShowOnScreen, true);
+  tip.show();
+  QApplication::processEvents();
+  const QImage image = tip.grab().toImage();
+  tip.hide();
+  return FromQImage(image);
 }
 
 bool SaveFormImage(TForm& form, const std::string& pngPath) {

@@ -8,6 +8,7 @@
 namespace gui {
 class IFormView;
 class TForm;
+class TControl;
 struct TFileRequest;
 }  // namespace gui
 
@@ -28,6 +29,9 @@ void Quit(int code = 0);
 TRasterImage GrabForm(TForm& form);
 // The same, written as a PNG file (temporary file, then renamed); false when it cannot be written.
 bool SaveFormImage(TForm& form, const std::string& pngPath);
+// The control's tool tip rendered as it shows (its title in bold over the text); an empty
+// picture when the control has no tip.
+TRasterImage GrabToolTip(const TControl& control);
 // The open or save dialog of the request rendered offscreen as it would be shown, written as a PNG
 // file (Initialise first); false when it cannot be written.
 bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath);

@@ -63,15 +63,19 @@ void AlignColumns(const TControl& c, QTreeWidget& t) {
   }
 }
 
-// A control's text in its font's colour; the usual window-text colour leaves the style's own.
+// A control's text in its font's colour; the usual window-text colour leaves the style's own. A
+// disabled control keeps the style's grey, whatever its font's colour, as the desktop draws it.
 void ApplyTextColour(const TControl& c, QWidget& w) {
   const TColor colour = c.Font().Color;
   const bool own = colour != clWindowText && colour != clDefault && colour != clNone;
   if (!own && !w.testAttribute(Qt::WA_SetPalette)) return;
   QPalette pal = w.palette();
   const QPalette standard = QApplication::palette(&w);
-  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-    pal.setColor(role, own ? ToQColor(colour) : standard.color(role));
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      pal.setColor(group, role, own ? ToQColor(colour) : standard.color(group, role));
+    pal.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+  }
   w.setPalette(pal);
 }
 
@@ -182,7 +186,7 @@ QWidget* TQtFormView::CreateWidget(TControl& c, QWidget* parent) {
     case TControlKind::RadioButton: return new QRadioButton(parent);
     case TControlKind::RadioGroup: return new QGroupBox(parent);
     case TControlKind::ComboBox: {
-      auto* cb = c.OwnerDraw() ? new TQtOwnerDrawCombo(c, parent) : new QComboBox(parent);
+      QComboBox* cb = c.OwnerDraw() ? new TQtOwnerDrawCombo(c, parent) : new TQtComboBox(c, parent);
       cb->setEditable(c.ComboStyle() != TComboStyle::csDropDownList);
       cb->setInsertPolicy(QComboBox::NoInsert);
       return cb;
@@ -283,6 +287,11 @@ void TQtFormView::Connect(TControl& c, QWidget* w) {
                 c.InputSelection(sel, t->indexOfTopLevelItem(t->currentItem()));
               }));
       connect(t->header(), &QHeaderView::sectionClicked, this, guard([&c](int col) { c.InputColumnClick(col); }));
+      connect(t, &QTreeWidget::itemChanged, this, guard([&c, t](QTreeWidgetItem* item, int col) {
+                const int row = t->indexOfTopLevelItem(item);
+                if (col == 0 && c.CheckBoxes() && row >= 0 && row < c.ItemCount())
+                  c.InputItemChecked(row, item->checkState(0) == Qt::Checked);
+              }));
     } else {
       // A press of the mouse chooses the node; its click comes with the release.
       connect(t, &QTreeWidget::currentItemChanged, this, guard([this, &c](QTreeWidgetItem* item, QTreeWidgetItem*) {
@@ -406,6 +415,7 @@ void TQtFormView::Apply(TControl& c, TProp p, bool all) {
     if (all || p == TProp::Font) FWindow->setFont(ToQFont(c.Font()));
     if (all || p == TProp::Cursor) ApplyCursor(c, *FWindow);
     if (p == TProp::Bounds) ApplyWindow();
+    if (all || p == TProp::Style) ApplyWindowStyle();
     return;
   }
   if (c.Kind() == TControlKind::MenuItem || c.Kind() == TControlKind::MainMenu || c.Kind() == TControlKind::PopupMenu) {
@@ -435,7 +445,7 @@ void TQtFormView::Apply(TControl& c, TProp p, bool all) {
     // The room of an absolute layout follows the controls it shows.
     if (!all && c.Parent() && c.Parent()->Layout() == TLayoutStyle::lsAbsolute) Layout(*c.Parent());
   }
-  if (all || p == TProp::Hint) w->setToolTip(Q(c.ShortHint()));
+  if (all || p == TProp::Hint) w->setToolTip(ToolTipText(c));
   if (all || p == TProp::Font) {
     w->setFont(ToQFont(c.Font()));
     if (label) label->setFont(ToQFont(c.Font()));
@@ -533,7 +543,16 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
     const bool checkable = c.Kind() == TControlKind::CheckBox || c.Kind() == TControlKind::RadioButton ||
                            c.ButtonStyle() == TToolButtonStyle::tbsCheck || c.GroupIndex() != 0;
     b->setCheckable(checkable);
-    if (checkable) b->setChecked(c.Checked());
+    if (auto* box = qobject_cast<QCheckBox*>(b)) {
+      box->setTristate(c.AllowGrayed() || c.State() == TCheckBoxState::cbGrayed);
+      box->setCheckState(c.State() == TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
+                         : c.Checked()                         ? Qt::Checked
+                                                               : Qt::Unchecked);
+    } else if (checkable) {
+      b->setChecked(c.Checked());
+    }
+    // Pushed in, as while held down (the desktop's pressed look of a box whose value is unknown).
+    if (b->isDown() != c.Pushed()) b->setDown(c.Pushed());
     if (auto* pb = qobject_cast<QPushButton*>(w)) pb->setDefault(c.IsDefault());
     if (auto* tb = qobject_cast<QToolButton*>(w)) {
       TImageList* images = c.Parent() ? c.Parent()->Images() : nullptr;
@@ -553,6 +572,7 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
     sp->setSingleStep(c.Increment());
     sp->setValue(c.Value());
     sp->setReadOnly(c.ReadOnly());
+    sp->setAlignment(Qt::AlignVCenter | HorizontalOf(c.Alignment()));
     return;
   }
   if (auto* pb = qobject_cast<QProgressBar*>(w)) {
@@ -606,6 +626,7 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
       for (int i = 0; i < static_cast<int>(c.ListColumns().size()); ++i) t->setColumnWidth(i, c.ListColumns()[i].Width);
       for (const auto& item : c.Items()) {
         auto* ti = new QTreeWidgetItem(t);
+        if (c.CheckBoxes()) ti->setFlags(ti->flags() | Qt::ItemIsUserCheckable);
         ti->setText(0, Q(item.Caption));
         ti->setIcon(0, IconOf(c.Images(), item.ImageIndex));
         for (std::size_t k = 0; k < item.SubItems.size(); ++k)
@@ -620,6 +641,9 @@ void TQtFormView::ApplyItems(TControl& c, QWidget* w, bool all) {
           ti->setText(static_cast<int>(k) + 1, Q(item.SubItems[k]));
       }
     }
+    if (c.CheckBoxes())
+      for (int i = 0; i < c.ItemCount(); ++i)
+        t->topLevelItem(i)->setCheckState(0, c.Item(i).Checked ? Qt::Checked : Qt::Unchecked);
     AlignColumns(c, *t);
     for (int i = 0; i < c.ItemCount(); ++i) t->topLevelItem(i)->setSelected(c.Item(i).Selected);
     if (c.ItemIndex() >= 0) t->setCurrentItem(t->topLevelItem(c.ItemIndex()), 0, QItemSelectionModel::NoUpdate);

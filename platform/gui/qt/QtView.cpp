@@ -764,6 +764,19 @@ void TQtFormView::ApplyWindow() {
     win.setSizeGripEnabled(false);
 }
 
+void TQtFormView::ApplyWindowStyle() {
+  TQtWindow& win = *FWindow;
+  if (win.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != FForm.TopMost()) {
+    const bool shown = win.isVisible();
+    win.setWindowFlag(Qt::WindowStaysOnTopHint, FForm.TopMost());
+    if (shown) win.show();  // changing the flags hides the window
+  }
+  if (FForm.WindowRegion().Empty())
+    win.clearMask();
+  else
+    win.setMask(RegionOf(FForm.WindowRegion()));
+}
+
 // ---------------------------------------------------------------- showing
 
 void TQtFormView::ShowWindow(bool visible) {
@@ -772,6 +785,7 @@ void TQtFormView::ShowWindow(bool visible) {
   if (visible) {
     FWindow->show();
     FWindow->raise();
+    if (FForm.Foreground()) FWindow->activateWindow();
   } else if (FWindow->isVisible() && !FInExec) {
     FWindow->hide();
   } else if (FWindow->isVisible()) {

@@ -94,6 +94,8 @@ class TQtFormView final : public IFormView, public QObject {
   void ApplyPages(TControl& c, QWidget* w);
   void ApplyScroll(TControl& c, QWidget* w);
   void ApplyWindow();
+  // Stay-on-top and the window's shape.
+  void ApplyWindowStyle();
   void ApplyTabOrder();
   void BuildMenuBar(TControl& menu);
   QMenu* BuildMenu(TControl& menu, QWidget* parent);

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QRegion>
 #include <QStylePainter>
 #include <QWheelEvent>
 
@@ -226,7 +228,37 @@ void TQtPaintBox::resizeEvent(QResizeEvent* e) {
 
 // ---------------------------------------------------------------- owner drawing
 
-TQtOwnerDrawCombo::TQtOwnerDrawCombo(TControl& control, QWidget* parent) : QComboBox(parent), FControl(control) {
+void TQtComboBox::showPopup() {
+  // The control's handler may fill the list; the view takes the new items over at once.
+  FControl.InputDropDown();
+  QComboBox::showPopup();
+}
+
+QString ToolTipText(const TControl& c) {
+  const QString text = QString::fromStdString(c.ShortHint());
+  if (c.HintTitle().empty() || text.isEmpty()) return text;
+  QString body = text.toHtmlEscaped();
+  body.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  return QStringLiteral("<b>%1</b><br>%2").arg(QString::fromStdString(c.HintTitle()).toHtmlEscaped(), body);
+}
+
+QRegion RegionOf(const TWindowRegion& region) {
+  QRegion out;
+  for (const auto& r : region.RoundRects) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(r.Rect.Left, r.Rect.Top, r.Rect.Width(), r.Rect.Height()), r.EllipseWidth / 2.0,
+                        r.EllipseHeight / 2.0);
+    out += QRegion(path.toFillPolygon().toPolygon());
+  }
+  for (const auto& points : region.Polygons) {
+    QPolygon polygon;
+    for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
+    out += QRegion(polygon);
+  }
+  return out;
+}
+
+TQtOwnerDrawCombo::TQtOwnerDrawCombo(TControl& control, QWidget* parent) : TQtComboBox(control, parent) {
   setItemDelegate(new TQtOwnerDrawDelegate(control, this));
 }
 

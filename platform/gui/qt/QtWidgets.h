@@ -69,18 +69,30 @@ class TQtPaintBox : public QWidget {
   bool FSwallowRelease = false;  // the form's preview took the press: the release goes too
 };
 
+// A combo box that tells its control before its list drops down (the control may fill it then).
+class TQtComboBox : public QComboBox {
+ public:
+  TQtComboBox(TControl& control, QWidget* parent) : QComboBox(parent), FControl(control) {}
+  void showPopup() override;
+
+ protected:
+  TControl& FControl;
+};
+
 // A combo box whose items the control draws through OnDrawItem, in the drop-down list and in
 // the box itself.
-class TQtOwnerDrawCombo : public QComboBox {
+class TQtOwnerDrawCombo : public TQtComboBox {
  public:
   TQtOwnerDrawCombo(TControl& control, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-
- private:
-  TControl& FControl;
 };
+
+// A tool tip's text as the tip shows it: the title in bold above the text when there is one.
+QString ToolTipText(const TControl& c);
+// The Qt shape of a window region (empty when the window is rectangular).
+QRegion RegionOf(const TWindowRegion& region);
 
 // Owner drawing of list-box and combo-box items and list-view cells through OnDrawItem and OnDrawCell.
 class TQtOwnerDrawDelegate : public QStyledItemDelegate {

@@ -107,6 +107,17 @@ TEST_F(Program, FileDialogIsAnsweredFromTheScriptAndRendered) {
   EXPECT_NE(unanswered.transcript.find("\"0 \""), std::string::npos) << unanswered.transcript;
 }
 
+TEST_F(Program, FolderBrowserIsAnsweredFromTheScript) {
+  Outcome r = run("probefolder\n<folder /data/restored>\n!probe_folder\nprobefolder\n<folder>\n!probe_folder\n");
+  EXPECT_EQ(r.status, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\"1 /data/restored\""), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\"0 C:/Drawings\""), std::string::npos) << r.transcript;  // cancelled: unchanged
+
+  Outcome unanswered = run("probefolder\n!probe_folder\n");
+  EXPECT_EQ(unanswered.status, 1);
+  EXPECT_NE(unanswered.transcript.find("\"0 C:/Drawings\""), std::string::npos) << unanswered.transcript;
+}
+
 TEST_F(Program, CdateReadsAreDistinctUnderAFixedClockAndWorkerThreadsAreRefused) {
   std::string script;
   for (int i = 0; i < 50; ++i) script += "(getvar \"CDATE\")\n";

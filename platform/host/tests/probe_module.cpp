@@ -86,6 +86,16 @@ void print_dialog() {
   sds_relrb(out);
 }
 
+// The folder browser's answer goes to the symbol "probe_folder": "<confirmed> <folder>".
+void choose_folder() {
+  std::string folder = "C:/Drawings";
+  bool ok = gui::SelectFolder("", folder);
+  std::string seen = std::string(ok ? "1 " : "0 ") + folder;
+  sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
+  sds_putsym("probe_folder", out);
+  sds_relrb(out);
+}
+
 // A worker thread asks the host for a variable: refused.
 void call_from_thread() {
   int status = 0;
@@ -110,6 +120,7 @@ extern "C" void SDS_EntryPoint() {
       sds_defun("c:probethread", 3);
       sds_defun("c:probefile", 4);
       sds_defun("c:probeprint", 5);
+      sds_defun("c:probefolder", 6);
     } else if (request == SDS_RQSUBR) {
       switch (sds_getfuncode()) {
         case 1: read_symbols(); break;
@@ -117,6 +128,7 @@ extern "C" void SDS_EntryPoint() {
         case 3: call_from_thread(); break;
         case 4: choose_file(); break;
         case 5: print_dialog(); break;
+        case 6: choose_folder(); break;
       }
     }
   }

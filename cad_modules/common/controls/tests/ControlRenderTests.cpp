@@ -41,7 +41,7 @@ int count_dark(const gui::TRasterImage& image, gui::TRect r) {
   for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, image.Height); ++y)
     for (int x = std::max(r.Left, 0); x < std::min(r.Right, image.Width); ++x) {
       const std::uint32_t p = image.At(x, y);
-      n += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 384;
+      n += (p >> 24) != 0 && ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 384;  // drawn and dark
     }
   return n;
 }
@@ -115,4 +115,12 @@ TEST(ControlRender, BalloonDrawsItsTextInsideTheOutline) {
   EXPECT_EQ(count_dark(image, {0, b.h + 2, b.w - 40, b.h + 25}), 0);                // left of the stem: nothing
   EXPECT_EQ(count_dark(image, {b.w - 11, b.h + 2, image.Width, image.Height}), 0);  // right of and below it: nothing
   EXPECT_EQ(count_dark(image, {b.w, 0, image.Width, image.Height}), 0);
+  // The window has the balloon's shape: its corners and the room beside the stem are transparent.
+  const auto alpha = [&image](int x, int y) { return image.At(x, y) >> 24; };
+  EXPECT_EQ(alpha(0, 0), 0u);
+  EXPECT_EQ(alpha(b.w - 1, 0), 0u);
+  EXPECT_EQ(alpha(0, b.h - 1), 0u);
+  EXPECT_EQ(alpha(5, b.h + 10), 0u);
+  EXPECT_EQ(alpha(b.w / 2, b.h / 2), 255u);
+  EXPECT_EQ(alpha(b.w - 14, b.h + 5), 255u);  // inside the stem
 }

@@ -6,6 +6,7 @@
 #include "common/dialogs/read_only_edit.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "gui/DialogUnits.h"
 #include "gui/qt/QtBackend.h"
 
 using gui::TControlKind;
@@ -45,12 +46,32 @@ TEST_F(DialogRender, ListDialogShowsItsItems) {
   d.OnInitDialog();
   ASSERT_TRUE(gui::qt::SaveFormImage(d, png("list_dialog")));
   const gui::TRasterImage image = gui::qt::GrabForm(d);
-  EXPECT_GT(image.Width, 100);
-  EXPECT_GT(image.Height, 100);
+  // Laid out in dialog units of 8-point "MS Sans Serif": the list at 17,18 139x126, the buttons
+  // below it, everything inside the group box and the window, the captions fitting.
+  const gui::TDialogUnits du(d.Font());
+  EXPECT_EQ(image.Width, du.X(175));
+  EXPECT_EQ(image.Height, du.Y(181));
+  const auto screen = [&d](const gui::TControl& c) {
+    const gui::TPoint p = c.ClientToScreen({0, 0}), o = d.ClientToScreen({0, 0});
+    const gui::TRect r = c.ClientRect();
+    return gui::TRect{p.X - o.X, p.Y - o.Y, p.X - o.X + r.Width(), p.Y - o.Y + r.Height()};
+  };
+  const gui::TRect list = screen(d.control(zj_options::kList)), ok = screen(d.control(1)),
+                   cancel = screen(d.control(2));
+  // (the list's client area lies inside its one-pixel frame)
+  EXPECT_NEAR(list.Left, du.X(17), 1);
+  EXPECT_NEAR(list.Top, du.Y(18), 1);
+  EXPECT_NEAR(list.Width(), du.X(139), 2);
+  EXPECT_NEAR(list.Height(), du.Y(126), 2);
+  EXPECT_GT(ok.Top, list.Bottom);
+  EXPECT_LT(ok.Right, cancel.Left);
+  EXPECT_LE(cancel.Bottom, image.Height);
+  gui::ITextMeasurer& m = gui::InstalledFontMeasurer();
+  EXPECT_LT(m.Extent(d.control(2).Font(), "Cancel").cx + 8, cancel.Width());
   EXPECT_EQ(d.Caption(), get_dialog_title());
 }
 
-// The ground is checked in the picture; the text colour is held by the control's font.
+// The ground and the text colour are checked in the picture.
 TEST_F(DialogRender, ReadOnlyEditRepaintsItsGround) {
   result_dialog d;
   d.OnInitDialog();
@@ -66,4 +87,5 @@ TEST_F(DialogRender, ReadOnlyEditRepaintsItsGround) {
   EXPECT_EQ(count(image, grey), 0);
   EXPECT_GT(count(image, white), white_grey + grey_area / 2);
   EXPECT_EQ(d.control(1001).Font().Color, 0xFF0000);
+  EXPECT_GT(count(image, 0xFF0000), 5);  // the blue text drawn
 }

@@ -73,6 +73,30 @@ TEST_F(ModuleDialog, OkSavesCancelDoesNot) {
   EXPECT_EQ(driver.Report(), "");
 }
 
+// A combo box's list dropping down and the user's choice of a tab reach the dialog's handlers; a
+// tab chosen by code sends nothing.
+TEST_F(ModuleDialog, DropDownAndTabChoiceNotify) {
+  gui::THeadlessDriver driver;
+  module_dialog d("lists_dialog");
+  d.add_control(TControlKind::ComboBox, 1050).SetComboStyle(gui::TComboStyle::csDropDownList);
+  d.add_control(TControlKind::TabControl, 1124).SetItems({"Frame", "Beam"});
+  d.add_control(TControlKind::Button, module_dialog::kOk, "OK");
+  std::string log;
+  d.on(1050, notification::drop_down, [&] {
+    log += "drop;";
+    d.control(1050).SetItems({"C75", "C90"});
+  });
+  d.on(1050, notification::selection_changed, [&] { log += "list " + d.control(1050).Text() + ";"; });
+  d.on(1124, notification::selection_changed,
+       [&] { log += "tab " + std::to_string(d.control(1124).ActivePageIndex()) + ";"; });
+  d.control(1124).SetActivePageIndex(0);
+  driver.OnModal("lists_dialog",
+                 [](gui::TFormDriver& u) { u.DropDown("1050").Choose("1050", "C90").Choose("1124", 1).Click("1"); });
+  d.DoModal();
+  EXPECT_EQ(log, "drop;list C90;tab 1;");
+  EXPECT_EQ(driver.Report(), "");
+}
+
 TEST_F(ModuleDialog, ReadOnlyEditColours) {
   settings_dialog d;
   d.UpdateData(false);

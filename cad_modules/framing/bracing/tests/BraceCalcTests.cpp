@@ -340,6 +340,18 @@ TEST_F(BraceCalc, RendersEachTab) {
       for (std::size_t j = i + 1; j < shown.size(); ++j)
         EXPECT_TRUE(shown[i].Intersect(shown[j]).IsEmpty()) << names[tab] << " " << i << " " << j;
     for (int other : lists) EXPECT_EQ(d->control(other).Visible(), other == lists[tab]);
+    // Each row of the options list starts with its check box: a frame at the left of the rows.
+    const gui::TRasterImage img = gui::qt::GrabForm(*d);
+    const gui::TRect list = screen(d->control(lists[tab])), origin = screen(*d);
+    int dark = 0;
+    for (int y = list.Top + 4; y < list.Top + 120 && y < list.Bottom; ++y)
+      for (int x = list.Left + 2; x < list.Left + 22; ++x) {
+        const std::uint32_t argb = img.At(x - origin.Left, y - origin.Top);
+        if (((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF) < 3 * 200) ++dark;
+      }
+    if (tab == 1) {
+      EXPECT_GT(dark, 11 * 20) << "no check boxes in the options list";  // eleven frames
+    }
   }
   for (int id : {zf_brace_calc::kSaveInsert, zf_brace_calc::kInsertBrace, zf_brace_calc::kClose})
     EXPECT_LT(m.Extent(d->control(id).Font(), d->control(id).Caption()).cx + 8, screen(d->control(id)).Width());

@@ -295,6 +295,38 @@ TEST_F(Visibility, ClicksFreezeThawAndLockAndThawAllShowsEverything) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A box whose layer is missing shows pressed with its value kept; so does the labels box while the
+// job is locked. A click on a pressed box releases it and still sends the layer command.
+TEST_F(Visibility, BoxesOfMissingLayersAndOfALockedJobShowPressed) {
+  layer("beam", 0);
+  layer("w_label", 0);
+  std::map<int, bool> pressed;
+  std::vector<bool> labels;
+  bool post_after_click = true, post_checked = false;
+  driver_.OnModal("zf_layer", [&](gui::TFormDriver& u) {
+    for (int id : {zf_layer::kBeams, zf_layer::kPosts, zf_layer::kLabels, zf_layer::kJobLocked})
+      pressed[id] = u.Form().Item(id).Pushed();
+    for (bool lock : {true, false}) {
+      u.Check("1045", lock);
+      labels.push_back(u.Form().Item(zf_layer::kLabels).Pushed());
+    }
+    u.Click(zf_layer::kPosts);
+    post_after_click = u.Form().Item(zf_layer::kPosts).Pushed();
+    post_checked = u.Form().Item(zf_layer::kPosts).Checked();
+    u.Click(2);
+  });
+  zf_layer::run_pvc();
+  EXPECT_EQ(pressed, (std::map<int, bool>{{zf_layer::kBeams, false},
+                                          {zf_layer::kPosts, true},
+                                          {zf_layer::kLabels, false},
+                                          {zf_layer::kJobLocked, false}}));
+  EXPECT_EQ(labels, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(post_after_click);
+  EXPECT_TRUE(post_checked);
+  EXPECT_NE(log().find("command layer \"T\" \"post\""), std::string::npos) << log();
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 namespace {
 
 void setvar_text(const char* name, const std::string& value) {
@@ -317,10 +349,12 @@ TEST_F(Autosave, AnAutosaveFileIsListedByNameAndRestoredOnceAsADrawing) {
   std::ofstream(folder_ + "autosave/notes.txt") << "notes";
   std::vector<std::string> listed;
   bool restore_at_first = true;
+  std::string tip_title;
   driver_.OnModal("zf_autosave", [&](gui::TFormDriver& u) {
     for (int i = 0; i < u.Form().Item(zf_autosave::kFiles).ItemCount(); ++i)
       listed.push_back(u.Form().Item(zf_autosave::kFiles).Item(i).Caption);
     restore_at_first = u.Form().Item(1).Enabled();
+    tip_title = u.Form().Item(zf_autosave::kTarget).HintTitle();
     u.Click(zf_autosave::kBrowse).Choose("1033", "Plan1").Click(1);
   });
   driver_.AnswerFolder(folder_ + "target");
@@ -330,6 +364,8 @@ TEST_F(Autosave, AnAutosaveFileIsListedByNameAndRestoredOnceAsADrawing) {
   EXPECT_EQ(bytes_of(folder_ + "target/Plan1.dwg"), "first");
   ASSERT_EQ(driver_.boxes.size(), 1u);
   EXPECT_EQ(driver_.boxes[0].Text, "The file Plan1 restored from autosave...");
+  EXPECT_TRUE(driver_.boxes[0].TopMost && driver_.boxes[0].Foreground);  // stays on top, brought forward
+  EXPECT_EQ(tip_title, "Explanation:");
   // Again into the same folder, from a newer autosave: the first copy stays and the user is told.
   std::ofstream(folder_ + "autosave/Plan1.sv$") << "newer";
   driver_.OnModal("zf_autosave", [&](gui::TFormDriver& u) { u.Choose("1033", "Plan1").Click(1); });

@@ -3,6 +3,7 @@
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "framing/dialogs/zf_warning.h"
+#include "gui/DialogUnits.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 
@@ -46,8 +47,12 @@ TEST_F(WarningDialog, RendersItsResourceLayout) {
   d->OnInitDialog();
   ASSERT_TRUE(gui::qt::SaveFormImage(*d, std::string(MV_BINARY_DIR) + "/zeltseries_warning.png"));
   const gui::TRasterImage image = gui::qt::GrabForm(*d);
-  EXPECT_EQ(image.Width, 302);
-  EXPECT_EQ(image.Height, 166);
+  // 201 x 102 dialog units of 8-point "MS Shell Dlg" (its stand-in face): a quarter of the average
+  // letter width across, an eighth of the line height down.
+  EXPECT_EQ(d->Font().Name, "MS Shell Dlg");
+  const gui::TDialogUnits du(d->Font());
+  EXPECT_EQ(image.Width, du.X(201));
+  EXPECT_EQ(image.Height, du.Y(102));
 
   const auto screen = [](const gui::TControl& c) {
     const gui::TPoint p = c.ClientToScreen({0, 0});
@@ -68,6 +73,7 @@ TEST_F(WarningDialog, RendersItsResourceLayout) {
   gui::ITextMeasurer& m = gui::InstalledFontMeasurer();
   for (int id : {1, 2})
     EXPECT_LT(m.Extent(d->control(id).Font(), d->control(id).Caption()).cx + 8, screen(d->control(id)).Width());
-  EXPECT_EQ(text.Height(), 85);  // the question's area keeps its size
+  EXPECT_EQ(text.Height(), du.Y(52));  // the question's area keeps its size
+  EXPECT_NEAR(text.Left - window.Left, du.X(14), 1);
   EXPECT_EQ(d->control(1032).Caption(), d->question);
 }

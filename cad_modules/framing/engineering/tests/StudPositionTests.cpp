@@ -15,6 +15,7 @@
 #include "common/text/text_functions.h"
 #include "framing/engineering/zf_draw_stud.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
+#include "gui/Headless.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ struct stud_probe : zf_draw_stud {
   using zf_draw_stud::top_plate_negative_;
   using zf_draw_stud::top_plate_positive_;
   using zf_draw_stud::trace_record_;
+  using zf_draw_stud::warn_girder_on_opening;
   using zf_draw_stud::write_panel_build;
   ~stud_probe() {
     if (selection_[0] || selection_[1]) sds_ssfree(selection_);
@@ -174,6 +176,22 @@ TEST_F(StudPositions, JambStudCountsByOpeningWidthAndHeavyWall) {
     p.load_field5_ = r.options;
     EXPECT_EQ(p.jamb_stud_count(r.width), r.count) << r.width << " heavy " << r.heavy;
   }
+}
+
+// The warning of a girder over an opening stays on top of the drawing and comes to the front.
+TEST_F(StudPositions, TheGirderOnAnOpeningWarningStaysOnTop) {
+  write_file("Studs", kSystem);
+  panel_spec spec;
+  add_panel(spec, panel_);
+  stud_probe p;
+  ASSERT_TRUE(p.load_first_panel());
+  gui::THeadlessDriver d;
+  d.AnswerMessage("A girder truss was found landing on an opening...", gui::mrOk);
+  p.warn_girder_on_opening(600);
+  ASSERT_EQ(d.Shown().size(), 1u);
+  EXPECT_TRUE(d.Shown()[0].TopMost);
+  EXPECT_TRUE(d.Shown()[0].Foreground);
+  EXPECT_EQ(d.Report(), "");
 }
 
 TEST_F(StudPositions, BeamBearingAtThePanelStartGetsAStudBesideItsPocket) {

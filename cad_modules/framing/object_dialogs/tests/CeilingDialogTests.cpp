@@ -42,7 +42,7 @@ class CeilingDialog : public ObjectDialogSession {
     EXPECT_EQ(driver_.Report(), "");
   }
   static void choose(TFormDriver& u, int id, const char* entry) {
-    static_cast<zf_list_ceiling&>(u.Form()).notify(id, notification::drop_down);
+    u.DropDown(std::to_string(id));
     u.Choose(std::to_string(id), entry);
   }
 };

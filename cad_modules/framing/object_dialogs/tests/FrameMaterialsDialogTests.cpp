@@ -50,7 +50,7 @@ class FrameMaterialsDialog : public ObjectDialogSession {
     EXPECT_EQ(driver_.Report(), "");
   }
   static std::vector<std::string> list(TFormDriver& u, int id) {
-    static_cast<zf_list_frame1&>(u.Form()).notify(id, notification::drop_down);
+    u.DropDown(std::to_string(id));
     std::vector<std::string> items;
     for (const auto& item : u[std::to_string(id)].Items()) items.push_back(item.Caption);
     return items;
@@ -151,7 +151,7 @@ TEST_F(FrameMaterialsDialog, CopyDown) {
   const std::pair<int, const char*> rows[] = {{gui::IDYES, "C7510"}, {gui::IDNO, "C75"}};
   for (const auto& [answer, bottom] : rows) {
     run({panel(0)}, [&, answer = answer, bottom = bottom](TFormDriver& u) {
-      static_cast<zf_list_frame1&>(u.Form()).notify(1051, notification::drop_down);
+      u.DropDown("1051");
       driver_.AnswerMessage("Do You Wish To Copy Down", answer);
       u.Choose("1051", "C7510");
       EXPECT_EQ(u["1052"].Text(), bottom);

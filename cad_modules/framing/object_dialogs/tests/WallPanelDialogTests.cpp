@@ -49,7 +49,7 @@ class WallPanelDialog : public ObjectDialogSession {
   static zf_list_frame& dialog(TFormDriver& u) { return static_cast<zf_list_frame&>(u.Form()); }
   // The designer drops a list down (the list is filled then) and chooses an entry.
   static void choose(TFormDriver& u, int id, const char* entry) {
-    dialog(u).notify(id, notification::drop_down);
+    u.DropDown(std::to_string(id));
     u.Choose(std::to_string(id), entry);
   }
   static void set_colour(const object& o, int colour) {
@@ -386,7 +386,7 @@ TEST_F(WallPanelDialog, UsageChoice) {
   set_colour(p, 20);
   ASSERT_EQ(p.colour(), 20);
   run({p}, [](TFormDriver& u) {
-    dialog(u).notify(zf_list_frame::kUsage, notification::drop_down);
+    u.DropDown(std::to_string(zf_list_frame::kUsage));
     EXPECT_EQ(u["1055"].ItemCount(), 3);
     EXPECT_EQ(u["1031"].Text(), "900 1800");
     EXPECT_TRUE(u["1"].Enabled());
@@ -396,7 +396,7 @@ TEST_F(WallPanelDialog, UsageChoice) {
   EXPECT_EQ(questions(), 0);
   EXPECT_EQ(said().find("Marked Item Amended"), std::string::npos);
   run({p}, [](TFormDriver& u) {
-    dialog(u).notify(zf_list_frame::kUsage, notification::drop_down);
+    u.DropDown(std::to_string(zf_list_frame::kUsage));
     u.Choose("1055", "Structural");
     EXPECT_EQ(u["1031"].Text(), "Auto");
     u.Click("1");
@@ -492,12 +492,12 @@ TEST_F(WallPanelDialog, VerticalLoadListFromTheSystemFile) {
                                                                    {"NOFILE NOFILE 90 90 6000 EOL", {"Sheet", "Tile"}}};
   for (const auto& [trace_rec, expected] : rows) {
     run({panel(0, trace_rec)}, [&](TFormDriver& u) {
-      dialog(u).notify(zf_list_frame::kVerticalLoad, notification::drop_down);
+      u.DropDown(std::to_string(zf_list_frame::kVerticalLoad));
       std::vector<std::string> items;
       for (const auto& item : u["1054"].Items()) items.push_back(item.Caption);
       EXPECT_EQ(items, expected);
       EXPECT_EQ(u["1054"].Text(), "Sheet");
-      dialog(u).notify(zf_list_frame::kWind, notification::drop_down);
+      u.DropDown(std::to_string(zf_list_frame::kWind));
       EXPECT_EQ(u["1051"].ItemCount(), trace_rec == kTraceRecord ? 3 : 0);
       u.Click("2");
     });

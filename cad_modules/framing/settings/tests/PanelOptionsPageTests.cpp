@@ -2,6 +2,8 @@
 // design-code rules, a system change and a refused save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SheetSession.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
@@ -168,6 +170,36 @@ TEST_F(PanelOptionsPage, ASystemChangeTakesTheSystemsDefaultsAndIsSaved) {
   });
   EXPECT_EQ(get_record_field(registry("panel trace"), 0), "Plain");
   EXPECT_EQ(get_record_field(registry("panel trace"), 2), "89");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Each list is made again as it drops down: a system file added while the page is open is listed
+// then, and the field keeps its text.
+TEST_F(PanelOptionsPage, ListsAreMadeAgainAsTheyDropDown) {
+  write_setting("Zeltwall", "panel trace", "NZS NZS 90 90 6000 0 1 1 1 1 1 10 M12 100 100 EOL");
+  std::vector<std::string> before, after, foundation;
+  std::string text;
+  open(0, [&](gui::TFormDriver& u, zf_qset& sheet) {
+    Page0& p = sheet.page0;
+    const auto items = [&p](int id) {
+      std::vector<std::string> v;
+      for (const auto& item : p.control(id).Items()) v.push_back(item.Caption);
+      return v;
+    };
+    write_file("Later", "BRACE_MATERIAL 1 STRAP 3\r\n");
+    before = items(Page0::kSystem);
+    u.DropDown(c(Page0::kSystem));
+    after = items(Page0::kSystem);
+    text = p.control(Page0::kSystem).Text();
+    u.DropDown(c(Page0::kFoundation));
+    foundation = items(Page0::kFoundation);
+    u.Click(2);
+  });
+  EXPECT_EQ(std::count(before.begin(), before.end(), "Later"), 0);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "Later"), 1);
+  EXPECT_TRUE(std::is_sorted(after.begin(), after.end()));
+  EXPECT_EQ(text, "NZS");
+  EXPECT_EQ(foundation, (std::vector<std::string>{"Class A", "Class B", "Class C", "Class D", "Class E"}));
   EXPECT_EQ(driver_.Report(), "");
 }
 
