@@ -41,6 +41,7 @@
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"
 #include "system/ByteStream.h"
+#include "QtTestWindows.h"
 
 using namespace gui;
 
@@ -73,12 +74,6 @@ class TKitchen : public TForm {
     Add(TControlKind::StatusBar, "sbStatus").SetCaption("Ready");
   }
 };
-
-QWidget* WindowOf(const TForm& f) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QString::fromStdString(f.Name())) return w;
-  return nullptr;
-}
 
 class QtForms : public ::testing::Test {
  protected:

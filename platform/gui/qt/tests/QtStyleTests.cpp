@@ -18,6 +18,7 @@
 #include "gui/Forms.h"
 #include "gui/qt/QtBackend.h"
 #include "gui/qt/QtCanvas.h"
+#include "QtTestWindows.h"
 
 using namespace gui;
 
@@ -27,12 +28,6 @@ class QtStyles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { qt::Initialise(); }
 };
-
-QWidget* WindowOf(const TForm& f) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QString::fromStdString(f.Name())) return w;
-  return nullptr;
-}
 
 // The form rendered, written to a PNG in the build folder and read back from the file.
 QImage Rendered(TForm& f, const std::string& name) {
