@@ -519,8 +519,9 @@ TEST_F(Zeltseries, DetailsAndSpecialNogginsInsertBlockDrawingsMadeByEzdxf) {
   ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
   std::string seen = python("read_dialog_plan.py", "'" + r.saved + "'");
   EXPECT_NE(seen.find("insert con_tee r10 at 100,200 scale 1 rotation 0 layer 0 snx ''\n"), std::string::npos) << seen;
-  EXPECT_NE(seen.find("insert snx_web r30 at 1000,43 scale 1 rotation 90 layer Insert snx ' SNX Web snx_web S 1 2 "
-                      "EOL '\n"),
+  // Records are written without a blank before the first field or after the last.
+  EXPECT_NE(seen.find("insert snx_web r30 at 1000,43 scale 1 rotation 90 layer Insert snx 'SNX Web snx_web S 1 2 "
+                      "EOL'\n"),
             std::string::npos)
       << seen;
 }
@@ -681,8 +682,8 @@ TEST_F(WallLayout, ImportDrawsTheWorkedWallAndASecondImportIsNumberedWithTheFirs
   EXPECT_EQ(lines_starting(seen, "TEXT w_label"),
             "TEXT w_label 256 L1 2500,1046.88 -\nTEXT w_label 256 L2 2500,46.875 -\n");
   EXPECT_EQ(lines_starting(seen, "  panel code"),
-            "  panel code= 0 2400 2400 2400 0 L 2 E C X X SJ10 X 1 X 41 20 EOL \n"
-            "  panel code= 0 2400 2400 2400 0 L 1 E C X X SJ10 X 1 X 40 20 EOL \n");
+            "  panel code=0 2400 2400 2400 0 L 2 E C X X SJ10 X 1 X 41 20 EOL\n"
+            "  panel code=0 2400 2400 2400 0 L 1 E C X X SJ10 X 1 X 40 20 EOL\n");
   EXPECT_TRUE(std::filesystem::exists(images + "/Output_Files_to_Import-1.png"));
   EXPECT_TRUE(std::filesystem::exists(images + "/Output_Files_to_Import-2.png"));
 }

@@ -164,9 +164,9 @@ TEST_F(Noggins, APickNearFaceC1C3TurnsTheBlockAndTheTagHoldsTheOrientation) {
     double rotation;
     const char* tag;
   } cases[] = {
-      {"1000,-43", 0, false, "snx_web", 270, " SNX Web snx_web W 1 2 EOL "},
-      {"1000,43", 0, true, "snx_web", 90, " SNX Web snx_web S 1 2 EOL "},
-      {"2000,43", 3, false, "snx_web2", 90, " SNX Web snx_web2 S 1 2 EOL "},  // the second "Web"
+      {"1000,-43", 0, false, "snx_web", 270, "SNX Web snx_web W 1 2 EOL"},
+      {"1000,43", 0, true, "snx_web", 90, "SNX Web snx_web S 1 2 EOL"},
+      {"2000,43", 3, false, "snx_web2", 90, "SNX Web snx_web2 S 1 2 EOL"},  // the second "Web"
   };
   for (const auto& c : cases) {
     driver_.OnModal("zf_special_noggin", [&](gui::TFormDriver& u) {

@@ -58,7 +58,7 @@ TEST_F(MemberDialog, OnePickedStudTakesTheLibraryMaterialAndRelabelsItsOwnPanel)
             "(635.000,-164.000)(635.000,-158.000) | \n");
   const std::string labels = saved("detail label");
   EXPECT_NE(labels.find("\"Wall W9\""), std::string::npos) << labels;
-  EXPECT_NE(labels.find("detail cdata= 0 0 0 0 0 W 9 EOL"), std::string::npos) << labels;
+  EXPECT_NE(labels.find("detail cdata=0 0 0 0 0 W 9 EOL"), std::string::npos) << labels;
   EXPECT_NE(labels.find("\"Wall W2\""), std::string::npos) << labels;
   // The cutting list is the left sheet's.
   const std::string list = saved("panel_list");

@@ -53,8 +53,8 @@ TEST_F(NogginDialog, OnlyTheChangedHeightsAreWritten) {
   EXPECT_EQ(shown, "600.00|2100.00   2400.00   0.00");
   EXPECT_TRUE(strong && weak);
   EXPECT_EQ(length_colour, zf_object_dialog::pink_red());
-  EXPECT_EQ(a.record("panel snx"), " SNX \"Corner nog\" CN1 A 600 \"2100 2450\" EOL ");
-  EXPECT_EQ(b.record("panel snx"), " SNX \"Corner nog\" CN1 S 450 \"2100 2450\" EOL ");
+  EXPECT_EQ(a.record("panel snx"), "SNX \"Corner nog\" CN1 A 600 \"2100 2450\" EOL");
+  EXPECT_EQ(b.record("panel snx"), "SNX \"Corner nog\" CN1 S 450 \"2100 2450\" EOL");
   const std::string asked = said();
   EXPECT_EQ(asked.find("Amend This Opening"), asked.rfind("Amend This Opening")) << asked;
   EXPECT_EQ(driver_.Report(), "");
@@ -70,7 +70,7 @@ TEST_F(NogginDialog, InchHeightsAndTheWeakAxis) {
     u.Click(1);
   });
   zf_list_snx::run(pick({a}));
-  EXPECT_EQ(a.record("panel snx"), " SNX \"Corner nog\" CN1 W 600 \"2134 2438\" EOL ");
+  EXPECT_EQ(a.record("panel snx"), "SNX \"Corner nog\" CN1 W 600 \"2134 2438\" EOL");
   EXPECT_EQ(driver_.Report(), "");
 }
 
