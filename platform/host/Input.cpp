@@ -43,6 +43,7 @@ class HostAnswers : public AnswerProvider {
   }
   std::optional<std::string> dialog_answer(std::string_view dialog) override { return take("dialog", dialog); }
   std::optional<std::string> file_answer(std::string_view title) override { return take("file", title); }
+  std::optional<std::string> print_answer(std::string_view what) override { return take("print", what); }
 
  private:
   std::optional<std::string> take(std::string_view kind, std::string_view what) {

@@ -207,6 +207,31 @@ bool render_file_dialog(gui::TFileRequest request, const std::string& path) {
   return ok;
 }
 
+// The printer a script prints on: one PDF file printer whose port is the file the last print dialog
+// was answered with (the driver "pdf"). Modules print their pages into that file.
+class FilePrinters : public gui::IPrinters {
+ public:
+  std::vector<gui::TPrinterInfo> List() override { return {{"PDF file", "pdf", file}}; }
+  int Current() override { return 0; }
+  std::vector<std::uint8_t> Settings() override { return {}; }
+  bool Select(int index, const std::vector<std::uint8_t>&) override { return index == 0; }
+  std::string file;
+};
+
+// The script's answer to a print dialog: "<print path.pdf>" sends the pages of the job to that PDF
+// file (one copy), "<print>" cancels it. A dialog without an answer is cancelled and the run fails.
+bool scripted_print(const std::string& what, FilePrinters& printers, std::string& answer) {
+  auto chosen = host::host_answers().print_answer(what);
+  if (!chosen) {
+    fail("the print dialog \"" + what + "\" has no answer in the script");
+    return false;
+  }
+  if (chosen->empty()) return false;
+  printers.file = host::map_path(*chosen);
+  answer = "1";
+  return true;
+}
+
 // The script's answer to an open or save dialog: "<file path>", or "<file>" to cancel it. A
 // dialog without an answer is cancelled and the run fails.
 bool scripted_file(const std::string& title, std::string& answer) {
@@ -289,15 +314,10 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   void RunModal(TForm& form) override {
     Record({"modal", form.Caption(), form.Name(), 0});
     if (qt_) return show_window(form);
-    if (!images_.empty()) {
-      std::string path = image_path(form.Name());
-      if (!render_form(form, path))
-        fail("cannot render the dialog " + form.Name() + " to " + path);
-      else
-        host::Host::instance().log("dialog image " + path);
-    }
+    if (!images_.empty()) render_pages(form);
     answer_form(form);
   }
+  gui::IPrinters& Printers() override { return qt_ ? qt_->Printers() : printers_; }
   bool FileDialog(gui::TFileRequest& request) override {
     if (qt_) {
       bool ok = false;
@@ -313,10 +333,11 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     }
     return THeadlessBackend::FileDialog(request);
   }
-  // Open and save dialogs take "<file ...>" lines; folder, colour, font, input and print dialogs
-  // have no script answers: cancelled.
+  // Open and save dialogs take "<file ...>" lines, print dialogs "<print ...>"; folder, colour, font
+  // and input dialogs have no script answers: cancelled.
   bool TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) override {
     if (kind == "file") return scripted_file(text, answer);
+    if (kind == "print") return scripted_print(text, printers_, answer);
     fail("the " + kind + " dialog \"" + text + "\" has no answer in the script");
     return false;
   }
@@ -324,9 +345,47 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
  private:
   // "<folder>/<name>-<n>.png": the name keeps only letters, digits, "_" and "-".
   std::string image_path(std::string stem) {
+    stem = file_stem(stem);
+    return images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
+  }
+  static std::string file_stem(std::string stem) {
     for (char& ch : stem)
       if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') ch = '_';
-    return images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
+    return stem;
+  }
+  void render(TForm& form, const std::string& path) {
+    if (!render_form(form, path))
+      fail("cannot render the dialog " + form.Name() + " to " + path);
+    else
+      host::Host::instance().log("dialog image " + path);
+  }
+  // The form as shown to "<name>-<n>.png", then every other page of each tab or page control shown
+  // to "<name>-<n>-<tab caption>.png", chosen as a person clicks a tab; the tab shown is chosen again
+  // after.
+  void render_pages(TForm& form) {
+    const std::string first = image_path(form.Name());
+    render(form, first);
+    const std::string stem = first.substr(0, first.size() - 4);
+    for (TControl* c : form.AllControls()) {
+      const bool pages = c->Kind() == TControlKind::PageControl, tabs = c->Kind() == TControlKind::TabControl;
+      if ((!pages && !tabs) || !c->Showing()) continue;
+      const int shown = c->ActivePageIndex();
+      const int count = pages ? c->PageCount() : c->ItemCount();
+      for (int i = 0; i < count; ++i) {
+        if (i == shown || (pages && !c->Page(i).TabVisible())) continue;
+        choose_page(*c, i);
+        render(form, stem + "-" +
+                         file_stem(pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption) +
+                         ".png");
+      }
+      choose_page(*c, shown);
+    }
+  }
+  static void choose_page(TControl& c, int i) {
+    if (c.Kind() == TControlKind::TabControl)
+      c.InputItemIndex(i);
+    else
+      c.SetActivePageIndex(i);
   }
   // A person answers the form in a Qt window on the host's thread; the module waits.
   void show_window(TForm& form) {
@@ -349,6 +408,7 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   }
 
   std::string images_;
+  FilePrinters printers_;
   gui::IBackend* qt_ = nullptr;
   std::map<TForm*, PairedView*> views_;
   std::map<std::string, int> shown_;

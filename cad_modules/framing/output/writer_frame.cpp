@@ -12,6 +12,7 @@
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/HostPaths.h"
@@ -329,12 +330,14 @@ std::string output_writer::output_path(const std::string& name_part, const std::
 bool output_writer::write_lines(const std::string& path, const std::vector<std::string>& lines) {
   if (refused()) {
     sds_prompt(("\n" + refusal + "; " + path + " was not written...\n").c_str());
+    fail_command();
     return false;
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   if (write_module_text(path, text)) return true;
   sds_prompt(("\nCould not write " + path + "...\n").c_str());
+  fail_command();
   return false;
 }
 

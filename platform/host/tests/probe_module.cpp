@@ -46,17 +46,22 @@ class ProbeDialog : public gui::TForm {
   ProbeDialog() : TForm("dlgProbe", "Probe") {
     Add(gui::TControlKind::Edit, {}, 1001).SetLabel("Panel name");
     Add(gui::TControlKind::CheckBox, {}, 1002).SetCaption("Boxed");
+    auto& pages = Add(gui::TControlKind::PageControl, "pgcPages", 1003);
+    pages.Add(gui::TControlKind::TabSheet, "tabGeneral").SetCaption("General");
+    pages.Add(gui::TControlKind::TabSheet, "tabExtra").SetCaption("Extra");
+    pages.SetActivePageIndex(0);
     auto& row = Add(gui::TControlKind::ButtonRow, "pnlButtons");
     row.Add(gui::TControlKind::Button, "btnOK", 1).SetCaption("OK").SetModalResult(gui::mrOk).SetDefault();
     row.Add(gui::TControlKind::Button, "btnCancel", 2).SetCaption("Cancel").SetModalResult(gui::mrCancel).SetCancel();
   }
 };
 
-// The dialog's values go to the symbol "probe_dialog": "<result> <name> <boxed>".
+// The dialog's values go to the symbol "probe_dialog": "<result> <name> <boxed> <page>".
 void show_dialog() {
   ProbeDialog d;
   int r = d.ShowModal();
-  std::string seen = std::to_string(r) + " " + d.Item(1001).Text() + " " + (d.Item(1002).Checked() ? "1" : "0");
+  std::string seen = std::to_string(r) + " " + d.Item(1001).Text() + " " + (d.Item(1002).Checked() ? "1" : "0") + " " +
+                     std::to_string(d.Item(1003).ActivePageIndex());
   sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
   sds_putsym("probe_dialog", out);
   sds_relrb(out);
@@ -90,6 +95,16 @@ void call_from_thread() {
   sds_relrb(out);
 }
 
+// The print dialog's answer goes to the symbol "probe_print": "<confirmed> <copies>".
+void print_dialog() {
+  gui::TPrintRequest request;
+  bool ok = gui::ExecutePrintDialog(request);
+  std::string seen = std::string(ok ? "1 " : "0 ") + std::to_string(request.Copies);
+  sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
+  sds_putsym("probe_print", out);
+  sds_relrb(out);
+}
+
 }  // namespace
 
 extern "C" void SDS_EntryPoint() {
@@ -99,12 +114,14 @@ extern "C" void SDS_EntryPoint() {
       sds_defun("c:probedlg", 2);
       sds_defun("c:probethread", 3);
       sds_defun("c:probefile", 4);
+      sds_defun("c:probeprint", 5);
     } else if (request == SDS_RQSUBR) {
       switch (sds_getfuncode()) {
         case 1: read_symbols(); break;
         case 2: show_dialog(); break;
         case 3: call_from_thread(); break;
         case 4: choose_file(); break;
+        case 5: print_dialog(); break;
       }
     }
   }
