@@ -57,15 +57,15 @@ std::string zf_bom::truss_type_name(const std::string& code) { return ::truss_ty
 
 bool zf_bom::has_border() {
   // Detailed items: the title block "bor7", or the members of the module's own panel sheets.
-  for (sds_resbuf* list : {sds_buildlist(RTDXF0, "insert", 2, "bor7", 0),
-                           sds_buildlist(RTDXF0, "trace", -3, 1001, "detail material", 0)}) {
+  const auto any = [](sds_resbuf* list) {
     std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(list, sds_relrb);
     sds_name ss;
-    if (sds_ssget("X", nullptr, nullptr, filter.get(), ss) != RTNORM) continue;
+    if (sds_ssget("X", nullptr, nullptr, filter.get(), ss) != RTNORM) return false;
     sds_ssfree(ss);
     return true;
-  }
-  return false;
+  };
+  return any(sds_buildlist(RTDXF0, "insert", 2, "bor7", 0)) ||
+         any(sds_buildlist(RTDXF0, "trace", -3, 1001, "detail material", 0));
 }
 
 bool zf_bom::select(const char* types, const char* apps) {

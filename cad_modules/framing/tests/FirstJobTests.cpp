@@ -31,7 +31,7 @@ int count_of(const std::string& text, const std::string& what) {
   return n;
 }
 
-struct Run {
+struct JobRun {
   int exit_code = -1;
   std::string transcript;
 };
@@ -52,7 +52,7 @@ class FirstJob : public ::testing::Test {
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("TMPDIR");
   }
-  Run cadhost(const std::string& script, const std::string& drawing, const std::string& saved) {
+  JobRun cadhost(const std::string& script, const std::string& drawing, const std::string& saved) {
     const std::string scr = work_ + "/run.scr", tr = work_ + "/run.txt";
     std::ofstream(scr, std::ios::binary) << script;
     std::vector<std::string> args{"--load", MODULE_PATH,       "--script",        scr,    "--transcript",
@@ -90,7 +90,7 @@ const char* const kJob =
 
 TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   const std::string sheet = work_ + "/sheet.dxf";
-  Run r = cadhost(kJob, plan_, sheet);
+  JobRun r = cadhost(kJob, plan_, sheet);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   // The first load started the user's folders from the shipped files.
   EXPECT_NE(r.transcript.find("Started the wall system library c:\\zeltwall\\library\\ with 1 shipped file(s)"),
@@ -140,9 +140,12 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_panel_build-1-Bill_of_Materials.png"));
 }
 
-// A command that cannot do its work fails the run: machine files without a panel sheet, a machine
-// file whose folder cannot be made, an unanswered print dialog.
+// A command that cannot do its work fails the run: machine files from a plan without a panel sheet,
+// an unanswered print dialog, a machine file whose folder cannot be made.
 TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
+  const std::string plan = work_ + "/c/jobs/plan.dxf", sheet = work_ + "/sheet.dxf", out = work_ + "/out.dxf";
+  JobRun job = cadhost(kJob, plan_, sheet);
+  ASSERT_EQ(job.exit_code, 0) << job.transcript;
   struct Case {
     const char* script;
     const char* said;
@@ -153,13 +156,11 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
        "the print dialog \"print\" has no answer"},
   };
   for (const Case& c : cases) {
-    Run r = cadhost(std::string("tf\n0,0\n10000,0\n5000,100\n") + c.script, plan_, work_ + "/out.dxf");
+    JobRun r = cadhost(c.script, plan, out);
     EXPECT_EQ(r.exit_code, 1) << c.script << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.script << r.transcript;
   }
   // The machine output folder lies below a file: the CSV cannot be written.
-  Run sheet = cadhost(kJob, plan_, work_ + "/sheet.dxf");
-  ASSERT_EQ(sheet.exit_code, 0) << sheet.transcript;
   std::ofstream(work_ + "/c/blocked", std::ios::binary) << "a file, not a folder";
   sys::Registry& registry = sys::Registry::Instance();
   registry.SetFile(work_ + "/config/Morvanta/Registry.txt");
@@ -167,7 +168,7 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
   ASSERT_TRUE(registry.CreateKey(sys::RegRoot::CurrentUser, key) &&
               registry.SetValue(sys::RegRoot::CurrentUser, key, "cnc path", sys::RegValue::Text("c:\\blocked\\cnc\\")));
   registry.SetFile("");
-  Run r = cadhost("pcnc\n", work_ + "/sheet.dxf", work_ + "/out.dxf");
+  JobRun r = cadhost("pcnc\n", sheet, out);
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("Could not write "), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("Generic CNC NOT Complete"), std::string::npos) << r.transcript;
