@@ -369,7 +369,8 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     for (TControl* c : form.AllControls()) {
       const bool pages = c->Kind() == TControlKind::PageControl, tabs = c->Kind() == TControlKind::TabControl;
       if ((!pages && !tabs) || !c->Showing()) continue;
-      const int shown = c->ActivePageIndex();
+      // A tab control may show its first tab's content without having chosen it.
+      const int shown = c->ActivePageIndex() >= 0 || pages ? c->ActivePageIndex() : c->ItemIndex();
       const int count = pages ? c->PageCount() : c->ItemCount();
       for (int i = 0; i < count; ++i) {
         if (i == shown || (pages && !c->Page(i).TabVisible())) continue;
