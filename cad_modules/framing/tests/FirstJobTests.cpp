@@ -112,7 +112,7 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
             "labels L1 L2 L3 L4 L5\n"
             // Worked by hand: tops at 2400, bases at mid-height 1200 (one storey); roof rise 500 at
             // the coded pitch of 23 degrees takes 500^2 / tan 23 = 588,963 mm2 of end triangles.
-            // X walls 10 m: 12 + (5,000,000 - 588,971) / 1e6 = 16.411 m2; Y walls 6 m: 7.2 + 2.411
+            // X walls 10 m: 12 + (5,000,000 - 588,963) / 1e6 = 16.411 m2; Y walls 6 m: 7.2 + 2.411
             // = 9.611 m2. W35: q = 0.0006 x 35^2 = 0.735 kPa; 16.411 / 9.611 = 1.708 takes 0.88,
             // 0.586 takes 0.96. X: 0.96 x 0.735 x 9.611 = 6.782 kN; Y: 0.88 x 0.735 x 16.411 = 10.615.
             "marker 10.615kN | 6.782kN | %%uApplied Wind Force\n");
