@@ -87,9 +87,14 @@ void on_load_request(const module_definition& m) {
   }
   std::string text = "\n" + get_dialog_title() + (m.load_message ? m.load_message : "");
   sds_prompt(text.c_str());
+  if (m.startup) m.startup();
 }
 
 }  // namespace
+
+const char* module_path() { return g_app_name_copy; }
+
+void fail_command() { g_failed = true; }
 
 bool is_grouped_command(const char* name) {
   return name && name[0] && name[1] && (name[0] == 'c' || name[0] == 'C') && name[1] == ':';

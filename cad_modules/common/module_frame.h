@@ -25,7 +25,7 @@ struct module_definition {
   int row_count;
   const char* load_message;  // after "\n" and the dialog title; unused in the roof form
   frame_variant variant;
-  void (*startup)();  // the roof form's start-up on a load request
+  void (*startup)();  // on a load request: the roof form's start-up in place of the load message, else after it
 };
 
 // Defined by each module.
@@ -35,6 +35,11 @@ extern "C" void SDS_EntryPoint(void);
 int run_request_loop(int argc, char* argv[]);
 int register_commands();
 void dispatch_command();
+
+// The path the host loaded this module from (its application name).
+const char* module_path();
+// Marks the command running now as failed: the host is told when it ends, and a script run fails.
+void fail_command();
 
 // True for a row name whose first two characters, upper-cased, are "C:".
 bool is_grouped_command(const char* name);

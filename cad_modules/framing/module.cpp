@@ -73,6 +73,7 @@
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset0.h"
 #include "framing/settings/zf_qset5.h"
+#include "framing/shell/first_use.h"
 
 namespace {
 
@@ -212,6 +213,6 @@ const module_definition& this_module() {
   zf_brxbeams::run_special_outputs = zf_brxrpt::run_sprt;
   add_area_writer("zf_brx", [](const std::string& system_key) { zf_brx().write_output(system_key); });
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Wall Module Loaded...\n",
-                                   frame_variant::standard, nullptr};
+                                   frame_variant::standard, start_user_folders};
   return d;
 }

@@ -191,6 +191,45 @@ bool render_file_dialog(gui::TFileRequest request, const std::string& path) {
   return ok;
 }
 
+// The printer a script prints on: one PDF file printer whose port is the file the last print dialog
+// was answered with (the driver "pdf"). Modules print their pages into that file.
+class FilePrinters : public gui::IPrinters {
+ public:
+  std::vector<gui::TPrinterInfo> List() override { return {{"PDF file", "pdf", file}}; }
+  int Current() override { return 0; }
+  std::vector<std::uint8_t> Settings() override { return {}; }
+  bool Select(int index, const std::vector<std::uint8_t>&) override { return index == 0; }
+  std::string file;
+};
+
+// The script's answer to a print dialog: "<print path.pdf>" sends the pages of the job to that PDF
+// file (one copy), "<print COPIES>" prints that many, "<print>" cancels it. A dialog without an
+// answer is cancelled and the run fails.
+bool scripted_print(const std::string& what, FilePrinters& printers, std::string& answer) {
+  auto chosen = host::host_answers().print_answer(what);
+  if (!chosen) {
+    fail("the print dialog \"" + what + "\" has no answer in the script");
+    return false;
+  }
+  if (chosen->empty()) return false;  // cancelled
+  const std::string& text = *chosen;
+  if (text.size() > 4 && host::lower(text.substr(text.size() - 4)) == ".pdf") {
+    printers.file = host::map_path(text);
+    answer = "1";
+    return true;
+  }
+  // Otherwise a number of copies, 1 to 999, on the printer chosen before.
+  int n = text.size() <= 3 ? 0 : -1;
+  for (char ch : text)
+    if (n >= 0) n = std::isdigit(static_cast<unsigned char>(ch)) ? n * 10 + (ch - '0') : -1;
+  if (n < 1) {
+    fail("the print dialog's answer must be a PDF file or a number of copies, not " + text);
+    return false;
+  }
+  answer = std::to_string(n);
+  return true;
+}
+
 // The script's answer to an open or save dialog: "<file path>", or "<file>" to cancel it. A
 // dialog without an answer is cancelled and the run fails.
 bool scripted_file(const std::string& title, std::string& answer) {
@@ -201,24 +240,6 @@ bool scripted_file(const std::string& title, std::string& answer) {
   }
   answer = *chosen;
   return !answer.empty();
-}
-
-bool scripted_print(const std::string& what, std::string& answer) {
-  auto copies = host::host_answers().print_answer(what);
-  if (!copies) {
-    fail("the " + what + " dialog has no answer in the script");
-    return false;
-  }
-  if (copies->empty()) return false;  // cancelled
-  int n = copies->size() <= 3 ? 0 : -1;
-  for (char ch : *copies)
-    if (n >= 0) n = std::isdigit(static_cast<unsigned char>(ch)) ? n * 10 + (ch - '0') : -1;
-  if (n < 1) {
-    fail("the print dialog's answer must be a number of copies, not " + *copies);
-    return false;
-  }
-  answer = std::to_string(n);
-  return true;
 }
 
 // The script's answer to a folder browser: "<folder path>", or "<folder>" to cancel it.
@@ -302,15 +323,10 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   void RunModal(TForm& form) override {
     Record({"modal", form.Caption(), form.Name(), 0});
     if (qt_) return show_window(form);
-    if (!images_.empty()) {
-      std::string path = image_path(form.Name());
-      if (!render_form(form, path))
-        fail("cannot render the dialog " + form.Name() + " to " + path);
-      else
-        host::Host::instance().log("dialog image " + path);
-    }
+    if (!images_.empty()) render_pages(form);
     answer_form(form);
   }
+  gui::IPrinters& Printers() override { return qt_ ? qt_->Printers() : printers_; }
   bool FileDialog(gui::TFileRequest& request) override {
     if (qt_) {
       bool ok = false;
@@ -326,12 +342,12 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
     }
     return THeadlessBackend::FileDialog(request);
   }
-  // Open and save dialogs take "<file ...>" lines, folder browsers "<folder ...>", the print dialog
-  // "<print COPIES>" ("<print>" cancels it); colour, font and input dialogs have no script answers.
+  // Open and save dialogs take "<file ...>" lines, folder browsers "<folder ...>", print dialogs
+  // "<print ...>"; colour, font and input dialogs have no script answers.
   bool TakeAnswer(const std::string& kind, const std::string& text, std::string& answer) override {
     if (kind == "file") return scripted_file(text, answer);
     if (kind == "folder") return scripted_folder(text, answer);
-    if (kind == "print") return scripted_print(text, answer);
+    if (kind == "print") return scripted_print(text, printers_, answer);
     fail("the " + kind + " dialog \"" + text + "\" has no answer in the script");
     return false;
   }
@@ -339,9 +355,48 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
  private:
   // "<folder>/<name>-<n>.png": the name keeps only letters, digits, "_" and "-".
   std::string image_path(std::string stem) {
+    stem = file_stem(stem);
+    return images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
+  }
+  static std::string file_stem(std::string stem) {
     for (char& ch : stem)
       if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') ch = '_';
-    return images_ + "/" + stem + "-" + std::to_string(++shown_[host::lower(stem)]) + ".png";
+    return stem;
+  }
+  void render(TForm& form, const std::string& path) {
+    if (!render_form(form, path))
+      fail("cannot render the dialog " + form.Name() + " to " + path);
+    else
+      host::Host::instance().log("dialog image " + path);
+  }
+  // The form as shown to "<name>-<n>.png", then every other page of each tab or page control shown
+  // to "<name>-<n>-<tab caption>.png", chosen as a person clicks a tab; the tab shown is chosen again
+  // after.
+  void render_pages(TForm& form) {
+    const std::string first = image_path(form.Name());
+    render(form, first);
+    const std::string stem = first.substr(0, first.size() - 4);
+    for (TControl* c : form.AllControls()) {
+      const bool pages = c->Kind() == TControlKind::PageControl, tabs = c->Kind() == TControlKind::TabControl;
+      if ((!pages && !tabs) || !c->Showing()) continue;
+      // A tab control may show its first tab's content without having chosen it.
+      const int shown = c->ActivePageIndex() >= 0 || pages ? c->ActivePageIndex() : c->ItemIndex();
+      const int count = pages ? c->PageCount() : c->ItemCount();
+      for (int i = 0; i < count; ++i) {
+        if (i == shown || (pages && !c->Page(i).TabVisible())) continue;
+        choose_page(*c, i);
+        render(form, stem + "-" +
+                         file_stem(pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption) +
+                         ".png");
+      }
+      choose_page(*c, shown);
+    }
+  }
+  static void choose_page(TControl& c, int i) {
+    if (c.Kind() == TControlKind::TabControl)
+      c.InputItemIndex(i);
+    else
+      c.SetActivePageIndex(i);
   }
   // A person answers the form in a Qt window on the host's thread; the module waits.
   void show_window(TForm& form) {
@@ -357,6 +412,7 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   }
 
   std::string images_;
+  FilePrinters printers_;
   gui::IBackend* qt_ = nullptr;
   std::map<TForm*, PairedView*> views_;
   std::map<std::string, int> shown_;

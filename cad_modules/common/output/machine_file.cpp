@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/files/module_files.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/HostPaths.h"
@@ -44,12 +45,14 @@ std::string machine_file::output_path(const std::string& name_part, const std::s
 bool machine_file::write_lines(const std::string& path, const std::vector<std::string>& lines) {
   if (refused()) {
     sds_prompt(("\n" + refusal + "; " + path + " was not written...\n").c_str());
+    fail_command();
     return false;
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   if (write_module_text(path, text)) return true;
   sds_prompt(("\nCould not write " + path + "...\n").c_str());
+  fail_command();
   return false;
 }
 

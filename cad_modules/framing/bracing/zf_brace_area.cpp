@@ -52,8 +52,10 @@ void zf_brace_area::run() {
   get_drawing_units(unit_factor, units_mode, units_precision);
   if (!select_entities()) return;
   if (find_named_view_name_at_centre(view_lower_left, view_upper_right, view_name) != RTNORM) {
+    // A plan without saved views (a first plan traced straight into the drawing) is one storey:
+    // its view is the whole drawing. Stopping here would show forces of 0 for a loaded building.
     view_name.clear();
-    return;
+    whole_drawing_view();
   }
   {
     zf_update_eng engineering;
@@ -86,6 +88,13 @@ bool zf_brace_area::select_entities() {
   sort_selection_by_position(selection_);
   sds_sslength(selection_, &selection_length);
   return true;
+}
+
+void zf_brace_area::whole_drawing_view() {
+  constexpr double kFar = 1e12;
+  view_lower_left[0] = view_lower_left[1] = -kFar;
+  view_upper_right[0] = view_upper_right[1] = kFar;
+  view_lower_left[2] = view_upper_right[2] = 0;
 }
 
 bool zf_brace_area::in_window(const sds_point p) const {

@@ -92,6 +92,8 @@ class zf_brace_area {
 
  private:
   bool select_entities();
+  // The view window when no saved view holds the view centre: the whole drawing.
+  void whole_drawing_view();
   void find_reference_mark();
   void collect_spans();
   bool qualify_wall(const sds_name ent, std::string& code, std::string& load, std::string& trace);

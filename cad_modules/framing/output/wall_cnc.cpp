@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "writer_frame.h"
 #include "writer_registry.h"
@@ -36,6 +37,12 @@ bool wall_cnc::read_system_name(std::string& name) {
 
 void wall_cnc::dispatch_output() {
   std::string name;
-  if (read_system_name(name)) run_writer(writer_for(name), name);
+  if (read_system_name(name)) {
+    run_writer(writer_for(name), name);
+  } else {
+    // Machine files come from a panel sheet: without one nothing is written, and the run says so.
+    sds_prompt("\nSorry...No Detailed Frames Found...No Machine Files Written...\n");
+    fail_command();
+  }
   sds_redraw(nullptr, 1);
 }

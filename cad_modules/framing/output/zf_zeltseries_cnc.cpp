@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 
@@ -69,7 +70,14 @@ void zf_zeltseries_cnc::write_output() {
         for (const group& g : kGroups) write_group(g);
       },
       false);
-  const bool written = write_file();
+  // A file of its two header lines would go to the machine as if it were the job: a drawing whose
+  // frames hold no member the machine makes (no "CNCP" or "CNCS" tool in their materials) gets none.
+  const bool members = !output_lines.empty();
+  if (!members) {
+    sds_prompt("\nSorry...No Frame Member Carries A Machine Tool (CNCP or CNCS)...No File Written...\n");
+    fail_command();
+  }
+  const bool written = members && write_file();
   release_members();
   sds_redraw(nullptr, 1);
   sds_prompt(written ? "\nGeneric CNC in Now Complete...\n" : "\nGeneric CNC NOT Complete...\n");

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
 #include "common/text/text_functions.h"
@@ -43,18 +44,28 @@ bool zf_bom::generate() {
     write_border_boms();
   else
     write_layout_bom();
-  if (!failed_) sds_prompt("\nBOM Now Complete...\n");
-  return !failed_;
+  if (failed_) {
+    fail_command();
+    return false;
+  }
+  sds_prompt("\nBOM Now Complete...\n");
+  for (const std::string& path : written_) sds_prompt(("Bill of materials written to " + path + "\n").c_str());
+  return true;
 }
 
 std::string zf_bom::truss_type_name(const std::string& code) { return ::truss_type_name(code); }
 
 bool zf_bom::has_border() {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "insert", 2, "bor7", 0), sds_relrb);
-  sds_name ss;
-  if (sds_ssget("X", nullptr, nullptr, filter.get(), ss) != RTNORM) return false;
-  sds_ssfree(ss);
-  return true;
+  // Detailed items: the title block "bor7", or the members of the module's own panel sheets.
+  const auto any = [](sds_resbuf* list) {
+    std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(list, sds_relrb);
+    sds_name ss;
+    if (sds_ssget("X", nullptr, nullptr, filter.get(), ss) != RTNORM) return false;
+    sds_ssfree(ss);
+    return true;
+  };
+  return any(sds_buildlist(RTDXF0, "insert", 2, "bor7", 0)) ||
+         any(sds_buildlist(RTDXF0, "trace", -3, 1001, "detail material", 0));
 }
 
 bool zf_bom::select(const char* types, const char* apps) {
@@ -78,6 +89,8 @@ void zf_bom::write_file(const std::string& name) {
   if (!write_report_lines(path, lines_)) {
     prompt_write_failure(path);
     failed_ = true;
+  } else if (!lines_.empty()) {
+    written_.push_back(path);
   }
   lines_.clear();
 }
@@ -108,7 +121,7 @@ void zf_bom::write_layout_bom() {
 }
 
 void zf_bom::write_border_boms() {
-  if (select("trace,text", "vd_me,vd_plist")) {
+  if (select("trace,text", "vd_me,vd_plist,detail material")) {
     // A new panel take-off empties the truss and joist files of an earlier one.
     start_file();
     write_file("bom_trusses");
@@ -328,8 +341,15 @@ void zf_bom::add_panel_member_lines() {
     sds_name ent;
     sds_ssname(selection_, i, ent);
     std::string member = record_of(ent, "vd_me");
-    if (member.empty()) continue;
-    lines_.push_back("PANEL MEMBER," + csv_field(record_of(ent, "vd_nu")) + "," + csv_field(member) + "," +
+    if (!member.empty()) {
+      lines_.push_back("PANEL MEMBER," + csv_field(record_of(ent, "vd_nu")) + "," + csv_field(member) + "," +
+                       whole(get_member_length(ent)) + ",1,");
+      continue;
+    }
+    // A member of a panel sheet: its kind and material name from its material record.
+    const std::string material = record_of(ent, "detail material");
+    if (material.empty()) continue;
+    lines_.push_back("PANEL MEMBER," + cell(material, 0) + "," + cell(material, 7) + "," +
                      whole(get_member_length(ent)) + ",1,");
   }
 }

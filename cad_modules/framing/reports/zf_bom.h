@@ -14,7 +14,8 @@ class zf_bom {
   static void run_bom();  // the handler of c:bom
 
   // The whole run: prompts, the mode, the files. False when a file could not be written (the
-  // file is named on the command line and the completion prompt is left out).
+  // file is named on the command line, the completion prompt is left out and the command fails).
+  // After the completion prompt the files that hold lines are named, as the user looks for them.
   bool generate();
 
   // Description of a truss type code ("GABLE" -> "Gable Truss"), letter case ignored; the code
@@ -57,4 +58,5 @@ class zf_bom {
   long count_ = 0;
   bool selected_ = false;
   bool failed_ = false;
+  std::vector<std::string> written_;  // the files written with lines, in order
 };

@@ -308,7 +308,11 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     if (auto a = closed.find(c); a != closed.end()) script += a->second;
   }
   HostRun r = cadhost("all-commands", script);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  // Machine files asked for without a panel sheet are the one command that fails, and the run with it.
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
+  const std::size_t failed = r.transcript.find("reported that ");
+  EXPECT_NE(r.transcript.find("reported that c:pcnc failed"), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("reported that ", failed + 1), std::string::npos) << r.transcript;
   // Every row has its handler: none is left saying it comes later.
   EXPECT_EQ(r.transcript.find(" is not built yet...\n"), std::string::npos) << r.transcript;
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
@@ -352,7 +356,13 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     }
     EXPECT_NE(r.log.find(expected), std::string::npos) << c << "\n" << r.log;
   }
-  EXPECT_EQ(r.log.find("failed"), std::string::npos) << r.log;
+  // No other command failed.
+  std::string others = r.log;
+  const std::string pcnc = "failed c:pcnc: zeltseries.so reported that c:pcnc failed\n";
+  const std::size_t at = others.find(pcnc);
+  ASSERT_NE(at, std::string::npos) << r.log;
+  others.erase(at, pcnc.size());
+  EXPECT_EQ(others.find("failed"), std::string::npos) << r.log;
 }
 
 // c:bcnc was the last row still pending; on a drawing without beams it writes no file and its

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <QTransform>
@@ -428,7 +429,10 @@ void Initialise(int& argc, char** argv) {
   SetBackend(s.Backend);
   SetFormImagePrinter(&PrintFormWithQt);
   InstallPrintDialogs();
-  // Idle time: actions update themselves and idle handlers run.
+  // Idle time: actions update themselves and idle handlers run. The timer lives on the toolkit's
+  // thread: started from another (a module printing on its own thread) it could have no parent,
+  // would never fire and would be lost.
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
   auto* idle = new QTimer(QCoreApplication::instance());
   idle->setInterval(100);
   QObject::connect(idle, &QTimer::timeout, [] { DoIdle(); });

@@ -77,14 +77,18 @@ TEST_F(Program, LispFileSetsSymbolsThatModulesRead) {
 TEST_F(Program, ModuleDialogIsAnsweredFromTheScriptAndRendered) {
   Outcome r = run("probedlg\n<dialog dlgProbe 1001=P7 north;1002=1;btnOK>\n!probe_dialog\n", "--dialog-images images");
   EXPECT_EQ(r.status, 0) << r.transcript;
-  EXPECT_NE(r.transcript.find("\"1 P7 north 1\""), std::string::npos) << r.transcript;
-  std::string png = read_file(dir_ / "images" / "dlgProbe-1.png");
-  ASSERT_GT(png.size(), 8u);
-  EXPECT_EQ(png.substr(1, 3), "PNG");
+  // Every tab page is rendered, and the page shown is the one chosen again afterwards.
+  EXPECT_NE(r.transcript.find("\"1 P7 north 1 0\""), std::string::npos) << r.transcript;
+  for (const char* image : {"dlgProbe-1.png", "dlgProbe-1-Extra.png"}) {
+    std::string png = read_file(dir_ / "images" / image);
+    ASSERT_GT(png.size(), 8u) << image;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "images" / "dlgProbe-1-General.png"));
 
   Outcome unanswered = run("probedlg\n!probe_dialog\n");
   EXPECT_EQ(unanswered.status, 1);
-  EXPECT_NE(unanswered.transcript.find("\"2  0\""), std::string::npos) << unanswered.transcript;  // cancelled
+  EXPECT_NE(unanswered.transcript.find("\"2  0 0\""), std::string::npos) << unanswered.transcript;  // cancelled
   Outcome wrong = run("probedlg\n<dialog dlgProbe 1009=x;btnOK>\n");
   EXPECT_EQ(wrong.status, 1);
 }
@@ -211,9 +215,10 @@ TEST_F(Program, PrintDialogIsAnsweredFromTheScript) {
     const char* seen;
   } cases[] = {
       {"<print 3>", 0, "1 3"},
-      {"<print>", 0, "0 1"},  // cancelled by the script
+      {"<print job.pdf>", 0, "1 1"},  // the pages go to that file
+      {"<print>", 0, "0 1"},          // cancelled by the script
       {"<print many>", 1, nullptr},
-      {nullptr, 1, nullptr},
+      {nullptr, 1, "the print dialog \"print\" has no answer"},
   };
   for (const auto& c : cases) {
     std::string script = "probeprint\n";

@@ -46,17 +46,22 @@ class ProbeDialog : public gui::TForm {
   ProbeDialog() : TForm("dlgProbe", "Probe") {
     Add(gui::TControlKind::Edit, {}, 1001).SetLabel("Panel name");
     Add(gui::TControlKind::CheckBox, {}, 1002).SetCaption("Boxed");
+    auto& pages = Add(gui::TControlKind::PageControl, "pgcPages", 1003);
+    pages.Add(gui::TControlKind::TabSheet, "tabGeneral").SetCaption("General");
+    pages.Add(gui::TControlKind::TabSheet, "tabExtra").SetCaption("Extra");
+    pages.SetActivePageIndex(0);
     auto& row = Add(gui::TControlKind::ButtonRow, "pnlButtons");
     row.Add(gui::TControlKind::Button, "btnOK", 1).SetCaption("OK").SetModalResult(gui::mrOk).SetDefault();
     row.Add(gui::TControlKind::Button, "btnCancel", 2).SetCaption("Cancel").SetModalResult(gui::mrCancel).SetCancel();
   }
 };
 
-// The dialog's values go to the symbol "probe_dialog": "<result> <name> <boxed>".
+// The dialog's values go to the symbol "probe_dialog": "<result> <name> <boxed> <page>".
 void show_dialog() {
   ProbeDialog d;
   int r = d.ShowModal();
-  std::string seen = std::to_string(r) + " " + d.Item(1001).Text() + " " + (d.Item(1002).Checked() ? "1" : "0");
+  std::string seen = std::to_string(r) + " " + d.Item(1001).Text() + " " + (d.Item(1002).Checked() ? "1" : "0") + " " +
+                     std::to_string(d.Item(1003).ActivePageIndex());
   sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
   sds_putsym("probe_dialog", out);
   sds_relrb(out);
@@ -109,6 +114,7 @@ void call_from_thread() {
   sds_putsym("probe_refused", out);
   sds_relrb(out);
 }
+
 
 }  // namespace
 

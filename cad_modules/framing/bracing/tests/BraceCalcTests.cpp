@@ -12,6 +12,8 @@
 #include "framing/bracing/zf_brace_outputs.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
+#include "host/Host.h"
+#include "host/View.h"
 
 namespace {
 
@@ -65,6 +67,27 @@ TEST_F(BraceCalc, AreaChainOfOneStorey) {
   EXPECT_EQ(area.z_max - area.z_min, 2900);  // wall top plus roof rise
   EXPECT_EQ(get_record_field(area.earthquake_record, 0), "None");
   EXPECT_TRUE(get_record_field(area.earthquake_record, 7).empty());
+}
+
+// A plan with no saved view around the view centre (a first plan traced straight into the
+// drawing) is measured as one storey over the whole drawing, not left at areas and forces of 0.
+TEST_F(BraceCalc, AreaChainWithoutASavedViewMeasuresTheWholeDrawing) {
+  host::set_current_view(host::Host::instance().drawing(), {{50000, 50000, 0}, 20000});  // outside "A"
+  storey();
+  zf_brace_area area;
+  area.run();
+  EXPECT_EQ(area.view_name, "");
+  EXPECT_NEAR(area.wall_area_x, 9.6, 1e-6);
+  EXPECT_NEAR(area.wall_area_y, 7.2, 1e-6);
+  // Roofs: 8000 x 500 less 500^2 / tan 20 deg = 686,869 mm2 of end triangles; 6000 x 500 likewise.
+  EXPECT_NEAR(area.roof_area_x, 3.313131, 1e-6);
+  EXPECT_NEAR(area.roof_area_y, 2.313131, 1e-6);
+  double x = 0, y = 0;
+  zf_brace_calc::wind_forces(area.wind_class, area.wall_area_x, area.wall_area_y, area.roof_area_x, area.roof_area_y,
+                             "AS1170", x, y);
+  // W41: q = 0.0006 x 41^2 = 1.0086 kPa; 12.913 / 9.513 = 1.357 takes 0.88, its inverse 0.96.
+  EXPECT_NEAR(x, 0.96 * 1.0086 * 9.513131, 1e-4);   // 9.211 kN
+  EXPECT_NEAR(y, 0.88 * 1.0086 * 12.913131, 1e-4);  // 11.461 kN
 }
 
 TEST_F(BraceCalc, BuildingTallerThanTheSystemAllowsIsWarnedOnce) {

@@ -1,6 +1,8 @@
 // The default CSV component file on frames drawn by hand: golden bytes whose numbers are worked
 // out below from the fixture's geometry, the groups' order and minimum lengths, scrap lines and
 // the stud lines written among short noggins.
+#include <filesystem>
+
 #include "OutputTestSupport.h"
 #include "framing/output/zf_zeltseries_cnc.h"
 
@@ -62,6 +64,19 @@ TEST_F(DefaultCsv, AFrameOfTwoPlatesAndAStud) {
   std::sort(m.begin(), m.end());
   EXPECT_EQ(m, (std::vector<std::string>{"Bp1", "St3", "Tp2"}));
   EXPECT_NE(said().find("\nGeneric CNC in Now Complete...\n"), std::string::npos);
+}
+
+// Members whose materials name no machine tool give no component: no file of header lines alone is
+// written for the machine, and the run says why.
+TEST_F(DefaultCsv, FramesWithoutMachineToolsWriteNoFile) {
+  view(1, -100, -100, 1100, 2600, 40);
+  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", material("B_PLATE", "41", "20", "0", "C8910")}});
+  trace(500, -5, 500, 2405, 89, {{"detail material", material("STUD", "89", "0", "0", "C8912")}});
+  panel_text(100, 1500, "12", "1000 0 300", "000000", "");
+  zf_zeltseries_cnc().write_output();
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7.csv")));
+  EXPECT_NE(said().find("No Frame Member Carries A Machine Tool"), std::string::npos) << said();
+  EXPECT_NE(said().find("\nGeneric CNC NOT Complete...\n"), std::string::npos);
 }
 
 TEST_F(DefaultCsv, GroupsMinimumsScrapLinesAndStudsAmongNoggins) {

@@ -168,6 +168,7 @@ TEST_F(OutputFrame, TheFirstDetailTextAloneChoosesTheWriter) {
   wall_cnc().dispatch_output();
   EXPECT_TRUE(runs.empty());
   EXPECT_TRUE(stand_in_runs().empty());
+  EXPECT_NE(said().find("No Detailed Frames Found"), std::string::npos) << said();
   // A keyword whose writer has no runner says so: the BRX take-off is wired by the module, which
   // this library alone does not load.
   text(0, 0, {{"detail tdata", "Brx x"}});

@@ -1,0 +1,175 @@
+// A first wall job end to end, as a new user runs it: cadhost loads zeltseries.so on a plan drawn
+// by ezdxf with nothing set up (no library, settings or folders of theirs), traces and codes the
+// walls, places a window and a door, labels, designs the studs, works out the bracing, prints the
+// stud report, builds a panel sheet and writes the machine file and the bill of materials. The
+// drawings are read by ezdxf, the report by pdftotext, the files as text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "system/Process.h"
+#include "system/Registry.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string run_text(const std::string& command) { return testing_support::CommandOutput(command + " 2>&1"); }
+
+int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+struct JobRun {
+  int exit_code = -1;
+  std::string transcript;
+};
+
+class FirstJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = ::testing::TempDir() + "/zeltseries-first-job-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(work_);
+    for (const char* d : {"/config", "/tmp", "/images", "/c/jobs"}) std::filesystem::create_directories(work_ + d);
+    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
+    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
+    plan_ = work_ + "/plan.dxf";
+    EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_first_plan.py '" + plan_ + "'"), "");
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("TMPDIR");
+  }
+  JobRun cadhost(const std::string& script, const std::string& drawing, const std::string& saved) {
+    const std::string scr = work_ + "/run.scr", tr = work_ + "/run.txt";
+    std::ofstream(scr, std::ios::binary) << script;
+    std::vector<std::string> args{"--load", MODULE_PATH,       "--script",        scr,    "--transcript",
+                                  tr,       "--quiet",         "--root",          work_,  "--save",
+                                  saved,    "--dialog-images", work_ + "/images", drawing};
+    sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, args, "", true});
+    return {r.Error ? -1 : r.ExitCode, read(tr)};
+  }
+  std::string reader(const std::string& mode, const std::string& dxf) {
+    return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py " + mode + " '" + dxf + "'");
+  }
+  std::string work_, plan_;
+};
+
+// The job's script: what a user types and answers, with the coordinates of the plan's lines.
+const char* const kJob =
+    "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"  // code as you go, defaults kept
+    "tf\n0,0\n10000,0\n5000,100\n"                                       // outer walls on the inside
+    "tf\n10000,0\n10000,6000\n9900,3000\n"
+    "tf\n10000,6000\n0,6000\n5000,5900\n"
+    "tf\n0,6000\n0,0\n100,3000\n"
+    "tf\n4000,75\n4000,5925\n\n"                    // the internal wall on its centre line
+    "uw\n1200\n1800\n2000,0\n3800,0\n<esc>\n"       // a window 1200 high, 1800 wide
+    "ud\n2100\n820\n4000,2000\n4000,2820\n<esc>\n"  // a door in the internal wall
+    "gn\n\n"
+    "pue\n"
+    "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n5000,-2000\n"  // the wind force marker below
+    "par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\studs.pdf>\n"
+    "save\nc:\\jobs\\plan\n"
+    "ppd\n<dialog zf_panel_build 1>\n"
+    "pcnc\n"
+    "bom\n";
+
+}  // namespace
+
+TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
+  const std::string sheet = work_ + "/sheet.dxf";
+  JobRun r = cadhost(kJob, plan_, sheet);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  // The first load started the user's folders from the shipped files.
+  EXPECT_NE(r.transcript.find("Started the wall system library c:\\zeltwall\\library\\ with 1 shipped file(s)"),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_TRUE(std::filesystem::exists(work_ + "/c/zeltwall/library/Generic.wal"));
+
+  // Five panels coded as traced (the internal wall, traced on its centre line, is internal), both
+  // openings, the labels, and the stud design: 600 spacing of type 1, governed by 1475.
+  EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf"),
+            "errors 0\n"
+            "wall 0,0-10000,75 len 10000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1475\n"
+            "wall 0,0-75,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1475\n"
+            "wall 0,5925-10000,6000 len 10000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1475\n"
+            "wall 3962,75-4038,5925 len 5850 code 0 2400 2400 2400 I load Sheet L W35 600 1 1475\n"
+            "wall 9925,0-10000,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1475\n"
+            "opening 1200x1800\n"
+            "opening 2100x820\n"
+            "labels L1 L2 L3 L4 L5\n"
+            // Worked by hand: tops at 2400, bases at mid-height 1200 (one storey); roof rise 500 at
+            // the coded pitch of 23 degrees takes 500^2 / tan 23 = 588,963 mm2 of end triangles.
+            // X walls 10 m: 12 + (5,000,000 - 588,963) / 1e6 = 16.411 m2; Y walls 6 m: 7.2 + 2.411
+            // = 9.611 m2. W35: q = 0.0006 x 35^2 = 0.735 kPa; 16.411 / 9.611 = 1.708 takes 0.88,
+            // 0.586 takes 0.96. X: 0.96 x 0.735 x 9.611 = 6.782 kN; Y: 0.88 x 0.735 x 16.411 = 10.615.
+            "marker 10.615kN | 6.782kN | %%uApplied Wind Force\n");
+
+  // The stud report printed to the file the print dialog was answered with.
+  const std::string report = run_text("pdftotext -layout '" + work_ + "/c/jobs/studs.pdf' -");
+  EXPECT_NE(report.find("Stud Design Sheet A"), std::string::npos) << report;
+  EXPECT_NE(report.find("ST75"), std::string::npos) << report;
+
+  // The panel sheet: the first panel, L1, with its 22 members.
+  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 22\nlabels Wall L1\n");
+  // The machine file holds every member of the frame, and the bill of materials too, where the
+  // command line says it is.
+  const std::string csv = read(work_ + "/c/zeltwall/cnc/Drawing3.csv");
+  EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\n", 0), 0u) << csv;
+  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 22) << csv;
+  const std::string bom_path =
+      work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/bom_panels.tmp";
+  EXPECT_NE(r.transcript.find("Bill of materials written to " + bom_path), std::string::npos) << r.transcript;
+  const std::string bom = read(bom_path);
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 22) << bom;
+  EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,9900,1,"), std::string::npos) << bom;
+  // Every tab page of the dialogs shown was rendered.
+  EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_qset-1-System.png"));
+  EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_panel_build-1-Bill_of_Materials.png"));
+}
+
+// A command that cannot do its work fails the run: machine files from a plan without a panel sheet,
+// an unanswered print dialog, a machine file whose folder cannot be made.
+TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
+  const std::string plan = work_ + "/c/jobs/plan.dxf", sheet = work_ + "/sheet.dxf", out = work_ + "/out.dxf";
+  JobRun job = cadhost(kJob, plan_, sheet);
+  ASSERT_EQ(job.exit_code, 0) << job.transcript;
+  struct Case {
+    const char* script;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"pcnc\n", "Sorry...No Detailed Frames Found...No Machine Files Written..."},
+      {"par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n",
+       "the print dialog \"print\" has no answer"},
+  };
+  for (const Case& c : cases) {
+    JobRun r = cadhost(c.script, plan, out);
+    EXPECT_EQ(r.exit_code, 1) << c.script << r.transcript;
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.script << r.transcript;
+  }
+  // The machine output folder lies below a file: the CSV cannot be written.
+  std::ofstream(work_ + "/c/blocked", std::ios::binary) << "a file, not a folder";
+  sys::Registry& registry = sys::Registry::Instance();
+  registry.SetFile(work_ + "/config/Morvanta/Registry.txt");
+  const std::string key = "Software\\Pellion\\Zeltseries";
+  ASSERT_TRUE(registry.CreateKey(sys::RegRoot::CurrentUser, key) &&
+              registry.SetValue(sys::RegRoot::CurrentUser, key, "cnc path", sys::RegValue::Text("c:\\blocked\\cnc\\")));
+  registry.SetFile("");
+  JobRun r = cadhost("pcnc\n", sheet, out);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("Could not write "), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("Generic CNC NOT Complete"), std::string::npos) << r.transcript;
+}
