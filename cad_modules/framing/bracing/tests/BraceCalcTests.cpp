@@ -2,6 +2,8 @@
 // brace resistances, and c:pcw's dialog driven headless.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BraceTestSupport.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"

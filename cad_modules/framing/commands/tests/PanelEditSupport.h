@@ -3,6 +3,7 @@
 // boxes recorded with their icon.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
