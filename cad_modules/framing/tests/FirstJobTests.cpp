@@ -8,20 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string run_text(const std::string& command) { return testing_support::CommandOutput(command + " 2>&1"); }
 
@@ -30,11 +22,6 @@ int count_of(const std::string& text, const std::string& what) {
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
 }
-
-struct JobRun {
-  int exit_code = -1;
-  std::string transcript;
-};
 
 class FirstJob : public ::testing::Test {
  protected:
@@ -52,14 +39,10 @@ class FirstJob : public ::testing::Test {
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("TMPDIR");
   }
-  JobRun cadhost(const std::string& script, const std::string& drawing, const std::string& saved) {
-    const std::string scr = work_ + "/run.scr", tr = work_ + "/run.txt";
-    std::ofstream(scr, std::ios::binary) << script;
-    std::vector<std::string> args{"--load", MODULE_PATH,       "--script",        scr,    "--transcript",
-                                  tr,       "--quiet",         "--root",          work_,  "--save",
-                                  saved,    "--dialog-images", work_ + "/images", drawing};
-    sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, args, "", true});
-    return {r.Error ? -1 : r.ExitCode, read(tr)};
+  cadhost_run cadhost(const std::string& script, const std::string& drawing, const std::string& saved) {
+    cadhost_request r{work_, "run", script, {MODULE_PATH}, drawing, false,
+                      {"--save", saved, "--dialog-images", work_ + "/images"}};
+    return run_cadhost(r);
   }
   std::string reader(const std::string& mode, const std::string& dxf) {
     return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py " + mode + " '" + dxf + "'");
@@ -90,7 +73,7 @@ const char* const kJob =
 
 TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   const std::string sheet = work_ + "/sheet.dxf";
-  JobRun r = cadhost(kJob, plan_, sheet);
+  cadhost_run r = cadhost(kJob, plan_, sheet);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   // The first load started the user's folders from the shipped files.
   EXPECT_NE(r.transcript.find("Started the wall system library c:\\zeltwall\\library\\ with 1 shipped file(s)"),
@@ -126,13 +109,13 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 22\nlabels Wall L1\n");
   // The machine file holds every member of the frame, and the bill of materials too, where the
   // command line says it is.
-  const std::string csv = read(work_ + "/c/zeltwall/cnc/Drawing3.csv");
+  const std::string csv = read_file_text(work_ + "/c/zeltwall/cnc/Drawing3.csv");
   EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\n", 0), 0u) << csv;
   EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 22) << csv;
   const std::string bom_path =
       work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/bom_panels.tmp";
   EXPECT_NE(r.transcript.find("Bill of materials written to " + bom_path), std::string::npos) << r.transcript;
-  const std::string bom = read(bom_path);
+  const std::string bom = read_file_text(bom_path);
   EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 22) << bom;
   EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,9900,1,"), std::string::npos) << bom;
   // Every tab page of the dialogs shown was rendered.
@@ -144,7 +127,7 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
 // an unanswered print dialog, a machine file whose folder cannot be made.
 TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
   const std::string plan = work_ + "/c/jobs/plan.dxf", sheet = work_ + "/sheet.dxf", out = work_ + "/out.dxf";
-  JobRun job = cadhost(kJob, plan_, sheet);
+  cadhost_run job = cadhost(kJob, plan_, sheet);
   ASSERT_EQ(job.exit_code, 0) << job.transcript;
   struct Case {
     const char* script;
@@ -156,7 +139,7 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
        "the print dialog \"print\" has no answer"},
   };
   for (const Case& c : cases) {
-    JobRun r = cadhost(c.script, plan, out);
+    cadhost_run r = cadhost(c.script, plan, out);
     EXPECT_EQ(r.exit_code, 1) << c.script << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.script << r.transcript;
   }
@@ -168,7 +151,7 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
   ASSERT_TRUE(registry.CreateKey(sys::RegRoot::CurrentUser, key) &&
               registry.SetValue(sys::RegRoot::CurrentUser, key, "cnc path", sys::RegValue::Text("c:\\blocked\\cnc\\")));
   registry.SetFile("");
-  JobRun r = cadhost("pcnc\n", sheet, out);
+  cadhost_run r = cadhost("pcnc\n", sheet, out);
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("Could not write "), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("Generic CNC NOT Complete"), std::string::npos) << r.transcript;
