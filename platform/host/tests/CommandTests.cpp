@@ -14,12 +14,6 @@ namespace {
 
 using Commands = HostTest;
 
-const sds_resbuf* find(const sds_resbuf* l, int code) {
-  for (; l; l = l->rbnext)
-    if (l->restype == code) return l;
-  return nullptr;
-}
-
 // A point group of an entity (extended data included).
 std::vector<double> point(const std::vector<long>& e, int code, const char* app = "*") {
   sds_resbuf* apps = sds_buildlist(RTSTR, app, 0);
@@ -40,12 +34,6 @@ double real(const std::vector<long>& e, int code) {
   double v = g ? g->resval.rreal : NAN;
   sds_relrb(l);
   return v;
-}
-
-std::vector<long> last() {
-  sds_name e;
-  sds_entlast(e);
-  return {e[0], e[1]};
 }
 
 std::vector<double> P(double x, double y, double z = 0) { return {x, y, z}; }

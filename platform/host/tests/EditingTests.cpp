@@ -20,24 +20,12 @@ constexpr double kPi = std::numbers::pi;
 
 using Editing = Drafting;
 
-const sds_resbuf* find(const sds_resbuf* l, int code) {
-  for (; l; l = l->rbnext)
-    if (l->restype == code) return l;
-  return nullptr;
-}
-
 double real_of(const std::vector<long>& e, int code) {
   sds_resbuf* l = sds_entget(e.data());
   const sds_resbuf* g = find(l, code);
   double v = g ? g->resval.rreal : NAN;
   sds_relrb(l);
   return v;
-}
-
-std::vector<long> last() {
-  sds_name e;
-  sds_entlast(e);
-  return {e[0], e[1]};
 }
 
 // Entity lists hold angles in radians, the drawing file in degrees: what a module makes reads

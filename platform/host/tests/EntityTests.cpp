@@ -12,13 +12,6 @@ namespace {
 
 using Entities = HostTest;
 
-// The first group of a code in a list, or null.
-const sds_resbuf* find(const sds_resbuf* l, int code) {
-  for (; l; l = l->rbnext)
-    if (l->restype == code) return l;
-  return nullptr;
-}
-
 std::string xdata_text(const std::vector<long>& e, const char* app) {
   sds_resbuf* apps = sds_buildlist(RTSTR, app, 0);
   sds_resbuf* l = sds_entgetx(e.data(), apps);

@@ -10,6 +10,20 @@
 #include "host/Input.h"
 #include "host/sds.h"
 
+// The first group of a code in a list, or null.
+inline const sds_resbuf* find(const sds_resbuf* l, int code) {
+  for (; l; l = l->rbnext)
+    if (l->restype == code) return l;
+  return nullptr;
+}
+
+// The name of the last entity made, as a pair of longs.
+inline std::vector<long> last() {
+  sds_name e;
+  sds_entlast(e);
+  return {e[0], e[1]};
+}
+
 class HostTest : public ::testing::Test {
  protected:
   void SetUp() override { host::Host::reset(); }
