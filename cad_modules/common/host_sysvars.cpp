@@ -77,4 +77,27 @@ int set_sysvar_integer(const std::string& name, int value) {
   return RTNORM;
 }
 
+int set_sysvar_long(const std::string& name, long value) {
+  sds_resbuf rb;
+  if (read_var(name, rb) != RTNORM) return RTNORM;
+  if (rb.restype == RTSTR) return set_sysvar_long(name, std::to_string(value));
+  if (put_number(rb, static_cast<double>(value))) sds_setvar(name.c_str(), &rb);
+  return RTNORM;
+}
+
+int set_sysvar_long(const std::string& name, const std::string& value) {
+  sds_resbuf rb;
+  if (read_var(name, rb) != RTNORM) return RTNORM;
+  if (rb.restype == RTSTR) {
+    std::string text = value;
+    rb.resval.rstring = text.data();
+    sds_setvar(name.c_str(), &rb);
+    return RTNORM;
+  }
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  if (end != value.c_str() && put_number(rb, number)) sds_setvar(name.c_str(), &rb);
+  return RTNORM;
+}
+
 void set_osmode(int value) { set_sysvar_integer("OSMODE", value); }

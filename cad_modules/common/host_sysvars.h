@@ -13,4 +13,8 @@ int get_sysvar_integer(const std::string& name, int& out);         // 5100 when 
 int get_sysvar_string(const std::string& name, std::string& out);  // 5100
 int set_sysvar_real(const std::string& name, double value);        // 5100
 int set_sysvar_integer(const std::string& name, int value);        // 5100
+// Sets a variable in its own kind: a number for a numeric one, the value written out for a
+// text variable (USERS1, DIMSTYLE); 5100.
+int set_sysvar_long(const std::string& name, long value);
+int set_sysvar_long(const std::string& name, const std::string& value);
 void set_osmode(int value);

@@ -50,3 +50,17 @@ TEST_F(Sysvars, SettersKeepTheVariablesType) {
   EXPECT_EQ(h().sysvars().text("CLAYER"), "0");
   EXPECT_EQ(set_sysvar_real("nosuchvar", 1), RTNORM);
 }
+
+TEST_F(Sysvars, LongSetterWritesTextVariablesAsText) {
+  EXPECT_EQ(set_sysvar_long("users1", 42), RTNORM);
+  EXPECT_EQ(h().sysvars().text("USERS1"), "42");
+  EXPECT_EQ(set_sysvar_long("USERS1", "zt_2010"), RTNORM);
+  EXPECT_EQ(h().sysvars().text("USERS1"), "zt_2010");
+  EXPECT_EQ(set_sysvar_long("osmode", 512), RTNORM);
+  EXPECT_EQ(h().sysvars().integer("OSMODE"), 512);
+  EXPECT_EQ(set_sysvar_long("osmode", "7"), RTNORM);
+  EXPECT_EQ(h().sysvars().integer("OSMODE"), 7);
+  EXPECT_EQ(set_sysvar_long("osmode", "many"), RTNORM);  // not a number: unchanged
+  EXPECT_EQ(h().sysvars().integer("OSMODE"), 7);
+  EXPECT_EQ(set_sysvar_long("nosuchvar", 1), RTNORM);
+}

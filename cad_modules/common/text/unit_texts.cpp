@@ -73,6 +73,12 @@ int set_architectural_units(double linetype_scale) {
   return set_sysvar_real("ltscale", linetype_scale);
 }
 
+int set_decimal_units(double linetype_scale) {
+  set_sysvar_integer("lunits", 2);
+  set_sysvar_integer("luprec", 0);
+  return set_sysvar_real("ltscale", linetype_scale);
+}
+
 double wind_speed_of_class(const std::string& t) {
   double speed = 50;
   // The whole speed after "W": "W100" is 100, not the 10 of its first two digits.

@@ -11,6 +11,8 @@ std::string format_length_text(const std::string& millimetres, int mode, int dec
 std::string metric_to_unit_text(double millimetres, int mode, int decimals);
 void get_drawing_unit_factor(double& factor);  // 1 in mode 2, else 1/25.4
 int set_architectural_units(double linetype_scale);
+// LUNITS 2 (decimal), LUPREC 0 and LTSCALE the scale.
+int set_decimal_units(double linetype_scale);
 
 // The design wind speed of a wind class ("N1" .. "N6", "C1" .. "C4", "W<speed>[N]").
 double wind_speed_of_class(const std::string& wind_class);

@@ -36,6 +36,10 @@ TEST_F(UnitTexts, UnitFactorAndArchitecturalUnits) {
   EXPECT_EQ(h().sysvars().real("LTSCALE"), 20);
   get_drawing_unit_factor(factor);
   EXPECT_DOUBLE_EQ(factor, 1 / 25.4);
+  EXPECT_EQ(set_decimal_units(250), RTNORM);
+  EXPECT_EQ(h().sysvars().integer("LUNITS"), 2);
+  EXPECT_EQ(h().sysvars().integer("LUPREC"), 0);
+  EXPECT_EQ(h().sysvars().real("LTSCALE"), 250);
 }
 
 TEST(WindTexts, DesignSpeedOfAClass) {
