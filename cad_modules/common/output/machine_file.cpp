@@ -11,6 +11,13 @@
 #include "host/HostPaths.h"
 #include "host/sds.h"
 
+std::string machine_file::name_without_extension(const std::string& name) {
+  std::size_t dot = name.rfind('.');
+  std::size_t folder = name.find_last_of("\\/");
+  if (dot == std::string::npos || (folder != std::string::npos && dot < folder)) return name;
+  return name.substr(0, dot);
+}
+
 std::string machine_file::pad4(double value) {
   const std::string text = format_real(value, 2, 0);
   std::string out;

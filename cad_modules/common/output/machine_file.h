@@ -10,6 +10,10 @@ class machine_file {
  public:
   virtual ~machine_file() = default;
 
+  // A drawing name less its extension: only a last ".xxx" goes, so a name without one keeps all
+  // of its characters.
+  static std::string name_without_extension(const std::string& name);
+
   // A four-digit field of a whole number (0 decimals). A value that does not fit is not cut to
   // its last digits: the first such field is kept in `refusal` (with `refusal_place()`) and the
   // run then writes no file.

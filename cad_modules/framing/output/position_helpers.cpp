@@ -1,83 +1,16 @@
-// Position thinning, member orientation and segment crossings of the machine-output writers.
+// The crossings and holes of the wall writers, scanned over one view's detailed frame.
 #include "position_helpers.h"
-#include "common/text/text_helpers.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "writer_frame.h"
 
 namespace machine_output {
-
-namespace {
-
-void thin_sorted(std::vector<double>& values, double previous, double tolerance) {
-  std::sort(values.begin(), values.end());
-  std::vector<double> kept;
-  for (double v : values) {
-    if (v - previous > tolerance) kept.push_back(v);
-    previous = v;
-  }
-  values = std::move(kept);
-}
-
-void write_corners(const sds_name member, const sds_point a, const sds_point b, const sds_point c, const sds_point d) {
-  set_entity_point(member, a, 10);
-  set_entity_point(member, b, 11);
-  set_entity_point(member, c, 12);
-  set_entity_point(member, d, 13);
-}
-
-}  // namespace
-
-void sort_drop_close(std::vector<double>& values, double tolerance) { thin_sorted(values, -1000.0, tolerance); }
-
-void sort_drop_within_3(std::vector<double>& values) { thin_sorted(values, 0.0, 3.0); }
-
-void orient_member(const sds_name member, member_axis axis) {
-  sds_point c1, c2, c3, c4;
-  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
-  const int i = static_cast<int>(axis);
-  if (c3[i] < c1[i]) write_corners(member, c3, c4, c1, c2);
-}
-
-void orient_member_right(const sds_name member) { orient_member(member, member_axis::x); }
-
-void orient_member_up(const sds_name member) { orient_member(member, member_axis::y); }
-
-void orient_member_top_side(const sds_name member) {
-  sds_point c1, c2, c3, c4;
-  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
-  if (c2[1] > c1[1]) write_corners(member, c2, c1, c4, c3);
-}
-
-void orient_member_handed(const sds_name member) {
-  sds_point c1, c2, c3, c4;
-  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
-  if ((c1[0] < c2[0] && c3[1] < c1[1]) || (c1[0] > c2[0] && c3[1] > c1[1])) write_corners(member, c3, c4, c1, c2);
-}
-
-bool segments_cross(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2, sds_point at) {
-  return sds_inters(a1, a2, b1, b2, 1, at) == RTNORM;
-}
-
-bool lines_cross(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2, sds_point at) {
-  return sds_inters(a1, a2, b1, b2, 0, at) == RTNORM;
-}
-
-double edge_coordinate(const sds_point a, const sds_point b, const sds_point x) {
-  sds_point behind;
-  sds_polar(a, sds_angle(b, a), 1000, behind);
-  return sds_distance(behind, x) - 1000;
-}
-
-void polar_toward(const sds_point from, const sds_point toward, double distance, sds_point out) {
-  sds_polar(from, sds_angle(from, toward), distance, out);
-}
 
 void collect_jamb_holes(output_writer& writer, const sds_name member) {
   sds_point c1, c2, c3, c4;
@@ -213,14 +146,6 @@ void hole_marker_crossings(const output_writer& w, const sds_name member, std::v
   }
 }
 
-bool inset_side(const sds_name member, double d, sds_point a, sds_point b) {
-  quad m;
-  if (!m.read(member)) return false;
-  polar_toward(m.c1, m.c2, d, a);
-  polar_toward(m.c3, m.c4, d, b);
-  return true;
-}
-
 bool hold_downs_wanted(const output_writer& w) {
   const std::string flags = field_of(w.bdata, 22);
   const auto at_type = static_cast<std::size_t>(w.frame_type);
@@ -266,14 +191,6 @@ void service_line_crossings(const output_writer& w, const sds_name member, std::
     if (get_member_end_points(other, p, q) == RTNORM && segments_cross(m.c1, m.c3, p, q, at))
       out.push_back(sds_distance(m.c1, at));
   }
-}
-
-void top_plate_fixings(double length, std::vector<double>& out) {
-  out.push_back(25);
-  out.push_back(length - 25);
-  const double span = length - 50;
-  const int n = static_cast<int>(std::ceil(span / 600));
-  for (int i = 1; n > 1 && i < n; ++i) out.push_back(25 + i * span / n);
 }
 
 }  // namespace machine_output

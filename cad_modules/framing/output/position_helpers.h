@@ -1,41 +1,16 @@
-// Small position and orientation routines that the machine-output writers share: thinning a
-// sorted list of positions, turning a member so that it runs the way a writer measures it, and
-// the crossings of segments and lines the scans are built on.
+// The crossings and holes of the wall module's machine-output writers, read from the detailed
+// frame of one view (the writer's members and frame records). The thinning, orientation and
+// segment crossings they are built on are the shared ones of cad_modules/common/output.
 #pragma once
 
 #include <vector>
 
+#include "common/output/position_helpers.h"
 #include "host/sds.h"
 
 class output_writer;
 
 namespace machine_output {
-
-// Sorts ascending, then keeps a value only when it exceeds the value before it in the sorted
-// list (kept or not; the first is compared with -1000) by more than the tolerance.
-void sort_drop_close(std::vector<double>& values, double tolerance);
-// The same, the first value compared with 0 and the tolerance 3.
-void sort_drop_within_3(std::vector<double>& values);
-
-// Each rewrites the member's points 10..13 as the old corners 3, 4, 1, 2 (or 2, 1, 4, 3 for the
-// top side) when its condition holds, and leaves it as drawn otherwise (equal coordinates too).
-enum class member_axis { x = 0, y = 1 };
-void orient_member(const sds_name member, member_axis axis);  // c3 below c1 on the axis
-void orient_member_right(const sds_name member);              // c3.x < c1.x
-void orient_member_up(const sds_name member);                 // c3.y < c1.y
-void orient_member_top_side(const sds_name member);           // c2.y > c1.y: swaps the long sides
-// Corner 1 on the left of the member's run: swaps when c1.x < c2.x and c3.y < c1.y, or when
-// c1.x > c2.x and c3.y > c1.y.
-void orient_member_handed(const sds_name member);
-
-// The host's crossing of two segments (both bounded), or of two unbounded lines.
-bool segments_cross(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2, sds_point at);
-bool lines_cross(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2, sds_point at);
-// The signed distance of x from a along the line a->b (x lying on that line), measured from a
-// point 1000 behind a.
-double edge_coordinate(const sds_point a, const sds_point b, const sds_point x);
-// A point moved by a distance toward another point.
-void polar_toward(const sds_point from, const sds_point toward, double distance, sds_point out);
 
 // For every other "JSTUD" of the writer's members whose centre line crosses the member's edge
 // c2-c4 at d from c2 with 225 < d < edge length - 225: the crossing moved 200 along the jamb
@@ -76,8 +51,6 @@ void jamb_crossings(const output_writer& w, const sds_name member, std::vector<d
 // the member's first long side at d from c1 with 15 < d < side length - 15.
 void hole_marker_crossings(const output_writer& w, const sds_name member, std::vector<double>& out);
 
-// The line d inside a member's first long side: c1 moved d toward c2, to c3 moved d toward c4.
-bool inset_side(const sds_name member, double d, sds_point a, sds_point b);
 // Whether the frame wants hold-down holes: bdata field 22 holds "1" at the frame type's place
 // (a frame type past its end wants none).
 bool hold_downs_wanted(const output_writer& w);
@@ -92,8 +65,4 @@ void edge_stud_crossings(const output_writer& w, const sds_name member, double m
 // Other entities carrying "detail service": where their centre line crosses the member's first
 // long side, the distance from c1.
 void service_line_crossings(const output_writer& w, const sds_name member, std::vector<double>& out);
-// The fixings of a top plate made of stud profile, `length` long: 25 from each end and evenly
-// between, at most 600 apart.
-void top_plate_fixings(double length, std::vector<double>& out);
-
 }  // namespace machine_output

@@ -44,13 +44,6 @@ output_writer::output_writer() = default;
 
 output_writer::~output_writer() { release_members(); }
 
-std::string output_writer::name_without_extension(const std::string& name) {
-  std::size_t dot = name.rfind('.');
-  std::size_t folder = name.find_last_of("\\/");
-  if (dot == std::string::npos || (folder != std::string::npos && dot < folder)) return name;
-  return name.substr(0, dot);
-}
-
 void output_writer::read_drawing_name() {
   std::string name;
   get_sysvar_string("dwgname", name);

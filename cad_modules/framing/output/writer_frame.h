@@ -22,10 +22,8 @@ class output_writer : public machine_file {
   output_writer(const output_writer&) = delete;
   output_writer& operator=(const output_writer&) = delete;
 
-  // "dwgname" less its extension: only a last ".xxx" goes, so a name without one keeps all of
-  // its characters.
+  // "dwgname" less its extension (`name_without_extension` of machine_file).
   void read_drawing_name();
-  static std::string name_without_extension(const std::string& name);
 
   // View n's window and its "detail text" mark height. 5100 when the view exists; `has_height`
   // tells whether it carries the height (a view without one is skipped by the writers).

@@ -1,13 +1,10 @@
-// The keyword table of the output dispatcher and the writers registered under it.
+// The keyword table of the wall output dispatcher and the writers built into this library.
 #include "writer_registry.h"
-
-#include <map>
 
 #include "cnc_dmr.h"
 #include "cnc_gorsen.h"
 #include "cnc_kmsh.h"
 #include "cnc_lanthorne.h"
-#include "host/sds.h"
 #include "zf_bmoore.h"
 #include "zf_fallon.h"
 #include "zf_fintrow.h"
@@ -25,18 +22,6 @@
 
 namespace {
 
-struct registry {
-  std::map<std::string, writer_runner> runners;
-  std::map<std::string, writer_runner> area_writers;
-  std::vector<std::string> stand_in;
-  bool filled = false;
-};
-
-registry& the_registry() {
-  static registry r;
-  return r;
-}
-
 template <class W>
 writer_runner plain_writer() {
   return [](const std::string&) {
@@ -45,37 +30,34 @@ writer_runner plain_writer() {
   };
 }
 
-void register_built_writers(registry& r) {
-  r.runners["zf_zeltseries_cnc"] = plain_writer<zf_zeltseries_cnc>();
-  r.runners["cnc_kmsh"] = plain_writer<cnc_kmsh>();
-  r.runners["cnc_gorsen"] = plain_writer<cnc_gorsen>();
-  r.runners["zf_morvanta"] = [](const std::string& name) {
+// A writer of this library adds a line here.
+void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
+  add("zf_zeltseries_cnc", plain_writer<zf_zeltseries_cnc>());
+  add("cnc_kmsh", plain_writer<cnc_kmsh>());
+  add("cnc_gorsen", plain_writer<cnc_gorsen>());
+  add("zf_morvanta", [](const std::string& name) {
     zf_morvanta writer;
     writer.write_import_file(name);
-  };
-  r.runners["zf_fallon"] = plain_writer<zf_fallon>();
-  r.runners["zf_rabeck"] = plain_writer<zf_rabeck>();
-  r.runners["zf_wendo"] = plain_writer<zf_wendo>();
-  r.runners["zf_fintrow"] = plain_writer<zf_fintrow>();
-  r.runners["zf_tavish"] = plain_writer<zf_tavish>();
-  r.runners["zf_bmoore"] = plain_writer<zf_bmoore>();
-  r.runners["zf_lonta"] = plain_writer<zf_lonta>();
-  r.runners["zf_ostermay"] = plain_writer<zf_ostermay>();
-  r.runners["zf_vandrel"] = plain_writer<zf_vandrel>();
-  r.runners["cnc_lanthorne"] = plain_writer<cnc_lanthorne>();
-  r.runners["cnc_dmr"] = plain_writer<cnc_dmr>();
-  r.runners["zf_pilo"] = plain_writer<zf_pilo>();
-  r.runners["zf_vorex"] = plain_writer<zf_vorex>();
-  r.runners["zf_pelmorn"] = plain_writer<zf_pelmorn>();
-  for (const auto& [name, run] : r.area_writers) r.runners[name] = run;
-  r.filled = true;
+  });
+  add("zf_fallon", plain_writer<zf_fallon>());
+  add("zf_rabeck", plain_writer<zf_rabeck>());
+  add("zf_wendo", plain_writer<zf_wendo>());
+  add("zf_fintrow", plain_writer<zf_fintrow>());
+  add("zf_tavish", plain_writer<zf_tavish>());
+  add("zf_bmoore", plain_writer<zf_bmoore>());
+  add("zf_lonta", plain_writer<zf_lonta>());
+  add("zf_ostermay", plain_writer<zf_ostermay>());
+  add("zf_vandrel", plain_writer<zf_vandrel>());
+  add("cnc_lanthorne", plain_writer<cnc_lanthorne>());
+  add("cnc_dmr", plain_writer<cnc_dmr>());
+  add("zf_pilo", plain_writer<zf_pilo>());
+  add("zf_vorex", plain_writer<zf_vorex>());
+  add("zf_pelmorn", plain_writer<zf_pelmorn>());
 }
 
-registry& filled_registry() {
-  registry& r = the_registry();
-  if (!r.filled) register_built_writers(r);
-  return r;
-}
+// The built-in writers are the registry's from the start: whatever links the table (c:pcnc, the
+// module, a test) has them.
+[[maybe_unused]] const bool kWritersBuiltIn = (set_built_in_writers(register_built_writers), true);
 
 }  // namespace
 
@@ -104,37 +86,5 @@ const std::vector<writer_row>& writer_table() {
 }
 
 std::string writer_for(const std::string& system_name) {
-  for (const writer_row& row : writer_table()) {
-    const std::string keyword = row.keyword;
-    if (row.whole ? system_name == keyword : system_name.compare(0, keyword.size(), keyword) == 0) return row.writer;
-  }
-  return "zf_zeltseries_cnc";
-}
-
-void add_area_writer(const std::string& writer, writer_runner run) {
-  registry& r = filled_registry();
-  r.area_writers[writer] = run;
-  r.runners[writer] = run;
-}
-
-void register_writer(const std::string& writer, writer_runner run) { filled_registry().runners[writer] = run; }
-
-void run_writer(const std::string& writer, const std::string& system_name) {
-  registry& r = filled_registry();
-  auto found = r.runners.find(writer);
-  if (found != r.runners.end()) {
-    found->second(system_name);
-    return;
-  }
-  r.stand_in.push_back(writer + " " + system_name);
-  sds_prompt(("\nThe output of " + writer + " is not built yet...\n").c_str());
-}
-
-const std::vector<std::string>& stand_in_runs() { return the_registry().stand_in; }
-
-void reset_writer_registry() {
-  registry& r = the_registry();
-  r.runners.clear();
-  r.stand_in.clear();
-  register_built_writers(r);
+  return writer_for(writer_table(), system_name, "zf_zeltseries_cnc");
 }

@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/output/xml_text.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "position_helpers.h"
@@ -20,21 +21,6 @@ namespace {
 std::string q(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
-
-std::string zf_morvanta::escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 void zf_morvanta::write_import_file(const std::string& name) {
   system_name_ = name;
@@ -73,9 +59,9 @@ std::vector<std::string> zf_morvanta::header_lines() {
   std::replace(client.begin(), client.end(), '&', '_');
   return {"<?xml version=" + q("1.0") + " encoding=" + q("UTF-8") + "?>",
           "<!DOCTYPE MORVANTA_IMPORT SYSTEM " + q("Morvanta%20Import.dtd") + ">",
-          "<MORVANTA_IMPORT Name=" + q(escape(root)) + ">",
-          "<JOBNUM> " + q(escape(trimmed(get_record_field(details, 2)))) + " </JOBNUM>",
-          "<CLIENT> " + q(escape(client)) + " </CLIENT>",
+          "<MORVANTA_IMPORT Name=" + q(escape_xml_text(root)) + ">",
+          "<JOBNUM> " + q(escape_xml_text(trimmed(get_record_field(details, 2)))) + " </JOBNUM>",
+          "<CLIENT> " + q(escape_xml_text(client)) + " </CLIENT>",
           "",
           "<DRAWING_INFO Units=" + q("Metric") + " Envelope_Ref=" + q("Default") + " Stick_Ref=" + q("Centre") + ">",
           "<GENERAL> Morvanta Pro XML Export </GENERAL>",
@@ -157,7 +143,7 @@ void zf_morvanta::write_frame() {
     return "   <VERTEX>" + format_real(at[0] * mm, 2, 3) + "," + format_real(height * mm, 2, 3) + "," +
            format_real(at[1] * mm, 2, 3) + " </VERTEX>";
   };
-  const std::vector<std::string> frame = {"<FRAME Name=" + q(escape(name)) + " Type=" + q(type) + ">",
+  const std::vector<std::string> frame = {"<FRAME Name=" + q(escape_xml_text(name)) + " Type=" + q(type) + ">",
                                           "<SECTION> 89,41 </SECTION>",
                                           "",
                                           " <ENVELOPE>",

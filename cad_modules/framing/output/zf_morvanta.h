@@ -2,7 +2,7 @@
 // envelope standing on the plan line from corner_b to corner_d, a STICK per machine-made member
 // and the frame's TOOL_ACTIONs, and a mark text on every member written. Every length is written
 // in millimetres (Units "Metric"), also from a drawing in inches, and every text taken from the
-// drawing is escaped for XML.
+// drawing is escaped for XML (`escape_xml_text`).
 #pragma once
 
 #include <string>
@@ -13,9 +13,6 @@
 class zf_morvanta : public output_writer {
  public:
   void write_import_file(const std::string& name);
-
-  // Text for an attribute value or element content.
-  static std::string escape(const std::string& text);
 
  private:
   struct stick_kind {

@@ -3,8 +3,6 @@
 #include "zf_wendo.h"
 #include "common/text/text_helpers.h"
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "common/data_records.h"
@@ -12,10 +10,10 @@
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/output/converter_launch.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
-#include "system/Process.h"
 
 using namespace machine_output;
 
@@ -339,15 +337,5 @@ bool zf_wendo::run_converter() {
   lines.push_back("[END]");
   lines.push_back(format_real(text_to_real(field_of(bdata, 15)) * text_to_real(field_of(bdata, 16)), 2, 3));
   if (!write_lines(file_name, lines)) return false;
-  // The converter gets the machine file as its one argument: no command line is built, so no
-  // character of the drawing's name can change what runs.
-  sys::ProcessRequest request;
-  request.Program = module_file_path(get_main_path() + "exe/Wendo_Utility.exe");
-  request.Arguments = {module_file_path(file_name)};
-  const sys::ProcessResult started = sys::StartProcess(request);
-  if (started.Error == 0) return true;
-  sds_prompt(("\nThe converter " + request.Program + " could not be started (" + std::strerror(started.Error) + "); " +
-              file_name + " is kept...\n")
-                 .c_str());
-  return false;
+  return start_converter(get_main_path() + "exe/Wendo_Utility.exe", file_name);
 }

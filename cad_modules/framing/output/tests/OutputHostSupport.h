@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "testing/RunCommand.h"
 
 namespace output_host {
@@ -65,15 +65,13 @@ class CadhostRun {
     return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + fixture + " '" + in_ + "'" +
                                           (args.empty() ? "" : " " + args) + " 2>&1");
   }
-  // Runs the script's commands on the drawing and saves it; `options` go before the transcript.
+  // Runs the script's commands on the drawing and saves it; `options` go before the drawing.
   int run(const std::string& commands, const std::vector<std::string>& options = {}) const {
-    const std::string script = dir_ + "/run.scr";
-    std::ofstream(script, std::ios::binary) << commands;
-    std::vector<std::string> args = {"--load", MODULE_PATH, "--script", script, "--quiet", "--root", dir_};
-    args.insert(args.end(), options.begin(), options.end());
-    for (const std::string& a : {std::string("--transcript"), dir_ + "/run.txt", std::string("--save"), out_, in_})
-      args.push_back(a);
-    return sys::StartProcess({CADHOST_PATH, args, "", true}).ExitCode;
+    cadhost_request request{dir_, "run", commands, {MODULE_PATH}, in_};
+    request.save = false;
+    request.options = options;
+    request.options.insert(request.options.end(), {"--save", out_});
+    return run_cadhost(request).exit_code;
   }
   std::string transcript() const { return read(dir_ + "/run.txt"); }
   // A file's path in the machine output folder.

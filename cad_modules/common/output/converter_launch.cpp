@@ -1,0 +1,20 @@
+// Starting a converter program on a machine file.
+#include "converter_launch.h"
+
+#include <cstring>
+
+#include "common/files/module_files.h"
+#include "host/sds.h"
+#include "system/Process.h"
+
+bool start_converter(const std::string& program, const std::string& file) {
+  sys::ProcessRequest request;
+  request.Program = module_file_path(program);
+  request.Arguments = {module_file_path(file)};
+  const sys::ProcessResult started = sys::StartProcess(request);
+  if (started.Error == 0) return true;
+  sds_prompt(("\nThe converter " + request.Program + " could not be started (" + std::strerror(started.Error) + "); " +
+              file + " is kept...\n")
+                 .c_str());
+  return false;
+}
