@@ -1,6 +1,5 @@
-// Wall system files: naming, reading, finding records and the editors' rewrite.
-#include "wall_system_file.h"
-#include "common/text/text_helpers.h"
+// Library record files: naming, reading, finding records and the editors' rewrite.
+#include "record_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,66 +13,61 @@
 #include "host/sds.h"
 #include "system/AtomicFile.h"
 
-const std::vector<std::string> kDefaultPostRecords = {
-    "POST 90 3000 90 S \"90 x 90 x 2.5 SHS\" \"NA\" 6.704 RL HEIGHT LABEL BB TB ENDP",
-    "POST 75 3000 75 S \"75 x 75 x 2.5 SHS\" \"NA\" 5.566 RL HEIGHT LABEL BB TB ENDP",
-    "POST 65 3000 65 S \"65 x 65 x 2.5 SHS\" \"NA\" 4.780 RL HEIGHT LABEL BB TB ENDP",
-};
-
 namespace {
 
-// Library files are small; anything larger is no wall system file.
+// Library files are small; anything larger is no record file.
 constexpr std::uint64_t kLargestFile = std::uint64_t(64) << 20;
-
-std::string refusal(const std::string& system) {
-  if (system.empty()) return "no wall system is named";
-  return file_name_refusal(system);
-}
 
 bool same_name(const record_editor& editor, const std::string& a, const std::string& b) {
   return editor.key_in_upper_case ? upper(a) == upper(b) : a == b;
 }
 
-bool is_editors_record(const record_editor& editor, const std::string& line, const std::string& name) {
+bool is_editors_record(const record_editor& editor, const std::string& line, const std::string& key) {
   const bool kind =
       starts_with(line, editor.keyword) || (!editor.other_keyword.empty() && starts_with(line, editor.other_keyword));
-  return kind && same_name(editor, get_record_field(line, editor.key_field), name);
+  return kind && same_name(editor, get_record_field(line, editor.key_field), key);
 }
 
 }  // namespace
 
 bool library_file_path(const std::string& name, const std::string& extension, std::string& path, std::string& error) {
-  error = refusal(name);
+  error = file_name_refusal(name);
   if (!error.empty()) return false;
   path = get_library_path() + name + "." + extension;
   return true;
 }
 
-bool wall_system_path(const std::string& system, std::string& path, std::string& error) {
-  return library_file_path(system, "wal", path, error);
+bool record_file_path(const record_file_kind& kind, const std::string& name, std::string& path, std::string& error) {
+  if (name.empty()) {
+    error = "no " + kind.what + " is named";
+    return false;
+  }
+  return library_file_path(name, kind.extension, path, error);
 }
 
-bool wall_system_path(const std::string& system, std::string& path) {
+bool record_file_path(const record_file_kind& kind, const std::string& name, std::string& path) {
   std::string error;
-  if (wall_system_path(system, path, error)) return true;
-  sds_printf("\nSorry...Wall system \"%s\" refused: %s...\n", system.c_str(), error.c_str());
+  if (record_file_path(kind, name, path, error)) return true;
+  std::string what = kind.what;
+  if (!what.empty()) what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+  sds_printf("\nSorry...%s \"%s\" refused: %s...\n", what.c_str(), name.c_str(), error.c_str());
   return false;
 }
 
-std::vector<std::string> list_systems() {
+std::vector<std::string> list_record_files(const record_file_kind& kind) {
   std::vector<std::string> names;
-  list_files_with_extension(get_library_path(), "wal", names);
+  list_files_with_extension(get_library_path(), kind.extension, names);
   return names;
 }
 
-wall_system_text read_lines(const std::string& system) {
+record_file_text read_record_file(const record_file_kind& kind, const std::string& name) {
   std::string path;
-  if (!wall_system_path(system, path)) return {};
+  if (!record_file_path(kind, name, path)) return {};
   return read_library_file(path);
 }
 
-wall_system_text read_library_file(const std::string& path) {
-  wall_system_text text;
+record_file_text read_library_file(const std::string& path) {
+  record_file_text text;
   std::vector<std::uint8_t> bytes;
   if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestFile) != 0) return text;
   text.opened = true;
@@ -88,19 +82,19 @@ wall_system_text read_library_file(const std::string& path) {
   return text;
 }
 
-bool write_lines(const std::string& system, const std::vector<std::string>& lines) {
+bool write_record_file(const record_file_kind& kind, const std::string& name, const std::vector<std::string>& lines) {
   std::string path;
-  if (!wall_system_path(system, path)) return false;
+  if (!record_file_path(kind, name, path)) return false;
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return write_module_text(path, text);
 }
 
-bool append_line(const std::string& system, const std::string& line) {
-  wall_system_text text = read_lines(system);
+bool append_record_line(const record_file_kind& kind, const std::string& name, const std::string& line) {
+  record_file_text text = read_record_file(kind, name);
   if (!text.whole) return false;
   text.lines.push_back(line);
-  return write_lines(system, text.lines);
+  return write_record_file(kind, name, text.lines);
 }
 
 std::vector<std::string> matching_records(const std::vector<std::string>& lines, const record_reader& reader) {
@@ -122,14 +116,6 @@ std::string last_record(const std::vector<std::string>& lines, const record_read
   return found.empty() ? std::string() : found.back();
 }
 
-std::string first_record(const std::string& system, const record_reader& reader) {
-  return first_record(read_lines(system).lines, reader);
-}
-
-std::string last_record(const std::string& system, const record_reader& reader) {
-  return last_record(read_lines(system).lines, reader);
-}
-
 std::vector<std::string> available_values(const std::vector<std::string>& lines, const std::string& keyword) {
   std::vector<std::string> values;
   std::string line = first_record(lines, {keyword, true});
@@ -142,45 +128,47 @@ std::vector<std::string> available_values(const std::vector<std::string>& lines,
   return values;
 }
 
-bool is_header_line(const std::string& line, const std::string& header) {
+bool is_header_line(const std::string& line, const std::string& header, header_rule rule) {
+  if (rule == header_rule::exact) return !header.empty() && line == header;
   std::size_t end = line.find_last_not_of(' ');
   return end != std::string::npos && line.compare(0, end + 1, header) == 0 && end + 1 == header.size();
 }
 
-bool store_record(const std::string& system, const record_editor& editor, const std::string& name,
-                  const std::string& record) {
-  wall_system_text text = read_lines(system);
+bool store_record(const record_file_kind& kind, const std::string& name, const record_editor& editor,
+                  const std::string& key, const std::string& record) {
+  record_file_text text = read_record_file(kind, name);
   if (!text.whole) return false;
   std::vector<std::string> lines;
   bool inserted = false;
   for (const std::string& line : text.lines) {
-    if (is_editors_record(editor, line, name)) continue;
+    if (is_editors_record(editor, line, key)) continue;
     lines.push_back(line);
     if (record.empty() || (inserted && !editor.below_every_header)) continue;
     bool header = std::any_of(editor.headers.begin(), editor.headers.end(),
-                              [&](const std::string& h) { return is_header_line(line, h); });
+                              [&](const std::string& h) { return is_header_line(line, h, kind.headers); });
     if (header) {
       lines.push_back(record);
       inserted = true;
     }
   }
   if (!record.empty() && !inserted) return false;
-  return write_lines(system, lines);
+  return write_record_file(kind, name, lines);
 }
 
-bool delete_record(const std::string& system, const record_editor& editor, const std::string& name) {
-  return store_record(system, editor, name, {});
+bool delete_record(const record_file_kind& kind, const std::string& name, const record_editor& editor,
+                   const std::string& key) {
+  return store_record(kind, name, editor, key, {});
 }
 
-bool store_gathered_record(const std::string& system, const record_editor& editor, const std::string& name,
-                           const std::string& record) {
-  wall_system_text text = read_lines(system);
+bool store_gathered_record(const record_file_kind& kind, const std::string& name, const record_editor& editor,
+                           const std::string& key, const std::string& record) {
+  record_file_text text = read_record_file(kind, name);
   if (!text.whole) return false;
   std::vector<std::string> others, block;
   for (const std::string& line : text.lines) {
     if (!starts_with(line, editor.keyword))
       others.push_back(line);
-    else if (!same_name(editor, get_record_field(line, editor.key_field), name))
+    else if (!same_name(editor, get_record_field(line, editor.key_field), key))
       block.push_back(line);
   }
   if (!record.empty()) block.push_back(record);
@@ -189,17 +177,17 @@ bool store_gathered_record(const std::string& system, const record_editor& edito
       std::find_if(others.begin(), others.end(), [&](const std::string& line) { return starts_with(line, header); });
   if (at == others.end()) at = others.insert(others.end(), header);
   others.insert(at + 1, block.begin(), block.end());
-  return write_lines(system, others);
+  return write_record_file(kind, name, others);
 }
 
-bool ensure_header(const std::string& system, const std::string& header,
+bool ensure_header(const record_file_kind& kind, const std::string& name, const std::string& header,
                    const std::vector<std::string>& default_records) {
-  wall_system_text text = read_lines(system);
+  record_file_text text = read_record_file(kind, name);
   if (std::any_of(text.lines.begin(), text.lines.end(),
-                  [&](const std::string& line) { return is_header_line(line, header); }))
+                  [&](const std::string& line) { return is_header_line(line, header, kind.headers); }))
     return true;
   if (!text.whole) return false;
   text.lines.push_back(header);
   text.lines.insert(text.lines.end(), default_records.begin(), default_records.end());
-  return write_lines(system, text.lines);
+  return write_record_file(kind, name, text.lines);
 }
