@@ -7,13 +7,13 @@
 #include <vector>
 
 struct cadhost_request {
-  std::string folder;                // the script, log, transcript and saved drawing go here; --root
-  std::string name;                  // base name of those files
-  std::string script;                // the answers, one per line
-  std::vector<std::string> modules;  // loaded in this order
-  std::string drawing;               // opened first when not empty
-  bool save = true;                  // the drawing is saved as <folder>/<name>.dxf at the end
-  std::vector<std::string> options;  // further cadhost options
+  std::string folder;                     // the script, log, transcript and saved drawing go here; --root
+  std::string name;                       // base name of those files
+  std::string script;                     // the answers, one per line
+  std::vector<std::string> modules = {};  // loaded in this order
+  std::string drawing = {};               // opened first when not empty
+  bool save = true;                       // the drawing is saved as <folder>/<name>.dxf at the end
+  std::vector<std::string> options = {};  // further cadhost options
 };
 
 struct cadhost_run {

@@ -4,9 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
@@ -15,13 +14,6 @@ namespace {
 constexpr const char* kSolid = "BRACE_MATERIAL XXXX SOLID 0 X 3 500 1000 SCREW 4000 4000 4000 X X 1";
 
 std::string dir() { return ::testing::TempDir(); }
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " + script + " " + args + " 2>&1");
@@ -54,14 +46,9 @@ class BraceDrawingModule : public ::testing::Test {
   std::string run(const std::string& brace_type, const std::string& script) {
     const std::string in = dir() + "/" + name_ + "-in.dxf", out = dir() + "/" + name_ + ".dxf";
     python(MV_TEST_DATA_DIR "/make_brace_panel.py", "'" + in + "' '" + brace_type + "'");
-    const std::string scr = dir() + "/" + name_ + ".scr";
-    std::ofstream(scr, std::ios::binary) << script;
-    std::vector<std::string> args{
-        "--load", MODULE_PATH, "--script", scr, "--transcript", dir() + "/" + name_ + ".txt", "--quiet", "--root",
-        dir(),    "--save",    out,        in};
-    sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, args, "", true});
-    EXPECT_EQ(r.Error ? -1 : r.ExitCode, 0);
-    transcript_ = read(dir() + "/" + name_ + ".txt");
+    const cadhost_run r = run_cadhost({dir(), name_, script, {MODULE_PATH}, in});
+    EXPECT_EQ(r.exit_code, 0);
+    transcript_ = r.transcript;
     return python(MV_SOURCE_DIR "/cad_modules/framing/bracing/tests/data/read_brace_drawing.py",
                   "'" + out + "' 'brace,panel_stud,0'");
   }

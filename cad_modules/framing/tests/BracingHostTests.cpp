@@ -4,22 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "testing/RunCommand.h"
 
 namespace {
 
 std::string dir() { return ::testing::TempDir(); }
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
@@ -47,13 +38,10 @@ class BracingHost : public ::testing::Test {
     return path;
   }
   HostRun cadhost(const std::string& script, const std::string& drawing) {
-    const std::string scr = work_ + "/run.scr", tr = work_ + "/run.txt", out = work_ + "/out.dxf";
-    std::ofstream(scr, std::ios::binary) << script;
-    std::vector<std::string> args{"--load", MODULE_PATH,       "--script",        scr,    "--transcript",
-                                  tr,       "--quiet",         "--root",          work_,  "--save",
-                                  out,      "--dialog-images", work_ + "/images", drawing};
-    sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, args, "", true});
-    return {r.Error ? -1 : r.ExitCode, read(tr), out, work_ + "/images"};
+    cadhost_request request{work_, "run", script, {MODULE_PATH}, drawing};
+    request.options = {"--dialog-images", work_ + "/images"};
+    const cadhost_run r = run_cadhost(request);
+    return {r.exit_code, r.transcript, r.saved, work_ + "/images"};
   }
   std::string work_;
 };

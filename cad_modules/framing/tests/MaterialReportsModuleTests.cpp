@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
@@ -60,20 +60,14 @@ class MaterialReportsModule : public ::testing::Test {
   }
   // Runs the script on the layout; answers the transcript.
   std::string cadhost(const std::string& script) {
-    const std::string scr = dir_ + "/run.scr", tr = dir_ + "/run.txt";
-    std::ofstream(scr, std::ios::binary) << script;
-    sys::ProcessResult r = sys::StartProcess({CADHOST_PATH,
-                                              {"--load", MODULE_PATH, "--script", scr, "--transcript", tr, "--quiet",
-                                               "--root", dir_, "--save", saved(), drawing_},
-                                              "",
-                                              true});
-    EXPECT_EQ(r.Error ? -1 : r.ExitCode, 0) << read(tr);
-    return read(tr);
+    const cadhost_run r = run_cadhost({dir_, "run", script, {MODULE_PATH}, drawing_});
+    EXPECT_EQ(r.exit_code, 0) << r.transcript;
+    return r.transcript;
   }
   std::string temp(const std::string& name) const {
     return dir_ + "/tmp/cadhost-" + std::to_string(::getuid()) + "/" + name;
   }
-  std::string saved() const { return dir_ + "/saved.dxf"; }
+  std::string saved() const { return dir_ + "/run.dxf"; }
   std::string dir_, drawing_;
 };
 

@@ -5,20 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "testing/RunCommand.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 class ReportCommand : public ::testing::Test {
  protected:
@@ -36,17 +27,13 @@ class ReportCommand : public ::testing::Test {
     if (!HasFailure() && !std::getenv("MV_KEEP_OUTPUT")) std::filesystem::remove_all(dir_);
   }
   int par(const std::string& answers) {
-    const std::string scr = dir_ + "/par.scr";
-    std::ofstream(scr, std::ios::binary) << "par\n" << answers;
-    sys::ProcessResult run =
-        sys::StartProcess({CADHOST_PATH,
-                           {"--load", MODULE_PATH, "--script", scr, "--transcript", dir_ + "/par.txt", "--quiet",
-                            "--root", dir_, "--dialog-images", dir_ + "/images", plan_},
-                           "",
-                           true});
-    EXPECT_FALSE(run.Error);
-    said_ = read(dir_ + "/par.txt");
-    return run.ExitCode;
+    cadhost_request request{dir_, "par", "par\n" + answers, {MODULE_PATH}, plan_};
+    request.save = false;
+    request.options = {"--dialog-images", dir_ + "/images"};
+    const cadhost_run run = run_cadhost(request);
+    EXPECT_NE(run.exit_code, -1);
+    said_ = run.transcript;
+    return run.exit_code;
   }
   bool image(const std::string& dialog) const { return std::filesystem::exists(dir_ + "/images/" + dialog + "-1.png"); }
   std::string dir_, plan_, said_;

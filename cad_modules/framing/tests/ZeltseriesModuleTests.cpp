@@ -15,10 +15,10 @@
 
 #include <unistd.h>
 
+#include "common/tests/cadhost_runner.h"
 #include "host/Host.h"
 #include "host/Modules.h"
 #include "host/sds.h"
-#include "system/Process.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
@@ -176,15 +176,10 @@ struct HostRun {
 // cadhost with a private registry (XDG_CONFIG_HOME in the test's folder) and the script.
 HostRun cadhost(const std::string& name, const std::string& script, const std::string& drawing = "",
                 const char* module = MODULE_PATH, const std::vector<std::string>& options = {}) {
-  std::string scr = dir() + "/" + name + ".scr", log = dir() + "/" + name + ".log", tr = dir() + "/" + name + ".txt";
-  std::string out = dir() + "/" + name + ".dxf";
-  std::ofstream(scr, std::ios::binary) << script;
-  std::vector<std::string> args{"--load", module,    "--script", scr,   "--log",  log, "--transcript",
-                                tr,       "--quiet", "--root",   dir(), "--save", out};
-  args.insert(args.end(), options.begin(), options.end());
-  if (!drawing.empty()) args.push_back(drawing);
-  sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, args, "", true});
-  return {r.Error ? -1 : r.ExitCode, read(log), read(tr), out};
+  cadhost_request request{dir(), name, script, {module}, drawing};
+  request.options = options;
+  const cadhost_run r = run_cadhost(request);
+  return {r.exit_code, r.log, r.transcript, r.saved};
 }
 
 class Zeltseries : public ::testing::Test {

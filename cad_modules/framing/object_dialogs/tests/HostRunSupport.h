@@ -7,21 +7,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 
 namespace object_dialogs_host {
-
-inline std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 class HostTest : public ::testing::Test {
  protected:
@@ -36,16 +27,13 @@ class HostTest : public ::testing::Test {
   }
   // Runs the script on the drawing and saves it as saved; answers the transcript.
   std::string run_in_host(const std::string& drawing, const std::string& script, const std::string& saved) {
-    std::ofstream(dir_ + "/run.scr", std::ios::binary) << script;
-    sys::ProcessResult r =
-        sys::StartProcess({CADHOST_PATH,
-                           {"--load", MODULE_PATH, "--script", dir_ + "/run.scr", "--log", dir_ + "/run.log",
-                            "--transcript", dir_ + "/run.txt", "--quiet", "--root", dir_, "--save", saved, drawing},
-                           "",
-                           true});
-    EXPECT_FALSE(r.Error);
-    EXPECT_EQ(r.ExitCode, 0) << read(dir_ + "/run.txt") << read(dir_ + "/run.log");
-    return read(dir_ + "/run.txt");
+    cadhost_request request{dir_, "run", script, {MODULE_PATH}, drawing};
+    request.save = false;
+    request.options = {"--save", saved};
+    const cadhost_run r = run_cadhost(request);
+    EXPECT_NE(r.exit_code, -1);
+    EXPECT_EQ(r.exit_code, 0) << r.transcript << r.log;
+    return r.transcript;
   }
 
   std::string dir_;

@@ -6,21 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string python(const std::string& code) {
   return testing_support::CommandOutput("/usr/bin/python3 -c '" + code + "' 2>&1");
@@ -44,25 +35,17 @@ TEST(PanelBuildInTheHost, ToCadBuildsTheFirstLineInANewDrawing) {
               r.SetValue(sys::RegRoot::CurrentUser, key, "block path", sys::RegValue::Text(dir + "/blocks/")));
   r.SetFile("");
 
-  const std::string in = dir + "/panels-in.dxf", out = dir + "/sheets.dxf", scr = dir + "/run.scr";
+  const std::string in = dir + "/panels-in.dxf";
   ASSERT_EQ(testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_panels.py '" + in + "' 2>&1"),
             "");
   ASSERT_EQ(python("import ezdxf; ezdxf.new(\"R2000\").saveas(\"" + dir + "/blocks/icad.dxf\")"), "");
-  {
-    std::ofstream script(scr, std::ios::binary);
-    script << "ppd\n<dialog zf_panel_build 1>\n";
-  }
-  sys::ProcessResult run =
-      sys::StartProcess({CADHOST_PATH,
-                         {"--load", MODULE_PATH, "--script", scr, "--log", dir + "/run.log", "--transcript",
-                          dir + "/run.txt", "--quiet", "--root", dir, "--save", out, in},
-                         "",
-                         true});
+  const cadhost_run run = run_cadhost({dir, "sheets", "ppd\n<dialog zf_panel_build 1>\n", {MODULE_PATH}, in});
   unsetenv("XDG_CONFIG_HOME");
-  ASSERT_FALSE(run.Error);
-  ASSERT_EQ(run.ExitCode, 0) << read(dir + "/run.txt");
-  const std::string transcript = read(dir + "/run.txt");
+  ASSERT_NE(run.exit_code, -1);
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  const std::string& transcript = run.transcript;
   EXPECT_NE(transcript.find("Building Panels Now Complete..."), std::string::npos) << transcript;
+  const std::string& out = run.saved;
   const std::string summary =
       python("import ezdxf, sys; d = ezdxf.readfile(\"" + out +
              "\"); m = d.modelspace(); "

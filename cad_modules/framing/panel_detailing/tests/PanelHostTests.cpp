@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
@@ -48,22 +48,16 @@ TEST(PanelDetailingInTheHost, NamedPanelsOfADrawingMadeByEzdxf) {
               r.SetValue(sys::RegRoot::CurrentUser, key, "library path", sys::RegValue::Text(dir + "/library/")));
   r.SetFile("");
 
-  const std::string in = dir + "/panels-in.dxf", out = dir + "/panels-out.dxf", scr = dir + "/run.scr";
+  const std::string in = dir + "/panels-in.dxf";
   ASSERT_EQ(python("make_panels.py", "'" + in + "'"), "");
   const char* requests[] = {"W9", "NONE", "B2", "C7", "W1"};
-  {
-    std::ofstream script(scr, std::ios::binary);
-    for (const char* name : requests) script << "zfpanel\n" << name << "\n" << dir << "/" << name << ".txt\n";
-  }
-  sys::ProcessResult run =
-      sys::StartProcess({CADHOST_PATH,
-                         {"--load", PROBE_PATH, "--script", scr, "--log", dir + "/run.log", "--transcript",
-                          dir + "/run.txt", "--quiet", "--root", dir, "--save", out, in},
-                         "",
-                         true});
+  std::string script;
+  for (const char* name : requests) script += std::string("zfpanel\n") + name + "\n" + dir + "/" + name + ".txt\n";
+  const cadhost_run run = run_cadhost({dir, "run", script, {PROBE_PATH}, in});
   unsetenv("XDG_CONFIG_HOME");
-  ASSERT_FALSE(run.Error);
-  ASSERT_EQ(run.ExitCode, 0) << read(dir + "/run.txt");
+  ASSERT_NE(run.exit_code, -1);
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  const std::string& out = run.saved;
 
   // The walls' own member steps live in files of their own; their lists are not compared here.
   EXPECT_EQ(before_members(read(dir + "/W9.txt")), read(MV_TEST_DATA_DIR "/W9.golden"));

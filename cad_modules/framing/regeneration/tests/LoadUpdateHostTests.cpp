@@ -7,20 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
@@ -54,21 +46,14 @@ class LoadUpdate : public ::testing::Test {
       in = dir_ + "/" + name + "-in.dxf";
       python("make_loads.py", "'" + in + "' " + plan);
     }
-    const std::string out = dir_ + "/" + name + "-out.dxf", scr = dir_ + "/" + name + ".scr";
-    std::ofstream(scr, std::ios::binary) << "pul\n";
-    sys::ProcessResult run =
-        sys::StartProcess({CADHOST_PATH,
-                           {"--load", MODULE_PATH, "--script", scr, "--log", dir_ + "/" + name + ".log", "--transcript",
-                            dir_ + "/" + name + ".txt", "--quiet", "--root", dir_, "--save", out, in},
-                           "",
-                           true});
-    EXPECT_FALSE(run.Error);
-    EXPECT_EQ(run.ExitCode, 0) << read(dir_ + "/" + name + ".txt");
-    said_ = read(dir_ + "/" + name + ".txt");
-    return out;
+    const cadhost_run run = run_cadhost({dir_, name, "pul\n", {MODULE_PATH}, in});
+    EXPECT_NE(run.exit_code, -1);
+    EXPECT_EQ(run.exit_code, 0) << run.transcript;
+    said_ = run.transcript;
+    return run.saved;
   }
   std::string dump(const std::string& drawing) { return python("read_loads.py", "'" + drawing + "'"); }
-  std::string golden(const std::string& name) { return read(MV_TEST_DATA_DIR "/" + name); }
+  std::string golden(const std::string& name) { return read_file_text(MV_TEST_DATA_DIR "/" + name); }
 
   std::string dir_, said_;
 };

@@ -6,21 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "system/Process.h"
+#include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
 namespace {
-
-std::string read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
@@ -42,20 +33,15 @@ TEST(RegenerationInTheHost, HeadsAndStudSpacingsOfAPlanMadeByEzdxf) {
               r.SetValue(sys::RegRoot::CurrentUser, key, "library path", sys::RegValue::Text(dir + "/library/")));
   r.SetFile("");
 
-  const std::string in = dir + "/plan-in.dxf", out = dir + "/plan-out.dxf", scr = dir + "/run.scr";
+  const std::string in = dir + "/plan-in.dxf";
   python("make_regeneration.py", "'" + in + "'");
-  std::ofstream(scr, std::ios::binary) << "zfhead\nzfstud\n";
-  sys::ProcessResult run =
-      sys::StartProcess({CADHOST_PATH,
-                         {"--load", PROBE_PATH, "--script", scr, "--log", dir + "/run.log", "--transcript",
-                          dir + "/run.txt", "--quiet", "--root", dir, "--save", out, in},
-                         "",
-                         true});
+  const cadhost_run run = run_cadhost({dir, "run", "zfhead\nzfstud\n", {PROBE_PATH}, in});
   unsetenv("XDG_CONFIG_HOME");
-  ASSERT_FALSE(run.Error);
-  ASSERT_EQ(run.ExitCode, 0) << read(dir + "/run.txt");
-  EXPECT_EQ(python("read_regeneration.py", "'" + out + "'"), read(MV_TEST_DATA_DIR "/regeneration.golden"));
-  const std::string said = read(dir + "/run.txt");
+  ASSERT_NE(run.exit_code, -1);
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  EXPECT_EQ(python("read_regeneration.py", "'" + run.saved + "'"),
+            read_file_text(MV_TEST_DATA_DIR "/regeneration.golden"));
+  const std::string& said = run.transcript;
   EXPECT_NE(said.find("\nStud Spacings Not Updated for 1 Panels: L4...\n"), std::string::npos) << said;
   EXPECT_NE(said.find("\nWARNING...Head Failed... No Solution Found...\n"), std::string::npos) << said;
   std::filesystem::remove_all(dir);
