@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/tests/CommonTestSupport.h"
@@ -42,9 +43,14 @@ std::string plain_drawing() {
   return path;
 }
 
-// cadhost on a plain drawing with the modules loaded, the drawing saved.
+// cadhost on a plain drawing with the modules loaded, the drawing saved; a registry of the run's
+// own (XDG_CONFIG_HOME in the test's folder), so no run reads what another stored.
 cadhost_run cadhost(const std::string& name, const std::string& script, std::vector<std::string> modules,
                     std::vector<std::string> options = {}) {
+  const std::string config = folder() + "/config-" + name;
+  std::filesystem::remove_all(config);
+  std::filesystem::create_directories(config);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   cadhost_request r;
   r.folder = folder();
   r.name = name;
@@ -52,7 +58,9 @@ cadhost_run cadhost(const std::string& name, const std::string& script, std::vec
   r.modules = std::move(modules);
   r.drawing = plain_drawing();
   r.options = std::move(options);
-  return run_cadhost(r);
+  const cadhost_run run = run_cadhost(r);
+  unsetenv("XDG_CONFIG_HOME");
+  return run;
 }
 
 class ZelttoolsModule : public HostSession {
@@ -113,13 +121,8 @@ TEST_F(ZelttoolsModule, DeadLoadRunByAnotherModuleIsOneUndoGroup) {
 }
 
 TEST_F(ZelttoolsModule, WindReportBoxAtThePointOrToItsLeft) {
-  const cadhost_run left = run_cadhost({folder(),
-                                        "wind-left",
-                                        "qcw\n<dialog zt_wind 1>\n100,200\n",
-                                        {MODULE_PATH},
-                                        plain_drawing(),
-                                        true,
-                                        {"--dialog-images", folder() + "/images"}});
+  const cadhost_run left = cadhost("wind-left", "qcw\n<dialog zt_wind 1>\n100,200\n", {MODULE_PATH},
+                                   {"--dialog-images", folder() + "/images"});
   ASSERT_EQ(left.exit_code, 0) << left.transcript;
   EXPECT_NE(left.transcript.find("Select Location for Report...Left, Right < L >..."), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder() + "/images/zt_wind-1.png"));
