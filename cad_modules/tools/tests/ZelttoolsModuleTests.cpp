@@ -156,3 +156,16 @@ TEST_F(ZelttoolsModule, WindReportBoxAtThePointOrToItsLeft) {
 }
 
 }  // namespace
+
+// The wall module's code frame runs "c:qcw" of the real tools module through the host: the
+// report is drawn while the code frame waits, which then saves as before.
+TEST(ZelttoolsWithTheWallModule, TheCodeFrameReachesTheWindClassification) {
+  const std::string script =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1013;1>\n<dialog zt_wind 1>\n0,0\n";
+  const cadhost_run run = cadhost("code-frame-wind", script, {WALL_PATH, MODULE_PATH});
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  EXPECT_NE(run.transcript.find("\nSettings Saved as Required...\n"), std::string::npos);
+  const std::string drawn = python("read_drawing.py", "'" + run.saved + "'");
+  EXPECT_NE(drawn.find("polyline 0,0 82.5,0 82.5,-40.9525"), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("AS4055 Wind Classification = N2"), std::string::npos);
+}
