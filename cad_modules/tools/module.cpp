@@ -7,20 +7,26 @@
 #include "tools/dialogs/zu_angle_convert.h"
 #include "tools/dialogs/zu_bolt.h"
 #include "tools/dialogs/zu_screw.h"
+#include "tools/drafting/layer_tools.h"
+#include "tools/drafting/marks.h"
+#include "tools/drafting/section_marks.h"
+#include "tools/drafting/text_tools.h"
+#include "tools/drafting/view_tools.h"
+#include "tools/drafting/zu_dim_summary.h"
 
 namespace {
 
-const command_entry kRows[] = {
+constexpr command_entry kRows[] = {
     {"c:tq", not_built_yet},  // 0
     {"c:timvert", not_built_yet},
     {"c:cdl", zf_loads::run_cdl},
     {"c:acnc", not_built_yet},
-    {"c:ctxt", not_built_yet},
-    {"c:ftxt", not_built_yet},
-    {"c:icd", not_built_yet},
+    {"c:ctxt", text_tools::run_ctxt},
+    {"c:ftxt", text_tools::run_ftxt},
+    {"c:icd", view_tools::run_icd},
     {"c:isl", not_built_yet},
     {"c:isr", not_built_yet},
-    {"c:sm", not_built_yet},
+    {"c:sm", section_marks::run_sm},
     {"c:mf", not_built_yet},  // 10
     {"c:mo", not_built_yet},
     {"c:aar", not_built_yet},
@@ -45,25 +51,25 @@ const command_entry kRows[] = {
     {"c:ac2", not_built_yet},
     {"c:ap1", not_built_yet},
     {"c:ap2", not_built_yet},
-    {"c:sum", not_built_yet},
-    {"c:ilt", not_built_yet},
-    {"c:ibm", not_built_yet},
-    {"c:iim", not_built_yet},
-    {"c:de", not_built_yet},
+    {"c:sum", zu_dim_summary::run_sum},
+    {"c:ilt", marks::run_ilt},
+    {"c:ibm", marks::run_ibm},
+    {"c:iim", marks::run_iim},
+    {"c:de", text_tools::run_de},
     {"c:x01", zu_bolt::run_x01},
     {"c:x02", zu_screw::run_x02},  // 40
     {"c:qac", zu_angle_convert::run_qac},
     {"c:qcw", zt_wind::run_qcw},
     {"c:qwc", zt_wind_convert::run_qwc},
-    {"c:svv", not_built_yet},
-    {"c:qgl", not_built_yet},
-    {"c:il", not_built_yet},
-    {"c:cl", not_built_yet},
-    {"c:fl", not_built_yet},
-    {"c:se", not_built_yet},
-    {"c:ea", not_built_yet},  // 50
-    {"c:ta", not_built_yet},
-    {"c:sl", not_built_yet},
+    {"c:svv", view_tools::run_svv},
+    {"c:qgl", section_marks::run_qgl},
+    {"c:il", layer_tools::run_il},
+    {"c:cl", layer_tools::run_cl},
+    {"c:fl", layer_tools::run_fl},
+    {"c:se", layer_tools::run_se},
+    {"c:ea", layer_tools::run_se},  // 50
+    {"c:ta", layer_tools::run_ta},
+    {"c:sl", layer_tools::run_ta},
     {"c:pria", not_built_yet},
     {"c:pc", not_built_yet},
     {"c:pf", not_built_yet},
@@ -81,6 +87,12 @@ const command_entry kRows[] = {
 };
 
 static_assert(sizeof kRows / sizeof kRows[0] == 67, "the command codes run from 0 to 66");
+// Each alias runs its first name's handler.
+static_assert(kRows[50].handler == kRows[49].handler, "c:ea is c:se");
+static_assert(kRows[52].handler == kRows[51].handler, "c:sl is c:ta");
+static_assert(kRows[57].handler == kRows[56].handler, "c:j is c:pj");
+static_assert(kRows[65].handler == kRows[64].handler && kRows[66].handler == kRows[64].handler,
+              "c:fo and c:o are c:offset");
 
 }  // namespace
 
