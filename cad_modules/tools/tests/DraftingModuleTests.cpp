@@ -67,10 +67,10 @@ TEST(DraftingTools, SummaryOfDimensionTexts) {
 
 TEST(DraftingTools, ReplaceFindAndEditText) {
   const std::string script =
-      "ctxt\n\n<dialog zf_replace 1000=a;1001=b;1>\n"                    // Enter: every text of the drawing
+      "ftxt\nwall\n"                                   // before the replacements: WALL, Wall and drywall
+      "ctxt\n\n<dialog zf_replace 1000=a;1001=b;1>\n"  // Enter: every text of the drawing
       "ctxt\nw\n-1,-1\n45,5\n\n<dialog zf_replace 1000=*;1001=ABC;1>\n"  // the five texts of the first row
       "ctxt\n<esc>\n"                                                    // Escape: nothing
-      "ftxt\nwall\n"
       "de\n40,1\n<dialog zu_text_edit 1000=Edited;1>\n";
   const cadhost_run run = cadhost("texts", "texts", script);
   ASSERT_EQ(run.exit_code, 0) << run.transcript;
@@ -79,7 +79,7 @@ TEST(DraftingTools, ReplaceFindAndEditText) {
   EXPECT_NE(d.find("text 0/0 40,0 2.5 Edited\n"), std::string::npos) << d;  // on layer "0": not in the window
   EXPECT_NE(d.find("text 0/0 0,100 2.5 Bbnbnb\n"), std::string::npos) << d;
   EXPECT_NE(d.find("text 0/0 40,100 2.5 Floor\n"), std::string::npos);
-  // WALL, Wall and drywall.
+  // The three holding "wall", whatever the letter case.
   EXPECT_EQ(count(run.transcript, "Found Matching String..."), 3) << run.transcript;
 }
 
