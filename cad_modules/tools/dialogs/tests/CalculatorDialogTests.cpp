@@ -13,6 +13,7 @@
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
+#include "gui/qt/QtBackend.h"
 #include "tools/dialogs/zf_loads.h"
 #include "tools/dialogs/zt_wind.h"
 #include "tools/dialogs/zt_wind_convert.h"
@@ -241,6 +242,28 @@ TEST_F(CalculatorDialogs, ScrewCalculatorStoresEachRecomputationAndSwitchesCode)
     u.Key(gui::VK_ESCAPE);
   });
   zu_screw::run_x02();
+}
+
+// The wind calculator with each of its four pictures, as a person sees it.
+TEST_F(CalculatorDialogs, WindCalculatorPicturesRendered) {
+  auto d = gui::CreateForm<zt_wind>();
+  d->OnInitDialog();
+  const std::string folder = ::testing::TempDir() + "/zelttools-pictures-" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  gui::TRasterImage first;
+  for (int picture :
+       {zt_wind::kRegionPicture, zt_wind::kTerrainPicture, zt_wind::kShieldingPicture, zt_wind::kTopographyPicture}) {
+    d->picture = picture;
+    const std::string png = folder + "/zt_wind-" + std::to_string(picture) + ".png";
+    ASSERT_TRUE(gui::qt::SaveFormImage(*d, png));
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    const gui::TRasterImage image = gui::qt::GrabForm(*d);
+    if (picture == zt_wind::kRegionPicture)
+      first = image;
+    else
+      EXPECT_NE(image.Pixels, first.Pixels) << picture;  // each picture shows something of its own
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
