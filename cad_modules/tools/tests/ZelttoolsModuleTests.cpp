@@ -95,12 +95,12 @@ TEST_F(ZelttoolsModule, ARefusedRegistrationStopsTheRest) {
   EXPECT_NE(h().transcript.text().find("Tools Module Loaded..."), std::string::npos);
 }
 
-// The rows not built yet say so and change nothing; each alias runs its row's handler.
+// The rows not built yet say so under the name the user ran and change nothing.
 TEST_F(ZelttoolsModule, RowsNotBuiltYetSaySoUnderTheNameTyped) {
-  const cadhost_run run = cadhost("not-built", "ea\nse\nj\n", {MODULE_PATH});
+  const cadhost_run run = cadhost("not-built", "fo\nj\npria\n", {MODULE_PATH});
   EXPECT_EQ(run.exit_code, 0) << run.transcript;
-  EXPECT_NE(run.transcript.find("\nea is not built yet...\n"), std::string::npos);
-  EXPECT_NE(run.transcript.find("\nse is not built yet...\n"), std::string::npos);
+  for (const char* name : {"fo", "j", "pria"})
+    EXPECT_NE(run.transcript.find("\n" + std::string(name) + " is not built yet...\n"), std::string::npos) << name;
 }
 
 // Run by another module, "c:cdl" adds one undo group of its own and leaves its answer in "Dead_load".
