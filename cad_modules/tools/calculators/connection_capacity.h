@@ -1,0 +1,39 @@
+// Capacities of single lap joints of thin steel sheets: one bolt (AS/NZS 4600:1996) and a group
+// of self-drilling screws (AS/NZS 4600:1996 or BS 5950-5:1998). The work is on the texts the
+// calculators show: numbers are read as their leading number (0 when there is none) and results
+// written with the host's number format in decimal mode.
+#pragma once
+
+#include <string>
+
+namespace connection_capacity {
+
+constexpr const char* kAsNzs4600 = "AS/NZS 4600:1996";
+constexpr const char* kBs5950 = "BS5950-5:1998";
+
+// A bolted joint: diameter d, edge distance e, sheets t1 and t2, yield fy and tensile fu (MPa).
+struct bolt_fields {
+  std::string code, d, e, t1, t2, fy, fu, minimum_edge, capacity;
+};
+// The record "code d (unused) e t1 fy t2 fu capacity minimum-edge".
+bolt_fields bolt_from_record(const std::string& record);
+// 1.5 d, whole millimetres, whatever the code.
+void bolt_minimum_edge(bolt_fields& f);
+// Under AS/NZS 4600:1996 only: each sheet thicker than 3.0 counts (and shows) as "3.0"; the
+// capacity in whole newtons is the lesser of the tear-out at the edge distance (factor 0.70 when
+// fu/fy is 1.08 or more, else 0.60) and the bearing of the thinner sheet. Other codes: unchanged.
+void bolt_capacity(bolt_fields& f);
+
+// A screwed joint: diameter d, t1 the sheet under the head, t2 the sheet the screw threads into,
+// their tensile strengths fu1 and fu2 (MPa), and the number of screws n.
+struct screw_fields {
+  std::string code, d, t1, t2, fu1, minimum_edge, spacing, shear, fu2, pull_out, pull_over, n;
+};
+screw_fields screw_from_record(const std::string& record);
+// The code between double quotes, then the other fields in record order, each after one blank.
+std::string screw_record(const screw_fields& f);
+// The computation of the joint's code (distances with 2 decimals, capacities in whole newtons);
+// false, changing nothing, under any other code.
+bool screw_capacity(screw_fields& f);
+
+}  // namespace connection_capacity

@@ -1,0 +1,51 @@
+#include "dead_loads.h"
+
+#include <fstream>
+
+#include "common/data_records.h"
+#include "common/files/module_files.h"
+
+namespace dead_loads {
+
+namespace {
+
+bool is_record(const std::string& line) { return line.size() > 5; }
+
+}  // namespace
+
+const std::vector<std::string>& tab_names() {
+  static const std::vector<std::string> names{"All", "Floor", "Walls", "Ceiling", "Roof"};
+  return names;
+}
+
+std::vector<std::string> read_records(const std::string& path) {
+  std::vector<std::string> records;
+  std::ifstream in(module_file_path(path), std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kLongestLine) break;
+    records.push_back(line);
+  }
+  return records;
+}
+
+std::vector<std::string> listed_names(const std::vector<std::string>& records, tab t) {
+  static const char kLetters[] = {0, 'F', 'W', 'C', 'T'};
+  std::vector<std::string> names;
+  for (const std::string& r : records) {
+    if (!is_record(r)) continue;
+    if (t != all && get_record_field(r, 0).find(kLetters[t]) == std::string::npos) continue;
+    names.push_back(get_record_field(r, 1));
+  }
+  return names;
+}
+
+double load_of(const std::vector<std::string>& records, const std::string& name) {
+  for (const std::string& r : records)
+    if (is_record(r) && get_record_field(r, 1) == name) return text_to_real(get_record_field(r, 2));
+  return 0;
+}
+
+double unit_factor(int lunits) { return lunits == 2 ? 1.0 : kPsfPerKpa; }
+
+}  // namespace dead_loads

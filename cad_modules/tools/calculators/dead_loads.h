@@ -1,0 +1,29 @@
+// The load materials of the dead load calculator: "vd_0003.da1" of the data folder, one material
+// per line as a data record (field 0 the tab letters, field 1 the name, field 2 the dead load in
+// kPa). A line of 5 characters or fewer is no record; every longer line is one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dead_loads {
+
+constexpr const char* kFileName = "vd_0003.da1";
+constexpr std::size_t kLongestLine = 1509;
+constexpr double kPsfPerKpa = 20.8854;
+
+// The tabs: "All", then the records whose field 0 holds "F", "W", "C" or "T" (capital letters).
+enum tab { all, floor, walls, ceiling, roof };
+const std::vector<std::string>& tab_names();
+
+// The lines of the file in file order (a carriage return before the line feed dropped). A line
+// longer than kLongestLine ends the reading, the lines before it kept; no file gives none.
+std::vector<std::string> read_records(const std::string& path);
+// The names (field 1) the tab lists, in file order.
+std::vector<std::string> listed_names(const std::vector<std::string>& records, tab t);
+// The load (kPa) of the first record named exactly so; 0 when none is, or when it is no number.
+double load_of(const std::vector<std::string>& records, const std::string& name);
+// Drawings in decimal units (lunits 2) show kPa, the others psf.
+double unit_factor(int lunits);
+
+}  // namespace dead_loads

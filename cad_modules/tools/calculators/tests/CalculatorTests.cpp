@@ -1,0 +1,230 @@
+// The calculators' numbers against values worked by hand (and the worked examples of the
+// standards' capacity rules), the wind table against a fixture typed from the class tables.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/host_sysvars.h"
+#include "common/tests/HelperTestSupport.h"
+#include "tools/calculators/connection_capacity.h"
+#include "tools/calculators/conversions.h"
+#include "tools/calculators/dead_loads.h"
+#include "tools/calculators/tools_settings.h"
+#include "tools/calculators/wind_classification.h"
+
+namespace {
+
+using namespace conversions;
+using namespace connection_capacity;
+
+class Calculators : public HostSession {};
+
+TEST_F(Calculators, TheWindTableHoldsEveryCombinationAsTheFixture) {
+  const wind_classification::table t = wind_classification::build_table();
+  std::ifstream in(MV_TEST_DATA_DIR "/wind_table.txt");
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(in, line);) expected.push_back(line);
+  ASSERT_EQ(expected.size(), 300u);
+  ASSERT_EQ(t.keys.size(), 300u);
+  ASSERT_EQ(t.records.size(), 300u);
+  for (std::size_t i = 0; i < 300; ++i) EXPECT_EQ(t.keys[i] + "|" + t.records[i], expected[i]) << i;
+}
+
+// Each row rises from T1 to T5 (the four corrected cells included), and each class carries its
+// own speeds.
+TEST_F(Calculators, WindClassesRiseWithTheTopographyAndCarryTheirOwnSpeeds) {
+  const wind_classification::table t = wind_classification::build_table();
+  auto rank = [](const std::string& record) { return record[0] == 'N' ? record[1] - '0' : record[1] - '0' + 2; };
+  for (std::size_t row = 0; row < 60; ++row)
+    for (std::size_t to = 1; to < 5; ++to) {
+      const std::string& before = t.records[row * 5 + to - 1];
+      const std::string& now = t.records[row * 5 + to];
+      if (now == "NA NA NA NA") continue;
+      EXPECT_LE(rank(before), rank(now)) << t.keys[row * 5 + to];
+    }
+  EXPECT_EQ(wind_classification::class_record("N4"), "N4 61.2 50.0 39.5");
+  EXPECT_EQ(wind_classification::class_record("C3"), "C3 73.5 60.0 47.3");
+}
+
+// Speeds with 2 decimals, pressures and masses with 3; DIMZIN 8 drops trailing zeros ("52.7").
+TEST_F(Calculators, WindConversionsFollowTheChangedField) {
+  set_sysvar_integer("dimzin", 8);
+  const wind_fields start = wind_from_record(tools_settings::kWindConvert.fallback);
+  EXPECT_EQ(start.standard, "AS1170.0 2002");
+  EXPECT_EQ(start.vu + " " + start.vp + " " + start.vs + " " + start.cp, "50.2 41.0 32.4 0.9");
+
+  wind_fields f = start;
+  f.vp = "41";
+  convert_wind(f, wind_input::vp);
+  // Vu = 41 x 1.22474 = 50.214; Vs = 41 / 1.26491 = 32.413; qp = 0.0006 x 41^2 x 0.9 = 0.9077.
+  EXPECT_EQ(f.vu + " " + f.vs + " " + f.qp + " " + f.qu + " " + f.qs, "50.21 32.41 0.908 1.361 0.567");
+  EXPECT_EQ(f.mp + " " + f.mu + " " + f.ms, "92.559 138.736 57.798");
+
+  f = start;
+  f.qp = "1";
+  convert_wind(f, wind_input::qp);
+  // Vp = sqrt(1 / 0.00054) = 43.033; Vu from the rounded Vp: 43.03 x 1.22474 = 52.7008.
+  EXPECT_EQ(f.vp + " " + f.vu + " " + f.vs + " " + f.qu + " " + f.qs + " " + f.mp,
+            "43.03 52.7 34.02 1.5 0.625 101.937");
+  EXPECT_EQ(f.qp, "1");
+
+  f = start;
+  f.vu = "50";
+  convert_wind(f, wind_input::vu);
+  EXPECT_EQ(f.vp + " " + f.vs, "40.82 32.27");  // 40.82 / 1.26491 = 32.271
+
+  f = start;
+  f.mp = "101.937";
+  convert_wind(f, wind_input::mp);
+  EXPECT_EQ(f.vp + " " + f.mp, "43.03 101.937");
+
+  // No real speed: a coefficient of 0 or a negative pressure give 0; a blank Vp zeroes the rest.
+  f = start;
+  f.cp = "0";
+  f.qp = "1";
+  convert_wind(f, wind_input::qp);
+  EXPECT_EQ(f.vp + " " + f.vu + " " + f.vs, "0 0 0");
+  f = start;
+  f.qp = "-1";
+  convert_wind(f, wind_input::qp);
+  EXPECT_EQ(f.vp, "0");
+  f = start;
+  f.vp = "";
+  convert_wind(f, wind_input::vp);
+  EXPECT_EQ(f.vu + " " + f.qu + " " + f.ms, "0 0 0");
+}
+
+// DIMZIN 0 keeps trailing zeros ("1000.0").
+TEST_F(Calculators, AngleConversionsHoldTheRun) {
+  set_sysvar_integer("dimzin", 0);
+  angle_fields f = angle_from_record("");
+  EXPECT_EQ(f.angle + " " + f.rise + " " + f.run + " " + f.length, "23.000 424.5 1000.0 1086.4");
+  EXPECT_EQ(angle_from_record("30.000 60.000 577.4 1000.0 1154.7 y").angle, "23.000");
+
+  const struct {
+    angle_input input;
+    const char* angle;
+    const char* rise;
+    const char* length;
+    const char* shown;
+  } cases[] = {
+      // tan 30 = 0.57735, 1 / cos 30 = 1.15470
+      {angle_input::angle, "30", "424.5", "1086.4", "30 577.4 1000 1154.7"},
+      // atan 0.5 = 26.5651 degrees, sqrt(1000^2 + 500^2) = 1118.03
+      {angle_input::rise, "23.000", "500", "1086.4", "26.565 500 1000 1118.0"},
+      // acos(1000 / 1200) = 33.5573 degrees, sqrt(1200^2 - 1000^2) = 663.3
+      {angle_input::length, "23.000", "424.5", "1200", "33.557 663.3 1000 1200"},
+      // shorter than the run: the ratio is capped at 1
+      {angle_input::length, "23.000", "424.5", "900", "0.000 0.0 1000 900"},
+  };
+  for (const auto& c : cases) {
+    angle_fields g{c.angle, c.rise, "1000", c.length};
+    convert_angle(g, c.input);
+    EXPECT_EQ(g.angle + " " + g.rise + " " + g.run + " " + g.length, c.shown);
+  }
+  angle_fields g{"30", "0", "1000", "0"};
+  convert_angle(g, angle_input::angle);
+  EXPECT_EQ(angle_record(g), "30.000 60.000 577.4 1000.0 1154.7 x");
+
+  // A run of 0 and an angle of 90 degrees have no finite results: they show 0.
+  angle_fields h{"90", "0", "1000", "0"};
+  convert_angle(h, angle_input::angle);
+  EXPECT_EQ(h.rise + " " + h.length, "0.0 0.0");
+  angle_fields k{"23", "500", "0", "0"};
+  convert_angle(k, angle_input::run);
+  EXPECT_EQ(k.angle + " " + k.rise + " " + k.length, "90.000 0.0 0.0");
+}
+
+TEST_F(Calculators, BoltCapacityIsTheLesserOfTearOutAndBearing) {
+  const bolt_fields start = bolt_from_record(tools_settings::kLastBolt.fallback);
+  EXPECT_EQ(start.code + "|" + start.d + " " + start.e + " " + start.t1 + " " + start.fy + " " + start.t2 + " " +
+                start.fu + " " + start.capacity + " " + start.minimum_edge,
+            "AS/NZS 4600:1996|12 35 1.2 520 1.2 500 26208 18");
+  const struct {
+    const char *d, *e, *t1, *fy, *fu, *capacity, *t1_shown;
+  } cases[] = {
+      {"12", "35", "1.2", "520", "500", "12600", "1.2"},  // 0.60 x 35 x 1.2 x 500 < 0.6 x 3 x 500 x 12 x 1.2 = 12960
+      {"12", "35", "4", "520", "500", "12600", "3.0"},    // t1 capped, t2 1.2 still the thinner
+      {"12", "10", "1.2", "300", "340", "2856", "1.2"},   // 340/300 = 1.13: 0.70 x 10 x 1.2 x 340
+      {"12", "10", "1.2", "550", "550", "3960", "1.2"},   // ratio 1.0: 0.60 x 10 x 1.2 x 550
+      {"10", "40", "1.2", "520", "500", "10800", "1.2"},  // bearing governs: 0.6 x 3 x 500 x 10 x 1.2
+      {"", "35", "1.2", "520", "500", "0", "1.2"},
+  };
+  for (const auto& c : cases) {
+    bolt_fields f = start;
+    f.d = c.d, f.e = c.e, f.t1 = c.t1, f.fy = c.fy, f.fu = c.fu;
+    bolt_capacity(f);
+    EXPECT_EQ(f.capacity, c.capacity) << c.d << " " << c.e << " " << c.t1;
+    EXPECT_EQ(f.t1, c.t1_shown);
+  }
+  bolt_fields f = start;
+  f.t1 = "3";
+  f.d = "10";
+  bolt_minimum_edge(f);
+  bolt_capacity(f);
+  EXPECT_EQ(f.t1 + " " + f.minimum_edge + " " + f.capacity, "3 15 10800");
+  f.code = "AS 4100";
+  f.e = "10";
+  f.d = "20";
+  bolt_minimum_edge(f);
+  bolt_capacity(f);
+  EXPECT_EQ(f.minimum_edge + " " + f.capacity, "30 10800");  // another code: the edge follows, the capacity stays
+}
+
+TEST_F(Calculators, ScrewCapacitiesUnderBothCodes) {
+  screw_fields start = screw_from_record(tools_settings::kLastScrew.fallback);
+  EXPECT_EQ(start.pull_out + "|" + start.pull_over + "|" + start.n, "1||");
+  const struct {
+    const char *code, *d, *t1, *t2, *fu1, *fu2, *n, *shown;
+  } cases[] = {
+      // V1 = 4.2 sqrt(4.8) 550 = 5060.96 < 2.7 x 4.8 x 550 = 7128; half of it per screw
+      {kAsNzs4600, "4.8", "1.00", "1.00", "550", "550", "1", "7.20 14.40 2530 2244 8910"},
+      {kAsNzs4600, "4.8", "1.00", "1.00", "550", "550", "3", "7.20 14.40 7591 6732 26730"},
+      {kAsNzs4600, "4.8", "1.00", "1.00", "550", "550", "", "7.20 14.40 0 0 0"},
+      // r 1.5: the mean of A 5071.4 and B 5832, not the value a third of the way
+      {kAsNzs4600, "4.8", "1.00", "1.5", "550", "300", "1", "7.20 14.40 2726 1836 8910"},
+      // r 2.5: B = 7128
+      {kAsNzs4600, "4.8", "1.00", "2.5", "550", "300", "1", "7.20 14.40 3564 3060 8910"},
+      // dw = 2.25 x 6 = 13.5, capped at 12: 1.5 x 12 x 550
+      {kAsNzs4600, "6.0", "1.00", "1.00", "550", "550", "1", "9.00 18.00 2829 2805 9900"},
+      // V1 = 3.2 sqrt(4.8) 550 = 3855.97 < 2.1 x 4.8 x 550 = 5544
+      {kBs5950, "4.8", "1.00", "1.00", "550", "550", "1", "7.20 14.40 3856 1716 6534"},
+      {kBs5950, "8.0", "1.00", "1.00", "550", "550", "1", "10.00 24.00 4978 2860 10890"},
+  };
+  for (const auto& c : cases) {
+    screw_fields f = start;
+    f.code = c.code, f.d = c.d, f.t1 = c.t1, f.t2 = c.t2, f.fu1 = c.fu1, f.fu2 = c.fu2, f.n = c.n;
+    ASSERT_TRUE(screw_capacity(f));
+    EXPECT_EQ(f.minimum_edge + " " + f.spacing + " " + f.shear + " " + f.pull_out + " " + f.pull_over, c.shown)
+        << c.code << " d " << c.d << " t2 " << c.t2 << " n " << c.n;
+  }
+  screw_fields other = start;
+  other.code = "AISI";
+  EXPECT_FALSE(screw_capacity(other));
+  EXPECT_EQ(other.shear, "2530");
+  start.n = "1";
+  EXPECT_EQ(screw_record(start), "\"AS/NZS 4600:1996\"  4.8 1.00 1.00 550 14.4 14.4 2530 550 1  1");
+}
+
+TEST_F(Calculators, LoadRecordsByTabAndName) {
+  const std::string path = ::testing::TempDir() + "/loads-" + std::to_string(::getpid()) + ".da1";
+  std::ofstream(path, std::ios::binary) << "FWCT \"Roof tiles\" 0.45\r\nfwct Lower 0.3\n12345\n123456\n"
+                                        << "T Twice 0.2\nW Twice 0.9\nW Odd abc\n"
+                                        << std::string(1510, 'x') << "\nW After 1\n";
+  const std::vector<std::string> records = dead_loads::read_records(path);
+  ASSERT_EQ(records.size(), 7u);  // the long line ends the reading
+  EXPECT_EQ(records[0], "FWCT \"Roof tiles\" 0.45");
+  using V = std::vector<std::string>;
+  EXPECT_EQ(dead_loads::listed_names(records, dead_loads::all),
+            (V{"Roof tiles", "Lower", "", "Twice", "Twice", "Odd"}));
+  EXPECT_EQ(dead_loads::listed_names(records, dead_loads::floor), (V{"Roof tiles"}));
+  EXPECT_EQ(dead_loads::listed_names(records, dead_loads::walls), (V{"Roof tiles", "Twice", "Odd"}));
+  EXPECT_EQ(dead_loads::listed_names(records, dead_loads::roof), (V{"Roof tiles", "Twice"}));
+  EXPECT_DOUBLE_EQ(dead_loads::load_of(records, "Twice"), 0.2);  // the first of the name
+  EXPECT_DOUBLE_EQ(dead_loads::load_of(records, "Odd"), 0);
+  EXPECT_DOUBLE_EQ(dead_loads::load_of(records, "roof tiles"), 0);  // names match exactly
+  EXPECT_TRUE(dead_loads::read_records(path + ".none").empty());
+  std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "zelttools_app.h"
+
+CZelttoolsApp::~CZelttoolsApp() = default;
+
+CZelttoolsApp theApp;

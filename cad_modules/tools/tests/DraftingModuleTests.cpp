@@ -1,0 +1,190 @@
+// The drafting tools end to end: cadhost runs them from scripts on drawings made by ezdxf, and the
+// saved drawings are read by ezdxf.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/tests/cadhost_runner.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string folder() {
+  static const std::string f = [] {
+    const std::string p = ::testing::TempDir() + "/zelttools-drafting-" + std::to_string(::getpid());
+    std::filesystem::create_directories(p);
+    return p;
+  }();
+  return f;
+}
+
+std::string python(const std::string& script, const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
+}
+
+// cadhost with the tools module on a drawing of the kind, with a registry of the run's own.
+cadhost_run cadhost(const std::string& name, const std::string& kind, const std::string& script,
+                    std::vector<std::string> options = {}) {
+  const std::string config = folder() + "/config-" + name, drawing = folder() + "/" + name + "-in.dxf";
+  std::filesystem::remove_all(config);
+  std::filesystem::create_directories(config);
+  python("make_drawing.py", "'" + drawing + "' " + kind);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  cadhost_request r;
+  r.folder = folder();
+  r.name = name;
+  r.script = script;
+  r.modules = {MODULE_PATH};
+  r.drawing = drawing;
+  r.options = std::move(options);
+  const cadhost_run run = run_cadhost(r);
+  unsetenv("XDG_CONFIG_HOME");
+  return run;
+}
+
+std::string drawing(const cadhost_run& run) { return python("read_drawing.py", "'" + run.saved + "'"); }
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(DraftingTools, SummaryOfDimensionTexts) {
+  // The window takes the four texts on "dim" and the one on "0", which the filter leaves out.
+  const cadhost_run run = cadhost("sum", "texts", "sum\nw\n-1,-1\n45,5\n\n500,500\n");
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  const std::string d = drawing(run);
+  // DIMTXT 2.5: the lines 1.66 x 2.5 = 4.15 apart, sorted by their text.
+  EXPECT_NE(d.find("text 0/0 500,500 2.5 Length = 1 @ 1200\ntext 0/0 500,495.85 2.5 Length = 3 @ 2400\n"),
+            std::string::npos)
+      << d;
+  EXPECT_EQ(count(d, "Length ="), 2);
+}
+
+TEST(DraftingTools, ReplaceFindAndEditText) {
+  const std::string script =
+      "ftxt\nwall\n"                                   // before the replacements: WALL, Wall and drywall
+      "ctxt\n\n<dialog zf_replace 1000=a;1001=b;1>\n"  // Enter: every text of the drawing
+      "ctxt\nw\n-1,-1\n45,5\n\n<dialog zf_replace 1000=*;1001=ABC;1>\n"  // the five texts of the first row
+      "ctxt\n<esc>\n"                                                    // Escape: nothing
+      "de\n40,1\n<dialog zu_text_edit 1000=Edited;1>\n";
+  const cadhost_run run = cadhost("texts", "texts", script);
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  const std::string d = drawing(run);
+  EXPECT_EQ(count(d, " ABC"), 4) << d;
+  EXPECT_NE(d.find("text 0/0 40,0 2.5 Edited\n"), std::string::npos) << d;  // on layer "0": not in the window
+  EXPECT_NE(d.find("text 0/0 0,100 2.5 Bbnbnb\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("text 0/0 40,100 2.5 Floor\n"), std::string::npos);
+  // The three holding "wall", whatever the letter case.
+  EXPECT_EQ(count(run.transcript, "Found Matching String..."), 3) << run.transcript;
+}
+
+TEST(DraftingTools, BubblesItemMarksAndLeaders) {
+  const std::string script =
+      "ibm\n7\n100,100\n110,110\n"  // bubble 7
+      "ibm\n\n200,100\n202,100\n"   // offered 8; the second point 0.8 h away: lengthened to 4 h
+      "iim\n\n<esc>\n"              // item 1 offered, its location cancelled
+      "iim\n\n300,300\n"            // item 2
+      "ilt\n400,400\n390,410\nSee note\n";
+  const cadhost_run run = cadhost("marks", "plain", script);
+  EXPECT_NE(run.transcript.find("Enter Text for Bubble Mark...< 8 >..."), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("Enter Text for Item Mark...< 2 >..."), std::string::npos);
+  const std::string d = drawing(run);
+  // h 2.5: the arrow 1.5 h long and 0.75 h wide; the shoulder as long as the leader less 1.5 h; the
+  // bubble's circle 1.25 h round, touching the shoulder's end.
+  EXPECT_NE(d.find("polyline 100,100(0-1.875) 102.6517,102.6517 110,110 120.3921,110 [dim]\n"
+                   "circle 123.5171,110 3.125 [dim]\ntext 4/0 123.5171,110 2.5 7 [dim]\n"),
+            std::string::npos)
+      << d;
+  // 4 h = 10 from the point, the shoulder 2.5 h = 6.25.
+  EXPECT_NE(d.find("polyline 200,100(0-1.875) 203.75,100 210,100 216.25,100 [dim]\n"
+                   "circle 219.375,100 3.125 [dim]\ntext 4/0 219.375,100 2.5 8 [dim]\n"),
+            std::string::npos)
+      << d;
+  EXPECT_NE(d.find("circle 300,300 3.125 [dim]\ntext 4/0 300,300 2.5 2 [dim]\n"), std::string::npos) << d;
+  // To the left: the shoulder 5 h long and the text right-aligned one h beyond it.
+  EXPECT_NE(d.find("390,410 377.5,410 [dim]\ntext 2/2 375,410 2.5 See note [dim]\n"), std::string::npos) << d;
+  EXPECT_EQ(count(d, "group 3"), 2);  // the bubbles
+  EXPECT_EQ(count(d, "group 2"), 2);  // the item mark, the leader and its text
+}
+
+TEST(DraftingTools, SectionMarksAreLetteredInTurn) {
+  const std::string marks = "sm\n0,0\n100,0\n50,10\nsm\n0,-100\n100,-100\n50,-150\n";
+  const std::string d = drawing(cadhost("sections", "plain", marks));
+  // h 2.5: a stub 4.5 h along the line, the arrow 3 h towards the view, the label 1.5 h high beyond it.
+  EXPECT_NE(d.find("polyline 11.25,0 0,0 0,7.5 3.75,0 [section]\ntext 4/0 0,11.25 3.75 A [section]\n"
+                   "polyline 88.75,0 100,0 100,7.5 96.25,0 [section]\ntext 4/0 100,11.25 3.75 A [section]\n"),
+            std::string::npos)
+      << d;
+  EXPECT_NE(d.find("polyline 11.25,-100 0,-100 0,-107.5 3.75,-100 [section]\ntext 4/0 0,-111.25 3.75 B"),
+            std::string::npos)
+      << d;
+  // Marks holding 3 and 5: the next is the sixth letter.
+  EXPECT_NE(drawing(cadhost("sections-after", "sections", marks)).find("3.75 F [section]"), std::string::npos);
+}
+
+TEST(DraftingTools, GridLinesRunThroughTheLabels) {
+  const std::string d = drawing(cadhost("grid", "plain",
+                                        "qgl\n0,0\n100,0\nY\n10\n10\n10\n10\n\n"
+                                        "qgl\n0,-100\n100,-100\n25\n0\n10\n"  // 25 and 26, then the command ends
+                                        "qgl\n0,-200\n100,-200\nz\n5\n\n"));
+  EXPECT_NE(d.find("line 10,0 10,2.5 [grid_line]\ncircle 10,3.75 1.25 [grid_line]\ntext 4/0 10,3.75 1.25 Y"),
+            std::string::npos)
+      << d;
+  for (const char* label : {"Z", "1", "2"})
+    EXPECT_NE(d.find("1.25 " + std::string(label) + " [grid"), std::string::npos);
+  EXPECT_NE(d.find("text 4/0 0,-96.25 1.25 25 [grid_line]\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("text 4/0 10,-96.25 1.25 26 [grid_line]\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("text 4/0 5,-196.25 1.25 Z [grid_line]\n"), std::string::npos) << d;
+  EXPECT_EQ(count(d, "text "), 7);
+}
+
+TEST(DraftingTools, EraseByLayerListsEachLayerOnce) {
+  // Walls and WALLS (one entry) with " Entire Drawing": both layers' lines go, the long one too.
+  const cadhost_run all = cadhost("erase-all", "layers", "se\nw\n-1,-1\n11,11\n\n<dialog zu_elayer 1028;1>\n",
+                                  {"--dialog-images", folder() + "/images"});
+  ASSERT_EQ(all.exit_code, 0) << all.transcript;
+  EXPECT_TRUE(std::filesystem::exists(folder() + "/images/zu_elayer-1.png"));
+  EXPECT_EQ(drawing(all), "errors 0\nline 0,20 10,20 [Frame]\nline 0,30 10,30 [Roof]\n");
+  // "Current Visible Screen" spares the line that crosses the screen's edge; "Delete All
+  // Entities All Layers" takes everything.
+  const cadhost_run visible =
+      cadhost("erase-visible", "layers", "zoom\nw\n-5,-5\n100,50\nse\nw\n-1,-1\n11,11\n\n<dialog zu_elayer 1027;1>\n");
+  EXPECT_EQ(drawing(visible), "errors 0\nline 0,20 10,20 [Frame]\nline 0,30 10,30 [Roof]\nline 5,40 500,40 [Walls]\n");
+  const cadhost_run everything =
+      cadhost("erase-everything", "layers", "se\nw\n-1,-1\n11,1\n\n<dialog zu_elayer 1029;1>\n");
+  EXPECT_EQ(drawing(everything), "errors 0\n");
+}
+
+TEST(DraftingTools, LayerCommandsAndViews) {
+  const cadhost_run run = cadhost("layer-commands", "layers",
+                                  "cl\n5,20\nfl\nw\n-1,-1\n11,11\n\nil\nw\n-1,25\n11,31\n\nta\nsl\n"
+                                  "svv\nsvv\nsvv\nsvv\nsvv\n");
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  EXPECT_NE(run.transcript.find("\nLayer Frame Now Current...\n"), std::string::npos);
+  EXPECT_NE(run.log.find("command layer \"F\" \"Walls,WALLS,\" \"\"\n"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("command layer \"F\" \"*\" \"T\" \"Roof,\" \"\"\n"), std::string::npos);
+  EXPECT_EQ(count(run.log, "command layer \"T\" \"*\" \"on\" \"*\" \"\"\n"), 2);
+  // From the plan: the first corner, then round the four corners and back to the plan.
+  std::string views;
+  for (std::size_t at = run.log.find("command vpoint"); at != std::string::npos;
+       at = run.log.find("command vpoint", at + 1))
+    views += run.log.substr(at + 15, run.log.find('\n', at) - at - 15) + " ";
+  EXPECT_EQ(views, "\"0,0,1\" \"1,1,0.5\" \"-1,1,0.5\" \"-1,-1,0.5\" \"1,-1,0.5\" \"0,0,1\" ");
+  EXPECT_EQ(count(run.log, "command zoom \"e\""), 5);
+}
+
+TEST(DraftingTools, DimensionsWithTypedTextsAreSuspect) {
+  const cadhost_run run = cadhost("dims", "dims", "icd\n");
+  EXPECT_EQ(count(run.transcript, "\nDimension Integrity Suspect...\n"), 2) << run.transcript;
+  EXPECT_EQ(run.transcript.find("Appears OK"), std::string::npos);
+  EXPECT_EQ(count(run.log, "mark "), 0);  // markers are screen marks, not commands
+  const cadhost_run none = cadhost("no-dims", "plain", "icd\n");
+  EXPECT_EQ(none.transcript.find("Dimension Integrity"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The tools module as the host loads it: its 67 commands under their function codes, the load
+// message, a registration the host refuses, "c:cdl" run by another module inside one undo group,
+// and the wind report drawn by "c:qcw", read back by ezdxf.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/tests/CommonTestSupport.h"
+#include "common/tests/cadhost_runner.h"
+#include "host/Modules.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+// The command table in the order of its function codes.
+const char* const kCommands[67] = {
+    "c:tq",  "c:timvert", "c:cdl", "c:acnc", "c:ctxt",   "c:ftxt", "c:icd", "c:isl", "c:isr", "c:sm",  "c:mf",  "c:mo",
+    "c:aar", "c:as2",     "c:as3", "c:as4",  "c:as5",    "c:as6",  "c:ahp", "c:ahb", "c:aht", "c:ahc", "c:ab2", "c:ab3",
+    "c:ab4", "c:ab5",     "c:ab6", "c:ar1",  "c:ar2",    "c:ar3",  "c:ac1", "c:ac2", "c:ap1", "c:ap2", "c:sum", "c:ilt",
+    "c:ibm", "c:iim",     "c:de",  "c:x01",  "c:x02",    "c:qac",  "c:qcw", "c:qwc", "c:svv", "c:qgl", "c:il",  "c:cl",
+    "c:fl",  "c:se",      "c:ea",  "c:ta",   "c:sl",     "c:pria", "c:pc",  "c:pf",  "c:pj",  "c:j",   "c:pl",  "c:pe",
+    "c:pt",  "c:pm",      "c:ip",  "c:ps",   "c:offset", "c:fo",   "c:o"};
+
+std::string folder() {
+  static const std::string f = [] {
+    const std::string p = ::testing::TempDir() + "/zelttools-module-" + std::to_string(::getpid());
+    std::filesystem::create_directories(p);
+    return p;
+  }();
+  return f;
+}
+
+std::string python(const std::string& script, const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
+}
+
+std::string plain_drawing() {
+  const std::string path = folder() + "/plain.dxf";
+  python("make_drawing.py", "'" + path + "' plain");
+  return path;
+}
+
+// cadhost on a plain drawing with the modules loaded, the drawing saved; a registry of the run's
+// own (XDG_CONFIG_HOME in the test's folder), so no run reads what another stored.
+cadhost_run cadhost(const std::string& name, const std::string& script, std::vector<std::string> modules,
+                    std::vector<std::string> options = {}) {
+  const std::string config = folder() + "/config-" + name;
+  std::filesystem::remove_all(config);
+  std::filesystem::create_directories(config);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  cadhost_request r;
+  r.folder = folder();
+  r.name = name;
+  r.script = script;
+  r.modules = std::move(modules);
+  r.drawing = plain_drawing();
+  r.options = std::move(options);
+  const cadhost_run run = run_cadhost(r);
+  unsetenv("XDG_CONFIG_HOME");
+  return run;
+}
+
+class ZelttoolsModule : public HostSession {
+ protected:
+  const host::ModuleFunction* function(const std::string& name) { return h().modules().find(name); }
+};
+
+TEST_F(ZelttoolsModule, RegistersItsSixtySevenCommandsUnderTheirCodes) {
+  std::string error;
+  ASSERT_EQ(h().modules().load(MODULE_PATH, &error), RTNORM) << error;
+  for (int code = 0; code < 67; ++code) {
+    const host::ModuleFunction* f = function(kCommands[code]);
+    ASSERT_NE(f, nullptr) << kCommands[code];
+    EXPECT_EQ(f->code, code) << kCommands[code];
+  }
+  EXPECT_EQ(h().modules().function_names().size(), 67u);
+  EXPECT_NE(h().transcript.text().find("\nZelt Series Framing Module Tools Module Loaded...\n"), std::string::npos);
+}
+
+// Another module holds "c:ctxt" (code 4): the first four commands stay, registration stops there,
+// and the load message is still prompted.
+TEST_F(ZelttoolsModule, ARefusedRegistrationStopsTheRest) {
+  std::string error;
+  ASSERT_EQ(h().modules().load(HOLDER_PATH, &error), RTNORM) << error;
+  EXPECT_EQ(h().modules().load(MODULE_PATH, &error), RTERROR);
+  std::vector<std::string> tools;
+  for (const char* name : kCommands) {
+    const host::ModuleFunction* f = function(name);
+    if (f && f->module->path == MODULE_PATH) tools.push_back(name);
+  }
+  EXPECT_EQ(tools, (std::vector<std::string>{"c:tq", "c:timvert", "c:cdl", "c:acnc"}));
+  EXPECT_NE(h().transcript.text().find("Tools Module Loaded..."), std::string::npos);
+}
+
+// The rows not built yet say so under the name the user ran and change nothing.
+TEST_F(ZelttoolsModule, RowsNotBuiltYetSaySoUnderTheNameTyped) {
+  const cadhost_run run = cadhost("not-built", "fo\nj\npria\n", {MODULE_PATH});
+  EXPECT_EQ(run.exit_code, 0) << run.transcript;
+  for (const char* name : {"fo", "j", "pria"})
+    EXPECT_NE(run.transcript.find("\n" + std::string(name) + " is not built yet...\n"), std::string::npos) << name;
+}
+
+// Run by another module, "c:cdl" adds one undo group of its own and leaves its answer in "Dead_load".
+TEST_F(ZelttoolsModule, DeadLoadRunByAnotherModuleIsOneUndoGroup) {
+  const cadhost_run run = cadhost("cdl", "askcdl\n<dialog zf_loads 1>\n", {CALLER_PATH, MODULE_PATH});
+  ASSERT_EQ(run.exit_code, 0) << run.transcript << run.log;
+  const std::size_t invoked = run.log.find("invoke c:cdl\n");
+  ASSERT_NE(invoked, std::string::npos) << run.log;
+  const std::string inner = run.log.substr(invoked);
+  auto count = [&inner](const std::string& what) {
+    int n = 0;
+    for (std::size_t at = inner.find(what); at != std::string::npos; at = inner.find(what, at + 1)) ++n;
+    return n;
+  };
+  // The caller's own group closes after the tools module's: one "be" and two "e" from here.
+  EXPECT_EQ(count("command undo \"be\""), 1);
+  EXPECT_EQ(count("command undo \"e\""), 2);
+}
+
+TEST_F(ZelttoolsModule, WindReportBoxAtThePointOrToItsLeft) {
+  const cadhost_run left = cadhost("wind-left", "qcw\n<dialog zt_wind 1>\n100,200\n", {MODULE_PATH},
+                                   {"--dialog-images", folder() + "/images"});
+  ASSERT_EQ(left.exit_code, 0) << left.transcript;
+  EXPECT_NE(left.transcript.find("Select Location for Report...Left, Right < L >..."), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(folder() + "/images/zt_wind-1.png"));
+  // DIMTXT 2.5: 33 h wide, (2.22 + 1.666 x 8.5) h high, the title band 2.22 h; lines 1.666 h apart.
+  EXPECT_EQ(python("read_drawing.py", "'" + left.saved + "'"),
+            "errors 0\n"
+            "polyline 100,200 182.5,200 182.5,159.0475 100,159.0475 100,200 100,194.45 182.5,194.45\n"
+            "text 4/0 141.25,197.225 2.5 %%uDesign Wind Speed\n"
+            "text 0/2 101.3889,192.1977 2.5 Geographic Region A\n"
+            "text 0/2 101.3889,188.0327 2.5 Terrain Catagory 2.5\n"
+            "text 0/2 101.3889,183.8677 2.5 Shielding Type FS\n"
+            "text 0/2 101.3889,179.7027 2.5 T2 Topography Classification\n"
+            "text 0/2 101.3889,175.5377 2.5 Ultimate Wind Speed = 40.4 m/s\n"
+            "text 0/2 101.3889,171.3727 2.5 Permissable Wind Speed = 33.0 m/s\n"
+            "text 0/2 101.3889,167.2077 2.5 Serviceability Wind Speed = 26.1 m/s\n"
+            "text 0/2 101.3889,163.0427 2.5 AS4055 Wind Classification = N2\n"
+            "group 10\n");
+
+  // "R" puts the box to the left of the point and is offered next time; Escape draws nothing but
+  // still stores the side.
+  const std::string script =
+      "qcw\n<dialog zt_wind 1>\nR\n100,200\n"
+      "qcw\n<dialog zt_wind 1017;1>\n<dialog zj_options 1033=Region D;1>\n<esc>\n";
+  const cadhost_run right = cadhost("wind-right", script, {MODULE_PATH});
+  EXPECT_NE(right.transcript.find("Select Location for Report...< R >..."), std::string::npos);
+  EXPECT_NE(right.transcript.find("Select Location for Report...Left, Right < R >..."), std::string::npos);
+  const std::string drawn = python("read_drawing.py", "'" + right.saved + "'");
+  EXPECT_NE(drawn.find("polyline 17.5,200 100,200 100,159.0475 17.5,159.0475"), std::string::npos) << drawn;
+  EXPECT_EQ(drawn.find("Region D"), std::string::npos);
+  EXPECT_NE(drawn.find("group 10\n"), std::string::npos);
+}
+
+}  // namespace
+
+// The wall module's code frame runs "c:qcw" of the real tools module through the host: the
+// report is drawn while the code frame waits, which then saves as before.
+TEST(ZelttoolsWithTheWallModule, TheCodeFrameReachesTheWindClassification) {
+  const std::string script =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1013;1>\n<dialog zt_wind 1>\n0,0\n";
+  const cadhost_run run = cadhost("code-frame-wind", script, {WALL_PATH, MODULE_PATH});
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  EXPECT_NE(run.transcript.find("\nSettings Saved as Required...\n"), std::string::npos);
+  const std::string drawn = python("read_drawing.py", "'" + run.saved + "'");
+  EXPECT_NE(drawn.find("polyline 0,0 82.5,0 82.5,-40.9525"), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("AS4055 Wind Classification = N2"), std::string::npos);
+}
