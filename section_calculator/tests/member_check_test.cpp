@@ -95,6 +95,61 @@ TEST(MemberCheck, HemmedUBothSensesOfBendingAgainstFiniteStrips)
     }
 }
 
+// The column curve shared by the families: 0.658^(λ²)·fy up to λ = 1.5,
+// 0.877/λ²·fy beyond, λ² = fy/foc.
+double column_curve(double fy, double foc)
+{
+    const double l2 = fy / foc;
+    return l2 <= 2.25 ? std::pow(0.658, l2) * fy : 0.877 / l2 * fy;
+}
+
+// The columns with no axis of symmetry, or with one the shear centre is off:
+// the Z buckles about its minor principal axis, inclined to x and y; the
+// angle's flexure about both legs couples with its torsion. Each family's
+// column capacity over its own effective area (word 11) is at most the
+// column curve of the finite-strip elastic stress (the capacity factor is 1
+// at most), and for the Z within a few per cent of it.
+TEST(MemberCheck, ColumnsWithoutPrincipalLegsBuckleAtTheFiniteStripLoad)
+{
+    struct column_case {
+        const char *shape;
+        dims d;
+        double length;
+        path (*trace)(const dims &);
+    };
+    const auto z = [](const dims &d) { return lipped_z(d[0], d[1], d[2], d[3], d[4]); };
+    const auto nested = [](const dims &d) { return lipped_z(d[0], d[1], d[2], d[3], 2 * d[4]); };
+    const column_case cases[] = {
+        {"ZD", {200, 75, 20, 3, 1.5, 450, 500}, 3000, z},  {"ZB", {200, 75, 20, 3, 1.5, 450, 500}, 5000, nested},
+        {"ZD", {300, 100, 25, 4, 2.4, 450, 500}, 6000, z}, {"LN", {75, 50, 0, 3, 2, 450, 500}, 3000, angle},
+        {"LN", {150, 90, 0, 4, 3, 350, 450}, 2000, angle},
+    };
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    for (const column_case &c : cases) {
+        const finite_strip::section s = finite_strip::mesh({c.trace(c.d)}, 4);
+        double area = 0;
+        for (const finite_strip::strip &st : s.strips)
+            area += st.t * std::hypot(s.nodes[st.j].x - s.nodes[st.i].x, s.nodes[st.j].y - s.nodes[st.i].y);
+        const double foc = finite_strip::load_factor(s, finite_strip::uniform_stress(s), c.length);
+        const double fn = column_curve(c.d[5], foc);
+        char text[96];
+        std::snprintf(text, sizeof text, "%g %g %g %g %g %g %g", c.d[0], c.d[1], c.d[2], c.d[3], c.d[4], c.d[5],
+                      c.d[6]);
+        for (const family &f : families) {
+            int status = VD_OK;
+            const std::vector<double> cap = capacities(f.code, c.shape, text, c.length, &status);
+            if (status == VD_NO_MEMBER_CHECK)
+                continue;
+            ASSERT_EQ(cap.size(), 14u) << f.code << " " << c.shape;
+            const double ratio = cap[4] / (cap[11] * fn);
+            if (show)
+                std::printf("%s %-18s %s at %.0f: foc %.2f, Nc %.0f / (Ae %.0f x fn %.2f) = %.3f\n", c.shape, f.code,
+                            text, c.length, foc, cap[4], cap[11], fn, ratio);
+            EXPECT_LE(ratio, 1.03) << f.code << " " << c.shape << " " << text << " at " << c.length;
+        }
+    }
+}
+
 // Random sound dimensions (t 0.75-3, ri 0.5t-2.5t, flats well above t) and
 // the yield stress and tensile strength; D B L ri t fy fu.
 dims random_section(std::mt19937 &random)
@@ -154,12 +209,12 @@ std::vector<checked_shape> checked_shapes()
 // Capacities this check finds above the elastic loads, every family alike,
 // not yet mended: shown with ZC_SHOW_CHECK=1 but not failed. Worst ratios
 // seen: TH Nc 1.6 and Mb- 5.8, TM Mb- 2.6 (the brims-compressed lateral
-// buckling of the top hats), LN Nc 5.8 (the angle's column), ZD Nc 1.3 and
-// ZB Nc 2.8 (the Z columns buckle about the inclined minor principal axis).
+// buckling of the top hats). ZC_CHECK_ALL=1 fails them as well.
 bool known_fault(const std::string &shape, int action)  // 0 compression, 1 Mb+, 2 Mb-
 {
-    return (shape == "TH" && action != 1) || (shape == "TM" && action == 2) || (shape == "LN" && action == 0) ||
-           ((shape == "ZD" || shape == "ZB") && action == 0);
+    if (std::getenv("ZC_CHECK_ALL"))
+        return false;
+    return (shape == "TH" && action != 1) || (shape == "TM" && action == 2);
 }
 
 // For every traced shape and family, random sections and lengths: the member
