@@ -95,6 +95,59 @@ TEST(MemberCheck, HemmedUBothSensesOfBendingAgainstFiniteStrips)
     }
 }
 
+// The top hats' monosymmetry constant is positive in their own frame (y
+// from the top plate towards the brims), and each family's lateral buckling
+// moment takes it with the sign of the sense of bending: on members long
+// enough for the section to keep its shape, both senses sit on the beam
+// curve of the finite-strip moment. (Shorter members buckle by the webs
+// turning about the top plate's corners, which no family's formula holds:
+// see known_fault below.)
+TEST(MemberCheck, TopHatsBendOnTheFiniteStripMomentInBothSenses)
+{
+    struct hat_case {
+        const char *shape;
+        dims d;
+        double length;
+        path (*trace)(const dims &);
+    };
+    const hat_case cases[] = {
+        {"TH", {346.7, 118.1, 27, 1.9, 1.36, 370, 600}, 20000, top_hat},
+        {"TH", {100, 60, 30, 2, 1.5, 450, 600}, 12000, top_hat},
+        {"TM", {314.3, 108.9, 22.9, 1.4, 1.38, 320, 600}, 20000, lipped_top_hat},
+    };
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    for (const hat_case &c : cases) {
+        const finite_strip::section s = finite_strip::mesh({c.trace(c.d)}, 4);
+        // The traces have the top plate at the bottom: pi compresses it.
+        const double mo[2] = {finite_strip::load_factor(s, finite_strip::bending_stress(s, pi), c.length),
+                              finite_strip::load_factor(s, finite_strip::bending_stress(s, 0), c.length)};
+        char text[96];
+        std::snprintf(text, sizeof text, "%g %g %g %g %g %g %g", c.d[0], c.d[1], c.d[2], c.d[3], c.d[4], c.d[5],
+                      c.d[6]);
+        Text props;
+        ASSERT_EQ(VdProp(c.shape, text, &props.t), VD_OK);
+        const double zx = std::strtod(zeltcodes_test::words(props.str())[14].c_str(), nullptr);
+        for (const family &f : families) {
+            int status = VD_OK;
+            const std::vector<double> cap = capacities(f.code, c.shape, text, c.length, &status);
+            if (status == VD_NO_MEMBER_CHECK)
+                continue;
+            ASSERT_EQ(cap.size(), 14u) << f.code << " " << c.shape;
+            for (int k = 0; k < 2; ++k) {
+                // Below the yield moment the curve is the elastic moment
+                // itself, reached on the effective modulus (word 12 or 13).
+                const double curve = f.phi_b * beam_curve(zx * c.d[5], mo[k]) * cap[12 + k] / zx;
+                const double ratio = cap[6 + 2 * k] / curve;
+                if (show)
+                    std::printf("%s %-18s %s at %.0f: Mb%c %.0f, Mo %.0f, ratio %.3f\n", c.shape, f.code, text,
+                                c.length, k == 0 ? '+' : '-', cap[6 + 2 * k], mo[k], ratio);
+                EXPECT_GT(ratio, 0.85) << f.code << " " << c.shape << " sense " << k;
+                EXPECT_LT(ratio, 1.15) << f.code << " " << c.shape << " sense " << k;
+            }
+        }
+    }
+}
+
 // The column curve shared by the families: 0.658^(λ²)·fy up to λ = 1.5,
 // 0.877/λ²·fy beyond, λ² = fy/foc.
 double column_curve(double fy, double foc)
@@ -208,8 +261,12 @@ std::vector<checked_shape> checked_shapes()
 
 // Capacities this check finds above the elastic loads, every family alike,
 // not yet mended: shown with ZC_SHOW_CHECK=1 but not failed. Worst ratios
-// seen: TH Nc 1.6 and Mb- 5.8, TM Mb- 2.6 (the brims-compressed lateral
-// buckling of the top hats). ZC_CHECK_ALL=1 fails them as well.
+// seen: TH Nc 1.6 and Mb- 5.8, TM Mb- 2.6. The top hats' webs, deep and
+// thin, turn about the top plate's corners with the brims swinging out
+// (brims compressed, or the whole section in compression) at a fraction of
+// the lateral or flexural-torsional load of the undistorted section, which
+// is all any family's formula knows; on long members the formulas meet the
+// strips (the test above). ZC_CHECK_ALL=1 fails them as well.
 bool known_fault(const std::string &shape, int action)  // 0 compression, 1 Mb+, 2 Mb-
 {
     if (std::getenv("ZC_CHECK_ALL"))
