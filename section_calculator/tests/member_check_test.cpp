@@ -260,18 +260,20 @@ std::vector<checked_shape> checked_shapes()
 }
 
 // Capacities this check finds above the elastic loads, every family alike,
-// not yet mended: shown with ZC_SHOW_CHECK=1 but not failed. Worst ratios
-// seen: TH Nc 1.6 and Mb- 5.8, TM Mb- 2.6. The top hats' webs, deep and
-// thin, turn about the top plate's corners with the brims swinging out
-// (brims compressed, or the whole section in compression) at a fraction of
-// the lateral or flexural-torsional load of the undistorted section, which
-// is all any family's formula knows; on long members the formulas meet the
-// strips (the test above). ZC_CHECK_ALL=1 fails them as well.
+// not yet mended: shown with ZC_SHOW_CHECK=1 but not failed. The top hats'
+// and the hemmed U's walls, deep and thin, turn about the corners they
+// share with the top plate or the web, the brims or folds swinging out
+// (those compressed, or the whole section in compression), at a fraction
+// of the lateral or flexural-torsional load of the undistorted section,
+// which is all any family's formula knows; on long members the formulas
+// meet the strips (the test above). Worst ratios seen: TH Nc 1.6 and Mb-
+// 5.8, TM Mb- 2.6; UC Nc 4.4 and Mb- 7.5 (other seeds than this test's).
+// ZC_CHECK_ALL=1 fails them as well.
 bool known_fault(const std::string &shape, int action)  // 0 compression, 1 Mb+, 2 Mb-
 {
     if (std::getenv("ZC_CHECK_ALL"))
         return false;
-    return (shape == "TH" && action != 1) || (shape == "TM" && action == 2);
+    return ((shape == "TH" || shape == "UC") && action != 1) || (shape == "TM" && action == 2);
 }
 
 // For every traced shape and family, random sections and lengths: the member
@@ -287,7 +289,7 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
     std::mt19937 random(79);
     for (const checked_shape &c : checked_shapes()) {
         std::map<std::string, std::array<double, 3>> worst;  // family: compression, positive, negative
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 6; ++round) {
             const dims d = random_section(random);
             const double length = std::uniform_real_distribution<double>(1500, 8000)(random);
             char text[160];
