@@ -1,11 +1,15 @@
 // The exported C functions of ZeltCodes. Each one builds its calculators,
 // runs them and releases them before it returns (only the properties of the
-// last few sections stay, per thread); no exception leaves.
+// last few sections and the last few capacity records stay, per thread); no
+// exception leaves.
 #include "ZeltCodes.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "zf_check_code.h"
 #include "zf_design_code.h"
@@ -39,14 +43,89 @@ const zf_known_section *properties_step(std::string_view shape, std::string_view
     return section;
 }
 
+// The last eight capacity records a thread worked out, with their statuses,
+// keyed by every input byte for byte: a job checks the same members of a
+// few sections again and again, in every shape and family alike, and a kept
+// record is the one the check would write again. The least recently used
+// goes first.
+class kept_capacities {
+public:
+    struct key {
+        std::string_view code, shape, dimensions, member, properties;
+        bool sound, through_code;
+    };
+
+    const std::string *find(const key &k, int *status)
+    {
+        ++clock_;
+        for (entry &e : entries_) {
+            if (e.valid && e.member == k.member && e.dimensions == k.dimensions && e.shape == k.shape &&
+                e.code == k.code && e.sound == k.sound && e.through_code == k.through_code &&
+                e.properties == k.properties) {
+                e.last_used = clock_;
+                *status = e.status;
+                return &e.result;
+            }
+        }
+        return nullptr;
+    }
+
+    void keep(const key &k, const std::string &result, int status)
+    {
+        entry *slot = &entries_[0];
+        for (entry &e : entries_) {
+            if (!e.valid) {
+                slot = &e;
+                break;
+            }
+            if (e.last_used < slot->last_used)
+                slot = &e;
+        }
+        // Not found again until all of it is in place (an assignment may throw).
+        slot->valid = false;
+        slot->code.assign(k.code);
+        slot->shape.assign(k.shape);
+        slot->dimensions.assign(k.dimensions);
+        slot->member.assign(k.member);
+        slot->properties.assign(k.properties);
+        slot->result = result;
+        slot->sound = k.sound;
+        slot->through_code = k.through_code;
+        slot->status = status;
+        slot->last_used = clock_;
+        slot->valid = true;
+    }
+
+private:
+    struct entry {
+        bool valid = false, sound = false, through_code = false;
+        std::string code, shape, dimensions, member, properties, result;
+        int status = VD_OK;
+        std::uint64_t last_used = 0;
+    };
+    std::array<entry, 8> entries_{};
+    std::uint64_t clock_ = 0;
+};
+
+// The calling thread's own, found once a call.
+[[gnu::noinline]] kept_capacities &thread_capacities()
+{
+    thread_local kept_capacities kept;
+    return kept;
+}
+
 // Capacities into the caller's text; the sixteen zeros stay on a short record,
 // every value word is the invalid word for inputs of no real member.
 // `known`, when given, is what has already been read of the records.
 int capacity_step(std::string_view code, std::string_view shape, std::string_view dimensions, std::string_view member,
                   const std::string &properties, bool sound_properties, const zf_known_numbers *known, VdText *out)
 {
-    std::string result;
+    kept_capacities &kept = thread_capacities();
+    const kept_capacities::key key{code, shape, dimensions, member, properties, sound_properties, known != nullptr};
     int status = VD_OK;
+    if (const std::string *result = kept.find(key, &status))
+        return zf_assign_text(out, *result) ? status : VD_OUT_OF_MEMORY;
+    std::string result;
     try {
         switch (dispatch_design_code(code, shape, dimensions, member, properties, sound_properties, result, known)) {
             case zf_dispatch_status::ok: break;
@@ -57,6 +136,7 @@ int capacity_step(std::string_view code, std::string_view shape, std::string_vie
         result.assign(no_capacity_result);
         status = VD_SHORT_RECORD;
     }
+    kept.keep(key, result, status);
     return zf_assign_text(out, result) ? status : VD_OUT_OF_MEMORY;
 }
 

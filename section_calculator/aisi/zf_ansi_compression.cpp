@@ -124,10 +124,16 @@ double buckling_stress(const zf_ansi_state &s, shape sh)
         case shape::uc: return torsional_about_y(s);
         case shape::zb:
         case shape::zd: {
-            // Point-symmetric: flexural about the minor axis over le_x, or torsional.
+            // Point-symmetric: flexural about the minor principal axis,
+            // inclined to x and y, or torsional; flexure on le_x about the
+            // axis of the smaller radius stays as a floor for members braced
+            // differently about x and y.
             const double r = s.rx < s.ry ? s.rx : s.ry;
             const double flexural = zf_flexural_stress(s.le_x, r, s.E);
-            return s.foz <= flexural ? s.foz : flexural;
+            const double principal = zf_z_column_stress(zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), s.t,
+                                                        s.le_x, s.le_y, s.rx, s.ry, s.E, s.foz, s.ro1);
+            const double least = principal < flexural ? principal : flexural;
+            return s.foz <= least ? s.foz : least;
         }
         default: return zf_smallest_buckling_stress(s.fox, s.foy, s.foz);
     }

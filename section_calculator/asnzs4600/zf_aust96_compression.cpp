@@ -121,13 +121,19 @@ double governing_buckling_stress(const zf_member_state &s, zf_shape96 shape, zf_
             const double foyz = zf_flexural_torsional_stress(s.foy, s.foz, s.y0, s.ro1);
             return foyz > s.fox ? s.fox : foyz;
         }
-        case zf_shape96::zb: {
-            const double fo = zf_flexural_stress(s.le_x, s.rx, s.E);
-            return s.foz < fo ? s.foz : fo;
-        }
+        // A Z bends as a column about its minor principal axis, inclined to
+        // x and y, below both rx and ry; flexure on le_x about the axis of
+        // the smaller radius stays as a floor for members braced
+        // differently about x and y.
+        case zf_shape96::zb:
         case zf_shape96::zd: {
-            const double fo = zf_flexural_stress(s.le_x, s.rx < s.ry ? s.rx : s.ry, zf_e_modulus);
-            return s.foz < fo ? s.foz : fo;
+            const bool nested = shape == zf_shape96::zb;
+            const double e = nested ? s.E : zf_e_modulus;
+            const double fo = zf_flexural_stress(s.le_x, nested ? s.rx : (s.rx < s.ry ? s.rx : s.ry), e);
+            const double principal = zf_z_column_stress(zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), s.t,
+                                                        s.le_x, s.le_y, s.rx, s.ry, e, s.foz, s.ro1);
+            const double least = principal < fo ? principal : fo;
+            return s.foz < least ? s.foz : least;
         }
         case zf_shape96::ld:
         case zf_shape96::lf:

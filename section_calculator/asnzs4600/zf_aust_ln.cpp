@@ -1,5 +1,7 @@
 #include "zf_aust_ln.h"
 
+#include "kernels/zf_member_buckling.h"
+#include "kernels/zf_open_lines.h"
 #include "zf_formulas.h"
 
 using namespace zf_aust;
@@ -50,10 +52,17 @@ double zf_aust_ln::effective_area(double s) const
     return t_ * (calc_effective_width(0.43, s, b1_, t_) + calc_effective_width(0.43, s, b2_, t_));
 }
 
-// Flexural buckling about either axis, whichever is lower.
+// An angle has no axis of symmetry: its legs' directions are not principal
+// and the shear centre (the corner) lies off both, so flexure about either
+// axis and torsion couple. The lowest root of the three together, from the
+// product moment and the shear centre of the square-corner centre lines;
+// for a thin angle it lies far below the flexural stresses about the legs.
 void zf_aust_ln::compression()
 {
-    column(lesser(fox_, foy_));
+    const double a = depth_ - t_ / 2.0, b = width_ - t_ / 2.0;
+    const zf_open_lines legs = zf_open_lines_of({{0.0, a}, {0.0, 0.0}, {b, 0.0}}, t_);
+    const double fxy = zf_pi * zf_pi * zf_e_modulus * (legs.ixy / legs.area) / (lex_ * ley_);
+    column(zf_column_buckling_stress(fox_, foy_, fxy, foz_, legs.x0, legs.y0, r01_));
 }
 
 void zf_aust_ln::bending()

@@ -1,5 +1,6 @@
 #include "zf_aust_zd.h"
 
+#include "kernels/zf_member_buckling.h"
 #include "zf_aust_lipped.h"
 #include "zf_formulas.h"
 
@@ -41,14 +42,16 @@ double zf_aust_zd::effective_modulus(double s, sense) const
 
 void zf_aust_zd::compression()
 {
-    // A Z is point-symmetric: flexure and torsion do not couple. Flexure is
-    // checked on lex over the single Z's smaller radius of gyration (the
-    // nested pair's rx), and on ley about y as well, so that a member longer
-    // about y is not taken as stiffer than it is.
+    // A Z is point-symmetric: flexure and torsion do not couple, and it
+    // bends as a column about its minor principal axis, inclined to x and
+    // y, whose radius of gyration is below both rx and ry. Flexure on lex
+    // over the smaller of rx and ry (the nested pair's rx) and on ley about
+    // y stays as a floor for members braced differently about x and y.
     const double r = nested_ ? rx_ : lesser(rx_, ry_);
     const double slender = lex_ / r;
     const double fo = lesser(zf_pi * zf_pi * zf_e_modulus / (slender * slender), foy_);
-    column(lesser(fo, foz_));
+    column(lesser(fo, zf_z_column_stress(records_.dim(0), records_.dim(1), records_.dim(2), t_, lex_, ley_, rx_, ry_,
+                                         zf_e_modulus, foz_, r01_)));
 }
 
 void zf_aust_zd::bending()

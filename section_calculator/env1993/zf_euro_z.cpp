@@ -53,8 +53,14 @@ double zf_euro_z::effective_area(double f) const
 void zf_euro_z::check_compression()
 {
     const double r = s_.rx < s_.ry ? s_.rx : s_.ry;
-    const double fo = zf_flexural_stress(s_.le_x, r, nested_ ? s_.E : zf_e_modulus);
-    compress(fo < s_.foz ? fo : s_.foz);
+    const double e = nested_ ? s_.E : zf_e_modulus;
+    const double fo = zf_flexural_stress(s_.le_x, r, e);
+    // The minor principal axis itself; the above stays as a floor for
+    // members braced differently about x and y.
+    const double principal = zf_z_column_stress(zf_dimension(s_, 0), zf_dimension(s_, 1), zf_dimension(s_, 2), s_.t,
+                                                s_.le_x, s_.le_y, s_.rx, s_.ry, e, s_.foz, s_.ro1);
+    const double least = principal < fo ? principal : fo;
+    compress(least < s_.foz ? least : s_.foz);
 }
 
 void zf_euro_z::check_bending()

@@ -16,6 +16,38 @@ double zf_flexural_torsional_stress(double fo, double foz, double offset, double
 // the other two, else foy when not above fox, else fox.
 double zf_smallest_buckling_stress(double fox, double foy, double foz);
 
+// Elastic buckling stress of a column of any open section, whose axes x
+// and y through the centroid need not be principal nor the shear centre
+// lie on either: the smallest root of
+//   | foy − f     fxy         f·y0         |
+//   | fxy         fox − f    −f·x0         | = 0,
+//   | f·y0       −f·x0       ro1²(foz − f) |
+// fox and foy the flexural stresses about x and y, fxy = pi² E (Ixy/A) /
+// (le_x le_y) the coupling of the product moment Ixy = ∫x·y dA, foz the
+// torsional stress, x0 and y0 the shear centre from the centroid and ro1
+// the polar radius of gyration about it. With Ixy = 0 and the shear centre
+// on an axis it is the flexural-torsional stress and the other flexural
+// one, whichever is lower; for a point-symmetric Z (shear centre at the
+// centroid) the flexural stress about the minor principal axis or foz.
+// Stresses that are not finite (a member braced throughout) drop out.
+double zf_column_buckling_stress(double fox, double foy, double fxy, double foz, double x0, double y0, double ro1);
+
+// Product moment per unit area, Ixy/A, of a lipped Z on its square-corner
+// centre lines (the lips turned in towards the web's middle), for the
+// coupling term above: the x and y axes of a Z are not principal.
+double zf_lipped_z_product_ratio(double depth, double width, double lip, double t);
+
+// The column stress of a lipped Z of depth, width, lip and thickness t
+// (dimension words 0, 1, 2 and the wall's thickness), radii of gyration rx
+// and ry, modulus e: the lowest of its flexural stress about the minor
+// principal axis or its torsional stress foz, both over the shorter of
+// le_x and le_y, and its flexural stresses about x on le_x and about y on
+// le_y. With equal lengths it is the minor principal axis's own; a member
+// braced at points in one direction buckles nearly as if unbraced in the
+// other, uncoupled (a series solution of the braced member: within 2 %).
+double zf_z_column_stress(double depth, double width, double lip, double t, double le_x, double le_y, double rx,
+                          double ry, double e, double foz, double ro1);
+
 // Flexural buckling stress pi² E / (le/r)².
 double zf_flexural_stress(double le, double r, double e);
 

@@ -48,6 +48,7 @@ zf_open_lines zf_open_lines_of(const std::vector<zf_corner> &corners, double t)
         ixy += t * product(l, x0, x1, y0, y1);
         s.ix += own * cs * cs;
         s.iy += own * sn * sn;
+        s.ixy -= own * cs * sn;
         iwx += t * product(l, w[i], w[i + 1], x0, x1);
         iwy += t * product(l, w[i], w[i + 1], y0, y1);
         w_sum += t * l * (w[i] + w[i + 1]) / 2.0;
@@ -58,6 +59,7 @@ zf_open_lines zf_open_lines_of(const std::vector<zf_corner> &corners, double t)
     }
     s.ix += ixx;
     s.iy += iyy;
+    s.ixy += ixy;
 
     // The pole P for which ∫ω_P·x dA = ∫ω_P·y dA = 0, with ω_P = ω − xp·y + yp·x.
     const double det = ixx * iyy - ixy * ixy;

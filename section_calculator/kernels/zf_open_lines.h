@@ -1,7 +1,7 @@
 // Properties of an open section on its square-corner centre lines: a single
 // chain of straight lines of one thickness, corner to corner. Gives the
 // area, centroid and second moments (each line with its own through-
-// thickness term), the shear centre, the warping constant from the
+// thickness term) and the product moment, the shear centre, the warping constant from the
 // sectorial coordinate, and the monosymmetry constants
 // βx = (1/Ix)∫y(x² + y²)dA − 2·y0 and βy likewise, all about the centroid
 // in the frame the corners are given in. The shape calculators whose
@@ -18,6 +18,7 @@ struct zf_open_lines {
     double area = 0;
     double xc = 0, yc = 0;  // centroid
     double ix = 0, iy = 0;  // about axes through the centroid parallel to x and y
+    double ixy = 0;         // product moment ∫x·y dA about the centroid
     double x0 = 0, y0 = 0;  // shear centre relative to the centroid
     double iw = 0;
     double beta_x = 0, beta_y = 0;

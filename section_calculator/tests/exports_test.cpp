@@ -138,23 +138,27 @@ struct Answer {
     std::string properties, capacities;
     int prop_status;
     std::string prop_properties;
+    int given_status;  // VdCapacity on the properties VdCode wrote
+    std::string given_capacities;
     bool operator==(const Answer &) const = default;
 };
 
 Answer answer(const char *code, const char *shape, const char *dimensions, const char *member)
 {
-    Text props, caps, alone;
+    Text props, caps, alone, given;
     const int status = VdCode(code, shape, dimensions, member, props.out(), caps.out());
     const int prop_status = VdProp(shape, dimensions, alone.out());
-    return {status, props.str(), caps.str(), prop_status, alone.str()};
+    const int given_status = VdCapacity(code, shape, dimensions, member, props.str().c_str(), given.out());
+    return {status, props.str(), caps.str(), prop_status, alone.str(), given_status, given.str()};
 }
 
 // The library keeps the properties of the last few sections each thread asked
-// for, and the effective sections and distortional stresses it worked out
-// last. Calls that come back to a section, or to one whose text differs in
-// one character, answer as a thread that never saw a section before:
-// sections in turn (more than it keeps), one byte apart, in another shape or
-// family, short and unsound ones, other members of the same section.
+// for, the effective sections and distortional stresses it worked out last,
+// and its last few capacity records. Calls that come back to a section, or
+// to one whose text differs in one character, answer as a thread that never
+// saw a section before: sections in turn (more than it keeps), one byte
+// apart, in another shape or family, short and unsound ones, other members
+// of the same section, and through VdCapacity as well as VdCode.
 TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
 {
     struct Call {
@@ -173,6 +177,11 @@ TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
         {"AS/NZS 4600:2005", "LC", "\"150\" 64 15.5 1.5 1.5 450 480", lc_member},
         {"AS/NZS 4600:2005", "LC", lc_dimensions, "2400 1200 1.2"},  // another member of the first
         {"AS/NZS 4600:2005", "LD", "150 64 15.5 1.5 1.5 450 480 10", "2400 1200 1.2"},
+        {"BS5950", "TH", "40 60 25 2 1 450 480", lc_member},
+        {"ENV 1993-1-3:2006", "UC", "150 100 20 3 1.5 450 480", "6000 6000 1"},
+        {"AISI S100-07 LRFD", "ZB", "200 75 20 3 1.5 450 480", "4000 2000 1"},
+        {"AISI S100-07 LRFD", "ZB", "200 75 20 3 1.5 450 480", "4000 2000 1.1"},  // Cb only
+        {"CSA S136-2007", "ZB", "200 75 20 3 1.5 450 480", "4000 2000 1"},
     };
     std::vector<Answer> fresh;
     for (const Call &c : calls)
@@ -183,9 +192,16 @@ TEST(Properties, RepeatedSectionsAnswerAsFreshOnes)
     EXPECT_EQ(fresh[8].status, VD_INVALID_INPUT);
     EXPECT_EQ(fresh[9].status, VD_OK);
     EXPECT_EQ(fresh[4].status, VD_OK);  // a pair of channels 10 apart
+    EXPECT_NE(fresh[15].capacities, fresh[14].capacities);
+    EXPECT_NE(fresh[16].capacities, fresh[14].capacities);
+    for (const Answer &a : fresh) {
+        if (a.status != VD_SHORT_RECORD) {  // VdCode writes no properties and no capacities then
+            EXPECT_EQ(a.given_capacities, a.capacities);
+        }
+    }
 
-    const std::size_t order[] = {0,  10, 1, 0, 2, 11, 3, 1,  4, 5, 6, 0, 7, 10, 0, 8,  9,  2,
-                                 11, 1,  0, 7, 7, 5,  4, 10, 3, 2, 1, 0, 9, 8,  0, 11, 10, 0};
+    const std::size_t order[] = {0,  10, 1, 0,  2,  11, 3,  1, 4,  5,  6, 0, 7, 10, 0, 8,  9, 2,  11, 1,  0,  12,
+                                 13, 14, 7, 15, 16, 5,  12, 4, 10, 14, 3, 2, 1, 0,  9, 13, 8, 15, 0,  11, 10, 0};
     for (const std::size_t i : order) {
         const Call &c = calls[i];
         EXPECT_EQ(answer(c.code, c.shape, c.dimensions, c.member), fresh[i]) << "call " << i;

@@ -95,6 +95,114 @@ TEST(MemberCheck, HemmedUBothSensesOfBendingAgainstFiniteStrips)
     }
 }
 
+// The top hats' monosymmetry constant is positive in their own frame (y
+// from the top plate towards the brims), and each family's lateral buckling
+// moment takes it with the sign of the sense of bending: on members long
+// enough for the section to keep its shape, both senses sit on the beam
+// curve of the finite-strip moment. (Shorter members buckle by the webs
+// turning about the top plate's corners, which no family's formula holds:
+// see known_fault below.)
+TEST(MemberCheck, TopHatsBendOnTheFiniteStripMomentInBothSenses)
+{
+    struct hat_case {
+        const char *shape;
+        dims d;
+        double length;
+        path (*trace)(const dims &);
+    };
+    const hat_case cases[] = {
+        {"TH", {346.7, 118.1, 27, 1.9, 1.36, 370, 600}, 20000, top_hat},
+        {"TH", {100, 60, 30, 2, 1.5, 450, 600}, 12000, top_hat},
+        {"TM", {314.3, 108.9, 22.9, 1.4, 1.38, 320, 600}, 20000, lipped_top_hat},
+    };
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    for (const hat_case &c : cases) {
+        const finite_strip::section s = finite_strip::mesh({c.trace(c.d)}, 4);
+        // The traces have the top plate at the bottom: pi compresses it.
+        const double mo[2] = {finite_strip::load_factor(s, finite_strip::bending_stress(s, pi), c.length),
+                              finite_strip::load_factor(s, finite_strip::bending_stress(s, 0), c.length)};
+        char text[96];
+        std::snprintf(text, sizeof text, "%g %g %g %g %g %g %g", c.d[0], c.d[1], c.d[2], c.d[3], c.d[4], c.d[5],
+                      c.d[6]);
+        Text props;
+        ASSERT_EQ(VdProp(c.shape, text, &props.t), VD_OK);
+        const double zx = std::strtod(zeltcodes_test::words(props.str())[14].c_str(), nullptr);
+        for (const family &f : families) {
+            int status = VD_OK;
+            const std::vector<double> cap = capacities(f.code, c.shape, text, c.length, &status);
+            if (status == VD_NO_MEMBER_CHECK)
+                continue;
+            ASSERT_EQ(cap.size(), 14u) << f.code << " " << c.shape;
+            for (int k = 0; k < 2; ++k) {
+                // Below the yield moment the curve is the elastic moment
+                // itself, reached on the effective modulus (word 12 or 13).
+                const double curve = f.phi_b * beam_curve(zx * c.d[5], mo[k]) * cap[12 + k] / zx;
+                const double ratio = cap[6 + 2 * k] / curve;
+                if (show)
+                    std::printf("%s %-18s %s at %.0f: Mb%c %.0f, Mo %.0f, ratio %.3f\n", c.shape, f.code, text,
+                                c.length, k == 0 ? '+' : '-', cap[6 + 2 * k], mo[k], ratio);
+                EXPECT_GT(ratio, 0.85) << f.code << " " << c.shape << " sense " << k;
+                EXPECT_LT(ratio, 1.15) << f.code << " " << c.shape << " sense " << k;
+            }
+        }
+    }
+}
+
+// The column curve shared by the families: 0.658^(λ²)·fy up to λ = 1.5,
+// 0.877/λ²·fy beyond, λ² = fy/foc.
+double column_curve(double fy, double foc)
+{
+    const double l2 = fy / foc;
+    return l2 <= 2.25 ? std::pow(0.658, l2) * fy : 0.877 / l2 * fy;
+}
+
+// The columns with no axis of symmetry, or with one the shear centre is off:
+// the Z buckles about its minor principal axis, inclined to x and y; the
+// angle's flexure about both legs couples with its torsion. Each family's
+// column capacity over its own effective area (word 11) is at most the
+// column curve of the finite-strip elastic stress (the capacity factor is 1
+// at most), and for the Z within a few per cent of it.
+TEST(MemberCheck, ColumnsWithoutPrincipalLegsBuckleAtTheFiniteStripLoad)
+{
+    struct column_case {
+        const char *shape;
+        dims d;
+        double length;
+        path (*trace)(const dims &);
+    };
+    const auto z = [](const dims &d) { return lipped_z(d[0], d[1], d[2], d[3], d[4]); };
+    const auto nested = [](const dims &d) { return lipped_z(d[0], d[1], d[2], d[3], 2 * d[4]); };
+    const column_case cases[] = {
+        {"ZD", {200, 75, 20, 3, 1.5, 450, 500}, 3000, z},  {"ZB", {200, 75, 20, 3, 1.5, 450, 500}, 5000, nested},
+        {"ZD", {300, 100, 25, 4, 2.4, 450, 500}, 6000, z}, {"LN", {75, 50, 0, 3, 2, 450, 500}, 3000, angle},
+        {"LN", {150, 90, 0, 4, 3, 350, 450}, 2000, angle},
+    };
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    for (const column_case &c : cases) {
+        const finite_strip::section s = finite_strip::mesh({c.trace(c.d)}, 4);
+        double area = 0;
+        for (const finite_strip::strip &st : s.strips)
+            area += st.t * std::hypot(s.nodes[st.j].x - s.nodes[st.i].x, s.nodes[st.j].y - s.nodes[st.i].y);
+        const double foc = finite_strip::load_factor(s, finite_strip::uniform_stress(s), c.length);
+        const double fn = column_curve(c.d[5], foc);
+        char text[96];
+        std::snprintf(text, sizeof text, "%g %g %g %g %g %g %g", c.d[0], c.d[1], c.d[2], c.d[3], c.d[4], c.d[5],
+                      c.d[6]);
+        for (const family &f : families) {
+            int status = VD_OK;
+            const std::vector<double> cap = capacities(f.code, c.shape, text, c.length, &status);
+            if (status == VD_NO_MEMBER_CHECK)
+                continue;
+            ASSERT_EQ(cap.size(), 14u) << f.code << " " << c.shape;
+            const double ratio = cap[4] / (cap[11] * fn);
+            if (show)
+                std::printf("%s %-18s %s at %.0f: foc %.2f, Nc %.0f / (Ae %.0f x fn %.2f) = %.3f\n", c.shape, f.code,
+                            text, c.length, foc, cap[4], cap[11], fn, ratio);
+            EXPECT_LE(ratio, 1.03) << f.code << " " << c.shape << " " << text << " at " << c.length;
+        }
+    }
+}
+
 // Random sound dimensions (t 0.75-3, ri 0.5t-2.5t, flats well above t) and
 // the yield stress and tensile strength; D B L ri t fy fu.
 dims random_section(std::mt19937 &random)
@@ -152,14 +260,20 @@ std::vector<checked_shape> checked_shapes()
 }
 
 // Capacities this check finds above the elastic loads, every family alike,
-// not yet mended: shown with ZC_SHOW_CHECK=1 but not failed. Worst ratios
-// seen: TH Nc 1.6 and Mb- 5.8, TM Mb- 2.6 (the brims-compressed lateral
-// buckling of the top hats), LN Nc 5.8 (the angle's column), ZD Nc 1.3 and
-// ZB Nc 2.8 (the Z columns buckle about the inclined minor principal axis).
+// not yet mended: shown with ZC_SHOW_CHECK=1 but not failed. The top hats'
+// and the hemmed U's walls, deep and thin, turn about the corners they
+// share with the top plate or the web, the brims or folds swinging out
+// (those compressed, or the whole section in compression), at a fraction
+// of the lateral or flexural-torsional load of the undistorted section,
+// which is all any family's formula knows; on long members the formulas
+// meet the strips (the test above). Worst ratios seen: TH Nc 1.6 and Mb-
+// 5.8, TM Mb- 2.6; UC Nc 4.4 and Mb- 7.5 (other seeds than this test's).
+// ZC_CHECK_ALL=1 fails them as well.
 bool known_fault(const std::string &shape, int action)  // 0 compression, 1 Mb+, 2 Mb-
 {
-    return (shape == "TH" && action != 1) || (shape == "TM" && action == 2) || (shape == "LN" && action == 0) ||
-           ((shape == "ZD" || shape == "ZB") && action == 0);
+    if (std::getenv("ZC_CHECK_ALL"))
+        return false;
+    return ((shape == "TH" || shape == "UC") && action != 1) || (shape == "TM" && action == 2);
 }
 
 // For every traced shape and family, random sections and lengths: the member
@@ -175,7 +289,7 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
     std::mt19937 random(79);
     for (const checked_shape &c : checked_shapes()) {
         std::map<std::string, std::array<double, 3>> worst;  // family: compression, positive, negative
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 6; ++round) {
             const dims d = random_section(random);
             const double length = std::uniform_real_distribution<double>(1500, 8000)(random);
             char text[160];

@@ -57,13 +57,16 @@ TEST(Aus1996Members, HandWorkedLines)
         {&bx, "100 50 0 2 1 350 450", "4000 4000 1.2",
          "AS-BX 18508 78335 49738 11823 2378113 2252949 2378113 2252949 4854 9417 276 7152 7152 "},
         // Lipped Z 200x75x20, ri 3, t 1.5, fy 450, fu 500, lex = ley = 3000.
-        //   w_web 191 w_flange 66 w_lip 15.5 rm 3.75; foz 257.376 below pi² E/(lex/ry)² -> foc = foz
-        //   Ae(450) 268.967 lc 1.32228 fn 216.469 Ae(fn) 358.913
+        //   w_web 191 w_flange 66 w_lip 15.5 rm 3.75; the column buckles about its minor principal
+        //   axis: fox 1362.83 foy 264.345 and Ixy/A 2056.74 on the square-corner lines give foc
+        //   102.846 (radius 21.655), below foz 257.376; Ae(450) 268.967 lc 2.09176 fn 90.196
+        //   Ae(fn) 450.1, Nc 34510 (foz governed before: Nc 66040 and the distortional 62027,
+        //   both above the elastic buckling load 58250 of the minor axis)
         //   Zex(450) 25573.9 (yn 112.54); Mo = pi² E cb d Iy/2 / (2 le²) 7.14864e6 fc 203.137 Zex(fc) 32833.4
-        //   Distortional buckling governs the column (Nc 66040, Ae 359 before): fod 156.14 lambda
-        //   1.6977 fn 196.22 Ae(fn) 372; the beam's distortional fc 267.74 stays above the lateral 203.137
+        //   Distortional buckling: fod 156.14 lambda 1.6977 fn 196.22 Ae(fn) 372, Nc 62027, above the
+        //   flexural; the beam's distortional fc 267.74 stays above the lateral 203.137
         {&zd, "200 75 20 3 1.5 450 500", "3000 3000 1",
-         "AS-ZD 15371 178280 102880 62027 10932845 6002709 10932845 6002709 4902 11819 372 32833 32833 "},
+         "AS-ZD 15371 178280 102880 34510 10932845 6002709 10932845 6002709 4902 11819 450 32833 32833 "},
         // Top hat 40x60x25, ri 2, t 1, fy = fu = 550 (no cold-work gain), lex 3000 (word 1), ley 1500.
         //   w_web 34 w_flange 54 w_lip 22; fox 59.2084 foy 816.556 foz 60.5205; foyz 58.4674 < fox
         //   Ae(550) 106.349 lc 3.06708 fn 51.2759 Ae(fn) 181.708 (fully effective)
@@ -186,8 +189,8 @@ TEST(Aus1996Members, FullyEffectiveSectionKeepsGrossProperties)
 // The lines differ from those above only where the calculators' six
 // decimals move a member moment by a unit, and for the top hat, whose shear
 // centre, Iw and βx the property check mended: φNc 7920 -> 7236, φMb-
-// 281069 -> 196886 (+43 % before), Ze- 2025 -> 2204. LC and ZD take their
-// distortional strengths as above.
+// 281069 -> 196886 (+43 % before), Ze- 2025 -> 2204. LC takes its
+// distortional strength and ZD its column about the minor principal axis as above.
 TEST(Aus1996Members, ThroughVdCode)
 {
     struct Case {
@@ -201,7 +204,7 @@ TEST(Aus1996Members, ThroughVdCode)
         {"BX", "100 50 0 2 1 350 450", "4000 4000 1.2",
          "AS-BX 18508 78335 49738 11823 2378113 2252949 2378113 2252949 4854 9417 276 7152 7152 "},
         {"ZD", "200 75 20 3 1.5 450 500", "3000 3000 1",
-         "AS-ZD 15371 178280 102880 62027 10932845 6002709 10932845 6002709 4902 11819 372 32833 32833 "},
+         "AS-ZD 15371 178280 102880 34510 10932845 6002709 10932845 6002709 4902 11819 450 32833 32833 "},
         {"TH", "40 60 25 2 1 550 550", "1500 3000 1",
          "AS-TH 21542 60694 49718 7236 968735 917749 778156 196886 10552 14712 182 1854 2204 "},
     };

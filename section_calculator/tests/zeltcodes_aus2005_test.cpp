@@ -195,12 +195,14 @@ const Fixture fixtures[] = {
     {"ZD", "200 75 20 3 1.5 450 480", zd_props, "1500 3000 1",
      "AS-ZD 15371 171149 102880 66852 10932845 6133667 10932845 6133667 6788 13308 356 32672 32672 "},
     // Nested pair of the same Zs, working thickness 3: fya 452.51; fox
-    // 1335.14, foy 996.01, foz 990.52 governs, fn 372.08, Ae(fy) 789.25,
-    // Ae(fn) 840.93; Ze(fy) 64542.93 (axis 102.511), Mo 52829888, fc 419.58,
-    // Zc 65763.40: Nc 265957 and Mb 24833768 before distortional buckling,
-    // which governs both: Nc 195315; fc 208.59, Zc 69861.
+    // 1335.14, foy 996.01, foz 990.52; about the minor principal axis over
+    // ley (Ixy/A 1979.86 on the square-corner lines) 386.97 governs (foz
+    // governed before: fn 372.08, Ae(fn) 841), fn 276.59, Ae(fy) 789.25,
+    // Ae(fn) 934; Ze(fy) 64542.93 (axis 102.511), Mo 52829888, fc 419.58,
+    // Zc 65763.40: Mb 24833768 before distortional buckling, which governs
+    // both: Nc 195315; fc 208.59, Zc 69861.
     {"ZB", "200 75 20 3 1.5 450 480", zb_props, "3000 1500 1",
-     "AS-ZB 227293 335474 301889 195315 27592102 13115235 27592102 13115235 47370 104012 841 69861 69861 "},
+     "AS-ZB 227293 335474 301889 195315 27592102 13115235 27592102 13115235 47370 104012 934 69861 69861 "},
     // On lex 1500, ley 3000: foy 249.00 governs, fn 211.21, Ae(fn) 979.81
     // (flexure about x alone would leave foz 990.52: Nc 265957, 841), below
     // the distortional 195315.
@@ -234,13 +236,17 @@ TEST(Aus2005Fixtures, HandComputedCapacities)
 TEST(Aus2005Fixtures, AngleCapacities)
 {
     const char *const dims = "75 50 0 3 2 450 500";
+    // The column couples flexure about both legs with torsion: the square
+    // corner lines give Ixy/A −217.263 and the shear centre (−9.760,
+    // −22.260) from the centroid; on lex 3000, ley 1500 fox 132.43, foy
+    // 197.57, fxy −95.30 and foz 75.26 give foc 58.409, fn 51.225, Ae(fn)
+    // 207.7 (flexure about the legs alone, fox, gave Nc 16185, Ae 164).
     EXPECT_EQ(capacities("LN", dims, ln_props),
-              "AS-LN 36288 71061 35971 16185 1038030 1020198 569105 294587 12803 24831 164 2566 2315 ");
-    // On lex 1000, ley 4000 the angle buckles about y: foy 27.78, fn 24.37,
-    // Ae(fn) 230.00 (fox 1191.83 alone would give fn 384.22, Ae(fn) 100.79
-    // and Nc 32916).
+              "AS-LN 36288 71061 35971 9042 1038030 1020198 569105 294587 12803 24831 208 2566 2315 ");
+    // On lex 1000, ley 4000: foy 27.78, fox 1191.83, fxy −107.21 give foc
+    // 16.508, fn 14.477, Ae(fn) 230.0 (foy alone gave fn 24.37 and Nc 4763).
     EXPECT_EQ(capacities("LN", dims, ln_props, "1000 4000 1"),
-              "AS-LN 36288 71061 35971 4763 1038030 546900 569105 230328 12803 24831 230 2679 2701 ");
+              "AS-LN 36288 71061 35971 2830 1038030 546900 569105 230328 12803 24831 230 2679 2701 ");
 }
 
 // From the dimensions alone: the properties computed to full precision give
@@ -258,7 +264,8 @@ TEST(Aus2005Fixtures, AngleCapacities)
 //       positive in the section's own frame (y from the web towards the folds),
 //       and each sense of bending takes its own lateral buckling moment
 //   ZB  φNc 265957 -> 265041, Ae 841 -> 842 (J four times too large); distortional
-//       buckling now governs its column and beam either way
+//       buckling now governs its column and beam either way (its flexural column,
+//       about the minor principal axis, leaves Ae 934)
 TEST(Aus2005Fixtures, ThroughSectionProperties)
 {
     struct Row {
@@ -281,7 +288,7 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
         {"UC", "150 100 20 3 1.5 450 480",
          "AS-UC 40989 193455 102675 49036 8403565 7961273 6380316 4823336 8274 17027 400 19657 8745 "},
         {"ZB", "200 75 20 3 1.5 450 480",
-         "AS-ZB 227293 335474 301889 195315 27592102 13115235 27592102 13115235 47370 104012 842 69861 69861 "},
+         "AS-ZB 227293 335474 301889 195315 27592102 13115235 27592102 13115235 47370 104012 934 69861 69861 "},
     };
     const auto is_mended = [&mended](const std::string &shape) {
         for (const Row &r : mended)
@@ -293,7 +300,7 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
         {"OC", plain, "AS-OC 9254 57385 26334 11131 1306543 982406 1306543 982406 2471 4140 121 3771 3771 "},
         {"OE", plain, "AS-OE 24365 57385 26334 6673 503152 476670 174660 158480 4360 8279 159 1177 469 "},
         {"LN", "75 50 0 3 2 450 500",
-         "AS-LN 36288 71061 35971 16185 1038030 1020197 569106 294587 12803 24831 164 2566 2315 "},
+         "AS-LN 36288 71061 35971 9042 1038030 1020197 569106 294587 12803 24831 208 2566 2315 "},
         {"LE", lipped, "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 2203998 15315 29996 384 4914 5550 "},
     };
     auto through_code = [](const char *shape, const char *dims) {

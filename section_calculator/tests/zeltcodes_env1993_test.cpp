@@ -65,14 +65,15 @@ TEST(Env1993Members, HandWorkedLines)
         // Lipped Z 200x75x20x1.5, ri 3, fy 450, fu 500, lex = ley = 3000.
         //   rm 3.75 d1 191 b 66 c 15.5; fya 454.898; Nt = min(257628, 198089)
         //   Vv 17078.9 R1 6787.96 R2 13307.97
-        //   foc = min(pi² 200000/(3000/34.717)² 264.345, foz 257.376)
+        //   foc 102.846 about the minor principal axis: fox 1362.83, foy 264.345 and Ixy/A 2056.74
+        //   on the square-corner lines (foz 257.376 governed before: Nc 71462, Ae 363)
         //   Ae(450): lip 14.198; S 27.651 Ia 951.72 Is 465.48 RI 0.48910 k 3.0345 -> bf 44.064 ds 6.9441;
         //     web 55.963 -> 272.311
-        //   lc 1.32228 fn 216.469 Ae(fn) 362.778
+        //   lc 2.09176 fn 90.196 Ae(fn) 450.6
         //   Ze(450) 26145.2 (the depth still moves in its last digits after 100 passes: yn 111.550)
         //   Mo = pi² E cb d1 (Iy/2)/(2 L²) 7.50607e6 fc 213.294 Ze(fc) 32833.4
         {&zd, nullptr, "3000 3000 1",
-         "EU-ZD 15542 180261 111511 71462 10706479 6372876 10706479 6372876 6788 13308 363 32833 32833 "},
+         "EU-ZD 15542 180261 111511 36946 10706479 6372876 10706479 6372876 6788 13308 450 32833 32833 "},
         // The nested Z (t 3, flats of t 1.5), lex 3000, ley 1500: two webs in shear and bearing.
         //   fya 460.147; Vv = 2 x 0.64 t² sqrt(1068000 fy) = 252548; R1 47370.3 R2 104012.4
         //   Ae(450) 800.887 (bf 65.535, lip 4.366 after RI 0.28170); Ze(450) 65439.9
