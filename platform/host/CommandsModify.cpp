@@ -6,6 +6,7 @@
 
 #include "BlockImport.h"
 #include "Commands.h"
+#include "EntityTypes.h"
 #include "Geometry.h"
 #include "Hatch.h"
 #include "Host.h"
@@ -52,7 +53,7 @@ bool in_box(const Point3& p, const Point3& a, const Point3& b) {
 
 void stretch_points(Drawing& d, std::uint32_t id, const Point3& a, const Point3& b, const Point3& shift) {
   DbObject& o = d.obj(id);
-  auto move_codes = [&](DbObject& e, std::initializer_list<int> codes) {
+  auto move_codes = [&](DbObject& e, const std::vector<int>& codes) {
     for (Group& g : e.groups)
       if (g.kind == VKind::Point && std::find(codes.begin(), codes.end(), g.code) != codes.end() &&
           in_box(g.pt(), a, b)) {
@@ -61,16 +62,13 @@ void stretch_points(Drawing& d, std::uint32_t id, const Point3& a, const Point3&
         if (g.dims == 3) g.v[2] += shift.z;
       }
   };
-  if (o.type == "LINE")
-    move_codes(o, {10, 11});
-  else if (o.type == "TRACE" || o.type == "SOLID" || o.type == "3DFACE")
-    move_codes(o, {10, 11, 12, 13});
-  else if (o.type == "LWPOLYLINE")
-    move_codes(o, {10});
-  else if (o.type == "POLYLINE") {
+  const EntityType* t = entity_type(o.type);
+  if (t && !t->stretch_points.empty()) {
+    move_codes(o, t->stretch_points);
+  } else if (t && t->owns_parts == OwnsParts::Always) {
     const std::vector<std::uint32_t>& list = d.entities;
     for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i)
-      if (d.obj(list[i]).type == "VERTEX") move_codes(d.obj(list[i]), {10});
+      if (const EntityType* part = entity_type(d.obj(list[i]).type)) move_codes(d.obj(list[i]), part->stretch_points);
   } else if (o.get(10) && in_box(o.point(10), a, b)) {
     transform_entity(d, id, Affine::translation(shift), false);
   }
@@ -847,11 +845,13 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
         g.dims = 3;
       }
   };
-  if (o.type == "LINE" || o.type == "POINT" || o.type == "3DFACE") {
+  const EntityType* type = entity_type(o.type);
+  const Turn3d how = type ? type->turn3d : Turn3d::Refused;
+  if (how == Turn3d::Points) {
     turn_codes(o, {10, 11, 12, 13});
     return true;
   }
-  if (o.type == "POLYLINE" && (o.integer(70) & (8 | 64))) {
+  if (how == Turn3d::Vertices && (o.integer(70) & (8 | 64))) {
     for (std::size_t i = o.pos + 1; i < d.entities.size() && d.obj(d.entities[i]).parent == id; ++i) {
       DbObject& v = d.obj(d.entities[i]);
       bool face_record = (v.integer(70) & 128) && !(v.integer(70) & 64);
@@ -859,9 +859,7 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
     }
     return true;
   }
-  const bool planar =
-      o.type == "LWPOLYLINE" || o.type == "TRACE" || o.type == "SOLID" || o.type == "CIRCLE" || o.type == "ARC";
-  if (!planar) return false;
+  if (how != Turn3d::InItsPlane) return false;
   // Points from the old object coordinates to the world, turned, and into the new ones. An
   // LWPOLYLINE keeps its height as group 38; the others in the points' z.
   Point3 n = o.get(210) ? o.point(210) : Point3{0, 0, 1};
@@ -909,15 +907,19 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
   return true;
 }
 
-// What rotate3d turns about the x and y axes; the others (texts, inserts, dimensions, hatches,
-// 2D polylines ...) are refused with this list.
-constexpr const char* kTurnedIn3d =
-    "LINE, POINT, 3DFACE, LWPOLYLINE, TRACE, SOLID, CIRCLE, ARC, 3D polylines and meshes";
+// What rotate3d turns about the x and y axes, for the refusal of the others (texts, inserts,
+// dimensions, hatches, 2D polylines ...).
+std::string turned_in_3d() {
+  std::string list;
+  for (const EntityType* t : entity_types())
+    if (t->turn3d == Turn3d::Points || t->turn3d == Turn3d::InItsPlane) list += t->name + ", ";
+  return list + "3D polylines and meshes";
+}
 
 bool turns_in_3d(const DbObject& o) {
-  const std::string_view t = o.type;
-  return t == "LINE" || t == "POINT" || t == "3DFACE" || t == "LWPOLYLINE" || t == "TRACE" || t == "SOLID" ||
-         t == "CIRCLE" || t == "ARC" || (t == "POLYLINE" && (o.integer(70) & (8 | 64)));
+  const EntityType* t = entity_type(o.type);
+  if (!t) return false;
+  return t->turn3d == Turn3d::Vertices ? (o.integer(70) & (8 | 64)) != 0 : t->turn3d != Turn3d::Refused;
 }
 
 void rotate3d_cmd(CommandContext& c) {
@@ -933,7 +935,7 @@ void rotate3d_cmd(CommandContext& c) {
     const std::string_view type = c.d.obj(id).type;
     if (axis == 2 ? !can_transform(c.d.obj(id)) : !turns_in_3d(c.d.obj(id)))
       c.error("a " + std::string(type) + " cannot be turned about that axis by this host (it turns " +
-              (axis == 2 ? std::string("what move and rotate turn") : std::string(kTurnedIn3d)) + ")");
+              (axis == 2 ? std::string("what move and rotate turn") : turned_in_3d()) + ")");
   }
   for (std::uint32_t id : ids) {
     if (axis == 2)
