@@ -446,24 +446,42 @@ struct Corner {
   Point3 far[2];  // the end of each line that stays
 };
 
-// The corner of two lines picked; the first pick may have been read already.
-Corner corner_of(CommandContext& c, const Token* first) {
-  Corner k{};
-  Point3 pick[2];
+// Two objects picked for fillet or chamfer, and where; the first pick may have been read already.
+// An object named, not picked, stands picked at its middle.
+struct Picks {
+  std::uint32_t id[2];
+  Point3 at[2];
+};
+
+Picks pick_two(CommandContext& c, const Token* first) {
+  Picks k{};
   const Point3 unset{std::nan(""), 0, 0};
   for (int i = 0; i < 2; ++i) {
-    pick[i] = unset;
-    k.id[i] = pick_entity(c, i == 0 ? "\nSelect first object: " : "\nSelect second object: ", &pick[i],
+    k.at[i] = unset;
+    k.id[i] = pick_entity(c, i == 0 ? "\nSelect first object: " : "\nSelect second object: ", &k.at[i],
                           i == 0 ? first : nullptr);
-    if (c.d.obj(k.id[i]).type != "LINE")
-      c.error("only lines can be joined by this host, not a " + c.d.obj(k.id[i]).type);
-    if (std::isnan(pick[i].x)) {  // named, not picked: the line's middle stands for the pick
-      const DbObject& o = c.d.obj(k.id[i]);
-      Point3 a = o.point(10), b = o.point(11);
-      pick[i] = mul(add(a, b), 0.5);
+    if (!std::isnan(k.at[i].x)) continue;
+    const DbObject& o = c.d.obj(k.id[i]);
+    if (o.type == "ARC") {
+      const Sweep w = sweep_of(o);
+      k.at[i] = polar_of(w.centre, w.start + w.sweep / 2, w.r);
+    } else {
+      k.at[i] = mul(add(o.point(10), o.point(11)), 0.5);
     }
   }
-  if (k.id[0] == k.id[1]) c.error("two different lines are needed");
+  if (k.id[0] == k.id[1]) c.error("two different objects are needed");
+  return k;
+}
+
+// The corner of two lines picked.
+Corner corner_of(CommandContext& c, const Picks& picks) {
+  Corner k{};
+  const Point3* pick = picks.at;
+  for (int i = 0; i < 2; ++i) {
+    k.id[i] = picks.id[i];
+    if (c.d.obj(k.id[i]).type != "LINE")
+      c.error("only lines can be joined by this host, not a " + c.d.obj(k.id[i]).type);
+  }
   const DbObject &l0 = c.d.obj(k.id[0]), &l1 = c.d.obj(k.id[1]);
   if (!intersect(l0.point(10), l0.point(11), l1.point(10), l1.point(11), false, k.x)) c.error("the lines are parallel");
   for (int i = 0; i < 2; ++i) {
@@ -549,6 +567,95 @@ void polyline_corners(CommandContext& c, std::uint32_t id, bool chamfer, double 
                        (left_alone ? ", " + std::to_string(left_alone) + " too short" : "") + ".\n");
 }
 
+// Where a line picked at p is kept: from its end on the side of p to t, a point on it.
+Point3 kept_end(const DbObject& line, const Point3& t, const Point3& p) {
+  const Point3 a = line.point(10), b = line.point(11);
+  return dot2(sub(p, t), sub(b, a)) >= 0 ? b : a;
+}
+
+// Fillets a line and an arc: the arc of radius r tangent to both, the one nearest the picks; the
+// line keeps its end on the picked side, the arc its part round the pick, each up to the fillet
+// (shortened or lengthened). Radius 0 trims or extends both to their crossing nearest the picks.
+void fillet_line_arc(CommandContext& c, const Picks& k, double r) {
+  const int li = c.d.obj(k.id[0]).type == "LINE" ? 0 : 1, ai = 1 - li;
+  const DbObject &line = c.d.obj(k.id[li]), &arc = c.d.obj(k.id[ai]);
+  const Sweep w = sweep_of(arc);
+  const Point3 a = line.point(10), b = line.point(11), pl = k.at[li], pa = k.at[ai];
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  if (len <= 0) c.error("the line has no length");
+  const Point3 u{(b.x - a.x) / len, (b.y - a.y) / len, 0}, nrm{-u.y, u.x, 0};
+  struct Fit {
+    Point3 centre, on_line, on_arc;
+  };
+  std::vector<Fit> fits;
+  // Centres at r from the line (either side) and at R + r, |R - r| from the arc's centre; with
+  // radius 0, the crossings themselves.
+  for (double side : r > 0 ? std::vector<double>{1, -1} : std::vector<double>{0}) {
+    const Point3 base = add(a, mul(nrm, side * r));
+    for (double rho : r > 0 ? std::vector<double>{w.r + r, std::abs(w.r - r)} : std::vector<double>{w.r}) {
+      if (rho <= 1e-12) continue;
+      const double along_line = dot2(sub(w.centre, base), u);
+      const Point3 foot = add(base, mul(u, along_line));
+      const double h2 = dot2(sub(w.centre, foot), sub(w.centre, foot)), d2 = rho * rho - h2;
+      if (d2 < -1e-9 * rho * rho) continue;
+      const double half = std::sqrt(std::max(0.0, d2));
+      for (double sgn : {-1.0, 1.0}) {
+        Fit f;
+        f.centre = add(foot, mul(u, sgn * half));
+        f.centre.z = w.centre.z;
+        f.on_line = sub(f.centre, mul(nrm, side * r));
+        const Point3 to = sub(f.centre, w.centre);
+        const double dist = std::hypot(to.x, to.y);
+        if (dist <= 1e-12) continue;
+        // The arc touches the fillet on the side towards its centre, unless the arc lies inside it.
+        const double dir = r > w.r && rho < w.r + r ? -1 : 1;
+        f.on_arc = add(w.centre, mul(to, dir * w.r / dist));
+        fits.push_back(f);
+        if (half == 0) break;
+      }
+    }
+  }
+  if (fits.empty())
+    c.error(r > 0 ? "no arc of the fillet radius touches both the line and the arc"
+                  : "the line does not cross the arc's circle");
+  auto cost = [&](const Fit& f) { return distance_of(f.on_line, pl) + distance_of(f.on_arc, pa); };
+  const Fit best =
+      *std::min_element(fits.begin(), fits.end(), [&](const Fit& x, const Fit& y) { return cost(x) < cost(y); });
+  const Point3 far = kept_end(line, best.on_line, pl);
+  if (distance_of(far, best.on_line) <= 1e-9) c.error("nothing of the line would be left");
+  // The arc's new ends: the pick's side of the touching point, or the nearer end moved to it.
+  const double at = along(w, best.on_arc), pick = along(w, pa);
+  double start = w.start, end = w.start + w.sweep;
+  if (at < w.sweep - 1e-12) {
+    if (pick < at)
+      end = w.start + at;
+    else
+      start = w.start + at;
+  } else if (at - w.sweep < 2 * kPi - at) {
+    end = w.start + at;
+  } else {
+    start = w.start + at;
+  }
+  if (std::abs(std::remainder(end - start, 2 * kPi)) <= 1e-12) c.error("nothing of the arc would be left");
+  auto degrees = [](double v) {
+    double d = std::fmod(v * 180 / kPi, 360.0);
+    return d < 0 ? d + 360 : d;
+  };
+  DbObject& l = c.d.obj(k.id[li]);
+  l.set(Group::point(10, far));
+  l.set(Group::point(11, best.on_line));
+  DbObject& ar = c.d.obj(k.id[ai]);
+  ar.set(Group::real(50, degrees(start)));
+  ar.set(Group::real(51, degrees(end)));
+  if (r <= 0) return;
+  // The fillet runs on from the line the way the line runs towards it.
+  const Point3 heading = sub(best.on_line, far), radial = sub(best.on_line, best.centre);
+  const bool ccw = radial.x * heading.y - radial.y * heading.x > 0;
+  const double t0 = angle_of(best.centre, best.on_line), t1 = angle_of(best.centre, best.on_arc);
+  c.make("ARC", {Group::point(10, best.centre), Group::real(40, r), Group::real(50, degrees(ccw ? t0 : t1)),
+                 Group::real(51, degrees(ccw ? t1 : t0))});
+}
+
 void fillet_cmd(CommandContext& c) {
   Token first = c.next("\nPolyline/Radius/<Select first object>: ", true);
   if (is_word(first, {"r", "radius"})) {
@@ -562,8 +669,14 @@ void fillet_cmd(CommandContext& c) {
     polyline_corners(c, id, false, c.h.sysvars().real("FILLETRAD"), 0, 0);
     return;
   }
-  Corner k = corner_of(c, &first);
+  const Picks picks = pick_two(c, &first);
   double r = c.h.sysvars().real("FILLETRAD");
+  const std::string_view t0 = c.d.obj(picks.id[0]).type, t1 = c.d.obj(picks.id[1]).type;
+  if ((t0 == "LINE" && t1 == "ARC") || (t0 == "ARC" && t1 == "LINE")) {
+    fillet_line_arc(c, picks, r);
+    return;
+  }
+  Corner k = corner_of(c, picks);
   double cosang = std::clamp(dot2(k.dir[0], k.dir[1]), -1.0, 1.0);
   double theta = std::acos(cosang);
   if (theta < 1e-9) c.error("the lines run the same way");
@@ -606,7 +719,7 @@ void chamfer_cmd(CommandContext& c) {
     c.h.sysvars().set("CHAMFERB", Group::real(RTREAL, b));
     return;
   }
-  Corner k = corner_of(c, &first);
+  Corner k = corner_of(c, pick_two(c, &first));
   double dist[2] = {c.h.sysvars().real("CHAMFERA"), c.h.sysvars().real("CHAMFERB")};
   Point3 cp[2];
   for (int i = 0; i < 2; ++i) {
