@@ -1,6 +1,7 @@
 #include "BlockImport.h"
 
 #include "DrawingIo.h"
+#include "EntityTypes.h"
 #include "Names.h"
 
 namespace host {
@@ -26,10 +27,10 @@ void copy_block(Drawing& dst, const Drawing& src, const std::string& name);
 void copy_resources(Drawing& dst, const Drawing& src, const DbObject& o) {
   copy_record(dst, src, "LAYER", o.str(8, "0"));
   if (const Group* g = o.get(6)) copy_record(dst, src, "LTYPE", g->s);
-  if (const Group* g = o.get(7); g && (o.type == "TEXT" || o.type == "ATTRIB" || o.type == "ATTDEF"))
-    copy_record(dst, src, "STYLE", g->s);
+  const EntityType* t = entity_type(o.type);
+  if (t && t->style_group) copy_record(dst, src, "STYLE", o.str(t->style_group));
   for (const XApp& x : o.xdata) dst.ensure_appid(x.app);
-  if (o.type == "INSERT" || o.type == "DIMENSION") copy_block(dst, src, o.str(2));
+  if (t && t->block_group) copy_block(dst, src, o.str(t->block_group));
 }
 
 void copy_block(Drawing& dst, const Drawing& src, const std::string& name) {

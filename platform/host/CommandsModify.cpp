@@ -6,6 +6,7 @@
 
 #include "BlockImport.h"
 #include "Commands.h"
+#include "EntityTypes.h"
 #include "Geometry.h"
 #include "Hatch.h"
 #include "Host.h"
@@ -52,7 +53,7 @@ bool in_box(const Point3& p, const Point3& a, const Point3& b) {
 
 void stretch_points(Drawing& d, std::uint32_t id, const Point3& a, const Point3& b, const Point3& shift) {
   DbObject& o = d.obj(id);
-  auto move_codes = [&](DbObject& e, std::initializer_list<int> codes) {
+  auto move_codes = [&](DbObject& e, const std::vector<int>& codes) {
     for (Group& g : e.groups)
       if (g.kind == VKind::Point && std::find(codes.begin(), codes.end(), g.code) != codes.end() &&
           in_box(g.pt(), a, b)) {
@@ -61,16 +62,13 @@ void stretch_points(Drawing& d, std::uint32_t id, const Point3& a, const Point3&
         if (g.dims == 3) g.v[2] += shift.z;
       }
   };
-  if (o.type == "LINE")
-    move_codes(o, {10, 11});
-  else if (o.type == "TRACE" || o.type == "SOLID" || o.type == "3DFACE")
-    move_codes(o, {10, 11, 12, 13});
-  else if (o.type == "LWPOLYLINE")
-    move_codes(o, {10});
-  else if (o.type == "POLYLINE") {
+  const EntityType* t = entity_type(o.type);
+  if (t && !t->stretch_points.empty()) {
+    move_codes(o, t->stretch_points);
+  } else if (t && t->owns_parts == OwnsParts::Always) {
     const std::vector<std::uint32_t>& list = d.entities;
     for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i)
-      if (d.obj(list[i]).type == "VERTEX") move_codes(d.obj(list[i]), {10});
+      if (const EntityType* part = entity_type(d.obj(list[i]).type)) move_codes(d.obj(list[i]), part->stretch_points);
   } else if (o.get(10) && in_box(o.point(10), a, b)) {
     transform_entity(d, id, Affine::translation(shift), false);
   }
@@ -448,24 +446,42 @@ struct Corner {
   Point3 far[2];  // the end of each line that stays
 };
 
-// The corner of two lines picked; the first pick may have been read already.
-Corner corner_of(CommandContext& c, const Token* first) {
-  Corner k{};
-  Point3 pick[2];
+// Two objects picked for fillet or chamfer, and where; the first pick may have been read already.
+// An object named, not picked, stands picked at its middle.
+struct Picks {
+  std::uint32_t id[2];
+  Point3 at[2];
+};
+
+Picks pick_two(CommandContext& c, const Token* first) {
+  Picks k{};
   const Point3 unset{std::nan(""), 0, 0};
   for (int i = 0; i < 2; ++i) {
-    pick[i] = unset;
-    k.id[i] = pick_entity(c, i == 0 ? "\nSelect first object: " : "\nSelect second object: ", &pick[i],
+    k.at[i] = unset;
+    k.id[i] = pick_entity(c, i == 0 ? "\nSelect first object: " : "\nSelect second object: ", &k.at[i],
                           i == 0 ? first : nullptr);
-    if (c.d.obj(k.id[i]).type != "LINE")
-      c.error("only lines can be joined by this host, not a " + c.d.obj(k.id[i]).type);
-    if (std::isnan(pick[i].x)) {  // named, not picked: the line's middle stands for the pick
-      const DbObject& o = c.d.obj(k.id[i]);
-      Point3 a = o.point(10), b = o.point(11);
-      pick[i] = mul(add(a, b), 0.5);
+    if (!std::isnan(k.at[i].x)) continue;
+    const DbObject& o = c.d.obj(k.id[i]);
+    if (o.type == "ARC") {
+      const Sweep w = sweep_of(o);
+      k.at[i] = polar_of(w.centre, w.start + w.sweep / 2, w.r);
+    } else {
+      k.at[i] = mul(add(o.point(10), o.point(11)), 0.5);
     }
   }
-  if (k.id[0] == k.id[1]) c.error("two different lines are needed");
+  if (k.id[0] == k.id[1]) c.error("two different objects are needed");
+  return k;
+}
+
+// The corner of two lines picked.
+Corner corner_of(CommandContext& c, const Picks& picks) {
+  Corner k{};
+  const Point3* pick = picks.at;
+  for (int i = 0; i < 2; ++i) {
+    k.id[i] = picks.id[i];
+    if (c.d.obj(k.id[i]).type != "LINE")
+      c.error("only lines can be joined by this host, not a " + c.d.obj(k.id[i]).type);
+  }
   const DbObject &l0 = c.d.obj(k.id[0]), &l1 = c.d.obj(k.id[1]);
   if (!intersect(l0.point(10), l0.point(11), l1.point(10), l1.point(11), false, k.x)) c.error("the lines are parallel");
   for (int i = 0; i < 2; ++i) {
@@ -551,6 +567,95 @@ void polyline_corners(CommandContext& c, std::uint32_t id, bool chamfer, double 
                        (left_alone ? ", " + std::to_string(left_alone) + " too short" : "") + ".\n");
 }
 
+// Where a line picked at p is kept: from its end on the side of p to t, a point on it.
+Point3 kept_end(const DbObject& line, const Point3& t, const Point3& p) {
+  const Point3 a = line.point(10), b = line.point(11);
+  return dot2(sub(p, t), sub(b, a)) >= 0 ? b : a;
+}
+
+// Fillets a line and an arc: the arc of radius r tangent to both, the one nearest the picks; the
+// line keeps its end on the picked side, the arc its part round the pick, each up to the fillet
+// (shortened or lengthened). Radius 0 trims or extends both to their crossing nearest the picks.
+void fillet_line_arc(CommandContext& c, const Picks& k, double r) {
+  const int li = c.d.obj(k.id[0]).type == "LINE" ? 0 : 1, ai = 1 - li;
+  const DbObject &line = c.d.obj(k.id[li]), &arc = c.d.obj(k.id[ai]);
+  const Sweep w = sweep_of(arc);
+  const Point3 a = line.point(10), b = line.point(11), pl = k.at[li], pa = k.at[ai];
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  if (len <= 0) c.error("the line has no length");
+  const Point3 u{(b.x - a.x) / len, (b.y - a.y) / len, 0}, nrm{-u.y, u.x, 0};
+  struct Fit {
+    Point3 centre, on_line, on_arc;
+  };
+  std::vector<Fit> fits;
+  // Centres at r from the line (either side) and at R + r, |R - r| from the arc's centre; with
+  // radius 0, the crossings themselves.
+  for (double side : r > 0 ? std::vector<double>{1, -1} : std::vector<double>{0}) {
+    const Point3 base = add(a, mul(nrm, side * r));
+    for (double rho : r > 0 ? std::vector<double>{w.r + r, std::abs(w.r - r)} : std::vector<double>{w.r}) {
+      if (rho <= 1e-12) continue;
+      const double along_line = dot2(sub(w.centre, base), u);
+      const Point3 foot = add(base, mul(u, along_line));
+      const double h2 = dot2(sub(w.centre, foot), sub(w.centre, foot)), d2 = rho * rho - h2;
+      if (d2 < -1e-9 * rho * rho) continue;
+      const double half = std::sqrt(std::max(0.0, d2));
+      for (double sgn : {-1.0, 1.0}) {
+        Fit f;
+        f.centre = add(foot, mul(u, sgn * half));
+        f.centre.z = w.centre.z;
+        f.on_line = sub(f.centre, mul(nrm, side * r));
+        const Point3 to = sub(f.centre, w.centre);
+        const double dist = std::hypot(to.x, to.y);
+        if (dist <= 1e-12) continue;
+        // The arc touches the fillet on the side towards its centre, unless the arc lies inside it.
+        const double dir = r > w.r && rho < w.r + r ? -1 : 1;
+        f.on_arc = add(w.centre, mul(to, dir * w.r / dist));
+        fits.push_back(f);
+        if (half == 0) break;
+      }
+    }
+  }
+  if (fits.empty())
+    c.error(r > 0 ? "no arc of the fillet radius touches both the line and the arc"
+                  : "the line does not cross the arc's circle");
+  auto cost = [&](const Fit& f) { return distance_of(f.on_line, pl) + distance_of(f.on_arc, pa); };
+  const Fit best =
+      *std::min_element(fits.begin(), fits.end(), [&](const Fit& x, const Fit& y) { return cost(x) < cost(y); });
+  const Point3 far = kept_end(line, best.on_line, pl);
+  if (distance_of(far, best.on_line) <= 1e-9) c.error("nothing of the line would be left");
+  // The arc's new ends: the pick's side of the touching point, or the nearer end moved to it.
+  const double at = along(w, best.on_arc), pick = along(w, pa);
+  double start = w.start, end = w.start + w.sweep;
+  if (at < w.sweep - 1e-12) {
+    if (pick < at)
+      end = w.start + at;
+    else
+      start = w.start + at;
+  } else if (at - w.sweep < 2 * kPi - at) {
+    end = w.start + at;
+  } else {
+    start = w.start + at;
+  }
+  if (std::abs(std::remainder(end - start, 2 * kPi)) <= 1e-12) c.error("nothing of the arc would be left");
+  auto degrees = [](double v) {
+    double d = std::fmod(v * 180 / kPi, 360.0);
+    return d < 0 ? d + 360 : d;
+  };
+  DbObject& l = c.d.obj(k.id[li]);
+  l.set(Group::point(10, far));
+  l.set(Group::point(11, best.on_line));
+  DbObject& ar = c.d.obj(k.id[ai]);
+  ar.set(Group::real(50, degrees(start)));
+  ar.set(Group::real(51, degrees(end)));
+  if (r <= 0) return;
+  // The fillet runs on from the line the way the line runs towards it.
+  const Point3 heading = sub(best.on_line, far), radial = sub(best.on_line, best.centre);
+  const bool ccw = radial.x * heading.y - radial.y * heading.x > 0;
+  const double t0 = angle_of(best.centre, best.on_line), t1 = angle_of(best.centre, best.on_arc);
+  c.make("ARC", {Group::point(10, best.centre), Group::real(40, r), Group::real(50, degrees(ccw ? t0 : t1)),
+                 Group::real(51, degrees(ccw ? t1 : t0))});
+}
+
 void fillet_cmd(CommandContext& c) {
   Token first = c.next("\nPolyline/Radius/<Select first object>: ", true);
   if (is_word(first, {"r", "radius"})) {
@@ -564,8 +669,14 @@ void fillet_cmd(CommandContext& c) {
     polyline_corners(c, id, false, c.h.sysvars().real("FILLETRAD"), 0, 0);
     return;
   }
-  Corner k = corner_of(c, &first);
+  const Picks picks = pick_two(c, &first);
   double r = c.h.sysvars().real("FILLETRAD");
+  const std::string_view t0 = c.d.obj(picks.id[0]).type, t1 = c.d.obj(picks.id[1]).type;
+  if ((t0 == "LINE" && t1 == "ARC") || (t0 == "ARC" && t1 == "LINE")) {
+    fillet_line_arc(c, picks, r);
+    return;
+  }
+  Corner k = corner_of(c, picks);
   double cosang = std::clamp(dot2(k.dir[0], k.dir[1]), -1.0, 1.0);
   double theta = std::acos(cosang);
   if (theta < 1e-9) c.error("the lines run the same way");
@@ -608,7 +719,7 @@ void chamfer_cmd(CommandContext& c) {
     c.h.sysvars().set("CHAMFERB", Group::real(RTREAL, b));
     return;
   }
-  Corner k = corner_of(c, &first);
+  Corner k = corner_of(c, pick_two(c, &first));
   double dist[2] = {c.h.sysvars().real("CHAMFERA"), c.h.sysvars().real("CHAMFERB")};
   Point3 cp[2];
   for (int i = 0; i < 2; ++i) {
@@ -847,11 +958,13 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
         g.dims = 3;
       }
   };
-  if (o.type == "LINE" || o.type == "POINT" || o.type == "3DFACE") {
+  const EntityType* type = entity_type(o.type);
+  const Turn3d how = type ? type->turn3d : Turn3d::Refused;
+  if (how == Turn3d::Points) {
     turn_codes(o, {10, 11, 12, 13});
     return true;
   }
-  if (o.type == "POLYLINE" && (o.integer(70) & (8 | 64))) {
+  if (how == Turn3d::Vertices && (o.integer(70) & (8 | 64))) {
     for (std::size_t i = o.pos + 1; i < d.entities.size() && d.obj(d.entities[i]).parent == id; ++i) {
       DbObject& v = d.obj(d.entities[i]);
       bool face_record = (v.integer(70) & 128) && !(v.integer(70) & 64);
@@ -859,9 +972,7 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
     }
     return true;
   }
-  const bool planar =
-      o.type == "LWPOLYLINE" || o.type == "TRACE" || o.type == "SOLID" || o.type == "CIRCLE" || o.type == "ARC";
-  if (!planar) return false;
+  if (how != Turn3d::InItsPlane) return false;
   // Points from the old object coordinates to the world, turned, and into the new ones. An
   // LWPOLYLINE keeps its height as group 38; the others in the points' z.
   Point3 n = o.get(210) ? o.point(210) : Point3{0, 0, 1};
@@ -909,15 +1020,19 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
   return true;
 }
 
-// What rotate3d turns about the x and y axes; the others (texts, inserts, dimensions, hatches,
-// 2D polylines ...) are refused with this list.
-constexpr const char* kTurnedIn3d =
-    "LINE, POINT, 3DFACE, LWPOLYLINE, TRACE, SOLID, CIRCLE, ARC, 3D polylines and meshes";
+// What rotate3d turns about the x and y axes, for the refusal of the others (texts, inserts,
+// dimensions, hatches, 2D polylines ...).
+std::string turned_in_3d() {
+  std::string list;
+  for (const EntityType* t : entity_types())
+    if (t->turn3d == Turn3d::Points || t->turn3d == Turn3d::InItsPlane) list += t->name + ", ";
+  return list + "3D polylines and meshes";
+}
 
 bool turns_in_3d(const DbObject& o) {
-  const std::string_view t = o.type;
-  return t == "LINE" || t == "POINT" || t == "3DFACE" || t == "LWPOLYLINE" || t == "TRACE" || t == "SOLID" ||
-         t == "CIRCLE" || t == "ARC" || (t == "POLYLINE" && (o.integer(70) & (8 | 64)));
+  const EntityType* t = entity_type(o.type);
+  if (!t) return false;
+  return t->turn3d == Turn3d::Vertices ? (o.integer(70) & (8 | 64)) != 0 : t->turn3d != Turn3d::Refused;
 }
 
 void rotate3d_cmd(CommandContext& c) {
@@ -933,7 +1048,7 @@ void rotate3d_cmd(CommandContext& c) {
     const std::string_view type = c.d.obj(id).type;
     if (axis == 2 ? !can_transform(c.d.obj(id)) : !turns_in_3d(c.d.obj(id)))
       c.error("a " + std::string(type) + " cannot be turned about that axis by this host (it turns " +
-              (axis == 2 ? std::string("what move and rotate turn") : std::string(kTurnedIn3d)) + ")");
+              (axis == 2 ? std::string("what move and rotate turn") : turned_in_3d()) + ")");
   }
   for (std::uint32_t id : ids) {
     if (axis == 2)

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "EntityTypes.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Input.h"
@@ -170,10 +171,11 @@ Uses uses_of(const Drawing& d) {
     if (o.cls == ObjClass::Entity || o.cls == ObjClass::BlockBegin) {
       u.layers.insert(upper(o.str(8)));
       if (const Group* g = o.get(6)) u.linetypes.insert(upper(g->s));
-      if (o.type == "TEXT" || o.type == "ATTDEF" || o.type == "ATTRIB" || o.type == "MTEXT")
-        u.styles.insert(upper(o.str(7)));
-      if (o.type == "INSERT" || o.type == "DIMENSION") u.blocks.insert(upper(o.str(2)));
-      if (o.type == "DIMENSION") u.dimstyles.insert(upper(o.str(3)));
+      if (const EntityType* t = entity_type(o.type)) {
+        if (t->style_group) u.styles.insert(upper(o.str(t->style_group)));
+        if (t->block_group) u.blocks.insert(upper(o.str(t->block_group)));
+        if (t->dimstyle_group) u.dimstyles.insert(upper(o.str(t->dimstyle_group)));
+      }
     } else if (o.cls == ObjClass::TableRecord && o.type == "LAYER") {
       u.linetypes.insert(upper(o.str(6)));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "EntityTypes.h"
 #include "HeapAdvice.h"
 #include "Names.h"
 
@@ -113,12 +114,8 @@ const XApp* DbObject::xapp(std::string_view app) const {
 }
 
 bool known_entity_layout(std::string_view type) {
-  static const char* const kKnown[] = {"LINE",   "POINT",    "CIRCLE", "ARC",    "TRACE",
-                                       "SOLID",  "3DFACE",   "TEXT",   "ATTRIB", "ATTDEF",
-                                       "INSERT", "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE"};
-  for (const char* k : kKnown)
-    if (type == k) return true;
-  return false;
+  const EntityType* t = entity_type(type);
+  return t && t->known_layout;
 }
 
 std::uint32_t Drawing::by_handle(std::uint64_t h) const { return handles_.find(h); }

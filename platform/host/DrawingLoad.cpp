@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "DrawingIo.h"
+#include "EntityTypes.h"
 #include "HeapAdvice.h"
 #include "Names.h"
 #include "cadfiles/DxfCodes.h"
@@ -271,8 +272,8 @@ class Loader : public cadfiles::DxfReceiver {
         index[name].push_back(names.size());
         names.push_back(name);
         refs.emplace_back();
-      } else if ((r.type() == "INSERT" || r.type() == "DIMENSION") && !refs.empty()) {
-        if (const DxfPair* n = r.find(2)) refs.back().push_back({upper(n->value), r.line});
+      } else if (const EntityType* t = entity_type(r.type()); t && t->block_group && !refs.empty()) {
+        if (const DxfPair* n = r.find(t->block_group)) refs.back().push_back({upper(n->value), r.line});
       }
     }
     std::vector<std::vector<std::pair<std::size_t, std::uint64_t>>> edges(names.size());  // block, line
@@ -403,11 +404,11 @@ class Loader : public cadfiles::DxfReceiver {
   // before them.
   void entity(const DxfRecord& r, std::int32_t block) {
     DbObject o = to_object(r, ObjClass::Entity);
-    bool sub = parent_ != kNoObject && (o.type == "VERTEX" || o.type == "ATTRIB" || o.type == "SEQEND");
+    bool sub = parent_ != kNoObject && is_sub_entity_type(o.type);
     if (!sub) end_sequence(block);
     if (sub) o.parent = parent_;
     bool ends = sub && o.type == "SEQEND";
-    bool starts = o.type == "POLYLINE" || (o.type == "INSERT" && o.integer(66) == 1);
+    bool starts = owns_parts(o);
     std::uint32_t id = add(std::move(o), r.line);
     d_.place_entity(id, block);
     if (ends) parent_ = kNoObject;

@@ -8,12 +8,36 @@
 #include <unordered_set>
 
 #include "DrawingIo.h"
+#include "EntityTypes.h"
 #include "Names.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfText.h"
 #include "cadfiles/DxfWriter.h"
 
 namespace host {
+
+// A polyline's subclass by its kind: polyface mesh, polygon mesh, 3D or 2D polyline.
+const Subclasses& polyline_subclasses(const DbObject& o) {
+  static const Subclasses kPolyFaceMesh{{"AcDbPolyFaceMesh", {}}}, kPolygonMesh{{"AcDbPolygonMesh", {}}},
+      k3dPolyline{{"AcDb3dPolyline", {}}}, k2dPolyline{{"AcDb2dPolyline", {}}};
+  const std::int64_t flags = o.integer(70);
+  if (flags & 64) return kPolyFaceMesh;
+  if (flags & 16) return kPolygonMesh;
+  if (flags & 8) return k3dPolyline;
+  return k2dPolyline;
+}
+
+// A vertex's: a face record of a mesh has no point of its own.
+const Subclasses& vertex_subclasses(const DbObject& o) {
+  static const Subclasses kFaceRecord{{"AcDbVertex", {-9999}}, {"AcDbFaceRecord", {}}},
+      kMeshVertex{{"AcDbVertex", {-9999}}, {"AcDbPolyFaceMeshVertex", {}}},
+      k3dVertex{{"AcDbVertex", {-9999}}, {"AcDb3dPolylineVertex", {}}},
+      k2dVertex{{"AcDbVertex", {-9999}}, {"AcDb2dVertex", {}}};
+  const std::int64_t flags = o.integer(70);
+  if ((flags & 128) && !(flags & 64)) return kFaceRecord;
+  return (flags & 64) ? kMeshVertex : (flags & 32) ? k3dVertex : k2dVertex;
+}
+
 namespace {
 
 using cadfiles::DxfPair;
@@ -44,53 +68,14 @@ const char* record_subclass(std::string_view table) {
   return nullptr;
 }
 
-// Subclasses of a known entity type, each with the codes that belong to it; the one without a
-// list takes every other code.
-struct Subclass {
-  const char* name;
-  std::vector<int> codes;  // empty: all remaining codes
-};
-using Subclasses = std::vector<Subclass>;
-
+// The subclass markers of an entity, or of a block's begin and end.
 const Subclasses& subclasses_of(const DbObject& o) {
-  static const Subclasses kNone, kLine{{"AcDbLine", {}}}, kPoint{{"AcDbPoint", {}}}, kCircle{{"AcDbCircle", {}}},
-      kArc{{"AcDbCircle", {}}, {"AcDbArc", {50, 51}}}, kTrace{{"AcDbTrace", {}}}, kFace{{"AcDbFace", {}}},
-      kText{{"AcDbText", {}}, {"AcDbText", {73}}}, kAttrib{{"AcDbText", {}}, {"AcDbAttribute", {2, 70, 73, 74, 280}}},
-      kAttdef{{"AcDbText", {}}, {"AcDbAttributeDefinition", {3, 2, 70, 73, 74, 280}}},
-      kInsert{{"AcDbBlockReference", {}}}, kLwpolyline{{"AcDbPolyline", {}}}, kPolyFaceMesh{{"AcDbPolyFaceMesh", {}}},
-      kPolygonMesh{{"AcDbPolygonMesh", {}}}, k3dPolyline{{"AcDb3dPolyline", {}}}, k2dPolyline{{"AcDb2dPolyline", {}}},
-      kFaceRecord{{"AcDbVertex", {-9999}}, {"AcDbFaceRecord", {}}},
-      kMeshVertex{{"AcDbVertex", {-9999}}, {"AcDbPolyFaceMeshVertex", {}}},
-      k3dVertex{{"AcDbVertex", {-9999}}, {"AcDb3dPolylineVertex", {}}},
-      k2dVertex{{"AcDbVertex", {-9999}}, {"AcDb2dVertex", {}}}, kBlock{{"AcDbBlockBegin", {}}},
-      kEndblk{{"AcDbBlockEnd", {}}};
-  const std::string_view t = o.type;
-  if (t == "LINE") return kLine;
-  if (t == "POINT") return kPoint;
-  if (t == "CIRCLE") return kCircle;
-  if (t == "ARC") return kArc;
-  if (t == "TRACE" || t == "SOLID") return kTrace;
-  if (t == "3DFACE") return kFace;
-  if (t == "TEXT") return kText;
-  if (t == "ATTRIB") return kAttrib;
-  if (t == "ATTDEF") return kAttdef;
-  if (t == "INSERT") return kInsert;
-  if (t == "LWPOLYLINE") return kLwpolyline;
-  if (t == "POLYLINE") {
-    const std::int64_t flags = o.integer(70);
-    if (flags & 64) return kPolyFaceMesh;
-    if (flags & 16) return kPolygonMesh;
-    if (flags & 8) return k3dPolyline;
-    return k2dPolyline;
-  }
-  if (t == "VERTEX") {
-    const std::int64_t flags = o.integer(70);
-    if ((flags & 128) && !(flags & 64)) return kFaceRecord;
-    return (flags & 64) ? kMeshVertex : (flags & 32) ? k3dVertex : k2dVertex;
-  }
-  if (t == "BLOCK") return kBlock;
-  if (t == "ENDBLK") return kEndblk;
-  return kNone;  // SEQEND: AcDbEntity only
+  static const Subclasses kNone, kBlock{{"AcDbBlockBegin", {}}}, kEndblk{{"AcDbBlockEnd", {}}};
+  if (const EntityType* t = entity_type(o.type))
+    return t->subclasses_by_flags ? t->subclasses_by_flags(o) : t->subclasses;
+  if (o.type == "BLOCK") return kBlock;
+  if (o.type == "ENDBLK") return kEndblk;
+  return kNone;
 }
 
 // Where the pairs made go: straight into the file, or into records in memory.
@@ -137,11 +122,9 @@ using GroupRefs = std::vector<const Group*>;
 const Group& at(const GroupList& l, std::size_t i) { return l[i]; }
 const Group& at(const GroupRefs& l, std::size_t i) { return *l[i]; }
 
-bool r12_entity(std::string_view t) {
-  for (const char* k : {"LINE", "POINT", "CIRCLE", "ARC", "TRACE", "SOLID", "TEXT", "SHAPE", "INSERT", "ATTDEF",
-                        "ATTRIB", "VERTEX", "POLYLINE", "SEQEND", "3DFACE", "VIEWPORT", "DIMENSION", "LWPOLYLINE"})
-    if (t == k) return true;
-  return false;
+bool r12_entity(std::string_view type) {
+  const EntityType* t = entity_type(type);
+  return t && t->r12;
 }
 
 class Writer {

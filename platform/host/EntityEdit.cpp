@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "EntityTypes.h"
 #include "Host.h"
 #include "Names.h"
 #include "SysVars.h"
@@ -27,23 +28,6 @@ const char* record_class(std::string_view t) {
   if (t == "APPID") return "AcDbRegAppTableRecord";
   if (t == "DIMSTYLE") return "AcDbDimStyleTableRecord";
   return "AcDbViewportTableRecord";
-}
-
-// Groups an entity of each type must have.
-std::vector<int> required_groups(std::string_view t) {
-  if (t == "LINE") return {10, 11};
-  if (t == "POINT") return {10};
-  if (t == "CIRCLE") return {10, 40};
-  if (t == "ARC") return {10, 40, 50, 51};
-  if (t == "TRACE" || t == "SOLID") return {10, 11, 12, 13};
-  if (t == "3DFACE") return {10, 11, 12};
-  if (t == "TEXT") return {40, 1};
-  if (t == "ATTRIB") return {40, 1, 2};
-  if (t == "ATTDEF") return {10, 40, 1, 2};
-  if (t == "INSERT") return {2, 10};
-  if (t == "LWPOLYLINE") return {10};
-  if (t == "VERTEX") return {10};
-  return {};
 }
 
 struct MakeState {
@@ -122,20 +106,21 @@ void normalise(Host& h, Drawing& d, DbObject& o) {
     else
       o.groups.insert(o.groups.begin(), Group::integer(90, n));
   }
-  if ((o.type == "TEXT" || o.type == "ATTRIB" || o.type == "ATTDEF") && o.get(11) &&
-      (o.integer(72) != 0 || o.integer(o.type == "TEXT" ? 73 : 74) != 0))
-    o.set(Group::point(10, text_start_from_alignment(o)));
-  if ((o.type == "TEXT" || o.type == "ATTRIB" || o.type == "ATTDEF") && !o.get(10))
-    o.set(Group::point(10, o.point(11)));
+  if (const int valign = text_valign_group(o.type)) {
+    if (o.get(11) && (o.integer(72) != 0 || o.integer(valign) != 0))
+      o.set(Group::point(10, text_start_from_alignment(o)));
+    if (!o.get(10)) o.set(Group::point(10, o.point(11)));
+  }
 }
 
 bool check(const DbObject& o, std::string& error) {
-  for (int code : required_groups(o.type))
-    if (!o.get(code) && !(o.type == "TEXT" && code == 10)) {
-      error = o.type + " needs group " + std::to_string(code);
-      return false;
-    }
-  if ((o.type == "TEXT" || o.type == "ATTRIB") && !o.get(10) && !o.get(11)) {
+  if (const EntityType* t = entity_type(o.type))
+    for (int code : t->required)
+      if (!o.get(code)) {
+        error = o.type + " needs group " + std::to_string(code);
+        return false;
+      }
+  if (text_valign_group(o.type) && !o.get(10) && !o.get(11)) {
     error = o.type + " needs group 10";
     return false;
   }
@@ -219,7 +204,7 @@ int make_from_list(Host& h, const ParsedList& l, std::string& error) {
     d.obj(d.blocks[static_cast<std::size_t>(b)].begin).xdata = st.block_begin.xdata;
     std::uint32_t parent = kNoObject;
     for (DbObject& e : st.block_entities) {
-      bool sub = e.type == "VERTEX" || e.type == "ATTRIB" || e.type == "SEQEND";
+      bool sub = is_sub_entity_type(e.type);
       std::uint32_t id = place(d, std::move(e), b, sub ? parent : kNoObject);
       if (!sub) parent = id;
     }
@@ -233,7 +218,7 @@ int make_from_list(Host& h, const ParsedList& l, std::string& error) {
   }
   normalise(h, d, o);
   if (!check(o, error)) return RTREJ;
-  bool sub = o.type == "VERTEX" || o.type == "ATTRIB" || o.type == "SEQEND";
+  bool sub = is_sub_entity_type(o.type);
   if (sub != st.in_complex) {
     error = sub ? o.type + " without its POLYLINE or INSERT"
                 : "the POLYLINE or INSERT before " + o.type + " lacks its SEQEND";
@@ -241,7 +226,7 @@ int make_from_list(Host& h, const ParsedList& l, std::string& error) {
     st.complex.clear();
     return RTREJ;
   }
-  bool starts = o.type == "POLYLINE" || (o.type == "INSERT" && o.integer(66) == 1);
+  bool starts = owns_parts(o);
   if (o.type == "INSERT" && d.find_block(o.str(2)) < 0) {
     error = "block " + o.str(2) + " is not defined";
     return RTREJ;

@@ -3,6 +3,7 @@
 
 #include "BlockImport.h"
 #include "Commands.h"
+#include "EntityTypes.h"
 #include "Geometry.h"
 #include "Hatch.h"
 
@@ -46,6 +47,8 @@ void segment(Drawing& d, const DbObject& src, const Point3& a, const Point3& b, 
   out.push_back(add_entity(d, std::move(o)));
 }
 
+}  // namespace
+
 std::vector<std::uint32_t> explode_polyline(Drawing& d, std::uint32_t id) {
   const DbObject& o = d.obj(id);
   std::vector<Point3> pts;
@@ -74,6 +77,7 @@ std::vector<std::uint32_t> explode_polyline(Drawing& d, std::uint32_t id) {
   std::vector<std::uint32_t> out;
   for (std::size_t i = 0; i + 1 < pts.size() + (closed ? 1 : 0); ++i)
     segment(d, src, pts[i], pts[(i + 1) % pts.size()], bulges[i], out);
+  erase_entity(d, id);
   return out;
 }
 
@@ -99,6 +103,7 @@ std::vector<std::uint32_t> explode_insert(Drawing& d, std::uint32_t id) {
     if (d.obj(id).integer(67) == 1) d.obj(copy).set(Group::integer(67, 1));  // stays in paper space
     out.push_back(copy);
   }
+  erase_entity(d, id);
   return out;
 }
 
@@ -119,28 +124,15 @@ std::vector<std::uint32_t> explode_trace(Drawing& d, std::uint32_t id) {
     o.groups.push_back(Group::point(11, b));
     out.push_back(add_entity(d, std::move(o)));
   }
+  erase_entity(d, id);
   return out;
 }
 
-}  // namespace
-
-// Replaces an insert or polyline by its parts; answers the parts (none when the entity cannot
-// be exploded, and then it stays).
+// Replaces an entity by its parts; answers the parts (none when the entity cannot be exploded,
+// and then it stays).
 std::vector<std::uint32_t> explode_entity(Drawing& d, std::uint32_t id) {
-  const std::string type = d.obj(id).type;
-  std::vector<std::uint32_t> parts;
-  if (type == "INSERT")
-    parts = explode_insert(d, id);
-  else if (type == "LWPOLYLINE" || type == "POLYLINE")
-    parts = explode_polyline(d, id);
-  else if (type == "TRACE")
-    parts = explode_trace(d, id);
-  else if (type == "HATCH")
-    return explode_hatch(d, id);
-  else
-    return {};
-  erase_entity(d, id);
-  return parts;
+  const EntityType* t = entity_type(d.obj(id).type);
+  return t && t->explode ? t->explode(d, id) : std::vector<std::uint32_t>{};
 }
 
 }  // namespace host

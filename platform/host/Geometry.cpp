@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EntityTypes.h"
 #include "Names.h"
 #include "TextMetrics.h"
 
@@ -138,94 +139,11 @@ Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
   if (depth == 0) shape_work = 0;
   ++shape_work;
   const DbObject& o = d.obj(id);
+  if (const EntityType* t = entity_type(o.type); t && t->shape) return t->shape(d, id, depth);
   Shape s;
-  const std::string_view t = o.type;
-  if (t == "LINE") {
-    s.chains.push_back({o.point(10), o.point(11)});
-  } else if (t == "POINT") {
-    s.points.push_back(o.point(10));
-  } else if (t == "CIRCLE") {
-    s.circles.push_back({o.point(10), o.real(40)});
-  } else if (t == "ARC") {
-    std::vector<Point3> pts;
-    arc_points(pts, o.point(10), o.real(40), o.real(50) * kPi / 180, o.real(51) * kPi / 180, o.point(10).z);
-    s.chains.push_back(std::move(pts));
-  } else if (t == "TRACE" || t == "SOLID") {
-    s.areas.push_back({o.point(10), o.point(11), o.point(13), o.point(12)});
-  } else if (t == "3DFACE") {
-    s.areas.push_back({o.point(10), o.point(11), o.point(12), o.get(13) ? o.point(13) : o.point(12)});
-  } else if (t == "TEXT" || t == "ATTRIB" || t == "ATTDEF") {
-    auto box = text_box(o);
-    s.areas.push_back({box.begin(), box.end()});
-  } else if (t == "LWPOLYLINE") {
-    std::vector<Point3> pts;
-    std::vector<double> bulges;
-    double z = o.real(38);
-    for (const Group& g : o.groups) {
-      if (g.code == 10) {
-        pts.push_back({g.v[0], g.v[1], z});
-        bulges.push_back(0);
-      } else if (g.code == 42 && !bulges.empty()) {
-        bulges.back() = g.real();
-      }
-    }
-    vertex_chain(s, pts, bulges, (o.integer(70) & 1) != 0);
-  } else if (t == "POLYLINE") {
-    std::vector<Point3> pts;
-    std::vector<double> bulges;
-    const std::vector<std::uint32_t>& list =
-        o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
-    for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
-      const DbObject& v = d.obj(list[i]);
-      if (v.type != "VERTEX" || (v.integer(70) & 128)) continue;
-      pts.push_back(v.point(10));
-      bulges.push_back(v.real(42));
-    }
-    vertex_chain(s, pts, bulges, (o.integer(70) & 1) != 0);
-  } else if (t == "ELLIPSE") {
-    Point3 c = o.point(10), maj = o.point(11);
-    double ratio = o.real(40, 1), p0 = o.real(41, 0), p1 = o.real(42, 2 * kPi);
-    double sweep = p1 - p0;
-    while (sweep <= 0) sweep += 2 * kPi;
-    int n = std::max(8, static_cast<int>(std::ceil(sweep / (2 * kPi / 72))));
-    std::vector<Point3> pts;
-    for (int i = 0; i <= n; ++i) {
-      double a = p0 + sweep * i / n;
-      double x = std::cos(a), y = std::sin(a) * ratio;
-      pts.push_back({c.x + maj.x * x - maj.y * y, c.y + maj.y * x + maj.x * y, c.z});
-    }
-    s.chains.push_back(std::move(pts));
-  } else if (t == "INSERT" || t == "DIMENSION") {
-    std::int32_t b = d.find_block(o.str(2));
-    if (b >= 0 && depth < 16 && shape_work < kShapeWork) {
-      Affine m;
-      if (t == "INSERT") {
-        Point3 base = d.obj(d.blocks[static_cast<std::size_t>(b)].begin).point(10);
-        double sx = o.real(41, 1), sy = o.real(42, 1), rot = o.real(50) * kPi / 180;
-        Point3 ins = o.point(10);
-        double c = std::cos(rot), sn = std::sin(rot);
-        m.a = c * sx;
-        m.b = -sn * sy;
-        m.d = sn * sx;
-        m.e = c * sy;
-        m.c = ins.x - (m.a * base.x + m.b * base.y);
-        m.f = ins.y - (m.d * base.x + m.e * base.y);
-        m.g = ins.z - base.z;
-      }
-      s = block_shape(d, b, m, depth + 1);
-    } else if (t == "INSERT") {
-      s.points.push_back(o.point(10));
-    }
-    const std::vector<std::uint32_t>& list =
-        o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
-    for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
-      Shape a = shape_of(d, list[i], depth + 1);
-      s.areas.insert(s.areas.end(), a.areas.begin(), a.areas.end());
-    }
-  } else if (!o.is_sub_entity()) {
+  if (!o.is_sub_entity())
     for (const Group& g : o.groups)
       if (g.kind == VKind::Point && g.code >= 10 && g.code <= 18) s.points.push_back(g.pt());
-  }
   return s;
 }
 
@@ -269,6 +187,141 @@ Shape block_shape(const Drawing& d, std::int32_t block, const Affine& m, int dep
 }
 
 }  // namespace
+
+Shape shape_line(const Drawing& d, std::uint32_t id, int) {
+  Shape s;
+  s.chains.push_back({d.obj(id).point(10), d.obj(id).point(11)});
+  return s;
+}
+
+Shape shape_point(const Drawing& d, std::uint32_t id, int) {
+  Shape s;
+  s.points.push_back(d.obj(id).point(10));
+  return s;
+}
+
+Shape shape_circle(const Drawing& d, std::uint32_t id, int) {
+  Shape s;
+  s.circles.push_back({d.obj(id).point(10), d.obj(id).real(40)});
+  return s;
+}
+
+Shape shape_arc(const Drawing& d, std::uint32_t id, int) {
+  const DbObject& o = d.obj(id);
+  Shape s;
+  std::vector<Point3> pts;
+  arc_points(pts, o.point(10), o.real(40), o.real(50) * kPi / 180, o.real(51) * kPi / 180, o.point(10).z);
+  s.chains.push_back(std::move(pts));
+  return s;
+}
+
+Shape shape_trace(const Drawing& d, std::uint32_t id, int) {
+  const DbObject& o = d.obj(id);
+  Shape s;
+  s.areas.push_back({o.point(10), o.point(11), o.point(13), o.point(12)});
+  return s;
+}
+
+Shape shape_face(const Drawing& d, std::uint32_t id, int) {
+  const DbObject& o = d.obj(id);
+  Shape s;
+  s.areas.push_back({o.point(10), o.point(11), o.point(12), o.get(13) ? o.point(13) : o.point(12)});
+  return s;
+}
+
+Shape shape_text(const Drawing& d, std::uint32_t id, int) {
+  Shape s;
+  auto box = text_box(d.obj(id));
+  s.areas.push_back({box.begin(), box.end()});
+  return s;
+}
+
+Shape shape_lwpolyline(const Drawing& d, std::uint32_t id, int) {
+  const DbObject& o = d.obj(id);
+  Shape s;
+  std::vector<Point3> pts;
+  std::vector<double> bulges;
+  double z = o.real(38);
+  for (const Group& g : o.groups) {
+    if (g.code == 10) {
+      pts.push_back({g.v[0], g.v[1], z});
+      bulges.push_back(0);
+    } else if (g.code == 42 && !bulges.empty()) {
+      bulges.back() = g.real();
+    }
+  }
+  vertex_chain(s, pts, bulges, (o.integer(70) & 1) != 0);
+  return s;
+}
+
+Shape shape_polyline(const Drawing& d, std::uint32_t id, int) {
+  const DbObject& o = d.obj(id);
+  Shape s;
+  std::vector<Point3> pts;
+  std::vector<double> bulges;
+  const std::vector<std::uint32_t>& list =
+      o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
+  for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
+    const DbObject& v = d.obj(list[i]);
+    if (v.type != "VERTEX" || (v.integer(70) & 128)) continue;
+    pts.push_back(v.point(10));
+    bulges.push_back(v.real(42));
+  }
+  vertex_chain(s, pts, bulges, (o.integer(70) & 1) != 0);
+  return s;
+}
+
+Shape shape_ellipse(const Drawing& d, std::uint32_t id, int) {
+  const DbObject& o = d.obj(id);
+  Shape s;
+  Point3 c = o.point(10), maj = o.point(11);
+  double ratio = o.real(40, 1), p0 = o.real(41, 0), p1 = o.real(42, 2 * kPi);
+  double sweep = p1 - p0;
+  while (sweep <= 0) sweep += 2 * kPi;
+  int n = std::max(8, static_cast<int>(std::ceil(sweep / (2 * kPi / 72))));
+  std::vector<Point3> pts;
+  for (int i = 0; i <= n; ++i) {
+    double a = p0 + sweep * i / n;
+    double x = std::cos(a), y = std::sin(a) * ratio;
+    pts.push_back({c.x + maj.x * x - maj.y * y, c.y + maj.y * x + maj.x * y, c.z});
+  }
+  s.chains.push_back(std::move(pts));
+  return s;
+}
+
+// An insert's or a dimension's block, placed; its attributes' boxes besides.
+Shape shape_block_reference(const Drawing& d, std::uint32_t id, int depth) {
+  const DbObject& o = d.obj(id);
+  const bool insert = o.type == "INSERT";
+  Shape s;
+  std::int32_t b = d.find_block(o.str(2));
+  if (b >= 0 && depth < 16 && shape_work < kShapeWork) {
+    Affine m;
+    if (insert) {
+      Point3 base = d.obj(d.blocks[static_cast<std::size_t>(b)].begin).point(10);
+      double sx = o.real(41, 1), sy = o.real(42, 1), rot = o.real(50) * kPi / 180;
+      Point3 ins = o.point(10);
+      double c = std::cos(rot), sn = std::sin(rot);
+      m.a = c * sx;
+      m.b = -sn * sy;
+      m.d = sn * sx;
+      m.e = c * sy;
+      m.c = ins.x - (m.a * base.x + m.b * base.y);
+      m.f = ins.y - (m.d * base.x + m.e * base.y);
+      m.g = ins.z - base.z;
+    }
+    s = block_shape(d, b, m, depth + 1);
+  } else if (insert) {
+    s.points.push_back(o.point(10));
+  }
+  const std::vector<std::uint32_t>& list =
+      o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
+  for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
+    Shape a = shape_of(d, list[i], depth + 1);
+    s.areas.insert(s.areas.end(), a.areas.begin(), a.areas.end());
+  }
+  return s;
+}
 
 double angle_of(const Point3& a, const Point3& b) {
   double r = std::atan2(b.y - a.y, b.x - a.x);

@@ -1,9 +1,11 @@
 #include "Resbuf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "EntityTypes.h"
 #include "Host.h"
 #include "Names.h"
 #include "cadfiles/DxfCodes.h"
@@ -29,11 +31,9 @@ constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 bool list_angle_group(std::string_view type, int code) {
-  if (code != 50 && code != 51 && code != 52 && code != 53) return false;
-  if (type == "TEXT" || type == "ATTRIB" || type == "ATTDEF" || type == "ARC" || type == "SHAPE")
-    return code == 50 || code == 51;
-  if (type == "INSERT" || type == "VERTEX") return code == 50;
-  return type == "DIMENSION";
+  if (code < 50 || code > 53) return false;
+  const EntityType* t = entity_type(type);
+  return t && std::find(t->list_angles.begin(), t->list_angles.end(), code) != t->list_angles.end();
 }
 
 double degrees_from_list(double radians) {

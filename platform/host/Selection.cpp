@@ -110,6 +110,10 @@ bool eval(const Node& n, const DbObject& o) {
         return false;
       }
       auto v = value_of(o, code);
+      if (v && v->kind == VKind::Real && n.value.kind == VKind::Real && list_angle_group(o.type, code)) {
+        // A filter's angle is in radians like every angle in a list; the drawing keeps degrees.
+        return compare(v->real(), degrees_from_list(n.value.v[0]), n.op);
+      }
       return v && test_group(n, *v);
     }
   }

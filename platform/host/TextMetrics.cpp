@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "EntityTypes.h"
+
 namespace host {
 namespace {
 
@@ -77,7 +79,8 @@ double text_advance(std::string_view text, double height, double width_factor) {
 std::array<Point3, 4> text_box(const DbObject& t) {
   Frame f = frame(t);
   int h = static_cast<int>(t.integer(72));
-  int v = static_cast<int>(t.integer(t.type == "TEXT" ? 73 : 74));
+  const int valign = text_valign_group(t.type);
+  int v = static_cast<int>(t.integer(valign ? valign : 74));
   Point3 p10 = t.point(10);
   Point3 p11 = t.get(11) ? t.point(11) : p10;
   double rot = t.real(50) * M_PI / 180.0;

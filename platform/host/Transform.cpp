@@ -1,6 +1,7 @@
 // Affine transformation of entities for move, copy, mirror, scale and explode.
 #include <cmath>
 
+#include "EntityTypes.h"
 #include "Geometry.h"
 
 namespace host {
@@ -37,6 +38,40 @@ double turned(double degrees, const Affine& m) {
   return norm_deg(deg(std::atan2(d.y, d.x)));
 }
 
+}  // namespace
+
+void transform_line(DbObject& o, const Affine& m, bool) {
+  move_point(o, 10, m);
+  move_point(o, 11, m);
+}
+
+void transform_point(DbObject& o, const Affine& m, bool) { move_point(o, 10, m); }
+
+void transform_circle(DbObject& o, const Affine& m, bool) {
+  move_point(o, 10, m);
+  scale_real(o, 40, m.scale());
+}
+
+void transform_corners(DbObject& o, const Affine& m, bool) {
+  for (int c : {10, 11, 12, 13}) move_point(o, c, m);
+}
+
+void transform_polyline(DbObject& o, const Affine& m, bool) {
+  move_point(o, 10, m);
+  scale_real(o, 40, m.scale());
+  scale_real(o, 41, m.scale());
+}
+
+void transform_vertex(DbObject& o, const Affine& m, bool) {
+  move_point(o, 10, m);
+  scale_real(o, 40, m.scale());
+  scale_real(o, 41, m.scale());
+  if (m.det() < 0)
+    if (Group* b = o.get(42)) b->v[0] = -b->v[0];
+}
+
+void transform_nothing(DbObject&, const Affine&, bool) {}
+
 void transform_text(DbObject& o, const Affine& m, bool mirror_text) {
   double s = m.scale();
   double rot = o.real(50);
@@ -58,7 +93,7 @@ void transform_text(DbObject& o, const Affine& m, bool mirror_text) {
   o.set(Group::real(50, norm_deg(angle)));
 }
 
-void transform_insert(DbObject& o, const Affine& m) {
+void transform_insert(DbObject& o, const Affine& m, bool) {
   double rot = rad(o.real(50));
   double sx = o.real(41, 1), sy = o.real(42, 1);
   Point3 dx = m.linear({std::cos(rot), std::sin(rot), 0});
@@ -71,7 +106,7 @@ void transform_insert(DbObject& o, const Affine& m) {
   if (o.get(43)) scale_real(o, 43, std::sqrt(lx * ly));
 }
 
-void transform_lwpolyline(DbObject& o, const Affine& m) {
+void transform_lwpolyline(DbObject& o, const Affine& m, bool) {
   double s = m.scale();
   bool flip = m.det() < 0;
   for (Group& g : o.groups) {
@@ -91,7 +126,7 @@ void transform_lwpolyline(DbObject& o, const Affine& m) {
     o.groups.push_back(Group::real(38, m.g));
 }
 
-void transform_arc(DbObject& o, const Affine& m) {
+void transform_arc(DbObject& o, const Affine& m, bool) {
   double a0 = turned(o.real(50), m), a1 = turned(o.real(51), m);
   move_point(o, 10, m);
   scale_real(o, 40, m.scale());
@@ -100,40 +135,12 @@ void transform_arc(DbObject& o, const Affine& m) {
   o.set(Group::real(51, a1));
 }
 
+namespace {
+
 bool transform_one(DbObject& o, const Affine& m, bool mirror_text) {
-  const std::string_view t = o.type;
-  if (t == "LINE") {
-    move_point(o, 10, m);
-    move_point(o, 11, m);
-  } else if (t == "POINT") {
-    move_point(o, 10, m);
-  } else if (t == "CIRCLE") {
-    move_point(o, 10, m);
-    scale_real(o, 40, m.scale());
-  } else if (t == "ARC") {
-    transform_arc(o, m);
-  } else if (t == "TRACE" || t == "SOLID" || t == "3DFACE") {
-    for (int c : {10, 11, 12, 13}) move_point(o, c, m);
-  } else if (t == "TEXT" || t == "ATTRIB" || t == "ATTDEF") {
-    transform_text(o, m, mirror_text);
-  } else if (t == "INSERT") {
-    transform_insert(o, m);
-  } else if (t == "LWPOLYLINE") {
-    transform_lwpolyline(o, m);
-  } else if (t == "POLYLINE") {
-    move_point(o, 10, m);
-    scale_real(o, 40, m.scale());
-    scale_real(o, 41, m.scale());
-  } else if (t == "VERTEX") {
-    move_point(o, 10, m);
-    scale_real(o, 40, m.scale());
-    scale_real(o, 41, m.scale());
-    if (m.det() < 0)
-      if (Group* b = o.get(42)) b->v[0] = -b->v[0];
-  } else if (t == "SEQEND") {
-  } else {
-    return false;
-  }
+  const EntityType* t = entity_type(o.type);
+  if (!t || !t->transform) return false;
+  t->transform(o, m, mirror_text);
   return true;
 }
 
@@ -198,12 +205,8 @@ Affine Affine::then(const Affine& n) const {
 }
 
 bool can_transform(const DbObject& o) {
-  static const char* const kTypes[] = {"LINE",   "POINT",      "CIRCLE",   "ARC",    "TRACE",
-                                       "SOLID",  "3DFACE",     "TEXT",     "ATTRIB", "ATTDEF",
-                                       "INSERT", "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND"};
-  for (const char* t : kTypes)
-    if (o.type == t) return true;
-  return false;
+  const EntityType* t = entity_type(o.type);
+  return t && t->transform;
 }
 
 void transform_xdata(std::vector<XApp>& xdata, const Affine& m) {

@@ -335,6 +335,87 @@ TEST_F(Editing, FilletAndChamferEveryCornerOfAPolyline) {
   EXPECT_EQ(sds_command(RTSTR, "fillet", RTSTR, "p", RTENAME, last().data(), 0), RTERROR);
 }
 
+// A line and an arc filleted: the tangent arc nearest the picks, each kept on its picked side;
+// radius 0 trims or extends both to their crossing. Worked by hand: an arc about (1000,600) of
+// radius 300 and the line y = 0 are both touched by the circle of radius 200 about (700,200) (200
+// above the line, 300 + 200 from (1000,600)), at (700,0) and at (1000,600) + 3/5 (-300,-400) =
+// (820,360): 233.130102 degrees round the arc (atan2(-4,-3)) and 53.130102 round the fillet
+// (atan2(160,120)). The arc about (1000,300) of radius 500 crosses y = 0 at (600,0) (216.869898
+// degrees) and (1400,0) (323.130102 degrees).
+TEST_F(Editing, FilletOfALineAndAnArc) {
+  const struct {
+    const char* what;
+    double radius;
+    double line[4];
+    double arc[5];               // centre, radius, start and end in degrees
+    const char *first, *second;  // the picks
+    const char* line_after;
+    std::vector<std::string> arcs_after;  // the arc, then the fillet
+  } cases[] = {
+      {"tangent arc",
+       200,
+       {0, 0, 2000, 0},
+       {1000, 600, 300, 90, 270},
+       "200,0",
+       "700,600",
+       "0.0,0.0 700.0,0.0",
+       {"1000.0,600.0 300.0 90.0 233.130102", "700.0,200.0 200.0 270.0 53.130102"}},
+      {"tangent arc, the arc picked first",
+       200,
+       {0, 0, 2000, 0},
+       {1000, 600, 300, 90, 270},
+       "700,600",
+       "200,0",
+       "0.0,0.0 700.0,0.0",
+       {"1000.0,600.0 300.0 90.0 233.130102", "700.0,200.0 200.0 270.0 53.130102"}},
+      {"radius 0 trims both",
+       0,
+       {0, 0, 2000, 0},
+       {1000, 300, 500, 180, 360},
+       "1800,0",
+       "1000,-200",
+       "2000.0,0.0 1400.0,0.0",
+       {"1000.0,300.0 500.0 180.0 323.130102"}},
+      {"radius 0 extends both",
+       0,
+       {0, 0, 400, 0},
+       {1000, 300, 500, 250, 360},
+       "200,0",
+       "1000,-200",
+       "0.0,0.0 600.0,0.0",
+       {"1000.0,300.0 500.0 216.869898 0.0"}},
+  };
+  for (const auto& c : cases) {
+    sds_resbuf rb;
+    rb.restype = RTREAL;
+    rb.resval.rreal = c.radius;
+    sds_setvar("FILLETRAD", &rb);
+    make(line_list(c.line[0], c.line[1], c.line[2], c.line[3]));
+    sds_point centre = {c.arc[0], c.arc[1], 0};
+    make(sds_buildlist(RTDXF0, "ARC", 10, centre, 40, c.arc[2], 50, c.arc[3] * kPi / 180, 51, c.arc[4] * kPi / 180, 0));
+    ASSERT_EQ(sds_command(RTSTR, "fillet", RTSTR, c.first, RTSTR, c.second, 0), RTNORM) << c.what << log();
+    auto listed = dump();
+    EXPECT_EQ(listed[0], "errors 0") << c.what;
+    EXPECT_EQ(of_type(listed, "LINE"), std::vector<std::string>{c.line_after}) << c.what;
+    EXPECT_EQ(of_type(listed, "ARC"), c.arcs_after) << c.what;
+    sds_command(RTSTR, "erase", RTSTR, "all", RTSTR, "", 0);
+  }
+  // No arc of the radius touches both: nothing changes. A circle is not an arc.
+  sds_resbuf rb;
+  rb.restype = RTREAL;
+  rb.resval.rreal = 200;
+  sds_setvar("FILLETRAD", &rb);
+  auto line = make(line_list(0, 0, 2000, 0));
+  sds_point far = {1000, 3000, 0};
+  auto arc = make(sds_buildlist(RTDXF0, "ARC", 10, far, 40, 300.0, 50, kPi, 51, 0.0, 0));
+  EXPECT_EQ(sds_command(RTSTR, "fillet", RTENAME, line.data(), RTENAME, arc.data(), 0), RTERROR);
+  auto circle = make(sds_buildlist(RTDXF0, "CIRCLE", 10, far, 40, 300.0, 0));
+  EXPECT_EQ(sds_command(RTSTR, "fillet", RTENAME, line.data(), RTENAME, circle.data(), 0), RTERROR);
+  auto listed = dump();
+  EXPECT_EQ(of_type(listed, "LINE"), std::vector<std::string>{"0.0,0.0 2000.0,0.0"});
+  EXPECT_EQ(of_type(listed, "ARC"), std::vector<std::string>{"1000.0,3000.0 300.0 180.0 0.0"});
+}
+
 TEST_F(Editing, Rotate3dTurnsPlanarEntitiesAndNamesWhatItRefuses) {
   sds_point c = {100, 0, 0};
   make(sds_buildlist(RTDXF0, "ARC", 10, c, 40, 50.0, 50, 0.0, 51, kPi / 2, 0));

@@ -6,6 +6,7 @@
 
 #include "HostTestSupport.h"
 #include "host/DrawingIo.h"
+#include "host/EntityTypes.h"
 #include "host/SysVars.h"
 
 namespace {
@@ -342,4 +343,58 @@ TEST(BlockIndex, FindsTheFirstLiveBlockOfANameAndLaterBlocks) {
   EXPECT_EQ(d->find_block("door"), door);
   const std::int32_t gate = d->add_block("Gate", {}, 0);
   EXPECT_EQ(d->find_block("GATE"), gate);
+}
+
+// A type of the test's own, added as one row with its functions: a pin, a point with a direction
+// (group 50) that explodes into a line one unit long along it. Making, reading, moving, selecting
+// and exploding it need nothing else.
+TEST_F(Entities, ATypeAddedAsOneRowIsMadeMovedSelectedAndExploded) {
+  host::EntityType pin{.name = "PIN", .required = {10, 50}, .list_angles = {50}, .known_layout = true};
+  pin.transform = [](host::DbObject& o, const host::Affine& m, bool) {
+    host::Point3 p = m.apply(o.point(10));
+    o.set(host::Group::point(10, p));
+  };
+  pin.shape = [](const host::Drawing& d, std::uint32_t id, int) {
+    host::Shape s;
+    s.points.push_back(d.obj(id).point(10));
+    return s;
+  };
+  pin.explode = [](host::Drawing& d, std::uint32_t id) {
+    const host::DbObject pin = d.obj(id);
+    const double a = pin.real(50) * std::acos(-1.0) / 180;  // the drawing keeps degrees
+    const host::Point3 p = pin.point(10);
+    host::DbObject line;
+    line.type = "LINE";
+    line.groups = {host::Group::point(10, p), host::Group::point(11, {p.x + std::cos(a), p.y + std::sin(a), p.z})};
+    std::uint32_t made = d.add_object(std::move(line));
+    d.place_entity(made);
+    d.obj(id).erased = true;
+    return std::vector<std::uint32_t>{made};
+  };
+  host::add_entity_type(pin);  // stays for the rest of this program: no other test makes a PIN
+
+  sds_point at = {10, 20, 0};
+  sds_resbuf* no_angle = sds_buildlist(RTDXF0, "PIN", 10, at, 0);
+  EXPECT_EQ(sds_entmake(no_angle), RTREJ);  // group 50 is required
+  sds_relrb(no_angle);
+  std::vector<long> e = make(sds_buildlist(RTDXF0, "PIN", 10, at, 50, std::acos(-1.0) / 2, 0));
+  sds_resbuf* l = sds_entget(e.data());
+  EXPECT_DOUBLE_EQ(find(l, 50)->resval.rreal, std::acos(-1.0) / 2);  // radians in the list
+  sds_relrb(l);
+
+  ASSERT_EQ(sds_command(RTSTR, "move", RTENAME, e.data(), RTSTR, "", RTSTR, "5,0", RTSTR, "", 0), RTNORM);
+  sds_point lo = {14, 19, 0}, hi = {16, 21, 0};
+  sds_name ss;
+  ASSERT_EQ(sds_ssget("W", lo, hi, nullptr, ss), RTNORM);
+  long n = 0;
+  sds_sslength(ss, &n);
+  EXPECT_EQ(n, 1);
+  sds_ssfree(ss);
+
+  ASSERT_EQ(sds_command(RTSTR, "explode", RTENAME, e.data(), RTSTR, "", 0), RTNORM);
+  l = sds_entget(last().data());
+  EXPECT_STREQ(find(l, 0)->resval.rstring, "LINE");
+  EXPECT_NEAR(find(l, 11)->resval.rpoint[0], 15, 1e-12);
+  EXPECT_NEAR(find(l, 11)->resval.rpoint[1], 21, 1e-12);
+  sds_relrb(l);
 }

@@ -111,6 +111,34 @@ TEST_F(Selection, WholeDrawingWithFilters) {
   EXPECT_EQ(h().live_sets(), 0u);
 }
 
+// Angles in a filter are radians, as in every list; the drawing keeps degrees.
+TEST_F(Selection, AngleFiltersAreRadians) {
+  const double pi = std::acos(-1.0);
+  sds_point at = {0, 5000, 0};
+  ids["up"] = make(sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 10.0, 1, "Up", 50, pi / 2, 0));
+  ids["thirty"] = make(sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 10.0, 1, "Thirty", 50, pi / 6, 0));
+  ids["arc"] = make(sds_buildlist(RTDXF0, "ARC", 10, at, 40, 10.0, 50, 0.0, 51, pi / 2, 0));
+  ids["turned"] = make(sds_buildlist(RTDXF0, "INSERT", 2, "bor7", 10, at, 50, pi, 0));
+  for (auto& [k, v] : ids) names[v[0]] = k;
+  struct Case {
+    sds_resbuf* filter;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {sds_buildlist(RTDXF0, "TEXT", 50, pi / 2, 0), "up"},
+      {sds_buildlist(RTDXF0, "TEXT", 50, pi / 6, 0), "thirty"},
+      {sds_buildlist(RTDXF0, "TEXT", 50, 90.0, 0), ""},  // not degrees
+      // 30 degrees is more than 1 but less than 1 radian.
+      {sds_buildlist(RTDXF0, "TEXT", -4, ">", 50, 1.0, 0), "up"},
+      {sds_buildlist(RTDXF0, "TEXT", -4, "<", 50, 1.0, 0), "thirty"},
+      {sds_buildlist(-4, "<=", 51, pi / 2, 0), "arc"},
+      {sds_buildlist(RTDXF0, "INSERT", -4, ">", 50, 3.0, 0), "turned"},
+      // A circle's 40 is a length, not an angle: as it stands.
+      {sds_buildlist(RTDXF0, "CIRCLE", 40, 50.0, 0), "circle"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(select("X", nullptr, nullptr, c.filter), c.expected);
+}
+
 TEST_F(Selection, WindowsCrossingsFencesAndPicks) {
   auto p = [](double x, double y) { return std::vector<double>{x, y, 0}; };
   struct Case {
