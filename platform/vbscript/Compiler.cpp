@@ -129,6 +129,8 @@ void Compiler::declareVariable(const std::u16string& name, int line, int column)
   d.name = name;
   d.kind = GlobalKind::Variable;
   if (const GlobalEntry* e = globals_.findGlobal(name)) {
+    // A later text declaring a variable by a constant's name leaves the constant as it is.
+    if (e->kind == GlobalKind::Constant) return;
     if (e->kind != GlobalKind::Variable) fail(cerr::NameRedefined, line, column, name);
     d.index = e->index;
     d.isNew = false;
@@ -377,34 +379,20 @@ void Compiler::declareLocals(const StmtList& body) {
   }
 }
 
-void Compiler::arrayPrologue(const StmtList& body) {
-  for (const StmtPtr& s : body) {
-    switch (s->kind) {
-      case StmtKind::Dim:
-        for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars) {
-          if (!v.isArray) continue;
-          Expr at;
-          at.line = v.line;
-          at.column = v.column;
-          reference(resolve(v.name, &at), at);
-          std::vector<uint32_t> ops{static_cast<uint32_t>(v.bounds.size())};
-          for (const ExprPtr& b : v.bounds) ops.push_back(static_cast<uint32_t>(automation::toLong(b->value)));
-          emit(Op::DimArray, -1);
-          for (uint32_t w : ops) ps_->proc->code.push_back(w);
-        }
-        break;
-      case StmtKind::If:
-        for (const IfBranch& b : static_cast<const IfStmt&>(*s).branches) arrayPrologue(b.body);
-        break;
-      case StmtKind::Select:
-        for (const CaseClause& c : static_cast<const SelectStmt&>(*s).cases) arrayPrologue(c.body);
-        break;
-      case StmtKind::For: arrayPrologue(static_cast<const ForStmt&>(*s).body); break;
-      case StmtKind::ForEach: arrayPrologue(static_cast<const ForEachStmt&>(*s).body); break;
-      case StmtKind::Do: arrayPrologue(static_cast<const DoStmt&>(*s).body); break;
-      case StmtKind::With: arrayPrologue(static_cast<const WithStmt&>(*s).body); break;
-      default: break;
-    }
+void Compiler::dimStatement(const DimStmt& s) {
+  for (const VarDecl& v : s.vars) {
+    if (!v.isArray) continue;
+    Expr at;
+    at.line = v.line;
+    at.column = v.column;
+    reference(resolve(v.name, &at), at);
+    // A later script text declaring an array the running scripts declared already.
+    const GlobalDeclaration* g = ps_->locals.count(v.name) ? nullptr : pendingGlobal(v.name);
+    uint32_t flags = g && !g->isNew ? kDimRedeclares : 0;
+    std::vector<uint32_t> ops{static_cast<uint32_t>(v.bounds.size()) | flags};
+    for (const ExprPtr& b : v.bounds) ops.push_back(static_cast<uint32_t>(automation::toLong(b->value)));
+    emit(Op::DimArray, -1);
+    for (uint32_t w : ops) ps_->proc->code.push_back(w);
   }
 }
 
@@ -420,7 +408,6 @@ void Compiler::compileGlobalCode(const StmtList& list, ProcRole role) {
   }
   if (!list.empty()) position(list.front()->line, list.front()->column, false);
   for (uint32_t slot : ps.outerDims) emit(Op::DeclareOuter, slot, 0);
-  arrayPrologue(list);
   statements(list);
   finish(ps.proc);
   ps_ = nullptr;
@@ -445,7 +432,6 @@ void Compiler::compileProcedure(const ProcDecl& decl, Procedure* proc, const Cla
   proc->localNames.push_back(u"");
   declareLocals(decl.body);
   position(decl.line, decl.column, false);
-  arrayPrologue(decl.body);
   statements(decl.body);
   position(decl.endLine, decl.endColumn, true);
   finish(proc);
@@ -476,7 +462,7 @@ void Compiler::statement(const Stmt& s) {
   switch (s.kind) {
     case StmtKind::Call: callStatement(static_cast<const CallStmt&>(s)); break;
     case StmtKind::Assign: assignment(static_cast<const AssignStmt&>(s)); break;
-    case StmtKind::Dim: break;  // declared with the scope; arrays made on entry
+    case StmtKind::Dim: dimStatement(static_cast<const DimStmt&>(s)); break;  // arrays are made where reached
     case StmtKind::Const: break;
     case StmtKind::ReDim: redimStatement(static_cast<const ReDimStmt&>(s)); break;
     case StmtKind::Erase: eraseStatement(static_cast<const EraseStmt&>(s)); break;

@@ -829,9 +829,9 @@ void Runtime::execute(std::size_t stopDepth) {
         NEXT(0);
       }
       op_DimArray : {
-        uint32_t count = OPERAND(0);
+        uint32_t count = OPERAND(0) & kDimCountMask;
         suspend();
-        dimArray(sp[-1], &OPERAND(1), count);
+        dimArray(sp[-1], &OPERAND(1), count, (OPERAND(0) & kDimRedeclares) != 0);
         (--sp)->clear();
         NEXT(1 + count);
       }

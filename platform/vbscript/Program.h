@@ -36,7 +36,7 @@ struct Module;
 //   the only index, which is then not pushed. StoreIndexLocal and the rest: slot, argc, at:
 //   [args, value] -> [], the Let of an element of that variable.
 //   New: class name constant. LockMark/LockRelease bracket calls that lock array elements.
-//   DimArray: count, bounds: [reference] -> []. ReDim: count, preserve: [reference, bounds] -> [].
+//   DimArray: count (| kDimRedeclares), bounds: [reference] -> []. ReDim: count, preserve: [reference, bounds] -> [].
 //   ForInit: hidden slot, exit: [reference, from, to, step] -> []. ForNext: hidden, loop:
 //   [reference] -> []. ForNextLocal: local, hidden, loop. ForEachInit/ForEachNext likewise.
 //   Append: [reference, value] -> []: the value's text appended to the variable's.
@@ -52,14 +52,15 @@ struct Module;
   X(PushTrue)                                                                                                          \
   X(PushFalse)                                                                                                         \
   X(PushMissing)                                                                                                       \
-  X(PushInt) X(PushConst) X(Pop) X(LoadLocal) X(StoreLocal) X(SetLocal) X(RefLocal) X(LoadParam) X(StoreParam)         \
-      X(SetParam) X(RefParam) X(LoadGlobal) X(StoreGlobal) X(SetGlobal) X(RefGlobal) X(LoadField) X(StoreField)        \
-          X(SetField) X(RefField) X(LoadOuter) X(StoreOuter) X(SetOuter) X(RefOuter) X(LoadDyn) X(StoreDyn) X(SetDyn)  \
-              X(RefDyn) X(LoadMe) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) X(Concat) X(ConcatCheck)         \
-                  X(ConcatJoin) X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge)    \
-                      X(Is) X(Jmp) X(JmpFalse) X(JmpTrue) X(CallProc) X(CallMe) X(CallBuiltin) X(CallDyn)              \
-                          X(CallMember) X(PutMember) X(SetMember) X(Index) X(IndexRef) X(StoreIndex) X(SetIndex)       \
-                              X(RefIndex) X(IndexLocal) X(IndexParam) X(IndexGlobal) X(IndexField) X(IndexOuter)       \
+  X(PushInt)                                                                                                           \
+  X(PushConst) X(Pop) X(LoadLocal) X(StoreLocal) X(SetLocal) X(RefLocal) X(LoadParam) X(StoreParam) X(SetParam)        \
+      X(RefParam) X(LoadGlobal) X(StoreGlobal) X(SetGlobal) X(RefGlobal) X(LoadField) X(StoreField) X(SetField)        \
+          X(RefField) X(LoadOuter) X(StoreOuter) X(SetOuter) X(RefOuter) X(LoadDyn) X(StoreDyn) X(SetDyn) X(RefDyn)    \
+              X(LoadMe) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) X(Concat) X(ConcatCheck) X(ConcatJoin)     \
+                  X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge) X(Is) X(Jmp)     \
+                      X(JmpFalse) X(JmpTrue) X(CallProc) X(CallMe) X(CallBuiltin) X(CallDyn) X(CallMember)             \
+                          X(PutMember) X(SetMember) X(Index) X(IndexRef) X(StoreIndex) X(SetIndex) X(RefIndex)         \
+                              X(IndexLocal) X(IndexParam) X(IndexGlobal) X(IndexField) X(IndexOuter)                   \
                                   X(StoreIndexLocal) X(StoreIndexParam) X(StoreIndexGlobal) X(StoreIndexField)         \
                                       X(StoreIndexOuter) X(New) X(LockMark) X(LockRelease) X(DimArray) X(ReDim)        \
                                           X(Erase) X(ForInit) X(ForNext) X(ForNextLocal) X(ForEachInit) X(ForEachNext) \
@@ -78,6 +79,11 @@ static_assert(static_cast<uint32_t>(Op::IndexOuter) - static_cast<uint32_t>(Op::
 
 // Operand words that follow each instruction.
 int operandCount(Op op);
+
+// DimArray's count word: the number of bounds, and whether a later script text
+// declares again an array the running scripts have.
+constexpr uint32_t kDimCountMask = 0xFFFFu;
+constexpr uint32_t kDimRedeclares = 1u << 16;
 
 struct CodePosition {
   uint32_t pc;

@@ -464,13 +464,18 @@ class CollectionWalk final : public ForEachState {
 
 }  // namespace
 
-void Runtime::dimArray(Variant& target, const uint32_t* words, uint32_t count) {
+void Runtime::dimArray(Variant& target, const uint32_t* words, uint32_t count, bool redeclares) {
+  Variant& t = target.deref();
+  if (t.isArray()) {
+    // Reached again (a loop): the array stays. Declared again by a later text: refused.
+    if (redeclares) throw AutomationError(err::TypeMismatch);
+    return;
+  }
   std::vector<int32_t> upper(count);
   for (uint32_t i = 0; i < count; ++i) upper[i] = static_cast<int32_t>(words[i]);
   SafeArray* a = SafeArray::create(boundsFrom(upper.data(), count));
   a->setFixed(count > 0);
   Variant v = Variant::array(a);
-  Variant& t = target.deref();
   checkUnlocked(t);
   t = std::move(v);
 }
@@ -779,13 +784,15 @@ AutomationError fromCompileError(const CompileError& e) {
 }  // namespace
 
 void Runtime::executeText(const Variant& text, bool global, Frame& f) {
+  // Only a text is run: a number is not read as a statement.
+  if (!text.deref().isString()) throw automation::AutomationError(automation::err::TypeMismatch);
   std::u16string src = automation::toString(text).str();
   bool inProcedure = !global && f.proc->role != ProcRole::GlobalCode;
   LocalScope scope{inProcedure ? f.proc : nullptr, inProcedure && f.me ? &f.me->classDef() : nullptr};
   CompiledScript compiled;
   try {
     onCompileStack(src.size(), [&] {
-      ScriptAst ast = parseScript(src);
+      ScriptAst ast = parseScript(src, true);
       compiled = compileScript(*this, ast, inProcedure ? &scope : nullptr);
     });
   } catch (const CompileError& e) {
