@@ -736,9 +736,13 @@ void Compiler::ifStatement(const IfStmt& s) {
 
 void Compiler::selectStatement(const SelectStmt& s) {
   uint32_t subject = hidden();
+  uint32_t headerStart = here();
   expression(*s.subject);
   emit(Op::StoreLocal, subject, -1);
-  unsigned subjectFlag = literalFlag(*s.subject, automation::kLeftLiteral);
+  std::size_t span = ps_->proc->resumeSpans.size();
+  ps_->proc->resumeSpans.push_back(ResumeSpan{headerStart, here(), 0, 0});
+  // The value tested is held aside, so it counts as no literal even when written as one.
+  unsigned subjectFlag = 0;
   std::vector<uint32_t> ends;
   for (std::size_t i = 0; i < s.cases.size(); ++i) {
     const CaseClause& c = s.cases[i];
@@ -785,6 +789,7 @@ void Compiler::selectStatement(const SelectStmt& s) {
     patch(next, here());
   }
   for (uint32_t j : ends) patch(j, here());
+  ps_->proc->resumeSpans[span].target = here();
   emit(Op::ClearLocal, subject, 0);
 }
 
@@ -825,11 +830,17 @@ void Compiler::forEachStatement(const ForEachStmt& s) {
   Resolved r = resolve(s.var->name, s.var.get());
   if (!isVariable(r)) fail(cerr::InvalidForControl, s.var->line, s.var->column);
   uint32_t state = hidden();
+  uint32_t headerStart = here();
   reference(r, *s.var);
   // An array variable is walked in place (and locked while the loop runs).
   argument(*s.collection, true, false);
+  uint32_t init = here();
   emit(Op::ForEachInit, state, 0, -2);
   uint32_t exitOperand = here() - 1;
+  // A collection that could not be had is walked as Empty would be: "not a collection", going on
+  // where a failing loop start goes on.
+  ps_->proc->resumeSpans.push_back(
+      ResumeSpan{headerStart, init, kResumeAtNextStatement, automation::err::NotACollection});
   uint32_t top = here();
   ps_->cleanup.push_back(state);
   // Its own state is cleared where the loop ends, which Exit For jumps to.

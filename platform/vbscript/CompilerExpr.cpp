@@ -92,7 +92,6 @@ void Compiler::unary(const Expr& e) {
 unsigned Compiler::literalFlag(const Expr& e, unsigned flag) {
   const Expr& u = unwrap(e);
   if (u.kind == ExprKind::Literal) return u.literalConst ? flag : 0;
-  if (u.kind == ExprKind::Unary && u.op == OpKind::Neg) return literalFlag(*u.object, flag);
   if (u.kind == ExprKind::Name) {
     Resolved r = resolve(u.name, &u, false, false);
     if (r.kind == Resolved::Constant && (r.value.isNumeric() || r.value.isString())) return flag;

@@ -206,11 +206,18 @@ bool Runtime::handleError(AutomationError& e, std::size_t stopDepth) {
   for (;;) {
     Frame& f = frames_.back();
     if (f.resumeNext) {
-      setErr(e);
+      int32_t number = 0;
+      uint32_t resumeAt = f.proc->resumePoint(f.pc, &number);
+      if (number) {
+        AutomationError instead(number);
+        setErr(instead);
+      } else {
+        setErr(e);
+      }
       Variant* end = f.base + f.proc->frameSize();
       for (Variant* p = f.base + f.proc->localCount; p < end; ++p) p->clear();
       releaseLocks(f.lockMark);
-      f.pc = f.proc->resumePoint(f.pc);
+      f.pc = resumeAt;
       f.sp = f.base + f.proc->localCount;
       return true;
     }

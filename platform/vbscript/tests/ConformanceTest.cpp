@@ -62,6 +62,13 @@ const Case kCases[] = {
      "Err.Raise 1, \"src\", \"desc\" : Err.Raise 5 : WScript.Echo Err.Number, Err.Source, Err.Description : Err.Clear\n"
      "Err.Raise 5 : WScript.Echo Err.Description",
      "450\n5\n5 src desc\nInvalid procedure call or argument\n"},
+    {"UBoundOfObjects",
+     "Class C : Public Default Property Get V : V = Array(1, 2) : End Property : End Class\n"
+     "x = UBound(Nothing) : WScript.Echo Err.Number : Err.Clear\n"
+     "Set o = New C : WScript.Echo UBound(o), Err.Number",
+     "91\n1 0\n"},
+    {"IndexOnAScalarProperty",
+     "Class D : Public p : End Class\nSet o = New D : o.p = 5 : x = o.p(0) : WScript.Echo Err.Number", "438\n"},
     {"HexLiteralTypes",
      "WScript.Echo TypeName(&h10&), TypeName(&H8000), &H8000, &HFFFF, TypeName(&hFFFFFFFF&), &hFFFFFFFF, "
      "TypeName(&H10000&)",
@@ -70,6 +77,18 @@ const Case kCases[] = {
      "WScript.Echo CByte(170) Imp Null, IsNull(True Imp Null), False Imp Null, TypeName(AscB(\"a\"))\n"
      "x = ChrB(256) : WScript.Echo Err.Number",
      "85 True True Byte\n6\n"},
+    {"TextAgainstANumberThatIsNoLiteral",
+     "Select Case 3\nCase \"test\" : WScript.Echo \"test\"\nCase 3 : WScript.Echo \"three\"\nEnd Select\n"
+     "WScript.Echo \"abc\" = -5, \"abc\" > -5, Err.Number",
+     "three\nFalse True 0\n"},
+    // A failing Select value skips the whole statement; a failing collection reads as "not a
+    // collection", after which the body is entered once as after any failing loop start.
+    {"FailingSelectAndForEachExpressions",
+     "Function T : Err.Raise 5 : End Function\n"
+     "Select Case T()\nCase 1 : WScript.Echo \"one\"\nCase Else : WScript.Echo \"else\"\nEnd Select\n"
+     "WScript.Echo \"after select\", Err.Number : Err.Clear\n"
+     "For Each x In T() : WScript.Echo \"body\" : Next\nWScript.Echo \"after loop\", Err.Number",
+     "after select 5\nbody\nafter loop 451\n"},
     {"UserClassNamedRegExp",
      "Class RegExp : Public Function Test(s) : Test = \"mine\" : End Function : End Class\n"
      "Set r = New RegExp : WScript.Echo TypeName(r), r.Test(\"a\")",
@@ -85,6 +104,10 @@ const Case kCases[] = {
      "WScript.Echo 2 >< 1, 2 => 1, 2 =< 1\nIf False Then :\nWScript.Echo \"ok\"\n"
      "Function F(x) : F = x * 2 : WScript.Echo \"F\", x : End Function\nCall (F)(3)",
      "True True False\nok\nF 3\n"},
+    {"PropertyLetTakesAnObject",
+     "Class C : Property Let P(x) : WScript.Echo TypeName(x) : End Property : End Class\n"
+     "Set o = New C : Set d = New C : o.P = d",
+     "C\n"},
 };
 
 class Conformance : public ::testing::TestWithParam<Case> {};
