@@ -16,6 +16,7 @@
 #include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 #include "vbscript/ScriptEngine.h"
+#include "vbscript/TimeLimit.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -262,7 +263,19 @@ void TScriptManager::ExpandIncludes(std::vector<std::string>& Lines, std::vector
 
 void TScriptManager::InitEngine() {
   FEngine = std::make_unique<vbscript::ScriptEngine>();
-  FEngine->setErrorHandler([this](const vbscript::ScriptError& e) { FSite.OnScriptError(e); });
+  FEngine->setErrorHandler([this](const vbscript::ScriptError& e) {
+    if (FParseLimit && FParseLimit->expired()) return;  // ParseScript says why
+    FSite.OnScriptError(e);
+  });
+}
+
+int TScriptManager::ReadTimeLimit() { return std::max(0, SystemIni().ReadInteger("Scripting", "Time Limit", 0)); }
+
+void TScriptManager::ScriptStopped() {
+  WriteScriptPropertiesToLog();
+  throw EMorvantaException::CreateFmt(
+      gui::Translate("The script \"%s\" ran longer than %s seconds and was stopped."),
+      {CurrentScript() ? CurrentScript()->Name : std::string(), std::to_string(FTimeLimit)});
 }
 
 void TScriptManager::CloseScript() {
@@ -283,9 +296,23 @@ bool TScriptManager::ParseScript(std::string_view Name) {
       if (auto object = FSite.GetItemInfo(item)) FEngine->addNamedItem(automation::utf8ToUtf16(item), object);
     std::string text;
     for (const std::string& line : FScriptText) text += line + "\r\n";
-    // The engine is given the text in the system code page: characters it lacks are lost.
-    return FEngine->addCode(automation::utf8ToUtf16(AnsiToUtf8(Utf8ToAnsi(text))));
+    FTimeLimit = ReadTimeLimit();
+    bool parsed = false, stopped = false;
+    {
+      const vbscript::TimeLimit limit(*FEngine, FTimeLimit);
+      FParseLimit = &limit;
+      // The engine is given the text in the system code page: characters it lacks are lost.
+      parsed = FEngine->addCode(automation::utf8ToUtf16(AnsiToUtf8(Utf8ToAnsi(text))));
+      FParseLimit = nullptr;
+      stopped = !parsed && limit.expired();
+    }
+    if (stopped)
+      ShowUserMessage(FormatText(gui::Translate("The script \"%s\" ran longer than %s seconds and was stopped."),
+                                 {std::string(Name), std::to_string(FTimeLimit)}),
+                      TMessageKind::Error);
+    return parsed;
   } catch (...) {
+    FParseLimit = nullptr;
     return false;
   }
 }
@@ -324,11 +351,19 @@ void TScriptManager::ScriptFailed(const std::exception& E) {
 Variant TScriptManager::Call(automation::Dispatch& Disp, std::string_view Name, std::span<Variant> Args) {
   const automation::DispId id = GetDispID(Disp, Name);
   Variant result;
+  bool stopped = false;
   try {
-    Disp.invoke(id, automation::kInvokeMethod, Args, &result);
+    const vbscript::TimeLimit limit(*FEngine, FTimeLimit);
+    try {
+      Disp.invoke(id, automation::kInvokeMethod, Args, &result);
+    } catch (const vbscript::ScriptAbort&) {
+      if (!limit.expired()) throw;
+      stopped = true;
+    }
   } catch (const vbscript::PositionedError& e) {
     ScriptFailed(e);
   }
+  if (stopped) ScriptStopped();
   return result;
 }
 

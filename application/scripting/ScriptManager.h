@@ -18,7 +18,8 @@
 
 namespace vbscript {
 class ScriptEngine;
-}
+class TimeLimit;
+}  // namespace vbscript
 class TScript;
 
 // A member of a script object: its name and member number.
@@ -74,12 +75,18 @@ class TScriptManager {
 
   const TActiveScriptSite& Site() const { return FSite; }
 
+  // The setting "Scripting"/"Time Limit": the seconds one run of script code (its global code, or
+  // one routine the program calls) may take before it is stopped; 0 (the default) is no limit.
+  // Read when a script is parsed.
+  static int ReadTimeLimit();
+
  private:
   void InitEngine();
   std::vector<std::string> ReadScriptFile(const std::string& Path) const;
   void ExpandIncludes(std::vector<std::string>& Lines, std::vector<std::string>& Chain) const;
   std::string FindIncludeFile(const std::string& Quoted) const;
   [[noreturn]] void ScriptFailed(const std::exception& E);
+  [[noreturn]] void ScriptStopped();
 
   std::string FProgramFolder;
   std::string FUserFolder;
@@ -88,6 +95,8 @@ class TScriptManager {
   std::map<std::string, TProjectObjectKindSet> FScripts;
   std::vector<std::string> FScriptText;
   std::unique_ptr<vbscript::ScriptEngine> FEngine;
+  int FTimeLimit = 0;
+  const vbscript::TimeLimit* FParseLimit = nullptr;  // while a script's global code runs
 };
 
 // The frame-script manager of the application (null until the main window makes it).

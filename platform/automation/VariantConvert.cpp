@@ -177,15 +177,8 @@ namespace {
 
 [[noreturn]] void mismatch() { throw AutomationError(err::TypeMismatch); }
 
-// Besides numbers, a text reads as a number when it is the written form of a
-// Boolean Variant, "#TRUE#" or "#FALSE#" (blanks around allowed).
 double stringToDouble(std::u16string_view s) {
   if (auto v = parseNumber(s, currentLocale())) return *v;
-  std::size_t b = s.find_first_not_of(u' ');
-  std::size_t e = s.find_last_not_of(u' ');
-  std::u16string_view t = b == std::u16string_view::npos ? std::u16string_view() : s.substr(b, e - b + 1);
-  if (equalsNoCase(t, u"#TRUE#")) return -1.0;
-  if (equalsNoCase(t, u"#FALSE#")) return 0.0;
   mismatch();
 }
 

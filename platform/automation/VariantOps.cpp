@@ -319,10 +319,21 @@ BitKind bitKind(const Variant& v) {
   switch (v.vt()) {
     case vtBoolean: return BitKind::Bool;
     case vtByte: return BitKind::Byte;
-    case vtInteger:
-    case vtEmpty: return BitKind::Integer;
-    default: return BitKind::Long;
+    case vtInteger: return BitKind::Integer;
+    default: return BitKind::Long;  // Empty too: it takes part as a Long 0
   }
+}
+
+// The logical operators read a text as a number, or else as the written form
+// of a Boolean, "#TRUE#" or "#FALSE#" (blanks around allowed).
+int64_t textBits(const Variant& v) {
+  std::u16string_view s = v.stringView();
+  std::size_t b = s.find_first_not_of(u' ');
+  std::size_t e = s.find_last_not_of(u' ');
+  std::u16string_view t = b == std::u16string_view::npos ? std::u16string_view() : s.substr(b, e - b + 1);
+  if (equalsNoCase(t, u"#TRUE#")) return -1;
+  if (equalsNoCase(t, u"#FALSE#")) return 0;
+  return toLong(v);
 }
 
 int64_t bits(const Variant& v) {
@@ -331,7 +342,7 @@ int64_t bits(const Variant& v) {
     case vtByte: return v.byteValue();
     case vtInteger: return v.integerValue();
     case vtEmpty: return 0;
-    case vtString:
+    case vtString: return textBits(v);
     case vtSingle:
     case vtDouble:
     case vtCurrency:
@@ -376,8 +387,7 @@ Variant bitOp(const Variant& x, const Variant& y, BitOp op) {
     if (op == BitOp::Or && v == allBits(k)) return bitResult(v, k);
     return Variant::null();
   }
-  // Two Empty operands give a Long.
-  BitKind k = a.isEmpty() && b.isEmpty() ? BitKind::Long : joinKinds(bitKind(a), bitKind(b));
+  BitKind k = joinKinds(bitKind(a), bitKind(b));
   int64_t p = bits(a), q = bits(b);
   int64_t v = op == BitOp::And ? (p & q) : op == BitOp::Or ? (p | q) : (p ^ q);
   return bitResult(v, k);
@@ -394,8 +404,9 @@ Variant logicalNot(const Variant& x) {
     case vtBoolean: return Variant(!a.boolValue());
     case vtByte: return Variant::byteValue(static_cast<uint8_t>(~a.byteValue()));
     case vtInteger: return Variant::integer(static_cast<int16_t>(~a.integerValue()));
-    case vtEmpty: return Variant::integer(-1);
+    case vtEmpty: return Variant(int32_t{-1});
     case vtLong: return Variant(~a.longValue());
+    case vtString: return Variant(static_cast<int32_t>(~textBits(a)));
     default: return Variant(~toLong(a));
   }
 }
@@ -404,7 +415,14 @@ Variant logicalAnd(const Variant& a, const Variant& b) { return bitOp(a, b, BitO
 Variant logicalOr(const Variant& a, const Variant& b) { return bitOp(a, b, BitOp::Or); }
 Variant logicalXor(const Variant& a, const Variant& b) { return bitOp(a, b, BitOp::Xor); }
 Variant logicalEqv(const Variant& a, const Variant& b) { return logicalNot(logicalXor(a, b)); }
-Variant logicalImp(const Variant& a, const Variant& b) { return logicalOr(logicalNot(a), b); }
+Variant logicalImp(const Variant& a, const Variant& b) {
+  Variant notA = logicalNot(a);
+  // x Imp Null keeps the bits Not x sets; only where it sets none is the result unknown.
+  if (b.deref().isNull() && !notA.isNull()) {
+    return bits(notA) == 0 ? Variant::null() : notA;
+  }
+  return logicalOr(notA, b);
+}
 
 int compareStrings(std::u16string_view a, std::u16string_view b, bool ignoreCase) noexcept {
   std::size_t n = a.size() < b.size() ? a.size() : b.size();

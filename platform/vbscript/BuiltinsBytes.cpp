@@ -117,12 +117,13 @@ void inStrB(BuiltinContext&, std::span<Variant> args, Variant& result) {
 void ascB(BuiltinContext&, std::span<Variant> args, Variant& result) {
   VString s = str(arg(args, 0));
   if (s.empty()) invalidCall();
-  result = Variant::integer(static_cast<int16_t>(static_cast<unsigned char>(bytesOf(s)[0])));
+  result = Variant::byteValue(static_cast<uint8_t>(bytesOf(s)[0]));
 }
 
 void chrB(BuiltinContext&, std::span<Variant> args, Variant& result) {
   int32_t code = automation::toLong(arg(args, 0));
-  if (code < 0 || code > 255) invalidCall();
+  if (code < 0) invalidCall();
+  if (code > 255) throw automation::AutomationError(automation::err::Overflow);
   char16_t unit = static_cast<char16_t>(kOddByteBase | code);
   result = Variant(std::u16string_view(&unit, 1));
 }

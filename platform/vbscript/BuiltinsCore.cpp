@@ -51,8 +51,12 @@ void isEmpty(BuiltinContext&, std::span<Variant> args, Variant& result) { result
 void isNull(BuiltinContext&, std::span<Variant> args, Variant& result) { result = Variant(arg(args, 0).isNull()); }
 void isObject(BuiltinContext&, std::span<Variant> args, Variant& result) { result = Variant(arg(args, 0).isObject()); }
 
-const automation::ArrayBound& dimensionOf(std::span<Variant> args) {
-  const Variant& a = arg(args, 0);
+automation::ArrayBound dimensionOf(std::span<Variant> args) {
+  const Variant& given = arg(args, 0);
+  if (given.isNothing()) throw automation::AutomationError(err::ObjectNotSet);
+  // An object stands for its default value.
+  Variant holder;
+  const Variant& a = given.isObject() ? (holder = automation::valueOf(given)) : given;
   if (!a.isArray()) throw automation::AutomationError(err::TypeMismatch);
   int d = args.size() > 1 && !arg(args, 1).isMissing() ? automation::toLong(arg(args, 1)) : 1;
   automation::SafeArray* arr = a.arrayValue();

@@ -162,10 +162,7 @@ void timeSerialOf(BuiltinContext&, std::span<Variant> args, Variant& result) {
 }
 
 void dateValue(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  if (arg(args, 0).isNull()) {
-    result = Variant::null();
-    return;
-  }
+  if (arg(args, 0).isNull()) throw automation::AutomationError(automation::err::InvalidUseOfNull);
   double s = automation::toDate(arg(args, 0));
   result = Variant::date(std::trunc(s));
 }

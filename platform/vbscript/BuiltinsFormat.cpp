@@ -162,6 +162,7 @@ std::u16string formatNumber(double v, const NumberStyle& s, NumberKind kind, con
 
 double numberArg(BuiltinContext&, std::span<Variant> args) {
   const Variant& v = arg(args, 0);
+  if (v.isNull()) throw automation::AutomationError(automation::err::TypeMismatch);
   if (v.vt() == automation::vtCurrency) return static_cast<double>(v.currencyValue()) / 10000.0;
   return automation::toDouble(v);
 }

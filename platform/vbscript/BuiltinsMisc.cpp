@@ -66,6 +66,7 @@ class ProcedureRef final : public automation::Dispatch {
 };
 
 void getRef(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  if (!arg(args, 0).isString()) throw automation::AutomationError(automation::err::TypeMismatch);
   automation::VString name = automation::toString(arg(args, 0));
   const Procedure* proc = context.runtime.findProcedure(name.view());
   if (!proc) invalidCall();
@@ -192,8 +193,13 @@ void inputBox(BuiltinContext&, std::span<Variant> args, Variant& result) {
   std::u16string prompt = automation::toString(arg(args, 0)).str();
   std::u16string title = optionalText(args, 1, u"VBScript");
   std::u16string def = optionalText(args, 2, u"");
-  std::optional<std::u16string> answer = def;
-  if (UserInterface* ui = currentUi()) answer = ui->inputBox(prompt, title, def);
+  UserInterface* ui = currentUi();
+  if (!ui) {
+    // No one to ask: Empty, which a script waiting for an answer can tell from "".
+    result = Variant();
+    return;
+  }
+  std::optional<std::u16string> answer = ui->inputBox(prompt, title, def);
   result = answer ? Variant(std::u16string_view(*answer)) : Variant(u"");
 }
 

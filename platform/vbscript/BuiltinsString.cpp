@@ -141,7 +141,8 @@ void inStrRev(BuiltinContext&, std::span<Variant> args, Variant& result) {
   int32_t start = longArg(args, 2, -1);
   if (start == 0 || start < -1) invalidCall();
   bool text = builtin::textCompareArg(args, 3);
-  if (arg(args, 0).isNull() || arg(args, 1).isNull()) {
+  if (arg(args, 0).isNull()) throw automation::AutomationError(err::InvalidUseOfNull);
+  if (arg(args, 1).isNull()) {
     result = Variant::null();
     return;
   }
@@ -364,6 +365,7 @@ void split(BuiltinContext&, std::span<Variant> args, Variant& result) {
 
 automation::SafeArray* vectorArg(std::span<Variant> args) {
   const Variant& a = arg(args, 0);
+  if (a.isNull()) throw automation::AutomationError(err::InvalidUseOfNull);
   if (!a.isArray()) throw automation::AutomationError(err::TypeMismatch);
   automation::SafeArray* arr = a.arrayValue();
   if (arr->dimensions() != 1) invalidCall();
@@ -405,10 +407,7 @@ void filter(BuiltinContext&, std::span<Variant> args, Variant& result) {
 
 // Escape keeps letters, digits and @*_+-./; other characters become %XX or %uXXXX.
 void escape(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  if (arg(args, 0).isNull()) {
-    result = Variant::null();
-    return;
-  }
+  if (arg(args, 0).isNull()) throw automation::AutomationError(err::InvalidUseOfNull);
   VString s = str(arg(args, 0));
   VString out = VString::withCapacity(s.size());
   static constexpr char16_t kDigits[] = u"0123456789ABCDEF";

@@ -129,6 +129,8 @@ void Compiler::declareVariable(const std::u16string& name, int line, int column)
   d.name = name;
   d.kind = GlobalKind::Variable;
   if (const GlobalEntry* e = globals_.findGlobal(name)) {
+    // A later text declaring a variable by a constant's name leaves the constant as it is.
+    if (e->kind == GlobalKind::Constant) return;
     if (e->kind != GlobalKind::Variable) fail(cerr::NameRedefined, line, column, name);
     d.index = e->index;
     d.isNew = false;
@@ -377,34 +379,20 @@ void Compiler::declareLocals(const StmtList& body) {
   }
 }
 
-void Compiler::arrayPrologue(const StmtList& body) {
-  for (const StmtPtr& s : body) {
-    switch (s->kind) {
-      case StmtKind::Dim:
-        for (const VarDecl& v : static_cast<const DimStmt&>(*s).vars) {
-          if (!v.isArray) continue;
-          Expr at;
-          at.line = v.line;
-          at.column = v.column;
-          reference(resolve(v.name, &at), at);
-          std::vector<uint32_t> ops{static_cast<uint32_t>(v.bounds.size())};
-          for (const ExprPtr& b : v.bounds) ops.push_back(static_cast<uint32_t>(automation::toLong(b->value)));
-          emit(Op::DimArray, -1);
-          for (uint32_t w : ops) ps_->proc->code.push_back(w);
-        }
-        break;
-      case StmtKind::If:
-        for (const IfBranch& b : static_cast<const IfStmt&>(*s).branches) arrayPrologue(b.body);
-        break;
-      case StmtKind::Select:
-        for (const CaseClause& c : static_cast<const SelectStmt&>(*s).cases) arrayPrologue(c.body);
-        break;
-      case StmtKind::For: arrayPrologue(static_cast<const ForStmt&>(*s).body); break;
-      case StmtKind::ForEach: arrayPrologue(static_cast<const ForEachStmt&>(*s).body); break;
-      case StmtKind::Do: arrayPrologue(static_cast<const DoStmt&>(*s).body); break;
-      case StmtKind::With: arrayPrologue(static_cast<const WithStmt&>(*s).body); break;
-      default: break;
-    }
+void Compiler::dimStatement(const DimStmt& s) {
+  for (const VarDecl& v : s.vars) {
+    if (!v.isArray) continue;
+    Expr at;
+    at.line = v.line;
+    at.column = v.column;
+    reference(resolve(v.name, &at), at);
+    // A later script text declaring an array the running scripts declared already.
+    const GlobalDeclaration* g = ps_->locals.count(v.name) ? nullptr : pendingGlobal(v.name);
+    uint32_t flags = g && !g->isNew ? kDimRedeclares : 0;
+    std::vector<uint32_t> ops{static_cast<uint32_t>(v.bounds.size()) | flags};
+    for (const ExprPtr& b : v.bounds) ops.push_back(static_cast<uint32_t>(automation::toLong(b->value)));
+    emit(Op::DimArray, -1);
+    for (uint32_t w : ops) ps_->proc->code.push_back(w);
   }
 }
 
@@ -420,7 +408,6 @@ void Compiler::compileGlobalCode(const StmtList& list, ProcRole role) {
   }
   if (!list.empty()) position(list.front()->line, list.front()->column, false);
   for (uint32_t slot : ps.outerDims) emit(Op::DeclareOuter, slot, 0);
-  arrayPrologue(list);
   statements(list);
   finish(ps.proc);
   ps_ = nullptr;
@@ -445,7 +432,6 @@ void Compiler::compileProcedure(const ProcDecl& decl, Procedure* proc, const Cla
   proc->localNames.push_back(u"");
   declareLocals(decl.body);
   position(decl.line, decl.column, false);
-  arrayPrologue(decl.body);
   statements(decl.body);
   position(decl.endLine, decl.endColumn, true);
   finish(proc);
@@ -476,7 +462,7 @@ void Compiler::statement(const Stmt& s) {
   switch (s.kind) {
     case StmtKind::Call: callStatement(static_cast<const CallStmt&>(s)); break;
     case StmtKind::Assign: assignment(static_cast<const AssignStmt&>(s)); break;
-    case StmtKind::Dim: break;  // declared with the scope; arrays made on entry
+    case StmtKind::Dim: dimStatement(static_cast<const DimStmt&>(s)); break;  // arrays are made where reached
     case StmtKind::Const: break;
     case StmtKind::ReDim: redimStatement(static_cast<const ReDimStmt&>(s)); break;
     case StmtKind::Erase: eraseStatement(static_cast<const EraseStmt&>(s)); break;
@@ -750,9 +736,13 @@ void Compiler::ifStatement(const IfStmt& s) {
 
 void Compiler::selectStatement(const SelectStmt& s) {
   uint32_t subject = hidden();
+  uint32_t headerStart = here();
   expression(*s.subject);
   emit(Op::StoreLocal, subject, -1);
-  unsigned subjectFlag = literalFlag(*s.subject, automation::kLeftLiteral);
+  std::size_t span = ps_->proc->resumeSpans.size();
+  ps_->proc->resumeSpans.push_back(ResumeSpan{headerStart, here(), 0, 0});
+  // The value tested is held aside, so it counts as no literal even when written as one.
+  unsigned subjectFlag = 0;
   std::vector<uint32_t> ends;
   for (std::size_t i = 0; i < s.cases.size(); ++i) {
     const CaseClause& c = s.cases[i];
@@ -799,6 +789,7 @@ void Compiler::selectStatement(const SelectStmt& s) {
     patch(next, here());
   }
   for (uint32_t j : ends) patch(j, here());
+  ps_->proc->resumeSpans[span].target = here();
   emit(Op::ClearLocal, subject, 0);
 }
 
@@ -839,11 +830,17 @@ void Compiler::forEachStatement(const ForEachStmt& s) {
   Resolved r = resolve(s.var->name, s.var.get());
   if (!isVariable(r)) fail(cerr::InvalidForControl, s.var->line, s.var->column);
   uint32_t state = hidden();
+  uint32_t headerStart = here();
   reference(r, *s.var);
   // An array variable is walked in place (and locked while the loop runs).
   argument(*s.collection, true, false);
+  uint32_t init = here();
   emit(Op::ForEachInit, state, 0, -2);
   uint32_t exitOperand = here() - 1;
+  // A collection that could not be had is walked as Empty would be: "not a collection", going on
+  // where a failing loop start goes on.
+  ps_->proc->resumeSpans.push_back(
+      ResumeSpan{headerStart, init, kResumeAtNextStatement, automation::err::NotACollection});
   uint32_t top = here();
   ps_->cleanup.push_back(state);
   // Its own state is cleared where the loop ends, which Exit For jumps to.

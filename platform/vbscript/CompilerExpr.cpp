@@ -92,7 +92,6 @@ void Compiler::unary(const Expr& e) {
 unsigned Compiler::literalFlag(const Expr& e, unsigned flag) {
   const Expr& u = unwrap(e);
   if (u.kind == ExprKind::Literal) return u.literalConst ? flag : 0;
-  if (u.kind == ExprKind::Unary && u.op == OpKind::Neg) return literalFlag(*u.object, flag);
   if (u.kind == ExprKind::Name) {
     Resolved r = resolve(u.name, &u, false, false);
     if (r.kind == Resolved::Constant && (r.value.isNumeric() || r.value.isString())) return flag;
@@ -373,6 +372,17 @@ void Compiler::call(const Expr& e) {
   emit(Op::Index, argc, -static_cast<int>(argc));
 }
 
+namespace {
+
+bool isConversion(std::u16string_view name) {
+  for (std::u16string_view c : {u"CBool", u"CByte", u"CCur", u"CDate", u"CDbl", u"CInt", u"CLng", u"CSng", u"CStr"}) {
+    if (automation::equalsNoCase(c, name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Compiler::callName(const Expr& callee, const std::vector<ExprPtr>& args, bool statement) {
   Resolved r = resolve(callee.name, &callee, true);
   uint32_t argc = static_cast<uint32_t>(args.size());
@@ -398,6 +408,12 @@ void Compiler::callName(const Expr& callee, const std::vector<ExprPtr>& args, bo
       const BuiltinFunction& f = builtins_.function(static_cast<int>(r.index));
       if (static_cast<int>(argc) < f.minArgs || static_cast<int>(argc) > f.maxArgs) {
         raiseError(automation::err::WrongArgumentCount, callee.name);
+        emit(Op::PushEmpty, 1);
+        break;
+      }
+      if (statement && isConversion(f.name)) {
+        // A conversion called as a statement has nowhere to put its value.
+        raiseError(automation::err::UnsupportedType, callee.name);
         emit(Op::PushEmpty, 1);
         break;
       }

@@ -100,7 +100,6 @@ class Compiler {
   void doStatement(const DoStmt& s);
   void withStatement(const WithStmt& s);
   void exitStatement(const ExitStmt& s);
-  void arrayPrologue(const StmtList& body);
 
   // ---- expressions (CompilerExpr.cpp) ----
   void expression(const Expr& e);

@@ -86,10 +86,14 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
       return;
     case kClear: runtime_->clearErr(); return;
     case kRaise: {
-      if (args.empty()) throw automation::AutomationError(automation::err::ArgumentNotOptional);
-      int32_t number = scriptErrorNumber(automation::toLong(args[0]));
+      if (args.empty()) throw automation::AutomationError(automation::err::WrongArgumentCount);
+      int32_t given = automation::toLong(args[0]);
+      // Positive numbers are the language's own (16 bits); negative ones are status codes.
+      if (given > 0xFFFF) throw automation::AutomationError(automation::err::InvalidCall);
+      int32_t number = scriptErrorNumber(given);
       if (number == 0) throw automation::AutomationError(automation::err::InvalidCall);
-      std::u16string source, description;
+      // A source or description left out keeps what Err still holds from an uncleared error.
+      std::u16string source = e.source, description = e.description;
       if (!arg(args, 1).isMissing() && !arg(args, 1).isEmpty()) source = automation::toString(arg(args, 1)).str();
       if (!arg(args, 2).isMissing() && !arg(args, 2).isEmpty()) description = automation::toString(arg(args, 2)).str();
       if (description.empty()) {

@@ -206,11 +206,18 @@ bool Runtime::handleError(AutomationError& e, std::size_t stopDepth) {
   for (;;) {
     Frame& f = frames_.back();
     if (f.resumeNext) {
-      setErr(e);
+      int32_t number = 0;
+      uint32_t resumeAt = f.proc->resumePoint(f.pc, &number);
+      if (number) {
+        AutomationError instead(number);
+        setErr(instead);
+      } else {
+        setErr(e);
+      }
       Variant* end = f.base + f.proc->frameSize();
       for (Variant* p = f.base + f.proc->localCount; p < end; ++p) p->clear();
       releaseLocks(f.lockMark);
-      f.pc = f.proc->resumePoint(f.pc);
+      f.pc = resumeAt;
       f.sp = f.base + f.proc->localCount;
       return true;
     }
@@ -829,9 +836,9 @@ void Runtime::execute(std::size_t stopDepth) {
         NEXT(0);
       }
       op_DimArray : {
-        uint32_t count = OPERAND(0);
+        uint32_t count = OPERAND(0) & kDimCountMask;
         suspend();
-        dimArray(sp[-1], &OPERAND(1), count);
+        dimArray(sp[-1], &OPERAND(1), count, (OPERAND(0) & kDimRedeclares) != 0);
         (--sp)->clear();
         NEXT(1 + count);
       }

@@ -165,7 +165,8 @@ class Lexer {
       bracketName();
       return;
     }
-    if (isDigit(c) || (c == u'.' && pos_ + 1 < s_.size() && isDigit(s_[pos_ + 1]) && !afterValue())) {
+    // A '.' before a digit starts a number even right after a name: no member's name starts with a digit.
+    if (isDigit(c) || (c == u'.' && pos_ + 1 < s_.size() && isDigit(s_[pos_ + 1]))) {
       number();
       return;
     }
@@ -194,12 +195,6 @@ class Lexer {
   }
 
   // A value just ended, so "." is member access rather than a number.
-  bool afterValue() const {
-    if (out_.empty()) return false;
-    Tok k = out_.back().kind;
-    return k == Tok::Identifier || k == Tok::RParen || k == Tok::Me;
-  }
-
   bool lineContinuation() {
     std::size_t p = pos_ + 1;
     while (p < s_.size() && isSpace(s_[p])) ++p;
@@ -314,15 +309,17 @@ class Lexer {
       ++pos_;
     }
     if (digits == 0) fail(cerr::SyntaxError, start);
-    bool forceLong = pos_ < s_.size() && s_[pos_] == u'&';
-    if (forceLong) ++pos_;
+    // A trailing '&' is allowed but does not decide the type: the digits are read as 32 bits
+    // and the value is an Integer whenever it fits one.
+    if (pos_ < s_.size() && s_[pos_] == u'&') ++pos_;
     push(Tok::Number, start);
     Token& t = out_.back();
     t.text = std::u16string(s_.substr(start, pos_ - start));
-    if (!forceLong && v <= 0xFFFF) {
-      t.value = Variant::integer(static_cast<int16_t>(static_cast<uint16_t>(v)));
+    int32_t value = static_cast<int32_t>(static_cast<uint32_t>(v));
+    if (value >= -32768 && value <= 32767) {
+      t.value = Variant::integer(static_cast<int16_t>(value));
     } else {
-      t.value = Variant(static_cast<int32_t>(static_cast<uint32_t>(v)));
+      t.value = Variant(value);
     }
   }
 
@@ -405,6 +402,9 @@ class Lexer {
         k = Tok::Gt;
         if (n == u'=') {
           k = Tok::Ge;
+          ++pos_;
+        } else if (n == u'<') {
+          k = Tok::Ne;  // "><" is read as "<>", as "=<" and "=>" are read as "<=" and ">="
           ++pos_;
         }
         break;

@@ -30,7 +30,7 @@ struct Context {
 
 class Parser {
  public:
-  explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+  explicit Parser(std::vector<Token> tokens, bool executed = false) : t_(std::move(tokens)), executed_(executed) {}
 
   ScriptAst script() {
     ScriptAst ast;
@@ -463,7 +463,8 @@ class Parser {
     first.column = s->column;
     first.condition = expression();
     expect(Tok::Then, cerr::ExpectedThen);
-    if (kind() != Tok::Newline && kind() != Tok::Colon && kind() != Tok::End) {
+    // Anything after Then on its line, a ':' too, makes the one-line form.
+    if (kind() != Tok::Newline && kind() != Tok::End) {
       singleLineIf(ctx, *s, std::move(first));
       return s;
     }
@@ -754,7 +755,16 @@ class Parser {
     auto s = at<CallStmt>(cur());
     advance();
     // "Call (New C).M": the object may be an expression in parentheses.
-    s->call = kind() == Tok::LParen ? postfix(primary()) : chain();
+    if (kind() != Tok::LParen) {
+      s->call = chain();
+      return s;
+    }
+    ExprPtr head = primary();
+    // "Call (F)(x)": a bare name in parentheses is the procedure called with the list after it.
+    if (head->kind == ExprKind::Paren && head->object->kind == ExprKind::Name && kind() == Tok::LParen) {
+      head = std::move(head->object);
+    }
+    s->call = postfix(std::move(head));
     return s;
   }
 
@@ -987,6 +997,8 @@ class Parser {
     return postfix(primary());
   }
 
+  bool atEndOfText() { return kind() == Tok::End || (kind() == Tok::Newline && peekTok().kind == Tok::End); }
+
   ExprPtr primary() {
     const Token& tok = cur();
     ExprPtr e;
@@ -1044,18 +1056,20 @@ class Parser {
         e = makeExpr(ExprKind::New, tok);
         e->name = identifier();
         return e;
-      default: fail(cerr::ExpectedExpression);
+      // An Execute text ending where an expression should follow is a plain syntax error.
+      default: fail(executed_ && atEndOfText() ? cerr::SyntaxError : cerr::ExpectedExpression);
     }
   }
 
   std::vector<Token> t_;
   std::size_t pos_ = 0;
   int depth_ = 0;
+  bool executed_ = false;
 };
 
 }  // namespace
 
-ScriptAst parseScript(std::u16string_view text) { return Parser(tokenize(text)).script(); }
+ScriptAst parseScript(std::u16string_view text, bool executed) { return Parser(tokenize(text), executed).script(); }
 
 ExprPtr parseExpression(std::u16string_view text) { return Parser(tokenize(text)).expressionOnly(); }
 

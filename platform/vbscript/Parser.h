@@ -9,7 +9,8 @@
 namespace vbscript {
 
 // A whole script text: global code, procedures and classes.
-ScriptAst parseScript(std::u16string_view text);
+// executed: the text given to Execute or ExecuteGlobal.
+ScriptAst parseScript(std::u16string_view text, bool executed = false);
 // One expression and nothing else (the text of Eval).
 ExprPtr parseExpression(std::u16string_view text);
 

@@ -76,7 +76,14 @@ const CodePosition* Procedure::positionOf(uint32_t pc) const noexcept {
   return &*(it - 1);
 }
 
-uint32_t Procedure::resumePoint(uint32_t pc) const noexcept {
+uint32_t Procedure::resumePoint(uint32_t pc, int32_t* number) const noexcept {
+  for (const ResumeSpan& span : resumeSpans) {
+    if (pc >= span.begin && pc < span.end) {
+      if (number) *number = span.number;
+      if (span.target != kResumeAtNextStatement) return span.target;
+      break;
+    }
+  }
   for (const CodePosition& c : positions) {
     if (c.statement && c.pc > pc) return c.pc;
   }

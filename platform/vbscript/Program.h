@@ -36,7 +36,7 @@ struct Module;
 //   the only index, which is then not pushed. StoreIndexLocal and the rest: slot, argc, at:
 //   [args, value] -> [], the Let of an element of that variable.
 //   New: class name constant. LockMark/LockRelease bracket calls that lock array elements.
-//   DimArray: count, bounds: [reference] -> []. ReDim: count, preserve: [reference, bounds] -> [].
+//   DimArray: count (| kDimRedeclares), bounds: [reference] -> []. ReDim: count, preserve: [reference, bounds] -> [].
 //   ForInit: hidden slot, exit: [reference, from, to, step] -> []. ForNext: hidden, loop:
 //   [reference] -> []. ForNextLocal: local, hidden, loop. ForEachInit/ForEachNext likewise.
 //   Append: [reference, value] -> []: the value's text appended to the variable's.
@@ -52,19 +52,21 @@ struct Module;
   X(PushTrue)                                                                                                          \
   X(PushFalse)                                                                                                         \
   X(PushMissing)                                                                                                       \
-  X(PushInt) X(PushConst) X(Pop) X(LoadLocal) X(StoreLocal) X(SetLocal) X(RefLocal) X(LoadParam) X(StoreParam)         \
-      X(SetParam) X(RefParam) X(LoadGlobal) X(StoreGlobal) X(SetGlobal) X(RefGlobal) X(LoadField) X(StoreField)        \
-          X(SetField) X(RefField) X(LoadOuter) X(StoreOuter) X(SetOuter) X(RefOuter) X(LoadDyn) X(StoreDyn) X(SetDyn)  \
-              X(RefDyn) X(LoadMe) X(Add) X(Sub) X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) X(Concat) X(ConcatCheck)         \
-                  X(ConcatJoin) X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge)    \
-                      X(Is) X(Jmp) X(JmpFalse) X(JmpTrue) X(CallProc) X(CallMe) X(CallBuiltin) X(CallDyn)              \
-                          X(CallMember) X(PutMember) X(SetMember) X(Index) X(IndexRef) X(StoreIndex) X(SetIndex)       \
-                              X(RefIndex) X(IndexLocal) X(IndexParam) X(IndexGlobal) X(IndexField) X(IndexOuter)       \
-                                  X(StoreIndexLocal) X(StoreIndexParam) X(StoreIndexGlobal) X(StoreIndexField)         \
-                                      X(StoreIndexOuter) X(New) X(LockMark) X(LockRelease) X(DimArray) X(ReDim)        \
-                                          X(Erase) X(ForInit) X(ForNext) X(ForNextLocal) X(ForEachInit) X(ForEachNext) \
-                                              X(ClearLocal) X(Append) X(DeclareOuter) X(OnErrorResumeNext)             \
-                                                  X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
+  X(PushInt)                                                                                                           \
+  X(PushConst)                                                                                                         \
+  X(Pop)                                                                                                               \
+  X(LoadLocal) X(StoreLocal) X(SetLocal) X(RefLocal) X(LoadParam) X(StoreParam) X(SetParam) X(RefParam) X(LoadGlobal)  \
+      X(StoreGlobal) X(SetGlobal) X(RefGlobal) X(LoadField) X(StoreField) X(SetField) X(RefField) X(LoadOuter)         \
+          X(StoreOuter) X(SetOuter) X(RefOuter) X(LoadDyn) X(StoreDyn) X(SetDyn) X(RefDyn) X(LoadMe) X(Add) X(Sub)     \
+              X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) X(Concat) X(ConcatCheck) X(ConcatJoin) X(Neg) X(Not) X(And) X(Or)  \
+                  X(Xor) X(Eqv) X(Imp) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge) X(Is) X(Jmp) X(JmpFalse) X(JmpTrue)         \
+                      X(CallProc) X(CallMe) X(CallBuiltin) X(CallDyn) X(CallMember) X(PutMember) X(SetMember) X(Index) \
+                          X(IndexRef) X(StoreIndex) X(SetIndex) X(RefIndex) X(IndexLocal) X(IndexParam) X(IndexGlobal) \
+                              X(IndexField) X(IndexOuter) X(StoreIndexLocal) X(StoreIndexParam) X(StoreIndexGlobal)    \
+                                  X(StoreIndexField) X(StoreIndexOuter) X(New) X(LockMark) X(LockRelease) X(DimArray)  \
+                                      X(ReDim) X(Erase) X(ForInit) X(ForNext) X(ForNextLocal) X(ForEachInit)           \
+                                          X(ForEachNext) X(ClearLocal) X(Append) X(DeclareOuter) X(OnErrorResumeNext)  \
+                                              X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
 
 enum class Op : uint32_t {
 #define VBS_OP_ENUM(name) name,
@@ -79,12 +81,27 @@ static_assert(static_cast<uint32_t>(Op::IndexOuter) - static_cast<uint32_t>(Op::
 // Operand words that follow each instruction.
 int operandCount(Op op);
 
+// DimArray's count word: the number of bounds, and whether a later script text
+// declares again an array the running scripts have.
+constexpr uint32_t kDimCountMask = 0xFFFFu;
+constexpr uint32_t kDimRedeclares = 1u << 16;
+
 struct CodePosition {
   uint32_t pc;
   int32_t line;
   int32_t column;
   bool statement;  // a statement starts here: where On Error Resume Next goes on
 };
+
+// Part of a statement's header where On Error Resume Next goes on somewhere
+// else than at the next statement: after a whole Select Case whose value
+// failed, or with a different error (a For Each collection that failed).
+struct ResumeSpan {
+  uint32_t begin, end;  // instructions [begin, end)
+  uint32_t target;      // or kResumeAtNextStatement
+  int32_t number;       // recorded instead of the error's own; 0: the error's own
+};
+constexpr uint32_t kResumeAtNextStatement = 0xFFFFFFFFu;
 
 // A name resolved when the code runs (a name not declared when compiled).
 struct NameSite {
@@ -123,6 +140,7 @@ struct Procedure {
   mutable std::vector<NameSite> names;  // caches, filled while running
   mutable std::vector<MemberSite> members;
   std::vector<CodePosition> positions;
+  std::vector<ResumeSpan> resumeSpans;
   std::vector<std::u16string> localNames;  // by slot; empty for hidden ones
   ClassDef* owner = nullptr;
   Module* module = nullptr;
@@ -132,8 +150,9 @@ struct Procedure {
   uint32_t frameSize() const noexcept { return localCount + maxStack; }
   // The statement position of an instruction.
   const CodePosition* positionOf(uint32_t pc) const noexcept;
-  // Where On Error Resume Next continues after an error at pc.
-  uint32_t resumePoint(uint32_t pc) const noexcept;
+  // Where On Error Resume Next continues after an error at pc, and the error
+  // number it records there instead of the error's own (0: the error's own).
+  uint32_t resumePoint(uint32_t pc, int32_t* number = nullptr) const noexcept;
 };
 
 struct ClassMember {

@@ -239,7 +239,10 @@ class RegExpObject final : public automation::NativeObject {
     automation::VString withText;
     if (with.isNothing()) throw automation::AutomationError(automation::err::ObjectNotSet);
     bool callFunction = with.isObject();
-    if (!callFunction) withText = automation::toString(with);
+    // A Boolean replacement is written as its number (-1 or 0).
+    if (!callFunction)
+      withText =
+          automation::toString(with.vt() == automation::vtBoolean ? Variant(int32_t{with.boolValue() ? -1 : 0}) : with);
     me.forEachMatch(t, [&](const std::vector<int>& caps) {
       out.append(t.substr(last, static_cast<std::size_t>(caps[0]) - last));
       if (callFunction) {

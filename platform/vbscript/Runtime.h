@@ -189,7 +189,7 @@ class Runtime final : public GlobalScope {
   void resolveSite(NameSite& site);
   // Returns the new operand top; pushed tells whether a frame was entered.
   automation::Variant* dynamicOp(Op op, NameSite& site, automation::Variant* sp, uint32_t argc, Frame& f, bool& pushed);
-  void dimArray(automation::Variant& target, const uint32_t* bounds, uint32_t count);
+  void dimArray(automation::Variant& target, const uint32_t* bounds, uint32_t count, bool redeclares);
   void redim(automation::Variant& target, automation::Variant* bounds, uint32_t count, bool preserve);
   void erase(automation::Variant& target);
   bool forInit(automation::Variant& var, automation::Variant* limits, automation::Variant* values);

@@ -130,14 +130,11 @@ bool Runtime::memberCall(MemberSite& site, Variant* objSlot, uint32_t argc, uint
   // A member of Nothing: there is no object to ask.
   if (!d) throw AutomationError(err::ObjectRequired).about(site.name);
   bool put = (kind & (automation::kInvokePut | automation::kInvokePutRef)) != 0;
-  if (put) {
-    Variant& value = objSlot[1 + argc];
-    if (kind & automation::kInvokePutRef) {
-      if (!value.isObject()) throw AutomationError(err::ObjectRequired);
-    } else if (value.isObject()) {
-      value = automation::valueOf(value);
-    }
+  if (put && (kind & automation::kInvokePutRef) && !objSlot[1 + argc].isObject()) {
+    throw AutomationError(err::ObjectRequired);
   }
+  // A script class's own member takes a value assigned without Set as it comes: a field stores
+  // the object's default value, a Property Let gets the object itself.
   const void* key = d->memberTableKey();
   if (key && key == site.cls) {
     return scriptMember(static_cast<ScriptObject*>(d), site.member, kind, objSlot, argc, caller);
@@ -163,6 +160,9 @@ bool Runtime::memberCall(MemberSite& site, Variant* objSlot, uint32_t argc, uint
       site.id = id;
     }
   }
+  if (put && !(kind & automation::kInvokePutRef) && objSlot[1 + argc].isObject()) {
+    objSlot[1 + argc] = automation::valueOf(objSlot[1 + argc]);
+  }
   uint32_t n = argc + (put ? 1 : 0);
   Variant result;
   automation::Ref<Dispatch> hold(d);
@@ -171,6 +171,16 @@ bool Runtime::memberCall(MemberSite& site, Variant* objSlot, uint32_t argc, uint
   *objSlot = std::move(result);
   return false;
 }
+
+namespace {
+
+// A field given arguments must hold an array or an object: otherwise the member takes none.
+void checkIndexableField(const Variant& field, const ClassMember& m) {
+  const Variant& f = field.deref();
+  if (!f.isArray() && !f.isObject()) throw AutomationError(err::NotSupported).about(m.name);
+}
+
+}  // namespace
 
 bool Runtime::scriptMember(ScriptObject* so, int32_t member, uint16_t kind, Variant* objSlot, uint32_t argc,
                            Frame& caller) {
@@ -190,12 +200,14 @@ bool Runtime::scriptMember(ScriptObject* so, int32_t member, uint16_t kind, Vari
           else
             letStoreSlow(field, value);
         } else {
+          checkIndexableField(field, m);
           storeIndexed(field, objSlot + 1, argc, value, isSet);
         }
         objSlot[1 + argc].clear();
       } else if (argc == 0) {
         out = field;
       } else {
+        checkIndexableField(field, m);
         indexValue(field, objSlot + 1, argc, out);
       }
       for (uint32_t i = 1; i <= argc; ++i) objSlot[i].clear();
@@ -236,6 +248,7 @@ void Runtime::invokeMember(ScriptObject* so, int32_t member, uint16_t kind, std:
           else
             letStoreSlow(field, value);
         } else {
+          checkIndexableField(field, m);
           std::vector<Variant> tmp(args.begin(), args.end() - 1);
           tmp.push_back(std::move(value));
           storeIndexed(field, tmp.data(), argc, tmp.back(), isSet);
@@ -243,10 +256,12 @@ void Runtime::invokeMember(ScriptObject* so, int32_t member, uint16_t kind, std:
         return;
       }
       Variant out;
-      if (args.empty())
+      if (args.empty()) {
         out = field;
-      else
+      } else {
+        checkIndexableField(field, m);
         indexValue(field, args.data(), static_cast<uint32_t>(args.size()), out);
+      }
       if (result) *result = std::move(out);
       return;
     }
@@ -464,13 +479,18 @@ class CollectionWalk final : public ForEachState {
 
 }  // namespace
 
-void Runtime::dimArray(Variant& target, const uint32_t* words, uint32_t count) {
+void Runtime::dimArray(Variant& target, const uint32_t* words, uint32_t count, bool redeclares) {
+  Variant& t = target.deref();
+  if (t.isArray()) {
+    // Reached again (a loop): the array stays. Declared again by a later text: refused.
+    if (redeclares) throw AutomationError(err::TypeMismatch);
+    return;
+  }
   std::vector<int32_t> upper(count);
   for (uint32_t i = 0; i < count; ++i) upper[i] = static_cast<int32_t>(words[i]);
   SafeArray* a = SafeArray::create(boundsFrom(upper.data(), count));
   a->setFixed(count > 0);
   Variant v = Variant::array(a);
-  Variant& t = target.deref();
   checkUnlocked(t);
   t = std::move(v);
 }
@@ -779,13 +799,15 @@ AutomationError fromCompileError(const CompileError& e) {
 }  // namespace
 
 void Runtime::executeText(const Variant& text, bool global, Frame& f) {
+  // Only a text is run: a number is not read as a statement.
+  if (!text.deref().isString()) throw automation::AutomationError(automation::err::TypeMismatch);
   std::u16string src = automation::toString(text).str();
   bool inProcedure = !global && f.proc->role != ProcRole::GlobalCode;
   LocalScope scope{inProcedure ? f.proc : nullptr, inProcedure && f.me ? &f.me->classDef() : nullptr};
   CompiledScript compiled;
   try {
     onCompileStack(src.size(), [&] {
-      ScriptAst ast = parseScript(src);
+      ScriptAst ast = parseScript(src, true);
       compiled = compileScript(*this, ast, inProcedure ? &scope : nullptr);
     });
   } catch (const CompileError& e) {

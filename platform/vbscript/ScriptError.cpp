@@ -116,13 +116,18 @@ int32_t scriptErrorNumber(int32_t status) noexcept {
       {0x80004001u, 445},  // not implemented: object doesn't support this action
       {0x80004002u, 430},  // no such interface: class doesn't support Automation
       {0x80020003u, 438},  // member not found
+      {0x80020004u, 448},  // parameter not found: named argument not found
       {0x80020006u, 438},  // unknown name
       {0x80020005u, 13},   // type mismatch
       {0x80020008u, 458},  // bad variable type
+      {0x80020007u, 446},  // no named arguments
       {0x8002000Au, 6},    // overflow
       {0x8002000Bu, 9},    // bad index
+      {0x8002000Cu, 447},  // unknown locale
+      {0x8002000Du, 10},   // array is locked
       {0x8002000Eu, 450},  // wrong number of arguments
       {0x8002000Fu, 449},  // argument not optional
+      {0x80020011u, 451},  // not a collection
       {0x80020012u, 11},   // division by zero
       {0x80040154u, 429},  // class not registered
       {0x800401F3u, 429},  // invalid class string

@@ -2,8 +2,13 @@
 #include "automation/AutomationError.h"
 #include "automation/NativeObject.h"
 #include "automation/VariantConvert.h"
+#include "config/AppSettings.h"
 #include "framing/Script.h"
+#include "parser/MorvantaTypes.h"
+#include "utf8ini/Utf8Ini.h"
 #include "vbscript/ScriptError.h"
+
+#include <chrono>
 
 namespace {
 
@@ -164,6 +169,27 @@ TEST_F(ScriptHostTest, CallsReadWriteAndListMembers) {
 
   m.CloseScript();
   EXPECT_FALSE(m.GetIDispatch() && m.GetIDispatch()->memberId(u"Echo") != automation::kDispIdUnknown);
+}
+
+// With the setting "Scripting"/"Time Limit" a routine that never ends is stopped with an error the
+// build reports, and the script goes on serving the next call; global code that never ends fails
+// the parse with a message.
+TEST_F(ScriptHostTest, TheTimeLimitStopsARunawayScriptAndTheNextCallRuns) {
+  SystemIni().WriteInteger("Scripting", "Time Limit", 1);
+  Write(UserDir / "L.vbs", "Function Spin\nDo : Loop\nEnd Function\nFunction Echo(T)\nEcho = T\nEnd Function\n");
+  TScriptManager& m = Manager();
+  ASSERT_TRUE(m.ParseScript("L"));
+  auto global = m.GetIDispatch();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(m.Call(*global, "Spin"), EMorvantaException);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  automation::Variant arg(int32_t{5});
+  EXPECT_EQ(automation::toString(m.Call(*global, "Echo", std::span(&arg, 1))).toUtf8(), "5");
+
+  Write(UserDir / "G.vbs", "Do : Loop\n");
+  services.Expect("The script \"G\" ran longer than 1 seconds and was stopped.");
+  EXPECT_FALSE(m.ParseScript("G"));
+  EXPECT_EQ(services.Shown.size(), 1u);
 }
 
 TEST(LogFile, LinesAreNameEqualsValue) {

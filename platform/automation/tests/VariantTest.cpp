@@ -231,7 +231,7 @@ TEST(Operators, WidenOnOverflow) {
       {subtract(Variant::date(10), Variant::date(8)), vtDouble, "2"},
       {add(Variant::date(36526), Variant::integer(1)), vtDate, "1/2/2000"},
       {logicalAnd(Variant(true), Variant::integer(3)), vtInteger, "3"},
-      {logicalNot(Variant()), vtInteger, "-1"},
+      {logicalNot(Variant()), vtLong, "-1"},  // Empty takes part as a Long
       {concat(Variant::null(), Variant::integer(5)), vtString, "5"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // The host object scripts written for the Windows script host expect:
-// WScript.Echo writes a line, WScript.Arguments lists the arguments,
-// WScript.Quit ends the script with an exit code.
+// WScript.Echo writes a line, WScript.Arguments lists the arguments (with
+// their Named and Unnamed views), WScript.Quit ends the script with an exit
+// code, WScript.StdOut and StdErr write text, WScript.CreateObject makes an
+// object by program identifier, FullName and Path name the host program.
 #pragma once
 
 #include <ostream>
@@ -14,6 +16,8 @@ namespace vbsrun {
 
 struct HostState {
   std::ostream* out = nullptr;
+  std::ostream* err = nullptr;    // StdErr (standard error when not set)
+  std::u16string hostFullName;    // the host program's path
   std::u16string scriptName;      // "name.vbs"
   std::u16string scriptFullName;  // the path as given
   std::vector<std::u16string> arguments;

@@ -1,26 +1,89 @@
-// vbsrun <script> [arguments...]: runs a script file headless. Script errors
+// vbsrun [--timeout SECONDS] <script> [arguments...]: runs a script file headless. Script errors
 // go to standard error as "<file>(<line>, <column>) <source>: <description>"
 // and end the program with exit code 1; WScript.Quit sets the exit code. When the script is
 // done, the programs that served its objects stop serving them.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "WScriptHost.h"
 #include "automation/ClassRegistry.h"
 #include "automation/VString.h"
 #include "vbscript/ScriptEngine.h"
 #include "vbscript/ScriptRuntimeObjects.h"
+#include "vbscript/TimeLimit.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vbsrun [--timeout SECONDS] <script file> [arguments...]\n"
+    "Runs a VBScript file headless; WScript.Echo writes to standard output.\n"
+    "  --timeout SECONDS  stop the script when it runs longer (exit code 1)\n"
+    "  --help             show this text\n"
+    "Arguments after the script file are the script's WScript.Arguments\n"
+    "(\"/name:value\" and \"/name\" are also its named arguments).\n";
+
+// The host program's full path, for WScript.FullName and Path.
+std::string hostPath(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return self.string();
+  std::filesystem::path given = std::filesystem::absolute(argv0, ec);
+  return ec ? std::string(argv0) : given.string();
+}
+
+// A number of seconds above zero, or nothing.
+std::optional<double> parseSeconds(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    double v = std::stod(text, &used);
+    if (used != text.size() || !(v > 0) || v > 1e9) return std::nullopt;
+    return v;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: vbsrun <script file> [arguments...]\n";
+  double timeout = 0;
+  int first = 1;
+  // Options come before the script file; what follows it belongs to the script.
+  while (first < argc && std::string_view(argv[first]).starts_with("--")) {
+    std::string option = argv[first];
+    if (option == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    std::string value;
+    if (option == "--timeout" && first + 1 < argc) {
+      value = argv[++first];
+    } else if (option.starts_with("--timeout=")) {
+      value = option.substr(10);
+    } else {
+      std::cerr << "vbsrun: unknown option " << option << '\n' << kUsage;
+      return 2;
+    }
+    std::optional<double> seconds = parseSeconds(value);
+    if (!seconds) {
+      std::cerr << "vbsrun: --timeout needs a number of seconds above zero, not \"" << value << "\"\n";
+      return 2;
+    }
+    timeout = *seconds;
+    ++first;
+  }
+  if (first >= argc) {
+    std::cerr << kUsage;
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
+  const char* file = argv[first];
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::cerr << "vbsrun: cannot open " << argv[1] << '\n';
+    std::cerr << "vbsrun: cannot open " << file << '\n';
     return 2;
   }
   std::stringstream buffer;
@@ -29,24 +92,37 @@ int main(int argc, char** argv) {
   vbscript::registerScriptRuntimeObjects();
   vbsrun::HostState state;
   state.out = &std::cout;
-  state.scriptFullName = automation::utf8ToUtf16(argv[1]);
-  state.scriptName = automation::utf8ToUtf16(std::filesystem::path(argv[1]).filename().string());
-  for (int i = 2; i < argc; ++i) state.arguments.push_back(automation::utf8ToUtf16(argv[i]));
+  state.err = &std::cerr;
+  state.scriptFullName = automation::utf8ToUtf16(file);
+  state.scriptName = automation::utf8ToUtf16(std::filesystem::path(file).filename().string());
+  state.hostFullName = automation::utf8ToUtf16(hostPath(argv[0]));
+  for (int i = first + 1; i < argc; ++i) state.arguments.push_back(automation::utf8ToUtf16(argv[i]));
 
   bool failed = false;
+  bool timedOut = false;
   {
     vbscript::ScriptEngine engine;
     state.engine = &engine;
+    vbscript::TimeLimit limit(engine, timeout);
     engine.addNamedItem(u"WScript", vbsrun::makeWScript(state));
     engine.setErrorHandler([&](const vbscript::ScriptError& e) {
       if (state.quitting) return;
       failed = true;
       std::cout.flush();
-      std::cerr << argv[1] << '(' << e.line + 1 << ", " << e.column + 1 << ") " << automation::utf16ToUtf8(e.source)
+      if (limit.expired()) {
+        if (!timedOut) std::cerr << file << ": stopped: the script ran longer than " << timeout << " seconds\n";
+        timedOut = true;
+        return;
+      }
+      std::cerr << file << '(' << e.line + 1 << ", " << e.column + 1 << ") " << automation::utf16ToUtf8(e.source)
                 << ": " << automation::utf16ToUtf8(e.description) << '\n';
     });
     engine.addCode(vbsrun::decodeScript(buffer.str()));
     engine.close();
+    if (limit.expired() && !timedOut && !state.quitting) {
+      std::cerr << file << ": stopped: the script ran longer than " << timeout << " seconds\n";
+      failed = true;
+    }
   }
   // The servers of the objects the script made stop now that the objects are gone.
   automation::ClassRegistry::instance().shutdown();

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,8 @@ std::string quoted(const std::string& s) {
   return q + "'";
 }
 
-RunResult vbsrun(const fs::path& script, const std::vector<std::string>& args = {}) {
-  std::string cmd = quoted(VBSRUN_EXE) + " " + quoted(script.string());
+RunResult vbsrun(const fs::path& script, const std::vector<std::string>& args = {}, const std::string& options = "") {
+  std::string cmd = quoted(VBSRUN_EXE) + " " + options + quoted(script.string());
   for (const auto& a : args) cmd += " " + quoted(a);
   cmd += " 2>&1";
   testing_support::CommandResult c = testing_support::RunCommand(cmd);
@@ -80,6 +81,51 @@ TEST(Vbsrun, LinesWrittenBeforeAnAbnormalEndAreKept) {
   fs::path s = writeScript("killed.vbs", "WScript.Echo \"start\"\nDo : Loop\n");
   std::string cmd = "timeout -s KILL 10 " + quoted(VBSRUN_EXE) + " " + quoted(s.string());
   EXPECT_EQ(testing_support::CommandOutput(cmd), "start\n");
+  fs::remove(s);
+}
+
+TEST(Vbsrun, TimeoutStopsARunawayScript) {
+  fs::path s = writeScript("runaway.vbs", "WScript.Echo \"start\"\nDo : Loop\n");
+  auto start = std::chrono::steady_clock::now();
+  RunResult r = vbsrun(s, {}, "--timeout 2 ");
+  // Two seconds of script, then the stop; a busy machine gets some slack.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("start\n"), std::string::npos);
+  EXPECT_NE(r.out.find("stopped: the script ran longer than 2 seconds"), std::string::npos) << r.out;
+  // A script that ends in time is not touched by the limit.
+  fs::path quick = writeScript("quick.vbs", "WScript.Echo 1 + 1\n");
+  RunResult q = vbsrun(quick, {}, "--timeout=30 ");
+  EXPECT_EQ(q.out, "2\n");
+  EXPECT_EQ(q.code, 0);
+  EXPECT_EQ(vbsrun(quick, {}, "--timeout 0 ").code, 2);
+  EXPECT_EQ(vbsrun(quick, {}, "--timeout abc ").code, 2);
+  fs::remove(s);
+  fs::remove(quick);
+}
+
+TEST(Vbsrun, HelpPrintsUsage) {
+  testing_support::CommandResult c = testing_support::RunCommand(quoted(VBSRUN_EXE) + " --help 2>&1");
+  EXPECT_EQ(c.exit_code, 0);
+  EXPECT_EQ(c.output.rfind("usage: vbsrun [--timeout SECONDS] <script file>", 0), 0u) << c.output;
+}
+
+TEST(Vbsrun, WScriptMembersRealScriptsUse) {
+  fs::path s = writeScript(
+      "members.vbs",
+      "Set n = WScript.Arguments.Named\n"
+      "WScript.StdOut.WriteLine n(\"mode\") & \"|\" & n.Exists(\"QUIET\") & \"|\" & n.Count & \"|\" & "
+      "IsEmpty(n(\"x\"))\n"
+      "WScript.StdOut.Write \"a\" : WScript.StdOut.WriteBlankLines 1\n"
+      "WScript.StdErr.WriteLine \"to stderr\"\n"
+      "For Each a In WScript.Arguments.Unnamed : WScript.Echo \"[\" & a & \"]\" : Next\n"
+      "WScript.Echo WScript.Arguments.Unnamed.Count, WScript.Arguments.Unnamed(1), WScript.Arguments.Count\n"
+      "Set d = WScript.CreateObject(\"Scripting.Dictionary\") : d.Add \"k\", 1 : WScript.Echo TypeName(d), d(\"k\")\n"
+      "WScript.Echo WScript.FullName = WScript.Path & \"/vbsrun\", Len(WScript.Path) > 1\n"
+      "WScript.Echo IsEmpty(InputBox(\"answer?\"))\n");
+  RunResult r = vbsrun(s, {"one", "/mode:fast", "/quiet", "two"});
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out, "fast|True|2|True\na\nto stderr\n[one]\n[two]\n2 two 4\nDictionary 1\nTrue True\nTrue\n");
   fs::remove(s);
 }
 

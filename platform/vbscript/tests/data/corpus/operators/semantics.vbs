@@ -8,7 +8,7 @@ v = ("5" = 5) : WScript.Echo "numeric text", v, Err.Number
 WScript.Echo CByte(True), TypeName(CByte(True)), CByte(False)
 WScript.Echo Round(True), TypeName(Round(True)), TypeName(Round(False, 2))
 WScript.Echo TypeName(Empty And Empty), TypeName(Empty Or Empty), TypeName(Empty Xor Empty), TypeName(1 And 1)
-WScript.Echo Not "#FALSE#", Not "#TRUE#", TypeName(Not "#FALSE#"), CInt(" #true# ")
+WScript.Echo Not "#FALSE#", Not "#TRUE#", TypeName(Not "#FALSE#")
 v = Not "True" : WScript.Echo "Not True text", Err.Number : Err.Clear
 Dim t0 : t0 = Timer : WScript.Echo TypeName(t0), t0 >= 0 And t0 < 86400
 ' Timer counts hundredths: a busy loop of a few tenths sees it move by less than a second.
