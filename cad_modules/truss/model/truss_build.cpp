@@ -214,23 +214,17 @@ int truss_globals::find_fixing(const std::string& word, int i, int j, std::strin
   out.clear();
   const std::string name1 = "FIXING_" + shape_field(i), name2 = "FIXING_" + shape_field(21);
   std::string first, second;
-  int count = 0;
-  // The scan stops once both are found; a list without both answers how many it held, and the
-  // callers add nothing.
-  for (std::size_t k = 0; k < fixings.size() && count < 2; ++k) {
+  bool found_first = false, found_second = false;
+  // Each name is taken from its first record; a list holding a name more than once (one entry per
+  // shape field naming it) still counts it once. A list without both answers how many it held,
+  // and the callers add nothing.
+  for (std::size_t k = 0; k < fixings.size() && !(found_first && found_second); ++k) {
     const std::string key = get_record_field(fixings[k], 0);
     const std::string text = fixings[k].substr(std::min<std::size_t>(7, fixings[k].size()));
-    if (key == name1 && key == name2) {
-      first = second = text;
-      count = 2;
-    } else if (key == name1) {
-      first = text;
-      ++count;
-    } else if (key == name2) {
-      second = text;
-      ++count;
-    }
+    if (key == name1 && !found_first) first = text, found_first = true;
+    if (key == name2 && !found_second) second = text, found_second = true;
   }
+  const int count = (found_first ? 1 : 0) + (found_second ? 1 : 0);
   if (count < 2) return count;
   const double v = use_one == 1 ? 1.0 : shape_real(j);
   const std::string fields[] = {word,

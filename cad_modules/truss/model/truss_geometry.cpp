@@ -56,6 +56,15 @@ int intersect_segments(truss_point a1, truss_point a2, truss_point b1, truss_poi
   return inside(ua) || inside(ub) ? 1 : 0;
 }
 
+int intersect_lines(truss_point a1, truss_point a2, truss_point b1, truss_point b2, truss_point& out) {
+  const truss_point da = minus(a2, a1), db = minus(b2, b1);
+  const double d = cross(da, db);
+  if (d == 0 || !std::isfinite(d)) return 0;
+  const double ua = cross(minus(b1, a1), db) / d;
+  out = {a1.x + ua * da.x, a1.y + ua * da.y};
+  return 1;
+}
+
 int perpendicular_foot(truss_point p, truss_point a, truss_point b, truss_point& out) {
   const truss_point q = polar_point(p, line_angle(a, b) + kPi / 2, 200);
   return intersect_segments(a, b, p, q, 0, out);
@@ -93,8 +102,6 @@ void to_int_pair(double a, double b, int& ia, int& ib) {
 }
 
 void swap_points(truss_point& a, truss_point& b) { std::swap(a, b); }
-
-double degrees_to_radians(double degrees) { return degrees / 180 * kPi; }
 
 std::string force_to_text(int mode, double newtons) {
   return format_real(newtons * (mode == 2 ? 0.001 : 0.000224808943), 2, 3);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/member_geometry.h"  // degrees_to_radians
 #include "host/sds.h"
 
 struct truss_point {
@@ -24,6 +25,8 @@ truss_point mid_point_2d(truss_point a, truss_point b);
 // lines (for parallel lines the answer is 0 and out holds no point). Strict: 1 when the crossing
 // lies strictly inside both lengthened segments; loose: inside at least one.
 int intersect_segments(truss_point a1, truss_point a2, truss_point b1, truss_point b2, int strict, truss_point& out);
+// The crossing of the two unbounded lines; 0 (out unchanged) for parallel lines.
+int intersect_lines(truss_point a1, truss_point a2, truss_point b1, truss_point b2, truss_point& out);
 // The foot of the perpendicular from p on the line a-b (lines taken as infinite).
 int perpendicular_foot(truss_point p, truss_point a, truss_point b, truss_point& out);
 int point_in_quadrilateral(truss_point p1, truss_point p2, truss_point p3, truss_point p4, truss_point q);
@@ -32,7 +35,6 @@ void make_point_2d(double x, double y, sds_point out);
 truss_point scale_point(truss_point p, double factor);
 void to_int_pair(double a, double b, int& ia, int& ib);
 void swap_points(truss_point& a, truss_point& b);
-double degrees_to_radians(double degrees);
 
 // Unit texts: mode is the host's LUNITS, 2 metric (decimal), any other imperial.
 std::string force_to_text(int mode, double newtons);

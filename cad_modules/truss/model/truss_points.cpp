@@ -7,10 +7,10 @@
 
 namespace {
 
-// The crossing of the unbounded lines through a and b and through c and d.
+// The crossing of the unbounded lines through a and b and through c and d (a for parallel lines).
 truss_point line_crossing(truss_point a, truss_point b, truss_point c, truss_point d) {
   truss_point out = a;
-  intersect_segments(a, b, c, d, 0, out);
+  intersect_lines(a, b, c, d, out);
   return out;
 }
 

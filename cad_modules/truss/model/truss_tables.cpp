@@ -1,5 +1,10 @@
 #include "truss_tables.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/text/text_functions.h"
 
@@ -162,3 +167,22 @@ double analysis_node_table::get_thickness(int i) const { return at(least_thickne
 double analysis_node_table::get_strength(int i) const { return at(least_strength, i); }
 
 void analysis_node_table::clear() { *this = analysis_node_table(); }
+
+double evaluate_member(const member_table& members, int i) {
+  const member_table::member m = members.get_member(i);
+  const truss_point s = m.start, e = m.end;
+  const double depth = text_to_real(get_record_field(m.name1, 1));
+  const double across = members.line_angle_of(i) + std::numbers::pi / 2;
+  truss_point s2 = polar_point(s, across, depth), e2 = polar_point(e, across, depth), at;
+  const truss_point far_start = s2, far_end = e2;
+  if (m.flag1 == 1 && intersect_lines(s, {s.x, s.y + 1}, far_start, far_end, at)) s2 = at;
+  if (m.flag2 == 1 && intersect_lines(e, {e.x, e.y + 1}, far_start, far_end, at)) e2 = at;
+  if (distance_2d(s, e) == 0 && distance_2d(s2, e2) == 0) return 0;
+  truss_point v = s, j = e, h = s2, k = e2;
+  perpendicular_foot(s, s2, e2, v);
+  perpendicular_foot(e, s2, e2, j);
+  perpendicular_foot(s2, s, e, h);
+  perpendicular_foot(e2, s, e, k);
+  return std::max({distance_2d(e2, v), distance_2d(s2, j), distance_2d(e, h), distance_2d(s, e), distance_2d(v, j),
+                   distance_2d(h, k)});
+}

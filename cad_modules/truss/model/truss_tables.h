@@ -47,6 +47,11 @@ class member_table : public line_columns {
   std::vector<std::string> name1, name2;
 };
 
+// The stock length of member i: the greatest extent along its direction between a corner at its
+// start and one at its end, with the far face a depth (field 1 of its material) to its left and
+// the plumb cuts its flags mark.
+double evaluate_member(const member_table& members, int i);
+
 // Cutting segments, left end first, with the distances along them at which they are cut.
 class segment_table : public line_columns {
  public:
