@@ -5,7 +5,9 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/job_data.h"
 #include "common/text/text_functions.h"
+#include "common/views/view_helpers.h"
 
 int get_lisp_real(const std::string& symbol, double& out) {
   sds_resbuf* value = nullptr;
@@ -57,6 +59,14 @@ void set_xdata_point_on_last_entity(std::string app, const sds_point point) {
   sds_name last;
   if (sds_entlast(last) != RTNORM) return;
   set_xdata_point(last, app, point);
+}
+
+int find_border_corners_bor7_only(sds_point insertion, sds_point opposite) {
+  return find_border_corners(insertion, opposite, "bor7_size");
+}
+
+void find_free_text_position_wide(sds_point point, const std::string& text, double angle, double height, double scale) {
+  find_free_text_position(point, text, angle, height, scale, 0.55);
 }
 
 int count_in_list(const std::vector<std::string>& list, const std::string& text) {

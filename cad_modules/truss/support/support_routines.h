@@ -21,6 +21,12 @@ int draw_line_to_origin(const sds_point point);
 // The point as a world position (1011) under the application on the last entity; "zt_p1" and
 // "zt_p2" are written as "tstart" and "tend".
 void set_xdata_point_on_last_entity(std::string app, const sds_point point);
+// The drawing border at the view centre as common's find_border_corners finds it, of the outlines
+// only those carrying "bor7_size" (the truss sheets' own, not the walls' "border size").
+int find_border_corners_bor7_only(sds_point insertion, sds_point opposite);
+// common's find_free_text_position for the truss texts, which run 0.55 of their height wide per
+// character.
+void find_free_text_position_wide(sds_point point, const std::string& text, double angle, double height, double scale);
 
 // Texts and lists.
 int count_in_list(const std::vector<std::string>& list, const std::string& text);               // exact matches

@@ -6,7 +6,9 @@
 
 #include "TrussTestSupport.h"
 #include "common/record_error.h"
+#include "gui/canvas/RecordingCanvas.h"
 #include "truss/model/truss_tables.h"
+#include "truss/model/truss_text_output.h"
 
 namespace {
 
@@ -114,4 +116,32 @@ TEST_F(TrussTables, UnitTextsInBothSystems) {
   EXPECT_EQ(moment_to_text(2, 2500), "2.500");
   EXPECT_EQ(stress_to_text(4, 550), "80");
   EXPECT_EQ(mass_to_text(4, 10), "22.046");
+}
+
+TEST(TrussTextOutput, AlignmentCodesPlaceTheTextCell) {
+  gui::TRecordingCanvas canvas;
+  const int height = text_line_height(canvas, 100);
+  EXPECT_EQ(canvas.Font.Name, "Arial");
+  EXPECT_EQ(canvas.Font.Color, gui::clWhite);
+  EXPECT_GT(height, 0);
+  const gui::TSize cell = canvas.TextExtent("W35");
+  struct Case {
+    const char* code;
+    int left, top;
+  } cases[] = {{"R", 500 - cell.cx, 300 - cell.cy},
+               {"BR", 500 - cell.cx, 300 - cell.cy},
+               {"TR", 500 - cell.cx, 300},
+               {"TL", 500, 300},
+               {"TC", 500 - cell.cx / 2, 300},
+               {"C", 500 - cell.cx / 2, 300 - cell.cy},
+               {"BC", 500 - cell.cx / 2, 300 - cell.cy},
+               {"BL", 500, 300 - cell.cy},
+               {"?", 500, 300 - cell.cy}};
+  for (const Case& c : cases) {
+    canvas.Clear();
+    draw_text_at(canvas, "W35", 500.7, 300.2, c.code);
+    const std::vector<gui::RCanvasOp> texts = canvas.OpsOf(gui::TCanvasOpKind::Text);
+    ASSERT_EQ(texts.size(), 1u) << c.code;
+    EXPECT_EQ(texts[0].Points.at(0), (gui::TPoint{c.left, c.top})) << c.code;
+  }
 }

@@ -3,9 +3,11 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/job_data.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
 #include "common/text/record_texts.h"
+#include "common/views/view_helpers.h"
 #include "truss/support/support_routines.h"
 
 namespace {
@@ -143,4 +145,36 @@ TEST_F(SupportHost, LinesPointsAndSelections) {
   sds_sslength(ss, &left);
   EXPECT_EQ(left, 1);
   sds_ssfree(ss);
+}
+
+// The truss texts are wider: a line just clear of a ten-letter text's box at 0.5 its height per
+// letter is inside the box at 0.55.
+TEST_F(SupportHost, TrussTextsTakeWiderPlaces) {
+  sds_name line;
+  add_line(52, -1, 52, 1, line);
+  sds_point narrow = {0, 0, 0}, wide = {0, 0, 0};
+  find_free_text_position(narrow, "ABCDEFGHIJ", 0, 10, 1);
+  find_free_text_position_wide(wide, "ABCDEFGHIJ", 0, 10, 1);
+  EXPECT_NEAR(narrow[0], 0, 1e-9);
+  EXPECT_NEAR(wide[0], -50, 1e-9);
+}
+
+TEST_F(SupportHost, TrussSheetBordersOnly) {
+  sds_resbuf centre;
+  ASSERT_EQ(sds_getvar("VIEWCTR", &centre), RTNORM);
+  sds_point v0 = {centre.resval.rpoint[0], centre.resval.rpoint[1] - 10, 0}, v1 = {v0[0] + 100, v0[1], 0};
+  sds_resbuf* outline = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 2, 70, 0, 10, v0, 10, v1, 0);
+  ASSERT_EQ(sds_entmake(outline), RTNORM);
+  sds_relrb(outline);
+  sds_name last;
+  sds_entlast(last);
+  set_xdata_real(last, "border size", 840);
+  sds_point ins = {7, 7, 7}, opp = {7, 7, 7};
+  EXPECT_NE(find_border_corners_bor7_only(ins, opp), 1);  // a wall sheet's border
+  EXPECT_EQ(ins[0], 7);
+  EXPECT_EQ(find_border_corners(ins, opp), 1);
+  set_xdata_real(last, "bor7_size", 840);
+  ins[1] = 7;
+  EXPECT_EQ(find_border_corners_bor7_only(ins, opp), 1);
+  EXPECT_EQ(ins[1], v0[1]);
 }
