@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host_sysvars.h"
+#include "record_error.h"
 #include "registry_key.h"
 
 namespace {
@@ -42,8 +43,24 @@ const command_entry* requested_row(const module_definition& m, int& code) {
   return &m.rows[code];
 }
 
+// A record or table read beyond its end stops the command where it is: the user is told, the
+// settings a command changes while it works go back to what they were, and the command fails.
 void run_handler(const command_entry& row) {
-  if (row.handler) row.handler();
+  if (!row.handler) return;
+  struct saved_variable {
+    const char* name;
+    int value = 0;
+    bool read = false;
+  } saved[] = {{"osmode"}, {"orthomode"}, {"savetime"}, {"copymode"}};
+  for (saved_variable& v : saved) v.read = get_sysvar_integer(v.name, v.value) == RTNORM;
+  try {
+    row.handler();
+  } catch (const record_error& e) {
+    sds_prompt(("\n" + std::string(e.what()) + "...\n").c_str());
+    for (const saved_variable& v : saved)
+      if (v.read) set_sysvar_integer(v.name, v.value);
+    fail_command();
+  }
 }
 
 void dispatch_standard(const module_definition& m) {

@@ -42,6 +42,14 @@ void segment_list::set_coords(std::size_t i, double start_x, double start_y, dou
   keep_or(end_y_[i], end_y);
 }
 
+void segment_list::add_point(const sds_point point) { add_coords(point[0], point[1], point[0], point[1]); }
+
+int segment_list::get_point(std::size_t i, sds_point out) const {
+  check(i);
+  out[0] = start_x_[i], out[1] = start_y_[i], out[2] = 0;
+  return RTNORM;
+}
+
 int segment_list::get_segment(std::size_t i, sds_point start, sds_point end) const {
   check(i);
   start[0] = start_x_[i], start[1] = start_y_[i], start[2] = 0;

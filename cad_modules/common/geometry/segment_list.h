@@ -25,6 +25,10 @@ class segment_list {
   // Coordinates given as exactly -1 keep their value.
   void set_coords(std::size_t i, double start_x, double start_y, double end_x, double end_y);
   int get_segment(std::size_t i, sds_point start, sds_point end) const;  // z = 0; 5100
+  // The list as a plain list of points, kept in the start coordinates: a point is stored as a
+  // segment of no length, so the segment operations still see whole rows.
+  void add_point(const sds_point point);
+  int get_point(std::size_t i, sds_point out) const;  // z = 0; 5100
   void remove_at(std::size_t i);
   void clear();
   static void copy_list(segment_list& target, const segment_list& source);

@@ -111,13 +111,12 @@ void border_corners_of(const sds_name ent, sds_point insertion, sds_point opposi
 
 }  // namespace
 
-int find_border_corners(sds_point insertion, sds_point opposite) {
+int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps) {
   sds_point centre = {0, 0, 0}, below;
   get_sysvar_point("viewctr", centre);
   sds_polar(centre, 3 * std::numbers::pi / 2, 24000, below);
   sds_name ss;
-  int status =
-      select_crossing(centre, below, sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, "bor7_size,border size", 0), ss);
+  int status = select_crossing(centre, below, sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, outline_apps, 0), ss);
   if (status != RTNORM) status = select_crossing(centre, below, sds_buildlist(2, "bor7", 0), ss);
   if (status != RTNORM) return status;
   long count = 0;

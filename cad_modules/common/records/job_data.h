@@ -13,6 +13,7 @@ std::string build_job_details();
 std::string read_release_version();  // empty when there is none
 std::string format_current_date();   // DD-MM-YYYY
 // 1 when a border was found near the view centre, else the host's status of the failed selection.
-int find_border_corners(sds_point insertion, sds_point opposite);
+// Outlines count as borders when they carry one of the applications of the comma list.
+int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps = "bor7_size,border size");
 std::string get_truss_load_set_name();
 std::string get_truss_loading_set(std::string name);

@@ -133,6 +133,16 @@ void report_printer::print_blank_lines(int slot, int count) {
   for (int i = 0; i < count; ++i) print_line(slot, "", plain, 0);
 }
 
+void report_printer::draw_rule(gui::TPenStyle style) {
+  if (!surface_) return;
+  gui::TCanvas& canvas = surface_->canvas();
+  canvas.Pen.Color = gui::clBlack;
+  canvas.Pen.Width = 0;
+  canvas.Pen.Style = style;
+  canvas.MoveTo(horizontal(left_), line_);
+  canvas.LineTo(page_width_ - horizontal(right_), line_);
+}
+
 void report_printer::get_page_size(int& width, int& height) const {
   width = page_width_;
   height = page_height_;

@@ -50,6 +50,8 @@ class report_printer {
   void new_page();
   void print_line(int slot, const std::string& text, int flags, int indent);
   void print_blank_lines(int slot, int count);
+  // A black line of the pen style across the page at the current line, margin to margin.
+  void draw_rule(gui::TPenStyle style);
   void get_page_size(int& width, int& height) const;
   void get_margins(int margins[4]) const;  // left, top, right, bottom in points
   void set_position(int y) { line_ = y; }

@@ -62,3 +62,16 @@ TEST(Cadhost, ARowNotBuiltYetSaysSoUnderItsOwnName) {
   EXPECT_NE(r.transcript.find("\ntlater is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_EQ(r.log.find("command line"), std::string::npos) << r.log;
 }
+
+// A record read beyond its end stops the command, not the module: the user is told, the settings
+// the command changed go back, the command fails and the next one runs.
+TEST(Cadhost, ARecordTooShortStopsTheCommandAndRestoresTheSettings) {
+  cadhost_run r = cadhost("module-short", "setvar\nosmode\n37\ntshort\ntlater\n");
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nA take-off record of 3 fields, 25 needed...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.log.find("setvar OSMODE 5\nsetvar ORTHOMODE 1\nsetvar OSMODE 37\nsetvar ORTHOMODE 0\n"),
+            std::string::npos)
+      << r.log;
+  EXPECT_NE(r.log.find("failed c:tshort"), std::string::npos) << r.log;
+  EXPECT_NE(r.transcript.find("\ntlater is not built yet...\n"), std::string::npos) << r.transcript;
+}

@@ -5,6 +5,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
 
 namespace {
@@ -36,15 +37,20 @@ void numbers_and_colour() {
 
 void lisp_side() { sds_retvoid(); }
 
-const command_entry kRows[] = {{"c:tpanel", draw_panel},
-                               {"C:TGREET", greet},
-                               {"t_lisp", lisp_side},
-                               {"c:tnumbers", numbers_and_colour},
-                               {"c:tlater", not_built_yet}};
+// Changes the snaps and ortho mode, then reads a record beyond its end.
+void short_record() {
+  set_osmode(5);
+  set_sysvar_integer("orthomode", 1);
+  throw record_error("A take-off record of 3 fields, 25 needed");
+}
+
+const command_entry kRows[] = {{"c:tpanel", draw_panel},    {"C:TGREET", greet},
+                               {"t_lisp", lisp_side},       {"c:tnumbers", numbers_and_colour},
+                               {"c:tlater", not_built_yet}, {"c:tshort", short_record}};
 
 }  // namespace
 
 const module_definition& this_module() {
-  static const module_definition d{kRows, 5, " Test Module Loaded...\n", frame_variant::standard, nullptr};
+  static const module_definition d{kRows, 6, " Test Module Loaded...\n", frame_variant::standard, nullptr};
   return d;
 }

@@ -102,8 +102,9 @@ void mark_mid_point(const sds_point a, const sds_point b, int colour) {
   mark_point(middle, colour);
 }
 
-void find_free_text_position(sds_point point, const std::string& text, double angle, double height, double scale) {
-  const double half_length = static_cast<double>(text.size()) * height * 0.5, half_height = height * 0.52;
+void find_free_text_position(sds_point point, const std::string& text, double angle, double height, double scale,
+                             double width_factor) {
+  const double half_length = static_cast<double>(text.size()) * height * width_factor, half_height = height * 0.52;
   const double quarter = std::numbers::pi / 2;
   for (int i = 0; i < kFreePlaceTries; ++i) {
     sds_point centre, e1, e2, a, b, c, d;

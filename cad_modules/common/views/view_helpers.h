@@ -15,8 +15,10 @@ int find_named_view_at_centre(sds_point lower_left, sds_point upper_right);
 int find_named_view_name_at_centre(sds_point lower_left, sds_point upper_right, std::string& name);
 void mark_mid_point(const sds_point a, const sds_point b, int colour);
 // Moves point along angle to the first offset (0, 50, -50, ... 500 times scale) where a box the
-// size of the text crosses nothing; leaves it when all are taken.
-void find_free_text_position(sds_point point, const std::string& text, double angle, double height, double scale);
+// size of the text crosses nothing; leaves it when all are taken. A text is taken as width_factor
+// times its height wide per character.
+void find_free_text_position(sds_point point, const std::string& text, double angle, double height, double scale,
+                             double width_factor = 0.5);
 // Deletes every entity crossing the window that carries neither a "vd_sheet" nor a "vd_bsize"
 // record.
 void erase_window_except_sheet(const sds_point corner1, const sds_point corner2);

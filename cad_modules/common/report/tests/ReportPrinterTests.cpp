@@ -98,3 +98,17 @@ TEST(ReportPrinter, FontSlotsAndErrors) {
   EXPECT_EQ(none.start_page(), -1);
   EXPECT_EQ(none.last_error(), 7);
 }
+
+TEST(ReportPrinter, ARuleRunsFromMarginToMarginAtTheCurrentLine) {
+  fixture f;
+  f.printer.set_margins(-1, -1, 36, 72);  // 72 and 144 device units
+  f.printer.set_position(400);
+  f.printer.draw_rule(gui::TPenStyle::psDash);
+  std::vector<gui::RCanvasOp> lines = f.pages->recording.OpsOf(gui::TCanvasOpKind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Points[0], (gui::TPoint{72, 400}));
+  EXPECT_EQ(lines[0].Points[1], (gui::TPoint{1000 - 144, 400}));
+  EXPECT_EQ(lines[0].Pen.Style, gui::TPenStyle::psDash);
+  EXPECT_EQ(lines[0].Pen.Color, gui::clBlack);
+  EXPECT_EQ(lines[0].Pen.Width, 0);
+}

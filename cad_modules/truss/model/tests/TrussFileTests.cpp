@@ -1,0 +1,164 @@
+// The system data file: its lines read once per system, the shapes and geometries a job names,
+// and the job's loading and batten records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TrussTestSupport.h"
+#include "common/data_records.h"
+#include "common/registry_key.h"
+#include "host/Host.h"
+#include "testing/RunCommand.h"
+#include "truss/model/truss_file.h"
+#include "truss/model/truss_xdata.h"
+
+namespace {
+
+class TrussFile : public TrussSession {
+ protected:
+  std::string takeoff(const std::string& system, const std::string& set = "N2-SHEET",
+                      const std::string& shape = "STANDARD") {
+    std::vector<std::string> f = standard_takeoff();
+    f[1] = system;
+    f[3] = set;
+    f[4] = shape.find(' ') == std::string::npos ? shape : "\"" + shape + "\"";
+    return record_of(f);
+  }
+  int count_of(const std::vector<std::string>& list, const std::string& key) {
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [&](const std::string& l) { return l.rfind(key, 0) == 0; }));
+  }
+};
+
+}  // namespace
+
+TEST_F(TrussFile, ASystemSharedByTrussesIsReadOnce) {
+  truss_globals t;
+  t.takeoff_records = {takeoff("A"), takeoff("A"), takeoff("A")};
+  truss_file file;
+  ASSERT_EQ(file.load_truss_data(t), 1);
+  EXPECT_EQ(count_of(t.material_library, "MATERIAL_"), 3);
+  EXPECT_EQ(count_of(t.fixing_library, "FIXING_"), 2);
+  EXPECT_EQ(t.load_library.size(), 4u);
+  EXPECT_EQ(t.load_library[1], "AVAILABLE_WIND N2");  // the three kinds keep their file order
+  EXPECT_EQ(t.shape_records.size(), 3u);
+
+  truss_globals mixed;
+  mixed.takeoff_records = {takeoff("A"), takeoff("B"), takeoff("A")};
+  truss_file again;
+  ASSERT_EQ(again.load_truss_data(mixed), 1);
+  EXPECT_EQ(count_of(mixed.material_library, "MATERIAL_C9010"), 2);
+  EXPECT_EQ(count_of(mixed.material_library, "MATERIAL_Z10010"), 1);
+  EXPECT_EQ(count_of(mixed.load_library, "AVAILABLE_WIND"), 3);
+  EXPECT_EQ(get_record_field(mixed.shape_records[1], 4), "Z10010");
+  EXPECT_EQ(mixed.engineer_records, (std::vector<std::string>{"P", "N", "P"}));
+}
+
+TEST_F(TrussFile, ShapesByTheirLeftHandRecord) {
+  truss_globals t;
+  t.takeoff_records = {takeoff("A", "N2-SHEET", "HIP RH"), takeoff("A", "N2-SHEET", "HIP"),
+                       takeoff("A", "N2-SHEET", "GABLE_FRAME")};
+  truss_file file;
+  ASSERT_EQ(file.load_truss_data(t), 1);
+  // "HIP " (the blank that stood before "RH") passes by the longer SHAPE_HIPRH to SHAPE_HIP; a
+  // plain "HIP" is a prefix of SHAPE_HIPRH, which comes first in the file.
+  EXPECT_EQ(get_record_field(t.shape_records[0], 0), "SHAPE_HIP");
+  EXPECT_EQ(get_record_field(t.shape_records[1], 0), "SHAPE_HIPRH");
+  EXPECT_EQ(t.engineer_records[1], "F");
+  // The gable frame is never engineered, whatever the file says.
+  EXPECT_EQ(get_record_field(t.shape_records[2], 17), "N");
+  EXPECT_EQ(t.engineer_records[2], "N");
+  EXPECT_EQ(get_record_field(t.geometry_records[2], 0), "GEOMETRY_FRAME");
+
+  truss_globals missing;
+  missing.takeoff_records = {takeoff("A", "N2-SHEET", "NOSUCH")};
+  truss_file none;
+  EXPECT_EQ(none.load_truss_data(missing), 0);
+  EXPECT_TRUE(missing.shape_records.empty());
+}
+
+// The set name is the roof type of the loading set, with a snow load after "@" read apart, as the
+// job settings store the records: "N2-SHEET@0.5" finds the job's "zt_load_SHEET".
+TEST_F(TrussFile, LoadingAndBattenRecordsOfTheJob) {
+  set_layer_zero_text("zt_load_SHEET", "\"AS/NZS 4600:2005-N\" SHEET 0.25 job");
+  write_setting("Zelttruss", "zt_batten_SHEET", "TS40 TS40 0 0 0 0 900 1200 registry 0 0 EOL");
+  truss_globals t;
+  t.takeoff_records = {takeoff("A", "W35N-SHEET@0.5"), takeoff("A", "W35N-SHEET@0.5"), takeoff("A", "W35N-TILE")};
+  truss_file file;
+  ASSERT_EQ(file.load_truss_data(t), 1);
+  EXPECT_EQ(get_record_field(t.load_records[0], 3), "job");
+  EXPECT_EQ(get_record_field(t.batten_records[0], 8), "registry");
+  EXPECT_EQ(t.load_records[1], t.load_records[0]);
+  // Neither the job nor the registry holds the tile set: the built-in records.
+  EXPECT_EQ(t.load_records[2], "\"AS/NZS 4600:2005-N\" \"W35N-TILE\" 0.5 0 0.7 0 0.2 2000 0 0 0 0 0 0 0 1 0");
+  EXPECT_EQ(t.batten_records[2], "None None 0 0 0 0 1200 1800 None 0 0 EOL");
+  EXPECT_EQ(file.set_name, "W35N-TILE");
+}
+
+// A record looked up once is reused for the same set; one too short to be a record is not.
+TEST_F(TrussFile, AShortStoredRecordIsLookedUpAgain) {
+  truss_globals t;
+  truss_file file;
+  file.set_name = "N2-SHEET";
+  file.loads_record = "x";
+  file.battens_record = "kept battens";
+  set_layer_zero_text("zt_load_SHEET", "\"AS/NZS 4600:2005-N\" SHEET 0.25 job");
+  set_layer_zero_text("zt_batten_SHEET", "other battens");
+  file.read_job_loads(t, "N2-SHEET");
+  file.read_job_battens(t, "N2-SHEET");
+  EXPECT_EQ(get_record_field(t.load_records[0], 3), "job");
+  EXPECT_EQ(t.batten_records[0], "kept battens");
+}
+
+// The system name comes from drawing data: one that would lead out of the library folder names
+// no file and reads nothing.
+TEST_F(TrussFile, ASystemNameThatCannotNameAFileIsRefused) {
+  std::string path, error;
+  EXPECT_TRUE(truss_system_path("A", path, error));
+  EXPECT_EQ(path, library_ + "A.da6");
+  for (const char* name : {"../A", "..", "", "sub/A", "c:A", "a\\b"}) {
+    EXPECT_FALSE(truss_system_path(name, path, error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+  truss_globals t;
+  t.takeoff_records = {takeoff("../library/A")};
+  truss_file file;
+  EXPECT_EQ(file.load_truss_data(t), 0);
+  EXPECT_TRUE(t.material_library.empty());
+  EXPECT_NE(h().transcript.text().find("cannot name a system data file"), std::string::npos);
+}
+
+TEST_F(TrussFile, ApplicationsAreRegisteredUnlessRechecking) {
+  truss_globals t;
+  t.build_mode = 3;
+  truss_xdata::register_apps(t);
+  sds_resbuf* app = sds_tblsearch("APPID", "zt_2010", 0);
+  EXPECT_EQ(app, nullptr);
+  if (app) sds_relrb(app);
+  t.build_mode = 1;
+  truss_xdata::register_apps(t);
+  for (const char* name : truss_xdata::kApplications) {
+    sds_resbuf* found = sds_tblsearch("APPID", name, 0);
+    EXPECT_NE(found, nullptr) << name;
+    if (found) sds_relrb(found);
+  }
+  EXPECT_EQ(std::string(truss_xdata::kApplications[29]), "batten data");
+}
+
+// The dump tool the generators' golden files are written with, run on the fixture system.
+TEST(TrussDump, PrintsALoadedTrussAsText) {
+  std::vector<std::string> f = standard_takeoff();
+  f[4] = "GABLE_FRAME";
+  f[8] = "6000";
+  f[11] = "900";
+  const std::string out = testing_support::CommandOutput(std::string(TRUSS_DUMP_PATH) + " " MV_TEST_DATA_DIR " '" +
+                                                         record_of(f) + "' 2>&1");
+  for (const char* line : {"truss 0 T1 type 6 pattern 0\n", "status Non Structural\n", "point A 0.00,0.00\n",
+                           "point B 6000.00,0.00\n", "point C 0.00,900.00\n", "point D 6000.00,900.00\n",
+                           "point M 3000.00,0.00\n", "extents -5.00 -5.00 6005.00 905.00\n", "supports 0.00 7000.00\n",
+                           "fixing [FIXING_BOLT \"M12 bolt\" 12 30 x x 13 14 x]\n"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  EXPECT_NE(testing_support::CommandOutput(std::string(TRUSS_DUMP_PATH) + " " MV_TEST_DATA_DIR " 'x NOSUCH' 2>&1")
+                .find("do not hold every truss"),
+            std::string::npos);
+}

@@ -1,0 +1,132 @@
+// truss_dump <library folder> <take-off record> ...
+// Loads the take-off records' trusses from the system data files of the library folder, sets up
+// each one's outline and prints the record as text: status, key points, extents, the member,
+// segment and node tables and the records, one truss after the other. The generators' golden
+// files are written with it. Runs in a host of its own, with a registry file of its own.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "host/Host.h"
+#include "system/Registry.h"
+#include "truss/model/truss_file.h"
+#include "truss/model/truss_points.h"
+
+namespace {
+
+std::string number(double v) { return format_real(v, 2, 2); }
+
+std::string point(const truss_point& p) { return number(p.x) + "," + number(p.y); }
+
+void print_members(std::ostream& out, const char* name, const member_table& t) {
+  for (int i = 0; i < t.count(); ++i) {
+    const member_table::member m = t.get_member(i);
+    out << name << " " << i << " " << point(m.start) << " " << point(m.end) << " " << m.flag1 << " " << m.flag2 << " ["
+        << m.name1 << "] [" << m.name2 << "]\n";
+  }
+}
+
+void print_nodes(std::ostream& out, const char* name, const member_table& t) {
+  for (int i = 0; i < t.node_count(); ++i) {
+    truss_point p;
+    std::string label;
+    t.get_node(i, p, label);
+    out << name << " " << i << " " << point(p) << " [" << label << "]\n";
+  }
+}
+
+void print_segments(std::ostream& out, const char* name, const segment_table& t) {
+  for (int i = 0; i < t.count(); ++i) {
+    const segment_table::segment s = t.get_segment(i);
+    out << name << " " << i << " " << point(s.left) << " " << point(s.right) << " [" << s.name << "] ["
+        << s.cut_positions << "]\n";
+  }
+}
+
+}  // namespace
+
+std::string dump_truss(const truss_globals& t, int n) {
+  std::ostringstream out;
+  out << "truss " << n << " " << t.truss_label << " type " << t.truss_type << " pattern " << t.web_pattern << "\n";
+  out << "status " << t.status_text << "\n";
+  out << "span " << number(t.span) << " pitches " << number(t.left_pitch) << " " << number(t.right_pitch)
+      << " truncations " << number(t.left_truncation) << " " << number(t.right_truncation) << " overhangs "
+      << number(t.left_overhang) << " " << number(t.right_overhang) << "\n";
+  const std::pair<const char*, truss_point> points[] = {
+      {"A", t.bottom_left},  {"B", t.bottom_right}, {"C", t.heel_left},    {"D", t.heel_right},
+      {"P", t.apex},         {"M", t.bottom_apex},  {"E", t.plateau_left}, {"F", t.plateau_right},
+      {"G", t.top_left_end}, {"H", t.top_right_end}};
+  for (const auto& [name, p] : points) out << "point " << name << " " << point(p) << "\n";
+  out << "extents " << number(t.extents.x_min) << " " << number(t.extents.y_min) << " " << number(t.extents.x_max)
+      << " " << number(t.extents.y_max) << "\n";
+  out << "supports";
+  for (double x : t.support_positions) out << " " << number(x);
+  out << "\n";
+  print_members(out, "bottom", t.bottom_chord_members);
+  print_members(out, "top", t.top_chord_members);
+  print_members(out, "horizontal", t.horizontal_chord_members);
+  print_members(out, "web", t.web_members);
+  print_members(out, "rail", t.rail_members);
+  print_nodes(out, "joint", t.joint_nodes);
+  print_segments(out, "bottom_segment", t.bottom_chord_segments);
+  print_segments(out, "top_segment", t.top_chord_segments);
+  print_segments(out, "web_segment", t.web_segments);
+  print_segments(out, "rail_segment", t.rail_segments);
+  const std::pair<const char*, const std::string*> records[] = {{"takeoff", &t.takeoff_record},
+                                                                {"shape", &t.shape_record},
+                                                                {"geometry", &t.geometry_record},
+                                                                {"load", &t.load_record},
+                                                                {"batten", &t.batten_record},
+                                                                {"bottom_material", &t.bottom_chord_material},
+                                                                {"top_material", &t.top_chord_material},
+                                                                {"web_material", &t.web_material}};
+  for (const auto& [name, text] : records) out << name << " [" << *text << "]\n";
+  for (const std::string& f : t.fixings) out << "fixing [" << f << "]\n";
+  return out.str();
+}
+
+int main(int argc, char* argv[]) {
+  if (argc < 3) {
+    std::cerr << "usage: truss_dump <library folder> <take-off record> ...\n";
+    return 2;
+  }
+  // A registry of this run's own: the library folder setting must not reach the user's.
+  const std::string registry =
+      (std::filesystem::temp_directory_path() / ("truss-dump-" + std::to_string(::getpid()) + ".txt")).string();
+  sys::Registry::Instance().SetFile(registry);
+  host::Host::reset();
+  std::string folder = argv[1];
+  if (folder.back() != '/') folder += '/';
+  write_setting("Zeltseries", "library path", folder);
+  truss_globals t;
+  t.build_mode = 1;
+  for (int i = 2; i < argc; ++i) t.takeoff_records.push_back(argv[i]);
+  truss_file file;
+  int status = 0;
+  if (file.load_truss_data(t) != 1) {
+    std::cerr << "truss_dump: the system data files do not hold every truss's records\n";
+    status = 1;
+  } else {
+    try {
+      for (int n = 0; n < static_cast<int>(t.takeoff_records.size()); ++n) {
+        t.clear_members();
+        t.load_truss_spec(n);
+        truss_points points;
+        points.set_up_truss(t);
+        std::cout << dump_truss(t, n);
+      }
+    } catch (const std::exception& e) {
+      std::cerr << "truss_dump: " << e.what() << "\n";
+      status = 1;
+    }
+  }
+  host::Host::reset();
+  sys::Registry::Instance().SetFile("");
+  std::remove(registry.c_str());
+  return status;
+}

@@ -1,0 +1,129 @@
+#include "truss_file.h"
+
+#include "common/data_records.h"
+#include "common/files/module_files.h"
+#include "common/records/job_data.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "host/sds.h"
+
+namespace {
+
+constexpr const char* kSection = "Zelttruss";
+
+bool begins(const std::string& line, const std::string& key) { return line.compare(0, key.size(), key) == 0; }
+
+// The job's record of the application: the job record's, else the registry's, else empty.
+std::string job_record(const std::string& app) {
+  std::string text;
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
+  if (!text.empty()) return text;
+  read_setting(kSection, app, text);
+  return text;
+}
+
+// The set name of a loading set "<wind>-<roof>[@<snow>]": the roof type, as the settings store it.
+std::string set_name_of(const std::string& text) { return text_after_dash(text); }
+
+}  // namespace
+
+bool truss_system_path(const std::string& system, std::string& path, std::string& error) {
+  error = file_name_refusal(system);
+  if (!error.empty()) {
+    error = "The system name \"" + system + "\" cannot name a system data file: " + error;
+    return false;
+  }
+  path = get_library_path() + system + ".da6";
+  return true;
+}
+
+int truss_file::load_truss_data(truss_globals& t) {
+  t.material_library.clear();
+  t.fixing_library.clear();
+  if (t.build_mode < 3) {
+    t.shape_records.clear();
+    for (const std::string& takeoff : t.takeoff_records) {
+      read_system_file(t, get_record_field(takeoff, 1));
+      read_shapes(t, get_record_field(takeoff, 4));
+      read_job_battens(t, get_record_field(takeoff, 3));
+      read_job_loads(t, get_record_field(takeoff, 3));
+      set_name = get_record_field(takeoff, 3);
+    }
+  } else {
+    for (const std::string& takeoff : t.takeoff_records) {
+      read_system_file(t, get_record_field(takeoff, 1));
+      set_name = get_record_field(takeoff, 3);
+    }
+  }
+  t.job_details = build_job_details();
+  const std::size_t n = t.takeoff_records.size();
+  return n > 0 && t.shape_records.size() == n && t.geometry_records.size() == n && t.load_records.size() == n &&
+                 t.engineer_records.size() == n && t.batten_records.size() == n
+             ? 1
+             : 0;
+}
+
+void truss_file::read_system_file(truss_globals& t, const std::string& system) {
+  if (system == system_name) return;
+  line_cache.clear();
+  std::string path, error;
+  if (!truss_system_path(system, path, error)) {
+    sds_prompt(("\n" + error + "...\n").c_str());
+    system_name.clear();
+    return;
+  }
+  if (!read_module_lines(path, line_cache))
+    sds_prompt(("\nThe system data file " + path + " cannot be read...\n").c_str());
+  for (const std::string& line : line_cache) {
+    if (begins(line, "MATERIAL_"))
+      t.material_library.push_back(line);
+    else if (begins(line, "FIXING_"))
+      t.fixing_library.push_back(line);
+    else if (begins(line, "AVAILABLE_LOAD") || begins(line, "AVAILABLE_WIND") || begins(line, "BATTEN_DEFAULT"))
+      t.load_library.push_back(line);
+  }
+  system_name = system;
+}
+
+void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
+  // A right-hand shape uses the record of its left-hand form.
+  std::string name = shape;
+  for (std::size_t at; (at = name.find("RH")) != std::string::npos;) name.erase(at, 2);
+  const std::string key = "SHAPE_" + name;
+  for (const std::string& cached : line_cache) {
+    if (!begins(cached, key)) continue;
+    std::string line = cached;
+    if (begins(line, "SHAPE_GABLE_FRAME")) set_record_field(line, "N", 17);
+    t.shape_records.push_back(line);
+    t.engineer_records.push_back(get_record_field(line, 17));
+    read_geometry(t, get_record_field(line, 3));
+    return;
+  }
+}
+
+void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
+  const std::string key = "GEOMETRY_" + geometry;
+  for (const std::string& line : line_cache)
+    if (get_record_field(line, 0) == key) {
+      t.geometry_records.push_back(line);
+      return;
+    }
+}
+
+void truss_file::read_job_loads(truss_globals& t, const std::string& text) {
+  if (text != set_name || loads_record.size() < 5) {
+    loads_record = job_record("zt_load_" + set_name_of(text));
+    if (loads_record.empty())
+      loads_record = "\"AS/NZS 4600:2005-N\" \"" + text + "\" 0.5 0 0.7 0 0.2 2000 0 0 0 0 0 0 0 1 0";
+  }
+  t.load_records.push_back(loads_record);
+}
+
+void truss_file::read_job_battens(truss_globals& t, const std::string& text) {
+  if (text != set_name || battens_record.size() < 5) {
+    battens_record = job_record("zt_batten_" + set_name_of(text));
+    if (battens_record.empty()) battens_record = "None None 0 0 0 0 1200 1800 None 0 0 EOL";
+  }
+  t.batten_records.push_back(battens_record);
+}

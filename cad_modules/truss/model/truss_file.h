@@ -1,0 +1,32 @@
+// The system data file of a roll-forming system, "<library folder><system>.da6": its materials,
+// fixings, shapes, geometries and the loads, wind and batten data on offer. truss_file reads it for
+// the trusses of a job into the truss record's lists, and looks up each truss's loading and batten
+// records; it keeps the lines of the last file read and the last records looked up, so that the
+// trusses of one job that share a system or a set name cause one read or one look-up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "truss/model/truss_globals.h"
+
+// The file of a system: false, with the reason, for a name that cannot name a file of the library
+// folder (it comes from drawing data or the registry). Every reader and writer of the file takes
+// its path from here.
+bool truss_system_path(const std::string& system, std::string& path, std::string& error);
+
+class truss_file {
+ public:
+  // Loads the records of every take-off record of the truss record; 1 when every truss has its
+  // shape, geometry, loading, engineer and batten record, else 0.
+  int load_truss_data(truss_globals& t);
+  void read_system_file(truss_globals& t, const std::string& system);
+  void read_shapes(truss_globals& t, const std::string& shape);
+  void read_geometry(truss_globals& t, const std::string& geometry);
+  // Field 3 of a take-off record names the loading set: the job's record of its roof type.
+  void read_job_loads(truss_globals& t, const std::string& text);
+  void read_job_battens(truss_globals& t, const std::string& text);
+
+  std::vector<std::string> line_cache;
+  std::string system_name, set_name, loads_record, battens_record;
+};

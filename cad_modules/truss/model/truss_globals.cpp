@@ -1,0 +1,263 @@
+// The truss record: loading one truss of the job's record lists into the working members.
+#include "truss_globals.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/text/record_texts.h"
+#include "common/text/text_helpers.h"
+
+namespace {
+
+bool contains(const std::string& text, const std::string& word) { return text.find(word) != std::string::npos; }
+
+void require_fields(const std::vector<std::string>& fields, std::size_t count, const char* what) {
+  if (fields.size() < count)
+    throw record_error(std::string(what) + " record of " + std::to_string(fields.size()) + " fields, " +
+                       std::to_string(count) + " needed");
+}
+
+double sub_field(const std::string& field, int n) { return text_to_real(get_record_field(field, n)); }
+
+}  // namespace
+
+void truss_globals::clear_members() {
+  member_total = 0;
+  for (member_table* t : {&bottom_chord_members, &top_chord_members, &horizontal_chord_members, &web_members,
+                          &rail_members, &bearing_members, &marked_holes, &joint_nodes})
+    t->clear();
+  for (segment_table* t :
+       {&bottom_chord_segments, &top_chord_segments, &horizontal_chord_segments, &web_segments, &rail_segments})
+    t->clear();
+  for (member_table& t : dimension_tables) t.clear();
+  support_positions.clear();
+  analysis_nodes.clear();
+  case_names.clear();
+  element_dimensions.clear();
+  element_shapes.clear();
+  element_properties.clear();
+}
+
+void truss_globals::load_truss_spec(int n) {
+  takeoff_record = string_list_get(takeoff_records, n);
+  shape_record = string_list_get(shape_records, n);
+  geometry_record = string_list_get(geometry_records, n);
+  load_record = string_list_get(load_records, n);
+  batten_record = string_list_get(batten_records, n);
+  split_quoted_fields(shape_record, shape_fields);
+  split_quoted_fields(geometry_record, geometry_fields);
+  read_takeoff_record(takeoff_record);
+  load_name = get_record_field(load_record, 0);
+  parse_loading_set(get_record_field(takeoff_record, 3));
+  read_shape_fields();
+  expand_part_trusses();
+  require_fields(geometry_fields, 17, "geometry");
+  least_web_length = text_to_real(geometry_fields[16]);
+  bottom_chord_depth = text_to_real(get_record_field(bottom_chord_material, 1));
+  top_chord_depth = text_to_real(get_record_field(top_chord_material, 1));
+  web_depth = text_to_real(get_record_field(web_material, 1));
+  rail_depth = text_to_real(get_record_field(rail_material, 1));
+  set_truss_status(n);
+}
+
+void truss_globals::read_takeoff_record(const std::string& record) {
+  std::vector<std::string> f;
+  split_quoted_fields(record, f);
+  const std::size_t n = f.size();
+  // Each field is read while the record holds it; the first one missing ends the reading.
+  auto has = [&](std::size_t k) { return n > k; };
+  if (!has(1)) return;
+  system_name = f[1];
+  if (!has(2)) return;
+  truss_label = f[2];
+  if (!has(4)) return;
+  shape_name = f[4];
+  if (!has(5)) return;
+  spacing = text_to_real(f[5]);
+  if (!has(6)) return;
+  left_pitch = sub_field(f[6], 0);
+  right_pitch = sub_field(f[6], 1);
+  if (!has(7)) return;
+  left_bottom_pitch = sub_field(f[7], 0);
+  right_bottom_pitch = sub_field(f[7], 1);
+  if (!has(8)) return;
+  span = text_to_real(f[8]);
+  if (!has(9)) return;
+  left_truncation = text_to_real(f[9]);
+  if (!has(10)) return;
+  right_truncation = text_to_real(f[10]);
+  if (!has(11)) return;
+  truss_height = text_to_real(f[11]);
+  if (!has(12)) return;
+  left_overhang = text_to_real(f[12]);
+  if (!has(13)) return;
+  right_overhang = text_to_real(f[13]);
+  if (!has(14)) return;
+  left_drop_off = f[14];
+  if (!has(15)) return;
+  right_drop_off = f[15];
+  if (!has(16)) return;
+  left_heel_height = sub_field(f[16], 0);
+  right_heel_height = sub_field(f[16], 1);
+  if (!has(17)) return;
+  rail_height = sub_field(f[17], 0);
+  if (!has(18)) return;
+  read_support_positions(f[18]);
+  if (!has(19)) return;
+  girder_carried_width = text_to_real(f[19]);
+  if (!has(20)) return;
+  girder_load_positions = f[20];
+  // A girder carries the end: an overhang of exactly -1 means none.
+  no_left_overhang = no_right_overhang = 0;
+  if (left_overhang == -1) no_left_overhang = 1, left_overhang = 0;
+  if (right_overhang == -1) no_right_overhang = 1, right_overhang = 0;
+  if (!has(24)) return;
+  quantity = std::trunc(text_to_real(f[24]));
+}
+
+void truss_globals::parse_loading_set(const std::string& text) {
+  snow_load = 0;
+  const std::size_t dash = text.find('-');
+  wind_class = dash == std::string::npos ? "" : text.substr(0, dash);
+  roof_type = dash == std::string::npos ? text : text.substr(dash + 1);
+  const std::size_t at = roof_type.find('@');
+  if (at == std::string::npos) {
+    snow_load = text_to_real(roof_type);
+    return;
+  }
+  snow_load = text_to_real(roof_type.substr(at + 1));
+  if (at != 0) roof_type.erase(at);
+}
+
+void truss_globals::read_support_positions(const std::string& text) {
+  for (int k = 0;; ++k) {
+    const std::string field = get_record_field(text, k);
+    if (field.empty()) break;
+    support_positions.push_back(text_to_real(field));
+  }
+  std::sort(support_positions.begin(), support_positions.end());
+}
+
+void truss_globals::read_shape_fields() {
+  require_fields(shape_fields, 3, "shape");
+  truss_type = static_cast<int>(text_to_real(shape_fields[1]));
+  web_pattern = static_cast<int>(text_to_real(shape_fields[2]));
+  select_materials();
+  collect_fixings();
+}
+
+void truss_globals::select_materials() {
+  require_fields(shape_fields, 8, "shape");
+  std::string bottom = "MATERIAL_" + shape_fields[4], top = "MATERIAL_" + shape_fields[5],
+              web = "MATERIAL_" + shape_fields[6];
+  const std::string rail = "MATERIAL_" + shape_fields[7];
+  apply_material_selection(bottom, top, web);
+  for (const std::string& record : material_library) {
+    const std::string key = get_record_field(record, 0);
+    if (key == bottom) bottom_chord_material = record;
+    if (key == top) top_chord_material = record;
+    if (key == web) web_material = record;
+    if (key == rail) rail_material = record;
+  }
+}
+
+void truss_globals::apply_material_selection(std::string& bottom, std::string& top, std::string& web) const {
+  if (material_selection.size() < 11) return;
+  std::string* names[] = {&bottom, &top, &web};
+  for (int k = 0; k < 3; ++k) {
+    const std::string field = get_record_field(material_selection, k);
+    // A selection of fewer than three fields chooses nothing for the ones it lacks.
+    if (field.empty()) continue;
+    const std::string word = upper(field);
+    if (word != "AUTO" && word != "NA") *names[k] = "MATERIAL_" + field;
+  }
+}
+
+void truss_globals::collect_fixings() {
+  require_fields(shape_fields, 22, "shape");
+  fixings.clear();
+  const std::string names[] = {"FIXING_" + shape_fields[18], "FIXING_" + shape_fields[19], "FIXING_" + shape_fields[20],
+                               "FIXING_" + shape_fields[21]};
+  for (const std::string& record : fixing_library) {
+    if (record.compare(0, 7, "FIXING_") != 0) continue;
+    const std::string key = get_record_field(record, 0);
+    for (const std::string& name : names)
+      if (key == name) fixings.push_back(record);
+  }
+}
+
+void truss_globals::expand_part_trusses() {
+  for (const char* word : {"HALF", "JACK", "HIP", "VER"}) make_half_truss_whole(word);
+  make_parallel_truss_whole("PARRALEL");
+  for (std::size_t at; (at = shape_name.find("RH")) != std::string::npos;) shape_name.erase(at, 2);
+}
+
+// A part truss is built as the whole truss it is part of, cut at the middle.
+void truss_globals::make_half_truss_whole(const std::string& word) {
+  if (!contains(shape_name, word)) return;
+  if (!contains(shape_name, "RH")) {
+    right_truncation = span;
+    span *= 2;
+    return;
+  }
+  left_truncation = span;
+  span *= 2;
+  std::swap(left_overhang, right_overhang);
+  for (double& x : support_positions) x = span / 2 - x;
+  std::sort(support_positions.begin(), support_positions.end());
+}
+
+void truss_globals::make_parallel_truss_whole(const std::string& word) {
+  if (!contains(shape_name, word)) return;
+  right_truncation = span;
+  span *= 2;
+  left_heel_height = right_heel_height = truss_height;
+  truss_height = 0;
+  right_bottom_pitch = left_bottom_pitch;
+  right_pitch = left_pitch;
+}
+
+// A truss needs two bearings to stand: with fewer it fails on its supports, unless it is a jack or
+// hip truss, which is not designed as a structure of its own.
+void truss_globals::set_truss_status(int n) {
+  string_list_get(engineer_records, n);  // refuses an index outside the list
+  std::string& engineer = engineer_records[static_cast<std::size_t>(n)];
+  std::string code = get_record_field(engineer, 0);
+  const std::string percentage = get_record_field(engineer, 1);
+  if (support_positions.size() < 2) {
+    if (code != "N") code = engineer = "S";
+    if (contains(shape_name, "JACK") || contains(shape_name, "HIP")) code = engineer = "N";
+  }
+  if (code == "N")
+    status_text = "Non Structural";
+  else if (code == "F")
+    status_text = "Failed";
+  else if (code == "P")
+    status_text = "Passed";
+  else if (code == "S")
+    status_text = "Support Failure";
+  else
+    status_text = "Unknown";
+  if (!percentage.empty()) status_text += " " + percentage + "%";
+}
+
+std::string truss_globals::find_material(const std::string& name) const {
+  const std::string key = "MATERIAL_" + name;
+  for (const std::string& record : material_library)
+    if (record.compare(0, key.size(), key) == 0) return record;
+  return "";
+}
+
+std::string truss_globals::find_fixing_record(const std::string& name) const {
+  const std::string key = "FIXING_" + name;
+  for (const std::string& record : fixing_library)
+    if (record.compare(0, key.size(), key) == 0) return record;
+  return "";
+}
+
+const std::string& truss_globals::shape_field(int i) const { return string_list_get(shape_fields, i); }
+const std::string& truss_globals::geometry_field(int i) const { return string_list_get(geometry_fields, i); }
+double truss_globals::shape_real(int i) const { return text_to_real(shape_field(i)); }
+double truss_globals::geometry_real(int i) const { return text_to_real(geometry_field(i)); }

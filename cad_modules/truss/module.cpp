@@ -1,0 +1,130 @@
+// The truss module's command table: 109 rows whose index is the function code the host hands
+// back. Names without "c:" are LISP functions other modules, menus and LISP code call. A row whose
+// command comes later runs not_built_yet and is replaced in place when its command is built.
+#include "common/module_frame.h"
+#include "truss/commands/model_choice.h"
+#include "truss/commands/version_stamp.h"
+
+namespace {
+
+const command_entry kRows[] = {
+    {"c:trussaddpacker", not_built_yet},               // 0
+    {"c:trussaddmaterial", not_built_yet},             // 1
+    {"c:trussaddbatten", not_built_yet},               // 2
+    {"c:trussaddscrew", not_built_yet},                // 3
+    {"c:trussaddpart", not_built_yet},                 // 4
+    {"c:trussaddbrace", not_built_yet},                // 5
+    {"c:trusseditvalley", not_built_yet},              // 6
+    {"c:trussrestore", not_built_yet},                 // 7
+    {"ztreaddata", not_built_yet},                     // 8
+    {"ztreadmaterial", not_built_yet},                 // 9
+    {"c:lch", not_built_yet},                          // 10
+    {"ztaddtoa", not_built_yet},                       // 11
+    {"c:xset", not_built_yet},                         // 12
+    {"ztjoint", not_built_yet},                        // 13
+    {"c:dset", not_built_yet},                         // 14
+    {"c:tpa", not_built_yet},                          // 15
+    {"c:tpoptions", not_built_yet},                    // 16
+    {"c:ttd", not_built_yet},                          // 17
+    {"c:t3d", not_built_yet},                          // 18
+    {"c:trl", not_built_yet},                          // 19
+    {"c:tmh", not_built_yet},                          // 20
+    {"c:twh", zelttruss::run_twh},                     // 21
+    {"c:ton", not_built_yet},                          // 22
+    {"c:tid", not_built_yet},                          // 23
+    {"c:tad", not_built_yet},                          // 24
+    {"c:tup", not_built_yet},                          // 25
+    {"c:tbh", not_built_yet},                          // 26
+    {"c:dth", not_built_yet},                          // 27
+    {"c:dtv", not_built_yet},                          // 28
+    {"c:tap", not_built_yet},                          // 29
+    {"c:tvs", not_built_yet},                          // 30
+    {"c:tbr", not_built_yet},                          // 31
+    {"c:tor", not_built_yet},                          // 32
+    {"c:tcnc", not_built_yet},                         // 33
+    {"c:tov", not_built_yet},                          // 34
+    {"c:tsa", not_built_yet},                          // 35
+    {"c:tbe", not_built_yet},                          // 36
+    {"c:vr", not_built_yet},                           // 37
+    {"c:vv", not_built_yet},                           // 38
+    {"c:tntd", not_built_yet},                         // 39
+    {"c:tlr", not_built_yet},                          // 40
+    {"c:tbb", not_built_yet},                          // 41
+    {"c:tcb", not_built_yet},                          // 42
+    {"c:twr", not_built_yet},                          // 43
+    {"c:clear", not_built_yet},                        // 44
+    {"c:tmo", not_built_yet},                          // 45
+    {"c:tco", not_built_yet},                          // 46
+    {"c:tur", not_built_yet},                          // 47
+    {"c:crl", not_built_yet},                          // 48
+    {"c:tcw", not_built_yet},                          // 49
+    {"c:tvc", not_built_yet},                          // 50
+    {"c:tof", not_built_yet},                          // 51
+    {"c:tic", not_built_yet},                          // 52
+    {"c:toa", not_built_yet},                          // 53
+    {"c:tod", not_built_yet},                          // 54
+    {"c:tdd", not_built_yet},                          // 55
+    {"c:tjd", not_built_yet},                          // 56
+    {"c:tos", not_built_yet},                          // 57
+    {"c:trb", not_built_yet},                          // 58
+    {"c:taw", zelttruss::run_taw},                     // 59
+    {"c:tpl", not_built_yet},                          // 60
+    {"c:tmi", not_built_yet},                          // 61
+    {"c:tmw", not_built_yet},                          // 62
+    {"c:tew", not_built_yet},                          // 63
+    {"c:tbp", zelttruss::run_tbp},                     // 64
+    {"c:tbm", zelttruss::run_tbm},                     // 65
+    {"c:txl", not_built_yet},                          // 66
+    {"c:tsc", not_built_yet},                          // 67
+    {"c:tsf", not_built_yet},                          // 68
+    {"c:tas", not_built_yet},                          // 69
+    {"c:tus", zelttruss::run_tus},                     // 70
+    {"c:tua", zelttruss::run_tua},                     // 71
+    {"c:tal", zelttruss::run_tal},                     // 72
+    {"c:tan", zelttruss::run_tan},                     // 73
+    {"c:tar", zelttruss::run_tar},                     // 74
+    {"c:tanb", zelttruss::run_tanb},                   // 75
+    {"c:tto", not_built_yet},                          // 76
+    {"c:tlset", not_built_yet},                        // 77
+    {"c:wlset", not_built_yet},                        // 78
+    {"c:flset", not_built_yet},                        // 79
+    {"c:tvr", not_built_yet},                          // 80
+    {"c:dvr", not_built_yet},                          // 81
+    {"c:tht", not_built_yet},                          // 82
+    {"c:dht", not_built_yet},                          // 83
+    {"c:tdt", not_built_yet},                          // 84
+    {"c:dt", not_built_yet},                           // 85
+    {"c:stl", not_built_yet},                          // 86
+    {"c:ts", not_built_yet},                           // 87
+    {"c:th", not_built_yet},                           // 88
+    {"c:etg", not_built_yet},                          // 89
+    {"c:ttc", not_built_yet},                          // 90
+    {"c:ttm", not_built_yet},                          // 91
+    {"c:rbset", not_built_yet},                        // 92
+    {"c:stc", not_built_yet},                          // 93
+    {"c:tce", not_built_yet},                          // 94
+    {"c:ct", not_built_yet},                           // 95
+    {"c:tct", not_built_yet},                          // 96
+    {"c:tl", not_built_yet},                           // 97
+    {"c:tla", not_built_yet},                          // 98
+    {"c:tset", not_built_yet},                         // 99
+    {"c:tli", not_built_yet},                          // 100
+    {"c:tft", not_built_yet},                          // 101
+    {"c:tes", not_built_yet},                          // 102
+    {"c:chordbox", not_built_yet},                     // 103
+    {"ztbor7", not_built_yet},                         // 104
+    {"ztwebs", not_built_yet},                         // 105
+    {"ztsversion", zelttruss::stamp_module_versions},  // 106
+    {"get_tsa", not_built_yet},                        // 107
+    {"btx", zelttruss::run_btx},                       // 108
+};
+
+static_assert(sizeof kRows / sizeof kRows[0] == 109, "the host knows the truss commands by these 109 codes");
+
+}  // namespace
+
+const module_definition& this_module() {
+  static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Truss Module Loaded...\n",
+                                   frame_variant::truss, nullptr};
+  return d;
+}

@@ -1,0 +1,5 @@
+#include "zelttruss_app.h"
+
+CZelttrussApp::~CZelttrussApp() = default;
+
+CZelttrussApp theApp;

@@ -1,0 +1,134 @@
+#include "support_routines.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/records/job_data.h"
+#include "common/text/text_functions.h"
+#include "common/views/view_helpers.h"
+
+int get_lisp_real(const std::string& symbol, double& out) {
+  sds_resbuf* value = nullptr;
+  const int status = sds_getsym(symbol.c_str(), &value);
+  if (status == RTNORM && value) {
+    switch (value->restype) {
+      case RTSTR: out = text_to_real(value->resval.rstring ? value->resval.rstring : ""); break;
+      case RTREAL: out = value->resval.rreal; break;
+      case RTSHORT: out = value->resval.rint; break;
+      case RTLONG: out = static_cast<double>(value->resval.rlong); break;
+      default: break;
+    }
+  }
+  if (value) sds_relrb(value);
+  return status;
+}
+
+void remove_from_selection(sds_name ss, const sds_name ent, long& index, long& count) {
+  sds_ssdel(ent, ss);
+  --index;
+  --count;
+}
+
+int draw_line_to_origin(const sds_point point) {
+  sds_point origin = {0, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, point, RTPOINT, origin, RTSTR, "", 0);
+  sds_name line;
+  if (sds_entlast(line) != RTNORM) return RTNORM;
+  // A new line holds no linetype group of its own (it follows its layer): one is added.
+  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> list(sds_entget(line), sds_relrb);
+  if (!list) return RTNORM;
+  sds_resbuf* last = list.get();
+  bool has_linetype = false;
+  for (sds_resbuf* rb = list.get(); rb; rb = rb->rbnext) {
+    has_linetype = has_linetype || rb->restype == 6;
+    last = rb;
+  }
+  if (!has_linetype) {
+    last->rbnext = sds_buildlist(6, "Continuous", 0);
+    sds_entmod(list.get());
+  }
+  set_entity_properties(line, "temp", "Continuous", 1);
+  return RTNORM;
+}
+
+void set_xdata_point_on_last_entity(std::string app, const sds_point point) {
+  if (app == "zt_p1") app = "tstart";
+  if (app == "zt_p2") app = "tend";
+  sds_name last;
+  if (sds_entlast(last) != RTNORM) return;
+  set_xdata_point(last, app, point);
+}
+
+int find_border_corners_bor7_only(sds_point insertion, sds_point opposite) {
+  return find_border_corners(insertion, opposite, "bor7_size");
+}
+
+void find_free_text_position_wide(sds_point point, const std::string& text, double angle, double height, double scale) {
+  find_free_text_position(point, text, angle, height, scale, 0.55);
+}
+
+int count_in_list(const std::vector<std::string>& list, const std::string& text) {
+  return static_cast<int>(std::count(list.begin(), list.end(), text));
+}
+
+std::string index_text_of(const std::vector<std::string>& list, const std::string& text) {
+  auto at = std::find(list.begin(), list.end(), text);
+  return at == list.end() ? "" : std::to_string(at - list.begin());
+}
+
+std::string contains_flag_text(const std::vector<std::string>& list, const std::string& text) {
+  return std::find(list.begin(), list.end(), text) == list.end() ? "0" : "1";
+}
+
+void sort_text_list(std::vector<std::string>& list, int descending) {
+  if (descending == 0)
+    std::sort(list.begin(), list.end());
+  else
+    std::sort(list.begin(), list.end(), std::greater<>());
+}
+
+void tally_real(std::vector<std::string>& names, std::vector<double>& totals, const std::string& name, double value) {
+  auto at = std::find(names.begin(), names.end(), name);
+  if (at == names.end()) {
+    names.push_back(name);
+    totals.push_back(value);
+    return;
+  }
+  totals.at(static_cast<std::size_t>(at - names.begin())) += value;
+}
+
+void tally_integer(std::vector<std::string>& names, std::vector<double>& totals, const std::string& name, int value) {
+  tally_real(names, totals, name, value);
+}
+
+void parse_real_list(const std::string& text, std::vector<double>& values) {
+  values.clear();
+  std::string rest = text;
+  while (rest.size() >= 2) {
+    const std::size_t blank = rest.find(' ');
+    const std::string token = rest.substr(0, blank);
+    if (!token.empty()) values.push_back(text_to_real(token));
+    if (blank == std::string::npos) break;
+    rest.erase(0, blank + 1);
+  }
+}
+
+void format_real_into(std::string& out, double value, int mode, int decimals) {
+  out = format_real(value, mode, decimals);
+}
+
+std::string pad_to_width(const std::string& text, int width, const std::string& suffix) {
+  if (width <= 0 || text.size() >= static_cast<std::size_t>(width)) return text;
+  return text + std::string(static_cast<std::size_t>(width) - text.size(), ' ') + suffix;
+}
+
+std::string append_right_aligned_integer(std::string& line, int value, int column) {
+  return append_right_aligned(line, format_integer(value, 2, 0), column);
+}
+
+std::string wind_speed_caption(const std::string& wind, int units_mode) {
+  if (wind.empty() || wind[0] != 'W') return "Design Wind Speed (AS4055)";
+  return units_mode == 2 ? "Design Wind Speed (m/s)" : "Design Wind Speed (mph)";
+}

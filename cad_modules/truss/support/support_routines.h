@@ -1,0 +1,49 @@
+// Small routines of the truss module's reports and commands: a LISP real read back, selection and
+// extended-data conveniences, and the text and list routines the report lines are built with.
+// The unit settings, text helpers and LISP writers every module uses are common's
+// (text/unit_texts.h, text/record_texts.h, settings/module_settings.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/sds.h"
+
+// Host symbols and entities.
+// A string by its leading number (0 without one), a real or an integer as its value; any other
+// type leaves out as it was. Answers the host's status of the read.
+int get_lisp_real(const std::string& symbol, double& out);
+// Removes the entity from the set and lowers the loop's index and count by one, so that a loop
+// over the set goes on at the same index.
+void remove_from_selection(sds_name ss, const sds_name ent, long& index, long& count);
+// A line from the point to 0,0 on layer "temp", linetype "Continuous", colour 1; 5100.
+int draw_line_to_origin(const sds_point point);
+// The point as a world position (1011) under the application on the last entity; "zt_p1" and
+// "zt_p2" are written as "tstart" and "tend".
+void set_xdata_point_on_last_entity(std::string app, const sds_point point);
+// The drawing border at the view centre as common's find_border_corners finds it, of the outlines
+// only those carrying "bor7_size" (the truss sheets' own, not the walls' "border size").
+int find_border_corners_bor7_only(sds_point insertion, sds_point opposite);
+// common's find_free_text_position for the truss texts, which run 0.55 of their height wide per
+// character.
+void find_free_text_position_wide(sds_point point, const std::string& text, double angle, double height, double scale);
+
+// Texts and lists.
+int count_in_list(const std::vector<std::string>& list, const std::string& text);               // exact matches
+std::string index_text_of(const std::vector<std::string>& list, const std::string& text);       // "" for none
+std::string contains_flag_text(const std::vector<std::string>& list, const std::string& text);  // "1" or "0"
+void sort_text_list(std::vector<std::string>& list, int descending);  // byte order; ascending for 0
+// Adds the value to the name's total, or appends the name with the value.
+void tally_integer(std::vector<std::string>& names, std::vector<double>& totals, const std::string& name, int value);
+void tally_real(std::vector<std::string>& names, std::vector<double>& totals, const std::string& name, double value);
+// The numbers of a text in which each number is followed by a blank; a last number without a
+// blank after it is read too.
+void parse_real_list(const std::string& text, std::vector<double>& values);
+void format_real_into(std::string& out, double value, int mode, int decimals);
+// A text shorter than the width padded with blanks to it, then the suffix; a text as long or
+// longer comes back unchanged, without the suffix.
+std::string pad_to_width(const std::string& text, int width, const std::string& suffix);
+// Appends the whole number so that it ends at the column (nothing when the line reaches it).
+std::string append_right_aligned_integer(std::string& line, int value, int column);
+// The caption of the wind speed field: a wind class names the standard, a speed ("W...") its unit.
+std::string wind_speed_caption(const std::string& wind, int units_mode);

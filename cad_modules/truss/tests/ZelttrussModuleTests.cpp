@@ -1,0 +1,285 @@
+// End to end: the host loads zelttruss.so and registers its 109 rows; the rows run inside the
+// frame's undo group when they are host commands, the drawing model mark on the job record chooses
+// the branch of the rows that have two, and ztsversion stamps the release on the job record. The
+// drawings are made and read by ezdxf.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "common/tests/cadhost_runner.h"
+#include "host/Host.h"
+#include "host/Modules.h"
+#include "host/sds.h"
+#include "system/Registry.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+// The command table in the order of its function codes.
+const char* const kCommands[109] = {
+    "c:trussaddpacker",
+    "c:trussaddmaterial",
+    "c:trussaddbatten",
+    "c:trussaddscrew",
+    "c:trussaddpart",
+    "c:trussaddbrace",
+    "c:trusseditvalley",
+    "c:trussrestore",
+    "ztreaddata",
+    "ztreadmaterial",
+    "c:lch",
+    "ztaddtoa",
+    "c:xset",
+    "ztjoint",
+    "c:dset",
+    "c:tpa",
+    "c:tpoptions",
+    "c:ttd",
+    "c:t3d",
+    "c:trl",
+    "c:tmh",
+    "c:twh",
+    "c:ton",
+    "c:tid",
+    "c:tad",
+    "c:tup",
+    "c:tbh",
+    "c:dth",
+    "c:dtv",
+    "c:tap",
+    "c:tvs",
+    "c:tbr",
+    "c:tor",
+    "c:tcnc",
+    "c:tov",
+    "c:tsa",
+    "c:tbe",
+    "c:vr",
+    "c:vv",
+    "c:tntd",
+    "c:tlr",
+    "c:tbb",
+    "c:tcb",
+    "c:twr",
+    "c:clear",
+    "c:tmo",
+    "c:tco",
+    "c:tur",
+    "c:crl",
+    "c:tcw",
+    "c:tvc",
+    "c:tof",
+    "c:tic",
+    "c:toa",
+    "c:tod",
+    "c:tdd",
+    "c:tjd",
+    "c:tos",
+    "c:trb",
+    "c:taw",
+    "c:tpl",
+    "c:tmi",
+    "c:tmw",
+    "c:tew",
+    "c:tbp",
+    "c:tbm",
+    "c:txl",
+    "c:tsc",
+    "c:tsf",
+    "c:tas",
+    "c:tus",
+    "c:tua",
+    "c:tal",
+    "c:tan",
+    "c:tar",
+    "c:tanb",
+    "c:tto",
+    "c:tlset",
+    "c:wlset",
+    "c:flset",
+    "c:tvr",
+    "c:dvr",
+    "c:tht",
+    "c:dht",
+    "c:tdt",
+    "c:dt",
+    "c:stl",
+    "c:ts",
+    "c:th",
+    "c:etg",
+    "c:ttc",
+    "c:ttm",
+    "c:rbset",
+    "c:stc",
+    "c:tce",
+    "c:ct",
+    "c:tct",
+    "c:tl",
+    "c:tla",
+    "c:tset",
+    "c:tli",
+    "c:tft",
+    "c:tes",
+    "c:chordbox",
+    "ztbor7",
+    "ztwebs",
+    "ztsversion",
+    "get_tsa",
+    "btx",
+};
+
+std::string dir() {
+  static const std::string folder = [] {
+    std::filesystem::path p =
+        std::filesystem::path(::testing::TempDir()) / ("zelttruss-module-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(p);
+    return p.string();
+  }();
+  return folder;
+}
+
+std::string python(const std::string& script, const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
+}
+
+// A drawing whose job record carries the marks ("none": no mark).
+std::string make_drawing(const std::string& name, const std::string& marks) {
+  std::string path = dir() + "/" + name + "-in.dxf";
+  python("make_drawing.py", "'" + path + "' " + marks);
+  return path;
+}
+
+std::string read_drawing(const std::string& path) { return python("read_drawing.py", "'" + path + "'"); }
+
+class Zelttruss : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    config_ = dir() + "/config-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(config_);
+    std::filesystem::create_directories(config_ + "/Morvanta");
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    sys::Registry::Instance().SetFile(config_ + "/Morvanta/Registry.txt");
+  }
+  void TearDown() override {
+    sys::Registry::Instance().SetFile("");
+    unsetenv("XDG_CONFIG_HOME");
+  }
+  void set_registry(const std::string& section, const std::string& name, const std::string& value) {
+    std::string key = "Software\\Pellion\\" + section;
+    sys::Registry& r = sys::Registry::Instance();
+    ASSERT_TRUE(r.CreateKey(sys::RegRoot::CurrentUser, key) &&
+                r.SetValue(sys::RegRoot::CurrentUser, key, name, sys::RegValue::Text(value)));
+  }
+  cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing = "") {
+    cadhost_request r;
+    r.folder = dir();
+    r.name = name;
+    r.script = script;
+    r.modules = {MODULE_PATH};
+    r.drawing = drawing;
+    return run_cadhost(r);
+  }
+  std::string config_;
+};
+
+}  // namespace
+
+TEST_F(Zelttruss, RegistersEveryRowUnderItsFunctionCode) {
+  host::Host::reset();
+  host::Host& h = host::Host::instance();
+  std::string error;
+  ASSERT_EQ(h.modules().load(MODULE_PATH, &error), RTNORM) << error;
+  EXPECT_EQ(h.modules().function_names().size(), 109u);
+  for (int code = 0; code < 109; ++code) {
+    const host::ModuleFunction* f = h.modules().find(kCommands[code]);
+    ASSERT_NE(f, nullptr) << kCommands[code];
+    EXPECT_EQ(f->code, code) << kCommands[code];
+  }
+  EXPECT_EQ(h.modules().find("c:ttd")->code, 17);
+  EXPECT_EQ(h.modules().find("ztsversion")->code, 106);
+  EXPECT_EQ(h.modules().find("btx")->code, 108);
+  EXPECT_NE(h.transcript.text().find("\nZelt Series Framing Module Truss Module Loaded...\n"), std::string::npos)
+      << h.transcript.text();
+  host::Host::reset();
+}
+
+TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
+  set_registry("Zeltseries", "dlg_title", "My zelt office");
+  cadhost_run r = run("title", "");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nMy zelt office Truss Module Loaded...\n"), std::string::npos) << r.transcript;
+}
+
+// Host commands run inside an undo group, LISP functions without one; a row still to come says so
+// and leaves the drawing as it was.
+TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
+  std::string in = make_drawing("rows", "none");
+  cadhost_run r = run("rows", "setvar\nosmode\n37\nttd\n(ztreaddata)\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.log.find("run c:ttd\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
+            std::string::npos)
+      << r.log;
+  const std::size_t lisp = r.log.find("lisp call ztreaddata\n");
+  ASSERT_NE(lisp, std::string::npos) << r.log;
+  EXPECT_EQ(r.log.substr(lisp), "lisp call ztreaddata\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
+  EXPECT_NE(r.transcript.find("\nttd is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nztreaddata is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
+}
+
+// Every row answers: none is missing its handler or fails the run.
+TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
+  std::string in = make_drawing("all", "none");
+  std::string script;
+  for (const char* c : kCommands) {
+    std::string name = c;
+    if (name == "ztsversion") continue;  // it writes the job record
+    script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
+  }
+  cadhost_run r = run("all", script, in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(r.log.find("failed"), std::string::npos) << r.log;
+  EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
+}
+
+TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
+  std::filesystem::create_directories(dir() + "/c/zeltwall/manual");
+  std::ofstream(dir() + "/c/zeltwall/manual/Release.txt", std::ios::binary) << "Release 4.12.7 (build 311)\nnotes\n";
+  std::string in = make_drawing("version", "none");
+  cadhost_run r = run("version", "(ztsversion)\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(read_drawing(r.saved),
+            "xdata zeltfloor version 4.12.7 (build 311)\n"
+            "xdata zeltroof version 4.12.7 (build 311)\n"
+            "xdata zelttruss version 4.12.7 (build 311)\n"
+            "xdata zeltwall version 4.12.7 (build 311)\n"
+            "entity LINE truss\nentity TEXT 0\n");
+}
+
+// The job record's drawing model mark chooses the branch each time the command runs.
+TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
+  struct Case {
+    const char* marks;
+    const char* command;
+    const char* branch;
+  } cases[] = {
+      {"zt_2010", "tan", "truss_recheck"}, {"zt_2010", "tar", "truss_main"},    {"zt_2010", "tanb", "truss_main"},
+      {"zt_2010", "(btx)", "truss_main"},  {"none", "tan", "zt_analysis 0"},    {"none", "tar", "zt_analysis 1"},
+      {"none", "tanb", "zt_analysis 2"},   {"none", "(btx)", "zt_build_truss"}, {"zt_2010", "twh", "truss_hole"},
+      {"none", "twh", "zt_web_hole"},      {"zt_2007", "tal", "zt_analysis 1"}, {"none", "tal", "zt_analysis 0"},
+  };
+  for (const Case& c : cases) {
+    std::string name = std::string("mark-") + c.marks + "-" + (c.command[0] == '(' ? "btx" : c.command);
+    std::string in = make_drawing(name, c.marks);
+    cadhost_run r = run(name, std::string(c.command) + "\n", in);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find(std::string("\n") + c.branch + " is not built yet...\n"), std::string::npos)
+        << c.marks << " " << c.command << "\n"
+        << r.transcript;
+  }
+}
