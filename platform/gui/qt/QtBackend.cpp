@@ -529,6 +529,11 @@ TRasterImage GrabToolTip(const TControl& control) {
   return FromQImage(image);
 }
 
+bool SaveToolTipImage(const TControl& control, const std::string& pngPath) {
+  const TRasterImage image = GrabToolTip(control);
+  return image.Width != 0 && SavePng(ToQImage(image), pngPath);
+}
+
 bool SaveFormImage(TForm& form, const std::string& pngPath) {
   const TRasterImage image = GrabForm(form);
   return image.Width != 0 && SavePng(ToQImage(image), pngPath);
