@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <string>
@@ -293,6 +294,11 @@ TEST_F(QtStyles, ToolTipShowsItsTitleAboveTheText) {
   ASSERT_GT(title.Count, 20);
   EXPECT_LT(title.Right - title.Left, (text.Right - text.Left) / 2);  // "Explanation:" is the short line
   EXPECT_EQ(qt::GrabToolTip(f.Add(TControlKind::Edit, "ebNone")).Width, 0);
+  // A long tip on one line is drawn whole, wider than the screen would hold.
+  const std::string longText(40, 'W');
+  const TRasterImage wide =
+      qt::GrabToolTip(f.Add(TControlKind::Edit, "ebLong").SetHint(longText + longText + longText));
+  EXPECT_GE(wide.Width, QFontMetrics(QToolTip::font()).horizontalAdvance(QString::fromStdString(longText)) * 3);
   f.Hide();
 }
 

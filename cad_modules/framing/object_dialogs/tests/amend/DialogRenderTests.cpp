@@ -108,6 +108,7 @@ TEST_F(DialogRender, EveryDialogFitsItsWindow) {
 // The stud dialog's explanations come from the module's string table: every field and search
 // box has its own, the nine usage boxes share one, and the tip a person sees shows it.
 TEST_F(DialogRender, TheStudDialogsTipsComeFromTheStringTable) {
+  gui::qt::Initialise();
   install_string_table();
   sds_point v[6] = {{41, 11, 0}, {41, 0, 0}, {0, 0, 0}, {0, 90, 0}, {41, 90, 0}, {41, 79, 0}};
   const ent stud = make(sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "panel_stud", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10,
