@@ -70,6 +70,7 @@
 #include "framing/reports/zf_onpage_post.h"
 #include "framing/reports/zf_onpage_summary.h"
 #include "framing/settings/opening_services.h"
+#include "framing/settings/string_table.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset0.h"
 #include "framing/settings/zf_qset5.h"
@@ -195,6 +196,8 @@ static_assert(sizeof kRows / sizeof kRows[0] == 110, "the command codes run from
 }  // namespace
 
 const module_definition& this_module() {
+  static const bool strings_installed = (install_string_table(), true);
+  (void)strings_installed;
   zf_qset0::edit_code_defaults = zf_code_frame::edit_defaults;
   zf_qset5::edit_post_library = zf_add_post::run_paneladdpost;
   opening_dialogs::calculate_head = zf_calc_head::run_dialog;

@@ -648,6 +648,12 @@ TFormDriver& TFormDriver::DrawItem(std::string_view name, int index, TCanvas& ca
   canvas.Font = c.Font();
   canvas.Font.Color = index == c.ItemIndex() ? clHighlightText : clWindowText;
   c.OnDrawItem(c, index, canvas, rect, index == c.ItemIndex());
+  // A list box shows the focus rectangle on the item with the focus while it has the focus.
+  if ((c.Kind() == TControlKind::ListBox || c.Kind() == TControlKind::CheckListBox) && c.Focused() &&
+      index == c.ItemIndex()) {
+    canvas.Font.Color = clHighlightText;
+    canvas.DrawFocusRect(rect);
+  }
   return *this;
 }
 

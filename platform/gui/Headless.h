@@ -64,7 +64,8 @@ class TFormDriver {
   TFormDriver& ClickListCell(std::string_view name, int row, int column);
   TFormDriver& DragItem(std::string_view name, int from, int to);
   // Paints entry i of an owner-drawn list box or combo box as its list shows it (one item
-  // height tall, the control's width), onto the canvas.
+  // height tall, the control's width), onto the canvas; in a list box that has the focus the
+  // current entry gets the focus rectangle over it.
   TFormDriver& DrawItem(std::string_view name, int index, TCanvas& canvas);
   TFormDriver& Mouse(std::string_view name, TMouseButton b, bool down, int x, int y, TShiftState s = 0);
   TFormDriver& Wheel(std::string_view name, int delta, int x, int y, TShiftState s = 0);

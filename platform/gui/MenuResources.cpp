@@ -38,6 +38,21 @@ void Declare(TControl& parent, const std::vector<TMenuResourceItem>& items, cons
   }
 }
 
+// Clicks on the items of a menu declared before go to another handler.
+void Rebind(TControl& parent, const std::shared_ptr<std::function<void(int)>>& onCommand) {
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+    TControl& entry = parent.Child(i);
+    if (entry.ChildCount() != 0) {
+      Rebind(entry, onCommand);
+      continue;
+    }
+    if (entry.Caption() == "-" || entry.Id() == 0) continue;
+    entry.OnClick = [onCommand, command = entry.Id()](TControl&) {
+      if (*onCommand) (*onCommand)(command);
+    };
+  }
+}
+
 }  // namespace
 
 void RegisterMenuResource(std::string_view module, int id, std::vector<TMenuResourceItem> bar) {
@@ -58,7 +73,10 @@ TControl* PopupMenuFromResource(TForm& form, std::string_view module, int id,
   const std::vector<TMenuResourceItem>* bar = FindMenuResource(module, id);
   if (!bar || bar->empty()) return nullptr;
   const std::string name = std::string(module) + "_menu_" + std::to_string(id);
-  if (TControl* existing = form.FindOrNull(name)) return existing;
+  if (TControl* existing = form.FindOrNull(name)) {
+    if (onCommand) Rebind(*existing, std::make_shared<std::function<void(int)>>(std::move(onCommand)));
+    return existing;
+  }
   TControl& popup = form.Add(TControlKind::PopupMenu, name);
   Declare(popup, bar->front().Items, std::string(module) + "_" + std::to_string(id) + "_",
           std::make_shared<std::function<void(int)>>(std::move(onCommand)));

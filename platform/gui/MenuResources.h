@@ -25,7 +25,8 @@ const std::vector<TMenuResourceItem>* FindMenuResource(std::string_view module, 
 
 // Declares on the form the popup menu of the resource's first sub-menu (items named
 // "<module>_<id>_<command>"); a click reports the item's command. Null when there is no such
-// menu. The same form asking again gets the menu it has.
+// menu. The same form asking again gets the menu it has; its clicks then go to the handler given
+// last (the control that shows it now), unless that is null.
 TControl* PopupMenuFromResource(TForm& form, std::string_view module, int id,
                                 std::function<void(int command)> onCommand);
 

@@ -5,6 +5,7 @@
 
 #include "gui/Clipboard.h"
 #include "gui/Forms.h"
+#include "gui/MenuResources.h"
 
 namespace {
 
@@ -155,20 +156,11 @@ bool CXListBox::on_command(int id) {
 
 void CXListBox::show_context_menu(int x, int y) {
   if (menu_id_ == -1 || !list_ || !list_->Form()) return;
-  if (!menu_) {
-    menu_ = &list_->Form()->Add(gui::TControlKind::PopupMenu, "xlist_menu_" + std::to_string(menu_id_));
-    const auto self = self_;
-    const struct {
-      int id;
-      const char* name;
-      const char* caption;
-    } items[] = {{kCopy, "copy", "&Copy"}, {kClear, "clear", "C&lear"}, {kSelectAll, "select_all", "Select &All"}};
-    for (const auto& item : items)
-      menu_->Add(gui::TControlKind::MenuItem, item.name, item.id).SetCaption(item.caption).OnClick =
-          [self, id = item.id](gui::TControl&) {
-            if (*self) (*self)->on_command(id);
-          };
-  }
-  list_->SetPopupMenu(menu_);
-  menu_->Popup(list_->ClientToScreen({x, y}));
+  const auto self = self_;
+  gui::TControl* menu = gui::PopupMenuFromResource(*list_->Form(), module_, menu_id_, [self](int command) {
+    if (*self) (*self)->on_command(command);
+  });
+  if (!menu) return;  // the module has no such menu
+  list_->SetPopupMenu(menu);
+  menu->Popup(list_->ClientToScreen({x, y}));
 }

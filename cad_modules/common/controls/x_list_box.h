@@ -1,6 +1,6 @@
 // An owner-drawn list box that shows one coloured line per entry, with tab stops, a horizontal
-// range that grows with the widest line drawn, a context menu and copy, clear and select-all
-// commands. The panel detailing dialog uses it as its message log.
+// range that grows with the widest line drawn, a context menu from the module's menu resources and
+// copy, clear and select-all commands. The panel detailing dialog uses it as its message log.
 //
 // Each entry is stored as two code characters (text colour index + 1, background index + 1) and
 // the visible text; the indices select from a fixed table of sixteen colours.
@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "gui/Controls.h"
 
@@ -35,8 +36,12 @@ class CXListBox {
   std::string get_line_text(int index) const;
   virtual int clear();
   virtual void set_list_font(const gui::TFont& font);
-  // The menu shown on a right click (Copy, Clear, Select All); -1 for none.
-  void set_context_menu(int menu_id) { menu_id_ = menu_id; }
+  // The menu shown on a right click: the first sub-menu of the module's menu resource of that id
+  // (gui::RegisterMenuResource; its commands go to on_command); -1 for none.
+  void set_context_menu(int menu_id, std::string module) {
+    menu_id_ = menu_id;
+    module_ = std::move(module);
+  }
   void set_colours_on(bool on) { colour_ = on; }
   // The copy, clear and select-all commands; false for any other.
   bool on_command(int id);
@@ -60,7 +65,7 @@ class CXListBox {
   std::array<int, kTabStops> tab_stops_{};
   int blank_width_ = 7;
   int menu_id_ = -1;
+  std::string module_;
   gui::TControl* list_ = nullptr;
-  gui::TControl* menu_ = nullptr;
   std::shared_ptr<CXListBox*> self_ = std::make_shared<CXListBox*>(this);
 };

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 #include <algorithm>
+#include <utility>
 
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
@@ -105,19 +106,13 @@ void zf_autosave::fill_autosave_list() {
 }
 
 void zf_autosave::add_tool_tips() {
-  set_tool_tip(kFiles, "Select the file you wish to restore.\nYou can not select more than one file.");
-  set_tool_tip(kTarget,
-               "This is the folder where the file will be restored too.\nTo change the folder press the button to "
-               "the right.");
-  set_tool_tip(kBrowse, "Press this button to change destination folder.");
-  set_tool_tip(kInterval, "This is the time between auto save events.\nTo turn autosave off set this value to zero.");
-  set_tool_tip(kDeleteAll,
-               "Press this button to delete all existing auto save files.\nThese files will be permanently deleted "
-               "from the system.");
-  set_tool_tip(kCancel, "Press this button to exit with no actions.");
-  set_tool_tip(kOk, "Press this button to restore selected file.");
-  for (int id : {kFiles, kTarget, kBrowse, kInterval, kDeleteAll, kCancel, kOk})
+  // Each control's explanation is its entry of the module's string table.
+  const std::pair<int, int> tips[] = {{kFiles, 289},     {kTarget, 290}, {kBrowse, 291}, {kInterval, 292},
+                                      {kDeleteAll, 293}, {kCancel, 294}, {kOk, 295}};
+  for (auto [id, string] : tips) {
+    set_tool_tip(id, load_string_resource(string));
     control(id).SetHintTitle("Explanation:");
+  }
 }
 
 void zf_autosave::on_select_file() { control(kOk).SetEnabled(true); }

@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr const char* kLockedMessage =
-    "\nSorry but the job is appears to be locked...\nPlease use the 'PUJ' command to proceed...";
+constexpr int kLockedMessage = 475;  // the string-table entry that says the job is locked
 
 void entity_of(const std::array<long, 2>& item, sds_name ent) {
   ent[0] = item[0];
@@ -83,7 +82,8 @@ void zf_labels::label_panels(int interactive) {
 
 bool zf_labels::check_job_lock() const {
   if (!zf_lock_job::is_locked()) return false;
-  gui::MessageBox(kLockedMessage, get_dialog_title(), gui::MB_OK | gui::MB_ICONERROR);
+  gui::MessageBox(load_string_resource(kLockedMessage), get_dialog_title(),
+                  gui::MB_OK | gui::MB_ICONERROR | gui::MB_TOPMOST | gui::MB_SETFOREGROUND);
   return true;
 }
 

@@ -81,6 +81,18 @@ void zf_add_beam::declare_handlers() {
     on_user(id, notification::text_changed, [this, id] { changed(id); });
   on_user(kType, notification::selection_changed, [this] { changed(kType); });
   on_user(kSystem, notification::selection_changed, [this] { on_choose_system(); });
+  // The lists are made again as they open; opening the types also counts as a change of type.
+  on_user(kSystem, notification::drop_down, [this] {
+    UpdateData(true);
+    fill_lists();
+    show_values();
+  });
+  on_user(kType, notification::drop_down, [this] {
+    UpdateData(true);
+    fill_choices(kType, kTypes, type);
+    changed(kType);
+    show_values();
+  });
   on_user(kColourLabel, notification::clicked, [this] { on_colour(); });
   on_user(kList, notification::double_clicked, [this] { on_list_double_click(); });
   on_user(kDelete, notification::clicked, [this] { on_delete(); });

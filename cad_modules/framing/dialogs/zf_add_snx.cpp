@@ -70,6 +70,11 @@ void zf_add_snx::declare_handlers() {
     fill_lists();
     show_values();
   });
+  on_user(kSystem, notification::drop_down, [this] {  // the systems are listed again as the list opens
+    UpdateData(true);
+    fill_lists();
+    show_values();
+  });
   on_user(kList, notification::selection_changed, [this] {
     UpdateData(true);
     on_list_select();

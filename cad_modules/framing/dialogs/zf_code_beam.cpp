@@ -65,6 +65,8 @@ void zf_code_beam::declare_controls() {
     read_beam_list();
     fill_lists();
   });
+  // Each list is made again as it opens; the fields keep their texts.
+  for (int id : {kSystem, kBeamType, kModel}) on_action(id, notification::drop_down, [this] { fill_lists(); });
   on_action(kBeamType, notification::selection_changed, [this] { choose_beam(beam_type); });
   on_action(kModel, notification::selection_changed, [this] { choose_model(); });
   on_action(kColourButton, notification::clicked, [this] {

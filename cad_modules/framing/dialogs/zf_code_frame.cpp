@@ -5,12 +5,12 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/settings/settings_store.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/frame_coding.h"
 #include "framing/settings/panel_records.h"
-#include "common/settings/settings_store.h"
 #include "framing/settings/system_choices.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
@@ -103,6 +103,9 @@ void zf_code_frame::declare_controls() {
     wind_listed();
     fill_lists();
   });
+  // Each list is made again as it opens (a system file added meanwhile shows); the fields keep their texts.
+  for (int id : {kSystem, kWind, kVerticalLoad, kSupportType, kFloorType, kModel})
+    on_action(id, notification::drop_down, [this] { fill_lists(); });
   on_action(kWind, notification::selection_changed, [this] {
     set_labels();
     control(kOk).SetFocus();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -45,12 +46,11 @@ zf_add_lintel::zf_add_lintel() : zf_dialog("zf_add_lintel") {
       .SetComboStyle(gui::TComboStyle::csDropDownList);
   place(add_control(TControlKind::Button, kOk, "Save"), 79, 60, 50, 14);
   place(add_control(TControlKind::Button, kCancel, "Cancel"), 133, 60, 50, 14);
-  set_tool_tip(kMaterial,
-               "Select the lintel material type required. If the lintel type required is not shown then contact "
-               "your\nsystems administrator.");
-  set_tool_tip(kType, "Select the configuration of lintels required.");
-  set_tool_tip(kOk, "Press this button to save changes and continue.");
-  set_tool_tip(kCancel, "Pressing this button will close this dialog box with no changes saved.");
+  // The explanations are entries of the module's string table.
+  for (auto [id, string] : {std::pair{kMaterial, 353}, {kType, 354}, {kOk, 355}, {kCancel, 261}}) {
+    set_tool_tip(id, load_string_resource(string));
+    control(id).SetHintTitle("Explanation:");
+  }
   bind_selected_string(kMaterial, material_text);
   bind_selected_string(kType, type_text);
   on_user(kMaterial, notification::drop_down, [this] { on_dropdown_material(); });

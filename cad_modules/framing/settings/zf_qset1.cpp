@@ -65,6 +65,11 @@ void zf_qset1::build() {
   add_diagram(312, 250, 234, 62);
 
   on(kLibrary, notification::selection_changed, [this] { choose_library(); });
+  on(kLibrary, notification::drop_down, [this] {
+    read_values();
+    fill_libraries();
+    show_values();  // the field keeps the name it had
+  });
   on(kAwHeadLabel, notification::clicked, [this] { calculate_head(kAwHead); });
   on(kTwHeadLabel, notification::clicked, [this] { calculate_head(kTwHead); });
   on(kLibraryLabel, notification::clicked, [this] {

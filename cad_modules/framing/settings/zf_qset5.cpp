@@ -113,6 +113,11 @@ void zf_qset5::build() {
   on(kPostType, notification::selection_changed, [this] {
     if (!writing()) choose_post_type();
   });
+  on(kPostType, notification::drop_down, [this] {
+    read_values();
+    read_post_library();
+    show_values();
+  });
   on(kPostTypeLabel, notification::clicked, [this] {
     read_values();
     if (edit_post_library) edit_post_library();

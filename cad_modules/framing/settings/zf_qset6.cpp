@@ -118,6 +118,14 @@ void zf_qset6::build() {
     if (!writing()) set_colour(kModel, kRed);
   });
   on(kColourLabel, notification::clicked, [this] { choose_colour(); });
+  // Every list but the material's is made again as it opens; the fields keep their texts.
+  for (int id : {kCeilingSystem, kModel, kCeilingStudType, kLayoutType, kArrayStudType, kInsertType})
+    on(id, notification::drop_down, [this] {
+      read_values();
+      fill_type_lists();
+      fill_ceiling_lists();
+      show_values();
+    });
 
   set_tool_tips({
       {kCeilingSystem,
@@ -248,6 +256,10 @@ void zf_qset6::read_system_lists() {
   }
   materials.insert(materials.end(), from_file.begin(), from_file.end());
   control(kMaterialType).SetItems(materials);
+  fill_type_lists();
+}
+
+void zf_qset6::fill_type_lists() {
   const bool boxed = boxed_studs_allowed(build_settings_);
   std::vector<std::string> studs{"Single Stud"};
   if (boxed) studs.push_back("Boxed Studs");

@@ -62,6 +62,7 @@ class zf_qset6 : public qset_page {
   void show_ceiling_record(const std::string& record);
   void show_array_record(const std::string& record);
   void read_system_lists();
+  void fill_type_lists();  // the stud, layout and insert types the build settings allow
   void fill_ceiling_lists();
   void enable_insert_fields();
   void choose_colour();

@@ -54,6 +54,20 @@ void TCanvas::FrameRect(const TRect& r) {
   if (!r.IsEmpty()) DoFillRect(r, true);
 }
 
+void TCanvas::DrawFocusRect(const TRect& r) {
+  if (r.IsEmpty()) return;
+  const TPen pen = Pen;
+  const TBrush brush = Brush;
+  Pen.Style = TPenStyle::psAlternate;
+  Pen.Width = 1;
+  Pen.Color = Font.Color;
+  Pen.Mode = TPenMode::pmCopy;
+  Brush.Style = TBrushStyle::bsClear;
+  DoRectangle(r, 0, 0);
+  Pen = pen;
+  Brush = brush;
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { DoEllipse(Normalized(x1, y1, x2, y2)); }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

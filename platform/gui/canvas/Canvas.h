@@ -52,6 +52,9 @@ class TCanvas {
   void RoundRect(int x1, int y1, int x2, int y2, int cornerW, int cornerH);
   void FillRect(const TRect& r);   // brush only, no outline
   void FrameRect(const TRect& r);  // a 1-pixel border in the brush colour
+  // The focus rectangle of a list's item: a border of every other pixel in the font's colour (the
+  // colour of the item's text), inside r; pen and brush stay as they were.
+  void DrawFocusRect(const TRect& r);
   void Ellipse(int x1, int y1, int x2, int y2);
   // Elliptic arcs inside the box (x1,y1)-(x2,y2), counter-clockwise from the
   // ray towards (x3,y3) to the ray towards (x4,y4); Pie and Chord are filled.

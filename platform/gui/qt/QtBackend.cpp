@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
@@ -520,13 +521,27 @@ TRasterImage GrabToolTip(const TControl& control) {
   tip.setMargin(1 + tip.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, &tip));
   tip.setTextFormat(Qt::AutoText);
   tip.setText(text);
-  tip.adjustSize();
+  // Sized as QToolTip sizes its tips: a titled (rich text) tip wraps when it would be wider than a
+  // quarter of the screen; any other shows its whole lines, however wide.
+  tip.setWordWrap(Qt::mightBeRichText(text));
+  QSize size = tip.sizeHint();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!tip.wordWrap() || !screen || size.width() < screen->geometry().width() / 4) {
+    tip.setWordWrap(false);
+    size = tip.sizeHint();
+  }
+  tip.resize(size);
   tip.setAttribute(Qt::WA_DontShowOnScreen, true);
   tip.show();
   QApplication::processEvents();
   const QImage image = tip.grab().toImage();
   tip.hide();
   return FromQImage(image);
+}
+
+bool SaveToolTipImage(const TControl& control, const std::string& pngPath) {
+  const TRasterImage image = GrabToolTip(control);
+  return image.Width != 0 && SavePng(ToQImage(image), pngPath);
 }
 
 bool SaveFormImage(TForm& form, const std::string& pngPath) {

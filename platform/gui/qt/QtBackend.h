@@ -32,6 +32,8 @@ bool SaveFormImage(TForm& form, const std::string& pngPath);
 // The control's tool tip rendered as it shows (its title in bold over the text); an empty
 // picture when the control has no tip.
 TRasterImage GrabToolTip(const TControl& control);
+// The same, written as a PNG file; false when the control has no tip or the file cannot be written.
+bool SaveToolTipImage(const TControl& control, const std::string& pngPath);
 // The open or save dialog of the request rendered offscreen as it would be shown, written as a PNG
 // file (Initialise first); false when it cannot be written.
 bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath);

@@ -119,6 +119,7 @@ TQtCanvas::TQtCanvas(QPainter& painter, TRect bounds) : FPainter(painter), FBoun
 void TQtCanvas::UsePen() {
   QPen pen(ToQColor(Pen.Color));
   pen.setStyle(ToQtPenStyle(Pen.Style));
+  if (Pen.Style == TPenStyle::psAlternate) pen.setDashPattern({1, 1});  // every other pixel
   pen.setWidth(std::max(1, Pen.Width));
   pen.setCosmetic(Pen.Width <= 1);
   pen.setCapStyle(Qt::FlatCap);

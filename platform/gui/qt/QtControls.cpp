@@ -193,9 +193,8 @@ QWidget* TQtFormView::CreateWidget(TControl& c, QWidget* parent) {
     }
     case TControlKind::ListBox:
     case TControlKind::CheckListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new TQtListBox(c, parent);
       l->setSelectionMode(c.MultiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-      if (c.OwnerDraw()) l->setItemDelegate(new TQtOwnerDrawDelegate(c, l));
       return l;
     }
     case TControlKind::ListView: {

@@ -284,6 +284,35 @@ void TQtOwnerDrawCombo::paintEvent(QPaintEvent*) {
   }
 }
 
+namespace {
+
+bool IsListBox(const TControl& c) {
+  return c.Kind() == TControlKind::ListBox || c.Kind() == TControlKind::CheckListBox;
+}
+
+// The focus rectangle inside an item, in the colour of the item's text.
+void DrawItemFocus(QPainter& painter, const QRect& r, bool selected) {
+  painter.save();
+  TQtCanvas canvas(painter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  canvas.Font.Color = selected ? clHighlightText : clWindowText;
+  canvas.DrawFocusRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  painter.restore();
+}
+
+}  // namespace
+
+TQtListBox::TQtListBox(TControl& control, QWidget* parent) : QListWidget(parent), FControl(control) {
+  setItemDelegate(new TQtOwnerDrawDelegate(control, this));
+}
+
+void TQtListBox::paintEvent(QPaintEvent* e) {
+  QListWidget::paintEvent(e);
+  if (count() != 0 || !hasFocus()) return;
+  QPainter painter(viewport());
+  const int height = FControl.ItemHeight() > 0 ? FControl.ItemHeight() : fontMetrics().height() + 2;
+  DrawItemFocus(painter, QRect(0, 0, viewport()->width(), height), false);
+}
+
 TQtOwnerDrawDelegate::TQtOwnerDrawDelegate(TControl& control, QObject* parent)
     : QStyledItemDelegate(parent), FControl(control) {}
 
@@ -292,11 +321,17 @@ void TQtOwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   const bool cell = FControl.Kind() == TControlKind::ListView;
   const bool owner =
       cell ? static_cast<bool>(FControl.OnDrawCell) && index.column() > 0 : static_cast<bool>(FControl.OnDrawItem);
+  const bool selected = option.state & QStyle::State_Selected;
+  const bool listBox = IsListBox(FControl);
+  const bool focus = listBox && (option.state & QStyle::State_HasFocus);
   if (!owner) {
-    QStyledItemDelegate::paint(painter, option, index);
+    // The style's own focus frame shows only after keyboard moves, if at all: a list box draws its own.
+    QStyleOptionViewItem plain(option);
+    if (listBox) plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (focus) DrawItemFocus(*painter, option.rect, selected);
     return;
   }
-  const bool selected = option.state & QStyle::State_Selected;
   const QRect r = option.rect;
   painter->save();
   TQtCanvas canvas(*painter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
@@ -313,6 +348,7 @@ void TQtOwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     HandleExceptionAfterPaint();
   }
   painter->restore();
+  if (focus) DrawItemFocus(*painter, r, selected);
 }
 
 QSize TQtOwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

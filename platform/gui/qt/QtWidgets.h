@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -94,7 +95,22 @@ QString ToolTipText(const TControl& c);
 // The Qt shape of a window region (empty when the window is rectangular).
 QRegion RegionOf(const TWindowRegion& region);
 
-// Owner drawing of list-box and combo-box items and list-view cells through OnDrawItem and OnDrawCell.
+// A list box. The item with the focus shows the focus rectangle whenever the list has the focus (the
+// item delegate draws it, as lists usually show it); an empty list shows it where its first item
+// would be.
+class TQtListBox : public QListWidget {
+ public:
+  TQtListBox(TControl& control, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  TControl& FControl;
+};
+
+// Owner drawing of list-box and combo-box items and list-view cells through OnDrawItem and OnDrawCell;
+// in list boxes also the focus rectangle of the item with the focus.
 class TQtOwnerDrawDelegate : public QStyledItemDelegate {
  public:
   TQtOwnerDrawDelegate(TControl& control, QObject* parent);

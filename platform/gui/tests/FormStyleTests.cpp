@@ -1,12 +1,14 @@
 // Control events and window styles that dialogs of the CAD-host modules rely on: lists filled on
 // drop-down, three-state and pushed check boxes, the tab control's notice of the user's choice,
-// context menus from menu resources, stay-on-top flags, window shapes and dialog units.
+// context menus from menu resources, the focus rectangle of lists, stay-on-top flags, window shapes
+// and dialog units.
 #include <gtest/gtest.h>
 
 #include "gui/DialogUnits.h"
 #include "gui/Dialogs.h"
 #include "gui/Headless.h"
 #include "gui/MenuResources.h"
+#include "gui/canvas/RecordingCanvas.h"
 
 using namespace gui;
 
@@ -127,9 +129,44 @@ TEST(FormEvents, ContextMenusComeFromTheModulesMenuResources) {
   u.ContextMenu("lbLog", 5, 5).ClickMenu("walls_220_32771");
   EXPECT_EQ(commands, std::vector<int>{32771});
   EXPECT_THROW(u.ContextMenu("lbLog").ClickMenu("walls_220_32773"), EHeadlessFailure);  // disabled
+  // Asked again by another control, the menu's clicks go to that control's handler.
+  std::vector<int> others;
+  EXPECT_EQ(PopupMenuFromResource(f, "walls", 220, [&](int command) { others.push_back(command); }), menu);
+  u.ContextMenu("lbLog").ClickMenu("walls_220_32771");
+  EXPECT_EQ(others, std::vector<int>{32771});
   list.SetPopupMenu(nullptr);
   EXPECT_THROW(u.ContextMenu("lbLog"), EHeadlessFailure);
   EXPECT_EQ(commands.size(), 1u);
+}
+
+TEST(FormStyles, AListBoxWithTheFocusDrawsTheFocusRectangleOnItsCurrentItem) {
+  THeadlessDriver d;
+  TForm f("dlgList");
+  auto& list = f.Add(TControlKind::ListBox, "lbLines").SetOwnerDraw(true).SetWidth(200);
+  f.Add(TControlKind::Edit, "ebName");
+  list.SetItems({"Stud", "Plate", "Nogging"});
+  list.OnDrawItem = [](TControl&, int i, TCanvas& canvas, const TRect& r, bool) {
+    canvas.TextOut(r.Left, r.Top, std::to_string(i));
+  };
+  list.SetItemIndex(1);
+  // The rectangles of the focus drawn over each entry (dotted, in the text's colour, no fill).
+  const auto focusRects = [&](int i) {
+    TRecordingCanvas canvas;
+    d.Drive(f).DrawItem("lbLines", i, canvas);
+    std::vector<RCanvasOp> out;
+    for (const RCanvasOp& op : canvas.OpsOf(TCanvasOpKind::Rectangle))
+      if (op.Pen.Style == TPenStyle::psAlternate && op.Brush.Style == TBrushStyle::bsClear) out.push_back(op);
+    return out;
+  };
+  f["ebName"].SetFocus();
+  EXPECT_TRUE(focusRects(1).empty());  // the list has not the focus
+  list.SetFocus();
+  const std::vector<RCanvasOp> rects = focusRects(1);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].Rect, (TRect{0, 0, 200, 16}));
+  EXPECT_EQ(rects[0].Pen.Color, clHighlightText);
+  EXPECT_TRUE(focusRects(0).empty());
+  EXPECT_TRUE(focusRects(2).empty());
 }
 
 TEST(FormStyles, StayOnTopAndForegroundReachTheBoxesAndForms) {

@@ -5,6 +5,7 @@
 #include "common/controls/x_list_box.h"
 #include "gui/Clipboard.h"
 #include "gui/Headless.h"
+#include "gui/MenuResources.h"
 #include "gui/canvas/RecordingCanvas.h"
 
 using gui::TControlKind;
@@ -211,20 +212,46 @@ TEST_F(log_fixture, CopyPutsSelectedLinesOnTheClipboard) {
   EXPECT_EQ(gui::Clipboard().AsText(), " \nStud 90\n");
 }
 
-TEST_F(log_fixture, TheContextMenuShowsOnlyWhenOneIsSet) {
+// The menu is the module's resource: its first sub-menu pops up, and its commands go to the box
+// that showed it (two logs on one form share the menu).
+TEST_F(log_fixture, TheContextMenuIsTheModulesMenuResource) {
+  gui::RegisterMenuResource("log_tests", 130,
+                            {{"Edit",
+                              0,
+                              {{"&Copy", CXListBox::kCopy, {}},
+                               {"C&lear", CXListBox::kClear, {}},
+                               {"-", 0, {}},
+                               {"Select &All", CXListBox::kSelectAll, {}}}}});
   gui::THeadlessDriver driver;
-  CXListBox box;
+  gui::TControl& other = f.Add(TControlKind::ListBox, "other").SetBounds(220, 130, 200, 100);
+  CXListBox box, second;
   box.attach(log);
-  box.add_line("one", 0);
-  box.add_line("two", 0);
+  second.attach(other);
+  for (const char* line : {"one", "two"}) {
+    box.add_line(line, 0);
+    second.add_line(line, 0);
+  }
   log.InputMouseUp(gui::TMouseButton::mbRight, 0, 5, 5);
-  EXPECT_EQ(driver.LastPopup(), nullptr);
-  box.set_context_menu(130);
+  EXPECT_EQ(driver.LastPopup(), nullptr);  // no menu set
+  box.set_context_menu(131, "log_tests");
+  log.InputMouseUp(gui::TMouseButton::mbRight, 0, 5, 5);
+  EXPECT_EQ(driver.LastPopup(), nullptr);  // the module has no menu 131
+  box.set_context_menu(130, "log_tests");
+  second.set_context_menu(130, "log_tests");
   log.InputMouseUp(gui::TMouseButton::mbRight, 0, 5, 5);
   ASSERT_NE(driver.LastPopup(), nullptr);
-  driver.Drive(f).ClickMenu("select_all");
+  std::vector<std::string> captions;
+  for (std::size_t i = 0; i < driver.LastPopup()->ChildCount(); ++i)
+    captions.push_back(driver.LastPopup()->Child(i).Caption());
+  EXPECT_EQ(captions, (std::vector<std::string>{"&Copy", "C&lear", "-", "Select &All"}));
+  driver.Drive(f).ClickMenu("log_tests_130_57642");  // Select All
   EXPECT_EQ(log.SelCount(), 2);
-  driver.Drive(f).ClickMenu("clear");
+  other.InputMouseUp(gui::TMouseButton::mbRight, 0, 5, 5);
+  driver.Drive(f).ClickMenu("log_tests_130_57632");  // Clear, in the second log
+  EXPECT_EQ(other.ItemCount(), 0);
+  EXPECT_EQ(log.ItemCount(), 2);
+  log.InputMouseUp(gui::TMouseButton::mbRight, 0, 5, 5);
+  driver.Drive(f).ClickMenu("log_tests_130_57632");
   EXPECT_EQ(log.ItemCount(), 0);
   EXPECT_EQ(driver.Report(), "");
 }

@@ -13,6 +13,7 @@
 #include "framing/commands/zf_lock_job.h"
 #include "framing/commands/zf_run_update.h"
 #include "framing/commands/zf_snx_noggin.h"
+#include "framing/settings/string_table.h"
 
 namespace {
 
@@ -349,12 +350,14 @@ TEST_F(Autosave, AnAutosaveFileIsListedByNameAndRestoredOnceAsADrawing) {
   std::ofstream(folder_ + "autosave/notes.txt") << "notes";
   std::vector<std::string> listed;
   bool restore_at_first = true;
-  std::string tip_title;
+  std::string tip_title, tip;
+  install_string_table();
   driver_.OnModal("zf_autosave", [&](gui::TFormDriver& u) {
     for (int i = 0; i < u.Form().Item(zf_autosave::kFiles).ItemCount(); ++i)
       listed.push_back(u.Form().Item(zf_autosave::kFiles).Item(i).Caption);
     restore_at_first = u.Form().Item(1).Enabled();
     tip_title = u.Form().Item(zf_autosave::kTarget).HintTitle();
+    tip = u.Form().Item(zf_autosave::kTarget).Hint();
     u.Click(zf_autosave::kBrowse).Choose("1033", "Plan1").Click(1);
   });
   driver_.AnswerFolder(folder_ + "target");
@@ -366,6 +369,9 @@ TEST_F(Autosave, AnAutosaveFileIsListedByNameAndRestoredOnceAsADrawing) {
   EXPECT_EQ(driver_.boxes[0].Text, "The file Plan1 restored from autosave...");
   EXPECT_TRUE(driver_.boxes[0].TopMost && driver_.boxes[0].Foreground);  // stays on top, brought forward
   EXPECT_EQ(tip_title, "Explanation:");
+  EXPECT_EQ(
+      tip,
+      "This is the folder where the file will be restored too.\nTo change the folder press the button to the right.");
   // Again into the same folder, from a newer autosave: the first copy stays and the user is told.
   std::ofstream(folder_ + "autosave/Plan1.sv$") << "newer";
   driver_.OnModal("zf_autosave", [&](gui::TFormDriver& u) { u.Choose("1033", "Plan1").Click(1); });

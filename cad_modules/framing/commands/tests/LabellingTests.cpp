@@ -9,6 +9,7 @@
 #include "framing/commands/zf_find_frame.h"
 #include "framing/commands/zf_labels.h"
 #include "framing/commands/zf_set_side.h"
+#include "framing/settings/string_table.h"
 
 // The commands run outside the module here: the frame the common objects bring needs a table.
 const module_definition& this_module() {
@@ -172,11 +173,15 @@ TEST_F(Labelling, ALockedJobIsLeftAlone) {
   ASSERT_EQ(sds_tblobjname("LAYER", "w_label", layer), RTNORM);
   set_entity_integer(layer, 4, 70);
   ent a = panel(0, 0, 0, 2000, 90, wall("L"));
+  install_string_table();  // the module's messages, as the module has them once loaded
   script("\n");
   zf_labels::run_gn();
   ASSERT_EQ(driver.boxes.size(), 1u);
-  EXPECT_NE(driver.boxes[0].Text.find("Sorry but the job is appears to be locked"), std::string::npos);
+  EXPECT_EQ(driver.boxes[0].Text,
+            "\nSorry but the job is appears to be locked...\nPlease use the 'PUJ' command to proceed...");
   EXPECT_EQ(driver.boxes[0].Type, gui::TMsgDlgType::mtError);
+  EXPECT_TRUE(driver.boxes[0].TopMost);
+  EXPECT_TRUE(driver.boxes[0].Foreground);
   EXPECT_TRUE(all("TEXT").empty());
   EXPECT_EQ(a.field("panel code", 6), "0");
 }

@@ -2,6 +2,7 @@
 // the tools module, coding panels and beams, the tab between the two, and both as people see them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/data_records.h"
@@ -154,6 +155,47 @@ TEST_F(CodeDialog, AnUnlistedWindKeepsTheDialogOpen) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// The lists are made as they open: what the system files hold then is listed, and the fields keep
+// their texts. The beam dialog, reached through the tab, does the same.
+TEST_F(CodeDialog, ListsAreMadeAsTheyOpen) {
+  sds_name trace, ss;
+  add_trace(90, trace);
+  set_xdata_text(trace, pr::kTrace, kSysTrace);
+  set_xdata_text(trace, pr::kLoad, pr::kDefaultLoad);
+  all(ss);
+  const auto listed = [](const TFormDriver& u, const char* id) {
+    std::vector<std::string> out;
+    for (const gui::TItem& i : u[id].Items()) out.push_back(i.Caption);
+    return out;
+  };
+  std::vector<std::string> systems, winds, beam_systems;
+  std::string system, wind;
+  driver_.OnModal("zf_code_frame", [&](TFormDriver& u) {
+    write_file("Later", kSystem);
+    write_file("Sys", std::string("AVAILABLE_WIND N1 N2 W35 W41\r\n") + kSystem);
+    wind = u["1051"].Text();
+    u.DropDown("1050").DropDown("1051");
+    systems = listed(u, "1050");
+    winds = listed(u, "1051");
+    system = u["1050"].Text();
+    EXPECT_EQ(u["1051"].Text(), wind);
+    u.Choose("1040", "Code Beam");
+  });
+  driver_.OnModal("zf_code_beam", [&](TFormDriver& u) {
+    write_file("Latest", kSystem);
+    u.DropDown("1050");
+    beam_systems = listed(u, "1050");
+    u.Click(2);  // Cancel
+  });
+  zf_code_frame::code_picked(ss);
+  sds_ssfree(ss);
+  EXPECT_EQ(std::count(systems.begin(), systems.end(), "Later"), 1);
+  EXPECT_EQ(system, "Sys");
+  EXPECT_EQ(winds, (std::vector<std::string>{"N1", "N2", "W35", "W41"}));
+  EXPECT_EQ(std::count(beam_systems.begin(), beam_systems.end(), "Latest"), 1);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // A beam TRACE 90 wide coded as the library's 75 wide beam: corners 10 and 12 move towards 11 and
 // 13, the panel records come off and the trace goes onto "Beam". Reached through the frame's tab.
 TEST_F(CodeDialog, CodingATraceAsANarrowerBeam) {
@@ -220,7 +262,7 @@ TEST_F(CodeDialog, AddBeamStoresTheShownBeamFirst) {
   driver_.OnModal("zf_code_beam", [&](TFormDriver& u) {
     u.Choose("1051", "W1").Click(zf_code_beam::kAddBeam);
     offered = names(u["1051"]);
-    u.Click(zf_code_beam::kCancel);
+    u.Click(2);  // Cancel
   });
   // The beam added in the library is offered when the editor closes.
   write_file("Sys", std::string(kSystem) + "[BEAM LIST]\r\n");

@@ -3,6 +3,7 @@
 // into the block folder, read back by an independent DXF reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -265,6 +266,52 @@ TEST_F(LibraryEditor, BeamLibraryConvertsImperialLengthsAndSwitchesSystems) {
             "BEAM \"Imperial\" \"None\" 355.6 88.9 12.7 \"Zed\" \"None\" \"None\" 0 \"Sys\" 2440 122");
   EXPECT_EQ(shown, (std::vector<std::string>{"1'-2\"", "3 1/2\"", "1/2\""}));
   EXPECT_EQ(other, (std::vector<std::string>{"Other beam", ""}));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// The System and Type lists are made as they open: a system file added while the dialog is open
+// is listed then, the box keeps its system, and opening the types marks the type as changed.
+TEST_F(LibraryEditor, BeamAndNogginSystemListsAreMadeAsTheyOpen) {
+  write_file("Sys", fixture("beams.wal"));
+  std::vector<std::string> before, after, types;
+  std::string system;
+  bool add_before = true, add_after = false;
+  gui::TColor type_colour = 0;
+  driver_.OnModal("zf_add_beam", [&](TFormDriver& u) {
+    auto& d = static_cast<zf_add_beam&>(u.Form());
+    write_file("Later", "[BEAM LIST]\r\n");
+    before = items(u, "1050");
+    u.DropDown("1050");
+    after = items(u, "1050");
+    system = u["1050"].Text();
+    add_before = u["1"].Enabled();
+    u.DropDown("1051");
+    types = items(u, "1051");
+    type_colour = d.coloured(zf_add_beam::kType).text_colour();
+    add_after = u["1"].Enabled();
+    u.Click(zf_add_beam::kClose);
+  });
+  zf_add_beam::show_editor();
+  EXPECT_EQ(std::count(before.begin(), before.end(), "Later"), 0);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "Later"), 1);
+  EXPECT_EQ(system, "Sys");
+  EXPECT_FALSE(add_before);
+  EXPECT_EQ(types, (std::vector<std::string>{"Lipped Cee", "Open Cee", "RHS", "Boxspan", "Universal Beam", "Zed",
+                                             "Channel", "Webbed"}));
+  EXPECT_EQ(type_colour, gui::RGB(0, 0, 255));
+  EXPECT_TRUE(add_after);
+
+  std::vector<std::string> noggin_systems;
+  driver_.OnModal("zf_add_snx", [&](TFormDriver& u) {
+    write_file("Latest", "[SPECIAL DWG]\r\n");
+    u.DropDown("1050");
+    noggin_systems = items(u, "1050");
+    system = u["1050"].Text();
+    u.Click(zf_add_snx::kClose);
+  });
+  zf_add_snx::show_editor();
+  EXPECT_EQ(std::count(noggin_systems.begin(), noggin_systems.end(), "Latest"), 1);
+  EXPECT_EQ(system, "Sys");
   EXPECT_EQ(driver_.Report(), "");
 }
 

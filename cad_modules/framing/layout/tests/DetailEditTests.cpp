@@ -17,6 +17,7 @@
 #include "framing/layout/zf_add_service.h"
 #include "framing/layout/zf_add_stud.h"
 #include "framing/layout/zf_ulit.h"
+#include "framing/settings/string_table.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "host/DrawingIo.h"
@@ -501,8 +502,13 @@ TEST_F(Lintel, DefaultLintelHangsUnderTheTopPlateBetweenTheStudFaces) {
 // gives two identical members and the note "2 x ". Picking the right stud first changes nothing.
 TEST_F(Lintel, SetupChoosesTheLintelAndDoubleDrawsTwo) {
   open_job();
+  install_string_table();
   driver_.OnModal("zf_add_lintel", [](gui::TFormDriver& u) {
     EXPECT_FALSE(u["1"].Enabled());
+    // Explanations of the module's string table, under their title.
+    EXPECT_EQ(u["1051"].Hint(), "Select the configuration of lintels required.");
+    EXPECT_EQ(u["2"].Hint(), "Pressing this button will close this dialog box with no changes saved.");
+    EXPECT_EQ(u["1050"].HintTitle(), "Explanation:");
     u.Choose("1050", "L250");
     u.Choose("1051", "Double");
     u.Click(1);

@@ -2,11 +2,16 @@
 // read_panel_drawing_options opens when the job has no panel drawing options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
 #include "PageLayoutCheck.h"
 #include "SheetSession.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 
 namespace {
@@ -130,5 +135,49 @@ TEST_F(SettingsSheet, SaveStoresOnlyThePagesMarkedChanged) {
   std::string options;
   read_setting("Zelttruss", "sheet options", options);
   EXPECT_EQ(options, "x x x x x x x x  4 Hidden 30 10 8");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Lists made as they open: what was added to the library while the sheet is open is listed then,
+// the field keeps its text, and nothing counts as a change of the page.
+TEST_F(SettingsSheet, PageListsAreMadeAsTheyOpen) {
+  write_file("S89", "[POST DATA]\r\nPOST 90 3000 90 S \"First post\" \"NA\" 1 0 3000 LABEL BB TB ENDP\r\n");
+  write_setting("Zeltwall", "panel trace", "S89 S89 89 89 6000 0 1 1 1 1 1 10 X 100 100 EOL");
+  write_setting("Zeltwall", "window settings", "WINDOW \"Alpha\" 2100 10 10 10 10 10 10 2100 10 10 10 10 10 10 10 70");
+  const struct {
+    int page, list;
+    std::function<void()> add;
+    const char* added;
+  } cases[] = {
+      {1, 1050, [this] { std::ofstream(library_ + "Gamma.da2") << "AW1 600 900\r\n"; }, "Gamma"},
+      {5, 1051, [] { append_line("S89", "POST 80 3000 80 S \"Added\" \"NA\" 1 0 3000 LABEL BB TB ENDP"); }, "Added"},
+      {6, 1050, [this] { write_file("Later", "BUILD_SETTINGS 1\r\n"); }, "Later"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> before, after;
+    std::string text_before, text_after;
+    bool changed_before = false, changed_after = true;
+    open(c.page, [&](gui::TFormDriver& u, zf_qset& sheet) {
+      const gui::TControl& list = sheet.page(c.page).control(c.list);
+      const auto items = [&list] {
+        std::vector<std::string> v;
+        for (const gui::TItem& i : list.Items()) v.push_back(i.Caption);
+        return v;
+      };
+      before = items();
+      text_before = list.Text();
+      changed_before = sheet.changed(c.page);  // defaults taken on opening mark a page
+      c.add();
+      u.DropDown(at(c.page, c.list));
+      after = items();
+      text_after = list.Text();
+      changed_after = sheet.changed(c.page);
+      u.Click(2);
+    });
+    EXPECT_EQ(std::count(before.begin(), before.end(), c.added), 0) << c.page;
+    EXPECT_EQ(std::count(after.begin(), after.end(), c.added), 1) << c.page;
+    EXPECT_EQ(text_after, text_before) << c.page;
+    EXPECT_EQ(changed_after, changed_before) << c.page;
+  }
   EXPECT_EQ(driver_.Report(), "");
 }

@@ -10,15 +10,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <string>
 
+#include "QtTestWindows.h"
 #include "gui/DialogUnits.h"
 #include "gui/Forms.h"
 #include "gui/qt/QtBackend.h"
 #include "gui/qt/QtCanvas.h"
-#include "QtTestWindows.h"
 
 using namespace gui;
 
@@ -206,6 +207,72 @@ TEST_F(QtStyles, ReportListViewShowsCheckBoxes) {
   f.Hide();
 }
 
+// Neighbouring pixels along a line that differ clearly: a dotted line changes at nearly every pixel,
+// a plain ground or an edge of text only here and there.
+int Alternations(const QImage& img, QPoint from, QPoint step, int count) {
+  int n = 0;
+  for (int i = 0; i + 1 < count; ++i) {
+    const QColor a = img.pixelColor(from + step * i), b = img.pixelColor(from + step * (i + 1));
+    n += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150;
+  }
+  return n;
+}
+
+TEST_F(QtStyles, ListBoxWithTheFocusShowsTheFocusRectangleOnItsCurrentItem) {
+  TForm f("frmFocus", "Focus");
+  f.SetLayout(TLayoutStyle::lsAbsolute);
+  f.SetClientSize(430, 150);
+  auto& owner = f.Add(TControlKind::ListBox, "lbOwner").SetOwnerDraw(true).SetBounds(10, 10, 130, 120);
+  auto& plain = f.Add(TControlKind::ListBox, "lbPlain").SetBounds(150, 10, 130, 120);
+  auto& empty = f.Add(TControlKind::ListBox, "lbEmpty").SetBounds(290, 10, 130, 120);
+  owner.SetItemHeight(20);
+  owner.OnDrawItem = [](TControl&, int i, TCanvas& canvas, const TRect& r, bool) {
+    canvas.FillRect(r);
+    canvas.TextOut(r.Left + 4, r.Top + 3, std::to_string(i + 1) + " Stud");
+  };
+  for (TControl* c : {&owner, &plain}) {
+    c->SetItems({"Stud", "Plate", "Nogging"});
+    c->SetItemIndex(1);
+  }
+  f.Show();
+  WindowOf(f)->activateWindow();
+  // Where entry i of a list lies in the form's picture.
+  const auto itemRect = [&](const char* name, int i) {
+    auto* l = WindowOf(f)->findChild<QListWidget*>(name);
+    const QRect r = l->visualItemRect(l->item(i));
+    return QRect(l->viewport()->mapTo(WindowOf(f), r.topLeft()), r.size());
+  };
+  // The dotted frame: changes all along the top edge and down the left edge of the entry.
+  const auto dotted = [](const QImage& img, const QRect& r) {
+    const int across = Alternations(img, r.topLeft() + QPoint(2, 0), {1, 0}, r.width() - 4);
+    const int down = Alternations(img, r.topLeft() + QPoint(0, 2), {0, 1}, r.height() - 4);
+    return across > (r.width() - 4) * 2 / 3 && down > (r.height() - 4) * 2 / 3;
+  };
+  owner.SetFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(WindowOf(f)->findChild<QListWidget*>("lbOwner")->hasFocus());
+  QImage img = Rendered(f, "gui_list_focus_owner_drawn");
+  ASSERT_FALSE(img.isNull());
+  EXPECT_TRUE(dotted(img, itemRect("lbOwner", 1)));
+  EXPECT_FALSE(dotted(img, itemRect("lbOwner", 0)));
+  EXPECT_FALSE(dotted(img, itemRect("lbPlain", 1)));  // no focus there
+  plain.SetFocus();
+  QApplication::processEvents();
+  img = Rendered(f, "gui_list_focus_plain");
+  EXPECT_TRUE(dotted(img, itemRect("lbPlain", 1)));
+  EXPECT_FALSE(dotted(img, itemRect("lbPlain", 2)));
+  EXPECT_FALSE(dotted(img, itemRect("lbOwner", 1)));
+  // An empty list shows the frame where its first entry would be.
+  empty.SetFocus();
+  QApplication::processEvents();
+  img = Rendered(f, "gui_list_focus_empty");
+  auto* e = WindowOf(f)->findChild<QListWidget*>("lbEmpty");
+  const QPoint top = e->viewport()->mapTo(WindowOf(f), QPoint(0, 0));
+  EXPECT_GT(Alternations(img, top + QPoint(2, 0), {1, 0}, e->viewport()->width() - 4),
+            (e->viewport()->width() - 4) * 2 / 3);
+  f.Hide();
+}
+
 TEST_F(QtStyles, ToolTipShowsItsTitleAboveTheText) {
   TForm f("frmTips", "Tips");
   auto& plain = f.Add(TControlKind::Edit, "ebPlain").SetHint("This is the folder where the file will be restored.");
@@ -227,6 +294,11 @@ TEST_F(QtStyles, ToolTipShowsItsTitleAboveTheText) {
   ASSERT_GT(title.Count, 20);
   EXPECT_LT(title.Right - title.Left, (text.Right - text.Left) / 2);  // "Explanation:" is the short line
   EXPECT_EQ(qt::GrabToolTip(f.Add(TControlKind::Edit, "ebNone")).Width, 0);
+  // A long tip on one line is drawn whole, wider than the screen would hold.
+  const std::string longText(40, 'W');
+  const TRasterImage wide =
+      qt::GrabToolTip(f.Add(TControlKind::Edit, "ebLong").SetHint(longText + longText + longText));
+  EXPECT_GE(wide.Width, QFontMetrics(QToolTip::font()).horizontalAdvance(QString::fromStdString(longText)) * 3);
   f.Hide();
 }
 

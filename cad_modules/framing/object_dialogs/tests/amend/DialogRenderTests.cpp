@@ -10,6 +10,7 @@
 #include "framing/object_dialogs/zf_list_post.h"
 #include "framing/object_dialogs/zf_list_snx.h"
 #include "framing/object_dialogs/zf_list_stud.h"
+#include "framing/settings/string_table.h"
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"
 
@@ -102,6 +103,39 @@ TEST_F(DialogRender, EveryDialogFitsItsWindow) {
   EXPECT_NE(studs->control(zf_list_stud::kCommon).Font().Color, 0xFF0000);  // blue only once ticked
   studs->show_search(true);
   check(*studs, "zeltseries_stud_dialog_maximised.png");
+}
+
+// The stud dialog's explanations come from the module's string table: every field and search
+// box has its own, the nine usage boxes share one, and the tip a person sees shows it.
+TEST_F(DialogRender, TheStudDialogsTipsComeFromTheStringTable) {
+  gui::qt::Initialise();
+  install_string_table();
+  sds_point v[6] = {{41, 11, 0}, {41, 0, 0}, {0, 0, 0}, {0, 90, 0}, {41, 90, 0}, {41, 79, 0}};
+  const ent stud = make(sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "panel_stud", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10,
+                                      v[3], 10, v[4], 10, v[5], 70, 0, 0),
+                        {{"panel stud", "STUD X 41 0 0 0 5 C7541 X 1.5 X \"75 41 11 0 0.75 550 600\" X C X"}});
+  auto studs = open<zf_list_stud>(stud);
+  const std::string usage =
+      "Enabling this option and pressing the 'SHOW' button will mark all of the studs matching this usage";
+  for (int id = zf_list_stud::kCommon; id <= zf_list_stud::kShs; ++id)
+    EXPECT_EQ(studs->control(id).Hint(), usage) << id;
+  EXPECT_EQ(studs->control(zf_list_stud::kLocked).Hint(),
+            "Enabling this option and pressing the 'SHOW' button will mark all of the studs where their position is "
+            "locked and will not be auto rebuilt");
+  EXPECT_EQ(studs->control(zf_list_stud::kUsage).Hint(), "This is what the currently selected stud is being used for.");
+  for (int id :
+       {zf_list_stud::kLibrary, zf_list_stud::kName, zf_list_stud::kHeight, zf_list_stud::kWidth, zf_list_stud::kLip,
+        zf_list_stud::kThickness, zf_list_stud::kYield, zf_list_stud::kTensile, zf_list_stud::kFixed})
+    EXPECT_GT(studs->control(id).Hint().size(), 40u) << id;
+  studs->show_search(true);
+  const gui::TControl& common = studs->control(zf_list_stud::kCommon);
+  ASSERT_TRUE(gui::qt::SaveToolTipImage(common, std::string(MV_BINARY_DIR) + "/zeltseries_stud_search_tip.png"));
+  const gui::TRasterImage tip = gui::qt::GrabToolTip(common);
+  // The whole text on one line in the tip's frame: as wide as the text, dark letters on the ground.
+  EXPECT_GE(tip.Width, gui::InstalledFontMeasurer().Extent(studs->Font(), usage).cx * 3 / 4);
+  int dark = 0;
+  for (std::uint32_t p : tip.Pixels) dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300;
+  EXPECT_GT(dark, 200);
 }
 
 }  // namespace
