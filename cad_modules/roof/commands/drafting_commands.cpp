@@ -20,7 +20,6 @@ namespace zeltroof {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const char* const kRightsNotice = "Copyright Pellion Pty Ltd - Zelt Series detailing, all rights reserved";
 
 void redraw() { sds_redraw(nullptr, 0); }
@@ -73,8 +72,11 @@ void run_brandflip() {
   write_setting("Zeltseries", "dlg_title", flipped);
   std::string exedir;
   get_sysvar_string("EXEDIR", exedir);
-  if (!exedir.empty() && exedir.back() != '/' && exedir.back() != '\\') exedir += "/";
-  sys::StartProcess({exedir + "cadhost", {}, "", false});
+  // The host starts again from its own folder; without one known, nothing else is started.
+  if (!exedir.empty()) {
+    if (exedir.back() != '/' && exedir.back() != '\\') exedir += "/";
+    sys::StartProcess({exedir + "cadhost", {}, "", false});
+  }
   sds_command(RTSTR, "Exit", 0);
 }
 
@@ -94,9 +96,7 @@ void run_v() {
 void run_q() {
   double angle = 0;
   get_sysvar_real("snapang", angle);
-  angle += 30.0 * kPi / 180.0;
-  if (angle > 61.0 * kPi / 180.0) angle = 0.0;
-  set_sysvar_real("snapang", angle);
+  set_sysvar_real("snapang", next_snap_angle(angle));
   redraw();
 }
 

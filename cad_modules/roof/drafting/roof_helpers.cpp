@@ -45,6 +45,12 @@ void add_last_entity_to_selection_unchecked(sds_name ss) {
 
 int real_to_int(double value) { return static_cast<int>(value); }
 
+double next_snap_angle(double radians) {
+  constexpr double kDegree = 3.14159265358979323846 / 180.0;
+  const double next = radians + 30.0 * kDegree;
+  return next > 61.0 * kDegree ? 0.0 : next;
+}
+
 int read_setting_integer(const std::string& section, const std::string& name, int& value) {
   std::string text;
   if (!read_setting(section, name, text)) return 0;

@@ -56,8 +56,7 @@ void reset_menu() {
   const bool makers = is_makers_edition();
   const std::string menu = get_menu_path();
   std::string found;
-  if (find_file(menu + "icad.icm", found))
-    sds_command(RTSTR, makers ? "MENULOAD" : "MENU", RTSTR, found.c_str(), 0);
+  if (find_file(menu + "icad.icm", found)) sds_command(RTSTR, makers ? "MENULOAD" : "MENU", RTSTR, found.c_str(), 0);
   if (makers && find_file(menu + "icad.ica", found)) sds_readaliasfile(found.c_str());
   set_sysvar_integer("filedia", 1);
 }

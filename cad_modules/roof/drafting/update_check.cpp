@@ -69,9 +69,21 @@ struct posted_result {
   std::optional<std::string> page;
 };
 
-void finish_on_host(void* data) {
-  std::unique_ptr<posted_result> r(static_cast<posted_result*>(data));
-  upgrade_software::finish(r->state, r->page);
+// The worker's result waits here for the host's thread: held by the module, so that a result the
+// host never takes (the session ended first) is still released.
+std::mutex result_lock;
+std::unique_ptr<posted_result>& waiting_result() {
+  static std::unique_ptr<posted_result> r;
+  return r;
+}
+
+void finish_on_host(void*) {
+  std::unique_ptr<posted_result> r;
+  {
+    std::lock_guard<std::mutex> lk(result_lock);
+    r = std::move(waiting_result());
+  }
+  if (r) upgrade_software::finish(r->state, r->page);
 }
 
 double leading_number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
@@ -130,8 +142,7 @@ void upgrade_software::finish(const update_check_state& s, const std::optional<s
                             gui::MB_YESNO | gui::MB_ICONQUESTION | on_top) == gui::IDYES) {
           const std::string page = title.rfind("Morvanta", 0) == 0 ? download_page(title) : s.upgrades_page;
           sys::StartProcess({"xdg-open", {page}, "", false});
-          gui::MessageBox(load_string_resource(kCloseBeforeInstalling), title,
-                          gui::MB_OK | gui::MB_ICONERROR | on_top);
+          gui::MessageBox(load_string_resource(kCloseBeforeInstalling), title, gui::MB_OK | gui::MB_ICONERROR | on_top);
         }
       }
     }
@@ -147,8 +158,12 @@ void upgrade_software::start() {
   wait_for_worker();
   update_check_state state = prepare();
   worker().thread = std::thread([state] {
-    auto* r = new posted_result{state, fetch(state)};
-    if (sds_post_to_host(finish_on_host, r) != RTNORM) delete r;
+    auto r = std::make_unique<posted_result>(posted_result{state, fetch(state)});
+    {
+      std::lock_guard<std::mutex> lk(result_lock);
+      waiting_result() = std::move(r);
+    }
+    sds_post_to_host(finish_on_host, nullptr);
   });
 }
 
