@@ -16,7 +16,7 @@ zr_about::zr_about() : module_dialog("zr_about") {
   font.SetSize(8);
   const gui::TDialogUnits du(font);
   du.Apply(*this, 260, 190);
-  du.Place(add_control(TControlKind::Panel, kPicture, "Zelt Roof"), 7, 7, 66, 76);
+  du.Place(add_control(TControlKind::GroupBox, kPicture, "Zelt Roof"), 7, 7, 66, 76);
   du.Place(add_control(TControlKind::Label, kContact), 82, 7, 171, 76).SetWordWrap(true);
   du.Place(add_control(TControlKind::Label, kNotice,
                        "The CAD host and its product names are trademarks of their owners. This module "
