@@ -3,7 +3,11 @@
 // order of the rows is fixed.
 #include "common/module_frame.h"
 #include "roof/commands/drafting_commands.h"
+#include "roof/dialogs/detail_dialog.h"
 #include "roof/dialogs/sheet_dialogs.h"
+#include "roof/dialogs/standard_text_dialog.h"
+#include "roof/drafting/dimensions.h"
+#include "roof/drafting/new_drawings.h"
 #include "roof/drafting/roof_shell.h"
 #include "roof/drafting/title_blocks.h"
 #include "roof/drafting/update_check.h"
@@ -21,15 +25,15 @@ const command_entry kRows[] = {
     {"c:about", run_about},                     // 5
     {"c:show_release", show_release},           // 6
     {"c:brandflip", run_brandflip},             // 7
-    {"c:vd_new", not_built_yet},                // 8
-    {"c:vd_new6", not_built_yet},               // 9
-    {"c:vd_new9", not_built_yet},               // 10
-    {"c:vd_new12", not_built_yet},              // 11
-    {"c:vd_new15", not_built_yet},              // 12
-    {"c:vd_new18", not_built_yet},              // 13
-    {"c:vd_new20", not_built_yet},              // 14
-    {"c:vd_new25", not_built_yet},              // 15
-    {"c:vd_new3", not_built_yet},               // 16
+    {"c:vd_new", run_vd_new},                   // 8
+    {"c:vd_new6", run_vd_new6},                 // 9
+    {"c:vd_new9", run_vd_new9},                 // 10
+    {"c:vd_new12", run_vd_new12},               // 11
+    {"c:vd_new15", run_vd_new15},               // 12
+    {"c:vd_new18", run_vd_new18},               // 13
+    {"c:vd_new20", run_vd_new20},               // 14
+    {"c:vd_new25", run_vd_new25},               // 15
+    {"c:vd_new3", run_vd_new3},                 // 16
     {"c:rtemp", zr_addcat::edit_categories},    // 17
     {"c:rxmlout", not_built_yet},               // 18
     {"c:rxmlin", not_built_yet},                // 19
@@ -42,7 +46,7 @@ const command_entry kRows[] = {
     {"c:swa", not_built_yet},                   // 26
     {"c:sw", not_built_yet},                    // 27
     {"c:sth", not_built_yet},                   // 28
-    {"c:rid", not_built_yet},                   // 29
+    {"c:rid", run_rid},                         // 29
     {"c:rra", not_built_yet},                   // 30
     {"c:rel", not_built_yet},                   // 31
     {"c:rbl", not_built_yet},                   // 32
@@ -89,14 +93,14 @@ const command_entry kRows[] = {
     {"c:rcl", not_built_yet},                   // 73
     {"c:rcr", not_built_yet},                   // 74
     {"c:bset", run_border_setup},               // 75
-    {"c:dh", not_built_yet},                    // 76
-    {"c:dv", not_built_yet},                    // 77
-    {"c:da", not_built_yet},                    // 78
-    {"c:dl", not_built_yet},                    // 79
+    {"c:dh", run_dh},                           // 76
+    {"c:dv", run_dv},                           // 77
+    {"c:da", run_da},                           // 78
+    {"c:dl", run_dl},                           // 79
     {"c:rad", not_built_yet},                   // 80
     {"c:rcg", not_built_yet},                   // 81
     {"c:rrs", not_built_yet},                   // 82
-    {"c:zt", not_built_yet},                    // 83
+    {"c:zt", run_zt},                           // 83
     {"c:v", run_v},                             // 84
     {"c:q", run_q},                             // 85
     {"c:x", run_x},                             // 86

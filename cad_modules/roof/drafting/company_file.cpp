@@ -1,5 +1,6 @@
 #include "company_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,10 @@ void split_lines(const std::string& text, std::vector<std::string>& lines) {
 void read_names(const std::string& path, const char* key, std::vector<std::string>& names) {
   std::vector<std::string> lines;
   if (!read_company_file(path, lines)) return;
-  for (const std::string& line : lines)
+  for (std::string& line : lines) {
+    if (line.size() > kLineLength) line.resize(kLineLength);
     if (line.compare(0, 12, key) == 0) names.push_back(line.size() > 13 ? line.substr(13) : std::string());
+  }
 }
 
 bool append_line(const std::string& path, const std::string& line) {
@@ -58,8 +61,7 @@ bool append_line(const std::string& path, const std::string& line) {
   bool exists = false;
   if (!read_bytes(path, text, exists) && exists) return false;
   split_lines(text, lines);
-  for (const std::string& l : lines)
-    if (l.size() > kLineLength) return false;
+  if (!readers_take_whole(lines)) return false;
   lines.push_back(line);
   return write_report_lines(path, lines);
 }
@@ -77,9 +79,11 @@ bool read_company_file(const std::string& path, std::vector<std::string>& lines)
   bool exists = false;
   if (!read_bytes(path, text, exists)) return false;
   split_lines(text, lines);
-  for (const std::string& line : lines)
-    if (line.size() > kLineLength) return false;
   return true;
+}
+
+bool readers_take_whole(const std::vector<std::string>& lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.size() <= kLineLength; });
 }
 
 void read_company_names(const std::string& path, std::vector<std::string>& names) {
@@ -153,8 +157,7 @@ bool write_with_category(const std::string& path, const std::string& name, const
   bool exists = false;
   if (!read_bytes(path, text, exists) && exists) return false;
   split_lines(text, lines);
-  for (const std::string& line : lines)
-    if (line.size() > kLineLength) return false;
+  if (!readers_take_whole(lines)) return false;
   bool header = false;
   for (const std::string& line : lines) {
     if (is_record_of(line, name)) continue;
@@ -173,7 +176,7 @@ bool write_with_category(const std::string& path, const std::string& name, const
 
 bool write_without_category(const std::string& path, const std::string& name) {
   std::vector<std::string> lines, out;
-  if (!read_company_file(path, lines)) return false;
+  if (!read_company_file(path, lines) || !readers_take_whole(lines)) return false;
   for (const std::string& line : lines)
     if (!is_record_of(line, name)) out.push_back(line);
   return write_report_lines(path, out);

@@ -10,9 +10,11 @@ namespace zeltroof {
 
 std::string company_file_path();  // data folder + "vd_0002.da1"
 
-// The lines of the file without their line ends; false when it cannot be read or a line is longer
-// than a reader takes (1509 characters), so that no rewrite loses what was not read.
+// The lines of the file without their line ends, whole; false when it cannot be read.
 bool read_company_file(const std::string& path, std::vector<std::string>& lines);
+// False when a line is longer than the modules' readers take (1509 characters): such a file is
+// not rewritten, so that no reader's partial view of it replaces it.
+bool readers_take_whole(const std::vector<std::string>& lines);
 
 // Company ("COMPANY_NAME") or drafter ("DRAFTER_NAME") names, in file order, appended to the list.
 void read_company_names(const std::string& path, std::vector<std::string>& names);
