@@ -116,3 +116,20 @@ TEST_F(SheetCommands, AnInsertWithoutABorderDrawingKeepsTheSheets) {
   EXPECT_NE(sheets.find("VIEW=2 of 2"), std::string::npos) << sheets;
   EXPECT_NE(sheets.find("view B "), std::string::npos) << sheets;
 }
+
+TEST_F(SheetCommands, NewDrawingsRestoreTheirViewAndDetailsFollowTheUnits) {
+  testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf; d = ezdxf.new('R2000'); "
+      "d.modelspace().add_line((0, 0), (5000, 0)); "
+      "d.views.new('1', dxfattribs={'center': (2500, 1000), 'width': 6000, 'height': 3000}); "
+      "d.saveas('" +
+      root_ + "/c/zeltwall/blocks/bor12.dxf')\"");
+  cadhost_run r = run("new", "vd_new6\nsetvar\nlunits\n4\nrid\n<dialog zr_insert 1>\n100,100\n", "");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.log.find("command view \"R\" \"1\""), std::string::npos) << r.log;
+  const std::string out = testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf; d = ezdxf.readfile('" + r.saved +
+      "'); print(len(d.modelspace().query('LINE'))); i = d.modelspace().query('INSERT')[0]; "
+      "print(i.dxf.name, round(i.dxf.xscale * 25.4, 9), round(i.dxf.yscale * 25.4, 9))\"");
+  EXPECT_EQ(out, "1\neaves 1.0 1.0\n");  // the template's line; the detail at 1/25.4
+}

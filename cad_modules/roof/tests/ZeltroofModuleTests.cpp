@@ -166,3 +166,14 @@ TEST_F(Zeltroof, DraftingCommandsResetSnapsAndToggleTheSpace) {
   EXPECT_NE(r.log.find("setvar OSMODE 0\nsetvar PICKBOX 8\nsetvar APERTURE 8"), std::string::npos) << r.log;
   EXPECT_NE(r.transcript.find("Entity Snaps Reset..."), std::string::npos);
 }
+
+TEST_F(Zeltroof, BrandflipSwapsTheTwoTitlesAndEndsTheHost) {
+  cadhost_run first = run("flip-1", "brandflip\nep\n");
+  ASSERT_EQ(first.exit_code, 0) << first.transcript;
+  EXPECT_EQ(setting("Zeltseries", "dlg_title"), "Morvanta Pro");
+  EXPECT_EQ(first.log.find("run c:ep"), std::string::npos) << first.log;  // the host ended
+  cadhost_run second = run("flip-2", "brandflip\n");
+  ASSERT_EQ(second.exit_code, 0) << second.transcript;
+  EXPECT_NE(second.transcript.find("Morvanta Pro Roofing Module Loaded"), std::string::npos);
+  EXPECT_EQ(setting("Zeltseries", "dlg_title"), "Zelt Series Framing");
+}
