@@ -96,7 +96,8 @@ void set_page_fetcher(page_fetcher f) {
 }
 
 std::string upgrade_software::month_of(double cdate) {
-  const std::string digits = format_real(cdate, 2, 0);
+  // Whole days only: written with no decimals, an afternoon would round to the next day.
+  const std::string digits = format_real(static_cast<double>(static_cast<long long>(cdate)), 2, 0);
   return digits.size() >= 6 ? digits.substr(4, 2) : std::string();
 }
 
@@ -155,6 +156,11 @@ void upgrade_software::wait_for_worker() {
 }
 
 void upgrade_software::start() {
+  // The network library sets itself up once per process and registers its clean-up to run at
+  // exit. Set up here, on the host's thread, before the worker's holder exists, its clean-up runs
+  // after the holder has joined the worker, never under a read still going on. (A request with a
+  // line break in its agent is refused after the set-up, before any connection.)
+  sys::HttpGet("http://127.0.0.1/", 1, 1, 0, "\n");
   wait_for_worker();
   update_check_state state = prepare();
   worker().thread = std::thread([state] {

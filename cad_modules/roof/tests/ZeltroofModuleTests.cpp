@@ -150,6 +150,9 @@ TEST_F(Zeltroof, TheVendorNameDecidesMenuAliasesAndTheCheck) {
     EXPECT_EQ(r.log.find("command menuload") != std::string::npos, c.makers);
     EXPECT_EQ(r.log.find("command undefine") != std::string::npos, c.makers) << r.log;
     EXPECT_EQ(r.transcript.find("Unknown command"), std::string::npos);
+    if (!c.makers) {
+      EXPECT_EQ(setting("Zeltseries", "update month"), "<none>");  // no check started
+    }
   }
 }
 
