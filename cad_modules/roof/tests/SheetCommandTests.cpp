@@ -36,7 +36,10 @@ class SheetCommands : public ::testing::Test {
     python("make_border.py", "'" + root_ + "/c/zeltwall/blocks/generic.dxf' '" + root_ + "/plan.dxf'");
     fs::copy_file(root_ + "/plan.dxf", root_ + "/c/zeltwall/blocks/Zeltroof/eaves.dxf");
   }
-  void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    if (!HasFailure()) fs::remove_all(root_);  // a failed test's folder stays to be looked at
+  }
   void write(const std::string& name, const std::string& text) {
     std::ofstream(root_ + "/c/zeltwall/" + name, std::ios::binary) << text;
   }

@@ -36,6 +36,7 @@ class Zeltroof : public ::testing::Test {
   void TearDown() override {
     sys::Registry::Instance().SetFile("");
     unsetenv("XDG_CONFIG_HOME");
+    if (!HasFailure()) fs::remove_all(root_);  // a failed test's folder stays to be looked at
   }
   std::string main() const { return root_ + "/c/zeltwall/"; }
   static void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }

@@ -81,6 +81,7 @@ class Sheets : public HostSession {
   }
   void TearDown() override {
     host::set_windows_root("");
+    if (!HasFailure()) std::filesystem::remove_all(root_);  // a failed test's folder stays to be looked at
     HostSession::TearDown();
   }
   std::string root_;

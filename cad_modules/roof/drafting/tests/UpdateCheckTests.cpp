@@ -53,6 +53,7 @@ class UpdateCheck : public HostSession {
   }
   void TearDown() override {
     zeltroof::set_page_fetcher({});
+    if (!HasFailure()) std::filesystem::remove_all(root_);  // a failed test's folder stays to be looked at
     sys::SetLauncher(nullptr);
     host::set_windows_root("");
     HostSession::TearDown();

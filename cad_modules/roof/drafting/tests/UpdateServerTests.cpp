@@ -59,6 +59,7 @@ class UpdateServer : public HostSession {
     }
     host::set_windows_root("");
     HostSession::TearDown();
+    if (!HasFailure()) std::filesystem::remove_all(root_);  // a failed test's folder stays to be looked at
   }
   std::string root_;
   int port_ = 0, server_ = 0;
