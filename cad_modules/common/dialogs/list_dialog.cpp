@@ -7,7 +7,9 @@
 
 using gui::TControlKind;
 
-zj_options::zj_options() : module_dialog("zj_options") {
+zj_options::zj_options() : zj_options(list_chooser_form{}) {}
+
+zj_options::zj_options(const list_chooser_form& form) : module_dialog(form.name), shortest_(form.shortest) {
   SetCaption("Zelt Series Software");
   // The resource's places in dialog units of its font; the window is as large as the group box
   // with its margin.
@@ -16,7 +18,7 @@ zj_options::zj_options() : module_dialog("zj_options") {
   font.SetSize(8);
   const gui::TDialogUnits du(font);
   du.Apply(*this, 175, 181);
-  du.Place(add_control(TControlKind::GroupBox, -1, "Available Options"), 7, 3, 161, 171);
+  du.Place(add_control(TControlKind::GroupBox, -1, form.group), 7, 3, 161, 171);
   du.Place(add_control(TControlKind::ListBox, kList), 17, 18, 139, 126);
   du.Place(add_control(TControlKind::Button, kOk, "OK"), 17, 154, 50, 14);
   du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 106, 154, 50, 14);
@@ -28,7 +30,7 @@ void zj_options::fill_list() {
   gui::TControl& list = control(kList);
   list.ClearItems();
   for (const std::string& item : items_)
-    if (!item.empty()) list.AddItem(item);
+    if (!item.empty() && item.size() >= shortest_) list.AddItem(item);
   // An entry that begins with the preselected text, without regard to letter case, searched as
   // the list box's string selection does: from the second entry on, wrapping round to the first.
   const int count = list.ItemCount();
@@ -65,5 +67,11 @@ int zj_options::choose(const std::vector<std::string>& items, std::string& out, 
 
 int choose_from_list(const std::vector<std::string>& items, std::string& out, const std::string& preselected) {
   auto dialog = gui::CreateForm<zj_options>();
+  return dialog->choose(items, out, preselected);
+}
+
+int choose_from_list(const list_chooser_form& form, const std::vector<std::string>& items, std::string& out,
+                     const std::string& preselected) {
+  auto dialog = gui::CreateForm<zj_options>(form);
   return dialog->choose(items, out, preselected);
 }

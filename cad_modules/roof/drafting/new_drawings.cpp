@@ -1,0 +1,71 @@
+#include "new_drawings.h"
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/settings/module_settings.h"
+#include "host/sds.h"
+#include "roof/drafting/borders.h"
+#include "roof/drafting/roof_shell.h"
+
+namespace zeltroof {
+
+void new_drawing_from(const std::string& template_name, bool with_view) {
+  set_sysvar_integer("cmdecho", 0);
+  set_sysvar_integer("FileDia", 0);
+  sds_command(RTSTR, "new", RTSTR, (get_block_path() + template_name).c_str(), 0);
+  set_sysvar_integer("cmdecho", 0);
+  set_sysvar_integer("FileDia", 1);
+  vd_tempdir();
+  if (with_view) {
+    set_lisp_string("vd_vn", "");
+    sds_command(RTSTR, "view", RTSTR, "R", RTSTR, "1", 0);
+  }
+}
+
+void run_vd_new() { new_drawing_from("icad.dwg", false); }
+void run_vd_new6() { new_drawing_from("bor12.dwg", true); }
+void run_vd_new9() { new_drawing_from("bor14.dwg", true); }
+void run_vd_new12() { new_drawing_from("truss-12.dwg", true); }
+void run_vd_new15() { new_drawing_from("truss-15.dwg", true); }
+void run_vd_new18() { new_drawing_from("truss-18.dwg", true); }
+void run_vd_new20() { new_drawing_from("truss-20.dwg", true); }
+void run_vd_new25() { new_drawing_from("truss-25.dwg", true); }
+void run_vd_new3() { new_drawing_from("truss-30.dwg", true); }
+
+std::string read_roof_system() {
+  std::string system = job_text("zr_system");
+  if (system.empty() && !read_setting("Zeltroof", "zr_system", system)) system = "Generic";
+  return system.empty() ? "Generic" : system;
+}
+
+void load_detail_list(const std::string& system, std::vector<std::string>& names, std::vector<std::string>& files) {
+  std::vector<std::string> lines;
+  if (!read_module_lines(get_library_path() + system + ".da10", lines)) return;
+  for (std::string line : lines) {
+    if (line.size() > 509) line.resize(509);
+    if (line.compare(0, 2, "DD") != 0) continue;
+    names.push_back(get_record_field(line, 1));
+    files.push_back(get_record_field(line, 2));
+  }
+}
+
+void insert_detail(const std::string& file) {
+  int expert = 0;
+  get_sysvar_integer("expert", expert);
+  set_sysvar_integer("expert", 5);
+  set_osmode(33);
+  double scale = 1;
+  int lunits = 2, luprec = 0;
+  get_drawing_units(scale, lunits, luprec);
+  char found[1024] = {};
+  sds_point at;
+  if (sds_findfile((get_block_path() + "Zeltroof\\" + file + ".dwg").c_str(), found) == RTNORM &&
+      sds_getpoint(nullptr, "\nSelect a Point for Insertion...", at) == RTNORM)
+    sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, at, RTREAL, scale, RTREAL, scale, RTSTR, "0", 0);
+  set_sysvar_integer("expert", expert);
+}
+
+}  // namespace zeltroof

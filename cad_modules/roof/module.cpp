@@ -1,0 +1,127 @@
+// The roofing module's command table: the commands it registers with the host and the handler of
+// each. Nothing else lives here. The row index is the function code the host passes back, so the
+// order of the rows is fixed.
+#include "common/module_frame.h"
+#include "roof/commands/drafting_commands.h"
+#include "roof/dialogs/detail_dialog.h"
+#include "roof/dialogs/sheet_dialogs.h"
+#include "roof/dialogs/standard_text_dialog.h"
+#include "roof/drafting/dimensions.h"
+#include "roof/drafting/new_drawings.h"
+#include "roof/drafting/roof_shell.h"
+#include "roof/drafting/title_blocks.h"
+#include "roof/drafting/update_check.h"
+
+namespace {
+
+using namespace zeltroof;
+
+const command_entry kRows[] = {
+    {"c:pvert", run_pvert},                     // 0
+    {"c:ep", run_ep},                           // 1
+    {"c:re", run_re},                           // 2
+    {"update_bor7", refresh_all_title_blocks},  // 3
+    {"c:zabout", run_about},                    // 4
+    {"c:about", run_about},                     // 5
+    {"c:show_release", show_release},           // 6
+    {"c:brandflip", run_brandflip},             // 7
+    {"c:vd_new", run_vd_new},                   // 8
+    {"c:vd_new6", run_vd_new6},                 // 9
+    {"c:vd_new9", run_vd_new9},                 // 10
+    {"c:vd_new12", run_vd_new12},               // 11
+    {"c:vd_new15", run_vd_new15},               // 12
+    {"c:vd_new18", run_vd_new18},               // 13
+    {"c:vd_new20", run_vd_new20},               // 14
+    {"c:vd_new25", run_vd_new25},               // 15
+    {"c:vd_new3", run_vd_new3},                 // 16
+    {"c:rtemp", zr_addcat::edit_categories},    // 17
+    {"c:rxmlout", not_built_yet},               // 18
+    {"c:rxmlin", not_built_yet},                // 19
+    {"c:rout", not_built_yet},                  // 20
+    {"c:r3d", not_built_yet},                   // 21
+    {"c:rev", run_revision},                    // 22
+    {"c:rcnc", not_built_yet},                  // 23
+    {"c:ris", not_built_yet},                   // 24
+    {"c:sn", not_built_yet},                    // 25
+    {"c:swa", not_built_yet},                   // 26
+    {"c:sw", not_built_yet},                    // 27
+    {"c:sth", not_built_yet},                   // 28
+    {"c:rid", run_rid},                         // 29
+    {"c:rra", not_built_yet},                   // 30
+    {"c:rel", not_built_yet},                   // 31
+    {"c:rbl", not_built_yet},                   // 32
+    {"c:rvl", not_built_yet},                   // 33
+    {"c:tr", not_built_yet},                    // 34
+    {"c:rao", not_built_yet},                   // 35
+    {"c:rbb", not_built_yet},                   // 36
+    {"c:rbh", not_built_yet},                   // 37
+    {"c:rbo", not_built_yet},                   // 38
+    {"c:rbs", not_built_yet},                   // 39
+    {"c:rbv", not_built_yet},                   // 40
+    {"c:rcb", not_built_yet},                   // 41
+    {"c:rco", not_built_yet},                   // 42
+    {"c:rdo", not_built_yet},                   // 43
+    {"c:rfb", not_built_yet},                   // 44
+    {"c:rfg", not_built_yet},                   // 45
+    {"c:rfo", not_built_yet},                   // 46
+    {"c:rgo", not_built_yet},                   // 47
+    {"c:rhd", not_built_yet},                   // 48
+    {"c:rho", not_built_yet},                   // 49
+    {"c:rld", not_built_yet},                   // 50
+    {"c:rli", not_built_yet},                   // 51
+    {"c:rot", not_built_yet},                   // 52
+    {"c:rur", not_built_yet},                   // 53
+    {"c:ros", not_built_yet},                   // 54
+    {"c:rro", not_built_yet},                   // 55
+    {"c:rsa", not_built_yet},                   // 56
+    {"c:rsb", not_built_yet},                   // 57
+    {"c:rsc", not_built_yet},                   // 58
+    {"c:rsd", not_built_yet},                   // 59
+    {"c:rse", not_built_yet},                   // 60
+    {"c:rset", not_built_yet},                  // 61
+    {"c:rsf", not_built_yet},                   // 62
+    {"c:rsg", not_built_yet},                   // 63
+    {"c:rsh", not_built_yet},                   // 64
+    {"c:rso", not_built_yet},                   // 65
+    {"c:rsp", not_built_yet},                   // 66
+    {"c:rtol", not_built_yet},                  // 67
+    {"c:rvb", not_built_yet},                   // 68
+    {"c:rvh", not_built_yet},                   // 69
+    {"c:rvo", not_built_yet},                   // 70
+    {"c:rvv", not_built_yet},                   // 71
+    {"c:rae", not_built_yet},                   // 72
+    {"c:rcl", not_built_yet},                   // 73
+    {"c:rcr", not_built_yet},                   // 74
+    {"c:bset", run_border_setup},               // 75
+    {"c:dh", run_dh},                           // 76
+    {"c:dv", run_dv},                           // 77
+    {"c:da", run_da},                           // 78
+    {"c:dl", run_dl},                           // 79
+    {"c:rad", not_built_yet},                   // 80
+    {"c:rcg", not_built_yet},                   // 81
+    {"c:rrs", not_built_yet},                   // 82
+    {"c:zt", run_zt},                           // 83
+    {"c:v", run_v},                             // 84
+    {"c:q", run_q},                             // 85
+    {"c:x", run_x},                             // 86
+    {"c:ze", run_ze},                           // 87
+    {"c:pu", run_pu},                           // 88
+    {"c:n", run_n},                             // 89
+    {"c:sdm", run_sdm},                         // 90
+    {"c:vm", run_vm},                           // 91
+    {"c:ul", run_ul},                           // 92
+    {"c:show", run_show},                       // 93
+    {"c:vdmark", run_vdmark},                   // 94
+    {"c:resetmenu", reset_menu},                // 95
+    {"vd_tempdir", vd_tempdir},                 // 96
+    {"c:reload", reload_lisp_files},            // 97
+};
+
+static_assert(sizeof kRows / sizeof kRows[0] == 98, "the roofing module registers 98 rows");
+
+}  // namespace
+
+const module_definition& this_module() {
+  static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], nullptr, frame_variant::roof, run_load_setup};
+  return d;
+}
