@@ -11,6 +11,7 @@
 #include "View.h"
 #include "cadfiles/DxfCodes.h"
 #include "sds.h"
+#include "system/Folders.h"
 
 namespace host {
 namespace {
@@ -53,11 +54,13 @@ const Def kDefs[] = {
     {"DATE", T::Real, Where::Computed, 0, "", 1, 0, 0},
     {"DIMASZ", T::Real, Where::Drawing, 2.5, "", 1, 0, 0},
     {"DIMEXO", T::Real, Where::Drawing, 0.625, "", 1, 0, 0},
+    {"DIMLFAC", T::Real, Where::Drawing, 1, "", 1, 0, 0},
     {"DIMSCALE", T::Real, Where::Drawing, 1, "", 1, 0, 0},
     {"DIMSTYLE", T::Str, Where::Drawing, 0, "Standard", 1, 0, 2},
     {"DIMTXT", T::Real, Where::Drawing, 2.5, "", 1, 0, 0},
     {"DIMZIN", T::Short, Where::Drawing, 0, "", 0, 15, 0},
     {"DWGNAME", T::Str, Where::Computed, 0, "", 1, 0, 0},
+    {"EXEDIR", T::Str, Where::Computed, 0, "", 1, 0, 0},
     {"DWGPREFIX", T::Str, Where::Computed, 0, "", 1, 0, 0},
     {"DWGTITLED", T::Short, Where::Computed, 0, "", 1, 0, 0},
     {"EXPERT", T::Short, Where::Session, 0, "", 0, 5, 0},
@@ -93,6 +96,7 @@ const Def kDefs[] = {
     {"SAVEFILEPATH", T::Str, Where::Session, 0, "", 1, 0, 0},
     {"SAVETIME", T::Short, Where::Session, 10, "", 0, 600, 0},
     {"SCREENSIZE", T::Pt2, Where::Computed, 1000, "", 1, 0, 0},
+    {"SNAPANG", T::Real, Where::Drawing, 0, "", 1, 0, 0},
     {"SNAPMODE", T::Short, Where::Drawing, 0, "", 0, 1, 0},
     {"SORTENTS", T::Short, Where::Session, 127, "", 0, 127, 0},
     {"TEMPPREFIX", T::Str, Where::Computed, 0, "", 1, 0, 0},
@@ -262,6 +266,10 @@ std::optional<Group> SysVars::get(std::string_view name) const {
     g.s = dw.path.empty() ? "Drawing" + std::to_string(dw.untitled) + ".dwg" : file_part(dw.path);
   } else if (n == "DWGPREFIX") {
     g.s = dw.path.empty() ? current_folder() : folder_part(dw.path);
+  } else if (n == "EXEDIR") {
+    std::string dir = sys::ProgramDir();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    g.s = dir;
   } else if (n == "DWGTITLED") {
     g.i = dw.path.empty() ? 0 : 1;
   } else if (n == "VIEWCTR") {

@@ -151,6 +151,20 @@ TEST_F(SdsUnits, TheDrawingsUnitsAndSuppression) {
   EXPECT_EQ(d, 42);
 }
 
+// The variables the roof module's drafting commands read: the dimension length factor, the snap
+// angle, and the folder of the running program.
+TEST_F(SdsUnits, DimensionFactorSnapAngleAndProgramFolder) {
+  EXPECT_EQ(h().sysvars().real("DIMLFAC"), 1);
+  h().sysvars().set("DIMLFAC", host::Group::real(RTREAL, 0.5));
+  EXPECT_EQ(h().sysvars().real("DIMLFAC"), 0.5);
+  EXPECT_EQ(h().sysvars().real("SNAPANG"), 0);
+  h().sysvars().set("SNAPANG", host::Group::real(RTREAL, 0.5));
+  EXPECT_EQ(h().sysvars().real("SNAPANG"), 0.5);
+  const std::string exedir = h().sysvars().text("EXEDIR");
+  ASSERT_FALSE(exedir.empty());
+  EXPECT_EQ(exedir.back(), '/');
+}
+
 TEST(Names, MatchingWithoutLetterCase) {
   struct Case {
     const char* text;

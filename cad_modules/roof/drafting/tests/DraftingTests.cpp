@@ -176,17 +176,17 @@ TEST_F(Drafting, ALengthLabelIsTheLengthTimesTheFactor) {
   dimension_settings s;
   s.lfac = 0.5;
   EXPECT_EQ(length_label(1200, s), "600");
-  // This host keeps no DIMLFAC: the factor reads 1 in a run.
   set_short("LUNITS", 2);
   set_short("LUPREC", 0);
   set_real("DIMTXT", 2.5);
+  set_real("DIMLFAC", 0.5);
   sds_point a = {0, 0, 0}, b = {1200, 0, 0};
   ASSERT_EQ(sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0), RTNORM);
   script("l\n\n");
   run_dl();
   last_entity t = last();
   EXPECT_EQ(t.type, "TEXT");
-  EXPECT_EQ(t.text, "1200");
+  EXPECT_EQ(t.text, "600");
   EXPECT_EQ(t.layer, "dim");
   EXPECT_DOUBLE_EQ(t.height, 2.5);
 }
