@@ -44,3 +44,27 @@ member_form member_form_of(const std::string& record);
 // (a blank or nothing in an unquoted field; a quote, bracket, bar or backslash anywhere); `refusal`
 // then names the entry.
 std::string member_record_text(const member_form& form, std::string& refusal);
+
+// The parts library's form: the entries as typed.
+struct part_form {
+  std::string code = "SCX", name = "Tek Screw #12x35", part_number = "P/N", quantity = "1.0", unit = "ea",
+              rounding = "10";
+};
+part_form part_form_of(const std::string& record);
+// "FIXING", the code unquoted, name and part number quoted, the quantity with one decimal, the
+// unit quoted, the rounding quantity whole, " x x ENDPD"; refused as the member record is.
+std::string part_record_text(const part_form& form, std::string& refusal);
+// The key of a list entry: the code (its first field) and the rest of the entry, trimmed.
+std::vector<std::string> part_key_of_entry(const std::string& entry);
+
+// The sectional properties library's form: fields 1 to 23 of the record as typed.
+struct section_form {
+  std::vector<std::string> fields;  // [0] is field 1
+};
+// The built-in section. Its area is the one its own Ixx and rx imply (1610000 / 60.2² = 444 mm²,
+// which Iyy / ry² and the torsion constant bear out), not a figure that contradicts them.
+extern const char* const kDefaultSection;
+section_form section_form_of(const std::string& record);
+// "PROPERTIES", name and type quoted, fields 3 to 21 with their decimals, the colour as typed,
+// the part number quoted, "ENDSP"; refused as the member record is.
+std::string section_record_text(const section_form& form, std::string& refusal);
