@@ -4,33 +4,9 @@
 // millimetres, kilopascals and kilonewtons; shown values follow LUNITS.
 #pragma once
 
-#include <string>
+#include "floor/library/record_fields.h"
 
-// Field numbers of the record (field 0 the keyword, field 23 the end word "ENDDV").
-namespace floor_field {
-enum : int {
-  keyword = 0,
-  system = 1,
-  end_bearer = 2,
-  side_bearer = 3,
-  joist = 4,
-  internal_bearer = 5,
-  joist_spacing = 6,
-  bearer_spacing = 7,
-  end_bearers = 8,
-  inline_end_bearers = 9,
-  internal_bearers = 10,
-  double_internal_bearers = 11,
-  inline_internal_bearers = 12,
-  datum = 13,
-  dead_load = 15,
-  live_load = 16,
-  ceiling_load = 17,
-  snow_load = 18,
-  point_load = 19,
-  end_word = 23,
-};
-}  // namespace floor_field
+#include <string>
 
 // The drawing's valid record, else the registry's, else the built-in one. A drawing record that
 // is not valid is replaced by the built-in record (the registry is not consulted then), so after

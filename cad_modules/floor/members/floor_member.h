@@ -5,6 +5,8 @@
 // reduced level of its top in millimetres), in that order.
 #pragma once
 
+#include "floor/library/record_fields.h"
+
 #include <array>
 #include <string>
 
@@ -22,21 +24,6 @@ struct usage_row {
 // In the order of "Zf_colours": end bearer, side bearer, internal bearer, joist.
 extern const std::array<usage_row, 4> kUsages;
 const usage_row& usage_of(member_usage usage);
-
-// Fields of the library MEMBER record.
-namespace member_field {
-enum : int {
-  name = 1,
-  kind = 2,
-  drafting_width = 3,
-  max_length = 4,
-  colour = 10,
-  height = 11,
-  usages = 12,
-  actual_width = 16,
-  end_word = 19,
-};
-}  // namespace member_field
 
 // The built-in MEMBER record of the member library.
 extern const char* const kDefaultMember;
