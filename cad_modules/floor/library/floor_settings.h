@@ -1,0 +1,50 @@
+// The floor settings record of the drawing: the floor system and the defaults of a floor, looked
+// up on the drawing's layer "0" record ("zf_main"), then in the registry ("Zf_main" of section
+// "Zeltfloor"), then built in, and left on the drawing once looked up. The record always holds
+// millimetres, kilopascals and kilonewtons; shown values follow LUNITS.
+#pragma once
+
+#include "floor/library/record_fields.h"
+
+#include <string>
+
+// The drawing's valid record, else the registry's, else the built-in one. A drawing record that
+// is not valid is replaced by the built-in record (the registry is not consulted then), so after
+// any look-up the drawing holds a valid record.
+std::string get_floor_settings();
+
+// The settings as the dialog edits them, in record units.
+struct floor_settings_values {
+  std::string system = "Generic", end_bearer = "C20019", side_bearer = "C20019", joist = "C20015",
+              internal_bearer = "C20015";
+  double joist_spacing = 450, bearer_spacing = 3300;
+  int end_bearers = 1, inline_end_bearers = 1, internal_bearers = 1, double_internal_bearers = 1,
+      inline_internal_bearers = 0;
+  double datum = 2450;
+  double dead_load = 0.2, live_load = 1.5, ceiling_load = 0.11, snow_load = 0, point_load = 1.5;
+};
+floor_settings_values settings_values(const std::string& record);
+// The record as saved: "Set", the five names quoted, lengths in whole millimetres, loads with
+// three decimals, "X" in field 14 and " x x x ENDDV" at the end.
+std::string floor_settings_text(const floor_settings_values& values);
+// Stores the saved record on the drawing and in the registry; answers it.
+std::string save_floor_settings(const floor_settings_values& values);
+// The system's defaults: the first line of its file that begins "FLOOR_DEFAULT" and is a valid
+// record. Fields 1-13 and the four loads are taken; the point load stays. False, changing
+// nothing, when the file cannot be read or has no such line.
+bool load_system_defaults(const std::string& system, floor_settings_values& values);
+// Saves the settings, then writes them over the first FLOOR_DEFAULT record of the current
+// system's file. Says "Defaults Restored..." only after that write; otherwise says why nothing
+// was written and answers false.
+bool save_as_system_default(const floor_settings_values& values);
+
+// Shown values. With LUNITS 2 loads are kilopascals and the point load kilonewtons; otherwise
+// pounds per square foot and kips. A text that is not a number counts as 0.
+std::string load_to_display(double kilopascals);
+std::string load_from_display(const std::string& shown);
+std::string point_load_to_display(double kilonewtons);
+std::string point_load_from_display(const std::string& shown);
+// Lengths: millimetres times the unit factor in the drawing's units, and back as whole
+// millimetres (a text the host cannot read as a distance gives "0").
+std::string length_to_display(double millimetres);
+std::string length_from_display(const std::string& shown);

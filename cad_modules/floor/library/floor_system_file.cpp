@@ -1,0 +1,136 @@
+// The floor system file: reading and writing it whole, and the editors' record operations.
+#include "floor_system_file.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "common/data_records.h"
+#include "common/files/module_files.h"
+#include "common/registry_key.h"
+#include "common/text/text_helpers.h"
+#include "host/sds.h"
+#include "system/AtomicFile.h"
+
+namespace {
+
+// Library files are small; anything larger is no floor system file.
+constexpr std::uint64_t kLargestFile = std::uint64_t(64) << 20;
+
+std::string system_of(const std::string& settings) { return get_record_field(settings, 1); }
+
+std::vector<std::string> keys_of(const std::string& line, const floor_record_kind& kind) {
+  std::vector<std::string> keys;
+  for (int field : kind.key_fields) keys.push_back(get_record_field(line, field));
+  return keys;
+}
+
+bool listed_kind(const std::string& line, const floor_record_kind& kind) { return starts_with(line, kind.keyword); }
+
+}  // namespace
+
+const record_file_kind& floor_file_kind() {
+  static const record_file_kind kind{"da7", "floor system", header_rule::exact};
+  return kind;
+}
+
+const floor_record_kind kMemberRecords{"MEMBER", "MEMBER", {1}, "[MEMBER]", true};
+const floor_record_kind kFixingRecords{"FIXING", "FIXING", {1, 2}, "[PARTS]", true};
+const floor_record_kind kPropertiesRecords{"PROPERTIES", "PROPERTIES ", {1}, "[SECTIONAL PROPERTIES]", false};
+
+std::string floor_system_path(const std::string& settings) {
+  return get_library_path() + system_of(settings) + "." + floor_file_kind().extension;
+}
+
+std::vector<std::string> list_floor_systems() { return list_record_files(floor_file_kind()); }
+
+floor_file_lines read_floor_system_file(const std::string& settings) {
+  floor_file_lines file;
+  std::string path, error;
+  if (!record_file_path(floor_file_kind(), system_of(settings), path, error)) return file;
+  std::vector<std::uint8_t> bytes;
+  if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestFile) != 0) return file;
+  file.opened = true;
+  std::string line;
+  auto keep = [&] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kModuleLineLength) {
+      line.resize(kModuleLineLength);
+      file.whole = false;
+    }
+    file.lines.push_back(line);
+    line.clear();
+  };
+  for (std::uint8_t c : bytes) {
+    if (c == '\n') {
+      keep();
+      if (!file.whole) return file;
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  keep();
+  return file;
+}
+
+bool write_floor_system_file(const std::string& settings, const floor_file_lines& file, bool drop_short_lines) {
+  if (!file.whole) {
+    sds_printf("\nSorry...the floor system file \"%s\" has a line too long to keep; it is not rewritten...\n",
+               system_of(settings).c_str());
+    return false;
+  }
+  std::vector<std::string> lines;
+  for (const std::string& line : file.lines)
+    if (!drop_short_lines || line.size() >= 2) lines.push_back(line);
+  // The final line break is written after every line; its empty entry is not a line of its own.
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  if (write_record_file(floor_file_kind(), system_of(settings), lines)) return true;
+  sds_printf("\nSorry...the floor system file \"%s\" could not be written...\n", system_of(settings).c_str());
+  return false;
+}
+
+std::vector<std::string> list_record_names(const std::vector<std::string>& lines, const floor_record_kind& kind) {
+  std::vector<std::string> names;
+  for (const std::string& line : lines) {
+    if (!listed_kind(line, kind)) continue;
+    std::string text = get_record_field(line, 1);
+    if (kind.key_fields.size() > 1) text += "    " + get_record_field(line, 2);
+    names.push_back(text);
+  }
+  return names;
+}
+
+std::string find_library_record(const std::vector<std::string>& lines, const floor_record_kind& kind,
+                                const std::vector<std::string>& keys) {
+  for (const std::string& line : lines)
+    if (listed_kind(line, kind) && keys_of(line, kind) == keys) return line;
+  return {};
+}
+
+void replace_library_record(std::vector<std::string>& lines, const floor_record_kind& kind, const std::string& record) {
+  const std::vector<std::string> keys = keys_of(record, kind);
+  std::erase_if(lines, [&](const std::string& line) {
+    return line.find(kind.replace_text) != std::string::npos && keys_of(line, kind) == keys;
+  });
+  bool inserted = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!is_header_line(lines[i], kind.header, header_rule::exact)) continue;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, record);
+    inserted = true;
+    ++i;
+  }
+  if (inserted) return;
+  // Appended after the file's last line: the empty entry of a final line break stays last.
+  auto at = !lines.empty() && lines.back().empty() ? lines.end() - 1 : lines.end();
+  lines.insert(at, {kind.header, record});
+}
+
+bool delete_library_record(std::vector<std::string>& lines, const floor_record_kind& kind,
+                           const std::vector<std::string>& keys) {
+  auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return listed_kind(line, kind) && keys_of(line, kind) == keys;
+  });
+  if (at == lines.end()) return false;
+  lines.erase(at);
+  sds_prompt("\nSelected Item Now Removed...");
+  return true;
+}

@@ -1,0 +1,63 @@
+// The floor system file "<library folder><system>.da7": one record per line (a keyword and
+// blank-separated fields), with bracketed section headers below which the library editors keep
+// their records. Every command reads the file afresh; an editor holds the whole file as a list of
+// lines, changes the list and writes every entry back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/files/record_file.h"
+
+// The floor files' kind: extension "da7", and a header is the whole line as it stands.
+const record_file_kind& floor_file_kind();
+
+// The library folder's file of the system named in field 1 of the settings record.
+std::string floor_system_path(const std::string& settings);
+// The systems of the library folder: the "*.da7" files without their extension.
+std::vector<std::string> list_floor_systems();
+
+// The lines of a system's file. A file that ends with a line break reads with one empty entry
+// after its last line; an empty file reads as one empty entry. A file that cannot be opened
+// gives no entries; one with a line longer than a record may be is cut after that line and marked
+// as not read whole, so that it is never written back.
+struct floor_file_lines {
+  std::vector<std::string> lines;
+  bool opened = false;
+  bool whole = true;
+};
+floor_file_lines read_floor_system_file(const std::string& settings);
+
+// Writes the list over the file (CR LF after every line, through a temporary file). The empty
+// entry that reading added for the file's final line break is not written again, and a writer
+// that drops short lines leaves out every line of fewer than two characters. False, and the file
+// left as it was, when the list was not read whole, the system's name is refused or the write
+// fails.
+bool write_floor_system_file(const std::string& settings, const floor_file_lines& file, bool drop_short_lines);
+
+// How an editor knows its records. A line is one of the kind when listing, finding and deleting
+// when it begins with the keyword; when replacing, when it holds `replace_text` anywhere.
+struct floor_record_kind {
+  std::string keyword;       // "MEMBER"
+  std::string replace_text;  // "MEMBER"; "PROPERTIES " with the blank
+  std::vector<int> key_fields;
+  std::string header;  // "[MEMBER]"
+  bool drops_short_lines;
+};
+extern const floor_record_kind kMemberRecords;
+extern const floor_record_kind kFixingRecords;
+extern const floor_record_kind kPropertiesRecords;
+
+// The display text of each record of the kind, in file order: field 1, or for parts field 1, four
+// blanks and field 2.
+std::vector<std::string> list_record_names(const std::vector<std::string>& lines, const floor_record_kind& kind);
+// The first record of the kind whose key fields equal the keys exactly; empty when none does.
+std::string find_library_record(const std::vector<std::string>& lines, const floor_record_kind& kind,
+                                const std::vector<std::string>& keys);
+// Removes every record of the kind with the new record's keys and inserts the record directly
+// after every line that is the header; with no header line, the header and the record are
+// appended.
+void replace_library_record(std::vector<std::string>& lines, const floor_record_kind& kind, const std::string& record);
+// Removes the first record of the kind with the keys and says so; false when none matched.
+bool delete_library_record(std::vector<std::string>& lines, const floor_record_kind& kind,
+                           const std::vector<std::string>& keys);

@@ -1,0 +1,165 @@
+// The library editors' working copy and the member library's record.
+#include "library_editor.h"
+
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "host/sds.h"
+
+library_editor::library_editor(std::string settings, const floor_record_kind& kind)
+    : settings_(std::move(settings)), kind_(kind) {
+  reread();
+}
+
+void library_editor::reread() { file_ = read_floor_system_file(settings_); }
+
+std::vector<std::string> library_editor::names() const {
+  std::vector<std::string> n = list_record_names(file_.lines, kind_);
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+std::string library_editor::find(const std::vector<std::string>& keys) const {
+  return find_library_record(file_.lines, kind_, keys);
+}
+
+bool library_editor::add_update(const std::string& record) {
+  floor_file_lines changed = file_;
+  replace_library_record(changed.lines, kind_, record);
+  const bool written = write_floor_system_file(settings_, changed, kind_.drops_short_lines);
+  reread();
+  return written;
+}
+
+bool library_editor::remove(const std::vector<std::string>& keys) {
+  floor_file_lines changed = file_;
+  if (!delete_library_record(changed.lines, kind_, keys)) return false;
+  const bool written = write_floor_system_file(settings_, changed, kind_.drops_short_lines);
+  reread();
+  return written;
+}
+
+member_form member_form_of(const std::string& record) {
+  member_form f;
+  auto field = [&](int n) { return get_record_field(record, n); };
+  f.name = field(1);
+  f.type = field(2);
+  f.drafting_width = field(3);
+  f.max_length = field(4);
+  f.bearer_clearance = field(5);
+  f.joist_clearance = field(8);
+  f.colour = field(10);
+  f.height = field(11);
+  const std::string usages = field(12);
+  f.end_bearer = usages.find('E') != std::string::npos;
+  f.side_bearer = usages.find('S') != std::string::npos;
+  f.internal_bearer = usages.find('I') != std::string::npos;
+  f.joist = usages.find('J') != std::string::npos;
+  f.orientations = field(13);
+  f.part_number = field(14);
+  f.weight = field(15);
+  f.actual_width = field(16);
+  return f;
+}
+
+namespace {
+
+struct entry {
+  const char* label;
+  std::string text;
+  bool quoted;
+};
+
+// The keyword, the entries and the tail; empty, with the entry's label in `refusal`, when an entry
+// would not read back as its own field and so shift the fields after it.
+std::string joined_record(const std::string& keyword, const std::vector<entry>& fields, const std::string& tail,
+                          std::string& refusal) {
+  std::string record = keyword;
+  for (const entry& e : fields) record += " " + (e.quoted ? "\"" + e.text + "\"" : e.text);
+  record += tail;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const entry& e = fields[i];
+    const bool grammar = e.text.find_first_of("\"()|\\") == std::string::npos;
+    if (!grammar || get_record_field(record, static_cast<int>(i) + 1) != e.text) {
+      refusal = e.label;
+      return {};
+    }
+  }
+  return record;
+}
+
+}  // namespace
+
+std::string member_record_text(const member_form& f, std::string& refusal) {
+  auto whole = [](const std::string& n) { return reformat_number(n, 2, 0); };
+  std::string usages;
+  if (f.end_bearer) usages += 'E';
+  if (f.side_bearer) usages += 'S';
+  if (f.internal_bearer) usages += 'I';
+  if (f.joist) usages += 'J';
+  const std::vector<entry> fields = {{"Member Name", f.name, true},
+                                     {"Member Type", f.type, true},
+                                     {"", whole(f.drafting_width), false},
+                                     {"", whole(f.max_length), false},
+                                     {"", whole(f.bearer_clearance), false},
+                                     {"", whole(f.joist_clearance), false},
+                                     {"", whole(f.bearer_clearance), false},
+                                     {"", whole(f.joist_clearance), false},
+                                     {"", "0", false},
+                                     {"Drafting Colour", f.colour, false},
+                                     {"", whole(f.height), false},
+                                     {"Allowed Usage", usages, false},
+                                     {"Orientations", f.orientations, false},
+                                     {"Part No. or CNC Code", f.part_number, true},
+                                     {"", reformat_number(f.weight, 2, 2), false},
+                                     {"", whole(f.actual_width), false}};
+  return joined_record("MEMBER", fields, " 1 x ENDMV", refusal);
+}
+
+part_form part_form_of(const std::string& record) {
+  part_form f;
+  f.code = get_record_field(record, 1);
+  f.name = get_record_field(record, 2);
+  f.part_number = get_record_field(record, 3);
+  f.quantity = get_record_field(record, 4);
+  f.unit = get_record_field(record, 5);
+  f.rounding = get_record_field(record, 6);
+  return f;
+}
+
+std::string part_record_text(const part_form& f, std::string& refusal) {
+  const std::vector<entry> fields = {{"Part Code", f.code, false},      {"Part Name", f.name, true},
+                                     {"Part No.", f.part_number, true}, {"", reformat_number(f.quantity, 2, 1), false},
+                                     {"Unit of Measure", f.unit, true}, {"", reformat_number(f.rounding, 2, 0), false}};
+  return joined_record("FIXING", fields, " x x ENDPD", refusal);
+}
+
+std::vector<std::string> part_key_of_entry(const std::string& entry) {
+  const std::string code = get_record_field(entry, 0);
+  const std::size_t at = entry.find(code);
+  return {code, trimmed(at == std::string::npos ? std::string() : entry.substr(at + code.size()))};
+}
+
+const char* const kDefaultSection =
+    "PROPERTIES C15015 \"Lipped Cee\" 152 64 15.5 1.5 444 1610000 237000 60.2 23.1 18.4 26.0 46.9 0.0 332.0 "
+    "1070000000 17100 267 450 450 255 NA ENDSP";
+
+section_form section_form_of(const std::string& record) {
+  section_form f;
+  for (int n = 1; n <= 23; ++n) f.fields.push_back(get_record_field(record, n));
+  return f;
+}
+
+std::string section_record_text(const section_form& f, std::string& refusal) {
+  // Decimals of fields 3 to 21.
+  static const int kDecimals[] = {0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0};
+  static const char* const kLabels[] = {"Member Name", "Member Type", "Entity Colour", "Part Number"};
+  auto value = [&](int n) { return n - 1 < static_cast<int>(f.fields.size()) ? f.fields[n - 1] : std::string(); };
+  std::vector<entry> fields = {{kLabels[0], value(1), true}, {kLabels[1], value(2), true}};
+  for (int n = 3; n <= 21; ++n) fields.push_back({"", reformat_number(value(n), 2, kDecimals[n - 3]), false});
+  fields.push_back({kLabels[2], value(22), false});
+  fields.push_back({kLabels[3], value(23), true});
+  return joined_record("PROPERTIES", fields, " ENDSP", refusal);
+}

@@ -1,0 +1,95 @@
+// The floor's option records.
+#include "option_records.h"
+
+#include <cstdlib>
+
+#include "common/data_records.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+
+const option_record kCuttingListOptions{"jus_options", "T B W 1"};
+const option_record kMemberColours{"Zf_colours", "256 256 256 256"};
+const option_record kLabelPrefixes{"Zf_labels", "E S I J 1 1 1 1 1 1 180 1 0"};
+const option_record kBracketOptions{"bracket options", "111111 180"};
+
+namespace {
+
+bool flag(const std::string& text) { return std::atoi(text.c_str()) == 1; }
+
+}  // namespace
+
+std::string read_option_record(const option_record& record, bool* is_default) {
+  std::string text = record.default_text;
+  const bool found = read_setting("Zeltfloor", record.value_name, text);
+  if (is_default) *is_default = !found;
+  return text;
+}
+
+bool write_option_record(const option_record& record, const std::string& text) {
+  return write_setting("Zeltfloor", record.value_name, text) != 0;
+}
+
+cutting_list_options cutting_list_options_of(const std::string& text) {
+  cutting_list_options o;
+  o.top = get_record_field(text, 0);
+  o.bottom = get_record_field(text, 1);
+  o.web = get_record_field(text, 2);
+  o.continuous = std::atoi(get_record_field(text, 3).c_str()) != 0;
+  return o;
+}
+
+std::string cutting_list_text(const cutting_list_options& o) {
+  auto quoted = [](const std::string& t) { return "\"" + trimmed(t) + "\""; };
+  return quoted(o.top) + " " + quoted(o.bottom) + " " + quoted(o.web) + " " +
+         format_integer(o.continuous ? 1 : 0, 2, 0);
+}
+
+std::array<int, 4> member_colours_of(const std::string& text) {
+  std::array<int, 4> colours{};
+  for (int i = 0; i < 4; ++i) colours[static_cast<std::size_t>(i)] = std::atoi(get_record_field(text, i).c_str());
+  return colours;
+}
+
+std::string member_colours_text(const std::array<int, 4>& colours) {
+  std::string text;
+  for (int c : colours) text += (text.empty() ? "" : " ") + format_integer(c, 2, 0);
+  return text;
+}
+
+label_prefixes label_prefixes_of(const std::string& text) {
+  label_prefixes l;
+  for (int i = 0; i < 4; ++i) l.prefixes[static_cast<std::size_t>(i)] = get_record_field(text, i);
+  for (int i = 0; i < 6; ++i) l.distinguish[static_cast<std::size_t>(i)] = flag(get_record_field(text, 4 + i));
+  l.continuous = flag(get_record_field(text, 11));
+  l.no_common_collection = flag(get_record_field(text, 12));
+  return l;
+}
+
+std::string label_prefixes_text(const label_prefixes& l, std::string& refusal) {
+  static const char* const kLabels[] = {"End Bearer Prefix", "Side Bearer Prefix", "Internal Bearer Prefix",
+                                        "Joist Prefix"};
+  std::string text;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string& p = l.prefixes[i];
+    if (p.empty() || p.find_first_of(" \t\"()|\\") != std::string::npos) {
+      refusal = kLabels[i];
+      return {};
+    }
+    text += p + " ";
+  }
+  for (std::size_t i = 0; i < 6; ++i) text += flag_to_text(l.distinguish[i] ? 1 : 0) + (i < 5 ? " " : "");
+  return text + " 180 " + flag_to_text(l.continuous ? 1 : 0) + " " + flag_to_text(l.no_common_collection ? 1 : 0);
+}
+
+std::array<bool, 4> bracket_options_of(const std::string& text) {
+  std::array<bool, 4> shown{};
+  for (std::size_t i = 0; i < 4 && i < text.size(); ++i) shown[i] = text[i] == '1';
+  return shown;
+}
+
+std::string bracket_options_text(const std::array<bool, 4>& shown) {
+  std::string text;
+  for (bool s : shown) text += s ? '1' : '0';
+  return text + " 150";
+}

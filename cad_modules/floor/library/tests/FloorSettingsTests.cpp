@@ -1,0 +1,136 @@
+// The floor settings record: where it is looked up, what is saved, the system defaults and the
+// shown units.
+#include <gtest/gtest.h>
+
+#include "FloorLibrarySession.h"
+#include "common/data_records.h"
+#include "common/host_sysvars.h"
+#include "common/records/job_status.h"
+#include "common/registry_key.h"
+#include "common/tests/HelperTestSupport.h"
+#include "floor/library/floor_settings.h"
+#include "floor/library/floor_system_file.h"
+#include "host/DrawingIo.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+const char* const kValid =
+    "Set \"Steel\" \"C25019\" \"C25019\" \"C25015\" \"NONE\" 600 3000 0 1 0 0 0 1800 X 0.300 2.000 0.150 0.500 "
+    "2.500  x x x ENDDV";
+
+std::string ezdxf_layer_zero(const std::string& dxf, const std::string& app) {
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/layer_zero_app.py '" + dxf + "' " + app +
+                                        " 2>&1");
+}
+
+}  // namespace
+
+TEST_F(FloorLibrary, ANewDrawingTakesTheBuiltInRecordAndKeepsIt) {
+  const std::string record = get_floor_settings();
+  EXPECT_EQ(record, kBuiltInFloorSettings);
+  EXPECT_EQ(get_record_field(record, 4), "C20015");
+  EXPECT_EQ(get_record_field(record, 5), "C20015");  // the double blank is one separator
+  EXPECT_EQ(get_record_field(record, 20), "0");      // reserved; one record with the wall module
+  const std::string dxf = library_ + "new.dxf";
+  host::save_drawing(h().drawing(), dxf);
+  EXPECT_EQ(ezdxf_layer_zero(dxf, "zf_main"), std::string(kBuiltInFloorSettings) + "\n");
+}
+
+TEST_F(FloorLibrary, TheDrawingRecordComesFirstAndAnInvalidOneIsReplaced) {
+  write_setting("Zeltfloor", "Zf_main", kValid);
+  struct Case {
+    const char* on_drawing;  // nullptr: none
+    std::string expected;
+  };
+  const Case cases[] = {
+      {nullptr, kValid},                                          // the registry's
+      {kValid, kValid},                                           // the drawing's
+      {"Set \"Steel\" C25019 x x ENDDV", kBuiltInFloorSettings},  // not valid: built in, not the registry's
+  };
+  for (const Case& c : cases) {
+    host::Host::instance().new_drawing();
+    if (c.on_drawing) set_layer_zero_text("zf_main", c.on_drawing);
+    EXPECT_EQ(get_floor_settings(), c.expected);
+    EXPECT_EQ(layer_zero_text("zf_main"), c.expected);
+  }
+}
+
+TEST_F(FloorLibrary, SavedSettingsBeginWithSetAndReadBack) {
+  floor_settings_values v;
+  EXPECT_EQ(floor_settings_text(v),
+            "Set \"Generic\" \"C20019\" \"C20019\" \"C20015\" \"C20015\" 450 3300 1 1 1 1 0 2450 X 0.200 1.500 "
+            "0.110 0.000 1.500  x x x ENDDV");
+  v.system = "Steel Deck";
+  v.joist_spacing = 300.4;
+  v.end_bearers = 7;  // anything but 1 is written 0
+  const std::string saved = save_floor_settings(v);
+  EXPECT_EQ(layer_zero_text("zf_main"), saved);
+  std::string registry;
+  ASSERT_TRUE(read_setting("Zeltfloor", "Zf_main", registry));
+  EXPECT_EQ(registry, saved);
+  EXPECT_EQ(get_floor_settings(), saved);
+  const floor_settings_values back = settings_values(saved);
+  EXPECT_EQ(back.system, "Steel Deck");
+  EXPECT_EQ(back.joist_spacing, 300);
+  EXPECT_EQ(back.end_bearers, 0);
+  EXPECT_EQ(get_record_field(saved, 23), "ENDDV");
+}
+
+TEST_F(FloorLibrary, LoadsShowInTheDrawingsUnits) {
+  EXPECT_EQ(load_to_display(0.2), "0.200");
+  EXPECT_EQ(point_load_to_display(1.5), "1.500");
+  EXPECT_EQ(length_to_display(450), "450.0000");  // LUPREC decimals
+  ASSERT_EQ(set_sysvar_integer("LUNITS", 4), RTNORM);
+  EXPECT_EQ(load_to_display(0.2), "4.177");
+  EXPECT_EQ(load_from_display("4.177"), "0.200");
+  EXPECT_EQ(point_load_to_display(1.5), "0.337");
+  EXPECT_EQ(point_load_from_display("0.337"), "1.499");
+  EXPECT_EQ(load_from_display("abc"), "0.000");
+  EXPECT_EQ(length_from_display("1'6\""), "457");  // 18 inches
+  EXPECT_EQ(length_from_display("nonsense"), "0");
+}
+
+TEST_F(FloorLibrary, TheSystemDefaultsAreReadAndWrittenInItsFile) {
+  install("Generic.da7", "Generic");
+  floor_settings_values v;
+  v.point_load = 9;
+  ASSERT_TRUE(load_system_defaults("Generic", v));
+  EXPECT_EQ(v.joist_spacing, 600);
+  EXPECT_EQ(v.inline_end_bearers, 0);
+  EXPECT_EQ(v.datum, 1800);
+  EXPECT_DOUBLE_EQ(v.snow_load, 0.5);
+  EXPECT_EQ(v.point_load, 9);  // not taken from the file
+  floor_settings_values none;
+  EXPECT_FALSE(load_system_defaults("Nowhere", none));
+  EXPECT_EQ(none.joist_spacing, 450);
+
+  v.joist_spacing = 400;
+  ASSERT_TRUE(save_as_system_default(v));
+  EXPECT_NE(transcript().find("\nDefaults Restored...\n"), std::string::npos);
+  const floor_file_lines file = read_floor_system_file(settings_of("Generic"));
+  const std::string defaults = "FLOOR_DEFAULT" + floor_settings_text(v).substr(3);
+  EXPECT_EQ(std::count(file.lines.begin(), file.lines.end(), defaults), 1);
+  EXPECT_EQ(file.lines.size(), read_floor_system_file(settings_of("Generic")).lines.size());
+}
+
+TEST_F(FloorLibrary, NoDefaultsRestoredWhenNothingWasWritten) {
+  install("Headers.da7", "SetFloor");
+  const std::string before = file_bytes("SetFloor");
+  floor_settings_values v;
+  v.system = "SetFloor";
+  EXPECT_FALSE(save_as_system_default(v));  // no FLOOR_DEFAULT line
+  EXPECT_EQ(file_bytes("SetFloor"), before);
+  v.system = "Nowhere";
+  EXPECT_FALSE(save_as_system_default(v));
+  EXPECT_EQ(transcript().find("Defaults Restored"), std::string::npos);
+  // The settings themselves were saved all the same.
+  EXPECT_EQ(get_record_field(layer_zero_text("zf_main"), 1), "Nowhere");
+
+  // A name holding "Set" keeps it in the default line.
+  write_file("SetFloor", "FLOOR_DEFAULT \"Generic\" x ENDDV\r\n");
+  v.system = "SetFloor";
+  ASSERT_TRUE(save_as_system_default(v));
+  EXPECT_EQ(file_bytes("SetFloor"), "FLOOR_DEFAULT" + floor_settings_text(v).substr(3) + "\r\n");
+  EXPECT_EQ(get_record_field(file_bytes("SetFloor"), 1), "SetFloor");
+}

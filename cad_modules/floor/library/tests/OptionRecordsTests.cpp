@@ -1,0 +1,52 @@
+// The floor's option records: defaults, the saved forms and reading them back.
+#include <gtest/gtest.h>
+
+#include "FloorLibrarySession.h"
+#include "common/data_records.h"
+#include "common/registry_key.h"
+#include "floor/library/option_records.h"
+
+TEST_F(FloorLibrary, OptionRecordsStartFromTheirDefaults) {
+  bool is_default = false;
+  EXPECT_EQ(cutting_list_text(cutting_list_options_of(read_option_record(kCuttingListOptions, &is_default))),
+            "\"T\" \"B\" \"W\" 1");
+  EXPECT_TRUE(is_default);
+  EXPECT_EQ(member_colours_of(read_option_record(kMemberColours)), (std::array<int, 4>{256, 256, 256, 256}));
+  std::string refusal;
+  EXPECT_EQ(label_prefixes_text(label_prefixes_of(read_option_record(kLabelPrefixes)), refusal),
+            "E S I J 1 1 1 1 1 1 180 1 0");
+  EXPECT_EQ(bracket_options_of(read_option_record(kBracketOptions)), (std::array<bool, 4>{true, true, true, true}));
+  // An empty value is no value.
+  write_setting("Zeltfloor", "Zf_colours", "");
+  EXPECT_EQ(read_option_record(kMemberColours, &is_default), "256 256 256 256");
+  EXPECT_TRUE(is_default);
+}
+
+TEST_F(FloorLibrary, OptionRecordsAreSavedInTheirForms) {
+  cutting_list_options c;
+  c.top = " TC ";
+  c.bottom = "BC";
+  c.continuous = false;
+  ASSERT_TRUE(write_option_record(kCuttingListOptions, cutting_list_text(c)));
+  EXPECT_EQ(read_option_record(kCuttingListOptions), "\"TC\" \"BC\" \"W\" 0");
+  EXPECT_FALSE(cutting_list_options_of("T B W x").continuous);  // not a number clears the box
+
+  EXPECT_EQ(member_colours_text({1, 2, 3, 256}), "1 2 3 256");
+
+  label_prefixes l;
+  l.distinguish.fill(false);
+  l.continuous = l.no_common_collection = false;
+  l.prefixes[0] = "EB";
+  std::string refusal;
+  const std::string labels = label_prefixes_text(l, refusal);
+  EXPECT_EQ(labels, "EB S I J 0 0 0 0 0 0 180 0 0");
+  EXPECT_EQ(get_record_field(labels, 10), "180");
+  EXPECT_EQ(label_prefixes_text(label_prefixes_of("E S I J 1 1 1 1 1 1 90 1 0"), refusal),
+            "E S I J 1 1 1 1 1 1 180 1 0");
+  l.prefixes[3] = "J 1";
+  EXPECT_EQ(label_prefixes_text(l, refusal), "");
+  EXPECT_EQ(refusal, "Joist Prefix");
+
+  EXPECT_EQ(bracket_options_text({false, true, false, false}), "0100 150");
+  EXPECT_EQ(bracket_options_of("01"), (std::array<bool, 4>{false, true, false, false}));
+}

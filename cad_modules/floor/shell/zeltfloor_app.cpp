@@ -1,0 +1,5 @@
+#include "zeltfloor_app.h"
+
+CZeltfloorApp::~CZeltfloorApp() = default;
+
+CZeltfloorApp theApp;

@@ -1,0 +1,22 @@
+# Writes a drawing of floor members: TRACE entities on "zf_joist" with their applications.
+# Arguments: the path, then one "length:drafting:section:max" per member, each 500 above the last.
+import sys
+
+import ezdxf
+
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+for app in ("zeltfloor", "zf_joist", "zf_member", "zf_rl"):
+    doc.appids.new(app)
+for i, spec in enumerate(sys.argv[2:]):
+    length, drafting, section, most = (float(v) for v in spec.split(":"))
+    y = 500.0 * i
+    trace = msp.add_trace([(0, y), (0, y + drafting), (length, y), (length, y + drafting)],
+                          dxfattribs={"layer": "zf_joist"})
+    record = ('MEMBER "C20015" "Lipped Cee" %g %g 0 0 0 0 0 2 200 ESIJ 0000 "NA" 4.44 %g 1 x ENDMV zf_joist'
+              % (drafting, most, section))
+    trace.set_xdata("zeltfloor", [(1000, "FLOOR_DEFAULT x ENDDV")])
+    trace.set_xdata("zf_joist", [(1000, "1")])
+    trace.set_xdata("zf_member", [(1000, record)])
+    trace.set_xdata("zf_rl", [(1000, "2450")])
+doc.saveas(sys.argv[1])
