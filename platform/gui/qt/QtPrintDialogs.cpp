@@ -120,6 +120,13 @@ class TPainterTarget final : public IPageTarget {
   TCanvas& Canvas() override { return FCanvas; }
   int PixelsPerInch() const override { return FPpi; }
   void NewPage() override { FDevice.newPage(); }
+  void NewPage(TPageOrientation orientation) override {
+    FDevice.setPageOrientation(orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+    FDevice.newPage();
+    const QRect page = FDevice.pageLayout().paintRectPixels(FPpi);
+    FCanvas.SetBounds(TRect{0, 0, page.width(), page.height()});
+  }
 
  private:
   QPagedPaintDevice& FDevice;
@@ -147,6 +154,7 @@ class TPdfTarget final : public IPageTarget {
   TCanvas& Canvas() override { return FSurface.Canvas(); }
   int PixelsPerInch() const override { return FSurface.PixelsPerInch(); }
   void NewPage() override { FSurface.NewPage(); }
+  void NewPage(TPageOrientation orientation) override { FSurface.NewPage(orientation); }
   bool Finish() { return FSurface.Finish(); }
 
  private:
