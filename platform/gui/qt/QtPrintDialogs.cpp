@@ -135,6 +135,8 @@ class TPainterTarget final : public IPageTarget {
 };
 
 void PaintOnPrinter(const TPreviewRequest& r, QPrinter& printer) {
+  // Pages the document turns leave the printer turned; each painting starts as it was set up.
+  const QPageLayout::Orientation setUp = printer.pageLayout().orientation();
   QPainter painter;
   if (!painter.begin(&printer)) return;
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -143,9 +145,11 @@ void PaintOnPrinter(const TPreviewRequest& r, QPrinter& printer) {
     r.Paint(target);
   } catch (...) {
     painter.end();
+    printer.setPageOrientation(setUp);
     throw;
   }
   painter.end();
+  printer.setPageOrientation(setUp);
 }
 
 class TPdfTarget final : public IPageTarget {
