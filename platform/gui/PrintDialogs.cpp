@@ -35,6 +35,7 @@ std::string WithPath(std::string text, const std::string& path) {
 }  // namespace
 
 IPageTarget::~IPageTarget() = default;
+void IPageTarget::NewPage(TPageOrientation) { NewPage(); }
 
 bool ExecutePrinterSetup(const TPrinterSetupRequest& request) {
   if (SetupRoutine()) return SetupRoutine()(request);

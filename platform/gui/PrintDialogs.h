@@ -26,13 +26,19 @@ bool ExecutePrinterSetup(const TPrinterSetupRequest& request);
 using TPrinterSetupRoutine = std::function<bool(const TPrinterSetupRequest&)>;
 void SetPrinterSetupRoutine(TPrinterSetupRoutine routine);
 
+// How a page lies: portrait is taller than wide, landscape wider than tall, on the same paper.
+enum class TPageOrientation { Portrait, Landscape };
+
 // A device that a document is drawn on page after page: the preview window, a printer, a PDF file.
 class IPageTarget {
  public:
   virtual ~IPageTarget();
   virtual TCanvas& Canvas() = 0;
   virtual int PixelsPerInch() const = 0;
-  virtual void NewPage() = 0;
+  virtual void NewPage() = 0;  // the next page lies as the one before
+  // The next page lying as asked, so that one job holds both; the canvas's bounds follow the
+  // page. A device of a single orientation starts its next page as NewPage() does.
+  virtual void NewPage(TPageOrientation orientation);
 };
 
 // A document the preview window shows; it draws itself again for each device (the window, the

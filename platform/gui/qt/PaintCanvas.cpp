@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "QtBackend.h"
@@ -24,6 +25,17 @@ bool MoveIntoPlace(const std::string& temp, const std::string& path) {
   if (std::rename(temp.c_str(), path.c_str()) == 0) return true;
   std::remove(temp.c_str());
   return false;
+}
+
+QPageLayout::Orientation ToQt(TPageOrientation orientation) {
+  return orientation == TPageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The device's next page on the same paper turned as asked. The layout is set just before the page
+// starts: what is drawn meanwhile is placed by the layout in force.
+void NewPageTurned(QPagedPaintDevice& device, TPageOrientation orientation) {
+  device.setPageOrientation(ToQt(orientation));
+  device.newPage();
 }
 }  // namespace
 
@@ -85,8 +97,11 @@ TPdfSurface::TPdfSurface(const std::string& path, double pageWidthMm, double pag
   FImpl->Temp = TempPathFor(path);
   FImpl->Writer = std::make_unique<QPdfWriter>(QString::fromStdString(FImpl->Temp));
   FImpl->Writer->setResolution(dotsPerInch);
-  FImpl->Writer->setPageSize(QPageSize(QSizeF(pageWidthMm, pageHeightMm), QPageSize::Millimeter));
-  FImpl->Writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+  // The paper upright, turned for a first page wider than tall, so that later pages can turn back.
+  const QPageSize paper(QSizeF(std::min(pageWidthMm, pageHeightMm), std::max(pageWidthMm, pageHeightMm)),
+                        QPageSize::Millimeter);
+  FImpl->Writer->setPageLayout(QPageLayout(
+      paper, pageWidthMm > pageHeightMm ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   FImpl->Painter = std::make_unique<QPainter>(FImpl->Writer.get());
   const int w = FImpl->Writer->width(), h = FImpl->Writer->height();
   FImpl->Canvas = std::make_unique<TQtCanvas>(*FImpl->Painter, TRect{0, 0, w, h});
@@ -105,6 +120,11 @@ TCanvas& TPdfSurface::Canvas() { return *FImpl->Canvas; }
 int TPdfSurface::PixelsPerInch() const { return FImpl->Writer->resolution(); }
 void TPdfSurface::NewPage() { FImpl->Writer->newPage(); }
 
+void TPdfSurface::NewPage(TPageOrientation orientation) {
+  NewPageTurned(*FImpl->Writer, orientation);
+  FImpl->Canvas->SetBounds(TRect{0, 0, FImpl->Writer->width(), FImpl->Writer->height()});
+}
+
 bool TPdfSurface::Finish() {
   if (FImpl->Finished) return false;
   FImpl->Finished = true;
@@ -122,22 +142,33 @@ bool TPdfSurface::Finish() {
 
 struct TPrinterSurface::TImpl {
   QPrinter* Printer = nullptr;
+  QPageLayout::Orientation SetUp = QPageLayout::Portrait;  // the printer's own, back when the job ends
   std::unique_ptr<QPainter> Painter;
   std::unique_ptr<TQtCanvas> Canvas;
   TRecordingCanvas Idle;  // draws nothing when no job runs
 };
 
-TPrinterSurface::TPrinterSurface(const std::string& title) : FImpl(std::make_unique<TImpl>()) {
+namespace {
+TRect PaintRect(const QPrinter& printer) {
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  return TRect{0, 0, page.width(), page.height()};
+}
+}  // namespace
+
+TPrinterSurface::TPrinterSurface(const std::string& title, std::optional<TPageOrientation> firstPage)
+    : FImpl(std::make_unique<TImpl>()) {
   FImpl->Printer = CurrentQtPrinter();
   if (!FImpl->Printer) return;
+  FImpl->SetUp = FImpl->Printer->pageLayout().orientation();
   FImpl->Printer->setDocName(QString::fromStdString(title));
+  if (firstPage) FImpl->Printer->setPageOrientation(ToQt(*firstPage));
   FImpl->Painter = std::make_unique<QPainter>();
   if (!FImpl->Painter->begin(FImpl->Printer)) {
     FImpl->Painter.reset();
+    FImpl->Printer->setPageOrientation(FImpl->SetUp);
     return;
   }
-  const QRect page = FImpl->Printer->pageLayout().paintRectPixels(FImpl->Printer->resolution());
-  FImpl->Canvas = std::make_unique<TQtCanvas>(*FImpl->Painter, TRect{0, 0, page.width(), page.height()});
+  FImpl->Canvas = std::make_unique<TQtCanvas>(*FImpl->Painter, PaintRect(*FImpl->Printer));
 }
 
 TPrinterSurface::~TPrinterSurface() { EndDoc(); }
@@ -150,10 +181,18 @@ void TPrinterSurface::NewPage() {
   if (FImpl->Canvas) FImpl->Printer->newPage();
 }
 
+void TPrinterSurface::NewPage(TPageOrientation orientation) {
+  if (!FImpl->Canvas) return;
+  NewPageTurned(*FImpl->Printer, orientation);
+  FImpl->Canvas->SetBounds(PaintRect(*FImpl->Printer));
+}
+
 void TPrinterSurface::EndDoc() {
+  const bool running = FImpl->Painter != nullptr;
   FImpl->Canvas.reset();
   if (FImpl->Painter && FImpl->Painter->isActive()) FImpl->Painter->end();
   FImpl->Painter.reset();
+  if (running) FImpl->Printer->setPageOrientation(FImpl->SetUp);
 }
 
 void TPrinterSurface::Abort() {

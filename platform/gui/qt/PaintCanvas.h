@@ -3,8 +3,10 @@
 // jobs, each with its canvas. No Qt header is needed to use them; they start
 // the Qt application when none runs yet.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "gui/PrintDialogs.h"
 #include "gui/canvas/Canvas.h"
 
 namespace gui::qt {
@@ -29,6 +31,7 @@ class TImageSurface {
 };
 
 // A PDF document with vector output; pages in millimetres, drawn in dots of the given resolution.
+// The first page lies as its size is given; NewPage(orientation) turns later pages on the same paper.
 class TPdfSurface {
  public:
   TPdfSurface(const std::string& path, double pageWidthMm, double pageHeightMm, int dotsPerInch = 600);
@@ -37,7 +40,8 @@ class TPdfSurface {
   TPdfSurface& operator=(const TPdfSurface&) = delete;
   TCanvas& Canvas();
   int PixelsPerInch() const;
-  void NewPage();
+  void NewPage();  // lies as the page before
+  void NewPage(TPageOrientation orientation);
   // Ends the document and moves it into place; false when it could not be written.
   bool Finish();
 
@@ -46,10 +50,12 @@ class TPdfSurface {
   std::unique_ptr<TImpl> FImpl;
 };
 
-// A print job on the back-end's current printer.
+// A print job on the back-end's current printer. Its first page lies as the printer is set up
+// unless an orientation is given; NewPage(orientation) turns later pages. The printer's own
+// orientation is back as it was when the job ends.
 class TPrinterSurface {
  public:
-  explicit TPrinterSurface(const std::string& title);
+  explicit TPrinterSurface(const std::string& title, std::optional<TPageOrientation> firstPage = std::nullopt);
   ~TPrinterSurface();  // ends the job
   TPrinterSurface(const TPrinterSurface&) = delete;
   TPrinterSurface& operator=(const TPrinterSurface&) = delete;
@@ -57,6 +63,7 @@ class TPrinterSurface {
   TCanvas& Canvas();
   int PixelsPerInch() const;
   void NewPage();
+  void NewPage(TPageOrientation orientation);
   void EndDoc();
   void Abort();
 

@@ -18,6 +18,7 @@ class TQtCanvas : public TCanvas {
   // The painter must outlive the canvas; bounds is the device area in pixels.
   TQtCanvas(QPainter& painter, TRect bounds);
   TRect Bounds() const override { return FBounds; }
+  void SetBounds(TRect bounds) { FBounds = bounds; }  // a page of another size or orientation
   QPainter& Painter() { return FPainter; }
 
  protected:

@@ -120,6 +120,13 @@ class TPainterTarget final : public IPageTarget {
   TCanvas& Canvas() override { return FCanvas; }
   int PixelsPerInch() const override { return FPpi; }
   void NewPage() override { FDevice.newPage(); }
+  void NewPage(TPageOrientation orientation) override {
+    FDevice.setPageOrientation(orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+    FDevice.newPage();
+    const QRect page = FDevice.pageLayout().paintRectPixels(FPpi);
+    FCanvas.SetBounds(TRect{0, 0, page.width(), page.height()});
+  }
 
  private:
   QPagedPaintDevice& FDevice;
@@ -128,6 +135,8 @@ class TPainterTarget final : public IPageTarget {
 };
 
 void PaintOnPrinter(const TPreviewRequest& r, QPrinter& printer) {
+  // Pages the document turns leave the printer turned; each painting starts as it was set up.
+  const QPageLayout::Orientation setUp = printer.pageLayout().orientation();
   QPainter painter;
   if (!painter.begin(&printer)) return;
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -136,9 +145,11 @@ void PaintOnPrinter(const TPreviewRequest& r, QPrinter& printer) {
     r.Paint(target);
   } catch (...) {
     painter.end();
+    printer.setPageOrientation(setUp);
     throw;
   }
   painter.end();
+  printer.setPageOrientation(setUp);
 }
 
 class TPdfTarget final : public IPageTarget {
@@ -147,6 +158,7 @@ class TPdfTarget final : public IPageTarget {
   TCanvas& Canvas() override { return FSurface.Canvas(); }
   int PixelsPerInch() const override { return FSurface.PixelsPerInch(); }
   void NewPage() override { FSurface.NewPage(); }
+  void NewPage(TPageOrientation orientation) override { FSurface.NewPage(orientation); }
   bool Finish() { return FSurface.Finish(); }
 
  private:

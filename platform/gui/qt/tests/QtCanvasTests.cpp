@@ -4,14 +4,35 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
+#include <vector>
 
 #include "gui/qt/PaintCanvas.h"
+#include "gui/qt/QtBackend.h"
 
 using namespace gui;
 using namespace gui::qt;
 
 namespace {
 std::uint32_t Rgb(std::uint32_t argb) { return argb & 0xFFFFFF; }
+
+// Each page's "<w> x <h>" in points as pdfinfo reads the file.
+std::vector<std::string> PdfPageSizes(const std::string& path, int pages) {
+  std::string out;
+  const std::string command = "pdfinfo -f 1 -l " + std::to_string(pages) + " '" + path + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  char buffer[4096];
+  while (pipe && fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+  std::istringstream info(out);
+  std::vector<std::string> sizes;
+  for (std::string line; std::getline(info, line);)
+    if (const auto at = line.find(" size: "); line.rfind("Page", 0) == 0 && at != std::string::npos) {
+      const auto from = line.find_first_not_of(' ', at + 7);
+      sizes.push_back(line.substr(from, line.find(" pts") - from));
+    }
+  return sizes;
+}
 }  // namespace
 
 TEST(ImageSurface, DrawsShapesWithPenAndBrush) {
@@ -95,6 +116,39 @@ TEST(PdfSurface, WritesAVectorFileOnlyWhenFinished) {
   { TPdfSurface pdf(abandoned, 100, 100); }
   EXPECT_FALSE(std::ifstream(abandoned).good());
   EXPECT_FALSE(std::ifstream(abandoned + ".tmp").good());
+}
+
+// One print job turning its pages; the printer is set up as before once the job ends.
+TEST(PrinterSurface, OneJobHoldsPortraitAndLandscapePages) {
+  const std::string path = std::string(MV_BINARY_DIR) + "/gui_canvas_turned.pdf";
+  std::remove(path.c_str());
+  UsePdfPrinter(path);
+  {
+    TPrinterSurface job("turned", TPageOrientation::Landscape);
+    ASSERT_TRUE(job.Active());
+    const TRect wide = job.Canvas().Bounds();
+    EXPECT_GT(wide.Width(), wide.Height());
+    job.Canvas().TextOut(10, 10, "wide");
+    job.NewPage(TPageOrientation::Portrait);
+    EXPECT_EQ(job.Canvas().Bounds().Width(), wide.Height());
+    EXPECT_EQ(job.Canvas().Bounds().Height(), wide.Width());
+    job.NewPage();  // lies as the page before
+    job.NewPage(TPageOrientation::Landscape);
+    EXPECT_EQ(job.Canvas().Bounds().Width(), wide.Width());
+    job.EndDoc();
+  }
+  const std::vector<std::string> sizes = PdfPageSizes(path, 4);
+  ASSERT_EQ(sizes.size(), 4u);
+  EXPECT_EQ(sizes[0], sizes[3]);
+  EXPECT_EQ(sizes[1], sizes[2]);
+  EXPECT_NE(sizes[0], sizes[1]);
+  {
+    TPrinterSurface job("as set up");
+    ASSERT_TRUE(job.Active());
+    EXPECT_LT(job.Canvas().Bounds().Width(), job.Canvas().Bounds().Height());
+  }
+  UsePdfPrinter("");
+  std::remove(path.c_str());
 }
 
 TEST(PrinterSurface, NoPrinterMeansNoJob) {
