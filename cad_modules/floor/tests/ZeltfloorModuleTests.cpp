@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
 #include "host/Host.h"
 #include "host/Modules.h"
 #include "host/sds.h"
@@ -25,29 +26,13 @@ const char* const kCommands[53] = {"addhatch", "jex",  "jsc", "uru",  "qst", "us
                                    "jic",      "jeg",  "jjm", "jjc",  "jos", "jof", "job", "jfj", "fjset"};
 
 std::string dir() {
-  static const std::string folder = [] {
-    std::filesystem::path p =
-        std::filesystem::path(::testing::TempDir()) / ("zeltfloor-module-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p.string();
-  }();
+  static const std::string folder = process_test_folder("zeltfloor-module");
   return folder;
 }
 
-class Zeltfloor : public ::testing::Test {
+class Zeltfloor : public private_registry_test {
  protected:
-  void SetUp() override {
-    config_ = dir() + "/config-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(config_);
-    std::filesystem::create_directories(config_ + "/Morvanta");
-    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
-    sys::Registry::Instance().SetFile(config_ + "/Morvanta/Registry.txt");
-  }
-  void TearDown() override {
-    sys::Registry::Instance().SetFile("");
-    unsetenv("XDG_CONFIG_HOME");
-  }
-  std::string config_;
+  Zeltfloor() : private_registry_test(dir(), "config-") {}
 };
 
 }  // namespace

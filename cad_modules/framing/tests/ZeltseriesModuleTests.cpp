@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
 #include "host/Host.h"
 #include "host/Modules.h"
 #include "host/sds.h"
@@ -143,15 +144,8 @@ std::string read(const std::string& path) {
   return ss.str();
 }
 
-// A folder of this test process's own: ctest runs the tests side by side, and a drawing, script or
-// registry file of one must never be read by another.
 std::string dir() {
-  static const std::string folder = [] {
-    std::filesystem::path p =
-        std::filesystem::path(::testing::TempDir()) / ("zeltseries-module-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p.string();
-  }();
+  static const std::string folder = process_test_folder("zeltseries-module");
   return folder;
 }
 
@@ -182,26 +176,9 @@ HostRun cadhost(const std::string& name, const std::string& script, const std::s
   return {r.exit_code, r.log, r.transcript, r.saved};
 }
 
-class Zeltseries : public ::testing::Test {
+class Zeltseries : public private_registry_test {
  protected:
-  void SetUp() override {
-    config_ = dir() + "/zeltseries-config-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(config_);
-    std::filesystem::create_directories(config_ + "/Morvanta");
-    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
-    sys::Registry::Instance().SetFile(config_ + "/Morvanta/Registry.txt");
-  }
-  void TearDown() override {
-    sys::Registry::Instance().SetFile("");
-    unsetenv("XDG_CONFIG_HOME");
-  }
-  void set_registry(const std::string& section, const std::string& name, const std::string& value) {
-    std::string key = "Software\\Pellion\\" + section;
-    sys::Registry& r = sys::Registry::Instance();
-    ASSERT_TRUE(r.CreateKey(sys::RegRoot::CurrentUser, key) &&
-                r.SetValue(sys::RegRoot::CurrentUser, key, name, sys::RegValue::Text(value)));
-  }
-  std::string config_;
+  Zeltseries() : private_registry_test(dir(), "zeltseries-config-") {}
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
 #include "host/Host.h"
 #include "host/Modules.h"
 #include "host/sds.h"
@@ -134,12 +135,7 @@ const char* const kCommands[109] = {
 };
 
 std::string dir() {
-  static const std::string folder = [] {
-    std::filesystem::path p =
-        std::filesystem::path(::testing::TempDir()) / ("zelttruss-module-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p);
-    return p.string();
-  }();
+  static const std::string folder = process_test_folder("zelttruss-module");
   return folder;
 }
 
@@ -156,25 +152,9 @@ std::string make_drawing(const std::string& name, const std::string& marks) {
 
 std::string read_drawing(const std::string& path) { return python("read_drawing.py", "'" + path + "'"); }
 
-class Zelttruss : public ::testing::Test {
+class Zelttruss : public private_registry_test {
  protected:
-  void SetUp() override {
-    config_ = dir() + "/config-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(config_);
-    std::filesystem::create_directories(config_ + "/Morvanta");
-    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
-    sys::Registry::Instance().SetFile(config_ + "/Morvanta/Registry.txt");
-  }
-  void TearDown() override {
-    sys::Registry::Instance().SetFile("");
-    unsetenv("XDG_CONFIG_HOME");
-  }
-  void set_registry(const std::string& section, const std::string& name, const std::string& value) {
-    std::string key = "Software\\Pellion\\" + section;
-    sys::Registry& r = sys::Registry::Instance();
-    ASSERT_TRUE(r.CreateKey(sys::RegRoot::CurrentUser, key) &&
-                r.SetValue(sys::RegRoot::CurrentUser, key, name, sys::RegValue::Text(value)));
-  }
+  Zelttruss() : private_registry_test(dir(), "config-") {}
   cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing = "") {
     cadhost_request r;
     r.folder = dir();
@@ -184,7 +164,6 @@ class Zelttruss : public ::testing::Test {
     r.drawing = drawing;
     return run_cadhost(r);
   }
-  std::string config_;
 };
 
 }  // namespace

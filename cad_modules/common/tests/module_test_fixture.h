@@ -1,0 +1,48 @@
+// What the modules' end-to-end tests share besides the cadhost runner: a folder of the test
+// process's own, and a registry of each test's own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "system/Registry.h"
+
+// A folder of this test process's own (<temp>/<prefix>-<pid>): ctest runs the tests side by side,
+// and a drawing, script or registry file of one must never be read by another.
+inline std::string process_test_folder(const std::string& prefix) {
+  std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / (prefix + "-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(p);
+  return p.string();
+}
+
+// Each test runs with a registry of its own: XDG_CONFIG_HOME is <folder>/<prefix><test name>, so
+// cadhost started by the test reads the same file as the test's own registry calls.
+class private_registry_test : public ::testing::Test {
+ protected:
+  private_registry_test(std::string folder, std::string prefix)
+      : folder_(std::move(folder)), prefix_(std::move(prefix)) {}
+  void SetUp() override {
+    config_ = folder_ + "/" + prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(config_);
+    std::filesystem::create_directories(config_ + "/Morvanta");
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    sys::Registry::Instance().SetFile(config_ + "/Morvanta/Registry.txt");
+  }
+  void TearDown() override {
+    sys::Registry::Instance().SetFile("");
+    unsetenv("XDG_CONFIG_HOME");
+  }
+  // A text value under the modules' registry key "Software\Pellion\<section>".
+  void set_registry(const std::string& section, const std::string& name, const std::string& value) {
+    const std::string key = "Software\\Pellion\\" + section;
+    sys::Registry& r = sys::Registry::Instance();
+    ASSERT_TRUE(r.CreateKey(sys::RegRoot::CurrentUser, key) &&
+                r.SetValue(sys::RegRoot::CurrentUser, key, name, sys::RegValue::Text(value)));
+  }
+  std::string folder_, prefix_, config_;
+};
