@@ -1,4 +1,4 @@
-// The outline points of one truss from its loaded specification: the ten key points of the truss
+// The outline points of one truss from its loaded truss spec: the ten key points of the truss
 // record that every generator builds its chords and webs from, and the truss's extents.
 #pragma once
 

@@ -133,7 +133,7 @@ TEST(TrussStatus, TwoBearingsAreEnough) {
   EXPECT_THROW(t.set_truss_status(0), record_error);
 }
 
-TEST_F(TrussRecord, LoadsTheSpecificationOfATruss) {
+TEST_F(TrussRecord, LoadsATrussSpec) {
   truss_globals t;
   load(t, {record_of(standard_takeoff())});
   EXPECT_EQ(t.truss_type, 1);
