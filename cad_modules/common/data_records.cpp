@@ -39,9 +39,9 @@ std::vector<std::string> read_fields(std::string r, int n) {
     if (s == std::string::npos) break;
     if (r[pos] == '"') {
       std::size_t q = r.find('"', pos + 1);
-      if (q == std::string::npos) {  // no closing quote: an empty field, the rest plain
+      if (q == std::string::npos) {  // no closing quote: an empty field, the rest read as plain words
         fields.emplace_back();
-        pos = s + 1;
+        pos = pos + 1;
         continue;
       }
       fields.push_back(r.substr(pos + 1, q - pos - 1));

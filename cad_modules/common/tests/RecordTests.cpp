@@ -19,7 +19,9 @@ TEST(Records, FieldsAsRead) {
       {"A (x y) B", 1, "x y"},   {"(1 2 3)", 0, "1 2 3"},
       {"A  B", 1, "B"},          {"A \"\" B", 1, " "},
       {"A B\\C D", 1, "BC"},     {"A \"x y B C", 1, ""},
-      {"A \"x y B C", 2, "y"},   {"A|B C", 1, ""},  // a bar inside a field opens a quote that does not close
+      // An unclosed quote is an empty field; the words after it are still read, none is lost.
+      {"A \"x y B C", 2, "x"},   {"A \"x y B C", 5, "C"},
+      {"A|B C", 1, ""},  // a bar inside a field opens a quote that does not close
   };
   for (const Case& c : cases) EXPECT_EQ(get_record_field(c.record, c.n), c.field) << c.record << " #" << c.n;
 }
