@@ -6,6 +6,7 @@ Exit. A screenshot of each step is kept in the output folder and checked for wha
 see there.
 
 usage: first_job.py PROGRAM OUTPUT_FOLDER"""
+import fcntl
 import os
 import shutil
 import signal
@@ -365,6 +366,10 @@ def exit_program(s, main, what):
 
 def main():
     program, out = sys.argv[1], sys.argv[2]
+    # The configuration tests set the starter data beside the program aside for a while, holding
+    # this lock exclusively; the wizard must find its templates for the whole run (kept to exit).
+    lock = open(os.path.join(os.path.dirname(os.path.abspath(program)), "config-tests.lock"), "a")
+    fcntl.flock(lock, fcntl.LOCK_SH)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     s = Session(program, out)
