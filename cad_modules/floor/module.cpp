@@ -2,6 +2,9 @@
 // back. Rows 22 and 23 are two names of one handler. A row whose command comes later runs
 // not_built_yet.
 #include "common/module_frame.h"
+#include "floor/dialogs/zj_member.h"
+#include "floor/dialogs/zj_parts.h"
+#include "floor/dialogs/zj_section.h"
 #include "floor/members/member_utilities.h"
 #include "floor/shell/zeltfloor_app.h"
 
@@ -39,9 +42,9 @@ const command_entry kRows[] = {
     {"c:dov", not_built_yet},          // 28
     {"c:djh", not_built_yet},          // 29
     {"c:djv", not_built_yet},          // 30
-    {"c:jap", not_built_yet},          // 31
-    {"c:jam", not_built_yet},          // 32
-    {"c:jas", not_built_yet},          // 33
+    {"c:jap", zj_parts::run_jap},      // 31
+    {"c:jam", zj_member::run_jam},     // 32
+    {"c:jas", zj_section::run_jas},    // 33
     {"c:jad", not_built_yet},          // 34
     {"c:jlr", not_built_yet},          // 35
     {"c:jset", not_built_yet},         // 36

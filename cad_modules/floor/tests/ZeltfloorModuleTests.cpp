@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -58,8 +60,15 @@ TEST_F(Zeltfloor, RegistersEveryRowUnderItsFunctionCode) {
 
 TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The built commands' first questions, answered by Return or Escape.
-  const std::map<std::string, std::string> answers = {{"jex", "\n"},      {"jic", "\n"}, {"jfj", "<esc>\n"},
-                                                      {"jis", "<esc>\n"}, {"jss", ""},   {"jsw", ""}};
+  const std::map<std::string, std::string> answers = {{"jex", "\n"},
+                                                      {"jic", "\n"},
+                                                      {"jfj", "<esc>\n"},
+                                                      {"jis", "<esc>\n"},
+                                                      {"jss", ""},
+                                                      {"jsw", ""},
+                                                      {"jam", "<dialog zj_member 2>\n"},
+                                                      {"jap", "<dialog zj_parts 2>\n"},
+                                                      {"jas", "<dialog zj_section 2>\n"}};
   const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
@@ -102,4 +111,52 @@ TEST_F(Zeltfloor, MemberUtilitiesOnADrawingMadeByEzdxf) {
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"),
             "0.0,0.0 10500.0,0.0 50.000\n0.0,500.0 9000.0,500.0 75.000\n");
+}
+
+namespace {
+
+std::string library_folder(const std::string& root) { return root + "/c/zeltwall/library/"; }
+
+std::vector<std::string> file_lines(const std::string& path) {
+  std::vector<std::string> out;
+  const std::string bytes = read_file_text(path);
+  std::size_t start = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+    out.push_back(bytes.substr(start, at - start));
+  return out;
+}
+
+}  // namespace
+
+// The three library editors as a designer uses them, on a drawing made by ezdxf: each form is
+// answered from the script, writes its record below its header and is rendered to a picture.
+TEST_F(Zeltfloor, TheLibraryEditorsWriteTheirRecordsFromTheScript) {
+  const std::string in = dir() + "/library-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "'"), "");
+  const std::string root = dir() + "/library-root";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(library_folder(root));
+  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
+      << "[MEMBER]\r\n[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
+  const std::string images = dir() + "/library-images";
+  std::filesystem::remove_all(images);
+  const cadhost_run r = run_cadhost({root,
+                                     "library",
+                                     "jam\n<dialog zj_member 1000=C25024;1002=200.6;1013=10;1014=5;1016=0;"
+                                     "1022=0;1024=0;4;2>\njap\n<dialog zj_parts 4;2>\n"
+                                     "jas\n<dialog zj_section 1017=1.07e9;1;2>\n",
+                                     {MODULE_PATH},
+                                     in,
+                                     true,
+                                     {"--dialog-images", images, "--setvar", "DIMZIN=0"}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(
+      file_lines(library_folder(root) + "Generic.da7"),
+      (std::vector<std::string>{
+          "[MEMBER]", "MEMBER \"C25024\" \"Lipped Cee\" 75 10000 10 5 10 5 0 255 201 J 0000 \"NA\" 4.44 75 1 x ENDMV",
+          "[PARTS]", "FIXING SCX \"Tek Screw #12x35\" \"P/N\" 1.0 \"ea\" 10 x x ENDPD", "[SECTIONAL PROPERTIES]",
+          "PROPERTIES \"C15015\" \"Lipped Cee\" 152 64 16 1.5 444.0 1610000 237000 60.2 23.1 18.4 26.0 46.9 0.0 "
+          "332.0 1070000000 17100 267.0 450 450 255 \"NA\" ENDSP"}));
+  for (const char* form : {"zj_member", "zj_parts", "zj_section"})
+    EXPECT_TRUE(std::filesystem::exists(images + "/" + form + "-1.png")) << form;
 }
