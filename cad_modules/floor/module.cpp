@@ -2,6 +2,7 @@
 // back. Rows 22 and 23 are two names of one handler. A row whose command comes later runs
 // not_built_yet.
 #include "common/module_frame.h"
+#include "floor/dialogs/option_forms.h"
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
@@ -13,7 +14,7 @@ namespace {
 const command_entry kRows[] = {
     {"c:addhatch", not_built_yet},     // 0
     {"c:jex", zf_expand::run_jex},     // 1
-    {"c:jsc", not_built_yet},          // 2
+    {"c:jsc", zj_colour::run_jsc},     // 2
     {"c:uru", not_built_yet},          // 3
     {"c:qst", not_built_yet},          // 4
     {"c:usp", not_built_yet},          // 5

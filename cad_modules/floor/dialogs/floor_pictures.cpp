@@ -92,9 +92,9 @@ struct projector {
   // Floor units: x 0..10 across, y 0..6 back, z up; an oblique view, depth up and to the right.
   TPoint operator()(double x, double y, double z) const {
     const double w = frame.Right - frame.Left, h = frame.Bottom - frame.Top;
-    const double unit = std::min(w / 14.0, h / 7.5);
-    const double sx = frame.Left + unit * (0.8 + x + 0.45 * y);
-    const double sy = frame.Bottom - unit * (1.4 + 0.6 * y + z);
+    const double unit = std::min(w / 13.0, h / 7.4);
+    const double sx = frame.Left + (w - 12.0 * unit) / 2 + unit * (0.6 + 0.8 * x + 0.55 * y);
+    const double sy = frame.Bottom - (h - 7.0 * unit) / 2 - unit * (1.4 + 0.8 * y + z);
     return {static_cast<int>(sx + 0.5), static_cast<int>(sy + 0.5)};
   }
 };

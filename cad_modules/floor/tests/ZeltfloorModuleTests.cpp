@@ -67,6 +67,7 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jss", ""},
                                                       {"jsw", ""},
                                                       {"jam", "<dialog zj_member 2>\n"},
+                                                      {"jsc", "<dialog zj_colour 2>\n"},
                                                       {"jap", "<dialog zj_parts 2>\n"},
                                                       {"jas", "<dialog zj_section 2>\n"}};
   const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"}};
