@@ -3,6 +3,7 @@
 // not_built_yet.
 #include "common/module_frame.h"
 #include "floor/dialogs/option_forms.h"
+#include "floor/dialogs/zj_jset.h"
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
@@ -12,59 +13,59 @@
 namespace {
 
 const command_entry kRows[] = {
-    {"c:addhatch", not_built_yet},     // 0
-    {"c:jex", zf_expand::run_jex},     // 1
-    {"c:jsc", zj_colour::run_jsc},     // 2
-    {"c:uru", not_built_yet},          // 3
-    {"c:qst", not_built_yet},          // 4
-    {"c:usp", not_built_yet},          // 5
-    {"c:usi", not_built_yet},          // 6
-    {"c:use", not_built_yet},          // 7
-    {"c:uli", not_built_yet},          // 8
-    {"c:ule", not_built_yet},          // 9
-    {"c:ulp", not_built_yet},          // 10
-    {"c:uset", not_built_yet},         // 11
-    {"c:jcnc", not_built_yet},         // 12
-    {"c:jur", not_built_yet},          // 13
-    {"c:jua", not_built_yet},          // 14
-    {"c:jus", not_built_yet},          // 15
-    {"c:jem", not_built_yet},          // 16
-    {"c:jwb", not_built_yet},          // 17
-    {"c:jjd", not_built_yet},          // 18
-    {"c:jto", not_built_yet},          // 19
-    {"c:jp1", not_built_yet},          // 20
-    {"c:jp2", not_built_yet},          // 21
-    {"c:jss", zj_show::run_jss},       // 22: member ends
-    {"c:jsw", zj_show::run_jss},       // 23: the same handler
-    {"c:jis", zj_service::run_jis},    // 24
-    {"c:jid", not_built_yet},          // 25
-    {"c:jbp", not_built_yet},          // 26
-    {"c:doh", not_built_yet},          // 27
-    {"c:dov", not_built_yet},          // 28
-    {"c:djh", not_built_yet},          // 29
-    {"c:djv", not_built_yet},          // 30
-    {"c:jap", zj_parts::run_jap},      // 31
-    {"c:jam", zj_member::run_jam},     // 32
-    {"c:jas", zj_section::run_jas},    // 33
-    {"c:jad", not_built_yet},          // 34
-    {"c:jlr", not_built_yet},          // 35
-    {"c:jset", not_built_yet},         // 36
-    {"c:j3d", not_built_yet},          // 37
-    {"c:jim", not_built_yet},          // 38
-    {"c:jli", not_built_yet},          // 39
-    {"c:jla", not_built_yet},          // 40
-    {"c:jsv", not_built_yet},          // 41
-    {"c:jdf", not_built_yet},          // 42
-    {"c:jd", not_built_yet},           // 43
-    {"c:jic", zj_integrity::run_jic},  // 44
-    {"c:jeg", not_built_yet},          // 45
-    {"c:jjm", not_built_yet},          // 46
-    {"c:jjc", not_built_yet},          // 47
-    {"c:jos", not_built_yet},          // 48
-    {"c:jof", not_built_yet},          // 49
-    {"c:job", not_built_yet},          // 50
-    {"c:jfj", zf_find::run_jfj},       // 51
-    {"c:fjset", not_built_yet},        // 52
+    {"c:addhatch", not_built_yet},             // 0
+    {"c:jex", zf_expand::run_jex},             // 1
+    {"c:jsc", zj_colour::run_jsc},             // 2
+    {"c:uru", not_built_yet},                  // 3
+    {"c:qst", not_built_yet},                  // 4
+    {"c:usp", not_built_yet},                  // 5
+    {"c:usi", not_built_yet},                  // 6
+    {"c:use", not_built_yet},                  // 7
+    {"c:uli", not_built_yet},                  // 8
+    {"c:ule", not_built_yet},                  // 9
+    {"c:ulp", not_built_yet},                  // 10
+    {"c:uset", not_built_yet},                 // 11
+    {"c:jcnc", not_built_yet},                 // 12
+    {"c:jur", not_built_yet},                  // 13
+    {"c:jua", not_built_yet},                  // 14
+    {"c:jus", not_built_yet},                  // 15
+    {"c:jem", not_built_yet},                  // 16
+    {"c:jwb", not_built_yet},                  // 17
+    {"c:jjd", not_built_yet},                  // 18
+    {"c:jto", not_built_yet},                  // 19
+    {"c:jp1", not_built_yet},                  // 20
+    {"c:jp2", not_built_yet},                  // 21
+    {"c:jss", zj_show::run_jss},               // 22: member ends
+    {"c:jsw", zj_show::run_jss},               // 23: the same handler
+    {"c:jis", zj_service::run_jis},            // 24
+    {"c:jid", not_built_yet},                  // 25
+    {"c:jbp", not_built_yet},                  // 26
+    {"c:doh", not_built_yet},                  // 27
+    {"c:dov", not_built_yet},                  // 28
+    {"c:djh", not_built_yet},                  // 29
+    {"c:djv", not_built_yet},                  // 30
+    {"c:jap", zj_parts::run_jap},              // 31
+    {"c:jam", zj_member::run_jam},             // 32
+    {"c:jas", zj_section::run_jas},            // 33
+    {"c:jad", not_built_yet},                  // 34
+    {"c:jlr", not_built_yet},                  // 35
+    {"c:jset", zj_jset::show_floor_settings},  // 36
+    {"c:j3d", not_built_yet},                  // 37
+    {"c:jim", not_built_yet},                  // 38
+    {"c:jli", not_built_yet},                  // 39
+    {"c:jla", not_built_yet},                  // 40
+    {"c:jsv", not_built_yet},                  // 41
+    {"c:jdf", not_built_yet},                  // 42
+    {"c:jd", not_built_yet},                   // 43
+    {"c:jic", zj_integrity::run_jic},          // 44
+    {"c:jeg", not_built_yet},                  // 45
+    {"c:jjm", not_built_yet},                  // 46
+    {"c:jjc", not_built_yet},                  // 47
+    {"c:jos", not_built_yet},                  // 48
+    {"c:jof", not_built_yet},                  // 49
+    {"c:job", not_built_yet},                  // 50
+    {"c:jfj", zf_find::run_jfj},               // 51
+    {"c:fjset", not_built_yet},                // 52
 };
 
 static_assert(sizeof kRows / sizeof kRows[0] == 53, "the host knows the floor commands by these 53 codes");

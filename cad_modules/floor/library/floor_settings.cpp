@@ -33,17 +33,28 @@ std::string three(double value) { return format_real(value, 2, 3); }
 
 }  // namespace
 
-std::string get_floor_settings() {
-  std::string record = read_floor_settings();
-  // The common look-up keeps a drawing record that is not valid; the floor replaces it.
+floor_settings_lookup load_floor_settings() {
+  floor_settings_lookup found;
   sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) {
-    std::string on_drawing;
-    get_xdata_text(layer, on_drawing, 1000, "zf_main");
-    if (on_drawing != record) set_xdata_text(layer, "zf_main", record);
+  const bool has_layer = sds_tblobjname("LAYER", "0", layer) == RTNORM;
+  if (has_layer) get_xdata_text(layer, found.record, 1000, "zf_main");
+  if (!found.record.empty()) {
+    found.source = settings_source::drawing;
+  } else {
+    read_setting("Zeltfloor", "Zf_main", found.record);
+    found.source = settings_source::registry;
   }
-  return record;
+  // A drawing record that is not valid goes straight to the built-in one: the registry is not
+  // consulted then.
+  if (found.record.empty() || get_record_field(found.record, floor_field::end_word) != "ENDDV") {
+    found.record = kBuiltInFloorSettings;
+    found.source = settings_source::built_in;
+  }
+  if (found.source != settings_source::drawing && has_layer) set_xdata_text(layer, "zf_main", found.record);
+  return found;
 }
+
+std::string get_floor_settings() { return load_floor_settings().record; }
 
 floor_settings_values settings_values(const std::string& record) {
   floor_settings_values v;

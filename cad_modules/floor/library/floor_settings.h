@@ -12,6 +12,13 @@
 // is not valid is replaced by the built-in record (the registry is not consulted then), so after
 // any look-up the drawing holds a valid record.
 std::string get_floor_settings();
+// The same look-up with where the record came from, which the settings form shows.
+enum class settings_source { none = 0, drawing = 1, registry = 2, built_in = 3 };
+struct floor_settings_lookup {
+  std::string record;
+  settings_source source = settings_source::none;
+};
+floor_settings_lookup load_floor_settings();
 
 // The settings as the dialog edits them, in record units.
 struct floor_settings_values {

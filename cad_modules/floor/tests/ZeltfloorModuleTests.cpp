@@ -59,7 +59,7 @@ TEST_F(Zeltfloor, RegistersEveryRowUnderItsFunctionCode) {
 }
 
 TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
-  // The built commands' first questions, answered by Return or Escape.
+  // The built commands' first questions, answered by Return, Escape or Cancel.
   const std::map<std::string, std::string> answers = {{"jex", "\n"},
                                                       {"jic", "\n"},
                                                       {"jfj", "<esc>\n"},
@@ -69,7 +69,8 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jam", "<dialog zj_member 2>\n"},
                                                       {"jsc", "<dialog zj_colour 2>\n"},
                                                       {"jap", "<dialog zj_parts 2>\n"},
-                                                      {"jas", "<dialog zj_section 2>\n"}};
+                                                      {"jas", "<dialog zj_section 2>\n"},
+                                                      {"jset", "<dialog zj_jset 2>\n"}};
   const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
@@ -160,4 +161,42 @@ TEST_F(Zeltfloor, TheLibraryEditorsWriteTheirRecordsFromTheScript) {
           "332.0 1070000000 17100 267.0 450 450 255 \"NA\" ENDSP"}));
   for (const char* form : {"zj_member", "zj_parts", "zj_section"})
     EXPECT_TRUE(std::filesystem::exists(images + "/" + form + "-1.png")) << form;
+}
+
+// The settings form end to end on a drawing made by ezdxf: "G" closes it for a member's level and
+// opens it again, "C" takes the dead load from the load calculator (a cancelled one takes nothing),
+// "More" opens the member colours over it, and Save leaves the record on the drawing.
+TEST_F(Zeltfloor, TheSettingsFormTakesTheDatumAndLoadsAndSavesOnTheDrawing) {
+  const std::string in = dir() + "/settings-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 4000:75:75:10000:1800"), "");
+  const std::string images = dir() + "/settings-images";
+  std::filesystem::remove_all(images);
+  const std::string script =
+      "jset\n<dialog zj_jset 1009>\n100,20\n\n"                           // G: the member's level 1800
+      "<dialog zj_jset 1012;1031;32773;1>\n0.35\n<dialog zj_colour 2>\n"  // C: 0.35 kPa; More: colours
+      "jset\n<dialog zj_jset 1011=0.5;1012;1>\n<esc>\n";                  // a cancelled calculator takes nothing
+  const cadhost_run r = run_cadhost({dir(),
+                                     "settings",
+                                     script,
+                                     {MODULE_PATH, TOOLS_MODULE_PATH},
+                                     in,
+                                     true,
+                                     {"--dialog-images", images, "--setvar", "DIMZIN=0", "--setvar", "LUPREC=0"}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nSelect Member to Aquire RL...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nValue Transfered OK...\n"), std::string::npos);
+  EXPECT_EQ(python("../../library/tests/data/layer_zero_app.py", "'" + r.saved + "' zf_main"),
+            "Set \"Generic\" \"C20019\" \"C20019\" \"C20015\" \"C20015\" 450 3300 1 1 1 1 0 1800 X 0.500 1.500 "
+            "0.110 0.000 1.500  x x x ENDDV\n");
+  for (const char* image : {"zj_jset-1", "zj_jset-2", "zj_colour-1", "zj_jset-3"})
+    EXPECT_TRUE(std::filesystem::exists(images + "/" + image + ".png")) << image;
+}
+
+// In a drawing in inches the member utilities draw a 75 section 75/25.4 wide.
+TEST_F(Zeltfloor, AnImperialDrawingTakesSectionWidthsInInches) {
+  const std::string in = dir() + "/imperial-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 10500:50:75:10000"), "");
+  const cadhost_run r = run_cadhost({dir(), "imperial", "jex\n\n", {MODULE_PATH}, in, true, {"--setvar", "LUNITS=4"}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"), "0.0,0.0 10500.0,0.0 2.953\n");
 }

@@ -38,21 +38,29 @@ TEST_F(FloorLibrary, ANewDrawingTakesTheBuiltInRecordAndKeepsIt) {
 }
 
 TEST_F(FloorLibrary, TheDrawingRecordComesFirstAndAnInvalidOneIsReplaced) {
-  write_setting("Zeltfloor", "Zf_main", kValid);
   struct Case {
+    const char* registry;    // nullptr: none
     const char* on_drawing;  // nullptr: none
     std::string expected;
+    settings_source source;
   };
   const Case cases[] = {
-      {nullptr, kValid},                                          // the registry's
-      {kValid, kValid},                                           // the drawing's
-      {"Set \"Steel\" C25019 x x ENDDV", kBuiltInFloorSettings},  // not valid: built in, not the registry's
+      {kValid, nullptr, kValid, settings_source::registry},
+      {kValid, kValid, kValid, settings_source::drawing},
+      // Not valid: built in, not the registry's.
+      {kValid, "Set \"Steel\" C25019 x x ENDDV", kBuiltInFloorSettings, settings_source::built_in},
+      {"Set x ENDDV", nullptr, kBuiltInFloorSettings, settings_source::built_in},
+      {nullptr, nullptr, kBuiltInFloorSettings, settings_source::built_in},
   };
   for (const Case& c : cases) {
     host::Host::instance().new_drawing();
+    write_setting("Zeltfloor", "Zf_main", c.registry ? c.registry : "");
     if (c.on_drawing) set_layer_zero_text("zf_main", c.on_drawing);
-    EXPECT_EQ(get_floor_settings(), c.expected);
+    const floor_settings_lookup found = load_floor_settings();
+    EXPECT_EQ(found.record, c.expected);
+    EXPECT_EQ(found.source, c.source) << c.expected;
     EXPECT_EQ(layer_zero_text("zf_main"), c.expected);
+    EXPECT_EQ(load_floor_settings().source, settings_source::drawing);  // left on the drawing
   }
 }
 

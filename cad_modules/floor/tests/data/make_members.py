@@ -1,5 +1,6 @@
 # Writes a drawing of floor members: TRACE entities on "zf_joist" with their applications.
-# Arguments: the path, then one "length:drafting:section:max" per member, each 500 above the last.
+# Arguments: the path, then one "length:drafting:section:max[:level]" per member, each 500 above
+# the last; the level ("zf_rl") is 2450 unless given.
 import sys
 
 import ezdxf
@@ -9,7 +10,9 @@ msp = doc.modelspace()
 for app in ("zeltfloor", "zf_joist", "zf_member", "zf_rl"):
     doc.appids.new(app)
 for i, spec in enumerate(sys.argv[2:]):
-    length, drafting, section, most = (float(v) for v in spec.split(":"))
+    fields = spec.split(":")
+    length, drafting, section, most = (float(v) for v in fields[:4])
+    level = fields[4] if len(fields) > 4 else "2450"
     y = 500.0 * i
     trace = msp.add_trace([(0, y), (0, y + drafting), (length, y), (length, y + drafting)],
                           dxfattribs={"layer": "zf_joist"})
@@ -18,5 +21,5 @@ for i, spec in enumerate(sys.argv[2:]):
     trace.set_xdata("zeltfloor", [(1000, "FLOOR_DEFAULT x ENDDV")])
     trace.set_xdata("zf_joist", [(1000, "1")])
     trace.set_xdata("zf_member", [(1000, record)])
-    trace.set_xdata("zf_rl", [(1000, "2450")])
+    trace.set_xdata("zf_rl", [(1000, level)])
 doc.saveas(sys.argv[1])
