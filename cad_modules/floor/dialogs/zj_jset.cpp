@@ -322,14 +322,12 @@ void zj_jset::OnOK() {
 }
 
 std::vector<std::string> zj_jset::fill_member_list(char usage) const {
-  std::vector<std::string> names;
+  std::vector<std::string> names = {"NONE"};
   for (const std::string& line : read_floor_system_file("x \"" + values.system + "\"").lines) {
     if (!starts_with(line, "MEMBER")) continue;
     if (get_record_field(line, 12).find(usage) != std::string::npos) names.push_back(get_record_field(line, 1));
   }
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  names.insert(names.begin(), "NONE");
+  std::sort(names.begin(), names.end());  // as the sorted list shows them, "NONE" among them
   return names;
 }
 

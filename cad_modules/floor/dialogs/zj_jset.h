@@ -50,7 +50,7 @@ class zj_jset : public module_dialog {
   bool OnInitDialog() override;
   void OnOK() override;  // "Save"
 
-  // The members of the system's file allowed for the usage letter, after "NONE".
+  // "NONE" and the members of the system's file allowed for the usage letter, sorted.
   std::vector<std::string> fill_member_list(char usage) const;
   // The picture of the choices with the kind highlighted; a configuration without one keeps it.
   void show_layout_picture(framing_kind highlight);

@@ -174,7 +174,11 @@ TEST_F(Zeltfloor, TheSettingsFormTakesTheDatumAndLoadsAndSavesOnTheDrawing) {
   const std::string script =
       "jset\n<dialog zj_jset 1009>\n100,20\n\n"                           // G: the member's level 1800
       "<dialog zj_jset 1012;1031;32773;1>\n0.35\n<dialog zj_colour 2>\n"  // C: 0.35 kPa; More: colours
-      "jset\n<dialog zj_jset 1011=0.5;1012;1>\n<esc>\n";                  // a cancelled calculator takes nothing
+      // The other forms of the "More" menu, each closed.
+      "jset\n<dialog zj_jset 1031;32772;1031;228;1031;32778;1031;32775;2>\n<dialog zf_prefix 2>\n"
+      "<dialog zj_bpset 2>\n<dialog zj_jus_options 2>\n<dialog zj_model 2>\n"
+      // A cancelled calculator takes nothing: the typed 0.5 is saved.
+      "jset\n<dialog zj_jset 1011=0.5;1012;1>\n<esc>\n";
   const cadhost_run r = run_cadhost({dir(),
                                      "settings",
                                      script,
@@ -188,7 +192,8 @@ TEST_F(Zeltfloor, TheSettingsFormTakesTheDatumAndLoadsAndSavesOnTheDrawing) {
   EXPECT_EQ(python("../../library/tests/data/layer_zero_app.py", "'" + r.saved + "' zf_main"),
             "Set \"Generic\" \"C20019\" \"C20019\" \"C20015\" \"C20015\" 450 3300 1 1 1 1 0 1800 X 0.500 1.500 "
             "0.110 0.000 1.500  x x x ENDDV\n");
-  for (const char* image : {"zj_jset-1", "zj_jset-2", "zj_colour-1", "zj_jset-3"})
+  for (const char* image : {"zj_jset-1", "zj_jset-2", "zj_colour-1", "zj_jset-3", "zf_prefix-1", "zj_bpset-1",
+                            "zj_jus_options-1", "zj_model-1"})
     EXPECT_TRUE(std::filesystem::exists(images + "/" + image + ".png")) << image;
 }
 

@@ -112,7 +112,7 @@ TEST_F(SettingsForm, MemberListsFollowTheUsageLettersAndNoneDisablesItsChoices) 
     EXPECT_EQ(items(u, "1004"), "NONE|SI|");
     EXPECT_EQ(form(u).picture, 1302);  // the internal bearers in red
     u.DropDown("1002");
-    EXPECT_EQ(items(u, "1002"), "NONE|E|");
+    EXPECT_EQ(items(u, "1002"), "E|NONE|");
     u.Choose("1002", "NONE");
     EXPECT_FALSE(u["1017"].Enabled());
     EXPECT_EQ(form(u).values.end_bearers, 0);
