@@ -120,8 +120,10 @@ void truss_trunc::main_fixing_nodes(truss_globals& t) {
   if (right_top_added == 1 && br != 0 && orr != 0) node(up(B, br), up(M, br), down(D, orr), down(F, orr));
   if (left_top_added == 1 && ol != 0 && g11 != 0)
     node(down(C, ol), polar_point(down(E, ol), lp, 3 * ol), down(E, g11), down(F, g11));
+  // The right side mirrors the left: the joint line runs on up the right slope past F, so that
+  // it reaches the plateau's joint line as the left one does.
   if (right_top_added == 1 && orr != 0 && g11 != 0)
-    node(down(D, orr), polar_point(down(F, orr), kLeft, 3 * orr), down(E, g11), down(F, g11));
+    node(down(D, orr), polar_point(down(F, orr), kPi - rp, 3 * orr), down(E, g11), down(F, g11));
 }
 
 void truss_trunc::add_bottom_labels(truss_globals& t) {

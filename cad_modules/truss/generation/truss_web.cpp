@@ -27,9 +27,12 @@ bool truss_web_base::supports_used(const truss_globals& t) const {
 std::vector<double> truss_web_base::supports_between(const truss_globals& t, double lo, double hi) const {
   std::vector<double> out;
   if (!supports_used(t)) return out;
+  // The window is open: a position on its edge, but for the rounding of the points the edge was
+  // worked out from, stays out.
+  constexpr double kRounding = 1e-6;
   for (double s : t.support_positions) {
     const double x = t.bottom_left.x + s;
-    if (x > lo && x < hi) out.push_back(x);
+    if (x > lo + kRounding && x < hi - kRounding) out.push_back(x);
   }
   return out;
 }

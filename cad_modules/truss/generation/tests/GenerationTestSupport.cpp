@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "truss/model/truss_file.h"
@@ -38,12 +39,27 @@ void GenerationSession::TearDown() {
   HostSession::TearDown();
 }
 
-int GenerationSession::build_records(const std::vector<std::string>& takeoffs, int index) {
+void GenerationSession::load(const std::vector<std::string>& takeoffs) {
+  t = truss_globals();  // the record lists grow with every load
   t.takeoff_records = takeoffs;
   t.build_mode = 1;
   truss_file file;
   EXPECT_EQ(file.load_truss_data(t), 1);
-  return builder.build_truss(t, index);
+}
+
+void GenerationSession::set_geometry(int n, const std::string& value) {
+  set_record_field(t.geometry_records.at(0), value, n);
+}
+
+void GenerationSession::set_shape(int n, const std::string& value) {
+  set_record_field(t.shape_records.at(0), value, n);
+}
+
+std::vector<web_line> webs_between(const truss_globals& t, double x0, double x1) {
+  std::vector<web_line> out;
+  for (const web_line& w : web_lines(t))
+    if (w.bottom.x > x0 && w.bottom.x < x1 && w.top.x > x0 && w.top.x < x1) out.push_back(w);
+  return out;
 }
 
 std::vector<web_line> web_lines(const truss_globals& t) {

@@ -3,7 +3,8 @@
 generators: every web's cutting segment has one end on the bottom chord's setting-out line (A-M-B)
 and the other on a top chord's underside line (the key points moved down by the chord depth over
 the cosine of the pitch), within 0.01; and every web member lies inside the truss outline
-A-M-B-D-F-E-C. Prints one line per failure and "ok <n> trusses" when all pass."""
+A-M-B-D-F-E-C (but for the shapes of types 5 and 7, whose only web is a post hanging below the
+member's end). Prints one line per failure and "ok <n> trusses" when all pass."""
 import re
 import sys
 from math import cos, radians
@@ -60,9 +61,9 @@ def check(block, failures):
             failures.append(f"{name}: web segment end {low} off the bottom chord")
         if not tops or min(line.distance(Point(high)) for line in tops) > 0.01:
             failures.append(f"{name}: web segment end {high} off the top chord undersides")
-    outline = Polygon([pts[k] for k in "AMBDFEC"]).buffer(0)
-    if outline.area < 1:
+    if re.search(r" type [57] ", name):
         return
+    outline = Polygon([pts[k] for k in "AMBDFEC"]).buffer(0)
     room = outline.buffer(0.5)
     for a, b in webs:
         if not room.contains(LineString([a, b])):
