@@ -28,8 +28,23 @@ void truss_trunc::generate(truss_globals& t) {
   oncoming.mark_carried_trusses(t);
 }
 
-// How far the horizontal chord's end stands off the plateau point.
+namespace {
+
+// An offset that a flat pitch leaves without a value (a division by its sine or tangent) is 0.
+double finite_or_zero(double v) { return std::isfinite(v) ? v : 0; }
+
+}  // namespace
+
 double truss_trunc::plateau_offset(const truss_globals& t, double pitch_degrees) const {
+  return finite_or_zero(plateau_offset_of(t, pitch_degrees));
+}
+
+double truss_trunc::slope_offset(const truss_globals& t, double pitch_degrees) const {
+  return finite_or_zero(slope_offset_of(t, pitch_degrees));
+}
+
+// How far the horizontal chord's end stands off the plateau point.
+double truss_trunc::plateau_offset_of(const truss_globals& t, double pitch_degrees) const {
   const double p = radians(pitch_degrees), d = t.top_chord_depth;
   switch (option(4)) {
     case '0':
@@ -44,7 +59,7 @@ double truss_trunc::plateau_offset(const truss_globals& t, double pitch_degrees)
 }
 
 // How far a top chord's truncation end reaches beyond the plateau point.
-double truss_trunc::slope_offset(const truss_globals& t, double pitch_degrees) const {
+double truss_trunc::slope_offset_of(const truss_globals& t, double pitch_degrees) const {
   const double p = radians(pitch_degrees), d = t.top_chord_depth;
   switch (option(4)) {
     case '0':

@@ -23,6 +23,8 @@ class truss_trunc {
   void add_top_labels(truss_globals& t);
   double plateau_offset(const truss_globals& t, double pitch_degrees) const;
   double slope_offset(const truss_globals& t, double pitch_degrees) const;
+  double plateau_offset_of(const truss_globals& t, double pitch_degrees) const;
+  double slope_offset_of(const truss_globals& t, double pitch_degrees) const;
   char option(std::size_t n) const;
 
   std::string chord_flags;

@@ -3,6 +3,7 @@
 // an independent reader with shapely.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -99,4 +100,31 @@ TEST(BuildDriver, GoldenDumpsOfEachType) {
   const testing_support::CommandResult check =
       testing_support::RunCommand("/usr/bin/python3 " MV_TEST_DATA_DIR "/check_truss.py " + file + " 2>&1");
   EXPECT_EQ(check.output, "ok 7 trusses\n");
+}
+
+// The drawing's units are taken only in the build modes of a drawing (above 2).
+TEST_F(GenerationSession, UnitsFromTheDrawingOnlyWhenDrawing) {
+  load({record_of(standard_takeoff())});
+  t.lunits = 7, t.luprec = 5;
+  ASSERT_EQ(build_loaded(), 1);
+  EXPECT_EQ(t.lunits, 7);
+  EXPECT_EQ(t.luprec, 5);
+  t.build_mode = 3;
+  ASSERT_EQ(build_loaded(), 1);
+  EXPECT_NE(t.lunits, 7);
+}
+
+// A truncated truss of pitch 0 has no truncation offsets to work out: it is built, with every
+// point a number.
+TEST_F(GenerationSession, FlatTruncatedTrussIsBuilt) {
+  std::vector<std::string> f = standard_takeoff();
+  f[4] = "TRUNC", f[6] = "\"0 0\"", f[11] = "900", f[16] = "\"900 900\"";
+  ASSERT_EQ(build(f), 1);
+  for (const member_table* m :
+       {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members, &t.web_members, &t.rail_members})
+    for (int i = 0; i < m->count(); ++i) {
+      truss_point s, e;
+      m->get_line(i, s, e);
+      EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(e.x) && std::isfinite(e.y));
+    }
 }

@@ -37,6 +37,17 @@ TEST_F(GenerationSession, LabelOptions) {
   EXPECT_EQ(label_of(t.bottom_chord_members, 0), "000001-B1");
   EXPECT_EQ(label_of(t.top_chord_members, 0), "000002-T2");
   EXPECT_EQ(label_of(t.top_chord_members, 1), "000003-T3");
+  // Field 12 "1": numbered from the shortest member to the longest.
+  write_setting("Zelttruss", "on_page_options", "T B H W R 1 1 1 2 3 4 5 1 1 ENDCL");
+  truss_label by_length;
+  member_table lengths;
+  for (double l : {900.0, 300.0, 600.0})
+    lengths.add_member({0, 0}, {l, 0}, "MATERIAL_X 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 S", "", 0, 0);
+  by_length.read_options();
+  by_length.label_table(lengths, "B");
+  EXPECT_EQ(label_of(lengths, 0), "000003-B3");
+  EXPECT_EQ(label_of(lengths, 1), "000001-B1");
+  EXPECT_EQ(label_of(lengths, 2), "000002-B2");
   // A doubled member takes two numbers.
   truss_label labels;
   member_table m;
