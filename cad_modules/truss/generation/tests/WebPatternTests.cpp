@@ -155,3 +155,68 @@ TEST_F(GenerationSession, PlateauZigZagIsEven) {
   EXPECT_NEAR(webs[0].bottom.x, e_x + run / n, 1e-6);
   EXPECT_NEAR(webs.back().top.x, e_x + run + 0, 1e-6);
 }
+
+// Patterns 2 to 8 on the left half of the standard truss (2 to 6) or on a parallel-chord truss
+// (7, 8): verticals and diagonals (bottom end x, top end x) worked out by hand.
+TEST_F(GenerationSession, OtherPatterns) {
+  struct row {
+    int pattern;
+    bool parallel;
+    std::vector<double> verticals;
+    std::vector<std::pair<double, double>> diagonals;
+  };
+  // Pattern 2: the slope from E (4000) to C split into ceil(3990 / 1200) = 4 panels of 997.5.
+  // Patterns 3 to 6: panel points 1000 (a support), then 3000 split into 3 (or 4) panels; the
+  // first panel (no end vertical) is not worked; e 40.
+  // Patterns 7, 8: one panel from 20 to 3580, D = 3520, 6 webs of s = 586.67.
+  const double s = 3520.0 / 6;
+  const row rows[] = {
+      {2, false, {1007.5, 2005, 3002.5}, {}},
+      {3, false, {1000, 2000, 3000}, {{1960, 1040}, {2960, 2040}, {3960, 3040}}},
+      {4, false, {1000, 2000, 3000}, {{1040, 1960}, {2040, 2960}, {3040, 3960}}},
+      {5, false, {1000, 1750, 2500, 3250}, {{1040, 1710}, {2460, 1790}, {2540, 3210}, {3960, 3290}}},
+      {6, false, {1000, 1750, 2500, 3250}, {{1710, 1040}, {1790, 2460}, {3210, 2540}, {3290, 3960}}},
+      {7,
+       true,
+       {},
+       {{60, 20 + s},
+        {20 + 2 * s, 60 + s},
+        {60 + 2 * s, 20 + 3 * s},
+        {20 + 4 * s, 60 + 3 * s},
+        {60 + 4 * s, 20 + 5 * s},
+        {20 + 6 * s, 60 + 5 * s}}},
+      {8,
+       true,
+       {},
+       {{20 + s, 60},
+        {60 + s, 20 + 2 * s},
+        {20 + 3 * s, 60 + 2 * s},
+        {60 + 3 * s, 20 + 4 * s},
+        {20 + 5 * s, 60 + 4 * s},
+        {60 + 5 * s, 20 + 6 * s}}},
+  };
+  for (const row& r : rows) {
+    std::vector<std::string> f = standard_takeoff();
+    if (r.parallel)
+      f[4] = "PARRALEL", f[6] = "\"5 5\"", f[8] = "3600", f[11] = "700", f[12] = "0", f[13] = "0", f[18] = "\"0 3600\"";
+    load({record_of(f)});
+    set_shape(2, std::to_string(r.pattern));
+    ASSERT_EQ(build_loaded(), 1) << r.pattern;
+    std::vector<double> verticals;
+    std::vector<std::pair<double, double>> diagonals;
+    for (const web_line& w : webs_between(t, 21, r.parallel ? 3579.5 : 3999.5)) {
+      if (w.bottom.x == w.top.x)
+        verticals.push_back(w.bottom.x);
+      else
+        diagonals.push_back({w.bottom.x, w.top.x});
+    }
+    std::sort(verticals.begin(), verticals.end());
+    ASSERT_EQ(verticals.size(), r.verticals.size()) << r.pattern;
+    for (std::size_t k = 0; k < verticals.size(); ++k) EXPECT_NEAR(verticals[k], r.verticals[k], 1e-6) << r.pattern;
+    ASSERT_EQ(diagonals.size(), r.diagonals.size()) << r.pattern;
+    for (std::size_t k = 0; k < diagonals.size(); ++k) {
+      EXPECT_NEAR(diagonals[k].first, r.diagonals[k].first, 1e-6) << r.pattern << " " << k;
+      EXPECT_NEAR(diagonals[k].second, r.diagonals[k].second, 1e-6) << r.pattern << " " << k;
+    }
+  }
+}
