@@ -220,3 +220,31 @@ TEST_F(GenerationSession, OtherPatterns) {
     }
   }
 }
+
+// A scissor truss gets pattern 1's king post, its bottom node unmarked, unless the geometry's
+// third flag character is "1".
+TEST_F(GenerationSession, ScissorKingPost) {
+  std::vector<std::string> f = standard_takeoff();
+  f[4] = "SCISSOR", f[7] = "\"10 10\"", f[18] = "\"0 8000\"";
+  auto king_posts = [&] {
+    int n = 0;
+    for (const web_line& w : web_lines(t)) n += std::fabs(w.bottom.x - 4000) < 1e-6 && std::fabs(w.top.x - 4000) < 1e-6;
+    return n;
+  };
+  auto nodes_at_apex = [&](char mark) {
+    int n = 0;
+    for (int i = 0; i < t.joint_nodes.node_count(); ++i) {
+      const std::string& label = t.joint_nodes.name1[static_cast<std::size_t>(i)];
+      n += std::fabs(t.joint_nodes.x1[static_cast<std::size_t>(i)] - 4000) < 1e-6 && label.rfind("SUB", 0) == 0 &&
+           label.back() == mark;
+    }
+    return n;
+  };
+  ASSERT_EQ(build(f), 1);
+  EXPECT_EQ(king_posts(), 1);
+  EXPECT_EQ(nodes_at_apex('B'), 0);
+  load({record_of(f)});
+  set_geometry(22, "001");
+  ASSERT_EQ(build_loaded(), 1);
+  EXPECT_EQ(king_posts(), 0);
+}
