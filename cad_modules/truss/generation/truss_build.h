@@ -1,4 +1,5 @@
-// The build of one truss: its specification loaded into the truss record, its outline set up, the
+// The build of one truss: its take-off, shape and geometry records loaded into the truss record,
+// its outline set up, the
 // generator of its truss type run, its supports and member labels added and its analysis model
 // prepared. Every shape generator offers `generate(truss_globals&)`, reads the record as the
 // set-up left it and adds members only through the record's build operations.
@@ -20,7 +21,7 @@
 class truss_build {
  public:
   // Builds truss `index` of the record's lists: 1 when built, 0 when its set-up refused it (the
-  // record then holds the loaded specification and no members). An index outside the lists, or
+  // record then holds the loaded records and no members). An index outside the lists, or
   // a record too short for a step, throws record_error.
   int build_truss(truss_globals& t, int index);
   // Prepares the plane-frame analysis model and load combinations of a built truss. Nothing is
