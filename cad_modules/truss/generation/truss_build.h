@@ -1,7 +1,7 @@
 // The build of one truss: its take-off, shape and geometry records loaded into the truss record,
 // its outline set up, the generator of its truss type run, its supports and member labels added
-// and its analysis model prepared. Every shape generator offers `generate(truss_globals&)`, reads the record as the
-// set-up left it and adds members only through the record's build operations.
+// and its analysis model prepared. Every shape generator offers `generate(truss_globals&)`, reads
+// the record as the set-up left it and adds members only through the record's build operations.
 #pragma once
 
 #include <string>
