@@ -1,8 +1,9 @@
-// truss_dump <library folder> <take-off record> ...
+// truss_dump [--build] <library folder> <take-off record> ...
 // Loads the take-off records' trusses from the system data files of the library folder, sets up
-// each one's outline and prints the record as text: status, key points, extents, the member,
-// segment and node tables and the records, one truss after the other. The generators' golden
-// files are written with it. Runs in a host of its own, with a registry file of its own.
+// each one's outline (with --build: builds each one as the build driver does) and prints the
+// record as text: status, key points, extents, the member, segment and node tables, bearings,
+// labels and the records, one truss after the other. The generators' golden files are written
+// with it. Runs in a host of its own, with a registry file of its own.
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "common/text/text_functions.h"
 #include "host/Host.h"
 #include "system/Registry.h"
+#include "truss/generation/truss_build.h"
 #include "truss/model/truss_file.h"
 #include "truss/model/truss_points.h"
 
@@ -72,9 +74,14 @@ std::string dump_truss(const truss_globals& t, int n) {
   print_members(out, "horizontal", t.horizontal_chord_members);
   print_members(out, "web", t.web_members);
   print_members(out, "rail", t.rail_members);
+  print_members(out, "bearing", t.bearing_members);
   print_nodes(out, "joint", t.joint_nodes);
+  print_nodes(out, "hole", t.marked_holes);
+  for (std::size_t k = 0; k < t.dimension_tables.size(); ++k)
+    print_nodes(out, ("label" + std::to_string(k)).c_str(), t.dimension_tables[k]);
   print_segments(out, "bottom_segment", t.bottom_chord_segments);
   print_segments(out, "top_segment", t.top_chord_segments);
+  print_segments(out, "horizontal_segment", t.horizontal_chord_segments);
   print_segments(out, "web_segment", t.web_segments);
   print_segments(out, "rail_segment", t.rail_segments);
   const std::pair<const char*, const std::string*> records[] = {{"takeoff", &t.takeoff_record},
@@ -91,8 +98,10 @@ std::string dump_truss(const truss_globals& t, int n) {
 }
 
 int main(int argc, char* argv[]) {
+  const bool build = argc > 1 && std::string(argv[1]) == "--build";
+  if (build) --argc, ++argv;
   if (argc < 3) {
-    std::cerr << "usage: truss_dump <library folder> <take-off record> ...\n";
+    std::cerr << "usage: truss_dump [--build] <library folder> <take-off record> ...\n";
     return 2;
   }
   // A registry of this run's own: the library folder setting must not reach the user's.
@@ -114,10 +123,15 @@ int main(int argc, char* argv[]) {
   } else {
     try {
       for (int n = 0; n < static_cast<int>(t.takeoff_records.size()); ++n) {
-        t.clear_members();
-        t.load_truss_spec(n);
-        truss_points points;
-        points.set_up_truss(t);
+        if (build) {
+          truss_build builder;
+          if (builder.build_truss(t, n) != 1) std::cout << "truss " << n << " refused by its set-up\n";
+        } else {
+          t.clear_members();
+          t.load_truss_spec(n);
+          truss_points points;
+          points.set_up_truss(t);
+        }
         std::cout << dump_truss(t, n);
       }
     } catch (const std::exception& e) {

@@ -1,0 +1,37 @@
+// The standard truss (type 1): a straight or raked (scissor) bottom chord, two top chord slopes
+// meeting at the apex, the web pattern, rails, soldiers, eaves, the main fixing nodes and the
+// dimension labels round the truss. Geometry field 29 holds one-digit end-detail options.
+#pragma once
+
+#include <string>
+
+#include "truss/generation/truss_eave.h"
+#include "truss/generation/truss_oncoming.h"
+#include "truss/generation/truss_rail.h"
+#include "truss/generation/truss_soldier.h"
+#include "truss/generation/truss_web.h"
+
+class truss_std {
+ public:
+  void generate(truss_globals& t);
+  static void add_left_height_labels(truss_globals& t);
+  static void add_right_height_labels(truss_globals& t);
+
+ private:
+  void straight_bottom_chord(truss_globals& t);
+  void left_raked_bottom_chord(truss_globals& t);
+  void right_raked_bottom_chord(truss_globals& t);
+  void left_top_chord(truss_globals& t);
+  void right_top_chord(truss_globals& t);
+  void main_fixing_nodes(truss_globals& t);
+  void add_labels(truss_globals& t);
+  char option(std::size_t n) const;
+
+  std::string chord_flags;
+  int left_top_added = 0, right_top_added = 0, left_bottom_added = 0, right_bottom_added = 0;
+  truss_eave eave;
+  truss_rail rail;
+  truss_web_set webs;
+  truss_soldier soldier;
+  truss_oncoming oncoming;
+};
