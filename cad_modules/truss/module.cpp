@@ -4,6 +4,7 @@
 #include "common/module_frame.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
+#include "truss/dialogs/zt_truss_set.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ const command_entry kRows[] = {
     {"c:tct", not_built_yet},                          // 96
     {"c:tl", not_built_yet},                           // 97
     {"c:tla", not_built_yet},                          // 98
-    {"c:tset", not_built_yet},                         // 99
+    {"c:tset", zt_truss_set::run_tset},                // 99
     {"c:tli", not_built_yet},                          // 100
     {"c:tft", not_built_yet},                          // 101
     {"c:tes", not_built_yet},                          // 102

@@ -182,6 +182,8 @@ void truss_settings::restore_verandah_default() {
 bool truss_settings::make_system_default() {
   std::string t = record, v = verandah_record;
   set_record_field(t, roof_load + "_TRUSS", 0);
+  // The default lines are found by the system name in upper case.
+  set_record_field(t, upper(get_record_field(t, 1)), 1);
   set_record_field(v, "DEFAULT_VER_" + roof_load, 0);
   std::vector<std::string> lines;
   if (!read_system_lines(system, lines)) {

@@ -217,7 +217,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   std::string script;
   for (const char* c : kCommands) {
     std::string name = c;
-    if (name == "ztsversion") continue;  // it writes the job record
+    // These write the job record: the version stamps and the job's settings.
+    if (name == "ztsversion" || name == "c:tset") continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
   cadhost_run r = run("all", script, in);
@@ -261,4 +262,33 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
         << c.marks << " " << c.command << "\n"
         << r.transcript;
   }
+}
+
+// c:tset on a new drawing: the job's settings are looked up once (the built-in record, said on the
+// command line) and kept on the job record; Save writes what the designer typed, with the
+// spacings that follow the truss spacing.
+TEST_F(Zelttruss, TsetKeepsTheJobSettingsOnTheJobRecord) {
+  std::string in = make_drawing("tset", "none");
+  cadhost_run r = run("tset", "tset\n<dialog zt_truss_set 2>\ntset\n<dialog zt_truss_set 1031=900;1>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::size_t first = r.transcript.find("\nDefaults Used..\n");
+  ASSERT_NE(first, std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("Defaults Used", first + 5), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nTruss Settings Updated...\n"), std::string::npos) << r.transcript;
+  EXPECT_EQ(read_drawing(r.saved),
+            "xdata zt_main TRUSS_SET Generic 900 1500 900 1500 W35N-SHEET 25000 0001 200 3 200 1100 1 900 2440 0 0 "
+            "0 EOL 0 0 0\n"
+            "xdata zt_ver VERANDAH_SET Generic STANDARD W35N-SHEET 1500 7500 1 0 2440\n"
+            "entity LINE truss\nentity TEXT 0\n");
+}
+
+TEST_F(Zelttruss, TsetCancelledLeavesTheLookedUpDefaultOnly) {
+  std::string in = make_drawing("tset-cancel", "none");
+  cadhost_run r = run("tset-cancel", "tset\n<dialog zt_truss_set 2>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(read_drawing(r.saved),
+            "xdata zt_main TRUSS_SET Generic 1500 1500 1500 1500 W35N-SHEET 25000 000 200 3 200 1600 1 0 2440 0 0 0 0 "
+            "0 0 0\n"
+            "xdata zt_ver VERANDAH_SET Generic STANDARD N2-SHEET 1500 7500 1 1 2440\n"
+            "entity LINE truss\nentity TEXT 0\n");
 }

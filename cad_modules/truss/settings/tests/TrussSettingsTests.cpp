@@ -212,7 +212,7 @@ TEST_F(TrussSettings, MakeSystemDefaultReplacesTheDefaultLinesInPlace) {
   ASSERT_TRUE(s.make_system_default());
   const std::string text = file_text();
   EXPECT_EQ(count(text, "\n"), lines);
-  EXPECT_NE(text.find("\r\nSHEET_TRUSS Generic 750 750 750 1500 N2-SHEET 17500 000"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nSHEET_TRUSS GENERIC 750 750 750 1500 N2-SHEET 17500 000"), std::string::npos) << text;
   EXPECT_NE(text.find("\r\nDEFAULT_VER_SHEET Generic FLAT N2-SHEET 1700 4000 1 0 2440\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nDEFAULT_VER_TILE GENERIC FLAT N2-TILE 2000 6000 0 0 2440\r\n"), std::string::npos);
   EXPECT_NE(text.find(long_line + "\r\n"), std::string::npos);
