@@ -6,6 +6,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/settings/job_records.h"
 
 namespace {
 
@@ -113,9 +114,8 @@ void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
 
 void truss_file::read_job_loads(truss_globals& t, const std::string& text) {
   if (text != set_name || loads_record.size() < 5) {
-    loads_record = job_record("zt_load_" + set_name_of(text));
-    if (loads_record.empty())
-      loads_record = "\"AS/NZS 4600:2005-N\" \"" + text + "\" 0.5 0 0.7 0 0.2 2000 0 0 0 0 0 0 0 1 0";
+    // The loads the settings dialog shows: the job's, the registry's, the system's or the built-in.
+    loads_record = zelttruss::read_loads_record(system_name, set_name_of(text)).record;
   }
   t.load_records.push_back(loads_record);
 }

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/files/record_file.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -12,7 +13,6 @@
 #include "host/HostFiles.h"
 #include "host/sds.h"
 #include "system/AtomicFile.h"
-#include "truss/model/truss_file.h"
 
 namespace zelttruss {
 
@@ -74,7 +74,7 @@ load_spec split_load_spec(const std::string& text) {
 bool read_system_lines(const std::string& system, std::vector<std::string>& lines) {
   lines.clear();
   std::string path, error;
-  if (!truss_system_path(system, path, error)) return false;
+  if (!library_file_path(system, "da6", path, error)) return false;
   std::vector<std::uint8_t> bytes;
   if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestSystemFile) != 0) return false;
   lines = host::text_lines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -83,7 +83,7 @@ bool read_system_lines(const std::string& system, std::vector<std::string>& line
 
 bool write_system_lines(const std::string& system, const std::vector<std::string>& lines) {
   std::string path, error;
-  if (!truss_system_path(system, path, error)) return false;
+  if (!library_file_path(system, "da6", path, error)) return false;
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return write_module_text(path, text);
