@@ -4,6 +4,9 @@
 #include "common/module_frame.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
+#include "truss/dialogs/zt_battens.h"
+#include "truss/dialogs/zt_loads.h"
+#include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
 
 namespace {
@@ -16,7 +19,7 @@ const command_entry kRows[] = {
     {"c:trussaddpart", not_built_yet},                 // 4
     {"c:trussaddbrace", not_built_yet},                // 5
     {"c:trusseditvalley", not_built_yet},              // 6
-    {"c:trussrestore", not_built_yet},                 // 7
+    {"c:trussrestore", zt_restore::run_restore},       // 7
     {"ztreaddata", not_built_yet},                     // 8
     {"ztreadmaterial", not_built_yet},                 // 9
     {"c:lch", not_built_yet},                          // 10
@@ -86,9 +89,9 @@ const command_entry kRows[] = {
     {"c:tar", zelttruss::run_tar},                     // 74
     {"c:tanb", zelttruss::run_tanb},                   // 75
     {"c:tto", not_built_yet},                          // 76
-    {"c:tlset", not_built_yet},                        // 77
-    {"c:wlset", not_built_yet},                        // 78
-    {"c:flset", not_built_yet},                        // 79
+    {"c:tlset", zt_loads::run_load_settings},          // 77
+    {"c:wlset", zt_loads::run_load_settings},          // 78
+    {"c:flset", zt_loads::run_load_settings},          // 79
     {"c:tvr", not_built_yet},                          // 80
     {"c:dvr", not_built_yet},                          // 81
     {"c:tht", not_built_yet},                          // 82
@@ -101,7 +104,7 @@ const command_entry kRows[] = {
     {"c:etg", not_built_yet},                          // 89
     {"c:ttc", not_built_yet},                          // 90
     {"c:ttm", not_built_yet},                          // 91
-    {"c:rbset", not_built_yet},                        // 92
+    {"c:rbset", zt_battens::run_batten_settings},      // 92
     {"c:stc", not_built_yet},                          // 93
     {"c:tce", not_built_yet},                          // 94
     {"c:ct", not_built_yet},                           // 95

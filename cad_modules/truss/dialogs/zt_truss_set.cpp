@@ -14,6 +14,10 @@
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
+#include "zt_battens.h"
+#include "zt_loads.h"
+#include "zt_prefix.h"
+#include "zt_restore.h"
 
 using gui::TControl;
 using gui::TControlKind;
@@ -572,11 +576,11 @@ void not_built(const char* what) { sds_prompt(("\n" + std::string(what) + " is n
 
 void run_layout_colour() { not_built("stc"); }
 void run_update_parts() { not_built("zt_update_parts"); }
-void run_restore() { not_built("trussrestore"); }
-void run_load_settings() { not_built("tlset"); }
-void run_batten_settings() { not_built("rbset"); }
+void run_restore() { zt_restore::run_restore(); }
+void run_load_settings() { zt_loads::run_load_settings(); }
+void run_batten_settings() { zt_battens::run_batten_settings(); }
 void run_sheet_settings() { not_built("zt_panel_settings"); }
-void run_prefix_labels() { not_built("zt_prefix"); }
+void run_prefix_labels() { zt_prefix::run_prefix_labels(); }
 std::string run_rise_run(const std::string& pitch) { return pitch; }
 std::string run_offset_calculator(const std::string&, const std::string&) { return "xxx"; }
 std::string toe_height_text(double, int, const std::string& toe_field) {

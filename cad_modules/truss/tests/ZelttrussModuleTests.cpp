@@ -218,7 +218,9 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   for (const char* c : kCommands) {
     std::string name = c;
     // These write the job record: the version stamps and the job's settings.
-    if (name == "ztsversion" || name == "c:tset") continue;
+    if (name == "ztsversion" || name == "c:tset" || name == "c:trussrestore" || name == "c:tlset" ||
+        name == "c:wlset" || name == "c:flset" || name == "c:rbset")
+      continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
   cadhost_run r = run("all", script, in);

@@ -189,6 +189,8 @@ TEST_F(TrussSetDialog, SystemDefaultsComeFromAndGoToTheDataFile) {
   std::string spacing;
   gui::TColor colour = 0;
   run_tset([&](gui::TFormDriver& u) {
+    // A new system's loadings and battens are offered for restore after each save.
+    for (int i = 0; i < 2; ++i) driver_.OnModal("zt_restore", [](gui::TFormDriver& r) { r.Click(2); });
     u.DropDown("1109").Choose("1109", "Generic");
     spacing = u["1031"].Text();
     colour = form_of(u).state(zt_truss_set::kTrussSpacing).text_colour();
@@ -201,8 +203,6 @@ TEST_F(TrussSetDialog, SystemDefaultsComeFromAndGoToTheDataFile) {
   EXPECT_EQ(line_count(), lines);
   EXPECT_NE(file_text().find("\nSHEET_TRUSS GENERIC 900 900 900 1500 W35N-SHEET 22500"), std::string::npos)
       << file_text();
-  EXPECT_NE(h().transcript.text().find("\ntrussrestore is not built yet...\n"), std::string::npos)
-      << "a new system's loadings are restored after a save";
 }
 
 // As a person sees it: the short form without the verandah rows, the long one with them, the
