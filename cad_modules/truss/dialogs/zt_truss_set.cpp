@@ -16,6 +16,7 @@
 #include "host/sds.h"
 #include "zt_battens.h"
 #include "zt_loads.h"
+#include "zt_panel_settings.h"
 #include "zt_prefix.h"
 #include "zt_restore.h"
 
@@ -579,7 +580,7 @@ void run_update_parts() { not_built("zt_update_parts"); }
 void run_restore() { zt_restore::run_restore(); }
 void run_load_settings() { zt_loads::run_load_settings(); }
 void run_batten_settings() { zt_battens::run_batten_settings(); }
-void run_sheet_settings() { not_built("zt_panel_settings"); }
+void run_sheet_settings() { zt_panel_settings::run_sheet_settings(); }
 void run_prefix_labels() { zt_prefix::run_prefix_labels(); }
 std::string run_rise_run(const std::string& pitch) { return pitch; }
 std::string run_offset_calculator(const std::string&, const std::string&) { return "xxx"; }

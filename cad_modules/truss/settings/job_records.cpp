@@ -2,6 +2,7 @@
 #include "job_records.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
@@ -313,5 +314,31 @@ void write_restore_flags(bool loadings, bool battens) {
   write_setting(kSettingsSection, "load defaults",
                 flag_to_text(loadings ? 1 : 0) + " " + flag_to_text(battens ? 1 : 0));
 }
+
+}  // namespace zelttruss
+
+namespace zelttruss {
+
+const char* const kDefaultSheetOptions = "x x x x x x x 1 4 Dot 30 8 8";
+
+std::string read_sheet_settings() {
+  std::string text;
+  read_setting(kSettingsSection, "sheet options", text);
+  return get_record_field(text, 12).empty() ? std::string(kDefaultSheetOptions) : text;
+}
+
+std::string sheet_options_text(const std::string& roof_colour, const std::string& line_type,
+                               const std::string& support_colour, int aperture, int pick_box) {
+  return "x x x x x x x x  " + roof_colour + " " + line_type + " " + support_colour + " " + std::to_string(aperture) +
+         " " + std::to_string(pick_box);
+}
+
+bool read_delete_last_view() {
+  std::string text;
+  read_setting(kSettingsSection, "delete last view", text);
+  return text.empty() || std::atoi(text.c_str()) != 0;
+}
+
+void write_delete_last_view(bool on) { write_setting(kSettingsSection, "delete last view", on ? "1" : "0"); }
 
 }  // namespace zelttruss

@@ -82,3 +82,17 @@ void read_restore_flags(bool& loadings, bool& battens);
 void write_restore_flags(bool loadings, bool battens);
 
 }  // namespace zelttruss
+
+namespace zelttruss {
+
+// ---- sheet settings (registry "sheet options") and the detailing option "delete last view".
+extern const char* const kDefaultSheetOptions;
+// The stored record when it has a field 12, else the built-in one; nothing is written.
+std::string read_sheet_settings();
+// The record as the sheet settings write it: fields 0 to 7 "x".
+std::string sheet_options_text(const std::string& roof_colour, const std::string& line_type,
+                               const std::string& support_colour, int aperture, int pick_box);
+bool read_delete_last_view();  // on when nothing is stored
+void write_delete_last_view(bool on);
+
+}  // namespace zelttruss

@@ -219,7 +219,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
     std::string name = c;
     // These write the job record: the version stamps and the job's settings.
     if (name == "ztsversion" || name == "c:tset" || name == "c:trussrestore" || name == "c:tlset" ||
-        name == "c:wlset" || name == "c:flset" || name == "c:rbset")
+        name == "c:wlset" || name == "c:flset" || name == "c:rbset" || name == "c:dset" || name == "c:tpoptions")
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }

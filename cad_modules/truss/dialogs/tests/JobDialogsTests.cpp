@@ -15,6 +15,7 @@
 #include "host/Modules.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
+#include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_prefix.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/settings/job_records.h"
@@ -228,6 +229,37 @@ TEST_F(JobDialogs, PrefixesAreSavedOnlyInTheirFormat) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// Registry only: the built-in sheet options when none (or a short record) is stored, sizes kept
+// from 1 to 50, and a saved record with its first eight fields "x".
+TEST_F(JobDialogs, SheetSettingsAndDetailingOptions) {
+  bool deleting = false;
+  driver_.OnModal("zt_panel_options", [&](gui::TFormDriver& u) {
+    deleting = u["1034"].Checked();
+    u.Check("1034", false).Click(1);
+  });
+  zt_panel_options::run_panel_options();
+  EXPECT_TRUE(deleting);
+  EXPECT_EQ(stored("delete last view"), "0");
+
+  write_setting("Zelttruss", "sheet options", "x x x x x x x 1 7 Hidden 9 20");
+  std::vector<std::string> shown;
+  std::vector<bool> open;
+  driver_.OnModal("zt_panel_settings", [&](gui::TFormDriver& u) {
+    for (const char* id : {"1008", "1010", "1109", "1011", "1012"}) shown.push_back(u[id].Text());
+    for (const char* size : {"0", "51"}) {
+      u.Type("1011", size).Click(1);
+      open.push_back(u.Form().ModalResult() == gui::mrNone);
+    }
+    u.Type("1011", "12").Click(1);
+  });
+  zt_panel_settings::run_sheet_settings();
+  EXPECT_EQ(shown, (std::vector<std::string>{"4", "30", "Dot", "8", "8"}));
+  EXPECT_EQ(open, (std::vector<bool>{true, true}));
+  EXPECT_EQ(stored("sheet options"), "x x x x x x x x  4 Dot 30 12 8");
+  EXPECT_EQ(read_sheet_settings(), "x x x x x x x x  4 Dot 30 12 8");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // Each form as a person sees it.
 TEST_F(JobDialogs, RenderEachForm) {
   gui::qt::Initialise();
@@ -251,5 +283,15 @@ TEST_F(JobDialogs, RenderEachForm) {
   restore->design_code = "AS/NZS 4600:2005-N";
   restore->OnInitDialog();
   ASSERT_TRUE(gui::qt::SaveFormImage(*restore, std::string(MV_BINARY_DIR) + "/zelttruss_restore.png"));
+  auto sheet = gui::CreateForm<zt_panel_settings>();
+  sheet->roof_colour = "4";
+  sheet->line_type = "Dot";
+  sheet->support_colour = "30";
+  sheet->aperture = sheet->pick_box = "8";
+  sheet->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*sheet, std::string(MV_BINARY_DIR) + "/zelttruss_sheet.png"));
+  auto options = gui::CreateForm<zt_panel_options>();
+  options->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*options, std::string(MV_BINARY_DIR) + "/zelttruss_options.png"));
   (void)kRed;
 }
