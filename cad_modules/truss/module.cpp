@@ -4,6 +4,7 @@
 #include "common/module_frame.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
+#include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
@@ -108,8 +109,8 @@ const command_entry kRows[] = {
     {"c:rbset", zt_battens::run_batten_settings},          // 92
     {"c:stc", not_built_yet},                              // 93
     {"c:tce", not_built_yet},                              // 94
-    {"c:ct", not_built_yet},                               // 95
-    {"c:tct", not_built_yet},                              // 96
+    {"c:ct", code_as_truss::run_ct},                       // 95
+    {"c:tct", code_as_truss::run_ct},                      // 96
     {"c:tl", not_built_yet},                               // 97
     {"c:tla", not_built_yet},                              // 98
     {"c:tset", zt_truss_set::run_tset},                    // 99

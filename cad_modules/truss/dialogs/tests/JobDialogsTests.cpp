@@ -13,6 +13,7 @@
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "host/Modules.h"
+#include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
@@ -260,6 +261,41 @@ TEST_F(JobDialogs, SheetSettingsAndDetailingOptions) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A job without stored coding settings opens with the standard truss; Cancel stores nothing, a
+// pick button stores the settings shown.
+TEST_F(JobDialogs, CodeAsTrussOpensWithTheDefaultsAndKeepsTheLastSettings) {
+  std::vector<std::string> shown;
+  bool height_editable = true, rail_editable = true;
+  driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+    for (const char* id : {"1111", "1005", "1006", "1007", "1109", "1001", "1002"}) shown.push_back(u[id].Text());
+    height_editable = !u["1005"].ReadOnly();
+    rail_editable = !u["1006"].ReadOnly();
+    u.Click(2);
+  });
+  code_as_truss::run_ct();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Standard Truss", "900", "900", "115", "Auto", "22.500", "900"}));
+  EXPECT_FALSE(height_editable);
+  EXPECT_FALSE(rail_editable);
+  EXPECT_EQ(stored("Code as Truss"), "");
+
+  // "Inherit" leaves the dialog with what is shown kept, then shows it again.
+  std::string reopened;
+  driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+    u.Choose("1111", "Half Dutch Truss").Type("1006", "450");
+    EXPECT_FALSE(u["1006"].ReadOnly());
+    script("<esc>\n");
+    u.Click(code_as_truss::kInherit);
+  });
+  driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+    reopened = u["1006"].Text();
+    u.Click(2);
+  });
+  code_as_truss::run_ct();
+  EXPECT_EQ(stored("Code as Truss"), "\"Half Dutch Truss\" 900 450 \"Auto\" 0 0 115 0 EOL");
+  EXPECT_EQ(reopened, "450");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // Each form as a person sees it.
 TEST_F(JobDialogs, RenderEachForm) {
   gui::qt::Initialise();
@@ -293,5 +329,10 @@ TEST_F(JobDialogs, RenderEachForm) {
   auto options = gui::CreateForm<zt_panel_options>();
   options->OnInitDialog();
   ASSERT_TRUE(gui::qt::SaveFormImage(*options, std::string(MV_BINARY_DIR) + "/zelttruss_options.png"));
+  auto code = gui::CreateForm<code_as_truss>();
+  code->settings = read_job_truss_settings();
+  code->defaults = code_as_truss::kDefaultRecord;
+  code->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*code, std::string(MV_BINARY_DIR) + "/zelttruss_code_as_truss.png"));
   (void)kRed;
 }
