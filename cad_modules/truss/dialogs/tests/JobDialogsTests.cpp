@@ -13,6 +13,7 @@
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "host/Modules.h"
+#include "truss/dialogs/calc_pitch.h"
 #include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
@@ -296,6 +297,35 @@ TEST_F(JobDialogs, CodeAsTrussOpensWithTheDefaultsAndKeepsTheLastSettings) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// First use opens at rise 1000 and run 2000; Transfer hands back the pitch and keeps the run and
+// rise for the next opening, Close hands back the caller's text and keeps nothing.
+TEST_F(JobDialogs, PitchCalculatorTransfersThePitchOfTheRunAndRise) {
+  std::vector<std::string> first;
+  gui::TColor run_colour = 0, pitch_colour = 0;
+  driver_.OnModal("calc_pitch", [&](gui::TFormDriver& u) {
+    for (const char* id : {"1001", "1000", "1002"}) first.push_back(u[id].Text());
+    EXPECT_EQ(form_of<calc_pitch>(u).state(calc_pitch::kRun).text_colour(), kRed);
+    u.Type("1000", "1000");
+    run_colour = form_of<calc_pitch>(u).state(calc_pitch::kRun).text_colour();
+    pitch_colour = form_of<calc_pitch>(u).state(calc_pitch::kPitch).text_colour();
+    u.Click(1);
+  });
+  EXPECT_EQ(run_pitch_calculator("12.5"), "45.000");
+  EXPECT_EQ(first, (std::vector<std::string>{"1000", "2000", "26.565"}));
+  EXPECT_EQ(run_colour, kBlue);
+  EXPECT_EQ(pitch_colour, kRed);
+  EXPECT_EQ(stored("truss angle", "Zeltwall"), "1000 1000");
+  std::string reopened;
+  driver_.OnModal("calc_pitch", [&](gui::TFormDriver& u) {
+    reopened = u["1002"].Text();
+    u.Type("1001", "3000").Click(2);
+  });
+  EXPECT_EQ(run_pitch_calculator("12.5"), "12.5");
+  EXPECT_EQ(reopened, "45.000");
+  EXPECT_EQ(stored("truss angle", "Zeltwall"), "1000 1000");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // Each form as a person sees it.
 TEST_F(JobDialogs, RenderEachForm) {
   gui::qt::Initialise();
@@ -334,5 +364,8 @@ TEST_F(JobDialogs, RenderEachForm) {
   code->defaults = code_as_truss::kDefaultRecord;
   code->OnInitDialog();
   ASSERT_TRUE(gui::qt::SaveFormImage(*code, std::string(MV_BINARY_DIR) + "/zelttruss_code_as_truss.png"));
+  auto pitch = gui::CreateForm<calc_pitch>();
+  pitch->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*pitch, std::string(MV_BINARY_DIR) + "/zelttruss_calc_pitch.png"));
   (void)kRed;
 }
