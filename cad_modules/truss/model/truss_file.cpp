@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/files/record_file.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -30,12 +31,11 @@ std::string set_name_of(const std::string& text) { return text_after_dash(text);
 }  // namespace
 
 bool truss_system_path(const std::string& system, std::string& path, std::string& error) {
-  error = file_name_refusal(system);
-  if (!error.empty()) {
+  // The one name check of the library files, which the settings' rewrites of the file use too.
+  if (!library_file_path(system, "da6", path, error)) {
     error = "The system name \"" + system + "\" cannot name a system data file: " + error;
     return false;
   }
-  path = get_library_path() + system + ".da6";
   return true;
 }
 
