@@ -2,10 +2,12 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/files/record_file.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/settings/job_records.h"
 
 namespace {
 
@@ -29,12 +31,11 @@ std::string set_name_of(const std::string& text) { return text_after_dash(text);
 }  // namespace
 
 bool truss_system_path(const std::string& system, std::string& path, std::string& error) {
-  error = file_name_refusal(system);
-  if (!error.empty()) {
+  // The one name check of the library files, which the settings' rewrites of the file use too.
+  if (!library_file_path(system, "da6", path, error)) {
     error = "The system name \"" + system + "\" cannot name a system data file: " + error;
     return false;
   }
-  path = get_library_path() + system + ".da6";
   return true;
 }
 
@@ -113,9 +114,8 @@ void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
 
 void truss_file::read_job_loads(truss_globals& t, const std::string& text) {
   if (text != set_name || loads_record.size() < 5) {
-    loads_record = job_record("zt_load_" + set_name_of(text));
-    if (loads_record.empty())
-      loads_record = "\"AS/NZS 4600:2005-N\" \"" + text + "\" 0.5 0 0.7 0 0.2 2000 0 0 0 0 0 0 0 1 0";
+    // The loads the settings dialog shows: the job's, the registry's, the system's or the built-in.
+    loads_record = zelttruss::read_loads_record(system_name, set_name_of(text)).record;
   }
   t.load_records.push_back(loads_record);
 }

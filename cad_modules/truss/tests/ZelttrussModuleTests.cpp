@@ -217,7 +217,11 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   std::string script;
   for (const char* c : kCommands) {
     std::string name = c;
-    if (name == "ztsversion") continue;  // it writes the job record
+    // These write the job record: the version stamps and the job's settings.
+    if (name == "ztsversion" || name == "c:tset" || name == "c:trussrestore" || name == "c:tlset" ||
+        name == "c:wlset" || name == "c:flset" || name == "c:rbset" || name == "c:dset" || name == "c:tpoptions" ||
+        name == "c:ct" || name == "c:tct")
+      continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
   cadhost_run r = run("all", script, in);
@@ -261,4 +265,54 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
         << c.marks << " " << c.command << "\n"
         << r.transcript;
   }
+}
+
+// c:tset on a new drawing: the job's settings are looked up once (the built-in record, said on the
+// command line) and kept on the job record; Save writes what the designer typed, with the
+// spacings that follow the truss spacing.
+TEST_F(Zelttruss, TsetKeepsTheJobSettingsOnTheJobRecord) {
+  std::string in = make_drawing("tset", "none");
+  cadhost_run r = run("tset", "tset\n<dialog zt_truss_set 2>\ntset\n<dialog zt_truss_set 1031=900;1>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::size_t first = r.transcript.find("\nDefaults Used..\n");
+  ASSERT_NE(first, std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("Defaults Used", first + 5), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nTruss Settings Updated...\n"), std::string::npos) << r.transcript;
+  EXPECT_EQ(read_drawing(r.saved),
+            "xdata zt_main TRUSS_SET Generic 900 1500 900 1500 W35N-SHEET 25000 0001 200 3 200 1100 1 900 2440 0 0 "
+            "0 EOL 0 0 0\n"
+            "xdata zt_ver VERANDAH_SET Generic STANDARD W35N-SHEET 1500 7500 1 0 2440\n"
+            "entity LINE truss\nentity TEXT 0\n");
+}
+
+TEST_F(Zelttruss, TsetCancelledLeavesTheLookedUpDefaultOnly) {
+  std::string in = make_drawing("tset-cancel", "none");
+  cadhost_run r = run("tset-cancel", "tset\n<dialog zt_truss_set 2>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(read_drawing(r.saved),
+            "xdata zt_main TRUSS_SET Generic 1500 1500 1500 1500 W35N-SHEET 25000 000 200 3 200 1600 1 0 2440 0 0 0 0 "
+            "0 0 0\n"
+            "xdata zt_ver VERANDAH_SET Generic STANDARD N2-SHEET 1500 7500 1 1 2440\n"
+            "entity LINE truss\nentity TEXT 0\n");
+}
+
+// c:ct: the picked end becomes the start; an RH half truss faces the direction plus 90 degrees and
+// has one end marker; a truncated truss carries its height and the run to it at the pitch.
+TEST_F(Zelttruss, CodeAsTrussMakesACodedPlanLine) {
+  std::string in = make_drawing("ct-rh", "none");
+  cadhost_run r = run("ct-rh", "ct\n<dialog code_as_truss 1111=RH Half Truss;1>\n6900,0\n<esc>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("read_trusses.py", "'" + r.saved + "'"),
+            "LINE Truss zt_truss=1 zt_ceiling=0 zt_sy=Generic RHHALF=RHHALF zt_ty=RHHALF zt_rl=2440 zt_sp=1500 "
+            "zt_wl=W35N-SHEET zt_toe=115 zt_pi=25.000 zt_or=4.712 tstart=7000,0 tend=0,0 zt_half=1\n"
+            "markers 1\n");
+
+  in = make_drawing("ct-trunc", "none");
+  r = run("ct-trunc", "ct\n<dialog code_as_truss 1111=Truncated Truss;1001=22.5;1005=1200;1>\n100,0\n<esc>\n", in);
+  const std::string coded = python("read_trusses.py", "'" + r.saved + "'");
+  // 1200 / tan(22.5 degrees) = 2897.056
+  EXPECT_NE(coded.find(" zt_pi=22.5 "), std::string::npos) << coded;
+  EXPECT_NE(coded.find(" zt_or=4.712 tstart=0,0 tend=7000,0 zt_trunc=1 zt_st=2897.1 zt_hi=1200\n"), std::string::npos)
+      << coded;
+  EXPECT_NE(coded.find("markers 2\n"), std::string::npos) << coded;
 }

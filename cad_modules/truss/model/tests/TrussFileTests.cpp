@@ -89,8 +89,10 @@ TEST_F(TrussFile, LoadingAndBattenRecordsOfTheJob) {
   EXPECT_EQ(get_record_field(t.load_records[0], 3), "job");
   EXPECT_EQ(get_record_field(t.batten_records[0], 8), "registry");
   EXPECT_EQ(t.load_records[1], t.load_records[0]);
-  // Neither the job nor the registry holds the tile set: the built-in records.
-  EXPECT_EQ(t.load_records[2], "\"AS/NZS 4600:2005-N\" \"W35N-TILE\" 0.5 0 0.7 0 0.2 2000 0 0 0 0 0 0 0 1 0");
+  // Neither the job nor the registry holds the tile set: the loads of the system's AVAILABLE_LOAD
+  // line of the roof load, as the loading settings show them, kept on the job; the built-in battens.
+  EXPECT_EQ(t.load_records[2], "\"AS/NZS 4600:2005-N\"");
+  EXPECT_EQ(layer_zero_text("zt_load_TILE"), t.load_records[2]);
   EXPECT_EQ(t.batten_records[2], "None None 0 0 0 0 1200 1800 None 0 0 EOL");
   EXPECT_EQ(file.set_name, "W35N-TILE");
 }

@@ -1,0 +1,592 @@
+// The job truss settings dialog (c:tset).
+#include "zt_truss_set.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
+#include "common/records/job_data.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
+#include "host/sds.h"
+#include "zt_battens.h"
+#include "zt_loads.h"
+#include "zt_panel_settings.h"
+#include "zt_prefix.h"
+#include "zt_restore.h"
+
+using gui::TControl;
+using gui::TControlKind;
+using namespace zelttruss;
+
+namespace {
+
+constexpr double kPsfPerKpa = 20.8854;
+
+// The edits that take the red look when a system default or a new wind or roof load arrives.
+const int kResetEdits[] = {zt_truss_set::kTrussSpacing,  zt_truss_set::kFirstTrunc,      zt_truss_set::kTruncSpacing,
+                           zt_truss_set::kFirstJack,     zt_truss_set::kNextJack,        zt_truss_set::kJackSpacing,
+                           zt_truss_set::kEaveSearch,    zt_truss_set::kMinEave,         zt_truss_set::kOffset,
+                           zt_truss_set::kVerandahPitch, zt_truss_set::kVerandahSpacing, zt_truss_set::kRoofRl};
+const int kVerandahControls[] = {
+    zt_truss_set::kVerandahType,       zt_truss_set::kVerandahMethod,      zt_truss_set::kVerandahPitch,
+    zt_truss_set::kVerandahSpacing,    zt_truss_set::kVerandahPitchCalc,   zt_truss_set::kVerandahTypeLabel,
+    zt_truss_set::kVerandahPitchLabel, zt_truss_set::kVerandahMethodLabel, zt_truss_set::kVerandahSpacingLabel};
+
+std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+int field_int(const std::string& record, int n) { return std::atoi(field(record, n).c_str()); }
+
+std::string entry(const std::vector<std::string>& list, int index, const std::string& kept) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : kept;
+}
+
+// The position of the text in its list; a text the list does not hold keeps the stored index, so
+// that a typed text never drops the field.
+std::string index_text(const std::vector<std::string>& list, const std::string& text, const std::string& stored) {
+  auto at = std::find(list.begin(), list.end(), text);
+  return at == list.end() ? (stored.empty() ? std::string("0") : stored) : std::to_string(at - list.begin());
+}
+
+std::string whole(double value) { return format_real(value, 2, 0); }
+
+// Pitches and loads always show three decimals, whatever the drawing suppresses.
+std::string three_places(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+// Positions of the form's rows: two columns of a label, a field and a small button.
+constexpr int kTop = 30, kPitch = 24, kLeftLabel = 20, kLeftField = 116, kRightLabel = 222, kRightField = 334;
+
+}  // namespace
+
+zt_truss_set::zt_truss_set() : module_dialog("zt_truss_set") {
+  SetCaption("Zelt Series Software");
+  build();
+}
+
+void zt_truss_set::build() {
+  add_control(TControlKind::GroupBox, kGroup, "Truss and Rafter Layout Options").SetBounds(11, 10, 429, 316);
+  const auto label = [this](int id, const char* text, int x, int row) -> TControl& {
+    return add_control(TControlKind::Label, id, text)
+        .SetBounds(x, kTop + kPitch * row + 3, x == kLeftLabel ? 94 : 112, 16);
+  };
+  const auto edit = [this](int id, int x, int row, int width = 76) -> TControl& {
+    TControl& c = add_control(TControlKind::Edit, id).SetBounds(x, kTop + kPitch * row, width, 21);
+    looks_[id].attach(c);
+    return c;
+  };
+  const auto combo = [this](int id, int x, int row) -> TControl& {
+    TControl& c =
+        add_control(TControlKind::ComboBox, id).SetBounds(x, kTop + kPitch * row, x == kLeftField ? 96 : 98, 21);
+    c.SetComboStyle(gui::TComboStyle::csDropDown);
+    return c;
+  };
+  const auto small = [this](int id, const char* caption, int row) -> TControl& {
+    return add_control(TControlKind::Button, id, caption).SetBounds(kLeftField + 80, kTop + kPitch * row, 20, 21);
+  };
+  // The left column: the system and the spacings.
+  label(-1, "System", kLeftLabel, 0);
+  combo(kSystem, kLeftField, 0);
+  label(-1, "Truss Spacing", kLeftLabel, 1);
+  edit(kTrussSpacing, kLeftField, 1);
+  small(kTrussFlag, "N", 1);
+  label(-1, "First Trunc", kLeftLabel, 2);
+  edit(kFirstTrunc, kLeftField, 2);
+  small(kFirstTruncFlag, "S", 2).SetEnabled(false);
+  label(-1, "Trunc Truss", kLeftLabel, 3);
+  edit(kTruncSpacing, kLeftField, 3);
+  small(kTruncFlag, "N", 3);
+  label(-1, "Roof Pitch", kLeftLabel, 4);
+  edit(kRoofPitch, kLeftField, 4);
+  small(kRoofPitchCalc, "C", 4);
+  label(-1, "First Jack Position", kLeftLabel, 5);
+  edit(kFirstJack, kLeftField, 5);
+  label(-1, "Next Jack Position", kLeftLabel, 6);
+  edit(kNextJack, kLeftField, 6);
+  label(-1, "Jack Spacings", kLeftLabel, 7);
+  edit(kJackSpacing, kLeftField, 7);
+  small(kJackFlag, "N", 7);
+  label(-1, "Eave Search", kLeftLabel, 8);
+  edit(kEaveSearch, kLeftField, 8);
+  // The right column: loads, eaves and the choices.
+  label(kWindLabel, "Wind Load (AS4055)", kRightLabel, 0);
+  combo(kWind, kRightField, 0);
+  label(-1, "Roof Load", kRightLabel, 1);
+  combo(kRoofLoad, kRightField, 1);
+  label(kSnowLabel, "Snow Load (kpa)", kRightLabel, 2);
+  edit(kSnow, kRightField, 2, 98);
+  label(-1, "Minimum Eave Length", kRightLabel, 3);
+  edit(kMinEave, kRightField, 3, 98);
+  label(-1, "Truss Offset", kRightLabel, 4);
+  edit(kOffset, kRightField, 4, 74);
+  add_control(TControlKind::Button, kOffsetCalc, "C").SetBounds(kRightField + 78, kTop + kPitch * 4, 20, 21);
+  label(-1, "Roof RL", kRightLabel, 5);
+  edit(kRoofRl, kRightField, 5, 98);
+  label(-1, "O/H Method", kRightLabel, 6);
+  combo(kOverhang, kRightField, 6);
+  label(-1, "Construction", kRightLabel, 7);
+  combo(kConstruction, kRightField, 7);
+  label(-1, "Hip Type", kRightLabel, 8);
+  combo(kHipType, kRightField, 8);
+  // The verandah rows of the long form.
+  label(kVerandahTypeLabel, "Verandah Type", kLeftLabel, 10);
+  combo(kVerandahType, kLeftField, 10);
+  label(kVerandahPitchLabel, "Verandah Pitch", kLeftLabel, 11);
+  edit(kVerandahPitch, kLeftField, 11);
+  small(kVerandahPitchCalc, "C", 11);
+  label(kVerandahMethodLabel, "Verandah Method", kRightLabel, 10);
+  combo(kVerandahMethod, kRightField, 10);
+  label(kVerandahSpacingLabel, "Verandah Spacing", kRightLabel, 11);
+  edit(kVerandahSpacing, kRightField, 11, 98);
+
+  add_control(TControlKind::CheckBox, kDualPitch, "Enable Dual Pitch");
+  add_control(TControlKind::CheckBox, kMultiplePitch, "Enable Multiple Pitch").SetEnabled(false);
+  add_control(TControlKind::Button, kOk, "Save");
+  add_control(TControlKind::Button, kShowLess, "Show Less");
+  add_control(TControlKind::Button, kMore, "More >>");
+  add_control(TControlKind::Button, kCancel, "Cancel");
+
+  menu_ = &Add(TControlKind::PopupMenu, "menu154");
+  const struct {
+    int id;
+    const char* caption;
+  } items[] = {{kLayoutColour, "Layout Colour"},
+               {kLabelPrefix, "Label Prefix"},
+               {0, "-"},
+               {kCuttingList, "Cutting List Options"},
+               {kTrussLoadings, "Truss Loadings"},
+               {kSheetOptions, "Truss Sheet Options"},
+               {0, "-"},
+               {kBattenSettings, "Batten Settings"},
+               {0, "-"},
+               {kRestoreDefault, "Restore System Default"},
+               {kMakeDefault, "Make System Default"},
+               {0, "-"},
+               {kExit, "Exit"}};
+  for (const auto& item : items) {
+    TControl& m = menu_->Add(TControlKind::MenuItem, item.id ? std::to_string(item.id) : std::string(), item.id);
+    m.SetCaption(item.caption);
+    if (item.id) m.OnClick = [this, id = item.id](TControl&) { on_menu(id); };
+  }
+
+  bind_text(kSystem, system);
+  bind_text(kTrussSpacing, truss_spacing);
+  bind_text(kWind, wind);
+  bind_text(kConstruction, construction);
+  bind_text(kOverhang, overhang);
+  bind_text(kRoofRl, roof_rl);
+  bind_text(kFirstTrunc, first_trunc);
+  bind_text(kRoofPitch, roof_pitch);
+  bind_text(kEaveSearch, eave_search);
+  bind_text(kFirstJack, first_jack);
+  bind_text(kHipType, hip_type);
+  bind_text(kJackSpacing, jack_spacing);
+  bind_text(kMinEave, min_eave);
+  bind_text(kOffset, truss_offset);
+  bind_text(kNextJack, next_jack);
+  bind_text(kTruncSpacing, trunc_spacing);
+  bind_text(kVerandahMethod, verandah_method);
+  bind_text(kVerandahType, verandah_type);
+  bind_text(kVerandahSpacing, verandah_spacing);
+  bind_text(kVerandahPitch, verandah_pitch);
+  bind_text(kRoofLoad, roof_load);
+  bind_text(kSnow, snow);
+  bind_check(kDualPitch, dual_pitch);
+  bind_check(kMultiplePitch, multiple_pitch);
+
+  for (int id : {kFirstTrunc, kTruncSpacing, kRoofPitch, kNextJack, kJackSpacing, kEaveSearch, kMinEave, kOffset,
+                 kRoofRl, kVerandahPitch, kVerandahSpacing, kSnow})
+    on_user(id, notification::text_changed, [this, id] { blue(id); });
+  on_user(kTrussSpacing, notification::text_changed, [this] { on_truss_spacing(); });
+  on_user(kFirstJack, notification::text_changed, [this] { on_first_jack(); });
+  on_user(kTrussFlag, notification::clicked, [this] { toggle_flag(0, kTrussFlag, kTrussSpacing); });
+  on_user(kTruncFlag, notification::clicked, [this] { toggle_flag(1, kTruncFlag, kTruncSpacing); });
+  on_user(kJackFlag, notification::clicked, [this] { toggle_flag(2, kJackFlag, kJackSpacing); });
+  on_user(kFirstTruncFlag, notification::clicked, [this] { toggle_flag(3, kFirstTruncFlag, kFirstTrunc); });
+  for (int id : {kRoofPitchCalc, kVerandahPitchCalc}) {
+    on_user(id, notification::clicked, [this, id] {
+      UpdateData(true);
+      std::string& pitch = id == kRoofPitchCalc ? roof_pitch : verandah_pitch;
+      pitch = run_rise_run(pitch);
+      show_values();
+      blue(id == kRoofPitchCalc ? kRoofPitch : kVerandahPitch);
+    });
+  }
+  on_user(kOffsetCalc, notification::clicked, [this] {
+    UpdateData(true);
+    const std::string toe = toe_height_text(text_to_real(roof_pitch), 1, field(read_job_layout_line(), 34));
+    const std::string offset = run_offset_calculator(roof_pitch, toe);
+    if (offset == "xxx") return;
+    truss_offset = format_real(text_to_real(offset) * unit_factor_, lunits_, luprec_);
+    show_values();
+    blue(kOffset);
+  });
+  for (int id : {kSystem, kWind, kRoofLoad, kOverhang, kConstruction, kHipType, kVerandahType, kVerandahMethod})
+    on(id, notification::drop_down, [this, id] { fill_list(id); });
+  for (int id : {kSystem, kWind, kRoofLoad}) on_user(id, notification::selection_changed, [this, id] { choose(id); });
+  on_user(kMore, notification::clicked, [this] {
+    const TControl& button = control(kMore);
+    menu_->Popup(button.ClientToScreen({0, button.Height()}));
+  });
+  on_user(kShowLess, notification::clicked, [this] { set_form(!long_form_); });
+}
+
+void zt_truss_set::run_tset() {
+  auto loader = gui::CreateForm<zt_truss_set>();
+  loader->settings.load_job_settings();
+  loader->settings.load_verandah_settings();
+  auto dialog = gui::CreateForm<zt_truss_set>();
+  dialog->loadings_confirmed = 1;
+  dialog->settings = loader->settings;
+  dialog->DoModal();
+}
+
+bool zt_truss_set::OnInitDialog() {
+  SetCaption(get_dialog_title());
+  get_drawing_units(unit_factor_, lunits_, luprec_);
+  show_controls(2);
+  label_captions();
+  set_form(false);
+  all_red(true);
+  show_values();
+  return true;
+}
+
+void zt_truss_set::DoDataExchange(bool save) { module_dialog::DoDataExchange(save); }
+
+std::string zt_truss_set::distance_text(const std::string& mm) const {
+  return format_real(text_to_real(mm) * unit_factor_, lunits_, luprec_);
+}
+
+// A text left as it was shown, or one that does not read as a distance, keeps the stored value:
+// the shown text is rounded to the drawing's places, and reading it back would move the length.
+std::string zt_truss_set::millimetres(const std::string& shown, const std::string& stored) const {
+  if (!stored.empty() && shown == distance_text(stored)) return stored;
+  sds_real value = 0;
+  if (sds_distof(shown.c_str(), lunits_, &value) != RTNORM) return stored.empty() ? "0" : stored;
+  return whole(value / unit_factor_);
+}
+
+void zt_truss_set::show_controls(int mode) {
+  const std::string& r = settings.record;
+  const std::string& v = settings.verandah_record;
+  system = field(r, 1);
+  truss_spacing = distance_text(field(r, 2));
+  first_trunc = distance_text(field(r, 3));
+  trunc_spacing = distance_text(field(r, 4));
+  first_jack = distance_text(field(r, 11));
+  next_jack = distance_text(field(r, 12));
+  jack_spacing = distance_text(field(r, 14) == "0" ? field(r, 2) : field(r, 14));
+  eave_search = distance_text(field(r, 5));
+  min_eave = distance_text(field(r, 9));
+  hip_type = entry(kHipTypes, field_int(r, 13), hip_type);
+  overhang = entry(kOverhangMethods, field_int(r, 10), overhang);
+  construction = entry(kConstructions, field_int(r, 17), construction);
+  const std::string f = field(r, 8);
+  for (int i = 0; i < 4; ++i) flags[i] = i < static_cast<int>(f.size()) ? f.substr(static_cast<std::size_t>(i), 1) : "";
+  for (int i = 0; i < 3; ++i)
+    if (flags[i] != "1") flags[i] = "0";
+  if (flags[3] != "0") flags[3] = "1";
+  verandah_spacing = distance_text(field(v, 4));
+  verandah_type = field(v, 2);
+  if (mode >= 1) {
+    const load_spec spec = split_load_spec(field(r, 6));
+    wind = wind_text_to_imperial(spec.wind, lunits_);
+    roof_load = spec.roof_load;
+    snow = three_places(text_to_real(spec.snow) * (lunits_ == 2 ? 1 : kPsfPerKpa));
+  }
+  if (mode == 2) {
+    roof_pitch = three_places(field_int(r, 7) / 1000.0);
+    verandah_pitch = three_places(field_int(v, 5) / 1000.0);
+    roof_rl = distance_text(field(r, 15));
+    truss_offset = distance_text(field(r, 16));
+    dual_pitch = field_int(r, 18) != 0;
+    verandah_method = entry(kVerandahMethods, field_int(v, 6), verandah_method);
+  }
+  show_flag_captions();
+}
+
+void zt_truss_set::show_flag_captions() {
+  control(kTrussFlag).SetCaption(flags[0] == "1" ? "A" : "E");
+  control(kTruncFlag).SetCaption(flags[1] == "1" ? "A" : "E");
+  control(kJackFlag).SetCaption(flags[2] == "1" ? "A" : "E");
+  control(kFirstTruncFlag).SetCaption(flags[3] == "1" ? "S" : "N");
+}
+
+void zt_truss_set::label_captions() {
+  control(kSnowLabel).SetCaption(lunits_ == 2 ? "Snow Load (kpa)" : "Snow Load (psf)");
+  std::string wind_label = "Wind Load (AS4055)";
+  if (starts_with(wind, "W")) wind_label = lunits_ == 2 ? "Wind Load (m/s)" : "Wind Load (mph)";
+  control(kWindLabel).SetCaption(wind_label);
+}
+
+// The short form hides the verandah rows; the long one shows them.
+void zt_truss_set::set_form(bool long_form) {
+  long_form_ = long_form;
+  const int extra = long_form ? 66 : 0;
+  SetClientSize(456, 365 + extra);
+  control(kGroup).SetBounds(11, 10, 429, 316 + extra);
+  control(kGroup).SetCaption(long_form ? "Truss and Rafter Layout Options" : "Available Truss Options");
+  control(kShowLess).SetCaption(long_form ? "Show Less" : "Show More");
+  const int buttons = 290 + extra, checks = 269 + extra;
+  control(kShowLess).SetBounds(132, buttons, 75, 23);
+  control(kMore).SetBounds(239, buttons, 75, 23);
+  control(kCancel).SetBounds(345, buttons, 75, 23);
+  control(kOk).SetBounds(26, buttons, 75, 23);
+  control(kDualPitch).SetBounds(27, checks, 116, 16);
+  control(kMultiplePitch).SetBounds(224, checks, 140, 16);
+  for (int id : kVerandahControls) control(id).SetVisible(long_form);
+}
+
+void zt_truss_set::red(std::initializer_list<int> ids) {
+  for (int id : ids) looks_.at(id).show_white_red();
+}
+
+void zt_truss_set::blue(int id) { looks_.at(id).show_white_blue(); }
+
+void zt_truss_set::all_red(bool with_snow) {
+  for (int id : kResetEdits) looks_.at(id).show_white_red();
+  if (with_snow) looks_.at(kSnow).show_white_red();
+}
+
+// A new truss spacing carries over to the truncated trusses and the jacks.
+void zt_truss_set::on_truss_spacing() {
+  UpdateData(true);
+  blue(kTrussSpacing);
+  const double spacing = text_to_real(truss_spacing), jack = text_to_real(first_jack);
+  trunc_spacing = truss_spacing;
+  jack_spacing = truss_spacing;
+  next_jack = whole(spacing + jack);
+  red({kTruncSpacing, kJackSpacing, kNextJack});
+  show_values();
+}
+
+void zt_truss_set::on_first_jack() {
+  UpdateData(true);
+  blue(kFirstJack);
+  next_jack = whole(text_to_real(truss_spacing) + text_to_real(first_jack));
+  red({kNextJack});
+  show_values();
+}
+
+void zt_truss_set::toggle_flag(int flag, int button, int edit) {
+  UpdateData(true);
+  flags[flag] = flags[flag] == "1" ? "0" : "1";
+  show_flag_captions();
+  (void)button;
+  blue(edit);
+  show_values();
+}
+
+void zt_truss_set::fill_list(int id) {
+  UpdateData(true);
+  std::vector<std::string> items;
+  const auto file_values = [this](const char* key, bool once) {
+    std::vector<std::string> values, lines;
+    read_system_lines(system, lines);
+    for (const std::string& line : lines) {
+      if (get_record_field(line, 0) != key) continue;
+      const std::string value = get_record_field(line, 1);
+      if (value.empty()) continue;
+      const bool held =
+          std::any_of(values.begin(), values.end(), [&](const std::string& v) { return same_text(v, value); });
+      if (!once || !held) values.push_back(value);
+    }
+    return values;
+  };
+  switch (id) {
+    case kOverhang: items = kOverhangMethods; break;
+    case kConstruction: items = kConstructions; break;
+    case kHipType: items = kHipTypes; break;
+    case kVerandahMethod: items = kVerandahMethods; break;
+    case kSystem:
+      for (const std::string& name : list_module_files(get_library_path(), "*.da6"))
+        items.push_back(name.substr(0, name.size() - 4));
+      break;
+    case kWind:
+      for (const std::string& w : file_values("AVAILABLE_WIND", true))
+        items.push_back(wind_text_to_imperial(w, lunits_));
+      break;
+    case kRoofLoad: items = file_values("AVAILABLE_LOAD", true); break;
+    case kVerandahType: items = file_values("VER_SYSTEM", false); break;
+  }
+  if (id != kVerandahType) std::sort(items.begin(), items.end());
+  control(id).SetItems(items);
+  show_values();  // the field keeps the text it had
+}
+
+// A system, wind or roof load chosen from its list brings the system's default lines.
+void zt_truss_set::choose(int id) {
+  const TControl& list = control(id);
+  if (list.ItemIndex() < 0) return;
+  const std::string chosen = list.Item(list.ItemIndex()).Caption;
+  UpdateData(true);
+  (id == kSystem ? system : id == kWind ? wind : roof_load) = chosen;
+  loadings_confirmed = 0;
+  settings.system = system;
+  settings.wind = wind_text_to_metric(wind, lunits_);
+  settings.roof_load = roof_load;
+  settings.restore_truss_default();
+  settings.restore_verandah_default();
+  if (id == kSystem) {
+    show_controls(1);
+    label_captions();
+    all_red(true);
+  } else {
+    show_controls(0);
+    label_captions();
+    all_red(false);
+  }
+  show_values();
+}
+
+void zt_truss_set::on_menu(int command) {
+  switch (command) {
+    case kLayoutColour: return run_layout_colour();
+    case kLabelPrefix: return run_prefix_labels();
+    case kCuttingList: return run_update_parts();
+    case kTrussLoadings:
+      UpdateData(true);
+      save_job_settings();
+      run_load_settings();
+      loadings_confirmed = 1;
+      return;
+    case kSheetOptions: return run_sheet_settings();
+    case kBattenSettings:
+      UpdateData(true);
+      save_job_settings();
+      return run_batten_settings();
+    case kRestoreDefault:
+      UpdateData(true);
+      settings.system = system;
+      settings.wind = wind_text_to_metric(wind, lunits_);
+      settings.roof_load = roof_load;
+      settings.restore_truss_default();
+      settings.restore_verandah_default();
+      show_controls(1);
+      label_captions();
+      all_red(true);
+      return show_values();
+    case kMakeDefault: return make_system_default();
+    case kExit:
+      EndDialog(kOk);
+      sds_alert("Exiting from the menu does not save settings...");
+      return;
+  }
+}
+
+std::string zt_truss_set::built_truss_record() {
+  std::string r = settings.record;
+  if (r.empty()) r = kDefaultTrussSet;
+  const std::string spacing = millimetres(truss_spacing, field(r, 2));
+  put_field(r, 0, "TRUSS_SET");
+  put_field(r, 1, system);
+  put_field(r, 2, spacing);
+  put_field(r, 3, millimetres(first_trunc, field(r, 3)));
+  put_field(r, 4, millimetres(trunc_spacing, field(r, 4)));
+  put_field(r, 5, millimetres(eave_search, field(r, 5)));
+  std::string spec = wind_text_to_metric(wind, lunits_) + "-" + roof_load;
+  const double snow_kpa = text_to_real(snow) / (lunits_ == 2 ? 1 : kPsfPerKpa);
+  if (snow_kpa > 0) spec += "@" + three_places(snow_kpa);
+  put_field(r, 6, spec);
+  // A second pitch (kept by the tabbed sheet) stays behind the first.
+  std::string pitch = whole(text_to_real(roof_pitch) * 1000);
+  const std::string old_pitch = field(r, 7);
+  const std::size_t blank = old_pitch.find(' ');
+  if (blank != std::string::npos) pitch += old_pitch.substr(blank);
+  put_field(r, 7, pitch);
+  put_field(r, 8, flags[0] + flags[1] + flags[2] + flags[3]);
+  put_field(r, 9, millimetres(min_eave, field(r, 9)));
+  put_field(r, 10, index_text(kOverhangMethods, overhang, field(r, 10)));
+  put_field(r, 11, millimetres(first_jack, field(r, 11)));
+  put_field(r, 12, millimetres(next_jack, field(r, 12)));
+  put_field(r, 13, index_text(kHipTypes, hip_type, field(r, 13)));
+  put_field(r, 14, millimetres(jack_spacing, field(r, 14)));
+  put_field(r, 15, millimetres(roof_rl, field(r, 15)));
+  put_field(r, 16, millimetres(truss_offset, field(r, 16)));
+  put_field(r, 17, index_text(kConstructions, construction, field(r, 17)));
+  // The check box is dual pitch; the multiple and split modes of the sheet stay while it is ticked.
+  const int mode = field_int(r, 18);
+  put_field(r, 18, !dual_pitch ? "0" : mode >= 1 && mode <= 3 ? std::to_string(mode) : "1");
+  put_field(r, 19, "EOL");
+  return r;
+}
+
+std::string zt_truss_set::built_verandah_record() {
+  std::string v = settings.verandah_record;
+  if (v.empty()) v = kDefaultVerandahSet;
+  std::string spec = field(built_truss_record(), 6);
+  put_field(v, 0, "VERANDAH_SET");
+  put_field(v, 1, system);
+  put_field(v, 2, verandah_type);
+  put_field(v, 3, spec);
+  put_field(v, 4, millimetres(verandah_spacing, field(v, 4)));
+  put_field(v, 5, whole(text_to_real(verandah_pitch) * 1000));
+  put_field(v, 6, index_text(kVerandahMethods, verandah_method, field(v, 6)));
+  put_field(v, 7, "0");
+  put_field(v, 8, millimetres(roof_rl, field(v, 8)));
+  return v;
+}
+
+void zt_truss_set::save_job_settings() {
+  settings.record = built_truss_record();
+  store_truss_settings(settings.record);
+  settings.verandah_record = built_verandah_record();
+  store_verandah_settings(settings.verandah_record);
+  if (!loadings_confirmed) run_restore();
+}
+
+void zt_truss_set::make_system_default() {
+  UpdateData(true);
+  save_job_settings();
+  settings.system = system;
+  settings.roof_load = roof_load;
+  settings.make_system_default();
+  show_values();
+}
+
+// Both pitches must be above one degree: a flat roof or verandah cannot be laid out.
+void zt_truss_set::OnOK() {
+  if (!UpdateData(true)) return;
+  if (text_to_real(roof_pitch) <= 1) {
+    sds_alert("Sorry...Roof Pitch is Incorrect...");
+  } else if (text_to_real(verandah_pitch) <= 1) {
+    sds_alert("Sorry...Verandah Pitch is Incorrect...");
+  } else {
+    EndDialog(kOk);
+    save_job_settings();
+  }
+  const std::string version = read_release_version();
+  sds_name layer;
+  if (!version.empty() && sds_tblobjname("LAYER", "0", layer) == RTNORM)
+    set_xdata_text(layer, "zelttruss version", version);
+}
+
+namespace zelttruss {
+
+namespace {
+void not_built(const char* what) { sds_prompt(("\n" + std::string(what) + " is not built yet...\n").c_str()); }
+}  // namespace
+
+void run_layout_colour() { not_built("stc"); }
+void run_update_parts() { not_built("zt_update_parts"); }
+void run_restore() { zt_restore::run_restore(); }
+void run_load_settings() { zt_loads::run_load_settings(); }
+void run_batten_settings() { zt_battens::run_batten_settings(); }
+void run_sheet_settings() { zt_panel_settings::run_sheet_settings(); }
+void run_prefix_labels() { zt_prefix::run_prefix_labels(); }
+std::string run_rise_run(const std::string& pitch) { return pitch; }
+std::string run_offset_calculator(const std::string&, const std::string&) { return "xxx"; }
+std::string toe_height_text(double, int, const std::string& toe_field) {
+  not_built("toe_height_text");
+  return toe_field;
+}
+
+}  // namespace zelttruss

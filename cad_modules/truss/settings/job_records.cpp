@@ -1,0 +1,344 @@
+// The job's loading, batten and valley records, the label prefixes and the restore choices.
+#include "job_records.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/data_records.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "host/sds.h"
+#include "truss_settings.h"
+
+namespace zelttruss {
+
+const char* const kDefaultLoads = "\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
+const char* const kDefaultBattens = " None None 6100 200 6100 200 900 1200 None 6100 200 EOL";
+const char* const kDefaultValleys = " None None 6100 200 6100 200";
+const char* const kDefaultPrefixes =
+    "N GI R S G T D HD TI TS TG HN HT HA HS HG HB HC HE GF PC V J H RH LH CJ HR O Br 0 0";
+
+namespace {
+
+std::string drawing_text(const std::string& app) {
+  std::string text;
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
+  return text;
+}
+
+void put_on_drawing(const std::string& app, const std::string& text) {
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) set_xdata_text(layer, app, text);
+}
+
+void store(const std::string& app, const std::string& text) {
+  put_on_drawing(app, text);
+  if (!write_setting(kSettingsSection, app, text))
+    sds_prompt(("\nSorry..." + app + " could not be kept as your default...\n").c_str());
+}
+
+std::string stored(const std::string& app) {
+  std::string text;
+  read_setting(kSettingsSection, app, text);
+  return text;
+}
+
+std::vector<std::string> system_lines(const std::string& system) {
+  std::vector<std::string> lines;
+  read_system_lines(system, lines);
+  return lines;
+}
+
+bool is_load_line(const std::string& line) { return get_record_field(line, 0) == "AVAILABLE_LOAD"; }
+
+void add_once(std::vector<std::string>& list, const std::string& value) {
+  if (value.empty()) return;
+  if (std::none_of(list.begin(), list.end(), [&](const std::string& v) { return same_text(v, value); }))
+    list.push_back(value);
+}
+
+// The text after the key and one separator, trimmed.
+std::string after_key(const std::string& line, const std::string& key) {
+  return line.size() > key.size() + 1 ? trimmed(line.substr(key.size() + 1)) : std::string();
+}
+
+std::vector<std::string> fields_of(const std::string& record, int count) {
+  std::vector<std::string> f;
+  for (int i = 0; i < count; ++i) f.push_back(get_record_field(record, i));
+  return f;
+}
+
+}  // namespace
+
+// ---- loading records
+
+void complete_loads_record(std::string& record) {
+  static const char* const kValues[] = {"1.0", "0.0", "0.2", "1.0", "0", "0", "1.0", "1.0", "0.3", "1.0"};
+  for (int i = 11; i <= 20; ++i)
+    if (get_record_field(record, i).empty()) record += std::string(" ") + kValues[i - 11];
+}
+
+std::string loads_record_of_line(const std::string& line) {
+  const std::string code = get_record_field(line, 2);
+  const std::size_t at = code.empty() ? std::string::npos : line.find(code);
+  return at == std::string::npos ? std::string() : "\"" + line.substr(at);
+}
+
+loads_lookup read_loads_record(const std::string& system, const std::string& roof_load) {
+  const std::string name = "zt_load_" + roof_load;
+  loads_lookup found{drawing_text(name), "Loading Settings Retrieved From Current Drawing"};
+  if (!found.record.empty()) return found;
+  found = {stored(name), "Loading Settings Retrieved From Registers"};
+  if (found.record.empty()) {
+    found = {kDefaultLoads, ""};
+    for (const std::string& line : system_lines(system)) {
+      if (is_load_line(line) && get_record_field(line, 1) == roof_load) {
+        found = {loads_record_of_line(line), "Loading Setting Defaults Found and Restored"};
+        break;
+      }
+    }
+  }
+  put_on_drawing(name, found.record);
+  return found;
+}
+
+bool find_load_default(const std::string& system, const std::string& roof_load, const std::string& design_code,
+                       loads_lookup& found) {
+  for (const std::string& line : system_lines(system)) {
+    if (is_load_line(line) && get_record_field(line, 1) == roof_load && get_record_field(line, 2) == design_code) {
+      found = {loads_record_of_line(line), "Loading Setting Defaults Found and Restored"};
+      return true;
+    }
+  }
+  return false;
+}
+
+void write_loads_record(const std::string& roof_load, const std::string& record) {
+  store("zt_load_" + roof_load, record);
+}
+
+void restore_loads(const std::string& system, const std::string& roof_load, const std::string& design_code) {
+  loads_lookup found;
+  if (!find_load_default(system, roof_load, design_code, found)) {
+    // No factory line: the built-in loads, named for this roof load.
+    found.record = kDefaultLoads;
+    set_record_field(found.record, roof_load, 1);
+  }
+  complete_loads_record(found.record);
+  write_loads_record(roof_load, found.record);
+  sds_prompt(("\nRestored Values For " + roof_load + " Loadings Saved...\n").c_str());
+}
+
+std::string default_design_code(const std::string& system, const std::string& roof_load) {
+  for (const std::string& line : system_lines(system))
+    if (is_load_line(line) && get_record_field(line, 1) == roof_load) return get_record_field(line, 2);
+  return {};
+}
+
+std::vector<std::string> design_codes_of(const std::string& system, const std::string& roof_load) {
+  std::vector<std::string> codes;
+  for (const std::string& line : system_lines(system))
+    if (is_load_line(line) && get_record_field(line, 1) == roof_load) add_once(codes, get_record_field(line, 2));
+  return codes;
+}
+
+std::vector<std::string> roof_loads_of(const std::string& system, const std::string& design_code) {
+  std::vector<std::string> loads;
+  for (const std::string& line : system_lines(system))
+    if (is_load_line(line) && get_record_field(line, 2) == design_code) add_once(loads, get_record_field(line, 1));
+  return loads;
+}
+
+// ---- batten and valley records
+
+std::string read_batten_record(const std::string& usage) {
+  const std::string name = "zt_batten_" + usage;
+  std::string record = drawing_text(name);
+  const bool from_drawing = !record.empty();
+  if (record.empty()) record = stored(name);
+  if (record.empty()) {
+    record = kDefaultBattens;
+    sds_alert("Defaults Used...Please Check All Values...");
+  }
+  if (get_record_field(record, 8).size() < 2) record += " None 6100 200 EOL";
+  if (get_record_field(record, 11) != "EOL") {
+    record = kDefaultBattens;
+    sds_alert("Defaults Used...Please Check All Values...");
+  }
+  if (!from_drawing) put_on_drawing(name, record);
+  return record;
+}
+
+std::string read_valley_record(const std::string& usage) {
+  const std::string name = "zt_valley_" + usage;
+  std::string record = drawing_text(name);
+  if (!record.empty()) return record;
+  record = stored(name);
+  if (record.empty()) record = kDefaultValleys;
+  put_on_drawing(name, record);
+  return record;
+}
+
+void write_batten_record(const std::string& usage, const std::string& record) { store("zt_batten_" + usage, record); }
+void write_valley_record(const std::string& usage, const std::string& record) { store("zt_valley_" + usage, record); }
+
+std::string batten_record_text(const std::vector<std::string>& f) {
+  std::string r = "\"" + f.at(0) + "\" \"" + f.at(1) + "\" ";
+  for (int i = 2; i <= 7; ++i) r += f.at(static_cast<std::size_t>(i)) + " ";
+  return r + " \"" + f.at(8) + "\" " + f.at(9) + " " + f.at(10) + " EOL";
+}
+
+std::string valley_record_text(const std::vector<std::string>& f) {
+  return "\"" + f.at(0) + "\" \"" + f.at(1) + "\" " + f.at(2) + " " + f.at(3) + " " + f.at(4) + " " + f.at(5) + " ENDV";
+}
+
+bool restore_ceiling_batten_default(const std::string& system) {
+  for (const std::string& line : system_lines(system)) {
+    if (starts_with(line, "BATTEN_DEFAULT CEILING BATTEN")) {
+      store("zt_batten_Ceiling Batten", after_key(line, "BATTEN_DEFAULT CEILING BATTEN"));
+      sds_prompt("\nCeiling Batten Defaults Restored...\n");
+      return true;
+    }
+  }
+  return false;
+}
+
+bool restore_batten_default(const std::string& system, std::string& usage, std::string& load_spec,
+                            std::string& record) {
+  usage = upper(usage);
+  load_spec = upper(load_spec);
+  const std::string a = "BATTEN_DEFAULT " + usage, b = "BATTEN_DEFAULT " + load_spec;
+  for (const std::string& line : system_lines(system)) {
+    const bool by_usage = get_record_field(line, 0) == "BATTEN_DEFAULT" && get_record_field(line, 1) == usage;
+    if (!by_usage && !starts_with(line, b)) continue;
+    record = after_key(line, by_usage ? a : b);
+    if (get_record_field(record, 8).size() < 2) record += " None 7500 200";
+    sds_prompt(("\nBattens for " + (by_usage ? usage : load_spec) + " Restored...\n").c_str());
+    return true;
+  }
+  return false;
+}
+
+bool restore_valley_default(const std::string& system, std::string& usage, std::string& record) {
+  usage = upper(usage);
+  const std::string key = "VALLEY_DEFAULT " + usage;
+  for (const std::string& line : system_lines(system)) {
+    if (!starts_with(line, key)) continue;
+    record = after_key(line, key);
+    sds_prompt(("\nValleys for " + usage + " Restored...\n").c_str());
+    return true;
+  }
+  return false;
+}
+
+void restore_batten_defaults(const std::string& system, const std::string& load_spec) {
+  std::string spec = load_spec;
+  std::string usage = spec.find('-') != std::string::npos ? text_after_dash(spec) : get_record_field(spec, 0);
+  // Without a factory line the built-in records are written, never empty ones.
+  std::string battens = kDefaultBattens, valleys = kDefaultValleys;
+  restore_ceiling_batten_default(system);
+  restore_batten_default(system, usage, spec, battens);
+  restore_valley_default(system, usage, valleys);
+  write_batten_record(usage, batten_record_text(fields_of(battens, 11)));
+  write_valley_record(usage, valley_record_text(fields_of(valleys, 6)));
+}
+
+bool save_batten_defaults(const std::string& system, const std::string& usage_in, const std::string& batten,
+                          const std::string& valley) {
+  std::vector<std::string> lines;
+  if (!read_system_lines(system, lines)) {
+    sds_prompt(("\nSorry...The system data file of \"" + system + "\" cannot be read...\n").c_str());
+    return false;
+  }
+  for (const char* header : {"[BATTEN LIBRARY]", "[VALLEY LIBRARY]"})
+    if (std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return starts_with(l, header); }))
+      lines.push_back(header);
+  const std::string usage = upper(usage_in);
+  const auto place = [&lines](const std::string& key, const std::string& record, const std::string& header) {
+    // A usage is a whole name: "SHEET" leaves the defaults of "SHEETX" alone.
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l == key || starts_with(l, key + " "); }),
+                lines.end());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == header) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(++i), key + " " + record);
+  };
+  place("BATTEN_DEFAULT " + usage, batten, "[BATTEN LIBRARY]");
+  place("VALLEY_DEFAULT " + usage, valley, "[VALLEY LIBRARY]");
+  if (!write_system_lines(system, lines)) {
+    sds_prompt(("\nSorry...The system data file of \"" + system + "\" cannot be written...\n").c_str());
+    return false;
+  }
+  sds_prompt("\nNew Defaults Created...\n");
+  return true;
+}
+
+std::vector<std::string> names_of(const std::string& system, const std::string& kind) {
+  std::vector<std::string> names;
+  for (const std::string& line : system_lines(system))
+    if (get_record_field(line, 0) == kind) add_once(names, get_record_field(line, 1));
+  return names;
+}
+
+// ---- label prefixes
+
+bool prefix_record_valid(const std::string& record) {
+  const std::string a = get_record_field(record, 30), b = get_record_field(record, 31);
+  return (a == "0" || a == "1") && (b == "0" || b == "1");
+}
+
+std::string load_prefix_labels() {
+  std::string record = kDefaultPrefixes;
+  std::string text;
+  if (read_setting("zelttruss", "truss prefix", text) && !text.empty()) record = text;
+  if (!prefix_record_valid(record)) {
+    record = kDefaultPrefixes;
+    sds_prompt("\nDefaut Prefix Labels Loaded...\n");
+    write_setting("zelttruss", "truss prefix", record);
+  }
+  return record + " Vs";
+}
+
+// ---- restore choices
+
+void read_restore_flags(bool& loadings, bool& battens) {
+  std::string flags = "1 1";
+  std::string text;
+  if (read_setting(kSettingsSection, "load defaults", text) && !text.empty()) flags = text;
+  loadings = get_record_field(flags, 0) == "1";
+  battens = get_record_field(flags, 1) == "1";
+}
+
+void write_restore_flags(bool loadings, bool battens) {
+  write_setting(kSettingsSection, "load defaults",
+                flag_to_text(loadings ? 1 : 0) + " " + flag_to_text(battens ? 1 : 0));
+}
+
+}  // namespace zelttruss
+
+namespace zelttruss {
+
+const char* const kDefaultSheetOptions = "x x x x x x x 1 4 Dot 30 8 8";
+
+std::string read_sheet_settings() {
+  std::string text;
+  read_setting(kSettingsSection, "sheet options", text);
+  return get_record_field(text, 12).empty() ? std::string(kDefaultSheetOptions) : text;
+}
+
+std::string sheet_options_text(const std::string& roof_colour, const std::string& line_type,
+                               const std::string& support_colour, int aperture, int pick_box) {
+  return "x x x x x x x x  " + roof_colour + " " + line_type + " " + support_colour + " " + std::to_string(aperture) +
+         " " + std::to_string(pick_box);
+}
+
+bool read_delete_last_view() {
+  std::string text;
+  read_setting(kSettingsSection, "delete last view", text);
+  return text.empty() || std::atoi(text.c_str()) != 0;
+}
+
+void write_delete_last_view(bool on) { write_setting(kSettingsSection, "delete last view", on ? "1" : "0"); }
+
+}  // namespace zelttruss
