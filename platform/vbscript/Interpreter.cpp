@@ -31,6 +31,11 @@ inline int64_t smallInt(const Variant& v) { return v.vt() == automation::vtInteg
 
 // An Integer or Long subtype.
 inline bool isSmallType(uint16_t t) { return static_cast<uint16_t>(t - automation::vtInteger) <= 1; }
+// All of them Integer or Long: one test.
+template <typename... T>
+inline bool allSmallTypes(T... t) {
+  return static_cast<uint16_t>((static_cast<uint16_t>(t - automation::vtInteger) | ...)) <= 1;
+}
 inline int64_t smallOf(const Variant& v, uint16_t t) {
   return t == automation::vtInteger ? v.integerValue() : v.longValue();
 }
@@ -67,6 +72,55 @@ inline void putInt(Variant& dst, int64_t v, bool bothInteger) {
     dst.putDouble(static_cast<double>(v));
 }
 
+// A Double, Integer or Long as a Double; false for any other subtype.
+inline bool toDouble(const Variant& v, uint16_t t, double& out) {
+  if (t == automation::vtDouble) {
+    out = v.doubleValue();
+    return true;
+  }
+  if (!isSmallType(t)) return false;
+  out = static_cast<double>(smallOf(v, t));
+  return true;
+}
+
+// a + b (a - b, a * b) when both are numbers of the subtypes worked on here
+// (Integer, Long, Double), into out, which must hold nothing to release (it
+// may be a or b); false for any other operands, which the general operators take.
+template <Op op>
+[[gnu::always_inline]] inline bool numeric(const Variant& a, const Variant& b, Variant& out) {
+  const uint16_t ta = a.vt(), tb = b.vt();
+  if (allSmallTypes(ta, tb)) {
+    const int64_t x = smallOf(a, ta), y = smallOf(b, tb);
+    putInt(out,
+           op == Op::Add   ? x + y
+           : op == Op::Sub ? x - y
+                           : x * y,
+           ta == automation::vtInteger && tb == automation::vtInteger);
+    return true;
+  }
+  double x, y;
+  if (!toDouble(a, ta, x) || !toDouble(b, tb, y)) return false;
+  const double r = op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y;
+  if (!std::isfinite(r)) throw AutomationError(err::Overflow);
+  out.putDouble(r);
+  return true;
+}
+
+// The general operators of the arithmetic instructions: any subtypes, objects'
+// default members included.
+Variant arithmetic(Op op, const Variant& a, const Variant& b) {
+  switch (op) {
+    case Op::Add:
+    case Op::AddLet: return automation::add(a, b);
+    case Op::Sub:
+    case Op::SubLet: return automation::subtract(a, b);
+    default: return automation::multiply(a, b);
+  }
+}
+
+// Holds a number, a date, Empty or Null: nothing to release when overwritten.
+inline bool holdsPlainValue(const Variant& v) { return v.vt() < automation::vtString; }
+
 inline bool compareResult(automation::Compare c, Op op) {
   using automation::Compare;
   switch (op) {
@@ -99,9 +153,9 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
   }
 }
 
-[[gnu::always_inline]] inline void Runtime::pushFrame(const Procedure* proc, Variant* base, uint32_t argc,
-                                                      ScriptObject* me, Variant* resultSlot, Variant* outer,
-                                                      bool boundary) {
+[[gnu::always_inline]] inline Frame& Runtime::pushFrame(const Procedure* proc, Variant* base, uint32_t argc,
+                                                        ScriptObject* me, Variant* resultSlot, Variant* outer,
+                                                        bool boundary) {
   if (argc != proc->paramCount && proc->role == ProcRole::Procedure) {
     throw AutomationError(err::WrongArgumentCount).about(proc->name);
   }
@@ -118,15 +172,16 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
       }
     }
   }
-  Frame& f = frames_.emplace_back();
-  f.proc = proc;
-  f.base = base;
-  f.sp = base + proc->localCount;
-  f.me = me;
-  f.outer = outer;
-  f.resultSlot = resultSlot;
-  f.lockMark = static_cast<uint32_t>(locks_.size());
-  f.boundary = boundary;
+  return frames_.push(Frame{.proc = proc,
+                            .pc = 0,
+                            .base = base,
+                            .sp = base + proc->localCount,
+                            .me = me,
+                            .outer = outer,
+                            .resultSlot = resultSlot,
+                            .lockMark = static_cast<uint32_t>(locks_.size()),
+                            .resumeNext = false,
+                            .boundary = boundary});
 }
 
 void Runtime::enterProcedure(const Procedure* proc, Variant* base, uint32_t argc, ScriptObject* me, Variant* resultSlot,
@@ -232,27 +287,70 @@ bool Runtime::handleError(AutomationError& e, std::size_t stopDepth) {
   }
 }
 
+[[gnu::always_inline]] inline Variant& Runtime::variable(uint32_t word, const Frame& f, Variant* L) const {
+  if (word < variableWord(VariableKind::Param, 0)) [[likely]]
+    return L[word];
+  const uint32_t i = word & kVariableIndexMask;
+  switch (static_cast<VariableKind>(word >> kVariableKindShift)) {
+    case VariableKind::Param: return L[i].deref();
+    case VariableKind::Global: return global(i);
+    default: return f.me->fields()[i];
+  }
+}
+
+[[gnu::always_inline]] inline const Variant& Runtime::operand(uint32_t word, const Frame& f, Variant* L) const {
+  if (word < variableWord(VariableKind::Param, 0)) [[likely]]
+    return L[word];
+  if (word >= variableWord(VariableKind::Constant, 0)) return f.proc->constants[word & kVariableIndexMask];
+  return variable(word, f, L);
+}
+
+[[gnu::always_inline]] inline void Runtime::letStore(Variant& dst, Variant& src) {
+  if (src.isObject() || dst.isArray())
+    letStoreSlow(dst, src);
+  else if (!dst.ownsResource())
+    dst.takeFrom(src);
+  else
+    dst = std::move(src);
+}
+
+template <Op op>
+[[gnu::always_inline]] inline bool Runtime::letNumbers(const uint32_t* operands, const Frame& f, Variant* L) {
+  Variant& dst = variable(operands[0], f, L);
+  return holdsPlainValue(dst) && numeric<op>(operand(operands[1], f, L), operand(operands[2], f, L), dst);
+}
+
 #define OPERAND(i) ip[1 + (i)]
 // Test builds check that the compiler's count of operand slots holds.
 #define DISPATCH() goto* kTargets[*ip]
-#define NEXT(n)                                      \
-  assert(sp >= L && sp <= L + f->proc->frameSize()); \
-  ip += 1 + (n);                                     \
-  DISPATCH()
+#define NEXT(n)                                        \
+  do {                                                 \
+    assert(sp >= L && sp <= L + f->proc->frameSize()); \
+    ip += 1 + (n);                                     \
+    DISPATCH();                                        \
+  } while (false)
 
 void Runtime::execute(std::size_t stopDepth) {
   Frame* f = nullptr;
   // The instruction running; its position in the procedure is what frames keep.
   const uint32_t* ip = nullptr;
+  const uint32_t* code = nullptr;  // the procedure's first instruction
   Variant* L = nullptr;
   Variant* sp = nullptr;
   Variant* container = nullptr;  // the variable an instruction family works on
-#define reload()                     \
-  f = &frames_.back();               \
-  ip = f->proc->code.data() + f->pc; \
-  L = f->base;                       \
+#define reload()               \
+  f = &frames_.back();         \
+  code = f->proc->code.data(); \
+  ip = code + f->pc;           \
+  L = f->base;                 \
   sp = f->sp
-#define pcOf() static_cast<uint32_t>(ip - f->proc->code.data())
+// The first instruction of the frame f just pushed.
+#define enter()                \
+  code = f->proc->code.data(); \
+  ip = code;                   \
+  L = f->base;                 \
+  sp = f->sp
+#define pcOf() static_cast<uint32_t>(ip - code)
 #define suspend() \
   f->pc = pcOf(); \
   f->sp = sp
@@ -333,18 +431,10 @@ void Runtime::execute(std::size_t stopDepth) {
         goto store_variable;
       op_StoreOuter:
         container = &f->outer[OPERAND(0)].deref();
-      store_variable : {
-        Variant& dst = *container;
-        Variant& src = sp[-1];
-        if (src.isObject() || dst.isArray())
-          letStoreSlow(dst, src);
-        else if (!dst.ownsResource())
-          dst.takeFrom(src);
-        else
-          dst = std::move(src);
+      store_variable:
+        letStore(*container, sp[-1]);
         --sp;
         NEXT(1);
-      }
       op_SetLocal:
       op_SetParam:
       op_SetGlobal:
@@ -399,65 +489,51 @@ void Runtime::execute(std::size_t stopDepth) {
         NEXT(op == Op::CallDyn ? 2 : 1);
       }
 
-      op_Add : {
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        const uint16_t ta = a.vt(), tb = b.vt();
-        if (isSmallType(ta) && isSmallType(tb)) {
-          putInt(a, smallOf(a, ta) + smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
+      op_Add:
+        if (numeric<Op::Add>(sp[-2], sp[-1], sp[-2])) {
           (--sp)->clear();
           NEXT(0);
         }
-        if (isNumber(a) && isNumber(b)) {
-          double r = numberValue(a) + numberValue(b);
-          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-          a.putDouble(r);
-        } else {
-          Variant r = automation::add(a, b);
-          a = std::move(r);
+        goto arithmetic_operator;
+      op_Sub:
+        if (numeric<Op::Sub>(sp[-2], sp[-1], sp[-2])) {
+          (--sp)->clear();
+          NEXT(0);
         }
+        goto arithmetic_operator;
+      op_Mul:
+        if (numeric<Op::Mul>(sp[-2], sp[-1], sp[-2])) {
+          (--sp)->clear();
+          NEXT(0);
+        }
+      arithmetic_operator : {
+        suspend();
+        Variant r = arithmetic(static_cast<Op>(*ip), sp[-2], sp[-1]);
+        sp[-2] = std::move(r);
         (--sp)->clear();
         NEXT(0);
       }
-      op_Sub : {
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        const uint16_t ta = a.vt(), tb = b.vt();
-        if (isSmallType(ta) && isSmallType(tb)) {
-          putInt(a, smallOf(a, ta) - smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
-          (--sp)->clear();
-          NEXT(0);
-        }
-        if (isNumber(a) && isNumber(b)) {
-          double r = numberValue(a) - numberValue(b);
-          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-          a.putDouble(r);
-        } else {
-          Variant r = automation::subtract(a, b);
-          a = std::move(r);
-        }
+      op_AddLet:
+        if (letNumbers<Op::Add>(ip + 1, *f, L)) NEXT(3);
+        goto let_arithmetic;
+      op_SubLet:
+        if (letNumbers<Op::Sub>(ip + 1, *f, L)) NEXT(3);
+        goto let_arithmetic;
+      op_MulLet:
+        if (letNumbers<Op::Mul>(ip + 1, *f, L)) NEXT(3);
+      let_arithmetic : {
+        // Anything but numbers (into a variable holding a number) goes the
+        // way of the instructions this one stands for: both values pushed,
+        // the operator, the Let.
+        (sp++)->initCopy(operand(OPERAND(1), *f, L));
+        (sp++)->initCopy(operand(OPERAND(2), *f, L));
+        suspend();
+        Variant r = arithmetic(static_cast<Op>(*ip), sp[-2], sp[-1]);
+        sp[-2] = std::move(r);
         (--sp)->clear();
-        NEXT(0);
-      }
-      op_Mul : {
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        const uint16_t ta = a.vt(), tb = b.vt();
-        if (isSmallType(ta) && isSmallType(tb)) {
-          putInt(a, smallOf(a, ta) * smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
-          (--sp)->clear();
-          NEXT(0);
-        }
-        if (isNumber(a) && isNumber(b)) {
-          double r = numberValue(a) * numberValue(b);
-          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-          a.putDouble(r);
-        } else {
-          Variant r = automation::multiply(a, b);
-          a = std::move(r);
-        }
-        (--sp)->clear();
-        NEXT(0);
+        letStore(variable(OPERAND(0), *f, L), sp[-1]);
+        --sp;
+        NEXT(3);
       }
       op_Concat : {
         suspend();
@@ -576,7 +652,7 @@ void Runtime::execute(std::size_t stopDepth) {
       }
 
       op_Jmp : {
-        const uint32_t* target = f->proc->code.data() + OPERAND(0);
+        const uint32_t* target = code + OPERAND(0);
         if (target <= ip) checkInterrupt();
         ip = target;
         DISPATCH();
@@ -593,7 +669,7 @@ void Runtime::execute(std::size_t stopDepth) {
         }
         (--sp)->clear();
         if (t == (static_cast<Op>(*ip) == Op::JmpTrue)) {
-          const uint32_t* target = f->proc->code.data() + OPERAND(0);
+          const uint32_t* target = code + OPERAND(0);
           if (target <= ip) checkInterrupt();
           ip = target;
           DISPATCH();
@@ -607,8 +683,8 @@ void Runtime::execute(std::size_t stopDepth) {
         Variant* args = sp - argc;
         suspend();
         f->sp = args;
-        pushFrame(callee, args, argc, nullptr, args, nullptr, false);
-        reload();
+        f = &pushFrame(callee, args, argc, nullptr, args, nullptr, false);
+        enter();
         DISPATCH();
       }
       op_CallMe : {
@@ -623,8 +699,8 @@ void Runtime::execute(std::size_t stopDepth) {
         Variant* args = sp - argc;
         suspend();
         f->sp = args;
-        pushFrame(callee, args, argc, f->me, args, nullptr, false);
-        reload();
+        f = &pushFrame(callee, args, argc, f->me, args, nullptr, false);
+        enter();
         DISPATCH();
       }
       op_CallBuiltin : {
@@ -650,8 +726,8 @@ void Runtime::execute(std::size_t stopDepth) {
           if (d && d->memberTableKey() == site.cls) {
             const ClassMember& m = site.cls->members[static_cast<std::size_t>(site.member)];
             if (m.kind == ClassMember::Kind::Method && m.isPublic) {
-              pushFrame(m.method, objSlot + 1, argc, static_cast<ScriptObject*>(d), objSlot, nullptr, false);
-              reload();
+              f = &pushFrame(m.method, objSlot + 1, argc, static_cast<ScriptObject*>(d), objSlot, nullptr, false);
+              enter();
               DISPATCH();
             }
           }
@@ -864,7 +940,7 @@ void Runtime::execute(std::size_t stopDepth) {
         for (Variant* p = target; p < sp; ++p) p->clear();
         sp = target;
         if (!go) {
-          ip = f->proc->code.data() + OPERAND(1);
+          ip = code + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -875,7 +951,7 @@ void Runtime::execute(std::size_t stopDepth) {
         (--sp)->clear();
         if (go) {
           checkInterrupt();
-          ip = f->proc->code.data() + OPERAND(1);
+          ip = code + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -883,14 +959,14 @@ void Runtime::execute(std::size_t stopDepth) {
       op_ForNextLocal : {
         Variant& v = L[OPERAND(0)];
         Variant* limits = &L[OPERAND(1)];
-        const uint16_t tv = v.vt(), tt = limits[0].vt(), ts = limits[1].vt();
-        if (isSmallType(tv) && isSmallType(tt) && isSmallType(ts)) {
-          const int64_t step = smallOf(limits[1], ts), to = smallOf(limits[0], tt);
+        const uint16_t tv = v.vt(), ts = limits[1].vt();
+        if (allSmallTypes(tv, ts) && limits[0].vt() == automation::vtLong) {
+          const int64_t step = smallOf(limits[1], ts), to = limits[0].longValue();
           const int64_t n = smallOf(v, tv) + step;
           putInt(v, n, tv == automation::vtInteger && ts == automation::vtInteger);
           if (step < 0 ? n >= to : n <= to) {
             checkInterrupt();
-            ip = f->proc->code.data() + OPERAND(2);
+            ip = code + OPERAND(2);
             DISPATCH();
           }
           NEXT(3);
@@ -898,7 +974,7 @@ void Runtime::execute(std::size_t stopDepth) {
         suspend();
         if (forNext(v, limits)) {
           checkInterrupt();
-          ip = f->proc->code.data() + OPERAND(2);
+          ip = code + OPERAND(2);
           DISPATCH();
         }
         NEXT(3);
@@ -918,7 +994,7 @@ void Runtime::execute(std::size_t stopDepth) {
         target[0].clear();
         sp = target;
         if (!go) {
-          ip = f->proc->code.data() + OPERAND(1);
+          ip = code + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -929,7 +1005,7 @@ void Runtime::execute(std::size_t stopDepth) {
         (--sp)->clear();
         if (go) {
           checkInterrupt();
-          ip = f->proc->code.data() + OPERAND(1);
+          ip = code + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -1020,6 +1096,7 @@ void Runtime::execute(std::size_t stopDepth) {
 #undef NEXT
 #undef DISPATCH
 #undef reload
+#undef enter
 #undef suspend
 #undef pcOf
 
