@@ -320,6 +320,87 @@ template <Op op>
   return holdsPlainValue(dst) && numeric<op>(operand(operands[1], f, L), operand(operands[2], f, L), dst);
 }
 
+// Index and IndexRef: [value or reference, arguments] -> [the element, or
+// what the default member gives]; returns the new operand top.
+[[gnu::always_inline]] inline Variant* Runtime::indexOnStack(Variant* target, uint32_t argc) {
+  const Variant& c = target->deref();
+  if (argc == 1 && c.isArray()) {
+    const Variant& index = target[1];
+    Variant* e = nullptr;
+    if (index.vt() == automation::vtInteger || index.vt() == automation::vtLong) {
+      e = c.arrayValue()->element1(static_cast<int32_t>(smallInt(index)));
+    }
+    if (!e) e = elementOf(c.arrayValue(), target + 1, 1);
+    // Copy before anything is released: a release may run script code.
+    Variant v;
+    v.initCopy(*e);
+    target[1].clear();
+    if (target->ownsResource())
+      *target = std::move(v);
+    else
+      target->takeFrom(v);
+  } else {
+    Variant out;
+    indexValue(c, target + 1, argc, out);
+    for (uint32_t i = 1; i <= argc; ++i) target[i].clear();
+    *target = std::move(out);
+  }
+  return target + 1;
+}
+
+// IndexLocal and its kin when the fast way (an element of a one-dimensional
+// array by a number) does not serve; returns the new operand top.
+Variant* Runtime::indexVariable(const Variant& c, Variant* args, uint32_t argc, bool inLocal, Variant* sp) {
+  Variant out;
+  if (inLocal) {
+    Variant index(*args);  // what a default member is given is a value, not the local
+    if (c.isArray())
+      out.initCopy(*elementOf(c.arrayValue(), &index, 1));
+    else
+      indexValue(c, &index, 1, out);
+    *sp++ = std::move(out);
+  } else {
+    if (argc == 1 && c.isArray())
+      out.initCopy(*elementOf(c.arrayValue(), args, 1));  // copied before anything is released
+    else
+      indexValue(c, args, argc, out);
+    for (uint32_t i = 0; i < argc; ++i) args[i].clear();
+    *args = std::move(out);
+    sp = args + 1;
+  }
+  return sp;
+}
+
+// The Let of an element of a variable (StoreIndexLocal and its kin): [arguments
+// unless inLocal, value] -> []; returns the new operand top.
+[[gnu::always_inline]] inline Variant* Runtime::storeIndexVariable(Variant& c, Variant* args, uint32_t argc,
+                                                                   bool inLocal, Variant* sp) {
+  Variant& value = sp[-1];
+  Variant* e = nullptr;
+  if (argc == 1 && c.isArray() && !value.isObject()) {
+    const uint16_t t = args[0].vt();
+    if (t == automation::vtInteger)
+      e = c.arrayValue()->element1(args[0].integerValue());
+    else if (t == automation::vtLong)
+      e = c.arrayValue()->element1(args[0].longValue());
+  }
+  if (e && !e->isArray()) {
+    if (e->ownsResource())
+      *e = std::move(value);
+    else
+      e->takeFrom(value);
+    if (!inLocal) args[0].clear();  // a number: nothing to release
+  } else if (inLocal) {
+    // The index and the value side by side, as a default member takes them.
+    Variant pair[2] = {*args, std::move(value)};
+    storeIndexed(c, pair, 1, pair[1], false);
+  } else {
+    storeIndexed(c, args, argc, value, false);
+    for (Variant* p = args; p < sp; ++p) p->clear();
+  }
+  return inLocal ? sp - 1 : args;
+}
+
 #define OPERAND(i) ip[1 + (i)]
 // Test builds check that the compiler's count of operand slots holds.
 #define DISPATCH() goto* kTargets[*ip]
@@ -743,35 +824,10 @@ void Runtime::execute(std::size_t stopDepth) {
         NEXT(2);
       }
       op_Index:
-      op_IndexRef : {
-        uint32_t argc = OPERAND(0);
-        Variant* target = sp - argc - 1;
-        const Variant& c = target->deref();
+      op_IndexRef:
         suspend();
-        if (argc == 1 && c.isArray()) {
-          const Variant& index = target[1];
-          Variant* e = nullptr;
-          if (index.vt() == automation::vtInteger || index.vt() == automation::vtLong) {
-            e = c.arrayValue()->element1(static_cast<int32_t>(smallInt(index)));
-          }
-          if (!e) e = elementOf(c.arrayValue(), target + 1, 1);
-          // Copy before anything is released: a release may run script code.
-          Variant v;
-          v.initCopy(*e);
-          target[1].clear();
-          if (target->ownsResource())
-            *target = std::move(v);
-          else
-            target->takeFrom(v);
-        } else {
-          Variant out;
-          indexValue(c, target + 1, argc, out);
-          for (uint32_t i = 1; i <= argc; ++i) target[i].clear();
-          *target = std::move(out);
-        }
-        sp = target + 1;
+        sp = indexOnStack(sp - OPERAND(0) - 1, OPERAND(0));
         NEXT(1);
-      }
       op_IndexLocal:
         container = &L[OPERAND(0)];
         goto index_variable;
@@ -811,23 +867,7 @@ void Runtime::execute(std::size_t stopDepth) {
           NEXT(3);
         }
         suspend();
-        Variant out;
-        if (at) {
-          Variant index(*args);  // what a default member is given is a value, not the local
-          if (c.isArray())
-            out.initCopy(*elementOf(c.arrayValue(), &index, 1));
-          else
-            indexValue(c, &index, 1, out);
-          *sp++ = std::move(out);
-        } else {
-          if (argc == 1 && c.isArray())
-            out.initCopy(*elementOf(c.arrayValue(), args, 1));  // copied before anything is released
-          else
-            indexValue(c, args, argc, out);
-          for (uint32_t i = 0; i < argc; ++i) args[i].clear();
-          *args = std::move(out);
-          sp = args + 1;
-        }
+        sp = indexVariable(*container, args, argc, at != 0, sp);
         NEXT(3);
       }
       op_StoreIndexLocal:
@@ -847,35 +887,11 @@ void Runtime::execute(std::size_t stopDepth) {
       store_index_variable : {
         const uint32_t argc = OPERAND(1);
         const uint32_t at = OPERAND(2);
-        Variant& value = sp[-1];
         // The arguments: on the stack, or the only index in a local (the value
         // then cannot have changed it).
         Variant* args = at ? &L[at - 1] : sp - argc - 1;
-        Variant& c = *container;
         suspend();
-        Variant* e = nullptr;
-        if (argc == 1 && c.isArray() && !value.isObject()) {
-          const uint16_t t = args[0].vt();
-          if (t == automation::vtInteger)
-            e = c.arrayValue()->element1(args[0].integerValue());
-          else if (t == automation::vtLong)
-            e = c.arrayValue()->element1(args[0].longValue());
-        }
-        if (e && !e->isArray()) {
-          if (e->ownsResource())
-            *e = std::move(value);
-          else
-            e->takeFrom(value);
-          if (!at) args[0].clear();  // a number: nothing to release
-        } else if (at) {
-          // The index and the value side by side, as a default member takes them.
-          Variant pair[2] = {*args, std::move(value)};
-          storeIndexed(c, pair, 1, pair[1], false);
-        } else {
-          storeIndexed(c, args, argc, value, false);
-          for (Variant* p = args; p < sp; ++p) p->clear();
-        }
-        sp = at ? sp - 1 : args;
+        sp = storeIndexVariable(*container, args, argc, at != 0, sp);
         NEXT(3);
       }
       op_StoreIndex:

@@ -181,6 +181,12 @@ class Runtime final : public GlobalScope {
   // variable holds one; false for anything else.
   template <Op op>
   bool letNumbers(const uint32_t* operands, const Frame& f, automation::Variant* locals);
+  // The element families of instructions (each returns the new operand top).
+  automation::Variant* indexOnStack(automation::Variant* target, uint32_t argc);
+  automation::Variant* indexVariable(const automation::Variant& container, automation::Variant* args, uint32_t argc,
+                                     bool inLocal, automation::Variant* sp);
+  automation::Variant* storeIndexVariable(automation::Variant& container, automation::Variant* args, uint32_t argc,
+                                          bool inLocal, automation::Variant* sp);
   void checkInterrupt() {
     if (interrupted_.load(std::memory_order_relaxed)) throw ScriptAbort();
   }
