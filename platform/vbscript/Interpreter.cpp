@@ -291,16 +291,15 @@ bool Runtime::handleError(AutomationError& e, std::size_t stopDepth) {
   if (word < variableWord(VariableKind::Param, 0)) [[likely]]
     return L[word];
   const uint32_t i = word & kVariableIndexMask;
-  switch (static_cast<VariableKind>(word >> kVariableKindShift)) {
-    case VariableKind::Param: return L[i].deref();
-    case VariableKind::Global: return global(i);
-    default: return f.me->fields()[i];
-  }
+  if (word < variableWord(VariableKind::Global, 0)) return L[i].deref();
+  if (word < variableWord(VariableKind::Field, 0)) return global(i);
+  return f.me->fields()[i];
 }
 
 [[gnu::always_inline]] inline const Variant& Runtime::operand(uint32_t word, const Frame& f, Variant* L) const {
   if (word < variableWord(VariableKind::Param, 0)) [[likely]]
     return L[word];
+  if (word < variableWord(VariableKind::Global, 0)) return L[word & kVariableIndexMask].deref();
   if (word >= variableWord(VariableKind::Constant, 0)) return f.proc->constants[word & kVariableIndexMask];
   return variable(word, f, L);
 }
