@@ -106,20 +106,44 @@ template <Op op>
   return true;
 }
 
-// The general operators of the arithmetic instructions: any subtypes, objects'
-// default members included.
-Variant arithmetic(Op op, const Variant& a, const Variant& b) {
+// The binary operators for any subtypes, objects' default members included.
+Variant generalOperator(Op op, const Variant& a, const Variant& b) {
   switch (op) {
     case Op::Add:
     case Op::AddLet: return automation::add(a, b);
     case Op::Sub:
     case Op::SubLet: return automation::subtract(a, b);
-    default: return automation::multiply(a, b);
+    case Op::Mul:
+    case Op::MulLet: return automation::multiply(a, b);
+    case Op::Div: return automation::divide(a, b);
+    case Op::IntDiv: return automation::intDivide(a, b);
+    case Op::Mod: return automation::modulo(a, b);
+    case Op::Pow: return automation::power(a, b);
+    case Op::And: return automation::logicalAnd(a, b);
+    case Op::Or: return automation::logicalOr(a, b);
+    case Op::Xor: return automation::logicalXor(a, b);
+    case Op::Eqv: return automation::logicalEqv(a, b);
+    case Op::Imp: return automation::logicalImp(a, b);
+    default: return Variant(automation::sameObject(a, b));
   }
 }
 
 // Holds a number, a date, Empty or Null: nothing to release when overwritten.
 inline bool holdsPlainValue(const Variant& v) { return v.vt() < automation::vtString; }
+
+// The order of two numbers of the subtypes worked on here; none for others.
+inline std::optional<automation::Compare> compareNumbers(const Variant& a, const Variant& b) {
+  using automation::Compare;
+  if (smallInts(a, b)) {
+    const int64_t x = smallInt(a), y = smallInt(b);
+    return x < y ? Compare::Less : x > y ? Compare::Greater : Compare::Equal;
+  }
+  if (isNumber(a) && isNumber(b)) {
+    const double x = numberValue(a), y = numberValue(b);
+    return x < y ? Compare::Less : x > y ? Compare::Greater : Compare::Equal;
+  }
+  return std::nullopt;
+}
 
 inline bool compareResult(automation::Compare c, Op op) {
   using automation::Compare;
@@ -131,6 +155,19 @@ inline bool compareResult(automation::Compare c, Op op) {
     case Op::Gt: return c == Compare::Greater;
     default: return c != Compare::Less;
   }
+}
+
+// What a comparison instruction leaves in place of its left operand.
+inline void putComparison(Variant& slot, automation::Compare c, Op op) {
+  if (c == automation::Compare::Null) {
+    slot = Variant::null();
+    return;
+  }
+  const bool r = compareResult(c, op);
+  if (slot.ownsResource())
+    slot = Variant(r);
+  else
+    slot.putBool(r);
 }
 
 }  // namespace
@@ -574,21 +611,45 @@ void Runtime::execute(std::size_t stopDepth) {
           (--sp)->clear();
           NEXT(0);
         }
-        goto arithmetic_operator;
+        goto general_operator;
       op_Sub:
         if (numeric<Op::Sub>(sp[-2], sp[-1], sp[-2])) {
           (--sp)->clear();
           NEXT(0);
         }
-        goto arithmetic_operator;
+        goto general_operator;
       op_Mul:
         if (numeric<Op::Mul>(sp[-2], sp[-1], sp[-2])) {
           (--sp)->clear();
           NEXT(0);
         }
-      arithmetic_operator : {
+        goto general_operator;
+      op_IntDiv:
+      op_Mod:
+        if (smallInts(sp[-2], sp[-1]) && smallInt(sp[-1]) != 0) {
+          Variant& a = sp[-2];
+          Variant& b = sp[-1];
+          int64_t x = smallInt(a), y = smallInt(b);
+          int64_t r = static_cast<Op>(*ip) == Op::Mod ? x % y : x / y;
+          bool ints = a.vt() == automation::vtInteger && b.vt() == automation::vtInteger;
+          if (r >= INT32_MIN && r <= INT32_MAX) {
+            putInt(a, r, ints);
+            (--sp)->clear();
+            NEXT(0);
+          }
+        }
+        // Anything else: the general operator.
+      op_Div:
+      op_Pow:
+      op_And:
+      op_Or:
+      op_Xor:
+      op_Eqv:
+      op_Imp:
+      op_Is:
+      general_operator : {
         suspend();
-        Variant r = arithmetic(static_cast<Op>(*ip), sp[-2], sp[-1]);
+        Variant r = generalOperator(static_cast<Op>(*ip), sp[-2], sp[-1]);
         sp[-2] = std::move(r);
         (--sp)->clear();
         NEXT(0);
@@ -608,7 +669,7 @@ void Runtime::execute(std::size_t stopDepth) {
         (sp++)->initCopy(operand(OPERAND(1), *f, L));
         (sp++)->initCopy(operand(OPERAND(2), *f, L));
         suspend();
-        Variant r = arithmetic(static_cast<Op>(*ip), sp[-2], sp[-1]);
+        Variant r = generalOperator(static_cast<Op>(*ip), sp[-2], sp[-1]);
         sp[-2] = std::move(r);
         (--sp)->clear();
         letStore(variable(OPERAND(0), *f, L), sp[-1]);
@@ -639,49 +700,6 @@ void Runtime::execute(std::size_t stopDepth) {
         *first = std::move(r);
         NEXT(2);
       }
-      op_IntDiv:
-      op_Mod:
-        if (smallInts(sp[-2], sp[-1]) && smallInt(sp[-1]) != 0) {
-          Variant& a = sp[-2];
-          Variant& b = sp[-1];
-          int64_t x = smallInt(a), y = smallInt(b);
-          int64_t r = static_cast<Op>(*ip) == Op::Mod ? x % y : x / y;
-          bool ints = a.vt() == automation::vtInteger && b.vt() == automation::vtInteger;
-          if (r >= INT32_MIN && r <= INT32_MAX) {
-            putInt(a, r, ints);
-            (--sp)->clear();
-            NEXT(0);
-          }
-        }
-        goto op_Div;
-      op_Div:
-      op_Pow:
-      op_And:
-      op_Or:
-      op_Xor:
-      op_Eqv:
-      op_Imp:
-      op_Is : {
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        suspend();
-        Variant r;
-        switch (static_cast<Op>(*ip)) {
-          case Op::Div: r = automation::divide(a, b); break;
-          case Op::IntDiv: r = automation::intDivide(a, b); break;
-          case Op::Mod: r = automation::modulo(a, b); break;
-          case Op::Pow: r = automation::power(a, b); break;
-          case Op::And: r = automation::logicalAnd(a, b); break;
-          case Op::Or: r = automation::logicalOr(a, b); break;
-          case Op::Xor: r = automation::logicalXor(a, b); break;
-          case Op::Eqv: r = automation::logicalEqv(a, b); break;
-          case Op::Imp: r = automation::logicalImp(a, b); break;
-          default: r = Variant(automation::sameObject(a, b)); break;
-        }
-        a = std::move(r);
-        (--sp)->clear();
-        NEXT(0);
-      }
       op_Neg : {
         Variant& a = sp[-1];
         Variant r = automation::negate(a);
@@ -704,30 +722,13 @@ void Runtime::execute(std::size_t stopDepth) {
       op_Le:
       op_Gt:
       op_Ge : {
-        Op op = static_cast<Op>(*ip);
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        automation::Compare c;
-        if (smallInts(a, b)) {
-          int64_t x = smallInt(a), y = smallInt(b);
-          c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
-        } else if (isNumber(a) && isNumber(b)) {
-          double x = numberValue(a), y = numberValue(b);
-          c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
-        } else {
+        std::optional<automation::Compare> c = compareNumbers(sp[-2], sp[-1]);
+        if (!c) {
           suspend();
-          c = automation::compare(a, b, OPERAND(0));
+          c = automation::compare(sp[-2], sp[-1], OPERAND(0));
         }
         (--sp)->clear();
-        if (c == automation::Compare::Null) {
-          sp[-1] = Variant::null();
-        } else {
-          bool r = compareResult(c, op);
-          if (sp[-1].ownsResource())
-            sp[-1] = Variant(r);
-          else
-            sp[-1].putBool(r);
-        }
+        putComparison(sp[-1], *c, static_cast<Op>(*ip));
         NEXT(1);
       }
 
