@@ -542,7 +542,7 @@ void Compiler::assignName(const Expr& target, const Expr* value, bool isSet) {
     emit(Op::Pop, -1);
     return;
   }
-  if (!isSet && appendInPlace(target, r, *value)) return;
+  if (!isSet && (appendInPlace(target, r, *value) || letArithmetic(r, *value))) return;
   expression(*value);
   store(r, isSet, target);
 }

@@ -288,6 +288,64 @@ bool Compiler::variableOp(const Resolved& r, Op localOp, Op& op) {
   return true;
 }
 
+bool Compiler::isOperand(const Resolved& r, bool source) {
+  switch (r.kind) {
+    case Resolved::Local:
+    case Resolved::Result:
+    case Resolved::Param:
+    case Resolved::Global:
+    case Resolved::Field: return true;
+    case Resolved::ReadOnlyGlobal:
+    case Resolved::Constant: return source;
+    default: return false;
+  }
+}
+
+uint32_t Compiler::operandWord(const Resolved& r) {
+  switch (r.kind) {
+    case Resolved::Global:
+    case Resolved::ReadOnlyGlobal: return variableWord(VariableKind::Global, r.index);
+    case Resolved::Field: return variableWord(VariableKind::Field, r.index);
+    case Resolved::Constant: return variableWord(VariableKind::Constant, constant(r.value));
+    case Resolved::Param: return variableWord(VariableKind::Param, r.index);
+    default: return variableWord(VariableKind::Local, r.index);
+  }
+}
+
+// "x = a + b" (or a - b, a * b) where x, a and b are variables known when
+// compiled or constants: one instruction. Reading a or b has no effect, so
+// nothing can be seen to happen in another order.
+bool Compiler::letArithmetic(const Resolved& r, const Expr& value) {
+  const Expr& e = unwrap(value);
+  if (e.kind != ExprKind::Binary || !isOperand(r, false)) return false;
+  Op op;
+  switch (e.op) {
+    case OpKind::Add: op = Op::AddLet; break;
+    case OpKind::Sub: op = Op::SubLet; break;
+    case OpKind::Mul: op = Op::MulLet; break;
+    default: return false;
+  }
+  Resolved operands[2];
+  for (int i = 0; i < 2; ++i) {
+    const Expr& operand = unwrap(i == 0 ? *e.object : *e.rhs);
+    if (operand.kind == ExprKind::Literal) {
+      operands[i].kind = Resolved::Constant;
+      operands[i].value = operand.value;
+    } else if (operand.kind == ExprKind::Name) {
+      operands[i] = resolve(operand.name, &operand, false, false);
+    }
+    if (!isOperand(operands[i], true)) return false;
+  }
+  emit(op, 0);
+  auto& code = ps_->proc->code;
+  code.push_back(operandWord(r));
+  code.push_back(operandWord(operands[0]));
+  code.push_back(operandWord(operands[1]));
+  // Values other than numbers take the general way: both pushed, the operator, the Let.
+  ps_->maxDepth = std::max(ps_->maxDepth, ps_->depth + 2);
+  return true;
+}
+
 void Compiler::reference(const Resolved& r, const Expr& at) {
   switch (r.kind) {
     case Resolved::Local:

@@ -89,6 +89,11 @@ class Compiler {
   void assignName(const Expr& target, const Expr* value, bool isSet);
   void assignIndexed(const Expr& target, const Expr& value, bool isSet);
   bool appendInPlace(const Expr& target, const Resolved& r, const Expr& value);
+  bool letArithmetic(const Resolved& r, const Expr& value);
+  // Whether a variable word can stand for r: a variable resolved when
+  // compiled, or (for a source) a constant; and that word.
+  static bool isOperand(const Resolved& r, bool source);
+  uint32_t operandWord(const Resolved& r);
   bool isPure(const Expr& e);
   void dimStatement(const DimStmt& s);
   void redimStatement(const ReDimStmt& s);

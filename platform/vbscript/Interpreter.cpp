@@ -31,6 +31,11 @@ inline int64_t smallInt(const Variant& v) { return v.vt() == automation::vtInteg
 
 // An Integer or Long subtype.
 inline bool isSmallType(uint16_t t) { return static_cast<uint16_t>(t - automation::vtInteger) <= 1; }
+// All of them Integer or Long: one test.
+template <typename... T>
+inline bool allSmallTypes(T... t) {
+  return static_cast<uint16_t>((static_cast<uint16_t>(t - automation::vtInteger) | ...)) <= 1;
+}
 inline int64_t smallOf(const Variant& v, uint16_t t) {
   return t == automation::vtInteger ? v.integerValue() : v.longValue();
 }
@@ -67,6 +72,79 @@ inline void putInt(Variant& dst, int64_t v, bool bothInteger) {
     dst.putDouble(static_cast<double>(v));
 }
 
+// A Double, Integer or Long as a Double; false for any other subtype.
+inline bool toDouble(const Variant& v, uint16_t t, double& out) {
+  if (t == automation::vtDouble) {
+    out = v.doubleValue();
+    return true;
+  }
+  if (!isSmallType(t)) return false;
+  out = static_cast<double>(smallOf(v, t));
+  return true;
+}
+
+// a + b (a - b, a * b) when both are numbers of the subtypes worked on here
+// (Integer, Long, Double), into out, which must hold nothing to release (it
+// may be a or b); false for any other operands, which the general operators take.
+template <Op op>
+[[gnu::always_inline]] inline bool numeric(const Variant& a, const Variant& b, Variant& out) {
+  const uint16_t ta = a.vt(), tb = b.vt();
+  if (allSmallTypes(ta, tb)) {
+    const int64_t x = smallOf(a, ta), y = smallOf(b, tb);
+    putInt(out,
+           op == Op::Add   ? x + y
+           : op == Op::Sub ? x - y
+                           : x * y,
+           ta == automation::vtInteger && tb == automation::vtInteger);
+    return true;
+  }
+  double x, y;
+  if (!toDouble(a, ta, x) || !toDouble(b, tb, y)) return false;
+  const double r = op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y;
+  if (!std::isfinite(r)) throw AutomationError(err::Overflow);
+  out.putDouble(r);
+  return true;
+}
+
+// The binary operators for any subtypes, objects' default members included.
+Variant generalOperator(Op op, const Variant& a, const Variant& b) {
+  switch (op) {
+    case Op::Add:
+    case Op::AddLet: return automation::add(a, b);
+    case Op::Sub:
+    case Op::SubLet: return automation::subtract(a, b);
+    case Op::Mul:
+    case Op::MulLet: return automation::multiply(a, b);
+    case Op::Div: return automation::divide(a, b);
+    case Op::IntDiv: return automation::intDivide(a, b);
+    case Op::Mod: return automation::modulo(a, b);
+    case Op::Pow: return automation::power(a, b);
+    case Op::And: return automation::logicalAnd(a, b);
+    case Op::Or: return automation::logicalOr(a, b);
+    case Op::Xor: return automation::logicalXor(a, b);
+    case Op::Eqv: return automation::logicalEqv(a, b);
+    case Op::Imp: return automation::logicalImp(a, b);
+    default: return Variant(automation::sameObject(a, b));
+  }
+}
+
+// Holds a number, a date, Empty or Null: nothing to release when overwritten.
+inline bool holdsPlainValue(const Variant& v) { return v.vt() < automation::vtString; }
+
+// The order of two numbers of the subtypes worked on here; none for others.
+inline std::optional<automation::Compare> compareNumbers(const Variant& a, const Variant& b) {
+  using automation::Compare;
+  if (smallInts(a, b)) {
+    const int64_t x = smallInt(a), y = smallInt(b);
+    return x < y ? Compare::Less : x > y ? Compare::Greater : Compare::Equal;
+  }
+  if (isNumber(a) && isNumber(b)) {
+    const double x = numberValue(a), y = numberValue(b);
+    return x < y ? Compare::Less : x > y ? Compare::Greater : Compare::Equal;
+  }
+  return std::nullopt;
+}
+
 inline bool compareResult(automation::Compare c, Op op) {
   using automation::Compare;
   switch (op) {
@@ -77,6 +155,19 @@ inline bool compareResult(automation::Compare c, Op op) {
     case Op::Gt: return c == Compare::Greater;
     default: return c != Compare::Less;
   }
+}
+
+// What a comparison instruction leaves in place of its left operand.
+inline void putComparison(Variant& slot, automation::Compare c, Op op) {
+  if (c == automation::Compare::Null) {
+    slot = Variant::null();
+    return;
+  }
+  const bool r = compareResult(c, op);
+  if (slot.ownsResource())
+    slot = Variant(r);
+  else
+    slot.putBool(r);
 }
 
 }  // namespace
@@ -99,9 +190,9 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
   }
 }
 
-[[gnu::always_inline]] inline void Runtime::pushFrame(const Procedure* proc, Variant* base, uint32_t argc,
-                                                      ScriptObject* me, Variant* resultSlot, Variant* outer,
-                                                      bool boundary) {
+[[gnu::always_inline]] inline Frame& Runtime::pushFrame(const Procedure* proc, Variant* base, uint32_t argc,
+                                                        ScriptObject* me, Variant* resultSlot, Variant* outer,
+                                                        bool boundary) {
   if (argc != proc->paramCount && proc->role == ProcRole::Procedure) {
     throw AutomationError(err::WrongArgumentCount).about(proc->name);
   }
@@ -118,15 +209,16 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
       }
     }
   }
-  Frame& f = frames_.emplace_back();
-  f.proc = proc;
-  f.base = base;
-  f.sp = base + proc->localCount;
-  f.me = me;
-  f.outer = outer;
-  f.resultSlot = resultSlot;
-  f.lockMark = static_cast<uint32_t>(locks_.size());
-  f.boundary = boundary;
+  return frames_.push(Frame{.proc = proc,
+                            .pc = 0,
+                            .base = base,
+                            .sp = base + proc->localCount,
+                            .me = me,
+                            .outer = outer,
+                            .resultSlot = resultSlot,
+                            .lockMark = static_cast<uint32_t>(locks_.size()),
+                            .resumeNext = false,
+                            .boundary = boundary});
 }
 
 void Runtime::enterProcedure(const Procedure* proc, Variant* base, uint32_t argc, ScriptObject* me, Variant* resultSlot,
@@ -232,27 +324,150 @@ bool Runtime::handleError(AutomationError& e, std::size_t stopDepth) {
   }
 }
 
+[[gnu::always_inline]] inline Variant& Runtime::variable(uint32_t word, const Frame& f, Variant* L) const {
+  if (word < variableWord(VariableKind::Param, 0)) [[likely]]
+    return L[word];
+  const uint32_t i = word & kVariableIndexMask;
+  if (word < variableWord(VariableKind::Global, 0)) return L[i].deref();
+  if (word < variableWord(VariableKind::Field, 0)) return global(i);
+  return f.me->fields()[i];
+}
+
+[[gnu::always_inline]] inline const Variant& Runtime::operand(uint32_t word, const Frame& f, Variant* L) const {
+  if (word < variableWord(VariableKind::Param, 0)) [[likely]]
+    return L[word];
+  if (word < variableWord(VariableKind::Global, 0)) return L[word & kVariableIndexMask].deref();
+  if (word >= variableWord(VariableKind::Constant, 0)) return f.proc->constants[word & kVariableIndexMask];
+  return variable(word, f, L);
+}
+
+[[gnu::always_inline]] inline void Runtime::letStore(Variant& dst, Variant& src) {
+  if (src.isObject() || dst.isArray())
+    letStoreSlow(dst, src);
+  else if (!dst.ownsResource())
+    dst.takeFrom(src);
+  else
+    dst = std::move(src);
+}
+
+template <Op op>
+[[gnu::always_inline]] inline bool Runtime::letNumbers(const uint32_t* operands, const Frame& f, Variant* L) {
+  Variant& dst = variable(operands[0], f, L);
+  return holdsPlainValue(dst) && numeric<op>(operand(operands[1], f, L), operand(operands[2], f, L), dst);
+}
+
+// Index and IndexRef: [value or reference, arguments] -> [the element, or
+// what the default member gives]; returns the new operand top.
+[[gnu::always_inline]] inline Variant* Runtime::indexOnStack(Variant* target, uint32_t argc) {
+  const Variant& c = target->deref();
+  if (argc == 1 && c.isArray()) {
+    const Variant& index = target[1];
+    Variant* e = nullptr;
+    if (index.vt() == automation::vtInteger || index.vt() == automation::vtLong) {
+      e = c.arrayValue()->element1(static_cast<int32_t>(smallInt(index)));
+    }
+    if (!e) e = elementOf(c.arrayValue(), target + 1, 1);
+    // Copy before anything is released: a release may run script code.
+    Variant v;
+    v.initCopy(*e);
+    target[1].clear();
+    if (target->ownsResource())
+      *target = std::move(v);
+    else
+      target->takeFrom(v);
+  } else {
+    Variant out;
+    indexValue(c, target + 1, argc, out);
+    for (uint32_t i = 1; i <= argc; ++i) target[i].clear();
+    *target = std::move(out);
+  }
+  return target + 1;
+}
+
+// IndexLocal and its kin when the fast way (an element of a one-dimensional
+// array by a number) does not serve; returns the new operand top.
+Variant* Runtime::indexVariable(const Variant& c, Variant* args, uint32_t argc, bool inLocal, Variant* sp) {
+  Variant out;
+  if (inLocal) {
+    Variant index(*args);  // what a default member is given is a value, not the local
+    if (c.isArray())
+      out.initCopy(*elementOf(c.arrayValue(), &index, 1));
+    else
+      indexValue(c, &index, 1, out);
+    *sp++ = std::move(out);
+  } else {
+    if (argc == 1 && c.isArray())
+      out.initCopy(*elementOf(c.arrayValue(), args, 1));  // copied before anything is released
+    else
+      indexValue(c, args, argc, out);
+    for (uint32_t i = 0; i < argc; ++i) args[i].clear();
+    *args = std::move(out);
+    sp = args + 1;
+  }
+  return sp;
+}
+
+// The Let of an element of a variable (StoreIndexLocal and its kin): [arguments
+// unless inLocal, value] -> []; returns the new operand top.
+[[gnu::always_inline]] inline Variant* Runtime::storeIndexVariable(Variant& c, Variant* args, uint32_t argc,
+                                                                   bool inLocal, Variant* sp) {
+  Variant& value = sp[-1];
+  Variant* e = nullptr;
+  if (argc == 1 && c.isArray() && !value.isObject()) {
+    const uint16_t t = args[0].vt();
+    if (t == automation::vtInteger)
+      e = c.arrayValue()->element1(args[0].integerValue());
+    else if (t == automation::vtLong)
+      e = c.arrayValue()->element1(args[0].longValue());
+  }
+  if (e && !e->isArray()) {
+    if (e->ownsResource())
+      *e = std::move(value);
+    else
+      e->takeFrom(value);
+    if (!inLocal) args[0].clear();  // a number: nothing to release
+  } else if (inLocal) {
+    // The index and the value side by side, as a default member takes them.
+    Variant pair[2] = {*args, std::move(value)};
+    storeIndexed(c, pair, 1, pair[1], false);
+  } else {
+    storeIndexed(c, args, argc, value, false);
+    for (Variant* p = args; p < sp; ++p) p->clear();
+  }
+  return inLocal ? sp - 1 : args;
+}
+
 #define OPERAND(i) ip[1 + (i)]
 // Test builds check that the compiler's count of operand slots holds.
 #define DISPATCH() goto* kTargets[*ip]
-#define NEXT(n)                                      \
-  assert(sp >= L && sp <= L + f->proc->frameSize()); \
-  ip += 1 + (n);                                     \
-  DISPATCH()
+#define NEXT(n)                                        \
+  do {                                                 \
+    assert(sp >= L && sp <= L + f->proc->frameSize()); \
+    ip += 1 + (n);                                     \
+    DISPATCH();                                        \
+  } while (false)
 
 void Runtime::execute(std::size_t stopDepth) {
   Frame* f = nullptr;
   // The instruction running; its position in the procedure is what frames keep.
   const uint32_t* ip = nullptr;
+  const uint32_t* code = nullptr;  // the procedure's first instruction
   Variant* L = nullptr;
   Variant* sp = nullptr;
   Variant* container = nullptr;  // the variable an instruction family works on
-#define reload()                     \
-  f = &frames_.back();               \
-  ip = f->proc->code.data() + f->pc; \
-  L = f->base;                       \
+#define reload()               \
+  f = &frames_.back();         \
+  code = f->proc->code.data(); \
+  ip = code + f->pc;           \
+  L = f->base;                 \
   sp = f->sp
-#define pcOf() static_cast<uint32_t>(ip - f->proc->code.data())
+// The first instruction of the frame f just pushed.
+#define enter()                \
+  code = f->proc->code.data(); \
+  ip = code;                   \
+  L = f->base;                 \
+  sp = f->sp
+#define pcOf() static_cast<uint32_t>(ip - code)
 #define suspend() \
   f->pc = pcOf(); \
   f->sp = sp
@@ -333,18 +548,10 @@ void Runtime::execute(std::size_t stopDepth) {
         goto store_variable;
       op_StoreOuter:
         container = &f->outer[OPERAND(0)].deref();
-      store_variable : {
-        Variant& dst = *container;
-        Variant& src = sp[-1];
-        if (src.isObject() || dst.isArray())
-          letStoreSlow(dst, src);
-        else if (!dst.ownsResource())
-          dst.takeFrom(src);
-        else
-          dst = std::move(src);
+      store_variable:
+        letStore(*container, sp[-1]);
         --sp;
         NEXT(1);
-      }
       op_SetLocal:
       op_SetParam:
       op_SetGlobal:
@@ -399,65 +606,75 @@ void Runtime::execute(std::size_t stopDepth) {
         NEXT(op == Op::CallDyn ? 2 : 1);
       }
 
-      op_Add : {
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        const uint16_t ta = a.vt(), tb = b.vt();
-        if (isSmallType(ta) && isSmallType(tb)) {
-          putInt(a, smallOf(a, ta) + smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
+      op_Add:
+        if (numeric<Op::Add>(sp[-2], sp[-1], sp[-2])) {
           (--sp)->clear();
           NEXT(0);
         }
-        if (isNumber(a) && isNumber(b)) {
-          double r = numberValue(a) + numberValue(b);
-          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-          a.putDouble(r);
-        } else {
-          Variant r = automation::add(a, b);
-          a = std::move(r);
+        goto general_operator;
+      op_Sub:
+        if (numeric<Op::Sub>(sp[-2], sp[-1], sp[-2])) {
+          (--sp)->clear();
+          NEXT(0);
         }
+        goto general_operator;
+      op_Mul:
+        if (numeric<Op::Mul>(sp[-2], sp[-1], sp[-2])) {
+          (--sp)->clear();
+          NEXT(0);
+        }
+        goto general_operator;
+      op_IntDiv:
+      op_Mod:
+        if (smallInts(sp[-2], sp[-1]) && smallInt(sp[-1]) != 0) {
+          Variant& a = sp[-2];
+          Variant& b = sp[-1];
+          int64_t x = smallInt(a), y = smallInt(b);
+          int64_t r = static_cast<Op>(*ip) == Op::Mod ? x % y : x / y;
+          bool ints = a.vt() == automation::vtInteger && b.vt() == automation::vtInteger;
+          if (r >= INT32_MIN && r <= INT32_MAX) {
+            putInt(a, r, ints);
+            (--sp)->clear();
+            NEXT(0);
+          }
+        }
+        // Anything else: the general operator.
+      op_Div:
+      op_Pow:
+      op_And:
+      op_Or:
+      op_Xor:
+      op_Eqv:
+      op_Imp:
+      op_Is:
+      general_operator : {
+        suspend();
+        Variant r = generalOperator(static_cast<Op>(*ip), sp[-2], sp[-1]);
+        sp[-2] = std::move(r);
         (--sp)->clear();
         NEXT(0);
       }
-      op_Sub : {
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        const uint16_t ta = a.vt(), tb = b.vt();
-        if (isSmallType(ta) && isSmallType(tb)) {
-          putInt(a, smallOf(a, ta) - smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
-          (--sp)->clear();
-          NEXT(0);
-        }
-        if (isNumber(a) && isNumber(b)) {
-          double r = numberValue(a) - numberValue(b);
-          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-          a.putDouble(r);
-        } else {
-          Variant r = automation::subtract(a, b);
-          a = std::move(r);
-        }
+      op_AddLet:
+        if (letNumbers<Op::Add>(ip + 1, *f, L)) NEXT(3);
+        goto let_arithmetic;
+      op_SubLet:
+        if (letNumbers<Op::Sub>(ip + 1, *f, L)) NEXT(3);
+        goto let_arithmetic;
+      op_MulLet:
+        if (letNumbers<Op::Mul>(ip + 1, *f, L)) NEXT(3);
+      let_arithmetic : {
+        // Anything but numbers (into a variable holding a number) goes the
+        // way of the instructions this one stands for: both values pushed,
+        // the operator, the Let.
+        (sp++)->initCopy(operand(OPERAND(1), *f, L));
+        (sp++)->initCopy(operand(OPERAND(2), *f, L));
+        suspend();
+        Variant r = generalOperator(static_cast<Op>(*ip), sp[-2], sp[-1]);
+        sp[-2] = std::move(r);
         (--sp)->clear();
-        NEXT(0);
-      }
-      op_Mul : {
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        const uint16_t ta = a.vt(), tb = b.vt();
-        if (isSmallType(ta) && isSmallType(tb)) {
-          putInt(a, smallOf(a, ta) * smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger);
-          (--sp)->clear();
-          NEXT(0);
-        }
-        if (isNumber(a) && isNumber(b)) {
-          double r = numberValue(a) * numberValue(b);
-          if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-          a.putDouble(r);
-        } else {
-          Variant r = automation::multiply(a, b);
-          a = std::move(r);
-        }
-        (--sp)->clear();
-        NEXT(0);
+        letStore(variable(OPERAND(0), *f, L), sp[-1]);
+        --sp;
+        NEXT(3);
       }
       op_Concat : {
         suspend();
@@ -483,49 +700,6 @@ void Runtime::execute(std::size_t stopDepth) {
         *first = std::move(r);
         NEXT(2);
       }
-      op_IntDiv:
-      op_Mod:
-        if (smallInts(sp[-2], sp[-1]) && smallInt(sp[-1]) != 0) {
-          Variant& a = sp[-2];
-          Variant& b = sp[-1];
-          int64_t x = smallInt(a), y = smallInt(b);
-          int64_t r = static_cast<Op>(*ip) == Op::Mod ? x % y : x / y;
-          bool ints = a.vt() == automation::vtInteger && b.vt() == automation::vtInteger;
-          if (r >= INT32_MIN && r <= INT32_MAX) {
-            putInt(a, r, ints);
-            (--sp)->clear();
-            NEXT(0);
-          }
-        }
-        goto op_Div;
-      op_Div:
-      op_Pow:
-      op_And:
-      op_Or:
-      op_Xor:
-      op_Eqv:
-      op_Imp:
-      op_Is : {
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        suspend();
-        Variant r;
-        switch (static_cast<Op>(*ip)) {
-          case Op::Div: r = automation::divide(a, b); break;
-          case Op::IntDiv: r = automation::intDivide(a, b); break;
-          case Op::Mod: r = automation::modulo(a, b); break;
-          case Op::Pow: r = automation::power(a, b); break;
-          case Op::And: r = automation::logicalAnd(a, b); break;
-          case Op::Or: r = automation::logicalOr(a, b); break;
-          case Op::Xor: r = automation::logicalXor(a, b); break;
-          case Op::Eqv: r = automation::logicalEqv(a, b); break;
-          case Op::Imp: r = automation::logicalImp(a, b); break;
-          default: r = Variant(automation::sameObject(a, b)); break;
-        }
-        a = std::move(r);
-        (--sp)->clear();
-        NEXT(0);
-      }
       op_Neg : {
         Variant& a = sp[-1];
         Variant r = automation::negate(a);
@@ -548,35 +722,18 @@ void Runtime::execute(std::size_t stopDepth) {
       op_Le:
       op_Gt:
       op_Ge : {
-        Op op = static_cast<Op>(*ip);
-        Variant& a = sp[-2];
-        Variant& b = sp[-1];
-        automation::Compare c;
-        if (smallInts(a, b)) {
-          int64_t x = smallInt(a), y = smallInt(b);
-          c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
-        } else if (isNumber(a) && isNumber(b)) {
-          double x = numberValue(a), y = numberValue(b);
-          c = x < y ? automation::Compare::Less : x > y ? automation::Compare::Greater : automation::Compare::Equal;
-        } else {
+        std::optional<automation::Compare> c = compareNumbers(sp[-2], sp[-1]);
+        if (!c) {
           suspend();
-          c = automation::compare(a, b, OPERAND(0));
+          c = automation::compare(sp[-2], sp[-1], OPERAND(0));
         }
         (--sp)->clear();
-        if (c == automation::Compare::Null) {
-          sp[-1] = Variant::null();
-        } else {
-          bool r = compareResult(c, op);
-          if (sp[-1].ownsResource())
-            sp[-1] = Variant(r);
-          else
-            sp[-1].putBool(r);
-        }
+        putComparison(sp[-1], *c, static_cast<Op>(*ip));
         NEXT(1);
       }
 
       op_Jmp : {
-        const uint32_t* target = f->proc->code.data() + OPERAND(0);
+        const uint32_t* target = code + OPERAND(0);
         if (target <= ip) checkInterrupt();
         ip = target;
         DISPATCH();
@@ -593,7 +750,7 @@ void Runtime::execute(std::size_t stopDepth) {
         }
         (--sp)->clear();
         if (t == (static_cast<Op>(*ip) == Op::JmpTrue)) {
-          const uint32_t* target = f->proc->code.data() + OPERAND(0);
+          const uint32_t* target = code + OPERAND(0);
           if (target <= ip) checkInterrupt();
           ip = target;
           DISPATCH();
@@ -607,8 +764,8 @@ void Runtime::execute(std::size_t stopDepth) {
         Variant* args = sp - argc;
         suspend();
         f->sp = args;
-        pushFrame(callee, args, argc, nullptr, args, nullptr, false);
-        reload();
+        f = &pushFrame(callee, args, argc, nullptr, args, nullptr, false);
+        enter();
         DISPATCH();
       }
       op_CallMe : {
@@ -623,8 +780,8 @@ void Runtime::execute(std::size_t stopDepth) {
         Variant* args = sp - argc;
         suspend();
         f->sp = args;
-        pushFrame(callee, args, argc, f->me, args, nullptr, false);
-        reload();
+        f = &pushFrame(callee, args, argc, f->me, args, nullptr, false);
+        enter();
         DISPATCH();
       }
       op_CallBuiltin : {
@@ -650,8 +807,8 @@ void Runtime::execute(std::size_t stopDepth) {
           if (d && d->memberTableKey() == site.cls) {
             const ClassMember& m = site.cls->members[static_cast<std::size_t>(site.member)];
             if (m.kind == ClassMember::Kind::Method && m.isPublic) {
-              pushFrame(m.method, objSlot + 1, argc, static_cast<ScriptObject*>(d), objSlot, nullptr, false);
-              reload();
+              f = &pushFrame(m.method, objSlot + 1, argc, static_cast<ScriptObject*>(d), objSlot, nullptr, false);
+              enter();
               DISPATCH();
             }
           }
@@ -667,35 +824,10 @@ void Runtime::execute(std::size_t stopDepth) {
         NEXT(2);
       }
       op_Index:
-      op_IndexRef : {
-        uint32_t argc = OPERAND(0);
-        Variant* target = sp - argc - 1;
-        const Variant& c = target->deref();
+      op_IndexRef:
         suspend();
-        if (argc == 1 && c.isArray()) {
-          const Variant& index = target[1];
-          Variant* e = nullptr;
-          if (index.vt() == automation::vtInteger || index.vt() == automation::vtLong) {
-            e = c.arrayValue()->element1(static_cast<int32_t>(smallInt(index)));
-          }
-          if (!e) e = elementOf(c.arrayValue(), target + 1, 1);
-          // Copy before anything is released: a release may run script code.
-          Variant v;
-          v.initCopy(*e);
-          target[1].clear();
-          if (target->ownsResource())
-            *target = std::move(v);
-          else
-            target->takeFrom(v);
-        } else {
-          Variant out;
-          indexValue(c, target + 1, argc, out);
-          for (uint32_t i = 1; i <= argc; ++i) target[i].clear();
-          *target = std::move(out);
-        }
-        sp = target + 1;
+        sp = indexOnStack(sp - OPERAND(0) - 1, OPERAND(0));
         NEXT(1);
-      }
       op_IndexLocal:
         container = &L[OPERAND(0)];
         goto index_variable;
@@ -735,23 +867,7 @@ void Runtime::execute(std::size_t stopDepth) {
           NEXT(3);
         }
         suspend();
-        Variant out;
-        if (at) {
-          Variant index(*args);  // what a default member is given is a value, not the local
-          if (c.isArray())
-            out.initCopy(*elementOf(c.arrayValue(), &index, 1));
-          else
-            indexValue(c, &index, 1, out);
-          *sp++ = std::move(out);
-        } else {
-          if (argc == 1 && c.isArray())
-            out.initCopy(*elementOf(c.arrayValue(), args, 1));  // copied before anything is released
-          else
-            indexValue(c, args, argc, out);
-          for (uint32_t i = 0; i < argc; ++i) args[i].clear();
-          *args = std::move(out);
-          sp = args + 1;
-        }
+        sp = indexVariable(*container, args, argc, at != 0, sp);
         NEXT(3);
       }
       op_StoreIndexLocal:
@@ -771,35 +887,11 @@ void Runtime::execute(std::size_t stopDepth) {
       store_index_variable : {
         const uint32_t argc = OPERAND(1);
         const uint32_t at = OPERAND(2);
-        Variant& value = sp[-1];
         // The arguments: on the stack, or the only index in a local (the value
         // then cannot have changed it).
         Variant* args = at ? &L[at - 1] : sp - argc - 1;
-        Variant& c = *container;
         suspend();
-        Variant* e = nullptr;
-        if (argc == 1 && c.isArray() && !value.isObject()) {
-          const uint16_t t = args[0].vt();
-          if (t == automation::vtInteger)
-            e = c.arrayValue()->element1(args[0].integerValue());
-          else if (t == automation::vtLong)
-            e = c.arrayValue()->element1(args[0].longValue());
-        }
-        if (e && !e->isArray()) {
-          if (e->ownsResource())
-            *e = std::move(value);
-          else
-            e->takeFrom(value);
-          if (!at) args[0].clear();  // a number: nothing to release
-        } else if (at) {
-          // The index and the value side by side, as a default member takes them.
-          Variant pair[2] = {*args, std::move(value)};
-          storeIndexed(c, pair, 1, pair[1], false);
-        } else {
-          storeIndexed(c, args, argc, value, false);
-          for (Variant* p = args; p < sp; ++p) p->clear();
-        }
-        sp = at ? sp - 1 : args;
+        sp = storeIndexVariable(*container, args, argc, at != 0, sp);
         NEXT(3);
       }
       op_StoreIndex:
@@ -864,7 +956,7 @@ void Runtime::execute(std::size_t stopDepth) {
         for (Variant* p = target; p < sp; ++p) p->clear();
         sp = target;
         if (!go) {
-          ip = f->proc->code.data() + OPERAND(1);
+          ip = code + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -875,7 +967,7 @@ void Runtime::execute(std::size_t stopDepth) {
         (--sp)->clear();
         if (go) {
           checkInterrupt();
-          ip = f->proc->code.data() + OPERAND(1);
+          ip = code + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -883,14 +975,14 @@ void Runtime::execute(std::size_t stopDepth) {
       op_ForNextLocal : {
         Variant& v = L[OPERAND(0)];
         Variant* limits = &L[OPERAND(1)];
-        const uint16_t tv = v.vt(), tt = limits[0].vt(), ts = limits[1].vt();
-        if (isSmallType(tv) && isSmallType(tt) && isSmallType(ts)) {
-          const int64_t step = smallOf(limits[1], ts), to = smallOf(limits[0], tt);
+        const uint16_t tv = v.vt(), ts = limits[1].vt();
+        if (allSmallTypes(tv, ts) && limits[0].vt() == automation::vtLong) {
+          const int64_t step = smallOf(limits[1], ts), to = limits[0].longValue();
           const int64_t n = smallOf(v, tv) + step;
           putInt(v, n, tv == automation::vtInteger && ts == automation::vtInteger);
           if (step < 0 ? n >= to : n <= to) {
             checkInterrupt();
-            ip = f->proc->code.data() + OPERAND(2);
+            ip = code + OPERAND(2);
             DISPATCH();
           }
           NEXT(3);
@@ -898,7 +990,7 @@ void Runtime::execute(std::size_t stopDepth) {
         suspend();
         if (forNext(v, limits)) {
           checkInterrupt();
-          ip = f->proc->code.data() + OPERAND(2);
+          ip = code + OPERAND(2);
           DISPATCH();
         }
         NEXT(3);
@@ -918,7 +1010,7 @@ void Runtime::execute(std::size_t stopDepth) {
         target[0].clear();
         sp = target;
         if (!go) {
-          ip = f->proc->code.data() + OPERAND(1);
+          ip = code + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -929,7 +1021,7 @@ void Runtime::execute(std::size_t stopDepth) {
         (--sp)->clear();
         if (go) {
           checkInterrupt();
-          ip = f->proc->code.data() + OPERAND(1);
+          ip = code + OPERAND(1);
           DISPATCH();
         }
         NEXT(2);
@@ -1020,6 +1112,7 @@ void Runtime::execute(std::size_t stopDepth) {
 #undef NEXT
 #undef DISPATCH
 #undef reload
+#undef enter
 #undef suspend
 #undef pcOf
 

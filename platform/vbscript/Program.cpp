@@ -38,6 +38,9 @@ int operandCount(Op op) {
     case Op::Eval:
     case Op::Return:
     case Op::Append: return 0;
+    case Op::AddLet:
+    case Op::SubLet:
+    case Op::MulLet:
     case Op::ForNextLocal:
     case Op::IndexLocal:
     case Op::IndexParam:

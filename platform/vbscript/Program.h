@@ -24,6 +24,9 @@ struct Module;
 //   reference: locals, parameters (which may hold references), globals, fields of Me, slots of the
 //   procedure an Execute text runs in, and names resolved when the code runs (name site).
 //   Operators pop their operands and push the result; comparisons take literal flags.
+//   AddLet, SubLet, MulLet: variable, a, b: the Let of a + b (a - b, a * b) to a variable, with
+//   no operand stack when both are numbers; each of the three a variable word (below), a and b
+//   also a constant.
 //   Jmp, JmpFalse, JmpTrue: target.
 //   CallProc: procedure slot, argc: [args] -> [result]. CallMe: member | access << 24, argc: a
 //   procedure of Me's class. CallBuiltin: index, argc. CallDyn: name site, argc.
@@ -45,28 +48,35 @@ struct Module;
 //   ConcatCheck: count, checked: the operands of an & chain pushed so far, from the first not yet
 //   checked, converted where that can be seen (objects to their values, errors for arrays).
 //   ConcatJoin: count, checked: [operands] -> [text].
-#define VBS_OPCODES(X)                                                                                                 \
-  X(PushEmpty)                                                                                                         \
-  X(PushNull)                                                                                                          \
-  X(PushNothing)                                                                                                       \
-  X(PushTrue)                                                                                                          \
-  X(PushFalse)                                                                                                         \
-  X(PushMissing)                                                                                                       \
-  X(PushInt)                                                                                                           \
-  X(PushConst)                                                                                                         \
-  X(Pop)                                                                                                               \
-  X(LoadLocal) X(StoreLocal) X(SetLocal) X(RefLocal) X(LoadParam) X(StoreParam) X(SetParam) X(RefParam) X(LoadGlobal)  \
-      X(StoreGlobal) X(SetGlobal) X(RefGlobal) X(LoadField) X(StoreField) X(SetField) X(RefField) X(LoadOuter)         \
-          X(StoreOuter) X(SetOuter) X(RefOuter) X(LoadDyn) X(StoreDyn) X(SetDyn) X(RefDyn) X(LoadMe) X(Add) X(Sub)     \
-              X(Mul) X(Div) X(IntDiv) X(Mod) X(Pow) X(Concat) X(ConcatCheck) X(ConcatJoin) X(Neg) X(Not) X(And) X(Or)  \
-                  X(Xor) X(Eqv) X(Imp) X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge) X(Is) X(Jmp) X(JmpFalse) X(JmpTrue)         \
-                      X(CallProc) X(CallMe) X(CallBuiltin) X(CallDyn) X(CallMember) X(PutMember) X(SetMember) X(Index) \
-                          X(IndexRef) X(StoreIndex) X(SetIndex) X(RefIndex) X(IndexLocal) X(IndexParam) X(IndexGlobal) \
-                              X(IndexField) X(IndexOuter) X(StoreIndexLocal) X(StoreIndexParam) X(StoreIndexGlobal)    \
-                                  X(StoreIndexField) X(StoreIndexOuter) X(New) X(LockMark) X(LockRelease) X(DimArray)  \
-                                      X(ReDim) X(Erase) X(ForInit) X(ForNext) X(ForNextLocal) X(ForEachInit)           \
-                                          X(ForEachNext) X(ClearLocal) X(Append) X(DeclareOuter) X(OnErrorResumeNext)  \
-                                              X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
+// clang-format off
+#define VBS_OPCODES(X)                                                                                       \
+  /* constants and the operand stack */                                                                      \
+  X(PushEmpty) X(PushNull) X(PushNothing) X(PushTrue) X(PushFalse) X(PushMissing) X(PushInt) X(PushConst)    \
+  X(Pop)                                                                                                     \
+  /* variables */                                                                                            \
+  X(LoadLocal) X(StoreLocal) X(SetLocal) X(RefLocal)                                                         \
+  X(LoadParam) X(StoreParam) X(SetParam) X(RefParam)                                                         \
+  X(LoadGlobal) X(StoreGlobal) X(SetGlobal) X(RefGlobal)                                                     \
+  X(LoadField) X(StoreField) X(SetField) X(RefField)                                                         \
+  X(LoadOuter) X(StoreOuter) X(SetOuter) X(RefOuter)                                                         \
+  X(LoadDyn) X(StoreDyn) X(SetDyn) X(RefDyn) X(LoadMe)                                                       \
+  /* operators */                                                                                            \
+  X(Add) X(Sub) X(Mul) X(AddLet) X(SubLet) X(MulLet) X(Div) X(IntDiv) X(Mod) X(Pow)                          \
+  X(Concat) X(ConcatCheck) X(ConcatJoin) X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp)                     \
+  X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge) X(Is)                                                                  \
+  /* jumps and calls */                                                                                      \
+  X(Jmp) X(JmpFalse) X(JmpTrue)                                                                              \
+  X(CallProc) X(CallMe) X(CallBuiltin) X(CallDyn) X(CallMember) X(PutMember) X(SetMember)                    \
+  /* elements of arrays and default members */                                                              \
+  X(Index) X(IndexRef) X(StoreIndex) X(SetIndex) X(RefIndex)                                                 \
+  X(IndexLocal) X(IndexParam) X(IndexGlobal) X(IndexField) X(IndexOuter)                                     \
+  X(StoreIndexLocal) X(StoreIndexParam) X(StoreIndexGlobal) X(StoreIndexField) X(StoreIndexOuter)            \
+  /* objects, arrays and loops */                                                                            \
+  X(New) X(LockMark) X(LockRelease) X(DimArray) X(ReDim) X(Erase)                                            \
+  X(ForInit) X(ForNext) X(ForNextLocal) X(ForEachInit) X(ForEachNext) X(ClearLocal) X(Append)                \
+  /* errors, Execute and Eval, the end of a procedure */                                                     \
+  X(DeclareOuter) X(OnErrorResumeNext) X(OnErrorGoto0) X(Raise) X(Execute) X(Eval) X(Return)
+// clang-format on
 
 enum class Op : uint32_t {
 #define VBS_OP_ENUM(name) name,
@@ -77,6 +87,16 @@ enum class Op : uint32_t {
 // The compiler picks an instruction of these families by the kind of variable.
 static_assert(static_cast<uint32_t>(Op::IndexOuter) - static_cast<uint32_t>(Op::IndexLocal) == 4 &&
               static_cast<uint32_t>(Op::StoreIndexOuter) - static_cast<uint32_t>(Op::StoreIndexLocal) == 4);
+
+// A variable word of AddLet and its kin: a local of the frame, a parameter
+// (whose reference is followed), a global slot, a field of Me, or the index
+// of a constant.
+enum class VariableKind : uint32_t { Local, Param, Global, Field, Constant };
+constexpr uint32_t kVariableKindShift = 29;
+constexpr uint32_t kVariableIndexMask = (1u << kVariableKindShift) - 1;
+constexpr uint32_t variableWord(VariableKind kind, uint32_t index) {
+  return static_cast<uint32_t>(kind) << kVariableKindShift | index;
+}
 
 // Operand words that follow each instruction.
 int operandCount(Op op);

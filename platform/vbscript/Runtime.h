@@ -56,6 +56,7 @@ class FrameStack {
     capacity_ = n;
   }
   Frame& emplace_back() noexcept { return store_[size_++] = Frame{}; }
+  Frame& push(const Frame& f) noexcept { return store_[size_++] = f; }
   void pop_back() noexcept { --size_; }
   Frame& back() noexcept { return store_[size_ - 1]; }
   const Frame& back() const noexcept { return store_[size_ - 1]; }
@@ -164,12 +165,28 @@ class Runtime final : public GlobalScope {
   void unwindTo(std::size_t depth) noexcept;
   void popFrame() noexcept;
   automation::Variant* nextFrameBase() const noexcept;
-  void pushFrame(const Procedure* proc, automation::Variant* base, uint32_t argc, ScriptObject* me,
-                 automation::Variant* resultSlot, automation::Variant* outer, bool boundary);
+  // Returns the new frame.
+  Frame& pushFrame(const Procedure* proc, automation::Variant* base, uint32_t argc, ScriptObject* me,
+                   automation::Variant* resultSlot, automation::Variant* outer, bool boundary);
   void enterProcedure(const Procedure* proc, automation::Variant* base, uint32_t argc, ScriptObject* me,
                       automation::Variant* resultSlot, automation::Variant* outer, bool boundary);
   void ensureConstructed(automation::Variant* end);
   void releaseLocks(uint32_t mark) noexcept;
+  // The variables of AddLet and its kin, by their variable words.
+  automation::Variant& variable(uint32_t word, const Frame& f, automation::Variant* locals) const;
+  const automation::Variant& operand(uint32_t word, const Frame& f, automation::Variant* locals) const;
+  // The Let of a value to a variable (the value is left Empty).
+  void letStore(automation::Variant& dst, automation::Variant& src);
+  // The Let of AddLet (SubLet, MulLet) when both operands are numbers and the
+  // variable holds one; false for anything else.
+  template <Op op>
+  bool letNumbers(const uint32_t* operands, const Frame& f, automation::Variant* locals);
+  // The element families of instructions (each returns the new operand top).
+  automation::Variant* indexOnStack(automation::Variant* target, uint32_t argc);
+  automation::Variant* indexVariable(const automation::Variant& container, automation::Variant* args, uint32_t argc,
+                                     bool inLocal, automation::Variant* sp);
+  automation::Variant* storeIndexVariable(automation::Variant& container, automation::Variant* args, uint32_t argc,
+                                          bool inLocal, automation::Variant* sp);
   void checkInterrupt() {
     if (interrupted_.load(std::memory_order_relaxed)) throw ScriptAbort();
   }

@@ -562,6 +562,8 @@ bool Runtime::forInit(Variant& var, Variant* limits, Variant* values) {
   Variant& v = var.deref();
   checkUnlocked(v);
   v = from;
+  // The end's subtype is never seen: a Long spares the loop's step a test.
+  if (to.vt() == automation::vtInteger) to = Variant(static_cast<int32_t>(to.integerValue()));
   limits[0] = std::move(to);
   limits[1] = std::move(step);
   return loopContinues(v, limits[0], limits[1]);

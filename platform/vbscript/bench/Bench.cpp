@@ -1,12 +1,14 @@
-// Runs the same small programs (numeric loop, string building, function
-// calls, array access, class method calls, a dictionary, regular
-// expressions over log lines) in the script engine and in Python 3 on this
-// machine, and prints the median times of 5 runs and their ratio. Both sides
-// count the processor time of their process (user and system, page faults
-// included), not the time on the wall: on a machine shared with other jobs,
-// the wall clock mostly measures how long each waited for a core.
+// Runs the same small programs (a loop of additions, arithmetic, function
+// calls, string building, array access, class method calls, a dictionary,
+// regular expressions over log lines) in the script engine and in Lua 5.4 on
+// this machine, and prints the median times of 5 runs and their ratio. Both
+// sides count the processor time of their process (user and system, page
+// faults included) around the work only, start-up not counted, not the time on
+// the wall: on a machine shared with other jobs, the wall clock mostly measures
+// how long each waited for a core. Both run on one core, the first this
+// program may use (`taskset -c N vbscript_bench` chooses it).
 //
-//   vbscript_bench [programs folder] [python]
+//   vbscript_bench [programs folder] [lua] [program ...]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sched.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,8 +33,7 @@ using automation::Variant;
 
 namespace {
 
-const char* const kPrograms[] = {"numeric_loop",  "string_building", "function_calls", "array_access",
-                                 "class_methods", "dictionary",      "regexp"};
+const char* const kPrograms[] = {"loop", "arithmetic", "calls", "strings", "array", "methods", "dictionary", "regexp"};
 constexpr int kRuns = 5;
 
 // The host object the programs print their checksum through.
@@ -85,20 +87,34 @@ Timing runScript(const std::string& text) {
   return result;
 }
 
-// The Python twin of one program, run just before the script so that both
-// meet the same load on the machine.
-std::map<std::string, Timing> runPython(const fs::path& folder, const std::string& python, const std::string& program) {
+// Pins this process, and so the Lua it starts, to the first core it may use.
+void pinToOneCore() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    sched_setaffinity(0, sizeof one, &one);
+    return;
+  }
+}
+
+// The Lua twin of one program, run just before the script so that both meet
+// the same load on the machine.
+std::map<std::string, Timing> runLua(const fs::path& folder, const std::string& lua, const std::string& program) {
   std::map<std::string, Timing> results;
   fs::path resultFile =
       fs::temp_directory_path() /
       ("vbscript_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt");
   sys::ProcessRequest request;
-  request.Program = python;
-  request.Arguments = {(folder / "bench.py").string(), resultFile.string(), program};
+  request.Program = lua;
+  request.Arguments = {(folder / "bench.lua").string(), resultFile.string(), program};
   request.Wait = true;
   sys::ProcessResult r = sys::StartProcess(request);
   if (r.Error != 0 || r.ExitCode != 0) {
-    std::cerr << "python did not run (" << python << ")\n";
+    std::cerr << "lua did not run (" << lua << ")\n";
     return results;
   }
   std::ifstream in(resultFile);
@@ -113,23 +129,26 @@ std::map<std::string, Timing> runPython(const fs::path& folder, const std::strin
 
 int main(int argc, char** argv) {
   fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::path(MV_BENCH_PROGRAMS);
-  std::string python = argc > 2 ? argv[2] : "/usr/bin/python3";
-  std::printf("%-18s %12s %12s %10s  %s\n", "program", "script ms", "python ms", "ratio", "checksums");
-  double scriptTotal = 0, pythonTotal = 0;
+  std::string lua = argc > 2 ? argv[2] : "/usr/bin/lua5.4";
+  std::vector<std::string> chosen(argv + std::min(argc, 3), argv + argc);
+  pinToOneCore();
+  std::printf("%-18s %12s %12s %10s  %s\n", "program", "script ms", "lua ms", "ratio", "checksums");
+  double scriptTotal = 0, luaTotal = 0;
   for (const char* name : kPrograms) {
-    std::map<std::string, Timing> py = runPython(folder, python, name);
+    if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), name) == chosen.end()) continue;
+    std::map<std::string, Timing> peer = runLua(folder, lua, name);
     Timing vbs = runScript(readFile(folder / (std::string(name) + ".vbs")));
-    auto it = py.find(name);
-    double pyMs = it == py.end() ? 0 : it->second.seconds * 1000;
+    auto it = peer.find(name);
+    double luaMs = it == peer.end() ? 0 : it->second.seconds * 1000;
     double vbsMs = vbs.seconds * 1000;
     scriptTotal += vbsMs;
-    pythonTotal += pyMs;
-    bool same = it != py.end() && it->second.checksum == vbs.checksum;
-    std::printf("%-18s %12.1f %12.1f %9.2fx  %s\n", name, vbsMs, pyMs, vbsMs > 0 ? pyMs / vbsMs : 0.0,
+    luaTotal += luaMs;
+    bool same = it != peer.end() && it->second.checksum == vbs.checksum;
+    std::printf("%-18s %12.1f %12.1f %9.2fx  %s\n", name, vbsMs, luaMs, vbsMs > 0 ? luaMs / vbsMs : 0.0,
                 same ? "equal" : ("differ: " + vbs.checksum).c_str());
   }
-  std::printf("%-18s %12.1f %12.1f %9.2fx\n", "total", scriptTotal, pythonTotal,
-              scriptTotal > 0 ? pythonTotal / scriptTotal : 0.0);
-  std::printf("(ratio = python time / script engine time; above 1 means the engine is faster)\n");
+  std::printf("%-18s %12.1f %12.1f %9.2fx\n", "total", scriptTotal, luaTotal,
+              scriptTotal > 0 ? luaTotal / scriptTotal : 0.0);
+  std::printf("(ratio = lua time / script engine time; above 1 means the engine is faster)\n");
   return 0;
 }

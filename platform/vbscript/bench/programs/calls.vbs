@@ -5,7 +5,7 @@ End Function
 Sub Main
   Dim i, s
   s = 0
-  For i = 1 To 1000000
+  For i = 1 To 3000000
     s = Add(s, i)
   Next
   WScript.Echo s
