@@ -13,6 +13,11 @@
 #include "tools/drafting/text_tools.h"
 #include "tools/drafting/view_tools.h"
 #include "tools/drafting/zu_dim_summary.h"
+#include "tools/panels/zu_extend.h"
+#include "tools/panels/zu_fillet.h"
+#include "tools/panels/zu_lengthen.h"
+#include "tools/panels/zu_panel_cut.h"
+#include "tools/panels/zu_square.h"
 
 namespace {
 
@@ -71,16 +76,16 @@ constexpr command_entry kRows[] = {
     {"c:ta", layer_tools::run_ta},
     {"c:sl", layer_tools::run_ta},
     {"c:pria", not_built_yet},
-    {"c:pc", not_built_yet},
-    {"c:pf", not_built_yet},
-    {"c:pj", not_built_yet},
-    {"c:j", not_built_yet},
-    {"c:pl", not_built_yet},
-    {"c:pe", not_built_yet},
-    {"c:pt", not_built_yet},  // 60
-    {"c:pm", not_built_yet},
+    {"c:pc", zu_panel_cut::run_pc},
+    {"c:pf", zu_fillet::run_pf},
+    {"c:pj", zu_panel_join::run_pj},
+    {"c:j", zu_panel_join::run_pj},
+    {"c:pl", zu_lengthen::run_pl},
+    {"c:pe", zu_extend::run_pe},
+    {"c:pt", zu_extend::run_pt},  // 60
+    {"c:pm", mitre::run_pm},
     {"c:ip", not_built_yet},
-    {"c:ps", not_built_yet},
+    {"c:ps", zu_square::run_ps},
     {"c:offset", not_built_yet},
     {"c:fo", not_built_yet},
     {"c:o", not_built_yet},  // 66
