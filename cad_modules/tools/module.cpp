@@ -13,19 +13,22 @@
 #include "tools/drafting/text_tools.h"
 #include "tools/drafting/view_tools.h"
 #include "tools/drafting/zu_dim_summary.h"
+#include "tools/panels/cnc_marks.h"
+#include "tools/panels/zf_do_convert.h"
 #include "tools/panels/zu_extend.h"
 #include "tools/panels/zu_fillet.h"
 #include "tools/panels/zu_lengthen.h"
 #include "tools/panels/zu_panel_cut.h"
 #include "tools/panels/zu_square.h"
+#include "tools/panels/zu_temp.h"
 
 namespace {
 
 constexpr command_entry kRows[] = {
-    {"c:tq", not_built_yet},  // 0
-    {"c:timvert", not_built_yet},
+    {"c:tq", zu_temp::run_tq},  // 0
+    {"c:timvert", zf_do_convert::run_timvert},
     {"c:cdl", zf_loads::run_cdl},
-    {"c:acnc", not_built_yet},
+    {"c:acnc", cnc_marks::run_acnc},
     {"c:ctxt", text_tools::run_ctxt},
     {"c:ftxt", text_tools::run_ftxt},
     {"c:icd", view_tools::run_icd},

@@ -32,7 +32,8 @@ struct panel_run {
   std::string registry;
 };
 
-panel_run cadhost(const std::string& name, const std::string& kind, const std::string& script) {
+panel_run cadhost(const std::string& name, const std::string& kind, const std::string& script,
+                  std::vector<std::string> options = {}) {
   const std::string config = folder() + "/config-" + name, drawing = folder() + "/" + name + "-in.dxf";
   std::filesystem::remove_all(config);
   std::filesystem::create_directories(config);
@@ -44,6 +45,7 @@ panel_run cadhost(const std::string& name, const std::string& kind, const std::s
   r.script = script;
   r.modules = {MODULE_PATH};
   r.drawing = drawing;
+  r.options = std::move(options);
   panel_run out{run_cadhost(r), "", ""};
   unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(out.run.exit_code, 0) << out.run.transcript;
@@ -147,6 +149,58 @@ TEST(PanelTools, ResquareTakesTheRecordsWidth) {
   // "panel trace" 90 overrides "zf_member" 75.
   EXPECT_TRUE(has(r.drawing, "trace 0,455 0,545 1000,455 1000,545\n")) << r.drawing;
   EXPECT_TRUE(has(r.drawing, "status 1 1 1 1 1 1 1 EOL"));
+}
+
+TEST(PanelTools, TimberDrawingsGetSteelDetailRecords) {
+  const panel_run r = cadhost("timvert", "timber", "timvert\n");
+  const std::string& d = r.drawing;
+  // Views 1 and 2 are converted, 4 is never reached (no view 3); the member marked "vd_jstud" alone
+  // is not selected. Converted entities are made again at the drawing's end.
+  EXPECT_TRUE(has(d,
+                  "trace 3544.5,100 3455.5,100 3544.5,900 3455.5,900\n  vd_material: TIMBER 90 45 EOL\n"
+                  "  vd_bplate: 1\ntrace 744.5,100 655.5,100 744.5,900 655.5,900\n  vd_jstud: 1\n"
+                  "trace 344.5,100 255.5,100 344.5,900 255.5,900\n"
+                  "  detail material: JSTUD     75 35  35 33 S7575  A \"S7575 Stud\"          X 0.883 LC "
+                  "\"75 35 10 2.0 0.75 550 550\" EOL\ntext 500,950 2.5 W12\n"))
+      << d;
+  EXPECT_TRUE(has(d, "  detail cdata: 0 2400 2400 2400 0 W 12 E C X X 300 X 1 X D57 20 EOL\n")) << d;
+  EXPECT_TRUE(has(d,
+                  "  detail label: 1\ntrace 1544.5,100 1455.5,100 1544.5,900 1455.5,900\n"
+                  "  detail material: T_PLATE  78 37  03 24 P7575 "))
+      << d;
+  EXPECT_EQ(count(d, "detail bdata"), 1);
+}
+
+TEST(PanelTools, ControlModuleFilesDrawnAsStrips) {
+  const std::string files = folder() + "/c/Program Files/Pellion/Control Module/";
+  std::filesystem::create_directories(files);
+  testing_support::CommandOutput("printf '0 T0\\n2400 T0\\n1200 T2\\n' > '" + files + "rolled.txt'");
+  testing_support::CommandOutput("printf 'a,b,c,d,e,2,g,3000,i,j,k,l,m,SERVICE,500,BOLT,150\\r\\n' > '" + files +
+                                 "Data.txt'");
+  const panel_run r = cadhost("tq", "blocks", "tq\n");
+  EXPECT_EQ(r.drawing,
+            "errors 0\nstatus 1 1 1 1 1 1 1 EOL\n"
+            "polyline 0,0 0,0 0,190 0,190 closed [member/4]\npolyline 0,0 10,0 10,190 0,190 closed [shear/5]\n"
+            "polyline 10,0 2400,0 2400,190 10,190 closed [member/4]\n"
+            "polyline 2400,0 2410,0 2410,190 2400,190 closed [shear/5]\ninsert Noggin 6193,95\n"
+            "polyline 0,390 3000,390 3000,580 0,580 closed [member/4]\n"
+            "polyline 3000,390 3010,390 3010,580 3000,580 closed [shear/5]\n"
+            "insert Service 500,485\ninsert Holddown 150,485\n"
+            "polyline 3010,390 6010,390 6010,580 3010,580 closed [member/4]\n"
+            "polyline 6010,390 6020,390 6020,580 6010,580 closed [shear/5]\n"
+            "insert Service 3510,485\ninsert Holddown 3160,485\n");
+  EXPECT_EQ(count(r.run.transcript, "Result = SERVICE"), 2) << r.run.transcript;
+  EXPECT_EQ(count(r.run.transcript, "Result = BOLT"), 2);
+}
+
+TEST(PanelTools, ToolActionMarksTakeTheViewsTextHeight) {
+  const std::string mark = "line 554.5,500 445.5,500 [tool_action/70]\n  detail noggin: 1\ntext 500,500 ";
+  const panel_run in_view =
+      cadhost("acnc", "cnc", "acnc\n<dialog tools_cnc 1018>\n456,500\n", {"--dialog-images", folder() + "/images"});
+  EXPECT_TRUE(has(in_view.drawing, mark + "30 N [tool_action/70]\n")) << in_view.drawing;
+  EXPECT_TRUE(std::filesystem::exists(folder() + "/images/tools_cnc-1.png"));
+  const panel_run plain = cadhost("acnc-plain", "cnc-plain", "acnc\n<dialog tools_cnc 1018>\n456,500\n");
+  EXPECT_TRUE(has(plain.drawing, mark + "1.25 N [tool_action/70]\n")) << plain.drawing;
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 #   lengthen  T 0..1000 (rake 10), a line (0,500)-(1000,500), H 0..1000 at y 1000
 #   square    M skewed and 60 wide with "detail material" 89; W with "zf_member" 75 and "panel trace" 90
 #   inch      lengthen in an inch drawing (LUNITS 4): T 39.37 long
+#   timber    saved views 1, 2 and 4 over members marked with "vd_material" and their roles, a
+#             member marked "vd_jstud" alone, and the label text W12 ("panel_label")
+#   cnc       view 1 (its "detail text" 60) round the view centre, a member 89 wide along y
+#   cnc-plain the same member without views
+#   blocks    the tool blocks "Service", "Noggin" and "Holddown"
 import sys
 import ezdxf
 
@@ -21,7 +26,8 @@ d.header["$DIMTXT"] = 2.5
 d.header["$LUNITS"] = 4 if kind == "inch" else 2
 d.header["$LUPREC"] = 2 if kind == "inch" else 0
 m = d.modelspace()
-for app in ("panel code", "panel Status", "panel trace", "detail material", "zf_member"):
+for app in ("panel code", "panel Status", "panel trace", "detail material", "zf_member", "vd_material", "vd_jstud",
+            "vd_tplate", "vd_bplate", "panel_label", "detail text"):
     d.appids.new(app)
 d.layers.get("0").set_xdata("panel Status", [(1000, "1 1 1 1 1 1 1 EOL")])
 
@@ -77,4 +83,23 @@ elif kind == "square":
     t = m.add_trace([(0, -30), (0, 30), (1000, -50), (1000, 10)])  # 60 wide, the finish end skewed
     t.set_xdata("detail material", [(1000, 'STUD 75 89 35 33 S7575 A "S Stud" EOL')])
     panel(0, 500, 1000, 500, width=50, zf_member="A B C 75 EOL", panel_trace="X Y 90 EOL")
+elif kind == "timber":
+    for name, x in (("1", 500), ("2", 1500), ("4", 3500)):
+        d.views.new(name, dxfattribs={"center": (x, 500), "width": 1000, "height": 1000})
+    for x, roles in ((300, ("vd_jstud",)), (1500, ("vd_tplate",)), (3500, ("vd_bplate",))):
+        t = panel(x, 100, x, 900, width=89)
+        t.set_xdata("vd_material", [(1000, "TIMBER 90 45 EOL")])
+        for role in roles:
+            t.set_xdata(role, [(1000, "1")])
+    panel(700, 100, 700, 900, width=89).set_xdata("vd_jstud", [(1000, "1")])
+    m.add_text("W12", dxfattribs={"insert": (500, 950)}).set_xdata("panel_label", [(1000, "W12 2400")])
+elif kind in ("cnc", "cnc-plain"):
+    if kind == "cnc":
+        v = d.views.new("1", dxfattribs={"center": (500, 500), "width": 1000, "height": 1000})
+        v.set_xdata("detail text", [(1000, "60")])
+    d.viewports.get("*Active")[0].dxf.center = (500, 500)
+    panel(500, 100, 500, 900, width=89)
+elif kind == "blocks":
+    for name in ("Service", "Noggin", "Holddown"):
+        d.blocks.new(name).add_circle((0, 0), 10)
 d.saveas(out)
