@@ -1,6 +1,6 @@
 // The wall-panel tools end to end: cadhost runs them from scripts on drawings of panels made by
 // ezdxf (make_panels.py), and the saved traces, their "panel code" records and the drawing's
-// "panel Status" record are read back by ezdxf (read_panels.py).
+// "panel Status" record are read back by ezdxf (read_entities.py).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -28,7 +28,7 @@ std::string python(const std::string& script, const std::string& args) {
 
 struct panel_run {
   cadhost_run run;
-  std::string drawing;  // as read_panels.py prints it
+  std::string drawing;  // as read_entities.py prints it
   std::string registry;
 };
 
@@ -49,7 +49,7 @@ panel_run cadhost(const std::string& name, const std::string& kind, const std::s
   panel_run out{run_cadhost(r), "", ""};
   unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(out.run.exit_code, 0) << out.run.transcript;
-  out.drawing = python("read_panels.py", "'" + out.run.saved + "'");
+  out.drawing = python("read_entities.py", "'" + out.run.saved + "'");
   out.registry = read_file_text(config + "/Morvanta/Registry.txt");
   return out;
 }
