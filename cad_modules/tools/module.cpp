@@ -25,6 +25,7 @@
 #include "tools/panels/zu_panel_cut.h"
 #include "tools/panels/zu_square.h"
 #include "tools/panels/zu_temp.h"
+#include "tools/printing/spool_print.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ constexpr command_entry kRows[] = {
     {"c:ea", layer_tools::run_se},  // 50
     {"c:ta", layer_tools::run_ta},
     {"c:sl", layer_tools::run_ta},
-    {"c:pria", not_built_yet},
+    {"c:pria", spool_print::run_pria},
     {"c:pc", zu_panel_cut::run_pc},
     {"c:pf", zu_fillet::run_pf},
     {"c:pj", zu_panel_join::run_pj},

@@ -8,6 +8,9 @@
 #             along y 1000 carrying a "panel code" record
 #   inherit   a trace 90 wide on layer "src" with a "panel code" record, and a trace 140 wide
 #   inch      the offset drawing with LUNITS 4
+#   sheets    three "BOR7" title blocks (x 0, 20000 and 40000), views "A", "B" and "D", and a trace
+#             with a "panel code" record
+#   views52   the lettered views "A" to "AZ" and the numbered views "1" and "2"
 #   fillets   three lines along x (y 10, 20, 30) and two along y (x 10, 20) from 0 to 100
 import sys
 import ezdxf
@@ -46,4 +49,17 @@ elif kind == "fillets":
         m.add_line((0, y), (100, y))
     for x in (10, 20):
         m.add_line((x, 0), (x, 100))
+elif kind == "sheets":
+    b = d.blocks.new("BOR7")
+    b.add_line((0, 0), (13300, 9449))
+    for i in range(3):
+        m.add_blockref("BOR7", (20000 * i, 0))
+    for name, x in (("A", 0), ("B", 20000), ("D", 40000)):
+        d.views.new(name, dxfattribs={"center": (x + 6650, 4724), "width": 13300, "height": 9449})
+    t = m.add_trace([(0, -45), (0, 45), (1000, -45), (1000, 45)])
+    t.set_xdata("panel code", [(1000, record)])
+elif kind == "views52":
+    letters = [chr(c) for c in range(65, 91)] + ["A" + chr(c) for c in range(65, 91)]
+    for i, name in enumerate(letters + ["1", "2"]):
+        d.views.new(name, dxfattribs={"center": (1000 * i, 0), "width": 500, "height": 400})
 d.saveas(out)
