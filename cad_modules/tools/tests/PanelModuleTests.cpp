@@ -138,7 +138,10 @@ TEST(PanelTools, LengthenByTheRememberedDistance) {
   // In inches: 600 mm is 23.62 units, shown in the drawing's units; 12 typed is stored as 304.8 mm.
   const panel_run inch = cadhost("lengthen-inch", "inch", "pl\n39,0\n\npl\n12\n0,0\n\n");
   EXPECT_TRUE(has(inch.run.transcript, "Select Item to Lengthen < 1'-11 1/2\" >...")) << inch.run.transcript;
-  EXPECT_TRUE(has(inch.drawing, "trace -12,-1.75 -12,1.75 62.99,-1.75 62.99,1.75\n")) << inch.drawing;
+  // 39.37 units count as 1000 mm: 23.62 more make 1600 mm (2400 + tan 10 x 1600), then 12 more at
+  // the start 1905 mm (2682 - tan 10 x 1905).
+  EXPECT_TRUE(has(inch.drawing, "trace -12,-1.75 -12,1.75 62.99,-1.75 62.99,1.75\n  panel code: P 2346 2682 0 10"))
+      << inch.drawing;
   EXPECT_TRUE(has(inch.registry, "\"Lengthen\"=sz:\"304.8\"")) << inch.registry;
 }
 

@@ -82,6 +82,8 @@ TEST(BatchPrinting, PickedBordersPrintedOncePerCopyInOrder) {
         << r.jobs[i];
     EXPECT_TRUE(has(r.jobs[i], "styles Zeltseries.ctb"));
   }
+  // Model space: the print centred ("C") and no layout answers.
+  EXPECT_TRUE(has(r.run.log, "\"F\" \"C\" \"Y\" \"Zeltseries.ctb\" \"Y\" \"N\" \"N\" \"Y\" \"Y\"\n")) << r.run.log;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder() + "/spool-borders"),
                           std::filesystem::directory_iterator{}),
             6);
