@@ -223,6 +223,9 @@ TEST(PlanTools, HatchesGoOnTheirLayerInTheirColour) {
   EXPECT_TRUE(has(r.drawing, "hatch ANSI36 1000 45 [arch_hatch/72]\nhatch ANSI32 350 0 [arch_hatch/74]\n"))
       << r.drawing;
   EXPECT_EQ(count(r.drawing, "hatch "), 2);
+  // Line hatching of the last entity: lines 200 apart, crossed.
+  const plan_run lines = plan("hatch-lines", "outline", "ahp\n");
+  EXPECT_TRUE(has(lines.drawing, "hatch _USER 200 0 [arch_hatch/74]\n")) << lines.drawing;
 }
 
 TEST(PlanTools, IsometricFacesLeanLeftOrRight) {

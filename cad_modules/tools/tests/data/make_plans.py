@@ -3,6 +3,7 @@
 #   wall      a wall 100 thick: face A the line y 0, face B the line y 100, x 0 to 6000; DIMTXT 100
 #   wall-poly the same with face B a light-weight polyline
 #   room      a closed square of lines 0..1000 to hatch inside
+#   outline   a closed light-weight polyline 0..1000, the last entity
 #   square    the square of lines (0,0)-(100,100)
 #   offset    a line (0,0)-(1000,0) in colour 1, a by-layer line at y -500, and a trace 90 wide
 #             along y 1000 carrying a "panel code" record
@@ -31,6 +32,8 @@ if kind in ("wall", "wall-poly"):
 elif kind == "room":
     for a, b in (((0, 0), (1000, 0)), ((1000, 0), (1000, 1000)), ((1000, 1000), (0, 1000)), ((0, 1000), (0, 0))):
         m.add_line(a, b)
+elif kind == "outline":
+    m.add_lwpolyline([(0, 0), (1000, 0), (1000, 1000), (0, 1000)], close=True)
 elif kind == "square":
     for a, b in (((0, 0), (100, 0)), ((100, 0), (100, 100)), ((100, 100), (0, 100)), ((0, 100), (0, 0))):
         m.add_line(a, b)
