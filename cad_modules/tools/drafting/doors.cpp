@@ -9,6 +9,7 @@
 #include "common/host_sysvars.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
+#include "drafting_helpers.h"
 #include "tools/calculators/tools_settings.h"
 
 namespace {
@@ -404,8 +405,15 @@ void zu_arch::run_aar() {
     add_last_entity_to_selection(edges);
     const pt c1 = mid(ap, am), c2 = mid(bp, bm);
     trim_with_fence(edges, toward(c1, c2, -25), toward(c2, c1, -25));
+    // The jambs are the arch's own lines. The entity last made by the trim may be a piece of a
+    // wall face, which stays on its layer.
+    for (const auto& e : drafting::entities_of(edges)) {
+      const sds_name jamb = {e[0], e[1]};
+      set_entity_properties(jamb, kDoorLayer, "continuous", kDoorColour);
+      set_xdata_text(jamb, "arch_type", "Arch");
+      set_xdata_text(jamb, "arch_size", format_real(width, 2, 0));
+    }
     sds_ssfree(edges);
-    tag_last("Arch");
     write_label(mid(pm, pf), height, readable_angle_between(o, f), "Arch");
     tag_last("text");
     set_last_entity_properties(kDoorLayer, "continuous", kDoorColour);

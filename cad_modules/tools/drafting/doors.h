@@ -2,7 +2,8 @@
 // the opening on face A (typing a number there sets the door size) and a point on face B on the
 // hinge side; the face lines are cut between the jambs, the door is drawn as polylines on
 // "arch_door", a size label is written in the wall, and every new entity is tagged ("door_type",
-// "door_size") and grouped. c:aar cuts an arch the same way and keeps its jamb lines.
+// "door_size") and grouped. c:aar cuts an arch the same way and keeps its jamb lines, tagged
+// ("arch_type" "Arch", "arch_size") on "arch_door".
 #pragma once
 
 #include <string>

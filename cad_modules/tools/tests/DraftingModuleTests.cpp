@@ -309,7 +309,13 @@ TEST(PlanTools, DoorsCutTheWallAndCarryTheirLabels) {
 
 TEST(PlanTools, ArchesKeepTheirJambs) {
   const plan_run r = plan("arch", "wall", "aar\n1000,0\n500,100\naar\n1200\n4000,0\n3500,100\n");
-  EXPECT_TRUE(has(r.drawing, "line 1450,0 1450,100\nline 550,0 550,100\n")) << r.drawing;
+  EXPECT_TRUE(has(r.drawing,
+                  "line 1450,0 1450,100 [arch_door/255]\n  arch_type: Arch\n  arch_size: 900\n"
+                  "line 550,0 550,100 [arch_door/255]\n  arch_type: Arch\n"))
+      << r.drawing;
+  // The wall faces stay on their layer.
+  EXPECT_TRUE(has(r.drawing, "line 4600,0 6000,0\nline 4600,100 6000,100\n")) << r.drawing;
+  EXPECT_EQ(count(r.drawing, "[arch_door/255]\n  arch_type: Arch"), 4);
   EXPECT_TRUE(has(r.drawing, "text 4000,50 100 Arch [arch_door/255]\n  arch_type: text\n  arch_size: 1200\n"))
       << r.drawing;
   EXPECT_TRUE(has(r.registry, "\"arch size\"=sz:\"1200")) << r.registry;
