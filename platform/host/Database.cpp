@@ -102,9 +102,19 @@ Point3 DbObject::point(int code) const {
 void DbObject::set(const Group& g) {
   if (Group* old = get(g.code)) {
     *old = g;
-  } else {
-    groups.push_back(g);
+    return;
   }
+  // An entity written as its groups stand keeps a new colour, linetype or the like in its common
+  // part after the layer, where readers look for it, not after its own subclass's groups.
+  static constexpr int kCommonCodes[] = {6, 48, 60, 62, 370, 420, 430, 440};
+  if (raw_layout && std::find(std::begin(kCommonCodes), std::end(kCommonCodes), g.code) != std::end(kCommonCodes)) {
+    auto layer = std::find_if(groups.begin(), groups.end(), [](const Group& x) { return x.code == 8; });
+    if (layer != groups.end()) {
+      groups.insert(layer + 1, g);
+      return;
+    }
+  }
+  groups.push_back(g);
 }
 
 const XApp* DbObject::xapp(std::string_view app) const {

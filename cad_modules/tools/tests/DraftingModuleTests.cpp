@@ -187,4 +187,139 @@ TEST(DraftingTools, DimensionsWithTypedTextsAreSuspect) {
   EXPECT_EQ(none.transcript.find("Dimension Integrity"), std::string::npos);
 }
 
+// The plan tools: cadhost on a plan of make_plans.py, the saved drawing read by read_entities.py.
+struct plan_run {
+  cadhost_run run;
+  std::string drawing, registry;
+};
+
+plan_run plan(const std::string& name, const std::string& kind, const std::string& script,
+              std::vector<std::string> options = {}) {
+  const std::string config = folder() + "/config-" + name, input = folder() + "/" + name + "-in.dxf";
+  std::filesystem::remove_all(config);
+  std::filesystem::create_directories(config);
+  python("make_plans.py", "'" + input + "' " + kind);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  cadhost_request r;
+  r.folder = folder();
+  r.name = name;
+  r.script = script;
+  r.modules = {MODULE_PATH};
+  r.drawing = input;
+  r.options = std::move(options);
+  plan_run out{run_cadhost(r), "", ""};
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(out.run.exit_code, 0) << out.run.transcript;
+  out.drawing = python("read_entities.py", "'" + out.run.saved + "'");
+  out.registry = read_file_text(config + "/Morvanta/Registry.txt");
+  return out;
+}
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+TEST(PlanTools, HatchesGoOnTheirLayerInTheirColour) {
+  // The brick hatch's point cancelled first: nothing is made for it.
+  const plan_run r = plan("hatch", "room", "ahc\n500,500\nahb\n<esc>\nahb\n200,200\n");
+  EXPECT_TRUE(has(r.drawing, "hatch ANSI36 1000 45 [arch_hatch/72]\nhatch ANSI32 350 0 [arch_hatch/74]\n"))
+      << r.drawing;
+  EXPECT_EQ(count(r.drawing, "hatch "), 2);
+  // Line hatching of the last entity: lines 200 apart, crossed.
+  const plan_run lines = plan("hatch-lines", "outline", "ahp\n");
+  EXPECT_TRUE(has(lines.drawing, "hatch _USER 200 0 [arch_hatch/74]\n")) << lines.drawing;
+}
+
+TEST(PlanTools, IsometricFacesLeanLeftOrRight) {
+  const std::string left = plan("isl", "square", "isl\nw\n-1,-1\n101,101\n\n").drawing;
+  EXPECT_EQ(left, "errors 0\nline 0,0 86.6,50\nline 86.6,50 86.6,150\nline 86.6,150 0,100\nline 0,100 0,0\n");
+  const std::string right = plan("isr", "square", "isr\nw\n-1,-1\n101,101\n\n").drawing;
+  EXPECT_EQ(right, "errors 0\nline 0,0 86.6,-50\nline 86.6,-50 86.6,50\nline 86.6,50 0,100\nline 0,100 0,0\n");
+}
+
+TEST(PlanTools, MultipleFilletPairsByNearness) {
+  // Radius 0: each pair meets at its crossing; the third line along x has no partner.
+  const std::string d = plan("mf", "fillets", "mf\n0,0\n50,50\n").drawing;
+  EXPECT_EQ(d, "errors 0\nline 0,10 10,10\nline 0,20 20,20\nline 0,30 100,30\nline 10,0 10,10\nline 20,0 20,20\n");
+}
+
+TEST(PlanTools, InheritedTraceKeepsItsEndsWithTheSourcesWidth) {
+  const std::string d = plan("ip", "inherit", "ip\n500,45\nw\n-10,400\n2100,700\n\n").drawing;
+  EXPECT_TRUE(has(d,
+                  "trace 0,500 0,590 2000,500 2000,590 [src/3]\n"
+                  "  panel code: P 2400 2400 0 0 ?? ?? a b c d e f g h i j EOL\n"))
+      << d;
+  EXPECT_EQ(count(d, "trace "), 2);
+}
+
+TEST(PlanTools, OffsetsAndMultipleOffsets) {
+  // A trace 90 wide at 10: centre lines 100 apart; a line at 10 on the picked side.
+  const plan_run off = plan("offset", "offset", "fo\n10\n500,1045\n500,2000\n500,0\n500,-100\n\n");
+  EXPECT_TRUE(has(off.drawing, "trace 0,1055 0,1145 1000,1055 1000,1145\n")) << off.drawing;
+  EXPECT_TRUE(has(off.drawing, "line 0,-10 1000,-10 [0/1]\n"));
+  // The default record: the line turns 2, copies at 110, 150 and 225 in 255; a by-layer line
+  // keeps its colour and so do its copies.
+  const plan_run mo = plan("mo", "offset", "mo\n500,0\n500,100\nmo\n500,-500\n500,-400\n");
+  EXPECT_TRUE(has(mo.drawing, "line 0,0 1000,0 [0/2]\n")) << mo.drawing;
+  EXPECT_TRUE(has(mo.drawing,
+                  "line 0,110 1000,110 [0/255]\nline 0,150 1000,150 [0/255]\n"
+                  "line 0,225 1000,225 [0/255]\nline 0,-390 1000,-390\nline 0,-350 1000,-350\n"
+                  "line 0,-275 1000,-275\n"))
+      << mo.drawing;
+  const plan_run inch = plan("mo-inch", "inch", "mo\n500,0\n500,100\n");
+  EXPECT_TRUE(has(inch.drawing,
+                  "line 0,4.33 1000,4.33 [0/255]\nline 0,5.91 1000,5.91 [0/255]\n"
+                  "line 0,8.86 1000,8.86 [0/255]\n"))
+      << inch.drawing;
+  // The setup: 110.4 on the form is kept as whole millimetres.
+  const plan_run setup = plan("mo-setup", "offset", "mo\n\n<dialog zu_moffset 1000=110.4;1>\n<esc>\n",
+                              {"--dialog-images", folder() + "/images"});
+  EXPECT_TRUE(has(setup.registry, "\"multiple offset\"=sz:\"2 110 255 40 255 75 255\"")) << setup.registry;
+  EXPECT_TRUE(std::filesystem::exists(folder() + "/images/zu_moffset-1.png"));
+}
+
+TEST(PlanTools, DoorsCutTheWallAndCarryTheirLabels) {
+  // 910 typed: the size of this door and the next, stored at once.
+  const plan_run single = plan("door", "wall", "ap1\n910\n1000,0\n500,100\nap1\n3000,0\n3500,100\n");
+  EXPECT_TRUE(has(single.drawing,
+                  "polyline 545,0 545,1010(b0.41) 1455,100 1455,0 [arch_door/255]\n"
+                  "  door_type: Single Passage\n  door_size: 910\n"
+                  "text 1000,50 100 910 [arch_door/255]\n  door_type: text\n"))
+      << single.drawing;
+  // Hinged on the other side: the mirror image.
+  EXPECT_TRUE(has(single.drawing, "polyline 3455,0 3455,1010(b0.41) 2545,100 2545,0 [arch_door/255]\n"))
+      << single.drawing;
+  EXPECT_TRUE(has(single.registry, "\"door size\"=sz:\"910")) << single.registry;
+  EXPECT_EQ(python("check_faces.py", "'" + single.run.saved + "' 545,1455 2545,3455"), "faces match\n");
+  // A double passage on a face drawn as a polyline, then a slider: "2x820" half a text height
+  // towards face A, and the slider's own label without a prefix.
+  const plan_run doubled = plan("door-double", "wall-poly", "ap2\n1000,0\n500,100\nac1\n3000,0\n2500,100\n");
+  EXPECT_TRUE(has(doubled.drawing, "polyline 180,0 180,920(b0.41) 1000,100(b0.41) 1820,920 1820,0 [arch_door/255]\n"))
+      << doubled.drawing;
+  EXPECT_TRUE(has(doubled.drawing, "text 1000,0 100 2x820 [arch_door/255]\n")) << doubled.drawing;
+  EXPECT_TRUE(has(doubled.drawing, "text 3000,-50 100 820 [arch_door/255]\n")) << doubled.drawing;
+  // Four sliding doors of 800 in a wall 100 thick: runs a third and two thirds in.
+  const plan_run robe = plan("robe", "wall", "as4\n800\n2000,0\n500,100\n");
+  EXPECT_TRUE(has(robe.drawing,
+                  "polyline 3600,0 3600,100 3600,33.33 2800,33.33 2800,66.67 2000,66.67 2000,33.33 "
+                  "1200,33.33 1200,66.67 400,66.67 400,0 400,100 [arch_door/255]\n"
+                  "  door_type: Four Door Sliding Robe\n"))
+      << robe.drawing;
+  EXPECT_TRUE(has(robe.drawing, "text 2000,-50 100 4x800 [arch_door/255]\n"));
+  EXPECT_EQ(python("check_faces.py", "'" + robe.run.saved + "' 400,3600"), "faces match\n");
+}
+
+TEST(PlanTools, ArchesKeepTheirJambs) {
+  const plan_run r = plan("arch", "wall", "aar\n1000,0\n500,100\naar\n1200\n4000,0\n3500,100\n");
+  EXPECT_TRUE(has(r.drawing,
+                  "line 1450,0 1450,100 [arch_door/255]\n  arch_type: Arch\n  arch_size: 900\n"
+                  "line 550,0 550,100 [arch_door/255]\n  arch_type: Arch\n"))
+      << r.drawing;
+  // The wall faces stay on their layer.
+  EXPECT_TRUE(has(r.drawing, "line 4600,0 6000,0\nline 4600,100 6000,100\n")) << r.drawing;
+  EXPECT_EQ(count(r.drawing, "[arch_door/255]\n  arch_type: Arch"), 4);
+  EXPECT_TRUE(has(r.drawing, "text 4000,50 100 Arch [arch_door/255]\n  arch_type: text\n  arch_size: 1200\n"))
+      << r.drawing;
+  EXPECT_TRUE(has(r.registry, "\"arch size\"=sz:\"1200")) << r.registry;
+  EXPECT_EQ(python("check_faces.py", "'" + r.run.saved + "' 550,1450 3400,4600"), "faces match\n");
+}
+
 }  // namespace

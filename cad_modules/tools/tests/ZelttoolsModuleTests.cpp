@@ -95,12 +95,13 @@ TEST_F(ZelttoolsModule, ARefusedRegistrationStopsTheRest) {
   EXPECT_NE(h().transcript.text().find("Tools Module Loaded..."), std::string::npos);
 }
 
-// The rows not built yet say so under the name the user ran and change nothing.
-TEST_F(ZelttoolsModule, RowsNotBuiltYetSaySoUnderTheNameTyped) {
-  const cadhost_run run = cadhost("not-built", "fo\nj\npria\n", {MODULE_PATH});
+// Every row is built; a second name runs its first name's command.
+TEST_F(ZelttoolsModule, SecondNamesRunTheirFirstNamesCommand) {
+  const cadhost_run run = cadhost("second-names", "fo\n<esc>\nj\n<esc>\nea\n<esc>\n", {MODULE_PATH});
   EXPECT_EQ(run.exit_code, 0) << run.transcript;
-  for (const char* name : {"fo", "j", "pria"})
-    EXPECT_NE(run.transcript.find("\n" + std::string(name) + " is not built yet...\n"), std::string::npos) << name;
+  EXPECT_NE(run.transcript.find("Enter Distance to Offset...< "), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("Select First Item to Join..."), std::string::npos);
+  EXPECT_EQ(run.transcript.find("is not built yet"), std::string::npos);
 }
 
 // Run by another module, "c:cdl" adds one undo group of its own and leaves its answer in "Dead_load".
