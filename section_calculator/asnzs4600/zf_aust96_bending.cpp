@@ -2,6 +2,7 @@
 // effective section modulus at the yield stress, the elastic lateral
 // buckling moment, the critical stress and the modulus at that stress.
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_strip_buckling.h"
 #include "zf_aust96_steps.h"
 #include "zf_formulas.h"
 
@@ -58,7 +59,12 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
             return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
         case zf_shape96::lb: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
         case zf_shape96::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign);
-        case zf_shape96::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, sign);
+        case zf_shape96::th: {
+            // The webs turn about the top plate's corners as it buckles.
+            const zf_strip::member_loads l = zf_strip::loads(s, 'T');
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, sign),
+                                   sign > 0.0 ? l.near : l.far);
+        }
         case zf_shape96::oe:
             if (sign > 0.0)
                 return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
@@ -66,8 +72,13 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
         case zf_shape96::uc:
             // βx with y from the web towards the folds: the web-compressed
             // (positive) sense gains βx/2, the folds-compressed one loses it.
-            // Lateral buckling bends the member about its axis of symmetry.
-            return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign);
+            // Lateral buckling bends the member about its axis of symmetry;
+            // the side walls turn about the web's corners as it buckles.
+            {
+                const zf_strip::member_loads l = zf_strip::loads(s, 'U');
+                return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign),
+                                       sign > 0.0 ? l.near : l.far);
+            }
         case zf_shape96::zb:
         case zf_shape96::zd: return zf_lateral_moment_z(s.cb, s.E, s.w_web, s.Iy, s.le_x, s.le_y);
         case zf_shape96::ld:

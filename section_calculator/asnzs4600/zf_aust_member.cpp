@@ -111,6 +111,16 @@ double member_check::lateral_moment(double fo, double beta, double sign) const
     return cb_ * area_ * fo * (std::sqrt(r01_ * r01_ * foz_ / fo + half * half) + sign * half);
 }
 
+zf_strip::member_loads member_check::distorted_loads(char shape) const
+{
+    zf_strip::member_loads l =
+        zf_strip::loads(shape, records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(3), t_,
+                        zf_strip::length_of(foy_, ry_, zf_e_modulus), zf_e_modulus);
+    l.near *= cb_;
+    l.far *= cb_;
+    return l;
+}
+
 void member_check::bending()
 {
     positive_ = bend(sense::positive, open_lateral_moment(), true);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernels/zf_strip_buckling.h"
 #include "zf_aust_distortional.h"
 #include "zf_aust_rules.h"
 #include "zf_member_dispatch.h"
@@ -76,6 +77,10 @@ protected:
     // monosymmetry constant beta; sign +1 when the moment compresses the
     // side that raises it, −1 otherwise.
     double lateral_moment(double fo, double beta, double sign) const;
+    // The elastic loads of a top hat ('T') or hemmed U ('U') whose walls
+    // distort, at the length of foy (dimension words 0 to 2): the column
+    // stress and the moments, Cb included.
+    zf_strip::member_loads distorted_loads(char shape) const;
     // Section and member moment capacities in sense s for the elastic
     // buckling moment mo; `raised` takes the raised yield stress when the
     // section is fully effective.

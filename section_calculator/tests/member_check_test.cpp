@@ -18,6 +18,7 @@
 
 #include "ZeltCodes.h"
 #include "finite_strip.h"
+#include "kernels/zf_strip_buckling.h"
 #include "section_traces.h"
 #include "thin_wall_section.h"
 #include "zeltcodes_test_text.h"
@@ -100,8 +101,7 @@ TEST(MemberCheck, HemmedUBothSensesOfBendingAgainstFiniteStrips)
 // moment takes it with the sign of the sense of bending: on members long
 // enough for the section to keep its shape, both senses sit on the beam
 // curve of the finite-strip moment. (Shorter members buckle by the webs
-// turning about the top plate's corners, which no family's formula holds:
-// see known_fault below.)
+// turning about the top plate's corners: the strip model's test below.)
 TEST(MemberCheck, TopHatsBendOnTheFiniteStripMomentInBothSenses)
 {
     struct hat_case {
@@ -203,6 +203,53 @@ TEST(MemberCheck, ColumnsWithoutPrincipalLegsBuckleAtTheFiniteStripLoad)
     }
 }
 
+dims random_section(std::mt19937 &random);
+
+// The library's strip model of the top hat and the hemmed U, whose walls
+// turn about the corners they share with the top plate or the web (the
+// brims or folds swinging out), against the finite strips on the rounded
+// corners at member lengths: the column stress and both moments within
+// 5 % below and 2 % above (its bends are chords, one strip each).
+TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
+{
+    std::mt19937 random(4600);
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    for (const char shape : {'T', 'U'}) {
+        double low = 10, high = 0;
+        for (int round = 0; round < 8; ++round) {
+            const dims d = random_section(random);
+            const double length = std::uniform_real_distribution<double>(1500, 8000)(random);
+            const finite_strip::section s = finite_strip::mesh({shape == 'T' ? top_hat(d) : hemmed_u(d)}, 4);
+            // The TH trace has the top plate at y = 0 compressed by pi, the
+            // UC trace the web at the top compressed by 0.
+            const double near = shape == 'T' ? pi : 0, far = shape == 'T' ? 0 : pi;
+            const double strips[3] = {finite_strip::load_factor(s, finite_strip::uniform_stress(s), length),
+                                      finite_strip::load_factor(s, finite_strip::bending_stress(s, near), length),
+                                      finite_strip::load_factor(s, finite_strip::bending_stress(s, far), length)};
+            const zf_strip::member_loads m = zf_strip::loads(shape, d[0], d[1], d[2], d[3], d[4], length, 200000);
+            const double model[3] = {m.column, m.near, m.far};
+            for (int k = 0; k < 3; ++k) {
+                const double ratio = model[k] / strips[k];
+                low = std::min(low, ratio);
+                high = std::max(high, ratio);
+                EXPECT_GT(ratio, 0.95) << shape << " " << k << " " << d[0] << " " << d[1] << " " << d[2] << " " << d[3]
+                                       << " " << d[4] << " at " << length;
+                EXPECT_LT(ratio, 1.02) << shape << " " << k << " " << d[0] << " " << d[1] << " " << d[2] << " " << d[3]
+                                       << " " << d[4] << " at " << length;
+            }
+        }
+        if (show)
+            std::printf("strip model %c: %.3f to %.3f of the finite strips\n", shape, low, high);
+    }
+    // The moduli scale the loads; no length is a member braced throughout.
+    const zf_strip::member_loads a = zf_strip::loads('U', 150, 100, 20, 3, 1.5, 6000, 200000);
+    const zf_strip::member_loads b = zf_strip::loads('U', 150, 100, 20, 3, 1.5, 6000, 100000);
+    EXPECT_NEAR(b.far / a.far, 0.5, 1e-9);
+    const zf_strip::member_loads braced = zf_strip::loads('T', 150, 100, 20, 3, 1.5, 0, 200000);
+    EXPECT_EQ(braced.column, 0);
+    EXPECT_EQ(braced.far, 0);
+}
+
 // Random sound dimensions (t 0.75-3, ri 0.5t-2.5t, flats well above t) and
 // the yield stress and tensile strength; D B L ri t fy fu.
 dims random_section(std::mt19937 &random)
@@ -259,21 +306,19 @@ std::vector<checked_shape> checked_shapes()
     };
 }
 
-// Capacities this check finds above the elastic loads, every family alike,
-// not yet mended: shown with ZC_SHOW_CHECK=1 but not failed. The top hats'
-// and the hemmed U's walls, deep and thin, turn about the corners they
-// share with the top plate or the web, the brims or folds swinging out
-// (those compressed, or the whole section in compression), at a fraction
-// of the lateral or flexural-torsional load of the undistorted section,
-// which is all any family's formula knows; on long members the formulas
-// meet the strips (the test above). Worst ratios seen: TH Nc 1.6 and Mb-
-// 5.8, TM Mb- 2.6; UC Nc 4.4 and Mb- 7.5 (other seeds than this test's).
-// ZC_CHECK_ALL=1 fails them as well.
+// Capacities this check finds above the elastic loads, not yet mended:
+// shown with ZC_SHOW_CHECK=1 but not failed. The lipped top hat's webs,
+// deep and thin, turn about the top plate's corners with the brims and lips
+// compressed, at a fraction of the lateral buckling moment of the
+// undistorted section (worst seen: Mb- 2.6, other seeds than this test's);
+// the top hat's and the hemmed U's members take that mode's load from the
+// library's strip model (the test below), the lipped top hat's not yet.
+// ZC_CHECK_ALL=1 fails it as well.
 bool known_fault(const std::string &shape, int action)  // 0 compression, 1 Mb+, 2 Mb-
 {
     if (std::getenv("ZC_CHECK_ALL"))
         return false;
-    return ((shape == "TH" || shape == "UC") && action != 1) || (shape == "TM" && action == 2);
+    return shape == "TM" && action == 2;
 }
 
 // For every traced shape and family, random sections and lengths: the member
