@@ -36,13 +36,6 @@ bool takes_raised_yield(zf_shape96 shape)
     }
 }
 
-double modulus_negative(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f)
-{
-    if (is_l_series(shape))
-        return zf96_modulus_l_series_negative(s, shape, f);
-    return zf96_modulus_open_negative(s, shape, family, f);
-}
-
 // Elastic lateral buckling moment for a positive (sign +1) or negative
 // (sign -1) moment.
 double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 family, double sign)
@@ -95,6 +88,13 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
 
 }  // namespace
 
+double zf96_modulus_negative(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f)
+{
+    if (is_l_series(shape))
+        return zf96_modulus_l_series_negative(s, shape, f);
+    return zf96_modulus_open_negative(s, shape, family, f);
+}
+
 double zf96_modulus(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f)
 {
     if (is_l_series(shape))
@@ -122,9 +122,9 @@ void zf96_bending(zf_member_state &s, zf_shape96 shape, zf_family96 family)
 void zf96_bending_negative(zf_member_state &s, zf_shape96 shape, zf_family96 family)
 {
     s.fy = zf96_yield_stress(s, family);
-    const double zex_fy = modulus_negative(s, shape, family, s.fy);
+    const double zex_fy = zf96_modulus_negative(s, shape, family, s.fy);
     const double fc = calc_lateral_buckling_stress(s.Zx, s.fy, lateral_moment(s, shape, family, -1.0));
-    s.Zex_neg = modulus_negative(s, shape, family, fc);
+    s.Zex_neg = zf96_modulus_negative(s, shape, family, fc);
     if (shape == zf_shape96::uc) {
         // The U section takes the mean of the gross and the effective modulus.
         s.Msx_neg = (s.Zx + zex_fy) / 2.0 * s.fy;

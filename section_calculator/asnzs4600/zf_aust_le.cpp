@@ -72,6 +72,8 @@ void zf_aust_le::distortional_buckling()
 {
     if (shape_.shape == "LE")
         check_distortion(centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), false);
+    if (shape_.walls_distort)
+        check_wall_distortion('T');
 }
 
 double zf_aust_le::effective_modulus(double stress, sense s) const

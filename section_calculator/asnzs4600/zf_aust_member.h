@@ -81,6 +81,10 @@ protected:
     // distort, at the length of foy (dimension words 0 to 2): the column
     // stress and the moments, Cb included.
     zf_strip::member_loads distorted_loads(char shape) const;
+    // Lowers the column and member moment capacities to the distortional
+    // strengths of the distorting walls of a top hat or hemmed U where the
+    // member is long enough to buckle in their mode and those are lower.
+    void check_wall_distortion(char shape);
     // Section and member moment capacities in sense s for the elastic
     // buckling moment mo; `raised` takes the raised yield stress when the
     // section is fully effective.

@@ -64,6 +64,11 @@ void zf_aust_uc::bending()
     negative_.fc = fc;
 }
 
+void zf_aust_uc::distortional_buckling()
+{
+    check_wall_distortion('U');
+}
+
 double zf_aust_uc::effective_modulus(double stress, sense s) const
 {
     return s == sense::positive ? modulus_web_compressed(stress) : modulus_folds_compressed(stress);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
+#include <utility>
 
 #include "zf_member_state.h"
 
@@ -253,6 +255,112 @@ double beam_moment(const outline &o, double length, bool far_side_compressed)
     return load_factor(m, length) * second / c;
 }
 
+namespace {
+
+// The outline of a shape's words.
+outline outline_of(char shape, double depth, double width, double edge, double ri, double t)
+{
+    return shape == 'T' ? top_hat(depth, width, edge, ri, t) : hemmed_u(depth, width, edge, ri, t);
+}
+
+enum class loading { column, near, far };
+
+double load_at(const outline &o, loading l, double length)
+{
+    return l == loading::column ? column_stress(o, length) : beam_moment(o, length, l == loading::far);
+}
+
+// The distortional minimum of one loading: {load, half-wavelength}.
+std::pair<double, double> distortional_minimum(const outline &o, loading l)
+{
+    double longest = 0;
+    for (std::size_t i = 1; i < o.corners.size(); ++i)
+        longest =
+            std::max(longest, std::hypot(o.corners[i].x - o.corners[i - 1].x, o.corners[i].y - o.corners[i - 1].y));
+    constexpr double step = 1.3;
+    constexpr int points = 16;  // up to 1.5·1.3^15, 77 times the longest flat
+    double a[points], f[points];
+    for (int i = 0; i < points; ++i) {
+        a[i] = 1.5 * longest * std::pow(step, i);
+        f[i] = load_at(o, l, a[i]);
+        if (!(f[i] > 0))
+            return {0, 0};
+        if (i >= 2 && f[i - 1] < f[i - 2] && f[i - 1] <= f[i]) {
+            // Close in on it between its neighbours.
+            double lo = a[i - 2], hi = a[i];
+            constexpr double golden = 0.6180339887498949;
+            double a1 = hi - golden * (hi - lo), a2 = lo + golden * (hi - lo);
+            double f1 = load_at(o, l, a1), f2 = load_at(o, l, a2);
+            for (int k = 0; k < 12; ++k) {
+                if (f1 < f2) {
+                    hi = a2, a2 = a1, f2 = f1;
+                    a1 = hi - golden * (hi - lo);
+                    f1 = load_at(o, l, a1);
+                } else {
+                    lo = a1, a1 = a2, f1 = f2;
+                    a2 = lo + golden * (hi - lo);
+                    f2 = load_at(o, l, a2);
+                }
+            }
+            double best = f[i - 1], at = a[i - 1];
+            if (f1 < best)
+                best = f1, at = a1;
+            if (f2 < best)
+                best = f2, at = a2;
+            return {best, at};
+        }
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+section_distortion distortion(char shape, double depth, double width, double edge, double ri, double t, double e)
+{
+    struct kept {
+        double key[6];
+        section_distortion value;
+    };
+    thread_local kept recent[4];
+    thread_local int next = 0;
+    const double key[6] = {static_cast<double>(shape), depth, width, edge, ri, t};
+    const auto scaled = [e](section_distortion d) {
+        d.column *= e / e_modulus;
+        d.near *= e / e_modulus;
+        d.far *= e / e_modulus;
+        return d;
+    };
+    for (const kept &k : recent)
+        if (std::equal(key, key + 6, k.key))
+            return scaled(k.value);
+    section_distortion d;
+    if (t > 0 && depth > 2 * t && width > 0 && edge > t) {
+        const outline o = outline_of(shape, depth, width, edge, ri, t);
+        std::tie(d.column, d.column_length) = distortional_minimum(o, loading::column);
+        std::tie(d.near, d.near_length) = distortional_minimum(o, loading::near);
+        std::tie(d.far, d.far_length) = distortional_minimum(o, loading::far);
+    }
+    kept &k = recent[next];
+    next = (next + 1) % 4;
+    std::copy(key, key + 6, k.key);
+    k.value = d;
+    return scaled(d);
+}
+
+member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
+                                double e)
+{
+    const section_distortion d = distortion(shape, depth, width, edge, ri, t, e);
+    return {d.column_length <= length ? d.column : 0, d.near_length <= length ? d.near : 0,
+            d.far_length <= length ? d.far : 0};
+}
+
+member_loads distortional_loads(const zf_member_state &s, char shape)
+{
+    return distortional_loads(shape, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 3),
+                              s.t, length_of(s.foy, s.ry, s.E), s.E);
+}
+
 member_loads loads(char shape, double depth, double width, double edge, double ri, double t, double length, double e)
 {
     struct kept {
@@ -267,7 +375,7 @@ member_loads loads(char shape, double depth, double width, double edge, double r
             return {k.value.column * e / e_modulus, k.value.near * e / e_modulus, k.value.far * e / e_modulus};
     member_loads l;
     if (length > 0 && std::isfinite(length) && t > 0) {
-        const outline o = shape == 'T' ? top_hat(depth, width, edge, ri, t) : hemmed_u(depth, width, edge, ri, t);
+        const outline o = outline_of(shape, depth, width, edge, ri, t);
         l = {column_stress(o, length), beam_moment(o, length, false), beam_moment(o, length, true)};
     }
     kept &k = recent[next];

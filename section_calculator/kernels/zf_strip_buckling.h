@@ -66,6 +66,25 @@ member_loads loads(char shape, double depth, double width, double edge, double r
 // t, E) at the length of its foy, the moments times its Cb.
 member_loads loads(const zf_member_state &s, char shape);
 
+// The distortional mode of the section: at half-wavelengths above the
+// longest flat's 1.5 times (local buckling of the flats lies below), the
+// first least load of the signature curve that the curve rises from again
+// before the member modes take over (0 where the loads only fall). The
+// column stress and the moments, each with its half-wavelength; a member at
+// least that long buckles in it, in as many half-waves as it takes.
+struct section_distortion {
+    double column = 0, near = 0, far = 0;
+    double column_length = 0, near_length = 0, far_length = 0;
+};
+section_distortion distortion(char shape, double depth, double width, double edge, double ri, double t, double e);
+
+// The distortional loads that hold a member of the shared state's length
+// (that of its foy): a mode's load where its half-wavelength is not above
+// the length, else 0.
+member_loads distortional_loads(const zf_member_state &s, char shape);
+member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
+                                double e);
+
 // The length of a flexural stress fo about an axis of radius of gyration r
 // (the length the family's lateral buckling stress was worked out on).
 double length_of(double fo, double r, double e);
