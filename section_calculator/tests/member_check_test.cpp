@@ -241,6 +241,29 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
         if (show)
             std::printf("strip model %c: %.3f to %.3f of the finite strips\n", shape, low, high);
     }
+    // The distortional mode below the member modes: the hemmed U's side
+    // walls turning about the web's corners at half-wavelengths of a few
+    // times the section's depth. The model's least load is the strips' there
+    // (within 2 %), and the strips rise on both sides of it.
+    for (int round = 0; round < 3; ++round) {
+        const dims d = random_section(random);
+        const finite_strip::section s = finite_strip::mesh({hemmed_u(d)}, 4);
+        const zf_strip::section_distortion m = zf_strip::distortion('U', d[0], d[1], d[2], d[3], d[4], 200000);
+        const struct {
+            double load, length;
+            std::vector<double> stress;
+        } modes[] = {{m.column, m.column_length, finite_strip::uniform_stress(s)},
+                     {m.far, m.far_length, finite_strip::bending_stress(s, pi)}};
+        for (const auto &mode : modes) {
+            ASSERT_GT(mode.load, 0) << d[0] << " " << d[1] << " " << d[2];
+            double least = 1e300;
+            for (int k = -2; k <= 2; ++k)
+                least = std::min(least, finite_strip::load_factor(s, mode.stress, mode.length * std::pow(1.04, k)));
+            EXPECT_NEAR(mode.load / least, 1.0, 0.02) << d[0] << " " << d[1] << " " << d[2] << " at " << mode.length;
+            EXPECT_GT(finite_strip::load_factor(s, mode.stress, mode.length / 1.5), 1.05 * least);
+            EXPECT_GT(finite_strip::load_factor(s, mode.stress, mode.length * 1.5), 1.05 * least);
+        }
+    }
     // The moduli scale the loads; no length is a member braced throughout.
     const zf_strip::member_loads a = zf_strip::loads('U', 150, 100, 20, 3, 1.5, 6000, 200000);
     const zf_strip::member_loads b = zf_strip::loads('U', 150, 100, 20, 3, 1.5, 6000, 100000);
