@@ -77,7 +77,8 @@ protected:
     // monosymmetry constant beta; sign +1 when the moment compresses the
     // side that raises it, −1 otherwise.
     double lateral_moment(double fo, double beta, double sign) const;
-    // The elastic loads of a top hat ('T') or hemmed U ('U') whose walls
+    // The elastic loads of a top hat ('T'), lipped top hat ('M') or hemmed
+    // U ('U') whose walls
     // distort, at the length of foy (dimension words 0 to 2): the column
     // stress and the moments, Cb included.
     zf_strip::member_loads distorted_loads(char shape) const;

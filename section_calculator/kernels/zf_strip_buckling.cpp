@@ -212,6 +212,15 @@ outline top_hat(double depth, double width, double brim, double ri, double t)
     return with_bends({{-x - b, h}, {-x, h}, {-x, 0}, {x, 0}, {x, h}, {x + b, h}}, {r, r, r, r}, t);
 }
 
+outline lipped_top_hat(double depth, double width, double brim, double ri, double t)
+{
+    // The brim's width and the lip's depth are both `brim`, the lips hanging
+    // from the brims' outer edges towards the top plate.
+    const double x = (width - t) / 2, h = depth - t, b = brim - t, l = brim - t / 2, r = ri + t / 2;
+    return with_bends({{-x - b, h - l}, {-x - b, h}, {-x, h}, {-x, 0}, {x, 0}, {x, h}, {x + b, h}, {x + b, h - l}},
+                      {r, r, r, r, r, r}, t);
+}
+
 outline hemmed_u(double depth, double width, double fold, double ri, double t)
 {
     // The walls run from the web's centre line to the folds' tops; each
@@ -260,7 +269,11 @@ namespace {
 // The outline of a shape's words.
 outline outline_of(char shape, double depth, double width, double edge, double ri, double t)
 {
-    return shape == 'T' ? top_hat(depth, width, edge, ri, t) : hemmed_u(depth, width, edge, ri, t);
+    if (shape == 'T')
+        return top_hat(depth, width, edge, ri, t);
+    if (shape == 'M')
+        return lipped_top_hat(depth, width, edge, ri, t);
+    return hemmed_u(depth, width, edge, ri, t);
 }
 
 enum class loading { column, near, far };

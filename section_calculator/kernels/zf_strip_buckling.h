@@ -34,10 +34,12 @@ struct outline {
     double t = 0;
 };
 
-// The top hat D B L ri t and the hemmed U D B L ri t on their centre lines,
+// The top hat, the lipped top hat and the hemmed U (D B L ri t) on their
+// centre lines,
 // each bend cut off by its chord: y runs from the top plate (the web)
 // towards the brims (the folds).
 outline top_hat(double depth, double width, double brim, double ri, double t);
+outline lipped_top_hat(double depth, double width, double brim, double ri, double t);
 outline hemmed_u(double depth, double width, double fold, double ri, double t);
 
 // Elastic buckling stress of the whole section in uniform compression at the
@@ -49,7 +51,8 @@ double column_stress(const outline &o, double length);
 // greatest y (the brims, the folds), otherwise the side of the least.
 double beam_moment(const outline &o, double length, bool far_side_compressed);
 
-// The elastic loads of a top hat ('T') or hemmed U ('U') member of depth,
+// The elastic loads of a top hat ('T'), lipped top hat ('M') or hemmed U
+// ('U') member of depth,
 // width, brim or fold depth, inside radius and thickness (the dimension
 // words) at the half-wavelength `length`,
 // for the modulus e: the column stress and the moments compressing the top

@@ -214,15 +214,18 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
 {
     std::mt19937 random(4600);
     const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
-    for (const char shape : {'T', 'U'}) {
+    for (const char shape : {'T', 'M', 'U'}) {
         double low = 10, high = 0;
         for (int round = 0; round < 8; ++round) {
             const dims d = random_section(random);
             const double length = std::uniform_real_distribution<double>(1500, 8000)(random);
-            const finite_strip::section s = finite_strip::mesh({shape == 'T' ? top_hat(d) : hemmed_u(d)}, 4);
-            // The TH trace has the top plate at y = 0 compressed by pi, the
-            // UC trace the web at the top compressed by 0.
-            const double near = shape == 'T' ? pi : 0, far = shape == 'T' ? 0 : pi;
+            const finite_strip::section s = finite_strip::mesh({shape == 'T'   ? top_hat(d)
+                                                                : shape == 'M' ? lipped_top_hat(d)
+                                                                               : hemmed_u(d)},
+                                                               4);
+            // The top hats' traces have the top plate at y = 0 compressed by
+            // pi, the UC trace the web at the top compressed by 0.
+            const double near = shape == 'U' ? 0 : pi, far = shape == 'U' ? pi : 0;
             const double strips[3] = {finite_strip::load_factor(s, finite_strip::uniform_stress(s), length),
                                       finite_strip::load_factor(s, finite_strip::bending_stress(s, near), length),
                                       finite_strip::load_factor(s, finite_strip::bending_stress(s, far), length)};
@@ -329,21 +332,6 @@ std::vector<checked_shape> checked_shapes()
     };
 }
 
-// Capacities this check finds above the elastic loads, not yet mended:
-// shown with ZC_SHOW_CHECK=1 but not failed. The lipped top hat's webs,
-// deep and thin, turn about the top plate's corners with the brims and lips
-// compressed, at a fraction of the lateral buckling moment of the
-// undistorted section (worst seen: Mb- 2.6, other seeds than this test's);
-// the top hat's and the hemmed U's members take that mode's load from the
-// library's strip model (the test below), the lipped top hat's not yet.
-// ZC_CHECK_ALL=1 fails it as well.
-bool known_fault(const std::string &shape, int action)  // 0 compression, 1 Mb+, 2 Mb-
-{
-    if (std::getenv("ZC_CHECK_ALL"))
-        return false;
-    return shape == "TM" && action == 2;
-}
-
 // For every traced shape and family, random sections and lengths: the member
 // compression and moment capacities never above the elastic finite-strip
 // force and moment, nor above the yield force and moment with room for the
@@ -392,8 +380,6 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
                 for (int k = 0; k < 3; ++k) {
                     const double ratio = got[k] / bounds[k];
                     w[k] = std::max(w[k], ratio);
-                    if (known_fault(c.shape, k))
-                        continue;
                     EXPECT_LE(ratio, tolerance)
                         << f.code << " " << c.shape << " [" << text << "] at " << length << " word "
                         << (k == 0 ? 4 : 4 + 2 * k) << ": " << got[k] << " against " << bounds[k] << " (elastic "
