@@ -106,15 +106,23 @@ banded assemble(const mesh &m, double length)
             r[o + 2][o] = -sn, r[o + 2][o + 1] = c;
             r[o + 3][o + 3] = 1;
         }
+        // Rᵀ·K·R over the entries of R that can be other than 0 (one or two
+        // a column, in order): the sums are those over all of them.
+        constexpr int rows[8][2] = {{0, 2}, {0, 2}, {1, -1}, {3, -1}, {4, 6}, {4, 6}, {5, -1}, {7, -1}};
         const std::size_t first = dofs * s;
         for (int i = 0; i < 8; ++i)
             for (int j = i; j < 8; ++j) {
                 double kk = 0, gg = 0;
-                for (int a = 0; a < 8; ++a)
-                    for (int d = 0; d < 8; ++d) {
+                for (const int a : rows[i]) {
+                    if (a < 0)
+                        break;
+                    for (const int d : rows[j]) {
+                        if (d < 0)
+                            break;
                         kk += r[a][i] * kl[a][d] * r[d][j];
                         gg += r[a][i] * gl[a][d] * r[d][j];
                     }
+                }
                 out.at(out.k, first + i, first + j) += kk;
                 out.at(out.g, first + i, first + j) += gg;
             }
