@@ -3,13 +3,12 @@
 // the hemmed U's side walls turning about the web's corners with the folds.
 // No family's closed form holds these modes: the lateral and flexural-
 // torsional formulas keep the cross-section's shape, and the distortional
-// ones keep the web flat and at short half-wavelengths.
+// ones are for lipped flanges turning about a flat web.
 //
-// The section's centre lines, each bend cut off by its chord, are cut
-// into plate strips;
-// each strip stretches in its plane (linear across) and bends out of it (a
-// cubic across), all of it one half sine wave along a member of the given
-// half-wavelength, simply supported at its ends. So the walls bend across
+// The section's centre lines, each bend cut off by its chord, are cut into
+// plate strips; each strip stretches in its plane (linear across) and bends
+// out of it (a cubic across), all of it one half sine wave along a member of
+// the given half-wavelength, simply supported at its ends. So the walls bend across
 // as they turn and warp along the member with the brims and the rest of the
 // section. The elastic load is the smallest λ with K − λ·G singular (K the
 // strips' elastic stiffness, G the work of the longitudinal stress), found
@@ -35,9 +34,8 @@ struct outline {
 };
 
 // The top hat, the lipped top hat and the hemmed U (D B L ri t) on their
-// centre lines,
-// each bend cut off by its chord: y runs from the top plate (the web)
-// towards the brims (the folds).
+// centre lines, each bend cut off by its chord: y runs from the top plate
+// (the web) towards the brims (the folds).
 outline top_hat(double depth, double width, double brim, double ri, double t);
 outline lipped_top_hat(double depth, double width, double brim, double ri, double t);
 outline hemmed_u(double depth, double width, double fold, double ri, double t);
@@ -52,10 +50,9 @@ double column_stress(const outline &o, double length);
 double beam_moment(const outline &o, double length, bool far_side_compressed);
 
 // The elastic loads of a top hat ('T'), lipped top hat ('M') or hemmed U
-// ('U') member of depth,
-// width, brim or fold depth, inside radius and thickness (the dimension
-// words) at the half-wavelength `length`,
-// for the modulus e: the column stress and the moments compressing the top
+// ('U') member of depth, width, brim or fold depth, inside radius and
+// thickness (the dimension words) at the half-wavelength `length`, for the
+// modulus e: the column stress and the moments compressing the top
 // plate or web (`near`) and the brims or folds (`far`). Each is 0 where the
 // member has no length (braced throughout) or no load is found. Each thread
 // keeps its last few answers: the two senses and the column of a member,
@@ -65,7 +62,7 @@ struct member_loads {
 };
 member_loads loads(char shape, double depth, double width, double edge, double ri, double t, double length, double e);
 
-// The loads of the member of a shared member state (dimension words 0 to 2,
+// The loads of the member of a shared member state (dimension words 0 to 3,
 // t, E) at the length of its foy, the moments times its Cb.
 member_loads loads(const zf_member_state &s, char shape);
 
