@@ -2,6 +2,7 @@
 // effective section, member moment capacity for lateral-torsional buckling.
 #include "kernels/zf_effective_widths.h"
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_strip_buckling.h"
 #include "zf_ansi_steps.h"
 #include "zf_formulas.h"
 
@@ -57,11 +58,16 @@ double buckling_moment(const zf_ansi_state &s, shape sh)
             // The flat web stands for the depth.
             return zf_lateral_moment_z(s.cb, s.E, s.w_d, s.Iy, s.le_x, s.le_y);
         case shape::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0);
-        case shape::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, 1.0);
+        // The top hat's webs and the U's side walls turn as it buckles.
+        case shape::th:
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, 1.0),
+                                   zf_strip::loads(s, 'T').near);
         case shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
         // βx with y from the web towards the folds; lateral buckling bends
         // the member about its axis of symmetry.
-        case shape::uc: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0);
+        case shape::uc:
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0),
+                                   zf_strip::loads(s, 'U').near);
         default: return zf_lateral_moment_min_radius(s.cb, s.A, s.ro1, s.le_y, s.rx, s.ry, s.foz, s.E);
     }
 }
@@ -71,10 +77,14 @@ double buckling_moment_negative(const zf_ansi_state &s, shape sh)
 {
     switch (sh) {
         case shape::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
-        case shape::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, -1.0);
+        case shape::th:
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, -1.0),
+                                   zf_strip::loads(s, 'T').far);
         case shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
         // Compressing the folds takes βx/2 off.
-        case shape::uc: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
+        case shape::uc:
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0),
+                                   zf_strip::loads(s, 'U').far);
         default: return buckling_moment(s, sh);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "kernels/zf_effective_widths.h"
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_strip_buckling.h"
 #include "zf_ansi_steps.h"
 #include "zf_formulas.h"
 
@@ -119,9 +120,10 @@ double buckling_stress(const zf_ansi_state &s, shape sh)
         case shape::lc:
         case shape::oc: return torsional_about_x(s);
         case shape::le:
-        case shape::oe:
-        case shape::th:
-        case shape::uc: return torsional_about_y(s);
+        case shape::oe: return torsional_about_y(s);
+        // The top hat's webs and the U's side walls turn as it buckles.
+        case shape::th: return zf_strip::lower(torsional_about_y(s), zf_strip::loads(s, 'T').column);
+        case shape::uc: return zf_strip::lower(torsional_about_y(s), zf_strip::loads(s, 'U').column);
         case shape::zb:
         case shape::zd: {
             // Point-symmetric: flexural about the minor principal axis,

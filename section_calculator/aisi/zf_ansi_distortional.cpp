@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernels/zf_strip_buckling.h"
 #include "zf_ansi_steps.h"
 #include "zf_formulas.h"
 
@@ -147,6 +148,19 @@ bool zf_ansi_distortional_beam(zf_ansi_shape sh)
 void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
 {
     const double fy = zf_dimension(s, 5);
+    if (sh == shape::th || sh == shape::uc) {
+        // The top hat's webs turning about the top plate's corners, the U's
+        // side walls about the web's, where the member is long enough.
+        const zf_strip::member_loads d = zf_strip::distortional_loads(s, sh == shape::th ? 'T' : 'U');
+        if (d.column > 0) {
+            s.Fd_column = d.column;
+            s.Pnd = column_strength(s.A * fy, s.A * d.column);
+            s.Nc = least(s.Nc, s.Pnd);
+        }
+        s.Mnd = d.near > 0 ? beam_strength(s.Zx * fy, d.near) : 0;
+        s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;
+        return;
+    }
     if (zf_ansi_distortional_column(sh)) {
         s.Fd_column = distortional_stress(s, false);
         s.Pnd = column_strength(s.A * fy, s.A * s.Fd_column);
@@ -158,7 +172,11 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
     }
 }
 
-double zf_ansi_member_moment(const zf_ansi_state &s, zf_ansi_shape sh, double mb, double phi_mb)
+double zf_ansi_member_moment(const zf_ansi_state &s, zf_ansi_shape sh, double mb, double phi_mb, bool negative)
 {
+    if (sh == shape::th || sh == shape::uc) {
+        const double mnd = negative ? s.Mnd_neg : s.Mnd;
+        return mnd > 0 ? least(mb * phi_mb, mnd * s.phi.Md) : mb * phi_mb;
+    }
     return zf_ansi_distortional_beam(sh) ? least(mb * phi_mb, s.Mnd * s.phi.Md) : mb * phi_mb;
 }

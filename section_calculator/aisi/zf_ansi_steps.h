@@ -24,6 +24,9 @@ struct zf_ansi_state : zf_member_state {
     // Elastic distortional buckling stresses of the column and of the beam,
     // and the nominal distortional strengths (shapes with lipped flanges).
     double Fd_column = 0, Fd_beam = 0, Pnd = 0, Mnd = 0;
+    // The negative moment's (top hats and hemmed U's, whose walls distort;
+    // 0 where no distortional strength holds).
+    double Mnd_neg = 0;
     zf_ansi_factors phi;
 };
 
@@ -52,11 +55,12 @@ bool zf_ansi_has_negative_moment(zf_ansi_shape shape);
 // Distortional buckling of the lipped flanges: the column strength joins
 // Nc as the lesser; the beam strength Mnd, which takes its own factor, joins
 // the member moment words when the result is written
-// (zf_ansi_member_moment: the lesser of mb phi_mb and Mnd phi.Md).
+// (zf_ansi_member_moment: the lesser of mb phi_mb and Mnd phi.Md, the top
+// hat's and hemmed U's negative moment Mnd_neg).
 bool zf_ansi_distortional_column(zf_ansi_shape shape);  // LC LD LE ZB ZD
 bool zf_ansi_distortional_beam(zf_ansi_shape shape);    // LC LD ZB ZD
 void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape shape);
-double zf_ansi_member_moment(const zf_ansi_state &s, zf_ansi_shape shape, double mb, double phi_mb);
+double zf_ansi_member_moment(const zf_ansi_state &s, zf_ansi_shape shape, double mb, double phi_mb, bool negative);
 
 // Effective section modulus at the compressive design stress f; each sets
 // s.yn to the neutral axis it ends with.

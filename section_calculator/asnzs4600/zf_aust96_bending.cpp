@@ -2,6 +2,7 @@
 // effective section modulus at the yield stress, the elastic lateral
 // buckling moment, the critical stress and the modulus at that stress.
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_strip_buckling.h"
 #include "zf_aust96_steps.h"
 #include "zf_formulas.h"
 
@@ -35,13 +36,6 @@ bool takes_raised_yield(zf_shape96 shape)
     }
 }
 
-double modulus_negative(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f)
-{
-    if (is_l_series(shape))
-        return zf96_modulus_l_series_negative(s, shape, f);
-    return zf96_modulus_open_negative(s, shape, family, f);
-}
-
 // Elastic lateral buckling moment for a positive (sign +1) or negative
 // (sign -1) moment.
 double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 family, double sign)
@@ -58,7 +52,12 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
             return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
         case zf_shape96::lb: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
         case zf_shape96::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign);
-        case zf_shape96::th: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, sign);
+        case zf_shape96::th: {
+            // The webs turn about the top plate's corners as it buckles.
+            const zf_strip::member_loads l = zf_strip::loads(s, 'T');
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, sign),
+                                   sign > 0.0 ? l.near : l.far);
+        }
         case zf_shape96::oe:
             if (sign > 0.0)
                 return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
@@ -66,8 +65,13 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
         case zf_shape96::uc:
             // βx with y from the web towards the folds: the web-compressed
             // (positive) sense gains βx/2, the folds-compressed one loses it.
-            // Lateral buckling bends the member about its axis of symmetry.
-            return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign);
+            // Lateral buckling bends the member about its axis of symmetry;
+            // the side walls turn about the web's corners as it buckles.
+            {
+                const zf_strip::member_loads l = zf_strip::loads(s, 'U');
+                return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign),
+                                       sign > 0.0 ? l.near : l.far);
+            }
         case zf_shape96::zb:
         case zf_shape96::zd: return zf_lateral_moment_z(s.cb, s.E, s.w_web, s.Iy, s.le_x, s.le_y);
         case zf_shape96::ld:
@@ -83,6 +87,13 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
 }
 
 }  // namespace
+
+double zf96_modulus_negative(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f)
+{
+    if (is_l_series(shape))
+        return zf96_modulus_l_series_negative(s, shape, f);
+    return zf96_modulus_open_negative(s, shape, family, f);
+}
 
 double zf96_modulus(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f)
 {
@@ -111,9 +122,9 @@ void zf96_bending(zf_member_state &s, zf_shape96 shape, zf_family96 family)
 void zf96_bending_negative(zf_member_state &s, zf_shape96 shape, zf_family96 family)
 {
     s.fy = zf96_yield_stress(s, family);
-    const double zex_fy = modulus_negative(s, shape, family, s.fy);
+    const double zex_fy = zf96_modulus_negative(s, shape, family, s.fy);
     const double fc = calc_lateral_buckling_stress(s.Zx, s.fy, lateral_moment(s, shape, family, -1.0));
-    s.Zex_neg = modulus_negative(s, shape, family, fc);
+    s.Zex_neg = zf96_modulus_negative(s, shape, family, fc);
     if (shape == zf_shape96::uc) {
         // The U section takes the mean of the gross and the effective modulus.
         s.Msx_neg = (s.Zx + zex_fy) / 2.0 * s.fy;

@@ -3,6 +3,7 @@
 // elastic buckling stress and the column curve.
 #include "kernels/zf_effective_widths.h"
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_strip_buckling.h"
 #include "zf_aust96_steps.h"
 #include "zf_formulas.h"
 
@@ -119,7 +120,11 @@ double governing_buckling_stress(const zf_member_state &s, zf_shape96 shape, zf_
         case zf_shape96::th:
         case zf_shape96::uc: {
             const double foyz = zf_flexural_torsional_stress(s.foy, s.foz, s.y0, s.ro1);
-            return foyz > s.fox ? s.fox : foyz;
+            const double fo = foyz > s.fox ? s.fox : foyz;
+            // The top hat's webs and the U's side walls turn as it buckles.
+            if (shape == zf_shape96::th || shape == zf_shape96::uc)
+                return zf_strip::lower(fo, zf_strip::loads(s, shape == zf_shape96::th ? 'T' : 'U').column);
+            return fo;
         }
         // A Z bends as a column about its minor principal axis, inclined to
         // x and y, below both rx and ry; flexure on le_x about the axis of

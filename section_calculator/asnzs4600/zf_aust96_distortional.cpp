@@ -4,6 +4,7 @@
 // than local and overall buckling.
 #include <cmath>
 
+#include "kernels/zf_strip_buckling.h"
 #include "zf_aust96_steps.h"
 #include "zf_aust_distortional.h"
 
@@ -16,9 +17,52 @@ bool lowers(double candidate, double current)
 
 }  // namespace
 
+namespace {
+
+// The top hat's webs turning about the top plate's corners and the hemmed
+// U's side walls about the web's, where the member is long enough to
+// buckle in that mode: the 1996 curves of the strip model's distortional
+// stresses (the moments on the full modulus).
+void distorting_walls(zf_member_state &s, zf_shape96 shape)
+{
+    constexpr zf_family96 family = zf_family96::aust1996;
+    const zf_strip::member_loads d = zf_strip::distortional_loads(s, shape == zf_shape96::th ? 'T' : 'U');
+    const double fy = zf96_yield_stress(s, family);
+    if (d.column > 0) {
+        const double fn = zf_aust::distortional_column_stress_1996(fy, d.column);
+        const double ae = zf96_effective_area(s, shape, family, fn);
+        if (lowers(ae * fn, s.Nc)) {
+            s.Nc = ae * fn;
+            s.Ae = ae;
+        }
+    }
+    if (d.near > 0) {
+        const double fc = zf_aust::distortional_beam_stress_1996(fy, d.near / s.Zx);
+        const double zc = zf96_modulus(s, shape, family, fc);
+        if (lowers(zc * fc, s.Mbx_pos)) {
+            s.Mbx_pos = zc * fc;
+            s.Zex_pos = zc;
+        }
+    }
+    if (d.far > 0) {
+        const double fc = zf_aust::distortional_beam_stress_1996(fy, d.far / s.Zx);
+        const double zc = zf96_modulus_negative(s, shape, family, fc);
+        if (lowers(zc * fc, s.Mbx_neg)) {
+            s.Mbx_neg = zc * fc;
+            s.Zex_neg = zc;
+        }
+    }
+}
+
+}  // namespace
+
 void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
 {
     constexpr zf_family96 family = zf_family96::aust1996;
+    if (shape == zf_shape96::th || shape == zf_shape96::uc) {
+        distorting_walls(s, shape);
+        return;
+    }
     const bool column = shape == zf_shape96::lc || shape == zf_shape96::ld || shape == zf_shape96::zb ||
                         shape == zf_shape96::zd || shape == zf_shape96::le;
     if (!column)

@@ -50,6 +50,8 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape);
 // Effective section modulus at the compressive design stress f, positive
 // and negative moment; each sets s.yn to the neutral axis it ends with.
 double zf96_modulus(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f);
+// The same with the negative moment's compression side.
+double zf96_modulus_negative(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f);
 double zf96_modulus_l_series(zf_member_state &s, zf_shape96 shape, double f);
 double zf96_modulus_l_series_negative(zf_member_state &s, zf_shape96 shape, double f);
 double zf96_modulus_open(zf_member_state &s, zf_shape96 shape, zf_family96 family, double f);

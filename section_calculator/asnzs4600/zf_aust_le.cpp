@@ -45,14 +45,24 @@ double zf_aust_le::effective_area(double stress) const
 // can still be the lower mode.
 void zf_aust_le::compression()
 {
-    column(torsional_buckling_stress(foy_, y0_, fox_));
+    const double foc = torsional_buckling_stress(foy_, y0_, fox_);
+    column(shape_.walls_distort ? zf_strip::lower(foc, distorted_loads('T').column) : foc);
 }
 
+// Both senses buckle laterally, bending the member about its axis of
+// symmetry: foy. The top hat's webs turn about the top plate's corners as
+// it buckles, the brims swinging out (far below the lateral buckling moment
+// of the undistorted section when the brims are compressed).
 void zf_aust_le::bending()
 {
-    positive_ = bend(sense::positive, lateral_moment(foy_, beta_x_, 1.0), false);
-    const double fo = shape_.negative_on_face ? fox_ : foy_;
-    negative_ = bend(sense::negative, lateral_moment(fo, beta_x_, -1.0), false);
+    double mo_positive = lateral_moment(foy_, beta_x_, 1.0), mo_negative = lateral_moment(foy_, beta_x_, -1.0);
+    if (shape_.walls_distort) {
+        const zf_strip::member_loads l = distorted_loads('T');
+        mo_positive = zf_strip::lower(mo_positive, l.near);
+        mo_negative = zf_strip::lower(mo_negative, l.far);
+    }
+    positive_ = bend(sense::positive, mo_positive, false);
+    negative_ = bend(sense::negative, mo_negative, false);
 }
 
 // The lipped channel on its side still distorts as a column; in bending
@@ -62,6 +72,8 @@ void zf_aust_le::distortional_buckling()
 {
     if (shape_.shape == "LE")
         check_distortion(centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), false);
+    if (shape_.walls_distort)
+        check_wall_distortion('T');
 }
 
 double zf_aust_le::effective_modulus(double stress, sense s) const

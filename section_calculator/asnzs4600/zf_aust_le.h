@@ -18,7 +18,7 @@ protected:
         std::size_t side_word;   // dimension word of the two side elements (b1)
         double holes;            // 12 mm holes deducted from the net area
         bool lengths_exchanged;  // lex pairs with ry, ley with rx
-        bool negative_on_face;   // negative lateral buckling on the face-axis stress
+        bool walls_distort;      // the top hat: webs turning about the top plate's corners
     };
     explicit zf_aust_le(const outline &shape);
 

@@ -111,6 +111,40 @@ double member_check::lateral_moment(double fo, double beta, double sign) const
     return cb_ * area_ * fo * (std::sqrt(r01_ * r01_ * foz_ / fo + half * half) + sign * half);
 }
 
+zf_strip::member_loads member_check::distorted_loads(char shape) const
+{
+    zf_strip::member_loads l =
+        zf_strip::loads(shape, records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(3), t_,
+                        zf_strip::length_of(foy_, ry_, zf_e_modulus), zf_e_modulus);
+    l.near *= cb_;
+    l.far *= cb_;
+    return l;
+}
+
+void member_check::check_wall_distortion(char shape)
+{
+    const zf_strip::member_loads d =
+        zf_strip::distortional_loads(shape, records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(3), t_,
+                                     zf_strip::length_of(foy_, ry_, zf_e_modulus), zf_e_modulus);
+    if (d.column > 0) {
+        const double nd = distortional_column_capacity(area_, fy_, d.column);
+        if (nd < nc_ || std::isnan(nd))
+            nc_ = nd;
+    }
+    // The moments as stresses on the full modulus, and the member moment
+    // capacity the effective modulus at the critical stress times it.
+    const auto lower = [&](double mod, sense s, moment_capacity &m) {
+        if (!(mod > 0))
+            return;
+        const double fc = distortional_beam_stress(fy_, mod / zf_);
+        const double zc = effective_modulus(fc, s);
+        if (zc * fc < m.mb || std::isnan(zc * fc))
+            m = {m.ms, zc * fc, zc, fc};
+    };
+    lower(d.near, sense::positive, positive_);
+    lower(d.far, sense::negative, negative_);
+}
+
 void member_check::bending()
 {
     positive_ = bend(sense::positive, open_lateral_moment(), true);

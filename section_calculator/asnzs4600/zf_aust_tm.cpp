@@ -40,15 +40,26 @@ double zf_aust_tm::effective_area(double s) const
 
 // Flexural-torsional buckling about the axis of symmetry, and flexural
 // buckling about the other axis, which can be the lower mode.
+// The webs turn about the top plate's corners as the member buckles, the
+// brims and lips swinging out: each takes the lower of the undistorted
+// section's elastic load and the distorting walls'.
 void zf_aust_tm::compression()
 {
-    column(torsional_buckling_stress(foy_, y0_, fox_));
+    column(zf_strip::lower(torsional_buckling_stress(foy_, y0_, fox_), distorted_loads('M').column));
 }
 
+// Both senses buckle laterally, bending the member about its axis of
+// symmetry: foy.
 void zf_aust_tm::bending()
 {
-    positive_ = bend(sense::positive, lateral_moment(foy_, beta_x_, 1.0), false);
-    negative_ = bend(sense::negative, lateral_moment(fox_, beta_x_, -1.0), false);
+    const zf_strip::member_loads l = distorted_loads('M');
+    positive_ = bend(sense::positive, zf_strip::lower(lateral_moment(foy_, beta_x_, 1.0), l.near), false);
+    negative_ = bend(sense::negative, zf_strip::lower(lateral_moment(foy_, beta_x_, -1.0), l.far), false);
+}
+
+void zf_aust_tm::distortional_buckling()
+{
+    check_wall_distortion('M');
 }
 
 // Positive bending compresses the top plate, negative the brims.

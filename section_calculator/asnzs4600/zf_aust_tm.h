@@ -13,6 +13,7 @@ private:
     void section_capacities() override;
     void compression() override;
     void bending() override;
+    void distortional_buckling() override;
     std::string write() const override;
 
     double effective_area(double stress) const override;

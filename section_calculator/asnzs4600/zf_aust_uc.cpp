@@ -38,9 +38,12 @@ double zf_aust_uc::effective_area(double s) const
                  calc_effective_width(0.43, s, bw_, t_) + zf_pi * rm_ + 2.0 * zf_pi * t_);
 }
 
+// The side walls turn about the web's corners as the member buckles, the
+// folds swinging out: the column and both senses of bending take the lower
+// of the undistorted section's elastic loads and the distorting walls'.
 void zf_aust_uc::compression()
 {
-    column(torsional_buckling_stress(foy_, y0_, fox_));
+    column(zf_strip::lower(torsional_buckling_stress(foy_, y0_, fox_), distorted_loads('U').column));
 }
 
 // Sections whose folds are compressed are taken at the mean of the full and
@@ -51,12 +54,19 @@ void zf_aust_uc::compression()
 // bends the member about y, the axis of symmetry: foy.
 void zf_aust_uc::bending()
 {
-    positive_ = bend(sense::positive, lateral_moment(foy_, beta_x_, 1.0), false);
-    const double fc = calc_lateral_buckling_stress(zf_, fy_, lateral_moment(foy_, beta_x_, -1.0));
+    const zf_strip::member_loads l = distorted_loads('U');
+    positive_ = bend(sense::positive, zf_strip::lower(lateral_moment(foy_, beta_x_, 1.0), l.near), false);
+    const double fc =
+        calc_lateral_buckling_stress(zf_, fy_, zf_strip::lower(lateral_moment(foy_, beta_x_, -1.0), l.far));
     negative_.ms = (zf_ + modulus_folds_compressed(fy_)) / 2.0 * fy_;
     negative_.zc = modulus_folds_compressed(fc);
     negative_.mb = (zf_ + negative_.zc) / 2.0 * fc;
     negative_.fc = fc;
+}
+
+void zf_aust_uc::distortional_buckling()
+{
+    check_wall_distortion('U');
 }
 
 double zf_aust_uc::effective_modulus(double stress, sense s) const

@@ -5,6 +5,7 @@
 // raises the yield stress.
 #include "kernels/zf_line_section.h"
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_strip_buckling.h"
 #include "zf_euro_lipped_rules.h"
 #include "zf_euro_members.h"
 #include "zf_euro_rules.h"
@@ -63,17 +64,21 @@ double zf_euro_minor::effective_area(double f) const
 void zf_euro_minor::check_compression()
 {
     const double foyz = zf_flexural_torsional_stress(s_.foy, s_.foz, offset_, s_.ro1);
-    compress(foyz < s_.fox ? foyz : s_.fox);
+    const double foc = foyz < s_.fox ? foyz : s_.fox;
+    compress(top_hat_ ? zf_strip::lower(foc, zf_strip::loads(s_, 'T').column) : foc);
 }
 
+// The top hat's webs turn about the top plate's corners as it buckles.
 void zf_euro_minor::check_bending()
 {
-    bend(zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, beta_, 1.0), false);
+    const double mo = zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, beta_, 1.0);
+    bend(top_hat_ ? zf_strip::lower(mo, zf_strip::loads(s_, 'T').near) : mo, false);
 }
 
 void zf_euro_minor::check_bending_negative()
 {
-    bend_negative(zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, beta_, -1.0));
+    const double mo = zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, beta_, -1.0);
+    bend_negative(top_hat_ ? zf_strip::lower(mo, zf_strip::loads(s_, 'T').far) : mo);
 }
 
 // Divided by the distance to the farther of the web and the lips.

@@ -6,6 +6,7 @@
 #include "kernels/zf_effective_widths.h"
 #include "kernels/zf_line_section.h"
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_strip_buckling.h"
 #include "zf_euro_members.h"
 #include "zf_euro_rules.h"
 #include "zf_formulas.h"
@@ -76,15 +77,18 @@ double zf_euro_uc::effective_area(double f) const
 void zf_euro_uc::check_compression()
 {
     const double foyz = zf_flexural_torsional_stress(s_.foy, s_.foz, s_.y0, s_.ro1);
-    compress(foyz < s_.fox ? foyz : s_.fox);
+    compress(zf_strip::lower(foyz < s_.fox ? foyz : s_.fox, zf_strip::loads(s_, 'U').column));
 }
 
 double zf_euro_uc::lateral_moment(double sign) const
 {
     // The monosymmetry parameter is word 16 (beta_x in the shared reader),
     // with y from the web towards the folds: the web-compressed sense (+1)
-    // gains βx/2. Lateral buckling bends the member about its axis of symmetry.
-    return zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, s_.beta_x, sign);
+    // gains βx/2. Lateral buckling bends the member about its axis of symmetry;
+    // the side walls turn about the web's corners as it buckles.
+    const zf_strip::member_loads l = zf_strip::loads(s_, 'U');
+    return zf_strip::lower(zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, s_.beta_x, sign),
+                           sign > 0.0 ? l.near : l.far);
 }
 
 void zf_euro_uc::check_bending()

@@ -18,6 +18,7 @@
 
 #include "ZeltCodes.h"
 #include "finite_strip.h"
+#include "kernels/zf_strip_buckling.h"
 #include "section_traces.h"
 #include "thin_wall_section.h"
 #include "zeltcodes_test_text.h"
@@ -100,8 +101,7 @@ TEST(MemberCheck, HemmedUBothSensesOfBendingAgainstFiniteStrips)
 // moment takes it with the sign of the sense of bending: on members long
 // enough for the section to keep its shape, both senses sit on the beam
 // curve of the finite-strip moment. (Shorter members buckle by the webs
-// turning about the top plate's corners, which no family's formula holds:
-// see known_fault below.)
+// turning about the top plate's corners: the strip model's test below.)
 TEST(MemberCheck, TopHatsBendOnTheFiniteStripMomentInBothSenses)
 {
     struct hat_case {
@@ -203,6 +203,79 @@ TEST(MemberCheck, ColumnsWithoutPrincipalLegsBuckleAtTheFiniteStripLoad)
     }
 }
 
+dims random_section(std::mt19937 &random);
+
+// The library's strip model of the top hat and the hemmed U, whose walls
+// turn about the corners they share with the top plate or the web (the
+// brims or folds swinging out), against the finite strips on the rounded
+// corners at member lengths: the column stress and both moments within
+// 5 % below and 2 % above (its bends are chords, one strip each).
+TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
+{
+    std::mt19937 random(4600);
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    for (const char shape : {'T', 'M', 'U'}) {
+        double low = 10, high = 0;
+        for (int round = 0; round < 8; ++round) {
+            const dims d = random_section(random);
+            const double length = std::uniform_real_distribution<double>(1500, 8000)(random);
+            const finite_strip::section s = finite_strip::mesh({shape == 'T'   ? top_hat(d)
+                                                                : shape == 'M' ? lipped_top_hat(d)
+                                                                               : hemmed_u(d)},
+                                                               4);
+            // The top hats' traces have the top plate at y = 0 compressed by
+            // pi, the UC trace the web at the top compressed by 0.
+            const double near = shape == 'U' ? 0 : pi, far = shape == 'U' ? pi : 0;
+            const double strips[3] = {finite_strip::load_factor(s, finite_strip::uniform_stress(s), length),
+                                      finite_strip::load_factor(s, finite_strip::bending_stress(s, near), length),
+                                      finite_strip::load_factor(s, finite_strip::bending_stress(s, far), length)};
+            const zf_strip::member_loads m = zf_strip::loads(shape, d[0], d[1], d[2], d[3], d[4], length, 200000);
+            const double model[3] = {m.column, m.near, m.far};
+            for (int k = 0; k < 3; ++k) {
+                const double ratio = model[k] / strips[k];
+                low = std::min(low, ratio);
+                high = std::max(high, ratio);
+                EXPECT_GT(ratio, 0.95) << shape << " " << k << " " << d[0] << " " << d[1] << " " << d[2] << " " << d[3]
+                                       << " " << d[4] << " at " << length;
+                EXPECT_LT(ratio, 1.02) << shape << " " << k << " " << d[0] << " " << d[1] << " " << d[2] << " " << d[3]
+                                       << " " << d[4] << " at " << length;
+            }
+        }
+        if (show)
+            std::printf("strip model %c: %.3f to %.3f of the finite strips\n", shape, low, high);
+    }
+    // The distortional mode below the member modes: the hemmed U's side
+    // walls turning about the web's corners at half-wavelengths of a few
+    // times the section's depth. The model's least load is the strips' there
+    // (within 2 %), and the strips rise on both sides of it.
+    for (int round = 0; round < 3; ++round) {
+        const dims d = random_section(random);
+        const finite_strip::section s = finite_strip::mesh({hemmed_u(d)}, 4);
+        const zf_strip::section_distortion m = zf_strip::distortion('U', d[0], d[1], d[2], d[3], d[4], 200000);
+        const struct {
+            double load, length;
+            std::vector<double> stress;
+        } modes[] = {{m.column, m.column_length, finite_strip::uniform_stress(s)},
+                     {m.far, m.far_length, finite_strip::bending_stress(s, pi)}};
+        for (const auto &mode : modes) {
+            ASSERT_GT(mode.load, 0) << d[0] << " " << d[1] << " " << d[2];
+            double least = 1e300;
+            for (int k = -2; k <= 2; ++k)
+                least = std::min(least, finite_strip::load_factor(s, mode.stress, mode.length * std::pow(1.04, k)));
+            EXPECT_NEAR(mode.load / least, 1.0, 0.02) << d[0] << " " << d[1] << " " << d[2] << " at " << mode.length;
+            EXPECT_GT(finite_strip::load_factor(s, mode.stress, mode.length / 1.5), 1.05 * least);
+            EXPECT_GT(finite_strip::load_factor(s, mode.stress, mode.length * 1.5), 1.05 * least);
+        }
+    }
+    // The moduli scale the loads; no length is a member braced throughout.
+    const zf_strip::member_loads a = zf_strip::loads('U', 150, 100, 20, 3, 1.5, 6000, 200000);
+    const zf_strip::member_loads b = zf_strip::loads('U', 150, 100, 20, 3, 1.5, 6000, 100000);
+    EXPECT_NEAR(b.far / a.far, 0.5, 1e-9);
+    const zf_strip::member_loads braced = zf_strip::loads('T', 150, 100, 20, 3, 1.5, 0, 200000);
+    EXPECT_EQ(braced.column, 0);
+    EXPECT_EQ(braced.far, 0);
+}
+
 // Random sound dimensions (t 0.75-3, ri 0.5t-2.5t, flats well above t) and
 // the yield stress and tensile strength; D B L ri t fy fu.
 dims random_section(std::mt19937 &random)
@@ -259,23 +332,6 @@ std::vector<checked_shape> checked_shapes()
     };
 }
 
-// Capacities this check finds above the elastic loads, every family alike,
-// not yet mended: shown with ZC_SHOW_CHECK=1 but not failed. The top hats'
-// and the hemmed U's walls, deep and thin, turn about the corners they
-// share with the top plate or the web, the brims or folds swinging out
-// (those compressed, or the whole section in compression), at a fraction
-// of the lateral or flexural-torsional load of the undistorted section,
-// which is all any family's formula knows; on long members the formulas
-// meet the strips (the test above). Worst ratios seen: TH Nc 1.6 and Mb-
-// 5.8, TM Mb- 2.6; UC Nc 4.4 and Mb- 7.5 (other seeds than this test's).
-// ZC_CHECK_ALL=1 fails them as well.
-bool known_fault(const std::string &shape, int action)  // 0 compression, 1 Mb+, 2 Mb-
-{
-    if (std::getenv("ZC_CHECK_ALL"))
-        return false;
-    return ((shape == "TH" || shape == "UC") && action != 1) || (shape == "TM" && action == 2);
-}
-
 // For every traced shape and family, random sections and lengths: the member
 // compression and moment capacities never above the elastic finite-strip
 // force and moment, nor above the yield force and moment with room for the
@@ -324,8 +380,6 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
                 for (int k = 0; k < 3; ++k) {
                     const double ratio = got[k] / bounds[k];
                     w[k] = std::max(w[k], ratio);
-                    if (known_fault(c.shape, k))
-                        continue;
                     EXPECT_LE(ratio, tolerance)
                         << f.code << " " << c.shape << " [" << text << "] at " << length << " word "
                         << (k == 0 ? 4 : 4 + 2 * k) << ": " << got[k] << " against " << bounds[k] << " (elastic "

@@ -1,0 +1,96 @@
+// Elastic buckling of a member whose walls may distort: the top hat's deep
+// webs turning about the top plate's corners with the brims swinging out,
+// the hemmed U's side walls turning about the web's corners with the folds.
+// No family's closed form holds these modes: the lateral and flexural-
+// torsional formulas keep the cross-section's shape, and the distortional
+// ones are for lipped flanges turning about a flat web.
+//
+// The section's centre lines, each bend cut off by its chord, are cut into
+// plate strips; each strip stretches in its plane (linear across) and bends
+// out of it (a cubic across), all of it one half sine wave along a member of
+// the given half-wavelength, simply supported at its ends. So the walls bend across
+// as they turn and warp along the member with the brims and the rest of the
+// section. The elastic load is the smallest λ with K − λ·G singular (K the
+// strips' elastic stiffness, G the work of the longitudinal stress), found
+// by counting the negative pivots of K − λ·G and halving the interval.
+// E = 200000 MPa, Poisson's ratio 0.3.
+#pragma once
+
+#include <vector>
+
+struct zf_member_state;
+
+namespace zf_strip {
+
+struct point {
+    double x, y;
+};
+
+// One wall of uniform thickness along a polyline of centre-line corners.
+struct outline {
+    std::vector<point> corners;
+    std::vector<bool> bend;  // each piece between corners: a bend's chord (one strip) or a flat
+    double t = 0;
+};
+
+// The top hat, the lipped top hat and the hemmed U (D B L ri t) on their
+// centre lines, each bend cut off by its chord: y runs from the top plate
+// (the web) towards the brims (the folds).
+outline top_hat(double depth, double width, double brim, double ri, double t);
+outline lipped_top_hat(double depth, double width, double brim, double ri, double t);
+outline hemmed_u(double depth, double width, double fold, double ri, double t);
+
+// Elastic buckling stress of the whole section in uniform compression at the
+// half-wavelength `length` (0 when none is found).
+double column_stress(const outline &o, double length);
+
+// Elastic buckling moment (N mm) in bending about the axis through the
+// centroid normal to y: `far_side_compressed` compresses the side of the
+// greatest y (the brims, the folds), otherwise the side of the least.
+double beam_moment(const outline &o, double length, bool far_side_compressed);
+
+// The elastic loads of a top hat ('T'), lipped top hat ('M') or hemmed U
+// ('U') member of depth, width, brim or fold depth, inside radius and
+// thickness (the dimension words) at the half-wavelength `length`, for the
+// modulus e: the column stress and the moments compressing the top
+// plate or web (`near`) and the brims or folds (`far`). Each is 0 where the
+// member has no length (braced throughout) or no load is found. Each thread
+// keeps its last few answers: the two senses and the column of a member,
+// and its members in several families, share one.
+struct member_loads {
+    double column = 0, near = 0, far = 0;
+};
+member_loads loads(char shape, double depth, double width, double edge, double ri, double t, double length, double e);
+
+// The loads of the member of a shared member state (dimension words 0 to 3,
+// t, E) at the length of its foy, the moments times its Cb.
+member_loads loads(const zf_member_state &s, char shape);
+
+// The distortional mode of the section: at half-wavelengths above the
+// longest flat's 1.5 times (local buckling of the flats lies below), the
+// first least load of the signature curve that the curve rises from again
+// before the member modes take over (0 where the loads only fall). The
+// column stress and the moments, each with its half-wavelength; a member at
+// least that long buckles in it, in as many half-waves as it takes.
+struct section_distortion {
+    double column = 0, near = 0, far = 0;
+    double column_length = 0, near_length = 0, far_length = 0;
+};
+section_distortion distortion(char shape, double depth, double width, double edge, double ri, double t, double e);
+
+// The distortional loads that hold a member of the shared state's length
+// (that of its foy): a mode's load where its half-wavelength is not above
+// the length, else 0.
+member_loads distortional_loads(const zf_member_state &s, char shape);
+member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
+                                double e);
+
+// The length of a flexural stress fo about an axis of radius of gyration r
+// (the length the family's lateral buckling stress was worked out on).
+double length_of(double fo, double r, double e);
+
+// fo lowered to the strip model's `load` where that is a positive number
+// below it.
+double lower(double fo, double load);
+
+}  // namespace zf_strip
