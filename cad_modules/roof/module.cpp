@@ -11,6 +11,8 @@
 #include "roof/drafting/roof_shell.h"
 #include "roof/drafting/title_blocks.h"
 #include "roof/drafting/update_check.h"
+#include "roof/model/roof_settings.h"
+#include "roof/model/tolerances.h"
 
 namespace {
 
@@ -78,13 +80,13 @@ const command_entry kRows[] = {
     {"c:rsc", not_built_yet},                   // 58
     {"c:rsd", not_built_yet},                   // 59
     {"c:rse", not_built_yet},                   // 60
-    {"c:rset", not_built_yet},                  // 61
+    {"c:rset", zr_roof_settings::run_rset},     // 61
     {"c:rsf", not_built_yet},                   // 62
     {"c:rsg", not_built_yet},                   // 63
     {"c:rsh", not_built_yet},                   // 64
     {"c:rso", not_built_yet},                   // 65
     {"c:rsp", not_built_yet},                   // 66
-    {"c:rtol", not_built_yet},                  // 67
+    {"c:rtol", zr_tolerance::run_rtol},         // 67
     {"c:rvb", not_built_yet},                   // 68
     {"c:rvh", not_built_yet},                   // 69
     {"c:rvo", not_built_yet},                   // 70
