@@ -11,6 +11,7 @@
 #include "roof/drafting/roof_shell.h"
 #include "roof/drafting/title_blocks.h"
 #include "roof/drafting/update_check.h"
+#include "roof/geometry/wall_display.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
 
@@ -44,10 +45,10 @@ const command_entry kRows[] = {
     {"c:rev", run_revision},                    // 22
     {"c:rcnc", not_built_yet},                  // 23
     {"c:ris", not_built_yet},                   // 24
-    {"c:sn", not_built_yet},                    // 25
-    {"c:swa", not_built_yet},                   // 26
-    {"c:sw", not_built_yet},                    // 27
-    {"c:sth", not_built_yet},                   // 28
+    {"c:sn", zr_snapang::run_sn},               // 25
+    {"c:swa", zr_show_wall::run_swa},           // 26
+    {"c:sw", zr_show_wall::run_sw},             // 27
+    {"c:sth", zr_to_hex::run_sth},              // 28
     {"c:rid", run_rid},                         // 29
     {"c:rra", not_built_yet},                   // 30
     {"c:rel", not_built_yet},                   // 31

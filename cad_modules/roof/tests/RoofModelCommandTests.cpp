@@ -1,0 +1,114 @@
+// The roof settings, the tolerances and the drafting aids in cadhost, answered from scripts; the
+// drawings read by ezdxf.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/tests/cadhost_runner.h"
+#include "testing/RunCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string python(const std::string& script, const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/" + script + " " + args + " 2>&1");
+}
+
+class RoofModelCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = (fs::path(::testing::TempDir()) / ("zeltroof-model-" + test + "-" + std::to_string(::getpid())))
+                .lexically_normal();
+    fs::remove_all(root_);
+    for (const char* folder : {"manual", "data", "library"}) fs::create_directories(root_ + "/c/zeltwall/" + folder);
+    fs::create_directories(root_ + "/config/Morvanta");
+    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+    write("manual/Release.txt", "Version 14.582\r\n");
+    write(
+        "library/Generic.da10",
+        "SDA \"Corro 0.42\" \"Curve 0.42\" \"Bull 0.42\" \"Sisalation\" \"Quad 115\" \"Pine Fascia\"\r\n"
+        "SDB \"Valley 450\" \"Barge Std\" \"Roll Top\" \"Ridge Std\" \"DP 90\" \"Apron Std\"\r\n"
+        "SDC \"Soaker Std\" \"Batten 40\" \"CB 28\" \"BN Hip\" \"BN Valley\" \"BN Barge\" \"BN Soaker\"\r\n"
+        "SDD \"22.5\" \"15\" \"6000\" \"400\" \"900\" \"1200\" \"Timber\" \"0\" \"Soffit 4.5\" \"Steel\" \"Steel\"\r\n"
+        "TOA 8000 8000 8000 8000 8000 8000 8000 8000 6000 6000 50 50 50 50 50 50 50 50 0 0\r\n"
+        "TOB 150 150 150 150 50 50 150 150 100 100 50 50 50 50 100 100 100 100 100 100 100 100 100 100\r\n"
+        "RS \"Corro 0.42\" 762 RS01\r\nRS \"Trimdek\" 760 RS02\r\n"
+        "RD \"Trimdek\" \"Barge TD\" \"Hip TD\" \"Ridge TD\" \"Apron TD\" \"Soaker TD\"\r\n");
+    write("library/Second.da10", "SDA \"Klip\" \"C\" \"B\" \"I\" \"G\" \"Fascia Timber\"\r\n");
+    python("make_roof_end.py", "'" + root_ + "/end.dxf'");
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    if (!HasFailure()) fs::remove_all(root_);
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(root_ + "/c/zeltwall/" + name, std::ios::binary) << text;
+  }
+  cadhost_run run(const std::string& name, const std::string& script, std::vector<std::string> extra = {}) {
+    extra.insert(extra.end(), {"--dialog-images", root_ + "/images"});
+    return run_cadhost({root_, name, script, {MODULE_PATH}, root_ + "/end.dxf", true, extra});
+  }
+  std::string root_;
+};
+
+}  // namespace
+
+// The first command that loads the settings writes "Generic"; the dialogs store their records
+// on LAYER "0" and a typed pitch survives a sheeting choice.
+TEST_F(RoofModelCommands, SettingsAndTolerancesLandOnLayerZero) {
+  cadhost_run r = run("settings",
+                      "rset\n<dialog zr_roof_settings 1025=27.5;1001;1>\n<dialog zr_options 1033=Trimdek;1>\n"
+                      "rtol\n<dialog zr_tolerance 1004=7000;1>\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Zelt Roof Settings Updated..."), std::string::npos) << r.transcript;
+  const std::string out = python("read_roof_model.py", "'" + r.saved + "'");
+  EXPECT_NE(out.find("zr_system Generic\n"), std::string::npos) << out;
+  EXPECT_NE(
+      out.find("ZR_MAIN_A \"Trimdek\" \"Curve 0.42\" \"Bull 0.42\" \"Sisalation\" \"Quad 115\" \"Pine Fascia\"\n"),
+      std::string::npos)
+      << out;
+  EXPECT_NE(out.find("zr_main_b \"Valley 450\" \"Barge TD\" \"Hip TD\" \"Ridge TD\" \"DP 90\" \"Apron TD\"\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("zr_main_d \"27.5\" \"15\" \"6000\" \"400\" \"900\" \"1200\" \"Timber\" \"0\" \"Soffit 4.5\" "
+                     "\"Steel\" \"Steel\"\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("zr_tol_a 7000 8000 8000 8000 8000 8000 8000 8000 6000 6000 50 50"), std::string::npos) << out;
+  for (const char* image : {"zr_roof_settings-1", "zr_options-1", "zr_tolerance-1"})
+    EXPECT_TRUE(fs::exists(root_ + "/images/" + image + ".png")) << image;
+
+  // The saved drawing opens again with its records: choosing the second system and saving
+  // stores it with "Timber" from its fascia.
+  fs::copy_file(r.saved, root_ + "/end.dxf", fs::copy_options::overwrite_existing);
+  cadhost_run second = run("second", "rset\n<dialog zr_roof_settings 1042;1>\n<dialog zr_options 1033=Second;1>\n");
+  ASSERT_EQ(second.exit_code, 0) << second.transcript;
+  const std::string again = python("read_roof_model.py", "'" + second.saved + "'");
+  EXPECT_NE(again.find("zr_system Second\n"), std::string::npos) << again;
+  EXPECT_NE(again.find("ZR_MAIN_A \"Klip\" \"C\" \"B\" \"I\" \"G\" \"Fascia Timber\"\n"), std::string::npos) << again;
+  // Its file has no other default lines: the materials of records B and C and the soffit empty.
+  EXPECT_NE(again.find("zr_main_b \"\" \"\" \"\" \"\" \"\" \"\"\n"), std::string::npos) << again;
+  EXPECT_NE(again.find("\"Timber\" \"0\" \"\" \"Timber\" \"Timber\"\n"), std::string::npos) << again;
+}
+
+// A 3000 end cut into three facets of 3000 / (1 + sqrt 2) = 1242.64 with legs of 878.68; the
+// cuts are support lines like the front edge. SNAPANG 30 degrees goes to 0, then to 45.
+TEST_F(RoofModelCommands, DraftingAidsCutTheEndSwitchTheSnapAndHideTheOldWalls) {
+  cadhost_run r = run("aids", "sth\n1500,0\n0,2500\n3000,2500\nsn\nsn\nsw\nswa\n9100,9000\n\n",
+                      {"--setvar", "SNAPANG=0.5235987756"});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string out = python("read_roof_model.py", "'" + r.saved + "'");
+  EXPECT_NE(out.find("line 1242.64 0 support_line=1\n"), std::string::npos) << out;
+  const std::string cut = "line 1242.64 0 support_line=1 zt_truss=Support_Line\n";
+  const std::size_t first_cut = out.find(cut);
+  ASSERT_NE(first_cut, std::string::npos) << out;
+  EXPECT_NE(out.find(cut, first_cut + 1), std::string::npos) << out;
+  EXPECT_NE(out.find("line 4121.32 0 \n"), std::string::npos) << out;  // 5000 - 878.68
+  EXPECT_NE(out.find("circle OLD_WALL\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("snapang 0.785398\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("old_wall flags 1\n"), std::string::npos) << out;
+}
