@@ -3,6 +3,7 @@
 // order of the rows is fixed.
 #include "common/module_frame.h"
 #include "roof/commands/drafting_commands.h"
+#include "roof/components/roof_area.h"
 #include "roof/dialogs/detail_dialog.h"
 #include "roof/dialogs/sheet_dialogs.h"
 #include "roof/dialogs/standard_text_dialog.h"
@@ -50,7 +51,7 @@ const command_entry kRows[] = {
     {"c:sw", zr_show_wall::run_sw},             // 27
     {"c:sth", zr_to_hex::run_sth},              // 28
     {"c:rid", run_rid},                         // 29
-    {"c:rra", not_built_yet},                   // 30
+    {"c:rra", zr_area::run_rra},                // 30
     {"c:rel", not_built_yet},                   // 31
     {"c:rbl", not_built_yet},                   // 32
     {"c:rvl", not_built_yet},                   // 33

@@ -112,3 +112,24 @@ TEST_F(RoofModelCommands, DraftingAidsCutTheEndSwitchTheSnapAndHideTheOldWalls) 
   EXPECT_NE(out.find("snapang 0.785398\n"), std::string::npos) << out;
   EXPECT_NE(out.find("old_wall flags 1\n"), std::string::npos) << out;
 }
+
+// A 10000 square either way round is 100.000 m2; at 30 degrees 100 / cos 30 = 115.470 m2; in
+// square feet 1076.391, and at 22.5 degrees 1076.391 / cos 22.5 = 1165.077. A plain Return at the first point opens the
+// roof settings first.
+TEST_F(RoofModelCommands, RoofAreaStatisticsCarryThePlanAndPitchedAreas) {
+  cadhost_run r = run("area",
+                      "rra\n0,0\n10000,0\n10000,10000\n0,10000\n\n<dialog zr_area 1002=30;1>\n20000,0\n"
+                      "rra\n\n<dialog zr_roof_settings 2>\n0,0\n0,10000\n10000,10000\n10000,0\n0,0\n\n"
+                      "<dialog zr_area 1028;1>\n30000,0\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string out = testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf; d = ezdxf.readfile('" + r.saved +
+      "'); [print(e.dxf.text, *[a + '=' + e.get_xdata(a)[0].value for a in ('zr_plan_area', 'zr_pitch_area') if "
+      "e.has_xdata(a)]) for e in d.modelspace().query('TEXT')]\"");
+  EXPECT_EQ(out,
+            "%%URoof Area Statistics\nBase Pitch = 30.000%%d\nPlan Area = 100.000m2 zr_plan_area=100.000\n"
+            "Pitch Area = 115.470m2 zr_pitch_area=115.470\n"
+            "%%URoof Area Statistics\nBase Pitch = 22.500%%d\nPlan Area = 1076.391sq ft zr_plan_area=1076.391\n"
+            "Pitch Area = 1165.077sq ft zr_pitch_area=1165.077\n");
+  EXPECT_TRUE(fs::exists(root_ + "/images/zr_area-1.png"));
+}
