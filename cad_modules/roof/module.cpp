@@ -12,6 +12,7 @@
 #include "roof/drafting/roof_shell.h"
 #include "roof/drafting/title_blocks.h"
 #include "roof/drafting/update_check.h"
+#include "roof/geometry/roof_lines.h"
 #include "roof/geometry/wall_display.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
@@ -55,7 +56,7 @@ const command_entry kRows[] = {
     {"c:rel", not_built_yet},                   // 31
     {"c:rbl", not_built_yet},                   // 32
     {"c:rvl", not_built_yet},                   // 33
-    {"c:tr", not_built_yet},                    // 34
+    {"c:tr", zr_code_as::run_tr},               // 34
     {"c:rao", not_built_yet},                   // 35
     {"c:rbb", not_built_yet},                   // 36
     {"c:rbh", not_built_yet},                   // 37
@@ -94,7 +95,7 @@ const command_entry kRows[] = {
     {"c:rvo", not_built_yet},                   // 70
     {"c:rvv", not_built_yet},                   // 71
     {"c:rae", not_built_yet},                   // 72
-    {"c:rcl", not_built_yet},                   // 73
+    {"c:rcl", zr_rooflines::run_rcl},           // 73
     {"c:rcr", not_built_yet},                   // 74
     {"c:bset", run_border_setup},               // 75
     {"c:dh", run_dh},                           // 76

@@ -1,0 +1,119 @@
+// Roof sections of c:rcl, the chords of c:tr and the legs of c:sth, against values worked by
+// hand on a 6000 wide, 8000 long section: P1 (0,0), P2 (6000,0), the third point at y 8000.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "roof/geometry/roof_lines.h"
+#include "roof/geometry/wall_display.h"
+
+using zeltroof::plan_point;
+using zeltroof::roof_section;
+using zeltroof::typed_line;
+
+namespace {
+
+roof_section section(const char* t1, const char* t2, double third_y = 8000) {
+  roof_section s;
+  s.p1 = {0, 0};
+  s.p2 = {6000, 0};
+  s.p3 = {5000, third_y};  // squared onto x 6000
+  s.t1 = t1;
+  s.t2 = t2;
+  return s;
+}
+
+std::string text(const std::vector<typed_line>& lines) {
+  std::string out;
+  char buf[160];
+  for (const typed_line& l : lines) {
+    std::snprintf(buf, sizeof buf, "%s %.2f,%.2f-%.2f,%.2f\n", l.type.c_str(), l.from.x, l.from.y, l.to.x, l.to.y);
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(RoofSection, EndTreatmentsPlaceTheirLinesAndTheRidge) {
+  struct example {
+    roof_section s;
+    const char* lines;
+  };
+  roof_section dutch = section("D", "G");
+  roof_section dropped = section("G", "DR");
+  dropped.pitch = 45;  // the valleys run back 300 / tan 45 = 300
+  const example cases[] = {
+      {section("G", "G"), "RIDGE 3000.00,0.00-3000.00,8000.00\n"},
+      // k = 0.29289322 x 6000 = 1757.36 from each corner; M2 half the end width inside the end.
+      {section("G", "R"),
+       "HIP 6000.00,6242.64-3000.00,5000.00\nHIP 4242.64,8000.00-3000.00,5000.00\n"
+       "HIP 1757.36,8000.00-3000.00,5000.00\nHIP 0.00,6242.64-3000.00,5000.00\n"
+       "RIDGE 3000.00,0.00-3000.00,5000.00\n"},
+      // Setback 1800, overhang 200: the ridge end 1600 in, the Dutch line 1800 in.
+      {dutch,
+       "HIP 0.00,0.00-1800.00,1800.00\nHIP 6000.00,0.00-4200.00,1800.00\n"
+       "BARGE 3000.00,1600.00-1600.00,1600.00\nBARGE 3000.00,1600.00-4400.00,1600.00\n"
+       "DUTCH 1800.00,1800.00-4200.00,1800.00\nRIDGE 3000.00,1600.00-3000.00,8000.00\n"},
+      // Saddles run from the corners to the ridge end half the width outside the end.
+      {section("S", "G"),
+       "SADDLE 0.00,0.00-3000.00,-3000.00\nSADDLE 6000.00,0.00-3000.00,-3000.00\n"
+       "RIDGE 3000.00,-3000.00-3000.00,8000.00\n"},
+      {dropped,
+       "VALLEY 300.00,8000.00-3000.00,10700.00\nVALLEY 5700.00,8000.00-3000.00,10700.00\n"
+       "RIDGE 3000.00,0.00-3000.00,10700.00\n"},
+      // A side as long as the end: no turn.
+      {section("H", "H", 6000),
+       "HIP 0.00,0.00-3000.00,3000.00\nHIP 6000.00,0.00-3000.00,3000.00\n"
+       "HIP 6000.00,6000.00-3000.00,3000.00\nHIP 0.00,6000.00-3000.00,3000.00\n"
+       "RIDGE 3000.00,3000.00-3000.00,3000.00\n"},
+      // A side shorter than the end: the corners turn so that the ridge runs along the longer side.
+      {section("H", "H", 4000),
+       "HIP 0.00,4000.00-2000.00,2000.00\nHIP 0.00,0.00-2000.00,2000.00\n"
+       "HIP 6000.00,0.00-4000.00,2000.00\nHIP 6000.00,4000.00-4000.00,2000.00\n"
+       "RIDGE 2000.00,2000.00-4000.00,2000.00\n"},
+  };
+  for (const example& e : cases) {
+    std::vector<typed_line> lines;
+    EXPECT_EQ(zeltroof::section_lines(e.s, lines), "");
+    EXPECT_EQ(text(lines), e.lines) << e.s.t1 << " " << e.s.t2;
+  }
+}
+
+TEST(RoofSection, SectionsThatCannotBeDrawnAreRefused) {
+  std::vector<typed_line> lines;
+  roof_section flat = section("G", "G");
+  flat.p3 = {9000, 0};  // on the line of the first end
+  EXPECT_EQ(zeltroof::section_lines(flat, lines), "Sorry...The Roof Section Has No Width...");
+  roof_section same = section("G", "G");
+  same.p2 = same.p1;
+  EXPECT_EQ(zeltroof::section_lines(same, lines), "Sorry...The Roof Section Has No Width...");
+  for (double pitch : {0.0, 90.0, -5.0, std::nan("")}) {
+    roof_section s = section("G", "DR");
+    s.pitch = pitch;
+    EXPECT_EQ(zeltroof::section_lines(s, lines), "Sorry...Current Roof Pitch is Incorrect...") << pitch;
+    EXPECT_TRUE(lines.empty());
+  }
+}
+
+TEST(ArcChords, EqualChordsAlongTheArcAcrossZero) {
+  const double pi = 3.14159265358979323846;
+  // 90 degrees of radius 1000 at text height 100: ceil(1570.8 / 200) = 8 chords of 11.25 degrees.
+  std::vector<typed_line> c = zeltroof::arc_chords({0, 0}, 1000, 0, pi / 2, 100);
+  ASSERT_EQ(c.size(), 8u);
+  EXPECT_NEAR(c[0].to.x, 1000 * std::cos(11.25 * pi / 180), 1e-9);
+  EXPECT_NEAR(c[7].to.y, 1000, 1e-9);
+  // 350 to 10 degrees sweeps 20 through 0, not 340 the other way: ceil(349.07 / 200) = 2.
+  c = zeltroof::arc_chords({0, 0}, 1000, 350 * pi / 180, 10 * pi / 180, 100);
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_NEAR(c[0].to.x, 1000, 1e-9);
+  EXPECT_NEAR(c[0].to.y, 0, 1e-9);
+  EXPECT_TRUE(zeltroof::arc_chords({0, 0}, 1000, 0, 1, 0).empty());
+}
+
+TEST(ChamferLeg, ThreeEqualFacetsOfAnEnd) {
+  // 3000 tan 22.5 cos 45 = 878.68; the cut 878.68 x sqrt 2 equals the middle 3000 - 2 x 878.68.
+  const double leg = zeltroof::zr_to_hex::chamfer_leg(3000);
+  EXPECT_NEAR(leg, 878.68, 0.005);
+  EXPECT_NEAR(leg * std::sqrt(2.0), 3000 - 2 * leg, 1e-9);
+}
