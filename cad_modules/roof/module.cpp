@@ -13,6 +13,7 @@
 #include "roof/drafting/title_blocks.h"
 #include "roof/drafting/update_check.h"
 #include "roof/geometry/roof_lines.h"
+#include "roof/geometry/roof_shapes.h"
 #include "roof/geometry/wall_display.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
@@ -104,7 +105,7 @@ const command_entry kRows[] = {
     {"c:dl", run_dl},                           // 79
     {"c:rad", not_built_yet},                   // 80
     {"c:rcg", not_built_yet},                   // 81
-    {"c:rrs", not_built_yet},                   // 82
+    {"c:rrs", zr_shapes::run_rrs},              // 82
     {"c:zt", run_zt},                           // 83
     {"c:v", run_v},                             // 84
     {"c:q", run_q},                             // 85

@@ -166,3 +166,23 @@ TEST_F(RoofModelCommands, RoofLinesBySectionAndCodedFromDrawnItems) {
   EXPECT_NE(r.transcript.find("Enter distance for Dutch setback...< 1800 >..."), std::string::npos);
   EXPECT_TRUE(fs::exists(root_ + "/images/zr_dropped_saddle-1.png"));
 }
+
+// Button 1074 with every default: a 10000 x 7000 support rectangle centred on the view centre, its
+// eave lines 600 outside (shapely's mitred buffer), each 1200 longer. Button 1082 with the inner
+// width 2400 and eave width 600: a 5200 x 2200 inner rectangle and hips of (2400 + 600) x sqrt 2.
+TEST_F(RoofModelCommands, RoofShapesFromTheirPictures) {
+  cadhost_run r = run("shape", "rrs\n<dialog zr_shapes 1074>\n\n\n\n", {"--setvar", "VIEWCTR=5000,3000"});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("check_shape.py", "'" + r.saved + "' 600"),
+            "outline 10000.00 x 7000.00 at 5000.00,3000.00\neave difference 0.000000\n"
+            "eave lengths 11200.00 8200.00 11200.00 8200.00\n"
+            "support lengths 10000.00 7000.00 10000.00 7000.00\nhips \n");
+  cadhost_run deck = run("deck", "rrs\n<dialog zr_shapes 1082>\n\n\n\n\n", {"--setvar", "VIEWCTR=0,0"});
+  ASSERT_EQ(deck.exit_code, 0) << deck.transcript;
+  EXPECT_EQ(python("check_shape.py", "'" + deck.saved + "' 600"),
+            "outline 10000.00 x 7000.00 at 0.00,0.00\neave difference 0.000000\n"
+            "eave lengths 11200.00 8200.00 11200.00 8200.00\n"
+            "support lengths 10000.00 7000.00 10000.00 7000.00 5200.00 2200.00 5200.00 2200.00\n"
+            "hips 4242.64 4242.64 4242.64 4242.64\n");
+  EXPECT_TRUE(fs::exists(root_ + "/images/zr_shapes-1.png"));
+}

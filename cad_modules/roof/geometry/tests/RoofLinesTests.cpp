@@ -1,10 +1,12 @@
-// Roof sections of c:rcl, the chords of c:tr and the legs of c:sth, against values worked by
-// hand on a 6000 wide, 8000 long section: P1 (0,0), P2 (6000,0), the third point at y 8000.
+// Roof sections of c:rcl, the chords of c:tr, the shapes of c:rrs and the legs of c:sth, against
+// values worked by hand (a 6000 wide, 8000 long section: P1 (0,0), P2 (6000,0), the third point
+// at y 8000) or by shapely.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "roof/geometry/roof_lines.h"
+#include "roof/geometry/roof_shapes.h"
 #include "roof/geometry/wall_display.h"
 
 using zeltroof::plan_point;
@@ -116,4 +118,69 @@ TEST(ChamferLeg, ThreeEqualFacetsOfAnEnd) {
   const double leg = zeltroof::zr_to_hex::chamfer_leg(3000);
   EXPECT_NEAR(leg, 878.68, 0.005);
   EXPECT_NEAR(leg * std::sqrt(2.0), 3000 - 2 * leg, 1e-9);
+}
+
+namespace {
+
+double area_of(const std::vector<plan_point>& c) {
+  double s = 0;
+  for (std::size_t i = 0; i < c.size(); ++i) s += c[i].x * c[(i + 1) % c.size()].y - c[(i + 1) % c.size()].x * c[i].y;
+  return std::fabs(s / 2);
+}
+
+}  // namespace
+
+// Each shape with its default legs: plan area, extent, and the eave outline 600 outside it, whose
+// area and perimeter equal shapely's mitred buffer(600) of the support outline.
+TEST(RoofShapes, DefaultOutlinesAndTheirEaves) {
+  struct example {
+    int button;
+    double m2, width, depth, eave_m2, eave_length;
+  };
+  const example cases[] = {
+      {1074, 70, 10000, 7000, 91.84, 38800},    {1075, 112, 14000, 9000, 144.64, 56800},
+      {1076, 153, 17000, 12000, 192.84, 68800}, {1077, 114.8, 14000, 10000, 145.04, 52800},
+      {1078, 86, 11000, 10000, 112.64, 46800},  {1079, 154, 16000, 14000, 191.44, 64800},
+      {1080, 112, 14000, 10000, 142.24, 52800}, {1081, 162, 18000, 13000, 200.64, 66800},
+      {1082, 70, 10000, 7000, 91.84, 38800},
+  };
+  const zeltroof::leg_length defaults = [](plan_point, int, double proposed) { return proposed; };
+  for (const example& e : cases) {
+    const zeltroof::shape_outline o = zeltroof::trace_shape(e.button, {0, 0}, 1, defaults);
+    double minx = 1e300, maxx = -1e300, miny = 1e300, maxy = -1e300;
+    for (const plan_point& p : o.corners) {
+      minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
+      miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+    }
+    EXPECT_NEAR(area_of(o.corners) / 1e6, e.m2, 1e-6) << e.button;
+    EXPECT_NEAR(maxx - minx, e.width, 1e-6) << e.button;
+    EXPECT_NEAR(maxy - miny, e.depth, 1e-6) << e.button;
+    const std::vector<typed_line> eaves = zeltroof::offset_edges(o.corners, 600);
+    std::vector<plan_point> ring;
+    double length = 0;
+    for (const typed_line& l : eaves) {
+      ring.push_back(l.from);
+      length += std::hypot(l.to.x - l.from.x, l.to.y - l.from.y);
+    }
+    EXPECT_NEAR(area_of(ring) / 1e6, e.eave_m2, 1e-6) << e.button;
+    EXPECT_NEAR(length, e.eave_length, 1e-6) << e.button;
+  }
+}
+
+TEST(RoofShapes, DerivedLegsFollowTheLengthsDrawnAndTheCentreMovesToTheBase) {
+  // The U's second leg answered 12000: the notch is one third of it deep.
+  const zeltroof::shape_outline u =
+      zeltroof::trace_shape(1075, {0, 0}, 1, [](plan_point, int, double p) { return p == 9000 ? 12000 : p; });
+  EXPECT_NEAR(u.corners[3].y - u.corners[4].y, 4000, 1e-9);
+  // The rectangle is placed 6100 at 215 degrees from the base; its reference pair (start, end
+  // of the second leg) is then 10000 x 7000 apart, which the command centres on the base.
+  const zeltroof::shape_outline r =
+      zeltroof::trace_shape(1074, {500, 500}, 1 / 25.4, [](plan_point, int, double p) { return p; });
+  EXPECT_NEAR(r.ref_b.x - r.ref_a.x, 10000 / 25.4, 1e-9);
+  EXPECT_NEAR(r.ref_a.x, 500 + 6100 / 25.4 * std::cos(215 * 3.14159265358979323846 / 180), 1e-9);
+  // The inner deck: the outline moved 2400 inwards is 5200 x 2200.
+  const std::vector<typed_line> inner = zeltroof::offset_edges(r.corners, -2400 / 25.4);
+  EXPECT_NEAR(inner[0].to.x - inner[0].from.x, 5200 / 25.4, 1e-9);
+  EXPECT_NEAR(inner[1].to.y - inner[1].from.y, 2200 / 25.4, 1e-9);
+  EXPECT_TRUE(zeltroof::trace_shape(1083, {0, 0}, 1, [](plan_point, int, double p) { return p; }).corners.empty());
 }
