@@ -4,6 +4,7 @@
 #include "common/module_frame.h"
 #include "roof/commands/drafting_commands.h"
 #include "roof/components/roof_area.h"
+#include "roof/components/roof_sheets.h"
 #include "roof/dialogs/detail_dialog.h"
 #include "roof/dialogs/sheet_dialogs.h"
 #include "roof/dialogs/standard_text_dialog.h"
@@ -64,7 +65,7 @@ const command_entry kRows[] = {
     {"c:rbo", not_built_yet},                   // 38
     {"c:rbs", not_built_yet},                   // 39
     {"c:rbv", not_built_yet},                   // 40
-    {"c:rcb", not_built_yet},                   // 41
+    {"c:rcb", zr_detail_sheet::run_rcb},        // 41
     {"c:rco", not_built_yet},                   // 42
     {"c:rdo", not_built_yet},                   // 43
     {"c:rfb", not_built_yet},                   // 44
@@ -79,15 +80,15 @@ const command_entry kRows[] = {
     {"c:rur", not_built_yet},                   // 53
     {"c:ros", not_built_yet},                   // 54
     {"c:rro", not_built_yet},                   // 55
-    {"c:rsa", not_built_yet},                   // 56
-    {"c:rsb", not_built_yet},                   // 57
-    {"c:rsc", not_built_yet},                   // 58
-    {"c:rsd", not_built_yet},                   // 59
-    {"c:rse", not_built_yet},                   // 60
+    {"c:rsa", zr_detail_sheet::run_rsa},        // 56
+    {"c:rsb", zr_detail_sheet::run_rsb},        // 57
+    {"c:rsc", zr_detail_sheet::run_rsc},        // 58
+    {"c:rsd", zr_detail_sheet::run_rsd},        // 59
+    {"c:rse", zr_detail_sheet::run_rse},        // 60
     {"c:rset", zr_roof_settings::run_rset},     // 61
-    {"c:rsf", not_built_yet},                   // 62
-    {"c:rsg", not_built_yet},                   // 63
-    {"c:rsh", not_built_yet},                   // 64
+    {"c:rsf", zr_detail_sheet::run_rsf},        // 62
+    {"c:rsg", zr_detail_sheet::run_rsg},        // 63
+    {"c:rsh", zr_detail_sheet::run_rsh},        // 64
     {"c:rso", not_built_yet},                   // 65
     {"c:rsp", not_built_yet},                   // 66
     {"c:rtol", zr_tolerance::run_rtol},         // 67

@@ -1,0 +1,71 @@
+// Sheet, batten and insulation quantities against values worked by hand: each case states its
+// inputs and the figure before rounding.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "roof/components/roof_sheets.h"
+
+using zeltroof::sheet_figures;
+
+TEST(SheetQuantities, RoofBullnoseAndCurvedSheets) {
+  sheet_figures f;
+  // 10000 / 762 = 13.12 -> 14 sheets; (5000 + 50) / cos 22.5 = 5466.08 -> 5470;
+  // 10 x 5 m2 / 15 m2 / cos 22.5 = 3.61 rolls.
+  ASSERT_EQ(zeltroof::sheet_quantities(10000, 5000, 50, 22.5, 762, 10, 15, true, f), "");
+  EXPECT_EQ(f.quantity, 14);
+  EXPECT_EQ(f.length, 5470);
+  EXPECT_NEAR(f.rolls, 3.6080, 1e-4);
+  // Run 0 (the third point on the first line): the allowance alone, on the slope, rounded up.
+  ASSERT_EQ(zeltroof::sheet_quantities(10000, 0, 50, 22.5, 762, 10, 15, false, f), "");
+  EXPECT_EQ(f.length, 60);
+  // (3000 + 400 tan 10 - 400) / cos 10 + 50 / cos 10 + 30 + 400 x 2 pi / 360 x 80 = 3351.00 -> 3360.
+  ASSERT_EQ(zeltroof::bullnose_quantities(10000, 3000, 50, 10, 400, 762, 10, f), "");
+  EXPECT_EQ(f.length, 3360);
+  // asin(6100 / 2 / 6000) = 30.553 degrees; 30.553 x 6000 x pi / 90 = 6398.98 -> 6400.
+  ASSERT_EQ(zeltroof::curved_quantities(10000, 6000, 100, 6000, 762, 10, 15, true, f), "");
+  EXPECT_EQ(f.length, 6400);
+  EXPECT_NEAR(f.rolls, 4.0, 1e-12);  // no pitch factor
+}
+
+TEST(SheetQuantities, RoofAndCeilingBattens) {
+  // Sheets of 5470, end distance 900, spacing 1200: 2 -> 3 -> 4 rows, then (5470 - 1800 - 150) /
+  // 1200 + 3 = 5.93 -> 6; 762 x 6 / (6000 - 150) x 14 = 10.94.
+  sheet_figures f;
+  f.cover = 762;
+  f.quantity = 14;
+  f.length = 5470;
+  ASSERT_EQ(zeltroof::batten_quantities(900, 1200, 6000, 150, f), "");
+  EXPECT_EQ(f.rows, 6);
+  EXPECT_NEAR(f.batten_lengths, 10.9415, 1e-4);
+  // Run 8000 / (6000 - 150) = 1.3675 pieces a row, ceil(5000 / 600) = 9 rows: 12.31.
+  ASSERT_EQ(zeltroof::ceiling_quantities(5000, 8000, 6000, 150, 600, f), "");
+  EXPECT_EQ(f.rows, 9);
+  EXPECT_NEAR(f.quantity, 12.3077, 1e-4);
+  EXPECT_EQ(f.length, 6000);
+}
+
+// Values that would divide by zero or leave the arc sine's range are refused before any figure.
+TEST(SheetQuantities, ValuesWithoutAFigureAreRefused) {
+  sheet_figures f;
+  EXPECT_NE(zeltroof::sheet_quantities(10000, 5000, 50, 90, 762, 10, 15, true, f), "");
+  EXPECT_NE(zeltroof::sheet_quantities(10000, 5000, 50, 22.5, 0, 10, 15, true, f), "");
+  EXPECT_NE(zeltroof::sheet_quantities(10000, 5000, 50, 22.5, 762, 0, 15, true, f), "");
+  EXPECT_NE(zeltroof::sheet_quantities(10000, 5000, 50, 22.5, 762, 10, 0, true, f), "");
+  EXPECT_EQ(zeltroof::sheet_quantities(10000, 5000, 50, 22.5, 762, 10, 0, false, f), "");  // no rolls asked
+  EXPECT_NE(zeltroof::bullnose_quantities(10000, 3000, 50, 90, 400, 762, 10, f), "");
+  EXPECT_NE(zeltroof::curved_quantities(10000, 6000, 100, 3000, 762, 10, 15, true, f), "");  // asin(1.02)
+  EXPECT_NE(zeltroof::curved_quantities(10000, 6000, 100, 0, 762, 10, 15, true, f), "");
+  EXPECT_NE(zeltroof::batten_quantities(900, 0, 6000, 150, f), "");
+  EXPECT_NE(zeltroof::batten_quantities(900, 1200, 150, 150, f), "");
+  EXPECT_NE(zeltroof::ceiling_quantities(5000, 8000, 6000, 150, 0, f), "");
+}
+
+TEST(AppendedText, EachCodeAndAnyOther) {
+  const struct {
+    const char* code;
+    const char* text;
+  } cases[] = {{"%p", " 22.500p"},        {"%bp", " 15.000p"},       {"%r", " 6000r"}, {"%br", " 400r"},
+               {"%pr", " 22.500p 6000r"}, {"%bpr", " 15.000p 400r"}, {"%x", " "},      {"", " "}};
+  for (const auto& c : cases) EXPECT_EQ(zeltroof::appended_text(c.code, 22.5, 15, 6000, 400), c.text) << c.code;
+}
