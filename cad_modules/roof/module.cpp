@@ -3,6 +3,7 @@
 // order of the rows is fixed.
 #include "common/module_frame.h"
 #include "roof/commands/drafting_commands.h"
+#include "roof/components/flashings.h"
 #include "roof/components/roof_area.h"
 #include "roof/components/roof_sheets.h"
 #include "roof/dialogs/detail_dialog.h"
@@ -59,27 +60,27 @@ const command_entry kRows[] = {
     {"c:rbl", not_built_yet},                   // 32
     {"c:rvl", not_built_yet},                   // 33
     {"c:tr", zr_code_as::run_tr},               // 34
-    {"c:rao", not_built_yet},                   // 35
-    {"c:rbb", not_built_yet},                   // 36
-    {"c:rbh", not_built_yet},                   // 37
-    {"c:rbo", not_built_yet},                   // 38
-    {"c:rbs", not_built_yet},                   // 39
-    {"c:rbv", not_built_yet},                   // 40
+    {"c:rao", zr_flashing::run_rao},            // 35
+    {"c:rbb", zr_flashing::run_rbb},            // 36
+    {"c:rbh", zr_flashing::run_rbh},            // 37
+    {"c:rbo", zr_flashing::run_rbo},            // 38
+    {"c:rbs", zr_flashing::run_rbs},            // 39
+    {"c:rbv", zr_flashing::run_rbv},            // 40
     {"c:rcb", zr_detail_sheet::run_rcb},        // 41
     {"c:rco", not_built_yet},                   // 42
-    {"c:rdo", not_built_yet},                   // 43
-    {"c:rfb", not_built_yet},                   // 44
-    {"c:rfg", not_built_yet},                   // 45
-    {"c:rfo", not_built_yet},                   // 46
-    {"c:rgo", not_built_yet},                   // 47
+    {"c:rdo", zr_flashing::run_rdo},            // 43
+    {"c:rfb", zr_flashing::run_rfb},            // 44
+    {"c:rfg", zr_flashing::run_rfg},            // 45
+    {"c:rfo", zr_flashing::run_rfo},            // 46
+    {"c:rgo", zr_flashing::run_rgo},            // 47
     {"c:rhd", not_built_yet},                   // 48
-    {"c:rho", not_built_yet},                   // 49
+    {"c:rho", zr_flashing::run_rho},            // 49
     {"c:rld", not_built_yet},                   // 50
     {"c:rli", not_built_yet},                   // 51
     {"c:rot", not_built_yet},                   // 52
     {"c:rur", not_built_yet},                   // 53
     {"c:ros", not_built_yet},                   // 54
-    {"c:rro", not_built_yet},                   // 55
+    {"c:rro", zr_flashing::run_rro},            // 55
     {"c:rsa", zr_detail_sheet::run_rsa},        // 56
     {"c:rsb", zr_detail_sheet::run_rsb},        // 57
     {"c:rsc", zr_detail_sheet::run_rsc},        // 58
@@ -89,13 +90,13 @@ const command_entry kRows[] = {
     {"c:rsf", zr_detail_sheet::run_rsf},        // 62
     {"c:rsg", zr_detail_sheet::run_rsg},        // 63
     {"c:rsh", zr_detail_sheet::run_rsh},        // 64
-    {"c:rso", not_built_yet},                   // 65
+    {"c:rso", zr_flashing::run_rso},            // 65
     {"c:rsp", not_built_yet},                   // 66
     {"c:rtol", zr_tolerance::run_rtol},         // 67
-    {"c:rvb", not_built_yet},                   // 68
-    {"c:rvh", not_built_yet},                   // 69
-    {"c:rvo", not_built_yet},                   // 70
-    {"c:rvv", not_built_yet},                   // 71
+    {"c:rvb", zr_flashing::run_rvb},            // 68
+    {"c:rvh", zr_flashing::run_rvh},            // 69
+    {"c:rvo", zr_flashing::run_rvo},            // 70
+    {"c:rvv", zr_flashing::run_rvv},            // 71
     {"c:rae", not_built_yet},                   // 72
     {"c:rcl", zr_rooflines::run_rcl},           // 73
     {"c:rcr", not_built_yet},                   // 74

@@ -228,3 +228,35 @@ TEST_F(RoofModelCommands, ASheetWithoutItsProductLineIsRefused) {
       << r.transcript;
   EXPECT_EQ(python("read_components.py", "'" + r.saved + "'"), "");
 }
+
+namespace {
+
+// A roof system for the flashings: gutter row maximum 8000, level allowance 100, lap 50; the
+// gutter's appended text code "%bp" at verandah pitch 15.
+const char* const kFlashingSystem =
+    "SDA \"Corro\" \"Curve\" \"Bull\" \"Sisalation\" \"Quad\" \"Fascia\"\r\n"
+    "SDB \"Valley\" \"Barge\" \"Hip\" \"Ridge\" \"DP\" \"Apron\"\r\n"
+    "SDC \"Soaker\" \"Batten\" \"CB\" \"a\" \"b\" \"c\" \"d\"\r\n"
+    "SDD \"22.5\" \"15\" \"6000\" \"400\" \"900\" \"600\" \"Steel\" \"0\" \"Soffit\" \"Steel\" \"Steel\"\r\n"
+    "TOA 8000 8000 8000 8000 8000 8000 8000 8000 6000 6000 100 100 100 100 100 100 100 100 0 150\r\n"
+    "TOB 50 50 50 50 50 50 50 50 150 100 50 50 50 50 100 100 100 100 100 100 100 100 100 100\r\n"
+    "GU \"Quad\" QD115 lm %bp 50\r\n";
+
+}  // namespace
+
+// c:rfg on a 9000 run: the gutter in 2 pieces of 4600 tagged on the left; the fascia has no line
+// in the roof system, so it is named and not drawn (it must not take the gutter's part number).
+// A run of 0.5 draws neither. c:rro from right to left keeps its tag upright on its left.
+TEST_F(RoofModelCommands, FlashingsCutTheirRunsAndSkipAProductWithoutALine) {
+  write("library/Generic.da10", std::string(kFlashingSystem) + "RC \"Ridge\" RR lm none 10\r\n");
+  cadhost_run r =
+      run("flashings", "rfg\n0,0\n9000,0\nrfg\n0,1000\n0.5,1000\nrro\n9000,5000\n0,5000\n", {"--setvar", "DIMTXT=250"});
+  EXPECT_NE(r.transcript.find("Sorry...FC \"Fascia\" is not in the roof system..."), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("Sorry...Two points selected were the same...Please try again..."), std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(python("read_flashings.py", "'" + r.saved + "'"),
+            "line 0,0-9000,0 |zr_gutter|Quad|QD115| 15.000p|lm|2|4600|GU|\n"
+            "line 9000,5000-0,5000 |zr_ridge|Ridge|RR| |lm|2|4600|RC|\n"
+            "tag G 2/4600 zr_flashing left 0\n"
+            "tag R 2/4600 zr_flashing left 0\n");
+}

@@ -1,9 +1,10 @@
-// Sheet, batten and insulation quantities against values worked by hand: each case states its
-// inputs and the figure before rounding.
+// Sheet, batten, insulation and flashing quantities against values worked by hand: each case
+// states its inputs and the figure before rounding.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "roof/components/flashings.h"
 #include "roof/components/roof_sheets.h"
 
 using zeltroof::sheet_figures;
@@ -68,4 +69,53 @@ TEST(AppendedText, EachCodeAndAnyOther) {
   } cases[] = {{"%p", " 22.500p"},        {"%bp", " 15.000p"},       {"%r", " 6000r"}, {"%br", " 400r"},
                {"%pr", " 22.500p 6000r"}, {"%bpr", " 15.000p 400r"}, {"%x", " "},      {"", " "}};
   for (const auto& c : cases) EXPECT_EQ(zeltroof::appended_text(c.code, 22.5, 15, 6000, 400), c.text) << c.code;
+}
+
+TEST(FlashingRuns, PiecesAndPieceLengths) {
+  zeltroof::run_lengths l;
+  l.maximum = 8000;
+  l.level = 100;
+  l.lap = 50;
+  l.sloped = 100;
+  l.step = 50;
+  l.main_pitch = 22.5;
+  l.verandah_pitch = 15;
+  l.bullnose_radius = 400;
+  const struct {
+    double run;
+    const char* mode;
+    int pieces;
+    double length;
+  } cases[] = {
+      {9000, "0", 2, 4600},  // 9100 in two: 4550 + lap 50
+      {7900, "0", 1, 8000},  // exactly the maximum after the allowance
+      {7901, "0", 2, 4100},  // one unit more: 4000.5 + 50, up to the step
+      {0.5, "0", 1, 150},
+      // (5000 + 100) / cos 22.5 = 5520.25 -> 5550
+      {5000, "1", 1, 5550},
+      // (3000 + 100 - (400 - 400 tan 15)) / cos 15 = 2906.21 -> 2950
+      {3000, "2", 1, 2950},
+      // (3000 + 100) / cos 15 = 3209.36 -> 3250
+      {3000, "3", 1, 3250},
+      {3000, "9", 1, 3000},  // an unknown mode leaves the run
+  };
+  for (const auto& c : cases) {
+    int pieces = 0;
+    double length = 0;
+    ASSERT_EQ(zeltroof::cut_run(c.run, c.mode, l, pieces, length), "") << c.run;
+    EXPECT_EQ(pieces, c.pieces) << c.run << " " << c.mode;
+    EXPECT_EQ(length, c.length) << c.run << " " << c.mode;
+  }
+  int pieces = 0;
+  double length = 0;
+  zeltroof::run_lengths bad = l;
+  bad.maximum = 0;
+  EXPECT_NE(zeltroof::cut_run(9000, "0", bad, pieces, length), "");
+  bad = l;
+  bad.step = 0;
+  EXPECT_NE(zeltroof::cut_run(9000, "0", bad, pieces, length), "");
+  bad = l;
+  bad.main_pitch = 90;
+  EXPECT_NE(zeltroof::cut_run(9000, "1", bad, pieces, length), "");
+  EXPECT_EQ(zeltroof::cut_run(9000, "0", bad, pieces, length), "");  // a level run has no pitch
 }
