@@ -5,6 +5,7 @@
 #include "roof/commands/drafting_commands.h"
 #include "roof/components/flashings.h"
 #include "roof/components/roof_area.h"
+#include "roof/components/roof_edges.h"
 #include "roof/components/roof_sheets.h"
 #include "roof/dialogs/detail_dialog.h"
 #include "roof/dialogs/sheet_dialogs.h"
@@ -56,9 +57,9 @@ const command_entry kRows[] = {
     {"c:sth", zr_to_hex::run_sth},              // 28
     {"c:rid", run_rid},                         // 29
     {"c:rra", zr_area::run_rra},                // 30
-    {"c:rel", not_built_yet},                   // 31
-    {"c:rbl", not_built_yet},                   // 32
-    {"c:rvl", not_built_yet},                   // 33
+    {"c:rel", zr_soffit::run_rel},              // 31
+    {"c:rbl", zr_soffit::run_rbl},              // 32
+    {"c:rvl", zr_soffit::run_rvl},              // 33
     {"c:tr", zr_code_as::run_tr},               // 34
     {"c:rao", zr_flashing::run_rao},            // 35
     {"c:rbb", zr_flashing::run_rbb},            // 36
@@ -73,9 +74,9 @@ const command_entry kRows[] = {
     {"c:rfg", zr_flashing::run_rfg},            // 45
     {"c:rfo", zr_flashing::run_rfo},            // 46
     {"c:rgo", zr_flashing::run_rgo},            // 47
-    {"c:rhd", not_built_yet},                   // 48
+    {"c:rhd", zr_downpipes::run_rhd},           // 48
     {"c:rho", zr_flashing::run_rho},            // 49
-    {"c:rld", not_built_yet},                   // 50
+    {"c:rld", zr_downpipes::run_rld},           // 50
     {"c:rli", not_built_yet},                   // 51
     {"c:rot", not_built_yet},                   // 52
     {"c:rur", not_built_yet},                   // 53
@@ -91,13 +92,13 @@ const command_entry kRows[] = {
     {"c:rsg", zr_detail_sheet::run_rsg},        // 63
     {"c:rsh", zr_detail_sheet::run_rsh},        // 64
     {"c:rso", zr_flashing::run_rso},            // 65
-    {"c:rsp", not_built_yet},                   // 66
+    {"c:rsp", zr_downpipes::run_rsp},           // 66
     {"c:rtol", zr_tolerance::run_rtol},         // 67
     {"c:rvb", zr_flashing::run_rvb},            // 68
     {"c:rvh", zr_flashing::run_rvh},            // 69
     {"c:rvo", zr_flashing::run_rvo},            // 70
     {"c:rvv", zr_flashing::run_rvv},            // 71
-    {"c:rae", not_built_yet},                   // 72
+    {"c:rae", zr_eaves::run_rae},               // 72
     {"c:rcl", zr_rooflines::run_rcl},           // 73
     {"c:rcr", not_built_yet},                   // 74
     {"c:bset", run_border_setup},               // 75
@@ -106,7 +107,7 @@ const command_entry kRows[] = {
     {"c:da", run_da},                           // 78
     {"c:dl", run_dl},                           // 79
     {"c:rad", not_built_yet},                   // 80
-    {"c:rcg", not_built_yet},                   // 81
+    {"c:rcg", zr_gutters::run_rcg},             // 81
     {"c:rrs", zr_shapes::run_rrs},              // 82
     {"c:zt", run_zt},                           // 83
     {"c:v", run_v},                             // 84

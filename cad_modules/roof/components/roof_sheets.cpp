@@ -44,45 +44,6 @@ struct sheet_job {
   const char* message;
 };
 
-struct picked_area {
-  sds_point p1, p2, p3, p4, label;
-};
-
-bool pick_area(picked_area& a) {
-  set_osmode(33);
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an First Point for Setout...", a.p1);
-  if (rc == RTNONE) {
-    zr_roof_settings::run_rset();
-    rc = sds_getpoint(nullptr, "\nSelect an First Point for Setout...", a.p1);
-  }
-  bool ok = rc == RTNORM && sds_getpoint(a.p1, "\nSelect an Second Point for Quantity...", a.p2) == RTNORM &&
-            sds_getpoint(nullptr, "\nSelect an Third Point for Length...", a.p3) == RTNORM;
-  if (ok && (sds_distance(a.p1, a.p2) < 1 || sds_distance(a.p1, a.p3) < 1 || sds_distance(a.p2, a.p3) < 1)) {
-    sds_alert("Sorry...Two points selected were the same...Please try again...");
-    ok = false;
-  }
-  set_osmode(0);
-  return ok;
-}
-
-void square_area(picked_area& a) {
-  sds_point f;
-  perpendicular_foot(a.p3, a.p1, a.p2, f);
-  const double d = sds_distance(f, a.p3);
-  const double angle = d > 0 ? sds_angle(f, a.p3) : 0;
-  sds_polar(a.p1, angle, d, a.p4);
-  sds_point p3;
-  sds_polar(a.p2, angle, d, p3);
-  a.p3[0] = p3[0];
-  a.p3[1] = p3[1];
-  a.p3[2] = 0;
-  double h = 0;
-  get_sysvar_real("DIMTXT", h);
-  sds_point m;
-  mid_point(a.p1, a.p3, m);
-  sds_polar(m, sds_angle(a.p1, a.p3) + kPi / 2, h, a.label);
-}
-
 void mark_handle(const sds_name ent, const std::string& handle) {
   set_xdata_text(ent, kEntApp, handle);
   set_xdata_text(ent, handle, handle);
@@ -130,8 +91,8 @@ void refuse(const std::string& why) { sds_alert(("Sorry..." + why + "...").c_str
 
 void lay(const sheet_job& job) {
   picked_area a;
-  if (!pick_area(a)) return;
-  square_area(a);
+  if (!pick_sheet_points(a)) return;
+  square_sheet_points(a);
   zr_roof_settings s;
   s.load_settings();
   zr_tolerance t;
@@ -224,6 +185,41 @@ constexpr const char* kBullnoseDone = "\nBullnose Sheet Creation Successful...";
 constexpr const char* kCurvedDone = "\nCurved Sheet Creation Successful...";
 
 }  // namespace
+
+bool pick_sheet_points(picked_area& a) {
+  set_osmode(33);
+  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an First Point for Setout...", a.p1);
+  if (rc == RTNONE) {
+    zr_roof_settings::run_rset();
+    rc = sds_getpoint(nullptr, "\nSelect an First Point for Setout...", a.p1);
+  }
+  bool ok = rc == RTNORM && sds_getpoint(a.p1, "\nSelect an Second Point for Quantity...", a.p2) == RTNORM &&
+            sds_getpoint(nullptr, "\nSelect an Third Point for Length...", a.p3) == RTNORM;
+  if (ok && (sds_distance(a.p1, a.p2) < 1 || sds_distance(a.p1, a.p3) < 1 || sds_distance(a.p2, a.p3) < 1)) {
+    sds_alert("Sorry...Two points selected were the same...Please try again...");
+    ok = false;
+  }
+  set_osmode(0);
+  return ok;
+}
+
+void square_sheet_points(picked_area& a) {
+  sds_point f;
+  perpendicular_foot(a.p3, a.p1, a.p2, f);
+  const double d = sds_distance(f, a.p3);
+  const double angle = d > 0 ? sds_angle(f, a.p3) : 0;
+  sds_polar(a.p1, angle, d, a.p4);
+  sds_point p3;
+  sds_polar(a.p2, angle, d, p3);
+  a.p3[0] = p3[0];
+  a.p3[1] = p3[1];
+  a.p3[2] = 0;
+  double h = 0;
+  get_sysvar_real("DIMTXT", h);
+  sds_point m;
+  mid_point(a.p1, a.p3, m);
+  sds_polar(m, sds_angle(a.p1, a.p3) + kPi / 2, h, a.label);
+}
 
 std::string sheet_quantities(double width, double run, double allowance, double pitch, double cover, double step,
                              double roll_area, bool rolls, sheet_figures& f) {

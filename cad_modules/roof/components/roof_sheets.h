@@ -7,7 +7,20 @@
 
 #include <string>
 
+#include "host/sds.h"
+
 namespace zeltroof {
+
+// An area's corners: P1 the set-out point, P1-P2 across the sheets, P1-P4 along them; and the
+// label point.
+struct picked_area {
+  sds_point p1, p2, p3, p4, label;
+};
+// The three points (a plain Return at the first opens the roof settings); false when one was not
+// given or two lie less than 1 unit apart (said in an alert).
+bool pick_sheet_points(picked_area& a);
+// The third point squared onto the first two; the label point beside the middle of the diagonal.
+void square_sheet_points(picked_area& a);
 
 // What one area takes. Lengths in drawing units.
 struct sheet_figures {

@@ -260,3 +260,73 @@ TEST_F(RoofModelCommands, FlashingsCutTheirRunsAndSkipAProductWithoutALine) {
             "tag G 2/4600 zr_flashing left 0\n"
             "tag R 2/4600 zr_flashing left 0\n");
 }
+
+// The edges: a downpipe at DIMTXT 250 has radius 200; soffits over 12000 with cover 2400 need 5.0
+// sheets as drawn and 5.6 on a 22.5 degree pitch (5.41 up to a multiple of 0.2), no deeper than
+// the product's 600; the eaves of a rectangle traced clockwise lie outside it; c:rcg replaces the
+// item and part number fields only, and a name without a line keeps the part number.
+TEST_F(RoofModelCommands, DownpipesSoffitsEavesAndGutterChanges) {
+  write("library/Generic.da10", std::string(kFlashingSystem) +
+                                    "GU \"Half Round\" HR125 lm none 50\r\nGU \"Nameless\"\r\n"
+                                    "DP \"DP\" DP90 each x 0 3000 1 2 3\r\nSO \"Soffit\" FS45 sheet x 0 2400 600\r\n");
+  const std::string plan = root_ + "/end.dxf";
+  testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf; d = ezdxf.new('R2010'); "
+      "d.header['\\$DIMZIN'] = 0; d.header['\\$DIMTXT'] = 250; m = d.modelspace(); "
+      "p = [(20000, 0), (20000, 5000), (30000, 5000), (30000, 0)]; "
+      "[m.add_line(p[i], p[(i + 1) % 4]) for i in range(4)]; d.saveas('" +
+      plan + "')\"");
+  cadhost_run r =
+      run("edges",
+          "rhd\n1000,1000\nrel\n0,10000\n12000,10000\n12000,11000\n"
+          "rbl\n0,20000\n12000,20000\n12000,20900\nrae\n25000,2500\n\n"
+          "rgo\n0,-5000\n9000,-5000\nrcg\n\n<dialog zr_options 1033=Half Round;1>\n"
+          "rgo\n0,-8000\n9000,-8000\nrcg\nw\n-100,-8100\n9100,-7900\n\n<dialog zr_options 1033=Nameless;1>\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Sorry...GU \"Nameless\" has no line in the roof system...Part numbers kept..."),
+            std::string::npos)
+      << r.transcript;
+  const std::string out = testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + r.saved +
+      "')\nfor e in d.modelspace():\n"
+      "  x = [e.get_xdata(a)[0].value for a in ('zr_downpipe', 'zr_soffit', 'zr_gutter', 'zt_truss') if "
+      "e.has_xdata(a)]\n"
+      "  t = e.dxftype()\n"
+      "  s = ' r %.1f' % e.dxf.radius if t == 'CIRCLE' else ' ' + e.dxf.text if t == 'TEXT' else "
+      "' %.0f,%.0f-%.0f,%.0f' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y) if t == 'LINE' else "
+      "' %.0f deep' % max(p[1] for p in e.get_points()) if t == 'LWPOLYLINE' else ''\n"
+      "  print(t + s, e.dxf.layer, *x)\"");
+  EXPECT_EQ(out,
+            "LINE 20000,0-20000,5000 0\nLINE 20000,5000-30000,5000 0\nLINE 30000,5000-30000,0 0\n"
+            "LINE 30000,0-20000,0 0\n"
+            "CIRCLE r 200.0 zr_downpipe  zr_downpipe \"DP\" \"DP90\" \" \" each 3 3000 DP \n"
+            "TEXT H zr_downpipe\n"
+            "LWPOLYLINE 10600 deep zr_soffit |zr_soffit|Soffit|FS45| |sheet|5.0|2400|SO|\n"
+            "TEXT L 5.0/2400 zr_soffit\n"
+            "LWPOLYLINE 20600 deep zr_soffit |zr_soffit|Soffit|FS45| |sheet|5.6|2400|SO|\n"
+            "TEXT L 5.6/2400 zr_soffit\n"
+            "LINE 19400,-600-19400,5600 Roof_lines Roof_Line\nLINE 19400,5600-30600,5600 Roof_lines Roof_Line\n"
+            "LINE 30600,5600-30600,-600 Roof_lines Roof_Line\nLINE 30600,-600-19400,-600 Roof_lines Roof_Line\n"
+            "LINE 0,-5000-9000,-5000 zr_flashing |zr_gutter|Half Round|HR125| 15.000p|lm|2|4600|GU|\n"
+            "TEXT G 2/4600 zr_flashing\n"
+            "LINE 0,-8000-9000,-8000 zr_flashing |zr_gutter|Nameless|QD115| 15.000p|lm|2|4600|GU|\n"
+            "TEXT G 2/4600 zr_flashing\n");
+}
+
+// In an inch drawing the stored eave width of 600 mm is offered as 600 / 25.4 = 23.622 inches,
+// and an answer is stored back in whole millimetres.
+TEST_F(RoofModelCommands, AnInchDrawingOffersTheEaveWidthInInches) {
+  const std::string plan = root_ + "/end.dxf";
+  testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf; d = ezdxf.new('R2010'); "
+      "d.header['\\$DIMZIN'] = 0; m = d.modelspace(); "
+      "p = [(0, 0), (400, 0), (400, 200), (0, 200)]; "
+      "[m.add_line(p[i], p[(i + 1) % 4]) for i in range(4)]; d.saveas('" +
+      plan + "')\"");
+  cadhost_run r = run("inches", "rae\n200,100\n10\n", {"--setvar", "LUNITS=4"});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Enter Width for Eave < 1'-11 5/8\" >..."), std::string::npos) << r.transcript;
+  std::ifstream registry(root_ + "/config/Morvanta/Registry.txt");
+  std::string text((std::istreambuf_iterator<char>(registry)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"zr_eave_width\"=sz:\"254\""), std::string::npos) << text;
+}

@@ -1,10 +1,11 @@
-// Sheet, batten, insulation and flashing quantities against values worked by hand: each case
-// states its inputs and the figure before rounding.
+// Sheet, batten, insulation, flashing, soffit and downpipe quantities and records against values
+// worked by hand: each case states its inputs and the figure before rounding.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "roof/components/flashings.h"
+#include "roof/components/roof_edges.h"
 #include "roof/components/roof_sheets.h"
 
 using zeltroof::sheet_figures;
@@ -118,4 +119,21 @@ TEST(FlashingRuns, PiecesAndPieceLengths) {
   bad.main_pitch = 90;
   EXPECT_NE(zeltroof::cut_run(9000, "1", bad, pieces, length), "");
   EXPECT_EQ(zeltroof::cut_run(9000, "0", bad, pieces, length), "");  // a level run has no pitch
+}
+
+TEST(RoofEdges, SoffitSheetsDownpipeAndGutterRecords) {
+  double q = 0;
+  ASSERT_EQ(zeltroof::soffit_quantity(0, 12000, 22.5, 15, 2400, q), "");
+  EXPECT_NEAR(q, 5.0, 1e-9);
+  ASSERT_EQ(zeltroof::soffit_quantity(1, 12000, 22.5, 15, 2400, q), "");  // 5.41 up to 5.6
+  EXPECT_NEAR(q, 5.6, 1e-9);
+  ASSERT_EQ(zeltroof::soffit_quantity(2, 12000, 22.5, 15, 2400, q), "");  // 12000 / cos 15 / 2400 = 5.18
+  EXPECT_NEAR(q, 5.2, 1e-9);
+  EXPECT_NE(zeltroof::soffit_quantity(0, 12000, 22.5, 15, 0, q), "");
+  EXPECT_NE(zeltroof::soffit_quantity(1, 12000, 90, 15, 2400, q), "");
+  EXPECT_EQ(zeltroof::downpipe_record("\"DP 90\" DP90 each x 0 3000 1 2 3", "2"),
+            " zr_downpipe \"DP 90\" \"DP90\" \" \" each 2 3000 DP ");
+  // The item name also stands in the appended text: only the item field changes.
+  EXPECT_EQ(zeltroof::regut_record("|zr_gutter|Quad|QD115| Quad|lm|2|4600|GU|", "Half Round", "HR125"),
+            "|zr_gutter|Half Round|HR125| Quad|lm|2|4600|GU|");
 }
