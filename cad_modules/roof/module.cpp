@@ -18,6 +18,7 @@
 #include "roof/geometry/roof_lines.h"
 #include "roof/geometry/roof_shapes.h"
 #include "roof/geometry/wall_display.h"
+#include "roof/model/component_colours.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
 
@@ -68,7 +69,7 @@ const command_entry kRows[] = {
     {"c:rbs", zr_flashing::run_rbs},            // 39
     {"c:rbv", zr_flashing::run_rbv},            // 40
     {"c:rcb", zr_detail_sheet::run_rcb},        // 41
-    {"c:rco", not_built_yet},                   // 42
+    {"c:rco", zr_colours::run_rco},             // 42
     {"c:rdo", zr_flashing::run_rdo},            // 43
     {"c:rfb", zr_flashing::run_rfb},            // 44
     {"c:rfg", zr_flashing::run_rfg},            // 45

@@ -189,7 +189,8 @@ TEST_F(RoofModelCommands, RoofShapesFromTheirPictures) {
 
 // Roof sheets over 10000 x 5000 at 22.5 degrees (cover 762, step 10, allowance 'A' 50) and
 // ceiling battens over 5000 x 8000 (stock 6000, lap 150, rafter spacing 600), as worked by hand:
-// 14 sheets of 5470, 6 batten rows, 10.94 batten lengths, 3.61 rolls; 12.31 ceiling battens.
+// 14 sheets of 5470, 6 batten rows, 10.94 batten lengths, 3.61 rolls; 12.31 ceiling battens. The
+// sheeting colour then reaches the sheet and the capping rows of the current colours.
 TEST_F(RoofModelCommands, SheetsAndCeilingBattensCarryTheirRecords) {
   write("library/Generic.da10",
         "SDA \"Corro\" \"Curve\" \"Bull\" \"Sisalation\" \"Quad\" \"Fascia\"\r\n"
@@ -198,8 +199,11 @@ TEST_F(RoofModelCommands, SheetsAndCeilingBattensCarryTheirRecords) {
         "TOA 8000 8000 8000 8000 8000 8000 8000 8000 6000 6000 50 50 50 50 50 50 50 50 0 150\r\n"
         "TOB 150 150 150 150 50 50 150 150 150 100 50 50 50 50 100 100 100 100 100 100 100 100 100 100\r\n"
         "RS \"Corro\" RS01 x %p 10 762\r\nIN \"Sisalation\" IN01 x none 0 15\r\n"
-        "RB \"Batten 40\" RB40 x none 0 900 1200\r\nCB \"CB 28\" CB28 x none\r\n");
-  cadhost_run r = run("sheets", "rsa\n0,0\n10000,0\n10000,5000\nrcb\n0,10000\n5000,10000\n5000,18000\n",
+        "RB \"Batten 40\" RB40 x none 0 900 1200\r\nCB \"CB 28\" CB28 x none\r\n"
+        "Colours \"Surfmist\" 1\r\nColours \"Monument\" 2\r\n");
+  cadhost_run r = run("sheets",
+                      "rsa\n0,0\n10000,0\n10000,5000\nrcb\n0,10000\n5000,10000\n5000,18000\n"
+                      "rco\n\n<dialog zr_colours 1001;1>\n<dialog zr_options 1033=Monument;1>\n",
                       {"--setvar", "DIMTXT=250"});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("Roof Sheet Creation Successful..."), std::string::npos) << r.transcript;
@@ -212,13 +216,16 @@ TEST_F(RoofModelCommands, SheetsAndCeilingBattensCarryTheirRecords) {
       "  zr_roof_insulation |zr_roof_insulation|Sisalation|IN01| |roll|3.61|1|IN|\n"
       "  zr_runs 6.00\n"
       "  zr_basics \"22.5\" \"15\" \"6000\" \"400\" \"900\" \"600\" \"Steel\" \"0\" \"Soffit\" \"Steel\" \"Steel\"\n"
+      "  zr_colour Monument\n"
       "  own handle True\n"
       "lwpolyline zr_cbatten 90 6\n"
       "  zr_cbatten |zr_cbatten|CB 28|CB28| |mm|12|6000|CB|\n"
       "  zr_basics \"22.5\" \"15\" \"6000\" \"400\" \"900\" \"600\" \"Steel\" \"0\" \"Soffit\" \"Steel\" \"Steel\"\n"
       "  own handle True\n"
       "text RS 14/5470 zr_sheet 90 True\n"
-      "text CB 12/6000 zr_sheet 90 True\n");
+      "text CB 12/6000 zr_sheet 90 True\n"
+      "colours |Monument|Not Assigned|Not Assigned|Monument|Monument|Monument|Monument|Monument|Not Assigned|\n");
+  EXPECT_TRUE(fs::exists(root_ + "/images/zr_colours-1.png"));
 }
 
 // A product without a line in the roof system is named and nothing is drawn.

@@ -9,6 +9,7 @@
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
+#include "roof/model/component_colours.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
@@ -287,4 +288,38 @@ TEST(ComponentRecord, BothFormsReadBackTheSameEightFields) {
     EXPECT_EQ(back.length, "2700") << text;
     EXPECT_EQ(back.tag, "DP") << text;
   }
+}
+
+// One roof sheet selected: rows 1 to 8 are read-only, row 0's colour fills rows 3 to 7, and
+// "Assign" colours only the sheet while the current colours record keeps all nine rows.
+TEST_F(RoofSettings, ColoursOfOneSheetFillTheCappingRows) {
+  sds_name sheet, line;
+  add_line(0, 0, 1000, 0, sheet);
+  set_xdata_text(sheet, "zr_roof_sheet", "|zr_roof_sheet|Corro|RS01| |lm|14|5470|RS|");
+  add_line(0, 100, 1000, 100, line);
+  set_xdata_text(line, "zr_ent", "2A");  // a component's mark, but no row's record
+  const std::vector<std::vector<long>> picked = {{sheet[0], sheet[1]}, {line[0], line[1]}};
+  EXPECT_EQ(zeltroof::colour_presence_mask(picked), "011111111");
+  zeltroof::zr_colours dialog;
+  dialog.entities = picked;
+  dialog.mask = zeltroof::colour_presence_mask(picked);
+  dialog.names = {"Surfmist", "Monument"};
+  for (std::string& row : dialog.rows) row = "Not Assigned";
+  driver.OnModal("zr_colours", [](TFormDriver& d) {
+    EXPECT_FALSE(d.Form().Item(1000).ReadOnly());
+    for (int id = 1002; id <= 1016; id += 2) EXPECT_TRUE(d.Form().Item(id).ReadOnly()) << id;
+    d.Click(1001);
+    for (int id : {1006, 1008, 1010, 1012, 1014}) EXPECT_EQ(d.Form().Item(id).Text(), "Monument") << id;
+    EXPECT_EQ(d.Form().Item(1002).Text(), "Not Assigned");
+    d.Click(1);
+  });
+  driver.OnModal("zr_options", [](TFormDriver& d) { d.Choose("1033", "Monument").Click(1); });
+  dialog.DoModal();
+  EXPECT_EQ(driver.Report(), "");
+  EXPECT_EQ(layer_zero_text("zr_current_colours"),
+            "|Monument|Not Assigned|Not Assigned|Monument|Monument|Monument|Monument|Monument|Not Assigned|");
+  std::string colour;
+  EXPECT_TRUE(get_xdata_text(sheet, colour, 1000, "zr_colour"));
+  EXPECT_EQ(colour, "Monument");
+  EXPECT_FALSE(has_xdata(line, "zr_colour"));
 }
