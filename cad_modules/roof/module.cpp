@@ -6,6 +6,7 @@
 #include "roof/components/flashings.h"
 #include "roof/components/roof_area.h"
 #include "roof/components/roof_edges.h"
+#include "roof/components/roof_layout.h"
 #include "roof/components/roof_sheets.h"
 #include "roof/dialogs/detail_dialog.h"
 #include "roof/dialogs/sheet_dialogs.h"
@@ -51,7 +52,7 @@ const command_entry kRows[] = {
     {"c:r3d", not_built_yet},                   // 21
     {"c:rev", run_revision},                    // 22
     {"c:rcnc", not_built_yet},                  // 23
-    {"c:ris", not_built_yet},                   // 24
+    {"c:ris", zr_sheeting::run_ris},            // 24
     {"c:sn", zr_snapang::run_sn},               // 25
     {"c:swa", zr_show_wall::run_swa},           // 26
     {"c:sw", zr_show_wall::run_sw},             // 27

@@ -337,3 +337,23 @@ TEST_F(RoofModelCommands, AnInchDrawingOffersTheEaveWidthInInches) {
   std::string text((std::istreambuf_iterator<char>(registry)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("\"zr_eave_width\"=sz:\"254\""), std::string::npos) << text;
 }
+
+// c:ris on the side face of a hip roof: its boundary edge on the ridge sets the fall square to the
+// ridge without asking; a cover of 762.5 hatches at 762 through the set-out point. On the end face
+// no ridge lies on the boundary and a cancelled direction gives 90 degrees. The traced edges go.
+TEST_F(RoofModelCommands, SheetingLayoutHatchesAlongTheFall) {
+  write("library/Generic.da10", std::string(kFlashingSystem) + "RS \"Corro\" RS01 x %p 10 762.5\r\n");
+  python("make_hip_roof.py", "'" + root_ + "/end.dxf'");
+  cadhost_run r = run("layout", "ris\n1000,5000\n0,5000\nris\n3000,1000\n3000,0\n<esc>\n");
+  EXPECT_EQ(r.transcript.find("Select direction of fall for roof sheeting..."),
+            r.transcript.rfind("Select direction of fall for roof sheeting..."))
+      << r.transcript;  // asked once, on the end face only
+  const std::string out = testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + r.saved +
+      "')\nfor h in d.modelspace().query('HATCH'):\n"
+      "  l = h.pattern.lines[0]\n"
+      "  print('%.0f %.0f,%.0f %.0f' % (l.angle % 180, l.base_point.x, l.base_point.y, abs(l.offset.x) + "
+      "abs(l.offset.y)), h.get_xdata('zeltroof_sheet')[0].value)\n"
+      "print(len(d.modelspace().query('LINE')), 'lines')\"");
+  EXPECT_EQ(out, "0 0,5000 762 \"Corro\" 22.5\n90 3000,0 762 \"Corro\" 22.5\n9 lines\n");
+}
