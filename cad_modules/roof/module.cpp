@@ -3,6 +3,7 @@
 // order of the rows is fixed.
 #include "common/module_frame.h"
 #include "roof/commands/drafting_commands.h"
+#include "roof/components/auto_detail.h"
 #include "roof/components/flashings.h"
 #include "roof/components/roof_area.h"
 #include "roof/components/roof_edges.h"
@@ -102,13 +103,13 @@ const command_entry kRows[] = {
     {"c:rvv", zr_flashing::run_rvv},            // 71
     {"c:rae", zr_eaves::run_rae},               // 72
     {"c:rcl", zr_rooflines::run_rcl},           // 73
-    {"c:rcr", not_built_yet},                   // 74
+    {"c:rcr", zr_copy_roof::run_rcr},           // 74
     {"c:bset", run_border_setup},               // 75
     {"c:dh", run_dh},                           // 76
     {"c:dv", run_dv},                           // 77
     {"c:da", run_da},                           // 78
     {"c:dl", run_dl},                           // 79
-    {"c:rad", not_built_yet},                   // 80
+    {"c:rad", zr_autodetail::run_rad},          // 80
     {"c:rcg", zr_gutters::run_rcg},             // 81
     {"c:rrs", zr_shapes::run_rrs},              // 82
     {"c:zt", run_zt},                           // 83

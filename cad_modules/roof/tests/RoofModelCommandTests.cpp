@@ -357,3 +357,42 @@ TEST_F(RoofModelCommands, SheetingLayoutHatchesAlongTheFall) {
       "print(len(d.modelspace().query('LINE')), 'lines')\"");
   EXPECT_EQ(out, "0 0,5000 762 \"Corro\" 22.5\n90 3000,0 762 \"Corro\" 22.5\n9 lines\n");
 }
+
+// c:rad with "Ridge Cappings" unticked: the four hips of the hip roof get hip cappings of
+// (4242.64 + 100) / cos 22.5 = 4700.4 -> 4710, the ridge and the eaves get nothing; the flags
+// are stored.
+TEST_F(RoofModelCommands, AutomaticDetailingFollowsTheTickedKinds) {
+  write("library/Generic.da10", std::string(kFlashingSystem) +
+                                    "HC \"Hip\" HC01 lm none 10\r\n"
+                                    "RC \"Ridge\" RC01 lm none 10\r\n");
+  python("make_hip_roof.py", "'" + root_ + "/end.dxf'");
+  cadhost_run r = run("detail", "rad\n<dialog zr_autodetail 1068=0;1>\n\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("read_flashings.py", "'" + r.saved + "'"),
+            "line 0,0-3000,3000 |zr_hip|Hip|HC01| |lm|1|4710|HC|\n"
+            "line 6000,0-3000,3000 |zr_hip|Hip|HC01| |lm|1|4710|HC|\n"
+            "line 6000,10000-3000,7000 |zr_hip|Hip|HC01| |lm|1|4710|HC|\n"
+            "line 0,10000-3000,7000 |zr_hip|Hip|HC01| |lm|1|4710|HC|\n"
+            "tag H 1/4710 zr_flashing left 45\ntag H 1/4710 zr_flashing left 135\n"
+            "tag H 1/4710 zr_flashing left 45\ntag H 1/4710 zr_flashing left 135\n");
+  std::ifstream registry(root_ + "/config/Morvanta/Registry.txt");
+  std::string text((std::istreambuf_iterator<char>(registry)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"auto_detail\"=sz:\"11110111\""), std::string::npos) << text;
+  EXPECT_TRUE(fs::exists(root_ + "/images/zr_autodetail-1.png"));
+}
+
+// c:rcr copies the lines framed by the first border (on layer 0 or a "line" layer) into the
+// second border at the same place; the circle stays behind.
+TEST_F(RoofModelCommands, RoofCopyRepeatsTheLinesInTheNextBorder) {
+  python("make_two_borders.py", "'" + root_ + "/end.dxf'");
+  cadhost_run r = run("copy", "rcr\n20000,0\n70000,0\n\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string out = testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + r.saved +
+      "')\nfor e in d.modelspace().query('LINE CIRCLE'):\n"
+      "  print(e.dxftype(), e.dxf.layer, '%.0f,%.0f' % tuple(e.dxf.start if e.dxftype() == 'LINE' else "
+      "e.dxf.center)[:2], e.has_xdata('roof_line'))\"");
+  EXPECT_EQ(out,
+            "LINE roof_line 5000,5000 True\nLINE Support_line 5000,8000 False\nCIRCLE 0 10000,10000 False\n"
+            "LINE roof_line 55000,5000 True\nLINE Support_line 55000,8000 False\n");
+}
