@@ -18,6 +18,7 @@
 #include "roof/drafting/title_blocks.h"
 #include "roof/drafting/update_check.h"
 #include "roof/geometry/roof_lines.h"
+#include "roof/geometry/roof_planes.h"
 #include "roof/geometry/roof_shapes.h"
 #include "roof/geometry/wall_display.h"
 #include "roof/model/component_colours.h"
@@ -50,7 +51,7 @@ const command_entry kRows[] = {
     {"c:rxmlout", not_built_yet},               // 18
     {"c:rxmlin", not_built_yet},                // 19
     {"c:rout", not_built_yet},                  // 20
-    {"c:r3d", not_built_yet},                   // 21
+    {"c:r3d", zr_r3d::run_r3d},                 // 21
     {"c:rev", run_revision},                    // 22
     {"c:rcnc", not_built_yet},                  // 23
     {"c:ris", zr_sheeting::run_ris},            // 24

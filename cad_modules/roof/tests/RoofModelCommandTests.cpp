@@ -396,3 +396,32 @@ TEST_F(RoofModelCommands, RoofCopyRepeatsTheLinesInTheNextBorder) {
             "LINE roof_line 5000,5000 True\nLINE Support_line 5000,8000 False\nCIRCLE 0 10000,10000 False\n"
             "LINE roof_line 55000,5000 True\nLINE Support_line 55000,8000 False\n");
 }
+
+// c:r3d in an inch drawing: the dialog offers RL 2400 mm as 2400 / 25.4 inches and stores 100
+// inches as 2540 mm; a corner 10 from the axis on the rising side lies at 100 + 10 tan 23 =
+// 104.245. The insert dialog then makes the four corner views and inserts one, keeping the plane.
+TEST_F(RoofModelCommands, RoofPlanesInThreeDimensionsAndTheirCornerViews) {
+  cadhost_run r = run("planes",
+                      "r3d\n\n<dialog zr_r3d 1000=100;1>\n0,0\n40,0\n40,10\n0,10\n\n0,0\n40,0\n20,5\n"
+                      "r3d\n\n<dialog zr_r3d 1003>\n<dialog zr_insert_3d 1027=0;1083=Top Left;1>\n500,500\n"
+                      "<dialog zr_insert_3d 2>\n",
+                      {"--setvar", "LUNITS=4"});
+  EXPECT_NE(r.transcript.find("[dialog zr_insert_3d -> zr_insert_3d 2]"), std::string::npos) << r.transcript;
+  std::ifstream registry(root_ + "/config/Morvanta/Registry.txt");
+  std::string text((std::istreambuf_iterator<char>(registry)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"3d Settings\"=sz:\"2540 23.000\""), std::string::npos) << text;
+  const std::string out = testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + r.saved +
+      "')\nfor e in d.modelspace():\n"
+      "  if e.dxftype() == 'POLYLINE':\n"
+      "    print(e.dxf.layer, e.dxf.color, ' '.join('%.3f' % v.dxf.location.z for v in e.vertices if "
+      "v.is_poly_face_mesh_vertex), e.get_xdata('zr_planes')[0].value, '%.3f' % e.get_xdata('zr_end')[0].value[2])\n"
+      "  elif e.dxftype() == 'INSERT':\n"
+      "    print(e.dxftype(), e.dxf.name, e.get_xdata('zr_3d_insert')[0].value)\n"
+      "print(' '.join(b.name for b in d.blocks if b.name.startswith('3D')))\"");
+  EXPECT_EQ(out,
+            "3d_roof 80 100.000 100.000 104.245 104.245 2540 23.000 2.122\n"
+            "INSERT 3Dtopleft 1\n3Dtopleft 3Dtopright 3Dbottomleft 3Dbottomright\n");
+  for (const char* image : {"zr_r3d-1", "zr_insert_3d-1"})
+    EXPECT_TRUE(fs::exists(root_ + "/images/" + image + ".png")) << image;
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "roof/geometry/roof_lines.h"
+#include "roof/geometry/roof_planes.h"
 #include "roof/geometry/roof_shapes.h"
 #include "roof/geometry/wall_display.h"
 
@@ -183,4 +184,28 @@ TEST(RoofShapes, DerivedLegsFollowTheLengthsDrawnAndTheCentreMovesToTheBase) {
   EXPECT_NEAR(inner[0].to.x - inner[0].from.x, 5200 / 25.4, 1e-9);
   EXPECT_NEAR(inner[1].to.y - inner[1].from.y, 2200 / 25.4, 1e-9);
   EXPECT_TRUE(zeltroof::trace_shape(1083, {0, 0}, 1, [](plan_point, int, double p) { return p; }).corners.empty());
+}
+
+// RL 2400 at 23 degrees: 1000 from the axis on the rising side is 2400 + 1000 tan 23 = 2824.475,
+// on the other side 1975.525; a corner on the axis stays at 2400.
+TEST(RoofPlanes, CornersRiseOnTheSideOfTheRise) {
+  using zeltroof::point3;
+  const std::vector<point3> corners = {{0, 0, 0}, {4000, 0, 0}, {4000, 1000, 0}, {0, -1000, 0}, {2000, 0, 0}};
+  const std::vector<double> z = zeltroof::plane_elevations(corners, {0, 0, 0}, {4000, 0, 0}, {2000, 500, 0}, 2400, 23);
+  const double expected[] = {2400, 2400, 2824.475, 1975.525, 2400};
+  ASSERT_EQ(z.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(z[i], expected[i], 5e-4) << i;
+  // A rise along the axis puts no corner on the rising side: every corner off it is lowered.
+  const std::vector<double> along =
+      zeltroof::plane_elevations(corners, {0, 0, 0}, {4000, 0, 0}, {3000, 0, 0}, 2400, 23);
+  EXPECT_NEAR(along[2], 1975.525, 5e-4);
+}
+
+TEST(RoofPlanes, OneFaceOfAtMostFourCornersEachWithInnerEdgesHidden) {
+  using F = std::vector<std::vector<int>>;
+  EXPECT_EQ(zeltroof::plane_faces(2), F{});
+  EXPECT_EQ(zeltroof::plane_faces(3), (F{{1, 2, 3}}));
+  EXPECT_EQ(zeltroof::plane_faces(4), (F{{1, 2, 3, 4}}));
+  EXPECT_EQ(zeltroof::plane_faces(5), (F{{1, 2, 3, -4}, {-1, 4, 5}}));
+  EXPECT_EQ(zeltroof::plane_faces(8), (F{{1, 2, 3, -4}, {-1, 4, 5, -6}, {-1, 6, 7, 8}}));
 }
