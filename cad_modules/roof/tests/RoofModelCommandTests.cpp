@@ -425,3 +425,28 @@ TEST_F(RoofModelCommands, RoofPlanesInThreeDimensionsAndTheirCornerViews) {
   for (const char* image : {"zr_r3d-1", "zr_insert_3d-1"})
     EXPECT_TRUE(fs::exists(root_ + "/images/" + image + ".png")) << image;
 }
+
+// With "by entity" set in the roof settings, c:rfb details each selected line: a fascia tagged on
+// the left and a barge capping tagged on the right, on lines of their own along the selected one,
+// which stays.
+TEST_F(RoofModelCommands, ByEntityFlashingsFollowTheSelectedLines) {
+  std::string system = kFlashingSystem;
+  system.replace(system.find("\"Steel\" \"0\""), 11, "\"Steel\" \"1\"");
+  write("library/Generic.da10", system + "FC \"Fascia\" FC01 lm none 10\r\nBC \"Barge\" BC01 lm none 10\r\n");
+  testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf; d = ezdxf.new('R2010'); "
+      "d.header['\\$DIMZIN'] = 0; d.header['\\$DIMTXT'] = 250; "
+      "d.modelspace().add_line((0, 0), (5000, 0)); d.saveas('" +
+      root_ + "/end.dxf')\"");
+  cadhost_run r = run("entity", "rfb\nw\n-100,-100\n5100,100\n\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Return for Setup or Select Items to Detail..."), std::string::npos) << r.transcript;
+  // (5000 + 100) / cos 22.5 = 5520.25 -> 5530 for both, one piece each.
+  EXPECT_EQ(python("read_flashings.py", "'" + r.saved + "'"),
+            "line 0,0-5000,0 |zr_fascia|Fascia|FC01| |lm|1|5530|FC|\n"
+            "line 0,0-5000,0 |zr_barge|Barge|BC01| |lm|1|5530|BC|\n"
+            "tag F 1/5530 zr_flashing left 0\ntag B 1/5530 zr_flashing right 0\n");
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf; d = ezdxf.readfile('" + r.saved +
+                                           "'); print(len(d.modelspace().query('LINE[layer==\\\"0\\\"]')))\""),
+            "1\n");
+}
