@@ -3,6 +3,12 @@
 // order of the rows is fixed.
 #include "common/module_frame.h"
 #include "roof/commands/drafting_commands.h"
+#include "roof/components/auto_detail.h"
+#include "roof/components/flashings.h"
+#include "roof/components/roof_area.h"
+#include "roof/components/roof_edges.h"
+#include "roof/components/roof_layout.h"
+#include "roof/components/roof_sheets.h"
 #include "roof/dialogs/detail_dialog.h"
 #include "roof/dialogs/sheet_dialogs.h"
 #include "roof/dialogs/standard_text_dialog.h"
@@ -11,6 +17,13 @@
 #include "roof/drafting/roof_shell.h"
 #include "roof/drafting/title_blocks.h"
 #include "roof/drafting/update_check.h"
+#include "roof/geometry/roof_lines.h"
+#include "roof/geometry/roof_planes.h"
+#include "roof/geometry/roof_shapes.h"
+#include "roof/geometry/wall_display.h"
+#include "roof/model/component_colours.h"
+#include "roof/model/roof_settings.h"
+#include "roof/model/tolerances.h"
 
 namespace {
 
@@ -38,68 +51,68 @@ const command_entry kRows[] = {
     {"c:rxmlout", not_built_yet},               // 18
     {"c:rxmlin", not_built_yet},                // 19
     {"c:rout", not_built_yet},                  // 20
-    {"c:r3d", not_built_yet},                   // 21
+    {"c:r3d", zr_r3d::run_r3d},                 // 21
     {"c:rev", run_revision},                    // 22
     {"c:rcnc", not_built_yet},                  // 23
-    {"c:ris", not_built_yet},                   // 24
-    {"c:sn", not_built_yet},                    // 25
-    {"c:swa", not_built_yet},                   // 26
-    {"c:sw", not_built_yet},                    // 27
-    {"c:sth", not_built_yet},                   // 28
+    {"c:ris", zr_sheeting::run_ris},            // 24
+    {"c:sn", zr_snapang::run_sn},               // 25
+    {"c:swa", zr_show_wall::run_swa},           // 26
+    {"c:sw", zr_show_wall::run_sw},             // 27
+    {"c:sth", zr_to_hex::run_sth},              // 28
     {"c:rid", run_rid},                         // 29
-    {"c:rra", not_built_yet},                   // 30
-    {"c:rel", not_built_yet},                   // 31
-    {"c:rbl", not_built_yet},                   // 32
-    {"c:rvl", not_built_yet},                   // 33
-    {"c:tr", not_built_yet},                    // 34
-    {"c:rao", not_built_yet},                   // 35
-    {"c:rbb", not_built_yet},                   // 36
-    {"c:rbh", not_built_yet},                   // 37
-    {"c:rbo", not_built_yet},                   // 38
-    {"c:rbs", not_built_yet},                   // 39
-    {"c:rbv", not_built_yet},                   // 40
-    {"c:rcb", not_built_yet},                   // 41
-    {"c:rco", not_built_yet},                   // 42
-    {"c:rdo", not_built_yet},                   // 43
-    {"c:rfb", not_built_yet},                   // 44
-    {"c:rfg", not_built_yet},                   // 45
-    {"c:rfo", not_built_yet},                   // 46
-    {"c:rgo", not_built_yet},                   // 47
-    {"c:rhd", not_built_yet},                   // 48
-    {"c:rho", not_built_yet},                   // 49
-    {"c:rld", not_built_yet},                   // 50
+    {"c:rra", zr_area::run_rra},                // 30
+    {"c:rel", zr_soffit::run_rel},              // 31
+    {"c:rbl", zr_soffit::run_rbl},              // 32
+    {"c:rvl", zr_soffit::run_rvl},              // 33
+    {"c:tr", zr_code_as::run_tr},               // 34
+    {"c:rao", zr_flashing::run_rao},            // 35
+    {"c:rbb", zr_flashing::run_rbb},            // 36
+    {"c:rbh", zr_flashing::run_rbh},            // 37
+    {"c:rbo", zr_flashing::run_rbo},            // 38
+    {"c:rbs", zr_flashing::run_rbs},            // 39
+    {"c:rbv", zr_flashing::run_rbv},            // 40
+    {"c:rcb", zr_detail_sheet::run_rcb},        // 41
+    {"c:rco", zr_colours::run_rco},             // 42
+    {"c:rdo", zr_flashing::run_rdo},            // 43
+    {"c:rfb", zr_flashing::run_rfb},            // 44
+    {"c:rfg", zr_flashing::run_rfg},            // 45
+    {"c:rfo", zr_flashing::run_rfo},            // 46
+    {"c:rgo", zr_flashing::run_rgo},            // 47
+    {"c:rhd", zr_downpipes::run_rhd},           // 48
+    {"c:rho", zr_flashing::run_rho},            // 49
+    {"c:rld", zr_downpipes::run_rld},           // 50
     {"c:rli", not_built_yet},                   // 51
     {"c:rot", not_built_yet},                   // 52
     {"c:rur", not_built_yet},                   // 53
     {"c:ros", not_built_yet},                   // 54
-    {"c:rro", not_built_yet},                   // 55
-    {"c:rsa", not_built_yet},                   // 56
-    {"c:rsb", not_built_yet},                   // 57
-    {"c:rsc", not_built_yet},                   // 58
-    {"c:rsd", not_built_yet},                   // 59
-    {"c:rse", not_built_yet},                   // 60
-    {"c:rset", not_built_yet},                  // 61
-    {"c:rsf", not_built_yet},                   // 62
-    {"c:rsg", not_built_yet},                   // 63
-    {"c:rsh", not_built_yet},                   // 64
-    {"c:rso", not_built_yet},                   // 65
-    {"c:rsp", not_built_yet},                   // 66
-    {"c:rtol", not_built_yet},                  // 67
-    {"c:rvb", not_built_yet},                   // 68
-    {"c:rvh", not_built_yet},                   // 69
-    {"c:rvo", not_built_yet},                   // 70
-    {"c:rvv", not_built_yet},                   // 71
-    {"c:rae", not_built_yet},                   // 72
-    {"c:rcl", not_built_yet},                   // 73
-    {"c:rcr", not_built_yet},                   // 74
+    {"c:rro", zr_flashing::run_rro},            // 55
+    {"c:rsa", zr_detail_sheet::run_rsa},        // 56
+    {"c:rsb", zr_detail_sheet::run_rsb},        // 57
+    {"c:rsc", zr_detail_sheet::run_rsc},        // 58
+    {"c:rsd", zr_detail_sheet::run_rsd},        // 59
+    {"c:rse", zr_detail_sheet::run_rse},        // 60
+    {"c:rset", zr_roof_settings::run_rset},     // 61
+    {"c:rsf", zr_detail_sheet::run_rsf},        // 62
+    {"c:rsg", zr_detail_sheet::run_rsg},        // 63
+    {"c:rsh", zr_detail_sheet::run_rsh},        // 64
+    {"c:rso", zr_flashing::run_rso},            // 65
+    {"c:rsp", zr_downpipes::run_rsp},           // 66
+    {"c:rtol", zr_tolerance::run_rtol},         // 67
+    {"c:rvb", zr_flashing::run_rvb},            // 68
+    {"c:rvh", zr_flashing::run_rvh},            // 69
+    {"c:rvo", zr_flashing::run_rvo},            // 70
+    {"c:rvv", zr_flashing::run_rvv},            // 71
+    {"c:rae", zr_eaves::run_rae},               // 72
+    {"c:rcl", zr_rooflines::run_rcl},           // 73
+    {"c:rcr", zr_copy_roof::run_rcr},           // 74
     {"c:bset", run_border_setup},               // 75
     {"c:dh", run_dh},                           // 76
     {"c:dv", run_dv},                           // 77
     {"c:da", run_da},                           // 78
     {"c:dl", run_dl},                           // 79
-    {"c:rad", not_built_yet},                   // 80
-    {"c:rcg", not_built_yet},                   // 81
-    {"c:rrs", not_built_yet},                   // 82
+    {"c:rad", zr_autodetail::run_rad},          // 80
+    {"c:rcg", zr_gutters::run_rcg},             // 81
+    {"c:rrs", zr_shapes::run_rrs},              // 82
     {"c:zt", run_zt},                           // 83
     {"c:v", run_v},                             // 84
     {"c:q", run_q},                             // 85

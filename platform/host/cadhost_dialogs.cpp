@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -124,6 +125,21 @@ std::string set_value(TControl& c, const std::string& value) {
         return {};
       }
       return "has no entry " + value;
+    }
+    case TControlKind::TreeView: {
+      // The node whose text is the value, the first found from the top down.
+      std::function<gui::TTreeNode*(gui::TTreeNode&)> find = [&](gui::TTreeNode& n) -> gui::TTreeNode* {
+        for (std::size_t i = 0; i < n.Count(); ++i) {
+          gui::TTreeNode& child = n.Child(i);
+          if (child.Text == value) return &child;
+          if (gui::TTreeNode* below = find(child)) return below;
+        }
+        return nullptr;
+      };
+      gui::TTreeNode* node = find(c.Root());
+      if (!node) return "has no node " + value;
+      c.InputNode(node);
+      return {};
     }
     default: return "cannot be given a value";
   }

@@ -1,0 +1,355 @@
+#include "roof_settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "common/data_records.h"
+#include "common/files/module_files.h"
+#include "common/registry_key.h"
+#include "gui/DialogUnits.h"
+#include "host/sds.h"
+#include "roof/model/list_chooser.h"
+#include "roof/model/roof_model.h"
+#include "roof/model/tolerances.h"
+
+namespace zeltroof {
+
+using gui::TControlKind;
+
+const material_box kMaterialBoxes[20] = {{1000, "RS", 0, kRoofSheeting, "Roof Sheeting"},
+                                         {1002, "CR", 0, kCurvedSheeting, "Curved Sheeting"},
+                                         {1004, "BN", 0, kBullnoseSheeting, "Bullnose Sheeting"},
+                                         {1006, "IN", 0, kInsulation, "Insulation"},
+                                         {1008, "GU", 0, kGuttering, "Guttering"},
+                                         {1010, "FC", 0, kFasciaBoard, "Fascia Board"},
+                                         {1012, "VA", 1, kValleyGutter, "Valley Gutter"},
+                                         {1032, "BC", 1, kBargeCapping, "Barge Capping"},
+                                         {1034, "HC", 1, kHipCapping, "Hip Capping"},
+                                         {1036, "RC", 1, kRidgeCapping, "Ridge Capping"},
+                                         {1030, "DP", 1, kDownpipes, "Downpipes"},
+                                         {1028, "AF", 1, kApronFlashing, "Apron Flashing"},
+                                         {1026, "SF", 2, kSoakerFlashing, "Soaker Flashing"},
+                                         {1022, "RB", 2, kRoofBatten, "Roof Batten"},
+                                         {1014, "CB", 2, kCeilingBatten, "Ceiling Batten"},
+                                         {1016, "BH", 2, kBullnoseHip, "Bullnose Hip"},
+                                         {1018, "BV", 2, kBullnoseValley, "Bullnose Valley"},
+                                         {1020, "BB", 2, kBullnoseBarge, "Bullnose Barge"},
+                                         {1038, "BS", 2, kBullnoseSoaker, "Bullnose Soaker"},
+                                         {1050, "SO", 3, kSoffits, "Soffits"}};
+
+namespace {
+
+constexpr std::size_t kSettingsLineLength = 1509;
+constexpr int kSoffitBox = 19;
+
+const char* const kNumberMessages[6] = {
+    "Sorry...Main Roof Pitch is Incorrect...", "Sorry...Verandah Roof Pitch is Incorrect...",
+    "Sorry...Curving Radius is Incorrect...",  "Sorry...Bullnose Curving Radius is Incorrect...",
+    "Sorry...Truss Spacing is Incorrect...",   "Sorry...Verandah Rafter Spacing is Incorrect..."};
+
+gui::TDialogUnits dialog_units() {
+  gui::TFont font;
+  font.Name = "MS Sans Serif";
+  font.SetSize(8);
+  return gui::TDialogUnits(font);
+}
+
+// A value as one quoted field; a quote inside would split the record, so it becomes an apostrophe.
+std::string quoted(std::string text) {
+  for (char& c : text)
+    if (c == '"') c = '\'';
+  return "\"" + text + "\"";
+}
+
+int box_index(int id) {
+  for (int i = 0; i < 20; ++i)
+    if (kMaterialBoxes[i].id == id) return i;
+  return -1;
+}
+
+// The file's lines as the module reads them: the line end is not kept, a final line break gives
+// one empty last entry, and a line longer than the readers take ends the reading with its first
+// characters.
+std::vector<std::string> split_settings_lines(const std::string& data) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  for (;;) {
+    std::size_t nl = data.find('\n', pos);
+    std::string line = data.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kSettingsLineLength) {
+      line.resize(kSettingsLineLength);
+      lines.push_back(line);
+      break;
+    }
+    lines.push_back(line);
+    if (nl == std::string::npos) break;
+    pos = nl + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string>& roof_settings_lines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+std::string material_word(const std::string& fascia) {
+  bool timber = fascia.find("Ti", 1) != std::string::npos || fascia.find("Pi", 1) != std::string::npos;
+  return timber ? "Timber" : "Steel";
+}
+
+zr_roof_settings::zr_roof_settings() : module_dialog("zr_roof_settings") {
+  const gui::TDialogUnits du = dialog_units();
+  du.Apply(*this, 400, 268);
+  du.Place(add_control(TControlKind::GroupBox, -1, "Zelt Roof Material Selections"), 7, 3, 386, 236);
+  auto box = [&](int id, const char* label, int x, int y, bool chooser) {
+    du.Place(add_control(TControlKind::Label, -1, label), x, y + 2, 66, 8);
+    gui::TControl& edit = add_control(TControlKind::Edit, id);
+    du.Place(edit, x + 68, y, chooser ? 96 : 40, 12);
+    if (chooser) {
+      edit.SetReadOnly(true);
+      du.Place(add_control(TControlKind::Button, id + 1, "S"), x + 166, y, 12, 12);
+    }
+  };
+  // The system and the first thirteen materials on the left, the rest and the numbers on the right.
+  box(kSystem, "System", 14, 16, true);
+  for (int i = 0; i < 20; ++i) {
+    int column = i < 13 ? 0 : 1;
+    int row = i < 13 ? i + 1 : i - 13;
+    box(kMaterialBoxes[i].id, kMaterialBoxes[i].label, column ? 204 : 14, 16 + 15 * row, true);
+  }
+  box(kConstruction, "Roof Construction", 204, 16 + 15 * 7, true);
+  const char* number_labels[3] = {"Roof Pitch", "Radius", "Truss Spacing"};
+  for (int r = 0; r < 3; ++r) {
+    int y = 16 + 15 * (8 + r);
+    du.Place(add_control(TControlKind::Label, -1, number_labels[r]), 204, y + 2, 66, 8);
+    du.Place(add_control(TControlKind::Edit, kNumberBoxes[2 * r]), 272, y, 48, 12);
+    du.Place(add_control(TControlKind::Edit, kNumberBoxes[2 * r + 1]), 324, y, 48, 12);
+  }
+  du.Place(add_control(TControlKind::CheckBox, kByEntity, "Select Flashings Using By Entity Method"), 204, 16 + 15 * 11,
+           180, 10);
+  du.Place(add_control(TControlKind::Button, kOk, "Update"), 128, 246, 56, 14);
+  du.Place(add_control(TControlKind::Button, kDefaults, "Defaults"), 190, 246, 56, 14);
+  du.Place(add_control(TControlKind::Button, kTolerances, "Tolerences"), 252, 246, 56, 14);
+  du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 314, 246, 56, 14);
+
+  bind_text(kSystem, system);
+  for (int i = 0; i < 20; ++i) bind_text(kMaterialBoxes[i].id, materials[i]);
+  for (int i = 0; i < 6; ++i) bind_text(kNumberBoxes[i], numbers[i]);
+  bind_text(kConstruction, construction);
+  bind_check(kByEntity, by_entity_check_);
+
+  on(kChooseSystem, notification::clicked, [this] {
+    UpdateData(true);
+    list_roof_systems();
+    choose(systems, system, &zr_roof_settings::reload_defaults);
+  });
+  for (int i = 0; i < 20; ++i) {
+    int id = kMaterialBoxes[i].id;
+    on(id + 1, notification::clicked, [this, id] { choose_material(id); });
+  }
+  on(kChooseConstruction, notification::clicked, [this] {
+    UpdateData(true);
+    choose({"Timber", "Steel"}, construction, nullptr);
+  });
+  on(kDefaults, notification::clicked, [this] {
+    UpdateData(true);
+    reload_defaults();
+    show_values();
+  });
+  on(kTolerances, notification::clicked, [this] {
+    UpdateData(true);
+    zr_tolerance::run_rtol();
+  });
+}
+
+zr_roof_settings::~zr_roof_settings() = default;
+
+// ---- the settings service ----
+
+void zr_roof_settings::read_roof_system() {
+  std::string name;
+  if (!read_drawing_value(kSystemApp, name) && !read_setting(kRoofSection, kSystemApp, name)) name = kDefaultSystem;
+  system = name;
+  write_drawing_value(kSystemApp, system);
+}
+
+void zr_roof_settings::load_settings_file() {
+  std::vector<std::string>& lines = roof_settings_lines();
+  lines.clear();
+  // The name comes from the drawing: one that could lead out of the library folder reads nothing.
+  const std::string file = system + kSystemFileExtension;
+  if (!file_name_refusal(system).empty()) return;
+  std::ifstream in(module_file_path(get_library_path() + file), std::ios::binary);
+  if (!in) return;
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  lines = split_settings_lines(data);
+}
+
+void zr_roof_settings::read_main(int which) {
+  std::string text;
+  bool found = read_drawing_value(kMainApps[which], text) || read_setting(kRoofSection, kMainApps[which], text) == 1;
+  if (text.empty() || text.front() != '"') text.insert(text.begin(), '"');
+  if (text.back() != '"') text += '"';  // an empty text stays one quote
+  if (!found) find_line(kDefaultLineKeys[which], text);
+  record[which] = text;
+}
+
+void zr_roof_settings::load_settings() {
+  read_roof_system();
+  load_settings_file();
+  for (int i = 0; i < 4; ++i) read_main(i);
+}
+
+void zr_roof_settings::find_line(const std::string& key, std::string& out) const {
+  find_line_from(key, out, key.size());
+}
+
+void zr_roof_settings::find_line_from(const std::string& key, std::string& out, std::size_t n) const {
+  for (const std::string& line : roof_settings_lines()) {
+    if (line.size() > key.size() && line.compare(0, key.size(), key) == 0) {
+      out = n + 1 < line.size() ? line.substr(n + 1) : std::string();
+      return;
+    }
+  }
+}
+
+void zr_roof_settings::collect_names(const std::string& key) {
+  options.clear();
+  if (key.size() <= 1) return;
+  for (const std::string& line : roof_settings_lines())
+    if (line.compare(0, key.size(), key) == 0) options.push_back(get_record_field(line, 1));
+}
+
+void zr_roof_settings::collect_lines(const std::string& key) {
+  options.clear();
+  if (key.size() <= 1) return;
+  for (const std::string& line : roof_settings_lines())
+    if (line.compare(0, key.size(), key) == 0) options.push_back(line);
+}
+
+void zr_roof_settings::list_roof_systems() {
+  systems.clear();
+  for (const std::string& name : list_module_files(get_library_path(), std::string("*") + kSystemFileExtension))
+    systems.push_back(name.substr(0, name.size() - 5));
+}
+
+void zr_roof_settings::run() {
+  roof_settings_lines().clear();
+  read_roof_system();
+  load_settings_file();
+  for (int i = 0; i < 4; ++i) read_main(i);
+  show_settings_dialog();
+}
+
+void zr_roof_settings::run_rset() {
+  zr_roof_settings settings;
+  settings.run();
+}
+
+// ---- the dialog ----
+
+void zr_roof_settings::fields_from_records(const zr_roof_settings& reader) {
+  system = reader.system;
+  for (int i = 0; i < 20; ++i)
+    materials[i] = get_record_field(reader.record[kMaterialBoxes[i].record], kMaterialBoxes[i].field);
+  for (int i = 0; i < 6; ++i) numbers[i] = get_record_field(reader.record[3], i);
+  construction = get_record_field(reader.record[3], kRoofConstruction);
+  by_entity = std::atoi(get_record_field(reader.record[3], kByEntity).c_str());
+}
+
+void zr_roof_settings::show_settings_dialog() {
+  zr_roof_settings dialog;
+  dialog.fields_from_records(*this);
+  if (dialog.DoModal() == kOk) sds_prompt("\nZelt Roof Settings Updated...\n");
+}
+
+bool zr_roof_settings::OnInitDialog() { return module_dialog::OnInitDialog(); }
+
+void zr_roof_settings::DoDataExchange(bool save) {
+  if (!save) by_entity_check_ = by_entity == 1;
+  module_dialog::DoDataExchange(save);
+  if (save) by_entity = by_entity_check_ ? 1 : 0;
+}
+
+void zr_roof_settings::OnOK() {
+  if (!UpdateData(true) || !validate_numbers()) return;
+  EndDialog(kOk);
+  save_settings();
+}
+
+// The chooser over a list: the box's text is preselected; a confirmed choice is stored, the extra
+// step runs and the values are shown again. The dialog's values were taken in before the list
+// opened, so nothing typed is lost by showing them.
+void zr_roof_settings::choose(std::vector<std::string> list, std::string& value, void (zr_roof_settings::*then)()) {
+  std::string choice;
+  if (choose_from_list(list, choice, value) != 1) return;
+  value = choice;
+  if (then) (this->*then)();
+  show_values();
+}
+
+void zr_roof_settings::choose_material(int box) {
+  UpdateData(true);
+  int i = box_index(box);
+  collect_names(kMaterialBoxes[i].code);
+  choose(options, materials[i], i == 0 ? &zr_roof_settings::apply_sheet_defaults : nullptr);
+}
+
+bool zr_roof_settings::validate_numbers() const {
+  bool ok = true;
+  for (int i = 0; i < 6; ++i) {
+    double v = text_to_real(numbers[i]);
+    // A pitch of 90 degrees or more has no run: every slope and area worked from it divides by 0.
+    bool pitch = i < 2;
+    if (v < 1.0 || (pitch && v >= 90.0)) {
+      sds_alert(kNumberMessages[i]);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+void zr_roof_settings::save_settings() const {
+  const std::string word = material_word(materials[5]);
+  write_drawing_value(kSystemApp, system);
+  write_setting(kRoofSection, kSystemApp, system);
+  std::string records[4];
+  for (int i = 0; i < 19; ++i) {
+    std::string& r = records[kMaterialBoxes[i].record];
+    if (!r.empty()) r += ' ';
+    r += quoted(materials[i]);
+  }
+  std::string& d = records[3];
+  for (int i = 0; i < 6; ++i) d += (i ? " " : "") + quoted(numbers[i]);
+  d += " " + quoted(construction) + " " + quoted(by_entity == 1 ? "1" : "0") + " " + quoted(materials[kSoffitBox]) +
+       " " + quoted(word) + " " + quoted(word);
+  for (int i = 0; i < 4; ++i) {
+    write_drawing_value(kMainWriteApps[i], records[i]);
+    write_setting(kRoofSection, kMainApps[i], records[i]);  // a record of 255 characters or more: drawing only
+  }
+}
+
+void zr_roof_settings::reload_defaults() {
+  load_settings_file();
+  for (int i = 0; i < 4; ++i) find_line(kDefaultLineKeys[i], record[i]);
+  fields_from_defaults();
+}
+
+void zr_roof_settings::fields_from_defaults() {
+  for (int i = 0; i < 20; ++i)
+    materials[i] = get_record_field(record[kMaterialBoxes[i].record], kMaterialBoxes[i].field);
+}
+
+void zr_roof_settings::apply_sheet_defaults() {
+  find_line(std::string(kSheetDefaultsKey) + " " + quoted(materials[0]), sheet_defaults);
+  if (sheet_defaults.size() <= 3) return;
+  const int targets[5] = {7, 8, 9, 11, 12};  // barge, hip, ridge capping, apron and soaker flashing
+  for (int f = 0; f < 5; ++f) materials[targets[f]] = get_record_field(sheet_defaults, f);
+}
+
+}  // namespace zeltroof
