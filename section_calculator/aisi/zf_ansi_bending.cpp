@@ -57,8 +57,11 @@ double buckling_moment(const zf_ansi_state &s, shape sh)
         case shape::zd:
             // The flat web stands for the depth.
             return zf_lateral_moment_z(s.cb, s.E, s.w_d, s.Iy, s.le_x, s.le_y);
-        case shape::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0);
-        // The top hat's webs and the U's side walls turn as it buckles.
+        // The lipped channel's flanges turn about the web's corners, the
+        // top hat's webs and the U's side walls turn as it buckles.
+        case shape::le:
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0),
+                                   zf_strip::loads(s, 'E').near);
         case shape::th:
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, 1.0),
                                    zf_strip::loads(s, 'T').near);
@@ -76,7 +79,9 @@ double buckling_moment(const zf_ansi_state &s, shape sh)
 double buckling_moment_negative(const zf_ansi_state &s, shape sh)
 {
     switch (sh) {
-        case shape::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
+        case shape::le:
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0),
+                                   zf_strip::loads(s, 'E').far);
         case shape::th:
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, -1.0),
                                    zf_strip::loads(s, 'T').far);

@@ -166,6 +166,14 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
         s.Pnd = column_strength(s.A * fy, s.A * s.Fd_column);
         s.Nc = least(s.Nc, s.Pnd);
     }
+    if (sh == shape::le) {
+        // The channel on its side: its flanges turn about the web's
+        // corners, the lips swinging out, where the member is long enough.
+        const zf_strip::member_loads d = zf_strip::distortional_loads(s, 'E');
+        s.Mnd = d.near > 0 ? beam_strength(s.Zx * fy, d.near) : 0;
+        s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;
+        return;
+    }
     if (zf_ansi_distortional_beam(sh)) {
         s.Fd_beam = distortional_stress(s, true);
         s.Mnd = beam_strength(s.Zx * fy, s.Zx * s.Fd_beam);
@@ -174,7 +182,7 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
 
 double zf_ansi_member_moment(const zf_ansi_state &s, zf_ansi_shape sh, double mb, double phi_mb, bool negative)
 {
-    if (sh == shape::th || sh == shape::uc) {
+    if (sh == shape::th || sh == shape::uc || sh == shape::le) {
         const double mnd = negative ? s.Mnd_neg : s.Mnd;
         return mnd > 0 ? least(mb * phi_mb, mnd * s.phi.Md) : mb * phi_mb;
     }

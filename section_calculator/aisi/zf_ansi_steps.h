@@ -56,7 +56,8 @@ bool zf_ansi_has_negative_moment(zf_ansi_shape shape);
 // Nc as the lesser; the beam strength Mnd, which takes its own factor, joins
 // the member moment words when the result is written
 // (zf_ansi_member_moment: the lesser of mb phi_mb and Mnd phi.Md, the top
-// hat's and hemmed U's negative moment Mnd_neg).
+// hat's, hemmed U's and the lipped channel on its side's negative moment
+// Mnd_neg; the last two from the strip model).
 bool zf_ansi_distortional_column(zf_ansi_shape shape);  // LC LD LE ZB ZD
 bool zf_ansi_distortional_beam(zf_ansi_shape shape);    // LC LD ZB ZD
 void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape shape);

@@ -51,7 +51,13 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
                 break;
             return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
         case zf_shape96::lb: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
-        case zf_shape96::le: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign);
+        case zf_shape96::le: {
+            // The flanges turn about the web's corners as it buckles, the
+            // lips swinging out.
+            const zf_strip::member_loads l = zf_strip::loads(s, 'E');
+            return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign),
+                                   sign > 0.0 ? l.near : l.far);
+        }
         case zf_shape96::th: {
             // The webs turn about the top plate's corners as it buckles.
             const zf_strip::member_loads l = zf_strip::loads(s, 'T');

@@ -19,16 +19,18 @@ bool lowers(double candidate, double current)
 
 namespace {
 
-// The top hat's webs turning about the top plate's corners and the hemmed
-// U's side walls about the web's, where the member is long enough to
-// buckle in that mode: the 1996 curves of the strip model's distortional
-// stresses (the moments on the full modulus).
+// The top hat's webs turning about the top plate's corners, the hemmed
+// U's side walls about the web's and the flanges of the lipped channel on
+// its side (the moments alone), where the member is long enough to buckle
+// in that mode: the 1996 curves of the strip model's distortional stresses
+// (the moments on the full modulus).
 void distorting_walls(zf_member_state &s, zf_shape96 shape)
 {
     constexpr zf_family96 family = zf_family96::aust1996;
-    const zf_strip::member_loads d = zf_strip::distortional_loads(s, shape == zf_shape96::th ? 'T' : 'U');
+    const char strip = shape == zf_shape96::th ? 'T' : shape == zf_shape96::le ? 'E' : 'U';
+    const zf_strip::member_loads d = zf_strip::distortional_loads(s, strip);
     const double fy = zf96_yield_stress(s, family);
-    if (d.column > 0) {
+    if (d.column > 0 && shape != zf_shape96::le) {
         const double fn = zf_aust::distortional_column_stress_1996(fy, d.column);
         const double ae = zf96_effective_area(s, shape, family, fn);
         if (lowers(ae * fn, s.Nc)) {
@@ -80,9 +82,12 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
     }
     // The channel on its side (LE) bends with its web as the compression
     // face and its flanges as webs under a gradient: no lipped flange is
-    // compressed as a beam's flange is.
-    if (shape == zf_shape96::le)
+    // compressed as a beam's flange is, but with the lips compressed the
+    // flanges turn about the web's corners.
+    if (shape == zf_shape96::le) {
+        distorting_walls(s, shape);
         return;
+    }
     const double fc = zf_aust::distortional_beam_stress_1996(fy, zf_aust::distortional_stress_beam(o));
     const double zc = zf96_modulus(s, shape, family, fc);
     if (lowers(zc * fc, s.Mbx_pos)) {

@@ -50,30 +50,30 @@ void zf_aust_le::compression()
 }
 
 // Both senses buckle laterally, bending the member about its axis of
-// symmetry: foy. The top hat's webs turn about the top plate's corners as
-// it buckles, the brims swinging out (far below the lateral buckling moment
-// of the undistorted section when the brims are compressed).
+// symmetry: foy. The walls standing from the face turn about its corners as
+// the member buckles, the edges swinging out: the top hat's webs about the
+// top plate's (far below the lateral buckling moment of the undistorted
+// section when the brims are compressed), the channel's flanges about the
+// web's when the lips are compressed.
 void zf_aust_le::bending()
 {
-    double mo_positive = lateral_moment(foy_, beta_x_, 1.0), mo_negative = lateral_moment(foy_, beta_x_, -1.0);
-    if (shape_.walls_distort) {
-        const zf_strip::member_loads l = distorted_loads('T');
-        mo_positive = zf_strip::lower(mo_positive, l.near);
-        mo_negative = zf_strip::lower(mo_negative, l.far);
-    }
-    positive_ = bend(sense::positive, mo_positive, false);
-    negative_ = bend(sense::negative, mo_negative, false);
+    const zf_strip::member_loads l = distorted_loads(shape_.walls_distort ? 'T' : 'E');
+    positive_ = bend(sense::positive, zf_strip::lower(lateral_moment(foy_, beta_x_, 1.0), l.near), false);
+    negative_ = bend(sense::negative, zf_strip::lower(lateral_moment(foy_, beta_x_, -1.0), l.far), false);
 }
 
-// The lipped channel on its side still distorts as a column; in bending
-// about this axis the flanges are not compressed as a beam's flange is. The
-// top hat's webs are not lipped flanges.
+// The lipped channel on its side distorts as a column as the lipped
+// channel does, and in bending as its flanges turn about the web's corners
+// (the strip model's least loads); the top hat's webs are not lipped
+// flanges.
 void zf_aust_le::distortional_buckling()
 {
-    if (shape_.shape == "LE")
-        check_distortion(centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), false);
-    if (shape_.walls_distort)
+    if (shape_.walls_distort) {
         check_wall_distortion('T');
+        return;
+    }
+    check_distortion(centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), false);
+    check_wall_distortion('E', false);
 }
 
 double zf_aust_le::effective_modulus(double stress, sense s) const

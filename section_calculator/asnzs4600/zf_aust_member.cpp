@@ -121,12 +121,12 @@ zf_strip::member_loads member_check::distorted_loads(char shape) const
     return l;
 }
 
-void member_check::check_wall_distortion(char shape)
+void member_check::check_wall_distortion(char shape, bool column)
 {
     const zf_strip::member_loads d =
         zf_strip::distortional_loads(shape, records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(3), t_,
                                      zf_strip::length_of(foy_, ry_, zf_e_modulus), zf_e_modulus);
-    if (d.column > 0) {
+    if (column && d.column > 0) {
         const double nd = distortional_column_capacity(area_, fy_, d.column);
         if (nd < nc_ || std::isnan(nd))
             nc_ = nd;

@@ -77,15 +77,16 @@ protected:
     // monosymmetry constant beta; sign +1 when the moment compresses the
     // side that raises it, −1 otherwise.
     double lateral_moment(double fo, double beta, double sign) const;
-    // The elastic loads of a top hat ('T'), lipped top hat ('M') or hemmed
-    // U ('U') whose walls
+    // The elastic loads of a top hat ('T'), lipped top hat ('M'), hemmed
+    // U ('U') or lipped channel on its side ('E') whose walls
     // distort, at the length of foy (dimension words 0 to 2): the column
     // stress and the moments, Cb included.
     zf_strip::member_loads distorted_loads(char shape) const;
     // Lowers the column and member moment capacities to the distortional
     // strengths of the distorting walls of a top hat or hemmed U where the
-    // member is long enough to buckle in their mode and those are lower.
-    void check_wall_distortion(char shape);
+    // member is long enough to buckle in their mode and those are lower
+    // (the moments alone where `column` is false).
+    void check_wall_distortion(char shape, bool column = true);
     // Section and member moment capacities in sense s for the elastic
     // buckling moment mo; `raised` takes the raised yield stress when the
     // section is fully effective.

@@ -68,17 +68,18 @@ void zf_euro_minor::check_compression()
     compress(top_hat_ ? zf_strip::lower(foc, zf_strip::loads(s_, 'T').column) : foc);
 }
 
-// The top hat's webs turn about the top plate's corners as it buckles.
+// The top hat's webs turn about the top plate's corners as it buckles, the
+// lipped channel's flanges about the web's.
 void zf_euro_minor::check_bending()
 {
     const double mo = zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, beta_, 1.0);
-    bend(top_hat_ ? zf_strip::lower(mo, zf_strip::loads(s_, 'T').near) : mo, false);
+    bend(zf_strip::lower(mo, zf_strip::loads(s_, top_hat_ ? 'T' : 'E').near), false);
 }
 
 void zf_euro_minor::check_bending_negative()
 {
     const double mo = zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, beta_, -1.0);
-    bend_negative(top_hat_ ? zf_strip::lower(mo, zf_strip::loads(s_, 'T').far) : mo);
+    bend_negative(zf_strip::lower(mo, zf_strip::loads(s_, top_hat_ ? 'T' : 'E').far));
 }
 
 // Divided by the distance to the farther of the web and the lips.

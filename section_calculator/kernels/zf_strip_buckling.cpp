@@ -229,6 +229,14 @@ outline lipped_top_hat(double depth, double width, double brim, double ri, doubl
                       {r, r, r, r, r, r}, t);
 }
 
+outline lipped_channel_on_side(double depth, double width, double lip, double ri, double t)
+{
+    // The web (of width `depth`) along y = 0, the flanges standing up from
+    // its ends and the lips turned in at their tops.
+    const double x = (depth - t) / 2, h = width - t, l = lip - t / 2, r = ri + t / 2;
+    return with_bends({{-x + l, h}, {-x, h}, {-x, 0}, {x, 0}, {x, h}, {x - l, h}}, {r, r, r, r}, t);
+}
+
 outline hemmed_u(double depth, double width, double fold, double ri, double t)
 {
     // The walls run from the web's centre line to the folds' tops; each
@@ -281,6 +289,8 @@ outline outline_of(char shape, double depth, double width, double edge, double r
         return top_hat(depth, width, edge, ri, t);
     if (shape == 'M')
         return lipped_top_hat(depth, width, edge, ri, t);
+    if (shape == 'E')
+        return lipped_channel_on_side(depth, width, edge, ri, t);
     return hemmed_u(depth, width, edge, ri, t);
 }
 

@@ -1,6 +1,8 @@
 // Elastic buckling of a member whose walls may distort: the top hat's deep
 // webs turning about the top plate's corners with the brims swinging out,
-// the hemmed U's side walls turning about the web's corners with the folds.
+// the hemmed U's side walls turning about the web's corners with the folds,
+// the flanges of a lipped channel bent about the axis parallel to its web
+// turning about the web's corners with the lips compressed.
 // No family's closed form holds these modes: the lateral and flexural-
 // torsional formulas keep the cross-section's shape, and the distortional
 // ones are for lipped flanges turning about a flat web.
@@ -39,6 +41,9 @@ struct outline {
 outline top_hat(double depth, double width, double brim, double ri, double t);
 outline lipped_top_hat(double depth, double width, double brim, double ri, double t);
 outline hemmed_u(double depth, double width, double fold, double ri, double t);
+// The lipped channel on its side (D B L ri t): the web along y = 0, y
+// towards the lips.
+outline lipped_channel_on_side(double depth, double width, double lip, double ri, double t);
 
 // Elastic buckling stress of the whole section in uniform compression at the
 // half-wavelength `length` (0 when none is found).
@@ -49,11 +54,11 @@ double column_stress(const outline &o, double length);
 // greatest y (the brims, the folds), otherwise the side of the least.
 double beam_moment(const outline &o, double length, bool far_side_compressed);
 
-// The elastic loads of a top hat ('T'), lipped top hat ('M') or hemmed U
-// ('U') member of depth, width, brim or fold depth, inside radius and
-// thickness (the dimension words) at the half-wavelength `length`, for the
+// The elastic loads of a top hat ('T'), lipped top hat ('M'), hemmed U
+// ('U') or lipped channel on its side ('E') member of depth, width, brim,
+// fold or lip depth, inside radius and thickness (the dimension words) at the half-wavelength `length`, for the
 // modulus e: the column stress and the moments compressing the top
-// plate or web (`near`) and the brims or folds (`far`). Each is 0 where the
+// plate or web (`near`) and the brims, folds or lips (`far`). Each is 0 where the
 // member has no length (braced throughout) or no load is found. Each thread
 // keeps its last few answers: the two senses and the column of a member,
 // and its members in several families, share one.

@@ -205,26 +205,29 @@ TEST(MemberCheck, ColumnsWithoutPrincipalLegsBuckleAtTheFiniteStripLoad)
 
 dims random_section(std::mt19937 &random);
 
-// The library's strip model of the top hat and the hemmed U, whose walls
-// turn about the corners they share with the top plate or the web (the
-// brims or folds swinging out), against the finite strips on the rounded
+// The library's strip model of the top hats, the hemmed U and the lipped
+// channel on its side, whose walls turn about the corners they share with
+// the top plate or the web (the brims, folds or lips swinging out), against the finite strips on the rounded
 // corners at member lengths: the column stress and both moments within
 // 5 % below and 2 % above (its bends are chords, one strip each).
 TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
 {
     std::mt19937 random(4600);
     const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
-    for (const char shape : {'T', 'M', 'U'}) {
+    for (const char shape : {'T', 'M', 'U', 'E'}) {
         double low = 10, high = 0;
         for (int round = 0; round < 8; ++round) {
             const dims d = random_section(random);
             const double length = std::uniform_real_distribution<double>(1500, 8000)(random);
-            const finite_strip::section s = finite_strip::mesh({shape == 'T'   ? top_hat(d)
-                                                                : shape == 'M' ? lipped_top_hat(d)
-                                                                               : hemmed_u(d)},
-                                                               4);
-            // The top hats' traces have the top plate at y = 0 compressed by
-            // pi, the UC trace the web at the top compressed by 0.
+            const finite_strip::section s =
+                finite_strip::mesh(shape == 'E' ? mapped({lipped_channel(d[0], d[1], d[2], d[3], d[4])}, swap_xy)
+                                                : std::vector{shape == 'T'   ? top_hat(d)
+                                                              : shape == 'M' ? lipped_top_hat(d)
+                                                                             : hemmed_u(d)},
+                                   4);
+            // The top hats' and the channel on its side's traces have the
+            // top plate or web at y = 0 compressed by pi, the UC trace the
+            // web at the top compressed by 0.
             const double near = shape == 'U' ? 0 : pi, far = shape == 'U' ? pi : 0;
             const double strips[3] = {finite_strip::load_factor(s, finite_strip::uniform_stress(s), length),
                                       finite_strip::load_factor(s, finite_strip::bending_stress(s, near), length),
@@ -332,63 +335,125 @@ std::vector<checked_shape> checked_shapes()
     };
 }
 
-// For every traced shape and family, random sections and lengths: the member
-// compression and moment capacities never above the elastic finite-strip
-// force and moment, nor above the yield force and moment with room for the
-// raised yield stress of cold work and a shape factor (the envelope every
-// family's curve keeps under), within 25 % (the closed forms leave out the
-// cross-section's distortion, which the strips take in at shorter lengths).
+// The distortional strength curve of the direct strength method, the
+// lowest of the families' curves of a mode with strength after buckling:
+// the yield load while the elastic load is above it by 1/0.561² (1/0.673²
+// for a moment), then (1 − c·r)·r of it, r = (elastic/yield)^0.6 (^0.5), c
+// 0.25 (0.22).
+double after_buckling(double yield, double elastic, bool moment)
+{
+    const double r = std::pow(elastic / yield, moment ? 0.5 : 0.6);
+    if (std::sqrt(yield / elastic) <= (moment ? 0.673 : 0.561))
+        return yield;
+    return (1 - (moment ? 0.22 : 0.25) * r) * r * yield;
+}
+
+// One section of a shape as a member of the given length in every family:
+// the member compression and moment capacities never above the elastic
+// finite-strip force and moment, nor above the yield force and moment with
+// room for the raised yield stress of cold work and a shape factor (the
+// envelope every family's curve keeps under), within 25 % (the closed forms
+// leave out the cross-section's distortion, which the strips take in at
+// shorter lengths). Where the strips' load rises from the member's length
+// to 1.5 times it, the load at that length is no member mode but the
+// rising side of a local or distortional one (a member mode's load falls
+// with its length): the section buckles in it in shorter half-waves and
+// keeps strength beyond it, so the capacity is held to the distortional
+// strength curve of that load instead. Worst ratios go into `worst`
+// (compression, positive, negative).
+void check_member(const checked_shape &c, const dims &d, double length,
+                  std::map<std::string, std::array<double, 3>> &worst)
+{
+    constexpr double tolerance = 1.25, reserve = 1.25;
+    char text[160];
+    std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f %.1f %.1f", d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+    Text props;
+    if (VdProp(c.shape, text, &props.t) != VD_OK)
+        return;
+    const std::vector<std::string> pw = zeltcodes_test::words(props.str());
+    const double area = std::strtod(pw[1].c_str(), nullptr), zx = std::strtod(pw[14].c_str(), nullptr);
+    const finite_strip::section s = finite_strip::mesh(c.trace(d), 4);
+    double strip_area = 0;
+    for (const finite_strip::strip &st : s.strips)
+        strip_area += st.t * std::hypot(s.nodes[st.j].x - s.nodes[st.i].x, s.nodes[st.j].y - s.nodes[st.i].y);
+    const std::vector<double> stresses[3] = {finite_strip::uniform_stress(s),
+                                             finite_strip::bending_stress(s, c.senses.positive),
+                                             finite_strip::bending_stress(s, c.senses.negative)};
+    // The elastic loads at a half-wavelength: force, positive and negative moment.
+    const auto elastic = [&](double at) {
+        std::array<double, 3> e{};
+        for (int k = 0; k < 3; ++k)
+            e[k] = finite_strip::load_factor(s, stresses[k], at) * (k == 0 ? strip_area : 1.0);
+        if (c.senses.either)
+            e[1] = e[2] = std::min(e[1], e[2]);
+        if (c.senses.unpinned)
+            e[1] = e[2] = std::max(e[1], e[2]);
+        return e;
+    };
+    const std::array<double, 3> at_length = elastic(length);
+    std::array<double, 3> longer{};  // at 1.5 times the length, worked out where needed
+    const double yield[3] = {area * d[5], zx * d[5], zx * d[5]};
+    for (const family &f : families) {
+        int status = VD_OK;
+        const std::vector<double> cap = capacities(f.code, c.shape, text, length, &status);
+        if (status == VD_NO_MEMBER_CHECK)
+            continue;
+        ASSERT_EQ(cap.size(), 14u) << f.code << " " << c.shape << " " << text;
+        const double got[3] = {cap[4], cap[6], cap[8]};
+        std::array<double, 3> &w = worst[f.code];
+        for (int k = 0; k < 3; ++k) {
+            double bound = std::min(reserve * yield[k], at_length[k]);
+            if (got[k] > tolerance * bound) {
+                if (longer[0] == 0)
+                    longer = elastic(1.5 * length);
+                if (longer[k] > at_length[k])
+                    bound = std::min(reserve * yield[k],
+                                     std::max(at_length[k], after_buckling(yield[k], at_length[k], k > 0)));
+            }
+            const double ratio = got[k] / bound;
+            w[k] = std::max(w[k], ratio);
+            EXPECT_LE(ratio, tolerance) << f.code << " " << c.shape << " [" << text << "] at " << length << " word "
+                                        << (k == 0 ? 4 : 4 + 2 * k) << ": " << got[k] << " against " << bound
+                                        << " (elastic " << at_length[k] << ")";
+        }
+    }
+}
+
+// For every traced shape and family, random sections and lengths (another
+// draw than CI's with ZC_CHECK_SEED), and the records other draws found
+// above their bounds before the mends that hold them now.
 TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
 {
     const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
-    constexpr double tolerance = 1.25, reserve = 1.25;
-    std::mt19937 random(79);
+    const char *seed = std::getenv("ZC_CHECK_SEED");
+    std::mt19937 random(seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 79u);
+    struct found {
+        const char *shape;
+        dims d;
+        double length;
+    };
+    const found table[] = {
+        // The channel on its side with the lips compressed, its flanges
+        // turning about the web's corners: Mb- was 1.6 to 1.7 times the
+        // elastic moment in every family.
+        {"LE", {217.7007, 154.4098, 30.6533, 1.7599, 1.9369, 442.2, 600}, 2153.5765},
+        {"LE", {341.7320, 204.9269, 54.9787, 5.0049, 2.0352, 529.0, 600}, 2174.3636},
+        // Members whose length lies on the rising side of a local or
+        // distortional mode: the Z's web 300 thicknesses deep, the channel
+        // near its distortional half-wavelength (BS 5950, with no
+        // distortional curve, 1.25 times the elastic load).
+        {"ZD", {329.8028, 85.2525, 24.6675, 1.2040, 1.0773, 529.5, 600}, 2085.9212},
+        {"LC", {273.1596, 97.5072, 39.0690, 3.4651, 1.6315, 493.3, 600}, 1623.6608},
+    };
     for (const checked_shape &c : checked_shapes()) {
         std::map<std::string, std::array<double, 3>> worst;  // family: compression, positive, negative
+        for (const found &f : table)
+            if (std::string(f.shape) == c.shape)
+                check_member(c, f.d, f.length, worst);
         for (int round = 0; round < 6; ++round) {
             const dims d = random_section(random);
             const double length = std::uniform_real_distribution<double>(1500, 8000)(random);
-            char text[160];
-            std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f %.1f %.1f", d[0], d[1], d[2], d[3], d[4], d[5],
-                          d[6]);
-            Text props;
-            if (VdProp(c.shape, text, &props.t) != VD_OK)
-                continue;
-            const std::vector<std::string> pw = zeltcodes_test::words(props.str());
-            const double area = std::strtod(pw[1].c_str(), nullptr), zx = std::strtod(pw[14].c_str(), nullptr);
-            const finite_strip::section s = finite_strip::mesh(c.trace(d), 4);
-            double strip_area = 0;
-            for (const finite_strip::strip &st : s.strips)
-                strip_area += st.t * std::hypot(s.nodes[st.j].x - s.nodes[st.i].x, s.nodes[st.j].y - s.nodes[st.i].y);
-            const double pcr = finite_strip::load_factor(s, finite_strip::uniform_stress(s), length) * strip_area;
-            double mpos = finite_strip::load_factor(s, finite_strip::bending_stress(s, c.senses.positive), length);
-            double mneg = finite_strip::load_factor(s, finite_strip::bending_stress(s, c.senses.negative), length);
-            if (c.senses.either)
-                mpos = mneg = std::min(mpos, mneg);
-            if (c.senses.unpinned)
-                mpos = mneg = std::max(mpos, mneg);
-            const double ny = reserve * area * d[5], my = reserve * zx * d[5];
-            const double bounds[3] = {std::min(ny, pcr), std::min(my, mpos), std::min(my, mneg)};
-            for (const family &f : families) {
-                int status = VD_OK;
-                const std::vector<double> cap = capacities(f.code, c.shape, text, length, &status);
-                if (status == VD_NO_MEMBER_CHECK)
-                    continue;
-                ASSERT_EQ(cap.size(), 14u) << f.code << " " << c.shape << " " << text;
-                const double got[3] = {cap[4], cap[6], cap[8]};
-                std::array<double, 3> &w = worst[f.code];
-                for (int k = 0; k < 3; ++k) {
-                    const double ratio = got[k] / bounds[k];
-                    w[k] = std::max(w[k], ratio);
-                    EXPECT_LE(ratio, tolerance)
-                        << f.code << " " << c.shape << " [" << text << "] at " << length << " word "
-                        << (k == 0 ? 4 : 4 + 2 * k) << ": " << got[k] << " against " << bounds[k] << " (elastic "
-                        << (k == 0   ? pcr
-                            : k == 1 ? mpos
-                                     : mneg)
-                        << ")";
-                }
-            }
+            check_member(c, d, length, worst);
         }
         if (show)
             for (const auto &[code, w] : worst)

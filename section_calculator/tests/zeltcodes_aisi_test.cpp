@@ -421,12 +421,15 @@ const line lines[] = {
 // - ZD and ZB (p 4.560, kd 0.8367 and 1.7355): Fd 59.91 and 124.28 MPa.
 // The column strength governs the LC and LD columns, the beam strength
 // every beam; it takes its own factor (0.85 in the limit states design).
+// The channel on its side bends with its lips compressed in the strip
+// model's least moment of the flanges turning about the web's corners,
+// 2.33e6 (Mnd 1901539; the member check holds the model to finite strips).
 struct distortional_line {
     const char *shape;
-    double pnd, mnd;
+    double pnd, mnd, mnd_negative = 0;
 };
 const distortional_line distortional_lines[] = {
-    {"LC", 65540.0, 5147834.8}, {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0},
+    {"LC", 65540.0, 5147834.8}, {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1901539.0},
     {"ZD", 70131.1, 7366681.2}, {"ZB", 137546.6, 14153480.3},
 };
 
@@ -452,6 +455,8 @@ TEST(AisiLines, EveryShapeAnswersEveryCodeNameWithItsFactors)
                     expected = std::min(expected, d->pnd * phi[i]);
                 if (d && d->mnd > 0 && (i == 5 || i == 7))
                     expected = std::min(expected, d->mnd * distortional_moment_factor(code));
+                if (d && d->mnd_negative > 0 && i == 7)
+                    expected = std::min(expected, d->mnd_negative * distortional_moment_factor(code));
                 EXPECT_NEAR(got[i], expected, 0.5 + 1e-9 * expected) << code << " " << caps << " word " << i + 1;
             }
         }

@@ -86,9 +86,11 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
     // fy 450, fu 500, lex 3000, ley 1500, cb 1 throughout.
     const Golden cases[] = {
         // w_web 58 w_flange 144 (axes exchanged); foyz 120.558 = fox; fn 105.729;
-        // Zex(450) 4914.41 to the farther fibre; negative Zex 5550.27, Mo 5.94699e6 fc 441.219
+        // Zex(450) 4914.41 to the farther fibre; negative Zex 5550.27, Mo 5.94699e6 fc 441.219,
+        // lowered by the 1996 distortional curve of the strip model's least moment of the
+        // flanges turning about the web's corners
         {&le, nullptr, "3000 1500 1",
-         "AS-LE 45101 140033 89716 34466 2100908 1990334 2247860 2203998 14176 28937 384 4914 5550 "},
+         "AS-LE 45101 140033 89716 34466 2100908 1990334 2247860 1636572 14176 28937 384 4914 5550 "},
         // foc pi² E/(max(lex/rx, ley/ry))² 599.494; Ns at the plain fy; Zex(450) 33614.9 (two channels)
         {&lb, nullptr, "3000 1500 1",
          "AS-LB 40776 282993 179005 147959 14370375 13614039 14370375 13614039 12575 26518 530 33615 33615 "},

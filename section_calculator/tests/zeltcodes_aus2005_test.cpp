@@ -132,7 +132,10 @@ TEST(Aus2005Worked, CapacityLinesReproduced)
 }
 
 // The exchanged-axes lipped channel: every word of its worked line except
-// the member compression capacity and its effective area. Its flexural
+// the member compression capacity and its effective area, and the member
+// moment with the lips compressed, which the distortional curve of the
+// strip model's least moment (the flanges turning about the web's corners)
+// lowers from 2203998. Its flexural
 // buckling stress about the bending axis, fox = 120.56, lies below the
 // flexural-torsional stress 338.60 and governs: lambda = sqrt(450/120.56) =
 // 1.932 > 1.5, fn = 0.877 fox = 105.73, Ae(fn) = 383.51, Nc = 0.85 Ae fn =
@@ -140,7 +143,7 @@ TEST(Aus2005Worked, CapacityLinesReproduced)
 TEST(Aus2005Worked, ExchangedAxesLippedChannelBucklesOnTheWeakerMode)
 {
     EXPECT_EQ(capacities("LE", lipped, le_props),
-              "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 2203998 15315 29996 384 4914 5550 ");
+              "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 1271607 15315 29996 384 4914 5550 ");
 }
 
 struct Fixture {
@@ -301,7 +304,7 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
         {"OE", plain, "AS-OE 24365 57385 26334 6673 503152 476670 174660 158480 4360 8279 159 1177 469 "},
         {"LN", "75 50 0 3 2 450 500",
          "AS-LN 36288 71061 35971 9042 1038030 1020197 569106 294587 12803 24831 208 2566 2315 "},
-        {"LE", lipped, "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 2203998 15315 29996 384 4914 5550 "},
+        {"LE", lipped, "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 1271607 15315 29996 384 4914 5550 "},
     };
     auto through_code = [](const char *shape, const char *dims) {
         Text props, caps;
