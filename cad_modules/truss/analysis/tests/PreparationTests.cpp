@@ -1,0 +1,138 @@
+// The preparation of a truss for the engine: design loads, node list, member groups, load record.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/tests/CommonTestSupport.h"
+#include "truss/analysis/zt_analysis.h"
+
+class Preparation : public HostSession {};
+
+TEST_F(Preparation, LoadingSetAndSnowFromTheTrussLoad) {
+  const struct {
+    const char* load;
+    const char* set;
+    double snow;
+  } cases[] = {{"W35N-SHEET", "SHEET", 0}, {"W35N-SHEET@0.6", "SHEET", 0.6}, {"N2-TILE", "TILE", 0}};
+  for (const auto& c : cases) {
+    zt_analysis a;
+    a.truss_load = c.load;
+    EXPECT_EQ(a.read_wind_and_snow(), 1);
+    EXPECT_EQ(get_record_field(a.loading_set, 1), c.set) << c.load;
+    EXPECT_DOUBLE_EQ(a.snow_load, c.snow) << c.load;
+  }
+  zt_analysis a;
+  a.truss_load = "W35N-SHEET";
+  a.read_wind_and_snow();
+  EXPECT_DOUBLE_EQ(a.wind_speed, 35);
+  EXPECT_DOUBLE_EQ(a.cpi_uplift, 0.2);
+  a.truss_load = "C2-SHEET";  // cyclonic, the loading set not sealed
+  a.read_wind_and_snow();
+  EXPECT_DOUBLE_EQ(a.cpi_uplift, 0.7);
+  EXPECT_DOUBLE_EQ(a.cpi_down, 0.65);
+}
+
+TEST(PreparationLoads, WindPressureByCodeFamily) {
+  EXPECT_NEAR(zt_analysis::wind_pressure_of("BS5950-5:1998-N", 40), 0.9808, 1e-12);
+  EXPECT_NEAR(zt_analysis::wind_pressure_of("AS/NZS 4600:2005-N", 40), 0.96, 1e-12);
+}
+
+TEST_F(Preparation, LineLoadsAndRestraints) {
+  for (double spacing : {900.0, 1500.0}) {
+    zt_analysis a;
+    a.read_truss_data("(X W35N-SHEET " + std::to_string(static_cast<int>(spacing)) + " \"22500 15000\" COMMON 0 0 T7)");
+    EXPECT_EQ(a.truss_id, "T7");
+    EXPECT_DOUBLE_EQ(a.pitch, 22.5);
+    a.read_wind_and_snow();
+    a.compute_line_loads();
+    EXPECT_DOUBLE_EQ(a.hc_restraint, spacing == 900 ? 900 : 1200);
+    // The built-in loading set: roof dead load 0.70 kPa, restraint 2000 mm.
+    EXPECT_DOUBLE_EQ(a.tc_dead_load, -0.7 * spacing / 1000);
+    EXPECT_DOUBLE_EQ(a.bc_restraint, 2000);
+    EXPECT_EQ(a.load_record, "AS/NZS 4600:1996");
+  }
+}
+
+TEST_F(Preparation, HeelHeight) {
+  const struct {
+    const char* type;
+    double heel, toe, job_field, expected;
+  } cases[] = {{"COMMON", 0, 200, 0, 115}, {"COMMON", 150, 120, 0, 120},  {"HIP", 150, 300, 200, 150},
+               {"HIP", 150, 300, 201, 75}, {"COMMON", 150, 300, 201, 20}, {"PARRALEL", 150, 300, 0, 75}};
+  for (const auto& c : cases) {
+    zt_analysis a;
+    a.truss_type = c.type;
+    a.heel_height = c.heel;
+    a.compute_heel_height(c.toe, c.job_field);
+    EXPECT_DOUBLE_EQ(a.heel_height, c.expected) << c.type << " " << c.heel << " " << c.job_field;
+  }
+}
+
+// Snow 0.6 kPa is field 5 "-0.600"; the coefficient groups are quoted without blanks; 27 fields;
+// a code of no family keeps the code alone.
+TEST_F(Preparation, LoadRecord) {
+  zt_analysis a;
+  a.truss_load = "W40-SHEET@0.6";
+  a.read_truss_data("X W40-SHEET@0.6 900 \"20000 20000\" COMMON 0 0 T7");
+  a.read_wind_and_snow();
+  a.tc_restraint = 1200;
+  a.compute_line_loads();
+  a.build_load_record_sa();
+  a.build_load_record_a();
+  a.build_load_record_b();
+  const std::string& r = a.load_record;
+  EXPECT_EQ(get_record_field(r, 0), "AS/NZS 4600:1996");
+  EXPECT_EQ(get_record_field(r, 1), "40");
+  EXPECT_EQ(get_record_field(r, 5), "-0.600");
+  EXPECT_EQ(get_record_field(r, 8), "0.9,0.4");
+  EXPECT_EQ(get_record_field(r, 9), "0.2,0.3");
+  EXPECT_EQ(get_record_field(r, 10), "900");
+  EXPECT_EQ(get_record_field(r, 11), "1200");
+  EXPECT_EQ(get_record_field(r, 17), "0.85");
+  EXPECT_EQ(get_record_field(r, 26), "0.900");
+  EXPECT_NE(get_record_field(r, 26), "");
+  EXPECT_EQ(get_record_field(r, 27), "");
+  zt_analysis other;
+  other.design_code = other.load_record = "ENV 1993-1-3:1996";
+  other.build_load_record_a();
+  other.build_load_record_b();
+  EXPECT_EQ(other.load_record, "ENV 1993-1-3:1996");
+}
+
+TEST_F(Preparation, NodesSupportsAndTheNodeLimit) {
+  zt_analysis a;
+  member_group chords;
+  member_group::member m;
+  m.start = {0, 0, 0};
+  m.end = {1000, 0, 0};
+  chords.add(m);
+  m.start = {1004.9, 0, 7};  // 4.9 mm from the end before: one node
+  m.end = {2005, 0, 0};
+  chords.add(m);
+  m.start = {2000, 0, 0};  // 5.0 mm: a node of its own
+  m.end = {3000, 0, 0};
+  chords.add(m);
+  ASSERT_TRUE(a.add_member_end_nodes(chords));
+  EXPECT_EQ(a.node_count(), 5);
+  EXPECT_EQ(a.nodes[1].point.x, 1000);  // the first end keeps its point
+
+  member_group::member support;
+  support.start = {0, -18.9, 0};
+  a.supports.add(support);
+  EXPECT_EQ(a.support_exists_near(), 1);
+  a.supports.members[0].start = {0, -19, 0};
+  EXPECT_EQ(a.support_exists_near(), 0);
+
+  // More than 800 nodes are refused, and the list stays as it was.
+  member_group many;
+  for (int i = 0; i < member_group::kCapacity; ++i) {
+    member_group::member w;
+    w.start = {10.0 * i, 500, 0};
+    w.end = {10.0 * i, 800, 0};
+    ASSERT_TRUE(many.add(w));
+  }
+  EXPECT_FALSE(many.add(member_group::member{}));
+  EXPECT_FALSE(a.add_member_end_nodes(many));
+  EXPECT_EQ(a.node_count(), 5);
+}
