@@ -351,10 +351,14 @@ void zt_analise::write_worst_file() {
   if (!write_module_text_lf(path, text)) prompt_write_failure(path);
 }
 
-// The check report and its copy named from the drawing and the truss. The report's sections are
-// those written so far; the copy is made whole or not at all.
+// The check report and its copy named from the drawing and the truss, each written whole or not
+// at all.
 void zt_analise::write_check_report() {
-  std::string text;
+  report_.clear();
+  report_job_header();
+  report_units_and_design_data();
+  report_load_combinations();
+  const std::string text = report_;
   const std::string path = temp_file_path("trusscheck.txt");
   if (!write_module_text_lf(path, text)) {
     prompt_write_failure(path);

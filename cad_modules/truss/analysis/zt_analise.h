@@ -121,6 +121,10 @@ class zt_analise {
   void write_displacement_file();
   void write_worst_file();
   void write_check_report();
+  void report_line(const std::string& line);
+  void report_job_header();
+  void report_units_and_design_data();
+  void report_load_combinations();
   void append_status_to_input();
   void mark_failed_members();
   void write_uplift_texts();
@@ -131,6 +135,7 @@ class zt_analise {
   int mode_ = 0;
   plane_frame_model frame_;
   double worst_utilisation_ = 0;
+  std::string report_;  // the check report while it is written
 };
 
 // The name of the check report's copy: "<drawing>--<truss>.txt" with the drawing's extension

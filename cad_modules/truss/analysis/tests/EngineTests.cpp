@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -167,6 +169,7 @@ TEST_F(AnalysisRun, KingPostTrussLeavesItsFiles) {
   EXPECT_EQ(files(), (std::set<std::string>{"job12--T7.txt", "trusscheck.txt", "trussdisp.txt", "trussin.txt",
                                             "trussworst.tmp"}));
   EXPECT_EQ(read_lines(temp_ / "trussdisp.txt").size(), 4u);
+  EXPECT_EQ(read_lines(temp_ / "job12--T7.txt"), read_lines(temp_ / "trusscheck.txt"));
   const std::vector<std::string> worst = read_lines(temp_ / "trussworst.tmp");
   ASSERT_EQ(worst.size(), 5u);
   double largest = 0;
@@ -241,6 +244,40 @@ TEST_F(AnalysisRun, DeflectionOnlyFailure) {
     else
       EXPECT_GT(after, entities);
   }
+}
+
+// The report's first sections: the units with no "Zt_eng_units" setting, the design data (the
+// spacing of 0.9 m shown as 900), the loads and both lists of combinations.
+TEST_F(AnalysisRun, CheckReportHeaderSections) {
+  std::vector<std::string> input = king_post("BS5950-5:1998-N");
+  input[2] = "4 5 2 1 0";
+  write_input(input);
+  zt_analise engine;
+  engine.RunTrussAnalysis(5);
+  const std::vector<std::string> report = read_lines(temp_ / "trusscheck.txt");
+  auto section = [&](const std::string& heading, std::size_t count) {
+    auto at = std::find(report.begin(), report.end(), heading);
+    EXPECT_NE(at, report.end()) << heading;
+    if (at == report.end() || report.end() - at <= static_cast<long>(count)) return std::vector<std::string>();
+    return std::vector<std::string>(at + 1, at + 1 + static_cast<long>(count));
+  };
+  std::vector<std::string> units;
+  for (const std::string& line : section("Units of Measure:", 13)) units.push_back(line.substr(30));
+  const char* expected[] = {"mm^4", "N", "N", "Nmm", "N", "N", "mm", "mm", "Radians", "N", "Nmm", "N", "mm"};
+  ASSERT_EQ(units.size(), 13u);
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(units[i], std::string(24 - std::strlen(expected[i]), ' ') + expected[i]);
+  const std::vector<std::string> data = section("Truss Design Data:", 13);
+  ASSERT_EQ(data.size(), 13u);
+  EXPECT_EQ(data[0], "Truss ID                      " + std::string(22, ' ') + "T7");
+  EXPECT_EQ(data[1], "Design Standard               " + std::string(9, ' ') + "BS5950-5:1998-N");
+  EXPECT_EQ(data[8], "Truss Spacing                 " + std::string(21, ' ') + "900");
+  EXPECT_EQ(data[12], "Slenderness Ratio Factor      " + std::string(19, ' ') + "1.000");
+  EXPECT_EQ(section("Service Load Combinations:", 2),
+            (std::vector<std::string>{"Combination No. 1" + std::string(26, ' ') + "1.0G + 1.0Q", ""}));
+  EXPECT_EQ(section("Strength and Stability Load Combinations:", 3),
+            (std::vector<std::string>{"Combination No. 1" + std::string(26, ' ') + "1.0G + 1.0Q",
+                                      "Combination No. 2" + std::string(26, ' ') + "1.2G + 1.5Q", ""}));
+  EXPECT_EQ(section("Applied Loads:", 1)[0], "Top Chord Live Load" + std::string(34, ' ') + "0");
 }
 
 TEST(AnalysisFiles, CheckReportCopyNames) {
