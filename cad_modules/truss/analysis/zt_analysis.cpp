@@ -184,3 +184,136 @@ void zt_analysis::mark_released_end(int& node, std::string& end_code) {
   node = -node;
   end_code = "R";
 }
+
+zt_pframe& zt_analysis::module_pframe() {
+  static zt_pframe frame;
+  return frame;
+}
+
+bool zt_analysis::append_prefix_combinations() {
+  static const struct {
+    const char* prefix;
+    const char* names[5];
+    const char* snow;
+  } kFamilies[] = {{"SA", {"Ws", "1.2G + 1.6Q", "0.9G + 1.3Wu", "1.2G + 1.3Wd", nullptr}, "1.2G + 0.4Q + 1.6S"},
+                   {"A", {"Ws", "1.2G + 1.5Q", "0.9G + Wu", "1.2G + Wd", nullptr}, "1.2G + 0.4Q + 1.5S"},
+                   {"B", {"Ws", "1.4G + 1.6Q", "G + 1.4Wu", "1.2G + 1.4Wd", nullptr}, "1.4G + 0.8Q + 1.6S"}};
+  bool placed = false;
+  for (const auto& f : kFamilies) {
+    if (!starts_with(design_code, f.prefix)) continue;
+    placed = true;
+    combination_names.push_back(snow_load == 0 ? "G" : "G + S");
+    for (const char* const* n = f.names; *n; ++n) combination_names.push_back(*n);
+    if (snow_load != 0) combination_names.push_back(f.snow);
+    service_combinations = 2;
+  }
+  if (!placed)
+    sds_printf("\nNo load combinations for the design code \"%s\": the truss is not analysed.\n", design_code.c_str());
+  return placed;
+}
+
+bool zt_analysis::set_combinations() {
+  const combination_set* set = combination_set_for(design_code);
+  if (!set) {
+    sds_printf("\nNo load combinations for the design code \"%s\": the truss is not analysed.\n", design_code.c_str());
+    return false;
+  }
+  combination_names.clear();
+  combination_names.push_back(snow_load == 0 ? set->first_name : set->first_snow_name);
+  for (const load_case_factors& c : set->cases) combination_names.push_back(c.name);
+  if (snow_load != 0) combination_names.push_back(set->snow.name);
+  for (std::size_t i = 0; i < concentrated_load_nodes.size(); ++i) combination_names.push_back(set->p_name);
+  service_combinations = set->service;
+  return true;
+}
+
+void zt_analysis::build_cases() {
+  const combination_set* set = combination_set_for(design_code);
+  if (!set) return;
+  std::vector<load_case_factors> cases = {{"", 1.0, 0, 0, 0, 1.0, false}};
+  cases.insert(cases.end(), set->cases.begin(), set->cases.end());
+  if (snow_load != 0) cases.push_back(set->snow);
+  double p_factor = set->p_factor;
+  if (set == combination_set_for("AS/NZS 4600:2005-I") && !design_code.empty() && design_code.back() == 'I')
+    p_factor = 0.6;
+  const double p_load = set->p_load > 0 ? set->p_load : bs_concentrated_load(tc_restraint);
+  int node_case = 0, member_case = 0;
+  for (const load_case_factors& c : cases) add_node_load_case(node_case, c.g, c.q, c.wu, c.wd, c.s);
+  for (int node : concentrated_load_nodes) add_concentrated_load_case(node_case, node, p_factor, p_load);
+  for (const load_case_factors& c : cases) add_member_load_case(member_case, c.g, c.q, c.wu, c.wd, c.s, c.internal);
+  for (std::size_t i = 0; i < concentrated_load_nodes.size(); ++i)
+    add_member_load_case(member_case, set->p_member_g, 0, 0, 0, 0, false);
+}
+
+void zt_analysis::locate_concentrated_loads() {
+  for (analysis_point& p : concentrated_load_points) concentrated_load_nodes.push_back(find_node(p));
+}
+
+void zt_analysis::size_load_tables() {
+  zt_pframe& f = *pframe;
+  f.node_count = node_count();
+  f.member_count = bottom_chords.count() + top_chords.count() + horizontal_chords.count() + webs.count();
+  f.combination_count = static_cast<int>(combination_names.size());
+  f.service_count = service_combinations;
+  f.node_rows = alloc_matrix(f.node_count * f.combination_count + 1, zt_pframe::kColumns);
+  for (real_matrix* t : {&f.member_rows, &f.results_a, &f.results_b})
+    *t = alloc_matrix(f.member_count * f.combination_count + 1, zt_pframe::kColumns);
+  for (std::vector<std::string>* l :
+       {&f.restraint_codes, &f.support_handles, &f.capacity_texts, &f.texts_4, &f.texts_5, &f.texts_6, &f.texts_7})
+    l->push_back(std::string());
+  f.design_code = design_code;
+}
+
+void zt_analysis::add_node_load_case(int& counter, double g, double q, double wu, double wd, double s) {
+  const int n = node_count();
+  for (int i = 0; i < n; ++i) {
+    const std::string& record = nodes[static_cast<std::size_t>(i)].text[1];
+    double v = 0;
+    if (record.size() > 3) {
+      const double dead = std::fabs(real_of(record, 0)), live = std::fabs(real_of(record, 1));
+      const double wind = std::fabs(real_of(record, 2)), snow = std::fabs(real_of(record, 3));
+      v = -dead * g - live * q + wind * wu - wind * wd - snow * s;
+    }
+    pframe->node_rows.at(static_cast<std::size_t>(counter * n + i + 1)).at(4) = v * 1000;
+  }
+  ++counter;
+}
+
+void zt_analysis::add_concentrated_load_case(int& counter, int node, double factor, double load) {
+  const int n = node_count();
+  for (int i = 0; i < n; ++i)
+    pframe->node_rows.at(static_cast<std::size_t>(counter * n + i + 1)).at(4) = i == node ? -factor * load * 1000 : 0.0;
+  ++counter;
+}
+
+void zt_analysis::member_direction(const member_group& group, int index, double& sine, double& cosine) {
+  const member_group::member& m = group.members.at(static_cast<std::size_t>(index));
+  const double l = distance(m.start, m.end);
+  sine = (m.end.y - m.start.y) / l;
+  cosine = std::fabs(m.end.x - m.start.x) / l;
+}
+
+void zt_analysis::add_member_load_case(int& counter, double g, double q, double wu, double wd, double s,
+                                       bool internal) {
+  const int total = bottom_chords.count() + top_chords.count() + horizontal_chords.count() + webs.count();
+  const double j = internal ? 1.0 : 0.0;
+  int k = 0;
+  auto row = [&]() -> std::vector<double>& {
+    return pframe->member_rows.at(static_cast<std::size_t>(counter * total + k + 1));
+  };
+  for (int i = 0; i < bottom_chords.count(); ++i, ++k) {
+    double sine = 0, cosine = 0;
+    member_direction(bottom_chords, i, sine, cosine);
+    row().at(11) = g * bc_dead_load + q * bc_live_load + s * bc_snow_load;
+    row().at(10) = -j * sine * (wu * internal_uplift + wd * internal_down);
+  }
+  const double u = wu * (tc_wind_uplift + j * internal_uplift) + wd * (tc_wind_down + j * internal_down);
+  for (const member_group* group : {&top_chords, &horizontal_chords})
+    for (int i = 0; i < group->count(); ++i, ++k) {
+      double sine = 0, cosine = 0;
+      member_direction(*group, i, sine, cosine);
+      row().at(11) = g * tc_dead_load + q * tc_live_load + s * tc_snow_load + cosine * u;
+      row().at(10) = -sine * u;
+    }
+  ++counter;
+}

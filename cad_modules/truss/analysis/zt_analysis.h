@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "truss/analysis/load_cases.h"
+
 // A group of members (chords, webs, supports or point-load marks) of one truss: at most 800.
 struct analysis_point {
   double x = 0, y = 0, z = 0;
@@ -84,6 +86,28 @@ class zt_analysis {
   bool add_point_load_nodes(member_group group);
   void attach_point_load_records();
   static void mark_released_end(int& node, std::string& end_code);
+
+  // Load combinations and load cases.
+  std::vector<std::string> combination_names;
+  int service_combinations = 0;
+  std::vector<analysis_point> concentrated_load_points;
+  std::vector<int> concentrated_load_nodes;
+  zt_pframe* pframe = &module_pframe();
+
+  // The combinations of the load record's path, by the code's family ("SA", "A", "B"); false, with
+  // a message and nothing added, for a code of none of them.
+  bool append_prefix_combinations();
+  // The combinations and load cases of the module's own path for the exact design code; false,
+  // with a message, for a code of no set (the truss would be analysed without loads).
+  bool set_combinations();
+  void build_cases();
+  void locate_concentrated_loads();
+  void size_load_tables();
+  void add_node_load_case(int& counter, double g, double q, double wu, double wd, double s);
+  void add_concentrated_load_case(int& counter, int node, double factor, double load);
+  void add_member_load_case(int& counter, double g, double q, double wu, double wd, double s, bool internal);
+  static void member_direction(const member_group& group, int index, double& sine, double& cosine);
+  static zt_pframe& module_pframe();  // the module's one analysis object
 
  private:
   bool add_nodes(const member_group& group, bool ends);

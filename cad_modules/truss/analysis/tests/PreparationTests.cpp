@@ -136,3 +136,109 @@ TEST_F(Preparation, NodesSupportsAndTheNodeLimit) {
   EXPECT_FALSE(a.add_member_end_nodes(many));
   EXPECT_EQ(a.node_count(), 5);
 }
+
+namespace {
+
+// A truss of one bottom chord, one top chord, one horizontal chord and one web, and three nodes;
+// node 1 carries a point load of 1 kN dead, 2 live, 3 wind, 4 snow.
+void small_truss(zt_analysis& a, const std::string& code, double snow) {
+  a.design_code = code;
+  a.snow_load = snow;
+  a.bc_dead_load = -0.1;
+  a.tc_dead_load = -0.2;
+  a.tc_live_load = -0.3;
+  a.tc_wind_uplift = 0.5;
+  a.internal_uplift = 0.1;
+  a.tc_restraint = 2400;
+  auto member = [](double x0, double y0, double x1, double y1) {
+    member_group::member m;
+    m.start = {x0, y0, 0};
+    m.end = {x1, y1, 0};
+    return m;
+  };
+  a.bottom_chords.add(member(0, 0, 3000, 0));
+  a.top_chords.add(member(0, 0, 3000, 4000));
+  a.horizontal_chords.add(member(3000, 4000, 6000, 4000));
+  a.webs.add(member(3000, 0, 3000, 4000));
+  a.nodes.resize(3);
+  a.nodes[0].point = {0, 0, 0};
+  a.nodes[1].point = {3000, 0, 0};
+  a.nodes[1].text[1] = "1 -2 3 4";
+  a.nodes[2].point = {3000, 4000, 0};
+  a.nodes[2].text[1] = "0 0";  // three characters or fewer: no point load
+}
+
+}  // namespace
+
+TEST_F(Preparation, CombinationNamesBySnowAndConcentratedLoads) {
+  zt_analysis a;
+  small_truss(a, "AS/NZS 4600:2005-N", 0);
+  ASSERT_TRUE(a.set_combinations());
+  EXPECT_EQ(a.combination_names, (std::vector<std::string>{"1.0G", "Ws", "1.2G + 1.5Q", "0.9G + Wu", "1.2G + Wd"}));
+  a.snow_load = 0.6;
+  a.concentrated_load_points = {{3000, 2, 9}, {10, 10, 0}};  // at node 1; near no node
+  a.locate_concentrated_loads();
+  EXPECT_EQ(a.concentrated_load_nodes, (std::vector<int>{1, 999}));
+  ASSERT_TRUE(a.set_combinations());
+  EXPECT_EQ(a.combination_names, (std::vector<std::string>{"1.0G + 1.0S", "Ws", "1.2G + 1.5Q", "0.9G + Wu", "1.2G + Wd",
+                                                           "1.2G + 0.4Q + 1.5S", "1.2G + 1.5P", "1.2G + 1.5P"}));
+  EXPECT_EQ(a.service_combinations, 2);
+
+  // Prefix lists of the load record's path, and a code of no family.
+  zt_analysis b;
+  b.design_code = "BS5950-5:1998-N";
+  ASSERT_TRUE(b.append_prefix_combinations());
+  EXPECT_EQ(b.combination_names, (std::vector<std::string>{"G", "Ws", "1.4G + 1.6Q", "G + 1.4Wu", "1.2G + 1.4Wd"}));
+  zt_analysis c;
+  c.design_code = "EN 1993";
+  EXPECT_FALSE(c.append_prefix_combinations());
+  EXPECT_FALSE(c.set_combinations());
+  EXPECT_TRUE(c.combination_names.empty());
+}
+
+TEST_F(Preparation, LoadCases) {
+  // The P factor: 0.6 for the "-I" code, 1.5 for "-D"; the BS load of a 2400 restraint 0.855 kN.
+  const struct {
+    const char* code;
+    double p;
+  } cases[] = {{"AS/NZS 4600:2005-I", -0.6 * 0.75 * 1000},
+               {"AS/NZS 4600:2005-D", -1.5 * 0.75 * 1000},
+               {"BS5950-5:1998-N", -1.6 * 0.855 * 1000}};
+  for (const auto& c : cases) {
+    zt_analysis a;
+    zt_pframe frame;
+    a.pframe = &frame;
+    small_truss(a, c.code, 0);
+    a.concentrated_load_nodes = {1};
+    ASSERT_TRUE(a.set_combinations()) << c.code;
+    a.size_load_tables();
+    a.build_cases();
+    const int cases_count = static_cast<int>(a.combination_names.size()), p_case = cases_count - 1;
+    EXPECT_EQ(frame.node_rows.size(), static_cast<std::size_t>(3 * cases_count + 1));
+    EXPECT_NEAR(frame.node_rows[p_case * 3 + 2][4], c.p, 1e-9) << c.code;
+    EXPECT_EQ(frame.node_rows[p_case * 3 + 1][4], 0.0);
+  }
+  EXPECT_NEAR(bs_concentrated_load(2400), 0.855, 1e-12);
+  EXPECT_NEAR(bs_concentrated_load(10), 0.18, 1e-12);
+  EXPECT_NEAR(bs_concentrated_load(5000), 0.9, 1e-12);
+  EXPECT_NEAR(bs_concentrated_load(0), 0.18, 1e-12);
+
+  // AS/NZS "1.2G + 1.5Q" (case 2) at the loaded node and on the members; the webs get nothing, the
+  // horizontal chord the top chord's loads; "0.9G + Wu" (case 3) takes the internal pressure.
+  zt_analysis a;
+  zt_pframe frame;
+  a.pframe = &frame;
+  small_truss(a, "AS/NZS 4600:2005-N", 0);
+  ASSERT_TRUE(a.set_combinations());
+  a.size_load_tables();
+  a.build_cases();
+  EXPECT_NEAR(frame.node_rows[2 * 3 + 2][4], (-1 * 1.2 - 2 * 1.5) * 1000, 1e-9);
+  EXPECT_EQ(frame.node_rows[2 * 3 + 3][4], 0.0);
+  const std::vector<double>& tc = frame.member_rows[2 * 4 + 2];
+  EXPECT_NEAR(tc[11], 1.2 * -0.2 + 1.5 * -0.3, 1e-12);
+  EXPECT_EQ(frame.member_rows[2 * 4 + 3][11], tc[11]);
+  EXPECT_EQ(frame.member_rows[2 * 4 + 4][11], 0.0);
+  const double u = 1.0 * (0.5 + 0.1);  // uplift with the internal pressure
+  EXPECT_NEAR(frame.member_rows[3 * 4 + 2][11], 0.9 * -0.2 + 0.6 * u, 1e-12);
+  EXPECT_NEAR(frame.member_rows[3 * 4 + 2][10], -0.8 * u, 1e-12);
+}
