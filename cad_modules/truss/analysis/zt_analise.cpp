@@ -323,13 +323,7 @@ std::string zt_analise::RunTrussAnalysis(int mode) {
   return overall_status;
 }
 
-void zt_analise::write_result_files() {
-  track_worst_displacements();
-  track_worst_percentages();
-  write_check_report();
-  write_displacement_file();
-  write_worst_file();
-}
+void zt_analise::write_result_files() { write_check_report(); }
 
 void zt_analise::write_displacement_file() {
   std::string text;
@@ -358,6 +352,16 @@ void zt_analise::write_check_report() {
   report_job_header();
   report_units_and_design_data();
   report_load_combinations();
+  track_worst_displacements();
+  report_worst_nodal_results();
+  track_worst_percentages();
+  report_worst_member_percentages();
+  report_member_capacities();
+  report_nodal_results();
+  write_displacement_file();
+  write_worst_file();
+  report_member_results();
+  report_actual_v_allowable();
   const std::string text = report_;
   const std::string path = temp_file_path("trusscheck.txt");
   if (!write_module_text_lf(path, text)) {

@@ -125,6 +125,13 @@ class zt_analise {
   void report_job_header();
   void report_units_and_design_data();
   void report_load_combinations();
+  // The result sections; the percentages and capacities only for a standard of a known family.
+  void report_worst_nodal_results();
+  void report_worst_member_percentages();
+  void report_member_capacities();
+  void report_nodal_results();
+  void report_member_results();
+  void report_actual_v_allowable();
   void append_status_to_input();
   void mark_failed_members();
   void write_uplift_texts();

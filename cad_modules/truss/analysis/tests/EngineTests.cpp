@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -278,6 +279,37 @@ TEST_F(AnalysisRun, CheckReportHeaderSections) {
             (std::vector<std::string>{"Combination No. 1" + std::string(26, ' ') + "1.0G + 1.0Q",
                                       "Combination No. 2" + std::string(26, ' ') + "1.2G + 1.5Q", ""}));
   EXPECT_EQ(section("Applied Loads:", 1)[0], "Top Chord Live Load" + std::string(34, ' ') + "0");
+}
+
+// The whole report of the king-post truss (an AS/NZS run and a BS run of it) against golden files;
+// a changed report is left beside the test's temporary folder for review.
+TEST_F(AnalysisRun, WholeCheckReportsMatchTheirGoldens) {
+  h().clock = [] {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 13;
+    return t;
+  };
+  h().clock_fixed = true;
+  h().drawing().path = "/jobs/job12.dwg";
+  for (const char* standard : {"AS/NZS 4600:2005-N", "BS5950-5:1998-N"}) {
+    std::vector<std::string> input = king_post(standard);
+    input[2] = "4 5 2 1 0";
+    write_input(input);
+    zt_analise engine;
+    engine.RunTrussAnalysis(5);
+    const std::string name = std::string("king_post_") + (standard[0] == 'A' ? "as" : "bs") + ".txt";
+    std::ifstream golden(std::string(MV_TEST_DATA_DIR) + "/golden/" + name), actual(temp_ / "trusscheck.txt");
+    const std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    const std::string got((std::istreambuf_iterator<char>(actual)), std::istreambuf_iterator<char>());
+    if (got != expected) {
+      const std::string kept = ::testing::TempDir() + "/" + name;
+      std::ofstream(kept) << got;
+      ADD_FAILURE() << "the report differs from golden/" << name << "; the new one is in " << kept;
+    }
+  }
 }
 
 TEST(AnalysisFiles, CheckReportCopyNames) {
