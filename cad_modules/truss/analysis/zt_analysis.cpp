@@ -180,6 +180,25 @@ void zt_analysis::attach_point_load_records() {
   }
 }
 
+void zt_analysis::write_node_rows() {
+  zt_pframe& f = *pframe;
+  for (int i = 1; i <= node_count(); ++i) {
+    const analysis_node& n = nodes[static_cast<std::size_t>(i - 1)];
+    std::string code = "RRR", handle = "XXXX";
+    for (const member_group::member& s : supports.members) {
+      if (!(distance(s.start, n.point) < 5)) continue;
+      handle = s.text[1];
+      if (s.text[2].size() == 3) code = s.text[2];
+    }
+    std::vector<double>& row = f.node_rows.at(static_cast<std::size_t>(i));
+    row.at(1) = n.point.x;
+    row.at(2) = n.point.y;
+    f.restraint_codes.push_back(code);
+    f.support_handles.push_back(handle);
+    f.capacity_texts.push_back(n.text[0]);
+  }
+}
+
 void zt_analysis::mark_released_end(int& node, std::string& end_code) {
   node = -node;
   end_code = "R";

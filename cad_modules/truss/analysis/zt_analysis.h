@@ -85,6 +85,11 @@ class zt_analysis {
   bool add_member_end_nodes(member_group group);
   bool add_point_load_nodes(member_group group);
   void attach_point_load_records();
+  // Each node's coordinates into the analysis tables (after size_load_tables), with its restraint
+  // code and support handle from the supports starting less than 5 mm from it ("RRR" and "XXXX"
+  // without one; a later support wins; a support record not of 3 letters keeps "RRR") and its
+  // capacity text handle.
+  void write_node_rows();
   static void mark_released_end(int& node, std::string& end_code);
 
   // Load combinations and load cases.

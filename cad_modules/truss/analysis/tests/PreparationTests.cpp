@@ -242,3 +242,31 @@ TEST_F(Preparation, LoadCases) {
   EXPECT_NEAR(frame.member_rows[3 * 4 + 2][11], 0.9 * -0.2 + 0.6 * u, 1e-12);
   EXPECT_NEAR(frame.member_rows[3 * 4 + 2][10], -0.8 * u, 1e-12);
 }
+
+// Node rows: a node under two supports takes the later one's handle and, when of 3 letters, its
+// code; a support record of 2 letters keeps "RRR" but gives its handle.
+TEST_F(Preparation, NodeRowsTakeTheirSupports) {
+  zt_analysis a;
+  zt_pframe frame;
+  a.pframe = &frame;
+  small_truss(a, "AS/NZS 4600:2005-N", 0);
+  auto support = [](double x, double y, const char* handle, const char* code) {
+    member_group::member s;
+    s.start = {x, y, 0};
+    s.text[1] = handle;
+    s.text[2] = code;
+    return s;
+  };
+  a.supports.add(support(0, 0, "A1", "FFR"));
+  a.supports.add(support(0, 4.9, "A2", "RFR"));
+  a.supports.add(support(3000, 1, "B1", "FF"));
+  a.nodes[0].text[0] = "CAP";
+  ASSERT_TRUE(a.set_combinations());
+  a.size_load_tables();
+  a.write_node_rows();
+  EXPECT_EQ(frame.restraint_codes, (std::vector<std::string>{"", "RFR", "RRR", "RRR"}));
+  EXPECT_EQ(frame.support_handles, (std::vector<std::string>{"", "A2", "B1", "XXXX"}));
+  EXPECT_EQ(frame.capacity_texts, (std::vector<std::string>{"", "CAP", "", ""}));
+  EXPECT_EQ(frame.node_rows[3][1], 3000);
+  EXPECT_EQ(frame.node_rows[3][2], 4000);
+}
