@@ -92,6 +92,18 @@ class zt_analysis {
   void write_node_rows();
   static void mark_released_end(int& node, std::string& end_code);
 
+  // Member geometry: member ends moved onto the members they meet, supports placed on the chords,
+  // members cut where others cross them (pieces of 10 mm or less dropped) and long chords at their
+  // midpoints. A group that would grow beyond 800 members is left as it was, with a message.
+  void join_bottom_chords();
+  void join_top_chords();
+  void join_horizontal_chords();
+  void join_webs();
+  void drop_supports_to_members(member_group group);
+  void snap_supports_to_member_ends(member_group group);
+  bool split_members(member_group& target, member_group cutting);
+  bool split_at_midpoints(member_group& group);
+
   // Load combinations and load cases.
   std::vector<std::string> combination_names;
   int service_combinations = 0;

@@ -270,3 +270,99 @@ TEST_F(Preparation, NodeRowsTakeTheirSupports) {
   EXPECT_EQ(frame.node_rows[3][1], 3000);
   EXPECT_EQ(frame.node_rows[3][2], 4000);
 }
+
+namespace {
+
+member_group::member line(double x0, double y0, double x1, double y1, const char* handle = "") {
+  member_group::member m;
+  m.start = m.start_copy = {x0, y0, 0};
+  m.end = m.end_copy = {x1, y1, 0};
+  m.text[1] = handle;
+  m.flag = 1;
+  return m;
+}
+
+}  // namespace
+
+// The reaches of the snaps: a web end 36.9 mm from a top chord's end moves onto it, 37 not; a web
+// end 24.9 mm from a support point moves onto it, 25 not; a support 49.9 mm from a web end moves
+// onto it, 50 not, and every support ends 10 mm long and upright.
+TEST_F(Preparation, SnapReaches) {
+  for (double gap : {36.9, 37.0}) {
+    zt_analysis a;
+    a.top_chords.add(line(0, 3000, 2000, 3000));
+    a.webs.add(line(2000 + gap, 0, 2000 + gap, 2000));  // far below the chord: no join
+    a.webs.members[0].end = {2000 + gap, 3000, 0};
+    a.join_webs();
+    EXPECT_EQ(a.webs.members[0].end.x, gap < 37 ? 2000 : 2000 + gap) << gap;
+    EXPECT_EQ(a.webs.members[0].end_copy.x, a.webs.members[0].end.x) << gap;
+  }
+  for (double gap : {24.9, 25.0}) {
+    zt_analysis a;
+    a.supports.add(line(5000, 0, 5000, 10));
+    a.webs.add(line(5000, gap, 5000, 800));
+    a.join_webs();
+    EXPECT_EQ(a.webs.members[0].start.y, gap < 25 ? 0 : gap) << gap;
+  }
+  for (double gap : {49.9, 50.0}) {
+    zt_analysis a;
+    a.supports.add(line(1000 + gap, -3, 1000 + gap, 40));
+    member_group webs;
+    webs.add(line(1000, 0, 1500, 900));
+    a.snap_supports_to_member_ends(webs);
+    const member_group::member& s = a.supports.members[0];
+    EXPECT_EQ(s.start.x, gap < 50 ? 1000 : 1000 + gap) << gap;
+    EXPECT_EQ(s.end.x, s.start.x);
+    EXPECT_DOUBLE_EQ(s.end.y - s.start.y, 10);
+  }
+}
+
+// On the in-module path a 298 mm chord stays whole; a 300 mm one becomes two of 150 that keep the
+// whole length, and its midpoint becomes a concentrated-load point.
+TEST_F(Preparation, SplitAtMidpoints) {
+  zt_analysis a;
+  a.bottom_chords.add(line(0, 0, 298, 0));
+  a.bottom_chords.add(line(1000, 0, 1300, 0));
+  zt_analysis::compute_group_lengths(a.bottom_chords);
+  ASSERT_TRUE(a.split_at_midpoints(a.bottom_chords));
+  ASSERT_EQ(a.bottom_chords.count(), 3);
+  EXPECT_EQ(a.bottom_chords.members[1].end.x, 1150);
+  EXPECT_EQ(a.bottom_chords.members[2].start.x, 1150);
+  EXPECT_EQ(a.bottom_chords.members[2].length, 300);
+  ASSERT_EQ(a.concentrated_load_points.size(), 1u);
+  EXPECT_EQ(a.concentrated_load_points[0].x, 1150);
+}
+
+// A chord cut by two webs at one point is cut once; a crossing 8 mm from its start drops those 8
+// mm; a member of the same drawn entity never cuts it; the pieces keep the whole member's copies.
+TEST_F(Preparation, SplitMembers) {
+  zt_analysis a;
+  a.bottom_chords.add(line(0, 0, 3000, 0, "BC"));
+  member_group webs;
+  webs.add(line(1000, 0, 1500, 1000, "W1"));
+  webs.add(line(1000, 0, 500, 1000, "W2"));
+  webs.add(line(8, -100, 8, 100, "W3"));
+  webs.add(line(2000, -100, 2000, 100, "BC"));  // the chord's own entity
+  ASSERT_TRUE(a.split_members(a.bottom_chords, webs));
+  ASSERT_EQ(a.bottom_chords.count(), 2);
+  EXPECT_NEAR(a.bottom_chords.members[0].start.x, 8, 1e-9);
+  EXPECT_NEAR(a.bottom_chords.members[0].end.x, 1000, 1e-9);
+  EXPECT_NEAR(a.bottom_chords.members[1].end.x, 3000, 1e-9);
+  EXPECT_EQ(a.bottom_chords.members[0].start_copy.x, 0);
+  EXPECT_EQ(a.bottom_chords.members[0].end_copy.x, 3000);
+  EXPECT_EQ(a.bottom_chords.members[1].end_copy.x, 3000);
+}
+
+// A support under a top chord within the heel's reach lands on it; one under nothing stays.
+TEST_F(Preparation, SupportsDropOntoChords) {
+  zt_analysis a;
+  a.heel_height = 100;
+  a.supports.add(line(500, 420, 500, 440));
+  a.supports.add(line(3000, 0, 3000, 20));
+  member_group chords;
+  chords.add(line(0, 0, 1000, 1000));
+  a.drop_supports_to_members(chords);
+  EXPECT_NEAR(a.supports.members[0].start.y, 500, 1e-9);
+  EXPECT_NEAR(a.supports.members[0].end.y, 520, 1e-9);
+  EXPECT_EQ(a.supports.members[1].start.y, 0);
+}
