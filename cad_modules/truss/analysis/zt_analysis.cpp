@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "common/records/job_data.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -335,4 +336,26 @@ void zt_analysis::add_member_load_case(int& counter, double g, double q, double 
       row().at(10) = -sine * u;
     }
   ++counter;
+}
+
+void zt_analysis::show_analysis_status() {
+  const std::string message = "Analysis Status = " + analysis_status + " " + format_real(utilisation, 2, 0) + "%";
+  sds_printf("\n%s\n", message.c_str());
+  if (sds_redraw(status_text, 1) != RTNORM) return;
+  set_entity_string(status_text, message, 1);
+  set_entity_integer(status_text, analysis_status == "Passed" ? 2 : 1, 62);
+}
+
+void zt_analysis::report_missing_supports() {
+  if (supports.count() >= 2) return;
+  if (sds_redraw(status_text, 1) != RTNORM) return;
+  std::string message = "Analysis Status = Non Structural";
+  int colour = 2;
+  if (truss_type.find("JACK") == std::string::npos) {
+    message = "Analysis Status = Support Failure";
+    colour = 5;
+    sds_printf("\n%s\n", message.c_str());
+  }
+  set_entity_integer(status_text, colour, 62);
+  set_entity_string(status_text, message, 1);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sds.h"
 #include "truss/analysis/load_cases.h"
 
 // A group of members (chords, webs, supports or point-load marks) of one truss: at most 800.
@@ -103,6 +104,17 @@ class zt_analysis {
   void snap_supports_to_member_ends(member_group group);
   bool split_members(member_group& target, member_group cutting);
   bool split_at_midpoints(member_group& group);
+
+  // The status of the truss on its status text ("zt_status") and at the prompt.
+  std::string analysis_status = "Failed";
+  double utilisation = 0;
+  sds_name status_text = {0, 0};
+  // "Analysis Status = <status> <utilisation>%" at the prompt and on the status text, colour 2
+  // when "Passed", else 1.
+  void show_analysis_status();
+  // With fewer than two supports: "Non Structural" (colour 2) for a jack truss, else "Support
+  // Failure" (colour 5, and at the prompt).
+  void report_missing_supports();
 
   // Load combinations and load cases.
   std::vector<std::string> combination_names;

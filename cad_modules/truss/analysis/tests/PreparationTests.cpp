@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "common/tests/CommonTestSupport.h"
 #include "truss/analysis/zt_analysis.h"
 
@@ -365,4 +366,63 @@ TEST_F(Preparation, SupportsDropOntoChords) {
   EXPECT_NEAR(a.supports.members[0].start.y, 500, 1e-9);
   EXPECT_NEAR(a.supports.members[0].end.y, 520, 1e-9);
   EXPECT_EQ(a.supports.members[1].start.y, 0);
+}
+
+namespace {
+
+// A text entity as the truss's status text; its string and colour afterwards.
+void make_status_text(zt_analysis& a) {
+  sds_point at = {0, 0, 0};
+  sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "Analysis Status = ?", 0);
+  ASSERT_EQ(sds_entmake(text), RTNORM);
+  sds_relrb(text);
+  sds_entlast(a.status_text);
+}
+
+std::pair<std::string, int> status_of(const zt_analysis& a) {
+  std::string text;
+  get_entity_string(a.status_text, text, 1);
+  int colour = -1;
+  sds_resbuf* data = sds_entget(a.status_text);
+  for (sds_resbuf* r = data; r; r = r->rbnext)
+    if (r->restype == 62) colour = r->resval.rint;
+  sds_relrb(data);
+  return {text, colour};
+}
+
+}  // namespace
+
+TEST_F(Preparation, StatusText) {
+  const struct {
+    const char* status;
+    double utilisation;
+    const char* text;
+    int colour;
+  } cases[] = {{"Passed", 87.6, "Analysis Status = Passed 88%", 2},
+               {"Failed", 0, "Analysis Status = Failed 0%", 1},
+               {"Unknown", 12, "Analysis Status = Unknown 12%", 1}};
+  for (const auto& c : cases) {
+    zt_analysis a;
+    make_status_text(a);
+    a.analysis_status = c.status;
+    a.utilisation = c.utilisation;
+    a.show_analysis_status();
+    EXPECT_EQ(status_of(a), std::make_pair(std::string(c.text), c.colour)) << c.status;
+  }
+  const struct {
+    const char* type;
+    int supports;
+    const char* text;
+    int colour;
+  } missing[] = {{"JACK-RH", 1, "Analysis Status = Non Structural", 2},
+                 {"COMMON", 1, "Analysis Status = Support Failure", 5},
+                 {"COMMON", 2, "Analysis Status = ?", -1}};
+  for (const auto& c : missing) {
+    zt_analysis a;
+    make_status_text(a);
+    a.truss_type = c.type;
+    for (int i = 0; i < c.supports; ++i) a.supports.add(member_group::member{});
+    a.report_missing_supports();
+    EXPECT_EQ(status_of(a), std::make_pair(std::string(c.text), c.colour)) << c.type << " " << c.supports;
+  }
 }
