@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/analysis/joint_listing.h"
 #include "truss/analysis/zt_analise.h"
 
 namespace {
@@ -249,4 +250,9 @@ void zt_analise::write_uplift_texts() {
     if (n.uplift_handle == "XXXX" || sds_handent(n.uplift_handle.c_str(), ent) != RTNORM) continue;
     set_xdata_text(ent, "zt_uplift", format_real(n.largest_reaction, 2, 0));
   }
+}
+
+void zt_analise::list_joints() {
+  zt_list_joint listing;
+  for (int i = 1; i <= node_count; ++i) listing.update_joint(nodes[i].largest_joint_force, nodes[i].joint_handle);
 }

@@ -316,6 +316,7 @@ std::string zt_analise::RunTrussAnalysis(int mode) {
     mark_top_chord_deflection(false);
     mark_failed_members();
     write_uplift_texts();
+    list_joints();
   }
   append_status_to_input();
   if (overall_status == kInternalError && !error.empty())

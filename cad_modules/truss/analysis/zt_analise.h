@@ -135,6 +135,7 @@ class zt_analise {
   void append_status_to_input();
   void mark_failed_members();
   void write_uplift_texts();
+  void list_joints();
   void draw_fail_circle(const engine_node& n, const std::string& text);
   bool in_service() const { return current_combination <= service_count; }
   design_family family() const { return design_family_of(design_standard); }

@@ -15,6 +15,7 @@
 
 #include "common/data_records.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/text/text_functions.h"
 #include "truss/analysis/tests/numpy_frame.h"
 #include "truss/analysis/zt_analise.h"
 
@@ -308,6 +309,43 @@ TEST_F(AnalysisRun, WholeCheckReportsMatchTheirGoldens) {
       const std::string kept = ::testing::TempDir() + "/" + name;
       std::ofstream(kept) << got;
       ADD_FAILURE() << "the report differs from golden/" << name << "; the new one is in " << kept;
+    }
+  }
+}
+
+// The marks of a run: the uplift text and the joint get their values in mode 0, nothing in mode 5.
+TEST_F(AnalysisRun, UpliftTextsAndJointsOutsideMode5) {
+  auto handle_of_new_text = [] {
+    sds_point at = {0, 0, 0};
+    sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "0", 0);
+    EXPECT_EQ(sds_entmake(text), RTNORM);
+    sds_relrb(text);
+    sds_name last;
+    sds_entlast(last);
+    sds_resbuf* data = sds_entget(last);
+    std::string handle;
+    for (sds_resbuf* r = data; r; r = r->rbnext)
+      if (r->restype == 5) handle = r->resval.rstring;
+    sds_relrb(data);
+    return std::make_pair(handle, std::vector<long>{last[0], last[1]});
+  };
+  for (int mode : {5, 0}) {
+    const auto uplift = handle_of_new_text(), joint = handle_of_new_text();
+    sds_name joint_name = {joint.second[0], joint.second[1]}, uplift_name = {uplift.second[0], uplift.second[1]};
+    set_xdata_text(joint_name, "zt_capacity", "4 1200");
+    std::vector<std::string> input = king_post("AS/NZS 4600:2005-N");
+    input[5] = "1 0 0 FFR " + uplift.first + " " + joint.first;
+    write_input(input);
+    zt_analise engine;
+    engine.RunTrussAnalysis(mode);
+    std::string jload, lift;
+    const bool has_jload = get_xdata_text(joint_name, jload, 1000, "zt_jload");
+    const bool has_uplift = get_xdata_text(uplift_name, lift, 1000, "zt_uplift");
+    EXPECT_EQ(has_jload, mode == 0);
+    EXPECT_EQ(has_uplift, mode == 0);
+    if (mode == 0) {
+      EXPECT_EQ(jload, format_real(engine.nodes[1].largest_joint_force, 2, 0));
+      EXPECT_EQ(lift, format_real(engine.nodes[1].largest_reaction, 2, 0));
     }
   }
 }
