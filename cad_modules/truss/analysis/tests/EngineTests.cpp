@@ -27,17 +27,17 @@ struct circle_entity {
   sds_name name;
 };
 
-struct node_spec {
+struct node_def {
   int x, y;
   const char* code;
 };
-struct member_spec {
+struct member_def {
   const char* group;
   int a, b;
 };
 
 // A member line of the input file: one section (k = 1) of a light channel unless given.
-std::string member_line(const member_spec& m, const std::string& k3 = "1", const std::string& k31 = "1",
+std::string member_line(const member_def& m, const std::string& k3 = "1", const std::string& k31 = "1",
                         const std::string& area = "(300 600)") {
   std::vector<std::string> f(36, "0");
   f[0] = m.group;
@@ -91,15 +91,15 @@ std::string design_line(const std::string& standard, double deflection_limit = 2
 // A king-post truss of 4 nodes and 5 members in 2 combinations: 2 kN at the apex, then 1 kN at
 // the middle of the bottom chord.
 std::vector<std::string> king_post(const std::string& standard, double deflection_limit = 20) {
-  const node_spec nodes[] = {{0, 0, "FFR"}, {2000, 0, "RRR"}, {4000, 0, "RFR"}, {2000, 1000, "RRR"}};
-  const member_spec members[] = {{"BC", -1, 2}, {"BC", 2, -3}, {"TC", 1, -4}, {"TC", 4, 3}, {"WE", -2, -4}};
+  const node_def nodes[] = {{0, 0, "FFR"}, {2000, 0, "RRR"}, {4000, 0, "RFR"}, {2000, 1000, "RRR"}};
+  const member_def members[] = {{"BC", -1, 2}, {"BC", 2, -3}, {"TC", 1, -4}, {"TC", 4, 3}, {"WE", -2, -4}};
   std::vector<std::string> lines = {"\"T7\" \"N2-SHEET\"", design_line(standard, deflection_limit), "4 5 2 1 0",
                                     "1.0G + 1.0Q", "1.2G + 1.5Q"};
   for (int i = 0; i < 4; ++i)
     lines.push_back(std::to_string(i + 1) + " " + std::to_string(nodes[i].x) + " " + std::to_string(nodes[i].y) + " " +
                     nodes[i].code + " XXXX J" + std::to_string(i + 1));
   // Member 4 of two sections (fields 3 and 31 both 2), member 5 with 2 and 1: its first values.
-  for (const member_spec& m : members)
+  for (const member_def& m : members)
     lines.push_back(member_line(m, m.group == std::string("WE") || m.b == 3 ? "2" : "1",
                                 m.group == std::string("WE") ? "1"
                                 : m.b == 3                   ? "2"
