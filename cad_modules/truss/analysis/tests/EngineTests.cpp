@@ -1,0 +1,498 @@
+// The analysis engine: runs on input files in a private TEMP folder (the files it leaves, its
+// statuses, the drawing it leaves alone in mode 5) and its member checks on tables of cases.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "common/data_records.h"
+#include "common/tests/CommonTestSupport.h"
+#include "common/text/text_functions.h"
+#include "truss/analysis/tests/numpy_frame.h"
+#include "truss/analysis/zt_analise.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct circle_entity {
+  sds_name name;
+};
+
+struct node_def {
+  int x, y;
+  const char* code;
+};
+struct member_def {
+  const char* group;
+  int a, b;
+};
+
+// A member line of the input file: one section (k = 1) of a light channel unless given.
+std::string member_line(const member_def& m, const std::string& k3 = "1", const std::string& k31 = "1",
+                        const std::string& area = "(300 600)") {
+  std::vector<std::string> f(36, "0");
+  f[0] = m.group;
+  f[1] = std::to_string(m.a);
+  f[2] = std::to_string(m.b);
+  f[3] = k3;
+  f[9] = "C7510";
+  f[10] = "(1 2)";
+  f[11] = area;
+  f[12] = "(250 500)";
+  f[15] = "(500000 1000000)";
+  f[16] = "(2.4 4.8)";
+  f[17] = "450";
+  f[18] = "480";
+  f[19] = "0.85";
+  f[20] = "(37.5 37.5)";
+  f[22] = "75";
+  f[23] = "1.0";
+  f[24] = "(100 200)";
+  f[25] = "(40 40)";
+  f[26] = "(30 30)";
+  f[27] = "(100000000 200000000)";
+  f[30] = "(15 30)";
+  f[31] = k31;
+  f[35] = "H" + std::to_string(m.a) + std::to_string(m.b);
+  std::string line;
+  for (const std::string& s : f) line += (line.empty() ? "" : " ") + s;
+  return line;
+}
+
+// The design line: 27 fields, the standard first.
+std::string design_line(const std::string& standard, double deflection_limit = 20) {
+  std::vector<std::string> f(27, "0");
+  f[0] = "\"" + standard + "\"";
+  f[1] = "40";
+  f[10] = "900";
+  f[11] = "900";
+  f[12] = "1200";
+  f[14] = std::to_string(deflection_limit);
+  f[15] = "250";
+  f[17] = "0.85";
+  f[18] = "0.9";
+  f[19] = "0.9";
+  f[23] = "1";
+  f[26] = "0.9";
+  std::string line;
+  for (const std::string& s : f) line += (line.empty() ? "" : " ") + s;
+  return line;
+}
+
+// A king-post truss of 4 nodes and 5 members in 2 combinations: 2 kN at the apex, then 1 kN at
+// the middle of the bottom chord.
+std::vector<std::string> king_post(const std::string& standard, double deflection_limit = 20) {
+  const node_def nodes[] = {{0, 0, "FFR"}, {2000, 0, "RRR"}, {4000, 0, "RFR"}, {2000, 1000, "RRR"}};
+  const member_def members[] = {{"BC", -1, 2}, {"BC", 2, -3}, {"TC", 1, -4}, {"TC", 4, 3}, {"WE", -2, -4}};
+  std::vector<std::string> lines = {"\"T7\" \"N2-SHEET\"", design_line(standard, deflection_limit), "4 5 2 1 0",
+                                    "1.0G + 1.0Q", "1.2G + 1.5Q"};
+  for (int i = 0; i < 4; ++i)
+    lines.push_back(std::to_string(i + 1) + " " + std::to_string(nodes[i].x) + " " + std::to_string(nodes[i].y) + " " +
+                    nodes[i].code + " XXXX J" + std::to_string(i + 1));
+  // Member 4 of two sections (fields 3 and 31 both 2), member 5 with 2 and 1: its first values.
+  for (const member_def& m : members)
+    lines.push_back(member_line(m, m.group == std::string("WE") || m.b == 3 ? "2" : "1",
+                                m.group == std::string("WE") ? "1"
+                                : m.b == 3                   ? "2"
+                                                             : "1"));
+  for (int c = 1; c <= 2; ++c) {
+    for (int n = 1; n <= 4; ++n)
+      lines.push_back(std::to_string(n) + " 0 " + (c == 1 && n == 4 ? "-2" : c == 2 && n == 2 ? "-1" : "0") + " 0");
+    for (int m = 1; m <= 5; ++m) lines.push_back(std::to_string(m) + " 0 0");
+  }
+  return lines;
+}
+
+std::vector<std::string> read_lines(const fs::path& p) {
+  std::ifstream in(p);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+}  // namespace
+
+class AnalysisRun : public HostSession {
+ protected:
+  void SetUp() override {
+    HostSession::SetUp();
+    const char* old = std::getenv("TEMP");
+    had_temp_ = old != nullptr;
+    if (old) old_temp_ = old;
+    temp_ = fs::path(::testing::TempDir()) / ("analysis-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(temp_);
+    fs::create_directories(temp_);
+    ::setenv("TEMP", temp_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (had_temp_)
+      ::setenv("TEMP", old_temp_.c_str(), 1);
+    else
+      ::unsetenv("TEMP");
+    fs::remove_all(temp_);
+    HostSession::TearDown();
+  }
+  void write_input(const std::vector<std::string>& lines) {
+    std::ofstream out(temp_ / "trussin.txt");
+    for (const std::string& l : lines) out << l << "\n";
+  }
+  std::set<std::string> files() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(temp_)) names.insert(e.path().filename().string());
+    return names;
+  }
+  fs::path temp_;
+  std::string old_temp_;
+  bool had_temp_ = false;
+};
+
+// 4 nodes, 5 members, 2 combinations: 32 input lines, then the two status lines; the result files
+// and the report's copy named from the drawing and the truss.
+TEST_F(AnalysisRun, KingPostTrussLeavesItsFiles) {
+  h().drawing().path = "/jobs/job12.dwg";
+  write_input(king_post("AS/NZS 4600:2005-N"));
+  ASSERT_EQ(read_lines(temp_ / "trussin.txt").size(), 32u);
+  zt_analise engine;
+  EXPECT_EQ(engine.RunTrussAnalysis(0), "Passed") << engine.error;
+  const std::vector<std::string> input = read_lines(temp_ / "trussin.txt");
+  ASSERT_EQ(input.size(), 34u);
+  EXPECT_EQ(input[32], "Passed Passed Passed");
+  EXPECT_EQ(input[33], "");
+  EXPECT_EQ(files(), (std::set<std::string>{"job12--T7.txt", "trusscheck.txt", "trussdisp.txt", "trussin.txt",
+                                            "trussworst.tmp"}));
+  EXPECT_EQ(read_lines(temp_ / "trussdisp.txt").size(), 4u);
+  EXPECT_EQ(read_lines(temp_ / "job12--T7.txt"), read_lines(temp_ / "trusscheck.txt"));
+  const std::vector<std::string> worst = read_lines(temp_ / "trussworst.tmp");
+  ASSERT_EQ(worst.size(), 5u);
+  double largest = 0;
+  for (const std::string& w : worst) largest = std::max(largest, std::stod(w));
+  EXPECT_NEAR(engine.worst_utilisation(), largest, 1e-5 * largest);  // six digits in the file
+  EXPECT_GT(largest, 0);
+
+  // Combination 2 (its loads are the frame's last), self-weight across the members included.
+  expect_frame_matches_numpy(engine.frame(), engine.node_rows, 4, engine.member_rows, 5);
+  EXPECT_EQ(engine.members[5].gross_area, 300);
+  EXPECT_EQ(engine.members[4].gross_area, 600);
+  EXPECT_EQ(engine.members[4].sections_text, "2");
+  // The roller of node 3 stays a roller: node 1 is the pin.
+  EXPECT_EQ(engine.nodes[3].code, "RFR");
+}
+
+// Inputs that cannot be analysed end as "Internal Error": no truss and an empty folder left as
+// it was; a standard of neither family; a mechanism; a line beyond the line length.
+TEST_F(AnalysisRun, UnusableInputsAreInternalErrors) {
+  write_input({"\"T7\" \"N2-SHEET\"", design_line("AS/NZS 4600:2005-N"), "0 5 2 1 0"});
+  const std::set<std::string> before = files();
+  {
+    zt_analise engine;
+    EXPECT_EQ(engine.RunTrussAnalysis(0), "Internal Error");
+  }
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(read_lines(temp_ / "trussin.txt").size(), 3u);
+
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"unknown standard", king_post("ENV 1993-1-3:1996")});
+  std::vector<std::string> unheld = king_post("BS5950-5:1998-N");  // no member reaches the apex
+  unheld[11] = member_line({"TC", 1, 2});
+  unheld[12] = member_line({"TC", 2, 3});
+  unheld[13] = member_line({"WE", 1, 3});
+  cases.push_back({"unheld node", unheld});
+  std::vector<std::string> long_line = king_post("AS/NZS 4600:2005-N");
+  long_line[4] += std::string(1600, ' ');
+  cases.push_back({"long line", long_line});
+  for (const Case& c : cases) {
+    write_input(c.lines);
+    zt_analise engine;
+    EXPECT_EQ(engine.RunTrussAnalysis(5), "Internal Error") << c.what;
+    EXPECT_FALSE(engine.error.empty()) << c.what;
+  }
+  // Both families of the loading sets' codes are analysed.
+  for (const char* standard : {"AS/NZS 4600:2005-N", "BS5950-5:1998-N", "Australian", "British"}) {
+    write_input(king_post(standard));
+    zt_analise engine;
+    EXPECT_EQ(engine.RunTrussAnalysis(5), "Passed") << standard << ": " << engine.error;
+  }
+}
+
+// A truss that fails in deflection alone: "Failed Failed Passed"; mode 5 leaves the drawing as it
+// was, mode 0 draws the failure circles.
+TEST_F(AnalysisRun, DeflectionOnlyFailure) {
+  for (int mode : {5, 0}) {
+    write_input(king_post("AS/NZS 4600:2005-N", 0.01));
+    const std::size_t entities = entities_of_type<circle_entity>("CIRCLE").size();
+    zt_analise engine;
+    EXPECT_EQ(engine.RunTrussAnalysis(mode), "Failed");
+    const std::vector<std::string> input = read_lines(temp_ / "trussin.txt");
+    ASSERT_EQ(input.size(), 34u);
+    EXPECT_EQ(input[32], "Failed Failed Passed");
+    EXPECT_FALSE(input[33].empty());
+    const std::size_t after = entities_of_type<circle_entity>("CIRCLE").size();
+    if (mode == 5)
+      EXPECT_EQ(after, entities);
+    else
+      EXPECT_GT(after, entities);
+  }
+}
+
+// The report's first sections: the units with no "Zt_eng_units" setting, the design data (the
+// spacing of 0.9 m shown as 900), the loads and both lists of combinations.
+TEST_F(AnalysisRun, CheckReportHeaderSections) {
+  std::vector<std::string> input = king_post("BS5950-5:1998-N");
+  input[2] = "4 5 2 1 0";
+  write_input(input);
+  zt_analise engine;
+  engine.RunTrussAnalysis(5);
+  const std::vector<std::string> report = read_lines(temp_ / "trusscheck.txt");
+  auto section = [&](const std::string& heading, std::size_t count) {
+    auto at = std::find(report.begin(), report.end(), heading);
+    EXPECT_NE(at, report.end()) << heading;
+    if (at == report.end() || report.end() - at <= static_cast<long>(count)) return std::vector<std::string>();
+    return std::vector<std::string>(at + 1, at + 1 + static_cast<long>(count));
+  };
+  std::vector<std::string> units;
+  for (const std::string& line : section("Units of Measure:", 13)) units.push_back(line.substr(30));
+  const char* expected[] = {"mm^4", "N", "N", "Nmm", "N", "N", "mm", "mm", "Radians", "N", "Nmm", "N", "mm"};
+  ASSERT_EQ(units.size(), 13u);
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(units[i], std::string(24 - std::strlen(expected[i]), ' ') + expected[i]);
+  const std::vector<std::string> data = section("Truss Design Data:", 13);
+  ASSERT_EQ(data.size(), 13u);
+  EXPECT_EQ(data[0], "Truss ID                      " + std::string(22, ' ') + "T7");
+  EXPECT_EQ(data[1], "Design Standard               " + std::string(9, ' ') + "BS5950-5:1998-N");
+  EXPECT_EQ(data[8], "Truss Spacing                 " + std::string(21, ' ') + "900");
+  EXPECT_EQ(data[12], "Slenderness Ratio Factor      " + std::string(19, ' ') + "1.000");
+  EXPECT_EQ(section("Service Load Combinations:", 2),
+            (std::vector<std::string>{"Combination No. 1" + std::string(26, ' ') + "1.0G + 1.0Q", ""}));
+  EXPECT_EQ(section("Strength and Stability Load Combinations:", 3),
+            (std::vector<std::string>{"Combination No. 1" + std::string(26, ' ') + "1.0G + 1.0Q",
+                                      "Combination No. 2" + std::string(26, ' ') + "1.2G + 1.5Q", ""}));
+  EXPECT_EQ(section("Applied Loads:", 1)[0], "Top Chord Live Load" + std::string(34, ' ') + "0");
+}
+
+// The whole report of the king-post truss (an AS/NZS run and a BS run of it) against golden files;
+// a changed report is left beside the test's temporary folder for review.
+TEST_F(AnalysisRun, WholeCheckReportsMatchTheirGoldens) {
+  h().clock = [] {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 13;
+    return t;
+  };
+  h().clock_fixed = true;
+  h().drawing().path = "/jobs/job12.dwg";
+  for (const char* standard : {"AS/NZS 4600:2005-N", "BS5950-5:1998-N"}) {
+    std::vector<std::string> input = king_post(standard);
+    input[2] = "4 5 2 1 0";
+    write_input(input);
+    zt_analise engine;
+    engine.RunTrussAnalysis(5);
+    const std::string name = std::string("king_post_") + (standard[0] == 'A' ? "as" : "bs") + ".txt";
+    std::ifstream golden(std::string(MV_TEST_DATA_DIR) + "/golden/" + name), actual(temp_ / "trusscheck.txt");
+    const std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    const std::string got((std::istreambuf_iterator<char>(actual)), std::istreambuf_iterator<char>());
+    if (got != expected) {
+      const std::string kept = ::testing::TempDir() + "/" + name;
+      std::ofstream(kept) << got;
+      ADD_FAILURE() << "the report differs from golden/" << name << "; the new one is in " << kept;
+    }
+  }
+}
+
+// The marks of a run: the uplift text and the joint get their values in mode 0, nothing in mode 5.
+TEST_F(AnalysisRun, UpliftTextsAndJointsOutsideMode5) {
+  auto handle_of_new_text = [] {
+    sds_point at = {0, 0, 0};
+    sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "0", 0);
+    EXPECT_EQ(sds_entmake(text), RTNORM);
+    sds_relrb(text);
+    sds_name last;
+    sds_entlast(last);
+    sds_resbuf* data = sds_entget(last);
+    std::string handle;
+    for (sds_resbuf* r = data; r; r = r->rbnext)
+      if (r->restype == 5) handle = r->resval.rstring;
+    sds_relrb(data);
+    return std::make_pair(handle, std::vector<long>{last[0], last[1]});
+  };
+  for (int mode : {5, 0}) {
+    const auto uplift = handle_of_new_text(), joint = handle_of_new_text();
+    sds_name joint_name = {joint.second[0], joint.second[1]}, uplift_name = {uplift.second[0], uplift.second[1]};
+    set_xdata_text(joint_name, "zt_capacity", "4 1200");
+    std::vector<std::string> input = king_post("AS/NZS 4600:2005-N");
+    input[5] = "1 0 0 FFR " + uplift.first + " " + joint.first;
+    write_input(input);
+    zt_analise engine;
+    engine.RunTrussAnalysis(mode);
+    std::string jload, lift;
+    const bool has_jload = get_xdata_text(joint_name, jload, 1000, "zt_jload");
+    const bool has_uplift = get_xdata_text(uplift_name, lift, 1000, "zt_uplift");
+    EXPECT_EQ(has_jload, mode == 0);
+    EXPECT_EQ(has_uplift, mode == 0);
+    if (mode == 0) {
+      EXPECT_EQ(jload, format_real(engine.nodes[1].largest_joint_force, 2, 0));
+      EXPECT_EQ(lift, format_real(engine.nodes[1].largest_reaction, 2, 0));
+    }
+  }
+}
+
+TEST(AnalysisFiles, CheckReportCopyNames) {
+  EXPECT_EQ(check_report_copy_name("job12.dwg", "T7"), "job12--T7.txt");
+  EXPECT_EQ(check_report_copy_name("job12.dwg", "../T7"), "job12--_._T7.txt");
+  EXPECT_EQ(check_report_copy_name("job12.dwg", "a/b\\c:d"), "job12--a_b_c_d.txt");
+  EXPECT_EQ(check_report_copy_name("x.dwg", ".."), "x--__.txt");
+}
+
+// The member checks on one member of 1024 whose mid deflection is exactly 1 mm.
+class MemberChecks : public HostSession {
+ protected:
+  void SetUp() override {
+    HostSession::SetUp();
+    e.design_standard = "AS/NZS 4600:2005-N";
+    e.node_count = 2;
+    e.member_count = 1;
+    e.combination_count = 3;
+    e.service_count = 2;
+    e.nodes.assign(3, engine_node{});
+    e.nodes[1].code = "FFR";
+    e.nodes[2].number = 2;
+    e.nodes[2].x = 1024;
+    e.nodes[2].code = "RFR";
+    e.members.assign(2, engine_member{});
+    engine_member& m = e.members[1];
+    m.group = "BC";
+    m.node_a = 1;
+    m.node_b = 2;
+    m.length = 1024;
+    m.effective_length = 1024;
+    m.ixx = 1;
+    m.self_weight = -38400000.0 / std::ldexp(1.0, 40);  // q L^4 / (192 E I) = -1
+    m.nt = m.mb = m.vv = m.nc = m.ns = 1e30;
+    m.rx = m.ry = 1e30;
+    e.frame().members.assign(2, frame_member{});
+    e.deflection_limit = 1e9;
+    e.node_rows = alloc_matrix(3 * 2 + 1, 6);
+    e.member_rows = alloc_matrix(3 * 1 + 1, 30);
+  }
+  double deflection(int combination, double limit) {
+    e.current_combination = combination;
+    e.deflection_limit = limit;
+    e.check_members();
+    return e.member_row(combination, 1)[17];
+  }
+  zt_analise e;
+};
+
+TEST_F(MemberChecks, DeflectionLimitsAndSpanRatios) {
+  EXPECT_DOUBLE_EQ(deflection(1, 1e9), 100 * 300 / 1024.0);  // span / 300
+  EXPECT_DOUBLE_EQ(deflection(2, 1e9), 100 * 150 / 1024.0);  // span / 150 in combination 2
+  EXPECT_DOUBLE_EQ(deflection(3, 1e9), 100 * 300 / 1024.0);
+  EXPECT_DOUBLE_EQ(deflection(1, 1.0), 100.0);  // exactly at the limit: passes
+  EXPECT_EQ(e.overall_status, "Passed");
+  EXPECT_NEAR(deflection(1, 1 / 1.0001), 100.01, 1e-9);
+  EXPECT_EQ(e.service_status, "Failed");
+  EXPECT_EQ(e.strength_status, "Passed");
+  EXPECT_EQ(e.failures, (std::vector<std::string>{"", "Excess Deflection 100%"}));
+  EXPECT_EQ(e.failed_members, "1 ");
+  // Not a service combination: no failure recorded.
+  e.failures.clear();
+  deflection(3, 0.5);
+  EXPECT_TRUE(e.failures.empty());
+}
+
+// N = 0 is compression: nothing in the tension columns; BS slenderness limits 250 in combination
+// 3, else 180.
+TEST_F(MemberChecks, SlendernessAndTheSignOfN) {
+  e.design_standard = "BS5950-5:1998-N";
+  e.slenderness_factor = 3;
+  engine_member& m = e.members[1];
+  m.effective_length = 1800;
+  m.rx = 20;
+  m.ry = 10;
+  for (int c : {1, 3}) {
+    e.current_combination = c;
+    e.check_members();
+    const std::vector<double>& r = e.member_row(c, 1);
+    EXPECT_DOUBLE_EQ(r[18], c == 3 ? 72.0 : 100.0) << c;
+    EXPECT_EQ(r[10], 0.0);
+    EXPECT_EQ(r[14], 0.0);
+    EXPECT_EQ(r[11], 0.0);
+  }
+  EXPECT_EQ(e.slenderness_factor, 1.0);
+  EXPECT_EQ(e.overall_status, "Passed");
+}
+
+// A node moving 11 mm sideways fails under a 20 mm limit (the 10 mm sideways limit); a large end
+// moment imbalance of either sign is an internal error.
+TEST_F(MemberChecks, NodeDeflectionAndMomentSum) {
+  e.set_mode(5);
+  e.current_combination = 1;
+  e.deflection_limit = 20;
+  e.node_rows[1][1] = 9.9;
+  e.check_node_deflection(1);
+  EXPECT_EQ(e.overall_status, "Passed");
+  e.node_rows[1][1] = -11;
+  e.check_node_deflection(1);
+  EXPECT_EQ(e.overall_status, "Failed");
+  EXPECT_EQ(e.service_status, "Failed");
+
+  for (double sum : {-200.0, 200.0}) {
+    zt_analise f;
+    f.member_count = 1;
+    f.member_rows = alloc_matrix(2, 30);
+    f.current_combination = 1;
+    f.member_rows[1][2] = sum;
+    f.check_end_moment_sum();
+    EXPECT_EQ(f.overall_status, "Internal Error") << sum;
+  }
+}
+
+// A doubled section ("2") doubles the shear capacity; "2.0" does not.
+TEST_F(MemberChecks, DoubledSectionShear) {
+  for (const char* standard : {"AS/NZS 4600:2005-N", "BS5950-5:1998-N"}) {
+    e.design_standard = standard;
+    double single = 0;
+    for (const char* text : {"1", "2", "2.0"}) {
+      engine_member& m = e.members[1];
+      m.sections_text = text;
+      m.fy = 450;
+      m.fu = 480;
+      m.web_depth = 75;
+      m.web_thickness = 1;
+      m.fibre = 37.5;
+      m.effective_area = 250;
+      m.gross_area = 300;
+      m.rx = 30;
+      m.ro = 40;
+      e.member_capacities();
+      if (std::string(text) == "1") single = m.vv;
+      EXPECT_DOUBLE_EQ(m.vv, std::string(text) == "2" ? 2 * single : single) << standard << " " << text;
+    }
+  }
+}
+
+// The last member is examined too: a pinned top chord last in member order.
+TEST_F(MemberChecks, LastTopChordIsMarked) {
+  e.set_mode(5);
+  e.tc_span_ratio = 100;
+  engine_member& m = e.members[1];
+  m.group = "TC";
+  m.node_b = -2;
+  e.nodes[2].worst[2] = -20;  // allowed 10.24
+  e.mark_top_chord_deflection(false);
+  EXPECT_EQ(e.overall_status, "Failed");
+}
