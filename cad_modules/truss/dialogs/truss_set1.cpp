@@ -46,7 +46,7 @@ std::string layout_colour_text(const std::string& stored) {
 }
 
 // Row positions of the page's two columns.
-constexpr int kRow = 26, kTopRow = 8, kLeftLabel = 8, kLeftField = 132, kRightLabel = 280, kRightField = 428;
+constexpr int kRow = 26, kTopRow = 8, kLeftLabel = 8, kLeftField = 140, kRightLabel = 282, kRightField = 428;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void truss_set1::build() {
       add_value(TControlKind::Label, caption_id, caption).SetBounds(x, y + 3, fx - x - 4, 16);
     else
       add_label(caption, x, y, fx - x - 4);
-    TControl& c = add_value(kind, id).SetBounds(fx, y, column == 0 ? 140 : 100, 21);
+    TControl& c = add_value(kind, id).SetBounds(fx, y, column == 0 ? 134 : 100, 21);
     if (kind == TControlKind::ComboBox) c.SetComboStyle(gui::TComboStyle::csDropDown);
     if (kind == TControlKind::Edit) c.SetAlignment(gui::TAlignment::taRightJustify);
     bind_text(id, value);
@@ -70,7 +70,7 @@ void truss_set1::build() {
   row(0, 2, TControlKind::ComboBox, kRoofLoad, "Roof Load", -1, roof_load);
   row(0, 3, TControlKind::ComboBox, kWind, "Wind Load (AS 4055)", kWindCaption, wind);
   add_label("Model", kLeftLabel, kTopRow + kRow * 4, kLeftField - kLeftLabel - 4);
-  add_control(TControlKind::ComboBox, kModel).SetBounds(kLeftField, kTopRow + kRow * 4, 140, 21).SetEnabled(false);
+  add_control(TControlKind::ComboBox, kModel).SetBounds(kLeftField, kTopRow + kRow * 4, 134, 21).SetEnabled(false);
   row(0, 5, TControlKind::Edit, kRoofPitch, "Roof Pitch #", -1, roof_pitch);
   row(0, 6, TControlKind::Edit, kSubPitch, "Sub Pitch #", -1, sub_pitch);
   row(0, 7, TControlKind::Edit, kSnow, "Snow Load (kpa)", kSnowCaption, snow);

@@ -56,8 +56,8 @@ void truss_set2::build() {
   add_control(TControlKind::GroupBox, -1, "Verandah Options").SetBounds(318, 4, 210, 300);
   const auto verandah = [this](int r, TControlKind kind, int id, const char* caption, std::string& value) {
     const int y = 26 + 28 * r;
-    add_label(caption, 328, y, 80);
-    TControl& c = add_control(kind, id).SetBounds(410, y, 112, 21);
+    add_label(caption, 328, y, 86);
+    TControl& c = add_control(kind, id).SetBounds(416, y, 106, 21);
     if (kind == TControlKind::ComboBox) c.SetComboStyle(gui::TComboStyle::csDropDown);
     bind_text(id, value);
   };

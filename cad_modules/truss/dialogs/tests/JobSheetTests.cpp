@@ -22,6 +22,7 @@
 #include "host/Modules.h"
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_loads.h"
+#include "truss/dialogs/zt_prefix.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
@@ -370,4 +371,29 @@ TEST_F(JobSheet, RendersEachPage) {
       EXPECT_TRUE(has_colour(image, sheet->layouts.control(truss_set1::kMinEave), kBlue));
     }
   }
+}
+
+// The label prefixes are one record with the prefix dialog: the sheet keeps the dialog's shorter
+// record (no valley support) rather than taking the defaults, and the dialog keeps the sheet's
+// valley support prefix.
+TEST_F(JobSheet, LabelPrefixesAreOneRecordWithThePrefixDialog) {
+  stored_job();
+  write_setting("zelttruss", "truss prefix",
+                "A GI R S G T D HD TI TS TG HN HT HA HS HG HB HC HE GF PC V J H RH LH CJ HR O Br 1 0");
+  std::string first, labels_tab;
+  run_xset([&](gui::TFormDriver& u) {
+    on_page(u, 3);
+    first = u["page3.1000"].Text();
+    labels_tab = tab(u, 3);
+    u.Type("page3.1030", "VX").Click(1);
+  });
+  EXPECT_EQ(first, "A");
+  EXPECT_EQ(labels_tab, "Labels *");
+  EXPECT_EQ(stored("truss prefix", "zelttruss"),
+            "A GI R S G T D HD TI TS TG HN HT HA HS HG HB HC HE GF PC V J H RH LH CJ HR O Br 1 0 VX EOL");
+  driver_.OnModal("zt_prefix", [](gui::TFormDriver& u) { u.Type("1000", "B").Click(1); });
+  zt_prefix::run_prefix_labels();
+  EXPECT_EQ(stored("truss prefix", "zelttruss"),
+            "B GI R S G T D HD TI TS TG HN HT HA HS HG HB HC HE GF PC V J H RH LH CJ HR O Br 1 0 VX EOL");
+  EXPECT_EQ(driver_.Report(), "");
 }
