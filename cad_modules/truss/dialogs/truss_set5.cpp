@@ -78,10 +78,8 @@ void truss_set5::build() {
   for (int id : kCuttingIds) on_change(id);
   on_user(kReset, notification::clicked, [this] {
     UpdateData(true);
-    reset_materials();
     for (int id : {kBottom, kTop, kWeb, kPanelSpacing}) set_colour(id, kBlue);
-    mark_changed();
-    show_values();
+    reset_materials();
   });
 }
 
@@ -162,6 +160,7 @@ void truss_set5::load_page() {
 void truss_set5::reset_materials() {
   bottom = top = web = "Auto";
   panel_spacing = "0";
+  mark_changed();
   show_values();
 }
 

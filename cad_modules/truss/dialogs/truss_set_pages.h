@@ -152,6 +152,7 @@ class truss_set5 : public truss_set_page {
   // The cutting list options record of the page's texts; empty when it is not well formed.
   std::string on_page_options_text() const;
   void save_on_page_options();
+  // "Reset" and a new system: "Auto" materials and no panel spacing; the page is marked changed.
   void reset_materials();
   void show_materials_default();
   void show_on_page_options_default();

@@ -245,10 +245,13 @@ TEST_F(JobSheet, TheLoadingRecordIsOneLayoutWithTlset) {
 // A drawing in feet and inches: loads in psf and lengths in its units, all stored back metric.
 TEST_F(JobSheet, AnImperialDrawingStoresMetric) {
   stored_job();
+  set_layer_zero_text(
+      "zt_main", "TRUSS_SET Generic 900 900 900 1500 W35N-SHEET@0.500 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
   set_sysvar_integer("lunits", 4);
   set_sysvar_integer("luprec", 3);
-  std::string live, units, snow_caption, lap;
+  std::string live, units, snow_caption, snow, lap;
   run_xset([&](gui::TFormDriver& u) {
+    snow = u["page0.1003"].Text();
     on_page(u, 1);
     live = u["page1.1045"].Text();
     units = u["page1.1141"].Caption();
@@ -260,6 +263,8 @@ TEST_F(JobSheet, AnImperialDrawingStoresMetric) {
   EXPECT_EQ(live, "5.221");
   EXPECT_EQ(units, "All loads are measured in psf");
   EXPECT_EQ(snow_caption, "Snow Load (psf)");
+  EXPECT_EQ(snow, "10.443");
+  EXPECT_EQ(get_record_field(layer_zero_text("zt_main"), 6), "W35N-SHEET@0.500");
   EXPECT_EQ(lap, "7 7/8\"");
   EXPECT_EQ(get_record_field(layer_zero_text("zt_load_SHEET"), 2), "0.250");
   EXPECT_EQ(get_record_field(layer_zero_text("zt_batten_SHEET"), 3), "254");
@@ -395,5 +400,40 @@ TEST_F(JobSheet, LabelPrefixesAreOneRecordWithThePrefixDialog) {
   zt_prefix::run_prefix_labels();
   EXPECT_EQ(stored("truss prefix", "zelttruss"),
             "B GI R S G T D HD TI TS TG HN HT HA HS HG HB HC HE GF PC V J H RH LH CJ HR O Br 1 0 VX EOL");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// A new system takes its file's layout line (the roof load's, else SHEET's), red, with the
+// design code of its loading line; the loads, battens and materials follow and mark their tabs.
+// The pitch calculator's transferred pitch comes in blue.
+TEST_F(JobSheet, ANewSystemRefreshesThePagesThatFollowIt) {
+  stored_job();
+  set_layer_zero_text("zt_load_SHEET", "\"AS 1170\" SHEET 1 0 1 0 1 900 20 20 0.9 1 0.000 0.2 1 0 0 1 1 0.3 1");
+  std::vector<std::string> tabs;
+  std::string spacing, design_code, live, pitch;
+  gui::TColor spacing_colour = 0, material_colour = 0, pitch_colour = 0;
+  run_xset([&](gui::TFormDriver& u) {
+    u.DropDown("page0.1050").Choose("page0.1050", "Generic");
+    spacing = u["page0.1004"].Text();
+    design_code = u["page0.1055"].Text();
+    spacing_colour = sheet_of(u).layouts.colour(truss_set1::kTrussSpacing);
+    material_colour = sheet_of(u).options.colour(truss_set5::kBottom);
+    driver_.OnModal("calc_pitch", [](gui::TFormDriver& c) { c.Type("1000", "1000").Type("1001", "1000").Click(1); });
+    u.Click("page0.1090");
+    pitch = u["page0.1000"].Text();
+    pitch_colour = sheet_of(u).layouts.colour(truss_set1::kRoofPitch);
+    on_page(u, 1);
+    live = u["page1.1045"].Text();
+    for (int i = 0; i < 5; ++i) tabs.push_back(tab(u, i));
+    u.Click(2);
+  });
+  EXPECT_EQ(spacing, "600");
+  EXPECT_EQ(spacing_colour, kRed);
+  EXPECT_EQ(design_code, "AS/NZS 4600:2005-N");
+  EXPECT_EQ(live, "0.250") << "the loads of the new design code's line";
+  EXPECT_EQ(material_colour, kRed);
+  EXPECT_EQ(pitch, "45.000");
+  EXPECT_EQ(pitch_colour, kBlue);
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Layouts *", "Loadings *", "Roof Battens *", "Labels", "Options *"}));
   EXPECT_EQ(driver_.Report(), "");
 }
