@@ -5,6 +5,7 @@
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
 #include "truss/dialogs/code_as_truss.h"
+#include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
@@ -26,7 +27,7 @@ const command_entry kRows[] = {
     {"ztreadmaterial", not_built_yet},                     // 9
     {"c:lch", not_built_yet},                              // 10
     {"ztaddtoa", not_built_yet},                           // 11
-    {"c:xset", not_built_yet},                             // 12
+    {"c:xset", truss_set::run_xset},                       // 12
     {"ztjoint", not_built_yet},                            // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
     {"c:tpa", not_built_yet},                              // 15

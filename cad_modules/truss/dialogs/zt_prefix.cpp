@@ -69,6 +69,9 @@ bool zt_prefix::OnInitDialog() {
 // stored then.
 void zt_prefix::OnOK() {
   module_dialog::OnOK();
+  // The settings sheet's record goes on with the valley support prefix it holds and its "EOL".
+  const bool sheet_form = get_record_field(prefix_record, 33) == "EOL";
+  const std::string valley_support = get_record_field(prefix_record, 32);
   std::string record;
   for (const std::string& p : prefixes) record += p + " ";
   record += flag_to_text(continuous_numbering ? 1 : 0) + " " + flag_to_text(no_common_collection ? 1 : 0);
@@ -77,5 +80,6 @@ void zt_prefix::OnOK() {
     sds_alert("Sorry...The Data Format is Incorrent...\nCurrent Settings Will Not Be Saved...");
     return;
   }
+  if (sheet_form) record += " " + valley_support + " EOL";
   write_setting("zelttruss", "truss prefix", record);
 }

@@ -76,6 +76,12 @@ std::vector<std::string> fields_of(const std::string& record, int count) {
 
 void complete_loads_record(std::string& record) {
   static const char* const kValues[] = {"1.0", "0.0", "0.2", "1.0", "0", "0", "1.0", "1.0", "0.3", "1.0"};
+  // The older sheet's record ends with "EOL" at field 17: the fields after 16 are still to come.
+  if (get_record_field(record, 17) == "EOL" && get_record_field(record, 18).empty()) {
+    const std::size_t end = record.find_last_not_of(" \t");
+    const std::size_t at = record.rfind("EOL", end);
+    if (at != std::string::npos) record = trimmed(record.substr(0, at));
+  }
   for (int i = 11; i <= 20; ++i)
     if (get_record_field(record, i).empty()) record += std::string(" ") + kValues[i - 11];
 }

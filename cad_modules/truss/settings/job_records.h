@@ -11,7 +11,9 @@ namespace zelttruss {
 
 // ---- loading records: 21 fields, loads in kPa, lengths in millimetres.
 extern const char* const kDefaultLoads;
-// Appends the values of fields 11 to 20 that an older record lacks.
+// Appends the values of fields 11 to 20 that an older record lacks; a record that ends with
+// "EOL" at field 17 (written by an older settings sheet) loses it first. Every editor of the
+// loads writes the whole 21 fields and keeps those it does not show.
 void complete_loads_record(std::string& record);
 // The loads record of an AVAILABLE_LOAD line: the line from its design code on, the code quoted.
 std::string loads_record_of_line(const std::string& line);
