@@ -7,6 +7,7 @@
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
+#include "floor/layout/zj_detail.h"
 #include "floor/members/member_utilities.h"
 #include "floor/shell/zeltfloor_app.h"
 
@@ -56,7 +57,7 @@ const command_entry kRows[] = {
     {"c:jla", not_built_yet},                  // 40
     {"c:jsv", not_built_yet},                  // 41
     {"c:jdf", not_built_yet},                  // 42
-    {"c:jd", not_built_yet},                   // 43
+    {"c:jd", zj_detail::run_jd},               // 43
     {"c:jic", zj_integrity::run_jic},          // 44
     {"c:jeg", not_built_yet},                  // 45
     {"c:jjm", not_built_yet},                  // 46
