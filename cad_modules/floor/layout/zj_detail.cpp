@@ -15,9 +15,9 @@
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
-#include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/dialogs/zj_jset.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"
 #include "floor/members/floor_member.h"
@@ -170,7 +170,7 @@ int zj_detail::select_boundaries() {
   sds_prompt("\nSelect Boundaries for Floor or Return for Setup...\n");
   int rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked);
   if (rc != RTNORM && rc != RTCAN) {
-    invoke("c:jset");
+    zj_jset::show_floor_settings();
     sds_prompt("\nSelect Boundaries for Floor...\n");
     rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked);
   }

@@ -61,6 +61,7 @@ TEST_F(Zeltfloor, RegistersEveryRowUnderItsFunctionCode) {
 TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The built commands' first questions, answered by Return, Escape or Cancel.
   const std::map<std::string, std::string> answers = {{"jex", "\n"},
+                                                      {"jd", "<esc>\n"},
                                                       {"jic", "\n"},
                                                       {"jfj", "<esc>\n"},
                                                       {"jis", "<esc>\n"},
@@ -71,7 +72,7 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jap", "<dialog zj_parts 2>\n"},
                                                       {"jas", "<dialog zj_section 2>\n"},
                                                       {"jset", "<dialog zj_jset 2>\n"}};
-  const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"}};
+  const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"}, {"jd", "setvar COPYMODE 1\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
@@ -204,4 +205,43 @@ TEST_F(Zeltfloor, AnImperialDrawingTakesSectionWidthsInInches) {
   const cadhost_run r = run_cadhost({dir(), "imperial", "jex\n\n", {MODULE_PATH}, in, true, {"--setvar", "LUNITS=4"}});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"), "0.0,0.0 10500.0,0.0 2.953\n");
+}
+
+// c:jd as a designer runs it on a drawing made by ezdxf: Return at the first prompt opens the
+// settings (the level set to 2400 there), the rectangle drawn as one closed polyline is laid
+// out; a second run on the L-shape drawn as lines takes the settings of its time. ezdxf and
+// shapely read the result: only the two set-out circles and the members stay, every member
+// inside its outline.
+TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
+  const std::string in = dir() + "/layout-in.dxf";
+  const std::string rectangle = "0,0 9000,0 9000,3600 0,3600",
+                    l_shape = "20000,0 29000,0 29000,3000 24500,3000 24500,6000 20000,6000";
+  ASSERT_EQ(python("make_outlines.py", "'" + in + "' 'poly:" + rectangle + "' '" + l_shape + "'"), "");
+  const std::string root = dir() + "/layout-root";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(library_folder(root));
+  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
+      << "[MEMBER]\r\n"
+         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 3 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
+  const std::string images = dir() + "/layout-images";
+  std::filesystem::remove_all(images);
+  const std::string script =
+      "jd\n\n<dialog zj_jset 1008=2400;1>\nw\n-10,-10\n9010,3610\n\n0,0\n0\n"
+      "jset\n<dialog zj_jset 1008=2500;1>\n"
+      "jd\nw\n19990,-10\n29010,6010\n\n20000,0\n0\n";
+  const cadhost_run r = run_cadhost({root, "layout", script, {MODULE_PATH}, in, true, {"--dialog-images", images}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nSelect Boundaries for Floor or Return for Setup...\n"), std::string::npos);
+  EXPECT_NE(r.transcript.find("\nSelect Boundaries for Floor...\n"), std::string::npos) << r.transcript;
+  EXPECT_EQ(python("floor_layout.py", "'" + r.saved + "' '" + rectangle + "' '" + l_shape + "'"),
+            "CIRCLE:2 TRACE:38\n"
+            "circle 0,0 r100 level 2400\n"
+            "circle 20000,0 r100 level 2500\n"
+            // Rows 450 .. 3150; bearers under the joists, doubled, at 3000 and 6000.
+            "zf_ebearer:2 zf_ibearer:4 zf_joist:7 zf_sbearer:2 astray:0\n"
+            // Six rows through both wings, seven in the upper one; bearers at 3000 and 6000 along.
+            "zf_ebearer:3 zf_ibearer:4 zf_joist:13 zf_sbearer:3 astray:0\n");
+  EXPECT_TRUE(std::filesystem::exists(images + "/zj_jset-1.png"));
 }

@@ -247,3 +247,18 @@ TEST(FloorLayoutRecords, TheFirstWebbedDataLineOfTheMembersName) {
   EXPECT_EQ(zj_detail::find_webbed_data(lines, "MEMBER \"C15015\" x"), "");
   EXPECT_EQ(zj_detail::find_webbed_data(lines, ""), "");
 }
+
+// An outline drawn as one closed light-weight polyline is laid out as its lines would be, and
+// neither the polyline nor its lines stay.
+TEST_F(FloorLayout, AClosedPolylineOutline) {
+  values_.internal_bearer = "None";
+  sds_point a = {0, 0, 0}, b = {9000, 0, 0}, c = {9000, 3600, 0}, d = {0, 3600, 0};
+  sds_resbuf* l = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, 1, 10, a, 10, b, 10, c, 10, d, 0);
+  ASSERT_EQ(sds_entmake(l), RTNORM);
+  sds_relrb(l);
+  lay_out();
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-9000.0"}));
+  EXPECT_EQ(row("zf_sbearer", 37.5), (std::vector<std::string>{"0.0-9000.0"}));
+  EXPECT_EQ(row("zf_ebearer", 1800), (std::vector<std::string>{"0.0-75.0", "8925.0-9000.0"}));
+  EXPECT_EQ(count("LINE") + count("LWPOLYLINE"), 0u);
+}
