@@ -8,6 +8,7 @@
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
 #include "floor/layout/zj_detail.h"
+#include "floor/members/member_cut.h"
 #include "floor/members/member_utilities.h"
 #include "floor/shell/zeltfloor_app.h"
 
@@ -60,8 +61,8 @@ const command_entry kRows[] = {
     {"c:jd", zj_detail::run_jd},               // 43
     {"c:jic", zj_integrity::run_jic},          // 44
     {"c:jeg", not_built_yet},                  // 45
-    {"c:jjm", not_built_yet},                  // 46
-    {"c:jjc", not_built_yet},                  // 47
+    {"c:jjm", zf_cut::run_jjm},                // 46
+    {"c:jjc", zf_cut::run_jjc},                // 47
     {"c:jos", not_built_yet},                  // 48
     {"c:jof", not_built_yet},                  // 49
     {"c:job", not_built_yet},                  // 50

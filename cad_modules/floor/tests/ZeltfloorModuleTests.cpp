@@ -62,6 +62,8 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The built commands' first questions, answered by Return, Escape or Cancel.
   const std::map<std::string, std::string> answers = {{"jex", "\n"},
                                                       {"jd", "<esc>\n"},
+                                                      {"jjc", "<esc>\n"},
+                                                      {"jjm", "<esc>\n"},
                                                       {"jic", "\n"},
                                                       {"jfj", "<esc>\n"},
                                                       {"jis", "<esc>\n"},
@@ -72,7 +74,8 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jap", "<dialog zj_parts 2>\n"},
                                                       {"jas", "<dialog zj_section 2>\n"},
                                                       {"jset", "<dialog zj_jset 2>\n"}};
-  const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"}, {"jd", "setvar COPYMODE 1\n"}};
+  const std::map<std::string, std::string> snaps = {
+      {"jis", "setvar OSMODE 33\n"}, {"jd", "setvar COPYMODE 1\n"}, {"jjc", "setvar OSMODE 512\nsetvar OSMODE 0\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
@@ -196,6 +199,19 @@ TEST_F(Zeltfloor, TheSettingsFormTakesTheDatumAndLoadsAndSavesOnTheDrawing) {
   for (const char* image : {"zj_jset-1", "zj_jset-2", "zj_colour-1", "zj_jset-3", "zf_prefix-1", "zj_bpset-1",
                             "zj_jus_options-1", "zj_model-1"})
     EXPECT_TRUE(std::filesystem::exists(images + "/" + image + ".png")) << image;
+}
+
+// c:jjc and c:jjm as a designer runs them: a 3000 joist cut 150 from its start keeps the 2850
+// piece; a fence across two joists cuts both in the middle.
+TEST_F(Zeltfloor, MembersAreCutAtAPointAndAlongAFence) {
+  const std::string in = dir() + "/cut-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000 3000:75:75:10000"), "");
+  const cadhost_run r =
+      run_cadhost({dir(), "cut", "jjc\n1000,0\n150,37.5\njjm\n1500,-100\n1500,700\n", {MODULE_PATH}, in});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"),
+            "0.0,500.0 1500.0,500.0 75.000\n150.0,0.0 1500.0,0.0 75.000\n1500.0,500.0 3000.0,500.0 75.000\n"
+            "1500.0,0.0 3000.0,0.0 75.000\n");
 }
 
 // In a drawing in inches the member utilities draw a 75 section 75/25.4 wide.
