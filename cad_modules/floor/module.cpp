@@ -8,6 +8,7 @@
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
 #include "floor/layout/zj_detail.h"
+#include "floor/members/floor_dimensions.h"
 #include "floor/members/member_cut.h"
 #include "floor/members/member_utilities.h"
 #include "floor/shell/zeltfloor_app.h"
@@ -42,10 +43,10 @@ const command_entry kRows[] = {
     {"c:jis", zj_service::run_jis},            // 24
     {"c:jid", not_built_yet},                  // 25
     {"c:jbp", not_built_yet},                  // 26
-    {"c:doh", not_built_yet},                  // 27
-    {"c:dov", not_built_yet},                  // 28
-    {"c:djh", not_built_yet},                  // 29
-    {"c:djv", not_built_yet},                  // 30
+    {"c:doh", zj_dims::run_doh},               // 27
+    {"c:dov", zj_dims::run_dov},               // 28
+    {"c:djh", zj_dims::run_djh},               // 29
+    {"c:djv", zj_dims::run_djv},               // 30
     {"c:jap", zj_parts::run_jap},              // 31
     {"c:jam", zj_member::run_jam},             // 32
     {"c:jas", zj_section::run_jas},            // 33
@@ -60,7 +61,7 @@ const command_entry kRows[] = {
     {"c:jdf", not_built_yet},                  // 42
     {"c:jd", zj_detail::run_jd},               // 43
     {"c:jic", zj_integrity::run_jic},          // 44
-    {"c:jeg", not_built_yet},                  // 45
+    {"c:jeg", zj_erase::run_jeg},              // 45
     {"c:jjm", zf_cut::run_jjm},                // 46
     {"c:jjc", zf_cut::run_jjc},                // 47
     {"c:jos", not_built_yet},                  // 48

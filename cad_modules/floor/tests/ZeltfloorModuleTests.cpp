@@ -63,6 +63,11 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   const std::map<std::string, std::string> answers = {{"jex", "\n"},
                                                       {"jd", "<esc>\n"},
                                                       {"jjc", "<esc>\n"},
+                                                      {"jeg", "<esc>\n"},
+                                                      {"doh", "<esc>\n"},
+                                                      {"dov", "<esc>\n"},
+                                                      {"djh", "<esc>\n"},
+                                                      {"djv", "<esc>\n"},
                                                       {"jjm", "<esc>\n"},
                                                       {"jic", "\n"},
                                                       {"jfj", "<esc>\n"},
@@ -74,8 +79,13 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jap", "<dialog zj_parts 2>\n"},
                                                       {"jas", "<dialog zj_section 2>\n"},
                                                       {"jset", "<dialog zj_jset 2>\n"}};
-  const std::map<std::string, std::string> snaps = {
-      {"jis", "setvar OSMODE 33\n"}, {"jd", "setvar COPYMODE 1\n"}, {"jjc", "setvar OSMODE 512\nsetvar OSMODE 0\n"}};
+  const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"},
+                                                    {"jd", "setvar COPYMODE 1\n"},
+                                                    {"jjc", "setvar OSMODE 512\nsetvar OSMODE 0\n"},
+                                                    {"doh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"dov", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"djh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"djv", "setvar OSMODE 33\nsetvar OSMODE 0\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
@@ -212,6 +222,18 @@ TEST_F(Zeltfloor, MembersAreCutAtAPointAndAlongAFence) {
   EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"),
             "0.0,500.0 1500.0,500.0 75.000\n150.0,0.0 1500.0,0.0 75.000\n1500.0,500.0 3000.0,500.0 75.000\n"
             "1500.0,0.0 3000.0,0.0 75.000\n");
+}
+
+// c:djh on joists made by ezdxf, then c:jeg over everything: the dimension goes, the members stay.
+TEST_F(Zeltfloor, DimensionsAreDrawnAndGuideLinesErased) {
+  const std::string in = dir() + "/dims-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000 3000:75:75:10000"), "");
+  cadhost_run r = run_cadhost({dir(), "dims", "djv\n-500,0\nall\n\n", {MODULE_PATH}, in});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("entity_types.py", "'" + r.saved + "'"), "DIMENSION:1 TRACE:2\n");
+  r = run_cadhost({dir(), "guides", "jeg\nall\n\n", {MODULE_PATH}, r.saved});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("entity_types.py", "'" + r.saved + "'"), "TRACE:2\n");
 }
 
 // In a drawing in inches the member utilities draw a 75 section 75/25.4 wide.
