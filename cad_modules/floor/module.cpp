@@ -3,6 +3,7 @@
 // not_built_yet.
 #include "common/module_frame.h"
 #include "floor/dialogs/option_forms.h"
+#include "floor/dialogs/zf_add.h"
 #include "floor/dialogs/zj_jset.h"
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
@@ -54,7 +55,7 @@ const command_entry kRows[] = {
     {"c:jlr", not_built_yet},                  // 35
     {"c:jset", zj_jset::show_floor_settings},  // 36
     {"c:j3d", not_built_yet},                  // 37
-    {"c:jim", not_built_yet},                  // 38
+    {"c:jim", zf_add::run_jim},                // 38
     {"c:jli", not_built_yet},                  // 39
     {"c:jla", not_built_yet},                  // 40
     {"c:jsv", not_built_yet},                  // 41

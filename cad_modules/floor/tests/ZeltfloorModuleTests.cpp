@@ -63,6 +63,7 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   const std::map<std::string, std::string> answers = {{"jex", "\n"},
                                                       {"jd", "<esc>\n"},
                                                       {"jjc", "<esc>\n"},
+                                                      {"jim", "<dialog zf_add 2>\n"},
                                                       {"jeg", "<esc>\n"},
                                                       {"doh", "<esc>\n"},
                                                       {"dov", "<esc>\n"},
@@ -234,6 +235,35 @@ TEST_F(Zeltfloor, DimensionsAreDrawnAndGuideLinesErased) {
   r = run_cadhost({dir(), "guides", "jeg\nall\n\n", {MODULE_PATH}, r.saved});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(python("entity_types.py", "'" + r.saved + "'"), "TRACE:2\n");
+}
+
+// c:jim as a designer runs it: the section chosen from the floor system's list, an RL of 2450.6
+// saved as 2451, a doubled member with Return at the side prompt gives two members 75 wide
+// sharing the picked line; then "Show as Line" ticked after "Cut In Member" leaves only the
+// line, drawn one unit wide.
+TEST_F(Zeltfloor, MembersAreAddedFromTheForm) {
+  const std::string in = dir() + "/add-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "'"), "");
+  const std::string root = dir() + "/add-root";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(library_folder(root));
+  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
+      << "[MEMBER]\r\n"
+         "MEMBER \"B75\" \"Lipped Cee\" 75 12000 0 0 0 0 0 3 200 EI 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "MEMBER \"J90\" \"Lipped Cee\" 90 12000 0 0 0 0 0 2 250 J 1000 \"NA\" 4.44 90 1 x ENDMV\r\n";
+  const std::string images = dir() + "/add-images";
+  std::filesystem::remove_all(images);
+  const std::string script =
+      "jim\n<dialog zf_add 1010;1004=2450.6;1015=1;1008;1>\n<dialog zj_options 1033=Internal Bearer;1>\n"
+      "<dialog zj_options 1033=B75;1>\n0,0\n3000,0\n\n"
+      "jim\n<dialog zf_add 1015=0;1013;1012;1>\n0,1000\n3000,1000\n\n";
+  const cadhost_run r = run_cadhost({root, "add", script, {MODULE_PATH}, in, true, {"--dialog-images", images}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"),
+            "0.0,75.0 3000.0,75.0 75.000\n0.0,0.0 3000.0,0.0 75.000\n0.0,1000.5 3000.0,1000.5 1.000\n");
+  EXPECT_EQ(python("../../library/tests/data/layer_zero_app.py", "'" + r.saved + "' zf_last_add"),
+            "\"B75\" \"Lipped Cee\" \"200h x 75w\" 1\n");
+  EXPECT_TRUE(std::filesystem::exists(images + "/zf_add-1.png"));
 }
 
 // In a drawing in inches the member utilities draw a 75 section 75/25.4 wide.
