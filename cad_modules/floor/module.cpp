@@ -5,6 +5,7 @@
 #include "floor/dialogs/option_forms.h"
 #include "floor/dialogs/zf_add.h"
 #include "floor/dialogs/zj_jset.h"
+#include "floor/dialogs/zj_list.h"
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
@@ -56,7 +57,7 @@ const command_entry kRows[] = {
     {"c:jset", zj_jset::show_floor_settings},  // 36
     {"c:j3d", not_built_yet},                  // 37
     {"c:jim", zf_add::run_jim},                // 38
-    {"c:jli", not_built_yet},                  // 39
+    {"c:jli", zj_list::run_jli},               // 39
     {"c:jla", not_built_yet},                  // 40
     {"c:jsv", not_built_yet},                  // 41
     {"c:jdf", not_built_yet},                  // 42

@@ -64,6 +64,7 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jd", "<esc>\n"},
                                                       {"jjc", "<esc>\n"},
                                                       {"jim", "<dialog zf_add 2>\n"},
+                                                      {"jli", "<esc>\n"},
                                                       {"jeg", "<esc>\n"},
                                                       {"doh", "<esc>\n"},
                                                       {"dov", "<esc>\n"},
@@ -264,6 +265,30 @@ TEST_F(Zeltfloor, MembersAreAddedFromTheForm) {
   EXPECT_EQ(python("../../library/tests/data/layer_zero_app.py", "'" + r.saved + "' zf_last_add"),
             "\"B75\" \"Lipped Cee\" \"200h x 75w\" 1\n");
   EXPECT_TRUE(std::filesystem::exists(images + "/zf_add-1.png"));
+}
+
+// c:jli on members A, B and C (A listed): the RL changed from 2400 to 2500 and the answers Y for
+// B, N for C and Y for A, asked last, change A and B only.
+TEST_F(Zeltfloor, ListedChangesAreAmendedOnTheMembersConfirmed) {
+  const std::string in = dir() + "/list-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000:2400 3000:75:75:10000:2400 3000:75:75:10000:2400"),
+            "");
+  const std::string images = dir() + "/list-images";
+  std::filesystem::remove_all(images);
+  const cadhost_run r = run_cadhost({dir(),
+                                     "list",
+                                     "jli\nall\n\n<dialog zj_list 1004=2500;1>\nY\nN\nY\n",
+                                     {MODULE_PATH},
+                                     in,
+                                     true,
+                                     {"--dialog-images", images}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("member_levels.py", "'" + r.saved + "'"), "0 2500\n500 2500\n1000 2400\n");
+  // Nothing else changed: the section and its width stay.
+  EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"),
+            "0.0,0.0 3000.0,0.0 75.000\n0.0,500.0 3000.0,500.0 75.000\n0.0,1000.0 3000.0,1000.0 75.000\n");
+  EXPECT_NE(r.transcript.find("\nMembers Now Updated...\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(images + "/zj_list-1.png"));
 }
 
 // In a drawing in inches the member utilities draw a 75 section 75/25.4 wide.
