@@ -9,6 +9,7 @@
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
+#include "floor/layout/section_drawings.h"
 #include "floor/layout/zj_detail.h"
 #include "floor/members/floor_dimensions.h"
 #include "floor/members/member_cut.h"
@@ -59,7 +60,7 @@ const command_entry kRows[] = {
     {"c:jim", zf_add::run_jim},                // 38
     {"c:jli", zj_list::run_jli},               // 39
     {"c:jla", not_built_yet},                  // 40
-    {"c:jsv", not_built_yet},                  // 41
+    {"c:jsv", zf_section::run_jsv},            // 41
     {"c:jdf", not_built_yet},                  // 42
     {"c:jd", zj_detail::run_jd},               // 43
     {"c:jic", zj_integrity::run_jic},          // 44

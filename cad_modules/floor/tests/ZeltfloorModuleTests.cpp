@@ -65,6 +65,7 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jjc", "<esc>\n"},
                                                       {"jim", "<dialog zf_add 2>\n"},
                                                       {"jli", "<esc>\n"},
+                                                      {"jsv", "<esc>\n"},
                                                       {"jeg", "<esc>\n"},
                                                       {"doh", "<esc>\n"},
                                                       {"dov", "<esc>\n"},
@@ -289,6 +290,15 @@ TEST_F(Zeltfloor, ListedChangesAreAmendedOnTheMembersConfirmed) {
             "0.0,0.0 3000.0,0.0 75.000\n0.0,500.0 3000.0,500.0 75.000\n0.0,1000.0 3000.0,1000.0 75.000\n");
   EXPECT_NE(r.transcript.find("\nMembers Now Updated...\n"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(images + "/zj_list-1.png"));
+}
+
+// c:jsv across two joists made by ezdxf: two section profiles on "zf_section", the joists kept.
+TEST_F(Zeltfloor, SectionsAreDrawnAcrossTheJoists) {
+  const std::string in = dir() + "/section-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000 3000:75:75:10000"), "");
+  const cadhost_run r = run_cadhost({dir(), "section", "jsv\n5000,0\n1500,-200\n1500,800\n\n", {MODULE_PATH}, in});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("entity_types.py", "'" + r.saved + "'"), "LWPOLYLINE:2 TRACE:2\n");
 }
 
 // In a drawing in inches the member utilities draw a 75 section 75/25.4 wide.
