@@ -61,6 +61,14 @@ zj_list::zj_list(listed_member listed, member_list_values v)
   bind_check(kAsLine, values.as_line);
   du.Place(add_control(TControlKind::Button, kOk, "Amend"), 7, 228, 50, 15);
   du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 243, 228, 50, 15);
+  for (int id : {kRl, kLabel, kDead, kLive, kCeiling, kSnow}) {
+    bind_control(id, [this, id](gui::TControl& c) { coloured[id].attach(c); });
+    on(id, notification::text_changed, [this, id] {
+      const std::string text = control(id).Text();
+      if (shown_once_ && text != last_shown_[id]) coloured[id].show_white_blue();
+      last_shown_[id] = text;
+    });
+  }
   on_user(kType, notification::drop_down, [this] { fill_types(true); });
   on_user(kType, notification::selection_changed, [this] {
     UpdateData(true);
@@ -80,7 +88,10 @@ bool zj_list::OnInitDialog() {
   control(kCategory).SetItems(
       {"RHS", "Lipped Cee", "Open Cee", "Boxspan", "Channel", "Ubeam", "Wbeam", "Zed", "Angle", "Webbed Joist"});
   fill_types(false);
-  return module_dialog::OnInitDialog();
+  const bool shown = module_dialog::OnInitDialog();
+  for (int id : {kRl, kLabel, kDead, kLive, kCeiling, kSnow}) last_shown_[id] = control(id).Text();
+  shown_once_ = true;
+  return shown;
 }
 
 // The sections of the shown system whose usages hold the listed member's letter.
@@ -98,12 +109,13 @@ void zj_list::fill_types(bool take_values) {
   control(kType).SetItems(names);
 }
 
-void zj_list::take_load(std::string& field, int) {
+void zj_list::take_load(std::string& field, int id) {
   if (!UpdateData(true)) return;
   double kpa = 0;
   // The symbol is cleared before the calculator runs: a cancelled run hands back nothing.
   if (ask_dead_load(kpa)) {
     field = load_to_display(kpa);
+    coloured[id].show_white_blue();
     sds_prompt("\nValue Transfered OK...\n");
   }
   show_values();

@@ -3,10 +3,12 @@
 // member after a question, on every member taken.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/dialogs/module_dialog.h"
+#include "common/dialogs/read_only_edit.h"
 #include "floor/members/member_list.h"
 
 class zj_list : public module_dialog {
@@ -21,10 +23,14 @@ class zj_list : public module_dialog {
 
   member_list_values values;
   std::string chosen;  // the MEMBER line of the type shown
+  // The level, label and load fields: blue on white once the user changes them.
+  std::map<int, CReadOnlyEdit> coloured;
 
  private:
   void fill_types(bool take_values);
   void take_load(std::string& field, int id);
   listed_member listed_;
   std::vector<std::string> lines_;
+  std::map<int, std::string> last_shown_;
+  bool shown_once_ = false;
 };
