@@ -3,10 +3,16 @@
 // not_built_yet.
 #include "common/module_frame.h"
 #include "floor/dialogs/option_forms.h"
+#include "floor/dialogs/zf_add.h"
 #include "floor/dialogs/zj_jset.h"
+#include "floor/dialogs/zj_list.h"
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
+#include "floor/layout/section_drawings.h"
+#include "floor/layout/zj_detail.h"
+#include "floor/members/floor_dimensions.h"
+#include "floor/members/member_cut.h"
 #include "floor/members/member_utilities.h"
 #include "floor/shell/zeltfloor_app.h"
 
@@ -40,10 +46,10 @@ const command_entry kRows[] = {
     {"c:jis", zj_service::run_jis},            // 24
     {"c:jid", not_built_yet},                  // 25
     {"c:jbp", not_built_yet},                  // 26
-    {"c:doh", not_built_yet},                  // 27
-    {"c:dov", not_built_yet},                  // 28
-    {"c:djh", not_built_yet},                  // 29
-    {"c:djv", not_built_yet},                  // 30
+    {"c:doh", zj_dims::run_doh},               // 27
+    {"c:dov", zj_dims::run_dov},               // 28
+    {"c:djh", zj_dims::run_djh},               // 29
+    {"c:djv", zj_dims::run_djv},               // 30
     {"c:jap", zj_parts::run_jap},              // 31
     {"c:jam", zj_member::run_jam},             // 32
     {"c:jas", zj_section::run_jas},            // 33
@@ -51,16 +57,16 @@ const command_entry kRows[] = {
     {"c:jlr", not_built_yet},                  // 35
     {"c:jset", zj_jset::show_floor_settings},  // 36
     {"c:j3d", not_built_yet},                  // 37
-    {"c:jim", not_built_yet},                  // 38
-    {"c:jli", not_built_yet},                  // 39
+    {"c:jim", zf_add::run_jim},                // 38
+    {"c:jli", zj_list::run_jli},               // 39
     {"c:jla", not_built_yet},                  // 40
-    {"c:jsv", not_built_yet},                  // 41
+    {"c:jsv", zf_section::run_jsv},            // 41
     {"c:jdf", not_built_yet},                  // 42
-    {"c:jd", not_built_yet},                   // 43
+    {"c:jd", zj_detail::run_jd},               // 43
     {"c:jic", zj_integrity::run_jic},          // 44
-    {"c:jeg", not_built_yet},                  // 45
-    {"c:jjm", not_built_yet},                  // 46
-    {"c:jjc", not_built_yet},                  // 47
+    {"c:jeg", zj_erase::run_jeg},              // 45
+    {"c:jjm", zf_cut::run_jjm},                // 46
+    {"c:jjc", zf_cut::run_jjc},                // 47
     {"c:jos", not_built_yet},                  // 48
     {"c:jof", not_built_yet},                  // 49
     {"c:job", not_built_yet},                  // 50

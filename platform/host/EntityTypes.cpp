@@ -154,7 +154,7 @@ std::vector<EntityType> built_in() {
                .shape = shape_block_reference});
   t.push_back({.name = "MTEXT", .style_group = 7});
   t.push_back({.name = "ELLIPSE", .shape = shape_ellipse});
-  t.push_back({.name = "HATCH", .explode = explode_hatch});
+  t.push_back({.name = "HATCH", .shape = shape_hatch, .explode = explode_hatch});
   return t;
 }
 

@@ -105,6 +105,8 @@ Shape shape_lwpolyline(const Drawing& d, std::uint32_t id, int depth);
 Shape shape_polyline(const Drawing& d, std::uint32_t id, int depth);
 Shape shape_ellipse(const Drawing& d, std::uint32_t id, int depth);
 Shape shape_block_reference(const Drawing& d, std::uint32_t id, int depth);  // INSERT, DIMENSION
+// A hatch is the area of its boundary loops: a window, fence or pick inside it finds it.
+Shape shape_hatch(const Drawing& d, std::uint32_t id, int depth);
 
 std::vector<std::uint32_t> explode_insert(Drawing& d, std::uint32_t id);
 std::vector<std::uint32_t> explode_polyline(Drawing& d, std::uint32_t id);

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "EntityTypes.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "HostPaths.h"
@@ -569,6 +570,19 @@ void boundary_cmd(CommandContext& c) {
 }
 
 }  // namespace
+
+Shape shape_hatch(const Drawing& d, std::uint32_t id, int) {
+  Shape s;
+  const GroupList& g = d.obj(id).groups;
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    if (g[i].code != 93) continue;
+    const std::size_t n = static_cast<std::size_t>(std::max<std::int64_t>(0, g[i].i));
+    Polygon poly;
+    for (std::size_t k = i + 1; k < g.size() && poly.size() < n && g[k].code == 10; ++k) poly.push_back(g[k].pt());
+    if (poly.size() == n && n >= 3) s.areas.push_back(std::move(poly));
+  }
+  return s;
+}
 
 std::vector<std::uint32_t> explode_hatch(Drawing& d, std::uint32_t id) {
   const DbObject& h = d.obj(id);

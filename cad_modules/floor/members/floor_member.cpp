@@ -38,14 +38,14 @@ member_usage member_usage_of(const sds_name member) {
   return found;
 }
 
-namespace {
-
 sds_resbuf* member_filter() {
   sds_resbuf* f = sds_buildlist(RTDXF0, "trace", 0);
   sds_resbuf* apps = sds_buildlist(-3, 1001, "zf_member", 0);
   f->rbnext = apps;
   return f;
 }
+
+namespace {
 
 bool non_empty(sds_name ss) {
   long n = 0;

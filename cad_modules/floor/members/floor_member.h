@@ -37,6 +37,9 @@ int member_colour(const std::string& member_record, member_usage usage);
 // over a default of joist; the last marker found wins.
 member_usage member_usage_of(const sds_name member);
 
+// The member filter: TRACE with "zf_member". The caller frees it.
+sds_resbuf* member_filter();
+
 // The members to work on: the user's selection with the member filter (TRACE with "zf_member"),
 // or with Return every member of the drawing. False when the user cancels or there is none.
 bool select_members(const char* prompt, sds_name out);

@@ -61,6 +61,17 @@ TEST_F(Zeltfloor, RegistersEveryRowUnderItsFunctionCode) {
 TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // The built commands' first questions, answered by Return, Escape or Cancel.
   const std::map<std::string, std::string> answers = {{"jex", "\n"},
+                                                      {"jd", "<esc>\n"},
+                                                      {"jjc", "<esc>\n"},
+                                                      {"jim", "<dialog zf_add 2>\n"},
+                                                      {"jli", "<esc>\n"},
+                                                      {"jsv", "<esc>\n"},
+                                                      {"jeg", "<esc>\n"},
+                                                      {"doh", "<esc>\n"},
+                                                      {"dov", "<esc>\n"},
+                                                      {"djh", "<esc>\n"},
+                                                      {"djv", "<esc>\n"},
+                                                      {"jjm", "<esc>\n"},
                                                       {"jic", "\n"},
                                                       {"jfj", "<esc>\n"},
                                                       {"jis", "<esc>\n"},
@@ -71,7 +82,13 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jap", "<dialog zj_parts 2>\n"},
                                                       {"jas", "<dialog zj_section 2>\n"},
                                                       {"jset", "<dialog zj_jset 2>\n"}};
-  const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"}};
+  const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"},
+                                                    {"jd", "setvar COPYMODE 1\n"},
+                                                    {"jjc", "setvar OSMODE 512\nsetvar OSMODE 0\n"},
+                                                    {"doh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"dov", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"djh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"djv", "setvar OSMODE 33\nsetvar OSMODE 0\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
@@ -197,6 +214,93 @@ TEST_F(Zeltfloor, TheSettingsFormTakesTheDatumAndLoadsAndSavesOnTheDrawing) {
     EXPECT_TRUE(std::filesystem::exists(images + "/" + image + ".png")) << image;
 }
 
+// c:jjc and c:jjm as a designer runs them: a 3000 joist cut 150 from its start keeps the 2850
+// piece; a fence across two joists cuts both in the middle.
+TEST_F(Zeltfloor, MembersAreCutAtAPointAndAlongAFence) {
+  const std::string in = dir() + "/cut-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000 3000:75:75:10000"), "");
+  const cadhost_run r =
+      run_cadhost({dir(), "cut", "jjc\n1000,0\n150,37.5\njjm\n1500,-100\n1500,700\n", {MODULE_PATH}, in});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"),
+            "0.0,500.0 1500.0,500.0 75.000\n150.0,0.0 1500.0,0.0 75.000\n1500.0,500.0 3000.0,500.0 75.000\n"
+            "1500.0,0.0 3000.0,0.0 75.000\n");
+}
+
+// c:djh on joists made by ezdxf, then c:jeg over everything: the dimension goes, the members stay.
+TEST_F(Zeltfloor, DimensionsAreDrawnAndGuideLinesErased) {
+  const std::string in = dir() + "/dims-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000 3000:75:75:10000"), "");
+  cadhost_run r = run_cadhost({dir(), "dims", "djv\n-500,0\nall\n\n", {MODULE_PATH}, in});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("entity_types.py", "'" + r.saved + "'"), "DIMENSION:1 TRACE:2\n");
+  r = run_cadhost({dir(), "guides", "jeg\nall\n\n", {MODULE_PATH}, r.saved});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("entity_types.py", "'" + r.saved + "'"), "TRACE:2\n");
+}
+
+// c:jim as a designer runs it: the section chosen from the floor system's list, an RL of 2450.6
+// saved as 2451, a doubled member with Return at the side prompt gives two members 75 wide
+// sharing the picked line; then "Show as Line" ticked after "Cut In Member" leaves only the
+// line, drawn one unit wide.
+TEST_F(Zeltfloor, MembersAreAddedFromTheForm) {
+  const std::string in = dir() + "/add-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "'"), "");
+  const std::string root = dir() + "/add-root";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(library_folder(root));
+  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
+      << "[MEMBER]\r\n"
+         "MEMBER \"B75\" \"Lipped Cee\" 75 12000 0 0 0 0 0 3 200 EI 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "MEMBER \"J90\" \"Lipped Cee\" 90 12000 0 0 0 0 0 2 250 J 1000 \"NA\" 4.44 90 1 x ENDMV\r\n";
+  const std::string images = dir() + "/add-images";
+  std::filesystem::remove_all(images);
+  const std::string script =
+      "jim\n<dialog zf_add 1010;1004=2450.6;1015=1;1008;1>\n<dialog zj_options 1033=Internal Bearer;1>\n"
+      "<dialog zj_options 1033=B75;1>\n0,0\n3000,0\n\n"
+      "jim\n<dialog zf_add 1015=0;1013;1012;1>\n0,1000\n3000,1000\n\n";
+  const cadhost_run r = run_cadhost({root, "add", script, {MODULE_PATH}, in, true, {"--dialog-images", images}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"),
+            "0.0,75.0 3000.0,75.0 75.000\n0.0,0.0 3000.0,0.0 75.000\n0.0,1000.5 3000.0,1000.5 1.000\n");
+  EXPECT_EQ(python("../../library/tests/data/layer_zero_app.py", "'" + r.saved + "' zf_last_add"),
+            "\"B75\" \"Lipped Cee\" \"200h x 75w\" 1\n");
+  EXPECT_TRUE(std::filesystem::exists(images + "/zf_add-1.png"));
+}
+
+// c:jli on members A, B and C (A listed): the RL changed from 2400 to 2500 and the answers Y for
+// B, N for C and Y for A, asked last, change A and B only.
+TEST_F(Zeltfloor, ListedChangesAreAmendedOnTheMembersConfirmed) {
+  const std::string in = dir() + "/list-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000:2400 3000:75:75:10000:2400 3000:75:75:10000:2400"),
+            "");
+  const std::string images = dir() + "/list-images";
+  std::filesystem::remove_all(images);
+  const cadhost_run r = run_cadhost({dir(),
+                                     "list",
+                                     "jli\nall\n\n<dialog zj_list 1004=2500;1>\nY\nN\nY\n",
+                                     {MODULE_PATH},
+                                     in,
+                                     true,
+                                     {"--dialog-images", images}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("member_levels.py", "'" + r.saved + "'"), "0 2500\n500 2500\n1000 2400\n");
+  // Nothing else changed: the section and its width stay.
+  EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"),
+            "0.0,0.0 3000.0,0.0 75.000\n0.0,500.0 3000.0,500.0 75.000\n0.0,1000.0 3000.0,1000.0 75.000\n");
+  EXPECT_NE(r.transcript.find("\nMembers Now Updated...\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(images + "/zj_list-1.png"));
+}
+
+// c:jsv across two joists made by ezdxf: two section profiles on "zf_section", the joists kept.
+TEST_F(Zeltfloor, SectionsAreDrawnAcrossTheJoists) {
+  const std::string in = dir() + "/section-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000 3000:75:75:10000"), "");
+  const cadhost_run r = run_cadhost({dir(), "section", "jsv\n5000,0\n1500,-200\n1500,800\n\n", {MODULE_PATH}, in});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("entity_types.py", "'" + r.saved + "'"), "LWPOLYLINE:2 TRACE:2\n");
+}
+
 // In a drawing in inches the member utilities draw a 75 section 75/25.4 wide.
 TEST_F(Zeltfloor, AnImperialDrawingTakesSectionWidthsInInches) {
   const std::string in = dir() + "/imperial-in.dxf";
@@ -204,4 +308,43 @@ TEST_F(Zeltfloor, AnImperialDrawingTakesSectionWidthsInInches) {
   const cadhost_run r = run_cadhost({dir(), "imperial", "jex\n\n", {MODULE_PATH}, in, true, {"--setvar", "LUNITS=4"}});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"), "0.0,0.0 10500.0,0.0 2.953\n");
+}
+
+// c:jd as a designer runs it on a drawing made by ezdxf: Return at the first prompt opens the
+// settings (the level set to 2400 there), the rectangle drawn as one closed polyline is laid
+// out; a second run on the L-shape drawn as lines takes the settings of its time. ezdxf and
+// shapely read the result: only the two set-out circles and the members stay, every member
+// inside its outline.
+TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
+  const std::string in = dir() + "/layout-in.dxf";
+  const std::string rectangle = "0,0 9000,0 9000,3600 0,3600",
+                    l_shape = "20000,0 29000,0 29000,3000 24500,3000 24500,6000 20000,6000";
+  ASSERT_EQ(python("make_outlines.py", "'" + in + "' 'poly:" + rectangle + "' '" + l_shape + "'"), "");
+  const std::string root = dir() + "/layout-root";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(library_folder(root));
+  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
+      << "[MEMBER]\r\n"
+         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 3 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
+  const std::string images = dir() + "/layout-images";
+  std::filesystem::remove_all(images);
+  const std::string script =
+      "jd\n\n<dialog zj_jset 1008=2400;1>\nw\n-10,-10\n9010,3610\n\n0,0\n0\n"
+      "jset\n<dialog zj_jset 1008=2500;1>\n"
+      "jd\nw\n19990,-10\n29010,6010\n\n20000,0\n0\n";
+  const cadhost_run r = run_cadhost({root, "layout", script, {MODULE_PATH}, in, true, {"--dialog-images", images}});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nSelect Boundaries for Floor or Return for Setup...\n"), std::string::npos);
+  EXPECT_NE(r.transcript.find("\nSelect Boundaries for Floor...\n"), std::string::npos) << r.transcript;
+  EXPECT_EQ(python("floor_layout.py", "'" + r.saved + "' '" + rectangle + "' '" + l_shape + "'"),
+            "CIRCLE:2 TRACE:38\n"
+            "circle 0,0 r100 level 2400\n"
+            "circle 20000,0 r100 level 2500\n"
+            // Rows 450 .. 3150; bearers under the joists, doubled, at 3000 and 6000.
+            "zf_ebearer:2 zf_ibearer:4 zf_joist:7 zf_sbearer:2 astray:0\n"
+            // Six rows through both wings, seven in the upper one; bearers at 3000 and 6000 along.
+            "zf_ebearer:3 zf_ibearer:4 zf_joist:13 zf_sbearer:3 astray:0\n");
+  EXPECT_TRUE(std::filesystem::exists(images + "/zj_jset-1.png"));
 }

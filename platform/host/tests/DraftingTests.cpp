@@ -114,6 +114,31 @@ TEST_F(Drafting, NamedPatternsComeFromThePatternFile) {
             RTERROR);
 }
 
+// A hatch is found by a fence that runs inside its boundary and not by one just outside it.
+TEST_F(Drafting, AFenceInsideAHatchFindsIt) {
+  square();
+  ASSERT_EQ(sds_command(RTSTR, "-boundary", RTSTR, "500,500", RTSTR, "", 0), RTNORM);
+  ASSERT_EQ(
+      sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, "0", RTSTR, "100", RTSTR, "no", RTSTR, "l", RTSTR, "", 0),
+      RTNORM);
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "hatch", 0);
+  auto found = [&](double y) {
+    sds_point a = {300, y, 0}, b = {700, y, 0};
+    sds_resbuf* fence = sds_buildlist(RTPOINT, a, RTPOINT, b, 0);
+    sds_name ss;
+    long n = 0;
+    if (sds_ssget("F", fence, nullptr, filter, ss) == RTNORM) {
+      sds_sslength(ss, &n);
+      sds_ssfree(ss);
+    }
+    sds_relrb(fence);
+    return n;
+  };
+  EXPECT_EQ(found(2), 1);  // between the hatch lines at 0 and 100
+  EXPECT_EQ(found(-2), 0);
+  sds_relrb(filter);
+}
+
 TEST_F(Drafting, PolylineArcsAreStoredAsBulgesAndPfaceIsAPolyfaceMesh) {
   ASSERT_EQ(sds_command(RTSTR, "polyline", RTSTR, "0,0", RTSTR, "A", RTSTR, "CE", RTSTR, "0,100", RTSTR, "100,100",
                         RTSTR, "", 0),

@@ -1,0 +1,264 @@
+// The floor layout generator in-process: outlines drawn as lines, the answers scripted, the
+// members read back as corners and extended data and checked against hand-worked values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "floor/layout/zj_detail.h"
+#include "floor/library/floor_settings.h"
+#include "floor/library/tests/FloorLibrarySession.h"
+
+namespace {
+
+struct Entity {
+  sds_name name;
+};
+
+struct Member {
+  std::string layer, rl, record, webbed;
+  int colour = 0;
+  double c10[2], c11[2], c12[2], c13[2];
+  double xmin() const { return std::min({c10[0], c11[0], c12[0], c13[0]}); }
+  double xmax() const { return std::max({c10[0], c11[0], c12[0], c13[0]}); }
+  double ymin() const { return std::min({c10[1], c11[1], c12[1], c13[1]}); }
+  double ymax() const { return std::max({c10[1], c11[1], c12[1], c13[1]}); }
+};
+
+class FloorLayout : public FloorLibrary {
+ protected:
+  void SetUp() override {
+    FloorLibrary::SetUp();
+    std::ifstream in(MV_TEST_DATA_DIR "/Layout.da7", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    write_file("Layout", bytes.str());
+    values_.system = "Layout";
+    values_.end_bearer = values_.side_bearer = values_.internal_bearer = "B75";
+    values_.joist = "J75";
+    values_.joist_spacing = 450;
+    values_.bearer_spacing = 3300;
+    values_.inline_end_bearers = 0;
+    values_.double_internal_bearers = 0;
+    values_.inline_internal_bearers = 1;
+    values_.datum = 2450;
+  }
+  void outline(const std::vector<std::pair<double, double>>& corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const auto& [x0, y0] = corners[i];
+      const auto& [x1, y1] = corners[(i + 1) % corners.size()];
+      sds_point a = {x0, y0, 0}, b = {x1, y1, 0};
+      sds_resbuf* l = sds_buildlist(RTDXF0, "LINE", 8, "outline", 10, a, 11, b, 0);
+      ASSERT_EQ(sds_entmake(l), RTNORM);
+      sds_relrb(l);
+    }
+  }
+  // Lays the floor out with the joists along x from the origin.
+  void lay_out(const std::string& answers = "all\n\n0,0\n0\n") {
+    save_floor_settings(values_);
+    script(answers);
+    zj_detail::run_jd();
+  }
+  std::vector<Member> members(const std::string& layer) {
+    std::vector<Member> out;
+    for (const Entity& e : entities_of_type<Entity>("TRACE")) {
+      Member m;
+      get_entity_string(e.name, m.layer, 8);
+      if (m.layer != layer) continue;
+      get_entity_integer(e.name, m.colour, 62);
+      sds_point p;
+      double* corners[] = {m.c10, m.c11, m.c12, m.c13};
+      for (int code = 10; code <= 13; ++code) {
+        get_entity_point(e.name, p, code);
+        corners[code - 10][0] = p[0], corners[code - 10][1] = p[1];
+      }
+      get_xdata_text(e.name, m.rl, 1000, "zf_rl");
+      get_xdata_text(e.name, m.record, 1000, "zf_member");
+      get_xdata_text(e.name, m.webbed, 1000, "zj_wdata");
+      out.push_back(m);
+    }
+    return out;
+  }
+  // The members whose y range holds y, left to right, as "xmin-xmax".
+  std::vector<std::string> row(const std::string& layer, double y) {
+    std::vector<Member> ms = members(layer);
+    std::sort(ms.begin(), ms.end(), [](const Member& a, const Member& b) { return a.xmin() < b.xmin(); });
+    std::vector<std::string> out;
+    char text[64];
+    for (const Member& m : ms)
+      if (m.ymin() < y && y < m.ymax()) {
+        std::snprintf(text, sizeof text, "%.1f-%.1f", std::round(m.xmin() * 10) / 10 + 0.0,
+                      std::round(m.xmax() * 10) / 10 + 0.0);
+        out.push_back(text);
+      }
+    return out;
+  }
+  std::size_t count(const char* type) { return entities_of_type<Entity>(type).size(); }
+  floor_settings_values values_;
+};
+
+constexpr double kTol = 1e-6;
+
+}  // namespace
+
+// 9000 along the joists with bays of at most 3300: three bays of 3000. Inline single bearers 75
+// wide cut the joists with a gap of 75; end bearers under the joists let the joists run to the
+// outline and lie 200 lower; the rectangle leaves two end bearers and two side lines, the side
+// bearers interrupted where the inline bearers pass.
+TEST_F(FloorLayout, ARectangleWithInlineBearersInThreeEqualBays) {
+  outline({{0, 0}, {9000, 0}, {9000, 3600}, {0, 3600}});
+  lay_out();
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-2962.5", "3037.5-5962.5", "6037.5-9000.0"}));
+  EXPECT_EQ(members("zf_joist").size(), 7u * 3u);  // rows 450 .. 3150, the edge rows on the outline dropped
+  std::vector<Member> bearers = members("zf_ibearer");
+  ASSERT_EQ(bearers.size(), 2u);
+  std::sort(bearers.begin(), bearers.end(), [](const Member& a, const Member& b) { return a.xmin() < b.xmin(); });
+  for (const Member& b : bearers) {
+    EXPECT_NEAR(b.xmax() - b.xmin(), 75, kTol);
+    EXPECT_NEAR(b.ymin(), 0, kTol);
+    EXPECT_NEAR(b.ymax(), 3600, kTol);
+    EXPECT_EQ(b.rl, "2450");
+    EXPECT_EQ(b.colour, 4) << "the later of two MEMBER records of one name";
+  }
+  EXPECT_NEAR((bearers[0].xmin() + bearers[0].xmax()) / 2, 3000, kTol);
+  EXPECT_NEAR((bearers[1].xmin() + bearers[1].xmax()) / 2, 6000, kTol);
+  const std::vector<Member> ends = members("zf_ebearer");
+  ASSERT_EQ(ends.size(), 2u);
+  for (const Member& e : ends) {
+    EXPECT_EQ(e.rl, "2250");
+    EXPECT_NEAR(e.ymin(), 0, kTol);
+    EXPECT_NEAR(e.ymax(), 3600, kTol);
+    EXPECT_NEAR(e.xmax() - e.xmin(), 75, kTol);
+  }
+  EXPECT_EQ(row("zf_sbearer", 37.5), (std::vector<std::string>{"0.0-2962.5", "3037.5-5962.5", "6037.5-9000.0"}));
+  EXPECT_EQ(members("zf_sbearer").size(), 6u);
+  const Member joist = members("zf_joist").front();
+  EXPECT_EQ(joist.rl, "2450");
+  EXPECT_EQ(joist.webbed, "WBEAM_DATA J75 first");
+  EXPECT_EQ(joist.record.substr(joist.record.size() - 9), " zf_joist");
+  EXPECT_EQ(joist.colour, 2);
+  // Corners 10 and 12 on the right of the run, which goes left to right.
+  EXPECT_LT(joist.c10[1], joist.c11[1]);
+  EXPECT_LT(joist.c10[0], joist.c12[0]);
+  // Only the set-out circle and the members stay.
+  EXPECT_EQ(count("LINE"), 0u);
+  EXPECT_EQ(count("HATCH"), 0u);
+  EXPECT_EQ(count("CIRCLE"), 1u);
+}
+
+// End bearers in line with the joists: the joists stop at their inner face, 75 short of the
+// outline, and so do the side bearers; no bearer lies lower.
+TEST_F(FloorLayout, InlineEndBearersStopTheJoistsAndSideBearersAtTheirInnerFace) {
+  values_.inline_end_bearers = 1;
+  values_.internal_bearer = "None";
+  outline({{0, 0}, {9000, 0}, {9000, 3600}, {0, 3600}});
+  lay_out();
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"75.0-8925.0"}));
+  EXPECT_EQ(row("zf_sbearer", 37.5), (std::vector<std::string>{"75.0-8925.0"}));
+  EXPECT_TRUE(members("zf_ibearer").empty());
+  for (const Member& e : members("zf_ebearer")) EXPECT_EQ(e.rl, "2450");
+  // The end bearer's flag "1": corners 10 and 12 on the outline.
+  for (const Member& e : members("zf_ebearer"))
+    EXPECT_TRUE(std::abs(e.c10[0]) < kTol || std::abs(e.c10[0] - 9000) < kTol);
+}
+
+// Bearers under the joists: not cut into them, 200 lower; doubled bearers are two of 75 with the
+// bearer line between them.
+TEST_F(FloorLayout, BearersUnderTheJoistsAndDoubledBearers) {
+  values_.inline_internal_bearers = 0;
+  values_.double_internal_bearers = 1;
+  outline({{0, 0}, {9000, 0}, {9000, 3600}, {0, 3600}});
+  lay_out();
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-9000.0"}));
+  std::vector<Member> bearers = members("zf_ibearer");
+  ASSERT_EQ(bearers.size(), 4u);
+  std::sort(bearers.begin(), bearers.end(), [](const Member& a, const Member& b) { return a.xmin() < b.xmin(); });
+  EXPECT_NEAR(bearers[0].xmin(), 2925, kTol);
+  EXPECT_NEAR(bearers[1].xmin(), 3000, kTol);
+  EXPECT_NEAR(bearers[1].xmax(), 3075, kTol);
+  for (const Member& b : bearers) EXPECT_EQ(b.rl, "2250");
+}
+
+// A 45 degree end line draws the joist end back 37.5 so that its outer corner touches the line;
+// a joist line of 150 by the sharp corner makes no joist.
+TEST_F(FloorLayout, ASkewedEndAndTheShortJoistLineByItsSharpCorner) {
+  values_.internal_bearer = "None";
+  outline({{0, 0}, {3000, 0}, {0, 3000}});
+  lay_out();
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-2512.5"}));
+  EXPECT_EQ(row("zf_joist", 2700), (std::vector<std::string>{"0.0-262.5"}));
+  EXPECT_TRUE(row("zf_joist", 2850).empty());
+}
+
+// The L-shape's inner end bearer runs on past the inside corner to the near face of the first
+// joist, 262.5 beyond it.
+TEST_F(FloorLayout, AnLShapeRunsItsInnerEndBearerOnToTheFirstJoist) {
+  values_.internal_bearer = "None";
+  outline({{0, 0}, {9000, 0}, {9000, 3000}, {4500, 3000}, {4500, 6000}, {0, 6000}});
+  lay_out();
+  std::vector<Member> inner;
+  for (const Member& e : members("zf_ebearer"))
+    if (e.xmin() > 4000 && e.xmax() < 5000) inner.push_back(e);
+  ASSERT_EQ(inner.size(), 1u);
+  EXPECT_NEAR(inner[0].xmin(), 4425, kTol);
+  EXPECT_NEAR(inner[0].ymin(), 2737.5, kTol);
+  EXPECT_NEAR(inner[0].ymax(), 6000, kTol);
+  EXPECT_EQ(members("zf_ebearer").size(), 3u);
+  EXPECT_EQ(count("LINE"), 0u);
+}
+
+// A section the floor system does not hold, or an outline that is not closed: the command says
+// which, fails and draws nothing.
+TEST_F(FloorLayout, AMissingSectionOrAnOpenOutlineStopsBeforeDrawing) {
+  values_.joist = "J99";
+  outline({{0, 0}, {9000, 0}, {9000, 3600}, {0, 3600}});
+  lay_out();
+  EXPECT_NE(transcript().find("\nMember \"J99\" not found in floor system Layout: no floor was laid out...\n"),
+            std::string::npos)
+      << transcript();
+  EXPECT_EQ(count("TRACE"), 0u);
+  EXPECT_EQ(count("CIRCLE"), 0u);
+  EXPECT_EQ(count("LINE"), 4u);
+}
+
+TEST_F(FloorLayout, AnOpenOutlineIsReportedAndNothingIsDrawn) {
+  for (auto [x0, y0, x1, y1] : {std::array<double, 4>{0, 0, 9000, 0}, {9000, 0, 9000, 3600}, {9000, 3600, 0, 3600}}) {
+    sds_point a = {x0, y0, 0}, b = {x1, y1, 0};
+    sds_resbuf* l = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+    sds_entmake(l);
+    sds_relrb(l);
+  }
+  lay_out();
+  EXPECT_NE(transcript().find("cannot hatch the floor outline of 3 line(s)"), std::string::npos) << transcript();
+  EXPECT_EQ(count("TRACE"), 0u);
+  EXPECT_EQ(count("HATCH"), 0u);
+  EXPECT_EQ(count("LINE"), 3u);
+}
+
+TEST(FloorLayoutRecords, TheFirstWebbedDataLineOfTheMembersName) {
+  const std::vector<std::string> lines = {"WBEAM_DATA C20015 a", "WBEAM_DATA C25015 c", "WBEAM_DATA C20015 later"};
+  EXPECT_EQ(zj_detail::find_webbed_data(lines, "MEMBER \"C20015\" x"), "WBEAM_DATA C20015 a");
+  EXPECT_EQ(zj_detail::find_webbed_data(lines, "MEMBER \"C15015\" x"), "");
+  EXPECT_EQ(zj_detail::find_webbed_data(lines, ""), "");
+}
+
+// An outline drawn as one closed light-weight polyline is laid out as its lines would be, and
+// neither the polyline nor its lines stay.
+TEST_F(FloorLayout, AClosedPolylineOutline) {
+  values_.internal_bearer = "None";
+  sds_point a = {0, 0, 0}, b = {9000, 0, 0}, c = {9000, 3600, 0}, d = {0, 3600, 0};
+  sds_resbuf* l = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, 1, 10, a, 10, b, 10, c, 10, d, 0);
+  ASSERT_EQ(sds_entmake(l), RTNORM);
+  sds_relrb(l);
+  lay_out();
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-9000.0"}));
+  EXPECT_EQ(row("zf_sbearer", 37.5), (std::vector<std::string>{"0.0-9000.0"}));
+  EXPECT_EQ(row("zf_ebearer", 1800), (std::vector<std::string>{"0.0-75.0", "8925.0-9000.0"}));
+  EXPECT_EQ(count("LINE") + count("LWPOLYLINE"), 0u);
+}

@@ -1,0 +1,835 @@
+// The floor layout generator: the pipeline, the framing lines and the members placed on them.
+#include "zj_detail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <numbers>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
+#include "common/module_frame.h"
+#include "common/records/job_data.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "floor/dialogs/zj_jset.h"
+#include "floor/library/floor_settings.h"
+#include "floor/library/floor_system_file.h"
+#include "floor/members/floor_member.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kQuarter = kPi / 2;
+constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
+
+using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+
+void copy_point(const sds_point from, sds_point to) {
+  for (int i = 0; i < 3; ++i) to[i] = from[i];
+}
+
+void polar(const sds_point p, double angle, double distance, sds_point out) {
+  sds_point from;
+  copy_point(p, from);
+  sds_polar(from, angle, distance, out);
+}
+
+double angle_of(const sds_point p, const sds_point q) { return sds_angle(p, q); }
+
+double distance(const sds_point p, const sds_point q) { return std::hypot(q[0] - p[0], q[1] - p[1]); }
+
+// Moves p by d toward q.
+void move_toward(sds_point p, const sds_point q, double d) { polar(p, angle_of(p, q), d, p); }
+
+// Segments crossing (each limited to its ends) or unbounded lines meeting.
+bool crosses(const sds_point a, const sds_point b, const sds_point c, const sds_point d, sds_point x) {
+  return sds_inters(a, b, c, d, 1, x) == RTNORM;
+}
+bool meets(const sds_point a, const sds_point b, const sds_point c, const sds_point d, sds_point x) {
+  return sds_inters(a, b, c, d, 0, x) == RTNORM;
+}
+
+bool line_ends(const sds_name l, sds_point s, sds_point e) {
+  return get_entity_point(l, s, 10) == RTNORM && get_entity_point(l, e, 11) == RTNORM;
+}
+
+// Both ends moved outward (d > 0) or inward (d < 0) along the line.
+void extended(const sds_point s, const sds_point e, double d, sds_point s2, sds_point e2) {
+  polar(s, angle_of(e, s), d, s2);
+  polar(e, angle_of(s, e), d, e2);
+}
+
+bool line_extended(const sds_name l, double d, sds_point s, sds_point e) {
+  sds_point a, b;
+  if (!line_ends(l, a, b)) return false;
+  extended(a, b, d, s, e);
+  return true;
+}
+
+// A probe across the line a-b at p, `left` to its left and `right` to its right.
+void probe_across(const sds_point a, const sds_point b, const sds_point p, double left, double right, sds_point from,
+                  sds_point to) {
+  const double ang = angle_of(a, b);
+  polar(p, ang + kQuarter, left, from);
+  polar(p, ang - kQuarter, right, to);
+}
+
+double interior_of(const sds_name l) {
+  double theta = 0;
+  get_xdata_real(l, theta, 1000, "zf_interior");
+  return theta;
+}
+
+void make_selection(const std::vector<zj_detail::line>& lines, sds_name ss) {
+  ss[0] = ss[1] = 0;
+  for (const zj_detail::line& l : lines) {
+    sds_name result = {0, 0};
+    if (sds_ssadd(l.name, ss, result) == RTNORM) ss[0] = result[0], ss[1] = result[1];
+  }
+}
+
+std::vector<zj_detail::line> lines_of(const sds_name ss) {
+  std::vector<zj_detail::line> out;
+  long n = 0;
+  if (sds_sslength(ss, &n) != RTNORM) return out;
+  for (long i = 0; i < n; ++i) {
+    zj_detail::line l;
+    if (sds_ssname(ss, i, l.name) == RTNORM) out.push_back(l);
+  }
+  return out;
+}
+
+bool last_entity(sds_name out) { return sds_entlast(out) == RTNORM; }
+
+double number(const std::string& text) { return std::atof(text.c_str()); }
+
+}  // namespace
+
+void zj_detail::run_jd() {
+  set_sysvar_integer("COPYMODE", 1);
+  auto detail = std::make_unique<zj_detail>();
+  if (detail->run() != RTNORM) fail_command();
+  sds_redraw(nullptr, 0);
+}
+
+std::string zj_detail::field(int n) const { return get_record_field(settings_, n); }
+
+bool zj_detail::none(int settings_field) const { return upper(field(settings_field)) == "NONE"; }
+
+double zj_detail::width_of(const std::string& record) const {
+  return number(get_record_field(record, member_field::drafting_width)) * unit_;
+}
+
+std::string zj_detail::find_webbed_data(const std::vector<std::string>& webbed_lines,
+                                        const std::string& member_record) {
+  const std::string name = get_record_field(member_record, member_field::name);
+  for (const std::string& l : webbed_lines)
+    if (get_record_field(l, 1) == name) return l;
+  return "";
+}
+
+int zj_detail::run() {
+  // No outline, no set-out point or no direction ends the command quietly.
+  if (select_boundaries() != RTNORM || pick_setout() != RTNORM) return RTNORM;
+  stamp_version();
+  load_settings();
+  // Nothing is drawn for a floor whose members or outline cannot be made: the outline stays.
+  if (!read_floor_system()) return RTERROR;
+  if (!mark_interior_sides()) return RTERROR;
+  draw_setout_circle();
+  even_bearer_spacing();
+  if (!none(floor_field::internal_bearer) &&
+      !make_family(radians_to_degrees(joist_direction_) + 90, bearer_spacing_, bearers_))
+    return RTERROR;
+  if (!make_family(radians_to_degrees(joist_direction_), joist_spacing_, joists_)) return RTERROR;
+  remove_edge_joist_lines();
+  cut_joist_lines_at_bearers();
+  classify_boundaries();
+  split_joist_lines_at_end_lines();
+  split_side_lines_at_bearers();
+  remove_doubled_end_lines();
+  remove_covered_side_lines();
+  place_joists();
+  if (!none(floor_field::side_bearer)) place_side_bearers();
+  if (!none(floor_field::end_bearer)) place_end_bearers();
+  place_internal_bearers();
+  place_double_internal_bearers();
+  finish();
+  return RTNORM;
+}
+
+int zj_detail::select_boundaries() {
+  resbuf_owner filter(sds_buildlist(RTDXF0, "line,lwpolyline", 0), sds_relrb);
+  sds_name picked = {0, 0};
+  sds_prompt("\nSelect Boundaries for Floor or Return for Setup...\n");
+  int rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked);
+  if (rc != RTNORM && rc != RTCAN) {
+    zj_jset::show_floor_settings();
+    sds_prompt("\nSelect Boundaries for Floor...\n");
+    rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked);
+  }
+  if (rc == RTNORM) {
+    sds_name out = {0, 0};
+    explode_polylines_to_lines(picked, out);
+    boundary_ = lines_of(out);
+    if (out[0] || out[1]) sds_ssfree(out);
+    sds_ssfree(picked);
+  }
+  sds_redraw(nullptr, 0);
+  if (rc == RTNORM && boundary_.empty()) return RTERROR;
+  return rc;
+}
+
+int zj_detail::pick_setout() {
+  set_osmode(kSnapEndIntersection);
+  const int point = sds_getpoint(nullptr, "\nSelect Setout Point for This Floor...", setout_);
+  int rc = 0;
+  if (point == RTNORM) {
+    set_osmode(kSnapNearest);
+    rc = sds_getangle(setout_, "\nSelect Direction for Joists...", &joist_direction_);
+  }
+  set_osmode(0);
+  return rc;
+}
+
+void zj_detail::stamp_version() {
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) set_xdata_text(layer, "zeltfloor version", read_release_version());
+}
+
+void zj_detail::load_settings() {
+  get_drawing_units(unit_, lunits_, luprec_);
+  settings_ = get_floor_settings();
+  joist_spacing_ = number(field(floor_field::joist_spacing)) * unit_;
+  bearer_spacing_ = number(field(floor_field::bearer_spacing)) * unit_;
+  std::string colours;
+  if (read_setting("Zeltfloor", "Zf_colours", colours) == 1 && !trimmed(colours).empty()) colours_ = colours;
+}
+
+bool zj_detail::read_floor_system() {
+  const floor_file_lines file = read_floor_system_file(settings_);
+  const std::string end = field(floor_field::end_bearer), side = field(floor_field::side_bearer),
+                    internal = field(floor_field::internal_bearer), joist = field(floor_field::joist);
+  for (const std::string& l : file.lines) {
+    if (l.compare(0, 6, "MEMBER") == 0) {
+      const std::string name = get_record_field(l, member_field::name);
+      if (name == end) end_record_ = l;
+      if (name == side) side_record_ = l;
+      if (name == internal) internal_record_ = l;
+      if (name == joist) joist_record_ = l;
+    } else if (l.compare(0, 10, "WBEAM_DATA") == 0) {
+      webbed_lines_.push_back(l);
+    }
+  }
+  if (!file.opened) {
+    sds_printf("\nCannot read the floor system file %s: no floor was laid out...\n",
+               floor_system_path(settings_).c_str());
+    return false;
+  }
+  // Every member kind the floor draws needs its section; members 0 wide would pass unnoticed.
+  const std::string bearers = field(floor_field::double_internal_bearers);
+  const bool internal_used = !none(floor_field::internal_bearer) && (bearers == "0" || bearers == "1");
+  std::string missing;
+  auto need = [&](bool used, const std::string& record, const std::string& name) {
+    if (used && record.empty() && missing.find("\"" + name + "\"") == std::string::npos)
+      missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+  };
+  need(!none(floor_field::end_bearer), end_record_, end);
+  need(!none(floor_field::side_bearer), side_record_, side);
+  need(internal_used, internal_record_, internal);
+  need(true, joist_record_, joist);
+  if (!missing.empty()) {
+    sds_printf("\nMember %s not found in floor system %s: no floor was laid out...\n", missing.c_str(),
+               field(floor_field::system).c_str());
+    return false;
+  }
+  return true;
+}
+
+void zj_detail::draw_setout_circle() {
+  if (sds_command(RTSTR, "circle", RTPOINT, setout_, RTREAL, 100 * unit_, 0) == RTNORM)
+    set_xdata_on_last_entity("zf_floor", settings_);
+}
+
+void zj_detail::even_bearer_spacing() {
+  const sds_point origin = {-1000000, -1000000, 0};
+  sds_point along;
+  polar(origin, joist_direction_, 100, along);
+  double least = 1e12, most = -1e12;
+  for (const line& l : boundary_) {
+    sds_point s, e;
+    if (!line_ends(l.name, s, e)) continue;
+    for (double* p : {s, e}) {
+      sds_point q, x;
+      polar(p, joist_direction_ + kQuarter, 100, q);
+      if (!meets(origin, along, p, q, x)) continue;
+      const double d = distance(origin, x);
+      least = std::min(least, d);
+      most = std::max(most, d);
+    }
+  }
+  const double extent = std::abs(most - least);
+  // An outline with no extent along the joists keeps the widest bay allowed.
+  if (!(bearer_spacing_ > 0) || !(extent > 0) || least > most) return;
+  const double bays = std::ceil(extent / bearer_spacing_ - 1e-9);
+  bearer_spacing_ = extent / std::max(1.0, bays);
+}
+
+bool zj_detail::mark_interior_sides() {
+  sds_name outline;
+  make_selection(boundary_, outline);
+  std::vector<line> hatches;
+  for (const char* angle : {"0", "90"}) {
+    const int rc = sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, angle, RTREAL, 100 * unit_, RTSTR, "NO", RTPICKS,
+                               outline, RTSTR, "", 0);
+    line made;
+    if (rc == RTNORM && last_entity(made.name)) hatches.push_back(made);
+  }
+  sds_ssfree(outline);
+  if (hatches.size() != 2) {
+    for (line& made : hatches) sds_entdel(made.name);
+    sds_printf(
+        "\nThe host cannot hatch the floor outline of %zu line(s): it must be one closed outline. "
+        "No floor was laid out...\n",
+        boundary_.size());
+    return false;
+  }
+  resbuf_owner filter(sds_buildlist(RTDXF0, kHatchEntityTypes, 0), sds_relrb);
+  for (const line& l : boundary_) {
+    sds_point s, e, middle;
+    if (!line_ends(l.name, s, e)) continue;
+    mid_point(s, e, middle);
+    const double ang = angle_of(s, e);
+    polar(middle, ang - kQuarter, 2 * unit_, middle);
+    sds_point back, forward;
+    polar(middle, ang + kPi, 200 * unit_, back);
+    polar(middle, ang, 200 * unit_, forward);
+    resbuf_owner fence(sds_buildlist(RTPOINT, back, RTPOINT, forward, 0), sds_relrb);
+    double interior = ang + kQuarter;
+    sds_name found = {0, 0};
+    if (sds_ssget("F", fence.get(), nullptr, filter.get(), found) == RTNORM) {
+      long n = 0;
+      if (sds_sslength(found, &n) == RTNORM && n > 0) interior += kPi;
+      sds_ssfree(found);
+    }
+    set_xdata_real(l.name, "zf_interior", interior);
+  }
+  for (line& made : hatches) sds_entdel(made.name);
+  return true;
+}
+
+bool zj_detail::make_family(double degrees, double spacing, line_set& out) {
+  sds_command(RTSTR, "ucs", RTSTR, "o", RTPOINT, setout_, 0);
+  sds_name outline;
+  make_selection(boundary_, outline);
+  int rc = sds_command(RTSTR, "hatch", RTSTR, "lines", RTREAL, degrees, RTREAL, spacing, RTSTR, "no", RTPICKS, outline,
+                       RTSTR, "", 0);
+  sds_ssfree(outline);
+  if (rc == RTNORM) rc = sds_command(RTSTR, "explode", RTSTR, "L", RTSTR, "", 0);
+  if (rc == RTNORM) {
+    sds_name parts = {0, 0};
+    if (sds_ssget("P", nullptr, nullptr, nullptr, parts) == RTNORM) {
+      out = lines_of(parts);
+      sds_ssfree(parts);
+    }
+  }
+  sds_command(RTSTR, "ucs", RTSTR, "w", 0);
+  if (rc != RTNORM)
+    sds_printf("\nThe host could not hatch the floor outline at %.0f degrees: no floor was laid out...\n", degrees);
+  return rc == RTNORM;
+}
+
+void zj_detail::remove_edge_joist_lines() {
+  const double w = std::atoi(get_record_field(joist_record_, member_field::drafting_width).c_str()) * unit_;
+  for (std::size_t i = 0; i < joists_.size();) {
+    sds_point s, e, si, ei;
+    bool remove = false;
+    if (line_ends(joists_[i].name, s, e)) {
+      polar(s, angle_of(s, e), 100 * unit_, si);
+      polar(e, angle_of(e, s), 100 * unit_, ei);
+      sds_point a1, a2, b1, b2, x;
+      probe_across(s, e, si, 1.75 * w, 1.75 * w, a1, a2);
+      probe_across(s, e, ei, 1.75 * w, 1.75 * w, b1, b2);
+      for (const line& b : boundary_) {
+        sds_point bs, be;
+        if (line_ends(b.name, bs, be) && crosses(a1, a2, bs, be, x) && crosses(b1, b2, bs, be, x)) {
+          remove = true;
+          break;
+        }
+      }
+    }
+    if (remove) {
+      sds_entdel(joists_[i].name);
+      joists_.erase(joists_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+void zj_detail::cut_lines(const sds_name cutter, double extend, double gap, line_set& lines) {
+  sds_point cs, ce;
+  if (!line_extended(cutter, extend, cs, ce)) return;
+  const std::size_t present = lines.size();
+  for (std::size_t j = 0; j < present; ++j) {
+    sds_point s, e, ts, te, x;
+    if (!line_ends(lines[j].name, s, e)) continue;
+    extended(s, e, -10 * unit_, ts, te);
+    if (!crosses(cs, ce, ts, te, x)) continue;
+    sds_point new_end, copy_start;
+    polar(x, angle_of(x, s), gap, new_end);
+    polar(x, angle_of(x, e), gap, copy_start);
+    set_entity_point(lines[j].name, new_end, 11);
+    if (sds_command(RTSTR, "copy", RTENAME, lines[j].name, RTSTR, "", RTPOINT, s, RTPOINT, copy_start, 0) != RTNORM)
+      continue;
+    line piece;
+    if (!last_entity(piece.name)) continue;
+    set_entity_point(piece.name, e, 11);
+    lines.push_back(piece);
+  }
+}
+
+// The gap half-width where an inline internal bearer crosses a line: half a single bearer's
+// width, the whole width of a doubled one.
+void zj_detail::cut_joist_lines_at_bearers() {
+  if (none(floor_field::internal_bearer) || field(floor_field::inline_internal_bearers) != "1") return;
+  double h = width_of(internal_record_);
+  if (field(floor_field::double_internal_bearers) == "0") h /= 2;
+  for (const line& b : bearers_) cut_lines(b.name, 10 * unit_, h, joists_);
+}
+
+void zj_detail::classify_boundaries() {
+  for (const line& b : boundary_) {
+    sds_point bs, be;
+    bool end = false;
+    if (line_ends(b.name, bs, be))
+      for (const line& j : joists_) {
+        sds_point s, e, x;
+        if (line_extended(j.name, 2 * unit_, s, e) && crosses(s, e, bs, be, x)) {
+          end = true;
+          break;
+        }
+      }
+    (end ? ends_ : sides_).push_back(b);
+  }
+}
+
+void zj_detail::split_joist_lines_at_end_lines() {
+  if (none(floor_field::end_bearer) || field(floor_field::inline_end_bearers) != "1") return;
+  for (const line& end : ends_) cut_lines(end.name, 75 * unit_, 0, joists_);
+}
+
+void zj_detail::split_side_lines_at_bearers() {
+  if (none(floor_field::side_bearer) || none(floor_field::internal_bearer) ||
+      field(floor_field::inline_internal_bearers) != "1")
+    return;
+  double h = width_of(internal_record_);
+  if (field(floor_field::double_internal_bearers) == "0") h /= 2;
+  for (const line& b : bearers_) cut_lines(b.name, 10 * unit_, h, sides_);
+}
+
+void zj_detail::remove_doubled_end_lines() {
+  for (std::size_t i = 0; i < ends_.size();) {
+    sds_point s, e, si, ei, a1, a2, b1, b2, x;
+    bool remove = false;
+    if (line_ends(ends_[i].name, s, e)) {
+      polar(s, angle_of(s, e), 100 * unit_, si);
+      polar(e, angle_of(e, s), 100 * unit_, ei);
+      probe_across(s, e, si, 100 * unit_, 100 * unit_, a1, a2);
+      probe_across(s, e, ei, 100 * unit_, 100 * unit_, b1, b2);
+      for (std::size_t j = 0; j < ends_.size() && !remove; ++j) {
+        sds_point os, oe;
+        if (j != i && line_ends(ends_[j].name, os, oe))
+          remove = crosses(a1, a2, os, oe, x) && crosses(b1, b2, os, oe, x);
+      }
+    }
+    if (remove) {
+      sds_entdel(ends_[i].name);
+      ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+void zj_detail::remove_covered_side_lines() {
+  const double w = std::atoi(get_record_field(joist_record_, member_field::drafting_width).c_str()) * unit_;
+  for (std::size_t i = 0; i < sides_.size();) {
+    sds_point s, e, si, ei, a1, a2, b1, b2, x;
+    bool remove = false;
+    if (line_ends(sides_[i].name, s, e)) {
+      const double theta = interior_of(sides_[i].name);
+      polar(s, angle_of(s, e), 100 * unit_, si);
+      polar(e, angle_of(e, s), 100 * unit_, ei);
+      polar(si, theta + kPi, 10 * unit_, a1);
+      polar(si, theta, 20 * unit_ + w, a2);
+      polar(ei, theta + kPi, 10 * unit_, b1);
+      polar(ei, theta, 20 * unit_ + w, b2);
+      for (const line& j : joists_) {
+        sds_point js, je;
+        if (line_ends(j.name, js, je) && crosses(a1, a2, js, je, x) && crosses(b1, b2, js, je, x)) {
+          remove = true;
+          break;
+        }
+      }
+    }
+    if (remove) {
+      sds_entdel(sides_[i].name);
+      sides_.erase(sides_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+namespace {
+
+// Lines run left to right, and downward when upright: corner 10 then falls on the same side of
+// every member of a family. A difference below the tolerance is the host's arithmetic, not a
+// direction.
+void normalise_line(const sds_name l, sds_point s, sds_point e) {
+  get_member_end_points(l, s, e);
+  constexpr double kTolerance = 1e-6;
+  if (e[0] < s[0] - kTolerance || e[1] > s[1] + kTolerance) {
+    set_entity_point(l, e, 10);
+    set_entity_point(l, s, 11);
+    sds_point t;
+    copy_point(s, t);
+    copy_point(e, s);
+    copy_point(t, e);
+  }
+}
+
+}  // namespace
+
+bool zj_detail::make_trace(const char* layer, int colour, const sds_point c10, const sds_point c12, const sds_point c11,
+                           const sds_point c13) const {
+  sds_point p10, p11, p12, p13;
+  copy_point(c10, p10), copy_point(c11, p11), copy_point(c12, p12), copy_point(c13, p13);
+  resbuf_owner list(sds_buildlist(RTDXF0, "TRACE", 8, layer, 62, colour, 10, p10, 12, p12, 11, p11, 13, p13, 0),
+                    sds_relrb);
+  return sds_entmake(list.get()) == RTNORM;
+}
+
+void zj_detail::write_member_data(const char* layer, const std::string& record, double level) const {
+  set_xdata_on_last_entity("zeltfloor", settings_);
+  set_xdata_on_last_entity(layer, "1");
+  set_xdata_on_last_entity("zf_member", record + " " + layer);
+  set_xdata_on_last_entity("zf_rl", format_real(level, 2, 0));
+}
+
+void zj_detail::trim_joist_end(sds_point p, const sds_point q) const {
+  const double jw = width_of(joist_record_), ebw = width_of(end_record_);
+  sds_point inner, outer;
+  polar(p, angle_of(p, q), unit_ + ebw, inner);
+  polar(p, angle_of(q, p), unit_ + ebw, outer);
+  for (const line& end : ends_) {
+    sds_point s, e, x;
+    if (!line_extended(end.name, jw, s, e) || !crosses(inner, outer, s, e, x)) continue;
+    const double skew = angle_of(s, e) - angle_of(inner, outer);
+    double d = std::abs((jw / 2) / std::tan(skew));
+    if (field(floor_field::inline_end_bearers) == "1" && !none(floor_field::end_bearer))
+      d += std::abs(ebw / std::sin(skew));
+    move_toward(p, q, d);
+    return;
+  }
+}
+
+void zj_detail::place_joists() {
+  const int colour = member_colour(joist_record_, member_usage::joist);
+  const double jw = width_of(joist_record_), level = number(field(floor_field::datum));
+  const std::string webbed = find_webbed_data(webbed_lines_, joist_record_);
+  for (const line& j : joists_) {
+    sds_point s, e;
+    normalise_line(j.name, s, e);
+    if (distance(s, e) <= 199 * unit_) continue;
+    trim_joist_end(s, e);
+    trim_joist_end(e, s);
+    const double a = angle_of(s, e);
+    sds_point s1, e1, s2, e2;
+    polar(s, a - kQuarter, jw / 2, s1);
+    polar(e, a - kQuarter, jw / 2, e1);
+    polar(s1, a + kQuarter, jw, s2);
+    polar(e1, a + kQuarter, jw, e2);
+    if (!make_trace("zf_joist", colour, s1, e1, s2, e2)) continue;
+    write_member_data("zf_joist", joist_record_, level);
+    set_xdata_on_last_entity("zj_wdata", webbed);
+  }
+}
+
+bool zj_detail::lies_on_end_line(const sds_name l) const {
+  sds_point s, e, middle, a, b, x;
+  if (!line_ends(l, s, e)) return false;
+  mid_point(s, e, middle);
+  probe_across(s, e, middle, 50 * unit_, 50 * unit_, a, b);
+  for (const line& end : ends_) {
+    sds_point es, ee;
+    if (line_ends(end.name, es, ee) && crosses(a, b, es, ee, x)) return true;
+  }
+  return false;
+}
+
+// An internal bearer's end on the first of `lines` that a probe 350 units either way along it
+// crosses: at the crossing, drawn back so that its corner stays on the line, and by the
+// crossing member's width where that member lies under it.
+void zj_detail::fit_bearer_end(const line_set& lines, double extra_width, sds_point p, const sds_point q) const {
+  const double ibw = width_of(internal_record_);
+  sds_point inner, outer;
+  polar(p, angle_of(p, q), 350 * unit_, inner);
+  polar(p, angle_of(q, p), 350 * unit_, outer);
+  for (const line& l : lines) {
+    sds_point s, e, x;
+    if (!line_ends(l.name, s, e) || !crosses(inner, outer, s, e, x)) continue;
+    const double skew = angle_of(s, e) - angle_of(inner, outer);
+    double d = std::abs((ibw / 2) / std::tan(skew));
+    if (extra_width > 0) d += std::abs(extra_width / std::sin(skew));
+    copy_point(x, p);
+    move_toward(p, q, d);
+    return;
+  }
+}
+
+void zj_detail::fit_bearer_ends(sds_point s, sds_point e) const {
+  const double ebw = field(floor_field::inline_end_bearers) == "0" ? width_of(end_record_) : 0;
+  fit_bearer_end(ends_, ebw, s, e);
+  fit_bearer_end(ends_, ebw, e, s);
+  const bool deeper_side = number(get_record_field(side_record_, member_field::height)) >
+                           number(get_record_field(internal_record_, member_field::height));
+  const double sbw = deeper_side && field(floor_field::inline_internal_bearers) == "0" ? width_of(side_record_) : 0;
+  fit_bearer_end(sides_, sbw, s, e);
+  fit_bearer_end(sides_, sbw, e, s);
+}
+
+void zj_detail::place_internal_bearers() {
+  if (none(floor_field::internal_bearer) || field(floor_field::double_internal_bearers) != "0") return;
+  const int colour = member_colour(internal_record_, member_usage::internal_bearer);
+  const double ibw = width_of(internal_record_);
+  const std::string webbed = find_webbed_data(webbed_lines_, internal_record_);
+  for (const line& b : bearers_) {
+    if (lies_on_end_line(b.name)) continue;
+    double level = number(field(floor_field::datum));
+    if (field(floor_field::inline_internal_bearers) == "0")
+      level -= number(get_record_field(internal_record_, member_field::height));
+    sds_point s, e;
+    normalise_line(b.name, s, e);
+    fit_bearer_ends(s, e);
+    const double a = angle_of(s, e);
+    sds_point s1, e1, s2, e2;
+    polar(s, a - kQuarter, ibw / 2, s1);
+    polar(e, a - kQuarter, ibw / 2, e1);
+    polar(s1, a + kQuarter, ibw, s2);
+    polar(e1, a + kQuarter, ibw, e2);
+    if (!make_trace("zf_ibearer", colour, s1, e1, s2, e2)) continue;
+    write_member_data("zf_ibearer", internal_record_, level);
+    set_xdata_on_last_entity("zj_wdata", webbed);
+  }
+}
+
+void zj_detail::place_double_internal_bearers() {
+  if (none(floor_field::internal_bearer) || field(floor_field::double_internal_bearers) != "1") return;
+  const int colour = member_colour(internal_record_, member_usage::internal_bearer);
+  const double ibw = width_of(internal_record_);
+  const std::string webbed = find_webbed_data(webbed_lines_, internal_record_);
+  for (const line& b : bearers_) {
+    if (lies_on_end_line(b.name)) continue;
+    double level = number(field(floor_field::datum));
+    if (field(floor_field::inline_internal_bearers) == "0")
+      level -= number(get_record_field(internal_record_, member_field::height));
+    sds_point s0, e0;
+    normalise_line(b.name, s0, e0);
+    // One bearer on each side of the line: +90 degrees first, then -90.
+    for (double side : {kQuarter, -kQuarter}) {
+      sds_point s, e;
+      const double a = angle_of(s0, e0);
+      polar(s0, a + side, ibw / 2, s);
+      polar(e0, a + side, ibw / 2, e);
+      fit_bearer_ends(s, e);
+      const double a2 = angle_of(s, e);
+      polar(s, a2 - side, ibw / 2, s);
+      polar(e, a2 - side, ibw / 2, e);
+      sds_point s2, e2;
+      polar(s, a2 + side, ibw, s2);
+      polar(e, a2 + side, ibw, e2);
+      if (!make_trace("zf_ibearer", colour, s, e, s2, e2)) continue;
+      write_member_data("zf_ibearer", internal_record_, level);
+      set_xdata_on_last_entity("zj_wdata", webbed);
+    }
+  }
+}
+
+namespace {
+
+// The end line other than `self` with an end point within `reach` of p; false when none.
+bool end_line_at(const std::vector<zj_detail::line>& lines, const sds_name self, const sds_point p, double reach,
+                 zj_detail::line& out) {
+  for (const zj_detail::line& l : lines) {
+    if (self && l.name[0] == self[0] && l.name[1] == self[1]) continue;
+    sds_point s, e;
+    if (!line_ends(l.name, s, e)) continue;
+    if (distance(s, p) < reach || distance(e, p) < reach) {
+      out = l;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Fits the end p of a bearer (edge p-q on the outline, inner edge `width` inward by theta) to
+// the crossing line `other`, whose inner edge lies `other_width` inward: at the foot of where
+// the inner edges meet, never beyond the outline corner.
+void fit_to_crossing_line(const sds_name other, double other_width, double theta, double width, sds_point p,
+                          const sds_point q) {
+  sds_point p2, q2, os, oe, is, ie, x1, x2;
+  polar(p, theta, width, p2);
+  polar(q, theta, width, q2);
+  if (!line_ends(other, os, oe)) return;
+  const double theta_other = interior_of(other);
+  polar(os, theta_other, other_width, is);
+  polar(oe, theta_other, other_width, ie);
+  sds_point a, b;
+  copy_point(p, a);
+  copy_point(q, b);
+  if (!meets(a, b, os, oe, x1) || !meets(p2, q2, is, ie, x2)) return;
+  sds_point foot;
+  perpendicular_foot(x2, a, b, foot);
+  if (distance(foot, q) > distance(x1, q))
+    copy_point(x1, p);
+  else
+    copy_point(foot, p);
+}
+
+}  // namespace
+
+void zj_detail::fit_side_bearer_end(const sds_name l, sds_point p, const sds_point q) const {
+  if (none(floor_field::end_bearer)) return;
+  line end;
+  if (!end_line_at(ends_, nullptr, p, 2 * unit_, end)) return;
+  const double w = field(floor_field::inline_end_bearers) == "1" ? width_of(end_record_) : 0;
+  fit_to_crossing_line(end.name, w, interior_of(l), width_of(side_record_), p, q);
+}
+
+void zj_detail::place_side_bearers() {
+  const int colour = member_colour(side_record_, member_usage::side_bearer);
+  const double sbw = width_of(side_record_), level = number(field(floor_field::datum));
+  const std::string webbed = find_webbed_data(webbed_lines_, side_record_);
+  const std::string flags = get_record_field(side_record_, 13);
+  const bool inner_first = flags.size() > 1 && flags[1] == '0';
+  for (const line& l : sides_) {
+    sds_point s, e, s2, e2;
+    normalise_line(l.name, s, e);
+    const double theta = interior_of(l.name);
+    fit_side_bearer_end(l.name, s, e);
+    fit_side_bearer_end(l.name, e, s);
+    polar(s, theta, sbw, s2);
+    polar(e, theta, sbw, e2);
+    const bool made =
+        inner_first ? make_trace("zf_sbearer", colour, s2, e2, s, e) : make_trace("zf_sbearer", colour, s, e, s2, e2);
+    if (!made) continue;
+    write_member_data("zf_sbearer", side_record_, level);
+    set_xdata_on_last_entity("zj_wdata", webbed);
+  }
+}
+
+void zj_detail::extend_end_bearer_to_joist(const sds_name l, sds_point a, const sds_point b) const {
+  const double jw = width_of(joist_record_);
+  const double dir = angle_of(b, a), theta = interior_of(l);
+  sds_point from, to;
+  polar(a, dir, jw / 2, from);
+  polar(a, dir, 1.2 * joist_spacing_, to);
+  for (const line& j : joists_) {
+    sds_point h, g, x;
+    if (!line_ends(j.name, h, g) || !crosses(from, to, h, g, x)) continue;
+    const double w = std::atoi(get_record_field(end_record_, member_field::drafting_width).c_str()) * unit_;
+    sds_point a2, b2, l1, l2, r1, r2, o, p, q, r;
+    polar(a, theta, w, a2);
+    polar(b, theta, w, b2);
+    const double hg = angle_of(h, g);
+    polar(h, hg + kQuarter, jw / 2, l1);
+    polar(g, hg + kQuarter, jw / 2, l2);
+    polar(h, hg - kQuarter, jw / 2, r1);
+    polar(g, hg - kQuarter, jw / 2, r2);
+    sds_point bb, aa;
+    copy_point(b, bb);
+    copy_point(a, aa);
+    if (!meets(bb, aa, l1, l2, o) || !meets(bb, aa, r1, r2, p) || !meets(a2, b2, l1, l2, q) ||
+        !meets(a2, b2, r1, r2, r))
+      continue;
+    const double m = std::min({distance(bb, o), distance(bb, p), distance(b2, q), distance(b2, r)});
+    polar(bb, angle_of(bb, aa), m, a);
+    return;
+  }
+}
+
+void zj_detail::fit_end_bearer_to_end_line(const sds_name l, sds_point p, const sds_point q) const {
+  line other;
+  if (!end_line_at(ends_, l, p, 2 * unit_, other)) return;
+  const double ebw = width_of(end_record_);
+  fit_to_crossing_line(other.name, ebw, interior_of(l), ebw, p, q);
+}
+
+void zj_detail::fit_end_bearer_to_side_line(const sds_name l, sds_point a, const sds_point b) const {
+  const double ebw = width_of(end_record_), sbw = width_of(side_record_), theta = interior_of(l);
+  sds_point t, from, to;
+  polar(a, angle_of(b, a), 3 * unit_, t);
+  probe_across(a, b, t, 5 * unit_, 5 * unit_, from, to);
+  sds_point a2, b2;
+  polar(a, theta, ebw, a2);
+  polar(b, theta, ebw, b2);
+  for (const line& side : sides_) {
+    sds_point s, e, x;
+    if (!line_ends(side.name, s, e) || !crosses(from, to, s, e, x)) continue;
+    const double theta_side = interior_of(side.name);
+    sds_point is, ie, g, i, foot, aa, bb;
+    polar(s, theta_side, sbw, is);
+    polar(e, theta_side, sbw, ie);
+    copy_point(a, aa);
+    copy_point(b, bb);
+    if (!meets(aa, bb, s, e, g) || !meets(a2, b2, is, ie, i)) return;
+    perpendicular_foot(i, aa, bb, foot);
+    move_toward(a, b, std::max(distance(aa, g), distance(aa, foot)));
+    return;
+  }
+}
+
+void zj_detail::place_end_bearers() {
+  const int colour = member_colour(end_record_, member_usage::end_bearer);
+  const double ebw = width_of(end_record_);
+  const std::string webbed = find_webbed_data(webbed_lines_, end_record_);
+  const std::string flags = get_record_field(end_record_, 13);
+  const bool inner_first = !flags.empty() && flags[0] == '0';
+  double level = number(field(floor_field::datum));
+  if (field(floor_field::inline_end_bearers) == "0")
+    level -= number(get_record_field(end_record_, member_field::height));
+  for (const line& l : ends_) {
+    sds_point s, e, s2, e2;
+    normalise_line(l.name, s, e);
+    const double theta = interior_of(l.name);
+    extend_end_bearer_to_joist(l.name, s, e);
+    extend_end_bearer_to_joist(l.name, e, s);
+    fit_end_bearer_to_end_line(l.name, s, e);
+    fit_end_bearer_to_end_line(l.name, e, s);
+    fit_end_bearer_to_side_line(l.name, s, e);
+    fit_end_bearer_to_side_line(l.name, e, s);
+    polar(s, theta, ebw, s2);
+    polar(e, theta, ebw, e2);
+    const bool made =
+        inner_first ? make_trace("zf_ebearer", colour, s2, e2, s, e) : make_trace("zf_ebearer", colour, s, e, s2, e2);
+    if (!made) continue;
+    write_member_data("zf_ebearer", end_record_, level);
+    set_xdata_on_last_entity("zj_wdata", webbed);
+  }
+}
+
+void zj_detail::finish() {
+  for (line_set* set : {&bearers_, &sides_, &ends_, &joists_}) {
+    for (line& l : *set) sds_entdel(l.name);
+    set->clear();
+  }
+  boundary_.clear();
+}

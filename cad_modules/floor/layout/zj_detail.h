@@ -1,0 +1,87 @@
+// The floor layout generator c:jd: the designer's outline (lines or light-weight polylines), a
+// set-out point and the joist direction become joists at the joist spacing, internal bearers at
+// equal bays, side bearers along the outline lines parallel to the joists and end bearers along
+// those the joists run into. The two families of framing lines come from the host's hatch with
+// the pattern "lines" from the set-out point; the lines are cut with the host's copy. One
+// instance lives for one run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/sds.h"
+
+// The entity types a hatch may come as: a block reference on hosts that hatch as blocks, a HATCH
+// entity on ours.
+inline constexpr const char* kHatchEntityTypes = "insert,hatch";
+
+class zj_detail {
+ public:
+  static void run_jd();
+
+  zj_detail() = default;
+  zj_detail(const zj_detail&) = delete;
+  zj_detail& operator=(const zj_detail&) = delete;
+
+  // The whole pipeline; 5100 when the floor was laid out.
+  int run();
+
+  // The first webbed data line whose field 1 is the member record's field 1, else empty.
+  static std::string find_webbed_data(const std::vector<std::string>& webbed_lines, const std::string& member_record);
+
+  struct line {
+    sds_name name;
+  };
+
+ private:
+  using line_set = std::vector<line>;
+
+  int select_boundaries();
+  int pick_setout();
+  void stamp_version();
+  void load_settings();
+  bool read_floor_system();
+  void draw_setout_circle();
+  void even_bearer_spacing();
+  bool mark_interior_sides();
+  bool make_family(double degrees, double spacing, line_set& out);
+  void remove_edge_joist_lines();
+  void cut_joist_lines_at_bearers();
+  void classify_boundaries();
+  void split_joist_lines_at_end_lines();
+  void split_side_lines_at_bearers();
+  void remove_doubled_end_lines();
+  void remove_covered_side_lines();
+  void place_joists();
+  void place_internal_bearers();
+  void place_double_internal_bearers();
+  void place_side_bearers();
+  void place_end_bearers();
+  void finish();
+
+  void trim_joist_end(sds_point p, const sds_point q) const;
+  bool lies_on_end_line(const sds_name l) const;
+  void fit_bearer_end(const line_set& lines, double extra_width, sds_point p, const sds_point q) const;
+  void fit_bearer_ends(sds_point s, sds_point e) const;
+  void fit_side_bearer_end(const sds_name l, sds_point p, const sds_point q) const;
+  void extend_end_bearer_to_joist(const sds_name l, sds_point a, const sds_point b) const;
+  void fit_end_bearer_to_end_line(const sds_name l, sds_point p, const sds_point q) const;
+  void fit_end_bearer_to_side_line(const sds_name l, sds_point a, const sds_point b) const;
+  // Cuts every line of `lines` present at the start that `cutter` (extended by `extend`)
+  // crosses: the line ends `gap` before the crossing, a copy starts `gap` after it.
+  void cut_lines(const sds_name cutter, double extend, double gap, line_set& lines);
+  void write_member_data(const char* layer, const std::string& record, double level) const;
+  bool make_trace(const char* layer, int colour, const sds_point c10, const sds_point c12, const sds_point c11,
+                  const sds_point c13) const;
+  std::string field(int n) const;
+  bool none(int settings_field) const;
+  double width_of(const std::string& record) const;
+
+  std::vector<std::string> webbed_lines_;
+  std::string settings_, end_record_, side_record_, internal_record_, joist_record_;
+  std::string colours_ = "256 256 256 256";
+  double bearer_spacing_ = 0, joist_spacing_ = 0, joist_direction_ = 0, unit_ = 1;
+  int lunits_ = 2, luprec_ = 0;
+  line_set boundary_, joists_, ends_, sides_, bearers_;
+  sds_point setout_ = {0, 0, 0};
+};
