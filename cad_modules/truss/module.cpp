@@ -10,6 +10,7 @@
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
+#include "truss/library/zt_add_part.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const command_entry kRows[] = {
     {"c:trussaddmaterial", not_built_yet},                 // 1
     {"c:trussaddbatten", not_built_yet},                   // 2
     {"c:trussaddscrew", not_built_yet},                    // 3
-    {"c:trussaddpart", not_built_yet},                     // 4
+    {"c:trussaddpart", zt_add_part::run},                  // 4
     {"c:trussaddbrace", not_built_yet},                    // 5
     {"c:trusseditvalley", not_built_yet},                  // 6
     {"c:trussrestore", zt_restore::run_restore},           // 7

@@ -1,0 +1,200 @@
+// The library editors against the host in-process, driven by the headless driver: each edit of a
+// fixture system data file is compared byte for byte with the expected file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/tests/HelperTestSupport.h"
+#include "gui/Headless.h"
+#include "gui/qt/QtBackend.h"
+#include "truss/library/zt_add_part.h"
+
+namespace {
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_bytes(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string data(const std::string& name) { return read_bytes(std::string(LIBRARY_DATA_DIR) + "/" + name); }
+
+class LibraryEditors : public HostSession {
+ protected:
+  void SetUp() override {
+    HostSession::SetUp();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    library_ = ::testing::TempDir() + "/truss-library-" + test->name() + "-" + std::to_string(::getpid()) + "/";
+    std::filesystem::remove_all(library_);
+    std::filesystem::create_directories(library_);
+    write_setting("Zeltseries", "library path", library_);
+    set_sysvar_integer("lunits", 2);
+    set_sysvar_integer("luprec", 0);
+    set_layer_zero_text("zt_main",
+                        "TRUSS_SET Parts 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(library_);
+    HostSession::TearDown();
+  }
+  std::string file() { return read_bytes(library_ + "Parts.da6"); }
+  void put(const std::string& text) { write_bytes(library_ + "Parts.da6", text); }
+  std::string transcript() { return h().transcript.text(); }
+  gui::THeadlessDriver driver_;
+  std::string library_;
+};
+
+void type_part(gui::TFormDriver& u, const char* id, const char* name, const char* number, const char* quantity,
+               const char* rounding) {
+  u.Type("1003", id).Type("1001", name).Type("1002", number).Type("1004", quantity).Type("1005", rounding);
+}
+
+}  // namespace
+
+// Opening a file without the section appends its header; the first Add goes directly below it,
+// the quantity with one decimal and the rounding with none; the file keeps one final line feed.
+TEST_F(LibraryEditors, PartsFirstAddGoesBelowTheAppendedHeader) {
+  put(data("NoHeader.da6"));
+  std::string opened;
+  std::vector<std::string> listed;
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    opened = file();
+    type_part(u, "R1", "Ridge Cap", "RC-1", "2", "600.4");
+    u.Click(zt_add_part::kAdd);
+    for (const auto& item : u["1006"].Items()) listed.push_back(item.Caption);
+    EXPECT_EQ(u["1003"].Text(), "") << "the fields are cleared after an Add";
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  EXPECT_EQ(opened, data("NoHeader.opened.da6"));
+  EXPECT_EQ(file(), data("NoHeader.added.da6"));
+  EXPECT_EQ(listed, (std::vector<std::string>{"R1     Ridge Cap"}));
+  EXPECT_NE(transcript().find("Data File Updated"), std::string::npos);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// An Add with the data ID and name of a record replaces it at the top of the section, whether the
+// header line is bare, carries a trailing blank or a comment, or the file has CR LF line ends.
+TEST_F(LibraryEditors, PartsAddReplacesTheRecordAtTheTopOfTheSection) {
+  const std::string lf = data("Parts.da6"), expected = data("Parts.replaced.da6");
+  const std::string header = "[LAYOUT PARTS LIBRARY]";
+  const struct {
+    const char* what;
+    std::string input, output;
+  } cases[] = {
+      {"LF", lf, expected},
+      {"CR LF", replaced(lf, "\n", "\r\n"), expected},
+      {"trailing blank", replaced(lf, header, header + " "), replaced(expected, header, header + " ")},
+      {"comment", replaced(lf, header, header + " ; parts"), replaced(expected, header, header + " ; parts")},
+  };
+  for (const auto& c : cases) {
+    put(c.input);
+    h().transcript.clear();
+    std::string picked_name, picked_number;
+    driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+      u.Choose("1006", 1).DblClick("1006");
+      picked_name = u["1001"].Text();
+      picked_number = u["1002"].Text();
+      u.Type("1002", "ST-9").Type("1004", "2").Type("1005", "600.4").Click(zt_add_part::kAdd);
+      u.Click(zt_add_part::kCancel);
+    });
+    zt_add_part::run();
+    EXPECT_EQ(picked_name, "Strap Tie") << c.what << ": a name with a blank is restored whole";
+    EXPECT_EQ(picked_number, "ST-2") << c.what;
+    EXPECT_EQ(file(), c.output) << c.what;
+    EXPECT_NE(transcript().find("Data File Updated"), std::string::npos) << c.what;
+  }
+}
+
+// Close after typing, a refused data ID and a Delete of no record leave the file byte for byte;
+// a Delete removes only the record of its data ID and name.
+TEST_F(LibraryEditors, PartsCloseRefusalAndDelete) {
+  const std::string original = data("Parts.da6");
+  put(original);
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    type_part(u, "X1", "Gusset", "G-1", "1", "0");
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  EXPECT_EQ(file(), original) << "Close writes nothing";
+
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    type_part(u, "X 1", "Gusset", "G-1", "1", "0");
+    u.Click(zt_add_part::kAdd);
+    EXPECT_EQ(u["1003"].Text(), "X 1") << "the fields keep what was typed";
+    type_part(u, "B1", "Nothing", "N", "1", "0");
+    u.Click(zt_add_part::kDelete);
+    EXPECT_EQ(file(), replaced(original, "\n", "\r\n")) << "a Delete that matches nothing rewrites the same lines";
+    type_part(u, "B1", "Bracket", "", "", "");
+    u.Click(zt_add_part::kDelete);
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  EXPECT_NE(log().find("alert Sorry...Data Incomplete..."), std::string::npos) << log();
+  EXPECT_EQ(file(), replaced(replaced(original, "PART B1 \"Bracket\" \"BR-100\" 4.0 0 ENDP\n", ""), "\n", "\r\n"));
+}
+
+// A line longer than the old line buffer survives a rewrite whole; a typed system name that would
+// leave the library folder writes nothing and says so instead of confirming.
+TEST_F(LibraryEditors, PartsKeepLongLinesAndRefuseNamesOutsideTheLibrary) {
+  const std::string long_line = "COMMENT " + std::string(2000, 'x');
+  put(data("Parts.da6") + long_line + "\n");
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    type_part(u, "L1", "Lug", "L-1", "3", "0");
+    u.Click(zt_add_part::kAdd);
+    h().transcript.clear();
+    u.Type("1000", "../outside");
+    type_part(u, "L2", "Lug", "L-2", "3", "0");
+    u.Click(zt_add_part::kAdd);
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  const std::string text = file();
+  EXPECT_NE(text.find("\n" + long_line + "\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[LAYOUT PARTS LIBRARY]\r\nPART L1 \"Lug\" \"L-1\" 3.0 0 ENDP\r\n"), std::string::npos);
+  EXPECT_EQ(transcript().find("Data File Updated"), std::string::npos) << log();
+  EXPECT_NE(transcript().find("Sorry...Data File Not Updated"), std::string::npos) << log();
+  EXPECT_FALSE(std::filesystem::exists(library_ + "../outside.da6"));
+}
+
+// The system list offers the library's files; choosing one lists its parts.
+TEST_F(LibraryEditors, PartsSwitchToAnotherSystem) {
+  put(data("Parts.da6"));
+  write_bytes(library_ + "Other.da6", data("NoHeader.added.da6"));
+  std::vector<std::string> systems, listed;
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    u.DropDown("1000");
+    for (const auto& item : u["1000"].Items()) systems.push_back(item.Caption);
+    u.Choose("1000", "Other");
+    for (const auto& item : u["1006"].Items()) listed.push_back(item.Caption);
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  EXPECT_EQ(systems, (std::vector<std::string>{"Other", "Parts"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"R1     Ridge Cap"}));
+}
+
+TEST_F(LibraryEditors, RenderEachForm) {
+  put(data("Parts.da6"));
+  gui::qt::Initialise();
+  auto part = gui::CreateForm<zt_add_part>();
+  part->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*part, std::string(MV_BINARY_DIR) + "/zelttruss_add_part.png"));
+}
