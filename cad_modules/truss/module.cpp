@@ -10,6 +10,7 @@
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
+#include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_part.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 const command_entry kRows[] = {
     {"c:trussaddpacker", not_built_yet},                   // 0
     {"c:trussaddmaterial", not_built_yet},                 // 1
-    {"c:trussaddbatten", not_built_yet},                   // 2
+    {"c:trussaddbatten", zt_add_batten::run},              // 2
     {"c:trussaddscrew", not_built_yet},                    // 3
     {"c:trussaddpart", zt_add_part::run},                  // 4
     {"c:trussaddbrace", not_built_yet},                    // 5

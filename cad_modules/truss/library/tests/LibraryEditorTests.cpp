@@ -12,6 +12,7 @@
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
+#include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_part.h"
 
 namespace {
@@ -197,4 +198,67 @@ TEST_F(LibraryEditors, RenderEachForm) {
   auto part = gui::CreateForm<zt_add_part>();
   part->OnInitDialog();
   ASSERT_TRUE(gui::qt::SaveFormImage(*part, std::string(MV_BINARY_DIR) + "/zelttruss_add_part.png"));
+  write_bytes(library_ + "Battens.da6", data("Battens.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto batten = gui::CreateForm<zt_add_batten>();
+  batten->OnInitDialog();
+  batten->current = "AVAILABLE_BATTEN \"TS40\" \"TS40-P\" SC1 14 6100 2 2 \"C 40 40 20 0.55\" 2 SC1 2 ENDB";
+  batten->show_record();
+  batten->fill_fastener_list();
+  batten->show_values();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*batten, std::string(MV_BINARY_DIR) + "/zelttruss_add_batten.png"));
+}
+
+// Picking a batten shows its section and its allowed fasteners once each; an Add with maximum 3
+// writes a pair for each count, fastener by fastener in list order, and replaces only the record
+// whose name matches exactly ("ts40" stays).
+TEST_F(LibraryEditors, BattensWriteTheFastenerCountPairs) {
+  write_bytes(library_ + "Battens.da6", data("Battens.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::vector<std::string> shown, allowed_first, allowed_after;
+  driver_.OnModal("zt_add_batten", [&](gui::TFormDriver& u) {
+    u.Choose("1011", 0).DblClick("1011");
+    for (const char* id : {"1000", "1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008"})
+      shown.push_back(u[id].Text());
+    for (const auto& item : u["1012"].Items()) allowed_first.push_back(item.Caption);
+    driver_.OnModal("zj_options", [](gui::TFormDriver& c) { c.Choose("1033", "Tek 12").Click(1); });
+    u.Click(zt_add_batten::kAddFastener);
+    u.Choose("1012", 0).Click(zt_add_batten::kUp);  // the first goes to the end: SC2, SC1
+    for (const auto& item : u["1012"].Items()) allowed_after.push_back(item.Caption);
+    u.Type("1003", "3.5").Click(zt_add_batten::kAdd);
+    u.Click(zt_add_batten::kCancel);
+  });
+  zt_add_batten::run();
+  EXPECT_EQ(shown, (std::vector<std::string>{"TS40", "TS40-P", "2", "2", "CS", "40", "40", "20", "0.55"}));
+  EXPECT_EQ(allowed_first, (std::vector<std::string>{"SC1  Tek 10"}));
+  EXPECT_EQ(allowed_after, (std::vector<std::string>{"SC2 Tek 12", "SC1  Tek 10"}));
+  EXPECT_EQ(read_bytes(library_ + "Battens.da6"), data("Battens.updated.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// No allowed fastener, or a minimum that would split into two fields, is refused; Delete of the
+// exact name removes only that record.
+TEST_F(LibraryEditors, BattensRefuseIncompleteRecordsAndDelete) {
+  write_bytes(library_ + "Battens.da6", data("Battens.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  driver_.OnModal("zt_add_batten", [&](gui::TFormDriver& u) {
+    u.Type("1000", "TS61").Type("1001", "TS61-P").Type("1002", "2").Type("1003", "3");
+    u.Type("1004", "C").Type("1005", "61").Type("1006", "40").Type("1007", "20").Type("1008", "0.75");
+    u.Click(zt_add_batten::kAdd);
+    u.Type("1004", "CC");
+    driver_.OnModal("zj_options", [](gui::TFormDriver& c) { c.Choose("1033", "Tek 10").Click(1); });
+    u.Click(zt_add_batten::kAddFastener);
+    u.Type("1002", "2 4").Click(zt_add_batten::kAdd);
+    EXPECT_EQ(read_bytes(library_ + "Battens.da6"), data("Battens.da6"));
+    u.Type("1000", "ts40").Click(zt_add_batten::kDelete);
+    u.Click(zt_add_batten::kCancel);
+  });
+  zt_add_batten::run();
+  EXPECT_NE(log().find("alert Sorry...Information is Incomplete..."), std::string::npos) << log();
+  EXPECT_EQ(
+      read_bytes(library_ + "Battens.da6"),
+      replaced(replaced(data("Battens.da6"), "AVAILABLE_BATTEN \"ts40\" \"OLD\" SC2 14 6100\n", ""), "\n", "\r\n"));
 }
