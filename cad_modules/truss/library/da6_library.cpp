@@ -2,6 +2,8 @@
 #include "da6_library.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "common/files/module_files.h"
@@ -69,6 +71,15 @@ bool rewrite_section(const std::string& system, const std::string& header,
   if (write_system_lines(system, out)) return true;
   error = "the data file of \"" + system + "\" cannot be written";
   return false;
+}
+
+std::string fixed_decimals(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+  return text;
 }
 
 void report_rewrite(bool written, const std::string& error, bool confirm) {

@@ -37,5 +37,9 @@ bool rewrite_section(const std::string& system, const std::string& header,
                      const std::function<bool(const std::string&)>& edited, const std::string& record,
                      std::string& error);
 
+// A number as the file keeps it, with exactly `decimals` decimals (halves away from zero), whatever
+// the drawing's zero suppression: the readers of the file count on the form.
+std::string fixed_decimals(double value, int decimals);
+
 // The editors' answer on the command line: "\nData File Updated\n" when written, else the reason.
 void report_rewrite(bool written, const std::string& error, bool confirm = true);

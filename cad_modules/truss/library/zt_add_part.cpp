@@ -6,7 +6,6 @@
 #include "common/data_records.h"
 #include "common/files/record_file.h"
 #include "common/registry_key.h"
-#include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "truss/library/da6_library.h"
 #include "truss/settings/truss_settings.h"
@@ -115,7 +114,7 @@ int zt_add_part::validate() {
 
 std::string zt_add_part::compose() const {
   return "PART " + data_id + " \"" + part_name + "\" \"" + part_number + "\" " +
-         format_real(text_to_real(quantity), 2, 1) + " " + format_real(text_to_real(rounding), 2, 0) + " ENDP";
+         fixed_decimals(text_to_real(quantity), 1) + " " + fixed_decimals(text_to_real(rounding), 0) + " ENDP";
 }
 
 bool zt_add_part::is_edited(const std::string& line) const {

@@ -73,6 +73,7 @@ void type_part(gui::TFormDriver& u, const char* id, const char* name, const char
 // the quantity with one decimal and the rounding with none; the file keeps one final line feed.
 TEST_F(LibraryEditors, PartsFirstAddGoesBelowTheAppendedHeader) {
   put(data("NoHeader.da6"));
+  set_sysvar_integer("dimzin", 8);  // the drawing's zero suppression does not reach the file
   std::string opened;
   std::vector<std::string> listed;
   driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
