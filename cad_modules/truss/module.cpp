@@ -12,6 +12,7 @@
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_part.h"
+#include "truss/library/zt_add_screw.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const command_entry kRows[] = {
     {"c:trussaddpacker", not_built_yet},                   // 0
     {"c:trussaddmaterial", not_built_yet},                 // 1
     {"c:trussaddbatten", zt_add_batten::run},              // 2
-    {"c:trussaddscrew", not_built_yet},                    // 3
+    {"c:trussaddscrew", zt_add_screw::run},                // 3
     {"c:trussaddpart", zt_add_part::run},                  // 4
     {"c:trussaddbrace", not_built_yet},                    // 5
     {"c:trusseditvalley", not_built_yet},                  // 6

@@ -14,6 +14,7 @@
 #include "gui/qt/QtBackend.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_part.h"
+#include "truss/library/zt_add_screw.h"
 
 namespace {
 
@@ -193,6 +194,63 @@ TEST_F(LibraryEditors, PartsSwitchToAnotherSystem) {
   EXPECT_EQ(listed, (std::vector<std::string>{"R1     Ridge Cap"}));
 }
 
+// An imperial drawing shows the stored MPa in ksi and stores typed inches and ksi as millimetres
+// and MPa: 550 x 0.1450377 = 79.77 ksi, 50 / 0.1450377 = 344.74 MPa, half an inch 12.7 mm.
+TEST_F(LibraryEditors, FastenersConvertImperialUnits) {
+  write_bytes(library_ + "Fasteners.da6", data("Fasteners.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Fasteners 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  set_sysvar_integer("lunits", 4);
+  set_sysvar_integer("luprec", 4);
+  std::string label, yield, types;
+  driver_.OnModal("zt_add_screw", [&](gui::TFormDriver& u) {
+    label = u["1010"].Caption();
+    u.Choose("1011", "SC1     Tek 10").DblClick("1011");
+    yield = u["1009"].Text();
+    u.DropDown("1008");
+    for (const auto& item : u["1008"].Items()) types += item.Caption + " ";
+    u.Type("1003", "B12").Type("1001", "Bolt 12").Type("1002", "B12-P").Type("1004", "2").Type("1005", "0");
+    u.Type("1006", "1/2\"").Type("1007", "1\"").Choose("1008", "Bolt").Type("1009", "50");
+    u.Click(zt_add_screw::kAdd);
+    u.Click(zt_add_screw::kCancel);
+  });
+  zt_add_screw::run();
+  EXPECT_EQ(label, "Yield Strength (ksi)");
+  EXPECT_EQ(yield, "79.77");
+  EXPECT_EQ(types, "Bolt Dynabolt Nail Rivet Screw ");
+  EXPECT_EQ(read_bytes(library_ + "Fasteners.da6"), data("Fasteners.imperial.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// In a decimal drawing diameters keep one decimal both ways; a record without its yield strength
+// shows 0.00; a diameter the host cannot read is refused rather than stored as 0.
+TEST_F(LibraryEditors, FastenersInADecimalDrawing) {
+  write_bytes(library_ + "Fasteners.da6", data("Fasteners.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Fasteners 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::string old_yield, shank_back, head_back;
+  driver_.OnModal("zt_add_screw", [&](gui::TFormDriver& u) {
+    u.Choose("1011", "OLD     Old").DblClick("1011");
+    old_yield = u["1009"].Text();
+    u.Type("1003", "T55").Type("1001", "Tek 55").Type("1002", "T55").Type("1004", "1").Type("1005", "0");
+    u.Type("1006", "abc").Type("1007", "12").Type("1008", "Hex").Type("1009", "550");
+    u.Click(zt_add_screw::kAdd);
+    u.Type("1006", "5.5").Click(zt_add_screw::kAdd);
+    u.Choose("1011", "T55     Tek 55").DblClick("1011");
+    shank_back = u["1006"].Text();
+    head_back = u["1007"].Text();
+    u.Click(zt_add_screw::kCancel);
+  });
+  zt_add_screw::run();
+  EXPECT_EQ(old_yield, "0.00");
+  EXPECT_NE(log().find("alert Sorry...Data Incomplete..."), std::string::npos);
+  EXPECT_NE(read_bytes(library_ + "Fasteners.da6")
+                .find("[FASTENER LIBRARY]\r\nSCREW T55 \"Tek 55\" \"T55\" 1.0 0 5.5 12.0 \"Hex\" XXX 550.00 ENDS\r\n"),
+            std::string::npos);
+  EXPECT_EQ(shank_back, "5.5");
+  EXPECT_EQ(head_back, "12.0");
+}
+
 TEST_F(LibraryEditors, RenderEachForm) {
   put(data("Parts.da6"));
   gui::qt::Initialise();
@@ -209,6 +267,15 @@ TEST_F(LibraryEditors, RenderEachForm) {
   batten->fill_fastener_list();
   batten->show_values();
   ASSERT_TRUE(gui::qt::SaveFormImage(*batten, std::string(MV_BINARY_DIR) + "/zelttruss_add_batten.png"));
+  write_bytes(library_ + "Fasteners.da6", data("Fasteners.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Fasteners 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto screw = gui::CreateForm<zt_add_screw>();
+  screw->OnInitDialog();
+  screw->current = "SCREW SC1 \"Tek 10\" \"T10\" 100.0 0 4.8 9.5 \"Screw\" XXX 550.00 ENDS";
+  screw->show_record();
+  screw->show_values();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*screw, std::string(MV_BINARY_DIR) + "/zelttruss_add_screw.png"));
 }
 
 // Picking a batten shows its section and its allowed fasteners once each; an Add with maximum 3
