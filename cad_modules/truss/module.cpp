@@ -11,13 +11,14 @@
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/library/zt_add_batten.h"
+#include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
 #include "truss/library/zt_add_screw.h"
 
 namespace {
 
 const command_entry kRows[] = {
-    {"c:trussaddpacker", not_built_yet},                   // 0
+    {"c:trussaddpacker", zt_add_packer::run},              // 0
     {"c:trussaddmaterial", not_built_yet},                 // 1
     {"c:trussaddbatten", zt_add_batten::run},              // 2
     {"c:trussaddscrew", zt_add_screw::run},                // 3

@@ -34,7 +34,7 @@ bool read_da6_lines(const std::string& system, std::vector<std::string>& lines, 
 }
 
 bool list_section(const std::string& system, const da6_section& section, std::vector<std::string>& records,
-                  std::string& error) {
+                  std::string& error, bool append_header) {
   records.clear();
   std::vector<std::string> lines;
   if (!read_da6_lines(system, lines, error, true)) return false;
@@ -43,7 +43,7 @@ bool list_section(const std::string& system, const da6_section& section, std::ve
     if (line.compare(0, section.keyword.size(), section.keyword) == 0) records.push_back(line);
     header = header || is_section_header(line, section.header);
   }
-  if (header) return true;
+  if (header || !append_header) return true;
   lines.push_back(section.header);
   if (write_system_lines(system, lines)) return true;
   error = "the data file of \"" + system + "\" cannot be written";

@@ -25,9 +25,10 @@ bool read_da6_lines(const std::string& system, std::vector<std::string>& lines, 
 
 // The section's records in file order. When no line is the header, the header is appended at the
 // end of the file (created when missing). False, with the reason, when the file could not be read
-// or the header not written.
+// or the header not written. With `append_header` false the file is only read (the first Add then
+// appends the header itself).
 bool list_section(const std::string& system, const da6_section& section, std::vector<std::string>& records,
-                  std::string& error);
+                  std::string& error, bool append_header = true);
 
 // Reads the file again, leaves out every line `edited` accepts and, when `record` is not empty,
 // writes it directly below each header line (below a header appended at the end when no line is

@@ -13,6 +13,7 @@
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "truss/library/zt_add_batten.h"
+#include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
 #include "truss/library/zt_add_screw.h"
 
@@ -251,6 +252,38 @@ TEST_F(LibraryEditors, FastenersInADecimalDrawing) {
   EXPECT_EQ(head_back, "12.0");
 }
 
+// Opening leaves a file without the section as it is; in inches a packer of 2" stores 51 and
+// 3.5" 89; a lower-case "yes" is no tick; the fastener chosen leaves only its data ID; the first
+// Add appends the header with its record, and a Delete is written at once.
+TEST_F(LibraryEditors, PackersStoreMillimetresAndWriteDeletes) {
+  write_bytes(library_ + "Packers.da6", data("Packers.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Packers 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  set_sysvar_integer("lunits", 4);
+  set_sysvar_integer("luprec", 0);
+  std::string opened, shown_length, fasteners_left;
+  bool ticked = true;
+  driver_.OnModal("zt_add_packer", [&](gui::TFormDriver& u) {
+    opened = read_bytes(library_ + "Packers.da6");
+    u.Choose("1010", "P50").DblClick("1010");
+    shown_length = u["1002"].Text();
+    ticked = u["1009"].Checked();
+    u.Type("1000", "P2").Type("1002", "2\"").Type("1003", "3.5\"");
+    u.DropDown("1008").Choose("1008", "SC1 Tek 10");
+    for (const auto& item : u["1008"].Items()) fasteners_left += item.Caption + ";";
+    u.Click(zt_add_packer::kAdd);
+    u.Choose("1010", "P50").Click(zt_add_packer::kDelete);
+    u.Click(zt_add_packer::kCancel);
+  });
+  zt_add_packer::run();
+  EXPECT_EQ(opened, data("Packers.da6"));
+  EXPECT_EQ(shown_length, "2\"");
+  EXPECT_FALSE(ticked);
+  EXPECT_EQ(fasteners_left, "SC1;");
+  EXPECT_EQ(read_bytes(library_ + "Packers.da6"), data("Packers.saved.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 TEST_F(LibraryEditors, RenderEachForm) {
   put(data("Parts.da6"));
   gui::qt::Initialise();
@@ -276,6 +309,15 @@ TEST_F(LibraryEditors, RenderEachForm) {
   screw->show_record();
   screw->show_values();
   ASSERT_TRUE(gui::qt::SaveFormImage(*screw, std::string(MV_BINARY_DIR) + "/zelttruss_add_screw.png"));
+  write_bytes(library_ + "Packers.da6", data("Packers.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Packers 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto packer = gui::CreateForm<zt_add_packer>();
+  packer->OnInitDialog();
+  packer->current = "TRUSS_PACKER \"P50\" \"P50-P\" 50 90 \"Yes\" 3 1.0 \"SC1\" 2";
+  packer->show_record();
+  packer->show_values();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*packer, std::string(MV_BINARY_DIR) + "/zelttruss_add_packer.png"));
 }
 
 // Picking a batten shows its section and its allowed fasteners once each; an Add with maximum 3
