@@ -14,6 +14,7 @@
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
 #include "truss/library/zt_add_screw.h"
+#include "truss/library/zt_add_valley.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const command_entry kRows[] = {
     {"c:trussaddscrew", zt_add_screw::run},                // 3
     {"c:trussaddpart", zt_add_part::run},                  // 4
     {"c:trussaddbrace", not_built_yet},                    // 5
-    {"c:trusseditvalley", not_built_yet},                  // 6
+    {"c:trusseditvalley", zt_add_valley::run},             // 6
     {"c:trussrestore", zt_restore::run_restore},           // 7
     {"ztreaddata", not_built_yet},                         // 8
     {"ztreadmaterial", not_built_yet},                     // 9

@@ -73,6 +73,27 @@ bool rewrite_section(const std::string& system, const std::string& header,
   return false;
 }
 
+bool gather_section(const std::string& system, const da6_section& section,
+                    const std::function<bool(const std::string&)>& edited, const std::string& record,
+                    std::string& error) {
+  std::vector<std::string> lines, others, block;
+  if (!read_da6_lines(system, lines, error, true)) return false;
+  for (const std::string& line : lines) {
+    if (line.compare(0, section.keyword.size(), section.keyword) != 0)
+      others.push_back(line);
+    else if (!edited(line))
+      block.push_back(line);
+  }
+  if (!record.empty()) block.push_back(record);
+  auto at = std::find_if(others.begin(), others.end(),
+                         [&](const std::string& line) { return is_section_header(line, section.header); });
+  if (at == others.end()) at = others.insert(others.end(), section.header);
+  others.insert(at + 1, block.begin(), block.end());
+  if (write_system_lines(system, others)) return true;
+  error = "the data file of \"" + system + "\" cannot be written";
+  return false;
+}
+
 std::string fixed_decimals(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   double rounded = std::round(value * scale) / scale;

@@ -38,6 +38,14 @@ bool rewrite_section(const std::string& system, const std::string& header,
                      const std::function<bool(const std::string&)>& edited, const std::string& record,
                      std::string& error);
 
+// The gathered way: reads the file again, takes every record of the section out of its place,
+// leaves out those `edited` accepts, adds `record` (when not empty) at the end of the block and
+// writes the block directly below the first header line (a header appended at the end when no
+// line is one). Records written by others meanwhile are kept.
+bool gather_section(const std::string& system, const da6_section& section,
+                    const std::function<bool(const std::string&)>& edited, const std::string& record,
+                    std::string& error);
+
 // A number as the file keeps it, with exactly `decimals` decimals (halves away from zero), whatever
 // the drawing's zero suppression: the readers of the file count on the form.
 std::string fixed_decimals(double value, int decimals);

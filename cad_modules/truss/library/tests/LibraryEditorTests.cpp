@@ -16,6 +16,7 @@
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
 #include "truss/library/zt_add_screw.h"
+#include "truss/library/zt_add_valley.h"
 
 namespace {
 
@@ -284,6 +285,36 @@ TEST_F(LibraryEditors, PackersStoreMillimetresAndWriteDeletes) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// Valley records spread over the file end up together below the header (which carries a comment),
+// in file order with the saved one last; a field 4 that is no number is no tick; a fixing type of
+// two words is refused.
+TEST_F(LibraryEditors, ValleysGatherBelowTheHeader) {
+  write_bytes(library_ + "Valleys.da6", data("Valleys.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Valleys 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  bool v3_ticked = true, v2_ticked = false;
+  std::string group;
+  driver_.OnModal("zt_add_valley", [&](gui::TFormDriver& u) {
+    group = u["1014"].Caption();
+    u.Choose("1012", "V3");
+    v3_ticked = u["1011"].Checked();
+    u.Choose("1012", "V2");
+    v2_ticked = u["1011"].Checked();
+    u.Type("1003", "SC1 SC2").Click(zt_add_valley::kAdd);
+    EXPECT_EQ(read_bytes(library_ + "Valleys.da6"), data("Valleys.da6"));
+    driver_.OnModal("zj_options", [](gui::TFormDriver& c) { c.Choose("1033", "SC1   Tek 10").Click(1); });
+    u.Click(zt_add_valley::kChooseFixing).Type("1002", "3").Click(zt_add_valley::kAdd);
+    u.Click(zt_add_valley::kCancel);
+  });
+  zt_add_valley::run();
+  EXPECT_EQ(group, "Valley Support Properties for the Valleys Truss System");
+  EXPECT_FALSE(v3_ticked);
+  EXPECT_TRUE(v2_ticked);
+  EXPECT_NE(log().find("alert Sorry...Data Incomplete..."), std::string::npos);
+  EXPECT_EQ(read_bytes(library_ + "Valleys.da6"), data("Valleys.saved.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 TEST_F(LibraryEditors, RenderEachForm) {
   put(data("Parts.da6"));
   gui::qt::Initialise();
@@ -318,6 +349,15 @@ TEST_F(LibraryEditors, RenderEachForm) {
   packer->show_record();
   packer->show_values();
   ASSERT_TRUE(gui::qt::SaveFormImage(*packer, std::string(MV_BINARY_DIR) + "/zelttruss_add_packer.png"));
+  write_bytes(library_ + "Valleys.da6", data("Valleys.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Valleys 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto valley = gui::CreateForm<zt_add_valley>();
+  valley->OnInitDialog();
+  valley->current = "AVAILABLE_VALLEY \"V2\" \"V2-P\" 1 1 NONE 0 B1 2 600 100";
+  valley->show_record();
+  valley->show_values();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*valley, std::string(MV_BINARY_DIR) + "/zelttruss_add_valley.png"));
 }
 
 // Picking a batten shows its section and its allowed fasteners once each; an Add with maximum 3
