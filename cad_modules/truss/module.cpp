@@ -11,6 +11,7 @@
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/library/zt_add_batten.h"
+#include "truss/library/zt_add_brace.h"
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
 #include "truss/library/zt_add_screw.h"
@@ -24,7 +25,7 @@ const command_entry kRows[] = {
     {"c:trussaddbatten", zt_add_batten::run},              // 2
     {"c:trussaddscrew", zt_add_screw::run},                // 3
     {"c:trussaddpart", zt_add_part::run},                  // 4
-    {"c:trussaddbrace", not_built_yet},                    // 5
+    {"c:trussaddbrace", zt_add_brace::run},                // 5
     {"c:trusseditvalley", zt_add_valley::run},             // 6
     {"c:trussrestore", zt_restore::run_restore},           // 7
     {"ztreaddata", not_built_yet},                         // 8

@@ -221,7 +221,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
     if (name == "ztsversion" || name == "c:tset" || name == "c:trussrestore" || name == "c:tlset" ||
         name == "c:wlset" || name == "c:flset" || name == "c:rbset" || name == "c:dset" || name == "c:tpoptions" ||
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
-        name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley")
+        name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
+        name == "c:trussaddbrace")
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }

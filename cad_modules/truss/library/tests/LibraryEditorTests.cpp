@@ -13,6 +13,7 @@
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "truss/library/zt_add_batten.h"
+#include "truss/library/zt_add_brace.h"
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
 #include "truss/library/zt_add_screw.h"
@@ -315,6 +316,47 @@ TEST_F(LibraryEditors, ValleysGatherBelowTheHeader) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// Winds W35N and N2 by loads SHEET and TILE give four combinations; W35N-SHEET shows its own record
+// (not W35N-SHEET2's), single line; the save goes below the header, drops the old line and the
+// empty lines, writes 2 as 2.0 and 1234.6 as 1235. A fastener missing from the library is refused.
+TEST_F(LibraryEditors, BracingChoosesTheCombinationsOwnRecord) {
+  write_bytes(library_ + "Bracing.da6", data("Bracing.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Bracing 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::vector<std::string> combinations;
+  std::string brace, part, end_fastener, capacity, missing;
+  bool single = false;
+  driver_.OnModal("zt_add_brace", [&](gui::TFormDriver& u) {
+    driver_.OnModal("zj_options", [&](gui::TFormDriver& c) {
+      for (const auto& item : c["1033"].Items()) combinations.push_back(item.Caption);
+      c.Choose("1033", "W35N-SHEET").Click(1);
+    });
+    u.Click(zt_add_brace::kChooseLoad);
+    brace = u["1002"].Text();
+    part = u["1007"].Text();
+    end_fastener = u["1010"].Text();
+    capacity = u["1006"].Text();
+    single = u["1016"].Checked();
+    u.Type("1009", "2").Type("1006", "1234.6").Click(zt_add_brace::kAdd);
+    driver_.OnModal("zj_options", [&](gui::TFormDriver& c) { c.Choose("1033", "N2-TILE").Click(1); });
+    u.Click(zt_add_brace::kChooseLoad);
+    missing = u["1010"].Text();
+    u.Click(zt_add_brace::kAdd);
+    u.Click(zt_add_brace::kCancel);
+  });
+  zt_add_brace::run();
+  EXPECT_EQ(combinations, (std::vector<std::string>{"W35N-SHEET", "W35N-TILE", "N2-SHEET", "N2-TILE"}));
+  EXPECT_EQ(brace, "Strap 30");
+  EXPECT_EQ(part, "BR1  Brace Strap");
+  EXPECT_EQ(end_fastener, "SC1  Tek 10");
+  EXPECT_EQ(capacity, "2000");
+  EXPECT_TRUE(single);
+  EXPECT_EQ(missing, "");
+  EXPECT_NE(log().find("alert Sorry...Data Incomplete..."), std::string::npos);
+  EXPECT_EQ(read_bytes(library_ + "Bracing.da6"), data("Bracing.saved.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 TEST_F(LibraryEditors, RenderEachForm) {
   put(data("Parts.da6"));
   gui::qt::Initialise();
@@ -358,6 +400,13 @@ TEST_F(LibraryEditors, RenderEachForm) {
   valley->show_record();
   valley->show_values();
   ASSERT_TRUE(gui::qt::SaveFormImage(*valley, std::string(MV_BINARY_DIR) + "/zelttruss_add_valley.png"));
+  write_bytes(library_ + "Bracing.da6", data("Bracing.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Bracing 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto brace = gui::CreateForm<zt_add_brace>();
+  brace->load = "W35N-SHEET";
+  brace->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*brace, std::string(MV_BINARY_DIR) + "/zelttruss_add_brace.png"));
 }
 
 // Picking a batten shows its section and its allowed fasteners once each; an Add with maximum 3
