@@ -2,6 +2,8 @@
 // back. Names without "c:" are LISP functions other modules, menus and LISP code call. A row whose
 // command comes later runs not_built_yet and is replaced in place when its command is built.
 #include "common/module_frame.h"
+#include "truss/accessories/zt_bracing.h"
+#include "truss/accessories/zt_con_brace.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
 #include "truss/dialogs/code_as_truss.h"
@@ -61,8 +63,8 @@ const command_entry kRows[] = {
     {"c:vv", not_built_yet},                               // 38
     {"c:tntd", not_built_yet},                             // 39
     {"c:tlr", not_built_yet},                              // 40
-    {"c:tbb", not_built_yet},                              // 41
-    {"c:tcb", not_built_yet},                              // 42
+    {"c:tbb", zt_bracing::run_tbb},                        // 41
+    {"c:tcb", zt_con_brace::run_tcb},                      // 42
     {"c:twr", not_built_yet},                              // 43
     {"c:clear", not_built_yet},                            // 44
     {"c:tmo", not_built_yet},                              // 45
@@ -78,7 +80,7 @@ const command_entry kRows[] = {
     {"c:tdd", not_built_yet},                              // 55
     {"c:tjd", not_built_yet},                              // 56
     {"c:tos", not_built_yet},                              // 57
-    {"c:trb", not_built_yet},                              // 58
+    {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59
     {"c:tpl", not_built_yet},                              // 60
     {"c:tmi", not_built_yet},                              // 61

@@ -217,12 +217,13 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   std::string script;
   for (const char* c : kCommands) {
     std::string name = c;
-    // These write the job record: the version stamps and the job's settings.
+    // These write the job record (the version stamps and the job's settings), open forms or ask
+    // for points.
     if (name == "ztsversion" || name == "c:tset" || name == "c:trussrestore" || name == "c:tlset" ||
         name == "c:wlset" || name == "c:flset" || name == "c:rbset" || name == "c:dset" || name == "c:tpoptions" ||
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
-        name == "c:trussaddbrace")
+        name == "c:trussaddbrace" || name == "c:trb" || name == "c:tbb" || name == "c:tcb")
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
