@@ -4,6 +4,7 @@
 #include "common/module_frame.h"
 #include "truss/accessories/zt_bracing.h"
 #include "truss/accessories/zt_con_brace.h"
+#include "truss/accessories/zt_wind.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
 #include "truss/dialogs/code_as_truss.h"
@@ -71,7 +72,7 @@ const command_entry kRows[] = {
     {"c:tco", not_built_yet},                              // 46
     {"c:tur", not_built_yet},                              // 47
     {"c:crl", not_built_yet},                              // 48
-    {"c:tcw", not_built_yet},                              // 49
+    {"c:tcw", zt_wind::run_tcw},                           // 49
     {"c:tvc", not_built_yet},                              // 50
     {"c:tof", not_built_yet},                              // 51
     {"c:tic", not_built_yet},                              // 52

@@ -223,7 +223,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:wlset" || name == "c:flset" || name == "c:rbset" || name == "c:dset" || name == "c:tpoptions" ||
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
-        name == "c:trussaddbrace" || name == "c:trb" || name == "c:tbb" || name == "c:tcb")
+        name == "c:trussaddbrace" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" || name == "c:tcw")
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }

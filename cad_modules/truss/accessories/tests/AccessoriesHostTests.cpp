@@ -118,3 +118,21 @@ TEST_F(Accessories, TcbDrawsANarrowCross) {
                            "group 4\n");
   }
 }
+
+// The roof block along X at 25 degrees, W35N (35 m/s), wind factor 0.9:
+// k = 0.9 x tan 25 x 35^2 x 0.0006 x 2.5e-7 = 7.7116e-8, force Y = k x 10000^2 = 7.71 kN, X 0.00.
+// Two top chord braces at right angles to the truss along X, 2000 N as a double cross: 1.00 kN
+// each, 2.00 kN in Y; the bottom chord brace adds nothing. Shortage Y 7.71 - 2.00 = 5.71.
+TEST_F(Accessories, TcwAddsWindForceAndRackingResistance) {
+  const std::string in = dir() + "/tcw-in.dxf";
+  python("make_wind_plan.py", "'" + in + "'");
+  cadhost_run r = run("tcw", "tcw\n\n<dialog zt_wind 1017=1;1019=1;1>\n20000,0\n30000,0\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string text = read(r);
+  for (const char* label : {"TEXT 0 3 BYLAYER 7.71kN 20000,900 h=100 r=0", "TEXT 0 3 BYLAYER 0.00kN 20900,0 h=100 r=90",
+                            "TEXT 0 3 BYLAYER 2.00kN 30000,900 h=100 r=0", "TEXT 0 3 BYLAYER 0.00kN 30900,0 h=100 r=90",
+                            "%%uApplied Wind Force", "%%uWind Speed W35N", "%%uRacking Resistance", "%%uRoof Bracing"})
+    EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+  EXPECT_NE(text.find("group 11\ngroup 11\n"), std::string::npos) << "a circle, six lines and four texts a marker\n"
+                                                                  << text;
+}
