@@ -129,8 +129,8 @@ void add_brace(wind_totals& t, const sds_point truss_start, const sds_point trus
 
 zt_wind::zt_wind() : module_dialog("zt_wind") {
   SetCaption("Zelt Series Software");
-  SetClientSize(420, 330);
-  add_control(TControlKind::GroupBox, -1, "Wind Load Calculation").SetBounds(10, 8, 400, 276);
+  SetClientSize(420, 356);
+  add_control(TControlKind::GroupBox, -1, "Wind Load Calculation").SetBounds(10, 8, 400, 302);
   const struct {
     int id;
     const char* label;
@@ -159,8 +159,8 @@ zt_wind::zt_wind() : module_dialog("zt_wind") {
     bind_check(c.id, *c.value);
     top += 22;
   }
-  add_control(TControlKind::Button, kOk, "Insert").SetBounds(80, 294, 100, 25);
-  add_control(TControlKind::Button, kCancel, "Close").SetBounds(240, 294, 100, 25);
+  add_control(TControlKind::Button, kOk, "Insert").SetBounds(80, 320, 100, 25);
+  add_control(TControlKind::Button, kCancel, "Close").SetBounds(240, 320, 100, 25);
 }
 
 void zt_wind::show_totals(const wind_totals& t) {
