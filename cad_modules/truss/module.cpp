@@ -2,6 +2,9 @@
 // back. Names without "c:" are LISP functions other modules, menus and LISP code call. A row whose
 // command comes later runs not_built_yet and is replaced in place when its command is built.
 #include "common/module_frame.h"
+#include "truss/accessories/zt_bracing.h"
+#include "truss/accessories/zt_con_brace.h"
+#include "truss/accessories/zt_wind.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
 #include "truss/dialogs/code_as_truss.h"
@@ -11,17 +14,23 @@
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
+#include "truss/library/zt_add_batten.h"
+#include "truss/library/zt_add_brace.h"
+#include "truss/library/zt_add_packer.h"
+#include "truss/library/zt_add_part.h"
+#include "truss/library/zt_add_screw.h"
+#include "truss/library/zt_add_valley.h"
 
 namespace {
 
 const command_entry kRows[] = {
-    {"c:trussaddpacker", not_built_yet},                   // 0
+    {"c:trussaddpacker", zt_add_packer::run},              // 0
     {"c:trussaddmaterial", not_built_yet},                 // 1
-    {"c:trussaddbatten", not_built_yet},                   // 2
-    {"c:trussaddscrew", not_built_yet},                    // 3
-    {"c:trussaddpart", not_built_yet},                     // 4
-    {"c:trussaddbrace", not_built_yet},                    // 5
-    {"c:trusseditvalley", not_built_yet},                  // 6
+    {"c:trussaddbatten", zt_add_batten::run},              // 2
+    {"c:trussaddscrew", zt_add_screw::run},                // 3
+    {"c:trussaddpart", zt_add_part::run},                  // 4
+    {"c:trussaddbrace", zt_add_brace::run},                // 5
+    {"c:trusseditvalley", zt_add_valley::run},             // 6
     {"c:trussrestore", zt_restore::run_restore},           // 7
     {"ztreaddata", not_built_yet},                         // 8
     {"ztreadmaterial", not_built_yet},                     // 9
@@ -56,15 +65,15 @@ const command_entry kRows[] = {
     {"c:vv", not_built_yet},                               // 38
     {"c:tntd", not_built_yet},                             // 39
     {"c:tlr", not_built_yet},                              // 40
-    {"c:tbb", not_built_yet},                              // 41
-    {"c:tcb", not_built_yet},                              // 42
+    {"c:tbb", zt_bracing::run_tbb},                        // 41
+    {"c:tcb", zt_con_brace::run_tcb},                      // 42
     {"c:twr", not_built_yet},                              // 43
     {"c:clear", not_built_yet},                            // 44
     {"c:tmo", not_built_yet},                              // 45
     {"c:tco", not_built_yet},                              // 46
     {"c:tur", not_built_yet},                              // 47
     {"c:crl", not_built_yet},                              // 48
-    {"c:tcw", not_built_yet},                              // 49
+    {"c:tcw", zt_wind::run_tcw},                           // 49
     {"c:tvc", not_built_yet},                              // 50
     {"c:tof", not_built_yet},                              // 51
     {"c:tic", not_built_yet},                              // 52
@@ -73,7 +82,7 @@ const command_entry kRows[] = {
     {"c:tdd", not_built_yet},                              // 55
     {"c:tjd", not_built_yet},                              // 56
     {"c:tos", not_built_yet},                              // 57
-    {"c:trb", not_built_yet},                              // 58
+    {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59
     {"c:tpl", not_built_yet},                              // 60
     {"c:tmi", not_built_yet},                              // 61

@@ -9,6 +9,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "truss/library/zt_add_batten.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
 
@@ -133,7 +134,7 @@ void zt_battens::run_batten_settings() {
     dialog->read_records();
     dialog->DoModal();
     again = dialog->again_;
-    if (again) sds_prompt("\ntrussaddbatten is not built yet...\n");
+    if (again) zt_add_batten::run();
   }
 }
 

@@ -582,8 +582,6 @@ void run_load_settings() { zt_loads::run_load_settings(); }
 void run_batten_settings() { zt_battens::run_batten_settings(); }
 void run_sheet_settings() { zt_panel_settings::run_sheet_settings(); }
 void run_prefix_labels() { zt_prefix::run_prefix_labels(); }
-std::string run_rise_run(const std::string& pitch) { return pitch; }
-std::string run_offset_calculator(const std::string&, const std::string&) { return "xxx"; }
 std::string toe_height_text(double, int, const std::string& toe_field) {
   not_built("toe_height_text");
   return toe_field;

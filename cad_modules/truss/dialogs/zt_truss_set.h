@@ -92,9 +92,11 @@ void run_load_settings();
 void run_batten_settings();
 void run_sheet_settings();
 void run_prefix_labels();
-// The rise and run calculator: the pitch text it is given, as the designer leaves it.
+// The rise and run calculator (zt_calculators): the pitch text it is given, as the designer leaves
+// it.
 std::string run_rise_run(const std::string& pitch);
-// The truss offset calculator: the offset in millimetres, or "xxx" when it is cancelled.
+// The truss offset calculator (zt_calculators): the offset in millimetres, or "xxx" when it is
+// cancelled.
 std::string run_offset_calculator(const std::string& pitch, const std::string& toe_height);
 std::string toe_height_text(double pitch, int method, const std::string& toe_field);
 }  // namespace zelttruss

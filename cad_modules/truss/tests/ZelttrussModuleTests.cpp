@@ -217,11 +217,14 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   std::string script;
   for (const char* c : kCommands) {
     std::string name = c;
-    // These write the job record: the version stamps and the job's settings (the sheet of c:xset
-    // waits for its user).
+    // These write the job record (the version stamps and the job's settings), open forms (the sheet
+    // of c:xset waits for its user) or ask for points.
     if (name == "ztsversion" || name == "c:tset" || name == "c:trussrestore" || name == "c:tlset" ||
         name == "c:wlset" || name == "c:flset" || name == "c:rbset" || name == "c:dset" || name == "c:tpoptions" ||
-        name == "c:ct" || name == "c:tct" || name == "c:xset")
+        name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
+        name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
+        name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
+        name == "c:tcw")
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -316,4 +319,22 @@ TEST_F(Zelttruss, CodeAsTrussMakesACodedPlanLine) {
   EXPECT_NE(coded.find(" zt_or=4.712 tstart=0,0 tend=7000,0 zt_trunc=1 zt_st=2897.1 zt_hi=1200\n"), std::string::npos)
       << coded;
   EXPECT_NE(coded.find("markers 2\n"), std::string::npos) << coded;
+}
+
+// c:trussaddpart on the job's system file in the library folder under the root: the part typed
+// into the form goes directly below the section header, and the drawing is left as it was.
+TEST_F(Zelttruss, TrussAddPartWritesTheSystemsLibrary) {
+  const std::string library = dir() + "/c/zeltwall/library/";
+  std::filesystem::create_directories(library);
+  std::ofstream(library + "Generic.da6", std::ios::binary)
+      << "[LAYOUT PARTS LIBRARY]\nPART B1 \"Bracket\" \"BR\" 4.0 0 ENDP\n";
+  std::string in = make_drawing("addpart", "none");
+  cadhost_run r =
+      run("addpart", "trussaddpart\n<dialog zt_add_part 1003=R1;1001=Ridge Cap;1002=RC-1;1004=2;1005=600.4;1;2>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nData File Updated\n"), std::string::npos) << r.transcript;
+  EXPECT_EQ(read_file_text(library + "Generic.da6"),
+            "[LAYOUT PARTS LIBRARY]\r\nPART R1 \"Ridge Cap\" \"RC-1\" 2.0 600 ENDP\r\nPART B1 \"Bracket\" \"BR\" 4.0 0 "
+            "ENDP\r\n");
+  std::filesystem::remove(library + "Generic.da6");
 }

@@ -1,0 +1,111 @@
+// The library sections of the system data file.
+#include "da6_library.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "common/files/module_files.h"
+#include "common/files/record_file.h"
+#include "host/sds.h"
+#include "truss/settings/truss_settings.h"
+
+using zelttruss::read_system_lines;
+using zelttruss::write_system_lines;
+
+bool is_section_header(const std::string& line, const std::string& header) {
+  return !header.empty() && line.compare(0, header.size(), header) == 0;
+}
+
+bool read_da6_lines(const std::string& system, std::vector<std::string>& lines, std::string& error,
+                    bool missing_is_empty) {
+  lines.clear();
+  std::string path;
+  if (!library_file_path(system, "da6", path, error)) {
+    error = "the system name \"" + system + "\" is refused: " + error;
+    return false;
+  }
+  if (read_system_lines(system, lines)) return true;
+  std::error_code ec;
+  if (missing_is_empty && !std::filesystem::exists(module_file_path(path), ec) && !ec) return true;
+  error = "the data file " + path + " cannot be read";
+  return false;
+}
+
+bool list_section(const std::string& system, const da6_section& section, std::vector<std::string>& records,
+                  std::string& error, bool append_header) {
+  records.clear();
+  std::vector<std::string> lines;
+  if (!read_da6_lines(system, lines, error, true)) return false;
+  bool header = false;
+  for (const std::string& line : lines) {
+    if (line.compare(0, section.keyword.size(), section.keyword) == 0) records.push_back(line);
+    header = header || is_section_header(line, section.header);
+  }
+  if (header || !append_header) return true;
+  lines.push_back(section.header);
+  if (write_system_lines(system, lines)) return true;
+  error = "the data file of \"" + system + "\" cannot be written";
+  return false;
+}
+
+bool rewrite_section(const std::string& system, const std::string& header,
+                     const std::function<bool(const std::string&)>& edited, const std::string& record,
+                     std::string& error) {
+  std::vector<std::string> lines, out;
+  if (!read_da6_lines(system, lines, error, !record.empty())) return false;
+  bool placed = false;
+  for (const std::string& line : lines) {
+    if (edited(line)) continue;
+    out.push_back(line);
+    if (!record.empty() && is_section_header(line, header)) {
+      out.push_back(record);
+      placed = true;
+    }
+  }
+  if (!record.empty() && !placed) {
+    out.push_back(header);
+    out.push_back(record);
+  }
+  if (write_system_lines(system, out)) return true;
+  error = "the data file of \"" + system + "\" cannot be written";
+  return false;
+}
+
+bool gather_section(const std::string& system, const da6_section& section,
+                    const std::function<bool(const std::string&)>& edited, const std::string& record,
+                    std::string& error) {
+  std::vector<std::string> lines, others, block;
+  if (!read_da6_lines(system, lines, error, true)) return false;
+  for (const std::string& line : lines) {
+    if (line.compare(0, section.keyword.size(), section.keyword) != 0)
+      others.push_back(line);
+    else if (!edited(line))
+      block.push_back(line);
+  }
+  if (!record.empty()) block.push_back(record);
+  auto at = std::find_if(others.begin(), others.end(),
+                         [&](const std::string& line) { return is_section_header(line, section.header); });
+  if (at == others.end()) at = others.insert(others.end(), section.header);
+  others.insert(at + 1, block.begin(), block.end());
+  if (write_system_lines(system, others)) return true;
+  error = "the data file of \"" + system + "\" cannot be written";
+  return false;
+}
+
+std::string fixed_decimals(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0) rounded = 0;  // no "-0"
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+  return text;
+}
+
+void report_rewrite(bool written, const std::string& error, bool confirm) {
+  if (!written)
+    sds_printf("\nSorry...Data File Not Updated: %s...\n", error.c_str());
+  else if (confirm)
+    sds_prompt("\nData File Updated\n");
+}

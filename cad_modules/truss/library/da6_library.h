@@ -1,0 +1,54 @@
+// The library sections of a system data file "<library folder><system>.da6" as its editors see
+// them. A section is announced by its header line; its records are the lines that begin with their
+// keyword, wherever they stand in the file. An edit reads the whole file again, leaves out the
+// lines of the edited record, puts the new record directly below every header line and replaces
+// the file through a temporary file, so a failed write leaves the file as it was.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct da6_section {
+  std::string header;   // "[LAYOUT PARTS LIBRARY]"
+  std::string keyword;  // "PART": the record line's first characters
+};
+
+// The one header rule, for finding the header and for inserting below it: the line begins with
+// the header, whatever follows (blanks, a comment, the CR of a CR LF file).
+bool is_section_header(const std::string& line, const std::string& header);
+
+// The whole file; false, with the reason, when the name is refused or an existing file cannot be
+// read. A missing file gives no lines and true when `missing_is_empty`.
+bool read_da6_lines(const std::string& system, std::vector<std::string>& lines, std::string& error,
+                    bool missing_is_empty = false);
+
+// The section's records in file order. When no line is the header, the header is appended at the
+// end of the file (created when missing). False, with the reason, when the file could not be read
+// or the header not written. With `append_header` false the file is only read (the first Add then
+// appends the header itself).
+bool list_section(const std::string& system, const da6_section& section, std::vector<std::string>& records,
+                  std::string& error, bool append_header = true);
+
+// Reads the file again, leaves out every line `edited` accepts and, when `record` is not empty,
+// writes it directly below each header line (below a header appended at the end when no line is
+// one, so a record is never dropped without its replacement). False, with the reason and the file
+// as it was, when the file cannot be read or written.
+bool rewrite_section(const std::string& system, const std::string& header,
+                     const std::function<bool(const std::string&)>& edited, const std::string& record,
+                     std::string& error);
+
+// The gathered way: reads the file again, takes every record of the section out of its place,
+// leaves out those `edited` accepts, adds `record` (when not empty) at the end of the block and
+// writes the block directly below the first header line (a header appended at the end when no
+// line is one). Records written by others meanwhile are kept.
+bool gather_section(const std::string& system, const da6_section& section,
+                    const std::function<bool(const std::string&)>& edited, const std::string& record,
+                    std::string& error);
+
+// A number as the file keeps it, with exactly `decimals` decimals (halves away from zero), whatever
+// the drawing's zero suppression: the readers of the file count on the form.
+std::string fixed_decimals(double value, int decimals);
+
+// The editors' answer on the command line: "\nData File Updated\n" when written, else the reason.
+void report_rewrite(bool written, const std::string& error, bool confirm = true);

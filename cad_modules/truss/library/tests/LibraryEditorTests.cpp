@@ -1,0 +1,463 @@
+// The library editors against the host in-process, driven by the headless driver: each edit of a
+// fixture system data file is compared byte for byte with the expected file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/tests/HelperTestSupport.h"
+#include "gui/Headless.h"
+#include "gui/qt/QtBackend.h"
+#include "truss/library/zt_add_batten.h"
+#include "truss/library/zt_add_brace.h"
+#include "truss/library/zt_add_packer.h"
+#include "truss/library/zt_add_part.h"
+#include "truss/library/zt_add_screw.h"
+#include "truss/library/zt_add_valley.h"
+
+namespace {
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_bytes(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string data(const std::string& name) { return read_bytes(std::string(LIBRARY_DATA_DIR) + "/" + name); }
+
+class LibraryEditors : public HostSession {
+ protected:
+  void SetUp() override {
+    HostSession::SetUp();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    library_ = ::testing::TempDir() + "/truss-library-" + test->name() + "-" + std::to_string(::getpid()) + "/";
+    std::filesystem::remove_all(library_);
+    std::filesystem::create_directories(library_);
+    write_setting("Zeltseries", "library path", library_);
+    set_sysvar_integer("lunits", 2);
+    set_sysvar_integer("luprec", 0);
+    set_layer_zero_text("zt_main",
+                        "TRUSS_SET Parts 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(library_);
+    HostSession::TearDown();
+  }
+  std::string file() { return read_bytes(library_ + "Parts.da6"); }
+  void put(const std::string& text) { write_bytes(library_ + "Parts.da6", text); }
+  std::string transcript() { return h().transcript.text(); }
+  gui::THeadlessDriver driver_;
+  std::string library_;
+};
+
+void type_part(gui::TFormDriver& u, const char* id, const char* name, const char* number, const char* quantity,
+               const char* rounding) {
+  u.Type("1003", id).Type("1001", name).Type("1002", number).Type("1004", quantity).Type("1005", rounding);
+}
+
+}  // namespace
+
+// Opening a file without the section appends its header; the first Add goes directly below it,
+// the quantity with one decimal and the rounding with none; the file keeps one final line feed.
+TEST_F(LibraryEditors, PartsFirstAddGoesBelowTheAppendedHeader) {
+  put(data("NoHeader.da6"));
+  set_sysvar_integer("dimzin", 8);  // the drawing's zero suppression does not reach the file
+  std::string opened;
+  std::vector<std::string> listed;
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    opened = file();
+    type_part(u, "R1", "Ridge Cap", "RC-1", "2", "600.4");
+    u.Click(zt_add_part::kAdd);
+    for (const auto& item : u["1006"].Items()) listed.push_back(item.Caption);
+    EXPECT_EQ(u["1003"].Text(), "") << "the fields are cleared after an Add";
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  EXPECT_EQ(opened, data("NoHeader.opened.da6"));
+  EXPECT_EQ(file(), data("NoHeader.added.da6"));
+  EXPECT_EQ(listed, (std::vector<std::string>{"R1     Ridge Cap"}));
+  EXPECT_NE(transcript().find("Data File Updated"), std::string::npos);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// An Add with the data ID and name of a record replaces it at the top of the section, whether the
+// header line is bare, carries a trailing blank or a comment, or the file has CR LF line ends.
+TEST_F(LibraryEditors, PartsAddReplacesTheRecordAtTheTopOfTheSection) {
+  const std::string lf = data("Parts.da6"), expected = data("Parts.replaced.da6");
+  const std::string header = "[LAYOUT PARTS LIBRARY]";
+  const struct {
+    const char* what;
+    std::string input, output;
+  } cases[] = {
+      {"LF", lf, expected},
+      {"CR LF", replaced(lf, "\n", "\r\n"), expected},
+      {"trailing blank", replaced(lf, header, header + " "), replaced(expected, header, header + " ")},
+      {"comment", replaced(lf, header, header + " ; parts"), replaced(expected, header, header + " ; parts")},
+  };
+  for (const auto& c : cases) {
+    put(c.input);
+    h().transcript.clear();
+    std::string picked_name, picked_number;
+    driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+      u.Choose("1006", 1).DblClick("1006");
+      picked_name = u["1001"].Text();
+      picked_number = u["1002"].Text();
+      u.Type("1002", "ST-9").Type("1004", "2").Type("1005", "600.4").Click(zt_add_part::kAdd);
+      u.Click(zt_add_part::kCancel);
+    });
+    zt_add_part::run();
+    EXPECT_EQ(picked_name, "Strap Tie") << c.what << ": a name with a blank is restored whole";
+    EXPECT_EQ(picked_number, "ST-2") << c.what;
+    EXPECT_EQ(file(), c.output) << c.what;
+    EXPECT_NE(transcript().find("Data File Updated"), std::string::npos) << c.what;
+  }
+}
+
+// Close after typing, a refused data ID and a Delete of no record leave the file byte for byte;
+// a Delete removes only the record of its data ID and name.
+TEST_F(LibraryEditors, PartsCloseRefusalAndDelete) {
+  const std::string original = data("Parts.da6");
+  put(original);
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    type_part(u, "X1", "Gusset", "G-1", "1", "0");
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  EXPECT_EQ(file(), original) << "Close writes nothing";
+
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    type_part(u, "X 1", "Gusset", "G-1", "1", "0");
+    u.Click(zt_add_part::kAdd);
+    EXPECT_EQ(u["1003"].Text(), "X 1") << "the fields keep what was typed";
+    type_part(u, "B1", "Nothing", "N", "1", "0");
+    u.Click(zt_add_part::kDelete);
+    EXPECT_EQ(file(), replaced(original, "\n", "\r\n")) << "a Delete that matches nothing rewrites the same lines";
+    type_part(u, "B1", "Bracket", "", "", "");
+    u.Click(zt_add_part::kDelete);
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  EXPECT_NE(log().find("alert Sorry...Data Incomplete..."), std::string::npos) << log();
+  EXPECT_EQ(file(), replaced(replaced(original, "PART B1 \"Bracket\" \"BR-100\" 4.0 0 ENDP\n", ""), "\n", "\r\n"));
+}
+
+// A line longer than the old line buffer survives a rewrite whole; a typed system name that would
+// leave the library folder writes nothing and says so instead of confirming.
+TEST_F(LibraryEditors, PartsKeepLongLinesAndRefuseNamesOutsideTheLibrary) {
+  const std::string long_line = "COMMENT " + std::string(2000, 'x');
+  put(data("Parts.da6") + long_line + "\n");
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    type_part(u, "L1", "Lug", "L-1", "3", "0");
+    u.Click(zt_add_part::kAdd);
+    h().transcript.clear();
+    u.Type("1000", "../outside");
+    type_part(u, "L2", "Lug", "L-2", "3", "0");
+    u.Click(zt_add_part::kAdd);
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  const std::string text = file();
+  EXPECT_NE(text.find("\n" + long_line + "\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[LAYOUT PARTS LIBRARY]\r\nPART L1 \"Lug\" \"L-1\" 3.0 0 ENDP\r\n"), std::string::npos);
+  EXPECT_EQ(transcript().find("Data File Updated"), std::string::npos) << log();
+  EXPECT_NE(transcript().find("Sorry...Data File Not Updated"), std::string::npos) << log();
+  EXPECT_FALSE(std::filesystem::exists(library_ + "../outside.da6"));
+}
+
+// The system list offers the library's files; choosing one lists its parts.
+TEST_F(LibraryEditors, PartsSwitchToAnotherSystem) {
+  put(data("Parts.da6"));
+  write_bytes(library_ + "Other.da6", data("NoHeader.added.da6"));
+  std::vector<std::string> systems, listed;
+  driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+    u.DropDown("1000");
+    for (const auto& item : u["1000"].Items()) systems.push_back(item.Caption);
+    u.Choose("1000", "Other");
+    for (const auto& item : u["1006"].Items()) listed.push_back(item.Caption);
+    u.Click(zt_add_part::kCancel);
+  });
+  zt_add_part::run();
+  EXPECT_EQ(systems, (std::vector<std::string>{"Other", "Parts"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"R1     Ridge Cap"}));
+}
+
+// An imperial drawing shows the stored MPa in ksi and stores typed inches and ksi as millimetres
+// and MPa: 550 x 0.1450377 = 79.77 ksi, 50 / 0.1450377 = 344.74 MPa, half an inch 12.7 mm.
+TEST_F(LibraryEditors, FastenersConvertImperialUnits) {
+  write_bytes(library_ + "Fasteners.da6", data("Fasteners.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Fasteners 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  set_sysvar_integer("lunits", 4);
+  set_sysvar_integer("luprec", 4);
+  std::string label, yield, types;
+  driver_.OnModal("zt_add_screw", [&](gui::TFormDriver& u) {
+    label = u["1010"].Caption();
+    u.Choose("1011", "SC1     Tek 10").DblClick("1011");
+    yield = u["1009"].Text();
+    u.DropDown("1008");
+    for (const auto& item : u["1008"].Items()) types += item.Caption + " ";
+    u.Type("1003", "B12").Type("1001", "Bolt 12").Type("1002", "B12-P").Type("1004", "2").Type("1005", "0");
+    u.Type("1006", "1/2\"").Type("1007", "1\"").Choose("1008", "Bolt").Type("1009", "50");
+    u.Click(zt_add_screw::kAdd);
+    u.Click(zt_add_screw::kCancel);
+  });
+  zt_add_screw::run();
+  EXPECT_EQ(label, "Yield Strength (ksi)");
+  EXPECT_EQ(yield, "79.77");
+  EXPECT_EQ(types, "Bolt Dynabolt Nail Rivet Screw ");
+  EXPECT_EQ(read_bytes(library_ + "Fasteners.da6"), data("Fasteners.imperial.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// In a decimal drawing diameters keep one decimal both ways; a record without its yield strength
+// shows 0.00; a diameter the host cannot read is refused rather than stored as 0.
+TEST_F(LibraryEditors, FastenersInADecimalDrawing) {
+  write_bytes(library_ + "Fasteners.da6", data("Fasteners.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Fasteners 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::string old_yield, shank_back, head_back;
+  driver_.OnModal("zt_add_screw", [&](gui::TFormDriver& u) {
+    u.Choose("1011", "OLD     Old").DblClick("1011");
+    old_yield = u["1009"].Text();
+    u.Type("1003", "T55").Type("1001", "Tek 55").Type("1002", "T55").Type("1004", "1").Type("1005", "0");
+    u.Type("1006", "abc").Type("1007", "12").Type("1008", "Hex").Type("1009", "550");
+    u.Click(zt_add_screw::kAdd);
+    u.Type("1006", "5.5").Click(zt_add_screw::kAdd);
+    u.Choose("1011", "T55     Tek 55").DblClick("1011");
+    shank_back = u["1006"].Text();
+    head_back = u["1007"].Text();
+    u.Click(zt_add_screw::kCancel);
+  });
+  zt_add_screw::run();
+  EXPECT_EQ(old_yield, "0.00");
+  EXPECT_NE(log().find("alert Sorry...Data Incomplete..."), std::string::npos);
+  EXPECT_NE(read_bytes(library_ + "Fasteners.da6")
+                .find("[FASTENER LIBRARY]\r\nSCREW T55 \"Tek 55\" \"T55\" 1.0 0 5.5 12.0 \"Hex\" XXX 550.00 ENDS\r\n"),
+            std::string::npos);
+  EXPECT_EQ(shank_back, "5.5");
+  EXPECT_EQ(head_back, "12.0");
+}
+
+// Opening leaves a file without the section as it is; in inches a packer of 2" stores 51 and
+// 3.5" 89; a lower-case "yes" is no tick; the fastener chosen leaves only its data ID; the first
+// Add appends the header with its record, and a Delete is written at once.
+TEST_F(LibraryEditors, PackersStoreMillimetresAndWriteDeletes) {
+  write_bytes(library_ + "Packers.da6", data("Packers.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Packers 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  set_sysvar_integer("lunits", 4);
+  set_sysvar_integer("luprec", 0);
+  std::string opened, shown_length, fasteners_left;
+  bool ticked = true;
+  driver_.OnModal("zt_add_packer", [&](gui::TFormDriver& u) {
+    opened = read_bytes(library_ + "Packers.da6");
+    u.Choose("1010", "P50").DblClick("1010");
+    shown_length = u["1002"].Text();
+    ticked = u["1009"].Checked();
+    u.Type("1000", "P2").Type("1002", "2\"").Type("1003", "3.5\"");
+    u.DropDown("1008").Choose("1008", "SC1 Tek 10");
+    for (const auto& item : u["1008"].Items()) fasteners_left += item.Caption + ";";
+    u.Click(zt_add_packer::kAdd);
+    u.Choose("1010", "P50").Click(zt_add_packer::kDelete);
+    u.Click(zt_add_packer::kCancel);
+  });
+  zt_add_packer::run();
+  EXPECT_EQ(opened, data("Packers.da6"));
+  EXPECT_EQ(shown_length, "2\"");
+  EXPECT_FALSE(ticked);
+  EXPECT_EQ(fasteners_left, "SC1;");
+  EXPECT_EQ(read_bytes(library_ + "Packers.da6"), data("Packers.saved.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Valley records spread over the file end up together below the header (which carries a comment),
+// in file order with the saved one last; a field 4 that is no number is no tick; a fixing type of
+// two words is refused.
+TEST_F(LibraryEditors, ValleysGatherBelowTheHeader) {
+  write_bytes(library_ + "Valleys.da6", data("Valleys.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Valleys 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  bool v3_ticked = true, v2_ticked = false;
+  std::string group;
+  driver_.OnModal("zt_add_valley", [&](gui::TFormDriver& u) {
+    group = u["1014"].Caption();
+    u.Choose("1012", "V3");
+    v3_ticked = u["1011"].Checked();
+    u.Choose("1012", "V2");
+    v2_ticked = u["1011"].Checked();
+    u.Type("1003", "SC1 SC2").Click(zt_add_valley::kAdd);
+    EXPECT_EQ(read_bytes(library_ + "Valleys.da6"), data("Valleys.da6"));
+    driver_.OnModal("zj_options", [](gui::TFormDriver& c) { c.Choose("1033", "SC1   Tek 10").Click(1); });
+    u.Click(zt_add_valley::kChooseFixing).Type("1002", "3").Click(zt_add_valley::kAdd);
+    u.Click(zt_add_valley::kCancel);
+  });
+  zt_add_valley::run();
+  EXPECT_EQ(group, "Valley Support Properties for the Valleys Truss System");
+  EXPECT_FALSE(v3_ticked);
+  EXPECT_TRUE(v2_ticked);
+  EXPECT_NE(log().find("alert Sorry...Data Incomplete..."), std::string::npos);
+  EXPECT_EQ(read_bytes(library_ + "Valleys.da6"), data("Valleys.saved.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Winds W35N and N2 by loads SHEET and TILE give four combinations; W35N-SHEET shows its own record
+// (not W35N-SHEET2's), single line; the save goes below the header, drops the old line and the
+// empty lines, writes 2 as 2.0 and 1234.6 as 1235. A fastener missing from the library is refused.
+TEST_F(LibraryEditors, BracingChoosesTheCombinationsOwnRecord) {
+  write_bytes(library_ + "Bracing.da6", data("Bracing.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Bracing 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::vector<std::string> combinations;
+  std::string brace, part, end_fastener, capacity, missing;
+  bool single = false;
+  driver_.OnModal("zt_add_brace", [&](gui::TFormDriver& u) {
+    driver_.OnModal("zj_options", [&](gui::TFormDriver& c) {
+      for (const auto& item : c["1033"].Items()) combinations.push_back(item.Caption);
+      c.Choose("1033", "W35N-SHEET").Click(1);
+    });
+    u.Click(zt_add_brace::kChooseLoad);
+    brace = u["1002"].Text();
+    part = u["1007"].Text();
+    end_fastener = u["1010"].Text();
+    capacity = u["1006"].Text();
+    single = u["1016"].Checked();
+    u.Type("1009", "2").Type("1006", "1234.6").Click(zt_add_brace::kAdd);
+    driver_.OnModal("zj_options", [&](gui::TFormDriver& c) { c.Choose("1033", "N2-TILE").Click(1); });
+    u.Click(zt_add_brace::kChooseLoad);
+    missing = u["1010"].Text();
+    u.Click(zt_add_brace::kAdd);
+    u.Click(zt_add_brace::kCancel);
+  });
+  zt_add_brace::run();
+  EXPECT_EQ(combinations, (std::vector<std::string>{"W35N-SHEET", "W35N-TILE", "N2-SHEET", "N2-TILE"}));
+  EXPECT_EQ(brace, "Strap 30");
+  EXPECT_EQ(part, "BR1  Brace Strap");
+  EXPECT_EQ(end_fastener, "SC1  Tek 10");
+  EXPECT_EQ(capacity, "2000");
+  EXPECT_TRUE(single);
+  EXPECT_EQ(missing, "");
+  EXPECT_NE(log().find("alert Sorry...Data Incomplete..."), std::string::npos);
+  EXPECT_EQ(read_bytes(library_ + "Bracing.da6"), data("Bracing.saved.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+TEST_F(LibraryEditors, RenderEachForm) {
+  put(data("Parts.da6"));
+  gui::qt::Initialise();
+  auto part = gui::CreateForm<zt_add_part>();
+  part->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*part, std::string(MV_BINARY_DIR) + "/zelttruss_add_part.png"));
+  write_bytes(library_ + "Battens.da6", data("Battens.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto batten = gui::CreateForm<zt_add_batten>();
+  batten->OnInitDialog();
+  batten->current = "AVAILABLE_BATTEN \"TS40\" \"TS40-P\" SC1 14 6100 2 2 \"C 40 40 20 0.55\" 2 SC1 2 ENDB";
+  batten->show_record();
+  batten->fill_fastener_list();
+  batten->show_values();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*batten, std::string(MV_BINARY_DIR) + "/zelttruss_add_batten.png"));
+  write_bytes(library_ + "Fasteners.da6", data("Fasteners.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Fasteners 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto screw = gui::CreateForm<zt_add_screw>();
+  screw->OnInitDialog();
+  screw->current = "SCREW SC1 \"Tek 10\" \"T10\" 100.0 0 4.8 9.5 \"Screw\" XXX 550.00 ENDS";
+  screw->show_record();
+  screw->show_values();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*screw, std::string(MV_BINARY_DIR) + "/zelttruss_add_screw.png"));
+  write_bytes(library_ + "Packers.da6", data("Packers.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Packers 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto packer = gui::CreateForm<zt_add_packer>();
+  packer->OnInitDialog();
+  packer->current = "TRUSS_PACKER \"P50\" \"P50-P\" 50 90 \"Yes\" 3 1.0 \"SC1\" 2";
+  packer->show_record();
+  packer->show_values();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*packer, std::string(MV_BINARY_DIR) + "/zelttruss_add_packer.png"));
+  write_bytes(library_ + "Valleys.da6", data("Valleys.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Valleys 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto valley = gui::CreateForm<zt_add_valley>();
+  valley->OnInitDialog();
+  valley->current = "AVAILABLE_VALLEY \"V2\" \"V2-P\" 1 1 NONE 0 B1 2 600 100";
+  valley->show_record();
+  valley->show_values();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*valley, std::string(MV_BINARY_DIR) + "/zelttruss_add_valley.png"));
+  write_bytes(library_ + "Bracing.da6", data("Bracing.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Bracing 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  auto brace = gui::CreateForm<zt_add_brace>();
+  brace->load = "W35N-SHEET";
+  brace->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*brace, std::string(MV_BINARY_DIR) + "/zelttruss_add_brace.png"));
+}
+
+// Picking a batten shows its section and its allowed fasteners once each; an Add with maximum 3
+// writes a pair for each count, fastener by fastener in list order, and replaces only the record
+// whose name matches exactly ("ts40" stays).
+TEST_F(LibraryEditors, BattensWriteTheFastenerCountPairs) {
+  write_bytes(library_ + "Battens.da6", data("Battens.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::vector<std::string> shown, allowed_first, allowed_after;
+  driver_.OnModal("zt_add_batten", [&](gui::TFormDriver& u) {
+    u.Choose("1011", 0).DblClick("1011");
+    for (const char* id : {"1000", "1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008"})
+      shown.push_back(u[id].Text());
+    for (const auto& item : u["1012"].Items()) allowed_first.push_back(item.Caption);
+    driver_.OnModal("zj_options", [](gui::TFormDriver& c) { c.Choose("1033", "Tek 12").Click(1); });
+    u.Click(zt_add_batten::kAddFastener);
+    u.Choose("1012", 0).Click(zt_add_batten::kUp);  // the first goes to the end: SC2, SC1
+    for (const auto& item : u["1012"].Items()) allowed_after.push_back(item.Caption);
+    u.Type("1003", "3.5").Click(zt_add_batten::kAdd);
+    u.Click(zt_add_batten::kCancel);
+  });
+  zt_add_batten::run();
+  EXPECT_EQ(shown, (std::vector<std::string>{"TS40", "TS40-P", "2", "2", "CS", "40", "40", "20", "0.55"}));
+  EXPECT_EQ(allowed_first, (std::vector<std::string>{"SC1  Tek 10"}));
+  EXPECT_EQ(allowed_after, (std::vector<std::string>{"SC2 Tek 12", "SC1  Tek 10"}));
+  EXPECT_EQ(read_bytes(library_ + "Battens.da6"), data("Battens.updated.da6"));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// No allowed fastener, or a minimum that would split into two fields, is refused; Delete of the
+// exact name removes only that record.
+TEST_F(LibraryEditors, BattensRefuseIncompleteRecordsAndDelete) {
+  write_bytes(library_ + "Battens.da6", data("Battens.da6"));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  driver_.OnModal("zt_add_batten", [&](gui::TFormDriver& u) {
+    u.Type("1000", "TS61").Type("1001", "TS61-P").Type("1002", "2").Type("1003", "3");
+    u.Type("1004", "C").Type("1005", "61").Type("1006", "40").Type("1007", "20").Type("1008", "0.75");
+    u.Click(zt_add_batten::kAdd);
+    u.Type("1004", "CC");
+    driver_.OnModal("zj_options", [](gui::TFormDriver& c) { c.Choose("1033", "Tek 10").Click(1); });
+    u.Click(zt_add_batten::kAddFastener);
+    u.Type("1002", "2 4").Click(zt_add_batten::kAdd);
+    EXPECT_EQ(read_bytes(library_ + "Battens.da6"), data("Battens.da6"));
+    u.Type("1000", "ts40").Click(zt_add_batten::kDelete);
+    u.Click(zt_add_batten::kCancel);
+  });
+  zt_add_batten::run();
+  EXPECT_NE(log().find("alert Sorry...Information is Incomplete..."), std::string::npos) << log();
+  EXPECT_EQ(
+      read_bytes(library_ + "Battens.da6"),
+      replaced(replaced(data("Battens.da6"), "AVAILABLE_BATTEN \"ts40\" \"OLD\" SC2 14 6100\n", ""), "\n", "\r\n"));
+}

@@ -1,0 +1,199 @@
+// The roof bracing library editor.
+#include "zt_add_brace.h"
+
+#include "common/data_records.h"
+#include "common/dialogs/list_dialog.h"
+#include "common/registry_key.h"
+#include "common/text/text_helpers.h"
+#include "host/sds.h"
+#include "truss/library/da6_library.h"
+#include "truss/settings/truss_settings.h"
+
+using gui::TControlKind;
+
+namespace {
+const da6_section kBracingSection{"[ROOF BRACING]", "ROOF_BRACING_"};
+}  // namespace
+
+zt_add_brace::zt_add_brace() : module_dialog("zt_add_brace") {
+  SetCaption("Zelt Series Software");
+  SetClientSize(480, 420);
+  add_control(TControlKind::GroupBox, kGroup, "Bracing Properties").SetBounds(10, 8, 460, 364);
+  const struct {
+    int id;
+    const char* label;
+    std::string* value;
+    int chooser, quantity_id;
+    std::string* quantity;
+  } rows[] = {{kLoad, "Roof/Wind Load", &load, kChooseLoad, 0, nullptr},
+              {kName, "Brace Name", &name, 0, 0, nullptr},
+              {kPartNumber, "Brace Part Number", &part_number, 0, 0, nullptr},
+              {kLength, "Length of Brace Material", &length, 0, 0, nullptr},
+              {kLap, "Length Allowance for Lap", &lap, 0, 0, nullptr},
+              {kPart, "Associated Part", &part, kChoosePart, kPartQuantity, &part_quantity},
+              {kEndFastener, "Fasteners at Ends", &end_fastener, kChooseEnd, kEndQuantity, &end_quantity},
+              {kMidFastener, "Intermediate Fasteners", &mid_fastener, kChooseMid, kMidQuantity, &mid_quantity},
+              {kCapacity, "Maximum Brace Capacity  (N)", &capacity, 0, 0, nullptr}};
+  int top = 30;
+  for (const auto& row : rows) {
+    add_control(TControlKind::Label, -1, row.label).SetBounds(22, top + 3, 180, 16);
+    gui::TControl& edit = add_control(TControlKind::Edit, row.id).SetBounds(206, top, row.chooser ? 150 : 180, 21);
+    edit.SetReadOnly(row.id == kName || row.chooser != 0);
+    bind_text(row.id, *row.value);
+    if (row.chooser) add_control(TControlKind::Button, row.chooser, "S").SetBounds(360, top, 26, 21);
+    if (row.quantity_id) {
+      add_control(TControlKind::Edit, row.quantity_id).SetBounds(396, top, 56, 21);
+      bind_text(row.quantity_id, *row.quantity);
+    }
+    top += 30;
+  }
+  add_control(TControlKind::CheckBox, kSingle, "Single Line Brace").SetBounds(22, top + 4, 180, 20);
+  add_control(TControlKind::CheckBox, kDouble, "Double Cross Brace").SetBounds(206, top + 4, 180, 20);
+  bind_check(kSingle, single);
+  bind_check(kDouble, cross);
+  add_control(TControlKind::Button, kAdd, "Add/Update").SetBounds(90, 384, 110, 25);
+  add_control(TControlKind::Button, kCancel, "Close").SetBounds(280, 384, 110, 25);
+  on_user(kChooseLoad, notification::clicked, [this] {
+    UpdateData(true);
+    std::string choice;
+    if (choose_from_list(loads, choice, load) == 1 && choice.size() > 1) load = choice;
+    find_record();
+    show_record();
+    show_values();
+  });
+  on_user(kChoosePart, notification::clicked, [this] { choose(part, parts); });
+  on_user(kChooseEnd, notification::clicked, [this] { choose(end_fastener, fasteners); });
+  on_user(kChooseMid, notification::clicked, [this] { choose(mid_fastener, fasteners); });
+  on_user(kSingle, notification::clicked, [this] {
+    UpdateData(true);
+    cross = !single;
+    show_values();
+  });
+  on_user(kDouble, notification::clicked, [this] {
+    UpdateData(true);
+    single = !cross;
+    show_values();
+  });
+}
+
+void zt_add_brace::run() {
+  auto dialog = gui::CreateForm<zt_add_brace>();
+  dialog->DoModal();
+}
+
+bool zt_add_brace::OnInitDialog() {
+  SetCaption(get_dialog_title());
+  system = get_record_field(zelttruss::read_job_truss_settings(), 1);
+  read_lists();
+  find_record();
+  show_record();
+  control(kGroup).SetCaption("Bracing Properties for the " + system + " Truss System");
+  show_values();
+  return true;
+}
+
+void zt_add_brace::read_lists() {
+  loads.clear();
+  parts.clear();
+  fasteners.clear();
+  std::vector<std::string> records, lines, winds, loadings;
+  std::string error;
+  if (!list_section(system, kBracingSection, records, error) || !read_da6_lines(system, lines, error))
+    sds_printf("\nSorry...%s...\n", error.c_str());
+  for (const std::string& l : lines) {
+    if (l.compare(0, 14, "AVAILABLE_WIND") == 0) winds.push_back(get_record_field(l, 1));
+    if (l.compare(0, 14, "AVAILABLE_LOAD") == 0) loadings.push_back(get_record_field(l, 1));
+    if (l.compare(0, 4, "PART") == 0) parts.push_back(get_record_field(l, 1) + "  " + get_record_field(l, 2));
+    if (l.compare(0, 5, "SCREW") == 0) fasteners.push_back(get_record_field(l, 1) + "  " + get_record_field(l, 2));
+  }
+  for (const std::string& w : winds)
+    for (const std::string& r : loadings) loads.push_back(w + "-" + r);
+}
+
+// Field 0 must be the combination's whole keyword: "W35N-SHEET2" is not "W35N-SHEET".
+void zt_add_brace::find_record() {
+  current.clear();
+  std::vector<std::string> lines;
+  std::string error;
+  if (load.empty() || !read_da6_lines(system, lines, error)) return;
+  for (const std::string& l : lines) {
+    if (get_record_field(l, 0) == "ROOF_BRACING_" + load) {
+      current = l;
+      return;
+    }
+  }
+}
+
+std::string zt_add_brace::lookup_entry(const std::vector<std::string>& list, const std::string& id) {
+  std::string found;
+  for (const std::string& entry : list)
+    if (!id.empty() && get_record_field(entry, 0) == id) found = entry;
+  return found;
+}
+
+void zt_add_brace::show_record() {
+  single = false;
+  cross = true;
+  name = get_record_field(current, 1);
+  length = get_record_field(current, 3);
+  lap = get_record_field(current, 4);
+  part_number = get_record_field(current, 5);
+  part = lookup_entry(parts, get_record_field(current, 6));
+  part_quantity = get_record_field(current, 7);
+  end_fastener = lookup_entry(fasteners, get_record_field(current, 8));
+  end_quantity = get_record_field(current, 9);
+  mid_fastener = lookup_entry(fasteners, get_record_field(current, 10));
+  mid_quantity = get_record_field(current, 11);
+  capacity = get_record_field(current, 12);
+  if (get_record_field(current, 2) == "1") {
+    single = true;
+    cross = false;
+  }
+}
+
+std::string zt_add_brace::compose_record() const {
+  return "ROOF_BRACING_" + load + " \"" + name + "\" " + (cross ? "2" : "1") + " " +
+         fixed_decimals(text_to_real(length), 0) + " " + fixed_decimals(text_to_real(lap), 0) + " \"" + part_number +
+         "\" " + get_record_field(part, 0) + " " + fixed_decimals(text_to_real(part_quantity), 1) + " " +
+         get_record_field(end_fastener, 0) + " " + fixed_decimals(text_to_real(end_quantity), 1) + " " +
+         get_record_field(mid_fastener, 0) + " " + fixed_decimals(text_to_real(mid_quantity), 1) + " " +
+         fixed_decimals(text_to_real(capacity), 0) + " ENDRB";
+}
+
+// A part or fastener missing from the library would be written as an empty field, and every later
+// field, the capacity too, would be read one place early.
+int zt_add_brace::validate() {
+  bool incomplete = false;
+  for (const std::string* t :
+       {&load, &name, &part_number, &length, &lap, &capacity, &part, &end_fastener, &mid_fastener})
+    incomplete = incomplete || t->empty();
+  incomplete = incomplete || part_number.find('"') != std::string::npos || !get_record_field(load, 1).empty();
+  if (incomplete) {
+    sds_alert("Sorry...Data Incomplete...");
+    return kIncomplete;
+  }
+  return kWritable;
+}
+
+// Empty lines of the file are left out by the rewrite.
+void zt_add_brace::on_add() {
+  UpdateData(true);
+  if (validate() != kWritable) return;
+  current = compose_record();
+  const std::string key = get_record_field(current, 0);
+  std::string error;
+  const bool written = rewrite_section(
+      system, kBracingSection.header,
+      [&key](const std::string& l) { return trimmed(l).empty() || get_record_field(l, 0) == key; }, current, error);
+  if (written)
+    sds_prompt("\n");
+  else
+    report_rewrite(written, error);
+}
+
+void zt_add_brace::choose(std::string& field, const std::vector<std::string>& list) {
+  UpdateData(true);
+  std::string choice;
+  if (choose_from_list(list, choice, field) == 1 && choice.size() > 1) field = choice;
+  show_values();
+}
