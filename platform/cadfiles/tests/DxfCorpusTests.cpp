@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfFile.h"
 #include "host/DrawingIo.h"
 #include "host/Host.h"
@@ -74,6 +76,16 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
        {}},
       {"r12_objects.dxf", {"layer \"WALLS\" owned", "entity 2E CIRCLE WALLS"}, {}},
       {"emoji_r2018.dxf", {"layer \"Grün\" owned", "text 30 \"Rohr 😀 ü \\\\U+00FC\""}, {}},
+      {"binary_r12.dxf", {"line 2E (0.0,0.0,0.0) (10.0,5.0,0.0)", "entity 2E LINE WALLS", "text 2F \"Binär\""}, {}},
+      {"binary_r2000.dxf", {"line 30 (0.0,0.0,0.0) (10.0,5.0,0.0)", "entity 30 LINE WALLS", "text 31 \"Binär\""}, {}},
+      // The name the DIMSTYLE holds becomes the handle of the text style; one no record has stays.
+      {"names_340.dxf", {"line 32 (0.0,0.0,0.0) (5.0,0.0,0.0)"}, {"340\r\n2F\r\n", "340\r\nGone\r\n"}},
+      {"shape_style.dxf", {"text 30 \"Shapes\""}, {"STYLE\r\n  5\r\n"}},
+      // The first of two objects with one handle keeps it.
+      {"repeated_handles.dxf",
+       {"line 2F (0.0,0.0,0.0) (1.0,0.0,0.0)", "line 35 (0.0,1.0,0.0) (1.0,1.0,0.0)", "entity 36 CIRCLE 0"},
+       {}},
+      {"out_of_place.dxf", {"layer \"LATE\" owned", "entity 30 LINE LATE"}, {"$INSUNITS\r\n 70\r\n4\r\n"}},
   };
   for (const Case& c : cases) {
     for (auto version : {cadfiles::DxfVersion::R2000, cadfiles::DxfVersion::R12}) {
@@ -147,8 +159,13 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
        "line 18: the file ends without \"0 EOF\" after section ENTITIES"},
       {"cut inside a section", open + line, "section ENTITIES is not closed by ENDSEC"},
       {"two ENTITIES", open + "0\nENDSEC\n" + open + close, "line 9: a second ENTITIES section"},
-      {"handle twice", open + "0\nLINE\n5\n2A\n0\nLINE\n5\n2a\n" + close,
-       "line 9: handle 2A is used twice (lines 5 and 9)"},
+      {"stray group between sections", open + "0\nENDSEC\n0\nLINE\n0\nEOF\n", "line 7: \"0 SECTION\" expected"},
+      {"unknown record outside a TABLE", "0\nSECTION\n2\nTABLES\n0\nWIDGET\n2\nA\n" + close,
+       "line 5: table record WIDGET outside a TABLE"},
+      {"name in an owner's place", open + "0\nLINE\n330\nStandard\n" + close,
+       "line 8: group code 330 expects a handle"},
+      {"name with control bytes in 340", open + "0\nMTEXT\n340\nSt\x01d\n" + close,
+       "line 8: group code 340 expects a handle"},
       {"handle past 2^64", open + "0\nLINE\n5\n1FFFFFFFFFFFFFFFF\n" + close,
        "line 5: LINE has the handle \"1FFFFFFFFFFFFFFFF\", which is no handle"},
       {"no handle left", open + "0\nLINE\n5\nFFFFFFFFFFFFFFFF\n" + close, "handle FFFFFFFFFFFFFFFF leaves no handles"},
@@ -236,9 +253,89 @@ TEST(DxfCorpus, NewHandlesLieAboveTheWholeFile) {
   }
   EXPECT_EQ(handles.size(), 4u);
   EXPECT_GT(d->next_handle(), *handles.rbegin());
-  EXPECT_NE(load_error(entities + "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\n2b\n0\nENDSEC\n0\nEOF\n")
-                .find("line 35: handle 2B is used twice (lines 17 and 35)"),
-            std::string::npos);
+  // A handle used again in a later section: the later object gets a new one.
+  std::ofstream(path, std::ios::binary) << entities +
+                                               "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\n2b\n0\nENDSEC\n0\nEOF\n";
+  d = host::load_drawing(path, 1);
+  ASSERT_EQ(d->load_warnings.size(), 1u);
+  ASSERT_FALSE(d->nongraphic.empty());
+  const host::DbObject& dict = d->obj(d->nongraphic[0]);  // the one read
+  EXPECT_EQ(d->load_warnings[0],
+            "line 35: handle 2B is used twice (lines 17 and 35); the DICTIONARY of line 35 gets "
+            "handle " +
+                cadfiles::format_handle(dict.handle));
+  EXPECT_GT(dict.handle, 0x2Bu);
+  EXPECT_EQ(d->by_handle(dict.handle), d->nongraphic[0]);
+  EXPECT_EQ(d->obj(d->by_handle(0x2B)).type, "POLYLINE");
+}
+
+// What other programs write out of place is read where other readers' recovery puts it, with a
+// warning naming the line: header variables between sections, table records outside their table,
+// repeated and empty handles, names where handles belong.
+TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
+  const std::string close = "0\nENDSEC\n0\nEOF\n";
+  const std::string tables = "0\nSECTION\n2\nTABLES\n";
+  const std::string style = "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n5\n11\n2\nNotes\n70\n0\n0\nENDTAB\n";
+  struct Case {
+    std::string name, text;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {"handle twice",
+       "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n0\nLINE\n5\n2a\n" + close,
+       {"line 9: handle 2A is used twice (lines 5 and 9); the LINE of line 9 gets handle 30"}},
+      {"empty handle",
+       "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n\n" + close,
+       {"line 5: LINE has an empty handle; it gets a new one"}},
+      {"layer after its ENDTAB",
+       tables + "0\nTABLE\n2\nLAYER\n0\nENDTAB\n0\nLAYER\n2\nLATE\n70\n0\n" + close,
+       {"line 11: table record LAYER outside a TABLE, read into the LAYER table"}},
+      {"layer in the linetype table",
+       tables + "0\nTABLE\n2\nLTYPE\n0\nLAYER\n2\nLATE\n70\n0\n0\nENDTAB\n" + close,
+       {"line 9: table record LAYER in the LTYPE TABLE, read into the LAYER table"}},
+      {"nameless shape-file style",
+       tables + "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\n\n70\n1\n3\nshapes.shx\n0\nENDTAB\n" + close,
+       {}},
+      {"text style by name",
+       tables + style + "0\nTABLE\n2\nDIMSTYLE\n0\nDIMSTYLE\n105\n12\n2\nD\n340\nnotes\n0\nENDTAB\n" + close,
+       {}},
+      {"text style no record has",
+       tables + style + "0\nTABLE\n2\nDIMSTYLE\n0\nDIMSTYLE\n105\n12\n2\nD\n340\nGone\n0\nENDTAB\n" + close,
+       {"line 23: DIMSTYLE names \"Gone\" in group 340, which no record has; kept as read"}},
+      {"variable after the HEADER",
+       "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n9\n$INSUNITS\n70\n4\n" + tables + close,
+       {"line 11: header variable $INSUNITS outside the HEADER section, read into it"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = temp("out-of-place.dxf");
+    std::ofstream(path, std::ios::binary) << c.text;
+    std::unique_ptr<host::Drawing> d;
+    ASSERT_NO_THROW(d = host::load_drawing(path, 1));
+    EXPECT_EQ(d->load_warnings, c.warnings);
+    for (auto version : {cadfiles::DxfVersion::R2000, cadfiles::DxfVersion::R12}) {
+      host::save_drawing(*d, temp("out-of-place-saved.dxf"), version);
+      const std::string listing = ezdxf_list(temp("out-of-place-saved.dxf"));
+      EXPECT_NE(listing.find("errors 0\n"), std::string::npos) << listing;
+    }
+    if (c.name == "text style by name") {
+      const host::DbObject& dim = d->obj(d->find_record("DIMSTYLE", "D"));
+      ASSERT_NE(host::find_group(dim.groups, 340), nullptr);
+      EXPECT_EQ(host::find_group(dim.groups, 340)->hnd(), 0x11u);
+    }
+    if (c.name == "layer after its ENDTAB" || c.name == "layer in the linetype table") {
+      EXPECT_NE(d->find_record("LAYER", "LATE"), host::kNoObject);
+    }
+    if (c.name == "variable after the HEADER") {
+      ASSERT_EQ(std::count_if(d->header.begin(), d->header.end(),
+                              [](const host::HeaderVar& v) { return v.name == "$INSUNITS"; }),
+                1);
+      for (const host::HeaderVar& v : d->header)
+        if (v.name == "$INSUNITS") {
+          EXPECT_EQ(v.values.at(0).i, 4);
+        }
+    }
+  }
 }
 
 // Blocks nested many times over (each inserting the next three times) cost a bounded amount of
