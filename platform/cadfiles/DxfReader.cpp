@@ -281,10 +281,8 @@ int header_code(std::string_view name) {
   return -1;
 }
 
-bool header_code_fits(int want, int code) {
-  if (want == 10) return code == 10;
-  return kind_of_code(want) == kind_of_code(code);
-}
+// The variables of the table hold their own group: another of the same kind is misread too.
+bool header_code_fits(int want, int code) { return code == want; }
 
 class Parser {
  public:
@@ -343,15 +341,22 @@ class Parser {
   void read_header(DxfSection& s) {
     RawPair p;
     while (lex_.next(p)) {
-      if (is_zero(p, "ENDSEC")) return;
+      if (is_zero(p, "ENDSEC")) {
+        no_value(s, p.line);
+        return;
+      }
       if (p.code == 0) throw DxfError(p.line, "unexpected group 0 in the HEADER section");
       if (p.code == 999) continue;  // a comment, which other readers skip as well
       if (p.code == 9) {
+        no_value(s, p.line);
         DxfHeaderVar& v = s.vars.emplace_back();
         v.name = std::string(p.value);
         continue;
       }
       if (s.vars.empty()) throw DxfError(p.line, "header value before the first variable name");
+      if (p.code >= 1000)
+        throw DxfError(p.line, "header variable " + shorten(s.vars.back().name) + " holds extended data (group " +
+                                   std::to_string(p.code) + ")");
       DxfHeaderVar& v = s.vars.back();
       if (v.pairs.empty()) {
         int want = header_code(v.name);
@@ -410,6 +415,12 @@ class Parser {
   void merge_orphans(DxfSection& header) {
     for (DxfHeaderVar& v : orphans_.vars) merge(header, std::move(v));
     orphans_.vars.clear();
+  }
+
+  // A variable name followed by the next name or the end of the section: no reader takes it.
+  static void no_value(const DxfSection& s, std::uint64_t line) {
+    if (!s.vars.empty() && s.vars.back().pairs.empty())
+      throw DxfError(line, "header variable " + shorten(s.vars.back().name) + " without a value");
   }
 
   // Text after the version and code page is decoded by their rules: UTF-8 from R2007 on,

@@ -158,6 +158,10 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       ++i;
       continue;
     }
+    // Application groups open with "{NAME" and close with "}"; other readers refuse any other text.
+    if (p.code == 102 && p.value != "}" && (p.value.empty() || p.value[0] != '{'))
+      throw DxfError(r.line + 2 * i + 1, "group 102 of " + o.type + " holds \"" + p.value.substr(0, 40) +
+                                             "\" where \"{NAME\" or \"}\" belongs");
     if ((normalize && p.code == 100) || reader.taken(i)) {
       ++i;
       continue;
@@ -166,20 +170,33 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   }
   o.groups.reserve(groups.size());
   std::move(groups.begin(), groups.end(), std::back_inserter(o.groups));
+  int depth = 0;                // of the control lists (1002) of the application's data
   while (i < r.pairs.size()) {  // extended data: 1001 app, then its groups
     const DxfPair& p = r.pairs[i];
+    const std::uint64_t line = r.line + 2 * i;  // of the pair's group code (comments are pairs too)
     if (p.code == 1001) {
+      if (depth != 0) throw DxfError(line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
       o.xdata.push_back({p.value, {}});
       ++i;
       continue;
     }
     if (p.code < 1000) throw DxfError(r.line, "group " + std::to_string(p.code) + " inside extended data of " + o.type);
+    if (p.code == 1002) {
+      // Readers rebuild the nesting of the lists: a brace that closes nothing or another text
+      // in a 1002 makes the file unreadable to them.
+      if (p.value == "{")
+        ++depth;
+      else if (p.value != "}" || --depth < 0)
+        throw DxfError(line + 1, "extended data of " + o.type + ": 1002 \"" + p.value.substr(0, 40) + "\" " +
+                                     (p.value == "}" ? "closes no list" : "is neither \"{\" nor \"}\""));
+    }
     if (reader.taken(i)) {
       ++i;
       continue;
     }
     o.xdata.back().groups.push_back(reader.read(i));
   }
+  if (depth != 0) throw DxfError(r.line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
   for (XApp& x : o.xdata) join_long_texts(x.groups);
   return o;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -86,6 +87,7 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
        {"line 2F (0.0,0.0,0.0) (1.0,0.0,0.0)", "line 35 (0.0,1.0,0.0) (1.0,1.0,0.0)", "entity 36 CIRCLE 0"},
        {}},
       {"out_of_place.dxf", {"layer \"LATE\" owned", "entity 30 LINE LATE"}, {"$INSUNITS\r\n 70\r\n4\r\n"}},
+      {"viewport.dxf", {"entity 2F LINE 0"}, {"VIEWPORT\r\n"}},
   };
   for (const Case& c : cases) {
     for (auto version : {cadfiles::DxfVersion::R2000, cadfiles::DxfVersion::R12}) {
@@ -105,6 +107,9 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
       }
     }
   }
+  // A viewport read from R2000 lacks the view list R12 readers need: it is left out, and said so.
+  EXPECT_EQ(host::left_out_of_r12(*host::load_drawing(MV_TEST_DATA_DIR "/viewport.dxf", 1)), "1 VIEWPORT");
+  EXPECT_EQ(slurp(temp("r12-viewport.dxf")).find("VIEWPORT\r\n"), std::string::npos);
   // The emoji is kept: the drawing is written as UTF-8 under R2007's version tag, or escaped for R12.
   auto d = host::load_drawing(temp("r12-emoji_r2018.dxf"), 1);
   host::save_drawing(*d, temp("again.dxf"));
@@ -159,6 +164,32 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
        "line 18: the file ends without \"0 EOF\" after section ENTITIES"},
       {"cut inside a section", open + line, "section ENTITIES is not closed by ENDSEC"},
       {"two ENTITIES", open + "0\nENDSEC\n" + open + close, "line 9: a second ENTITIES section"},
+      // What ezdxf cannot read back once written: lists of extended data out of balance,
+      // application groups that are no braces, header variables without a value, with extended
+      // data or under another group of the same kind.
+      {"list closing nothing", open + "0\nLINE\n1001\nAPP\n1002\n}\n" + close,
+       "line 10: extended data of LINE: 1002 \"}\" closes no list"},
+      {"list not closed", open + "0\nLINE\n1001\nAPP\n1002\n{\n1000\nx\n" + close,
+       "line 5: extended data of LINE: a list (1002 \"{\") is not closed"},
+      {"list not closed before the next application",
+       open + "0\nLINE\n1001\nAPP\n1002\n{\n1001\nAPP2\n1002\n}\n" + close,
+       "line 11: extended data of LINE: a list (1002 \"{\") is not closed"},
+      {"1002 of another text", open + "0\nLINE\n1001\nAPP\n1002\n[\n" + close,
+       "line 10: extended data of LINE: 1002 \"[\" is neither"},
+      {"102 without a brace", open + "0\nLINE\n102\nACAD_REACTORS\n" + close,
+       "line 8: group 102 of LINE holds \"ACAD_REACTORS\" where \"{NAME\" or \"}\" belongs"},
+      {"header variable without a value",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSUNITS"}, {9, "$LUNITS"}, {70, "2"}, {0, "ENDSEC"}}) + close,
+       "line 7: header variable $INSUNITS without a value"},
+      {"last header variable without a value",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSUNITS"}, {0, "ENDSEC"}}) + close,
+       "line 7: header variable $INSUNITS without a value"},
+      {"header variable with extended data",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSUNITS"}, {70, "4"}, {1001, "APP"}, {0, "ENDSEC"}}) + close,
+       "line 9: header variable $INSUNITS holds extended data (group 1001)"},
+      {"header variable under another group of its kind",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$PDSIZE"}, {41, "1.0"}, {0, "ENDSEC"}}) + close,
+       "line 7: header variable $PDSIZE holds group 41 where group 40 belongs"},
       {"stray group between sections", open + "0\nENDSEC\n0\nLINE\n0\nEOF\n", "line 7: \"0 SECTION\" expected"},
       {"unknown record outside a TABLE", "0\nSECTION\n2\nTABLES\n0\nWIDGET\n2\nA\n" + close,
        "line 5: table record WIDGET outside a TABLE"},
@@ -334,6 +365,66 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
         if (v.name == "$INSUNITS") {
           EXPECT_EQ(v.values.at(0).i, 4);
         }
+    }
+  }
+}
+
+// An erased (or exploded) entity leaves the draw-order table with its sort handle: no entry
+// names a handle the saved file lacks.
+TEST(DxfCorpus, DrawOrderForgetsErasedEntities) {
+  auto d = host::load_drawing(MV_TEST_DATA_DIR "/draw_order.dxf", 1);
+  const std::uint32_t middle = d->by_handle(0x30);
+  ASSERT_NE(middle, host::kNoObject);
+  d->obj(middle).erased = true;
+  const std::string out = temp("draw-order.dxf");
+  host::save_drawing(*d, out);
+  const std::string check = CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf, sys; doc = ezdxf.readfile(sys.argv[1]); "
+      "print(len(doc.audit().errors), [h + ':' + s for h, s in doc.modelspace().get_redraw_order()])\" '" +
+      out + "' 2>&1");
+  EXPECT_EQ(check, "0 ['2F:100', '31:FE']\n");
+}
+
+// Every DXF file kept in the repository that ezdxf's reader takes is read by the host too.
+TEST(DxfCorpus, EveryFixtureEzdxfReadsOpens) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  const fs::path root(MV_SOURCE_DIR);
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && (name.starts_with(".") || (it.depth() == 0 && name.starts_with("build")))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    std::string ext = it->path().extension().string();
+    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (it->is_regular_file() && ext == ".dxf") files.push_back(it->path().string());
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_GE(files.size(), 15u);
+  const std::string list = temp("fixtures.txt");
+  {
+    std::ofstream out(list);
+    for (const std::string& f : files) out << f << "\n";
+  }
+  // One line a file: 1 when ezdxf reads it, else 0.
+  const std::string verdicts = CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf, sys\n"
+      "for f in open(sys.argv[1]).read().splitlines():\n"
+      "    try:\n"
+      "        ezdxf.readfile(f); print(1)\n"
+      "    except Exception:\n"
+      "        print(0)\" '" +
+      list + "' 2>/dev/null");
+  ASSERT_EQ(static_cast<std::size_t>(std::count(verdicts.begin(), verdicts.end(), '\n')), files.size()) << verdicts;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (verdicts[2 * i] != '1') continue;
+    try {
+      host::load_drawing(files[i], 1);
+    } catch (const cadfiles::DxfError& e) {
+      // Blocks that insert themselves would be drawn without end: refused on purpose.
+      const std::string why = e.what();
+      EXPECT_NE(why.find("inserts itself"), std::string::npos) << files[i] << ": " << why;
     }
   }
 }

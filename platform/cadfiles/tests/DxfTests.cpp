@@ -320,11 +320,12 @@ TEST(DxfReader, HeaderVariablesBetweenSections) {
 TEST(DxfText, EncodingsEscapesAndCarets) {
   const std::string utf8 =
       "Gr\xC3\xB6\xC3\x9F"
-      "e \xE2\x82\xAC 5\xC2\xB0 \xCE\xA9 a^b\tc";
+      "e \xE2\x82\xAC 5\xC2\xB0 \xCE\xA9 a^b\tc ^A ^^ ^";
   std::string ansi = encode_value(utf8, DxfEncoding::Ansi1252);
+  // A caret is escaped ("^ ") only where it and the next character would read as a control one.
   EXPECT_EQ(ansi,
             "Gr\xF6\xDF"
-            "e \x80 5\xB0 \\U+03A9 a^ b^Ic");
+            "e \x80 5\xB0 \\U+03A9 a^b^Ic ^ A ^ ^  ^");
   EXPECT_EQ(decode_value(ansi, DxfEncoding::Ansi1252), utf8);
   EXPECT_EQ(encoded_size(utf8, DxfEncoding::Ansi1252), ansi.size());
   EXPECT_EQ(decode_value(encode_value(utf8, DxfEncoding::Utf8), DxfEncoding::Utf8), utf8);

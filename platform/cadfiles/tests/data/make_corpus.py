@@ -16,6 +16,8 @@ Run once with /usr/bin/python3 (ezdxf); the files are kept beside this script:
   repeated_handles.dxf    R2000 whose two lines share a handle and a circle has an empty one
   out_of_place.dxf        R2000 with $INSUNITS between the HEADER and CLASSES sections and a
                           LAYER record after the ENDTAB of its table
+  viewport.dxf            R2000 with a paper-space viewport
+  draw_order.dxf          R2000 whose model space has a draw-order table (SORTENTSTABLE)
 """
 import io
 import ezdxf
@@ -181,6 +183,21 @@ def out_of_place():
     edited("R2000", build, edit, "out_of_place.dxf")
 
 
+def viewport():
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_line((0, 0), (1, 1))
+    doc.layout("Layout1").add_viewport(center=(5, 5), size=(4, 4), view_center_point=(0, 0), view_height=3)
+    doc.saveas("viewport.dxf")
+
+
+def draw_order():
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    lines = [msp.add_line((0, i), (1, i)) for i in range(3)]
+    msp.set_redraw_order([(line.dxf.handle, "%X" % (0x100 - i)) for i, line in enumerate(lines)])
+    doc.saveas("draw_order.dxf")
+
+
 if __name__ == "__main__":
     thumbnail_acdsdata()
     codepage("cp1251.dxf", "ANSI_1251", "Стены", "Привет, мир")
@@ -195,3 +212,5 @@ if __name__ == "__main__":
     binary("R2000", "binary_r2000.dxf")
     repeated_handles()
     out_of_place()
+    viewport()
+    draw_order()
