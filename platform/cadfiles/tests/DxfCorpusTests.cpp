@@ -88,6 +88,8 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
        {}},
       {"out_of_place.dxf", {"layer \"LATE\" owned", "entity 30 LINE LATE"}, {"$INSUNITS\r\n 70\r\n4\r\n"}},
       {"viewport.dxf", {"entity 2F LINE 0"}, {"VIEWPORT\r\n"}},
+      // The block record whose handle was used twice gets a new one, and its layout follows it.
+      {"layout_shared.dxf", {"layer \"0\" owned"}, {"AcDbLayout\r\n"}},
   };
   for (const Case& c : cases) {
     for (auto version : {cadfiles::DxfVersion::R2000, cadfiles::DxfVersion::R12}) {
@@ -107,6 +109,10 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
       }
     }
   }
+  EXPECT_EQ(CommandOutput("/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                          "print([(l.name, len(l)) for l in d.layouts])\" '" +
+                          temp("r2000-layout_shared.dxf") + "' 2>&1"),
+            "[('Model', 0), ('Layout1', 1)]\n");
   // A viewport read from R2000 lacks the view list R12 readers need: it is left out, and said so.
   EXPECT_EQ(host::left_out_of_r12(*host::load_drawing(MV_TEST_DATA_DIR "/viewport.dxf", 1)), "1 VIEWPORT");
   EXPECT_EQ(slurp(temp("r12-viewport.dxf")).find("VIEWPORT\r\n"), std::string::npos);

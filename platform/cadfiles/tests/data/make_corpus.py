@@ -18,6 +18,8 @@ Run once with /usr/bin/python3 (ezdxf); the files are kept beside this script:
                           LAYER record after the ENDTAB of its table
   viewport.dxf            R2000 with a paper-space viewport
   draw_order.dxf          R2000 whose model space has a draw-order table (SORTENTSTABLE)
+  layout_shared.dxf       R2000 whose *Paper_Space block record has the handle of the LTYPE
+                          table, as have the references to the record (its layout's among them)
 """
 import io
 import ezdxf
@@ -198,6 +200,19 @@ def draw_order():
     doc.saveas("draw_order.dxf")
 
 
+def layout_shared():
+    doc = ezdxf.new("R2000")
+    doc.layout("Layout1").add_line((0, 0), (1, 1))
+    record = doc.block_records.get("*Paper_Space").dxf.handle
+    ltype = doc.linetypes.head.dxf.handle
+    lines = text_of(doc).split("\n")
+    for i in range(1, len(lines), 2):
+        if lines[i - 1].strip() in ("5", "330", "340") and lines[i] == record:
+            lines[i] = ltype
+    with open("layout_shared.dxf", "w", newline="\r\n") as f:
+        f.write("\n".join(lines))
+
+
 if __name__ == "__main__":
     thumbnail_acdsdata()
     codepage("cp1251.dxf", "ANSI_1251", "Стены", "Привет, мир")
@@ -214,3 +229,4 @@ if __name__ == "__main__":
     out_of_place()
     viewport()
     draw_order()
+    layout_shared()
