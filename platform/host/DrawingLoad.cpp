@@ -607,7 +607,12 @@ std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t ser
   Loader loader(*d, ec ? 0 : size);
   cadfiles::read_dxf(path, loader);
   loader.finish();
-  for (const std::string& w : d->load_warnings) std::cerr << "warning: " << path << ": " << w << "\n";
+  // A file damaged throughout would fill the terminal: the first warnings stand for the rest.
+  constexpr std::size_t kShown = 20;
+  for (std::size_t i = 0; i < d->load_warnings.size() && i < kShown; ++i)
+    std::cerr << "warning: " << path << ": " << d->load_warnings[i] << "\n";
+  if (d->load_warnings.size() > kShown)
+    std::cerr << "warning: " << path << ": " << d->load_warnings.size() - kShown << " more such warnings\n";
   d->ensure_structure();
   d->saved_state = content_state(*d);
   return d;

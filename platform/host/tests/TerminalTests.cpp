@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "testing/RunCommand.h"
@@ -76,6 +77,34 @@ TEST(CadhostTerminal, TextsAreWrittenAsRead) {
       " [t.dxf.text for t in d.modelspace()])";
   // ezdxf's audit objects to the backslash in a layer name, in the original as in the copy.
   EXPECT_EQ(python(listing), "1 ['A\\\\U+00FCB'] ['x^a y']\n1 ['A\\\\U+00FCB'] ['x^a y']\n");
+}
+
+// What was read out of place is told on standard error, each with its line; a file damaged
+// throughout is told by its first twenty and a count.
+TEST(CadhostTerminal, OutOfPlaceIsToldWithItsLine) {
+  const std::string in = temp("twice.dxf"), out = temp("twice-saved.dxf");
+  ASSERT_EQ(python("t = \"0\\nSECTION\\n2\\nENTITIES\\n\" + \"0\\nPOINT\\n5\\n2A\\n10\\n0\\n20\\n0\\n\" * 26 + "
+                   "\"0\\nENDSEC\\n0\\nEOF\\n\"\n"
+                   "open(\"" +
+                   in + "\", \"w\").write(t)"),
+            "");
+  testing_support::CommandResult r = testing_support::RunCommand(std::string(CADHOST_PATH) + " '" + in + "' --save '" +
+                                                                 out + "' --quiet </dev/null 2>&1 >/dev/null");
+  EXPECT_EQ(r.exit_code, 0);
+  // (cadhost names the file by its path as it opened it.)
+  EXPECT_EQ(r.output.rfind("warning: ", 0), 0u) << r.output;
+  EXPECT_NE(r.output.find("twice.dxf: line 13: handle 2A is used twice (lines 5 and 13); the POINT of line 13 gets "
+                          "handle 30\n"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("twice.dxf: 5 more such warnings\n"), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 21);
+  EXPECT_EQ(python("import ezdxf\n"
+                   "d = ezdxf.readfile(\"" +
+                   out +
+                   "\")\n"
+                   "print(len(d.audit().errors), len(set(e.dxf.handle for e in d.modelspace())))"),
+            "0 26\n");
 }
 
 // Zooming to a drawing that spans nearly the whole range of numbers keeps a view a file carries.
