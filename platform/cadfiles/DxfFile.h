@@ -41,6 +41,7 @@ struct DxfSection {
 
 struct DxfFile {
   std::vector<DxfSection> sections;
+  std::vector<std::string> warnings;  // of the reader, each naming its line
 
   DxfSection* section(std::string_view name);
   const DxfSection* section(std::string_view name) const;

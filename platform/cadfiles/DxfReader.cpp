@@ -101,8 +101,6 @@ class Lexer {
       encoding = DxfEncoding::Utf8;
       bom = true;
     }
-    if (text.substr(pos_, 18) == "AutoCAD Binary DXF")
-      throw DxfError(1, "binary DXF files are not supported; save the drawing as ASCII DXF");
     // Files of old Macintosh programs end their lines with a lone CR.
     const std::string_view head = text.substr(pos_, 65536);  // the first lines are enough
     const std::size_t cr = head.find('\r'), lf = head.find('\n');
@@ -193,7 +191,7 @@ class Lexer {
       case DxfKind::Handle:
         // Group 5 is a text in DIMSTYLE records of R12 (the user of that record checks it). An
         // empty reference is tolerated: some writers leave owners empty.
-        if (p.code != 5 && !trim(p.value).empty() && !parse_handle(p.value))
+        if (p.code != 5 && !trim(p.value).empty() && !parse_handle(p.value) && !names_allowed(p))
           fault = "a handle of at most 16 hexadecimal digits";
         break;
       default: break;
@@ -201,6 +199,15 @@ class Lexer {
     if (fault)
       throw DxfError(p.line + 1, "group code " + std::to_string(p.code) + " expects " + fault + ", found \"" +
                                      shorten(p.value) + "\"");
+  }
+
+  // Some writers put the name of a text style, linetype or block where 340-349 refer to its
+  // record by handle; the host resolves the name. A name is a line of printable text.
+  static bool names_allowed(const RawPair& p) {
+    if (p.code < 340 || p.code > 349) return false;
+    for (char c : p.value)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
   }
 
   // Group codes are short numbers: read here directly, by the general parser when unusual.
@@ -274,10 +281,8 @@ int header_code(std::string_view name) {
   return -1;
 }
 
-bool header_code_fits(int want, int code) {
-  if (want == 10) return code == 10;
-  return kind_of_code(want) == kind_of_code(code);
-}
+// The variables of the table hold their own group: another of the same kind is misread too.
+bool header_code_fits(int want, int code) { return code == want; }
 
 class Parser {
  public:
@@ -292,8 +297,19 @@ class Parser {
       if (p.code == 999) continue;  // comment between sections
       if (is_zero(p, "EOF")) {
         if (names.empty()) throw DxfError(p.line, "the file holds no section before \"0 EOF\"");
+        if (!orphans_.vars.empty()) {
+          // Variables found after the HEADER section (or in a file without one) come last.
+          orphans_.name = "HEADER";
+          to_.section(std::move(orphans_));
+        }
         return;
       }
+      if (p.code == 9) {
+        orphan_header_var(p);
+        continue;
+      }
+      if (orphan_point_part(p)) continue;
+      orphan_point_ = -1;
       if (!is_zero(p, "SECTION"))
         throw DxfError(
             p.line, "\"0 SECTION\" expected, found group " + std::to_string(p.code) + " \"" + shorten(p.value) + "\"");
@@ -306,10 +322,12 @@ class Parser {
           std::find(names.begin(), names.end(), s.name) != names.end())
         throw DxfError(name.line, "a second " + s.name + " section");
       names.push_back(s.name);
-      if (s.name == "HEADER")
+      if (s.name == "HEADER") {
         read_header(s);
-      else
+        merge_orphans(s);
+      } else {
         read_records(s, to_.by_record(s.name));
+      }
       to_.section(std::move(s));
     }
     if (!any) throw DxfError(1, "the file is empty");
@@ -323,15 +341,22 @@ class Parser {
   void read_header(DxfSection& s) {
     RawPair p;
     while (lex_.next(p)) {
-      if (is_zero(p, "ENDSEC")) return;
+      if (is_zero(p, "ENDSEC")) {
+        no_value(s, p.line);
+        return;
+      }
       if (p.code == 0) throw DxfError(p.line, "unexpected group 0 in the HEADER section");
       if (p.code == 999) continue;  // a comment, which other readers skip as well
       if (p.code == 9) {
+        no_value(s, p.line);
         DxfHeaderVar& v = s.vars.emplace_back();
         v.name = std::string(p.value);
         continue;
       }
       if (s.vars.empty()) throw DxfError(p.line, "header value before the first variable name");
+      if (p.code >= 1000)
+        throw DxfError(p.line, "header variable " + shorten(s.vars.back().name) + " holds extended data (group " +
+                                   std::to_string(p.code) + ")");
       DxfHeaderVar& v = s.vars.back();
       if (v.pairs.empty()) {
         int want = header_code(v.name);
@@ -343,6 +368,59 @@ class Parser {
       apply_header(v);
     }
     throw DxfError(lex_.line(), "section HEADER is not closed by ENDSEC");
+  }
+
+  // Some programs write header variables between sections: each is read with its first value,
+  // as if it stood in the HEADER section, where it takes the place of one of the same name.
+  void orphan_header_var(const RawPair& name) {
+    const std::uint64_t line = name.line;
+    DxfHeaderVar v;
+    v.name = std::string(name.value);
+    RawPair p;
+    if (!lex_.next(p) || p.code == 0 || p.code == 9 || p.code == 999)
+      throw DxfError(line + 2, "header variable " + shorten(v.name) + " outside the HEADER section without a value");
+    const int want = header_code(v.name);
+    if (want >= 0 && !header_code_fits(want, p.code))
+      throw DxfError(p.line, "header variable " + v.name + " holds group " + std::to_string(p.code) + " where group " +
+                                 std::to_string(want) + " belongs");
+    v.pairs.push_back({p.code, lex_.decode(p.value)});
+    apply_header(v);
+    to_.warning(line, "header variable " + shorten(v.name) + " outside the HEADER section, read into it");
+    orphan_point_ = is_point_code(p.code) ? p.code : -1;
+    orphan_var_ = merge(orphans_, std::move(v));
+  }
+
+  // The Y and Z of a point that such a variable holds.
+  bool orphan_point_part(const RawPair& p) {
+    if (orphan_point_ < 0 || orphan_var_ >= orphans_.vars.size()) return false;
+    DxfHeaderVar& v = orphans_.vars[orphan_var_];
+    const int next = v.pairs.back().code + 10;
+    if (p.code != next || next > orphan_point_ + 20) return false;
+    v.pairs.push_back({p.code, lex_.decode(p.value)});
+    return true;
+  }
+
+  // Answers where the variable now stands.
+  static std::size_t merge(DxfSection& header, DxfHeaderVar&& v) {
+    for (std::size_t i = 0; i < header.vars.size(); ++i)
+      if (header.vars[i].name == v.name) {
+        header.vars[i] = std::move(v);
+        return i;
+      }
+    header.vars.push_back(std::move(v));
+    return header.vars.size() - 1;
+  }
+
+  // Variables found before the HEADER section go into it.
+  void merge_orphans(DxfSection& header) {
+    for (DxfHeaderVar& v : orphans_.vars) merge(header, std::move(v));
+    orphans_.vars.clear();
+  }
+
+  // A variable name followed by the next name or the end of the section: no reader takes it.
+  static void no_value(const DxfSection& s, std::uint64_t line) {
+    if (!s.vars.empty() && s.vars.back().pairs.empty())
+      throw DxfError(line, "header variable " + shorten(s.vars.back().name) + " without a value");
   }
 
   // Text after the version and code page is decoded by their rules: UTF-8 from R2007 on,
@@ -414,6 +492,9 @@ class Parser {
   DxfReceiver& to_;
   DxfRecord buffer_;
   bool utf8_version_ = false;
+  DxfSection orphans_;          // header variables found outside the HEADER section, not yet delivered
+  int orphan_point_ = -1;       // the X code of the point the last of them holds, while it may go on
+  std::size_t orphan_var_ = 0;  // where that one stands in orphans_
 };
 
 // Keeps every section whole.
@@ -421,13 +502,122 @@ class Collector : public DxfReceiver {
  public:
   bool by_record(std::string_view) override { return false; }
   void record(DxfRecord&, std::uint64_t) override {}
-  void section(DxfSection&& s) override { file.sections.push_back(std::move(s)); }
+  void section(DxfSection&& s) override {
+    if (DxfSection* header = s.name == "HEADER" ? file.section("HEADER") : nullptr) {
+      for (DxfHeaderVar& v : s.vars) {
+        auto same = std::find_if(header->vars.begin(), header->vars.end(),
+                                 [&](const DxfHeaderVar& old) { return old.name == v.name; });
+        if (same != header->vars.end())
+          *same = std::move(v);
+        else
+          header->vars.push_back(std::move(v));
+      }
+      return;
+    }
+    file.sections.push_back(std::move(s));
+  }
+  void warning(std::uint64_t line, const std::string& text) override {
+    file.warnings.push_back(DxfError(line, text).what());
+  }
   DxfFile file;
 };
+
+constexpr std::string_view kBinarySentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
+
+bool is_binary(std::string_view head) { return head.substr(0, kBinarySentinel.size()) == kBinarySentinel; }
+
+// A binary DXF file holds the same pairs as the text form: each group code as a number (one byte
+// up to R12, with 255 before a two-byte code; two bytes from R13 on), then its value by the kind
+// of the code (little-endian numbers, texts ended by a zero byte, binary chunks after a length
+// byte). It is turned into the text form, so that every value goes through the checks of the text
+// reader; the lines that messages name are those of that text, two a pair.
+std::string binary_to_text(std::string_view data, const DxfReadLimits& limits) {
+  std::size_t i = kBinarySentinel.size();
+  auto byte = [&](std::size_t at) { return static_cast<unsigned char>(data[at]); };
+  auto cut = [&](const char* what) {
+    return DxfError(0, "binary DXF: the file ends inside " + std::string(what) + " at byte " + std::to_string(i));
+  };
+  // The first record is a SECTION or a comment: its code tells the width of every code.
+  const bool one_byte_codes = i + 1 < data.size() && ((byte(i) == 0 && byte(i + 1) != 0) || byte(i) == 255);
+  auto little = [&](std::size_t n, const char* what) {
+    if (data.size() - i < n) throw cut(what);
+    std::uint64_t v = 0;
+    for (std::size_t k = 0; k < n; ++k) v |= std::uint64_t(byte(i + k)) << (8 * k);
+    i += n;
+    return v;
+  };
+  std::string out;
+  out.reserve(std::min<std::size_t>(data.size() * 2, limits.max_file_bytes));
+  char num[kNumberChars];
+  while (i < data.size()) {
+    const std::size_t at = i;
+    int code = 0;
+    if (one_byte_codes) {
+      code = static_cast<int>(little(1, "a group code"));
+      if (code == 255) code = static_cast<int>(static_cast<std::int16_t>(little(2, "a group code")));
+    } else {
+      code = static_cast<int>(static_cast<std::int16_t>(little(2, "a group code")));
+    }
+    out += std::to_string(code);
+    out += '\n';
+    switch (kind_of_code(code)) {
+      case DxfKind::Invalid:
+        throw DxfError(0, "binary DXF: group code " + std::to_string(code) + " at byte " + std::to_string(at) +
+                              " is not a DXF group code");
+      case DxfKind::Real: {
+        const std::uint64_t bits = little(8, "a number");
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v))
+          throw DxfError(0, "binary DXF: group code " + std::to_string(code) + " at byte " + std::to_string(at) +
+                                " holds no finite number");
+        out += format_real(v, num);
+        break;
+      }
+      case DxfKind::Int16: out += std::to_string(static_cast<std::int16_t>(little(2, "an integer"))); break;
+      case DxfKind::Int32: out += std::to_string(static_cast<std::int32_t>(little(4, "an integer"))); break;
+      case DxfKind::Int64: out += std::to_string(static_cast<std::int64_t>(little(8, "an integer"))); break;
+      case DxfKind::Bool: out += std::to_string(little(1, "a flag")); break;
+      case DxfKind::Binary: {
+        const std::size_t n = little(1, "binary data");
+        if (data.size() - i < n) throw cut("binary data");
+        static const char kHex[] = "0123456789ABCDEF";
+        for (std::size_t k = 0; k < n; ++k) {
+          out += kHex[byte(i + k) >> 4];
+          out += kHex[byte(i + k) & 15];
+        }
+        i += n;
+        break;
+      }
+      default: {
+        const std::size_t end = data.find('\0', i);
+        if (end == std::string_view::npos) throw cut("a text");
+        const std::string_view text = data.substr(i, end - i);
+        if (text.find_first_of("\r\n") != std::string_view::npos)
+          throw DxfError(0, "binary DXF: the text of group code " + std::to_string(code) + " at byte " +
+                                std::to_string(at) + " holds a line break");
+        out += text;
+        i = end + 1;
+        if (code == 0 && text == "EOF") i = data.size();  // what follows the end is not read
+        break;
+      }
+    }
+    out += '\n';
+    if (out.size() > limits.max_file_bytes)
+      throw DxfError(0, "file larger than " + std::to_string(limits.max_file_bytes) + " bytes as text");
+  }
+  return out;
+}
 
 void parse(std::string_view text, const DxfReadLimits& limits, DxfReceiver& to) {
   if (text.size() > limits.max_file_bytes)
     throw DxfError(0, "file larger than " + std::to_string(limits.max_file_bytes) + " bytes");
+  if (is_binary(text)) {
+    const std::string converted = binary_to_text(text, limits);
+    Source src(converted);
+    Parser(src, limits, to).run();
+    return;
+  }
   Source src(text);
   Parser(src, limits, to).run();
 }
@@ -456,6 +646,23 @@ void read_dxf(const std::string& path, DxfReceiver& to, const DxfReadLimits& lim
   if (size > limits.max_file_bytes)
     throw DxfError(0, path + ": file larger than " + std::to_string(limits.max_file_bytes) + " bytes");
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  char head[kBinarySentinel.size()];
+  const ssize_t got = ::pread(fd, head, sizeof head, 0);
+  if (got == static_cast<ssize_t>(sizeof head) && is_binary(std::string_view(head, sizeof head))) {
+    // Binary files are read whole and turned into text.
+    std::string data(size, '\0');
+    std::size_t have = 0;
+    while (have < data.size()) {
+      ssize_t n = ::pread(fd, data.data() + have, data.size() - have, static_cast<off_t>(have));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw DxfError(0, path + ": " + std::strerror(errno));
+      if (n == 0) break;
+      have += static_cast<std::size_t>(n);
+    }
+    data.resize(have);
+    parse(data, limits, to);
+    return;
+  }
   Source src(fd, path, size, limits.max_line_bytes);
   Parser(src, limits, to).run();
 }

@@ -1,6 +1,7 @@
-// Reads an ASCII DXF file into its sections and records. Every value is checked against its
-// group code; a fault gives a DxfError with the line number. The file's size is limited, so a
-// hostile file cannot make the reader allocate more than a bounded multiple of the limit.
+// Reads a DXF file into its sections and records. Every value is checked against its group code;
+// a fault gives a DxfError with the line number. A binary DXF file is read into the same records
+// (the lines named are those of the same file as text, two a pair). The file's size is limited,
+// so a hostile file cannot make the reader allocate more than a bounded multiple of the limit.
 //
 // A receiver may take the records of a section one at a time as they are read (the bulk of a
 // drawing, its ENTITIES), so that the file's text and the receiver's own form of it are never
@@ -30,6 +31,9 @@ class DxfReceiver {
   virtual void record(DxfRecord& r, std::uint64_t bytes_left) = 0;
   // A section ends: whole, or with no records when they came through record().
   virtual void section(DxfSection&& s) = 0;
+  // Something read the way other readers take it, though it is out of place (a header variable
+  // between sections); line is where it stands.
+  virtual void warning(std::uint64_t /*line*/, const std::string& /*text*/) {}
 };
 
 // The whole file in memory.

@@ -96,7 +96,14 @@ void append_caret(std::string& out, char32_t c) {
   }
 }
 
-bool needs_caret(char32_t c) { return c < 0x20 || c == '^'; }
+// A caret is written "^ " only where a reader would take it and the next character for a
+// control character ("^a" stays as it is).
+bool needs_caret(std::string_view s, std::size_t i, char32_t c) {
+  if (c < 0x20) return true;
+  if (c != '^' || i + 1 >= s.size()) return false;
+  const char n = s[i + 1];
+  return n == ' ' || (n >= '@' && n <= '_');
+}
 
 bool double_byte(int cp) { return cp == 932 || cp == 936 || cp == 949 || cp == 950; }
 
@@ -285,6 +292,17 @@ bool has_supplementary(std::string_view s) {
   return false;
 }
 
+bool needs_utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xF8) == 0xF0) return true;
+    if (s[i] == '\\' &&
+        (unicode_escape(s, i) >= 0 || (i + 2 < s.size() && (s[i + 1] == 'M' || s[i + 1] == 'm') && s[i + 2] == '+')))
+      return true;
+  }
+  return false;
+}
+
 std::string cp1252_to_utf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
@@ -379,7 +397,7 @@ std::string encode_value(std::string_view utf8, DxfEncoding enc) {
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t len = 0;
     char32_t c = next_utf8(utf8, i, len);
-    if (needs_caret(c)) {
+    if (needs_caret(utf8, i, c)) {
       append_caret(out, c);
       i += len;
       continue;

@@ -2,7 +2,7 @@
 // their $DWGCODEPAGE names, with \U+XXXX escapes (and \M+nXXXX double-byte escapes) for other
 // characters; R2007 and later hold UTF-8, where a backslash is only a backslash. Inside the
 // program every text is UTF-8. Control characters are written in caret form ("^J" for a line
-// feed, "^ " for "^").
+// feed), and "^" as "^ " where the character after it would make a caret form of the two.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +47,9 @@ std::string encode_value(std::string_view utf8, DxfEncoding enc);
 std::size_t encoded_size(std::string_view utf8, DxfEncoding enc);
 // True when the text holds a character beyond U+FFFF (which no code page holds).
 bool has_supplementary(std::string_view utf8);
+// True when no code-page file holds the text as it stands: a character beyond U+FFFF, or a
+// literal "\U+XXXX" or "\M+" that readers of such files take for an escape (or not).
+bool needs_utf8(std::string_view utf8);
 
 // Windows-1252 <-> UTF-8 for whole texts (no escapes, no carets).
 std::string cp1252_to_utf8(std::string_view s);

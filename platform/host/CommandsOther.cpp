@@ -113,15 +113,21 @@ std::map<std::uint32_t, std::vector<View>>& previous_views() {
   return views;
 }
 
+// The largest view height kept: the width the drawing derives from it (4/3 of it) and the
+// corners a reader works out must stay finite numbers, which is all a DXF file may carry.
+constexpr double kMaxViewHeight = 1e300;
+
 void show(CommandContext& c, View v) {
   if (!(v.height > 0)) v.height = 1;
+  if (!(v.height <= kMaxViewHeight)) v.height = kMaxViewHeight;  // also infinite
   previous_views()[c.d.serial()].push_back(current_view(c.d));
   set_current_view(c.d, v);
 }
 
 View view_of(const Extents& e) {
   View v;
-  v.centre = {(e.min.x + e.max.x) / 2, (e.min.y + e.max.y) / 2, 0};
+  // Halves first: the sum of coordinates near the largest double would overflow.
+  v.centre = {e.min.x / 2 + e.max.x / 2, e.min.y / 2 + e.max.y / 2, 0};
   v.height = std::max(e.max.y - e.min.y, (e.max.x - e.min.x) * 750.0 / 1000.0);
   return v;
 }

@@ -109,6 +109,8 @@ class Drawing {
   std::vector<HeaderVar> header;
   std::vector<std::string> section_order;  // names of the sections as read
   std::vector<RawSection> raw_sections;    // CLASSES and sections the host does not interpret
+  // What the reader took although it was out of place, each naming its line ("line 12: ...").
+  std::vector<std::string> load_warnings;
 
   DbObject& obj(std::uint32_t id) { return objects[id]; }
   const DbObject& obj(std::uint32_t id) const { return objects[id]; }

@@ -31,9 +31,14 @@ cadfiles::DxfFile to_dxf(const Drawing& d, cadfiles::DxfVersion version);
 void save_drawing(const Drawing& d, const std::string& path,
                   cadfiles::DxfVersion version = cadfiles::DxfVersion::R2000);
 
-// The entities that R12 has no type for and that an R12 save therefore leaves out, counted by
+// The entities that R12 has no type for (and viewports without the view list R12 readers need)
+// and that an R12 save therefore leaves out, counted by
 // type ("1 ELLIPSE, 2 HATCH"); "" when the drawing has none.
 std::string left_out_of_r12(const Drawing& d);
+
+// True when an R2000 save writes the drawing as R2007 (UTF-8) instead: a text holds what no code
+// page file keeps (a character beyond U+FFFF, a literal "\U+XXXX").
+bool saved_as_r2007(const Drawing& d);
 
 // Bytes of a 1000 text beyond which it is written in pieces.
 constexpr std::size_t kMaxXdataText = 255;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <unordered_map>
@@ -41,6 +42,12 @@ class GroupReader {
       case VKind::Handle: {
         auto h = cadfiles::parse_handle(a.value);
         if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
+        if (!h && a.code >= 340 && a.code <= 349) {
+          // A record's name where its handle belongs: resolved once the whole file is read.
+          g.kind = VKind::Str;
+          g.s = a.value;
+          break;
+        }
         if (!h)
           throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
         g.i = static_cast<std::int64_t>(*h);
@@ -118,7 +125,8 @@ void join_long_texts(GroupList& g) {
   }
 }
 
-DbObject to_object(const DxfRecord& r, ObjClass cls) {
+// warnings: where an empty own handle is noted (the object gets a new handle).
+DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* warnings = nullptr) {
   DbObject o;
   o.type = upper(r.type());
   bool normalize = (cls == ObjClass::Entity && known_entity_layout(o.type)) || cls == ObjClass::BlockBegin ||
@@ -137,12 +145,23 @@ DbObject to_object(const DxfRecord& r, ObjClass cls) {
     if (p.code == 1001) break;
     if (p.code == own_handle && !have_handle) {
       auto h = cadfiles::parse_handle(p.value);
+      if (!h && p.value.find_first_not_of(" \t") == std::string::npos) {
+        // Other readers take an empty handle as none: the object gets a new one.
+        if (warnings) warnings->push_back(DxfError(r.line, o.type + " has an empty handle; it gets a new one").what());
+        have_handle = true;
+        ++i;
+        continue;
+      }
       if (!h) throw DxfError(r.line, o.type + " has the handle \"" + p.value + "\", which is no handle");
       o.handle = *h;
       have_handle = true;
       ++i;
       continue;
     }
+    // Application groups open with "{NAME" and close with "}"; other readers refuse any other text.
+    if (p.code == 102 && p.value != "}" && (p.value.empty() || p.value[0] != '{'))
+      throw DxfError(r.line + 2 * i + 1, "group 102 of " + o.type + " holds \"" + p.value.substr(0, 40) +
+                                             "\" where \"{NAME\" or \"}\" belongs");
     if ((normalize && p.code == 100) || reader.taken(i)) {
       ++i;
       continue;
@@ -151,20 +170,33 @@ DbObject to_object(const DxfRecord& r, ObjClass cls) {
   }
   o.groups.reserve(groups.size());
   std::move(groups.begin(), groups.end(), std::back_inserter(o.groups));
+  int depth = 0;                // of the control lists (1002) of the application's data
   while (i < r.pairs.size()) {  // extended data: 1001 app, then its groups
     const DxfPair& p = r.pairs[i];
+    const std::uint64_t line = r.line + 2 * i;  // of the pair's group code (comments are pairs too)
     if (p.code == 1001) {
+      if (depth != 0) throw DxfError(line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
       o.xdata.push_back({p.value, {}});
       ++i;
       continue;
     }
     if (p.code < 1000) throw DxfError(r.line, "group " + std::to_string(p.code) + " inside extended data of " + o.type);
+    if (p.code == 1002) {
+      // Readers rebuild the nesting of the lists: a brace that closes nothing or another text
+      // in a 1002 makes the file unreadable to them.
+      if (p.value == "{")
+        ++depth;
+      else if (p.value != "}" || --depth < 0)
+        throw DxfError(line + 1, "extended data of " + o.type + ": 1002 \"" + p.value.substr(0, 40) + "\" " +
+                                     (p.value == "}" ? "closes no list" : "is neither \"{\" nor \"}\""));
+    }
     if (reader.taken(i)) {
       ++i;
       continue;
     }
     o.xdata.back().groups.push_back(reader.read(i));
   }
+  if (depth != 0) throw DxfError(r.line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
   for (XApp& x : o.xdata) join_long_texts(x.groups);
   return o;
 }
@@ -179,6 +211,8 @@ class Loader : public cadfiles::DxfReceiver {
 
   bool by_record(std::string_view section) override { return section == "ENTITIES"; }
 
+  void warning(std::uint64_t line, const std::string& text) override { warn(line, text); }
+
   void record(DxfRecord& r, std::uint64_t bytes_left) override {
     make_room(bytes_left);
     if (++records_ % 1024 == 0) heap_.follow();
@@ -186,7 +220,12 @@ class Loader : public cadfiles::DxfReceiver {
   }
 
   void section(cadfiles::DxfSection&& s) override {
-    d_.section_order.push_back(s.name);
+    // Header variables read after the HEADER section (or without one) come as a second HEADER.
+    auto& order = d_.section_order;
+    if (s.name != "HEADER")
+      order.push_back(s.name);
+    else if (std::find(order.begin(), order.end(), "HEADER") == order.end())
+      order.insert(order.begin(), s.name);
     if (s.name == "HEADER") {
       read_header(s);
     } else if (s.name == "TABLES") {
@@ -205,16 +244,66 @@ class Loader : public cadfiles::DxfReceiver {
 
   // Once the whole file is read: objects without a handle get new ones above every handle the
   // file uses; a handle used twice would make every reference to it ambiguous.
+  // A handle used twice is kept by the object read first (references to it lead there, as in
+  // other readers); the later one gets a new handle.
   void finish() {
-    auto [a, b] = d_.index_handles(first_);
-    if (a == kNoObject) return;
-    std::uint64_t la = lines_[a - first_], lb = lines_[b - first_];
-    throw DxfError(std::max(la, lb), "handle " + cadfiles::format_handle(d_.obj(b).handle) + " is used twice (lines " +
-                                         std::to_string(std::min(la, lb)) + " and " + std::to_string(std::max(la, lb)) +
-                                         ")");
+    std::uint32_t from = first_;
+    for (;;) {
+      auto [a, b] = d_.index_handles(from);
+      if (a == kNoObject) break;
+      const std::uint64_t la = lines_[a - first_], lb = lines_[b - first_];
+      DbObject& later = d_.obj(b);
+      const std::uint64_t old = later.handle;
+      later.handle = d_.take_handle();
+      warn(lb, "handle " + cadfiles::format_handle(old) + " is used twice (lines " + std::to_string(la) + " and " +
+                   std::to_string(lb) + "); the " + later.type + " of line " + std::to_string(lb) + " gets handle " +
+                   cadfiles::format_handle(later.handle));
+      from = b;
+    }
+    resolve_names();
+    for (std::string& w : warnings_) d_.load_warnings.push_back(std::move(w));
   }
 
  private:
+  void warn(std::uint64_t line, const std::string& text) { warnings_.push_back(DxfError(line, text).what()); }
+
+  // Names read where 340-349 refer to a record by handle: the record of that name in the table
+  // the owner's group means, else the first of the usual tables that has it. A name no record
+  // has is kept as read.
+  void resolve_names() {
+    for (std::uint32_t id = first_; id < d_.objects.size(); ++id) {
+      DbObject& o = d_.obj(id);
+      for (Group& g : o.groups) {
+        if (g.code < 340 || g.code > 349 || g.kind != VKind::Str) continue;
+        const std::string name(g.s);
+        std::uint32_t rec = kNoObject;
+        if (const char* t = named_table(o.type, g.code)) {
+          rec = d_.find_record(t, name);
+        } else {
+          for (const char* t2 : {"STYLE", "LTYPE", "LAYER", "BLOCK_RECORD"})
+            if ((rec = d_.find_record(t2, name)) != kNoObject) break;
+        }
+        if (rec != kNoObject) {
+          g = Group::handle(g.code, d_.obj(rec).handle);
+        } else {
+          const std::uint64_t line = id - first_ < lines_.size() ? lines_[id - first_] : 0;
+          warn(line, o.type + " names \"" + name + "\" in group " + std::to_string(g.code) +
+                         ", which no record has; kept as read");
+        }
+      }
+    }
+  }
+
+  // The table whose records a DIMSTYLE's references name: its text style, arrow blocks and
+  // linetypes. nullptr where the owner does not tell.
+  static const char* named_table(const std::string& type, int code) {
+    if (type != "DIMSTYLE") return code == 340 ? "STYLE" : nullptr;
+    if (code == 340) return "STYLE";
+    if (code >= 341 && code <= 344) return "BLOCK_RECORD";
+    if (code >= 345 && code <= 347) return "LTYPE";
+    return nullptr;
+  }
+
   // line: where the object's record starts in the file (0 for one made here).
   std::uint32_t add(DbObject o, std::uint64_t line) {
     if (o.handle != 0) {
@@ -312,7 +401,11 @@ class Loader : public cadfiles::DxfReceiver {
     }
   }
 
+  // A second HEADER holds variables read outside the first: each takes the place of one of its
+  // name.
   void read_header(const cadfiles::DxfSection& s) {
+    const bool again = header_read_;
+    header_read_ = true;
     for (const cadfiles::DxfHeaderVar& v : s.vars) {
       if (v.name == "$HANDSEED" && !v.pairs.empty())
         if (auto h = cadfiles::parse_handle(v.pairs[0].value); h && *h > 0) {
@@ -327,40 +420,89 @@ class Loader : public cadfiles::DxfReceiver {
         else
           hv.values.push_back(reader.read(i));
       }
+      if (again) {
+        auto same =
+            std::find_if(d_.header.begin(), d_.header.end(), [&](const HeaderVar& h) { return h.name == hv.name; });
+        if (same != d_.header.end()) {
+          *same = std::move(hv);
+          continue;
+        }
+      }
       d_.header.push_back(std::move(hv));
     }
   }
 
   void read_tables(const cadfiles::DxfSection& s) {
-    SymbolTable* current = nullptr;
+    std::string current;  // the name of the TABLE open ("" when none is)
     for (const DxfRecord& r : s.records) {
       const std::string& t = r.type();
       if (t == "TABLE") {
         DbObject head = to_object(r, ObjClass::TableHead);
         std::string name = upper(head.str(2));
         if (name.empty()) throw DxfError(r.line, "TABLE without a name");
-        current = d_.table(name);
-        if (!current) {
+        current = name;
+        if (!d_.table(name)) {
           SymbolTable table;
           table.name = name;
           table.head = add(std::move(head), r.line);
           d_.tables.push_back(std::move(table));
-          current = &d_.tables.back();
         }
       } else if (t == "ENDTAB") {
-        current = nullptr;
+        current.clear();
       } else {
-        if (!current) throw DxfError(r.line, "table record " + t + " outside a TABLE");
+        // Records of the standard tables outside their TABLE (programs that write carelessly)
+        // go into their own table, as other readers' recovery puts them.
+        SymbolTable* into = current.empty() ? nullptr : d_.table(current);
+        if (!into) {
+          if (!is_standard_table(t)) throw DxfError(r.line, "table record " + t + " outside a TABLE");
+          into = &own_table(t);
+          warn(r.line, "table record " + t + " outside a TABLE, read into the " + into->name + " table");
+        } else if (!iequals(into->name, t) && is_standard_table(t) && is_standard_table(into->name)) {
+          const std::string in = into->name;
+          into = &own_table(t);
+          warn(r.line, "table record " + t + " in the " + in + " TABLE, read into the " + into->name + " table");
+        }
         // Records are found by their names: a record without one cannot be referred to, and no
-        // reader takes it back.
+        // reader takes it back. A text style for a shape file has none (flag 1).
         const DxfPair* name = r.find(2);
-        if (!name || name->value.find_first_not_of(' ') == std::string::npos)
-          throw DxfError(r.line, "table record " + t + " without a name (group 2)");
-        std::uint32_t id = add(to_object(r, ObjClass::TableRecord), r.line);
-        current->records.push_back(id);
-        d_.index_record(*current, id);
+        const bool nameless = !name || name->value.find_first_not_of(' ') == std::string::npos;
+        if (nameless && !shape_file_style(r)) throw DxfError(r.line, "table record " + t + " without a name (group 2)");
+        std::uint32_t id = add(to_object(r, ObjClass::TableRecord, &warnings_), r.line);
+        into->records.push_back(id);
+        if (!nameless) d_.index_record(*into, id);
       }
     }
+  }
+
+  static bool is_standard_table(const std::string& type) {
+    for (const char* t : {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
+      if (iequals(type, t)) return true;
+    return false;
+  }
+
+  static bool shape_file_style(const DxfRecord& r) {
+    if (!iequals(r.type(), "STYLE")) return false;
+    const DxfPair* flags = r.find(70);
+    auto f = flags ? cadfiles::parse_integer(flags->value) : std::nullopt;
+    return f && (*f & 1);
+  }
+
+  // The table of the name, made as the file would have written it when missing.
+  SymbolTable& own_table(const std::string& type) {
+    const std::string name = upper(type);
+    if (SymbolTable* t = d_.table(name)) return *t;
+    DbObject head;
+    head.type = "TABLE";
+    head.cls = ObjClass::TableHead;
+    head.raw_layout = true;
+    head.groups = {Group::str(2, name), Group::handle(330, 0), Group::str(100, "AcDbSymbolTable"),
+                   Group::integer(70, 0)};
+    if (name == "DIMSTYLE") head.groups.push_back(Group::str(100, "AcDbDimStyleTable"));
+    SymbolTable table;
+    table.name = name;
+    table.head = add(std::move(head), 0);
+    d_.tables.push_back(std::move(table));
+    return d_.tables.back();
   }
 
   void read_blocks(cadfiles::DxfSection& s) {
@@ -372,7 +514,7 @@ class Loader : public cadfiles::DxfReceiver {
       while (end < s.records.size() && s.records[end].type() != "ENDBLK") ++end;
       if (end == s.records.size()) throw DxfError(r.line, "BLOCK without ENDBLK");
       BlockDef def;
-      def.begin = add(to_object(r, ObjClass::BlockBegin), r.line);
+      def.begin = add(to_object(r, ObjClass::BlockBegin, &warnings_), r.line);
       def.name = d_.obj(def.begin).str(2);
       if (def.name.find_first_not_of(' ') == std::string::npos)
         throw DxfError(r.line, "BLOCK without a name (group 2)");
@@ -383,7 +525,7 @@ class Loader : public cadfiles::DxfReceiver {
         for (Group& g : d_.obj(def.begin).groups)
           if ((g.code == 2 || g.code == 3) && g.kind == VKind::Str) g.s = def.name;
       }
-      def.end = add(to_object(s.records[end], ObjClass::BlockEnd), s.records[end].line);
+      def.end = add(to_object(s.records[end], ObjClass::BlockEnd, &warnings_), s.records[end].line);
       d_.blocks.push_back(std::move(def));
       read_entities(s.records, static_cast<std::int32_t>(d_.blocks.size() - 1), i + 1, end);
       i = end + 1;
@@ -403,7 +545,7 @@ class Loader : public cadfiles::DxfReceiver {
   // An entity in drawing order: VERTEX, ATTRIB and SEQEND belong to the POLYLINE or INSERT
   // before them.
   void entity(const DxfRecord& r, std::int32_t block) {
-    DbObject o = to_object(r, ObjClass::Entity);
+    DbObject o = to_object(r, ObjClass::Entity, &warnings_);
     bool sub = parent_ != kNoObject && is_sub_entity_type(o.type);
     if (!sub) end_sequence(block);
     if (sub) o.parent = parent_;
@@ -429,12 +571,14 @@ class Loader : public cadfiles::DxfReceiver {
 
   void read_objects(const cadfiles::DxfSection& s) {
     for (const DxfRecord& r : s.records) {
-      std::uint32_t id = add(to_object(r, ObjClass::NonGraphic), r.line);
+      std::uint32_t id = add(to_object(r, ObjClass::NonGraphic, &warnings_), r.line);
       d_.nongraphic.push_back(id);
     }
   }
 
   Drawing& d_;
+  std::vector<std::string> warnings_;
+  bool header_read_ = false;
   const std::uint32_t first_;         // the first object read
   std::vector<std::uint64_t> lines_;  // where each object read starts in the file, from first_ on
   std::uint32_t parent_ = kNoObject;  // the POLYLINE or INSERT whose sequence is open
@@ -451,6 +595,7 @@ void load_into(Drawing& d, cadfiles::DxfFile&& file) {
   Loader loader(d);
   for (cadfiles::DxfSection& s : file.sections) loader.section(std::move(s));
   loader.finish();
+  d.load_warnings.insert(d.load_warnings.begin(), file.warnings.begin(), file.warnings.end());
   d.ensure_structure();
 }
 
@@ -462,6 +607,12 @@ std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t ser
   Loader loader(*d, ec ? 0 : size);
   cadfiles::read_dxf(path, loader);
   loader.finish();
+  // A file damaged throughout would fill the terminal: the first warnings stand for the rest.
+  constexpr std::size_t kShown = 20;
+  for (std::size_t i = 0; i < d->load_warnings.size() && i < kShown; ++i)
+    std::cerr << "warning: " << path << ": " << d->load_warnings[i] << "\n";
+  if (d->load_warnings.size() > kShown)
+    std::cerr << "warning: " << path << ": " << d->load_warnings.size() - kShown << " more such warnings\n";
   d->ensure_structure();
   d->saved_state = content_state(*d);
   return d;

@@ -122,9 +122,15 @@ using GroupRefs = std::vector<const Group*>;
 const Group& at(const GroupList& l, std::size_t i) { return l[i]; }
 const Group& at(const GroupRefs& l, std::size_t i) { return *l[i]; }
 
-bool r12_entity(std::string_view type) {
-  const EntityType* t = entity_type(type);
-  return t && t->r12;
+// R12 readers take a VIEWPORT only with its view in the ACAD application's MVIEW list, which
+// later versions keep in groups of their own: one without the list is left out.
+bool r12_entity(const DbObject& o) {
+  const EntityType* t = entity_type(o.type);
+  if (!t || !t->r12) return false;
+  if (o.type != "VIEWPORT") return true;
+  for (const XApp& x : o.xdata)
+    if (x.app == "ACAD" && !x.groups.empty() && x.groups[0].code == 1000 && x.groups[0].s == "MVIEW") return true;
+  return false;
 }
 
 class Writer {
@@ -298,6 +304,12 @@ class Writer {
       const Group& g = at(groups, i);
       if (g.code == 102) in_reactors = g.s == "{ACAD_REACTORS";
       if (in_reactors && g.code == 330 && skipped(g.hnd())) continue;
+      // A draw-order entry (SORTENTSTABLE) of an entity not written goes with its sort handle.
+      if (g.code == 331 && g.kind == VKind::Handle && i + 1 < groups.size() && at(groups, i + 1).code == 5 &&
+          !live(g.hnd())) {
+        ++i;
+        continue;
+      }
       // A dictionary entry whose target is not written goes with its key.
       if (g.code == 3 && i + 1 < groups.size()) {
         const Group& next = at(groups, i + 1);
@@ -434,29 +446,32 @@ class Writer {
     return cadfiles::codepage_of(v->values[0].s).value_or(1252);
   }
 
-  // Characters beyond U+FFFF exist in no code page: a drawing holding them is written as UTF-8
-  // under the R2007 version tag.
+ public:
+  // Characters beyond U+FFFF exist in no code page, and a literal "\U+00FC" reads back as an
+  // escape from a code-page file (or, escaped, as another text to readers that keep escapes):
+  // a drawing holding either is written as UTF-8 under the R2007 version tag.
   static bool needs_unicode(const Drawing& d) {
     auto any = [](const GroupList& gl) {
       for (const Group& g : gl)
-        if (g.kind == VKind::Str && cadfiles::has_supplementary(g.s)) return true;
+        if (g.kind == VKind::Str && cadfiles::needs_utf8(g.s)) return true;
       return false;
     };
     for (const DbObject& o : d.objects) {
       if (o.erased) continue;
       if (any(o.groups)) return true;
       for (const XApp& x : o.xdata)
-        if (cadfiles::has_supplementary(x.app) || any(x.groups)) return true;
+        if (cadfiles::needs_utf8(x.app) || any(x.groups)) return true;
     }
     for (const HeaderVar& v : d.header)
       if (any(v.values)) return true;
     for (const RawSection& r : d.raw_sections)
       for (const DxfRecord& rec : r.section.records)
         for (const DxfPair& p : rec.pairs)
-          if (cadfiles::has_supplementary(p.value)) return true;
+          if (cadfiles::needs_utf8(p.value)) return true;
     return false;
   }
 
+ private:
   void long_text(const std::string& s) const {
     pair(1002, "{");
     pair(1000, kLongTextMarker);
@@ -561,7 +576,7 @@ class Writer {
     for (std::uint32_t id : ids) {
       const DbObject& o = d_.obj(id);
       if (o.erased || (o.parent != kNoObject && d_.obj(o.parent).erased)) continue;
-      if (r12_ && !r12_entity(o.type)) continue;
+      if (r12_ && !r12_entity(o)) continue;
       if (r12_ && o.type == "LWPOLYLINE") {
         lwpolyline_as_polyline(o);
         continue;
@@ -668,12 +683,14 @@ void save_drawing(const Drawing& d, const std::string& path, DxfVersion version)
   d.saved_state = state;
 }
 
+bool saved_as_r2007(const Drawing& d) { return Writer::needs_unicode(d); }
+
 std::string left_out_of_r12(const Drawing& d) {
   std::map<std::string, std::size_t> count;
   auto visit = [&](const std::vector<std::uint32_t>& ids) {
     for (std::uint32_t id : ids) {
       const DbObject& o = d.obj(id);
-      if (!o.erased && (o.parent == kNoObject || !d.obj(o.parent).erased) && !r12_entity(o.type))
+      if (!o.erased && (o.parent == kNoObject || !d.obj(o.parent).erased) && !r12_entity(o))
         ++count[std::string(o.type)];
     }
   };

@@ -141,6 +141,31 @@ void link_layout(Drawing& d, std::uint32_t record, std::uint32_t layout) {
   r.groups.push_back(H(340, d.obj(layout).handle));
 }
 
+// A layout names its block record (the 330 of its AcDbLayout part) as the record names the
+// layout (340). Where the record was given a new handle when the drawing was read (the file used
+// its handle twice), the layout follows the record that names it: readers look the record up.
+void relink_layouts(Drawing& d) {
+  const SymbolTable* records = d.table("BLOCK_RECORD");
+  if (!records) return;
+  for (std::uint32_t rid : records->records) {
+    const DbObject& rec = d.obj(rid);
+    const Group* to = rec.get(340);
+    if (rec.erased || !to || to->kind != VKind::Handle) continue;
+    const std::uint32_t lay = d.by_handle(to->hnd());
+    if (lay == kNoObject || d.obj(lay).type != "LAYOUT") continue;
+    Group* back = nullptr;
+    bool in_layout = false;
+    for (Group& g : d.obj(lay).groups) {
+      if (g.code == 100) in_layout = g.kind == VKind::Str && g.s == "AcDbLayout";
+      if (in_layout && g.code == 330 && g.kind == VKind::Handle) back = &g;
+    }
+    if (!back || back->hnd() == rec.handle) continue;
+    const std::uint32_t named = d.by_handle(back->hnd());
+    const bool fine = named != kNoObject && d.obj(named).type == "BLOCK_RECORD" && !d.obj(named).erased;
+    if (!fine) *back = Group::handle(330, rec.handle);
+  }
+}
+
 void ensure_objects(Drawing& d) {
   std::uint32_t root = d.root_dictionary();
   if (root == kNoObject) {
@@ -183,6 +208,7 @@ void ensure_objects(Drawing& d) {
     }
     link_layout(d, record, lay);
   }
+  relink_layouts(d);
 }
 
 }  // namespace

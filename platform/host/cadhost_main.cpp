@@ -30,7 +30,9 @@ const char* kUsage =
     "  --load MODULE        load a module (shared library); may be repeated\n"
     "  --script FILE        run the commands of a script; without it, commands are read\n"
     "                       from the terminal\n"
-    "  --save FILE          save the drawing as DXF (R2000) when the commands are done\n"
+    "  --save FILE          save the drawing as DXF (R2000) when the commands are done; as\n"
+    "                       R2007 (UTF-8) when a text holds what no code page keeps (a\n"
+    "                       character beyond U+FFFF, a literal \\U+XXXX), which is then said\n"
     "  --r12                save as DXF R12 instead (entities R12 lacks are named and left out)\n"
     "  --log FILE           write the command log to FILE\n"
     "  --transcript FILE    write the command-line transcript to FILE\n"
@@ -233,6 +235,9 @@ int main(int argc, char** argv) {
     try {
       host::save_drawing(h.drawing(), host::map_path(o.save),
                          o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000);
+      if (!o.r12 && host::saved_as_r2007(h.drawing()))
+        std::cerr << "cadhost: " << o.save
+                  << " is written as DXF R2007 (UTF-8): a text holds what no code page keeps\n";
       const std::string lost = o.r12 ? host::left_out_of_r12(h.drawing()) : std::string();
       if (!lost.empty())
         std::cerr << "cadhost: R12 has no such entities, left out of " << o.save << ": " << lost << "\n";

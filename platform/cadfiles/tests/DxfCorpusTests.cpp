@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfFile.h"
 #include "host/DrawingIo.h"
 #include "host/Host.h"
@@ -74,6 +77,19 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
        {}},
       {"r12_objects.dxf", {"layer \"WALLS\" owned", "entity 2E CIRCLE WALLS"}, {}},
       {"emoji_r2018.dxf", {"layer \"Grün\" owned", "text 30 \"Rohr 😀 ü \\\\U+00FC\""}, {}},
+      {"binary_r12.dxf", {"line 2E (0.0,0.0,0.0) (10.0,5.0,0.0)", "entity 2E LINE WALLS", "text 2F \"Binär\""}, {}},
+      {"binary_r2000.dxf", {"line 30 (0.0,0.0,0.0) (10.0,5.0,0.0)", "entity 30 LINE WALLS", "text 31 \"Binär\""}, {}},
+      // The name the DIMSTYLE holds becomes the handle of the text style; one no record has stays.
+      {"names_340.dxf", {"line 32 (0.0,0.0,0.0) (5.0,0.0,0.0)"}, {"340\r\n2F\r\n", "340\r\nGone\r\n"}},
+      {"shape_style.dxf", {"text 30 \"Shapes\""}, {"STYLE\r\n  5\r\n"}},
+      // The first of two objects with one handle keeps it.
+      {"repeated_handles.dxf",
+       {"line 2F (0.0,0.0,0.0) (1.0,0.0,0.0)", "line 35 (0.0,1.0,0.0) (1.0,1.0,0.0)", "entity 36 CIRCLE 0"},
+       {}},
+      {"out_of_place.dxf", {"layer \"LATE\" owned", "entity 30 LINE LATE"}, {"$INSUNITS\r\n 70\r\n4\r\n"}},
+      {"viewport.dxf", {"entity 2F LINE 0"}, {"VIEWPORT\r\n"}},
+      // The block record whose handle was used twice gets a new one, and its layout follows it.
+      {"layout_shared.dxf", {"layer \"0\" owned"}, {"AcDbLayout\r\n"}},
   };
   for (const Case& c : cases) {
     for (auto version : {cadfiles::DxfVersion::R2000, cadfiles::DxfVersion::R12}) {
@@ -93,6 +109,13 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
       }
     }
   }
+  EXPECT_EQ(CommandOutput("/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                          "print([(l.name, len(l)) for l in d.layouts])\" '" +
+                          temp("r2000-layout_shared.dxf") + "' 2>&1"),
+            "[('Model', 0), ('Layout1', 1)]\n");
+  // A viewport read from R2000 lacks the view list R12 readers need: it is left out, and said so.
+  EXPECT_EQ(host::left_out_of_r12(*host::load_drawing(MV_TEST_DATA_DIR "/viewport.dxf", 1)), "1 VIEWPORT");
+  EXPECT_EQ(slurp(temp("r12-viewport.dxf")).find("VIEWPORT\r\n"), std::string::npos);
   // The emoji is kept: the drawing is written as UTF-8 under R2007's version tag, or escaped for R12.
   auto d = host::load_drawing(temp("r12-emoji_r2018.dxf"), 1);
   host::save_drawing(*d, temp("again.dxf"));
@@ -147,8 +170,39 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
        "line 18: the file ends without \"0 EOF\" after section ENTITIES"},
       {"cut inside a section", open + line, "section ENTITIES is not closed by ENDSEC"},
       {"two ENTITIES", open + "0\nENDSEC\n" + open + close, "line 9: a second ENTITIES section"},
-      {"handle twice", open + "0\nLINE\n5\n2A\n0\nLINE\n5\n2a\n" + close,
-       "line 9: handle 2A is used twice (lines 5 and 9)"},
+      // What ezdxf cannot read back once written: lists of extended data out of balance,
+      // application groups that are no braces, header variables without a value, with extended
+      // data or under another group of the same kind.
+      {"list closing nothing", open + "0\nLINE\n1001\nAPP\n1002\n}\n" + close,
+       "line 10: extended data of LINE: 1002 \"}\" closes no list"},
+      {"list not closed", open + "0\nLINE\n1001\nAPP\n1002\n{\n1000\nx\n" + close,
+       "line 5: extended data of LINE: a list (1002 \"{\") is not closed"},
+      {"list not closed before the next application",
+       open + "0\nLINE\n1001\nAPP\n1002\n{\n1001\nAPP2\n1002\n}\n" + close,
+       "line 11: extended data of LINE: a list (1002 \"{\") is not closed"},
+      {"1002 of another text", open + "0\nLINE\n1001\nAPP\n1002\n[\n" + close,
+       "line 10: extended data of LINE: 1002 \"[\" is neither"},
+      {"102 without a brace", open + "0\nLINE\n102\nACAD_REACTORS\n" + close,
+       "line 8: group 102 of LINE holds \"ACAD_REACTORS\" where \"{NAME\" or \"}\" belongs"},
+      {"header variable without a value",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSUNITS"}, {9, "$LUNITS"}, {70, "2"}, {0, "ENDSEC"}}) + close,
+       "line 7: header variable $INSUNITS without a value"},
+      {"last header variable without a value",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSUNITS"}, {0, "ENDSEC"}}) + close,
+       "line 7: header variable $INSUNITS without a value"},
+      {"header variable with extended data",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSUNITS"}, {70, "4"}, {1001, "APP"}, {0, "ENDSEC"}}) + close,
+       "line 9: header variable $INSUNITS holds extended data (group 1001)"},
+      {"header variable under another group of its kind",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$PDSIZE"}, {41, "1.0"}, {0, "ENDSEC"}}) + close,
+       "line 7: header variable $PDSIZE holds group 41 where group 40 belongs"},
+      {"stray group between sections", open + "0\nENDSEC\n0\nLINE\n0\nEOF\n", "line 7: \"0 SECTION\" expected"},
+      {"unknown record outside a TABLE", "0\nSECTION\n2\nTABLES\n0\nWIDGET\n2\nA\n" + close,
+       "line 5: table record WIDGET outside a TABLE"},
+      {"name in an owner's place", open + "0\nLINE\n330\nStandard\n" + close,
+       "line 8: group code 330 expects a handle"},
+      {"name with control bytes in 340", open + "0\nMTEXT\n340\nSt\x01d\n" + close,
+       "line 8: group code 340 expects a handle"},
       {"handle past 2^64", open + "0\nLINE\n5\n1FFFFFFFFFFFFFFFF\n" + close,
        "line 5: LINE has the handle \"1FFFFFFFFFFFFFFFF\", which is no handle"},
       {"no handle left", open + "0\nLINE\n5\nFFFFFFFFFFFFFFFF\n" + close, "handle FFFFFFFFFFFFFFFF leaves no handles"},
@@ -236,9 +290,149 @@ TEST(DxfCorpus, NewHandlesLieAboveTheWholeFile) {
   }
   EXPECT_EQ(handles.size(), 4u);
   EXPECT_GT(d->next_handle(), *handles.rbegin());
-  EXPECT_NE(load_error(entities + "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\n2b\n0\nENDSEC\n0\nEOF\n")
-                .find("line 35: handle 2B is used twice (lines 17 and 35)"),
-            std::string::npos);
+  // A handle used again in a later section: the later object gets a new one.
+  std::ofstream(path, std::ios::binary) << entities +
+                                               "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\n2b\n0\nENDSEC\n0\nEOF\n";
+  d = host::load_drawing(path, 1);
+  ASSERT_EQ(d->load_warnings.size(), 1u);
+  ASSERT_FALSE(d->nongraphic.empty());
+  const host::DbObject& dict = d->obj(d->nongraphic[0]);  // the one read
+  EXPECT_EQ(d->load_warnings[0],
+            "line 35: handle 2B is used twice (lines 17 and 35); the DICTIONARY of line 35 gets "
+            "handle " +
+                cadfiles::format_handle(dict.handle));
+  EXPECT_GT(dict.handle, 0x2Bu);
+  EXPECT_EQ(d->by_handle(dict.handle), d->nongraphic[0]);
+  EXPECT_EQ(d->obj(d->by_handle(0x2B)).type, "POLYLINE");
+}
+
+// What other programs write out of place is read where other readers' recovery puts it, with a
+// warning naming the line: header variables between sections, table records outside their table,
+// repeated and empty handles, names where handles belong.
+TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
+  const std::string close = "0\nENDSEC\n0\nEOF\n";
+  const std::string tables = "0\nSECTION\n2\nTABLES\n";
+  const std::string style = "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n5\n11\n2\nNotes\n70\n0\n0\nENDTAB\n";
+  struct Case {
+    std::string name, text;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {"handle twice",
+       "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n0\nLINE\n5\n2a\n" + close,
+       {"line 9: handle 2A is used twice (lines 5 and 9); the LINE of line 9 gets handle 30"}},
+      {"empty handle",
+       "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n\n" + close,
+       {"line 5: LINE has an empty handle; it gets a new one"}},
+      {"layer after its ENDTAB",
+       tables + "0\nTABLE\n2\nLAYER\n0\nENDTAB\n0\nLAYER\n2\nLATE\n70\n0\n" + close,
+       {"line 11: table record LAYER outside a TABLE, read into the LAYER table"}},
+      {"layer in the linetype table",
+       tables + "0\nTABLE\n2\nLTYPE\n0\nLAYER\n2\nLATE\n70\n0\n0\nENDTAB\n" + close,
+       {"line 9: table record LAYER in the LTYPE TABLE, read into the LAYER table"}},
+      {"nameless shape-file style",
+       tables + "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\n\n70\n1\n3\nshapes.shx\n0\nENDTAB\n" + close,
+       {}},
+      {"text style by name",
+       tables + style + "0\nTABLE\n2\nDIMSTYLE\n0\nDIMSTYLE\n105\n12\n2\nD\n340\nnotes\n0\nENDTAB\n" + close,
+       {}},
+      {"text style no record has",
+       tables + style + "0\nTABLE\n2\nDIMSTYLE\n0\nDIMSTYLE\n105\n12\n2\nD\n340\nGone\n0\nENDTAB\n" + close,
+       {"line 23: DIMSTYLE names \"Gone\" in group 340, which no record has; kept as read"}},
+      {"variable after the HEADER",
+       "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n9\n$INSUNITS\n70\n4\n" + tables + close,
+       {"line 11: header variable $INSUNITS outside the HEADER section, read into it"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = temp("out-of-place.dxf");
+    std::ofstream(path, std::ios::binary) << c.text;
+    std::unique_ptr<host::Drawing> d;
+    ASSERT_NO_THROW(d = host::load_drawing(path, 1));
+    EXPECT_EQ(d->load_warnings, c.warnings);
+    for (auto version : {cadfiles::DxfVersion::R2000, cadfiles::DxfVersion::R12}) {
+      host::save_drawing(*d, temp("out-of-place-saved.dxf"), version);
+      const std::string listing = ezdxf_list(temp("out-of-place-saved.dxf"));
+      EXPECT_NE(listing.find("errors 0\n"), std::string::npos) << listing;
+    }
+    if (c.name == "text style by name") {
+      const host::DbObject& dim = d->obj(d->find_record("DIMSTYLE", "D"));
+      ASSERT_NE(host::find_group(dim.groups, 340), nullptr);
+      EXPECT_EQ(host::find_group(dim.groups, 340)->hnd(), 0x11u);
+    }
+    if (c.name == "layer after its ENDTAB" || c.name == "layer in the linetype table") {
+      EXPECT_NE(d->find_record("LAYER", "LATE"), host::kNoObject);
+    }
+    if (c.name == "variable after the HEADER") {
+      ASSERT_EQ(std::count_if(d->header.begin(), d->header.end(),
+                              [](const host::HeaderVar& v) { return v.name == "$INSUNITS"; }),
+                1);
+      for (const host::HeaderVar& v : d->header)
+        if (v.name == "$INSUNITS") {
+          EXPECT_EQ(v.values.at(0).i, 4);
+        }
+    }
+  }
+}
+
+// An erased (or exploded) entity leaves the draw-order table with its sort handle: no entry
+// names a handle the saved file lacks.
+TEST(DxfCorpus, DrawOrderForgetsErasedEntities) {
+  auto d = host::load_drawing(MV_TEST_DATA_DIR "/draw_order.dxf", 1);
+  const std::uint32_t middle = d->by_handle(0x30);
+  ASSERT_NE(middle, host::kNoObject);
+  d->obj(middle).erased = true;
+  const std::string out = temp("draw-order.dxf");
+  host::save_drawing(*d, out);
+  const std::string check = CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf, sys; doc = ezdxf.readfile(sys.argv[1]); "
+      "print(len(doc.audit().errors), [h + ':' + s for h, s in doc.modelspace().get_redraw_order()])\" '" +
+      out + "' 2>&1");
+  EXPECT_EQ(check, "0 ['2F:100', '31:FE']\n");
+}
+
+// Every DXF file kept in the repository that ezdxf's reader takes is read by the host too.
+TEST(DxfCorpus, EveryFixtureEzdxfReadsOpens) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  const fs::path root(MV_SOURCE_DIR);
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && (name.starts_with(".") || (it.depth() == 0 && name.starts_with("build")))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    std::string ext = it->path().extension().string();
+    for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (it->is_regular_file() && ext == ".dxf") files.push_back(it->path().string());
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_GE(files.size(), 15u);
+  const std::string list = temp("fixtures.txt");
+  {
+    std::ofstream out(list);
+    for (const std::string& f : files) out << f << "\n";
+  }
+  // One line a file: 1 when ezdxf reads it, else 0.
+  const std::string verdicts = CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf, sys\n"
+      "for f in open(sys.argv[1]).read().splitlines():\n"
+      "    try:\n"
+      "        ezdxf.readfile(f); print(1)\n"
+      "    except Exception:\n"
+      "        print(0)\" '" +
+      list + "' 2>/dev/null");
+  ASSERT_EQ(static_cast<std::size_t>(std::count(verdicts.begin(), verdicts.end(), '\n')), files.size()) << verdicts;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (verdicts[2 * i] != '1') continue;
+    try {
+      host::load_drawing(files[i], 1);
+    } catch (const cadfiles::DxfError& e) {
+      // Blocks that insert themselves would be drawn without end: refused on purpose.
+      const std::string why = e.what();
+      EXPECT_NE(why.find("inserts itself"), std::string::npos) << files[i] << ": " << why;
+    }
+  }
 }
 
 // Blocks nested many times over (each inserting the next three times) cost a bounded amount of

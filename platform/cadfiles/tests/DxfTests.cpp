@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "cadfiles/DxfCodes.h"
@@ -156,18 +157,175 @@ TEST(DxfReader, LimitsAndBinaryFiles) {
   small = {};
   small.max_file_bytes = 10;
   EXPECT_THROW(parse_dxf(big, small), DxfError);
-  EXPECT_THROW(parse_dxf(std::string("AutoCAD Binary DXF\r\n\x1a", 21) + std::string(10, '\0')), DxfError);
   EXPECT_THROW(read_dxf("/nonexistent/x.dxf"), DxfError);
+}
+
+namespace {
+
+// A binary DXF file: the sentinel, then each pair as its code (one byte, or two from R13 on) and
+// its value in the code's binary form.
+class Binary {
+ public:
+  explicit Binary(bool one_byte_codes) : one_(one_byte_codes) { s_.assign("AutoCAD Binary DXF\r\n\x1a\0", 22); }
+  Binary& code(int c) {
+    if (one_ && c < 255) {
+      s_ += static_cast<char>(c);
+    } else {
+      if (one_) s_ += '\xFF';
+      s_ += static_cast<char>(c & 0xFF);
+      s_ += static_cast<char>(c >> 8);
+    }
+    return *this;
+  }
+  Binary& text(int c, const std::string& v) { return code(c).raw(v + std::string(1, '\0')); }
+  Binary& real(int c, double v) { return code(c).raw(std::string(reinterpret_cast<const char*>(&v), 8)); }
+  Binary& int16(int c, std::int16_t v) { return code(c).raw(std::string(reinterpret_cast<const char*>(&v), 2)); }
+  Binary& int32(int c, std::int32_t v) { return code(c).raw(std::string(reinterpret_cast<const char*>(&v), 4)); }
+  Binary& chunk(int c, const std::string& bytes) {
+    return code(c).raw(std::string(1, static_cast<char>(bytes.size())) + bytes);
+  }
+  Binary& raw(const std::string& bytes) {
+    s_ += bytes;
+    return *this;
+  }
+  const std::string& str() const { return s_; }
+
+ private:
+  bool one_;
+  std::string s_;
+};
+
+}  // namespace
+
+// Binary files are read into the very records of their text form, by either width of group
+// codes; a binary file cut short or holding what no text line can carry is refused.
+TEST(DxfReader, BinaryFilesReadAsTheirText) {
+  const std::string text = dxf({{0, "SECTION"},
+                                {2, "HEADER"},
+                                {9, "$ACADVER"},
+                                {1, "AC1009"},
+                                {0, "ENDSEC"},
+                                {0, "SECTION"},
+                                {2, "ENTITIES"},
+                                {0, "LINE"},
+                                {8, "WALLS"},
+                                {10, "1.5"},
+                                {20, "-2.0"},
+                                {62, "-3"},
+                                {90, "70000"},
+                                {290, "1"},
+                                {310, "00FF0A"},
+                                {1001, "APP"},
+                                {1070, "7"},
+                                {0, "ENDSEC"},
+                                {0, "EOF"}});
+  auto body = [](Binary& b) {
+    b.text(0, "SECTION").text(2, "HEADER").text(9, "$ACADVER").text(1, "AC1009").text(0, "ENDSEC");
+    b.text(0, "SECTION").text(2, "ENTITIES").text(0, "LINE").text(8, "WALLS").real(10, 1.5).real(20, -2.0);
+    b.int16(62, -3).int32(90, 70000).code(290).raw(std::string(1, '\1')).chunk(310, std::string("\0\xFF\n", 3));
+    b.text(1001, "APP").int16(1070, 7).text(0, "ENDSEC").text(0, "EOF");
+    return b.str();
+  };
+  auto same = [](const DxfFile& a, const DxfFile& b) {
+    ASSERT_EQ(a.sections.size(), b.sections.size());
+    for (std::size_t i = 0; i < a.sections.size(); ++i) {
+      ASSERT_EQ(a.sections[i].records.size(), b.sections[i].records.size());
+      for (std::size_t r = 0; r < a.sections[i].records.size(); ++r) {
+        const auto& x = a.sections[i].records[r].pairs;
+        const auto& y = b.sections[i].records[r].pairs;
+        ASSERT_EQ(x.size(), y.size());
+        for (std::size_t k = 0; k < x.size(); ++k) {
+          EXPECT_EQ(x[k].code, y[k].code);
+          EXPECT_EQ(x[k].value, y[k].value) << x[k].code;
+        }
+      }
+    }
+  };
+  const DxfFile want = parse_dxf(text);
+  for (bool one : {true, false}) {
+    Binary b(one);
+    const std::string data = body(b);
+    same(parse_dxf(data), want);
+    // From a file too, whose reader takes the text in pieces otherwise.
+    const std::string path = ::testing::TempDir() + "/binary.dxf";
+    std::ofstream(path, std::ios::binary) << data;
+    same(read_dxf(path), want);
+    std::remove(path.c_str());
+    // Cut anywhere before its end, the file is refused.
+    for (std::size_t n : {std::size_t(23), data.size() / 2, data.size() - 5})
+      EXPECT_THROW(parse_dxf(data.substr(0, n)), DxfError) << n;
+  }
+  auto error = [](const std::string& data) -> std::string {
+    try {
+      parse_dxf(data);
+    } catch (const DxfError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_NE(error(Binary(false).text(0, "SECTION").text(2, "ENTITIES").text(0, "TEXT").text(1, "a\nb").str())
+                .find("the text of group code 1 at byte 50 holds a line break"),
+            std::string::npos);
+  EXPECT_NE(error(Binary(false).text(0, "SECTION").text(2, "ENTITIES").text(0, "LINE").real(10, nan).str())
+                .find("holds no finite number"),
+            std::string::npos);
+  EXPECT_NE(error(Binary(false).text(0, "SECTION").int16(2000, 1).str()).find("group code 2000 at byte"),
+            std::string::npos);
+  // The values are checked as those of a text file are, naming the line of the text form.
+  EXPECT_EQ(error(Binary(false).text(0, "SECTION").text(2, "ENTITIES").text(0, "LINE").text(330, "XY").str()),
+            "line 8: group code 330 expects a handle of at most 16 hexadecimal digits, found \"XY\"");
+  // The sentinel without its last byte is no binary file, and no text file either.
+  EXPECT_THROW(parse_dxf(std::string("AutoCAD Binary DXF\r\n\x1a", 21) + std::string(10, '\0')), DxfError);
+}
+
+// Header variables that programs write between sections are read into the HEADER section (in
+// place of one of the same name), with a warning naming their line; other stray groups between
+// sections are still refused.
+TEST(DxfReader, HeaderVariablesBetweenSections) {
+  const std::string text = dxf({{9, "$INSUNITS"},
+                                {70, "4"},
+                                {0, "SECTION"},
+                                {2, "HEADER"},
+                                {9, "$ACADVER"},
+                                {1, "AC1015"},
+                                {9, "$LUNITS"},
+                                {70, "2"},
+                                {0, "ENDSEC"},
+                                {9, "$LUNITS"},
+                                {70, "4"},
+                                {9, "$EXTMIN"},
+                                {10, "1"},
+                                {20, "2"},
+                                {0, "SECTION"},
+                                {2, "ENTITIES"},
+                                {0, "ENDSEC"},
+                                {0, "EOF"}});
+  DxfFile f = parse_dxf(text);
+  const DxfSection* h = f.section("HEADER");
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->vars.size(), 4u);
+  EXPECT_EQ(f.header_value("$INSUNITS")->value, "4");
+  EXPECT_EQ(f.header_value("$LUNITS")->value, "4");  // the later one
+  EXPECT_EQ(h->vars[3].pairs.size(), 2u);            // the point's X and Y
+  ASSERT_EQ(f.warnings.size(), 3u);
+  EXPECT_EQ(f.warnings[0], "line 1: header variable $INSUNITS outside the HEADER section, read into it");
+  EXPECT_EQ(f.warnings[2], "line 23: header variable $EXTMIN outside the HEADER section, read into it");
+  EXPECT_EQ(error_line("9\n$INSUNITS\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"), 3u);  // no value
+  EXPECT_EQ(error_line("9\n$INSBASE\n40\n1\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"), 3u);
+  EXPECT_EQ(error_line("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n8\nLOOSE\n0\nEOF\n"), 7u);
+  EXPECT_EQ(error_line("9\n$INSUNITS\n70\n4\n20\n2\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n"), 5u);
 }
 
 TEST(DxfText, EncodingsEscapesAndCarets) {
   const std::string utf8 =
       "Gr\xC3\xB6\xC3\x9F"
-      "e \xE2\x82\xAC 5\xC2\xB0 \xCE\xA9 a^b\tc";
+      "e \xE2\x82\xAC 5\xC2\xB0 \xCE\xA9 a^b\tc ^A ^^ ^";
   std::string ansi = encode_value(utf8, DxfEncoding::Ansi1252);
+  // A caret is escaped ("^ ") only where it and the next character would read as a control one.
   EXPECT_EQ(ansi,
             "Gr\xF6\xDF"
-            "e \x80 5\xB0 \\U+03A9 a^ b^Ic");
+            "e \x80 5\xB0 \\U+03A9 a^b^Ic ^ A ^ ^  ^");
   EXPECT_EQ(decode_value(ansi, DxfEncoding::Ansi1252), utf8);
   EXPECT_EQ(encoded_size(utf8, DxfEncoding::Ansi1252), ansi.size());
   EXPECT_EQ(decode_value(encode_value(utf8, DxfEncoding::Utf8), DxfEncoding::Utf8), utf8);

@@ -127,6 +127,10 @@ TEST(DxfRealWorld, DrawingsNoReaderTakesBackAreRefused) {
       {"layer without a name",
        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n70\n0\n62\n7\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
        "line 9: table record LAYER without a name (group 2)"},
+      // Only a text style for a shape file goes without a name.
+      {"text style without a name, no shape file",
+       "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n0\nSTYLE\n70\n4\n3\ntxt\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+       "line 9: table record STYLE without a name (group 2)"},
       {"dimension showing its own block", blocks(block("*D1", "0\nDIMENSION\n2\n*D1\n")),
        "line 13: block \"*D1\" inserts itself: \"*D1\" -> \"*D1\""},
       // Readers keep either definition of a repeated name: both are followed.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "testing/RunCommand.h"
@@ -46,6 +47,84 @@ TEST(CadhostTerminal, SavingAsR12NamesWhatItLeavesOut) {
   r = testing_support::RunCommand(std::string(CADHOST_PATH) + " '" + in + "' --save '" + out +
                                   "' --quiet </dev/null 2>&1 >/dev/null");
   EXPECT_EQ(r.output, "");
+}
+
+// A literal "\U+00FC" in a name and carets that start no control character are kept as read:
+// a code-page file cannot hold the first, so the save is R2007 (UTF-8), and says so.
+TEST(CadhostTerminal, TextsAreWrittenAsRead) {
+  const std::string in = temp("escapes.dxf"), out = temp("escapes-saved.dxf");
+  ASSERT_EQ(python("import ezdxf\n"
+                   "d = ezdxf.new(\"R2018\"); d.layers.new(\"AXXB\")\n"
+                   "d.modelspace().add_text(\"x^a y\", dxfattribs={\"layer\": \"AXXB\"})\n"
+                   "d.saveas(\"" +
+                   in +
+                   "\")\n"
+                   "t = open(\"" +
+                   in + "\", encoding=\"utf8\").read().replace(\"AXXB\", \"A\\\\U+00FCB\")\n" + "open(\"" + in +
+                   "\", \"w\", encoding=\"utf8\").write(t)"),
+            "");
+  testing_support::CommandResult r = testing_support::RunCommand(std::string(CADHOST_PATH) + " '" + in + "' --save '" +
+                                                                 out + "' --quiet </dev/null 2>&1 >/dev/null");
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.output, "cadhost: " + out + " is written as DXF R2007 (UTF-8): a text holds what no code page keeps\n");
+  const std::string listing =
+      "import ezdxf\n"
+      "for f in (\"" +
+      in + "\", \"" + out +
+      "\"):\n"
+      "    d = ezdxf.readfile(f)\n"
+      "    print(len(d.audit().errors), [l.dxf.name for l in d.layers if l.dxf.name.startswith(\"A\")],"
+      " [t.dxf.text for t in d.modelspace()])";
+  // ezdxf's audit objects to the backslash in a layer name, in the original as in the copy.
+  EXPECT_EQ(python(listing), "1 ['A\\\\U+00FCB'] ['x^a y']\n1 ['A\\\\U+00FCB'] ['x^a y']\n");
+}
+
+// What was read out of place is told on standard error, each with its line; a file damaged
+// throughout is told by its first twenty and a count.
+TEST(CadhostTerminal, OutOfPlaceIsToldWithItsLine) {
+  const std::string in = temp("twice.dxf"), out = temp("twice-saved.dxf");
+  ASSERT_EQ(python("t = \"0\\nSECTION\\n2\\nENTITIES\\n\" + \"0\\nPOINT\\n5\\n2A\\n10\\n0\\n20\\n0\\n\" * 26 + "
+                   "\"0\\nENDSEC\\n0\\nEOF\\n\"\n"
+                   "open(\"" +
+                   in + "\", \"w\").write(t)"),
+            "");
+  testing_support::CommandResult r = testing_support::RunCommand(std::string(CADHOST_PATH) + " '" + in + "' --save '" +
+                                                                 out + "' --quiet </dev/null 2>&1 >/dev/null");
+  EXPECT_EQ(r.exit_code, 0);
+  // (cadhost names the file by its path as it opened it.)
+  EXPECT_EQ(r.output.rfind("warning: ", 0), 0u) << r.output;
+  EXPECT_NE(r.output.find("twice.dxf: line 13: handle 2A is used twice (lines 5 and 13); the POINT of line 13 gets "
+                          "handle 30\n"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("twice.dxf: 5 more such warnings\n"), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 21);
+  EXPECT_EQ(python("import ezdxf\n"
+                   "d = ezdxf.readfile(\"" +
+                   out +
+                   "\")\n"
+                   "print(len(d.audit().errors), len(set(e.dxf.handle for e in d.modelspace())))"),
+            "0 26\n");
+}
+
+// Zooming to a drawing that spans nearly the whole range of numbers keeps a view a file carries.
+TEST(CadhostTerminal, ZoomToHugeExtentsStillSaves) {
+  const std::string in = temp("huge.dxf"), out = temp("huge-saved.dxf"), script = temp("huge.scr");
+  ASSERT_EQ(python("import ezdxf\n"
+                   "d = ezdxf.new(\"R2000\"); d.modelspace().add_line((-1e308, -1e308), (1e308, 1e308))\n"
+                   "d.saveas(\"" +
+                   in + "\")\n" + "open(\"" + script + "\", \"w\").write(\"zoom\\ne\\n\")"),
+            "");
+  testing_support::CommandResult r = testing_support::RunCommand(
+      std::string(CADHOST_PATH) + " '" + in + "' --script '" + script + "' --save '" + out + "' --quiet 2>&1");
+  EXPECT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_EQ(python("import ezdxf, math\n"
+                   "d = ezdxf.readfile(\"" +
+                   out +
+                   "\")\n"
+                   "v = d.viewports.get(\"*Active\")[0]\n"
+                   "print(len(d.audit().errors), math.isfinite(v.dxf.height), tuple(v.dxf.center))"),
+            "0 True (0.0, 0.0, 0.0)\n");
 }
 
 // The run script shows how to start either program without building or installing anything.

@@ -8,6 +8,18 @@ Run once with /usr/bin/python3 (ezdxf); the files are kept beside this script:
   other_app_1071.dxf      R2000 whose extended data holds another program's { 1071, 1000 } list
   r12_objects.dxf         R12 written with table handles, carrying an OBJECTS section
   emoji_r2018.dxf         R2018 (UTF-8) with a text beyond U+FFFF and a literal "\\U+00FC"
+  names_340.dxf           R2000 whose DIMSTYLEs name their text style in group 340 (one a name no
+                          record has)
+  shape_style.dxf         R2000 with a nameless STYLE of a shape file (70 = 1) and a text
+  binary_r12.dxf          binary R12 (one-byte group codes): a layer, a line, a text
+  binary_r2000.dxf        binary R2000 (two-byte group codes): the same
+  repeated_handles.dxf    R2000 whose two lines share a handle and a circle has an empty one
+  out_of_place.dxf        R2000 with $INSUNITS between the HEADER and CLASSES sections and a
+                          LAYER record after the ENDTAB of its table
+  viewport.dxf            R2000 with a paper-space viewport
+  draw_order.dxf          R2000 whose model space has a draw-order table (SORTENTSTABLE)
+  layout_shared.dxf       R2000 whose *Paper_Space block record has the handle of the LTYPE
+                          table, as have the references to the record (its layout's among them)
 """
 import io
 import ezdxf
@@ -86,6 +98,121 @@ def emoji_r2018():
     doc.saveas("emoji_r2018.dxf")
 
 
+def edited(version, build, edit, name):
+    doc = ezdxf.new(version)
+    build(doc)
+    text = edit(text_of(doc))
+    with open(name, "w", newline="\r\n") as f:
+        f.write(text)
+
+
+def names_340():
+    def build(doc):
+        doc.styles.new("Notes", dxfattribs={"font": "arial.ttf"})
+        doc.dimstyles.new("Named", dxfattribs={"dimtxsty": "Notes"})
+        doc.dimstyles.new("Lost", dxfattribs={"dimtxsty": "Notes"})
+        doc.modelspace().add_line((0, 0), (5, 0))
+
+    def edit(text):
+        notes = text.index("\n  2\nNotes\n")
+        handle = text[text.rindex("\n  5\n", 0, notes) + 5:].split("\n")[0]
+        named = text.index("\n  2\nNamed\n")
+        text = text[:named] + text[named:].replace("\n340\n%s\n" % handle, "\n340\nNotes\n", 1)
+        lost = text.index("\n  2\nLost\n")
+        return text[:lost] + text[lost:].replace("\n340\n%s\n" % handle, "\n340\nGone\n", 1)
+
+    edited("R2000", build, edit, "names_340.dxf")
+
+
+def shape_style():
+    doc = ezdxf.new("R2000")
+    doc.styles.add_shx("shapes.shx")
+    doc.modelspace().add_text("Shapes", dxfattribs={"height": 2.5})
+    doc.saveas("shape_style.dxf")
+
+
+def binary(version, name):
+    doc = ezdxf.new(version)
+    doc.layers.new("WALLS", dxfattribs={"color": 3})
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 5), dxfattribs={"layer": "WALLS"})
+    msp.add_text("Binär", dxfattribs={"height": 2.5})
+    doc.saveas(name, fmt="bin")
+
+
+def repeated_handles():
+    def build(doc):
+        msp = doc.modelspace()
+        msp.add_line((0, 0), (1, 0))
+        msp.add_line((0, 1), (1, 1))
+        msp.add_circle((0, 0), 3)
+
+    def edit(text):
+        ents = text.index("ENTITIES")
+        head, body = text[:ents], text[ents:]
+        first = body[body.index("LINE\n  5\n") + 9:].split("\n")[0]
+        second_at = body.index("LINE\n  5\n", body.index("LINE\n  5\n") + 1) + 9
+        second = body[second_at:].split("\n")[0]
+        body = body[:second_at] + first + body[second_at + len(second):]
+        circle_at = body.index("CIRCLE\n  5\n") + 11
+        circle = body[circle_at:].split("\n")[0]
+        return head + body[:circle_at] + body[circle_at + len(circle):]
+
+    edited("R2000", build, edit, "repeated_handles.dxf")
+
+
+def out_of_place():
+    def build(doc):
+        doc.header["$INSUNITS"] = 4
+        doc.layers.new("LATE", dxfattribs={"color": 5})
+        doc.modelspace().add_line((0, 0), (1, 0), dxfattribs={"layer": "LATE"})
+
+    def edit(text):
+        start = text.index("  9\n$INSUNITS\n")
+        end = text.index("  9\n", start + 1)
+        var = text[start:end]
+        text = text[:start] + text[end:]
+        classes = text.index("  0\nSECTION\n  2\nCLASSES")
+        text = text[:classes] + var + text[classes:]
+        late = text.rindex("  0\nLAYER\n", 0, text.index("\nLATE\n"))
+        end = text.index("  0\n", late + 1)
+        record = text[late:end]
+        text = text[:late] + text[end:]
+        endtab = text.index("  0\nENDTAB\n", late)
+        endtab_end = endtab + len("  0\nENDTAB\n")
+        return text[:endtab_end] + record + text[endtab_end:]
+
+    edited("R2000", build, edit, "out_of_place.dxf")
+
+
+def viewport():
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_line((0, 0), (1, 1))
+    doc.layout("Layout1").add_viewport(center=(5, 5), size=(4, 4), view_center_point=(0, 0), view_height=3)
+    doc.saveas("viewport.dxf")
+
+
+def draw_order():
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    lines = [msp.add_line((0, i), (1, i)) for i in range(3)]
+    msp.set_redraw_order([(line.dxf.handle, "%X" % (0x100 - i)) for i, line in enumerate(lines)])
+    doc.saveas("draw_order.dxf")
+
+
+def layout_shared():
+    doc = ezdxf.new("R2000")
+    doc.layout("Layout1").add_line((0, 0), (1, 1))
+    record = doc.block_records.get("*Paper_Space").dxf.handle
+    ltype = doc.linetypes.head.dxf.handle
+    lines = text_of(doc).split("\n")
+    for i in range(1, len(lines), 2):
+        if lines[i - 1].strip() in ("5", "330", "340") and lines[i] == record:
+            lines[i] = ltype
+    with open("layout_shared.dxf", "w", newline="\r\n") as f:
+        f.write("\n".join(lines))
+
+
 if __name__ == "__main__":
     thumbnail_acdsdata()
     codepage("cp1251.dxf", "ANSI_1251", "Стены", "Привет, мир")
@@ -94,3 +221,12 @@ if __name__ == "__main__":
     other_app_1071()
     r12_objects()
     emoji_r2018()
+    names_340()
+    shape_style()
+    binary("R12", "binary_r12.dxf")
+    binary("R2000", "binary_r2000.dxf")
+    repeated_handles()
+    out_of_place()
+    viewport()
+    draw_order()
+    layout_shared()
