@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* ImportLayer = "DXFImport";
 
-std::unique_ptr<TDXFConverter>& Instance() {
+std::unique_ptr<TDXFConverter>& TheConverter() {
   static std::unique_ptr<TDXFConverter> c;
   return c;
 }
@@ -139,9 +139,9 @@ void TDXFConverter::MText(const TDXFEntity& E) {
 }
 
 TDXFConverter& DXFConverter() {
-  auto& c = Instance();
+  auto& c = TheConverter();
   if (!c) c = std::make_unique<TDXFConverter>();
   return *c;
 }
 
-void ResetDXFConverter() { Instance().reset(); }
+void ResetDXFConverter() { TheConverter().reset(); }

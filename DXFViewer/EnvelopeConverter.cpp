@@ -14,7 +14,7 @@
 
 namespace {
 
-std::unique_ptr<TEnvelopeConverter>& Instance() {
+std::unique_ptr<TEnvelopeConverter>& TheEnvelopeConverter() {
   static std::unique_ptr<TEnvelopeConverter> c;
   return c;
 }
@@ -97,9 +97,9 @@ void TEnvelopeConverter::AddPolygon(const TPolygonResult& P) {
 }
 
 TEnvelopeConverter& EnvelopeConverter() {
-  auto& c = Instance();
+  auto& c = TheEnvelopeConverter();
   if (!c) c = std::make_unique<TEnvelopeConverter>();
   return *c;
 }
 
-void ResetEnvelopeConverter() { Instance().reset(); }
+void ResetEnvelopeConverter() { TheEnvelopeConverter().reset(); }

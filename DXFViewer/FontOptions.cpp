@@ -11,7 +11,7 @@ constexpr const char* KeySearch = "SHX search paths";
 constexpr const char* KeyPath = "SHX default path";
 constexpr const char* KeyFont = "SHX default font";
 
-TSHXFontOptions& Instance() {
+TSHXFontOptions& TheFontOptions() {
   static TSHXFontOptions o;
   return o;
 }
@@ -25,16 +25,16 @@ void ReadInto(const TUtf8Ini& F, TSHXFontOptions& O) {
 
 }  // namespace
 
-TSHXFontOptions& SHXFontOptions() { return Instance(); }
-void ResetSHXFontOptions() { Instance() = {}; }
+TSHXFontOptions& SHXFontOptions() { return TheFontOptions(); }
+void ResetSHXFontOptions() { TheFontOptions() = {}; }
 
 void LoadOptions(const TUtf8Ini& User, const TUtf8Ini* ProgramDefaults) {
-  if (ProgramDefaults) ReadInto(*ProgramDefaults, Instance());
-  ReadInto(User, Instance());
+  if (ProgramDefaults) ReadInto(*ProgramDefaults, TheFontOptions());
+  ReadInto(User, TheFontOptions());
 }
 
 void SaveOptions(TUtf8Ini& User) {
-  const TSHXFontOptions& o = Instance();
+  const TSHXFontOptions& o = TheFontOptions();
   User.WriteBool(Section, KeyUse, o.UseSHX);
   User.WriteString(Section, KeySearch, o.SearchPaths);
   User.WriteString(Section, KeyPath, o.DefaultPath);

@@ -65,13 +65,12 @@ double ConfineAngle(double Angle, bool& Flipped) {
   return d * std::numbers::pi / 180;
 }
 
-static char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
 int StringToCaseSelect(std::string_view Selector, const std::vector<std::string>& Options, int Default) {
+  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
   for (size_t i = 0; i < Options.size(); ++i) {
     const std::string& o = Options[i];
     if (o.size() == Selector.size() &&
-        std::equal(o.begin(), o.end(), Selector.begin(), [](char a, char b) { return LowerAscii(a) == LowerAscii(b); }))
+        std::equal(o.begin(), o.end(), Selector.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
       return int(i);
   }
   return Default;

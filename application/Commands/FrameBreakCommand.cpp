@@ -5,6 +5,7 @@
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/DrawArea.h"
 #include "Plotwell/Commands/DrawCommands.h"
+#include "Plotwell/Commands/PromptText.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Dimension.h"
 #include "Plotwell/Entities.h"
@@ -54,10 +55,6 @@ bool CrossesSide(const TLine2D& A, const TLine2D& S, RPoint2D& At) {
   return CrossingOfInfinite(A, S, At) && S.PointDistance(At, d);
 }
 
-std::string WithArgument(const char* Prompt, std::string_view Argument) {
-  return FormatText(gui::Translate(Prompt), {Argument});
-}
-
 }  // namespace
 
 // ---- TFrameBreakMemento -------------------------------------------------------------------------
@@ -94,7 +91,7 @@ void TFrameBreakCommand::WriteMode() {
 }
 
 void TFrameBreakCommand::AskForFrame() {
-  CmdCAD->CommandLine().SetFixedText(WithArgument("Select frame to break: %s", ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select frame to break: %s", ""));
 }
 
 void TFrameBreakCommand::StateExecute(const RSnapResult& Data, const TCoord2D& CursorPos, std::string_view Chars,
@@ -218,14 +215,14 @@ void TFrameBreakCommand::PickFrame(const TCoord2D& CursorPos) {
   auto* wall = dynamic_cast<TWallObject*>(HitObject);
   if (!wall) {
     CmdCAD->CommandLine().SetHistoryTop(
-        WithArgument("Select frame to break: %s", gui::Translate("No object selected")));
+        FilledPrompt("Select frame to break: %s", gui::Translate("No object selected")));
     return;
   }
   Frame2Break = wall;
   const std::string selected =
       FormatText(gui::Translate("Frame \"%0:s%1:d\" selected"), {wall->Name(), std::to_string(wall->RefNum())});
-  CmdCAD->CommandLine().SetHistoryTop(WithArgument("Select frame to break: %s", selected));
-  CmdCAD->CommandLine().SetFixedText(WithArgument("Select break reference line: %s", ""));
+  CmdCAD->CommandLine().SetHistoryTop(FilledPrompt("Select frame to break: %s", selected));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select break reference line: %s", ""));
   FrameBreakState = TFrameBreakStates::fbsGetRef;
 }
 
@@ -234,7 +231,7 @@ void TFrameBreakCommand::PickReference(const TCoord2D& CursorPos) {
   HitObject = CmdCAD->Entities()->EntityHit(CursorPos, pick, nullptr);
   if (!HitObject || HitObject == Frame2Break || typeid(*HitObject) == typeid(TDimension) || !Frame2Break) {
     CmdCAD->CommandLine().SetHistoryTop(
-        WithArgument("Select break reference line: %s", gui::Translate("No object selected")));
+        FilledPrompt("Select break reference line: %s", gui::Translate("No object selected")));
     return;
   }
   TWallObject& wall = *Frame2Break;
@@ -253,7 +250,7 @@ void TFrameBreakCommand::PickReference(const TCoord2D& CursorPos) {
   if (!clear) {
     ClearBreakLine();
     CmdCAD->CommandLine().SetHistoryTop(
-        WithArgument("Select break reference line: %s", gui::Translate("Couldn't obtain break reference line")));
+        FilledPrompt("Select break reference line: %s", gui::Translate("Couldn't obtain break reference line")));
     return;
   }
   BreakFrame(CursorPos.CoordToPoint());

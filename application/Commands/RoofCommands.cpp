@@ -4,6 +4,7 @@
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
 #include "Plotwell/Commands/DrawArea.h"
+#include "Plotwell/Commands/PromptText.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Line2D.h"
@@ -27,10 +28,6 @@ namespace {
 
 constexpr char kPanelDefaults[] = "Panel Defaults";
 constexpr char kStyleOptions[] = "Roof|R;Ceiling|C";
-
-std::string WithArgument(const char* Prompt, std::string_view Argument) {
-  return FormatText(gui::Translate(Prompt), {Argument});
-}
 
 bool SameAt(int Decimals, const RPoint2D& A, const RPoint2D& B) {
   return DecimalRounder(std::uint8_t(Decimals), A.X - B.X) == 0 &&
@@ -176,9 +173,9 @@ void TAutoRoofCommand::PickOutline(const RPoint2D& Where) {
   const double aperture = CmdCAD->CrossHairs ? CmdCAD->CrossHairs->Aperture() : 0;
   TEntities* drawing = CmdCAD->Entities();
   auto refuse = [&](const char* Why) {
-    line.SetHistoryTop(WithArgument("Boundary entity and side: %s", gui::Translate(Why)));
+    line.SetHistoryTop(FilledPrompt("Boundary entity and side: %s", gui::Translate(Why)));
     line.SetHistoryTop(CommandText());
-    line.SetFixedText(WithArgument("Boundary entity and side: %s", ""));
+    line.SetFixedText(FilledPrompt("Boundary entity and side: %s", ""));
   };
   if (!drawing || !drawing->EntityHit(hit, aperture, nullptr)) {
     refuse("No object selected");
@@ -195,7 +192,7 @@ void TAutoRoofCommand::PickOutline(const RPoint2D& Where) {
     RoofOutline = PolygonOf(reversed);
   }
   AutoRoofState = TAutoRoofStates::arsCreateRoof;
-  line.SetHistoryTop(WithArgument("Boundary entity and side: %s", gui::Translate("Object selected")));
+  line.SetHistoryTop(FilledPrompt("Boundary entity and side: %s", gui::Translate("Object selected")));
   StateExecute(RSnapResult{}, hit, {}, TInfoType::itMouseClick);
 }
 
@@ -432,7 +429,7 @@ void TAutoFillCommand::StateExecute(const RSnapResult&, const TCoord2D& CursorPo
     case TState::CheckParams:
       if (enter) {
         State = TState::CreateFaces;
-        CmdCAD->CommandLine().SetFixedText(WithArgument("Select bounding polygon or rectangle: %s", ""));
+        CmdCAD->CommandLine().SetFixedText(FilledPrompt("Select bounding polygon or rectangle: %s", ""));
         NeedClick = true;
         NeedChars = false;
         NeedCursorPos = false;
@@ -465,11 +462,11 @@ void TAutoFillCommand::Pick(const RPoint2D& Where) {
   const double aperture = CmdCAD->CrossHairs ? CmdCAD->CrossHairs->Aperture() : 0;
   TObject2D* hit = drawing ? drawing->EntityHit(TCoord2D(Where), target, nullptr) : nullptr;
   if (!hit || !(dynamic_cast<TPolygon*>(hit) || dynamic_cast<TRect2D*>(hit))) {
-    line.SetHistoryTop(WithArgument("Select bounding polygon or rectangle: %s", gui::Translate("No object selected")));
-    line.SetFixedText(WithArgument("Select bounding polygon or rectangle: %s", ""));
+    line.SetHistoryTop(FilledPrompt("Select bounding polygon or rectangle: %s", gui::Translate("No object selected")));
+    line.SetFixedText(FilledPrompt("Select bounding polygon or rectangle: %s", ""));
     return;
   }
-  line.SetHistoryTop(WithArgument("Select bounding polygon or rectangle: %s", gui::Translate("Object selected")));
+  line.SetHistoryTop(FilledPrompt("Select bounding polygon or rectangle: %s", gui::Translate("Object selected")));
   // The boundary runs counter-clockwise, so that the inside of each edge is on its left.
   std::vector<RPoint2D> corners;
   for (int i = 0; i < hit->PointCount(); ++i) corners.push_back(hit->Point(i)->CoordToPoint());
@@ -503,7 +500,7 @@ void TAutoFillCommand::Pick(const RPoint2D& Where) {
   }
   SaveMultiUndo();
   CmdCAD->UpdateStaticBMP();
-  line.SetFixedText(WithArgument("Select bounding polygon or rectangle: %s", ""));
+  line.SetFixedText(FilledPrompt("Select bounding polygon or rectangle: %s", ""));
 }
 
 void TAutoFillCommand::Cancel() {

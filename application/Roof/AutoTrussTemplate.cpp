@@ -30,8 +30,6 @@ struct RCut {
 };
 using TCuts = std::vector<RCut>;
 
-double Dist(const RPoint2D& A, const RPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
-
 double HeightAt(TFace& F, const RPoint2D& P) {
   const TCoord2D c(P);
   return F.PlanViewHeight(&c);
@@ -41,9 +39,9 @@ bool SamePlan(const RPoint2D& A, const RPoint2D& B) {
   return DecimalRounder(3, A.X) == DecimalRounder(3, B.X) && DecimalRounder(3, A.Y) == DecimalRounder(3, B.Y);
 }
 
-class TBuilder {
+class TTemplateBuilder {
  public:
-  TBuilder(double L, double R, const std::vector<double>& Ignore, TStick& Entity, TFrameEntities& Drawing)
+  TTemplateBuilder(double L, double R, const std::vector<double>& Ignore, TStick& Entity, TFrameEntities& Drawing)
       : FLeftEave(L), FRightEave(R), FIgnore(Ignore), FEntity(Entity), FDrawing(Drawing) {}
 
   void Run() {
@@ -98,7 +96,7 @@ class TBuilder {
     if (sp == psOnLine && sq == psOnLine) return 0;
     if (sp == psNegative && sq == psPositive) return -1;
     if (sp == psPositive && sq == psNegative) return 1;
-    const double dp = Dist(p.P, P0), dq = Dist(q.P, P0);
+    const double dp = p.P.DistanceTo(P0), dq = q.P.DistanceTo(P0);
     if (dp == dq) return 0;
     const bool nearerFirst = sp != psNegative && sq != psNegative;
     return (dp < dq) == nearerFirst ? -1 : 1;
@@ -175,7 +173,7 @@ class TBuilder {
 
   RPointArray ToTemplate(const TCuts& L) const {
     RPointArray r;
-    for (const RCut& c : L) r.push_back({Dist(c.P, P0), c.Z});
+    for (const RCut& c : L) r.push_back({c.P.DistanceTo(P0), c.Z});
     return r;
   }
 
@@ -189,7 +187,7 @@ class TBuilder {
   }
 
   void MakeTemplate() {
-    const double len = Dist(P0, P1);
+    const double len = P0.DistanceTo(P1);
     const RPoint2D u{(P1.X - P0.X) / len, (P1.Y - P0.Y) / len};
     const RPoint2D e0{P0.X + u.X * FLeftEave, P0.Y + u.Y * FLeftEave};
     const RPoint2D e1{P1.X - u.X * FRightEave, P1.Y - u.Y * FRightEave};
@@ -262,7 +260,7 @@ void TAutoTrussTemplateBuilder::Execute(double aLeftEave, double aRightEave, con
   auto* entity = dynamic_cast<TStick*>(aFrameDisplay->AsObject());
   TFrame* frame = aFrameDisplay->GetFrame();
   if (!entity || !frame || !entity->Side2()) return;
-  TBuilder(aLeftEave, aRightEave, IgnoreIDs, *entity, frame->Drawing()).Run();
+  TTemplateBuilder(aLeftEave, aRightEave, IgnoreIDs, *entity, frame->Drawing()).Run();
 }
 
 void UpdateAutoTrussTemplate(const automation::Variant& LeftEave, const automation::Variant& RightEave,

@@ -9,6 +9,7 @@
 #include "Plotwell/Line3D.h"
 #include "Plotwell/Plane.h"
 #include "Plotwell/Text.h"
+#include "RoofAngles.h"
 #include "collections/StreamTypeIds.h"
 #include "config/EnvironmentOptions.h"
 #include "parser/MorvantaTypes.h"
@@ -18,7 +19,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // A typed pitch: a finite number, held to the allowed range.
 bool PitchFromText(std::string_view Text, double& Degs) {

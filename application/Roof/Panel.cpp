@@ -4,6 +4,7 @@
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Line2D.h"
+#include "RoofAngles.h"
 #include "collections/StreamTypeIds.h"
 #include "config/Configuration.h"
 #include "framing/Frame.h"
@@ -15,8 +16,6 @@
 #include <numbers>
 
 namespace {
-
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // The height of the plane on the reference edge of a roof plane given by its pitching line.
 double Dist(const TCoord2D& A, const TCoord2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }

@@ -32,7 +32,6 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 RPoint2D operator*(double K, const RPoint2D& A) { return {K * A.X, K * A.Y}; }
 double Dot(const RPoint2D& A, const RPoint2D& B) { return A.X * B.X + A.Y * B.Y; }
 double Cross(const RPoint2D& A, const RPoint2D& B) { return A.X * B.Y - A.Y * B.X; }
-double Dist(const RPoint2D& A, const RPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 double Deg(double Rad) { return Rad * 180.0 / std::numbers::pi; }
 RPoint2D Mid(const RPoint2D& A, const RPoint2D& B) { return 0.5 * (A + B); }
 bool SamePoint(const RPoint2D& A, const RPoint2D& B) {
@@ -63,9 +62,9 @@ std::vector<RPoint2D> CornersOf(const TPolygon& Outline, double Tol) {
   std::vector<RPoint2D> pts;
   for (int i = 0; i < Outline.PointCount(); ++i) {
     const RPoint2D p = Outline.Point(i)->CoordToPoint();
-    if (pts.empty() || Dist(pts.back(), p) > Tol) pts.push_back(p);
+    if (pts.empty() || pts.back().DistanceTo(p) > Tol) pts.push_back(p);
   }
-  while (pts.size() > 1 && Dist(pts.front(), pts.back()) <= Tol) pts.pop_back();
+  while (pts.size() > 1 && pts.front().DistanceTo(pts.back()) <= Tol) pts.pop_back();
   return pts;
 }
 
@@ -140,7 +139,7 @@ struct TRoofSkeletonMaker::TWork {
     for (std::size_t i = 0; i < Pts.size(); ++i) {
       const RPoint2D p = Pts[i], q = Pts[(i + 1) % Pts.size()];
       TEdge e;
-      e.Dir = (1 / Dist(p, q)) * (q - p);
+      e.Dir = (1 / p.DistanceTo(q)) * (q - p);
       e.N = {-e.Dir.Y, e.Dir.X};
       e.C = Dot(e.N, p);
       e.Forward = std::make_shared<TLine2D>(p, q);
@@ -191,7 +190,7 @@ struct TRoofSkeletonMaker::TWork {
   // Points apart by less than the tolerance are one point: the ends of a meeting computed from
   // either side differ in the last bits.
   void AddLine(const RPoint2D& A, const RPoint2D& B) {
-    if (!SamePoint(A, B) && Dist(A, B) > Tol) ReturnLines->Insert(std::make_unique<TLine2D>(A, B));
+    if (!SamePoint(A, B) && A.DistanceTo(B) > Tol) ReturnLines->Insert(std::make_unique<TLine2D>(A, B));
   }
 
   // The vertex ends at At and leaves the wavefront.
@@ -256,7 +255,7 @@ struct TRoofSkeletonMaker::TWork {
     const RPoint2D pa = Pos(a);
     if (b == a) {
       Finish(a, pa);
-    } else if (Dist(pa, Pos(b)) <= Tol) {
+    } else if (pa.DistanceTo(Pos(b)) <= Tol) {
       const RPoint2D at = Mid(pa, Pos(b));
       Finish(a, at);
       Finish(b, at);
@@ -281,13 +280,13 @@ struct TRoofSkeletonMaker::TWork {
       TSV* s = V->NextV();
       if (s == V || s->NextV() == V) return CloseRing(V);
       const RPoint2D pv = Pos(V), pp = Pos(p), ps = Pos(s);
-      if (Dist(pp, pv) <= Tol)
+      if (pp.DistanceTo(pv) <= Tol)
         V = Merge(p, V, Mid(pp, pv));
-      else if (Dist(pv, ps) <= Tol)
+      else if (pv.DistanceTo(ps) <= Tol)
         V = Merge(V, s, Mid(pv, ps));
       else if (M(V).Spike)
         // The ridge of the sliver runs from here to the nearer neighbour, on the line of both edges.
-        V = Dist(pv, pp) <= Dist(pv, ps) ? Merge(p, V, pp) : Merge(V, s, ps);
+        V = pv.DistanceTo(pp) <= pv.DistanceTo(ps) ? Merge(p, V, pp) : Merge(V, s, ps);
       else
         break;
     }

@@ -17,10 +17,9 @@ namespace {
 
 std::size_t LastSeparator(std::string_view Path) { return Path.find_last_of("/\\"); }
 
-// The name with its extension removed where it ends the name (".cfg" of "a.cfg").
-std::string WithoutExt(const std::string& Name) { return Name.substr(0, Name.size() - ExtractFileExt(Name).size()); }
-
 }  // namespace
+
+std::string WithoutExt(const std::string& Name) { return Name.substr(0, Name.size() - ExtractFileExt(Name).size()); }
 
 bool IsPlainFileName(std::string_view Name) {
   return Name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;

@@ -26,6 +26,8 @@ bool IsPlainFileName(std::string_view Name);
 std::string ExtractFileName(std::string_view Path);
 // The extension from the last "." of the last path part on (".mcfgx"), or "".
 std::string ExtractFileExt(std::string_view Path);
+// The name with its extension removed where it ends the name (".cfg" of "a.cfg").
+std::string WithoutExt(const std::string& Name);
 
 // The existing file Folder + Name + Ext, or else one of the folder whose name differs from that
 // only in letter case (these names compare without it); "" when there is none or when Name is

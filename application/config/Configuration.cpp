@@ -34,8 +34,6 @@ std::string WithoutLongExt(const std::string& Name) {
   return Ext.size() >= 2 ? Name.substr(0, Name.size() - Ext.size()) : Name;
 }
 
-std::string WithoutExt(const std::string& Name) { return Name.substr(0, Name.size() - ExtractFileExt(Name).size()); }
-
 // One coordinate of a chamfer point: blanks before the number are accepted, nothing after it.
 bool PointPart(std::string_view Text, double& Value) {
   while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);

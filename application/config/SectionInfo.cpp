@@ -8,8 +8,8 @@
 
 namespace {
 
-const std::vector<std::string> Keys = {"BoxingPieceType", "Boxable", "UseCruciform", "DoubleDimples",
-                                       "UseChamfer",      "Dimple1", "Dimple2"};
+const std::vector<std::string> kSectionInfoKeys = {"BoxingPieceType", "Boxable", "UseCruciform", "DoubleDimples",
+                                                   "UseChamfer",      "Dimple1", "Dimple2"};
 
 }  // namespace
 
@@ -157,13 +157,13 @@ std::int32_t TSectionInfo::SectionID() const { return SectionProfile ? std::int3
 void TSectionInfo::ReadIniData(const TMultiSectionUtf8Ini& IFile, const std::string& Section,
                                const std::string& OptionalSection) {
   const std::vector<std::string> Sections = {Section, OptionalSection};
-  BoxingPieceType = static_cast<TBoxingPieceType>(IFile.ReadInteger(Sections, Keys[0], 0));
-  Boxable = IFile.ReadBool(Sections, Keys[1], false);
-  UseCruciform = IFile.ReadBool(Sections, Keys[2], false);
-  DoubleDimples = IFile.ReadBool(Sections, Keys[3], false);
-  UseChamfer = IFile.ReadBool(Sections, Keys[4], false);
-  Fastener1 = IFile.ReadFloat(Sections, Keys[5], 20.5);
-  Fastener2 = IFile.ReadFloat(Sections, Keys[6], 20.5);
+  BoxingPieceType = static_cast<TBoxingPieceType>(IFile.ReadInteger(Sections, kSectionInfoKeys[0], 0));
+  Boxable = IFile.ReadBool(Sections, kSectionInfoKeys[1], false);
+  UseCruciform = IFile.ReadBool(Sections, kSectionInfoKeys[2], false);
+  DoubleDimples = IFile.ReadBool(Sections, kSectionInfoKeys[3], false);
+  UseChamfer = IFile.ReadBool(Sections, kSectionInfoKeys[4], false);
+  Fastener1 = IFile.ReadFloat(Sections, kSectionInfoKeys[5], 20.5);
+  Fastener2 = IFile.ReadFloat(Sections, kSectionInfoKeys[6], 20.5);
 }
 
 // ---- the configuration's section informations -------------------------------------------------

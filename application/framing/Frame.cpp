@@ -2,6 +2,7 @@
 
 #include "FrameDisplay.h"
 #include "FrameObject.h"
+#include "FrameStream.h"
 #include "PlatesStuds.h"
 #include "Plotwell/Circle.h"
 #include "Plotwell/Layer.h"
@@ -77,12 +78,6 @@ TFrame::TFrame(TDStream& S) {
   const std::string configName = S.ReadUnicodeStr();
   if (!configName.empty()) FConfiguration = std::make_unique<TConfiguration>(S);
 }
-
-namespace {
-double ReadReal(TDStream& S) {
-  return TFlagManager::UseSingles() ? double(S.ReadValue<float>()) : S.ReadValue<double>();
-}
-}  // namespace
 
 std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVersionEx& v) {
   if (!v.GreaterThan_Equal("4.2.0.90")) return nullptr;

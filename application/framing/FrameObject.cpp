@@ -1,6 +1,7 @@
 #include "FrameObject.h"
 
 #include "FrameEntities.h"
+#include "FrameStream.h"
 #include "IdTextPositioning.h"
 #include "PlatesStuds.h"
 #include "Plotwell/CADDraw.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-double ReadReal(TDStream& S) { return TFlagManager::UseSingles() ? LoadSingleAsDouble(S) : S.ReadValue<double>(); }
-
 // Pieces hold no pieces of their own; a stream that nests them deeper than this is damaged.
 constexpr int MaxPieceDepth = 4;
 thread_local int PieceDepth = 0;
@@ -40,10 +39,6 @@ struct TPieceDepth {
   }
   ~TPieceDepth() { --PieceDepth; }
 };
-
-RPoint2D Along(const RPoint2D& P, double Angle, double Distance) {
-  return {P.X + Distance * std::cos(Angle), P.Y + Distance * std::sin(Angle)};
-}
 
 // Reflects P about the infinite line through the segment.
 RPoint2D MirroredAbout(const RSeg& L, const RPoint2D& P) {

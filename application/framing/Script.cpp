@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include "FrameStream.h"
 #include "collections/StreamTypeIds.h"
 #include "config/AppSettings.h"
 #include "gui/Translation.h"
@@ -43,10 +44,6 @@ bool ParseBoolean(std::string_view Text) {
   std::string t(Text);
   for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
   return t == "true";
-}
-
-double ReadReal(TDStream& S) {
-  return TFlagManager::UseSingles() ? double(S.ReadValue<float>()) : S.ReadValue<double>();
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TScriptManager& Manager() {
   return *m;
 }
 
-std::string Text(const Variant& V) {
+std::string TextOrEmpty(const Variant& V) {
   try {
     return automation::toString(V).toUtf8();
   } catch (const std::exception&) {
@@ -106,7 +106,7 @@ void TVBAttribute::TakeValue(const Variant& V) {
   Elements.clear();
   if (!v.isArray()) {
     FIsCoordArray = false;
-    Value = Text(v);
+    Value = TextOrEmpty(v);
     return;
   }
   Value.clear();
@@ -114,7 +114,7 @@ void TVBAttribute::TakeValue(const Variant& V) {
   FIsCoordArray = a && a->dimensions() == 2;
   if (!a) return;
   if (a->dimensions() == 1) {
-    for (std::size_t i = 0; i < a->size(); ++i) Elements.push_back(Text(a->data()[i].deref()));
+    for (std::size_t i = 0; i < a->size(); ++i) Elements.push_back(TextOrEmpty(a->data()[i].deref()));
   } else if (FIsCoordArray) {
     const automation::ArrayBound& rows = a->bound(0);
     const std::int32_t col = a->bound(1).lower;
@@ -122,7 +122,7 @@ void TVBAttribute::TakeValue(const Variant& V) {
       for (std::int32_t c = col; c < col + 2; ++c) {
         const std::int32_t idx[2] = {rows.lower + std::int32_t(r), c};
         const Variant* e = a->element(idx);
-        Elements.push_back(e ? Text(e->deref()) : std::string());
+        Elements.push_back(e ? TextOrEmpty(e->deref()) : std::string());
       }
   }
 }
@@ -175,7 +175,7 @@ void TVBAttribute::Assign(const TVBAttribute& Source) {
 void TVBAttribute::AssignValue(std::string_view aValue) {
   if (IsArray()) return;
   const Variant v = FromText(std::string(aValue), FValueType);
-  Value = IsFloat() ? NumberText(automation::toDouble(v)) : Text(v);
+  Value = IsFloat() ? NumberText(automation::toDouble(v)) : TextOrEmpty(v);
 }
 
 void TVBAttribute::Translate() {
@@ -301,7 +301,7 @@ void TVBClass::SetNoDefaults() {
   const Variant& v = r.deref();
   if (!v.isArray() || !v.arrayValue()) return;
   const SafeArray* a = v.arrayValue();
-  for (std::size_t i = 0; i < a->size(); ++i) FReadScript.push_back(Text(a->data()[i].deref()));
+  for (std::size_t i = 0; i < a->size(); ++i) FReadScript.push_back(TextOrEmpty(a->data()[i].deref()));
 }
 
 bool TVBClass::HasDefaultFromScript(const TVBAttribute& A) const {
@@ -404,7 +404,7 @@ bool TScript::Check() {
     const Variant r = m.Call(*FDispatch, "GetFeatures");
     if (const SafeArray* a = r.deref().isArray() ? r.deref().arrayValue() : nullptr)
       for (std::size_t i = 0; i < a->size(); ++i) {
-        const std::string c = Text(a->data()[i].deref());
+        const std::string c = TextOrEmpty(a->data()[i].deref());
         if (std::find(FeatureClasses.begin(), FeatureClasses.end(), c) == FeatureClasses.end())
           FeatureClasses.push_back(c);
       }

@@ -1,5 +1,6 @@
 #include "Stick.h"
 
+#include "FrameStream.h"
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Entities.h"
 #include "Plotwell/Layer.h"
@@ -46,10 +47,6 @@ void PutGripsOnPoints(TLine2D& L) {
   L.Grip(0)->Put(*L.Point(0));
   L.Grip(1)->Put(*L.Point(1));
   L.CalculateParameters();
-}
-
-RPoint2D Along(const RPoint2D& P, double Angle, double Distance) {
-  return {P.X + Distance * std::cos(Angle), P.Y + Distance * std::sin(Angle)};
 }
 
 struct TModifierKeys {

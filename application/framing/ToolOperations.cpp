@@ -1,6 +1,7 @@
 #include "ToolOperations.h"
 
 #include "FrameObject.h"
+#include "FrameStream.h"
 #include "Plotwell/CADDraw.h"
 #include "collections/StreamTypeIds.h"
 #include "config/Configuration.h"
@@ -17,10 +18,6 @@
 #include <numbers>
 
 namespace {
-
-RPoint2D Along(const RPoint2D& P, double Angle, double Distance) {
-  return {P.X + Distance * std::cos(Angle), P.Y + Distance * std::sin(Angle)};
-}
 
 void ReadPosition(TDStream& S, RIntersection& P, bool Singles, bool WithCoordType) {
   if (Singles) {

@@ -29,8 +29,6 @@ namespace {
 // The wall whose own automatic extension is running: its start-end shift is left to the caller.
 TWallObject* RunningWall = nullptr;
 
-double Dist(const RPoint2D& A, const RPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
-
 RPoint2D P0(const TStick& S) { return S.Point(0)->CoordToPoint(); }
 
 bool LineCross(const RPoint2D& A1, const RPoint2D& A2, const RPoint2D& B1, const RPoint2D& B2, RPoint2D& X) {
@@ -217,7 +215,7 @@ void TWallObject::UpdateCloneLengths() {
 std::unique_ptr<TPolygon> TWallObject::GetGrownPolygon(double aDist) const {
   const RPoint2D p0 = P0(*this), p1 = Point(1)->CoordToPoint(), p2 = Point(2)->CoordToPoint(),
                  p3 = Point(3)->CoordToPoint();
-  const double L = std::max(Dist(p0, p1), 1e-12), W = std::max(Dist(p0, p3), 1e-12);
+  const double L = std::max(p0.DistanceTo(p1), 1e-12), W = std::max(p0.DistanceTo(p3), 1e-12);
   const RPoint2D u{(p1.X - p0.X) / L * aDist, (p1.Y - p0.Y) / L * aDist};
   const RPoint2D n{(p3.X - p0.X) / W * aDist, (p3.Y - p0.Y) / W * aDist};
   auto at = [](const RPoint2D& p, double X, double Y) { return std::make_unique<TCoord2D>(p.X + X, p.Y + Y); };
@@ -275,7 +273,7 @@ void TWallObject::SimpleTrimExtend(TWallObject& W, TWallObject& Other, bool FarS
   const TLine2D& target = (d1 < d2) != FarSide ? c1 : c2;
   W.TrimExtend(target, nullptr, true, TExtendCode::ecNull, nullptr);
   if (!in1) return;
-  const double moved = Dist(oldStart, P0(W));
+  const double moved = oldStart.DistanceTo(P0(W));
   ApplyShift(W, W.Length() >= oldLength ? moved : -moved);
 }
 
@@ -313,7 +311,7 @@ void TWallObject::DoShared(TWallObject& A, TWallObject& B) {
   }
   for (int i = 0; i < 2; ++i) {
     TWallObject& w = *walls[i];
-    double shift = Dist(start[i], P0(w));
+    double shift = start[i].DistanceTo(P0(w));
     if (w.Length() < length[i]) shift = -shift;
     if (std::round(shift * 100) / 100 != 0) ApplyShift(w, shift);
   }
@@ -324,7 +322,7 @@ void TWallObject::Process(TWallObject& B) {
   if (A.Side1()->Is90Degrees(*B.Side1())) {
     const RPoint2D a1 = P0(A), a2 = A.Point(1)->CoordToPoint();
     const RPoint2D b1 = P0(B), b2 = B.Point(3)->CoordToPoint();
-    const double d11 = Dist(a1, b1), d12 = Dist(a1, b2), d21 = Dist(a2, b1), d22 = Dist(a2, b2);
+    const double d11 = a1.DistanceTo(b1), d12 = a1.DistanceTo(b2), d21 = a2.DistanceTo(b1), d22 = a2.DistanceTo(b2);
     bool run;
     if (std::min(d11, d12) < std::min(d21, d22))
       run = d11 < d12 ? d21 > d22 : d22 > d21;
@@ -367,12 +365,12 @@ void TWallObject::ProcessShared(std::vector<TWallObject*>& List) {
   if (!C || !P1 || !P2) return;
   auto nearEnd = [&](TWallObject& P) -> TLine2D& {
     const RPoint2D proj = C->Side1()->ProjectedPoint(P0(P));
-    return Dist(P0(P), proj) > Dist(P.Point(1)->CoordToPoint(), proj) ? *P.End2() : *P.End1();
+    return P0(P).DistanceTo(proj) > P.Point(1)->CoordToPoint().DistanceTo(proj) ? *P.End2() : *P.End1();
   };
   TLine2D& n1 = nearEnd(*P1);
   TLine2D& n2 = nearEnd(*P2);
   const RPoint2D s2 = n2.Point(0)->CoordToPoint();
-  const bool inLine = Dist(s2, n1.ProjectedPoint(s2)) < 0.001;
+  const bool inLine = s2.DistanceTo(n1.ProjectedPoint(s2)) < 0.001;
   const RPoint2D m2 = n2.Middle();
   const bool onC = C->Side1()->PointToLineDistance(m2) < 0.001 || C->Side2()->PointToLineDistance(m2) < 0.001;
   if (!(inLine && onC)) {
@@ -459,7 +457,7 @@ void TWallObject::Draw(TCADDraw& aCAD) {
 void TWallObject::DrawFeatures(TCADDraw& aCAD, TFrame& Shown) {
   const double size = EnvironmentOptions().FeatureFontSize;
   const RPoint2D p0 = P0(*this), p1 = Point(1)->CoordToPoint(), p3 = Point(3)->CoordToPoint();
-  const double L = std::max(Dist(p0, p1), 1e-12), W = std::max(Dist(p0, p3), 1e-12);
+  const double L = std::max(p0.DistanceTo(p1), 1e-12), W = std::max(p0.DistanceTo(p3), 1e-12);
   const RPoint2D u{(p1.X - p0.X) / L, (p1.Y - p0.Y) / L}, n{(p3.X - p0.X) / W, (p3.Y - p0.Y) / W};
   auto at = [&](double t, double s) { return RPoint2D{p0.X + u.X * t + n.X * s, p0.Y + u.Y * t + n.Y * s}; };
   // Texts read from left to right or from bottom to top.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Plotwell/Entities.h"
+#include "Reports.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
@@ -18,8 +19,6 @@
 #include "sections/Sections.h"
 
 namespace {
-
-const char* const KindNames[5] = {"External Walls", "Internal Walls", "Trusses", "Sub Floors", "Miscellaneous"};
 
 double Round3(double V) { return std::round(V * 1000.0) / 1000.0; }
 
@@ -35,7 +34,7 @@ TReportCell Length(double Millimetres) {
   return UseImperial() ? TReportCell::Str(MMToImpStr(Millimetres)) : TReportCell::Num(Round3(Millimetres));
 }
 
-const TUSection* Section(const TConfiguration* Config, bool Plate) {
+const TUSection* SectionProfileOf(const TConfiguration* Config, bool Plate) {
   const TSectionInfo* info = Config ? (Plate ? Config->Plate.get() : Config->Stud.get()) : nullptr;
   return info ? info->SectionProfile : nullptr;
 }
@@ -128,7 +127,7 @@ TReportCell TdmExcelExport::FrameField(const std::string& Field) {
   if (Field == "ConfigName") return config ? TReportCell::Str(config->Name()) : TReportCell{};
   for (const char* stick : {"Stud", "Plate"}) {
     if (!Field.starts_with(stick)) continue;
-    const TUSection* section = Section(config, std::string_view(stick) == "Plate");
+    const TUSection* section = SectionProfileOf(config, std::string_view(stick) == "Plate");
     const std::string part = Field.substr(std::char_traits<char>::length(stick));
     if (!section || (part != "Web" && part != "Flange")) return {};
     return TReportCell::Num(part == "Web" ? section->Web() : section->Flange());
@@ -145,12 +144,12 @@ TReportCell TdmExcelExport::FrameField(const std::string& Field) {
 
 TReportCell TdmExcelExport::PlanTypeField(const std::string& Field) {
   const int k = FPlanType;
-  if (Field == "Type") return TReportCell::Str(k >= 0 && k < 5 ? gui::Translate(KindNames[k]) : "<unknown>");
+  if (Field == "Type") return TReportCell::Str(k >= 0 && k < 5 ? gui::Translate(kUsageKindNames[k]) : "<unknown>");
   if (k < 0 || k > 4) return {};
   const TConfiguration* config =
       k < int(FProject.Configurations.size()) ? FProject.Configurations[std::size_t(k)].get() : nullptr;
   if (Field == "PlateDimensions" || Field == "StudDimensions") {
-    const TUSection* s = Section(config, Field == "PlateDimensions");
+    const TUSection* s = SectionProfileOf(config, Field == "PlateDimensions");
     if (!s) return {};
     if (UseImperial()) return TReportCell::Str(MMToImpStr(s->Web()) + " x " + MMToImpStr(s->Flange()));
     return TReportCell::Str(Format1(s->Web()) + " x " + Format1(s->Flange()));

@@ -3,6 +3,7 @@
 #include "ModelVRML.h"
 #include "Plotwell/Line2D.h"
 #include "Plotwell/Primitives.h"
+#include "VrmlText.h"
 #include "config/Configuration.h"
 #include "framing/FrameEntities.h"
 #include "framing/FrameObject.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-std::string F(double v, int d) { return FormatFixed(v, d); }
-std::string Sp(int n) { return std::string(std::size_t(n), ' '); }
+using namespace vrml;
 
 void Material(std::ostream& o, bool Dimples) {
   o << Sp(5) << "Shape\n"

@@ -7,6 +7,7 @@
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Primitives.h"
+#include "VrmlText.h"
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
 #include "framing/Frame.h"
@@ -50,8 +51,7 @@ bool ReservedWord(const std::string& s) {
   return false;
 }
 
-std::string Sp(int n) { return std::string(std::size_t(n), ' '); }
-std::string F(double v, int d) { return FormatFixed(v, d); }
+using namespace vrml;
 // Shortest general form; a negative zero (from -y of y = 0) is written as 0.
 std::string G(double v) { return FloatToStr(v + 0.0); }
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-const char* const KindNames[5] = {"External Walls", "Internal Walls", "Trusses", "Sub Floors", "Miscellaneous"};
 constexpr gui::TColor clSilver = 0xC0C0C0;
 
 std::string Format(const char* Pattern, double Value) {
@@ -223,7 +222,7 @@ std::string TdmReports::GetFieldString(const std::string& FieldName) {
 
 std::string TdmReports::MaterialField(int k, const std::string& FieldName) {
   if (k < 0 || k > 4) return {};
-  if (FieldName == "Usage") return KindNames[k];
+  if (FieldName == "Usage") return kUsageKindNames[k];
   if (!Project) return {};
   const TConfiguration* config = k < int(Project->Configurations.size()) ? Project->Configurations[k].get() : nullptr;
   const bool plate = FieldName.starts_with("Plate");

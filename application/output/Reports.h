@@ -18,6 +18,10 @@ class TFrame;
 using TReportProjectInfo = TPrintProjectInfo;
 
 // Lengths in reports: feet and inches in imperial units, metres with three decimals otherwise.
+// The usage kinds of frames, in the order of their numbers, as reports name them (untranslated).
+inline constexpr const char* kUsageKindNames[5] = {"External Walls", "Internal Walls", "Trusses", "Sub Floors",
+                                                   "Miscellaneous"};
+
 std::string ReportLength(double Millimetres);
 // A date (days since 30 December 1899) as "December 17, 2026", with the time "December 17, 2026
 // 11:05:09 pm" when WithTime.

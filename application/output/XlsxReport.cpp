@@ -166,7 +166,7 @@ std::string AttrAnyNs(xmlNode* N, const char* Name) {
   return {};
 }
 
-std::string Text(xmlNode* N) {
+std::string NodeText(xmlNode* N) {
   std::unique_ptr<xmlChar, void (*)(void*)> t(xmlNodeGetContent(N), xmlFree);
   return t ? reinterpret_cast<const char*>(t.get()) : std::string();
 }
@@ -175,7 +175,7 @@ std::string Text(xmlNode* N) {
 void CollectT(xmlNode* N, std::string& Out) {
   for (xmlNode* n = N->children; n; n = n->next) {
     if (Is(n, "t"))
-      Out += Text(n);
+      Out += NodeText(n);
     else if (Is(n, "r"))
       CollectT(n, Out);
   }
@@ -430,7 +430,7 @@ class TSheetFiller {
       return s;
     }
     if (type != "s") return {};
-    const std::string v = Text(Child(Cell, "v"));
+    const std::string v = NodeText(Child(Cell, "v"));
     std::size_t index = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), index);
     if (ec != std::errc() || end != v.data() + v.size() || index >= FShared.size())
@@ -544,10 +544,10 @@ std::map<std::string, std::vector<TRange>> TakeRanges(xmlDoc* Workbook, const st
     g.Name = name;
     g.Table = name.substr(2, name.size() - 4);
     std::string area;
-    const std::string sheet = SheetOfArea(Text(n), area);
+    const std::string sheet = SheetOfArea(NodeText(n), area);
     if (std::none_of(Sheets.begin(), Sheets.end(), [&](const TSheet& s) { return s.Name == sheet; }) ||
         !ParseRows(area, g.First, g.Last))
-      throw EXlsxReport("The range \"" + name + "\" does not name rows of a sheet (" + Text(n) + ").");
+      throw EXlsxReport("The range \"" + name + "\" does not name rows of a sheet (" + NodeText(n) + ").");
     ranges[sheet].push_back(std::move(g));
     Unlink(n);
   }

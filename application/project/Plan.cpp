@@ -555,7 +555,6 @@ int TPlan::TallySticks() {
 // ---- walls meeting a wall -------------------------------------------------------------------------------------
 
 namespace {
-double Dist(const RPoint2D& A, const RPoint2D& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 bool Cross(const TLine2D& A, const TLine2D& B, RPoint2D& X) {
   if (A.IsParallel(B)) return false;
   return RLine2D{A.Point(0)->CoordToPoint(), A.Point(1)->CoordToPoint()}.TryGetIntersection(
@@ -563,7 +562,7 @@ bool Cross(const TLine2D& A, const TLine2D& B, RPoint2D& X) {
 }
 bool In(const TBox& B, const RPoint2D& P) { return P.X >= B.Left && P.X <= B.Right && P.Y >= B.Bottom && P.Y <= B.Top; }
 bool FarFromEnds(const TLine2D& L, const RPoint2D& P, double Tol) {
-  return Dist(P, L.Point(0)->CoordToPoint()) > Tol && Dist(P, L.Point(1)->CoordToPoint()) > Tol;
+  return P.DistanceTo(L.Point(0)->CoordToPoint()) > Tol && P.DistanceTo(L.Point(1)->CoordToPoint()) > Tol;
 }
 }  // namespace
 
@@ -583,16 +582,16 @@ void TPlan::FindFrameIntersections(TWallObject& Subject, TFrameIntersectionArray
       continue;
     if (!In(box, p1) || !In(box, p2)) continue;
     RFrameIntersection r;
-    r.Width = Dist(p1, p2);
+    r.Width = p1.DistanceTo(p2);
     const RPoint2D w1 = W->Side1()->Point(0)->CoordToPoint();
-    if (Dist(p3, w1) < Dist(p1, w1)) {
+    if (p3.DistanceTo(w1) < p1.DistanceTo(w1)) {
       if (FarFromEnds(*W->Side2(), p4, Tolerance) && FarFromEnds(*W->Side1(), p3, Tolerance)) continue;
       const RPoint2D s = Subject.Side2()->Point(0)->CoordToPoint();
-      r.Offset = std::min(Dist(p3, s), Dist(p4, s));
+      r.Offset = std::min(p3.DistanceTo(s), p4.DistanceTo(s));
     } else {
       if (FarFromEnds(*W->Side2(), p2, Tolerance) && FarFromEnds(*W->Side1(), p1, Tolerance)) continue;
       const RPoint2D s = Subject.Side1()->Point(0)->CoordToPoint();
-      r.Offset = std::min(Dist(p1, s), Dist(p2, s));
+      r.Offset = std::min(p1.DistanceTo(s), p2.DistanceTo(s));
     }
     Result.push_back(r);
   }

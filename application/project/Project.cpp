@@ -14,6 +14,7 @@
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
 #include "framing/WallObject.h"
+#include "gui/CaseText.h"
 #include "gui/Translation.h"
 #include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
@@ -51,10 +52,7 @@ T At(const std::vector<T>& V, std::size_t I) {
   return I < V.size() ? V[I] : T{};
 }
 
-std::string Lower(std::string S) {
-  for (char& c : S) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return S;
-}
+using gui::Lower;
 
 void SetLabels(TConfiguration& C, const std::string& StudBMT, const std::string& PlateBMT,
                const std::string& StudStrength, const std::string& PlateStrength) {

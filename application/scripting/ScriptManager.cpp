@@ -9,6 +9,7 @@
 #include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "framing/Script.h"
+#include "gui/CaseText.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 #include "system/AtomicFile.h"
@@ -44,10 +45,7 @@ std::string Upper(std::string s) {
   return s;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using gui::Lower;
 
 bool IsOptionExplicit(std::string_view Line) { return Lower(Trim(Line)) == "option explicit"; }
 

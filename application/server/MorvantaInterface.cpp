@@ -21,6 +21,7 @@
 #include "framing/Frame.h"
 #include "framing/FrameEntities.h"
 #include "framing/WallObject.h"
+#include "gui/CaseText.h"
 #include "parser/MorvantaTypes.h"
 #include "project/Plan.h"
 #include "project/Project.h"
@@ -45,10 +46,7 @@ class TMorvanta : public automation::NativeObject {
   TfrmMain& Main;
 };
 
-std::string Lower(std::string S) {
-  for (char& c : S) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return S;
-}
+using gui::Lower;
 
 // ---- projects ---------------------------------------------------------------------------------------
 

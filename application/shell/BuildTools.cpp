@@ -16,11 +16,7 @@
 
 using namespace gui;
 
-namespace {
-
-constexpr const char* kSection = "frmBuild";
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<RBuildTool>& BuildToolTable() {
   using M = TBuildMenu;
@@ -146,11 +142,11 @@ void TBuildTools::DeclareControls(TControl& Form, const TUtf8Ini& Ini) {
   ToolButton("ExplicitTool", "acExplicitTool");
   ToolButton("ServiceHoleTool", "acSeviceRoute");
   FLineConvert = Group(Form, "tbLineConvert", "tbLineConvertOwner", {"acLine2Plate", "acLine2Stud"},
-                       Ini.ReadInteger(kSection, "ddLineConvertTag", 0));
+                       Ini.ReadInteger(kBuildWindowSection, "ddLineConvertTag", 0));
   ToolButton("tbDiv3", "");
   ToolButton("BraceTool", "acBrace");
   FConvert = Group(Form, "tbConvert", "tbConvertOwner", {"acFace2Face", "acBack2Back", "acFlipStick"},
-                   Ini.ReadInteger(kSection, "ddConvertTag", 0));
+                   Ini.ReadInteger(kBuildWindowSection, "ddConvertTag", 0));
   ToolButton("tbDiv1", "");
   cbFlipped = &FView.DrawToolBar().Add(TControlKind::CheckBox, "cbFlipped");
   cbFlipped->SetCaption("Flipped").SetHint("Check for flipped sections").SetWidth(80);
@@ -199,7 +195,7 @@ void TBuildTools::RemovePluginCommands() {
 void TBuildTools::SaveGroups(TUtf8Ini& Ini) const {
   for (auto [key, group] :
        {std::pair{"ddLineConvertTag", FLineConvert.get()}, std::pair{"ddConvertTag", FConvert.get()}})
-    if (group->OwnerButton()) Ini.WriteInteger(kSection, key, int(group->OwnerButton()->Tag()));
+    if (group->OwnerButton()) Ini.WriteInteger(kBuildWindowSection, key, int(group->OwnerButton()->Tag()));
 }
 
 void TBuildTools::ResetExplicitTools(const TConfiguration* Config) {

@@ -27,6 +27,9 @@ class TControl;
 class TImageList;
 }  // namespace gui
 
+// The settings section of the build window and its tool bars.
+inline constexpr const char* kBuildWindowSection = "frmBuild";
+
 // Where a tool's action shows in the build window's menu.
 enum class TBuildMenu : std::uint8_t { bmNone, bmDraw, bmTools, bmSnaps };
 

@@ -39,7 +39,6 @@ using namespace gui;
 
 namespace {
 
-constexpr const char* kSection = "frmBuild";
 constexpr const char* kPlace = "Build Window";
 constexpr const char* kRefLayer = "BuildRefLine";
 
@@ -65,9 +64,9 @@ class TOpenWindow {
 // The switches and handlers the window takes over while it shows a frame.
 class TShownFrame {
  public:
-  TShownFrame() { SetAutoExtendEnabled(SystemIni().ReadBool(kSection, "Auto Extend", true)); }
+  TShownFrame() { SetAutoExtendEnabled(SystemIni().ReadBool(kBuildWindowSection, "Auto Extend", true)); }
   ~TShownFrame() {
-    SystemIni().WriteBool(kSection, "Auto Extend", AutoExtendEnabled());
+    SystemIni().WriteBool(kBuildWindowSection, "Auto Extend", AutoExtendEnabled());
     SetAutoExtendEnabled(FAutoExtend);
     Layers().OnCurrentChange = FLayerHandler;
     if (FLayerHandler) FLayerHandler(Layers());
@@ -141,7 +140,7 @@ TfrmBuild::~TfrmBuild() {
   if (IsCreated()) {
     SaveWindowToIni(*this, SystemIni(), kPlace);
     if (WindowState() == TWindowState::wsMinimized) SystemIni().WriteInteger(kPlace, "State", 2);
-    FCAD->SaveSnaps(SystemIni(), kSection);
+    FCAD->SaveSnaps(SystemIni(), kBuildWindowSection);
     FTools->SaveGroups(SystemIni());
   }
   FTools->RemovePluginCommands();
@@ -322,7 +321,7 @@ void TfrmBuild::DoShow() {
   FTools->ResetExplicitTools(FFrame ? FFrame->GetConfiguration() : nullptr);
   FillFrameList();
   FTools->Register(5, int(BuildToolTable().size()) - 1, Properties);
-  FCAD->RestoreSnaps(SystemIni(), kSection);
+  FCAD->RestoreSnaps(SystemIni(), kBuildWindowSection);
   FTools->Action("acAutoExtend").SetChecked(AutoExtendEnabled());
   FCAD->CommandLine().ClearAllHistory();
   FTools->AddPluginCommands();

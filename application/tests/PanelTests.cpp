@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
-
 class PanelTest : public RoofTest {
  protected:
   void TearDown() override {
@@ -80,13 +78,13 @@ TEST_F(PanelTest, FrameFollowsThePlaneOfThePanel) {
     TFrame* f = p->GetFrame();
     // The frame's pitch turns to the side of the first edge the panel lies on.
     EXPECT_DOUBLE_EQ(f->Pitch, clockwise ? 120 : -60);
-    EXPECT_NEAR(p->VerticalOffsetDist(), Web() / std::cos(30 * kDeg), 1e-9);
-    EXPECT_NEAR(f->Elevation, Web() / std::cos(30 * kDeg) + p->LocalElevationOffset(), 1e-9);
+    EXPECT_NEAR(p->VerticalOffsetDist(), Web() / std::cos(30 * kDegToRad), 1e-9);
+    EXPECT_NEAR(f->Elevation, Web() / std::cos(30 * kDegToRad) + p->LocalElevationOffset(), 1e-9);
     EXPECT_DOUBLE_EQ(p->BaseLength(), 4000);
     // A new pitch moves the frame's pitch and its elevation with it.
     p->SetDegsPitch(45);
     EXPECT_DOUBLE_EQ(f->Pitch, clockwise ? 135 : -45);
-    EXPECT_NEAR(f->Elevation, Web() / std::cos(45 * kDeg) + p->LocalElevationOffset(), 1e-9);
+    EXPECT_NEAR(f->Elevation, Web() / std::cos(45 * kDegToRad) + p->LocalElevationOffset(), 1e-9);
   }
 }
 
@@ -96,9 +94,9 @@ TEST_F(PanelTest, RoofPanelKeepsItsPitchingLineAndTheFrameFollows) {
   p->SetEave(600);
   p->SetPitchingElevation(2400);
   EXPECT_NEAR(p->LocalElevationOffset(), 1800, 1e-9);
-  EXPECT_NEAR(p->GetFrame()->Elevation, Web() / std::cos(45 * kDeg) + 1800, 1e-9);
+  EXPECT_NEAR(p->GetFrame()->Elevation, Web() / std::cos(45 * kDegToRad) + 1800, 1e-9);
   auto made = std::make_unique<TRoofPanel>(TCoord2D(0, 0), 95, 100, 1000);  // pitch held at 89
-  EXPECT_NEAR(made->LocalElevationOffset(), 1000 - std::tan(89 * kDeg) * 100, 1e-6);
+  EXPECT_NEAR(made->LocalElevationOffset(), 1000 - std::tan(89 * kDegToRad) * 100, 1e-6);
 }
 
 TEST_F(PanelTest, BoundedElevationViewLeavesRoomForThePlateDepth) {
@@ -114,7 +112,7 @@ TEST_F(PanelTest, BoundedElevationViewLeavesRoomForThePlateDepth) {
   // At 30 degrees the back face lies sin(30) * web across the reference edge: the members fit in
   // what is left of the depth, measured on the slope.
   auto p = RoofPanel(4000, 2000, 30);
-  const double shift = std::sin(30 * kDeg) * Web();
+  const double shift = std::sin(30 * kDegToRad) * Web();
   auto back = p->MakeBackFace();
   EXPECT_NEAR(back->Point(0)->Y, shift, 1e-9);
   EXPECT_NEAR(back->Point(0)->X, 0, 1e-9);
@@ -122,7 +120,7 @@ TEST_F(PanelTest, BoundedElevationViewLeavesRoomForThePlateDepth) {
   const TBox b = Bounds(*p->BoundedElevationView());
   EXPECT_NEAR(b.Left, 0, 1e-9);
   EXPECT_NEAR(b.Right, 4000, 1e-9);
-  EXPECT_NEAR(b.Top - b.Bottom, (2000 - shift) / std::cos(30 * kDeg), 1e-6);
+  EXPECT_NEAR(b.Top - b.Bottom, (2000 - shift) / std::cos(30 * kDegToRad), 1e-6);
   // Without a frame there is no configuration: no offset and no bounded view.
   std::unique_ptr<TFrame> f = p->TakeFrame();
   EXPECT_DOUBLE_EQ(p->VerticalOffsetDist(), 0);

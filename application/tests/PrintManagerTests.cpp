@@ -1,6 +1,7 @@
 // Drawing sheets: borders, title block and drawing extents of every tile, and whole print runs of
 // plans and frames, written as one PDF per print job and read back with pdftotext.
 #include "FramingFixture.h"
+#include "PdfJob.h"
 #include "ScratchSettings.h"
 #include "TestProject.h"
 
@@ -116,20 +117,6 @@ TEST(Proforma, TitleBlockSitsInTheBottomRightCornerWithItsColumns) {
 // ---- print runs ---------------------------------------------------------------------------------
 
 namespace {
-
-// Each job is a PDF of its own, numbered in the order the jobs started.
-class TPdfJob : public IPrintJob {
- public:
-  explicit TPdfJob(const std::string& Path) : FSurface(Path, 215.9, 279.4, 300) {}
-  ~TPdfJob() override { FSurface.Finish(); }
-  bool Active() const override { return true; }
-  gui::TCanvas& Canvas() override { return FSurface.Canvas(); }
-  int PixelsPerInch() const override { return FSurface.PixelsPerInch(); }
-  void NewPage() override { FSurface.NewPage(); }
-
- private:
-  mutable gui::qt::TPdfSurface FSurface;
-};
 
 std::string Shell(const std::string& Command) {
   std::string out;

@@ -1,6 +1,7 @@
 // Reports: value formats, and the project and plan reports printed as PDF jobs read back with
 // pdftotext; the report printer dialog of a print run.
 #include "FramingFixture.h"
+#include "PdfJob.h"
 #include "ScratchSettings.h"
 #include "TestProject.h"
 
@@ -21,19 +22,6 @@
 #include <filesystem>
 
 namespace {
-
-class TPdfJob : public IPrintJob {
- public:
-  explicit TPdfJob(const std::string& Path) : FSurface(Path, 215.9, 279.4, 300) {}
-  ~TPdfJob() override { FSurface.Finish(); }
-  bool Active() const override { return true; }
-  gui::TCanvas& Canvas() override { return FSurface.Canvas(); }
-  int PixelsPerInch() const override { return FSurface.PixelsPerInch(); }
-  void NewPage() override { FSurface.NewPage(); }
-
- private:
-  mutable gui::qt::TPdfSurface FSurface;
-};
 
 std::string PdfText(const std::string& Path) {
   std::string out;

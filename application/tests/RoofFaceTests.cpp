@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
-
 class RoofFaceTest : public RoofTest {
  protected:
   void SetUp() override {
@@ -57,7 +55,7 @@ TEST_F(RoofFaceTest, HeightOnTheReferenceEdgeComesFromEaveAndPitchingElevation) 
   f->SetPitchingElevation(3000);
   EXPECT_NEAR(f->LocalElevationOffset(), 2000, 1e-9);
   // The local elevation uses the pitch as the face holds it.
-  EXPECT_NEAR(RoofFace(95, 10, 0)->LocalElevationOffset(), -std::tan(89 * kDeg) * 10, 1e-9);
+  EXPECT_NEAR(RoofFace(95, 10, 0)->LocalElevationOffset(), -std::tan(89 * kDegToRad) * 10, 1e-9);
   EXPECT_NEAR(RoofFace(0.05, 600, 2400)->LocalElevationOffset(), 2400, 1e-9);
   EXPECT_EQ(CeilingFace(0, 2400)->Name(), "CFace");
   EXPECT_DOUBLE_EQ(CeilingFace(0, 2400)->LocalElevationOffset(), 2400);
@@ -88,7 +86,7 @@ TEST_F(RoofFaceTest, RoofFaceDialogHoldsEaveAtZeroAndKeepsValuesOnBadText) {
     f->ApplyProperties(d);
     EXPECT_EQ(d.Values["EAVE"], c.ShownEave);
     EXPECT_EQ(d.Values["PITCHING_ELEVATION"], c.ShownElevation);
-    EXPECT_NEAR(f->LocalElevationOffset(), f->PitchingElevation() - std::tan(45 * kDeg) * f->Eave(), 1e-9);
+    EXPECT_NEAR(f->LocalElevationOffset(), f->PitchingElevation() - std::tan(45 * kDegToRad) * f->Eave(), 1e-9);
   }
 }
 
@@ -98,9 +96,9 @@ TEST_F(RoofFaceTest, NewPitchInTheDialogKeepsTheHeightAtThePitchingLine) {
   f->CreatePropertyDialog(d);
   d.Values["PITCH"] = "30";
   f->ApplyProperties(d);
-  EXPECT_NEAR(f->LocalElevationOffset(), 2400 - std::tan(30 * kDeg) * 600, 1e-9);
+  EXPECT_NEAR(f->LocalElevationOffset(), 2400 - std::tan(30 * kDegToRad) * 600, 1e-9);
   f->SetPropertyValue("PITCH", "20");
-  EXPECT_NEAR(f->LocalElevationOffset(), 2400 - std::tan(20 * kDeg) * 600, 1e-9);
+  EXPECT_NEAR(f->LocalElevationOffset(), 2400 - std::tan(20 * kDegToRad) * 600, 1e-9);
   f->SetPropertyValue("EAVE", "-5");
   EXPECT_DOUBLE_EQ(f->Eave(), 0);
   f->SetPropertyValue("ELEVATION", "3100");

@@ -7,6 +7,7 @@
 #include "FakeProperties.h"
 #include "Plotwell/Coord2D.h"
 #include "Plotwell/Polygon.h"
+#include "Roof/RoofAngles.h"
 #include "Roof/RoofTypes.h"
 #include "system/ByteStream.h"
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-void replace_all(std::string& s, const std::string& from, const std::string& to) {
+void replace_every(std::string& s, const std::string& from, const std::string& to) {
   if (from.empty()) return;
   for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
     s.replace(p, from.size(), to);
@@ -26,12 +26,12 @@ std::vector<std::string> read_fields(std::string r, int n) {
   std::vector<std::string> fields;
   if (r.empty()) return fields;
   remove_all(r, '\\');
-  replace_all(r, "\"\"", "\" \"");
+  replace_every(r, "\"\"", "\" \"");
   for (char& c : r)
     if (c == '(' || c == ')') c = '"';
   if (!r.empty() && r.front() == '|') r.front() = '"';
   if (!r.empty() && r.back() == '|') r.back() = '"';
-  replace_all(r, "|", "\" \"");
+  replace_every(r, "|", "\" \"");
   r += ' ';
   std::size_t pos = 0;
   while (r.size() - pos >= 2 && static_cast<int>(fields.size()) <= n) {
@@ -124,7 +124,7 @@ void set_record_field(std::string& record, std::string value, int n) {
   bool wrapped = !r.empty() && r.front() == '(';
   if (wrapped) r = r.size() >= 2 ? r.substr(1, r.size() - 2) : std::string();
   bool pairs = r.find("()") != std::string::npos;
-  if (pairs) replace_all(r, "()", std::string(1, kEmptyPair));
+  if (pairs) replace_every(r, "()", std::string(1, kEmptyPair));
   value = field_safe(std::move(value));
   std::vector<std::string> fields = read_fields(r, 1 << 30);
   // Fields joined by single blanks, none before the first or after the last.
@@ -141,7 +141,7 @@ void set_record_field(std::string& record, std::string value, int n) {
     out += f;
   }
   if (wrapped) out = "(" + out + ")";
-  if (pairs) replace_all(out, std::string(1, kEmptyPair), "()");
+  if (pairs) replace_every(out, std::string(1, kEmptyPair), "()");
   record = out;
 }
 

@@ -16,7 +16,6 @@
 namespace host {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 void line_cmd(CommandContext& c) {
   Point3 first = *c.point("\nFrom point: ", true);

@@ -11,7 +11,6 @@
 namespace host {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::vector<std::uint32_t> need_selection(CommandContext& c) {
   std::vector<std::uint32_t> ids = c.selection();

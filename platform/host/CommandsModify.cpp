@@ -18,7 +18,6 @@
 namespace host {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 Point3 add(const Point3& a, const Point3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Point3 sub(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

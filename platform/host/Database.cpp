@@ -10,13 +10,7 @@
 namespace host {
 namespace {
 
-const char* const kStandardTables[] = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
-                                       "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
-
-Group S(int c, std::string_view s) { return Group::str(c, s); }
-Group I(int c, std::int64_t n) { return Group::integer(c, n); }
-Group P(int c, double x, double y, double z, int dims = 3) { return Group::point(c, {x, y, z}, dims); }
-Group H(int c, std::uint64_t h) { return Group::handle(c, h); }
+using namespace group_makers;
 
 GroupList record_head(const char* subclass) { return {S(100, "AcDbSymbolTableRecord"), S(100, subclass)}; }
 

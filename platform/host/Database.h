@@ -17,6 +17,10 @@
 
 namespace host {
 
+// The nine symbol tables every drawing holds, in the order a DXF file writes them.
+inline constexpr const char* kStandardTables[] = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
+                                                  "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+
 constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 
 // The objects of a drawing by handle: open addressing in two flat arrays, so that a drawing of a

@@ -15,7 +15,6 @@
 namespace host {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 Point3 along(const Point3& p, const Point3& u, double k) { return {p.x + u.x * k, p.y + u.y * k, p.z + u.z * k}; }
 

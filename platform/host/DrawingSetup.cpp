@@ -7,14 +7,7 @@
 namespace host {
 namespace {
 
-Group S(int c, std::string_view s) { return Group::str(c, s); }
-Group R(int c, double r) { return Group::real(c, r); }
-Group I(int c, std::int64_t n) { return Group::integer(c, n); }
-Group P(int c, double x, double y, double z, int dims = 3) { return Group::point(c, {x, y, z}, dims); }
-Group H(int c, std::uint64_t h) { return Group::handle(c, h); }
-
-const char* const kStandardTables[] = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
-                                       "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+using namespace group_makers;
 
 GroupList rec(const char* subclass, GroupList rest) {
   GroupList g{S(100, "AcDbSymbolTableRecord"), S(100, subclass)};

@@ -10,7 +10,6 @@
 namespace host {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::uint32_t add_entity(Drawing& d, DbObject o) {
   std::uint32_t id = d.add_object(std::move(o));

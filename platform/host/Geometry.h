@@ -2,12 +2,15 @@
 // against, and the transformation of entities (move, copy, mirror, scale, insert).
 #pragma once
 
+#include <numbers>
 #include <vector>
 
 #include "Database.h"
 #include "View.h"
 
 namespace host {
+
+inline constexpr double kPi = std::numbers::pi;
 
 // Tolerance of the on-segment test of sds_inters: a crossing counts as on a segment when its
 // parameter along the segment lies within [-1e-10, 1 + 1e-10] (a share of the segment's length,

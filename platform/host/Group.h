@@ -59,6 +59,15 @@ struct XApp {
   GroupList groups;
 };
 
+// One-letter makers for the long group lists of tables and records (`using namespace group_makers;`).
+namespace group_makers {
+inline Group S(int c, std::string_view s) { return Group::str(c, s); }
+inline Group R(int c, double r) { return Group::real(c, r); }
+inline Group I(int c, std::int64_t n) { return Group::integer(c, n); }
+inline Group P(int c, double x, double y, double z, int dims = 3) { return Group::point(c, {x, y, z}, dims); }
+inline Group H(int c, std::uint64_t h) { return Group::handle(c, h); }
+}  // namespace group_makers
+
 const Group* find_group(const GroupList& list, int code);
 Group* find_group(GroupList& list, int code);
 

@@ -19,7 +19,6 @@
 namespace host {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // A hatch made of more lines than this is refused: a pattern far too fine for its area.
 constexpr std::size_t kMaxHatchLines = 200000;
 

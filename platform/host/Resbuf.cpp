@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "EntityTypes.h"
+#include "Geometry.h"
 #include "Host.h"
 #include "Names.h"
 #include "cadfiles/DxfCodes.h"
@@ -25,8 +26,6 @@ char* dup_text(std::string_view s) {
   p[s.size()] = '\0';
   return p;
 }
-
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 

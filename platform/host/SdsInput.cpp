@@ -18,7 +18,6 @@ using namespace host;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 enum class Parsed { Ok, Invalid, Rejected };
 

@@ -7,7 +7,6 @@
 namespace host {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 double deg(double r) { return r * 180 / kPi; }
 double rad(double d) { return d * kPi / 180; }

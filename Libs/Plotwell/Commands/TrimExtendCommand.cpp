@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* BoundaryPrompt = "Select object and side to trim/extend to: %s";
+constexpr const char* TrimBoundaryPrompt = "Select object and side to trim/extend to: %s";
 constexpr const char* SelectPrompt = "Select objects to trim/extend <Done>: %s";
 
 }  // namespace
@@ -41,7 +41,7 @@ TTrimExtendCommand::~TTrimExtendCommand() = default;
 
 void TTrimExtendCommand::AskForBoundary() {
   FTrimExtendState = TTrimExtendStates::tesGotTarget;
-  CmdCAD->CommandLine().SetFixedText(FilledPrompt(BoundaryPrompt, ""));
+  CmdCAD->CommandLine().SetFixedText(FilledPrompt(TrimBoundaryPrompt, ""));
   NeedClick = true;
   if (CmdCAD->CrossHairs) CmdCAD->CrossHairs->Mode = TCrossHairMode::cmSnap;
 }
@@ -67,12 +67,12 @@ void TTrimExtendCommand::PickBoundary(const TCoord2D& CursorPos) {
   CmdCAD->CommandLine().DisplayLocation(CursorPos);
   FExtendAxis = CmdCAD->Entities()->GetNearestLine(CursorPos, CmdCAD->CrossHairs->Target(), false);
   if (!FExtendAxis) {
-    CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(BoundaryPrompt, gui::Translate("No object selected")));
-    CmdCAD->CommandLine().SetFixedText(FilledPrompt(BoundaryPrompt, ""));
+    CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(TrimBoundaryPrompt, gui::Translate("No object selected")));
+    CmdCAD->CommandLine().SetFixedText(FilledPrompt(TrimBoundaryPrompt, ""));
     return;
   }
   FExtendPos = std::make_unique<TCoord2D>(CursorPos.X, CursorPos.Y);
-  CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(BoundaryPrompt, gui::Translate("Object selected")));
+  CmdCAD->CommandLine().SetHistoryTop(FilledPrompt(TrimBoundaryPrompt, gui::Translate("Object selected")));
   FExtendAxis->CalculateParameters();
   FTrimExtendState = TTrimExtendStates::tesGotSelectedLines;
   CmdCAD->CommandLine().SetFixedText(FilledPrompt(SelectPrompt, ""));

@@ -7,6 +7,13 @@
 #include "TestPlugin.h"
 #include "shell/PluginManager.h"
 
+// A control's rectangle on the screen, for checks of what a rendered dialog shows.
+inline gui::TRect ScreenRect(const gui::TControl& c) {
+  const gui::TPoint p = c.ClientToScreen({0, 0});
+  const gui::TRect r = c.ClientRect();
+  return gui::TRect{p.X, p.Y, p.X + r.Width(), p.Y + r.Height()};
+}
+
 class PluginTest : public ShellTest, public IPluginHost {
  protected:
   void SetUp() override {

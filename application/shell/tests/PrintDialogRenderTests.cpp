@@ -5,16 +5,6 @@
 #include "dialogs/PrintDlg.h"
 #include "gui/qt/QtBackend.h"
 
-namespace {
-
-gui::TRect ScreenRect(const gui::TControl& c) {
-  const gui::TPoint p = c.ClientToScreen({0, 0});
-  const gui::TRect r = c.ClientRect();
-  return gui::TRect{p.X, p.Y, p.X + r.Width(), p.Y + r.Height()};
-}
-
-}  // namespace
-
 class PrintDialogRender : public PluginTest {
  protected:
   void SetUp() override {

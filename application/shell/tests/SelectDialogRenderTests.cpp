@@ -7,12 +7,6 @@
 
 namespace {
 
-gui::TRect ScreenRect(const gui::TControl& c) {
-  const gui::TPoint p = c.ClientToScreen({0, 0});
-  const gui::TRect r = c.ClientRect();
-  return gui::TRect{p.X, p.Y, p.X + r.Width(), p.Y + r.Height()};
-}
-
 void CheckLayout(TSelectDlg& Dlg) {
   const gui::TRect window = ScreenRect(Dlg);
   std::vector<const gui::TControl*> shown;

@@ -3,9 +3,8 @@
 
 namespace {
 
-constexpr gui::TColor rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-constexpr gui::TColor kGrey = rgb(212, 208, 200), kWhite = rgb(255, 255, 255), kRed = rgb(255, 0, 0),
-                      kBlue = rgb(0, 0, 255);
+constexpr gui::TColor kGrey = gui::RGB(212, 208, 200), kWhite = gui::RGB(255, 255, 255), kRed = gui::RGB(255, 0, 0),
+                      kBlue = gui::RGB(0, 0, 255);
 
 }  // namespace
 

@@ -14,10 +14,10 @@
 namespace {
 
 // The largest file the helper reads whole; module text files are far smaller.
-constexpr std::uint64_t kLargestFile = std::uint64_t(256) << 20;
+constexpr std::uint64_t kLargestModuleFile = std::uint64_t(256) << 20;
 
 bool read_bytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  return sys::ReadWholeFile(module_file_path(path), bytes, kLargestFile) == 0;
+  return sys::ReadWholeFile(module_file_path(path), bytes, kLargestModuleFile) == 0;
 }
 
 bool matches(const char* pattern, const char* name) {

@@ -16,7 +16,7 @@
 namespace {
 
 // Library files are small; anything larger is no record file.
-constexpr std::uint64_t kLargestFile = std::uint64_t(64) << 20;
+constexpr std::uint64_t kLargestRecordFile = std::uint64_t(64) << 20;
 
 bool same_name(const record_editor& editor, const std::string& a, const std::string& b) {
   return editor.key_in_upper_case ? upper(a) == upper(b) : a == b;
@@ -69,7 +69,7 @@ record_file_text read_record_file(const record_file_kind& kind, const std::strin
 record_file_text read_library_file(const std::string& path) {
   record_file_text text;
   std::vector<std::uint8_t> bytes;
-  if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestFile) != 0) return text;
+  if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestRecordFile) != 0) return text;
   text.opened = true;
   text.lines = host::text_lines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   auto longer = std::find_if(text.lines.begin(), text.lines.end(),

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr int kNotFound = -5002;
+constexpr int kNoCorners = -5002;
 constexpr double kQuarter = std::numbers::pi / 2;
 
-void copy_point(const sds_point from, sds_point to) { std::memcpy(to, from, sizeof(sds_point)); }
+void copy_corner_point(const sds_point from, sds_point to) { std::memcpy(to, from, sizeof(sds_point)); }
 
-std::string entity_type(const sds_name ent) {
+std::string corner_entity_type(const sds_name ent) {
   std::string type;
   get_entity_string(ent, type, 0);
   return type;
@@ -28,7 +28,7 @@ bool polyline_vertices(const sds_name ent, sds_point v[4]) {
   sds_resbuf* list = sds_entget(ent);
   int n = 0;
   for (sds_resbuf* rb = list; rb && n < 4; rb = rb->rbnext)
-    if (rb->restype == 10) copy_point(rb->resval.rpoint, v[n++]);
+    if (rb->restype == 10) copy_corner_point(rb->resval.rpoint, v[n++]);
   sds_relrb(list);
   return n == 4;
 }
@@ -39,17 +39,17 @@ bool read_corners(const sds_name ent, const std::string& type, sds_point c[4]) {
            get_entity_point(ent, c[2], 12) == RTNORM && get_entity_point(ent, c[3], 13) == RTNORM;
   if (type == "LINE") {
     if (get_entity_point(ent, c[0], 10) != RTNORM || get_entity_point(ent, c[2], 11) != RTNORM) return false;
-    copy_point(c[0], c[1]);
-    copy_point(c[2], c[3]);
+    copy_corner_point(c[0], c[1]);
+    copy_corner_point(c[2], c[3]);
     return true;
   }
   if (type == "LWPOLYLINE") {
     sds_point v[4];
     if (!polyline_vertices(ent, v)) return false;
-    copy_point(v[0], c[0]);
-    copy_point(v[1], c[1]);
-    copy_point(v[3], c[2]);
-    copy_point(v[2], c[3]);
+    copy_corner_point(v[0], c[0]);
+    copy_corner_point(v[1], c[1]);
+    copy_corner_point(v[3], c[2]);
+    copy_corner_point(v[2], c[3]);
     return true;
   }
   return false;
@@ -86,11 +86,11 @@ double readable_degrees(double angle) {
 
 int get_entity_corners(const sds_name ent, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {
   sds_point c[4];
-  if (!read_corners(ent, entity_type(ent), c)) return kNotFound;
-  copy_point(c[0], c1);
-  copy_point(c[1], c2);
-  copy_point(c[2], c3);
-  copy_point(c[3], c4);
+  if (!read_corners(ent, corner_entity_type(ent), c)) return kNoCorners;
+  copy_corner_point(c[0], c1);
+  copy_corner_point(c[1], c2);
+  copy_corner_point(c[2], c3);
+  copy_corner_point(c[3], c4);
   return RTNORM;
 }
 
@@ -101,7 +101,7 @@ int mid_point(const sds_point a, const sds_point b, sds_point out) {
 
 int get_trace_end_midpoints(const sds_name ent, sds_point start, sds_point end) {
   sds_point c[4];
-  if (read_corners(ent, entity_type(ent), c)) {
+  if (read_corners(ent, corner_entity_type(ent), c)) {
     mid_point(c[0], c[1], start);
     mid_point(c[2], c[3], end);
   }
@@ -111,11 +111,11 @@ int get_trace_end_midpoints(const sds_name ent, sds_point start, sds_point end) 
 int get_member_end_points(const sds_name ent, sds_point start, sds_point end) {
   get_entity_point(ent, start, 10);
   get_entity_point(ent, end, 11);
-  std::string type = entity_type(ent);
+  std::string type = corner_entity_type(ent);
   if (type == "TRACE" || type == "LWPOLYLINE")
     get_trace_end_midpoints(ent, start, end);
   else if (type == "INSERT")
-    copy_point(start, end);
+    copy_corner_point(start, end);
   return RTNORM;
 }
 
@@ -123,7 +123,7 @@ int get_trace_centre_line(const sds_name ent, sds_point start, sds_point end, sd
   get_entity_point(ent, start, 10);
   get_entity_point(ent, end, 11);
   sds_point c[4];
-  if (entity_type(ent) == "TRACE" && read_corners(ent, "TRACE", c)) {
+  if (corner_entity_type(ent) == "TRACE" && read_corners(ent, "TRACE", c)) {
     mid_point(c[0], c[1], start);
     mid_point(c[2], c[3], end);
   }
@@ -132,7 +132,7 @@ int get_trace_centre_line(const sds_name ent, sds_point start, sds_point end, sd
 }
 
 double get_member_length(const sds_name ent) {
-  std::string type = entity_type(ent);
+  std::string type = corner_entity_type(ent);
   sds_point c[4];
   if (type == "LINE") return read_corners(ent, type, c) ? sds_distance(c[0], c[2]) : 0;
   if ((type != "TRACE" && type != "LWPOLYLINE") || !read_corners(ent, type, c)) return 0;
@@ -148,7 +148,7 @@ double get_member_length(const sds_name ent) {
 
 int is_trace_anticlockwise(const sds_name ent) {
   sds_point c[4];
-  if (!read_corners(ent, entity_type(ent), c)) return 1;
+  if (!read_corners(ent, corner_entity_type(ent), c)) return 1;
   double cross = (c[1][0] - c[0][0]) * (c[3][1] - c[0][1]) - (c[1][1] - c[0][1]) * (c[3][0] - c[0][0]);
   return cross >= 0 ? 1 : 0;
 }
@@ -190,10 +190,10 @@ void find_free_label_position(sds_point position, double angle, const std::strin
   for (double step : steps) {
     sds_point q, below, second;
     sds_polar(position, angle, step * height, q);
-    if (label_box_free(q, angle, half_length, half_height)) return copy_point(q, position);
+    if (label_box_free(q, angle, half_length, half_height)) return copy_corner_point(q, position);
     sds_polar(position, angle + 3 * kQuarter, 2 * height, below);
     sds_polar(below, angle, step * height, second);
-    if (label_box_free(second, angle, half_length, half_height)) return copy_point(second, position);
+    if (label_box_free(second, angle, half_length, half_height)) return copy_corner_point(second, position);
   }
 }
 

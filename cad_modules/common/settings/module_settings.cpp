@@ -12,10 +12,10 @@
 
 namespace {
 
-std::string folder_setting(const char* name, const char* built_in) {
+std::string zeltseries_folder(const char* name, const char* built_in) {
   std::string path;
   if (!read_setting("Zeltseries", name, path)) path = built_in;
-  if (path.back() != '\\' && path.back() != '/') path += '\\';
+  if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
   return path;
 }
 
@@ -25,9 +25,9 @@ struct resbuf_release {
 
 }  // namespace
 
-std::string get_main_path() { return folder_setting("main path", "c:\\zeltwall\\"); }
-std::string get_menu_path() { return folder_setting("menu path", "c:\\zeltwall\\menu\\"); }
-std::string get_print_path() { return folder_setting("print path", "c:\\zeltwall\\menu\\"); }
+std::string get_main_path() { return zeltseries_folder("main path", "c:\\zeltwall\\"); }
+std::string get_menu_path() { return zeltseries_folder("menu path", "c:\\zeltwall\\menu\\"); }
+std::string get_print_path() { return zeltseries_folder("print path", "c:\\zeltwall\\menu\\"); }
 
 int read_setting_real(const std::string& section, const std::string& name, double& value) {
   std::string text;

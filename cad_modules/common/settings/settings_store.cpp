@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kWallSection = "Zeltwall";
 
-bool layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
+bool find_layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ settings_record load_settings_record(const std::string& name, const std::string&
                                      const std::string& section) {
   settings_record record;
   sds_name layer;
-  bool have_layer = layer_zero(layer);
+  bool have_layer = find_layer_zero(layer);
   std::string text;
   bool on_drawing = have_layer && get_xdata_text(layer, text, 1000, name) && !text.empty();
   bool found = on_drawing || read_setting(section, name, text);
@@ -41,7 +41,7 @@ settings_record load_settings_record(const std::string& name, const std::string&
 
 void put_on_drawing(const std::string& name, const std::string& text) {
   sds_name layer;
-  if (layer_zero(layer)) set_xdata_text(layer, name, text);
+  if (find_layer_zero(layer)) set_xdata_text(layer, name, text);
 }
 
 bool save_settings_record(const std::string& name, const std::string& text, const std::string& section) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kNotFound = -5002;
+constexpr int kNoView = -5002;
 
 bool contains(const reference_table::entry& e, const sds_point p) {
   return p[0] >= e.ll_x && p[0] <= e.ur_x && p[1] >= e.ll_y && p[1] <= e.ur_y;
@@ -104,7 +104,7 @@ int zt_ref::find_view_of_point(std::vector<std::string>& names, const sds_point 
     return RTNORM;
   }
   report_reference_error();
-  return kNotFound;
+  return kNoView;
 }
 
 void zt_ref::report_reference_error() {

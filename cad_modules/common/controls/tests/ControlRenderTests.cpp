@@ -2,6 +2,7 @@
 // as PNGs in the build folder for people to look at.
 #include <gtest/gtest.h>
 
+#include "TestColours.h"
 #include "common/controls/hmx_controls.h"
 #include "common/controls/info_tip.h"
 #include "common/controls/x_list_box.h"
@@ -69,8 +70,6 @@ struct coloured_form : gui::TForm {
     log.attach(Find("log"));
   }
 };
-
-constexpr gui::TColor kBlue = gui::RGB(0, 0, 255), kRed = gui::RGB(255, 0, 0), kYellow = gui::RGB(255, 255, 0);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestColours.h"
 #include "common/controls/hmx_controls.h"
 #include "common/controls/info_tip.h"
 #include "common/controls/x_list_box.h"
@@ -11,8 +12,6 @@
 using gui::TControlKind;
 
 namespace {
-
-constexpr gui::TColor kBlue = gui::RGB(0, 0, 255), kYellow = gui::RGB(255, 255, 0);
 
 // A form holding one control of each kind the coloured controls attach to.
 struct control_form : gui::TForm {
