@@ -24,6 +24,7 @@
 #include "roof/model/component_colours.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
+#include "roof/output/takeoff.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ const command_entry kRows[] = {
     {"c:rho", zr_flashing::run_rho},            // 49
     {"c:rld", zr_downpipes::run_rld},           // 50
     {"c:rli", not_built_yet},                   // 51
-    {"c:rot", not_built_yet},                   // 52
+    {"c:rot", zr_reports::run_rot},             // 52
     {"c:rur", not_built_yet},                   // 53
-    {"c:ros", not_built_yet},                   // 54
+    {"c:ros", zr_reports::run_ros},             // 54
     {"c:rro", zr_flashing::run_rro},            // 55
     {"c:rsa", zr_detail_sheet::run_rsa},        // 56
     {"c:rsb", zr_detail_sheet::run_rsb},        // 57
