@@ -1,0 +1,114 @@
+// The materials take-off in cadhost: c:ros and c:rot on a drawing of components made by ezdxf,
+// answered from a script; the tables read back by ezdxf.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/tests/cadhost_runner.h"
+#include "testing/RunCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string python(const std::string& script, const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/" + script + " " + args + " 2>&1");
+}
+
+class TakeoffCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = (fs::path(::testing::TempDir()) / ("zeltroof-takeoff-" + test + "-" + std::to_string(::getpid())))
+                .lexically_normal();
+    fs::remove_all(root_);
+    for (const char* folder : {"manual", "data", "library"}) fs::create_directories(root_ + "/c/zeltwall/" + folder);
+    fs::create_directories(root_ + "/config/Morvanta");
+    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+    write("manual/Release.txt", "Version 14.582\r\n");
+    // Each component's settings line names its fixing lists: steel first, then timber.
+    write("library/Generic.da10",
+          "RS \"Corro\" 1 2 3 4 5 4 2 SFS SFT\r\n"
+          "SFS \"Tek Screw\" 100 1 ea NC x \"hex head\"\r\n"
+          "RB \"Batten 40\" 1 2 3 4 5 6 7 BFS BFT\r\n"
+          "BFS \"Batten Screw\" 0 1 ea C x \"\"\r\n"
+          "HC \"Roll Top\" 1 2 3 4 CFS NONE\r\n"
+          "CFS Rivet 5 2 ea C x \"\"\r\n"
+          "CB \"CB 28\" 1 2 3 4 CBS CBT\r\n"
+          "CBS Clip 0 1 ea NC x \"\"\r\n"
+          "Colours \"Red\" R1\r\n");
+    python("make_takeoff.py", "'" + root_ + "/roof.dxf'");
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    if (!HasFailure()) fs::remove_all(root_);
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(root_ + "/c/zeltwall/" + name, std::ios::binary) << text;
+  }
+  cadhost_run run(const std::string& name, const std::string& script) {
+    return run_cadhost({root_, name, script, {MODULE_PATH}, root_ + "/roof.dxf", true, {}});
+  }
+  std::string root_;
+};
+
+}  // namespace
+
+// Two equal sheetings merge; the fixings are counted from the parts lists (sheets 2 x 10 x
+// (2 x 4 + 3 x 2) = 280 -> 300 at a multiple of 100; battens 2 x 2 x (4500 / 900 + 1) = 24;
+// hip capping 3 x 4 m x 2 = 24 -> 25 at 5; ceiling battens 4 x (6000 / 900 + 1) = 30.667 -> 31).
+// Battens carry no colour columns. A pick on the border's top edge nearer its left end puts the table at the top-left
+// corner.
+TEST_F(TakeoffCommands, ItemisedSummaryInTheBorderCorner) {
+  cadhost_run r = run("ros", "ros\n\n100,28564\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  // h = 250, W = 28: the frame is 39 h wide; the first line 3.2 h below the corner, quantities at
+  // W h + 960 - h / 2 and sizes at W h + 1960 - h / 2.
+  EXPECT_EQ(python("read_report.py", "'" + r.saved + "'"),
+            "lwpolyline 0,28564 9750,28564 9750,27514 0,27514 0,28564 0,28014 9750,28014 8250,28014 8250,27514 "
+            "7000,27514 7000,28014\n"
+            "text %%uMaterials Summary 4875,28289 h250 c3 -\n"
+            "text Batten 40 125,27764 h250 c3 \"Batten 40\" \"4500\" \"4\" \"RB40\" \"\" \"\" \"lm\" \" \"\n"
+            "text 4 7835,27764 h250 c3 -\n"
+            "text 4500 8835,27764 h250 c3 -\n"
+            "text Batten Screw 125,27514 h250 c3 \"Batten Screw\" \"1\" \"24\" \"0\" \"Red\" \"R1\" \"ea\" \" \"\n"
+            "text 24 7835,27514 h250 c3 -\n"
+            "text CB 28 125,27264 h250 c3 \"CB 28\" \"6000\" \"4\" \"CB28\" \"\" \"\" \"mm\" \" \"\n"
+            "text 4 7835,27264 h250 c3 -\n"
+            "text 6000 8835,27264 h250 c3 -\n"
+            "text Clip 125,27014 h250 c3 \"Clip\" \"1\" \"31\" \"0\" \" \" \" \" \"ea\" \" \"\n"
+            "text 31 7835,27014 h250 c3 -\n"
+            "text Corro 125,26764 h250 c3 \"Corro\" \"6500\" \"20\" \"RS01\" \"Red\" \"R1\" \"lm\" \" 22.500p\"\n"
+            "text 20 7835,26764 h250 c3 -\n"
+            "text 6500 8835,26764 h250 c3 -\n"
+            "text Rivet 125,26514 h250 c3 \"Rivet\" \"1\" \"25\" \"5\" \"Red\" \"R1\" \"ea\" \" \"\n"
+            "text 25 7835,26514 h250 c3 -\n"
+            "text Roll Top 125,26264 h250 c3 \"Roll Top\" \"4000\" \"3\" \"HC01\" \"Red\" \"R1\" \"lm\" \" \"\n"
+            "text 3 7835,26264 h250 c3 -\n"
+            "text 4000 8835,26264 h250 c3 -\n"
+            "text Tek Screw 125,26014 h250 c3 \"Tek Screw\" \"1\" \"300\" \"100\" \" \" \" \" \"ea\" \" \"\n"
+            "text 300 7835,26014 h250 c3 -\n"
+            "groups [22]\n");
+}
+
+// Totals by name (size times quantity), no data on the names, one column divider; a pick away
+// from any border keeps its point.
+TEST_F(TakeoffCommands, TotalsSummaryAtThePickedPoint) {
+  cadhost_run r = run("rot", "rot\n\n50000,0\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(python("read_report.py", "'" + r.saved + "'"),
+            "lwpolyline 50000,0 59750,0 59750,-1050 50000,-1050 50000,0 50000,-550 59750,-550 57000,-550 "
+            "57000,-1050\n"
+            "text %%uMaterials Summary 54875,-275 h250 c3 -\n"
+            "text Batten 40 50125,-800 h250 c3 -\ntext 18000 58835,-800 h250 c3 -\n"
+            "text Batten Screw 50125,-1050 h250 c3 -\ntext 24 58835,-1050 h250 c3 -\n"
+            "text CB 28 50125,-1300 h250 c3 -\ntext 24000 58835,-1300 h250 c3 -\n"
+            "text Clip 50125,-1550 h250 c3 -\ntext 31 58835,-1550 h250 c3 -\n"
+            "text Corro 50125,-1800 h250 c3 -\ntext 130000 58835,-1800 h250 c3 -\n"
+            "text Rivet 50125,-2050 h250 c3 -\ntext 25 58835,-2050 h250 c3 -\n"
+            "text Roll Top 50125,-2300 h250 c3 -\ntext 12000 58835,-2300 h250 c3 -\n"
+            "text Tek Screw 50125,-2550 h250 c3 -\ntext 300 58835,-2550 h250 c3 -\n"
+            "groups [18]\n");
+}

@@ -1,0 +1,45 @@
+# Roofing components as the component commands leave them, for the materials take-off: two equal
+# sheeting outlines (sheets, battens, 5 batten runs, colour Red), a hip capping line in Red that
+# meets a hip roof line, a ceiling batten outline, and a border block reference with vd_bsize at
+# (0, 0) scale 1. DIMZIN 0: the quantities keep their trailing zeros.
+import sys
+
+import ezdxf
+
+d = ezdxf.new("R2010")
+d.header["$DIMZIN"] = 0
+d.header["$DIMTXT"] = 250
+m = d.modelspace()
+for app in ("zr_roof_sheet", "zr_roof_batten", "zr_runs", "zr_basics", "zr_colour", "zr_hip", "zr_cbatten",
+            "roof_line", "HIP", "vd_bsize"):
+    d.appids.new(app)
+for layer in ("zr_sheet", "zr_flashing", "zr_cbatten", "roof_line"):
+    d.layers.add(layer)
+BASICS = '"22.5" "15" "6000" "400" "900" "600" "Steel" "0" "Soffit" "Steel" "Steel"'
+
+for y in (0, 20000):
+    s = m.add_lwpolyline([(0, y), (10000, y), (10000, y + 5000), (0, y + 5000)], close=True,
+                         dxfattribs={"layer": "zr_sheet"})
+    s.set_xdata("zr_roof_sheet", [(1000, "|zr_roof_sheet|Corro|RS01| 22.500p|lm|10|6500|RS|")])
+    s.set_xdata("zr_roof_batten", [(1000, "|zr_roof_batten|Batten 40|RB40| |lm|2.00|4500|RB|")])
+    s.set_xdata("zr_runs", [(1000, "5.00")])
+    s.set_xdata("zr_basics", [(1000, BASICS)])
+    s.set_xdata("zr_colour", [(1000, "Red")])
+
+hip = m.add_line((0, 0), (3000, 3000), dxfattribs={"layer": "zr_flashing"})
+hip.set_xdata("zr_hip", [(1000, "|zr_hip|Roll Top|HC01| |lm|3|4000|HC|")])
+hip.set_xdata("zr_basics", [(1000, BASICS)])
+hip.set_xdata("zr_colour", [(1000, "Red")])
+line = m.add_line((0, 0), (3000, 3000), dxfattribs={"layer": "roof_line"})
+line.set_xdata("roof_line", [(1000, "1")])
+line.set_xdata("HIP", [(1000, "1")])
+
+cb = m.add_lwpolyline([(20000, 0), (26000, 0), (26000, 4000)], dxfattribs={"layer": "zr_cbatten"})
+cb.set_xdata("zr_cbatten", [(1000, "|zr_cbatten|CB 28|CB28| |mm|4|6000|CB|")])
+cb.set_xdata("zr_basics", [(1000, BASICS)])
+
+border = d.blocks.new("border")
+border.add_lwpolyline([(0, 0), (40564, 0), (40564, 28564), (0, 28564)], close=True)
+ref = m.add_blockref("border", (0, 0))
+ref.set_xdata("vd_bsize", [(1000, "A1")])
+d.saveas(sys.argv[1])
