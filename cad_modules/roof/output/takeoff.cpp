@@ -15,23 +15,35 @@ namespace {
 constexpr double kBorderWidth = 40564, kBorderHeight = 28564;
 
 // The groups of components in the order their rows are taken: the applications that carry the
-// record, the switch, whether the heading row carries the colour, and the fixing builder.
+// record, the switch, whether the heading row carries the colour, and the row builders in the
+// order they run.
+using row_builder = void (*)(const takeoff_component&, const std::string&, std::vector<std::string>&);
 struct component_group {
   const char* apps;
   int position;
   bool coloured;
-  void (*fixings)(const takeoff_component&, const std::string&, std::vector<std::string>&);
+  std::vector<row_builder> builders;
 };
 const component_group kGroups[] = {
-    {"zr_*sheet", kReportSheets, true, add_sheet_fixing_rows},
-    {"zr_roof_batten", kReportBattens, false, add_roof_batten_fixing_rows},
-    {"zr_roof_insulation", kReportInsulation, false, nullptr},
-    {"zr_barge,zr_valley,zr_*hip,zr_*ridge,zr_*soaker,zr_*apron", kReportCappings, true, add_capping_fixing_rows},
-    {"zr_gutter", kReportGutters, true, nullptr},
-    {"zr_soffit", kReportEaveLinings, true, nullptr},
-    {"zr_fascia", kReportFascias, true, nullptr},
-    {"zr_downpipe", kReportDownpipes, true, nullptr},
-    {"zr_cbatten", kReportCeilingBattens, false, add_ceiling_batten_fixing_rows},
+    {"zr_*sheet", kReportSheets, true, {add_sheet_fixing_rows}},
+    {"zr_roof_batten", kReportBattens, false, {add_roof_batten_fixing_rows}},
+    {"zr_roof_insulation", kReportInsulation, false, {}},
+    {"zr_barge,zr_valley,zr_*hip,zr_*ridge,zr_*soaker,zr_*apron",
+     kReportCappings,
+     true,
+     {add_capping_fixing_rows, add_barge_capping_ridge_end_rows}},
+    {"zr_gutter",
+     kReportGutters,
+     true,
+     {add_gutter_length_rows, add_gutter_end_rows, add_gutter_joint_rows, add_gutter_valley_rows, add_gutter_hip_rows}},
+    {"zr_soffit", kReportEaveLinings, true, {add_joining_strip_rows, add_lining_fixing_rows}},
+    {"zr_fascia",
+     kReportFascias,
+     true,
+     {add_fascia_free_end_rows, add_fascia_joint_rows, add_fascia_valley_end_rows, add_fascia_hip_end_rows,
+      add_fascia_per_truss_rows, add_fascia_barge_end_rows, add_fascia_ridge_end_rows}},
+    {"zr_downpipe", kReportDownpipes, true, {add_downpipe_rows}},
+    {"zr_cbatten", kReportCeilingBattens, false, {add_ceiling_batten_fixing_rows}},
 };
 
 std::string xdata_text(const sds_name ent, const std::string& apps) {
@@ -124,18 +136,50 @@ void zr_reports::load_colour_table() {
   }
 }
 
-std::vector<roof_segment> zr_reports::roof_lines_of(const char* apps) const {
-  std::vector<roof_segment> lines;
+std::vector<zr_reports::named_line> zr_reports::lines_of(const char* apps, bool any_text) const {
+  std::vector<named_line> lines;
   long count = 0;
   sds_sslength(selection_, &count);
   for (long i = 0; i < count; ++i) {
-    sds_name e;
-    if (sds_ssname(selection_, i, e) != RTNORM || xdata_text(e, apps).empty()) continue;
-    roof_segment s{};
-    // A roof line without both ends (a polyline) makes no contact.
-    if (get_entity_point(e, s.start, 10) == RTNORM && get_entity_point(e, s.end, 11) == RTNORM) lines.push_back(s);
+    named_line l{};
+    if (sds_ssname(selection_, i, l.name) != RTNORM) continue;
+    if (any_text ? !has_xdata(l.name, apps) : xdata_text(l.name, apps).empty()) continue;
+    // A line without both ends (a polyline) makes no contact.
+    if (get_entity_point(l.name, l.line.start, 10) == RTNORM && get_entity_point(l.name, l.line.end, 11) == RTNORM)
+      lines.push_back(l);
   }
   return lines;
+}
+
+namespace {
+
+std::vector<roof_segment> segments(const std::vector<zr_reports::named_line>& lines, const sds_name except) {
+  std::vector<roof_segment> out;
+  for (const auto& l : lines)
+    if (!except || l.name[0] != except[0] || l.name[1] != except[1]) out.push_back(l.line);
+  return out;
+}
+
+}  // namespace
+
+takeoff_contacts zr_reports::contacts_of(const sds_name ent) const {
+  takeoff_contacts c;
+  sds_point start, end;
+  if (get_entity_point(ent, start, 10) != RTNORM || get_entity_point(ent, end, 11) != RTNORM) return c;
+  const valley_contacts hips = classify_hip_contacts(start, end, segments(hips_, nullptr));
+  const valley_contacts valleys = classify_valley_contacts(start, end, segments(valleys_, nullptr));
+  c.hip = static_cast<int>(hips.count);
+  c.hip_class = hips.angle_class;
+  c.valley = static_cast<int>(valleys.count);
+  c.valley_class = valleys.angle_class;
+  c.barge = count_contacts(start, end, segments(barges_, nullptr));
+  c.ridge = count_contacts(start, end, segments(ridges_, nullptr));
+  // Free ends against the other runs of the component's own kind.
+  if (has_xdata(ent, "zr_gutter"))
+    c.free_ends = count_free_ends(start, end, segments(gutters_, ent));
+  else if (has_xdata(ent, "zr_fascia"))
+    c.free_ends = count_free_ends(start, end, segments(fascias_, ent));
+  return c;
 }
 
 void zr_reports::add_component_rows(const sds_name ent) {
@@ -144,11 +188,13 @@ void zr_reports::add_component_rows(const sds_name ent) {
   c.colours = colour_columns(xdata_text(ent, kColourApp), colour_table_);
   c.basics = xdata_text(ent, kBasicsApp);
   c.runs = xdata_text(ent, kRunsApp);
+  c.contacts = contacts_of(ent);
+  c.problems = &problems;
   for (const component_group& g : kGroups) {
     const std::string record = xdata_text(ent, g.apps);
     if (record.empty() || !report_on(settings, g.position)) continue;
     rows.push_back(record + (g.coloured ? "1|" + c.colours : std::string("1||")));
-    if (g.fixings) g.fixings(c, record, rows);
+    for (row_builder build : g.builders) build(c, record, rows);
   }
 }
 
@@ -157,12 +203,20 @@ void zr_reports::collect_take_off_rows() {
   if (read_setting(kRoofSection, kReportSettings, stored) && !stored.empty()) settings = stored;
   rows.clear();
   merged.clear();
+  problems.clear();
+  hips_ = lines_of("zr_hip,hip", false);
+  valleys_ = lines_of("zr_valley,valley,saddle", false);
+  barges_ = lines_of("zr_barge,barge", false);
+  ridges_ = lines_of("zr_ridge,ridge", false);
+  gutters_ = lines_of("zr_gutter", true);
+  fascias_ = lines_of("zr_fascia", true);
   long count = 0;
   sds_sslength(selection_, &count);
   for (long i = 0; i < count; ++i) {
     sds_name e;
     if (sds_ssname(selection_, i, e) == RTNORM) add_component_rows(e);
   }
+  for (const std::string& p : problems) sds_printf("\nNot in the take-off: %s", p.c_str());
 }
 
 void zr_reports::add_drawn(sds_name ss) {

@@ -22,7 +22,8 @@ class zr_reports {
   static void run_rot();
 
   std::vector<std::string> merged;
-  std::vector<std::string> rows;  // the take-off rows of the last walk
+  std::vector<std::string> rows;      // the take-off rows of the last walk
+  std::vector<std::string> problems;  // records whose rows could not be worked out
   std::string settings = default_report_settings();
   double text_height = 0;
   int name_width = 28;
@@ -37,10 +38,19 @@ class zr_reports {
   void draw_summary_frame();
   void draw_summary_rows();
 
+  struct named_line {
+    sds_name name;
+    roof_segment line;
+  };
+
  private:
   void add_component_rows(const sds_name ent);
-  std::vector<roof_segment> roof_lines_of(const char* apps) const;
+  // The lines of the selection with a text under the applications (or any data, `any_text`).
+  std::vector<named_line> lines_of(const char* apps, bool any_text) const;
+  takeoff_contacts contacts_of(const sds_name ent) const;
   void add_drawn(sds_name ss);
+
+  std::vector<named_line> hips_, valleys_, barges_, ridges_, gutters_, fascias_;
 
   int mode_ = kItemised;
   sds_name selection_ = {0, 0};

@@ -90,12 +90,12 @@ std::string part_row(const std::string& parts_line, double quantity, const std::
 }
 
 void add_parts_list_rows(const takeoff_component& c, const std::string& settings_line, int key_field, int position,
-                         double count, std::vector<std::string>& rows) {
+                         double count, std::vector<std::string>& rows, bool per_line_quantity) {
   if (!report_on(c.settings, position)) return;
   const std::string key = field(settings_line, key_field);
   if (key == "NONE") return;
   for (const std::string& line : collect_setting_lines(key))
-    rows.push_back(part_row(line, text_to_real(field(line, 3)) * count, c.colours));
+    rows.push_back(part_row(line, per_line_quantity ? text_to_real(field(line, 3)) * count : count, c.colours));
 }
 
 void add_sheet_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
@@ -130,6 +130,149 @@ void add_ceiling_batten_fixing_rows(const takeoff_component& c, const std::strin
                       count, rows);
 }
 
+namespace {
+
+std::string settings_line_of(const std::string& record) {
+  return find_setting_line(field(record, 7), field(record, 1));
+}
+
+void note(const takeoff_component& c, const std::string& record, const std::string& why) {
+  if (c.problems) c.problems->push_back(record + ": " + why);
+}
+
+// A parts block and its fixings block over the same count, each only when the count is above 0.
+void parts_and_fixings(const takeoff_component& c, const std::string& record, int parts_key, int fixings_key,
+                       int parts_position, int fixings_position, double count, std::vector<std::string>& rows) {
+  if (!(count > 0)) return;
+  const std::string line = settings_line_of(record);
+  add_parts_list_rows(c, line, parts_key, parts_position, count, rows);
+  add_parts_list_rows(c, line, fixings_key, fixings_position, count, rows);
+}
+
+}  // namespace
+
+void add_gutter_length_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const std::string line = settings_line_of(record);
+  const double lengths = text_to_real(field(record, 5)), along = text_to_real(field(record, 6)) - 1000;
+  if (!report_on(c.settings, kReportGutterParts)) return;
+  // A length of 1000 or less leaves nothing along the run to fix, and a negative order is no order.
+  if (along < 0 || lengths < 0) {
+    note(c, record, "a gutter length below 1000 gives no parts along the run");
+    return;
+  }
+  add_parts_list_rows(c, line, field(c.basics, 10) == "Steel" ? 5 : 6, kReportGutterParts, lengths * along * 0.001,
+                      rows);
+}
+
+void add_gutter_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  parts_and_fixings(c, record, 15, 16, kReportGutterParts, kReportGutterFixings, c.contacts.free_ends, rows);
+}
+
+void add_gutter_joint_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const double lengths = text_to_real(field(record, 5));
+  if (!(lengths > 1)) return;
+  add_parts_list_rows(c, settings_line_of(record), 17, kReportGutterFixings, lengths - 1, rows);
+}
+
+void add_downpipe_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const std::string line = settings_line_of(record);
+  add_parts_list_rows(c, line, 9, kReportDownpipeParts, 1, rows);
+  add_parts_list_rows(c, line, 10, kReportDownpipeFixings, text_to_real(field(record, 5)), rows);
+}
+
+void add_fascia_free_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  parts_and_fixings(c, record, 10, 12, kReportFasciaParts, kReportFasciaFixings, c.contacts.free_ends, rows);
+}
+
+void add_fascia_joint_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  parts_and_fixings(c, record, 9, 11, kReportFasciaParts, kReportFasciaFixings, text_to_real(field(record, 5)) - 1,
+                    rows);
+}
+
+void add_fascia_valley_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  if (c.contacts.valley > 0)
+    parts_and_fixings(c, record, 6, 16, kReportFasciaParts, kReportFasciaFixings, c.contacts.valley * 0.5, rows);
+}
+
+void add_fascia_hip_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  if (c.contacts.hip > 0)
+    parts_and_fixings(c, record, 5, 15, kReportFasciaParts, kReportFasciaFixings, c.contacts.hip * 0.5, rows);
+}
+
+void add_fascia_per_truss_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const double spacing = text_to_real(field(c.basics, 4));
+  if (!(spacing > 0)) {
+    note(c, record, "no truss spacing to count the fascia's trusses by");
+    return;
+  }
+  const double trusses = text_to_real(field(record, 5)) * text_to_real(field(record, 6)) / spacing;
+  const std::string line = settings_line_of(record);
+  add_parts_list_rows(c, line, 4, kReportFasciaParts, trusses, rows, false);
+  add_parts_list_rows(c, line, field(c.basics, 6) == "Steel" ? 13 : 14, kReportFasciaFixings, trusses, rows);
+}
+
+void add_fascia_barge_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  if (c.contacts.barge > 0)
+    parts_and_fixings(c, record, 7, 17, kReportFasciaParts, kReportFasciaFixings, c.contacts.barge * 0.25, rows);
+}
+
+void add_fascia_ridge_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  if (c.contacts.ridge > 0)
+    parts_and_fixings(c, record, 8, 18, kReportFasciaParts, kReportFasciaFixings, c.contacts.ridge * 0.5, rows);
+}
+
+void add_barge_capping_ridge_end_rows(const takeoff_component& c, const std::string& record,
+                                      std::vector<std::string>& rows) {
+  if (field(record, 7) == "BC" && c.contacts.ridge > 0)
+    parts_and_fixings(c, record, 6, 7, kReportCappingParts, kReportCappingFixings, c.contacts.ridge * 0.5, rows);
+}
+
+void add_joining_strip_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  takeoff_component plain = c;
+  plain.colours = kNoColourColumns;
+  const std::string line = settings_line_of(record);
+  const double q = text_to_real(field(record, 5));
+  if (q > 0) add_parts_list_rows(plain, line, 6, kReportJoiningStrips, q * text_to_real(field(line, 7)), rows);
+}
+
+void add_lining_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  takeoff_component plain = c;
+  plain.colours = kNoColourColumns;
+  const std::string line = settings_line_of(record);
+  const double q = text_to_real(field(record, 5));
+  if (q > 0) add_parts_list_rows(plain, line, 8, kReportLiningFixings, q * text_to_real(field(line, 9)), rows);
+}
+
+namespace {
+
+// Class 0 names no corner: its fields are no parts-list keys.
+void gutter_corner_rows(const takeoff_component& c, const std::string& record, int angle_class, int count,
+                        std::vector<std::string>& rows) {
+  if (angle_class == 0 || count <= 0) return;
+  const int key = angle_class + (field(c.basics, 10) == "Timber" ? 1 : 0);
+  add_parts_list_rows(c, settings_line_of(record), key, kReportGutterParts, 0.5 * count, rows);
+}
+
+}  // namespace
+
+void add_gutter_valley_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  gutter_corner_rows(c, record, c.contacts.valley_class, c.contacts.valley, rows);
+}
+
+void add_gutter_hip_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  gutter_corner_rows(c, record, c.contacts.hip_class, c.contacts.hip, rows);
+}
+
+double count_free_ends(const double* start, const double* end, const std::vector<roof_segment>& others) {
+  double count = 2;
+  for (const roof_segment& l : others) {
+    if (meets(start, l)) count -= 1;
+    if (meets(end, l)) count -= 1;
+    if (count <= 0) return 0;
+  }
+  return count;
+}
+
 int count_contacts(const double* start, const double* end, const std::vector<roof_segment>& lines) {
   bool at_start = false, at_end = false;
   for (const roof_segment& l : lines) {
@@ -140,8 +283,10 @@ int count_contacts(const double* start, const double* end, const std::vector<roo
   return int(at_start) + int(at_end);
 }
 
-valley_contacts classify_valley_contacts(const double* start, const double* end,
-                                         const std::vector<roof_segment>& lines) {
+namespace {
+
+valley_contacts classify_contacts(const double* start, const double* end, const std::vector<roof_segment>& lines,
+                                  int at_45, int at_22) {
   valley_contacts out;
   bool at_start = false, at_end = false;
   const double own = std::atan2(end[1] - start[1], end[0] - start[0]);
@@ -150,8 +295,8 @@ valley_contacts classify_valley_contacts(const double* start, const double* end,
     if (s || e) {
       const double other = std::atan2(l.end[1] - l.start[1], l.end[0] - l.start[0]);
       const std::string cosine = format_real(std::fabs(std::cos(own - other)), 2, 2);
-      if (cosine == "0.71") out.angle_class = 9;
-      if (cosine == "0.92" || cosine == "0.38") out.angle_class = 13;
+      if (cosine == "0.71") out.angle_class = at_45;
+      if (cosine == "0.92" || cosine == "0.38") out.angle_class = at_22;
     }
     if (s) at_start = true;
     if (e) at_end = true;
@@ -159,6 +304,17 @@ valley_contacts classify_valley_contacts(const double* start, const double* end,
   }
   out.count = int(at_start) + int(at_end);
   return out;
+}
+
+}  // namespace
+
+valley_contacts classify_valley_contacts(const double* start, const double* end,
+                                         const std::vector<roof_segment>& lines) {
+  return classify_contacts(start, end, lines, 9, 13);
+}
+
+valley_contacts classify_hip_contacts(const double* start, const double* end, const std::vector<roof_segment>& lines) {
+  return classify_contacts(start, end, lines, 7, 11);
 }
 
 namespace {

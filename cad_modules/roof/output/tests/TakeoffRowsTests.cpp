@@ -197,3 +197,160 @@ TEST_F(Takeoff, ValleyAngleClasses) {
     EXPECT_EQ(v.count, 1) << c.degrees;
   }
 }
+
+namespace {
+
+class Builders : public Takeoff {
+ protected:
+  void SetUp() override {
+    Takeoff::SetUp();
+    roof_settings_lines() = {
+        "GU \"Quad\" a b c d e GLS GLT HCS HCT VCS VCT H2S H2T V2S V2T GEP GEF GJ",
+        "GLS Bracket 0 1 ea C x \"\"",
+        "GLT Hanger 0 1 ea C x \"\"",
+        "HCS \"Hip Corner S\" 0 1 ea C x \"\"",
+        "HCT \"Hip Corner T\" 0 1 ea C x \"\"",
+        "V2S \"Valley Corner\" 0 3 ea C x \"\"",
+        "GEP Stopend 0 1 ea C x \"\"",
+        "GEF Rivet 0 4 ea NC x \"\"",
+        "GJ Joiner 0 1 ea C x \"\"",
+        "FC \"Pine\" a b c d PT FH FV FB FR FJ FE FJF FEF FTS FTT NONE NONE NONE NONE",
+        "PT Bracket 0 7 ea C x \"\"",
+        "FJ Joint 0 1 ea C x \"\"",
+        "FB \"Barge End\" 0 1 ea C x \"\"",
+        "FR \"Ridge End\" 0 1 ea C x \"\"",
+        "FE \"Free End\" 0 1 ea C x \"\"",
+        "FTS Nail 0 3 ea NC x \"\"",
+        "FTT Screw 0 2 ea NC x \"\"",
+        "SO \"Soffit\" a b c d e f JS 0.25 LF 4",
+        "JS Strip 0 2 ea C x \"\"",
+        "LF Tack 0 1 ea C x \"\"",
+        "BC \"Barge Roll\" a b c d e f BR NONE",
+        "DP \"DP 90\" a b c d e f g h i DPP DPF",
+        "DPP Pop 0 2 ea C x \"\"",
+        "DPF Clip 0 3 ea C x \"\"",
+        "BR \"Barge Ridge End\" 0 1 ea C x \"\"",
+    };
+  }
+  // "<name> <quantity>" of each row the builder adds.
+  template <class F>
+  std::string built(F builder, const takeoff_component& c, const std::string& record) {
+    std::vector<std::string> rows;
+    builder(c, record, rows);
+    std::string out;
+    for (const auto& r : rows) out += get_record_field(r, 1) + " " + get_record_field(r, 5) + ";";
+    return out;
+  }
+  takeoff_component component(const char* construction = "Steel", const char* word = "Steel") {
+    takeoff_component c;
+    c.basics = basics(construction, word);
+    c.colours = "Red|R1|";
+    return c;
+  }
+};
+
+}  // namespace
+
+TEST_F(Builders, GuttersAndDownpipes) {
+  const std::string two = "|zr_gutter|Quad|Q| |mm|2|6000|GU|", three = "|zr_gutter|Quad|Q| |mm|3|6000|GU|";
+  takeoff_component c = component();
+  // Along the run 2 x (6000 - 1000) x 1 x 0.001; "steel" in lower case is not steel.
+  EXPECT_EQ(built(add_gutter_length_rows, c, two), "Bracket 10.000;");
+  EXPECT_EQ(built(add_gutter_length_rows, component("Steel", "steel"), two), "Hanger 10.000;");
+  // Free ends: parts and fixings, none when both ends meet other gutters.
+  c.contacts.free_ends = 1;
+  EXPECT_EQ(built(add_gutter_end_rows, c, two), "Stopend 1.000;Rivet 4.000;");
+  c.contacts.free_ends = 0;
+  EXPECT_EQ(built(add_gutter_end_rows, c, two), "");
+  // Joints: 3 lengths give 2, 1 length none.
+  EXPECT_EQ(built(add_gutter_joint_rows, c, three), "Joiner 2.000;");
+  EXPECT_EQ(built(add_gutter_joint_rows, c, "|zr_gutter|Quad|Q| |mm|1|6000|GU|"), "");
+  // A length below 1000, or none, is named and orders nothing rather than a negative quantity.
+  std::vector<std::string> problems;
+  c.problems = &problems;
+  EXPECT_EQ(built(add_gutter_length_rows, c, "|zr_gutter|Quad|Q| |mm|2|800|GU|"), "");
+  EXPECT_EQ(built(add_gutter_length_rows, c, "|zr_gutter|Quad|Q| |mm|2||GU|"), "");
+  EXPECT_EQ(problems.size(), 2u);
+  EXPECT_EQ(built(add_gutter_length_rows, c, "|zr_gutter|Quad|Q| |mm|2|1000|GU|"), "Bracket 0.000;");
+  // A downpipe's parts per downpipe whatever its quantity, its fixings per piece.
+  EXPECT_EQ(built(add_downpipe_rows, c, "zr_downpipe \"DP 90\" \"90 dia\" \" \" ea 4 2400 DP"),
+            "Pop 2.000;Clip 12.000;");
+  // Gutter parts off, fixings on: only the end fixings and the joints.
+  c.settings = "11111111111011111111111";
+  c.contacts.free_ends = 2;
+  EXPECT_EQ(built(add_gutter_length_rows, c, three) + built(add_gutter_end_rows, c, three) +
+                built(add_gutter_joint_rows, c, three),
+            "Rivet 8.000;Joiner 2.000;");
+}
+
+TEST_F(Builders, GutterCornersByAngleClassAndConstruction) {
+  const std::string gutter = "|zr_gutter|Quad|Q| |mm|2|6000|GU|";
+  takeoff_component steel = component(), timber = component("Timber", "Timber");
+  steel.contacts.hip = timber.contacts.hip = 1;
+  steel.contacts.hip_class = timber.contacts.hip_class = 7;
+  EXPECT_EQ(built(add_gutter_hip_rows, steel, gutter), "Hip Corner S 0.500;");
+  EXPECT_EQ(built(add_gutter_hip_rows, timber, gutter), "Hip Corner T 0.500;");
+  steel.contacts.hip = 2;
+  EXPECT_EQ(built(add_gutter_hip_rows, steel, gutter), "Hip Corner S 1.000;");
+  // A meeting at an unrecognised angle adds no corner (fields 0 and 1 name no parts list).
+  steel.contacts.hip_class = 0;
+  EXPECT_EQ(built(add_gutter_hip_rows, steel, gutter), "");
+  steel.contacts.valley = 1;
+  steel.contacts.valley_class = 13;
+  EXPECT_EQ(built(add_gutter_valley_rows, steel, gutter), "Valley Corner 1.500;");
+  // Hip classes from the geometry: 45 degrees 7, 22.5 degrees 11.
+  const double s[3] = {0, 0, 0}, e[3] = {5000, 0, 0};
+  EXPECT_EQ(classify_hip_contacts(s, e, {{{0, 0, 0}, {3000, 3000, 0}}}).angle_class, 7);
+  EXPECT_EQ(classify_hip_contacts(s, e, {{{0, 0, 0}, {2771.6, 1148.0, 0}}}).angle_class, 11);
+}
+
+TEST_F(Builders, FasciasBargeCappingsAndEaveLinings) {
+  const std::string fascia = "|zr_fascia|Pine|P| |mm|2|4500|FC|";
+  takeoff_component c = component();
+  c.contacts.free_ends = 2;
+  EXPECT_EQ(built(add_fascia_free_end_rows, c, fascia), "Free End 2.000;");
+  EXPECT_EQ(built(add_fascia_joint_rows, c, "|zr_fascia|Pine|P| |mm|3|4500|FC|"), "Joint 2.000;");
+  EXPECT_EQ(built(add_fascia_joint_rows, c, "|zr_fascia|Pine|P| |mm|1|4500|FC|"), "");
+  // 2 x 4500 / 900 = 10 trusses: the parts rows carry 10 whatever field 3 says; steel fixings 3 a truss.
+  EXPECT_EQ(built(add_fascia_per_truss_rows, c, fascia), "Bracket 10.000;Nail 30.000;");
+  EXPECT_EQ(built(add_fascia_per_truss_rows, component("Timber", "Timber"), fascia), "Bracket 10.000;Screw 20.000;");
+  c.contacts.barge = 1;
+  c.contacts.ridge = 1;
+  EXPECT_EQ(built(add_fascia_barge_end_rows, c, fascia), "Barge End 0.250;");
+  EXPECT_EQ(built(add_fascia_ridge_end_rows, c, fascia), "Ridge End 0.500;");
+  c.contacts.barge = 2;
+  EXPECT_EQ(built(add_fascia_barge_end_rows, c, fascia), "Barge End 0.500;");
+  // Only a barge capping gets ridge-end rows in its group.
+  EXPECT_EQ(built(add_barge_capping_ridge_end_rows, c, "|zr_barge|Barge Roll|B| |mm|1|3000|BC|"),
+            "Barge Ridge End 0.500;");
+  EXPECT_EQ(built(add_barge_capping_ridge_end_rows, c, "|zr_hip|Barge Roll|B| |mm|1|3000|HC|"), "");
+  // Fascia parts off, fixings on.
+  c.settings = "11111111111110111111111";
+  EXPECT_EQ(built(add_fascia_per_truss_rows, c, fascia), "Nail 30.000;");
+
+  // Eave lining 12.5 x 0.25 strips a unit x 2 = 6.250, fixings 12.5 x 4 x 1; never coloured;
+  // a lining of 0 adds nothing.
+  const std::string lining = "|zr_soffit|Soffit|S| |m2|12.5|450|SO|";
+  std::vector<std::string> rows;
+  add_joining_strip_rows(component(), lining, rows);
+  add_lining_fixing_rows(component(), lining, rows);
+  EXPECT_EQ(fields(rows, 5), (std::vector<std::string>{"6.250", "50.000"}));
+  EXPECT_EQ(fields(rows, 9), (std::vector<std::string>{" ", " "}));
+  EXPECT_EQ(built(add_joining_strip_rows, component(), "|zr_soffit|Soffit|S| |m2|0.0|450|SO|"), "");
+}
+
+TEST(Contacts, FreeEndsPerMeetingLine) {
+  const double s[3] = {0, 0, 0}, e[3] = {5000, 0, 0};
+  const struct {
+    std::vector<roof_segment> others;
+    double free;
+  } cases[] = {
+      {{}, 2},
+      {{{{5000, 0, 0}, {5000, 5000, 0}}}, 1},
+      {{{{5010, 0, 0}, {5000, 5000, 0}}}, 2},                                                      // 10 apart: free
+      {{{{-5000, 0, 0}, {0, 0, 0}}, {{5000, 0, 0}, {9000, 0, 0}}}, 0},                             // both ends met
+      {{{{0, 0, 0}, {0, 5000, 0}}, {{0, 0, 0}, {0, -5000, 0}}}, 0},                                // start met twice
+      {{{{0, 0, 0}, {0, 5000, 0}}, {{0, 0, 0}, {0, -5000, 0}}, {{5000, 0, 0}, {5000, 1, 0}}}, 0},  // never below 0
+  };
+  for (const auto& c : cases) EXPECT_EQ(count_free_ends(s, e, c.others), c.free);
+}
