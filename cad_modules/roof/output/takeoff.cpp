@@ -7,6 +7,7 @@
 #include "common/registry_key.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
+#include "roof/output/report_options.h"
 
 namespace zeltroof {
 
@@ -96,13 +97,20 @@ int zr_reports::ask_table_point() {
   set_osmode(33);
   int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Point for Location of Onpage Report...", table_point);
   if (rc != RTNORM && rc != RTCAN) {
-    // The options come with the take-off options dialog; until then the stored choice stands.
-    load_report_settings();
+    edit_report_options();
     rc = sds_getpoint(nullptr, "\nSelect Point for Location of Onpage Report...", table_point);
   }
   set_osmode(0);
   if (rc == RTNORM) place_in_border();
   return rc;
+}
+
+int zr_reports::edit_report_options() {
+  zr_report_options options(settings, mode_);
+  const int result = options.DoModal();
+  // Either way the run goes on with what the registry now holds.
+  load_report_settings();
+  return result == zr_report_options::kOk ? 1 : 0;
 }
 
 void zr_reports::place_in_border() {

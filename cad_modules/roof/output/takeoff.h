@@ -30,10 +30,11 @@ class zr_reports {
   sds_point table_point = {0, 0, 0};
 
   void load_report_settings();
-  int select_components();   // 1 when the selection holds entities
-  int ask_table_point();     // 5100 when the run goes on
-  void place_in_border();    // the table point to the nearer top corner of a picked border
-  void load_colour_table();  // from the roof system's "Colours " lines
+  int select_components();    // 1 when the selection holds entities
+  int ask_table_point();      // 5100 when the run goes on
+  void place_in_border();     // the table point to the nearer top corner of a picked border
+  int edit_report_options();  // 1 when closed with "Do Report"; the settings are read again
+  void load_colour_table();   // from the roof system's "Colours " lines
   void collect_take_off_rows();
   void draw_summary_frame();
   void draw_summary_rows();

@@ -49,7 +49,8 @@ class TakeoffCommands : public ::testing::Test {
     std::ofstream(root_ + "/c/zeltwall/" + name, std::ios::binary) << text;
   }
   cadhost_run run(const std::string& name, const std::string& script) {
-    return run_cadhost({root_, name, script, {MODULE_PATH}, root_ + "/roof.dxf", true, {}});
+    return run_cadhost(
+        {root_, name, script, {MODULE_PATH}, root_ + "/roof.dxf", true, {"--dialog-images", root_ + "/images"}});
   }
   std::string root_;
 };
@@ -111,4 +112,17 @@ TEST_F(TakeoffCommands, TotalsSummaryAtThePickedPoint) {
             "text Roll Top 50125,-2300 h250 c3 -\ntext 12000 58835,-2300 h250 c3 -\n"
             "text Tek Screw 50125,-2550 h250 c3 -\ntext 300 58835,-2550 h250 c3 -\n"
             "groups [18]\n");
+}
+
+// Return at the first point prompt opens the options; clearing "Roof Sheeting" leaves out the
+// sheets, their battens and all their fixings, and the choice is kept for the next run.
+TEST_F(TakeoffCommands, OptionsFromTheFirstPointPrompt) {
+  cadhost_run r = run("options", "ros\n\n\n<dialog zr_report_options 1027;1>\n50000,0\nros\n\n50000,-10000\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string out = python("read_report.py", "'" + r.saved + "'");
+  for (const char* gone : {"text Corro", "text Tek Screw", "text Batten 40", "text Batten Screw"})
+    EXPECT_EQ(out.find(gone), std::string::npos) << gone << "\n" << out;
+  for (const char* kept : {"text CB 28 50125,-800", "text CB 28 50125,-10800", "text Roll Top"})
+    EXPECT_NE(out.find(kept), std::string::npos) << kept << "\n" << out;
+  EXPECT_TRUE(fs::exists(root_ + "/images/zr_report_options-1.png"));
 }

@@ -1,12 +1,17 @@
-// The take-off rows of the fixing builders, the end contacts, and the merging, rounding and
-// totalling, against quantities worked by hand. A small roof system's lines stand in for the file.
+// The take-off rows of the builders, the end contacts, the merging, rounding and totalling
+// against quantities worked by hand, and the options dialog under the headless driver. A small
+// roof system's lines stand in for the file.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "gui/Headless.h"
+#include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
+#include "roof/output/report_options.h"
 #include "roof/output/takeoff_rows.h"
 
 using namespace zeltroof;
@@ -353,4 +358,54 @@ TEST(Contacts, FreeEndsPerMeetingLine) {
       {{{{0, 0, 0}, {0, 5000, 0}}, {{0, 0, 0}, {0, -5000, 0}}, {{5000, 0, 0}, {5000, 1, 0}}}, 0},  // never below 0
   };
   for (const auto& c : cases) EXPECT_EQ(count_free_ends(s, e, c.others), c.free);
+}
+
+namespace {
+
+class OptionsDialog : public HostSession {
+ protected:
+  gui::THeadlessDriver driver;
+};
+
+std::string stored_settings() {
+  std::string s;
+  read_setting(kRoofSection, kReportSettings, s);
+  return s;
+}
+
+}  // namespace
+
+TEST_F(OptionsDialog, MainBoxesLeadTheirDependantsAndDoReportStores) {
+  // Clearing "Roof Sheeting" clears its four; clearing "Roof Battens" leaves the ceiling batten fixings.
+  driver.OnModal("zr_report_options", [](gui::TFormDriver& d) {
+    d.Click(zr_report_options::kRoofSheeting);
+    for (int id : {zr_report_options::kRoofFixings, zr_report_options::kInsulation, zr_report_options::kRoofBattens,
+                   zr_report_options::kBattenFixings})
+      EXPECT_FALSE(d.Form().Item(id).Checked()) << id;
+    EXPECT_TRUE(d.Form().Item(zr_report_options::kCeilingBattenFixings).Checked());
+    d.Click(zr_report_options::kRoofSheeting);
+    EXPECT_TRUE(d.Form().Item(zr_report_options::kBattenFixings).Checked());
+    d.Click(zr_report_options::kRoofBattens);
+    EXPECT_FALSE(d.Form().Item(zr_report_options::kBattenFixings).Checked());
+    EXPECT_TRUE(d.Form().Item(zr_report_options::kCeilingBattenFixings).Checked());
+    d.Click(zr_report_options::kRoofBattens).Click(1);
+  });
+  zr_report_options from_rot(default_report_settings(), 2);
+  EXPECT_EQ(from_rot.DoModal(), module_dialog::kOk);
+  EXPECT_EQ(stored_settings(), "111111111111111111211111111");
+  EXPECT_EQ(stored_settings().size(), 27u);
+
+  // Every box cleared: eighteen "0", the mode, four "0" and "1111". A short stored text clears
+  // the boxes of its missing positions.
+  zr_report_options cleared("1", 1);
+  EXPECT_TRUE(cleared.flags[0]);
+  EXPECT_FALSE(cleared.flags[1]);
+  cleared.flags[0] = false;
+  EXPECT_EQ(cleared.settings_text(), "000000000000000000100001111");
+
+  // Cancel stores nothing.
+  driver.OnModal("zr_report_options", [](gui::TFormDriver& d) { d.Click(zr_report_options::kGutters).Click(2); });
+  zr_report_options cancelled(default_report_settings(), 1);
+  EXPECT_EQ(cancelled.DoModal(), module_dialog::kCancel);
+  EXPECT_EQ(stored_settings(), "111111111111111111211111111");
 }
