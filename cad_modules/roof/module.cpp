@@ -24,6 +24,7 @@
 #include "roof/model/component_colours.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
+#include "roof/output/roof_xml.h"
 #include "roof/output/takeoff.h"
 
 namespace {
@@ -49,8 +50,8 @@ const command_entry kRows[] = {
     {"c:vd_new25", run_vd_new25},               // 15
     {"c:vd_new3", run_vd_new3},                 // 16
     {"c:rtemp", zr_addcat::edit_categories},    // 17
-    {"c:rxmlout", not_built_yet},               // 18
-    {"c:rxmlin", not_built_yet},                // 19
+    {"c:rxmlout", zr_xml::run_rxmlout},         // 18
+    {"c:rxmlin", zr_rxmlin::run_rxmlin},        // 19
     {"c:rout", not_built_yet},                  // 20
     {"c:r3d", zr_r3d::run_r3d},                 // 21
     {"c:rev", run_revision},                    // 22

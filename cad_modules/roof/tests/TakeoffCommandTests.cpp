@@ -1,5 +1,6 @@
-// The materials take-off in cadhost: c:ros and c:rot on a drawing of components made by ezdxf,
-// answered from a script; the tables read back by ezdxf.
+// The roofing outputs in cadhost: c:ros and c:rot on a drawing of components made by ezdxf, and
+// the roof-plane XML file written by c:rxmlout and read back by c:rxmlin, answered from scripts;
+// the drawings read back by ezdxf, the XML file by xmllint.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -48,9 +49,13 @@ class TakeoffCommands : public ::testing::Test {
   void write(const std::string& name, const std::string& text) {
     std::ofstream(root_ + "/c/zeltwall/" + name, std::ios::binary) << text;
   }
-  cadhost_run run(const std::string& name, const std::string& script) {
+  cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing = "roof.dxf") {
     return run_cadhost(
-        {root_, name, script, {MODULE_PATH}, root_ + "/roof.dxf", true, {"--dialog-images", root_ + "/images"}});
+        {root_, name, script, {MODULE_PATH}, root_ + "/" + drawing, true, {"--dialog-images", root_ + "/images"}});
+  }
+  std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::string root_;
 };
@@ -125,4 +130,42 @@ TEST_F(TakeoffCommands, OptionsFromTheFirstPointPrompt) {
   for (const char* kept : {"text CB 28 50125,-800", "text CB 28 50125,-10800", "text Roll Top"})
     EXPECT_NE(out.find(kept), std::string::npos) << kept << "\n" << out;
   EXPECT_TRUE(fs::exists(root_ + "/images/zr_report_options-1.png"));
+}
+
+// The picked planes go out as blocks 0 and 1 with their closed edge chains (X1 with 3 places, the
+// rest with 1), CR LF, well-formed; read back, every edge is a roof line at height 0.
+TEST_F(TakeoffCommands, RoofPlanesToXmlAndBack) {
+  python("make_planes.py", "'" + root_ + "/planes.dxf'");
+  cadhost_run out = run("rxmlout", "rxmlout\nall\n\n", "planes.dxf");
+  ASSERT_EQ(out.exit_code, 0) << out.transcript;
+  EXPECT_NE(out.transcript.find("Roof Planes to XML Complete..."), std::string::npos) << out.transcript;
+  const std::string file = root_ + "/c/zeltwall/cnc/planes.xml";
+  const std::string text = read(file);
+  EXPECT_NE(text.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ZELTSERIES_IMPORT Name=\"planes\">\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\n<DRAWING_INFO Units=\"Metric\"></DRAWING_INFO>\r\n\r\n<PLAN Name=\"Roof Layout\">\r\n"
+                      "<Block Name=\"0\">\r\n"
+                      " <Pitch Angle=\"22.5\" X1=\"3000.0\" Y1=\"0.0\" X2=\"3000.0\" Y2=\"3000.0\"/>\r\n"
+                      " <Envelope>\r\n"
+                      "   <Edge X1=\"1234.568\" Y1=\"0.0\" Z1=\"0.0\" X2=\"6000.0\" Y2=\"0.0\" Z2=\"0.0\"/>\r\n"
+                      "   <Edge X1=\"6000.000\" Y1=\"0.0\" Z1=\"0.0\" X2=\"3000.0\" Y2=\"3000.0\" Z2=\"1500.0\"/>\r\n"
+                      "   <Edge X1=\"3000.000\" Y1=\"3000.0\" Z1=\"1500.0\" X2=\"1234.6\" Y2=\"0.0\" Z2=\"0.0\"/>\r\n"
+                      " </Envelope>\r\n</Block>\r\n\r\n<Block Name=\"1\">\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("</Block>\r\n\r\n</PLAN>\r\n</ZELTSERIES_IMPORT>\r\n"), std::string::npos) << text;
+  EXPECT_EQ(testing_support::CommandOutput("xmllint --noout '" + file + "' 2>&1"), "");
+  EXPECT_EQ(testing_support::CommandOutput("xmllint --xpath 'count(//Edge)' '" + file + "' 2>&1"), "7\n");
+
+  python("make_takeoff.py", "'" + root_ + "/empty.dxf'");
+  cadhost_run in = run("rxmlin", "rxmlin\nc:\\zeltwall\\cnc\\planes.xml\n", "empty.dxf");
+  ASSERT_EQ(in.exit_code, 0) << in.transcript;
+  const std::string lines = python("read_roof_line_layer.py", "'" + in.saved + "'");
+  EXPECT_NE(lines.find("line 1234.568,0.000,0.000 6000.000,0.000,0.000 DOT 4 1 roof_line\n"
+                       "line 6000.000,0.000,0.000 3000.000,3000.000,0.000 DOT 4 1 roof_line\n"
+                       "line 3000.000,3000.000,0.000 1234.600,0.000,0.000 DOT 4 1 roof_line\n"
+                       "line 0.000,10000.000,0.000 4000.000,10000.000,0.000 DOT 4 1 roof_line\n"),
+            std::string::npos)
+      << lines;
 }

@@ -12,6 +12,7 @@
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 #include "roof/output/report_options.h"
+#include "roof/output/roof_xml.h"
 #include "roof/output/takeoff_rows.h"
 
 using namespace zeltroof;
@@ -408,4 +409,30 @@ TEST_F(OptionsDialog, MainBoxesLeadTheirDependantsAndDoReportStores) {
   zr_report_options cancelled(default_report_settings(), 1);
   EXPECT_EQ(cancelled.DoModal(), module_dialog::kCancel);
   EXPECT_EQ(stored_settings(), "111111111111111111211111111");
+}
+
+TEST_F(Takeoff, RoofPlaneXmlTextsAndEdgeLines) {
+  xml_roof_plane p;
+  p.pitch = "22.5";
+  p.x = {0, 4000, 0};
+  p.y = {0, 0, 3000};
+  p.z = {0, 0, 1200};
+  const std::vector<std::string> lines = roof_plane_xml("job.1", "J<1>", " Smith & \"Sons\" ", {p});
+  // Full stops of the name become underscores, the client's "&" stays an underscore, and every
+  // other character XML gives a meaning is escaped.
+  EXPECT_EQ(lines[1], "<ZELTSERIES_IMPORT Name=\"job_1\">");
+  EXPECT_EQ(lines[2], "<JOBNUM Name=\"J&lt;1&gt;\"></JOBNUM>");
+  EXPECT_EQ(lines[3], "<CLIENT Name=\"Smith _ &quot;Sons&quot;\"></CLIENT>");
+  // Read back: three edges closing at the first corner; an indented line counts, a lower-case
+  // element and other elements do not.
+  std::vector<std::string> file = lines;
+  file.push_back("<edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>");
+  file.push_back("\t  <Edge X1=\"7\" Y1=\"8\" Z1=\"0\" X2=\"9\"/>   ");
+  const std::vector<std::string> edges = read_edge_texts(file);
+  ASSERT_EQ(edges.size(), 4u);
+  double x1, y1, x2, y2;
+  edge_ends(edges[2], x1, y1, x2, y2);
+  EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), std::vector<double>({0, 3000, 0, 0}));
+  edge_ends(edges[3], x1, y1, x2, y2);  // the missing value reads 0
+  EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), std::vector<double>({7, 8, 9, 0}));
 }
