@@ -52,7 +52,7 @@ const command_entry kRows[] = {
     {"c:rtemp", zr_addcat::edit_categories},    // 17
     {"c:rxmlout", zr_xml::run_rxmlout},         // 18
     {"c:rxmlin", zr_rxmlin::run_rxmlin},        // 19
-    {"c:rout", not_built_yet},                  // 20
+    {"c:rout", zr_3out::run_rout},              // 20
     {"c:r3d", zr_r3d::run_r3d},                 // 21
     {"c:rev", run_revision},                    // 22
     {"c:rcnc", not_built_yet},                  // 23

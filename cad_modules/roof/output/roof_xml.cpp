@@ -71,6 +71,40 @@ std::vector<std::string> roof_plane_xml(const std::string& drawing, const std::s
   return out;
 }
 
+std::vector<std::string> roof_import_xml(const std::string& drawing, const std::string& job, const std::string& client,
+                                         const std::vector<xml_roof_plane>& planes) {
+  std::vector<std::string> out = {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                  "<!DOCTYPE MORVANTA_IMPORT SYSTEM \"Morvanta%20Import.dtd\">",
+                                  "<MORVANTA_IMPORT Name=\"" + escape_xml_text(replaced(drawing, '.', '_')) + "\">",
+                                  "<JOBNUM> \"" + escape_xml_text(trimmed(job)) + "\" </JOBNUM>",
+                                  "<CLIENT> \"" + escape_xml_text(replaced(trimmed(client), '&', '_')) + "\" </CLIENT>",
+                                  "",
+                                  "",
+                                  "<DRAWING_INFO Units=\"Metric\" Envelope_Ref=\"Default\" Stick_Ref=\"Left\">",
+                                  "<GENERAL> Morvanta Pro XML Export </GENERAL>",
+                                  "</DRAWING_INFO>",
+                                  "",
+                                  "<PLAN Name=\"Truss Layout\" Type=\"Roof\">",
+                                  "<ELEVATION> 0.0 </ELEVATION>",
+                                  ""};
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    const xml_roof_plane& p = planes[i];
+    out.push_back("<FRAME Name=\"Block No." + std::to_string(i) + "\" Type=\"Roof\">");
+    out.push_back("<SECTION> 89,41 </SECTION>");
+    out.push_back(" <ENVELOPE>");
+    const std::size_t n = std::min({p.x.size(), p.y.size(), p.z.size()});
+    for (std::size_t k = 0; k < n; ++k)
+      out.push_back("   <VERTEX>" + format_real(p.x[k], 2, 1) + "," + format_real(p.z[k], 2, 1) + "," +
+                    format_real(p.y[k], 2, 1) + " </VERTEX>");
+    out.push_back(" </ENVELOPE>");
+    out.push_back("</FRAME>");
+    out.push_back("");
+  }
+  out.push_back("</PLAN>");
+  out.push_back("</MORVANTA_IMPORT>");
+  return out;
+}
+
 std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines) {
   std::vector<std::string> edges;
   for (const std::string& raw : lines) {
@@ -114,6 +148,38 @@ bool read_plane(const sds_name mesh, xml_roof_plane& plane) {
   return n >= 3;
 }
 
+// The planes of a selection with their corners; a plane without them is named and left out.
+std::vector<xml_roof_plane> planes_of(sds_name ss) {
+  std::vector<xml_roof_plane> planes;
+  long count = 0;
+  sds_sslength(ss, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name e;
+    xml_roof_plane plane;
+    if (sds_ssname(ss, i, e) != RTNORM) continue;
+    if (read_plane(e, plane))
+      planes.push_back(plane);
+    else
+      sds_printf("\nA roof plane without its corners was left out...");
+  }
+  return planes;
+}
+
+using xml_writer = std::vector<std::string> (*)(const std::string&, const std::string&, const std::string&,
+                                                const std::vector<xml_roof_plane>&);
+
+// Writes the file in the cnc folder; false (the failure reported) when it could not be written.
+bool write_planes(const std::vector<xml_roof_plane>& planes, const std::string& suffix, xml_writer lines) {
+  std::string dwgname;
+  get_sysvar_string("DWGNAME", dwgname);
+  const std::string drawing = machine_file::name_without_extension(dwgname);
+  const std::string details = build_job_details();
+  make_cnc_folder();
+  machine_file file;
+  return file.write_lines(file.output_path(drawing, suffix),
+                          lines(drawing, get_record_field(details, 2), get_record_field(details, 1), planes));
+}
+
 }  // namespace
 
 void zr_xml::run_rxmlout() {
@@ -123,28 +189,24 @@ void zr_xml::run_rxmlout() {
   const int picked = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
   sds_relrb(filter);
   if (picked == RTNORM) {
-    std::vector<xml_roof_plane> planes;
-    long count = 0;
-    sds_sslength(ss, &count);
-    for (long i = 0; i < count; ++i) {
-      sds_name e;
-      xml_roof_plane plane;
-      if (sds_ssname(ss, i, e) != RTNORM) continue;
-      if (read_plane(e, plane))
-        planes.push_back(plane);
-      else
-        sds_printf("\nA roof plane without its corners was left out...");
-    }
+    const std::vector<xml_roof_plane> planes = planes_of(ss);
     sds_ssfree(ss);
-    std::string dwgname;
-    get_sysvar_string("DWGNAME", dwgname);
-    const std::string drawing = machine_file::name_without_extension(dwgname);
-    const std::string details = build_job_details();
-    make_cnc_folder();
-    machine_file file;
-    if (!file.write_lines(file.output_path(drawing, ".xml"),
-                          roof_plane_xml(drawing, get_record_field(details, 2), get_record_field(details, 1), planes)))
-      return;
+    if (!write_planes(planes, ".xml", roof_plane_xml)) return;
+  }
+  sds_printf("\nRoof Planes to XML Complete...\n");
+}
+
+void zr_3out::run_rout() {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "polyline", -3, 1001, "zr_planes", 0);
+  sds_name ss = {0, 0};
+  const int found = sds_ssget("X", nullptr, nullptr, filter, ss);
+  sds_relrb(filter);
+  if (found == RTNORM) {
+    const std::vector<xml_roof_plane> planes = planes_of(ss);
+    sds_ssfree(ss);
+    if (!write_planes(planes, "-R.xml", roof_import_xml)) return;
+  } else {
+    sds_printf("\nNo roof planes in the drawing...");
   }
   sds_printf("\nRoof Planes to XML Complete...\n");
 }

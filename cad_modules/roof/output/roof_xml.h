@@ -21,6 +21,12 @@ struct xml_roof_plane {
 std::vector<std::string> roof_plane_xml(const std::string& drawing, const std::string& job, const std::string& client,
                                         const std::vector<xml_roof_plane>& planes);
 
+// The XML import file "<drawing>-R.xml" of the detailing application: one roof frame "Block No.<i>"
+// per plane with its corners as envelope vertices written x, height, y with 1 place; the texts
+// escaped (the client's "&" kept as "_").
+std::vector<std::string> roof_import_xml(const std::string& drawing, const std::string& job, const std::string& client,
+                                         const std::vector<xml_roof_plane>& planes);
+
 // The edges of the lines: each line that, trimmed, begins with "<Edge", with its element and
 // attribute names taken out; the values stand by position, X1 Y1 Z1 X2 Y2 Z2.
 std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines);
@@ -30,6 +36,11 @@ void edge_ends(const std::string& edge, double& x1, double& y1, double& x2, doub
 class zr_xml {
  public:
   static void run_rxmlout();
+};
+
+class zr_3out {
+ public:
+  static void run_rout();
 };
 
 class zr_rxmlin {

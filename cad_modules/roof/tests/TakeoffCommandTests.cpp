@@ -169,3 +169,26 @@ TEST_F(TakeoffCommands, RoofPlanesToXmlAndBack) {
             std::string::npos)
       << lines;
 }
+
+// Every plane of the drawing as a roof frame of the import file: "Block No.0" and "Block No.1",
+// corners x, height, y; valid against the importer's document type.
+TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
+  python("make_planes.py", "'" + root_ + "/planes.dxf'");
+  cadhost_run r = run("rout", "rout\n", "planes.dxf");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string file = root_ + "/c/zeltwall/cnc/planes-R.xml";
+  const std::string text = read(file);
+  EXPECT_EQ(text.substr(0, 99),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<!DOCTYPE MORVANTA_IMPORT SYSTEM \"Morvanta%20Import.dtd\">\r\n");
+  EXPECT_NE(text.find("<PLAN Name=\"Truss Layout\" Type=\"Roof\">\r\n<ELEVATION> 0.0 </ELEVATION>\r\n\r\n"
+                      "<FRAME Name=\"Block No.0\" Type=\"Roof\">\r\n<SECTION> 89,41 </SECTION>\r\n <ENVELOPE>\r\n"
+                      "   <VERTEX>1234.6,0.0,0.0 </VERTEX>\r\n   <VERTEX>6000.0,0.0,0.0 </VERTEX>\r\n"
+                      "   <VERTEX>3000.0,1500.0,3000.0 </VERTEX>\r\n </ENVELOPE>\r\n</FRAME>\r\n\r\n"
+                      "<FRAME Name=\"Block No.1\" Type=\"Roof\">\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("</FRAME>\r\n\r\n</PLAN>\r\n</MORVANTA_IMPORT>\r\n"), std::string::npos) << text;
+  fs::copy_file(PROJECT_DIR "/plugins/xml_import/Morvanta Import.dtd", root_ + "/c/zeltwall/cnc/Morvanta%20Import.dtd");
+  EXPECT_EQ(testing_support::CommandOutput("xmllint --noout --valid '" + file + "' 2>&1; echo rc=$?"), "rc=0\n");
+}
