@@ -24,6 +24,7 @@
 #include "roof/model/component_colours.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
+#include "roof/output/order_files.h"
 #include "roof/output/roof_xml.h"
 #include "roof/output/takeoff.h"
 
@@ -55,7 +56,7 @@ const command_entry kRows[] = {
     {"c:rout", zr_3out::run_rout},              // 20
     {"c:r3d", zr_r3d::run_r3d},                 // 21
     {"c:rev", run_revision},                    // 22
-    {"c:rcnc", not_built_yet},                  // 23
+    {"c:rcnc", cnc_zeltroof::run_rcnc},         // 23
     {"c:ris", zr_sheeting::run_ris},            // 24
     {"c:sn", zr_snapang::run_sn},               // 25
     {"c:swa", zr_show_wall::run_swa},           // 26

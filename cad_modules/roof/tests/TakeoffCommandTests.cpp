@@ -192,3 +192,39 @@ TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
   fs::copy_file(PROJECT_DIR "/plugins/xml_import/Morvanta Import.dtd", root_ + "/c/zeltwall/cnc/Morvanta%20Import.dtd");
   EXPECT_EQ(testing_support::CommandOutput("xmllint --noout --valid '" + file + "' 2>&1; echo rc=$?"), "rc=0\n");
 }
+
+// A "vandrel ..." system: the job file named after the client holds the job, frame and summary
+// lines of the itemised table drawn before, and the pick file points to it; a "SANDLE" system
+// writes the gutter and fascia order file.
+TEST_F(TakeoffCommands, OrderFilesOfTheRoofSystem) {
+  python("make_takeoff.py", "'" + root_ + "/vandrel.dxf' 'vandrel steel' 'Smith & Co'");
+  fs::copy_file(root_ + "/c/zeltwall/library/Generic.da10", root_ + "/c/zeltwall/library/vandrel steel.da10");
+  cadhost_run r = run("vandrel", "ros\n\n50000,0\nrcnc\n", "vandrel.dxf");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("CNC in Now Complete..."), std::string::npos) << r.transcript;
+  const std::string cnc = root_ + "/c/zeltwall/cnc/";
+  const std::string job = read(cnc + "Smith & CoR.x1j");
+  EXPECT_EQ(job.substr(0, 27), "\"J\",\"Smith & Co\",\"SA\",\"Acme") << job;
+  EXPECT_NE(job.find(",123.450,#FALSE#,0,0,\r\n\"F\",\"SAROOF\",\r\n\"EJ\","), std::string::npos) << job;
+  const std::string rows = python("read_csv.py", "'" + cnc + "Smith & CoR.x1j'");
+  EXPECT_NE(rows.find("J|Smith & Co|SA|Acme, Roofing|NA|NA|Address1|Address2|Address3|#"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("\nEJ|RS01R1|Corro|lm|20|6500|#FALSE#|#FALSE#\n"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("\nEJ|100 |Tek Screw|ea|300|1|#FALSE#|#FALSE#\n"), std::string::npos) << rows;
+  EXPECT_EQ(read(cnc + "vandrelR.x1p"), " \"P\",\"vandrelR\",\"\"\r\n \"J\",\"Smith & CoR\"\r\n");
+
+  python("make_takeoff.py", "'" + root_ + "/sandle.dxf' 'sandle roofing' 'Jones'");
+  cadhost_run s = run("sandle", "rcnc\n\n", "sandle.dxf");
+  ASSERT_EQ(s.exit_code, 0) << s.transcript;
+  EXPECT_EQ(read(cnc + "sandle.rof"),
+            "Job Name sandle.dxf\r\n Fascia\r\n  Pine 190  \r\n   9000 1\r\n Gutter\r\n  Quad 115 Red\r\n   10000 1\r\n"
+            "  Quad 115 Red\r\n   9000 1\r\n  Quad 115 Red\r\n   9000 1\r\n");
+}
+
+// A client that would lead the job file out of the cnc folder is refused and nothing is written.
+TEST_F(TakeoffCommands, AClientThatLeavesTheFolderIsRefused) {
+  python("make_takeoff.py", "'" + root_ + "/evil.dxf' 'ZELTROOF' '../evil'");
+  cadhost_run r = run("evil", "ros\n\n50000,0\nrcnc\n", "evil.dxf");
+  EXPECT_NE(r.transcript.find("cannot name the job file"), std::string::npos) << r.transcript;
+  EXPECT_FALSE(fs::exists(root_ + "/c/zeltwall/evilR.x1j"));
+  EXPECT_FALSE(fs::exists(root_ + "/c/zeltwall/cnc/evilR.x1p"));
+}

@@ -11,6 +11,7 @@
 #include "gui/Headless.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
+#include "roof/output/order_files.h"
 #include "roof/output/report_options.h"
 #include "roof/output/roof_xml.h"
 #include "roof/output/takeoff_rows.h"
@@ -435,4 +436,46 @@ TEST_F(Takeoff, RoofPlaneXmlTextsAndEdgeLines) {
   EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), std::vector<double>({0, 3000, 0, 0}));
   edge_ends(edges[3], x1, y1, x2, y2);  // the missing value reads 0
   EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), std::vector<double>({7, 8, 9, 0}));
+}
+
+TEST(OrderFiles, WriterKeysAndStateCodes) {
+  const struct {
+    const char* system;
+    bool rof, job;
+  } systems[] = {{"sandle roofing 2024", true, false},
+                 {"SANDL", false, false},
+                 {"Gorsen", true, false},
+                 {"Vandrel Steel", false, true},
+                 {"zeltroo", false, false},
+                 {"ZELTROOF", false, true},
+                 {"Generic", false, false},
+                 {"", false, false}};
+  for (const auto& s : systems) {
+    EXPECT_EQ(writers_for_system(s.system).gutters_and_fascias, s.rof) << s.system;
+    EXPECT_EQ(writers_for_system(s.system).job_and_pick, s.job) << s.system;
+  }
+  const struct {
+    const char* details;
+    const char* code;
+  } states[] = {{"\"Acme\" \"Perth WA\" \"Sydney NSW\"", "NSW"},
+                {"\"Acme\" \"NZ Builders\"", "NZ"},
+                {"\"Acme\" \"Adelaide\"", "SA"},
+                {"WA only at the start", "SA"}};
+  for (const auto& s : states) EXPECT_EQ(state_code(s.details), s.code) << s.details;
+}
+
+TEST(OrderFiles, GutterAndFasciaItems) {
+  std::vector<std::string> gutters, fascias;
+  add_order_entries("|zr_gutter|Quad|Q| |mm|1|9000|GU|", "Red", gutters);
+  add_order_entries("|zr_gutter|Quad|Q| |mm|2.5|10000|GU|", "Red", gutters);
+  add_order_entries("|zr_gutter|Quad|Q| |mm|0|5000|GU|", "Red", gutters);
+  add_order_entries("|zr_gutter|Quad|Q| |mm|-1|5000|GU|", "Red", gutters);
+  EXPECT_EQ(gutters.size(), 4u);
+  EXPECT_EQ(rof_lines("a.dwg", {}, gutters),
+            (std::vector<std::string>{"Job Name a.dwg", " Gutter", "  Quad Red", "   10000 1", "  Quad Red",
+                                      "   10000 1", "  Quad Red", "   10000 1", "  Quad Red", "   9000 1"}));
+  add_order_entries("|zr_fascia|Pine|P| |mm|1|4500|FC|", "", fascias);
+  EXPECT_EQ(rof_lines("a.dwg", fascias, {}),
+            (std::vector<std::string>{"Job Name a.dwg", " Fascia", "  Pine  ", "   4500 1"}));
+  EXPECT_EQ(rof_lines("a.dwg", {}, {}), (std::vector<std::string>{"Job Name a.dwg"}));
 }
