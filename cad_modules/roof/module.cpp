@@ -24,6 +24,7 @@
 #include "roof/model/component_colours.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
+#include "roof/output/item_properties.h"
 #include "roof/output/order_files.h"
 #include "roof/output/roof_xml.h"
 #include "roof/output/takeoff.h"
@@ -84,7 +85,7 @@ const command_entry kRows[] = {
     {"c:rhd", zr_downpipes::run_rhd},           // 48
     {"c:rho", zr_flashing::run_rho},            // 49
     {"c:rld", zr_downpipes::run_rld},           // 50
-    {"c:rli", not_built_yet},                   // 51
+    {"c:rli", zr_listing::run_rli},             // 51
     {"c:rot", zr_reports::run_rot},             // 52
     {"c:rur", not_built_yet},                   // 53
     {"c:ros", zr_reports::run_ros},             // 54

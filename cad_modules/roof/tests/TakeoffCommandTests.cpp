@@ -228,3 +228,19 @@ TEST_F(TakeoffCommands, AClientThatLeavesTheFolderIsRefused) {
   EXPECT_FALSE(fs::exists(root_ + "/c/zeltwall/evilR.x1j"));
   EXPECT_FALSE(fs::exists(root_ + "/c/zeltwall/cnc/evilR.x1p"));
 }
+
+// c:rli on an eave lining: quantity 4 and length 6000 relabel "W ..." as "W 4/6000", an emptied
+// appended text is stored as one blank and the component code stays.
+TEST_F(TakeoffCommands, ItemPropertiesRewriteRecordAndLabel) {
+  python("make_takeoff.py", "'" + root_ + "/item.dxf' 'Generic' 'Jones'");
+  cadhost_run r = run("rli", "rli\n3000,-5000\n\n<dialog zr_listing 1008=4;1009=6000;1012=;1>\n", "item.dxf");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Material Properties Updated..."), std::string::npos) << r.transcript;
+  const std::string out = testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); m=d.modelspace(); "
+      "[print(e.get_xdata('zr_soffit')[0].value) for e in m.query('LINE') if e.has_xdata('zr_soffit')]; "
+      "[print(t.dxf.text) for t in m.query('TEXT') if t.dxf.text.startswith('W ')]\" '" +
+      r.saved + "'");
+  EXPECT_EQ(out, "|zr_soffit|Soffit 4.5|S45| |m2|4|6000|SO|\nW 4/6000\n");
+  EXPECT_TRUE(fs::exists(root_ + "/images/zr_listing-1.png"));
+}

@@ -11,6 +11,7 @@
 #include "gui/Headless.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
+#include "roof/output/item_properties.h"
 #include "roof/output/order_files.h"
 #include "roof/output/report_options.h"
 #include "roof/output/roof_xml.h"
@@ -478,4 +479,19 @@ TEST(OrderFiles, GutterAndFasciaItems) {
   EXPECT_EQ(rof_lines("a.dwg", fascias, {}),
             (std::vector<std::string>{"Job Name a.dwg", " Fascia", "  Pine  ", "   4500 1"}));
   EXPECT_EQ(rof_lines("a.dwg", {}, {}), (std::vector<std::string>{"Job Name a.dwg"}));
+}
+
+TEST(ItemProperties, LabelAndRecordKeepTheComponentCode) {
+  EXPECT_EQ(relabelled("W 2/4500 whatever", "4", "6000"), "W 4/6000");
+  EXPECT_EQ(relabelled("W", "4", "6000"), "W 4/6000");
+  zr_listing l;
+  l.application = "zr_gutter";
+  l.item = "Quad";
+  l.part = "Q1";
+  l.unit = "mm";
+  l.quantity = "4";
+  l.length = "6000";
+  l.code = "GU";
+  // An emptied appended text is stored as one blank; the component code stays in field 7.
+  EXPECT_EQ(l.record(), "|zr_gutter|Quad|Q1| |mm|4|6000|GU|");
 }

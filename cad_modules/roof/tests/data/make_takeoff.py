@@ -61,4 +61,13 @@ if len(sys.argv) > 2:
         g.set_xdata("zr_colour", [(1000, "Red")])
     t = m.add_text("Plan Area = 123.45m2", dxfattribs={"layer": "zr_sheet"})
     t.set_xdata("zr_plan_area", [(1000, "123.45")])
+    # An eave lining whose main line names itself under zr_ent, and its label "W 1/450".
+    d.appids.new("zr_soffit")
+    d.appids.new("zr_ent")
+    s = m.add_line((0, -5000), (6000, -5000), dxfattribs={"layer": "zr_soffit"})
+    s.set_xdata("zr_soffit", [(1000, "|zr_soffit|Soffit 4.5|S45|x|m2|1.0|450|SO|")])
+    s.set_xdata("zr_ent", [(1000, s.dxf.handle)])
+    d.appids.new(s.dxf.handle)
+    label = m.add_text("W 1/450", dxfattribs={"layer": "zr_soffit", "insert": (20000, -20000)})
+    label.set_xdata(s.dxf.handle, [(1000, "W 1/450")])
     d.saveas(sys.argv[1])
