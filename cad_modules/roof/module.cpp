@@ -25,6 +25,7 @@
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
 #include "roof/output/item_properties.h"
+#include "roof/output/material_report.h"
 #include "roof/output/order_files.h"
 #include "roof/output/roof_xml.h"
 #include "roof/output/takeoff.h"
@@ -87,7 +88,7 @@ const command_entry kRows[] = {
     {"c:rld", zr_downpipes::run_rld},           // 50
     {"c:rli", zr_listing::run_rli},             // 51
     {"c:rot", zr_reports::run_rot},             // 52
-    {"c:rur", not_built_yet},                   // 53
+    {"c:rur", zr_report::run_rur},              // 53
     {"c:ros", zr_reports::run_ros},             // 54
     {"c:rro", zr_flashing::run_rro},            // 55
     {"c:rsa", zr_detail_sheet::run_rsa},        // 56

@@ -12,6 +12,7 @@
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 #include "roof/output/item_properties.h"
+#include "roof/output/material_report.h"
 #include "roof/output/order_files.h"
 #include "roof/output/report_options.h"
 #include "roof/output/roof_xml.h"
@@ -494,4 +495,28 @@ TEST(ItemProperties, LabelAndRecordKeepTheComponentCode) {
   l.code = "GU";
   // An emptied appended text is stored as one blank; the component code stays in field 7.
   EXPECT_EQ(l.record(), "|zr_gutter|Quad|Q1| |mm|4|6000|GU|");
+}
+
+TEST(MaterialReport, ColumnsAndCsvFields) {
+  const std::string name33(33, 'N'), name35(35, 'M');
+  const std::vector<std::string> rows = {"\"" + name33 + "\" \"1\" \"12\" \"100\" \"Red\" \"R1\" \"ea\" \" \"",
+                                         "\"" + name35 + "\" \"6500\" \"3\" \"\" \"Red\" \"\" \"lm\" \"\"",
+                                         "\"Screw, hex\" \"1\" \"200\" \"\" \"\" \"\" \"ea\" \"\""};
+  const std::vector<std::string> lines =
+      report_lines("Zelt", "\"Acme \" \"Smith \" \"J1 \" \"roof.dwg\" 18-12-2026", rows);
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[0], "Zelt Roof Material Report");
+  EXPECT_EQ(lines[3], "Client Name         Smith");
+  EXPECT_EQ(lines[6], "Current Date        18-12-2026");
+  EXPECT_EQ(lines[10], "Material                      Color              Qty       Length     Units");
+  // A 33-character name keeps the colour's last two characters and ends at column 35; no length for size 1.
+  EXPECT_EQ(lines[11], name33 + "ed" + std::string(15, ' ') + "12" + std::string(18, ' ') + "ea");
+  EXPECT_EQ(lines[11].find("ea"), 70u);
+  // 35 characters drop the colour.
+  EXPECT_EQ(lines[12].substr(0, 36), name35 + " ");
+  EXPECT_EQ(lines[12].substr(61, 4), "6500");
+  EXPECT_EQ(lines[14], "");
+  // CSV: the size "1" written, a comma in a name quoted.
+  EXPECT_EQ(report_csv_lines(rows)[0], name33 + ",Red,12,1,ea");
+  EXPECT_EQ(report_csv_lines(rows)[2], "\"Screw, hex\", ,200,1,ea");
 }
