@@ -4,6 +4,7 @@
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/module_frame.h"
+#include "common/output/machine_file.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/report/report_printer.h"
@@ -20,6 +21,11 @@ using gui::TControlKind;
 namespace {
 
 std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+// An empty field reads back as one blank; the CSV file writes it empty.
+std::string csv_of(const std::string& record, int n) {
+  const std::string f = field(record, n);
+  return csv_field(f == " " ? std::string() : f);
+}
 
 std::string columns(std::string material, const std::string& colour, const std::string& quantity,
                     const std::string& length, const std::string& units) {
@@ -36,6 +42,7 @@ std::string header(const char* label, const std::string& value) {
 
 // Asks for a file in the cnc folder; empty when the user cancelled.
 std::string ask_file(const char* extension) {
+  make_cnc_folder();  // the folder the dialog offers
   sds_resbuf answer{};
   std::string path;
   if (sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), extension, 1, &answer) == RTNORM &&
@@ -79,8 +86,7 @@ std::vector<std::string> report_lines(const std::string& title, const std::strin
 std::vector<std::string> report_csv_lines(const std::vector<std::string>& merged) {
   std::vector<std::string> out;
   for (const std::string& r : merged)
-    out.push_back(csv_field(field(r, 0)) + "," + csv_field(field(r, 4)) + "," + csv_field(field(r, 2)) + "," +
-                  csv_field(field(r, 1)) + "," + csv_field(field(r, 6)));
+    out.push_back(csv_of(r, 0) + "," + csv_of(r, 4) + "," + csv_of(r, 2) + "," + csv_of(r, 1) + "," + csv_of(r, 6));
   return out;
 }
 

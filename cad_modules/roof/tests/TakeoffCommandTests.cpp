@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "common/tests/cadhost_runner.h"
 #include "testing/RunCommand.h"
@@ -243,4 +244,41 @@ TEST_F(TakeoffCommands, ItemPropertiesRewriteRecordAndLabel) {
       r.saved + "'");
   EXPECT_EQ(out, "|zr_soffit|Soffit 4.5|S45| |m2|4|6000|SO|\nW 4/6000\n");
   EXPECT_TRUE(fs::exists(root_ + "/images/zr_listing-1.png"));
+}
+
+// c:rur: the text export equals the lines shown, the CSV is read by Python's csv module, and the
+// print (a PDF page output) holds the same lines as pdftotext reads them.
+TEST_F(TakeoffCommands, PrintedMaterialReport) {
+  cadhost_run r = run("rur",
+                      "rur\n\n<dialog zr_report 32802;249;32783;32785>\nc:\\zeltwall\\cnc\\report.txt\n"
+                      "c:\\zeltwall\\cnc\\report.csv\n<print c:\\zeltwall\\cnc\\report.pdf>\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string cnc = root_ + "/c/zeltwall/cnc/";
+  const std::string text = read(cnc + "report.txt");
+  EXPECT_NE(text.find(" Roof Material Report\r\n\r\nCompany Name"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nMaterial                      Color              Qty       Length     Units\r\n"
+                      "Batten 40                                          4         4500     lm\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\nCorro                           Red               20         6500     lm\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(python("read_csv.py", "'" + cnc + "report.csv'").substr(0, 48),
+            "Batten 40||4|4500|lm\nBatten Screw|Red|24|1|ea\nCB");
+  const std::string pdf = testing_support::CommandOutput("pdftotext -layout '" + cnc + "report.pdf' - 2>&1");
+  // The printed lines are the listed ones: the same words line by line, as the PDF's text layout
+  // spaces them its own way; then the page footer.
+  auto words = [](const std::string& text) {
+    std::string out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream in(line);
+      std::string w, joined;
+      while (in >> w) joined += (joined.empty() ? "" : " ") + w;
+      if (!joined.empty()) out += joined + "\n";
+    }
+    return out;
+  };
+  EXPECT_EQ(words(pdf), words(text) + "Zelt Series Software Page 1\n") << pdf;
+  EXPECT_TRUE(fs::exists(root_ + "/images/zr_report-1.png"));
 }

@@ -518,5 +518,5 @@ TEST(MaterialReport, ColumnsAndCsvFields) {
   EXPECT_EQ(lines[14], "");
   // CSV: the size "1" written, a comma in a name quoted.
   EXPECT_EQ(report_csv_lines(rows)[0], name33 + ",Red,12,1,ea");
-  EXPECT_EQ(report_csv_lines(rows)[2], "\"Screw, hex\", ,200,1,ea");
+  EXPECT_EQ(report_csv_lines(rows)[2], "\"Screw, hex\",,200,1,ea");
 }
