@@ -95,7 +95,8 @@ zr_report::zr_report(std::vector<std::string> merged) : module_dialog("zr_report
   font.Name = "Courier New";
   font.SetSize(10);
   const gui::TDialogUnits du(font);
-  du.Apply(*this, 420, 260);
+  const int menu_bar = 14;  // dialog units the menu bar takes above the list
+  du.Apply(*this, 420, 260 + menu_bar);
   SetBorderStyle(gui::TBorderStyle::bsSizeable);
   gui::TControl& bar = add_control(TControlKind::MainMenu, -1);
   gui::TControl& exports = add_control(TControlKind::MenuItem, -1, "Export", &bar);
@@ -106,7 +107,7 @@ zr_report::zr_report(std::vector<std::string> merged) : module_dialog("zr_report
   add_control(TControlKind::MenuItem, kExit, "Exit", &bar);
   gui::TControl& list = add_control(TControlKind::ListBox, kList);
   list.SetFont(font);
-  du.Place(list, 7, 7, 406, 240);
+  du.Place(list, 7, 7 + menu_bar, 406, 240);
   on_user(kToText, notification::clicked, [this] { save_text_file(); });
   on_user(kToCsv, notification::clicked, [this] { save_csv_file(); });
   on_user(kPrint, notification::clicked, [this] { print_report(); });

@@ -224,7 +224,7 @@ void zr_reports::collect_take_off_rows() {
     sds_name e;
     if (sds_ssname(selection_, i, e) == RTNORM) add_component_rows(e);
   }
-  for (const std::string& p : problems) sds_printf("\nNot in the take-off: %s", p.c_str());
+  for (const std::string& p : problems) sds_printf("\nNot in the take-off: %s...\n", p.c_str());
 }
 
 void zr_reports::add_drawn(sds_name ss) {
