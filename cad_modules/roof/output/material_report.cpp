@@ -112,7 +112,11 @@ zr_report::zr_report(std::vector<std::string> merged) : module_dialog("zr_report
   on_user(kToCsv, notification::clicked, [this] { save_csv_file(); });
   on_user(kPrint, notification::clicked, [this] { print_report(); });
   on_user(kExit, notification::clicked, [this] { EndDialog(kCancel); });
+  // The list follows the window once it has had the focus: the size messages sent while the
+  // window is made leave it as laid out.
+  list.OnEnter = [this](gui::TControl&) { list_focused_ = true; };
   OnResize = [this](gui::TControl&) {
+    if (!list_focused_) return;
     gui::TControl& l = control(kList);
     l.SetBounds(l.Left(), l.Top(), ClientWidth() - 25, ClientHeight() - l.Top() - 10);
   };

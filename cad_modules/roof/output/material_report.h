@@ -32,6 +32,9 @@ class zr_report : public module_dialog {
   void save_csv_file();
 
   std::vector<std::string> rows;
+
+ private:
+  bool list_focused_ = false;
 };
 
 }  // namespace zeltroof

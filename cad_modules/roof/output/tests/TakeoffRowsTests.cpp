@@ -520,3 +520,23 @@ TEST(MaterialReport, ColumnsAndCsvFields) {
   EXPECT_EQ(report_csv_lines(rows)[0], name33 + ",Red,12,1,ea");
   EXPECT_EQ(report_csv_lines(rows)[2], "\"Screw, hex\",,200,1,ea");
 }
+
+// The report window: "Add to Project" greyed, the lines listed, and the list following the window
+// only once it has had the focus.
+TEST_F(OptionsDialog, ReportWindowListAndSizing) {
+  driver.OnModal("zr_report", [](gui::TFormDriver& d) {
+    gui::TForm& form = d.Form();
+    EXPECT_FALSE(form.Item(zr_report::kAddToProject).Enabled());
+    gui::TControl& list = form.Item(zr_report::kList);
+    EXPECT_EQ(list.ItemCount(), 13);  // header, heading, one row, last empty line
+    const int width = list.Width();
+    form.InputResized(form.Width() + 200, form.Height() + 100);
+    EXPECT_EQ(list.Width(), width);
+    d.Focus("1089");
+    form.InputResized(form.Width() + 100, form.Height() + 50);
+    EXPECT_EQ(list.Width(), form.ClientWidth() - 25);
+    d.ClickMenu("32785");
+  });
+  zr_report report({"\"Corro\" \"6500\" \"20\" \"RS01\" \"Red\" \"R1\" \"lm\" \" \""});
+  EXPECT_EQ(report.DoModal(), module_dialog::kCancel);
+}
