@@ -24,6 +24,11 @@
 #include "roof/model/component_colours.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
+#include "roof/output/item_properties.h"
+#include "roof/output/material_report.h"
+#include "roof/output/order_files.h"
+#include "roof/output/roof_xml.h"
+#include "roof/output/takeoff.h"
 
 namespace {
 
@@ -48,12 +53,12 @@ const command_entry kRows[] = {
     {"c:vd_new25", run_vd_new25},               // 15
     {"c:vd_new3", run_vd_new3},                 // 16
     {"c:rtemp", zr_addcat::edit_categories},    // 17
-    {"c:rxmlout", not_built_yet},               // 18
-    {"c:rxmlin", not_built_yet},                // 19
-    {"c:rout", not_built_yet},                  // 20
+    {"c:rxmlout", zr_xml::run_rxmlout},         // 18
+    {"c:rxmlin", zr_rxmlin::run_rxmlin},        // 19
+    {"c:rout", zr_3out::run_rout},              // 20
     {"c:r3d", zr_r3d::run_r3d},                 // 21
     {"c:rev", run_revision},                    // 22
-    {"c:rcnc", not_built_yet},                  // 23
+    {"c:rcnc", cnc_zeltroof::run_rcnc},         // 23
     {"c:ris", zr_sheeting::run_ris},            // 24
     {"c:sn", zr_snapang::run_sn},               // 25
     {"c:swa", zr_show_wall::run_swa},           // 26
@@ -81,10 +86,10 @@ const command_entry kRows[] = {
     {"c:rhd", zr_downpipes::run_rhd},           // 48
     {"c:rho", zr_flashing::run_rho},            // 49
     {"c:rld", zr_downpipes::run_rld},           // 50
-    {"c:rli", not_built_yet},                   // 51
-    {"c:rot", not_built_yet},                   // 52
-    {"c:rur", not_built_yet},                   // 53
-    {"c:ros", not_built_yet},                   // 54
+    {"c:rli", zr_listing::run_rli},             // 51
+    {"c:rot", zr_reports::run_rot},             // 52
+    {"c:rur", zr_report::run_rur},              // 53
+    {"c:ros", zr_reports::run_ros},             // 54
     {"c:rro", zr_flashing::run_rro},            // 55
     {"c:rsa", zr_detail_sheet::run_rsa},        // 56
     {"c:rsb", zr_detail_sheet::run_rsb},        // 57

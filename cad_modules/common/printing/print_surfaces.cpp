@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/text/text_functions.h"
+#include "gui/Backend.h"
 #include "gui/Dialogs.h"
 #include "gui/qt/PaintCanvas.h"
 
@@ -131,6 +132,24 @@ bool set_page_orientation(print_surface& surface, gui::TPageOrientation orientat
   return turning && turning->turn(orientation);
 }
 
+std::unique_ptr<print_surface> make_chosen_surface(const std::string& title) {
+  gui::IPrinters& printers = gui::Backend().Printers();
+  const std::vector<gui::TPrinterInfo> list = printers.List();
+  const int i = printers.Current();
+  if (i >= 0 && static_cast<std::size_t>(i) < list.size()) {
+    const gui::TPrinterInfo& p = list[static_cast<std::size_t>(i)];
+    if (p.Driver == "pdf" && !p.Port.empty()) {
+      // The PDF writer starts the toolkit, which would make itself the dialogs' back-end: the
+      // session's own back-end (which answers the script) is put back.
+      gui::IBackend* session = &gui::Backend();
+      auto surface = make_pdf_surface(p.Port, 210, 297, 600);
+      gui::SetBackend(session);
+      return surface;
+    }
+  }
+  return make_printer_surface(title);
+}
+
 int report_printer::open_printer(const std::string& name, int copies) {
   if (!name.empty()) {
     if (!select_printer(name)) {
@@ -144,7 +163,8 @@ int report_printer::open_printer(const std::string& name, int copies) {
     if (!gui::ExecutePrintDialog(request)) return -1;
     copies_ = request.Copies;
   }
-  auto surface = make_printer_surface(load_string_resource(57344));
+  auto surface = name.empty() ? make_chosen_surface(load_string_resource(57344))
+                              : make_printer_surface(load_string_resource(57344));
   if (!surface) return -1;
   set_surface(std::move(surface));
   return 0;

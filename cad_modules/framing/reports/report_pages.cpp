@@ -32,35 +32,11 @@ const std::string& report_pages::report_face() {
 
 void set_page_output(page_output o) { output() = std::move(o); }
 
-namespace {
-
-// The printer the print dialog chose. A printer that prints to a file (driver "pdf", the file its
-// port, as a scripted session's printer is) gets the pages as an A4 PDF document.
-std::unique_ptr<print_surface> chosen_surface(const std::string& job_name) {
-  gui::IPrinters& printers = gui::Backend().Printers();
-  const std::vector<gui::TPrinterInfo> list = printers.List();
-  const int i = printers.Current();
-  if (i >= 0 && static_cast<std::size_t>(i) < list.size()) {
-    const gui::TPrinterInfo& p = list[static_cast<std::size_t>(i)];
-    if (p.Driver == "pdf" && !p.Port.empty()) {
-      // The PDF writer starts the toolkit, which would make itself the dialogs' back-end: the
-      // session's own back-end (which answers the script) is put back.
-      gui::IBackend* session = &gui::Backend();
-      auto surface = make_pdf_surface(p.Port, 210, 297, 600);
-      gui::SetBackend(session);
-      return surface;
-    }
-  }
-  return make_printer_surface(job_name);
-}
-
-}  // namespace
-
 bool report_pages::open(const std::string& job_name) {
   gui::TPrintRequest request;
   request.Landscape = false;
   if (!gui::ExecutePrintDialog(request)) return false;
-  if (open_on(output() ? output()(job_name) : chosen_surface(job_name))) return true;
+  if (open_on(output() ? output()(job_name) : make_chosen_surface(job_name))) return true;
   // The dialog said yes but no page can be printed: the user must not take the silence for a report.
   sds_prompt(("\nSorry...The printer did not take the job \"" + job_name + "\"...Nothing was printed...\n").c_str());
   fail_command();

@@ -1,0 +1,323 @@
+#include "roof/output/takeoff.h"
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "roof/model/roof_model.h"
+#include "roof/model/roof_settings.h"
+#include "roof/output/report_options.h"
+
+namespace zeltroof {
+
+namespace {
+
+constexpr double kBorderWidth = 40564, kBorderHeight = 28564;
+
+// The groups of components in the order their rows are taken: the applications that carry the
+// record, the switch, whether the heading row carries the colour, and the row builders in the
+// order they run.
+using row_builder = void (*)(const takeoff_component&, const std::string&, std::vector<std::string>&);
+struct component_group {
+  const char* apps;
+  int position;
+  bool coloured;
+  std::vector<row_builder> builders;
+};
+const component_group kGroups[] = {
+    {"zr_*sheet", kReportSheets, true, {add_sheet_fixing_rows}},
+    {"zr_roof_batten", kReportBattens, false, {add_roof_batten_fixing_rows}},
+    {"zr_roof_insulation", kReportInsulation, false, {}},
+    {"zr_barge,zr_valley,zr_*hip,zr_*ridge,zr_*soaker,zr_*apron",
+     kReportCappings,
+     true,
+     {add_capping_fixing_rows, add_barge_capping_ridge_end_rows}},
+    {"zr_gutter",
+     kReportGutters,
+     true,
+     {add_gutter_length_rows, add_gutter_end_rows, add_gutter_joint_rows, add_gutter_valley_rows, add_gutter_hip_rows}},
+    {"zr_soffit", kReportEaveLinings, true, {add_joining_strip_rows, add_lining_fixing_rows}},
+    {"zr_fascia",
+     kReportFascias,
+     true,
+     {add_fascia_free_end_rows, add_fascia_joint_rows, add_fascia_valley_end_rows, add_fascia_hip_end_rows,
+      add_fascia_per_truss_rows, add_fascia_barge_end_rows, add_fascia_ridge_end_rows}},
+    {"zr_downpipe", kReportDownpipes, true, {add_downpipe_rows}},
+    {"zr_cbatten", kReportCeilingBattens, false, {add_ceiling_batten_fixing_rows}},
+};
+
+std::string xdata_text(const sds_name ent, const std::string& apps) {
+  std::string text;
+  if (!get_xdata_text(ent, text, 1000, apps)) text.clear();
+  return text;
+}
+
+void moved(const sds_point from, double angle, double by, sds_point out) { sds_polar(from, angle, by, out); }
+
+constexpr double kRight = 0, kUp = 1.5707963267948966, kLeft = 3.141592653589793, kDown = 4.71238898038469;
+
+}  // namespace
+
+void zr_reports::run_ros() {
+  zr_reports r;
+  r.run_take_off(kItemised);
+}
+
+void zr_reports::run_rot() {
+  zr_reports r;
+  r.run_take_off(kTotals);
+}
+
+void zr_reports::load_report_settings() {
+  get_sysvar_real("dimtxt", text_height);
+  std::string stored;
+  settings =
+      read_setting(kRoofSection, kReportSettings, stored) && !stored.empty() ? stored : default_report_settings();
+  zr_roof_settings system;
+  system.read_roof_system();
+  system.load_settings_file();
+}
+
+int zr_reports::select_components() {
+  sds_printf("\nReturn for Global Selection or Select Items for Onpage Report...\n");
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "*line,circle", 8, "roof_line,zr_*", -3, 1001, "roof_line,zr_*", 0);
+  int rc = sds_ssget(nullptr, nullptr, nullptr, filter, selection_);
+  if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, selection_);
+  sds_relrb(filter);
+  if (rc != RTNORM) {
+    sds_printf("\nNo roofing components selected.");
+    return rc;
+  }
+  return 1;
+}
+
+int zr_reports::ask_table_point() {
+  if (mode_ == kReportList) return RTNORM;
+  set_osmode(33);
+  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Point for Location of Onpage Report...", table_point);
+  if (rc != RTNORM && rc != RTCAN) {
+    edit_report_options();
+    rc = sds_getpoint(nullptr, "\nSelect Point for Location of Onpage Report...", table_point);
+  }
+  set_osmode(0);
+  if (rc == RTNORM) place_in_border();
+  return rc;
+}
+
+int zr_reports::edit_report_options() {
+  zr_report_options options(settings, mode_);
+  const int result = options.DoModal();
+  // Either way the run goes on with what the registry now holds.
+  load_report_settings();
+  return result == zr_report_options::kOk ? 1 : 0;
+}
+
+void zr_reports::place_in_border() {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "insert", -3, 1001, "vd_bsize", 0);
+  sds_name ss = {0, 0};
+  const int found = sds_ssget(nullptr, table_point, nullptr, filter, ss);
+  sds_relrb(filter);
+  if (found != RTNORM) return;
+  sds_name border;
+  if (sds_ssname(ss, 0, border) == RTNORM) {
+    sds_point insert = {0, 0, 0}, top_left, top_right;
+    double xs = 1, ys = 1;
+    get_entity_point(border, insert, 10);
+    get_entity_real(border, xs, 41);
+    get_entity_real(border, ys, 42);
+    moved(insert, kUp, kBorderHeight * ys, top_left);
+    moved(top_left, kRight, kBorderWidth * xs, top_right);
+    if (sds_distance(table_point, top_right) > sds_distance(table_point, top_left))
+      for (int k = 0; k < 3; ++k) table_point[k] = top_left[k];
+    else
+      moved(top_right, kLeft, 39 * text_height, table_point);
+  }
+  sds_ssfree(ss);
+}
+
+void zr_reports::load_colour_table() {
+  colour_table_.clear();
+  for (const std::string& line : collect_setting_lines(kColoursKey)) {
+    colour_table_.push_back(get_record_field(line, 1));
+    colour_table_.push_back(get_record_field(line, 2));
+  }
+}
+
+std::vector<zr_reports::named_line> zr_reports::lines_of(const char* apps, bool any_text) const {
+  std::vector<named_line> lines;
+  long count = 0;
+  sds_sslength(selection_, &count);
+  for (long i = 0; i < count; ++i) {
+    named_line l{};
+    if (sds_ssname(selection_, i, l.name) != RTNORM) continue;
+    if (any_text ? !has_xdata(l.name, apps) : xdata_text(l.name, apps).empty()) continue;
+    // A line without both ends (a polyline) makes no contact.
+    if (get_entity_point(l.name, l.line.start, 10) == RTNORM && get_entity_point(l.name, l.line.end, 11) == RTNORM)
+      lines.push_back(l);
+  }
+  return lines;
+}
+
+namespace {
+
+std::vector<roof_segment> segments(const std::vector<zr_reports::named_line>& lines, const sds_name except) {
+  std::vector<roof_segment> out;
+  for (const auto& l : lines)
+    if (!except || l.name[0] != except[0] || l.name[1] != except[1]) out.push_back(l.line);
+  return out;
+}
+
+}  // namespace
+
+takeoff_contacts zr_reports::contacts_of(const sds_name ent) const {
+  takeoff_contacts c;
+  sds_point start, end;
+  if (get_entity_point(ent, start, 10) != RTNORM || get_entity_point(ent, end, 11) != RTNORM) return c;
+  const valley_contacts hips = classify_hip_contacts(start, end, segments(hips_, nullptr));
+  const valley_contacts valleys = classify_valley_contacts(start, end, segments(valleys_, nullptr));
+  c.hip = static_cast<int>(hips.count);
+  c.hip_class = hips.angle_class;
+  c.valley = static_cast<int>(valleys.count);
+  c.valley_class = valleys.angle_class;
+  c.barge = count_contacts(start, end, segments(barges_, nullptr));
+  c.ridge = count_contacts(start, end, segments(ridges_, nullptr));
+  // Free ends against the other runs of the component's own kind.
+  if (has_xdata(ent, "zr_gutter"))
+    c.free_ends = count_free_ends(start, end, segments(gutters_, ent));
+  else if (has_xdata(ent, "zr_fascia"))
+    c.free_ends = count_free_ends(start, end, segments(fascias_, ent));
+  return c;
+}
+
+void zr_reports::add_component_rows(const sds_name ent) {
+  takeoff_component c;
+  c.settings = settings;
+  c.colours = colour_columns(xdata_text(ent, kColourApp), colour_table_);
+  c.basics = xdata_text(ent, kBasicsApp);
+  c.runs = xdata_text(ent, kRunsApp);
+  c.contacts = contacts_of(ent);
+  c.problems = &problems;
+  for (const component_group& g : kGroups) {
+    const std::string record = xdata_text(ent, g.apps);
+    if (record.empty() || !report_on(settings, g.position)) continue;
+    rows.push_back(record + (g.coloured ? "1|" + c.colours : std::string("1||")));
+    for (row_builder build : g.builders) build(c, record, rows);
+  }
+}
+
+void zr_reports::collect_take_off_rows() {
+  std::string stored;
+  if (read_setting(kRoofSection, kReportSettings, stored) && !stored.empty()) settings = stored;
+  rows.clear();
+  merged.clear();
+  problems.clear();
+  hips_ = lines_of("zr_hip,hip", false);
+  valleys_ = lines_of("zr_valley,valley,saddle", false);
+  barges_ = lines_of("zr_barge,barge", false);
+  ridges_ = lines_of("zr_ridge,ridge", false);
+  gutters_ = lines_of("zr_gutter", true);
+  fascias_ = lines_of("zr_fascia", true);
+  long count = 0;
+  sds_sslength(selection_, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name e;
+    if (sds_ssname(selection_, i, e) == RTNORM) add_component_rows(e);
+  }
+  for (const std::string& p : problems) sds_printf("\nNot in the take-off: %s...\n", p.c_str());
+}
+
+void zr_reports::add_drawn(sds_name ss) {
+  sds_name last;
+  if (sds_entlast(last) != RTNORM) return;
+  set_entity_properties(last, kReportLayer, "continuous", 3);
+  add_last_entity_to_selection(ss);
+}
+
+void zr_reports::draw_summary_frame() {
+  const double h = text_height, w = name_width;
+  sds_point p, tr, c, c1, c2, c3, d, d1, d2, d3, first, title;
+  for (int k = 0; k < 3; ++k) p[k] = table_point[k];
+  moved(p, kRight, (w + 11) * h, tr);
+  moved(p, kDown, 2.2 * h, c);
+  moved(c, kRight, w * h, c1);
+  moved(c, kRight, (w + 5) * h, c2);
+  moved(c, kRight, (w + 11) * h, c3);
+  moved(c, kDown, 2 * h, d);
+  moved(d, kRight, w * h, d1);
+  moved(d, kRight, (w + 5) * h, d2);
+  moved(d, kRight, (w + 11) * h, d3);
+  set_sysvar_real("plinewid", 0);
+  sds_resbuf* points = nullptr;
+  sds_resbuf** tail = &points;
+  auto add = [&tail](const sds_point pt) {
+    *tail = sds_buildlist(RTPOINT, pt, 0);
+    tail = &(*tail)->rbnext;
+  };
+  for (const double* pt : {p, tr, d3, d, p, c, c3}) add(pt);
+  if (mode_ == kItemised)
+    for (const double* pt : {c2, d2, d1, c1}) add(pt);
+  else
+    for (const double* pt : {c1, d1}) add(pt);
+  *tail = sds_buildlist(RTSTR, "", 0);
+  sds_resbuf* command = sds_buildlist(RTSTR, "polyline", 0);
+  command->rbnext = points;
+  sds_cmd(command);
+  sds_relrb(command);
+  add_drawn(table_);
+  mid_point(p, c3, title);
+  sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, title, RTREAL, h, RTSTR, "0", RTSTR, "%%uMaterials Summary", 0);
+  add_drawn(table_);
+  moved(c, kDown, h, first);
+  moved(first, kRight, 0.5 * h, columns_[0]);
+  moved(first, kRight, w * h + 960 - 0.5 * h, columns_[1]);
+  moved(first, kRight, w * h + 1960 - 0.5 * h, columns_[2]);
+}
+
+void zr_reports::draw_summary_rows() {
+  for (const std::string& row : merged) {
+    const std::string name = get_record_field(row, 0), size = get_record_field(row, 1),
+                      quantity = get_record_field(row, 2);
+    sds_command(RTSTR, "text", RTSTR, "ml", RTPOINT, columns_[0], RTREAL, text_height, RTSTR, "0", RTSTR, name.c_str(),
+                0);
+    add_drawn(table_);
+    if (mode_ == kItemised) {
+      sds_name last;
+      if (sds_entlast(last) == RTNORM) set_xdata_text(last, "zr_report_data", row);
+    }
+    if (!quantity.empty() && quantity != "0") {
+      sds_command(RTSTR, "text", RTSTR, "mr", RTPOINT, columns_[1], RTREAL, text_height, RTSTR, "0", RTSTR,
+                  quantity.c_str(), 0);
+      add_drawn(table_);
+    }
+    if (mode_ == kTotals || size != "1") {
+      sds_command(RTSTR, "text", RTSTR, "mr", RTPOINT, columns_[2], RTREAL, text_height, RTSTR, "0", RTSTR,
+                  size.c_str(), 0);
+      add_drawn(table_);
+    }
+    for (auto& point : columns_) moved(point, kDown, text_height, point);
+  }
+}
+
+void zr_reports::run_take_off(int mode) {
+  set_sysvar_integer("cmdecho", 0);
+  load_report_settings();
+  mode_ = mode;
+  if (select_components() != 1) return;
+  if (ask_table_point() == RTNORM) {
+    load_colour_table();
+    collect_take_off_rows();
+    merged = merge_rows(rows);
+    round_quantities(merged);
+    if (mode_ == kTotals) merged = total_by_name(merged);
+    name_width = name_column_width(merged);
+    if (mode_ != kReportList) {
+      draw_summary_frame();
+      draw_summary_rows();
+      group_selection(table_);
+    }
+  }
+  sds_ssfree(selection_);
+}
+
+}  // namespace zeltroof

@@ -1,0 +1,398 @@
+#include "roof/output/takeoff_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+#include "host/sds.h"
+#include "roof/model/roof_settings.h"
+
+namespace zeltroof {
+
+namespace {
+
+std::string field(const std::string& text, int n) { return get_record_field(text, n); }
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The leading whole number of a text (0 when there is none).
+long leading_whole(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  long n = 0;
+  bool any = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && n < 100000000; ++i) {
+    n = n * 10 + (text[i] - '0');
+    any = true;
+  }
+  return any ? n : 0;
+}
+
+double distance(const double* a, const double* b) {
+  return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+bool meets(const double* point, const roof_segment& line) {
+  return distance(point, line.start) < 10 || distance(point, line.end) < 10;
+}
+
+// The key field of the component's settings line chosen by a construction test.
+int key_by_construction(bool holds, int when_holds, int otherwise) { return holds ? when_holds : otherwise; }
+
+// Crossings of a batten with the trusses times its quantity; false when the spacing is no
+// positive number.
+bool batten_crossings(const takeoff_component& c, const std::string& record, double& count) {
+  const double spacing = text_to_real(field(c.basics, 4));
+  if (!(spacing > 0)) return false;
+  count = text_to_real(field(record, 5)) * (text_to_real(field(record, 6)) / spacing + 1);
+  return true;
+}
+
+}  // namespace
+
+std::string default_report_settings() { return std::string(31, '1'); }
+
+bool report_on(const std::string& settings, int position) {
+  return position >= 0 && static_cast<std::size_t>(position) < settings.size() && settings[position] == '1';
+}
+
+std::string colour_columns(const std::string& colour, const std::vector<std::string>& colour_table) {
+  if (colour.empty()) return kNoColourColumns;
+  std::string code = "??";
+  for (std::size_t i = 0; i + 1 < colour_table.size(); i += 2)
+    if (colour_table[i] == colour) {
+      if (colour_table[i + 1] != "NONE") code = colour_table[i + 1];
+      break;
+    }
+  return colour + "|" + code + "|";
+}
+
+std::vector<std::string> collect_setting_lines(const std::string& key) {
+  std::vector<std::string> out;
+  if (key.empty()) return out;
+  const std::string begin = key + " ";
+  for (const std::string& line : roof_settings_lines())
+    if (line.compare(0, begin.size(), begin) == 0) out.push_back(line);
+  return out;
+}
+
+std::string find_setting_line(const std::string& code, const std::string& name) {
+  const std::string key = code + " \"" + name + "\"";
+  for (const std::string& line : roof_settings_lines())
+    if (line.size() > key.size() && line.compare(0, key.size(), key) == 0) return line.substr(key.size() + 1);
+  return "";
+}
+
+std::string part_row(const std::string& parts_line, double quantity, const std::string& component_colours) {
+  const std::string colours = field(parts_line, 5) == "NC" ? kNoColourColumns : component_colours;
+  return "| |" + field(parts_line, 1) + "|" + field(parts_line, 2) + "| |" + field(parts_line, 4) + "|" +
+         format_real(quantity, 2, 3) + "|1| |" + field(parts_line, 7) + "|" + colours;
+}
+
+void add_parts_list_rows(const takeoff_component& c, const std::string& settings_line, int key_field, int position,
+                         double count, std::vector<std::string>& rows, bool per_line_quantity) {
+  if (!report_on(c.settings, position)) return;
+  const std::string key = field(settings_line, key_field);
+  if (key == "NONE") return;
+  for (const std::string& line : collect_setting_lines(key))
+    rows.push_back(part_row(line, per_line_quantity ? text_to_real(field(line, 3)) * count : count, c.colours));
+}
+
+void add_sheet_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const std::string line = find_setting_line(field(record, 7), field(record, 1));
+  const double runs = text_to_real(c.runs);
+  const double per_sheet = 2 * text_to_real(field(line, 5)) + std::max(runs - 2, 0.0) * text_to_real(field(line, 6));
+  add_parts_list_rows(c, line, key_by_construction(field(c.basics, 9) == "Timber", 8, 7), kReportRoofFixings,
+                      text_to_real(field(record, 5)) * per_sheet, rows);
+}
+
+void add_roof_batten_fixing_rows(const takeoff_component& c, const std::string& record,
+                                 std::vector<std::string>& rows) {
+  double count = 0;
+  if (!batten_crossings(c, record, count)) return;
+  const std::string line = find_setting_line(field(record, 7), field(record, 1));
+  add_parts_list_rows(c, line, key_by_construction(field(c.basics, 6) == "Steel", 7, 8), kReportBattenFixings, count,
+                      rows);
+}
+
+void add_capping_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const std::string line = find_setting_line(field(record, 7), field(record, 1));
+  add_parts_list_rows(c, line, key_by_construction(field(c.basics, 10) == "Steel", 4, 5), kReportCappingFixings,
+                      text_to_real(field(record, 5)) * text_to_real(field(record, 6)) * 0.001, rows);
+}
+
+void add_ceiling_batten_fixing_rows(const takeoff_component& c, const std::string& record,
+                                    std::vector<std::string>& rows) {
+  double count = 0;
+  if (!batten_crossings(c, record, count)) return;
+  const std::string line = find_setting_line(field(record, 7), field(record, 1));
+  add_parts_list_rows(c, line, key_by_construction(field(c.basics, 6) == "Steel", 4, 5), kReportCeilingBattenFixings,
+                      count, rows);
+}
+
+namespace {
+
+std::string settings_line_of(const std::string& record) {
+  return find_setting_line(field(record, 7), field(record, 1));
+}
+
+void note(const takeoff_component& c, const std::string& record, const std::string& why) {
+  if (c.problems) c.problems->push_back(record + ": " + why);
+}
+
+// A parts block and its fixings block over the same count, each only when the count is above 0.
+void parts_and_fixings(const takeoff_component& c, const std::string& record, int parts_key, int fixings_key,
+                       int parts_position, int fixings_position, double count, std::vector<std::string>& rows) {
+  if (!(count > 0)) return;
+  const std::string line = settings_line_of(record);
+  add_parts_list_rows(c, line, parts_key, parts_position, count, rows);
+  add_parts_list_rows(c, line, fixings_key, fixings_position, count, rows);
+}
+
+}  // namespace
+
+void add_gutter_length_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const std::string line = settings_line_of(record);
+  const double lengths = text_to_real(field(record, 5)), along = text_to_real(field(record, 6)) - 1000;
+  if (!report_on(c.settings, kReportGutterParts)) return;
+  // A length of 1000 or less leaves nothing along the run to fix, and a negative order is no order.
+  if (along < 0 || lengths < 0) {
+    note(c, record, "a gutter length below 1000 gives no parts along the run");
+    return;
+  }
+  add_parts_list_rows(c, line, field(c.basics, 10) == "Steel" ? 5 : 6, kReportGutterParts, lengths * along * 0.001,
+                      rows);
+}
+
+void add_gutter_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  parts_and_fixings(c, record, 15, 16, kReportGutterParts, kReportGutterFixings, c.contacts.free_ends, rows);
+}
+
+void add_gutter_joint_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const double lengths = text_to_real(field(record, 5));
+  if (!(lengths > 1)) return;
+  add_parts_list_rows(c, settings_line_of(record), 17, kReportGutterFixings, lengths - 1, rows);
+}
+
+void add_downpipe_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const std::string line = settings_line_of(record);
+  add_parts_list_rows(c, line, 9, kReportDownpipeParts, 1, rows);
+  add_parts_list_rows(c, line, 10, kReportDownpipeFixings, text_to_real(field(record, 5)), rows);
+}
+
+void add_fascia_free_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  parts_and_fixings(c, record, 10, 12, kReportFasciaParts, kReportFasciaFixings, c.contacts.free_ends, rows);
+}
+
+void add_fascia_joint_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  parts_and_fixings(c, record, 9, 11, kReportFasciaParts, kReportFasciaFixings, text_to_real(field(record, 5)) - 1,
+                    rows);
+}
+
+void add_fascia_valley_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  if (c.contacts.valley > 0)
+    parts_and_fixings(c, record, 6, 16, kReportFasciaParts, kReportFasciaFixings, c.contacts.valley * 0.5, rows);
+}
+
+void add_fascia_hip_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  if (c.contacts.hip > 0)
+    parts_and_fixings(c, record, 5, 15, kReportFasciaParts, kReportFasciaFixings, c.contacts.hip * 0.5, rows);
+}
+
+void add_fascia_per_truss_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  const double spacing = text_to_real(field(c.basics, 4));
+  if (!(spacing > 0)) {
+    note(c, record, "no truss spacing to count the fascia's trusses by");
+    return;
+  }
+  const double trusses = text_to_real(field(record, 5)) * text_to_real(field(record, 6)) / spacing;
+  const std::string line = settings_line_of(record);
+  add_parts_list_rows(c, line, 4, kReportFasciaParts, trusses, rows, false);
+  add_parts_list_rows(c, line, field(c.basics, 6) == "Steel" ? 13 : 14, kReportFasciaFixings, trusses, rows);
+}
+
+void add_fascia_barge_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  if (c.contacts.barge > 0)
+    parts_and_fixings(c, record, 7, 17, kReportFasciaParts, kReportFasciaFixings, c.contacts.barge * 0.25, rows);
+}
+
+void add_fascia_ridge_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  if (c.contacts.ridge > 0)
+    parts_and_fixings(c, record, 8, 18, kReportFasciaParts, kReportFasciaFixings, c.contacts.ridge * 0.5, rows);
+}
+
+void add_barge_capping_ridge_end_rows(const takeoff_component& c, const std::string& record,
+                                      std::vector<std::string>& rows) {
+  if (field(record, 7) == "BC" && c.contacts.ridge > 0)
+    parts_and_fixings(c, record, 6, 7, kReportCappingParts, kReportCappingFixings, c.contacts.ridge * 0.5, rows);
+}
+
+void add_joining_strip_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  takeoff_component plain = c;
+  plain.colours = kNoColourColumns;
+  const std::string line = settings_line_of(record);
+  const double q = text_to_real(field(record, 5));
+  if (q > 0) add_parts_list_rows(plain, line, 6, kReportJoiningStrips, q * text_to_real(field(line, 7)), rows);
+}
+
+void add_lining_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  takeoff_component plain = c;
+  plain.colours = kNoColourColumns;
+  const std::string line = settings_line_of(record);
+  const double q = text_to_real(field(record, 5));
+  if (q > 0) add_parts_list_rows(plain, line, 8, kReportLiningFixings, q * text_to_real(field(line, 9)), rows);
+}
+
+namespace {
+
+// Class 0 names no corner: its fields are no parts-list keys.
+void gutter_corner_rows(const takeoff_component& c, const std::string& record, int angle_class, int count,
+                        std::vector<std::string>& rows) {
+  if (angle_class == 0 || count <= 0) return;
+  const int key = angle_class + (field(c.basics, 10) == "Timber" ? 1 : 0);
+  add_parts_list_rows(c, settings_line_of(record), key, kReportGutterParts, 0.5 * count, rows);
+}
+
+}  // namespace
+
+void add_gutter_valley_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  gutter_corner_rows(c, record, c.contacts.valley_class, c.contacts.valley, rows);
+}
+
+void add_gutter_hip_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
+  gutter_corner_rows(c, record, c.contacts.hip_class, c.contacts.hip, rows);
+}
+
+double count_free_ends(const double* start, const double* end, const std::vector<roof_segment>& others) {
+  double count = 2;
+  for (const roof_segment& l : others) {
+    if (meets(start, l)) count -= 1;
+    if (meets(end, l)) count -= 1;
+    if (count <= 0) return 0;
+  }
+  return count;
+}
+
+int count_contacts(const double* start, const double* end, const std::vector<roof_segment>& lines) {
+  bool at_start = false, at_end = false;
+  for (const roof_segment& l : lines) {
+    if (meets(start, l)) at_start = true;
+    if (meets(end, l)) at_end = true;
+    if (at_start && at_end) break;
+  }
+  return int(at_start) + int(at_end);
+}
+
+namespace {
+
+valley_contacts classify_contacts(const double* start, const double* end, const std::vector<roof_segment>& lines,
+                                  int at_45, int at_22) {
+  valley_contacts out;
+  bool at_start = false, at_end = false;
+  const double own = std::atan2(end[1] - start[1], end[0] - start[0]);
+  for (const roof_segment& l : lines) {
+    const bool s = meets(start, l), e = meets(end, l);
+    if (s || e) {
+      const double other = std::atan2(l.end[1] - l.start[1], l.end[0] - l.start[0]);
+      const std::string cosine = format_real(std::fabs(std::cos(own - other)), 2, 2);
+      if (cosine == "0.71") out.angle_class = at_45;
+      if (cosine == "0.92" || cosine == "0.38") out.angle_class = at_22;
+    }
+    if (s) at_start = true;
+    if (e) at_end = true;
+    if (at_start && at_end) break;
+  }
+  out.count = int(at_start) + int(at_end);
+  return out;
+}
+
+}  // namespace
+
+valley_contacts classify_valley_contacts(const double* start, const double* end,
+                                         const std::vector<roof_segment>& lines) {
+  return classify_contacts(start, end, lines, 9, 13);
+}
+
+valley_contacts classify_hip_contacts(const double* start, const double* end, const std::vector<roof_segment>& lines) {
+  return classify_contacts(start, end, lines, 7, 11);
+}
+
+namespace {
+
+// Kind, name, code, further text, unit, size, and the colour with its code: rows of two colours
+// are two orders.
+std::string merge_key(const std::string& row) {
+  std::string key;
+  for (int n : {0, 1, 2, 3, 4, 6, 9, 10}) key += (key.empty() ? "" : " ") + quoted(field(row, n));
+  return key;
+}
+
+std::string merged_row(const std::string& row, const std::string& quantity) {
+  return quoted(field(row, 1)) + " " + quoted(field(row, 6)) + " " + quoted(quantity) + " " + quoted(field(row, 2)) +
+         " " + quoted(field(row, 9)) + " " + quoted(field(row, 10)) + " " + quoted(field(row, 4)) + " " +
+         quoted(field(row, 3));
+}
+
+}  // namespace
+
+std::vector<std::string> merge_rows(std::vector<std::string> rows) {
+  std::vector<std::string> merged;
+  std::vector<bool> taken(rows.size(), false);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (taken[i]) continue;
+    const std::string key = merge_key(rows[i]);
+    double sum = text_to_real(field(rows[i], 5));
+    for (std::size_t j = i + 1; j < rows.size(); ++j)
+      if (!taken[j] && merge_key(rows[j]) == key) {
+        sum += text_to_real(field(rows[j], 5));
+        taken[j] = true;
+      }
+    merged.push_back(merged_row(rows[i], format_real(sum, 2, 0)));
+  }
+  return merged;
+}
+
+void round_quantities(std::vector<std::string>& merged) {
+  std::sort(merged.begin(), merged.end());
+  for (std::string& row : merged) {
+    const long lead = leading_whole(field(row, 3));
+    const double multiple = lead < 1 ? 1.0 : double(lead);
+    double rounded = 0;
+    round_up_to_multiple(text_to_real(field(row, 2)), multiple, rounded);
+    // The quantity is the third quoted field; field texts hold no quotes.
+    std::size_t open = std::string::npos, close = std::string::npos;
+    for (std::size_t p = 0, quotes = 0; p < row.size() && close == std::string::npos; ++p) {
+      if (row[p] != '"') continue;
+      ++quotes;
+      if (quotes == 5) open = p;
+      if (quotes == 6) close = p;
+    }
+    if (open != std::string::npos && close != std::string::npos)
+      row.replace(open + 1, close - open - 1, format_real(rounded, 2, 0));
+  }
+}
+
+std::vector<std::string> total_by_name(const std::vector<std::string>& merged) {
+  std::vector<std::string> totals;
+  std::vector<bool> taken(merged.size(), false);
+  for (std::size_t i = 0; i < merged.size(); ++i) {
+    if (taken[i]) continue;
+    const std::string name = field(merged[i], 0);
+    double total = 0;
+    for (std::size_t j = i; j < merged.size(); ++j)
+      if (!taken[j] && field(merged[j], 0) == name) {
+        total += text_to_real(field(merged[j], 1)) * text_to_real(field(merged[j], 2));
+        taken[j] = true;
+      }
+    totals.push_back(quoted(name) + " " + quoted(format_real(total, 2, 0)) + " ");
+  }
+  return totals;
+}
+
+int name_column_width(const std::vector<std::string>& merged) {
+  int width = 28;
+  for (const std::string& row : merged) width = std::max(width, static_cast<int>(field(row, 0).size()));
+  return width;
+}
+
+}  // namespace zeltroof
