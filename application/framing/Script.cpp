@@ -32,7 +32,7 @@ std::optional<double> ParseNumber(std::string_view Text) {
   return v;
 }
 
-std::string FormatFixed(double V, int Decimals) {
+std::string ScriptFixedText(double V, int Decimals) {
   char buf[64];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, V, std::chars_format::fixed, Decimals);
   return ec == std::errc() ? std::string(buf, end) : std::string();
@@ -122,7 +122,7 @@ std::string TVBAttribute::ValueAsString() const {
     if (!v) return Value;
     if (IsInteger()) return std::to_string(std::int64_t(*v));
     if (UseImperial()) return MMToImpStr(*v);
-    return FormatFixed(*v, 1);
+    return ScriptFixedText(*v, 1);
   }
   if (IsBoolean()) return ParseBoolean(Value) ? "-1" : "0";
   if (FValueType == 8) return Value;
