@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/tests/cadhost_runner.h"
+#include "RoofCommandTest.h"
 #include "testing/RunCommand.h"
 
 namespace fs = std::filesystem;
@@ -17,17 +17,10 @@ std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/" + script + " " + args + " 2>&1");
 }
 
-class RoofModelCommands : public ::testing::Test {
+class RoofModelCommands : public RoofCommandTest {
  protected:
   void SetUp() override {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    root_ = (fs::path(::testing::TempDir()) / ("zeltroof-model-" + test + "-" + std::to_string(::getpid())))
-                .lexically_normal();
-    fs::remove_all(root_);
-    for (const char* folder : {"manual", "data", "library"}) fs::create_directories(root_ + "/c/zeltwall/" + folder);
-    fs::create_directories(root_ + "/config/Morvanta");
-    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
-    write("manual/Release.txt", "Version 14.582\r\n");
+    make_root("zeltroof-model-");
     write(
         "library/Generic.da10",
         "SDA \"Corro 0.42\" \"Curve 0.42\" \"Bull 0.42\" \"Sisalation\" \"Quad 115\" \"Pine Fascia\"\r\n"
@@ -41,18 +34,10 @@ class RoofModelCommands : public ::testing::Test {
     write("library/Second.da10", "SDA \"Klip\" \"C\" \"B\" \"I\" \"G\" \"Fascia Timber\"\r\n");
     python("make_roof_end.py", "'" + root_ + "/end.dxf'");
   }
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    if (!HasFailure()) fs::remove_all(root_);
-  }
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(root_ + "/c/zeltwall/" + name, std::ios::binary) << text;
-  }
   cadhost_run run(const std::string& name, const std::string& script, std::vector<std::string> extra = {}) {
     extra.insert(extra.end(), {"--dialog-images", root_ + "/images"});
     return run_cadhost({root_, name, script, {MODULE_PATH}, root_ + "/end.dxf", true, extra});
   }
-  std::string root_;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/tests/cadhost_runner.h"
+#include "RoofCommandTest.h"
 #include "testing/RunCommand.h"
 
 namespace fs = std::filesystem;
@@ -17,31 +17,16 @@ std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " SHEET_DATA_DIR "/" + script + " " + args + " 2>&1");
 }
 
-class SheetCommands : public ::testing::Test {
+class SheetCommands : public RoofCommandTest {
  protected:
   void SetUp() override {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    root_ =
-        (fs::path(::testing::TempDir()) / ("zeltroof-" + test + "-" + std::to_string(::getpid()))).lexically_normal();
-    fs::remove_all(root_);
-    for (const char* folder : {"blocks/Zeltroof", "manual", "data", "library"})
-      fs::create_directories(root_ + "/c/zeltwall/" + folder);
-    fs::create_directories(root_ + "/config/Morvanta");
-    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
-    write("manual/Release.txt", "Version 14.582\r\n");
+    make_root("zeltroof-", {"blocks/Zeltroof"});
     write("data/vd_0002.da1",
           "COMPANY_NAME Acme Roofing\r\n[Catagory]\r\nSet_Layout romans.shx Text_250 M 250 0 1 3 0\r\n"
           "TEXT Layout Slab Setout Plan\r\n");
     write("library/Generic.da10", "DD \"Eaves Detail\" eaves\r\n");
     python("make_border.py", "'" + root_ + "/c/zeltwall/blocks/generic.dxf' '" + root_ + "/plan.dxf'");
     fs::copy_file(root_ + "/plan.dxf", root_ + "/c/zeltwall/blocks/Zeltroof/eaves.dxf");
-  }
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    if (!HasFailure()) fs::remove_all(root_);  // a failed test's folder stays to be looked at
-  }
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(root_ + "/c/zeltwall/" + name, std::ios::binary) << text;
   }
   cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing) {
     return run_cadhost({root_,
@@ -52,7 +37,6 @@ class SheetCommands : public ::testing::Test {
                         true,
                         {"--clock", "2026-05-14 10:00:00", "--dialog-images", root_ + "/images"}});
   }
-  std::string root_;
 };
 
 }  // namespace

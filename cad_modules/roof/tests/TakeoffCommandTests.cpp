@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/tests/cadhost_runner.h"
+#include "RoofCommandTest.h"
 #include "testing/RunCommand.h"
 
 namespace fs = std::filesystem;
@@ -19,17 +19,10 @@ std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/" + script + " " + args + " 2>&1");
 }
 
-class TakeoffCommands : public ::testing::Test {
+class TakeoffCommands : public RoofCommandTest {
  protected:
   void SetUp() override {
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    root_ = (fs::path(::testing::TempDir()) / ("zeltroof-takeoff-" + test + "-" + std::to_string(::getpid())))
-                .lexically_normal();
-    fs::remove_all(root_);
-    for (const char* folder : {"manual", "data", "library"}) fs::create_directories(root_ + "/c/zeltwall/" + folder);
-    fs::create_directories(root_ + "/config/Morvanta");
-    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
-    write("manual/Release.txt", "Version 14.582\r\n");
+    make_root("zeltroof-takeoff-");
     // Each component's settings line names its fixing lists: steel first, then timber.
     write("library/Generic.da10",
           "RS \"Corro\" 1 2 3 4 5 4 2 SFS SFT\r\n"
@@ -43,13 +36,6 @@ class TakeoffCommands : public ::testing::Test {
           "Colours \"Red\" R1\r\n");
     python("make_takeoff.py", "'" + root_ + "/roof.dxf'");
   }
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    if (!HasFailure()) fs::remove_all(root_);
-  }
-  void write(const std::string& name, const std::string& text) {
-    std::ofstream(root_ + "/c/zeltwall/" + name, std::ios::binary) << text;
-  }
   cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing = "roof.dxf") {
     return run_cadhost(
         {root_, name, script, {MODULE_PATH}, root_ + "/" + drawing, true, {"--dialog-images", root_ + "/images"}});
@@ -58,7 +44,6 @@ class TakeoffCommands : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  std::string root_;
 };
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/tests/cadhost_runner.h"
-#include "testing/RunCommand.h"
+#include "tools_module_run.h"
 
 namespace {
 
@@ -21,28 +20,11 @@ std::string folder() {
   return f;
 }
 
-std::string python(const std::string& script, const std::string& args) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
-}
+using tools_test::python;
 
-// cadhost with the tools module on a drawing of the kind, with a registry of the run's own.
 cadhost_run cadhost(const std::string& name, const std::string& kind, const std::string& script,
                     std::vector<std::string> options = {}) {
-  const std::string config = folder() + "/config-" + name, drawing = folder() + "/" + name + "-in.dxf";
-  std::filesystem::remove_all(config);
-  std::filesystem::create_directories(config);
-  python("make_drawing.py", "'" + drawing + "' " + kind);
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  cadhost_request r;
-  r.folder = folder();
-  r.name = name;
-  r.script = script;
-  r.modules = {MODULE_PATH};
-  r.drawing = drawing;
-  r.options = std::move(options);
-  const cadhost_run run = run_cadhost(r);
-  unsetenv("XDG_CONFIG_HOME");
-  return run;
+  return tools_test::run_on_fixture(folder(), "make_drawing.py", name, kind, script, std::move(options));
 }
 
 std::string drawing(const cadhost_run& run) { return python("read_drawing.py", "'" + run.saved + "'"); }
@@ -188,31 +170,11 @@ TEST(DraftingTools, DimensionsWithTypedTextsAreSuspect) {
 }
 
 // The plan tools: cadhost on a plan of make_plans.py, the saved drawing read by read_entities.py.
-struct plan_run {
-  cadhost_run run;
-  std::string drawing, registry;
-};
+using plan_run = tools_test::read_back_run;
 
 plan_run plan(const std::string& name, const std::string& kind, const std::string& script,
               std::vector<std::string> options = {}) {
-  const std::string config = folder() + "/config-" + name, input = folder() + "/" + name + "-in.dxf";
-  std::filesystem::remove_all(config);
-  std::filesystem::create_directories(config);
-  python("make_plans.py", "'" + input + "' " + kind);
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  cadhost_request r;
-  r.folder = folder();
-  r.name = name;
-  r.script = script;
-  r.modules = {MODULE_PATH};
-  r.drawing = input;
-  r.options = std::move(options);
-  plan_run out{run_cadhost(r), "", ""};
-  unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(out.run.exit_code, 0) << out.run.transcript;
-  out.drawing = python("read_entities.py", "'" + out.run.saved + "'");
-  out.registry = read_file_text(config + "/Morvanta/Registry.txt");
-  return out;
+  return tools_test::run_and_read_back(folder(), "make_plans.py", name, kind, script, std::move(options));
 }
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }

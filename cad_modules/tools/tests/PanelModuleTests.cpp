@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/tests/cadhost_runner.h"
-#include "testing/RunCommand.h"
+#include "tools_module_run.h"
 
 namespace {
 
@@ -22,36 +21,12 @@ std::string folder() {
   return f;
 }
 
-std::string python(const std::string& script, const std::string& args) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
-}
-
-struct panel_run {
-  cadhost_run run;
-  std::string drawing;  // as read_entities.py prints it
-  std::string registry;
-};
+using panel_run = tools_test::read_back_run;
+using tools_test::python;
 
 panel_run cadhost(const std::string& name, const std::string& kind, const std::string& script,
                   std::vector<std::string> options = {}) {
-  const std::string config = folder() + "/config-" + name, drawing = folder() + "/" + name + "-in.dxf";
-  std::filesystem::remove_all(config);
-  std::filesystem::create_directories(config);
-  python("make_panels.py", "'" + drawing + "' " + kind);
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  cadhost_request r;
-  r.folder = folder();
-  r.name = name;
-  r.script = script;
-  r.modules = {MODULE_PATH};
-  r.drawing = drawing;
-  r.options = std::move(options);
-  panel_run out{run_cadhost(r), "", ""};
-  unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(out.run.exit_code, 0) << out.run.transcript;
-  out.drawing = python("read_entities.py", "'" + out.run.saved + "'");
-  out.registry = read_file_text(config + "/Morvanta/Registry.txt");
-  return out;
+  return tools_test::run_and_read_back(folder(), "make_panels.py", name, kind, script, std::move(options));
 }
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TrussLibrarySession.h"
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
@@ -27,26 +28,13 @@ using namespace zelttruss;
 
 namespace {
 
-constexpr gui::TColor kRed = 0x0000ff, kBlue = 0xff0000;
-
-class JobDialogs : public HostSession {
+class JobDialogs : public TrussLibrarySession {
  protected:
+  JobDialogs() : TrussLibrarySession("truss-dialogs-") {}
   void SetUp() override {
-    HostSession::SetUp();
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    library_ = ::testing::TempDir() + "/truss-dialogs-" + test->name() + "-" + std::to_string(::getpid()) + "/";
-    std::filesystem::remove_all(library_);
-    std::filesystem::create_directories(library_);
-    write_setting("Zeltseries", "library path", library_);
-    std::filesystem::copy_file(SETTINGS_DATA_DIR "/Generic.da6", library_ + "Generic.da6");
-    set_sysvar_integer("lunits", 2);
-    set_sysvar_integer("luprec", 0);
+    TrussLibrarySession::SetUp();
     set_layer_zero_text("zt_main",
                         "TRUSS_SET Generic 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(library_);
-    HostSession::TearDown();
   }
   std::string stored(const std::string& name, const std::string& section = "Zelttruss") {
     std::string text;
@@ -60,7 +48,6 @@ class JobDialogs : public HostSession {
     return s.str();
   }
   gui::THeadlessDriver driver_;
-  std::string library_;
 };
 
 template <class D>

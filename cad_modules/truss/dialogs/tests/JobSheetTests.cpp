@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 
+#include "TrussLibrarySession.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
@@ -31,25 +32,9 @@ using namespace zelttruss;
 
 namespace {
 
-constexpr gui::TColor kRed = 0x0000ff, kBlue = 0xff0000;
-
-class JobSheet : public HostSession {
+class JobSheet : public TrussLibrarySession {
  protected:
-  void SetUp() override {
-    HostSession::SetUp();
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    library_ = ::testing::TempDir() + "/truss-sheet-" + test->name() + "-" + std::to_string(::getpid()) + "/";
-    std::filesystem::remove_all(library_);
-    std::filesystem::create_directories(library_);
-    write_setting("Zeltseries", "library path", library_);
-    std::filesystem::copy_file(SETTINGS_DATA_DIR "/Generic.da6", library_ + "Generic.da6");
-    set_sysvar_integer("lunits", 2);
-    set_sysvar_integer("luprec", 0);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(library_);
-    HostSession::TearDown();
-  }
+  JobSheet() : TrussLibrarySession("truss-sheet-") {}
   // c:xset with the user's actions; a job without TRUSS_SET and VERANDAH_SET records is warned of
   // both.
   void run_xset(const std::function<void(gui::TFormDriver&)>& user, bool warned = false) {
@@ -79,7 +64,6 @@ class JobSheet : public HostSession {
     write_setting("Zelttruss", "on_page_options", "T B H W R 0 1 1 2 3 4 5 0 1 ENDCL");
   }
   gui::THeadlessDriver driver_;
-  std::string library_;
 };
 
 const truss_set& sheet_of(gui::TFormDriver& u) { return static_cast<const truss_set&>(u.Form()); }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TrussLibrarySession.h"
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
@@ -20,25 +21,9 @@ using namespace zelttruss;
 
 namespace {
 
-constexpr gui::TColor kRed = 0x0000ff, kBlue = 0xff0000;
-
-class TrussSetDialog : public HostSession {
+class TrussSetDialog : public TrussLibrarySession {
  protected:
-  void SetUp() override {
-    HostSession::SetUp();
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    library_ = ::testing::TempDir() + "/truss-set-" + test->name() + "-" + std::to_string(::getpid()) + "/";
-    std::filesystem::remove_all(library_);
-    std::filesystem::create_directories(library_);
-    write_setting("Zeltseries", "library path", library_);
-    std::filesystem::copy_file(SETTINGS_DATA_DIR "/Generic.da6", library_ + "Generic.da6");
-    set_sysvar_integer("lunits", 2);
-    set_sysvar_integer("luprec", 0);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(library_);
-    HostSession::TearDown();
-  }
+  TrussSetDialog() : TrussLibrarySession("truss-set-") {}
   // c:tset with the user's actions; answers the saved TRUSS_SET record of the drawing.
   std::string run_tset(const std::function<void(gui::TFormDriver&)>& user) {
     driver_.OnModal("zt_truss_set", user);
@@ -52,7 +37,6 @@ class TrussSetDialog : public HostSession {
     return s.str();
   }
   gui::THeadlessDriver driver_;
-  std::string library_;
 };
 
 const zt_truss_set& form_of(gui::TFormDriver& u) { return static_cast<const zt_truss_set&>(u.Form()); }
