@@ -27,12 +27,13 @@ enum class zf_shared_value {
     count
 };
 
-// The families that keep values, each numbering its own shapes.
+// The families that keep values, each numbering its own shapes (below
+// 2^16).
 enum class zf_section_family { aust1996, brit, ansi, euro };
 
 constexpr int zf_section_kind(zf_section_family family, int shape)
 {
-    return static_cast<int>(family) << 8 | shape;
+    return static_cast<int>(family) << 16 | shape;
 }
 
 namespace zf_section_work_detail {
