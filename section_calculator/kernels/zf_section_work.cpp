@@ -30,14 +30,14 @@ struct kept_sections {
 
 }  // namespace
 
-kept_value &kept(const zf_member_state &s, int kind, zf_shared_value slot)
+kept_value &kept(std::string_view dimensions, std::string_view properties, int kind, zf_shared_value slot)
 {
     kept_sections &k = thread_sections();
     ++k.clock;
     const auto index = static_cast<std::size_t>(slot);
     section_entry *oldest = &k.entries[0];
     for (section_entry &e : k.entries) {
-        if (e.valid && e.kind == kind && e.dimensions == s.dims_text && e.properties == s.props_text) {
+        if (e.valid && e.kind == kind && e.dimensions == dimensions && e.properties == properties) {
             e.last_used = k.clock;
             return e.values[index];
         }
@@ -46,8 +46,8 @@ kept_value &kept(const zf_member_state &s, int kind, zf_shared_value slot)
     }
     // Not found again until its texts are in place (an assignment may throw).
     oldest->valid = false;
-    oldest->dimensions.assign(s.dims_text);
-    oldest->properties.assign(s.props_text);
+    oldest->dimensions.assign(dimensions);
+    oldest->properties.assign(properties);
     oldest->kind = kind;
     oldest->values = {};
     oldest->last_used = k.clock;

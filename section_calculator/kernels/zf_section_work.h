@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "zf_member_state.h"
 
@@ -29,7 +30,7 @@ enum class zf_shared_value {
 
 // The families that keep values, each numbering its own shapes (below
 // 2^16).
-enum class zf_section_family { aust1996, brit, ansi, euro };
+enum class zf_section_family { aust1996, brit, ansi, euro, aust2005 };
 
 constexpr int zf_section_kind(zf_section_family family, int shape)
 {
@@ -47,7 +48,7 @@ struct kept_value {
 // The kept value of the section of `s` and `kind` in `slot`, its entry
 // made (the least recently used section's given up) when the thread has
 // none for it.
-kept_value &kept(const zf_member_state &s, int kind, zf_shared_value slot);
+kept_value &kept(std::string_view dimensions, std::string_view properties, int kind, zf_shared_value slot);
 
 inline std::uint64_t bits_of(double x)
 {
@@ -58,19 +59,28 @@ inline std::uint64_t bits_of(double x)
 
 }  // namespace zf_section_work_detail
 
-// `work()`, a value of the section alone at the stress f, kept for the
-// thread's next members of the same section and kind.
+// `work()`, a value of the section of the dimension and property texts
+// alone at the stress f, kept for the thread's next members of the same
+// section and kind.
 template <class Work>
-double zf_section_value(const zf_member_state &s, int kind, zf_shared_value slot, double f, Work work)
+double zf_section_value(std::string_view dimensions, std::string_view properties, int kind, zf_shared_value slot,
+                        double f, Work work)
 {
     using namespace zf_section_work_detail;
     const std::uint64_t bits = bits_of(f);
-    const kept_value &found = kept(s, kind, slot);
+    const kept_value &found = kept(dimensions, properties, kind, slot);
     if (found.known && found.stress_bits == bits)
         return found.value;
     const double value = work();
     // Found again: the work may have asked for another section's values.
-    kept_value &k = kept(s, kind, slot);
+    kept_value &k = kept(dimensions, properties, kind, slot);
     k = {true, bits, value};
     return value;
+}
+
+// The same for the section of a member state.
+template <class Work>
+double zf_section_value(const zf_member_state &s, int kind, zf_shared_value slot, double f, Work work)
+{
+    return zf_section_value(s.dims_text, s.props_text, kind, slot, f, work);
 }
