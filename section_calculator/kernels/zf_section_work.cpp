@@ -16,7 +16,7 @@ struct section_entry {
 };
 
 struct kept_sections {
-    std::array<section_entry, 4> entries{};
+    std::array<section_entry, 16> entries{};
     std::uint64_t clock = 0;
 };
 

@@ -1,11 +1,13 @@
 // What the members of one section share whatever their lengths: values a
 // family works out from the section alone (effective areas and moduli at
-// the yield stress, distortional stresses and the sections at them). A job checks a few sections over members of many
-// lengths, in several shapes and families: each thread keeps the values of
-// its last four sections, each keyed by the family and shape (`kind`, of
-// zf_section_kind) and the section's dimension and property texts
-// byte for byte, each value with the bits of the stress it was worked out
-// at. A kept value is the one the work would give again.
+// the yield stress, distortional stresses and the sections at them). A job
+// checks a few sections over members of many lengths, in several shapes
+// and families: each thread keeps the values of its last sixteen sections
+// (fewer would be given up in turn by a mix going round more than they
+// hold), each keyed by the family and shape (`kind`, of zf_section_kind)
+// and the section's dimension and property texts byte for byte, each value
+// with the bits of the stress it was worked out at. A kept value is the one
+// the work would give again.
 #pragma once
 
 #include <cstdint>
