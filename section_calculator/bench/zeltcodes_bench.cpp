@@ -129,8 +129,9 @@ void code_mixed_repeating(benchmark::State &state)
 
 // The same mix over members of 64 lengths each: a few sections, every
 // member new to the kept capacity records, sharing what does not depend on
-// the member.
-void code_mixed_member_lengths(benchmark::State &state)
+// the member. With `strip_shapes` false, less the top hat and the hemmed
+// U, whose strip solutions at each new length take most of the time.
+void code_mixed_member_lengths(benchmark::State &state, bool strip_shapes)
 {
     struct call {
         const char *code, *shape, *dimensions;
@@ -146,17 +147,20 @@ void code_mixed_member_lengths(benchmark::State &state)
         {"AS/NZS 4600:2005", "UC", "150 100 20 3 1.5 450 480", 6000},
         {"AS/NZS 4600:1996", "ZD", "200 75 20 3 1.5 450 480", 4000},
     };
-    constexpr std::size_t count = sizeof calls / sizeof calls[0];
+    std::vector<call> chosen;
+    for (const call &c : calls)
+        if (strip_shapes || (c.shape[0] != 'T' && c.shape[0] != 'U'))
+            chosen.push_back(c);
     std::vector<std::string> members;
     for (int step = 0; step < 64; ++step)
-        for (const call &c : calls) {
+        for (const call &c : chosen) {
             const int length = c.length - 640 + 20 * step;
             members.push_back(std::to_string(length) + " " + std::to_string(length / 2) + " 1");
         }
     VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
     std::size_t i = 0;
     for (auto _ : state) {
-        const call &c = calls[i % count];
+        const call &c = chosen[i % chosen.size()];
         VdCode(c.code, c.shape, c.dimensions, members[i % members.size()].c_str(), &properties, &capacities);
         ++i;
         benchmark::DoNotOptimize(capacities.text);
@@ -174,5 +178,7 @@ BENCHMARK(code_lc)->Name("VdCode/LC");
 BENCHMARK(code_lc_member_lengths)->Name("VdCode/LC, one section, 64 member lengths");
 BENCHMARK(code_lc_new_sections)->Name("VdCode/LC, a new section each call");
 BENCHMARK(code_mixed_repeating)->Name("VdCode, eight shapes and codes repeating");
-BENCHMARK(code_mixed_member_lengths)->Name("VdCode, eight shapes and codes, 64 member lengths each");
+BENCHMARK_CAPTURE(code_mixed_member_lengths, all, true)->Name("VdCode, eight shapes and codes, 64 member lengths each");
+BENCHMARK_CAPTURE(code_mixed_member_lengths, no_strips, false)
+    ->Name("VdCode, the six of them without strip solutions, 64 member lengths each");
 BENCHMARK_MAIN();
