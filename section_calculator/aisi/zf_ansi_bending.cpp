@@ -104,7 +104,8 @@ bool zf_ansi_has_negative_moment(zf_ansi_shape sh)
 void zf_ansi_bending(zf_ansi_state &s, zf_ansi_shape sh)
 {
     s.fy = zf_dimension(s, 5);
-    s.Zex_pos = modulus(s, sh, s.fy);
+    s.Zex_pos = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::modulus, s.fy,
+                                 [&] { return modulus(s, sh, s.fy); });
     if (takes_raised_flange_yield(sh) && s.Zex_pos == s.Zx)
         s.fy = s.fya_flange;
     s.Msx_pos = s.Zex_pos * s.fy;
@@ -116,7 +117,8 @@ void zf_ansi_bending(zf_ansi_state &s, zf_ansi_shape sh)
 void zf_ansi_bending_negative(zf_ansi_state &s, zf_ansi_shape sh)
 {
     s.fy = zf_dimension(s, 5);
-    s.Zex_neg = zf_ansi_modulus_mono_negative(s, sh, s.fy);
+    s.Zex_neg = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::modulus_negative, s.fy,
+                                 [&] { return zf_ansi_modulus_mono_negative(s, sh, s.fy); });
     // The U section's capacities take the mean of the full and the
     // effective modulus.
     const bool mean = sh == shape::uc;

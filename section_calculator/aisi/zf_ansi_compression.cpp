@@ -151,7 +151,8 @@ double zf_ansi_effective_area(const zf_ansi_state &s, zf_ansi_shape sh, double f
 void zf_ansi_compression(zf_ansi_state &s, zf_ansi_shape sh)
 {
     s.fy = zf_dimension(s, 5);
-    s.Ae = zf_ansi_effective_area(s, sh, s.fy);
+    s.Ae = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::area, s.fy,
+                            [&] { return zf_ansi_effective_area(s, sh, s.fy); });
     // The closed boxes take their section capacity at the unraised yield
     // stress; the others at the raised one when the section is fully
     // effective.

@@ -162,7 +162,8 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
         return;
     }
     if (zf_ansi_distortional_column(sh)) {
-        s.Fd_column = distortional_stress(s, false);
+        s.Fd_column = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::distortional_column, fy,
+                                       [&] { return distortional_stress(s, false); });
         s.Pnd = column_strength(s.A * fy, s.A * s.Fd_column);
         s.Nc = least(s.Nc, s.Pnd);
     }
@@ -175,7 +176,8 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
         return;
     }
     if (zf_ansi_distortional_beam(sh)) {
-        s.Fd_beam = distortional_stress(s, true);
+        s.Fd_beam = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::distortional_beam, fy,
+                                     [&] { return distortional_stress(s, true); });
         s.Mnd = beam_strength(s.Zx * fy, s.Zx * s.Fd_beam);
     }
 }

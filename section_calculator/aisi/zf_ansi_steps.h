@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kernels/zf_member_state.h"
+#include "kernels/zf_section_work.h"
 
 enum class zf_ansi_shape { bx, lb, lc, ld, le, lf, lh, lo, ob, oc, od, oe, of, oh, th, uc, zb, zd };
 
@@ -19,6 +20,12 @@ struct zf_ansi_factors {
 // The member values of this family: the shared ones, and the flat widths
 // named after the dimension words they are built on (w_d from the depth,
 // w_b from the width), whatever part the element plays in bending.
+// The key of a section's kept values (zf_section_value).
+inline int zf_ansi_section_kind(zf_ansi_shape shape)
+{
+    return zf_section_kind(zf_section_family::ansi, static_cast<int>(shape));
+}
+
 struct zf_ansi_state : zf_member_state {
     double w_d = 0, w_b = 0;
     // Elastic distortional buckling stresses of the column and of the beam,

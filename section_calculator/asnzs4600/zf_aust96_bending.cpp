@@ -116,7 +116,8 @@ bool zf96_has_negative_moment(zf_shape96 shape)
 void zf96_bending(zf_member_state &s, zf_shape96 shape, zf_family96 family)
 {
     s.fy = zf96_yield_stress(s, family);
-    s.Zex_pos = zf96_modulus(s, shape, family, s.fy);
+    s.Zex_pos = zf_section_value(s, zf96_section_kind(shape, family), zf_shared_value::modulus, s.fy,
+                                 [&] { return zf96_modulus(s, shape, family, s.fy); });
     if (takes_raised_yield(shape) && s.Zex_pos == s.Zx)
         s.fy = s.fya_flange;
     s.Msx_pos = s.Zex_pos * s.fy;
@@ -128,7 +129,8 @@ void zf96_bending(zf_member_state &s, zf_shape96 shape, zf_family96 family)
 void zf96_bending_negative(zf_member_state &s, zf_shape96 shape, zf_family96 family)
 {
     s.fy = zf96_yield_stress(s, family);
-    const double zex_fy = zf96_modulus_negative(s, shape, family, s.fy);
+    const double zex_fy = zf_section_value(s, zf96_section_kind(shape, family), zf_shared_value::modulus_negative, s.fy,
+                                           [&] { return zf96_modulus_negative(s, shape, family, s.fy); });
     const double fc = calc_lateral_buckling_stress(s.Zx, s.fy, lateral_moment(s, shape, family, -1.0));
     s.Zex_neg = zf96_modulus_negative(s, shape, family, fc);
     if (shape == zf_shape96::uc) {

@@ -3,6 +3,7 @@
 // elastic buckling stress and the column curve.
 #include "kernels/zf_effective_widths.h"
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_section_work.h"
 #include "kernels/zf_strip_buckling.h"
 #include "zf_aust96_steps.h"
 #include "zf_formulas.h"
@@ -164,7 +165,8 @@ double zf96_yield_stress(const zf_member_state &s, zf_family96 family)
 void zf96_compression(zf_member_state &s, zf_shape96 shape, zf_family96 family)
 {
     s.fy = zf96_yield_stress(s, family);
-    s.Ae = zf96_effective_area(s, shape, family, s.fy);
+    s.Ae = zf_section_value(s, zf96_section_kind(shape, family), zf_shared_value::area, s.fy,
+                            [&] { return zf96_effective_area(s, shape, family, s.fy); });
     // LB takes its section capacity at the plain yield stress.
     const bool section_first = shape == zf_shape96::lb;
     if (section_first)

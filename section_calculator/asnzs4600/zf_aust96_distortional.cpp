@@ -71,11 +71,17 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
         return;
     // One sheet's outline: the pair of LD and the nested pair of ZB distort
     // as their single sheet does (s.t of ZB counts both sheets).
-    const zf_aust::lipped_outline o =
-        zf_aust::centre_lines(zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 4));
+    // All of it from the section alone: members of every length share it.
+    const int kind = zf96_section_kind(shape, family);
+    const auto outline = [&s] {
+        return zf_aust::centre_lines(zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 4));
+    };
     const double fy = zf96_yield_stress(s, family);
-    const double fn = zf_aust::distortional_column_stress_1996(fy, zf_aust::distortional_stress_column(o));
-    const double ae = zf96_effective_area(s, shape, family, fn);
+    const double fn = zf_section_value(s, kind, zf_shared_value::distortional_column, fy, [&] {
+        return zf_aust::distortional_column_stress_1996(fy, zf_aust::distortional_stress_column(outline()));
+    });
+    const double ae = zf_section_value(s, kind, zf_shared_value::distortional_area, fn,
+                                       [&] { return zf96_effective_area(s, shape, family, fn); });
     if (lowers(ae * fn, s.Nc)) {
         s.Nc = ae * fn;
         s.Ae = ae;
@@ -88,8 +94,11 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
         distorting_walls(s, shape);
         return;
     }
-    const double fc = zf_aust::distortional_beam_stress_1996(fy, zf_aust::distortional_stress_beam(o));
-    const double zc = zf96_modulus(s, shape, family, fc);
+    const double fc = zf_section_value(s, kind, zf_shared_value::distortional_beam, fy, [&] {
+        return zf_aust::distortional_beam_stress_1996(fy, zf_aust::distortional_stress_beam(outline()));
+    });
+    const double zc = zf_section_value(s, kind, zf_shared_value::distortional_modulus, fc,
+                                       [&] { return zf96_modulus(s, shape, family, fc); });
     if (lowers(zc * fc, s.Mbx_pos)) {
         s.Mbx_pos = zc * fc;
         s.Zex_pos = zc;

@@ -6,9 +6,17 @@
 #pragma once
 
 #include "kernels/zf_member_state.h"
+#include "kernels/zf_section_work.h"
 
 enum class zf_shape96 { bx, lb, lc, ld, le, lf, lh, ob, oc, od, oe, of, oh, th, uc, zb, zd };
 enum class zf_family96 { aust1996, brit };
+
+// The key of a section's kept values (zf_section_value) in each family.
+constexpr int zf96_section_kind(zf_shape96 shape, zf_family96 family)
+{
+    return zf_section_kind(family == zf_family96::brit ? zf_section_family::brit : zf_section_family::aust1996,
+                           static_cast<int>(shape));
+}
 
 // Geometry, material and member data from the dimension and member texts.
 // The BS 5950 members limit the yield stress to 0.84 fu (the design strength).

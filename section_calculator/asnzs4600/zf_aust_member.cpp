@@ -9,6 +9,12 @@ namespace zf_aust {
 void member_check::run(const zf_member_call &call, std::string &result)
 {
     records_.read(call.dimensions, call.member, call.properties, call.known);
+    dimensions_ = call.dimensions;
+    properties_ = call.properties;
+    // The shape's two letters.
+    const int first = call.shape.empty() ? 0 : static_cast<unsigned char>(call.shape[0]);
+    const int second = call.shape.size() < 2 ? 0 : static_cast<unsigned char>(call.shape[1]);
+    kind_ = zf_section_kind(zf_section_family::aust2005, first << 8 | second);
     read_common_inputs();
     read_inputs();
     read_common_properties();
@@ -86,7 +92,7 @@ void member_check::compression()
 void member_check::column(double foc, bool squash_raised)
 {
     double f = fy_;
-    const double ae = effective_area(f);
+    const double ae = shared(zf_shared_value::area, f, [&] { return effective_area(f); });
     if (!squash_raised)
         ns_ = f * ae;
     if (ae == area_)
@@ -155,7 +161,8 @@ moment_capacity member_check::bend(sense s, double mo, bool raised) const
 {
     moment_capacity m;
     double f = fy_;
-    const double ze = effective_modulus(f, s);
+    const zf_shared_value slot = s == sense::positive ? zf_shared_value::modulus : zf_shared_value::modulus_negative;
+    const double ze = shared(slot, f, [&] { return effective_modulus(f, s); });
     if (raised && ze == zf_)
         f = fya_b_;
     m.ms = f * ze;
@@ -176,15 +183,19 @@ bool lowers(double candidate, double current)
 
 void member_check::check_distortion(const lipped_outline &o, bool beam)
 {
-    const double nd = distortional_column_capacity(area_, fy_, distortional_stress_column(o));
+    // All of it from the section alone: members of every length share it.
+    const double nd = distortional_column_capacity(
+        area_, fy_, shared(zf_shared_value::distortional_column, fy_, [&] { return distortional_stress_column(o); }));
     if (lowers(nd, nc_))
         nc_ = nd;
     if (!beam)
         return;
     // The member moment capacity is the effective modulus at the critical
     // stress times that stress, as for lateral buckling.
-    const double fc = distortional_beam_stress(fy_, distortional_stress_beam(o));
-    const double zc = effective_modulus(fc, sense::positive);
+    const double fc = distortional_beam_stress(
+        fy_, shared(zf_shared_value::distortional_beam, fy_, [&] { return distortional_stress_beam(o); }));
+    const double zc =
+        shared(zf_shared_value::distortional_modulus, fc, [&] { return effective_modulus(fc, sense::positive); });
     if (lowers(zc * fc, positive_.mb))
         positive_ = {positive_.ms, zc * fc, zc, fc};
     negative_ = positive_;

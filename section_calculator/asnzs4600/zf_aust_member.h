@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernels/zf_section_work.h"
 #include "kernels/zf_strip_buckling.h"
 #include "zf_aust_distortional.h"
 #include "zf_aust_rules.h"
@@ -113,6 +114,16 @@ protected:
 private:
     void read_common_inputs();
     void read_common_properties();
+    // `work()`, a value of the section alone at the stress f, shared with
+    // the thread's other members of the section (zf_section_value).
+    template <class Work>
+    double shared(zf_shared_value slot, double f, Work work) const
+    {
+        return zf_section_value(dimensions_, properties_, kind_, slot, f, work);
+    }
+
+    std::string_view dimensions_, properties_;
+    int kind_ = 0;
 };
 
 }  // namespace zf_aust

@@ -127,6 +127,49 @@ void code_mixed_repeating(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same mix over members of 64 lengths each: a few sections, every
+// member new to the kept capacity records, sharing what does not depend on
+// the member. With `strip_shapes` false, less the top hat and the hemmed
+// U, whose strip solutions at each new length take most of the time.
+void code_mixed_member_lengths(benchmark::State &state, bool strip_shapes)
+{
+    struct call {
+        const char *code, *shape, *dimensions;
+        int length;
+    };
+    const call calls[] = {
+        {"AS/NZS 4600:2005", "LC", "150 64 15.5 1.5 1.5 450 480", 3000},
+        {"AS/NZS 4600:2005", "LD", "150 64 15.5 1.5 1.5 450 480 12", 2700},
+        {"BS5950", "LC", "150 64 15.5 1.5 1.5 450 480", 3000},
+        {"AS/NZS 4600:2005", "TH", "40 60 25 2 1 450 480", 900},
+        {"ENV 1993-1-3:2006", "LC", "100 50 12 1.5 1.2 450 480", 2400},
+        {"AISI S100-07 LRFD", "OC", "150 64 15.5 1.5 1.5 450 480", 3000},
+        {"AS/NZS 4600:2005", "UC", "150 100 20 3 1.5 450 480", 6000},
+        {"AS/NZS 4600:1996", "ZD", "200 75 20 3 1.5 450 480", 4000},
+    };
+    std::vector<call> chosen;
+    for (const call &c : calls)
+        if (strip_shapes || (c.shape[0] != 'T' && c.shape[0] != 'U'))
+            chosen.push_back(c);
+    std::vector<std::string> members;
+    for (int step = 0; step < 64; ++step)
+        for (const call &c : chosen) {
+            const int length = c.length - 640 + 20 * step;
+            members.push_back(std::to_string(length) + " " + std::to_string(length / 2) + " 1");
+        }
+    VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const call &c = chosen[i % chosen.size()];
+        VdCode(c.code, c.shape, c.dimensions, members[i % members.size()].c_str(), &properties, &capacities);
+        ++i;
+        benchmark::DoNotOptimize(capacities.text);
+    }
+    VdTextFree(&properties);
+    VdTextFree(&capacities);
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(properties_lc)->Name("VdProp/LC");
@@ -135,4 +178,7 @@ BENCHMARK(code_lc)->Name("VdCode/LC");
 BENCHMARK(code_lc_member_lengths)->Name("VdCode/LC, one section, 64 member lengths");
 BENCHMARK(code_lc_new_sections)->Name("VdCode/LC, a new section each call");
 BENCHMARK(code_mixed_repeating)->Name("VdCode, eight shapes and codes repeating");
+BENCHMARK_CAPTURE(code_mixed_member_lengths, all, true)->Name("VdCode, eight shapes and codes, 64 member lengths each");
+BENCHMARK_CAPTURE(code_mixed_member_lengths, no_strips, false)
+    ->Name("VdCode, the six of them without strip solutions, 64 member lengths each");
 BENCHMARK_MAIN();

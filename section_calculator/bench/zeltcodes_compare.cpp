@@ -149,15 +149,35 @@ int main(int argc, char **argv)
     const long cases = argc > 3 ? std::atol(argv[3]) : 6000;
     inputs in(argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 60u);
     long compared = 0, differing = 0, sound = 0;
+    // Half the cases take one of the last few sections again with a member
+    // of its own (now and then as another shape), in any code: members of
+    // one section share what does not depend on the member.
+    struct section {
+        const char *shape;
+        std::string dims, given;
+    };
+    std::vector<section> recent;
     for (long i = 0; i < cases; ++i) {
         const char *shape = shapes[in.pick(std::size(shapes))];
         const char *code = codes[in.pick(std::size(codes))];
-        const std::string dims = in.dimensions(), member = in.member();
+        std::string dims = in.dimensions();
+        const std::string member = in.member();
         // Now and then properties of the caller's own: random words.
         std::string given;
         if (in.pick(10) == 0) {
             for (int w = 0; w < 21; ++w)
                 given += in.number(-10, 5000) + ' ';
+        }
+        if (!recent.empty() && in.pick(2) == 0) {
+            const section &again = recent[in.pick(recent.size())];
+            if (in.pick(8) != 0)
+                shape = again.shape;
+            dims = again.dims;
+            given = again.given;
+        } else {
+            if (recent.size() == 6)
+                recent.erase(recent.begin());
+            recent.push_back({shape, dims, given});
         }
         const auto a = lines(old_lib, code, shape, dims, member, given);
         const auto b = lines(new_lib, code, shape, dims, member, given);

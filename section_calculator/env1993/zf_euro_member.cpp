@@ -1,6 +1,7 @@
 #include "zf_euro_member.h"
 
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_section_work.h"
 #include "zf_euro_rules.h"
 #include "zf_formulas.h"
 #include "zf_records.h"
@@ -38,7 +39,7 @@ void zf_euro_member::check_bending()
 void zf_euro_member::compress(double fe, bool squash_raised)
 {
     double f = euro_yield_stress(s_);
-    s_.Ae = effective_area(f);
+    s_.Ae = zf_section_value(s_, section_kind(), zf_shared_value::area, f, [&] { return effective_area(f); });
     if (!squash_raised)
         s_.Ns = s_.Ae * f;
     if (s_.Ae == s_.A)
@@ -53,7 +54,8 @@ void zf_euro_member::compress(double fe, bool squash_raised)
 void zf_euro_member::bend(double mo, bool raised)
 {
     double f = euro_yield_stress(s_);
-    s_.Zex_pos = effective_modulus(f);
+    s_.Zex_pos =
+        zf_section_value(s_, section_kind(), zf_shared_value::modulus, f, [&] { return effective_modulus(f); });
     if (raised && s_.Zex_pos == s_.Zx)
         f = s_.fya_flange;
     s_.Msx_pos = s_.Zex_pos * f;
@@ -65,11 +67,20 @@ void zf_euro_member::bend(double mo, bool raised)
 void zf_euro_member::bend_negative(double mo)
 {
     const double f = euro_yield_stress(s_);
-    s_.Zex_neg = effective_modulus_negative(f);
+    s_.Zex_neg = zf_section_value(s_, section_kind(), zf_shared_value::modulus_negative, f,
+                                  [&] { return effective_modulus_negative(f); });
     s_.Msx_neg = s_.Zex_neg * f;
     const double fc = calc_lateral_buckling_stress(s_.Zx, f, mo);
     s_.Zex_neg = effective_modulus_negative(fc);
     s_.Mbx_neg = s_.Zex_neg * fc;
+}
+
+int zf_euro_member::section_kind() const
+{
+    // The shape's two letters.
+    const int first = code_.empty() ? 0 : static_cast<unsigned char>(code_[0]);
+    const int second = code_.size() < 2 ? 0 : static_cast<unsigned char>(code_[1]);
+    return zf_section_kind(zf_section_family::euro, first << 8 | second);
 }
 
 void zf_euro_member::write_result(std::string &result) const

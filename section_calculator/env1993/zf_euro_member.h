@@ -54,6 +54,8 @@ protected:
 
 private:
     void write_result(std::string &result) const;
+    // The key of the section's kept values (zf_section_value).
+    int section_kind() const;
 
     std::string_view code_;
     bool both_senses_;

@@ -18,8 +18,10 @@ constexpr double e_modulus = 200000.0, poisson = 0.3;
 // Strips to a flat: the loads of the section's modes at member lengths are
 // within 1 % of a fine mesh's with four.
 constexpr int strips_per_flat = 4;
-constexpr int dofs = 4;                 // at a node: x, y, along the member, rotation
-constexpr std::size_t band = 2 * dofs;  // a strip joins neighbouring nodes
+constexpr int dofs = 4;  // at a node: x, y, along the member, rotation
+// A strip joins neighbouring nodes: a row of the stiffness reaches the
+// columns of its own node and the next, at most 2·dofs − 1 to the right.
+constexpr std::size_t band = 2 * dofs - 1;
 
 // Four-point Gauss rule on [0, 1], exact to degree 7 (two cubics and a
 // linear stress).
@@ -130,20 +132,21 @@ banded assemble(const mesh &m, double length)
     return out;
 }
 
-// Negative pivots of K − λ·G (symmetric, banded), eliminated in place.
-std::size_t negative_pivots(const banded &m, double lambda, std::vector<double> &work)
+// Whether K − λ·G (symmetric, banded) has a negative pivot, eliminated in
+// place: the search below asks only that, so the elimination stops at the
+// first one (the pivots before it are the same either way).
+bool has_negative_pivot(const banded &m, double lambda, std::vector<double> &work)
 {
     const std::size_t n = m.n, w = band + 1;
     work.resize(m.k.size());
     for (std::size_t i = 0; i < m.k.size(); ++i)
         work[i] = m.k[i] - lambda * m.g[i];
-    std::size_t negative = 0;
     for (std::size_t p = 0; p < n; ++p) {
         double d = work[p * w];
         if (std::fabs(d) < 1e-300)
             d = 1e-300;
         if (d < 0)
-            ++negative;
+            return true;
         const std::size_t end = std::min(n, p + w);
         for (std::size_t i = p + 1; i < end; ++i) {
             const double f = work[p * w + (i - p)] / d;
@@ -153,7 +156,7 @@ std::size_t negative_pivots(const banded &m, double lambda, std::vector<double> 
                 work[i * w + (j - i)] -= f * work[p * w + (j - p)];
         }
     }
-    return negative;
+    return false;
 }
 
 double load_factor(const mesh &m, double length)
@@ -163,17 +166,17 @@ double load_factor(const mesh &m, double length)
     const banded b = assemble(m, length);
     std::vector<double> work;
     double hi = 1.0;
-    while (negative_pivots(b, hi, work) == 0) {
+    while (!has_negative_pivot(b, hi, work)) {
         hi *= 4;
         if (hi > 1e9)
             return 0;
     }
-    while (hi > 1e-9 && negative_pivots(b, hi / 4, work) > 0)
+    while (hi > 1e-9 && has_negative_pivot(b, hi / 4, work))
         hi /= 4;
     double lo = hi / 4;
     while (hi - lo > 1e-6 * hi) {
         const double mid = (lo + hi) / 2;
-        (negative_pivots(b, mid, work) > 0 ? hi : lo) = mid;
+        (has_negative_pivot(b, mid, work) ? hi : lo) = mid;
     }
     return (lo + hi) / 2;
 }

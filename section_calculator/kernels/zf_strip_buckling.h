@@ -14,7 +14,7 @@
 // as they turn and warp along the member with the brims and the rest of the
 // section. The elastic load is the smallest λ with K − λ·G singular (K the
 // strips' elastic stiffness, G the work of the longitudinal stress), found
-// by counting the negative pivots of K − λ·G and halving the interval.
+// by whether K − λ·G has a negative pivot and halving the interval.
 // E = 200000 MPa, Poisson's ratio 0.3.
 #pragma once
 
