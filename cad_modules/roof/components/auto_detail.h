@@ -13,7 +13,7 @@ namespace zeltroof {
 
 inline constexpr int kDetailKinds = 8;
 
-// The flashing specifications a roof line carrying these applications receives under the flags
+// The flashing definitions a roof line carrying these applications receives under the flags
 // ("1" a kind is on, read by position; missing positions are off), in drawing order.
 std::vector<std::string> detail_specs(const std::vector<std::string>& line_types, const std::string& flags);
 

@@ -25,7 +25,7 @@ int whole_field(const std::string& record, int n) { return static_cast<int>(real
 // One run's settings, lengths and product, as the flashing commands read them at their start.
 struct flashing_run {
   zr_roof_settings settings;
-  std::string joined, record_d, lengths, spec, line;
+  std::string joined, record_d, lengths, definition_text, line;
   bool by_entity = false;
   run_lengths l;
   double curving_radius = 0;
@@ -40,11 +40,11 @@ struct flashing_run {
     lengths = t.joined();
   }
 
-  // The product's line and the specification's numbers; a refusal names the product.
-  std::string parse(const std::string& specification) {
-    spec = specification;
-    const std::string code = get_record_field(spec, 0);
-    const std::string name = get_record_field(joined, whole_field(spec, 1));
+  // The product's line and the definition's numbers; a refusal names the product.
+  std::string parse(const std::string& definition) {
+    definition_text = definition;
+    const std::string code = get_record_field(definition_text, 0);
+    const std::string name = get_record_field(joined, whole_field(definition_text, 1));
     line.clear();  // a product without a line must not take the last product's part number
     settings.find_line_from(code + " \"" + name + "\"", line, 2);
     if (line.empty()) return code + " \"" + name + "\" is not in the roof system";
@@ -52,14 +52,14 @@ struct flashing_run {
     l.verandah_pitch = real_field(joined, 20);
     curving_radius = real_field(joined, 21);
     l.bullnose_radius = real_field(joined, 22);
-    l.maximum = real_field(lengths, whole_field(spec, 2));
-    l.level = real_field(lengths, whole_field(spec, 3));
-    l.lap = real_field(lengths, whole_field(spec, 4));
-    l.sloped = real_field(lengths, whole_field(spec, 5));
+    l.maximum = real_field(lengths, whole_field(definition_text, 2));
+    l.level = real_field(lengths, whole_field(definition_text, 3));
+    l.lap = real_field(lengths, whole_field(definition_text, 4));
+    l.sloped = real_field(lengths, whole_field(definition_text, 5));
     l.step = whole_field(line, 4);
     int pieces = 0;
     double length = 0;
-    const std::string why = cut_run(1, get_record_field(spec, 9), l, pieces, length);
+    const std::string why = cut_run(1, get_record_field(definition_text, 9), l, pieces, length);
     return why.empty() ? std::string() : why + " for \"" + name + "\"";
   }
 
@@ -67,7 +67,7 @@ struct flashing_run {
   double detail(const sds_point from, const sds_point to) {
     int pieces = 0;
     double length = 0;
-    if (!cut_run(sds_distance(from, to), get_record_field(spec, 9), l, pieces, length).empty()) return 0;
+    if (!cut_run(sds_distance(from, to), get_record_field(definition_text, 9), l, pieces, length).empty()) return 0;
     sds_point a = {from[0], from[1], from[2]}, b = {to[0], to[1], to[2]};
     sds_name item;
     if (sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0) != RTNORM || sds_entlast(item) != RTNORM)
@@ -78,7 +78,7 @@ struct flashing_run {
     set_xdata_text(item, kEntApp, handle);
     set_xdata_text(item, handle, handle);
     const std::string pieces_text = format_real(pieces, 2, 0), length_text = format_real(length, 2, 0);
-    const std::string app = get_record_field(spec, 8);
+    const std::string app = get_record_field(definition_text, 8);
     const component_record r{
         app,
         get_record_field(line, 0),
@@ -87,7 +87,7 @@ struct flashing_run {
         get_record_field(line, 2),
         pieces_text,
         length_text,
-        get_record_field(spec, 0)};
+        get_record_field(definition_text, 0)};
     set_xdata_text(item, app, bar_record(r));
     set_xdata_text(item, kBasicsApp, record_d);
     // The tag, upright, at one text height beside the middle of the run.
@@ -96,8 +96,8 @@ struct flashing_run {
     sds_point mid, at;
     mid_point(a, b, mid);
     const double angle = sds_angle(a, b);
-    sds_polar(mid, angle + real_field(spec, 7) * kPi / 180, h, at);
-    const std::string text = get_record_field(spec, 6) + " " + pieces_text + "/" + length_text;
+    sds_polar(mid, angle + real_field(definition_text, 7) * kPi / 180, h, at);
+    const std::string text = get_record_field(definition_text, 6) + " " + pieces_text + "/" + length_text;
     const std::string rotation = format_real(readable_angle(angle), 2, 6);
     sds_name tag;
     if (sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, at, RTREAL, h, RTSTR, rotation.c_str(), RTSTR, text.c_str(),
@@ -152,10 +152,10 @@ std::string cut_run(double run, const std::string& mode, const run_lengths& l, i
   return {};
 }
 
-int zr_flashing::detail_between(const sds_point from, const sds_point to, const std::string& spec) {
+int zr_flashing::detail_between(const sds_point from, const sds_point to, const std::string& definition_text) {
   flashing_run r;
   r.load();
-  const std::string why = r.parse(spec);
+  const std::string why = r.parse(definition_text);
   if (!why.empty()) {
     refuse(why);
     return 0;

@@ -1,6 +1,6 @@
 // Flashings and cappings: gutters, fascias, valley gutters, barge, hip and ridge cappings, apron
 // and soaker flashings and the bullnose cappings, each laid along one run (two picked points, or
-// each selected line when the roof settings say "by entity"). A ten-field specification names the
+// each selected line when the roof settings say "by entity"). A ten-field definition names the
 // product, the lengths, the tag and the record; the run is cut into pieces of the product's
 // stock, drawn as a line carrying its component record and tagged "G 2/4600".
 #pragma once
@@ -11,7 +11,7 @@
 
 namespace zeltroof {
 
-// The specifications: code, product field, maximum-length, level-allowance, lap and
+// The definitions: code, product field, maximum-length, level-allowance, lap and
 // sloped-allowance fields, tag, tag side, record application, length mode.
 namespace flashing_spec {
 inline constexpr const char* kGutter = "GU 4 5 15 25 39 G 90 zr_gutter 0";
@@ -46,10 +46,10 @@ std::string cut_run(double run, const std::string& mode, const run_lengths& l, i
 
 class zr_flashing {
  public:
-  // Details one run between two points by the specification, whatever the settings' method says.
+  // Details one run between two points by the definition, whatever the settings' method says.
   // 1 when drawn, 0 when the product or its lengths were refused (and reported).
-  static int detail_between(const sds_point from, const sds_point to, const std::string& spec);
-  // A command: the first specification, and the second on the same run when given.
+  static int detail_between(const sds_point from, const sds_point to, const std::string& definition_text);
+  // A command: the first definition, and the second on the same run when given.
   static void run_command(const char* first, const char* second = nullptr);
   // The eighteen commands.
   static void run_rgo();
