@@ -236,7 +236,12 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
 
 TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
   std::filesystem::create_directories(dir() + "/c/zeltwall/manual");
-  std::ofstream(dir() + "/c/zeltwall/manual/Release.txt", std::ios::binary) << "Release 4.12.7 (build 311)\nnotes\n";
+  // The release file would be stamped on every later run of the process's folder: it goes with the test.
+  struct removed_at_end {
+    std::string path;
+    ~removed_at_end() { std::filesystem::remove(path); }
+  } release{dir() + "/c/zeltwall/manual/Release.txt"};
+  std::ofstream(release.path, std::ios::binary) << "Release 4.12.7 (build 311)\nnotes\n";
   std::string in = make_drawing("version", "none");
   cadhost_run r = run("version", "(ztsversion)\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
