@@ -17,7 +17,12 @@
 option(MV_UNITY "Unity builds of libraries and test programs" ON)
 set(MV_UNITY_BATCH 8 CACHE STRING "Sources per unity unit")
 option(MV_PCH "Precompiled headers for the libraries" ON)
-set(MV_SPEED_FOLDERS Libs platform/gui platform/automation)
+set(MV_SPEED_FOLDERS Libs platform/gui platform/automation platform/host platform/vbscript)
+# A build of fewer of them, to measure what one folder's unity build saves:
+# scripts/build-cost -D "MV_SPEED_FOLDERS_ONLY=Libs;platform/gui" <targets>
+if(DEFINED MV_SPEED_FOLDERS_ONLY)
+  set(MV_SPEED_FOLDERS ${MV_SPEED_FOLDERS_ONLY})
+endif()
 
 # The standard headers most units include; every precompiled header starts with them.
 set(MV_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
