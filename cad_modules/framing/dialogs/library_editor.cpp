@@ -76,7 +76,8 @@ std::string record_text(const std::string& typed) {
   return text;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// By value: std::quoted would be the better match for a text that is not const.
+std::string quoted(std::string text) { return "\"" + text + "\""; }
 
 bool has_blank_inside(const std::string& text) {
   const char* blanks = " \t\r\n";
