@@ -17,8 +17,7 @@
 option(MV_UNITY "Unity builds of libraries and test programs" ON)
 set(MV_UNITY_BATCH 8 CACHE STRING "Sources per unity unit")
 option(MV_PCH "Precompiled headers for the libraries" ON)
-set(MV_SPEED_FOLDERS Libs platform/gui platform/automation platform/host platform/vbscript application plugins
-    cad_modules)
+set(MV_SPEED_FOLDERS Libs platform application plugins cad_modules section_calculator DXFViewer)
 # Targets of those folders whose sources still define the same file-scope names (or otherwise
 # read differently once compiled as one unit): they keep the precompiled header but compile
 # their sources one by one until the names are told apart. Shrink this list; never grow it for
@@ -30,7 +29,8 @@ set(MV_UNITY_PENDING
   zeltseries_bracing_draw_tests zeltseries_commands zeltseries_dialogs
   zelttruss_dialogs zelttruss_analysis zelttruss_model
   zeltroof_model zeltroof_components zeltroof_geometry zeltroof_output
-  zeltfloor_members zeltfloor_members_tests zeltfloor_layout zeltfloor_layout_tests zeltfloor_dialog_tests)
+  zeltfloor_members zeltfloor_members_tests zeltfloor_layout zeltfloor_layout_tests zeltfloor_dialog_tests
+  ZeltCodes)
 # A build of fewer of them, to measure what one folder's unity build saves:
 # scripts/build-cost -D "MV_SPEED_FOLDERS_ONLY=Libs;platform/gui" <targets>
 if(DEFINED MV_SPEED_FOLDERS_ONLY)
@@ -192,14 +192,17 @@ function(mv_folder_labels out)
   set(${out} "${labels}" PARENT_SCOPE)
 endfunction()
 
-# mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s])
+# mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s] [RESOURCE_LOCK name])
 # A GoogleTest executable whose tests are discovered at test time and labelled
 # with their folder. Tests run in the folder's tests/ directory, with Qt offscreen.
+# RESOURCE_LOCK: tests that hold something every program shares (a folder beside the programs)
+# while they run; ctest runs no two tests of that name at once, rather than starting tests that
+# would only wait for the holder and keep others from the cores.
 function(mv_test name)
   if(NOT MV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Test programs compile without optimisation: they are most of the build and run briefly; the
@@ -224,11 +227,15 @@ function(mv_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  set(lock "")
+  if(T_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${T_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     TEST_LIST ${name}_TESTS
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
   # Discovered tests lose list-valued properties; label them once they are known.
   set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
   file(WRITE ${label_file}
