@@ -179,6 +179,19 @@ function(mv_all_targets out dir)
   set(${out} "${targets}" PARENT_SCOPE)
 endfunction()
 
+# Benchmarks (the programs of the bench/ folders and cadhost_benchmark) are built by scripts/bench
+# by name in its release tree. A test tree leaves them out of its default build (scripts/test builds
+# everything): no test runs them, and one of them alone compiles CGAL.
+function(mv_leave_benchmarks_out dir)
+  mv_all_targets(targets ${dir})
+  foreach(t ${targets})
+    get_target_property(source_dir ${t} SOURCE_DIR)
+    if(source_dir MATCHES "/bench$" OR t STREQUAL "cadhost_benchmark")
+      set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endfunction()
+
 # The CTest labels of the current folder: its top folder and the folder itself
 # (a tests/ folder counts as the folder that holds it).
 function(mv_folder_labels out)
