@@ -180,8 +180,8 @@ TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
 }
 
 // A "vandrel ..." system: the job file named after the client holds the job, frame and summary
-// lines of the itemised table drawn before, and the pick file points to it; a "SANDLE" system
-// writes the gutter and fascia order file.
+// lines of the itemised table drawn before, and the pick file points to it; so does "ZELTROOF"; a
+// "SANDLE" system writes the gutter and fascia order file.
 TEST_F(TakeoffCommands, OrderFilesOfTheRoofSystem) {
   python("make_takeoff.py", "'" + root_ + "/vandrel.dxf' 'vandrel steel' 'Smith & Co'");
   fs::copy_file(root_ + "/c/zeltwall/library/Generic.da10", root_ + "/c/zeltwall/library/vandrel steel.da10");
@@ -197,6 +197,15 @@ TEST_F(TakeoffCommands, OrderFilesOfTheRoofSystem) {
   EXPECT_NE(rows.find("\nEJ|RS01R1|Corro|lm|20|6500|#FALSE#|#FALSE#\n"), std::string::npos) << rows;
   EXPECT_NE(rows.find("\nEJ|100 |Tek Screw|ea|300|1|#FALSE#|#FALSE#\n"), std::string::npos) << rows;
   EXPECT_EQ(read(cnc + "vandrelR.x1p"), " \"P\",\"vandrelR\",\"\"\r\n \"J\",\"Smith & CoR\"\r\n");
+
+  // Without a plan area the job line holds 9999.
+  python("make_takeoff.py", "'" + root_ + "/zeltroof.dxf' 'ZELTROOF' 'Jones' 'Jones Roofing'");
+  fs::copy_file(root_ + "/c/zeltwall/library/Generic.da10", root_ + "/c/zeltwall/library/ZELTROOF.da10");
+  cadhost_run z = run("zeltroof", "ros\n\n50000,0\nrcnc\n", "zeltroof.dxf");
+  ASSERT_EQ(z.exit_code, 0) << z.transcript;
+  const std::string jones = python("read_csv.py", "'" + cnc + "JonesR.x1j'");
+  EXPECT_EQ(jones.substr(0, 26), "J|Jones|SA|Jones Roofing|N") << jones;
+  EXPECT_NE(jones.find("|600|600|9999|#FALSE#|0|0|\n"), std::string::npos) << jones;
 
   python("make_takeoff.py", "'" + root_ + "/sandle.dxf' 'sandle roofing' 'Jones'");
   cadhost_run s = run("sandle", "rcnc\n\n", "sandle.dxf");
