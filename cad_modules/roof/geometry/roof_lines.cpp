@@ -25,7 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadialHip = 0.29289322;  // 1 - cos 45 degrees
 constexpr const char* kShortOptions = "90 75 125 100 90 75 75 75 4 Dot 30";
 constexpr const char* kLongOptions = "90 75 125 100 90 75 75 75 4 Dot 30 8 8";
-constexpr const char* kTerminated = "\nCreation of Roof Lines Terminated...";
+constexpr const char* kTerminated = "\nCreation of Roof Lines Terminated...\n";
 
 double length(plan_point a, plan_point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -349,7 +349,7 @@ void zr_rooflines::run_rcl() {
   merge_saddles_into_hips();
   set_sysvar_real("LTSCALE", ltscale);
   sds_redraw(nullptr, 0);
-  sds_printf("\nRoof Line Creation Complete...");
+  sds_printf("\nRoof Line Creation Complete...\n");
 }
 
 void zr_code_as::run_tr() {

@@ -157,7 +157,8 @@ TEST_F(TakeoffCommands, RoofPlanesToXmlAndBack) {
 }
 
 // Every plane of the drawing as a roof frame of the import file: "Block No.0" and "Block No.1",
-// corners x, height, y; valid against the importer's document type.
+// corners x, height, y; valid against the importer's document type. A file that cannot be
+// written is reported.
 TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
   python("make_planes.py", "'" + root_ + "/planes.dxf'");
   cadhost_run r = run("rout", "rout\n", "planes.dxf");
@@ -177,6 +178,17 @@ TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
   EXPECT_NE(text.find("</FRAME>\r\n\r\n</PLAN>\r\n</MORVANTA_IMPORT>\r\n"), std::string::npos) << text;
   fs::copy_file(PROJECT_DIR "/plugins/xml_import/Morvanta Import.dtd", root_ + "/c/zeltwall/cnc/Morvanta%20Import.dtd");
   EXPECT_EQ(testing_support::CommandOutput("xmllint --noout --valid '" + file + "' 2>&1; echo rc=$?"), "rc=0\n");
+
+  // A file where the cnc folder should be: neither XML file can be written, and both commands say
+  // so instead of their completion.
+  fs::remove_all(root_ + "/c/zeltwall/cnc");
+  std::ofstream(root_ + "/c/zeltwall/cnc") << "not a folder";
+  cadhost_run failed = run("rout-failed", "rout\nrxmlout\nall\n\n", "planes.dxf");
+  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes-R.xml..."), std::string::npos)
+      << failed.transcript;
+  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes.xml..."), std::string::npos)
+      << failed.transcript;
+  EXPECT_EQ(failed.transcript.find("Roof Planes to XML Complete..."), std::string::npos) << failed.transcript;
 }
 
 // A "vandrel ..." system: the job file named after the client holds the job, frame and summary
