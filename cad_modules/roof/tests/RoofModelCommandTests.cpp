@@ -347,6 +347,15 @@ TEST_F(RoofModelCommands, SheetingLayoutHatchesAlongTheFall) {
       "abs(l.offset.y)), h.get_xdata('zeltroof_sheet')[0].value)\n"
       "print(len(d.modelspace().query('LINE')), 'lines')\"");
   EXPECT_EQ(out, "0 0,5000 762 \"Corro\" 22.5\n90 3000,0 762 \"Corro\" 22.5\n9 lines\n");
+
+  // A cover of less than one whole unit has no joints to show: named, nothing hatched, and the
+  // traced edges still go.
+  write("library/Generic.da10", std::string(kFlashingSystem) + "RS \"Corro\" RS01 x %p 10 0.5\r\n");
+  cadhost_run none = run("no-cover", "ris\n1000,5000\n0,5000\n");
+  EXPECT_NE(none.transcript.find("Sorry...The Cover Width of \"Corro\" is 0..."), std::string::npos) << none.transcript;
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf; m = ezdxf.readfile('" + none.saved +
+                                           "').modelspace(); print(len(m.query('HATCH')), len(m.query('LINE')))\""),
+            "0 9\n");
 }
 
 // c:rad with "Ridge Cappings" unticked: the four hips of the hip roof get hip cappings of
