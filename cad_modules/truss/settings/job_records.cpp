@@ -258,6 +258,7 @@ bool save_batten_defaults(const std::string& system, const std::string& usage_in
     sds_prompt(("\nSorry...The system data file of \"" + system + "\" cannot be read...\n").c_str());
     return false;
   }
+  // One header rule, for finding the header and for storing below it: the line begins with it.
   for (const char* header : {"[BATTEN LIBRARY]", "[VALLEY LIBRARY]"})
     if (std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return starts_with(l, header); }))
       lines.push_back(header);
@@ -268,7 +269,8 @@ bool save_batten_defaults(const std::string& system, const std::string& usage_in
                                [&](const std::string& l) { return l == key || starts_with(l, key + " "); }),
                 lines.end());
     for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i] == header) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(++i), key + " " + record);
+      if (starts_with(lines[i], header))
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(++i), key + " " + record);
   };
   place("BATTEN_DEFAULT " + usage, batten, "[BATTEN LIBRARY]");
   place("VALLEY_DEFAULT " + usage, valley, "[VALLEY LIBRARY]");
