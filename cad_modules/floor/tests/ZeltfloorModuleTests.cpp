@@ -310,11 +310,11 @@ TEST_F(Zeltfloor, AnImperialDrawingTakesSectionWidthsInInches) {
   EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"), "0.0,0.0 10500.0,0.0 2.953\n");
 }
 
-// c:jd as a designer runs it on a drawing made by ezdxf: Return at the first prompt opens the
-// settings (the level set to 2400 there), the rectangle drawn as one closed polyline is laid
-// out; a second run on the L-shape drawn as lines takes the settings of its time. ezdxf and
-// shapely read the result: only the two set-out circles and the members stay, every member
-// inside its outline.
+// c:jd as a designer runs it on a drawing made by ezdxf, the internal bearers' colour set by
+// c:jsc first: Return at the first prompt opens the settings (the level set to 2400 there), the
+// rectangle drawn as one closed polyline is laid out; a second run on the L-shape drawn as lines
+// takes the settings of its time. ezdxf and shapely read the result: only the two set-out
+// circles and the members stay, every member inside its outline with its colour and level.
 TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
   const std::string in = dir() + "/layout-in.dxf";
   const std::string rectangle = "0,0 9000,0 9000,3600 0,3600",
@@ -325,12 +325,13 @@ TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
   std::filesystem::create_directories(library_folder(root));
   std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
       << "[MEMBER]\r\n"
-         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 3 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 1 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
          "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV\r\n"
          "[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
   const std::string images = dir() + "/layout-images";
   std::filesystem::remove_all(images);
   const std::string script =
+      "jsc\n<dialog zj_colour 1012;1>\n3\n"  // internal bearers in colour 3, the others their section's
       "jd\n\n<dialog zj_jset 1008=2400;1>\nw\n-10,-10\n9010,3610\n\n0,0\n0\n"
       "jset\n<dialog zj_jset 1008=2500;1>\n"
       "jd\nw\n19990,-10\n29010,6010\n\n20000,0\n0\n";
@@ -342,9 +343,9 @@ TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
             "CIRCLE:2 TRACE:38\n"
             "circle 0,0 r100 level 2400\n"
             "circle 20000,0 r100 level 2500\n"
-            // Rows 450 .. 3150; bearers under the joists, doubled, at 3000 and 6000.
-            "zf_ebearer:2 zf_ibearer:4 zf_joist:7 zf_sbearer:2 astray:0\n"
+            // Rows 450 .. 3150; bearers under the joists, doubled, at 3000 and 6000, 200 lower.
+            "zf_ebearer:2@1/2400 zf_ibearer:4@3/2200 zf_joist:7@2/2400 zf_sbearer:2@1/2400 astray:0\n"
             // Six rows through both wings, seven in the upper one; bearers at 3000 and 6000 along.
-            "zf_ebearer:3 zf_ibearer:4 zf_joist:13 zf_sbearer:3 astray:0\n");
+            "zf_ebearer:3@1/2500 zf_ibearer:4@3/2300 zf_joist:13@2/2500 zf_sbearer:3@1/2500 astray:0\n");
   EXPECT_TRUE(std::filesystem::exists(images + "/zj_jset-1.png"));
 }

@@ -52,10 +52,8 @@ TEST_F(OptionForms, MemberColoursStartAtTheDefaultAndTakeTheColourDialogsAnswer)
   script("3\n<esc>\n");
   driver_.OnModal("zj_colour", [](TFormDriver& u) {
     auto& d = static_cast<zj_colour&>(u.Form());
-    for (const char* box : {"1006", "1007", "1011", "1009"}) {
-      EXPECT_EQ(u[box].Text(), "256") << box;
-      EXPECT_EQ(d.boxes[0].text_colour(), kRed);  // shown as the default
-    }
+    for (const char* box : {"1006", "1007", "1011", "1009"}) EXPECT_EQ(u[box].Text(), "256") << box;
+    for (const CReadOnlyEdit& box : d.boxes) EXPECT_EQ(box.text_colour(), kRed);  // shown as the default
     u.Focus("1007");
     EXPECT_EQ(d.picture, 169);
     u.Click("1012");
