@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/tests/cadhost_runner.h"
-#include "testing/RunCommand.h"
+#include "tools_module_run.h"
 
 namespace {
 
@@ -23,9 +22,9 @@ std::string folder() {
   return f;
 }
 
-std::string python(const std::string& script, const std::string& args) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
-}
+using tools_test::count;
+using tools_test::has;
+using tools_test::python;
 
 struct print_run {
   cadhost_run run;
@@ -64,8 +63,6 @@ print_run pria(const std::string& name, const std::string& kind, const std::stri
   return out;
 }
 
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
-
 const std::string kNetworkPrinter =
     "\\\"@@srv@q [1]\\\" \\\"A3\\\" \\\"Landscape\\\"   1 0 1 2 1 \\\"Zeltseries\\\" EOL";
 const std::string kOneCopy = "\\\"HP\\\" \\\"A3\\\" \\\"Landscape\\\"   1 0 1 1 1 \\\"Zeltseries\\\" EOL";
@@ -102,6 +99,16 @@ TEST(BatchPrinting, NamedViewsUntilTheFirstMissing) {
   EXPECT_TRUE(has(r.jobs[1], "window 19966.582914572864,"));
   EXPECT_TRUE(has(r.drawing, "trace 0,-45 0,45 1000,-45 1000,45\n  panel code: P 2400 2400 0 0 W 12")) << r.drawing;
   EXPECT_FALSE(has(r.drawing, "line ")) << r.drawing;
+  // Made again from their own data, not by the host's undo; so also when the print fails.
+  EXPECT_EQ(count(r.run.log, "command undo "), 2) << r.run.log;  // the command's own undo group
+  const print_run refused =
+      pria("views-refused", "sheets", "\\\"None\\\" \\\"A3\\\" \\\"Landscape\\\"   1 0 1 1 1 \\\"Zeltseries\\\" EOL",
+           "pria\n<dialog zu_spool_print 1028;1>\n");
+  EXPECT_TRUE(has(refused.run.log, "alert Please Select a Printer")) << refused.run.log;
+  EXPECT_TRUE(has(refused.run.log, "command explode")) << refused.run.log;
+  EXPECT_TRUE(has(refused.drawing, "trace 0,-45 0,45 1000,-45 1000,45\n  panel code: P 2400 2400 0 0 W 12"))
+      << refused.drawing;
+  EXPECT_FALSE(has(refused.drawing, "line ")) << refused.drawing;
 }
 
 TEST(BatchPrinting, LayoutTabAndVendor) {
