@@ -89,6 +89,17 @@ TEST(BatchPrinting, PickedBordersPrintedOncePerCopyInOrder) {
   EXPECT_TRUE(std::filesystem::exists(folder() + "/images/zu_spool_print-1.png"));
 }
 
+TEST(BatchPrinting, OutlineBordersTakeTheirSizeOrTheirView) {
+  // A sized outline at scale 1 with its margin (its vertex widths are no scale); the detail
+  // outline prints its view without margin; the one whose view is missing prints its own corners.
+  const print_run r =
+      pria("outlines", "outlines", kOneCopy, "pria\n<dialog zu_spool_print 1018>\nw\n-1000,-1000\n90000,30000\n\n");
+  ASSERT_EQ(r.jobs.size(), 3u) << r.run.log;
+  EXPECT_TRUE(has(r.jobs[0], "window -75.0,-75.0 40639.0,28639.0 ")) << r.jobs[0];
+  EXPECT_TRUE(has(r.jobs[1], "window 51000.0,2000.0 59000.0,8000.0 ")) << r.jobs[1];
+  EXPECT_TRUE(has(r.jobs[2], "window 70000.0,0.0 80000.0,7000.0 ")) << r.jobs[2];
+}
+
 TEST(BatchPrinting, NamedViewsUntilTheFirstMissing) {
   // Views A, B and D: A and B. The trace is exploded for the prints and back afterwards with its record.
   const print_run r = pria("views", "sheets", kOneCopy, "pria\n<dialog zu_spool_print 1028;1>\n");
@@ -115,7 +126,7 @@ TEST(BatchPrinting, LayoutTabAndVendor) {
   // 52 lettered views in a layout on a host that calls itself BricsCAD: "Plot", "0,0" and two
   // more "N" answers; the numbered views are not printed with layouts.
   const print_run r = pria("views52", "views52", kOneCopy, "pria\n<dialog zu_spool_print 1>\n",
-                           {"--setvar", "CTAB=Layout1", "--setvar", "_VENDORNAME=bRiCsCaD"});
+                           {"--setvar", "TILEMODE=0", "--setvar", "_VENDORNAME=bRiCsCaD"});
   EXPECT_EQ(r.jobs.size(), 52u);
   EXPECT_TRUE(has(r.run.log,
                   "command plot \"y\" \"Layout1\" \"HP\" \"A3\" \"m\" \"Landscape\" \"N\" \"W\" "
