@@ -5,6 +5,7 @@
 // the progress meter. Drawings are read back with ezdxf.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <numbers>
@@ -565,7 +566,8 @@ TEST_F(Editing, BoundaryAmongManySegmentsFindsTheBayRoundThePoint) {
   EXPECT_EQ(live_entities(), before);
 }
 
-// TILEMODE 0 puts what commands and modules make into paper space; ezdxf finds it on the layout.
+// TILEMODE 0 puts what commands and modules make into paper space; ezdxf finds it on the layout,
+// which CTAB names.
 TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
   auto tilemode = [&](int v) {
     sds_resbuf rb;
@@ -573,7 +575,16 @@ TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
     rb.resval.rint = static_cast<short>(v);
     ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
   };
+  auto ctab = [] {
+    sds_resbuf rb;
+    EXPECT_EQ(sds_getvar("CTAB", &rb), RTNORM);
+    std::string name = rb.restype == RTSTR ? rb.resval.rstring : "";
+    if (rb.restype == RTSTR) std::free(rb.resval.rstring);
+    return name;
+  };
+  EXPECT_EQ(ctab(), "Model");
   tilemode(0);
+  EXPECT_EQ(ctab(), "Layout1");  // the layout of the paper space block
   ASSERT_EQ(sds_command(RTSTR, "line", RTSTR, "0,0", RTSTR, "10,0", RTSTR, "", 0), RTNORM);
   sds_point c = {5, 5, 0}, a = {0, 0, 0}, b = {90, 0, 0}, at = {0, -30, 0};
   make(sds_buildlist(RTDXF0, "CIRCLE", 10, c, 40, 2.0, 0));
