@@ -214,8 +214,12 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
   }
   if (frames_.size() >= limits_.maxCallDepth) throw AutomationError(err::OutOfStackSpace);
   Variant* end = base + proc->frameSize();
-  if (end > stackEnd_) throw AutomationError(err::OutOfStackSpace);
-  if (end > constructedEnd_) ensureConstructed(end);
+  // Slots are constructed up to the stack's end at most: only a frame that
+  // reaches beyond them can reach beyond the stack.
+  if (end > constructedEnd_) {
+    if (end > stackEnd_) throw AutomationError(err::OutOfStackSpace);
+    ensureConstructed(end);
+  }
   // Parameters declared ByVal get their own copy of what a reference points at.
   if (proc->anyByVal) {
     for (uint32_t i = 0; i < argc; ++i) {
