@@ -15,5 +15,9 @@ std::string format_current_date();   // DD-MM-YYYY
 // 1 when a border was found near the view centre, else the host's status of the failed selection.
 // Outlines count as borders when they carry one of the applications of the comma list.
 int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps = "bor7_size,border size");
+// The border whose window holds the point (of several, the one whose lower-left corner is
+// nearest it): 1, else 0 with the corners untouched.
+int find_border_holding(const sds_point point, sds_point insertion, sds_point opposite,
+                        const char* outline_apps = "bor7_size,border size");
 std::string get_truss_load_set_name();
 std::string get_truss_loading_set(std::string name);
