@@ -73,6 +73,14 @@ std::string read_release_version() {
   return line.substr(8);
 }
 
+void stamp_module_versions() {
+  const std::string version = read_release_version();
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) != RTNORM) return;
+  for (const char* app : {"zeltfloor version", "zeltroof version", "zeltwall version", "zelttruss version"})
+    set_xdata_text(layer, app, version);
+}
+
 std::string format_current_date() {
   double cdate = 0;
   get_sysvar_real("CDATE", cdate);
