@@ -23,6 +23,7 @@ namespace {
 // A value as one field of the record: quoted when it holds a blank or is empty, the characters
 // that group fields replaced, as set_record_field writes a field.
 std::string field_text(const std::string& value) {
+  if (value.empty()) return "\"\"";
   std::string field;
   set_record_field(field, value, 0);
   return field;
