@@ -228,3 +228,25 @@ TEST_F(WebbedJoists, EditWidensWebsAboutTheirCentreAndChordsFromTheirEdge) {
   const std::string tables = sheet("texts", r.saved, "zj_member_list");
   EXPECT_NE(tables.find("W60\n"), std::string::npos) << tables;
 }
+
+// c:jem on the joist of page 2 while page 1 is in view, page 1's joist being of another floor
+// system (which lacks W60): the sections offered are those of the picked joist's system, and the
+// tables rebuilt are those of its own page.
+TEST_F(WebbedJoists, EditWorksOnThePickedJoistsSystemAndPage) {
+  const std::string in = drawing("pages", "2 0");
+  std::string other = read_file_text(root_ + "/c/zeltwall/library/Pelmorn_CJoist.da7");
+  other.replace(other.find("\"W60\""), 5, "\"W70\"");
+  std::ofstream(root_ + "/c/zeltwall/library/Other.da7", std::ios::binary) << other;
+  temp_file("zeltfloor_data.txt",
+            "\"Other\" \"Webbed Joist\" \"RA2515\" 4000 J1 B1 B2 (0 4000) () 0 0 0 0 0 x x x x x 600 1\n"
+            "\"Pelmorn_CJoist\" \"Webbed Joist\" \"RA2515\" 4000 J2 B1 B2 (0 4000) () 0 0 0 0 0 x x x x x 600 1\n");
+  const cadhost_run r =
+      run("jem-page", "jjd\nview\nr\n1\njem\nw\n33000,-5000\n47000,5000\n\n<dialog zj_options 1033=W60;1>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string tables = sheet("pagetexts", r.saved, "zj_member_list");
+  EXPECT_NE(tables.find("2:W60\n"), std::string::npos) << tables;
+  EXPECT_EQ(tables.find("1:W60\n"), std::string::npos) << tables;
+  const std::string chords = sheet("widths", r.saved, "zf_bchord");  // page 1, then page 2
+  EXPECT_NE(chords.find("width 40.00\n"), std::string::npos) << chords;
+  EXPECT_EQ(chords.find("width 60.00\n"), chords.size() - 12) << chords;
+}

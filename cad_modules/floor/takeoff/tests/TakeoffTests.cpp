@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
@@ -179,4 +181,19 @@ TEST_F(Takeoff, ACancelWritesNothing) {
   zj_takeoff::run_jto();
   EXPECT_FALSE(std::filesystem::exists(temp_ + "/zeltfloor_data.txt"));
   EXPECT_NE(h().transcript.text().find("\nTakeoff Complete...\n"), std::string::npos);
+}
+
+// With TEMP unset the files go to the user's own temporary folder, never to the root.
+TEST_F(Takeoff, WithoutTempTheFilesGoToTheUsersOwnFolder) {
+  member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
+  unsetenv("TEMP");
+  setenv("TMPDIR", temp_.c_str(), 1);
+  script("\n");
+  zj_takeoff::run_jto();
+  unsetenv("TMPDIR");
+  const std::string own = temp_ + "/cadhost-" + std::to_string(::getuid()) + "/";
+  for (const char* name : {"zeltfloor_data.txt", "zeltfloor_client.txt", "zeltfloor_points.txt"}) {
+    EXPECT_TRUE(std::filesystem::exists(own + name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(std::string("/") + name)) << name;
+  }
 }

@@ -1,6 +1,7 @@
 # Reads a saved drawing of the webbed joist tests with ezdxf.
 #   counts FILE             per kind: chords, webs, fixings, panel marks, support symbols and labels
 #   texts FILE APP          the texts carrying APP, one a line, in drawing order
+#   pagetexts FILE APP      the same, each after its page (x / 20000, rounded) and a colon
 #   traces FILE APP         each TRACE carrying APP: its four corners rounded to 0.1
 #   views FILE              $USERI2, then each view's name and its applications "app=text"
 #   attribs FILE            the attributes of each "bor7" insert, "TAG=value" separated by blanks
@@ -39,6 +40,10 @@ elif what == "texts":
     for e in msp.query("TEXT"):
         if xtext(e, sys.argv[3]) is not None:
             print(e.dxf.text)
+elif what == "pagetexts":
+    for e in msp.query("TEXT"):
+        if xtext(e, sys.argv[3]) is not None:
+            print("%d:%s" % (round(e.dxf.insert[0] / 20000), e.dxf.text))
 elif what == "traces":
     for e in msp.query("TRACE"):
         if xtext(e, sys.argv[3]) is not None:
