@@ -14,7 +14,7 @@ std::string read_release_version();  // empty when there is none
 // The release version under "zeltfloor version", "zeltroof version", "zeltwall version" and
 // "zelttruss version" on the record of layer "0", in that order.
 void stamp_module_versions();
-std::string format_current_date();   // DD-MM-YYYY
+std::string format_current_date();  // DD-MM-YYYY
 // 1 when a border was found near the view centre, else the host's status of the failed selection.
 // Outlines count as borders when they carry one of the applications of the comma list.
 int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps = "bor7_size,border size");

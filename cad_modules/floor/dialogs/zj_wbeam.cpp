@@ -54,10 +54,14 @@ zj_wbeam::zj_wbeam(const std::string& beam_record, std::string floor_settings)
     const char* label;
     std::string* value;
     int button;
-  } rows[] = {{kSystem, "System", &system, kSelectSystem}, {kBeam, "Beam", &beam, kSelectBeam},
-              {kMark, "Mark", &mark, 0},                   {kLength, "Length", &length, 0},
-              {kQuantity, "Quantity", &quantity, 0},       {kRake, "Raking Angle", &rake, 0},
-              {kLeftJoin, "LH Join", &left_join, 0},       {kRightJoin, "RH Join", &right_join, 0}};
+  } rows[] = {{kSystem, "System", &system, kSelectSystem},
+              {kBeam, "Beam", &beam, kSelectBeam},
+              {kMark, "Mark", &mark, 0},
+              {kLength, "Length", &length, 0},
+              {kQuantity, "Quantity", &quantity, 0},
+              {kRake, "Raking Angle", &rake, 0},
+              {kLeftJoin, "LH Join", &left_join, 0},
+              {kRightJoin, "RH Join", &right_join, 0}};
   int y = 16;
   for (const row& r : rows) {
     du.Place(add_control(TControlKind::Label, -1, r.label), 14, y + 2, 44, 8);

@@ -33,8 +33,8 @@ class zj_wbeam : public module_dialog {
   bool OnInitDialog() override;
   void OnOK() override;  // "Create"
 
-  std::string system, beam, mark, length, quantity, rake, left_join, right_join, left_end, right_end,
-      left_extension, right_extension, supports;
+  std::string system, beam, mark, length, quantity, rake, left_join, right_join, left_end, right_end, left_extension,
+      right_extension, supports;
   std::string settings;
   int left_picture = 0, right_picture = 0;
   bool create = false;

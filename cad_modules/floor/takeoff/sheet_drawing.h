@@ -25,7 +25,7 @@ bool draw_text(const std::string& justification, const sds_point at, double heig
 // The same with each further line continued under the one before, as the host continues a
 // text; the texts made, in line order (fewer when a line is empty: the text ends there).
 std::vector<sheet_entity> draw_text_lines(const std::string& justification, const sds_point at, double height,
-                                               const std::string& rotation, const std::vector<std::string>& lines);
+                                          const std::string& rotation, const std::vector<std::string>& lines);
 // Runs "polyline" through the points at width 0, closed when asked; true when one was made.
 bool draw_polyline(const std::vector<sheet_point>& points, bool closed);
 // The entity's extended-data text, empty when it has none.

@@ -81,8 +81,8 @@ void zj_update_materials::collect(kind k) {
     // A sheet without a bottom chord marks its webs under their own lower ends.
     if (k == kind::web)
       mark_at[1] = (have_web_mark_level_ ? web_mark_level_ : std::min(first[1], second[1])) - 2 * table_text_height;
-    const std::string row = kWords[static_cast<int>(k)] + get_record_field(record, section_field::name) + "\" " +
-                            format_real(length, 2, 0);
+    const std::string row =
+        kWords[static_cast<int>(k)] + get_record_field(record, section_field::name) + "\" " + format_real(length, 2, 0);
     joist_weight += text_to_real(get_record_field(record, section_field::area)) * kSteelKgPerMm3 * length;
     const std::string mark = add_row(row, prefix);
     const std::string rotation = k == kind::top_chord ? format_real(readable_angle_between(first, second), 2, 4) : "0";
@@ -144,7 +144,8 @@ void zj_update_materials::draw_rows() {
   const double columns[] = {25, 325, 2275, 2975};
   auto cell = [&](int column, const char* justification, const std::string& text) {
     const sds_point at = {left + columns[column], y, 0};
-    if (draw_text(justification, at, table_text_height, "0", text)) set_xdata_on_last_entity(joist_app::member_list, "1");
+    if (draw_text(justification, at, table_text_height, "0", text))
+      set_xdata_on_last_entity(joist_app::member_list, "1");
   };
   for (const std::string& row : drawn_rows) {
     cell(0, "ml", get_record_field(row, 0));

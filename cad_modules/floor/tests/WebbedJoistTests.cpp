@@ -92,9 +92,10 @@ TEST_F(WebbedJoists, TheBeamFormBuildsTheJoistOnTheSheet) {
   const std::string in = drawing("sheet");
   const std::string images = root_ + "/images";
   const std::string step = "jwb\n<dialog zj_wbeam 1023;1025;1>\n";
-  const cadhost_run r = run("jwb", step + step + step + "jwb\n<dialog zj_wbeam 1023;1025;1019=300;1015=200;1>\n" +
-                                       "jwb\n<dialog zj_wbeam 2>\n",
-                            in, {"--dialog-images", images});
+  const cadhost_run r =
+      run("jwb",
+          step + step + step + "jwb\n<dialog zj_wbeam 1023;1025;1019=300;1015=200;1>\n" + "jwb\n<dialog zj_wbeam 2>\n",
+          in, {"--dialog-images", images});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   for (int n = 1; n <= 5; ++n)
     EXPECT_TRUE(std::filesystem::exists(images + "/zj_wbeam-" + std::to_string(n) + ".png")) << n;
@@ -111,8 +112,9 @@ TEST_F(WebbedJoists, TheBeamFormBuildsTheJoistOnTheSheet) {
   EXPECT_EQ(sheet("attribs", r.saved), "CO1=co CL1=cl JO1=jo DWG=dwg VIEW=1 of 1\n");
 }
 
-// c:jjd with USERI2 at 3 and pages 1 to 6: the two joist lines go to pages 4 and 5, USERI2 ends
-// at 5, view 6 goes, each page holds its joist's points lines and the borders count 5 pages. A
+// c:jjd with USERI2 at 3 and pages 1 to 6: the release version is stamped for the four modules,
+// the two joist lines go to pages 4 and 5, USERI2 ends at 5, view 6 goes, each page holds its
+// joist's points lines and the borders count 5 pages with the client file's job data. A
 // second run goes on from USERI2: page 6 is gone and page 7 was never there, so neither joist is
 // detailed, and both are named.
 TEST_F(WebbedJoists, TheDesignExchangeDetailsEachJoistOnItsPage) {
@@ -120,8 +122,14 @@ TEST_F(WebbedJoists, TheDesignExchangeDetailsEachJoistOnItsPage) {
   temp_file("zeltfloor_data.txt", kDataFile);
   temp_file("zeltfloor_points.txt", kPointsFile);
   temp_file("zeltfloor_client.txt", "Acme Frames\nBig Client\nJob 7\n");
+  std::filesystem::create_directories(root_ + "/c/zeltwall/manual");
+  std::ofstream(root_ + "/c/zeltwall/manual/Release.txt") << "Release 7.3.1\n";
   cadhost_run r = run("jjd", "jjd\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  for (const char* module : {"zeltfloor", "zeltroof", "zeltwall", "zelttruss"})
+    EXPECT_EQ(python("../../library/tests/data/layer_zero_app.py", "'" + r.saved + "' '" + module + " version'"),
+              "7.3.1\n")
+        << module;
   EXPECT_NE(r.transcript.find("\nFloor Beam Detailing Complete..."), std::string::npos) << r.transcript;
   EXPECT_EQ(r.transcript.find("not detailed"), std::string::npos) << r.transcript;
   EXPECT_EQ(sheet("views", r.saved),
@@ -153,8 +161,7 @@ TEST_F(WebbedJoists, TheTakeoffWritesTheThreeExchangeFiles) {
     const std::string written = temp_ + "zeltfloor_" + name + ".txt";
     EXPECT_EQ(read_file_text(written), read_file_text(MV_TEST_DATA_DIR "/takeoff-" + std::string(name) + ".txt"))
         << name;
-    EXPECT_NE(testing_support::CommandOutput("file '" + written + "'").find("CRLF line terminators"),
-              std::string::npos)
+    EXPECT_NE(testing_support::CommandOutput("file '" + written + "'").find("CRLF line terminators"), std::string::npos)
         << name;
   }
 }
@@ -208,7 +215,8 @@ TEST_F(WebbedJoists, EditWidensWebsAboutTheirCentreAndChordsFromTheirEdge) {
   const std::string in = drawing("sheet");
   cadhost_run r = run("built", "jwb\n<dialog zj_wbeam 1>\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  const std::string before_web = sheet("widths", r.saved, "zf_web"), before_chord = sheet("widths", r.saved, "zf_bchord");
+  const std::string before_web = sheet("widths", r.saved, "zf_web"),
+                    before_chord = sheet("widths", r.saved, "zf_bchord");
   r = run("jem", "jem\nall\n\n<dialog zj_options 1033=W60;1>\n", r.saved);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   const std::string after_web = sheet("widths", r.saved, "zf_web"), after_chord = sheet("widths", r.saved, "zf_bchord");
@@ -222,8 +230,7 @@ TEST_F(WebbedJoists, EditWidensWebsAboutTheirCentreAndChordsFromTheirEdge) {
   EXPECT_EQ(centres(after_web), centres(before_web));
   EXPECT_EQ(after_web.find("width 40"), std::string::npos) << after_web;
   EXPECT_NE(after_web.find("width 60.00"), std::string::npos) << after_web;
-  EXPECT_EQ(after_chord,
-            "centre -2000.00,-95.00 2000.00,-95.00 edge -2000.00,-125.00 2000.00,-125.00 width 60.00\n")
+  EXPECT_EQ(after_chord, "centre -2000.00,-95.00 2000.00,-95.00 edge -2000.00,-125.00 2000.00,-125.00 width 60.00\n")
       << before_chord;
   const std::string tables = sheet("texts", r.saved, "zj_member_list");
   EXPECT_NE(tables.find("W60\n"), std::string::npos) << tables;

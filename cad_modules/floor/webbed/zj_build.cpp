@@ -31,7 +31,9 @@ void copy(const sds_point from, sds_point to) {
   for (int k = 0; k < 3; ++k) to[k] = from[k];
 }
 
-void moved(const sds_point from, double angle, double distance, sds_point out) { sds_polar(from, angle, distance, out); }
+void moved(const sds_point from, double angle, double distance, sds_point out) {
+  sds_polar(from, angle, distance, out);
+}
 
 double field_real(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
 
@@ -254,7 +256,8 @@ chord_end top_chord_end(const std::string& type) {
 }  // namespace
 
 void zj_build::draw_bottom_chord() {
-  const double h = field_real(bottom_section, section_field::width), standard = type_real(wbeam_type_field::chord_extension);
+  const double h = field_real(bottom_section, section_field::width),
+               standard = type_real(wbeam_type_field::chord_extension);
   auto extension = [&](chord_end e, double typed) {
     return e == chord_end::standard ? standard : e == chord_end::typed ? typed : 0.0;
   };
@@ -283,7 +286,8 @@ void zj_build::draw_bottom_chord() {
 }
 
 void zj_build::draw_top_chord() {
-  const double h = field_real(top_section, section_field::width), standard = type_real(wbeam_type_field::chord_extension);
+  const double h = field_real(top_section, section_field::width),
+               standard = type_real(wbeam_type_field::chord_extension);
   const double r = degrees_to_radians(rake);
   auto extension = [&](chord_end e, double typed) {
     return e == chord_end::standard ? standard : e == chord_end::typed ? typed : 0.0;
@@ -352,9 +356,9 @@ void zj_build::draw_fixing(const sds_point at) {
   sds_name circle;
   sds_entlast(circle);
   std::string part = fixing;
-  set_record_field(part,
-                   format_real(type_real(wbeam_type_field::min_fasteners) * field_real(fixing, fixing_field::quantity), 2, 0),
-                   fixing_field::quantity);
+  set_record_field(
+      part, format_real(type_real(wbeam_type_field::min_fasteners) * field_real(fixing, fixing_field::quantity), 2, 0),
+      fixing_field::quantity);
   set_xdata_text(circle, joist_app::part, part);
   add_last_entity_to_selection(parts_);
   set_xdata_text(circle, joist_app::beam_data, record);
@@ -446,12 +450,13 @@ void zj_build::draw_supports() {
     sds_name before = {0, 0}, after = {0, 0};
     sds_entlast(before);
     if (i == 0)
-      sds_command(RTSTR, "polyline", RTPOINT, e, RTSTR, "w", RTSTR, "0", RTSTR, "50", RTPOINT, g, RTSTR, "W", RTSTR, "50",
-                  RTSTR, "0", RTPOINT, e, RTSTR, "w", RTSTR, "0", RTSTR, "50", RTPOINT, h, RTSTR, "", 0);
+      sds_command(RTSTR, "polyline", RTPOINT, e, RTSTR, "w", RTSTR, "0", RTSTR, "50", RTPOINT, g, RTSTR, "W", RTSTR,
+                  "50", RTSTR, "0", RTPOINT, e, RTSTR, "w", RTSTR, "0", RTSTR, "50", RTPOINT, h, RTSTR, "", 0);
     else
       sds_command(RTSTR, "polyline", RTPOINT, e, RTSTR, "w", RTSTR, "0", RTSTR, "50", RTPOINT, g, RTSTR, "", 0);
     sds_entlast(after);
-    if (before[0] != after[0] || before[1] != after[1]) set_xdata_on_last_entity(joist_app::support, i == 0 ? "FFR" : "RFR");
+    if (before[0] != after[0] || before[1] != after[1])
+      set_xdata_on_last_entity(joist_app::support, i == 0 ? "FFR" : "RFR");
   }
 }
 

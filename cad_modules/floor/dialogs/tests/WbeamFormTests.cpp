@@ -42,9 +42,16 @@ class WbeamForm : public WebbedSession {
 TEST_F(WbeamForm, OpensOnTheDefaultAndStepsTheEndTypes) {
   driver_.OnModal("zj_wbeam", [](TFormDriver& u) {
     auto& form = static_cast<zj_wbeam&>(u.Form());
-    const std::pair<const char*, const char*> shown[] = {
-        {"1006", "Pelmorn_CJoist"}, {"1005", "RA2515"}, {"1017", "4000"}, {"1003", "J1"},  {"1002", "???"},
-        {"1004", "???"},            {"1012", "0 4000"}, {"1010", "0.0"},  {"1018", "1"}, {"1019", "0"}};
+    const std::pair<const char*, const char*> shown[] = {{"1006", "Pelmorn_CJoist"},
+                                                         {"1005", "RA2515"},
+                                                         {"1017", "4000"},
+                                                         {"1003", "J1"},
+                                                         {"1002", "???"},
+                                                         {"1004", "???"},
+                                                         {"1012", "0 4000"},
+                                                         {"1010", "0.0"},
+                                                         {"1018", "1"},
+                                                         {"1019", "0"}};
     for (const auto& [id, text] : shown) EXPECT_EQ(u[id].Text(), text) << id;
     EXPECT_EQ(form.left_picture, 259);
     EXPECT_EQ(form.right_picture, 265);

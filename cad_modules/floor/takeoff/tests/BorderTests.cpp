@@ -17,8 +17,8 @@ class Border : public HostSession {
  protected:
   void SetUp() override {
     HostSession::SetUp();
-    temp_ = ::testing::TempDir() + "/floor-border-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid());
+    temp_ = ::testing::TempDir() + "/floor-border-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+            "-" + std::to_string(::getpid());
     std::filesystem::remove_all(temp_);
     std::filesystem::create_directories(temp_);
     setenv("TEMP", temp_.c_str(), 1);
@@ -36,8 +36,9 @@ class Border : public HostSession {
     sds_name block;
     if (sds_tblobjname("BLOCK", "bor7", block) != RTNORM) {
       const sds_point base = {0, 0, 0}, far = {13300, 9447, 0};
-      for (sds_resbuf* list : {sds_buildlist(RTDXF0, "BLOCK", 2, "bor7", 70, 2, 10, base, 0),
-                               sds_buildlist(RTDXF0, "LINE", 10, base, 11, far, 0), sds_buildlist(RTDXF0, "ENDBLK", 0)}) {
+      for (sds_resbuf* list :
+           {sds_buildlist(RTDXF0, "BLOCK", 2, "bor7", 70, 2, 10, base, 0),
+            sds_buildlist(RTDXF0, "LINE", 10, base, 11, far, 0), sds_buildlist(RTDXF0, "ENDBLK", 0)}) {
         sds_entmake(list);
         sds_relrb(list);
       }
@@ -101,9 +102,9 @@ TEST_F(Border, AttributesAreFilledByTheirTags) {
   border(20000, {{"CO1", "a"}, {"CO2", "b"}, {"CL1", "c"}, {"JO1", "d"}, {"DWG", "e"}, {"VIEW", "1 of 3"}});
   border(40000, {{"VIEW", ""}, {"TITLE", "t"}});
   update(5);
-  EXPECT_EQ(values(), (std::vector<std::string>{"Acme Frames", "Big Client", "Job 7", "d", drawing, "2 of 5",
-                                                "Acme Frames", "Acme Frames", "Big Client", "Job 7", drawing, "1 of 3",
-                                                " of 5", "t"}));
+  EXPECT_EQ(values(),
+            (std::vector<std::string>{"Acme Frames", "Big Client", "Job 7", "d", drawing, "2 of 5", "Acme Frames",
+                                      "Acme Frames", "Big Client", "Job 7", drawing, "1 of 3", " of 5", "t"}));
   EXPECT_EQ(job_data("vd_company"), "Acme Frames");
   EXPECT_EQ(job_data("vd_job"), "Job 7");
 }

@@ -17,7 +17,8 @@ namespace {
 
 // A section record whose field 1 is the name and field 7 the area.
 std::string section(const std::string& name, const std::string& area) {
-  return "PROPERTIES \"" + name + "\" \"Lipped Cee\" 100 40 10 1.0 " + area + " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 3 CNC ENDSP";
+  return "PROPERTIES \"" + name + "\" \"Lipped Cee\" 100 40 10 1.0 " + area +
+         " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 3 CNC ENDSP";
 }
 
 class Tables : public HostSession {
@@ -111,7 +112,9 @@ TEST_F(Tables, MarksRestartOrRunOnByTheOptions) {
   struct Case {
     const char* options;
     std::vector<std::string> marks;
-  } cases[] = {{"", {"B1", "B2", "T1", "T2"}}, {"T B W 0", {"B1", "B2", "T3", "T4"}}, {"\"X\" \"Y\" \"Z\" 1", {"Y1", "Y2", "X1", "X2"}}};
+  } cases[] = {{"", {"B1", "B2", "T1", "T2"}},
+               {"T B W 0", {"B1", "B2", "T3", "T4"}},
+               {"\"X\" \"Y\" \"Z\" 1", {"Y1", "Y2", "X1", "X2"}}};
   for (const Case& c : cases) {
     write_setting("Zeltfloor", "jus_options", c.options);
     host::Host::reset();
@@ -163,7 +166,8 @@ TEST_F(Tables, PartsAreTotalledForTheJoistsRequired) {
   p.table_entities[1] = set_[1];
   p.joist_quantity = 3;
   p.run();
-  EXPECT_EQ(p.drawn_parts, (std::vector<std::string>{screw + " 12", "FIXING B12 \"Bolt\" \"P/N\" 1 \"ea\" 10 x x ENDPD 3"}));
+  EXPECT_EQ(p.drawn_parts,
+            (std::vector<std::string>{screw + " 12", "FIXING B12 \"Bolt\" \"P/N\" 1 \"ea\" 10 x x ENDPD 3"}));
   EXPECT_EQ(get_record_field(p.drawn_parts[0], 10), "12");
   const std::vector<std::string> texts = texts_of("zj_part_list");
   EXPECT_EQ(texts, (std::vector<std::string>{"%%uJoist Parts Summary", "Tek Screw", "12", "Bolt", "3"}));

@@ -13,9 +13,9 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
-#include "common/text/text_functions.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/text/text_functions.h"
 #include "floor/takeoff/zj_takeoff.h"
 
 namespace {
@@ -120,12 +120,14 @@ TEST_F(Takeoff, SupportsBearersRedLinesAndMissingLabels) {
   support_line(600, -100, 1100);
   const std::vector<std::string> lines = take_off();
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "\"Generic\" \"Lipped Cee\" \"C20015\" 3000 \"\" ?? ?? (2500 600 1800) () 0 0 0 0 0 x x x x x 600 1");
+  EXPECT_EQ(lines[0],
+            "\"Generic\" \"Lipped Cee\" \"C20015\" 3000 \"\" ?? ?? (2500 600 1800) () 0 0 0 0 0 x x x x x 600 1");
   EXPECT_EQ(get_record_field(lines[0], 4), " ");  // the label's place, read back as one field
   EXPECT_EQ(get_record_field(lines[0], 5), "??");
   EXPECT_EQ(get_record_field(lines[0], 7), "2500 600 1800");
-  EXPECT_EQ(lines[3], "\"Generic\" \"Lipped Cee\" \"C20015\" 3000 J2 ?? ?? (2500 600 1800) () 0 0 0 0 0 \"REDABCDE\" x "
-                      "x x x 600 1");
+  EXPECT_EQ(lines[3],
+            "\"Generic\" \"Lipped Cee\" \"C20015\" 3000 J2 ?? ?? (2500 600 1800) () 0 0 0 0 0 \"REDABCDE\" x "
+            "x x x 600 1");
   EXPECT_EQ(get_record_field(lines[4], 14), "x");
 }
 
@@ -134,7 +136,7 @@ TEST_F(Takeoff, SupportsBearersRedLinesAndMissingLabels) {
 // member's end edge lies between half and twice the width beyond the end, half the width.
 TEST_F(Takeoff, EndConditionsOfTheFloorLayoutMode) {
   layout_mode("1");
-  member(-20, -200, -20, 1400, 40, "C20019", "B1", 250, 2450);  // covers the joists' depth
+  member(-20, -200, -20, 1400, 40, "C20019", "B1", 250, 2450);    // covers the joists' depth
   member(3020, -200, 3020, 1400, 40, "C20019", "B2", 250, 2250);  // under the joists' bottom
   member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
   member(0, 500, 3000, 500, 75, "C20015", "J2", 200, 2450);
@@ -157,8 +159,9 @@ TEST_F(Takeoff, AnInchDrawingWritesMillimetres) {
   const double in = 1 / 25.4;
   member(0, 0, 4200 * in, 0, 76 * in, "WJ300", "J1", 300, 2450);
   support_line(2100 * in, -10, 10);
-  EXPECT_EQ(take_off(), (std::vector<std::string>{
-                            "\"Generic\" \"Webbed Joist\" \"WJ300\" 4200 J1 ?? ?? (2100) () 0 0 0 0 0 x x x x x 600 1"}));
+  EXPECT_EQ(take_off(),
+            (std::vector<std::string>{
+                "\"Generic\" \"Webbed Joist\" \"WJ300\" 4200 J1 ?? ?? (2100) () 0 0 0 0 0 x x x x x 600 1"}));
   EXPECT_EQ(lines_of("zeltfloor_points.txt"),
             (std::vector<std::string>{"J1 0 38 2450 0 -38 2450 4200 38 2450 4200 -38 2450 "}));
 }

@@ -141,7 +141,8 @@ TEST_F(Build, ChordEndsFollowTheEndTypes) {
     j.ends = c.ends;
     zj_build b;
     ASSERT_TRUE(b.build(record(j))) << b.refusal;
-    const std::vector<found_entity> bottom = entities_with("TRACE", "zf_bchord"), top = entities_with("TRACE", "zf_tchord");
+    const std::vector<found_entity> bottom = entities_with("TRACE", "zf_bchord"),
+                                    top = entities_with("TRACE", "zf_tchord");
     ASSERT_EQ(bottom.size(), 1u);
     ASSERT_EQ(top.size(), 1u);
     EXPECT_NEAR(get_member_length(bottom[0].name), c.bottom, 1e-9) << c.ends;

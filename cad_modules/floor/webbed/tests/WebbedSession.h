@@ -18,8 +18,7 @@ class WebbedSession : public FloorLibrary {
   // The record of a joist of type RA2515, 4000 long, with the supports, end types and
   // extensions ("<left> <right> <left extension> <right extension>"), quantity and status given.
   struct joist {
-    std::string supports = "0 4000", ends = "0 0 0 0", quantity = "1", type = "RA2515", status = "x",
-                length = "4000";
+    std::string supports = "0 4000", ends = "0 0 0 0", quantity = "1", type = "RA2515", status = "x", length = "4000";
   };
   static std::string record(const joist& j);
 };
