@@ -200,3 +200,14 @@ TEST_F(Takeoff, WithoutTempTheFilesGoToTheUsersOwnFolder) {
     EXPECT_FALSE(std::filesystem::exists(std::string("/") + name)) << name;
   }
 }
+
+// A file that cannot be written is named; the take-off does not pass for complete in silence.
+TEST_F(Takeoff, AFileThatCannotBeWrittenIsNamed) {
+  member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
+  const std::string missing = temp_ + "/no such folder";
+  setenv("TEMP", missing.c_str(), 1);
+  script("\n");
+  zj_takeoff::run_jto();
+  EXPECT_NE(h().transcript.text().find("\nCould not write " + missing + "/zeltfloor_data.txt...\n"), std::string::npos)
+      << h().transcript.text();
+}
