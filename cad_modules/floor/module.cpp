@@ -9,12 +9,18 @@
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
+#include "floor/dialogs/zj_wbeam.h"
 #include "floor/layout/section_drawings.h"
 #include "floor/layout/zj_detail.h"
 #include "floor/members/floor_dimensions.h"
 #include "floor/members/member_cut.h"
 #include "floor/members/member_utilities.h"
+#include "floor/members/zf_label.h"
 #include "floor/shell/zeltfloor_app.h"
+#include "floor/takeoff/zj_takeoff.h"
+#include "floor/takeoff/zj_update_all.h"
+#include "floor/webbed/zj_edit.h"
+#include "floor/webbed/zj_nfd.h"
 
 namespace {
 
@@ -33,12 +39,12 @@ const command_entry kRows[] = {
     {"c:uset", not_built_yet},                 // 11
     {"c:jcnc", not_built_yet},                 // 12
     {"c:jur", not_built_yet},                  // 13
-    {"c:jua", not_built_yet},                  // 14
-    {"c:jus", not_built_yet},                  // 15
-    {"c:jem", not_built_yet},                  // 16
-    {"c:jwb", not_built_yet},                  // 17
-    {"c:jjd", not_built_yet},                  // 18
-    {"c:jto", not_built_yet},                  // 19
+    {"c:jua", zj_update_all::run_jua},         // 14
+    {"c:jus", zj_update_single::run_jus},      // 15
+    {"c:jem", zj_edit::run_jem},               // 16
+    {"c:jwb", zj_wbeam::run_jwb},              // 17
+    {"c:jjd", zj_nfd::run_jjd},                // 18
+    {"c:jto", zj_takeoff::run_jto},            // 19
     {"c:jp1", not_built_yet},                  // 20
     {"c:jp2", not_built_yet},                  // 21
     {"c:jss", zj_show::run_jss},               // 22: member ends
@@ -59,7 +65,7 @@ const command_entry kRows[] = {
     {"c:j3d", not_built_yet},                  // 37
     {"c:jim", zf_add::run_jim},                // 38
     {"c:jli", zj_list::run_jli},               // 39
-    {"c:jla", not_built_yet},                  // 40
+    {"c:jla", zf_label::run_jla},              // 40
     {"c:jsv", zf_section::run_jsv},            // 41
     {"c:jdf", not_built_yet},                  // 42
     {"c:jd", zj_detail::run_jd},               // 43

@@ -128,3 +128,32 @@ enum : int {
   end_web = 16,
 };
 }  // namespace wbeam_type_field
+
+// The extended-data applications of a built webbed joist, which the cutting list and parts
+// tables, the edit command, the design exchange and the floor output writers read. Chords and
+// webs are TRACE entities on "zf_chord" carrying their section's PROPERTIES record under their
+// kind's application and the webbed beam record under "zf_bdata"; the fixing circles on
+// "zf_part" carry the FIXING record under "zf_part". Each joist is detailed on a page: a named
+// view "1", "2", ... whose VIEW record holds one placement record per points line of the joist,
+// under the application "<mark>-<k>" (k from 1), the whole line as its text.
+namespace joist_app {
+inline constexpr const char* beam_data = "zf_bdata";
+inline constexpr const char* bottom_chord = "zf_bchord";
+inline constexpr const char* top_chord = "zf_tchord";
+inline constexpr const char* web = "zf_web";
+inline constexpr const char* end_web = "zf_eweb";
+inline constexpr const char* left_notch = "zf_lhnotch";
+inline constexpr const char* right_notch = "zf_rhnotch";
+inline constexpr const char* part = "zf_part";
+inline constexpr const char* load = "zf_load";
+inline constexpr const char* hole_mark = "zf_hole_mark";
+inline constexpr const char* support = "zf_support";
+inline constexpr const char* status = "zf_status";
+inline constexpr const char* cnc_marker = "zj_cnc_marker";
+inline constexpr const char* member_list = "zj_member_list";
+inline constexpr const char* part_list = "zj_part_list";
+// The members of a joist: chords and webs.
+inline constexpr const char* members = "zf_tchord,zf_bchord,zf_eweb,zf_web";
+// What the tables of a sheet are rebuilt from.
+inline constexpr const char* sheet = "zf_bdata,zj_member_list,zj_part_list,zf_web,zf_eweb,zf_bchord,zf_tchord,zf_part";
+}  // namespace joist_app

@@ -81,7 +81,14 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jsc", "<dialog zj_colour 2>\n"},
                                                       {"jap", "<dialog zj_parts 2>\n"},
                                                       {"jas", "<dialog zj_section 2>\n"},
-                                                      {"jset", "<dialog zj_jset 2>\n"}};
+                                                      {"jset", "<dialog zj_jset 2>\n"},
+                                                      {"jua", ""},
+                                                      {"jus", ""},
+                                                      {"jem", "<esc>\n"},
+                                                      {"jwb", "<dialog zj_wbeam 2>\n"},
+                                                      {"jjd", ""},
+                                                      {"jto", "<esc>\n"},
+                                                      {"jla", "<esc>\n"}};
   const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"},
                                                     {"jd", "setvar COPYMODE 1\n"},
                                                     {"jjc", "setvar OSMODE 512\nsetvar OSMODE 0\n"},
