@@ -591,6 +591,29 @@ TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
   EXPECT_EQ(paper, (std::vector<std::string>{"LINE", "CIRCLE", "DIMENSION", "LINE", "LINE", "LINE", "LINE"}));
 }
 
+// Windows and picks see only the current space: with TILEMODE 0 "erase w" over a model-space and
+// a paper-space line erases the paper one, and back in model space the same window the other.
+TEST_F(Editing, WindowsSelectInTheCurrentSpaceOnly) {
+  auto tilemode = [&](int v) {
+    sds_resbuf rb;
+    rb.restype = RTSHORT;
+    rb.resval.rint = static_cast<short>(v);
+    ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
+  };
+  make(line_list(0, 0, 10, 0));
+  tilemode(0);
+  ASSERT_EQ(sds_command(RTSTR, "line", RTSTR, "0,5", RTSTR, "10,5", RTSTR, "", 0), RTNORM);
+  sds_point inside = {5, 0, 0}, a = {-1, -1, 0}, b = {11, 6, 0};
+  EXPECT_EQ(sds_command(RTSTR, "erase", RTPOINT, inside, RTSTR, "", 0), RTNORM);  // nothing on paper there
+  EXPECT_EQ(live_entities(), 2u);
+  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "w", RTPOINT, a, RTPOINT, b, RTSTR, "", 0), RTNORM);
+  auto listed = dump();
+  EXPECT_EQ(of_type(listed, "LINE"), std::vector<std::string>{"0.0,0.0 10.0,0.0"});
+  tilemode(1);
+  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "w", RTPOINT, a, RTPOINT, b, RTSTR, "", 0), RTNORM);
+  EXPECT_EQ(live_entities(), 0u);
+}
+
 // Boxes from the fixed metrics: "Label" advances 0.8 + 0.8 + 0.8 + 0.8 + 0.35 = 3.55 heights.
 TEST_F(Editing, TextboxMeasuresAListAsIfTheTextWereNotTurned) {
   sds_resbuf v;
