@@ -31,9 +31,9 @@ std::string group_text(const std::string& line, int n, int k) {
 }
 double group_real(const std::string& line, int n, int k) { return text_to_real(group_text(line, n, k)); }
 
-// Reads a text file as lines (LF or CR LF ends). False, with `error` set, when a line is longer
-// than the modules' line length: its end would be lost and every later line misread.
-bool read_input_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+}  // namespace
+
+bool read_analysis_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
   lines.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return true;  // a missing file reads as empty lines
@@ -48,6 +48,8 @@ bool read_input_lines(const std::string& path, std::vector<std::string>& lines, 
   }
   return true;
 }
+
+namespace {
 
 std::string default_real_text(double v) {
   std::ostringstream s;
@@ -84,7 +86,7 @@ std::vector<double>& zt_analise::node_row(int combination, int n) {
 
 int zt_analise::read_analysis_input() {
   std::vector<std::string> lines;
-  if (!read_input_lines(temp_file_path("trussin.txt"), lines, error)) return 0;
+  if (!read_analysis_lines(temp_file_path("trussin.txt"), lines, error)) return 0;
   std::size_t at = 0;
   auto next = [&]() -> std::string { return at < lines.size() ? lines[at++] : (++at, std::string()); };
 

@@ -146,6 +146,11 @@ class zt_analise {
   std::string report_;  // the check report while it is written
 };
 
+// Reads a text file of the run as lines (LF or CR LF ends); a missing file has none. False, with
+// `error` set, when a line is longer than the modules' line length: its end would be lost and
+// every later line misread.
+bool read_analysis_lines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+
 // The name of the check report's copy: "<drawing>--<truss>.txt" with the drawing's extension
 // dropped; characters that could lead out of the folder (separators, "..", control characters,
 // a drive colon) become "_".

@@ -17,6 +17,7 @@
 #include "common/tests/CommonTestSupport.h"
 #include "common/text/text_functions.h"
 #include "truss/analysis/tests/numpy_frame.h"
+#include "truss/analysis/tests/private_temp.h"
 #include "truss/analysis/zt_analise.h"
 
 namespace fs = std::filesystem;
@@ -121,39 +122,13 @@ std::vector<std::string> read_lines(const fs::path& p) {
 
 }  // namespace
 
-class AnalysisRun : public HostSession {
+class AnalysisRun : public PrivateTemp {
  protected:
-  void SetUp() override {
-    HostSession::SetUp();
-    const char* old = std::getenv("TEMP");
-    had_temp_ = old != nullptr;
-    if (old) old_temp_ = old;
-    temp_ = fs::path(::testing::TempDir()) / ("analysis-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(temp_);
-    fs::create_directories(temp_);
-    ::setenv("TEMP", temp_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (had_temp_)
-      ::setenv("TEMP", old_temp_.c_str(), 1);
-    else
-      ::unsetenv("TEMP");
-    fs::remove_all(temp_);
-    HostSession::TearDown();
-  }
-  void write_input(const std::vector<std::string>& lines) {
-    std::ofstream out(temp_ / "trussin.txt");
-    for (const std::string& l : lines) out << l << "\n";
-  }
   std::set<std::string> files() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(temp_)) names.insert(e.path().filename().string());
     return names;
   }
-  fs::path temp_;
-  std::string old_temp_;
-  bool had_temp_ = false;
 };
 
 // 4 nodes, 5 members, 2 combinations: 32 input lines, then the two status lines; the result files
