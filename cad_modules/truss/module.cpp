@@ -18,6 +18,7 @@
 #include "truss/library/zt_add_brace.h"
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
+#include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 const command_entry kRows[] = {
     {"c:trussaddpacker", zt_add_packer::run},              // 0
-    {"c:trussaddmaterial", not_built_yet},                 // 1
+    {"c:trussaddmaterial", zt_add_properties::run},        // 1
     {"c:trussaddbatten", zt_add_batten::run},              // 2
     {"c:trussaddscrew", zt_add_screw::run},                // 3
     {"c:trussaddpart", zt_add_part::run},                  // 4
