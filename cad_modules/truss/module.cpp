@@ -16,6 +16,7 @@
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_brace.h"
+#include "truss/library/zt_add_dwg.h"
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
 #include "truss/library/zt_add_properties.h"
@@ -49,7 +50,7 @@ const command_entry kRows[] = {
     {"c:twh", zelttruss::run_twh},                         // 21
     {"c:ton", not_built_yet},                              // 22
     {"c:tid", not_built_yet},                              // 23
-    {"c:tad", not_built_yet},                              // 24
+    {"c:tad", zt_add_dwg::run},                            // 24
     {"c:tup", not_built_yet},                              // 25
     {"c:tbh", not_built_yet},                              // 26
     {"c:dth", not_built_yet},                              // 27

@@ -136,3 +136,38 @@ TEST_F(Accessories, TcwAddsWindForceAndRackingResistance) {
   EXPECT_NE(text.find("group 11\ngroup 11\n"), std::string::npos) << "a circle, six lines and four texts a marker\n"
                                                                   << text;
 }
+
+// The detail library of c:tad in an inch drawing: with both boxes ticked the picked line is
+// scaled by 25.4 about the insertion point and written with it as base point to the detail folder
+// (read back by ezdxf)
+// with one "FAB_DWG" record below the header; "EAVE1" differs only in case and is refused;
+// deleting "Ridge" removes its two records and its drawing.
+TEST_F(Accessories, TadKeepsTheDetailLibrary) {
+  library(
+      "SYS_NAME \"Generic\" ENDS\n[DETAIL DWG]\nCON_DWG \"Ridge\" \"Ridge cap\"\nFAB_DWG \"Ridge\" \"Ridge cap\"\n");
+  const std::string details = dir() + "/c/zeltwall/blocks/zelttruss";
+  std::filesystem::create_directories(details);
+  std::ofstream(details + "/Ridge.dxf") << "0\nEOF\n";
+  cadhost_run r = run("tad",
+                      "line\n1,1\n5,1\n\n"
+                      "tad\n<dialog zt_add_dwg 1002=Eave1;1001=Eave detail;1004=1;1>\nw\n0,0\n10,10\n\n1,1\n"
+                      "line\n1,1\n5,1\n\n"
+                      "tad\n<dialog zt_add_dwg 1002=EAVE1;1001=Again;1>\nl\n\n1,1\n"
+                      "tad\n<dialog zt_add_dwg 1015=Ridge;3;2>\n",
+                      plan("tad", 4));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(read_file_text(dir() + "/c/zeltwall/library/Generic.da6"),
+            "SYS_NAME \"Generic\" ENDS\r\n[DETAIL DWG]\r\nFAB_DWG \"Eave1\" \"Eave detail\"\r\n");
+  EXPECT_NE(r.transcript.find("\nDetail Added to Library...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.log.find("alert Sorry...Data Incomplete..."), std::string::npos) << r.log;
+  EXPECT_NE(r.transcript.find("\nSelected Detail Drawing Deleted...\n"), std::string::npos) << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(details + "/Ridge.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(details + "/EAVE1.dxf"));
+  // The drawing keeps the line where it was, its base point the insertion point.
+  EXPECT_EQ(python("read_plan.py", "'" + details + "/Eave1.dxf'"), "LINE 0 256 BYLAYER 1,1 102.6,1\n");
+  EXPECT_EQ(
+      testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf,sys; print(tuple(ezdxf.readfile(sys.argv[1])"
+                                     ".header['\\$INSBASE'])[:2])\" '" +
+                                     details + "/Eave1.dxf'"),
+      "(1.0, 1.0)\n");
+}

@@ -15,6 +15,7 @@
 #include "testing/RunCommand.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_brace.h"
+#include "truss/library/zt_add_dwg.h"
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
 #include "truss/library/zt_add_properties.h"
@@ -421,6 +422,11 @@ TEST_F(LibraryEditors, RenderEachForm) {
       "None XX");
   properties->OnInitDialog();
   ASSERT_TRUE(gui::qt::SaveFormImage(*properties, std::string(MV_BINARY_DIR) + "/zelttruss_show_properties.png"));
+  write_bytes(library_ + "Bracing.da6", "[DETAIL DWG]\nCON_DWG \"Ridge\" \"Ridge cap\"\nFAB_DWG \"Eave1\" \"Eave\"\n");
+  auto details = gui::CreateForm<zt_add_dwg>();
+  details->system = "Bracing";
+  details->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*details, std::string(MV_BINARY_DIR) + "/zelttruss_add_dwg.png"));
 }
 
 // Picking a batten shows its section and its allowed fasteners once each; an Add with maximum 3
@@ -577,4 +583,32 @@ TEST_F(LibraryEditors, SectionPropertiesShowAndPrint) {
   for (const char* label : {"Sectional Properties", "Main Section", "Combined Section", "Gross Area", "Simple Iyy"})
     EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
   EXPECT_NE(text.find("167.57"), std::string::npos) << text;
+}
+
+// A detail name that could leave the detail folder is refused when typed and never reaches a file
+// when it comes from the data file: its records go, the file beside the folder stays.
+TEST_F(LibraryEditors, DetailNamesStayInsideTheDetailFolder) {
+  write_setting("Zeltseries", "block path", library_ + "blocks/");
+  put("[DETAIL DWG]\nCON_DWG \"../evil\" \"x\"\n");
+  std::filesystem::create_directories(library_ + "blocks/zelttruss");
+  std::ofstream(library_ + "blocks/evil.dxf") << "0\nEOF\n";
+  const sds_point a = {0, 0, 0}, b = {10, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  driver_.OnModal("zt_add_dwg", [&](gui::TFormDriver& u) {
+    u.Type("1002", "../x").Type("1001", "Up a folder").Click(zt_add_dwg::kAdd);
+  });
+  script("all\n\n0,0\n");
+  zt_add_dwg::run();
+  EXPECT_NE(transcript().find("Sorry...Drawing name \"../x\" refused"), std::string::npos) << transcript();
+  driver_.OnModal("zt_add_dwg", [&](gui::TFormDriver& u) {
+    u.Choose("1015", "../evil").Click(zt_add_dwg::kDelete);
+    EXPECT_TRUE(u["1015"].Items().empty());
+    u.Click(zt_add_dwg::kCancel);
+  });
+  zt_add_dwg::run();
+  EXPECT_EQ(file(), "[DETAIL DWG]\r\n");
+  EXPECT_TRUE(std::filesystem::exists(library_ + "blocks/evil.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(library_ + "x.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(library_ + "blocks/x.dxf"));
+  EXPECT_EQ(driver_.Report(), "");
 }
