@@ -4,6 +4,7 @@
 #include "common/module_frame.h"
 #include "truss/accessories/zt_bracing.h"
 #include "truss/accessories/zt_con_brace.h"
+#include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
@@ -51,7 +52,7 @@ const command_entry kRows[] = {
     {"c:ton", not_built_yet},                              // 22
     {"c:tid", not_built_yet},                              // 23
     {"c:tad", zt_add_dwg::run},                            // 24
-    {"c:tup", not_built_yet},                              // 25
+    {"c:tup", zt_uplift::run_tup},                         // 25
     {"c:tbh", not_built_yet},                              // 26
     {"c:dth", not_built_yet},                              // 27
     {"c:dtv", not_built_yet},                              // 28

@@ -13,6 +13,7 @@
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int zt_analysis::read_wind_and_snow() {
   cpi_uplift = 0.2;
   cpi_down = 0.3;
   // A cyclonic wind class, unless the loading set says the building is sealed.
-  if (loading_field(15) != "1" && !truss_load.empty() && (truss_load.front() == 'C' || truss_load.back() == 'C')) {
+  if (loading_field(15) != "1" && is_cyclonic_wind(truss_load)) {
     cpi_uplift = 0.7;
     cpi_down = 0.65;
   }
