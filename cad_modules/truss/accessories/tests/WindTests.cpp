@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tests/HelperTestSupport.h"
+#include "gui/qt/QtBackend.h"
 #include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
 
@@ -74,4 +75,17 @@ TEST_F(WindSums, UpliftLineLoads) {
     plan.net_line_load(truss, c.extra);
     EXPECT_NEAR(plan.load, c.load, 1e-6) << c.wind << " " << c.extra;  // cos 20 to 7 digits
   }
+}
+
+// The results form as a person sees it, with the sums of the wind test.
+TEST_F(WindSums, TheResultsFormRenders) {
+  gui::qt::Initialise();
+  auto form = gui::CreateForm<zt_wind>();
+  form->wind_load = "W35N-SHEET";
+  wind_totals t;
+  t.force_y = 7.7116;
+  t.racking_y = 2;
+  form->show_totals(t);
+  form->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*form, std::string(MV_BINARY_DIR) + "/zelttruss_wind.png"));
 }
