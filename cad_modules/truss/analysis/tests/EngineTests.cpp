@@ -163,6 +163,30 @@ TEST_F(AnalysisRun, KingPostTrussLeavesItsFiles) {
   EXPECT_EQ(engine.nodes[3].code, "RFR");
 }
 
+// Without TEMP the run keeps its files in the user's own temporary folder (where cadhost points
+// TEMP), never at the root of the file system.
+TEST_F(AnalysisRun, WithoutTempTheUsersOwnFolder) {
+  const char* old = std::getenv("TMPDIR");
+  const std::string old_tmpdir = old ? old : "";
+  ::unsetenv("TEMP");
+  ::setenv("TMPDIR", temp_.c_str(), 1);
+  const fs::path own = temp_ / ("cadhost-" + std::to_string(::getuid()));
+  fs::create_directories(own);
+  {
+    std::ofstream out(own / "trussin.txt");
+    for (const std::string& l : king_post("AS/NZS 4600:2005-N")) out << l << "\n";
+  }
+  zt_analise engine;
+  EXPECT_EQ(engine.RunTrussAnalysis(5), "Passed") << engine.error;
+  if (old)
+    ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_TRUE(fs::exists(own / "trusscheck.txt"));
+  EXPECT_EQ(read_lines(own / "trussin.txt").size(), 34u);
+  EXPECT_FALSE(fs::exists("/trusscheck.txt"));
+}
+
 // Inputs that cannot be analysed end as "Internal Error": no truss and an empty folder left as
 // it was; a standard of neither family; a mechanism; a line beyond the line length.
 TEST_F(AnalysisRun, UnusableInputsAreInternalErrors) {
@@ -255,6 +279,25 @@ TEST_F(AnalysisRun, CheckReportHeaderSections) {
             (std::vector<std::string>{"Combination No. 1" + std::string(26, ' ') + "1.0G + 1.0Q",
                                       "Combination No. 2" + std::string(26, ' ') + "1.2G + 1.5Q", ""}));
   EXPECT_EQ(section("Applied Loads:", 1)[0], "Top Chord Live Load" + std::string(34, ' ') + "0");
+}
+
+// With 2 service combinations of 5 the percentage tables of combinations 1 and 2 end in the
+// deflection, those of 3 to 5 in the slenderness.
+TEST_F(AnalysisRun, ServiceCombinationsCheckDeflection) {
+  std::vector<std::string> input = king_post("AS/NZS 4600:2005-N");
+  input[2] = "4 5 5 2 0";
+  input.insert(input.begin() + 5, {"1.0G + 1.0Wd", "1.2G + 1.5Q + 0.6Wd", "0.9G + 1.0Wu"});
+  const std::vector<std::string> last(input.end() - 9, input.end());  // combination 2's loads
+  for (int c = 3; c <= 5; ++c) input.insert(input.end(), last.begin(), last.end());
+  write_input(input);
+  zt_analise engine;
+  engine.RunTrussAnalysis(5);
+  const std::vector<std::string> report = read_lines(temp_ / "trusscheck.txt");
+  std::vector<std::string> ends;
+  for (std::size_t i = 0; i + 1 < report.size(); ++i)
+    if (report[i].rfind("Actual v Allowable Percentage for Load Combinations", 0) == 0)
+      ends.push_back(report[i + 1].substr(report[i + 1].find_last_of(' ') + 1));
+  EXPECT_EQ(ends, (std::vector<std::string>{"Deflect", "Deflect", "Slender", "Slender", "Slender"}));
 }
 
 // The whole report of the king-post truss (an AS/NZS run and a BS run of it) against golden files;
