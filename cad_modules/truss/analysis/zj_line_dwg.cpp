@@ -222,6 +222,18 @@ void zj_line_dwg::each_member(const fit& f, bool deflected,
   }
 }
 
+// A triangle below a node held upright, one to its right for a node held sideways ("FFR" both).
+void zj_line_dwg::draw_supports(gui::TDeviceContext& dc, const fit& f, int half_width, int depth) const {
+  for (std::size_t i = 0; i < node_x.size(); ++i) {
+    const std::string code = entry(node_codes, i, std::string());
+    const TPoint p = node_at(f, static_cast<int>(i));
+    if (code == "RFR" || code == "FFR")
+      triangle(dc, p, {p.X - half_width, p.Y + depth}, {p.X + half_width, p.Y + depth});
+    if (code == "FFR" || code == "FRR")
+      triangle(dc, p, {p.X + depth, p.Y - half_width}, {p.X + depth, p.Y + half_width});
+  }
+}
+
 std::string zj_line_dwg::title_text() const {
   std::string drawing;
   get_sysvar_string("dwgname", drawing);
@@ -291,14 +303,9 @@ void zj_line_dwg::paint(gui::TDeviceContext& dc, int width, int height) {
     dc.SelectPen(rgb(0, 255, 0), gui::TPenStyle::psSolid, 1);
     each_member(f, true, [&](std::size_t, TPoint a, TPoint b) { line(dc, a, b); });
   }
-  // The supports: a triangle below a node held upright, one to the right of a node held sideways.
+  // The supports.
   dc.SelectPen(rgb(0, 0, 255), gui::TPenStyle::psSolid, 1);
-  for (std::size_t i = 0; i < node_x.size(); ++i) {
-    const std::string code = entry(node_codes, i, std::string());
-    const TPoint p = node_at(f, static_cast<int>(i));
-    if (code == "RFR" || code == "FFR") triangle(dc, p, {p.X - 4, p.Y + 7}, {p.X + 4, p.Y + 7});
-    if (code == "FFR" || code == "FRR") triangle(dc, p, {p.X + 7, p.Y - 4}, {p.X + 7, p.Y + 4});
-  }
+  draw_supports(dc, f, 4, 7);
   // The numbers of the mode.
   dc.SelectPointFont("Arial", 70);
   dc.SetTextColor(gui::clBlack);
@@ -367,12 +374,7 @@ void zj_line_dwg::print_page(gui::TDeviceContext& dc, int paper_length, int pape
   });
   dc.SelectPen(gui::clBlack, gui::TPenStyle::psSolid, 3);
   if (mode == "Deflection") each_member(f, true, [&](std::size_t, TPoint a, TPoint b) { line(dc, a, b); });
-  for (std::size_t i = 0; i < node_x.size(); ++i) {
-    const std::string code = entry(node_codes, i, std::string());
-    const TPoint p = node_at(f, static_cast<int>(i));
-    if (code == "RFR" || code == "FFR") triangle(dc, p, {p.X - 30, p.Y + 50}, {p.X + 30, p.Y + 50});
-    if (code == "FFR" || code == "FRR") triangle(dc, p, {p.X + 50, p.Y - 30}, {p.X + 50, p.Y + 30});
-  }
+  draw_supports(dc, f, 30, 50);
   dc.SelectPointFont("Arial", 70);
   dc.SetTextAlign(gui::TA_CENTER | gui::TA_TOP);
   if (mode == "Node")

@@ -62,6 +62,7 @@ class zj_line_dwg : public module_dialog {
   void each_member(const fit& f, bool deflected,
                    const std::function<void(std::size_t, gui::TPoint, gui::TPoint)>& draw) const;
   bool has_node(int node) const { return node >= 1 && node <= static_cast<int>(node_x.size()); }
+  void draw_supports(gui::TDeviceContext& dc, const fit& f, int half_width, int depth) const;
   std::string title_text() const;
   std::string status_text(int field) const;
   void view(const std::string& new_mode);

@@ -18,6 +18,13 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+void tilemode(int v) {
+  sds_resbuf rb;
+  rb.restype = RTSHORT;
+  rb.resval.rint = static_cast<short>(v);
+  ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
+}
+
 using Editing = Drafting;
 
 double real_of(const std::vector<long>& e, int code) {
@@ -567,12 +574,6 @@ TEST_F(Editing, BoundaryAmongManySegmentsFindsTheBayRoundThePoint) {
 
 // TILEMODE 0 puts what commands and modules make into paper space; ezdxf finds it on the layout.
 TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
-  auto tilemode = [&](int v) {
-    sds_resbuf rb;
-    rb.restype = RTSHORT;
-    rb.resval.rint = static_cast<short>(v);
-    ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
-  };
   tilemode(0);
   ASSERT_EQ(sds_command(RTSTR, "line", RTSTR, "0,0", RTSTR, "10,0", RTSTR, "", 0), RTNORM);
   sds_point c = {5, 5, 0}, a = {0, 0, 0}, b = {90, 0, 0}, at = {0, -30, 0};
@@ -594,12 +595,6 @@ TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
 // Windows and picks see only the current space: with TILEMODE 0 "erase w" over a model-space and
 // a paper-space line erases the paper one, and back in model space the same window the other.
 TEST_F(Editing, WindowsSelectInTheCurrentSpaceOnly) {
-  auto tilemode = [&](int v) {
-    sds_resbuf rb;
-    rb.restype = RTSHORT;
-    rb.resval.rint = static_cast<short>(v);
-    ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
-  };
   make(line_list(0, 0, 10, 0));
   tilemode(0);
   ASSERT_EQ(sds_command(RTSTR, "line", RTSTR, "0,5", RTSTR, "10,5", RTSTR, "", 0), RTNORM);
