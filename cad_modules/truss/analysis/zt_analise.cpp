@@ -15,6 +15,8 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "truss/analysis/joint_listing.h"
+#include "truss/analysis/zt_analysis.h"
 
 namespace {
 
@@ -375,6 +377,19 @@ void zt_analise::write_check_report() {
   get_sysvar_string("dwgname", drawing);
   const std::string copy = temp_file_path(check_report_copy_name(drawing, truss_id));
   if (!write_module_text_lf(copy, text)) prompt_write_failure(copy);
+}
+
+void zt_analise::update_joint_texts(zt_analysis& command) {
+  zf_update_joint_text updater;
+  for (int i = 0; i < 2; ++i) {
+    updater.window[i][0] = command.sheet_window[i].x;
+    updater.window[i][1] = command.sheet_window[i].y;
+    updater.window[i][2] = command.sheet_window[i].z;
+  }
+  updater.selection[0] = command.capacity_texts[0];
+  updater.selection[1] = command.capacity_texts[1];
+  command.capacity_texts[0] = command.capacity_texts[1] = 0;
+  updater.run();
 }
 
 // The two status lines after the input, the whole file rewritten through a temporary file.

@@ -29,6 +29,8 @@
 
 #include "truss/analysis/plane_frame.h"
 
+class zt_analysis;
+
 enum class design_family { unknown, as_nzs, bs };
 // By the family prefix, as the load record chooses its capacity factors: "A" and "SA" codes
 // ("AS/NZS 4600:2005-N", "Australian") take the AS/NZS 4600 rules, "B" codes ("BS5950-5:1998-N",
@@ -108,6 +110,9 @@ class zt_analise {
   void mark_top_chord_deflection(bool end_a);
   plane_frame_model& frame() { return frame_; }  // the member loads of the current combination
   void set_mode(int mode) { mode_ = mode; }
+  // Refreshes the joint capacity texts of the command's truss (the command's sheet window and its
+  // selection of capacity texts, which the updater frees: the command's is cleared).
+  void update_joint_texts(zt_analysis& command);
 
  private:
   void prepare();

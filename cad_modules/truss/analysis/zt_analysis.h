@@ -112,7 +112,8 @@ class zt_analysis {
   // right of a web's) and every node with its number (half the text size, colour 84 on
   // "Node_text"). The host is left in model space.
   analysis_point sheet_window[2];
-  double text_size = 0;  // the host's "dimtxt" when the object was made
+  double text_size = 0;              // the host's "dimtxt" when the object was made
+  sds_name capacity_texts = {0, 0};  // the truss's joint capacity texts, for the joint text updater
   zt_analysis();
   void draw_numbering_diagram();
   void write_node_numbers();

@@ -19,6 +19,7 @@
 #include "truss/analysis/tests/numpy_frame.h"
 #include "truss/analysis/tests/private_temp.h"
 #include "truss/analysis/zt_analise.h"
+#include "truss/analysis/zt_analysis.h"
 
 namespace fs = std::filesystem;
 
@@ -298,6 +299,24 @@ TEST_F(AnalysisRun, ServiceCombinationsCheckDeflection) {
     if (report[i].rfind("Actual v Allowable Percentage for Load Combinations", 0) == 0)
       ends.push_back(report[i + 1].substr(report[i + 1].find_last_of(' ') + 1));
   EXPECT_EQ(ends, (std::vector<std::string>{"Deflect", "Deflect", "Slender", "Slender", "Slender"}));
+}
+
+// The joint texts are refreshed by the joint text updater, which frees the command's selection of
+// capacity texts; the command is left without it, so nothing frees it twice.
+TEST_F(AnalysisRun, JointTextsGoToTheUpdater) {
+  sds_point at = {0, 0, 0};
+  sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "4 SC1", 0);
+  ASSERT_EQ(sds_entmake(text), RTNORM);
+  sds_relrb(text);
+  zt_analysis command;
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, command.capacity_texts), RTNORM);
+  sds_name given = {command.capacity_texts[0], command.capacity_texts[1]};
+  zt_analise engine;
+  engine.update_joint_texts(command);
+  long n = 0;
+  EXPECT_NE(sds_sslength(given, &n), RTNORM) << "the updater freed the selection";
+  EXPECT_EQ(command.capacity_texts[0], 0);
+  EXPECT_NE(h().transcript.text().find("zf_update_joint_text is not built yet"), std::string::npos);
 }
 
 // The whole report of the king-post truss (an AS/NZS run and a BS run of it) against golden files;

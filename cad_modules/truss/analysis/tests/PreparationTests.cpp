@@ -324,7 +324,7 @@ TEST_F(Preparation, SnapReaches) {
 }
 
 // On the in-module path a 298 mm chord stays whole; a 300 mm one becomes two of 150 that keep the
-// whole length, and its midpoint becomes a concentrated-load point.
+// whole length, and its midpoint becomes a concentrated-load point; no group grows beyond 800.
 TEST_F(Preparation, SplitAtMidpoints) {
   zt_analysis a;
   a.bottom_chords.add(line(0, 0, 298, 0));
@@ -337,6 +337,13 @@ TEST_F(Preparation, SplitAtMidpoints) {
   EXPECT_EQ(a.bottom_chords.members[2].length, 300);
   ASSERT_EQ(a.concentrated_load_points.size(), 1u);
   EXPECT_EQ(a.concentrated_load_points[0].x, 1150);
+  // A group that would grow beyond its 800 members is refused and left as it was.
+  zt_analysis full;
+  for (int i = 0; i < member_group::kCapacity; ++i) full.top_chords.add(line(0, 1000.0 * i, 300, 1000.0 * i));
+  EXPECT_FALSE(full.split_at_midpoints(full.top_chords));
+  EXPECT_EQ(full.top_chords.count(), member_group::kCapacity);
+  EXPECT_TRUE(full.concentrated_load_points.empty());
+  EXPECT_NE(h().transcript.text().find("more than 800 members in a group"), std::string::npos);
 }
 
 // A chord cut by two webs at one point is cut once; a crossing 8 mm from its start drops those 8
