@@ -4,6 +4,7 @@
 #include "common/module_frame.h"
 #include "truss/accessories/zt_bracing.h"
 #include "truss/accessories/zt_con_brace.h"
+#include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/version_stamp.h"
@@ -16,8 +17,10 @@
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_brace.h"
+#include "truss/library/zt_add_dwg.h"
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
+#include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
 
@@ -25,7 +28,7 @@ namespace {
 
 const command_entry kRows[] = {
     {"c:trussaddpacker", zt_add_packer::run},              // 0
-    {"c:trussaddmaterial", not_built_yet},                 // 1
+    {"c:trussaddmaterial", zt_add_properties::run},        // 1
     {"c:trussaddbatten", zt_add_batten::run},              // 2
     {"c:trussaddscrew", zt_add_screw::run},                // 3
     {"c:trussaddpart", zt_add_part::run},                  // 4
@@ -48,8 +51,8 @@ const command_entry kRows[] = {
     {"c:twh", zelttruss::run_twh},                         // 21
     {"c:ton", not_built_yet},                              // 22
     {"c:tid", not_built_yet},                              // 23
-    {"c:tad", not_built_yet},                              // 24
-    {"c:tup", not_built_yet},                              // 25
+    {"c:tad", zt_add_dwg::run},                            // 24
+    {"c:tup", zt_uplift::run_tup},                         // 25
     {"c:tbh", not_built_yet},                              // 26
     {"c:dth", not_built_yet},                              // 27
     {"c:dtv", not_built_yet},                              // 28

@@ -54,6 +54,15 @@ void split_quoted_fields(const std::string& line, std::vector<std::string>& fiel
   }
 }
 
+std::string record_text(const std::string& typed) {
+  std::string text = typed;
+  for (char& c : text) {
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    if (c == '"') c = '\'';
+  }
+  return text;
+}
+
 void sort_unique_strings(std::vector<std::string>& items) {
   std::sort(items.begin(), items.end());
   items.erase(std::unique(items.begin(), items.end()), items.end());

@@ -10,7 +10,10 @@
 // empty quoted field is one blank.
 void split_quoted_fields(const std::string& line, std::vector<std::string>& fields);
 void sort_unique_strings(std::vector<std::string>& items);  // byte order, exact repeats dropped
-std::string text_before_dash(const std::string& text);      // empty without a dash
+// A typed text made fit for a one-line, double-quoted record field: line breaks and tabs become
+// blanks and double quotes single quotes.
+std::string record_text(const std::string& typed);
+std::string text_before_dash(const std::string& text);  // empty without a dash
 // Field 1 of what follows the first "-", every "@" read as a blank; "0" when there is none.
 std::string text_after_at(const std::string& text);
 // Counts text in the parallel lists: its count goes up by one when the list holds it (letter

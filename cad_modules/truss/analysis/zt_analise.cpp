@@ -15,6 +15,8 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "truss/analysis/joint_listing.h"
+#include "truss/analysis/zt_analysis.h"
 
 namespace {
 
@@ -31,9 +33,9 @@ std::string group_text(const std::string& line, int n, int k) {
 }
 double group_real(const std::string& line, int n, int k) { return text_to_real(group_text(line, n, k)); }
 
-// Reads a text file as lines (LF or CR LF ends). False, with `error` set, when a line is longer
-// than the modules' line length: its end would be lost and every later line misread.
-bool read_input_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+}  // namespace
+
+bool read_analysis_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
   lines.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return true;  // a missing file reads as empty lines
@@ -48,6 +50,8 @@ bool read_input_lines(const std::string& path, std::vector<std::string>& lines, 
   }
   return true;
 }
+
+namespace {
 
 std::string default_real_text(double v) {
   std::ostringstream s;
@@ -84,7 +88,7 @@ std::vector<double>& zt_analise::node_row(int combination, int n) {
 
 int zt_analise::read_analysis_input() {
   std::vector<std::string> lines;
-  if (!read_input_lines(temp_file_path("trussin.txt"), lines, error)) return 0;
+  if (!read_analysis_lines(temp_file_path("trussin.txt"), lines, error)) return 0;
   std::size_t at = 0;
   auto next = [&]() -> std::string { return at < lines.size() ? lines[at++] : (++at, std::string()); };
 
@@ -373,6 +377,19 @@ void zt_analise::write_check_report() {
   get_sysvar_string("dwgname", drawing);
   const std::string copy = temp_file_path(check_report_copy_name(drawing, truss_id));
   if (!write_module_text_lf(copy, text)) prompt_write_failure(copy);
+}
+
+void zt_analise::update_joint_texts(zt_analysis& command) {
+  zf_update_joint_text updater;
+  for (int i = 0; i < 2; ++i) {
+    updater.window[i][0] = command.sheet_window[i].x;
+    updater.window[i][1] = command.sheet_window[i].y;
+    updater.window[i][2] = command.sheet_window[i].z;
+  }
+  updater.selection[0] = command.capacity_texts[0];
+  updater.selection[1] = command.capacity_texts[1];
+  command.capacity_texts[0] = command.capacity_texts[1] = 0;
+  updater.run();
 }
 
 // The two status lines after the input, the whole file rewritten through a temporary file.

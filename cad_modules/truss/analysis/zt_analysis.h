@@ -105,6 +105,19 @@ class zt_analysis {
   bool split_members(member_group& target, member_group cutting);
   bool split_at_midpoints(member_group& group);
 
+  // The numbering diagram on the paper-space layout, inside the window of the truss's drawing
+  // sheet: what lay in the window on the layout is erased; every member drawn with its number (the
+  // bottom chords first, then the top chords, the horizontal chords and the webs; 50 high, colour 2
+  // on "Element_text", 100 below a bottom chord's middle, 100 above a top or horizontal chord's, 65
+  // right of a web's) and every node with its number (half the text size, colour 84 on
+  // "Node_text"). The host is left in model space.
+  analysis_point sheet_window[2];
+  double text_size = 0;              // the host's "dimtxt" when the object was made
+  sds_name capacity_texts = {0, 0};  // the truss's joint capacity texts, for the joint text updater
+  zt_analysis();
+  void draw_numbering_diagram();
+  void write_node_numbers();
+
   // The status of the truss on its status text ("zt_status") and at the prompt.
   std::string analysis_status = "Failed";
   double utilisation = 0;

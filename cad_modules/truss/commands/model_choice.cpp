@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "host/sds.h"
+#include "truss/analysis/zj_line_dwg.h"
 
 namespace zelttruss {
 
@@ -42,7 +43,7 @@ void run_tal() {
     return;
   }
   run_tan();
-  branch_not_built("zj_line_dwg");
+  show_result_diagram();
 }
 
 }  // namespace zelttruss

@@ -132,3 +132,8 @@ std::string wind_speed_caption(const std::string& wind, int units_mode) {
   if (wind.empty() || wind[0] != 'W') return "Design Wind Speed (AS4055)";
   return units_mode == 2 ? "Design Wind Speed (m/s)" : "Design Wind Speed (mph)";
 }
+
+bool is_cyclonic_wind(const std::string& wind_load) {
+  const std::string wind_class = get_record_field(wind_load.substr(0, wind_load.find('-')), 0);
+  return !wind_class.empty() && (wind_class.front() == 'C' || wind_class.back() == 'C');
+}

@@ -162,6 +162,9 @@ class Zelttruss : public private_registry_test {
     r.script = script;
     r.modules = {MODULE_PATH};
     r.drawing = drawing;
+    // cadhost's temporary folder (its TEMP) inside the test's own: the result diagrams of c:tal
+    // read no analysis files another run left in the user's folder.
+    ::setenv("TMPDIR", r.folder.c_str(), 1);
     return run_cadhost(r);
   }
 };
@@ -224,7 +227,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
-        name == "c:tcw")
+        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial")
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -274,6 +277,27 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
         << c.marks << " " << c.command << "\n"
         << r.transcript;
   }
+}
+
+// c:tal draws the result diagrams of the last run from the files in cadhost's temporary folder;
+// without them the truss was not engineered and no window opens.
+TEST_F(Zelttruss, TalShowsTheDiagramsOfTheLastRun) {
+  const std::string temp = dir() + "/cadhost-" + std::to_string(::getuid());
+  std::filesystem::create_directories(temp);
+  std::filesystem::remove(temp + "/trussin.txt");
+  std::string in = make_drawing("tal-none", "none");
+  cadhost_run none = run("tal-none", "tal\n", in);
+  ASSERT_EQ(none.exit_code, 0) << none.transcript;
+  EXPECT_NE(none.log.find("alert Sorry...That was a Non Engineered Truss..."), std::string::npos) << none.log;
+  std::ofstream(temp + "/trussin.txt") << "\"T7\" \"N2-SHEET\"\ndesign\n2 1 1 1 0\n1.0G\n1 0 0 FFR\n2 1000 0 RFR\n"
+                                          "BC -1 -2\nPassed Passed Passed\n\n";
+  std::ofstream(temp + "/trussworst.tmp") << "12.5\n";
+  std::ofstream(temp + "/trussdisp.txt") << "0 0\n0 0\n";
+  cadhost_run shown = run("tal-shown", "tal\n<dialog zj_line_dwg 259;32785>\n", in);
+  std::filesystem::remove_all(temp);
+  ASSERT_EQ(shown.exit_code, 0) << shown.transcript;
+  EXPECT_EQ(shown.log.find("Non Engineered"), std::string::npos) << shown.log;
+  EXPECT_NE(shown.transcript.find("[dialog zj_line_dwg"), std::string::npos) << shown.transcript;
 }
 
 // c:tset on a new drawing: the job's settings are looked up once (the built-in record, said on the

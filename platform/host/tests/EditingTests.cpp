@@ -19,6 +19,13 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+void tilemode(int v) {
+  sds_resbuf rb;
+  rb.restype = RTSHORT;
+  rb.resval.rint = static_cast<short>(v);
+  ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
+}
+
 using Editing = Drafting;
 
 double real_of(const std::vector<long>& e, int code) {
@@ -569,12 +576,6 @@ TEST_F(Editing, BoundaryAmongManySegmentsFindsTheBayRoundThePoint) {
 // TILEMODE 0 puts what commands and modules make into paper space; ezdxf finds it on the layout,
 // which CTAB names.
 TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
-  auto tilemode = [&](int v) {
-    sds_resbuf rb;
-    rb.restype = RTSHORT;
-    rb.resval.rint = static_cast<short>(v);
-    ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
-  };
   auto ctab = [] {
     sds_resbuf rb;
     EXPECT_EQ(sds_getvar("CTAB", &rb), RTNORM);
@@ -600,6 +601,23 @@ TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
   for (const std::string& l : listed)
     if (l.rfind("PAPER ", 0) == 0) paper.push_back(l.substr(6, l.find(' ', 6) - 6));
   EXPECT_EQ(paper, (std::vector<std::string>{"LINE", "CIRCLE", "DIMENSION", "LINE", "LINE", "LINE", "LINE"}));
+}
+
+// Windows and picks see only the current space: with TILEMODE 0 "erase w" over a model-space and
+// a paper-space line erases the paper one, and back in model space the same window the other.
+TEST_F(Editing, WindowsSelectInTheCurrentSpaceOnly) {
+  make(line_list(0, 0, 10, 0));
+  tilemode(0);
+  ASSERT_EQ(sds_command(RTSTR, "line", RTSTR, "0,5", RTSTR, "10,5", RTSTR, "", 0), RTNORM);
+  sds_point inside = {5, 0, 0}, a = {-1, -1, 0}, b = {11, 6, 0};
+  EXPECT_EQ(sds_command(RTSTR, "erase", RTPOINT, inside, RTSTR, "", 0), RTNORM);  // nothing on paper there
+  EXPECT_EQ(live_entities(), 2u);
+  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "w", RTPOINT, a, RTPOINT, b, RTSTR, "", 0), RTNORM);
+  auto listed = dump();
+  EXPECT_EQ(of_type(listed, "LINE"), std::vector<std::string>{"0.0,0.0 10.0,0.0"});
+  tilemode(1);
+  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "w", RTPOINT, a, RTPOINT, b, RTSTR, "", 0), RTNORM);
+  EXPECT_EQ(live_entities(), 0u);
 }
 
 // Boxes from the fixed metrics: "Label" advances 0.8 + 0.8 + 0.8 + 0.8 + 0.35 = 3.55 heights.
