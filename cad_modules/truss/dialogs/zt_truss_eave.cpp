@@ -17,8 +17,9 @@ namespace {
 
 constexpr const char* kDefaultValue = "zt_dropoff";
 
-// The eave: the top chord running down to the fascia, the drop-off C below it, the offsets A at
-// the chord and B at the support.
+// The eave: the top chord running down to its outer end on the left, the eave frame hung below it
+// (its drop C), the offset A at the chord from the chord's end to the drop, the offset B at the
+// support from the drop to the wall.
 void paint_eave(gui::TControl& c, gui::TCanvas& canvas) {
   gui::TDeviceContext dc(canvas);
   const gui::TRect r = c.ClientRect();
@@ -26,23 +27,23 @@ void paint_eave(gui::TControl& c, gui::TCanvas& canvas) {
   dc.SelectPen(gui::clBlack);
   dc.SelectBrush(gui::clWhite);
   dc.Rectangle(x, y, x + r.Width(), y + r.Height());
-  const gui::TPoint chord[] = {{x + 20, y + 40}, {x + 240, y + 12}};
+  const gui::TPoint chord[] = {{x + 20, y + 64}, {x + 240, y + 20}};
   dc.Polyline(chord);
-  const gui::TPoint eave[] = {{x + 40, y + 38}, {x + 40, y + 110}, {x + 150, y + 110}, {x + 150, y + 24}};
-  dc.Polyline(eave);
-  dc.Rectangle(x + 150, y + 110, x + 190, y + 150);  // the support
+  const gui::TPoint frame[] = {{x + 70, y + 54}, {x + 70, y + 112}, {x + 180, y + 112}};
+  dc.Polyline(frame);
+  dc.Rectangle(x + 180, y + 100, x + 212, y + 150);  // the wall
   dc.SelectPen(gui::clBlue);
-  const gui::TPoint a[] = {{x + 40, y + 8}, {x + 150, y + 8}};
+  const gui::TPoint a[] = {{x + 20, y + 36}, {x + 70, y + 36}};
   dc.Polyline(a);
-  const gui::TPoint b[] = {{x + 40, y + 130}, {x + 150, y + 130}};
+  const gui::TPoint b[] = {{x + 70, y + 132}, {x + 180, y + 132}};
   dc.Polyline(b);
-  const gui::TPoint cc[] = {{x + 20, y + 38}, {x + 20, y + 110}};
-  dc.Polyline(cc);
+  const gui::TPoint drop[] = {{x + 50, y + 54}, {x + 50, y + 112}};
+  dc.Polyline(drop);
   dc.SetBkMode(gui::TBkMode::Transparent);
   dc.SelectPointFont("Arial", 90);
-  dc.TextOut(x + 90, y + 10, "A");
-  dc.TextOut(x + 90, y + 132, "B");
-  dc.TextOut(x + 6, y + 66, "C");
+  dc.TextOut(x + 40, y + 20, "A");
+  dc.TextOut(x + 120, y + 134, "B");
+  dc.TextOut(x + 36, y + 76, "C");
 }
 
 }  // namespace

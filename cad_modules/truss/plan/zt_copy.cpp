@@ -24,8 +24,10 @@ void zt_copy::run() {
 
 double zt_copy::copied_height(double height, double pitch, const sds_point p, const sds_point q, const sds_point from,
                               const sds_point to) {
-  const double along = sds_angle(p, q) + std::acos(-1.0) / 2;
-  const double square = (to[0] - from[0]) * std::cos(along) + (to[1] - from[1]) * std::sin(along);
+  // The component along P->Q turned +90 degrees: the cross product of the line and the move.
+  const double lx = q[0] - p[0], ly = q[1] - p[1], length = std::hypot(lx, ly);
+  if (length == 0) return height;
+  const double square = (lx * (to[1] - from[1]) - ly * (to[0] - from[0])) / length;
   return height - square * std::tan(degrees_to_radians(pitch));
 }
 

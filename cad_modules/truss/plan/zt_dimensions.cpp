@@ -12,7 +12,8 @@ void zt_dimensions::run(int kind) {
   set_osmode(33);
   int status = sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Truss Dimensions...", location);
   if (status == RTNONE) {
-    sds_command(RTSTR, "setdim", 0);
+    // The designer answers the setup's questions (scale, text height, arrow size, offset).
+    sds_command(RTSTR, "setdim", RTSTR, "\\", RTSTR, "\\", RTSTR, "\\", RTSTR, "\\", 0);
     status = sds_getpoint(nullptr, "\nSelect Location for Truss Dimensions...", location);
   }
   set_osmode(0);

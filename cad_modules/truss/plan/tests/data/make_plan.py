@@ -10,10 +10,11 @@ usage: make_plan.py out.dxf NAME [LUNITS]
   spacing   five trusses at x = 0, 600, 1200, 1800, 2400, running from y = 0 to 3000, made out of order
   copy      a GABLE truss of pitch 25 and height 2000 from (0,0) to (6000,0), an eave at each end
             and a marker at its start
-  mirror    trusses of the types RHHALFGABLE, HALFGABLE, LHHALF, GABLE, LHJACK, each with
-            its orientation and span points
-  cut       two trusses ending 300 beyond and 300 short of x = 5000, one parallel to it, and a
-            roof outline at x = 0 and x = 5600 (the first truss has an eave and a marker at x = 5300)
+  mirror    trusses of the types RHHALFGABLE, HALFGABLE, LHHALF, GABLE, LHJACK from x = 1000 to
+            4000, each facing +Y, with its span points
+  cut       trusses from x = 600 to 4800 (y = 0) and to 4700 (y = 1000), one from (5000,1500) to
+            (5500,2500), the first with an eave to x = 5600 and a marker at its end, in an outline
+            from (0,-1000) to (5600,3000)
   layers    the truss layers, "TRUSS" frozen and "ROOF_BRACE" locked"""
 import sys
 
@@ -85,15 +86,15 @@ if name == "copy":
 if name == "mirror":
     for y, kind in enumerate(("RHHALFGABLE", "HALFGABLE", "LHHALF", "GABLE", "LHJACK")):
         a, b = (1000, 1000 * y), (4000, 1000 * y)
-        truss(a, b, kind, zt_or="4.712389", tstart=a, tend=b)
+        truss(a, b, kind, zt_or="1.570796", tstart=a, tend=b)
 if name == "cut":
     outline(0, -1000, 5600, 3000)
-    truss((600, 0), (5300, 0), "GABLE")
+    truss((600, 0), (4800, 0), "GABLE")
     truss((600, 1000), (4700, 1000), "GABLE")
-    truss((5000, 1500), (5000, 2500), "GABLE")
-    eave = msp.add_line((5300, 0), (5600, 0), dxfattribs={"layer": "Truss", "color": 50})
+    truss((5000, 1500), (5500, 2500), "GABLE")
+    eave = msp.add_line((4800, 0), (5600, 0), dxfattribs={"layer": "Truss", "color": 50})
     xdata(eave, "zt_eave", "1")
-    marker = msp.add_lwpolyline([(5300, 0), (5367.5, -135), (5232.5, -135)], close=True)
+    marker = msp.add_lwpolyline([(4800, 0), (4867.5, -135), (4732.5, -135)], close=True)
     xdata(marker, "zt_marker", "1")
 if name == "layers":
     for layer in ("roof_line", "support_line", "Truss_trimmer", "outrigger", "roof_brace", "dim", "TRUSS_SADDLE",
