@@ -27,7 +27,7 @@ void zt_break::run() {
   sds_name truss;
   sds_point pick, at;
   if (sds_entsel("\nSelect a Truss to Break...", truss, pick) != RTNORM || !has_xdata(truss, "zt_pi")) return;
-  if (sds_getpoint(nullptr, "\nSelect Location to Break Truss...", at) != RTNORM) return;
+  if (get_snapped_point(nullptr, "\nSelect Location to Break Truss...", at) != RTNORM) return;
   break_truss(truss, at);
 }
 

@@ -28,7 +28,7 @@ int zt_code_support::chord_count(double sweep, double radius, double text_height
   return static_cast<int>(std::ceil(sweep * radius / chord));
 }
 
-void zt_code_support::arc_to_lines(const sds_name arc, sds_name lines) {
+void zt_code_support::arc_to_lines(const sds_name arc, owned_selection& lines) {
   sds_point centre;
   double a0 = 0, a1 = 0, radius = 0;
   get_entity_point(arc, centre, 10);
@@ -48,9 +48,7 @@ void zt_code_support::arc_to_lines(const sds_name arc, sds_name lines) {
     const int made = sds_entmake(line);
     sds_relrb(line);
     sds_name chord;
-    if (made != RTNORM || !last_entity(chord)) continue;
-    sds_name result = {0, 0};
-    if (sds_ssadd(chord, lines, result) == RTNORM) lines[0] = result[0], lines[1] = result[1];
+    if (made == RTNORM && last_entity(chord)) lines.add(chord);
   }
   sds_entdel(arc);
 }
@@ -60,19 +58,19 @@ void zt_code_support::run(int kind) {
   get_sysvar_real("dimtxt", text_height);
   sds_prompt("\nSelect lines to code as support lines...\n");
   owned_selection picked;
-  if (select_by_apps(nullptr, nullptr, nullptr, "*line*,arc", "", picked.ss) != RTNORM) return;
-  for (long i = 0; i < picked.length(); ++i) {
+  if (picked.select(nullptr, "*line*,arc", "") != RTNORM) return;
+  for (long i = 0; i < picked.count(); ++i) {
     sds_name ent;
     std::string type;
-    if (picked.at(i, ent) && get_entity_string(ent, type, 0) == RTNORM && type == "ARC") arc_to_lines(ent, picked.ss);
+    if (picked.at(i, ent) && get_entity_string(ent, type, 0) == RTNORM && type == "ARC") arc_to_lines(ent, picked);
   }
-  owned_selection lines;
-  explode_polylines_to_lines(picked.ss, lines.ss);
+  sds_name lines = {0, 0};
+  explode_polylines_to_lines(picked.name(), lines);
   const int colour = kind == 1 ? 30 : static_cast<int>(text_to_real(get_record_field(sheet_options, 10)));
-  for (long i = 0; i < lines.length(); ++i) {
-    sds_name line;
+  sds_name line;
+  for (long i = 0; (lines[0] || lines[1]) && sds_ssname(lines, i, line) == RTNORM; ++i) {
     sds_point a, b;
-    if (!lines.at(i, line) || !line_ends(line, a, b)) continue;
+    if (!line_ends(line, a, b)) continue;
     if (!(sds_distance(a, b) > 2)) {
       sds_entdel(line);
       continue;
@@ -82,4 +80,5 @@ void zt_code_support::run(int kind) {
     set_xdata_text(line, "support_line", "1");
     set_xdata_text(line, "zt_truss", "Support_Line");
   }
+  if (lines[0] || lines[1]) sds_ssfree(lines);
 }

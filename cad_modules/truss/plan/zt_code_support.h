@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/drawing/owned_selection.h"
 #include "host/sds.h"
 
 class zt_code_support {
@@ -16,7 +17,7 @@ class zt_code_support {
   void run(int kind);
   // Replaces the arc by chords on layer "0", added to the set; the arc is erased. The sweep is
   // taken anticlockwise from the start angle to the end angle.
-  void arc_to_lines(const sds_name arc, sds_name lines);
+  void arc_to_lines(const sds_name arc, owned_selection& lines);
   // The number of chords of an arc (0 for an arc of no sweep).
   static int chord_count(double sweep, double radius, double text_height);
 

@@ -13,13 +13,13 @@
 void zt_copy::run() {
   sds_prompt("\nSelect Trusses to Copy...\n");
   owned_selection trusses;
-  if (select_by_apps(nullptr, nullptr, nullptr, "line", "zt_pi,zt_ty", trusses.ss) != RTNORM) return;
+  if (trusses.select(nullptr, "line", "zt_pi,zt_ty") != RTNORM) return;
   sds_point from, to;
-  if (sds_getpoint(nullptr, "\nSelect Location to Copy From...", from) != RTNORM ||
-      sds_getpoint(from, "\nSelect Location to Move To...", to) != RTNORM)
+  if (get_snapped_point(nullptr, "\nSelect Location to Copy From...", from) != RTNORM ||
+      get_snapped_point(from, "\nSelect Location to Move To...", to) != RTNORM)
     return;
   sds_redraw(nullptr, 1);
-  copy_trusses(trusses.ss, from, to);
+  copy_trusses(trusses.name(), from, to);
 }
 
 double zt_copy::copied_height(double height, double pitch, const sds_point p, const sds_point q, const sds_point from,
@@ -59,8 +59,8 @@ void zt_copy::copy_trusses(const sds_name trusses, const sds_point from, const s
       sds_point p, q;
       owned_selection touching;
       if (sds_ssname(trusses, i, truss) != RTNORM || !line_ends(truss, p, q)) continue;
-      if (select_touching(group == 10 ? p : q, "line,lwpolyline", "zt_marker,zt_eave", touching.ss) != RTNORM) continue;
+      if (select_touching(touching, group == 10 ? p : q, "line,lwpolyline", "zt_marker,zt_eave") != RTNORM) continue;
       for (long k = 0; touching.at(k, found); ++k) attached.add(found);
     }
-  if (!attached.empty()) sds_command(RTSTR, "copy", RTPICKS, attached.ss, RTSTR, "", RTPOINT, a, RTPOINT, b, 0);
+  if (!attached.empty()) sds_command(RTSTR, "copy", RTPICKS, attached.name(), RTSTR, "", RTPOINT, a, RTPOINT, b, 0);
 }

@@ -28,7 +28,9 @@ void zt_cut_truss::run_single() {
     get_sysvar_integer("luprec", luprec);
     const std::string prompt = "\nEnter Distance for Cut Off...< " + format_real(distance, lunits, luprec) + " >...";
     sds_real typed = 0;
+    set_osmode(33);
     const int status = sds_getdist(cut, prompt.c_str(), &typed);
+    set_osmode(0);
     if (status != RTNORM && status != RTNONE) break;
     if (status == RTNORM) distance = typed;
     write_setting_real(zelttruss::kSettingsSection, "cut distance", distance);
@@ -48,8 +50,8 @@ void zt_cut_truss::run_multiple() {
   set_osmode(0);
   if (status != RTNORM) return;
   owned_selection crossed;
-  if (select_by_apps("C", f1, f2, "LINE", "zt_pi", crossed.ss) != RTNORM) return;
-  cut_across(crossed.ss, f1, f2);
+  if (crossed.select("C", "LINE", "zt_pi", f1, f2) != RTNORM) return;
+  cut_across(crossed.name(), f1, f2);
   rebuild_cut_eaves();
 }
 
@@ -74,14 +76,14 @@ void zt_cut_truss::cut_end(const sds_name truss, int end_group, const sds_point 
   cut_.add(truss);
   mark_point(to, 2);
   owned_selection touching;
-  if (select_touching(old_end, "line,lwpolyline", "zt_marker,zt_eave", touching.ss) == RTNORM)
-    erase_selection(touching.ss);
+  if (select_touching(touching, old_end, "line,lwpolyline", "zt_marker,zt_eave") == RTNORM)
+    erase_selection(touching.name());
 }
 
 void zt_cut_truss::rebuild_cut_eaves() {
   if (!cut_.empty()) {
     zt_eaves eaves;
-    eaves.rebuild_eaves_of_set(cut_.ss);
+    eaves.rebuild_eaves_of_set(cut_.name());
   }
   cut_.release();
 }

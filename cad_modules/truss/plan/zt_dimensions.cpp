@@ -20,10 +20,10 @@ void zt_dimensions::run(int kind) {
   if (status != RTNORM) return;
   sds_prompt("\nSelect Trusses to Dimension...\n");
   owned_selection trusses;
-  if (select_by_apps(nullptr, nullptr, nullptr, "LINE", "zt_truss", trusses.ss) != RTNORM) return;
+  if (trusses.select(nullptr, "LINE", "zt_truss") != RTNORM) return;
   std::vector<double> coordinates;
   sds_point start = {0, 0, 0}, end = {0, 0, 0};
-  for (long i = 0; i < trusses.length(); ++i) {
+  for (long i = 0; i < trusses.count(); ++i) {
     sds_name truss;
     if (!trusses.at(i, truss) || !line_ends(truss, start, end)) continue;
     coordinates.push_back(direction == kHorizontal ? start[0] : start[1]);

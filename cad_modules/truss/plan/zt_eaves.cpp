@@ -36,23 +36,23 @@ bool carries_any(const sds_name ent, std::initializer_list<const char*> patterns
 void zt_eaves::select_outline() {
   roof_lines_.release();
   girders_.release();
-  select_by_apps("X", nullptr, nullptr, "LINE", "zt_girder,zt_nocross", girders_.ss);
-  select_by_apps("X", nullptr, nullptr, "LINE", kRoofLineApps, roof_lines_.ss);
+  girders_.select("X", "LINE", "zt_girder,zt_nocross");
+  roof_lines_.select("X", "LINE", kRoofLineApps);
 }
 
 void zt_eaves::run_tce() {
   settings_ = zelttruss::read_job_truss_settings();
   owned_selection picked;
   sds_prompt("\nSelect Trusses to Rebuild Eaves or Return for Global Selection...\n");
-  const int status = select_by_apps(nullptr, nullptr, nullptr, "LINE", "zt_pi,zt_eave", picked.ss);
+  const int status = picked.select(nullptr, "LINE", "zt_pi,zt_eave");
   // Return with nothing picked takes every one; Escape nothing.
-  if (status != RTNORM && status != RTCAN) select_by_apps("X", nullptr, nullptr, "LINE", "zt_pi,zt_eave", picked.ss);
+  if (status != RTNORM && status != RTCAN) picked.select("X", "LINE", "zt_pi,zt_eave");
   if (picked.empty()) return;
   // The old eaves go only when new ones can be built: without an outline nothing is changed.
   select_outline();
   if (roof_lines_.empty()) return;
   owned_selection trusses;
-  for (long i = 0; i < picked.length(); ++i) {
+  for (long i = 0; i < picked.count(); ++i) {
     sds_name line;
     if (!picked.at(i, line)) continue;
     if (has_xdata(line, "zt_eave,zt_dropoff") && !has_xdata(line, "zt_heave"))
@@ -60,7 +60,7 @@ void zt_eaves::run_tce() {
     else if (!carries_any(line, {"sadd*,ceil*,trim*,", "zt_vsupport,ver*", "zt_heave,noeave"}))
       trusses.add(line);
   }
-  if (!trusses.empty()) build_eaves(trusses.ss);
+  if (!trusses.empty()) build_eaves(trusses.name());
   made_.release();
 }
 
@@ -111,7 +111,7 @@ bool zt_eaves::eave_search(const sds_point a, const sds_point b, sds_point found
   move_along(a0, b0, a0, 2 * factor_, s0);
   move_along(a0, b0, a0, search * factor_, s1);
   double nearest = std::numeric_limits<double>::infinity();
-  for (long i = 0; i < roof_lines_.length(); ++i) {
+  for (long i = 0; i < roof_lines_.count(); ++i) {
     sds_name roof;
     sds_point r0, r1, e0, e1, at;
     if (!roof_lines_.at(i, roof) || !line_ends(roof, r0, r1)) continue;
@@ -130,7 +130,7 @@ bool zt_eaves::eave_search(const sds_point a, const sds_point b, sds_point found
 }
 
 bool zt_eaves::near_girder_end(const sds_point p, const sds_name truss) const {
-  for (long i = 0; i < girders_.length(); ++i) {
+  for (long i = 0; i < girders_.count(); ++i) {
     sds_name girder;
     sds_point g0, g1;
     if (!girders_.at(i, girder) || same_entity(girder, truss) || !line_ends(girder, g0, g1)) continue;
@@ -143,7 +143,7 @@ bool zt_eaves::crosses_made_eave(const sds_point a, const sds_point b) const {
   sds_point a1, b1;
   move_along(a, b, a, 2 * factor_, a1);
   move_along(b, a, b, 2 * factor_, b1);
-  for (long i = 0; i < made_.length(); ++i) {
+  for (long i = 0; i < made_.count(); ++i) {
     sds_name eave;
     sds_point e0, e1, at;
     if (made_.at(i, eave) && line_ends(eave, e0, e1) && machine_output::segments_cross(a1, b1, e0, e1, at)) return true;
@@ -157,8 +157,8 @@ void zt_eaves::make_eave_line(const sds_point end, const sds_point eave_end, con
   if (has_xdata(truss, "zt_nocross"))
     for (const sds_real* p : {static_cast<const sds_real*>(a), static_cast<const sds_real*>(x)}) {
       owned_selection crossed;
-      if (select_in_diamond(p, 20 * factor_, std::numbers::pi / 4, "LINE", "zt_eave", crossed.ss) == RTNORM)
-        erase_selection(crossed.ss);
+      if (select_in_diamond(crossed, p, 20 * factor_, std::numbers::pi / 4, "LINE", "zt_eave") == RTNORM)
+        erase_selection(crossed.name());
     }
   std::string layer = "0";
   get_entity_string(truss, layer, 8);

@@ -12,8 +12,8 @@ constexpr const char* kApps = "zt_marker,zt_sy,zt_label";
 void zt_erase_truss::run() {
   sds_prompt("\nSelect Trusses to Erase or Return for Global Selection...");
   owned_selection picked;
-  const int status = select_by_apps(nullptr, nullptr, nullptr, kTypes, kApps, picked.ss);
-  if (status != RTNORM && status != RTCAN) select_by_apps("X", nullptr, nullptr, kTypes, kApps, picked.ss);
-  if (!picked.empty()) erase_selection(picked.ss);
+  const int status = picked.select(nullptr, kTypes, kApps);
+  if (status != RTNORM && status != RTCAN) picked.select("X", kTypes, kApps);
+  if (!picked.empty()) erase_selection(picked.name());
   sds_redraw(nullptr, 1);
 }

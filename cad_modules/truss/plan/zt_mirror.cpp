@@ -23,10 +23,10 @@ void zt_mirror::run() {
   sds_prompt("\nSelect Truss Layout to Mirror...\n");
   owned_selection layout;
   sds_point start;
-  if (select_by_apps(nullptr, nullptr, nullptr, "", "", layout.ss) == RTNORM &&
-      sds_getpoint(nullptr, "\nSelect Start Point for Mirror...", start) == RTNORM) {
+  if (layout.select(nullptr, "", "") == RTNORM &&
+      get_snapped_point(nullptr, "\nSelect Start Point for Mirror...", start) == RTNORM) {
     sds_prompt("\nTruss Layout Mirroring in Progress...Please Wait...\n");
-    mirror_entities(layout.ss, start);
+    mirror_entities(layout.name(), start);
   }
   sds_redraw(nullptr, 1);
 }

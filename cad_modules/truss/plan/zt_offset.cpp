@@ -28,7 +28,7 @@ void zt_offset::run() {
     sds_name truss;
     sds_point pick, side;
     if (sds_entsel("\nSelect Truss to Offset...", truss, pick) != RTNORM) return;
-    if (sds_getpoint(pick, "\nSelect Side to Offset Truss...", side) != RTNORM) return;
+    if (get_snapped_point(pick, "\nSelect Side to Offset Truss...", side) != RTNORM) return;
     sds_redraw(truss, 3);
     offset_truss(truss, side, distance_mm * factor);
   }
@@ -43,10 +43,10 @@ void zt_offset::offset_truss(const sds_name truss, const sds_point side, double 
   for (const sds_real* end : {static_cast<const sds_real*>(p), static_cast<const sds_real*>(q)}) {
     owned_selection touching;
     sds_name found;
-    if (select_touching(end, "", "zt_marker,zt_eave", touching.ss) != RTNORM) continue;
+    if (select_touching(touching, end, "", "zt_marker,zt_eave") != RTNORM) continue;
     for (long k = 0; touching.at(k, found); ++k) offset.add(found);
   }
   offset.add(truss);
   sds_polar(middle, sds_angle(foot, at), distance, target);
-  sds_command(RTSTR, "copy", RTPICKS, offset.ss, RTSTR, "", RTPOINT, middle, RTPOINT, target, 0);
+  sds_command(RTSTR, "copy", RTPICKS, offset.name(), RTSTR, "", RTPOINT, middle, RTPOINT, target, 0);
 }

@@ -33,7 +33,7 @@ void zt_outriggers::place_outriggers(const sds_name trusses, std::string setting
   get_drawing_unit_factor(factor_);
   for (int kind : {gable, half_gable, dutch}) place_rows_of(trusses, kind);
   if (!made_.empty())
-    zt_eaves::rebuild_eaves(made_.ss);
+    zt_eaves::rebuild_eaves(made_.name());
   else
     sds_redraw(nullptr, 1);
   made_.release();
@@ -80,7 +80,7 @@ void zt_outriggers::place_rows_of(const sds_name trusses, int kind) {
 double zt_outriggers::eave_length_at(const sds_point p) const {
   owned_selection eaves;
   sds_point at = {p[0], p[1], 0};
-  if (select_by_apps(nullptr, at, nullptr, "LINE", "zt_eave", eaves.ss) != RTNORM) return 0;
+  if (eaves.select(nullptr, "LINE", "zt_eave", at) != RTNORM) return 0;
   sds_name eave;
   sds_point a, b;
   return eaves.at(0, eave) && line_ends(eave, a, b) ? sds_distance(a, b) : 0;

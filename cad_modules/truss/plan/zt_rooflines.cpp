@@ -54,7 +54,7 @@ void copy_point(const sds_point from, sds_point to) {
 // The first LINE carrying the application that crosses the search square round the point.
 bool line_in_square(const sds_point c, double factor, const char* app, sds_name found) {
   owned_selection near;
-  if (select_in_diamond(c, 5 * factor, 0, "LINE", app, near.ss) != RTNORM) return false;
+  if (select_in_diamond(near, c, 5 * factor, 0, "LINE", app) != RTNORM) return false;
   return near.at(0, found);
 }
 

@@ -137,11 +137,14 @@ TEST_F(PlanCommands, CrlDrawsAHipRoof) {
 
 // A gable first end and a dropped saddle second end, the saddles lowered 400 at the main pitch 25:
 // L / tan 25 = 857.80 in from each corner of the end, the apex |AB| x tan 25 / 2 / tan 25 = 3142.20
-// beyond the end; the ridge runs from the first end's middle to it. The form is rendered.
+// beyond the end; the ridge runs from the first end's middle to it. Return at the first point opens
+// the job settings first. The form is rendered.
 TEST_F(PlanCommands, CrlDrawsADroppedSaddle) {
   const std::string images = dir() + "/crl-dropped-images";
   std::filesystem::remove_all(images);
-  cadhost_run r = run("crl-dropped", "crl\n0,0\n8000,0\n8000,12000\nG\nDR\n<dialog zt_rooflines_dialog 1003=400;1>\n",
+  cadhost_run r = run("crl-dropped",
+                      "crl\n\n<dialog zt_truss_set 2>\n0,0\n8000,0\n8000,12000\nG\nDR\n"
+                      "<dialog zt_rooflines_dialog 1003=400;1>\n",
                       plan("crl-dropped", "empty"), {"--dialog-images", images});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(lines_holding(read(r.saved), {"LINE roof_line"}),
@@ -151,6 +154,7 @@ TEST_F(PlanCommands, CrlDrawsADroppedSaddle) {
                 "LINE roof_line 4 Dot 4000,0 4000,15142.2 len=15142.2 roof_line=1 zt_truss=1 RIDGE=1"}));
   EXPECT_EQ(stored("Dropped_Saddle"), "400");
   EXPECT_TRUE(std::filesystem::exists(images + "/zt_rooflines_dialog-1.png"));
+  EXPECT_TRUE(std::filesystem::exists(images + "/zt_truss_set-1.png"));
 }
 
 // c:ts with DIMTXT 250: an arc of radius 3000 over 90 degrees becomes ceiling(4712.39 / 500) = 10

@@ -11,6 +11,7 @@
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "truss/plan/zt_break.h"
+#include "truss/plan/zt_code_support.h"
 #include "truss/plan/zt_copy.h"
 #include "truss/plan/zt_eaves.h"
 #include "truss/plan/zt_mirror.h"
@@ -338,4 +339,25 @@ TEST_F(Plan, BreakMarksAPieceWithoutASpanEnd) {
   }
   EXPECT_NEAR(x, 3750, 1e-6);
   EXPECT_NEAR(y, 0, 1e-6);
+}
+
+// Without a dimension text height the host makes no break circle: nothing else is made a marker.
+TEST_F(Plan, BreakWithoutATextHeightMarksNoPiece) {
+  set_sysvar_real("dimtxt", 0);
+  sds_name truss;
+  line(0, 0, 6000, 0, {{"zt_pi", "25"}}, truss, true);
+  const sds_point at = {3000, 0, 0};
+  ASSERT_TRUE(zt_break().break_truss(truss, at));
+  EXPECT_EQ(lines_with("zt_pi").size(), 2u);
+  EXPECT_TRUE(lines_with("zt_marker").empty());
+}
+
+// Chords about twice the text height long; an arc of no sweep gives none, a drawing without a text
+// height chords as if it were 1 (the count has a bound).
+TEST_F(Plan, ChordCounts) {
+  const double quarter = std::acos(-1.0) / 2;
+  EXPECT_EQ(zt_code_support::chord_count(quarter, 3000, 250), 10);       // 4712.39 / 500
+  EXPECT_EQ(zt_code_support::chord_count(quarter / 4.5, 3000, 250), 3);  // 1047.20 / 500
+  EXPECT_EQ(zt_code_support::chord_count(0, 3000, 250), 0);
+  EXPECT_EQ(zt_code_support::chord_count(quarter, 3000, 0), 2357);  // 4712.39 / 2
 }
