@@ -26,6 +26,13 @@ void copy_point(const sds_point from, sds_point to) {
   for (int i = 0; i < 3; ++i) to[i] = from[i];
 }
 
+// The point `in` from the corner at the inward angle, then `along` in the direction a->b.
+void in_then_along(const sds_point corner, double inward, double in, const sds_point a, const sds_point b, double along,
+                   sds_point out) {
+  sds_polar(corner, inward, in, out);
+  move_along(out, a, b, along, out);
+}
+
 }  // namespace
 
 void zt_rooflines::construct_ends() {
@@ -75,7 +82,7 @@ end_corners corners_of(zt_rooflines& r, int end) {
 
 void zt_rooflines::hip_end(int end) {
   const end_corners c = corners_of(*this, end);
-  ask_end_pitch(end == 1 ? p1 : p3, end == 1 ? p2 : p4);
+  ask_pitch_of_end(end);
   sds_polar(c.r, inward_angle(end), width() / 2 * plan_ratio(), c.r);
   sds_point a, b;
   take_saddle_at_corner(c.a, a);
@@ -86,7 +93,7 @@ void zt_rooflines::hip_end(int end) {
 
 void zt_rooflines::saddle_end(int end) {
   const end_corners c = corners_of(*this, end);
-  ask_end_pitch(end == 1 ? p1 : p3, end == 1 ? p2 : p4);
+  ask_pitch_of_end(end);
   sds_polar(c.r, inward_angle(end) + kPi, width() / 2 * plan_ratio(), c.r);
   sds_point a, b;
   join_hip_at_corner(c.a, a, c.r);
@@ -105,24 +112,20 @@ void zt_rooflines::half_hip(int end) {
 
 void zt_rooflines::half_saddle(int end) {
   const end_corners c = corners_of(*this, end);
-  ask_end_pitch(end == 1 ? p1 : p3, end == 1 ? p2 : p4);
+  ask_pitch_of_end(end);
   sds_polar(c.a, inward_angle(end) + kPi, width() * plan_ratio(), c.r);
   make_roof_line(c.b, c.r, "SADDLE");
 }
 
 void zt_rooflines::dutch_end(int end) {
   const end_corners c = corners_of(*this, end);
-  ask_end_pitch(end == 1 ? p1 : p3, end == 1 ? p2 : p4);
+  ask_pitch_of_end(end);
   const double s = distance_of(dutch_distance), o = distance_of(overhang), k = plan_ratio(), in = inward_angle(end);
   sds_point a, cc, b, d;
-  sds_polar(c.a, in, s - o, a);
-  move_along(a, c.a, c.b, (s - o) * k, a);
-  sds_polar(c.a, in, s, cc);
-  move_along(cc, c.a, c.b, s * k, cc);
-  sds_polar(c.b, in, s - o, b);
-  move_along(b, c.b, c.a, (s - o) * k, b);
-  sds_polar(c.b, in, s, d);
-  move_along(d, c.b, c.a, s * k, d);
+  in_then_along(c.a, in, s - o, c.a, c.b, (s - o) * k, a);
+  in_then_along(c.a, in, s, c.a, c.b, s * k, cc);
+  in_then_along(c.b, in, s - o, c.b, c.a, (s - o) * k, b);
+  in_then_along(c.b, in, s, c.b, c.a, s * k, d);
   make_roof_line(c.a, cc, "HIP");
   make_roof_line(c.b, d, "HIP");
   make_roof_line(c.r, a, "BARGE");
@@ -135,15 +138,13 @@ void zt_rooflines::dutch_end(int end) {
 
 void zt_rooflines::half_dutch(int end) {
   const end_corners c = corners_of(*this, end);
-  ask_end_pitch(end == 1 ? p1 : p3, end == 1 ? p2 : p4);
+  ask_pitch_of_end(end);
   const double s = distance_of(dutch_distance), o = distance_of(overhang), k = plan_ratio(), in = inward_angle(end);
   sds_point a, e, b, d;
   sds_polar(c.a, in, s - o, a);
   sds_polar(c.a, in, s, e);
-  sds_polar(c.b, in, s - o, b);
-  move_along(b, c.b, c.a, (s - o) * k, b);
-  sds_polar(c.b, in, s, d);
-  move_along(d, c.b, c.a, s * k, d);
+  in_then_along(c.b, in, s - o, c.b, c.a, (s - o) * k, b);
+  in_then_along(c.b, in, s, c.b, c.a, s * k, d);
   make_roof_line(c.b, d, "HIP");
   make_roof_line(a, b, "BARGE");
   if (end == 1)
@@ -154,7 +155,7 @@ void zt_rooflines::half_dutch(int end) {
 
 void zt_rooflines::gambrel(int end) {
   const end_corners c = corners_of(*this, end);
-  ask_end_pitch(end == 1 ? p1 : p3, end == 1 ? p2 : p4);
+  ask_pitch_of_end(end);
   if (end == 1)
     ask_gable_half_width(r1, p1, p2, p3);
   else
@@ -172,7 +173,7 @@ void zt_rooflines::gambrel(int end) {
 
 void zt_rooflines::half_gambrel(int end) {
   const end_corners c = corners_of(*this, end);
-  ask_end_pitch(end == 1 ? p1 : p3, end == 1 ? p2 : p4);
+  ask_pitch_of_end(end);
   if (end == 1)
     ask_half_gable_width(p1, p2, p3);
   else

@@ -297,10 +297,7 @@ void zt_rooflines::ask_gable_half_width(const sds_point apex, const sds_point a,
   sds_grdraw(x, y, 2, 1);
   sds_grdraw(x, z, 2, 0);
   sds_grdraw(y, z, 2, 0);
-  set_osmode(33);
-  if (distance_prompt(apex, "\nWhat is Gable Half Width < " + dutch_distance + " >...", dutch_distance))
-    write_setting_real(kSettingsSection, "Zt_dutch", distance_of(dutch_distance) / factor);
-  set_osmode(0);
+  ask_gable_width(apex);
 }
 
 void zt_rooflines::ask_half_gable_width(const sds_point a, const sds_point b, const sds_point side) {
@@ -312,10 +309,21 @@ void zt_rooflines::ask_half_gable_width(const sds_point a, const sds_point b, co
   sds_grdraw(a, x, 2, 1);
   sds_grdraw(a, y, 2, 0);
   sds_grdraw(x, y, 2, 0);
+  ask_gable_width(a);
+}
+
+void zt_rooflines::ask_gable_width(const sds_point base) {
   set_osmode(33);
-  if (distance_prompt(a, "\nWhat is Gable Half Width < " + dutch_distance + " >...", dutch_distance))
+  if (distance_prompt(base, "\nWhat is Gable Half Width < " + dutch_distance + " >...", dutch_distance))
     write_setting_real(kSettingsSection, "Zt_dutch", distance_of(dutch_distance) / factor);
   set_osmode(0);
+}
+
+void zt_rooflines::ask_pitch_of_end(int end) {
+  if (end == 1)
+    ask_end_pitch(p1, p2);
+  else
+    ask_end_pitch(p3, p4);
 }
 
 // Cancel keeps the values shown, and the dropped saddle is still drawn.

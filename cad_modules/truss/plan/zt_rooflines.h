@@ -89,4 +89,6 @@ class zt_rooflines {
   double width() const;
   bool pitch_prompt(const std::string& prompt, std::string& pitch);
   bool distance_prompt(const sds_point base, const std::string& prompt, std::string& value);
+  void ask_gable_width(const sds_point base);  // the prompt of both gable widths
+  void ask_pitch_of_end(int end);              // marking the end's own corners
 };

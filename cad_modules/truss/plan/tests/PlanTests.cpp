@@ -280,6 +280,47 @@ TEST_F(Plan, HipEndsMeetTheRidgeByThePlanRatio) {
   EXPECT_EQ(roof.end_pitch, "45.000");
 }
 
+// On an 8000 x 12000 outline at equal pitches, the distances as shown (setback 1800, overhang 200):
+// a Dutch first end (its hips to the Dutch line 1800 in, the barges 200 below it), an equal radial
+// second end (q = 8000 x 0.29289322 = 2343.15 from the corners, the apex 4000 in) and an add-on
+// gable (its barges the overhang out, its valleys from their crossings to the apex W/2 in).
+TEST_F(Plan, EndConstructions) {
+  const struct {
+    const char *first, *second;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"D",
+       "G",
+       {"0.00,0.00 1800.00,1800.00", "8000.00,0.00 6200.00,1800.00", "4000.00,1600.00 1600.00,1600.00",
+        "4000.00,1600.00 6400.00,1600.00", "1800.00,1800.00 6200.00,1800.00", "4000.00,1600.00 4000.00,12000.00"}},
+      {"G",
+       "R",
+       {"8000.00,9656.85 4000.00,8000.00", "5656.85,12000.00 4000.00,8000.00", "2343.15,12000.00 4000.00,8000.00",
+        "0.00,9656.85 4000.00,8000.00", "4000.00,0.00 4000.00,8000.00"}},
+      {"A",
+       "A",
+       {"0.00,0.00 8000.00,0.00", "-200.00,-200.00 4000.00,-200.00", "8200.00,-200.00 4000.00,-200.00",
+        "-200.00,-200.00 4000.00,4000.00", "8200.00,-200.00 4000.00,4000.00", "4000.00,-200.00 4000.00,4000.00"}},
+  };
+  for (const auto& c : cases) {
+    clear_drawing();
+    zt_rooflines roof;
+    const sds_point corners[] = {{0, 0, 0}, {8000, 0, 0}, {8000, 12000, 0}};
+    for (int i = 0; i < 3; ++i) roof.p1[i] = corners[0][i], roof.p2[i] = corners[1][i], roof.p3[i] = corners[2][i];
+    roof.square_outline();
+    roof.sheet_options = "x x x x x x x 1 4 Continuous 30 8 8";
+    roof.first_type = c.first;
+    roof.second_type = c.second;
+    roof.main_pitch = roof.end_pitch = "25.000";
+    roof.dual_pitch = "0";
+    roof.dutch_distance = "1800";
+    roof.overhang = "200";
+    script("\n\n\n");
+    roof.construct_ends();
+    EXPECT_EQ(lines_with("roof_line"), c.lines) << c.first << " " << c.second;
+  }
+}
+
 // A saddle end whose corner lies on a hip of an earlier roof re-routes that hip to the new apex
 // and writes no saddle line from the corner; a hip end whose corner lies on a saddle line of an
 // earlier roof takes the saddle's apex and erases it.
