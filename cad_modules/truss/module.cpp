@@ -7,6 +7,7 @@
 #include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
 #include "truss/commands/model_choice.h"
+#include "truss/commands/plan_commands.h"
 #include "truss/commands/version_stamp.h"
 #include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/truss_set.h"
@@ -54,11 +55,11 @@ const command_entry kRows[] = {
     {"c:tad", zt_add_dwg::run},                            // 24
     {"c:tup", zt_uplift::run_tup},                         // 25
     {"c:tbh", not_built_yet},                              // 26
-    {"c:dth", not_built_yet},                              // 27
-    {"c:dtv", not_built_yet},                              // 28
+    {"c:dth", zelttruss::run_dth},                         // 27
+    {"c:dtv", zelttruss::run_dtv},                         // 28
     {"c:tap", not_built_yet},                              // 29
     {"c:tvs", not_built_yet},                              // 30
-    {"c:tbr", not_built_yet},                              // 31
+    {"c:tbr", zelttruss::run_tbr},                         // 31
     {"c:tor", not_built_yet},                              // 32
     {"c:tcnc", not_built_yet},                             // 33
     {"c:tov", not_built_yet},                              // 34
@@ -72,13 +73,13 @@ const command_entry kRows[] = {
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
     {"c:twr", not_built_yet},                              // 43
     {"c:clear", not_built_yet},                            // 44
-    {"c:tmo", not_built_yet},                              // 45
-    {"c:tco", not_built_yet},                              // 46
+    {"c:tmo", zelttruss::run_tmo},                         // 45
+    {"c:tco", zelttruss::run_tco},                         // 46
     {"c:tur", not_built_yet},                              // 47
-    {"c:crl", not_built_yet},                              // 48
+    {"c:crl", zelttruss::run_crl},                         // 48
     {"c:tcw", zt_wind::run_tcw},                           // 49
-    {"c:tvc", not_built_yet},                              // 50
-    {"c:tof", not_built_yet},                              // 51
+    {"c:tvc", zelttruss::run_tvc},                         // 50
+    {"c:tof", zelttruss::run_tof},                         // 51
     {"c:tic", not_built_yet},                              // 52
     {"c:toa", not_built_yet},                              // 53
     {"c:tod", not_built_yet},                              // 54
@@ -88,7 +89,7 @@ const command_entry kRows[] = {
     {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59
     {"c:tpl", not_built_yet},                              // 60
-    {"c:tmi", not_built_yet},                              // 61
+    {"c:tmi", zelttruss::run_tmi},                         // 61
     {"c:tmw", not_built_yet},                              // 62
     {"c:tew", not_built_yet},                              // 63
     {"c:tbp", zelttruss::run_tbp},                         // 64
@@ -114,14 +115,14 @@ const command_entry kRows[] = {
     {"c:tdt", not_built_yet},                              // 84
     {"c:dt", not_built_yet},                               // 85
     {"c:stl", not_built_yet},                              // 86
-    {"c:ts", not_built_yet},                               // 87
-    {"c:th", not_built_yet},                               // 88
-    {"c:etg", not_built_yet},                              // 89
-    {"c:ttc", not_built_yet},                              // 90
-    {"c:ttm", not_built_yet},                              // 91
+    {"c:ts", zelttruss::run_ts},                           // 87
+    {"c:th", zelttruss::run_th},                           // 88
+    {"c:etg", zelttruss::run_etg},                         // 89
+    {"c:ttc", zelttruss::run_ttc},                         // 90
+    {"c:ttm", zelttruss::run_ttm},                         // 91
     {"c:rbset", zt_battens::run_batten_settings},          // 92
-    {"c:stc", not_built_yet},                              // 93
-    {"c:tce", not_built_yet},                              // 94
+    {"c:stc", zelttruss::run_stc},                         // 93
+    {"c:tce", zelttruss::run_tce},                         // 94
     {"c:ct", code_as_truss::run_ct},                       // 95
     {"c:tct", code_as_truss::run_ct},                      // 96
     {"c:tl", not_built_yet},                               // 97

@@ -15,6 +15,9 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "truss/plan/zt_eaves.h"
+#include "truss/plan/zt_toe_height.h"
+#include "truss/plan/zt_truss_colour.h"
 #include "truss/settings/truss_settings.h"
 #include "truss/support/support_routines.h"
 #include "zt_truss_set.h"
@@ -435,7 +438,7 @@ void code_as_truss::code_lines() {
     code_one(start, end, coded);
     mark_point(start, 2);
   }
-  rebuild_eaves_of_trusses(coded);
+  zt_eaves().rebuild_eaves_of_set(coded);
   sds_ssfree(coded);
 }
 
@@ -447,7 +450,7 @@ void code_as_truss::code_one(sds_point start, sds_point end, sds_name coded) {
     for (sds_real* p : {static_cast<sds_real*>(start), static_cast<sds_real*>(end)})
       sds_polar(p, direction + kPi / 2, 25 * unit_factor_, p);
   }
-  const int colour = read_layout_colour();
+  const int colour = zelttruss::read_layout_colour();
   resbuf_ptr line(sds_buildlist(RTDXF0, "LINE", 8, layer.c_str(), 10, start, 11, end, 62, colour, 0), sds_relrb);
   if (sds_entmake(line.get()) != RTNORM) return;
   sds_name last;
@@ -520,14 +523,6 @@ void code_as_truss::draw_end_marker(const sds_point p, const sds_point start, co
 }
 
 namespace zelttruss {
-
-// The layout colour of the truss lines; by layer until the layout colour command is built.
-int read_layout_colour() {
-  sds_prompt("\nread_layout_colour is not built yet...\n");
-  return 256;
-}
-
-void rebuild_eaves_of_trusses(const sds_name) { sds_prompt("\nzt_eaves is not built yet...\n"); }
 
 void show_code_dialog() { sds_prompt("\nzt_code is not built yet...\n"); }
 

@@ -76,7 +76,5 @@ class code_as_truss : public module_dialog {
 // What the coding reaches of other commands: each runs the command's work when it is built and
 // says so when it is not.
 namespace zelttruss {
-int read_layout_colour();
-void rebuild_eaves_of_trusses(const sds_name coded);
 void show_code_dialog();
 }  // namespace zelttruss
