@@ -33,14 +33,16 @@ void zf_euro_boxed::read_section_properties()
         zf_read_paired_properties(s_);
 }
 
+// Upright, the two webs carry the shear and the bearing; turned, the four
+// flanges do.
 void zf_euro_boxed::check_section()
 {
-    const double webs = lb_ ? 2.0 : 4.0;
+    const double webs = lb_ ? 2.0 : 4.0, web = lb_ ? s_.w_web : s_.w_flange;
     euro_cold_work(s_, 8.0, 4.0);
     s_.Nt = euro_tension(s_, (lb_ ? 12.0 : 24.0) * s_.t);
-    s_.Vv = calc_web_shear(s_.w_web, s_.t, s_.fy, webs);
-    s_.Rb1 = calc_web_crippling_case1(s_.t, s_.rm, s_.w_web, s_.fy, webs);
-    s_.Rb2 = calc_web_crippling_case2(s_.t, s_.rm, s_.w_web, s_.fy, webs);
+    s_.Vv = calc_web_shear(web, s_.t, s_.fy, webs);
+    s_.Rb1 = calc_web_crippling_case1(s_.t, s_.rm, web, s_.fy, webs);
+    s_.Rb2 = calc_web_crippling_case2(s_.t, s_.rm, web, s_.fy, webs);
     euro_buckling_stresses(s_, s_.ro1);
 }
 
