@@ -112,7 +112,7 @@ const Worked worked[] = {
     // 14343382, Ze 33552, 1.8 times its Zf): its web, 144 wide, takes 55.62
     // at the stress of 431.9 on it; the lips and the flanges' compressed
     // parts count whole; the neutral axis lies 37.350 below the outer lip's
-    // centre line, Ze 11940.16 (see TurnedPairBendsAboutTheAxisAlongItsWebs).
+    // centre line, Ze 11940.16 (member_check_test: TurnedBoxedLippedPair...).
     {"LF", lipped, lf_props,
      "AS-LF 90202 266055 179005 81943 5104420 4835766 5104420 4835766 30630 59991 733 11940 11940 "},
     {"BX", plain, bx_props, "AS-BX 18508 83557 58315 38669 2958286 2802586 2958286 2802586 6831 12644 192 6920 6920 "},
