@@ -24,4 +24,3 @@ int truss_build::build_truss(truss_globals& t, int index) {
   return 1;
 }
 
-void truss_build::prepare_analysis(truss_globals&, int) {}
