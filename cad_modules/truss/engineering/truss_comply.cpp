@@ -6,14 +6,44 @@
 namespace {
 
 // Member columns: axial force, moments, shears, end displacements, span, Lx, group.
-enum member_column { kAxial = 12, kMomentStart = 13, kMomentEnd = 14, kMomentMiddle = 15, kShearStart = 16,
-                     kShearEnd = 17, kDisplacementStart = 18, kDisplacementEnd = 19, kSpan = 20,
-                     kQuarterStart = 21, kQuarterEnd = 22, kLx = 23, kGroup = 24 };
+enum member_column {
+  kAxial = 12,
+  kMomentStart = 13,
+  kMomentEnd = 14,
+  kMomentMiddle = 15,
+  kShearStart = 16,
+  kShearEnd = 17,
+  kDisplacementStart = 18,
+  kDisplacementEnd = 19,
+  kSpan = 20,
+  kQuarterStart = 21,
+  kQuarterEnd = 22,
+  kLx = 23,
+  kGroup = 24
+};
 // Capacities of the base row and the ratios of a load case's row.
-enum capacity_column { kVv = 1, kNt = 2, kNs = 3, kNc = 4, kMsd = 5, kMbd = 6, kMsu = 7, kMbu = 8,
-                       kShear = 14, kTension = 15, kCompressionNs = 16, kCompressionNc = 17, kBendingMs = 18,
-                       kBendingMb = 19, kBendingShear = 20, kBendingTension = 21, kBendingCompression = 23,
-                       kBendingCompression2 = 24, kDeflection = 25, kGoverning = 26 };
+enum capacity_column {
+  kVv = 1,
+  kNt = 2,
+  kNs = 3,
+  kNc = 4,
+  kMsd = 5,
+  kMbd = 6,
+  kMsu = 7,
+  kMbu = 8,
+  kShear = 14,
+  kTension = 15,
+  kCompressionNs = 16,
+  kCompressionNc = 17,
+  kBendingMs = 18,
+  kBendingMb = 19,
+  kBendingShear = 20,
+  kBendingTension = 21,
+  kBendingCompression = 23,
+  kBendingCompression2 = 24,
+  kDeflection = 25,
+  kGoverning = 26
+};
 constexpr int kNodeMembers = 12;
 
 const std::vector<double>& row_of(const real_matrix& m, int r) { return m.at(static_cast<std::size_t>(r)); }
@@ -120,6 +150,6 @@ void truss_comply::check_deflection(const real_matrix& nodes, const real_matrix&
     if (c == 0) a = std::min(a, cap);
     allowance[end] = a;
   }
-  row_of(capacities, r).at(kDeflection) = std::max(member.at(kDisplacementStart) * 100 / allowance[0],
-                                                   member.at(kDisplacementEnd) * 100 / allowance[1]);
+  row_of(capacities, r).at(kDeflection) =
+      std::max(member.at(kDisplacementStart) * 100 / allowance[0], member.at(kDisplacementEnd) * 100 / allowance[1]);
 }

@@ -18,14 +18,37 @@ namespace {
 constexpr int kGroups = 5;
 constexpr double kMergeDistance = 5, kInsertGap = 2, kSupportEndDistance = 5, kLongPanel = 399;
 constexpr double kSelfWeightPerArea = -0.00007698;  // N/mm per mm^2 of steel
-constexpr int kColumns = 37;                          // 36 columns from 1
+constexpr int kColumns = 37;                        // 36 columns from 1
 
 // Node and element table columns written here.
-enum node_column { kX = 1, kY = 2, kForceY = 4, kKind = 12, kThickness = 18, kStrength = 19, kSupport = 21,
-                   kBoxedJoint = 22 };
-enum element_column { kStart = 1, kEnd = 2, kInertia = 3, kArea = 4, kSelfWeight = 5, kLength = 6,
-                      kRestraintLength = 7, kDx = 8, kDy = 9, kLoadX = 10, kLoadY = 11, kMemberLength = 20,
-                      kEffectiveLength = 23, kGroup = 24, kAngle = 25, kIndexInGroup = 27 };
+enum node_column {
+  kX = 1,
+  kY = 2,
+  kForceY = 4,
+  kKind = 12,
+  kThickness = 18,
+  kStrength = 19,
+  kSupport = 21,
+  kBoxedJoint = 22
+};
+enum element_column {
+  kStart = 1,
+  kEnd = 2,
+  kInertia = 3,
+  kArea = 4,
+  kSelfWeight = 5,
+  kLength = 6,
+  kRestraintLength = 7,
+  kDx = 8,
+  kDy = 9,
+  kLoadX = 10,
+  kLoadY = 11,
+  kMemberLength = 20,
+  kEffectiveLength = 23,
+  kGroup = 24,
+  kAngle = 25,
+  kIndexInGroup = 27
+};
 
 std::array<segment_table*, kGroups> groups_of(truss_globals& t) {
   return {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments, &t.web_segments,
@@ -91,18 +114,108 @@ bool truss_engineering::combination_set::has_wind_down(const std::string& design
 }
 
 const truss_engineering::combination_set& truss_engineering::combinations_for(const std::string& design_code) {
-  static const combination_set kAsNzs{"1.2G + 1.5Q", "1.2G + 0.4Q + 1.5S", "1.2G + 1.0Wd", "0.9G + 1.0Wu",
-                                      "1.2G + 1.5P", 1.2, 1.5, 1.2, 0.4, 1.5, 1.2, 1.0, 0.9, 1.0, 1.2, 1.05, 0};
-  static const combination_set kBs{"1.4G + 1.6Q", "1.4G + 0.8Q + 1.6S", "1.2G + 1.4Wd", "1.0G + 1.4Wu",
-                                   "1.4G + 1.6P", 1.4, 1.6, 1.4, 0.8, 1.6, 1.2, 1.4, 1.0, 1.4, 1.4, 1.12, 0};
-  static const combination_set kNorthAmerican{"1.4G + 1.6Q", "1.4G + 0.8Q + 1.6S", "1.2G + 1.4Wd", "0.9G + 1.4Wu",
-                                              "1.4G + 1.6P", 1.4, 1.6, 1.4, 0.8, 1.6, 1.2, 1.4, 0.9, 1.4, 1.4, 1.12, 0};
-  static const combination_set kEurocode{"1.35G + 1.5Q", "1.35G + 0.75Q + 1.5S", "1.35G + 1.0Wd", "0.8G + 1.0Wu",
-                                         "1.35G + 1.5P", 1.35, 1.5, 1.35, 0.75, 1.5, 1.35, 1.0, 0.8, 1.0, 1.35, 1.05, 0};
-  static const combination_set kRussian{"1.05G + 1.3Q", "1.05G + 1.05Q + 1.6S", "", "1.05G + 1.6Wu",
-                                        "1.05G + 1.3P", 1.05, 1.3, 1.05, 1.05, 1.6, 0, 0, 1.05, 1.6, 1.05, 0.91, 1};
-  static const combination_set kSouthAfrican{"1.2G + 1.6Q", "1.2G + 0.4Q + 1.6S", "1.2G + 1.0Wd", "0.9G + 1.3Wu",
-                                             "1.2G + 1.6P", 1.2, 1.6, 1.2, 0.4, 1.6, 1.2, 1.0, 0.9, 1.3, 1.2, 1.12, 2};
+  static const combination_set kAsNzs{"1.2G + 1.5Q",
+                                      "1.2G + 0.4Q + 1.5S",
+                                      "1.2G + 1.0Wd",
+                                      "0.9G + 1.0Wu",
+                                      "1.2G + 1.5P",
+                                      1.2,
+                                      1.5,
+                                      1.2,
+                                      0.4,
+                                      1.5,
+                                      1.2,
+                                      1.0,
+                                      0.9,
+                                      1.0,
+                                      1.2,
+                                      1.05,
+                                      0};
+  static const combination_set kBs{"1.4G + 1.6Q",
+                                   "1.4G + 0.8Q + 1.6S",
+                                   "1.2G + 1.4Wd",
+                                   "1.0G + 1.4Wu",
+                                   "1.4G + 1.6P",
+                                   1.4,
+                                   1.6,
+                                   1.4,
+                                   0.8,
+                                   1.6,
+                                   1.2,
+                                   1.4,
+                                   1.0,
+                                   1.4,
+                                   1.4,
+                                   1.12,
+                                   0};
+  static const combination_set kNorthAmerican{"1.4G + 1.6Q",
+                                              "1.4G + 0.8Q + 1.6S",
+                                              "1.2G + 1.4Wd",
+                                              "0.9G + 1.4Wu",
+                                              "1.4G + 1.6P",
+                                              1.4,
+                                              1.6,
+                                              1.4,
+                                              0.8,
+                                              1.6,
+                                              1.2,
+                                              1.4,
+                                              0.9,
+                                              1.4,
+                                              1.4,
+                                              1.12,
+                                              0};
+  static const combination_set kEurocode{"1.35G + 1.5Q",
+                                         "1.35G + 0.75Q + 1.5S",
+                                         "1.35G + 1.0Wd",
+                                         "0.8G + 1.0Wu",
+                                         "1.35G + 1.5P",
+                                         1.35,
+                                         1.5,
+                                         1.35,
+                                         0.75,
+                                         1.5,
+                                         1.35,
+                                         1.0,
+                                         0.8,
+                                         1.0,
+                                         1.35,
+                                         1.05,
+                                         0};
+  static const combination_set kRussian{"1.05G + 1.3Q",
+                                        "1.05G + 1.05Q + 1.6S",
+                                        "",
+                                        "1.05G + 1.6Wu",
+                                        "1.05G + 1.3P",
+                                        1.05,
+                                        1.3,
+                                        1.05,
+                                        1.05,
+                                        1.6,
+                                        0,
+                                        0,
+                                        1.05,
+                                        1.6,
+                                        1.05,
+                                        0.91,
+                                        1};
+  static const combination_set kSouthAfrican{"1.2G + 1.6Q",
+                                             "1.2G + 0.4Q + 1.6S",
+                                             "1.2G + 1.0Wd",
+                                             "0.9G + 1.3Wu",
+                                             "1.2G + 1.6P",
+                                             1.2,
+                                             1.6,
+                                             1.2,
+                                             0.4,
+                                             1.6,
+                                             1.2,
+                                             1.0,
+                                             0.9,
+                                             1.3,
+                                             1.2,
+                                             1.12,
+                                             2};
   const std::string two = design_code.substr(0, std::min<std::size_t>(2, design_code.size()));
   if (two == "BS") return kBs;
   if (two == "EN") return kEurocode;
@@ -125,8 +238,8 @@ std::string truss_engineering::status_word(double u) {
 std::string truss_engineering::engineer_record_of(const std::string& status) {
   if (starts_with(status, "Calculation Error")) return "E";
   const std::string percentage = get_record_field(status, 1);
-  const std::string number = percentage.empty() || percentage.back() != '%' ? percentage
-                                                                            : percentage.substr(0, percentage.size() - 1);
+  const std::string number =
+      percentage.empty() || percentage.back() != '%' ? percentage : percentage.substr(0, percentage.size() - 1);
   const char code = starts_with(status, "Failed") ? 'F' : starts_with(status, "Suspect") ? 'W' : 'P';
   return std::string(1, code) + (number.empty() ? "" : " " + number);
 }
@@ -199,12 +312,13 @@ void truss_engineering::make_nodes(truss_globals& t) {
   std::vector<std::vector<std::vector<int>>> taken(kGroups);
   const auto groups = groups_of(t);
   for (int g = 0; g < kGroups; ++g) {
-    const segment_table& s = *groups[static_cast<std::size_t>(g)];
+    segment_table& s = *groups[static_cast<std::size_t>(g)];
     for (int i = 0; i < s.count(); ++i) {
       const std::vector<double> values = splits_of(s, i);
-      const std::string& material = s.get_name(i);
+      const std::string material = s.get_name(i);
       const double thickness = section_word(material, 4), strength = section_word(material, 6);
       std::vector<int>& landed = taken[static_cast<std::size_t>(g)].emplace_back();
+      std::vector<double> kept;
       for (std::size_t k = 0; k < values.size(); ++k) {
         const truss_point p = along(s, i, values[k]);
         const int kind = k == 0 || k + 1 == values.size() ? 1 : 2;
@@ -218,6 +332,16 @@ void truss_engineering::make_nodes(truss_globals& t) {
           if (absorbed) break;
           if (e.x >= p.x + kInsertGap) break;
         }
+        if (absorbed && !landed.empty() && landed.back() == ids[static_cast<std::size_t>(n)]) {
+          // Two split points of one member in one node are one: an element from a node to itself
+          // has no length and would leave the frame without a solution.
+          --t.element_count;
+          if (kind == 1)
+            t.analysis_nodes.set_entry(n, t.analysis_nodes.get_kind(n) - 1, t.analysis_nodes.get_thickness(n),
+                                       t.analysis_nodes.get_strength(n));
+          continue;
+        }
+        kept.push_back(values[k]);
         if (absorbed) {
           t.analysis_nodes.set_entry(n, t.analysis_nodes.get_kind(n) + kind,
                                      std::min(t.analysis_nodes.get_thickness(n), thickness),
@@ -235,6 +359,7 @@ void truss_engineering::make_nodes(truss_globals& t) {
         }
         landed.push_back(id);
       }
+      write_splits(s, i, kept);
     }
   }
   // The nodes' final numbers, from 1.
@@ -256,8 +381,8 @@ void truss_engineering::make_nodes(truss_globals& t) {
 }
 
 void truss_engineering::size_tables(truss_globals& t) {
-  for (std::vector<std::string>* list : {&t.case_names, &t.element_dimensions, &t.element_shapes,
-                                         &t.element_properties, &pframe.end_codes})
+  for (std::vector<std::string>* list :
+       {&t.case_names, &t.element_dimensions, &t.element_shapes, &t.element_properties, &pframe.end_codes})
     list->assign(1, "");
   t.node_count = t.analysis_nodes.count();
   t.load_case_count = base_case_count + point_load_case_count;
@@ -424,8 +549,8 @@ void truss_engineering::apply_loads(truss_globals& t) {
   const std::vector<std::string> f = fields_of(record);
   if (f.size() < 16) throw record_error("load record of " + std::to_string(f.size()) + " fields, 16 needed");
   const double speed = wind_speed_of_class(t.wind_class), q = 0.0006 * speed * speed;
-  const bool cyclonic = f[15] != "1" && !t.wind_class.empty() &&
-                        (t.wind_class.front() == 'C' || t.wind_class.back() == 'C');
+  const bool cyclonic =
+      f[15] != "1" && !t.wind_class.empty() && (t.wind_class.front() == 'C' || t.wind_class.back() == 'C');
   const load_values v{text_to_real(f[2]),
                       text_to_real(f[3]),
                       text_to_real(f[4]),
@@ -467,13 +592,16 @@ void truss_engineering::set_status(truss_globals& t, int index) {
   const std::string code = get_record_field(engineer, 0);
   if (starts_with(code, "N") || starts_with(code, "S")) return;
   if (pframe.analyse(t) != 1) return;
-  double u = pframe.max_ratio;
-  // A truss that deflects beyond its limit, or a joint no fasteners hold, fails whatever its
-  // members' strength ratios are.
-  const double other = std::max(pframe.max_deflection_ratio, pframe.joints.failed_ratio);
-  if (other > 100) u = std::max(u, other);
-  t.status_text = pframe.calculation_error ? "Calculation Error" : status_word(u);
+  t.status_text = status_of(pframe);
   engineer = engineer_record_of(t.status_text);
+}
+
+// A truss that deflects beyond its limit, or has a joint no fasteners hold, fails whatever its
+// members' strength ratios are.
+std::string truss_engineering::status_of(const truss_pframe& frame) {
+  if (frame.calculation_error) return "Calculation Error";
+  const double other = std::max(frame.max_deflection_ratio, frame.joints.failed_ratio);
+  return status_word(other > 100 ? std::max(frame.max_ratio, other) : frame.max_ratio);
 }
 
 void truss_engineering::prepare_analysis(truss_globals& t, int index) {

@@ -26,6 +26,9 @@ class truss_engineering {
 
   // The status word of a greatest utilisation (%), and the engineer record of a status word.
   static std::string status_word(double utilisation);
+  // The status of an analysed frame: its strength ratio, or the deflection or joint ratio that
+  // fails it, or "Calculation Error".
+  static std::string status_of(const truss_pframe& frame);
   static std::string engineer_record_of(const std::string& status);
   // The cases' names and factors of the design code's combination set (by its first two letters).
   struct combination_set {

@@ -67,8 +67,7 @@ double truss_joint::capacity_mb(const std::string& family, double t, double d, d
   }
   if (family == "EN")
     return 2.5 * std::min(e / (3 * d), 1.0) * std::min((0.8 * t + 1.5) / 2.5, 1.0) * fu * d * t / 1.25;
-  if (family == "AN")
-    return std::min({0.75 * e * t * fu, 0.5 * 300 * d * t * fu, 0.55 * (4.64 * t + 1.53) * d * fu});
+  if (family == "AN") return std::min({0.75 * e * t * fu, 0.5 * 300 * d * t * fu, 0.55 * (4.64 * t + 1.53) * d * fu});
   return std::min({0.6 * e * t * fu, 0.65 * 2.5 * d * t * fu, 0.6 * (4.64 * t + 1.53) * d * fu});
 }
 

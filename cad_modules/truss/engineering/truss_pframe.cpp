@@ -12,13 +12,49 @@
 namespace {
 
 // Node columns.
-enum node_column { kX = 1, kY = 2, kForceX = 3, kForceY = 4, kMoment = 5, kDisplacementX = 6, kDisplacementY = 7,
-                   kRotation = 8, kReactionX = 9, kReactionY = 10, kJointLoad = 11, kMembers = 12, kMovedX = 13,
-                   kMovedY = 14, kDownward = 15, kUpward = 16, kJointEnvelope = 17, kSupport = 21 };
+enum node_column {
+  kX = 1,
+  kY = 2,
+  kForceX = 3,
+  kForceY = 4,
+  kMoment = 5,
+  kDisplacementX = 6,
+  kDisplacementY = 7,
+  kRotation = 8,
+  kReactionX = 9,
+  kReactionY = 10,
+  kJointLoad = 11,
+  kMembers = 12,
+  kMovedX = 13,
+  kMovedY = 14,
+  kDownward = 15,
+  kUpward = 16,
+  kJointEnvelope = 17,
+  kSupport = 21
+};
 // Member columns.
-enum member_column { kStart = 1, kEnd = 2, kInertia = 3, kArea = 4, kSelfWeight = 5, kLy = 7, kLoadX = 10, kLoadY = 11, kAxial = 12, kMomentStart = 13, kMomentEnd = 14,
-                     kMomentMiddle = 15, kShearStart = 16, kShearEnd = 17, kMoveStart = 18, kMoveEnd = 19,
-                     kQuarterStart = 21, kQuarterEnd = 22, kLx = 23, kGoverningCase = 26 };
+enum member_column {
+  kStart = 1,
+  kEnd = 2,
+  kInertia = 3,
+  kArea = 4,
+  kSelfWeight = 5,
+  kLy = 7,
+  kLoadX = 10,
+  kLoadY = 11,
+  kAxial = 12,
+  kMomentStart = 13,
+  kMomentEnd = 14,
+  kMomentMiddle = 15,
+  kShearStart = 16,
+  kShearEnd = 17,
+  kMoveStart = 18,
+  kMoveEnd = 19,
+  kQuarterStart = 21,
+  kQuarterEnd = 22,
+  kLx = 23,
+  kGoverningCase = 26
+};
 constexpr int kCapacities = 13;
 constexpr double kDegreesPerRadian = 57.2958;
 
@@ -184,8 +220,7 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
   }
 }
 
-void truss_pframe::end_moments(std::vector<double>& r, double w, double length, const std::string& code,
-                               bool loaded) {
+void truss_pframe::end_moments(std::vector<double>& r, double w, double length, const std::string& code, bool loaded) {
   double big_w = w * length * length;
   // A member without a spread load of its own is taken to carry no bending.
   if (!loaded) big_w = r.at(kMomentStart) = r.at(kMomentEnd) = 0;
@@ -221,11 +256,18 @@ void truss_pframe::member_forces(truss_globals& t, int c) {
     const double x = r.at(kLoadX), y = r.at(kLoadY);
     const double w = f.transverse - x * dy / length + y * dx / length;
     r.at(kAxial) = q.at(1);
+    // The supports take the member's true end forces; what is reported and checked leaves a
+    // member without a spread load of its own unbent.
+    std::vector<double> actual = r;
+    actual.at(kMomentStart) = q.at(2);
+    actual.at(kMomentEnd) = q.at(3);
+    end_moments(actual, w, length, f.end_code, true);
+    end_shears(actual, w, length);
+    add_reactions(t, c, i, actual);
     r.at(kMomentStart) = q.at(2);
     r.at(kMomentEnd) = q.at(3);
     end_moments(r, w, length, f.end_code, x != 0 || y != 0);
     end_shears(r, w, length);
-    add_reactions(t, c, i);
     add_joint_loads(t, c, i);
     for (int end = 0; end < 2; ++end) {
       const int node = std::abs(end == 0 ? f.node_a : f.node_b);
@@ -245,18 +287,23 @@ void truss_pframe::projection(const frame_member& f, double& dx, double& dy) con
   dy = b.y - a.y;
 }
 
-void truss_pframe::add_reactions(truss_globals& t, int c, int i) const {
+// What the members put onto a support node, negative downwards: at its start a member pulls with
+// its axial force there along it and pushes with its start shear across it, at its end the other
+// way round. The axial force at an end is the member's mean axial force and half the spread load
+// along it; the direction is the member's own (signed), whichever way it slopes.
+void truss_pframe::add_reactions(truss_globals& t, int c, int i, const std::vector<double>& r) const {
   const frame_member& f = frame_.members[static_cast<std::size_t>(i)];
-  const std::vector<double>& r = row(t.element_cases, c * t.element_count + i);
   double dx = 0, dy = 0;
   projection(f, dx, dy);
-  const double cx = std::fabs(dx) / f.length, cy = std::fabs(dy) / f.length;
+  const double cx = dx / f.length, cy = dy / f.length;
   const double n = r.at(kAxial), va = r.at(kShearStart), vb = r.at(kShearEnd);
+  const double half_along = 0.5 * (r.at(kLoadX) * dx + r.at(kLoadY) * dy);
+  const double na = n + half_along, nb = -n + half_along;
   const struct {
     int node;
     double x, y;
-  } ends[] = {{std::abs(f.node_a), va * cy - n * cx, -va * cx + n * cy},
-              {std::abs(f.node_b), -vb * cy - n * cx, vb * cx + n * cy}};
+  } ends[] = {{std::abs(f.node_a), na * cx + va * cy, na * cy - va * cx},
+              {std::abs(f.node_b), nb * cx - vb * cy, nb * cy + vb * cx}};
   for (const auto& e : ends) {
     if (static_cast<int>(row(t.node_cases, e.node).at(kSupport)) == 111) continue;
     std::vector<double>& node = row(t.node_cases, c * t.node_count + e.node);

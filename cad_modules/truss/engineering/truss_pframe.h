@@ -31,9 +31,9 @@ class truss_pframe {
   // and whether the frame could not be solved or gave results that are not finite.
   double max_ratio = 0, max_deflection_ratio = 0;
   bool calculation_error = false;
-  std::string load_record;              // word 16: the deflection mode
-  std::vector<std::string> end_codes;   // [0] empty; "F" fixed or "R" released, start then end
-  int capacity_requests = 0;            // section calculator calls of the last analysis
+  std::string load_record;             // word 16: the deflection mode
+  std::vector<std::string> end_codes;  // [0] empty; "F" fixed or "R" released, start then end
+  int capacity_requests = 0;           // section calculator calls of the last analysis
   truss_comply compliance;
   truss_joint joints;
 
@@ -48,13 +48,12 @@ class truss_pframe {
 
   // The member results of a case from the end forces: moments at the ends, quarters and middle,
   // end shears (the beam convention: moments sagging positive).
-  static void end_moments(std::vector<double>& row, double w, double length, const std::string& code,
-                          bool loaded);
+  static void end_moments(std::vector<double>& row, double w, double length, const std::string& code, bool loaded);
   static void end_shears(std::vector<double>& row, double w, double length);
 
  private:
   void member_forces(truss_globals& t, int c);
-  void add_reactions(truss_globals& t, int c, int i) const;
+  void add_reactions(truss_globals& t, int c, int i, const std::vector<double>& forces) const;
   void add_joint_loads(truss_globals& t, int c, int i) const;
   void check_member(truss_globals& t, int c, int i);
   void projection(const frame_member& f, double& dx, double& dy) const;

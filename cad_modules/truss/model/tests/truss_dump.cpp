@@ -53,8 +53,7 @@ void print_segments(std::ostream& out, const char* name, const segment_table& t)
 }
 
 void print_model(std::ostream& out, const truss_globals& t) {
-  out << "model nodes " << t.node_count << " elements " << t.element_count << " cases " << t.load_case_count
-      << "\n";
+  out << "model nodes " << t.node_count << " elements " << t.element_count << " cases " << t.load_case_count << "\n";
   for (int n = 1; n <= t.node_count; ++n) {
     const std::vector<double>& r = t.node_cases.at(static_cast<std::size_t>(n));
     out << "node " << n << " " << number(r.at(1)) << " " << number(r.at(2)) << " " << r.at(12) << " " << r.at(21)
