@@ -14,7 +14,7 @@
 
 struct frame_node {
   int number = 0;
-  std::string code;  // x, y, rotation: "R" released, "F" fixed ("RRR" free joint, "FFR" pin)
+  std::string code;     // x, y, rotation: "R" released, "F" fixed ("RRR" free joint, "FFR" pin)
   double x = 0, y = 0;  // mm (the solver object's lines give whole millimetres)
   double load_x = 0, load_y = 0, moment = 0;
 };

@@ -112,7 +112,7 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
   if (!outline(corners, true, border)) return false;
   set_xdata_real(border, "border size", sheet);
   const std::pair<const char*, const std::vector<std::string>*> records[] = {
-      {"takeoff data", &t.takeoff_records}, {"shape data", &t.shape_records},     {"geometry data", &t.geometry_records},
+      {"takeoff data", &t.takeoff_records}, {"shape data", &t.shape_records},   {"geometry data", &t.geometry_records},
       {"load data", &t.load_records},       {"batten data", &t.batten_records}, {"engineer data", &t.engineer_records}};
   for (const auto& [app, list] : records) set_xdata_text(border, app, string_list_get(*list, index));
   sds_point reference;
@@ -160,8 +160,7 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
   if (!text(at, "Engineering Status = " + t.status_text, status_colour(t.status_text), made)) return false;
   set_xdata_text(made, "engineer data", t.status_text);
   view.at({top_left.x, top_left.y - 4 * kTextSize}, at);
-  if (!text(at, "View " + std::to_string(t.view_number) + " of " + std::to_string(t.view_total), 7, made))
-    return false;
+  if (!text(at, "View " + std::to_string(t.view_number) + " of " + std::to_string(t.view_total), 7, made)) return false;
   set_xdata_text(made, "view name", std::to_string(t.view_number));
   sds_command(RTSTR, "zoom", RTSTR, "w", RTPOINT, corners[0], RTPOINT, corners[2], 0);
   return true;

@@ -18,12 +18,12 @@ void truss_cutting::build_cutting_list(const truss_globals& t) {
       const double length = evaluate_member(*members, i);
       // Field 6 of a material record is its mass in kg per metre.
       truss_weight += length / 1000 * text_to_real(get_record_field(record, 6)) * t.quantity;
-      std::string line = get_record_field(record, 18) + " \"" + usage + "\" " +
-                         get_record_field(record, 0).substr(9) + " " + format_real(length, 2, 0) + " " +
-                         format_real(t.quantity, 2, 0);
+      std::string line = get_record_field(record, 18) + " \"" + usage + "\" " + get_record_field(record, 0).substr(9) +
+                         " " + format_real(length, 2, 0) + " " + format_real(t.quantity, 2, 0);
       cutting_list.push_back(line);
     }
-  for (int j = 0; j < t.joint_nodes.node_count(); ++j) parts_tally.push_back(get_record_field(t.joint_nodes.get_label(j), 1) + " 1");
+  for (int j = 0; j < t.joint_nodes.node_count(); ++j)
+    parts_tally.push_back(get_record_field(t.joint_nodes.get_label(j), 1) + " 1");
 }
 
 void truss_cutting::show_cutting_list(const truss_globals& t, gui::TControl& list) {
@@ -32,7 +32,8 @@ void truss_cutting::show_cutting_list(const truss_globals& t, gui::TControl& lis
   while (!list.ListColumns().empty()) list.DeleteColumn(static_cast<int>(list.ListColumns().size()) - 1);
   const int unit = list.Width() / 9;
   list.AddColumn("Label", unit).AddColumn("Usage", 2 * unit).AddColumn("Material", 2 * unit);
-  list.AddColumn("Length (mm)", 2 * unit, gui::TAlignment::taRightJustify).AddColumn("Qty", unit, gui::TAlignment::taRightJustify);
+  list.AddColumn("Length (mm)", 2 * unit, gui::TAlignment::taRightJustify)
+      .AddColumn("Qty", unit, gui::TAlignment::taRightJustify);
   for (const std::string& line : cutting_list)
     list.AddListItem(get_record_field(line, 0), {get_record_field(line, 1), get_record_field(line, 2),
                                                  get_record_field(line, 3), get_record_field(line, 4)});

@@ -9,7 +9,7 @@
 #include "common/records/job_data.h"
 
 bool truss_details::read_border(const sds_name border) {
-  const std::pair<const char*, std::string*> records[] = {{"takeoff data", &takeoff}, {"shape data", &shape},
+  const std::pair<const char*, std::string*> records[] = {{"takeoff data", &takeoff},   {"shape data", &shape},
                                                           {"geometry data", &geometry}, {"load data", &load},
                                                           {"batten data", &batten},     {"engineer data", &engineer}};
   for (const auto& [app, out] : records)

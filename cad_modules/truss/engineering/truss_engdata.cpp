@@ -117,10 +117,10 @@ truss_engdata::table truss_engdata::material_inputs(const truss_globals& t) cons
   for (int i = 1; i <= t.element_count; ++i) {
     const std::string& d = string_list_get(t.element_dimensions, i);
     const auto word = [&d](int n) { return text_to_real(get_record_field(d, n)); };
-    out.rows.push_back({member_material(t, i), string_list_get(t.element_shapes, i), length_to_text(mode(t), word(0), 1),
-                        length_to_text(mode(t), word(1), 1), length_to_text(mode(t), word(2), 1),
-                        length_to_text(mode(t), word(3), 1), length_to_text(mode(t), word(4), 2),
-                        stress_to_text(mode(t), word(5)), stress_to_text(mode(t), word(6))});
+    out.rows.push_back(
+        {member_material(t, i), string_list_get(t.element_shapes, i), length_to_text(mode(t), word(0), 1),
+         length_to_text(mode(t), word(1), 1), length_to_text(mode(t), word(2), 1), length_to_text(mode(t), word(3), 1),
+         length_to_text(mode(t), word(4), 2), stress_to_text(mode(t), word(5)), stress_to_text(mode(t), word(6))});
   }
   return out;
 }

@@ -27,11 +27,15 @@ struct truss_linedwg::frame {
   bool metric, analysed;
   int left, top, right, bottom;
 
-  const std::vector<double>& node(int n, int k) const { return t.node_cases.at(static_cast<std::size_t>(k * t.node_count + n)); }
+  const std::vector<double>& node(int n, int k) const {
+    return t.node_cases.at(static_cast<std::size_t>(k * t.node_count + n));
+  }
   const std::vector<double>& member(int i, int k) const {
     return t.element_cases.at(static_cast<std::size_t>(k * t.element_count + i));
   }
-  double ratio(int i, int k) const { return t.element_results.at(static_cast<std::size_t>(k * t.element_count + i)).at(26); }
+  double ratio(int i, int k) const {
+    return t.element_results.at(static_cast<std::size_t>(k * t.element_count + i)).at(26);
+  }
   truss_point at(int n) const { return {node(n, 0).at(1), node(n, 0).at(2)}; }
   truss_point start(int i) const { return at(std::abs(static_cast<int>(member(i, 0).at(1)))); }
   truss_point end(int i) const { return at(std::abs(static_cast<int>(member(i, 0).at(2)))); }
@@ -145,10 +149,9 @@ void truss_linedwg::draw_header(const frame& d) const {
   draw_text_at(d.dc, "Design Code = " + get_record_field(string_list_get(d.t.load_records, d.f), 0), d.right - h60,
                d.top - h60 / 2.0, "TR");
   if (diagram < 1) return;
-  draw_text_at(d.dc, "Maximum for this Load Case = " + d.percent(std::min(d.case_maximum(d.c), 500.0)),
-               d.right - h60, d.bottom + h60, "BR");
-  draw_text_at(d.dc,
-               "Load Case " + std::to_string(d.c + 1) + " (" + string_list_get(d.t.case_names, d.c + 1) + ")",
+  draw_text_at(d.dc, "Maximum for this Load Case = " + d.percent(std::min(d.case_maximum(d.c), 500.0)), d.right - h60,
+               d.bottom + h60, "BR");
+  draw_text_at(d.dc, "Load Case " + std::to_string(d.c + 1) + " (" + string_list_get(d.t.case_names, d.c + 1) + ")",
                d.left + h60, d.bottom + h60, "BL");
 }
 
@@ -218,8 +221,8 @@ void truss_linedwg::draw_load_case_list(const frame& d) const {
     const double x = d.left + h8 + column * (d.right - d.left - 2.0 * h8 - w1.cx) / 3;
     const double first = d.bottom + (rows + (column == 0 ? 2.0 : 2.5)) * hr;
     const double y = first - r * hr;
-    draw_text_at(d.dc, "Load Case " + std::to_string(n + 1) + " (" + string_list_get(d.t.case_names, n + 1) + ")", x,
-                 y, "TL");
+    draw_text_at(d.dc, "Load Case " + std::to_string(n + 1) + " (" + string_list_get(d.t.case_names, n + 1) + ")", x, y,
+                 "TL");
     draw_text_at(d.dc, d.percent(d.case_maximum(n)), x + w2, y, "TL");
   }
 }
@@ -279,7 +282,8 @@ void truss_linedwg::draw_deflected_shape(const frame& d) const {
     return truss_point{d.at(n).x + 30 * r.at(6), d.at(n).y + 30 * r.at(7)};
   };
   for (int i = 1; i <= d.t.element_count; ++i) {
-    const int ends[] = {std::abs(static_cast<int>(d.member(i, 0).at(1))), std::abs(static_cast<int>(d.member(i, 0).at(2)))};
+    const int ends[] = {std::abs(static_cast<int>(d.member(i, 0).at(1))),
+                        std::abs(static_cast<int>(d.member(i, 0).at(2)))};
     d.dc.MoveTo(whole(moved(ends[0])).X, whole(moved(ends[0])).Y);
     d.dc.LineTo(whole(moved(ends[1])).X, whole(moved(ends[1])).Y);
     for (int n : ends) {
@@ -344,7 +348,8 @@ void truss_linedwg::draw_shear_shapes(const frame& d) const {
   for (int i = 1; i <= d.t.element_count; ++i) {
     const std::vector<double>& r = d.member(i, d.c);
     const truss_point s = d.start(i), e = d.end(i);
-    const truss_point ps = polar_point(s, d.across(i), 0.3 * r.at(16)), pe = polar_point(e, d.across(i), 0.3 * r.at(17));
+    const truss_point ps = polar_point(s, d.across(i), 0.3 * r.at(16)),
+                      pe = polar_point(e, d.across(i), 0.3 * r.at(17));
     d.dc.SelectPen(kDarkBlue);
     d.dc.SelectBrush(kDarkBlue);
     const gui::TPoint shape[] = {whole(s), whole(ps), whole(pe), whole(e)};

@@ -118,8 +118,8 @@ void truss_recheck::load_truss_records(truss_globals& t) const {
 }
 
 void truss_recheck::read_all_members(truss_globals& t) {
-  member_table* members[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
-                             &t.web_members, &t.rail_members};
+  member_table* members[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members, &t.web_members,
+                             &t.rail_members};
   segment_table* lines[] = {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments,
                             &t.web_segments, &t.rail_segments};
   for (int kind = 0; kind < 5; ++kind) read_members(kKinds[kind], kind, *members[kind], *lines[kind]);

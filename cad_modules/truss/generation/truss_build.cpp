@@ -23,4 +23,3 @@ int truss_build::build_truss(truss_globals& t, int index) {
   prepare_analysis(t, index);
   return 1;
 }
-

@@ -4,8 +4,8 @@
 
 #include "common/data_records.h"
 
-int truss_list::find_in_table(const member_table& members, truss_point p, const std::string& group,
-                              std::string& letter, int& index) const {
+int truss_list::find_in_table(const member_table& members, truss_point p, const std::string& group, std::string& letter,
+                              int& index) const {
   index = -1;
   letter = group.substr(0, 1);
   for (int i = 0; i < members.count(); ++i) {

@@ -25,13 +25,13 @@ constexpr const char* kGirderOnGirder =
     "software and will need to be designed and checked by a structural engineer... Please proceed with caution...";
 
 const char* const kTypeLetters[] = {
-    "STD A GABLE D DUTCH C SADDLE C RADIAL A ",  "GIRDER C HALF D HALFGABLE D ",
-    "HALFSADDLE E HALFGIRDER E HALFDUTCH ",      "E RHHALF D RHHALFGABLE D RHHALFSADDLE ",
-    "E RHHALFGIRDER E RHHALFDUTCH E TRUNC ",     "B TRUNCGABLE E TRUNCDUTCH B HALFSADDLE ",
-    "E TRUNCRADIAL B TRUNCGIRDER C HALFTRUNC ",  "F HALFTRUNCSADDLE F HALFTRUNCDUTCH F ",
-    "HALFTRUNCGABLE F RHTRUNCGIRDER C ",         "RHHALFTRUNC F RHHALFTRUNCSADDLE F ",
-    "RHHALFTRUNCDUTCH F RHHALFTRUNCGABLE ",      "F HALFTRUNCGIRDER F JACK G CEILING ",
-    "I SCEILING I HIP-LH H RHHALFTRUNCGIRDER ",  "F JACK G CEILING I HIP-LH H HIP-RH H ",
+    "STD A GABLE D DUTCH C SADDLE C RADIAL A ", "GIRDER C HALF D HALFGABLE D ",
+    "HALFSADDLE E HALFGIRDER E HALFDUTCH ",     "E RHHALF D RHHALFGABLE D RHHALFSADDLE ",
+    "E RHHALFGIRDER E RHHALFDUTCH E TRUNC ",    "B TRUNCGABLE E TRUNCDUTCH B HALFSADDLE ",
+    "E TRUNCRADIAL B TRUNCGIRDER C HALFTRUNC ", "F HALFTRUNCSADDLE F HALFTRUNCDUTCH F ",
+    "HALFTRUNCGABLE F RHTRUNCGIRDER C ",        "RHHALFTRUNC F RHHALFTRUNCSADDLE F ",
+    "RHHALFTRUNCDUTCH F RHHALFTRUNCGABLE ",     "F HALFTRUNCGIRDER F JACK G CEILING ",
+    "I SCEILING I HIP-LH H RHHALFTRUNCGIRDER ", "F JACK G CEILING I HIP-LH H HIP-RH H ",
     "HIP H TRIMMER K GABLE_FRAME K VER I "};
 
 bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -181,7 +181,8 @@ void truss_takeoff::plan_take_off(truss_globals& t) {
   write_setting(kSection, "last truss", t.takeoff_records.front());
   print_elapsed_time(started);
   if (girder_on_girder == 1)
-    gui::MessageBox(kGirderOnGirder, get_dialog_title(), gui::MB_OK | gui::MB_ICONSTOP | gui::MB_TOPMOST | gui::MB_SETFOREGROUND);
+    gui::MessageBox(kGirderOnGirder, get_dialog_title(),
+                    gui::MB_OK | gui::MB_ICONSTOP | gui::MB_TOPMOST | gui::MB_SETFOREGROUND);
 }
 
 void truss_takeoff::tally(const std::string& line) {
@@ -255,8 +256,8 @@ bool truss_takeoff::take_off_line(const truss_globals& t, const sds_name ent, st
   return true;
 }
 
-void truss_takeoff::eave_of_end(const truss_globals& t, const sds_name ent, const sds_point end,
-                                const sds_point other, double& eave, std::string& drop_off, double& girder) {
+void truss_takeoff::eave_of_end(const truss_globals& t, const sds_name ent, const sds_point end, const sds_point other,
+                                double& eave, std::string& drop_off, double& girder) {
   eave = 0;
   drop_off = "0";
   for (const auto& e : members_of(eave_lines_)) {
@@ -307,8 +308,7 @@ bool may_carry(const sds_name line, const std::string& type) {
 }  // namespace
 
 std::string truss_takeoff::supports_of(const truss_globals& t, const sds_name ent, const std::string& type,
-                                       double start_eave, double end_eave, double start_girder,
-                                       double end_girder) {
+                                       double start_eave, double end_eave, double start_girder, double end_girder) {
   std::vector<double> positions;
   if (holds(type, "SADDLE")) {
     const double n = std::ceil(overall_length_ / (spacing_ + 1));
@@ -371,8 +371,8 @@ std::string truss_takeoff::girder_loads_of(const truss_globals& t, const sds_nam
     std::string type;
     xdata(carried, "zt_ty", type);
     double reach = sds_distance(a, b);
-    for (const auto& s : members_of(holds(type, "JACK") || holds(type, "HIP") || holds(type, "HALF") ? plan_lines_
-                                                                                                 : support_lines_)) {
+    for (const auto& s :
+         members_of(holds(type, "JACK") || holds(type, "HIP") || holds(type, "HALF") ? plan_lines_ : support_lines_)) {
       const sds_name support = {s[0], s[1]};
       if (same_entity(support, ent) || same_entity(support, carried) || !may_carry(support, type)) continue;
       sds_point c, d, x;

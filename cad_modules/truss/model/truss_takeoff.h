@@ -45,8 +45,8 @@ class truss_takeoff {
   struct plan_line;
   void plan_take_off(truss_globals& t);
   bool take_off_line(const truss_globals& t, const sds_name ent, std::string& line);
-  void eave_of_end(const truss_globals& t, const sds_name ent, const sds_point end, const sds_point other,
-                   double& eave, std::string& drop_off, double& girder);
+  void eave_of_end(const truss_globals& t, const sds_name ent, const sds_point end, const sds_point other, double& eave,
+                   std::string& drop_off, double& girder);
   std::string supports_of(const truss_globals& t, const sds_name ent, const std::string& type, double start_eave,
                           double end_eave, double start_girder, double end_girder);
   std::string girder_loads_of(const truss_globals& t, const sds_name ent);
