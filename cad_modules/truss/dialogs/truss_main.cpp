@@ -30,6 +30,12 @@ const char* const kDiagrams[] = {"Summary",        "Node",         "Member",    
                                  "Shear",          "Axial",        "Load",           "Node Input", "Member Input",
                                  "Material Input", "Node Results", "Member Results", "Capacities", "Complience"};
 
+// The item becomes the caret of the list, selected; the other items keep their selection.
+void make_caret(TControl& list, int i) {
+  list.SetItemSelected(i, false);
+  list.SetItemSelected(i, true);
+}
+
 // The buttons that work on more than one truss.
 constexpr int kManyTrussButtons[] = {truss_main::kLocate,   truss_main::kSelectAll, truss_main::kDeselectAll,
                                      truss_main::kPrevious, truss_main::kNext,      truss_main::kCheck};
@@ -219,10 +225,7 @@ void truss_main::fill_truss_list(int select) {
     const std::string code = get_record_field(string_list_get(record.engineer_records, i), 0);
     list.AddItem(code == "F" ? "** " + list_entry(i) + " **" : list_entry(i));
   }
-  if (select >= 0 && select < list.ItemCount()) {
-    list.SetItemSelected(select, true);
-    list.SetItemIndex(select);
-  }
+  if (select >= 0 && select < list.ItemCount()) make_caret(list, select);
 }
 
 void truss_main::refresh_list_entry(int i) {
@@ -234,8 +237,7 @@ void truss_main::refresh_list_entry(int i) {
   item.Caption = marked ? "** " + list_entry(i) + " **" : list_entry(i);
   list.DeleteItem(i);
   list.InsertItem(i, item);
-  list.SetItemSelected(i, true);
-  list.SetItemIndex(i);
+  make_caret(list, i);
 }
 
 int truss_main::caret() const { return control(kList).ItemIndex(); }
@@ -259,24 +261,30 @@ int truss_main::build(int i) {
 
 // ---- the status pass
 
+// The pass begins at its timer's first tick, once the dialog shows; until then the designer may
+// use the dialog as after the pass.
 void truss_main::start_status_pass() {
   pass_.clear();
+  enable_controls(true);
+  pass_pending_ = record.build_mode != 3 && caret() >= 0;
+  pass_timer_.SetEnabled(pass_pending_);
+}
+
+void truss_main::begin_status_pass() {
+  pass_pending_ = false;
   const int current = caret();
-  if (record.build_mode == 3 || current < 0) {
-    enable_controls(true);
-    return;
-  }
+  if (current < 0) return;
   control(kList).SetItemSelected(current, false);
   for (int i = 0; i < control(kList).ItemCount(); ++i)
     if (i != current) pass_.push_back(i);
   pass_.push_back(current);
   enable_controls(false);
-  pass_timer_.SetEnabled(true);
 }
 
 // One truss per tick: it is built, its entry marked, and it goes out of the selection; the caret
 // truss comes last and stays built, selected and shown.
 void truss_main::status_step() {
+  if (pass_pending_) begin_status_pass();
   if (pass_.empty()) {
     pass_timer_.SetEnabled(false);
     return;
@@ -292,8 +300,7 @@ void truss_main::status_step() {
   }
   pass_timer_.SetEnabled(false);
   show_governing_case();
-  control(kList).SetItemIndex(i);
-  control(kList).SetItemSelected(i, true);
+  make_caret(control(kList), i);
   refresh_view();
   enable_controls(true);
 }
@@ -346,8 +353,7 @@ void truss_main::step(int by) {
   const int current = std::max(0, caret());
   list.SetItemSelected(current, false);
   const int next = (current + by + count) % count;
-  list.SetItemSelected(next, true);
-  list.SetItemIndex(next);
+  make_caret(list, next);
   if (record.build_mode == 3) return;
   build(next);
   show_governing_case();
@@ -359,10 +365,7 @@ void truss_main::select_all(bool on) {
   TControl& list = control(kList);
   const int current = caret();
   for (int i = 0; i < list.ItemCount(); ++i) list.SetItemSelected(i, on);
-  if (current >= 0) {
-    list.SetItemSelected(current, true);
-    list.SetItemIndex(current);
-  }
+  if (current >= 0) make_caret(list, current);
 }
 
 void truss_main::toggle_stepping() {
@@ -535,6 +538,7 @@ void truss_main::OnOK() {
   step_timer_.SetEnabled(false);
   pass_timer_.SetEnabled(false);
   pass_.clear();
+  pass_pending_ = false;
   EndDialog(kOk);
 }
 

@@ -80,7 +80,7 @@ class truss_main : public module_dialog {
   double scale = 1, display_factor = 1, zoom = 1;
   int lunits = 2, luprec = 0;
   std::string load_case_text = "Load Case 1", diagram_text = "Summary";
-  bool pass_running() const { return !pass_.empty(); }
+  bool pass_running() const { return pass_pending_ || !pass_.empty(); }
   std::vector<int> chosen;  // the items "To Cad" draws
 
  private:
@@ -90,6 +90,7 @@ class truss_main : public module_dialog {
   void refresh_list_entry(int i);
   int build(int i);
   void start_status_pass();
+  void begin_status_pass();
   void status_step();
   void enable_controls(bool on);
   void show_case_lists();
@@ -112,6 +113,7 @@ class truss_main : public module_dialog {
 
   CHMXListBox list_box_;
   gui::TTimer step_timer_{kStepInterval}, pass_timer_{kPassInterval};
-  std::vector<int> pass_;  // the trusses the status pass still builds, the caret one last
+  std::vector<int> pass_;      // the trusses the status pass still builds, the caret one last
+  bool pass_pending_ = false;  // the pass starts at the next tick
   bool drawable_ = false;  // the view shows a built truss
 };

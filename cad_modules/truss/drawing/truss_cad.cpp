@@ -90,6 +90,33 @@ void truss_cad::member_corners(const member_table& members, int i, truss_point (
   c[3] = polar_point(m.end, across, depth);
 }
 
+// The outline of a member around its cutting line, the corners in the order a trace keeps them, so
+// that the recheck finds the line again: a bottom chord or rail lies on it (corners 1 and 3), a top
+// or horizontal chord hangs from it upwards (corners 2 and 4 on it), a web is centred on it from its
+// lower end (its ends half a millimetre beyond the chords it meets, so that it crosses them).
+void truss_cad::line_outline(const segment_table& lines, int i, double depth, int kind, truss_point (&c)[4]) {
+  truss_point a, b;
+  lines.get_line(i, a, b);
+  if (kind == 3) {
+    if (a.y > b.y) std::swap(a, b);
+    const double along = line_angle(a, b), across = along + kPi / 2;
+    a = polar_point(a, along, -0.5);
+    b = polar_point(b, along, 0.5);
+    c[0] = polar_point(a, across, -depth / 2);
+    c[1] = polar_point(a, across, depth / 2);
+    c[2] = polar_point(b, across, -depth / 2);
+    c[3] = polar_point(b, across, depth / 2);
+    return;
+  }
+  const double up = line_angle(a, b) + kPi / 2;
+  const truss_point a2 = polar_point(a, up, depth), b2 = polar_point(b, up, depth);
+  if (kind == 0) {
+    c[0] = a, c[1] = a2, c[2] = b, c[3] = b2;
+  } else {
+    c[0] = a2, c[1] = a, c[2] = b2, c[3] = b;
+  }
+}
+
 void truss_cad::prepare_drawing(truss_globals& t) {
   sds_name job;
   if (sds_tblobjname("LAYER", "0", job) == RTNORM) set_xdata_text(job, "zt_2010", "2010");
@@ -120,20 +147,29 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
   set_xdata_point(border, "truss reference", reference);
   set_xdata_real(border, "text size", kTextSize);
 
-  const std::pair<const char*, const member_table*> kinds[] = {{"truss bchord", &t.bottom_chord_members},
-                                                               {"truss tchord", &t.top_chord_members},
-                                                               {"truss hchord", &t.horizontal_chord_members},
-                                                               {"truss wchord", &t.web_members},
-                                                               {"truss rchord", &t.rail_members}};
-  for (const auto& [app, members] : kinds)
-    for (int i = 0; i < members->count(); ++i) {
+  const struct {
+    const char* app;
+    const segment_table* lines;
+    const member_table* members;
+    int kind;  // 0 bottom and rail chords, 1 top and horizontal chords, 3 webs
+  } kinds[] = {{"truss bchord", &t.bottom_chord_segments, &t.bottom_chord_members, 0},
+               {"truss tchord", &t.top_chord_segments, &t.top_chord_members, 1},
+               {"truss hchord", &t.horizontal_chord_segments, &t.horizontal_chord_members, 1},
+               {"truss wchord", &t.web_segments, &t.web_members, 3},
+               {"truss rchord", &t.rail_segments, &t.rail_members, 0}};
+  for (const auto& k : kinds)
+    for (int i = 0; i < k.lines->count(); ++i) {
+      // A member with its label when the members are listed as their cutting lines are.
+      const std::string record =
+          k.members->count() == k.lines->count() ? k.members->get_member(i).name1 : k.lines->get_name(i);
       truss_point c[4];
-      member_corners(*members, i, c);
+      line_outline(*k.lines, i, text_to_real(get_record_field(record, 1)), k.kind, c);
       sds_point p[4];
-      for (int k = 0; k < 4; ++k) view.at(c[k], p[k]);
+      const int order[] = {0, 1, 3, 2};
+      for (int n = 0; n < 4; ++n) view.at(c[order[n]], p[n]);
       sds_name made;
-      if (!outline(p, false, made)) return false;
-      set_xdata_text(made, app, members->get_member(i).name1);
+      if (!outline(p, true, made)) return false;
+      set_xdata_text(made, k.app, record);
     }
   for (int s = 0; s < t.bearing_members.count(); ++s) {
     const member_table::member support = t.bearing_members.get_member(s);

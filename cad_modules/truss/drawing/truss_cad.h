@@ -3,7 +3,7 @@
 // the recheck and the take-off read back from it: its border (a closed outline carrying "border
 // size", the truss's six data records, its reference point and text size), one outline per member
 // under the application of its kind ("truss bchord" ... "truss rchord") with the member's record,
-// its supports (circles carrying "zt_support"), its fixings ("truss fixing"), its engineering
+// drawn around its cutting line, its supports (circles carrying "zt_support"), its fixings ("truss fixing"), its engineering
 // status text ("engineer data") and its view text; the job record is marked "zt_2010".
 #pragma once
 
@@ -26,6 +26,9 @@ class truss_cad {
   // The four corners of a member's outline in the order a trace keeps them: its start, the start
   // moved sideways by its depth (the member's direction plus 90 degrees), its end, the end moved.
   static void member_corners(const member_table& members, int i, truss_point (&corners)[4]);
+  // The outline drawn for cutting line i of a kind (0 bottom chords and rails, 1 top and horizontal
+  // chords, 3 webs), in the same corner order.
+  static void line_outline(const segment_table& lines, int i, double depth, int kind, truss_point (&corners)[4]);
   // The distance between the reference points of two views drawn one above the other.
   static constexpr double kViewStep = 12000;
 };

@@ -244,7 +244,12 @@ void truss_linedwg::draw_job_block(const frame& d) const {
        length_to_text(d.mode(), text_to_real(get_record_field(string_list_get(t.batten_records, d.f), 7)), 0) + unit},
       {"Bottom Chord Restraints:",
        length_to_text(d.mode(), text_to_real(get_record_field(string_list_get(t.load_records, d.f), 7)), 0) + unit}};
-  const double x = d.left + h8, values = x + d.dc.GetTextExtent("Bottom Chord Restraint: " + t.system_name).cx;
+  // The values end where "Bottom Chord Restraint: " and the system name would, or further right
+  // where a label and its value would meet.
+  const double x = d.left + h8;
+  double values = x + d.dc.GetTextExtent("Bottom Chord Restraint: " + t.system_name).cx;
+  for (const auto& r : rows)
+    values = std::max(values, x + d.dc.GetTextExtent(r[0] + "  " + r[1]).cx);
   double y = d.top - 2.5 * h8;
   for (const auto& r : rows) {
     draw_text_at(d.dc, r[0], x, y, "TL");

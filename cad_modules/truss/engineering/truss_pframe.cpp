@@ -186,6 +186,11 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
     if (!(frame_.members[static_cast<std::size_t>(i)].length > 0)) calculation_error = true;
   if (calculation_error) return;
   assemble_stiffness(frame_);
+  // One inverse serves every load case.
+  if (!invert_stiffness(frame_, flexibility_)) {
+    calculation_error = true;
+    return;
+  }
   compliance.deflection_mode = static_cast<int>(text_to_real(get_record_field(load_record, 16)));
   for (int c = 0; c < t.load_case_count; ++c) {
     for (int n = 1; n <= t.node_count; ++n) {
@@ -203,7 +208,7 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
     }
     apply_node_loads(frame_);
     apply_member_loads(frame_);
-    if (!solve_displacements(frame_, displacements_, 0)) {
+    if (!solve_displacements(frame_, flexibility_, displacements_, 0)) {
       calculation_error = true;
       return;
     }
@@ -346,6 +351,7 @@ void truss_pframe::joint_load_envelope(truss_globals& t) const {
 
 void truss_pframe::release_work_arrays() {
   frame_ = plane_frame_model{};
+  flexibility_.clear();
   displacements_.clear();
   end_forces_.clear();
   end_codes.clear();

@@ -59,6 +59,6 @@ class truss_pframe {
   void projection(const frame_member& f, double& dx, double& dy) const;
 
   plane_frame_model frame_;
-  real_matrix displacements_, end_forces_;
+  real_matrix flexibility_, displacements_, end_forces_;
   std::string capacity_key_, capacity_answer_;
 };
