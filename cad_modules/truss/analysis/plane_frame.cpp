@@ -219,8 +219,7 @@ bool invert_stiffness(const plane_frame_model& m, real_matrix& inverse) {
   return invert_matrix(m.stiffness, s, inverse);
 }
 
-bool solve_displacements(plane_frame_model& m, const real_matrix& inverse, real_matrix& node_results,
-                         int row_offset) {
+bool solve_displacements(plane_frame_model& m, const real_matrix& inverse, real_matrix& node_results, int row_offset) {
   const int s = m.equation_count + 1;
   multiply_matrices(inverse, m.load_vector, s, s, 2, m.displacement_vector);
   bool ok = true;

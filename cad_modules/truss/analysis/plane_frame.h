@@ -73,8 +73,7 @@ bool solve_displacements(plane_frame_model& m, real_matrix& node_results, int ro
 // The same in two steps, for many load vectors on one stiffness: the inverse of the stiffness
 // matrix (false when it is singular), then the displacements of the load vector through it.
 bool invert_stiffness(const plane_frame_model& m, real_matrix& inverse);
-bool solve_displacements(plane_frame_model& m, const real_matrix& inverse, real_matrix& node_results,
-                         int row_offset);
+bool solve_displacements(plane_frame_model& m, const real_matrix& inverse, real_matrix& node_results, int row_offset);
 // Columns 1-3 of member_results row offset + member: axial force and the end moments of the
 // displacements, then with the fixed-end moments of the member's spread loads added.
 void compute_end_forces(const plane_frame_model& m, const real_matrix& node_results, int node_offset,

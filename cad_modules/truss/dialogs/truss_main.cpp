@@ -134,12 +134,7 @@ truss_main::truss_main() : module_dialog("truss_main") {
   takeoff.append_drawn_truss = [](truss_globals& t) {
     truss_details details;
     if (details.read_truss_records() != RTNORM) return RTERROR;
-    t.takeoff_records.push_back(details.takeoff);
-    t.shape_records.push_back(details.shape);
-    t.geometry_records.push_back(details.geometry);
-    t.load_records.push_back(details.load);
-    t.batten_records.push_back(details.batten);
-    t.engineer_records.push_back(details.engineer);
+    details.append_records(t);
     return RTNORM;
   };
 }

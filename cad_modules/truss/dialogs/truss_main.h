@@ -115,5 +115,5 @@ class truss_main : public module_dialog {
   gui::TTimer step_timer_{kStepInterval}, pass_timer_{kPassInterval};
   std::vector<int> pass_;      // the trusses the status pass still builds, the caret one last
   bool pass_pending_ = false;  // the pass starts at the next tick
-  bool drawable_ = false;  // the view shows a built truss
+  bool drawable_ = false;      // the view shows a built truss
 };

@@ -3,8 +3,8 @@
 // the recheck and the take-off read back from it: its border (a closed outline carrying "border
 // size", the truss's six data records, its reference point and text size), one outline per member
 // under the application of its kind ("truss bchord" ... "truss rchord") with the member's record,
-// drawn around its cutting line, its supports (circles carrying "zt_support"), its fixings ("truss fixing"), its engineering
-// status text ("engineer data") and its view text; the job record is marked "zt_2010".
+// drawn around its cutting line, its supports (circles carrying "zt_support"), its fixings ("truss fixing"), its
+// engineering status text ("engineer data") and its view text; the job record is marked "zt_2010".
 #pragma once
 
 #include "truss/model/truss_globals.h"

@@ -65,3 +65,12 @@ int truss_details::read_truss_records() {
   sds_ssfree(ss);
   return read ? RTNORM : RTERROR;
 }
+
+void truss_details::append_records(truss_globals& t) const {
+  t.takeoff_records.push_back(takeoff);
+  t.shape_records.push_back(shape);
+  t.geometry_records.push_back(geometry);
+  t.load_records.push_back(load);
+  t.batten_records.push_back(batten);
+  t.engineer_records.push_back(engineer);
+}

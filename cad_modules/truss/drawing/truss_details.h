@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/sds.h"
+#include "truss/model/truss_globals.h"
 
 class truss_details {
  public:
@@ -16,6 +17,9 @@ class truss_details {
   int read_selected_truss();
   // The records of the first outline of the drawing carrying "takeoff data"; RTNORM or RTERROR.
   int read_truss_records();
+
+  // The six records appended to the record's lists (one more truss of the job).
+  void append_records(truss_globals& t) const;
 
   std::string takeoff, shape, geometry, load, batten, engineer;
   sds_point reference = {0, 0, 0};

@@ -3,63 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "truss/engineering/truss_columns.h"
 
-// Member columns: axial force, moments, shears, end displacements, span, Lx, group.
-enum member_column {
-  kAxial = 12,
-  kMomentStart = 13,
-  kMomentEnd = 14,
-  kMomentMiddle = 15,
-  kShearStart = 16,
-  kShearEnd = 17,
-  kDisplacementStart = 18,
-  kDisplacementEnd = 19,
-  kSpan = 20,
-  kQuarterStart = 21,
-  kQuarterEnd = 22,
-  kLx = 23,
-  kGroup = 24
-};
-// Capacities of the base row and the ratios of a load case's row.
-enum capacity_column {
-  kVv = 1,
-  kNt = 2,
-  kNs = 3,
-  kNc = 4,
-  kMsd = 5,
-  kMbd = 6,
-  kMsu = 7,
-  kMbu = 8,
-  kShear = 14,
-  kTension = 15,
-  kCompressionNs = 16,
-  kCompressionNc = 17,
-  kBendingMs = 18,
-  kBendingMb = 19,
-  kBendingShear = 20,
-  kBendingTension = 21,
-  kBendingCompression = 23,
-  kBendingCompression2 = 24,
-  kDeflection = 25,
-  kGoverning = 26
-};
-constexpr int kNodeMembers = 12;
-
-const std::vector<double>& row_of(const real_matrix& m, int r) { return m.at(static_cast<std::size_t>(r)); }
-std::vector<double>& row_of(real_matrix& m, int r) { return m.at(static_cast<std::size_t>(r)); }
-
-}  // namespace
+using namespace truss_columns;
 
 void truss_comply::raise(double ratio) { max_ratio = std::max(max_ratio, ratio); }
 
 void truss_comply::check_member(const real_matrix& members, real_matrix& capacities, int i, int r) {
-  const std::vector<double>& member = row_of(members, r);
+  const std::vector<double>& member = row(members, r);
   // The base row of a member is also its row of load case 0: the capacities (columns 1 to 13)
   // and the ratios (14 to 26) share it.
-  const std::vector<double>& cap = row_of(capacities, i);
-  std::vector<double>& ratios = row_of(capacities, r);
-  const int group = static_cast<int>(row_of(members, i).at(kGroup));
+  const std::vector<double>& cap = row(capacities, i);
+  std::vector<double>& ratios = row(capacities, r);
+  const int group = static_cast<int>(row(members, i).at(kGroup));
   max_ratio = 0;
   check_shear(member, ratios, cap);
   check_tension(member, ratios, cap);
@@ -135,21 +91,21 @@ void truss_comply::check_bending_compression(std::vector<double>& ratios) {
 
 void truss_comply::check_deflection(const real_matrix& nodes, const real_matrix& members, real_matrix& capacities,
                                     int i, int r, int c) {
-  const std::vector<double>& base = row_of(members, i);
+  const std::vector<double>& base = row(members, i);
   const int group = static_cast<int>(base.at(kGroup));
   if (c > 2 || group >= 2 || !(base.at(kLx) > 300)) return;
   double cap = group == 0 ? 15 : 20, divisor = c == 2 ? 150 : 300;
   if (deflection_mode == 1) cap = 40, divisor = c == 1 ? 100 : 200;
-  const std::vector<double>& member = row_of(members, r);
+  const std::vector<double>& member = row(members, r);
   double allowance[2];
   for (int end = 0; end < 2; ++end) {
     const int node = static_cast<int>(std::fabs(base.at(1 + end)));
     double a = base.at(kSpan) / divisor;
     // A cantilever's tip may move twice as far as a span's end.
-    if (row_of(nodes, node).at(kNodeMembers) == 1) a *= 2;
+    if (row(nodes, node).at(kMembers) == 1) a *= 2;
     if (c == 0) a = std::min(a, cap);
     allowance[end] = a;
   }
-  row_of(capacities, r).at(kDeflection) =
-      std::max(member.at(kDisplacementStart) * 100 / allowance[0], member.at(kDisplacementEnd) * 100 / allowance[1]);
+  row(capacities, r).at(kDeflection) =
+      std::max(member.at(kMoveStart) * 100 / allowance[0], member.at(kMoveEnd) * 100 / allowance[1]);
 }

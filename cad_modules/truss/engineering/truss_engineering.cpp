@@ -11,44 +11,16 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "truss/engineering/truss_columns.h"
 #include "truss/support/support_routines.h"
+
+using namespace truss_columns;
 
 namespace {
 
 constexpr int kGroups = 5;
 constexpr double kMergeDistance = 5, kInsertGap = 2, kSupportEndDistance = 5, kLongPanel = 399;
 constexpr double kSelfWeightPerArea = -0.00007698;  // N/mm per mm^2 of steel
-constexpr int kColumns = 37;                        // 36 columns from 1
-
-// Node and element table columns written here.
-enum node_column {
-  kX = 1,
-  kY = 2,
-  kForceY = 4,
-  kKind = 12,
-  kThickness = 18,
-  kStrength = 19,
-  kSupport = 21,
-  kBoxedJoint = 22
-};
-enum element_column {
-  kStart = 1,
-  kEnd = 2,
-  kInertia = 3,
-  kArea = 4,
-  kSelfWeight = 5,
-  kLength = 6,
-  kRestraintLength = 7,
-  kDx = 8,
-  kDy = 9,
-  kLoadX = 10,
-  kLoadY = 11,
-  kMemberLength = 20,
-  kEffectiveLength = 23,
-  kGroup = 24,
-  kAngle = 25,
-  kIndexInGroup = 27
-};
 
 std::array<segment_table*, kGroups> groups_of(truss_globals& t) {
   return {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments, &t.web_segments,
@@ -99,8 +71,6 @@ double up_to_200(double value) {
   return out;
 }
 
-std::vector<double>& row(real_matrix& m, int r) { return m.at(static_cast<std::size_t>(r)); }
-
 double real_field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 
 }  // namespace
@@ -114,108 +84,22 @@ bool truss_engineering::combination_set::has_wind_down(const std::string& design
 }
 
 const truss_engineering::combination_set& truss_engineering::combinations_for(const std::string& design_code) {
-  static const combination_set kAsNzs{"1.2G + 1.5Q",
-                                      "1.2G + 0.4Q + 1.5S",
-                                      "1.2G + 1.0Wd",
-                                      "0.9G + 1.0Wu",
-                                      "1.2G + 1.5P",
-                                      1.2,
-                                      1.5,
-                                      1.2,
-                                      0.4,
-                                      1.5,
-                                      1.2,
-                                      1.0,
-                                      0.9,
-                                      1.0,
-                                      1.2,
-                                      1.05,
-                                      0};
-  static const combination_set kBs{"1.4G + 1.6Q",
-                                   "1.4G + 0.8Q + 1.6S",
-                                   "1.2G + 1.4Wd",
-                                   "1.0G + 1.4Wu",
-                                   "1.4G + 1.6P",
-                                   1.4,
-                                   1.6,
-                                   1.4,
-                                   0.8,
-                                   1.6,
-                                   1.2,
-                                   1.4,
-                                   1.0,
-                                   1.4,
-                                   1.4,
-                                   1.12,
-                                   0};
-  static const combination_set kNorthAmerican{"1.4G + 1.6Q",
-                                              "1.4G + 0.8Q + 1.6S",
-                                              "1.2G + 1.4Wd",
-                                              "0.9G + 1.4Wu",
-                                              "1.4G + 1.6P",
-                                              1.4,
-                                              1.6,
-                                              1.4,
-                                              0.8,
-                                              1.6,
-                                              1.2,
-                                              1.4,
-                                              0.9,
-                                              1.4,
-                                              1.4,
-                                              1.12,
-                                              0};
-  static const combination_set kEurocode{"1.35G + 1.5Q",
-                                         "1.35G + 0.75Q + 1.5S",
-                                         "1.35G + 1.0Wd",
-                                         "0.8G + 1.0Wu",
-                                         "1.35G + 1.5P",
-                                         1.35,
-                                         1.5,
-                                         1.35,
-                                         0.75,
-                                         1.5,
-                                         1.35,
-                                         1.0,
-                                         0.8,
-                                         1.0,
-                                         1.35,
-                                         1.05,
-                                         0};
-  static const combination_set kRussian{"1.05G + 1.3Q",
-                                        "1.05G + 1.05Q + 1.6S",
-                                        "",
-                                        "1.05G + 1.6Wu",
-                                        "1.05G + 1.3P",
-                                        1.05,
-                                        1.3,
-                                        1.05,
-                                        1.05,
-                                        1.6,
-                                        0,
-                                        0,
-                                        1.05,
-                                        1.6,
-                                        1.05,
-                                        0.91,
-                                        1};
-  static const combination_set kSouthAfrican{"1.2G + 1.6Q",
-                                             "1.2G + 0.4Q + 1.6S",
-                                             "1.2G + 1.0Wd",
-                                             "0.9G + 1.3Wu",
-                                             "1.2G + 1.6P",
-                                             1.2,
-                                             1.6,
-                                             1.2,
-                                             0.4,
-                                             1.6,
-                                             1.2,
-                                             1.0,
-                                             0.9,
-                                             1.3,
-                                             1.2,
-                                             1.12,
-                                             2};
+  // The names of the gravity, snow, wind-down, wind-up and point cases, then their factors: g and q,
+  // g, q and s, g and w, g and w, g and p, and when the set has a wind-down case.
+  // clang-format off
+  static const combination_set kAsNzs{"1.2G + 1.5Q", "1.2G + 0.4Q + 1.5S", "1.2G + 1.0Wd", "0.9G + 1.0Wu", "1.2G + 1.5P",
+                                      1.2, 1.5, 1.2, 0.4, 1.5, 1.2, 1.0, 0.9, 1.0, 1.2, 1.05, 0};
+  static const combination_set kBs{"1.4G + 1.6Q", "1.4G + 0.8Q + 1.6S", "1.2G + 1.4Wd", "1.0G + 1.4Wu", "1.4G + 1.6P",
+                                   1.4, 1.6, 1.4, 0.8, 1.6, 1.2, 1.4, 1.0, 1.4, 1.4, 1.12, 0};
+  static const combination_set kNorthAmerican{"1.4G + 1.6Q", "1.4G + 0.8Q + 1.6S", "1.2G + 1.4Wd", "0.9G + 1.4Wu",
+                                              "1.4G + 1.6P", 1.4, 1.6, 1.4, 0.8, 1.6, 1.2, 1.4, 0.9, 1.4, 1.4, 1.12, 0};
+  static const combination_set kEurocode{"1.35G + 1.5Q", "1.35G + 0.75Q + 1.5S", "1.35G + 1.0Wd", "0.8G + 1.0Wu",
+                                         "1.35G + 1.5P", 1.35, 1.5, 1.35, 0.75, 1.5, 1.35, 1.0, 0.8, 1.0, 1.35, 1.05, 0};
+  static const combination_set kRussian{"1.05G + 1.3Q", "1.05G + 1.05Q + 1.6S", "", "1.05G + 1.6Wu", "1.05G + 1.3P",
+                                        1.05, 1.3, 1.05, 1.05, 1.6, 0, 0, 1.05, 1.6, 1.05, 0.91, 1};
+  static const combination_set kSouthAfrican{"1.2G + 1.6Q", "1.2G + 0.4Q + 1.6S", "1.2G + 1.0Wd", "0.9G + 1.3Wu",
+                                             "1.2G + 1.6P", 1.2, 1.6, 1.2, 0.4, 1.6, 1.2, 1.0, 0.9, 1.3, 1.2, 1.12, 2};
+  // clang-format on
   const std::string two = design_code.substr(0, std::min<std::size_t>(2, design_code.size()));
   if (two == "BS") return kBs;
   if (two == "EN") return kEurocode;
@@ -386,9 +270,9 @@ void truss_engineering::size_tables(truss_globals& t) {
     list->assign(1, "");
   t.node_count = t.analysis_nodes.count();
   t.load_case_count = base_case_count + point_load_case_count;
-  t.node_cases = alloc_matrix(t.load_case_count * t.node_count + 1, kColumns);
-  t.element_cases = alloc_matrix(t.load_case_count * t.element_count + 1, kColumns);
-  t.element_results = alloc_matrix(t.load_case_count * t.element_count + 1, kColumns);
+  t.node_cases = alloc_matrix(t.load_case_count * t.node_count + 1, kTableColumns);
+  t.element_cases = alloc_matrix(t.load_case_count * t.element_count + 1, kTableColumns);
+  t.element_results = alloc_matrix(t.load_case_count * t.element_count + 1, kTableColumns);
 }
 
 // The nearest joint text within 100 mm of a node marks it as a boxed joint when it is one.

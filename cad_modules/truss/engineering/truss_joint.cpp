@@ -5,10 +5,12 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "truss/engineering/truss_columns.h"
+
+using namespace truss_columns;
 
 namespace {
 
-constexpr int kJointLoad = 17, kThickness = 18, kStrength = 19, kCapacity = 20, kJointText = 22;
 constexpr double kEndDistance = 20;
 
 std::string prefix(const std::string& text) { return text.substr(0, std::min<std::size_t>(2, text.size())); }
@@ -105,7 +107,7 @@ int truss_joint::fastener_count(double load, double first, double second) {
 
 void truss_joint::read_joint(const truss_globals& tr, int node, const std::string& text) {
   const std::vector<double>& row = tr.node_cases.at(static_cast<std::size_t>(node));
-  p = row.at(kJointLoad);
+  p = row.at(kJointEnvelope);
   t = row.at(kThickness);
   fu = row.at(kStrength);
   least_count = static_cast<int>(text_to_real(get_record_field(text, 6)));
@@ -138,10 +140,10 @@ void truss_joint::design_joints(truss_globals& tr) {
       // No number of fasteners carries the load: the joint fails and keeps the count it had.
       failed_joints.push_back(node);
       failed_ratio = std::max(failed_ratio, c1 > 0 ? std::min(100 * p / c1, 500.0) : 500.0);
-      row.at(kCapacity) = c1;
+      row.at(kJointCapacity) = c1;
       continue;
     }
-    row.at(kCapacity) = c1 + (count - 1) * c2;
+    row.at(kJointCapacity) = c1 + (count - 1) * c2;
     write_fastener_count(tr, index, text);
   }
 }

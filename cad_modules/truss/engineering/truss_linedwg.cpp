@@ -248,8 +248,7 @@ void truss_linedwg::draw_job_block(const frame& d) const {
   // where a label and its value would meet.
   const double x = d.left + h8;
   double values = x + d.dc.GetTextExtent("Bottom Chord Restraint: " + t.system_name).cx;
-  for (const auto& r : rows)
-    values = std::max(values, x + d.dc.GetTextExtent(r[0] + "  " + r[1]).cx);
+  for (const auto& r : rows) values = std::max(values, x + d.dc.GetTextExtent(r[0] + "  " + r[1]).cx);
   double y = d.top - 2.5 * h8;
   for (const auto& r : rows) {
     draw_text_at(d.dc, r[0], x, y, "TL");

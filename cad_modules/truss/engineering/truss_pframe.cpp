@@ -7,54 +7,13 @@
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "truss/engineering/truss_columns.h"
 #include "truss/support/support_routines.h"
+
+using namespace truss_columns;
 
 namespace {
 
-// Node columns.
-enum node_column {
-  kX = 1,
-  kY = 2,
-  kForceX = 3,
-  kForceY = 4,
-  kMoment = 5,
-  kDisplacementX = 6,
-  kDisplacementY = 7,
-  kRotation = 8,
-  kReactionX = 9,
-  kReactionY = 10,
-  kJointLoad = 11,
-  kMembers = 12,
-  kMovedX = 13,
-  kMovedY = 14,
-  kDownward = 15,
-  kUpward = 16,
-  kJointEnvelope = 17,
-  kSupport = 21
-};
-// Member columns.
-enum member_column {
-  kStart = 1,
-  kEnd = 2,
-  kInertia = 3,
-  kArea = 4,
-  kSelfWeight = 5,
-  kLy = 7,
-  kLoadX = 10,
-  kLoadY = 11,
-  kAxial = 12,
-  kMomentStart = 13,
-  kMomentEnd = 14,
-  kMomentMiddle = 15,
-  kShearStart = 16,
-  kShearEnd = 17,
-  kMoveStart = 18,
-  kMoveEnd = 19,
-  kQuarterStart = 21,
-  kQuarterEnd = 22,
-  kLx = 23,
-  kGoverningCase = 26
-};
 constexpr int kCapacities = 13;
 constexpr double kDegreesPerRadian = 57.2958;
 
@@ -63,8 +22,6 @@ struct text_owner {
   ~text_owner() { VdTextFree(&text); }
 };
 
-std::vector<double>& row(real_matrix& m, int r) { return m.at(static_cast<std::size_t>(r)); }
-const std::vector<double>& row(const real_matrix& m, int r) { return m.at(static_cast<std::size_t>(r)); }
 int node_of(double signed_number) { return std::abs(static_cast<int>(signed_number)); }
 
 // The letters of a support code of three digits (1 free, 2 held) for x, y and rotation, as the

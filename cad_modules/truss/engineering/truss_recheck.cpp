@@ -108,12 +108,7 @@ void truss_recheck::mark_status_unknown() const {
 }
 
 void truss_recheck::load_truss_records(truss_globals& t) const {
-  t.takeoff_records.push_back(details.takeoff);
-  t.shape_records.push_back(details.shape);
-  t.geometry_records.push_back(details.geometry);
-  t.load_records.push_back(details.load);
-  t.batten_records.push_back(details.batten);
-  t.engineer_records.push_back(details.engineer);
+  details.append_records(t);
   t.load_truss_spec(static_cast<int>(t.takeoff_records.size()) - 1);
 }
 

@@ -56,9 +56,14 @@ class TrussMain : public HostSession {
       sds_name truss;
       const double y = 1200.0 * static_cast<double>(i);
       line(0, y, spans[i], y, truss);
-      for (const auto& [app, text] : std::vector<std::pair<const char*, std::string>>{
-               {"zt_sy", "E"}, {"zt_labeled", "T" + std::to_string(i + 1)}, {"zt_wl", "N2-SHEET"},
-               {"zt_ty", "STD"}, {"zt_sp", "600"}, {"zt_pi", "20"}, {"zt_toe", "100"}})
+      for (const auto& [app, text] :
+           std::vector<std::pair<const char*, std::string>>{{"zt_sy", "E"},
+                                                            {"zt_labeled", "T" + std::to_string(i + 1)},
+                                                            {"zt_wl", "N2-SHEET"},
+                                                            {"zt_ty", "STD"},
+                                                            {"zt_sp", "600"},
+                                                            {"zt_pi", "20"},
+                                                            {"zt_toe", "100"}})
         set_xdata_text(truss, app, text);
       const sds_point a = {0, y, 0}, b = {spans[i], y, 0};
       set_xdata_point(truss, "tstart", a);
@@ -87,8 +92,8 @@ bool render(gui::TForm& form, const std::string& path) {
   return gui::qt::SaveViewImage(*view, path);
 }
 
-const int kManyTrussButtons[] = {truss_main::kLocate, truss_main::kSelectAll, truss_main::kDeselectAll,
-                                 truss_main::kPrevious, truss_main::kNext, truss_main::kCheck};
+const int kManyTrussButtons[] = {truss_main::kLocate,   truss_main::kSelectAll, truss_main::kDeselectAll,
+                                 truss_main::kPrevious, truss_main::kNext,      truss_main::kCheck};
 
 }  // namespace
 
@@ -120,7 +125,8 @@ TEST_F(TrussMain, TheStatusPassBuildsOneTrussPerTick) {
   ASSERT_EQ(d.record.engineer_records.size(), 3u) << transcript() << driver_.Report();
   EXPECT_FALSE(list_enabled_during);
   EXPECT_FALSE(to_cad_enabled_during);
-  EXPECT_EQ(entries, (std::vector<std::string>{"T1   Standard Truss", "** T2   Standard Truss **", "T3   Standard Truss"}));
+  EXPECT_EQ(entries,
+            (std::vector<std::string>{"T1   Standard Truss", "** T2   Standard Truss **", "T3   Standard Truss"}));
   EXPECT_EQ(get_record_field(d.record.engineer_records[1], 0), "F");
   EXPECT_EQ(get_record_field(d.record.engineer_records[0], 0), "P");
   EXPECT_EQ(d.record.truss_label, "T1");  // the first truss is the one in the record
