@@ -82,7 +82,8 @@ void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc
       if (analysed) draw_deflected_shape(d), draw_deflection_legend(d);
       break;
     case 4:
-      if (analysed) draw_bending_shapes(d);
+      // The shapes are drawn for every truss with tables; only a truss analysed gets its values.
+      if (t.load_case_count > 0) draw_bending_shapes(d);
       draw_members(d, false), draw_supports(d);
       if (analysed) {
         draw_bending_values(d);
@@ -91,7 +92,7 @@ void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc
       }
       break;
     case 5:
-      if (analysed) draw_shear_shapes(d);
+      if (t.load_case_count > 0) draw_shear_shapes(d);
       draw_members(d, false), draw_supports(d);
       if (analysed)
         draw_legend(d, {d.metric ? "Only values over 0.5kN are shown" : "Only values over 0.1kip are shown",
