@@ -253,7 +253,7 @@ TEST_F(ViewerWindow, OpeningNamesWhatItReadsAndKeepsNothingOfAFailedLoad) {
   const std::string layouts = MV_TEST_DATA_DIR "/layouts.dxf";
   ASSERT_TRUE(v.Open(layouts));
   EXPECT_FALSE(v.Open((Folder / "missing.dxf").string()));  // silently
-  D.AnswerMessage("Only DXF drawings (*.dxf) can be opened here", gui::mrOk);
+  D.AnswerMessage("Only DXF and DWG drawings (*.dxf, *.dwg) can be opened here", gui::mrOk);
   EXPECT_FALSE(v.Open(svg.string()));
   D.AnswerMessage("expects a number", gui::mrOk);
   EXPECT_FALSE(v.Open(bad.string()));
