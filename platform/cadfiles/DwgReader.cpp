@@ -27,6 +27,17 @@ std::vector<std::string> lines_of(const std::string& path) {
 
 std::string seconds(int ms) { return std::to_string((ms + 999) / 1000) + " s"; }
 
+// A private temporary folder, removed with its contents when this goes (also when the
+// conversion that made it throws).
+struct TemporaryFolder {
+  std::string path;
+  ~TemporaryFolder() {
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
 // The DWG converted into a DXF file in a private temporary folder, removed with this object.
 class ConvertedDwg {
  public:
@@ -40,13 +51,13 @@ class ConvertedDwg {
     if (!sys::FileExists(converter) || !sys::FileExists(package))
       fail("the DWG reader is not installed (" + converter +
            " with its node_modules; scripts/install-deps installs it)");
-    folder_ = sys::CreateUniqueFolder(sys::TempDir() + "mv-dwg-");
-    if (folder_.empty()) fail("no temporary folder could be made in " + sys::TempDir());
-    dxf_ = folder_ + "/drawing.dxf";
-    const std::string messages = folder_ + "/messages";
+    folder_.path = sys::CreateUniqueFolder(sys::TempDir() + "mv-dwg-");
+    if (folder_.path.empty()) fail("no temporary folder could be made in " + sys::TempDir());
+    dxf_ = folder_.path + "/drawing.dxf";
+    const std::string messages = folder_.path + "/messages";
     const std::string input = std::filesystem::absolute(path, ec).string();
     sys::ProcessWatch watch{messages, messages, o.time_limit_ms, o.keep_going};
-    const sys::ProcessResult r = sys::RunProcess({o.node, {converter, input, dxf_}, folder_, true}, watch);
+    const sys::ProcessResult r = sys::RunProcess({o.node, {converter, input, dxf_}, folder_.path, true}, watch);
     const std::vector<std::string> said = lines_of(messages);
     if (r.Stopped) throw DwgReadStopped(path + ": reading the DWG was stopped");
     if (r.Error == ENOENT) fail("Node.js (" + o.node + "), which reads DWG drawings, is not installed");
@@ -58,11 +69,6 @@ class ConvertedDwg {
            ")");
     for (const std::string& s : said)
       if (s.rfind("warning: ", 0) == 0) warnings_.push_back(s.substr(9));
-  }
-  ~ConvertedDwg() {
-    if (folder_.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
   }
   ConvertedDwg(const ConvertedDwg&) = delete;
   ConvertedDwg& operator=(const ConvertedDwg&) = delete;
@@ -77,7 +83,9 @@ class ConvertedDwg {
   }
 
  private:
-  std::string path_, folder_, dxf_;
+  std::string path_;
+  TemporaryFolder folder_;
+  std::string dxf_;
   std::vector<std::string> warnings_;
 };
 
