@@ -509,7 +509,7 @@ bool TDXFViewer::Open(const std::string& FileName) {
   try {
     // The window's button is seen between records as the load goes on, and while a DWG is
     // converted before that.
-    auto seen = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point seen{};  // the first record is a moment to look
     entities = ReadDXFDrawingFile(
         FileName,
         [&] {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "DXFViewer.h"
 #include "OemCharset.h"
@@ -274,6 +277,54 @@ TEST_F(ViewerWindow, OpeningNamesWhatItReadsAndKeepsNothingOfAFailedLoad) {
   EXPECT_EQ(v.Find("sbStatus").Item(2).Caption, "Loading was broken off");
   EXPECT_TRUE(v.Open(Drawing));
   EXPECT_EQ(Last, Drawing);
+  EXPECT_EQ(D.Report(), "");
+}
+
+// A DWG opens as a DXF does ("DXF to Lines" with a remembered DWG), and what its entities hold
+// reaches the plan: checked against ezdxf's reading of the DXF the viewer saves of it.
+TEST_F(ViewerWindow, ADwgOpensAsADxfDoesAndItsLinesReachThePlan) {
+  const std::string dwg = MV_DWG_DATA_DIR "/example_2010.dwg";
+  if (!fs::exists(dwg)) {
+    if (std::getenv("CI")) ADD_FAILURE() << "the shared DWG drawings are missing";
+    GTEST_SKIP() << "no shared DWG drawings at " MV_DWG_DATA_DIR;
+  }
+  Last = dwg;
+  std::map<std::string, std::string> ezdxf;  // "<key> <kind>" -> value
+  Run(vmPlanEntities, [&](TFormDriver& u, TDXFViewer& v) {
+    ASSERT_EQ(v.FileName(), dwg);
+    std::vector<std::string> layouts;
+    for (const gui::TItem& i : u["cbLayouts"].Items()) layouts.push_back(i.Caption);
+    EXPECT_EQ(layouts, (std::vector<std::string>{"Model", "Layout1", "Layout2"}));
+    EXPECT_EQ(v.Find("sbStatus").Item(2).Caption.find("EXAMPLE_2010.DWG"),
+              v.Find("sbStatus").Item(2).Caption.size() - 16);
+    ASSERT_TRUE(v.SaveAs((Folder / "site").string(), 4));
+    std::istringstream in(testing_support::CommandOutput("/usr/bin/python3 " MV_SOURCE_DIR
+                                                         "/platform/cadfiles/tests/data/dwg_summary.py '" +
+                                                         (Folder / "site.dxf").string() + "'"));
+    for (std::string line; std::getline(in, line);) {  // "<key> <kind> <value>"
+      const auto a = line.find(' '), b = line.find(' ', a + 1);
+      if (b != std::string::npos) ezdxf[line.substr(0, b)] = line.substr(b + 1);
+    }
+    for (const TDXFEntity& e : v.Picture().Entities()) v.Selection().push_back(&e);
+    u.Click("btnImport");
+    u.CloseWindow();
+  });
+  EXPECT_EQ(ezdxf["audit 0"], "0");
+  const auto lines = Calls("PlaceLineEx");
+  ASSERT_EQ(std::to_string(lines.size()), ezdxf["expanded LINE"]);
+  double length = 0;
+  for (const std::string& c : lines) {
+    double x1, y1, x2, y2;
+    ASSERT_EQ(std::sscanf(c.c_str(), "PlaceLineEx(%lf, %lf, %lf, %lf", &x1, &y1, &x2, &y2), 4) << c;
+    length += std::hypot(x2 - x1, y2 - y1);
+  }
+  EXPECT_NEAR(length, std::stod(ezdxf["length LINE"]), 1e-6 * length);
+  // Circles, and light and 3D polylines and faces as faces; arcs give nothing.
+  EXPECT_EQ(std::to_string(Calls("PlaceCircle").size()), ezdxf["expanded CIRCLE"]);
+  EXPECT_EQ(int(CAD->Faces.size()), std::stoi(ezdxf["expanded LWPOLYLINE"]) + std::stoi(ezdxf["expanded POLYLINE"]) +
+                                        std::stoi(ezdxf["expanded 3DFACE"]));
+  EXPECT_EQ(ezdxf["expanded ARC"], "2");
+  EXPECT_EQ(Calls("PlaceArc").size(), 0u);
   EXPECT_EQ(D.Report(), "");
 }
 

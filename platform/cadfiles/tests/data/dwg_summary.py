@@ -1,8 +1,8 @@
 """Summarises a DXF file with ezdxf for the DWG tests, one item a line ("<key> <values>"): the
 audit's error and fix counts, the code page, units and extents, the model-space entities counted
-by type, the layer names, the block names (without the layout blocks), and the count and total
-length of the lines and arcs of the model space with block insertions expanded (what "DXF to
-Lines" takes).
+by type, the layer names, the block names (without the layout blocks), and the model's entities
+counted with block insertions expanded (what "DXF to Lines" takes) with the total length of its
+lines and of its arcs.
 
   dwg_summary.py FILE.dxf
 """
@@ -13,32 +13,32 @@ from collections import Counter
 import ezdxf
 
 
-def lines_and_arcs(msp):
-    count, length = 0, 0.0
+def expanded(msp):
+    """Counts of the model's entities with insertions expanded (16 levels at most, as the viewer
+    does), and the total length of the lines and of the arcs."""
+    counts, length = Counter(), Counter()
 
     def walk(entities, depth):
-        nonlocal count, length
         for e in entities:
             t = e.dxftype()
+            counts[t] += 1
             if t == "LINE":
-                count += 1
-                length += math.dist(e.dxf.start, e.dxf.end)
+                length["LINE"] += math.dist(e.dxf.start, e.dxf.end)
             elif t == "ARC":
-                count += 1
                 sweep = (e.dxf.end_angle - e.dxf.start_angle) % 360.0
-                length += math.radians(sweep) * e.dxf.radius
+                length["ARC"] += math.radians(sweep) * e.dxf.radius
             elif t == "INSERT" and depth < 16:
                 walk(e.virtual_entities(), depth + 1)
 
     walk(msp, 0)
-    return count, length
+    return counts, length
 
 
 def main(path):
     doc = ezdxf.readfile(path)
     audit = doc.audit()
     msp = doc.modelspace()
-    count, length = lines_and_arcs(msp)
+    counts, length = expanded(msp)
     print("audit", len(audit.errors), len(audit.fixes))
     print("codepage", doc.header.get("$DWGCODEPAGE", ""))
     print("insunits", doc.header.get("$INSUNITS", 0))
@@ -50,7 +50,10 @@ def main(path):
         print("layer", name)
     for name in sorted(b.name for b in doc.blocks if not b.is_any_layout):
         print("block", name)
-    print("lines_and_arcs", count, repr(length))
+    for kind, n in sorted(counts.items()):
+        print("expanded", kind, n)
+    for kind, total in sorted(length.items()):
+        print("length", kind, repr(total))
 
 if __name__ == "__main__":
     main(sys.argv[1])
