@@ -176,8 +176,9 @@ function lineWeight(index) {
 // ---- the writer ----
 
 class Writer {
-  constructor(db, dwgVersion, codepage) {
+  constructor(db, dwgVersion, codepage, raw = { fields: new Map(), vertices: new Map(), kinds: new Map() }) {
     this.db = db;
+    this.raw = raw;
     this.dwgVersion = dwgVersion;
     // R14 has nothing that R2000 lacks, and R2000 is the oldest DXF the readers take in full.
     this.version = dwgVersion === 'AC1014' ? 'AC1015' : dwgVersion;
@@ -205,6 +206,22 @@ class Writer {
     }
   }
 
+  // The kinds the DWG holds more of than the typed database gives.
+  noteUnread() {
+    const typed = new Map();
+    const count = (list) => {
+      for (const e of list) {
+        if (e.type === 'ATTRIB') continue;
+        typed.set(e.type, (typed.get(e.type) ?? 0) + 1);
+      }
+    };
+    for (const b of this.blockRecords) count(b.entities ?? []);
+    for (const [kind, n] of this.raw.kinds) {
+      const missing = n - (typed.get(kind) ?? 0);
+      if (missing > 0) this.leftOut.set(kind, (this.leftOut.get(kind) ?? 0) + missing);
+    }
+  }
+
   leave(type) {
     this.leftOut.set(type, (this.leftOut.get(type) ?? 0) + 1);
   }
@@ -221,6 +238,7 @@ class Writer {
     this.entities();
     this.objects();
     this.out.pair(0, 'EOF');
+    this.noteUnread();
     this.out = head;
     this.header();
     return head.lines.concat(body.lines);
@@ -673,7 +691,8 @@ const ENTITY_WRITERS = {
   },
   ATTDEF(w, e, owner, paper) {
     w.common('ATTDEF', e, owner, paper);
-    textBody(w, { ...e.text, text: e.text?.text ?? e.defaultValue ?? '' }, 'AcDbText');
+    const value = w.raw.fields.get(e.handle)?.defaultValue ?? e.text?.text ?? '';
+    textBody(w, { ...e.text, text: value }, 'AcDbText');
     const o = w.out;
     o.pair(100, 'AcDbAttributeDefinition');
     o.str(3, e.prompt);
@@ -728,7 +747,7 @@ const ENTITY_WRITERS = {
     w.common('LWPOLYLINE', e, owner, paper, 'AcDbPolyline');
     const o = w.out;
     o.i32(90, v.length);
-    o.i16(70, (e.flag & 1) | (e.flag & 128));
+    o.i16(70, (e.flag & 512 ? 1 : 0) | (e.flag & 256 ? 128 : 0));  // the DWG's closed and line-type-generation bits
     if (e.constantWidth) o.real(43, e.constantWidth);
     if (e.elevation) o.real(38, e.elevation);
     if (e.thickness) o.real(39, e.thickness);
@@ -753,7 +772,8 @@ const ENTITY_WRITERS = {
     o.point(10, { x: 0, y: 0, z: 0 });
     o.i16(70, (e.flag & ~(16 | 64)) | 8);
     if (e.smoothType) o.i16(75, e.smoothType);
-    for (const p of e.vertices ?? []) {
+    const typed = e.vertices ?? [], raw = w.raw.vertices.get(e.handle) ?? [];
+    for (const p of raw.length > typed.length ? raw.map((v) => ({ ...v, layer: e.layer })) : typed) {
       w.common('VERTEX', p, owner, paper, 'AcDbVertex');
       o.pair(100, 'AcDb3dPolylineVertex');
       o.point(10, p);
@@ -769,8 +789,11 @@ const ENTITY_WRITERS = {
     const fit = e.fitPoints ?? [];
     const weights = e.weights ?? [];
     const rational = weights.length === control.length && weights.some((x) => x !== 1);
+    const bits = w.raw.fields.get(e.handle) ?? {};
     o.normal(210, e.normal);
-    o.i16(70, (e.flag & ~4) | (rational ? 4 : 0));
+    // Closed 1, periodic 2, rational 4, planar 8 (a spline with a normal).
+    const planar = e.normal && (e.normal.x || e.normal.y || e.normal.z);
+    o.i16(70, (bits.closed ? 1 : 0) | (bits.periodic ? 2 : 0) | (rational ? 4 : 0) | (planar || !('normal' in e) ? 8 : 0));
     o.i16(71, e.degree || 3);
     o.i16(72, knots.length);
     o.i16(73, control.length);
@@ -793,7 +816,7 @@ const ENTITY_WRITERS = {
     w.common('DIMENSION', e, owner, paper, 'AcDbDimension');
     const o = w.out;
     o.str(2, e.name);
-    o.point(10, e.definitionPoint);
+    o.point(10, ((e.dimensionType ?? 0) & 7) === 2 ? (w.raw.fields.get(e.handle)?.p10 ?? e.definitionPoint) : e.definitionPoint);
     o.point(11, { x: e.textPoint?.x, y: e.textPoint?.y, z: e.textPoint?.z ?? 0 });
     o.i16(70, e.dimensionType);
     o.i16(71, e.attachmentPoint || 5);
@@ -817,12 +840,19 @@ const ENTITY_WRITERS = {
         if (e.obliqueAngle) o.real(52, deg(e.obliqueAngle));
         o.pair(100, 'AcDbRotatedDimension');
       }
-    } else if (kind === 2 || kind === 5) {
-      o.pair(100, kind === 2 ? 'AcDb2LineAngularDimension' : 'AcDb3PointAngularDimension');
+    } else if (kind === 2) {
+      // The two lines (13-14, 15-10) and the arc's place (16); group 10 went out above.
+      const p = w.raw.fields.get(e.handle) ?? {};
+      o.pair(100, 'AcDb2LineAngularDimension');
+      o.point(13, p.p13 ?? e.subDefinitionPoint1);
+      o.point(14, p.p14 ?? e.subDefinitionPoint2);
+      o.point(15, p.p15 ?? e.centerPoint);
+      o.point(16, p.p16 ?? e.arcPoint);
+    } else if (kind === 5) {
+      o.pair(100, 'AcDb3PointAngularDimension');
       o.point(13, e.subDefinitionPoint1);
       o.point(14, e.subDefinitionPoint2);
       o.point(15, e.centerPoint);
-      if (kind === 2) o.point(16, { x: e.arcPoint?.x, y: e.arcPoint?.y, z: e.arcPoint?.z ?? 0 });
     } else if (kind === 3 || kind === 4) {
       o.pair(100, kind === 3 ? 'AcDbDiametricDimension' : 'AcDbRadialDimension');
       o.point(15, e.centerPoint);
@@ -909,7 +939,7 @@ function writeOldPolyline(w, e, owner, paper) {
   o.i16(66, 1);
   o.point(10, { x: 0, y: 0, z: e.elevation ?? 0 });
   if (e.thickness) o.real(39, e.thickness);
-  o.i16(70, light ? e.flag & 1 : e.flag & ~(8 | 16 | 64));
+  o.i16(70, light ? (e.flag & 512 ? 1 : 0) | (e.flag & 256 ? 128 : 0) : e.flag & ~(8 | 16 | 64));
   const sw = light ? e.constantWidth : e.startWidth;
   const ew = light ? e.constantWidth : e.endWidth;
   if (sw) o.real(40, sw);
@@ -1036,6 +1066,53 @@ function hatchEdge(o, g) {
   }
 }
 
+// ---- what the typed database leaves out or gets wrong, read from the library's own objects ----
+
+// Raw DWG kinds as the typed database names them.
+const RAW_KIND = { POLYLINE_2D: 'POLYLINE2D', POLYLINE_3D: 'POLYLINE3D', POLYLINE_PFACE: 'POLYLINE(polyface)', POLYLINE_MESH: 'POLYLINE(mesh)' };
+const NOT_COUNTED = new Set(['BLOCK', 'ENDBLK', 'SEQEND', 'ATTRIB']);
+
+function hexHandle(v) {
+  return typeof v === 'bigint' || typeof v === 'number' ? v.toString(16).toUpperCase() : '';
+}
+
+// Per handle: a spline's closed, periodic and rational bits (the typed flag is another field), an
+// attribute definition's default value (missing there), a 2-line angular dimension's points
+// (two of them missing there); per polyline handle its vertices (the typed reading loses the last
+// one of an R14 3D polyline); and every entity kind with its count.
+function readRaw(lib, data) {
+  const raw = { fields: new Map(), vertices: new Map(), kinds: new Map() };
+  const n = lib.dwg_get_num_objects(data);
+  for (let i = 0; i < n; ++i) {
+    const obj = lib.dwg_get_object(data, i);
+    if (!obj || lib.dwg_object_get_supertype(obj) !== 0) continue;  // entities only
+    let name = lib.dwg_object_get_dxfname(obj);
+    if (name.startsWith('DIMENSION_')) name = name === 'DIMENSION_ANG2LN' ? name : 'DIMENSION';
+    const kind = name === 'DIMENSION_ANG2LN' ? 'DIMENSION' : RAW_KIND[name] ?? name;
+    if (!NOT_COUNTED.has(kind) && !kind.startsWith('VERTEX')) raw.kinds.set(kind, (raw.kinds.get(kind) ?? 0) + 1);
+    const tio = lib.dwg_object_to_entity_tio(obj);
+    if (!tio) continue;
+    const f = (key) => lib.dwg_dynapi_entity_data(tio, key);
+    const handle = hexHandle(lib.dwg_obj_get_handle_value(obj));
+    if (name === 'SPLINE') {
+      raw.fields.set(handle, { closed: !!f('closed_b'), periodic: !!f('periodic'), rational: !!f('rational') });
+    } else if (name === 'ATTDEF') {
+      raw.fields.set(handle, { defaultValue: f('default_value') });
+    } else if (name === 'DIMENSION_ANG2LN') {
+      raw.fields.set(handle, {
+        p13: f('xline1start_pt'), p14: f('xline1end_pt'), p15: f('xline2start_pt'), p10: f('xline2end_pt'), p16: f('def_pt'),
+      });
+    } else if (name === 'VERTEX_3D') {
+      const entity = lib.dwg_object_to_entity(obj);
+      const owner = hexHandle(lib.dwg_object_entity_get_ownerhandle_object(entity)?.absolute_ref);
+      const p = f('point');
+      if (!raw.vertices.has(owner)) raw.vertices.set(owner, []);
+      raw.vertices.get(owner).push({ x: p?.x, y: p?.y, z: p?.z, flag: f('flag') });
+    }
+  }
+  return raw;
+}
+
 // ---- the DWG's code page as the DXF header names it ----
 
 function codepageName(cp) {
@@ -1070,11 +1147,12 @@ async function main(argv) {
   lib.FS.writeFile('in.dwg', new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.length));
   const read = lib.dwg_read_file('in.dwg');
   if (!read.data || read.error >= DWG_ERR_CRITICAL) fail(`is damaged or not a complete ${VERSIONS[tag]} drawing (reader error ${read.error})`);
+  const raw = readRaw(lib, read.data);
   const db = lib.convertEx(read.data).database;
   const codepage = codepageName(lib.dwg_get_codepage(read.data));
 
   utf8Texts = tag >= 'AC1021';
-  const writer = new Writer(db, tag, codepage);
+  const writer = new Writer(db, tag, codepage, raw);
   const lines = writer.write();
   const warnings = [];
   if (read.error) warnings.push(`the DWG reader noted minor faults (code ${read.error}); what it read is shown`);

@@ -148,13 +148,14 @@ TEST_F(Dwg, EverySharedDrawingOpensWhole) {
     EXPECT_EQ(ours.values["audit"], "0 0");
     EXPECT_EQ(ours.values["codepage"], "ANSI_1252");
     for (const auto& [kind, n] : s.Counts) EXPECT_EQ(ours.counts[kind], n) << kind;
-    // Every entity of the model is there, but for the kinds named as left out.
+    // Every entity of the model that the library's typed reading holds is there, but for the kinds
+    // named as left out (which also name what that reading lacks: regions, lights ...).
     const std::map<std::string, int> left = LeftOut(d->load_warnings);
     std::set<std::string> kinds;
     for (const auto& c : library.counts) kinds.insert(c.first);
     for (const auto& c : ours.counts) kinds.insert(c.first);
     for (const std::string& kind : kinds) {
-      const int leftOut = left.count(kind) ? left.at(kind) : 0;
+      const int leftOut = left.count(kind) && library.counts[kind] ? left.at(kind) : 0;
       EXPECT_EQ(ours.counts[kind] + leftOut, library.counts[kind]) << kind;
     }
     // The layers (ezdxf adds "Defpoints" where a drawing has none), blocks, units and extents.
@@ -167,6 +168,30 @@ TEST_F(Dwg, EverySharedDrawingOpensWhole) {
       std::istringstream a(ours.values[key]), b(library.values[key]);
       for (std::string x, y; a >> x && b >> y;) EXPECT_EQ(Number(x), Number(y)) << key;
     }
+  }
+}
+
+// The geometry of each entity, in the model and in every block, is what the library's own DXF
+// writer (its C code, apart from the typed reading we convert from) makes of it, but for what
+// that writer is known to do otherwise (dwg_compare.py). That writer takes some seconds a drawing:
+// all eight run at once.
+TEST_F(Dwg, EachEntityIsWhatTheLibrarysOwnWriterMakesOfIt) {
+  NEED_SHARED_DRAWINGS();
+  std::string writers;
+  for (const SharedDrawing& s : kShared)
+    writers += "node " MV_SOURCE_DIR "/platform/cadfiles/tests/data/dwg_listing.mjs " MV_DWG_READER_DIR " '" +
+               Shared(s.File) + "' --dxf '" + Path(std::string(s.File) + ".theirs.dxf") + "' >/dev/null 2>&1 & ";
+  ASSERT_EQ(RunCommand(writers + "wait").exit_code, 0);
+  for (const SharedDrawing& s : kShared) {
+    SCOPED_TRACE(s.File);
+    std::unique_ptr<host::Drawing> d = host::load_drawing(Shared(s.File), 1);
+    const std::string ours = Path(std::string(s.File) + ".dxf");
+    host::save_drawing(*d, ours);
+    std::string leftOut;
+    for (const auto& [kind, n] : LeftOut(d->load_warnings)) leftOut += " '" + kind + "'";
+    EXPECT_EQ(CommandOutput("/usr/bin/python3 " MV_SOURCE_DIR "/platform/cadfiles/tests/data/dwg_compare.py '" + ours +
+                            "' '" + Path(std::string(s.File) + ".theirs.dxf") + "'" + leftOut + " 2>&1"),
+              "");
   }
 }
 

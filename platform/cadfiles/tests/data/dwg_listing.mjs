@@ -4,15 +4,24 @@
 // dwg_summary.py writes them.
 //
 //   node dwg_listing.mjs <folder of node_modules> <drawing.dwg>
+//   node dwg_listing.mjs <folder of node_modules> <drawing.dwg> --dxf <out.dxf>
+// The second form writes the library's own DXF of the drawing instead (its C writer), one drawing
+// per process as the library needs.
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [modules, file] = process.argv.slice(2);
+const [modules, file, dxfFlag, dxfOut] = process.argv.slice(2);
 const pkg = path.join(modules, 'node_modules/@mlightcad/libredwg-web');
 const { LibreDwg } = await import(pathToFileURL(path.join(pkg, 'dist/libredwg-web.js')).href);
 const lib = await LibreDwg.create(path.join(pkg, 'wasm'));
 const bytes = fs.readFileSync(file);
+if (dxfFlag === '--dxf') {
+  const dxf = lib.dwg_write_dxf(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length));
+  if (!dxf) process.exit(1);
+  fs.writeFileSync(dxfOut, dxf);
+  process.exit(0);
+}
 lib.FS.writeFile('in.dwg', new Uint8Array(bytes));
 const read = lib.dwg_read_file('in.dwg');
 const db = lib.convert(read.data);
