@@ -365,8 +365,10 @@ class Writer {
         const color = Math.abs(int16(e.colorIndex)) || 7;
         o.i16(62, e.off ? -color : color);
         o.str(6, e.lineType || 'Continuous');
-        o.i16(290, e.plotFlag === 0 ? 0 : 1);
-        o.i16(370, lineWeight(e.lineweight));
+        // R14 has neither: its layers plot, with the default line weight.
+        const r14 = this.dwgVersion < 'AC1015';
+        o.i16(290, r14 || e.plotFlag !== 0 ? 1 : 0);
+        o.i16(370, r14 ? -3 : lineWeight(e.lineweight));
         break;
       }
       case 'STYLE':

@@ -57,11 +57,11 @@ class Dwg : public ::testing::Test {
   fs::path Folder;
 };
 
-// "<key> <rest>" lines: key -> rest; "count TYPE N" -> counts; "layer"/"block" -> sets.
+// "<key> <rest>" lines: key -> rest; "count TYPE N" -> counts; "layer", "block", "unplotted" -> sets.
 struct Listing {
   std::map<std::string, std::string> values;
   std::map<std::string, int> counts;
-  std::set<std::string> layers, blocks;
+  std::set<std::string> layers, blocks, unplotted;
 };
 
 Listing ReadListing(const std::string& text) {
@@ -79,6 +79,8 @@ Listing ReadListing(const std::string& text) {
       l.layers.insert(rest);
     } else if (key == "block") {
       l.blocks.insert(rest);
+    } else if (key == "unplotted") {
+      l.unplotted.insert(rest);
     } else {
       l.values[key] = rest;
     }
@@ -163,6 +165,8 @@ TEST_F(Dwg, EverySharedDrawingOpensWhole) {
     if (!library.layers.count("Defpoints") && !library.layers.count("DEFPOINTS")) layers.erase("Defpoints");
     EXPECT_EQ(layers, library.layers);
     EXPECT_EQ(ours.blocks, library.blocks);
+    // Only "Defpoints" stays off the plot (R14, without plot flags, plots every layer).
+    for (const std::string& layer : ours.unplotted) EXPECT_TRUE(layer == "Defpoints" || layer == "DEFPOINTS") << layer;
     EXPECT_EQ(ours.values["insunits"], library.values["insunits"]);
     for (const char* key : {"extmin", "extmax"}) {
       std::istringstream a(ours.values[key]), b(library.values[key]);

@@ -1,6 +1,6 @@
 """Summarises a DXF file with ezdxf for the DWG tests, one item a line ("<key> <values>"): the
 audit's error and fix counts, the code page, units and extents, the model-space entities counted
-by type, the layer names, the block names (without the layout blocks), and the model's entities
+by type, the layer names (and those that do not plot), the block names (without the layout blocks), and the model's entities
 counted with block insertions expanded (what "DXF to Lines" takes) with the total length of its
 lines and of its arcs.
 
@@ -48,6 +48,9 @@ def main(path):
         print("count", kind, n)
     for name in sorted(layer.dxf.name for layer in doc.layers):
         print("layer", name)
+    for layer in doc.layers:
+        if layer.dxf.get("plot", 1) == 0:
+            print("unplotted", layer.dxf.name)
     for name in sorted(b.name for b in doc.blocks if not b.is_any_layout):
         print("block", name)
     for kind, n in sorted(counts.items()):
