@@ -639,6 +639,16 @@ function textBody(w, t, subclass) {
   o.normal(210, t.extrusionDirection);
 }
 
+// A circle, or the circle that an arc is part of.
+function writeCircle(type, w, e, owner, paper) {
+  w.common(type, e, owner, paper, 'AcDbCircle');
+  const o = w.out;
+  if (e.thickness) o.real(39, e.thickness);
+  o.point(10, e.center);
+  o.real(40, e.radius);
+  o.normal(210, e.extrusionDirection);
+}
+
 const ENTITY_WRITERS = {
   LINE(w, e, owner, paper) {
     w.common('LINE', e, owner, paper, 'AcDbLine');
@@ -657,20 +667,11 @@ const ENTITY_WRITERS = {
     if (e.angle) o.real(50, deg(e.angle));
   },
   CIRCLE(w, e, owner, paper) {
-    w.common('CIRCLE', e, owner, paper, 'AcDbCircle');
-    const o = w.out;
-    if (e.thickness) o.real(39, e.thickness);
-    o.point(10, e.center);
-    o.real(40, e.radius);
-    o.normal(210, e.extrusionDirection);
+    writeCircle('CIRCLE', w, e, owner, paper);
   },
   ARC(w, e, owner, paper) {
-    w.common('ARC', e, owner, paper, 'AcDbCircle');
+    writeCircle('ARC', w, e, owner, paper);
     const o = w.out;
-    if (e.thickness) o.real(39, e.thickness);
-    o.point(10, e.center);
-    o.real(40, e.radius);
-    o.normal(210, e.extrusionDirection);
     o.pair(100, 'AcDbArc');
     o.real(50, deg(e.startAngle));
     o.real(51, deg(e.endAngle));
