@@ -249,8 +249,9 @@ TEST_F(ViewerWindow, APartsSpinnerBelowTwoGoesBackToTwo) {
 }
 
 TEST_F(ViewerWindow, OpeningNamesWhatItReadsAndKeepsNothingOfAFailedLoad) {
-  const fs::path svg = Folder / "plan.svg", bad = Folder / "bad.dxf";
+  const fs::path svg = Folder / "plan.svg", bad = Folder / "bad.dxf", notDwg = Folder / "notes.dwg";
   std::ofstream(svg) << "<svg/>";
+  std::ofstream(notDwg) << "a text file, not a drawing\n";
   std::ofstream(bad) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nabc\n  0\nENDSEC\n  0\nEOF\n";
   TDXFViewer& v = TDXFViewer::Instance();
   const std::string layouts = MV_TEST_DATA_DIR "/layouts.dxf";
@@ -260,6 +261,8 @@ TEST_F(ViewerWindow, OpeningNamesWhatItReadsAndKeepsNothingOfAFailedLoad) {
   EXPECT_FALSE(v.Open(svg.string()));
   D.AnswerMessage("expects a number", gui::mrOk);
   EXPECT_FALSE(v.Open(bad.string()));
+  D.AnswerMessage(notDwg.string() + ": is not a DWG drawing", gui::mrOk);
+  EXPECT_FALSE(v.Open(notDwg.string()));
   // Each failure leaves the drawing shown before; only a drawing opened is remembered.
   EXPECT_EQ(v.FileName(), layouts);
   EXPECT_EQ(v.Picture().Entities().size(), 1u);
@@ -307,6 +310,14 @@ TEST_F(ViewerWindow, ADwgOpensAsADxfDoesAndItsLinesReachThePlan) {
     }
     for (const TDXFEntity& e : v.Picture().Entities()) v.Selection().push_back(&e);
     u.Click("btnImport");
+    // "Break loading" while another DWG is converted stops the converter; this drawing stays.
+    D.OnWait([&] {
+      for (gui::TForm* f : gui::TForm::LiveForms())
+        if (f->Name() == "fmLoading") D.Drive(*f).Click("btnBreak");
+    });
+    EXPECT_FALSE(v.Open(MV_DWG_DATA_DIR "/sample_2000.dwg"));
+    EXPECT_EQ(v.FileName(), dwg);
+    EXPECT_EQ(v.Find("sbStatus").Item(2).Caption, "Loading was broken off");
     u.CloseWindow();
   });
   EXPECT_EQ(ezdxf["audit 0"], "0");
