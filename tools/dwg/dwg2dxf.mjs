@@ -11,10 +11,16 @@
 // the library's state is not to be trusted.
 
 import fs from 'node:fs';
+import v8 from 'node:v8';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+
+// The reader's WebAssembly is run by V8's baseline compiler only: an optimising compile of its
+// hot functions starts in the background and the process waits for it when it ends, which for
+// one drawing costs more (half a second) than the faster code gains.
+v8.setFlagsFromString('--liftoff-only');
 
 // Versions read: R14 to R2018. The DXF keeps the drawing's own version.
 const VERSIONS = {
