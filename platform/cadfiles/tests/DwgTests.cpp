@@ -177,24 +177,22 @@ TEST_F(Dwg, EverySharedDrawingOpensWhole) {
 
 // The geometry of each entity, in the model and in every block, is what the library's own DXF
 // writer (its C code, apart from the typed reading we convert from) makes of it, but for what
-// that writer is known to do otherwise (dwg_compare.py). That writer takes some seconds a drawing:
-// all eight run at once.
+// that writer is known to do otherwise (dwg_compare.py).
 TEST_F(Dwg, EachEntityIsWhatTheLibrarysOwnWriterMakesOfIt) {
   NEED_SHARED_DRAWINGS();
-  std::string writers;
-  for (const SharedDrawing& s : kShared)
-    writers += "node " MV_SOURCE_DIR "/platform/cadfiles/tests/data/dwg_listing.mjs " MV_DWG_READER_DIR " '" +
-               Shared(s.File) + "' --dxf '" + Path(std::string(s.File) + ".theirs.dxf") + "' >/dev/null 2>&1 & ";
-  ASSERT_EQ(RunCommand(writers + "wait").exit_code, 0);
   for (const SharedDrawing& s : kShared) {
     SCOPED_TRACE(s.File);
+    const std::string ours = Path(std::string(s.File) + ".dxf"), theirs = Path(std::string(s.File) + ".theirs.dxf");
+    ASSERT_EQ(RunCommand("node " MV_SOURCE_DIR "/platform/cadfiles/tests/data/dwg_listing.mjs " MV_DWG_READER_DIR " '" +
+                         Shared(s.File) + "' --dxf '" + theirs + "' >/dev/null 2>&1")
+                  .exit_code,
+              0);
     std::unique_ptr<host::Drawing> d = host::load_drawing(Shared(s.File), 1);
-    const std::string ours = Path(std::string(s.File) + ".dxf");
     host::save_drawing(*d, ours);
     std::string leftOut;
     for (const auto& [kind, n] : LeftOut(d->load_warnings)) leftOut += " '" + kind + "'";
     EXPECT_EQ(CommandOutput("/usr/bin/python3 " MV_SOURCE_DIR "/platform/cadfiles/tests/data/dwg_compare.py '" + ours +
-                            "' '" + Path(std::string(s.File) + ".theirs.dxf") + "'" + leftOut + " 2>&1"),
+                            "' '" + theirs + "'" + leftOut + " 2>&1"),
               "");
   }
 }

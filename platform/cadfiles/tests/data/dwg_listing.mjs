@@ -8,10 +8,13 @@
 // The second form writes the library's own DXF of the drawing instead (its C writer), one drawing
 // per process as the library needs.
 import fs from 'node:fs';
+import v8 from 'node:v8';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const [modules, file, dxfFlag, dxfOut] = process.argv.slice(2);
+// As the converter does: the baseline compiler only, or the process waits for an optimising compile.
+v8.setFlagsFromString('--liftoff-only');
 const pkg = path.join(modules, 'node_modules/@mlightcad/libredwg-web');
 const { LibreDwg } = await import(pathToFileURL(path.join(pkg, 'dist/libredwg-web.js')).href);
 const lib = await LibreDwg.create(path.join(pkg, 'wasm'));
