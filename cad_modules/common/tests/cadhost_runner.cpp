@@ -1,12 +1,9 @@
 // Runs cadhost as the modules' end-to-end tests do.
 #include "cadhost_runner.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "system/Folders.h"
 #include "system/Process.h"
 
 std::string read_file_text(const std::string& path) {
@@ -16,26 +13,7 @@ std::string read_file_text(const std::string& path) {
   return ss.str();
 }
 
-// cadhost keeps the user's TEMP under TMPDIR, and modules leave their exchange files there. ctest
-// runs test processes side by side, so a process that names no TMPDIR of its own gets a folder of
-// its own for the sessions it starts: one session must never read another's files.
-// The folder goes when the process ends.
-static void keep_sessions_temp_apart() {
-  static std::string folder;
-  if (!sys::GetEnvironmentVariable("TMPDIR").empty()) return;
-  if (folder.empty()) {
-    folder = sys::CreateUniqueFolder((std::filesystem::temp_directory_path() / "cadhost-tests-").string());
-    if (folder.empty()) return;
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    });
-  }
-  sys::SetEnvironmentVariable("TMPDIR", folder);
-}
-
 cadhost_run run_cadhost(const cadhost_request& r) {
-  keep_sessions_temp_apart();
   const std::string base = r.folder + "/" + r.name;
   const std::string script = base + ".scr", log = base + ".log", transcript = base + ".txt";
   std::ofstream(script, std::ios::binary) << r.script;
