@@ -202,6 +202,15 @@ int set_last_entity_properties(const std::string& layer, const std::string& line
   return RTNORM;
 }
 
+bool change_to_loaded_linetype(const sds_name ent, const std::string& linetype) {
+  sds_resbuf* loaded = sds_tblsearch("LTYPE", linetype.c_str(), 0);
+  if (!loaded) return false;
+  sds_relrb(loaded);
+  sds_name e = {ent[0], ent[1]};
+  return sds_command(RTSTR, "change", RTENAME, e, RTSTR, "", RTSTR, "P", RTSTR, "lt", RTSTR, linetype.c_str(), RTSTR,
+                     "", 0) == RTNORM;
+}
+
 int read_lisp_symbol(const std::string& name, std::string& out) {
   sds_resbuf* value = nullptr;
   int status = sds_getsym(name.c_str(), &value);

@@ -239,9 +239,12 @@ bool paint_sheet_picture(TCanvas& canvas, const TRect& frame, int picture) {
   const double row = (bottom - top) / rows, sheet = (right - left) / 3;
   for (int r = 0; r <= rows; ++r) line(left, top + r * row, right, top + r * row);
   for (int r = 0; r < rows; ++r) {
+    // Every other row of kind "1" starts half a sheet along: the joints are staggered.
     const double shift = picture == 226 && r % 2 == 1 ? sheet / 2 : 0;
-    for (double x = left + shift; x <= right + 1e-9; x += sheet) line(x, top + r * row, x, top + (r + 1) * row);
-    if (shift > 0) line(left, top + r * row, left, top + (r + 1) * row);
+    line(left, top + r * row, left, top + (r + 1) * row);
+    line(right, top + r * row, right, top + (r + 1) * row);
+    for (double x = left + shift + sheet; x < right - 1e-9; x += sheet) line(x, top + r * row, x, top + (r + 1) * row);
+    if (shift > 0) line(left + shift, top + r * row, left + shift, top + (r + 1) * row);
   }
   return true;
 }

@@ -35,8 +35,8 @@ int picture_of_kind(const std::string& kind) {
 
 zj_sheet_set::zj_sheet_set() : module_dialog("zj_sheet_set") {
   const gui::TDialogUnits& du = floor_dialog_units();
-  du.Apply(*this, 262, 184);
-  du.Place(add_control(TControlKind::GroupBox, -1, "Floor Sheet Options"), 7, 4, 248, 152);
+  du.Apply(*this, 262, 200);
+  du.Place(add_control(TControlKind::GroupBox, -1, "Floor Sheet Options"), 7, 4, 248, 168);
   const struct {
     int id;
     const char* label;
@@ -47,25 +47,24 @@ zj_sheet_set::zj_sheet_set() : module_dialog("zj_sheet_set") {
               {kSheetType, "Sheet Type", &sheet_name, TControlKind::ComboBox, 32},
               {kSize, "Size L x W", &size, TControlKind::Edit, 48},
               {kColour, "Colour", &colour, TControlKind::Edit, 64},
-              {kEdgeFormer, "Edge Former", &edge_name, TControlKind::ComboBox, 84},
-              {kEdgeHeight, "Edge Height", &edge_lengths[2], TControlKind::Edit, 100},
-              {kMaxLength, "Maximum Length", &edge_lengths[0], TControlKind::Edit, 116},
-              {kIncrease, "Length Increase", &edge_lengths[3], TControlKind::Edit, 132}};
+              {kEdgeFormer, "Edge Former", &edge_name, TControlKind::ComboBox, 86},
+              {kEdgeHeight, "Edge Height", &edge_lengths[2], TControlKind::Edit, 102},
+              {kMaxLength, "Maximum Length", &edge_lengths[0], TControlKind::Edit, 118},
+              {kIncrease, "Length Increase", &edge_lengths[3], TControlKind::Edit, 134},
+              {kLapping, "Lapping Length", &edge_lengths[1], TControlKind::Edit, 150}};
   for (const auto& row : rows) {
     du.Place(add_control(TControlKind::Label, -1, row.label), 14, row.y + 2, 56, 8);
-    TControl& c = du.Place(add_control(row.kind, row.id), 72, row.y, row.id == kColour ? 30 : 86, 12);
-    if (row.kind == TControlKind::ComboBox) c.SetComboStyle(gui::TComboStyle::csDropDown);  // typed text counts
+    const bool combo = row.kind == TControlKind::ComboBox;
+    TControl& c = du.Place(add_control(row.kind, row.id), 72, row.y, row.id == kColour ? 30 : combo ? 104 : 60, 12);
+    if (combo) c.SetComboStyle(gui::TComboStyle::csDropDown);  // typed text counts
     if (row.kind == TControlKind::Edit) c.SetReadOnly(true);
     bind_text(row.id, *row.text);
   }
   du.Place(add_control(TControlKind::Button, kColourButton, "S"), 105, 64, 12, 12);
-  du.Place(add_control(TControlKind::Label, -1, "Lapping Length"), 164, 118, 50, 8);
-  du.Place(add_control(TControlKind::Edit, kLapping), 164, 132, 50, 12).SetReadOnly(true);
-  bind_text(kLapping, edge_lengths[1]);
-  TControl& frame = du.Place(add_control(TControlKind::PaintBox, kPicture), 164, 16, 84, 92);
+  TControl& frame = du.Place(add_control(TControlKind::PaintBox, kPicture), 182, 48, 66, 116);
   frame.OnPaint = [this](TControl& c, gui::TCanvas& canvas) { paint_picture(canvas, c.ClientRect(), picture); };
-  du.Place(add_control(TControlKind::Button, kOk, "Save"), 7, 163, 50, 14);
-  du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 205, 163, 50, 14);
+  du.Place(add_control(TControlKind::Button, kOk, "Save"), 7, 179, 50, 14);
+  du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 205, 179, 50, 14);
 
   bind_control(kSize, [this](TControl& c) { size_box.attach(c); });
   for (std::size_t i = 0; i < kEdgeBoxes.size(); ++i) {
@@ -156,6 +155,8 @@ void zj_sheet_set::enable_edge_controls() {
 void zj_sheet_set::load_lists() { lists_ = load_sheet_lists(system); }
 
 void zj_sheet_set::find_records() {
+  // A name typed rather than chosen from an opened list finds its record as well.
+  load_lists();
   const std::string sheet = last_record_named(lists_.sheet_names, lists_.sheet_records, sheet_name);
   if (!sheet.empty()) sheet_record = sheet;
   const std::string edge = last_record_named(lists_.edge_names, lists_.edge_records, edge_name);

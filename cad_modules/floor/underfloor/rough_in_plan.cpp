@@ -192,7 +192,9 @@ void rough_in_plan::clean_guide_lines() {
       ++i;
       continue;
     }
+    // A drawing without "dashdot" keeps the layer's linetype.
     set_entity_properties(line, "zf_ufloor", "dashdot", 3);
+    change_to_loaded_linetype(line, "dashdot");
     set_xdata_text(line, "zf_ibearer", "1");
     // A guide line along the perimeter, or whose middle is within 100 of it, goes.
     mid_point(a, b, middle);
