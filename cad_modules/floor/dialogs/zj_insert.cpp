@@ -28,7 +28,7 @@ zj_insert::zj_insert(std::vector<std::string> names, std::vector<std::string> de
   bind_text(kScale, scale_text);
   bind_selected_string(kList, selected);
   bind_control(kScale, [this](gui::TControl& c) { scale_box.attach(c); });
-  on(kScale, notification::text_changed, [this] { scale_box.show_white_blue(); });
+  on_user(kScale, notification::text_changed, [this] { scale_box.show_white_blue(); });
   on_user(kList, notification::double_clicked, [this] { OnOK(); });
 }
 

@@ -55,7 +55,11 @@ zj_sheet_set::zj_sheet_set() : module_dialog("zj_sheet_set") {
   for (const auto& row : rows) {
     du.Place(add_control(TControlKind::Label, -1, row.label), 14, row.y + 2, 56, 8);
     const bool combo = row.kind == TControlKind::ComboBox;
-    TControl& c = du.Place(add_control(row.kind, row.id), 72, row.y, row.id == kColour ? 30 : combo ? 104 : 60, 12);
+    TControl& c = du.Place(add_control(row.kind, row.id), 72, row.y,
+                           row.id == kColour          ? 30
+                           : row.id == kSize || combo ? 104
+                                                      : 70,
+                           12);
     if (combo) c.SetComboStyle(gui::TComboStyle::csDropDown);  // typed text counts
     if (row.kind == TControlKind::Edit) c.SetReadOnly(true);
     bind_text(row.id, *row.text);

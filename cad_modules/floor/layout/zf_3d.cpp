@@ -138,7 +138,7 @@ bool zf_3d::make_mesh(const mesh& m) const {
   };
   for (const auto& v : m.vertices) {
     const sds_point p = {v[0], v[1], v[2]};
-    add(sds_buildlist(RTPOINT, p, 0));
+    add(sds_buildlist(RT3DPOINT, p, 0));
   }
   add(sds_buildlist(RTSTR, "", 0));
   for (const std::vector<int>& face : m.faces) {
