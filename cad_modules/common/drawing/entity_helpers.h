@@ -32,7 +32,9 @@ int choose_colour_index(int& index);
 int choose_colour_text(std::string& index);
 void get_drawing_units(double& factor, int& lunits, int& luprec);
 
-// Selection sets.
+// Selection sets. A set named {0, 0} is no set: it counts 0 entities and is not freed.
+long selection_count(const sds_name ss);
+void free_selection(sds_name ss);  // frees a set and names it {0, 0}
 void add_last_entity_to_selection(sds_name ss);
 void erase_selection(const sds_name ss);
 // Groups a set of two or more entities; frees the set and clears its name in every case.

@@ -19,17 +19,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
-long count_of(const sds_name ss) {
-  long n = 0;
-  if ((ss[0] || ss[1]) && sds_sslength(ss, &n) != RTNORM) n = 0;
-  return n;
-}
-
-void free_set(sds_name ss) {
-  if (ss[0] || ss[1]) sds_ssfree(ss);
-  ss[0] = ss[1] = 0;
-}
-
 void add_to(sds_name ss, const sds_name ent) {
   sds_name result = {0, 0};
   if (sds_ssadd(ent, ss[0] || ss[1] ? ss : nullptr, result) == RTNORM) ss[0] = result[0], ss[1] = result[1];
@@ -45,8 +34,8 @@ bool middle_of_line(const sds_name line, sds_point middle) {
 }  // namespace
 
 zf_condeck::~zf_condeck() {
-  free_set(lines_);
-  free_set(boundary_set_);
+  free_selection(lines_);
+  free_selection(boundary_set_);
 }
 
 void zf_condeck::run(const sds_name hatch, const sds_name boundaries) {
@@ -57,8 +46,8 @@ void zf_condeck::run(const sds_name hatch, const sds_name boundaries) {
   outline_ahead();
   outline_behind();
   erase_selection(lines_);
-  free_set(lines_);
-  free_set(boundary_set_);
+  free_selection(lines_);
+  free_selection(boundary_set_);
 }
 
 bool zf_condeck::explode_hatch(const sds_name hatch) {
@@ -69,18 +58,18 @@ bool zf_condeck::explode_hatch(const sds_name hatch) {
 }
 
 void zf_condeck::build_boundary_set(const sds_name boundaries) {
-  for (long i = 0; i < count_of(lines_); ++i) {
+  for (long i = 0; i < selection_count(lines_); ++i) {
     sds_name e;
     if (sds_ssname(lines_, i, e) == RTNORM) add_to(boundary_set_, e);
   }
-  for (long i = 0; i < count_of(boundaries); ++i) {
+  for (long i = 0; i < selection_count(boundaries); ++i) {
     sds_name e;
     if (sds_ssname(boundaries, i, e) == RTNORM) add_to(boundary_set_, e);
   }
 }
 
 void zf_condeck::outline_ahead() {
-  for (long i = 0; i < count_of(lines_); ++i) {
+  for (long i = 0; i < selection_count(lines_); ++i) {
     sds_name line;
     sds_point middle, seed;
     if (sds_ssname(lines_, i, line) != RTNORM || !middle_of_line(line, middle)) continue;
@@ -92,7 +81,7 @@ void zf_condeck::outline_ahead() {
 void zf_condeck::outline_behind() {
   const double width = text_to_real(get_record_field(record, sheet_field::length)) * unit;
   resbuf_owner filter(sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, "fsheet_qty", 0), sds_relrb);
-  for (long i = 0; i < count_of(lines_); ++i) {
+  for (long i = 0; i < selection_count(lines_); ++i) {
     sds_name line;
     sds_point middle, far, near;
     if (sds_ssname(lines_, i, line) != RTNORM || !middle_of_line(line, middle)) continue;
@@ -102,7 +91,7 @@ void zf_condeck::outline_behind() {
     resbuf_owner fence(sds_buildlist(RTPOINT, near, RTPOINT, far, 0), sds_relrb);
     sds_name found = {0, 0};
     if (sds_ssget("F", fence.get(), nullptr, filter.get(), found) == RTNORM) {
-      const bool any = count_of(found) > 0;
+      const bool any = selection_count(found) > 0;
       sds_ssfree(found);
       if (any) continue;
     }

@@ -21,16 +21,11 @@ namespace {
 constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
 using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
-void free_set(sds_name ss) {
-  if (ss[0] || ss[1]) sds_ssfree(ss);
-  ss[0] = ss[1] = 0;
-}
-
 double field_of(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
 
 }  // namespace
 
-zf_sheet::~zf_sheet() { free_set(boundaries_); }
+zf_sheet::~zf_sheet() { free_selection(boundaries_); }
 
 void zf_sheet::run_jdf() {
   zf_sheet sheet;
@@ -165,7 +160,7 @@ void zf_sheet::lay_deck() {
   deck.unit = unit;
   deck.record = record;
   deck.run(hatch_, replaced[0] || replaced[1] ? replaced : boundaries_);
-  free_set(replaced);
+  free_selection(replaced);
 }
 
 void zf_sheet::draw_marker() {

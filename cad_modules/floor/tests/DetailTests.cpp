@@ -15,20 +15,11 @@ std::string dir() {
   return folder;
 }
 
-std::vector<std::string> crlf_lines(const std::string& path) {
-  std::vector<std::string> out;
-  const std::string bytes = read_file_text(path);
-  std::size_t start = 0;
-  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
-    out.push_back(bytes.substr(start, at - start));
-  return out;
-}
-
 class Details : public floor_host_test {
  protected:
   Details() : floor_host_test(dir()) {}
   std::string detail_file(const std::string& name) const { return block_folder() + "zeltfloor/" + name + ".dxf"; }
-  std::vector<std::string> system_lines() const { return crlf_lines(library_folder() + "Generic.da7"); }
+  std::vector<std::string> system_lines() const { return crlf_file_lines(library_folder() + "Generic.da7"); }
 };
 
 }  // namespace
@@ -40,8 +31,9 @@ class Details : public floor_host_test {
 // refused, and nothing is written. Delete removes only a record that matches the name box, and
 // the drawing only with it.
 TEST_F(Details, TheLibraryAddsAndDeletesDetailDrawings) {
-  library_file("Generic", "FLOOR_LAYOUT x\r\n[CONNECTION DWGS]\r\nCON_DWG    \"Old\"                   \"An old one\"\r\n"
-                          "x\r\n\r\n");
+  library_file("Generic",
+               "FLOOR_LAYOUT x\r\n[CONNECTION DWGS]\r\nCON_DWG    \"Old\"                   \"An old one\"\r\n"
+               "x\r\n\r\n");
   std::filesystem::create_directories(block_folder() + "zeltfloor");
   std::ofstream(detail_file("Old")) << "0\nEOF\n";
   const std::string in = make_drawing("make_floor_plan.py", "plan", "'outline:0,0 1000,0 1000,500 0,500'");
@@ -51,9 +43,9 @@ TEST_F(Details, TheLibraryAddsAndDeletesDetailDrawings) {
                       "all\n\n0,0\n",
                       in, {"--dialog-images", images});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  const std::vector<std::string> added = {
-      "FLOOR_LAYOUT x", "[CONNECTION DWGS]", "CON_DWG    \"Bearer To Pier Joint Detail\" \"Bearer on a 'pier'\"",
-      "CON_DWG    \"Old\"                   \"An old one\""};
+  const std::vector<std::string> added = {"FLOOR_LAYOUT x", "[CONNECTION DWGS]",
+                                          "CON_DWG    \"Bearer To Pier Joint Detail\" \"Bearer on a 'pier'\"",
+                                          "CON_DWG    \"Old\"                   \"An old one\""};
   EXPECT_EQ(system_lines(), added);
   EXPECT_NE(r.transcript.find("Drawing Detail Created..."), std::string::npos);
   EXPECT_EQ(floor_python("details.py", "'" + r.saved + "' '" + detail_file("Bearer To Pier Joint Detail") + "'"),
@@ -67,9 +59,10 @@ TEST_F(Details, TheLibraryAddsAndDeletesDetailDrawings) {
           "jad\n<dialog zj_add_dwg 1000=..\\evil;1001=Outside;1>\nall\n\n0,0\n",
           in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  for (const char* alert : {"alert \nSorry...Drawing Name is Too Short...",
-                            "alert \nSorry...Text Description is Too Short...", "alert \nSorry...That Drawing Name Used...",
-                            "alert \nSorry...Drawing Name Refused: the name holds a folder separator..."})
+  for (const char* alert :
+       {"alert \nSorry...Drawing Name is Too Short...", "alert \nSorry...Text Description is Too Short...",
+        "alert \nSorry...That Drawing Name Used...",
+        "alert \nSorry...Drawing Name Refused: the name holds a folder separator..."})
     EXPECT_NE(r.log.find(alert), std::string::npos) << alert << "\n" << r.log;
   EXPECT_EQ(system_lines(), added);
   EXPECT_FALSE(std::filesystem::exists(block_folder() + "evil.dxf"));
@@ -98,8 +91,9 @@ TEST_F(Details, AFileWithoutTheHeaderGetsIt) {
 // a drawing in inches it is divided by 25.4. Of two details with one description (in other letter
 // case) the first in the file is inserted.
 TEST_F(Details, DetailsAreInsertedAtTheTypedScale) {
-  library_file("Generic", "[CONNECTION DWGS]\r\nCON_DWG    \"Joint\"                 \"Joint detail\"\r\n"
-                          "CON_DWG    \"Other\"                 \"joint DETAIL\"\r\n");
+  library_file("Generic",
+               "[CONNECTION DWGS]\r\nCON_DWG    \"Joint\"                 \"Joint detail\"\r\n"
+               "CON_DWG    \"Other\"                 \"joint DETAIL\"\r\n");
   std::filesystem::create_directories(block_folder() + "zeltfloor");
   for (const char* name : {"Joint", "Other"})
     ASSERT_EQ(floor_python("make_floor_plan.py", "'" + detail_file(name) + "' 'outline:0,0 100,0 100,100'"), "");

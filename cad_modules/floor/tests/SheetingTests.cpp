@@ -82,8 +82,8 @@ TEST_F(Sheeting, TheHatchPatternsAreAppendedOnceAndHatchThroughTheHost) {
 TEST_F(Sheeting, SheetsAreCountedFromTheMeasuredArea) {
   const std::string l_shape = "0,0 10000,0 10000,3000 6000,3000 6000,6000 0,6000";
   const std::string damaged = "FSHEET FSHEET2 2400 1200 7 5 40 40";
-  const std::string in = make_drawing("make_floor_plan.py", "l-shape",
-                                      "'poly:" + l_shape + "' 'layer0:floor_sheet=" + damaged + "'");
+  const std::string in =
+      make_drawing("make_floor_plan.py", "l-shape", "'poly:" + l_shape + "' 'layer0:floor_sheet=" + damaged + "'");
   cadhost_run r = run_with_patterns("jdf", "addhatch\njdf\nall\n\n0,0\n90\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(sheeting(r, l_shape),
@@ -119,8 +119,9 @@ TEST_F(Sheeting, TheSheetSettingsFormStoresTheChosenRecords) {
           {"--setvar", "LUNITS=4", "--dialog-images", images + "/inches"});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(registry("floor_edge"), "EDGE \"EF90\" X9 6000 150 90 50 ENDEF");
-  EXPECT_EQ(registry("floor_sheet"), "FSHEET LINE 3600 900 7 5 40 40 \"Deck 3600\" 12 2 10 \"XXX XXX\" NA 1 NONE NA 50 "
-                                     "NONE NA 320 NONE sheet ea tube ZF01 X ENDFS");
+  EXPECT_EQ(registry("floor_sheet"),
+            "FSHEET LINE 3600 900 7 5 40 40 \"Deck 3600\" 12 2 10 \"XXX XXX\" NA 1 NONE NA 50 "
+            "NONE NA 320 NONE sheet ea tube ZF01 X ENDFS");
   EXPECT_EQ(layer_zero(r, "floor_edge"), registry("floor_edge") + "\n");
   for (const char* image : {"zj_sheet_set-1", "inches/zj_sheet_set-1"})
     EXPECT_TRUE(std::filesystem::exists(images + "/" + image + ".png")) << image;

@@ -12,6 +12,7 @@
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
+#include "floor_host_fixture.h"
 #include "host/Host.h"
 #include "host/Modules.h"
 #include "host/sds.h"
@@ -168,15 +169,6 @@ namespace {
 
 std::string library_folder(const std::string& root) { return root + "/c/zeltwall/library/"; }
 
-std::vector<std::string> file_lines(const std::string& path) {
-  std::vector<std::string> out;
-  const std::string bytes = read_file_text(path);
-  std::size_t start = 0;
-  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
-    out.push_back(bytes.substr(start, at - start));
-  return out;
-}
-
 }  // namespace
 
 // The three library editors as a designer uses them, on a drawing made by ezdxf: each form is
@@ -202,7 +194,7 @@ TEST_F(Zeltfloor, TheLibraryEditorsWriteTheirRecordsFromTheScript) {
                                      {"--dialog-images", images, "--setvar", "DIMZIN=0"}});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(
-      file_lines(library_folder(root) + "Generic.da7"),
+      crlf_file_lines(library_folder(root) + "Generic.da7"),
       (std::vector<std::string>{
           "[MEMBER]", "MEMBER \"C25024\" \"Lipped Cee\" 75 10000 10 5 10 5 0 255 201 J 0000 \"NA\" 4.44 75 1 x ENDMV",
           "[PARTS]", "FIXING SCX \"Tek Screw #12x35\" \"P/N\" 1.0 \"ea\" 10 x x ENDPD", "[SECTIONAL PROPERTIES]",

@@ -24,6 +24,16 @@ inline std::string floor_python(const std::string& script, const std::string& ar
   return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
 }
 
+// The lines of a file written with CR LF ends.
+inline std::vector<std::string> crlf_file_lines(const std::string& path) {
+  std::vector<std::string> out;
+  const std::string bytes = read_file_text(path);
+  std::size_t start = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+    out.push_back(bytes.substr(start, at - start));
+  return out;
+}
+
 class floor_host_test : public private_registry_test {
  protected:
   explicit floor_host_test(std::string folder) : private_registry_test(std::move(folder), "config-") {}

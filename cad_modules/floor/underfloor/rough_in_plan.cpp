@@ -28,23 +28,12 @@ bool line_ends(const sds_name line, sds_point a, sds_point b) {
   return get_entity_point(line, a, 10) == RTNORM && get_entity_point(line, b, 11) == RTNORM;
 }
 
-long count_of(const sds_name ss) {
-  long n = 0;
-  if ((ss[0] || ss[1]) && sds_sslength(ss, &n) != RTNORM) n = 0;
-  return n;
-}
-
 bool previous_selection(sds_name out) { return sds_ssget("P", nullptr, nullptr, nullptr, out) == RTNORM; }
-
-void free_set(sds_name ss) {
-  if (ss[0] || ss[1]) sds_ssfree(ss);
-  ss[0] = ss[1] = 0;
-}
 
 // Calls `lay` with each line of the set and its ends.
 template <class F>
 void each_line(const sds_name ss, F lay) {
-  for (long i = 0; i < count_of(ss); ++i) {
+  for (long i = 0; i < selection_count(ss); ++i) {
     sds_name line;
     sds_point a, b;
     if (sds_ssname(ss, i, line) == RTNORM && line_ends(line, a, b)) lay(a, b);
@@ -54,8 +43,8 @@ void each_line(const sds_name ss, F lay) {
 }  // namespace
 
 rough_in_plan::~rough_in_plan() {
-  free_set(perimeter_);
-  free_set(guides_);
+  free_selection(perimeter_);
+  free_selection(guides_);
 }
 
 void rough_in_plan::run_uru() {
@@ -122,8 +111,8 @@ void rough_in_plan::lay(const sds_point inside, double angle) {
   lay_perimeter_runs();
   if (option(rough_in_field::internal_bearers)) lay_interior_runs();
   erase_selection(perimeter_);
-  free_set(perimeter_);
-  free_set(guides_);
+  free_selection(perimeter_);
+  free_selection(guides_);
   sds_redraw(nullptr, 1);
 }
 
@@ -185,7 +174,7 @@ void rough_in_plan::make_guide_lines(double angle) {
 }
 
 void rough_in_plan::clean_guide_lines() {
-  for (long i = 0; i < count_of(guides_);) {
+  for (long i = 0; i < selection_count(guides_);) {
     sds_name line;
     sds_point a, b, middle, left, right, x;
     if (sds_ssname(guides_, i, line) != RTNORM || !line_ends(line, a, b)) {
