@@ -130,8 +130,8 @@ TEST_F(Sheeting, TheSheetSettingsFormStoresTheChosenRecords) {
 // A formwork deck on a 10000 x 5000 floor, joists along Y, the set-out in the middle of the left
 // side: one hatch line across the floor, so two deck sheets 10000 long, the first labelled ahead
 // of the line, the second behind it; each 10000 side in two edge formers ordered 5300 long
-// (EF-2/5300), each 5000 side in one of 5100. An edge former "NONE" lays no formers, the sheets
-// still closed by the boundary.
+// (EF-2/5300), each 5000 side in one of 5100. An edge former "NONE", chosen in the settings that
+// Return at the first question opens, lays no formers, the sheets still closed by the boundary.
 TEST_F(Sheeting, AFormworkDeckGetsDeckSheetsAndEdgeFormers) {
   const std::string rectangle = "0,0 10000,0 10000,5000 0,5000";
   library_file("Generic", std::string(kDeck) + "\r\n" + kBuiltInEdge + "\r\n");
@@ -167,7 +167,8 @@ TEST_F(Sheeting, AFormworkDeckGetsDeckSheetsAndEdgeFormers) {
                 "\n"
                 "edge 5000,0 0,0 order 5300 " +
                 edge + "\n");
-  r = run("deck-none", "fjset\n<dialog zj_sheet_set 1044=NONE;1>\njdf\nall\n\n0,2500\n90\n", in);
+  r = run("deck-none", "jdf\n\n<dialog zj_sheet_set 1044=NONE;1>\nall\n\n0,2500\n90\n", in);
+  EXPECT_NE(r.transcript.find("\nSelect a Boundaries for Floor Sheeting...\n"), std::string::npos);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(sheeting(r),
             "CIRCLE:Floor_Sheet:1 LWPOLYLINE:Floor_Sheet:2 LWPOLYLINE:outline:1 TEXT:zf_sheet_label:2\n"
