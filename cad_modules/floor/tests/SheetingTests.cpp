@@ -99,6 +99,19 @@ TEST_F(Sheeting, SheetsAreCountedFromTheMeasuredArea) {
             "CIRCLE:Floor_Sheet:1 HATCH:Floor_Sheet:1 LWPOLYLINE:outline:1\n"
             "hatch _USER colour 40 qty 15 0 750 19 area 48\n"
             "  lines at 90 through 1000,500 every 3600\n");
+
+  // Joists 0 apart would count endless screws: nothing is laid.
+  const std::string no_joists =
+      make_drawing("make_floor_plan.py", "no-joists",
+                   "'poly:" + l_shape +
+                       "' 'layer0:zf_main=Set \"Generic\" C20019 C20019 C20015 C20015 0 3300 1 1 1 1 0 2450 X "
+                       "0.2 1.5 0.11 0 1.5 x x x ENDDV'");
+  r = run_with_patterns("jdf-no-joists", "jdf\nall\n\n0,0\n90\n", no_joists);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(
+      r.transcript.find("\nThe joist spacing of the floor settings must be more than 0: no floor sheeting was laid"),
+      std::string::npos);
+  EXPECT_EQ(floor_python("entity_types.py", "'" + r.saved + "'"), "LWPOLYLINE:1\n");
 }
 
 // c:fjset in an empty drawing with an empty registry writes the built-in records to the layer "0"

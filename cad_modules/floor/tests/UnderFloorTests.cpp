@@ -25,7 +25,8 @@ const std::string kRectangle = "0,0 10000,0 10000,6000 0,6000";
 // The default settings on 5000 long runs: four engaged piers flush with both ends, three isolated
 // piers at a step of 2385, three posts at 2462.5; a single post at (1000, 1000) square to the axes;
 // a second engaged run over the first draws nothing; a side point on the run line lays the engaged
-// piers on its left with the line moved 115 to the right, from 115 to 5 below it.
+// piers on its left with the line moved 115 to the right, from 115 to 5 below it, and so does a
+// side point at the middle of a slanting run, which names no side.
 TEST_F(UnderFloor, RunsAndSinglesWithTheDefaultSettings) {
   const std::string in = make_drawing("make_floor_plan.py", "plain", "");
   const cadhost_run r = run("runs",
@@ -34,7 +35,8 @@ TEST_F(UnderFloor, RunsAndSinglesWithTheDefaultSettings) {
                             "ulp\n0,4000\n5000,4000\n2500,4500\n"
                             "usp\n1000,1000\n\n"
                             "ule\n0,0\n5000,0\n2500,-500\n"
-                            "ule\n0,6000\n5000,6000\n1000,6000\n",
+                            "ule\n0,6000\n5000,6000\n1000,6000\n"
+                            "ule\n0,8000\n3000,12000\n1500,10000\n",
                             in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(piers(r),
@@ -52,7 +54,11 @@ TEST_F(UnderFloor, RunsAndSinglesWithTheDefaultSettings) {
             "zf_engaged_pier 230 3 0,5885 230,5885 0,5995 230,5995\n"
             "zf_engaged_pier 230 3 1590,5885 1820,5885 1590,5995 1820,5995\n"
             "zf_engaged_pier 230 3 3180,5885 3410,5885 3180,5995 3410,5995\n"
-            "zf_engaged_pier 230 3 4770,5885 5000,5885 4770,5995 5000,5995\n");
+            "zf_engaged_pier 230 3 4770,5885 5000,5885 4770,5995 5000,5995\n"
+            "zf_engaged_pier 230 3 92,7931 230,8115 4,7997 142,8181\n"
+            "zf_engaged_pier 230 3 1046,9203 1184,9387 958,9269 1096,9453\n"
+            "zf_engaged_pier 230 3 2000,10475 2138,10659 1912,10541 2050,10725\n"
+            "zf_engaged_pier 230 3 2954,11747 3092,11931 2866,11813 3004,11997\n");
 }
 
 // A guide line crossing a 6000 isolated run at 2500: 0 and 2385 (centred on 2500) in the first
