@@ -1,6 +1,6 @@
 // The field numbers of the floor's records, field 0 being the keyword: the floor settings record,
-// the library records of the floor system file (MEMBER, FIXING, PROPERTIES, WBEAM_TYPE) and the
-// webbed beam record.
+// the library records of the floor system file (MEMBER, FIXING, PROPERTIES, WBEAM_TYPE, FSHEET, EDGE),
+// the webbed beam record and the under-floor and rough-in option records.
 #pragma once
 
 // The floor settings record (field 23 the end word "ENDDV").
@@ -157,3 +157,55 @@ inline constexpr const char* members = "zf_tchord,zf_bchord,zf_eweb,zf_web";
 // What the tables of a sheet are rebuilt from.
 inline constexpr const char* sheet = "zf_bdata,zj_member_list,zj_part_list,zf_web,zf_eweb,zf_bchord,zf_tchord,zf_part";
 }  // namespace joist_app
+
+// The under-floor record: the sizes and largest gaps of piers and posts, in drawing units.
+namespace under_floor_field {
+enum : int {
+  isolated_size = 0,
+  isolated_spacing = 1,
+  engaged_width = 2,
+  engaged_depth = 3,
+  engaged_spacing = 4,
+  post_size = 5,
+  post_spacing = 6,
+  count = 7,
+};
+}  // namespace under_floor_field
+
+// The rough-in options record: what the rough-in plan lays ("1" on), and the set-in of its outline.
+namespace rough_in_field {
+enum : int {
+  engaged_perimeter = 0,
+  isolated_perimeter = 1,
+  post_perimeter = 2,
+  isolated_interior = 3,
+  post_interior = 4,
+  internal_bearers = 5,
+  offset = 6,
+  count = 7,
+};
+}  // namespace rough_in_field
+
+// The FSHEET record of a floor sheet (lengths in millimetres).
+namespace sheet_field {
+enum : int {
+  pattern = 1,
+  length = 2,
+  width = 3,
+  end_screws = 4,
+  joist_screws = 5,
+  end_adhesive = 6,
+  joist_adhesive = 7,
+  name = 8,
+  colour = 9,
+  kind = 10,
+  screws_per_pack = 17,
+  grams_per_tube = 20,
+  end_word = 27,
+};
+}  // namespace sheet_field
+
+// The EDGE record of an edge former (lengths in millimetres).
+namespace edge_field {
+enum : int { name = 1, code = 2, max_length = 3, lapping = 4, height = 5, increase = 6, end_word = 7 };
+}  // namespace edge_field

@@ -16,17 +16,6 @@
 
 namespace {
 
-long set_length(const sds_name ss) {
-  long n = 0;
-  if ((ss[0] || ss[1]) && sds_sslength(ss, &n) == RTNORM) return n;
-  return 0;
-}
-
-void free_set(sds_name ss) {
-  if (ss[0] || ss[1]) sds_ssfree(ss);
-  ss[0] = ss[1] = 0;
-}
-
 std::string handle_of(const sds_name ent) {
   std::string handle;
   get_entity_string(ent, handle, 5);
@@ -44,9 +33,9 @@ void add_to(const sds_name ent, sds_name ss) {
 }  // namespace
 
 zf_label::~zf_label() {
-  free_set(members);
-  free_set(support_lines);
-  free_set(services);
+  free_selection(members);
+  free_selection(support_lines);
+  free_selection(services);
 }
 
 void zf_label::run_jla() {
@@ -88,7 +77,7 @@ void zf_label::run() {
   }
   read_layout_flag();
   split_selection();
-  const long n = set_length(members);
+  const long n = selection_count(members);
   for (long i = 0; i < n; ++i) {
     sds_name m;
     if (sds_ssname(members, i, m) != RTNORM) continue;
@@ -104,13 +93,13 @@ void zf_label::run() {
       if (same_text(member_keys[i], key)) place_label(member_handles[i], member_keys[i], current_number);
     ++current_number;
   }
-  free_set(members);
-  free_set(support_lines);
-  free_set(services);
+  free_selection(members);
+  free_selection(support_lines);
+  free_selection(services);
 }
 
 void zf_label::read_layout_flag() {
-  const long n = set_length(members);
+  const long n = selection_count(members);
   for (long i = 0; i < n; ++i) {
     sds_name e;
     if (sds_ssname(members, i, e) != RTNORM) continue;
@@ -124,7 +113,7 @@ void zf_label::read_layout_flag() {
 
 void zf_label::split_selection() {
   sds_name kept = {0, 0};
-  const long n = set_length(members);
+  const long n = selection_count(members);
   for (long i = 0; i < n; ++i) {
     sds_name e;
     if (sds_ssname(members, i, e) != RTNORM) continue;
@@ -139,7 +128,7 @@ void zf_label::split_selection() {
     else
       add_to(e, kept);
   }
-  free_set(members);
+  free_selection(members);
   members[0] = kept[0];
   members[1] = kept[1];
 }
@@ -177,7 +166,7 @@ std::string zf_label::joining_member(const sds_name member, bool at_first_end) {
   const double away = sds_angle(b, a);
   sds_polar(a, away, 2 * unit_factor, near);
   sds_polar(a, away, 102 * unit_factor, far);
-  const long n = set_length(members);
+  const long n = selection_count(members);
   for (long i = 0; i < n; ++i) {
     sds_name other;
     sds_point s, t, at;
@@ -192,7 +181,7 @@ std::string zf_label::crossings(const sds_name member, const sds_name lines, boo
   sds_point a, b;
   get_member_end_points(member, a, b);
   std::string out;
-  const long n = set_length(lines);
+  const long n = selection_count(lines);
   for (long i = 0; i < n; ++i) {
     sds_name line;
     sds_point s, t, at;

@@ -2,19 +2,11 @@
 // commands from a script on drawings made by ezdxf; ezdxf reads the saved drawings back. Each
 // test has a root folder of its own (the library under c:\zeltwall\library\) and a temporary
 // folder of its own (TMPDIR, under which cadhost keeps the user's TEMP).
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "common/tests/cadhost_runner.h"
-#include "common/tests/module_test_fixture.h"
-#include "system/Registry.h"
-#include "testing/RunCommand.h"
+#include "floor_host_fixture.h"
 
 namespace {
 
@@ -23,32 +15,15 @@ std::string dir() {
   return folder;
 }
 
-std::string python(const std::string& script, const std::string& args) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
-}
+std::string python(const std::string& script, const std::string& args) { return floor_python(script, args); }
 
-class WebbedJoists : public private_registry_test {
+class WebbedJoists : public floor_host_test {
  protected:
-  WebbedJoists() : private_registry_test(dir(), "config-") {}
+  WebbedJoists() : floor_host_test(dir()) {}
   void SetUp() override {
-    private_registry_test::SetUp();
-    root_ = dir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ + "/c/zeltwall/library");
+    floor_host_test::SetUp();
     std::filesystem::copy_file(MV_TEST_DATA_DIR "/../../webbed/tests/data/Pelmorn_CJoist.da7",
-                               root_ + "/c/zeltwall/library/Pelmorn_CJoist.da7");
-    setenv("TMPDIR", root_.c_str(), 1);
-    temp_ = root_ + "/cadhost-" + std::to_string(::getuid()) + "/";
-    ::mkdir(temp_.c_str(), 0700);
-  }
-  void TearDown() override {
-    unsetenv("TMPDIR");
-    private_registry_test::TearDown();
-  }
-  cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing,
-                  std::vector<std::string> options = {}) {
-    options.insert(options.end(), {"--setvar", "DIMTXT=50", "--setvar", "DIMZIN=0"});
-    return run_cadhost({root_, name, script, {MODULE_PATH}, drawing, true, options});
+                               library_folder() + "Pelmorn_CJoist.da7");
   }
   std::string drawing(const std::string& what, const std::string& args = "") {
     const std::string out = root_ + "/" + what + "-in.dxf";
@@ -61,12 +36,6 @@ class WebbedJoists : public private_registry_test {
   void temp_file(const std::string& name, const std::string& bytes) {
     std::ofstream(temp_ + name, std::ios::binary) << bytes;
   }
-  std::string registry(const std::string& name) {
-    const std::optional<sys::RegValue> v =
-        sys::Registry::Instance().GetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltfloor", name);
-    return v ? v->AsText() : std::string();
-  }
-  std::string root_, temp_;
 };
 
 // Two joist lines of the design exchange, one of another kind, one too short; and the points of

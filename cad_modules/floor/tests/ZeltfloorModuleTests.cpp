@@ -12,6 +12,7 @@
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
+#include "floor_host_fixture.h"
 #include "host/Host.h"
 #include "host/Modules.h"
 #include "host/sds.h"
@@ -88,20 +89,45 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jwb", "<dialog zj_wbeam 2>\n"},
                                                       {"jjd", ""},
                                                       {"jto", "<esc>\n"},
-                                                      {"jla", "<esc>\n"}};
+                                                      {"jla", "<esc>\n"},
+                                                      {"addhatch", ""},
+                                                      {"uru", "\n<dialog zj_roughin 2>\n<esc>\n"},
+                                                      {"usp", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"usi", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"use", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"uli", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"ule", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"ulp", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"uset", "<dialog zj_ufloor 2>\n"},
+                                                      {"jid", "<dialog zj_insert 2>\n"},
+                                                      {"jad", "<dialog zj_add_dwg 2>\n"},
+                                                      {"j3d", ""},
+                                                      {"jdf", "<esc>\n"},
+                                                      {"fjset", "<dialog zj_sheet_set 2>\n"}};
   const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"},
                                                     {"jd", "setvar COPYMODE 1\n"},
                                                     {"jjc", "setvar OSMODE 512\nsetvar OSMODE 0\n"},
                                                     {"doh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
                                                     {"dov", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
                                                     {"djh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
-                                                    {"djv", "setvar OSMODE 33\nsetvar OSMODE 0\n"}};
+                                                    {"djv", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"ule", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"uli", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"ulp", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"use", "setvar OSMODE 545\nsetvar OSMODE 0\n"},
+                                                    {"usi", "setvar OSMODE 545\nsetvar OSMODE 0\n"},
+                                                    {"usp", "setvar OSMODE 545\nsetvar OSMODE 0\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
     if (auto a = answers.find(c); a != answers.end()) script += a->second;
   }
-  const cadhost_run r = run_cadhost({dir(), "all-commands", script, {MODULE_PATH}});
+  // c:addhatch appends to the pattern file it finds first: a copy, never the one beside cadhost.
+  const std::string support = dir() + "/all-commands-support";
+  std::filesystem::create_directories(support);
+  std::filesystem::copy_file(MV_TEST_DATA_DIR "/../../../../platform/host/support/icad.pat", support + "/icad.pat",
+                             std::filesystem::copy_options::overwrite_existing);
+  const cadhost_run r = run_cadhost({dir(), "all-commands", script, {MODULE_PATH}, {}, true, {"--support", support}});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   for (const char* c : kCommands) {
     auto snap = snaps.find(c);
@@ -143,15 +169,6 @@ namespace {
 
 std::string library_folder(const std::string& root) { return root + "/c/zeltwall/library/"; }
 
-std::vector<std::string> file_lines(const std::string& path) {
-  std::vector<std::string> out;
-  const std::string bytes = read_file_text(path);
-  std::size_t start = 0;
-  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
-    out.push_back(bytes.substr(start, at - start));
-  return out;
-}
-
 }  // namespace
 
 // The three library editors as a designer uses them, on a drawing made by ezdxf: each form is
@@ -177,7 +194,7 @@ TEST_F(Zeltfloor, TheLibraryEditorsWriteTheirRecordsFromTheScript) {
                                      {"--dialog-images", images, "--setvar", "DIMZIN=0"}});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(
-      file_lines(library_folder(root) + "Generic.da7"),
+      crlf_file_lines(library_folder(root) + "Generic.da7"),
       (std::vector<std::string>{
           "[MEMBER]", "MEMBER \"C25024\" \"Lipped Cee\" 75 10000 10 5 10 5 0 255 201 J 0000 \"NA\" 4.44 75 1 x ENDMV",
           "[PARTS]", "FIXING SCX \"Tek Screw #12x35\" \"P/N\" 1.0 \"ea\" 10 x x ENDPD", "[SECTIONAL PROPERTIES]",
