@@ -3,9 +3,9 @@
 
 For every truss: each element names two nodes that exist, the nodes lie where the element's
 own projection says (within 10 mm: ends merge into nodes up to 5 mm away), every node belongs to
-an element, and, for a truss that is analysed (its status neither "Non Structural" nor "Support
-Failure"), the elements join all nodes into one frame. Prints one line per fault and
-"ok <trusses>" when there is none."""
+an element, and the elements join all nodes into one frame (also in a truss that is not analysed:
+its members are one piece all the same). Prints one line per fault and "ok <trusses>" when there
+is none."""
 import sys
 
 faults, trusses = [], 0
@@ -15,12 +15,9 @@ for line in open(sys.argv[1]):
     if not f:
         continue
     if f[0] == "truss" and len(f) > 2:
-        name, status = f[2], ""
-    elif f[0] == "status":
-        status = " ".join(f[1:])
+        name = f[2]
     elif f[0] == "model":
-        analysed = not status.startswith(("Non Structural", "Support Failure"))
-        current = {"name": name, "nodes": {}, "elements": [], "count": int(f[2]), "analysed": analysed}
+        current = {"name": name, "nodes": {}, "elements": [], "count": int(f[2])}
         models.append(current)
     elif f[0] == "node" and current is not None:
         current["nodes"][int(f[1])] = (float(f[2]), float(f[3]))
@@ -55,7 +52,7 @@ for m in models:
     for n in nodes:
         if n not in used:
             faults.append(f"{name}: node {n} belongs to no element")
-    if m["analysed"] and len({find(n) for n in nodes}) > 1:
+    if len({find(n) for n in nodes}) > 1:
         faults.append(f"{name}: the elements make {len({find(n) for n in nodes})} separate frames")
 
 for fault in faults:
