@@ -76,7 +76,7 @@ namespace {
 // Bays of equal width over the gap between the working corners.
 void even_bays(zt_full_detail& layout) {
   const double gap = sds_distance(layout.corner_copy_b, layout.corner_copy_c);
-  const double n = std::ceil(gap / layout.truss_spacing);
+  const int n = bays_in(gap, layout.truss_spacing);
   if (n > 0) layout.truss_spacing = gap / n;
 }
 
@@ -154,7 +154,7 @@ void lay_pair(zt_full_detail& l, Pitch pitch_of) {
 
 // The number of cycles of pairs: one each while i < n / 2, n the bays of the gap.
 int pair_cycles(const zt_full_detail& l) {
-  const double n = std::ceil(sds_distance(l.corner_copy_b, l.corner_copy_c) / l.truss_spacing);
+  const double n = bays_in(sds_distance(l.corner_copy_b, l.corner_copy_c), l.truss_spacing);
   int cycles = 0;
   if (n / 2 > 1)
     while (cycles + 1 < n / 2) ++cycles;
@@ -194,7 +194,7 @@ void zt_full_detail::lay_tapered_commons_equally(double p1, double p2) {
   truss_spacing = job_number(2) * units_per_mm;
   const double gap = sds_distance(corner_copy_b, corner_copy_c);
   if (spacing_flag(0) != '0' || !(gap > truss_spacing) || !spacing_set(truss_spacing, 2, "Truss Spacing")) return;
-  const int n = static_cast<int>(std::ceil(gap / truss_spacing));
+  const int n = bays_in(gap, truss_spacing);
   const double step = (p1 - p2) / n;
   truss_spacing = gap / n;
   for (int i = 1; i < n; ++i) {

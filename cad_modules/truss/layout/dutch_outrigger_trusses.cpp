@@ -36,7 +36,7 @@ void zt_full_detail::lay_outriggers() {
   const double e = job_number(12) * u * std::cos(degrees_to_radians(end_pitch));
   if (!spacing_set(e, 12, "Next Jack Rafter")) return;
   const double w = sds_distance(roof_corner_a, roof_corner_b) - 200 * u;
-  const int n = static_cast<int>(std::ceil(w / e));
+  const int n = bays_in(w, e);
   if (n < 0) return;
   const double s = n > 0 ? w / n : 0;
   move_along(roof_corner_a, roof_corner_a, roof_corner_b, 100 * u, truss_start);

@@ -77,8 +77,8 @@ void zt_full_detail::place_side_jacks(const side_jacks& run) {
   const char* type = !handed ? "JACK" : run.right_handed ? "RH-JACK" : "LH-JACK";
   for (;;) {
     const double d = sds_distance(run.corner, truss_start);
-    if (d >= job_number(3) * u - 5 * c) break;
-    if (run.dutch_stop && d >= dutch_setback - 5 * c) break;
+    if (!short_of(d, job_number(3) * u - 5 * c)) break;
+    if (run.dutch_stop && !short_of(d, dutch_setback - 5 * c)) break;
     place_layout_truss(truss_kind::jack, type, end_pitch);
     if (handed) place_truss_marker(truss_start, "Truss_jack", "LH");
     move_along(truss_start, run.corner, run.step_to, truss_spacing, truss_start);
@@ -111,7 +111,7 @@ void zt_full_detail::place_end_jacks(const end_jacks& run) {
   const char* type = !handed ? "JACK" : run.right_handed ? "RH-JACK" : "LH-JACK";
   for (;;) {
     const double d = sds_distance(run.corner, truss_start);
-    if (d >= half_span - 3 * c) break;
+    if (!short_of(d, half_span - 3 * c)) break;
     place_layout_truss(truss_kind::jack, type, pitch);
     if (handed) place_truss_marker(truss_start, "Truss_jack", "LH");
     if (run.records_offset) last_jack_offset = d;

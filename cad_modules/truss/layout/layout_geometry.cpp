@@ -33,6 +33,10 @@ double tan_deg(double degrees) { return std::tan(degrees_to_radians(degrees)); }
 
 namespace zelttruss {
 void copy_point(const sds_point from, sds_point to) { std::memmove(to, from, sizeof(sds_point)); }
+
+int bays_in(double length, double step) { return static_cast<int>(std::ceil(length / step - 1e-9)); }
+
+bool short_of(double d, double limit) { return d < limit - 1e-6; }
 }  // namespace zelttruss
 
 // ---- settings
@@ -230,7 +234,7 @@ bool zt_full_detail::truncated_spacing(double length, int& counter) {
   if (!spacing_set(truss_spacing, 4, "Trunc Truss")) return false;
   if (spacing_flag(1) == '0') {
     const double d = length - job_number(3) * units_per_mm;
-    const double bays = std::ceil(d / truss_spacing);
+    const int bays = bays_in(d, truss_spacing);
     if (bays > 0) truss_spacing = d / bays;
   }
   return true;
@@ -249,7 +253,7 @@ bool even_jack_spacing(zt_full_detail& layout, double length) {
     return true;
   }
   if (!(length > 0)) return false;
-  layout.truss_spacing = length / std::ceil(length / s);
+  layout.truss_spacing = length / bays_in(length, s);
   return true;
 }
 

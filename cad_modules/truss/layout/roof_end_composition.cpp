@@ -278,7 +278,7 @@ void zt_full_detail::girder_and_saddles_handler() {
   set_toe_text(end_pitch, 2);
   run_angle = sds_angle(b, c);
   if (spacing_set(truss_spacing, 2, "Truss Spacing")) {
-    const int n = static_cast<int>(std::ceil((sds_distance(m, x2) - 5 * system_offset_30) / truss_spacing));
+    const int n = bays_in(sds_distance(m, x2) - 5 * system_offset_30, truss_spacing);
     const double w = system_number(1) * u;
     sds_point p;
     copy_point(x2, p);
@@ -356,7 +356,7 @@ void zt_full_detail::common_trusses_mode_0() {
   lay_dropped_saddle_end_truss();
   lay_right_hip_ridge_truss();
   const double gap = sds_distance(corner_copy_b, corner_copy_c);
-  const int n = static_cast<int>(std::ceil(gap / truss_spacing));
+  const int n = bays_in(gap, truss_spacing);
   truss_spacing = gap / n;
   set_toe_text(end_pitch, 1);
   run_angle = sds_angle(roof_corner_b, roof_corner_c);
@@ -489,7 +489,7 @@ void zt_full_detail::unequal_radial_handler() {
 void zt_full_detail::radial_jack_run(const sds_point p, const sds_point q, const sds_point x) {
   if (!spacing_set(truss_spacing, 2, "Truss Spacing")) return;
   const double length = sds_distance(p, q);
-  const int n = static_cast<int>(std::ceil(length / truss_spacing));
+  const int n = bays_in(length, truss_spacing);
   if (n < 1) return;
   const double step = length / n;
   const double* far = sds_distance(q, x) < sds_distance(p, x) ? p : q;

@@ -16,7 +16,7 @@ template <class Place>
 void lay_trimmers(zt_layout_state& l, const double* p, const double* q, double width, const double* in_from,
                   const double* in_to, Place place) {
   const double u = l.units_per_mm;
-  const int n = static_cast<int>(std::ceil(width / (2400 * u)));
+  const int n = bays_in(width, 2400 * u);
   if (n <= 1) return;
   const double s = width / n, t = l.system_number(32) * u;
   copy_point(p, l.truss_start);

@@ -46,7 +46,7 @@ void zt_full_detail::place_truncated_run_left() {
   copy_point(truss_start, corner_copy_b);
   if (!spacing_set(job_number(4) * units_per_mm, 4, "Trunc Truss")) return;
   int counter = 0;
-  while (sds_distance(a, truss_end) + c < limit) {
+  while (short_of(sds_distance(a, truss_end) + c, limit)) {
     set_toe_text(end_pitch, 1);
     set_saddle_truss_height(a, truss_end);
     run_angle = sds_angle(roof_corner_b, roof_corner_c);
@@ -71,7 +71,7 @@ void zt_full_detail::place_truncated_run_right() {
   copy_point(truss_start, corner_copy_d);
   if (!spacing_set(job_number(4) * units_per_mm, 4, "Trunc Truss")) return;
   int counter = 0;
-  while (sds_distance(c, truss_end) + system_offset_30 < limit) {
+  while (short_of(sds_distance(c, truss_end) + system_offset_30, limit)) {
     set_toe_text(end_pitch, 1);
     set_saddle_truss_height(c, truss_end);
     run_angle = sds_angle(c, b);
@@ -95,7 +95,7 @@ void zt_full_detail::place_dutch_truncated_run_left() {
   if (!spacing_set(job_number(4) * units_per_mm, 4, "Trunc Truss")) return;
   int counter = 0;
   set_toe_text(end_pitch, 1);
-  while (sds_distance(a, truss_end) + 5 < limit) {
+  while (short_of(sds_distance(a, truss_end) + 5, limit)) {
     set_saddle_truss_height(a, truss_end);
     run_angle = sds_angle(roof_corner_b, roof_corner_c);
     place_layout_truss(truss_kind::truncated, "Trunc", end_pitch);
@@ -116,7 +116,7 @@ void zt_full_detail::place_dutch_truncated_run_right() {
   move_along(roof_corner_d, c, b, truss_spacing, truss_start);
   if (!spacing_set(job_number(4) * units_per_mm, 4, "Trunc Truss")) return;
   int counter = 0;
-  while (sds_distance(c, truss_end) + 5 < limit) {
+  while (short_of(sds_distance(c, truss_end) + 5, limit)) {
     set_toe_text(end_pitch, 1);
     set_saddle_truss_height(c, truss_end);
     run_angle = sds_angle(c, b);
@@ -246,7 +246,7 @@ void zt_half_detail::place_half_truncated_run_first() {
   copy_point(truss_start, corner_copy_b);
   const double next = job_number(4) * units_per_mm;
   if (!spacing_set(next, 4, "Trunc Truss")) return;
-  for (int k = 0; sds_distance(a, truss_end) < limit; ++k) {
+  for (int k = 0; short_of(sds_distance(a, truss_end), limit); ++k) {
     set_toe_text(end_pitch, 1);
     set_saddle_truss_height(a, truss_end);
     run_angle = sds_angle(roof_corner_b, roof_corner_c);
@@ -271,7 +271,7 @@ void zt_half_detail::place_half_truncated_run_second() {
   copy_point(truss_end, corner_copy_d);
   const double next = job_number(4) * units_per_mm;
   if (!spacing_set(next, 4, "Trunc Truss")) return;
-  for (int k = 0; sds_distance(c, truss_start) < limit; ++k) {
+  for (int k = 0; short_of(sds_distance(c, truss_start), limit); ++k) {
     set_toe_text(end_pitch, 1);
     set_saddle_truss_height(roof_corner_d, truss_end);
     run_angle = sds_angle(c, b);
@@ -292,7 +292,7 @@ void zt_half_detail::place_half_dutch_truncated_run_first() {
   const double next = job_number(4) * units_per_mm;
   truss_spacing = job_number(3) * units_per_mm;
   if (!spacing_set(next, 4, "Trunc Truss")) return;
-  for (double at = truss_spacing; at < limit; at += next) {
+  for (double at = truss_spacing; short_of(at, limit); at += next) {
     move_along(a, a, d, at, truss_end);
     move_along(roof_corner_b, a, d, at, truss_start);
     set_toe_text(end_pitch, 1);
@@ -312,7 +312,7 @@ void zt_half_detail::place_half_dutch_truncated_run_second() {
   const double next = job_number(4) * units_per_mm;
   truss_spacing = job_number(3) * units_per_mm;
   if (!spacing_set(next, 4, "Trunc Truss")) return;
-  for (double at = truss_spacing; at < limit; at += next) {
+  for (double at = truss_spacing; short_of(at, limit); at += next) {
     move_along(c, c, b, at, truss_start);
     move_along(roof_corner_d, c, b, at, truss_end);
     set_toe_text(end_pitch, 1);

@@ -109,4 +109,10 @@ class zt_layout_state {
 
 namespace zelttruss {
 void copy_point(const sds_point from, sds_point to);
+
+// The counts and stops of the stepped runs. An evened run's last step lands on its limit give or
+// take the rounding of the steps (and of an inch drawing's unit factor): a quotient within 1e-9 of a
+// whole number counts as that number, and a position within 1e-6 of its limit as on it.
+int bays_in(double length, double step);  // ceil(length / step)
+bool short_of(double d, double limit);    // d < limit
 }  // namespace zelttruss

@@ -217,10 +217,11 @@ TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
 
 // Every row answers: none is missing its handler or fails the run.
 TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
-  // The plan commands ask for points, selections or a form (their own tests are in plan/tests).
+  // The plan and layout commands ask for points, selections or a form (their own tests are in
+  // plan/tests and layout/tests).
   static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof",
                                                   "c:tbr", "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",
-                                                  "c:dth", "c:dtv", "c:tvc", "c:stc"};
+                                                  "c:dth", "c:dtv", "c:tvc", "c:stc", "c:tdt", "c:dt"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -232,8 +233,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
-        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" ||
-        kPlanRows.count(name))
+        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || kPlanRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }

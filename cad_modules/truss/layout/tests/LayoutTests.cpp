@@ -690,6 +690,12 @@ TEST_F(Layout, TruncatedRunsOfAHipEnd) {
     EXPECT_NEAR(f.corner_copy_a[1] * 10, static_cast<double>(c.tenths.back()), 1);
     EXPECT_NEAR(f.corner_copy_b[0], 8000, 1e-9);
   }
+  // An evened run's last step lands on the apex by its rounding alone: it is not a truss more.
+  clear_drawing();
+  zt_full_detail f;
+  block(f, 8900, 20900, job({{3, "1500"}, {4, "1200"}}));
+  f.place_truncated_run_right();
+  EXPECT_EQ(rounded_ys(of_type("TRUNC"), 1), (std::vector<long>{194000, 184167, 174333}));
 }
 
 // A dutch end of setback 2400 and C 60 has one truncated truss at 1500; a spacing of 0 lays none.
@@ -813,17 +819,17 @@ TEST_F(Layout, TrimmersAlongTheEndLine) {
     const char* trunc;
     bool half;
     std::vector<double> xs;
-  } cases[] = {{8000, "1200", false, {2000, 4000, 6000}},
-               {2400, "1200", false, {}},
-               {2401, "1200", false, {1200.5}},
-               {8000, "1500", false, {}},
-               {8000, "1500", true, {2000, 4000, 6000}}};
+    double u;  // an inch drawing's end exactly 2400 mm wide has no trimmer either
+  } cases[] = {{8000, "1200", false, {2000, 4000, 6000}, 1}, {2400, "1200", false, {}, 1},
+               {2401, "1200", false, {1200.5}, 1},           {8000, "1500", false, {}, 1},
+               {8000, "1500", true, {2000, 4000, 6000}, 1},  {2400, "1200", false, {}, 1 / 25.4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " " + c.trunc + (c.half ? " half" : ""));
     clear_drawing();
     zt_full_detail f;
     zt_half_detail g;
-    block(f, c.width, 20000, job({{4, c.trunc}}), system_record({{32, "450"}}));
+    f.units_per_mm = g.units_per_mm = c.u;
+    block(f, c.width * c.u, 20000, job({{4, c.trunc}}), system_record({{32, "450"}}));
     if (c.half) {
       zelttruss::copy_point(f.roof_corner_a, g.roof_corner_a);
       zelttruss::copy_point(f.roof_corner_b, g.roof_corner_b);
@@ -837,9 +843,9 @@ TEST_F(Layout, TrimmersAlongTheEndLine) {
     const auto trimmers = entities();
     ASSERT_EQ(trimmers.size(), c.xs.size());
     for (std::size_t i = 0; i < trimmers.size(); ++i) {
-      EXPECT_NEAR(trimmers[i].x1, c.xs[i], 1e-6);
+      EXPECT_NEAR(trimmers[i].x1, c.xs[i] * c.u, 1e-6);
       EXPECT_NEAR(trimmers[i].y1, 0, 1e-6);
-      EXPECT_NEAR(trimmers[i].length(), 450, 1e-6);
+      EXPECT_NEAR(trimmers[i].length(), 450 * c.u, 1e-6);
       EXPECT_TRUE(same_text(trimmers[i].layer, "TRUSS_TRIMMER"));
       EXPECT_TRUE(same_text(trimmers[i].linetype, "Dashdot"));
     }
