@@ -11,6 +11,7 @@
 #include "truss/commands/plan_commands.h"
 #include "truss/commands/version_stamp.h"
 #include "truss/dialogs/code_as_truss.h"
+#include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
@@ -46,7 +47,7 @@ const command_entry kRows[] = {
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
     {"c:tpa", not_built_yet},                              // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
-    {"c:ttd", not_built_yet},                              // 17
+    {"c:ttd", truss_main::run_ttd},                        // 17
     {"c:t3d", not_built_yet},                              // 18
     {"c:trl", not_built_yet},                              // 19
     {"c:tmh", not_built_yet},                              // 20

@@ -279,6 +279,59 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
     EXPECT_EQ(braced.far, 0);
 }
 
+// The boxed lipped pair turned through 90° (LF) bends about the axis along
+// its webs: one web and the other channel's two lips compressed, the four
+// flanges across the axis under the stress gradient. Where nothing buckles
+// (fy 1 MPa) every family's effective modulus is the thin-walled
+// integrator's about that axis, to the compressed face. At the yield stress,
+// values worked by hand from each family's plate rules for a section whose
+// lips, web and flanges are all cut back: 150 200 20 1.5 1 (web flat 145,
+// flanges 195 and 193, lips 17.5), f on the outer lip's centre line. With
+// E 200000 and fy 450, after 26 passes the neutral axis lies 132.229 below
+// that line; lips 10.971 and 11.038 (k 0.43), web 37.781 (k 4), the flanges'
+// b1 + b2 19.58 + 34.23, 19.73 + 34.58, 19.61 + 34.25, 19.70 + 34.56
+// (outer, inner of the channel whose lips are compressed, then the other
+// channel's inner and outer); area 740.24, I 3,641,139, Ze = I/(132.229 +
+// 0.5) = 27432.84. BS 5950 takes fy as 0.84 fu = 420: yn 131.026, Ze
+// 28267.15. The AISI and CSA web rule takes the tension as a magnitude (the
+// same widths) with E 203395: yn 131.937, Ze 27633.59. ENV 1993-1-3 with E
+// 210000: yn 131.380, Ze 28019.65.
+TEST(MemberCheck, TurnedBoxedLippedPairBendsAboutTheAxisAlongItsWebs)
+{
+    std::mt19937 random(112);
+    std::vector<dims> sections{{150, 64, 15.5, 1.5, 1.5}};
+    for (int k = 0; k < 3; ++k)
+        sections.push_back(random_section(random));
+    for (const dims &d : sections) {
+        const thin_wall::properties p = thin_wall::integrate(mapped(boxed_lipped_pair(d), swap_xy));
+        const double full = p.ix / p.outer_y;
+        char text[128];
+        std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f 1 1.2", d[0], d[1], d[2], d[3], d[4]);
+        for (const family &f : families) {
+            const std::vector<double> cap = capacities(f.code, "LF", text, 1000);
+            ASSERT_EQ(cap.size(), 14u) << f.code;
+            EXPECT_NEAR(cap[12], full, 0.5 + 2e-4 * full) << f.code << " " << text;
+        }
+    }
+    const struct {
+        const char *code;
+        double phi, fy, ze;
+    } worked[] = {{"AS/NZS 4600:2005", 0.95, 450, 27432.84},
+                  {"AS/NZS 4600:1996", 0.95, 450, 27432.84},
+                  {"BS5950", 1.0, 420, 28267.15},
+                  {"AISI S100-07 LRFD", 0.95, 450, 27633.59},
+                  {"CSA S136-2007", 0.9, 450, 27633.59},
+                  {"ENV 1993-1-3:2006", 0.91, 450, 28019.65}};
+    for (const auto &w : worked) {
+        // 1 m long: the lateral buckling stress is the yield stress.
+        const std::vector<double> cap = capacities(w.code, "LF", "150 200 20 1.5 1 450 500", 1000);
+        ASSERT_EQ(cap.size(), 14u) << w.code;
+        // The written words are rounded, the hand-worked moduli to 0.01.
+        EXPECT_NEAR(cap[5], w.phi * w.fy * w.ze, 0.5 + w.phi * w.fy * 0.005) << w.code;
+        EXPECT_NEAR(cap[12], w.ze, 0.5) << w.code;
+    }
+}
+
 // Random sound dimensions (t 0.75-3, ri 0.5t-2.5t, flats well above t) and
 // the yield stress and tensile strength; D B L ri t fy fu.
 dims random_section(std::mt19937 &random)
@@ -310,9 +363,6 @@ struct checked_shape {
     // member, which carry no load of their own. A continuous tie is stiffer
     // than ties at intervals, so the strips' loads stay bounds from above.
     std::function<std::vector<path>(const dims &)> ties = nullptr;
-    // A fault of the library not mended yet: its moments are printed but not
-    // held to their bounds unless ZC_CHECK_ALL is set.
-    const char *open_fault = nullptr;
 };
 
 // The spaced pairs' ties across the gap (its width the eighth dimension
@@ -439,11 +489,7 @@ std::vector<checked_shape> checked_shapes()
          [](const dims &d) { return mapped(layers_tied(d), swap_xy); }},
         {"LB", boxed_lipped_pair_cut, symmetric, boxed_lipped_pair_ties},
         {"LF", [](const dims &d) { return mapped(boxed_lipped_pair_cut(d), swap_xy); }, symmetric,
-         [](const dims &d) { return mapped(boxed_lipped_pair_ties(d), swap_xy); },
-         // Every family bends the turned pair about the axis across its webs
-         // (the upright pair's effective section) while its frame and its
-         // shear take the axis along them: 1.5 to 2 times the bound.
-         "LF moments on the upright pair's axis"},
+         [](const dims &d) { return mapped(boxed_lipped_pair_ties(d), swap_xy); }},
         {"LO", closed_lipped_channel_cut, symmetric, closed_lipped_channel_ties},
     };
 }
@@ -541,8 +587,6 @@ void check_member(const checked_shape &c, const dims &d, double length,
             }
             const double ratio = got[k] / bound;
             w[k] = std::max(w[k], ratio);
-            if (k > 0 && c.open_fault && !std::getenv("ZC_CHECK_ALL"))
-                continue;
             EXPECT_LE(ratio, tolerance) << f.code << " " << c.shape << " [" << text << "] at " << length << " word "
                                         << (k == 0 ? 4 : 4 + 2 * k) << ": " << got[k] << " against " << bound
                                         << " (elastic " << at_length[k] << ")";
@@ -569,6 +613,10 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
         // elastic moment in every family.
         {"LE", {217.7007, 154.4098, 30.6533, 1.7599, 1.9369, 442.2, 600}, 2153.5765},
         {"LE", {341.7320, 204.9269, 54.9787, 5.0049, 2.0352, 529.0, 600}, 2174.3636},
+        // The turned boxed pair bent on the upright pair's elements about the
+        // axis across its webs: AS/NZS 4600:2005 φMs 93.4 kN m against its
+        // own Zf·fy of 47.6 kN m, every family 1.5 to 2 times the bound.
+        {"LF", {330.1, 130.0, 37.7, 4.83, 2.53, 337.8, 600}, 6400},
         // Members whose length lies on the rising side of a local or
         // distortional mode: the Z's web 300 thicknesses deep, the channel
         // near its distortional half-wavelength (BS 5950, with no
@@ -591,8 +639,7 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
         }
         if (show)
             for (const auto &[code, w] : worst)
-                std::printf("%s %-18s worst Nc %.3f  Mb+ %.3f  Mb- %.3f%s%s\n", c.shape, code.c_str(), w[0], w[1], w[2],
-                            c.open_fault ? "  open: " : "", c.open_fault ? c.open_fault : "");
+                std::printf("%s %-18s worst Nc %.3f  Mb+ %.3f  Mb- %.3f\n", c.shape, code.c_str(), w[0], w[1], w[2]);
     }
 }
 

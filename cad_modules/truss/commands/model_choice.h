@@ -1,7 +1,9 @@
 // The rows whose work depends on the drawing model: a drawing whose job record (the record of
 // layer "0") carries "zt_2010" was made with the current truss model, one without it with the
 // older one; row c:tal asks for "zt_2007" the same way. The test is made each time a command
-// runs. Until the work of a branch is built, the row names the branch it took and changes nothing.
+// runs. Until the work of a branch is built, the row names the branch it took and changes nothing;
+// the current model's c:tan rechecks the truss in view, and c:tar, c:tanb and btx open the main
+// truss dialog.
 #pragma once
 
 #include <string>

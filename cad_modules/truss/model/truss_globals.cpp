@@ -238,6 +238,10 @@ void truss_globals::set_truss_status(int n) {
     status_text = "Passed";
   else if (code == "S")
     status_text = "Support Failure";
+  else if (code == "W")
+    status_text = "Suspect";
+  else if (code == "E")
+    status_text = "Calculation Error";
   else
     status_text = "Unknown";
   if (!percentage.empty()) status_text += " " + percentage + "%";

@@ -202,15 +202,15 @@ TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
 // and leaves the drawing as it was.
 TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
   std::string in = make_drawing("rows", "none");
-  cadhost_run r = run("rows", "setvar\nosmode\n37\nttd\n(ztreaddata)\n", in);
+  cadhost_run r = run("rows", "setvar\nosmode\n37\nt3d\n(ztreaddata)\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_NE(r.log.find("run c:ttd\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
+  EXPECT_NE(r.log.find("run c:t3d\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
             std::string::npos)
       << r.log;
   const std::size_t lisp = r.log.find("lisp call ztreaddata\n");
   ASSERT_NE(lisp, std::string::npos) << r.log;
   EXPECT_EQ(r.log.substr(lisp), "lisp call ztreaddata\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
-  EXPECT_NE(r.transcript.find("\nttd is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nt3d is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("\nztreaddata is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
@@ -227,13 +227,14 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   for (const char* c : kCommands) {
     std::string name = c;
     // These write the job record (the version stamps and the job's settings), open forms (the sheet
-    // of c:xset waits for its user) or ask for points.
+    // of c:xset waits for its user, c:ttd opens the truss builder) or ask for points.
     if (name == "ztsversion" || name == "c:tset" || name == "c:trussrestore" || name == "c:tlset" ||
         name == "c:wlset" || name == "c:flset" || name == "c:rbset" || name == "c:dset" || name == "c:tpoptions" ||
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
-        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || kPlanRows.count(name))
+        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
+        kPlanRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -262,26 +263,36 @@ TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
             "entity LINE truss\nentity TEXT 0\n");
 }
 
-// The job record's drawing model mark chooses the branch each time the command runs.
+// The job record's drawing model mark chooses the branch each time the command runs. In a drawing
+// of the current model c:tan rechecks the truss in view and c:tar, c:tanb and btx open the truss
+// builder: with no truss drawn and no plan (the built-in last truss names a system the library
+// does not hold), each says that it found no truss details and the dialog closes at once.
 TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
   struct Case {
     const char* marks;
     const char* command;
-    const char* branch;
+    const char* said;
   } cases[] = {
-      {"zt_2010", "tan", "truss_recheck"}, {"zt_2010", "tar", "truss_main"},    {"zt_2010", "tanb", "truss_main"},
-      {"zt_2010", "(btx)", "truss_main"},  {"none", "tan", "zt_analysis 0"},    {"none", "tar", "zt_analysis 1"},
-      {"none", "tanb", "zt_analysis 2"},   {"none", "(btx)", "zt_build_truss"}, {"zt_2010", "twh", "truss_hole"},
-      {"none", "twh", "zt_web_hole"},      {"zt_2007", "tal", "zt_analysis 1"}, {"none", "tal", "zt_analysis 0"},
+      {"zt_2010", "tan", "\nSorry...No existing truss details were found..."},
+      {"zt_2010", "tar", "\nSorry...No existing truss details were found..."},
+      {"zt_2010", "tanb", "\nSorry...No existing truss details were found..."},
+      {"zt_2010", "(btx)", "\nSorry...No existing truss details were found..."},
+      {"none", "tan", "\nzt_analysis 0 is not built yet...\n"},
+      {"none", "tar", "\nzt_analysis 1 is not built yet...\n"},
+      {"none", "tanb", "\nzt_analysis 2 is not built yet...\n"},
+      {"none", "(btx)", "\nzt_build_truss is not built yet...\n"},
+      {"zt_2010", "twh", "\ntruss_hole is not built yet...\n"},
+      {"none", "twh", "\nzt_web_hole is not built yet...\n"},
+      {"zt_2007", "tal", "\nzt_analysis 1 is not built yet...\n"},
+      {"none", "tal", "\nzt_analysis 0 is not built yet...\n"},
   };
   for (const Case& c : cases) {
-    std::string name = std::string("mark-") + c.marks + "-" + (c.command[0] == '(' ? "btx" : c.command);
+    const std::string command = c.command;
+    std::string name = std::string("mark-") + c.marks + "-" + (command[0] == '(' ? "btx" : command);
     std::string in = make_drawing(name, c.marks);
-    cadhost_run r = run(name, std::string(c.command) + "\n", in);
+    cadhost_run r = run(name, command + "\n", in);
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
-    EXPECT_NE(r.transcript.find(std::string("\n") + c.branch + " is not built yet...\n"), std::string::npos)
-        << c.marks << " " << c.command << "\n"
-        << r.transcript;
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.marks << " " << c.command << "\n" << r.transcript;
   }
 }
 

@@ -269,7 +269,7 @@ TEST_F(PlanCommands, TofOffsetsInTheDrawingsUnits) {
   cadhost_run r = run("tof", "tof\n24\n1500,0\n1500,-100\n<esc>\n", plan("tof", "copy", 4));
   EXPECT_NE(r.transcript.find("Enter Distance to Offset Truss...< 1'-11 5/8\" >..."), std::string::npos)
       << r.transcript;
-  EXPECT_EQ(stored("Truss Offset"), "609.6");
+  EXPECT_EQ(stored("Truss Offset"), "609.600000000000");
   const std::string text = read(r.saved);
   EXPECT_EQ(lines_holding(text, {"LINE Truss 256 BYLAYER 0,-24 6000,-24 ", "zt_hi=2000"}).size(), 1u) << text;
   EXPECT_EQ(lines_holding(text, {"zt_eave=1", ",-24 "}).size(), 2u) << text;
@@ -285,7 +285,7 @@ TEST_F(PlanCommands, TtcAndTtmCutTrussesBack) {
   EXPECT_EQ(lines_holding(text, {"LINE Truss 256 BYLAYER 600,0 4200,0 "}).size(), 1u) << text;
   EXPECT_TRUE(lines_holding(text, {"4800,0"}).empty()) << text;
   EXPECT_EQ(lines_holding(text, {"LINE Truss 50 BYLAYER 5600,0 4200,0 len=1400 ", "zt_eave=1"}).size(), 1u) << text;
-  EXPECT_EQ(stored("cut distance"), "600");
+  EXPECT_EQ(stored("cut distance"), "600.000000000000");
 
   r = run("ttm", "ttm\n4000,-1000\n6000,3000\n", plan("ttm", "cut"));
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
