@@ -13,103 +13,89 @@
 
 using namespace zelttruss;
 
-namespace {
-
-bool one_of(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
-double tan_deg(double degrees) { return std::tan(degrees_to_radians(degrees)); }
-
-}  // namespace
-
 // ---- gable and truss-end trusses
 
-void zt_full_detail::lay_left_gable_truss() {
-  const double s = system_number(4) * units_per_mm;
+// A gable truss the system's setback in from its end line: truss_end on a-d's side from `end_corner`,
+// truss_start from `start_corner`, the working corners of its end moved onto it.
+void zt_full_detail::lay_gable_at(const double* end_corner, const double* start_corner, const double* from,
+                                  const double* to, double* at_end, double* at_start) {
   truss_spacing = job_number(2) * units_per_mm;
-  move_along(roof_corner_a, roof_corner_a, roof_corner_d, s, truss_end);
-  move_along(roof_corner_b, roof_corner_a, roof_corner_d, s, truss_start);
+  set_truss_from(end_corner, start_corner, from, to, system_number(4) * units_per_mm);
   set_toe_text(end_pitch, 1);
   place_layout_truss(truss_kind::gable, "Gable", end_pitch);
   mark_truss();
-  copy_point(truss_start, corner_copy_b);
-  copy_point(truss_end, corner_copy_a);
+  keep_truss_ends(at_end, at_start);
+}
+
+void zt_full_detail::lay_left_gable_truss() {
+  lay_gable_at(roof_corner_a, roof_corner_b, roof_corner_a, roof_corner_d, corner_copy_a, corner_copy_b);
 }
 
 void zt_full_detail::lay_right_gable_truss() {
-  const double s = system_number(4) * units_per_mm;
-  truss_spacing = job_number(2) * units_per_mm;
-  move_along(roof_corner_c, roof_corner_d, roof_corner_a, s, truss_end);
-  move_along(roof_corner_d, roof_corner_d, roof_corner_a, s, truss_start);
-  set_toe_text(end_pitch, 1);
-  place_layout_truss(truss_kind::gable, "Gable", end_pitch);
-  mark_truss();
-  copy_point(truss_end, corner_copy_c);
-  copy_point(truss_start, corner_copy_d);
+  lay_gable_at(roof_corner_c, roof_corner_d, roof_corner_d, roof_corner_a, corner_copy_c, corner_copy_d);
 }
 
-void zt_full_detail::lay_left_end_truss() {
+// The end truss of a "Truss End Only" end lies on the end line and records half the spacing; the
+// working corners stay at the corners, so that the commons begin one spacing in.
+void zt_full_detail::lay_end_line_truss(const double* start, const double* end) {
   truss_spacing = job_number(2) * units_per_mm * 0.5;
   set_toe_text(end_pitch, 1);
-  copy_point(roof_corner_b, truss_start);
-  copy_point(roof_corner_a, truss_end);
+  copy_point(start, truss_start);
+  copy_point(end, truss_end);
   place_layout_truss(truss_kind::standard, "Std", end_pitch);
   mark_truss();
 }
 
-void zt_full_detail::lay_right_end_truss() {
-  truss_spacing = job_number(2) * units_per_mm * 0.5;
-  set_toe_text(end_pitch, 1);
-  copy_point(roof_corner_d, truss_start);
-  copy_point(roof_corner_c, truss_end);
-  place_layout_truss(truss_kind::standard, "Std", end_pitch);
+void zt_full_detail::lay_left_end_truss() { lay_end_line_truss(roof_corner_b, roof_corner_a); }
+
+void zt_full_detail::lay_right_end_truss() { lay_end_line_truss(roof_corner_d, roof_corner_c); }
+
+// ---- commons laid from the working corners
+
+void zt_full_detail::lay_left_common(double pitch) {
+  set_truss_from(corner_copy_a, corner_copy_b, roof_corner_b, roof_corner_c, truss_spacing);
+  place_layout_truss(truss_kind::standard, "Std", pitch);
   mark_truss();
+  keep_truss_ends(corner_copy_a, corner_copy_b);
+}
+
+void zt_full_detail::lay_right_common(double pitch) {
+  set_truss_from(corner_copy_c, corner_copy_d, roof_corner_c, roof_corner_b, truss_spacing);
+  place_layout_truss(truss_kind::standard, "Std", pitch);
+  mark_truss();
+  keep_truss_ends(corner_copy_c, corner_copy_d);
 }
 
 // ---- the end-fitting steps of the evenly spaced commons
 
-namespace {
-
-// Bays of equal width over the gap between the working corners.
-void even_bays(zt_full_detail& layout) {
-  const double gap = sds_distance(layout.corner_copy_b, layout.corner_copy_c);
-  const int n = bays_in(gap, layout.truss_spacing);
-  if (n > 0) layout.truss_spacing = gap / n;
+void zt_full_detail::even_bays() {
+  const double gap = sds_distance(corner_copy_b, corner_copy_c);
+  const int n = bays_in(gap, truss_spacing);
+  if (n > 0) truss_spacing = gap / n;
 }
 
-}  // namespace
-
-void zt_full_detail::lay_left_hip_ridge_truss() {
-  if (left_end_code != "H") return;
+// A hip end whose next common would still stand under the hips gets a common where the end face
+// reaches the ridge height of the main roof.
+void zt_full_detail::lay_hip_ridge_truss(const double* corner, const double* other, const double* from,
+                                         const double* to, double* at_end, double* at_start) {
   sds_point t;
-  move_along(corner_copy_a, roof_corner_b, roof_corner_c, truss_spacing, t);
-  if (!(sds_distance(roof_corner_a, t) < half_span)) return;
-  const double h = half_span * tan_deg(end_pitch) / tan_deg(entered_pitch);
-  move_along(roof_corner_a, roof_corner_b, roof_corner_c, h, truss_end);
-  move_along(roof_corner_b, roof_corner_b, roof_corner_c, h, truss_start);
+  move_along(at_end, from, to, truss_spacing, t);
+  if (!(sds_distance(corner, t) < half_span)) return;
+  set_truss_from(corner, other, from, to, half_span * tan_deg(end_pitch) / tan_deg(entered_pitch));
   place_layout_truss(truss_kind::standard, "Std", end_pitch);
   mark_truss();
-  copy_point(truss_end, corner_copy_a);
-  copy_point(truss_start, corner_copy_b);
-  even_bays(*this);
+  keep_truss_ends(at_end, at_start);
+  even_bays();
+}
+
+void zt_full_detail::lay_left_hip_ridge_truss() {
+  if (left_end_code == "H")
+    lay_hip_ridge_truss(roof_corner_a, roof_corner_b, roof_corner_b, roof_corner_c, corner_copy_a, corner_copy_b);
 }
 
 void zt_full_detail::lay_right_hip_ridge_truss() {
-  if (right_end_code != "H") return;
-  sds_point t;
-  move_along(corner_copy_c, roof_corner_c, roof_corner_b, truss_spacing, t);
-  if (!(sds_distance(roof_corner_c, t) < half_span)) return;
-  const double h = half_span * tan_deg(end_pitch) / tan_deg(entered_pitch);
-  move_along(roof_corner_c, roof_corner_c, roof_corner_b, h, truss_end);
-  move_along(roof_corner_d, roof_corner_c, roof_corner_b, h, truss_start);
-  place_layout_truss(truss_kind::standard, "Std", end_pitch);
-  mark_truss();
-  copy_point(truss_end, corner_copy_c);
-  copy_point(truss_start, corner_copy_d);
-  even_bays(*this);
+  if (right_end_code == "H")
+    lay_hip_ridge_truss(roof_corner_c, roof_corner_d, roof_corner_c, roof_corner_b, corner_copy_c, corner_copy_d);
 }
 
 void zt_full_detail::lay_dropped_saddle_end_truss() {
@@ -121,47 +107,21 @@ void zt_full_detail::lay_dropped_saddle_end_truss() {
   move_along(roof_corner_c, roof_corner_d, roof_corner_a, t, corner_copy_c);
   copy_point(corner_copy_c, truss_start);
   copy_point(corner_copy_d, truss_end);
-  even_bays(*this);
+  even_bays();
   place_layout_truss(truss_kind::standard, "Std", end_pitch);
   mark_truss();
 }
 
 // ---- commons in pairs from both ends
 
-namespace {
-
-// One common a spacing in from each end's working corners, each moving them to itself; the pitch of
-// each from `pitch_of` its end point on side a-d.
-template <class Pitch>
-void lay_pair(zt_full_detail& l, Pitch pitch_of) {
-  move_along(l.corner_copy_a, l.roof_corner_b, l.roof_corner_c, l.truss_spacing, l.truss_end);
-  move_along(l.corner_copy_b, l.roof_corner_b, l.roof_corner_c, l.truss_spacing, l.truss_start);
-  double p = pitch_of(l.truss_end);
-  l.set_toe_text(p, 1);
-  l.place_layout_truss(truss_kind::standard, "Std", p);
-  l.mark_truss();
-  copy_point(l.truss_end, l.corner_copy_a);
-  copy_point(l.truss_start, l.corner_copy_b);
-  move_along(l.corner_copy_c, l.roof_corner_c, l.roof_corner_b, l.truss_spacing, l.truss_end);
-  move_along(l.corner_copy_d, l.roof_corner_c, l.roof_corner_b, l.truss_spacing, l.truss_start);
-  p = pitch_of(l.truss_start);
-  l.set_toe_text(p, 1);
-  l.place_layout_truss(truss_kind::standard, "Std", p);
-  l.mark_truss();
-  copy_point(l.truss_end, l.corner_copy_c);
-  copy_point(l.truss_start, l.corner_copy_d);
-}
-
-// The number of cycles of pairs: one each while i < n / 2, n the bays of the gap.
-int pair_cycles(const zt_full_detail& l) {
-  const double n = bays_in(sds_distance(l.corner_copy_b, l.corner_copy_c), l.truss_spacing);
+// The cycles of pairs: one while i < n / 2 (i from 1), n the bays of the gap.
+int zt_full_detail::pair_cycles() const {
+  const double n = bays_in(sds_distance(corner_copy_b, corner_copy_c), truss_spacing);
   int cycles = 0;
   if (n / 2 > 1)
     while (cycles + 1 < n / 2) ++cycles;
   return cycles;
 }
-
-}  // namespace
 
 void zt_full_detail::lay_commons_from_both_ends() {
   const double gap = sds_distance(corner_copy_b, corner_copy_c);
@@ -170,8 +130,11 @@ void zt_full_detail::lay_commons_from_both_ends() {
     return;
   truss_spacing = job_number(2) * units_per_mm;
   if (!spacing_set(truss_spacing, 2, "Truss Spacing")) return;
-  const int cycles = pair_cycles(*this);
-  for (int i = 0; i < cycles; ++i) lay_pair(*this, [this](const sds_point) { return end_pitch; });
+  set_toe_text(end_pitch, 1);
+  for (int i = pair_cycles(); i > 0; --i) {
+    lay_left_common(end_pitch);
+    lay_right_common(end_pitch);
+  }
 }
 
 void zt_full_detail::lay_middle_common_truss() {
@@ -182,8 +145,7 @@ void zt_full_detail::lay_middle_common_truss() {
     return;
   truss_spacing = gap / 2;
   set_toe_text(end_pitch, 1);
-  move_along(corner_copy_a, roof_corner_b, roof_corner_c, gap / 2, truss_end);
-  move_along(corner_copy_b, roof_corner_b, roof_corner_c, gap / 2, truss_start);
+  set_truss_from(corner_copy_a, corner_copy_b, roof_corner_b, roof_corner_c, gap / 2);
   place_layout_truss(truss_kind::standard, "Std", end_pitch);
   mark_truss();
 }
@@ -198,23 +160,28 @@ void zt_full_detail::lay_tapered_commons_equally(double p1, double p2) {
   const double step = (p1 - p2) / n;
   truss_spacing = gap / n;
   for (int i = 1; i < n; ++i) {
-    move_along(corner_copy_a, roof_corner_b, roof_corner_c, truss_spacing, truss_end);
-    move_along(corner_copy_b, roof_corner_b, roof_corner_c, truss_spacing, truss_start);
     const double p = p1 - i * step;
     set_toe_text(p, 1);
-    place_layout_truss(truss_kind::standard, "Std", p);
-    mark_truss();
-    copy_point(truss_end, corner_copy_a);
-    copy_point(truss_start, corner_copy_b);
+    lay_left_common(p);
   }
 }
 
+// Each common of a pair at the pitch the roof has at its end on side a-d.
 void zt_full_detail::lay_tapered_commons_from_both_ends(double p1, double p2) {
   if (spacing_flag(0) != '1') return;
   truss_spacing = job_number(2) * units_per_mm;
   if (!spacing_set(truss_spacing, 2, "Truss Spacing")) return;
-  const int cycles = pair_cycles(*this);
-  for (int i = 0; i < cycles; ++i) lay_pair(*this, [&](const sds_point x) { return pitch_along_roof(p1, p2, x); });
+  for (int i = pair_cycles(); i > 0; --i) {
+    sds_point at;
+    move_along(corner_copy_a, roof_corner_b, roof_corner_c, truss_spacing, at);
+    double p = pitch_along_roof(p1, p2, at);
+    set_toe_text(p, 1);
+    lay_left_common(p);
+    move_along(corner_copy_d, roof_corner_c, roof_corner_b, truss_spacing, at);
+    p = pitch_along_roof(p1, p2, at);
+    set_toe_text(p, 1);
+    lay_right_common(p);
+  }
 }
 
 // ---- gable trusses shortened at a gable frame

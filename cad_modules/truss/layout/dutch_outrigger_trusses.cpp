@@ -8,24 +8,23 @@
 
 using namespace zelttruss;
 
-void zt_full_detail::lay_left_dutch_truss() {
-  move_along(roof_corner_a, roof_corner_a, roof_corner_d, dutch_setback, truss_end);
-  move_along(roof_corner_b, roof_corner_a, roof_corner_d, dutch_setback, truss_start);
+// The dutch truss `dutch_setback` in from its end line, its setback and rise recorded with it (it
+// sets neither spacing nor toe text), the working corners of its end moved onto it.
+void zt_full_detail::lay_dutch_at(const double* end_corner, const double* start_corner, const double* from,
+                                  const double* to, double* at_end, double* at_start) {
+  set_truss_from(end_corner, start_corner, from, to, dutch_setback);
   set_dutch_rise();
   place_layout_truss(truss_kind::dutch, "Dutch", end_pitch);
   mark_truss();
-  copy_point(truss_end, corner_copy_a);
-  copy_point(truss_start, corner_copy_b);
+  keep_truss_ends(at_end, at_start);
+}
+
+void zt_full_detail::lay_left_dutch_truss() {
+  lay_dutch_at(roof_corner_a, roof_corner_b, roof_corner_a, roof_corner_d, corner_copy_a, corner_copy_b);
 }
 
 void zt_full_detail::lay_right_dutch_truss() {
-  move_along(roof_corner_d, roof_corner_c, roof_corner_b, dutch_setback, truss_start);
-  move_along(roof_corner_c, roof_corner_c, roof_corner_b, dutch_setback, truss_end);
-  set_dutch_rise();
-  place_layout_truss(truss_kind::dutch, "Dutch", end_pitch);
-  mark_truss();
-  copy_point(truss_end, corner_copy_c);
-  copy_point(truss_start, corner_copy_d);
+  lay_dutch_at(roof_corner_c, roof_corner_d, roof_corner_c, roof_corner_b, corner_copy_c, corner_copy_d);
 }
 
 void zt_full_detail::lay_outriggers() {

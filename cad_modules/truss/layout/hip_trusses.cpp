@@ -15,8 +15,6 @@ using namespace zelttruss;
 
 namespace {
 
-double tan_deg(double degrees) { return std::tan(degrees_to_radians(degrees)); }
-double atan_deg(double x) { return radians_to_degrees(std::atan(x)); }
 double diagonal_pitch(double pitch) { return atan_deg(tan_deg(pitch) * std::cos(std::numbers::pi / 4)); }
 
 // The point `along` from the corner towards `far`, then `across` towards `side`.

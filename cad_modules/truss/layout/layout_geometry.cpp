@@ -27,8 +27,6 @@ namespace {
 using std::numbers::pi;
 using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
-double tan_deg(double degrees) { return std::tan(degrees_to_radians(degrees)); }
-
 }  // namespace
 
 namespace zelttruss {
@@ -37,6 +35,18 @@ void copy_point(const sds_point from, sds_point to) { std::memmove(to, from, siz
 int bays_in(double length, double step) { return static_cast<int>(std::ceil(length / step - 1e-9)); }
 
 bool short_of(double d, double limit) { return d < limit - 1e-6; }
+
+double tan_deg(double degrees) { return std::tan(degrees_to_radians(degrees)); }
+
+double cos_deg(double degrees) { return std::cos(degrees_to_radians(degrees)); }
+
+double atan_deg(double x) { return radians_to_degrees(std::atan(x)); }
+
+bool one_of(const std::string& code, std::initializer_list<const char*> codes) {
+  for (const char* c : codes)
+    if (code == c) return true;
+  return false;
+}
 }  // namespace zelttruss
 
 // ---- settings
@@ -68,6 +78,17 @@ bool zt_layout_state::spacing_set(double spacing, int field, const char* caption
     sds_printf("\nThe \"%s\" of the job truss settings (field %d) is %s: the trusses that need it are not laid...\n",
                caption, field, job_field(field).empty() ? "0" : job_field(field).c_str());
   return false;
+}
+
+void zt_layout_state::set_truss_from(const double* end_from, const double* start_from, const double* from,
+                                     const double* to, double distance) {
+  move_along(end_from, from, to, distance, truss_end);
+  move_along(start_from, from, to, distance, truss_start);
+}
+
+void zt_layout_state::keep_truss_ends(double* at_end, double* at_start) const {
+  copy_point(truss_end, at_end);
+  copy_point(truss_start, at_start);
 }
 
 // ---- searches and clean-up

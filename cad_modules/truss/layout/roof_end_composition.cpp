@@ -22,15 +22,6 @@ namespace {
 using std::numbers::pi;
 using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
-bool one_of(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
-double tan_deg(double degrees) { return std::tan(degrees_to_radians(degrees)); }
-double cos_deg(double degrees) { return std::cos(degrees_to_radians(degrees)); }
-
 }  // namespace
 
 void zt_full_detail::run_first_pass() {
@@ -360,14 +351,7 @@ void zt_full_detail::common_trusses_mode_0() {
   truss_spacing = gap / n;
   set_toe_text(end_pitch, 1);
   run_angle = sds_angle(roof_corner_b, roof_corner_c);
-  for (int i = 1; i < n; ++i) {
-    move_along(corner_copy_a, roof_corner_b, roof_corner_c, truss_spacing, truss_end);
-    move_along(corner_copy_b, roof_corner_b, roof_corner_c, truss_spacing, truss_start);
-    place_layout_truss(truss_kind::standard, "Std", end_pitch);
-    mark_truss();
-    copy_point(truss_end, corner_copy_a);
-    copy_point(truss_start, corner_copy_b);
-  }
+  for (int i = 1; i < n; ++i) lay_left_common(end_pitch);
   truss_spacing = job_number(2) * units_per_mm;
 }
 

@@ -20,10 +20,6 @@ using namespace zelttruss;
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
-double tan_deg(double degrees) { return std::tan(degrees_to_radians(degrees)); }
-
 // Both points of the truss moved `t` along from -> to.
 void step_truss(zt_layout_state& l, const double* from, const double* to, double t) {
   move_along(l.truss_start, from, to, t, l.truss_start);
@@ -34,99 +30,62 @@ void step_truss(zt_layout_state& l, const double* from, const double* to, double
 
 // ---- the full roof: truncated runs
 
-void zt_full_detail::place_truncated_run_left() {
-  const double* a = roof_corner_a;
-  const double* d = roof_corner_d;
-  const double c = system_offset_30;
+// What the runs of the two ends differ in: the end's corner on d-a (truss_end's side) and on b-c, the
+// direction in from the end line, the run direction and the working corners of the end.
+struct zt_full_detail::truncated_end {
+  const double *corner, *other, *inward, *run_from, *run_to;
+  double *at_end, *at_start;
+};
+
+zt_full_detail::truncated_end zt_full_detail::truncated_end_of(bool left) {
+  if (left)
+    return {roof_corner_a, roof_corner_b, roof_corner_d, roof_corner_b, roof_corner_c, corner_copy_a, corner_copy_b};
+  return {roof_corner_c, roof_corner_d, roof_corner_b, roof_corner_c, roof_corner_b, corner_copy_c, corner_copy_d};
+}
+
+// The first truss job field 3 in, then the truncated spacing, while the distance from the end line
+// and the margin stay short of the limit. A hip end's run records its first station and moves the
+// working corners even when it lays nothing; a dutch end's run neither.
+void zt_full_detail::place_truncated_trusses(const truncated_end& end, double limit, double margin, bool hip_end,
+                                             double spacing_length, bool toe_each) {
   truss_spacing = job_number(3) * units_per_mm;
-  const double limit = left_end_code == "L" ? roof_length : std::min(roof_length - system_offset_2, apex_distance());
-  move_along(a, a, d, truss_spacing, truss_end);
-  move_along(roof_corner_b, a, d, truss_spacing, truss_start);
-  copy_point(truss_end, corner_copy_a);
-  copy_point(truss_start, corner_copy_b);
+  set_truss_from(end.corner, end.other, end.corner, end.inward, truss_spacing);
+  if (hip_end) keep_truss_ends(end.at_end, end.at_start);
   if (!spacing_set(job_number(4) * units_per_mm, 4, "Trunc Truss")) return;
+  if (!toe_each) set_toe_text(end_pitch, 1);
   int counter = 0;
-  while (short_of(sds_distance(a, truss_end) + c, limit)) {
-    set_toe_text(end_pitch, 1);
-    set_saddle_truss_height(a, truss_end);
-    run_angle = sds_angle(roof_corner_b, roof_corner_c);
+  while (short_of(sds_distance(end.corner, truss_end) + margin, limit)) {
+    if (toe_each) set_toe_text(end_pitch, 1);
+    set_saddle_truss_height(end.corner, truss_end);
+    run_angle = sds_angle(end.run_from, end.run_to);
     place_layout_truss(truss_kind::truncated, "Trunc", end_pitch);
-    mark_first_station(counter);
+    if (hip_end) mark_first_station(counter);
     mark_truss();
-    copy_point(truss_end, corner_copy_a);
-    copy_point(truss_start, corner_copy_b);
-    if (!truncated_spacing(limit, counter)) return;
-    step_truss(*this, a, d, truss_spacing);
+    keep_truss_ends(end.at_end, end.at_start);
+    if (!truncated_spacing(spacing_length, counter)) return;
+    step_truss(*this, end.corner, end.inward, truss_spacing);
   }
+}
+
+void zt_full_detail::place_truncated_run_left() {
+  const double limit = left_end_code == "L" ? roof_length : std::min(roof_length - system_offset_2, apex_distance());
+  place_truncated_trusses(truncated_end_of(true), limit, system_offset_30, true, limit, true);
 }
 
 void zt_full_detail::place_truncated_run_right() {
-  const double* c = roof_corner_c;
-  const double* b = roof_corner_b;
-  truss_spacing = job_number(3) * units_per_mm;
   const double limit = std::min(roof_length - system_offset_2, apex_distance());
-  move_along(c, c, b, truss_spacing, truss_end);
-  move_along(roof_corner_d, c, b, truss_spacing, truss_start);
-  copy_point(truss_end, corner_copy_c);
-  copy_point(truss_start, corner_copy_d);
-  if (!spacing_set(job_number(4) * units_per_mm, 4, "Trunc Truss")) return;
-  int counter = 0;
-  while (short_of(sds_distance(c, truss_end) + system_offset_30, limit)) {
-    set_toe_text(end_pitch, 1);
-    set_saddle_truss_height(c, truss_end);
-    run_angle = sds_angle(c, b);
-    place_layout_truss(truss_kind::truncated, "Trunc", end_pitch);
-    mark_first_station(counter);
-    mark_truss();
-    copy_point(truss_end, corner_copy_c);
-    copy_point(truss_start, corner_copy_d);
-    if (!truncated_spacing(limit, counter)) return;
-    step_truss(*this, c, b, truss_spacing);
-  }
+  place_truncated_trusses(truncated_end_of(false), limit, system_offset_30, true, limit, true);
 }
 
+// Short of the dutch truss, by a margin of 5 drawing units.
 void zt_full_detail::place_dutch_truncated_run_left() {
-  const double* a = roof_corner_a;
-  const double* d = roof_corner_d;
-  truss_spacing = job_number(3) * units_per_mm;
-  const double limit = dutch_setback - 1.5 * system_offset_30;
-  move_along(a, a, d, truss_spacing, truss_end);
-  move_along(roof_corner_b, a, d, truss_spacing, truss_start);
-  if (!spacing_set(job_number(4) * units_per_mm, 4, "Trunc Truss")) return;
-  int counter = 0;
-  set_toe_text(end_pitch, 1);
-  while (short_of(sds_distance(a, truss_end) + 5, limit)) {
-    set_saddle_truss_height(a, truss_end);
-    run_angle = sds_angle(roof_corner_b, roof_corner_c);
-    place_layout_truss(truss_kind::truncated, "Trunc", end_pitch);
-    mark_truss();
-    copy_point(truss_end, corner_copy_a);
-    copy_point(truss_start, corner_copy_b);
-    if (!truncated_spacing(dutch_setback, counter)) return;
-    step_truss(*this, a, d, truss_spacing);
-  }
+  place_truncated_trusses(truncated_end_of(true), dutch_setback - 1.5 * system_offset_30, 5, false, dutch_setback,
+                          false);
 }
 
 void zt_full_detail::place_dutch_truncated_run_right() {
-  const double* c = roof_corner_c;
-  const double* b = roof_corner_b;
-  truss_spacing = job_number(3) * units_per_mm;
-  const double limit = dutch_setback - 1.5 * system_offset_30;
-  move_along(c, c, b, truss_spacing, truss_end);
-  move_along(roof_corner_d, c, b, truss_spacing, truss_start);
-  if (!spacing_set(job_number(4) * units_per_mm, 4, "Trunc Truss")) return;
-  int counter = 0;
-  while (short_of(sds_distance(c, truss_end) + 5, limit)) {
-    set_toe_text(end_pitch, 1);
-    set_saddle_truss_height(c, truss_end);
-    run_angle = sds_angle(c, b);
-    place_layout_truss(truss_kind::truncated, "Trunc", end_pitch);
-    mark_truss();
-    copy_point(truss_end, corner_copy_c);
-    copy_point(truss_start, corner_copy_d);
-    if (!truncated_spacing(dutch_setback, counter)) return;
-    step_truss(*this, c, b, truss_spacing);
-  }
+  place_truncated_trusses(truncated_end_of(false), dutch_setback - 1.5 * system_offset_30, 5, false, dutch_setback,
+                          true);
 }
 
 void zt_full_detail::place_long_hip_far_truncated() {
@@ -152,177 +111,129 @@ void zt_full_detail::place_long_hip_far_truncated() {
 
 // ---- the full roof: the end truss of a saddle end
 
-namespace {
+// What the two saddle ends differ in: the corner the truss starts from and the one it ends from (both
+// sides run in from the start corner), the run direction, the far corner the girder's height is
+// measured from, the other end's code and the end's working corners; the right end's standard or
+// truncated truss is kept clear of eaves too.
+struct zt_full_detail::saddle_end {
+  const double *start_corner, *end_corner, *inward, *run_from, *run_to, *far;
+  const std::string& other_code;
+  bool no_eave_cross;
+  double *at_end, *at_start;
+};
 
-double ridge_height(const zt_full_detail& l) { return tan_deg(l.end_pitch) * l.half_span; }
+zt_full_detail::saddle_end zt_full_detail::saddle_end_of(bool left) {
+  if (left)
+    return {roof_corner_a, roof_corner_b,  roof_corner_d, roof_corner_b, roof_corner_c,
+            roof_corner_d, right_end_code, false,         corner_copy_b, corner_copy_a};
+  return {roof_corner_d, roof_corner_c, roof_corner_a, roof_corner_c, roof_corner_b,
+          roof_corner_a, left_end_code, true,          corner_copy_c, corner_copy_d};
+}
 
-}  // namespace
-
-void zt_full_detail::place_saddle_end_truss_left() {
-  if (!left_end_supported) return;
+// A supported end: a standard truss 100 mm in, truncated when the other end is a hip and the face of
+// this end stays below the ridge there.
+void zt_full_detail::place_saddle_end_truss(const saddle_end& end) {
   const double w = 100 * units_per_mm;
-  move_along(roof_corner_a, roof_corner_a, roof_corner_d, w, truss_start);
-  move_along(roof_corner_b, roof_corner_a, roof_corner_d, w, truss_end);
+  set_truss_from(end.end_corner, end.start_corner, end.start_corner, end.inward, w);
   truss_spacing = job_number(2) * units_per_mm;
   set_toe_text(end_pitch, 1);
-  run_angle = sds_angle(roof_corner_b, roof_corner_c);
+  run_angle = sds_angle(end.run_from, end.run_to);
   truss_height = (sds_distance(roof_corner_b, roof_corner_c) - system_offset_2 - w) * tan_deg(entered_pitch);
-  if (right_end_code == "H" && truss_height < ridge_height(*this))
+  if (end.other_code == "H" && truss_height < tan_deg(end_pitch) * half_span)
     place_layout_truss(truss_kind::truncated, "Trunc", end_pitch);
   else
     place_layout_truss(truss_kind::standard, "Std", end_pitch);
+  if (end.no_eave_cross) set_xdata_text(last_truss, "zt_nocross", "1");
   mark_truss();
+}
+
+// An unsupported end: the girder system field 8 in, which carries the saddles and which no eave line
+// crosses; the commons start from it.
+void zt_full_detail::place_saddle_end_girder(const saddle_end& end) {
+  const double g = system_number(8) * units_per_mm;
+  set_truss_from(end.end_corner, end.start_corner, end.start_corner, end.inward, g);
+  truss_spacing = job_number(2) * units_per_mm;
+  set_toe_text(end_pitch, 1);
+  run_angle = sds_angle(end.run_from, end.run_to);
+  sds_point q;
+  move_along(end.start_corner, end.start_corner, end.inward, g + system_offset_2, q);
+  set_saddle_truss_height(end.far, q);
+  if (end.other_code == "H" && truss_height < tan_deg(end_pitch) * half_span)
+    place_layout_truss(truss_kind::truncated_girder, "Truncgirder", end_pitch);
+  else
+    place_layout_truss(truss_kind::girder, "Girder", end_pitch);
+  set_xdata_text(last_truss, "zt_nocross", "1");
+  keep_truss_ends(end.at_end, end.at_start);
+  mark_truss();
+}
+
+void zt_full_detail::place_saddle_end_truss_left() {
+  if (left_end_supported) place_saddle_end_truss(saddle_end_of(true));
 }
 
 void zt_full_detail::place_saddle_end_truss_right() {
-  if (!right_end_supported) return;
-  const double w = 100 * units_per_mm;
-  move_along(roof_corner_c, roof_corner_d, roof_corner_a, w, truss_end);
-  move_along(roof_corner_d, roof_corner_d, roof_corner_a, w, truss_start);
-  truss_spacing = job_number(2) * units_per_mm;
-  set_toe_text(end_pitch, 1);
-  run_angle = sds_angle(roof_corner_c, roof_corner_b);
-  truss_height = (sds_distance(roof_corner_b, roof_corner_c) - system_offset_2 - w) * tan_deg(entered_pitch);
-  if (left_end_code == "H" && truss_height < ridge_height(*this))
-    place_layout_truss(truss_kind::truncated, "Trunc", end_pitch);
-  else
-    place_layout_truss(truss_kind::standard, "Std", end_pitch);
-  set_xdata_text(last_truss, "zt_nocross", "1");
-  mark_truss();
+  if (right_end_supported) place_saddle_end_truss(saddle_end_of(false));
 }
 
 void zt_full_detail::place_saddle_end_girder_left() {
-  if (left_end_supported) return;
-  const double g = system_number(8) * units_per_mm;
-  move_along(roof_corner_a, roof_corner_a, roof_corner_d, g, truss_start);
-  move_along(roof_corner_b, roof_corner_a, roof_corner_d, g, truss_end);
-  truss_spacing = job_number(2) * units_per_mm;
-  set_toe_text(end_pitch, 1);
-  run_angle = sds_angle(roof_corner_b, roof_corner_c);
-  sds_point q;
-  move_along(roof_corner_a, roof_corner_a, roof_corner_d, g + system_offset_2, q);
-  set_saddle_truss_height(roof_corner_d, q);
-  if (right_end_code == "H" && truss_height < ridge_height(*this))
-    place_layout_truss(truss_kind::truncated_girder, "Truncgirder", end_pitch);
-  else
-    place_layout_truss(truss_kind::girder, "Girder", end_pitch);
-  set_xdata_text(last_truss, "zt_nocross", "1");
-  copy_point(truss_start, corner_copy_a);
-  copy_point(truss_end, corner_copy_b);
-  mark_truss();
+  if (!left_end_supported) place_saddle_end_girder(saddle_end_of(true));
 }
 
 void zt_full_detail::place_saddle_end_girder_right() {
-  if (right_end_supported) return;
-  const double g = system_number(8) * units_per_mm;
-  move_along(roof_corner_d, roof_corner_d, roof_corner_a, g, truss_start);
-  move_along(roof_corner_c, roof_corner_d, roof_corner_a, g, truss_end);
-  truss_spacing = job_number(2) * units_per_mm;
-  set_toe_text(end_pitch, 1);
-  run_angle = sds_angle(roof_corner_c, roof_corner_b);
-  sds_point q;
-  move_along(roof_corner_d, roof_corner_d, roof_corner_a, g + system_offset_2, q);
-  set_saddle_truss_height(roof_corner_a, q);
-  if (left_end_code == "H" && truss_height < ridge_height(*this))
-    place_layout_truss(truss_kind::truncated_girder, "Truncgirder", end_pitch);
-  else
-    place_layout_truss(truss_kind::girder, "Girder", end_pitch);
-  set_xdata_text(last_truss, "zt_nocross", "1");
-  mark_truss();
-  copy_point(truss_end, corner_copy_c);
-  copy_point(truss_start, corner_copy_d);
+  if (!right_end_supported) place_saddle_end_girder(saddle_end_of(false));
 }
 
 // ---- the half roof
 
-void zt_half_detail::place_half_truncated_run_first() {
-  const double* a = roof_corner_a;
-  const double* d = roof_corner_d;
-  truss_spacing = job_number(3) * units_per_mm;
-  const double limit = std::min(span, roof_length) - (1.5 * system_offset_30 + system_offset_2);
-  move_along(a, a, d, truss_spacing, truss_end);
-  move_along(roof_corner_b, a, d, truss_spacing, truss_start);
-  copy_point(truss_end, corner_copy_a);
-  copy_point(truss_start, corner_copy_b);
+// The half roof's truncated trusses of an end, each from b-c to a-d, the first job field 3 in and
+// the next job field 4 on, while short of the limit. A hip end's run records its first station,
+// keeps the spacing of the next and moves the working corners before it lays one; a dutch end's
+// records the first spacing with every truss.
+void zt_half_detail::place_half_truncated_trusses(bool first_end, double limit, bool hip_end) {
+  const double* ad = first_end ? roof_corner_a : roof_corner_d;
+  const double* bc = first_end ? roof_corner_b : roof_corner_c;
+  const double* inward = first_end ? roof_corner_d : roof_corner_a;
+  double* at_ad = first_end ? corner_copy_a : corner_copy_d;
+  double* at_bc = first_end ? corner_copy_b : corner_copy_c;
   const double next = job_number(4) * units_per_mm;
-  if (!spacing_set(next, 4, "Trunc Truss")) return;
-  for (int k = 0; short_of(sds_distance(a, truss_end), limit); ++k) {
-    set_toe_text(end_pitch, 1);
-    set_saddle_truss_height(a, truss_end);
-    run_angle = sds_angle(roof_corner_b, roof_corner_c);
-    place_half_layout_truss(truss_kind::truncated, "Halftrunc");
-    mark_first_station(k);
-    place_half_truss_marker(truss_start, "Truss");
-    copy_point(truss_end, corner_copy_a);
-    copy_point(truss_start, corner_copy_b);
-    truss_spacing = next;
-    step_truss(*this, a, d, truss_spacing);
+  truss_spacing = job_number(3) * units_per_mm;
+  if (hip_end) {
+    set_truss_from(ad, bc, ad, inward, truss_spacing);
+    keep_truss_ends(at_ad, at_bc);
   }
+  if (!spacing_set(next, 4, "Trunc Truss")) return;
+  int k = 0;
+  for (double at = truss_spacing; short_of(at, limit); at += next, ++k) {
+    set_truss_from(ad, bc, ad, inward, at);
+    set_toe_text(end_pitch, 1);
+    set_saddle_truss_height(ad, truss_end);
+    run_angle = first_end ? sds_angle(roof_corner_b, roof_corner_c) : sds_angle(roof_corner_c, roof_corner_b);
+    place_half_layout_truss(truss_kind::truncated, "Halftrunc");
+    if (hip_end) mark_first_station(k);
+    place_half_truss_marker(truss_start, "Truss");
+    keep_truss_ends(at_ad, at_bc);
+    if (hip_end) truss_spacing = next;
+  }
+}
+
+void zt_half_detail::place_half_truncated_run_first() {
+  place_half_truncated_trusses(true, half_truncated_limit(), true);
 }
 
 void zt_half_detail::place_half_truncated_run_second() {
-  const double* c = roof_corner_c;
-  const double* b = roof_corner_b;
-  truss_spacing = job_number(3) * units_per_mm;
-  const double limit = std::min(span, roof_length) - (1.5 * system_offset_30 + system_offset_2);
-  move_along(c, c, b, truss_spacing, truss_start);
-  move_along(roof_corner_d, c, b, truss_spacing, truss_end);
-  copy_point(truss_start, corner_copy_c);
-  copy_point(truss_end, corner_copy_d);
-  const double next = job_number(4) * units_per_mm;
-  if (!spacing_set(next, 4, "Trunc Truss")) return;
-  for (int k = 0; short_of(sds_distance(c, truss_start), limit); ++k) {
-    set_toe_text(end_pitch, 1);
-    set_saddle_truss_height(roof_corner_d, truss_end);
-    run_angle = sds_angle(c, b);
-    place_half_layout_truss(truss_kind::truncated, "Halftrunc");
-    mark_first_station(k);
-    place_half_truss_marker(truss_start, "Truss");
-    copy_point(truss_start, corner_copy_c);
-    copy_point(truss_end, corner_copy_d);
-    truss_spacing = next;
-    step_truss(*this, c, b, truss_spacing);
-  }
+  place_half_truncated_trusses(false, half_truncated_limit(), true);
+}
+
+double zt_half_detail::half_truncated_limit() const {
+  return std::min(span, roof_length) - (1.5 * system_offset_30 + system_offset_2);
 }
 
 void zt_half_detail::place_half_dutch_truncated_run_first() {
-  const double* a = roof_corner_a;
-  const double* d = roof_corner_d;
-  const double limit = dutch_setback - 1.5 * system_offset_30;
-  const double next = job_number(4) * units_per_mm;
-  truss_spacing = job_number(3) * units_per_mm;
-  if (!spacing_set(next, 4, "Trunc Truss")) return;
-  for (double at = truss_spacing; short_of(at, limit); at += next) {
-    move_along(a, a, d, at, truss_end);
-    move_along(roof_corner_b, a, d, at, truss_start);
-    set_toe_text(end_pitch, 1);
-    set_saddle_truss_height(a, truss_end);
-    run_angle = sds_angle(roof_corner_b, roof_corner_c);
-    place_half_layout_truss(truss_kind::truncated, "Halftrunc");
-    place_half_truss_marker(truss_start, "Truss");
-    copy_point(truss_end, corner_copy_a);
-    copy_point(truss_start, corner_copy_b);
-  }
+  place_half_truncated_trusses(true, dutch_setback - 1.5 * system_offset_30, false);
 }
 
 void zt_half_detail::place_half_dutch_truncated_run_second() {
-  const double* c = roof_corner_c;
-  const double* b = roof_corner_b;
-  const double limit = dutch_setback - 1.5 * system_offset_30;
-  const double next = job_number(4) * units_per_mm;
-  truss_spacing = job_number(3) * units_per_mm;
-  if (!spacing_set(next, 4, "Trunc Truss")) return;
-  for (double at = truss_spacing; short_of(at, limit); at += next) {
-    move_along(c, c, b, at, truss_start);
-    move_along(roof_corner_d, c, b, at, truss_end);
-    set_toe_text(end_pitch, 1);
-    set_saddle_truss_height(c, truss_start);
-    run_angle = sds_angle(c, b);
-    place_half_layout_truss(truss_kind::truncated, "Halftrunc");
-    place_half_truss_marker(truss_start, "Truss");
-    copy_point(truss_start, corner_copy_c);
-    copy_point(truss_end, corner_copy_d);
-  }
+  place_half_truncated_trusses(false, dutch_setback - 1.5 * system_offset_30, false);
 }
 
 namespace {

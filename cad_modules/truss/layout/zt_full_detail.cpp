@@ -45,14 +45,6 @@ const end_type kRightTypes[] = {{"DR", "Dropped Saddle"}, {"H", "Hip End"},     
                                 {"SA", "Saddles Only"},   {"D", "Dutch End"},       {"U", "Unequal Radial End"},
                                 {"B", "Boomerang End"},   {"AS", "Attached Saddle"}};
 
-bool one_of(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
-double tan_deg(double degrees) { return std::tan(degrees_to_radians(degrees)); }
-
 }  // namespace
 
 void zt_full_detail::run() {

@@ -117,6 +117,16 @@ class zt_full_detail : public zt_layout_state {
   void lay_middle_common_truss();
   void lay_tapered_commons_equally(double p1, double p2);
   void lay_tapered_commons_from_both_ends(double p1, double p2);
+  // The shared steps of the two ends and of the commons.
+  void lay_gable_at(const double* end_corner, const double* start_corner, const double* from, const double* to,
+                    double* at_end, double* at_start);
+  void lay_end_line_truss(const double* start, const double* end);
+  void lay_hip_ridge_truss(const double* corner, const double* other, const double* from, const double* to,
+                           double* at_end, double* at_start);
+  void lay_left_common(double pitch);   // a spacing on from the left working corners, moving them
+  void lay_right_common(double pitch);  // the same from the right ones
+  void even_bays();                     // the spacing evened over the gap between the working corners
+  int pair_cycles() const;
   void shorten_half_gable_start(const sds_name line, const std::string& type, const std::string& gshort);
   void shorten_gable_start(const sds_name line, const sds_point x, const std::string& type, const std::string& gshort);
   void shorten_gable_end(const sds_name line, const sds_point x, const std::string& type, const std::string& gshort);
@@ -177,6 +187,8 @@ class zt_full_detail : public zt_layout_state {
   void lay_right_dutch_truss();
   void lay_outriggers();
   void lay_vertical_support(const sds_point p, const sds_point q);
+  void lay_dutch_at(const double* end_corner, const double* start_corner, const double* from, const double* to,
+                    double* at_end, double* at_start);
 
   // ---- the families still to come: called by the passes, laying nothing yet
   // Saddles.
@@ -243,6 +255,14 @@ class zt_full_detail : public zt_layout_state {
   // The widening of one end: the corners moved out (+1), in (-1) or not (0) along the roof, and
   // apart along the end line.
   void widen_end(sds_point p, sds_point q, const sds_point p_other, const sds_point q_other, int along_roof);
+  struct truncated_end;
+  truncated_end truncated_end_of(bool left);
+  void place_truncated_trusses(const truncated_end& end, double limit, double margin, bool hip_end,
+                               double spacing_length, bool toe_each);
+  struct saddle_end;
+  saddle_end saddle_end_of(bool left);
+  void place_saddle_end_truss(const saddle_end& end);
+  void place_saddle_end_girder(const saddle_end& end);
   void attached_saddle_end(const double* p, const double* q, const double* p_far, const double* q_far,
                            std::string& code, const std::string& other_code);
   sds_point other_end_point_ = {0, 0, 0};  // the third point picked, squared onto a-b

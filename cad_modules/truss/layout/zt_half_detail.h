@@ -35,4 +35,8 @@ class zt_half_detail : public zt_layout_state {
   // Trimmers.
   void place_half_trimmers_first();
   void place_half_trimmers_second();
+
+ private:
+  void place_half_truncated_trusses(bool first_end, double limit, bool hip_end);
+  double half_truncated_limit() const;
 };

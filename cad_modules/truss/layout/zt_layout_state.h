@@ -9,6 +9,7 @@
 // degrees, directions radians.
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -86,6 +87,12 @@ class zt_layout_state {
   // One eave truss line of the layout (it carries "zt_heave" besides "zt_eave").
   void make_eave_truss(const sds_point from, const sds_point to);
 
+  // truss_end and truss_start the distance along from -> to from the two points given; the working
+  // corners of an end put onto the truss's ends.
+  void set_truss_from(const double* end_from, const double* start_from, const double* from, const double* to,
+                      double distance);
+  void keep_truss_ends(double* at_end, double* at_start) const;
+
   // The geometry routines of both layouts.
   void erase_eave_at(const sds_point p);
   void erase_vertical_support_at(const sds_point p);
@@ -115,4 +122,10 @@ void copy_point(const sds_point from, sds_point to);
 // whole number counts as that number, and a position within 1e-6 of its limit as on it.
 int bays_in(double length, double step);  // ceil(length / step)
 bool short_of(double d, double limit);    // d < limit
+
+// Trigonometry of pitches in degrees, and an end code among codes (compared exactly).
+double tan_deg(double degrees);
+double cos_deg(double degrees);
+double atan_deg(double x);  // degrees
+bool one_of(const std::string& code, std::initializer_list<const char*> codes);
 }  // namespace zelttruss

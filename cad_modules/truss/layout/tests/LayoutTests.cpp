@@ -735,6 +735,95 @@ TEST_F(Layout, UnsupportedSaddleEndsGetAGirder) {
   EXPECT_NEAR(f.corner_copy_b[1], 300, 1e-9);
 }
 
+// The half roof's truncated trusses run across the whole width: a hip end's first 1500 in, then every
+// 1200, short of the span less 1.5 C; a dutch end's short of the setback less 1.5 C, in an inch drawing
+// too; an unsupported girder end's half girder g in, not crossed by eaves.
+TEST_F(Layout, HalfRoofTruncatedTrussesAndGirders) {
+  const struct {
+    bool first, dutch;
+    double u;
+    std::vector<long> from_end;  // distances from the end line
+  } cases[] = {{true, false, 1, {1500, 2700, 3900, 5100, 6300, 7500}},
+               {false, false, 1, {1500, 2700, 3900, 5100, 6300, 7500}},
+               {false, true, 1 / 25.4, {1500}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.dutch));
+    clear_drawing();
+    zt_half_detail f;
+    f.units_per_mm = c.u;
+    const sds_point b = {8000 * c.u, 0, 0}, cc = {8000 * c.u, 20000 * c.u, 0}, d = {0, 20000 * c.u, 0};
+    zelttruss::copy_point(b, f.roof_corner_b);
+    zelttruss::copy_point(cc, f.roof_corner_c);
+    zelttruss::copy_point(d, f.roof_corner_d);
+    f.job_settings = job({{3, "1500"}, {4, "1200"}});
+    use_system(f, system_record({{30, "60"}}));
+    f.span = 8000 * c.u;
+    f.roof_length = 20000 * c.u;
+    f.end_pitch = 25;
+    f.dutch_setback = 2400 * c.u;
+    if (c.dutch)
+      c.first ? f.place_half_dutch_truncated_run_first() : f.place_half_dutch_truncated_run_second();
+    else
+      c.first ? f.place_half_truncated_run_first() : f.place_half_truncated_run_second();
+    const auto trusses = of_type("HALFTRUNC");
+    ASSERT_EQ(trusses.size(), c.from_end.size());
+    for (std::size_t i = 0; i < trusses.size(); ++i) {
+      const double y = c.first ? trusses[i].y1 : 20000 * c.u - trusses[i].y1;
+      EXPECT_NEAR(y, static_cast<double>(c.from_end[i]) * c.u, 1e-6) << i;
+      EXPECT_NEAR(trusses[i].x1, 8000 * c.u, 1e-9);  // from b-c to a-d
+      EXPECT_EQ(trusses[i].text.count("zt_half"), 0u);
+    }
+    if (!c.dutch) {
+      EXPECT_EQ(trusses[0].text.at("stn_one"), "1200");
+      EXPECT_EQ(trusses[1].text.at("zt_sp"), "1200");
+    }
+    EXPECT_EQ(entities("LWPOLYLINE").size(), trusses.size());
+  }
+  clear_drawing();
+  zt_half_detail g;
+  const sds_point b = {8000, 0, 0}, cc = {8000, 20000, 0}, d = {0, 20000, 0};
+  zelttruss::copy_point(b, g.roof_corner_b);
+  zelttruss::copy_point(cc, g.roof_corner_c);
+  zelttruss::copy_point(d, g.roof_corner_d);
+  g.job_settings = kJob;
+  use_system(g, system_record({{8, "300"}}));
+  g.end_pitch = 25;
+  g.place_half_saddle_end_girder_first();
+  const auto girder = of_type("HALFGIRDER");
+  ASSERT_EQ(girder.size(), 1u);
+  EXPECT_EQ(girder[0].colour, 160);
+  EXPECT_NEAR(girder[0].y1, 300, 1e-9);
+  EXPECT_EQ(girder[0].text.at("zt_nocross"), "1");
+}
+
+// A girder-and-saddles end: the valleys from the apex R 4000 beyond the end, the smallest saddle
+// where a valley is the saddle offset (300) from the ridge line, then every 1500 towards the end,
+// each on its datum measured from R; the datum level is put back.
+TEST_F(Layout, GirderAndSaddlesLaySaddlesBeyondTheEnd) {
+  zt_full_detail f;
+  block(f, 8000, 20000, kJob, system_record({{20, "(300 1)"}}));
+  f.left_end_code = "S";
+  f.right_end_code = "G";
+  f.set_saddle_offset();
+  f.girder_and_saddles_handler();
+  const auto saddles = of_type("SADDLE");
+  ASSERT_EQ(saddles.size(), 3u);
+  const double ys[] = {-3700, -2200, -700};
+  const char* datums[] = {"2695", "3394", "4094"};  // 2440 + 115 + 0.466308 x 300, 1800, 3300
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(saddles[i].y1, ys[i], 1e-6);
+    EXPECT_NEAR(saddles[i].x1, 8000 + ys[i], 1e-6);  // on the valley R-b
+    EXPECT_NEAR(saddles[i].x2, -ys[i], 1e-6);        // on the valley R-a
+    EXPECT_EQ(saddles[i].text.at("zt_rl"), datums[i]);
+    EXPECT_TRUE(same_text(saddles[i].layer, "TRUSS_SADDLE"));
+  }
+  EXPECT_DOUBLE_EQ(f.datum_level, 2440);
+  // An attached saddle with no truncated truss across its ridge line is a girder-and-saddles end.
+  f.left_end_code = "AS";
+  f.attached_saddle_handler_left();
+  EXPECT_EQ(f.left_end_code, "S");
+}
+
 // ---- jacks
 
 // Averaged spacing over the side from "Next Jack Rafter" 600 to the first truncated truss at 3000
@@ -758,6 +847,13 @@ TEST_F(Layout, SideJacksAreSteppedFromTheCorner) {
   g.place_hip_side_jacks_a();
   EXPECT_TRUE(entities().empty());
   EXPECT_DOUBLE_EQ(g.truss_spacing, 777);
+  // A jack spacing below 10 falls back on the truss spacing; when that is 0 too no run advances.
+  zt_full_detail z;
+  block(z, 8000, 20000, job({{2, "0"}, {14, "0"}}));
+  z.place_hip_side_jacks_a();
+  z.place_hip_end_jacks_a();
+  EXPECT_TRUE(entities().empty());
+  EXPECT_NE(transcript().find("\"Truss Spacing\" of the job truss settings (field 2) is 0"), std::string::npos);
 }
 
 // A hip end of construction "1": handed texts and markers with system field 33 "1", plain "JACK"
