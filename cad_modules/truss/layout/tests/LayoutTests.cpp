@@ -466,6 +466,8 @@ TEST_F(Layout, EndPitchPromptAndMeasurement) {
                {"1", "\n", 25},
                {"1", "M\n0,0\n4000,0\n3000,0\n", 31.8710},  // atan(4000 x 0.466308 / 3000)
                {"1", "M\n<esc>\n20\n", 20},                 // a failed measurement asks again
+               {"1", "M\n0,0\n4000,0\n0,0\n20\n", 20},      // so does one of no end pitch run
+               {"1", "0\n", 25},                            // a pitch of 0 is refused
                {"0", "", 25}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
@@ -578,6 +580,45 @@ TEST_F(Layout, TaperedRidgeStepsThePitchAlongTheRoof) {
   ASSERT_EQ(gables.size(), 2u);
   EXPECT_NEAR(number(gables[0], "zt_pi"), 25, 1e-9);
   EXPECT_NEAR(number(gables[1], "zt_pi"), 15, 1e-9);
+}
+
+// A gable frame: the frame's trace with its record, and the first gable truss across its diagonal
+// shortened by the cut-back over the sine of the pitch (300 / 0.422618 = 709.86), a half gable at its
+// start, any other at the end nearer the diagonal, with the end's eave line gone.
+TEST_F(Layout, GableFramesShortenTheGableTrussesTheyMeet) {
+  const struct {
+    const char* type;
+    double x1, x2;
+    const char* gshort;
+    double new_x1, new_x2;
+  } cases[] = {{"HALFGABLE", -1000, 6000, "L", -290.14, 6000}, {"GABLE", 7000, 2000, "R", 7000, 2709.86}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    clear_drawing();
+    sds_name gable, eave;
+    add_line(c.x1, 5000, c.x2, 5000, gable);
+    set_xdata_text(gable, "zt_ty", c.type);
+    set_xdata_text(gable, "zt_gable", "1");
+    const sds_point p1 = {c.x1, 5000, 0}, p2 = {c.x2, 5000, 0};
+    set_xdata_point(gable, "zt_p1", p1);
+    set_xdata_point(gable, "zt_p2", p2);
+    const double shortened = c.gshort[0] == 'L' ? c.x1 : c.x2;
+    add_line(shortened, 5000, shortened, 5600, eave);
+    set_xdata_text(eave, "zt_eave", "1");
+    zt_full_detail f;
+    block(f, 8000, 10000, kJob, system_record({{6, "300"}}));
+    f.gable_frame_handler();
+    const auto lines = entities();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].x1, c.new_x1, 0.01);
+    EXPECT_NEAR(lines[0].x2, c.new_x2, 0.01);
+    EXPECT_EQ(lines[0].text.at("gshort"), c.gshort);
+    const auto frame = entities("TRACE");
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_EQ(frame[0].type(), "GABLE_FRAME");
+    EXPECT_EQ(frame[0].colour, 21);
+    EXPECT_TRUE(same_text(frame[0].layer, "Outrigger"));
+  }
 }
 
 // ---- hips
