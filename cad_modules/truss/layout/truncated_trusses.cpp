@@ -236,42 +236,30 @@ void zt_half_detail::place_half_dutch_truncated_run_second() {
   place_half_truncated_trusses(false, dutch_setback - 1.5 * system_offset_30, false);
 }
 
-namespace {
-
-// The half girder (or half truss of a supported end) g inside the end line, the first end's from b
-// to a's side, the second's from c to d's side.
-void place_half_saddle_end_truss(zt_half_detail& l, bool supported, const std::string& other_code) {
-  const double h = sds_distance(l.truss_start, l.truss_end) * 0.5 * tan_deg(l.end_pitch);
-  l.truss_height = (sds_distance(l.roof_corner_b, l.roof_corner_c) - l.system_offset_2) * tan_deg(l.end_pitch);
-  const bool truncated = other_code == "H" && l.truss_height < h;
-  if (supported)
-    l.place_half_layout_truss(truncated ? truss_kind::truncated : truss_kind::standard,
-                              truncated ? "Halftrunc" : "Half");
+// The half girder (or the half truss of a supported end) system field 8 inside the end line, from
+// b-c to a-d, kept clear of eaves; truncated when the other end is a hip and its height there stays
+// below the half truss's.
+void zt_half_detail::place_half_saddle_end_truss(bool first_end) {
+  const double g = system_number(8) * units_per_mm;
+  if (first_end)
+    set_truss_from(roof_corner_a, roof_corner_b, roof_corner_a, roof_corner_d, g);
   else
-    l.place_half_layout_truss(truncated ? truss_kind::truncated_girder : truss_kind::girder,
-                              truncated ? "Halftruncgirder" : "Halfgirder");
-  set_xdata_text(l.last_truss, "zt_nocross", "1");
-  l.place_half_truss_marker(l.truss_start, "Truss");
-}
-
-}  // namespace
-
-void zt_half_detail::place_half_saddle_end_girder_first() {
-  const double g = system_number(8) * units_per_mm;
-  move_along(roof_corner_a, roof_corner_a, roof_corner_d, g, truss_end);
-  move_along(roof_corner_b, roof_corner_a, roof_corner_d, g, truss_start);
+    set_truss_from(roof_corner_d, roof_corner_c, roof_corner_d, roof_corner_a, g);
   truss_spacing = job_number(2) * units_per_mm;
   set_toe_text(end_pitch, 1);
-  run_angle = sds_angle(roof_corner_b, roof_corner_c);
-  place_half_saddle_end_truss(*this, left_end_supported, second_end_code);
+  run_angle = first_end ? sds_angle(roof_corner_b, roof_corner_c) : sds_angle(roof_corner_c, roof_corner_b);
+  const double h = sds_distance(truss_start, truss_end) * 0.5 * tan_deg(end_pitch);
+  truss_height = (sds_distance(roof_corner_b, roof_corner_c) - system_offset_2) * tan_deg(end_pitch);
+  const bool truncated = (first_end ? second_end_code : first_end_code) == "H" && truss_height < h;
+  if (first_end ? left_end_supported : right_end_supported)
+    place_half_layout_truss(truncated ? truss_kind::truncated : truss_kind::standard, truncated ? "Halftrunc" : "Half");
+  else
+    place_half_layout_truss(truncated ? truss_kind::truncated_girder : truss_kind::girder,
+                            truncated ? "Halftruncgirder" : "Halfgirder");
+  set_xdata_text(last_truss, "zt_nocross", "1");
+  place_half_truss_marker(truss_start, "Truss");
 }
 
-void zt_half_detail::place_half_saddle_end_girder_second() {
-  const double g = system_number(8) * units_per_mm;
-  move_along(roof_corner_c, roof_corner_d, roof_corner_a, g, truss_start);
-  move_along(roof_corner_d, roof_corner_d, roof_corner_a, g, truss_end);
-  truss_spacing = job_number(2) * units_per_mm;
-  set_toe_text(end_pitch, 1);
-  run_angle = sds_angle(roof_corner_c, roof_corner_b);
-  place_half_saddle_end_truss(*this, right_end_supported, first_end_code);
-}
+void zt_half_detail::place_half_saddle_end_girder_first() { place_half_saddle_end_truss(true); }
+
+void zt_half_detail::place_half_saddle_end_girder_second() { place_half_saddle_end_truss(false); }

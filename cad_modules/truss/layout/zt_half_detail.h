@@ -39,4 +39,5 @@ class zt_half_detail : public zt_layout_state {
  private:
   void place_half_truncated_trusses(bool first_end, double limit, bool hip_end);
   double half_truncated_limit() const;
+  void place_half_saddle_end_truss(bool first_end);
 };
