@@ -6,6 +6,7 @@
 #include "truss/accessories/zt_con_brace.h"
 #include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
+#include "truss/commands/layout_commands.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/plan_commands.h"
 #include "truss/commands/version_stamp.h"
@@ -113,8 +114,8 @@ const command_entry kRows[] = {
     {"c:dvr", not_built_yet},                              // 81
     {"c:tht", not_built_yet},                              // 82
     {"c:dht", not_built_yet},                              // 83
-    {"c:tdt", not_built_yet},                              // 84
-    {"c:dt", not_built_yet},                               // 85
+    {"c:tdt", zelttruss::run_tdt},                         // 84
+    {"c:dt", zelttruss::run_tdt},                          // 85
     {"c:stl", not_built_yet},                              // 86
     {"c:ts", zelttruss::run_ts},                           // 87
     {"c:th", zelttruss::run_th},                           // 88

@@ -217,10 +217,11 @@ TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
 
 // Every row answers: none is missing its handler or fails the run.
 TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
-  // The plan commands ask for points, selections or a form (their own tests are in plan/tests).
+  // The plan and layout commands ask for points, selections or a form (their own tests are in
+  // plan/tests and layout/tests).
   static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof",
                                                   "c:tbr", "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",
-                                                  "c:dth", "c:dtv", "c:tvc", "c:stc"};
+                                                  "c:dth", "c:dtv", "c:tvc", "c:stc", "c:tdt", "c:dt"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
