@@ -43,6 +43,8 @@ bool make_outline(const sds_point* points, int count, const std::string& layer, 
 
 bool make_text(const sds_point at, const std::string& text, double height, double rotation, int horizontal,
                int vertical, const std::string& layer, int colour, sds_name made) {
+  rotation = std::fmod(rotation, 2 * kPi);
+  if (rotation < 0) rotation += 2 * kPi;
   sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, layer.c_str(), 62, colour, 10, at, 11, at, 40, height, 1,
                                    text.c_str(), 50, rotation, 72, horizontal, 73, vertical, 0);
   const int status = sds_entmake(list);
