@@ -93,6 +93,15 @@ bool inside_outline(const sds_point (&o)[4], const sds_point p) {
   return positive == 0 || negative == 0;
 }
 
+bool on_centre_line(const sds_point (&o)[4], const sds_point p) {
+  sds_point a, b;
+  middle(o[0], o[1], a);
+  middle(o[3], o[2], b);
+  const double length = std::hypot(b[0] - a[0], b[1] - a[1]);
+  if (length == 0) return false;
+  return std::abs((b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])) / length <= 0.001;
+}
+
 namespace {
 
 sds_resbuf* polygon_list(const sds_point (&o)[4]) {
@@ -109,7 +118,9 @@ void erase_circles_inside(const sds_point (&o)[4]) {
   for (long i = 0; i < circles.count(); ++i) {
     sds_name c;
     sds_point centre;
-    if (circles.at(i, c) && get_entity_point(c, centre, 10) == RTNORM && inside_outline(o, centre)) sds_entdel(c);
+    if (circles.at(i, c) && get_entity_point(c, centre, 10) == RTNORM &&
+        (inside_outline(o, centre) || on_centre_line(o, centre)))
+      sds_entdel(c);
   }
 }
 

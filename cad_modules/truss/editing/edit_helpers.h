@@ -35,12 +35,16 @@ int colour_of(const sds_name ent);  // group 62, 256 (by layer) when absent
 // The four corners of a member in outline order (c1, c2, c4, c3); false when it has none.
 bool outline_of(const sds_name ent, sds_point (&outline)[4]);
 // Erases every CIRCLE crossing the outline (a crossing polygon through it) whose centre lies
-// inside it or on its edge: a fixing of a neighbouring member that only touches it stays.
+// inside it or on its edge, or on its centre line (the member's own holes, which may lie beyond
+// its ends): a fixing of a neighbouring member that only touches it stays.
 void erase_circles_inside(const sds_point (&outline)[4]);
 // Erases every CIRCLE crossing the polygon whose "truss fixing" record begins with the prefix.
 void erase_fixings_crossing(const sds_point (&polygon)[4], const std::string& prefix);
 // The point lies inside the convex outline or within a thousandth of a unit of its edge.
 bool inside_outline(const sds_point (&outline)[4], const sds_point p);
+// The point lies within a thousandth of a unit of the line through the middles of the outline's
+// two ends.
+bool on_centre_line(const sds_point (&outline)[4], const sds_point p);
 
 // The job record (layer "0") carries the drawing model mark "zt_2010".
 bool is_current_model_drawing();

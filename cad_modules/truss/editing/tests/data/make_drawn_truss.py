@@ -9,8 +9,8 @@ usage: make_drawn_truss.py out.dxf LAYOUT [key=value ...]
 
   truss     bottom chord y 0..90 over x 0..6000; a top chord pitched 30 degrees, outer edge from
             (0,1000) to (3000,2732.05); a horizontal chord, outer edge y 2732.05, over x
-            3000..6000; web W1 upright at x 1500 from y 45 to 1860, web W2 from (2500,45) to
-            (4500,2700), both 75 deep; the hole fixing of W1 in the bottom chord at (1500,60), a
+            3000..6000; web W1 upright at x 1500 from y 5 to 1860, web W2 from (2500,5) to
+            (4500,2725), both 75 deep; the hole fixing of W1 in the bottom chord at (1500,60), a
             chord fixing at (1540,60) touching W1, a text linked to W1 by its handle
   lists     two top chords (y 1000..1090, x 0..3000 and 3000..6000), webs at x 500 and 2000 (y
             100..950) and one of 150 at x 4000, and two fixings: one of 4 fasteners whose second
@@ -21,7 +21,7 @@ usage: make_drawn_truss.py out.dxf LAYOUT [key=value ...]
 
   keys: mark=1 (the job record's "zt_2010"; 0 leaves it off), lunits=2, text=50 (the border's text
   size), qty=3 (take-off field 24), g<n>=value (Geometry data field n), s<n>=value (Shape data
-  field n), status="Passed 50%" """
+  field n), status="Passed 50%" (the status text's record), both=1 (it carries "zt_status" too)"""
 import sys
 
 import ezdxf
@@ -32,6 +32,7 @@ doc = ezdxf.new("R2010")
 doc.header["$LUNITS"] = int(opts.get("lunits", "2"))
 doc.header["$LUPREC"] = 0
 doc.header["$DIMTXT"] = 7.5
+doc.header["$DIMZIN"] = 0
 msp = doc.modelspace()
 view = doc.viewports.get("*Active")[0]
 view.dxf.center = (4000, 3000)
@@ -126,6 +127,8 @@ xdata(border, "truss reference", (0, 0, 0))
 xdata(border, "text size", opts.get("text", "50"))
 status = msp.add_text("Engineering Status = " + opts.get("status", "Passed 50%"), dxfattribs={"insert": (-500, 5500), "height": 100, "color": 2})
 xdata(status, "engineer data", opts.get("status", "Passed 50%"))
+if opts.get("both") == "1":
+    xdata(status, "zt_status", opts.get("status", "Passed 50%"))
 
 if layout in ("truss", "bare"):
     member("bchord", (0, 0), (0, 90), (6000, 0), (6000, 90))
@@ -133,8 +136,8 @@ if layout == "truss":
     # 90 square to the 30 degree chord: 90 x (sin 30, -cos 30) = (45, -77.94)
     member("tchord", (0, 1000), (45, 922.06), (3000, 2732.05), (3045, 2654.11))
     member("hchord", (3000, 2732.05), (3000, 2642.05), (6000, 2732.05), (6000, 2642.05))
-    w1 = web(1500, 45, 1500, 1860)
-    web(2500, 45, 4500, 2700)
+    w1 = web(1500, 5, 1500, 1860)
+    web(2500, 5, 4500, 2725)
     fixing(1500, 60, FIX_A)
     fixing(1540, 60, FIX_A)
     linked = msp.add_text("W1 note", dxfattribs={"insert": (1600, 900), "height": 50})
