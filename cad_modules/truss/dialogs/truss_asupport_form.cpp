@@ -14,7 +14,7 @@ namespace {
 void paint_symbol(gui::TControl& c, gui::TCanvas& canvas, int kind) {
   gui::TDeviceContext dc(canvas);
   const gui::TRect r = c.ClientRect();
-  const int x = r.Left + r.Width() / 2, y = r.Top + 8;
+  const int x = r.Left + r.Width() / 2, y = r.Top + 12;
   dc.SelectPen(gui::clWhite);
   dc.SelectBrush(gui::clWhite);
   dc.Rectangle(r.Left, r.Top, r.Left + r.Width(), r.Top + r.Height());
@@ -32,7 +32,7 @@ void paint_symbol(gui::TControl& c, gui::TCanvas& canvas, int kind) {
     const gui::TPoint beside[] = {{x, y}, {x + 17, y + 10}, {x + 17, y - 10}, {x, y}};
     dc.Polyline(beside);
   } else {
-    const gui::TPoint ground[] = {{x - 14, y + 21}, {x + 14, y + 21}};
+    const gui::TPoint ground[] = {{x - 14, y + 20}, {x + 14, y + 20}};
     dc.Polyline(ground);
   }
 }

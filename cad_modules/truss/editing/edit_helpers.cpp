@@ -1,6 +1,7 @@
 #include "edit_helpers.h"
 
 #include <cmath>
+#include <functional>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -104,37 +105,34 @@ bool on_centre_line(const sds_point (&o)[4], const sds_point p) {
 
 namespace {
 
-sds_resbuf* polygon_list(const sds_point (&o)[4]) {
-  return sds_buildlist(RTPOINT, o[0], RTPOINT, o[1], RTPOINT, o[2], RTPOINT, o[3], 0);
+// Erases the circles crossing the polygon that carry the applications (all with none) and that
+// the test keeps for erasing.
+void erase_circles_crossing(const sds_point (&o)[4], const char* apps,
+                            const std::function<bool(const sds_name)>& erase) {
+  sds_resbuf* polygon = sds_buildlist(RTPOINT, o[0], RTPOINT, o[1], RTPOINT, o[2], RTPOINT, o[3], 0);
+  owned_selection circles;
+  circles.select("CP", "CIRCLE", apps, polygon);
+  sds_relrb(polygon);
+  for (long i = 0; i < circles.count(); ++i) {
+    sds_name c;
+    if (circles.at(i, c) && erase(c)) sds_entdel(c);
+  }
 }
 
 }  // namespace
 
 void erase_circles_inside(const sds_point (&o)[4]) {
-  sds_resbuf* polygon = polygon_list(o);
-  owned_selection circles;
-  circles.select("CP", "CIRCLE", "", polygon);
-  sds_relrb(polygon);
-  for (long i = 0; i < circles.count(); ++i) {
-    sds_name c;
+  erase_circles_crossing(o, "", [&o](const sds_name c) {
     sds_point centre;
-    if (circles.at(i, c) && get_entity_point(c, centre, 10) == RTNORM &&
-        (inside_outline(o, centre) || on_centre_line(o, centre)))
-      sds_entdel(c);
-  }
+    return get_entity_point(c, centre, 10) == RTNORM && (inside_outline(o, centre) || on_centre_line(o, centre));
+  });
 }
 
 void erase_fixings_crossing(const sds_point (&o)[4], const std::string& prefix) {
-  sds_resbuf* polygon = polygon_list(o);
-  owned_selection circles;
-  circles.select("CP", "CIRCLE", "truss fixing", polygon);
-  sds_relrb(polygon);
-  for (long i = 0; i < circles.count(); ++i) {
-    sds_name c;
+  erase_circles_crossing(o, "truss fixing", [&prefix](const sds_name c) {
     std::string record;
-    if (circles.at(i, c) && get_xdata_text(c, record, 1000, "truss fixing") && record.rfind(prefix, 0) == 0)
-      sds_entdel(c);
-  }
+    return get_xdata_text(c, record, 1000, "truss fixing") && record.rfind(prefix, 0) == 0;
+  });
 }
 
 bool is_current_model_drawing() {
