@@ -6,6 +6,7 @@
 #include "truss/accessories/zt_con_brace.h"
 #include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
+#include "truss/commands/editing_commands.h"
 #include "truss/commands/layout_commands.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/plan_commands.h"
@@ -18,6 +19,9 @@
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
+#include "truss/editing/truss_erase.h"
+#include "truss/editing/truss_failure.h"
+#include "truss/editing/truss_restraint.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_brace.h"
 #include "truss/library/zt_add_dwg.h"
@@ -73,7 +77,7 @@ const command_entry kRows[] = {
     {"c:tlr", not_built_yet},                              // 40
     {"c:tbb", zt_bracing::run_tbb},                        // 41
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
-    {"c:twr", not_built_yet},                              // 43
+    {"c:twr", truss_restraint::run_twr},                   // 43
     {"c:clear", not_built_yet},                            // 44
     {"c:tmo", zelttruss::run_tmo},                         // 45
     {"c:tco", zelttruss::run_tco},                         // 46
@@ -90,16 +94,16 @@ const command_entry kRows[] = {
     {"c:tos", not_built_yet},                              // 57
     {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59
-    {"c:tpl", not_built_yet},                              // 60
+    {"c:tpl", zelttruss::run_tpl},                         // 60
     {"c:tmi", zelttruss::run_tmi},                         // 61
     {"c:tmw", not_built_yet},                              // 62
-    {"c:tew", not_built_yet},                              // 63
+    {"c:tew", truss_erase::run_tew},                       // 63
     {"c:tbp", zelttruss::run_tbp},                         // 64
     {"c:tbm", zelttruss::run_tbm},                         // 65
     {"c:txl", not_built_yet},                              // 66
-    {"c:tsc", not_built_yet},                              // 67
-    {"c:tsf", not_built_yet},                              // 68
-    {"c:tas", not_built_yet},                              // 69
+    {"c:tsc", zelttruss::run_tsc},                         // 67
+    {"c:tsf", truss_failure::run_tsf},                     // 68
+    {"c:tas", zelttruss::run_tas},                         // 69
     {"c:tus", zelttruss::run_tus},                         // 70
     {"c:tua", zelttruss::run_tua},                         // 71
     {"c:tal", zelttruss::run_tal},                         // 72

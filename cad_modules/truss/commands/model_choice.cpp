@@ -1,18 +1,20 @@
 #include "model_choice.h"
 
 #include "common/data_records.h"
+#include "common/host_sysvars.h"
 #include "host/sds.h"
 #include "truss/analysis/zj_line_dwg.h"
 #include "truss/dialogs/truss_main.h"
+#include "truss/editing/truss_box.h"
+#include "truss/editing/truss_hole.h"
+#include "truss/editing/truss_splice.h"
+#include "truss/editing/truss_web.h"
+#include "truss/editing/zt_onpage_list.h"
 #include "truss/engineering/truss_recheck.h"
 
 namespace zelttruss {
 
 namespace {
-
-void choose(const char* current, const char* older) {
-  branch_not_built(job_record_has(kCurrentModelMark) ? current : older);
-}
 
 // The current model's branch runs its work; the older one's is still to come.
 void choose(void (*current)(), const char* older) {
@@ -31,12 +33,25 @@ bool job_record_has(const std::string& app) {
 
 void branch_not_built(const std::string& branch) { sds_prompt(("\n" + branch + " is not built yet...\n").c_str()); }
 
-void run_twh() { choose("truss_hole", "zt_web_hole"); }
-void run_taw() { choose("truss_web", "zt_add_web"); }
-void run_tbp() { choose("truss_box", "zt_box_member 1"); }
-void run_tbm() { choose("truss_box", "zt_box_member 2"); }
-void run_tus() { choose("truss_onpage selected", "zt_onpage_list selected"); }
-void run_tua() { choose("truss_onpage all", "zt_onpage_list all"); }
+void run_twh() {
+  choose([] { truss_hole().reset_web_holes(); }, "zt_web_hole");
+  sds_redraw(nullptr, 1);
+}
+void run_taw() {
+  choose([] { truss_web().run(); }, "zt_add_web");
+}
+void run_tbp() {
+  choose([] { truss_box().pick_point(); }, "zt_box_member 1");
+}
+void run_tbm() {
+  choose([] { truss_box().pick_point(); }, "zt_box_member 2");
+}
+void run_tsc() {
+  set_sysvar_integer("copymode", 1);
+  choose([] { truss_splice().splice_chord(); }, "zt_splice_chord");
+}
+void run_tus() { zt_onpage_list::run_tus(); }
+void run_tua() { zt_onpage_list::run_tua(); }
 void run_tan() { choose(truss_recheck::run, "zt_analysis 0"); }
 void run_tar() { choose(truss_main::run_ttd, "zt_analysis 1"); }
 void run_tanb() { choose(truss_main::run_ttd, "zt_analysis 2"); }

@@ -9,7 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_helpers.h"
-#include "truss/drawing/zt_onpage_list.h"
+#include "truss/editing/zt_onpage_list.h"
 #include "truss/support/support_routines.h"
 
 using machine_output::lines_cross;

@@ -70,7 +70,9 @@ TEST_F(TrussBuilder, ToCadDrawsTheTrussAndTanRechecksIt) {
   const std::string after = details(checked.saved);
   EXPECT_NE(after.find("status 'Engineering Status = Passed "), std::string::npos) << after << checked.transcript;
   EXPECT_NE(after.find("colour 2 data 'Passed "), std::string::npos) << after;
-  EXPECT_NE(checked.transcript.find("The on-page truss summary is not built yet..."), std::string::npos)
+  // The recheck draws the truss's on-page lists again.
+  EXPECT_NE(python("read_drawing.py", "'" + checked.saved + "'").find("entity LWPOLYLINE Cutting_list"),
+            std::string::npos)
       << checked.transcript;
 }
 

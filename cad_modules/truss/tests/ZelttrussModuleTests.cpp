@@ -222,6 +222,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof",
                                                   "c:tbr", "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",
                                                   "c:dth", "c:dtv", "c:tvc", "c:stc", "c:tdt", "c:dt"};
+  // So do the edits of drawn trusses (their tests are in editing/tests).
+  static const std::set<std::string> kEditRows = {"c:twr", "c:tpl", "c:tew", "c:tas"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -234,7 +236,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
-        kPlanRows.count(name))
+        kPlanRows.count(name) || kEditRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -264,9 +266,9 @@ TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
 }
 
 // The job record's drawing model mark chooses the branch each time the command runs. In a drawing
-// of the current model c:tan rechecks the truss in view and c:tar, c:tanb and btx open the truss
-// builder: with no truss drawn and no plan (the built-in last truss names a system the library
-// does not hold), each says that it found no truss details and the dialog closes at once.
+// of the current model c:tan rechecks the truss in view, c:twh resets its web holes and c:tar,
+// c:tanb and btx open the truss builder: with no truss drawn and no plan (the built-in last truss names a system the
+// library does not hold), each says that it found no truss details and the dialog closes at once.
 TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
   struct Case {
     const char* marks;
@@ -281,7 +283,7 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
       {"none", "tar", "\nzt_analysis 1 is not built yet...\n"},
       {"none", "tanb", "\nzt_analysis 2 is not built yet...\n"},
       {"none", "(btx)", "\nzt_build_truss is not built yet...\n"},
-      {"zt_2010", "twh", "\ntruss_hole is not built yet...\n"},
+      {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
       {"none", "twh", "\nzt_web_hole is not built yet...\n"},
       {"zt_2007", "tal", "\nzt_analysis 1 is not built yet...\n"},
       {"none", "tal", "\nzt_analysis 0 is not built yet...\n"},
