@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "host/sds.h"
 #include "truss/analysis/zj_line_dwg.h"
+#include "truss/analysis/zt_analysis.h"
 
 namespace zelttruss {
 
@@ -13,6 +14,20 @@ constexpr const char* kMainDialog = "truss_main";
 
 void choose(const char* current, const char* older) {
   branch_not_built(job_record_has(kCurrentModelMark) ? current : older);
+}
+
+void choose(const char* current, void (*older)()) {
+  if (job_record_has(kCurrentModelMark))
+    branch_not_built(current);
+  else
+    older();
+}
+
+// The older model's analysis of the truss in view, then its on-page list.
+template <int mode>
+void older_analysis() {
+  zt_analysis::run_analysis(mode);
+  run_tus();
 }
 
 }  // namespace
@@ -30,9 +45,9 @@ void run_tbp() { choose("truss_box", "zt_box_member 1"); }
 void run_tbm() { choose("truss_box", "zt_box_member 2"); }
 void run_tus() { choose("truss_onpage selected", "zt_onpage_list selected"); }
 void run_tua() { choose("truss_onpage all", "zt_onpage_list all"); }
-void run_tan() { choose("truss_recheck", "zt_analysis 0"); }
-void run_tar() { choose(kMainDialog, "zt_analysis 1"); }
-void run_tanb() { choose(kMainDialog, "zt_analysis 2"); }
+void run_tan() { choose("truss_recheck", older_analysis<0>); }
+void run_tar() { choose(kMainDialog, older_analysis<1>); }
+void run_tanb() { choose(kMainDialog, older_analysis<2>); }
 void run_btx() { choose(kMainDialog, "zt_build_truss"); }
 
 // With the 2007 mark the diagrams come from the analysis of c:tar; otherwise c:tan runs first and
