@@ -217,13 +217,13 @@ void zt_analysis::write_load_cases(std::ostream& out, const char* prefix, const 
     const double* f = factors[block - 1];
     for (int i = 0; i < node_count(); ++i) {
       const std::string& record = nodes[static_cast<std::size_t>(i)].text[1];
-      double load = 0;
+      std::string load = "0.000";
       if (record.size() > 3) {
         auto v = [&record](int n) { return std::fabs(text_to_real(get_record_field(record, n))); };
-        load = node_load(block, f, v(0), v(1), v(2), v(3));
+        load = format_real(node_load(block, f, v(0), v(1), v(2), v(3)), 2, 3);
       }
       const char* zero = block == 6 ? "0.000" : "0";
-      out << i + 1 << " " << zero << " " << format_real(load, 2, 3) << " " << zero << "\n";
+      out << i + 1 << " " << zero << " " << load << " " << zero << "\n";
     }
     const struct {
       const member_group* group;
