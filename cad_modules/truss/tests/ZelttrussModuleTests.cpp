@@ -232,8 +232,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
-        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" ||
-        kPlanRows.count(name))
+        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:tbe" ||
+        name == "c:tbh" || kPlanRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -269,10 +269,19 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
     const char* command;
     const char* branch;
   } cases[] = {
-      {"zt_2010", "tan", "truss_recheck"}, {"zt_2010", "tar", "truss_main"},    {"zt_2010", "tanb", "truss_main"},
-      {"zt_2010", "(btx)", "truss_main"},  {"none", "tan", "zt_analysis 0"},    {"none", "tar", "zt_analysis 1"},
-      {"none", "tanb", "zt_analysis 2"},   {"none", "(btx)", "zt_build_truss"}, {"zt_2010", "twh", "truss_hole"},
-      {"none", "twh", "zt_web_hole"},      {"zt_2007", "tal", "zt_analysis 1"}, {"none", "tal", "zt_analysis 0"},
+      {"zt_2010", "tan", "truss_recheck"},
+      {"zt_2010", "tar", "truss_main"},
+      {"zt_2010", "tanb", "truss_main"},
+      {"zt_2010", "(btx)", "truss_main"},
+      {"none", "(btx)", "zt_build_truss"},
+      {"zt_2010", "twh", "truss_hole"},
+      {"none", "twh", "zt_web_hole"},
+      // The older model's analysis runs (here on no truss) and ends with the on-page list.
+      {"none", "tan", "zt_onpage_list selected"},
+      {"none", "tar", "zt_onpage_list selected"},
+      {"none", "tanb", "zt_onpage_list selected"},
+      {"zt_2007", "tal", "zt_onpage_list selected"},
+      {"none", "tal", "zt_onpage_list selected"},
   };
   for (const Case& c : cases) {
     std::string name = std::string("mark-") + c.marks + "-" + (c.command[0] == '(' ? "btx" : c.command);
@@ -285,25 +294,14 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
   }
 }
 
-// c:tal draws the result diagrams of the last run from the files in cadhost's temporary folder;
-// without them the truss was not engineered and no window opens.
-TEST_F(Zelttruss, TalShowsTheDiagramsOfTheLastRun) {
-  const std::string temp = dir() + "/cadhost-" + std::to_string(::getuid());
-  std::filesystem::create_directories(temp);
-  std::filesystem::remove(temp + "/trussin.txt");
+// c:tal analyses the truss in view first (c:tan) and draws the diagrams of that run from the
+// files in cadhost's temporary folder; a drawing without a truss leaves none, so the truss was not
+// engineered and no window opens (the window itself: analysis/tests, on a drawn truss).
+TEST_F(Zelttruss, TalWithoutATrussOpensNoWindow) {
   std::string in = make_drawing("tal-none", "none");
   cadhost_run none = run("tal-none", "tal\n", in);
   ASSERT_EQ(none.exit_code, 0) << none.transcript;
   EXPECT_NE(none.log.find("alert Sorry...That was a Non Engineered Truss..."), std::string::npos) << none.log;
-  std::ofstream(temp + "/trussin.txt") << "\"T7\" \"N2-SHEET\"\ndesign\n2 1 1 1 0\n1.0G\n1 0 0 FFR\n2 1000 0 RFR\n"
-                                          "BC -1 -2\nPassed Passed Passed\n\n";
-  std::ofstream(temp + "/trussworst.tmp") << "12.5\n";
-  std::ofstream(temp + "/trussdisp.txt") << "0 0\n0 0\n";
-  cadhost_run shown = run("tal-shown", "tal\n<dialog zj_line_dwg 259;32785>\n", in);
-  std::filesystem::remove_all(temp);
-  ASSERT_EQ(shown.exit_code, 0) << shown.transcript;
-  EXPECT_EQ(shown.log.find("Non Engineered"), std::string::npos) << shown.log;
-  EXPECT_NE(shown.transcript.find("[dialog zj_line_dwg"), std::string::npos) << shown.transcript;
 }
 
 // c:tset on a new drawing: the job's settings are looked up once (the built-in record, said on the

@@ -164,3 +164,12 @@ TEST_F(AnalysisCommands, AResultsFileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(holds(r.transcript, "show_analysis_report")) << r.transcript;
   EXPECT_TRUE(holds(r.transcript, "Analysis Status = Failed ")) << r.transcript;
 }
+
+// c:tal analyses the truss in view and shows the result diagrams of that run.
+TEST_F(AnalysisCommands, TalShowsTheDiagramsOfTheRunItStarts) {
+  const cadhost_run r = run("tal", "tal\n<dialog zj_line_dwg 259;32785>\n", truss("tal", "older", "2000,8000"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_FALSE(holds(r.log, "Non Engineered")) << r.log;
+  EXPECT_TRUE(holds(r.transcript, "[dialog zj_line_dwg")) << r.transcript;
+  EXPECT_TRUE(holds(r.transcript, "Analysis Status = Passed 67%")) << r.transcript;
+}

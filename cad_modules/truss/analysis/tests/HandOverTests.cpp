@@ -125,3 +125,17 @@ TEST_F(HandOver, DesignCodesChooseTheirCombinationSets) {
   EXPECT_NE(combination_set_for("RUSSIA:2007"), nullptr);
   EXPECT_EQ(combination_set_for("RUSSIA:2005"), nullptr);
 }
+
+// An element end on no node of the list would be written as node 1000: the model is refused with
+// a message instead.
+TEST_F(HandOver, AnElementEndOnNoNodeIsRefused) {
+  zt_analysis a;
+  a.top_chords.add(element(0, 0, 600, 0, 0, 0, 600, 0));
+  a.webs.add(element(0, 0, 0, 800, 0, 0, 0, 800));
+  ASSERT_TRUE(a.add_member_end_nodes(a.webs));
+  EXPECT_FALSE(a.model_is_complete());
+  EXPECT_NE(h().transcript.text().find("An element end at 600,0 lies on no node of the truss"), std::string::npos)
+      << h().transcript.text();
+  ASSERT_TRUE(a.add_member_end_nodes(a.top_chords));
+  EXPECT_TRUE(a.model_is_complete());
+}
