@@ -71,6 +71,31 @@ bool join_end(const segment& s, const member_group& group, double extend, point&
   return moved;
 }
 
+// The pieces of a member between its cut distances (0 and its length among them), those of 10 or
+// less dropped: each keeps the member's material, handle and flag, and the drawn end where it
+// still ends there. False, with the message, when the group would hold more than 800.
+bool add_pieces(const member_group::member& m, std::vector<double> at, member_group& rebuilt) {
+  std::sort(at.begin(), at.end());
+  const double angle = direction(m.start, m.end);
+  for (std::size_t k = 0; k + 1 < at.size(); ++k) {
+    const point p = polar(m.start, angle, at[k]), q = polar(m.start, angle, at[k + 1]);
+    if (!(distance(p, q) > 10)) continue;
+    member_group::member piece;
+    piece.start = p;
+    piece.end = q;
+    piece.text[0] = m.text[0];
+    piece.text[1] = m.text[1];
+    piece.flag = m.flag;
+    piece.start_copy = distance(p, m.start_copy) < 5 ? p : m.start_copy;
+    piece.end_copy = distance(q, m.end_copy) < 5 ? q : m.end_copy;
+    if (!rebuilt.add(piece)) {
+      sds_printf("\nThe truss has more than %d members in a group: it cannot be analysed.\n", member_group::kCapacity);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void zt_analysis::join_bottom_chords() {
@@ -184,25 +209,7 @@ bool zt_analysis::split_members(member_group& target, member_group cutting) {
       const segment e = extended(c, 1);
       if (auto x = crossing(m.start, m.end, e.a, e.b)) at.push_back(distance(m.start, *x));
     }
-    std::sort(at.begin(), at.end());
-    const double angle = direction(m.start, m.end);
-    for (std::size_t k = 0; k + 1 < at.size(); ++k) {
-      const point p = polar(m.start, angle, at[k]), q = polar(m.start, angle, at[k + 1]);
-      if (!(distance(p, q) > 10)) continue;
-      member_group::member piece;
-      piece.start = p;
-      piece.end = q;
-      piece.text[0] = m.text[0];
-      piece.text[1] = m.text[1];
-      piece.flag = m.flag;
-      piece.start_copy = distance(p, m.start_copy) < 5 ? p : m.start_copy;
-      piece.end_copy = distance(q, m.end_copy) < 5 ? q : m.end_copy;
-      if (!rebuilt.add(piece)) {
-        sds_printf("\nThe truss has more than %d members in a group: it cannot be analysed.\n",
-                   member_group::kCapacity);
-        return false;
-      }
-    }
+    if (!add_pieces(m, at, rebuilt)) return false;
   }
   target = rebuilt;
   return true;
@@ -249,21 +256,7 @@ bool zt_analysis::split_webs_at_restraints(member_group& group) {
       const point s1 = polar(centre, a + kPi / 2, 100), s2 = polar(centre, a + 3 * kPi / 2, 100);
       if (auto x = crossing(m.start, m.end, s1, s2)) at.push_back(distance(m.start, *x));
     }
-    std::sort(at.begin(), at.end());
-    for (std::size_t k = 0; k + 1 < at.size(); ++k) {
-      const point p = polar(m.start, a, at[k]), q = polar(m.start, a, at[k + 1]);
-      if (!(distance(p, q) > 10)) continue;
-      member_group::member piece = m;
-      piece.start = p;
-      piece.end = q;
-      piece.start_copy = distance(p, m.start_copy) < 5 ? p : m.start_copy;
-      piece.end_copy = distance(q, m.end_copy) < 5 ? q : m.end_copy;
-      if (!rebuilt.add(piece)) {
-        sds_printf("\nThe truss has more than %d members in a group: it cannot be analysed.\n",
-                   member_group::kCapacity);
-        return false;
-      }
-    }
+    if (!add_pieces(m, at, rebuilt)) return false;
   }
   group = rebuilt;
   return true;

@@ -418,25 +418,17 @@ std::vector<shape_case> shape_cases(const dims& s) {
         .run(bf)
         .copy("half_turn");
   };
-  {
+  // The boxed pairs: "LB" and "OB" double the flanges; "LF" and "OF" stand the same pairs of
+  // channels B deep and D wide on end, so the doubled walls are the sides of height D.
+  for (const char* code : {"LB", "LF", "OB", "OF"}) {
     trace p;
-    boxed_lc(p, D, B);
-    add("LB", record("LB", s), p, common_checks(t, 1e-4, false));
-  }
-  {
-    trace p;
-    boxed_lc(p, B, D).map("swap");
-    add("LF", record("LF", s), p, common_checks(t, 1e-4, false));
-  }
-  {
-    trace p;
-    boxed_oc(p, D, B);
-    add("OB", record("OB", s), p, common_checks(t, 1e-4, false));
-  }
-  {
-    trace p;
-    boxed_oc(p, B, D).map("swap");
-    add("OF", record("OF", s), p, common_checks(t, 1e-4, false));
+    const bool lipped = code[0] == 'L', on_end = code[1] == 'F';
+    if (lipped)
+      boxed_lc(p, on_end ? B : D, on_end ? D : B);
+    else
+      boxed_oc(p, on_end ? B : D, on_end ? D : B);
+    if (on_end) p.map("swap");
+    add(code, record(code, s), p, common_checks(t, 1e-4, false));
   }
   {
     trace p;
