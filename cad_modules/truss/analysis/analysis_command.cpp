@@ -166,6 +166,15 @@ std::string zt_analysis::choose_engine(int mode) {
   return analysis_status;
 }
 
+// A model that cannot be built whole, or has no load combinations, is not analysed: the label
+// says so and is marked failed.
+void zt_analysis::refuse_analysis() {
+  analysis_status = "Internal Error";
+  utilisation = 0;
+  show_analysis_status();
+  if (sds_redraw(status_text, 1) == RTNORM) set_xdata_text(status_text, "zt_status", "F");
+}
+
 void zt_analysis::analyse(int mode) {
   const std::string input = temp_file_path("trussin.txt");
   if (!write_module_text_lf(input, "")) prompt_write_failure(input);
@@ -196,14 +205,16 @@ void zt_analysis::analyse(int mode) {
   draw_load_text();
   bool built = true;
   auto fill = [&built](bool ok) { built = built && ok; };
-  fill_chord_table(bottom_chords, bottom_set, true);
-  fill_chord_table(top_chords, top_set, false);
-  fill_chord_table(horizontal_chords, horizontal_set, false);
-  fill_web_table();
-  fill_marker_table(supports, support_set, true);
-  fill_marker_table(point_loads, point_load_set, false);
-  report_missing_supports();
-  if (supports.count() >= 2) {
+  fill(fill_chord_table(bottom_chords, bottom_set, true));
+  fill(built && fill_chord_table(top_chords, top_set, false));
+  fill(built && fill_chord_table(horizontal_chords, horizontal_set, false));
+  fill(built && fill_web_table());
+  fill(built && fill_marker_table(supports, support_set, true));
+  fill(built && fill_marker_table(point_loads, point_load_set, false));
+  if (built) report_missing_supports();
+  if (!built) {
+    refuse_analysis();
+  } else if (supports.count() >= 2) {
     join_bottom_chords();
     join_top_chords();
     join_horizontal_chords();
@@ -231,14 +242,10 @@ void zt_analysis::analyse(int mode) {
     fill(built && add_point_load_nodes(point_loads));
     attach_point_load_records();
     attach_capacity_texts();
-    if (built && model_is_complete()) {
+    if (built && model_is_complete())
       choose_engine(mode);
-    } else {
-      analysis_status = "Internal Error";
-      utilisation = 0;
-      show_analysis_status();
-      if (sds_redraw(status_text, 1) == RTNORM) set_xdata_text(status_text, "zt_status", "F");
-    }
+    else
+      refuse_analysis();
   } else if (sds_redraw(status_text, 1) == RTNORM && truss_type.find("JACK") == std::string::npos) {
     set_xdata_text(status_text, "zt_status", "F");
   }

@@ -37,7 +37,7 @@ bool refuse_full_table(const char* what) {
 
 }  // namespace
 
-void zt_analysis::fill_chord_table(member_group& group, const std::vector<entity>& entities, bool lower_edge) {
+bool zt_analysis::fill_chord_table(member_group& group, const std::vector<entity>& entities, bool lower_edge) {
   group.members.clear();
   for (const entity& n : entities) {
     sds_name e = {n[0], n[1]};
@@ -56,11 +56,12 @@ void zt_analysis::fill_chord_table(member_group& group, const std::vector<entity
     get_entity_string(e, m.text[1], 5);
     m.text[4] = xdata_record(e, "zt_type");
     m.flag = 1;
-    if (!group.add(m)) return (void)refuse_full_table("members in a group");
+    if (!group.add(m)) return refuse_full_table("members in a group");
   }
+  return true;
 }
 
-void zt_analysis::fill_web_table() {
+bool zt_analysis::fill_web_table() {
   webs.members.clear();
   for (const entity& n : web_set) {
     sds_name e = {n[0], n[1]};
@@ -73,13 +74,14 @@ void zt_analysis::fill_web_table() {
     m.text[0] = xdata_record(e, "zt_mt");
     get_entity_string(e, m.text[1], 5);
     m.flag = 1;
-    if (!webs.add(m)) return (void)refuse_full_table("webs");
+    if (!webs.add(m)) return refuse_full_table("webs");
   }
+  return true;
 }
 
 // Supports and point-load marks: the mark's point moved onto the chord edge below or above it;
 // a second support less than 19 from one already placed is the same support.
-void zt_analysis::fill_marker_table(member_group& group, const std::vector<entity>& entities, bool is_support) {
+bool zt_analysis::fill_marker_table(member_group& group, const std::vector<entity>& entities, bool is_support) {
   group.members.clear();
   for (const entity& n : entities) {
     sds_name e = {n[0], n[1]};
@@ -97,8 +99,9 @@ void zt_analysis::fill_marker_table(member_group& group, const std::vector<entit
     else
       m.text[3] = xdata_record(e, "ZT_PLOAD");
     m.flag = 1;
-    if (!group.add(m)) return (void)refuse_full_table(is_support ? "supports" : "point loads");
+    if (!group.add(m)) return refuse_full_table(is_support ? "supports" : "point loads");
   }
+  return true;
 }
 
 void zt_analysis::snap_to_chord_edge() {
@@ -294,13 +297,7 @@ void zt_analysis::add_member_rows(const member_group& group, int& counter, doubl
 
 void zt_analysis::run_member_checks(int mode) {
   locate_concentrated_loads();
-  if (!set_combinations()) {
-    analysis_status = "Internal Error";
-    utilisation = 0;
-    show_analysis_status();
-    if (sds_redraw(status_text, 1) == RTNORM) set_xdata_text(status_text, "zt_status", "F");
-    return;
-  }
+  if (!set_combinations()) return refuse_analysis();
   size_load_tables();
   write_node_rows();
   zt_pframe& f = *pframe;

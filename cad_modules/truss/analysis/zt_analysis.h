@@ -171,9 +171,10 @@ class zt_analysis {
   int load_loading_set();     // 1 when the loading designation names a usable loading set
   int read_batten_spacing();  // the top-chord restraint spacing from the job's batten record
   void reset_check_report();
-  void fill_chord_table(member_group& group, const std::vector<std::array<long, 2>>& entities, bool lower_edge);
-  void fill_web_table();
-  void fill_marker_table(member_group& group, const std::vector<std::array<long, 2>>& entities, bool supports);
+  // Each false, with a message, when its table would hold more than 800 entries.
+  bool fill_chord_table(member_group& group, const std::vector<std::array<long, 2>>& entities, bool lower_edge);
+  bool fill_web_table();
+  bool fill_marker_table(member_group& group, const std::vector<std::array<long, 2>>& entities, bool supports);
   void snap_to_chord_edge();
   void attach_capacity_texts();
   // Refuses a model that would name node 1000 (an element end with no node) or overrun a table.
@@ -189,6 +190,7 @@ class zt_analysis {
   // The plain-member path's input file, written whole ("trussin.txt" of the temporary folder).
   bool write_input_file() const;
   void release_selections();
+  void refuse_analysis();  // "Internal Error" on the label, marked failed
 
   std::string member_type_mark, truss_design_record;
   std::vector<std::array<long, 2>> bottom_set, top_set, horizontal_set, web_set, support_set, point_load_set,
