@@ -55,7 +55,7 @@ class zt_roof_batten_check : public module_dialog {
   static std::string max_node_deflection(const std::vector<std::string>& nodes);
   static std::string larger_magnitude(const std::string& a, const std::string& b);
 
-  // The report (33.222): pad_line lays a right text so that it ends at the column.
+  // The report: pad_line lays a right text so that it ends at the column.
   static std::string pad_line(const std::string& left, const std::string& right, int column);
   void add_title_section();
   void add_units_section();
