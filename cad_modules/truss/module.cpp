@@ -6,6 +6,8 @@
 #include "truss/accessories/zt_con_brace.h"
 #include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
+#include "truss/battens/zt_batten_holddown.h"
+#include "truss/battens/zt_roof_batten_check.h"
 #include "truss/commands/editing_commands.h"
 #include "truss/commands/layout_commands.h"
 #include "truss/commands/model_choice.h"
@@ -60,7 +62,7 @@ const command_entry kRows[] = {
     {"c:tid", not_built_yet},                              // 23
     {"c:tad", zt_add_dwg::run},                            // 24
     {"c:tup", zt_uplift::run_tup},                         // 25
-    {"c:tbh", not_built_yet},                              // 26
+    {"c:tbh", zt_batten_holddown::run_tbh},                // 26
     {"c:dth", zelttruss::run_dth},                         // 27
     {"c:dtv", zelttruss::run_dtv},                         // 28
     {"c:tap", not_built_yet},                              // 29
@@ -70,7 +72,7 @@ const command_entry kRows[] = {
     {"c:tcnc", not_built_yet},                             // 33
     {"c:tov", not_built_yet},                              // 34
     {"c:tsa", not_built_yet},                              // 35
-    {"c:tbe", not_built_yet},                              // 36
+    {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
     {"c:vr", not_built_yet},                               // 37
     {"c:vv", not_built_yet},                               // 38
     {"c:tntd", not_built_yet},                             // 39
