@@ -1,0 +1,62 @@
+// The joist-view walk and the record helpers of the floor writers.
+#include "floor_writer.h"
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/host_sysvars.h"
+#include "common/text/text_functions.h"
+
+void floor_writer::read_stem() {
+  std::string dwgname;
+  get_sysvar_string("dwgname", dwgname);
+  stem = name_without_extension(dwgname);
+}
+
+bool floor_writer::read_view(int n) {
+  view_number = n;
+  return get_view_extents_by_number(n, view_lower_left, view_upper_right) == RTNORM;
+}
+
+int floor_writer::select_in_view(owned_selection& set, const std::string& types, const std::string& apps) const {
+  const int rc = set.select("C", types, apps, view_lower_left, view_upper_right);
+  if (rc == RTNORM) sort_selection_by_position(set.name());
+  return rc;
+}
+
+void floor_writer::for_each_view(const std::string& types, const std::string& apps,
+                                 const std::function<void()>& visit) {
+  for (int n = 1; read_view(n); ++n) {
+    members.release();
+    member_name.clear();
+    if (select_in_view(members, types, apps) == RTNORM) visit();
+  }
+  member_name.clear();
+}
+
+void floor_writer::finish(bool written, const char* complete) {
+  sds_prompt(written ? complete : "\nCNC NOT Complete...\n");
+}
+
+std::string floor_writer::refusal_place() const {
+  std::string place = "View " + std::to_string(view_number);
+  if (!member_name.empty()) place += ", member " + member_name;
+  return place;
+}
+
+namespace floor_output {
+
+std::string xdata(const sds_name ent, const std::string& app) {
+  std::string text;
+  if (!get_xdata_text(ent, text, 1000, app)) text.clear();
+  return text;
+}
+
+std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+
+int whole_number(const std::string& text) { return static_cast<int>(text_to_real(text)); }
+
+std::string one_decimal(double value) { return format_real(value, 2, 1); }
+
+std::string no_decimals(double value) { return format_real(value, 2, 0); }
+
+}  // namespace floor_output

@@ -1,0 +1,63 @@
+// What the floor module's machine-output writers share: the walk over the joist views (VIEW
+// records "1", "2", ... until one is missing, each view's members selected in a crossing window
+// and ordered by position), the records read from a member's extended data, the place a refused
+// field names, and the prompt that ends a run.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/drawing/owned_selection.h"
+#include "common/output/machine_file.h"
+#include "host/sds.h"
+
+class floor_writer : public machine_file {
+ public:
+  floor_writer() = default;
+  floor_writer(const floor_writer&) = delete;
+  floor_writer& operator=(const floor_writer&) = delete;
+
+  // "dwgname" less its extension.
+  void read_stem();
+  // VIEW n's window; false when the drawing has no view of that name.
+  bool read_view(int n);
+  // The entities of `types` carrying one of `apps` that cross the current view's window, into
+  // `set`, ordered by `sort_selection_by_position`. Answers the host's status.
+  int select_in_view(owned_selection& set, const std::string& types, const std::string& apps) const;
+  // The walk: for n = 1, 2, ... while VIEW n exists, the view's members (`types` carrying one of
+  // `apps`) are selected into `members`; `visit` runs for each view whose selection succeeds.
+  void for_each_view(const std::string& types, const std::string& apps, const std::function<void()>& visit);
+  bool member_at(long i, sds_name ent) const { return members.at(i, ent); }
+  long member_count() const { return members.count(); }
+
+  // Ends a run: `complete` when everything was written, else "CNC NOT Complete".
+  static void finish(bool written, const char* complete = "\nCNC in Now Complete...\n");
+
+  std::string stem;
+  int view_number = 0;
+  sds_point view_lower_left = {0, 0, 0}, view_upper_right = {0, 0, 0};
+  owned_selection members;
+  // The member being written, named by a refusal.
+  std::string member_name;
+
+ protected:
+  // "View 2, member B3".
+  std::string refusal_place() const override;
+};
+
+namespace floor_output {
+
+// The application's text; empty when the entity carries none.
+std::string xdata(const sds_name ent, const std::string& app);
+// Field n of a record.
+std::string field(const std::string& record, int n);
+// A record field read as a whole number the way the joist records hold counts ("3", "2.5" -> 2;
+// text that is no number gives 0).
+int whole_number(const std::string& text);
+std::string one_decimal(double value);
+std::string no_decimals(double value);
+// The floor writers' cnc folder is the one machine_file names (common/output).
+using ::make_cnc_folder;
+
+}  // namespace floor_output
