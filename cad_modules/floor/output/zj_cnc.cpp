@@ -60,47 +60,62 @@ void register_built_writers(const std::function<void(const std::string&, writer_
 
 }  // namespace
 
+// One row per key word, in the order the rows are tried; the comments number the rows.
 const std::vector<writer_row>& zj_cnc::key_rows() {
   static const std::vector<writer_row> rows = {
-      {"FINTROW", false, "cnc_fintrow"},  // 1
+      // 1
+      {"FINTROW", false, "cnc_fintrow"},
+      // 2
       {"TESK", false, "zj_tesk"},
-      {"TR815", false, "zj_tesk"},  // 2
+      {"TR815", false, "zj_tesk"},
       {"KTL2-", false, "zj_tesk"},
-      {"FALLON", false, "zj_tesk"},  //
+      {"FALLON", false, "zj_tesk"},
+      // 3
       {"GELLOW", false, "zj_csv_one"},
-      {"K19T", false, "zj_csv_one"},  // 3
+      {"K19T", false, "zj_csv_one"},
       {"MORROWFOLD", false, "zj_csv_one"},
-      {"KGARAGE", false, "zj_csv_one"},     //
-      {"PALGRAVE", false, "zj_csv_one"},    //
-      {"BRACKMOORE", false, "cnc_bmoore"},  // 4
-      {"OSTERMAY", false, "cnc_bmoore"},    // 5
+      {"KGARAGE", false, "zj_csv_one"},
+      {"PALGRAVE", false, "zj_csv_one"},
+      // 4
+      {"BRACKMOORE", false, "cnc_bmoore"},
+      // 5
+      {"OSTERMAY", false, "cnc_bmoore"},
+      // 6
       {"MORVANTA", false, "zj_morvanta"},
-      {"MVP", false, "zj_morvanta"},  // 6
-      {"GWN", false, "zj_morvanta"},  //
+      {"MVP", false, "zj_morvanta"},
+      {"GWN", false, "zj_morvanta"},
+      // 7
       {"WENDO", false, "cnc_wendo"},
-      {"KTL-", false, "cnc_wendo"},  // 7
+      {"KTL-", false, "cnc_wendo"},
+      // 8
       {"DMR", false, "cnc_dmr"},
-      {"GORSENS-75", false, "cnc_dmr"},  // 8
-      {"GORSENS", false, "gorsen_cnc"},  // 9
+      {"GORSENS-75", false, "cnc_dmr"},
+      // 9 (after 8: never "GORSENS-75")
+      {"GORSENS", false, "gorsen_cnc"},
+      // 10
       {"LRVANE", false, "cnc_kelmarsh"},
-      {"PLW", false, "cnc_kelmarsh"},  // 10
+      {"PLW", false, "cnc_kelmarsh"},
       {"LORVANE", false, "cnc_kelmarsh"},
-      {"DURNIK", false, "cnc_kelmarsh"},  //
+      {"DURNIK", false, "cnc_kelmarsh"},
       {"KELMARSH", false, "cnc_kelmarsh"},
-      {"CALVERBAY", false, "cnc_kelmarsh"},  //
-      {"CALVSTEEL", false, "cnc_kelmarsh"},  //
+      {"CALVERBAY", false, "cnc_kelmarsh"},
+      {"CALVSTEEL", false, "cnc_kelmarsh"},
+      // 11
       {"BRX", false, "zj_brx"},
-      {"LSTEEL", false, "zj_brx"},        // 11
-      {"PELMORN", false, "cnc_pelmorn"},  // 12
+      {"LSTEEL", false, "zj_brx"},
+      // 12
+      {"PELMORN", false, "cnc_pelmorn"},
   };
   return rows;
 }
 
 const std::vector<writer_row>& zj_cnc::floor_rows() {
   static const std::vector<writer_row> rows = {
-      {"VANDREL", false, "zj_vandrel"},  // 13
+      // 13
+      {"VANDREL", false, "zj_vandrel"},
+      // 14
       {"WENDO", false, "cnc_dolv"},
-      {"KTL-", false, "cnc_dolv"},  // 14
+      {"KTL-", false, "cnc_dolv"},
   };
   return rows;
 }
