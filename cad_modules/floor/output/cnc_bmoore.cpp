@@ -23,7 +23,7 @@ void cnc_bmoore::run() {
     write_members("zf_tchord", "P", true);
     write_members("zf_web", "S", false);
   }
-  member_name.clear();
+  end_walk();
   std::vector<std::string> lines = {count_field(static_cast<int>(blocks_.size()), "member blocks")};
   for (std::size_t i = 0; i < blocks_.size(); ++i) {
     std::vector<std::string> block = blocks_[i];

@@ -20,7 +20,7 @@ void cnc_dolv::run() {
     write_members(false);
   }
   members.release();
-  member_name.clear();
+  end_walk();
   finish(close_and_convert(system_name_), "\nCNC Takeoff Now Complete...\n");
 }
 

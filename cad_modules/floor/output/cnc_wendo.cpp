@@ -79,7 +79,7 @@ void cnc_wendo::run() {
   members.release();
   circles_.release();
   detail_marks_.release();
-  member_name.clear();
+  end_walk();
   finish(close_and_convert(system_name_));
 }
 

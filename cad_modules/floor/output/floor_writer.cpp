@@ -30,7 +30,7 @@ void floor_writer::for_each_view(const std::string& types, const std::string& ap
     member_name.clear();
     if (select_in_view(members, types, apps) == RTNORM) visit();
   }
-  member_name.clear();
+  end_walk();
 }
 
 void floor_writer::finish(bool written, const char* complete) {
@@ -38,9 +38,9 @@ void floor_writer::finish(bool written, const char* complete) {
 }
 
 std::string floor_writer::refusal_place() const {
-  std::string place = "View " + std::to_string(view_number);
-  if (!member_name.empty()) place += ", member " + member_name;
-  return place;
+  std::string place = view_number > 0 ? "View " + std::to_string(view_number) : "";
+  if (!member_name.empty()) place += (place.empty() ? "Member " : ", member ") + member_name;
+  return place.empty() ? "A field" : place;
 }
 
 namespace floor_output {

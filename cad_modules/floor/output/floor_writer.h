@@ -28,6 +28,8 @@ class floor_writer : public machine_file {
   // The walk: for n = 1, 2, ... while VIEW n exists, the view's members (`types` carrying one of
   // `apps`) are selected into `members`; `visit` runs for each view whose selection succeeds.
   void for_each_view(const std::string& types, const std::string& apps, const std::function<void()>& visit);
+  // After the walk: a refusal names no view or member any more.
+  void end_walk() { view_number = 0, member_name.clear(); }
   bool member_at(long i, sds_name ent) const { return members.at(i, ent); }
   long member_count() const { return members.count(); }
 
@@ -42,7 +44,7 @@ class floor_writer : public machine_file {
   std::string member_name;
 
  protected:
-  // "View 2, member B3".
+  // "View 2, member B3"; "Member B3" for a writer that walks no views.
   std::string refusal_place() const override;
 };
 

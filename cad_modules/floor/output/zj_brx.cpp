@@ -53,7 +53,7 @@ void zj_brx::run() {
     add_chords("zf_tchord");
     add_webs();
   }
-  member_name.clear();
+  end_walk();
   std::vector<std::string> lines = {count_field(record_count_, "member records")};
   lines.insert(lines.end(), records_.begin(), records_.end());
   sds_prompt("\nCNC Takeoff Complete...\n");

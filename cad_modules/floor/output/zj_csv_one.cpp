@@ -198,7 +198,7 @@ void zj_csv_one::add_component_line(const sds_name member, const std::string& pr
 }
 
 bool zj_csv_one::write_files() {
-  member_name.clear();
+  end_walk();
   bool written = true;
   for (std::size_t i = 0; i < profiles_.size(); ++i) {
     std::vector<std::string> file = {"UNIT,MILLIMETRE", "PROFILE," + profiles_[i] + ",Standard Profile",

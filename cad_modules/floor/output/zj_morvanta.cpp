@@ -60,7 +60,7 @@ void zj_morvanta::run() {
     }
   });
   lines_.insert(lines_.end(), {"</PLAN>", "</MORVANTA_IMPORT>"});
-  member_name.clear();
+  end_walk();
   const bool written = write_lines(output_path(stem, "-J.xml"), lines_);
   finish(written);
   members.release();

@@ -26,7 +26,7 @@ void zj_tesk::run(int mode) {
     write_members("zf_tchord", true, true);
     write_members("zf_web", false, false);
   });
-  member_name.clear();
+  end_walk();
   bool written = true;
   for (std::size_t k = 0; k < profiles_.size(); ++k) {
     std::vector<std::string> file = {"UNIT,MILLIMETRE", "PROFILE," + profiles_[k] + ",Standard Profile",

@@ -14,9 +14,9 @@ class Dispatch : public JoistSession {
  protected:
   void SetUp() override {
     JoistSession::SetUp();
-    for (const char* w : {"cnc_fintrow", "zj_tesk", "zj_csv_one", "cnc_bmoore", "zj_morvanta", "cnc_wendo", "cnc_dmr",
-                          "gorsen_cnc", "cnc_kelmarsh", "zj_brx", "cnc_pelmorn", "zj_vandrel", "cnc_dolv",
-                          "zj_zeltseries_cnc"})
+    for (const char* w :
+         {"cnc_fintrow", "zj_tesk", "zj_csv_one", "cnc_bmoore", "zj_morvanta", "cnc_wendo", "cnc_dmr", "gorsen_cnc",
+          "cnc_kelmarsh", "zj_brx", "cnc_pelmorn", "zj_vandrel", "cnc_dolv", "zj_zeltseries_cnc"})
       register_writer(w, [this, w](const std::string& key) { ran_.push_back(std::string(w) + " " + key); });
   }
   void TearDown() override {
@@ -78,8 +78,8 @@ TEST_F(Dispatch, TheFirstTracesKeyOrFloorSystemChoosesTheWriter) {
     zj_cnc dispatcher;
     dispatcher.choose_writer();
     ASSERT_EQ(ran_.size(), 1u) << (r.build_data ? r.build_data : "-");
-    EXPECT_EQ(ran_[0].substr(0, ran_[0].find(' ')), r.writer) << (r.build_data ? r.build_data : "-") << " "
-                                                                  << (r.floor ? r.floor : "-");
+    EXPECT_EQ(ran_[0].substr(0, ran_[0].find(' ')), r.writer)
+        << (r.build_data ? r.build_data : "-") << " " << (r.floor ? r.floor : "-");
   }
 }
 
@@ -108,16 +108,32 @@ TEST_F(Dispatch, MembersTakeTheWritersCornerOrder) {
   };
   const row rows[] = {
       // Left to right with corner 10 below: kept by the bottom order; the top order turns both.
-      {{0, 0, 0}, {0, 41, 0}, {1000, 0, 0}, {1000, 41, 0}, {"0,0", "0,41", "1000,0", "1000,41"},
+      {{0, 0, 0},
+       {0, 41, 0},
+       {1000, 0, 0},
+       {1000, 41, 0},
+       {"0,0", "0,41", "1000,0", "1000,41"},
        {"1000,41", "1000,0", "0,41", "0,0"}},
       // Right to left with corner 10 below: ends turned for the bottom order, then its sides.
-      {{1000, 0, 0}, {1000, 41, 0}, {0, 0, 0}, {0, 41, 0}, {"0,0", "0,41", "1000,0", "1000,41"},
+      {{1000, 0, 0},
+       {1000, 41, 0},
+       {0, 0, 0},
+       {0, 41, 0},
+       {"0,0", "0,41", "1000,0", "1000,41"},
        {"1000,41", "1000,0", "0,41", "0,0"}},
       // Left to right with corner 10 above.
-      {{0, 41, 0}, {0, 0, 0}, {1000, 41, 0}, {1000, 0, 0}, {"0,0", "0,41", "1000,0", "1000,41"},
+      {{0, 41, 0},
+       {0, 0, 0},
+       {1000, 41, 0},
+       {1000, 0, 0},
+       {"0,0", "0,41", "1000,0", "1000,41"},
        {"1000,41", "1000,0", "0,41", "0,0"}},
       // Vertical: equal x is not turned end for end; only the side.
-      {{-20, 0, 0}, {20, 0, 0}, {-20, 300, 0}, {20, 300, 0}, {"-20,0", "20,0", "-20,300", "20,300"},
+      {{-20, 0, 0},
+       {20, 0, 0},
+       {-20, 300, 0},
+       {20, 300, 0},
+       {"-20,0", "20,0", "-20,300", "20,300"},
        {"-20,0", "20,0", "-20,300", "20,300"}},
   };
   for (const row& r : rows) {

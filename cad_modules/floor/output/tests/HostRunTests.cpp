@@ -133,9 +133,10 @@ TEST_F(FloorOutputRun, EveryWriterWritesItsGoldenFiles) {
       EXPECT_NE(shell("file -e csv '" + written + "'").find("with CRLF line terminators"), std::string::npos) << name;
       if (name.ends_with(".csv") || name.ends_with(".x1j") || name.ends_with(".x1p")) {
         // Every line one row of Python's csv module.
-        const std::string rows = shell("/usr/bin/python3 -c \"import csv,sys\nprint(sum(1 for r in "
-                                       "csv.reader(open(sys.argv[1], newline=''))))\" '" +
-                                       written + "'");
+        const std::string rows = shell(
+            "/usr/bin/python3 -c \"import csv,sys\nprint(sum(1 for r in "
+            "csv.reader(open(sys.argv[1], newline=''))))\" '" +
+            written + "'");
         EXPECT_EQ(rows, std::to_string(crlf_file_lines(written).size()) + "\n") << name;
       }
     }

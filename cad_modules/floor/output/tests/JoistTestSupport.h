@@ -110,6 +110,21 @@ class JoistSession : public HostSession {
     ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
     for (const auto& [app, text] : apps) set_xdata_text(layer, app, text);
   }
+  // View n over a small joist `mark` of the system `key`: bottom chord B1 over x x0..x0 + 1000 at
+  // y 0..41, top chord T1 at y 259..300, and the web W1 centred on x0 + 500 from y -15 to 315
+  // (41 wide); chords of section `chord` and webs of `web` (name and part number).
+  static void small_joist(int n, double x0, const std::string& key, const std::string& mark,
+                          const std::string& quantity, const std::string& chord, const std::string& chord_part,
+                          const std::string& web, const std::string& web_part) {
+    view(n, x0 - 100, -100, x0 + 1100, 400);
+    const std::string bdata = build_data(key, mark, quantity);
+    bottom_chord(x0, x0 + 1000, 0, 41,
+                 {{"zf_bchord", section(chord, chord_part)}, {"zf_bdata", bdata}, {"zj_cnc_marker", "B1"}});
+    top_chord(x0, x0 + 1000, 300, 41,
+              {{"zf_tchord", section(chord, chord_part)}, {"zf_bdata", bdata}, {"zj_cnc_marker", "T1"}});
+    member(x0 + 500, -15, x0 + 500, 315, 41,
+           {{"zf_web", section(web, web_part)}, {"zf_bdata", bdata}, {"zj_cnc_marker", "W1"}});
+  }
   static std::string bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return "<missing>";
