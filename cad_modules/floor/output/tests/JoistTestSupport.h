@@ -28,8 +28,10 @@ class JoistSession : public HostSession {
   void SetUp() override {
     HostSession::SetUp();
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = ::testing::TempDir() + "/floor-output-" + test->test_suite_name() + "-" + test->name() + "-" +
-              std::to_string(::getpid()) + "/";
+    std::string temp = ::testing::TempDir();
+    if (!temp.empty() && temp.back() == '/') temp.pop_back();
+    folder_ =
+        temp + "/floor-output-" + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(::getpid()) + "/";
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ + "cnc");
     std::filesystem::create_directories(folder_ + "library");
