@@ -24,10 +24,10 @@ void cnc_bmoore::run() {
     write_members("zf_web", "S", false);
   }
   end_walk();
-  std::vector<std::string> lines = {count_field(static_cast<int>(blocks_.size()), "member blocks")};
-  for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    std::vector<std::string> block = blocks_[i];
-    block.front() = pad_field(no_decimals(block_quantities_[i]), 4) + " " + block.front();
+  std::vector<std::string> lines = {count_field(static_cast<int>(blocks_.blocks.size()), "member blocks")};
+  for (std::size_t i = 0; i < blocks_.blocks.size(); ++i) {
+    std::vector<std::string> block = blocks_.blocks[i];
+    block.front() = pad_field(no_decimals(blocks_.quantities[i]), 4) + " " + block.front();
     lines.insert(lines.end(), block.begin(), block.end());
   }
   const bool written = write_lines(output_path(stem, "J.mas"), lines);
@@ -44,7 +44,8 @@ void cnc_bmoore::write_members(const char* app, const char* type, bool chord) {
     if (record.empty() || !marked || !starts_with(field(record, 23), type)) continue;
     member_name = marker;
     const std::vector<double> notches = chord ? notch_positions(member) : std::vector<double>{};
-    collect_block(member, member_block(member, circle_positions(member), notches));
+    blocks_.add(member_block(member, circle_positions(member), notches),
+                text_to_real(field(xdata(member, "zf_bdata"), 20)));
   }
 }
 
@@ -90,18 +91,4 @@ std::vector<std::string> cnc_bmoore::member_block(const sds_name member, const s
                              field(xdata(member, "zf_bdata"), 4) + " " + xdata(member, "zj_cnc_marker");
   tools.insert(tools.begin(), header);
   return tools;
-}
-
-void cnc_bmoore::collect_block(const sds_name member, const std::vector<std::string>& block) {
-  const double quantity = text_to_real(field(xdata(member, "zf_bdata"), 20));
-  for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    if (blocks_[i].size() != block.size() ||
-        !std::equal(block.begin(), block.end(), blocks_[i].begin(),
-                    [](const std::string& a, const std::string& b) { return same_text(a, b); }))
-      continue;
-    block_quantities_[i] += quantity;
-    return;
-  }
-  blocks_.push_back(block);
-  block_quantities_.push_back(quantity);
 }

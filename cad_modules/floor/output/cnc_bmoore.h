@@ -18,9 +18,7 @@ class cnc_bmoore : public floor_writer {
   std::vector<double> notch_positions(const sds_name chord) const;
   std::vector<std::string> member_block(const sds_name member, const std::vector<double>& circles,
                                         const std::vector<double>& notches);
-  void collect_block(const sds_name member, const std::vector<std::string>& block);
 
   owned_selection circles_;
-  std::vector<std::vector<std::string>> blocks_;
-  std::vector<double> block_quantities_;
+  floor_output::summed_blocks blocks_;
 };

@@ -163,26 +163,16 @@ std::vector<std::string> cnc_fintrow::machine_block(const sds_name member, const
 }
 
 void cnc_fintrow::collect_block(const sds_name member, const std::vector<std::string>& block) {
-  const double quantity = text_to_real(field(xdata(member, "zf_bdata"), 20));
-  for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    if (blocks_[i].size() == block.size() &&
-        std::equal(block.begin(), block.end(), blocks_[i].begin(),
-                   [](const std::string& a, const std::string& b) { return same_text(a, b); })) {
-      block_quantities_[i] += quantity;
-      return;
-    }
-  }
-  blocks_.push_back(block);
-  block_quantities_.push_back(quantity);
+  blocks_.add(block, text_to_real(field(xdata(member, "zf_bdata"), 20)));
 }
 
 std::vector<std::string> cnc_fintrow::machine_lines() {
   // The lines of the machine file as its blocks are written with their summed quantity (the
   // machine reads the parts; the whole file is never kept).
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < blocks_.size(); ++i) {
-    std::vector<std::string> block = blocks_[i];
-    block.front() = pad_field(no_decimals(block_quantities_[i]), 4) + " " + block.front();
+  for (std::size_t i = 0; i < blocks_.blocks.size(); ++i) {
+    std::vector<std::string> block = blocks_.blocks[i];
+    block.front() = pad_field(no_decimals(blocks_.quantities[i]), 4) + " " + block.front();
     for (const std::string& l : block)
       if (l.size() >= 2) lines.push_back(l);
   }

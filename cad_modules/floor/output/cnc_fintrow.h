@@ -35,6 +35,5 @@ class cnc_fintrow : public floor_writer {
   std::vector<std::string> machine_lines();
 
   std::vector<std::string> details_;
-  std::vector<std::vector<std::string>> blocks_;
-  std::vector<double> block_quantities_;
+  floor_output::summed_blocks blocks_;
 };

@@ -84,18 +84,16 @@ void cnc_wendo::run() {
 }
 
 bool cnc_wendo::read_build_data() {
-  sds_name member;
-  for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, "zf_bdata");
-    if (record.empty()) continue;
-    system_name_ = field(record, 0);
-    quantity_ = std::max(1.0, text_to_real(field(record, 20)));
-    joist_number_ = pad_with_zeros(field(record, 4).substr(std::min<std::size_t>(1, field(record, 4).size())), 2);
-    return true;
+  const std::string record = find_build_data(false);
+  if (record.empty()) {
+    tell_no_build_data();
+    return false;
   }
-  // Written, the view would carry the joist number and quantity of the view before it.
-  sds_prompt(("\nView " + std::to_string(view_number) + " holds no joist build data and is not written...\n").c_str());
-  return false;
+  system_name_ = field(record, 0);
+  quantity_ = std::max(1.0, text_to_real(field(record, 20)));
+  const std::string mark = field(record, 4);
+  joist_number_ = pad_with_zeros(mark.substr(std::min<std::size_t>(1, mark.size())), 2);
+  return true;
 }
 
 void cnc_wendo::write_members(const char* app, const char* tag, bool chord, bool bottom) {

@@ -1,10 +1,13 @@
 // The joist-view walk and the record helpers of the floor writers.
 #include "floor_writer.h"
 
+#include <algorithm>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 
 void floor_writer::read_stem() {
   std::string dwgname;
@@ -33,6 +36,32 @@ void floor_writer::for_each_view(const std::string& types, const std::string& ap
   end_walk();
 }
 
+std::string floor_writer::find_build_data(bool nonzero) const {
+  sds_name member;
+  for (long i = 0; member_at(i, member); ++i) {
+    const std::string record = floor_output::xdata(member, "zf_bdata");
+    if (!record.empty() && (!nonzero || floor_output::whole_number(get_record_field(record, 20)) != 0)) return record;
+  }
+  return {};
+}
+
+void floor_writer::tell_no_build_data() const {
+  sds_prompt(("\nView " + std::to_string(view_number) + " holds no joist build data and is not written...\n").c_str());
+}
+
+bool floor_writer::write_profile_files(const std::vector<std::string>& profiles,
+                                       const std::vector<std::pair<std::string, std::string>>& profile_lines) {
+  bool written = true;
+  for (std::size_t k = 0; k < profiles.size(); ++k) {
+    std::vector<std::string> file = {"UNIT,MILLIMETRE", "PROFILE," + profiles[k] + ",Standard Profile",
+                                     "FRAMESET,JOIST"};
+    for (const auto& [profile, line] : profile_lines)
+      if (same_text(profile, profiles[k])) file.push_back(line);
+    written = write_lines(output_path(stem, k == 0 ? ".csv" : "(" + std::to_string(k) + ").csv"), file) && written;
+  }
+  return written;
+}
+
 void floor_writer::finish(bool written, const char* complete) {
   sds_prompt(written ? complete : "\nCNC NOT Complete...\n");
 }
@@ -52,6 +81,19 @@ std::string xdata(const sds_name ent, const std::string& app) {
 }
 
 std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+
+void summed_blocks::add(const std::vector<std::string>& block, double quantity) {
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i].size() == block.size() &&
+        std::equal(block.begin(), block.end(), blocks[i].begin(),
+                   [](const std::string& a, const std::string& b) { return same_text(a, b); })) {
+      quantities[i] += quantity;
+      return;
+    }
+  }
+  blocks.push_back(block);
+  quantities.push_back(quantity);
+}
 
 int whole_number(const std::string& text) { return static_cast<int>(text_to_real(text)); }
 

@@ -33,6 +33,18 @@ class floor_writer : public machine_file {
   bool member_at(long i, sds_name ent) const { return members.at(i, ent); }
   long member_count() const { return members.count(); }
 
+  // The build data of the view's joist: the record of the first member carrying one (with
+  // `nonzero`, the first whose quantity, field 20, is not 0); empty when there is none.
+  std::string find_build_data(bool nonzero) const;
+  // Says that the current view is passed over for want of build data: written, it would carry the
+  // mark and quantity of the joist of the view before it.
+  void tell_no_build_data() const;
+  // The component files of the profiles, one each: "<stem>.csv", then "<stem>(1).csv", ...: the
+  // three header lines, then the lines of its profile. A profile met again in another letter case
+  // is the listed one. True when every file was written.
+  bool write_profile_files(const std::vector<std::string>& profiles,
+                           const std::vector<std::pair<std::string, std::string>>& profile_lines);
+
   // Ends a run: `complete` when everything was written, else "CNC NOT Complete".
   static void finish(bool written, const char* complete = "\nCNC in Now Complete...\n");
 
@@ -49,6 +61,14 @@ class floor_writer : public machine_file {
 };
 
 namespace floor_output {
+
+// Machine blocks (a header line and its records), each distinct block once (blocks compared
+// without letter case), with the quantities of its members summed.
+struct summed_blocks {
+  std::vector<std::vector<std::string>> blocks;
+  std::vector<double> quantities;
+  void add(const std::vector<std::string>& block, double quantity);
+};
 
 // The application's text; empty when the entity carries none.
 std::string xdata(const sds_name ent, const std::string& app);

@@ -1,23 +1,13 @@
 // Member orientation, end insets and tool lists of the floor writers.
 #include "member_tools.h"
 
-#include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_functions.h"
 
 namespace floor_output {
 
-namespace {
-
-void write_corners(const sds_name member, const sds_point a, const sds_point b, const sds_point c, const sds_point d) {
-  set_entity_point(member, a, 10);
-  set_entity_point(member, b, 11);
-  set_entity_point(member, c, 12);
-  set_entity_point(member, d, 13);
-}
-
-}  // namespace
+using machine_output::write_corners;
 
 void orient_trace(const sds_name member, bool left_to_right, bool a_low) {
   sds_point a, b, c, d;

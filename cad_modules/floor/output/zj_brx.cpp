@@ -64,16 +64,13 @@ void zj_brx::run() {
 }
 
 bool zj_brx::find_joist_quantity() {
-  sds_name member;
-  for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, "zf_bdata");
-    if (record.empty()) continue;
+  const std::string record = find_build_data(false);
+  if (!record.empty()) {
     mark_ = field(record, 4);
     quantity_ = field(record, 20);
     return true;
   }
-  // Written, the view would carry the mark and quantity of the joist of the view before it.
-  sds_prompt(("\nView " + std::to_string(view_number) + " holds no joist build data and is not written...\n").c_str());
+  tell_no_build_data();
   return false;
 }
 

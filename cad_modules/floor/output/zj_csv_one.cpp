@@ -31,15 +31,10 @@ void zj_csv_one::run() {
 }
 
 bool zj_csv_one::find_joist_quantity() {
-  sds_name member;
-  for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, "zf_bdata");
-    if (record.empty()) continue;
-    mark_ = field(record, 4);
-    quantity_ = whole_number(field(record, 20));
-    if (quantity_ != 0) return true;
-  }
-  return false;
+  const std::string record = find_build_data(true);
+  mark_ = field(record, 4);
+  quantity_ = whole_number(field(record, 20));
+  return !record.empty();
 }
 
 void zj_csv_one::add_members(const char* app, bool chord, bool top) {
@@ -199,15 +194,5 @@ void zj_csv_one::add_component_line(const sds_name member, const std::string& pr
 
 bool zj_csv_one::write_files() {
   end_walk();
-  bool written = true;
-  for (std::size_t i = 0; i < profiles_.size(); ++i) {
-    std::vector<std::string> file = {"UNIT,MILLIMETRE", "PROFILE," + profiles_[i] + ",Standard Profile",
-                                     "FRAMESET,JOIST"};
-    // A profile written in another letter case is the listed one.
-    for (const auto& [profile, line] : lines_)
-      if (same_text(profile, profiles_[i])) file.push_back(line);
-    const std::string suffix = i == 0 ? ".csv" : "(" + std::to_string(i) + ").csv";
-    written = write_lines(output_path(stem, suffix), file) && written;
-  }
-  return written;
+  return write_profile_files(profiles_, lines_);
 }

@@ -40,7 +40,7 @@ void copy_point(const sds_point from, sds_point to) {
 void zj_morvanta::run() {
   sds_prompt("\nCNC in Progress...08-03-2007...Please Wait...\n");
   read_stem();
-  lines_ = header_lines();
+  lines_ = xml_import_header(stem, "Subfloor");
   for_each_view("trace", "zj_cnc_marker,zf_bdata", [this] {
     if (!find_joist_quantity()) return;
     // Detail marks carry only their own application and may be lines.
@@ -68,38 +68,12 @@ void zj_morvanta::run() {
   sds_redraw(nullptr, 1);
 }
 
-std::vector<std::string> zj_morvanta::header_lines() const {
-  std::string root = stem;
-  std::replace(root.begin(), root.end(), '.', '_');
-  const std::string details = build_job_details();
-  std::string client = trimmed(get_record_field(details, 1));
-  std::replace(client.begin(), client.end(), '&', '_');
-  return {"<?xml version=" + q("1.0") + " encoding=" + q("UTF-8") + "?>",
-          "<!DOCTYPE MORVANTA_IMPORT SYSTEM " + q("Morvanta%20Import.dtd") + ">",
-          "<MORVANTA_IMPORT Name=" + q(escape_xml_text(root)) + ">",
-          "<JOBNUM> " + q(escape_xml_text(trimmed(get_record_field(details, 2)))) + " </JOBNUM>",
-          "<CLIENT> " + q(escape_xml_text(client)) + " </CLIENT>",
-          "",
-          "",
-          "<DRAWING_INFO Units=" + q("Metric") + " Envelope_Ref=" + q("Default") + " Stick_Ref=" + q("Centre") + ">",
-          "<GENERAL> Morvanta Pro XML Export </GENERAL>",
-          "</DRAWING_INFO>",
-          "",
-          "<PLAN Name=" + q("Floor Layout") + " Type=" + q("Subfloor") + ">",
-          "<ELEVATION> 0.0 </ELEVATION>",
-          ""};
-}
-
 bool zj_morvanta::find_joist_quantity() {
-  sds_name member;
-  for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, "zf_bdata");
-    if (record.empty()) continue;
-    mark_ = field(record, 4);
-    quantity_ = whole_number(field(record, 20));
-    return true;
-  }
-  return false;
+  const std::string record = find_build_data(false);
+  if (record.empty()) return false;
+  mark_ = field(record, 4);
+  quantity_ = whole_number(field(record, 20));
+  return true;
 }
 
 void zj_morvanta::load_frame_placement(int copy) {

@@ -14,7 +14,6 @@ class zj_morvanta : public floor_writer {
   void run();
 
  private:
-  std::vector<std::string> header_lines() const;
   bool find_joist_quantity();
   void load_frame_placement(int copy);
   void write_frame(int copy);

@@ -27,30 +27,17 @@ void zj_tesk::run(int mode) {
     write_members("zf_web", false, false);
   });
   end_walk();
-  bool written = true;
-  for (std::size_t k = 0; k < profiles_.size(); ++k) {
-    std::vector<std::string> file = {"UNIT,MILLIMETRE", "PROFILE," + profiles_[k] + ",Standard Profile",
-                                     "FRAMESET,JOIST"};
-    // A profile written in another letter case is the listed one.
-    for (const auto& [profile, line] : lines_)
-      if (same_text(profile, profiles_[k])) file.push_back(line);
-    written = write_lines(output_path(stem, k == 0 ? ".csv" : "(" + std::to_string(k) + ").csv"), file) && written;
-  }
+  const bool written = write_profile_files(profiles_, lines_);
   members.release();
   sds_redraw(nullptr, 1);
   finish(written);
 }
 
 bool zj_tesk::read_joist() {
-  sds_name member;
-  for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, "zf_bdata");
-    if (record.empty() || whole_number(field(record, 20)) == 0) continue;
-    mark_ = field(record, 4);
-    quantity_ = whole_number(field(record, 20));
-    return true;
-  }
-  return false;
+  const std::string record = find_build_data(true);
+  mark_ = field(record, 4);
+  quantity_ = whole_number(field(record, 20));
+  return !record.empty();
 }
 
 void zj_tesk::write_members(const char* app, bool chord, bool top) {

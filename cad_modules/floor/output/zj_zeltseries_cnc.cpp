@@ -68,15 +68,10 @@ void zj_zeltseries_cnc::run(int mode) {
 }
 
 bool zj_zeltseries_cnc::find_joist_quantity() {
-  sds_name member;
-  for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, "zf_bdata");
-    if (record.empty()) continue;
-    mark_ = field(record, 4);
-    quantity_ = whole_number(field(record, 20));
-    if (quantity_ != 0) return true;
-  }
-  return false;
+  const std::string record = find_build_data(true);
+  mark_ = field(record, 4);
+  quantity_ = whole_number(field(record, 20));
+  return !record.empty();
 }
 
 bool zj_zeltseries_cnc::qualifies(const sds_name member, const char* app, std::string& record) {

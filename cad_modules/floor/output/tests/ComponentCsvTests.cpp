@@ -16,8 +16,7 @@ std::vector<std::string> lines_with(const std::string& file, const std::string& 
   std::vector<std::string> out;
   std::size_t start = 0;
   for (std::size_t at; (at = file.find("\r\n", start)) != std::string::npos; start = at + 2)
-    if (file.compare(start, at - start, what) == 0 || file.substr(start, at - start).find(what) != std::string::npos)
-      out.push_back(file.substr(start, at - start));
+    if (file.substr(start, at - start).find(what) != std::string::npos) out.push_back(file.substr(start, at - start));
   return out;
 }
 

@@ -3,21 +3,8 @@
 #include "JoistTestSupport.h"
 #include "common/output/writer_registry.h"
 #include "floor/output/zj_cnc.h"
-#include "system/Process.h"
 
 namespace {
-
-// Records the programs it is asked to start.
-class RecordingLauncher : public sys::ProcessLauncher {
- public:
-  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
-    started.push_back(request);
-    sys::ProcessResult r;
-    r.Pid = 4242;
-    return r;
-  }
-  std::vector<sys::ProcessRequest> started;
-};
 
 class WriterFailures : public JoistSession {
  protected:

@@ -7,23 +7,8 @@
 #include "common/output/writer_registry.h"
 #include "floor/output/cnc_fintrow.h"
 #include "floor/output/cnc_pelmorn.h"
-#include "system/Process.h"
 
 namespace {
-
-// Records the programs it is asked to start; answers "cannot start" when told to.
-class RecordingLauncher : public sys::ProcessLauncher {
- public:
-  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
-    started.push_back(request);
-    sys::ProcessResult r;
-    r.Error = error;
-    r.Pid = error ? 0 : 4242;
-    return r;
-  }
-  std::vector<sys::ProcessRequest> started;
-  int error = 0;
-};
 
 class JoistFiles : public JoistSession {
  protected:

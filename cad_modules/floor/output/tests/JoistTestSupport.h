@@ -1,7 +1,8 @@
 // Webbed joists drawn by hand against the host in-process for the floor writers' tests, as the
 // joist build draws them: chords and webs as traces carrying their section's PROPERTIES record,
 // the build data and the part mark, part circles, detail marks and numbered views with their
-// placement records; the cnc folder, the written files and Python's csv module as their reader.
+// placement records; the cnc folder, the written files and Python's csv module as their reader;
+// a launcher that records the converter starts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,9 +20,24 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "system/Process.h"
 #include "testing/RunCommand.h"
 
 using records = std::initializer_list<std::pair<const char*, std::string>>;
+
+// Records the programs it is asked to start; answers "cannot start" (`error`) when told to.
+class RecordingLauncher : public sys::ProcessLauncher {
+ public:
+  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
+    started.push_back(request);
+    sys::ProcessResult r;
+    r.Error = error;
+    r.Pid = error ? 0 : 4242;
+    return r;
+  }
+  std::vector<sys::ProcessRequest> started;
+  int error = 0;
+};
 
 class JoistSession : public HostSession {
  protected:
