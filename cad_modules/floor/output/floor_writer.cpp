@@ -8,6 +8,7 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "member_tools.h"
 
 void floor_writer::read_stem() {
   std::string dwgname;
@@ -43,6 +44,29 @@ std::string floor_writer::find_build_data(bool nonzero) const {
     if (!record.empty() && (!nonzero || floor_output::whole_number(get_record_field(record, 20)) != 0)) return record;
   }
   return {};
+}
+
+bool floor_writer::read_joist(bool nonzero, std::string& mark, int& quantity) const {
+  const std::string record = find_build_data(nonzero);
+  mark = get_record_field(record, 4);
+  quantity = floor_output::whole_number(get_record_field(record, 20));
+  return !record.empty();
+}
+
+void floor_writer::for_each_cnc_member(
+    const char* app, bool top,
+    const std::function<void(const sds_name, const std::string&, const std::string&)>& visit) {
+  sds_name member;
+  for (long i = 0; member_at(i, member); ++i) {
+    const std::string record = floor_output::xdata(member, app), marker = floor_output::xdata(member, "zj_cnc_marker");
+    if (record.empty() || marker.empty() || get_record_field(record, 23) != "CNC") continue;
+    member_name = marker;
+    if (top)
+      floor_output::orient_top_chord_corners(member);
+    else
+      floor_output::orient_member_corners(member);
+    visit(member, record, marker);
+  }
 }
 
 void floor_writer::tell_no_build_data() const {

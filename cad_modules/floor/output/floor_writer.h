@@ -36,6 +36,15 @@ class floor_writer : public machine_file {
   // The build data of the view's joist: the record of the first member carrying one (with
   // `nonzero`, the first whose quantity, field 20, is not 0); empty when there is none.
   std::string find_build_data(bool nonzero) const;
+  // The joist's mark (field 4) and quantity (field 20 as a whole number) from `find_build_data`;
+  // false, the mark emptied, when the view holds none.
+  bool read_joist(bool nonzero, std::string& mark, int& quantity) const;
+  // Visits each member of the view carrying a record of `app` whose field 23 is "CNC" and a part
+  // mark, in the view's order, turned first into the bottom order (left to right, corner 10
+  // below) or with `top` into the top chords' order; `visit` gets the member, its record and its
+  // mark.
+  void for_each_cnc_member(const char* app, bool top,
+                           const std::function<void(const sds_name, const std::string&, const std::string&)>& visit);
   // Says that the current view is passed over for want of build data: written, it would carry the
   // mark and quantity of the joist of the view before it.
   void tell_no_build_data() const;

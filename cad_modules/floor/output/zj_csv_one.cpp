@@ -19,7 +19,7 @@ void zj_csv_one::run() {
   sds_prompt("\nCNC in Progress...\n");
   read_stem();
   for_each_view("trace", "zj_cnc_marker", [this] {
-    if (!find_joist_quantity()) return;
+    if (!read_joist(true, mark_, quantity_)) return;
     add_members("zf_bchord", true, false);
     add_members("zf_tchord", true, true);
     add_members("zf_web", false, false);
@@ -30,24 +30,9 @@ void zj_csv_one::run() {
   finish(written);
 }
 
-bool zj_csv_one::find_joist_quantity() {
-  const std::string record = find_build_data(true);
-  mark_ = field(record, 4);
-  quantity_ = whole_number(field(record, 20));
-  return !record.empty();
-}
-
 void zj_csv_one::add_members(const char* app, bool chord, bool top) {
-  sds_name member;
-  for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, app);
-    marker_ = xdata(member, "zj_cnc_marker");
-    if (record.empty() || marker_.empty() || field(record, 23) != "CNC") continue;
-    member_name = marker_;
-    if (top)
-      orient_top_chord_corners(member);
-    else
-      orient_member_corners(member);
+  for_each_cnc_member(app, top, [&](const sds_name member, const std::string& record, const std::string& marker) {
+    marker_ = marker;
     const std::string profile = field(field(record, 1), 0);
     load_member_geometry(member, profile);
     find_dimples(member);
@@ -59,7 +44,7 @@ void zj_csv_one::add_members(const char* app, bool chord, bool top) {
       find_swages(member);
     }
     add_component_line(member, profile);
-  }
+  });
 }
 
 void zj_csv_one::load_member_geometry(const sds_name member, const std::string& profile) {

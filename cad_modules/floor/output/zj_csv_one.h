@@ -19,7 +19,6 @@ class zj_csv_one : public floor_writer {
                          std::vector<double>& out);
 
  private:
-  bool find_joist_quantity();
   void add_members(const char* app, bool chord, bool top);
   void load_member_geometry(const sds_name member, const std::string& profile);
   void find_dimples(const sds_name member);

@@ -21,7 +21,7 @@ void zj_tesk::run(int mode) {
   sds_prompt("\nCNC in Progress...11.580...\n");
   read_stem();
   for_each_view("trace,line", "zj_cnc_marker,detail *", [this] {
-    if (!read_joist()) return;
+    if (!read_joist(true, mark_, quantity_)) return;
     write_members("zf_bchord", true, false);
     write_members("zf_tchord", true, true);
     write_members("zf_web", false, false);
@@ -33,24 +33,9 @@ void zj_tesk::run(int mode) {
   finish(written);
 }
 
-bool zj_tesk::read_joist() {
-  const std::string record = find_build_data(true);
-  mark_ = field(record, 4);
-  quantity_ = whole_number(field(record, 20));
-  return !record.empty();
-}
-
 void zj_tesk::write_members(const char* app, bool chord, bool top) {
-  sds_name member;
-  for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, app);
-    marker_ = xdata(member, "zj_cnc_marker");
-    if (record.empty() || marker_.empty() || field(record, 23) != "CNC") continue;
-    member_name = marker_;
-    if (top)
-      orient_top_chord_corners(member);
-    else
-      orient_member_corners(member);
+  for_each_cnc_member(app, top, [&](const sds_name member, const std::string& record, const std::string& marker) {
+    marker_ = marker;
     begin_member(member, field(record, 1));
     dimple_positions(member);
     if (chord) {
@@ -68,7 +53,7 @@ void zj_tesk::write_members(const char* app, bool chord, bool top) {
     for (const auto& [detail, to] : kDetails) detail_positions(detail, to);
     if (!chord) detail_positions("detail rnotch", side_right);
     write_component(member, field(record, 1));
-  }
+  });
 }
 
 void zj_tesk::begin_member(const sds_name member, const std::string& section) {

@@ -20,7 +20,6 @@ class zj_tesk : public floor_writer {
 
  private:
   enum tool { dimple, lip_cut, swage, notch, end_truss, web, side_left, side_right, service_hole, tool_count };
-  bool read_joist();
   void write_members(const char* app, bool chord, bool top);
   void begin_member(const sds_name member, const std::string& section);
   bool member_line(const sds_name other, sds_point a, sds_point b) const;

@@ -54,7 +54,7 @@ void zj_zeltseries_cnc::run(int mode) {
   refuse_unquoted("The job", job);
   file_ = {"VERSION 16.0.0", "DETAILS," + client + "," + job};
   for_each_view("trace,line", "zj_cnc_marker,detail *", [this] {
-    if (!find_joist_quantity()) return;
+    if (!read_joist(true, mark_, quantity_)) return;
     add_chords("zf_bchord", "Bottom Chord", false);
     add_chords("zf_tchord", "Top Chord", true);
     add_webs(true);
@@ -67,26 +67,7 @@ void zj_zeltseries_cnc::run(int mode) {
   finish(written);
 }
 
-bool zj_zeltseries_cnc::find_joist_quantity() {
-  const std::string record = find_build_data(true);
-  mark_ = field(record, 4);
-  quantity_ = whole_number(field(record, 20));
-  return !record.empty();
-}
-
-bool zj_zeltseries_cnc::qualifies(const sds_name member, const char* app, std::string& record) {
-  record = xdata(member, app);
-  marker_ = xdata(member, "zj_cnc_marker");
-  if (record.empty() || marker_.empty() || field(record, 23) != "CNC") return false;
-  member_name = marker_;
-  return true;
-}
-
-void zj_zeltseries_cnc::load_member_geometry(const sds_name member, bool top) {
-  if (top)
-    orient_top_chord_corners(member);
-  else
-    orient_member_corners(member);
+void zj_zeltseries_cnc::load_member_geometry(const sds_name member) {
   get_entity_corners(member, c10_, c11_, c12_, c13_);
   polar_toward(c10_, c11_, 20.0, r1_);
   polar_toward(c12_, c13_, 20.0, r2_);
@@ -95,38 +76,36 @@ void zj_zeltseries_cnc::load_member_geometry(const sds_name member, bool top) {
 }
 
 void zj_zeltseries_cnc::add_chords(const char* app, const char* type, bool top) {
-  sds_name member;
-  std::string record;
-  for (long i = 0; member_at(i, member); ++i) {
-    if (!qualifies(member, app, record)) continue;
-    load_member_geometry(member, top);
+  for_each_cnc_member(app, top, [&](const sds_name member, const std::string& record, const std::string& marker) {
+    marker_ = marker;
+    load_member_geometry(member);
     find_dimples(member);
     find_notches(member);
     find_lip_cuts(member);
     if (has_xdata(member, "zf_lhnotch")) notches_.push_back(kLipHalf);
     if (has_xdata(member, "zf_rhnotch")) notches_.push_back(length_ - kLipHalf);
     add_component_line(member, field(record, 1), type);
-  }
+  });
 }
 
 void zj_zeltseries_cnc::add_webs(bool vertical) {
-  sds_name member;
-  std::string record;
+  // A web's first long side is vertical when its ends lie less than 2 apart in x (turning it
+  // into the bottom order does not change that).
   bool opened = false;
-  for (long i = 0; member_at(i, member); ++i) {
-    if (!qualifies(member, "zf_web", record)) continue;
-    sds_point a, b, c, d;
-    if (get_entity_corners(member, a, b, c, d) != RTNORM || (std::fabs(a[0] - c[0]) < 2.0) != vertical) continue;
-    if (!vertical && !opened) {
-      add_scrap_line(field(record, 1), false);
-      opened = true;
-    }
-    load_member_geometry(member, false);
-    find_dimples(member);
-    find_swages(member);
-    if (!vertical) mitres_.push_back(-5.0);
-    add_component_line(member, field(record, 1), "Web");
-  }
+  for_each_cnc_member("zf_web", false,
+                      [&](const sds_name member, const std::string& record, const std::string& marker) {
+                        marker_ = marker;
+                        load_member_geometry(member);
+                        if ((std::fabs(c10_[0] - c12_[0]) < 2.0) != vertical) return;
+                        if (!vertical && !opened) {
+                          add_scrap_line(field(record, 1), false);
+                          opened = true;
+                        }
+                        find_dimples(member);
+                        find_swages(member);
+                        if (!vertical) mitres_.push_back(-5.0);
+                        add_component_line(member, field(record, 1), "Web");
+                      });
   if (!opened) return;
   sds_name last;
   const long count = member_count();

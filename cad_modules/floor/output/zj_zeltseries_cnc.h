@@ -24,11 +24,9 @@ class zj_zeltseries_cnc : public floor_writer {
     std::string text;
     std::size_t tag_at;  // where a copy's "[n]" goes; npos: the line is not tagged
   };
-  bool find_joist_quantity();
   void add_chords(const char* app, const char* type, bool top);
   void add_webs(bool vertical);
-  bool qualifies(const sds_name member, const char* app, std::string& record);
-  void load_member_geometry(const sds_name member, bool top);
+  void load_member_geometry(const sds_name member);
   void find_dimples(const sds_name member);
   void find_lip_cuts(const sds_name member);
   void find_notches(const sds_name member);
