@@ -6,16 +6,8 @@
 
 namespace {
 
-class WriterFailures : public JoistSession {
+class WriterFailures : public LauncherSession {
  protected:
-  void SetUp() override {
-    JoistSession::SetUp();
-    sys::SetLauncher(&launcher_);
-  }
-  void TearDown() override {
-    sys::SetLauncher(nullptr);
-    JoistSession::TearDown();
-  }
   // A floor member of the layout writers, B1 along x from 0 to `length`.
   static void floor_member(double y, double length, const std::string& label, const char* usage) {
     member(0, y, length, y, 75,
@@ -24,7 +16,6 @@ class WriterFailures : public JoistSession {
             {usage, "1"},
             {"zeltfloor", "FLOOR_DEFAULT \"WENDO_F\" x ENDDV"}});
   }
-  RecordingLauncher launcher_;
 };
 
 TEST_F(WriterFailures, AFileThatCannotBeWrittenIsNamedAndTheRunEndsNotComplete) {

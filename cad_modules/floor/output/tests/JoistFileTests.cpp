@@ -10,19 +10,10 @@
 
 namespace {
 
-class JoistFiles : public JoistSession {
+class JoistFiles : public LauncherSession {
  protected:
-  void SetUp() override {
-    JoistSession::SetUp();
-    sys::SetLauncher(&launcher_);
-  }
-  void TearDown() override {
-    sys::SetLauncher(nullptr);
-    JoistSession::TearDown();
-  }
   // A detail mark across the member at x, from y0 to y1.
   static void mark(double x, double y0, double y1, const char* app) { line(x, y0, x, y1, {{app, "1"}}); }
-  RecordingLauncher launcher_;
 };
 
 TEST_F(JoistFiles, WendoFrameAndTheConverterStartedOnTheFile) {

@@ -182,3 +182,17 @@ class JoistSession : public HostSession {
     if (out) out[0] = last[0], out[1] = last[1];
   }
 };
+
+// A session whose converter starts go to a recording launcher.
+class LauncherSession : public JoistSession {
+ protected:
+  void SetUp() override {
+    JoistSession::SetUp();
+    sys::SetLauncher(&launcher_);
+  }
+  void TearDown() override {
+    sys::SetLauncher(nullptr);
+    JoistSession::TearDown();
+  }
+  RecordingLauncher launcher_;
+};
