@@ -1,6 +1,7 @@
 // The Pelmorn order file: pieces, the stock-length cutting and the plate data.
 #include "cnc_pelmorn.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/data_records.h"
@@ -148,11 +149,21 @@ void cnc_pelmorn::write_chords(std::vector<std::string>& lines) {
 }
 
 void cnc_pelmorn::report_uncut() const {
-  // Webs of a profile the stock list does not hold would be missing from the order unseen.
-  std::string left;
-  for (const piece& p : pieces_)
-    if (!p.profile.empty()) left += "\n  " + p.profile + " " + p.label + " " + no_decimals(p.length);
-  if (!left.empty())
-    sds_prompt(("\nThese webs are of a profile without a stock length and are not in the cutting list:" + left + "\n")
-                   .c_str());
+  // Webs of a profile the stock list does not hold would be missing from the order unseen; each
+  // kind of piece is named once with its count.
+  std::vector<std::pair<std::string, int>> left;
+  for (const piece& p : pieces_) {
+    if (p.profile.empty()) continue;
+    const std::string text = p.profile + " " + p.label + " " + no_decimals(p.length);
+    auto found = std::find_if(left.begin(), left.end(), [&](const auto& l) { return l.first == text; });
+    if (found == left.end())
+      left.push_back({text, 1});
+    else
+      ++found->second;
+  }
+  if (left.empty()) return;
+  std::string list;
+  for (const auto& [text, count] : left) list += "\n  " + text + (count > 1 ? " x" + std::to_string(count) : "");
+  sds_prompt(
+      ("\nThese webs are of a profile without a stock length and are not in the cutting list:" + list + "\n").c_str());
 }
