@@ -137,6 +137,13 @@ TEST_F(JoistFiles, PelmornCutsLongestFirstAndNamesWebsWithoutStock) {
   EXPECT_EQ(lines, (std::vector<std::string>{"5000,J1 W1,,", "4000,J1 W2,,", "***,", "3000,J1 W3,,"}));
   EXPECT_DOUBLE_EQ(waste, 11970);
   EXPECT_TRUE(pieces.empty());
+  // A piece whose profile differs in letter case is cut with its profile (the cutting never
+  // waits for a piece it cannot take).
+  pieces = {{"J1 W4", "75c10", 2000}};
+  lines.clear(), waste = 0;
+  cnc_pelmorn::cut_profile({"75C10", 12000}, pieces, lines, waste);
+  EXPECT_EQ(lines, (std::vector<std::string>{"2000,J1 W4,,"}));
+  EXPECT_TRUE(pieces.empty());
   // A web of C7512 has no stock length: it is named, and left out of the file.
   view(1, -100, -100, 1100, 400);
   member(500, -15, 500, 315, 41,
