@@ -116,8 +116,8 @@ const command_entry kRows[] = {
     {"c:flset", zt_loads::run_load_settings},              // 79
     {"c:tvr", not_built_yet},                              // 80
     {"c:dvr", not_built_yet},                              // 81
-    {"c:tht", not_built_yet},                              // 82
-    {"c:dht", not_built_yet},                              // 83
+    {"c:tht", zelttruss::run_tht},                         // 82
+    {"c:dht", zelttruss::run_tht},                         // 83
     {"c:tdt", zelttruss::run_tdt},                         // 84
     {"c:dt", zelttruss::run_tdt},                          // 85
     {"c:stl", not_built_yet},                              // 86
