@@ -52,7 +52,7 @@ const command_entry kRows[] = {
     {"c:tpa", not_built_yet},                              // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
-    {"c:t3d", not_built_yet},                              // 18
+    {"c:t3d", zelttruss::run_t3d},                         // 18
     {"c:trl", not_built_yet},                              // 19
     {"c:tmh", not_built_yet},                              // 20
     {"c:twh", zelttruss::run_twh},                         // 21
