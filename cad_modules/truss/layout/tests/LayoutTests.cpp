@@ -1356,3 +1356,213 @@ TEST_F(Layout, HalfRoofSaddlesBeyondTheFirstEnd) {
     EXPECT_EQ(saddles[i].type(), "HALFSADDLE");
   }
 }
+
+// ---- half trusses of construction "0" ends
+
+// A hip end of construction "0", span 8000, equal pitches, "First Trunc" 3000 below the half span:
+// the half girders on the hip lines stop 3000 from the end line with an eave line on to the apex
+// (4000, 4000) and read "LH" from a and "RH" from b; no hip or jack truss is laid. With construction
+// "1" none of the half trusses is.
+TEST_F(Layout, HipEndOfHalfTrusses) {
+  for (const char* construction : {"0", "1"}) {
+    SCOPED_TRACE(construction);
+    clear_drawing();
+    zt_full_detail f;
+    block(f, 8000, 20000, job({{3, "3000"}, {12, "600"}, {13, construction}, {14, "900"}}),
+          system_record({{16, "16"}}));
+    f.left_end_code = "H";
+    f.right_end_code = "G";
+    f.hip_end_handler_left();
+    const auto girders = of_type("HALFGIRDER"), rh_girders = of_type("RHHALFGIRDER");
+    if (std::string(construction) == "1") {
+      EXPECT_TRUE(girders.empty());
+      EXPECT_TRUE(of_type("HALF").empty());
+      continue;
+    }
+    EXPECT_TRUE(of_type("HIP-LH").empty());
+    ASSERT_EQ(girders.size(), 1u);
+    ASSERT_EQ(rh_girders.size(), 1u);
+    EXPECT_NEAR(girders[0].x2, 3000, 1e-6);
+    EXPECT_NEAR(girders[0].y2, 3000, 1e-6);
+    EXPECT_NEAR(rh_girders[0].x2, 5000, 1e-6);
+    EXPECT_EQ(girders[0].text.at("halfhip"), "LH");
+    EXPECT_EQ(rh_girders[0].text.at("halfhip"), "RH");
+    EXPECT_EQ(girders[0].text.at("zt_decrease"), "16");
+    EXPECT_EQ(girders[0].text.at("zt_rhsup"), "1");
+    EXPECT_NEAR(number(girders[0], "zt_pi"), 18.249, 1e-3);
+    int apex_eaves = 0;
+    for (const plan_line& e : of_type("eave"))
+      if (std::abs(e.x2 - 4000) < 1e-6 && std::abs(e.y2 - 4000) < 1e-6) ++apex_eaves;
+    EXPECT_GE(apex_eaves, 3);  // both girders and the half crown
+    // End half-jacks from a: to the hip line (as long as their distance), "LH", at 600 first.
+    std::vector<long> from_a;
+    for (const plan_line& l : of_type("HALF"))
+      if (std::abs(l.y1) < 1e-6 && l.text.at("halfjack") == "LH") {
+        from_a.push_back(std::lround(l.x1));
+        EXPECT_NEAR(l.length(), std::min(l.x1, 3000.0), 1e-6);
+      }
+    ASSERT_FALSE(from_a.empty());
+    EXPECT_EQ(from_a[0], 600);
+    const auto crown = of_type("HALF");
+    int crowns = 0;
+    for (const plan_line& l : crown)
+      if (l.text.count("halfcrown")) {
+        ++crowns;
+        EXPECT_NEAR(l.x1, 4000, 1e-6);
+        EXPECT_EQ(l.text.at("halfjack"), "CR");
+      }
+    EXPECT_EQ(crowns, 1);
+  }
+}
+
+// A dutch end of construction "0" with the setback 2400 and "First Trunc" 1500: girders on the
+// 45-degree lines to 1500 from the end line, an eave line on to the setback point, "RH" from a and
+// "LH" from b at the left end, "LH" from c and "RH" from d at the right; the centre half trusses
+// marked "DU" (left) and "LH" (right).
+TEST_F(Layout, DutchEndOfHalfTrusses) {
+  zt_full_detail f;
+  block(f, 8000, 20000, job({{3, "1500"}, {8, "000"}, {12, "600"}, {13, "0"}}));
+  f.left_end_code = f.right_end_code = "D";
+  script("2400\n2400\n");
+  f.dutch_end_handler_left();
+  f.dutch_end_handler_right();
+  std::map<std::string, std::string> hands;  // girder corner -> halfhip
+  for (const plan_line& l : entities())
+    if (l.type() == "HALFGIRDER" || l.type() == "RHHALFGIRDER") {
+      const std::string corner = l.x1 < 1 ? (l.y1 < 1 ? "a" : "d") : (l.y1 < 1 ? "b" : "c");
+      hands[corner] = l.text.at("halfhip");
+      EXPECT_NEAR(std::abs(l.x2 - l.x1), 1500, 1e-6) << corner;
+      EXPECT_NEAR(std::abs(l.y2 - l.y1), 1500, 1e-6) << corner;
+    }
+  EXPECT_EQ(hands, (std::map<std::string, std::string>{{"a", "RH"}, {"b", "LH"}, {"c", "LH"}, {"d", "RH"}}));
+  int to_setback = 0;
+  for (const plan_line& e : of_type("eave"))
+    if (std::abs(e.x1 - 1500) < 1e-6 && std::abs(e.y1 - 1500) < 1e-6 && std::abs(e.x2 - 2400) < 1e-6) ++to_setback;
+  EXPECT_EQ(to_setback, 1);
+  std::vector<std::string> centres;
+  for (const plan_line& l : entities())
+    if (l.text.count("halfjack") && std::abs(l.x1 - 4000) < 1e-6) centres.push_back(l.text.at("halfjack"));
+  EXPECT_EQ(centres, (std::vector<std::string>{"DU", "LH"}));
+}
+
+// ---- crowns, radial and boomerang trusses
+
+// Half span 4000, main pitch 22.5, end pitch 30: the crown stands 4000 x tan 22.5 / tan 30 = 2869.8
+// in, marked and moving the working corners; with the pitch not asked it stands at the half span; a
+// block so short that both crowns fall on one line lays one.
+TEST_F(Layout, CrownTrussesWhereTheHipEndReachesTheRidge) {
+  const struct {
+    double length, end_pitch;
+    std::vector<long> tenths;
+  } cases[] = {{20000, 30, {28698, 171302}}, {20000, 22.5, {40000, 160000}}, {8000, 22.5, {40000}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length + c.end_pitch);
+    clear_drawing();
+    zt_full_detail f;
+    block(f, 8000, c.length, job({{7, "22500"}}));
+    f.entered_pitch = c.end_pitch;
+    f.lay_left_crown_truss();
+    f.lay_right_crown_truss();
+    const auto crowns = entities();
+    EXPECT_EQ(rounded_ys(crowns, 1), c.tenths);
+    for (const plan_line& l : crowns) {
+      EXPECT_EQ(l.text.at("zt_crown"), "1");
+      EXPECT_EQ(l.type(), "STD");
+    }
+    EXPECT_NEAR(f.corner_copy_a[1], static_cast<double>(c.tenths[0]) / 10, 0.05);
+  }
+}
+
+// The radial half truss stops short of its second point and has no marker; a boomerang corner line
+// square to the sides gives one square truss a spacing in (at the main pitch) and the truss on the
+// corner line; after the fans the end pitch is the job pitch again.
+TEST_F(Layout, RadialHalfTrussAndBoomerangFans) {
+  zt_full_detail f;
+  block(f, 8000, 20000, job({{2, "1500"}}));
+  f.radial_half_length = 300;
+  const sds_point p = {0, 16000, 0}, q = {4000, 20000, 0};
+  f.lay_radial_half_truss(p, q);
+  auto lines = entities();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NEAR(lines[0].length(), std::hypot(4000, 4000) - 300, 1e-6);
+  EXPECT_EQ(lines[0].type(), "HALF");
+  EXPECT_TRUE(entities("LWPOLYLINE").empty());
+  clear_drawing();
+  const sds_point kb = {8000, 18000, 0}, ka = {0, 18000, 0};
+  f.end_pitch = 30;
+  f.truss_spacing = 1500;
+  f.lay_boomerang_fan_a(kb, ka);
+  f.lay_boomerang_corner_truss(kb, ka);
+  EXPECT_DOUBLE_EQ(f.end_pitch, 25);
+  lines = entities();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines[0].y1, 16500, 1e-6);
+  EXPECT_NEAR(lines[0].y2, 16500, 1e-6);
+  EXPECT_NEAR(lines[1].y1, 18000, 1e-6);
+  for (const plan_line& l : lines) EXPECT_NEAR(number(l, "zt_pi"), 25, 1e-3);
+  EXPECT_NEAR(f.corner_copy_d[1], 16500, 1e-6);
+  // A second corner truss finds the first and lays nothing.
+  f.lay_boomerang_corner_truss(kb, ka);
+  EXPECT_EQ(entities().size(), 2u);
+}
+
+// ---- ceilings
+
+// Joists at the loading's field 7: 600 lays none, 900 lays rows 8000 / 9 = 888.9 apart; segments at
+// most field 41 (6000, above 4000) long: two a row on 12000, three of 4000.3 on 12001; field 41 of
+// 4000 limits them to field 35.
+TEST_F(Layout, CeilingJoistsAlongTheRoof) {
+  const struct {
+    const char *joists, *field41;
+    double length;
+    std::size_t rows, segments;
+  } cases[] = {{"600", "6000", 12000, 0, 0},
+               {"900", "6000", 12000, 8, 2},
+               {"900", "6000", 12001, 8, 3},
+               {"900", "4000", 12000, 8, 4}};
+  sds_name layer0;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer0), RTNORM);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.joists) + " " + c.field41 + " " + std::to_string(c.length));
+    clear_drawing();
+    set_xdata_text(layer0, "zt_load_SHEET",
+                   std::string("\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 ") + c.joists + " 20 20 1 1 0 1 1 0 0 1 1 0.3 1");
+    zt_full_detail f;
+    block(f, 8000, c.length, kJob, system_record({{35, "3600"}, {41, c.field41}}));
+    f.lay_ceiling_joists();
+    const auto joists = of_type("CEILING");
+    ASSERT_EQ(joists.size(), c.rows * c.segments);
+    if (joists.empty()) continue;
+    EXPECT_NEAR(joists[0].x1, 8000.0 / 9, 1e-6);
+    EXPECT_NEAR(joists[c.segments].x1, 2 * 8000.0 / 9, 1e-6);
+    EXPECT_NEAR(joists[0].length(), c.length / static_cast<double>(c.segments), 1e-6);
+    EXPECT_EQ(joists[0].layer, "TRUSS_TRIMMER");
+    EXPECT_EQ(joists[0].text.at("zt_sp"), "900");
+  }
+}
+
+// Field 28 (1200 600) with "First Trunc" 3000: n = 3 lines, 800 apart from 600, flat, across the
+// end; the half roof's record its pitch; an empty or short field 28 lays none.
+TEST_F(Layout, HipCeilingLinesAcrossTheHipRegion) {
+  zt_full_detail f;
+  block(f, 8000, 20000, job({{3, "3000"}}), system_record({{28, "(1200 600)"}}));
+  f.lay_left_hip_ceiling_lines();
+  f.lay_right_hip_ceiling_lines();
+  auto lines = entities();
+  EXPECT_EQ(rounded_ys(lines), (std::vector<long>{600, 1400, 2200, 19400, 18600, 17800}));
+  for (const plan_line& l : lines) {
+    EXPECT_NEAR(l.length(), 8000, 1e-6);
+    EXPECT_EQ(number(l, "zt_pi"), 0);
+  }
+  clear_drawing();
+  zt_half_detail h;
+  half_block(h, 6000, 20000, job({{3, "3000"}}), system_record({{28, "(1200 600)"}}));
+  h.lay_half_left_hip_ceiling_lines();
+  lines = entities();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(number(lines[0], "zt_pi"), 25);
+  clear_drawing();
+  block(f, 8000, 20000, job({{3, "3000"}}), system_record({{28, "(12)"}}));
+  f.lay_left_hip_ceiling_lines();
+  EXPECT_TRUE(entities().empty());
+}
