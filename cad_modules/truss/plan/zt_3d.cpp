@@ -138,9 +138,8 @@ double zt_3d::eave_overhang(const sds_point p, const sds_point q) {
 void zt_3d::make_face(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4) const {
   sds_point p1 = {c1[0], c1[1], c1[2]}, p2 = {c2[0], c2[1], c2[2]}, p3 = {c3[0], c3[1], c3[2]},
             p4 = {c4[0], c4[1], c4[2]};
-  resbuf_owner list(sds_buildlist(RTDXF0, "3DFACE", 8, "3d_truss", 62, colour_, 10, p1, 11, p2, 12, p3, 13, p4, 70,
-                                  0, 0),
-                    sds_relrb);
+  resbuf_owner list(
+      sds_buildlist(RTDXF0, "3DFACE", 8, "3d_truss", 62, colour_, 10, p1, 11, p2, 12, p3, 13, p4, 70, 0, 0), sds_relrb);
   if (sds_entmake(list.get()) == RTNORM) set_xdata_on_last_entity("zt_3d", "1");
 }
 

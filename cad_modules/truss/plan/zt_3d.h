@@ -56,7 +56,7 @@ class zt_3d {
   double top_height(const truss& t, const sds_point span_point, const sds_point end, double overhang) const;
 
   double unit_ = 1;
-  double depth_ = 0, width_ = 0;   // of the members the current kind draws
+  double depth_ = 0, width_ = 0;        // of the members the current kind draws
   double sizes_[4] = {75, 40, 75, 40};  // main depth, width, jack and hip depth, width (mm)
   int colour_ = 256;
   bool unpitched_said_ = false;

@@ -1525,8 +1525,9 @@ TEST_F(Layout, CeilingJoistsAlongTheRoof) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.joists) + " " + c.field41 + " " + std::to_string(c.length));
     clear_drawing();
-    set_xdata_text(layer0, "zt_load_SHEET",
-                   std::string("\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 ") + c.joists + " 20 20 1 1 0 1 1 0 0 1 1 0.3 1");
+    set_xdata_text(
+        layer0, "zt_load_SHEET",
+        std::string("\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 ") + c.joists + " 20 20 1 1 0 1 1 0 0 1 1 0.3 1");
     zt_full_detail f;
     block(f, 8000, c.length, kJob, system_record({{35, "3600"}, {41, c.field41}}));
     f.lay_ceiling_joists();
@@ -1565,4 +1566,30 @@ TEST_F(Layout, HipCeilingLinesAcrossTheHipRegion) {
   block(f, 8000, 20000, job({{3, "3000"}}), system_record({{28, "(12)"}}));
   f.lay_left_hip_ceiling_lines();
   EXPECT_TRUE(entities().empty());
+}
+
+// The half roof widens each end by its code (a hip end out and along, a saddle end in and along, a
+// gable along, a girder end not) and takes its width and length from the widened block.
+TEST_F(Layout, HalfRoofBlockIsWidenedBeforeItsSpanIsTaken) {
+  const struct {
+    const char *first, *second;
+    double a[2], c[2];
+  } cases[] = {{"H", "G", {-600, -600}, {6600, 10000}},
+               {"S", "B", {-600, 600}, {6600, 10600}},
+               {"GI", "SA", {0, 0}, {6600, 9400}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + "/" + c.second);
+    zt_half_detail f;
+    half_block(f, 6000, 10000, job({{16, "600"}}));
+    f.first_end_code = c.first;
+    f.second_end_code = c.second;
+    f.widen_roof_block();
+    f.load_settings();
+    EXPECT_NEAR(f.roof_corner_a[0], c.a[0], 1e-6);
+    EXPECT_NEAR(f.roof_corner_a[1], c.a[1], 1e-6);
+    EXPECT_NEAR(f.roof_corner_c[0], c.c[0], 1e-6);
+    EXPECT_NEAR(f.roof_corner_c[1], c.c[1], 1e-6);
+    EXPECT_NEAR(f.span, sds_distance(f.roof_corner_a, f.roof_corner_b), 1e-9);
+    EXPECT_NEAR(f.roof_length, sds_distance(f.roof_corner_a, f.roof_corner_d), 1e-9);
+  }
 }

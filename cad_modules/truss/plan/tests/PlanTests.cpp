@@ -445,15 +445,18 @@ TEST_F(Plan, T3dDrawsEachKindByItsTypeText) {
     const char *type, *pitch;
     std::size_t faces;
     int colour;
-  } cases[] = {{"HALF", "25", 24, 70},      {"TRUNC", "25", 36, 80}, {"HALFTRUNC", "25", 30, 80},
-               {"JACK", "25", 6, 155},      {"HALFHIP", "25", 30, 70}, {"TRUNC", "0", 0, 0},
-               {"eave", "25", 0, 0}};
+  } cases[] = {{"HALF", "25", 24, 70},    {"TRUNC", "25", 36, 80}, {"HALFTRUNC", "25", 30, 80}, {"JACK", "25", 6, 155},
+               {"HALFHIP", "25", 30, 70}, {"TRUNC", "0", 0, 0},    {"eave", "25", 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.pitch);
     clear_drawing();
     sds_name truss;
     line(0, 0, 1000, 0,
-         {{"zt_ty", c.type}, {"zt_pi", c.pitch}, {"zt_rl", "2440"}, {"zt_toe", "100"}, {"zt_hi", "1000"},
+         {{"zt_ty", c.type},
+          {"zt_pi", c.pitch},
+          {"zt_rl", "2440"},
+          {"zt_toe", "100"},
+          {"zt_hi", "1000"},
           {"zt_or", "4.712389"}},
          truss, true);
     zt_3d().build();
@@ -474,9 +477,8 @@ TEST_F(Plan, T3dOverhangsFromTheEaveLines) {
   line(-3, 0, 0, 0, {{"zt_eave", "1"}}, eave);
   line(0, 0, 0, 500, {{"zt_eave", "1"}}, eave);  // touching but square to the truss
   line(0, 0, -450, 0, {{"zt_eave", "1"}}, eave);
-  line(0, 0, 4000, 0,
-       {{"zt_ty", "STD"}, {"zt_pi", "25"}, {"zt_rl", "2440"}, {"zt_toe", "100"}, {"zt_or", "4.712389"}}, truss,
-       true);
+  line(0, 0, 4000, 0, {{"zt_ty", "STD"}, {"zt_pi", "25"}, {"zt_rl", "2440"}, {"zt_toe", "100"}, {"zt_or", "4.712389"}},
+       truss, true);
   line(0, 0, 4000, 0,
        {{"zt_ty", "SADDLE"}, {"zt_pi", "25"}, {"zt_rl", "2440"}, {"zt_toe", "100"}, {"zt_or", "4.712389"}}, truss,
        true);
