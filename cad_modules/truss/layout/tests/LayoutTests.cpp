@@ -1196,7 +1196,9 @@ TEST_F(Layout, HalfRoofHipEndOfHalfTrusses) {
     const plan_line& l = lines[i];
     const bool along = std::abs(l.x1 - l.x2) < 1e-6;
     if (l.type() == "eave" && along) end_eaves.push_back(std::lround(l.y2));
-    if (l.type() == "eave" && !along) EXPECT_EQ(std::lround(l.x2) * 10000 + std::lround(l.y2), 6000);
+    if (l.type() == "eave" && !along) {
+      EXPECT_EQ(std::lround(l.x2) * 10000 + std::lround(l.y2), 6000);  // on to (0, 6000)
+    }
     if (l.type() != "HALF") continue;
     (std::abs(l.y1) < 1e-6 ? end_lengths : side_lengths).push_back(std::lround(l.length()));
   }

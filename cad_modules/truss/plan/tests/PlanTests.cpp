@@ -462,9 +462,12 @@ TEST_F(Plan, T3dDrawsEachKindByItsTypeText) {
     zt_3d().build();
     const auto made = faces();
     ASSERT_EQ(made.size(), c.faces);
-    if (!made.empty()) EXPECT_EQ(made[0].colour, c.colour);
-    if (std::string(c.type) == "JACK")
+    if (!made.empty()) {
+      EXPECT_EQ(made[0].colour, c.colour);
+    }
+    if (std::string(c.type) == "JACK") {
       EXPECT_EQ(made[0].corners, "0.00,0.00,2457.25 971.72,0.00,2910.37 971.72,-40.00,2910.37 0.00,-40.00,2457.25");
+    }
   }
   EXPECT_NE(h().transcript.text().find("A TRUNC truss with a pitch of 0 degrees cannot be drawn"), std::string::npos);
 }
