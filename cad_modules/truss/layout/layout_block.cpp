@@ -71,6 +71,18 @@ void zt_layout_state::widen_end(sds_point p, sds_point q, const sds_point p_far,
   move_along(moved, p0, q0, o, q);
 }
 
+void zt_layout_state::widen_ends(std::optional<int> first_end, std::optional<int> second_end) {
+  overhang = job_number(16) * units_per_mm;
+  if (overhang == 0) return;
+  sds_point a0, b0, c0, d0;
+  copy_point(roof_corner_a, a0);
+  copy_point(roof_corner_b, b0);
+  copy_point(roof_corner_c, c0);
+  copy_point(roof_corner_d, d0);
+  if (first_end) widen_end(roof_corner_a, roof_corner_b, d0, c0, *first_end);
+  if (second_end) widen_end(roof_corner_c, roof_corner_d, b0, a0, *second_end);
+}
+
 void zt_layout_state::ask_dutch_setback(const sds_point p, const sds_point q) {
   sds_point middle;
   mid_point(p, q, middle);

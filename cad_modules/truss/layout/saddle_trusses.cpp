@@ -170,20 +170,20 @@ double add_on_offset(const zt_layout_state& l) {
 
 }  // namespace
 
-// The block sits on another roof: the valleys run from a and b to the middle of c-d, and the
-// saddles fill the triangle from there back to the end line a-b.
-void zt_full_detail::place_add_on_saddles() {
-  const double o = add_on_offset(*this), kept = datum_level;
-  sds_point m1, m2, p0;
+// Saddles between the valleys apex-a and apex-b from p0 stepped along from -> to, each on its datum
+// from the middle of a-b; nothing below 5 C from it.
+void zt_full_detail::place_valley_saddles(const sds_point apex, const sds_point p0, const double* from,
+                                          const double* to, const double* start_corner, const double* end_corner,
+                                          const double* run_from, const double* run_to) {
+  const double kept = datum_level;
+  sds_point m1;
   mid_point(roof_corner_a, roof_corner_b, m1);
-  mid_point(roof_corner_c, roof_corner_d, m2);
-  move_along(m2, roof_corner_c, roof_corner_b, o, p0);
   truss_spacing = job_number(2) * units_per_mm;
   set_toe_text(end_pitch, 2);
-  run_angle = sds_angle(roof_corner_b, roof_corner_c);
+  run_angle = sds_angle(run_from, run_to);
   if (spacing_set(truss_spacing, 2, "Truss Spacing")) {
     const int n = bays_in(sds_distance(m1, p0) - 5 * system_offset_30, truss_spacing);
-    saddle_row(p0, roof_corner_c, roof_corner_b, n, m2, roof_corner_b, m2, roof_corner_a, [&] {
+    saddle_row(p0, from, to, n, apex, start_corner, apex, end_corner, [&] {
       set_truss_datum(m1, kept);
       place_layout_truss(truss_kind::saddle, "Saddle", end_pitch);
     });
@@ -191,24 +191,23 @@ void zt_full_detail::place_add_on_saddles() {
   datum_level = kept;
 }
 
+// The block sits on another roof: the valleys run from a and b to the middle of c-d, and the
+// saddles fill the triangle from there back to the end line a-b.
+void zt_full_detail::place_add_on_saddles() {
+  sds_point m2, p0;
+  mid_point(roof_corner_c, roof_corner_d, m2);
+  move_along(m2, roof_corner_c, roof_corner_b, add_on_offset(*this), p0);
+  place_valley_saddles(m2, p0, roof_corner_c, roof_corner_b, roof_corner_b, roof_corner_a, roof_corner_b,
+                       roof_corner_c);
+}
+
 // The add-on saddles mirrored about the end line a-b.
 void zt_full_detail::place_double_saddles_outer() {
-  const double o = add_on_offset(*this), kept = datum_level;
   sds_point m1, t, p0;
   mid_point(roof_corner_a, roof_corner_b, m1);
   move_along(m1, roof_corner_d, roof_corner_a, sds_distance(roof_corner_a, roof_corner_d), t);
-  move_along(t, roof_corner_b, roof_corner_c, o, p0);
-  truss_spacing = job_number(2) * units_per_mm;
-  set_toe_text(end_pitch, 2);
-  run_angle = sds_angle(roof_corner_d, roof_corner_a);
-  if (spacing_set(truss_spacing, 2, "Truss Spacing")) {
-    const int n = bays_in(sds_distance(m1, p0) - 5 * system_offset_30, truss_spacing);
-    saddle_row(p0, roof_corner_b, roof_corner_c, n, t, roof_corner_a, t, roof_corner_b, [&] {
-      set_truss_datum(m1, kept);
-      place_layout_truss(truss_kind::saddle, "Saddle", end_pitch);
-    });
-  }
-  datum_level = kept;
+  move_along(t, roof_corner_b, roof_corner_c, add_on_offset(*this), p0);
+  place_valley_saddles(t, p0, roof_corner_b, roof_corner_c, roof_corner_a, roof_corner_b, roof_corner_d, roof_corner_a);
 }
 
 // One saddle just inside the end line a-b, unless a saddle already stands on its middle.

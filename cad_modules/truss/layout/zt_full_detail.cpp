@@ -118,30 +118,22 @@ bool zt_full_detail::ask_end_types() {
 }
 
 void zt_full_detail::widen_roof_block() {
-  overhang = job_number(16) * units_per_mm;
-  if (overhang == 0) return;
-  sds_point a0, b0, c0, d0;
-  copy_point(roof_corner_a, a0);
-  copy_point(roof_corner_b, b0);
-  copy_point(roof_corner_c, c0);
-  copy_point(roof_corner_d, d0);
   const std::string& left = left_end_code;
   const std::string& right = right_end_code;
-  bool left_changed = true;
+  std::optional<int> first, second;
   if (one_of(left, {"H", "D", "L"}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, 1);
+    first = 1;
   else if (one_of(left, {"S", "SA", "AS"}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, -1);
+    first = -1;
   else if (one_of(left, {"G", "T", "TR", ""}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, 0);
-  else
-    left_changed = false;
+    first = 0;
   if (one_of(right, {"H", "D", "R", "B", "U"}))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, 1);
+    second = 1;
   else if (one_of(right, {"S", "SA", "AS", "DR"}))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, -1);
-  else if (one_of(right, {"G", "T", "TR", "L"}) || (right.empty() && left_changed))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, 0);
+    second = -1;
+  else if (one_of(right, {"G", "T", "TR", "L"}) || (right.empty() && first))
+    second = 0;
+  widen_ends(first, second);
 }
 
 void zt_full_detail::load_settings() {

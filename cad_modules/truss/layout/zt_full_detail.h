@@ -259,6 +259,9 @@ class zt_full_detail : public zt_layout_state {
   void place_hip_half_crown(bool left_end);
   void place_dutch_half_girders(bool left_end);
   void place_dutch_half_centre(bool left_end);
+  void place_valley_saddles(const sds_point apex, const sds_point p0, const double* from, const double* to,
+                            const double* start_corner, const double* end_corner, const double* run_from,
+                            const double* run_to);
   // The saddles of a girder-and-saddles end, left or right.
   void place_girder_end_saddles(bool left_end);
 

@@ -82,25 +82,13 @@ void zt_half_detail::load_settings() {
 }
 
 void zt_half_detail::widen_roof_block() {
-  overhang = job_number(16) * units_per_mm;
-  if (overhang == 0) return;
-  sds_point a0, b0, c0, d0;
-  copy_point(roof_corner_a, a0);
-  copy_point(roof_corner_b, b0);
-  copy_point(roof_corner_c, c0);
-  copy_point(roof_corner_d, d0);
-  if (one_of(first_end_code, {"H", "D"}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, 1);
-  else if (one_of(first_end_code, {"S", "SA"}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, -1);
-  else if (one_of(first_end_code, {"G", "T"}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, 0);
-  if (one_of(second_end_code, {"H", "D", "B"}))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, 1);
-  else if (one_of(second_end_code, {"S", "SA"}))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, -1);
-  else if (one_of(second_end_code, {"G", "T"}))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, 0);
+  auto along = [](const std::string& code, bool second) -> std::optional<int> {
+    if (one_of(code, {"H", "D"}) || (second && code == "B")) return 1;
+    if (one_of(code, {"S", "SA"})) return -1;
+    if (one_of(code, {"G", "T"})) return 0;
+    return std::nullopt;
+  };
+  widen_ends(along(first_end_code, false), along(second_end_code, true));
 }
 
 void zt_half_detail::run_pass() {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -68,6 +69,9 @@ class zt_layout_state {
   // The widening of one end: the corners moved out (+1), in (-1) or not (0) along the roof, and
   // apart along the end line.
   void widen_end(sds_point p, sds_point q, const sds_point p_far, const sds_point q_far, int along_roof);
+  // Both ends widened by the job's overhang, each out (+1), in (-1), only apart (0) or not at all
+  // (no value).
+  void widen_ends(std::optional<int> first_end, std::optional<int> second_end);
   void copy_corners();  // the working corners onto the block's corners
   void ask_dutch_setback(const sds_point p, const sds_point q);
   // The two points of a boomerang end's corner line crossed with b-c (kb) and a-d (ka); false when

@@ -210,23 +210,20 @@ void zt_3d::flat_bottom_chord(const truss& t) const {
   if (t.ceiling == 0) box(t, t.p, t.rl, t.q, t.rl, 0);
 }
 
-void zt_3d::start_post(const truss& t) const {
-  const double sp = sds_distance(t.s, t.p), tb = tan_deg(t.ceiling), ta = tan_deg(t.pitch);
+// The post at a truss end (`at`, its span point `span_point`) a depth towards `toward`: on the
+// ceiling line, up to the roof line, at most the truss's height.
+void zt_3d::end_post_at(const truss& t, const sds_point at, const sds_point toward, const sds_point span_point) const {
+  const double d = sds_distance(span_point, at), tb = tan_deg(t.ceiling), ta = tan_deg(t.pitch);
   sds_point inner;
-  towards(t.p, t.q, depth_, inner);
-  const double low = t.rl + tb * sp;
-  post(t, t.p, inner, low, low + tb * depth_, std::min(t.rl + t.height, t.rl + t.toe + ta * sp),
-       std::min(t.rl + t.height, t.rl + t.toe + ta * (sp + depth_)));
+  towards(at, toward, depth_, inner);
+  const double low = t.rl + tb * d;
+  post(t, at, inner, low, low + tb * depth_, std::min(t.rl + t.height, t.rl + t.toe + ta * d),
+       std::min(t.rl + t.height, t.rl + t.toe + ta * (d + depth_)));
 }
 
-void zt_3d::end_post(const truss& t) const {
-  const double eq = sds_distance(t.e, t.q), tb = tan_deg(t.ceiling), ta = tan_deg(t.pitch);
-  sds_point inner;
-  towards(t.q, t.p, depth_, inner);
-  const double low = t.rl + tb * eq;
-  post(t, t.q, inner, low, low + tb * depth_, std::min(t.rl + t.height, t.rl + t.toe + ta * eq),
-       std::min(t.rl + t.height, t.rl + t.toe + ta * (eq + depth_)));
-}
+void zt_3d::start_post(const truss& t) const { end_post_at(t, t.p, t.q, t.s); }
+
+void zt_3d::end_post(const truss& t) const { end_post_at(t, t.q, t.p, t.e); }
 
 void zt_3d::full_height_post(const truss& t, const sds_point at, const sds_point toward) const {
   sds_point inner;

@@ -48,6 +48,7 @@ class zt_3d {
   void draw_jack_or_hip(truss t);
   // The members both ends share.
   void flat_bottom_chord(const truss& t) const;
+  void end_post_at(const truss& t, const sds_point at, const sds_point toward, const sds_point span_point) const;
   void start_post(const truss& t) const;
   void end_post(const truss& t) const;
   void full_height_post(const truss& t, const sds_point at, const sds_point toward) const;
