@@ -195,6 +195,12 @@ void zt_3d::post(const truss& t, const sds_point a, const sds_point b, double lo
   make_face(c[1], c[2], c[6], c[5]);  // the end at b
 }
 
+void zt_3d::use_sizes(int colour, int first) {
+  colour_ = colour;
+  depth_ = sizes_[first] * unit_;
+  width_ = sizes_[first + 1] * unit_;
+}
+
 bool zt_3d::pitched(const truss& t) {
   if (t.pitch > 0 && t.pitch < 90) return true;
   if (!unpitched_said_)
@@ -266,9 +272,7 @@ void zt_3d::draw_standard(truss t) {
       !(y == "STD" || y == "DUTCH" || y == "GABLE" || y == "GIRDER" || y == "SADDLE" || y == "RADIAL"))
     return;
   if (holds(y, "SADDLE") && !pitched(t)) return;
-  colour_ = 60;
-  depth_ = sizes_[0] * unit_;
-  width_ = sizes_[1] * unit_;
+  use_sizes(60, 0);
   if (holds(y, "SADDLE")) trim_saddle(t.p, t.s, t.q, t.e, t.toe, t.pitch, true);
   flat_bottom_chord(t);
   sds_point m;
@@ -292,9 +296,7 @@ void zt_3d::draw_standard(truss t) {
 
 void zt_3d::draw_parallel(const truss& t) {
   if (t.type != "PARRALEL") return;
-  colour_ = 80;
-  depth_ = sizes_[0] * unit_;
-  width_ = sizes_[1] * unit_;
+  use_sizes(80, 0);
   flat_bottom_chord(t);
   box(t, t.p, t.rl + t.height - depth_, t.q, t.rl + t.height - depth_, 0);
   full_height_post(t, t.q, t.p);
@@ -304,9 +306,7 @@ void zt_3d::draw_parallel(const truss& t) {
 void zt_3d::draw_half(truss t) {
   if (!holds(t.type, "HALF") || holds(t.type, "TRUNC")) return;
   if (holds(t.type, "SADDLE") && !pitched(t)) return;
-  colour_ = 70;
-  depth_ = sizes_[0] * unit_;
-  width_ = sizes_[1] * unit_;
+  use_sizes(70, 0);
   const bool saddle = holds(t.type, "SADDLE");
   if (saddle) trim_saddle(t.p, t.s, t.q, t.e, t.toe, t.pitch, false);
   flat_bottom_chord(t);
@@ -332,9 +332,7 @@ void zt_3d::draw_half(truss t) {
 
 void zt_3d::draw_truncated(truss t) {
   if (!holds(t.type, "TRUNC") || holds(t.type, "HALF") || !pitched(t)) return;
-  colour_ = 80;
-  depth_ = sizes_[0] * unit_;
-  width_ = sizes_[1] * unit_;
+  use_sizes(80, 0);
   if (holds(t.type, "SADDLE")) trim_saddle(t.p, t.s, t.q, t.e, t.toe, t.pitch, true);
   flat_bottom_chord(t);
   const double ta = tan_deg(t.pitch);
@@ -359,9 +357,7 @@ void zt_3d::draw_truncated(truss t) {
 
 void zt_3d::draw_half_truncated(truss t) {
   if (!holds(t.type, "TRUNC") || !holds(t.type, "HALF") || !pitched(t)) return;
-  colour_ = 80;
-  depth_ = sizes_[0] * unit_;
-  width_ = sizes_[1] * unit_;
+  use_sizes(80, 0);
   if (holds(t.type, "SADDLE")) trim_saddle(t.p, t.s, t.q, t.e, t.toe, t.pitch, false);
   flat_bottom_chord(t);
   const double ta = tan_deg(t.pitch);
@@ -380,9 +376,7 @@ void zt_3d::draw_half_truncated(truss t) {
 
 void zt_3d::draw_jack_or_hip(truss t) {
   if (!holds(t.type, "JACK") && !holds(t.type, "HIP")) return;
-  colour_ = 155;
-  depth_ = sizes_[2] * unit_;
-  width_ = sizes_[3] * unit_;
+  use_sizes(155, 2);
   const double o = eave_overhang(t.p, t.q);
   // A hip's box is centred on the hip line.
   if (holds(t.type, "HIP")) {

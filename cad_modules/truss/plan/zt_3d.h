@@ -52,6 +52,8 @@ class zt_3d {
   void start_post(const truss& t) const;
   void end_post(const truss& t) const;
   void full_height_post(const truss& t, const sds_point at, const sds_point toward) const;
+  // The colour of the kind and its member sizes: the main (0) or the jack and hip ones (2).
+  void use_sizes(int colour, int first);
   // False, said once a run, for a truss the kind cannot draw without a pitch above 0 and below 90.
   bool pitched(const truss& t);
   double top_height(const truss& t, const sds_point span_point, const sds_point end, double overhang) const;
