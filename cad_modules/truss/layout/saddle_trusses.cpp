@@ -41,7 +41,8 @@ void zt_layout_state::saddle_row(const sds_point p0, const double* from, const d
     move_along(p, roof_corner_a, roof_corner_b, 200 * units_per_mm, probe);
     machine_output::lines_cross(p, probe, s1, s2, truss_start);
     machine_output::lines_cross(p, probe, e1, e2, truss_end);
-    each();
+    // At the valleys' apex (a saddle offset of 0) the valleys leave no span for a saddle.
+    if (sds_distance(truss_start, truss_end) > 1e-6 * units_per_mm) each();
     move_along(p, from, to, truss_spacing, p);
   }
 }

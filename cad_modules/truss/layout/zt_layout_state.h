@@ -95,7 +95,8 @@ class zt_layout_state {
 
   // A row of saddles between two valleys: n probe lines square to the run of the block (along
   // a-b), the first at p0 and each next truss_spacing along from -> to; on each, truss_start is its
-  // crossing with the line s1-s2 and truss_end with e1-e2, and `each` places the saddle.
+  // crossing with the line s1-s2 and truss_end with e1-e2, and `each` places the saddle (none where
+  // the two crossings meet).
   void saddle_row(const sds_point p0, const double* from, const double* to, int n, const sds_point s1,
                   const sds_point s2, const sds_point e1, const sds_point e2, const std::function<void()>& each);
 

@@ -1240,6 +1240,13 @@ TEST_F(Layout, GirderEndSaddlesOfTheRightEnd) {
     }
     EXPECT_DOUBLE_EQ(f.datum_level, 2440);
   }
+  // With a saddle offset of 0 the first position is the valleys' apex: no saddle of no span there.
+  clear_drawing();
+  zt_full_detail g;
+  block(g, 6000, 10000, job({{2, "1200"}}));
+  g.left_end_code = "G";
+  g.place_girder_end_saddles_right();
+  EXPECT_EQ(rounded_ys(entities()), (std::vector<long>{11800, 10600}));
 }
 
 // A dropped saddle with a drop-off of 1000 on an end 6000 wide, equal pitches (45): the valleys
