@@ -2,7 +2,6 @@
 // truss where a hip end reaches the ridge height of the main roof, and the fan of trusses round the
 // corner of a boomerang end with the truss on the corner line (the fans told once for both layouts).
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "common/data_records.h"

@@ -5,13 +5,11 @@
 // saddles beyond an S or SA end). Each run sets the datum of each saddle from the point its height
 // is measured from and puts the run's datum back at the end; a spacing of 0 lays no saddle.
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
-#include "common/host_sysvars.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_functions.h"
 #include "truss/layout/zt_full_detail.h"

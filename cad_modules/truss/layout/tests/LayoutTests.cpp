@@ -1139,6 +1139,16 @@ TEST_F(Layout, HalfRoofHipEndJacksRunToTheDiagonal) {
     }
     EXPECT_EQ(entities("LWPOLYLINE").size(), jacks.size());  // a marker on each, handed or not
   }
+  // A dutch end's jacks reach at most K = field 21 + the setback (500), but the first is its offset
+  // (900) long.
+  clear_drawing();
+  zt_half_detail f;
+  half_block(f, 6000, 10000, job({{12, "900"}, {14, "1200"}}));
+  f.dutch_setback = 500;
+  f.place_half_dutch_end_jacks_c();
+  std::vector<long> lengths;
+  for (const plan_line& l : entities()) lengths.push_back(std::lround(l.length()));
+  EXPECT_EQ(lengths, (std::vector<long>{900, 500, 500, 500, 500}));
 }
 
 // The half girder of a saddle or girder end: first end GI puts it at the first end only; the second
