@@ -11,7 +11,10 @@
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"
+#include "floor/dialogs/zj_holes.h"
+#include "floor/dialogs/zj_purlin.h"
 #include "floor/dialogs/zj_sheet_set.h"
+#include "floor/dialogs/zj_steel.h"
 #include "floor/dialogs/zj_ufloor.h"
 #include "floor/dialogs/zj_wbeam.h"
 #include "floor/layout/section_drawings.h"
@@ -38,7 +41,7 @@ const command_entry kRows[] = {
     {"c:jex", zf_expand::run_jex},             // 1
     {"c:jsc", zj_colour::run_jsc},             // 2
     {"c:uru", rough_in_plan::run_uru},         // 3
-    {"c:qst", not_built_yet},                  // 4
+    {"c:qst", zj_steel::run_qst},             // 4
     {"c:usp", zj_upost::run_usp},              // 5
     {"c:usi", zj_ipeir::run_usi},              // 6
     {"c:use", zj_epeir::run_use},              // 7
@@ -54,8 +57,8 @@ const command_entry kRows[] = {
     {"c:jwb", zj_wbeam::run_jwb},              // 17
     {"c:jjd", zj_nfd::run_jjd},                // 18
     {"c:jto", zj_takeoff::run_jto},            // 19
-    {"c:jp1", not_built_yet},                  // 20
-    {"c:jp2", not_built_yet},                  // 21
+    {"c:jp1", zj_purlin::run_jp1},            // 20
+    {"c:jp2", zj_holes::run_jp2},             // 21
     {"c:jss", zj_show::run_jss},               // 22: member ends
     {"c:jsw", zj_show::run_jss},               // 23: the same handler
     {"c:jis", zj_service::run_jis},            // 24
