@@ -142,3 +142,61 @@ TEST_F(SteelDetails, TheFormOpensOnTheDefaultAndRefusesAnotherTypesDesignation) 
       << r.transcript;
   EXPECT_EQ(outlines(r), "");
 }
+
+// The default record: a 3000 purlin at text height 180 is a 5400 x 720 outline carrying its start
+// and record, the C section 900 to the right of its right end, the length dimension (text 3000)
+// on "dim", the joins under its ends and the three description lines under its middle; the form
+// rendered and the record kept as written.
+TEST_F(SteelDetails, ThePurlinDetailOfTheDefaultRecord) {
+  const std::string images = root_ + "/images";
+  const cadhost_run r = run("jp1", "jp1\n<dialog zj_purlin 1012=0;1>\n0,0\n", empty_, {"--dialog-images", images});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_TRUE(std::filesystem::exists(images + "/zj_purlin-1.png"));
+  EXPECT_EQ(outlines(r),
+            "LWPOLYLINE closed 0,360 5400,360 5400,-360 0,-360 area 3888000.00\n"
+            "  Purlin_start 0,0\n"
+            "  Purlin_data \"C20015\" \"J1\" 3000 1 \"J2\" \"J3\" 180 0\n"
+            "TEXT 0,-630 h180 r0 Joins J2\n"
+            "TEXT 5400,-630 h180 r0 Joins J3\n"
+            "LWPOLYLINE 6525,279 6525,360 6300,360 6300,-360 6525,-360 6525,-279\n"
+            "DIMENSION 5400 layer dim text 3000\n"
+            "TEXT 2700,-1260 h270 r0 Type = C20015\n"
+            "TEXT 2700,-1665 h270 r0 Mark As = J1\n"
+            "TEXT 2700,-2070 h270 r0 Quantity = 1\n");
+  EXPECT_EQ(registry("Purlin Detail"), "\"C20015\" \"J1\" 3000 1 \"J2\" \"J3\" 180 0");
+}
+
+// Flange and auto holes at a spacing of 600 from a first hole at 100 on a 1000 purlin, following
+// the detail: marks at 100 and 700 (not 1300), then the end holes at 35 and 965, each two circles
+// a line and a text made one group. Then c:jp2 on that purlin with typed distances: a negative one
+// draws nothing and is asked again, 500 draws centre, flange and web marks.
+TEST_F(SteelDetails, HoleMarksAreLaidOutAndTyped) {
+  const std::string images = root_ + "/images";
+  const cadhost_run r =
+      run("holes",
+          "jp1\n<dialog zj_purlin 1002=1000;1007=100;1012=1;1>\n0,0\n"
+          "<dialog zj_holes 1012=0;1013=1;1014=0;1015=1;1000=600;1>\n100\n"
+          "jp2\n<dialog zj_holes 1012=1;1014=1;1015=0;1>\n500,200\n-50\n500\n\n",
+          empty_, {"--dialog-images", images});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_TRUE(std::filesystem::exists(images + "/zj_holes-1.png"));
+  const std::string out = outlines(r);
+  // The flange marks: circles 2 h above and below, the line 2.5 h each way, the text 3 h above.
+  for (const char* mark :
+       {"CIRCLE 100,200 r50\nCIRCLE 100,-200 r50\nLINE 100,250 100,-250\nTEXT 100,300 h100 r90 100\n",
+        "CIRCLE 700,200 r50\nCIRCLE 700,-200 r50\nLINE 700,250 700,-250\nTEXT 700,300 h100 r90 700\n",
+        "CIRCLE 35,200 r50\nCIRCLE 35,-200 r50\nLINE 35,250 35,-250\nTEXT 35,300 h100 r90 35\n",
+        "CIRCLE 965,200 r50\nCIRCLE 965,-200 r50\nLINE 965,250 965,-250\nTEXT 965,300 h100 r90 965\n",
+        // Typed: centre, flange and web at 500.
+        "CIRCLE 500,0 r50\nLINE 500,250 500,-250\nTEXT 500,300 h100 r90 500\nCIRCLE 500,200 r50\n"
+        "CIRCLE 500,-200 r50\nLINE 500,250 500,-250\nTEXT 500,300 h100 r90 500\nCIRCLE 500,100 r50\n"
+        "CIRCLE 500,-100 r50\nLINE 500,250 500,-250\nTEXT 500,300 h100 r90 500\n"})
+    EXPECT_NE(out.find(mark), std::string::npos) << mark << "\n" << out;
+  EXPECT_EQ(out.find("1300"), std::string::npos);
+  EXPECT_EQ(out.find("-50"), std::string::npos);
+  const std::string groups = out.substr(out.find("group "));
+  EXPECT_EQ(groups, "group CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\n"
+                    "group CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\n"
+                    "group CIRCLE CIRCLE LINE TEXT\n");
+  EXPECT_EQ(registry("Purlin Holes"), "1110 600");
+}

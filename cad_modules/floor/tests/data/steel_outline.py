@@ -1,5 +1,5 @@
 # Reads the outlines a steel section or purlin command drew: for each LWPOLYLINE its vertices
-# "x,y" (with "~bulge" on arcs), "closed" and its area by shapely over the path ezdxf follows
+# "x,y" (with "~bulge" on arcs), "closed" and, when it closes, its area by shapely over the path ezdxf follows
 # through the arcs; each CIRCLE's centre and radius; each LINE; each TEXT's insertion point, height,
 # rotation and text; each DIMENSION's text or measurement; then each group's entity types.
 # Numbers are rounded to 3 decimals. The arcs are followed on their circles (ezdxf's bulge_to_arc),
@@ -45,7 +45,8 @@ for e in msp:
             points.append("%s,%s" % (n(x), n(y)) + ("~%s" % n(b) if abs(b) > 1e-9 else ""))
         flat = flatten([(x, y, b) for x, y, b in e.get_points("xyb")], e.closed)
         area = Polygon(flat).area if len(flat) >= 3 else 0.0
-        print("LWPOLYLINE%s %s area %.2f" % (" closed" if e.closed else "", " ".join(points), area))
+        ring = e.closed or points[0].split("~")[0] == points[-1].split("~")[0]
+        print("LWPOLYLINE%s %s" % (" closed" if e.closed else "", " ".join(points)) + (" area %.2f" % area if ring else ""))
         for app in ("Purlin_start", "Purlin_data"):
             if e.has_xdata(app):
                 print("  %s %s" % (app, " ".join(str(v) if c == 1000 else "%s,%s" % (n(v[0]), n(v[1]))
