@@ -274,3 +274,107 @@ TEST_F(Brackets, TotalsAreRoundedToPacksAndSorted) {
                                                    "\"Hanger\" HG 1 ea 5 1 x ENDPD 15",
                                                    "\"Washer\" W12 1 ea 10 1 x ENDPD 10"}));
 }
+
+namespace {
+
+struct table_shape {
+  double left = 1e30, right = -1e30, top = -1e30, bottom = 1e30;
+  int vertices = 0;
+};
+
+table_shape polyline_shape() {
+  table_shape s;
+  sds_name last;
+  if (sds_entlast(last) != RTNORM) return s;
+  // The table's polyline is the first entity of the drawing's LWPOLYLINEs.
+  sds_name ss;
+  sds_resbuf* f = sds_buildlist(RTDXF0, "LWPOLYLINE", 0);
+  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
+    sds_name pl;
+    sds_ssname(ss, 0, pl);
+    sds_resbuf* data = sds_entget(pl);
+    for (sds_resbuf* rb = data; rb; rb = rb->rbnext) {
+      if (rb->restype != 10) continue;
+      ++s.vertices;
+      s.left = std::min(s.left, rb->resval.rpoint[0]);
+      s.right = std::max(s.right, rb->resval.rpoint[0]);
+      s.top = std::max(s.top, rb->resval.rpoint[1]);
+      s.bottom = std::min(s.bottom, rb->resval.rpoint[1]);
+    }
+    sds_relrb(data);
+    sds_ssfree(ss);
+  }
+  sds_relrb(f);
+  return s;
+}
+
+}  // namespace
+
+// The summary table of c:job (h = 50): a widest part name of 10 characters gives the name column
+// 28 h and the table 33 h; one of 40, 40 h and 45 h; three lines make it 2.22 h + 3 x 1.666 h =
+// 7.218 h high. "R" at the first prompt makes the picked point the top right corner, is asked
+// again with "< R >" and kept for the next run; every part name carries its whole line as
+// "job_data", and its total stands in the right column h / 1.8 inside the right line.
+TEST_F(Brackets, TheSummaryTableIsSizedInTextHeights) {
+  struct table_case {
+    std::string name;
+    double width;
+  };
+  for (const table_case& c : {table_case{"Ten chars.", 33 * 50}, table_case{std::string(40, 'N'), 45 * 50}}) {
+    SCOPED_TRACE(c.name);
+    sds_command(RTSTR, "erase", RTSTR, "all", RTSTR, "", 0);
+    free_selection(members_);
+    system_file({connection("SIBCON", "J1", {{2, "JH1"}, {3, "1"}}), fixing("JH1", c.name, "1", "1"),
+                 fixing("JH1", "Bolt", "1", "1"), fixing("JH1", "Washer", "1", "1")});
+    member("zf_joist", 0, 0, 3000, 0);
+    write_setting("Zeltfloor", "JOB align", "");
+    script("\nR\n10000,5000\n");
+    zf_bkts::run_job();
+    const table_shape s = polyline_shape();
+    EXPECT_NEAR(s.right, 10000, 1e-9);
+    EXPECT_NEAR(s.right - s.left, c.width, 1e-9);
+    EXPECT_NEAR(s.top, 5000, 1e-9);
+    EXPECT_NEAR(s.top - s.bottom, 7.218 * 50, 1e-9);
+    EXPECT_EQ(s.vertices, 11);
+    const std::string transcript = h().transcript.text();
+    EXPECT_NE(transcript.find("Select Location for Report...Left, Right < L >..."), std::string::npos);
+    EXPECT_NE(transcript.find("Select Location for Report...< R >..."), std::string::npos);
+    std::string kept;
+    read_setting("Zeltfloor", "JOB align", kept);
+    EXPECT_EQ(kept, "R");
+  }
+  // The texts of the last table: the title, then name and total of each row.
+  struct text_row {
+    std::string text, data;
+    double x, y;
+  };
+  std::vector<text_row> rows;
+  sds_name ss;
+  sds_resbuf* f = sds_buildlist(RTDXF0, "TEXT", 0);
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, f, ss), RTNORM);
+  sds_relrb(f);
+  long n = 0;
+  sds_sslength(ss, &n);
+  for (long i = 0; i < n; ++i) {
+    sds_name t;
+    sds_ssname(ss, i, t);
+    text_row r;
+    get_entity_string(t, r.text, 1);
+    get_xdata_text(t, r.data, 1000, "job_data");
+    sds_point at;
+    get_entity_point(t, at, 11);
+    r.x = at[0];
+    r.y = at[1];
+    rows.push_back(r);
+  }
+  sds_ssfree(ss);
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[0].text, "%%uFloor Bracket Summary");
+  EXPECT_EQ(rows[1].text, "Bolt");
+  EXPECT_EQ(rows[1].data, "\"Bolt\" P-JH1 1 ea 1 1 x ENDPD 2");
+  EXPECT_EQ(rows[2].text, "2");
+  EXPECT_NEAR(rows[2].x, 10000 - 50 / 1.8, 1e-9);
+  EXPECT_NEAR(rows[1].y, 5000 - 2.22 * 50 - 50 / 1.11, 1e-9);
+  EXPECT_NEAR(rows[3].y, rows[1].y - 1.666 * 50, 1e-9);
+  EXPECT_EQ(rows[3].data, "\"" + std::string(40, 'N') + "\" P-JH1 1 ea 1 1 x ENDPD 2");
+}
