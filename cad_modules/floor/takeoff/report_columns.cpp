@@ -4,15 +4,17 @@
 #include "common/data_records.h"
 #include "common/files/report_line_files.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 
 std::vector<std::string> report_header(const std::string& title, const std::string& job) {
+  auto value = [&](int n) { return trimmed(get_record_field(job, n)); };
   return {title,
           "",
-          padded("Company Name", 20, get_record_field(job, 0)),
-          padded("Client Name", 20, get_record_field(job, 1)),
-          padded("Job Number", 20, get_record_field(job, 2)),
-          padded("Dwg Number", 20, get_record_field(job, 3)),
-          padded("Current Date", 20, get_record_field(job, 4)),
+          padded("Company Name", 20, value(0)),
+          padded("Client Name", 20, value(1)),
+          padded("Job Number", 20, value(2)),
+          padded("Dwg Number", 20, value(3)),
+          padded("Current Date", 20, value(4)),
           "",
           ""};
 }

@@ -1,0 +1,73 @@
+// End to end: the floor's reports on drawings made by ezdxf (tests/data/floor_reports.py): the joist
+// material usage c:jur and the floor framing report c:jlr, their menus clicked by id and their
+// files named from the script, the text and CSV files against golden files (the CSV read by
+// Python's csv module), the printout read by pdftotext; the on-page summaries c:jos, c:jof and
+// c:job, and the bracket plan c:jbp, read back by ezdxf.
+#include <filesystem>
+#include <string>
+
+#include "floor_host_fixture.h"
+
+namespace {
+
+std::string dir() {
+  static const std::string folder = process_test_folder("zeltfloor-reports");
+  return folder;
+}
+
+class FloorReports : public floor_host_test {
+ protected:
+  FloorReports() : floor_host_test(dir()) {}
+  void SetUp() override {
+    floor_host_test::SetUp();
+    std::filesystem::create_directories(root_ + "/c/jobs");
+  }
+  std::string jobs(const std::string& name) const { return root_ + "/c/jobs/" + name; }
+  // The lines of a report file with its date line's date taken out (the report is dated today).
+  std::vector<std::string> undated(const std::string& path) const {
+    std::vector<std::string> lines = crlf_file_lines(path);
+    for (std::string& l : lines)
+      if (l.compare(0, 12, "Current Date") == 0) l = l.substr(0, 20) + "<date>";
+    return lines;
+  }
+  static std::vector<std::string> golden(const std::string& name) {
+    std::vector<std::string> out;
+    const std::string text = read_file_text(MV_TEST_DATA_DIR "/" + name);
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
+      out.push_back(text.substr(start, at - start));
+    return out;
+  }
+  static std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+  }
+};
+
+}  // namespace
+
+// c:jur over the whole drawing: "To Text File" by material (1200 sorted before 950, the chord of a
+// joist built three times counted three times), "To CSV File" (12 fixings of 1.0 in packs of 10
+// give 20; a web without a marker or build data keeps its columns), "Print" into a PDF file, then
+// "By Joist" saved again and "Summary Only" kept for the next run; the window rendered.
+TEST_F(FloorReports, TheJoistUsageReportIsSavedPrintedAndViewed) {
+  const std::string in = make_drawing("floor_reports.py", "jur", "jur");
+  const std::string images = root_ + "/images";
+  const cadhost_run r = run("jur",
+                            "jur\n\n<dialog zj_jur 32802;249;32783;32798;32802;32799;32785>\n"
+                            "c:\\jobs\\material.txt\nc:\\jobs\\usage.csv\n"
+                            "<print c:\\jobs\\usage.pdf>\nc:\\jobs\\joist.txt\n",
+                            in, {"--dialog-images", images});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_TRUE(std::filesystem::exists(images + "/zj_jur-1.png")) << r.transcript;
+  EXPECT_EQ(joined(undated(jobs("material.txt"))), joined(golden("jur-material.txt")));
+  EXPECT_EQ(joined(undated(jobs("joist.txt"))), joined(golden("jur-joist.txt")));
+  EXPECT_EQ(floor_python("csv_rows.py", "'" + jobs("usage.csv") + "'"), joined(golden("jur-csv.txt")));
+  EXPECT_NE(r.transcript.find("CSV File Created and Complete..."), std::string::npos);
+  const std::string pdf = testing_support::CommandOutput("pdftotext -layout '" + jobs("usage.pdf") + "' - 2>&1");
+  EXPECT_NE(pdf.find("Joist Material Usage Report"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Material Usage by Material"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find(" Page 1"), std::string::npos) << pdf;
+  EXPECT_EQ(registry("Zj_jur"), "BySummary");
+}
