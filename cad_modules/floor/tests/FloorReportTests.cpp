@@ -71,3 +71,40 @@ TEST_F(FloorReports, TheJoistUsageReportIsSavedPrintedAndViewed) {
   EXPECT_NE(pdf.find(" Page 1"), std::string::npos) << pdf;
   EXPECT_EQ(registry("Zj_jur"), "BySummary");
 }
+
+namespace {
+
+const char* const kReportSystem =
+    "SIBCON C15015 JH1 1 A1 NONE 0 0 NONE 0 x NONE 0 x NONE 0 x NONE 0 x NONE 0 x NONE 0 x NONE 0 x NONE 0 x NONE 0 "
+    "x NONE 0 x NONE 0 x NONE 0 x\r\n"
+    "FIXING JH1 \"Joist Hanger\" \"JH-1\" 1 ea 1 x x ENDPD\r\n";
+
+}  // namespace
+
+// c:jlr over the whole drawing, first without a kept report type: every section with lines and
+// the purlin punchings, saved as text and CSV (read by Python's csv module) and printed into a PDF
+// file; then "Purlin Punchings" saved (the hole list 35 1200 2400 3600 4765 wrapped at its blank
+// from position 17) and "Parts Only" kept, so that the next c:jlr opens with the brackets alone.
+// Weights 12.4 and 30.3 give "Total Weight" 43 at column 50 and "kg" at 58.
+TEST_F(FloorReports, TheFloorFramingReportIsSavedPrintedAndViewed) {
+  library_file("Generic", kReportSystem);
+  const std::string in = make_drawing("floor_reports.py", "jlr", "jlr");
+  const std::string images = root_ + "/images";
+  const cadhost_run r = run("jlr",
+                            "jlr\n\n<dialog zj_report 32802;249;32783;137;32802;32798;32785>\n"
+                            "c:\\jobs\\report.txt\nc:\\jobs\\report.csv\n<print c:\\jobs\\report.pdf>\n"
+                            "c:\\jobs\\punchings.txt\n"
+                            "jlr\n\n<dialog zj_report 32802;32785>\nc:\\jobs\\parts.txt\n",
+                            in, {"--dialog-images", images});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_TRUE(std::filesystem::exists(images + "/zj_report-1.png"));
+  EXPECT_EQ(joined(undated(jobs("report.txt"))), joined(golden("jlr-report.txt")));
+  EXPECT_EQ(joined(undated(jobs("punchings.txt"))), joined(golden("jlr-punchings.txt")));
+  EXPECT_EQ(joined(undated(jobs("parts.txt"))), joined(golden("jlr-parts.txt")));
+  EXPECT_EQ(floor_python("csv_rows.py", "'" + jobs("report.csv") + "'"), joined(golden("jlr-csv.txt")));
+  const std::string pdf = testing_support::CommandOutput("pdftotext -layout '" + jobs("report.pdf") + "' - 2>&1");
+  EXPECT_NE(pdf.find("Floor Framing Report"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Floor Brackets Summary"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find(" Page 1"), std::string::npos) << pdf;
+  EXPECT_EQ(registry("Report Type"), "010000");
+}

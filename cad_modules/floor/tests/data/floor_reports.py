@@ -67,7 +67,7 @@ else:
     member("C15015", "Lipped Cee", 0, 0, 4800, 0, "P1", "2.583333")
     for x in (1200, 2400, 3600):
         member("C10010", "Lipped Cee", x, -500, x, 500, "P2", "10.1")
-    member("C20019", "Boxspan", 0, 3000, 2000, 3000, "", "5")
+    member("C20019", "Boxspan", 0, 3000, 2000, 3000, "", "0")
     hatch = msp.add_lwpolyline([(0, 5000), (3600, 5000), (3600, 5900), (0, 5900)], close=True,
                                dxfattribs={"layer": "Floor_Sheet"})
     xdata(hatch, "fsheet_type",
