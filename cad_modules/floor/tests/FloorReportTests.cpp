@@ -108,3 +108,62 @@ TEST_F(FloorReports, TheFloorFramingReportIsSavedPrintedAndViewed) {
   EXPECT_NE(pdf.find(" Page 1"), std::string::npos) << pdf;
   EXPECT_EQ(registry("Report Type"), "010000");
 }
+
+// c:jos over the whole drawing at "R" (h 50): the table of (W + 18) h, W the widest name (15 at
+// least), lying left of the picked point; "Angle Double" counts 2 but weighs once (1 m x 3 kg/m),
+// an unlabelled member counts as "?1" and shows no label; the total weight under the last row;
+// every entity of the table one group.
+TEST_F(FloorReports, TheMemberSummaryTable) {
+  const std::string in = make_drawing("floor_reports.py", "onpage", "onpage");
+  const cadhost_run r = run("jos", "jos\n\nR\n20000,10000\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(floor_python("table_texts.py", "'" + r.saved + "' 50"),
+            "LWPOLYLINE 15 points 33 x 8.884 at 18350,10000\n"
+            "TEXT m 16.5,1.11 %%uFloor Member Summary\n"
+            "TEXT ml 0.556,3.121 P2\n"
+            "TEXT ml 5.556,3.121 C10010\n"
+            "TEXT mr 27.444,3.121 1000\n"
+            "TEXT mr 32.444,3.121 3\n"
+            "TEXT ml 0.556,4.787 P1\n"
+            "TEXT ml 5.556,4.787 C15015\n"
+            "TEXT mr 27.444,4.787 4800\n"
+            "TEXT mr 32.444,4.787 1\n"
+            "TEXT ml 5.556,6.453 C20019\n"
+            "TEXT mr 27.444,6.453 2000\n"
+            "TEXT mr 32.444,6.453 1\n"
+            "TEXT ml 0.556,8.119 A1\n"
+            "TEXT ml 5.556,8.119 L75\n"
+            "TEXT mr 27.444,8.119 1000\n"
+            "TEXT mr 32.444,8.119 2\n"
+            "TEXT ml 0.556,9.785 Total Member Weight (kg)\n"
+            "TEXT mr 32.444,9.785 46\n"
+            "group 19: LWPOLYLINE TEXT\n");
+  EXPECT_EQ(registry("JOS align"), "R");
+}
+
+// c:jof over the whole drawing: the sheets (the sheet drawn as a HATCH among them, a length "0"
+// not shown), the edge formers (one without a length counted under 0), the screws (130 in packs
+// of 50: 150) and the glue, in a table (W + 11) h wide, W the widest description (25 at least).
+TEST_F(FloorReports, TheSheetSummaryTable) {
+  const std::string in = make_drawing("floor_reports.py", "onpage", "onpage");
+  const cadhost_run r = run("jof", "jof\n\n20000,10000\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(floor_python("table_texts.py", "'" + r.saved + "' 50"),
+            "LWPOLYLINE 12 points 36 x 12.216 at 20000,10000\n"
+            "TEXT m 18,1.11 %%uFloor Sheet Summary\n"
+            "TEXT ml 0.556,3.121 22mm Sheet\n"
+            "TEXT mr 29.444,3.121 15\n"
+            "TEXT ml 0.556,4.787 Deck Sheet\n"
+            "TEXT mr 29.444,4.787 4\n"
+            "TEXT mr 35.444,4.787 2400\n"
+            "TEXT ml 0.556,6.453 Edge 90\n"
+            "TEXT mr 29.444,6.453 1\n"
+            "TEXT ml 0.556,8.119 Edge 90\n"
+            "TEXT mr 29.444,8.119 1\n"
+            "TEXT mr 35.444,8.119 3000\n"
+            "TEXT ml 0.556,9.785 #14x45 Tek\n"
+            "TEXT mr 29.444,9.785 150\n"
+            "TEXT ml 0.556,11.451 300g Adhesive\n"
+            "TEXT mr 29.444,11.451 19\n"
+            "group 16: LWPOLYLINE TEXT\n");
+}

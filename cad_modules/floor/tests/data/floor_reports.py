@@ -1,7 +1,8 @@
 # Writes the drawings of the floor reports. Arguments: the path, then "jur" (webbed joists: chords
-# and webs with their sections, build data and markers, and fixing circles) or "jlr" (floor members
-# with labels: a 4800 purlin crossed by three 1000 purlins at one level, a joist and a bearer, a
-# sheeting hatch and an edge former).
+# and webs with their sections, build data and markers, and fixing circles), "jlr" (floor members
+# with labels: a 4800 purlin crossed by three 1000 purlins at one level and an unlabelled member, a
+# sheet and an edge former) or "onpage" (as "jlr", with a doubled angle member, a second sheet kind
+# drawn as a HATCH and an edge former without a length).
 import sys
 
 import ezdxf
@@ -63,7 +64,7 @@ if sys.argv[2] == "jur":
         c = msp.add_circle((100 * i, -500), 3, dxfattribs={"layer": "zf_part"})
         xdata(c, "zf_part", 'FIXING SCX "Tek Screw" "P/N" 1.0 "ea" 10 x x ENDPD')
         xdata(c, "zf_bdata", build_data("J1", "1"))
-else:
+elif sys.argv[2] in ("jlr", "onpage"):
     member("C15015", "Lipped Cee", 0, 0, 4800, 0, "P1", "2.583333")
     for x in (1200, 2400, 3600):
         member("C10010", "Lipped Cee", x, -500, x, 500, "P2", "10.1")
@@ -77,4 +78,14 @@ else:
     edge = msp.add_line((0, 6000), (3000, 6000), dxfattribs={"layer": "Floor_edge"})
     xdata(edge, "floor_edge", 'EDGE "Edge 90" "EF-90" 8000 200 125 100 ENDEF')
     xdata(edge, "edge_length", "3000")
+    if sys.argv[2] == "onpage":
+        member("L75", "Angle Double", 0, 4000, 1000, 4000, "A1", "3")
+        hatch = msp.add_hatch(dxfattribs={"layer": "Floor_Sheet"})
+        hatch.paths.add_polyline_path([(0, 7000), (2400, 7000), (2400, 8000), (0, 8000)], is_closed=True)
+        xdata(hatch, "fsheet_type",
+              'FSHEET FSHEET1 2400 900 7 5 40 40 "Deck Sheet" 50 1 48.46 "XXX XXX" "DK-1" 1 NONE NA 50 NONE NA 320 '
+              'NONE sheet ea tube ZF01 X ENDFS')
+        xdata(hatch, "fsheet_qty", "4 2400 0 0")
+        edge = msp.add_line((0, 6500), (1000, 6500), dxfattribs={"layer": "Floor_edge"})
+        xdata(edge, "floor_edge", 'EDGE "Edge 90" "EF-90" 8000 200 125 100 ENDEF')
 doc.saveas(sys.argv[1])
