@@ -108,6 +108,8 @@ void zj_bplan::draw_plan(const sds_name members, const sds_point source, const s
     sds_command(RTSTR, "line", RT3DPOINT, a, RT3DPOINT, b, RTSTR, "", 0);
     tag_last();
     set_last_entity_properties("zf_bplan", "dot", 4);
+    sds_name line;
+    if (sds_entlast(line) == RTNORM) change_to_loaded_linetype(line, "dot");
     // The intermediate, support-point and point-load connections along the member.
     const std::pair<const char*, int> kAlong[] = {{"zj_bkt_c", 1}, {"zj_bkt_e", 2}, {"zj_bkt_f", 3}};
     for (const auto& [app, option] : kAlong) {

@@ -167,3 +167,59 @@ TEST_F(FloorReports, TheSheetSummaryTable) {
             "TEXT mr 29.444,11.451 19\n"
             "group 16: LWPOLYLINE TEXT\n");
 }
+
+namespace {
+
+const char* const kPlanSystem =
+    "SIBCON J1 JH1 1 A1 NONE 0 0 NONE 0 x CR1 1 CB NONE 0 x NONE 0 x NONE 0 x NONE 0 x NONE 0 x NONE 0 x NONE 0 x "
+    "NONE 0 x NONE 0 x NONE 0 x NONE 0 x\r\n"
+    "FIXING JH1 \"Joist Hanger\" \"JH-1\" 1 ea 1 x x ENDPD\r\n"
+    "FIXING CR1 \"Cross Bracket\" \"CR-1\" 1 ea 1 x x ENDPD\r\n";
+
+}  // namespace
+
+// c:jbp without bracket options: "111111 180" is kept; the joists recalculated and copied into the
+// target border as dotted lines on "zf_bplan", with their end brackets and the crossing at 1200
+// (1198 to the crossing bearer's side); drawn again, the earlier plan is replaced while the user's
+// line and circle in the target window and the border stay. With Return at the first prompt the
+// options form opens; saved as "0100", only the intermediate connections are drawn.
+TEST_F(FloorReports, TheBracketPlanShowsTheMarksOfTheChosenKinds) {
+  library_file("Generic", kPlanSystem);
+  const std::string in = root_ + "/plan-in.dxf";
+  ASSERT_EQ(floor_python("bracket_plan.py", "write '" + in + "'"), "");
+  cadhost_run r = run("jbp", "jbp\n0,100\n100000,100\njbp\n0,100\n100000,100\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(registry("bracket options"), "111111 180");
+  EXPECT_NE(r.transcript.find("\nBracket Plan Now Complete....\n"), std::string::npos);
+  // In the order of their position from the top left: the upper joist, the bearer, the lower joist.
+  EXPECT_EQ(floor_python("bracket_plan.py", "read '" + r.saved + "'"),
+            "LINE 101000,8000 104000,8000 zf_bplan DOT 4\n"
+            "CIRCLE 102198,8000 r100\n"
+            "TEXT --CB r-45\n"
+            "CIRCLE 101000,8000 r100\n"
+            "TEXT --A1 r45\n"
+            "CIRCLE 104000,8000 r100\n"
+            "TEXT --A1 r45\n"
+            "LINE 102200,4000 102200,9000 zf_bplan DOT 4\n"
+            "LINE 101000,5000 104000,5000 zf_bplan DOT 4\n"
+            "CIRCLE 102198,5000 r100\n"
+            "TEXT --CB r-45\n"
+            "CIRCLE 101000,5000 r100\n"
+            "TEXT --A1 r45\n"
+            "CIRCLE 104000,5000 r100\n"
+            "TEXT --A1 r45\n"
+            "others in the target: LINE CIRCLE\n");
+
+  r = run("jbp-options", "jbp\n\n<dialog zj_bpset 1012=0;1013=1;1014=0;1015=0;1>\n0,100\n100000,100\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(registry("bracket options"), "0100 150");
+  EXPECT_EQ(floor_python("bracket_plan.py", "read '" + r.saved + "'"),
+            "LINE 101000,8000 104000,8000 zf_bplan DOT 4\n"
+            "CIRCLE 102198,8000 r100\n"
+            "TEXT --CB r-45\n"
+            "LINE 102200,4000 102200,9000 zf_bplan DOT 4\n"
+            "LINE 101000,5000 104000,5000 zf_bplan DOT 4\n"
+            "CIRCLE 102198,5000 r100\n"
+            "TEXT --CB r-45\n"
+            "others in the target: LINE CIRCLE\n");
+}
