@@ -5,16 +5,16 @@
 #include "floor/dialogs/option_forms.h"
 #include "floor/dialogs/zf_add.h"
 #include "floor/dialogs/zj_add_dwg.h"
+#include "floor/dialogs/zj_holes.h"
 #include "floor/dialogs/zj_insert.h"
-#include "floor/dialogs/zj_jur.h"
 #include "floor/dialogs/zj_jset.h"
+#include "floor/dialogs/zj_jur.h"
 #include "floor/dialogs/zj_list.h"
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
-#include "floor/dialogs/zj_section.h"
-#include "floor/dialogs/zj_holes.h"
 #include "floor/dialogs/zj_purlin.h"
 #include "floor/dialogs/zj_report.h"
+#include "floor/dialogs/zj_section.h"
 #include "floor/dialogs/zj_sheet_set.h"
 #include "floor/dialogs/zj_steel.h"
 #include "floor/dialogs/zj_ufloor.h"
@@ -47,7 +47,7 @@ const command_entry kRows[] = {
     {"c:jex", zf_expand::run_jex},             // 1
     {"c:jsc", zj_colour::run_jsc},             // 2
     {"c:uru", rough_in_plan::run_uru},         // 3
-    {"c:qst", zj_steel::run_qst},             // 4
+    {"c:qst", zj_steel::run_qst},              // 4
     {"c:usp", zj_upost::run_usp},              // 5
     {"c:usi", zj_ipeir::run_usi},              // 6
     {"c:use", zj_epeir::run_use},              // 7
@@ -56,20 +56,20 @@ const command_entry kRows[] = {
     {"c:ulp", zj_upost::run_ulp},              // 10
     {"c:uset", zj_ufloor::run_uset},           // 11
     {"c:jcnc", not_built_yet},                 // 12
-    {"c:jur", zj_jur::run_jur},               // 13
+    {"c:jur", zj_jur::run_jur},                // 13
     {"c:jua", zj_update_all::run_jua},         // 14
     {"c:jus", zj_update_single::run_jus},      // 15
     {"c:jem", zj_edit::run_jem},               // 16
     {"c:jwb", zj_wbeam::run_jwb},              // 17
     {"c:jjd", zj_nfd::run_jjd},                // 18
     {"c:jto", zj_takeoff::run_jto},            // 19
-    {"c:jp1", zj_purlin::run_jp1},            // 20
-    {"c:jp2", zj_holes::run_jp2},             // 21
+    {"c:jp1", zj_purlin::run_jp1},             // 20
+    {"c:jp2", zj_holes::run_jp2},              // 21
     {"c:jss", zj_show::run_jss},               // 22: member ends
     {"c:jsw", zj_show::run_jss},               // 23: the same handler
     {"c:jis", zj_service::run_jis},            // 24
     {"c:jid", zj_insert::run_jid},             // 25
-    {"c:jbp", zj_bplan::run_jbp},             // 26
+    {"c:jbp", zj_bplan::run_jbp},              // 26
     {"c:doh", zj_dims::run_doh},               // 27
     {"c:dov", zj_dims::run_dov},               // 28
     {"c:djh", zj_dims::run_djh},               // 29
@@ -78,7 +78,7 @@ const command_entry kRows[] = {
     {"c:jam", zj_member::run_jam},             // 32
     {"c:jas", zj_section::run_jas},            // 33
     {"c:jad", zj_add_dwg::run_jad},            // 34
-    {"c:jlr", zj_report::run_jlr},            // 35
+    {"c:jlr", zj_report::run_jlr},             // 35
     {"c:jset", zj_jset::show_floor_settings},  // 36
     {"c:j3d", zf_3d::run_j3d},                 // 37
     {"c:jim", zf_add::run_jim},                // 38
@@ -91,9 +91,9 @@ const command_entry kRows[] = {
     {"c:jeg", zj_erase::run_jeg},              // 45
     {"c:jjm", zf_cut::run_jjm},                // 46
     {"c:jjc", zf_cut::run_jjc},                // 47
-    {"c:jos", zf_onpage::run_jos},            // 48
-    {"c:jof", zf_sheet_onpage::run_jof},      // 49
-    {"c:job", zf_bkts::run_job},              // 50
+    {"c:jos", zf_onpage::run_jos},             // 48
+    {"c:jof", zf_sheet_onpage::run_jof},       // 49
+    {"c:job", zf_bkts::run_job},               // 50
     {"c:jfj", zf_find::run_jfj},               // 51
     {"c:fjset", zj_sheet_set::run_fjset},      // 52
 };

@@ -85,7 +85,8 @@ void tally_text(std::vector<std::string>& texts, const std::string& text, std::v
   tally_amount(texts, text, 1, counts);
 }
 
-void tally_amount(std::vector<std::string>& texts, const std::string& text, double amount, std::vector<double>& totals) {
+void tally_amount(std::vector<std::string>& texts, const std::string& text, double amount,
+                  std::vector<double>& totals) {
   int at = find_string_in_array(texts, text);
   if (at >= 0 && static_cast<std::size_t>(at) < texts.size()) {
     totals.at(static_cast<std::size_t>(at)) += amount;

@@ -26,12 +26,18 @@ struct sample_section {
 
 const std::map<int, sample_section>& samples() {
   static const std::map<int, sample_section> kSamples = {
-      {288, {"Univeral Beam", "x 200 100 12 8 10"}},    {289, {"PF Channel", "x 200 75 12 8 12"}},
-      {290, {"Equal Angle", "x 100 100 12 10 5"}},      {291, {"Lipped Channel", "x 200 75 20 8 12"}},
-      {292, {"Z Section", "x 200 79 74 20 8 12"}},      {293, {"Duragal Angle", "x 50 50 5 8"}},
-      {294, {"Duragal Pipe", "x 100 10"}},              {296, {"Plain Channel", "x 100 50 5 8"}},
-      {297, {"Downturn Purlin", "x 200 75 20 8 12"}},   {298, {"Duragal RHS", "x 100 50 6 10"}},
-      {299, {"Duragal SHS", "x 100 100 6 10"}},         {300, {"Welded Beam", "x 300 250 24 14"}},
+      {288, {"Univeral Beam", "x 200 100 12 8 10"}},
+      {289, {"PF Channel", "x 200 75 12 8 12"}},
+      {290, {"Equal Angle", "x 100 100 12 10 5"}},
+      {291, {"Lipped Channel", "x 200 75 20 8 12"}},
+      {292, {"Z Section", "x 200 79 74 20 8 12"}},
+      {293, {"Duragal Angle", "x 50 50 5 8"}},
+      {294, {"Duragal Pipe", "x 100 10"}},
+      {296, {"Plain Channel", "x 100 50 5 8"}},
+      {297, {"Downturn Purlin", "x 200 75 20 8 12"}},
+      {298, {"Duragal RHS", "x 100 50 6 10"}},
+      {299, {"Duragal SHS", "x 100 100 6 10"}},
+      {300, {"Welded Beam", "x 300 250 24 14"}},
       {301, {"Unequal Angle", "x 100 75 10 8 5"}},
   };
   return kSamples;
@@ -64,7 +70,8 @@ std::vector<std::pair<double, double>> outline_points(const outline_command& com
       const double from = std::atan2(out.back().second - c.y, out.back().first - c.x);
       double sweep = std::atan2(e.y - c.y, e.x - c.x) - from;
       while (sweep <= 0) sweep += 2 * kPi;
-      for (int k = 1; k < 8; ++k) out.emplace_back(c.x + r * std::cos(from + sweep * k / 8), c.y + r * std::sin(from + sweep * k / 8));
+      for (int k = 1; k < 8; ++k)
+        out.emplace_back(c.x + r * std::cos(from + sweep * k / 8), c.y + r * std::sin(from + sweep * k / 8));
       out.emplace_back(e.x, e.y);
       i += 2;
     } else if (a.kind == outline_argument::point) {
@@ -100,8 +107,11 @@ void paint_purlin_shape(TCanvas& canvas, const TRect& frame, int picture) {
   const bool zed = picture == 144 || picture == 257, returned = picture == 256 || picture == 257;
   const fit at = fit_box(frame, zed ? 2.5 : 1.6, 4);
   const double x0 = zed ? 1.25 : 0.2;
-  std::vector<std::pair<double, double>> p = {{x0 + 1.25, -0.45}, {x0 + 1.25, 0},   {x0, 0},
-                                              {x0, -4},           {x0 + (zed ? -1.25 : 1.25), -4},
+  std::vector<std::pair<double, double>> p = {{x0 + 1.25, -0.45},
+                                              {x0 + 1.25, 0},
+                                              {x0, 0},
+                                              {x0, -4},
+                                              {x0 + (zed ? -1.25 : 1.25), -4},
                                               {x0 + (zed ? -1.25 : 1.25), -3.55}};
   if (returned) {
     p.insert(p.begin(), {x0 + 0.8, -0.45});

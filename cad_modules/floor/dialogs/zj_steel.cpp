@@ -17,11 +17,11 @@ using gui::TControlKind;
 
 namespace {
 
-const char* const kPositionNames[9] = {"Top Left",    "Top Middle", "Top Right",   "Centre Left",  "Centre",
+const char* const kPositionNames[9] = {"Top Left",     "Top Middle",  "Top Right",     "Centre Left", "Centre",
                                        "Centre Right", "Bottom Left", "Bottom Middle", "Bottom Right"};
-constexpr int kPositionPlaces[9][4] = {{19, 133, 43, 10},  {82, 133, 50, 10},  {161, 133, 47, 10},
-                                       {19, 148, 53, 10},  {82, 148, 38, 10},  {161, 148, 57, 10},
-                                       {19, 164, 53, 10},  {82, 164, 61, 10},  {161, 164, 57, 10}};
+constexpr int kPositionPlaces[9][4] = {{19, 133, 43, 10}, {82, 133, 50, 10}, {161, 133, 47, 10},
+                                       {19, 148, 53, 10}, {82, 148, 38, 10}, {161, 148, 57, 10},
+                                       {19, 164, 53, 10}, {82, 164, 61, 10}, {161, 164, 57, 10}};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The hole marks of a purlin detail.
 #include "purlin_holes.h"
 
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "common/data_records.h"

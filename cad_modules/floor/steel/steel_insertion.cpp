@@ -120,8 +120,8 @@ int insert_steel_section(const steel_choice& choice, const steel_section_table& 
   if (status != RTNORM) return status;
   sds_point origin = {picked[0], picked[1], picked[2]};
   const double scale = std::atof(choice.scale.c_str());
-  move_origin_for_position(choice, section_depth(choice.type, record, scale),
-                           section_width(choice.type, record, scale), origin);
+  move_origin_for_position(choice, section_depth(choice.type, record, scale), section_width(choice.type, record, scale),
+                           origin);
   owned_selection drawn;
   for (const outline_command& command : section_outline(choice.type, record, scale)) {
     sds_name made;

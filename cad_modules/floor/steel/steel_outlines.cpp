@@ -190,24 +190,15 @@ outline_command z_section(const dims& s) {
 
 steel_family family_of(const std::string& type) {
   static const std::map<std::string, steel_family> kFamilies = {
-      {"Univeral Beam", steel_family::rolled_i},
-      {"Univeral Column", steel_family::rolled_i},
-      {"Welded Beam", steel_family::welded_i},
-      {"Welded Column", steel_family::welded_i},
-      {"PF Channel", steel_family::pf_channel},
-      {"TF Channel", steel_family::tf_channel},
-      {"Equal Angle", steel_family::rolled_angle},
-      {"Unequal Angle", steel_family::rolled_angle},
-      {"Tubeline Pipe", steel_family::pipe},
-      {"Duragal Pipe", steel_family::pipe},
-      {"Galtube Pipe", steel_family::pipe},
-      {"Duragal RHS", steel_family::hollow},
-      {"Duragal SHS", steel_family::hollow},
-      {"Duragal Angle", steel_family::cold_formed_angle},
-      {"Plain Channel", steel_family::plain_channel},
-      {"Lipped Channel", steel_family::lipped_channel},
-      {"Purlin", steel_family::lipped_channel},
-      {"Downturn Purlin", steel_family::downturn_purlin},
+      {"Univeral Beam", steel_family::rolled_i},      {"Univeral Column", steel_family::rolled_i},
+      {"Welded Beam", steel_family::welded_i},        {"Welded Column", steel_family::welded_i},
+      {"PF Channel", steel_family::pf_channel},       {"TF Channel", steel_family::tf_channel},
+      {"Equal Angle", steel_family::rolled_angle},    {"Unequal Angle", steel_family::rolled_angle},
+      {"Tubeline Pipe", steel_family::pipe},          {"Duragal Pipe", steel_family::pipe},
+      {"Galtube Pipe", steel_family::pipe},           {"Duragal RHS", steel_family::hollow},
+      {"Duragal SHS", steel_family::hollow},          {"Duragal Angle", steel_family::cold_formed_angle},
+      {"Plain Channel", steel_family::plain_channel}, {"Lipped Channel", steel_family::lipped_channel},
+      {"Purlin", steel_family::lipped_channel},       {"Downturn Purlin", steel_family::downturn_purlin},
       {"Z Section", steel_family::z_section},
   };
   const auto found = kFamilies.find(type);

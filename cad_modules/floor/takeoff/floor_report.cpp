@@ -5,6 +5,7 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "floor/takeoff/onpage_table.h"
 #include "floor/takeoff/report_columns.h"
 #include "floor/takeoff/zf_bkts.h"
 #include "floor/takeoff/zf_onpage.h"
@@ -35,13 +36,8 @@ const std::vector<report_section> floor_report::kOpeningOrder = {
     report_section::sheeting, report_section::punchings};
 
 int floor_report::select_floor(sds_name out) {
-  sds_resbuf* filter =
-      sds_buildlist(RTDXF0, (std::string("trace,") + kSheetingTypes).c_str(), -3, 1001, "zf_member,fsheet_type,floor_edge", 0);
-  sds_printf("\nSelect Floor for Report or Return for Global Selection...");
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter, out);
-  if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter, out);
-  sds_relrb(filter);
-  return status;
+  return select_report_entities((std::string("trace,") + kSheetingTypes).c_str(), "zf_member,fsheet_type,floor_edge",
+                                "\nSelect Floor for Report or Return for Global Selection...", out);
 }
 
 std::string floor_report::load_report_type() {
@@ -96,7 +92,8 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
     const auto k = static_cast<std::size_t>(s);
     return k < type.size() && type[k] == '1';
   };
-  const std::string quantity_heading = columns(padded("Material", 25, "Part No."), {{"Qty", 40}, {"Length", 50}, {"Units", 58}});
+  const std::string quantity_heading =
+      columns(padded("Material", 25, "Part No."), {{"Qty", 40}, {"Length", 50}, {"Units", 58}});
   for (report_section s : order) {
     if (!on(s)) continue;
     switch (s) {
@@ -149,16 +146,18 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
         break;
       }
       case report_section::punchings: {
-        out.insert(out.end(), {"Purlin Punchings", "",
-                               padded(columns(padded(padded("Label", 8, "Material"), 25, "Part No."),
-                                              {{"Qty", 40}, {"Length", 50}}),
-                                      54, "Web Holes")});
+        out.insert(
+            out.end(),
+            {"Purlin Punchings", "",
+             padded(columns(padded(padded("Label", 8, "Material"), 25, "Part No."), {{"Qty", 40}, {"Length", 50}}), 54,
+                    "Web Holes")});
         std::string previous;
         for (const std::string& l : d.punching_lines) {
           group_line(out, previous, field(l, 1));
-          list_hole_positions(
-              out, columns(padded(padded(field(l, 0), 8, field(l, 1)), 25, field(l, 2)), {{field(l, 5), 40}, {field(l, 3), 50}}),
-              field(l, 4));
+          list_hole_positions(out,
+                              columns(padded(padded(field(l, 0), 8, field(l, 1)), 25, field(l, 2)),
+                                      {{field(l, 5), 40}, {field(l, 3), 50}}),
+                              field(l, 4));
         }
         section_end(out);
         break;
@@ -171,7 +170,8 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
 std::vector<std::string> floor_report::csv_lines(const floor_report_data& d) {
   std::vector<std::string> out;
   for (const std::string& l : d.member_lines)
-    out.push_back(csv_word(field(l, 21)) + ",Member," + csv_word(field(l, 1)) + "," + field(l, 23) + "," + field(l, 22));
+    out.push_back(csv_word(field(l, 21)) + ",Member," + csv_word(field(l, 1)) + "," + field(l, 23) + "," +
+                  field(l, 22));
   out.push_back("");
   for (const std::string& l : d.bracket_lines)
     out.push_back("Common,Part," + csv_word(field(l, 0)) + ",1," + field(l, 8) + ",");

@@ -10,6 +10,7 @@
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "floor/library/record_fields.h"
+#include "floor/takeoff/onpage_table.h"
 #include "floor/takeoff/report_columns.h"
 
 namespace {
@@ -34,12 +35,8 @@ double part_quantity(const std::string& line) {
 }  // namespace
 
 int joist_usage::select_joists(sds_name out) {
-  sds_resbuf* filter = sds_buildlist(RTDXF0, "trace,circle", -3, 1001, "zf_bchord,zf_tchord,zf_web,zf_eweb,zf_part", 0);
-  sds_printf("\nSelect Joists for Usage Report or Return for Global Selection...");
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter, out);
-  if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter, out);
-  sds_relrb(filter);
-  return status;
+  return select_report_entities("trace,circle", "zf_bchord,zf_tchord,zf_web,zf_eweb,zf_part",
+                                "\nSelect Joists for Usage Report or Return for Global Selection...", out);
 }
 
 std::string joist_usage::load_view() {
@@ -56,7 +53,8 @@ void joist_usage::collect(const sds_name selection) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     std::string data, record;
-    const double joists = get_xdata_text(ent, data, 1000, joist_app::beam_data) ? number(data, wbeam_field::quantity) : 1;
+    const double joists =
+        get_xdata_text(ent, data, 1000, joist_app::beam_data) ? number(data, wbeam_field::quantity) : 1;
     for (const char* app : {joist_app::bottom_chord, joist_app::top_chord, joist_app::web, joist_app::end_web})
       if (get_xdata_text(ent, record, 1000, app)) count_member(ent, record, joists);
     if (get_xdata_text(ent, record, 1000, joist_app::part)) tally_amount(part_lines, record, joists, part_totals_);
@@ -76,8 +74,8 @@ void joist_usage::count_member(const sds_name ent, const std::string& record, do
   tally_amount(material_lines, record, joists * length, material_totals_);
   tally_amount(cut_lines, record + " " + cut, joists, cut_totals_);
   tally_amount(joist_lines,
-               record_word(field(data, wbeam_field::mark)) + " " + record_word(marker) + " " + record + " " + cut, joists,
-               joist_totals_);
+               record_word(field(data, wbeam_field::mark)) + " " + record_word(marker) + " " + record + " " + cut,
+               joists, joist_totals_);
 }
 
 std::vector<std::string> joist_usage::listing(const std::string& view, const std::string& job) const {
@@ -102,9 +100,9 @@ std::vector<std::string> joist_usage::listing(const std::string& view, const std
     out.push_back("");
   }
   if (view == "ByJoist") {
-    out.insert(out.end(),
-               {"Material Summary by Joist", "",
-                heading(padded(padded("Joist", 10, "Member"), 25, "P/No."), {{"Qty", 35}, {"Length", 45}, {"Weight", 55}})});
+    out.insert(out.end(), {"Material Summary by Joist", "",
+                           heading(padded(padded("Joist", 10, "Member"), 25, "P/No."),
+                                   {{"Qty", 35}, {"Length", 45}, {"Weight", 55}})});
     std::string previous;
     for (const std::string& l : joist_lines) {
       if (field(l, 0) != previous) out.push_back("");

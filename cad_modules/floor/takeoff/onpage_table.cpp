@@ -13,6 +13,15 @@ constexpr double kTitleBand = 2.22, kRowPitch = 1.666;
 
 }  // namespace
 
+int select_report_entities(const char* types, const char* apps, const char* prompt, sds_name out) {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, types, -3, 1001, apps, 0);
+  sds_printf("%s", prompt);
+  int status = sds_ssget(nullptr, nullptr, nullptr, filter, out);
+  if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter, out);
+  sds_relrb(filter);
+  return status;
+}
+
 int ask_table_location(const char* setting, sds_point at, std::string& alignment) {
   set_osmode(1);
   if (!read_setting("Zeltfloor", setting, alignment)) alignment = "L";
@@ -57,8 +66,8 @@ void onpage_table::draw_frame(const std::string& title) {
   const double left = top_left_[0], right = x_of_line(columns_.size());
   // Round the box, down the left edge to the title line, then up and down the column lines in turn
   // and along the title line back.
-  std::vector<sheet_point> p = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top},
-                                {left, title_line}};
+  std::vector<sheet_point> p = {{left, top},    {right, top}, {right, bottom},
+                                {left, bottom}, {left, top},  {left, title_line}};
   bool at_bottom = false;
   for (std::size_t line = 1; line < columns_.size(); ++line) {
     const double x = x_of_line(line);
@@ -69,7 +78,7 @@ void onpage_table::draw_frame(const std::string& title) {
   if (at_bottom) p.push_back({right, bottom});
   p.push_back({right, title_line});
   p.push_back(end_at_first_column_ && columns_.size() > 1 ? sheet_point{x_of_line(1), title_line}
-                                                           : sheet_point{left, title_line});
+                                                          : sheet_point{left, title_line});
   if (draw_polyline(p, false)) add_last_entity_to_selection(made_);
   const sds_point middle = {(left + right) / 2, (top + title_line) / 2, top_left_[2]};
   if (draw_text("m", middle, h_, "0", "%%u" + title)) add_last_entity_to_selection(made_);

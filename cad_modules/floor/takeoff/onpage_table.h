@@ -12,9 +12,14 @@
 #include "host/sds.h"
 
 struct onpage_column {
-  double width;       // in text heights
+  double width;        // in text heights
   bool right_aligned;  // "mr" at the right line less h / 1.8, else "ml" at the left line plus h / 1.8
 };
+
+// The entities of a report: the user's selection with a filter of the entity types and the
+// extended-data applications, or with Return (any answer but a selection or a cancel) the
+// drawing's. Prompts the text first; answers the host's status of the last selection.
+int select_report_entities(const char* types, const char* apps, const char* prompt, sds_name out);
 
 // Asks "Select Location for Report...Left, Right < A >..." with the keywords L and R; a keyword
 // becomes the alignment and the point is asked again. The alignment ("L" when none is kept) is

@@ -113,16 +113,13 @@ void zf_bkts::calculate() {
 
 void zf_bkts::init_bracket_options() {
   std::string options;
-  if (!read_setting("Zeltfloor", "bracket options", options)) write_setting("Zeltfloor", "bracket options", "1111111111111");
+  if (!read_setting("Zeltfloor", "bracket options", options))
+    write_setting("Zeltfloor", "bracket options", "1111111111111");
 }
 
 int zf_bkts::select_members() {
-  sds_resbuf* filter = sds_buildlist(RTDXF0, "trace,lwpolyline", -3, 1001, "zf_member,zf_pier", 0);
-  sds_printf("\nSelect Floor for Onpage Report or Return for Global Selection...");
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter, member_selection);
-  if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter, member_selection);
-  sds_relrb(filter);
-  return status;
+  return select_report_entities("trace,lwpolyline", "zf_member,zf_pier",
+                                "\nSelect Floor for Onpage Report or Return for Global Selection...", member_selection);
 }
 
 void zf_bkts::sort_members_by_kind() {
@@ -319,8 +316,8 @@ void zf_bkts::add_fixing(const std::string& part_code, double quantity) {
   std::vector<std::string> parts;
   collect_fixing_parts(part_code, parts);
   for (const std::string& part : parts) {
-    const std::string line = "\"" + field(part, 2) + "\" " + field(part, 3) + " 1 " + field(part, 5) + " " +
-                             field(part, 6) + " 1 x ENDPD";
+    const std::string line =
+        "\"" + field(part, 2) + "\" " + field(part, 3) + " 1 " + field(part, 5) + " " + field(part, 6) + " 1 x ENDPD";
     tally_amount(summary_lines, line, quantity * number(part, 4), quantities);
   }
 }

@@ -25,7 +25,8 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
 // The deduction of the member's use: the last of end, side and internal bearer and joist it has.
 double usage_deduction(const sds_name ent, const std::string& record) {
   double deduction = 0;
-  const std::pair<const char*, int> kUses[] = {{"zf_ebearer", 5}, {"zf_sbearer", 6}, {"zf_ibearer", 7}, {"zf_joist", 8}};
+  const std::pair<const char*, int> kUses[] = {
+      {"zf_ebearer", 5}, {"zf_sbearer", 6}, {"zf_ibearer", 7}, {"zf_joist", 8}};
   for (const auto& [app, f] : kUses)
     if (has_xdata(ent, app)) deduction = number(record, f);
   return deduction;
@@ -48,11 +49,8 @@ void zf_onpage::run_jos() {
 }
 
 int zf_onpage::select_members() {
-  sds_resbuf* filter = sds_buildlist(RTDXF0, "trace", -3, 1001, "zf_member", 0);
-  sds_printf("\nSelect Floor for Onpage Report or Return for Global Selection...");
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter, floor_selection);
-  if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter, floor_selection);
-  sds_relrb(filter);
+  const int status = select_report_entities(
+      "trace", "zf_member", "\nSelect Floor for Onpage Report or Return for Global Selection...", floor_selection);
   owns_selection = status == RTNORM;
   return status;
 }
@@ -81,8 +79,8 @@ void zf_onpage::count_members() {
   for (long i = 0; i < n; ++i) {
     sds_name ent;
     std::string type, record;
-    if (sds_ssname(floor_selection, i, ent) != RTNORM || get_entity_string(ent, type, 0) != RTNORM ||
-        type != "TRACE" || !get_xdata_text(ent, record, 1000, "zf_member") || field(record, 19) != "ENDMV")
+    if (sds_ssname(floor_selection, i, ent) != RTNORM || get_entity_string(ent, type, 0) != RTNORM || type != "TRACE" ||
+        !get_xdata_text(ent, record, 1000, "zf_member") || field(record, 19) != "ENDMV")
       continue;
     record.erase(std::remove_if(record.begin(), record.end(), [](char c) { return c == '(' || c == ')'; }),
                  record.end());
@@ -112,8 +110,9 @@ void zf_onpage::tidy_lines() {
   for (std::string& line : member_lines) {
     widest_name = std::max(widest_name, static_cast<int>(field(line, 1).size()));
     const std::string label_key = field(line, 21), length_key = field(line, 22);
-    replace_all(line, label_key,
-                label_key.substr(0, 1) + format_real(text_to_real(label_key.size() > 1 ? label_key.substr(1) : ""), 2, 0));
+    replace_all(
+        line, label_key,
+        label_key.substr(0, 1) + format_real(text_to_real(label_key.size() > 1 ? label_key.substr(1) : ""), 2, 0));
     replace_all(line, length_key, format_real(text_to_real(length_key.size() > 1 ? length_key.substr(1) : ""), 2, 0));
   }
 }

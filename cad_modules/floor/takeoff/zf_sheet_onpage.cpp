@@ -40,11 +40,9 @@ void zf_sheet_onpage::run_jof() {
 }
 
 int zf_sheet_onpage::select_sheeting() {
-  sds_resbuf* filter = sds_buildlist(RTDXF0, kSheetingTypes, -3, 1001, "fsheet_type,floor_edge", 0);
-  sds_printf("\nSelect Floor for Onpage Report or Return for Global Selection...");
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter, floor_selection);
-  if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter, floor_selection);
-  sds_relrb(filter);
+  const int status =
+      select_report_entities(kSheetingTypes, "fsheet_type,floor_edge",
+                             "\nSelect Floor for Onpage Report or Return for Global Selection...", floor_selection);
   owns_selection = status == RTNORM;
   return status;
 }
@@ -79,8 +77,8 @@ void zf_sheet_onpage::count(bool with_edges) {
     std::string sheet, quantities, edge, length;
     if (get_xdata_text(ent, sheet, 1000, "fsheet_type")) {
       get_xdata_text(ent, quantities, 1000, "fsheet_qty");
-      tally_amount(sheet_lines, quoted(sheet, 8, 13, 22) + " " + field(quantities, 1), text_to_real(field(quantities, 0)),
-                   sheet_quantities_);
+      tally_amount(sheet_lines, quoted(sheet, 8, 13, 22) + " " + field(quantities, 1),
+                   text_to_real(field(quantities, 0)), sheet_quantities_);
       widen(field(sheet, 8));
       if (field(sheet, 15) != "NONE") {
         tally_amount(screw_lines, quoted(sheet, 15, 16, 23) + " " + field(sheet, 17),
@@ -95,9 +93,10 @@ void zf_sheet_onpage::count(bool with_edges) {
     }
     if (with_edges && get_xdata_text(ent, edge, 1000, "floor_edge")) {
       get_xdata_text(ent, length, 1000, "edge_length");
-      tally_amount(edge_lines,
-                   "\"" + field(edge, 1) + "\" \"" + field(edge, 2) + "\" mm " + format_real(text_to_real(length), 2, 0),
-                   1, edge_counts_);
+      tally_amount(
+          edge_lines,
+          "\"" + field(edge, 1) + "\" \"" + field(edge, 2) + "\" mm " + format_real(text_to_real(length), 2, 0), 1,
+          edge_counts_);
       widen(field(edge, 1));
     }
   }

@@ -65,7 +65,8 @@ void zj_bplan::run() {
   sds_command(RTSTR, "zoom", RTSTR, "E", 0);
   sds_point picked;
   bool returned = false;
-  bool picked_source = pick_border("\nReturn for Setup or Select Source Border Containing Floor Layout...", picked, returned);
+  bool picked_source =
+      pick_border("\nReturn for Setup or Select Source Border Containing Floor Layout...", picked, returned);
   if (!picked_source && returned) {
     if (open_options) open_options();
     picked_source = pick_border("\nSelect Source Border Containing Floor Layout...", picked, returned);

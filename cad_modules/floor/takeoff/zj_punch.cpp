@@ -66,8 +66,8 @@ void zj_punch::collect_punchings(std::vector<std::string>& lines, const sds_name
     get_xdata_text(i.ent, record, 1000, "zf_member");
     get_xdata_text(i.ent, label, 1000, "zf_label");
     const std::string key = (label.empty() ? "\"\"" : label) + " \"" + get_record_field(record, 1) + "\" \"" +
-                            get_record_field(record, 14) + "\" " + format_real(get_member_length(i.ent), 2, 0) +
-                            " \"" + format_hole_positions(positions) + "\"";
+                            get_record_field(record, 14) + "\" " + format_real(get_member_length(i.ent), 2, 0) + " \"" +
+                            format_hole_positions(positions) + "\"";
     tally_text(lines, key, counts);
   }
   append_counts_to_texts(lines, counts);

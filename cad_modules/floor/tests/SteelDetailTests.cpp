@@ -25,8 +25,8 @@ class SteelDetails : public floor_host_test {
   // c:qst with the type chosen through "S", the designation and further answers of the form.
   static std::string qst(const std::string& type, const std::string& designation, const std::string& more,
                          const std::string& point) {
-    return "qst\n<dialog zj_steel 1005;1015=" + designation + more + ";1>\n<dialog zj_options 1033=" + type +
-           ";1>\n" + point + "\n";
+    return "qst\n<dialog zj_steel 1005;1015=" + designation + more + ";1>\n<dialog zj_options 1033=" + type + ";1>\n" +
+           point + "\n";
   }
   std::string outlines(const cadhost_run& r) const { return floor_python("steel_outline.py", "'" + r.saved + "'"); }
   std::string empty_;
@@ -41,12 +41,12 @@ class SteelDetails : public floor_host_test {
 // sections and the cold-formed angle with their outer radius above the thickness (inner radius
 // R - t, so both corners of a hollow section share one centre).
 TEST_F(SteelDetails, EachFamilyIsDrawnFromItsPointsAtTopLeft) {
-  const std::string script = qst("Univeral Beam", "200UB25", "", "0,0") + qst("TF Channel", "200TFC", "", "0,0") +
-                             qst("Unequal Angle", "100x75x8UA", "", "0,0") +
-                             qst("Lipped Channel", "C20024", "", "0,0") + qst("Z Section", "Z20020", "", "0,0") +
-                             qst("Welded Column", "300WC", "", "0,0") + qst("Duragal Pipe", "60.3x3.6CHS", "", "0,0") +
-                             qst("Duragal RHS", "100x50x4RHS", "", "0,0") + qst("Duragal RHS", "100x50x3RHS", "", "0,0") +
-                             qst("Duragal Angle", "50x50x3EA", "", "0,0");
+  const std::string script =
+      qst("Univeral Beam", "200UB25", "", "0,0") + qst("TF Channel", "200TFC", "", "0,0") +
+      qst("Unequal Angle", "100x75x8UA", "", "0,0") + qst("Lipped Channel", "C20024", "", "0,0") +
+      qst("Z Section", "Z20020", "", "0,0") + qst("Welded Column", "300WC", "", "0,0") +
+      qst("Duragal Pipe", "60.3x3.6CHS", "", "0,0") + qst("Duragal RHS", "100x50x4RHS", "", "0,0") +
+      qst("Duragal RHS", "100x50x3RHS", "", "0,0") + qst("Duragal Angle", "50x50x3EA", "", "0,0");
   const cadhost_run r = run("families", script, empty_);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(outlines(r),
@@ -172,12 +172,11 @@ TEST_F(SteelDetails, ThePurlinDetailOfTheDefaultRecord) {
 // draws nothing and is asked again, 500 draws centre, flange and web marks.
 TEST_F(SteelDetails, HoleMarksAreLaidOutAndTyped) {
   const std::string images = root_ + "/images";
-  const cadhost_run r =
-      run("holes",
-          "jp1\n<dialog zj_purlin 1002=1000;1007=100;1012=1;1>\n0,0\n"
-          "<dialog zj_holes 1012=0;1013=1;1014=0;1015=1;1000=600;1>\n100\n"
-          "jp2\n<dialog zj_holes 1012=1;1014=1;1015=0;1>\n500,200\n-50\n500\n\n",
-          empty_, {"--dialog-images", images});
+  const cadhost_run r = run("holes",
+                            "jp1\n<dialog zj_purlin 1002=1000;1007=100;1012=1;1>\n0,0\n"
+                            "<dialog zj_holes 1012=0;1013=1;1014=0;1015=1;1000=600;1>\n100\n"
+                            "jp2\n<dialog zj_holes 1012=1;1014=1;1015=0;1>\n500,200\n-50\n500\n\n",
+                            empty_, {"--dialog-images", images});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_TRUE(std::filesystem::exists(images + "/zj_holes-1.png"));
   const std::string out = outlines(r);
@@ -195,8 +194,9 @@ TEST_F(SteelDetails, HoleMarksAreLaidOutAndTyped) {
   EXPECT_EQ(out.find("1300"), std::string::npos);
   EXPECT_EQ(out.find("-50"), std::string::npos);
   const std::string groups = out.substr(out.find("group "));
-  EXPECT_EQ(groups, "group CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\n"
-                    "group CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\n"
-                    "group CIRCLE CIRCLE LINE TEXT\n");
+  EXPECT_EQ(groups,
+            "group CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\n"
+            "group CIRCLE CIRCLE LINE TEXT\ngroup CIRCLE LINE TEXT\ngroup CIRCLE CIRCLE LINE TEXT\n"
+            "group CIRCLE CIRCLE LINE TEXT\n");
   EXPECT_EQ(registry("Purlin Holes"), "1110 600");
 }

@@ -159,8 +159,18 @@ TEST_F(Brackets, EndsLessThanTwoApartSplice) {
 // that stops 120 short of the bearer's centre line does not rest on it.
 TEST_F(Brackets, SupportsAreClassedByAngleAndSide) {
   system_file({connection("SIBCON", "J1",
-                          {{17, "SQ1"}, {18, "1"}, {19, "SQ"}, {20, "SK1"}, {21, "1"}, {22, "SK"}, {23, "AN1"},
-                           {24, "1"}, {25, "AN"}, {26, "SQ2"}, {27, "1"}, {28, "sq"}}),
+                          {{17, "SQ1"},
+                           {18, "1"},
+                           {19, "SQ"},
+                           {20, "SK1"},
+                           {21, "1"},
+                           {22, "SK"},
+                           {23, "AN1"},
+                           {24, "1"},
+                           {25, "AN"},
+                           {26, "SQ2"},
+                           {27, "1"},
+                           {28, "sq"}}),
                fixing("SQ1", "Square first", "1", "1"), fixing("SQ2", "Square second", "1", "1"),
                fixing("SK1", "Skew", "1", "1"), fixing("AN1", "Angled", "1", "1")});
   struct support_case {
@@ -240,13 +250,12 @@ TEST_F(Brackets, CrossingsAreMarkedWithTheirPositions) {
     const char* total;
   };
   const crossing_case cases[] = {
-      {0, "CB", "CB 1200", "1"},      {4, "CB", "CB 1198", "1"},      {75, "CB", "", ""},
-      {-1, "CB-CROSS", "", ""},       {-1, "CB-CROSS1", "CB-CROSS1", ""},
+      {0, "CB", "CB 1200", "1"}, {4, "CB", "CB 1198", "1"},          {75, "CB", "", ""},
+      {-1, "CB-CROSS", "", ""},  {-1, "CB-CROSS1", "CB-CROSS1", ""},
   };
   for (const crossing_case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " " << c.code);
-    system_file(
-        {connection("SIBCON", "J1", {{11, "CR1"}, {12, "1"}, {13, c.code}}), fixing("CR1", "Cross", "1", "1")});
+    system_file({connection("SIBCON", "J1", {{11, "CR1"}, {12, "1"}, {13, c.code}}), fixing("CR1", "Cross", "1", "1")});
     free_selection(members_);
     sds_command(RTSTR, "erase", RTSTR, "all", RTSTR, "", 0);
     member("zf_joist", 0, 0, 3000, 0);
@@ -262,17 +271,17 @@ TEST_F(Brackets, CrossingsAreMarkedWithTheirPositions) {
 // bytes; a part without a pack size is counted whole.
 TEST_F(Brackets, TotalsAreRoundedToPacksAndSorted) {
   system_file({connection("SIBCON", "J1", {{2, "JH1"}, {3, "1"}}), connection("SIBCON", "J2", {{2, "JH2"}, {3, "1"}}),
-               connection("SIBCON", "J3", {{2, "BR1"}, {3, "0.6"}}),
-               "FIXING JH1 \"Hanger\" \"HG\" 1.5 ea 5 x x ENDPD", "FIXING JH2 \"HANGER\" \"HG\" 1.5 ea 5 x x ENDPD",
-               "FIXING BR1 \"Bolt\" \"B12\" 1 ea 0 x x ENDPD", "FIXING BR1 \"Washer\" \"W12\" 2 ea 10 x x ENDPD"});
+               connection("SIBCON", "J3", {{2, "BR1"}, {3, "0.6"}}), "FIXING JH1 \"Hanger\" \"HG\" 1.5 ea 5 x x ENDPD",
+               "FIXING JH2 \"HANGER\" \"HG\" 1.5 ea 5 x x ENDPD", "FIXING BR1 \"Bolt\" \"B12\" 1 ea 0 x x ENDPD",
+               "FIXING BR1 \"Washer\" \"W12\" 2 ea 10 x x ENDPD"});
   member("zf_joist", 0, 0, 3000, 0, "J1");
   member("zf_joist", 0, 500, 3000, 500, "J1");
   member("zf_joist", 0, 1000, 3000, 1000, "J2");
   member("zf_joist", 0, 1500, 3000, 1500, "J2");
   member("zf_joist", 0, 2000, 3000, 2000, "J3");
-  EXPECT_EQ(calculate(), (std::vector<std::string>{"\"Bolt\" B12 1 ea 0 1 x ENDPD 2",
-                                                   "\"Hanger\" HG 1 ea 5 1 x ENDPD 15",
-                                                   "\"Washer\" W12 1 ea 10 1 x ENDPD 10"}));
+  EXPECT_EQ(calculate(),
+            (std::vector<std::string>{"\"Bolt\" B12 1 ea 0 1 x ENDPD 2", "\"Hanger\" HG 1 ea 5 1 x ENDPD 15",
+                                      "\"Washer\" W12 1 ea 10 1 x ENDPD 10"}));
 }
 
 namespace {

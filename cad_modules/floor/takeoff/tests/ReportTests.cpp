@@ -78,7 +78,8 @@ TEST_F(Punchings, HolesNearTheEndsAndEachOtherAreDropped) {
   purlin(0, 500, 50, 500, 2400);
   purlin(0, 1000, 50, 1000, 2400, "");
   const std::vector<std::string> short_ones = punchings();
-  EXPECT_EQ(short_ones, (std::vector<std::string>{"P1 \"C15015\" \"1234\" 50 \"35\" 2", "\"\" \"C15015\" \"1234\" 50 \"35\" 1"}));
+  EXPECT_EQ(short_ones,
+            (std::vector<std::string>{"P1 \"C15015\" \"1234\" 50 \"35\" 2", "\"\" \"C15015\" \"1234\" 50 \"35\" 1"}));
   EXPECT_EQ(get_record_field(short_ones[1], 5), "1");
 }
 
@@ -94,11 +95,9 @@ TEST(FloorReportLayout, WideQuantitiesAreNotCut) {
       floor_report::listing(d, "1010", {report_section::materials_usage, report_section::sheeting});
   const std::vector<std::string> body(out.begin() + 9, out.end());
   EXPECT_EQ(body, (std::vector<std::string>{
-                      "Floor Materials Usage", "",
-                      "Label   Material         Part No.    Qty    Length   Units", "",
+                      "Floor Materials Usage", "", "Label   Material         Part No.    Qty    Length   Units", "",
                       "Label123C20015           NA            3      4250      mm",
                       "        C20015           NA            1      4250      mm", "", "", "",
-                      "Floor Sheeting Summary", "",
-                      "Material                 Part No.    Qty    Length   Units", "",
+                      "Floor Sheeting Summary", "", "Material                 Part No.    Qty    Length   Units", "",
                       "Sheet                    PART-NUMBER-1 123456789012  sheet", "", "", ""}));
 }
