@@ -208,7 +208,7 @@ TEST_F(FloorReports, TheBracketPlanShowsTheMarksOfTheChosenKinds) {
             "TEXT --A1 r45\n"
             "CIRCLE 104000,5000 r100\n"
             "TEXT --A1 r45\n"
-            "others in the target: LINE CIRCLE\n");
+            "others in the target: LINE CIRCLE borders: 2\n");
 
   r = run("jbp-options", "jbp\n\n<dialog zj_bpset 1012=0;1013=1;1014=0;1015=0;1>\n0,100\n100000,100\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
@@ -221,5 +221,5 @@ TEST_F(FloorReports, TheBracketPlanShowsTheMarksOfTheChosenKinds) {
             "LINE 101000,5000 104000,5000 zf_bplan DOT 4\n"
             "CIRCLE 102198,5000 r100\n"
             "TEXT --CB r-45\n"
-            "others in the target: LINE CIRCLE\n");
+            "others in the target: LINE CIRCLE borders: 2\n");
 }

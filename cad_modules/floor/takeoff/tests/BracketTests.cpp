@@ -156,7 +156,8 @@ TEST_F(Brackets, EndsLessThanTwoApartSplice) {
 // R6: a joist's end resting on an end bearer takes the fixing of its angle class, c = |cos| of the
 // angle between them: square below 0.1, skew strictly between 0.65 and 0.75, angled otherwise; on
 // the side nearer the bearer's corner c1 the first-side fields, else the second side's. An end
-// that stops 120 short of the bearer's centre line does not rest on it.
+// that stops 120 short of the bearer's centre line does not rest on it. A COLUMN bearer takes its
+// own fields on either side at any angle, a UBEAM one fields 41 to 43 on both, an RHS none.
 TEST_F(Brackets, SupportsAreClassedByAngleAndSide) {
   system_file({connection("SIBCON", "J1",
                           {{17, "SQ1"},
@@ -170,15 +171,26 @@ TEST_F(Brackets, SupportsAreClassedByAngleAndSide) {
                            {25, "AN"},
                            {26, "SQ2"},
                            {27, "1"},
-                           {28, "sq"}}),
+                           {28, "sq"},
+                           {35, "CO1"},
+                           {36, "1"},
+                           {37, "CO"},
+                           {38, "CO2"},
+                           {39, "1"},
+                           {40, "co"},
+                           {41, "UB1"},
+                           {42, "1"},
+                           {43, "UB"}}),
                fixing("SQ1", "Square first", "1", "1"), fixing("SQ2", "Square second", "1", "1"),
-               fixing("SK1", "Skew", "1", "1"), fixing("AN1", "Angled", "1", "1")});
+               fixing("SK1", "Skew", "1", "1"), fixing("AN1", "Angled", "1", "1"), fixing("CO1", "Column", "1", "1"),
+               fixing("CO2", "Column second", "1", "1"), fixing("UB1", "Beam", "1", "1")});
   struct support_case {
     double c;          // |cos| of the joist against the bearer
     double gap;        // of the joist's end short of the bearer's centre line
     bool flipped;      // the bearer drawn the other way, so that the end lies nearer its corner c2
     const char* line;  // "" for none
     const char* mark;
+    const char* bearer_type = "Lipped Cee";  // COLUMN bearers take R7, UBEAM R8 at any angle, RHS none
   };
   const support_case cases[] = {
       {0.0, 20, false, "\"Square first\" P-SQ1 1 ea 1 1 x ENDPD 1", "SQ"},
@@ -188,9 +200,14 @@ TEST_F(Brackets, SupportsAreClassedByAngleAndSide) {
       {0.7, 20, false, "\"Skew\" P-SK1 1 ea 1 1 x ENDPD 1", "SK"},
       {0.6, 20, false, "\"Angled\" P-AN1 1 ea 1 1 x ENDPD 1", "AN"},
       {0.8, 20, false, "\"Angled\" P-AN1 1 ea 1 1 x ENDPD 1", "AN"},
+      {0.7, 20, false, "\"Column\" P-CO1 1 ea 1 1 x ENDPD 1", "CO", "Column"},
+      {0.0, 20, true, "\"Column second\" P-CO2 1 ea 1 1 x ENDPD 1", "co", "COLUMN"},
+      {0.7, 20, true, "\"Beam\" P-UB1 1 ea 1 1 x ENDPD 1", "UB", "Ubeam"},
+      {0.0, 20, false, "", "", "RHS"},
   };
   for (const support_case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "c " << c.c << " gap " << c.gap << (c.flipped ? " flipped" : ""));
+    SCOPED_TRACE(testing::Message() << c.bearer_type << " c " << c.c << " gap " << c.gap
+                                    << (c.flipped ? " flipped" : ""));
     free_selection(members_);
     sds_command(RTSTR, "erase", RTSTR, "all", RTSTR, "", 0);
     // The joist runs along x to 3000; the bearer crosses the x axis at 3000 + gap, at the angle
@@ -200,9 +217,9 @@ TEST_F(Brackets, SupportsAreClassedByAngleAndSide) {
                  by = l * std::sin(angle);
     member("zf_joist", 0, 0, 3000, 0);
     if (c.flipped)
-      member("zf_ebearer", bx, by, ax, ay, "B1");
+      member("zf_ebearer", bx, by, ax, ay, "B1", 40, c.bearer_type);
     else
-      member("zf_ebearer", ax, ay, bx, by, "B1");
+      member("zf_ebearer", ax, ay, bx, by, "B1", 40, c.bearer_type);
     const std::vector<std::string> lines = calculate();
     EXPECT_EQ(lines.empty() ? std::string() : lines.front(), c.line);
     EXPECT_EQ(mark(0, "zj_bkt_b"), c.mark);

@@ -56,4 +56,4 @@ else:
             print("CIRCLE %s,%s r%s" % (n(e.dxf.center.x), n(e.dxf.center.y), n(e.dxf.radius)))
         elif t == "TEXT":
             print("TEXT %s r%s" % (e.dxf.text, n(e.dxf.rotation)))
-    print("others in the target:", " ".join(others))
+    print("others in the target:", " ".join(others), "borders:", len(msp.query("INSERT")))
