@@ -247,6 +247,7 @@ int truss_main::diagram_item() const {
 int truss_main::build(int i) {
   try {
     drawable_ = builder.build_truss(record, i) == 1;
+    if (drawable_) cutting.build_cutting_list(record);
   } catch (const record_error& e) {
     sds_printf("\n%s\n", e.what());
     drawable_ = false;
@@ -513,10 +514,16 @@ void truss_main::draw_view(gui::TCanvas& canvas) {
     dc.SetViewportOrg(static_cast<int>(wheel_point.X - (wheel_point.X - view_origin.X) * zoom),
                       static_cast<int>(wheel_point.Y - (wheel_point.Y - view_origin.Y) * zoom));
   }
+  record.view_scale = scale, record.view_zoom = zoom;
   if (tab() == 2)
     linedwg.draw_diagram(record, dc, caret(), load_case_text + " - " + diagram_text, diagram_item());
-  else
-    fabrication.draw_truss(dc, record);
+  else {
+    try {
+      fabrication.draw_fabrication_view(record, dc);
+    } catch (const record_error& e) {
+      sds_printf("\n%s\n", e.what());
+    }
+  }
 }
 
 // ---- closing
