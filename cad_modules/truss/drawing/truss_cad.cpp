@@ -78,11 +78,14 @@ void truss_cad::to_sheet(const truss_globals& t, truss_point p, sds_point out) c
 bool truss_cad::draw_truss(truss_globals& t, int index) {
   if (t.output_mode == 9) return true;
 
-  if (t.output_mode == 3)
-    reuse_sheet_in_view(t);
-  else if (t.output_mode == 4)
-    find_last_sheet(t);
-  if (t.output_mode != 3 && (t.output_mode != 4 || !placed)) start_next_sheet(t, index);
+  // Appending finds the last sheet of the drawing and starts a new one after it, with a text size
+  // and placement of its own.
+  if (t.output_mode == 3) {
+    reuse_sheet_in_view(t, index);
+  } else {
+    if (t.output_mode == 4) find_last_sheet(t);
+    start_next_sheet(t, index);
+  }
   cutting.build_cutting_list(t);
   draw_members(t);
   draw_members_list(t);

@@ -56,7 +56,7 @@ class truss_cad {
   void next_sheet_origin(truss_globals& t) const;
   void size_sheet(truss_globals& t);
   void place_truss(const truss_globals& t);
-  void reuse_sheet_in_view(truss_globals& t);
+  void reuse_sheet_in_view(truss_globals& t, int index);
   void find_last_sheet(truss_globals& t);
   void renumber_views() const;
 

@@ -228,10 +228,10 @@ void truss_cad::notch_text(const truss_globals& t, std::string& out) const {
 
 // ---- update and append modes
 
-void truss_cad::reuse_sheet_in_view(truss_globals& t) {
+void truss_cad::reuse_sheet_in_view(truss_globals& t, int index) {
   if (details.read_selected_truss() != RTNORM) {
     // Nothing in view to update: without a sheet of its own yet, the truss gets a new one.
-    if (!placed) start_next_sheet(t, -1);
+    if (!placed) start_next_sheet(t, index);
     return;
   }
   set_truss_extents(t);
