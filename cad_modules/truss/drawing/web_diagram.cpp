@@ -43,7 +43,14 @@ void draw(gui::TDeviceContext& dc, const gui::TRect& frame, const std::string& p
     polyline(dc, {{100, 200}, {2140, 200}, {1120, 840}, {100, 200}});
   dc.SelectPen(gui::RGB(255, 255, 0), gui::TPenStyle::psSolid, 1);
   if (pattern == "Type 1")
-    polyline(dc, {{439, 413}, {508, 200}, {778, 625}, {916, 200}, {1120, 840}, {1324, 200}, {1462, 625}, {1732, 200},
+    polyline(dc, {{439, 413},
+                  {508, 200},
+                  {778, 625},
+                  {916, 200},
+                  {1120, 840},
+                  {1324, 200},
+                  {1462, 625},
+                  {1732, 200},
                   {1801, 413}});
   for (const char* vertical : {"Type 2", "Type 3", "Type 4", "Type 5", "Type 6"})
     if (pattern == vertical)

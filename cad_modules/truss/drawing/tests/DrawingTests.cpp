@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "host/DrawingIo.h"
+#include "TrussFixture.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/CommonTestSupport.h"
 #include "gui/Controls.h"
+#include "host/DrawingIo.h"
 #include "testing/RunCommand.h"
 #include "truss/drawing/truss_cad.h"
-#include "TrussFixture.h"
 
 using drawing_tests::fixing_record;
 using drawing_tests::member_record;
@@ -168,11 +168,13 @@ TEST_F(Sheets, ADrawnTrussReadByEzdxf) {
   EXPECT_NE(s.find("view 1 apps text size"), std::string::npos) << s;
   // Title block, label and status.
   for (const char* app : {"bor7_company", "bor7_view", "bor7_dwg", "bor7_client", "bor7_job"})
-    EXPECT_EQ(count(s, "text border_text '[^']*' h 1.25 rot 0.00 colour 2 just \\d 2 apps " + std::string(app) + "\n"), 1)
+    EXPECT_EQ(count(s, "text border_text '[^']*' h 1.25 rot 0.00 colour 2 just \\d 2 apps " + std::string(app) + "\n"),
+              1)
         << app << s;
   EXPECT_NE(s.find("'View 1 of 1'"), std::string::npos);
   EXPECT_NE(s.find("'Acme Steel'"), std::string::npos);
-  EXPECT_NE(s.find("text Truss_label 'Mark As T1 Qty = 3' h 2.00 rot 0.00 colour 2 just 1 1 apps \n"), std::string::npos)
+  EXPECT_NE(s.find("text Truss_label 'Mark As T1 Qty = 3' h 2.00 rot 0.00 colour 2 just 1 1 apps \n"),
+            std::string::npos)
       << s;
   EXPECT_NE(s.find("text Truss_label 'Engineering Status = Passed 57%' h 2.00 rot 0.00 colour 2 just 1 1 apps "
                    "engineer data\n"),
@@ -182,8 +184,9 @@ TEST_F(Sheets, ADrawnTrussReadByEzdxf) {
   EXPECT_NE(s.find("'Unless Otherwise Marked'"), std::string::npos);
   EXPECT_EQ(count(s, "text Truss_dimension 'Notch Left \\d+ - Apex Notch \\d+ - Notch Right \\d+' "), 1) << s;
   // Members: colours by code, the doubled web's second outline 50 shorter at each end and hatched.
-  EXPECT_EQ(count(s, "poly Truss_member n 4 closed 1 colour 60 height [0-9.]+ apps truss bchord member B-B1 S edge "
-                     "6000.00\n"),
+  EXPECT_EQ(count(s,
+                  "poly Truss_member n 4 closed 1 colour 60 height [0-9.]+ apps truss bchord member B-B1 S edge "
+                  "6000.00\n"),
             1)
       << s;
   EXPECT_EQ(count(s, "poly Truss_member n 4 closed 1 colour 7 .* member T-T1 S "), 1) << s;
@@ -228,8 +231,8 @@ TEST_F(Sheets, ADrawnTrussReadByEzdxf) {
   EXPECT_EQ(count(s, "poly Cutting_list n 5 closed 0 colour 61 height 5.250 apps cutting list\n"), 1) << s;
   EXPECT_NE(s.find("'%%uMembers List'"), std::string::npos);
   EXPECT_NE(s.find("'%%uParts List'"), std::string::npos);
-  EXPECT_EQ(count(s, "text Cutting_list 'Weight  [0-9.]+\\(kg\\)' h 1.00 rot 0.00 colour 61 just 2 2 apps cutting list"),
-            1)
+  EXPECT_EQ(
+      count(s, "text Cutting_list 'Weight  [0-9.]+\\(kg\\)' h 1.00 rot 0.00 colour 61 just 2 2 apps cutting list"), 1)
       << s;
 }
 
@@ -311,9 +314,9 @@ TEST(CuttingList, RowsPartsAndWeight) {
   truss_globals t = cutting_truss(2);
   truss_cutting cutting;
   cutting.build_cutting_list(t);
-  EXPECT_EQ(t.member_rows, (std::vector<std::string>{"1B-B1 \"Bottom Chord\" \"C9010\" 8000 2",
-                                                     "2T-T1 \"Top Chord\" \"C9010\" 3520 4",
-                                                     "4W-W3 \"Web\" \"C9010\" 2000 2", "4W-W4 \"Web\" \"C9010B\" 1900 2"}));
+  EXPECT_EQ(t.member_rows,
+            (std::vector<std::string>{"1B-B1 \"Bottom Chord\" \"C9010\" 8000 2", "2T-T1 \"Top Chord\" \"C9010\" 3520 4",
+                                      "4W-W3 \"Web\" \"C9010\" 2000 2", "4W-W4 \"Web\" \"C9010B\" 1900 2"}));
   EXPECT_EQ(t.part_rows, (std::vector<std::string>{"\"Bolt M12\" 2", "\"Nut M12\" 6"}));
   EXPECT_NEAR(t.truss_weight, 1.5 * (3.5204 + 3.5196 + 8 + 2) + 2.0 * 1.9, 1e-9);
   t.quantity = 0;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "TrussFixture.h"
 #include "gui/canvas/DeviceContext.h"
 #include "gui/canvas/RecordingCanvas.h"
 #include "gui/qt/PaintCanvas.h"
-#include "TrussFixture.h"
 #include "truss/drawing/truss_fabrication.h"
 #include "truss/drawing/web_diagram.h"
 
@@ -110,7 +110,8 @@ TEST(FabricationView, DoubledMembersAreFilledInsideTheInset) {
   ASSERT_EQ(fills.size(), 2u);
   const auto span = [](const gui::RCanvasOp& op, bool vertical) {
     int low = 1 << 30, high = -(1 << 30);
-    for (const gui::TPoint& p : op.Points) low = std::min(low, vertical ? p.Y : p.X), high = std::max(high, vertical ? p.Y : p.X);
+    for (const gui::TPoint& p : op.Points)
+      low = std::min(low, vertical ? p.Y : p.X), high = std::max(high, vertical ? p.Y : p.X);
     return high - low;
   };
   EXPECT_EQ(span(fills[0], true), 900);

@@ -41,7 +41,9 @@ inline truss_globals truss(double width, double height, double factor = 1) {
   t.quantity = 3;
   t.truss_label = "T1";
   t.status_text = "Passed 57%";
-  t.takeoff_record = "TAKEOFF Generic T1 W50 STD 600 \"22.5 22.5\" \"0 0\" 6000 0 0 0 0 0 0 0 \"100 100\" 0 \"0 6000\" 0 0 0 0 0 3 EOL";
+  t.takeoff_record =
+      "TAKEOFF Generic T1 W50 STD 600 \"22.5 22.5\" \"0 0\" 6000 0 0 0 0 0 0 0 \"100 100\" 0 \"0 6000\" 0 0 0 0 0 3 "
+      "EOL";
   t.shape_record = "SHAPE_STD 1 1 x x x x x x x x x x x x x 4 x x M12 M12 M12 M12 50 300";
   // 34 geometry fields: 14 hatching on, 19 the doubled webs' inset, 33 hole ordinates and holes.
   std::vector<std::string> g(34, "x");
