@@ -91,10 +91,11 @@ bool truss_props_page::differs(const std::string& before, const std::string& aft
 }
 
 TControl& truss_props_page::add_row(TControlKind kind, int id, int label_id, const char* label, int column, int row) {
-  const int x = 8 + column * 250, y = 6 + row * 25;
-  add_control(TControlKind::Label, label_id, label).SetBounds(x, y + 3, 130, 16);
+  // Two columns of rows 22 pixels apart: a label, then its value.
+  const int x = column == 0 ? 8 : 310, label_width = column == 0 ? 160 : 130, y = 6 + row * 22;
+  add_control(TControlKind::Label, label_id, label).SetBounds(x, y + 3, label_width, 16);
   TControl& c = add_value(kind, id);
-  c.SetBounds(x + 132, y, kind == TControlKind::CheckBox ? 20 : 104, 21);
+  c.SetBounds(x + label_width + 2, y, kind == TControlKind::CheckBox ? 20 : column == 0 ? 130 : 120, 20);
   value_ids_.push_back(id);
   return c;
 }
@@ -131,8 +132,8 @@ void truss_props1::build() {
     add_row(TControlKind::Edit, e.id, e.label_id, e.label, e.column, e.row);
     bind_text(e.id, *e.value);
   }
-  add_control(TControlKind::Label, 1096, "Support Points").SetBounds(8, 6 + 12 * 25 + 3, 130, 16);
-  add_value(TControlKind::Edit, kSupports).SetBounds(140, 6 + 12 * 25, 315, 21);
+  add_control(TControlKind::Label, 1096, "Support Points").SetBounds(8, 6 + 12 * 22 + 3, 160, 16);
+  add_value(TControlKind::Edit, kSupports).SetBounds(170, 6 + 12 * 22, 392, 20);
   value_ids_.push_back(kSupports);
   bind_text(kSupports, supports);
   const struct {
@@ -391,9 +392,9 @@ void truss_props2::build() {
               {kBottomMethod, -1, 0, 9, TControlKind::ComboBox, "Bottom Chord Method", &bottom_method},
               {kTopMethod, -1, 0, 10, TControlKind::ComboBox, "Top Chord Method", &top_method},
               {kBoxLength, -1, 1, 3, TControlKind::Edit, "Web Boxing Length", &box_length},
-              {kMainQuantity, 1091, 1, 9, TControlKind::Edit, "Main Fastener Quantity", &main_quantity},
-              {kWebQuantity, 1093, 1, 10, TControlKind::Edit, "Web Fastener Quantity", &web_quantity},
-              {kRailQuantity, 1095, 1, 11, TControlKind::Edit, "Rail Screw Quantity", &rail_quantity}};
+              {kMainQuantity, 1091, 1, 4, TControlKind::Edit, "Main Fastener Quantity", &main_quantity},
+              {kWebQuantity, 1093, 1, 5, TControlKind::Edit, "Web Fastener Quantity", &web_quantity},
+              {kRailQuantity, 1095, 1, 6, TControlKind::Edit, "Rail Screw Quantity", &rail_quantity}};
   for (const auto& r : rows) {
     add_row(r.kind, r.id, r.label_id, r.label, r.column, r.row);
     bind_text(r.id, *r.value);
@@ -424,7 +425,7 @@ void truss_props2::build() {
       });
   }
   TControl& frame = add_control(TControlKind::PaintBox, kDiagram);
-  frame.SetBounds(270, 161, 224, 104);
+  frame.SetBounds(320, 164, 224, 96);
   paint_diagram(frame, pattern);
 }
 
@@ -640,7 +641,7 @@ void truss_props3::build() {
     show_values();
   });
   TControl& frame = add_control(TControlKind::PaintBox, kDiagram);
-  frame.SetBounds(270, 161, 218, 104);
+  frame.SetBounds(320, 164, 218, 96);
   paint_diagram(frame, pattern);
 }
 
@@ -802,18 +803,19 @@ void truss_props3::save_page(truss_globals& t, int index) {
 
 truss_props::truss_props() : module_dialog("truss_props") {
   SetLayout(gui::TLayoutStyle::lsAbsolute);
-  SetClientSize(532, 367);
+  SetClientSize(600, 392);
   TControl& tabs = add_control(TControlKind::TabControl, kTabs);
-  tabs.SetBounds(10, 11, 512, 315);
+  tabs.SetBounds(10, 11, 580, 340);
   for (const char* caption : kTabCaptions) tabs.AddItem(caption);
   tabs.OnChange = [this](TControl& c) { show_page(c.ActivePageIndex()); };
-  add_control(TControlKind::Button, kSave, "Save").SetBounds(10, 333, 75, 24).SetEnabled(false);
-  add_control(TControlKind::Button, kCancel, "Cancel").SetBounds(447, 333, 75, 24);
+  add_control(TControlKind::Button, kSave, "Save").SetBounds(10, 358, 75, 24).SetEnabled(false);
+  add_control(TControlKind::Button, kCancel, "Cancel").SetBounds(515, 358, 75, 24);
   truss_set_page* pages[] = {&properties, &materials, &loadings};
   for (truss_set_page* p : pages) {
     TControl& area = Add(TControlKind::Panel, "page" + std::to_string(p->index()));
     area.SetLayout(gui::TLayoutStyle::lsAbsolute);
-    area.SetBounds(15, 35, 512 - 8, 315 - 30);
+    // The page area: 15 and 35 from the window's corner, 8 narrower and 30 lower than the tabs.
+    area.SetBounds(15, 35, 580 - 8, 340 - 30);
     area.SetVisible(false);
     p->create(area, [this](int code) { on_page_changed(code); });
   }
