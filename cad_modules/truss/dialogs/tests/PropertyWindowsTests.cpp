@@ -160,6 +160,21 @@ TEST_F(PropertyWindows, SaveWithoutAChange) {
   EXPECT_EQ(w->loadings.top_restraints, "1200");
 }
 
+// The top chord restraint spacing shown is the one saved (the batten record's field 7); a system
+// name that would leave the library folder loads no shape.
+TEST_F(PropertyWindows, RestraintsAndTheSystemFile) {
+  auto w = gui::CreateForm<truss_props>();
+  open(*w);
+  gui::TFormDriver u(driver_, *w);
+  u.Choose("1040", 2).Type("page2.1030", "900").Click(1);
+  EXPECT_EQ(get_record_field(t.batten_records[0], 7), "900");
+  EXPECT_EQ(get_record_field(t.batten_records[0], 6), "900");
+  w->materials.system_name = "../X";
+  w->materials.type_code = "TRUNC";
+  w->materials.load_shape_from_system(t);
+  EXPECT_EQ(w->materials.record, t.shape_records[0]);
+}
+
 // Wind N2 gives 0.960 kPa; a cyclonic speed the cyclonic internal coefficients, shuttered ones
 // the ordinary; a drawing that is not decimal shows kPa in psf by one factor.
 TEST_F(PropertyWindows, WindPressureAndCoefficients) {

@@ -291,6 +291,30 @@ TEST_F(Sheets, UpdatingTheSheetInView) {
   EXPECT_EQ(t.view_number, 1);
 }
 
+// The engineering status is red for a failed or suspect truss in any letter case, as the
+// fabrication view paints it, else yellow.
+TEST_F(Sheets, StatusColours) {
+  const std::pair<const char*, int> cases[] = {{"Failed 120%", 1}, {"suspect 2%", 1}, {"Unknown", 2}, {"Passed 57%", 2}};
+  for (const auto& [status, colour] : cases) {
+    host::Host::reset();
+    h().new_drawing();
+    truss_globals t = drawing_tests::truss(1000, 800);
+    t.status_text = status;
+    truss_cad cad;
+    cad.start_next_sheet(t, 0);
+    cad.draw_truss_label(t);
+    sds_resbuf* filter = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "engineer data", 0);
+    sds_name ss, text;
+    ASSERT_EQ(sds_ssget("X", nullptr, nullptr, filter, ss), RTNORM);
+    sds_relrb(filter);
+    sds_ssname(ss, 0, text);
+    sds_ssfree(ss);
+    int shown = 0;
+    get_entity_integer(text, shown, 62);
+    EXPECT_EQ(shown, colour) << status;
+  }
+}
+
 // ---- the cutting list
 
 namespace {
