@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "truss/library/zt_add_properties.h"
 #include "truss/model/truss_tables.h"
 
 using gui::TControl;
@@ -44,14 +44,6 @@ std::string word(const std::string& text, int n) { return get_record_field(text,
 
 std::string display_text(const std::string& record) {
   return get_record_field(record, 2) + " [" + get_record_field(record, 1) + "]";
-}
-
-std::string section_properties(const std::string& shape, const std::string& dimensions) {
-  VdText text = VD_TEXT_INIT;
-  VdProp(shape.c_str(), dimensions.c_str(), &text);
-  std::string out = text.text ? text.text : "";
-  VdTextFree(&text);
-  return out;
 }
 
 }  // namespace
@@ -227,7 +219,7 @@ void truss_members2::build() {
 
 void truss_members2::refresh_properties() {
   UpdateData(true);
-  properties = section_properties(profile, dimensions);
+  properties = section_properties_of(profile, dimensions);
   TControl& list = control(kList);
   while (!list.ListColumns().empty()) list.DeleteColumn(static_cast<int>(list.ListColumns().size()) - 1);
   const int w = list.Width();

@@ -39,6 +39,10 @@ bool make_polyline(const std::vector<const double*>& vertices, const char* layer
   return make_last(list, made);
 }
 
+bool make_circle(const sds_point centre, double radius, const char* layer, sds_name made) {
+  return make_last(sds_buildlist(RTDXF0, "CIRCLE", 8, layer, 10, centre, 40, radius, 0), made);
+}
+
 void attach(const sds_name made, std::initializer_list<std::pair<std::string, std::string>> apps) {
   for (const auto& [app, text] : apps) set_xdata_text(made, app, text);
 }

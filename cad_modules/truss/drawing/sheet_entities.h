@@ -25,6 +25,7 @@ bool make_text(const sds_point at, const std::string& text, const text_style& st
 // A lightweight polyline of the vertices, closed or open.
 bool make_polyline(const std::vector<const double*>& vertices, const char* layer, int colour, bool closed,
                    sds_name made);
+bool make_circle(const sds_point centre, double radius, const char* layer, sds_name made);
 // The entity made last with one application and its text per pair.
 void attach(const sds_name made, std::initializer_list<std::pair<std::string, std::string>> apps);
 

@@ -16,6 +16,7 @@
 #include "truss/model/truss_geometry.h"
 
 using truss_sheet::attach;
+using truss_sheet::make_circle;
 using truss_sheet::make_polyline;
 using truss_sheet::make_text;
 using truss_sheet::mid;
@@ -48,6 +49,14 @@ const char* const kMemberApps[] = {"truss bchord", "truss tchord", "truss hchord
 bool failing_status(const std::string& status) {
   const char c = status.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(status[0])));
   return c == 'F' || c == 'S';
+}
+
+bool fixing_count_shown(std::string record, bool& below) {
+  const double q = text_to_real(get_record_field(record, 9));
+  record = trimmed(record);
+  if (upper(record.substr(0, 3)) == "BOX" || text_to_real(get_record_field(record, 5)) == q) return false;
+  below = !record.empty() && std::toupper(static_cast<unsigned char>(record.back())) == 'B';
+  return true;
 }
 
 int member_colour_number(const std::string& code) {
@@ -324,21 +333,16 @@ void truss_cad::draw_fixings(const truss_globals& t) {
     if (!(r > 1)) continue;
     sds_point at;
     to_sheet(t, p, at);
-    sds_resbuf* list = sds_buildlist(RTDXF0, "CIRCLE", 8, "Truss_part", 10, at, 40, r * t.drawing_unit_factor, 0);
-    const int status = sds_entmake(list);
-    sds_relrb(list);
     sds_name made;
-    if (status == RTNORM && sds_entlast(made) == RTNORM) attach(made, {{"Truss Fixing", record}});
+    if (make_circle(at, r * t.drawing_unit_factor, "Truss_part", made)) attach(made, {{"Truss Fixing", record}});
     draw_fixing_quantity(t, at, record);
   }
 }
 
 void truss_cad::draw_fixing_quantity(const truss_globals& t, const sds_point at, std::string record) {
   const double q = text_to_real(get_record_field(record, 9)), d = 1.5 * t.top_chord_depth * t.drawing_unit_factor;
-  record = trimmed(record);
-  if (upper(record.substr(0, 3)) == "BOX") return;
-  if (text_to_real(get_record_field(record, 5)) == q) return;
-  const bool below = !record.empty() && std::toupper(static_cast<unsigned char>(record.back())) == 'B';
+  bool below = false;
+  if (!fixing_count_shown(record, below)) return;
   sds_point p;
   polar_degrees(at, below ? 270 : 90, d, p);
   const std::string count = format_real(q, 2, 0);
@@ -356,10 +360,7 @@ void truss_cad::draw_holes(const truss_globals& t) {
     t.marked_holes.get_node(i, p, label);
     sds_point at;
     to_sheet(t, p, at);
-    sds_resbuf* list = sds_buildlist(RTDXF0, "CIRCLE", 8, "Truss_part", 10, at, 40, 6 * t.drawing_unit_factor, 0);
-    const int status = sds_entmake(list);
-    sds_relrb(list);
     sds_name made;
-    if (status == RTNORM && sds_entlast(made) == RTNORM) attach(made, {{"Truss Fixing", label}});
+    if (make_circle(at, 6 * t.drawing_unit_factor, "Truss_part", made)) attach(made, {{"Truss Fixing", label}});
   }
 }

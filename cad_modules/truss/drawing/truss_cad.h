@@ -107,6 +107,11 @@ class truss_cad {
 // first letter "F" or "S" in any case).
 bool failing_status(const std::string& status);
 
+// Whether a fixing shows its fastener count (field 9): never a boxing fixing's (a record
+// beginning "BOX" in any case), and only where it differs from the least count (field 5); below
+// the fixing when the record ends in "B" (any case), else above.
+bool fixing_count_shown(std::string record, bool& below);
+
 // The host colour number of a colour code: "A" to "F" (any case) 256, 60, 140, 201, 85 and 31,
 // else the code read as a whole number (0 for a text that is none).
 int member_colour_number(const std::string& code);

@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
+#include "truss/drawing/sheet_entities.h"
 #include "truss/model/truss_file.h"
 
 namespace {
@@ -213,11 +214,8 @@ void truss_details::select_fixing(int count_field, int a, int b, const std::stri
 void truss_details::draw_fixing_at(const sds_point p) {
   const double radius = text_to_real(get_record_field(fixing, 7)) * unit_factor;
   if (fixing.empty() || !(radius > 0)) return;
-  sds_resbuf* list = sds_buildlist(RTDXF0, "CIRCLE", 8, "Truss_part", 10, p, 40, radius, 0);
-  const int status = sds_entmake(list);
-  sds_relrb(list);
   sds_name made;
-  if (status == RTNORM && sds_entlast(made) == RTNORM) set_xdata_text(made, "truss fixing", fixing);
+  if (truss_sheet::make_circle(p, radius, "Truss_part", made)) set_xdata_text(made, "truss fixing", fixing);
 }
 
 void truss_details::draw_fixings(const sds_point a, const sds_point b) {

@@ -205,12 +205,10 @@ void truss_fabrication::draw_fixing_circles(gui::TDeviceContext& dc, const truss
     dc.SelectNullBrush();
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y), ri = static_cast<int>(r);
     dc.Ellipse(x - ri, y - ri, x + ri, y + ri);
-    // The fastener count, where it differs from the minimum and the fixing is not a box's.
     const double n = text_to_real(get_record_field(record, 9));
     preview_text_height(dc, 70);
-    record = trimmed(record);
-    if (record.rfind("BOX", 0) == 0 || text_to_real(get_record_field(record, 5)) == n) continue;
-    const bool below = !record.empty() && record.back() == 'B';
+    bool below = false;
+    if (!fixing_count_shown(record, below)) continue;
     const truss_point at = polar_point(p, (below ? 270 : 90) * kDegree, t.top_chord_depth);
     dc.SetBkMode(gui::TBkMode::Transparent);
     dc.SetTextAlign(gui::TA_CENTER | (below ? gui::TA_TOP : gui::TA_BOTTOM));

@@ -42,24 +42,30 @@ class Sheets : public HostSession {
     const std::regex re(pattern);
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
   }
-  // Every "View n of m" text of the drawing.
-  static std::vector<std::string> view_texts() {
-    std::vector<std::string> out;
-    sds_resbuf* filter = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "bor7_view", 0);
+  // Every entity of the drawing the filter selects, in drawing order.
+  template <typename Visit>
+  static void each(sds_resbuf* filter, Visit visit) {
     sds_name ss;
     if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
       long n = 0;
       sds_sslength(ss, &n);
       for (long i = 0; i < n; ++i) {
         sds_name e;
-        std::string text;
         sds_ssname(ss, i, e);
-        get_entity_string(e, text, 1);
-        out.push_back(text);
+        visit(e);
       }
       sds_ssfree(ss);
     }
     sds_relrb(filter);
+  }
+  // Every "View n of m" text of the drawing.
+  static std::vector<std::string> view_texts() {
+    std::vector<std::string> out;
+    each(sds_buildlist(RTDXF0, "TEXT", -3, 1001, "bor7_view", 0), [&](const sds_name e) {
+      std::string text;
+      get_entity_string(e, text, 1);
+      out.push_back(text);
+    });
     return out;
   }
   static long entities(const char* layer) {
@@ -294,7 +300,8 @@ TEST_F(Sheets, UpdatingTheSheetInView) {
 // The engineering status is red for a failed or suspect truss in any letter case, as the
 // fabrication view paints it, else yellow.
 TEST_F(Sheets, StatusColours) {
-  const std::pair<const char*, int> cases[] = {{"Failed 120%", 1}, {"suspect 2%", 1}, {"Unknown", 2}, {"Passed 57%", 2}};
+  const std::pair<const char*, int> cases[] = {
+      {"Failed 120%", 1}, {"suspect 2%", 1}, {"Unknown", 2}, {"Passed 57%", 2}};
   for (const auto& [status, colour] : cases) {
     host::Host::reset();
     h().new_drawing();
@@ -303,14 +310,9 @@ TEST_F(Sheets, StatusColours) {
     truss_cad cad;
     cad.start_next_sheet(t, 0);
     cad.draw_truss_label(t);
-    sds_resbuf* filter = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "engineer data", 0);
-    sds_name ss, text;
-    ASSERT_EQ(sds_ssget("X", nullptr, nullptr, filter, ss), RTNORM);
-    sds_relrb(filter);
-    sds_ssname(ss, 0, text);
-    sds_ssfree(ss);
     int shown = 0;
-    get_entity_integer(text, shown, 62);
+    each(sds_buildlist(RTDXF0, "TEXT", -3, 1001, "engineer data", 0),
+         [&](const sds_name e) { get_entity_integer(e, shown, 62); });
     EXPECT_EQ(shown, colour) << status;
   }
 }
@@ -396,21 +398,11 @@ TEST_F(Sheets, FixingRows) {
     const sds_point a = {0, 0, 0}, b = {c.length, 0, 0};
     details.draw_fixings(a, b);
     std::vector<double> at;
-    sds_resbuf* filter = sds_buildlist(RTDXF0, "CIRCLE", 0);
-    sds_name ss;
-    if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
-      long n = 0;
-      sds_sslength(ss, &n);
-      for (long i = 0; i < n; ++i) {
-        sds_name e;
-        sds_point p;
-        sds_ssname(ss, i, e);
-        get_entity_point(e, p, 10);
-        at.push_back(p[0]);
-      }
-      sds_ssfree(ss);
-    }
-    sds_relrb(filter);
+    each(sds_buildlist(RTDXF0, "CIRCLE", 0), [&](const sds_name e) {
+      sds_point p;
+      get_entity_point(e, p, 10);
+      at.push_back(p[0]);
+    });
     ASSERT_EQ(at.size(), c.at.size()) << c.length;
     for (std::size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.at[i], 1e-9);
   }
