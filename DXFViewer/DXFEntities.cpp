@@ -8,6 +8,7 @@
 #include <map>
 #include <numbers>
 
+#include "cadfiles/DwgReader.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfFile.h"
 #include "cadfiles/DxfReader.h"
@@ -353,7 +354,13 @@ class TStoppableReceiver : public cadfiles::DxfReceiver {
 std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop,
                                            cadfiles::DxfFile* File) {
   TStoppableReceiver r(Stop);
-  cadfiles::read_dxf(Path, r);
+  cadfiles::DwgReadOptions dwg;
+  dwg.keep_going = [&] { return !Stop(); };
+  try {
+    cadfiles::read_drawing(Path, r, dwg);
+  } catch (const cadfiles::DwgReadStopped& e) {
+    throw EDXFLoadBroken(e.what());
+  }
   std::vector<TDXFEntity> drawing = ReadDXFDrawing(r.File);
   if (File) *File = std::move(r.File);
   return drawing;

@@ -85,9 +85,9 @@ class EDXFLoadBroken : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the drawing file as ReadDXFDrawing does, asking Stop before each entity and block record
-// (the bulk of a drawing); when it answers true the load ends with EDXFLoadBroken. Faults of the
-// file give cadfiles::DxfError.
+// Reads the drawing file (DXF, or DWG by its name) as ReadDXFDrawing does, asking Stop before each
+// entity and block record (the bulk of a drawing) and, for a DWG, while it is converted; when it
+// answers true the load ends with EDXFLoadBroken. Faults of the file give cadfiles::DxfError.
 // File, when given, receives the file's records (for saving it again, or its layer table).
 std::vector<TDXFEntity> ReadDXFDrawingFile(const std::string& Path, const std::function<bool()>& Stop,
                                            cadfiles::DxfFile* File = nullptr);

@@ -2,6 +2,7 @@
 #include "DXFViewer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -494,8 +495,9 @@ void TDXFViewer::SetSelectMode(int Mode) {
 bool TDXFViewer::Open(const std::string& FileName) {
   std::error_code ec;
   if (FileName.empty() || !std::filesystem::is_regular_file(FileName, ec)) return false;
-  if (!EndsWith(FileName, ".dxf")) {
-    ShowError(gui::Translate("Only DXF drawings (*.dxf) can be opened here; this file is not one:") + " " + FileName);
+  if (!EndsWith(FileName, ".dxf") && !EndsWith(FileName, ".dwg")) {
+    ShowError(gui::Translate("Only DXF and DWG drawings (*.dxf, *.dwg) can be opened here; this file is not one:") +
+              " " + FileName);
     return false;
   }
   gui::TScreenCursorScope busy(gui::crHourGlass);
@@ -505,12 +507,17 @@ bool TDXFViewer::Open(const std::string& FileName) {
   cadfiles::DxfFile file;
   bool ok = false;
   try {
-    std::size_t records = 0;
-    // The window's button is seen between records, as the load goes on.
+    // The window's button is seen between records as the load goes on, and while a DWG is
+    // converted before that.
+    std::chrono::steady_clock::time_point seen{};  // the first record is a moment to look
     entities = ReadDXFDrawingFile(
         FileName,
         [&] {
-          if (records++ % 256 == 0) gui::WaitForEvents(0);
+          const auto now = std::chrono::steady_clock::now();
+          if (now - seen >= std::chrono::milliseconds(20)) {
+            gui::WaitForEvents(0);
+            seen = now;
+          }
           return loading->Broken;
         },
         &file);
@@ -828,7 +835,9 @@ bool TDXFViewer::ImageKey(int Key, gui::TShiftState Shift) {
 void TDXFViewer::OpenClicked() {
   gui::TFileRequest r;
   r.Title = gui::Translate("Open drawing");
-  r.Filter = gui::Translate("DXF drawings") + " (*.dxf)|*.dxf;*.DXF|" + gui::Translate("All files") + "|*";
+  r.Filter = gui::Translate("Drawings") + " (*.dxf, *.dwg)|*.dxf;*.DXF;*.dwg;*.DWG|" + gui::Translate("DXF drawings") +
+             " (*.dxf)|*.dxf;*.DXF|" + gui::Translate("DWG drawings") + " (*.dwg)|*.dwg;*.DWG|" +
+             gui::Translate("All files") + "|*";
   if (DXFViewerHost().LastDrawing)
     r.InitialDir = std::filesystem::path(*DXFViewerHost().LastDrawing).parent_path().string();
   if (!gui::ExecuteFileDialog(r)) return;

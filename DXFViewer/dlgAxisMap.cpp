@@ -45,10 +45,11 @@ bool TdlgAxisMap::Mapping(TAxisMapping& Map) const {
   return true;
 }
 
-// Only a confirmed choice must be valid: Cancel and the close box keep the old mapping anyway.
+// The dialog closes only on two different axes, by OK, Cancel or the close box alike; Cancel and
+// the close box then keep the old mapping.
 void TdlgAxisMap::CloseQuery(bool& CanClose) {
   TAxisMapping m;
-  if (ModalResult() != gui::mrOk || Mapping(m)) return;
+  if (Mapping(m)) return;
   gui::MessageDlg(gui::Translate("Invalid axis mapping"), gui::TMsgDlgType::mtError, gui::mbOK);
   CanClose = false;
 }

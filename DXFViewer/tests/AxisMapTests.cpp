@@ -1,6 +1,8 @@
 // The axis mapping dialog played headless.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dlgAxisMap.h"
 #include "gui/Headless.h"
 
@@ -32,21 +34,30 @@ TEST(AxisMapDialog, TheChosenPairGivesTheMappingNumber) {
   EXPECT_EQ(d.Report(), "");
 }
 
-TEST(AxisMapDialog, OnlyOKIsRefusedForTheSameAxisTwice) {
+// OK, Cancel and the close box are all refused while both lists name one axis, and the dialog stays
+// open; once they differ, Cancel and the close box close it with the old mapping.
+TEST(AxisMapDialog, TheSameAxisTwiceKeepsTheDialogOpenWhateverCloses) {
   gui::THeadlessDriver d;
-  // OK is refused and the dialog stays open; Cancel then closes it with the old mapping.
-  d.OnModal("dlgAxisMap", [](TFormDriver& u) {
-    u.Choose("cbX", "Z").Choose("cbY", "Z").Click("btnOK");
-    EXPECT_TRUE(u.Form().Showing());
-    u.Click("btnCancel");
-  });
-  d.AnswerMessage("Invalid axis mapping", gui::mrOk);
-  EXPECT_EQ(TdlgAxisMap::Execute(amX_Y_Y_X), amX_Y_Y_X);
-  // The close box with an invalid pair closes without a word.
-  d.OnModal("dlgAxisMap", [](TFormDriver& u) { u.Choose("cbX", "Y").Choose("cbY", "Y").CloseWindow(); });
-  EXPECT_EQ(TdlgAxisMap::Execute(amX_Z_Y_Y), amX_Z_Y_Y);
-  EXPECT_EQ(d.Messages(), (std::vector<std::string>{"Invalid axis mapping"}));
-  EXPECT_EQ(d.Beeps(), 2);
+  const struct {
+    const char* Axis;
+    std::function<void(TFormDriver&)> Close;
+  } cases[] = {{"Z", [](TFormDriver& u) { u.Click("btnOK"); }},
+               {"Y", [](TFormDriver& u) { u.Click("btnCancel"); }},
+               {"X", [](TFormDriver& u) { u.CloseWindow(); }}};
+  for (const auto& c : cases) {
+    d.OnModal("dlgAxisMap", [&](TFormDriver& u) {
+      u.Choose("cbX", c.Axis).Choose("cbY", c.Axis);
+      c.Close(u);
+      EXPECT_TRUE(u.Form().Showing()) << c.Axis;
+      u.Choose("cbY", std::string(c.Axis) == "X" ? "Y" : "X");
+      c.Close(u);
+    });
+    d.AnswerMessage("Invalid axis mapping", gui::mrOk);
+    const TAxisMapping chosen = TdlgAxisMap::Execute(amX_Y_Y_Z);
+    EXPECT_EQ(chosen, std::string(c.Axis) == "Z" ? amX_Z_Y_X : amX_Y_Y_Z) << c.Axis;
+  }
+  EXPECT_EQ(d.Messages().size(), 3u);
+  EXPECT_EQ(d.Beeps(), 3);
   EXPECT_EQ(d.Report(), "");
 }
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "DXFViewer.h"
 #include "OemCharset.h"
@@ -246,17 +249,20 @@ TEST_F(ViewerWindow, APartsSpinnerBelowTwoGoesBackToTwo) {
 }
 
 TEST_F(ViewerWindow, OpeningNamesWhatItReadsAndKeepsNothingOfAFailedLoad) {
-  const fs::path svg = Folder / "plan.svg", bad = Folder / "bad.dxf";
+  const fs::path svg = Folder / "plan.svg", bad = Folder / "bad.dxf", notDwg = Folder / "notes.dwg";
   std::ofstream(svg) << "<svg/>";
+  std::ofstream(notDwg) << "a text file, not a drawing\n";
   std::ofstream(bad) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nabc\n  0\nENDSEC\n  0\nEOF\n";
   TDXFViewer& v = TDXFViewer::Instance();
   const std::string layouts = MV_TEST_DATA_DIR "/layouts.dxf";
   ASSERT_TRUE(v.Open(layouts));
   EXPECT_FALSE(v.Open((Folder / "missing.dxf").string()));  // silently
-  D.AnswerMessage("Only DXF drawings (*.dxf) can be opened here", gui::mrOk);
+  D.AnswerMessage("Only DXF and DWG drawings (*.dxf, *.dwg) can be opened here", gui::mrOk);
   EXPECT_FALSE(v.Open(svg.string()));
   D.AnswerMessage("expects a number", gui::mrOk);
   EXPECT_FALSE(v.Open(bad.string()));
+  D.AnswerMessage(notDwg.string() + ": is not a DWG drawing", gui::mrOk);
+  EXPECT_FALSE(v.Open(notDwg.string()));
   // Each failure leaves the drawing shown before; only a drawing opened is remembered.
   EXPECT_EQ(v.FileName(), layouts);
   EXPECT_EQ(v.Picture().Entities().size(), 1u);
@@ -274,6 +280,62 @@ TEST_F(ViewerWindow, OpeningNamesWhatItReadsAndKeepsNothingOfAFailedLoad) {
   EXPECT_EQ(v.Find("sbStatus").Item(2).Caption, "Loading was broken off");
   EXPECT_TRUE(v.Open(Drawing));
   EXPECT_EQ(Last, Drawing);
+  EXPECT_EQ(D.Report(), "");
+}
+
+// A DWG opens as a DXF does ("DXF to Lines" with a remembered DWG), and what its entities hold
+// reaches the plan: checked against ezdxf's reading of the DXF the viewer saves of it.
+TEST_F(ViewerWindow, ADwgOpensAsADxfDoesAndItsLinesReachThePlan) {
+  const std::string dwg = MV_DWG_DATA_DIR "/example_2010.dwg";
+  if (!fs::exists(dwg)) {
+    if (std::getenv("CI")) ADD_FAILURE() << "the shared DWG drawings are missing";
+    GTEST_SKIP() << "no shared DWG drawings at " MV_DWG_DATA_DIR;
+  }
+  Last = dwg;
+  std::map<std::string, std::string> ezdxf;  // "<key> <kind>" -> value
+  Run(vmPlanEntities, [&](TFormDriver& u, TDXFViewer& v) {
+    ASSERT_EQ(v.FileName(), dwg);
+    std::vector<std::string> layouts;
+    for (const gui::TItem& i : u["cbLayouts"].Items()) layouts.push_back(i.Caption);
+    EXPECT_EQ(layouts, (std::vector<std::string>{"Model", "Layout1", "Layout2"}));
+    EXPECT_EQ(v.Find("sbStatus").Item(2).Caption.find("EXAMPLE_2010.DWG"),
+              v.Find("sbStatus").Item(2).Caption.size() - 16);
+    ASSERT_TRUE(v.SaveAs((Folder / "site").string(), 4));
+    std::istringstream in(testing_support::CommandOutput("/usr/bin/python3 " MV_SOURCE_DIR
+                                                         "/platform/cadfiles/tests/data/dwg_summary.py '" +
+                                                         (Folder / "site.dxf").string() + "'"));
+    for (std::string line; std::getline(in, line);) {  // "<key> <kind> <value>"
+      const auto a = line.find(' '), b = line.find(' ', a + 1);
+      if (b != std::string::npos) ezdxf[line.substr(0, b)] = line.substr(b + 1);
+    }
+    for (const TDXFEntity& e : v.Picture().Entities()) v.Selection().push_back(&e);
+    u.Click("btnImport");
+    // "Break loading" while another DWG is converted stops the converter; this drawing stays.
+    D.OnWait([&] {
+      for (gui::TForm* f : gui::TForm::LiveForms())
+        if (f->Name() == "fmLoading") D.Drive(*f).Click("btnBreak");
+    });
+    EXPECT_FALSE(v.Open(MV_DWG_DATA_DIR "/sample_2000.dwg"));
+    EXPECT_EQ(v.FileName(), dwg);
+    EXPECT_EQ(v.Find("sbStatus").Item(2).Caption, "Loading was broken off");
+    u.CloseWindow();
+  });
+  EXPECT_EQ(ezdxf["audit 0"], "0");
+  const auto lines = Calls("PlaceLineEx");
+  ASSERT_EQ(std::to_string(lines.size()), ezdxf["expanded LINE"]);
+  double length = 0;
+  for (const std::string& c : lines) {
+    double x1, y1, x2, y2;
+    ASSERT_EQ(std::sscanf(c.c_str(), "PlaceLineEx(%lf, %lf, %lf, %lf", &x1, &y1, &x2, &y2), 4) << c;
+    length += std::hypot(x2 - x1, y2 - y1);
+  }
+  EXPECT_NEAR(length, std::stod(ezdxf["length LINE"]), 1e-6 * length);
+  // Circles, and light and 3D polylines and faces as faces; arcs give nothing.
+  EXPECT_EQ(std::to_string(Calls("PlaceCircle").size()), ezdxf["expanded CIRCLE"]);
+  EXPECT_EQ(int(CAD->Faces.size()), std::stoi(ezdxf["expanded LWPOLYLINE"]) + std::stoi(ezdxf["expanded POLYLINE"]) +
+                                        std::stoi(ezdxf["expanded 3DFACE"]));
+  EXPECT_EQ(ezdxf["expanded ARC"], "2");
+  EXPECT_EQ(Calls("PlaceArc").size(), 0u);
   EXPECT_EQ(D.Report(), "");
 }
 

@@ -98,8 +98,6 @@ std::vector<gui::TTreeNode*> TSelectDlg::CollectSelection() const {
 }
 
 void TSelectDlg::ExportClick() {
-  // A new export starts uncancelled, also after an earlier one in this dialog was cancelled.
-  Cancel = false;
   gui::TControl& bar = Find("pbExport");
   const std::vector<gui::TTreeNode*> selection = CollectSelection();
   bar.SetRange(0, double(FTree->SelectedNodes().size()));

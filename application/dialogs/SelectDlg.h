@@ -26,7 +26,7 @@ class TSelectDlg : public TInternationalForm {
   ~TSelectDlg() override;
 
   TfrmSelectionTree& SelectionTree() { return *FTree; }
-  // True once the user pressed "Cancel" during the current export; exporters read it.
+  // True once the user pressed "Cancel", for the rest of the dialog's life; exporters read it.
   bool Cancel = false;
   TValidSelection ValidSelection;
 

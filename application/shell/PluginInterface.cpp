@@ -24,24 +24,24 @@ std::string MenuKey(std::string_view Caption) {
   return s;
 }
 
-gui::TControl* FindItem(gui::TControl& Parent, std::string_view Caption) {
-  const std::string key = MenuKey(Caption);
-  for (std::size_t i = 0; i < Parent.ChildCount(); ++i)
-    if (MenuKey(Parent.Child(i).Caption()) == key) return &Parent.Child(i);
-  return nullptr;
-}
-
 // Replaces an item of the same caption under Parent with a new one for R, so that the repeated
 // initialisation (once per project) leaves one item per command.
 void PlaceItem(gui::TControl& Parent, const TAddMenuData& R) {
   const std::string caption = gui::Translate(R.Text);
-  if (gui::TControl* old = FindItem(Parent, caption)) Parent.Remove(*old);
+  if (gui::TControl* old = FindMenuItem(Parent, caption)) Parent.Remove(*old);
   auto& item = Parent.Add(gui::TControlKind::MenuItem).SetCaption(caption);
   item.SetHint(gui::Translate(R.Hint));
   if (R.Handler) item.OnClick = [h = R.Handler](gui::TControl& Sender) { h(&Sender); };
 }
 
 }  // namespace
+
+gui::TControl* FindMenuItem(gui::TControl& Parent, std::string_view Caption) {
+  const std::string key = MenuKey(Caption);
+  for (std::size_t i = 0; i < Parent.ChildCount(); ++i)
+    if (MenuKey(Parent.Child(i).Caption()) == key) return &Parent.Child(i);
+  return nullptr;
+}
 
 std::vector<std::string> SplitCommaText(std::string_view Text) {
   std::vector<std::string> r;
@@ -83,7 +83,7 @@ void TPluginInterface::AddToMenu(const TAddMenuData& R) {
   gui::TControl* menu = host ? host->PluginMenuForm().MainMenu() : nullptr;
   if (!menu) return;
   for (const std::string& caption : SplitCommaText(R.Where)) {
-    menu = FindItem(*menu, gui::Translate(caption));
+    menu = FindMenuItem(*menu, gui::Translate(caption));
     if (!menu) return;  // a path that does not exist adds nothing
   }
   PlaceItem(*menu, R);

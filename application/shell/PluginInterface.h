@@ -47,3 +47,6 @@ class TPluginInterface : public IPluginInterface {
 
 // Splits menu-path comma text: items part at commas and at blanks outside double quotes.
 std::vector<std::string> SplitCommaText(std::string_view Text);
+// The item under Parent whose caption reads as Caption to the user (letter case and "&" marks do
+// not count), or null.
+gui::TControl* FindMenuItem(gui::TControl& Parent, std::string_view Caption);

@@ -4,20 +4,32 @@
 #include "common/module_frame.h"
 #include "truss/accessories/zt_bracing.h"
 #include "truss/accessories/zt_con_brace.h"
+#include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
+#include "truss/battens/zt_batten_holddown.h"
+#include "truss/battens/zt_roof_batten_check.h"
+#include "truss/commands/editing_commands.h"
+#include "truss/commands/layout_commands.h"
 #include "truss/commands/model_choice.h"
+#include "truss/commands/plan_commands.h"
 #include "truss/commands/version_stamp.h"
 #include "truss/dialogs/code_as_truss.h"
+#include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
+#include "truss/editing/truss_erase.h"
+#include "truss/editing/truss_failure.h"
+#include "truss/editing/truss_restraint.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_brace.h"
+#include "truss/library/zt_add_dwg.h"
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
+#include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
 
@@ -25,7 +37,7 @@ namespace {
 
 const command_entry kRows[] = {
     {"c:trussaddpacker", zt_add_packer::run},              // 0
-    {"c:trussaddmaterial", not_built_yet},                 // 1
+    {"c:trussaddmaterial", zt_add_properties::run},        // 1
     {"c:trussaddbatten", zt_add_batten::run},              // 2
     {"c:trussaddscrew", zt_add_screw::run},                // 3
     {"c:trussaddpart", zt_add_part::run},                  // 4
@@ -41,41 +53,41 @@ const command_entry kRows[] = {
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
     {"c:tpa", not_built_yet},                              // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
-    {"c:ttd", not_built_yet},                              // 17
-    {"c:t3d", not_built_yet},                              // 18
+    {"c:ttd", truss_main::run_ttd},                        // 17
+    {"c:t3d", zelttruss::run_t3d},                         // 18
     {"c:trl", not_built_yet},                              // 19
     {"c:tmh", not_built_yet},                              // 20
     {"c:twh", zelttruss::run_twh},                         // 21
     {"c:ton", not_built_yet},                              // 22
     {"c:tid", not_built_yet},                              // 23
-    {"c:tad", not_built_yet},                              // 24
-    {"c:tup", not_built_yet},                              // 25
-    {"c:tbh", not_built_yet},                              // 26
-    {"c:dth", not_built_yet},                              // 27
-    {"c:dtv", not_built_yet},                              // 28
+    {"c:tad", zt_add_dwg::run},                            // 24
+    {"c:tup", zt_uplift::run_tup},                         // 25
+    {"c:tbh", zt_batten_holddown::run_tbh},                // 26
+    {"c:dth", zelttruss::run_dth},                         // 27
+    {"c:dtv", zelttruss::run_dtv},                         // 28
     {"c:tap", not_built_yet},                              // 29
     {"c:tvs", not_built_yet},                              // 30
-    {"c:tbr", not_built_yet},                              // 31
+    {"c:tbr", zelttruss::run_tbr},                         // 31
     {"c:tor", not_built_yet},                              // 32
     {"c:tcnc", not_built_yet},                             // 33
     {"c:tov", not_built_yet},                              // 34
     {"c:tsa", not_built_yet},                              // 35
-    {"c:tbe", not_built_yet},                              // 36
+    {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
     {"c:vr", not_built_yet},                               // 37
     {"c:vv", not_built_yet},                               // 38
     {"c:tntd", not_built_yet},                             // 39
     {"c:tlr", not_built_yet},                              // 40
     {"c:tbb", zt_bracing::run_tbb},                        // 41
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
-    {"c:twr", not_built_yet},                              // 43
+    {"c:twr", truss_restraint::run_twr},                   // 43
     {"c:clear", not_built_yet},                            // 44
-    {"c:tmo", not_built_yet},                              // 45
-    {"c:tco", not_built_yet},                              // 46
+    {"c:tmo", zelttruss::run_tmo},                         // 45
+    {"c:tco", zelttruss::run_tco},                         // 46
     {"c:tur", not_built_yet},                              // 47
-    {"c:crl", not_built_yet},                              // 48
+    {"c:crl", zelttruss::run_crl},                         // 48
     {"c:tcw", zt_wind::run_tcw},                           // 49
-    {"c:tvc", not_built_yet},                              // 50
-    {"c:tof", not_built_yet},                              // 51
+    {"c:tvc", zelttruss::run_tvc},                         // 50
+    {"c:tof", zelttruss::run_tof},                         // 51
     {"c:tic", not_built_yet},                              // 52
     {"c:toa", not_built_yet},                              // 53
     {"c:tod", not_built_yet},                              // 54
@@ -84,16 +96,16 @@ const command_entry kRows[] = {
     {"c:tos", not_built_yet},                              // 57
     {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59
-    {"c:tpl", not_built_yet},                              // 60
-    {"c:tmi", not_built_yet},                              // 61
+    {"c:tpl", zelttruss::run_tpl},                         // 60
+    {"c:tmi", zelttruss::run_tmi},                         // 61
     {"c:tmw", not_built_yet},                              // 62
-    {"c:tew", not_built_yet},                              // 63
+    {"c:tew", truss_erase::run_tew},                       // 63
     {"c:tbp", zelttruss::run_tbp},                         // 64
     {"c:tbm", zelttruss::run_tbm},                         // 65
     {"c:txl", not_built_yet},                              // 66
-    {"c:tsc", not_built_yet},                              // 67
-    {"c:tsf", not_built_yet},                              // 68
-    {"c:tas", not_built_yet},                              // 69
+    {"c:tsc", zelttruss::run_tsc},                         // 67
+    {"c:tsf", truss_failure::run_tsf},                     // 68
+    {"c:tas", zelttruss::run_tas},                         // 69
     {"c:tus", zelttruss::run_tus},                         // 70
     {"c:tua", zelttruss::run_tua},                         // 71
     {"c:tal", zelttruss::run_tal},                         // 72
@@ -106,19 +118,19 @@ const command_entry kRows[] = {
     {"c:flset", zt_loads::run_load_settings},              // 79
     {"c:tvr", not_built_yet},                              // 80
     {"c:dvr", not_built_yet},                              // 81
-    {"c:tht", not_built_yet},                              // 82
-    {"c:dht", not_built_yet},                              // 83
-    {"c:tdt", not_built_yet},                              // 84
-    {"c:dt", not_built_yet},                               // 85
+    {"c:tht", zelttruss::run_tht},                         // 82
+    {"c:dht", zelttruss::run_tht},                         // 83
+    {"c:tdt", zelttruss::run_tdt},                         // 84
+    {"c:dt", zelttruss::run_tdt},                          // 85
     {"c:stl", not_built_yet},                              // 86
-    {"c:ts", not_built_yet},                               // 87
-    {"c:th", not_built_yet},                               // 88
-    {"c:etg", not_built_yet},                              // 89
-    {"c:ttc", not_built_yet},                              // 90
-    {"c:ttm", not_built_yet},                              // 91
+    {"c:ts", zelttruss::run_ts},                           // 87
+    {"c:th", zelttruss::run_th},                           // 88
+    {"c:etg", zelttruss::run_etg},                         // 89
+    {"c:ttc", zelttruss::run_ttc},                         // 90
+    {"c:ttm", zelttruss::run_ttm},                         // 91
     {"c:rbset", zt_battens::run_batten_settings},          // 92
-    {"c:stc", not_built_yet},                              // 93
-    {"c:tce", not_built_yet},                              // 94
+    {"c:stc", zelttruss::run_stc},                         // 93
+    {"c:tce", zelttruss::run_tce},                         // 94
     {"c:ct", code_as_truss::run_ct},                       // 95
     {"c:tct", code_as_truss::run_ct},                      // 96
     {"c:tl", not_built_yet},                               // 97

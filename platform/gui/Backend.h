@@ -130,6 +130,8 @@ class IBackend {
   virtual void ProcessMessages() = 0;
   virtual bool ApplicationMinimized() = 0;
   virtual int ScreenPixelsPerInch() = 0;
+  // The size of the (primary) screen in pixels: what a window may fill when maximised.
+  virtual TSize ScreenSize() = 0;
   virtual bool PrintDialog(TPrintRequest& request) = 0;
   // The mouse pointer: the shape over the whole application (crDefault: each
   // control's own) and its place on the screen.

@@ -110,6 +110,7 @@ class THeadlessBackend : public IBackend {
   void ProcessMessages() override {}
   bool ApplicationMinimized() override { return FMinimized; }
   int ScreenPixelsPerInch() override { return FPixelsPerInch; }
+  TSize ScreenSize() override { return FScreenSize; }
   bool PrintDialog(TPrintRequest& request) override;
   // The pointer is kept, not shown: tests read where code put it and what shape it gave it.
   TCursor ScreenCursor() override { return FScreenCursor; }
@@ -142,6 +143,8 @@ class THeadlessBackend : public IBackend {
   int Beeps() const { return FBeeps; }
   void SetMinimized(bool b) { FMinimized = b; }
   void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
+  // A 1920 by 1080 screen until a test gives another.
+  void SetScreenSize(TSize size) { FScreenSize = size; }
 
   // Printers: none until a test adds some.
   void AddPrinter(TPrinterInfo info, std::vector<std::uint8_t> settings = {1, 2, 3, 4});
@@ -168,6 +171,7 @@ class THeadlessBackend : public IBackend {
   int FBeeps = 0;
   bool FMinimized = false;
   int FPixelsPerInch = 96;
+  TSize FScreenSize{1920, 1080};
   int FPrinterSelections = 0;
   TCursor FScreenCursor = crDefault;
   TPoint FCursorPos{0, 0};

@@ -6,12 +6,14 @@
 #include "BlockImport.h"
 #include "Commands.h"
 #include "DrawingIo.h"
+#include "DrawingNames.h"
 #include "Geometry.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Input.h"
 #include "Names.h"
 #include "SysVars.h"
+#include "cadfiles/DwgReader.h"
 #include "cadfiles/DxfCodes.h"
 
 namespace host {
@@ -382,7 +384,7 @@ void new_cmd(CommandContext& c) {
 
 void open_cmd(CommandContext& c) {
   std::string name = *c.text("\nDrawing to open: ", true);
-  std::string path = map_path(dxf_name(name));
+  std::string path = drawing_to_open(name);
   try {
     c.h.open_drawing(path);
   } catch (const std::exception& e) {
@@ -400,9 +402,11 @@ void write_file(CommandContext& c, const Drawing& d, const std::string& name) {
 
 void save_cmd(CommandContext& c) {
   auto name = c.text("\nSave drawing as: ", false);
-  std::string path = name && !name->empty() ? map_path(dxf_name(*name)) : c.d.path;
+  std::string path = name && !name->empty() ? map_path(dxf_name(*name)) : drawing_to_save(c.d.path);
   if (path.empty()) c.error("the drawing has no name yet: give a file name");
   write_file(c, c.d, path);
+  if (path != c.d.path && cadfiles::is_dwg_path(c.d.path))
+    c.h.transcript.print("\nDWG drawings are read only: saved as DXF, " + path + "\n");
   c.d.path = path;
 }
 

@@ -94,17 +94,16 @@ void DbObject::set(const Group& g) {
     *old = g;
     return;
   }
-  // An entity written as its groups stand keeps a new colour, linetype or the like in its common
-  // part after the layer, where readers look for it, not after its own subclass's groups.
+  groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(new_group_position(g.code)), g);
+}
+
+std::size_t DbObject::new_group_position(int code) const {
   static constexpr int kCommonCodes[] = {6, 48, 60, 62, 370, 420, 430, 440};
-  if (raw_layout && std::find(std::begin(kCommonCodes), std::end(kCommonCodes), g.code) != std::end(kCommonCodes)) {
+  if (raw_layout && std::find(std::begin(kCommonCodes), std::end(kCommonCodes), code) != std::end(kCommonCodes)) {
     auto layer = std::find_if(groups.begin(), groups.end(), [](const Group& x) { return x.code == 8; });
-    if (layer != groups.end()) {
-      groups.insert(layer + 1, g);
-      return;
-    }
+    if (layer != groups.end()) return static_cast<std::size_t>(layer - groups.begin()) + 1;
   }
-  groups.push_back(g);
+  return groups.size();
 }
 
 const XApp* DbObject::xapp(std::string_view app) const {

@@ -72,7 +72,11 @@ struct DbObject {
   double real(int code, double fallback = 0) const;
   std::int64_t integer(int code, std::int64_t fallback = 0) const;
   Point3 point(int code) const;
-  void set(const Group& g);                      // replaces the first group of that code or appends it
+  void set(const Group& g);  // replaces the first group of that code or appends it
+  // Where a group of that code not held yet goes: in an entity written as its groups stand, a
+  // colour, linetype or the like goes into its common part after the layer, where readers look for
+  // it, not after its own subclass's groups; anything else at the end.
+  std::size_t new_group_position(int code) const;
   const XApp* xapp(std::string_view app) const;  // letter case ignored
 };
 

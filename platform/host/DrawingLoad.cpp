@@ -9,6 +9,7 @@
 #include "EntityTypes.h"
 #include "HeapAdvice.h"
 #include "Names.h"
+#include "cadfiles/DwgReader.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfReader.h"
 
@@ -647,7 +648,7 @@ std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t ser
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   Loader loader(*d, ec ? 0 : size);
-  cadfiles::read_dxf(path, loader);
+  cadfiles::read_drawing(path, loader);  // a DWG through its converter
   loader.finish();
   // A file damaged throughout would fill the terminal: the first warnings stand for the rest.
   constexpr std::size_t kShown = 20;

@@ -46,7 +46,8 @@ MakeState& state() {
 
 // Replaces, code by code, the groups of the old list with those given (repeated codes
 // positionally; extra ones are inserted after the last of their code, missing ones dropped).
-void merge_groups(GroupList& old, const GroupList& given) {
+void merge_groups(DbObject& o, const GroupList& given) {
+  GroupList& old = o.groups;
   std::vector<int> codes;
   for (const Group& g : given)
     if (std::find(codes.begin(), codes.end(), g.code) == codes.end()) codes.push_back(g.code);
@@ -60,7 +61,7 @@ void merge_groups(GroupList& old, const GroupList& given) {
     std::size_t k = 0;
     for (; k < vals.size() && k < at.size(); ++k) old[at[k]] = *vals[k];
     if (k < vals.size()) {
-      std::size_t pos = at.empty() ? old.size() : at.back() + 1;
+      std::size_t pos = at.empty() ? o.new_group_position(code) : at.back() + 1;
       for (std::size_t j = k; j < vals.size(); ++j, ++pos)
         old.insert(old.begin() + static_cast<std::ptrdiff_t>(pos), *vals[j]);
     } else {
@@ -270,7 +271,7 @@ int modify_from_list(Host& h, Drawing& d, std::uint32_t id, const ParsedList& l,
     given.push_back(g);
   }
   DbObject next = o;
-  merge_groups(next.groups, given);
+  merge_groups(next, given);
   if (!apply_xdata(d, next, l.xdata, error)) return RTERROR;
   if (next.cls == ObjClass::Entity) {
     normalise(h, d, next);

@@ -249,35 +249,43 @@ std::vector<std::uint32_t> select_all(const Drawing& d, const Filter* f) {
   return out;
 }
 
+// What lies in the space the user works in: the paper-space layout while TILEMODE is 0, else
+// model space. Windows, fences and picks see only that space; "X" and "ALL" see the whole drawing.
+static bool in_current_space(Host& h, const DbObject& o) {
+  return (o.integer(67) == 1) == (h.sysvars().integer("TILEMODE", 1) == 0);
+}
+
 template <typename Test>
-std::vector<std::uint32_t> select_by_shape(const Drawing& d, const Filter* f, Test test) {
+std::vector<std::uint32_t> select_by_shape(Host& h, const Drawing& d, const Filter* f, Test test) {
   std::vector<std::uint32_t> out;
   for (std::uint32_t id : d.entities) {
     const DbObject& o = d.obj(id);
-    if (!keep(d, o, f) || !selectable(d, o)) continue;
+    if (!keep(d, o, f) || !selectable(d, o) || !in_current_space(h, o)) continue;
     if (test(entity_shape(d, id))) out.push_back(id);
   }
   return out;
 }
 
-std::vector<std::uint32_t> select_window(Host&, const Drawing& d, const Point3& a, const Point3& b, bool crossing,
+std::vector<std::uint32_t> select_window(Host& h, const Drawing& d, const Point3& a, const Point3& b, bool crossing,
                                          const Filter* f) {
   std::vector<Point3> poly{{std::min(a.x, b.x), std::min(a.y, b.y), 0},
                            {std::max(a.x, b.x), std::min(a.y, b.y), 0},
                            {std::max(a.x, b.x), std::max(a.y, b.y), 0},
                            {std::min(a.x, b.x), std::max(a.y, b.y), 0}};
-  return select_by_shape(
-      d, f, [&](const Shape& s) { return crossing ? shape_crosses_polygon(s, poly) : shape_inside_polygon(s, poly); });
+  return select_by_shape(h, d, f, [&](const Shape& s) {
+    return crossing ? shape_crosses_polygon(s, poly) : shape_inside_polygon(s, poly);
+  });
 }
 
-std::vector<std::uint32_t> select_polygon(Host&, const Drawing& d, const std::vector<Point3>& poly, bool crossing,
+std::vector<std::uint32_t> select_polygon(Host& h, const Drawing& d, const std::vector<Point3>& poly, bool crossing,
                                           const Filter* f) {
-  return select_by_shape(
-      d, f, [&](const Shape& s) { return crossing ? shape_crosses_polygon(s, poly) : shape_inside_polygon(s, poly); });
+  return select_by_shape(h, d, f, [&](const Shape& s) {
+    return crossing ? shape_crosses_polygon(s, poly) : shape_inside_polygon(s, poly);
+  });
 }
 
-std::vector<std::uint32_t> select_fence(Host&, const Drawing& d, const std::vector<Point3>& fence, const Filter* f) {
-  return select_by_shape(d, f, [&](const Shape& s) { return shape_crosses_fence(s, fence); });
+std::vector<std::uint32_t> select_fence(Host& h, const Drawing& d, const std::vector<Point3>& fence, const Filter* f) {
+  return select_by_shape(h, d, f, [&](const Shape& s) { return shape_crosses_fence(s, fence); });
 }
 
 std::uint32_t pick_at(Host& h, const Drawing& d, const Point3& p, const Filter* f) {
@@ -285,7 +293,7 @@ std::uint32_t pick_at(Host& h, const Drawing& d, const Point3& p, const Filter* 
   for (std::size_t i = d.entities.size(); i-- > 0;) {
     std::uint32_t id = d.entities[i];
     const DbObject& o = d.obj(id);
-    if (!keep(d, o, f) || !selectable(d, o)) continue;
+    if (!keep(d, o, f) || !selectable(d, o) || !in_current_space(h, o)) continue;
     if (shape_near_point(entity_shape(d, id), p, tol)) return id;
   }
   return kNoObject;

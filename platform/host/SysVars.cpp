@@ -289,6 +289,19 @@ std::optional<Group> SysVars::get(std::string_view name) const {
   } else if (n == "LOGINNAME") {
     const char* u = std::getenv("USER");
     g.s = u ? u : "user";
+  } else if (n == "CTAB") {
+    // In paper space (TILEMODE 0) the name of the layout whose block is the current paper space
+    // (group 1 of its AcDbLayout part; the plot settings part has a group 1 of its own).
+    if (integer("TILEMODE", 1) == 0)
+      if (std::uint32_t rec = dw.find_record("BLOCK_RECORD", "*Paper_Space"); rec != kNoObject)
+        if (const Group* to = dw.obj(rec).get(340); to && to->kind == VKind::Handle)
+          if (std::uint32_t lay = dw.by_handle(to->hnd()); lay != kNoObject && dw.obj(lay).type == "LAYOUT") {
+            bool in_layout = false;
+            for (const Group& grp : dw.obj(lay).groups) {
+              if (grp.code == 100) in_layout = grp.kind == VKind::Str && grp.s == "AcDbLayout";
+              if (in_layout && grp.code == 1 && grp.kind == VKind::Str && !grp.s.empty()) g.s = grp.s;
+            }
+          }
   } else if (n == "_VENDORNAME") {
     g.s = h_.vendor_name;
   } else if (n == "_VERNUM") {

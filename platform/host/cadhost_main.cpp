@@ -16,6 +16,7 @@
 
 #include "Commands.h"
 #include "DrawingIo.h"
+#include "DrawingNames.h"
 #include "Host.h"
 #include "HostPaths.h"
 #include "Input.h"
@@ -26,11 +27,12 @@
 namespace {
 
 const char* kUsage =
-    "usage: cadhost [options] [drawing.dxf]\n"
+    "usage: cadhost [options] [drawing.dxf | drawing.dwg]\n"
     "  --load MODULE        load a module (shared library); may be repeated\n"
     "  --script FILE        run the commands of a script; without it, commands are read\n"
     "                       from the terminal\n"
-    "  --save FILE          save the drawing as DXF (R2000) when the commands are done; as\n"
+    "  --save FILE          save the drawing as DXF (R2000) when the commands are done (a\n"
+    "                       DWG drawing is read only: it is saved as DXF too); as\n"
     "                       R2007 (UTF-8) when a text holds what no code page keeps (a\n"
     "                       character beyond U+FFFF, a literal \\U+XXXX), which is then said\n"
     "  --r12                save as DXF R12 instead (entities R12 lacks are named and left out)\n"
@@ -181,10 +183,7 @@ int main(int argc, char** argv) {
   }
   if (!o.drawing.empty()) {
     try {
-      // A drawing named with ".dwg" is read from the DXF file of that name.
-      std::string path = host::map_path(o.drawing);
-      if (host::extension_of(path) == ".dwg") path = host::with_extension(path, ".dxf");
-      h.open_drawing(path);
+      h.open_drawing(host::drawing_to_open(o.drawing));
     } catch (const std::exception& e) {
       std::cerr << "cadhost: " << e.what() << "\n";
       return 2;
@@ -233,8 +232,10 @@ int main(int argc, char** argv) {
   }
   if (status == 0 && !o.save.empty()) {
     try {
-      host::save_drawing(h.drawing(), host::map_path(o.save),
-                         o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000);
+      const std::string save = host::drawing_to_save(host::map_path(o.save));
+      if (save != host::map_path(o.save))
+        std::cerr << "cadhost: DWG drawings are not written: " << o.save << " is saved as DXF, " << save << "\n";
+      host::save_drawing(h.drawing(), save, o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000);
       if (!o.r12 && host::saved_as_r2007(h.drawing()))
         std::cerr << "cadhost: " << o.save
                   << " is written as DXF R2007 (UTF-8): a text holds what no code page keeps\n";

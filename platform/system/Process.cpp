@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 extern char** environ;
 
@@ -17,6 +19,32 @@ namespace {
 ProcessLauncher*& launcher_slot() {
   static ProcessLauncher* l = nullptr;
   return l;
+}
+
+// Waits for the child; a time limit or a stop request kills it (and is waited for too).
+int WaitFor(pid_t pid, const ProcessWatch& r, ProcessResult& result) {
+  int status = 0;
+  const bool watched = r.TimeLimitMs > 0 || r.KeepWaiting;
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    const pid_t w = waitpid(pid, &status, watched ? WNOHANG : 0);
+    if (w == pid) return status;
+    if (w < 0 && errno != EINTR) {
+      result.Error = errno;
+      return -1;
+    }
+    if (w != 0) continue;  // interrupted
+    const auto ran = std::chrono::steady_clock::now() - start;
+    result.TimedOut = r.TimeLimitMs > 0 && ran >= std::chrono::milliseconds(r.TimeLimitMs);
+    result.Stopped = !result.TimedOut && r.KeepWaiting && !r.KeepWaiting();
+    if (result.TimedOut || result.Stopped) {
+      ::kill(pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return status;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 }  // namespace
@@ -30,6 +58,12 @@ ProcessLauncher& CurrentLauncher() {
 void SetLauncher(ProcessLauncher* launcher) { launcher_slot() = launcher; }
 
 ProcessResult StartProcess(const ProcessRequest& request) { return CurrentLauncher().Start(request); }
+
+ProcessResult RunProcess(const ProcessRequest& request, const ProcessWatch& watch) {
+  ProcessRequest waited = request;
+  waited.Wait = true;
+  return CurrentLauncher().Start(waited, watch);
+}
 
 int CurrentProcessId() { return int(::getpid()); }
 
@@ -46,7 +80,9 @@ bool SetEnvironmentVariable(const std::string& Name, const std::string& Value) {
   return !Name.empty() && Name.find('=') == std::string::npos && ::setenv(Name.c_str(), Value.c_str(), 1) == 0;
 }
 
-ProcessResult SpawnLauncher::Start(const ProcessRequest& r) {
+ProcessResult SpawnLauncher::Start(const ProcessRequest& r) { return Start(r, ProcessWatch{}); }
+
+ProcessResult SpawnLauncher::Start(const ProcessRequest& r, const ProcessWatch& watch) {
   ProcessResult result;
   if (r.Program.empty()) {
     result.Error = ENOENT;
@@ -62,6 +98,10 @@ ProcessResult SpawnLauncher::Start(const ProcessRequest& r) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!r.WorkingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, r.WorkingDir.c_str());
+  constexpr int kFileMode = O_WRONLY | O_CREAT | O_TRUNC;  // no O_CLOEXEC: the program keeps them
+  if (!watch.OutputFile.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, watch.OutputFile.c_str(), kFileMode, 0600);
+  if (!watch.ErrorFile.empty()) posix_spawn_file_actions_addopen(&actions, 2, watch.ErrorFile.c_str(), kFileMode, 0600);
   pid_t pid = 0;
   int err = r.Program.find('/') == std::string::npos
                 ? posix_spawnp(&pid, r.Program.c_str(), &actions, nullptr, argv.data(), environ)
@@ -73,13 +113,8 @@ ProcessResult SpawnLauncher::Start(const ProcessRequest& r) {
   }
   result.Pid = pid;
   if (r.Wait) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-      if (errno != EINTR) {
-        result.Error = errno;
-        return result;
-      }
-    }
+    const int status = WaitFor(pid, watch, result);
+    if (status < 0) return result;
     if (WIFEXITED(status))
       result.ExitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))

@@ -336,11 +336,15 @@ bool Compiler::letArithmetic(const Resolved& r, const Expr& value) {
     }
     if (!isOperand(operands[i], true)) return false;
   }
+  const uint32_t words[3] = {operandWord(r), operandWord(operands[0]), operandWord(operands[1])};
+  // Locals of the frame only: the instruction that reads its words as slots.
+  if (std::all_of(std::begin(words), std::end(words),
+                  [](uint32_t w) { return w < variableWord(VariableKind::Param, 0); }))
+    op = static_cast<Op>(static_cast<uint32_t>(op) +
+                         (static_cast<uint32_t>(Op::AddLetLocals) - static_cast<uint32_t>(Op::AddLet)));
   emit(op, 0);
   auto& code = ps_->proc->code;
-  code.push_back(operandWord(r));
-  code.push_back(operandWord(operands[0]));
-  code.push_back(operandWord(operands[1]));
+  code.insert(code.end(), std::begin(words), std::end(words));
   // Values other than numbers take the general way: both pushed, the operator, the Let.
   ps_->maxDepth = std::max(ps_->maxDepth, ps_->depth + 2);
   return true;

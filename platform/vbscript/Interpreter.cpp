@@ -72,37 +72,50 @@ inline void putInt(Variant& dst, int64_t v, bool bothInteger) {
     dst.putDouble(static_cast<double>(v));
 }
 
-// A Double, Integer or Long as a Double; false for any other subtype.
-inline bool toDouble(const Variant& v, uint16_t t, double& out) {
-  if (t == automation::vtDouble) {
-    out = v.doubleValue();
-    return true;
-  }
-  if (!isSmallType(t)) return false;
-  out = static_cast<double>(smallOf(v, t));
-  return true;
+// a + b (a - b, a * b) on two Integers or Longs: an Integer when both are and
+// it fits, else a Long when it fits, else a Double.
+template <Op op>
+[[gnu::always_inline]] inline void integerResult(int64_t x, int64_t y, bool bothInteger, Variant& out) {
+  putInt(out, op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y, bothInteger);
+}
+
+template <Op op>
+[[gnu::always_inline]] inline void doubleResult(double x, double y, Variant& out) {
+  const double r = op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y;
+  if (!std::isfinite(r)) throw AutomationError(err::Overflow);
+  out.putDouble(r);
 }
 
 // a + b (a - b, a * b) when both are numbers of the subtypes worked on here
 // (Integer, Long, Double), into out, which must hold nothing to release (it
-// may be a or b); false for any other operands, which the general operators take.
+// may be a or b); false for any other operands, which the general operators
+// take. After the small integers, a Double meets a Double or a Long first: a
+// sum in a loop turns Double while its counter stays a Long.
 template <Op op>
 [[gnu::always_inline]] inline bool numeric(const Variant& a, const Variant& b, Variant& out) {
   const uint16_t ta = a.vt(), tb = b.vt();
   if (allSmallTypes(ta, tb)) {
-    const int64_t x = smallOf(a, ta), y = smallOf(b, tb);
-    putInt(out,
-           op == Op::Add   ? x + y
-           : op == Op::Sub ? x - y
-                           : x * y,
-           ta == automation::vtInteger && tb == automation::vtInteger);
+    integerResult<op>(smallOf(a, ta), smallOf(b, tb), ta == automation::vtInteger && tb == automation::vtInteger, out);
     return true;
   }
   double x, y;
-  if (!toDouble(a, ta, x) || !toDouble(b, tb, y)) return false;
-  const double r = op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y;
-  if (!std::isfinite(r)) throw AutomationError(err::Overflow);
-  out.putDouble(r);
+  if (ta == automation::vtDouble) {
+    x = a.doubleValue();
+    if (tb == automation::vtLong)
+      y = b.longValue();
+    else if (tb == automation::vtDouble)
+      y = b.doubleValue();
+    else if (tb == automation::vtInteger)
+      y = b.integerValue();
+    else
+      return false;
+  } else if (tb == automation::vtDouble && isSmallType(ta)) {
+    x = static_cast<double>(smallOf(a, ta));
+    y = b.doubleValue();
+  } else {
+    return false;
+  }
+  doubleResult<op>(x, y, out);
   return true;
 }
 
@@ -110,11 +123,14 @@ template <Op op>
 Variant generalOperator(Op op, const Variant& a, const Variant& b) {
   switch (op) {
     case Op::Add:
-    case Op::AddLet: return automation::add(a, b);
+    case Op::AddLet:
+    case Op::AddLetLocals: return automation::add(a, b);
     case Op::Sub:
-    case Op::SubLet: return automation::subtract(a, b);
+    case Op::SubLet:
+    case Op::SubLetLocals: return automation::subtract(a, b);
     case Op::Mul:
-    case Op::MulLet: return automation::multiply(a, b);
+    case Op::MulLet:
+    case Op::MulLetLocals: return automation::multiply(a, b);
     case Op::Div: return automation::divide(a, b);
     case Op::IntDiv: return automation::intDivide(a, b);
     case Op::Mod: return automation::modulo(a, b);
@@ -198,8 +214,12 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
   }
   if (frames_.size() >= limits_.maxCallDepth) throw AutomationError(err::OutOfStackSpace);
   Variant* end = base + proc->frameSize();
-  if (end > stackEnd_) throw AutomationError(err::OutOfStackSpace);
-  if (end > constructedEnd_) ensureConstructed(end);
+  // Slots are constructed up to the stack's end at most: only a frame that
+  // reaches beyond them can reach beyond the stack.
+  if (end > constructedEnd_) {
+    if (end > stackEnd_) throw AutomationError(err::OutOfStackSpace);
+    ensureConstructed(end);
+  }
   // Parameters declared ByVal get their own copy of what a reference points at.
   if (proc->anyByVal) {
     for (uint32_t i = 0; i < argc; ++i) {
@@ -662,6 +682,15 @@ void Runtime::execute(std::size_t stopDepth) {
         goto let_arithmetic;
       op_MulLet:
         if (letNumbers<Op::Mul>(ip + 1, *f, L)) NEXT(3);
+        goto let_arithmetic;
+      op_AddLetLocals:
+        if (holdsPlainValue(L[OPERAND(0)]) && numeric<Op::Add>(L[OPERAND(1)], L[OPERAND(2)], L[OPERAND(0)])) NEXT(3);
+        goto let_arithmetic;
+      op_SubLetLocals:
+        if (holdsPlainValue(L[OPERAND(0)]) && numeric<Op::Sub>(L[OPERAND(1)], L[OPERAND(2)], L[OPERAND(0)])) NEXT(3);
+        goto let_arithmetic;
+      op_MulLetLocals:
+        if (holdsPlainValue(L[OPERAND(0)]) && numeric<Op::Mul>(L[OPERAND(1)], L[OPERAND(2)], L[OPERAND(0)])) NEXT(3);
       let_arithmetic : {
         // Anything but numbers (into a variable holding a number) goes the
         // way of the instructions this one stands for: both values pushed,
@@ -976,6 +1005,18 @@ void Runtime::execute(std::size_t stopDepth) {
         Variant& v = L[OPERAND(0)];
         Variant* limits = &L[OPERAND(1)];
         const uint16_t tv = v.vt(), ts = limits[1].vt();
+        // A Long counter that stays within the end (a Long) stays a Long:
+        // only its value changes.
+        if (tv == automation::vtLong && limits[0].vt() == automation::vtLong && isSmallType(ts)) [[likely]] {
+          const int64_t step = ts == automation::vtLong ? limits[1].longValue() : limits[1].integerValue();
+          const int64_t n = v.longValue() + step, to = limits[0].longValue();
+          if (step >= 0 ? n <= to : n >= to) {
+            v.putLong(static_cast<int32_t>(n));
+            checkInterrupt();
+            ip = code + OPERAND(2);
+            DISPATCH();
+          }
+        }
         if (allSmallTypes(tv, ts) && limits[0].vt() == automation::vtLong) {
           const int64_t step = smallOf(limits[1], ts), to = limits[0].longValue();
           const int64_t n = smallOf(v, tv) + step;

@@ -41,6 +41,9 @@ int operandCount(Op op) {
     case Op::AddLet:
     case Op::SubLet:
     case Op::MulLet:
+    case Op::AddLetLocals:
+    case Op::SubLetLocals:
+    case Op::MulLetLocals:
     case Op::ForNextLocal:
     case Op::IndexLocal:
     case Op::IndexParam:

@@ -26,7 +26,8 @@ struct Module;
 //   Operators pop their operands and push the result; comparisons take literal flags.
 //   AddLet, SubLet, MulLet: variable, a, b: the Let of a + b (a - b, a * b) to a variable, with
 //   no operand stack when both are numbers; each of the three a variable word (below), a and b
-//   also a constant.
+//   also a constant. AddLetLocals, SubLetLocals, MulLetLocals: the same when all three are
+//   locals of the frame (their words are the slots).
 //   Jmp, JmpFalse, JmpTrue: target.
 //   CallProc: procedure slot, argc: [args] -> [result]. CallMe: member | access << 24, argc: a
 //   procedure of Me's class. CallBuiltin: index, argc. CallDyn: name site, argc.
@@ -61,7 +62,8 @@ struct Module;
   X(LoadOuter) X(StoreOuter) X(SetOuter) X(RefOuter)                                                         \
   X(LoadDyn) X(StoreDyn) X(SetDyn) X(RefDyn) X(LoadMe)                                                       \
   /* operators */                                                                                            \
-  X(Add) X(Sub) X(Mul) X(AddLet) X(SubLet) X(MulLet) X(Div) X(IntDiv) X(Mod) X(Pow)                          \
+  X(Add) X(Sub) X(Mul) X(AddLet) X(SubLet) X(MulLet) X(AddLetLocals) X(SubLetLocals) X(MulLetLocals)           \
+  X(Div) X(IntDiv) X(Mod) X(Pow)                                                                             \
   X(Concat) X(ConcatCheck) X(ConcatJoin) X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp)                     \
   X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge) X(Is)                                                                  \
   /* jumps and calls */                                                                                      \
@@ -86,6 +88,8 @@ enum class Op : uint32_t {
 
 // The compiler picks an instruction of these families by the kind of variable.
 static_assert(static_cast<uint32_t>(Op::IndexOuter) - static_cast<uint32_t>(Op::IndexLocal) == 4 &&
+              static_cast<uint32_t>(Op::MulLetLocals) - static_cast<uint32_t>(Op::MulLet) == 3 &&
+              static_cast<uint32_t>(Op::SubLetLocals) - static_cast<uint32_t>(Op::SubLet) == 3 &&
               static_cast<uint32_t>(Op::StoreIndexOuter) - static_cast<uint32_t>(Op::StoreIndexLocal) == 4);
 
 // A variable word of AddLet and its kin: a local of the frame, a parameter

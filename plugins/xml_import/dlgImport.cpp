@@ -115,14 +115,18 @@ void TdlgImport::BuildPlans(bool CheckedOnly) {
 }
 
 void TdlgImport::Import() {
-  IMorvanta& CAD = *FHandler.CADInterface;
+  // Making the new project starts the plug-in again for it, which hands the handler a new
+  // automation object and plug-in interface: the import keeps those it began with alive.
+  const std::shared_ptr<IMorvanta> cad = FHandler.CADInterface;
+  const PPluginInterface plugin = FHandler.PluginInterface;
+  IMorvanta& CAD = *cad;
   bool previous = false;
   CheckStatus(CAD, CAD.Get_AutoExtend(previous));
   CheckStatus(CAD, CAD.Set_AutoExtend(FHandler.AutoExtend));
   const bool newProject = Find("rgImportOption").ItemIndex() == 0;
   if (newProject) {
     try {
-      Project->Build(*FHandler.PluginInterface, CAD);
+      Project->Build(*plugin, CAD);
     } catch (...) {
       CAD.Set_AutoExtend(previous);
       Discard();

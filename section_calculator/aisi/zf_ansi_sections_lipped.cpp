@@ -1,12 +1,13 @@
 // Effective sections in bending of the lipped channels and Z sections:
 // the single channel with its compression flange on the reference line
-// (LC, LD, ZB, ZD), the pair of channels one inside the other (LB, LO, LF)
-// and the pair toe to toe (LH). The neutral axis is iterated from the gross
+// (LC, LD, ZB, ZD), the pair of channels one inside the other (LB, LO), the
+// same pair turned through 90° (LF) and the pair toe to toe (LH). The neutral axis is iterated from the gross
 // section's; every element sits on its centre line (line-element model).
 #include <cmath>
 
 #include "kernels/zf_effective_widths.h"
 #include "kernels/zf_line_section.h"
+#include "kernels/zf_turned_pair.h"
 #include "zf_ansi_steps.h"
 #include "zf_formulas.h"
 
@@ -132,15 +133,14 @@ void pair_elements(const zf_ansi_state &s, const pair_widths &a, const pair_widt
     }
 }
 
-double pair_modulus(zf_ansi_state &s, shape sh, double f)
+double pair_modulus(zf_ansi_state &s, double f)
 {
     s.yn = zf_property(s, prop_yc);
     pair_widths a, b;
     for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
         const double previous = s.yn;
-        // The closed pairs scale the stress to the extreme fibre, LF to the
-        // reference line.
-        const double d_ref = sh == shape::lf ? previous : previous + s.t / 2.0;
+        // The stress is scaled to the extreme fibre.
+        const double d_ref = previous + s.t / 2.0;
         a = pair_channel(s, f, previous, d_ref, 0.0);
         b = pair_channel(s, f, previous, d_ref, s.t);
         zf_line_section section(s.t);
@@ -152,6 +152,39 @@ double pair_modulus(zf_ansi_state &s, shape sh, double f)
     zf_line_section section(s.t);
     pair_elements(s, a, b, section);
     return s.t * section.second_moment(s.yn) / (s.yn + s.t / 2.0);
+}
+
+// --- The pair turned through 90°, bent about the axis along its webs -----
+
+// The web rule takes the tension end's stress as a magnitude, and its
+// depth-to-flange ratio is the flange's out-to-out width over the web's.
+class ansi_plates final : public zf_winter_plates {
+public:
+    ansi_plates(double t, double e, double ratio) : zf_winter_plates(t, e), ratio_(ratio) {}
+    zf_web_widths gradient(double f1, double psi, double w) const override
+    {
+        const zf_ansi_web web = zf_ansi_web_widths(f1, -psi, w, t_, e_, true, ratio_);
+        return {web.b1, web.b2};
+    }
+
+private:
+    double ratio_;
+};
+
+// One web and the other channel's lips compressed, the stress f on the
+// outer lip's centre line.
+double turned_pair_modulus(zf_ansi_state &s, double f)
+{
+    zf_turned_pair pair(s.t, s.rm, s.w_d, s.w_b, s.w_lip);
+    const ansi_plates rules(s.t, s.E, (s.w_b + 2.0 * s.rm + s.t) / (s.w_d + 2.0 * s.rm + s.t));
+    s.yn = zf_property(s, prop_yc);
+    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+        const double previous = s.yn;
+        s.yn = pair.pass(rules, f, previous);
+        if (settled(s.yn, previous))
+            break;
+    }
+    return pair.modulus(s.yn);
 }
 
 // --- Two channels toe to toe --------------------------------------------
@@ -223,8 +256,8 @@ double zf_ansi_modulus_lipped(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     switch (sh) {
         case shape::lb:
-        case shape::lo:
-        case shape::lf: return pair_modulus(s, sh, f);
+        case shape::lo: return pair_modulus(s, f);
+        case shape::lf: return turned_pair_modulus(s, f);
         case shape::lh: return header_modulus(s, f);
         default: return channel_modulus(s, sh, f);
     }

@@ -2,6 +2,7 @@
 // the top hat TH (both families alike).
 #include "kernels/zf_effective_widths.h"
 #include "kernels/zf_line_section.h"
+#include "kernels/zf_turned_pair.h"
 #include "zf_aust96_iteration.h"
 #include "zf_formulas.h"
 
@@ -14,7 +15,7 @@ struct channel_widths {
     double ds = 0, be = 0, b1 = 0, b2 = 0, wt = 0;
 };
 
-// One channel of LC, LD, LB and LF. The channel lies `offset` below the
+// One channel of LC, LD and LB. The channel lies `offset` below the
 // reference line; its web flat (width web) ends at depth h = web + rm; the
 // stresses are f (yn - z) / d_ref; the compressed flange (width flange)
 // carries flange_stress.
@@ -78,11 +79,12 @@ double single_channel(zf_member_state &s, double f, double copies)
     return copies * s.t * sec.second_moment(s.yn) / (s.yn + s.t / 2.0);
 }
 
-// LB and LF: two channels fitted into each other, the second one thickness
-// deeper; the first one's tension flange is 2 t narrower.
-double boxed_channels(zf_member_state &s, double f, double web, double flange, bool stress_at_face)
+// LB: two channels fitted into each other, the second one thickness deeper;
+// the first one's tension flange is 2 t narrower.
+double boxed_channels(zf_member_state &s, double f)
 {
-    const channel_pass channel{s, web, flange};
+    const channel_pass channel{s, s.w_web, s.w_flange};
+    const double flange = s.w_flange;
     const double t = s.t;
     channel_widths a, b;
     const auto build = [&](zf_line_section &sec) {
@@ -90,7 +92,7 @@ double boxed_channels(zf_member_state &s, double f, double web, double flange, b
         channel.add(sec, b, t, flange);
     };
     s.yn = zf96_settle_neutral_axis(start_depth(s, prop_yc), [&](double yn) {
-        const double d_ref = stress_at_face ? yn + t / 2.0 : yn;
+        const double d_ref = yn + t / 2.0;
         a = channel(f, yn, d_ref, 0.0, f * yn / d_ref);
         b = channel(f, yn, d_ref, t, f * (yn - t) / d_ref);
         zf_line_section sec(t);
@@ -100,6 +102,17 @@ double boxed_channels(zf_member_state &s, double f, double web, double flange, b
     zf_line_section sec(t);
     build(sec);
     return t * sec.second_moment(s.yn) / (s.yn + t / 2.0);
+}
+
+// LF: the same pair bent about the axis along its webs, one web and the
+// other channel's lips compressed, f on the outer lip's centre line. Its
+// webs act as flanges in bending about x: w_flange is the web's flat.
+double turned_pair(zf_member_state &s, double f)
+{
+    zf_turned_pair pair(s.t, s.rm, s.w_flange, s.w_web, s.w_lip);
+    const zf_winter_plates rules(s.t, s.E);
+    s.yn = zf96_settle_neutral_axis(start_depth(s, prop_yc), [&](double yn) { return pair.pass(rules, f, yn); });
+    return pair.modulus(s.yn);
 }
 
 // Distance from the neutral axis to the farther face of LE and TH.
@@ -232,8 +245,8 @@ double zf96_modulus_l_series(zf_member_state &s, zf_shape96 shape, double f)
     switch (shape) {
         case zf_shape96::lc: return single_channel(s, f, 1.0);
         case zf_shape96::ld: return single_channel(s, f, 2.0);
-        case zf_shape96::lb: return boxed_channels(s, f, s.w_web, s.w_flange, true);
-        case zf_shape96::lf: return boxed_channels(s, f, s.w_flange, s.w_web, false);
+        case zf_shape96::lb: return boxed_channels(s, f);
+        case zf_shape96::lf: return turned_pair(s, f);
         case zf_shape96::le:
         case zf_shape96::th: return monosymmetric_positive(s, f);
         case zf_shape96::lh: return toe_to_toe(s, f);

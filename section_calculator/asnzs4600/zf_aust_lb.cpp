@@ -2,9 +2,29 @@
 
 #include <cmath>
 
+#include "kernels/zf_turned_pair.h"
 #include "zf_formulas.h"
 
 using namespace zf_aust;
+
+namespace {
+
+// The family's effective widths of the turned pair's compressed elements.
+class aust_plates final : public zf_plate_rules {
+public:
+    explicit aust_plates(double t) : t_(t) {}
+    double uniform(double k, double f, double w) const override { return calc_effective_width(k, f, w, t_); }
+    zf_web_widths gradient(double f1, double psi, double w) const override
+    {
+        const gradient_widths g = stiffened_gradient(f1, psi, w, t_);
+        return {g.be1, g.be2};
+    }
+
+private:
+    double t_;
+};
+
+}  // namespace
 
 zf_aust_lb::zf_aust_lb() : zf_aust_lb(false) {}
 
@@ -64,11 +84,19 @@ void zf_aust_lb::bending()
     negative_ = positive_;
 }
 
-// Distances from the centre line of the outer channel's compression flange;
-// the inner channel lies one thickness further in (offset t). Upright, the
-// stress s is taken at the outer face; turned, at that centre line.
+// Upright: distances from the centre line of the outer channel's
+// compression flange, where the inner channel lies one thickness further in
+// (offset t), the stress s taken at the outer face. Turned: bent about the
+// axis along the webs, one web and the other channel's lips compressed, the
+// stress s on the outer lip's centre line.
 double zf_aust_lb::effective_modulus(double s, sense) const
 {
+    if (turned_) {
+        zf_turned_pair pair(t_, rm_, bw_, bf_, bl_);
+        const aust_plates rules(t_);
+        const double yn = neutral_axis_rounds(records_.prop(4), [&](double y) { return pair.pass(rules, s, y); });
+        return pair.modulus(yn);
+    }
     struct channel_widths {
         double lip, flange, be1, be2;
     };

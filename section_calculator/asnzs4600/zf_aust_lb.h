@@ -14,8 +14,8 @@ public:
 protected:
     // The same pair described in the frame turned through 90° (LF): its
     // flanges are the shear webs, it buckles on the least of the three
-    // elastic stresses and laterally as an open section, and its stress in
-    // bending is taken at the flange's centre line.
+    // elastic stresses and laterally as an open section, and it bends about
+    // the axis along its webs (kernels/zf_turned_pair).
     explicit zf_aust_lb(bool turned);
 
 private:

@@ -1,9 +1,13 @@
-// Boxed pairs of equal lipped channels: channel 2 lies t below channel 1,
-// whose tension flange counts b - 2t in bending. LB refers the stress to the
-// outer face of channel 1's compression flange, LF to its centre line; the
-// two also differ in their compression, lateral buckling and section rules.
+// Boxed pairs of equal lipped channels. LB, bent about the axis across its
+// webs: channel 2 lies t below channel 1, whose tension flange counts b - 2t,
+// the stress referred to the outer face of channel 1's compression flange.
+// LF, the pair turned through 90°, bends about the axis along its webs (one
+// web and the other channel's lips compressed, the stress on the outer lip's
+// centre line); the two also differ in their compression, lateral buckling
+// and section rules.
 #include "kernels/zf_line_section.h"
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_turned_pair.h"
 #include "zf_euro_lipped_rules.h"
 #include "zf_euro_members.h"
 #include "zf_euro_rules.h"
@@ -29,14 +33,16 @@ void zf_euro_boxed::read_section_properties()
         zf_read_paired_properties(s_);
 }
 
+// Upright, the two webs carry the shear and the bearing; turned, the four
+// flanges do.
 void zf_euro_boxed::check_section()
 {
-    const double webs = lb_ ? 2.0 : 4.0;
+    const double webs = lb_ ? 2.0 : 4.0, web = lb_ ? s_.w_web : s_.w_flange;
     euro_cold_work(s_, 8.0, 4.0);
     s_.Nt = euro_tension(s_, (lb_ ? 12.0 : 24.0) * s_.t);
-    s_.Vv = calc_web_shear(s_.w_web, s_.t, s_.fy, webs);
-    s_.Rb1 = calc_web_crippling_case1(s_.t, s_.rm, s_.w_web, s_.fy, webs);
-    s_.Rb2 = calc_web_crippling_case2(s_.t, s_.rm, s_.w_web, s_.fy, webs);
+    s_.Vv = calc_web_shear(web, s_.t, s_.fy, webs);
+    s_.Rb1 = calc_web_crippling_case1(s_.t, s_.rm, web, s_.fy, webs);
+    s_.Rb2 = calc_web_crippling_case2(s_.t, s_.rm, web, s_.fy, webs);
     euro_buckling_stresses(s_, s_.ro1);
 }
 
@@ -76,13 +82,19 @@ void zf_euro_boxed::check_bending()
 double zf_euro_boxed::effective_modulus(double f)
 {
     const double t = s_.t;
+    if (!lb_) {
+        zf_turned_pair pair(t, s_.rm, s_.w_web, s_.w_flange, s_.w_lip);
+        const zf_winter_plates rules(t, s_.E);
+        s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yc) { return pair.pass(rules, f, yc); });
+        return pair.modulus(s_.yn);
+    }
     euro_channel_widths w1, w2;
     const auto build = [&](zf_line_section &sec) {
         euro_add_channel(sec, s_, w1, 0.0, s_.w_flange - 2.0 * t);
         euro_add_channel(sec, s_, w2, t, s_.w_flange);
     };
     s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yc) {
-        const euro_stress stress{f, yc, lb_ ? yc + t / 2.0 : yc};
+        const euro_stress stress{f, yc, yc + t / 2.0};
         w1 = euro_channel_pass(s_, stress, 0.0);
         w2 = euro_channel_pass(s_, stress, t);
         zf_line_section sec(t);

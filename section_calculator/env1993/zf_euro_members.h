@@ -84,11 +84,11 @@ private:
     bool pair_;
 };
 
-// Boxed pairs of lipped channels: LB refers the stress to the outer face of
-// the compression flange, LF to its centre line (see the source).
+// Boxed pairs of lipped channels: LB upright, LF turned through 90° and bent
+// about the axis along its webs (see the source).
 class zf_euro_boxed : public zf_euro_member {
 protected:
-    zf_euro_boxed(bool outer_face, std::string_view code) : zf_euro_member(code, false), lb_(outer_face) {}
+    zf_euro_boxed(bool upright, std::string_view code) : zf_euro_member(code, false), lb_(upright) {}
     void read_dimensions() override;
     void read_section_properties() override;
     void check_section() override;

@@ -279,6 +279,59 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
     EXPECT_EQ(braced.far, 0);
 }
 
+// The boxed lipped pair turned through 90° (LF) bends about the axis along
+// its webs: one web and the other channel's two lips compressed, the four
+// flanges across the axis under the stress gradient. Where nothing buckles
+// (fy 1 MPa) every family's effective modulus is the thin-walled
+// integrator's about that axis, to the compressed face. At the yield stress,
+// values worked by hand from each family's plate rules for a section whose
+// lips, web and flanges are all cut back: 150 200 20 1.5 1 (web flat 145,
+// flanges 195 and 193, lips 17.5), f on the outer lip's centre line. With
+// E 200000 and fy 450, after 26 passes the neutral axis lies 132.229 below
+// that line; lips 10.971 and 11.038 (k 0.43), web 37.781 (k 4), the flanges'
+// b1 + b2 19.58 + 34.23, 19.73 + 34.58, 19.61 + 34.25, 19.70 + 34.56
+// (outer, inner of the channel whose lips are compressed, then the other
+// channel's inner and outer); area 740.24, I 3,641,139, Ze = I/(132.229 +
+// 0.5) = 27432.84. BS 5950 takes fy as 0.84 fu = 420: yn 131.026, Ze
+// 28267.15. The AISI and CSA web rule takes the tension as a magnitude (the
+// same widths) with E 203395: yn 131.937, Ze 27633.59. ENV 1993-1-3 with E
+// 210000: yn 131.380, Ze 28019.65.
+TEST(MemberCheck, TurnedBoxedLippedPairBendsAboutTheAxisAlongItsWebs)
+{
+    std::mt19937 random(112);
+    std::vector<dims> sections{{150, 64, 15.5, 1.5, 1.5}};
+    for (int k = 0; k < 3; ++k)
+        sections.push_back(random_section(random));
+    for (const dims &d : sections) {
+        const thin_wall::properties p = thin_wall::integrate(mapped(boxed_lipped_pair(d), swap_xy));
+        const double full = p.ix / p.outer_y;
+        char text[128];
+        std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f 1 1.2", d[0], d[1], d[2], d[3], d[4]);
+        for (const family &f : families) {
+            const std::vector<double> cap = capacities(f.code, "LF", text, 1000);
+            ASSERT_EQ(cap.size(), 14u) << f.code;
+            EXPECT_NEAR(cap[12], full, 0.5 + 2e-4 * full) << f.code << " " << text;
+        }
+    }
+    const struct {
+        const char *code;
+        double phi, fy, ze;
+    } worked[] = {{"AS/NZS 4600:2005", 0.95, 450, 27432.84},
+                  {"AS/NZS 4600:1996", 0.95, 450, 27432.84},
+                  {"BS5950", 1.0, 420, 28267.15},
+                  {"AISI S100-07 LRFD", 0.95, 450, 27633.59},
+                  {"CSA S136-2007", 0.9, 450, 27633.59},
+                  {"ENV 1993-1-3:2006", 0.91, 450, 28019.65}};
+    for (const auto &w : worked) {
+        // 1 m long: the lateral buckling stress is the yield stress.
+        const std::vector<double> cap = capacities(w.code, "LF", "150 200 20 1.5 1 450 500", 1000);
+        ASSERT_EQ(cap.size(), 14u) << w.code;
+        // The written words are rounded, the hand-worked moduli to 0.01.
+        EXPECT_NEAR(cap[5], w.phi * w.fy * w.ze, 0.5 + w.phi * w.fy * 0.005) << w.code;
+        EXPECT_NEAR(cap[12], w.ze, 0.5) << w.code;
+    }
+}
+
 // Random sound dimensions (t 0.75-3, ri 0.5t-2.5t, flats well above t) and
 // the yield stress and tensile strength; D B L ri t fy fu.
 dims random_section(std::mt19937 &random)
@@ -306,11 +359,102 @@ struct checked_shape {
     const char *shape;
     std::function<std::vector<path>(const dims &)> trace;
     bending_senses senses;
+    // Sheets joined at intervals: plates that tie them along the whole
+    // member, which carry no load of their own. A continuous tie is stiffer
+    // than ties at intervals, so the strips' loads stay bounds from above.
+    std::function<std::vector<path>(const dims &)> ties = nullptr;
 };
 
-// Shapes traced as one connected wall. The pairs (LB LF OB OF LD LH OD OH)
-// and LO are two sheets joined at intervals or in contact, which the strips
-// cannot join without a model of the connection; they are left out.
+// The spaced pairs' ties across the gap (its width the eighth dimension
+// word): webs back to back tied at mid-depth, where each web has a node;
+// toes facing each other tied toe to toe on both sides.
+std::vector<path> webs_tied(const dims &d)
+{
+    const double x = (d[7] + d[4]) / 2;
+    return {path(-x, 0, 0, d[4]).run(2 * x)};
+}
+
+std::vector<path> toes_tied(const std::vector<path> &pair)
+{
+    std::vector<path> ties;
+    for (const thin_wall::point &p : {pair[0].points().front(), pair[0].points().back()})
+        ties.push_back(path(p.x, p.y, -90, pair[0].thickness_at(1)).run(2 * p.y));
+    return ties;
+}
+
+// The boxed plain pair's layers tied through their thickness where one
+// flange's tip meets the other's bend, at both ends of each overlap: the
+// tip and the bend's end lie t apart on one vertical.
+std::vector<path> layers_tied(const dims &d)
+{
+    const double t = d[4], r = d[3] + t / 2, x = (d[1] + d[3]) / 2 - r, y = d[0] / 2;
+    std::vector<path> ties;
+    for (const double sx : {-1.0, 1.0})
+        for (const double sy : {-1.0, 1.0})
+            ties.push_back(path(sx * x, sy * y, sy > 0 ? -90 : 90, t).run(t));
+    return ties;
+}
+
+// The boxed lipped pair with nodes where the other channel's lip tips and
+// flanges' middles face its walls (the same walls as boxed_lipped_pair,
+// each run cut there), and ties through the layers at those nodes.
+std::vector<path> boxed_lipped_pair_cut(const dims &d)
+{
+    const double t = d[4], r = d[3] + t / 2, y = d[0] / 2, x = d[1] / 2, bl = d[2] - d[3] - t;
+    const double outer = d[1] - 2 * r - t, inner = d[1] - 2 * r - 3 * t, web = d[0] - 2 * r - t;
+    // The web's cuts face the other channel's lips: the inner one's tip
+    // (t + bl below the web's top) and the outer one's (bl − t above its foot).
+    const double a = t + bl, c = bl - t;
+    const path one = path(x, y - r - bl, 90, t)
+                         .run(bl)
+                         .bend(r, 90)
+                         .run(x - r)
+                         .run(outer - x + r)
+                         .bend(r, 90)
+                         .run(a)
+                         .run(web - a - c)
+                         .run(c)
+                         .bend(r, 90)
+                         .run(x - t - r)
+                         .run(inner - x + t + r)
+                         .bend(r, 90)
+                         .run(bl);
+    return {one, one.mapped(half_turn)};
+}
+
+std::vector<path> boxed_lipped_pair_ties(const dims &d)
+{
+    const double t = d[4], r = d[3] + t / 2, y = d[0] / 2, x = d[1] / 2, bl = d[2] - d[3] - t;
+    // The outer lip's tip to the other web, the inner lip's tip to it, and the flanges' middles.
+    const std::vector<path> one = {path(x, y - r - bl, 180, t).run(t), path(x - 2 * t, -y + t + r + bl, 0, t).run(t),
+                                   path(0, y, -90, t).run(t)};
+    std::vector<path> ties = one;
+    for (const path &p : one)
+        ties.push_back(p.mapped(half_turn));
+    return ties;
+}
+
+// The lipped channel closed by a plain channel, its web cut where the lips'
+// tips face it; ties from the plain channel's tips to the lipped channel's
+// bends and from the lips' tips to the plain web.
+std::vector<path> closed_lipped_channel_cut(const dims &d)
+{
+    const double t = d[4], r = d[3] + t / 2, bf2 = d[1] - 2 * r, bw2 = d[0] - 2 * r + t, y = (d[0] + t) / 2;
+    const double tip = (d[0] - t) / 2 - (d[2] - t / 2 - r) - r;  // the lips' tips off the axis
+    const double cut = y - r - tip;
+    return {path(r, y, 0, t).run(bf2).bend(r, -90).run(cut).run(bw2 - 2 * cut).run(cut).bend(r, -90).run(bf2),
+            lipped_channel(d[0], d[1], d[2], d[3], t)};
+}
+
+std::vector<path> closed_lipped_channel_ties(const dims &d)
+{
+    const double t = d[4], r = d[3] + t / 2, y = (d[0] + t) / 2;
+    const double tip = (d[0] - t) / 2 - (d[2] - t / 2 - r) - r;
+    return {path(r, y, -90, t).run(t), path(r, -y, 90, t).run(t), path(d[1] - t, tip, 0, t).run(t),
+            path(d[1] - t, -tip, 0, t).run(t)};
+}
+
+// Shapes traced as one connected wall, and the pairs with their ties.
 std::vector<checked_shape> checked_shapes()
 {
     const bending_senses symmetric{0, pi, true};
@@ -332,6 +476,21 @@ std::vector<checked_shape> checked_shapes()
         // The traces have the top plate at the bottom: the top plate compressed is the positive sense.
         {"TH", one(top_hat), {pi, 0}},
         {"TM", one(lipped_top_hat), {pi, 0}},
+        {"LD", [](const dims &d) { return back_to_back(lipped_channel(d[0], d[1], d[2], d[3], d[4]), d); }, symmetric,
+         webs_tied},
+        {"OD", [](const dims &d) { return back_to_back(plain_channel(d[0], d[1], d[3], d[4]), d); }, symmetric,
+         webs_tied},
+        {"LH", [](const dims &d) { return toe_to_toe(lipped_channel(d[0], d[1], d[2], d[3], d[4]), d); }, symmetric,
+         [](const dims &d) { return toes_tied(toe_to_toe(lipped_channel(d[0], d[1], d[2], d[3], d[4]), d)); }},
+        {"OH", [](const dims &d) { return toe_to_toe(plain_channel(d[0], d[1], d[3], d[4]), d); }, symmetric,
+         [](const dims &d) { return toes_tied(toe_to_toe(plain_channel(d[0], d[1], d[3], d[4]), d)); }},
+        {"OB", boxed_plain_pair, symmetric, layers_tied},
+        {"OF", [](const dims &d) { return mapped(boxed_plain_pair(d), swap_xy); }, symmetric,
+         [](const dims &d) { return mapped(layers_tied(d), swap_xy); }},
+        {"LB", boxed_lipped_pair_cut, symmetric, boxed_lipped_pair_ties},
+        {"LF", [](const dims &d) { return mapped(boxed_lipped_pair_cut(d), swap_xy); }, symmetric,
+         [](const dims &d) { return mapped(boxed_lipped_pair_ties(d), swap_xy); }},
+        {"LO", closed_lipped_channel_cut, symmetric, closed_lipped_channel_ties},
     };
 }
 
@@ -366,16 +525,32 @@ void check_member(const checked_shape &c, const dims &d, double length,
 {
     constexpr double tolerance = 1.25, reserve = 1.25;
     char text[160];
-    std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f %.1f %.1f", d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+    int used = std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f %.1f %.1f", d[0], d[1], d[2], d[3], d[4],
+                             d[5], d[6]);
+    if (d.size() > 7)
+        std::snprintf(text + used, sizeof text - used, " %.4f", d[7]);
     Text props;
     if (VdProp(c.shape, text, &props.t) != VD_OK)
         return;
     const std::vector<std::string> pw = zeltcodes_test::words(props.str());
     const double area = std::strtod(pw[1].c_str(), nullptr), zx = std::strtod(pw[14].c_str(), nullptr);
-    const finite_strip::section s = finite_strip::mesh(c.trace(d), 4);
+    const std::vector<path> walls = c.trace(d);
+    std::vector<path> tied = walls;
+    if (c.ties)
+        for (const path &p : c.ties(d))
+            tied.push_back(p);
+    const finite_strip::section s = finite_strip::mesh(tied, 4);
+    if (c.ties) {
+        // Each tie is cut into four strips and joined at both ends: three new nodes.
+        const std::size_t joined = finite_strip::mesh(walls, 4).nodes.size() + 3 * c.ties(d).size();
+        ASSERT_EQ(s.nodes.size(), joined) << c.shape << " " << text << ": a tie left unjoined";
+    }
+    // The force on the walls alone: the ties carry none of the member's load.
     double strip_area = 0;
-    for (const finite_strip::strip &st : s.strips)
-        strip_area += st.t * std::hypot(s.nodes[st.j].x - s.nodes[st.i].x, s.nodes[st.j].y - s.nodes[st.i].y);
+    const finite_strip::section bare = finite_strip::mesh(walls, 4);
+    for (const finite_strip::strip &st : bare.strips)
+        strip_area +=
+            st.t * std::hypot(bare.nodes[st.j].x - bare.nodes[st.i].x, bare.nodes[st.j].y - bare.nodes[st.i].y);
     const std::vector<double> stresses[3] = {finite_strip::uniform_stress(s),
                                              finite_strip::bending_stress(s, c.senses.positive),
                                              finite_strip::bending_stress(s, c.senses.negative)};
@@ -438,6 +613,10 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
         // elastic moment in every family.
         {"LE", {217.7007, 154.4098, 30.6533, 1.7599, 1.9369, 442.2, 600}, 2153.5765},
         {"LE", {341.7320, 204.9269, 54.9787, 5.0049, 2.0352, 529.0, 600}, 2174.3636},
+        // The turned boxed pair bent on the upright pair's elements about the
+        // axis across its webs: AS/NZS 4600:2005 φMs 93.4 kN m against its
+        // own Zf·fy of 47.6 kN m, every family 1.5 to 2 times the bound.
+        {"LF", {330.1, 130.0, 37.7, 4.83, 2.53, 337.8, 600}, 6400},
         // Members whose length lies on the rising side of a local or
         // distortional mode: the Z's web 300 thicknesses deep, the channel
         // near its distortional half-wavelength (BS 5950, with no
@@ -450,8 +629,11 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
         for (const found &f : table)
             if (std::string(f.shape) == c.shape)
                 check_member(c, f.d, f.length, worst);
-        for (int round = 0; round < 6; ++round) {
-            const dims d = random_section(random);
+        // The pairs' meshes are twice as large: fewer of them.
+        for (int round = 0; round < (c.ties ? 4 : 6); ++round) {
+            dims d = random_section(random);
+            if (c.shape[1] == 'D' || c.shape[1] == 'H')
+                d.push_back(std::uniform_real_distribution<double>(2 * d[4], 40)(random));  // the gap
             const double length = std::uniform_real_distribution<double>(1500, 8000)(random);
             check_member(c, d, length, worst);
         }

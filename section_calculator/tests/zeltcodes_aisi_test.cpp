@@ -176,8 +176,11 @@ struct line {
 // neutral axis and modulus at Fc. Notes per line:
 // - LB and LO: the same moments (LO runs LB's bending); LO's net section
 //   deducts one 12 mm hole.
-// - LF: bending on the pair's elements as LB, its property record about the
-//   exchanged axes.
+// - LF: bent about the axis along its webs: one web (k 4) and the other
+//   channel's two lips (k 0.43) compressed, at the stress of the outer lip's
+//   centre line, the four flanges under the stress gradient (the web rule,
+//   ho/bo = B/D); worked by hand from these rules (the record used to bend it
+//   on LB's elements about the other axis: Zex 33551.8, 1.8 times its Zx).
 // - LH: a wide pair whose neutral axis lies below the upper lips; lips in
 //   tension count whole.
 // - TH: the monosymmetry parameter of the top-hat record's word 16 makes the
@@ -238,15 +241,16 @@ const line lines[] = {
       11607.6111, 206.2351, 17296.1946, 17296.1946}},
     // LF: fya 454.281, fya_flange 454.281; fox 149.874, foy 3179.27, foz 31687.7; Fe 149.874, Fn 131.439; Ae 467.988 at
     // fy, 733.442 at Fn;
-    //     yn 81.5141, Zex 33551.8 at fy; Me 2.53139e+08, Fc 450; yn 81.5141, Zex 33551.8 at Fc.
+    //     yn 37.3197 below the outer lip's centre line (web 56.039 of 144 effective, lips whole, the flanges' b1 and
+    //     b2 14.8 to 19.2), Zex 11970.92 at fy; Me 2.53139e+08, Fc 450; the same at Fc.
     {"LF",
      "150 64 15.5 1.5 1.5 450 500",
      "3000 1500 1",
      "592.27433388 888.411501 6.974030 75.000000 32.000000 607088.967214 3219539.977448 26.140813 60.199076 0.000000 "
      "0.000000 65.374162 1503929.670330 0.000000 18537.067701 42502.177920 0.000000 0.000000 900.000000 610955.000000 "
      "3235447.937500 ",
-     {93960.0000, 353750.7729, 212021.2432, 98039.6292, 15150535.4813, 15150535.4813, 15150535.4813, 15150535.4813,
-      42391.1872, 75657.0624, 733.4418, 33667.8566, 33667.8566}},
+     {93960.0000, 353750.7729, 212021.2432, 98039.6292, 5386913.9088, 5386913.9088, 5386913.9088, 5386913.9088,
+      42391.1872, 75657.0624, 733.4418, 11970.9198, 11970.9198}},
     // LH: fya 364.909, fya_flange 364.909 (corner area n·(π/2)·rm·t); tension: fracture 0.83 (A - 24 t) fu
     //     575828 below yielding 583602; fox 153.45, foy 54.7842, foz 66.0001; Fe 54.7842, Fn 48.0458; Ae 1243.36 at fy,
     //     1599.31 at Fn;

@@ -107,8 +107,14 @@ struct Worked {
 const Worked worked[] = {
     {"LB", lipped, lb_props,
      "AS-LB 40776 271673 179005 147959 14370375 13614039 14370375 13614039 14063 28851 530 33615 33615 "},
+    // The turned pair bends about the axis along its webs (the printed line
+    // bent it on the upright pair's elements about the other axis: φMs
+    // 14343382, Ze 33552, 1.8 times its Zf): its web, 144 wide, takes 55.62
+    // at the stress of 431.9 on it; the lips and the flanges' compressed
+    // parts count whole; the neutral axis lies 37.350 below the outer lip's
+    // centre line, Ze 11940.16 (member_check_test: TurnedBoxedLippedPair...).
     {"LF", lipped, lf_props,
-     "AS-LF 90202 266055 179005 81943 14343382 13588467 14343382 13588467 30630 59991 733 33552 33552 "},
+     "AS-LF 90202 266055 179005 81943 5104420 4835766 5104420 4835766 30630 59991 733 11940 11940 "},
     {"BX", plain, bx_props, "AS-BX 18508 83557 58315 38669 2958286 2802586 2958286 2802586 6831 12644 192 6920 6920 "},
     // The printed line of the pair leaves distortional buckling out (member
     // moment 13722983, Zc 33884); it governs the beam: fc 228.10, Zc 38876
@@ -257,7 +263,7 @@ TEST(Aus2005Fixtures, AngleCapacities)
 // against their four-decimal properties, and the shapes whose properties the
 // independent property check mended (lines of the printed properties before):
 //   LB  φNc 147959 -> 147617 (flanges of the inner layer 2t shorter)
-//   LF  φNc 81943 -> 81117, Ae 733 -> 735
+//   LF  φNc 81943 -> 81117, Ae 733 -> 735 (its moments as the line above)
 //   OF  φNc 26787 -> 18983, Ae 215 -> 265 (every second moment was wrong: +41 %)
 //   TH  φNc 7086 -> 6512, φMb+ 783840 -> 785089, φMb- 265250 -> 191283 (+39 %),
 //       Ze+ 1939 -> 1938, Ze- 2055 -> 2218 (shear centre, Iw and βx)
@@ -277,8 +283,7 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
     const Row mended[] = {
         {"LB", lipped,
          "AS-LB 40776 271673 179005 147617 14370375 13614039 14370375 13614039 14063 28851 530 33615 33615 "},
-        {"LF", lipped,
-         "AS-LF 90202 266055 179005 81117 14343382 13588467 14343382 13588467 30630 59991 735 33552 33552 "},
+        {"LF", lipped, "AS-LF 90202 266055 179005 81117 5104420 4835766 5104420 4835766 30630 59991 735 11940 11940 "},
         // The pair's channels warp each on its own: half the warping constant,
         // a lower flexural-torsional stress.
         {"LD", lipped_pair,

@@ -112,21 +112,25 @@ TEST(Env1993Members, HandWorkedLines)
     }
 }
 
+// The capacity line of a section through its own properties.
+std::string chained_line(const char *shape, const char *dimensions, const char *member = "3000 1500 1")
+{
+    VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
+    EXPECT_EQ(VdCode(code, shape, dimensions, member, &props, &caps), VD_OK) << shape;
+    std::string text = caps.text ? caps.text : "";
+    VdTextFree(&props);
+    VdTextFree(&caps);
+    return text;
+}
+
 // The spaced pairs of lipped channels, 150x64x15.5x1.5 with a gap of 12,
 // through their own properties: the back-to-back pair LD shears and pulls as
 // two single channels (each word within a unit of twice the channel's line
 // above), the toe-to-toe pair LH as two channels on their flanges' side.
 TEST(Env1993Members, SpacedLippedPairs)
 {
-    const char *dims = "150 64 15.5 1.5 1.5 450 500 12", *member = "3000 1500 1";
-    const auto line = [&](const char *shape, const char *d) {
-        VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
-        EXPECT_EQ(VdCode(code, shape, d, member, &props, &caps), VD_OK) << shape;
-        std::string text = caps.text ? caps.text : "";
-        VdTextFree(&props);
-        VdTextFree(&caps);
-        return text;
-    };
+    const char *dims = "150 64 15.5 1.5 1.5 450 500 12";
+    const auto line = [](const char *shape, const char *d) { return chained_line(shape, d); };
     const std::string ld = line("LD", dims), lh = line("LH", dims);
     EXPECT_EQ(ld, "EU-LD 41229 283178 194424 152483 14015356 13733101 14015356 13733101 14063 28851 555 34406 34406 ");
     EXPECT_EQ(lh, "EU-LH 45602 289096 194424 164359 12457255 12457255 12457255 12457255 15315 29996 530 30421 30421 ");
@@ -134,6 +138,20 @@ TEST(Env1993Members, SpacedLippedPairs)
     const std::vector<std::string> pair = words(ld);
     for (int w : {1, 2})
         EXPECT_NEAR(std::stod(pair[w]), 2 * std::stod(single[w]), 1.5) << "word " << w;
+}
+
+// The boxed lipped pair turned through 90° shears and bears on its four
+// flanges: its shear is four times a channel's whose web is as wide (64
+// deep, flat 58), and a deeper pair, whose webs run along the bending axis,
+// shears and bears the same.
+TEST(Env1993Members, TurnedBoxedPairShearsOnItsFourFlanges)
+{
+    const std::vector<std::string> pair = words(chained_line("LF", "150 64 15.5 1.5 1.5 450 500"));
+    const std::vector<std::string> deeper = words(chained_line("LF", "250 64 15.5 1.5 1.5 450 500"));
+    const std::vector<std::string> channel = words(chained_line("LC", "64 30 10 1.5 1.5 450 500"));
+    EXPECT_NEAR(std::stod(pair[1]), 4 * std::stod(channel[1]), 2.5);
+    for (int w : {1, 9, 10})
+        EXPECT_EQ(pair[w], deeper[w]) << "word " << w;
 }
 
 TEST(Env1993Members, EveryShapeAnswersUnderItsOwnLabel)

@@ -114,7 +114,9 @@ TEST_F(DragEditTest, AWallDragExtendingTwoWallsIsOneUndoStep) {
   ExpectCorners(*c, c1);
 }
 
-// Moving a stud by its first end onto a point with Ctrl held: that end follows its left side.
+// Moving a stud by its first end onto a point with Ctrl held: that end follows its left side. The
+// side goes into End1DragRef, the reference the stick reads for its first end; written into
+// End2DragRef it would change how the far end follows and leave the dragged one as it was.
 TEST_F(DragEditTest, AMovedStudTakesTheSideChosenWithTheKeysForTheEndItWasDraggedBy) {
   ShowFrameDrawing();
   TStud* s = Stud({100, 300}, {500, 300});

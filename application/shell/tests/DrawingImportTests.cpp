@@ -133,6 +133,52 @@ TEST_F(DrawingImportTest, LinesFramesAndFrameEntitiesLandWhereTheyWereAskedFor) 
   EXPECT_EQ(Driver.Report(), "");
 }
 
+// A DWG remembered by the viewer comes in with "DXF to Lines" as a DXF does: a fence round the
+// whole drawing and its lines and circles become those of the plan.
+TEST_F(DrawingImportTest, ADwgComesInAsADxfDoes) {
+  const std::string dwg = MV_DWG_DATA_DIR "/example_2010.dwg";
+  if (!std::filesystem::exists(dwg)) {
+    if (std::getenv("CI")) ADD_FAILURE() << "the shared DWG drawings are missing";
+    GTEST_SKIP() << "no shared DWG drawings at " MV_DWG_DATA_DIR;
+  }
+  ProgramSettings().DXFViewerDir = dwg;
+  auto M = CreateForm<TfrmMain>();
+  M->SetCloseWithoutQuestions(true);
+  M->Show();
+  InstallDrawingImport(*M);
+  TPlan* Plan = M->Project()->AddPlan(1);
+  std::size_t chosen = 0;
+  auto fenceAll = [&](TFormDriver& U) {
+    auto& v = static_cast<TDXFViewer&>(U.Form());
+    EXPECT_EQ(v.FileName(), dwg);
+    U.Click("sbFence");
+    U.Mouse("pbImage", TMouseButton::mbLeft, true, 1, 1);
+    U.Mouse("pbImage", TMouseButton::mbLeft, false, 639, 479);
+    chosen = v.Selection().size();
+    Driver.AnswerMessage("Use selected entities?", mrYes);
+    U.Click("btnDone2D");
+  };
+  Driver.OnModal("DXFViewer", fenceAll);
+  Driver.Drive(*M).Click("tbDXFIn");
+  EXPECT_GE(chosen, 24u);
+  int lines = 0, circles = 0;
+  for (const TObject2D* o : OnImportLayer(Plan->Drawing())) {
+    lines += dynamic_cast<const TLine2D*>(o) != nullptr;
+    circles += dynamic_cast<const TCircle*>(o) != nullptr;
+  }
+  // The drawing's 8 lines and the 8 of its inserted blocks; the 8 circles of one block's insertions.
+  EXPECT_EQ(lines, 16);
+  EXPECT_EQ(circles, 8);
+
+  // "DXF to Frame" shows the same drawing for picking polygons.
+  Driver.OnModal("DXFViewer", [&](TFormDriver& U) {
+    EXPECT_EQ(static_cast<TDXFViewer&>(U.Form()).FileName(), dwg);
+    U.CloseWindow();
+  });
+  Driver.Drive(*M).Click("tbDXFToFrame");
+  EXPECT_EQ(Driver.Report(), "");
+}
+
 // The roof road: a 10 m x 6 m outline of lines comes in with "DXF to Lines", the plan's view zooms to
 // it, and "Auto Roof" on one of its edges lays the straight skeleton's five lines: the hips
 // (0,6)-(3,3), (0,0)-(3,3), (10,6)-(7,3), the ridge (3,3)-(7,3) and the hip (10,0)-(7,3), in metres.

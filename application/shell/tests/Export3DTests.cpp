@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "config/AppSettings.h"
+#include "parser/MorvantaTypes.h"
 #include "project/Project.h"
 #include "shell/Export3D.h"
 #include "system/Process.h"
@@ -38,8 +39,10 @@ TEST_F(Export3DTest, MissingFolderWarnsAndCancelledBrowserWritesNothing) {
   Files->FirstShow();
   Populate();
   ProgramSettings().VRMLDir = (Dir / "gone").string();
-  gui.AnswerMessage("Directory \"" + (Dir / "gone").string() + "\" does not exist. Please select another folder.",
-                    gui::mrOk)
+  // The box wraps its text at 45 columns, also inside a long folder name.
+  gui.AnswerMessage(
+         WrapText("Directory \"" + (Dir / "gone").string() + "\" does not exist. Please select another folder."),
+         gui::mrOk)
       .AnswerFolder(std::nullopt);
   Export3D(Job(), *Tree);
   EXPECT_EQ(ProgramSettings().VRMLDir, (Dir / "gone").string());

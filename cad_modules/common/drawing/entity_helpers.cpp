@@ -202,6 +202,26 @@ int set_last_entity_properties(const std::string& layer, const std::string& line
   return RTNORM;
 }
 
+long selection_count(const sds_name ss) {
+  long n = 0;
+  if ((ss[0] || ss[1]) && sds_sslength(ss, &n) == RTNORM) return n;
+  return 0;
+}
+
+void free_selection(sds_name ss) {
+  if (ss[0] || ss[1]) sds_ssfree(ss);
+  ss[0] = ss[1] = 0;
+}
+
+bool change_to_loaded_linetype(const sds_name ent, const std::string& linetype) {
+  sds_resbuf* loaded = sds_tblsearch("LTYPE", linetype.c_str(), 0);
+  if (!loaded) return false;
+  sds_relrb(loaded);
+  sds_name e = {ent[0], ent[1]};
+  return sds_command(RTSTR, "change", RTENAME, e, RTSTR, "", RTSTR, "P", RTSTR, "lt", RTSTR, linetype.c_str(), RTSTR,
+                     "", 0) == RTNORM;
+}
+
 int read_lisp_symbol(const std::string& name, std::string& out) {
   sds_resbuf* value = nullptr;
   int status = sds_getsym(name.c_str(), &value);

@@ -22,6 +22,9 @@ int colour_index_of_code(const std::string& code);  // "A".."F" as the colour ta
 void set_entity_colour_code(const sds_name ent, const std::string& code);
 int set_entity_properties(const sds_name ent, const std::string& layer, const std::string& linetype, int colour);
 int set_last_entity_properties(const std::string& layer, const std::string& linetype, int colour);
+// Gives the entity the linetype through the host's change command, which takes only a loaded
+// linetype: in a drawing without it the entity keeps its layer's. True when it was given.
+bool change_to_loaded_linetype(const sds_name ent, const std::string& linetype);
 
 // LISP symbols, the colour dialog and units.
 int read_lisp_symbol(const std::string& name, std::string& out);
@@ -29,7 +32,9 @@ int choose_colour_index(int& index);
 int choose_colour_text(std::string& index);
 void get_drawing_units(double& factor, int& lunits, int& luprec);
 
-// Selection sets.
+// Selection sets. A set named {0, 0} is no set: it counts 0 entities and is not freed.
+long selection_count(const sds_name ss);
+void free_selection(sds_name ss);  // frees a set and names it {0, 0}
 void add_last_entity_to_selection(sds_name ss);
 void erase_selection(const sds_name ss);
 // Groups a set of two or more entities; frees the set and clears its name in every case.

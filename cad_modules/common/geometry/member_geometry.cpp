@@ -197,13 +197,18 @@ void find_free_label_position(sds_point position, double angle, const std::strin
   }
 }
 
-// A mark on an entity's middle (a text's alignment point, else the middle of its member line).
+// A mark on an entity's middle (a text's alignment point, its start point when it is placed by it,
+// else the middle of its member line).
 void mark_entity(const sds_name ent, int colour) {
   sds_point start = {0, 0, 0}, end = {0, 0, 0}, middle = {0, 0, 0};
   std::string type;
   get_entity_string(ent, type, 0);
   if (type == "TEXT") {
-    get_entity_point(ent, middle, 11);
+    // A text placed by its start point (left and baseline justified) has no alignment point.
+    int horizontal = 0, vertical = 0;
+    get_entity_integer(ent, horizontal, 72);
+    get_entity_integer(ent, vertical, 73);
+    get_entity_point(ent, middle, horizontal == 0 && vertical == 0 ? 10 : 11);
   } else {
     get_member_end_points(ent, start, end);
     mid_point(start, end, middle);

@@ -132,7 +132,8 @@ bool set_page_orientation(print_surface& surface, gui::TPageOrientation orientat
   return turning && turning->turn(orientation);
 }
 
-std::unique_ptr<print_surface> make_chosen_surface(const std::string& title) {
+std::unique_ptr<print_surface> make_chosen_surface(const std::string& title,
+                                                   std::optional<gui::TPageOrientation> first_page) {
   gui::IPrinters& printers = gui::Backend().Printers();
   const std::vector<gui::TPrinterInfo> list = printers.List();
   const int i = printers.Current();
@@ -144,10 +145,11 @@ std::unique_ptr<print_surface> make_chosen_surface(const std::string& title) {
       gui::IBackend* session = &gui::Backend();
       auto surface = make_pdf_surface(p.Port, 210, 297, 600);
       gui::SetBackend(session);
+      if (first_page) set_page_orientation(*surface, *first_page);
       return surface;
     }
   }
-  return make_printer_surface(title);
+  return make_printer_surface(title, first_page);
 }
 
 int report_printer::open_printer(const std::string& name, int copies) {

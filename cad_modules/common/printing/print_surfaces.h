@@ -17,8 +17,10 @@ std::unique_ptr<print_surface> make_pdf_surface(const std::string& path, double 
 std::unique_ptr<print_surface> make_printer_surface(const std::string& title,
                                                     std::optional<gui::TPageOrientation> first_page = std::nullopt);
 // The printer the print dialog chose: one that prints to a file (driver "pdf", the file its port,
-// as a scripted session's printer is) gets the pages as an A4 PDF document, any other a print job.
-std::unique_ptr<print_surface> make_chosen_surface(const std::string& title);
+// as a scripted session's printer is) gets the pages as an A4 PDF document, any other a print job;
+// the first page lies as the printer is set up unless an orientation is given.
+std::unique_ptr<print_surface> make_chosen_surface(const std::string& title,
+                                                   std::optional<gui::TPageOrientation> first_page = std::nullopt);
 // How the pages the surface starts from now on lie, on the same paper, so that one PDF or print job
 // holds portrait and landscape pages; page_width and page_height follow the page. False when the
 // surface cannot turn them: one not made here, or a print job before its first page (whose

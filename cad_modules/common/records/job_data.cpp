@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <numbers>
 
 #include "common/data_records.h"
@@ -72,6 +73,14 @@ std::string read_release_version() {
   return line.substr(8);
 }
 
+void stamp_module_versions() {
+  const std::string version = read_release_version();
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) != RTNORM) return;
+  for (const char* app : {"zeltfloor version", "zeltroof version", "zeltwall version", "zelttruss version"})
+    set_xdata_text(layer, app, version);
+}
+
 std::string format_current_date() {
   double cdate = 0;
   get_sysvar_real("CDATE", cdate);
@@ -133,6 +142,35 @@ int find_border_corners(sds_point insertion, sds_point opposite, const char* out
   }
   sds_ssfree(ss);
   return 1;
+}
+
+int find_border_holding(const sds_point point, sds_point insertion, sds_point opposite, const char* outline_apps) {
+  int found = 0;
+  double best = 0;
+  for (sds_resbuf* filter : {sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, outline_apps, 0),
+                             sds_buildlist(RTDXF0, "insert", 2, "bor7", 0)}) {
+    sds_name ss;
+    const int status = sds_ssget("X", nullptr, nullptr, filter, ss);
+    sds_relrb(filter);
+    if (status != RTNORM) continue;
+    long count = 0;
+    sds_sslength(ss, &count);
+    for (long i = 0; i < count; ++i) {
+      sds_name ent;
+      sds_point a = {0, 0, 0}, b = {0, 0, 0};
+      if (sds_ssname(ss, i, ent) != RTNORM) continue;
+      border_corners_of(ent, a, b);
+      const bool inside = point[0] >= std::min(a[0], b[0]) && point[0] <= std::max(a[0], b[0]) &&
+                          point[1] >= std::min(a[1], b[1]) && point[1] <= std::max(a[1], b[1]);
+      const double distance = std::hypot(point[0] - a[0], point[1] - a[1]);
+      if (!inside || (found && distance >= best)) continue;
+      for (int k = 0; k < 3; ++k) insertion[k] = a[k], opposite[k] = b[k];
+      best = distance;
+      found = 1;
+    }
+    sds_ssfree(ss);
+  }
+  return found;
 }
 
 std::string get_truss_load_set_name() {

@@ -11,9 +11,16 @@
 // Eight fields: company, client, job, drawing name, date, two address lines, drawn by.
 std::string build_job_details();
 std::string read_release_version();  // empty when there is none
-std::string format_current_date();   // DD-MM-YYYY
+// The release version under "zeltfloor version", "zeltroof version", "zeltwall version" and
+// "zelttruss version" on the record of layer "0", in that order.
+void stamp_module_versions();
+std::string format_current_date();  // DD-MM-YYYY
 // 1 when a border was found near the view centre, else the host's status of the failed selection.
 // Outlines count as borders when they carry one of the applications of the comma list.
 int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps = "bor7_size,border size");
+// The border whose window holds the point (of several, the one whose lower-left corner is
+// nearest it): 1, else 0 with the corners untouched.
+int find_border_holding(const sds_point point, sds_point insertion, sds_point opposite,
+                        const char* outline_apps = "bor7_size,border size");
 std::string get_truss_load_set_name();
 std::string get_truss_loading_set(std::string name);

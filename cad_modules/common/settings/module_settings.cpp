@@ -1,7 +1,10 @@
 // Folders, registry numbers and LISP symbols of the modules.
 #include "module_settings.h"
 
+#include <array>
+#include <charconv>
 #include <memory>
+#include <system_error>
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
@@ -37,7 +40,12 @@ int read_setting_real(const std::string& section, const std::string& name, doubl
 }
 
 int write_setting_real(const std::string& section, const std::string& name, double value) {
-  return write_setting(section, name, format_real(value, 2, 12));
+  // Always twelve decimals: the host's real-to-text conversion would drop trailing zeros in a
+  // drawing that suppresses them (DIMZIN), and the locale's decimal comma must not reach it.
+  std::array<char, 400> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 12);
+  if (error != std::errc()) return 0;
+  return write_setting(section, name, std::string(text.data(), end));
 }
 
 void set_lisp_integer(const std::string& symbol, int value) {

@@ -214,12 +214,53 @@ void paint_framing_picture(TCanvas& canvas, const TRect& frame, const framing_ar
   if (art.internal_bearers && art.inline_internal) internal_bearers();
 }
 
+bool paint_sheet_picture(TCanvas& canvas, const TRect& frame, int picture) {
+  if (picture < 224 || picture > 226) return false;
+  const int w = frame.Right - frame.Left, h = frame.Bottom - frame.Top;
+  auto x_at = [&](double f) { return frame.Left + static_cast<int>(f * w); };
+  auto y_at = [&](double f) { return frame.Top + static_cast<int>(f * h); };
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    canvas.MoveTo(x_at(x1), y_at(y1));
+    canvas.LineTo(x_at(x2), y_at(y2));
+  };
+  canvas.Pen = gui::TPen{kMember, gui::TPenStyle::psSolid, gui::TPenMode::pmCopy, 1};
+  const double left = 0.1, right = 0.9, top = 0.15, bottom = 0.85;
+  if (picture == 224) {
+    // Deck strips across the floor, the edge formers round it in red.
+    for (int k = 1; k < 4; ++k) line(left + k * 0.2, top, left + k * 0.2, bottom);
+    canvas.Pen = gui::TPen{gui::clRed, gui::TPenStyle::psSolid, gui::TPenMode::pmCopy, 3};
+    line(left, top, right, top);
+    line(right, top, right, bottom);
+    line(right, bottom, left, bottom);
+    line(left, bottom, left, top);
+    return true;
+  }
+  const int rows = 4;
+  const double row = (bottom - top) / rows, sheet = (right - left) / 3;
+  for (int r = 0; r <= rows; ++r) line(left, top + r * row, right, top + r * row);
+  for (int r = 0; r < rows; ++r) {
+    // Every other row of kind "1" starts half a sheet along: the joints are staggered.
+    const double shift = picture == 226 && r % 2 == 1 ? sheet / 2 : 0;
+    line(left, top + r * row, left, top + (r + 1) * row);
+    line(right, top + r * row, right, top + (r + 1) * row);
+    for (double x = left + shift + sheet; x < right - 1e-9; x += sheet) line(x, top + r * row, x, top + (r + 1) * row);
+    if (shift > 0) line(left + shift, top + r * row, left + shift, top + (r + 1) * row);
+  }
+  return true;
+}
+
+void paint_black_frame(TCanvas& canvas, const TRect& frame) {
+  canvas.Brush.Color = gui::clBlack;
+  canvas.FrameRect(frame);
+}
+
 void paint_picture(TCanvas& canvas, const TRect& frame, int picture) {
   canvas.Brush.Color = gui::clWhite;
   canvas.Brush.Style = gui::TBrushStyle::bsSolid;
   canvas.Pen = gui::TPen{gui::clGray};
   canvas.Rectangle(frame);
   framing_art art;
+  if (paint_sheet_picture(canvas, frame, picture)) return;
   if (framing_art_of(picture, art))
     paint_framing_picture(canvas, frame, art);
   else

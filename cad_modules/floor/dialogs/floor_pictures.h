@@ -36,5 +36,11 @@ bool framing_art_of(int picture, framing_art& art);
 // with their ends, the internal bearers (one or two) across the middle, the side joists at the
 // sides; the highlighted kind in red, the others in dark grey.
 void paint_framing_picture(gui::TCanvas& canvas, const gui::TRect& frame, const framing_art& art);
-// Either kind of picture by its number, on a white ground.
+// The sheet and edge settings' pictures of the sheet kinds: 226 sheets laid with staggered joints
+// (kind "1"), 224 formwork deck strips closed by edge formers (kind "2"), 225 sheets laid square
+// (kind "3"); false for another number.
+bool paint_sheet_picture(gui::TCanvas& canvas, const gui::TRect& frame, int picture);
+// The black frame of a form: an outline, nothing inside.
+void paint_black_frame(gui::TCanvas& canvas, const gui::TRect& frame);
+// Any of these pictures by its number, on a white ground.
 void paint_picture(gui::TCanvas& canvas, const gui::TRect& frame, int picture);

@@ -5,6 +5,7 @@
 #include "common/dialogs/list_dialog.h"
 #include "common/registry_key.h"
 #include "dialog_layout.h"
+#include "floor/dialogs/floor_pictures.h"
 #include "floor/library/floor_settings.h"
 #include "floor/members/floor_member.h"
 
@@ -54,7 +55,8 @@ zf_add::zf_add(std::string settings, add_choices values, std::string rl)
     x = x == 14 ? 90 : 14;
   }
   control(kSpare).SetEnabled(false);
-  du.Place(add_control(TControlKind::Label, kPicture, ""), 190, 16, 42, 90);
+  gui::TControl& frame = du.Place(add_control(TControlKind::PaintBox, kPicture), 190, 16, 42, 90);
+  frame.OnPaint = [](gui::TControl& c, gui::TCanvas& canvas) { paint_picture(canvas, c.ClientRect(), kPictureArt); };
   du.Place(add_control(TControlKind::Button, kOk, "Add"), 7, 168, 50, 15);
   du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 189, 168, 50, 15);
   on_user(kChooseType, notification::clicked, [this] { choose_type(); });

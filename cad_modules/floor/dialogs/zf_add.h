@@ -15,6 +15,7 @@ class zf_add : public module_dialog {
   static constexpr int kSize = 1003, kRl = 1004, kSystem = 1006, kType = 1007, kChooseType = 1008, kUsage = 1009,
                        kChooseUsage = 1010, kCategory = 1011, kShowAsLine = 1012, kCutIn = 1013, kSpare = 1014,
                        kDouble = 1015, kPickRl = 1016, kPicture = 1033;
+  static constexpr int kPictureArt = 199;  // the floor framing, no member singled out
   zf_add(std::string settings, add_choices choices, std::string rl);
   static void run_jim();
   void OnOK() override;  // "Add"

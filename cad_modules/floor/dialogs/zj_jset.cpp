@@ -83,11 +83,18 @@ floor_settings_values record_values(const jset_values& s) {
   v.inline_end_bearers = s.inline_end ? 1 : 0;
   v.inline_internal_bearers = s.inline_internal ? 1 : 0;
   v.double_internal_bearers = s.double_internal ? 1 : 0;
-  v.dead_load = number(load_from_display(s.dead_load));
-  v.live_load = number(load_from_display(s.live_load));
-  v.ceiling_load = number(load_from_display(s.ceiling_load));
-  v.snow_load = number(load_from_display(s.snow_load));
-  v.point_load = number(point_load_from_display(s.point_load));
+  // A load left as shown keeps its record value too: 1.500 kN shown as 0.337 kips would come back
+  // as 1.499.
+  auto load = [](const std::string& shown, double origin) {
+    return shown == load_to_display(origin) ? origin : number(load_from_display(shown));
+  };
+  v.dead_load = load(s.dead_load, s.origin.dead_load);
+  v.live_load = load(s.live_load, s.origin.live_load);
+  v.ceiling_load = load(s.ceiling_load, s.origin.ceiling_load);
+  v.snow_load = load(s.snow_load, s.origin.snow_load);
+  v.point_load = s.point_load == point_load_to_display(s.origin.point_load)
+                     ? s.origin.point_load
+                     : number(point_load_from_display(s.point_load));
   return v;
 }
 
@@ -289,10 +296,18 @@ void zj_jset::show_floor_settings() {
 bool zj_jset::OnInitDialog() {
   // Loads of 0 or less open as the built-in loads.
   std::string* const loads[] = {&values.dead_load, &values.live_load, &values.ceiling_load, &values.snow_load};
+  double* const origins[] = {&values.origin.dead_load, &values.origin.live_load, &values.origin.ceiling_load,
+                             &values.origin.snow_load};
   const double built_in[] = {kBuiltInDead, kBuiltInLive, kBuiltInCeiling, kBuiltInSnow};
   for (std::size_t i = 0; i < 4; ++i)
-    if (number(load_from_display(*loads[i])) <= 0) *loads[i] = load_to_display(built_in[i]);
-  if (number(point_load_from_display(values.point_load)) <= 0) values.point_load = point_load_to_display(kBuiltInPoint);
+    if (number(load_from_display(*loads[i])) <= 0) {
+      *loads[i] = load_to_display(built_in[i]);
+      *origins[i] = built_in[i];
+    }
+  if (number(point_load_from_display(values.point_load)) <= 0) {
+    values.point_load = point_load_to_display(kBuiltInPoint);
+    values.origin.point_load = kBuiltInPoint;
+  }
   module_dialog::OnInitDialog();
   refresh_enable_states();
   switch (source) {

@@ -21,8 +21,8 @@ struct jset_values {
   std::string joist_spacing, bearer_spacing, datum, point_load, dead_load, live_load, ceiling_load, snow_load;
   int end_bearers = 1, internal_bearers = 1;
   bool inline_end = true, inline_internal = false, double_internal = true;
-  // The record values shown: a length whose text is left as shown keeps its millimetres, which
-  // a coarse unit precision would otherwise round away.
+  // The record values shown: a length or load whose text is left as shown keeps its record
+  // value, which a coarse unit precision or a unit conversion would otherwise round away.
   floor_settings_values origin;
 };
 // The record's values as shown, and back in record units (lengths whole millimetres, loads with

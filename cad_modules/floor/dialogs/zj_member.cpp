@@ -17,8 +17,8 @@ const char* const zj_member::kTypes[8] = {"Lipped Cee", "Open Cee", "RHS",     "
 zj_member::zj_member(std::string settings, const std::string& record) : library_form(kKind, std::move(settings)) {
   form = member_form_of(record);
   const gui::TDialogUnits& du = floor_dialog_units();
-  du.Apply(*this, 346, 236);
-  du.Place(add_control(TControlKind::GroupBox, -1, "Add Member Details"), 7, 4, 332, 204);
+  du.Apply(*this, 358, 236);
+  du.Place(add_control(TControlKind::GroupBox, -1, "Add Member Details"), 7, 4, 344, 204);
   const struct {
     int id;
     const char* label;
@@ -49,7 +49,7 @@ zj_member::zj_member(std::string settings, const std::string& record) : library_
   du.Place(add_control(TControlKind::Edit, kJoistClearance), 166, 76, 50, 12);
   bind_text(kBearerClearance, form.bearer_clearance);
   bind_text(kJoistClearance, form.joist_clearance);
-  du.Place(add_control(TControlKind::GroupBox, -1, "Allowed Usage"), 163, 96, 86, 66);
+  du.Place(add_control(TControlKind::GroupBox, -1, "Allowed Usage"), 163, 96, 98, 66);
   const struct {
     int id;
     const char* caption;
@@ -60,16 +60,16 @@ zj_member::zj_member(std::string settings, const std::string& record) : library_
                 {kJoist, "Allow as Joist", &form.joist}};
   y = 108;
   for (const auto& u : usages) {
-    du.Place(add_control(TControlKind::CheckBox, u.id, u.caption), 168, y, 78, 10);
+    du.Place(add_control(TControlKind::CheckBox, u.id, u.caption), 168, y, 90, 10);
     bind_check(u.id, *u.ticked);
     y += 13;
   }
-  du.Place(add_control(TControlKind::Label, -1, "Existing Members"), 256, 16, 76, 8);
-  du.Place(add_control(TControlKind::ListBox, kList), 256, 26, 76, 100);
-  add_picture(256, 130, 76, 74);
+  du.Place(add_control(TControlKind::Label, -1, "Existing Members"), 268, 16, 76, 8);
+  du.Place(add_control(TControlKind::ListBox, kList), 268, 26, 76, 100);
+  add_picture(268, 130, 76, 74);
   du.Place(add_control(TControlKind::Button, kAdd, "Add/Update"), 7, 214, 60, 15).SetDefault();
-  du.Place(add_control(TControlKind::Button, kDelete, "Delete"), 143, 214, 60, 15);
-  du.Place(add_control(TControlKind::Button, kClose, "Close"), 279, 214, 60, 15);
+  du.Place(add_control(TControlKind::Button, kDelete, "Delete"), 149, 214, 60, 15);
+  du.Place(add_control(TControlKind::Button, kClose, "Close"), 291, 214, 60, 15);
   declare(kAdd, kDelete);
   on_user(kTypeButton, notification::clicked, [this] {
     UpdateData(true);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -20,6 +21,7 @@
 #include "floor/dialogs/zj_jset.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"
+#include "floor/library/webbed_records.h"
 #include "floor/members/floor_member.h"
 
 namespace {
@@ -109,6 +111,44 @@ bool last_entity(sds_name out) { return sds_entlast(out) == RTNORM; }
 
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
+bool same_line(const zj_detail::line& a, const zj_detail::line& b) {
+  return a.name[0] == b.name[0] && a.name[1] == b.name[1];
+}
+
+// Deletes, from the drawing and from `lines`, each line whose two probes, built by `probe` at
+// the points `inset` in from its ends, both cross one line of `others` (the line itself aside);
+// the line that takes a deleted line's place in the set is examined next. `probe` takes the
+// line's ends, the point, the probe's two ends to set and the line's interior angle.
+void prune_lines(
+    std::vector<zj_detail::line>& lines, const std::vector<zj_detail::line>& others, double inset,
+    const std::function<void(const sds_point, const sds_point, const sds_point, sds_point, sds_point, double)>& probe) {
+  for (std::size_t i = 0; i < lines.size();) {
+    sds_point s, e, si, ei, a1, a2, b1, b2, x;
+    bool remove = false;
+    if (line_ends(lines[i].name, s, e)) {
+      const double theta = interior_of(lines[i].name);
+      polar(s, angle_of(s, e), inset, si);
+      polar(e, angle_of(e, s), inset, ei);
+      probe(s, e, si, a1, a2, theta);
+      probe(s, e, ei, b1, b2, theta);
+      for (const zj_detail::line& other : others) {
+        sds_point os, oe;
+        if (same_line(other, lines[i]) || !line_ends(other.name, os, oe)) continue;
+        if (crosses(a1, a2, os, oe, x) && crosses(b1, b2, os, oe, x)) {
+          remove = true;
+          break;
+        }
+      }
+    }
+    if (remove) {
+      sds_entdel(lines[i].name);
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
 }  // namespace
 
 void zj_detail::run_jd() {
@@ -128,10 +168,8 @@ double zj_detail::width_of(const std::string& record) const {
 
 std::string zj_detail::find_webbed_data(const std::vector<std::string>& webbed_lines,
                                         const std::string& member_record) {
-  const std::string name = get_record_field(member_record, member_field::name);
-  for (const std::string& l : webbed_lines)
-    if (get_record_field(l, 1) == name) return l;
-  return "";
+  if (member_record.empty()) return {};
+  return webbed_data_for(webbed_lines, get_record_field(member_record, member_field::name));
 }
 
 int zj_detail::run() {
@@ -140,14 +178,20 @@ int zj_detail::run() {
   stamp_version();
   load_settings();
   // Nothing is drawn for a floor whose members or outline cannot be made: the outline stays.
-  if (!read_floor_system()) return RTERROR;
+  if (!read_floor_system() || !spacings_given()) return RTERROR;
   if (!mark_interior_sides()) return RTERROR;
   draw_setout_circle();
   even_bearer_spacing();
-  if (!none(floor_field::internal_bearer) &&
-      !make_family(radians_to_degrees(joist_direction_) + 90, bearer_spacing_, bearers_))
+  const bool families = (none(floor_field::internal_bearer) ||
+                         make_family(radians_to_degrees(joist_direction_) + 90, bearer_spacing_, bearers_)) &&
+                        make_family(radians_to_degrees(joist_direction_), joist_spacing_, joists_);
+  if (!families) {
+    // Neither the lines of a family already made nor the set-out circle of a floor not laid out
+    // stay behind.
+    finish();
+    if (circle_[0] || circle_[1]) sds_entdel(circle_);
     return RTERROR;
-  if (!make_family(radians_to_degrees(joist_direction_), joist_spacing_, joists_)) return RTERROR;
+  }
   remove_edge_joist_lines();
   cut_joist_lines_at_bearers();
   classify_boundaries();
@@ -217,16 +261,14 @@ bool zj_detail::read_floor_system() {
   const std::string end = field(floor_field::end_bearer), side = field(floor_field::side_bearer),
                     internal = field(floor_field::internal_bearer), joist = field(floor_field::joist);
   for (const std::string& l : file.lines) {
-    if (l.compare(0, 6, "MEMBER") == 0) {
-      const std::string name = get_record_field(l, member_field::name);
-      if (name == end) end_record_ = l;
-      if (name == side) side_record_ = l;
-      if (name == internal) internal_record_ = l;
-      if (name == joist) joist_record_ = l;
-    } else if (l.compare(0, 10, "WBEAM_DATA") == 0) {
-      webbed_lines_.push_back(l);
-    }
+    if (l.compare(0, 6, "MEMBER") != 0) continue;
+    const std::string name = get_record_field(l, member_field::name);
+    if (name == end) end_record_ = l;
+    if (name == side) side_record_ = l;
+    if (name == internal) internal_record_ = l;
+    if (name == joist) joist_record_ = l;
   }
+  webbed_lines_ = webbed_data_lines(file.lines);
   if (!file.opened) {
     sds_printf("\nCannot read the floor system file %s: no floor was laid out...\n",
                floor_system_path(settings_).c_str());
@@ -252,8 +294,19 @@ bool zj_detail::read_floor_system() {
   return true;
 }
 
+bool zj_detail::spacings_given() const {
+  // A spacing of 0 (what the settings keep of a text that is no number) lays out no lines.
+  std::string wrong = joist_spacing_ > 0 ? "" : "joist spacing";
+  if (!none(floor_field::internal_bearer) && !(bearer_spacing_ > 0))
+    wrong += (wrong.empty() ? "" : " and the ") + std::string("internal bearer spacing");
+  if (wrong.empty()) return true;
+  sds_printf("\nThe %s of the floor settings must be more than 0: no floor was laid out...\n", wrong.c_str());
+  return false;
+}
+
 void zj_detail::draw_setout_circle() {
-  if (sds_command(RTSTR, "circle", RTPOINT, setout_, RTREAL, 100 * unit_, 0) == RTNORM)
+  if (sds_command(RTSTR, "circle", RTPOINT, setout_, RTREAL, 100 * unit_, 0) == RTNORM &&
+      sds_entlast(circle_) == RTNORM)
     set_xdata_on_last_entity("zf_floor", settings_);
 }
 
@@ -347,30 +400,10 @@ bool zj_detail::make_family(double degrees, double spacing, line_set& out) {
 
 void zj_detail::remove_edge_joist_lines() {
   const double w = std::atoi(get_record_field(joist_record_, member_field::drafting_width).c_str()) * unit_;
-  for (std::size_t i = 0; i < joists_.size();) {
-    sds_point s, e, si, ei;
-    bool remove = false;
-    if (line_ends(joists_[i].name, s, e)) {
-      polar(s, angle_of(s, e), 100 * unit_, si);
-      polar(e, angle_of(e, s), 100 * unit_, ei);
-      sds_point a1, a2, b1, b2, x;
-      probe_across(s, e, si, 1.75 * w, 1.75 * w, a1, a2);
-      probe_across(s, e, ei, 1.75 * w, 1.75 * w, b1, b2);
-      for (const line& b : boundary_) {
-        sds_point bs, be;
-        if (line_ends(b.name, bs, be) && crosses(a1, a2, bs, be, x) && crosses(b1, b2, bs, be, x)) {
-          remove = true;
-          break;
-        }
-      }
-    }
-    if (remove) {
-      sds_entdel(joists_[i].name);
-      joists_.erase(joists_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  prune_lines(joists_, boundary_, 100 * unit_,
+              [w](const sds_point s, const sds_point e, const sds_point at, sds_point a, sds_point b, double) {
+                probe_across(s, e, at, 1.75 * w, 1.75 * w, a, b);
+              });
 }
 
 void zj_detail::cut_lines(const sds_name cutter, double extend, double gap, line_set& lines) {
@@ -397,11 +430,14 @@ void zj_detail::cut_lines(const sds_name cutter, double extend, double gap, line
 
 // The gap half-width where an inline internal bearer crosses a line: half a single bearer's
 // width, the whole width of a doubled one.
+double zj_detail::bearer_gap() const {
+  const double w = width_of(internal_record_);
+  return field(floor_field::double_internal_bearers) == "0" ? w / 2 : w;
+}
+
 void zj_detail::cut_joist_lines_at_bearers() {
   if (none(floor_field::internal_bearer) || field(floor_field::inline_internal_bearers) != "1") return;
-  double h = width_of(internal_record_);
-  if (field(floor_field::double_internal_bearers) == "0") h /= 2;
-  for (const line& b : bearers_) cut_lines(b.name, 10 * unit_, h, joists_);
+  for (const line& b : bearers_) cut_lines(b.name, 10 * unit_, bearer_gap(), joists_);
 }
 
 void zj_detail::classify_boundaries() {
@@ -429,63 +465,25 @@ void zj_detail::split_side_lines_at_bearers() {
   if (none(floor_field::side_bearer) || none(floor_field::internal_bearer) ||
       field(floor_field::inline_internal_bearers) != "1")
     return;
-  double h = width_of(internal_record_);
-  if (field(floor_field::double_internal_bearers) == "0") h /= 2;
-  for (const line& b : bearers_) cut_lines(b.name, 10 * unit_, h, sides_);
+  for (const line& b : bearers_) cut_lines(b.name, 10 * unit_, bearer_gap(), sides_);
 }
 
 void zj_detail::remove_doubled_end_lines() {
-  for (std::size_t i = 0; i < ends_.size();) {
-    sds_point s, e, si, ei, a1, a2, b1, b2, x;
-    bool remove = false;
-    if (line_ends(ends_[i].name, s, e)) {
-      polar(s, angle_of(s, e), 100 * unit_, si);
-      polar(e, angle_of(e, s), 100 * unit_, ei);
-      probe_across(s, e, si, 100 * unit_, 100 * unit_, a1, a2);
-      probe_across(s, e, ei, 100 * unit_, 100 * unit_, b1, b2);
-      for (std::size_t j = 0; j < ends_.size() && !remove; ++j) {
-        sds_point os, oe;
-        if (j != i && line_ends(ends_[j].name, os, oe))
-          remove = crosses(a1, a2, os, oe, x) && crosses(b1, b2, os, oe, x);
-      }
-    }
-    if (remove) {
-      sds_entdel(ends_[i].name);
-      ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  const double reach = 100 * unit_;
+  prune_lines(ends_, ends_, reach,
+              [reach](const sds_point s, const sds_point e, const sds_point at, sds_point a, sds_point b, double) {
+                probe_across(s, e, at, reach, reach, a, b);
+              });
 }
 
 void zj_detail::remove_covered_side_lines() {
   const double w = std::atoi(get_record_field(joist_record_, member_field::drafting_width).c_str()) * unit_;
-  for (std::size_t i = 0; i < sides_.size();) {
-    sds_point s, e, si, ei, a1, a2, b1, b2, x;
-    bool remove = false;
-    if (line_ends(sides_[i].name, s, e)) {
-      const double theta = interior_of(sides_[i].name);
-      polar(s, angle_of(s, e), 100 * unit_, si);
-      polar(e, angle_of(e, s), 100 * unit_, ei);
-      polar(si, theta + kPi, 10 * unit_, a1);
-      polar(si, theta, 20 * unit_ + w, a2);
-      polar(ei, theta + kPi, 10 * unit_, b1);
-      polar(ei, theta, 20 * unit_ + w, b2);
-      for (const line& j : joists_) {
-        sds_point js, je;
-        if (line_ends(j.name, js, je) && crosses(a1, a2, js, je, x) && crosses(b1, b2, js, je, x)) {
-          remove = true;
-          break;
-        }
-      }
-    }
-    if (remove) {
-      sds_entdel(sides_[i].name);
-      sides_.erase(sides_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  const double unit = unit_;
+  prune_lines(sides_, joists_, 100 * unit_,
+              [w, unit](const sds_point, const sds_point, const sds_point at, sds_point a, sds_point b, double theta) {
+                polar(at, theta + kPi, 10 * unit, a);
+                polar(at, theta, 20 * unit + w, b);
+              });
 }
 
 namespace {

@@ -41,6 +41,7 @@ class zj_detail {
   void stamp_version();
   void load_settings();
   bool read_floor_system();
+  bool spacings_given() const;
   void draw_setout_circle();
   void even_bearer_spacing();
   bool mark_interior_sides();
@@ -76,6 +77,7 @@ class zj_detail {
   std::string field(int n) const;
   bool none(int settings_field) const;
   double width_of(const std::string& record) const;
+  double bearer_gap() const;
 
   std::vector<std::string> webbed_lines_;
   std::string settings_, end_record_, side_record_, internal_record_, joist_record_;
@@ -84,4 +86,5 @@ class zj_detail {
   int lunits_ = 2, luprec_ = 0;
   line_set boundary_, joists_, ends_, sides_, bearers_;
   sds_point setout_ = {0, 0, 0};
+  sds_name circle_ = {0, 0};
 };

@@ -43,10 +43,12 @@ std::string floor_system_path(const std::string& settings) {
 
 std::vector<std::string> list_floor_systems() { return list_record_files(floor_file_kind()); }
 
-floor_file_lines read_floor_system_file(const std::string& settings) {
+floor_file_lines read_floor_system_file(const std::string& settings) { return read_system_file(system_of(settings)); }
+
+floor_file_lines read_system_file(const std::string& system) {
   floor_file_lines file;
   std::string path, error;
-  if (!record_file_path(floor_file_kind(), system_of(settings), path, error)) return file;
+  if (!record_file_path(floor_file_kind(), system, path, error)) return file;
   std::vector<std::uint8_t> bytes;
   if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestFile) != 0) return file;
   file.opened = true;
@@ -133,4 +135,10 @@ bool delete_library_record(std::vector<std::string>& lines, const floor_record_k
   lines.erase(at);
   sds_prompt("\nSelected Item Now Removed...");
   return true;
+}
+
+std::string floor_layout_field(const std::string& system, int field) {
+  for (const std::string& line : read_system_file(system).lines)
+    if (get_record_field(line, 0) == "FLOOR_LAYOUT") return get_record_field(line, field);
+  return {};
 }

@@ -27,6 +27,10 @@ struct floor_file_lines {
   bool whole = true;
 };
 floor_file_lines read_floor_system_file(const std::string& settings);
+// The same for a system named on its own (a built joist or a member names its system).
+floor_file_lines read_system_file(const std::string& system);
+// Field `field` of the system's first FLOOR_LAYOUT record; empty when there is none.
+std::string floor_layout_field(const std::string& system, int field);
 
 // Writes the list over the file (CR LF after every line, through a temporary file). The empty
 // entry that reading added for the file's final line break is not written again, and a writer

@@ -1,6 +1,8 @@
 // The floor's option records.
 #include "option_records.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/data_records.h"
@@ -12,6 +14,8 @@ const option_record kCuttingListOptions{"jus_options", "T B W 1"};
 const option_record kMemberColours{"Zf_colours", "256 256 256 256"};
 const option_record kLabelPrefixes{"Zf_labels", "E S I J 1 1 1 1 1 1 180 1 0"};
 const option_record kBracketOptions{"bracket options", "111111 180"};
+const option_record kUnderFloor{"under_floor", "230 3000 230 110 1800 75 3000"};
+const option_record kRoughInOptions{"roughin_setting", "1 0 0 1 0 1 150"};
 
 namespace {
 
@@ -92,4 +96,17 @@ std::string bracket_options_text(const std::array<bool, 4>& shown) {
   std::string text;
   for (bool s : shown) text += s ? '1' : '0';
   return text + " 150";
+}
+
+std::string read_under_floor_settings() { return read_option_record(kUnderFloor); }
+
+std::string number_entry_refusal(const std::string& typed, double* number) {
+  const std::string text = trimmed(typed);
+  if (text.empty()) return "is empty";
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || !std::isfinite(value)) return "is not a number";
+  if (number) *number = value;
+  return {};
 }

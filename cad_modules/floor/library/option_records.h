@@ -1,7 +1,7 @@
 // The floor's option records: one blank-separated text per registry value of the section
 // "Zeltfloor", read with its built-in default when the value is missing or empty and written
-// whole when the user saves. The cutting list options, the member colours, the label prefixes
-// and the bracket options are such records.
+// whole when the user saves. The cutting list options, the member colours, the label prefixes,
+// the bracket options, the under-floor settings and the rough-in options are such records.
 #pragma once
 
 #include <array>
@@ -15,6 +15,8 @@ extern const option_record kCuttingListOptions;  // "jus_options"
 extern const option_record kMemberColours;       // "Zf_colours"
 extern const option_record kLabelPrefixes;       // "Zf_labels"
 extern const option_record kBracketOptions;      // "bracket options"
+extern const option_record kUnderFloor;          // "under_floor"
+extern const option_record kRoughInOptions;      // "roughin_setting"
 
 // The value, else the default; `is_default` tells which.
 std::string read_option_record(const option_record& record, bool* is_default = nullptr);
@@ -49,3 +51,11 @@ std::string label_prefixes_text(const label_prefixes& labels, std::string& refus
 // Bracket options: which connections the bracket plan shows, the first four characters.
 std::array<bool, 4> bracket_options_of(const std::string& text);
 std::string bracket_options_text(const std::array<bool, 4>& shown);  // "0100 150"
+
+// The under-floor record of the pier and post commands, read afresh by each of them: the stored
+// value, else "230 3000 230 110 1800 75 3000".
+std::string read_under_floor_settings();
+// Why a typed under-floor or rough-in entry cannot be stored ("" when it can): the record is read
+// by position, so an empty entry or one with a blank would move every later field; a text that is
+// no number would count as 0. `value` gets the number of an entry that can be stored.
+std::string number_entry_refusal(const std::string& typed, double* value = nullptr);

@@ -1,6 +1,6 @@
 // The field numbers of the floor's records, field 0 being the keyword: the floor settings record,
-// the library records of the floor system file (MEMBER, FIXING, PROPERTIES, WBEAM_TYPE) and the
-// webbed beam record.
+// the library records of the floor system file (MEMBER, FIXING, PROPERTIES, WBEAM_TYPE, FSHEET, EDGE),
+// the webbed beam record and the under-floor and rough-in option records.
 #pragma once
 
 // The floor settings record (field 23 the end word "ENDDV").
@@ -128,3 +128,84 @@ enum : int {
   end_web = 16,
 };
 }  // namespace wbeam_type_field
+
+// The extended-data applications of a built webbed joist, which the cutting list and parts
+// tables, the edit command, the design exchange and the floor output writers read. Chords and
+// webs are TRACE entities on "zf_chord" carrying their section's PROPERTIES record under their
+// kind's application and the webbed beam record under "zf_bdata"; the fixing circles on
+// "zf_part" carry the FIXING record under "zf_part". Each joist is detailed on a page: a named
+// view "1", "2", ... whose VIEW record holds one placement record per points line of the joist,
+// under the application "<mark>-<k>" (k from 1), the whole line as its text.
+namespace joist_app {
+inline constexpr const char* beam_data = "zf_bdata";
+inline constexpr const char* bottom_chord = "zf_bchord";
+inline constexpr const char* top_chord = "zf_tchord";
+inline constexpr const char* web = "zf_web";
+inline constexpr const char* end_web = "zf_eweb";
+inline constexpr const char* left_notch = "zf_lhnotch";
+inline constexpr const char* right_notch = "zf_rhnotch";
+inline constexpr const char* part = "zf_part";
+inline constexpr const char* load = "zf_load";
+inline constexpr const char* hole_mark = "zf_hole_mark";
+inline constexpr const char* support = "zf_support";
+inline constexpr const char* status = "zf_status";
+inline constexpr const char* cnc_marker = "zj_cnc_marker";
+inline constexpr const char* member_list = "zj_member_list";
+inline constexpr const char* part_list = "zj_part_list";
+// The members of a joist: chords and webs.
+inline constexpr const char* members = "zf_tchord,zf_bchord,zf_eweb,zf_web";
+// What the tables of a sheet are rebuilt from.
+inline constexpr const char* sheet = "zf_bdata,zj_member_list,zj_part_list,zf_web,zf_eweb,zf_bchord,zf_tchord,zf_part";
+}  // namespace joist_app
+
+// The under-floor record: the sizes and largest gaps of piers and posts, in drawing units.
+namespace under_floor_field {
+enum : int {
+  isolated_size = 0,
+  isolated_spacing = 1,
+  engaged_width = 2,
+  engaged_depth = 3,
+  engaged_spacing = 4,
+  post_size = 5,
+  post_spacing = 6,
+  count = 7,
+};
+}  // namespace under_floor_field
+
+// The rough-in options record: what the rough-in plan lays ("1" on), and the set-in of its outline.
+namespace rough_in_field {
+enum : int {
+  engaged_perimeter = 0,
+  isolated_perimeter = 1,
+  post_perimeter = 2,
+  isolated_interior = 3,
+  post_interior = 4,
+  internal_bearers = 5,
+  offset = 6,
+  count = 7,
+};
+}  // namespace rough_in_field
+
+// The FSHEET record of a floor sheet (lengths in millimetres).
+namespace sheet_field {
+enum : int {
+  pattern = 1,
+  length = 2,
+  width = 3,
+  end_screws = 4,
+  joist_screws = 5,
+  end_adhesive = 6,
+  joist_adhesive = 7,
+  name = 8,
+  colour = 9,
+  kind = 10,
+  screws_per_pack = 17,
+  grams_per_tube = 20,
+  end_word = 27,
+};
+}  // namespace sheet_field
+
+// The EDGE record of an edge former (lengths in millimetres).
+namespace edge_field {
+enum : int { name = 1, code = 2, max_length = 3, lapping = 4, height = 5, increase = 6, end_word = 7 };
+}  // namespace edge_field

@@ -29,10 +29,9 @@ std::vector<std::string> webbed_data_lines(const std::vector<std::string>& lines
 }
 
 std::string webbed_data_for(const std::vector<std::string>& data_lines, const std::string& section) {
-  std::string found;
   for (const std::string& line : data_lines)
-    if (get_record_field(line, 1) == section) found = line;
-  return found;
+    if (get_record_field(line, 1) == section) return line;
+  return {};
 }
 
 std::string last_webbed_beam() {

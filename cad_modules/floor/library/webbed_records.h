@@ -18,7 +18,7 @@ std::vector<std::string> webbed_beam_types(const std::vector<std::string>& lines
 std::string find_webbed_beam_type(const std::vector<std::string>& lines, const std::string& name);
 // Every line whose first ten characters are "WBEAM_DATA", in file order, carried whole.
 std::vector<std::string> webbed_data_lines(const std::vector<std::string>& lines);
-// Of those, the last whose field 1 is the section's name (later records win); empty when none is.
+// Of those, the first whose field 1 is the section's name; empty when none is.
 std::string webbed_data_for(const std::vector<std::string>& data_lines, const std::string& section);
 
 // The last webbed beam record of the registry, else the default.

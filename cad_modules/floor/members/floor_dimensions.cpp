@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kSnapEndIntersection = 33;
+// Members at one coordinate may differ by the arithmetic that placed them; a chain draws no
+// dimension of 0 between them.
+constexpr double kSameCoordinate = 1e-6;
 
 using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
@@ -75,7 +78,7 @@ void zj_dims::run() {
   const double sy = r[1] < p[1] ? -1 : 1, sx = r[0] < p[0] ? -1 : 1;
   if (chain) {
     for (std::size_t i = 0; i + 1 < at.size(); ++i) {
-      if (at[i] == at[i + 1]) continue;
+      if (at[i + 1] - at[i] < kSameCoordinate) continue;
       sds_point o1, o2;
       if (horizontal_) {
         o1[0] = at[i], o1[1] = p[1] + o * sy;

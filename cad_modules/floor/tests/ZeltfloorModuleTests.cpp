@@ -12,6 +12,7 @@
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
+#include "floor_host_fixture.h"
 #include "host/Host.h"
 #include "host/Modules.h"
 #include "host/sds.h"
@@ -81,20 +82,64 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jsc", "<dialog zj_colour 2>\n"},
                                                       {"jap", "<dialog zj_parts 2>\n"},
                                                       {"jas", "<dialog zj_section 2>\n"},
-                                                      {"jset", "<dialog zj_jset 2>\n"}};
+                                                      {"jset", "<dialog zj_jset 2>\n"},
+                                                      {"jua", ""},
+                                                      {"jus", ""},
+                                                      {"jcnc", ""},
+                                                      {"jem", "<esc>\n"},
+                                                      {"jwb", "<dialog zj_wbeam 2>\n"},
+                                                      {"jjd", ""},
+                                                      {"jto", "<esc>\n"},
+                                                      {"jla", "<esc>\n"},
+                                                      {"addhatch", ""},
+                                                      {"uru", "\n<dialog zj_roughin 2>\n<esc>\n"},
+                                                      {"usp", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"usi", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"use", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"uli", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"ule", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"ulp", "\n<dialog zj_ufloor 2>\n<esc>\n"},
+                                                      {"uset", "<dialog zj_ufloor 2>\n"},
+                                                      {"jid", "<dialog zj_insert 2>\n"},
+                                                      {"jad", "<dialog zj_add_dwg 2>\n"},
+                                                      {"j3d", ""},
+                                                      {"jdf", "<esc>\n"},
+                                                      {"fjset", "<dialog zj_sheet_set 2>\n"},
+                                                      {"qst", "<dialog zj_steel 2>\n"},
+                                                      {"jp1", "<dialog zj_purlin 2>\n"},
+                                                      {"jp2", "<dialog zj_holes 2>\n"},
+                                                      {"job", "<esc>\n"},
+                                                      {"jos", "<esc>\n"},
+                                                      {"jof", "<esc>\n"},
+                                                      {"jur", "<esc>\n"},
+                                                      {"jlr", "<esc>\n"},
+                                                      {"jbp", "<esc>\n"}};
   const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"},
                                                     {"jd", "setvar COPYMODE 1\n"},
                                                     {"jjc", "setvar OSMODE 512\nsetvar OSMODE 0\n"},
                                                     {"doh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
                                                     {"dov", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
                                                     {"djh", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
-                                                    {"djv", "setvar OSMODE 33\nsetvar OSMODE 0\n"}};
+                                                    {"djv", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"ule", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"uli", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"ulp", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
+                                                    {"use", "setvar OSMODE 545\nsetvar OSMODE 0\n"},
+                                                    {"usi", "setvar OSMODE 545\nsetvar OSMODE 0\n"},
+                                                    {"usp", "setvar OSMODE 545\nsetvar OSMODE 0\n"},
+                                                    {"qst", "setvar PLINEWID 0.0\nsetvar OSMODE 0\nsetvar OSMODE 37\n"},
+                                                    {"jbp", "command zoom \"E\"\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";
     if (auto a = answers.find(c); a != answers.end()) script += a->second;
   }
-  const cadhost_run r = run_cadhost({dir(), "all-commands", script, {MODULE_PATH}});
+  // c:addhatch appends to the pattern file it finds first: a copy, never the one beside cadhost.
+  const std::string support = dir() + "/all-commands-support";
+  std::filesystem::create_directories(support);
+  std::filesystem::copy_file(MV_TEST_DATA_DIR "/../../../../platform/host/support/icad.pat", support + "/icad.pat",
+                             std::filesystem::copy_options::overwrite_existing);
+  const cadhost_run r = run_cadhost({dir(), "all-commands", script, {MODULE_PATH}, {}, true, {"--support", support}});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   for (const char* c : kCommands) {
     auto snap = snaps.find(c);
@@ -136,15 +181,6 @@ namespace {
 
 std::string library_folder(const std::string& root) { return root + "/c/zeltwall/library/"; }
 
-std::vector<std::string> file_lines(const std::string& path) {
-  std::vector<std::string> out;
-  const std::string bytes = read_file_text(path);
-  std::size_t start = 0;
-  for (std::size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
-    out.push_back(bytes.substr(start, at - start));
-  return out;
-}
-
 }  // namespace
 
 // The three library editors as a designer uses them, on a drawing made by ezdxf: each form is
@@ -170,7 +206,7 @@ TEST_F(Zeltfloor, TheLibraryEditorsWriteTheirRecordsFromTheScript) {
                                      {"--dialog-images", images, "--setvar", "DIMZIN=0"}});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(
-      file_lines(library_folder(root) + "Generic.da7"),
+      crlf_file_lines(library_folder(root) + "Generic.da7"),
       (std::vector<std::string>{
           "[MEMBER]", "MEMBER \"C25024\" \"Lipped Cee\" 75 10000 10 5 10 5 0 255 201 J 0000 \"NA\" 4.44 75 1 x ENDMV",
           "[PARTS]", "FIXING SCX \"Tek Screw #12x35\" \"P/N\" 1.0 \"ea\" 10 x x ENDPD", "[SECTIONAL PROPERTIES]",
@@ -310,11 +346,11 @@ TEST_F(Zeltfloor, AnImperialDrawingTakesSectionWidthsInInches) {
   EXPECT_EQ(python("trace_widths.py", "'" + r.saved + "'"), "0.0,0.0 10500.0,0.0 2.953\n");
 }
 
-// c:jd as a designer runs it on a drawing made by ezdxf: Return at the first prompt opens the
-// settings (the level set to 2400 there), the rectangle drawn as one closed polyline is laid
-// out; a second run on the L-shape drawn as lines takes the settings of its time. ezdxf and
-// shapely read the result: only the two set-out circles and the members stay, every member
-// inside its outline.
+// c:jd as a designer runs it on a drawing made by ezdxf, the internal bearers' colour set by
+// c:jsc first: Return at the first prompt opens the settings (the level set to 2400 there), the
+// rectangle drawn as one closed polyline is laid out; a second run on the L-shape drawn as lines
+// takes the settings of its time. ezdxf and shapely read the result: only the two set-out
+// circles and the members stay, every member inside its outline with its colour and level.
 TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
   const std::string in = dir() + "/layout-in.dxf";
   const std::string rectangle = "0,0 9000,0 9000,3600 0,3600",
@@ -325,12 +361,13 @@ TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
   std::filesystem::create_directories(library_folder(root));
   std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
       << "[MEMBER]\r\n"
-         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 3 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 1 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
          "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV\r\n"
          "[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
   const std::string images = dir() + "/layout-images";
   std::filesystem::remove_all(images);
   const std::string script =
+      "jsc\n<dialog zj_colour 1012;1>\n3\n"  // internal bearers in colour 3, the others their section's
       "jd\n\n<dialog zj_jset 1008=2400;1>\nw\n-10,-10\n9010,3610\n\n0,0\n0\n"
       "jset\n<dialog zj_jset 1008=2500;1>\n"
       "jd\nw\n19990,-10\n29010,6010\n\n20000,0\n0\n";
@@ -342,9 +379,9 @@ TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
             "CIRCLE:2 TRACE:38\n"
             "circle 0,0 r100 level 2400\n"
             "circle 20000,0 r100 level 2500\n"
-            // Rows 450 .. 3150; bearers under the joists, doubled, at 3000 and 6000.
-            "zf_ebearer:2 zf_ibearer:4 zf_joist:7 zf_sbearer:2 astray:0\n"
+            // Rows 450 .. 3150; bearers under the joists, doubled, at 3000 and 6000, 200 lower.
+            "zf_ebearer:2@1/2400 zf_ibearer:4@3/2200 zf_joist:7@2/2400 zf_sbearer:2@1/2400 astray:0\n"
             // Six rows through both wings, seven in the upper one; bearers at 3000 and 6000 along.
-            "zf_ebearer:3 zf_ibearer:4 zf_joist:13 zf_sbearer:3 astray:0\n");
+            "zf_ebearer:3@1/2500 zf_ibearer:4@3/2300 zf_joist:13@2/2500 zf_sbearer:3@1/2500 astray:0\n");
   EXPECT_TRUE(std::filesystem::exists(images + "/zj_jset-1.png"));
 }

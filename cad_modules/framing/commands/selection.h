@@ -1,37 +1,11 @@
-// A host selection set owned by the command that made it: freed when it goes out of scope, with
-// its members by index and the framing filters the edit commands select with.
+// The selections of the framing edit commands: the owned selection set (common's), a pick that also
+// takes typed text, and an entity's handle.
 #pragma once
 
 #include <string>
 
+#include "common/drawing/owned_selection.h"
 #include "host/sds.h"
-
-class owned_selection {
- public:
-  owned_selection() = default;
-  owned_selection(const owned_selection&) = delete;
-  owned_selection& operator=(const owned_selection&) = delete;
-  ~owned_selection() { release(); }
-
-  // Selects with the mode ("X" the whole drawing, "C" a crossing window, nullptr the user's
-  // pick) and a filter of entity types and extended-data applications (either may be empty).
-  // Answers the host's status; the set is empty unless it is 5100.
-  int select(const char* mode, const std::string& types, const std::string& apps, const sds_point p1 = nullptr,
-             const sds_point p2 = nullptr);
-  // Selects with a filter list of the caller's (null: no filter).
-  int select_with(const char* mode, const sds_resbuf* filter, const sds_point p1 = nullptr,
-                  const sds_point p2 = nullptr);
-  long count() const;
-  bool at(long index, sds_name ent) const { return sds_ssname(ss_, index, ent) == RTNORM; }
-  void add(const sds_name ent);
-  void release();
-  bool empty() const { return count() == 0; }
-  long* name() { return ss_; }
-
- private:
-  sds_name ss_ = {0, 0};
-  bool held_ = false;
-};
 
 // Asks for an entity pick that also takes typed text (host input option 128): 5100 with the
 // entity and the pick point, RTKWORD (-5005) with the text in `typed`, else the host's status.
@@ -39,4 +13,3 @@ int pick_entity_or_text(const std::string& prompt, sds_name ent, sds_point pick,
 
 // The entity's group 5 (its handle), empty when it has none.
 std::string entity_handle(const sds_name ent);
-bool same_entity(const sds_name a, const sds_name b);

@@ -16,20 +16,19 @@ struct record_update {
   const std::string& value;
 };
 
-// Sets one field of a record the entity already has; answers whether the value changed.
-bool update_record(const sds_name ent, const record_update& u) {
+// Sets one field of a record the entity already has; a record it lacks is not made.
+void update_record(const sds_name ent, const record_update& u) {
   std::string record;
-  if (!get_xdata_text(ent, record, 1000, u.app) || get_record_field(record, u.field) == u.value) return false;
+  if (!get_xdata_text(ent, record, 1000, u.app)) return;
   set_record_field(record, u.value, u.field);
   set_xdata_text(ent, u.app, record);
-  return true;
 }
 
 // The first record of a pair decides whether the second is touched at all.
-bool update_pair(const sds_name ent, const record_update& first, const record_update& second) {
-  if (!has_xdata(ent, first.app)) return false;
-  bool changed = update_record(ent, first);
-  return update_record(ent, second) || changed;
+void update_pair(const sds_name ent, const record_update& first, const record_update& second) {
+  if (!has_xdata(ent, first.app)) return;
+  update_record(ent, first);
+  update_record(ent, second);
 }
 
 }  // namespace
@@ -39,9 +38,11 @@ void zf_run_update::run_updateall() {
   update.update_all_panels();
 }
 
+// The total reported is every entity selected, wall panels and detail texts alike, whether or not
+// its values were already those of the build settings.
 int zf_run_update::update_all_panels() {
   owned_selection all;
-  int changed = 0;
+  int updated = 0;
   if (all.select("X", "trace,text", "panel trace,detail tdata") == RTNORM) {
     sds_name first;
     if (all.at(0, first)) {
@@ -60,14 +61,14 @@ int zf_run_update::update_all_panels() {
     // An empty value would cut the records short as well; take what the settings pages take.
     if (options.empty()) options = "0000";
     if (holes.empty()) holes = "0";
+    updated = int(all.count());
     for (long i = 0; i < all.count(); ++i) {
       sds_name ent;
       if (!all.at(i, ent)) continue;
-      bool panel = update_pair(ent, {"panel trace", 7, options}, {"panel code", 11, holes});
-      bool detail = update_pair(ent, {"detail tdata", 7, options}, {"detail cdata", 11, holes});
-      changed += panel || detail;
+      update_pair(ent, {"panel trace", 7, options}, {"panel code", 11, holes});
+      update_pair(ent, {"detail tdata", 7, options}, {"detail cdata", 11, holes});
     }
   }
-  sds_prompt(("\nUpdated a Total of " + format_integer(changed, 2, 0) + " Panels...\n").c_str());
-  return changed;
+  sds_prompt(("\nUpdated a Total of " + format_integer(updated, 2, 0) + " Panels...\n").c_str());
+  return updated;
 }

@@ -117,7 +117,7 @@ void af_add_dwg::on_delete() {
   const std::string deleted = selected_;
   if (!remove(kDetails, deleted)) return;
   sds_prompt("\nSelected Detail Drawing Deleted...\n");
-  delete_detail_drawing(deleted);
+  delete_detail_drawing(kDetailFolder, deleted);
   name = description = selected_ = {};
   load_library();
   show_values();
@@ -130,8 +130,8 @@ void af_add_dwg::add_at_command_line() {
   if (name.size() < 2 || description.size() < 2) {
     sds_alert("\nSorry Data Incomplete...");
   } else {
-    make_detail_folder();
-    if (write_detail_drawing(name, selection, base, factor_)) {
+    make_detail_folder(kDetailFolder);
+    if (write_detail_drawing(kDetailFolder, name, selection, base, factor_)) {
       load_library();
       const std::string record =
           std::string(fabrication ? "FAB_DWG " : "CON_DWG ") + quoted(name) + " " + quoted(record_text(description));

@@ -6,11 +6,8 @@
 
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/files/module_files.h"
-#include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "dialog_units.h"
-#include "system/Folders.h"
 
 void library_editor::read_units() {
   SetCaption(get_dialog_title());
@@ -67,15 +64,6 @@ bool library_editor::is_length(const std::string& text) const {
   return sds_distof(text.c_str(), lunits_, &value) == RTNORM;
 }
 
-std::string record_text(const std::string& typed) {
-  std::string text = typed;
-  for (char& c : text) {
-    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    if (c == '"') c = '\'';
-  }
-  return text;
-}
-
 // By value: std::quoted would be the better match for a text that is not const.
 std::string quoted(std::string text) { return "\"" + text + "\""; }
 
@@ -83,46 +71,4 @@ bool has_blank_inside(const std::string& text) {
   const char* blanks = " \t\r\n";
   const std::size_t first = text.find_first_not_of(blanks), last = text.find_last_not_of(blanks);
   return first != std::string::npos && text.find_first_of(blanks, first) < last;
-}
-
-std::string drawing_name_refusal(const std::string& name) {
-  if (name.empty()) return "no drawing is named";
-  if (std::string refused = file_name_refusal(name); !refused.empty()) return refused;
-  if (name.find('"') != std::string::npos) return "the name holds a double quote";
-  return {};
-}
-
-std::string detail_drawing_path(const std::string& name) { return get_block_path() + "zeltwall\\" + name + ".dwg"; }
-
-void make_detail_folder() { sys::ForceDirectories(module_file_path(get_block_path() + "zeltwall")); }
-
-bool pick_detail(sds_name selection, sds_point base) {
-  sds_prompt("\nSelect Entities to Include in Detail...\n");
-  if (sds_ssget(nullptr, nullptr, nullptr, nullptr, selection) != RTNORM) return false;
-  if (sds_getpoint(nullptr, "\nSelect Insertion Point for Detail...", base) == RTNORM) return true;
-  sds_ssfree(selection);
-  return false;
-}
-
-bool write_detail_drawing(const std::string& name, const sds_name selection, const sds_point base, double factor) {
-  const std::string refused = drawing_name_refusal(name);
-  if (!refused.empty()) {
-    sds_printf("\nSorry...Drawing name \"%s\" refused: %s...\n", name.c_str(), refused.c_str());
-    return false;
-  }
-  set_sysvar_integer("filedia", 0);
-  int result = sds_command(RTSTR, "scale", RTPICKS, selection, RTSTR, "", RTPOINT, base, RTREAL, 1.0 / factor, 0);
-  if (result == RTNORM)
-    result = sds_command(RTSTR, "wblock", RTSTR, detail_drawing_path(name).c_str(), RTSTR, "", RTPOINT, base, RTPICKS,
-                         selection, RTSTR, "", 0);
-  set_sysvar_integer("filedia", 1);
-  return result == RTNORM;
-}
-
-void delete_detail_drawing(const std::string& name) {
-  if (!drawing_name_refusal(name).empty()) return;
-  // The host keeps its drawings as DXF under the ".dwg" name's stem.
-  const std::string path = detail_drawing_path(name);
-  delete_module_file(path);
-  delete_module_file(path.substr(0, path.size() - 4) + ".dxf");
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/dialogs/zf_dialog.h"
+#include "common/drawing/detail_drawings.h"
+#include "common/text/record_texts.h"
 #include "framing/settings/wall_system_file.h"
 #include "host/sds.h"
 
@@ -49,25 +51,11 @@ class library_editor : public zf_dialog {
   int lunits_ = 2, luprec_ = 0;
 };
 
-// A typed text made fit for a one-line, double-quoted record field: line breaks and tabs become
-// blanks and double quotes single quotes.
-std::string record_text(const std::string& typed);
 std::string quoted(std::string text);  // by value: std::quoted would be the better match for a text that is not const
 // True when a blank, tab or line break stands between other characters: in an unquoted record
 // field it would split the field and shift every later one.
 bool has_blank_inside(const std::string& text);
 
-// Detail drawings: one file per drawing below the block folder's "zeltwall" folder. A name that is
-// empty or could leave that folder gives the reason; an empty text for a good name.
-std::string drawing_name_refusal(const std::string& name);
-std::string detail_drawing_path(const std::string& name);  // "<block path>zeltwall\<name>.dwg"
-// Scales the selection about the base to millimetres (by 1 / factor) and writes it with "wblock"
-// under the name; false when the name is refused or a host command fails.
-bool write_detail_drawing(const std::string& name, const sds_name selection, const sds_point base, double factor);
-// Deletes the drawing of that name; a missing file is no error. Refused names delete nothing.
-void delete_detail_drawing(const std::string& name);
-// Creates the "zeltwall" folder below the block folder; an existing folder is no error.
-void make_detail_folder();
-// Lets the user pick the entities and the insertion point at the command line; false when either
-// pick is cancelled (the selection is then freed).
-bool pick_detail(sds_name selection, sds_point base);
+// The wall module's detail drawings live in the block folder's "zeltwall" folder
+// (common/drawing/detail_drawings).
+inline constexpr const char* kDetailFolder = "zeltwall";

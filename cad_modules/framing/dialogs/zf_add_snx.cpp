@@ -101,7 +101,7 @@ int zf_add_snx::show_editor() {
 }
 
 void zf_add_snx::load_library() {
-  make_detail_folder();
+  make_detail_folder(kDetailFolder);
   ensure_header(system_, kNoggins.headers.front());
   lines_ = read_lines(system_).lines;
 }
@@ -182,7 +182,7 @@ void zf_add_snx::on_delete() {
       drawings.push_back(get_record_field(line, 2));
   if (!remove(kNoggins, description)) return;
   sds_prompt("\nSelected Detail Drawing Deleted...");
-  for (const std::string& drawing : drawings) delete_detail_drawing(drawing);
+  for (const std::string& drawing : drawings) delete_detail_drawing(kDetailFolder, drawing);
   name = description = minimum_length = heights = selected_ = {};
   strong = weak = false;
   load_library();
@@ -199,7 +199,7 @@ void zf_add_snx::add_at_command_line() {
     sds_alert("\nSorry Data Incomplete...");
   } else if (record.empty()) {
     sds_alert("\nSorry...Minimum length and heights must be lengths...\n");
-  } else if (write_detail_drawing(name, selection, base, factor_)) {
+  } else if (write_detail_drawing(kDetailFolder, name, selection, base, factor_)) {
     load_library();
     if (store(kNoggins, record_text(description), record)) sds_prompt("\nDetail Added to Library...\n");
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <span>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -349,64 +351,76 @@ std::string zf_list_ceiling::fastener_code() const {
   return type;
 }
 
-void zf_list_ceiling::apply() {
-  // Each changed value in its stored form; the others stay as each panel has them.
-  std::vector<std::pair<int, std::string>> fields;
-  auto text = [&](int id, int field) {
-    if (changed(id)) fields.push_back({field, trim_text(control_text(id), kBlanks)});
-  };
-  text(kSystem, 0);
-  if (changed(kModel)) fields.push_back({1, model_code()});
-  if (changed(kNogginLocations)) {
-    std::string stored;
-    for (const std::string& at : text_words(control_text(kNogginLocations))) {
-      double value = 0;
-      if (lunits_ != 2 && sds_distof(at.c_str(), lunits_, &value) != RTNORM) {
-        sds_alert(("\"" + at + "\" is no length for the noggin locations.\nNothing was changed.").c_str());
-        return;
-      }
-      stored += (stored.empty() ? "" : " ") + (lunits_ == 2 ? at : imperial_text_to_metric(lunits_, at, 0));
+std::optional<std::string> zf_list_ceiling::stored_noggin_locations() const {
+  std::string stored;
+  for (const std::string& at : text_words(control_text(kNogginLocations))) {
+    double value = 0;
+    if (lunits_ != 2 && sds_distof(at.c_str(), lunits_, &value) != RTNORM) {
+      sds_alert(("\"" + at + "\" is no length for the noggin locations.\nNothing was changed.").c_str());
+      return std::nullopt;
     }
-    fields.push_back({4, stored});
+    stored += (stored.empty() ? "" : " ") + (lunits_ == 2 ? at : imperial_text_to_metric(lunits_, at, 0));
+  }
+  return stored;
+}
+
+// Every value in its stored form. One that differs from the first panel's record as read is
+// written into each confirmed panel; an equal one leaves each panel's own. So a stored noggin
+// type "X" (shown "None") goes back as "0" and a red line "X" as "None". A length shown in feet
+// and inches is written only once it was typed: converting the shown text back could only move
+// the stored millimetres.
+std::optional<std::vector<std::pair<int, std::string>>> zf_list_ceiling::stored_values() const {
+  std::vector<std::pair<int, std::string>> values;
+  auto text = [&](int id, int field) { values.push_back({field, trim_text(control_text(id), kBlanks)}); };
+  text(kSystem, 0);
+  values.push_back({1, model_code()});
+  if (lunits_ == 2 || changed(kNogginLocations)) {
+    const std::optional<std::string> locations = stored_noggin_locations();
+    if (!locations) return std::nullopt;
+    values.push_back({4, *locations});
   }
   text(kLevel, 5);
   text(kColour, 6);
   if (changed(kStudSpacing)) {
     const std::optional<std::string> spacing = typed_length(kStudSpacing, "the stud spacing");
-    if (!spacing) return;
-    fields.push_back({8, *spacing});
+    if (!spacing) return std::nullopt;
+    values.push_back({8, *spacing});
+  } else if (lunits_ == 2) {
+    text(kStudSpacing, 8);
   }
-  if (changed(kSpacingType)) {
-    const std::string shown = trim_text(control_text(kSpacingType), kBlanks);
-    std::string code = shown;
-    for (int i = 0; i < 6; ++i)
-      if (shown == kSpacingTypes[i]) code = std::to_string(i);
-    fields.push_back({9, code});
-  }
-  if (changed(kRedLine)) {
-    const std::string shown = trim_text(control_text(kRedLine), kBlanks);
-    fields.push_back({12, shown == "None" ? "X" : shown});
-  }
+  const auto code = [&](int id, int field, std::span<const char* const> captions) {
+    const std::string shown = trim_text(control_text(id), kBlanks);
+    std::string stored = shown;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+      if (shown == captions[i]) stored = std::to_string(i);
+    values.push_back({field, stored});
+  };
+  code(kSpacingType, 9, kSpacingTypes);
+  text(kRedLine, 12);
   text(kRakeWidth, 16);
   text(kRakeLength, 17);
-  if (changed(kNogginType)) {
-    const std::string shown = trim_text(control_text(kNogginType), kBlanks);
-    std::string code = shown;
-    for (int i = 0; i < 3; ++i)
-      if (shown == kNogginTypes[i]) code = std::to_string(i);
-    fields.push_back({18, code});
-  }
+  code(kNogginType, 18, kNogginTypes);
   text(kStaggerOffset, 19);
-  if (changed(kFastenerQuantity) || changed(kFastenerType)) fields.push_back({20, fastener_code()});
-  for (auto& [field, value] : fields)
+  values.push_back({20, fastener_code()});
+  std::vector<std::pair<int, std::string>> differing;
+  for (auto& [field, value] : values) {
     if (value.empty()) value = "X";
-  const bool new_label = changed(kLabel);
-  const std::string new_label_text = trim_text(control_text(kLabel), kBlanks);
+    if (value != get_record_field(first_record_, field)) differing.push_back({field, value});
+  }
+  return differing;
+}
+
+void zf_list_ceiling::apply() {
+  const std::optional<std::vector<std::pair<int, std::string>>> fields = stored_values();
+  if (!fields) return;
+  const std::string new_label = trim_text(control_text(kLabel), kBlanks);
+  const bool relabel = new_label != get_record_field(first_record_, 7);
   const std::pair<int, int> materials[] = {{kBottomPlate, 0}, {kTopPlate, 1}, {kNoggin, 4}, {kStud, 6}};
   std::vector<std::pair<int, std::string>> material_fields;
   for (const auto& [id, field] : materials)
-    if (changed(id)) material_fields.push_back({field, trim_text(control_text(id), kBlanks)});
-  if (fields.empty() && !new_label && material_fields.empty()) return;
+    if (const std::string shown = trim_text(control_text(id), kBlanks);
+        shown != get_record_field(first_materials_, field))
+      material_fields.push_back({field, shown});
 
   const long count = entity_count();
   if (count == 1) set_amend_all();
@@ -417,16 +431,19 @@ void zf_list_ceiling::apply() {
     if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
     std::string record;
     get_xdata_text(ent, record, 1000, kApp);
-    const std::string before = record;
-    if (new_label) {
-      set_record_field(record, new_label_text, 7);
+    if (relabel) {
+      set_record_field(record, new_label, 7);
       sds_name text_entity;
       const std::string handle = get_record_field(record, 14);
       if (!handle.empty() && sds_handent(handle.c_str(), text_entity) == RTNORM)
-        set_entity_string(text_entity, new_label_text + get_record_field(record, 13), 1);
+        set_entity_string(text_entity, new_label + get_record_field(record, 13), 1);
     }
-    for (const auto& [field, value] : fields) set_record_field(record, value, field);
-    if (record != before && write_checked(ent, kApp, record, 25)) {
+    for (const auto& [field, value] : *fields) set_record_field(record, value, field);
+    if (get_record_field(record, 25) == "EOL")
+      set_xdata_text(ent, kApp, record);
+    else
+      sds_alert("Error With Ceiling Data...");
+    if (relabel || !fields->empty()) {
       mark_entity(ent, 5);
       ++amended;
     }

@@ -4,6 +4,7 @@
 // system or model sets the four materials back to "Auto".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ class zf_list_ceiling : public zf_object_dialog {
   void fill_list(int id);
   std::string model_code() const;
   std::string fastener_code() const;
+  // The noggin locations in millimetres; none when one is no length (the user was told).
+  std::optional<std::string> stored_noggin_locations() const;
+  // The fields whose stored value differs from the first panel's record as read, with that value;
+  // none when a typed value is refused (the user was told).
+  std::optional<std::vector<std::pair<int, std::string>>> stored_values() const;
 
   std::vector<std::string> lines_;
   std::string build_settings_, noggin_settings_, system_fastener_;

@@ -153,8 +153,8 @@ void lay_soffit(int kind) {
 }  // namespace
 
 std::string downpipe_record(const std::string& line, const std::string& quantity) {
-  return " zr_downpipe \"" + get_record_field(line, 0) + "\" \"" + get_record_field(line, 1) + "\" \" \" " +
-         get_record_field(line, 2) + " " + quantity + " " + get_record_field(line, 5) + " DP ";
+  return blank_record({"zr_downpipe", get_record_field(line, 0), get_record_field(line, 1), " ",
+                       get_record_field(line, 2), quantity, get_record_field(line, 5), "DP"});
 }
 
 std::string soffit_quantity(int kind, double run, double main_pitch, double verandah_pitch, double cover,

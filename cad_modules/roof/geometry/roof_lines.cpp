@@ -25,7 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadialHip = 0.29289322;  // 1 - cos 45 degrees
 constexpr const char* kShortOptions = "90 75 125 100 90 75 75 75 4 Dot 30";
 constexpr const char* kLongOptions = "90 75 125 100 90 75 75 75 4 Dot 30 8 8";
-constexpr const char* kTerminated = "\nCreation of Roof Lines Terminated...";
+constexpr const char* kTerminated = "\nCreation of Roof Lines Terminated...\n";
 
 double length(plan_point a, plan_point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -198,9 +198,9 @@ std::string section_lines(const roof_section& s, std::vector<typed_line>& lines)
     add(C, M2, "HIP");
     add(E, M2, "HIP");
   }
-  const double S = s.setback, g = s.setback - s.overhang;
   if (s.t1 == "D") {
-    M1 = toward(toward(M1, S, P2, P3), s.overhang, P3, P2);
+    const double S = s.setback[0], g = S - s.overhang[0];
+    M1 = toward(toward(M1, S, P2, P3), s.overhang[0], P3, P2);
     const plan_point K1 = toward(toward(P1, g, P1, P4), g, P1, P2), K2 = toward(toward(P1, S, P1, P4), S, P1, P2),
                      K3 = toward(toward(P2, g, P2, P3), g, P2, P1), K4 = toward(toward(P2, S, P2, P3), S, P2, P1);
     add(P1, K2, "HIP");
@@ -210,7 +210,8 @@ std::string section_lines(const roof_section& s, std::vector<typed_line>& lines)
     add(K2, K4, "DUTCH");
   }
   if (s.t2 == "D") {
-    M2 = toward(toward(M2, S, P3, P2), s.overhang, P2, P3);
+    const double S = s.setback[1], g = S - s.overhang[1];
+    M2 = toward(toward(M2, S, P3, P2), s.overhang[1], P2, P3);
     const plan_point K1 = toward(toward(P3, g, P3, P2), g, P3, P4), K2 = toward(toward(P3, S, P3, P2), S, P3, P4),
                      K3 = toward(toward(P4, g, P4, P1), g, P4, P3), K4 = toward(toward(P4, S, P4, P1), S, P4, P3);
     add(P3, K2, "HIP");
@@ -260,9 +261,11 @@ void zr_rooflines::run_rcl() {
   const std::string options = sheet_options(10, kShortOptions);
   set_osmode(33);
   sds_point a, b, c;
-  int rc;
-  while ((rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an first point for roof lines...", a)) == RTNONE)
+  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an first point for roof lines...", a);
+  if (rc == RTNONE) {  // a plain Return: the roof settings, then the first point once more
     zr_roof_settings::run_rset();
+    rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an first point for roof lines...", a);
+  }
   if (rc != RTNORM || sds_getpoint(a, "\nSelect an second point for roof lines...", b) != RTNORM ||
       sds_getpoint(b, "\nSelect an third point for roof lines...", c) != RTNORM) {
     set_osmode(0);
@@ -310,15 +313,19 @@ void zr_rooflines::run_rcl() {
   settings.load_settings();
   s.pitch = text_to_real(get_record_field(settings.record[3], kMainPitch));
   s.drop = setting_or("Dropped_Saddle", "300");
-  s.setback = setting_or("Zt_dutch", "1800");
-  s.overhang = setting_or("Zt_dgable", "200");
+  double setback = setting_or("Zt_dutch", "1800"), overhang = setting_or("Zt_dgable", "200");
   square_section(s, corners);  // the hip roof's turn needs both end types
+  // A Dutch end takes the setback and overhang answered for it; the second end is offered the
+  // first end's answers.
   for (int end = 0; end < 2; ++end) {
-    if ((end == 0 ? s.t1 : s.t2) != "D") continue;
-    sds_point base;
-    to_sds(end == 0 ? corners.m1 : corners.m2, base);
-    ask_distance(base, "\nEnter distance for Dutch setback...< ", "Zt_dutch", s.setback);
-    ask_distance(base, "\nEnter distance for Dutch overhang...< ", "Zt_dgable", s.overhang);
+    if ((end == 0 ? s.t1 : s.t2) == "D") {
+      sds_point base;
+      to_sds(end == 0 ? corners.m1 : corners.m2, base);
+      ask_distance(base, "\nEnter distance for Dutch setback...< ", "Zt_dutch", setback);
+      ask_distance(base, "\nEnter distance for Dutch overhang...< ", "Zt_dgable", overhang);
+    }
+    s.setback[end] = setback;
+    s.overhang[end] = overhang;
   }
   if (s.t2 == "DR") {
     zr_dropped_saddle dialog;
@@ -342,7 +349,7 @@ void zr_rooflines::run_rcl() {
   merge_saddles_into_hips();
   set_sysvar_real("LTSCALE", ltscale);
   sds_redraw(nullptr, 0);
-  sds_printf("\nRoof Line Creation Complete...");
+  sds_printf("\nRoof Line Creation Complete...\n");
 }
 
 void zr_code_as::run_tr() {

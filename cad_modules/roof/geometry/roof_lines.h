@@ -21,11 +21,13 @@ struct typed_line {
 };
 
 // One section of c:rcl: the three picked points, the end types of the first (P1-P2) and second
-// end, and the Dutch setback and overhang, the dropped saddle's distance and the roof pitch.
+// end, the Dutch setback and overhang of each end (each Dutch end is asked its own), the dropped
+// saddle's distance and the roof pitch.
 struct roof_section {
   plan_point p1, p2, p3;
   std::string t1, t2;
-  double setback = 1800, overhang = 200, drop = 300, pitch = 22.5;
+  double setback[2] = {1800, 1800}, overhang[2] = {200, 200};
+  double drop = 300, pitch = 22.5;
 };
 
 // The squared section's corners and ridge ends after the hip-roof turn, before the end

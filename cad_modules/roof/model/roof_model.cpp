@@ -19,8 +19,8 @@ std::string bar_record(const component_record& r) {
 }
 
 std::string blank_record(const component_record& r) {
-  return r.kind + " " + quoted(r.item) + " " + quoted(r.part) + " " + quoted(r.appended) + " " + r.unit + " " +
-         r.quantity + " " + r.length + " " + r.tag;
+  return " " + r.kind + " " + quoted(r.item) + " " + quoted(r.part) + " " + quoted(r.appended) + " " + r.unit + " " +
+         r.quantity + " " + r.length + " " + r.tag + " ";
 }
 
 component_record read_component_record(const std::string& text) {

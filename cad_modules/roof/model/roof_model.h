@@ -100,7 +100,8 @@ struct component_record {
 };
 // "|kind|item|...|tag|": a field may hold blanks.
 std::string bar_record(const component_record& r);
-// The downpipe form: blank-separated, item, part number and appended text quoted.
+// The downpipe form: blank-separated between a leading and a trailing blank, item, part number and
+// appended text quoted.
 std::string blank_record(const component_record& r);
 // Fields 0 to 7 of either form.
 component_record read_component_record(const std::string& text);

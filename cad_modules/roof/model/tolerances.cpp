@@ -1,6 +1,7 @@
 #include "tolerances.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/data_records.h"
@@ -66,8 +67,9 @@ bool is_number(const std::string& text) {
   if (text.empty()) return false;
   char* end = nullptr;
   errno = 0;
-  std::strtod(text.c_str(), &end);
-  return errno == 0 && end && *end == '\0';
+  const double value = std::strtod(text.c_str(), &end);
+  // "inf" and "nan" read as numbers but are no length.
+  return errno == 0 && end && *end == '\0' && std::isfinite(value);
 }
 
 }  // namespace

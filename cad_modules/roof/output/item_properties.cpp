@@ -111,7 +111,7 @@ void zr_listing::write_back() {
     sds_ssfree(labels);
   }
   sds_relrb(filter);
-  sds_printf("\nMaterial Properties Updated...");
+  sds_printf("\nMaterial Properties Updated...\n");
 }
 
 void zr_listing::OnOK() {

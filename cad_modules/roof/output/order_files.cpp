@@ -148,7 +148,7 @@ void zr_sandle::run() {
     machine_file file;
     if (!file.write_lines(file.output_path(drawing, ".rof"), rof_lines(dwgname, fascias, gutters))) return;
   }
-  sds_printf("\nCNC Generation Now Complete...");
+  sds_printf("\nCNC Generation Now Complete...\n");
 }
 
 void zr_vandrel::run() {

@@ -1,6 +1,8 @@
 #include "roof/output/roof_xml.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -108,6 +110,7 @@ std::vector<std::string> roof_import_xml(const std::string& drawing, const std::
 std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines) {
   std::vector<std::string> edges;
   for (const std::string& raw : lines) {
+    if (raw.size() > kModuleLineLength) break;
     std::string line = trimmed(raw);
     if (line.compare(0, 5, "<Edge") != 0) continue;
     for (const char* name : {"<Edge ", "X1=", "Y1=", "Z1=", "X2=", "Y2=", "Z2=", "/>"}) remove_all(line, name);
@@ -124,6 +127,25 @@ void edge_ends(const std::string& edge, double& x1, double& y1, double& x2, doub
 }
 
 namespace {
+
+// The lines of a file whole (LF, CR LF or CR ends): the edge reader decides what a long line does.
+bool read_whole_lines(const std::string& path, std::vector<std::string>& lines) {
+  std::ifstream in(module_file_path(path), std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      line += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return true;
+}
 
 bool read_plane(const sds_name mesh, xml_roof_plane& plane) {
   std::string record;
@@ -229,7 +251,7 @@ void zr_rxmlin::run_rxmlin() {
   if (sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), "xml", 0, &answer) == RTNORM) {
     const std::string path = answer.restype == RTSTR && answer.resval.rstring ? answer.resval.rstring : "";
     std::vector<std::string> lines;
-    if (!path.empty() && read_module_lines(path, lines))
+    if (!path.empty() && read_whole_lines(path, lines))
       draw_edges(read_edge_texts(lines));
     else if (!path.empty())
       sds_printf("\nCould not read %s...\n", path.c_str());

@@ -28,7 +28,8 @@ std::vector<std::string> roof_import_xml(const std::string& drawing, const std::
                                          const std::vector<xml_roof_plane>& planes);
 
 // The edges of the lines: each line that, trimmed, begins with "<Edge", with its element and
-// attribute names taken out; the values stand by position, X1 Y1 Z1 X2 Y2 Z2.
+// attribute names taken out; the values stand by position, X1 Y1 Z1 X2 Y2 Z2. A line longer than
+// the reader takes (1509 characters) ends the reading, so that no edge comes from a line cut short.
 std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines);
 // The plan ends of an edge text (a value that is no number reads 0).
 void edge_ends(const std::string& edge, double& x1, double& y1, double& x2, double& y2);

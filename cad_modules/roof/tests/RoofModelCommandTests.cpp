@@ -120,13 +120,15 @@ TEST_F(RoofModelCommands, RoofAreaStatisticsCarryThePlanAndPitchedAreas) {
 }
 
 // c:rcl on a 6000 x 8000 section with a radial second end, then a Dutch first end (setback 1800,
-// overhang answered 250) with a dropped saddle at 45 degrees (300 back); c:tr chords the arc into
+// overhang answered 250) with a dropped saddle at 45 degrees (300 back), then two Dutch ends, the
+// first keeping 1800 and 250, the second answered 1000 and 300; c:tr chords the arc into
 // 8 lines, splits the polyline and deletes the zero-length line.
 TEST_F(RoofModelCommands, RoofLinesBySectionAndCodedFromDrawnItems) {
   python("make_code_as.py", "'" + root_ + "/end.dxf'");
   cadhost_run r = run("lines",
                       "rcl\n0,0\n6000,0\n5000,8000\nG\nR\n"
                       "rcl\n0,20000\n6000,20000\n6000,28000\nD\nDR\n\n250\n<dialog zr_dropped_saddle 1004=45;1>\n"
+                      "rcl\n0,40000\n6000,40000\n6000,48000\nD\nD\n\n\n1000\n300\n"
                       "tr\nw\n18000,-100\n32000,1100\n\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   const std::string out = python("read_roof_lines.py", "'" + r.saved + "'");
@@ -138,6 +140,9 @@ TEST_F(RoofModelCommands, RoofLinesBySectionAndCodedFromDrawnItems) {
       "1800.00,21800.00-4200.00,21800.00 roof_line roof_line=1 zt_limit=roof_line zt_truss=1 DUTCH=1\n",
       "300.00,28000.00-3000.00,30700.00 roof_line roof_line=1 zt_limit=roof_line zt_truss=1 VALLEY=1\n",
       "3000.00,21550.00-3000.00,30700.00 roof_line roof_line=1 zt_limit=roof_line zt_truss=1 RIDGE=1\n",
+      "3000.00,41550.00-1550.00,41550.00 roof_line roof_line=1 zt_limit=roof_line zt_truss=1 BARGE=1\n",
+      "5000.00,47000.00-1000.00,47000.00 roof_line roof_line=1 zt_limit=roof_line zt_truss=1 DUTCH=1\n",
+      "3000.00,41550.00-3000.00,47300.00 roof_line roof_line=1 zt_limit=roof_line zt_truss=1 RIDGE=1\n",
       "21000.00,0.00-20980.79,195.09 Roof_lines roof_line=1 zt_truss=Roof_Line\n",
       "20195.09,980.79-20000.00,1000.00 Roof_lines roof_line=1 zt_truss=Roof_Line\n",
       "31000.00,1000.00-31000.00,0.00 Roof_lines roof_line=1 zt_truss=Roof_Line\n",
@@ -146,8 +151,9 @@ TEST_F(RoofModelCommands, RoofLinesBySectionAndCodedFromDrawnItems) {
   std::size_t lines = 0, chords = 0;
   for (std::size_t p = out.find('\n'); p != std::string::npos; p = out.find('\n', p + 1)) ++lines;
   for (std::size_t p = out.find(" Roof_lines "); p != std::string::npos; p = out.find(" Roof_lines ", p + 1)) ++chords;
-  EXPECT_EQ(chords, 10u) << out;                // 8 chords and 2 polyline legs; the zero-length line is gone
-  EXPECT_EQ(lines, 5u + 8u + 10u + 1u) << out;  // radial 5, Dutch and dropped 8, coded 10, circle
+  EXPECT_EQ(chords, 10u) << out;  // 8 chords and 2 polyline legs; the zero-length line is gone
+  // radial 5, Dutch and dropped 8, two Dutch ends 11, coded 10, circle
+  EXPECT_EQ(lines, 5u + 8u + 11u + 10u + 1u) << out;
   EXPECT_NE(r.transcript.find("Enter distance for Dutch setback...< 1800 >..."), std::string::npos);
   EXPECT_TRUE(fs::exists(root_ + "/images/zr_dropped_saddle-1.png"));
 }
@@ -341,6 +347,15 @@ TEST_F(RoofModelCommands, SheetingLayoutHatchesAlongTheFall) {
       "abs(l.offset.y)), h.get_xdata('zeltroof_sheet')[0].value)\n"
       "print(len(d.modelspace().query('LINE')), 'lines')\"");
   EXPECT_EQ(out, "0 0,5000 762 \"Corro\" 22.5\n90 3000,0 762 \"Corro\" 22.5\n9 lines\n");
+
+  // A cover of less than one whole unit has no joints to show: named, nothing hatched, and the
+  // traced edges still go.
+  write("library/Generic.da10", std::string(kFlashingSystem) + "RS \"Corro\" RS01 x %p 10 0.5\r\n");
+  cadhost_run none = run("no-cover", "ris\n1000,5000\n0,5000\n");
+  EXPECT_NE(none.transcript.find("Sorry...The Cover Width of \"Corro\" is 0..."), std::string::npos) << none.transcript;
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf; m = ezdxf.readfile('" + none.saved +
+                                           "').modelspace(); print(len(m.query('HATCH')), len(m.query('LINE')))\""),
+            "0 9\n");
 }
 
 // c:rad with "Ridge Cappings" unticked: the four hips of the hip roof get hip cappings of

@@ -157,7 +157,8 @@ TEST_F(TakeoffCommands, RoofPlanesToXmlAndBack) {
 }
 
 // Every plane of the drawing as a roof frame of the import file: "Block No.0" and "Block No.1",
-// corners x, height, y; valid against the importer's document type.
+// corners x, height, y; valid against the importer's document type. A file that cannot be
+// written is reported.
 TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
   python("make_planes.py", "'" + root_ + "/planes.dxf'");
   cadhost_run r = run("rout", "rout\n", "planes.dxf");
@@ -177,11 +178,22 @@ TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
   EXPECT_NE(text.find("</FRAME>\r\n\r\n</PLAN>\r\n</MORVANTA_IMPORT>\r\n"), std::string::npos) << text;
   fs::copy_file(PROJECT_DIR "/plugins/xml_import/Morvanta Import.dtd", root_ + "/c/zeltwall/cnc/Morvanta%20Import.dtd");
   EXPECT_EQ(testing_support::CommandOutput("xmllint --noout --valid '" + file + "' 2>&1; echo rc=$?"), "rc=0\n");
+
+  // A file where the cnc folder should be: neither XML file can be written, and both commands say
+  // so instead of their completion.
+  fs::remove_all(root_ + "/c/zeltwall/cnc");
+  std::ofstream(root_ + "/c/zeltwall/cnc") << "not a folder";
+  cadhost_run failed = run("rout-failed", "rout\nrxmlout\nall\n\n", "planes.dxf");
+  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes-R.xml..."), std::string::npos)
+      << failed.transcript;
+  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes.xml..."), std::string::npos)
+      << failed.transcript;
+  EXPECT_EQ(failed.transcript.find("Roof Planes to XML Complete..."), std::string::npos) << failed.transcript;
 }
 
 // A "vandrel ..." system: the job file named after the client holds the job, frame and summary
-// lines of the itemised table drawn before, and the pick file points to it; a "SANDLE" system
-// writes the gutter and fascia order file.
+// lines of the itemised table drawn before, and the pick file points to it; so does "ZELTROOF"; a
+// "SANDLE" system writes the gutter and fascia order file.
 TEST_F(TakeoffCommands, OrderFilesOfTheRoofSystem) {
   python("make_takeoff.py", "'" + root_ + "/vandrel.dxf' 'vandrel steel' 'Smith & Co'");
   fs::copy_file(root_ + "/c/zeltwall/library/Generic.da10", root_ + "/c/zeltwall/library/vandrel steel.da10");
@@ -197,6 +209,15 @@ TEST_F(TakeoffCommands, OrderFilesOfTheRoofSystem) {
   EXPECT_NE(rows.find("\nEJ|RS01R1|Corro|lm|20|6500|#FALSE#|#FALSE#\n"), std::string::npos) << rows;
   EXPECT_NE(rows.find("\nEJ|100 |Tek Screw|ea|300|1|#FALSE#|#FALSE#\n"), std::string::npos) << rows;
   EXPECT_EQ(read(cnc + "vandrelR.x1p"), " \"P\",\"vandrelR\",\"\"\r\n \"J\",\"Smith & CoR\"\r\n");
+
+  // Without a plan area the job line holds 9999.
+  python("make_takeoff.py", "'" + root_ + "/zeltroof.dxf' 'ZELTROOF' 'Jones' 'Jones Roofing'");
+  fs::copy_file(root_ + "/c/zeltwall/library/Generic.da10", root_ + "/c/zeltwall/library/ZELTROOF.da10");
+  cadhost_run z = run("zeltroof", "ros\n\n50000,0\nrcnc\n", "zeltroof.dxf");
+  ASSERT_EQ(z.exit_code, 0) << z.transcript;
+  const std::string jones = python("read_csv.py", "'" + cnc + "JonesR.x1j'");
+  EXPECT_EQ(jones.substr(0, 26), "J|Jones|SA|Jones Roofing|N") << jones;
+  EXPECT_NE(jones.find("|600|600|9999|#FALSE#|0|0|\n"), std::string::npos) << jones;
 
   python("make_takeoff.py", "'" + root_ + "/sandle.dxf' 'sandle roofing' 'Jones'");
   cadhost_run s = run("sandle", "rcnc\n\n", "sandle.dxf");

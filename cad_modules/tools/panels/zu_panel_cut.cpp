@@ -48,6 +48,10 @@ bool zu_panel_cut::cut(const sds_name trace, const sds_point k, double factor) {
   const bool copied = sds_entlast(piece) == RTNORM && !(piece[0] == trace[0] && piece[1] == trace[1]);
   set_sysvar_integer("orthomode", ortho);
   if (!copied) return false;
+  // The copy was moved along edge 1; its start lies on the cut only where the old start end was
+  // square, so a mitred or skewed start would overlap the first piece.
+  write_corner(piece, c1, 10);
+  write_corner(piece, c2, 11);
   write_corner(piece, c.c12, 12);
   write_corner(piece, c.c13, 13);
   adjust_raked_split(trace, piece, factor);

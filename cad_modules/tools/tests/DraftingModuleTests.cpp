@@ -20,6 +20,8 @@ std::string folder() {
   return f;
 }
 
+using tools_test::count;
+using tools_test::has;
 using tools_test::python;
 
 cadhost_run cadhost(const std::string& name, const std::string& kind, const std::string& script,
@@ -28,12 +30,6 @@ cadhost_run cadhost(const std::string& name, const std::string& kind, const std:
 }
 
 std::string drawing(const cadhost_run& run) { return python("read_drawing.py", "'" + run.saved + "'"); }
-
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 TEST(DraftingTools, SummaryOfDimensionTexts) {
   // The window takes the four texts on "dim" and the one on "0", which the filter leaves out.
@@ -177,8 +173,6 @@ plan_run plan(const std::string& name, const std::string& kind, const std::strin
   return tools_test::run_and_read_back(folder(), "make_plans.py", name, kind, script, std::move(options));
 }
 
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
-
 TEST(PlanTools, HatchesGoOnTheirLayerInTheirColour) {
   // The brick hatch's point cancelled first: nothing is made for it.
   const plan_run r = plan("hatch", "room", "ahc\n500,500\nahb\n<esc>\nahb\n200,200\n");
@@ -249,7 +243,7 @@ TEST(PlanTools, DoorsCutTheWallAndCarryTheirLabels) {
   // Hinged on the other side: the mirror image.
   EXPECT_TRUE(has(single.drawing, "polyline 3455,0 3455,1010(b0.41) 2545,100 2545,0 [arch_door/255]\n"))
       << single.drawing;
-  EXPECT_TRUE(has(single.registry, "\"door size\"=sz:\"910")) << single.registry;
+  EXPECT_TRUE(has(single.registry, "\"door size\"=sz:\"910.000000000000\"")) << single.registry;
   EXPECT_EQ(python("check_faces.py", "'" + single.run.saved + "' 545,1455 2545,3455"), "faces match\n");
   // A double passage on a face drawn as a polyline, then a slider: "2x820" half a text height
   // towards face A, and the slider's own label without a prefix.
@@ -280,7 +274,7 @@ TEST(PlanTools, ArchesKeepTheirJambs) {
   EXPECT_EQ(count(r.drawing, "[arch_door/255]\n  arch_type: Arch"), 4);
   EXPECT_TRUE(has(r.drawing, "text 4000,50 100 Arch [arch_door/255]\n  arch_type: text\n  arch_size: 1200\n"))
       << r.drawing;
-  EXPECT_TRUE(has(r.registry, "\"arch size\"=sz:\"1200")) << r.registry;
+  EXPECT_TRUE(has(r.registry, "\"arch size\"=sz:\"1200.000000000000\"")) << r.registry;
   EXPECT_EQ(python("check_faces.py", "'" + r.run.saved + "' 550,1450 3400,4600"), "faces match\n");
 }
 

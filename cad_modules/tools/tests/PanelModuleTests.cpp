@@ -22,19 +22,13 @@ std::string folder() {
 }
 
 using panel_run = tools_test::read_back_run;
+using tools_test::count;
+using tools_test::has;
 using tools_test::python;
 
 panel_run cadhost(const std::string& name, const std::string& kind, const std::string& script,
                   std::vector<std::string> options = {}) {
   return tools_test::run_and_read_back(folder(), "make_panels.py", name, kind, script, std::move(options));
-}
-
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
-
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 constexpr const char* kFields = " W 12 a b c d e f g h i j";
@@ -88,13 +82,16 @@ TEST(PanelTools, FilletAndMitreCloseTheCorner) {
 }
 
 TEST(PanelTools, CutSplitsTheRakeAndJoinReachesTheFarEnd) {
-  // 3000 along K, 20 off the centre line; S cut at its start corner: the empty piece goes.
-  const panel_run cut = cadhost("cut", "cut", "pc\n2500,45\n3000,20\npc\n500,545\n0,455\n");
+  // 3000 along K, 20 off the centre line; S cut at its start corner: the empty piece goes. M's
+  // new piece starts square at the cut, though M's own start is mitred.
+  const panel_run cut = cadhost("cut", "cut", "pc\n2500,45\n3000,20\npc\n500,545\n0,455\npc\n1500,1045\n1000,1020\n");
   EXPECT_EQ(cut.drawing,
             "errors 0\nstatus 1 1 1 0 1 1 1 EOL\n"
             "trace 0,-45 0,45 3000,-45 3000,45\n  panel code: P 2400 2662 0 5 W 12 a b c d e f g h i j EOL\n"
+            "trace 0,955 90,1045 1000,955 1000,1045\n"
             "trace 3000,-45 3000,45 5000,-45 5000,45\n  panel code: P 2662 2837 0 5 ?? ?? a b c d e f g h i j EOL\n"
-            "trace 0,455 0,545 1000,455 1000,545\n  panel code: P 2400 2400 0 0 ?? ?? a b c d e f g h i j EOL\n");
+            "trace 0,455 0,545 1000,455 1000,545\n  panel code: P 2400 2400 0 0 ?? ?? a b c d e f g h i j EOL\n"
+            "trace 1000,955 1000,1045 2000,955 2000,1045\n");
   // B was drawn from 3000 back to 1500: A reaches 3000 and keeps its own record.
   const panel_run join = cadhost("join", "join", "pj\n500,45\n2000,45\npj\n400,2276\n2400,2276\n");
   EXPECT_TRUE(has(join.drawing, "trace 0,-45 0,45 3000,-45 3000,45\n  panel code: P 2400 2929 0 10")) << join.drawing;
@@ -109,7 +106,7 @@ TEST(PanelTools, LengthenByTheRememberedDistance) {
   EXPECT_TRUE(has(r.drawing, "trace -300,-45 -300,45 1000,-45 1000,45\n  panel code: P 2171 2400 0 10")) << r.drawing;
   EXPECT_TRUE(has(r.drawing, "line 0,500 1300,500\n"));
   EXPECT_TRUE(has(r.drawing, "trace 0,955 0,1045 1300,955 1300,1045\n"));  // picked half-way: the finish
-  EXPECT_TRUE(has(r.registry, "\"Lengthen\"=sz:\"300\"")) << r.registry;
+  EXPECT_TRUE(has(r.registry, "\"Lengthen\"=sz:\"300.000000000000\"")) << r.registry;
   // In inches: 600 mm is 23.62 units, shown in the drawing's units; 12 typed is stored as 304.8 mm.
   const panel_run inch = cadhost("lengthen-inch", "inch", "pl\n39,0\n\npl\n12\n0,0\n\n");
   EXPECT_TRUE(has(inch.run.transcript, "Select Item to Lengthen < 1'-11 1/2\" >...")) << inch.run.transcript;
@@ -117,7 +114,7 @@ TEST(PanelTools, LengthenByTheRememberedDistance) {
   // the start 1905 mm (2682 - tan 10 x 1905).
   EXPECT_TRUE(has(inch.drawing, "trace -12,-1.75 -12,1.75 62.99,-1.75 62.99,1.75\n  panel code: P 2346 2682 0 10"))
       << inch.drawing;
-  EXPECT_TRUE(has(inch.registry, "\"Lengthen\"=sz:\"304.8\"")) << inch.registry;
+  EXPECT_TRUE(has(inch.registry, "\"Lengthen\"=sz:\"304.800000000000\"")) << inch.registry;
 }
 
 TEST(PanelTools, ResquareTakesTheRecordsWidth) {

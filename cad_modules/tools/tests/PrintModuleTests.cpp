@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/tests/cadhost_runner.h"
-#include "testing/RunCommand.h"
+#include "tools_module_run.h"
 
 namespace {
 
@@ -23,9 +22,9 @@ std::string folder() {
   return f;
 }
 
-std::string python(const std::string& script, const std::string& args) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
-}
+using tools_test::count;
+using tools_test::has;
+using tools_test::python;
 
 struct print_run {
   cadhost_run run;
@@ -64,8 +63,6 @@ print_run pria(const std::string& name, const std::string& kind, const std::stri
   return out;
 }
 
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
-
 const std::string kNetworkPrinter =
     "\\\"@@srv@q [1]\\\" \\\"A3\\\" \\\"Landscape\\\"   1 0 1 2 1 \\\"Zeltseries\\\" EOL";
 const std::string kOneCopy = "\\\"HP\\\" \\\"A3\\\" \\\"Landscape\\\"   1 0 1 1 1 \\\"Zeltseries\\\" EOL";
@@ -92,6 +89,17 @@ TEST(BatchPrinting, PickedBordersPrintedOncePerCopyInOrder) {
   EXPECT_TRUE(std::filesystem::exists(folder() + "/images/zu_spool_print-1.png"));
 }
 
+TEST(BatchPrinting, OutlineBordersTakeTheirSizeOrTheirView) {
+  // A sized outline at scale 1 with its margin (its vertex widths are no scale); the detail
+  // outline prints its view without margin; the one whose view is missing prints its own corners.
+  const print_run r =
+      pria("outlines", "outlines", kOneCopy, "pria\n<dialog zu_spool_print 1018>\nw\n-1000,-1000\n90000,30000\n\n");
+  ASSERT_EQ(r.jobs.size(), 3u) << r.run.log;
+  EXPECT_TRUE(has(r.jobs[0], "window -75.0,-75.0 40639.0,28639.0 ")) << r.jobs[0];
+  EXPECT_TRUE(has(r.jobs[1], "window 51000.0,2000.0 59000.0,8000.0 ")) << r.jobs[1];
+  EXPECT_TRUE(has(r.jobs[2], "window 70000.0,0.0 80000.0,7000.0 ")) << r.jobs[2];
+}
+
 TEST(BatchPrinting, NamedViewsUntilTheFirstMissing) {
   // Views A, B and D: A and B. The trace is exploded for the prints and back afterwards with its record.
   const print_run r = pria("views", "sheets", kOneCopy, "pria\n<dialog zu_spool_print 1028;1>\n");
@@ -102,13 +110,23 @@ TEST(BatchPrinting, NamedViewsUntilTheFirstMissing) {
   EXPECT_TRUE(has(r.jobs[1], "window 19966.582914572864,"));
   EXPECT_TRUE(has(r.drawing, "trace 0,-45 0,45 1000,-45 1000,45\n  panel code: P 2400 2400 0 0 W 12")) << r.drawing;
   EXPECT_FALSE(has(r.drawing, "line ")) << r.drawing;
+  // Made again from their own data, not by the host's undo; so also when the print fails.
+  EXPECT_EQ(count(r.run.log, "command undo "), 2) << r.run.log;  // the command's own undo group
+  const print_run refused =
+      pria("views-refused", "sheets", "\\\"None\\\" \\\"A3\\\" \\\"Landscape\\\"   1 0 1 1 1 \\\"Zeltseries\\\" EOL",
+           "pria\n<dialog zu_spool_print 1028;1>\n");
+  EXPECT_TRUE(has(refused.run.log, "alert Please Select a Printer")) << refused.run.log;
+  EXPECT_TRUE(has(refused.run.log, "command explode")) << refused.run.log;
+  EXPECT_TRUE(has(refused.drawing, "trace 0,-45 0,45 1000,-45 1000,45\n  panel code: P 2400 2400 0 0 W 12"))
+      << refused.drawing;
+  EXPECT_FALSE(has(refused.drawing, "line ")) << refused.drawing;
 }
 
 TEST(BatchPrinting, LayoutTabAndVendor) {
   // 52 lettered views in a layout on a host that calls itself BricsCAD: "Plot", "0,0" and two
   // more "N" answers; the numbered views are not printed with layouts.
   const print_run r = pria("views52", "views52", kOneCopy, "pria\n<dialog zu_spool_print 1>\n",
-                           {"--setvar", "CTAB=Layout1", "--setvar", "_VENDORNAME=bRiCsCaD"});
+                           {"--setvar", "TILEMODE=0", "--setvar", "_VENDORNAME=bRiCsCaD"});
   EXPECT_EQ(r.jobs.size(), 52u);
   EXPECT_TRUE(has(r.run.log,
                   "command plot \"y\" \"Layout1\" \"HP\" \"A3\" \"m\" \"Landscape\" \"N\" \"W\" "

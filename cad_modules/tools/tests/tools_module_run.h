@@ -12,6 +12,14 @@
 
 namespace tools_test {
 
+inline bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+inline int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 // A script of data/ run by Debian's python3, its standard output and error.
 inline std::string python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");

@@ -9,17 +9,11 @@
 
 namespace {
 
-// The linetype is given by the host's change command, which takes only a loaded linetype; a drawing
-// without it keeps the layer's.
+// A drawing without the brace linetype keeps the layer's.
 bool take_last(sds_name drawn, sds_name made) {
   if (sds_entlast(made) != RTNORM) return false;
   set_entity_properties(made, kBraceLayer, kBraceLinetype, kBraceColour);
-  struct sds_resbuf* loaded = sds_tblsearch("LTYPE", kBraceLinetype, 0);
-  if (loaded) {
-    sds_relrb(loaded);
-    sds_command(RTSTR, "change", RTENAME, made, RTSTR, "", RTSTR, "P", RTSTR, "lt", RTSTR, kBraceLinetype, RTSTR, "",
-                0);
-  }
+  change_to_loaded_linetype(made, kBraceLinetype);
   set_xdata_text(made, "zt_truss", "1");
   add_last_entity_to_selection(drawn);
   return true;

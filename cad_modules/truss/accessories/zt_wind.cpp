@@ -12,6 +12,7 @@
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
 #include "truss/accessories/plan_drawing.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/library/da6_library.h"
@@ -41,15 +42,12 @@ std::vector<std::array<long, 2>> lines_of(const sds_name ss) {
   return found;
 }
 
-// The loading set of a wind load name: the job record's, else the registry's; when neither, the
-// designer is told and the loading settings are opened.
+// The loading set of a wind load name; when there is none, the designer is told and the loading
+// settings are opened.
 std::string loading_set_of(const std::string& wind_load) {
   const std::string app = "zt_load_" + text_after_dash(wind_load);
   std::string record;
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, record, 1000, app);
-  if (!record.empty()) return record;
-  if (read_setting("Zelttruss", app, record) && !record.empty()) return record;
+  if (find_loading_set(wind_load, record)) return record;
   sds_alert("\nSorry...Truss Loadings Appear to be Incorrect...\"");
   zt_loads::run_load_settings();
   read_setting("Zelttruss", app, record);
@@ -86,25 +84,13 @@ std::string two_places(double v) { return fixed_decimals(v, 2); }
 
 }  // namespace
 
-double wind_speed_for_class(const std::string& wind_load) {
-  double speed = 50;
-  if (!wind_load.empty() && wind_load[0] == 'W') {
-    speed = text_to_real(wind_load.substr(1, 2));
-  } else {
-    // Longer class names first: "N1.5" before "N1".
-    static const struct {
-      const char* name;
-      double speed;
-    } classes[] = {{"N1.5", 37}, {"N2.5", 45}, {"N3.5", 55}, {"C1.5", 55}, {"C2.5", 68},
-                   {"N1", 34},   {"N2", 40},   {"N3", 50},   {"N4", 61},   {"N5", 74},
-                   {"N6", 86},   {"C1", 50},   {"C2", 61},   {"C3", 74},   {"C4", 86}};
-    for (const auto& c : classes)
-      if (wind_load.compare(0, std::strlen(c.name), c.name) == 0) {
-        speed = c.speed;
-        break;
-      }
-  }
-  return speed < 30 ? 30 : speed;
+bool find_loading_set(const std::string& wind_load, std::string& record) {
+  const std::string app = "zt_load_" + text_after_dash(wind_load);
+  record.clear();
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, record, 1000, app);
+  if (!record.empty()) return true;
+  return read_setting("Zelttruss", app, record) && !record.empty();
 }
 
 void add_roof_block(wind_totals& t, const sds_point start, const sds_point end, double length, double c,
@@ -192,7 +178,7 @@ void zt_wind::run_tcw() {
       wind_load = wl;
       const double c = text_to_real(get_record_field(loading_set_of(wl), 10));
       add_roof_block(totals, line.start, line.end, text_to_real(get_record_field(block, 0)), c, text_to_real(pitch),
-                     wind_speed_for_class(wl));
+                     wind_speed_of_class(wl));
     }
     // Bottom chord braces do not resist racking.
     if (get_xdata_text(e, brace, 1000, "zt_brace") && get_record_field(brace, 13) == "TC") {

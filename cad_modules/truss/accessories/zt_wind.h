@@ -8,8 +8,9 @@
 #include "common/dialogs/module_dialog.h"
 #include "host/sds.h"
 
-// The design wind speed (m/s) of a wind load name: "W" and the speed, or a wind class.
-double wind_speed_for_class(const std::string& wind_load);
+// The loading set record of a wind load name ("W35N-SHEET": "SHEET"): the job record's
+// "zt_load_SHEET", else the registry's value of that name; false, and empty, when neither has it.
+bool find_loading_set(const std::string& wind_load, std::string& record);
 
 // The sums the command shows.
 struct wind_totals {

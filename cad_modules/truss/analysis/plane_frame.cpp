@@ -213,11 +213,16 @@ void apply_member_loads(plane_frame_model& m) {
   }
 }
 
-bool solve_displacements(plane_frame_model& m, real_matrix& node_results, int row_offset) {
+bool invert_stiffness(const plane_frame_model& m, real_matrix& inverse) {
   const int s = m.equation_count + 1;
-  real_matrix inverse = alloc_matrix(s, s);
-  bool ok = invert_matrix(m.stiffness, s, inverse);
-  if (ok) multiply_matrices(inverse, m.load_vector, s, s, 2, m.displacement_vector);
+  inverse = alloc_matrix(s, s);
+  return invert_matrix(m.stiffness, s, inverse);
+}
+
+bool solve_displacements(plane_frame_model& m, const real_matrix& inverse, real_matrix& node_results, int row_offset) {
+  const int s = m.equation_count + 1;
+  multiply_matrices(inverse, m.load_vector, s, s, 2, m.displacement_vector);
+  bool ok = true;
   for (int e = 1; e < s && ok; ++e) ok = std::isfinite(m.displacement_vector[e][1]);
   if (!ok)
     for (int e = 1; e < s; ++e) m.displacement_vector[e][1] = 0;
@@ -227,6 +232,16 @@ bool solve_displacements(plane_frame_model& m, real_matrix& node_results, int ro
       node_results.at(static_cast<std::size_t>(row_offset + i)).at(c) = e > 0 ? m.displacement_vector[e][1] : 0.0;
     }
   return ok;
+}
+
+bool solve_displacements(plane_frame_model& m, real_matrix& node_results, int row_offset) {
+  real_matrix inverse;
+  if (invert_stiffness(m, inverse)) return solve_displacements(m, inverse, node_results, row_offset);
+  const int s = m.equation_count + 1;
+  for (int e = 1; e < s; ++e) m.displacement_vector[e][1] = 0;
+  for (int i = 1; i <= m.node_count(); ++i)
+    for (int c = 1; c <= 3; ++c) node_results.at(static_cast<std::size_t>(row_offset + i)).at(c) = 0.0;
+  return false;
 }
 
 void compute_end_forces(const plane_frame_model& m, const real_matrix& node_results, int node_offset,

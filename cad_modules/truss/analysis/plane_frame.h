@@ -14,8 +14,8 @@
 
 struct frame_node {
   int number = 0;
-  std::string code;  // x, y, rotation: "R" released, "F" fixed ("RRR" free joint, "FFR" pin)
-  int x = 0, y = 0;
+  std::string code;     // x, y, rotation: "R" released, "F" fixed ("RRR" free joint, "FFR" pin)
+  double x = 0, y = 0;  // mm (the solver object's lines give whole millimetres)
   double load_x = 0, load_y = 0, moment = 0;
 };
 
@@ -70,6 +70,10 @@ void apply_member_loads(plane_frame_model& m);  // adds the equivalent end loads
 // offset + node of node_results. False, with every displacement 0, when the stiffness matrix is
 // singular (a mechanism, an unheld node, a member of no length) or a result is not finite.
 bool solve_displacements(plane_frame_model& m, real_matrix& node_results, int row_offset);
+// The same in two steps, for many load vectors on one stiffness: the inverse of the stiffness
+// matrix (false when it is singular), then the displacements of the load vector through it.
+bool invert_stiffness(const plane_frame_model& m, real_matrix& inverse);
+bool solve_displacements(plane_frame_model& m, const real_matrix& inverse, real_matrix& node_results, int row_offset);
 // Columns 1-3 of member_results row offset + member: axial force and the end moments of the
 // displacements, then with the fixed-end moments of the member's spread loads added.
 void compute_end_forces(const plane_frame_model& m, const real_matrix& node_results, int node_offset,

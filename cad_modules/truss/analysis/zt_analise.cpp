@@ -15,6 +15,9 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "truss/analysis/joint_listing.h"
+#include "truss/analysis/zt_analysis.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -31,9 +34,9 @@ std::string group_text(const std::string& line, int n, int k) {
 }
 double group_real(const std::string& line, int n, int k) { return text_to_real(group_text(line, n, k)); }
 
-// Reads a text file as lines (LF or CR LF ends). False, with `error` set, when a line is longer
-// than the modules' line length: its end would be lost and every later line misread.
-bool read_input_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+}  // namespace
+
+bool read_analysis_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
   lines.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return true;  // a missing file reads as empty lines
@@ -48,14 +51,6 @@ bool read_input_lines(const std::string& path, std::vector<std::string>& lines, 
   }
   return true;
 }
-
-std::string default_real_text(double v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-}  // namespace
 
 design_family design_family_of(const std::string& standard) {
   if (starts_with(standard, "A") || starts_with(standard, "SA")) return design_family::as_nzs;
@@ -84,7 +79,7 @@ std::vector<double>& zt_analise::node_row(int combination, int n) {
 
 int zt_analise::read_analysis_input() {
   std::vector<std::string> lines;
-  if (!read_input_lines(temp_file_path("trussin.txt"), lines, error)) return 0;
+  if (!read_analysis_lines(temp_file_path("trussin.txt"), lines, error)) return 0;
   std::size_t at = 0;
   auto next = [&]() -> std::string { return at < lines.size() ? lines[at++] : (++at, std::string()); };
 
@@ -329,7 +324,7 @@ void zt_analise::write_result_files() { write_check_report(); }
 void zt_analise::write_displacement_file() {
   std::string text;
   for (int i = 1; i <= node_count; ++i)
-    text += default_real_text(node_row(1, i)[1]) + " " + default_real_text(node_row(1, i)[2]) + "\n";
+    text += stream_real_text(node_row(1, i)[1]) + " " + stream_real_text(node_row(1, i)[2]) + "\n";
   const std::string path = temp_file_path("trussdisp.txt");
   if (!write_module_text_lf(path, text)) prompt_write_failure(path);
 }
@@ -339,7 +334,7 @@ void zt_analise::write_worst_file() {
   for (int m = 1; m <= member_count; ++m) {
     double worst = 0;
     for (int c = 20; c <= 28; ++c) worst = std::max(worst, member_row(1, m)[c]);
-    text += default_real_text(worst) + "\n";
+    text += stream_real_text(worst) + "\n";
     worst_utilisation_ = std::max(worst_utilisation_, worst);
   }
   const std::string path = temp_file_path("trussworst.tmp");
@@ -373,6 +368,19 @@ void zt_analise::write_check_report() {
   get_sysvar_string("dwgname", drawing);
   const std::string copy = temp_file_path(check_report_copy_name(drawing, truss_id));
   if (!write_module_text_lf(copy, text)) prompt_write_failure(copy);
+}
+
+void zt_analise::update_joint_texts(zt_analysis& command) {
+  zf_update_joint_text updater;
+  for (int i = 0; i < 2; ++i) {
+    updater.window[i][0] = command.sheet_window[i].x;
+    updater.window[i][1] = command.sheet_window[i].y;
+    updater.window[i][2] = command.sheet_window[i].z;
+  }
+  updater.selection[0] = command.capacity_texts[0];
+  updater.selection[1] = command.capacity_texts[1];
+  command.capacity_texts[0] = command.capacity_texts[1] = 0;
+  updater.run();
 }
 
 // The two status lines after the input, the whole file rewritten through a temporary file.

@@ -29,6 +29,8 @@
 
 #include "truss/analysis/plane_frame.h"
 
+class zt_analysis;
+
 enum class design_family { unknown, as_nzs, bs };
 // By the family prefix, as the load record chooses its capacity factors: "A" and "SA" codes
 // ("AS/NZS 4600:2005-N", "Australian") take the AS/NZS 4600 rules, "B" codes ("BS5950-5:1998-N",
@@ -108,6 +110,9 @@ class zt_analise {
   void mark_top_chord_deflection(bool end_a);
   plane_frame_model& frame() { return frame_; }  // the member loads of the current combination
   void set_mode(int mode) { mode_ = mode; }
+  // Refreshes the joint capacity texts of the command's truss (the command's sheet window and its
+  // selection of capacity texts, which the updater frees: the command's is cleared).
+  void update_joint_texts(zt_analysis& command);
 
  private:
   void prepare();
@@ -145,6 +150,11 @@ class zt_analise {
   double worst_utilisation_ = 0;
   std::string report_;  // the check report while it is written
 };
+
+// Reads a text file of the run as lines (LF or CR LF ends); a missing file has none. False, with
+// `error` set, when a line is longer than the modules' line length: its end would be lost and
+// every later line misread.
+bool read_analysis_lines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 
 // The name of the check report's copy: "<drawing>--<truss>.txt" with the drawing's extension
 // dropped; characters that could lead out of the folder (separators, "..", control characters,

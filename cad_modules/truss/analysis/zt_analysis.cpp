@@ -5,12 +5,15 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ int zt_analysis::read_wind_and_snow() {
   cpi_uplift = 0.2;
   cpi_down = 0.3;
   // A cyclonic wind class, unless the loading set says the building is sealed.
-  if (loading_field(15) != "1" && !truss_load.empty() && (truss_load.front() == 'C' || truss_load.back() == 'C')) {
+  if (loading_field(15) != "1" && is_cyclonic_wind(truss_load)) {
     cpi_uplift = 0.7;
     cpi_down = 0.65;
   }
@@ -196,7 +199,7 @@ void zt_analysis::write_node_rows() {
     row.at(2) = n.point.y;
     f.restraint_codes.push_back(code);
     f.support_handles.push_back(handle);
-    f.capacity_texts.push_back(n.text[0]);
+    f.joint_handles.push_back(n.text[0].empty() ? "XXXX" : n.text[0]);
   }
 }
 
@@ -205,10 +208,7 @@ void zt_analysis::mark_released_end(int& node, std::string& end_code) {
   end_code = "R";
 }
 
-zt_pframe& zt_analysis::module_pframe() {
-  static zt_pframe frame;
-  return frame;
-}
+zt_pframe& zt_analysis::module_pframe() { return ::module_pframe(); }
 
 bool zt_analysis::append_prefix_combinations() {
   static const struct {
@@ -276,11 +276,11 @@ void zt_analysis::size_load_tables() {
   f.combination_count = static_cast<int>(combination_names.size());
   f.service_count = service_combinations;
   f.node_rows = alloc_matrix(f.node_count * f.combination_count + 1, zt_pframe::kColumns);
-  for (real_matrix* t : {&f.member_rows, &f.results_a, &f.results_b})
+  for (real_matrix* t : {&f.member_rows, &f.capacity_rows, &f.compliance_rows})
     *t = alloc_matrix(f.member_count * f.combination_count + 1, zt_pframe::kColumns);
-  for (std::vector<std::string>* l :
-       {&f.restraint_codes, &f.support_handles, &f.capacity_texts, &f.texts_4, &f.texts_5, &f.texts_6, &f.texts_7})
-    l->push_back(std::string());
+  for (std::vector<std::string>* l : {&f.restraint_codes, &f.support_handles, &f.joint_handles, &f.end_codes,
+                                      &f.member_handles, &f.member_records, &f.tags})
+    l->assign(1, std::string());
   f.design_code = design_code;
 }
 
@@ -336,6 +336,48 @@ void zt_analysis::add_member_load_case(int& counter, double g, double q, double 
       row().at(10) = -sine * u;
     }
   ++counter;
+}
+
+zt_analysis::zt_analysis() { get_sysvar_real("dimtxt", text_size); }
+
+namespace {
+
+// "text" middle-justified at the point, upright, with the number, given its layer and colour.
+void write_number(const analysis_point& at, double height, int number, const char* layer, int colour) {
+  sds_point p = {at.x, at.y, at.z};
+  sds_command(RTSTR, "text", RTSTR, "M", RT3DPOINT, p, RTREAL, height, RTSTR, "0", RTSTR,
+              format_integer(number, 2, 0).c_str(), 0);
+  set_last_entity_properties(layer, "continuous", colour);
+}
+
+}  // namespace
+
+void zt_analysis::draw_numbering_diagram() {
+  set_sysvar_integer("tilemode", 0);
+  sds_point a = {sheet_window[0].x, sheet_window[0].y, 0}, b = {sheet_window[1].x, sheet_window[1].y, 0};
+  sds_command(RTSTR, "zoom", RTSTR, "w", RTPOINT, a, RTPOINT, b, 0);
+  sds_command(RTSTR, "erase", RTSTR, "w", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  const struct {
+    const member_group* group;
+    double offset, angle;
+  } groups[] = {{&bottom_chords, 100, 270}, {&top_chords, 100, 90}, {&horizontal_chords, 100, 90}, {&webs, 65, 0}};
+  int number = 0;
+  for (const auto& g : groups)
+    for (const member_group::member& m : g.group->members) {
+      sds_point start = {m.start.x, m.start.y, m.start.z}, end = {m.end.x, m.end.y, m.end.z}, mid;
+      sds_command(RTSTR, "line", RT3DPOINT, start, RT3DPOINT, end, RTSTR, "", 0);
+      mid_point(start, end, mid);
+      const double angle = degrees_to_radians(g.angle);
+      const analysis_point label = {mid[0] + g.offset * std::cos(angle), mid[1] + g.offset * std::sin(angle), mid[2]};
+      write_number(label, 50.0, ++number, "Element_text", 2);
+    }
+  write_node_numbers();
+  set_sysvar_integer("tilemode", 1);
+}
+
+void zt_analysis::write_node_numbers() {
+  for (int i = 0; i < node_count(); ++i)
+    write_number(nodes[static_cast<std::size_t>(i)].point, text_size * 0.5, i + 1, "Node_text", 84);
 }
 
 void zt_analysis::show_analysis_status() {

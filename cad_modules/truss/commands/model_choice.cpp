@@ -1,17 +1,42 @@
 #include "model_choice.h"
 
 #include "common/data_records.h"
+#include "common/host_sysvars.h"
 #include "host/sds.h"
+#include "truss/analysis/zj_line_dwg.h"
+#include "truss/analysis/zt_analysis.h"
+#include "truss/dialogs/truss_main.h"
+#include "truss/editing/truss_box.h"
+#include "truss/editing/truss_hole.h"
+#include "truss/editing/truss_splice.h"
+#include "truss/editing/truss_web.h"
+#include "truss/editing/zt_onpage_list.h"
+#include "truss/engineering/truss_recheck.h"
 
 namespace zelttruss {
 
 namespace {
 
-// The main truss dialog, the handler of c:ttd; the branches that open it share its name.
-constexpr const char* kMainDialog = "truss_main";
+// Each model's branch runs its work; a branch named by its text is still to come.
+void choose(void (*current)(), const char* older) {
+  if (job_record_has(kCurrentModelMark))
+    current();
+  else
+    branch_not_built(older);
+}
 
-void choose(const char* current, const char* older) {
-  branch_not_built(job_record_has(kCurrentModelMark) ? current : older);
+void choose(void (*current)(), void (*older)()) {
+  if (job_record_has(kCurrentModelMark))
+    current();
+  else
+    older();
+}
+
+// The older model's analysis of the truss in view, then its on-page list.
+template <int mode>
+void older_analysis() {
+  zt_analysis::run_analysis(mode);
+  run_tus();
 }
 
 }  // namespace
@@ -23,16 +48,29 @@ bool job_record_has(const std::string& app) {
 
 void branch_not_built(const std::string& branch) { sds_prompt(("\n" + branch + " is not built yet...\n").c_str()); }
 
-void run_twh() { choose("truss_hole", "zt_web_hole"); }
-void run_taw() { choose("truss_web", "zt_add_web"); }
-void run_tbp() { choose("truss_box", "zt_box_member 1"); }
-void run_tbm() { choose("truss_box", "zt_box_member 2"); }
-void run_tus() { choose("truss_onpage selected", "zt_onpage_list selected"); }
-void run_tua() { choose("truss_onpage all", "zt_onpage_list all"); }
-void run_tan() { choose("truss_recheck", "zt_analysis 0"); }
-void run_tar() { choose(kMainDialog, "zt_analysis 1"); }
-void run_tanb() { choose(kMainDialog, "zt_analysis 2"); }
-void run_btx() { choose(kMainDialog, "zt_build_truss"); }
+void run_twh() {
+  choose([] { truss_hole().reset_web_holes(); }, "zt_web_hole");
+  sds_redraw(nullptr, 1);
+}
+void run_taw() {
+  choose([] { truss_web().run(); }, "zt_add_web");
+}
+void run_tbp() {
+  choose([] { truss_box().pick_point(); }, "zt_box_member 1");
+}
+void run_tbm() {
+  choose([] { truss_box().pick_point(); }, "zt_box_member 2");
+}
+void run_tsc() {
+  set_sysvar_integer("copymode", 1);
+  choose([] { truss_splice().splice_chord(); }, "zt_splice_chord");
+}
+void run_tus() { zt_onpage_list::run_tus(); }
+void run_tua() { zt_onpage_list::run_tua(); }
+void run_tan() { choose(truss_recheck::run, older_analysis<0>); }
+void run_tar() { choose(truss_main::run_ttd, older_analysis<1>); }
+void run_tanb() { choose(truss_main::run_ttd, older_analysis<2>); }
+void run_btx() { choose(truss_main::run_ttd, "zt_build_truss"); }
 
 // With the 2007 mark the diagrams come from the analysis of c:tar; otherwise c:tan runs first and
 // the diagrams are drawn from its results.
@@ -42,7 +80,7 @@ void run_tal() {
     return;
   }
   run_tan();
-  branch_not_built("zj_line_dwg");
+  show_result_diagram();
 }
 
 }  // namespace zelttruss

@@ -1,7 +1,9 @@
 // The rows whose work depends on the drawing model: a drawing whose job record (the record of
 // layer "0") carries "zt_2010" was made with the current truss model, one without it with the
 // older one; row c:tal asks for "zt_2007" the same way. The test is made each time a command
-// runs. Until the work of a branch is built, the row names the branch it took and changes nothing.
+// runs. Until the work of a branch is built, the row names the branch it took and changes nothing;
+// the current model's c:tan rechecks the truss in view, c:tar, c:tanb and btx open the main truss
+// dialog, and the edits of drawn trusses (web holes, webs, boxes, splices, on-page lists) run.
 #pragma once
 
 #include <string>
@@ -20,6 +22,7 @@ void run_twh();   // web holes
 void run_taw();   // adds a web
 void run_tbp();   // boxed member, first form
 void run_tbm();   // boxed member, second form
+void run_tsc();   // splices a chord
 void run_tus();   // on-page lists of selected trusses
 void run_tua();   // on-page lists of all trusses
 void run_tal();   // analysis result diagrams

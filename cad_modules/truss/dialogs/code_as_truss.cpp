@@ -15,6 +15,9 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "truss/plan/zt_eaves.h"
+#include "truss/plan/zt_toe_height.h"
+#include "truss/plan/zt_truss_colour.h"
 #include "truss/settings/truss_settings.h"
 #include "truss/support/support_routines.h"
 #include "zt_truss_set.h"
@@ -151,6 +154,7 @@ void code_as_truss::run_ct() {
     dialog->truss_height = command->truss_height;
     dialog->rail_height = command->rail_height;
     dialog->material = command->material;
+    dialog->shown_mm_ = command->shown_mm_;
     dialog->DoModal();
     const next_step step = dialog->next_;
     if (step == next_step::none) break;
@@ -167,6 +171,7 @@ void code_as_truss::run_ct() {
     command->truss_height = dialog->truss_height;
     command->rail_height = dialog->rail_height;
     command->material = dialog->material;
+    command->shown_mm_ = dialog->shown_mm_;
     command->load_records();
   }
   sds_redraw(nullptr, 1);
@@ -220,9 +225,18 @@ std::string code_as_truss::length_text(const std::string& mm) const {
   return format_real(text_to_real(mm) * unit_factor_, lunits_, luprec_);
 }
 
+std::string code_as_truss::show_length(int id, const std::string& mm) {
+  const std::string text = length_text(mm);
+  shown_mm_[id] = {text, mm};
+  return text;
+}
+
 // In decimal drawings the text as typed; in others its millimetres with the decimals.
-std::string code_as_truss::to_mm(const std::string& shown, int decimals) const {
+std::string code_as_truss::to_mm(int id, const std::string& shown, int decimals) const {
   if (lunits_ == 2) return shown;
+  const auto kept = shown_mm_.find(id);
+  if (kept != shown_mm_.end() && kept->second.first == shown)
+    return places(text_to_real(kept->second.second), decimals);
   sds_real value = 0;
   if (sds_distof(shown.c_str(), lunits_, &value) != RTNORM) return "0";
   return places(value / unit_factor_, decimals);
@@ -230,15 +244,15 @@ std::string code_as_truss::to_mm(const std::string& shown, int decimals) const {
 
 void code_as_truss::init_fields() {
   system = field(settings, 1);
-  level = length_text(field(settings, 15));
+  level = show_length(kLevel, field(settings, 15));
   if (roof_pitch.empty()) roof_pitch = places(text_to_real(field(settings, 7)) / 1000.0, 3);
-  if (spacing.empty()) spacing = length_text(field(settings, 2));
+  if (spacing.empty()) spacing = show_length(kSpacing, field(settings, 2));
   if (ceiling_pitch.empty()) ceiling_pitch = "0";
   type = field(defaults, 0);
-  if (truss_height.empty()) truss_height = length_text(field(defaults, 1));
-  if (rail_height.empty()) rail_height = length_text(field(defaults, 2));
+  if (truss_height.empty()) truss_height = show_length(kTrussHeight, field(defaults, 1));
+  if (rail_height.empty()) rail_height = show_length(kRailHeight, field(defaults, 2));
   if (material.empty()) material = field(defaults, 3);
-  if (toe_height.empty()) toe_height = length_text(field(defaults, 6));
+  if (toe_height.empty()) toe_height = show_length(kToeHeight, field(defaults, 6));
   attached_saddle = field(defaults, 4) == "1";
   by_points = field(defaults, 5) == "1";
   ignore_toe = field(defaults, 7) == "1";
@@ -263,14 +277,14 @@ void code_as_truss::update_controls() {
 void code_as_truss::default_toe_height() {
   const std::string toe =
       toe_height_text(text_to_real(roof_pitch), holds(type, "Saddle") ? 2 : 1, field(layout_line, 34));
-  if (!toe.empty()) toe_height = length_text(toe);
+  if (!toe.empty()) toe_height = show_length(kToeHeight, toe);
   looks_.at(kToeHeight).show_white_red();
 }
 
 std::string code_as_truss::defaults_record() const {
-  return "\"" + type + "\" " + to_mm(truss_height, 0) + " " + to_mm(rail_height, 0) + " \"" + material + "\" " +
-         flag_to_text(attached_saddle ? 1 : 0) + " " + flag_to_text(by_points ? 1 : 0) + " " + to_mm(toe_height, 3) +
-         " " + flag_to_text(ignore_toe ? 1 : 0) + " EOL";
+  return "\"" + type + "\" " + to_mm(kTrussHeight, truss_height, 0) + " " + to_mm(kRailHeight, rail_height, 0) + " \"" +
+         material + "\" " + flag_to_text(attached_saddle ? 1 : 0) + " " + flag_to_text(by_points ? 1 : 0) + " " +
+         to_mm(kToeHeight, toe_height, 3) + " " + flag_to_text(ignore_toe ? 1 : 0) + " EOL";
 }
 
 bool code_as_truss::save_defaults() const {
@@ -292,14 +306,14 @@ std::string code_as_truss::type_keyword(const std::string& description) {
 }
 
 std::string code_as_truss::truss_height_at(double x) const {
-  const double p = text_to_real(roof_pitch) * kPi / 180, t = text_to_real(to_mm(toe_height, 3));
+  const double p = text_to_real(roof_pitch) * kPi / 180, t = text_to_real(to_mm(kToeHeight, toe_height, 3));
   const std::string depths = field(layout_line, 0);
   const double chord = text_to_real(get_record_field(depths, field(settings, 13) == "1" ? 0 : 1));
   double h = t + x * std::tan(p) - chord / std::cos(p);
   if (holds(type, "Saddle")) h -= chord * std::tan(p) + text_to_real(field(layout_line, 1)) * std::tan(p);
   if (holds(type, "Girder"))
     h -= text_to_real(field(layout_line, 2)) * std::tan(p) + text_to_real(field(layout_line, 8)) * std::tan(p);
-  return length_text(places(h, 0));
+  return places(h, 0);
 }
 
 void code_as_truss::pick_truss_height() {
@@ -310,7 +324,7 @@ void code_as_truss::pick_truss_height() {
   const bool second = first && sds_getpoint(a, "\nSelect Second Point for Height Calculation...", b) == RTNORM;
   set_sysvar_integer("osmode", 0);
   if (!second) return;
-  truss_height = truss_height_at(sds_distance(a, b) / unit_factor_);
+  truss_height = show_length(kTrussHeight, truss_height_at(sds_distance(a, b) / unit_factor_));
   save_defaults();
 }
 
@@ -323,7 +337,7 @@ void code_as_truss::pick_rail_height() {
   set_sysvar_integer("osmode", 0);
   if (!second) return;
   const double p = text_to_real(roof_pitch) * kPi / 180;
-  rail_height = length_text(places(sds_distance(a, b) / unit_factor_ * std::tan(p), 0));
+  rail_height = show_length(kRailHeight, places(sds_distance(a, b) / unit_factor_ * std::tan(p), 0));
   save_defaults();
 }
 
@@ -335,11 +349,15 @@ void code_as_truss::inherit_settings() {
   const auto take = [&](const char* app, std::string& into) {
     if (get_xdata_text(ent, text, 1000, app) && !text.empty()) into = text;
   };
+  // The line keeps its heights in millimetres: shown in the drawing's units.
+  const auto take_length = [&](const char* app, int id, std::string& into) {
+    if (get_xdata_text(ent, text, 1000, app) && !text.empty()) into = show_length(id, text);
+  };
   take("zt_pi", roof_pitch);
-  take("zt_height", truss_height);
-  take("zt_toe", toe_height);
-  take("zt_hi", truss_height);
-  take("zt_rheight1", rail_height);
+  take_length("zt_height", kTrussHeight, truss_height);
+  take_length("zt_toe", kToeHeight, toe_height);
+  take_length("zt_hi", kTrussHeight, truss_height);
+  take_length("zt_rheight1", kRailHeight, rail_height);
   take("zt_spec1", material);
 }
 
@@ -420,7 +438,7 @@ void code_as_truss::code_lines() {
     code_one(start, end, coded);
     mark_point(start, 2);
   }
-  rebuild_eaves_of_trusses(coded);
+  zt_eaves().rebuild_eaves_of_set(coded);
   sds_ssfree(coded);
 }
 
@@ -432,7 +450,7 @@ void code_as_truss::code_one(sds_point start, sds_point end, sds_name coded) {
     for (sds_real* p : {static_cast<sds_real*>(start), static_cast<sds_real*>(end)})
       sds_polar(p, direction + kPi / 2, 25 * unit_factor_, p);
   }
-  const int colour = read_layout_colour();
+  const int colour = zelttruss::read_layout_colour();
   resbuf_ptr line(sds_buildlist(RTDXF0, "LINE", 8, layer.c_str(), 10, start, 11, end, 62, colour, 0), sds_relrb);
   if (sds_entmake(line.get()) != RTNORM) return;
   sds_name last;
@@ -444,10 +462,10 @@ void code_as_truss::code_one(sds_point start, sds_point end, sds_name coded) {
   set_xdata_on_last_entity("zt_sy", system);
   set_xdata_on_last_entity(keyword, keyword);
   set_xdata_on_last_entity("zt_ty", keyword);
-  set_xdata_on_last_entity("zt_rl", to_mm(level, 0));
-  set_xdata_on_last_entity("zt_sp", to_mm(spacing, 0));
+  set_xdata_on_last_entity("zt_rl", to_mm(kLevel, level, 0));
+  set_xdata_on_last_entity("zt_sp", to_mm(kSpacing, spacing, 0));
   set_xdata_on_last_entity("zt_wl", field(settings, 6));
-  set_xdata_on_last_entity("zt_toe", to_mm(toe_height, 3));
+  set_xdata_on_last_entity("zt_toe", to_mm(kToeHeight, toe_height, 3));
   set_xdata_on_last_entity("zt_pi", roof_pitch);
   set_xdata_on_last_entity("zt_or", places(orientation, 3));
   set_xdata_point_on_last_entity("tstart", start);
@@ -468,16 +486,17 @@ void code_as_truss::code_one(sds_point start, sds_point end, sds_name coded) {
         break;
       }
   // The heights.
-  if (holds(keyword, "DUTCH")) set_xdata_on_last_entity("ZT_RHEIGHT1", rail_height);
+  // In millimetres, as the take-offs read it (in decimal drawings the text as entered).
+  if (holds(keyword, "DUTCH")) set_xdata_on_last_entity("ZT_RHEIGHT1", to_mm(kRailHeight, rail_height, 0));
   if (holds(keyword, "SADDLE") && attached_saddle) set_xdata_on_last_entity("zt_attached_saddle", "1");
   if (keyword == "PARRALEL") {
-    set_xdata_on_last_entity("zt_hi", to_mm(truss_height, 0));
+    set_xdata_on_last_entity("zt_hi", to_mm(kTrussHeight, truss_height, 0));
     set_xdata_on_last_entity("zt_toe", "0");
   }
   if (material != "Auto" && (holds(keyword, "VER") || holds(keyword, "JACK") || holds(keyword, "HIP")))
     set_xdata_on_last_entity("zt_spec1", resolve_material());
   if (holds(keyword, "TRUNC")) {
-    const double h = text_to_real(to_mm(truss_height, 0));
+    const double h = text_to_real(to_mm(kTrussHeight, truss_height, 0));
     const double pitch = text_to_real(roof_pitch) * kPi / 180;
     set_xdata_on_last_entity("zt_st", places(std::tan(pitch) != 0 ? h / std::tan(pitch) : 0, 1));
     set_xdata_on_last_entity("zt_hi", places(h, 0));
@@ -504,14 +523,6 @@ void code_as_truss::draw_end_marker(const sds_point p, const sds_point start, co
 }
 
 namespace zelttruss {
-
-// The layout colour of the truss lines; by layer until the layout colour command is built.
-int read_layout_colour() {
-  sds_prompt("\nread_layout_colour is not built yet...\n");
-  return 256;
-}
-
-void rebuild_eaves_of_trusses(const sds_name) { sds_prompt("\nzt_eaves is not built yet...\n"); }
 
 void show_code_dialog() { sds_prompt("\nzt_code is not built yet...\n"); }
 

@@ -47,7 +47,12 @@ class code_as_truss : public module_dialog {
   void update_controls();
   void default_toe_height();
   std::string length_text(const std::string& mm) const;
-  std::string to_mm(const std::string& shown, int decimals) const;
+  // The length of a field shown from millimetres; the field's millimetres are kept with the text.
+  std::string show_length(int id, const std::string& mm);
+  // The field's millimetres: those it was shown from while its text is unchanged (a shown text is
+  // rounded to the drawing's places), else its text read in the drawing's units.
+  std::string to_mm(int id, const std::string& shown, int decimals) const;
+  // The truss height in millimetres at a horizontal distance x (mm) from the truss end.
   std::string truss_height_at(double x) const;
   void pick_truss_height();
   void pick_rail_height();
@@ -61,6 +66,7 @@ class code_as_truss : public module_dialog {
   void leave(next_step step);
 
   std::map<int, CReadOnlyEdit> looks_;
+  std::map<int, std::pair<std::string, std::string>> shown_mm_;  // field: its shown text, its millimetres
   std::vector<std::string> type_descriptions_, type_keywords_, material_texts_, material_lines_;
   double unit_factor_ = 1;
   int lunits_ = 2, luprec_ = 0;
@@ -70,7 +76,5 @@ class code_as_truss : public module_dialog {
 // What the coding reaches of other commands: each runs the command's work when it is built and
 // says so when it is not.
 namespace zelttruss {
-int read_layout_colour();
-void rebuild_eaves_of_trusses(const sds_name coded);
 void show_code_dialog();
 }  // namespace zelttruss

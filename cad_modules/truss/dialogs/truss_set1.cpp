@@ -189,7 +189,7 @@ bool truss_set1::built_record(std::string& out) const {
   length(5, eave_search);
   std::string spec = wind_text_to_metric(wind, lunits_) + "-" + roof_load;
   const double snow_kpa = text_to_real(snow) * (lunits_ == 2 ? 1 : 0.04788033746061842);
-  if (snow_kpa > 0) spec += "@" + format_real(snow_kpa, 2, 3);
+  if (snow_kpa > 0) spec += "@" + three_places(snow_kpa);
   if (wind.empty() || roof_load.empty()) whole = false;
   put(6, spec);
   // One number when there is no second pitch and none was stored: both forms read alike.

@@ -53,11 +53,11 @@ void truss_set2::build() {
       .SetBounds(18, 262, 272, 16)
       .SetAlignment(gui::TAlignment::taCenter);
 
-  add_control(TControlKind::GroupBox, -1, "Verandah Options").SetBounds(318, 4, 210, 300);
+  add_control(TControlKind::GroupBox, -1, "Verandah Options").SetBounds(318, 4, 224, 300);
   const auto verandah = [this](int r, TControlKind kind, int id, const char* caption, std::string& value) {
     const int y = 26 + 28 * r;
     add_label(caption, 328, y, 86);
-    TControl& c = add_control(kind, id).SetBounds(416, y, 106, 21);
+    TControl& c = add_control(kind, id).SetBounds(416, y, 120, 21);
     if (kind == TControlKind::ComboBox) c.SetComboStyle(gui::TComboStyle::csDropDown);
     bind_text(id, value);
   };

@@ -14,6 +14,8 @@
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
+#include "truss/plan/zt_toe_height.h"
+#include "truss/plan/zt_truss_colour.h"
 #include "zt_battens.h"
 #include "zt_loads.h"
 #include "zt_panel_settings.h"
@@ -575,16 +577,12 @@ namespace {
 void not_built(const char* what) { sds_prompt(("\n" + std::string(what) + " is not built yet...\n").c_str()); }
 }  // namespace
 
-void run_layout_colour() { not_built("stc"); }
+void run_layout_colour() { zt_truss_colour().choose_colour(); }
 void run_update_parts() { not_built("zt_update_parts"); }
 void run_restore() { zt_restore::run_restore(); }
 void run_load_settings() { zt_loads::run_load_settings(); }
 void run_batten_settings() { zt_battens::run_batten_settings(); }
 void run_sheet_settings() { zt_panel_settings::run_sheet_settings(); }
 void run_prefix_labels() { zt_prefix::run_prefix_labels(); }
-std::string toe_height_text(double, int, const std::string& toe_field) {
-  not_built("toe_height_text");
-  return toe_field;
-}
 
 }  // namespace zelttruss

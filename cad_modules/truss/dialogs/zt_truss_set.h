@@ -98,5 +98,4 @@ std::string run_rise_run(const std::string& pitch);
 // The truss offset calculator (zt_calculators): the offset in millimetres, or "xxx" when it is
 // cancelled.
 std::string run_offset_calculator(const std::string& pitch, const std::string& toe_height);
-std::string toe_height_text(double pitch, int method, const std::string& toe_field);
 }  // namespace zelttruss

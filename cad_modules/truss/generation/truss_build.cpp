@@ -23,5 +23,3 @@ int truss_build::build_truss(truss_globals& t, int index) {
   prepare_analysis(t, index);
   return 1;
 }
-
-void truss_build::prepare_analysis(truss_globals&, int) {}

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "truss/generation/truss_cad.h"
+#include "truss/drawing/truss_cad.h"
+#include "truss/engineering/truss_engineering.h"
 #include "truss/generation/truss_frame.h"
 #include "truss/generation/truss_label.h"
 #include "truss/generation/truss_others.h"
@@ -23,9 +24,10 @@ class truss_build {
   // record then holds the loaded records and no members). An index outside the lists, or
   // a record too short for a step, throws record_error.
   int build_truss(truss_globals& t, int index);
-  // Prepares the plane-frame analysis model and load combinations of a built truss. Nothing is
-  // prepared yet: the analysis of generated trusses comes later.
-  void prepare_analysis(truss_globals& t, int index);
+  // The analysis model, load combinations, plane-frame analysis and status of a built truss.
+  void prepare_analysis(truss_globals& t, int index) { engineering.prepare_analysis(t, index); }
+  // The same for a truss read back into the record: answers 1.
+  int analyse_truss(truss_globals& t, int index) { return engineering.analyse_truss(t, index); }
 
   truss_cad cad;
   truss_std standard;
@@ -37,7 +39,5 @@ class truss_build {
   truss_points points;
   truss_support supports;
   truss_parrallel parallel;
-  // The section of the last section-property request and its properties, kept across builds.
-  std::string props_key, props;
-  int point_load_case_count = 0, base_case_count = 0;
+  truss_engineering engineering;
 };

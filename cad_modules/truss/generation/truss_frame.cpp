@@ -12,17 +12,21 @@ void truss_frame::generate(truss_globals& t) {
   panel_length_max = t.shape_real(10);
   web_depth = text_to_real(get_record_field(t.web_material, 1));
   truss_point &A = t.bottom_left, &B = t.bottom_right, &C = t.heel_left, &D = t.heel_right;
-  // Laid out flat: the sloped length less the bottom chord's end allowance.
+  // Laid out flat: the sloped length less the bottom chord's end allowance. The far ends of the
+  // top chord (F and H, which the chord lookups read) go with D, as the frame's set-up has them.
   const double pitch = radians(t.left_pitch);
   const double length = t.span / std::cos(pitch) - std::tan(pitch) * t.bottom_chord_depth;
   B = polar_point(A, kRight, length);
   D = polar_point(C, kRight, length);
+  t.plateau_right = t.top_right_end = D;
   t.span = length;
 
   t.add_member(A, B, A, B, 0, 0, 0);
   add_label(t, kBottomLabels, {A.x, A.y - 200}, "0");
   add_label(t, kBottomLabels, {B.x, A.y - 200}, length_text(std::fabs(A.x - B.x)));
-  t.add_member(D, C, D, C, 1, 0, 0);
+  // Along its top face from D to C; modelled, as every top chord is, on its underside, where the
+  // webs meet it.
+  t.add_member(D, C, down(D, t.top_chord_depth), down(C, t.top_chord_depth), 1, 0, 0);
   add_label(t, kLeftHeights, {A.x - 200, A.y}, "0");
   add_label(t, kLeftHeights, {A.x - 200, C.y}, length_text(std::fabs(A.y - C.y)));
   add_label(t, kRightHeights, {B.x + 200, D.y}, length_text(std::fabs(B.y - D.y)));

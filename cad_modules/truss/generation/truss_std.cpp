@@ -41,7 +41,6 @@ void truss_std::generate(truss_globals& t) {
   add_labels(t);
 }
 
-// Along the underside from A to B; the cutting segment between the top chords' undersides.
 void truss_std::straight_bottom_chord(truss_globals& t) {
   const truss_point &A = t.bottom_left, &B = t.bottom_right, &C = t.heel_left, &D = t.heel_right, &E = t.plateau_left,
                     &F = t.plateau_right;

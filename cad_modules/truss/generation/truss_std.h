@@ -16,9 +16,11 @@ class truss_std {
   void generate(truss_globals& t);
   static void add_left_height_labels(truss_globals& t);
   static void add_right_height_labels(truss_globals& t);
+  // Along the underside from A to B, its cutting segment between the top chords' undersides;
+  // the truncated truss's bottom chord too.
+  static void straight_bottom_chord(truss_globals& t);
 
  private:
-  void straight_bottom_chord(truss_globals& t);
   void left_raked_bottom_chord(truss_globals& t);
   void right_raked_bottom_chord(truss_globals& t);
   void left_top_chord(truss_globals& t);

@@ -18,7 +18,10 @@ void truss_trunc::generate(truss_globals& t) {
   left_top_chord(t);
   right_top_chord(t);
   webs.build_webs(t);
-  bottom_chord(t);
+  // The bottom chord's cutting segment reaches the top chords' undersides on both sides, as the
+  // standard truss's does: stopped at A or B below a top chord, it would leave the heels to hang
+  // on the first webs.
+  truss_std::straight_bottom_chord(t);
   soldier.build_soldiers(t);
   main_fixing_nodes(t);
   add_bottom_labels(t);
@@ -104,18 +107,6 @@ void truss_trunc::right_top_chord(truss_globals& t) {
   right_top_added = 1;
   const double dr = t.top_chord_depth / std::cos(radians(t.right_pitch));
   t.add_member(H, P, down(F, dr), down(H, dr), 1, option(3) == '3' ? 1 : 0, option(4) == '6' ? 1 : 0);
-}
-
-void truss_trunc::bottom_chord(truss_globals& t) {
-  const truss_point &A = t.bottom_left, &B = t.bottom_right, &C = t.heel_left, &D = t.heel_right, &E = t.plateau_left,
-                    &F = t.plateau_right;
-  if (!(distance_2d(A, B) > t.least_web_length)) return;
-  const double dl = t.top_chord_depth / std::cos(radians(t.left_pitch));
-  const double dr = t.top_chord_depth / std::cos(radians(t.right_pitch));
-  truss_point S = A, T = B;
-  if (left_top_added != 1) intersect_lines(A, B, down(C, dl), down(E, dl), S);
-  if (right_top_added != 1) intersect_lines(A, B, down(D, dr), down(F, dr), T);
-  t.add_member(A, B, S, T, 0, 0, 0);
 }
 
 void truss_trunc::main_fixing_nodes(truss_globals& t) {

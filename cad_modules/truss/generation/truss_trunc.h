@@ -18,7 +18,6 @@ class truss_trunc {
   void horizontal_chord(truss_globals& t);
   void left_top_chord(truss_globals& t);
   void right_top_chord(truss_globals& t);
-  void bottom_chord(truss_globals& t);
   void main_fixing_nodes(truss_globals& t);
   void add_top_labels(truss_globals& t);
   double plateau_offset(const truss_globals& t, double pitch_degrees) const;

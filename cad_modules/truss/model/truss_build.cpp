@@ -67,8 +67,13 @@ int truss_globals::top_chord_inner_point_at_x(truss_point p, truss_point& out) c
 }
 
 int truss_globals::top_chord_underside_point_at_x(truss_point p, truss_point& out) const {
-  const double left_drop = top_chord_depth / std::fabs(std::cos(degrees_to_radians(left_pitch)));
-  const double right_drop = top_chord_depth / std::fabs(std::cos(degrees_to_radians(right_pitch)));
+  // A frame is laid out flat along its slope: its underside is the chord's depth below its top,
+  // whatever the roof's pitch.
+  const bool flat = truss_type == 6;
+  const double left_drop =
+      flat ? top_chord_depth : top_chord_depth / std::fabs(std::cos(degrees_to_radians(left_pitch)));
+  const double right_drop =
+      flat ? top_chord_depth : top_chord_depth / std::fabs(std::cos(degrees_to_radians(right_pitch)));
   truss_point tl = polar_point(top_left_end, kDown, left_drop), pl = polar_point(plateau_left, kDown, left_drop);
   truss_point tr = polar_point(top_right_end, kDown, right_drop), pr = polar_point(plateau_right, kDown, right_drop);
   const truss_point plateau[2] = {pl, pr};

@@ -225,7 +225,13 @@ void truss_globals::set_truss_status(int n) {
   string_list_get(engineer_records, n);  // refuses an index outside the list
   std::string& engineer = engineer_records[static_cast<std::size_t>(n)];
   std::string code = get_record_field(engineer, 0);
-  const std::string percentage = get_record_field(engineer, 1);
+  std::string percentage = get_record_field(engineer, 1);
+  // The single member, the member with a post and the frame get no bearings: there is nothing
+  // to engineer them on, so they are not engineered at all (not a calculation that fails).
+  if (truss_type >= 5 && truss_type <= 7) {
+    code = engineer = "N";
+    percentage.clear();
+  }
   if (support_positions.size() < 2) {
     if (code != "N") code = engineer = "S";
     if (contains(shape_name, "JACK") || contains(shape_name, "HIP")) code = engineer = "N";
@@ -238,6 +244,10 @@ void truss_globals::set_truss_status(int n) {
     status_text = "Passed";
   else if (code == "S")
     status_text = "Support Failure";
+  else if (code == "W")
+    status_text = "Suspect";
+  else if (code == "E")
+    status_text = "Calculation Error";
   else
     status_text = "Unknown";
   if (!percentage.empty()) status_text += " " + percentage + "%";

@@ -159,6 +159,11 @@ std::vector<std::string> roof_loads_of(const std::string& system, const std::str
 
 // ---- batten and valley records
 
+std::string find_job_record(const std::string& app) {
+  const std::string text = drawing_text(app);
+  return text.empty() ? stored(app) : text;
+}
+
 std::string read_batten_record(const std::string& usage) {
   const std::string name = "zt_batten_" + usage;
   std::string record = drawing_text(name);
@@ -258,6 +263,7 @@ bool save_batten_defaults(const std::string& system, const std::string& usage_in
     sds_prompt(("\nSorry...The system data file of \"" + system + "\" cannot be read...\n").c_str());
     return false;
   }
+  // One header rule, for finding the header and for storing below it: the line begins with it.
   for (const char* header : {"[BATTEN LIBRARY]", "[VALLEY LIBRARY]"})
     if (std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return starts_with(l, header); }))
       lines.push_back(header);
@@ -268,7 +274,8 @@ bool save_batten_defaults(const std::string& system, const std::string& usage_in
                                [&](const std::string& l) { return l == key || starts_with(l, key + " "); }),
                 lines.end());
     for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i] == header) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(++i), key + " " + record);
+      if (starts_with(lines[i], header))
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(++i), key + " " + record);
   };
   place("BATTEN_DEFAULT " + usage, batten, "[BATTEN LIBRARY]");
   place("VALLEY_DEFAULT " + usage, valley, "[VALLEY LIBRARY]");

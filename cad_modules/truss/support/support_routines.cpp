@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -69,6 +70,12 @@ void find_free_text_position_wide(sds_point point, const std::string& text, doub
   find_free_text_position(point, text, angle, height, scale, 0.55);
 }
 
+std::string stream_real_text(double value) {
+  std::ostringstream s;
+  s << (value == 0 ? 0.0 : value);
+  return s.str();
+}
+
 int count_in_list(const std::vector<std::string>& list, const std::string& text) {
   return static_cast<int>(std::count(list.begin(), list.end(), text));
 }
@@ -131,4 +138,9 @@ std::string append_right_aligned_integer(std::string& line, int value, int colum
 std::string wind_speed_caption(const std::string& wind, int units_mode) {
   if (wind.empty() || wind[0] != 'W') return "Design Wind Speed (AS4055)";
   return units_mode == 2 ? "Design Wind Speed (m/s)" : "Design Wind Speed (mph)";
+}
+
+bool is_cyclonic_wind(const std::string& wind_load) {
+  const std::string wind_class = get_record_field(wind_load.substr(0, wind_load.find('-')), 0);
+  return !wind_class.empty() && (wind_class.front() == 'C' || wind_class.back() == 'C');
 }

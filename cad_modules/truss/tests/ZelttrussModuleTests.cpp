@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -162,6 +163,9 @@ class Zelttruss : public private_registry_test {
     r.script = script;
     r.modules = {MODULE_PATH};
     r.drawing = drawing;
+    // cadhost's temporary folder (its TEMP) inside the test's own: the result diagrams of c:tal
+    // read no analysis files another run left in the user's folder.
+    ::setenv("TMPDIR", r.folder.c_str(), 1);
     return run_cadhost(r);
   }
 };
@@ -198,33 +202,41 @@ TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
 // and leaves the drawing as it was.
 TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
   std::string in = make_drawing("rows", "none");
-  cadhost_run r = run("rows", "setvar\nosmode\n37\nttd\n(ztreaddata)\n", in);
+  cadhost_run r = run("rows", "setvar\nosmode\n37\ntvr\n(ztreaddata)\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_NE(r.log.find("run c:ttd\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
+  EXPECT_NE(r.log.find("run c:tvr\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
             std::string::npos)
       << r.log;
   const std::size_t lisp = r.log.find("lisp call ztreaddata\n");
   ASSERT_NE(lisp, std::string::npos) << r.log;
   EXPECT_EQ(r.log.substr(lisp), "lisp call ztreaddata\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
-  EXPECT_NE(r.transcript.find("\nttd is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\ntvr is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("\nztreaddata is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
 
 // Every row answers: none is missing its handler or fails the run.
 TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
+  // The plan and layout commands ask for points, selections or a form (their own tests are in
+  // plan/tests and layout/tests).
+  static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof", "c:tbr",
+                                                  "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",  "c:dth", "c:dtv",
+                                                  "c:tvc", "c:stc", "c:tdt", "c:dt",  "c:tht", "c:dht", "c:t3d"};
+  // So do the edits of drawn trusses (their tests are in editing/tests).
+  static const std::set<std::string> kEditRows = {"c:twr", "c:tpl", "c:tew", "c:tas"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
     std::string name = c;
     // These write the job record (the version stamps and the job's settings), open forms (the sheet
-    // of c:xset waits for its user) or ask for points.
+    // of c:xset waits for its user, c:ttd opens the truss builder) or ask for points.
     if (name == "ztsversion" || name == "c:tset" || name == "c:trussrestore" || name == "c:tlset" ||
         name == "c:wlset" || name == "c:flset" || name == "c:rbset" || name == "c:dset" || name == "c:tpoptions" ||
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
-        name == "c:tcw")
+        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
+        name == "c:tbe" || name == "c:tbh" || kPlanRows.count(name) || kEditRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -253,27 +265,48 @@ TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
             "entity LINE truss\nentity TEXT 0\n");
 }
 
-// The job record's drawing model mark chooses the branch each time the command runs.
+// The job record's drawing model mark chooses the branch each time the command runs. In a drawing
+// of the current model c:tan rechecks the truss in view, c:twh resets its web holes and c:tar,
+// c:tanb and btx open the truss builder: with no truss drawn and no plan (the built-in last truss names a system the
+// library does not hold), each says that it found no truss details and the dialog closes at once.
 TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
   struct Case {
     const char* marks;
     const char* command;
-    const char* branch;
+    const char* said;
   } cases[] = {
-      {"zt_2010", "tan", "truss_recheck"}, {"zt_2010", "tar", "truss_main"},    {"zt_2010", "tanb", "truss_main"},
-      {"zt_2010", "(btx)", "truss_main"},  {"none", "tan", "zt_analysis 0"},    {"none", "tar", "zt_analysis 1"},
-      {"none", "tanb", "zt_analysis 2"},   {"none", "(btx)", "zt_build_truss"}, {"zt_2010", "twh", "truss_hole"},
-      {"none", "twh", "zt_web_hole"},      {"zt_2007", "tal", "zt_analysis 1"}, {"none", "tal", "zt_analysis 0"},
+      {"zt_2010", "tan", "\nSorry...No existing truss details were found..."},
+      {"zt_2010", "tar", "\nSorry...No existing truss details were found..."},
+      {"zt_2010", "tanb", "\nSorry...No existing truss details were found..."},
+      {"zt_2010", "(btx)", "\nSorry...No existing truss details were found..."},
+      {"none", "(btx)", "\nzt_build_truss is not built yet...\n"},
+      {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
+      {"none", "twh", "\nzt_web_hole is not built yet...\n"},
+      // The older model's analysis runs (here on no truss) and ends with the on-page list.
+      {"none", "tan", "zt_onpage_list selected"},
+      {"none", "tar", "zt_onpage_list selected"},
+      {"none", "tanb", "zt_onpage_list selected"},
+      {"zt_2007", "tal", "zt_onpage_list selected"},
+      {"none", "tal", "zt_onpage_list selected"},
   };
   for (const Case& c : cases) {
-    std::string name = std::string("mark-") + c.marks + "-" + (c.command[0] == '(' ? "btx" : c.command);
+    const std::string command = c.command;
+    std::string name = std::string("mark-") + c.marks + "-" + (command[0] == '(' ? "btx" : command);
     std::string in = make_drawing(name, c.marks);
-    cadhost_run r = run(name, std::string(c.command) + "\n", in);
+    cadhost_run r = run(name, command + "\n", in);
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
-    EXPECT_NE(r.transcript.find(std::string("\n") + c.branch + " is not built yet...\n"), std::string::npos)
-        << c.marks << " " << c.command << "\n"
-        << r.transcript;
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.marks << " " << c.command << "\n" << r.transcript;
   }
+}
+
+// c:tal analyses the truss in view first (c:tan) and draws the diagrams of that run from the
+// files in cadhost's temporary folder; a drawing without a truss leaves none, so the truss was not
+// engineered and no window opens (the window itself: analysis/tests, on a drawn truss).
+TEST_F(Zelttruss, TalWithoutATrussOpensNoWindow) {
+  std::string in = make_drawing("tal-none", "none");
+  cadhost_run none = run("tal-none", "tal\n", in);
+  ASSERT_EQ(none.exit_code, 0) << none.transcript;
+  EXPECT_NE(none.log.find("alert Sorry...That was a Non Engineered Truss..."), std::string::npos) << none.log;
 }
 
 // c:tset on a new drawing: the job's settings are looked up once (the built-in record, said on the

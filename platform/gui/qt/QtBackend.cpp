@@ -373,6 +373,13 @@ class TQtBackend final : public IBackend {
     return s ? static_cast<int>(s->logicalDotsPerInch() + 0.5) : 96;
   }
 
+  TSize ScreenSize() override {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {1920, 1080};
+    const QRect r = s->geometry();
+    return {r.width(), r.height()};
+  }
+
  private:
   TQtClipboard FClipboard;
   TQtPrinters FPrinters;

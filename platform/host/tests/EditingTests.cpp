@@ -5,6 +5,7 @@
 // the progress meter. Drawings are read back with ezdxf.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <numbers>
@@ -17,6 +18,13 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+
+void tilemode(int v) {
+  sds_resbuf rb;
+  rb.restype = RTSHORT;
+  rb.resval.rint = static_cast<short>(v);
+  ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
+}
 
 using Editing = Drafting;
 
@@ -565,15 +573,19 @@ TEST_F(Editing, BoundaryAmongManySegmentsFindsTheBayRoundThePoint) {
   EXPECT_EQ(live_entities(), before);
 }
 
-// TILEMODE 0 puts what commands and modules make into paper space; ezdxf finds it on the layout.
+// TILEMODE 0 puts what commands and modules make into paper space; ezdxf finds it on the layout,
+// which CTAB names.
 TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
-  auto tilemode = [&](int v) {
+  auto ctab = [] {
     sds_resbuf rb;
-    rb.restype = RTSHORT;
-    rb.resval.rint = static_cast<short>(v);
-    ASSERT_EQ(sds_setvar("TILEMODE", &rb), RTNORM);
+    EXPECT_EQ(sds_getvar("CTAB", &rb), RTNORM);
+    std::string name = rb.restype == RTSTR ? rb.resval.rstring : "";
+    if (rb.restype == RTSTR) std::free(rb.resval.rstring);
+    return name;
   };
+  EXPECT_EQ(ctab(), "Model");
   tilemode(0);
+  EXPECT_EQ(ctab(), "Layout1");  // the layout of the paper space block
   ASSERT_EQ(sds_command(RTSTR, "line", RTSTR, "0,0", RTSTR, "10,0", RTSTR, "", 0), RTNORM);
   sds_point c = {5, 5, 0}, a = {0, 0, 0}, b = {90, 0, 0}, at = {0, -30, 0};
   make(sds_buildlist(RTDXF0, "CIRCLE", 10, c, 40, 2.0, 0));
@@ -589,6 +601,23 @@ TEST_F(Editing, TilemodeZeroDrawsInPaperSpace) {
   for (const std::string& l : listed)
     if (l.rfind("PAPER ", 0) == 0) paper.push_back(l.substr(6, l.find(' ', 6) - 6));
   EXPECT_EQ(paper, (std::vector<std::string>{"LINE", "CIRCLE", "DIMENSION", "LINE", "LINE", "LINE", "LINE"}));
+}
+
+// Windows and picks see only the current space: with TILEMODE 0 "erase w" over a model-space and
+// a paper-space line erases the paper one, and back in model space the same window the other.
+TEST_F(Editing, WindowsSelectInTheCurrentSpaceOnly) {
+  make(line_list(0, 0, 10, 0));
+  tilemode(0);
+  ASSERT_EQ(sds_command(RTSTR, "line", RTSTR, "0,5", RTSTR, "10,5", RTSTR, "", 0), RTNORM);
+  sds_point inside = {5, 0, 0}, a = {-1, -1, 0}, b = {11, 6, 0};
+  EXPECT_EQ(sds_command(RTSTR, "erase", RTPOINT, inside, RTSTR, "", 0), RTNORM);  // nothing on paper there
+  EXPECT_EQ(live_entities(), 2u);
+  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "w", RTPOINT, a, RTPOINT, b, RTSTR, "", 0), RTNORM);
+  auto listed = dump();
+  EXPECT_EQ(of_type(listed, "LINE"), std::vector<std::string>{"0.0,0.0 10.0,0.0"});
+  tilemode(1);
+  ASSERT_EQ(sds_command(RTSTR, "erase", RTSTR, "w", RTPOINT, a, RTPOINT, b, RTSTR, "", 0), RTNORM);
+  EXPECT_EQ(live_entities(), 0u);
 }
 
 // Boxes from the fixed metrics: "Label" advances 0.8 + 0.8 + 0.8 + 0.8 + 0.35 = 3.55 heights.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <unistd.h>
 
+#include "system/Folders.h"
 #include "system/Process.h"
 #include "system/Registry.h"
 
@@ -109,6 +112,33 @@ TEST(Process, StartsWithAnArgumentVectorAndCanBeReplaced) {
   SetLauncher(nullptr);
   ASSERT_EQ(rec.seen.size(), 1u);
   EXPECT_EQ(rec.seen[0].Arguments, std::vector<std::string>{"in.txt"});
+}
+
+TEST(Process, OutputGoesToFilesAndATimeLimitOrAStopEndsTheProgram) {
+  const std::string dir = sys::CreateUniqueFolder(sys::TempDir() + "mv-process-");
+  ASSERT_FALSE(dir.empty());
+  ProcessWatch w{dir + "/out", dir + "/err", 10000, {}};
+  ProcessResult done = RunProcess({"/bin/sh", {"-c", "echo out; echo err >&2; exit 3"}, "", false}, w);
+  EXPECT_EQ(done.ExitCode, 3);
+  EXPECT_FALSE(done.TimedOut);
+  std::ifstream out(w.OutputFile), err(w.ErrorFile);
+  std::string o, e;
+  std::getline(out, o);
+  std::getline(err, e);
+  EXPECT_EQ(o, "out");
+  EXPECT_EQ(e, "err");
+
+  const auto start = std::chrono::steady_clock::now();
+  ProcessResult late = RunProcess({"sleep", {"30"}, "", true}, {"", "", 200, {}});
+  EXPECT_TRUE(late.TimedOut);
+  EXPECT_EQ(late.ExitCode, 128 + 9);
+  EXPECT_FALSE(sys::ProcessExists(late.Pid));
+  int asked = 0;
+  ProcessResult stopped = RunProcess({"sleep", {"30"}, "", true}, {"", "", 0, [&] { return ++asked < 3; }});
+  EXPECT_TRUE(stopped.Stopped);
+  EXPECT_EQ(asked, 3);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Process, KnowsItsOwnIdAndWhetherAnotherStillRuns) {

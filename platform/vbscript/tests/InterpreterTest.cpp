@@ -66,6 +66,23 @@ const Case kInterpreterCases[] = {
      "Dim arr(1) : arr(0) = 4 : Bump arr(0), 0\n"
      "WScript.Echo g, acc.Total, Twice(21), c, d, arr(0)",
      "11 130 42 6 5 5\n"},
+    // Locals of a procedure: the instruction that reads all three as slots.
+    {"LocalsOfAProcedure",
+     "Sub Q\n"
+     "  Dim a, b, x\n"
+     "  a = 100 : b = 27 : x = a + b : WScript.Echo TypeName(x), x\n"
+     "  a = 32767 : b = 1 : x = a + b : WScript.Echo TypeName(x), x\n"
+     "  a = 2147483647 : x = a + b : WScript.Echo TypeName(x), x\n"
+     "  a = 1.5 : b = 70000 : x = a * b : WScript.Echo TypeName(x), x\n"
+     "  x = b - a : WScript.Echo TypeName(x), x\n"
+     "  a = 2 : b = 0.25 : x = a - b : WScript.Echo TypeName(x), x\n"
+     "  a = \"3\" : b = 70000 : x = a + b : WScript.Echo TypeName(x), x\n"
+     "  x = \"text\" : a = 2 : b = 3 : x = a * b : WScript.Echo TypeName(x), x\n"
+     "  On Error Resume Next\n"
+     "  a = 1E308 : b = 10 : x = a * b : WScript.Echo Err.Number, x\n"
+     "End Sub\nQ",
+     "Integer 127\nLong 32768\nDouble 2147483648\nDouble 105000\nDouble 69998.5\nDouble 1.75\n"
+     "Double 70003\nInteger 6\n6 6\n"},
     {"ForStepsOfLocals",
      "Sub P\n"
      "  Dim i, n\n"
@@ -73,8 +90,11 @@ const Case kInterpreterCases[] = {
      "  For i = 10 To 1 Step -3 : n = n + i : Next : WScript.Echo i, n\n"
      "  For i = 1 To 2 : i = i + 0.5 : Next : WScript.Echo TypeName(i), i\n"
      "  For i = 2147483640 To 2147483647 Step 4 : Next : WScript.Echo TypeName(i), i\n"
+     "  n = 0 : For i = 100000 To 99990 Step -4 : n = n + 1 : Next : WScript.Echo TypeName(i), i, n\n"
+     "  n = 0 : For i = 1 To 200000 Step 65536 : n = n + 1 : Next : WScript.Echo TypeName(i), i, n\n"
+     "  n = 0 : For i = 70000 To 70002 : n = n + 1 : Next : WScript.Echo TypeName(i), i, n\n"
      "End Sub\nP",
-     "Long 32775 3\n-2 25\nDouble 2.5\nDouble 2147483648\n"},
+     "Long 32775 3\n-2 25\nDouble 2.5\nDouble 2147483648\nLong 99988 3\nLong 262145 4\nLong 70003 3\n"},
 };
 
 class Interpreter : public ::testing::TestWithParam<Case> {};

@@ -46,7 +46,9 @@ std::vector<std::string> TRecordingMorvanta::Calls(const std::string& name) cons
 }
 
 TStatus TRecordingMorvanta::NewProject(const std::string& N, const std::string& C, const std::string& J) {
-  return Record("NewProject", Join({N, C, J}));
+  const TStatus status = Record("NewProject", Join({N, C, J}));
+  if (OnNewProject && status == S_OK_STATUS) OnNewProject();
+  return status;
 }
 TStatus TRecordingMorvanta::NewPlan(const std::string& K, const std::string& N, double E) {
   return Record("NewPlan", Join({K, N, Num(E)}));

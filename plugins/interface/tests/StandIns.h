@@ -3,6 +3,7 @@
 // scratch folder and a selection dialog, and project items that answer test records.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,6 +26,9 @@ class TRecordingMorvanta : public IMorvanta {
   std::set<std::string> FailOn;  // names of calls that report failure
   bool AutoExtend = false;
 
+  // Runs after a NewProject is logged: the application opens the new project and starts every
+  // plug-in again for it.
+  std::function<void()> OnNewProject;
   std::uint32_t LastFrame = 0;  // NewFrame answers the next number
   double StickWidth = 89, TextWidth = 0;
   std::uint32_t CurrentFrame = 0;

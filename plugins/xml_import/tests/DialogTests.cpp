@@ -60,6 +60,26 @@ TEST_F(Shell, CreateNewProjectBuildsEveryPlanAndRestoresAutoExtend) {
   EXPECT_EQ(Plugin->Ini().ReadString("XML Meridian Import", "LastFile", ""), DataFile("House-W.xml"));
 }
 
+// The project the import makes starts the plug-in again, with a new automation object and plug-in
+// interface, while the import runs: it goes on with the objects it began with (which stay alive
+// until it ends) and builds the plans into the new project.
+TEST_F(Shell, TheNewProjectStartsThePluginAgainWhileItsImportRuns) {
+  auto next = std::make_shared<standin::TStandInPlugin>(ScratchDir());
+  const std::weak_ptr<standin::TRecordingMorvanta> first = Plugin->CAD;
+  Plugin->CAD->OnNewProject = [&] {
+    Plugin->CAD.reset();  // the application keeps no automation object of its own
+    InitXmlMeridian(next);
+  };
+  Expect([](TFormDriver& u) { u.Click("btnOpen").Click("ImportBtn"); });
+  Driver.AnswerFile(DataFile("House-W.xml"));
+  Run();
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(next->CAD->Calls("NewProject").size(), 0u);
+  EXPECT_EQ(next->CAD->Calls("NewPlan"), std::vector<std::string>{"NewPlan(floor, Floor Layout, 0)"});
+  EXPECT_EQ(next->CAD->Calls("PlaceFlippedStud").size(), 1u);
+  EXPECT_EQ(next->Zooms, 1);
+}
+
 TEST_F(Shell, SelectedPlansOnlyWithNothingCheckedChangesNothing) {
   Expect([](TFormDriver& u) { u.Click("btnOpen").Choose("rgImportOption", 1).Click("ImportBtn"); });
   Driver.AnswerFile(TwoPlans());

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/data_records.h"
+#include "common/host_sysvars.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
@@ -97,10 +98,14 @@ TEST_F(ModuleSettings, FoldersEndInOneSeparator) {
 }
 
 TEST_F(ModuleSettings, RealsAreStoredWithTwelveDecimals) {
+  set_sysvar_integer("dimzin", 8);  // a drawing that drops trailing zeros from its numbers
   EXPECT_EQ(write_setting_real("Zeltwall", "lap", 0.1), 1);
   std::string text;
   read_setting("Zeltwall", "lap", text);
   EXPECT_EQ(text, "0.100000000000");
+  write_setting_real("Zeltwall", "size", 910);
+  read_setting("Zeltwall", "size", text);
+  EXPECT_EQ(text, "910.000000000000");
   double value = 7;
   EXPECT_EQ(read_setting_real("Zeltwall", "lap", value), 1);
   EXPECT_EQ(value, 0.1);

@@ -47,9 +47,26 @@ TEST(WindTexts, DesignSpeedOfAClass) {
     const char* wind_class;
     double speed;
   };
-  const Case cases[] = {{"W41", 41},  {"W100", 100}, {"W25", 30}, {"Wxx", 30},  {"N1", 34},
-                        {"N1.5", 37}, {"N3.5", 55},  {"N6", 86},  {"C1.5", 55}, {"C3", 74},
-                        {"C4", 86},   {"C4X", 86},   {"Z9", 50},  {"", 50},     {"W41N", 41}};
+  const Case cases[] = {{"W41", 41},
+                        {"W100", 100},
+                        {"W25", 30},
+                        {"Wxx", 30},
+                        {"N1", 34},
+                        {"N1.5", 37},
+                        {"N3.5", 55},
+                        {"N6", 86},
+                        {"C1.5", 55},
+                        {"C3", 74},
+                        {"C4", 86},
+                        {"C4X", 86},
+                        {"Z9", 50},
+                        {"", 50},
+                        {"W41N", 41},
+                        // Wind load names: the class before the loading set.
+                        {"W35N-SHEET", 35},
+                        {"W20-SHEET", 30},
+                        {"N1.5-TILE", 37},
+                        {"C2.5-SHEET", 68}};
   for (const Case& c : cases) EXPECT_EQ(wind_speed_of_class(c.wind_class), c.speed) << c.wind_class;
 }
 

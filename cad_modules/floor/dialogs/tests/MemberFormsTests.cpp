@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -82,4 +83,20 @@ TEST_F(MemberForms, TheListingWritesTheChosenSection) {
   get_entity_point(m, c10, 10);
   get_entity_point(m, c11, 11);
   EXPECT_NEAR(std::hypot(c11[0] - c10[0], c11[1] - c10[1]), 90, 1e-9);
+}
+
+// Members A, B and C with A listed: the level changed from 2400 to 2500 and the answers Y for B,
+// N for C and Y for A, asked last, mark A and B blue and leave C.
+TEST_F(MemberForms, TheMembersAmendedAreMarkedBlue) {
+  for (double y : {0.0, 500.0, 1000.0}) {
+    sds_point a = {0, y, 0}, b = {3000, y, 0};
+    ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, kJ75, "Set \"Generic\" x ENDDV", 2400, "Continuous"));
+  }
+  driver_.OnModal("zj_list", [](TFormDriver& u) { u.Type("1004", "2500").Click(1); });
+  script("all\n\nY\nN\nY\n");
+  zj_list::run_jli();
+  std::set<long> blue;
+  for (const host::MarkerVector& m : h().markers)
+    if (m.colour == 5) blue.insert(std::lround(m.from.y / 500.0) * 500);
+  EXPECT_EQ(blue, (std::set<long>{0, 500}));
 }

@@ -190,6 +190,8 @@ TEST_F(SettingsForm, ImperialDrawingsShowPoundsPerSquareFoot) {
   });
   zj_jset::show_floor_settings();
   EXPECT_EQ(get_record_field(stored(), 15), "0.200");
+  // The point load left as shown, 0.337 kips, keeps its 1.500 kN (0.337 kips are 1.499 kN).
+  EXPECT_EQ(get_record_field(stored(), 19), "1.500");
   // 450 mm shows as 1'-6" with no decimals; left as shown it keeps its 450, not the 457 of 18".
   EXPECT_EQ(get_record_field(stored(), 6), "450");
   EXPECT_EQ(get_record_field(stored(), 13), "2450");

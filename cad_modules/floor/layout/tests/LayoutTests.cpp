@@ -185,6 +185,17 @@ TEST_F(FloorLayout, BearersUnderTheJoistsAndDoubledBearers) {
   for (const Member& b : bearers) EXPECT_EQ(b.rl, "2250");
 }
 
+// Doubled bearers in line with the joists: each joist line is cut with a gap of 150, the two
+// bearers' width, centred on the bearer line.
+TEST_F(FloorLayout, InlineDoubledBearersCutTheJoistsWithTheirWholeWidth) {
+  values_.double_internal_bearers = 1;
+  outline({{0, 0}, {9000, 0}, {9000, 3600}, {0, 3600}});
+  lay_out();
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-2925.0", "3075.0-5925.0", "6075.0-9000.0"}));
+  EXPECT_EQ(members("zf_ibearer").size(), 4u);
+  for (const Member& b : members("zf_ibearer")) EXPECT_EQ(b.rl, "2450");
+}
+
 // A 45 degree end line draws the joist end back 37.5 so that its outer corner touches the line;
 // a joist line of 150 by the sharp corner makes no joist.
 TEST_F(FloorLayout, ASkewedEndAndTheShortJoistLineByItsSharpCorner) {
@@ -224,6 +235,15 @@ TEST_F(FloorLayout, AMissingSectionOrAnOpenOutlineStopsBeforeDrawing) {
       << transcript();
   EXPECT_EQ(count("TRACE"), 0u);
   EXPECT_EQ(count("CIRCLE"), 0u);
+  EXPECT_EQ(count("LINE"), 4u);
+  // A joist spacing of 0, what the settings keep of a text that is no number, lays out no lines.
+  values_.joist = "J75";
+  values_.joist_spacing = 0;
+  lay_out();
+  EXPECT_NE(
+      transcript().find("\nThe joist spacing of the floor settings must be more than 0: no floor was laid out...\n"),
+      std::string::npos);
+  EXPECT_EQ(count("TRACE") + count("CIRCLE") + count("HATCH"), 0u);
   EXPECT_EQ(count("LINE"), 4u);
 }
 

@@ -39,6 +39,7 @@ TEST_F(FloorLibrary, RecordsSplitIntoFieldsByTheGrammar) {
       {1, {"one", "two"}},                // a run of blanks is one separator
       {2, {"left", "right"}},             // bars quote
       {3, {"one", " ", "two"}},           // "" reads as one blank
+      {4, {"one", "", "two", "three"}},   // an unclosed quote: an empty field, then the words
   };
   for (const Case& c : cases) {
     const std::string& line = file.lines.at(c.line);

@@ -50,3 +50,29 @@ TEST_F(FloorLibrary, OptionRecordsAreSavedInTheirForms) {
   EXPECT_EQ(bracket_options_text({false, true, false, false}), "0100 150");
   EXPECT_EQ(bracket_options_of("01"), (std::array<bool, 4>{false, true, false, false}));
 }
+
+// Under-floor and rough-in entries: only a whole number text can be stored, so no field drops out
+// or splits when the record is read by position.
+TEST(UnderFloorEntries, OnlyNumbersCanBeStored) {
+  const struct {
+    const char* typed;
+    const char* refusal;
+  } cases[] = {{"230", ""},
+               {" 250 ", ""},
+               {"-1.5", ""},
+               {"1e3", ""},
+               {"", "is empty"},
+               {"  ", "is empty"},
+               {"2 30", "is not a number"},
+               {"abc", "is not a number"},
+               {"75mm", "is not a number"},
+               {"inf", "is not a number"}};
+  for (const auto& c : cases) {
+    double value = -99;
+    EXPECT_EQ(number_entry_refusal(c.typed, &value), c.refusal) << c.typed;
+    if (!*c.refusal) {
+      EXPECT_NE(value, -99) << c.typed;
+    }
+  }
+  EXPECT_EQ(read_under_floor_settings(), "230 3000 230 110 1800 75 3000");
+}

@@ -39,6 +39,6 @@ TEST_F(FloorLibrary, WebbedTypesAndDataAreFoundInTheFile) {
   EXPECT_EQ(find_webbed_beam_type(file.lines, "RA25"), "");
   const std::vector<std::string> data = webbed_data_lines(file.lines);
   ASSERT_EQ(data.size(), 3u);
-  EXPECT_EQ(webbed_data_for(data, "C20015"), "WBEAM_DATA C20015 later");  // carried whole, the later wins
+  EXPECT_EQ(webbed_data_for(data, "C20015"), "WBEAM_DATA C20015 a b");  // carried whole, the first of the name
   EXPECT_EQ(webbed_data_for(data, "C15015"), "");
 }

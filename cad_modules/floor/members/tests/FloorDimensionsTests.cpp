@@ -55,8 +55,11 @@ class FloorDimensions : public HostSession {
 }  // namespace
 
 // Three joists at x 100, 700 and 1300, the location below them: two 600 dimensions whose
-// origins lie o above the location's line, towards the joists, on layer "dim".
+// origins lie o above the location's line, towards the joists, on layer "dim". A fourth member
+// at 700 but for the arithmetic that placed it adds no dimension of 0.
 TEST_F(FloorDimensions, AChainOfDimensionsBetweenTheJoists) {
+  sds_point a = {700 + 37.5 + 1e-9, 0, 0}, b = {700 + 37.5 + 1e-9, 3000, 0};
+  ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, "MEMBER \"J\" x", "Set x ENDDV", 2450, "Continuous"));
   script("0,-500\nall\n\n");
   zj_dims::run_djh();
   const std::vector<Entity> dims = entities_of_type<Entity>("DIMENSION");
@@ -76,7 +79,8 @@ TEST_F(FloorDimensions, AChainOfDimensionsBetweenTheJoists) {
     origins.push_back(o1[0]);
   }
   std::sort(origins.begin(), origins.end());
-  EXPECT_EQ(origins, (std::vector<double>{100, 700}));
+  EXPECT_NEAR(origins[0], 100, 1e-6);
+  EXPECT_NEAR(origins[1], 700, 1e-6);
 }
 
 // The location nearer the last member: the ordinates count from it, at the members' centre-line

@@ -1,6 +1,7 @@
 # Reads a laid-out floor: the entity types left, each set-out circle with the level (field 13) of
 # its "zf_floor" record, and, for each outline given as "x,y x,y ...", the members on each layer
-# that lie inside it (shapely, 0.001 either way) and those that do not.
+# that lie inside it (shapely, 0.001 either way) with their colours and "zf_rl" levels
+# ("layer:count@colours/levels"), and the number of those that do not.
 import sys
 from collections import Counter
 
@@ -15,11 +16,15 @@ for c in msp.query("CIRCLE"):
     print("circle %g,%g r%g level %s" % (c.dxf.center.x, c.dxf.center.y, c.dxf.radius, record.split()[13]))
 for spec in sys.argv[2:]:
     outline = Polygon([tuple(float(v) for v in p.split(",")) for p in spec.split()]).buffer(0.001)
-    inside, outside = Counter(), 0
+    inside, colours, levels, outside = Counter(), {}, {}, 0
     for t in msp.query("TRACE"):
         corners = [(t.dxf.get(f"vtx{i}").x, t.dxf.get(f"vtx{i}").y) for i in (0, 1, 3, 2)]
         if outline.contains(Polygon(corners)):
-            inside[t.dxf.layer] += 1
+            layer = t.dxf.layer
+            inside[layer] += 1
+            colours.setdefault(layer, set()).add(str(t.dxf.color))
+            levels.setdefault(layer, set()).add("".join(v for code, v in t.get_xdata("zf_rl") if code == 1000))
         elif outline.intersects(Polygon(corners)):
             outside += 1
-    print(" ".join("%s:%d" % kv for kv in sorted(inside.items())), "astray:%d" % outside)
+    print(" ".join("%s:%d@%s/%s" % (layer, n, ",".join(sorted(colours[layer])), ",".join(sorted(levels[layer])))
+                   for layer, n in sorted(inside.items())), "astray:%d" % outside)

@@ -82,6 +82,9 @@ TEST_F(BraceDensity, GapExactlyAtTheLimitPasses) {
   EXPECT_TRUE(d.x_gaps.empty());
 }
 
+// The density record's limits are millimetres, as the wall system's lengths and the built-in
+// "1 8000 6000" are; compared with inches as they stand, a limit of 8000 inches (203 m) would pass
+// every gap of an inch drawing.
 TEST_F(BraceDensity, LimitsAreScaledInAnInchDrawing) {
   set_units(4);
   box(12000, 1 / 25.4);  // 472.4 inches apart

@@ -440,7 +440,7 @@ void detail_text(double y) {
 
 }  // namespace
 
-TEST_F(UpdateAll, PanelsAndDetailsTakeTheBuildSettingsAndTheChangesAreCounted) {
+TEST_F(UpdateAll, PanelsAndDetailsTakeTheBuildSettingsAndEverySelectedEntityIsCounted) {
   wall_system(std::string("CON_DWG a A\r\n") + kBuildSettings + "BUILD_SETTINGS later\r\n");
   const records coded = {{"panel trace", "Sys Sys 89 89 6000 0 1 0000 1 1 1 10 None 100 100 EOL"},
                          {"panel code", "0 2700 2700 0 0 A 1 E 0 0 0 NO 0 0 0 0 0 EOL"}};
@@ -456,9 +456,11 @@ TEST_F(UpdateAll, PanelsAndDetailsTakeTheBuildSettingsAndTheChangesAreCounted) {
   EXPECT_EQ(detail.field("detail cdata", 11), "YES");
   EXPECT_EQ(uncoded.field("panel trace", 7), "1010");
   EXPECT_EQ(uncoded.record("panel code"), "");
-  // Nothing is different now.
+  // A second run finds every value in place and still counts every entity it went through.
+  const std::size_t first_run = said().size();
   zf_run_update::run_updateall();
-  EXPECT_NE(said().find("\nUpdated a Total of 0 Panels...\n"), std::string::npos);
+  EXPECT_NE(said().find("\nUpdated a Total of 24 Panels...\n", first_run), std::string::npos) << said();
+  EXPECT_EQ(first.field("panel trace", 7), "1010");
 }
 
 TEST_F(UpdateAll, WithoutBuildSettingsNothingChanges) {

@@ -168,7 +168,9 @@ TEST_F(DetailEdit, BraceMirrorsWithinItsBay) {
   EXPECT_EQ(all("TRACE").size(), 10u) << "the picked brace is replaced";
 }
 
-// With no stud within 600 on one side the bay is unknown: the brace stays where it is.
+// With no stud within 600 on one side the bay is unknown: mirroring about the middle of x = 0 (or
+// 1,000,000) and the stud found would put the brace far off the panel and erase the one picked, so
+// the brace stays where it is and the command says why.
 TEST_F(DetailEdit, BraceWithoutAStudOnOneSideIsLeftAlone) {
   open_panel();
   const ent brace = trace({2050, 300, 2090, 300, 2250, 2000, 2290, 2000}, {{"detail material", "BRACE 0 EOL"}});

@@ -68,15 +68,19 @@ TEST_F(CeilingDialog, ShowsTheRecordAndTheSystemChoices) {
   });
 }
 
-// Only the changed level is written; the red line "X", the noggin type "X" and the other fields
-// stay as stored.
-TEST_F(CeilingDialog, OnlyTheChangedFieldIsWritten) {
+// Values are written where they differ from the record as read: the changed level, and the
+// stored forms of what the record's "X" shows, the noggin type "None" as "0" and the red line
+// "None" as "None"; the model and fastener "X" go back as they were.
+TEST_F(CeilingDialog, TheChangedLevelAndTheStoredFormsOfWhatTheDialogShowedAreWritten) {
   std::string stored = kRecord;
   set_record_field(stored, "X", 18);
+  set_record_field(stored, "X", 20);
   object p = ceiling(0, stored);
   run({p}, [](TFormDriver& u) { u.Type("1014", "2850").Click("1"); });
   std::string expected = stored;
   set_record_field(expected, "2850", 5);
+  set_record_field(expected, "None", 12);
+  set_record_field(expected, "0", 18);
   EXPECT_EQ(p.record("panel ceiling"), expected);
   EXPECT_EQ(p.colour(), 256);
   int amended_marks = 0;
@@ -84,6 +88,18 @@ TEST_F(CeilingDialog, OnlyTheChangedFieldIsWritten) {
   EXPECT_GT(amended_marks, 0);
   EXPECT_EQ(questions(), 0);
   EXPECT_NE(said().find("\nMarked Item Amended...\n"), std::string::npos);
+}
+
+// A panel whose record has no "EOL" at field 25 is named and left unwritten; the others are
+// amended.
+TEST_F(CeilingDialog, ARecordWithoutItsEndIsNotWritten) {
+  const std::string cut = std::string(kRecord).substr(0, std::string(kRecord).rfind(" 0 EOL")) + " EOL";
+  std::vector<object> panels = {ceiling(0), ceiling(2000, cut)};
+  script("A\n");
+  run(panels, [](TFormDriver& u) { u.Type("1014", "2850").Click("1"); });
+  EXPECT_EQ(field(panels[0].record("panel ceiling"), 5), "2850");
+  EXPECT_EQ(panels[1].record("panel ceiling"), cut);
+  EXPECT_NE(log().find("alert Error With Ceiling Data..."), std::string::npos) << log();
 }
 
 // Panels keep their own levels when only the stud spacing changes; "N" then "Y" writes the second only.

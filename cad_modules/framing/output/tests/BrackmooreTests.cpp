@@ -90,7 +90,9 @@ TEST_F(Brackmoore, TheFrameValuesStartAfreshForEveryFrame) {
     const char* wind;
     int type;
   };
-  // The writer held type 2 from a frame before: an unknown letter does not keep it.
+  // The writer held type 2 from a frame before: an unknown letter does not keep it. Kept, a run of
+  // frames with the letter "X" in "N" walls would add 3 again at each (2, 5, 8, ...), past the six
+  // hole flags of bdata field 22, and each frame would take another frame's holes.
   const row rows[] = {{"LB", "C2", "C", "H", 0}, {"NLB", "C2", "C", "L", 0}, {"LB", "N3", "T", "L", 2},
                       {"N", "N4", "S", "L", 4},  {"NLB", "x", "S", "L", 1},  {"N", "x", "X", "L", 3}};
   for (const row& r : rows) {

@@ -52,6 +52,9 @@ TEST_F(BrxBeams, TheBeamFileAndTheSpecialOutputs) {
   EXPECT_EQ(special_runs, 1);
 }
 
+// Looked up among the codes too, a name equal to a code (2812) would take the next entry, the next
+// section's name, as its machine code (C28515 cut to 8515) and the machine would roll another
+// section: such a name is not found and its beam is left out, as any unknown section is.
 TEST_F(BrxBeams, SectionNamesOnlyMatchNames) {
   struct Case {
     const char* name;

@@ -222,6 +222,9 @@ TEST_F(Openings, PreMadeHeadsHangUnderTheTopPlateInsideTheJambs) {
   EXPECT_EQ(panel.notes, (Texts{"1450 2400 B 0 \"PH2000\"", "1450 2400 B 0 \"PH2000\""}));
 }
 
+// Each opening clears the lintel entry first: left as the opening before filled it, the second
+// opening would get a cross head at the depth of a lintel it does not have, and a purlin drop
+// from it.
 TEST_F(Openings, AnOpeningWithoutALintelDoesNotTakeTheLastOnesDepth) {
   add_opening(1000, 1900, opening_record(2100, 1200, "LNT100", "1", "Lintel Type 3"));
   add_opening(2500, 3000, opening_record(2100, 600, "X", "1", "Lintel Type 3"));

@@ -63,8 +63,10 @@ TEST_F(OpeningPages, AnEmptyJobSavesTheDefaultsExactly) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
-// Records from before the auto insert offset: the page shows and saves the offset the opening
-// commands use for them (66 for windows, 100 for doors and robes), not zero.
+// Records from before the auto insert offset (robe records the opening commands write still lack
+// it): the page shows and saves the offset the opening commands use for them (66 for windows, 100
+// for doors and robes). Shown as zero, a save for any other change on the page would set the
+// offset the commands use from 66 or 100 to 0 without the user having touched it.
 TEST_F(OpeningPages, AMissingAutoInsertOffsetIsShownAndSavedAsTheCommandsReadIt) {
   set_layer_zero_text("window settings", "WINDOW BORAL 2100 25 25 25 25 0 25 2160 5 5 5 5 5 5 0");
   set_layer_zero_text("padoor settings", "PADOOR 2135 70 60 435 2100 50 60 2150 10 -30 2100 2080 0 0");

@@ -44,6 +44,10 @@ TEST(RoofSection, EndTreatmentsPlaceTheirLinesAndTheRidge) {
     const char* lines;
   };
   roof_section dutch = section("D", "G");
+  // Two Dutch ends, each with the setback and overhang answered for it.
+  roof_section dutch_both = section("D", "D");
+  dutch_both.setback[1] = 1000;
+  dutch_both.overhang[1] = 300;
   roof_section dropped = section("G", "DR");
   dropped.pitch = 45;  // the valleys run back 300 / tan 45 = 300
   const example cases[] = {
@@ -58,6 +62,14 @@ TEST(RoofSection, EndTreatmentsPlaceTheirLinesAndTheRidge) {
        "HIP 0.00,0.00-1800.00,1800.00\nHIP 6000.00,0.00-4200.00,1800.00\n"
        "BARGE 3000.00,1600.00-1600.00,1600.00\nBARGE 3000.00,1600.00-4400.00,1600.00\n"
        "DUTCH 1800.00,1800.00-4200.00,1800.00\nRIDGE 3000.00,1600.00-3000.00,8000.00\n"},
+      // The second end 1000 back less 300: its ridge end 700 in, its Dutch line 1000 in.
+      {dutch_both,
+       "HIP 0.00,0.00-1800.00,1800.00\nHIP 6000.00,0.00-4200.00,1800.00\n"
+       "BARGE 3000.00,1600.00-1600.00,1600.00\nBARGE 3000.00,1600.00-4400.00,1600.00\n"
+       "DUTCH 1800.00,1800.00-4200.00,1800.00\n"
+       "HIP 6000.00,8000.00-5000.00,7000.00\nHIP 0.00,8000.00-1000.00,7000.00\n"
+       "BARGE 3000.00,7300.00-5300.00,7300.00\nBARGE 3000.00,7300.00-700.00,7300.00\n"
+       "DUTCH 5000.00,7000.00-1000.00,7000.00\nRIDGE 3000.00,1600.00-3000.00,7300.00\n"},
       // Saddles run from the corners to the ridge end half the width outside the end.
       {section("S", "G"),
        "SADDLE 0.00,0.00-3000.00,-3000.00\nSADDLE 6000.00,0.00-3000.00,-3000.00\n"

@@ -263,6 +263,7 @@ TEST_F(RoofSettings, ToleranceBoxesTakeNumbersOnly) {
   driver.OnModal("zr_tolerance", [](TFormDriver& d) {
     d.Type("1005", "").Click(1);
     d.Type("1005", "12 5").Click(1);
+    d.Type("1005", "nan").Click(1);
     d.Type("1005", " 7500 ").Type("1001", "x").Click(1);
     d.Type("1001", "60").Click(1);
   });

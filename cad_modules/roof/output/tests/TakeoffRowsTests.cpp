@@ -431,6 +431,9 @@ TEST_F(Takeoff, RoofPlaneXmlTextsAndEdgeLines) {
   std::vector<std::string> file = lines;
   file.push_back("<edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>");
   file.push_back("\t  <Edge X1=\"7\" Y1=\"8\" Z1=\"0\" X2=\"9\"/>   ");
+  // A line longer than the reader takes ends the reading: nothing after it is read.
+  file.push_back("<Edge X1=\"1\" Y1=\"2\"" + std::string(1500, ' ') + "Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>");
+  file.push_back("<Edge X1=\"5\" Y1=\"6\" Z1=\"0\" X2=\"7\" Y2=\"8\" Z2=\"0\"/>");
   const std::vector<std::string> edges = read_edge_texts(file);
   ASSERT_EQ(edges.size(), 4u);
   double x1, y1, x2, y2;

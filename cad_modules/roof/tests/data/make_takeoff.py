@@ -45,22 +45,24 @@ ref.set_xdata("vd_bsize", [(1000, "A1")])
 d.saveas(sys.argv[1])
 
 # With a roof system (and client) named: the system and job texts on LAYER "0", a fascia line and
-# three gutter lines (Red, lengths 9000 and 10000), and the roof area's plan area text 123.45.
+# three gutter lines (Red, lengths 9000 and 10000), and the roof area's plan area text 123.45. A
+# company named as well replaces "Acme, Roofing" and leaves the plan area text out.
 if len(sys.argv) > 2:
     for app in ("zr_system", "vd_client", "vd_company", "zr_gutter", "zr_fascia", "zr_plan_area"):
         d.appids.new(app)
     layer = d.layers.get("0")
     layer.set_xdata("zr_system", [(1000, sys.argv[2])])
     layer.set_xdata("vd_client", [(1000, sys.argv[3])])
-    layer.set_xdata("vd_company", [(1000, "Acme, Roofing")])
+    layer.set_xdata("vd_company", [(1000, sys.argv[4] if len(sys.argv) > 4 else "Acme, Roofing")])
     f = m.add_line((0, -1000), (9000, -1000), dxfattribs={"layer": "zr_flashing"})
     f.set_xdata("zr_fascia", [(1000, "|zr_fascia|Pine 190|F190| |mm|1|9000|FC|")])
     for n, length in (("2", "9000"), ("1", "10000")):
         g = m.add_line((0, -2000), (float(length), -2000), dxfattribs={"layer": "zr_flashing"})
         g.set_xdata("zr_gutter", [(1000, "|zr_gutter|Quad 115|Q115| |mm|%s|%s|GU|" % (n, length))])
         g.set_xdata("zr_colour", [(1000, "Red")])
-    t = m.add_text("Plan Area = 123.45m2", dxfattribs={"layer": "zr_sheet"})
-    t.set_xdata("zr_plan_area", [(1000, "123.45")])
+    if len(sys.argv) <= 4:
+        t = m.add_text("Plan Area = 123.45m2", dxfattribs={"layer": "zr_sheet"})
+        t.set_xdata("zr_plan_area", [(1000, "123.45")])
     # An eave lining whose main line names itself under zr_ent, and its label "W 1/450".
     d.appids.new("zr_soffit")
     d.appids.new("zr_ent")

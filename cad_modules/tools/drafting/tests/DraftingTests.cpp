@@ -1,5 +1,6 @@
 // The drafting tools in-process: the replacement rule, the summary's counting and order, the
-// text tools' dialogs and markers, the mark counters, and the erase-by-layer dialog's choices.
+// text tools' dialogs and markers, the mark counters, the erase-by-layer dialog's choices, and the
+// copies of a multiple offset record.
 #include <gtest/gtest.h>
 
 #include "common/registry_key.h"
@@ -8,6 +9,7 @@
 #include "tools/dialogs/zu_elayer.h"
 #include "tools/drafting/layer_tools.h"
 #include "tools/drafting/marks.h"
+#include "tools/drafting/offsets.h"
 #include "tools/drafting/section_marks.h"
 #include "tools/drafting/text_tools.h"
 #include "tools/drafting/zu_dim_summary.h"
@@ -143,6 +145,23 @@ TEST_F(Drafting, EraseByLayerChoicesActAsOneAndAreStoredAtOnce) {
   ASSERT_EQ(d->DoModal(), zu_elayer::kOk);
   EXPECT_EQ(d->chosen, (std::vector<std::string>{"Walls"}));
   EXPECT_TRUE(d->visible);
+}
+
+TEST(MultipleOffset, EachCopyStandsOnItsOwnSpacing) {
+  const struct {
+    const char* record;
+    const char* copies;  // distance/colour of lines two to four
+  } cases[] = {
+      {"2 110 255 40 255 75 255", "110/255 150/255 225/255"},
+      {"1 100 3 0 4 50 5", "100/3 0/4 150/5"},  // a zero spacing skips its line alone
+      {"2 110", "110/0 0/0 0/0"},               // missing fields read as 0
+  };
+  for (const auto& c : cases) {
+    std::string got;
+    for (const offsets::copy_plan& p : offsets::plan_of(c.record))
+      got += (got.empty() ? "" : " ") + std::to_string(static_cast<int>(p.distance)) + "/" + std::to_string(p.colour);
+    EXPECT_EQ(got, c.copies) << c.record;
+  }
 }
 
 }  // namespace

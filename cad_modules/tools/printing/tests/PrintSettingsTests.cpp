@@ -19,6 +19,7 @@ TEST_F(PrintSettings, PrinterNamesSurviveTheRecord) {
     spool_print::settings back;
     ASSERT_TRUE(spool_print::parse_record(spool_print::record_of(s), back)) << spool_print::record_of(s);
     EXPECT_EQ(back.printer, name);
+    EXPECT_EQ(back.paper, s.paper);
   }
   // Stored by the older encoding: every "@" a backslash.
   EXPECT_EQ(spool_print::decode_printer("@@srv@q [1]"), "\\\\srv\\q (1)");

@@ -7,7 +7,8 @@
 #   extend45  a boundary at 45 degrees and a panel short of it
 #   trim      a cutting trace (faces x 1000, 1090) across T (0..2000); U from 0.6 past x 1090 to 1500
 #   corner    an L: P1 along x (0..900, faces y -45, 45), P2 along y (100..1000, faces x 1000, 1090)
-#   cut       K 0..5000 (2400, rake 5) and S 0..1000 at y 500
+#   cut       K 0..5000 (2400, rake 5), S 0..1000 at y 500, and M 0..2000 at y 1000 with its
+#             start end mitred
 #   join      A 0..1000 and B drawn from 3000 back to 1500; two traces at 30 and 31 degrees
 #   lengthen  T 0..1000 (rake 10), a line (0,500)-(1000,500), H 0..1000 at y 1000
 #   square    M skewed and 60 wide with "detail material" 89; W with "zf_member" 75 and "panel trace" 90
@@ -68,6 +69,7 @@ elif kind == "corner":
 elif kind == "cut":
     panel(0, 0, 5000, 0, code=record(rake=5))
     panel(0, 500, 1000, 500, code=record())
+    m.add_trace([(0, 955), (90, 1045), (2000, 955), (2000, 1045)])  # M, its start mitred
 elif kind == "join":
     panel(0, 0, 1000, 0, code=record(rake=10))
     panel(3000, 0, 1500, 0, code=record(h1=2700))

@@ -13,6 +13,9 @@
 #             with a "panel code" record
 #   views52   the lettered views "A" to "AZ" and the numbered views "1" and "2"
 #   fillets   three lines along x (y 10, 20, 30) and two along y (x 10, 20) from 0 to 100
+#   outlines  border outlines: one marked "vd_bsize" at 0,0 drawn 10 wide, one marked "detail
+#             border" naming the view "V1" (its centre 55000,5000, 8000 x 6000), and one naming
+#             the view "X", which the drawing lacks, from 70000,0 to 80000,7000
 import sys
 import ezdxf
 
@@ -65,4 +68,15 @@ elif kind == "views52":
     letters = [chr(c) for c in range(65, 91)] + ["A" + chr(c) for c in range(65, 91)]
     for i, name in enumerate(letters + ["1", "2"]):
         d.views.new(name, dxfattribs={"center": (1000 * i, 0), "width": 500, "height": 400})
+elif kind == "outlines":
+    for app in ("vd_bsize", "detail border"):
+        d.appids.new(app)
+    sized = m.add_lwpolyline([(0, 0, 10, 10), (40564, 0, 10, 10), (40564, 28564, 10, 10), (0, 28564, 10, 10)],
+                             format="xyse", close=True)
+    sized.set_xdata("vd_bsize", [(1000, "A1")])
+    d.views.new("V1", dxfattribs={"center": (55000, 5000), "width": 8000, "height": 6000})
+    m.add_lwpolyline([(50000, 0), (60000, 0), (60000, 9000), (50000, 9000)], close=True).set_xdata(
+        "detail border", [(1000, "V1")])
+    m.add_lwpolyline([(70000, 0), (80000, 0), (80000, 7000), (70000, 7000)], close=True).set_xdata(
+        "detail border", [(1000, "X")])
 d.saveas(out)

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
@@ -135,4 +137,77 @@ TEST_F(Accessories, TcwAddsWindForceAndRackingResistance) {
     EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
   EXPECT_NE(text.find("group 11\ngroup 11\n"), std::string::npos) << "a circle, six lines and four texts a marker\n"
                                                                   << text;
+}
+
+// The detail library of c:tad in an inch drawing: with both boxes ticked the picked line is
+// scaled by 25.4 about the insertion point and written with it as base point to the detail folder
+// (read back by ezdxf)
+// with one "FAB_DWG" record below the header; "EAVE1" differs only in case and is refused;
+// deleting "Ridge" removes its two records and its drawing.
+TEST_F(Accessories, TadKeepsTheDetailLibrary) {
+  library(
+      "SYS_NAME \"Generic\" ENDS\n[DETAIL DWG]\nCON_DWG \"Ridge\" \"Ridge cap\"\nFAB_DWG \"Ridge\" \"Ridge cap\"\n");
+  const std::string details = dir() + "/c/zeltwall/blocks/zelttruss";
+  std::filesystem::create_directories(details);
+  std::ofstream(details + "/Ridge.dxf") << "0\nEOF\n";
+  cadhost_run r = run("tad",
+                      "line\n1,1\n5,1\n\n"
+                      "tad\n<dialog zt_add_dwg 1002=Eave1;1001=Eave detail;1004=1;1>\nw\n0,0\n10,10\n\n1,1\n"
+                      "line\n1,1\n5,1\n\n"
+                      "tad\n<dialog zt_add_dwg 1002=EAVE1;1001=Again;1>\nl\n\n1,1\n"
+                      "tad\n<dialog zt_add_dwg 1015=Ridge;3;2>\n",
+                      plan("tad", 4));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(read_file_text(dir() + "/c/zeltwall/library/Generic.da6"),
+            "SYS_NAME \"Generic\" ENDS\r\n[DETAIL DWG]\r\nFAB_DWG \"Eave1\" \"Eave detail\"\r\n");
+  EXPECT_NE(r.transcript.find("\nDetail Added to Library...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.log.find("alert Sorry...Data Incomplete..."), std::string::npos) << r.log;
+  EXPECT_NE(r.transcript.find("\nSelected Detail Drawing Deleted...\n"), std::string::npos) << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(details + "/Ridge.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(details + "/EAVE1.dxf"));
+  // The drawing keeps the line where it was, its base point the insertion point.
+  EXPECT_EQ(python("read_plan.py", "'" + details + "/Eave1.dxf'"), "LINE 0 256 BYLAYER 1,1 102.6,1\n");
+  EXPECT_EQ(
+      testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf,sys; print(tuple(ezdxf.readfile(sys.argv[1])"
+                                     ".header['\\$INSBASE'])[:2])\" '" +
+                                     details + "/Eave1.dxf'"),
+      "(1.0, 1.0)\n");
+}
+
+// The uplift plan of c:tup, worked by hand. W41N: q = 0.6 x 41^2 = 1008.6 Pa; SHEET: roof factor
+// 0.9, dead 0.1 + 0.05 + 0.06 = 0.21 kPa; at 20 degrees external 0.9 x 1.0086 / cos 20 = 0.96600,
+// internal 0.2 x 1.0086 = 0.20172 kPa; AS/NZS net 0.9 x 0.21 - 1.16772 = -0.97872 kPa.
+// A, 1200 apart: -1.17446 kN/m; supported at both ends, each end takes its overhang and half the
+// span: (600 + 3000) x -1.17446 x 0.001 = -4.23 and (450 + 3000) x ... = -4.05 kN.
+// B, 50 apart: -0.176 and -0.169 kN, not written. G, 600 apart, crossed by H2 of half length
+// 3000: 300 + 3000 = 3300 wide, -3.22977 kN/m, 3000 x ... = -9.69 kN at both ends.
+// Labels 0.8333 x 100 = 83.33 high: h to the left of the support, 1.5 h towards the middle.
+TEST_F(Accessories, TupDrawsTheUpliftPlan) {
+  const std::string in = dir() + "/tup-in.dxf";
+  python("make_uplift_plan.py", "'" + in + "'");
+  cadhost_run r = run("tup", "tup\n20000,0\n120000,0\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::istringstream text(read(r));
+  std::vector<std::string> plan;
+  bool stray = false;
+  for (std::string l; std::getline(text, l);) {
+    if (l.find(" Uplift_") != std::string::npos) plan.push_back(l);
+    stray = stray || l.find("110000,3000") != std::string::npos;
+  }
+  EXPECT_FALSE(stray) << "the location window is cleared";
+  const std::vector<std::string> expected = {
+      "LINE Uplift_plan 5 DASHED 109000,4000 117000,4000",
+      "LINE Uplift_plan 1 BYLAYER 124000,4000 124000,6000",
+      "LINE Uplift_plan 256 BYLAYER 109515,11676.6 113000,14000",  // its eave of 583.095
+      "LINE Uplift_plan 256 BYLAYER 117000,8000 123000,8000",
+      "LINE Uplift_plan 256 BYLAYER 109400,5000 116450,5000",
+      "TEXT Uplift_plan 3 BYLAYER 4.2 110125,5083.33 h=83.33 r=0",
+      "TEXT Uplift_plan 3 BYLAYER 4.1 115875,5083.33 h=83.33 r=0",
+      "LINE Uplift_plan 256 BYLAYER 110000,8000 116000,8000",
+      "LINE Uplift_plan 256 BYLAYER 120000,5000 120000,11000",
+      "TEXT Uplift_plan 3 BYLAYER 9.7 119917,5124.99 h=83.33 r=90",
+      "TEXT Uplift_plan 3 BYLAYER 9.7 119917,10875 h=83.33 r=90"};
+  EXPECT_EQ(plan, expected) << read(r);
+  // The source layout stays as it was.
+  EXPECT_NE(read(r).find("LINE 0 256 BYLAYER 10000,5000 16000,5000"), std::string::npos);
 }

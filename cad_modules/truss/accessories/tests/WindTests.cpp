@@ -1,14 +1,16 @@
-// The wind force and racking sums against hand-worked values (tan 25 = 0.466308).
+// The wind force and racking sums and the uplift line loads against hand-worked values.
 #include <gtest/gtest.h>
 
-#include "common/tests/CommonTestSupport.h"
+#include "common/tests/HelperTestSupport.h"
+#include "gui/qt/QtBackend.h"
+#include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
 
 using WindSums = HostSession;
 
-// k = c tan p V^2 0.0006 2.5e-7 = 0.9 x 0.466308 x 1225 x 1.5e-10 = 7.7116e-8 for W35N at 25 degrees.
-// A roof block along the diagonal (6000, 8000) of length 10000 projects 6000 on X and 8000 on Y:
-// X gets k x 8000^2 = 4.9354, Y gets k x 6000^2 = 2.7762.
+// tan 25 = 0.466308; k = c tan p V^2 0.0006 2.5e-7 = 0.9 x 0.466308 x 1225 x 1.5e-10 = 7.7116e-8 for W35N at 25
+// degrees. A roof block along the diagonal (6000, 8000) of length 10000 projects 6000 on X and 8000 on Y: X gets k x
+// 8000^2 = 4.9354, Y gets k x 6000^2 = 2.7762.
 TEST_F(WindSums, RoofBlocksAddTheSquaresOfTheirProjections) {
   const struct {
     sds_point end;
@@ -41,11 +43,49 @@ TEST_F(WindSums, BracesAddTheirCapacityAcrossTheTruss) {
   }
 }
 
-TEST(WindSpeed, ClassesAndSpeeds) {
+// The uplift plan's net line load of a truss line at 20 degrees, 1200 apart (cos 20 = 0.9396926):
+// W41N (q = 1008.6 Pa) and C2 (61 m/s, q = 2232.6 Pa, cyclonic: internal 0.7) on an AS/NZS set
+// of dead 0.1 + 0.05 + 0.06 kPa, roof factor 0.9: net 0.9 x 0.21 - (0.2 q + 0.9 q / cos 20);
+// W41N on a BS5950 set of dead 0.5 + 0.2 + 0.06: 0.76 - 1.4 x 1.16772; a code of neither family
+// gets no load. A girder's extra width of 3000 over half its spacing spreads the load over 3600.
+TEST_F(WindSums, UpliftLineLoads) {
+  set_layer_zero_text("zt_load_SHEET", "\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.05 2000 20 20 0.9 1");
+  set_layer_zero_text("zt_load_TILE", "\"BS5950-5:1998-N\" TILE 0.25 0 0.5 0 0.2 2000 20 20 0.9 1");
+  set_layer_zero_text("zt_load_OTHER", "\"Eurocode\" OTHER 0.25 0 0.5 0 0.2 2000 20 20 0.9 1");
   const struct {
     const char* wind;
-    double speed;
-  } cases[] = {{"W35N-SHEET", 35}, {"W20-SHEET", 30}, {"N1.5-TILE", 37}, {"N1-TILE", 34},
-               {"C2.5-SHEET", 68}, {"C4", 86},        {"X9", 50}};
-  for (const auto& c : cases) EXPECT_EQ(wind_speed_for_class(c.wind), c.speed) << c.wind;
+    double extra, load;
+  } cases[] = {{"W41N-SHEET", 0, 1200 * (0.189 - 1.0086 * (0.2 + 0.9 / 0.9396926)) * 0.001},
+               {"C2-SHEET", 0, 1200 * (0.189 - 2.2326 * (0.7 + 0.9 / 0.9396926)) * 0.001},
+               {"W41N-TILE", 0, 1200 * (0.76 - 1.4 * 1.0086 * (0.2 + 0.9 / 0.9396926)) * 0.001},
+               {"W41N-OTHER", 0, 0},
+               {"W41N-SHEET", 3000, 3600 * (0.189 - 1.0086 * (0.2 + 0.9 / 0.9396926)) * 0.001}};
+  for (const auto& c : cases) {
+    sds_point a = {0, 0, 0}, b = {6000, 0, 0};
+    sds_regapp("zt_wl");
+    sds_regapp("zt_sp");
+    sds_regapp("zt_pi");
+    sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, -3, 1001, "zt_wl", 1000, c.wind, 1001, "zt_sp", 1000,
+                                     "1200", 1001, "zt_pi", 1000, "20", 0);
+    ASSERT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    zt_uplift::line truss;
+    sds_entlast(truss.name);
+    zt_uplift plan;
+    plan.net_line_load(truss, c.extra);
+    EXPECT_NEAR(plan.load, c.load, 1e-6) << c.wind << " " << c.extra;  // cos 20 to 7 digits
+  }
+}
+
+// The results form as a person sees it, with the sums of the wind test.
+TEST_F(WindSums, TheResultsFormRenders) {
+  gui::qt::Initialise();
+  auto form = gui::CreateForm<zt_wind>();
+  form->wind_load = "W35N-SHEET";
+  wind_totals t;
+  t.force_y = 7.7116;
+  t.racking_y = 2;
+  form->show_totals(t);
+  form->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*form, std::string(MV_BINARY_DIR) + "/zelttruss_wind.png"));
 }

@@ -17,7 +17,9 @@
 #include "common/tests/CommonTestSupport.h"
 #include "common/text/text_functions.h"
 #include "truss/analysis/tests/numpy_frame.h"
+#include "truss/analysis/tests/private_temp.h"
 #include "truss/analysis/zt_analise.h"
+#include "truss/analysis/zt_analysis.h"
 
 namespace fs = std::filesystem;
 
@@ -121,39 +123,13 @@ std::vector<std::string> read_lines(const fs::path& p) {
 
 }  // namespace
 
-class AnalysisRun : public HostSession {
+class AnalysisRun : public PrivateTemp {
  protected:
-  void SetUp() override {
-    HostSession::SetUp();
-    const char* old = std::getenv("TEMP");
-    had_temp_ = old != nullptr;
-    if (old) old_temp_ = old;
-    temp_ = fs::path(::testing::TempDir()) / ("analysis-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(temp_);
-    fs::create_directories(temp_);
-    ::setenv("TEMP", temp_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (had_temp_)
-      ::setenv("TEMP", old_temp_.c_str(), 1);
-    else
-      ::unsetenv("TEMP");
-    fs::remove_all(temp_);
-    HostSession::TearDown();
-  }
-  void write_input(const std::vector<std::string>& lines) {
-    std::ofstream out(temp_ / "trussin.txt");
-    for (const std::string& l : lines) out << l << "\n";
-  }
   std::set<std::string> files() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(temp_)) names.insert(e.path().filename().string());
     return names;
   }
-  fs::path temp_;
-  std::string old_temp_;
-  bool had_temp_ = false;
 };
 
 // 4 nodes, 5 members, 2 combinations: 32 input lines, then the two status lines; the result files
@@ -186,6 +162,30 @@ TEST_F(AnalysisRun, KingPostTrussLeavesItsFiles) {
   EXPECT_EQ(engine.members[4].sections_text, "2");
   // The roller of node 3 stays a roller: node 1 is the pin.
   EXPECT_EQ(engine.nodes[3].code, "RFR");
+}
+
+// Without TEMP the run keeps its files in the user's own temporary folder (where cadhost points
+// TEMP), never at the root of the file system.
+TEST_F(AnalysisRun, WithoutTempTheUsersOwnFolder) {
+  const char* old = std::getenv("TMPDIR");
+  const std::string old_tmpdir = old ? old : "";
+  ::unsetenv("TEMP");
+  ::setenv("TMPDIR", temp_.c_str(), 1);
+  const fs::path own = temp_ / ("cadhost-" + std::to_string(::getuid()));
+  fs::create_directories(own);
+  {
+    std::ofstream out(own / "trussin.txt");
+    for (const std::string& l : king_post("AS/NZS 4600:2005-N")) out << l << "\n";
+  }
+  zt_analise engine;
+  EXPECT_EQ(engine.RunTrussAnalysis(5), "Passed") << engine.error;
+  if (old)
+    ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_TRUE(fs::exists(own / "trusscheck.txt"));
+  EXPECT_EQ(read_lines(own / "trussin.txt").size(), 34u);
+  EXPECT_FALSE(fs::exists("/trusscheck.txt"));
 }
 
 // Inputs that cannot be analysed end as "Internal Error": no truss and an empty folder left as
@@ -280,6 +280,43 @@ TEST_F(AnalysisRun, CheckReportHeaderSections) {
             (std::vector<std::string>{"Combination No. 1" + std::string(26, ' ') + "1.0G + 1.0Q",
                                       "Combination No. 2" + std::string(26, ' ') + "1.2G + 1.5Q", ""}));
   EXPECT_EQ(section("Applied Loads:", 1)[0], "Top Chord Live Load" + std::string(34, ' ') + "0");
+}
+
+// With 2 service combinations of 5 the percentage tables of combinations 1 and 2 end in the
+// deflection, those of 3 to 5 in the slenderness.
+TEST_F(AnalysisRun, ServiceCombinationsCheckDeflection) {
+  std::vector<std::string> input = king_post("AS/NZS 4600:2005-N");
+  input[2] = "4 5 5 2 0";
+  input.insert(input.begin() + 5, {"1.0G + 1.0Wd", "1.2G + 1.5Q + 0.6Wd", "0.9G + 1.0Wu"});
+  const std::vector<std::string> last(input.end() - 9, input.end());  // combination 2's loads
+  for (int c = 3; c <= 5; ++c) input.insert(input.end(), last.begin(), last.end());
+  write_input(input);
+  zt_analise engine;
+  engine.RunTrussAnalysis(5);
+  const std::vector<std::string> report = read_lines(temp_ / "trusscheck.txt");
+  std::vector<std::string> ends;
+  for (std::size_t i = 0; i + 1 < report.size(); ++i)
+    if (report[i].rfind("Actual v Allowable Percentage for Load Combinations", 0) == 0)
+      ends.push_back(report[i + 1].substr(report[i + 1].find_last_of(' ') + 1));
+  EXPECT_EQ(ends, (std::vector<std::string>{"Deflect", "Deflect", "Slender", "Slender", "Slender"}));
+}
+
+// The joint texts are refreshed by the joint text updater, which frees the command's selection of
+// capacity texts; the command is left without it, so nothing frees it twice.
+TEST_F(AnalysisRun, JointTextsGoToTheUpdater) {
+  sds_point at = {0, 0, 0};
+  sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "4 SC1", 0);
+  ASSERT_EQ(sds_entmake(text), RTNORM);
+  sds_relrb(text);
+  zt_analysis command;
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, command.capacity_texts), RTNORM);
+  sds_name given = {command.capacity_texts[0], command.capacity_texts[1]};
+  zt_analise engine;
+  engine.update_joint_texts(command);
+  long n = 0;
+  EXPECT_NE(sds_sslength(given, &n), RTNORM) << "the updater freed the selection";
+  EXPECT_EQ(command.capacity_texts[0], 0);
+  EXPECT_NE(h().transcript.text().find("zf_update_joint_text is not built yet"), std::string::npos);
 }
 
 // The whole report of the king-post truss (an AS/NZS run and a BS run of it) against golden files;

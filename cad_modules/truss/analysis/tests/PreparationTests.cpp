@@ -1,11 +1,16 @@
 // The preparation of a truss for the engine: design loads, node list, member groups, load record.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/CommonTestSupport.h"
+#include "host/DrawingIo.h"
+#include "testing/RunCommand.h"
 #include "truss/analysis/zt_analysis.h"
 
 class Preparation : public HostSession {};
@@ -267,7 +272,7 @@ TEST_F(Preparation, NodeRowsTakeTheirSupports) {
   a.write_node_rows();
   EXPECT_EQ(frame.restraint_codes, (std::vector<std::string>{"", "RFR", "RRR", "RRR"}));
   EXPECT_EQ(frame.support_handles, (std::vector<std::string>{"", "A2", "B1", "XXXX"}));
-  EXPECT_EQ(frame.capacity_texts, (std::vector<std::string>{"", "CAP", "", ""}));
+  EXPECT_EQ(frame.joint_handles, (std::vector<std::string>{"", "CAP", "XXXX", "XXXX"}));
   EXPECT_EQ(frame.node_rows[3][1], 3000);
   EXPECT_EQ(frame.node_rows[3][2], 4000);
 }
@@ -319,7 +324,7 @@ TEST_F(Preparation, SnapReaches) {
 }
 
 // On the in-module path a 298 mm chord stays whole; a 300 mm one becomes two of 150 that keep the
-// whole length, and its midpoint becomes a concentrated-load point.
+// whole length, and its midpoint becomes a concentrated-load point; no group grows beyond 800.
 TEST_F(Preparation, SplitAtMidpoints) {
   zt_analysis a;
   a.bottom_chords.add(line(0, 0, 298, 0));
@@ -332,6 +337,13 @@ TEST_F(Preparation, SplitAtMidpoints) {
   EXPECT_EQ(a.bottom_chords.members[2].length, 300);
   ASSERT_EQ(a.concentrated_load_points.size(), 1u);
   EXPECT_EQ(a.concentrated_load_points[0].x, 1150);
+  // A group that would grow beyond its 800 members is refused and left as it was.
+  zt_analysis full;
+  for (int i = 0; i < member_group::kCapacity; ++i) full.top_chords.add(line(0, 1000.0 * i, 300, 1000.0 * i));
+  EXPECT_FALSE(full.split_at_midpoints(full.top_chords));
+  EXPECT_EQ(full.top_chords.count(), member_group::kCapacity);
+  EXPECT_TRUE(full.concentrated_load_points.empty());
+  EXPECT_NE(h().transcript.text().find("more than 800 members in a group"), std::string::npos);
 }
 
 // A chord cut by two webs at one point is cut once; a crossing 8 mm from its start drops those 8
@@ -425,4 +437,59 @@ TEST_F(Preparation, StatusText) {
     a.report_missing_supports();
     EXPECT_EQ(status_of(a), std::make_pair(std::string(c.text), c.colour)) << c.type << " " << c.supports;
   }
+}
+
+// The numbering diagram of a truss of 3 bottom chords, 4 top chords and 5 webs on the layout of a
+// drawing made by ezdxf, read back by ezdxf: the old number inside the sheet window is erased on
+// the layout only (the model's chord and the note outside stay), the members are numbered 1-3,
+// 4-7 and 8-12 at their offsets, the nodes at half the text size, and the host ends in model space.
+TEST_F(Preparation, NumberingDiagramOnTheLayout) {
+  const std::string folder = ::testing::TempDir() + "/numbering-" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  const std::string in = folder + "/sheet.dxf", out = folder + "/numbered.dxf";
+  const std::string script = "/usr/bin/python3 " MV_TEST_DATA_DIR "/numbering_sheet.py ";
+  testing_support::CommandOutput(script + "make '" + in + "'");
+  h().open_drawing(in);
+  zt_analysis a;
+  EXPECT_DOUBLE_EQ(a.text_size, 100);  // DIMTXT of the drawing
+  auto member = [](double x1, double y1, double x2, double y2) {
+    member_group::member m;
+    m.start = {x1, y1, 0};
+    m.end = {x2, y2, 0};
+    return m;
+  };
+  for (int i = 0; i < 3; ++i) a.bottom_chords.add(member(1000.0 * i, 0, 1000.0 * (i + 1), 0));
+  const double apexes[][2] = {{0, 0}, {750, 500}, {1500, 1000}, {2250, 500}, {3000, 0}};
+  for (int i = 0; i < 4; ++i) a.top_chords.add(member(apexes[i][0], apexes[i][1], apexes[i + 1][0], apexes[i + 1][1]));
+  const double webs[][4] = {
+      {1000, 0, 750, 500}, {1000, 0, 1500, 1000}, {1500, 1000, 1500, 0}, {2000, 0, 1500, 1000}, {2000, 0, 2250, 500}};
+  for (const auto& w : webs) a.webs.add(member(w[0], w[1], w[2], w[3]));
+  for (const analysis_point p : {analysis_point{0, 0, 0}, {1500, 1000, 0}, {3000, 0, 0}}) a.nodes.push_back({p, {}});
+  a.sheet_window[0] = {-500, -500, 0};
+  a.sheet_window[1] = {4000, 2000, 0};
+  a.draw_numbering_diagram();
+  host::save_drawing(h().drawing(), out);
+  std::istringstream listed(testing_support::CommandOutput(script + "read '" + out + "' 2>&1"));
+  std::vector<std::string> lines, paper_lines, numbers;
+  for (std::string l; std::getline(listed, l);) {
+    if (l.rfind("paper LINE ", 0) == 0)
+      paper_lines.push_back(l.substr(11));
+    else if (l.rfind("paper TEXT ", 0) == 0 && l.find("Note") == std::string::npos)
+      numbers.push_back(l.substr(11));
+    else
+      lines.push_back(l);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"TILEMODE 1", "model LINE Truss 256 0.0,0.0 3000.0,0.0",
+                                             "paper TEXT 0 256 5000.0,0.0 50 Note"}));
+  ASSERT_EQ(paper_lines.size(), 12u);
+  EXPECT_EQ(paper_lines[0], "0 256 0.0,0.0 1000.0,0.0");
+  EXPECT_EQ(paper_lines[11], "0 256 2000.0,0.0 2250.0,500.0");
+  const std::vector<std::string> expected = {
+      "Element_text 2 500.0,-100.0 50 1",  "Element_text 2 1500.0,-100.0 50 2", "Element_text 2 2500.0,-100.0 50 3",
+      "Element_text 2 375.0,350.0 50 4",   "Element_text 2 1125.0,850.0 50 5",  "Element_text 2 1875.0,850.0 50 6",
+      "Element_text 2 2625.0,350.0 50 7",  "Element_text 2 940.0,250.0 50 8",   "Element_text 2 1315.0,500.0 50 9",
+      "Element_text 2 1565.0,500.0 50 10", "Element_text 2 1815.0,500.0 50 11", "Element_text 2 2190.0,250.0 50 12",
+      "Node_text 84 0.0,0.0 50 1",         "Node_text 84 1500.0,1000.0 50 2",   "Node_text 84 3000.0,0.0 50 3"};
+  EXPECT_EQ(numbers, expected);
+  std::filesystem::remove_all(folder);
 }

@@ -284,6 +284,51 @@ TEST_F(JobDialogs, CodeAsTrussOpensWithTheDefaultsAndKeepsTheLastSettings) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A drawing in inches: the heights taken from a coded line (millimetres) are shown in inches, and
+// a length left as shown is coded with the millimetres it was shown from, not those of its
+// rounded text.
+TEST_F(JobDialogs, CodeAsTrussKeepsTheMillimetresOfAnImperialDrawing) {
+  set_sysvar_integer("lunits", 4);
+  set_sysvar_integer("luprec", 4);
+  sds_name from, plain;
+  add_line(0, 5000, 7000, 5000, from);
+  set_xdata_text(from, "zt_toe", "120.000");
+  set_xdata_text(from, "zt_rheight1", "450");
+  add_line(0, 0, 7000, 0, plain);
+  std::string toe, rail;
+  driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+    u.Choose("1111", "Half Dutch Truss");
+    script("100,5000\n6900,0\n<esc>\n");
+    u.Click(code_as_truss::kInherit);
+  });
+  driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+    toe = u["1007"].Text();
+    rail = u["1006"].Text();
+    u.Click(1);
+  });
+  code_as_truss::run_ct();
+  EXPECT_EQ(toe, "4 3/4\"");
+  EXPECT_EQ(rail, "1'-5 11/16\"");
+  struct line {
+    sds_name name;
+  };
+  std::string coded_toe, coded_rail, level, spacing;
+  for (line& l : entities_of_type<line>("LINE")) {
+    std::string truss;
+    if (!get_xdata_text(l.name, truss, 1000, "zt_truss")) continue;
+    get_xdata_text(l.name, coded_toe, 1000, "zt_toe");
+    get_xdata_text(l.name, coded_rail, 1000, "ZT_RHEIGHT1");
+    get_xdata_text(l.name, level, 1000, "zt_rl");
+    get_xdata_text(l.name, spacing, 1000, "zt_sp");
+  }
+  EXPECT_EQ(coded_toe, "120.000");
+  EXPECT_EQ(coded_rail, "450");
+  EXPECT_EQ(level, "2440");
+  EXPECT_EQ(spacing, "900");
+  EXPECT_EQ(stored("Code as Truss"), "\"Half Dutch Truss\" 900 450 \"Auto\" 0 0 120.000 0 EOL");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // First use opens at rise 1000 and run 2000; Transfer hands back the pitch and keeps the run and
 // rise for the next opening, Close hands back the caller's text and keeps nothing.
 TEST_F(JobDialogs, PitchCalculatorTransfersThePitchOfTheRunAndRise) {

@@ -226,13 +226,16 @@ TEST_F(JobSheet, TheLoadingRecordIsOneLayoutWithTlset) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
-// A drawing in feet and inches: loads in psf and lengths in its units, all stored back metric.
+// A drawing in feet and inches: loads in psf and lengths in its units, all stored back metric,
+// in the record's own form whatever the drawing's zero suppression (new drawings suppress
+// trailing zeros).
 TEST_F(JobSheet, AnImperialDrawingStoresMetric) {
   stored_job();
   set_layer_zero_text(
       "zt_main", "TRUSS_SET Generic 900 900 900 1500 W35N-SHEET@0.500 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
   set_sysvar_integer("lunits", 4);
   set_sysvar_integer("luprec", 3);
+  set_sysvar_integer("dimzin", 8);
   std::string live, units, snow_caption, snow, lap;
   run_xset([&](gui::TFormDriver& u) {
     snow = u["page0.1003"].Text();

@@ -102,6 +102,18 @@ TEST(BuildDriver, GoldenDumpsOfEachType) {
   EXPECT_EQ(check.output, "ok 7 trusses\n");
 }
 
+// The analysis model of every type: each element between two nodes that exist where its own
+// ends lie, every node in use, all of it one frame (checked by an outside reader).
+TEST(BuildDriver, TheAnalysisModelOfEachTypeIsOneFrame) {
+  std::string command = std::string(TRUSS_DUMP_PATH) + " --build --model " MV_TEST_DATA_DIR;
+  for (const std::string& r : one_of_each_type()) command += " " + quoted(r);
+  const std::string file = ::testing::TempDir() + "/each_type_model.txt";
+  std::ofstream(file) << testing_support::CommandOutput(command + " 2>&1");
+  const testing_support::CommandResult check =
+      testing_support::RunCommand("/usr/bin/python3 " MV_TEST_DATA_DIR "/check_model.py " + file + " 2>&1");
+  EXPECT_EQ(check.output, "ok 7\n");
+}
+
 // The drawing's units are taken only in the build modes of a drawing (above 2).
 TEST_F(GenerationSession, UnitsFromTheDrawingOnlyWhenDrawing) {
   load({record_of(standard_takeoff())});

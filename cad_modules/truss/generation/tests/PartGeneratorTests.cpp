@@ -49,6 +49,32 @@ TEST_F(GenerationSession, TruncatedTrusses) {
   EXPECT_GT(l0.start.x, t.plateau_left.x);
 }
 
+// The bottom chord's cutting segment reaches each top chord's underside line (90 / cos(pitch)
+// below its top face), so that the heels are joints of both chords: it starts (heel - 90 /
+// cos(pitch)) / tan(pitch) beyond A, outside A for a heel taller than that, inside it for a lower
+// one. The member itself runs from A to B.
+TEST_F(GenerationSession, TruncatedBottomChordReachesTheTopChords) {
+  const struct {
+    const char *pitches, *heels;
+    double left_pitch, right_pitch, left_heel, right_heel;
+  } rows[] = {{"\"20 20\"", "\"100 100\"", 20, 20, 100, 100}, {"\"20 30\"", "\"300 60\"", 20, 30, 300, 60}};
+  for (const auto& r : rows) {
+    std::vector<std::string> f = standard_takeoff();
+    f[4] = "TRUNC", f[6] = r.pitches, f[11] = "1400", f[16] = r.heels;
+    ASSERT_EQ(build(f), 1) << r.heels;
+    ASSERT_EQ(t.top_chord_members.count(), 2) << r.heels;
+    ASSERT_EQ(t.bottom_chord_segments.count(), 1) << r.heels;
+    const double s = -(r.left_heel - 90 / std::cos(r.left_pitch * kDeg)) / std::tan(r.left_pitch * kDeg);
+    const double e = 8000 + (r.right_heel - 90 / std::cos(r.right_pitch * kDeg)) / std::tan(r.right_pitch * kDeg);
+    EXPECT_NEAR(t.bottom_chord_segments.x1[0], s, 1e-6) << r.heels;
+    EXPECT_NEAR(t.bottom_chord_segments.x2[0], e, 1e-6) << r.heels;
+    EXPECT_NEAR(t.bottom_chord_segments.y1[0], 0, 1e-9);
+    const member_table::member chord = t.bottom_chord_members.get_member(0);
+    EXPECT_EQ(chord.start, t.bottom_left);
+    EXPECT_EQ(chord.end, t.bottom_right);
+  }
+}
+
 TEST_F(GenerationSession, Supports) {
   struct row {
     const char* supports;
@@ -128,7 +154,29 @@ TEST_F(GenerationSession, GableFrames) {
   // A pitched frame is laid out along its slope: 3000 / cos 20 - 90 tan 20.
   f[6] = "\"20 20\"";
   ASSERT_EQ(build(f), 1);
-  EXPECT_NEAR(t.bottom_right.x, 3000 / std::cos(20 * kDeg) - 90 * std::tan(20 * kDeg), 1e-6);
+  const double length = 3000 / std::cos(20 * kDeg) - 90 * std::tan(20 * kDeg);
+  EXPECT_NEAR(t.bottom_right.x, length, 1e-6);
+  // Laid flat, the frame's top chord is modelled on its underside, 90 below C-D, and every web,
+  // the last one at the far end too, runs from the bottom chord's line up to it: webs at 120 and
+  // then every (length - 140) / 3, n = ceil((length - 140) / 1200) = 3.
+  EXPECT_EQ(t.top_right_end, t.heel_right);
+  EXPECT_EQ(t.plateau_right, t.heel_right);
+  ASSERT_EQ(t.top_chord_segments.count(), 1);
+  const segment_table::segment top = t.top_chord_segments.get_segment(0);
+  EXPECT_NEAR(top.left.x, 0, 1e-9);
+  EXPECT_NEAR(top.right.x, length, 1e-6);
+  EXPECT_NEAR(top.left.y, 810, 1e-9);
+  EXPECT_NEAR(top.right.y, 810, 1e-9);
+  ASSERT_EQ(t.web_members.count(), 4);
+  ASSERT_EQ(t.web_segments.count(), 4);
+  for (int k = 0; k < 4; ++k) {
+    const segment_table::segment web = t.web_segments.get_segment(k);
+    const double x = 120 + k * (length - 140) / 3;
+    EXPECT_NEAR(web.left.x, x, 1e-6) << k;
+    EXPECT_NEAR(web.right.x, x, 1e-6) << k;
+    EXPECT_NEAR(std::min(web.left.y, web.right.y), 0, 1e-9) << k;
+    EXPECT_NEAR(std::max(web.left.y, web.right.y), 810, 1e-9) << k;
+  }
 }
 
 TEST_F(GenerationSession, Rafters) {

@@ -95,6 +95,23 @@ TEST_F(GenerationSession, UnequalPitchesUseEachSlopesThickness) {
   EXPECT_NEAR(e.y, t.top_right_end.y - dr, 1e-6);
   // Its line is parallel to the right slope.
   EXPECT_NEAR(std::atan2(s.y - e.y, e.x - s.x), 35 * kDeg, 1e-9);
+
+  // The bottom chord's cutting segment ends where its line meets the right slope's underside,
+  // 90 square to the slope's top face D-F: on the straight chord, and on the right raked chord of
+  // a scissor truss of these pitches.
+  const auto off_line = [](truss_point p, truss_point a, truss_point b) {
+    return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+  };
+  for (const char* shape : {"STANDARD", "SCISSOR"}) {
+    f[4] = shape, f[7] = std::string(shape) == "SCISSOR" ? "\"10 10\"" : "\"0 0\"";
+    ASSERT_EQ(build(f), 1) << shape;
+    const int n = t.bottom_chord_segments.count();
+    t.bottom_chord_segments.get_line(n - 1, s, e);
+    const truss_point T = e.x > s.x ? e : s;
+    const truss_point D = t.heel_right, F = t.plateau_right, B = t.bottom_right, M = t.bottom_apex;
+    EXPECT_NEAR(std::fabs(off_line(T, D, F)), 90, 1e-6) << shape;
+    EXPECT_NEAR(off_line(T, B, M), 0, 1e-6) << shape;
+  }
 }
 
 // Without a "MAIN" fixing pair no main fixing nodes are made.

@@ -12,12 +12,16 @@
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
+#include "testing/RunCommand.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/library/zt_add_brace.h"
+#include "truss/library/zt_add_dwg.h"
 #include "truss/library/zt_add_packer.h"
 #include "truss/library/zt_add_part.h"
+#include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
+#include "truss/library/zt_show_properties.h"
 
 namespace {
 
@@ -407,6 +411,22 @@ TEST_F(LibraryEditors, RenderEachForm) {
   brace->load = "W35N-SHEET";
   brace->OnInitDialog();
   ASSERT_TRUE(gui::qt::SaveFormImage(*brace, std::string(MV_BINARY_DIR) + "/zelttruss_add_brace.png"));
+  write_bytes(library_ + "Bracing.da6", data("Materials.da6"));
+  auto material = gui::CreateForm<zt_add_properties>();
+  material->system = "Bracing";
+  material->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*material, std::string(MV_BINARY_DIR) + "/zelttruss_add_properties.png"));
+  auto properties = gui::CreateForm<zt_show_properties>(
+      "C7510 LC 167.566 167.566 1.315 13.099 37 155677.55 37036.88 30.48 14.867 32.388 0 47.039 55.855 45824324 "
+      "4151.401 1402.884 0 93.187 171 160461.25 38530.855",
+      "None XX");
+  properties->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*properties, std::string(MV_BINARY_DIR) + "/zelttruss_show_properties.png"));
+  write_bytes(library_ + "Bracing.da6", "[DETAIL DWG]\nCON_DWG \"Ridge\" \"Ridge cap\"\nFAB_DWG \"Eave1\" \"Eave\"\n");
+  auto details = gui::CreateForm<zt_add_dwg>();
+  details->system = "Bracing";
+  details->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*details, std::string(MV_BINARY_DIR) + "/zelttruss_add_dwg.png"));
 }
 
 // Picking a batten shows its section and its allowed fasteners once each; an Add with maximum 3
@@ -437,6 +457,32 @@ TEST_F(LibraryEditors, BattensWriteTheFastenerCountPairs) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// The section values the batten check designs on (yield stress, Ixx and area) follow the editor's
+// five words in the same grouped field: shown, and written back as they were by an Add; giving
+// only some of them is refused.
+TEST_F(LibraryEditors, BattensKeepTheCheckSectionValues) {
+  const std::string record =
+      "AVAILABLE_BATTEN \"TS40\" \"TS40-P\" SC1 14 6100 2 2 \"CS 40 40 20 0.55 550 19800 52\" 2 SC1 2 ENDB";
+  write_bytes(library_ + "Battens.da6",
+              replaced(data("Battens.da6"), "\"CS 40 40 20 0.55\"", "\"CS 40 40 20 0.55 550 19800 52\""));
+  const std::string before = read_bytes(library_ + "Battens.da6");
+  ASSERT_NE(before.find(record), std::string::npos);
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::vector<std::string> shown;
+  driver_.OnModal("zt_add_batten", [&](gui::TFormDriver& u) {
+    u.Choose("1011", 0).DblClick("1011");
+    for (const char* id : {"1017", "1018", "1019"}) shown.push_back(u[id].Text());
+    u.Click(zt_add_batten::kAdd);
+    u.Type("1019", "").Click(zt_add_batten::kAdd);
+    u.Click(zt_add_batten::kCancel);
+  });
+  zt_add_batten::run();
+  EXPECT_EQ(shown, (std::vector<std::string>{"550", "19800", "52"}));
+  EXPECT_EQ(read_bytes(library_ + "Battens.da6"), replaced(before, "\n", "\r\n"));
+  EXPECT_NE(log().find("alert Sorry...Information is Incomplete..."), std::string::npos) << log();
+}
+
 // No allowed fastener, or a minimum that would split into two fields, is refused; Delete of the
 // exact name removes only that record.
 TEST_F(LibraryEditors, BattensRefuseIncompleteRecordsAndDelete) {
@@ -460,4 +506,135 @@ TEST_F(LibraryEditors, BattensRefuseIncompleteRecordsAndDelete) {
   EXPECT_EQ(
       read_bytes(library_ + "Battens.da6"),
       replaced(replaced(data("Battens.da6"), "AVAILABLE_BATTEN \"ts40\" \"OLD\" SC2 14 6100\n", ""), "\n", "\r\n"));
+}
+
+// The listed materials are the newer lines, each line ID once; picking one shows it (colour "C"
+// as 140, an empty second member grey with red text), Update writes it over every line of its ID
+// and then shows the last material; clearing "Allow Double Member" writes the empty second member
+// and "00000"; ticking it on an "LC" gives the second member "LB"; Close writes nothing.
+TEST_F(LibraryEditors, MaterialsUpdateEveryLineOfTheirId) {
+  put(data("Materials.da6"));
+  std::vector<std::string> listed;
+  driver_.OnModal("zt_add_properties", [&](gui::TFormDriver& u) {
+    auto& d = dynamic_cast<zt_add_properties&>(u.Form());
+    for (const auto& item : u["1076"].Items()) listed.push_back(item.Caption);
+    EXPECT_EQ(u["1000"].Text(), "C75 10 Box") << "the last listed material is shown";
+    EXPECT_TRUE(u["1035"].Checked());
+    u.Choose("1076", 0);
+    EXPECT_EQ(u["1024"].Text(), "C7510");
+    EXPECT_EQ(u["1016"].Text(), "140");
+    EXPECT_EQ(u["1018"].Text(), "None");
+    EXPECT_EQ(d.look(zt_add_properties::kName2).text_colour(), gui::clRed);
+    EXPECT_EQ(d.look(zt_add_properties::kName2).brush(), gui::RGB(212, 208, 200));
+    u.Type("1003", "1.05");
+    EXPECT_EQ(d.look(zt_add_properties::kWeight).text_colour(), gui::clBlue);
+    u.Click(zt_add_properties::kUpdate);
+    EXPECT_EQ(u["1000"].Text(), "C75 10 Box") << "after Update the last material is shown";
+    u.Choose("1076", 1).Check("1035", false);
+    EXPECT_EQ(u["1018"].Text() + " " + u["1025"].Text() + " " + u["1020"].Text() + " " + u["1021"].Text() + " " +
+                  u["1022"].Text(),
+              "None None XX 0 0");
+    u.Click(zt_add_properties::kUpdate);
+    u.Choose("1076", 0).Check("1035", true);
+    EXPECT_EQ(u["1018"].Text(), "C75 10");
+    EXPECT_EQ(u["1020"].Text(), "LB");
+    EXPECT_FALSE(u["1020"].ReadOnly());
+    EXPECT_EQ(d.look(zt_add_properties::kShape2).text_colour(), gui::clRed);
+    u.Click(zt_add_properties::kCancel);
+  });
+  zt_add_properties::run();
+  EXPECT_EQ(listed, (std::vector<std::string>{"C75 10", "C75 10 Box"}));
+  EXPECT_EQ(file(), data("Materials.updated.da6"));
+  EXPECT_NE(log().find("alert Material Definition Updated...."), std::string::npos) << log();
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// A system whose materials are all in the older format, or that has no data file, opens nothing.
+TEST_F(LibraryEditors, MaterialsOfTheOlderFormatOpenNothing) {
+  put("MATERIAL_C7510OLD 75 C7510 LC \"C75 Old\" 0.95 7200 EOL\n");
+  zt_add_properties::run();
+  EXPECT_NE(log().find("alert Sorry...But The Parts Data Must Be in Old Format...\nContact Your Systems "
+                       "Administrator for Further Guidance..."),
+            std::string::npos)
+      << log();
+  EXPECT_EQ(file(), "MATERIAL_C7510OLD 75 C7510 LC \"C75 Old\" 0.95 7200 EOL\n");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Values show 1234.56 as 1235, 123.456 as 123.46, 12.3456 as 12.346, and exactly 1000 and 100 in
+// the smaller range; each display line is 35 characters.
+TEST(SectionProperties, FieldTextsByTheirSize) {
+  const std::string record = "C7510 LC 1234.56 123.456 12.3456 1000 100 0";
+  const char* expected[] = {"C7510", "LC", "1235", "123.46", "12.346", "1000.00", "100.000", "0.000", ""};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(zt_show_properties::field_text(record, i), expected[i]) << i;
+  EXPECT_EQ(zt_show_properties::display_line("Gross Area", "167.57"), "Gross Area" + std::string(19, ' ') + "167.57");
+}
+
+// "Properties" hands the picked material's sections to the display (its name "C75 10" whole, no
+// value moved by its blank): "Main Section" first, the
+// "LC" channel 75 x 40 x 10 x 1.0 with inside radius 1.5 of gross area 167.57 (flats 70 + 2 x 35 +
+// 2 x 7.5 and four quarter arcs of radius 2.0 at the mid-line, times 1.0), the shape "XX" of no
+// second member without values; "Print Report" prints the labels, which pdftotext reads.
+TEST_F(LibraryEditors, SectionPropertiesShowAndPrint) {
+  put(data("Materials.da6"));
+  const std::string pdf = library_ + "properties.pdf";
+  gui::qt::UsePdfPrinter(pdf);
+  gui::SetBackend(&driver_);  // starting Qt takes over the dialogs
+  std::vector<std::string> roots, main, combined;
+  driver_.OnModal("zt_add_properties", [&](gui::TFormDriver& u) {
+    u.Choose("1076", 0).Click(zt_add_properties::kProperties).Click(zt_add_properties::kCancel);
+  });
+  driver_.OnModal("zt_show_properties", [&](gui::TFormDriver& u) {
+    const gui::TTreeNode& root = u["1118"].Root();
+    for (std::size_t i = 0; i < root.Count(); ++i) roots.push_back(root.Child(i).Text);
+    for (std::size_t i = 0; i < root.Child(0).Count(); ++i) main.push_back(root.Child(0).Child(i).Text);
+    for (std::size_t i = 0; i < root.Child(1).Count(); ++i) combined.push_back(root.Child(1).Child(i).Text);
+    driver_.AnswerPrint(1);
+    u.ClickMenu("275");
+    gui::SetBackend(&driver_);
+    u.CloseWindow();
+  });
+  zt_add_properties::run();
+  gui::qt::UsePdfPrinter("");
+  EXPECT_EQ(driver_.Report(), "");
+  EXPECT_EQ(roots, (std::vector<std::string>{"Main Section", "Combined Section"}));
+  ASSERT_EQ(main.size(), 23u);
+  ASSERT_EQ(combined.size(), 23u);
+  EXPECT_EQ(main[0], "Name" + std::string(25, ' ') + "C75 10");
+  EXPECT_EQ(main[1], "Shape" + std::string(28, ' ') + "LC");
+  EXPECT_EQ(main[3], "Gross Area" + std::string(19, ' ') + "167.57");
+  EXPECT_EQ(combined[1], "Shape" + std::string(28, ' ') + "XX");
+  EXPECT_EQ(combined[3], "Gross Area" + std::string(25, ' '));
+  const std::string text = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' -");
+  for (const char* label : {"Sectional Properties", "Main Section", "Combined Section", "Gross Area", "Simple Iyy"})
+    EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+  EXPECT_NE(text.find("167.57"), std::string::npos) << text;
+}
+
+// A detail name that could leave the detail folder is refused when typed and never reaches a file
+// when it comes from the data file: its records go, the file beside the folder stays.
+TEST_F(LibraryEditors, DetailNamesStayInsideTheDetailFolder) {
+  write_setting("Zeltseries", "block path", library_ + "blocks/");
+  put("[DETAIL DWG]\nCON_DWG \"../evil\" \"x\"\n");
+  std::filesystem::create_directories(library_ + "blocks/zelttruss");
+  std::ofstream(library_ + "blocks/evil.dxf") << "0\nEOF\n";
+  const sds_point a = {0, 0, 0}, b = {10, 0, 0};
+  sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+  driver_.OnModal("zt_add_dwg", [&](gui::TFormDriver& u) {
+    u.Type("1002", "../x").Type("1001", "Up a folder").Click(zt_add_dwg::kAdd);
+  });
+  script("all\n\n0,0\n");
+  zt_add_dwg::run();
+  EXPECT_NE(transcript().find("Sorry...Drawing name \"../x\" refused"), std::string::npos) << transcript();
+  driver_.OnModal("zt_add_dwg", [&](gui::TFormDriver& u) {
+    u.Choose("1015", "../evil").Click(zt_add_dwg::kDelete);
+    EXPECT_TRUE(u["1015"].Items().empty());
+    u.Click(zt_add_dwg::kCancel);
+  });
+  zt_add_dwg::run();
+  EXPECT_EQ(file(), "[DETAIL DWG]\r\n");
+  EXPECT_TRUE(std::filesystem::exists(library_ + "blocks/evil.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(library_ + "x.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(library_ + "blocks/x.dxf"));
+  EXPECT_EQ(driver_.Report(), "");
 }

@@ -102,7 +102,9 @@ TEST(PartTrusses, AHalfTrussIsBuiltAsTheWholeTruss) {
 }
 
 // A truss on two bearings is analysed; on fewer it fails on its supports, unless it is a jack or
-// hip truss, which is no structure of its own.
+// hip truss, which is no structure of its own. The single member and the member with a post
+// (types 5 and 7) are given no bearings at all: they are not engineered, whatever their shape
+// record says, and say so.
 TEST(TrussStatus, TwoBearingsAreEnough) {
   struct Case {
     std::vector<double> supports;
@@ -110,6 +112,7 @@ TEST(TrussStatus, TwoBearingsAreEnough) {
     const char* engineer;
     const char* status;
     const char* record_after;
+    int type = 1;
   } cases[] = {
       {{0, 7000}, "STANDARD", "P 45", "Passed 45%", "P 45"},
       {{0, 3500, 7000}, "STANDARD", "F 112", "Failed 112%", "F 112"},
@@ -119,11 +122,16 @@ TEST(TrussStatus, TwoBearingsAreEnough) {
       {{0}, "STANDARD", "N", "Non Structural", "N"},
       {{0, 7000}, "JACK", "P", "Passed", "P"},
       {{0, 7000}, "STANDARD", "Q", "Unknown", "Q"},
+      {{0, 1000, 8000}, "POST", "P", "Non Structural", "N", 5},
+      {{0, 1000, 8000}, "BEAM", "P 45", "Non Structural", "N", 7},
+      {{0}, "BEAM", "S", "Non Structural", "N", 7},
+      {{0, 7000}, "FRAME", "P", "Non Structural", "N", 6},
   };
   for (const Case& c : cases) {
     truss_globals t;
     t.support_positions = c.supports;
     t.shape_name = c.shape;
+    t.truss_type = c.type;
     t.engineer_records = {"x", c.engineer};
     t.set_truss_status(1);
     EXPECT_EQ(t.status_text, c.status) << c.engineer << " " << c.supports.size();

@@ -1,9 +1,11 @@
-// truss_dump [--build] <library folder> <take-off record> ...
+// truss_dump [--build [--model]] <library folder> <take-off record> ...
 // Loads the take-off records' trusses from the system data files of the library folder, sets up
 // each one's outline (with --build: builds each one as the build driver does) and prints the
 // record as text: status, key points, extents, the member, segment and node tables, bearings,
 // labels and the records, one truss after the other. The generators' golden files are written
-// with it. Runs in a host of its own, with a registry file of its own.
+// with it. With --model each built truss's analysis model follows: its nodes (x, y, kind,
+// support code), elements (signed end nodes, projections, group) and load cases. Runs in a host
+// of its own, with a registry file of its own.
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,6 +50,22 @@ void print_segments(std::ostream& out, const char* name, const segment_table& t)
     out << name << " " << i << " " << point(s.left) << " " << point(s.right) << " [" << s.name << "] ["
         << s.cut_positions << "]\n";
   }
+}
+
+void print_model(std::ostream& out, const truss_globals& t) {
+  out << "model nodes " << t.node_count << " elements " << t.element_count << " cases " << t.load_case_count << "\n";
+  for (int n = 1; n <= t.node_count; ++n) {
+    const std::vector<double>& r = t.node_cases.at(static_cast<std::size_t>(n));
+    out << "node " << n << " " << number(r.at(1)) << " " << number(r.at(2)) << " " << r.at(12) << " " << r.at(21)
+        << "\n";
+  }
+  for (int e = 1; e <= t.element_count; ++e) {
+    const std::vector<double>& r = t.element_cases.at(static_cast<std::size_t>(e));
+    out << "element " << e << " " << r.at(1) << " " << r.at(2) << " " << number(r.at(8)) << " " << number(r.at(9))
+        << " " << r.at(24) << "\n";
+  }
+  for (int k = 1; k < static_cast<int>(t.case_names.size()); ++k)
+    out << "case " << k - 1 << " " << t.case_names[static_cast<std::size_t>(k)] << "\n";
 }
 
 }  // namespace
@@ -100,8 +118,10 @@ std::string dump_truss(const truss_globals& t, int n) {
 int main(int argc, char* argv[]) {
   const bool build = argc > 1 && std::string(argv[1]) == "--build";
   if (build) --argc, ++argv;
+  const bool model = build && argc > 1 && std::string(argv[1]) == "--model";
+  if (model) --argc, ++argv;
   if (argc < 3) {
-    std::cerr << "usage: truss_dump [--build] <library folder> <take-off record> ...\n";
+    std::cerr << "usage: truss_dump [--build [--model]] <library folder> <take-off record> ...\n";
     return 2;
   }
   // A registry of this run's own: the library folder setting must not reach the user's.
@@ -133,6 +153,7 @@ int main(int argc, char* argv[]) {
           points.set_up_truss(t);
         }
         std::cout << dump_truss(t, n);
+        if (model) print_model(std::cout, t);
       }
     } catch (const std::exception& e) {
       std::cerr << "truss_dump: " << e.what() << "\n";

@@ -161,6 +161,16 @@ TEST_F(JobRecords, SaveAsDefaultKeepsOneLineOfTheUsageUnderEachHeader) {
   EXPECT_NE(text.find("\r\n[VALLEY LIBRARY]\r\nVALLEY_DEFAULT SHEET " + valley + "\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - valley.size() - 2), valley + "\r\n") << "the header was added at the end";
   EXPECT_FALSE(save_batten_defaults("../Generic", "SHEET", batten, valley));
+
+  // A header line with something after the header is the header both for finding and for
+  // storing below it: the usage's default is replaced, never lost.
+  {
+    std::ofstream out(library_ + "Generic.da6", std::ios::binary);
+    out << "[BATTEN LIBRARY]  ; roof battens\r\nBATTEN_DEFAULT SHEET \"TS40\"\r\n[VALLEY LIBRARY]\r\n";
+  }
+  ASSERT_TRUE(save_batten_defaults("Generic", "SHEET", batten, valley));
+  EXPECT_EQ(file_text(), "[BATTEN LIBRARY]  ; roof battens\r\nBATTEN_DEFAULT SHEET " + batten +
+                             "\r\n[VALLEY LIBRARY]\r\nVALLEY_DEFAULT SHEET " + valley + "\r\n");
 }
 
 TEST_F(JobRecords, PrefixRecordsWithoutValidFlagsAreReplacedByTheDefault) {

@@ -178,3 +178,13 @@ TEST_F(SupportHost, TrussSheetBordersOnly) {
   EXPECT_EQ(find_border_corners_bor7_only(ins, opp), 1);
   EXPECT_EQ(ins[1], v0[1]);
 }
+
+// A wind class is cyclonic when it begins or ends with "C"; the loading set's name does not count.
+TEST(SupportTexts, CyclonicWindClasses) {
+  const struct {
+    const char* wind;
+    bool cyclonic;
+  } cases[] = {{"C2-SHEET", true},  {"C2", true},         {"W50C-TILE", true}, {"W35N-SHEET", false},
+               {"N2-CTILE", false}, {"N3-SHEETC", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(is_cyclonic_wind(c.wind), c.cyclonic) << c.wind;
+}

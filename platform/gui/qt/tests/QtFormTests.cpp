@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
@@ -304,6 +305,16 @@ TEST_F(QtForms, TimersAndWaitingRunOnTheEventLoop) {
   t.SetEnabled(false);
   EXPECT_GE(ticks, 2);
   EXPECT_LT(TickCount() - start, 5000);
+}
+
+// The screen a maximised window fills is the one Qt puts new windows on.
+TEST_F(QtForms, ScreenSizeIsThePrimaryScreens) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const TSize size = Backend().ScreenSize();
+  EXPECT_EQ(size, (TSize{screen->geometry().width(), screen->geometry().height()}));
+  EXPECT_GT(size.cx, 0);
+  EXPECT_GT(size.cy, 0);
 }
 
 TEST_F(QtForms, MainWindowWithMenuToolBarCanvasAndStatusBar) {

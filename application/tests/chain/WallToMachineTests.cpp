@@ -1,0 +1,173 @@
+// The wall workflow end to end, as scripts/demo-wall-to-machine runs it for a user: a plan drawn by
+// ezdxf, traced, coded and detailed by cadhost with the wall module, which writes the XML import
+// file; Morvanta started for automation by vbsrun, whose desk chooses the import plug-in's menu item
+// and answers its windows, saves the project and writes the roll-former database through the
+// database export plug-in. The script's report compares the drawings (ezdxf), the import file
+// (xmllint) and the database (isql-fb) panel by panel; here the project is read back as well, and
+// the importer is handed the same file with one panel raised, which the database must show.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "compound/CompDoc.h"
+#include "config/AppSettings.h"
+#include "config/SectionInfo.h"
+#include "framing/Frame.h"
+#include "framing/FrameObject.h"
+#include "framing/Routes.h"
+#include "project/Plan.h"
+#include "project/Project.h"
+#include "testing/RunCommand.h"
+#include "tests/FramingFixture.h"
+
+namespace fs = std::filesystem;
+using testing_support::RunCommand;
+
+namespace {
+
+// A module's chain: the script that runs it. The truss module's "-T.xml" and the floor module's
+// "-J.xml" chains join as rows of their own once those modules write their import files.
+struct TChain {
+  const char* Module;
+  const char* Script;
+};
+constexpr TChain WallChain{"wall", DEMO_SCRIPT};
+
+std::string ReadText(const fs::path& File) {
+  std::ifstream in(File, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Raises every height above Above in the frame's envelope, sticks and tool actions by By: the
+// panel as a taller one, its plan unchanged.
+std::string RaisePanel(const std::string& Xml, const std::string& Frame, double Above, double By) {
+  const std::size_t from = Xml.find("<FRAME Name=\"" + Frame + "\"");
+  const std::size_t to = Xml.find("</FRAME>", from);
+  if (from == std::string::npos || to == std::string::npos) return Xml;
+  static const std::regex point(R"((<(VERTEX|START|END)>)([-0-9.]+),([-0-9.]+),)");
+  std::string part = Xml.substr(from, to - from), raised;
+  std::size_t done = 0;
+  for (std::sregex_iterator m(part.begin(), part.end(), point), end; m != end; ++m) {
+    const double height = std::stod((*m)[4]);
+    raised += part.substr(done, std::size_t(m->position()) - done) + (*m)[1].str() + (*m)[3].str() + "," +
+              (height > Above ? std::to_string(height + By) : (*m)[4].str()) + ",";
+    done = std::size_t(m->position() + m->length());
+  }
+  return Xml.substr(0, from) + raised + part.substr(done) + Xml.substr(to);
+}
+
+class WallToMachine : public FramingModelTest {
+ protected:
+  void SetUp() override {
+    FramingModelTest::SetUp();
+    Dir = fs::path(::testing::TempDir()) / ("chain-" + std::string(WallChain.Module) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Dir);
+  }
+  void TearDown() override {
+    FramingModelTest::TearDown();
+    if (!HasFailure()) fs::remove_all(Dir);
+  }
+
+  testing_support::CommandResult Chain(const std::string& Options = "") {
+    return RunCommand("'" + std::string(WallChain.Script) + "' --bin '" CHAIN_BIN_DIR "' " + Options + " '" +
+                      Dir.string() + "' 2>&1");
+  }
+
+  // The project the chain saved, read with the sections beside the programs and the settings and
+  // machine of the chain's folder.
+  std::unique_ptr<TProject> Project() {
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = old ? old : "";
+    setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+    ResetAppSettings();
+    LoadSectionCollection(CHAIN_BIN_DIR "/");
+    auto p = std::make_unique<TProject>();
+    {
+      TRootStorage source((Dir / "house.mvp").string(), amRead, smExclusive, tmDirect, false);
+      p->Build(&source, nullptr);
+    }
+    kept.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    ResetAppSettings();
+    return p;
+  }
+
+  fs::path Dir;
+};
+
+}  // namespace
+
+TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProjectAndTheDatabase) {
+  const auto run = Chain();
+  std::cout << run.output;
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  // Four outer walls and the internal one; the window's wall (L4) and the door's (L3) carry their
+  // heads, sill and short studs as sticks, their lintels stay in the drawing.
+  const std::string report = ReadText(Dir / "report.txt");
+  EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+  for (const char* line :
+       {"panel L1 10000 x 2400, frame 9900.0 x 2441.0, sticks 22, tool actions 10,",
+        "panel L3 5850 x 2400, frame 5750.0 x 2441.0, sticks 16, tool actions 7,", "; not sticks: LINTEL 1\n",
+        "panel L4 10000 x 2400, frame 9900.0 x 2441.0, sticks 33, tool actions 11,", "panels 5 frames 5 sticks 99 "})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  // What the program showed on the way: the import and selection dialogs, the file and folder
+  // choices and the one question, whether to keep the empty project it replaced.
+  EXPECT_EQ(ReadText(Dir / "morvanta.txt")
+                .rfind("modal dlgImport\nfile xml files (*.xml)|*.XML\n"
+                       "message Save file \"untitled.mvp\"?\nfolder \nmodal SelectDlg\n",
+                       0),
+            0u)
+      << ReadText(Dir / "morvanta.txt");
+
+  // The project: one floor plan whose frames carry the import file's sticks and its tool actions
+  // as explicit tools (bolt holes, which the starter machine has no tool for: they stay unmapped).
+  const std::unique_ptr<TProject> project = Project();
+  ASSERT_EQ(project->Plans().size(), 1u);
+  EXPECT_EQ(project->Plans()[0]->Text, "Floor Layout");
+  std::map<std::string, std::pair<int, int>> frames;
+  std::map<std::string, int> tools;
+  for (TFrame* f : project->Plans()[0]->PlanFrames()) {
+    auto& [sticks, explicits] = frames[f->FullName()];
+    for (int i = 0; i < f->Drawing().Count(); ++i) {
+      sticks += dynamic_cast<TFrameObject*>(f->Drawing().Entity(i)) != nullptr;
+      if (auto* t = dynamic_cast<TExplicitRoute*>(f->Drawing().Entity(i))) {
+        ++explicits;
+        ++tools[t->OriginalToolName() + " " + t->MappedToolName];
+      }
+    }
+  }
+  const std::map<std::string, std::pair<int, int>> expected = {
+      {"L1", {22, 10}}, {"L2", {14, 6}}, {"L3", {16, 7}}, {"L4", {33, 11}}, {"L5", {14, 6}}};
+  EXPECT_EQ(frames, expected);
+  EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole Unmapped", 40}}));
+}
+
+TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
+  ASSERT_EQ(Chain().exit_code, 0);
+  const std::string raised = RaisePanel(ReadText(Dir / "house-W.xml"), "L2", 1200, 300);
+  ASSERT_NE(raised, ReadText(Dir / "house-W.xml"));
+  std::ofstream(Dir / "raised-W.xml", std::ios::binary) << raised;
+  const auto run = Chain("--from-xml '" + (Dir / "raised-W.xml").string() + "'");
+  std::cout << run.output;
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  const std::string report = ReadText(Dir / "report.txt");
+  // The plate on top and the studs' tops went up by 300, the plan and the sticks' number did not.
+  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2741.0, sticks 14,",
+                           "difference: L2 height, plan and import file: 2400.000 and 2700.000\n",
+                           "difference: L2 height, sheet and database: 2441.000 and 2741.000\n"})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  std::size_t differences = 0;
+  for (std::size_t at = report.find("difference:"); at != std::string::npos; at = report.find("difference:", at + 1))
+    ++differences;
+  EXPECT_EQ(differences, 2u) << report;
+}

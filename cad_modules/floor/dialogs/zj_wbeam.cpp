@@ -1,0 +1,246 @@
+// The webbed beam form and c:jwb.
+#include "zj_wbeam.h"
+
+#include "common/data_records.h"
+#include "common/dialogs/list_dialog.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/records/job_data.h"
+#include "common/registry_key.h"
+#include "common/text/text_helpers.h"
+#include "dialog_layout.h"
+#include "end_type_pictures.h"
+#include "floor/dialogs/zj_jset.h"
+#include "floor/library/floor_settings.h"
+#include "floor/library/floor_system_file.h"
+#include "floor/library/record_fields.h"
+#include "floor/library/webbed_records.h"
+#include "floor/webbed/zj_build.h"
+
+using gui::TControlKind;
+
+namespace {
+
+// A value as one field of the record: quoted when it holds a blank or is empty, the characters
+// that group fields replaced, as set_record_field writes a field.
+std::string field_text(const std::string& value) {
+  if (value.empty()) return "\"\"";
+  std::string field;
+  set_record_field(field, value, 0);
+  return field;
+}
+
+std::string quoted_text(const std::string& value) {
+  const std::string field = field_text(value);
+  return field.front() == '"' ? field : "\"" + field + "\"";
+}
+
+// The supports inside their parentheses: blank-separated positions, nothing that groups fields.
+std::string supports_group(const std::string& supports) {
+  std::string inner = field_text(supports);
+  if (inner.size() >= 2 && inner.front() == '"') inner = inner.substr(1, inner.size() - 2);
+  return "(" + inner + ")";
+}
+
+}  // namespace
+
+zj_wbeam::zj_wbeam(const std::string& beam_record, std::string floor_settings)
+    : module_dialog("zj_wbeam"), settings(std::move(floor_settings)) {
+  load_beam(beam_record);
+  const gui::TDialogUnits& du = floor_dialog_units();
+  du.Apply(*this, 333, 159);
+  du.Place(add_control(TControlKind::GroupBox, -1, "Webbed Beam Creation"), 7, 4, 319, 130);
+  struct row {
+    int id;
+    const char* label;
+    std::string* value;
+    int button;
+  } rows[] = {{kSystem, "System", &system, kSelectSystem},
+              {kBeam, "Beam", &beam, kSelectBeam},
+              {kMark, "Mark", &mark, 0},
+              {kLength, "Length", &length, 0},
+              {kQuantity, "Quantity", &quantity, 0},
+              {kRake, "Raking Angle", &rake, 0},
+              {kLeftJoin, "LH Join", &left_join, 0},
+              {kRightJoin, "RH Join", &right_join, 0}};
+  int y = 16;
+  for (const row& r : rows) {
+    du.Place(add_control(TControlKind::Label, -1, r.label), 14, y + 2, 44, 8);
+    if (r.button) du.Place(add_control(TControlKind::Button, r.button, "S"), 58, y, 11, 12);
+    du.Place(add_control(TControlKind::Edit, r.id), 72, y, 80, 12).SetReadOnly(r.button != 0);
+    bind_text(r.id, *r.value);
+    y += 14;
+  }
+  const struct {
+    int picture, button, extension, x;
+    const char* caption;
+    std::string* value;
+  } ends[] = {{kLeftPicture, kLeftEndButton, kLeftExtension, 165, "Change LH End Type", &left_extension},
+              {kRightPicture, kRightEndButton, kRightExtension, 245, "Change RH End Type", &right_extension}};
+  for (const auto& e : ends) {
+    gui::TControl& frame = du.Place(add_control(TControlKind::PaintBox, e.picture), e.x, 14, 76, 60);
+    const bool is_left = e.picture == kLeftPicture;
+    frame.OnPaint = [this, is_left](gui::TControl& c, gui::TCanvas& canvas) {
+      paint_end_type_picture(canvas, c.ClientRect(), is_left ? left_picture : right_picture);
+    };
+    du.Place(add_control(TControlKind::Button, e.button, e.caption), e.x, 77, 76, 14);
+    du.Place(add_control(TControlKind::Label, -1, "Extension"), e.x, 97, 36, 8);
+    du.Place(add_control(TControlKind::Edit, e.extension), e.x + 38, 95, 38, 12);
+    bind_text(e.extension, *e.value);
+  }
+  du.Place(add_control(TControlKind::Label, -1, "Supports"), 165, 115, 36, 8);
+  du.Place(add_control(TControlKind::Edit, kSupports), 203, 113, 118, 12);
+  bind_text(kSupports, supports);
+  du.Place(add_control(TControlKind::Button, kCreate, "Create"), 157, 139, 50, 14);
+  du.Place(add_control(TControlKind::Button, kInherit, "Inherit"), 213, 139, 50, 14);
+  du.Place(add_control(TControlKind::Button, kClose, "Close"), 269, 139, 50, 14);
+  on_user(kLength, notification::text_changed, [this] {
+    UpdateData(true);
+    supports = "0 " + length;
+    show_values();
+  });
+  on_user(kLeftEndButton, notification::clicked, [this] { change_end(left_end); });
+  on_user(kRightEndButton, notification::clicked, [this] { change_end(right_end); });
+  on_user(kSelectBeam, notification::clicked, [this] { select_beam(); });
+  on_user(kSelectSystem, notification::clicked, [this] { select_system(); });
+  on_user(kInherit, notification::clicked, [this] { inherit(); });
+}
+
+void zj_wbeam::load_beam(const std::string& beam_record) {
+  system = get_record_field(beam_record, wbeam_field::system);
+  beam = get_record_field(beam_record, wbeam_field::beam_type);
+  length = get_record_field(beam_record, wbeam_field::length);
+  mark = get_record_field(beam_record, wbeam_field::mark);
+  left_join = get_record_field(beam_record, wbeam_field::left_join);
+  right_join = get_record_field(beam_record, wbeam_field::right_join);
+  supports = get_record_field(beam_record, wbeam_field::supports);
+  rake = get_record_field(beam_record, wbeam_field::rake);
+  left_end = get_record_field(beam_record, wbeam_field::left_end_type);
+  right_end = get_record_field(beam_record, wbeam_field::right_end_type);
+  left_extension = get_record_field(beam_record, wbeam_field::left_extension);
+  right_extension = get_record_field(beam_record, wbeam_field::right_extension);
+  quantity = get_record_field(beam_record, wbeam_field::quantity);
+}
+
+std::string zj_wbeam::record_text() const {
+  std::string r = quoted_text(system) + " \"Webbed Joist\" " + quoted_text(beam);
+  for (const std::string* v : {&length, &mark, &left_join, &right_join}) r += " " + field_text(*v);
+  r += " " + supports_group(supports) + " ()";
+  for (const std::string* v : {&rake, &left_end, &right_end, &left_extension, &right_extension})
+    r += " " + field_text(*v);
+  r += " " + quoted_text(get_record_field(settings, 14)) + " " + quoted_text(get_record_field(settings, 15));
+  for (int field : {16, 17, 18}) r += " " + field_text(get_record_field(settings, field));
+  return r + " 600 " + field_text(quantity);
+}
+
+bool zj_wbeam::OnInitDialog() {
+  module_dialog::OnInitDialog();
+  refresh_end_types();
+  return true;
+}
+
+void zj_wbeam::refresh_end_types() {
+  control(kLeftExtension).SetReadOnly(left_end == "0" || left_end == "1");
+  control(kRightExtension).SetReadOnly(right_end == "0" || right_end == "1");
+  // A type outside "0" to "4" leaves its picture as it was.
+  if (const int p = end_type_picture(left_end, true)) left_picture = p;
+  if (const int p = end_type_picture(right_end, false)) right_picture = p;
+  control(kLeftPicture).Invalidate();
+  control(kRightPicture).Invalidate();
+}
+
+void zj_wbeam::change_end(std::string& type) {
+  // What was typed stays: the controls are taken before the type steps on.
+  UpdateData(true);
+  static const char* const kNext[][2] = {{"0", "1"}, {"1", "2"}, {"2", "3"}, {"3", "4"}, {"4", "0"}};
+  std::string next;
+  for (const auto& step : kNext)
+    if (type == step[0]) next = step[1];
+  type = next;
+  refresh_end_types();
+  show_values();
+}
+
+void zj_wbeam::select_beam() {
+  UpdateData(true);
+  std::vector<std::string> names;
+  for (const std::string& line : read_system_file(system).lines)
+    if (line.size() >= 11 && line.compare(0, 10, "WBEAM_TYPE") == 0) names.push_back(get_record_field(line, 1));
+  std::string chosen;
+  if (choose_from_list(names, chosen, beam) == 1 && chosen.size() >= 2) {
+    beam = chosen;
+    supports = "0 " + length;
+  }
+  show_values();
+}
+
+void zj_wbeam::select_system() {
+  UpdateData(true);
+  zj_jset::show_floor_settings();
+  settings = get_floor_settings();
+  system = get_record_field(settings, floor_field::system);
+  show_values();
+}
+
+void zj_wbeam::inherit() {
+  show_values();  // what was typed since the last exchange goes
+  sds_point lower_left, upper_right;
+  if (find_border_corners(lower_left, upper_right) == 1) {
+    sds_resbuf* filter = sds_buildlist(RTDXF0, "TEXT", -3, 1001, joist_app::beam_data, 0);
+    sds_name texts;
+    if (sds_ssget("c", lower_left, upper_right, filter, texts) == RTNORM) {
+      sds_name first;
+      if (sds_ssname(texts, 0, first) == RTNORM) {
+        std::string floor_record, beam_record;
+        if (get_xdata_text(first, floor_record, 1000, "zeltfloor")) settings = floor_record;
+        if (get_xdata_text(first, beam_record, 1000, joist_app::beam_data)) load_beam(beam_record);
+      }
+      sds_ssfree(texts);
+    }
+    sds_relrb(filter);
+  }
+  refresh_end_types();
+  show_values();
+}
+
+void zj_wbeam::OnOK() {
+  if (!UpdateData(true)) return;
+  create = true;
+  EndDialog(kOk);
+}
+
+void zj_wbeam::clear_sheet() {
+  sds_point lower_left, upper_right;
+  if (find_border_corners(lower_left, upper_right) != 1) return;
+  sds_name sheet;
+  if (sds_ssget("c", lower_left, upper_right, nullptr, sheet) != RTNORM) return;
+  long n = 0;
+  sds_sslength(sheet, &n);
+  for (long i = 0; i < n; ++i) {
+    sds_name e;
+    if (sds_ssname(sheet, i, e) != RTNORM) continue;
+    std::string block;
+    get_entity_string(e, block, 2);
+    // The border stays: its block's name is compared without case, as the host keeps block names,
+    // and a border drawn as an outline carries its size.
+    if (same_text(block, "BOR7") || has_xdata(e, "bor7_size") || has_xdata(e, "border size")) continue;
+    sds_entdel(e);
+  }
+  sds_ssfree(sheet);
+}
+
+void zj_wbeam::run_jwb() {
+  auto dialog = gui::CreateForm<zj_wbeam>(last_webbed_beam(), get_floor_settings());
+  dialog->DoModal();
+  if (dialog->create) {
+    const std::string beam_record = dialog->record_text();
+    write_setting("Zeltfloor", "Last Wbeam", beam_record);
+    zj_build build;
+    if (build.prepare(beam_record)) {
+      clear_sheet();
+      build.draw();
+    } else {
+      sds_printf("\nSorry...Webbed Joist %s cannot be built: %s...\n", dialog->mark.c_str(), build.refusal.c_str());
+    }
+  }
+  sds_redraw(nullptr, 1);
+}

@@ -1,0 +1,327 @@
+// The main truss dialog against the host in-process, driven by the headless driver: a plan of
+// truss lines on two walls taken off, the status pass building one truss per tick, the buttons of
+// a single truss, stepping, wheel zoom, the print sheet count and its question, "To Cad" with and
+// without a selection, the window size, the drawn truss read back ("Update"), and the views,
+// diagrams and tables rendered to PNG files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/data_records.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/tests/HelperTestSupport.h"
+#include "gui/Backend.h"
+#include "gui/Headless.h"
+#include "gui/qt/QtBackend.h"
+#include "truss/dialogs/truss_main.h"
+
+namespace {
+
+class TrussMain : public HostSession {
+ protected:
+  void SetUp() override {
+    HostSession::SetUp();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    library_ = ::testing::TempDir() + "/truss-main-" + test->name() + "-" + std::to_string(::getpid()) + "/";
+    std::filesystem::remove_all(library_);
+    std::filesystem::create_directories(library_);
+    write_setting("Zeltseries", "library path", library_);
+    std::filesystem::copy_file(ENGINEERING_DATA_DIR "/E.da6", library_ + "E.da6");
+    set_sysvar_integer("lunits", 2);
+    set_sysvar_integer("luprec", 0);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(library_);
+    HostSession::TearDown();
+  }
+  static void line(double x1, double y1, double x2, double y2, sds_name out) {
+    const sds_point a = {x1, y1, 0}, b = {x2, y2, 0};
+    sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+    sds_entmake(list);
+    sds_relrb(list);
+    sds_entlast(out);
+  }
+  // Walls at x 0, 7000 and 16000 and a truss line of each span, 1200 apart, labelled T1, T2, ..., with
+  // heels of 100.
+  void plan(const std::vector<double>& spans) {
+    sds_name wall;
+    for (double x : {0.0, 7000.0, 16000.0}) {
+      line(x, -1000, x, 20000, wall);
+      set_xdata_text(wall, "support_line", "1");
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+      sds_name truss;
+      const double y = 1200.0 * static_cast<double>(i);
+      line(0, y, spans[i], y, truss);
+      for (const auto& [app, text] :
+           std::vector<std::pair<const char*, std::string>>{{"zt_sy", "E"},
+                                                            {"zt_labeled", "T" + std::to_string(i + 1)},
+                                                            {"zt_wl", "N2-SHEET"},
+                                                            {"zt_ty", "STD"},
+                                                            {"zt_sp", "600"},
+                                                            {"zt_pi", "20"},
+                                                            {"zt_toe", "100"}})
+        set_xdata_text(truss, app, text);
+      const sds_point a = {0, y, 0}, b = {spans[i], y, 0};
+      set_xdata_point(truss, "tstart", a);
+      set_xdata_point(truss, "tend", b);
+    }
+  }
+  // The dialog with the user's actions; the status pass has run when the actions begin.
+  int run(truss_main& d, const std::function<void(gui::TFormDriver&, truss_main&)>& user, bool finish_pass = true) {
+    driver_.OnModal("truss_main", [&](gui::TFormDriver& u) {
+      if (finish_pass) driver_.AdvanceTime(100 * truss_main::kPassInterval);
+      user(u, d);
+    });
+    return d.DoModal();
+  }
+  std::string transcript() { return h().transcript.text(); }
+  std::string library_;
+  gui::THeadlessDriver driver_;
+};
+
+// The form as it shows, through a Qt view made beside the driver's (as cadhost renders its forms).
+bool render(gui::TForm& form, const std::string& path) {
+  gui::IBackend* driver = &gui::Backend();
+  gui::qt::Initialise();
+  std::unique_ptr<gui::IFormView> view = gui::Backend().CreateView(form);
+  gui::SetBackend(driver);
+  return gui::qt::SaveViewImage(*view, path);
+}
+
+const int kManyTrussButtons[] = {truss_main::kLocate,   truss_main::kSelectAll, truss_main::kDeselectAll,
+                                 truss_main::kPrevious, truss_main::kNext,      truss_main::kCheck};
+
+}  // namespace
+
+// The status pass builds one truss per tick with the list and the buttons disabled; then every
+// truss has its status, the failed one is marked and the first is selected and shown again.
+TEST_F(TrussMain, TheStatusPassBuildsOneTrussPerTick) {
+  plan({7000, 16000, 7000});
+  truss_main d;
+  std::vector<std::string> entries;
+  bool list_enabled_during = true, to_cad_enabled_during = true;
+  run(
+      d,
+      [&](gui::TFormDriver& u, truss_main& m) {
+        // Before the first tick the dialog is the designer's; at it the pass begins.
+        EXPECT_TRUE(m.pass_running());
+        EXPECT_TRUE(u["1"].Enabled());
+        driver_.AdvanceTime(truss_main::kPassInterval);
+        EXPECT_TRUE(m.pass_running());  // one truss built, two to go
+        list_enabled_during = u["1076"].Enabled();
+        to_cad_enabled_during = u["1"].Enabled();
+        driver_.AdvanceTime(2 * truss_main::kPassInterval);
+        EXPECT_FALSE(m.pass_running());
+        for (const gui::TItem& item : u["1076"].Items()) entries.push_back(item.Caption);
+        EXPECT_EQ(u["1076"].ItemIndex(), 0);
+        EXPECT_TRUE(u["1076"].Enabled());
+        u.Click(2);
+      },
+      false);
+  ASSERT_EQ(d.record.engineer_records.size(), 3u) << transcript() << driver_.Report();
+  EXPECT_FALSE(list_enabled_during);
+  EXPECT_FALSE(to_cad_enabled_during);
+  EXPECT_EQ(entries,
+            (std::vector<std::string>{"T1   Standard Truss", "** T2   Standard Truss **", "T3   Standard Truss"}));
+  EXPECT_EQ(get_record_field(d.record.engineer_records[1], 0), "F");
+  EXPECT_EQ(get_record_field(d.record.engineer_records[0], 0), "P");
+  EXPECT_EQ(d.record.truss_label, "T1");  // the first truss is the one in the record
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+TEST_F(TrussMain, OneTrussLeavesTheButtonsOfManyDisabled) {
+  plan({7000});
+  truss_main d;
+  run(d, [&](gui::TFormDriver& u, truss_main&) {
+    for (int id : kManyTrussButtons) EXPECT_FALSE(u[std::to_string(id)].Enabled()) << id;
+    EXPECT_TRUE(u["1"].Enabled());
+    EXPECT_EQ(u["1"].Caption(), "To Cad");
+    u.Click(2);
+  });
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// "Next >>" after the last truss comes to the first, "<< Previous" before the first to the last;
+// ten turns of the wheel down leave the zoom at 1, three up make it 2.5.
+TEST_F(TrussMain, SteppingWrapsAndTheWheelZooms) {
+  plan({7000, 7000, 8000});
+  truss_main d;
+  std::vector<int> carets;
+  run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    u.Click(truss_main::kPrevious);
+    carets.push_back(u["1076"].ItemIndex());
+    u.Click(truss_main::kNext);
+    carets.push_back(u["1076"].ItemIndex());
+    u.Click(truss_main::kNext);
+    carets.push_back(u["1076"].ItemIndex());
+    for (int k = 0; k < 10; ++k) u.Wheel("1136", -120, 200, 200);
+    EXPECT_EQ(m.zoom, 1.0);
+    for (int k = 0; k < 3; ++k) u.Wheel("1136", 120, 200, 200);
+    EXPECT_EQ(m.zoom, 2.5);
+    // The step timer of "Check" moves on by one truss every 900 ms.
+    u.Click(truss_main::kCheck);
+    EXPECT_EQ(u["1014"].Caption(), "Stop");
+    EXPECT_FALSE(u["1"].Enabled());
+    driver_.AdvanceTime(900);
+    carets.push_back(u["1076"].ItemIndex());
+    u.Click(truss_main::kCheck);
+    EXPECT_EQ(u["1014"].Caption(), "Check");
+    u.Click(2);
+  });
+  EXPECT_EQ(carets, (std::vector<int>{2, 0, 1, 2}));
+  EXPECT_EQ(d.record.truss_label, "T3");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// 3 flags per truss, 4 trusses and flag 17 "every load case" of 6: 72 sheets, no question; 150 no
+// question, 151 asks and "No" prints nothing.
+TEST_F(TrussMain, PrintSheetsAndTheQuestionOfMany) {
+  plan({7000, 7000, 7000, 7000});
+  truss_main d;
+  run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    u.Click(truss_main::kSelectAll);
+    m.record.load_case_count = 6;
+    EXPECT_EQ(m.count_print_sheets("111000000000000001 EOL"), 72);
+    EXPECT_EQ(m.count_print_sheets("100000000000000000 EOL"), 4);
+    // One truss selected: the load case count makes the sheets.
+    u.SelectItems("1076", {0});
+    write_setting("Zelttruss", "print_options", "100000000000000001 EOL");
+    m.record.load_case_count = 150;
+    driver_.AnswerPrint(1);
+    u.Click(truss_main::kPrint);
+    m.record.load_case_count = 151;
+    driver_.AnswerMessage("You have elected to print out 151 sheets... Do you wish to continue...", gui::mrNo);
+    u.Click(truss_main::kPrint);
+    EXPECT_TRUE(u["1010"].Enabled());
+    u.Click(2);
+  });
+  const std::string text = transcript();
+  EXPECT_EQ(text.find("Truss sheets of T1: not built yet..."), text.rfind("Truss sheets of T1: not built yet..."))
+      << text;
+  EXPECT_NE(text.find("Truss sheets of T1: not built yet..."), std::string::npos) << text;
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// "To Cad" with nothing selected keeps the dialog open after the progress meter ran; with a
+// truss selected it closes, and the truss is drawn once the dialog has gone.
+TEST_F(TrussMain, ToCadDrawsTheSelectedTrusses) {
+  plan({7000, 7000});
+  truss_main d;
+  const int result = run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    u.SelectItems("1076", {});
+    u.Click(1);
+    EXPECT_EQ(m.ModalResult(), gui::mrNone);
+    u.SelectItems("1076", {1});
+    u.Click(1);
+  });
+  ASSERT_EQ(result, truss_main::kOk);
+  EXPECT_EQ(d.chosen, std::vector<int>{1});
+  d.draw_selected();
+  EXPECT_EQ(layer_zero_text("zt_2010"), "2010");
+  sds_name ss;
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "LWPOLYLINE", -3, 1001, "takeoff data", 0);
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, filter, ss), RTNORM);
+  sds_relrb(filter);
+  long count = 0;
+  sds_sslength(ss, &count);
+  EXPECT_EQ(count, 1);
+  sds_ssfree(ss);
+  EXPECT_NE(transcript().find("To Cad"), std::string::npos) << transcript();
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// A stored window wider than 0.95 of the screen opens maximised; a smaller one where it was.
+TEST_F(TrussMain, TheStoredWindowSize) {
+  plan({7000});
+  const struct {
+    const char* stored;
+    gui::TWindowState state;
+  } rows[] = {{"100 700 10 1910", gui::TWindowState::wsMaximized},
+              {"100 700 50 850", gui::TWindowState::wsNormal},
+              {"", gui::TWindowState::wsMaximized}};
+  for (const auto& r : rows) {
+    write_setting("Zelttruss", "TTD Size", r.stored);
+    truss_main d;
+    gui::TWindowState state{};
+    gui::TRect bounds;
+    run(d, [&](gui::TFormDriver& u, truss_main& m) {
+      state = m.WindowState();
+      bounds = m.WindowBounds();
+      u.Click(2);
+    });
+    EXPECT_EQ(state, r.state) << r.stored;
+    if (r.state == gui::TWindowState::wsNormal) {
+      EXPECT_EQ(bounds, (gui::TRect{50, 100, 850, 700}));
+    }
+  }
+  // Cancel keeps the window's rectangle as top, bottom, left and right.
+  std::string stored;
+  read_setting("Zelttruss", "TTD Size", stored);
+  EXPECT_EQ(get_record_field(stored, 3).empty(), false) << stored;
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// A drawn truss and no plan: the dialog reads it back with the recheck ("Update") and builds
+// nothing when an item is chosen.
+TEST_F(TrussMain, ADrawnTrussIsReadBackForAnUpdate) {
+  plan({7000});
+  {
+    truss_main d;
+    run(d, [&](gui::TFormDriver& u, truss_main&) { u.Click(1); });
+    d.draw_selected();
+  }
+  // The plan goes: only the drawn truss is left.
+  sds_name ss;
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "LINE", 0);
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, filter, ss), RTNORM);
+  sds_relrb(filter);
+  long count = 0;
+  sds_sslength(ss, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name e;
+    sds_ssname(ss, i, e);
+    sds_entdel(e);
+  }
+  sds_ssfree(ss);
+  truss_main d;
+  std::string caption;
+  run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    caption = u["1"].Caption();
+    EXPECT_EQ(m.record.build_mode, 3);
+    u.Click(2);
+  });
+  EXPECT_EQ(caption, "Update");
+  EXPECT_EQ(d.record.takeoff_records.size(), 1u);
+  EXPECT_EQ(d.record.status_text.rfind("Passed ", 0), 0u) << d.record.status_text;
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// The fabrication view, the eight diagrams and the seven tables of a truss as a person sees them.
+TEST_F(TrussMain, RendersTheViewsDiagramsAndTables) {
+  plan({7000, 7000});
+  truss_main d;
+  const std::string out = std::string(MV_BINARY_DIR) + "/zelttruss_ttd";
+  run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    m.SetWindowState(gui::TWindowState::wsNormal);
+    ASSERT_TRUE(render(m, out + "_fabrication.png"));
+    u.Choose("1042", 1);
+    EXPECT_GT(u["1090"].ItemCount(), 0);
+    ASSERT_TRUE(render(m, out + "_materials.png"));
+    u.Choose("1042", 2);
+    for (int item = 0; item < 15; ++item) {
+      u.DropDown("1109").Choose("1109", item);
+      EXPECT_EQ(u["1090"].Visible(), item >= 8) << item;
+      if (item == 3) u.DropDown("1110").Choose("1110", 0);
+      ASSERT_TRUE(render(m, out + "_item" + std::to_string(item) + ".png"));
+      if (item == 14) {
+        EXPECT_EQ(u["1090"].ListColumns().size(), 13u);
+      }
+    }
+    u.Click(2);
+  });
+  EXPECT_EQ(driver_.Report(), "");
+}

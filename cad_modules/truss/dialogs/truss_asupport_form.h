@@ -1,0 +1,19 @@
+// The "Support Options" form of the additional supports (c:tas): three radio buttons, each with
+// a picture of its symbol, that store the support type in the registry at once when clicked.
+#pragma once
+
+#include "common/dialogs/module_dialog.h"
+
+class truss_asupport_form : public module_dialog {
+ public:
+  static constexpr int kPinned = 1070, kXRoller = 1071, kYRoller = 1072;
+  static constexpr int kPinnedPicture = 209, kXRollerPicture = 208, kYRollerPicture = 207;
+
+  truss_asupport_form();
+  // Shown modally; true when it closed with OK.
+  static bool show();
+
+  bool OnInitDialog() override;
+
+  bool pinned = false, x_roller = false, y_roller = false;
+};

@@ -1,0 +1,626 @@
+// The main truss dialog (c:ttd).
+#include "truss_main.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/host_sysvars.h"
+#include "common/record_error.h"
+#include "common/records/job_data.h"
+#include "common/records/member_vocabulary.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "gui/Backend.h"
+#include "gui/Dialogs.h"
+#include "truss/drawing/truss_details.h"
+#include "truss/engineering/truss_recheck.h"
+#include "truss/model/truss_xdata.h"
+
+using gui::TControl;
+using gui::TControlKind;
+
+namespace {
+
+constexpr const char* kSection = "Zelttruss";
+const char* const kDiagrams[] = {"Summary",        "Node",         "Member",         "Deflection", "Bending",
+                                 "Shear",          "Axial",        "Load",           "Node Input", "Member Input",
+                                 "Material Input", "Node Results", "Member Results", "Capacities", "Complience"};
+
+// The item becomes the caret of the list, selected; the other items keep their selection.
+void make_caret(TControl& list, int i) {
+  list.SetItemSelected(i, false);
+  list.SetItemSelected(i, true);
+}
+
+// The buttons that work on more than one truss.
+constexpr int kManyTrussButtons[] = {truss_main::kLocate,   truss_main::kSelectAll, truss_main::kDeselectAll,
+                                     truss_main::kPrevious, truss_main::kNext,      truss_main::kCheck};
+
+}  // namespace
+
+truss_main::truss_main() : module_dialog("truss_main") {
+  SetCaption("The Truss Builder");
+  SetBorderStyle(gui::TBorderStyle::bsSizeable);
+  SetClientSize(1000, 650);
+  add_control(TControlKind::GroupBox, kGroup, "The Truss Builder").SetBounds(7, 5, 985, 630);
+  add_control(TControlKind::TabControl, kTrussTab).SetBounds(15, 20, 230, 24).SetItems({"Trusses"});
+  TControl& list = add_control(TControlKind::ListBox, kList).SetBounds(15, 46, 230, 496);
+  list.SetMultiSelect(true);
+  add_control(TControlKind::TabControl, kViewTabs).SetBounds(255, 20, 724, 24);
+  add_control(TControlKind::PaintBox, kView).SetBounds(255, 46, 724, 550);
+  add_control(TControlKind::ListView, kTable).SetBounds(255, 46, 724, 550).SetVisible(false);
+  add_control(TControlKind::ComboBox, kDiagram)
+      .SetBounds(854, 15, 120, 21)
+      .SetComboStyle(gui::TComboStyle::csDropDownList);
+  add_control(TControlKind::ComboBox, kLoadCase)
+      .SetBounds(727, 15, 120, 21)
+      .SetComboStyle(gui::TComboStyle::csDropDownList);
+  add_control(TControlKind::Button, kFilters, "Set Filters").SetBounds(23, 554, 160, 24).SetEnabled(false);
+  add_control(TControlKind::Button, kSelectAll, "Select All").SetBounds(23, 580, 78, 24);
+  add_control(TControlKind::Button, kDeselectAll, "Deselect All").SetBounds(107, 580, 78, 24);
+  const std::pair<int, const char*> row[] = {{kOk, "To Cad"},    {kCancel, "Cancel"},     {kPrevious, "<< Previous"},
+                                             {kNext, "Next >>"}, {kUnits, "To Imperial"}, {kCheck, "Check"},
+                                             {kPrint, "Print"},  {kLocate, "Locate"}};
+  const int xs[] = {23, 107, 192, 270, 348, 426, 504, 582};
+  for (int k = 0; k < 8; ++k)
+    add_control(TControlKind::Button, row[k].first, row[k].second).SetBounds(xs[k], 606, 76, 24);
+
+  on(kList, notification::selection_changed, [this] {
+    if (record.build_mode != 3) build_current(true);
+  });
+  on(kList, notification::double_clicked, [this] {
+    if (caret() < 0) return;
+    try {
+      props.show_truss(record, caret());
+      props.Show();
+    } catch (const record_error& e) {
+      sds_printf("\n%s\n", e.what());
+    }
+  });
+  on(kNext, notification::clicked, [this] { step(1); });
+  on(kPrevious, notification::clicked, [this] { step(-1); });
+  on(kSelectAll, notification::clicked, [this] { select_all(true); });
+  on(kDeselectAll, notification::clicked, [this] { select_all(false); });
+  on(kCheck, notification::clicked, [this] { toggle_stepping(); });
+  on(kUnits, notification::clicked, [this] { switch_units(); });
+  on(kLocate, notification::clicked, [this] { locate(); });
+  on(kPrint, notification::clicked, [this] { print(); });
+  on(kViewTabs, notification::selection_changed, [this] {
+    show_case_lists();
+    refresh_view();
+  });
+  on(kDiagram, notification::drop_down, [this] {
+    TControl& c = control(kDiagram);
+    const int kept = c.ItemIndex();
+    c.SetItems({std::begin(kDiagrams), std::end(kDiagrams)});
+    c.SetItemIndex(kept >= 0 ? kept : 0);
+  });
+  on(kDiagram, notification::selection_changed, [this] {
+    const TControl& c = control(kDiagram);
+    if (c.ItemIndex() >= 0) diagram_text = c.Item(c.ItemIndex()).Caption;
+    show_case_lists();
+    refresh_view();
+  });
+  on(kLoadCase, notification::drop_down, [this] {
+    TControl& c = control(kLoadCase);
+    std::vector<std::string> cases;
+    for (int k = 1; k <= record.load_case_count; ++k) cases.push_back("Load Case " + std::to_string(k));
+    c.SetItems(cases);
+    c.SetItemIndex(c.IndexOfItem(load_case_text));
+  });
+  on(kLoadCase, notification::selection_changed, [this] {
+    const TControl& c = control(kLoadCase);
+    if (c.ItemIndex() >= 0) load_case_text = c.Item(c.ItemIndex()).Caption;
+    refresh_view();
+  });
+  TControl& view = control(kView);
+  view.OnPaint = [this](TControl&, gui::TCanvas& canvas) {
+    if (record.build_mode != 9 && (tab() == 0 || (tab() == 2 && diagram_item() <= 7))) draw_view(canvas);
+  };
+  view.OnMouseDown = [this](TControl&, gui::TMouseButton b, gui::TShiftState, int x, int y) {
+    if (b == gui::TMouseButton::mbLeft) view_clicked(x, y);
+  };
+  view.OnMouseWheel = [this](TControl&, gui::TShiftState, int delta, gui::TPoint at) { return wheel(delta, at); };
+  OnResize = [this](TControl&) {
+    if (sized++ > 0) layout(ClientWidth(), ClientHeight());
+  };
+  step_timer_.OnTimer = [this](gui::TTimer&) { step(1); };
+  pass_timer_.OnTimer = [this](gui::TTimer&) { status_step(); };
+  list_box_.attach(control(kList));
+  takeoff.recheck_selected_truss = [](truss_globals& t) {
+    truss_recheck recheck;
+    if (recheck.details.read_selected_truss() != RTNORM) return RTERROR;
+    recheck.recheck(t);
+    return t.takeoff_records.empty() ? RTERROR : RTNORM;
+  };
+  takeoff.append_drawn_truss = [](truss_globals& t) {
+    truss_details details;
+    if (details.read_truss_records() != RTNORM) return RTERROR;
+    details.append_records(t);
+    return RTNORM;
+  };
+}
+
+void truss_main::run_ttd() {
+  int savetime = 0;
+  get_sysvar_integer("savetime", savetime);
+  set_sysvar_integer("savetime", 0);
+  truss_main dialog;
+  if (dialog.DoModal() == kOk) dialog.draw_selected();
+  set_sysvar_integer("savetime", savetime);
+}
+
+// ---- start-up
+
+bool truss_main::OnInitDialog() {
+  module_dialog::OnInitDialog();
+  get_drawing_units(display_factor, lunits, luprec);
+  record.drawing_unit_factor = display_factor;
+  record.lunits = lunits, record.luprec = luprec;
+  SetCaption(get_dialog_title());
+  zoom = 1;
+  if (!load_trusses()) {
+    sds_printf("%s\n", kNoTrussDetails);
+    EndDialog(kCancel);
+    return true;
+  }
+  record.job_details = build_job_details();
+  control(kOk).SetCaption(record.build_mode == 3 ? "Update" : record.build_mode == 4 ? "Append" : "To Cad");
+  control(kViewTabs).SetItems({"Fabrication", "Bill of Materials", "Engineering"});
+  control(kViewTabs).SetItemIndex(0);
+  control(kUnits).SetCaption(lunits == 2 ? "To Imperial" : "To Metric");
+  fill_truss_list(0);
+  // Drawn trusses read back with the recheck are in the record as it left them.
+  drawable_ = record.build_mode == 3;
+  if (record.build_mode != 3) build(0);
+  show_governing_case();
+  refresh_list_entry(0);
+  refresh_view();
+  restore_window_size();
+  props.initialise();
+  props.owner_request = [this](int request) { on_child_message(request); };
+  members.initialise();
+  start_status_pass();
+  return true;
+}
+
+bool truss_main::load_trusses() {
+  if (takeoff.take_off(record) != 1) return false;
+  // Records read back from a drawn truss come with their own data records.
+  if (record.build_mode == 3) return !record.takeoff_records.empty();
+  return file.load_truss_data(record) == 1;
+}
+
+void truss_main::restore_window_size() {
+  std::string stored;
+  const gui::TSize screen = gui::Backend().ScreenSize();
+  if (!read_setting(kSection, "TTD Size", stored)) {
+    SetWindowState(gui::TWindowState::wsMaximized);
+    return;
+  }
+  const int top = static_cast<int>(text_to_real(get_record_field(stored, 0)));
+  const int bottom = static_cast<int>(text_to_real(get_record_field(stored, 1)));
+  const int left = static_cast<int>(text_to_real(get_record_field(stored, 2)));
+  const int right = static_cast<int>(text_to_real(get_record_field(stored, 3)));
+  if (right - left > 0.95 * screen.cx || bottom - top > 0.95 * screen.cy || right <= left || bottom <= top) {
+    SetWindowState(gui::TWindowState::wsMaximized);
+    return;
+  }
+  SetWindowBounds({left, top, right, bottom});
+}
+
+// ---- the list
+
+std::string truss_main::list_entry(int i) const {
+  const std::string& takeoff_record = string_list_get(record.takeoff_records, i);
+  return get_record_field(takeoff_record, 2) + "   " + truss_type_name(get_record_field(takeoff_record, 4));
+}
+
+void truss_main::fill_truss_list(int select) {
+  TControl& list = control(kList);
+  list.ClearItems();
+  for (int i = 0; i < static_cast<int>(record.takeoff_records.size()); ++i) {
+    const std::string code = get_record_field(string_list_get(record.engineer_records, i), 0);
+    list.AddItem(code == "F" ? "** " + list_entry(i) + " **" : list_entry(i));
+  }
+  if (select >= 0 && select < list.ItemCount()) make_caret(list, select);
+}
+
+void truss_main::refresh_list_entry(int i) {
+  TControl& list = control(kList);
+  if (i < 0 || i >= list.ItemCount()) return;
+  const std::string code = get_record_field(string_list_get(record.engineer_records, i), 0);
+  const bool marked = code == "F" || code == "S" || code == "E";
+  gui::TItem item;
+  item.Caption = marked ? "** " + list_entry(i) + " **" : list_entry(i);
+  list.DeleteItem(i);
+  list.InsertItem(i, item);
+  make_caret(list, i);
+}
+
+int truss_main::caret() const { return control(kList).ItemIndex(); }
+int truss_main::tab() const { return control(kViewTabs).ItemIndex() < 0 ? 0 : control(kViewTabs).ItemIndex(); }
+int truss_main::diagram_item() const {
+  for (int i = 0; i < 15; ++i)
+    if (diagram_text == kDiagrams[i]) return i;
+  return 0;
+}
+
+// A truss whose records a step refuses is said on the command line and not built.
+int truss_main::build(int i) {
+  try {
+    drawable_ = builder.build_truss(record, i) == 1;
+    if (drawable_) cutting.build_cutting_list(record);
+  } catch (const record_error& e) {
+    sds_printf("\n%s\n", e.what());
+    drawable_ = false;
+  }
+  return drawable_ ? 1 : 0;
+}
+
+// ---- the status pass
+
+// The pass begins at its timer's first tick, once the dialog shows; until then the designer may
+// use the dialog as after the pass.
+void truss_main::start_status_pass() {
+  pass_.clear();
+  enable_controls(true);
+  pass_pending_ = record.build_mode != 3 && caret() >= 0;
+  pass_timer_.SetEnabled(pass_pending_);
+}
+
+void truss_main::begin_status_pass() {
+  pass_pending_ = false;
+  const int current = caret();
+  if (current < 0) return;
+  control(kList).SetItemSelected(current, false);
+  for (int i = 0; i < control(kList).ItemCount(); ++i)
+    if (i != current) pass_.push_back(i);
+  pass_.push_back(current);
+  enable_controls(false);
+}
+
+// One truss per tick: it is built, its entry marked, and it goes out of the selection; the caret
+// truss comes last and stays built, selected and shown.
+void truss_main::status_step() {
+  if (pass_pending_) begin_status_pass();
+  if (pass_.empty()) {
+    pass_timer_.SetEnabled(false);
+    return;
+  }
+  const int i = pass_.front();
+  pass_.erase(pass_.begin());
+  build(i);
+  show_governing_case();
+  refresh_list_entry(i);
+  if (!pass_.empty()) {
+    control(kList).SetItemSelected(i, false);
+    return;
+  }
+  pass_timer_.SetEnabled(false);
+  show_governing_case();
+  make_caret(control(kList), i);
+  refresh_view();
+  enable_controls(true);
+}
+
+void truss_main::enable_controls(bool on) {
+  for (int id : {kViewTabs, kTrussTab, kOk, kCancel, kUnits, kPrint, kLocate, kGroup, kSelectAll, kDeselectAll,
+                 kPrevious, kNext, kCheck})
+    control(id).SetEnabled(on);
+  // No build may start while the status pass builds: the list waits too.
+  control(kList).SetEnabled(on);
+  list_box_.enabled = on ? 1 : 0;
+  show_case_lists();
+  if (control(kList).ItemCount() < 2)
+    for (int id : kManyTrussButtons) control(id).SetEnabled(false);
+}
+
+void truss_main::show_case_lists() {
+  const bool engineering = tab() == 2;
+  control(kDiagram).SetVisible(engineering);
+  control(kLoadCase).SetVisible(engineering && diagram_item() > 0);
+}
+
+void truss_main::show_governing_case() {
+  if (record.element_count > 0 && !record.element_cases.empty() && record.element_cases.size() > 1)
+    load_case_text = "Load Case " + format_real(record.element_cases[1][26] + 1, 2, 0);
+  TControl& c = control(kLoadCase);
+  c.SetItems({load_case_text});
+  c.SetItemIndex(0);
+  show_case_lists();
+}
+
+// ---- the handlers
+
+void truss_main::build_current(bool reset_zoom) {
+  const int i = caret();
+  if (i < 0) return;
+  enable_controls(false);
+  build(i);
+  show_governing_case();
+  refresh_list_entry(i);
+  if (reset_zoom) zoom = 1;
+  refresh_view();
+  enable_controls(true);
+}
+
+void truss_main::step(int by) {
+  TControl& list = control(kList);
+  const int count = list.ItemCount();
+  if (count == 0) return;
+  const int current = std::max(0, caret());
+  list.SetItemSelected(current, false);
+  const int next = (current + by + count) % count;
+  make_caret(list, next);
+  if (record.build_mode == 3) return;
+  build(next);
+  show_governing_case();
+  refresh_list_entry(next);
+  refresh_view();
+}
+
+void truss_main::select_all(bool on) {
+  TControl& list = control(kList);
+  const int current = caret();
+  for (int i = 0; i < list.ItemCount(); ++i) list.SetItemSelected(i, on);
+  if (current >= 0) make_caret(list, current);
+}
+
+void truss_main::toggle_stepping() {
+  TControl& check = control(kCheck);
+  if (check.Caption() == "Check") {
+    const int current = caret();
+    for (int i = 0; i < control(kList).ItemCount(); ++i)
+      if (i != current) control(kList).SetItemSelected(i, false);
+    enable_controls(false);
+    check.SetEnabled(true);
+    step_timer_.SetEnabled(true);
+    check.SetCaption("Stop");
+    return;
+  }
+  step_timer_.SetEnabled(false);
+  enable_controls(true);
+  check.SetCaption("Check");
+}
+
+void truss_main::switch_units() {
+  const bool imperial = display_factor != 1.0;
+  display_factor = imperial ? 1.0 : 1 / 25.4;
+  lunits = imperial ? 2 : 4;
+  luprec = imperial ? 0 : 6;
+  record.lunits = lunits, record.luprec = luprec;
+  control(kUnits).SetCaption(imperial ? "To Imperial" : "To Metric");
+  refresh_view();
+}
+
+void truss_main::locate() {
+  const int i = caret();
+  if (i < 0) return;
+  sds_redraw(nullptr, 1);
+  SetWindowState(gui::TWindowState::wsMinimized);
+  finder.locate(get_record_field(string_list_get(record.takeoff_records, i), 2));
+  // The markers are looked at with the dialog out of the way.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  SetWindowState(gui::TWindowState::wsMaximized);
+}
+
+int truss_main::count_print_sheets(const std::string& options) const {
+  const std::string flags = get_record_field(options, 0);
+  int per_truss = 0;
+  for (std::size_t k = 0; k < 17 && k < flags.size(); ++k) per_truss += flags[k] == '1' ? 1 : 0;
+  int selected = 0;
+  for (int i = 0; i < control(kList).ItemCount(); ++i) selected += control(kList).ItemSelected(i) ? 1 : 0;
+  int sheets = per_truss * selected;
+  if (flags.size() > 17 && flags[17] == '1') sheets *= record.load_case_count;
+  return sheets;
+}
+
+void truss_main::print() {
+  enable_controls(false);
+  struct enabled_again {
+    truss_main& d;
+    ~enabled_again() { d.enable_controls(true); }
+  } again{*this};
+  std::string options;
+  if (poptions.run(options) != 1) return;
+  const int sheets = count_print_sheets(options);
+  if (sheets >= 151 &&
+      gui::MessageBox(
+          "You have elected to print out " + std::to_string(sheets) + " sheets...\nDo you wish to continue...",
+          get_dialog_title(), gui::MB_YESNO | gui::MB_ICONSTOP | gui::MB_TOPMOST | gui::MB_SETFOREGROUND) != gui::IDYES)
+    return;
+  gui::TPrintRequest request;
+  if (!gui::ExecutePrintDialog(request)) return;
+  std::vector<int> selected;
+  for (int i = 0; i < control(kList).ItemCount(); ++i)
+    if (control(kList).ItemSelected(i)) selected.push_back(i);
+  const std::string flags = get_record_field(options, 0);
+  const int load_case = static_cast<int>(text_to_real(get_record_field(load_case_text, 2)));
+  if (!flags.empty() && flags[0] == '1') printer.print_sheets(record, selected);
+  if (flags.size() > 1 && flags[1] == '1') ereport.print_materials(record, selected);
+  eprint.print_diagrams(record, selected, options, load_case);
+  ereport.print_tables(record, selected, options, load_case);
+}
+
+// The member under the pointer: its group's member dialog shows it.
+void truss_main::view_clicked(int x, int y) {
+  if (!drawable_) return;
+  const truss_point p{std::trunc((x - view_origin.X) * scale / zoom), std::trunc(-(y - view_origin.Y) * scale / zoom)};
+  std::string letter;
+  int index = -1;
+  lister.find_member(record, p, letter, index);
+  const struct {
+    char code;
+    const char* kind;
+    const member_table* members;
+  } groups[] = {{'B', "Bottom Chord", &record.bottom_chord_members},
+                {'T', "Top Chord", &record.top_chord_members},
+                {'H', "Horizontal Chord", &record.horizontal_chord_members},
+                {'W', "Web", &record.web_members},
+                {'R', "Rail", &record.rail_members}};
+  if (letter.empty() || index < 0) return;
+  for (const auto& g : groups)
+    if (letter[0] == g.code) members.set_member(record, *g.members, index, g.kind);
+  members.Show();
+}
+
+bool truss_main::wheel(int delta, gui::TPoint at) {
+  if (!(tab() == 0 || (tab() == 2 && diagram_item() <= 7))) return false;
+  const TControl& view = control(kView);
+  if (at.X < 0 || at.Y < 0 || at.X > view.Width() || at.Y > view.Height()) return false;
+  wheel_point = at;
+  zoom = delta > 0 ? zoom + 0.5 : std::max(1.0, zoom - 0.5);
+  refresh_view();
+  return true;
+}
+
+void truss_main::refresh_view() {
+  TControl& table = control(kTable);
+  const int item = diagram_item();
+  if (tab() == 1) {
+    table.SetVisible(true);
+    control(kView).SetVisible(false);
+    if (drawable_) cutting.show_cutting_list(record, table);
+    return;
+  }
+  if (tab() == 2 && item >= 8) {
+    table.SetVisible(true);
+    control(kView).SetVisible(false);
+    if (drawable_ && caret() >= 0)
+      engdata.show_table(record, caret(), load_case_text + " - " + diagram_text, table, item);
+    return;
+  }
+  table.SetVisible(false);
+  control(kView).SetVisible(true);
+  control(kView).Invalidate();
+}
+
+void truss_main::draw_view(gui::TCanvas& canvas) {
+  const TControl& view = control(kView);
+  const int w = std::max(1, view.Width()), h = std::max(1, view.Height());
+  canvas.Brush.Color = gui::clBlack;
+  canvas.Brush.Style = gui::TBrushStyle::bsSolid;
+  canvas.FillRect({0, 0, w, h});
+  canvas.Pen.Color = gui::clGray;
+  canvas.FrameRect({0, 0, w, h});
+  if (!drawable_ || caret() < 0) return;
+  cad.set_truss_extents(record);
+  const double margin = display_factor == 1.0 ? 1500 : 1800;
+  const double wm = cad.width + margin, hm = cad.height + margin;
+  gui::TDeviceContext dc(canvas);
+  dc.SetMapMode(gui::TMapMode::Isotropic);
+  dc.SetWindowExt(static_cast<int>(wm / zoom), static_cast<int>(-hm / zoom));
+  dc.SetViewportExt(w, h);
+  scale = std::max(hm / h, wm / w);
+  if (zoom == 1) {
+    const double overhang = record.bottom_left.x - record.top_left_end.x;
+    view_origin = {static_cast<int>(w / 2.0 - (cad.width / 2 - overhang) / scale * zoom),
+                   static_cast<int>(h / 2.0 + (cad.height / 2) / scale * zoom)};
+    dc.SetViewportOrg(view_origin.X, view_origin.Y);
+  } else {
+    dc.SetViewportOrg(static_cast<int>(wheel_point.X - (wheel_point.X - view_origin.X) * zoom),
+                      static_cast<int>(wheel_point.Y - (wheel_point.Y - view_origin.Y) * zoom));
+  }
+  record.view_scale = scale, record.view_zoom = zoom;
+  if (tab() == 2)
+    linedwg.draw_diagram(record, dc, caret(), load_case_text + " - " + diagram_text, diagram_item());
+  else {
+    try {
+      fabrication.draw_fabrication_view(record, dc);
+    } catch (const record_error& e) {
+      sds_printf("\n%s\n", e.what());
+    }
+  }
+}
+
+// ---- closing
+
+void truss_main::OnOK() {
+  chosen.clear();
+  for (int i = 0; i < control(kList).ItemCount(); ++i)
+    if (control(kList).ItemSelected(i)) chosen.push_back(i);
+  if (chosen.empty()) {
+    sds_progress_start("To Cad", 100);
+    sds_progress_end();
+    return;
+  }
+  step_timer_.SetEnabled(false);
+  pass_timer_.SetEnabled(false);
+  pass_.clear();
+  pass_pending_ = false;
+  EndDialog(kOk);
+}
+
+void truss_main::draw_selected() {
+  sds_progress_start("To Cad", 100);
+  record.view_total = static_cast<int>(chosen.size());
+  cad.prepare_drawing(record);
+  truss_xdata::register_apps(record);
+  double done = 0;
+  for (int i : chosen) {
+    if (build(i) == 1) cad.draw_truss(record, i);
+    done += 100.0 / static_cast<double>(chosen.size());
+    sds_progress_step(static_cast<long>(done));
+  }
+  sds_progress_end();
+  sds_redraw(nullptr, 1);
+}
+
+void truss_main::OnCancel() {
+  if (record.build_mode == 9) return;
+  const gui::TRect r = WindowBounds();
+  write_setting(kSection, "TTD Size",
+                std::to_string(r.Top) + " " + std::to_string(r.Bottom) + " " + std::to_string(r.Left) + " " +
+                    std::to_string(r.Right));
+  step_timer_.SetEnabled(false);
+  pass_timer_.SetEnabled(false);
+  EndDialog(kCancel);
+}
+
+int truss_main::on_child_message(int wparam) {
+  try {
+    if (wparam == 0) props.save_truss(record, std::max(0, caret()));
+    if (wparam == 1) props.materials.load_shape_from_system(record);
+  } catch (const record_error& e) {
+    sds_printf("\n%s\n", e.what());
+  }
+  if (wparam == 2) {
+    const int current = std::max(0, caret());
+    fill_truss_list(current);
+    build(current);
+    show_governing_case();
+    refresh_list_entry(current);
+    refresh_view();
+  }
+  return 1;
+}
+
+void truss_main::layout(int cx, int cy) {
+  if (record.build_mode == 9) return;
+  TControl &group = control(kGroup), &list = control(kList), &view = control(kView), &tabs = control(kViewTabs);
+  group.SetBounds(group.Left(), group.Top(), cx - 15, cy - 20);
+  list.SetBounds(list.Left(), list.Top(), list.Width(), cy - 154);
+  view.SetBounds(view.Left(), view.Top(), cx - view.Left() - 21, cy - 100);
+  control(kTable).SetBounds(view.Left(), view.Top(), view.Width(), view.Height());
+  tabs.SetBounds(tabs.Left(), tabs.Top(), cx - tabs.Left() - 21, tabs.Height());
+  const int right = tabs.Left() + tabs.Width(), top = tabs.Top();
+  TControl &diagram = control(kDiagram), &cases = control(kLoadCase);
+  diagram.SetBounds(right - 125, top - 5, diagram.Width(), diagram.Height());
+  cases.SetBounds(right - 252, top - 5, cases.Width(), cases.Height());
+  const auto place = [this](int id, int x, int y) {
+    TControl& b = control(id);
+    b.SetBounds(x, y, b.Width(), b.Height());
+  };
+  place(kFilters, 23, cy - 96);
+  place(kSelectAll, 23, cy - 70);
+  place(kDeselectAll, 107, cy - 70);
+  const int ids[] = {kOk, kCancel, kPrevious, kNext, kUnits, kCheck, kPrint, kLocate};
+  const int xs[] = {23, 107, 192, 270, 348, 426, 504, 582};
+  for (int k = 0; k < 8; ++k) place(ids[k], xs[k], cy - 44);
+  refresh_view();
+}

@@ -1,0 +1,248 @@
+#include "truss_details.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
+#include "common/host_sysvars.h"
+#include "common/records/job_data.h"
+#include "common/text/text_functions.h"
+#include "truss/drawing/sheet_entities.h"
+#include "truss/model/truss_file.h"
+
+namespace {
+
+void copy_point(const sds_point from, sds_point to) {
+  for (int k = 0; k < 3; ++k) to[k] = from[k];
+}
+
+// The border whose sheet holds the view centre (of several, the one whose lower-left corner is
+// nearest it). A sheet is its border size wide and 0.707 of it high from its first vertex; a line
+// run down from the view centre would also cross the sheets stacked below it.
+bool find_view_border(sds_name border) {
+  sds_point centre = {0, 0, 0};
+  get_sysvar_point("viewctr", centre);
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, "border size", 0);
+  sds_name ss;
+  const int found = sds_ssget("X", nullptr, nullptr, filter, ss);
+  sds_relrb(filter);
+  if (found != RTNORM) return false;
+  long count = 0;
+  sds_sslength(ss, &count);
+  double best = 1e300;
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    sds_point at;
+    double size = 0;
+    if (sds_ssname(ss, i, ent) != RTNORM || get_entity_point(ent, at, 10) != RTNORM ||
+        !get_xdata_real(ent, size, 1000, "border size"))
+      continue;
+    const bool holds =
+        centre[0] >= at[0] && centre[0] <= at[0] + size && centre[1] >= at[1] && centre[1] <= at[1] + 0.707 * size;
+    const double d = std::hypot(centre[0] - at[0], centre[1] - at[1]);
+    if (holds && d < best) best = d, border[0] = ent[0], border[1] = ent[1];
+  }
+  sds_ssfree(ss);
+  return best < 1e300;
+}
+
+}  // namespace
+
+bool truss_details::read_border(const sds_name border) {
+  const std::pair<const char*, std::string*> records[] = {{"takeoff data", &takeoff},   {"shape data", &shape},
+                                                          {"geometry data", &geometry}, {"load data", &load},
+                                                          {"batten data", &batten},     {"engineer data", &engineer}};
+  for (const auto& [app, out] : records)
+    if (!get_xdata_text(border, *out, 1000, app)) return false;
+  if (!get_xdata_point(border, reference, 1011, "truss reference")) return false;
+  if (!get_xdata_real(border, text_size, 1000, "text size")) return false;
+  double width = 0;
+  if (!get_xdata_real(border, width, 1000, "border size") || get_entity_point(border, lower_left, 10) != RTNORM)
+    return false;
+  upper_right[0] = lower_left[0] + width;
+  upper_right[1] = lower_left[1] + 0.707 * width;
+  upper_right[2] = lower_left[2];
+  get_drawing_units(unit_factor, lunits, luprec);
+  read_fixing_definitions();
+  return true;
+}
+
+void truss_details::read_fixing_definitions() {
+  fixing_definitions.clear();
+  std::string path, error;
+  if (!truss_system_path(get_record_field(takeoff, 1), path, error)) {
+    sds_prompt(("\n" + error + "...\n").c_str());
+    return;
+  }
+  std::vector<std::string> lines;
+  if (!read_module_lines(path, lines)) {
+    sds_prompt(("\nThe system data file " + path + " cannot be read...\n").c_str());
+    return;
+  }
+  for (const std::string& line : lines)
+    if (line.rfind("FIXING_", 0) == 0) fixing_definitions.push_back(line);
+}
+
+int truss_details::read_selected_truss() {
+  sds_name border;
+  if (find_view_border(border) && read_border(border)) return RTNORM;
+  sds_prompt(kNoTrussDetails);
+  return RTERROR;
+}
+
+int truss_details::read_truss_records(const sds_name border) {
+  if (read_border(border)) return RTNORM;
+  sds_prompt(kNoTrussDetails);
+  return RTERROR;
+}
+
+int truss_details::read_text_size() {
+  sds_name border;
+  double size = 0;
+  if (find_view_border(border) && get_xdata_real(border, size, 1000, "text size") && size > 0) {
+    text_size = size;
+    return RTNORM;
+  }
+  get_sysvar_real("dimtxt", text_size);
+  return RTNORM;
+}
+
+int truss_details::read_truss_records() {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, "takeoff data", 0);
+  sds_name ss;
+  const int found = sds_ssget("X", nullptr, nullptr, filter, ss);
+  sds_relrb(filter);
+  if (found != RTNORM) return RTERROR;
+  sds_name first;
+  const bool read = sds_ssname(ss, 0, first) == RTNORM && read_border(first);
+  sds_ssfree(ss);
+  return read ? RTNORM : RTERROR;
+}
+
+void truss_details::append_records(truss_globals& t) const {
+  t.takeoff_records.push_back(takeoff);
+  t.shape_records.push_back(shape);
+  t.geometry_records.push_back(geometry);
+  t.load_records.push_back(load);
+  t.batten_records.push_back(batten);
+  t.engineer_records.push_back(engineer);
+}
+
+std::string truss_details::member_layer(const sds_name ent) {
+  for (const char* app : {"truss bchord", "truss tchord", "truss hchord", "truss rchord"})
+    if (has_xdata(ent, app)) return app;
+  return "truss wchord";
+}
+
+bool truss_details::make_member_polyline(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
+                                         const std::string& app, const std::string& record, int colour, sds_name made) {
+  sds_point corners[4];
+  copy_point(c1, corners[0]);
+  copy_point(c2, corners[1]);
+  copy_point(c4, corners[2]);
+  copy_point(c3, corners[3]);
+  return make_member_polyline_from_points(corners, app, record, colour, made);
+}
+
+bool truss_details::make_member_polyline_from_points(const sds_point (&c)[4], const std::string& app,
+                                                     const std::string& record, int colour, sds_name made) {
+  sds_resbuf* list = sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "Truss_member", 62, colour, 90, 4, 70, 1, 10, c[0], 10,
+                                   c[1], 10, c[2], 10, c[3], 0);
+  const int status = sds_entmake(list);
+  sds_relrb(list);
+  sds_name last;
+  if (status != RTNORM || sds_entlast(last) != RTNORM) return false;
+  set_xdata_text(last, app, record);
+  if (made) made[0] = last[0], made[1] = last[1];
+  return true;
+}
+
+void truss_details::hatch_boxed_member() {
+  if (get_record_field(geometry, 14).rfind('1', 0) != 0) return;
+  sds_name member, hatch;
+  std::string handle;
+  if (sds_entlast(member) != RTNORM || get_entity_string(member, handle, 5) != RTNORM) return;
+  if (sds_command(RTSTR, "hatch", RTSTR, "sqdots", RTREAL, 25 * unit_factor, RTREAL, 45.0, RTSTR, "L", RTSTR, "", 0) !=
+      RTNORM)
+    return;
+  if (sds_entlast(hatch) != RTNORM || (hatch[0] == member[0] && hatch[1] == member[1])) return;
+  set_xdata_text(hatch, handle, handle);
+}
+
+void truss_details::select_fixing(int count_field, int a, int b, const std::string& name) {
+  fixing.clear();
+  const std::string name1 = "FIXING_" + get_record_field(shape, a), name2 = "FIXING_" + get_record_field(shape, b);
+  std::string first, second;
+  bool found_first = false, found_second = false;
+  for (const std::string& line : fixing_definitions) {
+    const std::string key = get_record_field(line, 0), text = line.substr(7);
+    if (key == name1 && !found_first) first = text, found_first = true;
+    if (key == name2 && !found_second) second = text, found_second = true;
+  }
+  if (!found_first || !found_second) return;
+  const std::string fields[] = {name,
+                                get_record_field(shape, a),
+                                get_record_field(shape, b),
+                                get_record_field(first, 7),
+                                get_record_field(second, 7),
+                                get_record_field(shape, 16),
+                                get_record_field(shape, count_field),
+                                get_record_field(first, 6),
+                                "0",
+                                format_real(text_to_real(get_record_field(shape, count_field)), 2, 0),
+                                "\"" + get_record_field(first, 1) + "\"",
+                                get_record_field(first, 2),
+                                get_record_field(first, 3),
+                                "\"" + get_record_field(second, 1) + "\"",
+                                get_record_field(second, 2),
+                                get_record_field(second, 3),
+                                "0",
+                                "0",
+                                "0",
+                                "0",
+                                "0",
+                                "0",
+                                "0",
+                                format_real(text_to_real(get_record_field(shape, 23)), 2, 0),
+                                format_real(text_to_real(get_record_field(shape, 24)), 2, 0)};
+  for (const std::string& f : fields) fixing += (fixing.empty() ? "" : " ") + (f.empty() ? std::string("x") : f);
+}
+
+void truss_details::draw_fixing_at(const sds_point p) {
+  const double radius = text_to_real(get_record_field(fixing, 7)) * unit_factor;
+  if (fixing.empty() || !(radius > 0)) return;
+  sds_name made;
+  if (truss_sheet::make_circle(p, radius, "Truss_part", made)) set_xdata_text(made, "truss fixing", fixing);
+}
+
+void truss_details::draw_fixings(const sds_point a, const sds_point b) {
+  const double e = text_to_real(get_record_field(fixing, 23)) * unit_factor,
+               spacing = text_to_real(get_record_field(fixing, 24)) * unit_factor, whole = sds_distance(a, b);
+  if (fixing.empty() || !(spacing > 0) || whole < 3 * e) return;
+  const double length = whole - 2 * e, angle = sds_angle(a, b);
+  const int n = std::max(1, static_cast<int>(std::ceil(length / spacing - 1e-9)));
+  for (int k = 0; k <= n; ++k) {
+    sds_point at;
+    sds_polar(a, angle, e + k * length / n, at);
+    draw_fixing_at(at);
+  }
+}
+
+void truss_details::draw_parts(const sds_point p, int count_field, int a, int b) {
+  select_fixing(count_field, a, b, "SUB");
+  if (text_to_real(get_record_field(fixing, 7)) > 1) draw_fixing_at(p);
+}
+
+double truss_details::text_width(const std::string& text) { return text_width_at(text, text_size); }
+
+double truss_details::text_width_at(const std::string& text, double height) {
+  const sds_point away = {-100000, -100000, 0};
+  sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, "Cutting_list", 10, away, 40, height, 1, text.c_str(), 0);
+  sds_point low = {0, 0, 0}, high = {0, 0, 0};
+  const int status = sds_textbox(list, low, high);
+  sds_relrb(list);
+  return status == RTNORM ? std::abs(high[0] - low[0]) : 0;
+}

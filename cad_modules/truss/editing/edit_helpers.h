@@ -1,0 +1,52 @@
+// What the edits of drawn trusses share: points moved and copied, the closed outlines and
+// justified texts they draw, a member outline's record under its kind application, handles, the
+// circles of an outline and the drawing model mark of the job record.
+#pragma once
+
+#include <string>
+
+#include "host/sds.h"
+
+namespace truss_edit {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kQuarter = kPi / 2;
+
+void copy_point(const sds_point from, sds_point to);
+// sds_polar, flattened; `out` may be `p`.
+void moved(const sds_point p, double angle, double distance, sds_point out);
+void middle(const sds_point a, const sds_point b, sds_point out);
+double radians(double degrees);
+
+// A closed LWPOLYLINE through the points on the layer in the colour; false when refused.
+bool make_outline(const sds_point* points, int count, const std::string& layer, int colour, sds_name made);
+// A TEXT placed by its alignment point with the justifications (groups 72 and 73), rotated
+// (radians) on the layer in the colour.
+bool make_text(const sds_point at, const std::string& text, double height, double rotation, int horizontal,
+               int vertical, const std::string& layer, int colour, sds_name made);
+
+// The record of a member outline under its kind application (empty when it has none), and the
+// record stored back there.
+std::string member_record(const sds_name ent);
+void store_member_record(const sds_name ent, const std::string& record);
+std::string handle_of(const sds_name ent);
+int colour_of(const sds_name ent);  // group 62, 256 (by layer) when absent
+
+// The four corners of a member in outline order (c1, c2, c4, c3); false when it has none.
+bool outline_of(const sds_name ent, sds_point (&outline)[4]);
+// Erases every CIRCLE crossing the outline (a crossing polygon through it) whose centre lies
+// inside it or on its edge, or on its centre line (the member's own holes, which may lie beyond
+// its ends): a fixing of a neighbouring member that only touches it stays.
+void erase_circles_inside(const sds_point (&outline)[4]);
+// Erases every CIRCLE crossing the polygon whose "truss fixing" record begins with the prefix.
+void erase_fixings_crossing(const sds_point (&polygon)[4], const std::string& prefix);
+// The point lies inside the convex outline or within a thousandth of a unit of its edge.
+bool inside_outline(const sds_point (&outline)[4], const sds_point p);
+// The point lies within a thousandth of a unit of the line through the middles of the outline's
+// two ends.
+bool on_centre_line(const sds_point (&outline)[4], const sds_point p);
+
+// The job record (layer "0") carries the drawing model mark "zt_2010".
+bool is_current_model_drawing();
+
+}  // namespace truss_edit

@@ -1,0 +1,60 @@
+#include "truss_status_marks.h"
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
+#include "common/records/job_data.h"
+#include "common/text/unit_texts.h"
+
+void find_truss_label(const sds_point a, const sds_point b, int& number, std::string& text) {
+  number = 1;
+  text = "??";
+  owned_selection labels;
+  sds_name first;
+  if (labels.select("C", "TEXT", "zt_data", a, b) != RTNORM || !labels.at(0, first)) return;
+  std::string record;
+  get_xdata_text(first, record, 1000, "zt_data");
+  if (!record.empty() && record.front() == '(') record = record.size() < 2 ? "" : record.substr(1, record.size() - 2);
+  number = truncate_to_int(text_to_real(get_record_field(record, 27)));
+  text = get_record_field(record, 7);
+}
+
+void find_truss_label_in_view(int view, int& number, std::string& text) {
+  sds_point a, b;
+  if (get_view_extents_by_number(view, a, b) != RTNORM) return;
+  find_truss_label(a, b, number, text);
+}
+
+void find_truss_label_in_border(int& number, std::string& text) {
+  sds_point a, b;
+  if (find_border_corners(a, b) != 1) return;
+  find_truss_label(a, b, number, text);
+}
+
+namespace {
+
+void mark_failed(const char* apps, bool analysis) {
+  sds_point a, b;
+  if (find_border_corners(a, b) != 1) return;
+  owned_selection texts;
+  sds_name status;
+  if (texts.select("C", "TEXT", apps, a, b) != RTNORM || !texts.at(0, status)) return;
+  std::string shown;
+  get_entity_string(status, shown, 1);
+  if (shown.find("Non") != std::string::npos) return;
+  if (analysis && has_xdata(status, "zt_status")) {
+    set_entity_text(status, "Analysis Status = Failed");
+    set_xdata_text(status, "zt_status", "F");
+  }
+  if (has_xdata(status, "engineer data")) {
+    set_entity_text(status, "Engineering Status = Failed");
+    set_xdata_text(status, "engineer data", "F");
+  }
+  set_entity_integer(status, 1, 62);
+}
+
+}  // namespace
+
+void mark_analysis_failed() { mark_failed("zt_status,engineer data", true); }
+
+void mark_engineering_failed() { mark_failed("engineer data", false); }

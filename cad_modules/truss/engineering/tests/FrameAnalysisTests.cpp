@@ -1,0 +1,163 @@
+// The plane-frame analysis of trusses against independent answers: the method of joints (numpy)
+// for pin-jointed frames, the balance of loads and reactions of every load case of a generated
+// truss, the calls of the section calculator, the end codes and unsolvable frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineeringTestSupport.h"
+#include "truss/engineering/truss_pframe.h"
+
+namespace {
+
+class FrameAnalysis : public EngineeringSession {
+ protected:
+  truss_pframe frame;
+  // The frame's axial forces and support reactions against the method of joints, within 1e-6 of
+  // the largest force; members meet at rigid ends only where the end codes say so, their
+  // bending stiffness (I = 1 mm^4) too small to matter.
+  void expect_joints(const std::vector<hand_node>& nodes, const std::vector<hand_member>& members) {
+    make_frame(t, frame.end_codes, nodes, members, 200, 1);
+    ASSERT_EQ(frame.analyse(t), 1);
+    ASSERT_FALSE(frame.calculation_error);
+    const std::vector<double> joints = method_of_joints(nodes, members);
+    ASSERT_GE(joints.size(), members.size());
+    double largest = 0;
+    for (double v : joints) largest = std::max(largest, std::fabs(v));
+    for (std::size_t i = 0; i < members.size(); ++i)
+      EXPECT_NEAR(t.element_cases[i + 1][12], joints[i], 1e-6 * largest) << "member " << i + 1;
+    // The reactions: what the truss puts on each support is what the support holds, turned.
+    std::size_t k = members.size();
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      if (nodes[n].support == 111) continue;
+      if (nodes[n].support == 221) {
+        EXPECT_NEAR(t.node_cases[n + 1][9], -joints[k++], 1e-6 * largest) << n + 1;
+      }
+      EXPECT_NEAR(t.node_cases[n + 1][10], -joints[k++], 1e-6 * largest) << n + 1;
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(FrameAnalysis, PinJointedTriangleMatchesTheMethodOfJoints) {
+  expect_joints({{0, 0, 221}, {4000, 0, 121}, {2000, 1500, 111, -10000}},
+                {{-1, -2, "RR"}, {-1, -3, "RR"}, {-2, -3, "RR"}});
+  // By hand: the rafters carry P / (2 sin a) = 10000 / 1.2 in compression, the tie P / (2 tan a).
+  EXPECT_NEAR(t.element_cases[2][12], -10000 / 1.2, 1e-3);
+  EXPECT_NEAR(t.element_cases[1][12], 10000 / 1.5, 1e-3);
+}
+
+// A Pratt truss of four panels: continuous chords, webs pinned at both ends, loads at the bottom
+// chord's inner nodes.
+TEST_F(FrameAnalysis, PrattTrussOfPinnedWebsMatchesTheMethodOfJoints) {
+  expect_joints({{0, 0, 221},
+                 {1000, 0, 111, -5000},
+                 {2000, 0, 111, -5000},
+                 {3000, 0, 111, -5000},
+                 {4000, 0, 121},
+                 {1000, 1000, 111},
+                 {2000, 1000, 111},
+                 {3000, 1000, 111}},
+                {{-1, 2, "RF"},
+                 {2, 3, "FF"},
+                 {3, 4, "FF"},
+                 {4, -5, "FR"},
+                 {-6, 7, "RF"},
+                 {7, -8, "FR"},
+                 {-1, -6, "RR"},
+                 {-5, -8, "RR"},
+                 {-2, -6, "RR"},
+                 {-3, -7, "RR"},
+                 {-4, -8, "RR"},
+                 {-6, -3, "RR"},
+                 {-8, -3, "RR"}});
+}
+
+// Every load case of a generated truss: what the truss puts on its supports is all it carries,
+// its node loads, the spread loads of its chords and its own weight, in both directions.
+TEST_F(FrameAnalysis, ReactionsOfEveryLoadCaseBalanceItsLoads) {
+  std::vector<std::string> f = e_takeoff();
+  f[3] = "C2-SHEET@0.3";  // wind and snow in every direction the cases load
+  load(f);
+  ASSERT_EQ(build(), 1);
+  ASSERT_GT(t.load_case_count, 7);
+  ASSERT_FALSE(builder.engineering.pframe.calculation_error) << t.status_text;
+  for (int c = 0; c < t.load_case_count; ++c) {
+    double load_x = 0, load_y = 0, support_x = 0, support_y = 0;
+    for (int n = 1; n <= t.node_count; ++n) {
+      const std::vector<double>& r = t.node_cases[c * t.node_count + n];
+      load_x += r[3], load_y += r[4], support_x += r[9], support_y += r[10];
+    }
+    // Each element spans the nodes it joins, where the frame has it.
+    for (int e = 1; e <= t.element_count; ++e) {
+      const std::vector<double>& base = t.element_cases[e];
+      const std::vector<double>& r = t.element_cases[c * t.element_count + e];
+      const std::vector<double>&a = t.node_cases[std::abs(static_cast<int>(base[1]))],
+            &b = t.node_cases[std::abs(static_cast<int>(base[2]))];
+      const double dx = b[1] - a[1], dy = b[2] - a[2], length = std::hypot(dx, dy);
+      load_x += r[10] * length - base[5] * dy;  // the self weight acts across the element
+      load_y += r[11] * length + base[5] * dx;
+    }
+    const double scale = std::max(1.0, std::hypot(load_x, load_y));
+    EXPECT_NEAR(support_x, load_x, 1e-6 * scale) << "case " << c << " " << t.case_names[c + 1];
+    EXPECT_NEAR(support_y, load_y, 1e-6 * scale) << "case " << c << " " << t.case_names[c + 1];
+  }
+}
+
+// One section and one pair of design lengths cost one section calculator call; members of
+// another shape another, however alike their numbers.
+TEST_F(FrameAnalysis, CapacitiesAreAskedForOncePerSectionShapeAndLengths) {
+  const std::vector<hand_node> nodes = {{0, 0, 221}, {4000, 0, 121}, {2000, 1500, 111, -10000}};
+  const std::vector<hand_member> members = {{-1, -2, "RR"}, {-1, -3, "RR"}, {-2, -3, "RR"}};
+  make_frame(t, frame.end_codes, nodes, members, 200, 1);
+  frame.analyse(t);
+  EXPECT_EQ(frame.capacity_requests, 1);
+  EXPECT_GT(t.element_results[1][1], 0);  // Vv
+  EXPECT_EQ(t.element_results[3][4], t.element_results[1][4]);
+
+  make_frame(t, frame.end_codes, nodes, members, 200, 1);
+  t.element_shapes[2] = "LB";
+  frame.analyse(t);
+  EXPECT_EQ(frame.capacity_requests, 3);
+  EXPECT_NE(t.element_results[2][4], t.element_results[1][4]);
+}
+
+// Released ends meeting at a node: only the highest-numbered member's stays released; the tip of
+// an overhang, where one member ends, holds its rotation.
+TEST_F(FrameAnalysis, EndCodesKeepEveryNodeHeld) {
+  make_frame(t, frame.end_codes, {{0, 0, 221}, {1000, 0, 111}, {0, 1000, 111}, {1000, 1000, 111}},
+             {{-1, -2, "RR"}, {-1, -3, "RR"}, {-1, -4, "RR"}}, 200, 1);
+  frame.fix_lone_ends(t);
+  frame.fix_shared_released_ends(t);
+  EXPECT_EQ(frame.end_codes, (std::vector<std::string>{"", "FF", "FF", "RF"}));
+}
+
+TEST_F(FrameAnalysis, UnsolvableFramesAreCalculationErrors) {
+  struct row {
+    const char* what;
+    std::vector<hand_node> nodes;
+    std::vector<hand_member> members;
+  } rows[] = {
+      {"a square of pinned members (a mechanism)",
+       {{0, 0, 221}, {1000, 0, 121}, {1000, 1000, 111, -1000}, {0, 1000, 111}},
+       {{-1, -2, "RR"}, {-2, -3, "RR"}, {-3, -4, "RR"}, {-4, -1, "RR"}}},
+      {"a triangle that nothing holds",
+       {{0, 0, 111}, {4000, 0, 111}, {2000, 1500, 111, -1000}},
+       {{-1, -2, "RR"}, {-1, -3, "RR"}, {-2, -3, "RR"}}},
+      {"a member of no length", {{0, 0, 221}, {0, 0, 121}}, {{-1, -2, "RR"}}},
+  };
+  for (const row& r : rows) {
+    make_frame(t, frame.end_codes, r.nodes, r.members, 200, 1);
+    EXPECT_EQ(frame.analyse(t), 1) << r.what;
+    EXPECT_TRUE(frame.calculation_error) << r.what;
+  }
+  // Without load cases nothing is solved and nothing fails.
+  make_frame(t, frame.end_codes, {{0, 0, 221}, {4000, 0, 121}, {2000, 1500, 111}},
+             {{-1, -2, "RR"}, {-1, -3, "RR"}, {-2, -3, "RR"}}, 200, 1);
+  t.load_case_count = 0;
+  frame.analyse(t);
+  EXPECT_FALSE(frame.calculation_error);
+  EXPECT_EQ(frame.max_ratio, 0);
+  EXPECT_EQ(t.element_cases[1][12], 0);
+}

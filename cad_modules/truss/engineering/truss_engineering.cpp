@@ -1,0 +1,513 @@
+#include "truss_engineering.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ZeltCodes.h"
+#include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
+#include "truss/engineering/truss_columns.h"
+#include "truss/support/support_routines.h"
+
+using namespace truss_columns;
+
+namespace {
+
+constexpr int kGroups = 5;
+constexpr double kMergeDistance = 5, kInsertGap = 2, kSupportEndDistance = 5, kLongPanel = 399;
+constexpr double kSelfWeightPerArea = -0.00007698;  // N/mm per mm^2 of steel
+
+std::array<segment_table*, kGroups> groups_of(truss_globals& t) {
+  return {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments, &t.web_segments,
+          &t.rail_segments};
+}
+
+std::string mm(double value) { return format_real(value, 2, 0) + " "; }
+
+std::vector<double> splits_of(const segment_table& s, int i) {
+  std::vector<double> values;
+  parse_real_list(s.get_cut_positions(i), values);
+  return values;
+}
+
+void write_splits(segment_table& s, int i, const std::vector<double>& values) {
+  std::string text;
+  for (double v : values) text += mm(v);
+  s.set_cut_positions(i, text);
+}
+
+truss_point along(const segment_table& s, int i, double distance) {
+  truss_point a, b;
+  s.get_line(i, a, b);
+  return polar_point(a, line_angle(a, b), distance);
+}
+
+std::vector<std::string> fields_of(const std::string& record) {
+  std::vector<std::string> f;
+  split_quoted_fields(record, f);
+  return f;
+}
+
+// Thickness and tensile strength of a member's section: words 4 and 6 of its dimensions.
+double section_word(const std::string& material, int word) {
+  return text_to_real(get_record_field(get_record_field(material, 13), word));
+}
+
+int support_code_number(const std::string& code) {
+  if (code == "FFR") return 221;
+  if (code == "FRR") return 211;
+  if (code == "RFR") return 121;
+  return 111;
+}
+
+double up_to_200(double value) {
+  double out = 0;
+  round_up_to_multiple(value, 200, out);
+  return out;
+}
+
+double real_field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+
+}  // namespace
+
+// ---- the combination sets
+
+bool truss_engineering::combination_set::has_wind_down(const std::string& design_code) const {
+  if (down_rule == 1) return false;
+  if (down_rule == 2) return true;
+  return !design_code.empty() && design_code.back() == 'N';
+}
+
+const truss_engineering::combination_set& truss_engineering::combinations_for(const std::string& design_code) {
+  // The names of the gravity, snow, wind-down, wind-up and point cases, then their factors: g and q,
+  // g, q and s, g and w, g and w, g and p, and when the set has a wind-down case.
+  // clang-format off
+  static const combination_set kAsNzs{"1.2G + 1.5Q", "1.2G + 0.4Q + 1.5S", "1.2G + 1.0Wd", "0.9G + 1.0Wu", "1.2G + 1.5P",
+                                      1.2, 1.5, 1.2, 0.4, 1.5, 1.2, 1.0, 0.9, 1.0, 1.2, 1.05, 0};
+  static const combination_set kBs{"1.4G + 1.6Q", "1.4G + 0.8Q + 1.6S", "1.2G + 1.4Wd", "1.0G + 1.4Wu", "1.4G + 1.6P",
+                                   1.4, 1.6, 1.4, 0.8, 1.6, 1.2, 1.4, 1.0, 1.4, 1.4, 1.12, 0};
+  static const combination_set kNorthAmerican{"1.4G + 1.6Q", "1.4G + 0.8Q + 1.6S", "1.2G + 1.4Wd", "0.9G + 1.4Wu",
+                                              "1.4G + 1.6P", 1.4, 1.6, 1.4, 0.8, 1.6, 1.2, 1.4, 0.9, 1.4, 1.4, 1.12, 0};
+  static const combination_set kEurocode{"1.35G + 1.5Q", "1.35G + 0.75Q + 1.5S", "1.35G + 1.0Wd", "0.8G + 1.0Wu",
+                                         "1.35G + 1.5P", 1.35, 1.5, 1.35, 0.75, 1.5, 1.35, 1.0, 0.8, 1.0, 1.35, 1.05, 0};
+  static const combination_set kRussian{"1.05G + 1.3Q", "1.05G + 1.05Q + 1.6S", "", "1.05G + 1.6Wu", "1.05G + 1.3P",
+                                        1.05, 1.3, 1.05, 1.05, 1.6, 0, 0, 1.05, 1.6, 1.05, 0.91, 1};
+  static const combination_set kSouthAfrican{"1.2G + 1.6Q", "1.2G + 0.4Q + 1.6S", "1.2G + 1.0Wd", "0.9G + 1.3Wu",
+                                             "1.2G + 1.6P", 1.2, 1.6, 1.2, 0.4, 1.6, 1.2, 1.0, 0.9, 1.3, 1.2, 1.12, 2};
+  // clang-format on
+  const std::string two = design_code.substr(0, std::min<std::size_t>(2, design_code.size()));
+  if (two == "BS") return kBs;
+  if (two == "EN") return kEurocode;
+  if (two == "RU") return kRussian;
+  if (two == "SA") return kSouthAfrican;
+  if (two == "AN" || two == "CA") return kNorthAmerican;
+  return kAsNzs;
+}
+
+// ---- the status
+
+std::string truss_engineering::status_word(double u) {
+  if (u > 100) return "Failed " + format_real(std::min(u, 500.0), 2, 0) + "%";
+  const std::string rounded = format_real(u, 2, 0);
+  if (rounded == "-1") return "Calculation Error";
+  if (u < 2) return "Suspect " + rounded + "%";
+  return "Passed " + rounded + "%";
+}
+
+std::string truss_engineering::engineer_record_of(const std::string& status) {
+  if (starts_with(status, "Calculation Error")) return "E";
+  const std::string percentage = get_record_field(status, 1);
+  const std::string number =
+      percentage.empty() || percentage.back() != '%' ? percentage : percentage.substr(0, percentage.size() - 1);
+  const char code = starts_with(status, "Failed") ? 'F' : starts_with(status, "Suspect") ? 'W' : 'P';
+  return std::string(1, code) + (number.empty() ? "" : " " + number);
+}
+
+// ---- preparing the model
+
+void truss_engineering::split_members(truss_globals& t) const {
+  const auto groups = groups_of(t);
+  for (int g1 = 0; g1 < kGroups; ++g1)
+    for (int g2 = 0; g2 < kGroups; ++g2) {
+      if (g1 == g2) continue;
+      segment_table& a = *groups[static_cast<std::size_t>(g1)];
+      const segment_table& b = *groups[static_cast<std::size_t>(g2)];
+      for (int i = 0; i < a.count(); ++i)
+        for (int j = 0; j < b.count(); ++j) {
+          truss_point a1, a2, b1, b2, at;
+          a.get_line(i, a1, a2);
+          b.get_line(j, b1, b2);
+          if (intersect_segments(a1, a2, b1, b2, 1, at))
+            a.set_cut_positions(i, a.get_cut_positions(i) + mm(distance_2d(a1, at)));
+        }
+    }
+}
+
+// A support splits the first chord it lies on (bottom, then top, then horizontal chords); one
+// within 5 mm of a chord's end adds nothing there.
+void truss_engineering::split_at_supports(truss_globals& t) const {
+  segment_table* chords[] = {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments};
+  for (int s = 0; s < t.bearing_members.count(); ++s) {
+    const truss_point support = t.bearing_members.get_member(s).start;
+    bool taken = false;
+    for (segment_table* chord : chords)
+      for (int i = 0; i < chord->count() && !taken; ++i) {
+        truss_point a, b, at;
+        chord->get_line(i, a, b);
+        const double across = line_angle(a, b) + 3.14159265358979323846 / 2;
+        if (!intersect_segments(a, b, polar_point(support, across, 1), polar_point(support, across, -1), 1, at))
+          continue;
+        taken = true;
+        if (distance_2d(at, a) > kSupportEndDistance && distance_2d(at, b) > kSupportEndDistance)
+          chord->set_cut_positions(i, chord->get_cut_positions(i) + mm(distance_2d(a, at)));
+      }
+  }
+}
+
+// Split points 2 mm apart or less are one; a chord panel longer than 399 mm gets a node at its
+// middle, so that the chord's own loads bend it between nodes no further apart than that.
+void truss_engineering::tidy_splits(truss_globals& t) const {
+  const auto groups = groups_of(t);
+  for (int g = 0; g < kGroups; ++g) {
+    segment_table& s = *groups[static_cast<std::size_t>(g)];
+    for (int i = 0; i < s.count(); ++i) {
+      std::vector<double> values = splits_of(s, i);
+      sort_unique_reals(values, 2);
+      if (g <= 2)
+        for (std::size_t k = 0, n = values.size(); k + 1 < n; ++k)
+          if (values[k + 1] - values[k] > kLongPanel) values.push_back((values[k] + values[k + 1]) / 2);
+      sort_real_array(values);
+      write_splits(s, i, values);
+    }
+  }
+}
+
+// Each split point becomes a node, or joins the node within 5 mm of it; nodes stay in order of
+// x. Which node took each split point is kept, so that every element end names the node it is in.
+void truss_engineering::make_nodes(truss_globals& t) {
+  t.element_count = 0;
+  t.analysis_nodes.clear();
+  std::vector<int> ids;  // parallel to the nodes: the order each was made in
+  std::vector<std::vector<std::vector<int>>> taken(kGroups);
+  const auto groups = groups_of(t);
+  for (int g = 0; g < kGroups; ++g) {
+    segment_table& s = *groups[static_cast<std::size_t>(g)];
+    for (int i = 0; i < s.count(); ++i) {
+      const std::vector<double> values = splits_of(s, i);
+      const std::string material = s.get_name(i);
+      const double thickness = section_word(material, 4), strength = section_word(material, 6);
+      std::vector<int>& landed = taken[static_cast<std::size_t>(g)].emplace_back();
+      std::vector<double> kept;
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        const truss_point p = along(s, i, values[k]);
+        const int kind = k == 0 || k + 1 == values.size() ? 1 : 2;
+        if (k > 0) ++t.element_count;
+        int n = 0;
+        bool absorbed = false;
+        const int count = t.analysis_nodes.count();
+        for (; n < count && !absorbed; ++n) {
+          const analysis_node_table::entry e = t.analysis_nodes.get_entry(n);
+          absorbed = distance_2d({e.x, e.y}, p) < kMergeDistance;
+          if (absorbed) break;
+          if (e.x >= p.x + kInsertGap) break;
+        }
+        if (absorbed && !landed.empty() && landed.back() == ids[static_cast<std::size_t>(n)]) {
+          // Two split points of one member in one node are one: an element from a node to itself
+          // has no length and would leave the frame without a solution.
+          --t.element_count;
+          if (kind == 1)
+            t.analysis_nodes.set_entry(n, t.analysis_nodes.get_kind(n) - 1, t.analysis_nodes.get_thickness(n),
+                                       t.analysis_nodes.get_strength(n));
+          continue;
+        }
+        kept.push_back(values[k]);
+        if (absorbed) {
+          t.analysis_nodes.set_entry(n, t.analysis_nodes.get_kind(n) + kind,
+                                     std::min(t.analysis_nodes.get_thickness(n), thickness),
+                                     std::min(t.analysis_nodes.get_strength(n), strength));
+          landed.push_back(ids[static_cast<std::size_t>(n)]);
+          continue;
+        }
+        const int id = static_cast<int>(ids.size());
+        if (n < count) {
+          t.analysis_nodes.insert_entry(n, p.x, p.y, kind, thickness, strength);
+          ids.insert(ids.begin() + n, id);
+        } else {
+          t.analysis_nodes.add_entry(p.x, p.y, kind, thickness, strength);
+          ids.push_back(id);
+        }
+        landed.push_back(id);
+      }
+      write_splits(s, i, kept);
+    }
+  }
+  // The nodes' final numbers, from 1.
+  std::vector<int> number_of(ids.size());
+  for (std::size_t n = 0; n < ids.size(); ++n) number_of[static_cast<std::size_t>(ids[n])] = static_cast<int>(n) + 1;
+  for (auto& group : taken)
+    for (auto& member : group)
+      for (int& id : member) id = number_of[static_cast<std::size_t>(id)];
+  split_nodes_ = std::move(taken);
+  for (int s = 0; s < t.bearing_members.count(); ++s) {
+    const member_table::member support = t.bearing_members.get_member(s);
+    for (int n = 0; n < t.analysis_nodes.count(); ++n) {
+      const analysis_node_table::entry e = t.analysis_nodes.get_entry(n);
+      if (distance_2d({e.x, e.y}, support.start) >= kMergeDistance) continue;
+      t.analysis_nodes.release_code.at(static_cast<std::size_t>(n)) = support.name1;
+      break;
+    }
+  }
+}
+
+void truss_engineering::size_tables(truss_globals& t) {
+  for (std::vector<std::string>* list :
+       {&t.case_names, &t.element_dimensions, &t.element_shapes, &t.element_properties, &pframe.end_codes})
+    list->assign(1, "");
+  t.node_count = t.analysis_nodes.count();
+  t.load_case_count = base_case_count + point_load_case_count;
+  t.node_cases = alloc_matrix(t.load_case_count * t.node_count + 1, kTableColumns);
+  t.element_cases = alloc_matrix(t.load_case_count * t.element_count + 1, kTableColumns);
+  t.element_results = alloc_matrix(t.load_case_count * t.element_count + 1, kTableColumns);
+}
+
+// The nearest joint text within 100 mm of a node marks it as a boxed joint when it is one.
+void truss_engineering::fill_node_table(truss_globals& t) const {
+  for (int n = 0; n < t.node_count; ++n) {
+    const analysis_node_table::entry e = t.analysis_nodes.get_entry(n);
+    std::vector<double>& r = row(t.node_cases, n + 1);
+    r.at(kX) = e.x;
+    r.at(kY) = e.y;
+    r.at(kKind) = e.kind;
+    r.at(kThickness) = e.thickness;
+    r.at(kStrength) = e.strength;
+    r.at(kSupport) = support_code_number(e.release_code);
+    double least = distance_2d(t.bottom_left, t.bottom_right);
+    int boxed = -1;
+    for (int j = 0; j < t.joint_nodes.node_count(); ++j) {
+      truss_point p;
+      std::string label;
+      t.joint_nodes.get_node(j, p, label);
+      const double d = distance_2d(p, {e.x, e.y});
+      if (starts_with(label, "BOX") && d <= 100 && d < least) boxed = j;
+      least = std::min(least, d);
+    }
+    r.at(kBoxedJoint) = boxed;
+  }
+}
+
+void truss_engineering::fill_element_table(truss_globals& t) {
+  const double batten_spacing = real_field(t.batten_record, 7);
+  const double spacings[kGroups] = {real_field(t.load_record, 7), batten_spacing, batten_spacing, 10000, 10000};
+  const auto groups = groups_of(t);
+  int e = 0;
+  for (int g = 0; g < kGroups; ++g) {
+    const segment_table& s = *groups[static_cast<std::size_t>(g)];
+    for (int i = 0; i < s.count(); ++i) {
+      const std::vector<std::string> f = fields_of(s.get_name(i) + " 0 0 0 0 0");
+      if (f.size() < 18)
+        throw record_error("member text of " + std::to_string(f.size()) + " fields, 18 needed: " + s.get_name(i));
+      const std::string shape = f[17] == "D" ? f[10] : f[4], dimensions = f[13];
+      const std::string key = shape + " " + dimensions;
+      if (key != props_key) {
+        VdText answer = VD_TEXT_INIT;
+        VdProp(shape.c_str(), dimensions.c_str(), &answer);
+        props = answer.text ? answer.text : "";
+        VdTextFree(&answer);
+      }
+      const std::vector<std::string> p = fields_of(props);
+      if (p.size() < 7)
+        throw record_error("section properties of " + std::to_string(p.size()) + " fields, 7 needed for " + key);
+      const double area = text_to_real(p[1]), inertia = text_to_real(p[6]);
+      truss_point a, b;
+      s.get_line(i, a, b);
+      const double member_length = distance_2d(a, b);
+      const std::vector<double> values = splits_of(s, i);
+      const std::vector<int>& nodes = split_nodes_.at(static_cast<std::size_t>(g)).at(static_cast<std::size_t>(i));
+      for (std::size_t k = 0; k + 1 < values.size(); ++k) {
+        const truss_point p1 = along(s, i, values[k]), p2 = along(s, i, values[k + 1]);
+        const int start = nodes[k], end = nodes[k + 1];
+        const bool first = k == 0, last = k + 2 == values.size();
+        std::vector<double>& r = row(t.element_cases, ++e);
+        r.at(kStart) = first ? -start : start;
+        r.at(kEnd) = last ? -end : end;
+        r.at(kInertia) = inertia;
+        r.at(kArea) = area;
+        r.at(kSelfWeight) = area * kSelfWeightPerArea;
+        const double length = distance_2d(p1, p2);
+        r.at(kLength) = length;
+        r.at(kRestraintLength) = up_to_200(std::min(member_length, spacings[g]));
+        r.at(kDx) = p2.x - p1.x;
+        r.at(kDy) = p2.y - p1.y;
+        r.at(kMemberLength) = member_length;
+        // A node inside one member, or where two member ends meet, that nothing holds leaves the
+        // element twice as long to buckle.
+        auto loose = [&t](int node) {
+          const analysis_node_table::entry n = t.analysis_nodes.get_entry(node - 1);
+          return n.kind == 2 && support_code_number(n.release_code) == 111;
+        };
+        r.at(kEffectiveLength) = up_to_200(length * (loose(start) || loose(end) ? 2 : 1));
+        r.at(kGroup) = g;
+        // From the left end; a vertical element from its end to its start.
+        r.at(kAngle) = p1.x < p2.x ? line_angle(p1, p2) : line_angle(p2, p1);
+        r.at(kIndexInGroup) = i;
+        t.element_dimensions.push_back(dimensions);
+        t.element_shapes.push_back(shape);
+        t.element_properties.push_back(props);
+        pframe.end_codes.push_back(std::string(1, first ? 'R' : 'F') + (last ? 'R' : 'F'));
+      }
+      props_key = key;
+    }
+  }
+}
+
+namespace {
+
+// How a load case loads the chords.
+enum class case_kind { dead, live, wind_normal, gravity, snow, wind_down, wind_up, point };
+struct load_case {
+  std::string name;
+  case_kind kind;
+  double g = 0, q = 0, s = 0;  // w, f and p are kept in q
+};
+
+// The seven load values: roof and ceiling live, roof and ceiling dead, uplift and downward wind
+// pressure (kPa), snow.
+struct load_values {
+  double roof_live, ceiling_live, roof_dead, ceiling_dead, uplift, downward, snow;
+};
+
+// The spread load (N/mm, global x and y) of a chord element of a group in a case: B the half
+// width a girder carries, c the spacing, theta the element's angle.
+void chord_load(case_kind kind, const load_case& lc, const load_values& v, bool bottom, double b, double c,
+                double theta, double& wx, double& wy) {
+  const double bc = b + c, sn = std::sin(theta), cs = std::fabs(std::cos(theta));
+  const double width = bottom ? b : c;  // the width the roof's own loads reach this chord over
+  wx = 0;
+  switch (kind) {
+    case case_kind::dead:
+      wy = bottom ? -0.001 * (bc * v.ceiling_dead + b * (v.roof_dead + v.snow)) : -0.001 * c * (v.roof_dead + v.snow);
+      break;
+    case case_kind::live:
+      wy = bottom ? -0.001 * (bc * v.ceiling_live + b * v.roof_live) : -0.001 * c * v.roof_live;
+      break;
+    case case_kind::wind_normal: {
+      const double p = width * v.uplift * lc.q;
+      wx = 0.001 * p * sn;
+      wy = 0.001 * p * cs;
+      break;
+    }
+    case case_kind::gravity:
+      wy = bottom ? -0.001 * (bc * (lc.g * v.ceiling_dead + lc.q * v.ceiling_live) +
+                              b * (lc.g * v.roof_dead + lc.q * v.roof_live))
+                  : -0.001 * c * (lc.q * v.roof_live + lc.g * v.roof_dead);
+      break;
+    case case_kind::snow:
+      wy = bottom ? -0.001 * (bc * (lc.g * v.ceiling_dead + lc.q * v.ceiling_live) +
+                              b * (lc.g * v.roof_dead + lc.q * v.roof_live) + b * lc.s * v.snow)
+                  : -0.001 * c * (lc.q * v.roof_live + lc.g * v.roof_dead + lc.s * v.snow);
+      break;
+    case case_kind::wind_down:
+    case case_kind::wind_up: {
+      const bool down = kind == case_kind::wind_down;
+      const double a = width * (down ? v.downward : v.uplift) * lc.q;
+      const double d = bottom ? bc * v.ceiling_dead * lc.g + lc.g * b * v.roof_dead : lc.g * c * v.roof_dead;
+      wx = (down ? -0.001 : 0.001) * a * sn;
+      wy = down ? -0.001 * (d + a * cs) : 0.001 * (a * cs - d);
+      break;
+    }
+    case case_kind::point:
+      wy = bottom ? -0.001 * (bc * v.ceiling_dead * lc.g + lc.g * b * v.roof_dead) : -0.001 * lc.g * v.roof_dead * c;
+      break;
+  }
+}
+
+}  // namespace
+
+void truss_engineering::apply_loads(truss_globals& t) {
+  const std::string& record = pframe.load_record;
+  const std::vector<std::string> f = fields_of(record);
+  if (f.size() < 16) throw record_error("load record of " + std::to_string(f.size()) + " fields, 16 needed");
+  const double speed = wind_speed_of_class(t.wind_class), q = 0.0006 * speed * speed;
+  const bool cyclonic =
+      f[15] != "1" && !t.wind_class.empty() && (t.wind_class.front() == 'C' || t.wind_class.back() == 'C');
+  const load_values v{text_to_real(f[2]),
+                      text_to_real(f[3]),
+                      text_to_real(f[4]),
+                      text_to_real(f[6]) + text_to_real(f[12]),
+                      (0.9 + (cyclonic ? 0.7 : 0.2)) * q,
+                      (0.4 + (cyclonic ? 0.65 : 0.3)) * q,
+                      t.snow_load};
+  const combination_set& set = combinations_for(t.load_name);
+  std::vector<load_case> cases = {{t.snow_load > 0 ? "1.0G + 1.0S" : "1.0G", case_kind::dead},
+                                  {"1.0Q", case_kind::live},
+                                  {"0.6W", case_kind::wind_normal, 0, 0.6},
+                                  {set.gravity, case_kind::gravity, set.g_gravity, set.q_gravity}};
+  if (t.snow_load > 0) cases.push_back({set.snow, case_kind::snow, set.g_snow, set.q_snow, set.s_snow});
+  if (set.has_wind_down(t.load_name)) cases.push_back({set.wind_down, case_kind::wind_down, set.g_down, set.w_down});
+  cases.push_back({set.wind_up, case_kind::wind_up, set.g_up, set.w_up});
+  for (int i = 0; i < point_load_case_count; ++i) cases.push_back({set.point, case_kind::point, set.g_point});
+  for (const load_case& c : cases) t.case_names.push_back(c.name);
+
+  // Each node inside a chord or web that nothing holds carries a point load of its own case.
+  int point = 0;
+  for (int n = 0; n < t.node_count; ++n) {
+    const analysis_node_table::entry e = t.analysis_nodes.get_entry(n);
+    if (e.kind != 2 || e.release_code != "RRR") continue;
+    row(t.node_cases, (base_case_count + point++) * t.node_count + n + 1).at(kForceY) = -1000 * set.p_point;
+  }
+  const double b = t.girder_carried_width / 2, c = t.spacing;
+  for (int k = 0; k < t.load_case_count; ++k)
+    for (int e = 1; e <= t.element_count; ++e) {
+      const int group = static_cast<int>(row(t.element_cases, e).at(kGroup));
+      if (group > 2) continue;  // webs and rails carry no spread load
+      std::vector<double>& r = row(t.element_cases, k * t.element_count + e);
+      const load_case& lc = cases.at(static_cast<std::size_t>(k));
+      chord_load(lc.kind, lc, v, group == 0, b, c, row(t.element_cases, e).at(kAngle), r.at(kLoadX), r.at(kLoadY));
+    }
+}
+
+void truss_engineering::set_status(truss_globals& t, int index) {
+  std::string& engineer = t.engineer_records.at(static_cast<std::size_t>(index));
+  const std::string code = get_record_field(engineer, 0);
+  if (starts_with(code, "N") || starts_with(code, "S")) return;
+  if (pframe.analyse(t) != 1) return;
+  t.status_text = status_of(pframe);
+  engineer = engineer_record_of(t.status_text);
+}
+
+// A truss that deflects beyond its limit, or has a joint no fasteners hold, fails whatever its
+// members' strength ratios are.
+std::string truss_engineering::status_of(const truss_pframe& frame) {
+  if (frame.calculation_error) return "Calculation Error";
+  const double other = std::max(frame.max_deflection_ratio, frame.joints.failed_ratio);
+  return status_word(other > 100 ? std::max(frame.max_ratio, other) : frame.max_ratio);
+}
+
+void truss_engineering::prepare_analysis(truss_globals& t, int index) {
+  pframe.load_record = string_list_get(t.load_records, index);
+  base_case_count = combinations_for(t.load_name).has_wind_down(t.load_name) ? 6 : 5;
+  if (t.snow_load > 0) ++base_case_count;
+  split_members(t);
+  split_at_supports(t);
+  tidy_splits(t);
+  make_nodes(t);
+  point_load_case_count = 0;
+  for (int n = 0; n < t.analysis_nodes.count(); ++n)
+    if (t.analysis_nodes.get_kind(n) == 2 && t.analysis_nodes.release_code.at(static_cast<std::size_t>(n)) == "RRR")
+      ++point_load_case_count;
+  size_tables(t);
+  fill_node_table(t);
+  fill_element_table(t);
+  apply_loads(t);
+  set_status(t, index);
+}
+
+int truss_engineering::analyse_truss(truss_globals& t, int index) {
+  prepare_analysis(t, index);
+  return 1;
+}

@@ -1,0 +1,60 @@
+// The engineering of a generated truss: its members cut into elements where they meet each other
+// and the supports, the element ends merged into analysis nodes, the section properties of every
+// element's section (VdProp of the section calculator), the load cases of the design code with
+// their factors and names, the plane-frame analysis with the member and joint checks, and the
+// engineering status the greatest utilisation gives.
+//
+// The engineer record of a truss keeps its status as a code letter and the percentage ("P 57"):
+// "P" passed, "F" failed, "W" suspect (a utilisation below 2 %), "E" a calculation error (a frame
+// that cannot be solved, results that are not finite), and the letters set before any analysis,
+// "N" non-structural and "S" support failure, whose trusses are not analysed.
+#pragma once
+
+#include <string>
+
+#include "truss/engineering/truss_pframe.h"
+#include "truss/model/truss_globals.h"
+
+class truss_engineering {
+ public:
+  // Prepares and analyses truss `index` of the record's lists as the generators left it in the
+  // record. A load record of fewer than 16 fields, a member text of fewer than 18, a section
+  // property answer of fewer than 7 or an index outside the lists throw record_error.
+  void prepare_analysis(truss_globals& t, int index);
+  // What the recheck runs on a truss read back from the drawing: the same; answers 1.
+  int analyse_truss(truss_globals& t, int index);
+
+  // The status word of a greatest utilisation (%), and the engineer record of a status word.
+  static std::string status_word(double utilisation);
+  // The status of an analysed frame: its strength ratio, or the deflection or joint ratio that
+  // fails it, or "Calculation Error".
+  static std::string status_of(const truss_pframe& frame);
+  static std::string engineer_record_of(const std::string& status);
+  // The cases' names and factors of the design code's combination set (by its first two letters).
+  struct combination_set {
+    const char *gravity, *snow, *wind_down, *wind_up, *point;
+    double g_gravity, q_gravity, g_snow, q_snow, s_snow, g_down, w_down, g_up, w_up, g_point, p_point;
+    bool has_wind_down(const std::string& design_code) const;
+    int down_rule;  // 0: when the code ends in "N", 1: never, 2: always
+  };
+  static const combination_set& combinations_for(const std::string& design_code);
+
+  truss_pframe pframe;
+  // The section of the last section-property request and its answer, kept across trusses.
+  std::string props_key, props;
+  int base_case_count = 0, point_load_case_count = 0;
+
+ private:
+  void split_members(truss_globals& t) const;
+  void split_at_supports(truss_globals& t) const;
+  void tidy_splits(truss_globals& t) const;
+  void make_nodes(truss_globals& t);
+  void size_tables(truss_globals& t);
+  void fill_node_table(truss_globals& t) const;
+  void fill_element_table(truss_globals& t);
+  void apply_loads(truss_globals& t);
+  void set_status(truss_globals& t, int index);
+
+  // For each group and member, the node (1-based, final order) each split value landed in.
+  std::vector<std::vector<std::vector<int>>> split_nodes_;
+};

@@ -1,0 +1,259 @@
+#include "truss_recheck.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/output/position_helpers.h"
+#include "common/text/text_helpers.h"
+#include "truss/editing/zt_onpage_list.h"
+#include "truss/support/support_routines.h"
+
+using machine_output::lines_cross;
+using machine_output::segments_cross;
+
+namespace {
+
+constexpr const char* kKinds[] = {"truss bchord", "truss tchord", "truss hchord", "truss wchord", "truss rchord"};
+
+void mid(const sds_point a, const sds_point b, sds_point out) {
+  for (int k = 0; k < 3; ++k) out[k] = (a[k] + b[k]) / 2;
+}
+
+void copy(const sds_point from, sds_point to) {
+  for (int k = 0; k < 3; ++k) to[k] = from[k];
+}
+
+bool corners_of(const sds_name ent, sds_point (&c)[4]) {
+  return get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM;
+}
+
+}  // namespace
+
+truss_recheck::~truss_recheck() { release_selection(); }
+
+void truss_recheck::release_selection() {
+  if (selection_[0] || selection_[1]) sds_ssfree(selection_);
+  selection_[0] = selection_[1] = 0;
+  selection_length_ = 0;
+}
+
+void truss_recheck::run() {
+  truss_recheck r;
+  truss_globals t;
+  r.recheck(t);
+  sds_redraw(nullptr, 1);
+}
+
+truss_point truss_recheck::in_truss(const sds_point p) const {
+  return {p[0] - details.reference[0], p[1] - details.reference[1]};
+}
+
+void truss_recheck::recheck(truss_globals& t) {
+  if (details.read_selected_truss() != RTNORM) return;
+  if (select_truss_entities() != RTNORM) {
+    sds_printf("%s\n", kNoTrussDetails);
+    release_selection();
+    return;
+  }
+  t.clear_members();
+  mark_status_unknown();
+  get_drawing_units(t.drawing_unit_factor, t.lunits, t.luprec);
+  load_truss_records(t);
+  points.set_up_truss(t);
+  read_all_members(t);
+  read_supports(t);
+  read_fixings(t);
+  if (t.build_mode == 3) read_dimensions(t);
+
+  engineering.analyse_truss(t, 0);
+  zt_onpage_list::run_tus();
+  write_engineering_status(t);
+  release_selection();
+}
+
+int truss_recheck::select_truss_entities() {
+  std::string apps;
+  for (const char* kind : kKinds) apps += std::string(kind) + ",";
+  apps += "truss fixing,zt_support,truss dims";
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline,circle,text", -3, 1001, apps.c_str(), 0);
+  const int status = sds_ssget("C", details.lower_left, details.upper_right, filter, selection_);
+  sds_relrb(filter);
+  if (status != RTNORM) {
+    selection_[0] = selection_[1] = 0;
+    return status;
+  }
+  sds_sslength(selection_, &selection_length_);
+  return RTNORM;
+}
+
+bool truss_recheck::find_status_text(sds_name text) const {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "engineer data", 0);
+  sds_name ss;
+  const int status = sds_ssget("C", details.lower_left, details.upper_right, filter, ss);
+  sds_relrb(filter);
+  if (status != RTNORM) return false;
+  const bool found = sds_ssname(ss, 0, text) == RTNORM;
+  sds_ssfree(ss);
+  return found;
+}
+
+void truss_recheck::mark_status_unknown() const {
+  sds_name text;
+  if (!find_status_text(text)) return;
+  set_entity_string(text, "Engineering Status = Unknown", 1);
+  set_entity_integer(text, 5, 62);
+}
+
+void truss_recheck::load_truss_records(truss_globals& t) const {
+  details.append_records(t);
+  t.load_truss_spec(static_cast<int>(t.takeoff_records.size()) - 1);
+}
+
+void truss_recheck::read_all_members(truss_globals& t) {
+  member_table* members[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members, &t.web_members,
+                             &t.rail_members};
+  segment_table* lines[] = {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments,
+                            &t.web_segments, &t.rail_segments};
+  for (int kind = 0; kind < 5; ++kind) read_members(kKinds[kind], kind, *members[kind], *lines[kind]);
+}
+
+void truss_recheck::read_members(const char* app, int kind, member_table& members, segment_table& lines) {
+  for (long i = 0; i < selection_length_; ++i) {
+    sds_name ent;
+    std::string record;
+    sds_point c[4];
+    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, app)) continue;
+    // A boxing member is drawn with its box, not analysed on its own.
+    if (get_record_field(record, 17) == "B" || !corners_of(ent, c)) continue;
+    members.add_member(in_truss(c[0]), in_truss(c[2]), "", "", 0, 0);
+    if (kind == 3)
+      add_web_line(c, record, lines);
+    else
+      add_chord_line(ent, c, kind == 1 || kind == 2, record, lines);
+  }
+}
+
+// A chord's line is the edge its outline is drawn from (corners 1 and 3), a bottom chord's lower
+// face; a top or horizontal chord is drawn from its top face and its line is its underside
+// (corners 2 and 4) between the verticals through its two ends. Each end is carried on to the top
+// or horizontal chord it meets.
+void truss_recheck::add_chord_line(const sds_name ent, const sds_point (&c)[4], bool upper, const std::string& record,
+                                   segment_table& lines) {
+  sds_point a, b;
+  copy(upper ? c[1] : c[0], a);
+  copy(upper ? c[3] : c[2], b);
+  if (upper) {
+    const auto plumb = [&](const sds_point end, sds_point p) {
+      const sds_point top = {end[0], end[1] + 1, end[2]};
+      sds_point at;
+      if (std::abs(c[3][0] - c[1][0]) > 1e-9 && lines_cross(end, top, c[1], c[3], at)) copy(at, p);
+    };
+    plumb(c[0], a);
+    plumb(c[2], b);
+  }
+  const double w = sds_distance(c[0], c[1]);
+  extend_to_chords(ent, w, a, b);
+  extend_to_chords(ent, w, b, a);
+  lines.add_segment(in_truss(a), in_truss(b), record, 0);
+  draw_temporary_line(a, b);
+}
+
+void truss_recheck::extend_to_chords(const sds_name ent, double w, sds_point p, const sds_point q) {
+  const double along = std::atan2(p[1] - q[1], p[0] - q[0]);
+  const sds_point probe_a = {p[0] - w * std::cos(along), p[1] - w * std::sin(along), p[2]},
+                  probe_b = {p[0] + w * std::cos(along), p[1] + w * std::sin(along), p[2]};
+  for (long i = 0; i < selection_length_; ++i) {
+    sds_name other;
+    sds_point c[4];
+    if (sds_ssname(selection_, i, other) != RTNORM || (other[0] == ent[0] && other[1] == ent[1])) continue;
+    if (!has_xdata(other, "truss hchord") && !has_xdata(other, "truss tchord")) continue;
+    if (!corners_of(other, c)) continue;
+    sds_point m1, m2, at;
+    mid(c[0], c[1], m1);
+    mid(c[2], c[3], m2);
+    if (!segments_cross(probe_a, probe_b, c[0], c[2], at) && !segments_cross(probe_a, probe_b, m1, m2, at) &&
+        !segments_cross(probe_a, probe_b, c[1], c[3], at))
+      continue;
+    if (!lines_cross(p, q, c[1], c[3], at)) return;
+    draw_temporary_line(p, q);
+    draw_temporary_line(c[1], c[3]);
+    copy(at, p);
+    draw_line_to_origin(p);
+    return;
+  }
+}
+
+// A web's line runs from where a vertical through its lower end meets the bottom chord it crosses
+// to where one through its upper end meets the horizontal chord it crosses, else the top chord.
+bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& record, segment_table& lines) {
+  sds_point a, b;
+  mid(c[0], c[1], a);
+  mid(c[2], c[3], b);
+  const auto meet = [&](const char* app, const sds_point end, bool upper_edge, sds_point out) {
+    for (long i = 0; i < selection_length_; ++i) {
+      sds_name chord;
+      sds_point k[4], at;
+      if (sds_ssname(selection_, i, chord) != RTNORM || !has_xdata(chord, app) || !corners_of(chord, k)) continue;
+      if (!segments_cross(a, b, k[0], k[2], at) && !segments_cross(a, b, k[1], k[3], at)) continue;
+      const sds_point above = {end[0], end[1] + 5, end[2]}, below = {end[0], end[1] - 5, end[2]};
+      return lines_cross(above, below, upper_edge ? k[1] : k[0], upper_edge ? k[3] : k[2], out);
+    }
+    return false;
+  };
+  sds_point lower, upper;
+  if (!meet("truss bchord", a, false, lower)) return false;
+  if (!meet("truss hchord", b, true, upper) && !meet("truss tchord", b, true, upper)) return false;
+  lines.add_segment(in_truss(lower), in_truss(upper), record, 0);
+  draw_temporary_line(lower, upper);
+  return true;
+}
+
+void truss_recheck::read_supports(truss_globals& t) const {
+  for (long i = 0; i < selection_length_; ++i) {
+    sds_name ent;
+    std::string code;
+    sds_point at;
+    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, "zt_support")) continue;
+    if (get_entity_point(ent, at, 10) != RTNORM) continue;
+    t.bearing_members.add_member(in_truss(at), in_truss(at), code, "", 0, 0);
+  }
+}
+
+void truss_recheck::read_fixings(truss_globals& t) const {
+  for (long i = 0; i < selection_length_; ++i) {
+    sds_name ent;
+    std::string record;
+    sds_point at;
+    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, "truss fixing")) continue;
+    if (starts_with(record, "BOX") || get_entity_point(ent, at, 10) != RTNORM) continue;
+    t.joint_nodes.add_node(in_truss(at), record);
+  }
+}
+
+void truss_recheck::read_dimensions(truss_globals& t) const {
+  for (long i = 0; i < selection_length_; ++i) {
+    sds_name ent;
+    std::string side, text;
+    sds_point at;
+    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, side, 1000, "truss dims")) continue;
+    if (get_entity_point(ent, at, 11) != RTNORM || get_entity_string(ent, text, 1) != RTNORM) continue;
+    std::string bare;
+    for (char ch : text)
+      if (ch != '-') bare += ch;
+    const int list = side == "B" ? 0 : side == "T" ? 1 : side == "L" ? 2 : side == "R" ? 3 : -1;
+    if (list >= 0) t.dimension_tables[static_cast<std::size_t>(list)].add_node(in_truss(at), bare);
+  }
+}
+
+void truss_recheck::write_engineering_status(const truss_globals& t) const {
+  sds_name text;
+  if (!find_status_text(text)) return;
+  set_entity_string(text, "Engineering Status = " + t.status_text, 1);
+  set_xdata_text(text, "engineer data", t.status_text);
+  const int colour = starts_with(t.status_text, "F") ? 1 : starts_with(t.status_text, "C") ? 5 : 2;
+  set_entity_integer(text, colour, 62);
+}

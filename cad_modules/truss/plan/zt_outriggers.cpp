@@ -1,0 +1,130 @@
+// Outriggers at the gable, half-gable and dutch ends of a layout.
+#include "zt_outriggers.h"
+
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/text_functions.h"
+#include "common/text/unit_texts.h"
+#include "truss/plan/zt_eaves.h"
+#include "truss/plan/zt_truss_colour.h"
+#include "truss/support/support_routines.h"
+
+namespace {
+
+enum row_kind { gable = 0, half_gable = 1, dutch = 2 };
+
+int kind_of(const std::string& type) {
+  if (type == "GABLE") return gable;
+  if (type == "HALFGABLE" || type == "RHHALFGABLE" || type == "VER") return half_gable;
+  if (type == "DUTCH") return dutch;
+  return -1;
+}
+
+double field_number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+
+}  // namespace
+
+void zt_outriggers::place_outriggers(const sds_name trusses, std::string settings, std::string property) {
+  settings_ = std::move(settings);
+  property_ = std::move(property);
+  colour_ = zelttruss::read_layout_colour();
+  get_drawing_unit_factor(factor_);
+  for (int kind : {gable, half_gable, dutch}) place_rows_of(trusses, kind);
+  if (!made_.empty())
+    zt_eaves::rebuild_eaves(made_.name());
+  else
+    sds_redraw(nullptr, 1);
+  made_.release();
+  settings_.clear();
+  property_.clear();
+}
+
+void zt_outriggers::place_rows_of(const sds_name trusses, int kind) {
+  long count = 0;
+  if (sds_sslength(trusses, &count) != RTNORM) return;
+  for (long i = 0; i < count; ++i) {
+    sds_name truss;
+    sds_point p, q;
+    if (sds_ssname(trusses, i, truss) != RTNORM || !line_ends(truss, p, q)) continue;
+    std::string type, orientation, setback;
+    get_xdata_text(truss, type, 1000, "zt_ty");
+    if (kind_of(type) != kind) continue;
+    get_xdata_text(truss, orientation, 1000, "zt_or");
+    const double o = text_to_real(orientation);
+    sds_point from_p, from_q, middle;
+    mid_point(p, q, middle);
+    if (kind == dutch) {
+      get_xdata_text(truss, setback, 1000, "zt_ds");
+      move_along(p, p, q, text_to_real(setback) * factor_, from_p);
+      move_along(q, q, p, text_to_real(setback) * factor_, from_q);
+    } else {
+      move_along(p, q, p, eave_length_at(p), from_p);
+      move_along(q, p, q, eave_length_at(q), from_q);
+    }
+    auto row = [&](const sds_point a, const sds_point b) {
+      sds_point c;
+      sds_polar(a, o, 200 * factor_, c);
+      place_row(a, b, c);
+    };
+    if (kind == half_gable) {
+      row(from_p, from_q);
+    } else {
+      row(from_p, middle);
+      row(from_q, middle);
+    }
+  }
+}
+
+double zt_outriggers::eave_length_at(const sds_point p) const {
+  owned_selection eaves;
+  sds_point at = {p[0], p[1], 0};
+  if (eaves.select(nullptr, "LINE", "zt_eave", at) != RTNORM) return 0;
+  sds_name eave;
+  sds_point a, b;
+  return eaves.at(0, eave) && line_ends(eave, a, b) ? sds_distance(a, b) : 0;
+}
+
+void zt_outriggers::place_row(const sds_point a, const sds_point b, const sds_point c) {
+  const double length = field_number(settings_, 2) * factor_, direction = sds_angle(a, b);
+  const double pitch = degrees_to_radians(field_number(settings_, 7) / 1000);
+  const double spacing = field_number(settings_, 12) * factor_ * std::cos(pitch);
+  const double run = sds_distance(a, b);
+  // A row shorter than its first offset, or settings without a spacing, get none: the first
+  // outrigger would lie beyond the row's end, or their number would have no bound.
+  if (run < 100 * factor_ || !(spacing > 0)) return;
+  const int n = static_cast<int>(std::ceil((run - 100 * factor_) / spacing));
+  const double step = n > 0 ? (run - 200 * factor_) / n : 0;
+  sds_point from, to;
+  move_along(a, a, b, 100 * factor_, from);
+  move_along(from, a, c, length + 100 * factor_, to);
+  for (int k = 0; k <= n; ++k) {
+    make_outrigger(from, to, direction);
+    sds_polar(from, direction, step, from);
+    sds_polar(to, direction, step, to);
+  }
+}
+
+void zt_outriggers::make_outrigger(const sds_point from, const sds_point to, double direction) {
+  sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 8, "Truss", 10, from, 11, to, 62, colour_, 0);
+  const int made = sds_entmake(line);
+  sds_relrb(line);
+  if (made != RTNORM) return;
+  set_xdata_on_last_entity("zt_truss", "1");
+  set_xdata_on_last_entity("zt_sy", get_record_field(settings_, 1));
+  set_xdata_on_last_entity("zt_ty", "OUTRIGGER");
+  set_xdata_on_last_entity("zt_pi", format_real(field_number(settings_, 7) / 1000, 2, 3));
+  set_xdata_on_last_entity("zt_or", format_real(direction, 2, 6));
+  set_xdata_on_last_entity("zt_rl", get_record_field(settings_, 15));
+  set_xdata_on_last_entity("zt_sp", format_real(field_number(settings_, 2), 2, 0));
+  set_xdata_on_last_entity("zt_wl", get_record_field(settings_, 6));
+  set_xdata_on_last_entity("zt_prop", property_);
+  set_xdata_point_on_last_entity("tstart", from);
+  set_xdata_point_on_last_entity("tend", to);
+  set_xdata_on_last_entity("zt_outrigger", "1");
+  sds_name last;
+  if (!last_entity(last)) return;
+  set_line_style(last, "Outrigger", "Dashed", colour_);
+  made_.add(last);
+}

@@ -1,0 +1,115 @@
+// End to end: the truss builder in cadhost on plans made by ezdxf. c:ttd takes the plan off and
+// "To Cad" draws the chosen truss (border with its data records, member outlines, supports and its
+// engineering status, the job record marked "zt_2010"); c:tan in such a drawing rechecks the truss
+// in view and writes its status; the drawings are read back by ezdxf.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string dir() {
+  static const std::string folder = process_test_folder("zelttruss-builder");
+  return folder;
+}
+
+std::string python(const std::string& script, const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
+}
+
+class TrussBuilder : public private_registry_test {
+ protected:
+  TrussBuilder() : private_registry_test(dir(), "config-") {
+    std::filesystem::create_directories(dir() + "/c/zeltwall/library");
+    std::filesystem::copy_file(ENGINEERING_DATA_DIR "/E.da6", dir() + "/c/zeltwall/library/E.da6",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  std::string plan(const std::string& name, const std::string& spans) {
+    const std::string path = dir() + "/" + name + "-in.dxf";
+    python("make_truss_plan.py", "'" + path + "' " + spans);
+    return path;
+  }
+  cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing,
+                  std::vector<std::string> options = {}) {
+    cadhost_request r;
+    r.folder = dir();
+    r.name = name;
+    r.script = script;
+    r.modules = {MODULE_PATH};
+    r.drawing = drawing;
+    r.options = std::move(options);
+    return run_cadhost(r);
+  }
+  std::string details(const std::string& drawing) { return python("read_truss_details.py", "'" + drawing + "'"); }
+};
+
+}  // namespace
+
+// The first truss (selected when the dialog opens) drawn, then rechecked by c:tan: its status
+// text reads "Engineering Status = " and the status, colour 2 for a passed truss.
+TEST_F(TrussBuilder, ToCadDrawsTheTrussAndTanRechecksIt) {
+  const std::string in = plan("tocad", "7000 7000");
+  const std::string images = dir() + "/tocad-images";
+  std::filesystem::create_directories(images);
+  cadhost_run drawn = run("tocad", "ttd\n<dialog truss_main 1>\n", in, {"--dialog-images", images});
+  ASSERT_EQ(drawn.exit_code, 0) << drawn.transcript;
+  EXPECT_TRUE(std::filesystem::exists(images + "/truss_main-1.png")) << drawn.log;
+  const std::string first = details(drawn.saved);
+  EXPECT_NE(first.find("zt_2010 2010\nborder T1 size "), std::string::npos) << first;
+  EXPECT_NE(first.find("truss bchord 1\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("supports 2\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("status 'Engineering Status = Passed "), std::string::npos) << first;
+  // The sheet as the drawing's own reader sees it: a clean audit, the border's records in order.
+  const std::string sheet = testing_support::CommandOutput(
+      "/usr/bin/python3 " MV_TEST_DATA_DIR "/../../drawing/tests/data/read_sheet.py '" + drawn.saved + "' 2>&1");
+  EXPECT_NE(sheet.find("audit errors 0\nborder apps view name,border size,text size,takeoff data,shape data,"
+                       "geometry data,load data,batten data,truss reference,engineer data\n"),
+            std::string::npos)
+      << sheet;
+
+  cadhost_run checked = run("tan", "tan\n", drawn.saved);
+  ASSERT_EQ(checked.exit_code, 0) << checked.transcript;
+  const std::string after = details(checked.saved);
+  EXPECT_NE(after.find("status 'Engineering Status = Passed "), std::string::npos) << after << checked.transcript;
+  EXPECT_NE(after.find("colour 2 data 'Passed "), std::string::npos) << after;
+  // The recheck draws the truss's on-page lists again.
+  EXPECT_NE(python("read_drawing.py", "'" + checked.saved + "'").find("entity LWPOLYLINE Cutting_list"),
+            std::string::npos)
+      << checked.transcript;
+}
+
+// A truss that fails reads colour 1; one that nothing holds any more (its supports taken out of
+// the drawing) is a calculation error, colour 5.
+TEST_F(TrussBuilder, TanColoursFailuresAndCalculationErrors) {
+  cadhost_run failing = run("fail", "ttd\n<dialog truss_main 1>\ntan\n", plan("fail", "16000"));
+  ASSERT_EQ(failing.exit_code, 0) << failing.transcript;
+  const std::string failed = details(failing.saved);
+  EXPECT_NE(failed.find("status 'Engineering Status = Failed "), std::string::npos) << failed;
+  EXPECT_NE(failed.find("colour 1 data 'Failed "), std::string::npos) << failed;
+
+  cadhost_run drawn = run("unheld-draw", "ttd\n<dialog truss_main 1>\n", plan("unheld", "7000"));
+  ASSERT_EQ(drawn.exit_code, 0) << drawn.transcript;
+  const std::string unheld = dir() + "/unheld-nosupports.dxf";
+  python("drop_supports.py", "'" + drawn.saved + "' '" + unheld + "'");
+  cadhost_run checked = run("unheld", "tan\n", unheld);
+  ASSERT_EQ(checked.exit_code, 0) << checked.transcript;
+  const std::string text = details(checked.saved);
+  EXPECT_NE(text.find("status 'Engineering Status = Calculation Error' colour 5 data 'Calculation Error'"),
+            std::string::npos)
+      << text;
+}
+
+// A drawing of the current model without a drawn truss: c:tan says so and changes nothing.
+TEST_F(TrussBuilder, TanWithoutADrawnTruss) {
+  const std::string in = dir() + "/tan-none-in.dxf";
+  python("make_drawing.py", "'" + in + "' zt_2010");
+  cadhost_run r = run("tan-none", "tan\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nSorry...No existing truss details were found..."), std::string::npos) << r.transcript;
+  EXPECT_EQ(python("read_drawing.py", "'" + r.saved + "'"), python("read_drawing.py", "'" + in + "'"));
+}

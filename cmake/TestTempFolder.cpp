@@ -1,0 +1,30 @@
+// A temporary folder of its own for every test program. ctest runs test processes side by side, and
+// two clones of the tree may run their tests at once on one machine: a file that a test puts under
+// ::testing::TempDir() or TMPDIR by a fixed name (and the TEMP of a cadhost session it starts, which
+// cadhost keeps under TMPDIR) must never be another process's. The program's TMPDIR becomes a new
+// folder below the one it was given, made before any test runs and removed when the program ends.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+struct test_temp_folder {
+  std::string path;
+  test_temp_folder() {
+    const char* given = std::getenv("TMPDIR");
+    std::string name = std::string(given && *given ? given : "/tmp") + "/mvtest-XXXXXX";
+    if (!::mkdtemp(name.data())) return;  // the tests then share the given folder, as before
+    path = name;
+    ::setenv("TMPDIR", path.c_str(), 1);
+  }
+  ~test_temp_folder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+const test_temp_folder folder;
+
+}  // namespace
