@@ -419,7 +419,7 @@ void truss_main::print() {
     ~enabled_again() { d.enable_controls(true); }
   } again{*this};
   std::string options;
-  if (poptions.run(options) != 1) return;
+  if (truss_poptions::choose(options) != kOk) return;
   const int sheets = count_print_sheets(options);
   if (sheets >= 151 &&
       gui::MessageBox(

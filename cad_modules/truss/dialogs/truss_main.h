@@ -22,6 +22,7 @@
 #include "truss/engineering/truss_engdata.h"
 #include "truss/engineering/truss_linedwg.h"
 #include "truss/engineering/truss_print.h"
+#include "truss/dialogs/truss_poptions.h"
 #include "truss/generation/truss_build.h"
 #include "truss/model/truss_file.h"
 #include "truss/model/truss_find.h"
@@ -70,7 +71,6 @@ class truss_main : public module_dialog {
   truss_print printer;
   truss_eprint eprint;
   truss_ereport ereport;
-  truss_poptions poptions;
   truss_props props;
   truss_members members;
 

@@ -18,15 +18,6 @@ void say(const std::string& what, const truss_globals& t, const std::vector<int>
 
 }  // namespace
 
-int truss_poptions::run(std::string& options) const {
-  std::string stored;
-  options = read_setting("Zelttruss", "print_options", stored) && stored.size() >= 3 &&
-                    stored.compare(stored.size() - 3, 3, "EOL") == 0
-                ? stored
-                : kDefault;
-  return 1;
-}
-
 void truss_print::print_sheets(const truss_globals& t, const std::vector<int>& trusses) const {
   say("Truss sheets", t, trusses);
 }

@@ -12,14 +12,6 @@
 
 #include "truss/model/truss_globals.h"
 
-class truss_poptions {
- public:
-  static constexpr const char* kDefault = "101000000000000000 EOL";
-  // The stored "print_options" (the default when missing or not ending in "EOL"); answers 1
-  // ("Continue").
-  int run(std::string& options) const;
-};
-
 class truss_print {
  public:
   // The truss sheets of the listed trusses (their indices in the dialog's list).
