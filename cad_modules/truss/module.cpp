@@ -17,6 +17,7 @@
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
+#include "truss/dialogs/zt_printall.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/editing/truss_erase.h"
@@ -49,7 +50,7 @@ const command_entry kRows[] = {
     {"c:xset", truss_set::run_xset},                       // 12
     {"ztjoint", not_built_yet},                            // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
-    {"c:tpa", not_built_yet},                              // 15
+    {"c:tpa", zt_printall::run_tpa},                       // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
     {"c:t3d", not_built_yet},                              // 18

@@ -12,10 +12,6 @@ const char* const truss_poptions::kItems[kFlags] = {
     "Node Input",      "Member Input",      "Material Input",      "Node Results",  "Member Results",
     "Capacities",      "Complience",        "All Load Cases"};
 
-bool print_flag(const std::string& options, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < options.size() && options[static_cast<std::size_t>(i)] == '1';
-}
-
 truss_poptions::truss_poptions() : module_dialog("truss_poptions") {
   SetCaption("Zelt Series Software");
   gui::TFont font;
@@ -56,7 +52,7 @@ bool truss_poptions::OnInitDialog() {
 void truss_poptions::read_print_options() {
   std::string stored;
   const bool found = read_setting("Zelttruss", "print_options", stored);
-  options = found && stored.size() >= 3 && stored.compare(stored.size() - 3, 3, "EOL") == 0 ? stored : kDefault;
+  options = found && stored.size() >= 3 && stored.compare(stored.size() - 3, 3, "EOL") == 0 ? stored : kDefaultPrintOptions;
 }
 
 void truss_poptions::fill_available() {

@@ -1,18 +1,17 @@
 // The print options of the main truss dialog's print command (dialog 338): the items to print
 // are moved from a fixed list of 18 into a second list whose row i stands for flag i. "Continue"
-// stores the choice as "print_options" (section "Zelttruss"): 18 characters "1" or "0" and " EOL".
-// A reader takes flag i as on when character i is exactly "1" (print_flag).
+// stores the choice as "print_options" (section "Zelttruss"), the text print_options.h describes.
 #pragma once
 
 #include <string>
 
 #include "common/dialogs/module_dialog.h"
+#include "truss/engineering/report/print_options.h"
 
 class truss_poptions : public module_dialog {
  public:
   static constexpr int kAvailable = 1076, kSelected = 1077, kSelectAll = 1033, kSelectNone = 1036;
   static constexpr int kFlags = 18;
-  static constexpr const char* kDefault = "101000000000000000 EOL";
   static const char* const kItems[kFlags];
 
   truss_poptions();
@@ -36,6 +35,3 @@ class truss_poptions : public module_dialog {
  private:
   void set_selected_row(int i, const std::string& text);
 };
-
-// Flag i of a print options text: on when its character i is exactly "1".
-bool print_flag(const std::string& options, int i);

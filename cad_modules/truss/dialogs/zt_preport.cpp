@@ -7,6 +7,7 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "gui/Backend.h"
 #include "gui/Cursors.h"
 #include "gui/Dialogs.h"
 #include "gui/DialogUnits.h"
@@ -260,6 +261,7 @@ void zt_preport::print_drawings(int what) {
   gui::TPrintRequest request;
   request.Landscape = what != 3;
   if (!gui::ExecutePrintDialog(request)) return;
+  gui::IBackend* session = &gui::Backend();
   std::unique_ptr<print_surface> surface = make_chosen_surface("Truss Analysis", orientation);
   if (!surface) return;
   const int saved_kind = diagram_kind;
@@ -295,5 +297,7 @@ void zt_preport::print_drawings(int what) {
   // A page that failed leaves the job unfinished: it is given up and the printer let go before
   // the reason is told.
   surface.reset();
+  // Painting the pages may have started the toolkit, which makes itself the dialogs' back-end.
+  gui::SetBackend(session);
   if (!error.empty()) gui::MessageBox(error, get_dialog_title(), gui::MB_OK | gui::MB_ICONSTOP);
 }

@@ -86,9 +86,10 @@ bool zt_printall::find_report_file(const std::string& entry, std::string& path) 
   return true;
 }
 
-void zt_printall::print_report_file(report_printer& printer, const std::string& path, int font) {
-  printer.start_page();
+bool zt_printall::print_report_file(report_printer& printer, const std::string& path, int font) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  printer.start_page();
   std::string line;
   // The text after the last line feed is a line too: a file ending in a line feed ends with an
   // empty line.
@@ -99,6 +100,7 @@ void zt_printall::print_report_file(report_printer& printer, const std::string& 
     if (!more || in.eof()) break;
   }
   printer.end_page();
+  return true;
 }
 
 void zt_printall::OnOK() {
@@ -116,13 +118,14 @@ void zt_printall::OnOK() {
   printer.set_page_callback(print_page_footer);
   printer.start_document();
   for (const std::string& entry : picked) {
+    // An entry without its file (gone since the list was made) is said and skipped: nothing of
+    // another report is printed in its place.
     std::string path;
-    if (!find_report_file(entry, path)) {
+    if (!find_report_file(entry, path) || !print_report_file(printer, path, font)) {
       sds_prompt(("\nNo stored report " + entry + " was found...\n").c_str());
       continue;
     }
     sds_prompt("\nPrinting...Please Wait...\n");
-    print_report_file(printer, path, font);
     ++printed;
   }
   printer.end_document();

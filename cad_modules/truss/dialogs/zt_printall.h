@@ -26,7 +26,8 @@ class zt_printall : public module_dialog {
   void on_print();
   // The path of the stored file of an entry; false when no stored file is that entry's.
   bool find_report_file(const std::string& entry, std::string& path) const;
-  static void print_report_file(report_printer& printer, const std::string& path, int font);
+  // From a new page; false (nothing printed) when the file cannot be read.
+  static bool print_report_file(report_printer& printer, const std::string& path, int font);
 
   std::string drawing_name;
   std::vector<std::string> stored_files;

@@ -235,7 +235,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
-        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
+        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" || name == "c:tpa" ||
         kPlanRows.count(name) || kEditRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
