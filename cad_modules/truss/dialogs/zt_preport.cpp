@@ -40,8 +40,8 @@ zt_preport::zt_preport() : module_dialog("zt_preport") {
   du.Apply(*this, 500, 206);
   SetBorderStyle(gui::TBorderStyle::bsSizeable);
   du.Place(add_control(TControlKind::TabControl, kTabs), 7, 6, 373, 27);
-  du.Place(add_control(TControlKind::ComboBox, kDiagramList), 385, 5, 109, 73).SetVisible(false);
-  du.Place(add_control(TControlKind::ComboBox, kCaseList), 385, 19, 109, 73);
+  du.Place(add_control(TControlKind::ComboBox, kDiagramList), 385, 5, 109, 12).SetVisible(false);
+  du.Place(add_control(TControlKind::ComboBox, kCaseList), 385, 19, 109, 12);
   du.Place(add_control(TControlKind::ListView, kTable), 7, 32, 486, 158);
   du.Place(add_control(TControlKind::PaintBox, kPanel), 7, 32, 486, 158).SetVisible(false);
   du.Place(add_control(TControlKind::Label, kStatus, "Truss Name"), 8, 191, 485, 8);
@@ -89,7 +89,7 @@ zt_preport::zt_preport() : module_dialog("zt_preport") {
 }
 
 bool zt_preport::OnInitDialog() {
-  SetCaption(get_dialog_title());
+  module_dialog::OnInitDialog();  // the caption, and the check box's colours attached
   hide_member_text = false, diagram_kind = 0, column_count = 0;
   report.current_case = 0;
   report.job_record = build_job_details();
@@ -128,11 +128,12 @@ void zt_preport::select_critical_case() {
   report.current_case = report.start_case();
   if (report.case_count > 0) control(kCaseList).SetItemIndex(report.current_case);
   control(kTabs).SetItemIndex(kLineDiagram);
+  control(kTabs).SetActivePageIndex(kLineDiagram);
 }
 
 void zt_preport::update_status_text() { control(kStatus).SetCaption(report.status_text()); }
 
-int zt_preport::current_tab() const { return control(kTabs).ItemIndex(); }
+int zt_preport::current_tab() const { return control(kTabs).ActivePageIndex(); }
 
 void zt_preport::OnSize(int cx, int cy) {
   if (layout_ready) {
@@ -175,6 +176,7 @@ void zt_preport::size_columns() {
 
 void zt_preport::select_page(int page) {
   control(kTabs).SetItemIndex(page);
+  control(kTabs).SetActivePageIndex(page);
   if (page < 0 || page >= analysis_report::kPages) return;
   reset_table();
   column_count = report.column_count(page);

@@ -62,7 +62,7 @@ class ReportWindow : public PrivateTemp {
 TEST_F(ReportWindow, OpensOnTheGoverningCaseAndLaysOut) {
   open([&](gui::TFormDriver& u, zt_preport& w) {
     EXPECT_EQ(w.WindowState(), gui::TWindowState::wsMaximized);
-    EXPECT_EQ(u["1124"].ItemIndex(), 8);
+    EXPECT_EQ(u["1124"].ActivePageIndex(), 8);
     EXPECT_EQ(u["1125"].ItemIndex(), 0);
     ASSERT_EQ(u["1125"].ItemCount(), 2);
     EXPECT_EQ(u["1125"].Item(0).Caption, "Load Case 1 (1.2G + 1.5Q) Service");
@@ -147,7 +147,7 @@ TEST_F(ReportWindow, PrintingMenu) {
                              "Member Results", "Member Capacities", "Code Compliance"})
       EXPECT_NE(text.find(std::string(page) + " for Load Case 1 (1.2G + 1.5Q) Service"), std::string::npos) << page;
     EXPECT_NE(text.find("Company Name"), std::string::npos);
-    EXPECT_EQ(u["1124"].ItemIndex(), 0);
+    EXPECT_EQ(u["1124"].ActivePageIndex(), 0);
     u.CloseWindow();
   });
   EXPECT_EQ(driver_.Report(), "");
@@ -180,6 +180,7 @@ TEST_F(ReportWindow, RenderedToPng) {
   w->OnInitDialog();
   w->SetWindowState(gui::TWindowState::wsNormal);
   w->SetClientSize(1000, 420);
+  w->OnSize(1000, 420);
   w->OnSize(1000, 420);
   for (const auto& [kind, name] :
        std::vector<std::pair<int, std::string>>{{0, "members"}, {4, "axial"}, {5, "bending"}, {2, "loads"}}) {

@@ -273,7 +273,8 @@ void analysis_diagram::draw_line_diagram(gui::TDeviceContext& dc, const gui::TRe
   dc.SetWindowExt(window_width, window_height);
   dc.SetViewportExt(w, h);
   dc.SetViewportOrg(panel.Left, panel.Bottom);
-  dc.SetBkColor(kWhite);
+  // The texts stand on the panel's black: white ones on a white ground would not be seen.
+  dc.SetBkColor(kBlack);
   dc.SetBkMode(gui::TBkMode::Opaque);
 
   each_member([&](int m, TPoint s, TPoint e) {
