@@ -422,6 +422,8 @@ void truss_main::print() {
   std::string options;
   if (truss_poptions::choose(options) != kOk) return;
   const int sheets = count_print_sheets(options);
+  // Nothing chosen to print: no job, so that no empty sheet comes out of the printer.
+  if (sheets == 0) return;
   if (sheets >= 151 &&
       gui::MessageBox(
           "You have elected to print out " + std::to_string(sheets) + " sheets...\nDo you wish to continue...",

@@ -368,7 +368,8 @@ void truss_eprint::print_job_block(drawing& d) {
   const int h = text_height(d.dc, 80);
   const std::string unit = d.metric() ? "mm" : "in";
   const gui::TSize e = d.dc.GetTextExtent("Bottom Chord Restraint:    " + d.t.system_name);
-  const double w = std::abs(e.cx), row = 1.05 * std::abs(e.cy), x = d.a().left + 125;
+  double w = std::abs(e.cx);
+  const double row = 1.05 * std::abs(e.cy), x = d.a().left + 125;
   std::string wind = wind_text_to_imperial(d.t.wind_class, d.t.lunits);
   if (!wind.empty() && wind[0] == 'W') wind = wind.substr(1) + (d.metric() ? "m/s" : "mph");
   auto length = [&](double mm) { return length_to_text(d.mode(), mm, 0) + unit; };
@@ -380,6 +381,9 @@ void truss_eprint::print_job_block(drawing& d) {
       {"Top Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.load_records, d.index), 7)))},
       {"Bottom Chord Restraints:",
        length(text_to_real(get_record_field(list_entry(d.t.batten_records, d.index), 7)))}};
+  // The values end past the longest label and its value, whatever the system's name.
+  for (const auto& [label, value] : rows)
+    w = std::max(w, static_cast<double>(std::abs(d.dc.GetTextExtent(label + "  " + value).cx)));
   double y = d.a().top - 3.5 * h;
   for (const auto& [label, value] : rows) {
     d.text(label, {x, y}, "TL");

@@ -35,13 +35,22 @@ class truss_ereport {
   truss_build builder;
   truss_cutting cutting;
 
- private:
+ // The tables' headings in the record's units and their cells for `load_case`.
   struct table {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;  // the values after the row number
     int units = 13;                              // columns are laid out on this many units
     bool materials = false;                      // columns 1 and 2 left-aligned at 1 and 4 units
   };
+  table node_inputs(const truss_globals& t) const;
+  table member_inputs(const truss_globals& t) const;
+  table material_inputs(const truss_globals& t) const;
+  table node_results(const truss_globals& t) const;
+  table member_results(const truss_globals& t) const;
+  table member_capacities(const truss_globals& t) const;
+  table member_compliance(const truss_globals& t) const;
+
+ private:
   bool start_page(truss_globals& t);
   void end_page();
   int text_height(int size);
@@ -54,13 +63,6 @@ class truss_ereport {
   void page_break_if_full(truss_globals& t, double& ox, double& oy, const std::string& subtitle, int row, int rows);
   void print_table(truss_globals& t, const std::string& subtitle, const table& shown);
   void print_materials_usage(truss_globals& t);
-  table node_inputs(const truss_globals& t) const;
-  table member_inputs(const truss_globals& t) const;
-  table material_inputs(const truss_globals& t) const;
-  table node_results(const truss_globals& t) const;
-  table member_results(const truss_globals& t) const;
-  table member_capacities(const truss_globals& t) const;
-  table member_compliance(const truss_globals& t) const;
 
   print_surface* surface_ = nullptr;
   std::unique_ptr<gui::TDeviceContext> dc_;
