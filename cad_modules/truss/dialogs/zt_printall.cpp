@@ -34,10 +34,7 @@ zt_printall::zt_printall() : module_dialog("zt_printall") {
   du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 121, 184, 50, 14);
 }
 
-int zt_printall::run_tpa() {
-  show();
-  return RTNORM;
-}
+void zt_printall::run_tpa() { show(); }
 
 void zt_printall::show() {
   auto dialog = gui::CreateForm<zt_printall>();

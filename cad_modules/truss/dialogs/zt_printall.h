@@ -15,7 +15,7 @@ class zt_printall : public module_dialog {
   static constexpr int kReports = 1076;
 
   zt_printall();
-  static int run_tpa();
+  static void run_tpa();
   // Runs the dialog and then says how many reports were printed.
   static void show();
 
