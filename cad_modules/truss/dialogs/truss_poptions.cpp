@@ -7,10 +7,10 @@
 using gui::TControlKind;
 
 const char* const truss_poptions::kItems[kFlags] = {
-    "Fabrication Dwg", "Bill of Materials", "Engineering Summary", "Node Diagram",  "Member Diagram",
-    "Deflection Diagram", "Bending Diagram", "Shear Diagram",      "Axial Diagram", "Load Diagram",
-    "Node Input",      "Member Input",      "Material Input",      "Node Results",  "Member Results",
-    "Capacities",      "Complience",        "All Load Cases"};
+    "Fabrication Dwg",    "Bill of Materials", "Engineering Summary", "Node Diagram",  "Member Diagram",
+    "Deflection Diagram", "Bending Diagram",   "Shear Diagram",       "Axial Diagram", "Load Diagram",
+    "Node Input",         "Member Input",      "Material Input",      "Node Results",  "Member Results",
+    "Capacities",         "Complience",        "All Load Cases"};
 
 truss_poptions::truss_poptions() : module_dialog("truss_poptions") {
   SetCaption("Zelt Series Software");
@@ -52,7 +52,8 @@ bool truss_poptions::OnInitDialog() {
 void truss_poptions::read_print_options() {
   std::string stored;
   const bool found = read_setting("Zelttruss", "print_options", stored);
-  options = found && stored.size() >= 3 && stored.compare(stored.size() - 3, 3, "EOL") == 0 ? stored : kDefaultPrintOptions;
+  options =
+      found && stored.size() >= 3 && stored.compare(stored.size() - 3, 3, "EOL") == 0 ? stored : kDefaultPrintOptions;
 }
 
 void truss_poptions::fill_available() {

@@ -9,8 +9,8 @@
 #include "common/text/text_functions.h"
 #include "gui/Backend.h"
 #include "gui/Cursors.h"
-#include "gui/Dialogs.h"
 #include "gui/DialogUnits.h"
+#include "gui/Dialogs.h"
 #include "host/sds.h"
 #include "truss/support/trussoutput_fields.h"
 
@@ -219,9 +219,7 @@ void zt_preport::on_case_change() {
   update_status_text();
 }
 
-void zt_preport::on_print_current_text() {
-  const int tab = current_tab();
-  if (tab < 0 || tab >= analysis_report::kPages) return;
+void zt_preport::print_text_report(const std::function<std::vector<std::string>()>& pages) {
   report_printer printer;
   if (printer.open_printer("", 1) != 0) return;
   printer.set_margins(-1, 45, 25, 25);
@@ -230,29 +228,28 @@ void zt_preport::on_print_current_text() {
   printer.start_document();
   printer.start_page();
   std::vector<std::string> lines = report.report_header_lines();
-  for (const std::string& l : report.page_lines(tab)) lines.push_back(l);
+  for (const std::string& l : pages()) lines.push_back(l);
   analysis_report::print_text_lines(printer, lines);
   printer.end_page();
   printer.end_document();
 }
 
+void zt_preport::on_print_current_text() {
+  const int tab = current_tab();
+  if (tab < 0 || tab >= analysis_report::kPages) return;
+  print_text_report([&] { return report.page_lines(tab); });
+}
+
 void zt_preport::on_print_case_text() {
-  report_printer printer;
-  if (printer.open_printer("", 1) != 0) return;
-  printer.set_margins(-1, 45, 25, 25);
-  printer.set_line_spacing(1);
-  printer.set_page_callback(print_page_footer);
-  printer.start_document();
-  printer.start_page();
-  std::vector<std::string> lines = report.report_header_lines();
-  for (int page = 0; page < analysis_report::kPages; ++page) {
-    select_page(page);
-    for (const std::string& l : report.page_lines(page)) lines.push_back(l);
-    lines.insert(lines.end(), {"XA", " "});
-  }
-  analysis_report::print_text_lines(printer, lines);
-  printer.end_page();
-  printer.end_document();
+  print_text_report([&] {
+    std::vector<std::string> lines;
+    for (int page = 0; page < analysis_report::kPages; ++page) {
+      select_page(page);
+      for (const std::string& l : report.page_lines(page)) lines.push_back(l);
+      lines.insert(lines.end(), {"XA", " "});
+    }
+    return lines;
+  });
   select_page(0);
 }
 
@@ -288,7 +285,8 @@ void zt_preport::print_drawings(int what) {
       for (int kind = 0; kind < analysis_diagram::kKinds; ++kind) {
         diagram_kind = kind;
         diagram.kind_text = analysis_diagram::kKindNames[kind];
-        page([&](gui::TDeviceContext& dc) { diagram.print_diagram_page(dc, kind, analysis_diagram::kKindNames[kind]); });
+        page(
+            [&](gui::TDeviceContext& dc) { diagram.print_diagram_page(dc, kind, analysis_diagram::kKindNames[kind]); });
       }
     }
     surface->end_document();

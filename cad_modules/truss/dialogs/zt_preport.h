@@ -5,6 +5,7 @@
 // maximised on "Line Diagram" with the governing load case chosen.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,8 @@ class zt_preport : public module_dialog {
   void reset_table();
   void set_table_visible(bool table);
   void draw_panel(gui::TCanvas& canvas);
+  // A text report on the print dialog's printer: the report's header and the pages' lines.
+  void print_text_report(const std::function<std::vector<std::string>()>& pages);
 };
 
 // Runs a fresh report window over the host's window; the member checks call it after writing

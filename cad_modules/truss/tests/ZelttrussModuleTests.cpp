@@ -235,8 +235,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:ct" || name == "c:tct" || name == "c:trussaddpart" || name == "c:trussaddbatten" ||
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
-        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" || name == "c:tpa" ||
-        kPlanRows.count(name) || kEditRows.count(name))
+        name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
+        name == "c:tpa" || kPlanRows.count(name) || kEditRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -398,7 +398,8 @@ TEST_F(Zelttruss, TpaPrintsTheStoredReportPicked) {
   std::ofstream(temp + "/JOB12-in--T2.txt") << "Truss T2 check report\n";
   const std::string pdf = dir() + "/tpa.pdf";
   std::filesystem::remove(pdf);
-  cadhost_run r = run("tpa", "tpa\n<dialog zt_printall 1076=T1;1>\n<print " + pdf + ">\ntpa\n<dialog zt_printall 2>\n", in);
+  cadhost_run r =
+      run("tpa", "tpa\n<dialog zt_printall 1076=T1;1>\n<print " + pdf + ">\ntpa\n<dialog zt_printall 2>\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   const std::string text = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
   EXPECT_NE(text.find("Member 3 Failed 104%"), std::string::npos) << text;

@@ -11,6 +11,7 @@
 #include "gui/qt/QtBackend.h"
 #include "testing/RunCommand.h"
 #include "truss/analysis/tests/private_temp.h"
+#include "truss/dialogs/tests/pdf_pages.h"
 #include "truss/dialogs/zt_preport.h"
 
 namespace {
@@ -42,15 +43,7 @@ class ReportWindow : public PrivateTemp {
     gui::SetBackend(&driver_);
     return std::filesystem::exists(pdf_) ? run_tool("pdftotext -layout '" + pdf_ + "' - 2>&1") : std::string();
   }
-  std::vector<std::string> page_sizes() {
-    const std::string info = run_tool("pdfinfo -f 1 -l 99 '" + pdf_ + "' 2>&1");
-    std::vector<std::string> sizes;
-    const std::regex size("Page +[0-9]+ size: +([0-9.]+) x ([0-9.]+)");
-    for (auto it = std::sregex_iterator(info.begin(), info.end(), size); it != std::sregex_iterator(); ++it)
-      sizes.push_back(std::to_string(std::lround(std::stod((*it)[1]))) + "x" +
-                      std::to_string(std::lround(std::stod((*it)[2]))));
-    return sizes;
-  }
+  std::vector<std::string> page_sizes() { return pdf_page_sizes(pdf_); }
   gui::THeadlessDriver driver_;
   std::string pdf_;
 };

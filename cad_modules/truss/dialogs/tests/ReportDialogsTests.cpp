@@ -132,12 +132,12 @@ class StoredReports : public ReportForms {
   void SetUp() override {
     ReportForms::SetUp();
     h().drawing().path = (temp_ / "JOB12.dwg").string();
-    for (const auto& [name, body] : std::vector<std::pair<std::string, std::string>>{
-             {"JOB12--T2.txt", "Truss T2 check\nMember 1 Passed\n"},
-             {"JOB12--T1.txt", "Truss T1 check\nMember 1 Failed 104%\n"},
-             {"JOB12--A--T1.txt", "Truss A--T1 check\n"},
-             {"JOB123--T1.txt", "another drawing's truss\n"},
-             {"JOB12--T3.dat", "not a report\n"}})
+    for (const auto& [name, body] :
+         std::vector<std::pair<std::string, std::string>>{{"JOB12--T2.txt", "Truss T2 check\nMember 1 Passed\n"},
+                                                          {"JOB12--T1.txt", "Truss T1 check\nMember 1 Failed 104%\n"},
+                                                          {"JOB12--A--T1.txt", "Truss A--T1 check\n"},
+                                                          {"JOB123--T1.txt", "another drawing's truss\n"},
+                                                          {"JOB12--T3.dat", "not a report\n"}})
       std::ofstream(temp_ / name, std::ios::binary) << body;
   }
 };

@@ -13,13 +13,14 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/printing/print_surfaces.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Backend.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "testing/RunCommand.h"
-#include "common/printing/print_surfaces.h"
+#include "truss/dialogs/tests/pdf_pages.h"
 #include "truss/dialogs/truss_main.h"
 
 namespace {
@@ -371,16 +372,7 @@ class TrussPrint : public TrussMain {
                                    "/zelttruss_print_" + name + "'");
   }
   std::string all_text() { return testing_support::CommandOutput("pdftotext -layout '" + pdf_ + "' - 2>&1"); }
-  // "842x595" for each landscape page of A4, "595x842" for each portrait one.
-  std::vector<std::string> page_sizes() {
-    const std::string info = testing_support::CommandOutput("pdfinfo -f 1 -l 999 '" + pdf_ + "' 2>&1");
-    std::vector<std::string> sizes;
-    const std::regex size("Page +[0-9]+ size: +([0-9.]+) x ([0-9.]+)");
-    for (auto it = std::sregex_iterator(info.begin(), info.end(), size); it != std::sregex_iterator(); ++it)
-      sizes.push_back(std::to_string(std::lround(std::stod((*it)[1]))) + "x" +
-                      std::to_string(std::lround(std::stod((*it)[2]))));
-    return sizes;
-  }
+  std::vector<std::string> page_sizes() { return pdf_page_sizes(pdf_); }
   std::string pdf_;
 };
 
@@ -456,8 +448,8 @@ TEST_F(TrussPrint, DiagramsOfEveryLoadCase) {
     print(u, m, "001110000000000001 EOL", 3);
     ASSERT_EQ(page_sizes(), std::vector<std::string>(14, "842x595")) << all_text();
     picture(2, "node_diagram");
-    const char* titles[] = {"Design Summary", "Node Diagram", "Member Diagram", "Node Diagram", "Member Diagram",
-                            "Node Diagram", "Member Diagram"};
+    const char* titles[] = {"Design Summary", "Node Diagram", "Member Diagram", "Node Diagram",
+                            "Member Diagram", "Node Diagram", "Member Diagram"};
     for (int p = 1; p <= 14; ++p) {
       const std::string page = page_text(p);
       const int k = (p - 1) % 7;

@@ -51,9 +51,9 @@ bool chord_colour(const std::string& usage, gui::TColor& colour) {
 
 }  // namespace
 
-const char* const analysis_diagram::kKindNames[kKinds] = {
-    "Member Diagram", "Node Diagram",    "Load Diagram",  "Deflection Diagram",
-    "Axial Diagram",  "Bending Diagram", "Shear Diagram", "Member Releases"};
+const char* const analysis_diagram::kKindNames[kKinds] = {"Member Diagram",     "Node Diagram",   "Load Diagram",
+                                                          "Deflection Diagram", "Axial Diagram",  "Bending Diagram",
+                                                          "Shear Diagram",      "Member Releases"};
 
 // Truss points are points of the node records' first block; the drawing's y grows downwards.
 TPoint analysis_diagram::to_device(double x, double y) const {
@@ -87,8 +87,7 @@ void analysis_diagram::each_member(const std::function<void(int, TPoint, TPoint)
 
 void analysis_diagram::collect_member_extents() {
   member_end_points.clear();
-  if (report.member_count < 1)
-    throw std::invalid_argument("The results hold no members to draw");
+  if (report.member_count < 1) throw std::invalid_argument("The results hold no members to draw");
   bool first = true;
   each_member([&](int, TPoint a, TPoint b) {
     if (first) {
@@ -224,6 +223,49 @@ void analysis_diagram::draw_shear_outlines(gui::TDeviceContext& dc, bool printed
   });
 }
 
+// The five moment stations of a member, each moved sideways (to the left of its direction) by
+// its moment times 0.002.
+std::vector<TPoint> analysis_diagram::bending_points(int member, TPoint s, TPoint e) const {
+  const std::string& l = report.result_line(member, report.current_case);
+  const real_point a = real(s), b = real(e);
+  const double len = length(a, b), d = direction(a, b);
+  const int fields[] = {f::kMomentA, f::kMomentB, f::kMomentC, f::kMomentD, f::kMomentE};
+  std::vector<TPoint> points;
+  for (int k = 0; k < 5; ++k) {
+    const real_point p = polar(polar(a, d, len * 0.25 * k), d + 90, real_of(get_record_field(l, fields[k])) * 0.002);
+    points.push_back(to_device(p.x, p.y));
+  }
+  return points;
+}
+
+// A full circle at each released end ("R" in the member's fixity), its centre set in along the
+// member from the node.
+void analysis_diagram::draw_release_circles(gui::TDeviceContext& dc, double radius, double inset) const {
+  dc.SelectNullBrush();
+  const int r = static_cast<int>(radius);
+  each_member([&](int m, TPoint s, TPoint e) {
+    const std::string fixity = get_record_field(report.result_line(m, 0), f::kFixity);
+    for (std::size_t end = 0; end < 2 && end < fixity.size(); ++end) {
+      if (fixity[end] != 'R') continue;
+      const real_point from = real(end == 0 ? s : e), towards = real(end == 0 ? e : s);
+      const real_point centre = polar(from, direction(from, towards), inset);
+      const TPoint p = to_device(centre.x, centre.y);
+      dc.MoveTo(p.X + r, p.Y);
+      dc.Arc(p.X - r, p.Y - r, p.X + r, p.Y + r, p.X + r, p.Y, p.X + r, p.Y);
+    }
+  });
+}
+
+void analysis_diagram::draw_node_numbers(gui::TDeviceContext& dc) const {
+  dc.SelectPointFont("Arial", 70);
+  for (int i = 0; i < report.node_count; ++i) {
+    const std::string& l = report.node_line(i, 0);
+    const TPoint p =
+        to_device(std::trunc(real_of(get_record_field(l, f::kX))), std::trunc(real_of(get_record_field(l, f::kY))));
+    draw_centred(dc, p, p, number(i + 1));
+  }
+}
+
 // Lower triangle for a vertical hold, side triangle for a horizontal one: "FFR" both, "RFR" the
 // lower, "FRR" the side one.
 void analysis_diagram::draw_supports(gui::TDeviceContext& dc, bool printed) const {
@@ -283,13 +325,13 @@ void analysis_diagram::draw_line_diagram(gui::TDeviceContext& dc, const gui::TRe
   });
   dc.SelectPointFont("Arial", 90);
   dc.SetTextColor(kWhite);
-  text_at(dc, 50, -static_cast<int>(std::floor(16 * pixel_step + 55)),
-          "Status for " + case_text + " Combination " + case_maximum() + "% of Full Capacity" +
-              " for this Load Case Only",
-          gui::TA_LEFT | gui::TA_TOP);
+  text_at(
+      dc, 50, -static_cast<int>(std::floor(16 * pixel_step + 55)),
+      "Status for " + case_text + " Combination " + case_maximum() + "% of Full Capacity" + " for this Load Case Only",
+      gui::TA_LEFT | gui::TA_TOP);
   const std::vector<std::pair<std::string, gui::TColor>> usage_legend = {
-      {"20% Max Load", kWhite},  {"40% Max Load", kYellow}, {"60% Max Load", kBandGreen},
-      {"80% Max Load", kBlue},   {"100% Max Load", kPink},  {"Over Max Load", kRed}};
+      {"20% Max Load", kWhite}, {"40% Max Load", kYellow}, {"60% Max Load", kBandGreen},
+      {"80% Max Load", kBlue},  {"100% Max Load", kPink},  {"Over Max Load", kRed}};
   const std::vector<std::pair<std::string, gui::TColor>> chord_legend = {
       {"Top Chord", kBlue}, {"Bottom Chord", kRed}, {"Horizontal Chord", kGreen}};
   switch (kind) {
@@ -303,14 +345,8 @@ void analysis_diagram::draw_line_diagram(gui::TDeviceContext& dc, const gui::TRe
       break;
     case 1:
       draw_legend(dc, usage_legend);
-      dc.SelectPointFont("Arial", 70);
       dc.SetTextColor(kWhite);
-      for (int i = 0; i < report.node_count; ++i) {
-        const std::string& l = report.node_line(i, 0);
-        const TPoint p = to_device(std::trunc(real_of(get_record_field(l, f::kX))),
-                                   std::trunc(real_of(get_record_field(l, f::kY))));
-        draw_centred(dc, p, p, number(i + 1));
-      }
+      draw_node_numbers(dc);
       break;
     case 2:
       draw_member_loads(dc, kLoadGreen);
@@ -332,18 +368,10 @@ void analysis_diagram::draw_line_diagram(gui::TDeviceContext& dc, const gui::TRe
       each_member([&](int m, TPoint s, TPoint e) {
         gui::TColor colour = kBlue;
         if (!chord_colour(report.member_usage(m), colour)) return;
-        const std::string& l = report.result_line(m, report.current_case);
-        const real_point a = real(s), b = real(e);
-        const double len = length(a, b), d = direction(a, b);
-        const int fields[] = {f::kMomentA, f::kMomentB, f::kMomentC, f::kMomentD, f::kMomentE};
-        std::vector<TPoint> points;
-        for (int k = 0; k < 5; ++k) {
-          const real_point station = polar(polar(a, d, len * 0.25 * k), d + 90,
-                                           real_of(get_record_field(l, fields[k])) * 0.002);
-          points.push_back(dc.LPtoDP(to_device(station.x, station.y)));
-        }
+        std::vector<TPoint> p = bending_points(m, s, e);
+        for (TPoint& q : p) q = dc.LPtoDP(q);
         // Two cubic segments through P0 P0 P1 P2 P3 P4 P4.
-        const std::vector<TPoint> chain = {points[0], points[0], points[1], points[2], points[3], points[4], points[4]};
+        const std::vector<TPoint> chain = {p[0], p[0], p[1], p[2], p[3], p[4], p[4]};
         dc.SelectPen(colour, gui::TPenStyle::psSolid, 0);
         dc.Canvas().PolyBezier(chain);
       });
@@ -355,19 +383,9 @@ void analysis_diagram::draw_line_diagram(gui::TDeviceContext& dc, const gui::TRe
       break;
     case 7:
       dc.SelectPen(kWhite, gui::TPenStyle::psSolid, 0);
-      dc.SelectNullBrush();
-      each_member([&](int m, TPoint s, TPoint e) {
-        const std::string fixity = get_record_field(report.result_line(m, 0), f::kFixity);
-        for (int end = 0; end < 2; ++end) {
-          if (fixity.size() <= static_cast<std::size_t>(end) || fixity[static_cast<std::size_t>(end)] != 'R') continue;
-          const TPoint c = point_at(end == 0 ? s : e);
-          dc.MoveTo(c.X + 25, c.Y);
-          dc.Arc(c.X - 25, c.Y - 25, c.X + 25, c.Y + 25, c.X + 25, c.Y, c.X + 25, c.Y);
-        }
-      });
+      draw_release_circles(dc, 25, 0);
       break;
-    default:
-      break;
+    default: break;
   }
   draw_supports(dc, false);
 }
@@ -456,22 +474,12 @@ void analysis_diagram::print_diagram_page(gui::TDeviceContext& dc, int kind, con
         if (length(real(s), real(e)) >= 200) draw_centred(dc, point_at(s), point_at(e), number(m + 1));
       });
       break;
-    case 1:
-      dc.SelectPointFont("Arial", 70);
-      for (int i = 0; i < report.node_count; ++i) {
-        const std::string& l = report.node_line(i, 0);
-        const TPoint p = to_device(std::trunc(real_of(get_record_field(l, f::kX))),
-                                   std::trunc(real_of(get_record_field(l, f::kY))));
-        draw_centred(dc, p, p, number(i + 1));
-      }
-      break;
+    case 1: draw_node_numbers(dc); break;
     case 2:
       draw_member_loads(dc, kGrey);
       draw_node_forces(dc, true);
       break;
-    case 3:
-      draw_deflected_shape(dc, kGrey);
-      break;
+    case 3: draw_deflected_shape(dc, kGrey); break;
     case 4:
       dc.SelectPointFont("Arial", 60);
       each_member([&](int m, TPoint s, TPoint e) {
@@ -483,43 +491,15 @@ void analysis_diagram::print_diagram_page(gui::TDeviceContext& dc, int kind, con
     case 5:
       dc.SelectPen(kBlack, gui::TPenStyle::psSolid, 0);
       each_member([&](int m, TPoint s, TPoint e) {
-        if (report.member_usage(m) == "WC") return;
-        const std::string& l = report.result_line(m, c);
-        const real_point a = real(s), b = real(e);
-        const double len = length(a, b), dir = direction(a, b);
-        const int fields[] = {f::kMomentA, f::kMomentB, f::kMomentC, f::kMomentD, f::kMomentE};
-        std::vector<TPoint> points;
-        for (int k = 0; k < 5; ++k) {
-          const real_point p =
-              polar(polar(a, dir, len * 0.25 * k), dir + 90, real_of(get_record_field(l, fields[k])) * 0.002);
-          points.push_back(to_device(p.x, p.y));
-        }
-        dc.Polyline(points);
+        if (report.member_usage(m) != "WC") dc.Polyline(bending_points(m, s, e));
       });
       break;
-    case 6:
-      draw_shear_outlines(dc, true);
-      break;
-    case 7: {
+    case 6: draw_shear_outlines(dc, true); break;
+    case 7:
       dc.SelectPen(kBlack, gui::TPenStyle::psSolid, 0);
-      dc.SelectNullBrush();
-      const double r = 12 * pixel_step, inset = 20 * pixel_step;
-      each_member([&](int m, TPoint s, TPoint e) {
-        const std::string fixity = get_record_field(report.result_line(m, 0), f::kFixity);
-        for (int end = 0; end < 2; ++end) {
-          if (fixity.size() <= static_cast<std::size_t>(end) || fixity[static_cast<std::size_t>(end)] != 'R') continue;
-          const real_point from = real(end == 0 ? s : e), towards = real(end == 0 ? e : s);
-          const real_point centre = polar(from, direction(from, towards), inset);
-          const TPoint p = to_device(centre.x, centre.y);
-          const int ri = static_cast<int>(r);
-          dc.MoveTo(p.X + ri, p.Y);
-          dc.Arc(p.X - ri, p.Y - ri, p.X + ri, p.Y + ri, p.X + ri, p.Y, p.X + ri, p.Y);
-        }
-      });
+      draw_release_circles(dc, 12 * pixel_step, 20 * pixel_step);
       break;
-    }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -71,6 +71,9 @@ class analysis_diagram {
   void draw_supports(gui::TDeviceContext& dc, bool printed) const;
   void draw_centred(gui::TDeviceContext& dc, gui::TPoint a, gui::TPoint b, const std::string& text) const;
   void draw_shear_outlines(gui::TDeviceContext& dc, bool printed) const;
+  std::vector<gui::TPoint> bending_points(int member, gui::TPoint s, gui::TPoint e) const;
+  void draw_release_circles(gui::TDeviceContext& dc, double radius, double inset) const;
+  void draw_node_numbers(gui::TDeviceContext& dc) const;
   void draw_page_header(gui::TDeviceContext& dc) const;
   void draw_page_frame(gui::TDeviceContext& dc) const;
   void draw_members_black(gui::TDeviceContext& dc) const;

@@ -1,11 +1,11 @@
 // The analysis report's data, table pages and text report.
 #include "analysis_report.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <algorithm>
-#include <cctype>
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
@@ -32,9 +32,9 @@ std::string label_value_line(const std::string& label, const std::string& value)
 
 }  // namespace
 
-const char* const analysis_report::kPageNames[kPages + 1] = {
-    "Node Input",   "Members Input",  "Section Data",      "Section Properties", "Node Results",
-    "Member Results", "Member Capacities", "Code Compliance", "Line Diagram"};
+const char* const analysis_report::kPageNames[kPages + 1] = {"Node Input",         "Members Input",   "Section Data",
+                                                             "Section Properties", "Node Results",    "Member Results",
+                                                             "Member Capacities",  "Code Compliance", "Line Diagram"};
 
 std::string analysis_report::field(const std::vector<std::string>& block, std::size_t r, int n) {
   return r < block.size() ? get_record_field(block[r], n) : std::string();
@@ -43,7 +43,7 @@ std::string analysis_report::field(const std::vector<std::string>& block, std::s
 const std::string& analysis_report::node_line(int node, int load_case) const {
   const long i = static_cast<long>(load_case) * node_count + node;
   return i >= 0 && static_cast<std::size_t>(i) < node_records.size() ? node_records[static_cast<std::size_t>(i)]
-                                                                      : kEmpty;
+                                                                     : kEmpty;
 }
 
 const std::string& analysis_report::result_line(int member, int load_case) const {
@@ -125,8 +125,8 @@ int analysis_report::start_case() const {
 }
 
 std::string analysis_report::case_entry(int n) const {
-  std::string entry = "Load Case " + format_integer(n, 2, 0) + " (" +
-                      get_record_field(report_header, f::kFirstCaseName - 1 + n) + ")";
+  std::string entry =
+      "Load Case " + format_integer(n, 2, 0) + " (" + get_record_field(report_header, f::kFirstCaseName - 1 + n) + ")";
   if (n <= service_case_count) entry += " Service";
   return entry;
 }
@@ -135,9 +135,9 @@ std::string analysis_report::status_text() const {
   const std::string maximum = current_case >= 0 && static_cast<std::size_t>(current_case) < case_maxima.size()
                                   ? case_maxima[static_cast<std::size_t>(current_case)]
                                   : std::string();
-  return "Truss = " + get_record_field(report_header, f::kTrussName) + "     System = " +
-         get_record_field(report_header, f::kSystemName) + "     Status = " + overall_status + " " + overall_usage +
-         "%" + "     Code = " + design_code + "   Case Status = " + maximum + "%";
+  return "Truss = " + get_record_field(report_header, f::kTrussName) +
+         "     System = " + get_record_field(report_header, f::kSystemName) + "     Status = " + overall_status + " " +
+         overall_usage + "%" + "     Code = " + design_code + "   Case Status = " + maximum + "%";
 }
 
 int analysis_report::column_count(int page) const {
@@ -154,26 +154,21 @@ std::vector<std::string> analysis_report::page_headings(int page) const {
       return {"Node No.",         "X Coordiate",     "Y Coordiate",     "Restraint Type",
               "Quantity Members", "Applied X Force", "Applied Y Force", "Applied Moment"};
     case 1:
-      return {"Member No.",     "Usage",           "Material",        "Quantity",
-              "Starting Node",  "Ending Node",     "Fixity",          "Segment Length",
-              "Design X Length", "Design Y Length", "Applied X UDL", "Applied Y UDL"};
+      return {"Member No.", "Usage",          "Material",        "Quantity",        "Starting Node", "Ending Node",
+              "Fixity",     "Segment Length", "Design X Length", "Design Y Length", "Applied X UDL", "Applied Y UDL"};
     case 2:
-      return {"No.",    "Name",   "Usage",  "Shape",     "Quantity", "Height",
-              "Width",  "Lip",    "Radius", "Thickness", "Yield",    "Tensile"};
-    case 3:
-      return {"No.", "Usage", "Area", "Cx", "Cy", "Ixx", "Iyy", "rx", "ry", "xo", "yo", "J", "Iw", "Zx", "Zy"};
+      return {"No.",   "Name", "Usage",  "Shape",     "Quantity", "Height",
+              "Width", "Lip",  "Radius", "Thickness", "Yield",    "Tensile"};
+    case 3: return {"No.", "Usage", "Area", "Cx", "Cy", "Ixx", "Iyy", "rx", "ry", "xo", "yo", "J", "Iw", "Zx", "Zy"};
     case 4:
-      return {"Node ID",        "X Displacement", "Y Displacement", "Resultant",
-              "Rotation",       "Min X Reaction", "Max X Reaction", "Min Y Reaction",
-              "Max Y Reaction", "Joint Load",     "Joint Capacity", "Joint Shortage"};
+      return {"Node ID",        "X Displacement", "Y Displacement", "Resultant",  "Rotation",       "Min X Reaction",
+              "Max X Reaction", "Min Y Reaction", "Max Y Reaction", "Joint Load", "Joint Capacity", "Joint Shortage"};
     case 5:
-      return {"No.",         "Usage",       "A Displacement", "B Displacement", "C Displacement",
-              "Tension",     "Compression", "A Bending",      "B Bending",      "C Bending",
-              "D Bending",   "E Bending",   "A Shear",        "B Shear"};
+      return {"No.",       "Usage",     "A Displacement", "B Displacement", "C Displacement", "Tension", "Compression",
+              "A Bending", "B Bending", "C Bending",      "D Bending",      "E Bending",      "A Shear", "B Shear"};
     case 6:
       if (bs_headings())
-        return {"No.", "Usage", "Pv",  "Pt",  "Pcs", "Pc", "Mc-", "Mb-", "Mc+", "Mb+", "Pwe", "Pwi", "Ae", "Ze-",
-                "Ze+"};
+        return {"No.", "Usage", "Pv", "Pt", "Pcs", "Pc", "Mc-", "Mb-", "Mc+", "Mb+", "Pwe", "Pwi", "Ae", "Ze-", "Ze+"};
       return {"No.", "Usage", "Vv", "Nt", "Ns", "Nc", "Ms-", "Mb-", "Ms+", "Mb+", "Rbe", "Rbi", "Ae", "Ze-", "Ze+"};
     case 7:
       if (bs_headings())
@@ -181,8 +176,7 @@ std::vector<std::string> analysis_report::page_headings(int page) const {
                 "Mb",  "Mb + Pv", "Mb + Pt", "Mb + Pc", "Deflection", "Maximum Value"};
       return {"No.", "Usage",   "Vv",      "Nt",      "Ns",         "Nc",           "Ms",
               "Mb",  "Mb + Vv", "Mb + Nt", "Mb + Nc", "Deflection", "Maximum Value"};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -236,9 +230,9 @@ std::vector<std::vector<std::string>> analysis_report::page_rows(int page) const
       }
       case 3: {
         auto p = [&](int n, int decimals) { return number(field(member_property_records, i, n), decimals); };
-        row.insert(row.end(), {usage, p(f::kArea, 1), p(f::kCx, 2), p(f::kCy, 2), p(f::kIxx, 0), p(f::kIyy, 0),
-                               p(f::kRx, 2), p(f::kRy, 2), p(f::kXo, 2), p(f::kYo, 2), p(f::kJ, 1), p(f::kIw, 0),
-                               p(f::kZx, 0), p(f::kZy, 0)});
+        row.insert(row.end(),
+                   {usage, p(f::kArea, 1), p(f::kCx, 2), p(f::kCy, 2), p(f::kIxx, 0), p(f::kIyy, 0), p(f::kRx, 2),
+                    p(f::kRy, 2), p(f::kXo, 2), p(f::kYo, 2), p(f::kJ, 1), p(f::kIw, 0), p(f::kZx, 0), p(f::kZy, 0)});
         break;
       }
       case 5: {
@@ -263,8 +257,7 @@ std::vector<std::vector<std::string>> analysis_report::page_rows(int page) const
         for (int k = 0; k < f::kRatios; ++k)
           row.push_back(number(get_record_field(compliance_line(m, c), f::kFirstRatio + k), 0) + "%");
         break;
-      default:
-        return rows;
+      default: return rows;
     }
     rows.push_back(std::move(row));
   }

@@ -46,9 +46,7 @@ struct truss_eprint::drawing {
   bool metric() const { return t.lunits == 2; }
   int mode() const { return metric() ? 2 : 4; }
   const std::vector<double>& node(int n, int c) const { return table_row(t.node_cases, c * t.node_count + n); }
-  const std::vector<double>& member(int i, int c) const {
-    return table_row(t.element_cases, c * t.element_count + i);
-  }
+  const std::vector<double>& member(int i, int c) const { return table_row(t.element_cases, c * t.element_count + i); }
   double ratio(int i, int c) const { return table_row(t.element_results, c * t.element_count + i)[kGoverning]; }
   truss_point at(int n) const { return {node(n, 0)[kX], node(n, 0)[kY]}; }
   truss_point start(int i) const { return at(std::abs(static_cast<int>(member(i, 0)[kStart]))); }
@@ -83,8 +81,7 @@ void truss_eprint::prepare_load_cases(const truss_globals& t, const std::vector<
   int diagrams = 0;
   for (int f = 3; f <= 9; ++f) diagrams += print_flag(options, f) ? 1 : 0;
   const int summary = print_flag(options, 2) ? 1 : 0;
-  page.sheet_count =
-      (static_cast<int>(load_cases.size()) * diagrams + summary) * static_cast<int>(trusses.size());
+  page.sheet_count = (static_cast<int>(load_cases.size()) * diagrams + summary) * static_cast<int>(trusses.size());
 }
 
 void truss_eprint::print_report(truss_globals& t, print_surface& surface, const std::vector<int>& trusses,
@@ -97,36 +94,47 @@ void truss_eprint::print_report(truss_globals& t, print_surface& surface, const 
     const char* title;
     std::vector<layer> layers;
   } diagrams[] = {
-      {3, "Node Diagram",
+      {3,
+       "Node Diagram",
        {&truss_eprint::draw_supports, &truss_eprint::draw_member_lines, &truss_eprint::print_node_numbers,
         &truss_eprint::print_reactions, &truss_eprint::print_title, &truss_eprint::print_header,
         &truss_eprint::print_reaction_notes}},
-      {4, "Member Diagram",
+      {4,
+       "Member Diagram",
        {&truss_eprint::draw_supports, &truss_eprint::draw_member_lines, &truss_eprint::print_member_numbers,
         &truss_eprint::print_reactions, &truss_eprint::print_title, &truss_eprint::print_header,
         &truss_eprint::print_reaction_notes}},
-      {5, "Deflection Diagram",
+      {5,
+       "Deflection Diagram",
        {&truss_eprint::draw_supports, &truss_eprint::draw_member_lines, &truss_eprint::draw_deflected_shape,
         &truss_eprint::print_title, &truss_eprint::print_header, &truss_eprint::print_deflection_notes}},
-      {6, "Bending Diagram",
+      {6,
+       "Bending Diagram",
        {&truss_eprint::print_bending_values, &truss_eprint::draw_bending_shapes, &truss_eprint::draw_member_lines,
         &truss_eprint::print_title, &truss_eprint::print_header, &truss_eprint::print_bending_notes}},
-      {7, "Shear Diagram",
+      {7,
+       "Shear Diagram",
        {&truss_eprint::draw_member_lines, &truss_eprint::draw_shear_shapes, &truss_eprint::print_title,
         &truss_eprint::print_header, &truss_eprint::print_shear_notes}},
-      {8, "Axial Diagram",
+      {8,
+       "Axial Diagram",
        {&truss_eprint::draw_member_lines, &truss_eprint::print_axial_values, &truss_eprint::print_title,
         &truss_eprint::print_header, &truss_eprint::print_axial_notes}},
-      {9, "Load Diagram",
+      {9,
+       "Load Diagram",
        {&truss_eprint::draw_supports, &truss_eprint::draw_member_lines, &truss_eprint::draw_distributed_loads,
         &truss_eprint::print_reactions, &truss_eprint::print_title, &truss_eprint::print_header,
         &truss_eprint::print_reaction_notes, &truss_eprint::draw_nodal_loads}}};
-  const std::vector<layer> summary = {
-      &truss_eprint::draw_supports,       &truss_eprint::draw_member_lines,
-      &truss_eprint::print_reaction_envelope, &truss_eprint::print_title,
-      &truss_eprint::print_member_ratios, &truss_eprint::print_summary_header,
-      &truss_eprint::print_summary_reaction_notes, &truss_eprint::print_load_case_list,
-      &truss_eprint::print_job_block,     &truss_eprint::print_loads_block};
+  const std::vector<layer> summary = {&truss_eprint::draw_supports,
+                                      &truss_eprint::draw_member_lines,
+                                      &truss_eprint::print_reaction_envelope,
+                                      &truss_eprint::print_title,
+                                      &truss_eprint::print_member_ratios,
+                                      &truss_eprint::print_summary_header,
+                                      &truss_eprint::print_summary_reaction_notes,
+                                      &truss_eprint::print_load_case_list,
+                                      &truss_eprint::print_job_block,
+                                      &truss_eprint::print_loads_block};
   for (int i : trusses) {
     generator.build_truss(t, i);
     if (print_flag(options, 2)) print_page(t, surface, i, "Design Summary", summary);
@@ -379,8 +387,7 @@ void truss_eprint::print_job_block(drawing& d) {
       {"Design Wind Speed:", wind},
       {"Truss Spacing:", length(d.t.spacing)},
       {"Top Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.load_records, d.index), 7)))},
-      {"Bottom Chord Restraints:",
-       length(text_to_real(get_record_field(list_entry(d.t.batten_records, d.index), 7)))}};
+      {"Bottom Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.batten_records, d.index), 7)))}};
   // The values end past the longest label and its value, whatever the system's name.
   for (const auto& [label, value] : rows)
     w = std::max(w, static_cast<double>(std::abs(d.dc.GetTextExtent(label + "  " + value).cx)));
@@ -400,12 +407,10 @@ void truss_eprint::print_loads_block(drawing& d) {
   const std::string load = list_entry(d.t.load_records, d.index);
   auto value = [&](double kpa) { return pressure_to_text(d.mode(), kpa) + unit; };
   auto field = [&](int n) { return value(text_to_real(get_record_field(load, n))); };
-  const std::pair<std::string, std::string> rows[] = {{"Top Chord Live Load:", field(2)},
-                                                      {"Top Chord Dead Load:", field(4)},
-                                                      {"Bottom Chord Live Load:", field(3)},
-                                                      {"Bottom Chord Dead Load:", field(6)},
-                                                      {"Bottom Chord Services Load:", field(12)},
-                                                      {"Top Chord Snow Load:", value(d.t.snow_load)}};
+  const std::pair<std::string, std::string> rows[] = {
+      {"Top Chord Live Load:", field(2)},         {"Top Chord Dead Load:", field(4)},
+      {"Bottom Chord Live Load:", field(3)},      {"Bottom Chord Dead Load:", field(6)},
+      {"Bottom Chord Services Load:", field(12)}, {"Top Chord Snow Load:", value(d.t.snow_load)}};
   double y = d.a().top - 3.5 * h;
   for (const auto& [label, v] : rows) {
     d.text(v, {x, y}, "TR");
@@ -430,9 +435,9 @@ void truss_eprint::print_header(drawing& d) {
          {static_cast<double>(a.right - m), static_cast<double>(a.top - m)}, "TR");
   d.text("Maximum for this Load Case = " + percent(std::min(500.0, d.case_maximum(d.load_case))),
          {static_cast<double>(a.right - m), static_cast<double>(a.bottom + m)}, "BR");
-  d.text("Load Case " + format_integer(d.load_case + 1, 2, 0) + " (" + list_entry(d.t.case_names, d.load_case + 1) +
-             ")",
-         {a.left + 125.0, static_cast<double>(a.top - m)}, "TL");
+  d.text(
+      "Load Case " + format_integer(d.load_case + 1, 2, 0) + " (" + list_entry(d.t.case_names, d.load_case + 1) + ")",
+      {a.left + 125.0, static_cast<double>(a.top - m)}, "TL");
 }
 
 void truss_eprint::print_summary_header(drawing& d) {

@@ -65,7 +65,9 @@ int truss_ereport::text_height(int size) {
   return std::abs(dc_->GetTextExtent("12g").cy);
 }
 
-void truss_ereport::text(const std::string& s, double x, double y, const char* code) { draw_text_at(*dc_, s, x, y, code); }
+void truss_ereport::text(const std::string& s, double x, double y, const char* code) {
+  draw_text_at(*dc_, s, x, y, code);
+}
 
 void truss_ereport::rectangle(double x1, double y1, double x2, double y2) {
   dc_->Rectangle(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2));
@@ -368,10 +370,10 @@ truss_ereport::table truss_ereport::member_results(const truss_globals& t) const
 
 truss_ereport::table truss_ereport::member_capacities(const truss_globals& t) const {
   const std::string f = unit(t, " (kN)", " (kip)"), b = unit(t, " (N-m)", " (lb-ft)");
-  table out{{"ID", "Vv" + f, "Nt" + f, "Ns" + f, "Nc" + f, "Msd" + b, "Mbd" + b, "Msu" + b, "Mbu" + b, "Rbe" + f,
-             "Rbi" + f},
-            {},
-            21};
+  table out{
+      {"ID", "Vv" + f, "Nt" + f, "Ns" + f, "Nc" + f, "Msd" + b, "Mbd" + b, "Msu" + b, "Mbu" + b, "Rbe" + f, "Rbi" + f},
+      {},
+      21};
   const int m = mode_of(t);
   for (int i = 1; i <= t.element_count; ++i) {
     const auto& c = table_row(t.element_results, i);

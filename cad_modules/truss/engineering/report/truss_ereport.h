@@ -35,7 +35,7 @@ class truss_ereport {
   truss_build builder;
   truss_cutting cutting;
 
- // The tables' headings in the record's units and their cells for `load_case`.
+  // The tables' headings in the record's units and their cells for `load_case`.
   struct table {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;  // the values after the row number

@@ -36,8 +36,7 @@ std::string trimmed(const std::string& text) {
 
 // The five member tables in drawing order; the webs are group 3.
 std::array<const member_table*, 5> member_groups(const truss_globals& t) {
-  return {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members, &t.web_members,
-          &t.rail_members};
+  return {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members, &t.web_members, &t.rail_members};
 }
 
 }  // namespace
@@ -141,10 +140,10 @@ void truss_print::draw_sheet_frame(const truss_globals& t, gui::TDeviceContext& 
   const int h0 = set_font_and_measure(dc, 90, company + "  ").cy;
   const int y = a.bottom + static_cast<int>(0.25 * h0);
   double x = a.left + static_cast<int>(0.5 * h0);
-  for (const std::string& text : {company, "Dwg " + dwgname,
-                                  "Sheet " + format_integer(sheet_number, 2, 0) + " of " +
-                                      format_integer(sheet_count, 2, 0),
-                                  "Client " + trimmed(get_record_field(t.job_details, 1))}) {
+  for (const std::string& text :
+       {company, "Dwg " + dwgname,
+        "Sheet " + format_integer(sheet_number, 2, 0) + " of " + format_integer(sheet_count, 2, 0),
+        "Client " + trimmed(get_record_field(t.job_details, 1))}) {
     print_text(dc, text, x, y, "BL");
     x += set_font_and_measure(dc, 90, text + "  ").cx;
   }
@@ -243,8 +242,7 @@ void truss_print::label_members(const truss_globals& t, gui::TDeviceContext& dc,
       };
       label_point(mark, 0);
       if (get_record_field(m.name1, 17) == "D" && !mark.empty()) {
-        const std::string twin =
-            mark.substr(0, 1) + format_real(text_to_real(mark.substr(1)) + 1, 2, 0);
+        const std::string twin = mark.substr(0, 1) + format_real(text_to_real(mark.substr(1)) + 1, 2, 0);
         // The twin lies the member's depth further across, on the other side of the first move.
         label_point(twin, -(0.54 * 2 * std::abs(dc.GetTextExtent(twin).cy)) - number_field(m.name1, 1));
       }
@@ -253,8 +251,7 @@ void truss_print::label_members(const truss_globals& t, gui::TDeviceContext& dc,
   }
 }
 
-void truss_print::add_member_line(const truss_globals& t, gui::TDeviceContext& dc, const member_table& members,
-                                  int i) {
+void truss_print::add_member_line(const truss_globals& t, gui::TDeviceContext& dc, const member_table& members, int i) {
   const member_table::member m = members.get_member(i);
   const std::string k = get_record_field(m.name1, 18);
   const std::string key = (k.size() > 7 ? k.substr(7, 1) : std::string()) + k;
@@ -275,8 +272,7 @@ void truss_print::add_member_line(const truss_globals& t, gui::TDeviceContext& d
   const std::string letter = k.substr(dash + 1, 1);
   const std::string n = format_real(text_to_real(k.substr(dash + 2)) + 1, 2, 0);
   const std::string twin = pad_with_zeros(n, 6) + "-" + letter + n;
-  tally((k.size() > 7 ? k.substr(7, 1) : std::string()) + twin + " \"" + section + "\" " +
-        format_real(length, 2, 0));
+  tally((k.size() > 7 ? k.substr(7, 1) : std::string()) + twin + " \"" + section + "\" " + format_real(length, 2, 0));
 }
 
 void truss_print::draw_member_list(const truss_globals& t, gui::TDeviceContext& dc) {

@@ -216,8 +216,8 @@ bool has_text(const drawn& d, const std::string& text) {
 TEST_F(AnalysisReport, LineDiagramColours) {
   analysis_report r = fixture();
   analysis_diagram d(r);
-  const gui::TColor band[] = {gui::RGB(100, 255, 50), gui::RGB(0, 0, 255), gui::RGB(255, 100, 200),
-                              gui::RGB(255, 0, 0), gui::RGB(255, 255, 255)};
+  const gui::TColor band[] = {gui::RGB(100, 255, 50), gui::RGB(0, 0, 255), gui::RGB(255, 100, 200), gui::RGB(255, 0, 0),
+                              gui::RGB(255, 255, 255)};
   const drawn members = draw(d, 0);
   ASSERT_GE(members.lines.size(), 5u);
   for (int m = 0; m < 5; ++m) {
@@ -247,8 +247,9 @@ TEST_F(AnalysisReport, LineDiagramKinds) {
   EXPECT_EQ(d.origin_y, -1000);
   EXPECT_TRUE(has_text(members, "5"));
   EXPECT_TRUE(has_text(members, "100% Max Load"));
-  EXPECT_TRUE(has_text(members, "Status for Load Case 1 (1.2G + 1.5Q) Service Combination 100% of Full Capacity "
-                                "for this Load Case Only"));
+  EXPECT_TRUE(has_text(members,
+                       "Status for Load Case 1 (1.2G + 1.5Q) Service Combination 100% of Full Capacity "
+                       "for this Load Case Only"));
   EXPECT_FALSE(has_text(draw(d, 0, true), "5"));
   EXPECT_TRUE(has_text(draw(d, 1, true), "4"));  // node numbers whatever the box says
   // Releases: "RF", "FR" and "RR": four circles.
