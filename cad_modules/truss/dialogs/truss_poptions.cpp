@@ -2,7 +2,7 @@
 #include "truss_poptions.h"
 
 #include "common/registry_key.h"
-#include "gui/DialogUnits.h"
+#include "truss/dialogs/dialog_units.h"
 
 using gui::TControlKind;
 
@@ -14,10 +14,7 @@ const char* const truss_poptions::kItems[kFlags] = {
 
 truss_poptions::truss_poptions() : module_dialog("truss_poptions") {
   SetCaption("Zelt Series Software");
-  gui::TFont font;
-  font.Name = "MS Shell Dlg";
-  font.SetSize(8);
-  const gui::TDialogUnits du(font);
+  const gui::TDialogUnits& du = truss_dialog_units();
   du.Apply(*this, 250, 223);
   du.Place(add_control(TControlKind::GroupBox, -1, "Print Options"), 7, 7, 236, 209);
   du.Place(add_control(TControlKind::Label, -1, "Available Print Options"), 16, 20, 73, 8);

@@ -9,9 +9,9 @@
 #include "common/text/text_functions.h"
 #include "gui/Backend.h"
 #include "gui/Cursors.h"
-#include "gui/DialogUnits.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_units.h"
 #include "truss/support/trussoutput_fields.h"
 
 using gui::TControl;
@@ -33,10 +33,7 @@ void show_analysis_report() {
 
 zt_preport::zt_preport() : module_dialog("zt_preport") {
   SetCaption("Zelt Series Software");
-  gui::TFont font;
-  font.Name = "MS Shell Dlg";
-  font.SetSize(8);
-  const gui::TDialogUnits du(font);
+  const gui::TDialogUnits& du = truss_dialog_units();
   du.Apply(*this, 500, 206);
   SetBorderStyle(gui::TBorderStyle::bsSizeable);
   du.Place(add_control(TControlKind::TabControl, kTabs), 7, 6, 373, 27);

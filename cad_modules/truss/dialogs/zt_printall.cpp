@@ -7,8 +7,8 @@
 
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
-#include "gui/DialogUnits.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_units.h"
 
 using gui::TControlKind;
 
@@ -23,10 +23,7 @@ std::string temp_folder() {
 
 zt_printall::zt_printall() : module_dialog("zt_printall") {
   SetCaption("Zelt Series Software");
-  gui::TFont font;
-  font.Name = "MS Shell Dlg";
-  font.SetSize(8);
-  const gui::TDialogUnits du(font);
+  const gui::TDialogUnits& du = truss_dialog_units();
   du.Apply(*this, 186, 206);
   du.Place(add_control(TControlKind::GroupBox, -1, "Engineering Print Options"), 7, 7, 172, 170);
   du.Place(add_control(TControlKind::ListBox, kReports), 15, 20, 156, 150).SetMultiSelect(true);
