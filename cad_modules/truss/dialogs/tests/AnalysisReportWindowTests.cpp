@@ -44,6 +44,11 @@ class ReportWindow : public PrivateTemp {
     return std::filesystem::exists(pdf_) ? run_tool("pdftotext -layout '" + pdf_ + "' - 2>&1") : std::string();
   }
   std::vector<std::string> page_sizes() { return pdf_page_sizes(pdf_); }
+  // The printed page as a picture beside the tests, to look at.
+  void picture(int page, const std::string& name) {
+    run_tool("pdftoppm -r 60 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+             pdf_ + "' '" + std::string(MV_BINARY_DIR) + "/zelttruss_analysis_print_" + name + "'");
+  }
   gui::THeadlessDriver driver_;
   std::string pdf_;
 };
@@ -115,6 +120,8 @@ TEST_F(ReportWindow, PrintingMenu) {
                                                    "100% of Full Capacity for this Load Case Only")))
         << text;
     EXPECT_NE(text.find("Relative Scale"), std::string::npos);
+    picture(5, "axial");
+    picture(8, "releases");
     EXPECT_NE(text.find("Design Code = AS/NZS 4600:2005-N"), std::string::npos);
     text = print(u, zt_preport::kPrintDwg);
     EXPECT_EQ(page_sizes(), std::vector<std::string>{"842x595"});
@@ -122,6 +129,7 @@ TEST_F(ReportWindow, PrintingMenu) {
     text = print(u, zt_preport::kPrintSummary);
     EXPECT_EQ(page_sizes(), std::vector<std::string>{"595x842"});
     EXPECT_NE(text.find("Engineering Design Summary"), std::string::npos) << text;
+    picture(1, "summary");
     EXPECT_TRUE(std::regex_search(text, std::regex("Reactions Up \\(L>R\\) +5,5,"))) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex("Reactions Dn \\(L>R\\) +1,0,"))) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex("Materials Used +C7512, +C7508,"))) << text;
@@ -160,6 +168,7 @@ TEST_F(ReportWindow, ANodeOutsideTheRecords) {
     driver_.AnswerMessage("The results name node 9, which they do not hold", gui::mrOk);
     u.ClickMenu(std::to_string(zt_preport::kPrintCaseDwgs));
     gui::SetBackend(&driver_);
+    EXPECT_TRUE(pdf_page_sizes(pdf_).empty()) << "no finished document";
     u.CloseWindow();
   });
   EXPECT_EQ(driver_.Report(), "");
