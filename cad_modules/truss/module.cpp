@@ -6,6 +6,8 @@
 #include "truss/accessories/zt_con_brace.h"
 #include "truss/accessories/zt_uplift.h"
 #include "truss/accessories/zt_wind.h"
+#include "truss/battens/zt_batten_holddown.h"
+#include "truss/battens/zt_roof_batten_check.h"
 #include "truss/commands/editing_commands.h"
 #include "truss/commands/layout_commands.h"
 #include "truss/commands/model_choice.h"
@@ -53,7 +55,7 @@ const command_entry kRows[] = {
     {"c:tpa", zt_printall::run_tpa},                       // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
-    {"c:t3d", not_built_yet},                              // 18
+    {"c:t3d", zelttruss::run_t3d},                         // 18
     {"c:trl", not_built_yet},                              // 19
     {"c:tmh", not_built_yet},                              // 20
     {"c:twh", zelttruss::run_twh},                         // 21
@@ -61,7 +63,7 @@ const command_entry kRows[] = {
     {"c:tid", not_built_yet},                              // 23
     {"c:tad", zt_add_dwg::run},                            // 24
     {"c:tup", zt_uplift::run_tup},                         // 25
-    {"c:tbh", not_built_yet},                              // 26
+    {"c:tbh", zt_batten_holddown::run_tbh},                // 26
     {"c:dth", zelttruss::run_dth},                         // 27
     {"c:dtv", zelttruss::run_dtv},                         // 28
     {"c:tap", not_built_yet},                              // 29
@@ -71,7 +73,7 @@ const command_entry kRows[] = {
     {"c:tcnc", not_built_yet},                             // 33
     {"c:tov", not_built_yet},                              // 34
     {"c:tsa", not_built_yet},                              // 35
-    {"c:tbe", not_built_yet},                              // 36
+    {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
     {"c:vr", not_built_yet},                               // 37
     {"c:vv", not_built_yet},                               // 38
     {"c:tntd", not_built_yet},                             // 39
@@ -117,8 +119,8 @@ const command_entry kRows[] = {
     {"c:flset", zt_loads::run_load_settings},              // 79
     {"c:tvr", not_built_yet},                              // 80
     {"c:dvr", not_built_yet},                              // 81
-    {"c:tht", not_built_yet},                              // 82
-    {"c:dht", not_built_yet},                              // 83
+    {"c:tht", zelttruss::run_tht},                         // 82
+    {"c:dht", zelttruss::run_tht},                         // 83
     {"c:tdt", zelttruss::run_tdt},                         // 84
     {"c:dt", zelttruss::run_tdt},                          // 85
     {"c:stl", not_built_yet},                              // 86

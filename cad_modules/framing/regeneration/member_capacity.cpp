@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "common/geometry/vd_section.h"
 #include "framing/engineering/sections/vd_as4600.h"
 #include "framing/engineering/sections/vd_bs5950.h"
-#include "framing/engineering/sections/vd_section.h"
 
 namespace {
 
@@ -39,6 +39,11 @@ capacity_result design_code_capacity(const section_text& section, const member_d
   return c;
 }
 
+// The section calculator's properties, read from the 25 words of common's section class.
+section_properties properties_of_section(const std::string& description) {
+  return section_properties::read(vd_section().calculator_answer(description));
+}
+
 }  // namespace
 
 section_properties member_capacity_sources::properties_of(const std::string& description) const {
@@ -52,6 +57,4 @@ capacity_result member_capacity_sources::capacities_of(const std::string& descri
   return capacity(section_text::read(description), member_data::read(member_text), properties, code);
 }
 
-member_capacity_sources design_code_sources() {
-  return {[](const std::string& description) { return vd_section().calculate(description); }, design_code_capacity};
-}
+member_capacity_sources design_code_sources() { return {properties_of_section, design_code_capacity}; }

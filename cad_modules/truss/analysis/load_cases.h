@@ -1,24 +1,12 @@
-// The load combinations of a design code and their load cases, and the tables of the module's
-// plane-frame analysis object that they fill.
+// The load combinations of a design code and their load cases, which fill the tables of the
+// module's plane-frame member checks (member_checks/zt_pframe.h): node column 4 the vertical node
+// load (N, up positive), member columns 10 and 11 the horizontal and vertical spread loads (N/mm).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "truss/support/real_matrix.h"
-
-// The module's plane-frame analysis tables: node rows (column 4 the vertical node load, N, up
-// positive) and member rows (column 10 the horizontal and 11 the vertical spread load, N/mm), one
-// row per node or member and load case from row 1 (node i of case c: c x N + i + 1), 26 columns.
-struct zt_pframe {
-  static constexpr int kColumns = 26;
-  real_matrix node_rows, member_rows, results_a, results_b;
-  int node_count = 0, member_count = 0, combination_count = 0, service_count = 0;
-  // Restraint codes, support handles and capacity texts of the nodes, and four lists the member
-  // analysis keeps; every list counts from 1 (entry 0 is empty).
-  std::vector<std::string> restraint_codes, support_handles, capacity_texts, texts_4, texts_5, texts_6, texts_7;
-  std::string design_code;
-};
+#include "truss/member_checks/zt_pframe.h"
 
 // One load case of a combination set: its name and factors (g dead, q live, wu wind uplift, wd
 // wind down, s snow); `internal`: the internal pressure takes part in the member loads.

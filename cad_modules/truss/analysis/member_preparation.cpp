@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
 #include "host/sds.h"
 #include "truss/analysis/zt_analysis.h"
 
@@ -67,6 +69,31 @@ bool join_end(const segment& s, const member_group& group, double extend, point&
     }
   }
   return moved;
+}
+
+// The pieces of a member between its cut distances (0 and its length among them), those of 10 or
+// less dropped: each keeps the member's material, handle and flag, and the drawn end where it
+// still ends there. False, with the message, when the group would hold more than 800.
+bool add_pieces(const member_group::member& m, std::vector<double> at, member_group& rebuilt) {
+  std::sort(at.begin(), at.end());
+  const double angle = direction(m.start, m.end);
+  for (std::size_t k = 0; k + 1 < at.size(); ++k) {
+    const point p = polar(m.start, angle, at[k]), q = polar(m.start, angle, at[k + 1]);
+    if (!(distance(p, q) > 10)) continue;
+    member_group::member piece;
+    piece.start = p;
+    piece.end = q;
+    piece.text[0] = m.text[0];
+    piece.text[1] = m.text[1];
+    piece.flag = m.flag;
+    piece.start_copy = distance(p, m.start_copy) < 5 ? p : m.start_copy;
+    piece.end_copy = distance(q, m.end_copy) < 5 ? q : m.end_copy;
+    if (!rebuilt.add(piece)) {
+      sds_printf("\nThe truss has more than %d members in a group: it cannot be analysed.\n", member_group::kCapacity);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -182,25 +209,7 @@ bool zt_analysis::split_members(member_group& target, member_group cutting) {
       const segment e = extended(c, 1);
       if (auto x = crossing(m.start, m.end, e.a, e.b)) at.push_back(distance(m.start, *x));
     }
-    std::sort(at.begin(), at.end());
-    const double angle = direction(m.start, m.end);
-    for (std::size_t k = 0; k + 1 < at.size(); ++k) {
-      const point p = polar(m.start, angle, at[k]), q = polar(m.start, angle, at[k + 1]);
-      if (!(distance(p, q) > 10)) continue;
-      member_group::member piece;
-      piece.start = p;
-      piece.end = q;
-      piece.text[0] = m.text[0];
-      piece.text[1] = m.text[1];
-      piece.flag = m.flag;
-      piece.start_copy = distance(p, m.start_copy) < 5 ? p : m.start_copy;
-      piece.end_copy = distance(q, m.end_copy) < 5 ? q : m.end_copy;
-      if (!rebuilt.add(piece)) {
-        sds_printf("\nThe truss has more than %d members in a group: it cannot be analysed.\n",
-                   member_group::kCapacity);
-        return false;
-      }
-    }
+    if (!add_pieces(m, at, rebuilt)) return false;
   }
   target = rebuilt;
   return true;
@@ -230,4 +239,69 @@ bool zt_analysis::split_at_midpoints(member_group& group) {
   group = rebuilt;
   concentrated_load_points.insert(concentrated_load_points.end(), points.begin(), points.end());
   return true;
+}
+
+// Webs cut where a restraint mark crosses them: the segment through the mark's point square to
+// the web, 100 to each side.
+bool zt_analysis::split_webs_at_restraints(member_group& group) {
+  member_group rebuilt;
+  for (const member_group::member& m : group.members) {
+    std::vector<double> at = {0, distance(m.start, m.end)};
+    const double a = direction(m.start, m.end);
+    for (const std::array<long, 2>& r : restraint_set) {
+      sds_name e = {r[0], r[1]};
+      sds_point p;
+      if (get_entity_point(e, p, 10) != RTNORM) continue;
+      const point centre = {p[0], p[1], 0};
+      const point s1 = polar(centre, a + kPi / 2, 100), s2 = polar(centre, a + 3 * kPi / 2, 100);
+      if (auto x = crossing(m.start, m.end, s1, s2)) at.push_back(distance(m.start, *x));
+    }
+    if (!add_pieces(m, at, rebuilt)) return false;
+  }
+  group = rebuilt;
+  return true;
+}
+
+// A chord is boxed when a boxed mark crosses the 10 mm upright segment at its middle: the mark's
+// points 10 to 12 for bottom chords, its corners 2 to 4 for top and horizontal chords.
+void zt_analysis::mark_boxed_chords(member_group& group, const std::vector<std::array<long, 2>>& marks,
+                                    bool by_points) {
+  for (member_group::member& m : group.members) {
+    const point mid = {(m.start.x + m.end.x) / 2, (m.start.y + m.end.y) / 2, 0};
+    const segment upright = vertical(mid, 5, 5);
+    for (const std::array<long, 2>& k : marks) {
+      sds_name e = {k[0], k[1]};
+      sds_point a, b, c[4];
+      if (by_points) {
+        if (get_entity_point(e, a, 10) != RTNORM || get_entity_point(e, b, 12) != RTNORM) continue;
+      } else {
+        if (get_entity_corners(e, c[0], c[1], c[2], c[3]) != RTNORM) continue;
+        std::copy(c[1], c[1] + 3, a);
+        std::copy(c[3], c[3] + 3, b);
+      }
+      if (crossing(upright.a, upright.b, {a[0], a[1], 0}, {b[0], b[1], 0})) {
+        m.flag = 2;
+        break;
+      }
+    }
+  }
+}
+
+// A web is boxed when a boxed web mark's centre line crosses the segment square to the web at its
+// middle, 55 to each side: its flag grows by one.
+void zt_analysis::mark_boxed_webs(member_group& group) {
+  for (member_group::member& m : group.members) {
+    const point mid = {(m.start.x + m.end.x) / 2, (m.start.y + m.end.y) / 2, 0};
+    const double a = direction(m.start, m.end);
+    const point s1 = polar(mid, a + kPi / 2, 55), s2 = polar(mid, a + 3 * kPi / 2, 55);
+    for (const std::array<long, 2>& k : boxed_web_set) {
+      sds_name e = {k[0], k[1]};
+      sds_point p = {0, 0, 0}, q = {0, 0, 0};
+      get_trace_end_midpoints(e, p, q);
+      if (crossing(s1, s2, {p[0], p[1], 0}, {q[0], q[1], 0})) {
+        m.flag += 1;
+        break;
+      }
+    }
+  }
 }

@@ -17,6 +17,7 @@
 #include "host/sds.h"
 #include "truss/analysis/joint_listing.h"
 #include "truss/analysis/zt_analysis.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -50,16 +51,6 @@ bool read_analysis_lines(const std::string& path, std::vector<std::string>& line
   }
   return true;
 }
-
-namespace {
-
-std::string default_real_text(double v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-}  // namespace
 
 design_family design_family_of(const std::string& standard) {
   if (starts_with(standard, "A") || starts_with(standard, "SA")) return design_family::as_nzs;
@@ -333,7 +324,7 @@ void zt_analise::write_result_files() { write_check_report(); }
 void zt_analise::write_displacement_file() {
   std::string text;
   for (int i = 1; i <= node_count; ++i)
-    text += default_real_text(node_row(1, i)[1]) + " " + default_real_text(node_row(1, i)[2]) + "\n";
+    text += stream_real_text(node_row(1, i)[1]) + " " + stream_real_text(node_row(1, i)[2]) + "\n";
   const std::string path = temp_file_path("trussdisp.txt");
   if (!write_module_text_lf(path, text)) prompt_write_failure(path);
 }
@@ -343,7 +334,7 @@ void zt_analise::write_worst_file() {
   for (int m = 1; m <= member_count; ++m) {
     double worst = 0;
     for (int c = 20; c <= 28; ++c) worst = std::max(worst, member_row(1, m)[c]);
-    text += default_real_text(worst) + "\n";
+    text += stream_real_text(worst) + "\n";
     worst_utilisation_ = std::max(worst_utilisation_, worst);
   }
   const std::string path = temp_file_path("trussworst.tmp");

@@ -199,7 +199,7 @@ void zt_analysis::write_node_rows() {
     row.at(2) = n.point.y;
     f.restraint_codes.push_back(code);
     f.support_handles.push_back(handle);
-    f.capacity_texts.push_back(n.text[0]);
+    f.joint_handles.push_back(n.text[0].empty() ? "XXXX" : n.text[0]);
   }
 }
 
@@ -208,10 +208,7 @@ void zt_analysis::mark_released_end(int& node, std::string& end_code) {
   end_code = "R";
 }
 
-zt_pframe& zt_analysis::module_pframe() {
-  static zt_pframe frame;
-  return frame;
-}
+zt_pframe& zt_analysis::module_pframe() { return ::module_pframe(); }
 
 bool zt_analysis::append_prefix_combinations() {
   static const struct {
@@ -279,11 +276,11 @@ void zt_analysis::size_load_tables() {
   f.combination_count = static_cast<int>(combination_names.size());
   f.service_count = service_combinations;
   f.node_rows = alloc_matrix(f.node_count * f.combination_count + 1, zt_pframe::kColumns);
-  for (real_matrix* t : {&f.member_rows, &f.results_a, &f.results_b})
+  for (real_matrix* t : {&f.member_rows, &f.capacity_rows, &f.compliance_rows})
     *t = alloc_matrix(f.member_count * f.combination_count + 1, zt_pframe::kColumns);
-  for (std::vector<std::string>* l :
-       {&f.restraint_codes, &f.support_handles, &f.capacity_texts, &f.texts_4, &f.texts_5, &f.texts_6, &f.texts_7})
-    l->push_back(std::string());
+  for (std::vector<std::string>* l : {&f.restraint_codes, &f.support_handles, &f.joint_handles, &f.end_codes,
+                                      &f.member_handles, &f.member_records, &f.tags})
+    l->assign(1, std::string());
   f.design_code = design_code;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,10 @@ class zt_analysis {
   static void mark_released_end(int& node, std::string& end_code);
 
   // Member geometry: member ends moved onto the members they meet, supports placed on the chords,
-  // members cut where others cross them (pieces of 10 mm or less dropped) and long chords at their
-  // midpoints. A group that would grow beyond 800 members is left as it was, with a message.
+  // members cut where others cross them (pieces of 10 mm or less dropped), webs where restraint
+  // marks cross them, and long chords at their midpoints; boxed members marked (flag 2 for a
+  // chord, one more for a web). A group that would grow beyond 800 members is left as it was,
+  // with a message.
   void join_bottom_chords();
   void join_top_chords();
   void join_horizontal_chords();
@@ -104,6 +107,9 @@ class zt_analysis {
   void snap_supports_to_member_ends(member_group group);
   bool split_members(member_group& target, member_group cutting);
   bool split_at_midpoints(member_group& group);
+  bool split_webs_at_restraints(member_group& group);
+  void mark_boxed_chords(member_group& group, const std::vector<std::array<long, 2>>& marks, bool by_points);
+  void mark_boxed_webs(member_group& group);
 
   // The numbering diagram on the paper-space layout, inside the window of the truss's drawing
   // sheet: what lay in the window on the layout is erased; every member drawn with its number (the
@@ -150,6 +156,45 @@ class zt_analysis {
   void add_member_load_case(int& counter, double g, double q, double wu, double wd, double s, bool internal);
   static void member_direction(const member_group& group, int index, double& sine, double& cosine);
   static zt_pframe& module_pframe();  // the module's one analysis object
+
+  // ---- The analysis commands c:tan (mode 0), c:tar (1, then the report) and c:tanb (2, then the
+  // numbering diagram) on the detailed truss whose border lies nearest the view centre; the
+  // plain-member path writes "trussin.txt" for the engine, the design-code path (member type mark
+  // "2007") hands the model to the member checks. The status is left on the truss label.
+  static void run_analysis(int mode);
+  void analyse(int mode);
+  // The truss's entities inside the border, sorted into the kinds below; what an earlier run left
+  // is cleared. 0, with the alert, for a loading designation or truss spacing of no use.
+  int collect_truss_entities();
+  void mark_in_progress();    // "Analysis Status = In Progress", colour 5, "zt_status" Passed
+  void draw_load_text();      // the loading set record inside the border, with "load_text"
+  int load_loading_set();     // 1 when the loading designation names a usable loading set
+  int read_batten_spacing();  // the top-chord restraint spacing from the job's batten record
+  void reset_check_report();
+  // Each false, with a message, when its table would hold more than 800 entries.
+  bool fill_chord_table(member_group& group, const std::vector<std::array<long, 2>>& entities, bool lower_edge);
+  bool fill_web_table();
+  bool fill_marker_table(member_group& group, const std::vector<std::array<long, 2>>& entities, bool supports);
+  void snap_to_chord_edge();
+  void attach_capacity_texts();
+  // Refuses a model that would name node 1000 (an element end with no node) or overrun a table.
+  bool model_is_complete() const;
+  std::string choose_engine(int mode);
+  std::string run_truss_engine(int mode);
+  void run_member_checks(int mode);
+  void add_member_rows(const member_group& group, int& counter, double restraint, const char* tag);
+  void write_input_header(std::ostream& out) const;
+  void write_node_lines(std::ostream& out) const;
+  void write_element_lines(std::ostream& out, const char* tag, const member_group& group) const;
+  void write_load_cases(std::ostream& out, const char* prefix, const double factors[6][3]) const;
+  // The plain-member path's input file, written whole ("trussin.txt" of the temporary folder).
+  bool write_input_file() const;
+  void release_selections();
+  void refuse_analysis();  // "Internal Error" on the label, marked failed
+
+  std::string member_type_mark, truss_design_record;
+  std::vector<std::array<long, 2>> bottom_set, top_set, horizontal_set, web_set, support_set, point_load_set,
+      boxed_bottom_set, boxed_top_set, boxed_horizontal_set, boxed_web_set, restraint_set;
 
  private:
   bool add_nodes(const member_group& group, bool ends);

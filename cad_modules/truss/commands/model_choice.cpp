@@ -4,7 +4,9 @@
 #include "common/host_sysvars.h"
 #include "host/sds.h"
 #include "truss/analysis/zj_line_dwg.h"
+#include "truss/analysis/zt_analysis.h"
 #include "truss/dialogs/truss_main.h"
+#include "truss/dialogs/zt_preport.h"
 #include "truss/editing/truss_box.h"
 #include "truss/editing/truss_hole.h"
 #include "truss/editing/truss_splice.h"
@@ -16,12 +18,27 @@ namespace zelttruss {
 
 namespace {
 
-// The current model's branch runs its work; the older one's is still to come.
+// Each model's branch runs its work; a branch named by its text is still to come.
 void choose(void (*current)(), const char* older) {
   if (job_record_has(kCurrentModelMark))
     current();
   else
     branch_not_built(older);
+}
+
+void choose(void (*current)(), void (*older)()) {
+  if (job_record_has(kCurrentModelMark))
+    current();
+  else
+    older();
+}
+
+// The older model's analysis of the truss in view, then its on-page list.
+template <int mode>
+void older_analysis() {
+  module_pframe().show_report = show_analysis_report;
+  zt_analysis::run_analysis(mode);
+  run_tus();
 }
 
 }  // namespace
@@ -52,9 +69,9 @@ void run_tsc() {
 }
 void run_tus() { zt_onpage_list::run_tus(); }
 void run_tua() { zt_onpage_list::run_tua(); }
-void run_tan() { choose(truss_recheck::run, "zt_analysis 0"); }
-void run_tar() { choose(truss_main::run_ttd, "zt_analysis 1"); }
-void run_tanb() { choose(truss_main::run_ttd, "zt_analysis 2"); }
+void run_tan() { choose(truss_recheck::run, older_analysis<0>); }
+void run_tar() { choose(truss_main::run_ttd, older_analysis<1>); }
+void run_tanb() { choose(truss_main::run_ttd, older_analysis<2>); }
 void run_btx() { choose(truss_main::run_ttd, "zt_build_truss"); }
 
 // With the 2007 mark the diagrams come from the analysis of c:tar; otherwise c:tan runs first and

@@ -1,8 +1,7 @@
 // The analysis report window.
 #include "zt_preport.h"
 
-#include <cstdlib>
-
+#include "common/files/report_line_files.h"
 #include "common/printing/print_surfaces.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
@@ -16,15 +15,6 @@
 
 using gui::TControl;
 using gui::TControlKind;
-
-namespace {
-
-std::string results_path() {
-  const char* temp = std::getenv("TEMP");
-  return std::string(temp ? temp : "") + "/" + trussoutput::kFileName;
-}
-
-}  // namespace
 
 void show_analysis_report() {
   auto dialog = gui::CreateForm<zt_preport>();
@@ -90,7 +80,7 @@ bool zt_preport::OnInitDialog() {
   hide_member_text = false, diagram_kind = 0, column_count = 0;
   report.current_case = 0;
   report.job_record = build_job_details();
-  report.read_results(results_path());
+  report.read_results(temp_file_path(trussoutput::kFileName));
   report.find_critical_case();
   fill_case_lists();
   insert_page_tabs();

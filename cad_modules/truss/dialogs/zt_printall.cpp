@@ -5,21 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
 #include "truss/dialogs/dialog_units.h"
 
 using gui::TControlKind;
-
-namespace {
-
-std::string temp_folder() {
-  const char* temp = std::getenv("TEMP");
-  return temp ? temp : "";
-}
-
-}  // namespace
 
 zt_printall::zt_printall() : module_dialog("zt_printall") {
   SetCaption("Zelt Series Software");
@@ -56,7 +48,7 @@ void zt_printall::list_reports() {
   const std::string prefix = drawing_name + "--";
   std::vector<std::string> entries;
   std::error_code error;
-  for (const auto& file : std::filesystem::directory_iterator(temp_folder(), error)) {
+  for (const auto& file : std::filesystem::directory_iterator(temp_file_path(""), error)) {
     const std::string n = file.path().filename().string();
     if (n.size() < prefix.size() + 4 || n.compare(0, prefix.size(), prefix) != 0 ||
         n.compare(n.size() - 4, 4, ".txt") != 0)
@@ -76,7 +68,7 @@ void zt_printall::list_reports() {
 bool zt_printall::find_report_file(const std::string& entry, std::string& path) const {
   const std::string wanted = drawing_name + "--" + entry + ".txt";
   if (std::find(stored_files.begin(), stored_files.end(), wanted) == stored_files.end()) return false;
-  path = temp_folder() + "/" + wanted;
+  path = temp_file_path(wanted);
   return true;
 }
 

@@ -28,8 +28,8 @@ bool ends_with_text(const std::string& line, const std::string& end) {
 
 zt_add_batten::zt_add_batten() : module_dialog("zt_add_batten") {
   SetCaption("Zelt Series Software");
-  SetClientSize(560, 400);
-  add_control(TControlKind::GroupBox, -1, "Roof Batten Properties").SetBounds(10, 8, 540, 344);
+  SetClientSize(560, 484);
+  add_control(TControlKind::GroupBox, -1, "Roof Batten Properties").SetBounds(10, 8, 540, 428);
   const struct {
     int id;
     const char* label;
@@ -43,6 +43,9 @@ zt_add_batten::zt_add_batten() : module_dialog("zt_add_batten") {
               {kHeight, "Section Height", &height},
               {kCentroid, "Distance to Centroid (mm)", &centroid},
               {kThickness, "Material Thickness (mm)", &thickness},
+              {kYieldStress, "Yield Stress (MPa)", &yield_stress},
+              {kIxx, "Second Moment Ixx (mm^4)", &ixx},
+              {kArea, "Section Area (mm^2)", &area},
               {kTopWidth, "Section Top Width", &top_width},
               {kSpare, "Spare", &spare}};
   int top = 30;
@@ -59,9 +62,9 @@ zt_add_batten::zt_add_batten() : module_dialog("zt_add_batten") {
   add_control(TControlKind::Button, kUp, "+").SetBounds(514, 194, 26, 25);
   add_control(TControlKind::Button, kDown, "-").SetBounds(514, 224, 26, 25);
   add_control(TControlKind::Button, kAddFastener, "Add a Fastener").SetBounds(320, 312, 190, 25);
-  add_control(TControlKind::Button, kAdd, "Add/Update").SetBounds(60, 364, 110, 25);
-  add_control(TControlKind::Button, kDelete, "Delete").SetBounds(225, 364, 110, 25);
-  add_control(TControlKind::Button, kCancel, "Close").SetBounds(390, 364, 110, 25);
+  add_control(TControlKind::Button, kAdd, "Add/Update").SetBounds(60, 448, 110, 25);
+  add_control(TControlKind::Button, kDelete, "Delete").SetBounds(225, 448, 110, 25);
+  add_control(TControlKind::Button, kCancel, "Close").SetBounds(390, 448, 110, 25);
   on_user(kDelete, notification::clicked, [this] { on_delete(); });
   on_user(kBattens, notification::double_clicked, [this] { on_pick(); });
   on_user(kAddFastener, notification::clicked, [this] { on_add_fastener(); });
@@ -128,8 +131,8 @@ void zt_add_batten::show_record() {
   minimum = whole ? get_record_field(current, 6) : "";
   maximum = whole ? get_record_field(current, 7) : "";
   const std::string section = whole ? get_record_field(current, 8) : "";
-  std::string* parts[] = {&shape, &width, &height, &centroid, &thickness};
-  for (int n = 0; n < 5; ++n) *parts[n] = get_record_field(section, n);
+  std::string* parts[] = {&shape, &width, &height, &centroid, &thickness, &yield_stress, &ixx, &area};
+  for (int n = 0; n < 8; ++n) *parts[n] = get_record_field(section, n);
 }
 
 std::string zt_add_batten::describe_fastener(const std::string& id) const {
@@ -170,7 +173,8 @@ std::string zt_add_batten::compose_record() const {
   const std::vector<std::string> ids = allowed();
   std::string record = "AVAILABLE_BATTEN \"" + name + "\" \"" + part_number + "\" " +
                        (ids.empty() ? std::string() : ids.front()) + " 14 6100 " + minimum + " " + maximum + " \"" +
-                       shape + " " + width + " " + height + " " + centroid + " " + thickness + "\" " + minimum;
+                       shape + " " + width + " " + height + " " + centroid + " " + thickness +
+                       (yield_stress.empty() ? "" : " " + yield_stress + " " + ixx + " " + area) + "\" " + minimum;
   const int low = static_cast<int>(text_to_real(minimum));
   const double high = text_to_real(maximum);
   for (const std::string& id : ids)
@@ -183,11 +187,14 @@ std::string zt_add_batten::compose_record() const {
 int zt_add_batten::validate() {
   const bool incomplete = control(kAllowed).Items().empty() || name.size() < 3 || part_number.size() < 2 ||
                           minimum.empty() || maximum.empty() || shape.size() < 2 || width.size() < 2 ||
-                          height.size() < 2 || centroid.empty() || thickness.empty();
+                          height.size() < 2 || centroid.empty() || thickness.empty() ||
+                          yield_stress.empty() != ixx.empty() || yield_stress.empty() != area.empty();
   bool unsafe = false;
-  for (const std::string* t : {&name, &part_number, &shape, &width, &height, &centroid, &thickness})
+  for (const std::string* t :
+       {&name, &part_number, &shape, &width, &height, &centroid, &thickness, &yield_stress, &ixx, &area})
     unsafe = unsafe || t->find('"') != std::string::npos;
-  for (const std::string* t : {&minimum, &maximum, &shape, &width, &height, &centroid, &thickness})
+  for (const std::string* t :
+       {&minimum, &maximum, &shape, &width, &height, &centroid, &thickness, &yield_stress, &ixx, &area})
     unsafe = unsafe || !get_record_field(*t, 1).empty();
   if (incomplete || unsafe) {
     sds_alert("Sorry...Information is Incomplete...");

@@ -159,6 +159,11 @@ std::vector<std::string> roof_loads_of(const std::string& system, const std::str
 
 // ---- batten and valley records
 
+std::string find_job_record(const std::string& app) {
+  const std::string text = drawing_text(app);
+  return text.empty() ? stored(app) : text;
+}
+
 std::string read_batten_record(const std::string& usage) {
   const std::string name = "zt_batten_" + usage;
   std::string record = drawing_text(name);

@@ -40,6 +40,10 @@ std::string default_design_code(const std::string& system, const std::string& ro
 std::vector<std::string> design_codes_of(const std::string& system, const std::string& roof_load);
 std::vector<std::string> roof_loads_of(const std::string& system, const std::string& design_code);
 
+// A job record as it stands, without a default: the drawing's, else the registry's copy, else
+// empty ("zt_load_SHEET", "zt_batten_SHEET").
+std::string find_job_record(const std::string& app);
+
 // ---- batten and valley records.
 extern const char* const kDefaultBattens;
 extern const char* const kDefaultValleys;

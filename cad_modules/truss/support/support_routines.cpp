@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -67,6 +68,12 @@ int find_border_corners_bor7_only(sds_point insertion, sds_point opposite) {
 
 void find_free_text_position_wide(sds_point point, const std::string& text, double angle, double height, double scale) {
   find_free_text_position(point, text, angle, height, scale, 0.55);
+}
+
+std::string stream_real_text(double value) {
+  std::ostringstream s;
+  s << (value == 0 ? 0.0 : value);
+  return s.str();
 }
 
 int count_in_list(const std::vector<std::string>& list, const std::string& text) {

@@ -43,6 +43,10 @@ void format_real_into(std::string& out, double value, int mode, int decimals);
 // A text shorter than the width padded with blanks to it, then the suffix; a text as long or
 // longer comes back unchanged, without the suffix.
 std::string pad_to_width(const std::string& text, int width, const std::string& suffix);
+// A real as a C++ stream writes it by default: at most six significant digits, fixed notation
+// without trailing zeros unless the exponent is below -4 or at least 6; minus zero as 0. The
+// analysis exchange files carry their table values so.
+std::string stream_real_text(double value);
 // Appends the whole number so that it ends at the column (nothing when the line reaches it).
 std::string append_right_aligned_integer(std::string& line, int value, int column);
 // A cyclonic wind class: the class of the wind load name (the text before its first dash, "C2" of

@@ -202,15 +202,15 @@ TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
 // and leaves the drawing as it was.
 TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
   std::string in = make_drawing("rows", "none");
-  cadhost_run r = run("rows", "setvar\nosmode\n37\nt3d\n(ztreaddata)\n", in);
+  cadhost_run r = run("rows", "setvar\nosmode\n37\ntvr\n(ztreaddata)\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_NE(r.log.find("run c:t3d\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
+  EXPECT_NE(r.log.find("run c:tvr\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
             std::string::npos)
       << r.log;
   const std::size_t lisp = r.log.find("lisp call ztreaddata\n");
   ASSERT_NE(lisp, std::string::npos) << r.log;
   EXPECT_EQ(r.log.substr(lisp), "lisp call ztreaddata\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
-  EXPECT_NE(r.transcript.find("\nt3d is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\ntvr is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("\nztreaddata is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
@@ -219,9 +219,9 @@ TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
 TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   // The plan and layout commands ask for points, selections or a form (their own tests are in
   // plan/tests and layout/tests).
-  static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof",
-                                                  "c:tbr", "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",
-                                                  "c:dth", "c:dtv", "c:tvc", "c:stc", "c:tdt", "c:dt"};
+  static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof", "c:tbr",
+                                                  "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",  "c:dth", "c:dtv",
+                                                  "c:tvc", "c:stc", "c:tdt", "c:dt",  "c:tht", "c:dht", "c:t3d"};
   // So do the edits of drawn trusses (their tests are in editing/tests).
   static const std::set<std::string> kEditRows = {"c:twr", "c:tpl", "c:tew", "c:tas"};
   std::string in = make_drawing("all", "none");
@@ -236,7 +236,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
-        name == "c:tpa" || kPlanRows.count(name) || kEditRows.count(name))
+        name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || kPlanRows.count(name) || kEditRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -279,14 +279,15 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
       {"zt_2010", "tar", "\nSorry...No existing truss details were found..."},
       {"zt_2010", "tanb", "\nSorry...No existing truss details were found..."},
       {"zt_2010", "(btx)", "\nSorry...No existing truss details were found..."},
-      {"none", "tan", "\nzt_analysis 0 is not built yet...\n"},
-      {"none", "tar", "\nzt_analysis 1 is not built yet...\n"},
-      {"none", "tanb", "\nzt_analysis 2 is not built yet...\n"},
       {"none", "(btx)", "\nzt_build_truss is not built yet...\n"},
       {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
       {"none", "twh", "\nzt_web_hole is not built yet...\n"},
-      {"zt_2007", "tal", "\nzt_analysis 1 is not built yet...\n"},
-      {"none", "tal", "\nzt_analysis 0 is not built yet...\n"},
+      // The older model's analysis runs (here on no truss) and ends with the on-page list.
+      {"none", "tan", "zt_onpage_list selected"},
+      {"none", "tar", "zt_onpage_list selected"},
+      {"none", "tanb", "zt_onpage_list selected"},
+      {"zt_2007", "tal", "zt_onpage_list selected"},
+      {"none", "tal", "zt_onpage_list selected"},
   };
   for (const Case& c : cases) {
     const std::string command = c.command;
@@ -298,25 +299,14 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
   }
 }
 
-// c:tal draws the result diagrams of the last run from the files in cadhost's temporary folder;
-// without them the truss was not engineered and no window opens.
-TEST_F(Zelttruss, TalShowsTheDiagramsOfTheLastRun) {
-  const std::string temp = dir() + "/cadhost-" + std::to_string(::getuid());
-  std::filesystem::create_directories(temp);
-  std::filesystem::remove(temp + "/trussin.txt");
+// c:tal analyses the truss in view first (c:tan) and draws the diagrams of that run from the
+// files in cadhost's temporary folder; a drawing without a truss leaves none, so the truss was not
+// engineered and no window opens (the window itself: analysis/tests, on a drawn truss).
+TEST_F(Zelttruss, TalWithoutATrussOpensNoWindow) {
   std::string in = make_drawing("tal-none", "none");
   cadhost_run none = run("tal-none", "tal\n", in);
   ASSERT_EQ(none.exit_code, 0) << none.transcript;
   EXPECT_NE(none.log.find("alert Sorry...That was a Non Engineered Truss..."), std::string::npos) << none.log;
-  std::ofstream(temp + "/trussin.txt") << "\"T7\" \"N2-SHEET\"\ndesign\n2 1 1 1 0\n1.0G\n1 0 0 FFR\n2 1000 0 RFR\n"
-                                          "BC -1 -2\nPassed Passed Passed\n\n";
-  std::ofstream(temp + "/trussworst.tmp") << "12.5\n";
-  std::ofstream(temp + "/trussdisp.txt") << "0 0\n0 0\n";
-  cadhost_run shown = run("tal-shown", "tal\n<dialog zj_line_dwg 259;32785>\n", in);
-  std::filesystem::remove_all(temp);
-  ASSERT_EQ(shown.exit_code, 0) << shown.transcript;
-  EXPECT_EQ(shown.log.find("Non Engineered"), std::string::npos) << shown.log;
-  EXPECT_NE(shown.transcript.find("[dialog zj_line_dwg"), std::string::npos) << shown.transcript;
 }
 
 // c:tset on a new drawing: the job's settings are looked up once (the built-in record, said on the

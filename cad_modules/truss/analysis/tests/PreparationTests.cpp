@@ -272,7 +272,7 @@ TEST_F(Preparation, NodeRowsTakeTheirSupports) {
   a.write_node_rows();
   EXPECT_EQ(frame.restraint_codes, (std::vector<std::string>{"", "RFR", "RRR", "RRR"}));
   EXPECT_EQ(frame.support_handles, (std::vector<std::string>{"", "A2", "B1", "XXXX"}));
-  EXPECT_EQ(frame.capacity_texts, (std::vector<std::string>{"", "CAP", "", ""}));
+  EXPECT_EQ(frame.joint_handles, (std::vector<std::string>{"", "CAP", "XXXX", "XXXX"}));
   EXPECT_EQ(frame.node_rows[3][1], 3000);
   EXPECT_EQ(frame.node_rows[3][2], 4000);
 }

@@ -246,7 +246,7 @@ void truss_ereport::print_materials_report(truss_globals& t, print_surface& surf
 void truss_ereport::print_materials_usage(truss_globals& t) {
   const int h = text_height(8);
   line_height = h;
-  const int c = static_cast<int>(cutting.cutting_list.size()), p = static_cast<int>(cutting.parts_tally.size());
+  const int c = static_cast<int>(t.member_rows.size()), p = static_cast<int>(t.part_rows.size());
   rectangle(x_left, y_cursor, x_right, std::max(y_cursor - (c + 6) * static_cast<double>(h) - p * h, y_limit));
   const double u = std::fabs(x_right - x_left - h) / 8;
   double ox = x_left + 0.5 * h, oy = y_cursor - 0.5 * h;
@@ -261,7 +261,7 @@ void truss_ereport::print_materials_usage(truss_globals& t) {
   headings();
   oy -= 2 * h;
   for (int k = 0; k < c; ++k) {
-    const std::string& line = cutting.cutting_list[static_cast<std::size_t>(k)];
+    const std::string& line = t.member_rows[static_cast<std::size_t>(k)];
     auto f = [&](int n) { return get_record_field(line, n); };
     text(after_dash(f(0)), ox, oy, "TL");
     text(f(1), ox + u, oy, "TL");
@@ -275,12 +275,15 @@ void truss_ereport::print_materials_usage(truss_globals& t) {
   oy -= h;
   // The weight the cutting list summed for the truss.
   text("Total Weight", ox + 7 * u, oy, "TR");
-  text(mass_to_text(mode_of(t), cutting.truss_weight) + unit(t, "kg", "lbs"), ox + 8 * u, oy, "TR");
+  text(mass_to_text(mode_of(t), t.truss_weight) + unit(t, "kg", "lbs"), ox + 8 * u, oy, "TR");
   oy -= 2 * h;
-  for (const std::string& line : cutting.parts_tally) {
+  // A part row holds the total over the truss quantity: one truss's count beside it.
+  const double trusses = std::trunc(t.quantity);
+  for (const std::string& line : t.part_rows) {
+    const double total = text_to_real(get_record_field(line, 1));
     text(get_record_field(line, 0), ox + 3 * u, oy, "TL");
-    text(get_record_field(line, 1), ox + 7 * u, oy, "TR");
-    text(format_real(text_to_real(get_record_field(line, 1)) * t.quantity, 2, 0), ox + 8 * u, oy, "TR");
+    text(format_real(trusses > 0 ? total / trusses : 0, 2, 0), ox + 7 * u, oy, "TR");
+    text(format_real(total, 2, 0), ox + 8 * u, oy, "TR");
     oy -= h;
   }
 }

@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "truss/drawing/truss_fabrication.h"
 #include "truss/model/truss_geometry.h"
 
 namespace {
@@ -60,7 +61,7 @@ void truss_print::print_sheets(truss_globals& t, print_surface& surface, const s
     print_mark_and_status(t, dc);
     draw_pitches(t, dc);
     print_fastener_note(t, dc);
-    draw_parts_list(dc);
+    draw_parts_list(t, dc);
     print_heel_marks(t, dc);
     draw_fixing_points(t, dc);
     surface.end_page();
@@ -80,7 +81,7 @@ void truss_print::set_up_page(truss_globals& t, gui::TDeviceContext& dc) {
   dc.SetWindowExt(static_cast<int>(w + margin), -static_cast<int>(h + margin));
   dc.SetViewportExt(across, down);
   page_scale = std::max((w + margin) / across, (h + margin) / down);
-  const int x0 = static_cast<int>((w / 2 - (t.heel_left.x - cad.x_min)) / page_scale);
+  const int x0 = static_cast<int>((w / 2 - (t.heel_left.x - cad.left_x)) / page_scale);
   const int y0 = static_cast<int>((h / 2 - 600) / page_scale);
   dc.SetViewportOrg(across / 2 - x0, down / 2 + y0);
   font_scale = dc.GetDeviceCaps(gui::TDeviceCap::LogPixelsY) * page_scale / 600;
@@ -157,14 +158,9 @@ void truss_print::draw_supports(gui::TDeviceContext& dc, const member_table& sup
   dc.SelectBrush(kLightGrey);
   for (int i = 0; i < supports.count(); ++i) {
     const member_table::member s = supports.get_member(i);
-    std::vector<double> directions;
-    if (s.name1 == "FFR") directions = {-1, 240, 300, -1, 30, 330, -1};
-    if (s.name1 == "FRR") directions = {-1, 30, 330, -1};
-    if (s.name1 == "RFR") directions = {-1, 240, 300, -1};
-    if (directions.empty()) continue;
     std::vector<gui::TPoint> polygon;
-    for (double d : directions) polygon.push_back(whole(d < 0 ? s.start : polar_point(s.start, radians(d), 70)));
-    dc.Polygon(polygon);
+    for (const truss_point& p : support_symbol_corners(s.name1, s.start, 70)) polygon.push_back(whole(p));
+    if (!polygon.empty()) dc.Polygon(polygon);
   }
   dc.SelectNullBrush();
 }
@@ -382,15 +378,15 @@ void truss_print::print_fastener_note(const truss_globals& t, gui::TDeviceContex
   print_text(dc, "Unless Otherwise Marked", x, y1 - h, "TC");
 }
 
-void truss_print::draw_parts_list(gui::TDeviceContext& dc) {
-  if (cutting.parts_tally.empty()) return;
+void truss_print::draw_parts_list(const truss_globals& t, gui::TDeviceContext& dc) {
+  if (t.part_rows.empty()) return;
   const double h = set_font_and_measure(dc, 60, "A").cy;
   const double right = drawing_area.right, top = drawing_area.top, left = right - list_width;
-  const double bottom = top - (static_cast<double>(cutting.parts_tally.size()) + 1.5) * h;
+  const double bottom = top - (static_cast<double>(t.part_rows.size()) + 1.5) * h;
   dc.Rectangle(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
   print_text(dc, "Parts List", (left + right) / 2, top - h, "C");
   double y = top - 2 * h;
-  for (const std::string& line : cutting.parts_tally) {
+  for (const std::string& line : t.part_rows) {
     print_text(dc, get_record_field(line, 0), left + 0.5 * h, y, "L");
     print_text(dc, get_record_field(line, 1), right - 0.5 * h, y, "R");
     y -= h;

@@ -43,7 +43,7 @@ class truss_print {
   void print_mark_and_status(const truss_globals& t, gui::TDeviceContext& dc);
   void draw_pitches(const truss_globals& t, gui::TDeviceContext& dc);
   void print_fastener_note(const truss_globals& t, gui::TDeviceContext& dc);
-  void draw_parts_list(gui::TDeviceContext& dc);
+  void draw_parts_list(const truss_globals& t, gui::TDeviceContext& dc);
   void print_heel_marks(const truss_globals& t, gui::TDeviceContext& dc);
   void draw_fixing_points(const truss_globals& t, gui::TDeviceContext& dc);
 

@@ -457,6 +457,32 @@ TEST_F(LibraryEditors, BattensWriteTheFastenerCountPairs) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// The section values the batten check designs on (yield stress, Ixx and area) follow the editor's
+// five words in the same grouped field: shown, and written back as they were by an Add; giving
+// only some of them is refused.
+TEST_F(LibraryEditors, BattensKeepTheCheckSectionValues) {
+  const std::string record =
+      "AVAILABLE_BATTEN \"TS40\" \"TS40-P\" SC1 14 6100 2 2 \"CS 40 40 20 0.55 550 19800 52\" 2 SC1 2 ENDB";
+  write_bytes(library_ + "Battens.da6",
+              replaced(data("Battens.da6"), "\"CS 40 40 20 0.55\"", "\"CS 40 40 20 0.55 550 19800 52\""));
+  const std::string before = read_bytes(library_ + "Battens.da6");
+  ASSERT_NE(before.find(record), std::string::npos);
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::vector<std::string> shown;
+  driver_.OnModal("zt_add_batten", [&](gui::TFormDriver& u) {
+    u.Choose("1011", 0).DblClick("1011");
+    for (const char* id : {"1017", "1018", "1019"}) shown.push_back(u[id].Text());
+    u.Click(zt_add_batten::kAdd);
+    u.Type("1019", "").Click(zt_add_batten::kAdd);
+    u.Click(zt_add_batten::kCancel);
+  });
+  zt_add_batten::run();
+  EXPECT_EQ(shown, (std::vector<std::string>{"550", "19800", "52"}));
+  EXPECT_EQ(read_bytes(library_ + "Battens.da6"), replaced(before, "\n", "\r\n"));
+  EXPECT_NE(log().find("alert Sorry...Information is Incomplete..."), std::string::npos) << log();
+}
+
 // No allowed fastener, or a minimum that would split into two fields, is refused; Delete of the
 // exact name removes only that record.
 TEST_F(LibraryEditors, BattensRefuseIncompleteRecordsAndDelete) {

@@ -100,7 +100,7 @@ TEST_F(TrussSheet, SupportsAndJoints) {
   std::vector<std::size_t> points;
   for (const gui::RCanvasOp& op : draw([&](gui::TDeviceContext& dc) { p.draw_supports(dc, t.bearing_members); }))
     if (op.Kind == gui::TCanvasOpKind::Polygon) points.push_back(op.Points.size());
-  EXPECT_EQ(points, (std::vector<std::size_t>{7, 4, 4}));
+  EXPECT_EQ(points, (std::vector<std::size_t>{6, 4, 4}));
   truss_point r{50, 75};
   truss_print::plumb_point({0, 0}, {100, 100}, r);
   EXPECT_NEAR(r.x, 0, 1e-9);

@@ -1,0 +1,184 @@
+// End to end: c:tan and c:tar in cadhost on a drawn king-post truss made by ezdxf
+// (data/drawn_truss.py), its input and results files read from cadhost's temporary folder and the
+// saved drawing read back by ezdxf. The input file's loads are hand-worked: the apex load record
+// 1.0 0.5 -0.3 0 gives -1, 0.4 x 0.3 = 0.12, -1.2 - 1.5 x 0.5 = -1.95, -0.9 + 0.3 = -0.6, -1.2 - 0.3
+// = -1.5 and -1.2 - 0.4 x 0.5 = -1.4 kN; the top chord's dead load 0.1 kPa x 0.9 m = -0.09 N/mm and
+// its uplift 0.9 x 0.0006 x 35^2 x 0.9 = 0.59535 N/mm, 0.4 of it 0.23814.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string dir() {
+  static const std::string folder = process_test_folder("zelttruss-analysis-commands");
+  return folder;
+}
+
+std::string python(const std::string& args) {
+  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/drawn_truss.py " + args + " 2>&1");
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// The view on the border sheet, then the commands.
+const char* const kView = "zoom\nc\n6650,4725\n10000\n";
+
+class AnalysisCommands : public private_registry_test {
+ protected:
+  AnalysisCommands() : private_registry_test(dir(), "config-") {}
+  void SetUp() override {
+    private_registry_test::SetUp();
+    folder_ = dir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    temp_ = folder_ + "/cadhost-" + std::to_string(::getuid());
+  }
+  std::string truss(const std::string& name, const std::string& model, const std::string& supports) {
+    const std::string path = folder_ + "/" + name + "-in.dxf";
+    python("make '" + path + "' " + model + " " + supports);
+    return path;
+  }
+  cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing) {
+    cadhost_request r;
+    r.folder = folder_;
+    r.name = name;
+    r.script = kView + script;
+    r.modules = {MODULE_PATH};
+    r.drawing = drawing;
+    ::setenv("TMPDIR", folder_.c_str(), 1);  // cadhost's TEMP: <folder>/cadhost-<uid>
+    return run_cadhost(r);
+  }
+  std::string temp_file(const std::string& name) const { return read_file_text(temp_ + "/" + name); }
+  std::string read(const cadhost_run& r) { return python("read '" + r.saved + "'"); }
+  std::string folder_, temp_;
+};
+
+// Word n of a line of blank-separated words (the files' records quote nothing the tests read).
+std::string word(const std::string& line, int n) {
+  std::istringstream in(line);
+  std::string w;
+  for (int i = 0; i <= n; ++i)
+    if (!(in >> w)) return {};
+  return w;
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+// The plain-member path: the input file as the engine reads it, the status "Passed" with its
+// utilisation in colour 2; a second run leaves one loading set text.
+TEST_F(AnalysisCommands, TanWritesTheInputFileAndLeavesThePassedStatus) {
+  const cadhost_run r = run("tan", "tan\ntan\n", truss("tan", "older", "2000,8000"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(temp_file("trussin.txt"), read_file_text(MV_TEST_DATA_DIR "/golden/drawn_truss_in.txt"));
+  const std::string drawing = read(r);
+  EXPECT_NE(drawing.find("TEXT 2 Analysis Status = Passed 67%\n  TEXT zt_status Passed\n"), std::string::npos)
+      << drawing;
+  EXPECT_TRUE(holds(drawing, "load_text 1\n")) << drawing;
+  EXPECT_TRUE(holds(r.transcript, "\nzt_onpage_list selected is not built yet...\n")) << r.transcript;
+}
+
+// Supports: one marker gives "Support Failure" in colour 5 (the label marked failed) and an empty
+// input file. A marker 18 from the first is the same support; one 20 from it is a second support,
+// which the snap to member ends then puts on the heel, so the heel node takes its code.
+TEST_F(AnalysisCommands, SupportsFromTheirMarkers) {
+  const struct {
+    const char* supports;
+    const char* heel;  // the heel node's restraint code
+    const char* label;
+  } cases[] = {{"2000", nullptr, "TEXT 5 Analysis Status = Support Failure\n  TEXT zt_status F\n"},
+               {"2000,2018,8000", "FFR", "Analysis Status = Passed"},
+               {"2000,2020,8000", "RFR", "Analysis Status = Passed"}};
+  for (const auto& c : cases) {
+    const std::string name = std::string("supports-") + c.supports;
+    const cadhost_run r = run(name, "tan\n", truss(name, "older", c.supports));
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    EXPECT_TRUE(holds(read(r), c.label)) << c.supports << "\n" << read(r);
+    const std::vector<std::string> input = lines_of(temp_file("trussin.txt"));
+    if (!c.heel) {
+      EXPECT_TRUE(input.empty()) << c.supports;
+      continue;
+    }
+    ASSERT_GT(input.size(), 3u) << c.supports;
+    const int combinations = std::stoi(word(input[2], 2));
+    const std::string heel = input[static_cast<std::size_t>(3 + combinations)];
+    EXPECT_EQ(word(heel, 1) + "," + word(heel, 2) + " " + word(heel, 3), std::string("2000,2000 ") + c.heel)
+        << c.supports;
+  }
+}
+
+// The design-code path: the job record marked "2007", the results file of 2 + N LC + 4 M + 2 M LC
+// lines, failing members marked, the supports' uplift, the heel joint's fastener count drawn, and
+// the failed status in colour 1; the report window opens on the file and prints its summary.
+TEST_F(AnalysisCommands, TarChecksTheMembersToTheDesignCode) {
+  const std::string pdf = folder_ + "/summary.pdf";
+  const cadhost_run r =
+      run("tar", "tar\n<dialog zt_preport 32811;277>\n<print " + pdf + ">\n", truss("tar", "2007", "2000,8000"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::vector<std::string> results = lines_of(temp_file("trussoutput.txt"));
+  ASSERT_GE(results.size(), 2u);
+  EXPECT_EQ(results[0].rfind("T7 T7 \"AS/NZS 4600:2005-N\" \"1.0G\" \"Ws\" ", 0), 0u) << results[0];
+  const int n = std::stoi(word(results[1], 0)), m = std::stoi(word(results[1], 1)), lc = std::stoi(word(results[1], 2));
+  // Four nodes and five members, each chord split at its middle: eight nodes and nine members.
+  EXPECT_EQ(n, 8);
+  EXPECT_EQ(m, 9);
+  EXPECT_EQ(results.size(), static_cast<std::size_t>(2 + n * lc + 4 * m + 2 * m * lc));
+  EXPECT_EQ(word(results[1], 5), "Failed");
+  const std::string drawing = read(r);
+  for (const char* part : {"layer 0 zt_2007 2007\n", "  TRACE zt_fail ", "  CIRCLE zt_uplift ",
+                           "TEXT 1 Analysis Status = Failed ", "  TEXT zt_status F\n", "m_joint 1\n"})
+    EXPECT_TRUE(holds(drawing, part)) << part << "\n" << drawing;
+  // The heel's thinnest member is 0.4 thick: SC12 gives Q = 0.5 min(8800, 2.7 x 0.4 x 5.5 x 500,
+  // 4.2 sqrt(0.4^3 x 5.5) x 500) = 623 N, so the count is the load over 623 rounded up.
+  const std::string capacity = "TEXT zt_capacity 0.623 0.623 ";
+  const std::size_t joint = drawing.find(capacity);
+  ASSERT_NE(joint, std::string::npos) << drawing;
+  const int count = std::stoi(drawing.substr(joint + capacity.size()));
+  EXPECT_GT(count, 1);
+  EXPECT_TRUE(holds(drawing, "TEXT 256 F" + std::to_string(count) + "\n")) << drawing;
+  // The report window opens on the file just written: its summary names the code and the two
+  // supports' reactions (magnitudes, no sign).
+  EXPECT_TRUE(holds(r.transcript, "[dialog zt_preport")) << r.transcript;
+  const std::string summary = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+  EXPECT_TRUE(holds(summary, "Engineering Design Summary")) << summary;
+  EXPECT_TRUE(holds(summary, "AS/NZS 4600:2005-N")) << summary;
+  EXPECT_TRUE(std::regex_search(summary, std::regex("Reactions Up \\(L>R\\) +[0-9]+, ?[0-9]+,"))) << summary;
+}
+
+// A results file that cannot be written is said, and the report of the previous truss is not
+// shown.
+TEST_F(AnalysisCommands, AResultsFileThatCannotBeWrittenIsReported) {
+  std::filesystem::create_directories(temp_ + "/trussoutput.txt/held");
+  const cadhost_run r = run("unwritable", "tar\n", truss("unwritable", "2007", "2000,8000"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_TRUE(holds(r.transcript, "Could not write " + temp_ + "/trussoutput.txt")) << r.transcript;
+  EXPECT_FALSE(holds(r.transcript, "[dialog zt_preport")) << r.transcript;
+  EXPECT_TRUE(holds(r.transcript, "Analysis Status = Failed ")) << r.transcript;
+}
+
+// c:tal analyses the truss in view and shows the result diagrams of that run.
+TEST_F(AnalysisCommands, TalShowsTheDiagramsOfTheRunItStarts) {
+  const cadhost_run r = run("tal", "tal\n<dialog zj_line_dwg 259;32785>\n", truss("tal", "older", "2000,8000"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_FALSE(holds(r.log, "Non Engineered")) << r.log;
+  EXPECT_TRUE(holds(r.transcript, "[dialog zj_line_dwg")) << r.transcript;
+  EXPECT_TRUE(holds(r.transcript, "Analysis Status = Passed 67%")) << r.transcript;
+}

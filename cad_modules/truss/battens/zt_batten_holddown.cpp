@@ -1,0 +1,236 @@
+#include "truss/battens/zt_batten_holddown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/data_records.h"
+#include "common/drawing/owned_selection.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
+#include "truss/settings/job_records.h"
+#include "truss/settings/truss_settings.h"
+
+namespace {
+
+constexpr const char* kNoLoadings = "\nSorry...Truss Loadings Appear to be Incorrect...\"";
+constexpr const char* kNoBattens = "\nSorry...Batten Spacings Don't Appear to be Set...\"";
+constexpr const char* kNoSolution =
+    "No Solution To Batten Holddowns Found...\nTry Reducing Truss Spacings...\nOr Reduce Batten Spacings...";
+constexpr const char* kInsufficient = "Sorry...Insufficient Data in Data File\nTo Calculate Batten Holddowns...";
+
+std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+double real(const std::string& text) { return std::atof(text.c_str()); }
+double first_value(const std::string& record, int n) { return real(field(field(record, n), 0)); }
+
+}  // namespace
+
+zt_batten_holddown::zt_batten_holddown() { get_sysvar_real("dimtxt", text_height); }
+
+void zt_batten_holddown::run_tbh() {
+  zt_batten_holddown holddown;
+  holddown.run();
+  sds_redraw(nullptr, 1);
+}
+
+std::string zt_batten_holddown::loading_set_name() const { return text_after_dash(roof_load); }
+
+void zt_batten_holddown::run() {
+  const bool ready = read_loading_data() == 1 && read_batten_data() == 1 && read_truss_spacing() == RTNORM &&
+                     calculate_uplift() == RTNORM && read_load_key_record() == RTNORM &&
+                     read_material_record() == RTNORM && read_battens_and_screws() == RTNORM &&
+                     design_intermediate_fixing() == RTNORM && design_end_fixing() == RTNORM &&
+                     pick_location() == RTNORM;
+  if (!ready) {
+    sds_alert(kInsufficient);
+    return;
+  }
+  draw_table();
+}
+
+int zt_batten_holddown::read_loading_data() {
+  job_settings = zelttruss::read_job_truss_settings();
+  roof_load = field(job_settings, 6);
+  loading_settings = zelttruss::find_job_record("zt_load_" + loading_set_name());
+  const bool found = !loading_settings.empty();
+  if (!found) sds_alert(kNoLoadings);
+  cpe = real(field(loading_settings, 10));
+  cpl = cpe + 0.9;
+  const char c1 = roof_load.size() > 0 ? roof_load[0] : ' ', c4 = roof_load.size() > 3 ? roof_load[3] : ' ';
+  cpi = c1 == 'C' || c4 == 'C' ? 0.7 : 0.2;
+  wind_speed = wind_speed_of_class(roof_load);
+  return found ? 1 : 0;
+}
+
+int zt_batten_holddown::read_batten_data() {
+  batten_settings = zelttruss::find_job_record("zt_batten_" + loading_set_name());
+  if (batten_settings.empty()) {
+    sds_alert(kNoBattens);
+    return 0;
+  }
+  si = real(field(batten_settings, 7));
+  se = real(field(batten_settings, 6));
+  return 1;
+}
+
+int zt_batten_holddown::read_truss_spacing() {
+  owned_selection lines;
+  const int status = lines.select("x", "LINE", "zt_sp");
+  for (long i = 0; i < lines.count(); ++i) {
+    sds_name e;
+    double spacing = 0;
+    if (lines.at(i, e) && get_xdata_real(e, spacing, 1000, "zt_sp")) truss_spacing = std::max(truss_spacing, spacing);
+  }
+  return status;
+}
+
+int zt_batten_holddown::calculate_uplift() {
+  const double ai = si * truss_spacing * 1e-6, ae = se * truss_spacing * 1e-6, g = real(field(loading_settings, 4));
+  const double q = 0.6 * wind_speed * wind_speed, pe = q * cpe / 1000, pin = q * cpi / 1000, pl = q * cpl / 1000;
+  const std::string code = field(loading_settings, 0);
+  // The rule of the code's family; the same rule holds for every edition of it.
+  if (starts_with(code, "AS/NZS")) {
+    ui = 0.9 * g * ai - (pe + pin) * ai;
+    ue = se < 1200 ? 0.9 * g * ae - (pin + pl) * (ai - 0.5 * ae) : 0.9 * g * ae - (pin + pl) * ae;
+  } else if (starts_with(code, "BS")) {
+    ui = g * ai - 1.4 * (pe + pin) * ai;
+    ue = se < 1200 ? 0.9 * g * ae - 1.5 * (pin + pl) * (ai - 0.5 * ae) : g * ae - 1.4 * (pin + pl) * ae;
+  } else {
+    sds_alert(("Sorry...No Batten Holddown Rule for the Design Code \"" + code + "\"...").c_str());
+    return -5002;
+  }
+  return RTNORM;
+}
+
+int zt_batten_holddown::read_load_key_record() {
+  zelttruss::read_system_lines(field(job_settings, 1), lines_);
+  load_key.clear();
+  for (const std::string& line : lines_) {
+    if (starts_with(line, "SAD-" + roof_load)) {
+      load_key = line;
+      return RTNORM;
+    }
+    if (starts_with(line, "STD-" + roof_load)) load_key = line;
+  }
+  return load_key.empty() ? -5002 : RTNORM;
+}
+
+int zt_batten_holddown::read_material_record() {
+  const std::string prefix = "MATERIAL_" + field(load_key, 6);
+  for (const std::string& line : lines_)
+    if (starts_with(line, prefix)) {
+      material = line;
+      return RTNORM;
+    }
+  return -5002;
+}
+
+int zt_batten_holddown::read_battens_and_screws() {
+  const std::string next = "AVAILABLE_BATTEN \"" + field(batten_settings, 1) + "\"",
+                    first = "AVAILABLE_BATTEN \"" + field(batten_settings, 0) + "\"";
+  for (const std::string& line : lines_) {
+    if (starts_with(line, next)) next_batten = line;
+    if (starts_with(line, first)) first_batten = line;
+    if (line.compare(0, 5, "SCREW") == 0 && field(line, 11) == "ENDS") screws.push_back(line);
+  }
+  return screws.empty() || next_batten.size() < 2 ? -5002 : RTNORM;
+}
+
+std::string zt_batten_holddown::find_screw(const std::string& code) const {
+  std::string found;
+  for (const std::string& s : screws)
+    if (field(s, 1) == code) found = s;
+  return found;
+}
+
+int zt_batten_holddown::screw_fits(const std::string& screw, int quantity) const {
+  const double w = real(field(material, 2));
+  return w > 3 * real(field(screw, 6)) || w > quantity * real(field(screw, 7)) ? RTNORM : -5002;
+}
+
+bool zt_batten_holddown::try_screw(const std::string& code, int quantity, double uplift, std::string& fixing,
+                                   bool intermediate) {
+  const std::string screw = find_screw(code);
+  const double resistance =
+      real(field(screw, 6)) * first_value(material, 19) * 0.00085 * first_value(material, 13) * quantity;
+  if (!(std::fabs(uplift) < resistance) || screw_fits(screw, quantity) != RTNORM) return false;
+  fixing = "\"" + field(screw, 2) + "\" " + format_integer(quantity, 2, 0) + " " + format_real(resistance, 2, 3) + " " +
+           format_real(std::fabs(uplift), 2, 3);
+  if (intermediate) fixing += " \"" + roof_load + "\"";
+  return true;
+}
+
+// The fasteners in the order the batten record lists them from field 10, each with its quantity.
+int zt_batten_holddown::design_fixing(const std::string& batten, double uplift, std::string& fixing,
+                                      bool intermediate) {
+  fixing.clear();
+  for (int k = 10; field(batten, k).size() > 2; k += 2) {
+    const int quantity = std::atoi(field(batten, k + 1).c_str());
+    if (try_screw(field(batten, k), quantity, uplift, fixing, intermediate)) break;
+  }
+  if (fixing.size() >= 2) return RTNORM;
+  sds_alert(kNoSolution);
+  return -5002;
+}
+
+int zt_batten_holddown::pick_location() {
+  set_osmode(1);
+  if (read_setting(zelttruss::kSettingsSection, "TBH align", alignment) != 1) alignment = "L";
+  sds_initget(0, "L R");
+  int status =
+      sds_getpoint(nullptr, ("Select Location for Report...Left, Right < " + alignment + " >...").c_str(), position);
+  if (status == -5005) {
+    char keyword[512] = "";
+    sds_getinput(keyword);
+    alignment = keyword;
+    status = sds_getpoint(nullptr, ("Select Location for Report...< " + alignment + " >...").c_str(), position);
+  }
+  set_osmode(0);
+  write_setting(zelttruss::kSettingsSection, "TBH align", alignment);
+  return status;
+}
+
+void zt_batten_holddown::draw_table() {
+  const double h = text_height, r = 1.75 * h, w = 34.1 * h;
+  sds_point p = {position[0] - (alignment == "R" ? w : 0), position[1], 0};
+  sds_point p1 = {p[0] + w, p[1], 0}, p2 = {p[0], p[1] - r, 0}, p3 = {p1[0], p1[1] - r, 0};
+  sds_point p4 = {p2[0], p2[1] - 14 * r, 0}, p5 = {p3[0], p3[1] - 14 * r, 0};
+  set_sysvar_real("PLINEWID", 0);
+  sds_command(RTSTR, "polyline", RT3DPOINT, p, RT3DPOINT, p1, RT3DPOINT, p5, RT3DPOINT, p4, RT3DPOINT, p, RT3DPOINT, p2,
+              RT3DPOINT, p3, RTSTR, "", 0);
+  sds_point title;
+  mid_point(p2, p1, title);
+  left_[0] = p2[0] + h / 3, left_[1] = p2[1] - r / 2, left_[2] = 0;
+  right_[0] = p3[0] - h / 3, right_[1] = p3[1] - r / 2, right_[2] = 0;
+  auto text = [h](const char* justification, const sds_point at, const std::string& t) {
+    sds_command(RTSTR, "text", RTSTR, justification, RT3DPOINT, at, RTREAL, h, RTSTR, "0", RTSTR, t.c_str(), 0);
+  };
+  // A row, and the anchors one row down; after a block's last row two rows down.
+  auto row = [&](const std::string& left, const std::string& right, bool last) {
+    text("ml", left_, left);
+    if (!right.empty()) text("mr", right_, right);
+    const double step = last ? 2 * r : r;
+    left_[1] -= step;
+    right_[1] -= step;
+  };
+  text("m", title, "%%uBatten Holddown Design");
+  row("Selected System", field(job_settings, 1), false);
+  row("Design Wind Speed", field(intermediate_fixing, 4), true);
+  const struct {
+    const char* spacing;
+    double value;
+    const std::string* fixing;
+  } blocks[] = {{"End Spacing ", se, &end_fixing}, {"Intermediate Spacing ", si, &intermediate_fixing}};
+  for (const auto& b : blocks) {
+    row(b.spacing + format_real(b.value, 2, 0) + "mm Maximum", "", false);
+    row("Screw Type Required", field(*b.fixing, 0), false);
+    row("Screw Qty per Crossing", field(*b.fixing, 1), false);
+    row("Calculated Uplift (kN)", field(*b.fixing, 3), false);
+    row("Uplift Resistance (kN)", field(*b.fixing, 2), true);
+  }
+}

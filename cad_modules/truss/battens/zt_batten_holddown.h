@@ -1,0 +1,52 @@
+// The batten hold-down design of c:tbh: the net wind uplift at an intermediate and at an end
+// batten crossing from the job's loading and batten settings and the largest truss spacing of the
+// roof layout, the first allowed fastener and quantity of the batten's record that resists it and
+// fits on the truss material, and a titled table drawn where the user picks (its top left corner,
+// or with "R" its top right one). Spacings in mm, areas m^2, pressures kPa, forces kN.
+//
+// Uplift by the design code's family: AS/NZS codes Ui = 0.9 G Ai - (pe + pi) Ai and Ue = 0.9 G Ae
+// - (pi + pl) (Ai - Ae / 2), or 0.9 G Ae - (pi + pl) Ae from an end spacing of 1200; BS codes
+// Ui = G Ai - 1.4 (pe + pi) Ai and Ue = 0.9 G Ae - 1.5 (pi + pl) (Ai - Ae / 2), or G Ae - 1.4
+// (pi + pl) Ae. A fastener resists d fu 0.00085 t n (kN: its shank d and the truss material's
+// thickness t and strength fu, n fasteners).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/sds.h"
+
+class zt_batten_holddown {
+ public:
+  static void run_tbh();  // c:tbh
+  zt_batten_holddown();
+  void run();
+
+  int read_loading_data();  // 1, or 0 with the alert
+  int read_batten_data();   // 1, or 0 with the alert
+  int read_truss_spacing();
+  int calculate_uplift();  // 5100, or -5002 with the alert for a design code of no known family
+  int read_load_key_record();
+  int read_material_record();
+  int read_battens_and_screws();
+  int design_intermediate_fixing() { return design_fixing(next_batten, ui, intermediate_fixing, true); }
+  int design_end_fixing() { return design_fixing(first_batten, ue, end_fixing, false); }
+  int pick_location();
+  void draw_table();
+
+  std::string job_settings, roof_load, loading_settings, batten_settings, load_key, material, next_batten, first_batten,
+      intermediate_fixing, end_fixing, alignment = "L";
+  std::vector<std::string> screws;
+  double wind_speed = 50, cpe = 0.9, cpi = 0.2, cpl = 0, truss_spacing = 0, si = 1500, se = 0, ui = 0, ue = 0,
+         text_height = 0;
+  sds_point position = {0, 0, 0};
+
+ private:
+  int design_fixing(const std::string& batten, double uplift, std::string& fixing, bool intermediate);
+  bool try_screw(const std::string& code, int quantity, double uplift, std::string& fixing, bool intermediate);
+  std::string find_screw(const std::string& code) const;
+  int screw_fits(const std::string& screw, int quantity) const;
+  std::string loading_set_name() const;
+  std::vector<std::string> lines_;  // the system data file
+  sds_point left_ = {0, 0, 0}, right_ = {0, 0, 0};
+};

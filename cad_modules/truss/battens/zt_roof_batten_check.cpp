@@ -1,0 +1,350 @@
+#include "truss/battens/zt_roof_batten_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/data_records.h"
+#include "common/dialogs/list_dialog.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
+#include "host/sds.h"
+#include "truss/analysis/plane_frame.h"
+#include "truss/dialogs/zt_loads.h"
+#include "truss/dialogs/zt_truss_set.h"
+#include "truss/settings/job_records.h"
+#include "truss/settings/truss_settings.h"
+
+using gui::TControl;
+using gui::TControlKind;
+
+namespace {
+
+constexpr const char* kNoBattenSettings = "\nSorry...Batten Spacings Don't Appear to be Set...\"";
+constexpr const char* kNoLoadingSettings = "\nSorry...Truss Loadings Appear to be Incorrect...\"";
+constexpr const char* kOldBattenData = "Sorry...Batten Data Still In OLD format...";
+constexpr const char* kNoSectionValues =
+    "Sorry...The Batten Record Lacks Its Section Values (Yield Stress, Ixx and Area)...";
+
+std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+double real(const std::string& text) { return std::atof(text.c_str()); }
+std::string fmt(double v, int decimals) { return format_real(v, 2, decimals); }
+
+bool ends_with_endb(const std::string& line) {
+  return line.size() >= 4 && line.compare(line.size() - 4, 4, "ENDB") == 0;
+}
+
+}  // namespace
+
+zt_roof_batten_check::zt_roof_batten_check() : module_dialog("zt_roof_batten_check") {
+  SetCaption("Zelt Series Software");
+  SetClientSize(470, 452);
+  TControl& bar = add_control(TControlKind::MainMenu, -1);
+  TControl& options = add_control(TControlKind::MenuItem, 273, "Options", &bar);
+  add_control(TControlKind::MenuItem, kPrintReport, "Print Report", &options);
+  add_control(TControlKind::MenuItem, kExportTxt, "Export Txt", &options);
+  add_control(TControlKind::GroupBox, kGroup, "Roof Batten Design Check")
+      .SetBounds(10, 30, 450, 372);  // below the menu bar
+  const struct {
+    int id;
+    const char* label;
+    std::string* value;
+    bool read_only;
+    int button;
+  } rows[] = {{kRoofLoad, "Roof Load", &roof_load, true, kTrussSettings},
+              {kDesignCode, "Design Code", &design_code, true, kLoadingSettings},
+              {kMaterial, "Batten Material", &material, true, kChooseBatten},
+              {kSpan, "Maximum Batten Span", &span, false, 0},
+              {kSpacing, "Maximum Batten Spacing", &spacing, false, 0},
+              {kOverhang, "Maximum Batten Overhang", &overhang, false, 0},
+              {kQuantity, "Quantity of Battens", &quantity, false, 0},
+              {kSupports, "Number Support Points", &supports, false, 0},
+              {kMidDeflection, "Maximum Mid Span Deflection", &mid_deflection, true, 0},
+              {kTipDeflection, "Maximum Deflection at Overhang", &tip_deflection, true, 0},
+              {kMoment, "Maximum Moment (Mb)", &moment, true, 0}};
+  int top = 54;
+  for (const auto& row : rows) {
+    add_control(TControlKind::Label, -1, row.label).SetBounds(24, top + 3, 200, 16);
+    add_control(TControlKind::Edit, row.id).SetBounds(230, top, 150, 21).SetReadOnly(row.read_only);
+    if (row.button) add_control(TControlKind::Button, row.button, "S").SetBounds(388, top, 26, 21);
+    bind_text(row.id, *row.value);
+    top += row.id == kMaterial || row.id == kSupports ? 36 : 26;
+  }
+  add_control(TControlKind::Label, kStrength, strength_status).SetBounds(24, top + 8, 200, 16);
+  add_control(TControlKind::Label, kService, service_status).SetBounds(230, top + 8, 200, 16);
+  bind_text(kStrength, strength_status);
+  bind_text(kService, service_status);
+  add_control(TControlKind::Button, kDoCheck, "Do Check").SetBounds(80, 414, 100, 27).SetDefault();
+  add_control(TControlKind::Button, kCancel, "Close").SetBounds(290, 414, 100, 27);
+
+  on_user(kDoCheck, notification::clicked, [this] { on_do_check(); });
+  on_user(kChooseBatten, notification::clicked, [this] { on_choose_batten(); });
+  on_user(kTrussSettings, notification::clicked, [this] { on_settings(true); });
+  on_user(kLoadingSettings, notification::clicked, [this] { on_settings(false); });
+  on_user(kPrintReport, notification::clicked, [this] { on_print_report(); });
+  on_user(kExportTxt, notification::clicked, [this] { on_export_txt(); });
+  on_user(kQuantity, notification::text_changed, [this] {
+    UpdateData(true);
+    if (!(real(quantity) >= 1)) quantity = "1";
+    if (real(quantity) > 4) quantity = "4";
+    show_values();
+  });
+  on_user(kSupports, notification::text_changed, [this] {
+    UpdateData(true);
+    if (!(real(supports) >= 2)) supports = "2";
+    if (real(supports) > 4) supports = "4";
+    show_values();
+  });
+}
+
+void zt_roof_batten_check::run_tbe() {
+  auto dialog = gui::CreateForm<zt_roof_batten_check>();
+  if (dialog->read_batten_settings() != 1 || dialog->read_loading_settings() != 1) return;
+  dialog->take_records();
+  dialog->DoModal();
+}
+
+std::string zt_roof_batten_check::loading_set_name() const { return text_after_dash(field(job_settings, 6)); }
+
+int zt_roof_batten_check::read_batten_settings() {
+  job_settings = zelttruss::read_job_truss_settings();
+  batten_settings = zelttruss::find_job_record("zt_batten_" + loading_set_name());
+  if (!batten_settings.empty()) return 1;
+  sds_alert(kNoBattenSettings);
+  return 0;
+}
+
+int zt_roof_batten_check::read_loading_settings() {
+  loading_settings = zelttruss::find_job_record("zt_load_" + loading_set_name());
+  if (!loading_settings.empty()) return 1;
+  sds_alert(kNoLoadingSettings);
+  return 0;
+}
+
+// The entries the records give: system, roof load, span, design code, batten and its spacing.
+void zt_roof_batten_check::take_records() {
+  system = field(job_settings, 1);
+  roof_load = field(job_settings, 6);
+  span = field(job_settings, 2);
+  design_code = field(loading_settings, 0);
+  material = field(batten_settings, 1);
+  spacing = field(batten_settings, 7);
+}
+
+void zt_roof_batten_check::set_group_caption() {
+  control(kGroup).SetCaption("Bracing Engineering for the " + system + " Truss System");
+}
+
+bool zt_roof_batten_check::OnInitDialog() {
+  SetCaption(get_dialog_title());
+  set_group_caption();
+  show_values();
+  return true;
+}
+
+std::vector<std::string> zt_roof_batten_check::list_available_battens() const {
+  std::vector<std::string> lines, names;
+  zelttruss::read_system_lines(system, lines);
+  for (const std::string& line : lines)
+    if (line.size() >= 2 && line.compare(0, 17, "AVAILABLE_BATTEN ") == 0 && ends_with_endb(line))
+      names.push_back(field(line, 1));
+  return names;
+}
+
+int zt_roof_batten_check::read_batten_record() {
+  batten_record.clear();
+  std::vector<std::string> lines;
+  zelttruss::read_system_lines(system, lines);
+  for (const std::string& line : lines)
+    if (line.size() >= 2 && field(line, 0) == "AVAILABLE_BATTEN" && field(line, 1) == material &&
+        ends_with_endb(line)) {
+      batten_record = line;
+      return RTNORM;
+    }
+  sds_alert(kOldBattenData);
+  return -5002;
+}
+
+void zt_roof_batten_check::on_choose_batten() {
+  UpdateData(true);
+  std::string choice;
+  if (choose_from_list(list_available_battens(), choice, material) == 1 && choice.size() > 1) {
+    material = choice;
+    mid_deflection = tip_deflection = moment = "0";
+    read_batten_record();
+    material = field(batten_record, 1);
+    spacing = field(batten_settings, 7);
+    quantity = "1";
+    fail_strength();
+    fail_service();
+  }
+  show_values();
+}
+
+// The settings dialogs of the job's truss settings and of its loadings; the records read again.
+void zt_roof_batten_check::on_settings(bool truss_settings) {
+  if (truss_settings) {
+    zt_truss_set::run_tset();
+  } else {
+    UpdateData(true);
+    zt_loads::run_load_settings();
+  }
+  read_batten_settings();
+  read_loading_settings();
+  if (truss_settings) set_group_caption();
+  mid_deflection = tip_deflection = moment = "0";
+  take_records();
+  fail_strength();
+  fail_service();
+  show_values();
+}
+
+void zt_roof_batten_check::calculate_loads() {
+  const char c1 = roof_load.size() > 0 ? roof_load[0] : ' ', c4 = roof_load.size() > 3 ? roof_load[3] : ' ';
+  cpi = c1 == 'C' || c4 == 'C' ? 0.7 : 0.2;
+  wind_speed = wind_speed_of_class(roof_load);
+  const double g = real(field(loading_settings, 4)), cpe = real(field(loading_settings, 10)), s = real(spacing);
+  dead_load = -0.001 * g * s;
+  // The wind pressure 0.6 Vu^2 (cpe + cpi) Pa over the batten spacing: a line load linear in it.
+  wind_load = s * (cpe + cpi) * wind_speed * wind_speed * 6e-7;
+}
+
+bool zt_roof_batten_check::calculate_section() {
+  const std::string values = field(batten_record, 8);
+  const double height = real(field(values, 2)), centroid = real(field(values, 3));
+  fy = real(field(values, 5));
+  ixx = real(field(values, 6));
+  area = real(field(values, 7));
+  fibre = std::max(centroid, height - centroid);
+  if (!(fy > 0) || !(ixx > 0) || !(area > 0) || !(fibre > 0)) {
+    sds_alert(kNoSectionValues);
+    return false;
+  }
+  const double n = real(quantity);
+  total_ixx = ixx * n;
+  total_area = area * n;
+  mass = real(fmt(total_area * 7850e-6, 3));
+  mb = 0.9 * fy * total_ixx / fibre;
+  return true;
+}
+
+void zt_roof_batten_check::build_beam(const std::string& load_node_text, const std::string& tip_text, double line_load,
+                                      std::vector<std::string>& nodes, std::vector<std::string>& members) const {
+  const double s = real(span), o = std::fabs(real(overhang));
+  const int n = static_cast<int>(real(supports));
+  nodes.push_back("0 0 FFR 0 0 0");
+  nodes.push_back(fmt(s / 2, 0) + (load_node_text.empty() ? " 0 RRR 0 0 0" : load_node_text));
+  for (int e = 1; e < n; ++e) nodes.push_back(fmt(s * e, 0) + " 0 RFR 0 0 0");
+  if (o != 0) nodes.push_back(fmt(s * (n - 1) + o, 0) + (tip_text.empty() ? " 0 RRR 0 0 0" : tip_text));
+  const std::string load = line_load == 0 ? " 0 0" : " 0 " + fmt(line_load, 3);
+  const int count = n + (o != 0 ? 1 : 0);
+  for (int a = 1; a <= count; ++a)
+    members.push_back(format_integer(a, 2, 0) + " " + format_integer(a + 1, 2, 0) + " 200000 " + fmt(total_area, 6) +
+                      " " + fmt(total_ixx, 6) + " " + fmt(mass, 6) + load);
+}
+
+void zt_roof_batten_check::solve_batten(std::vector<std::string>& nodes, std::vector<std::string>& members,
+                                        int combination) {
+  planeframe frame;
+  frame.input_nodes = nodes;
+  frame.input_members = members;
+  const std::vector<std::string> node_input = nodes, member_input = members;
+  nodes.clear();
+  members.clear();
+  frame.SolvePlaneFrame();
+  nodes = frame.output_nodes;
+  members = frame.output_members;
+  add_nodal_results(node_input, nodes, combination);
+  add_member_results(member_input, members, combination);
+}
+
+std::string zt_roof_batten_check::max_node_deflection(const std::vector<std::string>& nodes) {
+  double d = 0;
+  for (const std::string& line : nodes) {
+    const double y = real(field(line, 1));
+    if (std::fabs(y) > std::fabs(d)) d = y;
+  }
+  return fmt(d, 1);
+}
+
+std::string zt_roof_batten_check::larger_magnitude(const std::string& a, const std::string& b) {
+  const double x = real(a), y = real(b);
+  return fmt(std::fabs(x) > std::fabs(y) ? x : y, 1);
+}
+
+double zt_roof_batten_check::max_member_moment(const std::vector<std::string>& members) {
+  double m = 0;
+  for (const std::string& line : members)
+    for (int f = 1; f <= 5; ++f) m = std::max(m, std::fabs(real(field(line, f))));
+  m = std::max(m, std::fabs(real(moment)));
+  moment = fmt(m, 0);
+  return m;
+}
+
+void zt_roof_batten_check::run_combinations() {
+  const double s = real(span), o = std::fabs(real(overhang));
+  auto last_y = [](const std::vector<std::string>& nodes) {
+    return nodes.empty() ? 0.0 : real(field(nodes.back(), 1));
+  };
+  auto service_fails = [](double d, double limit) { return std::fabs(d) >= 2 && limit <= std::fabs(d); };
+  std::vector<std::string> nodes, members;
+  // 1: Q at mid-span of the first span.
+  build_beam(" 0 RRR 0 -1.1 0", "", 0, nodes, members);
+  solve_batten(nodes, members, 1);
+  mid_deflection = max_node_deflection(nodes);
+  if (service_fails(real(mid_deflection), s / 180)) fail_service();
+  nodes.clear(), members.clear();
+  // 2: Q at the overhang's tip.
+  build_beam("", " 0 RRR 0 -1.1 0", 0, nodes, members);
+  solve_batten(nodes, members, 2);
+  double d = last_y(nodes);
+  tip_deflection = fmt(d, 1);
+  if (o != 0 && service_fails(d, o / 180)) fail_service();
+  nodes.clear(), members.clear();
+  // 3: G.
+  build_beam("", "", dead_load, nodes, members);
+  solve_batten(nodes, members, 3);
+  if (o != 0) {
+    d = last_y(nodes);
+    tip_deflection = larger_magnitude(tip_deflection, fmt(d, 0));
+    if (service_fails(d, o / 300)) fail_service();
+  }
+  d = nodes.size() > 1 ? real(field(nodes[1], 1)) : 0;
+  if (service_fails(d, s / 300)) fail_service();
+  mid_deflection = larger_magnitude(mid_deflection, fmt(d, 0));
+  nodes.clear(), members.clear();
+  // 4 to 6: the strength combinations against Mb.
+  const struct {
+    const char *load_node, *tip;
+    double line;
+  } strength[] = {{" 0 RRR 0 -1.65 0", "", 1.25 * dead_load},
+                  {"", " 0 RRR 0 -1.65 0", 1.25 * dead_load},
+                  {"", "", 0.8 * dead_load + wind_load}};
+  for (int k = 0; k < 3; ++k) {
+    build_beam(strength[k].load_node, strength[k].tip, strength[k].line, nodes, members);
+    solve_batten(nodes, members, 4 + k);
+    if (max_member_moment(members) > std::fabs(mb)) fail_strength();
+    nodes.clear(), members.clear();
+  }
+}
+
+// A check starts a new report: its sections and then its twelve result tables.
+void zt_roof_batten_check::on_do_check() {
+  UpdateData(true);
+  if (read_batten_record() == RTNORM && calculate_section()) {
+    strength_status = "Strength = Passed";
+    service_status = "Service = Passed";
+    mid_deflection = tip_deflection = moment = "0";
+    report.clear();
+    calculate_loads();
+    run_combinations();
+    add_combinations_section();
+    add_summary_section();
+    add_design_data_section();
+    add_units_section();
+    add_title_section();
+  }
+  show_values();
+}

@@ -1,0 +1,334 @@
+// The member checks on small frames in an in-process host, the results file's blocks and the
+// joint capacities against hand-worked values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ZeltCodes.h"
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/tests/CommonTestSupport.h"
+#include "truss/member_checks/zt_pframe.h"
+#include "truss/member_checks/zt_pjoint.h"
+
+namespace {
+
+struct text_entity {
+  sds_name name;
+};
+
+std::string handle_of_new_text(const char* text, double x = 0, double y = 0) {
+  sds_point at = {x, y, 0};
+  sds_resbuf* rb = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, text, 0);
+  sds_entmake(rb);
+  sds_relrb(rb);
+  sds_name last;
+  sds_entlast(last);
+  std::string handle;
+  get_entity_string(last, handle, 5);
+  return handle;
+}
+
+std::string xdata_of(const std::string& handle, const char* app) {
+  sds_name e;
+  std::string text;
+  if (sds_handent(handle.c_str(), e) == RTNORM) get_xdata_text(e, text, 1000, app);
+  return text;
+}
+
+// A frame of the member checks: nodes (x, y, restraint code), members (start, end, drawn length,
+// design length, section dimensions) with their loads in each combination.
+struct model {
+  struct node {
+    double x, y;
+    const char* code;
+  };
+  struct member {
+    int a, b;
+    const char* dimensions;
+    const char* tag;
+  };
+  std::vector<node> nodes;
+  std::vector<member> members;
+  int combinations = 1, service = 1;
+};
+
+void load_model(zt_pframe& f, const model& m, const std::string& code = "AS/NZS 4600:2005-N") {
+  f.node_count = static_cast<int>(m.nodes.size());
+  f.member_count = static_cast<int>(m.members.size());
+  f.combination_count = m.combinations;
+  f.service_count = m.service;
+  f.node_rows = alloc_matrix(f.node_count * f.combination_count + 1, zt_pframe::kColumns);
+  for (real_matrix* t : {&f.member_rows, &f.capacity_rows, &f.compliance_rows})
+    *t = alloc_matrix(f.member_count * f.combination_count + 1, zt_pframe::kColumns);
+  for (std::vector<std::string>* l : {&f.restraint_codes, &f.support_handles, &f.joint_handles, &f.end_codes,
+                                      &f.member_handles, &f.member_records, &f.tags})
+    l->assign(1, std::string());
+  f.design_code = code;
+  for (int n = 1; n <= f.node_count; ++n) {
+    const model::node& d = m.nodes[static_cast<std::size_t>(n - 1)];
+    f.node_row(0, n)[1] = d.x;
+    f.node_row(0, n)[2] = d.y;
+    f.restraint_codes.push_back(d.code);
+    f.support_handles.push_back("XXXX");
+    f.joint_handles.push_back("XXXX");
+  }
+  for (int i = 1; i <= f.member_count; ++i) {
+    const model::member& d = m.members[static_cast<std::size_t>(i - 1)];
+    const model::node &a = m.nodes[static_cast<std::size_t>(d.a - 1)], &b = m.nodes[static_cast<std::size_t>(d.b - 1)];
+    std::vector<double>& row = f.member_row(0, i);
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    row[1] = -d.a, row[2] = -d.b, row[6] = l, row[7] = l, row[8] = b.x - a.x, row[9] = b.y - a.y, row[20] = l,
+    row[23] = l;
+    f.node_row(0, d.a)[12] += 1;
+    f.node_row(0, d.b)[12] += 1;
+    f.end_codes.push_back("RR");
+    f.member_handles.push_back(handle_of_new_text("member", a.x, a.y));
+    f.member_records.push_back(std::string("1 M 0 C 0 LC 3 0 0 C 0 LC 0 0 (") + d.dimensions + ") 0 0 2007");
+    f.tags.push_back(d.tag);
+  }
+}
+
+std::vector<std::string> read_lines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+const char* const kChannel = "75 35 10 1.5 1.0 450 500";
+
+}  // namespace
+
+class MemberChecks : public HostSession {
+ protected:
+  void SetUp() override {
+    HostSession::SetUp();
+    temp_ = ::testing::TempDir() + "/member-checks-" + std::to_string(::getpid());
+    std::filesystem::create_directories(temp_);
+    ::setenv("TEMP", temp_.c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("TEMP");
+    std::filesystem::remove_all(temp_);
+    HostSession::TearDown();
+  }
+  std::string label() {
+    const std::string handle = handle_of_new_text("Analysis Status = ");
+    sds_handent(handle.c_str(), label_);
+    return handle;
+  }
+  std::string label_text() {
+    std::string s;
+    get_entity_string(label_, s, 1);
+    return s;
+  }
+  std::string temp_;
+  sds_name label_ = {0, 0};
+};
+
+// A cantilever 1000 long from a fixed support under a spread load w in the service combination:
+// its tip deflects w L^4 / 8 E I (I the in-plane second moment, word 6 of the properties), against
+// the allowance 1000 / 300 doubled for the free end (6.67 mm, under the cap of 20). A light load
+// passes; one that only deflects too far fails as "Deflection"; one that also overstresses the
+// member keeps the strength check's name.
+TEST_F(MemberChecks, DeflectionFailsInServiceAndKeepsTheStrengthName) {
+  struct outcome {
+    double load;  // N/mm, downwards
+    const char* status;
+    bool deflection_mark;
+  } cases[] = {{-0.1, "Passed", false}, {-0.5, "Failed", true}, {-3, "Failed", false}};
+  for (const outcome& c : cases) {
+    zt_pframe& f = module_pframe();
+    load_model(f, {{{0, 0, "FFF"}, {1000, 0, "RRR"}}, {{1, 2, kChannel, "TC"}}});
+    f.member_row(0, 1)[11] = c.load;
+    label();
+    f.truss_label[0] = label_[0], f.truss_label[1] = label_[1];
+    const std::string member = f.member_handles[1];
+    f.run(1);
+    EXPECT_EQ(label_text().rfind("Analysis Status = " + std::string(c.status) + " ", 0), 0u) << c.load << label_text();
+    const std::string mark = xdata_of(member, "zt_fail");
+    if (c.deflection_mark)
+      EXPECT_EQ(mark, "Deflection Failure");
+    else if (std::string(c.status) == "Failed")
+      EXPECT_TRUE(!mark.empty() && mark != "Deflection Failure") << mark;
+    else
+      EXPECT_EQ(mark, "");
+    // The self weight adds its own spread load: 7.698e-5 x A N/mm.
+    const double w = c.load - f.member_row(0, 1)[4] * 0.00007698, ei = 200000 * f.member_row(0, 1)[3];
+    const double tip = std::fabs(w) * 1e12 / (8 * ei);
+    EXPECT_NEAR(std::fabs(f.node_row(0, 2)[7]), tip, tip * 1e-6) << c.load;
+    EXPECT_NEAR(f.compliance_rows[1][10], tip * 100 / (2 * 1000.0 / 300), 0.5) << c.load;
+  }
+}
+
+// The capacities of two consecutive members of one section are asked for each pair of design
+// lengths: 1490 long is weaker in compression than 1210 long (the section calculator's own
+// answers); a member the calculator refuses fails as "Section".
+TEST_F(MemberChecks, CapacitiesAreAskedForEachDesignLength) {
+  zt_pframe& f = module_pframe();
+  load_model(f, {{{0, 0, "FFR"}, {1210, 0, "RRR"}, {2700, 0, "RFR"}, {1210, 600, "RRR"}},
+                 {{1, 2, kChannel, "BC"},
+                  {2, 3, kChannel, "BC"},
+                  {1, 4, kChannel, "TC"},
+                  {4, 3, kChannel, "TC"},
+                  {2, 4, kChannel, "WC"},
+                  {1, 3, "75 35 10 1.5 0 450 500", "BC"}}});
+  label();
+  f.truss_label[0] = label_[0], f.truss_label[1] = label_[1];
+  const std::string refused = f.member_handles[6];
+  f.run(1);
+  VdText p = VD_TEXT_INIT, c = VD_TEXT_INIT;
+  ASSERT_EQ(VdCode("AS/NZS 4600:2005-N", "LC", kChannel, "1490 1490 1", &p, &c), VD_OK);
+  const double nc_1490 = text_to_real(get_record_field(c.text, 4));
+  VdTextFree(&p);
+  VdTextFree(&c);
+  EXPECT_EQ(f.capacity_rows[2][4], nc_1490);
+  EXPECT_GT(f.capacity_rows[1][4], nc_1490);
+  EXPECT_EQ(xdata_of(refused, "zt_fail"), "Section Failure");
+  EXPECT_EQ(label_text().rfind("Analysis Status = Failed ", 0), 0u) << label_text();
+}
+
+// A mechanism has no solution: the truss fails, with a message, instead of passing on actions of
+// no meaning; a free roller is pinned first when the truss has no pin.
+TEST_F(MemberChecks, AMechanismFailsTheTruss) {
+  zt_pframe& f = module_pframe();
+  load_model(f, {{{0, 0, "RRR"}, {1000, 0, "RRR"}}, {{1, 2, kChannel, "BC"}}});
+  label();
+  f.truss_label[0] = label_[0], f.truss_label[1] = label_[1];
+  f.run(0);
+  EXPECT_EQ(label_text(), "Analysis Status = Failed 0%");
+  EXPECT_NE(h().transcript.text().find("it is a mechanism"), std::string::npos);
+
+  load_model(f, {{{0, 0, "RFR"}, {1000, 0, "RFR"}}, {{1, 2, kChannel, "BC"}}});
+  f.run(0);
+  EXPECT_EQ(h().transcript.text().find("it is a mechanism", h().transcript.text().find("Failed 0%") + 1),
+            std::string::npos)
+      << "the first roller becomes a pin";
+}
+
+// The results file of 4 nodes, 5 members and 3 combinations: 2 + 12 + 20 + 30 = 64 lines; the
+// node line of node 2 in the second combination is line 8; the largest ratio 100.4 is written 100
+// and the status beside it.
+TEST_F(MemberChecks, TheResultsFileHoldsItsBlocks) {
+  zt_pframe f;
+  load_model(f, {{{0, 0, "FFR"}, {1000, 0, "RRR"}, {2000, 0, "RFR"}, {1000, 500, "RRR"}},
+                 {{1, 2, kChannel, "BC"},
+                  {2, 3, kChannel, "BC"},
+                  {1, 4, kChannel, "TC"},
+                  {4, 3, kChannel, "TC"},
+                  {2, 4, kChannel, "WC"}},
+                 3,
+                 1});
+  f.property_texts.assign(1, std::string());
+  f.capacity_texts.assign(1, std::string());
+  for (int m = 1; m <= 5; ++m) {
+    f.property_texts.push_back("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21  " + f.tags[m]);
+    f.capacity_texts.push_back("AS-LC 1 2 3 4 5 6 7 8 9 10 11 12 13");
+  }
+  f.node_row(1, 2)[6] = 0.25;
+  f.design_text = "T7 Generic \"AS/NZS 4600:2005-N\" \"1.0G\" \"Ws\" \"1.2G + 1.5Q\" W35N-SHEET 900 2000 1200";
+  f.largest_ratio = 100.4;
+  f.status = "Failed";
+  ASSERT_TRUE(f.write_results());
+  const std::vector<std::string> lines = read_lines(temp_ + "/trussoutput.txt");
+  ASSERT_EQ(lines.size(), 64u);
+  EXPECT_EQ(lines[0], f.design_text);
+  EXPECT_EQ(lines[1], "4 5 3 1 100 Failed");
+  EXPECT_EQ(lines[7], "RRR 0 0 0 0 0 0.25 0 0 0 0 0 0 0 0 0 ");  // node 2: X and Y only in combination 0
+  EXPECT_EQ(get_record_field(lines[2 + 12 + 5], 21), "BC");
+  EXPECT_EQ(get_record_field(lines[2 + 12 + 5], 22), "BC");
+  EXPECT_EQ(lines[2 + 12 + 10], f.member_handles[1]);
+  EXPECT_EQ(lines[2 + 12 + 15].rfind("RR -1 -2 ", 0), 0u) << lines[2 + 12 + 15];
+  EXPECT_EQ(lines[2 + 12 + 15 + 15].rfind("XX1 ", 0), 0u);
+  EXPECT_EQ(lines[63].rfind("XX2 ", 0), 0u);
+}
+
+class Joints : public HostSession {};
+
+// The joint rules as hand-worked: AS/NZS SC12, t 0.75, fu 550: R = min(8800, 2.7 x 0.75 x 5.5 x
+// 550 = 6125.6, 4.2 sqrt(0.75^3 x 5.5) x 550 = 3518.7), Q = 1759.4, P 5000 gives 3 and 5278.1;
+// SJ12 has no tilting term: Q = 3062.8, n 2; BS SJ12: min(7040, 2680.9, 4764.4, 5671.9); HR with
+// t 1 and fu 450 gives 4500 under every code; "M12..." designs as SC14.
+TEST_F(Joints, FastenerCapacitiesAndCounts) {
+  const struct {
+    const char* code;
+    const char* fastener;
+    double t, fu, load, q;
+    int n;
+  } cases[] = {{"AS/NZS 4600:2005-N", "SC12", 0.75, 550, 5000, 1759.4, 3},
+               {"AS/NZS 4600:2005-N", "SJ12", 0.75, 550, 5000, 3062.8, 2},
+               {"BS5950-5:1998-N", "SJ12", 0.75, 550, 5000, 2680.9, 2},
+               {"BS5950-5:1998-N", "HR62", 1.0, 450, 5000, 4500, 2},
+               {"AS/NZS 4600:2005-N", "HR62", 1.0, 450, 5000, 4500, 2},
+               {"AS/NZS 4600:2005-N", "M12X", 1.0, 450, 0, 0.5 * 4.2 * std::sqrt(6.2) * 450, 1}};
+  for (const auto& c : cases) {
+    const std::string joint = handle_of_new_text("J");
+    std::vector<std::string> design(19, "0");
+    design[16] = "9";
+    design[18] = c.fastener;
+    std::string record;
+    for (const std::string& w : design) record += w + " ";
+    zt_pjoint& j = module_pjoint();
+    const double capacity = j.joint_capacity(c.code, record, joint, c.t, c.fu, c.load);
+    EXPECT_NEAR(j.fastener_capacity(), c.q, 0.05) << c.code << " " << c.fastener;
+    EXPECT_EQ(j.fastener_count(), c.n) << c.fastener;
+    EXPECT_NEAR(capacity, c.n * j.fastener_capacity(), 1e-9);
+  }
+  // The other terms of the BS rule and the AS/NZS tilting term, as the Part lists them.
+  EXPECT_NEAR(2.1 * 0.75 * 5.5 * 550, 4764.4, 0.05);
+  EXPECT_NEAR(2.5 * 5.5 * 0.75 * 550, 5671.9, 0.05);
+  EXPECT_NEAR(zt_pjoint::screw_capacity(5.5, 8800, 0.75, 550, true) * 2, 3518.7, 0.05);
+}
+
+// The joint's records: the load, the capacity figures in kN and the count; "F3" beside the joint
+// when the count differs from the truss's standard 2, nothing when it equals it; a joint of no
+// thickness has no count: it fails and no count is written; an unknown fastener designs nothing.
+TEST_F(Joints, RecordsAndTheCountText) {
+  auto design = [](const char* standard, const char* fastener) {
+    std::vector<std::string> w(19, "0");
+    w[16] = standard;
+    w[18] = fastener;
+    std::string r;
+    for (const std::string& s : w) r += s + " ";
+    return r;
+  };
+  zt_pjoint& j = module_pjoint();
+  const std::string joint = handle_of_new_text("J", 1000, 1000);
+  EXPECT_NEAR(j.joint_capacity("AS/NZS 4600:2005-N", design("2", "SC12"), joint, 0.75, 550, 5000), 5278.1, 0.05);
+  EXPECT_EQ(xdata_of(joint, "zt_jload"), "5000");
+  EXPECT_EQ(xdata_of(joint, "zt_capacity"), "1.759 1.759 3.000");
+  std::vector<text_entity> texts = entities_of_type<text_entity>("TEXT");
+  ASSERT_EQ(texts.size(), 2u);
+  std::string label;
+  get_entity_string(texts[1].name, label, 1);
+  EXPECT_EQ(label, "F3");
+  EXPECT_NE(xdata_of(
+                [&] {
+                  std::string h;
+                  get_entity_string(texts[1].name, h, 5);
+                  return h;
+                }(),
+                "m_joint"),
+            "");
+
+  const std::string same = handle_of_new_text("J", 5000, 5000);
+  j.joint_capacity("AS/NZS 4600:2005-N", design("3", "SC12"), same, 0.75, 550, 5000);
+  EXPECT_EQ(entities_of_type<text_entity>("TEXT").size(), 4u - 1);  // the new joint, no count text
+  EXPECT_EQ(xdata_of(same, "zt_capacity"), "1.759 1.759 3.000");
+
+  const std::string thin = handle_of_new_text("J", 9000, 9000);
+  EXPECT_EQ(j.joint_capacity("AS/NZS 4600:2005-N", design("2", "SC12"), thin, 0, 550, 5000), 0);
+  EXPECT_TRUE(j.failed());
+  EXPECT_EQ(xdata_of(thin, "zt_fail"), "Joint Failure");
+  EXPECT_EQ(xdata_of(thin, "zt_capacity"), "");
+
+  const std::string other = handle_of_new_text("J", 12000, 12000);
+  EXPECT_EQ(j.joint_capacity("AS/NZS 4600:2005-N", design("2", "XX9"), other, 1, 450, 5000), 0);
+  EXPECT_EQ(xdata_of(other, "zt_jload"), "");
+}

@@ -1,0 +1,439 @@
+#include "truss/member_checks/zt_pframe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ZeltCodes.h"
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/text/text_functions.h"
+#include "truss/member_checks/zt_pjoint.h"
+
+namespace {
+
+constexpr double kE = 200000;
+constexpr double kDegreesPerRadian = 57.2958;
+
+struct owned_text {
+  VdText text = VD_TEXT_INIT;
+  ~owned_text() { VdTextFree(&text); }
+  std::string str() const { return text.text ? text.text : ""; }
+};
+
+double word_of(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+
+std::string letter(const std::string& code, std::size_t i) { return code.size() > i ? code.substr(i, 1) : ""; }
+
+}  // namespace
+
+zt_pframe& module_pframe() {
+  static zt_pframe frame;
+  return frame;
+}
+
+bool zt_pframe::cantilever_end(int node) const {
+  return restraint_codes.at(static_cast<std::size_t>(node)) == "RRR" &&
+         node_rows.at(static_cast<std::size_t>(node)).at(12) == 1;
+}
+
+// Section properties and capacities of each member from the section calculator. A member's
+// answer is asked again whenever its shape, dimensions or design lengths differ from the
+// previous member's.
+void zt_pframe::section_capacities() {
+  std::string key, properties, capacities;
+  bool refused = false;
+  for (int m = 1; m <= member_count; ++m) {
+    const std::string& record = member_records.at(static_cast<std::size_t>(m));
+    const std::string shape = get_record_field(record, get_record_field(record, 0) == "2" ? 11 : 5);
+    const std::string dimensions = get_record_field(record, 14);
+    std::vector<double>& row = member_row(0, m);
+    const double lx = row[23];
+    double ly = row[7];
+    const int start = std::abs(static_cast<int>(row[1])), end = std::abs(static_cast<int>(row[2]));
+    if ((cantilever_end(start) || cantilever_end(end)) && !(lx > ly)) ly = lx;
+    const std::string member_data = format_real(lx, 2, 0) + " " + format_real(ly, 2, 0) + " 1";
+    const std::string this_key = shape + " " + dimensions + " " + member_data;
+    if (m == 1 || this_key != key) {
+      owned_text p, c;
+      const int answer =
+          VdCode(design_code.c_str(), shape.c_str(), dimensions.c_str(), member_data.c_str(), &p.text, &c.text);
+      properties = p.str();
+      capacities = c.str();
+      refused = answer != VD_OK;
+      key = this_key;
+    }
+    invalid_[static_cast<std::size_t>(m)] = refused;
+    const std::string& tag = tags.at(static_cast<std::size_t>(m));
+    property_texts.push_back(properties + " " + tag);
+    capacity_texts.push_back(capacities);
+    row[3] = word_of(properties, 6);
+    row[4] = word_of(properties, 1);
+    row[5] = -word_of(properties, 1) * 0.00007698;
+    if (mode == 1)
+      for (int k = 1; k <= 13; ++k) capacity_rows.at(static_cast<std::size_t>(m)).at(k) = word_of(capacities, k);
+  }
+}
+
+void zt_pframe::prepare_supports_and_ends() {
+  bool held = false;
+  for (int n = 1; n <= node_count && !held; ++n) held = restraint_codes[n] == "FFR" || restraint_codes[n] == "FFF";
+  for (int n = 1; n <= node_count && !held; ++n)
+    if (restraint_codes[n] == "RFR" || restraint_codes[n] == "FRR") {
+      restraint_codes[n] = "FFR";
+      held = true;
+    }
+  for (int m = 1; m <= member_count; ++m) {
+    const std::vector<double>& row = member_row(0, m);
+    std::string& code = end_codes[m];
+    if (code.size() < 2) code = "FF";
+    if (node_row(0, std::abs(static_cast<int>(row[1])))[12] == 1) code[0] = 'F';
+    if (node_row(0, std::abs(static_cast<int>(row[2])))[12] == 1) code[1] = 'F';
+  }
+  // One released end per node: of the members released at a node only the first met keeps it.
+  for (int i = member_count; i >= 1; --i) {
+    const std::string ci = end_codes[i];
+    const int si = static_cast<int>(member_row(0, i)[1]), ei = static_cast<int>(member_row(0, i)[2]);
+    for (int j = member_count; j >= 1; --j) {
+      if (j == i) continue;
+      std::string cj = end_codes[j];
+      const int sj = static_cast<int>(member_row(0, j)[1]), ej = static_cast<int>(member_row(0, j)[2]);
+      if (sj == si && ci[0] == 'R' && cj[0] == 'R') cj[0] = 'F';
+      if (ej == si && ci[0] == 'R' && cj[1] == 'R') cj[1] = 'F';
+      if (sj == ei && ci[1] == 'R' && cj[0] == 'R') cj[0] = 'F';
+      if (ej == ei && ci[1] == 'R' && cj[1] == 'R') cj[1] = 'F';
+      end_codes[j] = cj;
+    }
+  }
+}
+
+namespace {
+
+// The transformation of a member's six end displacements into its extension and end rotations,
+// and its natural stiffness by end code.
+void member_matrices(double dx, double dy, double l, double area, double inertia, const std::string& code,
+                     double t[4][7], double k[4][4]) {
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 7; ++c) t[r][c] = 0;
+    for (int c = 0; c < 4; ++c) k[r][c] = 0;
+  }
+  const double l2 = l * l;
+  const double row1[7] = {0, -dx / l, -dy / l, 0, dx / l, dy / l, 0};
+  const double row2[7] = {0, -dy / l2, dx / l2, 1, dy / l2, -dx / l2, 0};
+  const double row3[7] = {0, -dy / l2, dx / l2, 0, dy / l2, -dx / l2, 1};
+  for (int c = 1; c <= 6; ++c) t[1][c] = row1[c], t[2][c] = row2[c], t[3][c] = row3[c];
+  k[1][1] = kE * area / l;
+  const double ei = kE * inertia;
+  if (code == "FF") {
+    k[2][2] = k[3][3] = 4 * ei / l;
+    k[2][3] = k[3][2] = 2 * ei / l;
+  } else if (code == "FR") {
+    k[2][2] = 3 * ei / l;
+  } else if (code == "RF") {
+    k[3][3] = 3 * ei / l;
+  }
+}
+
+}  // namespace
+
+bool zt_pframe::assemble() {
+  equations_ = alloc_int_matrix(node_count + 1, 4);
+  equation_count_ = 0;
+  for (int n = 1; n <= node_count; ++n)
+    for (int d = 0; d < 3; ++d)
+      if (letter(restraint_codes[n], static_cast<std::size_t>(d)) == "R") equations_[n][d + 1] = ++equation_count_;
+  stiffness_ = alloc_matrix(equation_count_ + 1, equation_count_ + 1);
+  inverse_ = alloc_matrix(equation_count_ + 1, equation_count_ + 1);
+  frames_.assign(static_cast<std::size_t>(member_count) + 1, member_frame{});
+  for (int m = 1; m <= member_count; ++m) {
+    const std::vector<double>& row = member_row(0, m);
+    member_frame& f = frames_[m];
+    f.start = std::abs(static_cast<int>(row[1]));
+    f.end = std::abs(static_cast<int>(row[2]));
+    f.length = row[6], f.dx = row[8], f.dy = row[9], f.area = row[4], f.inertia = row[3];
+    for (int d = 1; d <= 3; ++d) {
+      f.equations[d] = equations_.at(static_cast<std::size_t>(f.start)).at(d);
+      f.equations[d + 3] = equations_.at(static_cast<std::size_t>(f.end)).at(d);
+    }
+    double t[4][7], k[4][4];
+    member_matrices(f.dx, f.dy, f.length, f.area, f.inertia, end_codes[m], t, k);
+    for (int a = 1; a <= 6; ++a) {
+      if (!f.equations[a]) continue;
+      for (int b = 1; b <= 6; ++b) {
+        if (!f.equations[b]) continue;
+        double sum = 0;
+        for (int r = 1; r <= 3; ++r)
+          for (int s = 1; s <= 3; ++s) sum += t[r][a] * k[r][s] * t[s][b];
+        stiffness_[f.equations[a]][f.equations[b]] += sum;
+      }
+    }
+  }
+  return equation_count_ > 0 && invert_matrix(stiffness_, equation_count_ + 1, inverse_);
+}
+
+void zt_pframe::solve_combination(int c) {
+  std::vector<double> force(static_cast<std::size_t>(equation_count_) + 1, 0.0);
+  for (int n = 1; n <= node_count; ++n)
+    for (int d = 1; d <= 3; ++d)
+      if (const int e = equations_[n][d]) force[e] = node_row(c, n)[2 + d];
+  auto add = [&force](int equation, double value) {
+    if (equation) force[static_cast<std::size_t>(equation)] += value;
+  };
+  std::vector<double> transverse(static_cast<std::size_t>(member_count) + 1, 0.0);
+  for (int m = 1; m <= member_count; ++m) {
+    const member_frame& f = frames_[m];
+    const std::vector<double>& row = member_row(c, m);
+    const double qx = row[10], qy = row[11], g = member_row(0, m)[5], l = f.length, dx = f.dx, dy = f.dy;
+    const double w = dx * qy / l + g - dy * qx / l, v = dx * qx / l + dy * qy / l;
+    transverse[m] = w;
+    for (int end : {0, 3}) {
+      add(f.equations[1 + end], dx * v / 2);
+      add(f.equations[2 + end], dy * v / 2);
+    }
+    const std::string& code = end_codes[m];
+    double a = 0.5, b = 0.5;
+    if (code == "FR") a = 0.625, b = 0.375;
+    if (code == "RF") a = 0.375, b = 0.625;
+    add(f.equations[1], -dy * w * a);
+    add(f.equations[2], dx * w * a);
+    add(f.equations[4], -dy * w * b);
+    add(f.equations[5], dx * w * b);
+    if (code == "FF") {
+      add(f.equations[3], l * l * w / 12);
+      add(f.equations[6], -l * l * w / 12);
+    } else if (code == "FR") {
+      add(f.equations[3], l * l * w / 8);
+    } else if (code == "RF") {
+      add(f.equations[6], -l * l * w / 8);
+    }
+  }
+  std::vector<double> disp(static_cast<std::size_t>(equation_count_) + 1, 0.0);
+  for (int i = 1; i <= equation_count_; ++i) {
+    long double sum = 0;
+    for (int j = 1; j <= equation_count_; ++j) sum += static_cast<long double>(inverse_[i][j]) * force[j];
+    disp[static_cast<std::size_t>(i)] = static_cast<double>(sum);
+  }
+  auto at = [&disp](int equation) { return equation ? disp[static_cast<std::size_t>(equation)] : 0.0; };
+  for (int n = 1; n <= node_count; ++n) {
+    std::vector<double>& row = node_row(c, n);
+    row[6] = at(equations_[n][1]);
+    row[7] = at(equations_[n][2]);
+    row[8] = at(equations_[n][3]) * kDegreesPerRadian;
+    row[13] = row[1] + row[6];
+    row[14] = row[2] + row[7];
+  }
+  for (int m = 1; m <= member_count; ++m) {
+    const member_frame& f = frames_[m];
+    std::vector<double>& row = member_row(c, m);
+    double t[4][7], k[4][4];
+    member_matrices(f.dx, f.dy, f.length, f.area, f.inertia, end_codes[m], t, k);
+    double deformation[4] = {0, 0, 0, 0};
+    for (int r = 1; r <= 3; ++r)
+      for (int a = 1; a <= 6; ++a) deformation[r] += t[r][a] * at(f.equations[a]);
+    double p[4] = {0, 0, 0, 0};
+    for (int r = 1; r <= 3; ++r)
+      for (int s = 1; s <= 3; ++s) p[r] += k[r][s] * deformation[s];
+    row[12] = p[1], row[13] = p[2], row[14] = p[3];
+    const double l = f.length, w = transverse[m];
+    double load = l * l * w;
+    if (row[10] == 0 && row[11] == 0) row[13] = row[14] = load = 0;
+    const std::string& code = end_codes[m];
+    if (code == "FF") {
+      row[13] -= load / 12;
+      row[14] += load / 12;
+    } else if (code == "FR") {
+      row[13] -= load / 8;
+    } else if (code == "RF") {
+      row[14] += load / 8;
+    }
+    row[14] = -row[14];
+    row[15] = load / 8 + (row[13] + row[14]) / 2;
+    row[21] = 3 * load / 32 + (3 * row[13] + row[14]) / 4;
+    row[22] = 3 * load / 32 + (row[13] + 3 * row[14]) / 4;
+    row[16] = ((row[13] - row[14]) - w * l * l / 2) / l;
+    row[17] = w * l + row[16];
+    // The force on the support in the chords' left-to-right and the webs' upward order.
+    const double cx = std::fabs(f.dx) / l, cy = std::fabs(f.dy) / l;
+    if (restraint_codes[f.start] != "RRR") {
+      node_row(c, f.start)[9] += row[16] * cy - row[12] * cx;
+      node_row(c, f.start)[10] += row[12] * cy - row[16] * cx;
+    }
+    if (restraint_codes[f.end] != "RRR") {
+      node_row(c, f.end)[9] += -row[17] * cy - row[12] * cx;
+      node_row(c, f.end)[10] += row[17] * cx + row[12] * cy;
+    }
+  }
+  for (int m = 1; m <= member_count; ++m) {
+    const member_frame& f = frames_[m];
+    const std::vector<double>& row0 = member_row(0, m);
+    const double axial = std::fabs(member_row(c, m)[12]);
+    for (const auto& [number, node] : {std::pair{row0[1], f.start}, std::pair{row0[2], f.end}}) {
+      if (!(number < 0) || !(node_row(0, node)[12] > 1)) continue;
+      double& joint = node_row(c, node)[11];
+      joint = std::max(joint, axial);
+    }
+    std::vector<double>& row = member_row(c, m);
+    row[18] = std::hypot(node_row(c, f.start)[6], node_row(c, f.start)[7]);
+    row[19] = std::hypot(node_row(c, f.end)[6], node_row(c, f.end)[7]);
+  }
+  for (int m = 1; m <= member_count; ++m) check_member(c, m);
+}
+
+void zt_pframe::fail_member(int m, const std::string& name) {
+  status = "Failed";
+  failed_[static_cast<std::size_t>(m)] = true;
+  sds_name member;
+  const std::string& handle = member_handles.at(static_cast<std::size_t>(m));
+  if (handle.empty() || sds_handent(handle.c_str(), member) != RTNORM) return;
+  set_xdata_text(member, "zt_fail", name + " Failure");
+  int colour = 0;
+  if (get_entity_integer(member, colour, 62) == RTNORM) set_entity_integer(member, 1, 62);
+}
+
+// The member's utilisations in one combination. A member whose actions are not finite, whose
+// section the calculator refused or whose check had no usable capacity fails; so does a chord
+// whose deflection exceeds its limit in a service combination.
+void zt_pframe::check_member(int c, int m) {
+  std::vector<double>& row = member_row(c, m);
+  const std::vector<double>& row0 = member_row(0, m);
+  const std::string& tag = tags.at(static_cast<std::size_t>(m));
+  const int columns[8] = {16, 17, 12, 13, 21, 15, 22, 14};
+  std::string actions;
+  bool finite = true;
+  for (int column : columns) {
+    finite = finite && std::isfinite(row[column]);
+    actions += format_real(row[column], 2, 0) + " ";
+  }
+  owned_text ratios, governing;
+  double r = VdComply(design_code.c_str(), capacity_texts.at(static_cast<std::size_t>(m)).c_str(),
+                      tag == "BC" ? "U" : "D", actions.c_str(), &ratios.text, &governing.text);
+  const bool unusable = r < 0 && r == VD_FAILED;
+  if (!(r >= 0)) r = 0;
+  std::string text = ratios.str();
+  double deflection = 0;
+  if (c < service_count && row0[23] > 300 && tag != "HC" && tag != "WC") {
+    const bool relaxed = get_record_field(loading_set_record, 16) == "1";
+    double limit = tag == "BC" ? 15 : 20, span_ratio = c == 1 ? 150 : 300;
+    if (relaxed) limit = 40, span_ratio = c == 1 ? 100 : 200;
+    const member_frame& f = frames_[m];
+    double at_start = row0[20] / span_ratio, at_end = row0[20] / span_ratio;
+    if (cantilever_end(f.start)) at_start *= 2;
+    if (cantilever_end(f.end)) at_end *= 2;
+    if (c == 0) at_start = std::min(at_start, limit), at_end = std::min(at_end, limit);
+    deflection = std::max(row[18] * 100 / at_start, row[19] * 100 / at_end);
+    if (!std::isfinite(deflection)) deflection = 0;
+  }
+  text += " " + format_real(deflection, 2, 0);
+  largest_ratio = std::max({largest_ratio, r, deflection});
+  if (mode == 1) {
+    std::vector<double>& out = compliance_rows.at(static_cast<std::size_t>(c * member_count + m));
+    for (int k = 0; k <= 9; ++k) out.at(k + 1) = word_of(text, k);
+    out.at(11) = r;
+  }
+  if (!finite)
+    fail_member(m, "Calculation");
+  else if (invalid_[static_cast<std::size_t>(m)])
+    fail_member(m, "Section");
+  else if (unusable || r > 100)
+    fail_member(m, governing.str().empty() ? "Capacity" : governing.str());
+  else if (deflection > 100)
+    fail_member(m, "Deflection");
+}
+
+void zt_pframe::gather_node_results() {
+  for (int n = 1; n <= node_count; ++n) {
+    std::vector<double>& row = node_row(0, n);
+    double low = 0, high = 0, joint = 0;
+    for (int c = 0; c < combination_count; ++c) {
+      low = std::min(low, node_row(c, n)[10]);
+      high = std::max(high, node_row(c, n)[10]);
+      joint = std::max(joint, std::fabs(node_row(c, n)[11]));
+    }
+    row[15] = low, row[16] = high, row[17] = joint;
+  }
+  for (int m = 1; m <= member_count; ++m) {
+    const std::string dimensions = get_record_field(member_records[m], 14);
+    const double t = word_of(dimensions, 4), fu = word_of(dimensions, 6);
+    for (int node : {frames_[m].start, frames_[m].end}) {
+      std::vector<double>& row = node_row(0, node);
+      row[18] = row[18] == 0 ? t : std::min(row[18], t);
+      row[19] = row[19] == 0 ? fu : std::min(row[19], fu);
+    }
+  }
+}
+
+void zt_pframe::design_joints() {
+  zt_pjoint& joints = module_pjoint();
+  for (int n = 1; n <= node_count; ++n) {
+    const std::string& handle = joint_handles[n];
+    if (handle.empty() || handle == "XXXX") continue;
+    std::vector<double>& row = node_row(0, n);
+    row[20] = joints.joint_capacity(design_code, truss_design_record, handle, row[18], row[19], row[17]);
+    if (joints.failed()) status = "Failed";
+  }
+}
+
+void zt_pframe::write_uplift() {
+  for (int n = 1; n <= node_count; ++n) {
+    const std::string& handle = support_handles[n];
+    sds_name support;
+    if (handle.empty() || handle == "XXXX" || sds_handent(handle.c_str(), support) != RTNORM) continue;
+    const std::vector<double>& row = node_row(0, n);
+    set_xdata_text(support, "zt_uplift", format_real(row[16], 2, 3) + " " + format_real(row[15], 2, 3) + " ");
+  }
+}
+
+void zt_pframe::write_status() {
+  const std::string line = "Analysis Status = " + status + " " + format_real(largest_ratio, 2, 0) + "%";
+  sds_prompt(("\n" + line + "\n").c_str());
+  if (sds_redraw(truss_label, 1) != RTNORM) return;
+  set_entity_string(truss_label, line, 1);
+  const bool passed = status == "Passed";
+  set_entity_integer(truss_label, passed ? 2 : 1, 62);
+  set_xdata_text(truss_label, "zt_status", passed ? "P" : "F");
+}
+
+void zt_pframe::clear() {
+  frames_.clear();
+  equations_.clear();
+  stiffness_.clear();
+  inverse_.clear();
+  equation_count_ = 0;
+  for (std::vector<std::string>* l : {&restraint_codes, &support_handles, &joint_handles, &end_codes, &member_handles,
+                                      &member_records, &tags, &property_texts, &capacity_texts})
+    l->clear();
+  node_count = member_count = combination_count = service_count = 0;
+  largest_ratio = 0;
+  truss_label[0] = truss_label[1] = 0;
+  design_code.clear();
+  design_text.clear();
+  status.clear();
+}
+
+void zt_pframe::run(int run_mode) {
+  mode = run_mode;
+  status = "Passed";
+  largest_ratio = 0;
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) set_xdata_text(layer, "zt_2007", "2007");
+  invalid_.assign(static_cast<std::size_t>(member_count) + 1, false);
+  failed_.assign(static_cast<std::size_t>(member_count) + 1, false);
+  property_texts.assign(1, std::string());
+  capacity_texts.assign(1, std::string());
+  section_capacities();
+  prepare_supports_and_ends();
+  // A mechanism or a node no member holds has no solution: every action would be a number of no
+  // meaning, so the truss fails without one.
+  const bool solved = assemble();
+  if (!solved) {
+    status = "Failed";
+    sds_prompt("\nSorry...The truss cannot be analysed: it is a mechanism or has a node no member holds...\n");
+  } else {
+    for (int c = 0; c < combination_count; ++c) solve_combination(c);
+    gather_node_results();
+    design_joints();
+    write_uplift();
+  }
+  if (mode == 1 && write_results() && show_report) show_report();
+  write_status();
+  clear();
+}
