@@ -9,6 +9,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "truss/engineering/report/print_options.h"
+#include "truss/engineering/report/report_cells.h"
 #include "truss/engineering/truss_columns.h"
 #include "truss/model/truss_geometry.h"
 #include "truss/model/truss_text_output.h"
@@ -22,15 +23,6 @@ const gui::TColor kLightGrey = gui::RGB(192, 192, 192);
 
 double radians(double degrees) { return degrees * kPi / 180; }
 gui::TPoint whole(truss_point p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
-std::string list_entry(const std::vector<std::string>& list, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : std::string();
-}
-const std::vector<double>& table_row(const real_matrix& m, long r) {
-  static const std::vector<double> zeros(kTableColumns, 0.0);
-  return r >= 0 && static_cast<std::size_t>(r) < m.size() && m[static_cast<std::size_t>(r)].size() >= kTableColumns
-             ? m[static_cast<std::size_t>(r)]
-             : zeros;
-}
 std::string percent(double v) { return format_real(v, 2, 0) + "%"; }
 
 }  // namespace

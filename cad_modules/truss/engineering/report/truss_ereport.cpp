@@ -8,6 +8,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "truss/engineering/report/print_options.h"
+#include "truss/engineering/report/report_cells.h"
 #include "truss/engineering/truss_columns.h"
 #include "truss/engineering/truss_engdata.h"
 #include "truss/model/truss_geometry.h"
@@ -22,15 +23,6 @@ std::string unit(const truss_globals& t, const char* metric, const char* imperia
   return t.lunits == 2 ? metric : imperial;
 }
 // Rows past a table's end read as zeros: a truss whose tables are short prints empty figures.
-const std::vector<double>& table_row(const real_matrix& m, long r) {
-  static const std::vector<double> zeros(kTableColumns, 0.0);
-  return r >= 0 && static_cast<std::size_t>(r) < m.size() && m[static_cast<std::size_t>(r)].size() >= kTableColumns
-             ? m[static_cast<std::size_t>(r)]
-             : zeros;
-}
-std::string list_entry(const std::vector<std::string>& list, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : std::string();
-}
 std::string after_dash(const std::string& text) {
   const std::size_t dash = text.find('-');
   return dash == std::string::npos ? text : text.substr(dash + 1);
