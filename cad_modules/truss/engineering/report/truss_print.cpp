@@ -25,11 +25,6 @@ std::string after_dash(const std::string& mark) {
   const std::size_t dash = mark.find('-');
   return dash == std::string::npos ? mark : mark.substr(dash + 1);
 }
-// A member's material record begins with its name; its field 2 is a dimension, not the section.
-std::string material_name(const std::string& record) {
-  const std::string name = get_record_field(record, 0);
-  return name.rfind("MATERIAL_", 0) == 0 ? name.substr(9) : name;
-}
 std::string trimmed(const std::string& text) {
   const std::size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
   return a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
@@ -257,18 +252,19 @@ void truss_print::add_member_line(const truss_globals& t, gui::TDeviceContext& d
   auto width = [&](const std::string& text) { return static_cast<double>(std::abs(dc.GetTextExtent(text).cx)); };
   length_width = std::max(length_width, width(length_text + "WW"));
   total_weight += number_field(m.name1, 6) * length * 0.001;
-  const std::string section = material_name(m.name1);
+  const std::string section = get_record_field(m.name1, 2);
   list_width = std::max(list_width, width(key + " \"" + section + "\" " + length_text + "WWW"));
   tally(key + " \"" + section + "\" " + format_real(length, 2, 0));
   if (get_record_field(m.name1, 17) != "D") return;
-  // The twin is a second length of the same material.
-  total_weight += number_field(m.name1, 6) * length * 0.001;
+  // The twin is the record's second member: its own name (field 8) and mass (field 11).
+  total_weight += number_field(m.name1, 11) * length * 0.001;
   const std::size_t dash = k.find('-');
   if (dash == std::string::npos || dash + 1 >= k.size()) return;
   const std::string letter = k.substr(dash + 1, 1);
   const std::string n = format_real(text_to_real(k.substr(dash + 2)) + 1, 2, 0);
   const std::string twin = pad_with_zeros(n, 6) + "-" + letter + n;
-  tally((k.size() > 7 ? k.substr(7, 1) : std::string()) + twin + " \"" + section + "\" " + format_real(length, 2, 0));
+  tally((k.size() > 7 ? k.substr(7, 1) : std::string()) + twin + " \"" + get_record_field(m.name1, 8) + "\" " +
+        format_real(length, 2, 0));
 }
 
 void truss_print::draw_member_list(const truss_globals& t, gui::TDeviceContext& dc) {

@@ -11,9 +11,10 @@
 
 namespace {
 
-// A member record: name, depth 75, mass 1.5 kg/m in field 6, "D" for a doubled member, the mark.
+// A member record: depth 75, section C7510 in field 2, mass 1.5 kg/m in field 6, the second
+// member C7510-BOX of 3 kg/m in fields 8 and 11, "D" for a doubled member, the mark.
 std::string member_record(const std::string& mark, bool doubled = false) {
-  return "MATERIAL_C7510 75 40 0.95 LC 550 1.5 x 450 x S 34.5 0.75 \"75 40 10 1.5 0.95 550 550\" x x 2007 " +
+  return "MATERIAL_C7510 75 C7510 0.95 LC 4 1.5 x C7510-BOX x S 3.0 0.75 \"75 40 10 1.5 0.95 550 550\" x x 2007 " +
          std::string(doubled ? "D" : "N") + " " + mark;
 }
 
@@ -64,7 +65,8 @@ TEST_F(TrussSheet, PitchTriangles) {
 }
 
 // Two members of one mark, section and length make one line of quantity 2; a doubled member adds
-// its twin, one number higher, and its mass; a member of 198 has no mark printed but its line.
+// its twin, one number higher, of the record's second member and its mass; a member of 198 has no mark printed but its
+// line.
 TEST_F(TrussSheet, MemberListAndWeight) {
   t.bottom_chord_members.add_member({0, 0}, {1000, 0}, member_record("000001-B1"), "", 0, 0);
   t.bottom_chord_members.add_member({0, 500}, {1000, 500}, member_record("000001-B1"), "", 0, 0);
@@ -76,10 +78,11 @@ TEST_F(TrussSheet, MemberListAndWeight) {
     p.build_member_list(t, dc);
     p.draw_member_list(t, dc);
   });
-  EXPECT_EQ(p.member_lines, (std::vector<std::string>{"B000001-B1 \"C7510\" 1000 2", "W000003-W3 \"C7510\" 2000 1",
-                                                      "W000004-W4 \"C7510\" 2000 1", "W000005-W5 \"C7510\" 198 1"}));
-  // 1.5 kg/m over 1 + 1 + 2 + 2 (the twin) + 0.198 m.
-  EXPECT_NEAR(p.total_weight, 1.5 * 6.198, 1e-9);
+  EXPECT_EQ(p.member_lines,
+            (std::vector<std::string>{"B000001-B1 \"C7510\" 1000 2", "W000003-W3 \"C7510\" 2000 1",
+                                      "W000004-W4 \"C7510-BOX\" 2000 1", "W000005-W5 \"C7510\" 198 1"}));
+  // 1.5 kg/m over 1 + 1 + 2 + 0.198 m and 3 kg/m over the twin's 2 m: 12.297 kg, 27.11 lbs.
+  EXPECT_NEAR(p.total_weight, 12.297, 1e-9);
   const std::vector<std::string> shown = texts(ops);
   // Marks on the members and once more in the list.
   auto count = [&](const std::string& s) { return std::count(shown.begin(), shown.end(), s); };
@@ -87,10 +90,10 @@ TEST_F(TrussSheet, MemberListAndWeight) {
   EXPECT_EQ(count("W3"), 2);
   EXPECT_EQ(count("W4"), 2);
   EXPECT_EQ(count("W5"), 1) << "198 long: no mark on the member";
-  EXPECT_TRUE(has(shown, "Weight  9.30(kg)"));
+  EXPECT_TRUE(has(shown, "Weight  12.30(kg)"));
   t.lunits = 4;
   const auto imperial = draw([&](gui::TDeviceContext& dc) { p.draw_member_list(t, dc); });
-  EXPECT_TRUE(has(texts(imperial), "Weight  20.50(lbs)"));
+  EXPECT_TRUE(has(texts(imperial), "Weight  27.11(lbs)"));
 }
 
 // The support symbols: "FFR" two triangles, "RFR" and "FRR" one, 70 from the node; others none.
