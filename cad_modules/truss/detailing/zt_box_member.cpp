@@ -207,14 +207,16 @@ void zt_box_member::screw_row(const sds_point from, const sds_point to) {
   auto marker = [&](const sds_point at) {
     if (detailing::draw_circle(at, radius, records)) set_last_entity_properties("Truss_part", "continuous", 256);
   };
+  // The first and last markers stand 0.9 of the width in from the ends, none more than the
+  // spacing from the next.
   const double d = 0.9 * piece_width;
-  const double length = sds_distance(from, to);
+  const double run = sds_distance(from, to) - 2 * d;
   sds_point p;
   move_along(from, from, to, d, p);
   marker(p);
-  const int n = static_cast<int>(std::ceil((length - d) / spacing));
+  const int n = static_cast<int>(std::ceil(run / spacing));
   if (n <= 0) return;
-  const double step = (length - d) / n;
+  const double step = run / n;
   for (int i = 0; i < n; ++i) {
     move_along(p, from, to, step, p);
     marker(p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <numbers>
 
 #include "common/data_records.h"
@@ -121,7 +122,7 @@ void zt_splice_chord::labels() {
   sds_point t1, t2, t3;
   move_along(splice_point_2, splice_point_1, splice_point_2, h, t1);
   sds_polar(t1, sds_angle(splice_point_1, splice_point_2) + kPi / 2, h, t2);
-  const std::string rotation = format_real(readable_angle_between(t1, t2), 2, 6);
+  const std::string rotation = format_real(std::fmod(readable_angle_between(t1, t2), 360.0), 2, 6);
   sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, t1, RTREAL, h, RTSTR, rotation.c_str(), RTSTR, "Splice", 0);
   move_along(splice_point_1, splice_point_2, splice_point_1, h, t3);
   sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, t3, RTREAL, h, RTSTR, rotation.c_str(), RTSTR, "S12", 0);

@@ -135,6 +135,7 @@ void zt_onpage_list::collect() {
 void zt_onpage_list::member_rows() {
   const bool by_length = option(12) == "1";
   const bool collect_commons = option(5) != "0";
+  prefixes_.clear();
   for (const entity& m : members_) {
     int kind = 0;
     if (has_xdata(m.name, "BOTTOM_CHORD")) kind = 1;
@@ -142,6 +143,7 @@ void zt_onpage_list::member_rows() {
     if (has_xdata(m.name, "WEB")) kind = 3;
     if (has_xdata(m.name, "RAIL")) kind = 4;
     const std::string prefix = option(kind);
+    prefixes_.push_back(prefix.substr(0, 1));
     int order_field = 7;
     for (int i = 0; i < 5; ++i)
       if (option(i) == prefix) order_field = 7 + i;
@@ -206,9 +208,13 @@ void zt_onpage_list::label_members() {
     for (std::size_t i = 0; i < members_.size();) {
       std::string marked;
       get_xdata_text(members_[i].name, marked, 1000, "zt_ma");
-      if (marked == material && per_truss >= counter && whole(get_member_length(members_[i].name)) == length) {
+      // A row marks only members of its own kind: a top and a bottom chord of one material and
+      // length are different pieces.
+      if (marked == material && prefixes_[i] == mark.substr(0, 1) && per_truss >= counter &&
+          whole(get_member_length(members_[i].name)) == length) {
         label_member(members_[i].name, mark);
         members_.erase(members_.begin() + static_cast<long>(i));
+        prefixes_.erase(prefixes_.begin() + static_cast<long>(i));
         ++counter;
       } else {
         ++i;
@@ -224,7 +230,7 @@ void zt_onpage_list::label_member(const sds_name member, const std::string& mark
     truss_edit::middle(c1, c3, at);
     sds_polar(at, sds_angle(c2, c1), text_height, at);
     find_free_text_position(at, mark, sds_angle(c1, c3), text_height, 1);
-    const std::string rotation = format_real(readable_angle_between(c1, c3), 2, 6);
+    const std::string rotation = format_real(std::fmod(readable_angle_between(c1, c3), 360.0), 2, 6);
     if (sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, at, RTREAL, text_height, RTSTR, rotation.c_str(), RTSTR,
                     mark.c_str(), 0) == RTNORM)
       set_xdata_on_last_entity("zt_ltext", mark);

@@ -63,5 +63,6 @@ class zt_onpage_list {
   std::string option(int field) const;
 
   std::vector<entity> members_, parts_;
-  sds_name created_ = {0, 0};  // what the current table wrote
+  std::vector<std::string> prefixes_;  // the mark prefix of each member, same order
+  sds_name created_ = {0, 0};          // what the current table wrote
 };
