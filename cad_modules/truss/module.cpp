@@ -20,6 +20,7 @@
 #include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
+#include "truss/dialogs/zt_alias.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
@@ -75,7 +76,7 @@ const command_entry kRows[] = {
     {"c:tor", not_built_yet},                              // 32
     {"c:tcnc", not_built_yet},                             // 33
     {"c:tov", not_built_yet},                              // 34
-    {"c:tsa", not_built_yet},                              // 35
+    {"c:tsa", zt_alias::run_tsa},                          // 35
     {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
     {"c:vr", not_built_yet},                               // 37
     {"c:vv", not_built_yet},                               // 38
@@ -147,7 +148,7 @@ const command_entry kRows[] = {
     {"ztbor7", not_built_yet},                             // 104
     {"ztwebs", not_built_yet},                             // 105
     {"ztsversion", zelttruss::stamp_module_versions},      // 106
-    {"get_tsa", not_built_yet},                            // 107
+    {"get_tsa", zt_alias::publish_selection},              // 107
     {"btx", zelttruss::run_btx},                           // 108
 };
 

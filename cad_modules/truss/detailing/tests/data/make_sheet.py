@@ -30,7 +30,8 @@ an insert of block "bor7" at (0, 0) (13301 x 9448), the view centre (6000, 4000)
   code    lines: a top chord drawn left to right (y 5000) and right to left (y 6000), a web from
           (1000, 1000) to (1000, 3000), a rail (y 4000); label=1 adds a truss status text
 
-  keys: lunits=2, mark=1 (the job record's zt_2010), selection=TEXT (the job record's "Material
+  keys: lunits=2, settings=1 (the job truss settings record "zt_main" naming the system DETAIL and
+  the loading W35N-SHEET), mark=1 (the job record's zt_2010), selection=TEXT (the job record's "Material
   Selection"), minscrew=N (a TEXT carrying zt_min_screw)"""
 import sys
 
@@ -79,6 +80,7 @@ doc = ezdxf.new("R2010")
 doc.header["$LUNITS"] = int(opts.get("lunits", "2"))
 doc.header["$LUPREC"] = 0
 doc.header["$DIMTXT"] = 50.0
+doc.header["$DIMZIN"] = 0
 msp = doc.modelspace()
 view = doc.viewports.get("*Active")[0]
 view.dxf.center = (6000, 4000)
@@ -98,6 +100,8 @@ def xdata(e, name, value):
 layer0 = doc.layers.get("0")
 if opts.get("mark") == "1":
     xdata(layer0, "zt_2010", "2010")
+if opts.get("settings", "1") == "1":
+    xdata(layer0, "zt_main", "TRUSS_SET DETAIL 1500 1500 1500 1500 W35N-SHEET 25000 000 200 3 200 1600 1 0 2440")
 if "selection" in opts:
     xdata(layer0, "Material Selection", opts["selection"])
 
