@@ -16,7 +16,9 @@ an insert of block "bor7" at (0, 0) (13301 x 9448), the view centre (6000, 4000)
   box     one top chord 3000 x 90 from (1000, 5000), C9010 (its partner C9010B); last=line adds a
           LINE after it; mat=C7510 gives it a material without a partner
   members a bottom chord of 3000 (y 1000), a web from (1000, 2000) to (1000, 3500) 75 wide, a
-          member 199 long (y 4000), a rail (y 4500) and a top chord (y 5000), all C9010
+          member 199 long (y 4000), a rail (y 4500) and a top chord (y 5000), all C9010, and a
+          bottom chord 240 long and 120 wide at (1000, 6000)
+  pair    two bottom chords 3000 x 90 from (1000, 1000) and (1000, 1090)
   holes   a bottom chord 6000 x 90 at y 1000, a top chord 6000 x 90 at y 3000 (its outer edge
           y 3090), a web of 75 from (2000, 1045) to (2000, 3045) with an old hole at its middle, a
           boxed bottom chord at y 6000 with a web across it; crossing chords for c:tmh: a
@@ -182,6 +184,10 @@ elif layout == "members":
     member("BOTTOM_CHORD", 1000, 1199, 4000, 90)
     member("RAIL", 5000, 8000, 4500, 90)
     member("TOP_CHORD", 5000, 8000, 5000, 90)
+    member("BOTTOM_CHORD", 1000, 1240, 6000, 120)
+elif layout == "pair":
+    member("BOTTOM_CHORD", 1000, 4000, 1000, 90)
+    member("BOTTOM_CHORD", 1000, 4000, 1090, 90)
 elif layout == "holes":
     member("bottom_chord", 0, 6000, 1000, 90)
     member("top_chord", 0, 6000, 3000, 90)

@@ -15,7 +15,7 @@ doc = ezdxf.readfile(sys.argv[1])
 
 def n(v):
     v = round(float(v), 2)
-    return "%g" % (0.0 if v == 0 else v)
+    return ("%.2f" % (0.0 if v == 0 else v)).rstrip("0").rstrip(".")
 
 
 def pt(p):
