@@ -14,6 +14,7 @@
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
+#include "common/tests/read_back_lines.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -23,24 +24,7 @@ std::string dir() {
   return folder;
 }
 
-std::string python(const std::string& script, const std::string& args) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
-}
-
-std::vector<std::string> lines_holding(const std::string& text, std::initializer_list<std::string> parts) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    bool all = true;
-    for (const std::string& p : parts) all = all && line.find(p) != std::string::npos;
-    if (all) out.push_back(line);
-  }
-  return out;
-}
-
-std::size_t count_of(const std::string& text, std::initializer_list<std::string> parts) {
-  return lines_holding(text, parts).size();
-}
+std::string python(const std::string& script, const std::string& args) { return MV_TEST_PYTHON(script, args); }
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -130,6 +114,16 @@ TEST_F(Detailing, ChordboxBoxesTheLastTrace) {
   EXPECT_EQ(row.size(), 4u);
   for (const auto& p : row) EXPECT_DOUBLE_EQ(p.second, 5090);
   expect_row(row, 1000, 4000, 81, 1200);
+
+  // The system's own boxing record: top chords every 600 at most on edge c1-c3, unflipped, with
+  // markers of radius 2 named "Screw".
+  const std::string own = run("chordbox-record", "box", "chordbox\n", "",
+                              "'boxing=BOXING_SPECIFICATION 900 1 600 3 900 1 900 1 0 0 0 0 0 0 0 0 2 \"Screw\"'");
+  EXPECT_EQ(count_of(own, {"TRACE Chord 1 1000,5000 1000,5090 4000,5000 4000,5090", "[zt_boxed=1]"}), 1u) << own;
+  const auto edge = markers(own, {"CIRCLE Truss_part", "r2", "[zt_ma=Screw] [zt_part=Screw]"});
+  EXPECT_EQ(edge.size(), 6u) << own;
+  for (const auto& p : edge) EXPECT_DOUBLE_EQ(p.second, 5000);
+  expect_row(edge, 1000, 4000, 81, 600);
 
   // A LINE last, or a material without a partner: nothing is boxed.
   for (const char* args : {"last=line", "mat=C7510"}) {
@@ -270,6 +264,13 @@ TEST_F(Detailing, OnPageListsCollectAndNumberPerKind) {
   ASSERT_GE(rows.size(), 2u);
   EXPECT_TRUE(holds(rows[0], "'W1'") && holds(rows[2], "'W2'")) << "webs lead: " << rows[0];
   EXPECT_EQ(count_of(sheet, {"TEXT", "'4' at 12575.46"}), 1u) << "the merged row: 2 webs x 2 trusses";
+  // A top and a bottom chord of one material and length are different pieces: each row marks its
+  // own kind.
+  set_registry("Zelttruss", "on_page_options", "");
+  const std::string kinds = run("tus-kinds", "members", "tus\n");
+  EXPECT_EQ(count_of(kinds, {"TRACE", "1000,1000 1000,1090 4000,1000", "[zt_cnc_mark=B"}), 1u) << kinds;
+  EXPECT_EQ(count_of(kinds, {"TRACE", "5000,5000 5000,5090 8000,5000", "[zt_cnc_mark=T"}), 1u) << kinds;
+  EXPECT_EQ(count_of(kinds, {"TRACE", "5000,4500 5000,4590 8000,4500", "[zt_cnc_mark=R"}), 1u) << kinds;
   // Without a label text in the window the quantity is 1 and the label "??".
   const std::string bare = run("tus-bare", "lists", "tus\n", "label=0");
   EXPECT_EQ(count_of(bare, {"TRACE", "[zt_tn=??] [zt_tl=??] [zt_qty=1]"}), 8u) << bare;
@@ -398,6 +399,13 @@ TEST_F(Detailing, WebsAddedByOffset) {
   EXPECT_NEAR(top.first, 1425, 0.01);
   const double edge = 3090 + top.first * std::tan(30 * std::acos(-1.0) / 180);
   EXPECT_NEAR((edge - top.second) * std::cos(30 * std::acos(-1.0) / 180), 12, 0.02);
+
+  // Without a material line after the detail record there is no web width: nothing is drawn and
+  // the user is told why.
+  const std::string bare = run("taw-bare", "webs", "taw\n1000,1045\n", "", "nomaterial=1");
+  EXPECT_EQ(count_of(bare, {"[Web=1]"}), 0u);
+  EXPECT_TRUE(holds(last.transcript, "\nNo web drawn: no MATERIAL_C7510 line follows the detail record SYS_DETAIL_STD"))
+      << last.transcript;
 }
 
 // c:taw picked on a web mark draws one web to the next mark, each end extended by its chord's
