@@ -248,6 +248,17 @@ TEST_F(Detailing, OnPageListsWithTheDefaultOptions) {
   EXPECT_EQ(count_of(sheet, {"GROUP"}), 2u);
 }
 
+// c:tua lists every numbered view: view "1" over the sheet gets the same lists as c:tus; a
+// drawing without views gets none.
+TEST_F(Detailing, OnPageListsOfEveryView) {
+  const std::string sheet = run("tua", "lists", "tua\n", "views=1");
+  EXPECT_TRUE(holds(last.transcript, "\nUpdating Truss on View\n1...\n")) << last.transcript;
+  EXPECT_EQ(count_of(sheet, {"LWPOLYLINE", "[zt_cut_list=1]"}), 1u) << sheet;
+  EXPECT_EQ(count_of(sheet, {"TRACE", "[zt_tn=T7] [zt_tl=T7] [zt_qty=2]"}), 8u);
+  const std::string none = run("tua-none", "lists", "tua\n");
+  EXPECT_EQ(count_of(none, {"zt_cut_list"}) + count_of(none, {"zt_cnc_mark"}), 0u) << none;
+}
+
 // Collect Commons merges the two webs of 1000 into one row of twice the truss quantity with one
 // mark; numbering per kind restarts at 1 for each prefix, the kinds ordered by fields 7 to 11
 // (here webs first, then top chords).
@@ -456,6 +467,14 @@ TEST_F(Detailing, MaterialsReadForTheLispSide) {
   EXPECT_TRUE(holds(line, "XXX 12 XXX")) << line;
   EXPECT_FALSE(holds(line, "\"90 40 10 1.5 1.0 550 550\" x x 2006")) << line;
   EXPECT_TRUE(holds(t.substr(t.find("MATERIAL_NONE")), line)) << "the rebuilt line stays: " << t;
+
+  // A line longer than 1509 characters ends the reading as the end of the file does.
+  run("materials-long", "box",
+      "(setq zt_sy \"DETAIL\")\n(setq zt_search \"MATERIAL_C9010\")\n(ztreadmaterial)\n!zt_mn\n"
+      "(setq zt_search \"MATERIAL_OLD\")\n(ztreadmaterial)\n!zt_mn\n",
+      "", "long=1");
+  EXPECT_TRUE(holds(last.transcript, "!zt_mn\nnil\n")) << last.transcript;
+  EXPECT_TRUE(holds(last.transcript, "!zt_mn\n\"OLD90\"")) << last.transcript;
 }
 
 // c:tsa: choosing a bottom chord also fills the top chord's box; "Set" stores the names, the
@@ -489,6 +508,10 @@ TEST_F(Detailing, JobMaterialSelection) {
           "'selection=C7510 C7510 C7510 900'");
   EXPECT_EQ(count_of(none, {"JOB [Material Selection=NA NA NA Auto]"}), 1u) << none;
   EXPECT_TRUE(holds(last.transcript, "!zt_bm\nnil\nCommand: !zt_ws\nnil")) << last.transcript;
+  // A stored material the system no longer holds shows "Auto" and is stored as "NA".
+  const std::string missing =
+      run("tsa-missing", "box", "tsa\n<dialog zt_alias 1003=900 mm;1>\n", "'selection=GONE C7510 C7510 900'");
+  EXPECT_EQ(count_of(missing, {"JOB [Material Selection=NA C7510 C7510 900]"}), 1u) << missing;
   // The dialog opens with the stored choice; get_tsa alone publishes it.
   run("tsa-get", "box", "(get_tsa)\n!zt_wm\n!zt_ws\n", "'selection=C7510 C7510 C9010 900'");
   EXPECT_TRUE(holds(last.transcript, "!zt_wm\n\"C9010\"\nCommand: !zt_ws\n900.0")) << last.transcript;
@@ -527,4 +550,22 @@ TEST_F(Detailing, LinesCodedAsMembers) {
   EXPECT_TRUE(holds(stored("line-to-truss"), "\"DETAIL\" \"W35N\" \"SHEET\" 1200.400 TT1 3 "))
       << stored("line-to-truss");
   EXPECT_TRUE(std::filesystem::exists(dir() + "/code-images/zt_code-1.png"));
+}
+
+// The saved material index (here 1, C9010) and location (Top Chord) reopen the dialog only while
+// the record's system is the job's: after the system changed, "Code" finds no material and codes
+// nothing. "Use Analysis" on a bottom chord runs neither the lists nor the analysis.
+TEST_F(Detailing, SavedCodingChoicesFollowTheSystem) {
+  set_registry("Zelttruss", "line-to-truss", "\"DETAIL\" \"W35N\" \"SHEET\" 1200.000 N1 1 1 1 0 0 1 ");
+  const std::string same = run("code-saved", "code", "ct\n<dialog zt_code 1>\n1500,5000\n\n");
+  EXPECT_EQ(count_of(same, {"TRACE Chord 5 1000,5000 1000,4910 4000,5000 4000,4910", "[TOP_CHORD=1]"}), 1u) << same;
+  set_registry("Zelttruss", "line-to-truss", "\"OTHER\" \"W35N\" \"SHEET\" 1200.000 N1 1 1 1 0 0 1 ");
+  const std::string other = run("code-other", "code", "ct\n<dialog zt_code 1>\n");
+  EXPECT_EQ(count_of(other, {"TRACE"}), 0u) << other;
+  EXPECT_FALSE(holds(last.transcript, "Select Line to Code")) << last.transcript;
+  set_registry("Zelttruss", "line-to-truss", "\"DETAIL\" \"W35N\" \"SHEET\" 1200.000 N1 1 1 0 0 0 1 ");
+  const std::string bottom = run("code-bottom", "code", "ct\n<dialog zt_code 1>\n1500,5000\n\n");
+  EXPECT_EQ(count_of(bottom, {"TRACE Chord 5 1000,5000 1000,5090 4000,5000 4000,5090", "[BOTTOM_CHORD=1]"}), 1u)
+      << bottom;
+  EXPECT_EQ(count_of(bottom, {"zt_cut_list"}), 0u);
 }

@@ -3,13 +3,17 @@
 tests, and the system data file DETAIL.da6 they read.
 
 usage: make_sheet.py out.dxf LAYOUT [key=value ...]
-       make_sheet.py --system out.da6 [d<n>=value ...] [boxing=RECORD] [nomaterial=1]
+       make_sheet.py --system out.da6 [d<n>=value ...] [boxing=RECORD] [nomaterial=1] [long=1]
+
+The system file holds OLD90, the detail record SYS_DETAIL_STD (fields d<n> changed), the other
+materials (none with nomaterial=1) and a boxing record when given; long=1 puts a line of 1605
+characters before the detail record.
 
 A member is a TRACE whose groups 10, 11 are the start end's corners and 12, 13 the far end's; a
 chord of width w from (x1, y) to (x2, y) has c1 = (x1, y), c2 = (x1, y + w). The sheet's border is
 an insert of block "bor7" at (0, 0) (13301 x 9448), the view centre (6000, 4000), DIMTXT 50.
 
-  lists   top chords of 3000 and 1500 (C9010), a bottom chord of 6000 (C9010), two webs of 1000
+  lists   (views=1 adds the view "1" over the sheet) top chords of 3000 and 1500 (C9010), a bottom chord of 6000 (C9010), two webs of 1000
           (C7510, "WEB"), a web of 199, a boxing piece of the bottom chord, a member of the oldest
           layout without zt_mt, the label text (quantity qty=2, label T7) and two parts: a service
           hole (capacity "5 5 250") and a plate
@@ -63,7 +67,10 @@ def system_file(path, opts):
     for k, v in opts.items():
         if k.startswith("d") and k[1:].isdigit():
             detail[int(k[1:])] = v
-    lines = ["TRUSS_SYSTEM DETAIL", MATERIALS["OLD90"], " ".join(detail)]
+    lines = ["TRUSS_SYSTEM DETAIL", MATERIALS["OLD90"]]
+    if opts.get("long") == "1":
+        lines.append("NOTE " + "x" * 1600)
+    lines.append(" ".join(detail))
     if opts.get("nomaterial") != "1":
         lines += [MATERIALS[m] for m in ("C9010", "C7510", "C9010B", "N2006", "SPARE", "C9010X")]
     if "boxing" in opts:
@@ -174,6 +181,8 @@ if layout == "lists":
         xdata(plate, n, v)
     if opts.get("label", "1") == "1":
         label(opts.get("qty", "2"))
+    if opts.get("views") == "1":
+        doc.views.new("1", dxfattribs={"center": (6650, 4724), "width": 13301, "height": 9448})
 elif layout == "box":
     member("TOP_CHORD", 1000, 4000, 5000, 90, material=opts.get("mat", "C9010"), colour=None)
     if opts.get("last") == "line":
