@@ -59,7 +59,7 @@ const command_entry kRows[] = {
     {"c:tpa", not_built_yet},                              // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
-    {"c:t3d", not_built_yet},                              // 18
+    {"c:t3d", zelttruss::run_t3d},                         // 18
     {"c:trl", not_built_yet},                              // 19
     {"c:tmh", zt_main_hole::run_tmh},                      // 20
     {"c:twh", zelttruss::run_twh},                         // 21
@@ -123,8 +123,8 @@ const command_entry kRows[] = {
     {"c:flset", zt_loads::run_load_settings},              // 79
     {"c:tvr", not_built_yet},                              // 80
     {"c:dvr", not_built_yet},                              // 81
-    {"c:tht", not_built_yet},                              // 82
-    {"c:dht", not_built_yet},                              // 83
+    {"c:tht", zelttruss::run_tht},                         // 82
+    {"c:dht", zelttruss::run_tht},                         // 83
     {"c:tdt", zelttruss::run_tdt},                         // 84
     {"c:dt", zelttruss::run_tdt},                          // 85
     {"c:stl", not_built_yet},                              // 86

@@ -6,6 +6,7 @@
 #include "truss/dialogs/zt_layers.h"
 #include "truss/dialogs/zt_rooflines_dialog.h"
 #include "truss/dialogs/zt_truss_set.h"
+#include "truss/plan/zt_3d.h"
 #include "truss/plan/zt_break.h"
 #include "truss/plan/zt_code_support.h"
 #include "truss/plan/zt_copy.h"
@@ -69,5 +70,7 @@ void run_dtv() { zt_dimensions().run(zt_dimensions::kVertical); }
 void run_tvc() { zt_layers::run_tvc(); }
 
 void run_stc() { zt_truss_colour().choose_colour(); }
+
+void run_t3d() { zt_3d::run_t3d(); }
 
 }  // namespace zelttruss
