@@ -93,7 +93,7 @@ TEST_F(AnalysisCommands, TanWritesTheInputFileAndLeavesThePassedStatus) {
   EXPECT_NE(drawing.find("TEXT 2 Analysis Status = Passed 67%\n  TEXT zt_status Passed\n"), std::string::npos)
       << drawing;
   EXPECT_TRUE(holds(drawing, "load_text 1\n")) << drawing;
-  EXPECT_TRUE(holds(r.transcript, "\nzt_onpage_list selected is not built yet...\n")) << r.transcript;
+  EXPECT_FALSE(holds(r.transcript, "zt_onpage_list")) << r.transcript;
 }
 
 // Supports: one marker gives "Support Failure" in colour 5 (the label marked failed) and an empty
