@@ -96,25 +96,20 @@ gui::TSize truss_print::set_font_and_measure(gui::TDeviceContext& dc, int size, 
   return text_extent;
 }
 
-// The text is placed by its corner on the page, turned with the font: the offsets of the code are
-// taken along the text's own direction.
+// The text turned with the font: the device context keeps the code's point of the text's own cell
+// on (x, y).
 void truss_print::print_text(gui::TDeviceContext& dc, const std::string& text, double x, double y,
                              const std::string& code) {
-  gui::TCanvas& canvas = dc.Canvas();
-  canvas.Font.Color = gui::clBlack;
-  const gui::TSize e = canvas.TextExtent(text);
-  const gui::TPoint at = dc.LPtoDP(gui::TPoint{static_cast<int>(x), static_cast<int>(y)});
   const bool right = code == "R" || code == "BR" || code == "TR";
   const bool centre = code == "TC" || code == "C" || code == "BC";
   const bool top = code == "TR" || code == "TL" || code == "TC";
-  const double along = right ? -e.cx : centre ? -e.cx / 2.0 : 0, down = top ? 0 : -e.cy;
-  const double a = radians(font_angle_);
-  const double left = at.X + along * std::cos(a) + down * std::sin(a);
-  const double upper = at.Y - along * std::sin(a) + down * std::cos(a);
-  const gui::TBrush kept = canvas.Brush;
-  canvas.Brush.Style = gui::TBrushStyle::bsClear;
-  canvas.TextOut(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(upper)), text);
-  canvas.Brush = kept;
+  dc.SetTextColor(gui::clBlack);
+  dc.SetBkMode(gui::TBkMode::Transparent);
+  dc.SetTextAlign((right    ? gui::TA_RIGHT
+                   : centre ? gui::TA_CENTER
+                            : gui::TA_LEFT) |
+                  (top ? gui::TA_TOP : gui::TA_BOTTOM));
+  dc.TextOut(static_cast<int>(x), static_cast<int>(y), text);
 }
 
 void truss_print::draw_sheet_frame(const truss_globals& t, gui::TDeviceContext& dc) {
