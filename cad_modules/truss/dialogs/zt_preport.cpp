@@ -77,6 +77,9 @@ zt_preport::zt_preport() : module_dialog("zt_preport") {
 
 bool zt_preport::OnInitDialog() {
   module_dialog::OnInitDialog();  // the caption, and the check box's colours attached
+  // A window gets its first size message as it is made, before this: it arms the layout, so the
+  // diagram paints from the first paint on and the next size lays the window out.
+  if (!layout_ready) OnSize(ClientWidth(), ClientHeight());
   hide_member_text = false, diagram_kind = 0, column_count = 0;
   report.current_case = 0;
   report.job_record = build_job_details();

@@ -8,6 +8,7 @@
 
 #include "gui/Backend.h"
 #include "gui/Headless.h"
+#include "gui/canvas/RecordingCanvas.h"
 #include "gui/qt/QtBackend.h"
 #include "testing/RunCommand.h"
 #include "truss/analysis/tests/private_temp.h"
@@ -81,6 +82,19 @@ TEST_F(ReportWindow, OpensOnTheGoverningCaseAndLaysOut) {
     EXPECT_EQ(u["1125"].Left(), 900 - 175);
     u.CloseWindow();
   });
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// The window's first paint, before any resize reaches it, draws the diagram on its black panel.
+TEST_F(ReportWindow, TheFirstPaintDrawsTheDiagram) {
+  auto w = gui::CreateForm<zt_preport>();
+  w->OnInitDialog();
+  gui::TControl& panel = w->control(zt_preport::kPanel);
+  gui::TRecordingCanvas canvas({0, 0, panel.Width(), panel.Height()});
+  panel.OnPaint(panel, canvas);
+  bool labelled = false;
+  for (const gui::RCanvasOp& op : canvas.Ops()) labelled = labelled || op.Text == "Over Max Load";
+  EXPECT_TRUE(labelled) << canvas.Ops().size() << " drawing steps";
   EXPECT_EQ(driver_.Report(), "");
 }
 
