@@ -32,6 +32,9 @@
 #include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
+#include "truss/plan/zt_integrity.h"
+#include "truss/plan/zt_take_offs.h"
+#include "truss/plan/zt_truss_label.h"
 
 namespace {
 
@@ -88,7 +91,7 @@ const command_entry kRows[] = {
     {"c:tcw", zt_wind::run_tcw},                           // 49
     {"c:tvc", zelttruss::run_tvc},                         // 50
     {"c:tof", zelttruss::run_tof},                         // 51
-    {"c:tic", not_built_yet},                              // 52
+    {"c:tic", zt_integrity::run_tic},                      // 52
     {"c:toa", not_built_yet},                              // 53
     {"c:tod", not_built_yet},                              // 54
     {"c:tdd", not_built_yet},                              // 55
@@ -112,7 +115,7 @@ const command_entry kRows[] = {
     {"c:tan", zelttruss::run_tan},                         // 73
     {"c:tar", zelttruss::run_tar},                         // 74
     {"c:tanb", zelttruss::run_tanb},                       // 75
-    {"c:tto", not_built_yet},                              // 76
+    {"c:tto", zt_take_offs::run_tto},                      // 76
     {"c:tlset", zt_loads::run_load_settings},              // 77
     {"c:wlset", zt_loads::run_load_settings},              // 78
     {"c:flset", zt_loads::run_load_settings},              // 79
@@ -133,8 +136,8 @@ const command_entry kRows[] = {
     {"c:tce", zelttruss::run_tce},                         // 94
     {"c:ct", code_as_truss::run_ct},                       // 95
     {"c:tct", code_as_truss::run_ct},                      // 96
-    {"c:tl", not_built_yet},                               // 97
-    {"c:tla", not_built_yet},                              // 98
+    {"c:tl", zt_truss_label::run_tl},                      // 97
+    {"c:tla", zt_truss_label::run_tl},                     // 98
     {"c:tset", zt_truss_set::run_tset},                    // 99
     {"c:tli", not_built_yet},                              // 100
     {"c:tft", not_built_yet},                              // 101
