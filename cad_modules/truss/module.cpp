@@ -17,9 +17,12 @@
 #include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_battens.h"
+#include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
+#include "truss/dialogs/zt_split.h"
+#include "truss/dialogs/zt_truss_rl.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/editing/truss_erase.h"
 #include "truss/editing/truss_failure.h"
@@ -58,7 +61,7 @@ const command_entry kRows[] = {
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
     {"c:t3d", zelttruss::run_t3d},                         // 18
-    {"c:trl", not_built_yet},                              // 19
+    {"c:trl", zt_truss_rl::run_trl},                       // 19
     {"c:tmh", not_built_yet},                              // 20
     {"c:twh", zelttruss::run_twh},                         // 21
     {"c:ton", not_built_yet},                              // 22
@@ -69,7 +72,7 @@ const command_entry kRows[] = {
     {"c:dth", zelttruss::run_dth},                         // 27
     {"c:dtv", zelttruss::run_dtv},                         // 28
     {"c:tap", not_built_yet},                              // 29
-    {"c:tvs", not_built_yet},                              // 30
+    {"c:tvs", zt_split::run_tvs},                          // 30
     {"c:tbr", zelttruss::run_tbr},                         // 31
     {"c:tor", not_built_yet},                              // 32
     {"c:tcnc", not_built_yet},                             // 33
@@ -140,7 +143,7 @@ const command_entry kRows[] = {
     {"c:tla", zt_truss_label::run_tl},                     // 98
     {"c:tset", zt_truss_set::run_tset},                    // 99
     {"c:tli", not_built_yet},                              // 100
-    {"c:tft", not_built_yet},                              // 101
+    {"c:tft", zt_find_truss::run},                         // 101
     {"c:tes", not_built_yet},                              // 102
     {"c:chordbox", not_built_yet},                         // 103
     {"ztbor7", not_built_yet},                             // 104
