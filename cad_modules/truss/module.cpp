@@ -19,9 +19,11 @@
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_loads.h"
+#include "truss/dialogs/zt_packer.h"
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_split.h"
+#include "truss/dialogs/zt_split_truss.h"
 #include "truss/dialogs/zt_truss_rl.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/editing/truss_erase.h"
@@ -71,7 +73,7 @@ const command_entry kRows[] = {
     {"c:tbh", zt_batten_holddown::run_tbh},                // 26
     {"c:dth", zelttruss::run_dth},                         // 27
     {"c:dtv", zelttruss::run_dtv},                         // 28
-    {"c:tap", not_built_yet},                              // 29
+    {"c:tap", zt_packer::run_tap},                         // 29
     {"c:tvs", zt_split::run_tvs},                          // 30
     {"c:tbr", zelttruss::run_tbr},                         // 31
     {"c:tor", not_built_yet},                              // 32
@@ -128,7 +130,7 @@ const command_entry kRows[] = {
     {"c:dht", zelttruss::run_tht},                         // 83
     {"c:tdt", zelttruss::run_tdt},                         // 84
     {"c:dt", zelttruss::run_tdt},                          // 85
-    {"c:stl", not_built_yet},                              // 86
+    {"c:stl", zt_split_truss::run_stl},                    // 86
     {"c:ts", zelttruss::run_ts},                           // 87
     {"c:th", zelttruss::run_th},                           // 88
     {"c:etg", zelttruss::run_etg},                         // 89
