@@ -124,8 +124,8 @@ const command_entry kRows[] = {
     {"c:tlset", zt_loads::run_load_settings},              // 77
     {"c:wlset", zt_loads::run_load_settings},              // 78
     {"c:flset", zt_loads::run_load_settings},              // 79
-    {"c:tvr", not_built_yet},                              // 80
-    {"c:dvr", not_built_yet},                              // 81
+    {"c:tvr", zelttruss::run_tvr},                         // 80
+    {"c:dvr", zelttruss::run_tvr},                         // 81
     {"c:tht", zelttruss::run_tht},                         // 82
     {"c:dht", zelttruss::run_tht},                         // 83
     {"c:tdt", zelttruss::run_tdt},                         // 84
