@@ -23,17 +23,17 @@ constexpr const char* kSettingsName = "Insert Settings";
 
 zt_insert::zt_insert() : module_dialog("zt_insert") {
   SetCaption("Zelt Series Software");
-  SetClientSize(310, 330);
+  SetClientSize(310, 354);  // the menu bar above the controls
   gui::TControl& menu = add_control(TControlKind::MainMenu, -1);
   add_control(TControlKind::MenuItem, kAddDwg, "Add Dwg", &menu);
-  add_control(TControlKind::GroupBox, -1, "Available Detail Drawings").SetBounds(10, 10, 290, 264);
-  add_control(TControlKind::ListBox, kList).SetBounds(22, 32, 266, 160).SetMultiSelect(true);
-  add_control(TControlKind::Label, -1, "Drawing Insertion Scale").SetBounds(22, 206, 150, 16);
-  add_control(TControlKind::Edit, kScale).SetBounds(178, 203, 80, 21);
-  add_control(TControlKind::CheckBox, kConstruction, "Construction").SetBounds(22, 238, 120, 20);
-  add_control(TControlKind::CheckBox, kFabrication, "Fabrication").SetBounds(168, 238, 120, 20);
-  add_control(TControlKind::Button, kOk, "Insert").SetBounds(10, 290, 90, 25);
-  add_control(TControlKind::Button, kCancel, "Close").SetBounds(210, 290, 90, 25);
+  add_control(TControlKind::GroupBox, -1, "Available Detail Drawings").SetBounds(10, 34, 290, 264);
+  add_control(TControlKind::ListBox, kList).SetBounds(22, 56, 266, 160).SetMultiSelect(true);
+  add_control(TControlKind::Label, -1, "Drawing Insertion Scale").SetBounds(22, 230, 150, 16);
+  add_control(TControlKind::Edit, kScale).SetBounds(178, 227, 80, 21);
+  add_control(TControlKind::CheckBox, kConstruction, "Construction").SetBounds(22, 262, 120, 20);
+  add_control(TControlKind::CheckBox, kFabrication, "Fabrication").SetBounds(168, 262, 120, 20);
+  add_control(TControlKind::Button, kOk, "Insert").SetBounds(10, 314, 90, 25);
+  add_control(TControlKind::Button, kCancel, "Close").SetBounds(210, 314, 90, 25);
   bind_text(kScale, scale_text);
   bind_check(kConstruction, construction);
   bind_check(kFabrication, fabrication);
