@@ -125,6 +125,35 @@ TEST_F(LayoutForms, InsertionClosedOrWithoutASystem) {
   EXPECT_TRUE(inserts().empty());
 }
 
+// "Add Dwg" keeps the settings, opens the library of c:tad and then this dialog again, which
+// lists the file as the library left it.
+TEST_F(LayoutForms, AddDwgOpensTheLibraryAndComesBack) {
+  int opened = 0;
+  std::vector<std::string> second;
+  driver_.OnModal("zt_insert", [&](gui::TFormDriver& u) {
+    ++opened;
+    u.Type("1000", "3").ClickMenu("149");
+  });
+  bool library = false;
+  driver_.OnModal("zt_add_dwg", [&](gui::TFormDriver& u) {
+    library = true;
+    std::ofstream(library_ + "Generic.da6", std::ios::binary) << "[DETAIL DWG]\r\nCON_DWG \"eave\" \"Eave Detail\"\r\n";
+    u.Click(2);
+  });
+  driver_.OnModal("zt_insert", [&](gui::TFormDriver& u) {
+    ++opened;
+    for (const gui::TItem& item : u["1015"].Items()) second.push_back(item.Caption);
+    u.Click(2);
+  });
+  zt_insert::run();
+  EXPECT_TRUE(library);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(second, (std::vector<std::string>{"Eave Detail"}));
+  EXPECT_EQ(stored("Insert Settings"), "1 0 3");
+  EXPECT_TRUE(inserts().empty());
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // Two GABLE lines labelled T1 and one t1 make one entry under the gable description; a double
 // click marks only the exact T1 lines. A bracketed record of a sheet's truss text is listed and
 // stored without its brackets.

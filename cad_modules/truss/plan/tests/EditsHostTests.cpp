@@ -248,5 +248,19 @@ TEST_F(EditCommands, VerandahHipAndGableEnds) {
   rafters = read(r, "LINE", true);
   ASSERT_GE(rafters.size(), 1u);
   EXPECT_TRUE(holds(rafters[0], "100,2000 100,-450") && holds(rafters[0], "ZT_SPEC1=VG1 ZT_SPEC2=VG2")) << rafters[0];
-  EXPECT_EQ(read(r, "LINE Outrigger").size(), 0u);
+  EXPECT_TRUE(read(r, "LINE Outrigger").empty());
+}
+
+// Job settings asking for outriggers (field 10 "0"): the gable-end rafter gets them (1600 long, as
+// the job settings say), the common rafters none.
+TEST_F(EditCommands, VerandahGableEndOutriggers) {
+  set_registry("Zelttruss", "Zt_main",
+               "TRUSS_SET Generic 1500 1500 1500 1500 W35N-SHEET 25000 000 200 0 200 1600 1 0 2440 0 0 0 0 0");
+  const cadhost_run r =
+      run("verandah-outriggers", "tvr\n0,0\n0,2000\n6000,2000\n6000,0\nG\nRA\n", plan("verandah-outriggers", "empty"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(read(r, "LINE Outrigger"),
+            (std::vector<std::string>{"LINE Outrigger 256 Dashed 100,1900 1700,1900 len=1600",
+                                      "LINE Outrigger 256 Dashed 100,775 1700,775 len=1600",
+                                      "LINE Outrigger 256 Dashed 100,-350 1700,-350 len=1600"}));
 }
