@@ -10,19 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
-#include "testing/RunCommand.h"
+#include "plan_host_support.h"
 
 namespace {
 
 std::string dir() {
   static const std::string folder = process_test_folder("zelttruss-edits");
   return folder;
-}
-
-std::string python(const std::string& script, const std::string& args) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
 }
 
 // The system data file: two packers, the verandah geometry (a 150, hip overhang 300, gable inset
@@ -43,25 +38,16 @@ class EditCommands : public private_registry_test {
     std::ofstream(dir() + "/c/zeltwall/library/Generic.da6", std::ios::binary) << kSystem;
   }
   std::string plan(const std::string& name, const std::string& kind) {
-    const std::string path = dir() + "/" + name + "-in.dxf";
-    python("make_edit_plan.py", "'" + path + "' " + kind);
-    return path;
+    return make_plan_drawing("make_edit_plan.py", dir(), name, kind);
   }
   cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing) {
-    cadhost_request r;
-    r.folder = dir();
-    r.name = name;
-    r.script = script;
-    r.modules = {MODULE_PATH};
-    r.drawing = drawing;
-    r.options = {"--dialog-images", dir() + "/images"};
-    return run_cadhost(r);
+    return run_truss_module(dir(), name, script, drawing, {"--dialog-images", dir() + "/images"});
   }
   // The saved drawing's entities of one kind and layer, each cut before its extended data unless
   // `whole`.
   std::vector<std::string> read(const cadhost_run& r, const std::string& head, bool whole = false) {
     std::vector<std::string> out;
-    std::istringstream in(python("read_plan.py", "'" + r.saved + "'"));
+    std::istringstream in(plan_python("read_plan.py", "'" + r.saved + "'"));
     for (std::string line; std::getline(in, line);) {
       if (line.compare(0, head.size(), head) != 0) continue;
       const std::size_t data = line.find(" zt_");
