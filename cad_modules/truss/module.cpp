@@ -17,6 +17,7 @@
 #include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_battens.h"
+#include "truss/dialogs/zt_lcset.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
@@ -46,7 +47,7 @@ const command_entry kRows[] = {
     {"c:trussrestore", zt_restore::run_restore},           // 7
     {"ztreaddata", not_built_yet},                         // 8
     {"ztreadmaterial", not_built_yet},                     // 9
-    {"c:lch", not_built_yet},                              // 10
+    {"c:lch", zt_lcset::run},                              // 10
     {"ztaddtoa", not_built_yet},                           // 11
     {"c:xset", truss_set::run_xset},                       // 12
     {"ztjoint", not_built_yet},                            // 13
