@@ -74,7 +74,7 @@ zt_lcrpt::zt_lcrpt() : text_report_dialog("zt_lcrpt", 339, 185) {
   });
   add_menu_item(exports, kAddToProject, "Add to Project", nullptr, true);
   add_bar_item(kPrint, "Print", [this] { print_report_lines(lines()); });
-  add_bar_item(kExit, "Exit", [] {});  // the window is closed with its close box
+  add_bar_item(kExit, "Exit", [this] { EndDialog(kOk); });
 }
 
 std::vector<std::string> zt_lcrpt::merge(const std::vector<std::string>& lines, const std::vector<double>& counts) {

@@ -36,12 +36,12 @@ void set_sorted_items(gui::TControl& combo, std::vector<std::string> items) {
 }  // namespace
 
 zt_lcset::zt_lcset() : module_dialog("zt_lcset") {
-  SetClientSize(620, 430);
-  add_control(TControlKind::GroupBox, -1, "Low Cost Housing Options").SetBounds(10, 8, 300, 414);
+  SetClientSize(680, 430);
+  add_control(TControlKind::GroupBox, -1, "Low Cost Housing Options").SetBounds(10, 8, 350, 414);
   const auto combo = [this](int id, const char* label, int row, std::string& value) {
     add_control(TControlKind::Label, -1, label).SetBounds(20, 32 + 28 * row, 140, 16);
     add_control(TControlKind::ComboBox, id)
-        .SetBounds(160, 29 + 28 * row, 140, 21)
+        .SetBounds(160, 29 + 28 * row, 190, 21)
         .SetComboStyle(gui::TComboStyle::csDropDown);
     bind_text(id, value);
   };
@@ -54,7 +54,7 @@ zt_lcset::zt_lcset() : module_dialog("zt_lcset") {
   for (int k = 0; k < 9; ++k) {
     const int id = kNumberBoxes[k], field = lch::kFirstNumber + k, row = 3 + k;
     add_control(TControlKind::Label, -1, labels[k]).SetBounds(20, 32 + 28 * row, 140, 16);
-    add_control(TControlKind::Edit, id).SetBounds(160, 29 + 28 * row, 140, 21);
+    add_control(TControlKind::Edit, id).SetBounds(160, 29 + 28 * row, 100, 21);
     bind_text(id, fields[field]);
     CReadOnlyEdit* look = &looks_[id];
     bind_control(id, [look](gui::TControl& edit) { look->attach(edit); });
@@ -66,11 +66,11 @@ zt_lcset::zt_lcset() : module_dialog("zt_lcset") {
     on_user(id, notification::kill_focus, [this, field] { clamp_to_limits(field); });
   }
 
-  add_control(TControlKind::GroupBox, -1, "Client Information").SetBounds(320, 8, 290, 200);
+  add_control(TControlKind::GroupBox, -1, "Client Information").SetBounds(370, 8, 300, 200);
   const auto client_row = [this](int id, const char* label, int row, std::string& value, bool is_combo) {
-    add_control(TControlKind::Label, -1, label).SetBounds(330, 32 + 28 * row, 100, 16);
+    add_control(TControlKind::Label, -1, label).SetBounds(380, 32 + 28 * row, 100, 16);
     gui::TControl& c =
-        add_control(is_combo ? TControlKind::ComboBox : TControlKind::Edit, id).SetBounds(430, 29 + 28 * row, 170, 21);
+        add_control(is_combo ? TControlKind::ComboBox : TControlKind::Edit, id).SetBounds(480, 29 + 28 * row, 180, 21);
     if (is_combo) c.SetComboStyle(gui::TComboStyle::csDropDown);
     bind_text(id, value);
   };
@@ -81,20 +81,20 @@ zt_lcset::zt_lcset() : module_dialog("zt_lcset") {
   client_row(kAddress1, "Address 2", 4, address1, false);
   client_row(kJob, "Job Number", 5, job, false);
 
-  add_control(TControlKind::GroupBox, -1, "Actions").SetBounds(320, 214, 290, 208);
+  add_control(TControlKind::GroupBox, -1, "Actions").SetBounds(370, 214, 300, 208);
   const struct {
     int id;
     const char* caption;
     int x, y;
-  } buttons[] = {{kOk, "Build", 335, 238},
-                 {kSaveDwg, "Save Dwg", 470, 238},
-                 {kUpdateClient, "Update Client", 335, 274},
-                 {kIsoView, "ISO View", 470, 274},
-                 {kViewDetails, "View Details", 335, 310},
-                 {kViewDesign, "View Design", 470, 310},
-                 {kReport, "Report", 335, 346},
-                 {kEngineering, "Engineering", 470, 346},
-                 {kCancel, "Close", 402, 384}};
+  } buttons[] = {{kOk, "Build", 385, 238},
+                 {kSaveDwg, "Save Dwg", 525, 238},
+                 {kUpdateClient, "Update Client", 385, 274},
+                 {kIsoView, "ISO View", 525, 274},
+                 {kViewDetails, "View Details", 385, 310},
+                 {kViewDesign, "View Design", 525, 310},
+                 {kReport, "Report", 385, 346},
+                 {kEngineering, "Engineering", 525, 346},
+                 {kCancel, "Close", 455, 384}};
   for (const auto& b : buttons) add_control(TControlKind::Button, b.id, b.caption).SetBounds(b.x, b.y, 125, 26);
   for (int id : {kUpdateClient, kIsoView, kReport, kViewDesign, kViewDetails, kEngineering})
     control(id).SetEnabled(false);
@@ -157,7 +157,10 @@ bool zt_lcset::OnInitDialog() {
   show_settings();
   load_limits();
   // A record from the drawing, the registry or a system file may hold sizes the build cannot use.
-  if (lch::clamp_record(record, limits)) show_settings();
+  if (lch::clamp_record(record, limits)) {
+    show_settings();
+    if (copied_to_drawing_) lch::set_layer_zero_text(lch::kSettingsApp, record);
+  }
   show_values();
   return true;
 }
@@ -171,6 +174,7 @@ void zt_lcset::load_settings() {
   const bool in_registry = read_setting(lch::kSection, lch::kSettingsApp, text) == 1 && !text.empty();
   record = in_registry ? text : lch::kDefaultRecord;
   lch::set_layer_zero_text(lch::kSettingsApp, record);
+  copied_to_drawing_ = true;
   if (!in_registry) write_setting(lch::kSection, lch::kSettingsApp, record);
 }
 

@@ -49,4 +49,5 @@ class zt_lcset : public module_dialog {
   // What a box's kill_focus would do when a button is pressed while it has the focus.
   void leave_focused_box();
   std::map<int, CReadOnlyEdit> looks_;
+  bool copied_to_drawing_ = false;  // the record was not in the drawing: opening put it there
 };
