@@ -124,11 +124,19 @@ TEST_F(PortalHost, BuildDrawsTheBuildingItsBlocksAndSheets) {
 
 // Floor height 0: no joists, stumps or bearers, dyna bolts, seven sheets (the portal frames on
 // "B", the sectional view on "G"). Without a border drawing the sheets are laid out without
-// borders and the build says so; Update Client then finds no border.
+// borders and the build says so; Update Client then finds no border. The view buttons restore
+// the saved views, Engineering announces itself and Save Dwg saves.
 TEST_F(PortalHost, ABuildingOnTheGround) {
   std::filesystem::remove(root_ + "/c/zeltwall/blocks/LCH_Border.dxf");
-  cadhost_run r = run("ground", "lch\n<dialog zt_lcset 1002=0;1>\nlch\n<dialog zt_lcset 1032;2>\n");
+  cadhost_run r = run("ground",
+                      "lch\n<dialog zt_lcset 1002=0;1>\nlch\n<dialog zt_lcset 1032;2>\nlch\n<dialog zt_lcset 1033>\n"
+                      "lch\n<dialog zt_lcset 5>\nlch\n<dialog zt_lcset 1035>\nlch\n<dialog zt_lcset 6>\n"
+                      "lch\n<dialog zt_lcset 3>\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Processing ...Please Wait..."), std::string::npos) << r.transcript;
+  for (const char* command : {"command view \"r\" \"iso\"\ncommand hide", "command view \"r\" \"design\"",
+                              "command view \"r\" \"z\"", "command save \"\""})
+    EXPECT_NE(r.log.find(command), std::string::npos) << command << "\n" << r.log;
   EXPECT_NE(r.transcript.find("No border drawing LCH_Border.dwg or zborder.dwg"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("No sheet borders found in the drawing..."), std::string::npos) << r.transcript;
   const std::string facts = read(r);

@@ -16,6 +16,8 @@
 #include "truss/dialogs/zt_lcset.h"
 #include "truss/portal/lch_records.h"
 #include "truss/portal/zt_lc3d.h"
+#include "truss/portal/zt_lcdet.h"
+#include "truss/portal/zt_lceng.h"
 
 namespace {
 
@@ -254,4 +256,26 @@ TEST_F(Portal, TheListsAndAChosenSystem) {
   // Close stores nothing.
   EXPECT_EQ(get_record_field(layer_zero_text("lch_set"), 10), "1000");
   EXPECT_EQ(layer_zero_text("vd_client"), "");
+}
+
+// Only a floor height of exactly "0" leaves out the bearer and joist sheets; the engineering step
+// speaks only in a drawing holding a settings record.
+TEST_F(Portal, FloorSheetsAndTheEngineeringStep) {
+  const struct {
+    const char* floor;
+    int sheets;
+  } cases[] = {{"0", 7}, {"0.0", 9}, {"00", 9}, {"900", 9}};
+  for (const auto& c : cases) {
+    zt_lcdet d;
+    d.build("LCH_SET G C 35 1 1 " + std::string(c.floor));
+    EXPECT_EQ(d.sheet_count, c.sheets) << c.floor;
+    EXPECT_EQ(static_cast<int>(d.titles.size()), c.sheets) << c.floor;
+    EXPECT_EQ(d.titles[1], c.sheets == 7 ? "%%UPortal Frame Layout" : "%%UBearer Layout") << c.floor;
+  }
+  zt_lceng e;
+  e.run();
+  EXPECT_EQ(h().transcript.text().find("Processing ...Please Wait..."), std::string::npos);
+  set_layer_zero_text("lch_set", lch::kDefaultRecord);
+  e.run();
+  EXPECT_NE(h().transcript.text().find("Processing ...Please Wait..."), std::string::npos);
 }
