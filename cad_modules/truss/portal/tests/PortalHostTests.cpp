@@ -59,8 +59,9 @@ class PortalHost : public private_registry_test {
 // apart from 80, seven bearer positions (a joist holds 20 screws), ties cut at the portals within
 // 6 m (5565 at 1855 spacing holds 12), rafters labelled R-4765 on lch_Rtext and turned up the
 // slope of 25 degrees, coach bolts on a raised floor; eight blocks, nine bordered sheets in
-// columns of three with their titles and views. Update Client on the saved drawing then changes
-// NAME and DATE of every border and keeps VIEW and SCALE; a second Build leaves one set of sheets.
+// columns of three with their titles and views, the roof sheets in the block "lch_rsheet". Update
+// Client on the saved drawing then changes NAME and DATE of every border and keeps VIEW and SCALE;
+// a second Build (its blocks redefined) leaves one set of sheets.
 TEST_F(PortalHost, BuildDrawsTheBuildingItsBlocksAndSheets) {
   cadhost_run r = run("build", "lch\n<dialog zt_lcset 1009=2000;1010=Oakdale;1012=J-17;1>\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
@@ -97,7 +98,10 @@ TEST_F(PortalHost, BuildDrawsTheBuildingItsBlocksAndSheets) {
   EXPECT_NE(facts.find("view A centre 14542.194,10240.194 size 29135.188 x"), std::string::npos) << facts;
   EXPECT_NE(facts.find("view z centre 45639.282,32733.282 size 91278.564 x"), std::string::npos) << facts;
 
+  EXPECT_TRUE(has(facts, "lch_rsheet layers lch_ridge lch_roofline lch_rstext lchm_rsheet")) << facts;
+
   const std::string built = r.saved;
+  python("portal_drawing.py", "tag '" + built + "'");
   r = run("update", "lch\n<dialog zt_lcset 1010=Brookfield;1032;2>\n", built, "2027-01-05 09:00:00");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("Updating Borders...Please Wait..."), std::string::npos);

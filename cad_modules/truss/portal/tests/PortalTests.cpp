@@ -188,6 +188,8 @@ TEST_F(Portal, TheDialogLoadsClampsAndStores) {
     u.Type("1006", "2000");
     u.Type("1001", "99999");
     u.Type("1000", "1234.6");
+    u.Type("1110", "41 m/s");  // a blank would shift every later field
+    u.Type("1000", "1234.6");
     u.Click(1);
   });
   zt_lcset::run();
@@ -195,7 +197,7 @@ TEST_F(Portal, TheDialogLoadsClampsAndStores) {
                                       "600", "25", "2000", "600", "3000", "Please Select", "Please Select"}),
             shown);
   const std::string stored = layer_zero_text("lch_set");
-  EXPECT_EQ(stored, "LCH_SET \"Generic\" \"Corrugated Zincalume 0.32mm\" 35 1235 8000 0 2700 0 12.700 2000 600 3000 ");
+  EXPECT_EQ(stored, "LCH_SET \"Generic\" \"Corrugated Zincalume 0.32mm\" 41 1235 8000 0 2700 0 12.700 2000 600 3000 ");
   EXPECT_EQ(registry_record(), stored);
   EXPECT_EQ(layer_zero_text("vd_client"), "Not Given");
   EXPECT_EQ(layer_zero_text("vd_job"), "Not Given");

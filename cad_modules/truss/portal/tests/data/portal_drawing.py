@@ -64,6 +64,16 @@ def xdata(e, app):
         return None
 
 
+def add_tagged_insert(path):
+    """An insert after the borders whose attribute has a border's tag: not a border, so kept."""
+    doc = ezdxf.readfile(path)
+    block = doc.blocks.new("title_tag")
+    block.add_attdef("NAME", (0, 0), text="Keep")
+    insert = doc.modelspace().add_blockref("title_tag", (0, -5000))
+    insert.add_auto_attribs({"NAME": "Keep"})
+    doc.saveas(path)
+
+
 def read(path):
     doc = ezdxf.readfile(path)
     msp = doc.modelspace()
@@ -101,6 +111,10 @@ def read(path):
             print("rafter far end above centre by %.1f at height %.1f" % (far.y - (bottom + 3750), far.z))
             break
     print("blocks", " ".join(sorted(b.name for b in doc.blocks if not b.name.startswith("*"))))
+    if "lch_rsheet" in doc.blocks:
+        print("lch_rsheet layers", " ".join(sorted({e.dxf.layer for e in doc.blocks.get("lch_rsheet")})))
+    for i in msp.query("INSERT[name=='title_tag']"):
+        print("other", " ".join("%s=%s" % (a.dxf.tag, a.dxf.text) for a in i.attribs))
     borders = [i for i in msp.query("INSERT") if i.has_xdata("vd_bsize")]
     print("borders", len(borders))
     for b in borders:
@@ -119,5 +133,7 @@ def read(path):
 if __name__ == "__main__":
     if sys.argv[1] == "report":
         make_report(sys.argv[2])
+    elif sys.argv[1] == "tag":
+        add_tagged_insert(sys.argv[2])
     else:
         read(sys.argv[2])
