@@ -13,13 +13,19 @@
 #include "truss/commands/model_choice.h"
 #include "truss/commands/plan_commands.h"
 #include "truss/commands/version_stamp.h"
+#include "truss/detailing/zt_add_web.h"
+#include "truss/detailing/zt_box_member.h"
+#include "truss/detailing/zt_holes.h"
+#include "truss/detailing/zt_read_data.h"
 #include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
+#include "truss/dialogs/zt_alias.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_lcset.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_panel_settings.h"
+#include "truss/dialogs/zt_printall.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/editing/truss_erase.h"
@@ -46,18 +52,18 @@ const command_entry kRows[] = {
     {"c:trusseditvalley", zt_add_valley::run},             // 6
     {"c:trussrestore", zt_restore::run_restore},           // 7
     {"ztreaddata", not_built_yet},                         // 8
-    {"ztreadmaterial", not_built_yet},                     // 9
+    {"ztreadmaterial", zt_read_data::run_ztreadmaterial},  // 9
     {"c:lch", zt_lcset::run},                              // 10
     {"ztaddtoa", not_built_yet},                           // 11
     {"c:xset", truss_set::run_xset},                       // 12
     {"ztjoint", not_built_yet},                            // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
-    {"c:tpa", not_built_yet},                              // 15
+    {"c:tpa", zt_printall::run_tpa},                       // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
     {"c:t3d", zelttruss::run_t3d},                         // 18
     {"c:trl", not_built_yet},                              // 19
-    {"c:tmh", not_built_yet},                              // 20
+    {"c:tmh", zt_main_hole::run_tmh},                      // 20
     {"c:twh", zelttruss::run_twh},                         // 21
     {"c:ton", not_built_yet},                              // 22
     {"c:tid", not_built_yet},                              // 23
@@ -72,7 +78,7 @@ const command_entry kRows[] = {
     {"c:tor", not_built_yet},                              // 32
     {"c:tcnc", not_built_yet},                             // 33
     {"c:tov", not_built_yet},                              // 34
-    {"c:tsa", not_built_yet},                              // 35
+    {"c:tsa", zt_alias::run_tsa},                          // 35
     {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
     {"c:vr", not_built_yet},                               // 37
     {"c:vv", not_built_yet},                               // 38
@@ -99,7 +105,7 @@ const command_entry kRows[] = {
     {"c:taw", zelttruss::run_taw},                         // 59
     {"c:tpl", zelttruss::run_tpl},                         // 60
     {"c:tmi", zelttruss::run_tmi},                         // 61
-    {"c:tmw", not_built_yet},                              // 62
+    {"c:tmw", mirror_web::run_tmw},                        // 62
     {"c:tew", truss_erase::run_tew},                       // 63
     {"c:tbp", zelttruss::run_tbp},                         // 64
     {"c:tbm", zelttruss::run_tbm},                         // 65
@@ -140,11 +146,11 @@ const command_entry kRows[] = {
     {"c:tli", not_built_yet},                              // 100
     {"c:tft", not_built_yet},                              // 101
     {"c:tes", not_built_yet},                              // 102
-    {"c:chordbox", not_built_yet},                         // 103
+    {"c:chordbox", zt_box_member::run_chordbox},           // 103
     {"ztbor7", not_built_yet},                             // 104
     {"ztwebs", not_built_yet},                             // 105
     {"ztsversion", zelttruss::stamp_module_versions},      // 106
-    {"get_tsa", not_built_yet},                            // 107
+    {"get_tsa", zt_alias::publish_selection},              // 107
     {"btx", zelttruss::run_btx},                           // 108
 };
 

@@ -16,7 +16,6 @@
 namespace host {
 namespace {
 
-
 void line_cmd(CommandContext& c) {
   Point3 first = *c.point("\nFrom point: ", true);
   std::vector<std::uint32_t> made;
@@ -304,10 +303,46 @@ double angle_answer(CommandContext& c, const Point3& base, std::string_view prom
   c.error("invalid angle " + describe(t, c.h));
 }
 
+// Return at the first prompt: the text goes on one line below the drawing's last TEXT, with its
+// justification, height, rotation and style; only the text is asked for.
+void next_line_text(CommandContext& c) {
+  const DbObject* last = nullptr;
+  for (auto it = c.d.entities.rbegin(); it != c.d.entities.rend() && !last; ++it) {
+    const DbObject& o = c.d.obj(*it);
+    if (!o.erased && o.type == "TEXT") last = &o;
+  }
+  if (!last) c.error("there is no text to continue below");
+  const double height = last->real(40, 2.5), r = last->real(50, 0) * kPi / 180;
+  const bool justified = last->integer(72) != 0 || last->integer(73) != 0;
+  const Point3 down{std::sin(r) * 1.5 * height, -std::cos(r) * 1.5 * height, 0};
+  std::string contents = *c.text("\nText: ", true);
+  if (contents.empty()) return;
+  GroupList made;
+  for (const Group& x : last->groups) {
+    if (x.code == 1 || x.code == 8 || x.code == 62 || x.code == 6) continue;
+    made.push_back(x);
+  }
+  auto shift = [&](int code) {
+    if (Group* p = find_group(made, code)) {
+      const Point3 at = p->pt();
+      *p = Group::point(code, {at.x + down.x, at.y + down.y, at.z});
+    }
+  };
+  shift(10);
+  if (justified) shift(11);
+  made.push_back(Group::str(1, contents));
+  std::uint32_t id = c.make("TEXT", std::move(made));
+  if (justified) {
+    DbObject& o = c.d.obj(id);
+    o.set(Group::point(10, text_start_from_alignment(o)));
+  }
+}
+
 void text_cmd(CommandContext& c) {
   std::string style = c.h.sysvars().text("TEXTSTYLE");
   const Justify* just = &kJustify[0];
   Token t = c.next("\nJustify/Style/<Start point>: ", true);
+  if (t.kind == Token::Return) return next_line_text(c);
   while (is_word(t, {"j", "justify", "s", "style"})) {
     if (is_word(t, {"s", "style"})) {
       style = *c.text("\nStyle name: ", true);

@@ -4,14 +4,20 @@
 #include "common/host_sysvars.h"
 #include "host/sds.h"
 #include "truss/analysis/zj_line_dwg.h"
-#include "truss/analysis/zt_analysis.h"
+#include "truss/detailing/truss_analysis_run.h"
+#include "truss/detailing/zt_add_web.h"
+#include "truss/detailing/zt_box_member.h"
+#include "truss/detailing/zt_holes.h"
+#include "truss/detailing/zt_splice_chord.h"
 #include "truss/dialogs/truss_main.h"
+#include "truss/dialogs/zt_preport.h"
 #include "truss/editing/truss_box.h"
 #include "truss/editing/truss_hole.h"
 #include "truss/editing/truss_splice.h"
 #include "truss/editing/truss_web.h"
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/engineering/truss_recheck.h"
+#include "truss/member_checks/zt_pframe.h"
 
 namespace zelttruss {
 
@@ -35,8 +41,8 @@ void choose(void (*current)(), void (*older)()) {
 // The older model's analysis of the truss in view, then its on-page list.
 template <int mode>
 void older_analysis() {
-  zt_analysis::run_analysis(mode);
-  run_tus();
+  module_pframe().show_report = show_analysis_report;
+  detailing::run_older_analysis(mode);
 }
 
 }  // namespace
@@ -49,21 +55,21 @@ bool job_record_has(const std::string& app) {
 void branch_not_built(const std::string& branch) { sds_prompt(("\n" + branch + " is not built yet...\n").c_str()); }
 
 void run_twh() {
-  choose([] { truss_hole().reset_web_holes(); }, "zt_web_hole");
+  choose([] { truss_hole().reset_web_holes(); }, zt_web_hole::run_twh);
   sds_redraw(nullptr, 1);
 }
 void run_taw() {
-  choose([] { truss_web().run(); }, "zt_add_web");
+  choose([] { truss_web().run(); }, zt_add_web::run_taw);
 }
 void run_tbp() {
-  choose([] { truss_box().pick_point(); }, "zt_box_member 1");
+  choose([] { truss_box().pick_point(); }, zt_box_member::run_tbp);
 }
 void run_tbm() {
-  choose([] { truss_box().pick_point(); }, "zt_box_member 2");
+  choose([] { truss_box().pick_point(); }, zt_box_member::run_tbm);
 }
 void run_tsc() {
   set_sysvar_integer("copymode", 1);
-  choose([] { truss_splice().splice_chord(); }, "zt_splice_chord");
+  choose([] { truss_splice().splice_chord(); }, zt_splice_chord::run_tsc);
 }
 void run_tus() { zt_onpage_list::run_tus(); }
 void run_tua() { zt_onpage_list::run_tua(); }

@@ -3,7 +3,8 @@
 // older one; row c:tal asks for "zt_2007" the same way. The test is made each time a command
 // runs. Until the work of a branch is built, the row names the branch it took and changes nothing;
 // the current model's c:tan rechecks the truss in view, c:tar, c:tanb and btx open the main truss
-// dialog, and the edits of drawn trusses (web holes, webs, boxes, splices, on-page lists) run.
+// dialog, and the edits of drawn trusses (web holes, webs, boxes, splices, on-page lists) run,
+// those of editing/ for the current model and those of detailing/ for the older one.
 #pragma once
 
 #include <string>

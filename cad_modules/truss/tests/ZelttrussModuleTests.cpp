@@ -224,6 +224,9 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
                                                   "c:tvc", "c:stc", "c:tdt", "c:dt",  "c:tht", "c:dht", "c:t3d"};
   // So do the edits of drawn trusses (their tests are in editing/tests).
   static const std::set<std::string> kEditRows = {"c:twr", "c:tpl", "c:tew", "c:tas"};
+  // And the older model's detailing rows and c:tsa (detailing/tests).
+  static const std::set<std::string> kDetailingRows = {"c:twh", "c:taw", "c:tbp", "c:tbm",
+                                                       "c:tsc", "c:tmh", "c:tmw", "c:tsa"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -236,7 +239,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
-        name == "c:tbe" || name == "c:tbh" || kPlanRows.count(name) || kEditRows.count(name))
+        name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || kPlanRows.count(name) || kEditRows.count(name) ||
+        kDetailingRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -270,10 +274,13 @@ TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
 // c:tanb and btx open the truss builder: with no truss drawn and no plan (the built-in last truss names a system the
 // library does not hold), each says that it found no truss details and the dialog closes at once.
 TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
+  static constexpr const char* kCurrentBranch = "No existing truss details were found";
   struct Case {
     const char* marks;
     const char* command;
     const char* said;
+    const char* answers = "";
+    const char* absent = "";
   } cases[] = {
       {"zt_2010", "tan", "\nSorry...No existing truss details were found..."},
       {"zt_2010", "tar", "\nSorry...No existing truss details were found..."},
@@ -281,21 +288,25 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
       {"zt_2010", "(btx)", "\nSorry...No existing truss details were found..."},
       {"none", "(btx)", "\nzt_build_truss is not built yet...\n"},
       {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
-      {"none", "twh", "\nzt_web_hole is not built yet...\n"},
-      // The older model's analysis runs (here on no truss) and ends with the on-page list.
-      {"none", "tan", "zt_onpage_list selected"},
-      {"none", "tar", "zt_onpage_list selected"},
-      {"none", "tanb", "zt_onpage_list selected"},
-      {"zt_2007", "tal", "zt_onpage_list selected"},
-      {"none", "tal", "zt_onpage_list selected"},
+      {"none", "twh", "\nSelect Webs to Reset Holes or Return for Global Selection...\n", "<esc>\n"},
+      // The older model's analysis runs (here on no truss, silently) and ends with the on-page
+      // lists, which find no sheet: nothing of the current model's branch is said.
+      {"none", "tan", "", "", kCurrentBranch},
+      {"none", "tar", "", "", kCurrentBranch},
+      {"none", "tanb", "", "", kCurrentBranch},
+      {"zt_2007", "tal", "", "", kCurrentBranch},
+      {"none", "tal", "", "", kCurrentBranch},
   };
   for (const Case& c : cases) {
     const std::string command = c.command;
     std::string name = std::string("mark-") + c.marks + "-" + (command[0] == '(' ? "btx" : command);
     std::string in = make_drawing(name, c.marks);
-    cadhost_run r = run(name, command + "\n", in);
+    cadhost_run r = run(name, command + "\n" + c.answers, in);
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.marks << " " << c.command << "\n" << r.transcript;
+    if (*c.absent) {
+      EXPECT_EQ(r.transcript.find(c.absent), std::string::npos) << c.marks << " " << c.command;
+    }
   }
 }
 
@@ -375,4 +386,25 @@ TEST_F(Zelttruss, TrussAddPartWritesTheSystemsLibrary) {
             "[LAYOUT PARTS LIBRARY]\r\nPART R1 \"Ridge Cap\" \"RC-1\" 2.0 600 ENDP\r\nPART B1 \"Bracket\" \"BR\" 4.0 0 "
             "ENDP\r\n");
   std::filesystem::remove(library + "Generic.da6");
+}
+
+// c:tpa lists the drawing's stored check reports in cadhost's temporary folder and prints the one
+// picked into the PDF file the print dialog is answered with; a Cancel prints nothing and says so.
+TEST_F(Zelttruss, TpaPrintsTheStoredReportPicked) {
+  const std::string in = make_drawing("JOB12", "none");
+  // cadhost keeps its TEMP in a folder of the user's own inside TMPDIR, the test's folder.
+  const std::string temp = dir() + "/cadhost-" + std::to_string(::getuid());
+  std::filesystem::create_directories(temp);
+  std::ofstream(temp + "/JOB12-in--T1.txt") << "Truss T1 check report\nMember 3 Failed 104%\n";
+  std::ofstream(temp + "/JOB12-in--T2.txt") << "Truss T2 check report\n";
+  const std::string pdf = dir() + "/tpa.pdf";
+  std::filesystem::remove(pdf);
+  cadhost_run r =
+      run("tpa", "tpa\n<dialog zt_printall 1076=T1;1>\n<print " + pdf + ">\ntpa\n<dialog zt_printall 2>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string text = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+  EXPECT_NE(text.find("Member 3 Failed 104%"), std::string::npos) << text;
+  EXPECT_EQ(text.find("T2 check"), std::string::npos) << text;
+  EXPECT_NE(r.transcript.find("1 Engineering Reports Printed..."), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("No Engineering Reports Printed..."), std::string::npos) << r.transcript;
 }

@@ -143,6 +143,30 @@ TEST_F(Editing, TextContinuesOnTheNextLineUntilReturn) {
   }
 }
 
+// Return at the first prompt puts the text one line below the drawing's last text, with its
+// justification, height and rotation, on the current layer; only the text is asked for.
+TEST_F(Editing, TextAfterReturnContinuesBelowTheLastText) {
+  EXPECT_EQ(sds_command(RTSTR, "text", RTSTR, "", RTSTR, "Alone", 0), RTERROR);  // no text to go on from
+  ASSERT_EQ(sds_command(RTSTR, "text", RTSTR, "m", RTSTR, "100,50", RTREAL, 10.0, RTSTR, "90", RTSTR, "First", 0),
+            RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "line", RTSTR, "0,0", RTSTR, "1,0", RTSTR, "", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "text", RTSTR, "", RTSTR, "Second", 0), RTNORM);
+  ASSERT_EQ(sds_command(RTSTR, "text", RTSTR, "", RTSTR, "Third", 0), RTNORM);
+  const auto ids = host::select_all(h().drawing(), nullptr);
+  ASSERT_EQ(ids.size(), 4u);
+  const host::DbObject& second = h().drawing().obj(ids[2]);
+  const host::DbObject& third = h().drawing().obj(ids[3]);
+  EXPECT_EQ(second.str(1), "Second");
+  EXPECT_EQ(second.integer(72), 4);
+  EXPECT_DOUBLE_EQ(second.real(40), 10);
+  EXPECT_DOUBLE_EQ(second.real(50), 90);
+  // Rotated 90 degrees, the next line stands 1.5 heights to the right.
+  EXPECT_NEAR(second.point(11).x, 115, 1e-9);
+  EXPECT_NEAR(second.point(11).y, 50, 1e-9);
+  EXPECT_NEAR(third.point(11).x, 130, 1e-9);
+  EXPECT_EQ(third.str(1), "Third");
+}
+
 TEST_F(Editing, ExplodeOfATraceGivesItsOutlineAsLines) {
   const struct {
     double c[4][2];

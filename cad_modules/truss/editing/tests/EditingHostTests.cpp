@@ -13,6 +13,7 @@
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
+#include "common/tests/read_back_lines.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -22,25 +23,7 @@ std::string dir() {
   return folder;
 }
 
-std::string python(const std::string& script, const std::string& args) {
-  return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
-}
-
-// The lines of a text that hold every one of the parts.
-std::vector<std::string> lines_holding(const std::string& text, std::initializer_list<std::string> parts) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    bool all = true;
-    for (const std::string& p : parts) all = all && line.find(p) != std::string::npos;
-    if (all) out.push_back(line);
-  }
-  return out;
-}
-
-std::size_t count_of(const std::string& text, std::initializer_list<std::string> parts) {
-  return lines_holding(text, parts).size();
-}
+std::string python(const std::string& script, const std::string& args) { return MV_TEST_PYTHON(script, args); }
 
 class Edits : public private_registry_test {
  protected:

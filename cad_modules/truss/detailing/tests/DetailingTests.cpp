@@ -1,0 +1,95 @@
+// The material records' fields by layout and the truss specification record, in-process.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/data_records.h"
+#include "truss/detailing/truss_specification.h"
+#include "truss/model/truss_material.h"
+
+namespace {
+
+const std::string k2007 = "MATERIAL_C9010 90 C9010 C9010-CODE LC 5 1.25 x C9010B C9010B-CODE x 2.50 x x x x 2007";
+const std::string k2006 = "MATERIAL_N2006 90 N2006 N-CODE LC 3 x x x x LC x x \"90 40 10 1.5 1.0 550 550\" x x 2006";
+const std::string kOldest = "MATERIAL_OLD90 90 x OLD-CODE 3 OLD90 x x x x XX x 1.5 x x x 1999 x x x x x x x OLD90B 3.0";
+const std::string kTagged = "MATERIAL_T 90 T2008 x x TOLD x x x x x x x x x x 2008";
+
+}  // namespace
+
+// Each layout's fields, with the callers' rules for the name field.
+TEST(TrussMaterial, FieldsByLayout) {
+  using truss_material::name_rule;
+  const struct {
+    const std::string& record;
+    const char *exact, *tagged, *prefix, *colour, *partner, *partner_code;
+  } cases[] = {
+      {k2007, "C9010", "C9010", "C9010", "5", "C9010B", "C9010B-CODE"},
+      {k2006, "3", "N2006", "N2006", "LC", "", ""},
+      {kOldest, "OLD90", "OLD90", "OLD90", "3", "OLD90B", ""},
+      {kTagged, "TOLD", "TOLD", "T2008", "x", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(truss_material::display_name(c.record, name_rule::layout_2007), c.exact) << c.record;
+    EXPECT_EQ(truss_material::display_name(c.record, name_rule::layouts_2006_2007), c.tagged) << c.record;
+    EXPECT_EQ(truss_material::display_name(c.record, name_rule::tag_20), c.prefix) << c.record;
+    EXPECT_EQ(truss_material::colour_code(c.record), c.colour) << c.record;
+    EXPECT_EQ(truss_material::partner_mark(c.record), c.partner) << c.record;
+    EXPECT_EQ(truss_material::partner_code(c.record), c.partner_code) << c.record;
+  }
+  // Boxing: a partner (field 8's first two characters for c:tbm, field 10 for c:chordbox) or field
+  // 27 above 1.
+  EXPECT_TRUE(truss_material::boxing_allowed(k2007, 8));
+  EXPECT_TRUE(truss_material::boxing_allowed(k2007, 10));
+  EXPECT_FALSE(truss_material::boxing_allowed("MATERIAL_A 75 A x x 4 1 x XXA XX XX 2 x x x x 2007", 8));
+  EXPECT_TRUE(truss_material::boxing_allowed("MATERIAL_A 75 A x x 4 1 x XXA XX YY 2 x x x x 2007", 10));
+  EXPECT_FALSE(truss_material::boxing_allowed(kOldest, 10));
+  EXPECT_TRUE(truss_material::boxing_allowed(kOldest + " x 2", 10));
+  EXPECT_TRUE(
+      truss_material::boxing_allowed("MATERIAL_A 75 A x x 4 1 x XX XX XX 2 x x x x 2007 x x x x x x x x x x 2", 8));
+}
+
+// Only a "2006" record is completed, and only once: the rebuilt record is of another layout.
+TEST(TrussMaterial, CompletesOnlyThe2006Layout) {
+  for (const std::string& r : {k2007, kOldest, kTagged}) {
+    std::string copy = r;
+    truss_material::complete_2006_material_record(copy);
+    EXPECT_EQ(copy, r);
+  }
+  std::string rebuilt = k2006;
+  truss_material::complete_2006_material_record(rebuilt);
+  EXPECT_NE(rebuilt, k2006);
+  EXPECT_EQ(get_record_field(rebuilt, 0), "MATERIAL_N2006");
+  EXPECT_EQ(get_record_field(rebuilt, 1), "90");
+  EXPECT_FALSE(truss_material::is_2006(rebuilt));
+  std::string again = rebuilt;
+  truss_material::complete_2006_material_record(again);
+  EXPECT_EQ(again, rebuilt);
+}
+
+// The specification reads back field by field once its parentheses are removed: the quoted pairs
+// and bracketed groups are one field each, the three blanks before field 19 separate one field.
+TEST(TrussSpecification, ReadsBackFieldByField) {
+  truss_specification spec;
+  spec.fields[0] = "DETAIL";
+  spec.fields[3] = "23000 23000";
+  spec.fields[7] = "TT1";
+  spec.fields[16] = "0 7000";
+  spec.fields[19] = "19";
+  spec.fields[26] = "99 99";
+  spec.fields[27] = "3";
+  spec.fields[28] = "1500";
+  const std::string written = spec.write();
+  ASSERT_EQ(written.front(), '(');
+  ASSERT_EQ(written.back(), ')');
+  EXPECT_NE(written.find("(0)   19 "), std::string::npos) << written;
+  const std::string record = written.substr(1, written.size() - 2);
+  EXPECT_EQ(get_record_field(record, 3), "23000 23000");
+  EXPECT_EQ(get_record_field(record, 4), "0");
+  EXPECT_EQ(get_record_field(record, 7), "TT1");
+  EXPECT_EQ(get_record_field(record, 16), "0 7000");
+  EXPECT_EQ(get_record_field(record, 19), "19");
+  EXPECT_EQ(get_record_field(record, 24), "X");
+  EXPECT_EQ(get_record_field(record, 26), "99 99");
+  EXPECT_EQ(get_record_field(record, 27), "3");
+  EXPECT_EQ(get_record_field(record, 28), "1500");
+}

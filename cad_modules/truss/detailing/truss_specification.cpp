@@ -1,0 +1,21 @@
+#include "truss_specification.h"
+
+truss_specification::truss_specification() {
+  fields.fill("0");
+  fields[24] = fields[25] = "X";
+}
+
+std::string truss_specification::write() const {
+  std::string out = "(";
+  for (int i = 0; i < kFields; ++i) {
+    if (i > 0) out += i == 19 ? "   " : " ";
+    const std::string& f = fields[static_cast<std::size_t>(i)];
+    if (i == 3 || i == 26)
+      out += "\"" + f + "\"";
+    else if (i >= 16 && i <= 18)
+      out += "(" + f + ")";
+    else
+      out += f;
+  }
+  return out + ")";
+}
