@@ -336,6 +336,16 @@ void zt_lc3d::tag_screws_per_bay(int per_piece, double piece_length) {
   tag("lch_sqty", whole(per_piece * pieces(piece_length, portal_spacing)));
 }
 
+// A piece of a member along the building: drawn upright, turned to run along +x, screwed at every
+// portal it crosses and labelled with its length.
+void zt_lc3d::draw_long_member(point p, double angle, double piece, double level, int colour, int layer,
+                               const char* label) {
+  draw_member(p, along_x(p, 1000), angle, piece, level, colour, layer);
+  rotate_last("y", p, level, 90);
+  tag_screws_per_bay(4, piece);
+  draw_member_label(p, 0, angle, piece, label);
+}
+
 // ---------------------------------------------------------------- the frame
 
 void zt_lc3d::draw_portals() {
@@ -424,12 +434,7 @@ void zt_lc3d::draw_eave_ties() {
       double angle;
     } ties[] = {{along_x(along_y(bottom_left, flange), splices[k]), 270},
                 {along_x(along_y(top_left, -flange), splices[k]), 90}};
-    for (const auto& tie : ties) {
-      draw_member(tie.p, along_x(tie.p, 1000), tie.angle, l, level, 50, 3);
-      rotate_last("y", tie.p, level, 90);
-      tag_screws_per_bay(4, l);
-      draw_member_label(tie.p, 0, tie.angle, l, "T");
-    }
+    for (const auto& tie : ties) draw_long_member(tie.p, tie.angle, l, level, 50, 3, "T");
   }
 }
 
@@ -442,12 +447,7 @@ void zt_lc3d::draw_centre_ties() {
       point p;
       double angle;
     } ties[] = {{p, 270}, {along_y(p, depth), 90}};
-    for (const auto& tie : ties) {
-      draw_member(tie.p, along_x(tie.p, 1000), tie.angle, l, level, 50, 3);
-      rotate_last("y", tie.p, level, 90);
-      tag_screws_per_bay(4, l);
-      draw_member_label(tie.p, 0, tie.angle, l, "T");
-    }
+    for (const auto& tie : ties) draw_long_member(tie.p, tie.angle, l, level, 50, 3, "T");
   }
 }
 
@@ -517,12 +517,7 @@ void zt_lc3d::draw_bearers() {
         point p;
         double angle;
       } pair[] = {{p, 270}, {along_y(p, depth), 90}};
-      for (const auto& b : pair) {
-        draw_member(b.p, along_x(b.p, 1000), b.angle, l, level, 150, 6);
-        rotate_last("y", b.p, level, 90);
-        tag_screws_per_bay(4, l);
-        draw_member_label(b.p, 0, b.angle, l, "B");
-      }
+      for (const auto& b : pair) draw_long_member(b.p, b.angle, l, level, 150, 6, "B");
     }
 }
 

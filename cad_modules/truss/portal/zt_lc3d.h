@@ -66,6 +66,7 @@ class zt_lc3d {
   void draw_gridlines();
   void draw_dimensions();
   void draw_joist_text(double x, const char* suffix);
+  void draw_long_member(point p, double angle, double piece, double level, int colour, int layer, const char* label);
   void tag_screws_per_bearer(int per_piece);
   void tag_screws_per_bay(int per_piece, double piece_length);
   double eave_level() const { return floor_height + ceiling_height; }
