@@ -37,6 +37,7 @@
 #include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
+#include "truss/output/truss_cnc.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ const command_entry kRows[] = {
     {"c:tvs", not_built_yet},                              // 30
     {"c:tbr", zelttruss::run_tbr},                         // 31
     {"c:tor", not_built_yet},                              // 32
-    {"c:tcnc", not_built_yet},                             // 33
+    {"c:tcnc", truss_cnc::run_tcnc},                       // 33
     {"c:tov", not_built_yet},                              // 34
     {"c:tsa", zt_alias::run_tsa},                          // 35
     {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
