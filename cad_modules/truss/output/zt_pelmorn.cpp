@@ -56,9 +56,9 @@ std::string zt_pelmorn::section_of(const std::string& material) {
 }
 
 void zt_pelmorn::run() {
-  prompt_string_resource(148);
-  sds_prompt("\n");
+  sds_prompt("\nCNC Takeoff in Progress...Please Wait...\n");
   owned_selection all, top_chords;
+  bool written = true;
   if (all.select("X", "TRACE", "zt_cnc_mark") == RTNORM) {
     for (long i = 0; i < all.count(); ++i) {
       sds_name e;
@@ -74,7 +74,8 @@ void zt_pelmorn::run() {
     }
     lines.push_back("");
     lines.push_back("END");
-    if (write_lines(output_path(drawing_base_name(), "-CH.csv"), lines) && !pieces.empty()) {
+    written = write_lines(output_path(drawing_base_name(), "-CH.csv"), lines);
+    if (written && !pieces.empty()) {
       // Pieces of a material no section block takes are not on the list: say which.
       std::set<std::string> left;
       for (const piece& p : pieces) left.insert(p.label + " (" + p.material + ")");
@@ -83,8 +84,7 @@ void zt_pelmorn::run() {
       sds_prompt(("\nNot on the cutting list, no stock length for their section: " + names + "\n").c_str());
     }
   }
-  prompt_string_resource(149);
-  sds_prompt("\n");
+  if (written) sds_prompt("\nCNC Takeoff Complete...\n");
 }
 
 void zt_pelmorn::collect_pieces(const owned_selection& all, const owned_selection& top_chords) {
