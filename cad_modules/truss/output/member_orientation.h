@@ -14,6 +14,9 @@ namespace truss_output {
 void swap_member_ends(const sds_name member);
 void swap_member_sides(const sds_name member);
 
+// Left to right (c3.x < c1.x swaps the ends); then, read again, the sides swapped when c2 lies
+// below c1 and `second_above` asks for it above, or above c1 when it asks for it below.
+void orient_left_to_right(const sds_name member, bool second_above);
 // Left to right (c3.x < c1.x swaps the ends); then, read again, an unboxed member with c2 below
 // c1 or (with those corners) a boxed one with c2 above c1 swaps the sides: group 10 on the lower
 // side unboxed, on the upper side boxed.
@@ -24,6 +27,9 @@ void orient_member_outline_2(const sds_name member);
 // Unboxed members towards increasing x, boxed towards decreasing x (both tests on the corners as
 // first read); then, read again, c2 above c1 swaps the sides.
 void orient_member_trace(const sds_name member);
+// The reverse: unboxed towards decreasing x, boxed towards increasing x; then c2 below c1 swaps
+// the sides.
+void orient_member_trace_reversed(const sds_name member);
 // Unboxed chords left to right, boxed right to left; then, read again, c4 above c3 swaps the
 // sides, so c3 is the upper corner of the far end.
 void orient_chord_outline(const sds_name member);

@@ -6,6 +6,8 @@
 #include "common/output/machine_file.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "zf_plwt.h"
+#include "zf_tavish.h"
 #include "zt_morvanta.h"
 #include "zt_pelmorn.h"
 #include "zt_zeltseries_cnc.h"
@@ -24,6 +26,13 @@ writer_runner plain_writer() {
 void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
   add("zt_morvanta", plain_writer<zt_morvanta>());
   add("zt_pelmorn", plain_writer<zt_pelmorn>());
+  add("zf_tavish", plain_writer<zf_tavish>());
+  for (double gauge : {47.5, 50.0}) {
+    add(gauge == 50.0 ? "zf_plwt 50.0" : "zf_plwt 47.5", [gauge](const std::string&) {
+      zf_plwt writer;
+      writer.run(gauge);
+    });
+  }
   add("zt_zeltseries_cnc", [](const std::string& name) {
     zt_zeltseries_cnc writer;
     writer.run(name);
