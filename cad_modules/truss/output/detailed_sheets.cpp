@@ -1,12 +1,15 @@
 // The sheet walk and the member reading of the truss output writers.
 #include "detailed_sheets.h"
 
+#include <algorithm>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
+#include "common/text/text_functions.h"
 #include "truss/editing/truss_status_marks.h"
 
 namespace truss_output {
@@ -54,6 +57,49 @@ bool in_section_family(const std::string& code) {
   for (const char* f : {"C14", "S14", "CNC", "GWN"})
     if (three == f) return true;
   return false;
+}
+
+bool member_text(const sds_name ent, const char* app, std::string& out) {
+  out.clear();
+  return get_xdata_text(ent, out, 1000, app) && !out.empty();
+}
+
+bool is_plain_web(const sds_name ent) { return has_xdata(ent, "web") && !has_xdata(ent, "rail"); }
+
+bool is_cnc_member(const sds_name ent) {
+  std::string code;
+  return get_xdata_text(ent, code, 1000, "zt_mc") && code == "CNC";
+}
+
+bool not_parallel(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2) {
+  return angles_parallel(sds_angle(a1, a2), sds_angle(b1, b2), 1) == 0;
+}
+
+bool crossing_span(const sds_point s, const sds_point t, const sds_point o1, const sds_point o2, const sds_point o3,
+                   const sds_point o4, double& lo, double& hi) {
+  sds_point x, y;
+  if (!machine_output::lines_cross(s, t, o1, o3, x) || !machine_output::lines_cross(s, t, o2, o4, y)) return false;
+  const double a = machine_output::edge_coordinate(s, t, x), b = machine_output::edge_coordinate(s, t, y);
+  lo = std::min(a, b), hi = std::max(a, b);
+  return true;
+}
+
+void add_stepped_positions(double first, int n, double step, double top, double bottom, double last,
+                           std::vector<double>& out) {
+  double v = first;
+  for (int i = 0; i < n; ++i) {
+    if (v >= top) v = top;
+    if (v <= bottom) v = bottom;
+    if (v >= last) v = last;
+    out.push_back(v);
+    v += step;
+  }
+}
+
+void mark_found_point(const sds_point at) {
+  sds_resbuf* list = sds_buildlist(RTDXF0, "CIRCLE", 8, "temp", 62, 1, 10, at, 40, 10.0, 0);
+  sds_entmake(list);
+  sds_relrb(list);
 }
 
 std::string drawing_base_name() {

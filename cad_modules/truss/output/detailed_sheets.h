@@ -43,6 +43,25 @@ bool mark_crosses_member(const sds_name mark, const sds_name member, sds_point a
 // "S14", "CNC", "GWN" at the start.
 bool in_section_family(const std::string& section_code);
 
+// The first text of the application, true only when it is not empty.
+bool member_text(const sds_name ent, const char* app, std::string& out);
+// A web that is not a rail (a rail carries "web" too).
+bool is_plain_web(const sds_name ent);
+// A member whose section code ("zt_mc") is exactly "CNC".
+bool is_cnc_member(const sds_name ent);
+// The directions a1 -> a2 and b1 -> b2 differ at one decimal of a degree (either way round).
+bool not_parallel(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2);
+// Where the lines of another member's long sides (o1-o3, o2-o4) meet the line s -> t, as signed
+// positions along it, smaller first; false when either does not.
+bool crossing_span(const sds_point s, const sds_point t, const sds_point o1, const sds_point o2, const sds_point o3,
+                   const sds_point o4, double& lo, double& hi);
+// n positions from `first`, `step` apart, each clamped (at most `top`, then at least `bottom`,
+// then at most `last`) before it is added; the next continues from the clamped one.
+void add_stepped_positions(double first, int n, double step, double top, double bottom, double last,
+                           std::vector<double>& out);
+// A found crossing marked in the drawing: a CIRCLE of radius 10 on layer "temp", colour 1.
+void mark_found_point(const sds_point at);
+
 // The drawing's name (host "dwgname") less its extension.
 std::string drawing_base_name();
 

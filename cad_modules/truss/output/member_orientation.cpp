@@ -62,14 +62,15 @@ void orient_left_to_right(const sds_name member, bool second_above) {
 
 void orient_member_outline(const sds_name member) { orient_left_to_right(member, !boxed(member)); }
 
-void orient_member_outline_2(const sds_name member) {
+void orient_right_to_left(const sds_name member, bool second_above) {
   sds_point c1, c2, c3, c4;
   if (!read_corners(member, c1, c2, c3, c4)) return;
   if (c3[0] > c1[0]) swap_member_ends(member);
   if (!read_corners(member, c1, c2, c3, c4)) return;
-  const bool is_boxed = boxed(member);
-  if ((c2[1] > c1[1] && !is_boxed) || (c2[1] < c1[1] && is_boxed)) swap_member_sides(member);
+  if (second_above ? c2[1] < c1[1] : c2[1] > c1[1]) swap_member_sides(member);
 }
+
+void orient_member_outline_2(const sds_name member) { orient_right_to_left(member, boxed(member)); }
 
 void orient_member_trace(const sds_name member) {
   sds_point c1, c2, c3, c4;

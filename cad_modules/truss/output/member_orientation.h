@@ -17,6 +17,8 @@ void swap_member_sides(const sds_name member);
 // Left to right (c3.x < c1.x swaps the ends); then, read again, the sides swapped when c2 lies
 // below c1 and `second_above` asks for it above, or above c1 when it asks for it below.
 void orient_left_to_right(const sds_name member, bool second_above);
+// The mirror: right to left (c3.x > c1.x swaps the ends), then the sides as above.
+void orient_right_to_left(const sds_name member, bool second_above);
 // Left to right (c3.x < c1.x swaps the ends); then, read again, an unboxed member with c2 below
 // c1 or (with those corners) a boxed one with c2 above c1 swaps the sides: group 10 on the lower
 // side unboxed, on the upper side boxed.

@@ -22,18 +22,11 @@ namespace {
 
 constexpr double kStep = 45, kBefore = -40;
 
-bool text_of(const sds_name ent, const char* app, std::string& out) {
-  out.clear();
-  return get_xdata_text(ent, out, 1000, app) && !out.empty();
-}
-
 std::string code_of(const sds_name ent) {
   std::string code;
   get_xdata_text(ent, code, 1000, "zt_mc");
   return code;
 }
-
-bool is_plain_web(const sds_name e) { return has_xdata(e, "web") && !has_xdata(e, "rail"); }
 
 // The line a member is crossed on at gauge g: c1 moved g towards c2, c3 moved g the same way; a
 // web's own centre line.
@@ -106,7 +99,7 @@ void zf_plwt::write_pass(member_kind kind, const std::string& group, std::vector
     std::string code, mark, material;
     if (!member_at(i, e) || !has_xdata(e, kind_application(kind))) continue;
     if (kind == member_kind::rail && has_xdata(e, "web")) continue;
-    if (!text_of(e, "zt_mc", code) || !text_of(e, "zt_cnc_mark", mark) || !in_group(code, group)) continue;
+    if (!member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) || !in_group(code, group)) continue;
     get_xdata_text(e, material, 1000, "zt_ma");
     const double length = get_member_length(e);
     list.push_back("  " + label + "-" + mark + " " + material);

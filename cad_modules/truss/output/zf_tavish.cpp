@@ -20,11 +20,6 @@ namespace {
 
 constexpr double kStep = 18, kBefore = -15;
 
-bool text_of(const sds_name ent, const char* app, std::string& out) {
-  out.clear();
-  return get_xdata_text(ent, out, 1000, app) && !out.empty();
-}
-
 // The member's gauge line: c1 moved g towards c2, and c3 moved g the same way.
 bool gauge_line(const sds_name member, sds_point g1, sds_point g2) {
   sds_point c1, c2, c3, c4;
@@ -90,7 +85,7 @@ void zf_tavish::write_pass(member_kind kind) {
     sds_name e;
     std::string code, mark;
     if (!member_at(i, e) || !has_xdata(e, kind_application(kind)) || (stud && has_xdata(e, "rail"))) continue;
-    if (!text_of(e, "zt_mc", code) || !text_of(e, "zt_cnc_mark", mark) || code[0] != (stud ? 'S' : 'P')) continue;
+    if (!member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) || code[0] != (stud ? 'S' : 'P')) continue;
     const double length = get_member_length(e);
     list.push_back("  " + label + "-" + mark + kWords[static_cast<int>(kind)]);
     if (kind == member_kind::hor_chord) list.push_back(padded_line(18, "5"));

@@ -32,11 +32,6 @@ const std::pair<const char*, const char*> kMarks[] = {
     {"detail mitre", "Chamfer"},   {"detail lnotch", "LeftFlange"}, {"detail rnotch", "RightFlange"},
 };
 
-bool text_of(const sds_name ent, const char* app, std::string& out) {
-  out.clear();
-  return get_xdata_text(ent, out, 1000, app) && !out.empty();
-}
-
 }  // namespace
 
 void zt_morvanta::run() {
@@ -171,7 +166,7 @@ void zt_morvanta::write_members(int pass) {
 
 void zt_morvanta::write_member(const sds_name member, int pass) {
   std::string code, mark;
-  if (!text_of(member, "zt_mc", code) || !text_of(member, "zt_cnc_mark", mark) || !in_section_family(code)) return;
+  if (!member_text(member, "zt_mc", code) || !member_text(member, "zt_cnc_mark", mark) || !in_section_family(code)) return;
   if (pass == 2 || pass == 3)
     orient_member_outline_2(member);
   else

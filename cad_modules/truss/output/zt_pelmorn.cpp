@@ -21,14 +21,9 @@ constexpr double kShortest = 200, kCut = 10, kScrap = 1200;
 
 std::string whole(double v) { return format_real(v, 2, 0); }
 
-bool text_of(const sds_name ent, const char* app, std::string& out) {
-  out.clear();
-  return get_xdata_text(ent, out, 1000, app) && !out.empty();
-}
-
 bool of_kind(const sds_name ent, const char* app) {
   std::string text;
-  return text_of(ent, app, text);
+  return member_text(ent, app, text);
 }
 
 // Where another top chord's edge c2-c4 crosses the halves of the edge from..to (midpoint m): the
@@ -94,7 +89,7 @@ void zt_pelmorn::collect_pieces(const owned_selection& all, const owned_selectio
     const double length = get_member_length(e);
     if (length < kShortest) continue;
     std::string mark, truss, material;
-    text_of(e, "zt_cnc_mark", mark);
+    member_text(e, "zt_cnc_mark", mark);
     double left = 0, right = 0;
     sds_point c1, c2, c3, c4;
     get_entity_corners(e, c1, c2, c3, c4);
@@ -130,8 +125,8 @@ void zt_pelmorn::collect_pieces(const owned_selection& all, const owned_selectio
         }
       }
     }
-    text_of(e, "zt_tn", truss);
-    text_of(e, "zt_ma", material);
+    member_text(e, "zt_tn", truss);
+    member_text(e, "zt_ma", material);
     double count = 0;
     if (get_xdata_real(e, count, 1000, "zt_qty") != 1) continue;
     for (int k = 0; k < count; ++k) pieces.push_back({truss + " " + mark, section_of(material), left, right, length});

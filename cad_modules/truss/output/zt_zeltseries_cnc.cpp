@@ -22,11 +22,6 @@ namespace {
 
 std::string real1(double v) { return format_real(v, 2, 1); }
 
-bool text_of(const sds_name ent, const char* app, std::string& out) {
-  out.clear();
-  return get_xdata_text(ent, out, 1000, app) && !out.empty();
-}
-
 // Half-pitches of the lists whose gaps are filled (0: not filled).
 constexpr double kHalfPitch[zt_zeltseries_cnc::kLists] = {0, 22.5, 22.5, 25.0, 0, 0, 37.5, 37.5, 0};
 
@@ -72,13 +67,13 @@ void zt_zeltseries_cnc::orient_members() {
   for (long i = 0; i < member_count; ++i) {
     sds_name e;
     if (!member_at(i, e)) continue;
-    sds_point a, b, c, d;
     const member_kind k = kind_of(e);
-    if (k == member_kind::none || get_entity_corners(e, a, b, c, d) != RTNORM) continue;
-    const bool top = k == member_kind::top_chord;
-    if (top ? c[0] > a[0] : c[0] < a[0]) swap_member_ends(e);
-    get_entity_corners(e, a, b, c, d);
-    if (top ? b[1] > a[1] : b[1] < a[1]) swap_member_sides(e);
+    if (k == member_kind::none) continue;
+    if (k == member_kind::top_chord) {
+      orient_right_to_left(e, false);
+      continue;
+    }
+    orient_left_to_right(e, true);
     if (k == member_kind::web && is_trace_anticlockwise(e) == 0) swap_member_sides(e);
   }
 }
@@ -87,8 +82,8 @@ bool zt_zeltseries_cnc::take_member(const sds_name ent, member_kind kind) {
   if (!has_xdata(ent, kind_application(kind))) return false;
   if (kind == member_kind::web && has_xdata(ent, "rail")) return false;
   std::string code, record;
-  if (!text_of(ent, "zt_ma", material) || !text_of(ent, "zt_mc", code) || !text_of(ent, "zt_mt", record) ||
-      !text_of(ent, "zt_cnc_mark", mark) || code != "CNC")
+  if (!member_text(ent, "zt_ma", material) || !member_text(ent, "zt_mc", code) || !member_text(ent, "zt_mt", record) ||
+      !member_text(ent, "zt_cnc_mark", mark) || code != "CNC")
     return false;
   member[0] = ent[0], member[1] = ent[1];
   return true;
@@ -129,11 +124,7 @@ void zt_zeltseries_cnc::write_pass(member_kind kind) {
       const std::string shape = get_record_field(record, 4);
       if (shape != "LC" && shape != "LB" && shape != "BX") {
         // W horizontal chords take the sides opposite to the pre-pass.
-        sds_point a, b, c, d;
-        get_entity_corners(member, a, b, c, d);
-        if (c[0] < a[0]) swap_member_ends(member);
-        get_entity_corners(member, a, b, c, d);
-        if (b[1] > a[1]) swap_member_sides(member);
+        orient_left_to_right(member, false);
       }
     }
     take_member_geometry();

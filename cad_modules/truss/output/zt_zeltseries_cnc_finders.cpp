@@ -19,15 +19,6 @@ using machine_output::segments_cross;
 
 namespace {
 
-bool is_cnc(const sds_name ent) {
-  std::string code;
-  return get_xdata_text(ent, code, 1000, "zt_mc") && code == "CNC";
-}
-
-bool not_parallel(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2) {
-  return angles_parallel(sds_angle(a1, a2), sds_angle(b1, b2), 1) == 0;
-}
-
 // Another member's line `d` in from its first long side.
 void gauge_line(const sds_point o1, const sds_point o2, const sds_point o3, const sds_point o4, double d, sds_point a,
                 sds_point b) {
@@ -35,23 +26,11 @@ void gauge_line(const sds_point o1, const sds_point o2, const sds_point o3, cons
   polar_toward(o3, o4, d, b);
 }
 
-// Where the lines of both long sides of another member meet the line s -> t, as positions along it.
-bool span_along(const sds_point s, const sds_point t, const sds_point o1, const sds_point o2, const sds_point o3,
-                const sds_point o4, double& lo, double& hi) {
-  sds_point x, y;
-  if (!lines_cross(s, t, o1, o3, x) || !lines_cross(s, t, o2, o4, y)) return false;
-  const double a = edge_coordinate(s, t, x), b = edge_coordinate(s, t, y);
-  lo = std::min(a, b), hi = std::max(a, b);
-  return true;
-}
-
 bool has_kind(const sds_name o, std::initializer_list<const char*> apps) {
   return std::any_of(apps.begin(), apps.end(), [&](const char* app) { return has_xdata(o, app); });
 }
 
 bool is_chord_or_rail(const sds_name o) { return has_kind(o, {"top_chord", "bottom_chord", "hor_chord", "rail"}); }
-bool is_plain_web(const sds_name o) { return has_xdata(o, "web") && !has_xdata(o, "rail"); }
-
 }  // namespace
 
 bool zt_zeltseries_cnc::other_member(long i, sds_name other) const {
@@ -96,33 +75,16 @@ void zt_zeltseries_cnc::add_end_notches() {
   if (has_xdata(member, "zt_rhnotch")) ops[NOTCH].push_back(length - 22.5);
 }
 
-namespace {
-
-// n values from `first`, 45 apart, each clamped (at most `top`, at least `bottom`, at most
-// `last`) before it is added; the next continues from the clamped one.
-void stepped(double first, int n, double top, double bottom, double last, std::vector<double>& out) {
-  double v = first;
-  for (int i = 0; i < n; ++i) {
-    if (v >= top) v = top;
-    if (v <= bottom) v = bottom;
-    if (v >= last) v = last;
-    out.push_back(v);
-    v += 45;
-  }
-}
-
-}  // namespace
-
 void zt_zeltseries_cnc::add_top_chord_swages() {
   for (long i = 0; i < member_count; ++i) {
     sds_name o;
     sds_point o1, o2, o3, o4, at;
     double lo = 0, hi = 0;
-    if (!other_member(i, o) || !has_xdata(o, "top_chord") || !is_cnc(o)) continue;
+    if (!other_member(i, o) || !has_xdata(o, "top_chord") || !is_cnc_member(o)) continue;
     if (get_entity_corners(o, o1, o2, o3, o4) != RTNORM || !not_parallel(o1, o3, c1, c3)) continue;
-    if (!segments_cross(o2, o4, c1, c3, at) || !span_along(c1, c3, o1, o2, o3, o4, lo, hi)) continue;
+    if (!segments_cross(o2, o4, c1, c3, at) || !crossing_span(c1, c3, o1, o2, o3, o4, lo, hi)) continue;
     const int n = static_cast<int>(std::ceil((hi - lo + 5) / 50));
-    stepped(lo + 20, n, hi - 22.5, 25.0, length - 25.0, ops[SWAGE]);
+    add_stepped_positions(lo + 20, n, 45, hi - 22.5, 25.0, length - 25.0, ops[SWAGE]);
   }
 }
 
@@ -134,12 +96,12 @@ void zt_zeltseries_cnc::add_crossing_notches(const char* pattern) {
     sds_name o;
     sds_point o1, o2, o3, o4, at;
     double lo = 0, hi = 0;
-    if (!other_member(i, o) || !is_cnc(o) || !has_xdata(o, pattern)) continue;
+    if (!other_member(i, o) || !is_cnc_member(o) || !has_xdata(o, pattern)) continue;
     if (get_entity_corners(o, o1, o2, o3, o4) != RTNORM || !not_parallel(o1, o3, c1, c3)) continue;
     offset_member_corners(10.0, o1, o2, o3, o4);
-    if (!segments_cross(s1, s2, o1, o3, at) || !span_along(c1, c3, o1, o2, o3, o4, lo, hi)) continue;
+    if (!segments_cross(s1, s2, o1, o3, at) || !crossing_span(c1, c3, o1, o2, o3, o4, lo, hi)) continue;
     const int n = static_cast<int>(std::ceil((hi - lo + 5) / 45));
-    stepped(lo + 20, n, hi - 20, 22.5, length - 22.5, ops[NOTCH]);
+    add_stepped_positions(lo + 20, n, 45, hi - 20, 22.5, length - 22.5, ops[NOTCH]);
   }
 }
 
@@ -148,10 +110,10 @@ void zt_zeltseries_cnc::add_crossing_lips(const char* pattern) {
     sds_name o;
     sds_point o1, o2, o3, o4, at;
     double lo = 0, hi = 0;
-    if (!other_member(i, o) || !is_cnc(o) || !has_xdata(o, pattern) || skipped_at_apex(o)) continue;
+    if (!other_member(i, o) || !is_cnc_member(o) || !has_xdata(o, pattern) || skipped_at_apex(o)) continue;
     if (get_entity_corners(o, o1, o2, o3, o4) != RTNORM || !not_parallel(o1, o3, c1, c3)) continue;
     if (!segments_cross(o2, o4, c2, c4, at) && !segments_cross(o1, o3, c2, c4, at)) continue;
-    if (!span_along(c2, c4, o1, o2, o3, o4, lo, hi)) continue;
+    if (!crossing_span(c2, c4, o1, o2, o3, o4, lo, hi)) continue;
     lo -= 2, hi += 2;
     const int n = static_cast<int>(std::ceil((hi - lo) / 45));
     if (n == 1) {
@@ -173,12 +135,12 @@ void zt_zeltseries_cnc::add_web_swages() {
   for (long i = 0; i < member_count; ++i) {
     sds_name o;
     sds_point o1, o2, o3, o4, m1, m2, at;
-    if (!other_member(i, o) || !is_cnc(o) || get_entity_corners(o, o1, o2, o3, o4) != RTNORM) continue;
+    if (!other_member(i, o) || !is_cnc_member(o) || get_entity_corners(o, o1, o2, o3, o4) != RTNORM) continue;
     if (get_trace_end_midpoints(o, m1, m2) != RTNORM || !not_parallel(m1, m2, c1, c3)) continue;
     if (!segments_cross(m1, m2, e1, e2, at)) continue;
     if (has_xdata(o, "web") && std::fabs(c1[1] - c3[1]) < 5) continue;
     double lo_a = 0, hi_a = 0, lo_b = 0, hi_b = 0;
-    if (!span_along(c1, c3, o1, o2, o3, o4, lo_a, hi_a) || !span_along(c2, c4, o1, o2, o3, o4, lo_b, hi_b)) continue;
+    if (!crossing_span(c1, c3, o1, o2, o3, o4, lo_a, hi_a) || !crossing_span(c2, c4, o1, o2, o3, o4, lo_b, hi_b)) continue;
     const double lo = std::max(0.0, std::min(lo_a, lo_b)), hi = std::min(length, std::max(hi_a, hi_b));
     const int n = static_cast<int>(std::ceil((hi - lo - 50) / 50)) + 1;
     if (n <= 0) continue;
@@ -248,7 +210,7 @@ void zt_zeltseries_cnc::side_notches_on_edge(const sds_point from, const sds_poi
     if (has_xdata(o, "zt_boxed") || skipped_at_apex(o) || get_entity_corners(o, o1, o2, o3, o4) != RTNORM) continue;
     offset_member_corners(offset, o1, o2, o3, o4);
     if (!segments_cross(from, to, o1, o3, at) && !segments_cross(from, to, o2, o4, at)) continue;
-    if (!span_along(from, to, o1, o2, o3, o4, lo, hi)) continue;
+    if (!crossing_span(from, to, o1, o2, o3, o4, lo, hi)) continue;
     lo = std::max(lo, 0.0), hi = std::min(hi, length);
     if (hi - lo <= minimum_overlap) continue;
     side_notch_positions(lo, hi, length, ops[boxed ? second : first]);
