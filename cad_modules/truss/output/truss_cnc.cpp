@@ -10,6 +10,8 @@
 #include "zf_tavish.h"
 #include "zt_morvanta.h"
 #include "zt_pelmorn.h"
+#include "zt_rabeck.h"
+#include "zt_tesk.h"
 #include "zt_zeltseries_cnc.h"
 
 namespace {
@@ -27,6 +29,14 @@ void register_built_writers(const std::function<void(const std::string&, writer_
   add("zt_morvanta", plain_writer<zt_morvanta>());
   add("zt_pelmorn", plain_writer<zt_pelmorn>());
   add("zf_tavish", plain_writer<zf_tavish>());
+  add("zt_tesk 1", [](const std::string&) {
+    zt_tesk writer;
+    writer.run(1);
+  });
+  add("zt_rabeck 0", [](const std::string&) {
+    zt_rabeck writer;
+    writer.run(0);
+  });
   for (double gauge : {47.5, 50.0}) {
     add(gauge == 50.0 ? "zf_plwt 50.0" : "zf_plwt 47.5", [gauge](const std::string&) {
       zf_plwt writer;

@@ -85,7 +85,8 @@ void zf_tavish::write_pass(member_kind kind) {
     sds_name e;
     std::string code, mark;
     if (!member_at(i, e) || !has_xdata(e, kind_application(kind)) || (stud && has_xdata(e, "rail"))) continue;
-    if (!member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) || code[0] != (stud ? 'S' : 'P')) continue;
+    if (!member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) || code[0] != (stud ? 'S' : 'P'))
+      continue;
     const double length = get_member_length(e);
     list.push_back("  " + label + "-" + mark + kWords[static_cast<int>(kind)]);
     if (kind == member_kind::hor_chord) list.push_back(padded_line(18, "5"));

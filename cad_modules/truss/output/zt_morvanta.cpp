@@ -166,7 +166,8 @@ void zt_morvanta::write_members(int pass) {
 
 void zt_morvanta::write_member(const sds_name member, int pass) {
   std::string code, mark;
-  if (!member_text(member, "zt_mc", code) || !member_text(member, "zt_cnc_mark", mark) || !in_section_family(code)) return;
+  if (!member_text(member, "zt_mc", code) || !member_text(member, "zt_cnc_mark", mark) || !in_section_family(code))
+    return;
   if (pass == 2 || pass == 3)
     orient_member_outline_2(member);
   else

@@ -140,7 +140,8 @@ void zt_zeltseries_cnc::add_web_swages() {
     if (!segments_cross(m1, m2, e1, e2, at)) continue;
     if (has_xdata(o, "web") && std::fabs(c1[1] - c3[1]) < 5) continue;
     double lo_a = 0, hi_a = 0, lo_b = 0, hi_b = 0;
-    if (!crossing_span(c1, c3, o1, o2, o3, o4, lo_a, hi_a) || !crossing_span(c2, c4, o1, o2, o3, o4, lo_b, hi_b)) continue;
+    if (!crossing_span(c1, c3, o1, o2, o3, o4, lo_a, hi_a) || !crossing_span(c2, c4, o1, o2, o3, o4, lo_b, hi_b))
+      continue;
     const double lo = std::max(0.0, std::min(lo_a, lo_b)), hi = std::min(length, std::max(hi_a, hi_b));
     const int n = static_cast<int>(std::ceil((hi - lo - 50) / 50)) + 1;
     if (n <= 0) continue;
