@@ -48,6 +48,7 @@
 #include "truss/plan/zt_integrity.h"
 #include "truss/plan/zt_take_offs.h"
 #include "truss/plan/zt_truss_label.h"
+#include "truss/output/truss_cnc.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ const command_entry kRows[] = {
     {"c:tvs", zt_split::run_tvs},                          // 30
     {"c:tbr", zelttruss::run_tbr},                         // 31
     {"c:tor", not_built_yet},                              // 32
-    {"c:tcnc", not_built_yet},                             // 33
+    {"c:tcnc", truss_cnc::run_tcnc},                       // 33
     {"c:tov", not_built_yet},                              // 34
     {"c:tsa", zt_alias::run_tsa},                          // 35
     {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
