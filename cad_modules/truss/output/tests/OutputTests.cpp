@@ -42,10 +42,10 @@ class TrussOutput : public TrussOutputSession {
 TEST_F(TrussOutput, TheFirstTrussEntityDecidesAndIsUpperCased) {
   truss_cnc::run_tcnc();  // no truss: nothing runs, nothing is said
   EXPECT_TRUE(stand_in_runs().empty());
-  line(0, 0, 100, 0, {{"zt_sy", "vandrel truss"}});
+  line(0, 0, 100, 0, {{"zt_sy", "btorn truss"}});
   trace(0, 500, 100, 500, 10, {{"zt_sy", "MVP"}});
   truss_cnc::run_tcnc();
-  EXPECT_EQ(stand_in_runs(), std::vector<std::string>{"cnc_vandrel VANDREL TRUSS"});
+  EXPECT_EQ(stand_in_runs(), std::vector<std::string>{"cnc_btorn BTORN TRUSS"});
 }
 
 TEST_F(TrussOutput, SheetsEndAtTheFirstMissingViewWithTheirLabels) {
