@@ -122,10 +122,12 @@ std::string cnc_melko::loading_text(const std::string& loading) {
 void cnc_melko::add_job_data() {
   const std::string job = build_job_details(), first = takeoff_lines.front();
   auto field = [](const std::string& record, int n) { return get_record_field(record, n); };
+  // The job details pad their texts with a blank, which would end up inside the values.
+  auto detail = [&](int n) { return trimmed(field(job, n)); };
   output_lines.insert(output_lines.end(), {"JOBDATA:",
-                                           " JOBID=" + field(job, 2),
-                                           " POSTNAME1=" + field(job, 0),
-                                           " SITENAME1=" + field(job, 1),
+                                           " JOBID=" + detail(2),
+                                           " POSTNAME1=" + detail(0),
+                                           " SITENAME1=" + detail(1),
                                            " SITEADDR1=",
                                            " SITEADDR2=",
                                            " LOADING=" + loading_text(field(first, 1)),
