@@ -45,10 +45,10 @@
 #include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
+#include "truss/output/truss_cnc.h"
 #include "truss/plan/zt_integrity.h"
 #include "truss/plan/zt_take_offs.h"
 #include "truss/plan/zt_truss_label.h"
-#include "truss/output/truss_cnc.h"
 
 namespace {
 
