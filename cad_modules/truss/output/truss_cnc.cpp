@@ -18,21 +18,13 @@
 
 namespace {
 
-template <class W>
-writer_runner plain_writer() {
-  return [](const std::string&) {
-    W writer;
-    writer.run();
-  };
-}
-
 // A writer of this library adds a line here; the others run the registry's stand-in.
 void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
-  add("cnc_vandrel", plain_writer<cnc_vandrel>());
-  add("cnc_melko", plain_writer<cnc_melko>());
-  add("zt_morvanta", plain_writer<zt_morvanta>());
-  add("zt_pelmorn", plain_writer<zt_pelmorn>());
-  add("zf_tavish", plain_writer<zf_tavish>());
+  add("cnc_vandrel", run_once_writer<cnc_vandrel>());
+  add("cnc_melko", run_once_writer<cnc_melko>());
+  add("zt_morvanta", run_once_writer<zt_morvanta>());
+  add("zt_pelmorn", run_once_writer<zt_pelmorn>());
+  add("zf_tavish", run_once_writer<zf_tavish>());
   add("zt_tesk 1", [](const std::string&) {
     zt_tesk writer;
     writer.run(1);
