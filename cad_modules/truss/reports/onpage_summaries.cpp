@@ -121,10 +121,13 @@ void zt_tov_summary::finish_rafter_rows() {
   std::sort(rows.begin(), rows.end());
 }
 
+// A row is label, length and count; the label may be empty, so the row is read from its end.
 void zt_tov_summary::draw_rows() {
-  for (const std::string& r : rows)
-    draw_row({get_record_field(r, 0) + " Rafter", get_record_field(r, 2),
-              format_real(text_to_real(get_record_field(r, 1)) * factor_, lunits_, luprec_)});
+  for (const std::string& r : rows) {
+    const std::size_t last = r.rfind(' '), middle = last == std::string::npos || last == 0 ? 0 : r.rfind(' ', last - 1);
+    const std::string label = r.substr(0, middle), length = r.substr(middle + 1, last - middle - 1);
+    draw_row({label + " Rafter", r.substr(last + 1), format_real(text_to_real(length) * factor_, lunits_, luprec_)});
+  }
 }
 
 // ---- the hip location summary
