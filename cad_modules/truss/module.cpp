@@ -48,6 +48,8 @@
 #include "truss/reports/onpage_summaries.h"
 #include "truss/reports/zt_optomize.h"
 #include "truss/reports/zt_summary.h"
+#include "truss/reports/zt_tur.h"
+#include "truss/reports/zt_xlout.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ const command_entry kRows[] = {
     {"c:clear", not_built_yet},                            // 44
     {"c:tmo", zelttruss::run_tmo},                         // 45
     {"c:tco", zelttruss::run_tco},                         // 46
-    {"c:tur", not_built_yet},                              // 47
+    {"c:tur", zt_tur::run},                                // 47
     {"c:crl", zelttruss::run_crl},                         // 48
     {"c:tcw", zt_wind::run_tcw},                           // 49
     {"c:tvc", zelttruss::run_tvc},                         // 50
@@ -118,7 +120,7 @@ const command_entry kRows[] = {
     {"c:tew", truss_erase::run_tew},                       // 63
     {"c:tbp", zelttruss::run_tbp},                         // 64
     {"c:tbm", zelttruss::run_tbm},                         // 65
-    {"c:txl", not_built_yet},                              // 66
+    {"c:txl", zt_xlout::run},                              // 66
     {"c:tsc", zelttruss::run_tsc},                         // 67
     {"c:tsf", truss_failure::run_tsf},                     // 68
     {"c:tas", zelttruss::run_tas},                         // 69
