@@ -43,8 +43,8 @@ class ReportCommands : public private_registry_test {
 
 // Two gables and six commons of 8000: one frame polyline and the texts on "Report" in colour 41,
 // rows "Gable Truss" 2 and "Standard Truss" 6 with their summed plan lengths, all in one group
-// (the common grouping names it by the date); "R" puts the frame's top-right corner on the picked point (DIMTXT 250:
-// 8750 wide).
+// (the common grouping names it by the date); "R" puts the frame's top-right corner on the
+// picked point (DIMTXT 250: 8750 wide).
 TEST_F(ReportCommands, TrussSummaryAfterAGableLayout) {
   const std::string in = dir() + "/tos-in.dxf";
   ASSERT_EQ(python("../../../layout/tests/data/make_layout_plan.py", "'" + in + "' 2"), "");
