@@ -23,6 +23,7 @@
 #include "truss/dialogs/zt_alias.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_find_truss.h"
+#include "truss/dialogs/zt_insert.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_packer.h"
 #include "truss/dialogs/zt_panel_settings.h"
@@ -77,7 +78,7 @@ const command_entry kRows[] = {
     {"c:tmh", zt_main_hole::run_tmh},                      // 20
     {"c:twh", zelttruss::run_twh},                         // 21
     {"c:ton", zt_hip_notch::run_ton},                      // 22
-    {"c:tid", not_built_yet},                              // 23
+    {"c:tid", zt_insert::run},                             // 23
     {"c:tad", zt_add_dwg::run},                            // 24
     {"c:tup", zt_uplift::run_tup},                         // 25
     {"c:tbh", zt_batten_holddown::run_tbh},                // 26
