@@ -307,7 +307,9 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
     cadhost_run r = run(name, command + "\n" + c.answers, in);
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.marks << " " << c.command << "\n" << r.transcript;
-    if (*c.absent) EXPECT_EQ(r.transcript.find(c.absent), std::string::npos) << c.marks << " " << c.command;
+    if (*c.absent) {
+      EXPECT_EQ(r.transcript.find(c.absent), std::string::npos) << c.marks << " " << c.command;
+    }
   }
 }
 
