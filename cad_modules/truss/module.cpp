@@ -27,6 +27,7 @@
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_packer.h"
 #include "truss/dialogs/zt_panel_settings.h"
+#include "truss/dialogs/zt_printall.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_split.h"
 #include "truss/dialogs/zt_split_truss.h"
@@ -70,7 +71,7 @@ const command_entry kRows[] = {
     {"c:xset", truss_set::run_xset},                       // 12
     {"ztjoint", not_built_yet},                            // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
-    {"c:tpa", not_built_yet},                              // 15
+    {"c:tpa", zt_printall::run_tpa},                       // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
     {"c:t3d", zelttruss::run_t3d},                         // 18

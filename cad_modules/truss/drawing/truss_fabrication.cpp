@@ -54,16 +54,24 @@ truss_point at_degrees(truss_point p, double degrees, double e) { return polar_p
 
 }  // namespace
 
+std::vector<truss_point> support_symbol_corners(const std::string& code, truss_point p, double e) {
+  if (code == "FFR")
+    return {p, at_degrees(p, 240, e), at_degrees(p, 300, e), p, at_degrees(p, 30, e), at_degrees(p, 330, e)};
+  if (code == "FRR") return {p, at_degrees(p, 30, e), at_degrees(p, 330, e), p};
+  if (code == "RFR") return {p, at_degrees(p, 240, e), at_degrees(p, 300, e), p};
+  return {};
+}
+
 void draw_support_symbol_ffr(gui::TDeviceContext& dc, truss_point p, int e) {
-  filled_symbol(dc, {p, at_degrees(p, 240, e), at_degrees(p, 300, e), p, at_degrees(p, 30, e), at_degrees(p, 330, e)});
+  filled_symbol(dc, support_symbol_corners("FFR", p, e));
 }
 
 void draw_support_symbol_frr(gui::TDeviceContext& dc, truss_point p, int e) {
-  filled_symbol(dc, {p, at_degrees(p, 30, e), at_degrees(p, 330, e), p});
+  filled_symbol(dc, support_symbol_corners("FRR", p, e));
 }
 
 void draw_support_symbol_rfr(gui::TDeviceContext& dc, truss_point p, int e) {
-  filled_symbol(dc, {p, at_degrees(p, 240, e), at_degrees(p, 300, e), p});
+  filled_symbol(dc, support_symbol_corners("RFR", p, e));
 }
 
 void truss_fabrication::select_pixel_font(gui::TDeviceContext& dc, int pixels, int escapement) const {
