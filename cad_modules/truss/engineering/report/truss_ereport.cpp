@@ -22,11 +22,6 @@ int mode_of(const truss_globals& t) { return t.lunits == 2 ? 2 : 4; }
 std::string unit(const truss_globals& t, const char* metric, const char* imperial) {
   return t.lunits == 2 ? metric : imperial;
 }
-// Rows past a table's end read as zeros: a truss whose tables are short prints empty figures.
-std::string after_dash(const std::string& text) {
-  const std::size_t dash = text.find('-');
-  return dash == std::string::npos ? text : text.substr(dash + 1);
-}
 
 }  // namespace
 
@@ -255,7 +250,7 @@ void truss_ereport::print_materials_usage(truss_globals& t) {
   for (int k = 0; k < c; ++k) {
     const std::string& line = t.member_rows[static_cast<std::size_t>(k)];
     auto f = [&](int n) { return get_record_field(line, n); };
-    text(after_dash(f(0)), ox, oy, "TL");
+    text(text_past_dash(f(0)), ox, oy, "TL");
     text(f(1), ox + u, oy, "TL");
     text(f(2), ox + 3 * u, oy, "TL");
     text(f(4), ox + 6 * u, oy, "TR");

@@ -21,10 +21,6 @@ const gui::TColor kLightGrey = gui::RGB(192, 192, 192);
 double radians(double degrees) { return degrees * kPi / 180; }
 gui::TPoint whole(truss_point p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
 double number_field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-std::string after_dash(const std::string& mark) {
-  const std::size_t dash = mark.find('-');
-  return dash == std::string::npos ? mark : mark.substr(dash + 1);
-}
 std::string trimmed(const std::string& text) {
   const std::size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
   return a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
@@ -212,7 +208,7 @@ void truss_print::build_member_list(const truss_globals& t, gui::TDeviceContext&
 void truss_print::label_members(const truss_globals& t, gui::TDeviceContext& dc, const member_table& members) {
   for (int i = 0; i < members.count(); ++i) {
     const member_table::member m = members.get_member(i);
-    const std::string full = get_record_field(m.name1, 18), mark = after_dash(full);
+    const std::string full = get_record_field(m.name1, 18), mark = text_past_dash(full);
     const double a = line_angle(m.start, m.end);
     if (distance_2d(m.start, m.end) >= 199) {
       const double turned = normalise_direction_degrees(a);
@@ -273,7 +269,7 @@ void truss_print::draw_member_list(const truss_globals& t, gui::TDeviceContext& 
   const double c1 = left + 0.5 * h, c2 = c1 + w9, c4 = right - 0.5 * h, c3 = c4 - length_width;
   double y = top - 2 * h;
   for (const std::string& line : member_lines) {
-    print_text(dc, after_dash(get_record_field(line, 0)), c1, y, "L");
+    print_text(dc, text_past_dash(get_record_field(line, 0)), c1, y, "L");
     print_text(dc, get_record_field(line, 1), c2, y, "L");
     print_text(dc, get_record_field(line, 3), c3, y, "R");
     print_text(dc, format_length_text(get_record_field(line, 2), t.lunits, t.luprec), c4, y, "R");
