@@ -2,7 +2,7 @@
 #include "truss/reports/report_dialog.h"
 
 #include "common/data_records.h"
-#include "common/report/report_printer.h"
+#include "common/printing/listing_print.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
@@ -32,19 +32,11 @@ report_dialog::report_dialog(const report_dialog_layout& layout)
 }
 
 void report_dialog::print_report() {
-  report_printer printer;
-  if (printer.open_printer("", 1) != 0) return;
-  printer.start_document();
-  const int slot = printer.add_font("Courier", layout_.print_size, 16);
-  const int* m = layout_.margins;
-  printer.set_margins(m[0], m[1], m[2], m[3]);
-  printer.set_line_spacing(1);
-  printer.set_page_callback(print_page_footer);
-  printer.start_page();
   // One printed line per report line: a line wider than the page is cut by the page's edge.
-  for (const std::string& l : lines()) printer.print_line(slot, l.substr(0, kPrintedLine), 0, 0);
-  printer.end_page();
-  printer.end_document();
+  std::vector<std::string> printed;
+  for (const std::string& l : lines()) printed.push_back(l.substr(0, kPrintedLine));
+  const int* m = layout_.margins;
+  print_report_lines(printed, layout_.print_size, {m[0], m[1], m[2], m[3]});
 }
 
 void report_dialog::save_text() { write_report_file("txt", lines(), layout_.saved_alert); }
