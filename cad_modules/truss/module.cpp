@@ -24,6 +24,7 @@
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_insert.h"
+#include "truss/dialogs/zt_lcset.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_packer.h"
 #include "truss/dialogs/zt_panel_settings.h"
@@ -66,7 +67,7 @@ const command_entry kRows[] = {
     {"c:trussrestore", zt_restore::run_restore},           // 7
     {"ztreaddata", not_built_yet},                         // 8
     {"ztreadmaterial", zt_read_data::run_ztreadmaterial},  // 9
-    {"c:lch", not_built_yet},                              // 10
+    {"c:lch", zt_lcset::run},                              // 10
     {"ztaddtoa", not_built_yet},                           // 11
     {"c:xset", truss_set::run_xset},                       // 12
     {"ztjoint", not_built_yet},                            // 13

@@ -242,8 +242,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
-        name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || kPlanRows.count(name) || kEditRows.count(name) ||
-        kDetailingRows.count(name) || kReportRows.count(name))
+        name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || name == "c:lch" || kPlanRows.count(name) ||
+        kEditRows.count(name) || kDetailingRows.count(name) || kReportRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
