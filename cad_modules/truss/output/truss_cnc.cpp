@@ -1,6 +1,7 @@
 // The key table of the truss output command and the writers built into this library.
 #include "truss_cnc.h"
 
+#include "cnc_bmoore.h"
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
 #include "common/output/machine_file.h"
@@ -27,6 +28,7 @@ writer_runner plain_writer() {
 // A writer of this library adds a line here; the others run the registry's stand-in.
 void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
   add("zt_morvanta", plain_writer<zt_morvanta>());
+  add("cnc_bmoore", plain_writer<cnc_bmoore>());
   add("zt_pelmorn", plain_writer<zt_pelmorn>());
   add("zf_tavish", plain_writer<zf_tavish>());
   add("zt_tesk 1", [](const std::string&) {

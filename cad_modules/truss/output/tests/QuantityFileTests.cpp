@@ -1,0 +1,141 @@
+// The machine quantity files on sheets drawn through the host: records merged over sheets and
+// letter case, tool lines of holes, box screws and end notches worked out by hand, and the values
+// that do not fit their fields.
+#include "TrussOutputSupport.h"
+#include "truss/output/cnc_bmoore.h"
+
+namespace {
+
+class QuantityFiles : public TrussOutputSession {
+ protected:
+  // A member outline of the four corners as given (groups 10..13).
+  static void quad(std::initializer_list<double> xy, const apps& data) {
+    const double* v = xy.begin();
+    sds_point c1 = {v[0], v[1], 0}, c2 = {v[2], v[3], 0}, c3 = {v[4], v[5], 0}, c4 = {v[6], v[7], 0};
+    sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, "0", 10, c1, 11, c2, 12, c3, 13, c4, 0);
+    EXPECT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    sds_name last;
+    sds_entlast(last);
+    for (const auto& [app, t] : data) set_xdata_text(last, app, t);
+  }
+  // Field 5 the section code, field 4 the shape.
+  static std::string material(const std::string& code, const std::string& shape = "XX") {
+    return "M 0 0 0 " + shape + " " + code;
+  }
+  static apps member(const char* role, const std::string& mark, const std::string& mt = material("C7510")) {
+    apps a = {{"zt_cnc_mark", mark}, {"zt_mt", mt}};
+    if (*role) a.push_back({role, "1"});
+    return a;
+  }
+  // A vertical top chord whose side d2-d4 runs along x = `x`, 20 wide, from y0 to y1.
+  static void upright_top_chord(double x, double y0, double y1, const std::string& mark) {
+    quad({x - 20, y0, x, y0, x - 20, y1, x, y1}, member("top_chord", mark));
+  }
+  static void hole(double x, double y) { circle(x, y, 5, {}); }
+  static void screw(double x, double y) { circle(x, y, 5, {{"zt_box_screw", "1"}}); }
+};
+
+// Members are drawn from their far end to their start, so the start side lies at the smaller x.
+TEST_F(QuantityFiles, BmooreMergesSheetsAndCaseAndWritesHolesAndChordNotches) {
+  const std::pair<double, std::string> sheets[] = {{0, "2"}, {5000, "3"}};
+  for (const auto& [ox, quantity] : sheets) {
+    view(sheets[0].first == ox ? 1 : 2, ox - 500, -500, ox + 3500, 1500);
+    label_text(ox + 2000, 1300, truss_record("T1", quantity));
+    trace(ox + 3000, 0, ox, 0, 90, member("bottom_chord", ox == 0 ? "Bx1" : "BX1"));
+    for (double at : {5, 20, 26, 40}) hole(ox + at, 0);  // 5 within 10 of the start, 26 of 20
+    upright_top_chord(ox + 120, -45, 1000, "T1");        // crosses the chord's upper side 120 in
+    upright_top_chord(ox + 2900, -45, 1000, "T2");       // and 2900 in
+  }
+  cnc_bmoore writer;
+  writer.run();
+  const std::vector<std::string> want = {
+      "0003",
+      "0005 03000.0 00008 S10  job12          T1 Bx1 ",
+      "0005 00020.0",
+      "0005 00040.0",
+      // start series: T = 125, strokes 0 and 50, the third pulled back to 75
+      "0007 00000.0",
+      "0007 00050.0",
+      "0007 00075.0",
+      // far series from 2895, the last pulled back to 3000 - 50
+      "0007 02895.0",
+      "0007 02945.0",
+      "0007 02950.0",
+      "0005 01045.0 00000 S10  job12          T1 T1 ",
+      "0005 01045.0 00000 S10  job12          T1 T2 ",
+  };
+  EXPECT_EQ(crlf_lines(bytes(cnc("job12T.mas"))), want);
+  EXPECT_NE(said().find("Running CNC Takeoff on View 2..."), std::string::npos);
+  EXPECT_NE(said().find("CNC in Now Complete"), std::string::npos);
+}
+
+TEST_F(QuantityFiles, BmooreCodesByKindAndBoxingScrewsShapesAndLeftOutMembers) {
+  h().drawing().path = folder_ + "ABCDEFGHIJKLMNO.dwg";  // 15 characters: no blank before the label
+  view(1, -500, -1500, 2500, 1200);
+  label_text(2300, 1100, truss_record("T5", "1"));
+  upright_top_chord(120, -200, 1000, "TC");
+  apps boxed_bottom = member("bottom_chord", "BB");
+  boxed_bottom.push_back({"zt_boxed", "1"});
+  trace(2000, 0, 0, 0, 90, boxed_bottom);
+  trace(2100, 300, 100, 300, 90, member("hor_chord", "H1"));  // crossed 20 in: one stroke at -10, made at 0
+  apps boxed_level = member("hor_chord", "H2");
+  boxed_level.push_back({"zt_boxed", "1"});
+  trace(2100, 600, 100, 600, 90, boxed_level);
+  apps rail = member("rail", "R1");
+  rail.push_back({"web", "1"});  // a rail is a web too, and is written once
+  trace(2100, 800, 100, 800, 90, rail);
+  trace(1000, -400, 0, -400, 90, member("web", "W1"));
+  hole(5, -400);  // 5 and 12: neither is written
+  hole(12, -400);
+  screw(500, -444.5);  // across the lower side 500 from the start
+  screw(505, -444.5);  // within 10 of it
+  screw(800, -355.5);  // across the upper side
+  trace(1000, -700, 0, -700, 90, member("web", "SW", material("C7510", "LE")));  // shaped: holes under code 1
+  hole(300, -700);
+  trace(1000, -1000, 0, -1000, 90, member("", "P1", material("P7508")));
+  hole(250, -1000);
+  trace(1000, -1200, 0, -1200, 90, member("web", "LC", material("c7510")));  // the letter test keeps case
+  trace(123456.4, -1400, 0, -1400, 90, member("web", "LONG"));               // a length of eight characters
+  cnc_bmoore writer;
+  writer.run();
+  const std::string name = "ABCDEFGHIJKLMNOT5 ";
+  const std::vector<std::string> want = {
+      "0008",
+      "0001 02000.0 00003 S10  " + name + "BB ",
+      "0008 00000.0",
+      "0008 00050.0",
+      "0008 00075.0",
+      "0001 01200.0 00000 S10  " + name + "TC ",
+      "0001 02000.0 00001 S10  " + name + "H2 ",
+      "0007 00000.0",
+      "0001 02000.0 00001 S10  " + name + "H1 ",
+      "0008 00000.0",
+      "0001 02000.0 00001 S10  " + name + "R1 ",
+      "0007 00000.0",
+      "0001 01000.0 00001 P08  " + name + "P1 ",
+      "0005 00250.0",
+      "0001 01000.0 00002 S10  " + name + "W1 ",
+      "0001 00500.0",
+      "0001 00800.0",
+      "0001 01000.0 00001 S10  " + name + "SW ",
+      "0001 00300.0",
+  };
+  EXPECT_EQ(crlf_lines(bytes(cnc("ABCDEFGHIJKLMNOT.mas"))), want);
+  EXPECT_NE(said().find("Truss T5 member LONG: the length 123456.4 does not fit its field; the member is left out"),
+            std::string::npos)
+      << said();
+}
+
+TEST_F(QuantityFiles, BmooreWithoutSheetsWritesTheCountOnlyAndReportsAFileItCannotWrite) {
+  cnc_bmoore writer;
+  writer.run();
+  EXPECT_EQ(bytes(cnc("job12T.mas")), "0000\r\n");
+  std::filesystem::remove_all(folder_ + "cnc");
+  cnc_bmoore again;
+  again.run();
+  EXPECT_NE(said().find("Could not write"), std::string::npos);
+  EXPECT_EQ(said().find("CNC in Now Complete"), said().rfind("CNC in Now Complete"));  // only the first run
+}
+
+}  // namespace
