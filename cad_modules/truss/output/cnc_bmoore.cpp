@@ -22,29 +22,13 @@ bool start_side_corners(const sds_name member, sds_point c1, sds_point c2, sds_p
   return true;
 }
 
-// The section code a record is written with: field 2 in the "2007" layout, else field 5.
-std::string record_section(const std::string& material) {
-  return get_record_field(material, get_record_field(material, 16) == "2007" ? 2 : 5);
-}
-
 std::string position_text(double v) { return format_real(v, 2, 1) + " "; }
 
 }  // namespace
 
-std::string cnc_bmoore::short_code(const std::string& section) {
-  static const char* const kTable[][2] = {
-      {"P7506", "P06 "}, {"P7508", "P08 "}, {"P7510", "P10 "}, {"P7512", "P12 "}, {"C7506", "S06 "}, {"C7508", "S08 "},
-      {"C7510", "S10 "}, {"C7512", "S12 "}, {"S7506", "S06 "}, {"S7508", "S08 "}, {"S7510", "S10 "}, {"S7512", "S12 "},
-  };
-  const std::string key = upper(section);
-  for (const auto& row : kTable)
-    if (key == row[0]) return row[1];
-  return {};
-}
-
 void cnc_bmoore::run() {
   sds_prompt("\nCNC in Progress...Please Wait...\n");
-  padded_drawing_name = (drawing_base_name() + std::string(15, ' ')).substr(0, 15);
+  set_drawing_names();
   for_each_sheet([this] {
     sds_printf("\nRunning CNC Takeoff on View %d...", sheet);
     select_sheet_set(circles, "CIRCLE", "");
@@ -72,7 +56,7 @@ void cnc_bmoore::write_pass(pass p) {
     const std::string f5 = get_record_field(material, 5), f2 = get_record_field(material, 2);
     const bool lettered = (!f5.empty() && letters.find(f5[0]) != std::string::npos) ||
                           (!f2.empty() && letters.find(f2[0]) != std::string::npos);
-    if (!lettered || (short_code(f5).empty() && short_code(f2).empty())) continue;
+    if (!lettered || (short_section_code(f5, false).empty() && short_section_code(f2, false).empty())) continue;
     const bool shaped = material_shape_test(material);
     if (p != pass::p_sections && shaped != (p == pass::shaped_webs)) continue;
 
@@ -101,8 +85,9 @@ void cnc_bmoore::write_pass(pass p) {
         break;
       case pass::shaped_webs: lists[1] = collect_hole_positions(e) + collect_box_screw_positions(e); break;
     }
+    static const int kCodes[] = {5, 1, 7, 8, 1};
     std::string record;
-    if (build_member_record(e, lists, record)) add_record(record);
+    if (build_member_record(e, lists, kCodes, false, record)) add_record(record);
   }
 }
 
@@ -188,30 +173,3 @@ std::string cnc_bmoore::notch_bottom_chord_start(const sds_name m) const {
 std::string cnc_bmoore::notch_bottom_chord_end(const sds_name m) const { return end_notches(m, series::bottom_end); }
 std::string cnc_bmoore::notch_level_member_start(const sds_name m) const { return end_notches(m, series::level_start); }
 std::string cnc_bmoore::notch_level_member_end(const sds_name m) const { return end_notches(m, series::level_end); }
-
-bool cnc_bmoore::build_member_record(const sds_name member, const std::vector<std::string>& lists,
-                                     std::string& out) const {
-  static const int kCodes[] = {5, 1, 7, 8, 1};
-  std::string mark, material, tools, length, count;
-  get_xdata_text(member, mark, 1000, "zt_cnc_mark");
-  get_xdata_text(member, material, 1000, "zt_mt");
-  const std::string code = short_code(record_section(material));
-  if (code.empty()) return false;  // accepted by its other section field only: no code to write
-  int n = 0;
-  for (std::size_t k = 0; k < lists.size() && k < 5; ++k)
-    if (!format_tool_lines(lists[k], kCodes[k], n, tools)) {
-      report_left_out(mark, "a tool position");
-      return false;
-    }
-  const std::string length_text = format_real(get_member_length(member), 2, 1);
-  if (!fixed_width(length_text, 7, length)) {
-    report_left_out(mark, "the length " + length_text);
-    return false;
-  }
-  if (!fixed_width(format_integer(n, 2, 0), 5, count)) {
-    report_left_out(mark, "the tool count " + std::to_string(n));
-    return false;
-  }
-  out = length + " " + count + " " + code + " " + padded_drawing_name + label + " " + mark + " \n" + tools;
-  return true;
-}

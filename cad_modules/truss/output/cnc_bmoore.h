@@ -13,9 +13,6 @@ class cnc_bmoore : public machine_quantity_writer {
  public:
   void run();
 
-  // The short code ("S10 ") of a section code, ignoring case; empty for a code not in the table.
-  static std::string short_code(const std::string& section);
-
   // Each answers a position list ("75.0 150.0 ").
   std::string collect_hole_positions(const sds_name member) const;
   std::string collect_box_screw_positions(const sds_name member) const;
@@ -26,11 +23,6 @@ class cnc_bmoore : public machine_quantity_writer {
   std::string notch_level_member_start(const sds_name member) const;
   std::string notch_level_member_end(const sds_name member) const;
 
-  // The record text of a member with its five position lists (codes 5, 1, 7, 8, 1); false, with
-  // the member reported, when a value does not fit its field or its section has no short code.
-  bool build_member_record(const sds_name member, const std::vector<std::string>& lists, std::string& out) const;
-
-  std::string padded_drawing_name;
   owned_selection circles;
 
  private:

@@ -4,20 +4,33 @@
 #include <algorithm>
 
 #include "common/data_records.h"
+#include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 
 namespace truss_output {
 
-std::string format_positions(std::vector<double> values) {
+std::string format_positions(std::vector<double> values, bool first_always) {
   std::sort(values.begin(), values.end());
   std::string text;
   double previous = 0;
-  for (double v : values) {
-    if (v - previous > 10) text += format_real(v, 2, 1) + " ";
-    previous = v;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if ((i == 0 && first_always) || values[i] - previous > 10) text += format_real(values[i], 2, 1) + " ";
+    previous = values[i];
   }
   return text;
+}
+
+std::string short_section_code(const std::string& section, bool wide) {
+  const std::string key = upper(section);
+  if (key.size() != 5) return {};
+  const std::string family = key.substr(0, 3), gauge = key.substr(3);
+  const bool in_75 = family == "P75" || family == "C75" || family == "S75";
+  const bool in_wide = family == "P90" || family == "C90" || family == "S90" || family == "C87" || family == "S87";
+  const bool gauge_75 = gauge == "06" || gauge == "08" || gauge == "10" || gauge == "12";
+  if (!(in_75 && gauge_75) && !(wide && in_wide && (gauge_75 || gauge == "15"))) return {};
+  // C and S sections of one size share a code.
+  return (key[0] == 'P' ? "P" : "S") + gauge + " ";
 }
 
 bool fixed_width(const std::string& text, int width, std::string& out) {
@@ -54,6 +67,37 @@ void machine_quantity_writer::add_record(const std::string& text) {
     }
   record_texts.push_back(text);
   record_quantities.push_back(quantity);
+}
+
+void machine_quantity_writer::set_drawing_names() {
+  padded_drawing_name = (truss_output::drawing_base_name() + std::string(15, ' ')).substr(0, 15);
+}
+
+bool machine_quantity_writer::build_member_record(const sds_name member, const std::vector<std::string>& lists,
+                                                  const int (&codes)[5], bool wide, std::string& out) const {
+  std::string mark, material, tools, length, count;
+  get_xdata_text(member, mark, 1000, "zt_cnc_mark");
+  get_xdata_text(member, material, 1000, "zt_mt");
+  const std::string code = truss_output::short_section_code(
+      get_record_field(material, get_record_field(material, 16) == "2007" ? 2 : 5), wide);
+  if (code.empty()) return false;  // no short code to write
+  int n = 0;
+  for (std::size_t k = 0; k < lists.size() && k < 5; ++k)
+    if (!truss_output::format_tool_lines(lists[k], codes[k], n, tools)) {
+      report_left_out(mark, "a tool position");
+      return false;
+    }
+  const std::string length_text = format_real(get_member_length(member), 2, 1);
+  if (!truss_output::fixed_width(length_text, 7, length)) {
+    report_left_out(mark, "the length " + length_text);
+    return false;
+  }
+  if (!truss_output::fixed_width(format_integer(n, 2, 0), 5, count)) {
+    report_left_out(mark, "the tool count " + std::to_string(n));
+    return false;
+  }
+  out = length + " " + count + " " + code + " " + padded_drawing_name + label + " " + mark + " \n" + tools;
+  return true;
 }
 
 void machine_quantity_writer::report_left_out(const std::string& mark, const std::string& what) const {

@@ -15,9 +15,13 @@
 
 namespace truss_output {
 
-// Sorted, then each value more than 10 above the value before it (written or not; the first
-// compared with 0) written with one decimal and a blank: "20.0 40.0 ".
-std::string format_positions(std::vector<double> values);
+// Sorted, then each value more than 10 above the value before it (written or not) written with
+// one decimal and a blank: "20.0 40.0 ". The first value is compared with 0, or always written
+// when `first_always`.
+std::string format_positions(std::vector<double> values, bool first_always = false);
+// The short section code of a member's section ("C7510" -> "S10 "), ignoring case; empty for a
+// code not in the table. The 75 sections of every system, the 87 and 90 ones when `wide`.
+std::string short_section_code(const std::string& section, bool wide);
 // One tool line per field of the position list, each adding one to `count`: the code 4 wide and
 // the position 7 wide, zero-padded. False, with `out` unchanged, when a position does not fit.
 bool format_tool_lines(const std::string& list, int code, int& count, std::string& out);
@@ -32,9 +36,18 @@ class machine_quantity_writer : public truss_output::truss_output_writer {
   void add_record(const std::string& text);
   // The count line and the records to `path`, then `done` when written.
   bool write_quantity_file(const std::string& path, const char* done);
+  // The record text of a member with its five position lists and their tool codes; the short
+  // code from its "zt_mt" record (field 2 in the "2007" layout, else field 5). False, with the
+  // member reported, when a value does not fit its field; false silently when the section has no
+  // short code.
+  bool build_member_record(const sds_name member, const std::vector<std::string>& lists, const int (&codes)[5],
+                           bool wide, std::string& out) const;
+  // The drawing name followed by blanks and cut to 15 characters.
+  void set_drawing_names();
   // Says on the prompt line that the current sheet's member is left out: `what` does not fit.
   void report_left_out(const std::string& mark, const std::string& what) const;
 
+  std::string padded_drawing_name;
   std::vector<std::string> record_texts;
   std::vector<long long> record_quantities;
 };

@@ -2,6 +2,7 @@
 #include "truss_cnc.h"
 
 #include "cnc_bmoore.h"
+#include "cnc_cardwelly.h"
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
 #include "common/output/machine_file.h"
@@ -29,6 +30,7 @@ writer_runner plain_writer() {
 void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
   add("zt_morvanta", plain_writer<zt_morvanta>());
   add("cnc_bmoore", plain_writer<cnc_bmoore>());
+  add("cnc_cardwelly", plain_writer<cnc_cardwelly>());
   add("zt_pelmorn", plain_writer<zt_pelmorn>());
   add("zf_tavish", plain_writer<zf_tavish>());
   add("zt_tesk 1", [](const std::string&) {

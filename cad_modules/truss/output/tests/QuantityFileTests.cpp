@@ -3,6 +3,7 @@
 // that do not fit their fields.
 #include "TrussOutputSupport.h"
 #include "truss/output/cnc_bmoore.h"
+#include "truss/output/cnc_cardwelly.h"
 
 namespace {
 
@@ -136,6 +137,58 @@ TEST_F(QuantityFiles, BmooreWithoutSheetsWritesTheCountOnlyAndReportsAFileItCann
   again.run();
   EXPECT_NE(said().find("Could not write"), std::string::npos);
   EXPECT_EQ(said().find("CNC in Now Complete"), said().rfind("CNC in Now Complete"));  // only the first run
+}
+
+// Corners as given: every position is measured from group 10.
+TEST_F(QuantityFiles, CardwellyOffsetLineCrossingsScrewsAndRailNotches) {
+  view(1, -500, -1200, 3500, 1200);
+  label_text(3000, 1100, truss_record("T1", "1"));
+  auto by_material = [](const char* role, const std::string& mark, const std::string& ma) {
+    apps a = {{role, "1"}, {"zt_cnc_mark", mark}, {"zt_ma", ma}, {"zt_mt", material(ma)}};
+    if (std::string(role) == "rail") a.push_back({"web", "1"});
+    return a;
+  };
+  quad({0, 0, 0, 90, 3000, 0, 3000, 90}, by_material("bottom_chord", "BC", "P7510"));  // its 33-line at y = 33
+  // P members: their 33- and 15-lines cross the chord's 33-line at 533 and 515, 1033 and 1015,
+  // 1039 and 1021 (6 after 1015: dropped; 1033 is 12 after it; 1039 6 after 1033).
+  for (double x : {500, 1000, 1006})
+    quad({x, -100, x + 100, -100, x, 1000, x + 100, 1000}, by_material("web", "PW", "P7510"));
+  // An S web whose centre line x = 540 crosses the chord: its own run, written although it lies
+  // within 10 of the run before it.
+  quad({495, -100, 585, -100, 495, 1000, 585, 1000}, by_material("web", "SW", "S7510"));
+  circle(584.5, 300, 5, {{"zt_box_screw", "1"}});  // across the web's second side, 400 from c2
+  // A P rail with top chords across its second side at 10, 1900 and 1950.
+  quad({0, -500, 0, -410, 2000, -500, 2000, -410}, by_material("rail", "PR", "P7510"));
+  for (double x : {10, 1900, 1950})
+    quad({x - 20, -600, x, -600, x - 20, -300, x, -300}, by_material("top_chord", "TC", "X7510"));
+  quad({0, -800, 0, -710, 1000, -800, 1000, -710}, by_material("rail", "SR", "S7510"));  // once, not again as a web
+  quad({0, -1000, 0, -910, 1000, -1000, 1000, -910}, by_material("bottom_chord", "LC", "p7510"));  // case of the letter
+  cnc_cardwelly writer;
+  writer.run();
+  const std::vector<std::string> want = {
+      "0004",
+      "0001 03000.0 00006 P10  job12          T1 BC ",
+      "0001 00515.0",
+      "0001 00533.0",
+      "0001 01015.0",
+      "0001 01033.0",
+      "0001 00540.0",
+      "0005 00540.0",
+      // box screws, then the chord's 33- and 15-lines across the web's centre line
+      "0001 01100.0 00003 S10  job12          T1 SW ",
+      "0001 00400.0",
+      "0001 00115.0",
+      "0001 00133.0",
+      // start: T = 50 gives 0; far: 1920 and 1970 (pulled back to 1975 at most), then 1970
+      "0001 02000.0 00004 P10  job12          T1 PR ",
+      "0005 00000.0",
+      "0005 01920.0",
+      "0005 01970.0",
+      "0005 01970.0",
+      "0001 01000.0 00000 S10  job12          T1 SR ",
+  };
+  EXPECT_EQ(crlf_lines(bytes(cnc("job12T.mas"))), want);
+  EXPECT_NE(said().find("CNC in Progress...Ver 10-07-2007..."), std::string::npos);
 }
 
 }  // namespace
