@@ -101,6 +101,10 @@ bool machine_quantity_writer::build_member_record(const sds_name member, const s
 }
 
 void machine_quantity_writer::report_left_out(const std::string& mark, const std::string& what) const {
+  truss_output::report_member_left_out(label, mark, what);
+}
+
+void truss_output::report_member_left_out(const std::string& label, const std::string& mark, const std::string& what) {
   sds_prompt(("\nTruss " + label + " member " + mark + ": " + what +
               " does not fit its field; the member is left out..." + "\n")
                  .c_str());

@@ -27,6 +27,8 @@ std::string short_section_code(const std::string& section, bool wide);
 bool format_tool_lines(const std::string& list, int code, int& count, std::string& out);
 // `text` zero-padded to `width`; false when it is longer.
 bool fixed_width(const std::string& text, int width, std::string& out);
+// Says on the prompt line that a member of the truss is left out: `what` does not fit its field.
+void report_member_left_out(const std::string& label, const std::string& mark, const std::string& what);
 
 }  // namespace truss_output
 
