@@ -100,14 +100,25 @@ std::string cnc_wendo::profile_prefix(member_kind k, const std::string& type, co
   return prefix;
 }
 
-std::string cnc_wendo::wind_value(const std::string& system) {
-  std::string path, error;
+std::string cnc_wendo::wind_value(const std::string& system, bool last) {
+  std::string path, error, value = "0";
   std::vector<std::string> file;
-  if (system.empty() || !truss_system_path(system, path, error) || !read_module_lines(path, file)) return "0";
+  if (system.empty() || !truss_system_path(system, path, error) || !read_module_lines(path, file)) return value;
   for (const std::string& line : file)
-    if (line.compare(0, 13, "[WIND SPEEDS]") == 0)
-      return format_real(text_to_real(get_record_field(line, 2)) * text_to_real(get_record_field(line, 3)), 2, 3);
-  return "0";
+    if (line.compare(0, 13, "[WIND SPEEDS]") == 0) {
+      value = format_real(text_to_real(get_record_field(line, 2)) * text_to_real(get_record_field(line, 3)), 2, 3);
+      if (!last) break;
+    }
+  return value;
+}
+
+void cnc_wendo::write_and_convert(truss_output_writer& writer, const std::string& path) {
+  if (!writer.write_lines(path, writer.lines)) return;
+  if (!start_converter(get_exe_path() + "Wendo_Utility.exe", path)) {
+    sds_prompt("\nCNC NOT Complete...\n");
+    return;
+  }
+  sds_prompt("\nCNC in Now Complete...\n");
 }
 
 void cnc_wendo::run() {
@@ -137,13 +148,7 @@ void cnc_wendo::run() {
   circles.release();
   lines.push_back("[END]");
   lines.push_back(wind_value(system_name));
-  // The converter is started only on a file that was written; when it cannot start, the file stays.
-  if (!write_lines(path, lines)) return;
-  if (!start_converter(get_exe_path() + "Wendo_Utility.exe", path)) {
-    sds_prompt("\nCNC NOT Complete...\n");
-    return;
-  }
-  sds_prompt("\nCNC in Now Complete...\n");
+  write_and_convert(*this, path);
 }
 
 bool cnc_wendo::read_member(const sds_name ent) {

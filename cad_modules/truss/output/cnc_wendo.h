@@ -19,9 +19,13 @@ class cnc_wendo : public truss_output::truss_output_writer {
   // The profile of a member's line; empty for a chord type not in the table.
   static std::string profile_prefix(truss_output::member_kind kind, const std::string& type, const std::string& code,
                                     const std::string& load, bool boxed);
-  // "Wendo_Utility.exe"'s wind value: field 2 times field 3 of the system file's first
-  // "[WIND SPEEDS]" line, 3 decimals; "0" without one.
-  static std::string wind_value(const std::string& system);
+  // The wind value the converter reads: field 2 times field 3 of the system file's first (or,
+  // when `last`, last) "[WIND SPEEDS]" line, 3 decimals; "0" without one.
+  static std::string wind_value(const std::string& system, bool last = false);
+  // Writes the lines to `path` and starts "Wendo_Utility.exe" of the program folder on it, with
+  // the path as its one argument; the completion prompt only when both succeeded. A file that
+  // could not be written is not handed on; one the converter could not take stays.
+  static void write_and_convert(truss_output::truss_output_writer& writer, const std::string& path);
 
   // The operation tail of the member (oriented, read into the fields below) by the rules of its
   // kind and code: "SH-00500,X-01200,L-05400,". False when a value does not fit its field.
