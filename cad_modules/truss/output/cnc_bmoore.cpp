@@ -14,14 +14,6 @@ using namespace truss_output;
 
 namespace {
 
-// The corners with c1-c2 the start side, the outline turning right from c1 over c2 to c4.
-bool start_side_corners(const sds_name member, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {
-  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return false;
-  if (is_trace_anticlockwise(member) == 1)
-    for (int k = 0; k < 3; ++k) std::swap(c1[k], c3[k]), std::swap(c2[k], c4[k]);
-  return true;
-}
-
 std::string position_text(double v) { return format_real(v, 2, 1) + " "; }
 
 }  // namespace
@@ -92,36 +84,13 @@ void cnc_bmoore::write_pass(pass p) {
 }
 
 std::string cnc_bmoore::collect_hole_positions(const sds_name member) const {
-  sds_point c1, c2, c3, c4;
-  if (!start_side_corners(member, c1, c2, c3, c4)) return {};
-  std::vector<double> positions;
-  for (long i = 0; i < circles.count(); ++i) {
-    sds_name circle;
-    sds_point z, foot;
-    if (!circles.at(i, circle) || has_xdata(circle, "zt_box_screw") || get_entity_point(circle, z, 10) != RTNORM)
-      continue;
-    if (is_point_inside_quad(c1, c2, c4, c3, z) != 1) continue;
-    perpendicular_foot(z, c1, c2, foot);
-    positions.push_back(sds_distance(z, foot));
-  }
-  return format_positions(positions);
+  return format_positions(
+      hole_distances(member, circles, [](const sds_name c, double) { return !has_xdata(c, "zt_box_screw"); }));
 }
 
 std::string cnc_bmoore::collect_box_screw_positions(const sds_name member) const {
-  sds_point c1, c2, c3, c4;
-  if (!start_side_corners(member, c1, c2, c3, c4)) return {};
-  std::vector<double> positions;
-  for (long i = 0; i < circles.count(); ++i) {
-    sds_name circle;
-    sds_point z, a, b, at;
-    if (!circles.at(i, circle) || !has_xdata(circle, "zt_box_screw") || get_entity_point(circle, z, 10) != RTNORM)
-      continue;
-    sds_polar(z, sds_angle(c1, c2), 1.0, a);
-    sds_polar(z, sds_angle(c2, c1), 1.0, b);
-    if (sds_inters(a, b, c1, c3, 1, at) == RTNORM) positions.push_back(sds_distance(c1, at));
-    if (sds_inters(a, b, c2, c4, 1, at) == RTNORM) positions.push_back(sds_distance(c2, at));
-  }
-  return format_positions(positions);
+  return format_positions(
+      screw_distances(member, circles, [](const sds_name c, double) { return has_xdata(c, "zt_box_screw"); }));
 }
 
 std::string cnc_bmoore::end_notches(const sds_name member, series s) const {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -31,6 +32,59 @@ std::string short_section_code(const std::string& section, bool wide) {
   if (!(in_75 && gauge_75) && !(wide && in_wide && (gauge_75 || gauge == "15"))) return {};
   // C and S sections of one size share a code.
   return (key[0] == 'P' ? "P" : "S") + gauge + " ";
+}
+
+bool start_side_corners(const sds_name member, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return false;
+  if (is_trace_anticlockwise(member) == 1)
+    for (int k = 0; k < 3; ++k) std::swap(c1[k], c3[k]), std::swap(c2[k], c4[k]);
+  return true;
+}
+
+namespace {
+
+template <class F>
+void for_each_circle(const owned_selection& circles, const circle_test& take, F&& visit) {
+  for (long i = 0; i < circles.count(); ++i) {
+    sds_name circle;
+    sds_point z;
+    double radius = 0;
+    if (!circles.at(i, circle) || get_entity_point(circle, z, 10) != RTNORM) continue;
+    sds_resbuf* list = sds_entget(circle);
+    for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+      if (rb->restype == 40) radius = rb->resval.rreal;
+    sds_relrb(list);
+    if (take(circle, radius)) visit(z);
+  }
+}
+
+}  // namespace
+
+std::vector<double> hole_distances(const sds_name member, const owned_selection& circles, const circle_test& take) {
+  sds_point c1, c2, c3, c4;
+  std::vector<double> out;
+  if (!start_side_corners(member, c1, c2, c3, c4)) return out;
+  for_each_circle(circles, take, [&](sds_point z) {
+    sds_point foot;
+    if (is_point_inside_quad(c1, c2, c4, c3, z) != 1) return;
+    perpendicular_foot(z, c1, c2, foot);
+    out.push_back(sds_distance(z, foot));
+  });
+  return out;
+}
+
+std::vector<double> screw_distances(const sds_name member, const owned_selection& circles, const circle_test& take) {
+  sds_point c1, c2, c3, c4;
+  std::vector<double> out;
+  if (!start_side_corners(member, c1, c2, c3, c4)) return out;
+  for_each_circle(circles, take, [&](sds_point z) {
+    sds_point a, b, at;
+    sds_polar(z, sds_angle(c1, c2), 1.0, a);
+    sds_polar(z, sds_angle(c2, c1), 1.0, b);
+    if (sds_inters(a, b, c1, c3, 1, at) == RTNORM) out.push_back(sds_distance(c1, at));
+    if (sds_inters(a, b, c2, c4, 1, at) == RTNORM) out.push_back(sds_distance(c2, at));
+  });
+  return out;
 }
 
 bool fixed_width(const std::string& text, int width, std::string& out) {

@@ -8,6 +8,7 @@
 // merged record) is named on the prompt line and left out of the file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,18 @@ std::string short_section_code(const std::string& section, bool wide);
 // One tool line per field of the position list, each adding one to `count`: the code 4 wide and
 // the position 7 wide, zero-padded. False, with `out` unchanged, when a position does not fit.
 bool format_tool_lines(const std::string& list, int code, int& count, std::string& out);
+// The corners with c1-c2 the start side: the ends exchanged when the outline turns left from c1
+// over c2 to c4.
+bool start_side_corners(const sds_name member, sds_point c1, sds_point c2, sds_point c3, sds_point c4);
+// A circle of the set with its radius, for the finders below.
+using circle_test = std::function<bool(const sds_name circle, double radius)>;
+// Circles that `take` accepts whose centre lies inside the member: the distance from the start
+// side.
+std::vector<double> hole_distances(const sds_name member, const owned_selection& circles, const circle_test& take);
+// Circles that `take` accepts whose short cross line (1 each way, parallel to the start side)
+// crosses a long side: the distance along it from its start corner; one per side crossed.
+std::vector<double> screw_distances(const sds_name member, const owned_selection& circles, const circle_test& take);
+
 // `text` zero-padded to `width`; false when it is longer.
 bool fixed_width(const std::string& text, int width, std::string& out);
 // Says on the prompt line that a member of the truss is left out: `what` does not fit its field.

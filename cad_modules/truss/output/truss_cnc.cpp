@@ -2,6 +2,7 @@
 #include "truss_cnc.h"
 
 #include "cnc_bmoore.h"
+#include "cnc_brx.h"
 #include "cnc_cardwelly.h"
 #include "cnc_dolv.h"
 #include "cnc_wendo.h"
@@ -32,6 +33,7 @@ writer_runner plain_writer() {
 void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
   add("zt_morvanta", plain_writer<zt_morvanta>());
   add("cnc_bmoore", plain_writer<cnc_bmoore>());
+  add("cnc_brx", plain_writer<cnc_brx>());
   add("cnc_cardwelly", plain_writer<cnc_cardwelly>());
   add("cnc_wendo", plain_writer<cnc_wendo>());
   add("cnc_dolv", plain_writer<cnc_dolv>());

@@ -3,6 +3,7 @@
 // that do not fit their fields.
 #include "TrussOutputSupport.h"
 #include "truss/output/cnc_bmoore.h"
+#include "truss/output/cnc_brx.h"
 #include "truss/output/cnc_cardwelly.h"
 
 namespace {
@@ -189,6 +190,55 @@ TEST_F(QuantityFiles, CardwellyOffsetLineCrossingsScrewsAndRailNotches) {
   };
   EXPECT_EQ(crlf_lines(bytes(cnc("job12T.mas"))), want);
   EXPECT_NE(said().find("CNC in Progress...Ver 10-07-2007..."), std::string::npos);
+}
+
+// Drawn from the far end, so the start side lies at the smaller x.
+TEST_F(QuantityFiles, BrxBlocksWithTheirIdentificationThinnedOncePerMember) {
+  set_layer_zero_text("vd_client", "AB");
+  set_layer_zero_text("vd_job", "123");
+  view(1, -500, -1000, 2500, 1000);
+  label_text(2300, 900, truss_record("T12A", "2"));
+  auto brx = [](const char* role, const std::string& field3, const std::string& mark, bool rail = false) {
+    apps a = {{role, "1"}, {"zt_mc", "C10"}, {"zt_cnc_mark", mark}, {"zt_mt", "M 0 0 " + field3 + " XX"}};
+    if (rail) a.push_back({"web", "1"});
+    return a;
+  };
+  trace(2000, 0, 0, 0, 90, brx("bottom_chord", "1029", "105"));  // by its chord pass only
+  for (double x : {15, 24, 33}) circle(x, 0, 3, {});             // 15 only
+  circle(500, 0, 6, {});                                         // a large hole of an unboxed chord
+  circle(800, 44.5, 3, {{"zt_box_screw", "1"}});                 // across the second side
+  trace(1000, 300, 0, 300, 90, brx("top_chord", "1023", "T1"));
+  for (double x : {15, 26, 37}) circle(x, 300, 3, {});              // all three
+  trace(1000, -300, 0, -300, 90, brx("rail", "0853", "R1", true));  // once, not again as a web
+  circle(200, -300, 3, {});
+  for (int copy = 0; copy < 2; ++copy) trace(1000, -600, 0, -600, 90, brx("web", "0804", "W1"));
+  circle(10, -600, 3, {});  // 10 is never retained
+  view(2, 2500, -1000, 5000, 1000);
+  label_text(4800, 900, truss_record("T12A", "1"));
+  trace(4000, -600, 3000, -600, 90, brx("web", "0804", "W1"));  // the next truss number: its own block
+  cnc_brx writer;
+  writer.run();
+  auto id = [](const std::string& mark, const char* truss) {
+    return "9999 C10 AB    123 TRUSS 12A " + mark + " " + truss;
+  };
+  const std::vector<std::string> want = {
+      "0005",
+      "0002 02000.0 00003 " + id("05", "0001") + "00",
+      "0004 00500.0       " + id("05", "0001") + "01",
+      "0006 00015.0       " + id("05", "0001") + "02",
+      "0003 00800.0       " + id("05", "0001") + "03",
+      "0002 01000.0 00001 " + id("R1", "0001") + "00",
+      "0006 00200.0       " + id("R1", "0001") + "01",
+      "0002 01000.0 00003 " + id("T1", "0001") + "00",
+      "0014 00015.0       " + id("T1", "0001") + "01",
+      "0014 00026.0       " + id("T1", "0001") + "02",
+      "0014 00037.0       " + id("T1", "0001") + "03",
+      "0004 01000.0 00000 " + id("W1", "0001") + "00",
+      "0001 01000.0 00000 " + id("W1", "0002") + "00",
+  };
+  EXPECT_EQ(crlf_lines(bytes(cnc("job12-T.mas"))), want);
+  EXPECT_EQ(cnc_brx::job_text("Example Homes", "10234"), "Exam 0234");
+  EXPECT_EQ(cnc_brx::job_text("", "7"), "        7");
 }
 
 }  // namespace
