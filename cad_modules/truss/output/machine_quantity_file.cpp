@@ -60,10 +60,19 @@ void for_each_circle(const owned_selection& circles, const circle_test& take, F&
 
 }  // namespace
 
-std::vector<double> hole_distances(const sds_name member, const owned_selection& circles, const circle_test& take) {
+namespace {
+
+bool corners(const sds_name member, bool as_drawn, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {
+  return as_drawn ? get_entity_corners(member, c1, c2, c3, c4) == RTNORM : start_side_corners(member, c1, c2, c3, c4);
+}
+
+}  // namespace
+
+std::vector<double> hole_distances(const sds_name member, const owned_selection& circles, const circle_test& take,
+                                   bool as_drawn) {
   sds_point c1, c2, c3, c4;
   std::vector<double> out;
-  if (!start_side_corners(member, c1, c2, c3, c4)) return out;
+  if (!corners(member, as_drawn, c1, c2, c3, c4)) return out;
   for_each_circle(circles, take, [&](sds_point z) {
     sds_point foot;
     if (is_point_inside_quad(c1, c2, c4, c3, z) != 1) return;
@@ -73,10 +82,11 @@ std::vector<double> hole_distances(const sds_name member, const owned_selection&
   return out;
 }
 
-std::vector<double> screw_distances(const sds_name member, const owned_selection& circles, const circle_test& take) {
+std::vector<double> screw_distances(const sds_name member, const owned_selection& circles, const circle_test& take,
+                                    bool as_drawn) {
   sds_point c1, c2, c3, c4;
   std::vector<double> out;
-  if (!start_side_corners(member, c1, c2, c3, c4)) return out;
+  if (!corners(member, as_drawn, c1, c2, c3, c4)) return out;
   for_each_circle(circles, take, [&](sds_point z) {
     sds_point a, b, at;
     sds_polar(z, sds_angle(c1, c2), 1.0, a);

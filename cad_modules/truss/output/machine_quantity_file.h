@@ -32,11 +32,13 @@ bool start_side_corners(const sds_name member, sds_point c1, sds_point c2, sds_p
 // A circle of the set with its radius, for the finders below.
 using circle_test = std::function<bool(const sds_name circle, double radius)>;
 // Circles that `take` accepts whose centre lies inside the member: the distance from the start
-// side.
-std::vector<double> hole_distances(const sds_name member, const owned_selection& circles, const circle_test& take);
+// side (c1-c2 as read when `as_drawn`, else that of start_side_corners).
+std::vector<double> hole_distances(const sds_name member, const owned_selection& circles, const circle_test& take,
+                                   bool as_drawn = false);
 // Circles that `take` accepts whose short cross line (1 each way, parallel to the start side)
 // crosses a long side: the distance along it from its start corner; one per side crossed.
-std::vector<double> screw_distances(const sds_name member, const owned_selection& circles, const circle_test& take);
+std::vector<double> screw_distances(const sds_name member, const owned_selection& circles, const circle_test& take,
+                                    bool as_drawn = false);
 
 // `text` zero-padded to `width`; false when it is longer.
 bool fixed_width(const std::string& text, int width, std::string& out);

@@ -5,6 +5,7 @@
 #include "truss/output/cnc_bmoore.h"
 #include "truss/output/cnc_brx.h"
 #include "truss/output/cnc_cardwelly.h"
+#include "truss/output/cnc_fintrow.h"
 
 namespace {
 
@@ -239,6 +240,54 @@ TEST_F(QuantityFiles, BrxBlocksWithTheirIdentificationThinnedOncePerMember) {
   EXPECT_EQ(crlf_lines(bytes(cnc("job12-T.mas"))), want);
   EXPECT_EQ(cnc_brx::job_text("Example Homes", "10234"), "Exam 0234");
   EXPECT_EQ(cnc_brx::job_text("", "7"), "        7");
+}
+
+TEST_F(QuantityFiles, FintrowRecordsSlotsUnderTopChordsAndPartFiles) {
+  h().drawing().path = folder_ + "LONGDRAWINGNAME.dwg";  // cut to eight in the headers
+  view(1, -500, -1200, 3500, 1200);
+  label_text(3300, 1100, truss_record("T1", "1"));
+  auto fintrow = [](const char* role, const std::string& section, const std::string& code, const std::string& mark) {
+    apps a = {{role, "1"}, {"zt_mc", code}, {"zt_cnc_mark", mark}, {"zt_mt", "M 0 0 " + section + " XX"}};
+    if (std::string(role) == "rail") a.push_back({"web", "1"});
+    return a;
+  };
+  // A C bottom chord, group 10 turned to (0, -45); unboxed top chords across both its sides, one
+  // 195 wide (an overlap of 200 with the 2.5 allowances), one 15 wide (20: no slots).
+  trace(0, 0, 3000, 0, 90, fintrow("bottom_chord", "C7510", "CB1", "B1"));
+  circle(500, 0, 6, {});
+  circle(300, 0, 3, {});
+  circle(700, 44.5, 3, {{"zt_box_screw", "1"}});
+  quad({1000, -200, 1195, -200, 1000, 500, 1195, 500}, fintrow("top_chord", "X", "T", "T"));
+  quad({2000, -200, 2015, -200, 2000, 500, 2015, 500}, fintrow("top_chord", "X", "T", "T"));
+  trace(0, -900, 1000, -900, 90, fintrow("rail", "C7510", "CR", "R1"));  // once, not again as a web
+  trace(0, -300, 1000, -300, 90, fintrow("web", "S7510", "SW", "W1"));   // every web its own length
+  trace(0, -600, 1000, -600, 90, fintrow("web", "S7510", "SW", "W2"));
+  cnc_fintrow writer;
+  writer.run();
+  const std::string tail = "LONGDRAW       T1 ";
+  std::vector<std::string> want = {"0004", "0001 03000.0 00009 CB1  " + tail + "B1      ", "0028 00500.0",
+                                   "0027 00300.0", "0021 00700.0"};
+  for (const char* code : {"0026", "0025"})
+    for (const char* at : {"00997.5", "01087.5", "01107.5"}) want.push_back(std::string(code) + " " + at);
+  want.push_back("0001 01000.0 00000 CR   " + tail + "R1      ");
+  for (const char* mark : {"W1", "W2"})
+    want.insert(want.end(), {"0001 01000.0 00002 SW   " + tail + mark + "      ", "0007 00000.0", "0007 01000.0"});
+  const std::string mas = bytes(cnc("LONGDRAWINGNAMET.mas"));
+  EXPECT_EQ(crlf_lines(mas), want);
+  EXPECT_EQ(bytes(cnc("LONGDRAWINGNAME1T.mas")), mas + "\r\n");  // the reader's empty last line
+  EXPECT_EQ(bytes(cnc("LONGDRAWINGNAME2T.mas")), "<missing>");
+}
+
+TEST_F(QuantityFiles, FintrowPartsHoldTheFirst199RecordsThenUpTo200) {
+  std::vector<std::string> body;
+  for (int r = 0; r < 399; ++r)
+    body.insert(body.end(), {"0001 01000.0 00001 SW   JOB     record " + std::to_string(r), "0007 00000.0"});
+  body.push_back("");
+  const auto parts = cnc_fintrow::split_into_parts(body);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0].size(), 199u * 2);
+  EXPECT_EQ(parts[1].size(), 200u * 2 + 1);
+  EXPECT_EQ(parts[1].front(), body[199 * 2]);
 }
 
 }  // namespace
