@@ -6,6 +6,7 @@
 #include "cnc_cardwelly.h"
 #include "cnc_dolv.h"
 #include "cnc_fintrow.h"
+#include "cnc_gorsen.h"
 #include "cnc_wendo.h"
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
@@ -39,6 +40,7 @@ void register_built_writers(const std::function<void(const std::string&, writer_
   add("cnc_wendo", plain_writer<cnc_wendo>());
   add("cnc_dolv", plain_writer<cnc_dolv>());
   add("cnc_fintrow", plain_writer<cnc_fintrow>());
+  add("cnc_gorsen", plain_writer<cnc_gorsen>());
   add("zt_pelmorn", plain_writer<zt_pelmorn>());
   add("zf_tavish", plain_writer<zf_tavish>());
   add("zt_tesk 1", [](const std::string&) {

@@ -1,0 +1,54 @@
+// The job files with scripted answers on sheets drawn through the host: the truss lines, member
+// blocks with holes by boxing and material, and notches where webs cross only when asked for.
+#include "TrussOutputSupport.h"
+#include "truss/output/cnc_gorsen.h"
+
+namespace {
+
+class JobFiles : public TrussOutputSession {
+ protected:
+  static apps member(const char* role, const std::string& mark, const std::string& ma, bool boxed = false) {
+    apps a = {{role, "1"}, {"zt_mc", "CNCC"}, {"zt_cnc_mark", mark}, {"zt_ma", ma}};
+    if (boxed) a.push_back({"zt_boxed", "1"});
+    return a;
+  }
+  static void hole(double x, double y, const std::string& ma) { circle(x, y, 5, {{"zt_ma", ma}}); }
+  // A bottom chord measured from x = 0, a web across it and across two horizontal chords of the
+  // same corners, one boxed (measured from the other end).
+  void gorsen_sheet() {
+    h().drawing().path = folder_ + "job1.dwg";
+    view(1, -500, -500, 3500, 1000);
+    label_text(3300, 900, truss_record("T1", "2"));
+    trace(3000, 0, 0, 0, 90, member("bottom_chord", "B1", "C75"));
+    for (double x : {100, 105, 120}) hole(x, 0, "M10");  // 105 within 10 of 100
+    hole(500, 0, "F12");                                 // a fixing: code 2
+    trace(2000, 300, 0, 300, 90, member("hor_chord", "H1", "C75"));
+    trace(2000, 300, 0, 300, 90, member("hor_chord", "H2", "C75", true));
+    hole(400, 300, "M10");
+    trace(1037.5, 0, 1037.5, 800, 75, member("web", "W1", "S75"));  // edges at x = 1000 and 1075
+  }
+};
+
+TEST_F(JobFiles, GorsenBlocksWithWebNotchesOnlyForAYes) {
+  gorsen_sheet();
+  script("Y\n");
+  cnc_gorsen writer;
+  writer.run();
+  // The web's stretch from 995 (85 long) spread over two steps and held 37 inside it: 1032, 1043;
+  // the boxed chord's from 920: 957, 968.
+  const std::vector<std::string> want = {
+      "JOB1 ROOF",   " TRUSS T1 QTY=2", "  T1 B1 C75", "   00100 4", "   00120 4", "   00500 2",  "   01032 6",
+      "   01043 6",  "   03000 1",      "  T1 H1 C75", "   00400 4", "   01032 6", "   01043 6",  "   02000 1",
+      "  T1 H2 C75", "   01600 3",      "   00957 6",  "   00968 6", "   02000 1", "  T1 W1 S75", "   00800 1",
+  };
+  EXPECT_EQ(crlf_lines(bytes(cnc("JOB1-T.job"))), want);
+  EXPECT_NE(said().find("CNC in Now Complete"), std::string::npos);
+  for (const char* answer : {"N\n", "\n"}) {
+    script(answer);
+    cnc_gorsen again;
+    again.run();
+    EXPECT_EQ(bytes(cnc("JOB1-T.job")).find(" 6\r\n"), std::string::npos) << answer;
+  }
+}
+
+}  // namespace
