@@ -86,38 +86,48 @@ void cnc_gorsen::run() {
 void cnc_gorsen::write_kind(member_kind k) {
   for (long i = 0; i < member_count; ++i) {
     sds_name e;
-    std::string role, mc, mark, ma;
+    std::string role, mc;
     if (!member_at(i, e) || !has_xdata(e, kind_application(k))) continue;
     if ((k == member_kind::bottom_chord || k == member_kind::web) && !member_text(e, kind_application(k), role))
       continue;
     // A rail carries "web" too; the rail block writes it.
     if (k == member_kind::web && has_xdata(e, "rail")) continue;
     if (!get_xdata_text(e, mc, 1000, "zt_mc") || mc.compare(0, 3, "CNC") != 0 || !has_xdata(e, "zt_cnc_mark")) continue;
-    get_xdata_text(e, mark, 1000, "zt_cnc_mark");
-    get_xdata_text(e, ma, 1000, "zt_ma");
-    std::vector<std::string> block = {"  " + label + " " + mark + " " + ma};
-    if (!member_block(e, k, block)) {
-      report_member_left_out(label, mark, "a position or the length");
-      continue;
-    }
-    lines.insert(lines.end(), block.begin(), block.end());
+    std::vector<std::string> body;
+    const bool fits = member_block(e, k, body);
+    add_block(e, body, fits);
   }
 }
 
+void cnc_gorsen::add_block(const sds_name member, const std::vector<std::string>& body, bool fits) {
+  std::string mark, ma, length;
+  get_xdata_text(member, mark, 1000, "zt_cnc_mark");
+  get_xdata_text(member, ma, 1000, "zt_ma");
+  if (!fits || !position_field(get_member_length(member), length)) {
+    report_member_left_out(label, mark, "a position or the length");
+    return;
+  }
+  lines.push_back("  " + label + " " + mark + " " + ma);
+  lines.insert(lines.end(), body.begin(), body.end());
+  lines.push_back("   " + length + " 1");
+}
+
 bool cnc_gorsen::member_block(const sds_name e, member_kind k, std::vector<std::string>& block) {
+  auto webs = [&] { return write_notch_positions(web_notch_positions(e), block); };
   bool ok = true;
   if (k != member_kind::rail) ok = holes(e, block);
   ok = ok && box_screws(e, block);
   if (k == member_kind::bottom_chord)
-    ok = ok && end_notch(e, notch::heel_start, block) && notch_webs(e, block) && end_notch(e, notch::heel_end, block);
+    ok = ok && end_notch(e, notch::heel_start, block) && webs() && end_notch(e, notch::heel_end, block);
   if (k == member_kind::top_chord)
-    ok = ok && end_notch(e, notch::top_start, block) && end_notch(e, notch::hor_start, block) && notch_webs(e, block) &&
+    ok = ok && end_notch(e, notch::top_start, block) && end_notch(e, notch::hor_start, block) && webs() &&
          end_notch(e, notch::top_end, block) && end_notch(e, notch::hor_end, block);
-  if (k == member_kind::hor_chord) ok = ok && notch_webs(e, block);
-  std::string length;
-  if (!ok || !position_field(get_member_length(e), length)) return false;
-  block.push_back("   " + length + " 1");
-  return true;
+  if (k == member_kind::hor_chord) ok = ok && webs();
+  return ok;
+}
+
+void cnc_gorsen::spread(const sds_name member, double start, double length, std::vector<double>& out) const {
+  spread_positions_along_member(member, start, length, out);
 }
 
 bool cnc_gorsen::holes(const sds_name member, std::vector<std::string>& out) {
@@ -149,9 +159,13 @@ bool cnc_gorsen::holes(const sds_name member, std::vector<std::string>& out) {
 }
 
 bool cnc_gorsen::box_screws(const sds_name member, std::vector<std::string>& out) {
+  return write_tool_positions(box_screw_positions(member), "2", out);
+}
+
+std::vector<double> cnc_gorsen::box_screw_positions(const sds_name member) const {
   sds_point a, b, c, d;
-  if (!oriented_corners(member, a, b, c, d)) return true;
   std::vector<double> positions;
+  if (!oriented_corners(member, a, b, c, d)) return positions;
   for (long i = 0; i < circles.count(); ++i) {
     sds_name circle;
     sds_point x, p, q, at;
@@ -162,7 +176,7 @@ bool cnc_gorsen::box_screws(const sds_name member, std::vector<std::string>& out
     if (crosses(p, q, a, c, at)) positions.push_back(sds_distance(a, at));
     if (crosses(p, q, b, d, at)) positions.push_back(sds_distance(b, at));
   }
-  return write_tool_positions(positions, "2", out);
+  return positions;
 }
 
 bool cnc_gorsen::end_notch(const sds_name member, notch which, std::vector<std::string>& out) {
@@ -181,20 +195,18 @@ bool cnc_gorsen::end_notch(const sds_name member, notch which, std::vector<std::
     if (!crosses(at_start ? b : m, at_start ? m : d, o2, o4, x)) continue;
     std::vector<double> positions;
     if (at_start)
-      spread_positions_along_member(member, 0, sds_distance(b, x) + 5, positions);
+      spread(member, 0, sds_distance(b, x) + 5, positions);
     else
-      spread_positions_along_member(member, sds_distance(b, x) - 5, (top ? sds_distance(b, d) : sds_distance(x, d)) + 5,
-                                    positions);
+      spread(member, sds_distance(b, x) - 5, (top ? sds_distance(b, d) : sds_distance(x, d)) + 5, positions);
     return write_notch_positions(positions, out);
   }
   return true;
 }
 
-bool cnc_gorsen::notch_webs(const sds_name member, std::vector<std::string>& out) {
-  if (!web_notches) return true;
-  sds_point a, b, c, d;
-  if (!oriented_corners(member, a, b, c, d)) return true;
+std::vector<double> cnc_gorsen::web_notch_positions(const sds_name member) const {
   std::vector<double> positions;
+  sds_point a, b, c, d;
+  if (!web_notches || !oriented_corners(member, a, b, c, d)) return positions;
   for (long i = 0; i < member_count; ++i) {
     sds_name w;
     sds_point w1, w2, w3, w4, s, t, at, e1, e2;
@@ -203,7 +215,7 @@ bool cnc_gorsen::notch_webs(const sds_name member, std::vector<std::string>& out
     if (!crosses(s, t, b, d, at)) continue;
     if (!machine_output::lines_cross(b, d, w1, w3, e1) || !machine_output::lines_cross(b, d, w2, w4, e2)) continue;
     const double* f = sds_distance(b, e1) < sds_distance(b, e2) ? e1 : e2;
-    spread_positions_along_member(member, sds_distance(b, f) - 5, sds_distance(e1, e2) + 10, positions);
+    spread(member, sds_distance(b, f) - 5, sds_distance(e1, e2) + 10, positions);
   }
-  return write_notch_positions(positions, out);
+  return positions;
 }

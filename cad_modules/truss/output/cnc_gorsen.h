@@ -12,6 +12,7 @@
 
 class cnc_gorsen : public truss_output::truss_output_writer {
  public:
+  ~cnc_gorsen() override = default;
   void run();
 
   // A, B (the reference end), C, D: the ends exchanged unless an unboxed member turns right from
@@ -26,13 +27,25 @@ class cnc_gorsen : public truss_output::truss_output_writer {
   bool web_notches = false;
   owned_selection circles;
 
- private:
+ protected:
   enum class notch { top_start, top_end, hor_start, hor_end, heel_start, heel_end };
+  // The positions of a notch stretch along the member.
+  virtual void spread(const sds_name member, double start, double length, std::vector<double>& out) const;
+  // Where box screws' short cross lines cross the long sides, from A or B.
+  std::vector<double> box_screw_positions(const sds_name member) const;
+  // The stretches of the unboxed webs whose centre line crosses edge B-D, spread (nothing unless
+  // web notches are wanted).
+  std::vector<double> web_notch_positions(const sds_name member) const;
+  // The first crossing of the test segment (B to M, or M to D) with another member's edge c2-c4.
+  bool end_notch(const sds_name member, notch which, std::vector<std::string>& out);
+  bool position_field(double value, std::string& field) const;
+  // A member header, its lines and its length into the file; the member reported instead when a
+  // value does not fit.
+  void add_block(const sds_name member, const std::vector<std::string>& body, bool fits);
+
+ private:
   void write_kind(truss_output::member_kind kind);
   bool member_block(const sds_name member, truss_output::member_kind kind, std::vector<std::string>& block);
   bool holes(const sds_name member, std::vector<std::string>& out);
   bool box_screws(const sds_name member, std::vector<std::string>& out);
-  bool end_notch(const sds_name member, notch which, std::vector<std::string>& out);
-  bool notch_webs(const sds_name member, std::vector<std::string>& out);
-  bool position_field(double value, std::string& field) const;
 };
