@@ -130,30 +130,44 @@ void cnc_gorsen::spread(const sds_name member, double start, double length, std:
   spread_positions_along_member(member, start, length, out);
 }
 
-bool cnc_gorsen::holes(const sds_name member, std::vector<std::string>& out) {
+std::vector<double> cnc_gorsen::holes_inside(const sds_name member, double inset,
+                                             const std::function<bool(const sds_name, double)>& take) const {
+  std::vector<double> positions;
   sds_point a, b, c, d;
-  if (!oriented_corners(member, a, b, c, d)) return true;
+  if (!oriented_corners(member, a, b, c, d)) return positions;
   const double ab = sds_angle(a, b), cd = sds_angle(c, d);
-  sds_polar(a, ab, 5, a);
-  sds_polar(b, ab + 3.14159265358979323846, 5, b);
-  sds_polar(c, cd, 5, c);
-  sds_polar(d, cd + 3.14159265358979323846, 5, d);
-  const bool boxed = has_xdata(member, "zt_boxed");
-  std::vector<double> lists[3];  // codes 4, 3, 2
+  sds_polar(a, ab, inset, a);
+  sds_polar(b, ab + 3.14159265358979323846, inset, b);
+  sds_polar(c, cd, inset, c);
+  sds_polar(d, cd + 3.14159265358979323846, inset, d);
   for (long i = 0; i < circles.count(); ++i) {
     sds_name circle;
     sds_point x, foot;
-    std::string ma;
+    double radius = 0;
     if (!circles.at(i, circle) || get_entity_point(circle, x, 10) != RTNORM) continue;
-    if (has_xdata(circle, "zt_box_screw") || !get_xdata_text(circle, ma, 1000, "zt_ma") || ma.empty() ||
-        (ma[0] != 'M' && ma[0] != 'F'))
-      continue;
-    if (is_point_inside_quad(a, b, d, c, x) != 1) continue;
-    int list = boxed && !has_xdata(circle, "big_hole") ? 1 : 0;
-    if (ma[0] == 'F') list = 2;
+    sds_resbuf* list = sds_entget(circle);
+    for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+      if (rb->restype == 40) radius = rb->resval.rreal;
+    sds_relrb(list);
+    if (!take(circle, radius) || is_point_inside_quad(a, b, d, c, x) != 1) continue;
     perpendicular_foot(x, a, b, foot);
-    lists[list].push_back(sds_distance(x, foot));
+    positions.push_back(sds_distance(x, foot));
   }
+  return positions;
+}
+
+bool cnc_gorsen::holes(const sds_name member, std::vector<std::string>& out) {
+  const bool boxed = has_xdata(member, "zt_boxed");
+  std::vector<double> lists[3];  // codes 4, 3, 2
+  for (int code = 0; code < 3; ++code)
+    lists[code] = holes_inside(member, 5, [&](const sds_name circle, double) {
+      std::string ma;
+      if (has_xdata(circle, "zt_box_screw") || !get_xdata_text(circle, ma, 1000, "zt_ma") || ma.empty() ||
+          (ma[0] != 'M' && ma[0] != 'F'))
+        return false;
+      const int list = ma[0] == 'F' ? 2 : boxed && !has_xdata(circle, "big_hole") ? 1 : 0;
+      return list == code;
+    });
   return write_tool_positions(lists[0], "4", out) && write_tool_positions(lists[1], "3", out) &&
          write_tool_positions(lists[2], "2", out);
 }

@@ -5,6 +5,7 @@
 // chooses.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class cnc_gorsen : public truss_output::truss_output_writer {
   enum class notch { top_start, top_end, hor_start, hor_end, heel_start, heel_end };
   // The positions of a notch stretch along the member.
   virtual void spread(const sds_name member, double start, double length, std::vector<double>& out) const;
+  std::vector<double> holes_inside(const sds_name member, double inset,
+                                   const std::function<bool(const sds_name, double)>& take) const;
   // Where box screws' short cross lines cross the long sides, from A or B.
   std::vector<double> box_screw_positions(const sds_name member) const;
   // The stretches of the unboxed webs whose centre line crosses edge B-D, spread (nothing unless

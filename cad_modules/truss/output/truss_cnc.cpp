@@ -4,6 +4,7 @@
 #include "cnc_bmoore.h"
 #include "cnc_brx.h"
 #include "cnc_cardwelly.h"
+#include "cnc_dmr.h"
 #include "cnc_dolv.h"
 #include "cnc_fintrow.h"
 #include "cnc_gorsen.h"
@@ -41,6 +42,7 @@ void register_built_writers(const std::function<void(const std::string&, writer_
   add("cnc_dolv", plain_writer<cnc_dolv>());
   add("cnc_fintrow", plain_writer<cnc_fintrow>());
   add("cnc_gorsen", plain_writer<cnc_gorsen>());
+  add("cnc_dmr", plain_writer<cnc_dmr>());
   add("zt_pelmorn", plain_writer<zt_pelmorn>());
   add("zf_tavish", plain_writer<zf_tavish>());
   add("zt_tesk 1", [](const std::string&) {

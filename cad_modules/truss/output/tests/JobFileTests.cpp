@@ -1,6 +1,7 @@
 // The job files with scripted answers on sheets drawn through the host: the truss lines, member
 // blocks with holes by boxing and material, and notches where webs cross only when asked for.
 #include "TrussOutputSupport.h"
+#include "truss/output/cnc_dmr.h"
 #include "truss/output/cnc_gorsen.h"
 
 namespace {
@@ -49,6 +50,48 @@ TEST_F(JobFiles, GorsenBlocksWithWebNotchesOnlyForAYes) {
     again.run();
     EXPECT_EQ(bytes(cnc("JOB1-T.job")).find(" 6\r\n"), std::string::npos) << answer;
   }
+}
+
+TEST_F(JobFiles, DmrPassesByPrefixAndShapeEachMemberOnceWebNotchesUnlessN) {
+  h().drawing().path = folder_ + "job1.dwg";
+  view(1, -500, -500, 3500, 1000);
+  label_text(3300, 900, truss_record("T1", "3"));  // no quantity on the truss line
+  auto dmr = [](const char* role, const std::string& mark, const std::string& mc, const std::string& ma,
+                const std::string& shape) {
+    apps a = {{role, "1"}, {"zt_mc", mc}, {"zt_cnc_mark", mark}, {"zt_ma", ma}, {"zt_mt", "M 0 0 0 " + shape}};
+    if (std::string(role) == "rail") a.push_back({"web", "1"});
+    return a;
+  };
+  trace(3000, 0, 0, 0, 90, dmr("bottom_chord", "B1", "PCNC", "C75", "XX"));
+  for (double x : {3, 7, 20}) circle(x, 0, 3, {});  // 3 and 7 not more than 5 past the one before
+  circle(500, 0, 6, {});                            // a large hole
+  // A shaped PCNC top chord: small holes under code 2 only.
+  trace(2000, 300, 0, 300, 90, dmr("top_chord", "T5", "PCNC", "C75", "LE"));
+  circle(100, 300, 3, {});
+  // A web across the chord with its edges at 1000.5 and 1075.5: a stretch from 995.5, 85 long.
+  trace(1038, 0, 1038, 800, 75, dmr("web", "W1", "SCNC", "S75", "XX"));
+  // A shaped rail matching two passes (by "zt_ma" and by "zt_mc") and a web pass: written once.
+  trace(1000, -300, 0, -300, 90, dmr("rail", "R1", "PCNC", "SCNC75", "LE"));
+  const std::vector<std::string> with_notches = {
+      "JOB1 ROOF",  " TRUSS T1",   "  T1 B1 C75", "   00500 4",     "   00020 3",
+      "   01033 6", "   01043 6",  "   03000 1",  "  T1 T5 C75",    "   00100 2",
+      "   02000 1", "  T1 W1 S75", "   00800 1",  "  T1 R1 SCNC75", "   01000 1",
+  };
+  for (const char* answer : {"Y\n", "\n", "N\n"}) {
+    script(answer);
+    cnc_dmr writer;
+    writer.run();
+    std::vector<std::string> want = with_notches;
+    if (std::string(answer) == "N\n") want.erase(want.begin() + 4 + 1, want.begin() + 4 + 3);
+    EXPECT_EQ(crlf_lines(bytes(cnc("JOB1-T.job"))), want) << answer;
+  }
+  // A stretch of 40 from 0 on a member 1000 long: one position, 37.5 in.
+  sds_name member;
+  trace(1000, 600, 0, 600, 90, {}, member);
+  std::vector<double> spread;
+  cnc_dmr writer;
+  writer.spread(member, 0, 40, spread);
+  EXPECT_EQ(spread, std::vector<double>{37.5});
 }
 
 }  // namespace
