@@ -3,6 +3,7 @@
 
 #include "cnc_bmoore.h"
 #include "cnc_brx.h"
+#include "cnc_btorn.h"
 #include "cnc_cardwelly.h"
 #include "cnc_dmr.h"
 #include "cnc_dolv.h"
@@ -37,6 +38,7 @@ void register_built_writers(const std::function<void(const std::string&, writer_
   add("zt_morvanta", plain_writer<zt_morvanta>());
   add("cnc_bmoore", plain_writer<cnc_bmoore>());
   add("cnc_brx", plain_writer<cnc_brx>());
+  add("cnc_btorn", plain_writer<cnc_btorn>());
   add("cnc_cardwelly", plain_writer<cnc_cardwelly>());
   add("cnc_wendo", plain_writer<cnc_wendo>());
   add("cnc_dolv", plain_writer<cnc_dolv>());

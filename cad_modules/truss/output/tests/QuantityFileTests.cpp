@@ -4,6 +4,7 @@
 #include "TrussOutputSupport.h"
 #include "truss/output/cnc_bmoore.h"
 #include "truss/output/cnc_brx.h"
+#include "truss/output/cnc_btorn.h"
 #include "truss/output/cnc_cardwelly.h"
 #include "truss/output/cnc_fintrow.h"
 
@@ -288,6 +289,43 @@ TEST_F(QuantityFiles, FintrowPartsHoldTheFirst199RecordsThenUpTo200) {
   EXPECT_EQ(parts[0].size(), 199u * 2);
   EXPECT_EQ(parts[1].size(), 200u * 2 + 1);
   EXPECT_EQ(parts[1].front(), body[199 * 2]);
+}
+
+TEST_F(QuantityFiles, BrightornCountsMembersOfThePickedBordersByTheirTrusses) {
+  sds_point base = {0, 0, 0}, far = {100, 0, 0};
+  for (sds_resbuf* entity : {sds_buildlist(RTDXF0, "BLOCK", 2, "bor7", 70, 0, 10, base, 0),
+                             sds_buildlist(RTDXF0, "LINE", 10, base, 11, far, 0), sds_buildlist(RTDXF0, "ENDBLK", 0)}) {
+    sds_entmake(entity);
+    sds_relrb(entity);
+  }
+  auto border = [](double x, double scale) {
+    sds_point at = {x, 0, 0};
+    sds_resbuf* insert = sds_buildlist(RTDXF0, "INSERT", 2, "bor7", 10, at, 41, scale, 42, scale, 0);
+    EXPECT_EQ(sds_entmake(insert), RTNORM);
+    sds_relrb(insert);
+  };
+  const apps b1 = {{"bottom_chord", "1"}, {"zt_cnc_mark", "B1"}, {"zt_ma", "C7510"}};
+  for (const auto& [x, quantity] : {std::pair<double, const char*>{0, "3"}, {20000, "2"}}) {
+    border(x, 1);
+    label_text(x + 100, 300, truss_record("T1", quantity));
+    trace(x + 3100, 100, x + 100, 100, 90, b1);  // the same member in both: 5 pieces
+  }
+  // At scale 0.5 the window's diagonal is 8157.5: it reaches x = 46650.6.
+  border(40000, 0.5);
+  label_text(40100, 300, truss_record("T2", "1"));
+  trace(41100, 100, 40100, 100, 90, {{"web", "1"}, {"zt_cnc_mark", "M1"}, {"zt_ma", "S7508"}});
+  trace(47700, 100, 46700, 100, 90, {{"web", "1"}, {"zt_cnc_mark", "M2"}, {"zt_ma", "S7508"}});
+  script("\n");  // Return: every border
+  cnc_btorn writer;
+  writer.run();
+  const std::string b = "T1 B1 \"C7510\" 3000 5", m = "T2 M1 \"S7508\" 1000 1";
+  EXPECT_EQ(crlf_lines(bytes(cnc("job12.txt"))),
+            (std::vector<std::string>{"3000  5 " + b + " " + b, "1000  1 " + m + " " + m}));
+  std::filesystem::remove(cnc("job12.txt"));
+  script("<esc>\n");
+  cnc_btorn cancelled;
+  cancelled.run();
+  EXPECT_EQ(bytes(cnc("job12.txt")), "<missing>");
 }
 
 }  // namespace
