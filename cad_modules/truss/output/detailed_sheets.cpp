@@ -108,6 +108,15 @@ std::string drawing_base_name() {
   return machine_file::name_without_extension(name);
 }
 
+truss_output_writer::truss_output_writer() {
+  dimzin_read_ = get_sysvar_integer("DIMZIN", saved_dimzin_) == RTNORM;
+  if (dimzin_read_ && saved_dimzin_ != 0) set_sysvar_integer("DIMZIN", 0);
+}
+
+truss_output_writer::~truss_output_writer() {
+  if (dimzin_read_ && saved_dimzin_ != 0) set_sysvar_integer("DIMZIN", saved_dimzin_);
+}
+
 void truss_output_writer::for_each_sheet(const std::function<void()>& visit) {
   for (sheet = 1; get_view_extents_by_number(sheet, lower_left, upper_right) == RTNORM; ++sheet) {
     select_truss_labels(sheet, quantity, label);

@@ -67,6 +67,13 @@ std::string drawing_base_name();
 
 class truss_output_writer : public machine_file {
  public:
+  // A machine file's numbers keep the decimals their format asks for: for the writer's run the
+  // drawing's zero suppression (DIMZIN) is off, and put back afterwards.
+  truss_output_writer();
+  ~truss_output_writer() override;
+  truss_output_writer(const truss_output_writer&) = delete;
+  truss_output_writer& operator=(const truss_output_writer&) = delete;
+
   // The sheet walk: for n = 1, 2, ... while view n exists, the window and label are read and
   // `visit` runs; the walk stops at the first missing view.
   void for_each_sheet(const std::function<void()>& visit);
@@ -89,6 +96,10 @@ class truss_output_writer : public machine_file {
   owned_selection members;
   long member_count = 0;
   std::vector<std::string> lines;
+
+ private:
+  int saved_dimzin_ = 0;
+  bool dimzin_read_ = false;
 };
 
 }  // namespace truss_output

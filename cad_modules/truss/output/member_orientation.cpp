@@ -99,16 +99,6 @@ void orient_chord_outline(const sds_name member) {
   if (c4[1] > c3[1]) swap_member_sides(member);
 }
 
-int offset_member_corners(double distance, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {
-  sds_point m1, m2, m3, m4;
-  machine_output::polar_toward(c1, c3, distance, m1);
-  machine_output::polar_toward(c2, c4, distance, m2);
-  machine_output::polar_toward(c3, m1, distance, m3);
-  machine_output::polar_toward(c4, m2, distance, m4);
-  for (int i = 0; i < 3; ++i) c1[i] = m1[i], c2[i] = m2[i], c3[i] = m3[i], c4[i] = m4[i];
-  return RTNORM;
-}
-
 void spread_positions_along_member(const sds_name member, double start, double length, std::vector<double>& out) {
   const double stretch = std::max(length, 75.0);
   const int n = std::max(1, static_cast<int>(std::ceil(stretch / 75)));

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "common/output/position_helpers.h"
 #include "host/sds.h"
 
 namespace truss_output {
@@ -36,10 +37,8 @@ void orient_member_trace_reversed(const sds_name member);
 // sides, so c3 is the upper corner of the far end.
 void orient_chord_outline(const sds_name member);
 
-// Moves each corner along its long side towards the far end by `distance` (c1 towards c3, c2
-// towards c4, then c3 towards the moved c1, c4 towards the moved c2): a positive distance shortens
-// the outline at both ends, a negative one lengthens it. 5100.
-int offset_member_corners(double distance, sds_point c1, sds_point c2, sds_point c3, sds_point c4);
+// Corners moved along the long sides: common's.
+using machine_output::offset_member_corners;
 
 // Evenly spaced positions over the stretch from `start` of `length` (at least 75) along the
 // member, at most 75 apart, each kept 37 inside the member and the stretch.

@@ -25,28 +25,20 @@
 
 namespace {
 
-template <class W>
-writer_runner plain_writer() {
-  return [](const std::string&) {
-    W writer;
-    writer.run();
-  };
-}
-
 // A writer of this library adds a line here; the others run the registry's stand-in.
 void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
-  add("zt_morvanta", plain_writer<zt_morvanta>());
-  add("cnc_bmoore", plain_writer<cnc_bmoore>());
-  add("cnc_brx", plain_writer<cnc_brx>());
-  add("cnc_btorn", plain_writer<cnc_btorn>());
-  add("cnc_cardwelly", plain_writer<cnc_cardwelly>());
-  add("cnc_wendo", plain_writer<cnc_wendo>());
-  add("cnc_dolv", plain_writer<cnc_dolv>());
-  add("cnc_fintrow", plain_writer<cnc_fintrow>());
-  add("cnc_gorsen", plain_writer<cnc_gorsen>());
-  add("cnc_dmr", plain_writer<cnc_dmr>());
-  add("zt_pelmorn", plain_writer<zt_pelmorn>());
-  add("zf_tavish", plain_writer<zf_tavish>());
+  add("zt_morvanta", run_once_writer<zt_morvanta>());
+  add("cnc_bmoore", run_once_writer<cnc_bmoore>());
+  add("cnc_brx", run_once_writer<cnc_brx>());
+  add("cnc_btorn", run_once_writer<cnc_btorn>());
+  add("cnc_cardwelly", run_once_writer<cnc_cardwelly>());
+  add("cnc_wendo", run_once_writer<cnc_wendo>());
+  add("cnc_dolv", run_once_writer<cnc_dolv>());
+  add("cnc_fintrow", run_once_writer<cnc_fintrow>());
+  add("cnc_gorsen", run_once_writer<cnc_gorsen>());
+  add("cnc_dmr", run_once_writer<cnc_dmr>());
+  add("zt_pelmorn", run_once_writer<zt_pelmorn>());
+  add("zf_tavish", run_once_writer<zf_tavish>());
   add("zt_tesk 1", [](const std::string&) {
     zt_tesk writer;
     writer.run(1);

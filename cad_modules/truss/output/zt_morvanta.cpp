@@ -10,7 +10,6 @@
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
 #include "common/output/xml_text.h"
-#include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_orientation.h"
@@ -56,27 +55,7 @@ void zt_morvanta::run() {
   sds_redraw(nullptr, 1);
 }
 
-void zt_morvanta::write_header(const std::string& base) {
-  const std::string details = build_job_details();
-  std::string name = base, client = trimmed(get_record_field(details, 1));
-  for (char& c : name)
-    if (c == '.') c = '_';
-  for (char& c : client)
-    if (c == '&') c = '_';
-  lines = {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-           "<!DOCTYPE MORVANTA_IMPORT SYSTEM \"Morvanta%20Import.dtd\">",
-           "<MORVANTA_IMPORT Name=" + quoted(name) + ">",
-           "<JOBNUM> " + quoted(trimmed(get_record_field(details, 2))) + " </JOBNUM>",
-           "<CLIENT> " + quoted(client) + " </CLIENT>",
-           "",
-           "<DRAWING_INFO Units=\"Metric\" Envelope_Ref=\"Default\" Stick_Ref=\"Centre\">",
-           "<GENERAL> Morvanta Pro XML Export </GENERAL>",
-           "</DRAWING_INFO>",
-           "",
-           "<PLAN Name=\"Truss Layout\" Type=\"Roof\">",
-           "<ELEVATION> 0.0 </ELEVATION>",
-           ""};
-}
+void zt_morvanta::write_header(const std::string& base) { lines = xml_import_header(base, "Roof", "Truss Layout"); }
 
 bool zt_morvanta::read_truss_type() {
   for (long i = 0; i < member_count; ++i) {

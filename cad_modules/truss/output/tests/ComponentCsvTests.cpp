@@ -26,6 +26,7 @@ TEST_F(ComponentCsv, TeskFilesPerProfileAndSteppedLipCuts) {
   trace(0, 0, 3000, 0, 90, cnc_member("bottom_chord", "B1"));
   trace(185, -500, 185, 500, 170, cnc_member("web", "W1"));
   trace(2000, 500, 2000, 900, 75, cnc_member("web", "W2", "S7510 x"));
+  trace(2500, 500, 2500, 900, 75, cnc_member("web", "W3", "c7510"));  // the listed profile in other letters
   zt_tesk writer;
   writer.run(1);
   const std::vector<std::string> first = crlf_lines(bytes(cnc("job12.csv"))),
@@ -41,6 +42,7 @@ TEST_F(ComponentCsv, TeskFilesPerProfileAndSteppedLipCuts) {
   EXPECT_EQ(chord[0].rfind("COMPONENT,T1-B1,LABEL_INV,1,3000.0,", 0), 0u) << chord[0];
   EXPECT_NE(chord[0].find(",LIP_CUT,121.5,LIP_CUT,169.5,LIP_CUT,217.5,LIP_CUT,248.5,"), std::string::npos) << chord[0];
   EXPECT_EQ(starting(first, "COMPONENT,T1-W1,").size(), 2u);
+  EXPECT_EQ(starting(first, "COMPONENT,T1-W3,").size(), 2u);  // not lost for its letter case
   EXPECT_NE(starting(first, "COMPONENT,T1-W1,")[0].find(",END_TRUSS,0.0"), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "TrussOutputSupport.h"
+#include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "truss/output/zt_morvanta.h"
 #include "truss/output/zt_pelmorn.h"
@@ -57,7 +58,11 @@ TEST_F(XmlImport, FramesPerCopyWithSticksBeforeToolActions) {
   view(2, 9500, -500, 12500, 3000);
   label_text(9600, 2500, truss_record("T2", "1"));
   trace(10000, 0, 12000, 0, 90, member("bottom_chord", "C7510", "B2"));
+  set_sysvar_integer("DIMZIN", 8);  // a drawing that drops trailing zeros: the file keeps its decimals
   const std::vector<std::string> lines = run_xml();
+  int dimzin = 0;
+  get_sysvar_integer("DIMZIN", dimzin);
+  EXPECT_EQ(dimzin, 8);
   EXPECT_EQ(lint("--noout"), "rc=0\n");
   EXPECT_EQ(lint("--noout --valid"), "rc=0\n");
   EXPECT_NE(said().find("Morvanta CNC Now Complete"), std::string::npos);

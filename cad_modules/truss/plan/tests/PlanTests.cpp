@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "plan_test_support.h"
 #include "truss/plan/zt_3d.h"
 #include "truss/plan/zt_break.h"
 #include "truss/plan/zt_code_support.h"
@@ -74,13 +75,6 @@ std::vector<std::string> lines_with(const char* app) {
       out.push_back(number(a[0]) + "," + number(a[1]) + " " + number(b[0]) + "," + number(b[1]));
   }
   return out;
-}
-
-void clear_drawing() {
-  sds_name all, ent;
-  if (sds_ssget("X", nullptr, nullptr, nullptr, all) != RTNORM) return;
-  for (long i = 0; sds_ssname(all, i, ent) == RTNORM; ++i) sds_entdel(ent);
-  sds_ssfree(all);
 }
 
 double real_group(const sds_name ent, int code) {
