@@ -9,6 +9,7 @@
 #include "cnc_dolv.h"
 #include "cnc_fintrow.h"
 #include "cnc_gorsen.h"
+#include "cnc_kmsh.h"
 #include "cnc_wendo.h"
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
@@ -37,6 +38,10 @@ void register_built_writers(const std::function<void(const std::string&, writer_
   add("cnc_fintrow", run_once_writer<cnc_fintrow>());
   add("cnc_gorsen", run_once_writer<cnc_gorsen>());
   add("cnc_dmr", run_once_writer<cnc_dmr>());
+  add("cnc_kmsh 27.5", [](const std::string&) {
+    cnc_kmsh writer;
+    writer.run(27.5);
+  });
   add("zt_pelmorn", run_once_writer<zt_pelmorn>());
   add("zf_tavish", run_once_writer<zf_tavish>());
   add("zt_tesk 1", [](const std::string&) {

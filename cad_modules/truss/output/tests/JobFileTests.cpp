@@ -3,6 +3,7 @@
 #include "TrussOutputSupport.h"
 #include "truss/output/cnc_dmr.h"
 #include "truss/output/cnc_gorsen.h"
+#include "truss/output/cnc_kmsh.h"
 
 namespace {
 
@@ -92,6 +93,61 @@ TEST_F(JobFiles, DmrPassesByPrefixAndShapeEachMemberOnceWebNotchesUnlessN) {
   cnc_dmr writer;
   writer.spread(member, 0, 40, spread);
   EXPECT_EQ(spread, std::vector<double>{37.5});
+}
+
+// The chord turned right to left, so measured from x = 3000, corner 1 on its lower side.
+TEST_F(JobFiles, KmshSectionsCopiesHolesCrossingsAndWebZones) {
+  h().drawing().path = folder_ + "JOB12345.dwg";  // the file JOB12345T.cnc, the job JOB1
+  view(1, -500, -1000, 3500, 1000);
+  label_text(3300, 900, truss_record("T1", "2"));
+  auto kmsh = [](const char* role, const std::string& mark, const std::string& mc) {
+    return apps{{role, "1"}, {"zt_mc", mc}, {"zt_cnc_mark", mark}, {"zt_ma", mc[0] == 'S' ? "S7508" : "C8912"}};
+  };
+  trace(0, 0, 3000, 0, 89, kmsh("bottom_chord", "B1", "P89"));     // its crossing line at y = 3
+  for (double at : {3, 50, 70, 120}) circle(3000 - at, 0, 3, {});  // 50 and 120
+  circle(2500, 0, 4, {});                                          // radius 4: no small hole
+  circle(2000, -46.5, 3.9, {});                                    // 2 outside the side: 1000
+  // A stud web across it: crossing lines meet at (1509.5, 3), 1490.5 from the chord's start (written
+  // 1491, the half rounded up); its edges at 1462 and 1538.
+  trace(1500, -300, 1500, 300, 76, kmsh("web", "W1", "S75"));
+  // An "R" code: header, small holes and length only.
+  trace(0, -600, 3000, -600, 90, kmsh("bottom_chord", "B2", "RP1"));
+  circle(2800, -600, 3, {});
+  script("Y\n");
+  cnc_kmsh writer;
+  writer.run(27.5);
+  const std::vector<std::string> plates = {
+      " PLATES for T1",
+      "  T1-B1 C8912",
+      "   00050 2",
+      "   00120 2",
+      "   01000 2",
+      "   01491 4",
+      // web zone from 1457, 86 long: 1494 and 1506
+      "   01494 6",
+      "   01506 6",
+      "   03000 1",
+      "  T1-B2 C8912",
+      "   00200 2",
+      "   03000 1",
+  };
+  const std::vector<std::string> studs = {" STUDS for T1", "  T1-W1 S7508", "   00303 4", "   00600 1"};
+  std::vector<std::string> want = {"TRUSS PLATE for JOB1"};
+  for (int copy = 0; copy < 2; ++copy) want.insert(want.end(), plates.begin(), plates.end());
+  want.push_back("TRUSS STUDS for JOB1");
+  for (int copy = 0; copy < 2; ++copy) want.insert(want.end(), studs.begin(), studs.end());
+  EXPECT_EQ(crlf_lines(bytes(cnc("JOB12345T.cnc"))), want);
+  EXPECT_NE(said().find("CNC in Now Complete"), std::string::npos);
+}
+
+TEST_F(JobFiles, KmshLineMakersAndTheFilter) {
+  cnc_kmsh writer;
+  std::vector<std::string> out;
+  EXPECT_TRUE(writer.add_spaced_lines({5, 49.9, 95}, "2", out));  // 5 is 45 past -40; 95 is 45.1 past 49.9
+  EXPECT_TRUE(writer.add_fastener_lines({100, 103, 104.5, 109}, out));
+  EXPECT_EQ(out, (std::vector<std::string>{"   00005 2", "   00095 2", "   00100 6", "   00109 6"}));
+  EXPECT_EQ(cnc_kmsh::filtered({"TRUSS PLATE for J", "  T1-B1 C8912", " PLATES for T2", "", "x", "ok"}),
+            (std::vector<std::string>{"TRUSS PLATE for J", " PLATES for T2", "ok"}));
 }
 
 }  // namespace
