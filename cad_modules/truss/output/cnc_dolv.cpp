@@ -127,7 +127,7 @@ std::string cnc_dolv::thickness(const std::string& material, int table) {
 
 std::string cnc_dolv::five(double value) {
   std::string out;
-  if (!pad_with_zeros_checked(format_real(value, 2, 0), 5, out)) overflow = true;
+  if (!whole_field(value, 5, out)) overflow = true;
   return out;
 }
 

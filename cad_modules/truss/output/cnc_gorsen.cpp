@@ -36,9 +36,7 @@ bool cnc_gorsen::oriented_corners(const sds_name member, sds_point a, sds_point 
   return true;
 }
 
-bool cnc_gorsen::position_field(double value, std::string& field) const {
-  return pad_with_zeros_checked(format_real(value, 2, 0), 5, field);
-}
+bool cnc_gorsen::position_field(double value, std::string& field) const { return whole_field(value, 5, field); }
 
 bool cnc_gorsen::write_tool_positions(std::vector<double> positions, const char* code, std::vector<std::string>& out) {
   sort_unique_reals(positions, 10);
@@ -145,10 +143,7 @@ std::vector<double> cnc_gorsen::holes_inside(const sds_name member, double inset
     sds_point x, foot;
     double radius = 0;
     if (!circles.at(i, circle) || get_entity_point(circle, x, 10) != RTNORM) continue;
-    sds_resbuf* list = sds_entget(circle);
-    for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-      if (rb->restype == 40) radius = rb->resval.rreal;
-    sds_relrb(list);
+    get_entity_real(circle, radius, 40);
     if (!take(circle, radius) || is_point_inside_quad(a, b, d, c, x) != 1) continue;
     perpendicular_foot(x, a, b, foot);
     positions.push_back(sds_distance(x, foot));

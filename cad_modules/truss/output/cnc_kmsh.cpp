@@ -33,10 +33,7 @@ bool crossing_line(const sds_name member, sds_point s, sds_point t) {
 
 double radius_of(const sds_name circle) {
   double r = 0;
-  sds_resbuf* list = sds_entget(circle);
-  for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-    if (rb->restype == 40) r = rb->resval.rreal;
-  sds_relrb(list);
+  get_entity_real(circle, r, 40);
   return r;
 }
 
@@ -46,9 +43,7 @@ bool in_section(const std::string& code, bool plate) {
 
 }  // namespace
 
-bool cnc_kmsh::five(double value, std::string& field) const {
-  return pad_with_zeros_checked(format_real(value, 2, 0), 5, field);
-}
+bool cnc_kmsh::five(double value, std::string& field) const { return whole_field(value, 5, field); }
 
 bool cnc_kmsh::add_spaced_lines(std::vector<double> positions, const char* code, std::vector<std::string>& out) const {
   std::sort(positions.begin(), positions.end());

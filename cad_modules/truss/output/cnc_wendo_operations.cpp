@@ -117,7 +117,7 @@ bool is_small(double radius) { return radius <= 6; }
 
 std::string cnc_wendo::five(double value) {
   std::string out;
-  if (!pad_with_zeros_checked(format_real(value, 2, 0), 5, out)) overflow = true;
+  if (!whole_field(value, 5, out)) overflow = true;
   return out;
 }
 
@@ -139,10 +139,7 @@ void cnc_wendo::for_each_circle(F&& visit) const {
     sds_point centre;
     double radius = 0;
     if (!circles.at(i, circle) || get_entity_point(circle, centre, 10) != RTNORM) continue;
-    sds_resbuf* list = sds_entget(circle);
-    for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-      if (rb->restype == 40) radius = rb->resval.rreal;
-    sds_relrb(list);
+    get_entity_real(circle, radius, 40);
     visit(circle, centre, radius);
   }
 }
@@ -163,7 +160,7 @@ void cnc_wendo::add_fixings() {
     std::string capacity, fixing = "W1";
     std::string number;
     if (member_text(circle, "zt_capacity", capacity)) {
-      if (pad_with_zeros_checked(format_real(text_to_real(get_record_field(capacity, 2)), 2, 0), 2, number))
+      if (whole_field(text_to_real(get_record_field(capacity, 2)), 2, number))
         fixing = "W" + number;
       else
         overflow = true;

@@ -50,10 +50,7 @@ void for_each_circle(const owned_selection& circles, const circle_test& take, F&
     sds_point z;
     double radius = 0;
     if (!circles.at(i, circle) || get_entity_point(circle, z, 10) != RTNORM) continue;
-    sds_resbuf* list = sds_entget(circle);
-    for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-      if (rb->restype == 40) radius = rb->resval.rreal;
-    sds_relrb(list);
+    get_entity_real(circle, radius, 40);
     if (take(circle, radius)) visit(z);
   }
 }
@@ -95,6 +92,10 @@ std::vector<double> screw_distances(const sds_name member, const owned_selection
     if (sds_inters(a, b, c2, c4, 1, at) == RTNORM) out.push_back(sds_distance(c2, at));
   });
   return out;
+}
+
+bool whole_field(double value, int width, std::string& out) {
+  return pad_with_zeros_checked(format_real(value, 2, 0), width, out);
 }
 
 bool fixed_width(const std::string& text, int width, std::string& out) {

@@ -40,6 +40,9 @@ std::vector<double> hole_distances(const sds_name member, const owned_selection&
 std::vector<double> screw_distances(const sds_name member, const owned_selection& circles, const circle_test& take,
                                     bool as_drawn = false);
 
+// A whole number (the host's text of `value`, no decimals) zero-padded to `width`; false when it
+// is longer (or negative) rather than cut to its last digits.
+bool whole_field(double value, int width, std::string& out);
 // `text` zero-padded to `width`; false when it is longer.
 bool fixed_width(const std::string& text, int width, std::string& out);
 // Says on the prompt line that a member of the truss is left out: `what` does not fit its field.

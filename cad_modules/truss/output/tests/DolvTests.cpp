@@ -3,32 +3,12 @@
 // length rounded up, the last wind line, and the converter started on the file.
 #include "TrussOutputSupport.h"
 #include "common/files/module_files.h"
-#include "system/Process.h"
 #include "truss/output/cnc_dolv.h"
 
 namespace {
 
-class RecordingLauncher : public sys::ProcessLauncher {
- public:
-  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
-    started.push_back(request);
-    sys::ProcessResult r;
-    r.Pid = 4242;
-    return r;
-  }
-  std::vector<sys::ProcessRequest> started;
-};
-
-class Dolv : public TrussOutputSession {
+class Dolv : public ConverterSession {
  protected:
-  void SetUp() override {
-    TrussOutputSession::SetUp();
-    sys::SetLauncher(&launcher_);
-  }
-  void TearDown() override {
-    sys::SetLauncher(nullptr);
-    TrussOutputSession::TearDown();
-  }
   // Shape "LE" passes the shape test (holes "D-"), "XX" does not ("X-").
   static apps member(const char* role, const std::string& ma, const std::string& mark,
                      const std::string& shape = "LE") {
@@ -41,7 +21,6 @@ class Dolv : public TrussOutputSession {
     if (screw) a.push_back({"zt_box_screw", "1"});
     circle(x, y, 5, a);
   }
-  RecordingLauncher launcher_;
 };
 
 // Members are measured from the end they are drawn from.

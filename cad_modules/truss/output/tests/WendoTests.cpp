@@ -5,42 +5,16 @@
 
 #include "TrussOutputSupport.h"
 #include "common/files/module_files.h"
-#include "system/Process.h"
 #include "truss/output/cnc_wendo.h"
 
 namespace {
-
-// Records the programs it is asked to start; answers "cannot start" when told to.
-class RecordingLauncher : public sys::ProcessLauncher {
- public:
-  explicit RecordingLauncher(int error = 0) : error_(error) {}
-  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
-    started.push_back(request);
-    sys::ProcessResult r;
-    r.Error = error_;
-    r.Pid = error_ ? 0 : 4242;
-    return r;
-  }
-  std::vector<sys::ProcessRequest> started;
-
- private:
-  int error_;
-};
 
 // Field 2 "75" (written in the line, and read as the second dimension), field 13's field 4 the
 // gauge "1.0".
 const std::string kMaterial = "S 75 75 0 XX C 0 0 0 0 0 0 0 \"0 0 0 0 1.0\"";
 
-class Wendo : public TrussOutputSession {
+class Wendo : public ConverterSession {
  protected:
-  void SetUp() override {
-    TrussOutputSession::SetUp();
-    sys::SetLauncher(&launcher_);
-  }
-  void TearDown() override {
-    sys::SetLauncher(nullptr);
-    TrussOutputSession::TearDown();
-  }
   static apps member(const char* role, const std::string& code, const std::string& mark,
                      const std::string& material = kMaterial) {
     apps a = {{role, "1"}, {"zt_mc", code}, {"zt_cnc_mark", mark}, {"zt_mt", material}};
@@ -62,7 +36,6 @@ class Wendo : public TrussOutputSession {
       if (l.rfind(start, 0) == 0) return l;
     return {};
   }
-  RecordingLauncher launcher_;
 };
 
 TEST_F(Wendo, BlocksPerCopyProfilesNumbersWindAndTheConverter) {
