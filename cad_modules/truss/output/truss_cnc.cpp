@@ -1,8 +1,18 @@
 // The key table of the truss output command and the writers built into this library.
 #include "truss_cnc.h"
 
+#include "cnc_bmoore.h"
+#include "cnc_brx.h"
+#include "cnc_btorn.h"
+#include "cnc_cardwelly.h"
+#include "cnc_dmr.h"
+#include "cnc_dolv.h"
+#include "cnc_fintrow.h"
+#include "cnc_gorsen.h"
+#include "cnc_kmsh.h"
 #include "cnc_melko.h"
 #include "cnc_vandrel.h"
+#include "cnc_wendo.h"
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
 #include "common/output/machine_file.h"
@@ -23,6 +33,19 @@ void register_built_writers(const std::function<void(const std::string&, writer_
   add("cnc_vandrel", run_once_writer<cnc_vandrel>());
   add("cnc_melko", run_once_writer<cnc_melko>());
   add("zt_morvanta", run_once_writer<zt_morvanta>());
+  add("cnc_bmoore", run_once_writer<cnc_bmoore>());
+  add("cnc_brx", run_once_writer<cnc_brx>());
+  add("cnc_btorn", run_once_writer<cnc_btorn>());
+  add("cnc_cardwelly", run_once_writer<cnc_cardwelly>());
+  add("cnc_wendo", run_once_writer<cnc_wendo>());
+  add("cnc_dolv", run_once_writer<cnc_dolv>());
+  add("cnc_fintrow", run_once_writer<cnc_fintrow>());
+  add("cnc_gorsen", run_once_writer<cnc_gorsen>());
+  add("cnc_dmr", run_once_writer<cnc_dmr>());
+  add("cnc_kmsh 27.5", [](const std::string&) {
+    cnc_kmsh writer;
+    writer.run(27.5);
+  });
   add("zt_pelmorn", run_once_writer<zt_pelmorn>());
   add("zf_tavish", run_once_writer<zf_tavish>());
   add("zt_tesk 1", [](const std::string&) {

@@ -2,8 +2,11 @@
 // (data/make_output.py); the machine output folder c:\zeltwall\cnc\ lies under --root.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
@@ -63,6 +66,38 @@ TEST_F(TrussOutputHost, ANameNoRowClaimsWritesTheGenericCsv) {
   const std::string csv = read_file_text(cnc("job7.csv"));
   EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\nDETAILS,", 0), 0u) << said << csv;
   EXPECT_NE(said.find("CNC in Now Complete"), std::string::npos) << said;
+}
+
+TEST_F(TrussOutputHost, BmooreWithoutSheetsWritesTheCountLineOnly) {
+  const std::string said = run("bnone", "BMOORE", "--no-sheet");
+  EXPECT_EQ(read_file_text(cnc("bnoneT.mas")), "0000\r\n") << said;
+  EXPECT_NE(said.find("CNC in Now Complete"), std::string::npos) << said;
+}
+
+TEST_F(TrussOutputHost, WendoWithoutAConverterKeepsItsFile) {
+  std::filesystem::remove(dir() + "/c/zeltwall/exe/Wendo_Utility.exe");
+  const std::string said = run("wnone", "WENDO-U", "--no-sheet");
+  EXPECT_EQ(read_file_text(cnc("wnone-T.out")), "Filename: c:\\zeltwall\\cnc\\wnone-T.out\r\n[START]\r\n[END]\r\n0\r\n")
+      << said;
+  EXPECT_NE(said.find("could not be started"), std::string::npos) << said;
+  EXPECT_EQ(said.find("CNC in Now Complete"), std::string::npos) << said;
+}
+
+// A converter in the program folder that logs how many arguments it got and each on its own line.
+TEST_F(TrussOutputHost, WendoStartsTheConverterOnceWithTheFileAsItsOneArgument) {
+  const std::string exe = dir() + "/c/zeltwall/exe/", log = dir() + "/converter.log";
+  std::filesystem::create_directories(exe);
+  std::filesystem::remove(log);
+  std::ofstream(exe + "Wendo_Utility.exe") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << log << "'\n";
+  std::filesystem::permissions(exe + "Wendo_Utility.exe", std::filesystem::perms::owner_all);
+  const std::string said = run("Roof Job 5", "WENDO-A");
+  EXPECT_NE(said.find("CNC in Now Complete"), std::string::npos) << said;
+  for (int i = 0; i < 100 && read_file_text(log).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(read_file_text(log), "1\n" + cnc("of Job 5-T.out") + "\n");
+  EXPECT_NE(read_file_text(cnc("of Job 5-T.out")).find("[START]\r\n+++T1\r\n---T1\r\n[END]\r\n0\r\n"),
+            std::string::npos);
+  std::filesystem::remove(exe + "Wendo_Utility.exe");
 }
 
 }  // namespace
