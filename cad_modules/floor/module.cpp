@@ -21,6 +21,7 @@
 #include "floor/members/member_cut.h"
 #include "floor/members/member_utilities.h"
 #include "floor/members/zf_label.h"
+#include "floor/output/zj_cnc.h"
 #include "floor/sheeting/sheeting_patterns.h"
 #include "floor/sheeting/zf_sheet.h"
 #include "floor/shell/zeltfloor_app.h"
@@ -46,7 +47,7 @@ const command_entry kRows[] = {
     {"c:ule", zj_epeir::run_ule},              // 9
     {"c:ulp", zj_upost::run_ulp},              // 10
     {"c:uset", zj_ufloor::run_uset},           // 11
-    {"c:jcnc", not_built_yet},                 // 12
+    {"c:jcnc", zj_cnc::run_jcnc},              // 12
     {"c:jur", not_built_yet},                  // 13
     {"c:jua", zj_update_all::run_jua},         // 14
     {"c:jus", zj_update_single::run_jus},      // 15

@@ -22,9 +22,14 @@
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_alias.h"
 #include "truss/dialogs/zt_battens.h"
+#include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_loads.h"
+#include "truss/dialogs/zt_packer.h"
 #include "truss/dialogs/zt_panel_settings.h"
 #include "truss/dialogs/zt_restore.h"
+#include "truss/dialogs/zt_split.h"
+#include "truss/dialogs/zt_split_truss.h"
+#include "truss/dialogs/zt_truss_rl.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/editing/truss_erase.h"
 #include "truss/editing/truss_failure.h"
@@ -37,6 +42,9 @@
 #include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
+#include "truss/plan/zt_integrity.h"
+#include "truss/plan/zt_take_offs.h"
+#include "truss/plan/zt_truss_label.h"
 
 namespace {
 
@@ -59,8 +67,8 @@ const command_entry kRows[] = {
     {"c:tpa", not_built_yet},                              // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
-    {"c:t3d", not_built_yet},                              // 18
-    {"c:trl", not_built_yet},                              // 19
+    {"c:t3d", zelttruss::run_t3d},                         // 18
+    {"c:trl", zt_truss_rl::run_trl},                       // 19
     {"c:tmh", zt_main_hole::run_tmh},                      // 20
     {"c:twh", zelttruss::run_twh},                         // 21
     {"c:ton", not_built_yet},                              // 22
@@ -70,8 +78,8 @@ const command_entry kRows[] = {
     {"c:tbh", zt_batten_holddown::run_tbh},                // 26
     {"c:dth", zelttruss::run_dth},                         // 27
     {"c:dtv", zelttruss::run_dtv},                         // 28
-    {"c:tap", not_built_yet},                              // 29
-    {"c:tvs", not_built_yet},                              // 30
+    {"c:tap", zt_packer::run_tap},                         // 29
+    {"c:tvs", zt_split::run_tvs},                          // 30
     {"c:tbr", zelttruss::run_tbr},                         // 31
     {"c:tor", not_built_yet},                              // 32
     {"c:tcnc", not_built_yet},                             // 33
@@ -93,7 +101,7 @@ const command_entry kRows[] = {
     {"c:tcw", zt_wind::run_tcw},                           // 49
     {"c:tvc", zelttruss::run_tvc},                         // 50
     {"c:tof", zelttruss::run_tof},                         // 51
-    {"c:tic", not_built_yet},                              // 52
+    {"c:tic", zt_integrity::run_tic},                      // 52
     {"c:toa", not_built_yet},                              // 53
     {"c:tod", not_built_yet},                              // 54
     {"c:tdd", not_built_yet},                              // 55
@@ -117,17 +125,17 @@ const command_entry kRows[] = {
     {"c:tan", zelttruss::run_tan},                         // 73
     {"c:tar", zelttruss::run_tar},                         // 74
     {"c:tanb", zelttruss::run_tanb},                       // 75
-    {"c:tto", not_built_yet},                              // 76
+    {"c:tto", zt_take_offs::run_tto},                      // 76
     {"c:tlset", zt_loads::run_load_settings},              // 77
     {"c:wlset", zt_loads::run_load_settings},              // 78
     {"c:flset", zt_loads::run_load_settings},              // 79
-    {"c:tvr", not_built_yet},                              // 80
-    {"c:dvr", not_built_yet},                              // 81
-    {"c:tht", not_built_yet},                              // 82
-    {"c:dht", not_built_yet},                              // 83
+    {"c:tvr", zelttruss::run_tvr},                         // 80
+    {"c:dvr", zelttruss::run_tvr},                         // 81
+    {"c:tht", zelttruss::run_tht},                         // 82
+    {"c:dht", zelttruss::run_tht},                         // 83
     {"c:tdt", zelttruss::run_tdt},                         // 84
     {"c:dt", zelttruss::run_tdt},                          // 85
-    {"c:stl", not_built_yet},                              // 86
+    {"c:stl", zt_split_truss::run_stl},                    // 86
     {"c:ts", zelttruss::run_ts},                           // 87
     {"c:th", zelttruss::run_th},                           // 88
     {"c:etg", zelttruss::run_etg},                         // 89
@@ -138,11 +146,11 @@ const command_entry kRows[] = {
     {"c:tce", zelttruss::run_tce},                         // 94
     {"c:ct", code_as_truss::run_ct},                       // 95
     {"c:tct", code_as_truss::run_ct},                      // 96
-    {"c:tl", not_built_yet},                               // 97
-    {"c:tla", not_built_yet},                              // 98
+    {"c:tl", zt_truss_label::run_tl},                      // 97
+    {"c:tla", zt_truss_label::run_tl},                     // 98
     {"c:tset", zt_truss_set::run_tset},                    // 99
     {"c:tli", not_built_yet},                              // 100
-    {"c:tft", not_built_yet},                              // 101
+    {"c:tft", zt_find_truss::run},                         // 101
     {"c:tes", not_built_yet},                              // 102
     {"c:chordbox", zt_box_member::run_chordbox},           // 103
     {"ztbor7", not_built_yet},                             // 104

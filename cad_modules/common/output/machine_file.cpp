@@ -8,6 +8,7 @@
 #include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "host/HostPaths.h"
 #include "host/sds.h"
 
@@ -16,6 +17,11 @@ std::string machine_file::name_without_extension(const std::string& name) {
   std::size_t folder = name.find_last_of("\\/");
   if (dot == std::string::npos || (folder != std::string::npos && dot < folder)) return name;
   return name.substr(0, dot);
+}
+
+std::string machine_file::last_12_stem(const std::string& dwgname) {
+  const std::string last = dwgname.size() > 12 ? dwgname.substr(dwgname.size() - 12) : dwgname;
+  return name_without_extension(trimmed(last, " "));
 }
 
 std::string machine_file::pad4(double value) {

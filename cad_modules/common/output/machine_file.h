@@ -13,6 +13,9 @@ class machine_file {
   // A drawing name less its extension: only a last ".xxx" goes, so a name without one keeps all
   // of its characters.
   static std::string name_without_extension(const std::string& name);
+  // The stem the Wendo converters read: the drawing name's last 12 characters, trimmed of blanks,
+  // less the extension.
+  static std::string last_12_stem(const std::string& dwgname);
 
   // A four-digit field of a whole number (0 decimals). A value that does not fit is not cut to
   // its last digits: the first such field is kept in `refusal` (with `refusal_place()`) and the

@@ -21,14 +21,14 @@ void thin_sorted(std::vector<double>& values, double previous, double tolerance)
   values = std::move(kept);
 }
 
+}  // namespace
+
 void write_corners(const sds_name member, const sds_point a, const sds_point b, const sds_point c, const sds_point d) {
   set_entity_point(member, a, 10);
   set_entity_point(member, b, 11);
   set_entity_point(member, c, 12);
   set_entity_point(member, d, 13);
 }
-
-}  // namespace
 
 void sort_drop_close(std::vector<double>& values, double tolerance) { thin_sorted(values, -1000.0, tolerance); }
 

@@ -15,6 +15,8 @@ void sort_drop_close(std::vector<double>& values, double tolerance);
 // The same, the first value compared with 0 and the tolerance 3.
 void sort_drop_within_3(std::vector<double>& values);
 
+// Writes the member's points 10, 11, 12 and 13 in the drawing.
+void write_corners(const sds_name member, const sds_point a, const sds_point b, const sds_point c, const sds_point d);
 // Each rewrites the member's points 10..13 as the old corners 3, 4, 1, 2 (or 2, 1, 4, 3 for the
 // top side) when its condition holds, and leaves it as drawn otherwise (equal coordinates too).
 enum class member_axis { x = 0, y = 1 };

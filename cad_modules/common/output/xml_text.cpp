@@ -1,6 +1,12 @@
 // XML text of the import file writers.
 #include "xml_text.h"
 
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/records/job_data.h"
+#include "common/text/text_helpers.h"
+
 std::string escape_xml_text(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -14,4 +20,26 @@ std::string escape_xml_text(const std::string& text) {
     }
   }
   return out;
+}
+
+std::vector<std::string> xml_import_header(const std::string& drawing_name, const std::string& plan_type) {
+  auto q = [](const std::string& text) { return "\"" + text + "\""; };
+  std::string root = drawing_name;
+  std::replace(root.begin(), root.end(), '.', '_');
+  const std::string details = build_job_details();
+  std::string client = trimmed(get_record_field(details, 1));
+  std::replace(client.begin(), client.end(), '&', '_');
+  return {"<?xml version=" + q("1.0") + " encoding=" + q("UTF-8") + "?>",
+          "<!DOCTYPE MORVANTA_IMPORT SYSTEM " + q("Morvanta%20Import.dtd") + ">",
+          "<MORVANTA_IMPORT Name=" + q(escape_xml_text(root)) + ">",
+          "<JOBNUM> " + q(escape_xml_text(trimmed(get_record_field(details, 2)))) + " </JOBNUM>",
+          "<CLIENT> " + q(escape_xml_text(client)) + " </CLIENT>",
+          "",
+          "<DRAWING_INFO Units=" + q("Metric") + " Envelope_Ref=" + q("Default") + " Stick_Ref=" + q("Centre") + ">",
+          "<GENERAL> Morvanta Pro XML Export </GENERAL>",
+          "</DRAWING_INFO>",
+          "",
+          "<PLAN Name=" + q("Floor Layout") + " Type=" + q(plan_type) + ">",
+          "<ELEVATION> 0.0 </ELEVATION>",
+          ""};
 }

@@ -85,6 +85,7 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jset", "<dialog zj_jset 2>\n"},
                                                       {"jua", ""},
                                                       {"jus", ""},
+                                                      {"jcnc", ""},
                                                       {"jem", "<esc>\n"},
                                                       {"jwb", "<dialog zj_wbeam 2>\n"},
                                                       {"jjd", ""},

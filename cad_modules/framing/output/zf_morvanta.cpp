@@ -28,7 +28,7 @@ void zf_morvanta::write_import_file(const std::string& name) {
   int lunits = 2, luprec = 0;
   get_drawing_units(f_, lunits, luprec);
   read_drawing_name();
-  lines_ = header_lines();
+  lines_ = xml_import_header(drawing_name, "Floor");
   static const stick_kind kKinds[] = {
       {"T_PLATE", "Tp", "Plate"},  {"B_PLATE", "Bp", "Plate"},  {"HEAD", "Hd", "Plate"}, {"SILL", "Sl", "Plate"},
       {"N_NOGGIN", "Ng", "Plate"}, {"S_NOGGIN", "NS", "Plate"}, {"STUD", "St", "Stud"},  {"BLOCK", "Bl", "Stud"},
@@ -49,27 +49,6 @@ void zf_morvanta::write_import_file(const std::string& name) {
   sds_prompt(written ? "\nCNC in Now Complete...\n" : "\nCNC NOT Complete...\n");
   release_members();
   sds_redraw(nullptr, 1);
-}
-
-std::vector<std::string> zf_morvanta::header_lines() {
-  std::string root = drawing_name;
-  std::replace(root.begin(), root.end(), '.', '_');
-  const std::string details = build_job_details();
-  std::string client = trimmed(get_record_field(details, 1));
-  std::replace(client.begin(), client.end(), '&', '_');
-  return {"<?xml version=" + q("1.0") + " encoding=" + q("UTF-8") + "?>",
-          "<!DOCTYPE MORVANTA_IMPORT SYSTEM " + q("Morvanta%20Import.dtd") + ">",
-          "<MORVANTA_IMPORT Name=" + q(escape_xml_text(root)) + ">",
-          "<JOBNUM> " + q(escape_xml_text(trimmed(get_record_field(details, 2)))) + " </JOBNUM>",
-          "<CLIENT> " + q(escape_xml_text(client)) + " </CLIENT>",
-          "",
-          "<DRAWING_INFO Units=" + q("Metric") + " Envelope_Ref=" + q("Default") + " Stick_Ref=" + q("Centre") + ">",
-          "<GENERAL> Morvanta Pro XML Export </GENERAL>",
-          "</DRAWING_INFO>",
-          "",
-          "<PLAN Name=" + q("Floor Layout") + " Type=" + q("Floor") + ">",
-          "<ELEVATION> 0.0 </ELEVATION>",
-          ""};
 }
 
 bool zf_morvanta::find_panel_text() {

@@ -20,7 +20,6 @@ class zf_morvanta : public output_writer {
     const char* code;
     const char* type;
   };
-  std::vector<std::string> header_lines();
   bool find_panel_text();
   bool find_origin();
   void write_frame();

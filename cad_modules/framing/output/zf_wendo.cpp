@@ -75,17 +75,12 @@ struct zf_wendo::routine {
 
 zf_wendo::zf_wendo() = default;
 
-std::string zf_wendo::machine_file_stem(const std::string& dwgname) {
-  const std::string last = dwgname.size() > 12 ? dwgname.substr(dwgname.size() - 12) : dwgname;
-  return name_without_extension(trimmed(last, " "));
-}
-
 void zf_wendo::write_output() {
   sds_prompt("\nKTL CNC Version 11.576...\n");
   sds_regapp("zf_cnc_mark");
   std::string dwgname;
   get_sysvar_string("dwgname", dwgname);
-  file_name = get_cnc_path() + machine_file_stem(dwgname) + "-W.out";
+  file_name = get_cnc_path() + last_12_stem(dwgname) + "-W.out";
   lines = {"Filename: " + file_name, "[START]"};
   find_common_studs();
   static const routine kRoutines[] = {

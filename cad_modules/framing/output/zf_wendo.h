@@ -18,8 +18,6 @@ class zf_wendo : public output_writer {
   // The most frequent key of a list (the first of equal counts); `out` unchanged when empty.
   static void pick_most_frequent(const std::vector<std::string>& keys, const std::vector<int>& counts,
                                  std::string& out);
-  // "dwgname"'s last 12 characters, trimmed, less the extension.
-  static std::string machine_file_stem(const std::string& dwgname);
 
   std::string file_name, tdata, frame_letter = "L", frame_code, common_stud, common_stud_n;
   std::vector<std::string> lines, operations;

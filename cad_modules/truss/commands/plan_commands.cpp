@@ -6,6 +6,7 @@
 #include "truss/dialogs/zt_layers.h"
 #include "truss/dialogs/zt_rooflines_dialog.h"
 #include "truss/dialogs/zt_truss_set.h"
+#include "truss/plan/zt_3d.h"
 #include "truss/plan/zt_break.h"
 #include "truss/plan/zt_code_support.h"
 #include "truss/plan/zt_copy.h"
@@ -18,6 +19,7 @@
 #include "truss/plan/zt_offset.h"
 #include "truss/plan/zt_rooflines.h"
 #include "truss/plan/zt_truss_colour.h"
+#include "truss/plan/zt_ver_detail.h"
 
 namespace zelttruss {
 
@@ -69,5 +71,13 @@ void run_dtv() { zt_dimensions().run(zt_dimensions::kVertical); }
 void run_tvc() { zt_layers::run_tvc(); }
 
 void run_stc() { zt_truss_colour().choose_colour(); }
+
+void run_t3d() { zt_3d::run_t3d(); }
+
+void run_tvr() {
+  zt_ver_detail command;
+  command.open_truss_settings = zt_truss_set::run_tset;
+  command.run();
+}
 
 }  // namespace zelttruss

@@ -20,5 +20,7 @@ void run_dth();  // spacing dimensions along X
 void run_dtv();  // spacing dimensions along Y
 void run_tvc();  // truss layer visibility
 void run_stc();  // truss layout colour
+void run_t3d();  // the 3D view of the layout
+void run_tvr();  // verandah rafters
 
 }  // namespace zelttruss

@@ -49,12 +49,12 @@ line_style style_of(int kind) {
 
 }  // namespace
 
-void zt_layout_state::place_truss_line(int kind, std::string type, double pitch, bool half_roof) {
+bool zt_layout_state::place_truss_line(int kind, std::string type, double pitch, bool half_roof) {
   sds_name before = {0, 0}, made = {0, 0};
   const bool had_last = sds_entlast(before) == RTNORM;
   sds_command(RTSTR, "line", RTPOINT, truss_start, RTPOINT, truss_end, RTSTR, "", 0);
   // Without a new line the values would go onto the entity made before it.
-  if (sds_entlast(made) != RTNORM || (had_last && same_entity(made, before))) return;
+  if (sds_entlast(made) != RTNORM || (had_last && same_entity(made, before))) return false;
   last_truss[0] = made[0];
   last_truss[1] = made[1];
   const line_style style = style_of(kind);
@@ -118,6 +118,7 @@ void zt_layout_state::place_truss_line(int kind, std::string type, double pitch,
   }
   if (kind == truss_kind::gable || kind == truss_kind::dutch) gable_trusses.add(last_truss);
   placed_trusses.add(last_truss);
+  return true;
 }
 
 void zt_layout_state::write_truss_record(const sds_name ent, const std::string& type, const std::string& pitch,
@@ -164,8 +165,8 @@ void zt_layout_state::make_eave_truss(const sds_point from, const sds_point to) 
 
 // ---- the full roof
 
-void zt_full_detail::place_layout_truss(int kind, std::string type, double pitch) {
-  place_truss_line(kind, std::move(type), pitch, false);
+bool zt_full_detail::place_layout_truss(int kind, std::string type, double pitch) {
+  return place_truss_line(kind, std::move(type), pitch, false);
 }
 
 void zt_full_detail::place_truss_marker(const sds_point tip, const std::string& layer, const std::string& side) {
@@ -207,8 +208,8 @@ void zt_full_detail::erase_foreign_end_eaves(int end) {
 
 // ---- the half roof
 
-void zt_half_detail::place_half_layout_truss(int kind, std::string type) {
-  place_truss_line(kind, std::move(type), end_pitch, true);
+bool zt_half_detail::place_half_layout_truss(int kind, std::string type) {
+  return place_truss_line(kind, std::move(type), end_pitch, true);
 }
 
 void zt_half_detail::place_half_truss_marker(const sds_point tip, const std::string& layer) {

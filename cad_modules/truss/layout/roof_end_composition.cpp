@@ -244,57 +244,8 @@ void zt_full_detail::tapered_ridge_handler() {
 
 // ---- saddle ends
 
-void zt_full_detail::girder_and_saddles_handler() {
-  const double* a = roof_corner_a;
-  const double* b = roof_corner_b;
-  const double* c = roof_corner_c;
-  const double* d = roof_corner_d;
-  const double u = units_per_mm;
-  ask_end_pitch(a, b);
-  set_toe_text(end_pitch, 1);
-  const double kept = datum_level;
-  datum_level = kept + text_to_real(toe_text);
-  // The valley apex R beyond the end, where the valleys R-a and R-b meet the ridge line.
-  sds_point m, r, g, h, x1, x2, across;
-  mid_point(a, b, m);
-  move_along(m, c, b, half_span * tan_deg(end_pitch) / tan_deg(entered_pitch), r);
-  move_along(r, b, a, saddle_offset, g);
-  move_along(g, b, c, 100 * u, h);
-  machine_output::lines_cross(r, a, g, h, x1);
-  move_along(x1, d, c, 100 * u, across);
-  machine_output::lines_cross(r, m, x1, across, x2);
-  lay_vertical_support(r, a);
-  lay_vertical_support(r, b);
-  truss_spacing = job_number(2) * u;
-  set_toe_text(end_pitch, 2);
-  run_angle = sds_angle(b, c);
-  if (spacing_set(truss_spacing, 2, "Truss Spacing")) {
-    const int n = bays_in(sds_distance(m, x2) - 5 * system_offset_30, truss_spacing);
-    const double w = system_number(1) * u;
-    sds_point p;
-    copy_point(x2, p);
-    for (int i = 0; i < n; ++i) {
-      sds_point probe;
-      move_along(p, a, b, 200 * u, probe);
-      machine_output::lines_cross(p, probe, r, b, truss_start);
-      machine_output::lines_cross(p, probe, r, a, truss_end);
-      set_truss_datum(r, kept + text_to_real(toe_text));
-      truss_height = (sds_distance(b, c) - w) * tan_deg(entered_pitch) - saddle_start_offset() / cos_deg(entered_pitch);
-      if (right_end_code == "H" && saddle_full_height(truss_start, truss_end) > truss_height)
-        place_layout_truss(truss_kind::truncated_saddle, "Truncsaddle", end_pitch);
-      else
-        place_layout_truss(truss_kind::saddle, "Saddle", end_pitch);
-      move_along(p, b, c, truss_spacing, p);
-      if (right_end_code == "SA") {
-        sds_point te = {truss_end[0], truss_end[1], 0}, ts = {truss_start[0], truss_start[1], 0};
-        sds_point a0 = {a[0], a[1], 0}, d0 = {d[0], d[1], 0}, b0 = {b[0], b[1], 0}, c0 = {c[0], c[1], 0};
-        perpendicular_foot(te, a0, d0, corner_copy_a);
-        perpendicular_foot(ts, b0, c0, corner_copy_b);
-      }
-    }
-  }
-  datum_level = kept;
-}
+// The saddles of a left "S" end, the right end's construction mirrored (saddle_trusses.cpp).
+void zt_full_detail::girder_and_saddles_handler() { place_girder_end_saddles(true); }
 
 void zt_full_detail::attached_saddle_handler_left() {
   attached_saddle_end(roof_corner_a, roof_corner_b, roof_corner_d, roof_corner_c, left_end_code, right_end_code);
@@ -396,14 +347,8 @@ void zt_full_detail::boomerang_handler() {
   const double* a = roof_corner_a;
   const double* b = roof_corner_b;
   const double* c = roof_corner_c;
-  sds_point p1, p2, kb, ka;
-  set_osmode(1);
-  int status = sds_getpoint(b, "\nSelect First Point of Boomerang Corner...", p1);
-  if (status == RTNORM) status = sds_getpoint(p1, "\nSelect Second Point of Boomerang Corner...", p2);
-  set_osmode(0);
-  if (status != RTNORM) return;
-  if (!machine_output::lines_cross(p1, p2, b, c, kb) || !machine_output::lines_cross(p1, p2, a, roof_corner_d, ka))
-    return;
+  sds_point kb, ka;
+  if (!ask_boomerang_corner(kb, ka)) return;
   truss_spacing = job_number(2) * units_per_mm;
   set_toe_text(end_pitch, 1);
   run_angle = sds_angle(c, b);

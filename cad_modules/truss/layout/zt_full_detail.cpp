@@ -16,8 +16,6 @@
 #include "common/text/text_helpers.h"
 #include "truss/layout/zt_full_detail.h"
 #include "truss/plan/plan_helpers.h"
-#include "truss/plan/zt_eaves.h"
-#include "truss/plan/zt_outriggers.h"
 #include "truss/plan/zt_truss_colour.h"
 #include "truss/settings/truss_settings.h"
 
@@ -63,12 +61,7 @@ void zt_full_detail::run() {
   copy_corners();
   run_first_pass();
   run_second_pass();
-  zt_eaves::rebuild_eaves(placed_trusses.name());
-  const std::string outriggers = job_field(10);
-  if (outriggers == "0" || outriggers == "1")
-    zt_outriggers().place_outriggers(gable_trusses.name(), job_settings, system_layout_record);
-  placed_trusses.release();
-  gable_trusses.release();
+  finish_layout();
 }
 
 void zt_full_detail::fill_end_types() {
@@ -84,46 +77,6 @@ void zt_full_detail::fill_end_types() {
     right_end_names.push_back(t.name);
     right_end_pairs.insert(right_end_pairs.end(), {t.name, t.code});
   }
-}
-
-bool zt_full_detail::pick_roof_block() {
-  set_osmode(33);
-  int status = sds_getpoint(nullptr, "\nReturn for Setup or Select First Point of Roof Block...", roof_corner_a);
-  if (status == RTNONE) {
-    if (open_truss_settings) open_truss_settings();
-    job_settings = read_job_truss_settings();
-    set_osmode(33);
-    status = sds_getpoint(nullptr, "\nSelect First Point of Roof Block...", roof_corner_a);
-  }
-  if (status == RTNORM) status = sds_getpoint(roof_corner_a, "\nSelect Second Point of Roof Block...", roof_corner_b);
-  if (status == RTNORM) {
-    sds_point middle;
-    mid_point(roof_corner_a, roof_corner_b, middle);
-    status = sds_getpoint(middle, "\nSelect Other End of Roof Block...", other_end_point_);
-  }
-  set_osmode(0);
-  return status == RTNORM;
-}
-
-bool zt_full_detail::square_roof_block() {
-  flatten_point(roof_corner_a);
-  flatten_point(roof_corner_b);
-  flatten_point(other_end_point_);
-  // Two equal points give no end line to square the block on.
-  if (sds_distance(roof_corner_a, roof_corner_b) <= 0) {
-    sds_prompt("\nThe two points of the roof block's end are the same: no roof block...\n");
-    return false;
-  }
-  sds_point foot;
-  perpendicular_foot(other_end_point_, roof_corner_a, roof_corner_b, foot);
-  for (int k = 0; k < 3; ++k) {
-    const double v = other_end_point_[k] - foot[k];
-    roof_corner_d[k] = roof_corner_a[k] + v;
-    roof_corner_c[k] = roof_corner_b[k] + v;
-  }
-  mid_point(roof_corner_a, roof_corner_b, corner_copy_a);
-  mid_point(roof_corner_c, roof_corner_d, corner_copy_b);
-  return true;
 }
 
 namespace {
@@ -164,42 +117,23 @@ bool zt_full_detail::ask_end_types() {
   return true;
 }
 
-void zt_full_detail::widen_end(sds_point p, sds_point q, const sds_point p_far, const sds_point q_far, int along_roof) {
-  sds_point p0, q0, moved;
-  copy_point(p, p0);
-  copy_point(q, q0);
-  const double o = overhang;
-  move_along(p0, p_far, p0, along_roof * o, moved);
-  move_along(moved, q0, p0, o, p);
-  move_along(q0, q_far, q0, along_roof * o, moved);
-  move_along(moved, p0, q0, o, q);
-}
-
 void zt_full_detail::widen_roof_block() {
-  overhang = job_number(16) * units_per_mm;
-  if (overhang == 0) return;
-  sds_point a0, b0, c0, d0;
-  copy_point(roof_corner_a, a0);
-  copy_point(roof_corner_b, b0);
-  copy_point(roof_corner_c, c0);
-  copy_point(roof_corner_d, d0);
   const std::string& left = left_end_code;
   const std::string& right = right_end_code;
-  bool left_changed = true;
+  std::optional<int> first, second;
   if (one_of(left, {"H", "D", "L"}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, 1);
+    first = 1;
   else if (one_of(left, {"S", "SA", "AS"}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, -1);
+    first = -1;
   else if (one_of(left, {"G", "T", "TR", ""}))
-    widen_end(roof_corner_a, roof_corner_b, d0, c0, 0);
-  else
-    left_changed = false;
+    first = 0;
   if (one_of(right, {"H", "D", "R", "B", "U"}))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, 1);
+    second = 1;
   else if (one_of(right, {"S", "SA", "AS", "DR"}))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, -1);
-  else if (one_of(right, {"G", "T", "TR", "L"}) || (right.empty() && left_changed))
-    widen_end(roof_corner_c, roof_corner_d, b0, a0, 0);
+    second = -1;
+  else if (one_of(right, {"G", "T", "TR", "L"}) || (right.empty() && first))
+    second = 0;
+  widen_ends(first, second);
 }
 
 void zt_full_detail::load_settings() {
@@ -228,13 +162,6 @@ void zt_full_detail::make_anticlockwise() {
   copy_point(roof_corner_c, t);
   copy_point(roof_corner_d, roof_corner_c);
   copy_point(t, roof_corner_d);
-}
-
-void zt_full_detail::copy_corners() {
-  copy_point(roof_corner_a, corner_copy_a);
-  copy_point(roof_corner_b, corner_copy_b);
-  copy_point(roof_corner_c, corner_copy_c);
-  copy_point(roof_corner_d, corner_copy_d);
 }
 
 // ---- the prompts of the roof-end handlers
@@ -283,23 +210,6 @@ int zt_full_detail::measure_end_pitch() {
   sds_prompt(("\nEnd Pitch Calculated at " + format_real(entered_pitch, 2, 3) + " degrees...").c_str());
   sds_prompt("\n");
   return RTNORM;
-}
-
-void zt_full_detail::ask_dutch_setback(const sds_point p, const sds_point q) {
-  sds_point middle;
-  mid_point(p, q, middle);
-  mark_point(middle, 5);
-  set_osmode(128);
-  std::string stored = "2400";
-  read_setting(kSettingsSection, "last dutch", stored);
-  dutch_setback = text_to_real(stored) * units_per_mm;
-  const std::string prompt = "\nEnter the Dutch Gable Truss Setback...< " +
-                             format_real(dutch_setback, linear_units, linear_decimals) + " >...";
-  double answer = 0;
-  if (sds_getdist(middle, prompt.c_str(), &answer) == RTNORM) dutch_setback = answer;
-  set_osmode(0);
-  sds_redraw(nullptr, 1);
-  write_setting(kSettingsSection, "last dutch", format_real(dutch_setback / units_per_mm, 2, 0));
 }
 
 void zt_full_detail::ask_drop_off() {

@@ -15,9 +15,12 @@
 //   truncated_trusses.cpp        truncated runs, girders and saddle-end trusses (both layouts)
 //   trimmers.cpp                 trimmers (both layouts)
 //   dutch_outrigger_trusses.cpp  dutch trusses, outriggers and vertical supports
-// and the families still to come, whose generators the passes already call and which lay nothing
-// yet: saddle_trusses.cpp, radial_trusses.cpp, ceiling_trusses.cpp, hip_end_half_trusses.cpp and
-// dutch_end_half_trusses.cpp.
+//   saddle_trusses.cpp           saddles (both layouts)
+//   radial_trusses.cpp           radial, crown and boomerang trusses (the fans of both layouts)
+//   ceiling_trusses.cpp          ceiling joists and hip ceiling lines (both layouts)
+//   hip_end_half_trusses.cpp     the half trusses of a hip end of construction "0"
+//   dutch_end_half_trusses.cpp   the half trusses of a dutch end of construction "0"
+// The block and the prompts both layouts ask are in layout_block.cpp.
 #pragma once
 
 #include <functional>
@@ -28,10 +31,6 @@
 
 class zt_full_detail : public zt_layout_state {
  public:
-  // The job truss settings dialog, opened by Return at the first point (set by the command's
-  // handler: the form lies above this area).
-  std::function<void()> open_truss_settings;
-
   // c:tdt and c:dt: the whole command.
   void run();
 
@@ -49,22 +48,18 @@ class zt_full_detail : public zt_layout_state {
 
   // ---- the command's steps, in order
   void fill_end_types();
-  bool pick_roof_block();
-  bool square_roof_block();  // false for a block with no width
   bool ask_end_types();
   void widen_roof_block();
   void load_settings();
   void make_anticlockwise();
-  void copy_corners();
 
   // The per-end prompts of the handlers.
   double ask_end_pitch(const sds_point p, const sds_point q);
   int measure_end_pitch();
-  void ask_dutch_setback(const sds_point p, const sds_point q);
   void ask_drop_off();
 
   // ---- plan truss lines
-  void place_layout_truss(int kind, std::string type, double pitch);
+  bool place_layout_truss(int kind, std::string type, double pitch);  // true when made
   void place_truss_marker(const sds_point tip, const std::string& layer, const std::string& side);
   void mark_truss();  // a marker at each end of the truss just placed, on "Truss", side "LH"
   void place_eave_truss(const sds_point from, const sds_point to);
@@ -190,8 +185,7 @@ class zt_full_detail : public zt_layout_state {
   void lay_dutch_at(const double* end_corner, const double* start_corner, const double* from, const double* to,
                     double* at_end, double* at_start);
 
-  // ---- the families still to come: called by the passes, laying nothing yet
-  // Saddles.
+  // ---- saddles
   void place_girder_end_saddles_right();
   void place_dropped_saddles();
   void place_add_on_end_truss();
@@ -208,6 +202,8 @@ class zt_full_detail : public zt_layout_state {
   void lay_boomerang_fan_b(const sds_point kb, const sds_point ka);
   void lay_boomerang_fan_a(const sds_point kb, const sds_point ka);
   void lay_boomerang_corner_truss(const sds_point kb, const sds_point ka);
+  void place_boomerang_truss();  // one "Std" at end_pitch, marked
+  double hip_setback() const;    // h: where the hip end reaches the main roof's ridge height
   // Ceiling joists and hip ceiling lines.
   void lay_ceiling_joists();
   void lay_left_hip_ceiling_lines();
@@ -240,6 +236,35 @@ class zt_full_detail : public zt_layout_state {
   void place_dutch_side_half_jacks_d();
 
  private:
+  // The half-jack runs of construction "0" (hip and dutch ends), told once on a description of
+  // their corner: stepped along corner -> step_to, running along corner -> toward, to the hip line
+  // (reach_hip_line) or as long as their distance from the corner, at most `cap`.
+  enum class half_spacing { averaged_side, averaged_end, own };
+  enum class half_eave { none, to_hip_line, to_dutch_cap };
+  struct half_jack_run {
+    const double* corner;
+    const double* step_to;
+    const double* toward;
+    bool left_end, reach_hip_line;
+    double cap, stop;
+    half_spacing spacing;
+    const char *type, *halfjack, *marker_layer, *marker_side;
+    bool records_offset, toe_at_end_pitch, placed_at_end_pitch;
+    half_eave eave;
+  };
+  void place_half_jack_run(const half_jack_run& run);
+  bool own_jack_spacing();
+  double hip_half_cap(bool left_end, double base) const;
+  void place_hip_half_girders(bool left_end);
+  void place_hip_half_crown(bool left_end);
+  void place_dutch_half_girders(bool left_end);
+  void place_dutch_half_centre(bool left_end);
+  void place_valley_saddles(const sds_point apex, const sds_point p0, const double* from, const double* to,
+                            const double* start_corner, const double* end_corner, const double* run_from,
+                            const double* run_to);
+  // The saddles of a girder-and-saddles end, left or right.
+  void place_girder_end_saddles(bool left_end);
+
   // The jack runs, each family told once on a description of its corner.
   struct side_jacks;
   struct end_jacks;
@@ -252,9 +277,6 @@ class zt_full_detail : public zt_layout_state {
   bool handed_jacks() const;
   // Whether a generator of a family still to come placed a truss since `before`.
   bool placed_since(const sds_name before) const;
-  // The widening of one end: the corners moved out (+1), in (-1) or not (0) along the roof, and
-  // apart along the end line.
-  void widen_end(sds_point p, sds_point q, const sds_point p_other, const sds_point q_other, int along_roof);
   struct truncated_end;
   truncated_end truncated_end_of(bool left);
   void place_truncated_trusses(const truncated_end& end, double limit, double margin, bool hip_end,
@@ -265,5 +287,4 @@ class zt_full_detail : public zt_layout_state {
   void place_saddle_end_girder(const saddle_end& end);
   void attached_saddle_end(const double* p, const double* q, const double* p_far, const double* q_far,
                            std::string& code, const std::string& other_code);
-  sds_point other_end_point_ = {0, 0, 0};  // the third point picked, squared onto a-b
 };

@@ -9,7 +9,9 @@
 // degrees, directions radians.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -55,6 +57,53 @@ class zt_layout_state {
   bool left_end_supported = false, right_end_supported = false;
   bool roof_block_recorded = false;
 
+  // The job truss settings dialog, opened by Return at the first point (set by the command's
+  // handler: the form lies above this area).
+  std::function<void()> open_truss_settings;
+
+  // ---- the block and the prompts both layouts ask
+  // The three points of the block, the snap of the second and third given; false for anything but
+  // a point.
+  bool pick_roof_block(int later_osmode = 33);
+  bool square_roof_block();  // false for a block with no width
+  // The widening of one end: the corners moved out (+1), in (-1) or not (0) along the roof, and
+  // apart along the end line.
+  void widen_end(sds_point p, sds_point q, const sds_point p_far, const sds_point q_far, int along_roof);
+  // Both ends widened by the job's overhang, each out (+1), in (-1), only apart (0) or not at all
+  // (no value).
+  void widen_ends(std::optional<int> first_end, std::optional<int> second_end);
+  void copy_corners();  // the working corners onto the block's corners
+  void ask_dutch_setback(const sds_point p, const sds_point q);
+  // The two points of a boomerang end's corner line crossed with b-c (kb) and a-d (ka); false when
+  // the designer gives no line or one parallel to the sides.
+  bool ask_boomerang_corner(sds_point kb, sds_point ka);
+
+  // The boomerang fan along side b-c (fan_on_bc) or a-d and the corner truss of both layouts. A
+  // truss of plan length L gets the pitch atan(tan(p0) x width / (share x L)): the full roof rises
+  // over its half span at mid-length (share 1/2), the half roof over its width at its far end
+  // (share 1). `place` lays and marks one truss from truss_start to truss_end at end_pitch; end_pitch
+  // is the job pitch again afterwards.
+  void lay_boomerang_fan(bool fan_on_bc, const sds_point kb, const sds_point ka, double width, double share,
+                         const std::function<void()>& place);
+  void lay_boomerang_corner(const sds_point kb, const sds_point ka, double width, double share, const char* app,
+                            const std::function<void()>& place);
+  // The ceiling joists along the roof from the end a-b to `e` (both layouts), and the flat ceiling
+  // lines across the hip region of an end; `place` lays one.
+  void lay_joists(const sds_point e, const std::function<void()>& place);
+  void lay_hip_ceiling_lines(bool first_end, const std::function<void()>& place);
+  double ceiling_joist_max_length = 0;
+
+  // A row of saddles between two valleys: n probe lines square to the run of the block (along
+  // a-b), the first at p0 and each next truss_spacing along from -> to; on each, truss_start is its
+  // crossing with the line s1-s2 and truss_end with e1-e2, and `each` places the saddle (none where
+  // the two crossings meet).
+  void saddle_row(const sds_point p0, const double* from, const double* to, int n, const sds_point s1,
+                  const sds_point s2, const sds_point e1, const sds_point e2, const std::function<void()>& each);
+
+  // The end of a run: the eaves of the trusses laid rebuilt, outriggers at the gable and dutch
+  // trusses when the job asks for them, the run's sets let go.
+  void finish_layout();
+
   // The pitch of the roof end being worked: the full layout's entered pitch, the half layout's end
   // pitch (it asks none per end).
   virtual double face_pitch() const { return end_pitch; }
@@ -77,7 +126,8 @@ class zt_layout_state {
   // The plan truss line from truss_start to truss_end of the kind, with its extended data; the
   // half roof writes its standard trusses as half trusses. Afterwards last_truss names it. A line
   // the host would not make leaves last_truss and every other entity as they were.
-  void place_truss_line(int kind, std::string type, double pitch, bool half_roof);
+  // True when the line was made.
+  bool place_truss_line(int kind, std::string type, double pitch, bool half_roof);
   // The record every plan truss carries, in its order: "zt_truss" to "tend" (the pitch and the
   // orientation already as texts).
   void write_truss_record(const sds_name ent, const std::string& type, const std::string& pitch,
@@ -109,6 +159,9 @@ class zt_layout_state {
   std::string read_loading_record() const;
   void mark_first_station(int counter);
   void set_saddle_offset();
+
+ protected:
+  sds_point other_end_point_ = {0, 0, 0};  // the third point picked, squared onto a-b
 
  private:
   std::set<int> zero_spacings_said_;

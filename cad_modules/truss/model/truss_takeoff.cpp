@@ -106,9 +106,14 @@ const char* const truss_takeoff::kDefaultRecord =
     "A Development N1 W35-SHEET STD 1200 \"20.000 20.000\" \"0.000 0.000\" 7000 0 0 0 600 600 0 0 \"79.8 79.8\" 0 "
     "\"0 7000\" 0 0 0 0 0 1";
 
-std::string truss_takeoff::type_letter(const std::string& type) {
+std::string truss_takeoff::letter_table() {
   std::string table;
   for (const char* part : kTypeLetters) table += part;
+  return table;
+}
+
+std::string truss_takeoff::type_letter(const std::string& type) {
+  const std::string table = letter_table();
   const std::size_t at = type.empty() ? std::string::npos : table.find(type);
   if (at == std::string::npos || at + type.size() + 1 >= table.size()) return "X";
   return std::string(1, table[at + type.size() + 1]);

@@ -34,6 +34,8 @@ class truss_takeoff {
   // The built-in record, and the letter a type takes in the sort key.
   static const char* const kDefaultRecord;
   static std::string type_letter(const std::string& type);
+  // The type keywords, each followed by its sort letter: "STD A  GABLE D  DUTCH C ... VER I ".
+  static std::string letter_table();
   static std::string label_key(const std::string& label);
 
   // The distinct take-off lines of the run and how many truss lines gave each.

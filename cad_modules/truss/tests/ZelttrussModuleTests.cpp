@@ -202,15 +202,15 @@ TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
 // and leaves the drawing as it was.
 TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
   std::string in = make_drawing("rows", "none");
-  cadhost_run r = run("rows", "setvar\nosmode\n37\nt3d\n(ztreaddata)\n", in);
+  cadhost_run r = run("rows", "setvar\nosmode\n37\ntvr\n(ztreaddata)\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_NE(r.log.find("run c:t3d\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
+  EXPECT_NE(r.log.find("run c:tvr\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
             std::string::npos)
       << r.log;
   const std::size_t lisp = r.log.find("lisp call ztreaddata\n");
   ASSERT_NE(lisp, std::string::npos) << r.log;
   EXPECT_EQ(r.log.substr(lisp), "lisp call ztreaddata\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
-  EXPECT_NE(r.transcript.find("\nt3d is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\ntvr is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("\nztreaddata is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
@@ -219,9 +219,9 @@ TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
 TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   // The plan and layout commands ask for points, selections or a form (their own tests are in
   // plan/tests and layout/tests).
-  static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof",
-                                                  "c:tbr", "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",
-                                                  "c:dth", "c:dtv", "c:tvc", "c:stc", "c:tdt", "c:dt"};
+  static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof", "c:tbr",
+                                                  "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",  "c:dth", "c:dtv",
+                                                  "c:tvc", "c:stc", "c:tdt", "c:dt",  "c:tht", "c:dht", "c:t3d"};
   // So do the edits of drawn trusses (their tests are in editing/tests).
   static const std::set<std::string> kEditRows = {"c:twr", "c:tpl", "c:tew", "c:tas"};
   // And the older model's detailing rows and c:tsa (detailing/tests).

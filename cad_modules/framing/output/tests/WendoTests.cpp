@@ -178,8 +178,8 @@ TEST_F(Wendo, AConverterThatCannotStartLeavesTheFileAndSaysSo) {
 }
 
 TEST_F(Wendo, FileStemAndMostFrequentKey) {
-  EXPECT_EQ(zf_wendo::machine_file_stem("wall.dwg"), "wall");
-  EXPECT_EQ(zf_wendo::machine_file_stem("longframinghouse.dwg"), "inghouse");
+  EXPECT_EQ(zf_wendo::last_12_stem("wall.dwg"), "wall");
+  EXPECT_EQ(zf_wendo::last_12_stem("longframinghouse.dwg"), "inghouse");
   struct row {
     std::vector<std::string> keys;
     std::vector<int> counts;

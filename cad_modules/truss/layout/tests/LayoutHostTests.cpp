@@ -216,3 +216,80 @@ TEST_F(LayoutCommand, SetupMoreAndCancel) {
   EXPECT_NE(cancelled.transcript.find("Select Roof Type"), std::string::npos);
   EXPECT_TRUE(read_lines(cancelled.saved).empty());
 }
+
+// The half roof of gable ends: a half gable on each end line, the second's marker turned half a turn
+// (both point into the roof), evenly spaced half commons between them, each from the eave side b-c
+// to the high side a-d at the job pitch; an inch drawing records its spacing in millimetres.
+TEST_F(LayoutCommand, HalfRoofOfGableEnds) {
+  cadhost_run r = run("half-gable", "tht\n0,0\n6000,0\n6000,10000\nG\nG\n", plan("half-gable"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const auto lines = read_lines(r.saved);
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(of_type(lines, "HALFGABLE").size(), 1u);
+  EXPECT_EQ(of_type(lines, "RHHALFGABLE").size(), 1u);
+  EXPECT_EQ(lines[0].value.at("zt_ty"), "HALFGABLE");
+  EXPECT_EQ(lines[1].value.at("zt_ty"), "RHHALFGABLE");
+  const auto commons = of_type(lines, "HALF");
+  ASSERT_EQ(commons.size(), 6u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].head[4].substr(0, 5), "6000,") << i;  // from b-c
+    EXPECT_EQ(lines[i].head[5].substr(0, 2), "0,") << i;     // to a-d
+    EXPECT_EQ(lines[i].value.at("zt_pi"), "25") << i;
+  }
+  for (std::size_t i = 0; i < commons.size(); ++i) {
+    EXPECT_NEAR(y_of(commons[i].head[4]), 10000.0 / 7 * static_cast<double>(i + 1), 0.01) << i;
+    EXPECT_EQ(commons[i].value.at("zt_half"), "1");
+  }
+  EXPECT_NEAR(y_of(lines[1].head[4]), 10000, 1e-9);
+  // The markers: one a truss at its b-c end, the gables' pointing away from their end lines.
+  std::vector<double> marker_ys;
+  std::istringstream in(python("../../../plan/tests/data/read_plan.py", "'" + r.saved + "'"));
+  for (std::string text; std::getline(in, text);)
+    if (text.rfind("LWPOLYLINE", 0) == 0) {
+      std::istringstream words(text);
+      std::string w;
+      for (int k = 0; k < 6 && words >> w; ++k) {
+        if (k == 5) marker_ys.push_back(y_of(w));  // the second vertex
+      }
+    }
+  ASSERT_EQ(marker_ys.size(), 8u);
+  EXPECT_NEAR(marker_ys[0], 187.5, 1e-6);
+  EXPECT_NEAR(marker_ys[1], 10000 - 187.5, 1e-6);
+
+  cadhost_run inch = run("half-gable-inch", "tht\n0,0\n240,0\n240,400\nG\nG\n", plan("half-gable-inch", "", "", 4));
+  ASSERT_EQ(inch.exit_code, 0) << inch.transcript;
+  const auto inch_commons = of_type(read_lines(inch.saved), "HALF");
+  ASSERT_EQ(inch_commons.size(), 6u);  // 400 in at most 59.06 in (1500 mm) apart: 7 bays of 57.14 in
+  EXPECT_EQ(inch_commons[0].value.at("zt_sp"), "1451");
+}
+
+// The half roof's end prompts: the first end refuses B (a script's answer out of range ends the
+// command), the second asks the boomerang corner and fans its trusses to it; a cancel at either
+// prompt leaves the drawing.
+TEST_F(LayoutCommand, HalfRoofEndPromptsAndBoomerang) {
+  const std::string in = plan("half-boomerang");
+  cadhost_run refused = run("half-refused", "tht\n0,0\n6000,0\n6000,10000\nB\n", in);
+  EXPECT_NE(refused.transcript.find("Value out of range"), std::string::npos) << refused.transcript;
+  EXPECT_TRUE(read_lines(refused.saved).empty());
+  cadhost_run r = run("half-boomerang", "tht\n0,0\n6000,0\n6000,10000\nG\nB\n0,10000\n6000,9000\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Select First Point of Boomerang Corner"), std::string::npos) << r.transcript;
+  const auto lines = read_lines(r.saved);
+  EXPECT_EQ(of_type(lines, "HALFGABLE").size(), 1u);
+  // Corner line (6000,9000)-(0,10000): the fan closes on the square truss one spacing in, at 7500,
+  // its other truss steps 750 on b-c and 1250 on a-d; each pitch rises over the width 6000 at its
+  // far end (atan(tan 25 x 6000 / L)); the corner truss on the corner line; commons from 1500 on.
+  const auto half = of_type(lines, "HALF");
+  ASSERT_EQ(half.size(), 7u);
+  EXPECT_EQ(half[0].head[4] + " " + half[0].head[5], "6000,8250 0,8750");
+  EXPECT_EQ(half[0].value.at("zt_pi"), "24.924");
+  EXPECT_EQ(half[1].head[4] + " " + half[1].head[5], "6000,7500 0,7500");
+  EXPECT_EQ(half[1].value.at("zt_pi"), "25");
+  EXPECT_EQ(half[2].head[4] + " " + half[2].head[5], "6000,9000 0,10000");
+  EXPECT_EQ(half[2].value.at("zt_pi"), "24.701");
+  EXPECT_EQ(y_of(half[3].head[4]), 1500);
+  for (const char* script : {"tht\n0,0\n6000,0\n6000,10000\n<esc>\n", "tht\n0,0\n6000,0\n6000,10000\nG\n<esc>\n"}) {
+    cadhost_run cancelled = run("half-cancel", script, in);
+    EXPECT_TRUE(read_lines(cancelled.saved).empty()) << script;
+  }
+}

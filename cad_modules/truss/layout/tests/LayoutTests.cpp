@@ -1084,3 +1084,531 @@ TEST_F(Layout, SaddleHeightsAndPitchAlongTheRoof) {
   EXPECT_DOUBLE_EQ(f.pitch_along_roof(25, 15, f.roof_corner_a), 25);
   EXPECT_DOUBLE_EQ(f.pitch_along_roof(25, 15, f.roof_corner_d), 15);
 }
+
+// ---- the half roof
+
+namespace {
+
+// A half-roof block a (0,0), b (w,0), c (w,l), d (0,l), loaded as the command loads it.
+void half_block(zt_half_detail& f, double w, double l, const std::string& job_record,
+                const std::string& system = system_record({})) {
+  const sds_point a = {0, 0, 0}, b = {w, 0, 0}, c = {w, l, 0}, d = {0, l, 0};
+  zelttruss::copy_point(a, f.roof_corner_a);
+  zelttruss::copy_point(b, f.roof_corner_b);
+  zelttruss::copy_point(c, f.roof_corner_c);
+  zelttruss::copy_point(d, f.roof_corner_d);
+  f.job_settings = job_record;
+  f.load_settings();
+  f.system_layout_record = system;
+  f.system_offset_2 = f.system_number(2);
+  f.system_offset_30 = std::abs(f.system_number(30));
+  f.copy_corners();
+}
+
+void add_support_line(double x1, double y1, double x2, double y2) {
+  sds_name support;
+  add_line(x1, y1, x2, y2, support);
+  set_xdata_text(support, "support_line", "1");
+}
+
+}  // namespace
+
+// The jacks of a half-roof hip end c-d: stepped from c along the end line, each running square to it
+// as far as it stands from c (the 45-degree hip line); field 14 below 10 gives field 2's spacing.
+TEST_F(Layout, HalfRoofHipEndJacksRunToTheDiagonal) {
+  const struct {
+    const char *jack_spacing, *handed, *type;
+    std::vector<long> from_c;
+  } cases[] = {{"1200", "0", "JACK", {600, 1800, 3000, 4200, 5400}},
+               {"0", "1", "LH-JACK", {600, 2100, 3600, 5100}},
+               {"9", "0", "JACK", {600, 2100, 3600, 5100}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.jack_spacing);
+    clear_drawing();
+    zt_half_detail f;
+    half_block(f, 6000, 10000, job({{12, "600"}, {14, c.jack_spacing}}), system_record({{33, c.handed}}));
+    f.lay_half_right_hip_jacks();
+    const auto jacks = entities();
+    ASSERT_EQ(jacks.size(), c.from_c.size());
+    for (std::size_t i = 0; i < jacks.size(); ++i) {
+      const double t = static_cast<double>(c.from_c[i]);
+      EXPECT_NEAR(jacks[i].x1, 6000 - t, 1e-6) << i;
+      EXPECT_NEAR(jacks[i].y1, 10000, 1e-9) << i;
+      EXPECT_NEAR(jacks[i].length(), t, 1e-6) << i;
+      EXPECT_EQ(jacks[i].type(), c.type);
+    }
+    EXPECT_EQ(entities("LWPOLYLINE").size(), jacks.size());  // a marker on each, handed or not
+  }
+  // A dutch end's jacks reach at most K = field 21 + the setback (500), but the first is its offset
+  // (900) long.
+  clear_drawing();
+  zt_half_detail f;
+  half_block(f, 6000, 10000, job({{12, "900"}, {14, "1200"}}));
+  f.dutch_setback = 500;
+  f.place_half_dutch_end_jacks_c();
+  std::vector<long> lengths;
+  for (const plan_line& l : entities()) lengths.push_back(std::lround(l.length()));
+  EXPECT_EQ(lengths, (std::vector<long>{900, 500, 500, 500, 500}));
+}
+
+// The half girder of a saddle or girder end: first end GI puts it at the first end only; the second
+// end's support lines are looked at whenever the second end is S (its truss then a plain half
+// truss), not only when the first end is.
+TEST_F(Layout, HalfRoofGirdersReadTheirOwnEndsSupport) {
+  const struct {
+    const char *first, *second;
+    bool support_under_cd;
+    const char* near_ab;
+    const char* near_cd;
+  } cases[] = {{"GI", "G", false, "HALFGIRDER", "RHHALFGABLE"},
+               {"G", "S", false, "HALFGABLE", "HALFGIRDER"},
+               {"G", "S", true, "HALFGABLE", "HALF"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + c.second + (c.support_under_cd ? " supported" : ""));
+    clear_drawing();
+    if (c.support_under_cd) add_support_line(-100, 10005, 6100, 10005);
+    zt_half_detail f;
+    half_block(f, 6000, 10000, job({{8, "100"}}), system_record({{8, "300"}}));
+    f.first_end_code = c.first;
+    f.second_end_code = c.second;
+    f.run_pass();
+    std::vector<std::string> at_ab, at_cd;
+    for (const plan_line& l : entities()) {
+      if (l.type().empty() || l.type() == "SUPPORT") continue;
+      if (std::max(l.y1, l.y2) <= 300) at_ab.push_back(l.type());
+      if (std::min(l.y1, l.y2) >= 9700 && std::max(l.y1, l.y2) <= 10000) at_cd.push_back(l.type());
+    }
+    EXPECT_EQ(at_ab, std::vector<std::string>{c.near_ab});
+    EXPECT_EQ(at_cd, std::vector<std::string>{c.near_cd});
+  }
+}
+
+// Construction "0" of a half-roof hip end: the girder on the 45-degree line from b stops at "First
+// Trunc" (1500) with an eave line on to the high side; end trusses capped at 1500 get an eave line
+// on to the diagonal; side trusses as long as their distance, stopping short of 1500.
+TEST_F(Layout, HalfRoofHipEndOfHalfTrusses) {
+  zt_half_detail f;
+  half_block(f, 6000, 10000, job({{3, "1500"}, {12, "600"}, {13, "0"}, {14, "900"}}), system_record({{16, "7"}}));
+  f.first_end_code = "H";
+  f.second_end_code = "G";
+  f.place_half_hip_girder_b();
+  f.place_half_hip_end_trusses_b();
+  f.place_half_hip_side_trusses_b();
+  EXPECT_DOUBLE_EQ(f.end_pitch, 25);
+  const auto lines = entities();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NEAR(lines[0].x2, 4500, 1e-6);
+  EXPECT_NEAR(lines[0].y2, 1500, 1e-6);
+  EXPECT_EQ(lines[0].text.at("zt_decrease"), "7");
+  EXPECT_NEAR(number(lines[0], "zt_pi"), f.hip_pitch, 1e-3);
+  std::vector<long> end_lengths, end_eaves, side_lengths;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const plan_line& l = lines[i];
+    const bool along = std::abs(l.x1 - l.x2) < 1e-6;
+    if (l.type() == "eave" && along) end_eaves.push_back(std::lround(l.y2));
+    if (l.type() == "eave" && !along) {
+      EXPECT_EQ(std::lround(l.x2) * 10000 + std::lround(l.y2), 6000);  // on to (0, 6000)
+    }
+    if (l.type() != "HALF") continue;
+    (std::abs(l.y1) < 1e-6 ? end_lengths : side_lengths).push_back(std::lround(l.length()));
+  }
+  // End trusses at 600, 1500, ... 5100 from b: the first 600 long, the rest min(1500, d).
+  EXPECT_EQ(end_lengths, (std::vector<long>{600, 1500, 1500, 1500, 1500, 1500}));
+  EXPECT_EQ(end_eaves, (std::vector<long>{2400, 3300, 4200, 5100}));
+  EXPECT_EQ(side_lengths, (std::vector<long>{600}));
+}
+
+// ---- saddles
+
+// Right end S, span 6000, equal pitches, saddle offset 600, spacing 1200, C 0: R 3000 beyond the end,
+// saddles 2400 and 1200 beyond it, 1200 and 3600 long, each between the valleys R-d and R-c; with the
+// left end H a saddle whose full height exceeds the end's truncation height is "Truncsaddle"; the
+// datum comes back.
+TEST_F(Layout, GirderEndSaddlesOfTheRightEnd) {
+  const struct {
+    const char* left;
+    double length;
+    std::vector<std::string> types;
+  } cases[] = {{"G", 10000, {"SADDLE", "SADDLE"}}, {"H", 1000, {"SADDLE", "TRUNCSADDLE"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left);
+    clear_drawing();
+    zt_full_detail f;
+    block(f, 6000, c.length, job({{2, "1200"}}));
+    f.saddle_offset = 600;
+    f.left_end_code = c.left;
+    f.right_end_code = "S";
+    f.place_girder_end_saddles_right();
+    const auto saddles = entities();
+    ASSERT_EQ(saddles.size(), 2u);
+    const double beyond[] = {2400, 1200}, lengths[] = {1200, 3600};
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_NEAR(saddles[i].y1 - c.length, beyond[i], 1e-6) << i;
+      EXPECT_NEAR(saddles[i].length(), lengths[i], 1e-6) << i;
+      EXPECT_NEAR(saddles[i].x1, 3000 - lengths[i] / 2, 1e-6) << i;  // truss_start on R-d
+      EXPECT_EQ(saddles[i].type(), c.types[i]) << i;
+    }
+    EXPECT_DOUBLE_EQ(f.datum_level, 2440);
+  }
+  // With a saddle offset of 0 the first position is the valleys' apex: no saddle of no span there.
+  clear_drawing();
+  zt_full_detail g;
+  block(g, 6000, 10000, job({{2, "1200"}}));
+  g.left_end_code = "G";
+  g.place_girder_end_saddles_right();
+  EXPECT_EQ(rounded_ys(entities()), (std::vector<long>{11800, 10600}));
+}
+
+// A dropped saddle with a drop-off of 1000 on an end 6000 wide, equal pitches (45): the valleys
+// start 1000 in from d and c and meet 2000 beyond the end line; saddles from the offset point (600
+// from the ridge, 1400 beyond) every 1000 back; the working corners follow the last saddle.
+TEST_F(Layout, DroppedSaddlesBetweenTheDroppedValleys) {
+  zt_full_detail f;
+  block(f, 6000, 10000, job({{2, "1000"}, {7, "45000"}}));
+  f.saddle_offset = 600;
+  f.left_end_code = "G";
+  f.right_end_code = "DR";
+  script("1000\n");
+  f.place_dropped_saddles();
+  const auto saddles = entities();
+  ASSERT_EQ(saddles.size(), 2u);
+  const double beyond[] = {1400, 400};
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(saddles[i].y1 - 10000, beyond[i], 1e-6) << i;
+    EXPECT_NEAR(saddles[i].x1, 5000 - beyond[i], 1e-6) << i;  // on R-P2
+    EXPECT_NEAR(saddles[i].x2, 1000 + beyond[i], 1e-6) << i;  // on R-P1
+  }
+  EXPECT_NEAR(f.corner_copy_c[0], 6000, 1e-9);
+  EXPECT_NEAR(f.corner_copy_c[1], 10400, 1e-6);
+  EXPECT_NEAR(f.corner_copy_d[0], 0, 1e-9);
+  EXPECT_DOUBLE_EQ(f.datum_level, 2440);
+}
+
+// An attached saddle 4000 long at 22.5 has a full height of 2000 x tan 22.5 = 828.4: truncated below
+// it when the other end is a hip; it goes onto "Truss_Saddle" in colour 62 with its mark.
+TEST_F(Layout, AttachedSaddleTruncatedBelowItsFullHeight) {
+  const struct {
+    const char* code;
+    double height;
+    const char* type;
+  } cases[] = {{"H", 800, "TRUNCSADDLE"}, {"H", 829, "SADDLE"}, {"G", 800, "SADDLE"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + std::to_string(c.height));
+    clear_drawing();
+    zt_full_detail f;
+    block(f, 8000, 10000, job({{7, "22500"}}));
+    set_truss(f, 0, 0, 4000, 0);
+    f.truss_height = c.height;
+    f.place_attached_saddle(c.code);
+    const auto lines = entities();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type(), c.type);
+    EXPECT_TRUE(same_text(lines[0].layer, "Truss_Saddle"));
+    EXPECT_EQ(lines[0].colour, 62);
+    EXPECT_EQ(lines[0].text.at("zt_attached_saddle"), "1");
+  }
+}
+
+// Add-on and double saddle ends: an offset under 10 mm is taken as 600 (the first saddle 600 inside
+// c-d); the end truss is a gable for system field 19 "0"; the saddle at the end line is not laid
+// where a saddle stands within 0.45 spacing of its middle; a spacing of 0 lays no saddle.
+TEST_F(Layout, AddOnAndDoubleSaddleEnds) {
+  const struct {
+    double offset;
+    long first_y;
+  } offsets[] = {{5, 9400}, {900, 9100}};
+  for (const auto& c : offsets) {
+    clear_drawing();
+    zt_full_detail f;
+    block(f, 8000, 10000, job({{2, "1200"}}));
+    f.saddle_offset = c.offset;
+    f.place_add_on_saddles();
+    const auto saddles = entities();
+    ASSERT_FALSE(saddles.empty());
+    EXPECT_EQ(std::lround(saddles[0].y1), c.first_y) << c.offset;
+    EXPECT_EQ(saddles[0].type(), "SADDLE");
+  }
+  for (const char* field19 : {"0", "1"}) {
+    clear_drawing();
+    zt_full_detail f;
+    block(f, 8000, 10000, kJob, system_record({{19, field19}}));
+    f.place_add_on_end_truss();
+    EXPECT_EQ(entities()[0].type(), std::string(field19) == "0" ? "GABLE" : "SADDLE");
+  }
+  for (bool standing : {true, false}) {
+    clear_drawing();
+    if (standing) {
+      sds_name saddle;
+      add_line(3000, 500, 5000, 500, saddle);  // 500 from the middle of a-b, under 0.45 x 1200
+      set_xdata_text(saddle, "zt_saddle", "1");
+    }
+    zt_full_detail f;
+    block(f, 8000, 10000, job({{2, "1200"}}));
+    f.place_double_saddle_at_end();
+    EXPECT_EQ(of_type("SADDLE").size(), standing ? 0u : 1u) << standing;
+  }
+  clear_drawing();
+  zt_full_detail z;
+  block(z, 8000, 10000, job({{2, "0"}}));
+  z.place_add_on_saddles();
+  z.place_double_saddles_outer();
+  EXPECT_TRUE(entities().empty());
+  EXPECT_NE(transcript().find("\"Truss Spacing\" of the job truss settings (field 2) is 0"), std::string::npos);
+}
+
+// The half roof's saddles beyond a first end S: R one width beyond a-b on the line of side d-a,
+// between it and the valley from b, the first the saddle offset from R.
+TEST_F(Layout, HalfRoofSaddlesBeyondTheFirstEnd) {
+  zt_half_detail f;
+  half_block(f, 6000, 10000, job({{2, "1500"}}));
+  f.saddle_offset = 600;
+  f.first_end_code = "S";
+  f.second_end_code = "G";
+  f.place_half_saddles_first();
+  const auto saddles = entities();
+  ASSERT_EQ(saddles.size(), 4u);  // 5400 over 1500: at 5400, 3900, 2400 and 900 beyond a-b
+  const double beyond[] = {5400, 3900, 2400, 900};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(saddles[i].y1, -beyond[i], 1e-6) << i;
+    EXPECT_NEAR(saddles[i].x1, 6000 - beyond[i], 1e-6) << i;  // on the valley R-b
+    EXPECT_NEAR(saddles[i].x2, 0, 1e-6) << i;                 // on the side line R-a
+    EXPECT_EQ(saddles[i].type(), "HALFSADDLE");
+  }
+}
+
+// ---- half trusses of construction "0" ends
+
+// A hip end of construction "0", span 8000, equal pitches, "First Trunc" 3000 below the half span:
+// the half girders on the hip lines stop 3000 from the end line with an eave line on to the apex
+// (4000, 4000) and read "LH" from a and "RH" from b; no hip or jack truss is laid. With construction
+// "1" none of the half trusses is.
+TEST_F(Layout, HipEndOfHalfTrusses) {
+  for (const char* construction : {"0", "1"}) {
+    SCOPED_TRACE(construction);
+    clear_drawing();
+    zt_full_detail f;
+    block(f, 8000, 20000, job({{3, "3000"}, {12, "600"}, {13, construction}, {14, "900"}}),
+          system_record({{16, "16"}}));
+    f.left_end_code = "H";
+    f.right_end_code = "G";
+    f.hip_end_handler_left();
+    const auto girders = of_type("HALFGIRDER"), rh_girders = of_type("RHHALFGIRDER");
+    if (std::string(construction) == "1") {
+      EXPECT_TRUE(girders.empty());
+      EXPECT_TRUE(of_type("HALF").empty());
+      continue;
+    }
+    EXPECT_TRUE(of_type("HIP-LH").empty());
+    ASSERT_EQ(girders.size(), 1u);
+    ASSERT_EQ(rh_girders.size(), 1u);
+    EXPECT_NEAR(girders[0].x2, 3000, 1e-6);
+    EXPECT_NEAR(girders[0].y2, 3000, 1e-6);
+    EXPECT_NEAR(rh_girders[0].x2, 5000, 1e-6);
+    EXPECT_EQ(girders[0].text.at("halfhip"), "LH");
+    EXPECT_EQ(rh_girders[0].text.at("halfhip"), "RH");
+    EXPECT_EQ(girders[0].text.at("zt_decrease"), "16");
+    EXPECT_EQ(girders[0].text.at("zt_rhsup"), "1");
+    EXPECT_NEAR(number(girders[0], "zt_pi"), 18.249, 1e-3);
+    int apex_eaves = 0;
+    for (const plan_line& e : of_type("eave"))
+      if (std::abs(e.x2 - 4000) < 1e-6 && std::abs(e.y2 - 4000) < 1e-6) ++apex_eaves;
+    EXPECT_GE(apex_eaves, 3);  // both girders and the half crown
+    // End half-jacks from a: to the hip line (as long as their distance), "LH", at 600 first.
+    std::vector<long> from_a;
+    for (const plan_line& l : of_type("HALF"))
+      if (std::abs(l.y1) < 1e-6 && l.text.at("halfjack") == "LH") {
+        from_a.push_back(std::lround(l.x1));
+        EXPECT_NEAR(l.length(), std::min(l.x1, 3000.0), 1e-6);
+      }
+    ASSERT_FALSE(from_a.empty());
+    EXPECT_EQ(from_a[0], 600);
+    const auto crown = of_type("HALF");
+    int crowns = 0;
+    for (const plan_line& l : crown)
+      if (l.text.count("halfcrown")) {
+        ++crowns;
+        EXPECT_NEAR(l.x1, 4000, 1e-6);
+        EXPECT_EQ(l.text.at("halfjack"), "CR");
+      }
+    EXPECT_EQ(crowns, 1);
+  }
+}
+
+// A dutch end of construction "0" with the setback 2400 and "First Trunc" 1500: girders on the
+// 45-degree lines to 1500 from the end line, an eave line on to the setback point, "RH" from a and
+// "LH" from b at the left end, "LH" from c and "RH" from d at the right; the centre half trusses
+// marked "DU" (left) and "LH" (right).
+TEST_F(Layout, DutchEndOfHalfTrusses) {
+  zt_full_detail f;
+  block(f, 8000, 20000, job({{3, "1500"}, {8, "000"}, {12, "600"}, {13, "0"}}));
+  f.left_end_code = f.right_end_code = "D";
+  script("2400\n2400\n");
+  f.dutch_end_handler_left();
+  f.dutch_end_handler_right();
+  std::map<std::string, std::string> hands;  // girder corner -> halfhip
+  for (const plan_line& l : entities())
+    if (l.type() == "HALFGIRDER" || l.type() == "RHHALFGIRDER") {
+      const std::string corner = l.x1 < 1 ? (l.y1 < 1 ? "a" : "d") : (l.y1 < 1 ? "b" : "c");
+      hands[corner] = l.text.at("halfhip");
+      EXPECT_NEAR(std::abs(l.x2 - l.x1), 1500, 1e-6) << corner;
+      EXPECT_NEAR(std::abs(l.y2 - l.y1), 1500, 1e-6) << corner;
+    }
+  EXPECT_EQ(hands, (std::map<std::string, std::string>{{"a", "RH"}, {"b", "LH"}, {"c", "LH"}, {"d", "RH"}}));
+  int to_setback = 0;
+  for (const plan_line& e : of_type("eave"))
+    if (std::abs(e.x1 - 1500) < 1e-6 && std::abs(e.y1 - 1500) < 1e-6 && std::abs(e.x2 - 2400) < 1e-6) ++to_setback;
+  EXPECT_EQ(to_setback, 1);
+  std::vector<std::string> centres;
+  for (const plan_line& l : entities())
+    if (l.text.count("halfjack") && std::abs(l.x1 - 4000) < 1e-6) centres.push_back(l.text.at("halfjack"));
+  EXPECT_EQ(centres, (std::vector<std::string>{"DU", "LH"}));
+}
+
+// ---- crowns, radial and boomerang trusses
+
+// Half span 4000, main pitch 22.5, end pitch 30: the crown stands 4000 x tan 22.5 / tan 30 = 2869.8
+// in, marked and moving the working corners; with the pitch not asked it stands at the half span; a
+// block so short that both crowns fall on one line lays one.
+TEST_F(Layout, CrownTrussesWhereTheHipEndReachesTheRidge) {
+  const struct {
+    double length, end_pitch;
+    std::vector<long> tenths;
+  } cases[] = {{20000, 30, {28698, 171302}}, {20000, 22.5, {40000, 160000}}, {8000, 22.5, {40000}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length + c.end_pitch);
+    clear_drawing();
+    zt_full_detail f;
+    block(f, 8000, c.length, job({{7, "22500"}}));
+    f.entered_pitch = c.end_pitch;
+    f.lay_left_crown_truss();
+    f.lay_right_crown_truss();
+    const auto crowns = entities();
+    EXPECT_EQ(rounded_ys(crowns, 1), c.tenths);
+    for (const plan_line& l : crowns) {
+      EXPECT_EQ(l.text.at("zt_crown"), "1");
+      EXPECT_EQ(l.type(), "STD");
+    }
+    EXPECT_NEAR(f.corner_copy_a[1], static_cast<double>(c.tenths[0]) / 10, 0.05);
+  }
+}
+
+// The radial half truss stops short of its second point and has no marker; a boomerang corner line
+// square to the sides gives one square truss a spacing in (at the main pitch) and the truss on the
+// corner line; after the fans the end pitch is the job pitch again.
+TEST_F(Layout, RadialHalfTrussAndBoomerangFans) {
+  zt_full_detail f;
+  block(f, 8000, 20000, job({{2, "1500"}}));
+  f.radial_half_length = 300;
+  const sds_point p = {0, 16000, 0}, q = {4000, 20000, 0};
+  f.lay_radial_half_truss(p, q);
+  auto lines = entities();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NEAR(lines[0].length(), std::hypot(4000, 4000) - 300, 1e-6);
+  EXPECT_EQ(lines[0].type(), "HALF");
+  EXPECT_TRUE(entities("LWPOLYLINE").empty());
+  clear_drawing();
+  const sds_point kb = {8000, 18000, 0}, ka = {0, 18000, 0};
+  f.end_pitch = 30;
+  f.truss_spacing = 1500;
+  f.lay_boomerang_fan_a(kb, ka);
+  f.lay_boomerang_corner_truss(kb, ka);
+  EXPECT_DOUBLE_EQ(f.end_pitch, 25);
+  lines = entities();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines[0].y1, 16500, 1e-6);
+  EXPECT_NEAR(lines[0].y2, 16500, 1e-6);
+  EXPECT_NEAR(lines[1].y1, 18000, 1e-6);
+  for (const plan_line& l : lines) EXPECT_NEAR(number(l, "zt_pi"), 25, 1e-3);
+  EXPECT_NEAR(f.corner_copy_d[1], 16500, 1e-6);
+  // A second corner truss finds the first and lays nothing.
+  f.lay_boomerang_corner_truss(kb, ka);
+  EXPECT_EQ(entities().size(), 2u);
+}
+
+// ---- ceilings
+
+// Joists at the loading's field 7: 600 lays none, 900 lays rows 8000 / 9 = 888.9 apart; segments at
+// most field 41 (6000, above 4000) long: two a row on 12000, three of 4000.3 on 12001; field 41 of
+// 4000 limits them to field 35.
+TEST_F(Layout, CeilingJoistsAlongTheRoof) {
+  const struct {
+    const char *joists, *field41;
+    double length;
+    std::size_t rows, segments;
+  } cases[] = {{"600", "6000", 12000, 0, 0},
+               {"900", "6000", 12000, 8, 2},
+               {"900", "6000", 12001, 8, 3},
+               {"900", "4000", 12000, 8, 4}};
+  sds_name layer0;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer0), RTNORM);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.joists) + " " + c.field41 + " " + std::to_string(c.length));
+    clear_drawing();
+    set_xdata_text(
+        layer0, "zt_load_SHEET",
+        std::string("\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 ") + c.joists + " 20 20 1 1 0 1 1 0 0 1 1 0.3 1");
+    zt_full_detail f;
+    block(f, 8000, c.length, kJob, system_record({{35, "3600"}, {41, c.field41}}));
+    f.lay_ceiling_joists();
+    const auto joists = of_type("CEILING");
+    ASSERT_EQ(joists.size(), c.rows * c.segments);
+    if (joists.empty()) continue;
+    EXPECT_NEAR(joists[0].x1, 8000.0 / 9, 1e-6);
+    EXPECT_NEAR(joists[c.segments].x1, 2 * 8000.0 / 9, 1e-6);
+    EXPECT_NEAR(joists[0].length(), c.length / static_cast<double>(c.segments), 1e-6);
+    EXPECT_EQ(joists[0].layer, "TRUSS_TRIMMER");
+    EXPECT_EQ(joists[0].text.at("zt_sp"), "900");
+  }
+}
+
+// Field 28 (1200 600) with "First Trunc" 3000: n = 3 lines, 800 apart from 600, flat, across the
+// end; the half roof's record its pitch; an empty or short field 28 lays none.
+TEST_F(Layout, HipCeilingLinesAcrossTheHipRegion) {
+  zt_full_detail f;
+  block(f, 8000, 20000, job({{3, "3000"}}), system_record({{28, "(1200 600)"}}));
+  f.lay_left_hip_ceiling_lines();
+  f.lay_right_hip_ceiling_lines();
+  auto lines = entities();
+  EXPECT_EQ(rounded_ys(lines), (std::vector<long>{600, 1400, 2200, 19400, 18600, 17800}));
+  for (const plan_line& l : lines) {
+    EXPECT_NEAR(l.length(), 8000, 1e-6);
+    EXPECT_EQ(number(l, "zt_pi"), 0);
+  }
+  clear_drawing();
+  zt_half_detail h;
+  half_block(h, 6000, 20000, job({{3, "3000"}}), system_record({{28, "(1200 600)"}}));
+  h.lay_half_left_hip_ceiling_lines();
+  lines = entities();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(number(lines[0], "zt_pi"), 25);
+  clear_drawing();
+  block(f, 8000, 20000, job({{3, "3000"}}), system_record({{28, "(12)"}}));
+  f.lay_left_hip_ceiling_lines();
+  EXPECT_TRUE(entities().empty());
+}
+
+// The half roof widens each end by its code (a hip end out and along, a saddle end in and along, a
+// gable along, a girder end not) and takes its width and length from the widened block.
+TEST_F(Layout, HalfRoofBlockIsWidenedBeforeItsSpanIsTaken) {
+  const struct {
+    const char *first, *second;
+    double a[2], c[2];
+  } cases[] = {{"H", "G", {-600, -600}, {6600, 10000}},
+               {"S", "B", {-600, 600}, {6600, 10600}},
+               {"GI", "SA", {0, 0}, {6600, 9400}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + "/" + c.second);
+    zt_half_detail f;
+    half_block(f, 6000, 10000, job({{16, "600"}}));
+    f.first_end_code = c.first;
+    f.second_end_code = c.second;
+    f.widen_roof_block();
+    f.load_settings();
+    EXPECT_NEAR(f.roof_corner_a[0], c.a[0], 1e-6);
+    EXPECT_NEAR(f.roof_corner_a[1], c.a[1], 1e-6);
+    EXPECT_NEAR(f.roof_corner_c[0], c.c[0], 1e-6);
+    EXPECT_NEAR(f.roof_corner_c[1], c.c[1], 1e-6);
+    EXPECT_NEAR(f.span, sds_distance(f.roof_corner_a, f.roof_corner_b), 1e-9);
+    EXPECT_NEAR(f.roof_length, sds_distance(f.roof_corner_a, f.roof_corner_d), 1e-9);
+  }
+}

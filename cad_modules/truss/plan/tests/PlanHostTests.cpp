@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -318,4 +319,42 @@ TEST_F(PlanCommands, TvcSwitchesLayerGroups) {
   for (const char* layer : {"layer roof_brace FL", "layer outrigger F", "layer Truss_trimmer F", "layer TRUSS F"})
     EXPECT_EQ(lines_holding(text, {layer}).size(), 1u) << layer << "\n" << text;
   EXPECT_TRUE(std::filesystem::exists(images + "/zt_layers-1.png"));
+}
+
+// c:t3d on a GABLE (RL 2440, toe 100, height 120, pitch 25, eaves of 600) and a PARRALEL of height
+// 1200, default member sizes 75 x 40: the gable's bottom chord from 2440 up 75; two rafters from the
+// eave ends, their lower faces at 2540 - 600 tan 25 - 75 / cos 25 = 2177.46 rising to 2540 + 4000 tan
+// 25 - 82.75 = 4322.48 at the middle; end posts topped at the roof line 2540 and at RL + H 2560 a
+// depth in; the parallel truss two chords (top at RL + H - 75) and two full-height posts. A system
+// line "T3D 90 41 75 35" sets the sizes; a second run removes the model.
+TEST_F(PlanCommands, T3dBuildsTheModelAndRemovesIt) {
+  const std::string in = plan("model", "model");
+  cadhost_run r = run("t3d", "t3d\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("3D Creation Now Complete..."), std::string::npos);
+  const std::string faces = read(r.saved);
+  EXPECT_EQ(lines_holding(faces, {"3DFACE 3d_truss 60 "}).size(), 30u) << faces;
+  EXPECT_EQ(lines_holding(faces, {"3DFACE 3d_truss 80 "}).size(), 24u);
+  EXPECT_EQ(lines_holding(faces, {"3DFACE", "zt_3d=1"}).size(), 54u);
+  for (const char* face :
+       {" 0,0,2440 8000,0,2440 8000,-40,2440 0,-40,2440 ", " 0,0,2515 8000,0,2515 8000,-40,2515 0,-40,2515 ",
+        " -600,0,2177.46 4000,0,4322.48 4000,-40,4322.48 -600,-40,2177.46 ",
+        " 8600,0,2177.46 4000,0,4322.48 4000,-40,4322.48 8600,-40,2177.46 ",
+        " 0,0,2540 75,0,2560 75,-40,2560 0,-40,2540 ", " 8000,0,2540 7925,0,2560 7925,-40,2560 8000,-40,2540 ",
+        " 0,3000,3565 8000,3000,3565 8000,2960,3565 0,2960,3565 ",
+        " 0,3000,3640 75,3000,3640 75,2960,3640 0,2960,3640 ",
+        " 8000,3000,3640 7925,3000,3640 7925,2960,3640 8000,2960,3640 "})
+    EXPECT_EQ(lines_holding(faces, {face}).size(), 1u) << face;
+
+  cadhost_run removed = run("t3d-off", "t3d\n", r.saved);
+  ASSERT_EQ(removed.exit_code, 0) << removed.transcript;
+  EXPECT_TRUE(lines_holding(read(removed.saved), {"3DFACE"}).empty());
+
+  std::filesystem::create_directories(dir() + "/c/zeltwall/library");
+  std::ofstream(dir() + "/c/zeltwall/library/Generic.da6", std::ios::binary)
+      << "SYS_NAME \"Generic\" ENDS\nT3D 90 41 75 35\n";
+  cadhost_run sized = run("t3d-sized", "t3d\n", in);
+  ASSERT_EQ(sized.exit_code, 0) << sized.transcript;
+  EXPECT_EQ(lines_holding(read(sized.saved), {" 0,0,2530 8000,0,2530 8000,-41,2530 0,-41,2530 "}).size(), 1u);
+  std::filesystem::remove(dir() + "/c/zeltwall/library/Generic.da6");
 }

@@ -10,6 +10,8 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "plan_test_support.h"
+#include "truss/plan/zt_3d.h"
 #include "truss/plan/zt_break.h"
 #include "truss/plan/zt_code_support.h"
 #include "truss/plan/zt_copy.h"
@@ -73,13 +75,6 @@ std::vector<std::string> lines_with(const char* app) {
       out.push_back(number(a[0]) + "," + number(a[1]) + " " + number(b[0]) + "," + number(b[1]));
   }
   return out;
-}
-
-void clear_drawing() {
-  sds_name all, ent;
-  if (sds_ssget("X", nullptr, nullptr, nullptr, all) != RTNORM) return;
-  for (long i = 0; sds_ssname(all, i, ent) == RTNORM; ++i) sds_entdel(ent);
-  sds_ssfree(all);
 }
 
 double real_group(const sds_name ent, int code) {
@@ -401,4 +396,95 @@ TEST_F(Plan, ChordCounts) {
   EXPECT_EQ(zt_code_support::chord_count(quarter / 4.5, 3000, 250), 3);  // 1047.20 / 500
   EXPECT_EQ(zt_code_support::chord_count(0, 3000, 250), 0);
   EXPECT_EQ(zt_code_support::chord_count(quarter, 3000, 0), 2357);  // 4712.39 / 2
+}
+
+// ---- the 3D view
+
+namespace {
+
+struct face {
+  int colour = 256;
+  std::string corners;  // "x,y,z ..." to 2 decimals
+};
+
+std::vector<face> faces() {
+  std::vector<face> out;
+  sds_name ent;
+  for (int more = sds_entnext(nullptr, ent); more == RTNORM; more = sds_entnext(ent, ent)) {
+    sds_resbuf* list = sds_entget(ent);
+    face f;
+    bool is_face = false;
+    for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
+      if (rb->restype == 0) is_face = std::string(rb->resval.rstring) == "3DFACE";
+      if (rb->restype == 62) f.colour = rb->resval.rint;
+      if (rb->restype >= 10 && rb->restype <= 13)
+        f.corners += (f.corners.empty() ? "" : " ") + number(rb->resval.rpoint[0]) + "," +
+                     number(rb->resval.rpoint[1]) + "," + number(rb->resval.rpoint[2]);
+    }
+    sds_relrb(list);
+    if (is_face) out.push_back(f);
+  }
+  return out;
+}
+
+}  // namespace
+
+// Each kind by its type text, RL 2440, toe 100, pitch 25, sides to -Y: a half truss four boxes, a
+// truncated truss of height 1000 (both ends within H / tan 25 = 2144.5 of the span points) six, the
+// one-sided truncated five, a jack one rafter from its start to 0.707 x 40 short of its end (lower
+// face 2540 - 75 / cos 25 = 2457.25 rising 971.72 x tan 25 to 2910.37); a text holding "HALF" and
+// "HIP" is drawn by both kinds; a truncated truss of pitch 0 is left out and said.
+TEST_F(Plan, T3dDrawsEachKindByItsTypeText) {
+  const struct {
+    const char *type, *pitch;
+    std::size_t faces;
+    int colour;
+  } cases[] = {{"HALF", "25", 24, 70},    {"TRUNC", "25", 36, 80}, {"HALFTRUNC", "25", 30, 80}, {"JACK", "25", 6, 155},
+               {"HALFHIP", "25", 30, 70}, {"TRUNC", "0", 0, 0},    {"eave", "25", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.pitch);
+    clear_drawing();
+    sds_name truss;
+    line(0, 0, 1000, 0,
+         {{"zt_ty", c.type},
+          {"zt_pi", c.pitch},
+          {"zt_rl", "2440"},
+          {"zt_toe", "100"},
+          {"zt_hi", "1000"},
+          {"zt_or", "4.712389"}},
+         truss, true);
+    zt_3d().build();
+    const auto made = faces();
+    ASSERT_EQ(made.size(), c.faces);
+    if (!made.empty()) {
+      EXPECT_EQ(made[0].colour, c.colour);
+    }
+    if (std::string(c.type) == "JACK") {
+      EXPECT_EQ(made[0].corners, "0.00,0.00,2457.25 971.72,0.00,2910.37 971.72,-40.00,2910.37 0.00,-40.00,2457.25");
+    }
+  }
+  EXPECT_NE(h().transcript.text().find("A TRUNC truss with a pitch of 0 degrees cannot be drawn"), std::string::npos);
+}
+
+// The overhang at a truss end is the first unused eave line touching it and parallel to the truss;
+// one shorter than 5 is used up and passed over; each eave line serves one end; a saddle's ends
+// reach toe / sin 25 = 236.6 out whatever the eaves.
+TEST_F(Plan, T3dOverhangsFromTheEaveLines) {
+  sds_name truss, eave;
+  line(-3, 0, 0, 0, {{"zt_eave", "1"}}, eave);
+  line(0, 0, 0, 500, {{"zt_eave", "1"}}, eave);  // touching but square to the truss
+  line(0, 0, -450, 0, {{"zt_eave", "1"}}, eave);
+  line(0, 0, 4000, 0, {{"zt_ty", "STD"}, {"zt_pi", "25"}, {"zt_rl", "2440"}, {"zt_toe", "100"}, {"zt_or", "4.712389"}},
+       truss, true);
+  line(0, 0, 4000, 0,
+       {{"zt_ty", "SADDLE"}, {"zt_pi", "25"}, {"zt_rl", "2440"}, {"zt_toe", "100"}, {"zt_or", "4.712389"}}, truss,
+       true);
+  zt_3d().build();
+  const auto made = faces();
+  ASSERT_EQ(made.size(), 60u);
+  // The first rafter's lower face: from 450 beyond the start, 2540 - 450 tan 25 - 82.75.
+  EXPECT_EQ(made[6].corners.substr(0, 22), "-450.00,0.00,2247.41 2");
+  // The saddle: its ends and span points trimmed 236.6 in, its rafters 236.6 out from there, back at
+  // the line's start: 2540 - 236.6 tan 25 - 82.75.
+  EXPECT_EQ(made[36].corners.substr(0, 20), "0.00,0.00,2346.91 20");
 }

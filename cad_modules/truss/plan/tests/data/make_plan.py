@@ -15,7 +15,9 @@ usage: make_plan.py out.dxf NAME [LUNITS]
   cut       trusses from x = 600 to 4800 (y = 0) and to 4700 (y = 1000), one from (5000,1500) to
             (5500,2500), the first with an eave to x = 5600 and a marker at its end, in an outline
             from (0,-1000) to (5600,3000)
-  layers    the truss layers, "TRUSS" frozen and "ROOF_BRACE" locked"""
+  layers    the truss layers, "TRUSS" frozen and "ROOF_BRACE" locked
+  model     a GABLE from (0,0) to (8000,0), RL 2440, toe 100, height 120, its sides to -Y, with an
+            eave of 600 at each end, and a PARRALEL of height 1200 from (0,3000) to (8000,3000)"""
 import sys
 
 import ezdxf
@@ -102,4 +104,12 @@ if name == "layers":
         doc.layers.add(layer)
     doc.layers.get("TRUSS").freeze()
     doc.layers.get("roof_brace").lock()
+if name == "model":
+    truss((0, 0), (8000, 0), "GABLE", zt_rl="2440", zt_toe="100", zt_hi="120", zt_or="4.712389", tstart=(0, 0),
+          tend=(8000, 0))
+    for a, b in (((0, 0), (-600, 0)), ((8000, 0), (8600, 0))):
+        e = msp.add_line(a, b, dxfattribs={"layer": "Truss", "color": 50})
+        xdata(e, "zt_eave", "1")
+    truss((0, 3000), (8000, 3000), "PARRALEL", zt_rl="2440", zt_toe="100", zt_hi="1200", zt_or="4.712389",
+          tstart=(0, 3000), tend=(8000, 3000))
 doc.saveas(sys.argv[1])

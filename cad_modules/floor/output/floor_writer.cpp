@@ -1,0 +1,128 @@
+// The joist-view walk and the record helpers of the floor writers.
+#include "floor_writer.h"
+
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/host_sysvars.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "member_tools.h"
+
+void floor_writer::read_stem() {
+  std::string dwgname;
+  get_sysvar_string("dwgname", dwgname);
+  stem = name_without_extension(dwgname);
+}
+
+bool floor_writer::read_view(int n) {
+  view_number = n;
+  return get_view_extents_by_number(n, view_lower_left, view_upper_right) == RTNORM;
+}
+
+int floor_writer::select_in_view(owned_selection& set, const std::string& types, const std::string& apps) const {
+  const int rc = set.select("C", types, apps, view_lower_left, view_upper_right);
+  if (rc == RTNORM) sort_selection_by_position(set.name());
+  return rc;
+}
+
+void floor_writer::for_each_view(const std::string& types, const std::string& apps,
+                                 const std::function<void()>& visit) {
+  for (int n = 1; read_view(n); ++n) {
+    members.release();
+    member_name.clear();
+    if (select_in_view(members, types, apps) == RTNORM) visit();
+  }
+  end_walk();
+}
+
+std::string floor_writer::find_build_data(bool nonzero) const {
+  sds_name member;
+  for (long i = 0; member_at(i, member); ++i) {
+    const std::string record = floor_output::xdata(member, "zf_bdata");
+    if (!record.empty() && (!nonzero || floor_output::whole_number(get_record_field(record, 20)) != 0)) return record;
+  }
+  return {};
+}
+
+bool floor_writer::read_joist(bool nonzero, std::string& mark, int& quantity) const {
+  const std::string record = find_build_data(nonzero);
+  mark = get_record_field(record, 4);
+  quantity = floor_output::whole_number(get_record_field(record, 20));
+  return !record.empty();
+}
+
+void floor_writer::for_each_cnc_member(
+    const char* app, bool top,
+    const std::function<void(const sds_name, const std::string&, const std::string&)>& visit) {
+  sds_name member;
+  for (long i = 0; member_at(i, member); ++i) {
+    const std::string record = floor_output::xdata(member, app), marker = floor_output::xdata(member, "zj_cnc_marker");
+    if (record.empty() || marker.empty() || get_record_field(record, 23) != "CNC") continue;
+    member_name = marker;
+    if (top)
+      floor_output::orient_top_chord_corners(member);
+    else
+      floor_output::orient_member_corners(member);
+    visit(member, record, marker);
+  }
+}
+
+void floor_writer::tell_no_build_data() const {
+  sds_prompt(("\nView " + std::to_string(view_number) + " holds no joist build data and is not written...\n").c_str());
+}
+
+bool floor_writer::write_profile_files(const std::vector<std::string>& profiles,
+                                       const std::vector<std::pair<std::string, std::string>>& profile_lines) {
+  bool written = true;
+  for (std::size_t k = 0; k < profiles.size(); ++k) {
+    std::vector<std::string> file = {"UNIT,MILLIMETRE", "PROFILE," + profiles[k] + ",Standard Profile",
+                                     "FRAMESET,JOIST"};
+    for (const auto& [profile, line] : profile_lines)
+      if (same_text(profile, profiles[k])) file.push_back(line);
+    written = write_lines(output_path(stem, k == 0 ? ".csv" : "(" + std::to_string(k) + ").csv"), file) && written;
+  }
+  return written;
+}
+
+void floor_writer::finish(bool written, const char* complete) {
+  sds_prompt(written ? complete : "\nCNC NOT Complete...\n");
+}
+
+std::string floor_writer::refusal_place() const {
+  std::string place = view_number > 0 ? "View " + std::to_string(view_number) : "";
+  if (!member_name.empty()) place += (place.empty() ? "Member " : ", member ") + member_name;
+  return place.empty() ? "A field" : place;
+}
+
+namespace floor_output {
+
+std::string xdata(const sds_name ent, const std::string& app) {
+  std::string text;
+  if (!get_xdata_text(ent, text, 1000, app)) text.clear();
+  return text;
+}
+
+std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+
+void summed_blocks::add(const std::vector<std::string>& block, double quantity) {
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i].size() == block.size() &&
+        std::equal(block.begin(), block.end(), blocks[i].begin(),
+                   [](const std::string& a, const std::string& b) { return same_text(a, b); })) {
+      quantities[i] += quantity;
+      return;
+    }
+  }
+  blocks.push_back(block);
+  quantities.push_back(quantity);
+}
+
+int whole_number(const std::string& text) { return static_cast<int>(text_to_real(text)); }
+
+std::string one_decimal(double value) { return format_real(value, 2, 1); }
+
+std::string no_decimals(double value) { return format_real(value, 2, 0); }
+
+}  // namespace floor_output

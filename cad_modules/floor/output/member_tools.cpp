@@ -1,0 +1,38 @@
+// Member orientation, end insets and tool lists of the floor writers.
+#include "member_tools.h"
+
+#include "common/geometry/member_geometry.h"
+#include "common/output/position_helpers.h"
+#include "common/text/text_functions.h"
+
+namespace floor_output {
+
+using machine_output::write_corners;
+
+void orient_trace(const sds_name member, bool left_to_right, bool a_low) {
+  sds_point a, b, c, d;
+  if (get_entity_corners(member, a, b, c, d) != RTNORM) return;
+  if (left_to_right ? c[0] < a[0] : c[0] > a[0]) write_corners(member, c, d, a, b);
+  if (get_entity_corners(member, a, b, c, d) != RTNORM) return;
+  if (a_low ? b[1] < a[1] : b[1] > a[1]) write_corners(member, b, a, d, c);
+}
+
+void orient_member_corners(const sds_name member) { orient_trace(member, true, true); }
+
+void orient_top_chord_corners(const sds_name member) { orient_trace(member, false, false); }
+
+int inset_member_ends(double d, sds_point a, sds_point b, sds_point c, sds_point dd) {
+  sds_point a0, b0, c0, d0;
+  machine_output::polar_toward(a, c, d, a0);
+  machine_output::polar_toward(b, dd, d, b0);
+  machine_output::polar_toward(c, a0, d, c0);
+  machine_output::polar_toward(dd, b0, d, d0);
+  for (int i = 0; i < 3; ++i) a[i] = a0[i], b[i] = b0[i], c[i] = c0[i], dd[i] = d0[i];
+  return RTNORM;
+}
+
+void append_tool_positions(const std::vector<double>& positions, const std::string& tool, std::string& line) {
+  for (double p : positions) line += "," + tool + "," + format_real(p, 2, 1);
+}
+
+}  // namespace floor_output

@@ -1,0 +1,107 @@
+// What every floor writer does when its file cannot be written, and the fixed-width fields that
+// refuse the run rather than keep only their last digits.
+#include "JoistTestSupport.h"
+#include "common/output/writer_registry.h"
+#include "floor/output/zj_cnc.h"
+
+namespace {
+
+class WriterFailures : public LauncherSession {
+ protected:
+  // A floor member of the layout writers, B1 along x from 0 to `length`.
+  static void floor_member(double y, double length, const std::string& label, const char* usage) {
+    member(0, y, length, y, 75,
+           {{"zf_member", "MEMBER \"C20015\" \"Lipped Cee\" 75 12000 0 0 0 0 0 2 200 J 0000 CNCP 4.44 64 1 x ENDMV"},
+            {"zf_label", label},
+            {usage, "1"},
+            {"zeltfloor", "FLOOR_DEFAULT \"WENDO_F\" x ENDDV"}});
+  }
+};
+
+TEST_F(WriterFailures, AFileThatCannotBeWrittenIsNamedAndTheRunEndsNotComplete) {
+  const char* const writers[] = {"cnc_fintrow", "zj_tesk",    "zj_csv_one", "cnc_bmoore",       "zj_morvanta",
+                                 "cnc_wendo",   "cnc_dmr",    "gorsen_cnc", "cnc_kelmarsh",     "zj_brx",
+                                 "cnc_pelmorn", "zj_vandrel", "cnc_dolv",   "zj_zeltseries_cnc"};
+  for (const char* writer : writers) {
+    SCOPED_TRACE(writer);
+    host::Host::reset();
+    h().drawing().path = folder_ + "Job7.dwg";
+    // The cnc folder's parent is missing: c:jcnc makes only its last level.
+    write_setting("Zeltseries", "cnc path", folder_ + "gone/cnc/");
+    small_joist(1, 0, "ANY", "J1", "1", "P7510", "CNC", "S7510", "CNC");
+    floor_member(1000, 4000, "B1", "zf_ebearer");
+    launcher_.started.clear();
+    reset_writer_registry();
+    run_writer(writer, "ANY");
+    EXPECT_NE(said().find("Could not write " + folder_ + "gone/cnc/"), std::string::npos) << said();
+    EXPECT_NE(said().find("CNC NOT Complete"), std::string::npos) << said();
+    EXPECT_EQ(said().find("Complete...\n", said().find("NOT Complete") + 12), std::string::npos) << said();
+    // A converter is never started on a file that is not there.
+    EXPECT_TRUE(launcher_.started.empty());
+  }
+}
+
+TEST_F(WriterFailures, AValueTooWideForItsFieldRefusesTheRun) {
+  struct row {
+    const char* writer;
+    void (*draw)();
+    const char* refusal;
+  };
+  const row rows[] = {
+      {"cnc_wendo",
+       [] {
+         small_joist(1, 0, "WENDO", "J1", "1", "C15015", "CNC", "C7510", "CNC");
+         bottom_chord(0, 4200, 100, 41,
+                      {{"zf_bchord", section("C15015", "CNC")},
+                       {"zf_bdata", build_data("WENDO", "J1", "1")},
+                       {"zj_cnc_marker", "B2"},
+                       {"zf_lhnotch", "1200"}});
+       },
+       "View 1, member B2: 1200 does not fit a 3-character field"},
+      {"cnc_dolv",
+       [] {
+         floor_member(0, 130000, "B1", "zf_ebearer");
+         member(123456, -500, 123456, 500, 75,
+                {{"zf_member", "MEMBER \"C15012\" \"Open Cee\" x x x x x x x x x x x CNCS x x ENDMV"},
+                 {"zf_label", "J1"},
+                 {"zf_joist", "1"}});
+       },
+       "Member B1: 123456 does not fit a 5-character field"},
+      {"cnc_dmr",
+       [] {
+         view(1, -100, -100, 12500, 400);
+         bottom_chord(0, 12345, 0, 41,
+                      {{"zf_bchord", section("P7510", "NA")}, {"zf_bdata", build_data("DMR", "J1", "1")}});
+       },
+       "View 1, member J1-1: 12345 does not fit a four-digit field"},
+      {"cnc_kelmarsh",
+       [] {
+         view(1, -100, -100, 10100, 400);
+         top_chord(0, 10000, 300, 41,
+                   {{"zf_tchord", section("P7510", "NA")}, {"zf_bdata", build_data("KELMARSH", "J1", "1")}});
+       },
+       "View 1, member J1-1: 10000 does not fit a four-digit field"},
+      {"zj_brx",
+       [] {
+         small_joist(1, 0, "BRX", "J1", "1", "C15015", "1023", "C7510", "0853");
+         layer_zero({{"vd_job", "12345"}});
+       },
+       "The job number 12345 does not fit the take-off's four-character field"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.writer);
+    host::Host::reset();
+    h().drawing().path = folder_ + "Job7.dwg";
+    std::filesystem::remove_all(folder_ + "cnc");
+    std::filesystem::create_directories(folder_ + "cnc");
+    r.draw();
+    launcher_.started.clear();
+    run_writer(r.writer, "");
+    EXPECT_NE(said().find(r.refusal), std::string::npos) << said();
+    EXPECT_NE(said().find("CNC NOT Complete"), std::string::npos);
+    EXPECT_TRUE(cnc_files().empty());
+    EXPECT_TRUE(launcher_.started.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The floor output dispatcher, its key table and the writers built into the output library.
+#include "zj_cnc.h"
+
+#include "cnc_bmoore.h"
+#include "cnc_dmr.h"
+#include "cnc_dolv.h"
+#include "cnc_fintrow.h"
+#include "cnc_kelmarsh.h"
+#include "cnc_pelmorn.h"
+#include "cnc_wendo.h"
+#include "common/data_records.h"
+#include "common/drawing/owned_selection.h"
+#include "common/text/text_helpers.h"
+#include "floor_writer.h"
+#include "gorsen_cnc.h"
+#include "zj_brx.h"
+#include "zj_csv_one.h"
+#include "zj_morvanta.h"
+#include "zj_tesk.h"
+#include "zj_vandrel.h"
+#include "zj_zeltseries_cnc.h"
+
+namespace {
+
+template <class W>
+writer_runner plain_writer() {
+  return [](const std::string&) {
+    W writer;
+    writer.run();
+  };
+}
+
+template <class W>
+writer_runner mode_writer(int mode) {
+  return [mode](const std::string&) {
+    W writer;
+    writer.run(mode);
+  };
+}
+
+// A writer of this library adds a line here.
+void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
+  add("cnc_fintrow", plain_writer<cnc_fintrow>());
+  add("zj_tesk", mode_writer<zj_tesk>(1));
+  add("zj_csv_one", plain_writer<zj_csv_one>());
+  add("cnc_bmoore", plain_writer<cnc_bmoore>());
+  add("zj_morvanta", plain_writer<zj_morvanta>());
+  add("cnc_wendo", plain_writer<cnc_wendo>());
+  add("cnc_dmr", plain_writer<cnc_dmr>());
+  add("gorsen_cnc", plain_writer<gorsen_cnc>());
+  add("cnc_kelmarsh", plain_writer<cnc_kelmarsh>());
+  add("zj_brx", plain_writer<zj_brx>());
+  add("cnc_pelmorn", plain_writer<cnc_pelmorn>());
+  add("zj_vandrel", plain_writer<zj_vandrel>());
+  add("cnc_dolv", plain_writer<cnc_dolv>());
+  add("zj_zeltseries_cnc", mode_writer<zj_zeltseries_cnc>(1));
+}
+
+[[maybe_unused]] const bool kWritersBuiltIn = (set_built_in_writers(register_built_writers), true);
+
+}  // namespace
+
+// One row per key word, in the order the rows are tried; the comments number the rows.
+const std::vector<writer_row>& zj_cnc::key_rows() {
+  static const std::vector<writer_row> rows = {
+      // 1
+      {"FINTROW", false, "cnc_fintrow"},
+      // 2
+      {"TESK", false, "zj_tesk"},
+      {"TR815", false, "zj_tesk"},
+      {"KTL2-", false, "zj_tesk"},
+      {"FALLON", false, "zj_tesk"},
+      // 3
+      {"GELLOW", false, "zj_csv_one"},
+      {"K19T", false, "zj_csv_one"},
+      {"MORROWFOLD", false, "zj_csv_one"},
+      {"KGARAGE", false, "zj_csv_one"},
+      {"PALGRAVE", false, "zj_csv_one"},
+      // 4
+      {"BRACKMOORE", false, "cnc_bmoore"},
+      // 5
+      {"OSTERMAY", false, "cnc_bmoore"},
+      // 6
+      {"MORVANTA", false, "zj_morvanta"},
+      {"MVP", false, "zj_morvanta"},
+      {"GWN", false, "zj_morvanta"},
+      // 7
+      {"WENDO", false, "cnc_wendo"},
+      {"KTL-", false, "cnc_wendo"},
+      // 8
+      {"DMR", false, "cnc_dmr"},
+      {"GORSENS-75", false, "cnc_dmr"},
+      // 9 (after 8: never "GORSENS-75")
+      {"GORSENS", false, "gorsen_cnc"},
+      // 10
+      {"LRVANE", false, "cnc_kelmarsh"},
+      {"PLW", false, "cnc_kelmarsh"},
+      {"LORVANE", false, "cnc_kelmarsh"},
+      {"DURNIK", false, "cnc_kelmarsh"},
+      {"KELMARSH", false, "cnc_kelmarsh"},
+      {"CALVERBAY", false, "cnc_kelmarsh"},
+      {"CALVSTEEL", false, "cnc_kelmarsh"},
+      // 11
+      {"BRX", false, "zj_brx"},
+      {"LSTEEL", false, "zj_brx"},
+      // 12
+      {"PELMORN", false, "cnc_pelmorn"},
+  };
+  return rows;
+}
+
+const std::vector<writer_row>& zj_cnc::floor_rows() {
+  static const std::vector<writer_row> rows = {
+      // 13
+      {"VANDREL", false, "zj_vandrel"},
+      // 14
+      {"WENDO", false, "cnc_dolv"},
+      {"KTL-", false, "cnc_dolv"},
+  };
+  return rows;
+}
+
+std::string zj_cnc::writer_for(const std::string& key, const std::string& floor_system) {
+  const std::string by_key = ::writer_for(key_rows(), key, "");
+  if (!by_key.empty()) return by_key;
+  return ::writer_for(floor_rows(), floor_system, "zj_zeltseries_cnc");  // 15: none matched
+}
+
+void zj_cnc::choose_writer() {
+  owned_selection traces;
+  if (traces.select("x", "trace", "zf_bdata,zeltfloor") != RTNORM) return;
+  sds_name first;
+  if (!traces.at(0, first)) return;
+  const std::string key = floor_output::field(upper(floor_output::xdata(first, "zf_bdata")), 0);
+  const std::string floor_system = floor_output::field(upper(floor_output::xdata(first, "zeltfloor")), 1);
+  traces.release();
+  run_writer(writer_for(key, floor_system), key);
+}
+
+void zj_cnc::run_jcnc() {
+  floor_output::make_cnc_folder();
+  zj_cnc dispatcher;
+  dispatcher.choose_writer();
+  sds_redraw(nullptr, 1);
+}

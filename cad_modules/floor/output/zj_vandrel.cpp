@@ -1,0 +1,107 @@
+// The Vandrel floor export: the project and job files.
+#include "zj_vandrel.h"
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/files/module_files.h"
+#include "common/geometry/member_geometry.h"
+#include "common/output/position_helpers.h"
+#include "common/records/job_data.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+
+using namespace floor_output;
+
+namespace {
+
+std::string xy(const sds_point p) { return no_decimals(p[0]) + "," + no_decimals(p[1]); }
+
+}  // namespace
+
+std::string zj_vandrel::find_state(const std::string& details) {
+  std::string state = "SA";
+  for (const char* code : {"NT", "WA", "NSW", "VIC", "QLD", "NZ"})
+    if (details.find(code, 1) != std::string::npos) state = code;
+  return state;
+}
+
+std::string zj_vandrel::quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+void zj_vandrel::run() {
+  sds_prompt("\nCNC Takeoff in Progress...Please Wait...\n");
+  bool written = true;
+  if (members.select("x", "trace", "zf_member") == RTNORM) {
+    const std::string details = build_job_details();
+    read_stem();
+    const std::string state = find_state(details) + "FLOOR";
+    const std::string client = trimmed(get_record_field(details, 1));
+    std::vector<std::string> job = {
+        quoted("J") + "," + quoted(client) + "," + quoted(trimmed(get_record_field(details, 0))) + "," + quoted(state) +
+            "," + quoted(state) + ",0," + quoted("Address") + "," + quoted("Address") + "," + quoted(" ") + ",#" +
+            trimmed(get_record_field(details, 4)) + "#," + quoted("10X16Screw") + "," + quoted("14X20Screw") + "," +
+            quoted("Steel") + ",23,1200,33,#FALSE#,600," + quoted("Brick Veneer") +
+            ",85.700,110,3,40,54,2000,600,600,182,#FALSE#,0,0,",
+        quoted("F") + "," + quoted(state) + ","};
+    add_floor_members(job);
+    add_piers_and_posts(job);
+    add_reference_points(job);
+    const std::vector<std::string> project = {" " + quoted("P") + "," + quoted(stem + "f") + "," + quoted(""),
+                                              " " + quoted("J") + "," + quoted(client + "f")};
+    // The job file is named after the client: a name that would leave the cnc folder is refused.
+    const std::string refusal_reason = file_name_refusal(client + "f.x1j");
+    if (!refusal_reason.empty()) refusal = "The client \"" + client + "\" cannot name the job file: " + refusal_reason;
+    written = write_lines(output_path(stem, "f.x1p"), project);
+    written = written && write_lines(output_path(client, "f.x1j"), job);
+  }
+  members.release();
+  finish(written, "\nCNC Takeoff Complete...\n");
+}
+
+void zj_vandrel::add_floor_members(std::vector<std::string>& lines) const {
+  sds_name member;
+  for (long i = 0; member_at(i, member); ++i) {
+    const std::string record = xdata(member, "zf_member");
+    sds_point c10, c11, c12, c13, c11w, c13w;
+    get_entity_corners(member, c10, c11, c12, c13);
+    const double width = text_to_real(field(record, 16));
+    // The outline at the section's actual width from the member's first long side.
+    machine_output::polar_toward(c10, c11, width, c11w);
+    machine_output::polar_toward(c12, c13, width, c13w);
+    lines.push_back(quoted("EF") + "," + quoted(field(record, 14)) + "," +
+                    quoted(xdata(member, "zf_label") + "-" + field(record, 1)) + "," + quoted("lm") + ",1," +
+                    no_decimals(get_member_length(member)) + ",#FALSE#,#FALSE#," + xy(c10) + "," + xy(c11w) + "," +
+                    xy(c12) + "," + xy(c13w));
+  }
+}
+
+void zj_vandrel::add_piers_and_posts(std::vector<std::string>& lines) const {
+  owned_selection piers;
+  if (piers.select("x", "trace", "zf_steel_post,zf_isolated_pier,zf_engaged_pier") != RTNORM) return;
+  sds_name pier;
+  for (long i = 0; piers.at(i, pier); ++i) {
+    sds_point c10, c11, c12, c13;
+    if (get_entity_corners(pier, c10, c11, c12, c13) != RTNORM) continue;
+    lines.push_back(quoted("C") + "," + quoted("SQT2.09090DG") + "," + xy(c10) + "," + xy(c11) + "," + xy(c12) + "," +
+                    xy(c13));
+  }
+}
+
+void zj_vandrel::add_reference_points(std::vector<std::string>& lines) const {
+  owned_selection marks;
+  if (marks.select("x", "lwpolyline", "vd_ref_a,vd_ref_b") != RTNORM) return;
+  sds_name mark;
+  for (long i = 0; marks.at(i, mark); ++i) {
+    sds_point at = {0, 0, 0};
+    get_entity_point(mark, at, 10);
+    std::string line;
+    if (has_xdata(mark, "vd_ref_b"))
+      line += quoted("REF") + "," + quoted("Minor") + "," + quoted(xdata(mark, "vd_ref_b")) + ",";
+    if (has_xdata(mark, "vd_ref_a"))
+      line += quoted("REF") + "," + quoted("Major") + "," + quoted(xdata(mark, "vd_ref_a")) + ",";
+    lines.push_back(line + no_decimals(at[0]) + " " + no_decimals(at[1]));
+  }
+}

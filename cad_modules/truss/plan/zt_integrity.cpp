@@ -1,0 +1,48 @@
+// The layout integrity check.
+#include "zt_integrity.h"
+
+#include <vector>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/text_functions.h"
+#include "host/sds.h"
+#include "truss/settings/truss_settings.h"
+
+void zt_integrity::run_tic() { zt_integrity().run(); }
+
+void zt_integrity::run() {
+  double f = 1;
+  int lunits = 2, luprec = 0;
+  get_drawing_units(f, lunits, luprec);
+  sds_prompt("\nIntegrity Check in Progress...Please Wait...\n");
+  owned_selection set;
+  if (set.select("X", "", "zt_prop,zt_brace") == RTNORM) {
+    std::vector<std::string> lines;
+    if (zelttruss::read_system_lines(get_record_field(zelttruss::read_job_truss_settings(), 1), lines))
+      for (const std::string& line : lines)
+        if (line.rfind("IC_WARN", 0) == 0) {
+          switches = get_record_field(line, 1);
+          break;
+        }
+    sds_name e;
+    for (long i = 0; set.at(i, e); ++i) {
+      if (has_xdata(e, "zt_brace")) ++braces;
+      std::string record;
+      if (!get_xdata_text(e, record, 1000, "zt_prop")) continue;
+      const std::string most = get_record_field(record, 35);
+      if (most.empty() || most == "0" || text_to_real(most) * f >= get_member_length(e)) continue;
+      mark_entity(e, 2);
+      ++over_length;
+    }
+    if (braces == 0 && switches.substr(0, 1) == "1") message += "\nNo Roof Bracing Found...Is It Required...";
+    if (over_length > 0 && switches.substr(1, 1) == "1")
+      message += "\nFound a Total of " + format_integer(over_length, 2, 0) + "Truss(s) Over Maximum Length...";
+  }
+  if (message.size() > 4)
+    sds_alert(message.c_str());
+  else
+    sds_prompt("\nNo Obvious Problems Found...\n");
+}
