@@ -82,13 +82,18 @@ std::string text_before_dash(const std::string& text) {
 }
 
 void tally_text(std::vector<std::string>& texts, const std::string& text, std::vector<double>& counts) {
+  tally_amount(texts, text, 1, counts);
+}
+
+void tally_amount(std::vector<std::string>& texts, const std::string& text, double amount,
+                  std::vector<double>& totals) {
   int at = find_string_in_array(texts, text);
   if (at >= 0 && static_cast<std::size_t>(at) < texts.size()) {
-    counts.at(static_cast<std::size_t>(at)) += 1;
+    totals.at(static_cast<std::size_t>(at)) += amount;
     return;
   }
   texts.push_back(text);
-  counts.push_back(1);
+  totals.push_back(amount);
 }
 
 void append_counts_to_texts(std::vector<std::string>& texts, const std::vector<double>& counts) {

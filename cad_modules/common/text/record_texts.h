@@ -19,6 +19,8 @@ std::string text_after_at(const std::string& text);
 // Counts text in the parallel lists: its count goes up by one when the list holds it (letter
 // case ignored), else it is appended with the count 1.
 void tally_text(std::vector<std::string>& texts, const std::string& text, std::vector<double>& counts);
+// The same with an amount: the text's total grows by it, or the text is appended with it.
+void tally_amount(std::vector<std::string>& texts, const std::string& text, double amount, std::vector<double>& totals);
 // Appends " <count>" to each text; the count list must be as long as the text list.
 void append_counts_to_texts(std::vector<std::string>& texts, const std::vector<double>& counts);
 void print_named_value(const std::string& name, const std::string& value);

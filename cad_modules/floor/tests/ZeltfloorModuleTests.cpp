@@ -104,7 +104,16 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                       {"jad", "<dialog zj_add_dwg 2>\n"},
                                                       {"j3d", ""},
                                                       {"jdf", "<esc>\n"},
-                                                      {"fjset", "<dialog zj_sheet_set 2>\n"}};
+                                                      {"fjset", "<dialog zj_sheet_set 2>\n"},
+                                                      {"qst", "<dialog zj_steel 2>\n"},
+                                                      {"jp1", "<dialog zj_purlin 2>\n"},
+                                                      {"jp2", "<dialog zj_holes 2>\n"},
+                                                      {"job", "<esc>\n"},
+                                                      {"jos", "<esc>\n"},
+                                                      {"jof", "<esc>\n"},
+                                                      {"jur", "<esc>\n"},
+                                                      {"jlr", "<esc>\n"},
+                                                      {"jbp", "<esc>\n"}};
   const std::map<std::string, std::string> snaps = {{"jis", "setvar OSMODE 33\n"},
                                                     {"jd", "setvar COPYMODE 1\n"},
                                                     {"jjc", "setvar OSMODE 512\nsetvar OSMODE 0\n"},
@@ -117,7 +126,9 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
                                                     {"ulp", "setvar OSMODE 33\nsetvar OSMODE 0\n"},
                                                     {"use", "setvar OSMODE 545\nsetvar OSMODE 0\n"},
                                                     {"usi", "setvar OSMODE 545\nsetvar OSMODE 0\n"},
-                                                    {"usp", "setvar OSMODE 545\nsetvar OSMODE 0\n"}};
+                                                    {"usp", "setvar OSMODE 545\nsetvar OSMODE 0\n"},
+                                                    {"qst", "setvar PLINEWID 0.0\nsetvar OSMODE 0\nsetvar OSMODE 37\n"},
+                                                    {"jbp", "command zoom \"E\"\n"}};
   std::string script = "setvar\nosmode\n37\n";
   for (const char* c : kCommands) {
     script += std::string(c) + "\n";

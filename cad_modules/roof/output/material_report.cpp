@@ -1,13 +1,13 @@
 #include "roof/output/material_report.h"
 
 #include "common/data_records.h"
+#include "common/dialogs/text_report_dialog.h"
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/module_frame.h"
-#include "common/output/machine_file.h"
+#include "common/printing/listing_print.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
-#include "common/report/report_printer.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
@@ -38,18 +38,6 @@ std::string columns(std::string material, const std::string& colour, const std::
 std::string header(const char* label, const std::string& value) {
   std::string text = label;
   return pad_right(text, trimmed(value), 20);
-}
-
-// Asks for a file in the cnc folder; empty when the user cancelled.
-std::string ask_file(const char* extension) {
-  make_cnc_folder();  // the folder the dialog offers
-  sds_resbuf answer{};
-  std::string path;
-  if (sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), extension, 1, &answer) == RTNORM &&
-      answer.restype == RTSTR && answer.resval.rstring)
-    path = answer.resval.rstring;
-  if (answer.restype == RTSTR) std::free(answer.resval.rstring);
-  return path;
 }
 
 void write_file(const std::string& path, const std::vector<std::string>& lines) {
@@ -137,28 +125,16 @@ std::vector<std::string> zr_report::lines() const {
 }
 
 void zr_report::save_text_file() {
-  const std::string path = ask_file("txt");
+  const std::string path = text_report_dialog::ask_report_file("txt");
   if (!path.empty()) write_file(path, lines());
 }
 
 void zr_report::save_csv_file() {
-  const std::string path = ask_file("csv");
+  const std::string path = text_report_dialog::ask_report_file("csv");
   if (!path.empty()) write_file(path, report_csv_lines(rows));
 }
 
-void zr_report::print_report() {
-  report_printer printer;
-  if (printer.open_printer("", 1) != 0) return;
-  printer.start_document();
-  const int slot = printer.add_font("Courier", 10, 16);
-  printer.set_margins(50, 50, 75, 50);
-  printer.set_line_spacing(1);
-  printer.set_page_callback(print_page_footer);
-  printer.start_page();
-  for (const std::string& l : lines()) printer.print_line(slot, l, 0, 0);
-  printer.end_page();
-  printer.end_document();
-}
+void zr_report::print_report() { print_report_lines(lines()); }
 
 void zr_report::run_rur() {
   std::vector<std::string> merged;

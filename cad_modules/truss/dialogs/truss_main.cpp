@@ -73,7 +73,13 @@ truss_main::truss_main() : module_dialog("truss_main") {
     if (record.build_mode != 3) build_current(true);
   });
   on(kList, notification::double_clicked, [this] {
-    if (caret() >= 0) props.show_truss(caret());
+    if (caret() < 0) return;
+    try {
+      props.show_truss(record, caret());
+      props.Show();
+    } catch (const record_error& e) {
+      sds_printf("\n%s\n", e.what());
+    }
   });
   on(kNext, notification::clicked, [this] { step(1); });
   on(kPrevious, notification::clicked, [this] { step(-1); });
@@ -175,8 +181,9 @@ bool truss_main::OnInitDialog() {
   refresh_list_entry(0);
   refresh_view();
   restore_window_size();
-  props.attach(record);
-  members.attach(record);
+  props.initialise();
+  props.owner_request = [this](int request) { on_child_message(request); };
+  members.initialise();
   start_status_pass();
   return true;
 }
@@ -247,6 +254,7 @@ int truss_main::diagram_item() const {
 int truss_main::build(int i) {
   try {
     drawable_ = builder.build_truss(record, i) == 1;
+    if (drawable_) cutting.build_cutting_list(record);
   } catch (const record_error& e) {
     sds_printf("\n%s\n", e.what());
     drawable_ = false;
@@ -446,14 +454,19 @@ void truss_main::view_clicked(int x, int y) {
   std::string letter;
   int index = -1;
   lister.find_member(record, p, letter, index);
-  const std::pair<char, const char*> groups[] = {
-      {'B', "Bottom Chord"}, {'T', "Top Chord"}, {'H', "Horizontal Chord"}, {'W', "Web"}, {'R', "Rail"}};
-  for (const auto& [code, name] : groups)
-    if (!letter.empty() && letter[0] == code) {
-      members.show_member(name, index);
-      return;
-    }
-  members.show_member("", -1);
+  const struct {
+    char code;
+    const char* kind;
+    const member_table* members;
+  } groups[] = {{'B', "Bottom Chord", &record.bottom_chord_members},
+                {'T', "Top Chord", &record.top_chord_members},
+                {'H', "Horizontal Chord", &record.horizontal_chord_members},
+                {'W', "Web", &record.web_members},
+                {'R', "Rail", &record.rail_members}};
+  if (letter.empty() || index < 0) return;
+  for (const auto& g : groups)
+    if (letter[0] == g.code) members.set_member(record, *g.members, index, g.kind);
+  members.Show();
 }
 
 bool truss_main::wheel(int delta, gui::TPoint at) {
@@ -513,10 +526,16 @@ void truss_main::draw_view(gui::TCanvas& canvas) {
     dc.SetViewportOrg(static_cast<int>(wheel_point.X - (wheel_point.X - view_origin.X) * zoom),
                       static_cast<int>(wheel_point.Y - (wheel_point.Y - view_origin.Y) * zoom));
   }
+  record.view_scale = scale, record.view_zoom = zoom;
   if (tab() == 2)
     linedwg.draw_diagram(record, dc, caret(), load_case_text + " - " + diagram_text, diagram_item());
-  else
-    fabrication.draw_truss(dc, record);
+  else {
+    try {
+      fabrication.draw_fabrication_view(record, dc);
+    } catch (const record_error& e) {
+      sds_printf("\n%s\n", e.what());
+    }
+  }
 }
 
 // ---- closing
@@ -564,8 +583,12 @@ void truss_main::OnCancel() {
 }
 
 int truss_main::on_child_message(int wparam) {
-  if (wparam == 0) props.reload_pages(caret());
-  if (wparam == 1) props.update_record();
+  try {
+    if (wparam == 0) props.save_truss(record, std::max(0, caret()));
+    if (wparam == 1) props.materials.load_shape_from_system(record);
+  } catch (const record_error& e) {
+    sds_printf("\n%s\n", e.what());
+  }
   if (wparam == 2) {
     const int current = std::max(0, caret());
     fill_truss_list(current);

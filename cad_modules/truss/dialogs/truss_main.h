@@ -15,10 +15,11 @@
 #include "common/dialogs/module_dialog.h"
 #include "gui/Timers.h"
 #include "gui/canvas/DeviceContext.h"
+#include "truss/dialogs/truss_members.h"
+#include "truss/dialogs/truss_props.h"
 #include "truss/drawing/truss_cad.h"
 #include "truss/drawing/truss_cutting.h"
 #include "truss/drawing/truss_fabrication.h"
-#include "truss/drawing/truss_props.h"
 #include "truss/engineering/truss_engdata.h"
 #include "truss/engineering/truss_linedwg.h"
 #include "truss/engineering/truss_print.h"
@@ -44,8 +45,9 @@ class truss_main : public module_dialog {
   bool OnInitDialog() override;
   void OnOK() override;      // "To Cad"
   void OnCancel() override;  // the window size kept, then closed
-  // Message 89 of the child dialogs: 0 the properties read again, 1 the record updated from them,
-  // 2 the take-off records changed (the list refilled, the current truss built again); answers 1.
+  // The property window's requests: 0 save its pages into the record, 1 its shape record read
+  // again from the system for a new type, 2 rebuild (the list refilled, the current truss built
+  // again); answers 1.
   int on_child_message(int wparam);
   // A new client size (from the second one on): the controls laid out for it.
   void layout(int cx, int cy);

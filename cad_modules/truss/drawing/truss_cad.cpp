@@ -1,203 +1,366 @@
 #include "truss_cad.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <numbers>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
-#include "host/sds.h"
+#include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
+#include "truss/drawing/sheet_entities.h"
+#include "truss/model/truss_geometry.h"
+
+using truss_sheet::attach;
+using truss_sheet::make_circle;
+using truss_sheet::make_polyline;
+using truss_sheet::make_text;
+using truss_sheet::mid;
+using truss_sheet::polar_degrees;
+using truss_sheet::text_style;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kBorderMargin = 1000, kSheetRatio = 0.707, kTextSize = 50;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
-struct placed {
-  truss_point reference;
-  void at(truss_point p, sds_point out) const {
-    out[0] = p.x + reference.x;
-    out[1] = p.y + reference.y;
-    out[2] = 0;
+// Field n of a record that must hold more than n fields for the step.
+void require_fields(const std::vector<std::string>& fields, std::size_t n, const char* step) {
+  if (fields.size() < n) throw record_error(std::string(step) + ": the geometry data has too few fields");
+}
+
+// Where the vertical line through p meets the line through e and f (e unchanged when they are
+// parallel, as a plumb cut at the end of a vertical member is).
+void plumb_end(const sds_point p, sds_point e, const sds_point f) {
+  const double dx = f[0] - e[0];
+  if (std::abs(dx) < 1e-12) return;
+  const double y = e[1] + (p[0] - e[0]) * (f[1] - e[1]) / dx;
+  e[0] = p[0];
+  e[1] = y;
+}
+
+const char* const kMemberApps[] = {"truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"};
+
+}  // namespace
+
+bool failing_status(const std::string& status) {
+  const char c = status.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(status[0])));
+  return c == 'F' || c == 'S';
+}
+
+bool fixing_count_shown(std::string record, bool& below) {
+  const double q = text_to_real(get_record_field(record, 9));
+  record = trimmed(record);
+  if (upper(record.substr(0, 3)) == "BOX" || text_to_real(get_record_field(record, 5)) == q) return false;
+  below = !record.empty() && std::toupper(static_cast<unsigned char>(record.back())) == 'B';
+  return true;
+}
+
+int member_colour_number(const std::string& code) {
+  if (code.size() == 1) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
+    const int numbers[] = {256, 60, 140, 201, 85, 31};
+    if (c >= 'A' && c <= 'F') return numbers[c - 'A'];
   }
-};
-
-bool last_entity(sds_name made) { return sds_entlast(made) == RTNORM; }
-
-bool make(sds_resbuf* list, sds_name made) {
-  const int status = sds_entmake(list);
-  sds_relrb(list);
-  return status == RTNORM && last_entity(made);
+  char* end = nullptr;
+  const long n = std::strtol(code.c_str(), &end, 10);
+  return end == code.c_str() ? 0 : static_cast<int>(n);
 }
 
-bool outline(const sds_point (&p)[4], bool closed, sds_name made) {
-  return make(sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, closed ? 1 : 0, 10, p[0], 10, p[1], 10, p[2], 10, p[3], 0),
-              made);
+void truss_cad::set_truss_extents(const truss_globals& t) {
+  left_x = t.top_left_end.x;
+  bottom_y = std::min({t.bottom_left.y, t.bottom_right.y, t.bottom_apex.y, t.top_left_end.y, t.top_right_end.y});
+  const double top = std::max({t.plateau_left.y, t.plateau_right.y, t.top_left_end.y, t.top_right_end.y});
+  width = t.top_right_end.x - left_x;
+  height = top - bottom_y;
 }
 
-bool circle(const sds_point centre, double radius, sds_name made) {
-  return make(sds_buildlist(RTDXF0, "CIRCLE", 10, centre, 40, radius, 0), made);
+void truss_cad::to_sheet(const truss_globals& t, truss_point p, sds_point out) const {
+  out[0] = p.x * t.drawing_unit_factor + offset[0];
+  out[1] = p.y * t.drawing_unit_factor + offset[1];
+  out[2] = 0;
 }
 
-bool text(const sds_point at, const std::string& value, int colour, sds_name made) {
-  return make(sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 2 * kTextSize, 1, value.c_str(), 62, colour, 0), made);
+bool truss_cad::draw_truss(truss_globals& t, int index) {
+  if (t.output_mode == 9) return true;
+
+  // Appending finds the last sheet of the drawing and starts a new one after it, with a text size
+  // and placement of its own.
+  if (t.output_mode == 3) {
+    reuse_sheet_in_view(t, index);
+  } else {
+    if (t.output_mode == 4) find_last_sheet(t);
+    start_next_sheet(t, index);
+  }
+  cutting.build_cutting_list(t);
+  draw_members(t);
+  draw_members_list(t);
+  draw_pitch_markers(t);
+  draw_truss_label(t);
+  draw_fastener_note(t);
+  draw_notch_note(t);
+  draw_dimensions(t);
+  draw_fixings(t);
+  draw_parts_list(t);
+  draw_end_texts(t);
+  draw_holes(t);
+  renumber_views();
+  cutting.build_cutting_list(t);
+  return true;
 }
 
-int status_colour(const std::string& status) {
-  if (status.rfind("F", 0) == 0) return 1;
-  if (status.rfind("C", 0) == 0) return 5;
-  return 2;
+// ---- members
+
+void truss_cad::draw_members(const truss_globals& t) {
+  const std::vector<std::string>& geometry = t.geometry_fields;
+  require_fields(geometry, 20, "members");
+  const double inset = text_to_real(geometry[19]);
+  const member_table* tables[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
+                                  &t.rail_members, &t.web_members};
+  for (int k = 0; k < 5; ++k) draw_member_kind(t, *tables[k], kMemberApps[k], k == 4 ? inset : 0);
+  draw_supports(t);
 }
 
-// The highest view number on the borders of the drawing ("View n of N" texts carry "view name").
-int highest_view() {
-  int highest = 0;
-  sds_name ss;
-  sds_resbuf* filter = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "view name", 0);
-  if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
-    long count = 0;
-    sds_sslength(ss, &count);
-    for (long i = 0; i < count; ++i) {
-      sds_name ent;
-      std::string view;
-      if (sds_ssname(ss, i, ent) == RTNORM && get_xdata_text(ent, view, 1000, "view name"))
-        highest = std::max(highest, static_cast<int>(text_to_real(view)));
+void truss_cad::draw_member_kind(const truss_globals& t, const member_table& members, const char* app, double inset) {
+  const double f = t.drawing_unit_factor;
+  for (int i = 0; i < members.count(); ++i) {
+    const member_table::member m = members.get_member(i);
+    std::string record = m.name1;
+    sds_point p1, p2, q1, q2;
+    to_sheet(t, m.start, p1);
+    to_sheet(t, m.end, p2);
+    const double w = text_to_real(get_record_field(record, 1)) * f, a = sds_angle(p1, p2);
+    sds_polar(p1, a + std::numbers::pi / 2, w, q1);
+    sds_polar(p2, a + std::numbers::pi / 2, w, q2);
+    sds_point q1_far, q2_far;
+    std::copy(q2, q2 + 3, q1_far);
+    std::copy(q1, q1 + 3, q2_far);
+    if (m.flag1 == 1) plumb_end(p1, q1, q1_far);
+    if (m.flag2 == 1) plumb_end(p2, q2, q2_far);
+    const int colour = member_colour_number(get_record_field(record, 5));
+    sds_name outline;
+    if (!make_polyline({p1, q1, q2, p2}, "Truss_member", colour, true, outline)) continue;
+    attach(outline, {{app, record}});
+    draw_member_text(t, p1, p2, members, i, -1, record);
+    if (upper(get_record_field(record, 17)) != "D") continue;
+    // The second piece, its corners moved the inset along the member towards the other end.
+    const double back = a + std::numbers::pi;
+    sds_point s1, s2, r1, r2;
+    sds_polar(p1, a, inset * f, s1);
+    sds_polar(p2, back, inset * f, s2);
+    sds_polar(q1, a, inset * f, r1);
+    sds_polar(q2, back, inset * f, r2);
+    set_record_field(record, "B", 17);
+    sds_name second;
+    if (!make_polyline({s1, r1, r2, s2}, "Truss_member", colour, true, second)) continue;
+    attach(second, {{app, record}});
+    const std::string handle = draw_member_text(t, r1, r2, members, i, 1, record);
+    hatch_member(t, second, handle);
+  }
+}
+
+std::string truss_cad::draw_member_text(const truss_globals&, const sds_point a, const sds_point b,
+                                        const member_table& members, int i, int side, const std::string& record) {
+  sds_name outline;
+  std::string handle;
+  if (sds_entlast(outline) == RTNORM) get_entity_string(outline, handle, 5);
+  if (!handle.empty()) sds_regapp(handle.c_str());
+  if (members.line_length(i) < 200) return handle;
+  const std::string full = get_record_field(record, 18);
+  const std::size_t dash = full.find('-');
+  std::string shown = dash == std::string::npos ? full : full.substr(dash + 1);
+  if (side == 1 && !shown.empty()) shown = shown.substr(0, 1) + format_real(text_to_real(shown.substr(1)) + 1, 2, 0);
+  const double angle = sds_angle(a, b);
+  sds_point at, centre;
+  mid(a, b, centre);
+  sds_polar(centre, angle + side * std::numbers::pi / 2, 0.75 * text_size, at);
+  sds_name made;
+  if (!make_text(at, shown, {"Truss_text", text_size, 3, 4, 0, std::fmod(readable_angle(angle), 360.0)}, made))
+    return handle;
+  attach(made, {{"member text", full}});
+  if (!handle.empty()) attach(made, {{handle, handle}});
+  return handle;
+}
+
+void truss_cad::hatch_member(const truss_globals& t, const sds_name outline, const std::string& handle) {
+  const std::vector<std::string>& geometry = t.geometry_fields;
+  require_fields(geometry, 15, "hatching");
+  if (geometry[14].rfind('1', 0) != 0) return;
+  sds_name before, hatch;
+  sds_entlast(before);
+  if (sds_command(RTSTR, "hatch", RTSTR, "sqdots", RTREAL, 25 * t.drawing_unit_factor, RTSHORT, 45, RTENAME, outline,
+                  RTSTR, "", 0) != RTNORM)
+    return;
+  if (sds_entlast(hatch) != RTNORM || (hatch[0] == before[0] && hatch[1] == before[1]) || handle.empty()) return;
+  set_xdata_text(hatch, handle, handle);
+}
+
+void truss_cad::draw_supports(const truss_globals& t) {
+  for (int s = 0; s < t.bearing_members.node_count(); ++s) {
+    truss_point at;
+    std::string label;
+    t.bearing_members.get_node(s, at, label);
+    const std::string code = upper(label);
+    if (code != "FFR" && code != "RFR") continue;
+    sds_point p, v[4];
+    to_sheet(t, at, p);
+    const double angles[] = {240, 300, 30, 330};
+    for (int k = 0; k < 4; ++k) polar_degrees(p, angles[k], 0.8 * text_size, v[k]);
+    sds_name made;
+    const bool drawn = code == "FFR" ? make_polyline({p, v[0], v[1], p, v[2], v[3]}, "Support_point", 3, true, made)
+                                     : make_polyline({p, v[0], v[1]}, "Support_point", 3, true, made);
+    if (drawn) attach(made, {{"zt_support", code}});
+  }
+}
+
+void truss_cad::draw_end_texts(const truss_globals& t) {
+  const struct {
+    int mark;
+    truss_point end;
+    double dx;
+    int horizontal;
+  } ends[] = {{t.no_left_overhang, t.bottom_left, -25, 2}, {t.no_right_overhang, t.bottom_right, 25, 0}};
+  for (const auto& e : ends) {
+    if (e.mark != 1) continue;
+    sds_point at;
+    to_sheet(t, {e.end.x + e.dx, e.end.y}, at);
+    sds_name made;
+    if (make_text(at, "BT", {"Truss_text", text_size, 3, e.horizontal, 1}, made)) attach(made, {{"member text", "BT"}});
+  }
+}
+
+// ---- dimensions, pitch markers, fixings and holes
+
+void truss_cad::draw_dimensions(const truss_globals& t) {
+  const struct {
+    const char* before;
+    const char* after;
+    double height;
+    int horizontal;
+    double rotation;
+    const char* side;
+  } kinds[] = {{"", "--", 1.2, 2, 90, "B"},
+               {"--", "", 1.1, 0, 90, "T"},
+               {"", "--", 1.1, 2, 0, "L"},
+               {"--", "", 1.1, 0, 0, "R"},
+               {"", "b--", 1.1, 2, 90, nullptr}};
+  for (int k = 0; k < 5; ++k) {
+    if (k == 4) {
+      const std::vector<std::string>& geometry = t.geometry_fields;
+      if (geometry.size() < 34 || geometry[33].rfind('1', 0) != 0) continue;
     }
-    sds_ssfree(ss);
+    const member_table& table = t.dimension_tables[static_cast<std::size_t>(k)];
+    for (int i = 0; i < table.node_count(); ++i) {
+      truss_point p;
+      std::string label;
+      table.get_node(i, p, label);
+      sds_point at;
+      to_sheet(t, p, at);
+      const std::string d = format_length_text(label, t.lunits, t.luprec);
+      sds_name made;
+      const auto& s = kinds[k];
+      if (!make_text(at, s.before + d + s.after,
+                     {"Truss_dimension", s.height * text_size, 61, s.horizontal, 2, s.rotation}, made))
+        continue;
+      if (s.side) attach(made, {{"Truss dims", s.side}});
+    }
   }
-  sds_relrb(filter);
-  return highest;
+}
+
+void truss_cad::draw_pitch_markers(const truss_globals& t) {
+  if (t.drawing_unit_factor != 1 || t.truss_type >= 6) return;
+  if (t.left_pitch >= 5) draw_left_pitch_marker(t.left_pitch, t);
+  if (t.right_pitch >= 5) draw_right_pitch_marker(t.right_pitch, t);
+}
+
+namespace {
+
+// The triangle and its four texts: the run, the rise beside its side, the slope beside its edge
+// and the pitch below.
+void pitch_texts(const sds_point a, const sds_point c, const sds_point rise_a, const sds_point rise_b, double rise_side,
+                 const sds_point slope_a, const sds_point slope_b, double slope_side, double slope_rotation, double p,
+                 double t) {
+  sds_name made;
+  const text_style style{"Pitch_marker", t, 61, 4, 0};
+  sds_point run_mid, at;
+  mid(a, c, run_mid);
+  polar_degrees(run_mid, 270, 0.75 * t, at);
+  make_text(at, "1000", style, made);
+  const double tangent = std::tan(p * kRadiansPerDegree);
+  mid(rise_a, rise_b, at);
+  polar_degrees(at, rise_side, 0.75 * t, at);
+  text_style rise = style;
+  rise.rotation = 90;
+  make_text(at, format_real(tangent * 1000, 2, 0), rise, made);
+  mid(slope_a, slope_b, at);
+  polar_degrees(at, slope_side, 0.75 * t, at);
+  text_style slope = style;
+  slope.rotation = slope_rotation;
+  make_text(at, format_real(1000 / std::cos(p * kRadiansPerDegree), 2, 0), slope, made);
+  polar_degrees(run_mid, 270, 2.25 * t, at);
+  make_text(at, "Pitch = " + format_real(p, 2, 3) + "%%D", style, made);
 }
 
 }  // namespace
 
-void truss_cad::set_truss_extents(const truss_globals& t) {
-  x_min = t.top_left_end.x;
-  x_max = t.top_right_end.x;
-  y_min = std::min({t.bottom_left.y, t.bottom_right.y, t.bottom_apex.y, t.top_left_end.y, t.top_right_end.y});
-  y_max = std::max({t.plateau_left.y, t.plateau_right.y, t.top_left_end.y, t.top_right_end.y});
-  width = x_max - x_min;
-  height = y_max - y_min;
+void truss_cad::draw_left_pitch_marker(double p, const truss_globals& t) {
+  const double s = text_size;
+  const sds_point a = {t.sheet_x0 + 3 * s, t.sheet_y0 + 7 * s, 0}, c = {a[0] + 15 * s, a[1], 0},
+                  d = {c[0], c[1] + 15 * s * std::tan(p * kRadiansPerDegree), 0};
+  sds_name made;
+  make_polyline({a, c, d}, "Pitch_marker", 3, true, made);
+  pitch_texts(a, c, c, d, 0, a, d, p + 90, p, p, s);
 }
 
-void truss_cad::member_corners(const member_table& members, int i, truss_point (&c)[4]) {
-  const member_table::member m = members.get_member(i);
-  const double depth = text_to_real(get_record_field(m.name1, 1));
-  const double across = line_angle(m.start, m.end) + kPi / 2;
-  c[0] = m.start;
-  c[1] = polar_point(m.start, across, depth);
-  c[2] = m.end;
-  c[3] = polar_point(m.end, across, depth);
+void truss_cad::draw_right_pitch_marker(double p, const truss_globals& t) {
+  const double s = text_size;
+  const sds_point a = {t.sheet_x0 + 22 * s, t.sheet_y0 + 7 * s, 0}, c = {a[0] + 15 * s, a[1], 0},
+                  d = {a[0], a[1] + 15 * s * std::tan(p * kRadiansPerDegree), 0};
+  sds_name made;
+  make_polyline({a, c, d}, "Pitch_marker", 3, true, made);
+  pitch_texts(a, c, a, d, 180, d, c, 90 - p, -p, p, s);
 }
 
-// The outline of a member around its cutting line, the corners in the order a trace keeps them, so
-// that the recheck finds the line again: a bottom chord or rail lies on it (corners 1 and 3), a top
-// or horizontal chord hangs from it upwards (corners 2 and 4 on it), a web is centred on it from its
-// lower end (its ends half a millimetre beyond the chords it meets, so that it crosses them).
-void truss_cad::line_outline(const segment_table& lines, int i, double depth, int kind, truss_point (&c)[4]) {
-  truss_point a, b;
-  lines.get_line(i, a, b);
-  if (kind == 3) {
-    if (a.y > b.y) std::swap(a, b);
-    const double along = line_angle(a, b), across = along + kPi / 2;
-    a = polar_point(a, along, -0.5);
-    b = polar_point(b, along, 0.5);
-    c[0] = polar_point(a, across, -depth / 2);
-    c[1] = polar_point(a, across, depth / 2);
-    c[2] = polar_point(b, across, -depth / 2);
-    c[3] = polar_point(b, across, depth / 2);
-    return;
-  }
-  const double up = line_angle(a, b) + kPi / 2;
-  const truss_point a2 = polar_point(a, up, depth), b2 = polar_point(b, up, depth);
-  if (kind == 0) {
-    c[0] = a, c[1] = a2, c[2] = b, c[3] = b2;
-  } else {
-    c[0] = a2, c[1] = a, c[2] = b2, c[3] = b;
-  }
-}
-
-void truss_cad::prepare_drawing(truss_globals& t) {
-  sds_name job;
-  if (sds_tblobjname("LAYER", "0", job) == RTNORM) set_xdata_text(job, "zt_2010", "2010");
-  t.view_number = highest_view();
-}
-
-bool truss_cad::draw_truss(truss_globals& t, int index) {
-  set_truss_extents(t);
-  ++t.view_number;
-  const placed view{{0, (t.view_number - 1) * kViewStep}};
-  // The border: a sheet of 0.707 height to width around the truss, its first corner lower left.
-  const double sheet = std::max(width + 2 * kBorderMargin, (height + 2 * kBorderMargin) / kSheetRatio);
-  const truss_point low{x_min - kBorderMargin, y_min - kBorderMargin};
-  sds_point corners[4];
-  view.at(low, corners[0]);
-  view.at({low.x + sheet, low.y}, corners[1]);
-  view.at({low.x + sheet, low.y + kSheetRatio * sheet}, corners[2]);
-  view.at({low.x, low.y + kSheetRatio * sheet}, corners[3]);
-  sds_name border;
-  if (!outline(corners, true, border)) return false;
-  set_xdata_real(border, "border size", sheet);
-  const std::pair<const char*, const std::vector<std::string>*> records[] = {
-      {"takeoff data", &t.takeoff_records}, {"shape data", &t.shape_records},   {"geometry data", &t.geometry_records},
-      {"load data", &t.load_records},       {"batten data", &t.batten_records}, {"engineer data", &t.engineer_records}};
-  for (const auto& [app, list] : records) set_xdata_text(border, app, string_list_get(*list, index));
-  sds_point reference;
-  view.at({0, 0}, reference);
-  set_xdata_point(border, "truss reference", reference);
-  set_xdata_real(border, "text size", kTextSize);
-
-  const struct {
-    const char* app;
-    const segment_table* lines;
-    const member_table* members;
-    int kind;  // 0 bottom and rail chords, 1 top and horizontal chords, 3 webs
-  } kinds[] = {{"truss bchord", &t.bottom_chord_segments, &t.bottom_chord_members, 0},
-               {"truss tchord", &t.top_chord_segments, &t.top_chord_members, 1},
-               {"truss hchord", &t.horizontal_chord_segments, &t.horizontal_chord_members, 1},
-               {"truss wchord", &t.web_segments, &t.web_members, 3},
-               {"truss rchord", &t.rail_segments, &t.rail_members, 0}};
-  for (const auto& k : kinds)
-    for (int i = 0; i < k.lines->count(); ++i) {
-      // A member with its label when the members are listed as their cutting lines are.
-      const std::string record =
-          k.members->count() == k.lines->count() ? k.members->get_member(i).name1 : k.lines->get_name(i);
-      truss_point c[4];
-      line_outline(*k.lines, i, text_to_real(get_record_field(record, 1)), k.kind, c);
-      sds_point p[4];
-      const int order[] = {0, 1, 3, 2};
-      for (int n = 0; n < 4; ++n) view.at(c[order[n]], p[n]);
-      sds_name made;
-      if (!outline(p, true, made)) return false;
-      set_xdata_text(made, k.app, record);
-    }
-  for (int s = 0; s < t.bearing_members.count(); ++s) {
-    const member_table::member support = t.bearing_members.get_member(s);
+void truss_cad::draw_fixings(const truss_globals& t) {
+  for (int i = 0; i < t.joint_nodes.node_count(); ++i) {
+    truss_point p;
+    std::string record;
+    t.joint_nodes.get_node(i, p, record);
+    const double r = text_to_real(get_record_field(record, 7));
+    if (!(r > 1)) continue;
     sds_point at;
-    view.at(support.start, at);
+    to_sheet(t, p, at);
     sds_name made;
-    if (!circle(at, 30, made)) return false;
-    set_xdata_text(made, "zt_support", support.name1);
+    if (make_circle(at, r * t.drawing_unit_factor, "Truss_part", made)) attach(made, {{"Truss Fixing", record}});
+    draw_fixing_quantity(t, at, record);
   }
-  for (int j = 0; j < t.joint_nodes.node_count(); ++j) {
+}
+
+void truss_cad::draw_fixing_quantity(const truss_globals& t, const sds_point at, std::string record) {
+  const double q = text_to_real(get_record_field(record, 9)), d = 1.5 * t.top_chord_depth * t.drawing_unit_factor;
+  bool below = false;
+  if (!fixing_count_shown(record, below)) return;
+  sds_point p;
+  polar_degrees(at, below ? 270 : 90, d, p);
+  const std::string count = format_real(q, 2, 0);
+  sds_name made;
+  if (make_text(p, count, {"Truss_text", 0.8 * text_size, 3, 4, 0}, made)) attach(made, {{"fixing qty", count}});
+}
+
+void truss_cad::draw_holes(const truss_globals& t) {
+  const std::vector<std::string>& geometry = t.geometry_fields;
+  require_fields(geometry, 34, "holes");
+  if (geometry[33].size() < 2 || geometry[33][1] != '1') return;
+  for (int i = 0; i < t.marked_holes.node_count(); ++i) {
     truss_point p;
     std::string label;
-    t.joint_nodes.get_node(j, p, label);
+    t.marked_holes.get_node(i, p, label);
     sds_point at;
-    view.at(p, at);
+    to_sheet(t, p, at);
     sds_name made;
-    if (!circle(at, 10, made)) return false;
-    set_xdata_text(made, "truss fixing", label);
+    if (make_circle(at, 6 * t.drawing_unit_factor, "Truss_part", made)) attach(made, {{"Truss Fixing", label}});
   }
-  const truss_point top_left{low.x + kBorderMargin / 2, low.y + kSheetRatio * sheet - kBorderMargin / 2};
-  sds_point at;
-  view.at(top_left, at);
-  sds_name made;
-  if (!text(at, "Engineering Status = " + t.status_text, status_colour(t.status_text), made)) return false;
-  set_xdata_text(made, "engineer data", t.status_text);
-  view.at({top_left.x, top_left.y - 4 * kTextSize}, at);
-  if (!text(at, "View " + std::to_string(t.view_number) + " of " + std::to_string(t.view_total), 7, made)) return false;
-  set_xdata_text(made, "view name", std::to_string(t.view_number));
-  sds_command(RTSTR, "zoom", RTSTR, "w", RTPOINT, corners[0], RTPOINT, corners[2], 0);
-  return true;
 }

@@ -1,34 +1,117 @@
-// The drawing module's part of a build and of "To Cad": the extents and size of the truss being
-// built, and the drawn truss. Until the detailed drawing routines come, a truss is drawn as what
-// the recheck and the take-off read back from it: its border (a closed outline carrying "border
-// size", the truss's six data records, its reference point and text size), one outline per member
-// under the application of its kind ("truss bchord" ... "truss rchord") with the member's record,
-// drawn around its cutting line, its supports (circles carrying "zt_support"), its fixings ("truss fixing"), its
-// engineering status text ("engineer data") and its view text; the job record is marked "zt_2010".
+// The truss drawing: a built truss drawn onto a sheet of its own in the host drawing.
+//
+// Layers and entities of a drawn truss (every later reader of a drawn truss relies on them):
+//   "Border"          the sheet border, a 7-vertex polyline (rectangle from the lower left, then the
+//                     title strip line 3 t up), colour 2, with "view name", "border size", "text
+//                     size", "takeoff data", "shape data", "geometry data", "load data", "batten
+//                     data", "truss reference" (point) and "engineer data", in this order
+//   "border_text"     the title block: "bor7_company", "bor7_view", "bor7_dwg", "bor7_client",
+//                     "bor7_job"; a named view per sheet carries "text size"
+//   "Truss_member"    member outlines (closed, 4 vertices: start, start moved by the depth to the
+//                     left, end moved, end), colour of the record's field 5, the kind's application
+//                     ("truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss
+//                     wchord") holding the member record; the hatch of a doubled member's second
+//                     outline carries an application named by the outline's handle
+//   "Truss_text"      member labels ("member text" and the outline's handle), "BT" end texts,
+//                     fastener counts ("fixing qty"), colour 3
+//   "Support_point"   support symbols, colour 3, "zt_support" = "FFR" or "RFR"
+//   "Truss_part"      fixing and hole circles, "Truss Fixing" = the fixing record or node label
+//   "Truss_dimension" ordinates (colour 61, "Truss dims" = "B", "T", "L", "R"), fastener and notch notes
+//   "Pitch_marker"    pitch triangles (colour 3) and their texts (61)
+//   "Truss_label"     mark and quantity (2), engineering status (1 failed or suspect, else 2) with
+//                     "engineer data"
+//   "Cutting_list"    members and parts lists, colour 61, "cutting list" = "1"
+//
+// Sheets: sheet n + 1 stands 1000 mm (times the unit factor) above sheet n, ten to a column; the
+// eleventh starts a new column right of the widest sheet so far. Truss points (mm) are drawn at
+// point times the unit factor plus the placement offset; every size on a sheet is a multiple of
+// its text size t.
 #pragma once
 
+#include <string>
+
+#include "host/sds.h"
+#include "truss/drawing/truss_cutting.h"
+#include "truss/drawing/truss_details.h"
 #include "truss/model/truss_globals.h"
 
 class truss_cad {
  public:
-  // The horizontal extent from G to H and the vertical extent from the lowest of A, B, M, G and
-  // H to the highest of E, F, G and H, with the resulting width and height.
+  // The truss's extents (mm): left x of G, bottom the lowest of A, B, M, G and H, top the highest
+  // of E, F, G and H.
   void set_truss_extents(const truss_globals& t);
 
-  // Before the trusses of a "To Cad" are drawn: the job record's "zt_2010" mark, and the view
-  // number the next truss takes (one after the highest of the borders already drawn).
+  // Once per run before the first truss: a new drawing (output mode 1), the units and the job
+  // record's marks (modes below 3).
   void prepare_drawing(truss_globals& t);
-  // Draws the built truss `index` of the record's lists above the views already drawn; false when
-  // the host refused an entity. The view is zoomed to its border.
+  // Draws the built truss `index` of the record's lists (its engineer record) by the output mode:
+  // 3 the sheet in view cleared and reused, 4 after the last sheet of the drawing, 9 nothing,
+  // any other a new sheet. A record too short for a step throws record_error; what was drawn stays.
   bool draw_truss(truss_globals& t, int index);
+  // "Notch Left .. - Apex Notch .. - Notch Right .." (type 1) or with a left and a right apex.
+  void notch_text(const truss_globals& t, std::string& out) const;
 
-  double x_min = 0, y_min = 0, x_max = 0, y_max = 0, width = 0, height = 0;
-  // The four corners of a member's outline in the order a trace keeps them: its start, the start
-  // moved sideways by its depth (the member's direction plus 90 degrees), its end, the end moved.
-  static void member_corners(const member_table& members, int i, truss_point (&corners)[4]);
-  // The outline drawn for cutting line i of a kind (0 bottom chords and rails, 1 top and horizontal
-  // chords, 3 webs), in the same corner order.
-  static void line_outline(const segment_table& lines, int i, double depth, int kind, truss_point (&corners)[4]);
-  // The distance between the reference points of two views drawn one above the other.
-  static constexpr double kViewStep = 12000;
+  // ---- sheet steps
+  void start_next_sheet(truss_globals& t, int index);
+  void next_sheet_origin(truss_globals& t) const;
+  void size_sheet(truss_globals& t);
+  void place_truss(const truss_globals& t);
+  void reuse_sheet_in_view(truss_globals& t, int index);
+  void find_last_sheet(truss_globals& t);
+  void renumber_views() const;
+
+  // ---- drawing steps
+  void draw_members(const truss_globals& t);
+  void draw_members_list(const truss_globals& t);
+  void measure_members_list(const truss_globals& t);
+  void draw_parts_list(const truss_globals& t);
+  void draw_pitch_markers(const truss_globals& t);
+  void draw_truss_label(const truss_globals& t);
+  void draw_fastener_note(const truss_globals& t);
+  void draw_notch_note(const truss_globals& t);
+  void draw_dimensions(const truss_globals& t);
+  void draw_fixings(const truss_globals& t);
+  void draw_fixing_quantity(const truss_globals& t, const sds_point at, std::string record);
+  void draw_end_texts(const truss_globals& t);
+  void draw_holes(const truss_globals& t);
+
+  // A truss point (mm) on the sheet.
+  void to_sheet(const truss_globals& t, truss_point p, sds_point out) const;
+
+  // Extents (mm).
+  double left_x = 0, bottom_y = 0, width = 0, height = 0;
+  // The sheet's text size and the offset of the truss's origin on it (drawing units).
+  double text_size = 0;
+  sds_point offset = {0, 0, 0};
+  bool placed = false;  // a sheet was made or found in this object's life
+  // The members list's widest row and widest length text (drawing units).
+  double list_row_width = 0, length_column_width = 0;
+  truss_cutting cutting;
+  truss_details details;
+
+ private:
+  void draw_member_kind(const truss_globals& t, const member_table& members, const char* app, double inset);
+  std::string draw_member_text(const truss_globals& t, const sds_point a, const sds_point b,
+                               const member_table& members, int i, int side, const std::string& record);
+  void hatch_member(const truss_globals& t, const sds_name outline, const std::string& handle);
+  void draw_supports(const truss_globals& t);
+  void draw_border(const truss_globals& t, int index);
+  void make_sheet_view(const truss_globals& t);
+  void draw_title_block(const truss_globals& t);
+  void draw_left_pitch_marker(double pitch, const truss_globals& t);
+  void draw_right_pitch_marker(double pitch, const truss_globals& t);
+  void add_list_text(const sds_point at, const std::string& text, int horizontal, int vertical);
 };
+
+// A status drawn in red, on the sheet and in the fabrication view: a failed or suspect one (its
+// first letter "F" or "S" in any case).
+bool failing_status(const std::string& status);
+
+// Whether a fixing shows its fastener count (field 9): never a boxing fixing's (a record
+// beginning "BOX" in any case), and only where it differs from the least count (field 5); below
+// the fixing when the record ends in "B" (any case), else above.
+bool fixing_count_shown(std::string record, bool& below);
+
+// The host colour number of a colour code: "A" to "F" (any case) 256, 60, 140, 201, 85 and 31,
+// else the code read as a whole number (0 for a text that is none).
+int member_colour_number(const std::string& code);

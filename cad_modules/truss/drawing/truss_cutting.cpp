@@ -1,40 +1,131 @@
 #include "truss_cutting.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
 #include "truss/model/truss_geometry.h"
 
-void truss_cutting::build_cutting_list(const truss_globals& t) {
-  cutting_list.clear();
-  parts_tally.clear();
-  truss_weight = 0;
-  const std::pair<const char*, const member_table*> groups[] = {{"Bottom Chord", &t.bottom_chord_members},
-                                                                {"Top Chord", &t.top_chord_members},
-                                                                {"Horizontal Chord", &t.horizontal_chord_members},
-                                                                {"Web", &t.web_members}};
-  for (const auto& [usage, members] : groups)
-    for (int i = 0; i < members->count(); ++i) {
-      const std::string& record = members->get_member(i).name1;
-      const double length = evaluate_member(*members, i);
-      // Field 6 of a material record is its mass in kg per metre.
-      truss_weight += length / 1000 * text_to_real(get_record_field(record, 6)) * t.quantity;
-      std::string line = get_record_field(record, 18) + " \"" + usage + "\" " + get_record_field(record, 0).substr(9) +
-                         " " + format_real(length, 2, 0) + " " + format_real(t.quantity, 2, 0);
-      cutting_list.push_back(line);
-    }
-  for (int j = 0; j < t.joint_nodes.node_count(); ++j)
-    parts_tally.push_back(get_record_field(t.joint_nodes.get_label(j), 1) + " 1");
+namespace {
+
+bool less_no_case(const std::string& a, const std::string& b) { return upper(a) < upper(b); }
+
+// T-W3 gives T-W4; a label without a hyphen gets one in front of its incremented form.
+std::string second_piece_label(const std::string& label) {
+  const std::size_t dash = label.find('-');
+  const std::string before = dash == std::string::npos ? "" : label.substr(0, dash),
+                    after = dash == std::string::npos ? label : label.substr(dash + 1);
+  if (after.empty()) return before + "-";
+  return before + "-" + after.substr(0, 1) + format_real(text_to_real(after.substr(1)) + 1, 2, 0);
 }
 
-void truss_cutting::show_cutting_list(const truss_globals& t, gui::TControl& list) {
-  build_cutting_list(t);
-  list.ClearItems();
+}  // namespace
+
+void tally_string_total_real(std::vector<std::string>& names, const std::string& name, std::vector<double>& totals,
+                             double amount) {
+  const std::string key = upper(name);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (upper(names[i]) == key) {
+      totals[i] += amount;
+      return;
+    }
+  names.push_back(name);
+  totals.push_back(amount);
+}
+
+void truss_cutting::build_cutting_list(truss_globals& t) {
+  t.truss_weight = 0;
+  member_totals.clear();
+  part_totals.clear();
+  t.member_rows.clear();
+  t.part_rows.clear();
+  tally_members(t, t.bottom_chord_members, "Bottom Chord", 1);
+  tally_members(t, t.top_chord_members, "Top Chord", 2);
+  tally_members(t, t.horizontal_chord_members, "Horizontal Chord", 3);
+  tally_members(t, t.web_members, "Web", 4);
+  tally_members(t, t.rail_members, "Rail", 5);
+  tally_parts(t);
+  finish_lists(t);
+  std::stable_sort(t.member_rows.begin(), t.member_rows.end(), less_no_case);
+}
+
+void truss_cutting::tally_members(truss_globals& t, const member_table& members, const char* usage, int kind) {
+  const std::string number = std::to_string(kind);
+  const auto row = [&](const std::string& label, const std::string& section, double length) {
+    return number + label + " \"" + usage + "\" \"" + section + "\" " + format_real(length, 2, 0);
+  };
+  for (int i = 0; i < members.count(); ++i) {
+    const std::string& r = members.get_member(i).name1;
+    double length = evaluate_member(members, i);
+    tally_string_total_real(t.member_rows, row(get_record_field(r, 18), get_record_field(r, 2), length), member_totals,
+                            t.quantity);
+    t.truss_weight += text_to_real(get_record_field(r, 6)) * length / 1000;
+    if (upper(get_record_field(r, 17)) != "D") continue;
+    if (kind == 4) {
+      if (t.geometry_fields.size() < 20) throw record_error("cutting list: the geometry data has too few fields");
+      length -= 2 * text_to_real(t.geometry_fields[19]);
+    }
+    tally_string_total_real(t.member_rows,
+                            row(second_piece_label(get_record_field(r, 18)), get_record_field(r, 8), length),
+                            member_totals, t.quantity);
+    t.truss_weight += text_to_real(get_record_field(r, 11)) * length / 1000;
+  }
+}
+
+void truss_cutting::tally_parts(truss_globals& t) {
+  const double q = std::trunc(t.quantity);
+  for (int i = 0; i < t.joint_nodes.node_count(); ++i) {
+    const std::string& f = t.joint_nodes.get_label(i);
+    if (q > 0) tally_string_total_real(t.part_rows, get_record_field(f, 10), part_totals, q);
+    const double further = (std::trunc(text_to_real(get_record_field(f, 9))) - 1) * q;
+    if (further > 0) tally_string_total_real(t.part_rows, get_record_field(f, 13), part_totals, further);
+  }
+}
+
+void truss_cutting::finish_lists(truss_globals& t) {
+  for (std::size_t i = 0; i < t.member_rows.size(); ++i) t.member_rows[i] += " " + format_real(member_totals[i], 2, 0);
+  std::stable_sort(t.member_rows.begin(), t.member_rows.end(), less_no_case);
+  for (std::size_t i = 0; i < t.part_rows.size(); ++i)
+    t.part_rows[i] = "\"" + t.part_rows[i] + "\" " + format_real(part_totals[i], 2, 0);
+  std::stable_sort(t.part_rows.begin(), t.part_rows.end(), less_no_case);
+}
+
+void truss_cutting::show_cutting_list(truss_globals& t, gui::TControl& list) {
+  list.SetVisible(true);
   while (!list.ListColumns().empty()) list.DeleteColumn(static_cast<int>(list.ListColumns().size()) - 1);
-  const int unit = list.Width() / 9;
-  list.AddColumn("Label", unit).AddColumn("Usage", 2 * unit).AddColumn("Material", 2 * unit);
-  list.AddColumn("Length (mm)", 2 * unit, gui::TAlignment::taRightJustify)
-      .AddColumn("Qty", unit, gui::TAlignment::taRightJustify);
-  for (const std::string& line : cutting_list)
-    list.AddListItem(get_record_field(line, 0), {get_record_field(line, 1), get_record_field(line, 2),
-                                                 get_record_field(line, 3), get_record_field(line, 4)});
+  const int width = list.Width(), u = std::max(0, (width - 20) / 10);
+  const auto right = gui::TAlignment::taRightJustify;
+  list.AddColumn("ID", u).AddColumn("Usage", 2 * u).AddColumn("Material", 2 * u);
+  list.AddColumn("Quantity", u, right)
+      .AddColumn("Length", 2 * u, right)
+      .AddColumn("Total", std::max(0, width - 8 * u - 20), right);
+  list.SetRowSelect(true);
+  list.ClearItems();
+  build_cutting_list(t);
+  for (const std::string& row : t.member_rows) {
+    const std::string id = get_record_field(row, 0);
+    const std::size_t dash = id.find('-');
+    const double q = text_to_real(get_record_field(row, 4)), length = text_to_real(get_record_field(row, 3));
+    list.AddListItem(
+        t.truss_label + "-" + (dash == std::string::npos ? id : id.substr(dash + 1)),
+        {get_record_field(row, 1), get_record_field(row, 2), format_real(q, 2, 0),
+         metric_to_unit_text(length, t.lunits, t.luprec), metric_to_unit_text(length * q, t.lunits, t.luprec)});
+  }
+  const bool metric = t.drawing_unit_factor == 1;
+  const std::string title = metric ? "Weight (kg)" : "Weight (lbs)";
+  const auto mass = [&](double kg) { return metric ? format_real(kg, 2, 2) : mass_to_text(t.lunits, kg); };
+  list.AddListItem("");
+  list.AddListItem("");
+  list.AddListItem("", {"", "", "", "Truss " + title, mass(t.truss_weight)});
+  if (t.quantity > 1) list.AddListItem("", {"", "", "", "Job " + title, mass(t.truss_weight * t.quantity)});
+  list.AddListItem("");
+  list.AddListItem("");
+  for (const std::string& row : t.part_rows) {
+    const std::string total = get_record_field(row, 1);
+    list.AddListItem(get_record_field(row, 0), {"", "", total, "", format_real(std::trunc(text_to_real(total)), 2, 0)});
+  }
 }

@@ -1,8 +1,9 @@
-// The cutting list of a built truss: one line per member, group by group ("Bottom Chord", "Top
-// Chord", "Horizontal Chord", "Web"), each a record of label, usage, material, length (mm) and
-// quantity, with the truss's steel weight; and the main dialog's "Bill of Materials" list view
-// filled from it. Until the cutting lists of the fabrication output come, members are listed one
-// by one and the parts tally holds the fixings.
+// The cutting list of a built truss, written into the truss record: one member row per distinct
+// piece (kind number 1 bottom chord, 2 top chord, 3 horizontal chord, 4 web, 5 rail, then the
+// member label; the quoted usage and section; the cut length in whole millimetres; the total over
+// the truss quantity), one part row per fastener part (quoted name, total) and the weight of one
+// truss in kilograms. Rows are sorted without regard to case, so the kinds keep their order. The
+// main dialog's "Bill of Materials" list view shows them with the truss and job weights.
 #pragma once
 
 #include <string>
@@ -13,9 +14,20 @@
 
 class truss_cutting {
  public:
-  void build_cutting_list(const truss_globals& t);
-  void show_cutting_list(const truss_globals& t, gui::TControl& list);
+  // Rebuilds the record's member rows, part rows and weight. Doubled webs need 20 geometry fields
+  // (record_error; what was tallied before stays).
+  void build_cutting_list(truss_globals& t);
+  // Rebuilds the lists and shows them in the report list view.
+  void show_cutting_list(truss_globals& t, gui::TControl& list);
 
-  std::vector<std::string> cutting_list, parts_tally;
-  double truss_weight = 0;  // kg
+  std::vector<double> member_totals, part_totals;
+
+ private:
+  void tally_members(truss_globals& t, const member_table& members, const char* usage, int kind);
+  void tally_parts(truss_globals& t);
+  void finish_lists(truss_globals& t);
 };
+
+// Adds the amount to the total of the name (found without regard to case), or appends both.
+void tally_string_total_real(std::vector<std::string>& names, const std::string& name, std::vector<double>& totals,
+                             double amount);

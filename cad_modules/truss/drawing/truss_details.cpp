@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
+#include "truss/drawing/sheet_entities.h"
 #include "truss/model/truss_file.h"
 
 namespace {
@@ -18,15 +19,15 @@ void copy_point(const sds_point from, sds_point to) {
   for (int k = 0; k < 3; ++k) to[k] = from[k];
 }
 
-// The border outline nearest to the view centre among those a vertical from it to 24000 below
-// crosses.
+// The border whose sheet holds the view centre (of several, the one whose lower-left corner is
+// nearest it). A sheet is its border size wide and 0.707 of it high from its first vertex; a line
+// run down from the view centre would also cross the sheets stacked below it.
 bool find_view_border(sds_name border) {
-  sds_point centre = {0, 0, 0}, below;
+  sds_point centre = {0, 0, 0};
   get_sysvar_point("viewctr", centre);
-  sds_polar(centre, 3 * std::numbers::pi / 2, 24000, below);
   sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, "border size", 0);
   sds_name ss;
-  const int found = sds_ssget("c", centre, below, filter, ss);
+  const int found = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
   if (found != RTNORM) return false;
   long count = 0;
@@ -35,9 +36,14 @@ bool find_view_border(sds_name border) {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     sds_point at;
-    if (sds_ssname(ss, i, ent) != RTNORM || get_entity_point(ent, at, 10) != RTNORM) continue;
-    const double d = sds_distance(at, centre);
-    if (d < best) best = d, border[0] = ent[0], border[1] = ent[1];
+    double size = 0;
+    if (sds_ssname(ss, i, ent) != RTNORM || get_entity_point(ent, at, 10) != RTNORM ||
+        !get_xdata_real(ent, size, 1000, "border size"))
+      continue;
+    const bool holds =
+        centre[0] >= at[0] && centre[0] <= at[0] + size && centre[1] >= at[1] && centre[1] <= at[1] + 0.707 * size;
+    const double d = std::hypot(centre[0] - at[0], centre[1] - at[1]);
+    if (holds && d < best) best = d, border[0] = ent[0], border[1] = ent[1];
   }
   sds_ssfree(ss);
   return best < 1e300;
@@ -208,11 +214,8 @@ void truss_details::select_fixing(int count_field, int a, int b, const std::stri
 void truss_details::draw_fixing_at(const sds_point p) {
   const double radius = text_to_real(get_record_field(fixing, 7)) * unit_factor;
   if (fixing.empty() || !(radius > 0)) return;
-  sds_resbuf* list = sds_buildlist(RTDXF0, "CIRCLE", 8, "Truss_part", 10, p, 40, radius, 0);
-  const int status = sds_entmake(list);
-  sds_relrb(list);
   sds_name made;
-  if (status == RTNORM && sds_entlast(made) == RTNORM) set_xdata_text(made, "truss fixing", fixing);
+  if (truss_sheet::make_circle(p, radius, "Truss_part", made)) set_xdata_text(made, "truss fixing", fixing);
 }
 
 void truss_details::draw_fixings(const sds_point a, const sds_point b) {
@@ -233,9 +236,11 @@ void truss_details::draw_parts(const sds_point p, int count_field, int a, int b)
   if (text_to_real(get_record_field(fixing, 7)) > 1) draw_fixing_at(p);
 }
 
-double truss_details::text_width(const std::string& text) {
+double truss_details::text_width(const std::string& text) { return text_width_at(text, text_size); }
+
+double truss_details::text_width_at(const std::string& text, double height) {
   const sds_point away = {-100000, -100000, 0};
-  sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, "Cutting_list", 10, away, 40, text_size, 1, text.c_str(), 0);
+  sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, "Cutting_list", 10, away, 40, height, 1, text.c_str(), 0);
   sds_point low = {0, 0, 0}, high = {0, 0, 0};
   const int status = sds_textbox(list, low, high);
   sds_relrb(list);

@@ -1,5 +1,5 @@
 // The detail drawing of a drawn truss: the reader of its border outline (carrying "border size")
-// nearest to the view centre, or of a border given, and what it keeps: the truss's six data
+// whose sheet holds the view centre, or of a border given, and what it keeps: the truss's six data
 // records, its reference point (the drawing point of the truss's origin), its text size, the
 // border's corners, the drawing's units and the fixing definitions of the truss's system. The edit
 // commands draw through it: member outlines with their records, the hatch of a boxed member,
@@ -22,8 +22,7 @@
 
 class truss_details {
  public:
-  // The border nearest to the view centre (among the outlines a vertical from the view centre to
-  // 24000 below it crosses); RTNORM when it and all its records were read, else RTERROR with
+  // The border whose sheet holds the view centre; RTNORM when it and all its records were read, else RTERROR with
   // "\nSorry...No existing truss details were found..." on the command line.
   int read_selected_truss();
   // The records of the first outline of the drawing carrying "takeoff data"; RTNORM or RTERROR.
@@ -66,6 +65,7 @@ class truss_details {
   void draw_parts(const sds_point p, int count_field, int a, int b);
   // The width of a text of the truss's text height, measured on a temporary text.
   double text_width(const std::string& text);
+  static double text_width_at(const std::string& text, double height);
 
   std::string takeoff, shape, geometry, load, batten, engineer;
   sds_point reference = {0, 0, 0};

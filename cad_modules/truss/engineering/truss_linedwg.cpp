@@ -118,9 +118,9 @@ void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc
       draw_job_block(d), draw_loads_block(d);
       break;
   }
-  fabrication.draw_scale_ruler(dc, t);
-  draw_mark_and_quantity(dc, t);
-  draw_engineering_status(dc, t);
+  fabrication.draw_tick_scale(dc, t);
+  fabrication.draw_title_line(dc, t);
+  fabrication.draw_status_line(dc, t);
   if (analysed) draw_header(d);
 }
 

@@ -68,6 +68,7 @@ void truss_recheck::recheck(truss_globals& t) {
   read_supports(t);
   read_fixings(t);
   if (t.build_mode == 3) read_dimensions(t);
+
   engineering.analyse_truss(t, 0);
   zt_onpage_list::run_tus();
   write_engineering_status(t);
@@ -136,13 +137,24 @@ void truss_recheck::read_members(const char* app, int kind, member_table& member
   }
 }
 
-// A chord's line is its outline's lower edge (corners 1 and 3; for top and horizontal chords
-// the upper one, corners 2 and 4), each end carried on to the top or horizontal chord it meets.
+// A chord's line is the edge its outline is drawn from (corners 1 and 3), a bottom chord's lower
+// face; a top or horizontal chord is drawn from its top face and its line is its underside
+// (corners 2 and 4) between the verticals through its two ends. Each end is carried on to the top
+// or horizontal chord it meets.
 void truss_recheck::add_chord_line(const sds_name ent, const sds_point (&c)[4], bool upper, const std::string& record,
                                    segment_table& lines) {
   sds_point a, b;
   copy(upper ? c[1] : c[0], a);
   copy(upper ? c[3] : c[2], b);
+  if (upper) {
+    const auto plumb = [&](const sds_point end, sds_point p) {
+      const sds_point top = {end[0], end[1] + 1, end[2]};
+      sds_point at;
+      if (std::abs(c[3][0] - c[1][0]) > 1e-9 && lines_cross(end, top, c[1], c[3], at)) copy(at, p);
+    };
+    plumb(c[0], a);
+    plumb(c[2], b);
+  }
   const double w = sds_distance(c[0], c[1]);
   extend_to_chords(ent, w, a, b);
   extend_to_chords(ent, w, b, a);

@@ -44,14 +44,6 @@ std::string real_text(double v) {
   return s.str();
 }
 
-std::string properties_of(const std::string& shape, const std::string& dimensions) {
-  VdText text = VD_TEXT_INIT;
-  VdProp(shape.c_str(), dimensions.c_str(), &text);
-  std::string out = text.text ? text.text : "";
-  VdTextFree(&text);
-  return out;
-}
-
 }  // namespace
 
 zt_add_properties::zt_add_properties() : module_dialog("zt_add_properties") {
@@ -246,9 +238,10 @@ void zt_add_properties::on_properties() {
   UpdateData(true);
   const std::string dimensions = get_record_field(current, 13);
   // The names in quotes: a name with a blank ("C75 10") stays one field and moves no value.
-  const std::string main = "\"" + name + "\" " + shape + " " + properties_of(get_record_field(current, 4), dimensions);
+  const std::string main =
+      "\"" + name + "\" " + shape + " " + section_properties_of(get_record_field(current, 4), dimensions);
   const std::string combined =
-      "\"" + name2 + "\" " + shape2 + " " + properties_of(get_record_field(current, 10), dimensions);
+      "\"" + name2 + "\" " + shape2 + " " + section_properties_of(get_record_field(current, 10), dimensions);
   show_section_properties(main, combined);
 }
 
@@ -291,4 +284,12 @@ void zt_add_properties::on_select_material() {
   show_line();
   show_values();
   show_second_member_empty();
+}
+
+std::string section_properties_of(const std::string& shape, const std::string& dimensions) {
+  VdText text = VD_TEXT_INIT;
+  VdProp(shape.c_str(), dimensions.c_str(), &text);
+  std::string out = text.text ? text.text : "";
+  VdTextFree(&text);
+  return out;
 }

@@ -59,3 +59,7 @@ class zt_add_properties : public module_dialog {
  private:
   std::map<int, CReadOnlyEdit> looks_;
 };
+
+// The section calculator's properties of a shape and its section dimensions text (empty for a
+// shape it does not know).
+std::string section_properties_of(const std::string& shape, const std::string& dimensions);

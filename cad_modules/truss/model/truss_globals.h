@@ -93,6 +93,14 @@ class truss_globals {
          right_bottom_pitch = 0, left_heel_height = 0, right_heel_height = 0, quantity = 0, snow_load = 0;
   std::string top_chord_material, bottom_chord_material, web_material, rail_material, status_text, takeoff_record,
       shape_record, geometry_record, job_details, load_name, load_record, batten_record;
+  // The truss drawing's run: the output mode (1 new drawing, 2 current, 3 update the sheet in
+  // view, 4 append, 9 nothing), the current sheet's corners and the right edge of the sheets laid
+  // out (drawing units); the cutting list's rows and one truss's weight (kg); the preview's scale
+  // (drawing units per pixel) and zoom.
+  int output_mode = 2;
+  double sheet_x0 = 0, sheet_y0 = 0, sheet_x1 = 0, sheet_y1 = 0, sheets_right_edge = 0, truss_weight = 0,
+         view_scale = 1, view_zoom = 1;
+  std::vector<std::string> member_rows, part_rows;
   std::vector<std::string> geometry_fields, shape_fields, fixings, case_names, element_dimensions, element_shapes,
       element_properties, load_records, batten_records, material_library, fixing_library, takeoff_records,
       shape_records, geometry_records, load_library, engineer_records;

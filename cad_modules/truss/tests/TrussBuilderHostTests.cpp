@@ -64,6 +64,13 @@ TEST_F(TrussBuilder, ToCadDrawsTheTrussAndTanRechecksIt) {
   EXPECT_NE(first.find("truss bchord 1\n"), std::string::npos) << first;
   EXPECT_NE(first.find("supports 2\n"), std::string::npos) << first;
   EXPECT_NE(first.find("status 'Engineering Status = Passed "), std::string::npos) << first;
+  // The sheet as the drawing's own reader sees it: a clean audit, the border's records in order.
+  const std::string sheet = testing_support::CommandOutput(
+      "/usr/bin/python3 " MV_TEST_DATA_DIR "/../../drawing/tests/data/read_sheet.py '" + drawn.saved + "' 2>&1");
+  EXPECT_NE(sheet.find("audit errors 0\nborder apps view name,border size,text size,takeoff data,shape data,"
+                       "geometry data,load data,batten data,truss reference,engineer data\n"),
+            std::string::npos)
+      << sheet;
 
   cadhost_run checked = run("tan", "tan\n", drawn.saved);
   ASSERT_EQ(checked.exit_code, 0) << checked.transcript;

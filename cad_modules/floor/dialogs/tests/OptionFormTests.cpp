@@ -5,6 +5,7 @@
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "floor/dialogs/option_forms.h"
+#include "floor/dialogs/zj_report.h"
 #include "gui/Headless.h"
 
 using gui::TFormDriver;
@@ -114,4 +115,29 @@ TEST_F(OptionForms, BracketOptionsOpenAllTickedAndSaveFourFlags) {
   });
   zj_bpset::show_options();
   EXPECT_EQ(value("bracket options"), "01");
+}
+
+// The framing report's window: "Add to Project" greyed, the view items keeping their report type,
+// and the list following the window only once it has had the focus.
+TEST_F(OptionForms, TheReportWindowFollowsItsSizeOnceFocused) {
+  driver_.OnModal("zj_report", [](TFormDriver& u) {
+    gui::TForm& form = u.Form();
+    EXPECT_FALSE(form.Item(zj_report::kAddToProject).Enabled());
+    gui::TControl& list = form.Item(zj_report::kList);
+    EXPECT_EQ(list.Item(0).Caption, "Floor Framing Report");
+    const int width = list.Width();
+    form.InputResized(form.Width() + 200, form.Height() + 100);
+    EXPECT_EQ(list.Width(), width);
+    u.Focus("1089");
+    form.InputResized(form.Width() + 100, form.Height() + 50);
+    EXPECT_EQ(list.Width(), form.ClientWidth() - 25);
+    EXPECT_EQ(list.Height(), form.ClientHeight() - list.Top() - 10);
+    u.ClickMenu("32799");
+    u.ClickMenu("32785");
+  });
+  zj_report report;
+  EXPECT_EQ(report.DoModal(), module_dialog::kOk);
+  std::string type;
+  read_setting("Zeltfloor", "Report Type", type);
+  EXPECT_EQ(type, "011100");
 }

@@ -19,7 +19,7 @@ for e in msp:
     for kind in ("truss bchord", "truss tchord", "truss hchord", "truss wchord", "truss rchord"):
         if e.has_xdata(kind):
             kinds[kind] = kinds.get(kind, 0) + 1
-    if e.dxftype() == "CIRCLE" and e.has_xdata("zt_support"):
+    if e.dxftype() == "LWPOLYLINE" and e.has_xdata("zt_support"):
         kinds["supports"] = kinds.get("supports", 0) + 1
 for kind, count in sorted(kinds.items()):
     print(kind, count)

@@ -1,0 +1,57 @@
+// The steel section table: reading, listing a type's designations and finding a record.
+#include "steel_sections.h"
+
+#include "common/data_records.h"
+#include "common/files/record_file.h"
+#include "common/registry_key.h"
+
+namespace {
+
+bool is_header(const std::string& line) { return line.compare(0, 4, "TYPE") == 0; }
+
+}  // namespace
+
+std::string steel_table_path() { return get_data_path() + "vd_0001.da1"; }
+
+steel_section_table read_section_table(const std::string& path) {
+  steel_section_table table;
+  table.lines = read_library_file(path).lines;
+  for (const std::string& line : table.lines)
+    if (is_header(line)) table.type_names.push_back(line.size() > 5 ? line.substr(5) : std::string());
+  return table;
+}
+
+std::vector<std::string> list_designations(const steel_section_table& table, const std::string& type) {
+  std::vector<std::string> out;
+  const std::string header = "TYPE=" + type;
+  bool inside = false;
+  for (const std::string& line : table.lines) {
+    if (line == "END") inside = false;
+    if (inside) out.push_back(get_record_field(line, 0));
+    if (line == header) inside = true;
+  }
+  return out;
+}
+
+bool find_section_record(const steel_section_table& table, const std::string& type, const std::string& designation,
+                         std::string& record) {
+  const std::string header = "TYPE=" + type;
+  bool inside = false, found = false;
+  for (const std::string& line : table.lines) {
+    if (line == "END") {
+      inside = false;
+      continue;
+    }
+    if (line == header) {
+      inside = true;
+      continue;
+    }
+    // A later block of the same type may hold the designation again; its record replaces the first.
+    if (inside && get_record_field(line, 0) == designation) {
+      record = line;
+      found = true;
+      inside = false;
+    }
+  }
+  return found;
+}

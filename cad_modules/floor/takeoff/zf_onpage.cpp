@@ -1,0 +1,163 @@
+// The floor member summary and its table.
+#include "zf_onpage.h"
+
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
+#include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
+#include "floor/takeoff/onpage_table.h"
+
+namespace {
+
+std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+double number(const std::string& record, int n) { return text_to_real(field(record, n)); }
+
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// The deduction of the member's use: the last of end, side and internal bearer and joist it has.
+double usage_deduction(const sds_name ent, const std::string& record) {
+  double deduction = 0;
+  const std::pair<const char*, int> kUses[] = {
+      {"zf_ebearer", 5}, {"zf_sbearer", 6}, {"zf_ibearer", 7}, {"zf_joist", 8}};
+  for (const auto& [app, f] : kUses)
+    if (has_xdata(ent, app)) deduction = number(record, f);
+  return deduction;
+}
+
+}  // namespace
+
+zf_onpage::zf_onpage() { get_sysvar_real("DIMTXT", text_height); }
+
+zf_onpage::~zf_onpage() {
+  if (owns_selection) free_selection(floor_selection);
+}
+
+void zf_onpage::run_jos() {
+  {
+    zf_onpage onpage;
+    onpage.make_table();
+  }
+  sds_redraw(nullptr, 1);
+}
+
+int zf_onpage::select_members() {
+  const int status = select_report_entities(
+      "trace", "zf_member", "\nSelect Floor for Onpage Report or Return for Global Selection...", floor_selection);
+  owns_selection = status == RTNORM;
+  return status;
+}
+
+void zf_onpage::make_table() {
+  if (select_members() != RTNORM) return;
+  sds_point at;
+  std::string alignment;
+  if (ask_table_location("JOS align", at, alignment) != RTNORM) return;
+  collect_lines();
+  draw(at, alignment);
+}
+
+void zf_onpage::collect_lines() {
+  count_members();
+  append_counts();
+  tidy_lines();
+  summarise_members();
+}
+
+void zf_onpage::count_members() {
+  total_weight = 0;
+  member_lines.clear();
+  counts_.clear();
+  const long n = selection_count(floor_selection);
+  for (long i = 0; i < n; ++i) {
+    sds_name ent;
+    std::string type, record;
+    if (sds_ssname(floor_selection, i, ent) != RTNORM || get_entity_string(ent, type, 0) != RTNORM || type != "TRACE" ||
+        !get_xdata_text(ent, record, 1000, "zf_member") || field(record, 19) != "ENDMV")
+      continue;
+    record.erase(std::remove_if(record.begin(), record.end(), [](char c) { return c == '(' || c == ')'; }),
+                 record.end());
+    double count = 1;
+    if (field(record, 20).size() < 2) record += " Unknown";
+    if (record.find("Angle Double") != std::string::npos) {
+      replace_all(record, "Double ", "");
+      count = 2;
+    }
+    std::string label;
+    if (!get_xdata_text(ent, label, 1000, "zf_label")) label = "?1";
+    const std::string label_key = label.substr(0, 1) + pad_with_zeros(label.size() > 1 ? label.substr(1) : "", 4);
+    const double cut = get_member_length(ent) - usage_deduction(ent, record);
+    const std::string length_key = pad_with_zeros(format_real(cut, 2, 0), 10);
+    // The weight of the member entity, once even when it stands for two.
+    total_weight += text_to_real(length_key) * number(record, 15) * 0.001;
+    tally_amount(member_lines, record + " " + label_key + " " + length_key, count, counts_);
+  }
+}
+
+void zf_onpage::append_counts() {
+  append_counts_to_texts(member_lines, counts_);
+  std::sort(member_lines.begin(), member_lines.end());
+}
+
+void zf_onpage::tidy_lines() {
+  for (std::string& line : member_lines) {
+    widest_name = std::max(widest_name, static_cast<int>(field(line, 1).size()));
+    const std::string label_key = field(line, 21), length_key = field(line, 22);
+    replace_all(
+        line, label_key,
+        label_key.substr(0, 1) + format_real(text_to_real(label_key.size() > 1 ? label_key.substr(1) : ""), 2, 0));
+    replace_all(line, length_key, format_real(text_to_real(length_key.size() > 1 ? length_key.substr(1) : ""), 2, 0));
+  }
+}
+
+void zf_onpage::summarise_members() {
+  std::vector<std::string> names, parts;
+  std::vector<double> lengths, quantities, weights;
+  for (const std::string& line : member_lines) {
+    const double length = number(line, 22), quantity = number(line, 23);
+    const std::string name = field(line, 1);
+    const int at = find_string_in_array(names, name);
+    const double weight = length * quantity * number(line, 15) * 0.001;
+    if (at == 9999) {
+      names.push_back(name);
+      parts.push_back(field(line, 14));
+      lengths.push_back(length * quantity);
+      quantities.push_back(quantity);
+      weights.push_back(weight);
+    } else {
+      const auto k = static_cast<std::size_t>(at);
+      lengths[k] += length * quantity;
+      quantities[k] += quantity;
+      weights[k] += weight;
+    }
+  }
+  summary_lines.clear();
+  for (std::size_t k = 0; k < names.size(); ++k)
+    summary_lines.push_back("\"" + names[k] + "\" " + parts[k] + " " + format_real(lengths[k], 2, 0) + " " +
+                            format_real(quantities[k], 2, 0) + " " + format_real(weights[k], 2, 3));
+}
+
+void zf_onpage::draw(const sds_point at, const std::string& alignment) {
+  const double w = std::max(widest_name, 15);
+  const int n = static_cast<int>(member_lines.size());
+  onpage_table table(text_height, {{5, false}, {w, false}, {8, true}, {5, true}}, n, at, alignment);
+  table.draw_frame("Floor Member Summary");
+  for (int row = 0; row < n; ++row) {
+    const std::string& line = member_lines[static_cast<std::size_t>(row)];
+    const std::string label = field(line, 21);
+    if (label.compare(0, 1, "?") != 0) table.text(0, row, label);
+    table.text(1, row, field(line, 1));
+    table.text(2, row, field(line, 22));
+    table.text(3, row, field(line, 23));
+  }
+  table.text(0, n, "Total Member Weight (kg)");
+  table.text(3, n, format_real(total_weight, 2, 0));
+  table.group();
+}

@@ -1,0 +1,74 @@
+// The purlin punching data.
+#include "zj_punch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+
+namespace {
+
+struct purlin {
+  sds_name ent = {0, 0};
+  sds_point start = {0, 0, 0}, end = {0, 0, 0};
+  double level = 0;
+};
+
+}  // namespace
+
+std::string zj_punch::format_hole_positions(std::vector<double> positions) {
+  std::sort(positions.begin(), positions.end());
+  std::string text;
+  double last = 0;
+  for (double x : positions) {
+    if (!(x - 18 > last)) continue;
+    last = x;
+    text += format_real(x, 2, 0) + " ";
+  }
+  return trimmed(text);
+}
+
+void zj_punch::collect_punchings(std::vector<std::string>& lines, const sds_name members) {
+  std::vector<purlin> purlins;
+  const long n = selection_count(members);
+  for (long i = 0; i < n; ++i) {
+    purlin p;
+    std::string record;
+    if (sds_ssname(members, i, p.ent) != RTNORM) continue;
+    get_xdata_text(p.ent, record, 1000, "zf_member");
+    const std::string shape = upper(get_record_field(record, 2));
+    if (shape != "LIPPED CEE" && shape != "OPEN CEE" && shape != "PURLIN") continue;
+    get_member_end_points(p.ent, p.start, p.end);
+    get_xdata_real(p.ent, p.level, 1000, "zf_rl");
+    purlins.push_back(p);
+  }
+  std::vector<double> counts;
+  lines.clear();
+  for (const purlin& i : purlins) {
+    const double length = sds_distance(i.start, i.end);
+    std::vector<double> positions = {35, length - 35};
+    for (const purlin& j : purlins) {
+      if (same_entity(i.ent, j.ent) || std::fabs(i.level - j.level) >= 99) continue;
+      sds_point a, b, q;
+      sds_polar(j.start, sds_angle(j.end, j.start), 100, a);
+      sds_polar(j.end, sds_angle(j.start, j.end), 100, b);
+      if (sds_inters(i.start, i.end, a, b, 1, q) != RTNORM) continue;
+      const double d = sds_distance(i.start, q);
+      if (d > 50 && length > d + 50) positions.push_back(d);
+    }
+    std::string record, label;
+    get_xdata_text(i.ent, record, 1000, "zf_member");
+    get_xdata_text(i.ent, label, 1000, "zf_label");
+    const std::string key = (label.empty() ? "\"\"" : label) + " \"" + get_record_field(record, 1) + "\" \"" +
+                            get_record_field(record, 14) + "\" " + format_real(get_member_length(i.ent), 2, 0) + " \"" +
+                            format_hole_positions(positions) + "\"";
+    tally_text(lines, key, counts);
+  }
+  append_counts_to_texts(lines, counts);
+}

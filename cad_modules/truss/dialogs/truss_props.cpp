@@ -1,0 +1,892 @@
+// The truss property window and its Properties, Materials and Loadings pages.
+#include "truss_props.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/files/module_files.h"
+#include "common/record_error.h"
+#include "common/records/member_vocabulary.h"
+#include "common/registry_key.h"
+#include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
+#include "gui/canvas/DeviceContext.h"
+#include "truss/dialogs/zt_truss_eave.h"
+#include "truss/drawing/web_diagram.h"
+#include "truss/model/truss_file.h"
+#include "truss/support/support_routines.h"
+
+using gui::TControl;
+using gui::TControlKind;
+
+namespace {
+
+constexpr const char* kTabCaptions[] = {"Properties", "Materials", "Loadings"};
+
+std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string whole(double v) { return format_real(v, 2, 0); }
+
+// Entry `index` of one of the record's per-truss lists, to be replaced.
+std::string& list_entry(std::vector<std::string>& list, int index, const char* what) {
+  if (index < 0 || index >= static_cast<int>(list.size()))
+    throw record_error(std::string("truss properties: no ") + what + " record " + std::to_string(index));
+  return list[static_cast<std::size_t>(index)];
+}
+
+// The type list's pairs: code, name.
+const std::vector<std::string>& type_pairs() {
+  static const std::vector<std::string> pairs = [] {
+    std::vector<std::string> p;
+    fill_member_type_names(p);
+    return p;
+  }();
+  return pairs;
+}
+
+std::string name_of_code(const std::string& code) {
+  const std::vector<std::string>& p = type_pairs();
+  for (std::size_t i = 0; i + 1 < p.size(); i += 2)
+    if (upper(p[i]) == upper(code)) return p[i + 1];
+  return code;
+}
+
+std::string code_of_name(const std::string& name) {
+  const std::vector<std::string>& p = type_pairs();
+  for (std::size_t i = 0; i + 1 < p.size(); i += 2)
+    if (upper(p[i + 1]) == upper(name)) return p[i];
+  return name;
+}
+
+std::string selected_text(const TControl& c, const std::string& held) {
+  return c.ItemIndex() >= 0 ? c.Item(c.ItemIndex()).Caption : held;
+}
+
+void add_once(std::vector<std::string>& list, const std::string& text) {
+  for (const std::string& s : list)
+    if (upper(s) == upper(text)) return;
+  list.push_back(text);
+}
+
+void paint_diagram(TControl& frame, const std::string& pattern) {
+  frame.OnPaint = [&frame, &pattern](TControl&, gui::TCanvas& canvas) {
+    gui::TDeviceContext dc(canvas);
+    web_diagram::draw(dc, {0, 0, frame.Width(), frame.Height()}, pattern);
+  };
+}
+
+}  // namespace
+
+// ---- the pages' common frame
+
+void truss_props_page::reset_colours() {
+  for (int id : value_ids_) set_colour(id, gui::clBlack);
+}
+
+bool truss_props_page::differs(const std::string& before, const std::string& after, bool as_number) {
+  return as_number ? text_to_real(before) != text_to_real(after) : before != after;
+}
+
+TControl& truss_props_page::add_row(TControlKind kind, int id, int label_id, const char* label, int column, int row) {
+  // Two columns of rows 22 pixels apart: a label, then its value.
+  const int x = column == 0 ? 8 : 310, label_width = column == 0 ? 160 : 130, y = 6 + row * 22;
+  add_control(TControlKind::Label, label_id, label).SetBounds(x, y + 3, label_width, 16);
+  TControl& c = add_value(kind, id);
+  c.SetBounds(x + label_width + 2, y, kind == TControlKind::CheckBox ? 20 : column == 0 ? 130 : 120, 20);
+  value_ids_.push_back(id);
+  return c;
+}
+
+// ---- Properties
+
+void truss_props1::build() {
+  add_row(TControlKind::ComboBox, kSystem, -1, "System Name", 0, 0).SetEnabled(false);
+  add_row(TControlKind::ComboBox, kType, -1, "Truss Type", 0, 1);
+  const struct {
+    int id, label_id, column, row;
+    const char* label;
+    std::string* value;
+  } edits[] = {{kLabel, -1, 0, 2, "Truss Label", &label},
+               {kQuantity, -1, 0, 3, "Truss Quantity", &quantity},
+               {kSpacing, -1, 0, 4, "Truss Spacing", &spacing},
+               {kSpan, -1, 0, 5, "Truss Span", &span},
+               {kLeftPitch, 1088, 0, 6, "Left Pitch", &left_pitch},
+               {kRightPitch, -1, 1, 6, "Right Pitch", &right_pitch},
+               {kLeftCeiling, 1090, 0, 7, "Left Ceiling Pitch", &left_ceiling},
+               {kRightCeiling, 1091, 1, 7, "Right Ceiling Pitch", &right_ceiling},
+               {kLeftEave, 1092, 0, 8, "Left Eave", &left_eave},
+               {kRightEave, 1093, 1, 8, "Right Eave", &right_eave},
+               {kHeight, -1, 1, 2, "Truss  Height", &height},
+               {kRailHeight, 1094, 1, 3, "Rail Height", &rail_height},
+               {kLeftCut, -1, 1, 4, "Left Cut Off", &left_cut},
+               {kRightCut, 1095, 1, 5, "Right Cut Off", &right_cut},
+               {kLeftToe, -1, 0, 9, "Left Toe Height", &left_toe},
+               {kRightToe, 1097, 1, 9, "Right Toe Height", &right_toe},
+               {kOncoming, 1098, 1, 1, "Oncoming Span", &oncoming}};
+  bind_text(kSystem, system);
+  bind_text(kType, type_name);
+  for (const auto& e : edits) {
+    add_row(TControlKind::Edit, e.id, e.label_id, e.label, e.column, e.row);
+    bind_text(e.id, *e.value);
+  }
+  add_control(TControlKind::Label, 1096, "Support Points").SetBounds(8, 6 + 12 * 22 + 3, 160, 16);
+  add_value(TControlKind::Edit, kSupports).SetBounds(170, 6 + 12 * 22, 392, 20);
+  value_ids_.push_back(kSupports);
+  bind_text(kSupports, supports);
+  const struct {
+    int id, column;
+    const char* caption;
+    bool* value;
+  } boxes[] = {{kLeftBridge, 0, "LH Bridge Bracket", &left_bridge},
+               {kRightBridge, 1, "RH Bridge Bracket", &right_bridge},
+               {kLeftTrussedEave, 0, "LH Trussed Eave", &left_trussed},
+               {kRightTrussedEave, 1, "RH Trussed Eave", &right_trussed}};
+  for (std::size_t i = 0; i < std::size(boxes); ++i) {
+    add_row(TControlKind::CheckBox, boxes[i].id, -1, boxes[i].caption, boxes[i].column, i < 2 ? 10 : 11);
+    bind_check(boxes[i].id, *boxes[i].value);
+  }
+
+  const auto same_then = [this](std::string& other, int other_id, const std::string& now) {
+    return [this, &other, other_id, &now](const std::string& before) {
+      if (text_to_real(other) != text_to_real(before)) return;
+      other = now;
+      set_colour(other_id, kRed);
+    };
+  };
+  on_edit(kLabel, label, false);
+  on_edit(kQuantity, quantity, true);
+  on_edit(kSpacing, spacing, true);
+  on_edit(kSpan, span, true, [this](const std::string&) {
+    supports = lunits_ == 2 ? "0 " + span : shown_distance("0") + ", " + span;
+    set_colour(kSupports, kRed);
+  });
+  on_edit(kLeftPitch, left_pitch, true, same_then(right_pitch, kRightPitch, left_pitch));
+  on_edit(kRightPitch, right_pitch, true);
+  on_edit(kLeftCeiling, left_ceiling, true, same_then(right_ceiling, kRightCeiling, left_ceiling));
+  on_edit(kRightCeiling, right_ceiling, true);
+  on_edit(kLeftEave, left_eave, true);
+  on_edit(kRightEave, right_eave, true);
+  on_edit(kHeight, height, true);
+  on_edit(kRailHeight, rail_height, true);
+  on_edit(kLeftCut, left_cut, true);
+  on_edit(kRightCut, right_cut, true);
+  on_edit(kLeftToe, left_toe, true, [this](const std::string& before) {
+    if (text_to_real(right_toe) == text_to_real(before)) {
+      right_toe = left_toe;
+      set_colour(kRightToe, kRed);
+    }
+    if (height == "0") return;
+    const auto mm = [this](const std::string& s) { return text_to_real(imperial_text_to_metric(lunits_, s, 0)); };
+    height = metric_to_unit_text(mm(left_toe) + mm(height) - mm(before), lunits_, luprec_);
+    set_colour(kHeight, kRed);
+  });
+  on_edit(kRightToe, right_toe, true);
+  on_edit(kOncoming, oncoming, true);
+  on_edit(kSupports, supports, false);
+  on_bridge(kLeftBridge, left_bridge, left_eave, kLeftEave);
+  on_bridge(kRightBridge, right_bridge, right_eave, kRightEave);
+  on_trussed_eave(kLeftTrussedEave, left_eave_record, left_trussed);
+  on_trussed_eave(kRightTrussedEave, right_eave_record, right_trussed);
+  on_user(kType, notification::drop_down, [this] {
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < type_pairs().size(); i += 2) names.push_back(type_pairs()[i]);
+    control(kType).SetItems(names);
+  });
+  on_user(kType, notification::selection_changed, [this] {
+    const std::string before = type_name;
+    UpdateData(true);
+    const std::string chosen = selected_text(control(kType), type_name);
+    if (chosen != before) {
+      type_name = chosen;
+      type_changed = true;
+      set_colour(kType, kBlue);
+      update_enabled_fields();
+      send(0);
+      send(11);
+    }
+    show_values();
+  });
+}
+
+void truss_props1::on_edit(int id, std::string& value, bool as_number, std::function<void(const std::string&)> rule) {
+  on_user(id, notification::text_changed, [this, id, &value, as_number, rule = std::move(rule)] {
+    const std::string before = value;
+    UpdateData(true);
+    if (differs(before, value, as_number)) {
+      set_colour(id, kBlue);
+      if (rule) rule(before);
+      send(0);
+    }
+    show_values();
+  });
+}
+
+void truss_props1::on_bridge(int id, bool& flag, std::string& eave, int eave_id) {
+  on_user(id, notification::clicked, [this, id, &flag, &eave, eave_id] {
+    const bool before = flag;
+    UpdateData(true);
+    if (flag != before) {
+      set_colour(id, kBlue);
+      if (text_to_real(eave) != 0) {
+        eave = "0";
+        set_colour(eave_id, kRed);
+      }
+      send(0);
+    }
+    show_values();
+  });
+}
+
+void truss_props1::on_trussed_eave(int id, std::string& eave_record, bool& ticked) {
+  on_user(id, notification::clicked, [this, id, &eave_record, &ticked] {
+    UpdateData(true);
+    std::string edited = eave_record;
+    const int ok = edit_eave ? edit_eave(edited, unit_factor_, lunits_, luprec_)
+                             : zelttruss::edit_truss_eave(edited, unit_factor_, lunits_, luprec_);
+    if (ok == 1) {
+      eave_record = edited;
+      set_colour(id, kBlue);
+      send(0);
+    }
+    ticked = field(eave_record, 0) != "0";
+    show_values();
+  });
+}
+
+std::string truss_props1::shown_distance(const std::string& mm) const {
+  return format_length_text(mm, lunits_, luprec_);
+}
+
+std::string truss_props1::stored_distance(const std::string& shown) const {
+  return imperial_text_to_metric(lunits_, shown, luprec_);
+}
+
+// In a drawing that is not decimal the positions are shown in its units, one from the next by a
+// comma: the distance texts themselves hold blanks (5'-10 1/2").
+std::string truss_props1::shown_supports(const std::string& f) const {
+  if (lunits_ == 2) return f;
+  std::string out;
+  std::vector<std::string> positions;
+  split_quoted_fields(f, positions);
+  for (const std::string& p : positions) out += (out.empty() ? "" : ", ") + shown_distance(p);
+  return out;
+}
+
+std::string truss_props1::stored_supports() const {
+  if (lunits_ == 2) return supports;
+  std::string out;
+  std::size_t start = 0;
+  while (start <= supports.size()) {
+    const std::size_t comma = supports.find(',', start);
+    const std::string part =
+        trimmed(supports.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (!part.empty()) out += whole(text_to_real(imperial_text_to_metric(lunits_, part, 0))) + " ";
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+void truss_props1::load_page() {
+  UpdateData(true);
+  const std::string& r = record;
+  system = field(r, 1);
+  type_name = name_of_code(field(r, 4));
+  type_changed = false;
+  label = field(r, 2);
+  spacing = shown_distance(field(r, 5));
+  span = shown_distance(field(r, 8));
+  height = shown_distance(field(r, 11));
+  left_cut = shown_distance(field(r, 9));
+  right_cut = shown_distance(field(r, 10));
+  rail_height = shown_distance(field(r, 17));
+  oncoming = shown_distance(field(r, 19));
+  left_pitch = format_real(text_to_real(field(field(r, 6), 0)), 2, 3);
+  right_pitch = format_real(text_to_real(field(field(r, 6), 1)), 2, 3);
+  left_ceiling = reformat_number(field(field(r, 7), 0), 2, 3);
+  right_ceiling = reformat_number(field(field(r, 7), 1), 2, 3);
+  supports = shown_supports(field(r, 18));
+  const int toe_places = std::max(luprec_, 2);
+  left_toe = format_length_text(reformat_number(field(field(r, 16), 0), 2, 2), lunits_, toe_places);
+  right_toe = format_length_text(reformat_number(field(field(r, 16), 1), 2, 2), lunits_, toe_places);
+  left_eave = shown_distance(field(r, 12));
+  right_eave = shown_distance(field(r, 13));
+  left_bridge = field(r, 12) == "-1";
+  right_bridge = field(r, 13) == "-1";
+  if (left_bridge) left_eave = "0";
+  if (right_bridge) right_eave = "0";
+  left_eave_record = field(r, 14);
+  right_eave_record = field(r, 15);
+  left_trussed = field(left_eave_record, 0) != "0";
+  right_trussed = field(right_eave_record, 0) != "0";
+  quantity = field(r, 24);
+  update_enabled_fields();
+  show_values();
+}
+
+std::string truss_props1::type_code_of_name() const { return code_of_name(type_name); }
+
+void truss_props1::save_page(truss_globals& t, int index) {
+  UpdateData(true);
+  const std::string& r = record;
+  const auto mm = [this](const std::string& s) { return stored_distance(s); };
+  // The stored code stays unless the type was changed: several codes share a name.
+  const std::string code = type_changed ? type_code_of_name() : field(r, 4);
+  const std::string pitches =
+      format_real(text_to_real(left_pitch), 2, 3) + " " + format_real(text_to_real(right_pitch), 2, 3);
+  const std::string ceilings =
+      format_real(text_to_real(left_ceiling), 2, 3) + " " + format_real(text_to_real(right_ceiling), 2, 3);
+  const std::vector<std::string> fields = {
+      field(r, 0), quoted(system), quoted(label),
+      field(r, 3).find(' ') == std::string::npos ? field(r, 3) : quoted(field(r, 3)), code, mm(spacing),
+      quoted(pitches), quoted(ceilings), mm(span), mm(left_cut), mm(right_cut), mm(height),
+      left_bridge ? "-1" : mm(left_eave), right_bridge ? "-1" : mm(right_eave), quoted(left_eave_record),
+      quoted(right_eave_record), quoted(mm(left_toe) + " " + mm(right_toe)), mm(rail_height),
+      quoted(trimmed(stored_supports())), mm(oncoming),
+      // Fields the page does not edit keep what the take-off gave them.
+      field(r, 20).empty() ? "0" : field(r, 20), field(r, 21).empty() ? "0" : field(r, 21),
+      field(r, 22).empty() ? "0" : field(r, 22), field(r, 23).empty() ? "0" : field(r, 23), quoted(quantity)};
+  std::string out;
+  for (const std::string& f : fields) out += f + " ";
+  out += "EOL";
+  list_entry(t.takeoff_records, index, "take-off") = out;
+  record = out;
+}
+
+void truss_props1::update_enabled_fields() {
+  const auto has = [this](const char* part) { return type_name.find(part) != std::string::npos; };
+  const auto enable = [this](std::initializer_list<int> ids, bool on) {
+    for (int id : ids) control(id).SetEnabled(on);
+  };
+  enable({kHeight}, false);
+  enable({kRailHeight, kLeftCeiling, kRightCeiling, kOncoming}, true);
+  if (has("Trunc")) enable({kHeight}, true), enable({kLeftCeiling, kRightCeiling}, false);
+  if (has("Parralel")) enable({kHeight}, true), enable({kRightCeiling}, false);
+  if (has("Jack") || has("Verandah") || has("Hip"))
+    enable({kHeight, kRailHeight, kLeftCeiling, kRightCeiling, kOncoming}, false);
+}
+
+// ---- Materials
+
+void truss_props2::build() {
+  const struct {
+    int id, label_id, column, row;
+    TControlKind kind;
+    const char* label;
+    std::string* value;
+  } rows[] = {{kBottom, -1, 0, 0, TControlKind::ComboBox, "Bottom Chord", &bottom},
+              {kTop, -1, 0, 1, TControlKind::ComboBox, "Top Chord", &top},
+              {kWeb, -1, 0, 2, TControlKind::ComboBox, "Web", &web},
+              {kRail, 1088, 0, 3, TControlKind::ComboBox, "Rail", &rail},
+              {kMainFastener, 1092, 0, 4, TControlKind::ComboBox, "Main Fastener", &main_fastener},
+              {kWebFastener, -1, 0, 5, TControlKind::ComboBox, "Web Fastener", &web_fastener},
+              {kRailFastener, -1, 0, 6, TControlKind::ComboBox, "Rail Fastener", &rail_fastener},
+              {kExtraFastener, -1, 0, 7, TControlKind::ComboBox, "Additional Fastener", &extra_fastener},
+              {kBoxFastener, -1, 0, 8, TControlKind::ComboBox, "Boxing Fastener", &box_fastener},
+              {kPanelSpacing, 1090, 1, 0, TControlKind::Edit, "Panel Spacing", &panel_spacing},
+              {kPattern, 1094, 1, 1, TControlKind::ComboBox, "Web Pattern", &pattern},
+              {kRailSpacing, 1096, 1, 2, TControlKind::Edit, "Maximum Rail Spacing", &rail_spacing},
+              {kBottomMethod, -1, 0, 9, TControlKind::ComboBox, "Bottom Chord Method", &bottom_method},
+              {kTopMethod, -1, 0, 10, TControlKind::ComboBox, "Top Chord Method", &top_method},
+              {kBoxLength, -1, 1, 3, TControlKind::Edit, "Web Boxing Length", &box_length},
+              {kMainQuantity, 1091, 1, 4, TControlKind::Edit, "Main Fastener Quantity", &main_quantity},
+              {kWebQuantity, 1093, 1, 5, TControlKind::Edit, "Web Fastener Quantity", &web_quantity},
+              {kRailQuantity, 1095, 1, 6, TControlKind::Edit, "Rail Screw Quantity", &rail_quantity}};
+  for (const auto& r : rows) {
+    add_row(r.kind, r.id, r.label_id, r.label, r.column, r.row);
+    bind_text(r.id, *r.value);
+    std::string* value = r.value;
+    const int id = r.id;
+    if (r.kind == TControlKind::ComboBox)
+      on_user(id, notification::selection_changed, [this, id, value] {
+        const std::string before = *value;
+        UpdateData(true);
+        const std::string chosen = selected_text(control(id), *value);
+        if (chosen != before) {
+          *value = chosen;
+          set_colour(id, kBlue);
+          send(1);
+          if (id == kPattern) {
+            control(kDiagram).Invalidate();
+            send(12);
+          }
+        }
+        show_values();
+      });
+    else
+      on_user(id, notification::text_changed, [this, id, value] {
+        const std::string before = *value;
+        UpdateData(true);
+        if (*value != before) set_colour(id, kBlue), send(1);
+        show_values();
+      });
+  }
+  TControl& frame = add_control(TControlKind::PaintBox, kDiagram);
+  frame.SetBounds(320, 164, 224, 96);
+  paint_diagram(frame, pattern);
+}
+
+void truss_props2::fill_lists() {
+  std::vector<std::string> names;
+  for (const std::string& m : materials) names.push_back(field(m, 2) + " [" + field(m, 1) + "]");
+  std::sort(names.begin(), names.end());
+  for (int id : {kBottom, kTop, kWeb, kRail}) control(id).SetItems(names);
+  std::vector<std::string> fasteners;
+  for (const std::string& f : fixings) fasteners.push_back(field(f, 1));
+  std::sort(fasteners.begin(), fasteners.end());
+  for (int id : {kMainFastener, kWebFastener, kRailFastener, kExtraFastener, kBoxFastener})
+    control(id).SetItems(fasteners);
+  for (int id : {kBottomMethod, kTopMethod}) control(id).SetItems({"Double", "Single"});
+  std::vector<std::string> patterns;
+  const bool parallel = type_code == "PARRALEL";
+  for (int n = 1; n <= 8; ++n)
+    if ((n != 1 || !parallel) && (n < 7 || parallel)) patterns.push_back("Type " + std::to_string(n));
+  control(kPattern).SetItems(patterns);
+}
+
+std::string truss_props2::truss_class_number(const std::string& code) {
+  const auto has = [&](const char* part) { return code.find(part) != std::string::npos; };
+  if (has("TRUNC")) return "2";
+  if (has("JACK") || has("HIP") || has("VER")) return "3";
+  if (has("PARR")) return "4";
+  if (has("OUT")) return "5";
+  if (has("FRAME")) return "6";
+  return "1";
+}
+
+std::string truss_props2::material_display_name(const std::string& name) const {
+  for (const std::string& m : materials)
+    if (field(m, 0) == "MATERIAL_" + name) return m.size() > 10 ? field(m, 2) + " [" + field(m, 1) + "]" : name;
+  return name;
+}
+
+std::string truss_props2::material_name_of_display(const std::string& display) const {
+  const std::size_t open = display.find('['), close = display.find(']');
+  if (open == std::string::npos || close == std::string::npos || close < open) return display;
+  const std::string name = display.substr(open + 1, close - open - 1),
+                    description = trimmed(display.substr(0, open == 0 ? 0 : open - 1));
+  for (const std::string& m : materials)
+    if (field(m, 1) == name && field(m, 2) == description) return field(m, 0).substr(9);
+  return display;
+}
+
+std::string truss_props2::fixing_display_name(const std::string& name) const {
+  for (const std::string& f : fixings)
+    if (field(f, 0) == "FIXING_" + name) return f.size() >= 11 ? field(f, 1) : name;
+  return name;
+}
+
+std::string truss_props2::fixing_name_of_display(const std::string& display) const {
+  for (const std::string& f : fixings)
+    if (field(f, 1) == display) return field(f, 0).substr(7);
+  return display;
+}
+
+void truss_props2::load_page(const truss_globals& t) {
+  UpdateData(true);
+  materials = t.material_library;
+  fixings = t.fixing_library;
+  const std::string& r = record;
+  bottom = material_display_name(field(r, 4));
+  top = material_display_name(field(r, 5));
+  web = material_display_name(field(r, 6));
+  rail = material_display_name(field(r, 7));
+  bottom_method = field(r, 8) == "2" ? "Doubled" : "Single";
+  top_method = field(r, 9) == "2" ? "Doubled" : "Single";
+  box_length = format_length_text(field(r, 11), lunits_, luprec_);
+  std::string* fasteners[] = {&main_fastener, &web_fastener, &rail_fastener, &extra_fastener, &box_fastener};
+  for (int k = 0; k < 5; ++k) *fasteners[k] = fixing_display_name(field(r, 18 + k));
+  panel_spacing = format_length_text(field(r, 10), lunits_, luprec_);
+  pattern = "Type " + field(r, 2);
+  rail_spacing = format_length_text(field(r, 12), lunits_, luprec_);
+  main_quantity = field(r, 13), web_quantity = field(r, 14), rail_quantity = field(r, 15);
+  fill_lists();
+  show_values();
+  control(kDiagram).Invalidate();
+}
+
+void truss_props2::save_page(truss_globals& t, int index) {
+  UpdateData(true);
+  const std::string& r = record;
+  const auto mm = [this](const std::string& s) { return imperial_text_to_metric(lunits_, s, luprec_); };
+  std::string panel = mm(panel_spacing);
+  if (panel == "0") panel = field(r, 10);
+  if (panel == "0" || panel.empty()) panel = "900";
+  const auto method = [](const std::string& shown) { return shown == "Single" ? "1" : "2"; };
+  const auto count = [](const std::string& q) { return whole(std::trunc(text_to_real(q))); };
+  const std::vector<std::string> fields = {field(r, 0),
+                                           truss_class_number(type_code),
+                                           pattern.empty() ? field(r, 2) : pattern.substr(pattern.size() - 1),
+                                           field(r, 3),
+                                           material_name_of_display(bottom),
+                                           material_name_of_display(top),
+                                           material_name_of_display(web),
+                                           material_name_of_display(rail),
+                                           method(bottom_method),
+                                           method(top_method),
+                                           panel,
+                                           mm(box_length),
+                                           mm(rail_spacing),
+                                           count(main_quantity),
+                                           count(web_quantity),
+                                           count(rail_quantity),
+                                           field(r, 16),
+                                           field(r, 17),
+                                           fixing_name_of_display(main_fastener),
+                                           fixing_name_of_display(web_fastener),
+                                           fixing_name_of_display(rail_fastener),
+                                           fixing_name_of_display(extra_fastener),
+                                           fixing_name_of_display(box_fastener),
+                                           field(r, 23),
+                                           field(r, 24)};
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string& f = fields[i];
+    out += (f.find(' ') != std::string::npos ? quoted(f) : f) + (i + 1 < fields.size() ? " " : "");
+  }
+  list_entry(t.shape_records, index, "shape") = out;
+  record = out;
+}
+
+void truss_props2::load_shape_from_system(const truss_globals& t) {
+  std::string path, error;
+  if (!truss_system_path(system_name, path, error)) {
+    sds_printf("\n%s...\n", error.c_str());
+    return;
+  }
+  std::vector<std::string> lines;
+  if (!read_module_lines(path, lines)) return;
+  for (const std::string& line : lines)
+    if (field(line, 0) == "SHAPE_" + type_code) {
+      record = line;
+      load_page(t);
+      return;
+    }
+}
+
+// ---- Loadings
+
+void truss_props3::build() {
+  const struct {
+    int id, label_id, column, row;
+    TControlKind kind;
+    const char* label;
+    std::string* value;
+  } rows[] = {{kDesignCode, -1, 0, 0, TControlKind::ComboBox, "Design Code", &design_code},
+              {kRoofLoad, -1, 0, 1, TControlKind::ComboBox, "Roof Load", &roof_load},
+              {kWind, kWindLabel, 0, 2, TControlKind::ComboBox, "Design Wind Speed", &wind},
+              {kSnow, 1116, 0, 3, TControlKind::Edit, "Design Snow Load (kPa)", &snow},
+              {kTopLive, 1117, 0, 4, TControlKind::Edit, "Top Chord Live Load (kPa)", &top_live},
+              {kBottomLive, 1122, 0, 5, TControlKind::Edit, "Bottom Chord Live Load (kPa)", &bottom_live},
+              {kTopDead, 1123, 0, 6, TControlKind::Edit, "Top Chord Dead Load (kPa)", &top_dead},
+              {kBottomDead, 1125, 0, 7, TControlKind::Edit, "Bottom Chord Dead Load (kPa)", &bottom_dead},
+              {kServices, 1139, 0, 8, TControlKind::Edit, "Services Dead Load (kPa)", &services},
+              {kTopRestraints, -1, 0, 9, TControlKind::Edit, "Top Chord Restraints", &top_restraints},
+              {kBottomRestraints, -1, 0, 10, TControlKind::Edit, "Bottom Chord Restraints", &bottom_restraints},
+              {kPressure, 1124, 1, 0, TControlKind::Edit, "Wind Pressure (kPa)", &pressure},
+              {kExternalUp, -1, 1, 1, TControlKind::Edit, "External Coefficient Up", &external_up},
+              {kInternalUp, -1, 1, 2, TControlKind::Edit, "Internal Coefficient Up", &internal_up},
+              {kExternalDown, -1, 1, 3, TControlKind::Edit, "External Coefficient Dn", &external_down},
+              {kInternalDown, -1, 1, 4, TControlKind::Edit, "Internal Coefficient Dn", &internal_down}};
+  for (const auto& r : rows) {
+    TControl& c = add_row(r.kind, r.id, r.label_id, r.label, r.column, r.row);
+    if (r.row < 5 && r.column == 1) c.SetReadOnly(true);
+    bind_text(r.id, *r.value);
+    if (r.kind == TControlKind::Edit && r.column == 0) {
+      std::string* value = r.value;
+      const int id = r.id;
+      on_user(id, notification::text_changed, [this, id, value] {
+        const std::string before = *value;
+        UpdateData(true);
+        if (*value != before) set_colour(id, kBlue), send(2);
+        show_values();
+      });
+    }
+  }
+  add_row(TControlKind::CheckBox, kShuttered, -1, "Shuttered Conditions", 0, 11);
+  add_row(TControlKind::CheckBox, kCeilings, -1, "Suspended Ceilings", 1, 11);
+  bind_check(kShuttered, shuttered);
+  bind_check(kCeilings, ceilings);
+  on_list(kDesignCode, design_code, [this] {
+    select_load_record();
+    show_loads_from_record();
+    apply_units();
+  });
+  on_list(kRoofLoad, roof_load, [this] {
+    select_load_record();
+    select_batten_record();
+    show_loads_from_record();
+    apply_units();
+  });
+  on_list(kWind, wind, [this] {
+    compute_wind_values();
+    control(kWindLabel).SetCaption(wind_speed_caption(metric_wind(), lunits_));
+    set_red({kPressure, kExternalUp, kInternalUp, kExternalDown, kInternalDown});
+  });
+  on_user(kShuttered, notification::clicked, [this] {
+    UpdateData(true);
+    set_colour(kShuttered, kBlue);
+    send(2);
+    compute_wind_values();
+    set_red({kInternalUp, kInternalDown});
+    show_values();
+  });
+  on_user(kCeilings, notification::clicked, [this] {
+    UpdateData(true);
+    set_colour(kCeilings, kBlue);
+    send(2);
+    show_values();
+  });
+  TControl& frame = add_control(TControlKind::PaintBox, kDiagram);
+  frame.SetBounds(320, 164, 218, 96);
+  paint_diagram(frame, pattern);
+}
+
+void truss_props3::on_list(int id, std::string& value, std::function<void()> react) {
+  on_user(id, notification::selection_changed, [this, id, &value, react = std::move(react)] {
+    const std::string before = value;
+    UpdateData(true);
+    const std::string chosen = selected_text(control(id), value);
+    if (chosen != before) {
+      value = chosen;
+      set_colour(id, kBlue);
+      react();
+      send(2);
+    }
+    show_values();
+  });
+}
+
+std::string truss_props3::metric_wind() const { return wind_text_to_metric(wind, lunits_); }
+
+// Loads are kept in kPa; a drawing that is not decimal shows them in psf.
+std::string truss_props3::shown_load(const std::string& kpa) const {
+  if (lunits_ == 2) return reformat_number(kpa, 2, 2);
+  return format_real(text_to_real(kpa) * kPsfPerKpa, 2, 3);
+}
+
+std::string truss_props3::stored_load(const std::string& shown) const {
+  if (lunits_ == 2) return shown;
+  return format_real(text_to_real(shown) / kPsfPerKpa, 2, 3);
+}
+
+void truss_props3::load_page(const truss_globals& t) {
+  UpdateData(true);
+  design_code = field(load_record, 0);
+  roof_load = field(load_record, 1);
+  wind = t.wind_class;
+  snow = format_real(t.snow_load, 2, 2);
+  std::string* loads[] = {&top_live, &bottom_live, &top_dead, &bottom_dead, &services};
+  const int fields[] = {2, 3, 4, 6, 12};
+  for (int k = 0; k < 5; ++k) *loads[k] = reformat_number(field(load_record, fields[k]), 2, 2);
+  shuttered = text_to_real(field(load_record, 15)) != 0;
+  ceilings = text_to_real(field(load_record, 16)) != 0;
+  bottom_restraints = format_length_text(field(load_record, 7), lunits_, luprec_);
+  top_restraints = format_length_text(field(batten_record, 7), lunits_, luprec_);
+  compute_wind_values();
+  availability = t.load_library;
+  wind = wind_text_to_imperial(wind, lunits_);
+  fill_load_lists();
+  if (lunits_ != 2) {
+    for (std::string* l : loads) *l = shown_load(*l);
+    snow = shown_load(snow);
+  }
+  apply_units();
+  show_values();
+  control(kDiagram).Invalidate();
+}
+
+void truss_props3::apply_units() {
+  const bool metric = lunits_ == 2;
+  const std::string unit = metric ? "(kPa)" : "(psf)";
+  const std::pair<int, const char*> labels[] = {{1116, "Design Snow Load "},       {1117, "Top Chord Live Load "},
+                                                {1122, "Bottom Chord Live Load "}, {1123, "Top Chord Dead Load "},
+                                                {1125, "Bottom Chord Dead Load "}, {1139, "Services Dead Load "},
+                                                {1124, "Wind Pressure "}};
+  for (const auto& [id, text] : labels) control(id).SetCaption(text + unit);
+  control(kWindLabel).SetCaption(wind_speed_caption(metric_wind(), lunits_));
+}
+
+void truss_props3::compute_wind_values() {
+  const std::string w = metric_wind();
+  const double v = wind_speed_of_class(w), kpa = 0.0006 * v * v;
+  pressure = format_real(lunits_ == 2 ? kpa : kpa * kPsfPerKpa, 2, 3);
+  external_up = "-0.90", internal_up = "-0.20", external_down = "+0.40", internal_down = "+0.30";
+  if (!w.empty() && (w.front() == 'C' || w.back() == 'C')) internal_up = "-0.70", internal_down = "+0.65";
+  if (shuttered) internal_up = "-0.20", internal_down = "+0.30";
+}
+
+void truss_props3::fill_load_lists() {
+  std::vector<std::string> codes, loads, winds;
+  for (const std::string& line : availability) {
+    if (line.rfind("AVAILABLE_LOAD", 0) == 0) add_once(codes, field(line, 2)), add_once(loads, field(line, 1));
+    if (line.rfind("AVAILABLE_WIND", 0) == 0) add_once(winds, wind_text_to_imperial(field(line, 1), lunits_));
+  }
+  for (auto* list : {&codes, &loads, &winds}) std::sort(list->begin(), list->end());
+  control(kDesignCode).SetItems(codes);
+  control(kRoofLoad).SetItems(loads);
+  control(kWind).SetItems(winds);
+}
+
+namespace {
+
+// The text of a line after the first occurrence of the name and one more character.
+std::string after_name(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find(name);
+  return at == std::string::npos || at + name.size() + 1 > line.size() ? std::string()
+                                                                       : trimmed(line.substr(at + name.size() + 1));
+}
+
+}  // namespace
+
+void truss_props3::select_load_record() {
+  for (const std::string& line : availability)
+    if (line.rfind("AVAILABLE_LOAD", 0) == 0 && field(line, 1) == roof_load && field(line, 2) == design_code) {
+      load_record = after_name(line, roof_load);
+      return;
+    }
+}
+
+void truss_props3::select_batten_record() {
+  for (const std::string& line : availability)
+    if (line.rfind("BATTEN_DEFAULT", 0) == 0 && field(line, 1) == roof_load) {
+      batten_record = after_name(line, roof_load);
+      top_restraints = format_length_text(field(batten_record, 7), lunits_, luprec_);
+      set_colour(kTopRestraints, kRed);
+      return;
+    }
+}
+
+void truss_props3::show_loads_from_record() {
+  std::string* loads[] = {&top_live, &bottom_live, &top_dead, &bottom_dead, &services};
+  const int fields[] = {2, 3, 4, 6, 12};
+  for (int k = 0; k < 5; ++k) *loads[k] = shown_load(field(load_record, fields[k]));
+  shuttered = text_to_real(field(load_record, 15)) != 0;
+  ceilings = text_to_real(field(load_record, 16)) != 0;
+  bottom_restraints = format_length_text(field(load_record, 7), lunits_, luprec_);
+  set_red({kTopLive, kBottomLive, kTopDead, kBottomDead, kServices, kShuttered, kCeilings, kBottomRestraints});
+}
+
+void truss_props3::save_page(truss_globals& t, int index) {
+  UpdateData(true);
+  const auto mm = [this](const std::string& s) { return imperial_text_to_metric(lunits_, s, 0); };
+  std::string& takeoff = list_entry(t.takeoff_records, index, "take-off");
+  std::string& load = list_entry(t.load_records, index, "load");
+  std::string& batten = list_entry(t.batten_records, index, "batten");
+  set_record_field(takeoff, metric_wind() + "-" + roof_load + "@" + stored_load(snow), 3);
+  // The fields the page does not edit keep their stored values (from the load set).
+  std::vector<std::string> f;
+  split_quoted_fields(load_record, f);
+  f.resize(25, "0");
+  for (std::string& v : f)
+    if (v.empty()) v = "0";
+  if (field(load_record, 5).empty()) f[5] = "0.000";
+  f[0] = quoted(design_code), f[1] = quoted(roof_load);
+  f[2] = stored_load(top_live), f[3] = stored_load(bottom_live), f[4] = stored_load(top_dead);
+  f[6] = stored_load(bottom_dead), f[7] = mm(bottom_restraints), f[12] = stored_load(services);
+  f[15] = shuttered ? "1" : "0", f[16] = ceilings ? "1" : "0";
+  std::string out;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    const std::string v = i > 1 && f[i].find(' ') != std::string::npos ? quoted(f[i]) : f[i];
+    out += v + (i + 1 < f.size() ? " " : "");
+  }
+  load = out;
+  load_record = out;
+  set_record_field(batten_record, mm(top_restraints), 7);
+  batten = batten_record;
+}
+
+// ---- the window
+
+truss_props::truss_props() : module_dialog("truss_props") {
+  SetLayout(gui::TLayoutStyle::lsAbsolute);
+  SetClientSize(600, 392);
+  TControl& tabs = add_control(TControlKind::TabControl, kTabs);
+  tabs.SetBounds(10, 11, 580, 340);
+  for (const char* caption : kTabCaptions) tabs.AddItem(caption);
+  tabs.OnChange = [this](TControl& c) { show_page(c.ActivePageIndex()); };
+  add_control(TControlKind::Button, kSave, "Save").SetBounds(10, 358, 75, 24).SetEnabled(false);
+  add_control(TControlKind::Button, kCancel, "Cancel").SetBounds(515, 358, 75, 24);
+  truss_set_page* pages[] = {&properties, &materials, &loadings};
+  for (truss_set_page* p : pages) {
+    TControl& area = Add(TControlKind::Panel, "page" + std::to_string(p->index()));
+    area.SetLayout(gui::TLayoutStyle::lsAbsolute);
+    // The page area: 15 and 35 from the window's corner, 8 narrower and 30 lower than the tabs.
+    area.SetBounds(15, 35, 580 - 8, 340 - 30);
+    area.SetVisible(false);
+    p->create(area, [this](int code) { on_page_changed(code); });
+  }
+}
+
+void truss_props::initialise() {
+  SetCaption(get_dialog_title());
+  show_page(0);
+  UpdateData(false);
+}
+
+void truss_props::show_page(int index) {
+  truss_set_page* pages[] = {&properties, &materials, &loadings};
+  for (truss_set_page* p : pages) p->container()->SetVisible(p->index() == index);
+  control(kTabs).SetActivePageIndex(index);
+}
+
+void truss_props::set_tab_caption(const std::string& text, int index) {
+  control(kTabs).Item(index).Caption = text;
+  control(kTabs).ItemChanged(index);
+  control(kSave).SetEnabled(true);
+}
+
+void truss_props::show_truss(truss_globals& t, int index) {
+  const std::string takeoff = string_list_get(t.takeoff_records, index),
+                    shape = string_list_get(t.shape_records, index), load = string_list_get(t.load_records, index),
+                    batten = string_list_get(t.batten_records, index);
+  properties.record = takeoff;
+  materials.record = shape;
+  loadings.load_record = load;
+  loadings.batten_record = batten;
+  for (truss_set_page* p : std::initializer_list<truss_set_page*>{&properties, &materials, &loadings})
+    p->set_units(t.lunits, t.luprec);
+  materials.type_code = get_record_field(takeoff, 4);
+  materials.system_name = get_record_field(takeoff, 1);
+  loadings.pattern = "Type " + get_record_field(shape, 2);
+  properties.load_page();
+  materials.load_page(t);
+  loadings.load_page(t);
+}
+
+void truss_props::save_truss(truss_globals& t, int index) {
+  properties.save_page(t, index);
+  materials.save_page(t, index);
+  loadings.save_page(t, index);
+  if (owner_request) owner_request(2);
+}
+
+int truss_props::on_page_changed(int code) {
+  if (code >= 0 && code <= 2) set_tab_caption(std::string(kTabCaptions[code]) + " *", code);
+  if (code == 11) {
+    set_tab_caption("Materials *", 1);
+    materials.type_code = properties.type_code_of_name();
+    if (owner_request) owner_request(1);
+  }
+  if (code == 12) {
+    loadings.pattern = materials.pattern;
+    loadings.control(truss_props3::kDiagram).Invalidate();
+  }
+  control(kSave).SetEnabled(true);
+  return 1;
+}
+
+void truss_props::OnOK() {
+  UpdateData(true);
+  Hide();
+  if (owner_request) owner_request(0);
+  for (int i = 0; i < 3; ++i) set_tab_caption(kTabCaptions[i], i);
+  properties.reset_colours();
+  materials.reset_colours();
+  loadings.reset_colours();
+}
+
+void truss_props::OnCancel() { Hide(); }
