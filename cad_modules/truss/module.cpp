@@ -17,6 +17,7 @@
 #include "truss/detailing/zt_box_member.h"
 #include "truss/detailing/zt_holes.h"
 #include "truss/detailing/zt_read_data.h"
+#include "truss/detailing/zt_sheets.h"
 #include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
@@ -60,7 +61,7 @@ const command_entry kRows[] = {
     {"ztreaddata", not_built_yet},                         // 8
     {"ztreadmaterial", zt_read_data::run_ztreadmaterial},  // 9
     {"c:lch", not_built_yet},                              // 10
-    {"ztaddtoa", not_built_yet},                           // 11
+    {"ztaddtoa", zt_add_toa::run_ztaddtoa},                // 11
     {"c:xset", truss_set::run_xset},                       // 12
     {"ztjoint", not_built_yet},                            // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
@@ -86,9 +87,9 @@ const command_entry kRows[] = {
     {"c:tov", not_built_yet},                              // 34
     {"c:tsa", zt_alias::run_tsa},                          // 35
     {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
-    {"c:vr", not_built_yet},                               // 37
-    {"c:vv", not_built_yet},                               // 38
-    {"c:tntd", not_built_yet},                             // 39
+    {"c:vr", zt_view::run_vr},                             // 37
+    {"c:vv", zt_view::run_vv},                             // 38
+    {"c:tntd", zt_truss_detail::run_tntd},                 // 39
     {"c:tlr", not_built_yet},                              // 40
     {"c:tbb", zt_bracing::run_tbb},                        // 41
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
@@ -153,7 +154,7 @@ const command_entry kRows[] = {
     {"c:tft", zt_find_truss::run},                         // 101
     {"c:tes", not_built_yet},                              // 102
     {"c:chordbox", zt_box_member::run_chordbox},           // 103
-    {"ztbor7", not_built_yet},                             // 104
+    {"ztbor7", zt_update_bor7::run_ztbor7},                // 104
     {"ztwebs", not_built_yet},                             // 105
     {"ztsversion", zelttruss::stamp_module_versions},      // 106
     {"get_tsa", zt_alias::publish_selection},              // 107

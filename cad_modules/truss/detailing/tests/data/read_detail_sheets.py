@@ -1,0 +1,38 @@
+#!/usr/bin/python3
+"""What the sheet commands left in a drawing, one item a line: each insert (block, insertion
+point, y scale, then tag=value of its attributes), each named view (name, centre, width, height),
+each line on layer "temp" (its ends), the header's USERI1, USERI2 and USERI5, and the job record's
+applications with their first value. Numbers are rounded to two decimals.
+
+usage: read_detail_sheets.py drawing.dxf"""
+import sys
+
+import ezdxf
+
+doc = ezdxf.readfile(sys.argv[1])
+
+
+def n(v):
+    v = round(float(v), 2)
+    return ("%.2f" % (0.0 if v == 0 else v)).rstrip("0").rstrip(".")
+
+
+def pt(p):
+    return n(p[0]) + "," + n(p[1])
+
+
+for e in doc.modelspace():
+    if e.dxftype() == "INSERT":
+        attribs = " ".join("%s=%s" % (a.dxf.tag, a.dxf.text) for a in e.attribs)
+        print("INSERT %s %s s%s %s" % (e.dxf.name, pt(e.dxf.insert), n(e.dxf.get("yscale", 1)), attribs))
+    elif e.dxftype() == "LINE" and e.dxf.layer.lower() == "temp":
+        print("TEMPLINE %s %s" % (pt(e.dxf.start), pt(e.dxf.end)))
+for v in doc.views:
+    print("VIEW %s %s w%s h%s" % (v.dxf.name, pt(v.dxf.center), n(v.dxf.width), n(v.dxf.height)))
+for var in ("$USERI1", "$USERI2", "$USERI5"):
+    print(var[1:], doc.header.get(var, "unset"))
+layer = doc.layers.get("0")
+if layer.xdata:
+    for name in layer.xdata.data:
+        values = layer.get_xdata(name)
+        print("JOB [%s=%s]" % (name, values[0][1] if values else ""))
