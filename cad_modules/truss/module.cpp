@@ -18,6 +18,7 @@
 #include "truss/detailing/zt_holes.h"
 #include "truss/detailing/zt_read_data.h"
 #include "truss/detailing/zt_sheets.h"
+#include "truss/detailing/zt_web_detailer.h"
 #include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
@@ -155,7 +156,7 @@ const command_entry kRows[] = {
     {"c:tes", not_built_yet},                              // 102
     {"c:chordbox", zt_box_member::run_chordbox},           // 103
     {"ztbor7", zt_update_bor7::run_ztbor7},                // 104
-    {"ztwebs", not_built_yet},                             // 105
+    {"ztwebs", zt_web_detailer::run_ztwebs},               // 105
     {"ztsversion", zelttruss::stamp_module_versions},      // 106
     {"get_tsa", zt_alias::publish_selection},              // 107
     {"btx", zelttruss::run_btx},                           // 108

@@ -19,7 +19,7 @@ opts = dict(a.split("=", 1) for a in sys.argv[2:])
 sheets = int(opts.get("sheets", "3"))
 scale = float(opts.get("scale", "1"))
 name = opts.get("name", "bor7")
-views = opts.get("views", ",".join(str(i) for i in range(1, sheets + 1))).split(",")
+views = [v for v in opts.get("views", ",".join(str(i) for i in range(1, sheets + 1))).split(",") if v]
 
 doc = ezdxf.new("R2000")
 doc.header["$USERI1"] = int(opts.get("useri1", "0"))

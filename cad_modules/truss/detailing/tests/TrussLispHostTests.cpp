@@ -1,0 +1,140 @@
+// End to end: the detailing functions the host's LISP side calls after drawing a truss (ztwebs,
+// ztjoint), their symbols set by (setq ...) lines, in cadhost on an empty sheet; the system data
+// file WEB.da6 is written here and the saved drawings are read back by ezdxf
+// (data/read_sheet.py).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
+#include "common/tests/read_back_lines.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string dir() {
+  static const std::string folder = process_test_folder("zelttruss-lisp-detailing");
+  return folder;
+}
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Materials of the "2007" layout: width 89, name, code, colour 5 (web 3), the tensile strength
+// (field 13) and thickness (field 19) as bracketed groups.
+const char* const kSystem =
+    "TRUSS_SYSTEM WEB\n"
+    "MATERIAL_C8975 89 C8975 C8975-CODE LC 5 1 x XX XX XX 2 x (550 x) x x 2007 x x (0.75 x)\n"
+    "MATERIAL_W8912 89 W8912 W8912-CODE LC 3 1 x XX XX XX 2 x (550 x) x x 2007 x x (1.2 x)\n";
+
+class TrussLisp : public private_registry_test {
+ protected:
+  TrussLisp() : private_registry_test(dir(), "config-") {}
+  std::string run(const std::string& name, const std::string& script) {
+    std::filesystem::create_directories(dir() + "/c/zeltwall/library");
+    std::ofstream(dir() + "/c/zeltwall/library/WEB.da6", std::ios::binary) << kSystem;
+    const std::string in = dir() + "/" + name + "-in.dxf";
+    MV_TEST_PYTHON("make_detail_sheets.py", "'" + in + "' sheets=1 views=");
+    cadhost_request r;
+    r.folder = dir();
+    r.name = name;
+    r.script = script;
+    r.modules = {MODULE_PATH};
+    r.drawing = in;
+    last = run_cadhost(r);
+    EXPECT_EQ(last.exit_code, 0) << last.transcript << last.log;
+    return MV_TEST_PYTHON("read_sheet.py", "'" + last.saved + "'");
+  }
+  cadhost_run last;
+};
+
+// The "x,y" words of a read line, in order.
+std::vector<std::pair<double, double>> points_of(const std::string& line) {
+  std::vector<std::pair<double, double>> out;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) {
+    const auto comma = word.find(',');
+    if (word.front() == '[') break;
+    if (comma == std::string::npos) continue;
+    try {
+      out.emplace_back(std::stod(word.substr(0, comma)), std::stod(word.substr(comma + 1)));
+    } catch (...) {
+    }
+  }
+  return out;
+}
+
+// A truss of span 4000 with its bottom chord level (zt_start at mid-span) and the apex 1000 up:
+// top pitch atan(0.5). Design record: chord depths 10 and 20 (fields 3, 4), the lower extension
+// 5 (field 7), plain fixing radius 3 named "SCREW" (fields 11, 12), minimum web length 100
+// (field 15), plain capacity 1.5 (field 67). System record: materials C8975, C8975, W8912
+// (fields 5 to 7), web spacing 600 (10), minimum 2 (14), count 3 (15), fields 18 and 22.
+std::string truss_symbols(const std::string& profile, const std::string& field_18, const std::string& field_22) {
+  std::string design = "D 0 0 10 20 0 0 5 0 0 0 3 SCREW 0 0 100";
+  for (int i = 16; i < 67; ++i) design += " 0";
+  design += " 1.5";
+  const std::string sys = "S 0 0 0 0 C8975 C8975 W8912 0 0 600 0 0 0 2 3 0 0 " + field_18 + " 0 0 0 " + field_22;
+  return "(setq x1 '(0 0 0))\n(setq x2 '(4000 0 0))\n(setq x3 '(0 0))\n(setq x4 '(4000 0 0))\n"
+         "(setq x5 '(2000 1000 0))\n(setq zt_start '(2000 0 0))\n(setq zt_cp 0)\n(setq zt_tp 26.56505118)\n"
+         "(setq zt_sy \"WEB\")\n(setq zt_wl \"W35N-SHEET\")\n(setq vd_design \"(" +
+         design + ")\")\n(setq vd_sys \"(" + sys + ")\")\n(setq vd_pro \"(" + profile + ")\")\n";
+}
+
+}  // namespace
+
+// Webs at x 800, 1400 (left, 1200 and 600 from zt_start), 2000 (centre), 2600 and 3200 (right);
+// n = (2000 - 133.5) / 600 = 3.11 per half, so the third webs at 200 and 3800 and the end webs
+// at 44.5 and 3955.5 are tried but are not longer than 100 and are left out with their fixings.
+// Each web runs from the bottom chord raised by 10 to the top chord lowered by 20 / cos, the lower
+// end extended by 5, 89 wide, in the web material's colour. Each end has a plain fixing (radius 3,
+// "1.5 1.5 3 ") and a typed one (radius 2.4) whose capacity is the screw's: t1 0.75 (chord),
+// t2 1.2 (web), fu 550: bearing of the chord 2.7 x 0.75 x 4.8 x 550 = 5346 N at both ends of the
+// interpolation, written x 0.0005 as 2.673.
+TEST_F(TrussLisp, WebsAtTheSpacingWithTheirFixings) {
+  set_registry("Zelttruss", "zt_load_SHEET", "\"AS/NZS 4600:1996\" SHEET 0.5");
+  const std::string sheet = run("webs", truss_symbols("1 2", "X", "TYPE-1") + "(ztwebs)\n");
+  const auto webs =
+      lines_holding(sheet, {"TRACE Web 3 ", "[Web=1]", "[zt_sy=WEB]", "[zt_ma=W8912]", "[zt_mc=W8912-CODE]"});
+  ASSERT_EQ(webs.size(), 5u) << sheet;
+  std::vector<double> xs;
+  for (const std::string& web : webs) {
+    const auto c = points_of(web);
+    ASSERT_EQ(c.size(), 4u) << web;
+    const double x = (c[0].first + c[1].first) / 2;
+    xs.push_back(x);
+    EXPECT_NEAR(c[1].first - c[0].first, -89, 0.02) << web;  // 10 to the right of the upward axis, 11 to the left
+    EXPECT_NEAR(c[0].second, 5, 0.02) << web;                // raised by 10, extended by 5
+    const double top = (x <= 2000 ? x : 4000 - x) / 2 - 20 / std::cos(std::atan(0.5));
+    EXPECT_NEAR(c[2].second, top, 0.02) << web;
+  }
+  std::sort(xs.begin(), xs.end());
+  const double want[] = {800, 1400, 2000, 2600, 3200};
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(xs[i], want[i], 0.02);
+  EXPECT_EQ(count_of(sheet, {"CIRCLE Fixing", " r3 ", "[zt_ma=SCREW]", "[zt_min=2]", "[zt_capacity=1.5 1.5 3 ]"}), 10u)
+      << sheet;
+  EXPECT_EQ(count_of(sheet, {"CIRCLE Fixing", " r2.4 ", "[zt_capacity=2.673 2.673 3 ]"}), 10u) << sheet;
+  EXPECT_EQ(count_of(sheet, {"CIRCLE"}), 20u);
+}
+
+// The gate and the kinds of fixing: another profile draws nothing; "JNT" leaves only the typed
+// fixings; a loading set of another design code has no screw rule, so no typed fixing either.
+TEST_F(TrussLisp, WebProfilesAndFixingKinds) {
+  set_registry("Zelttruss", "zt_load_SHEET", "\"AS/NZS 4600:1996\" SHEET 0.5");
+  const std::string other = run("webs-other", truss_symbols("1 1", "X", "TYPE-1") + "(ztwebs)\n");
+  EXPECT_EQ(count_of(other, {"TRACE"}) + count_of(other, {"CIRCLE"}), 0u) << other;
+
+  const std::string joint = run("webs-jnt", truss_symbols("1 2", "JNT", "TYPE-1") + "(ztwebs)\n");
+  EXPECT_EQ(count_of(joint, {"CIRCLE Fixing", " r2.4 "}), 10u) << joint;
+  EXPECT_EQ(count_of(joint, {"CIRCLE"}), 10u) << joint;
+
+  set_registry("Zelttruss", "zt_load_SHEET", "\"NZS 3404\" SHEET 0.5");
+  const std::string code = run("webs-code", truss_symbols("1 2", "JNT", "TYPE-1") + "(ztwebs)\n");
+  EXPECT_EQ(count_of(code, {"TRACE Web"}), 5u) << code;
+  EXPECT_EQ(count_of(code, {"CIRCLE"}), 0u) << code;
+}
