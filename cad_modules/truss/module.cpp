@@ -16,6 +16,7 @@
 #include "truss/detailing/zt_add_web.h"
 #include "truss/detailing/zt_box_member.h"
 #include "truss/detailing/zt_holes.h"
+#include "truss/detailing/zt_joints.h"
 #include "truss/detailing/zt_read_data.h"
 #include "truss/detailing/zt_sheets.h"
 #include "truss/detailing/zt_web_detailer.h"
@@ -64,7 +65,7 @@ const command_entry kRows[] = {
     {"c:lch", not_built_yet},                              // 10
     {"ztaddtoa", zt_add_toa::run_ztaddtoa},                // 11
     {"c:xset", truss_set::run_xset},                       // 12
-    {"ztjoint", not_built_yet},                            // 13
+    {"ztjoint", zt_joints::run_ztjoint},                   // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
     {"c:tpa", not_built_yet},                              // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16

@@ -138,3 +138,96 @@ TEST_F(TrussLisp, WebProfilesAndFixingKinds) {
   EXPECT_EQ(count_of(code, {"TRACE Web"}), 5u) << code;
   EXPECT_EQ(count_of(code, {"CIRCLE"}), 0u) << code;
 }
+
+namespace {
+
+// A truss of span 6000 from x1 (0, 0) with the apex or left knee x5 and the right knee x6, top
+// pitch atan(0.5); knees below the cut-off limit x7 100. System record: first heel bolt 40 up
+// (field 3), screws of radius 2.5 named "TEK" (11, 12; "0" none), plates (21 "1"), next bolt
+// capacity 7.5 (67).
+std::string joint_symbols(const std::string& profile, const std::string& extra = "",
+                          const std::string& screws = "TEK") {
+  std::string sys = "S 0 0 40";
+  for (int i = 4; i < 68; ++i)
+    sys += i == 11 ? " 2.5" : i == 12 ? " " + screws : i == 21 ? " 1" : i == 67 ? " 7.5" : " 0";
+  const bool truncated = profile == "3" || profile == "4";
+  return std::string("(setq x1 '(0 0 0))\n(setq x2 '(6000 0 0))\n(setq x3 '(0 0 0))\n(setq x4 '(6000 0 0))\n") +
+         (truncated ? "(setq x5 '(2000 1000 0))\n(setq x6 '(4000 1000 0))\n"
+                    : "(setq x5 '(3000 1500 0))\n(setq x6 '(3000 1500 0))\n") +
+         "(setq x7 100)\n(setq zt_start '(3000 0 0))\n(setq zt_lc 0)\n(setq zt_rc 200)\n(setq zt_cp 0)\n"
+         "(setq zt_tp 26.56505118)\n(setq zt_sy \"WEB\")\n(setq zt_ty \"STD\")\n(setq vd_sys \"(" +
+         sys + ")\")\n(setq vd_pro \"(" + profile + " 1)\")\n" + extra;
+}
+
+std::vector<std::string> plate_names(const std::string& sheet) {
+  std::vector<std::string> names;
+  for (const std::string& line : lines_holding(sheet, {"TRACE Plate 3 "})) {
+    const auto at = line.find("[zt_ma=");
+    names.push_back(line.substr(at + 7, line.find(']', at) - at - 7));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// The joints of each profile: "2" the left heel, "4" the left heel and knee, "3" both heels and
+// the left knee (the right cut-off 200 is not below x7), "1" both heels and the apex, and the
+// scissor plate only with a pitched ceiling; a bridge bracket renames the heel plate.
+TEST_F(TrussLisp, JointsOfEachProfile) {
+  using names = std::vector<std::string>;
+  struct {
+    const char* profile;
+    const char* extra;
+    names plates;
+  } cases[] = {
+      {"2", "", {"LH Heel Plate"}},
+      {"4", "", {"LH Heel Plate", "LH Knee Plate"}},
+      {"3", "", {"LH Heel Plate", "LH Knee Plate", "RH Heel Plate"}},
+      {"1", "", {"Apex Plate", "LH Heel Plate", "RH Heel Plate"}},
+      {"1", "(setq zt_cp 10)\n", {"Apex Plate", "LH Heel Plate", "RH Heel Plate", "Scissor Plate"}},
+      {"2", "(setq zt_lb 1)\n", {"LH Bridge Plate"}},
+      {"5", "", {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string sheet = run("joints-" + std::to_string(n++), joint_symbols(c.profile, c.extra) + "(ztjoint)\n");
+    EXPECT_EQ(plate_names(sheet), c.plates) << c.profile << " " << c.extra << sheet;
+  }
+}
+
+// The left heel of a level ceiling: the plate 144 x 115 from x1 (corners A, D, B, C); bolts at
+// 94 along the bottom chord and 40 up, and at 26 in and 89 up, each with a screw 25 beyond it
+// along its chord (up the top chord: 25 / cos(pitch) at the pitch). A cut-off of 25 keeps the
+// plate without holes; a system without screws ("0") has plates and no holes at all. The numbers
+// of the fixing record are written as the host writes them (this drawing's DIMZIN 8 drops
+// trailing zeros).
+TEST_F(TrussLisp, HeelPlateAndItsHoles) {
+  const std::string sheet = run("heel", joint_symbols("2") + "(ztjoint)\n");
+  EXPECT_TRUE(holds(sheet,
+                    "TRACE Plate 3 0,0 0,115 144,0 144,115 [zt_ma=LH Heel Plate] [zt_part=LH Heel Plate] "
+                    "[zt_sy=WEB]"))
+      << sheet;
+  for (const char* at : {"94,40", "26,89"})
+    EXPECT_EQ(count_of(sheet, {std::string("CIRCLE 0 3 ") + at +
+                               " r6 [zt_sy=WEB] [ZT_BHOLE=1] [zt_ma=M12 Bolt Set] "
+                               "[zt_part=M12 Bolt Set] [zt_capacity=50 7.5 1] "
+                               "[zt_min=1]"}),
+              1u)
+        << at << sheet;
+  for (const char* at : {"119,40", "51,101.5"})
+    EXPECT_EQ(count_of(sheet, {std::string("CIRCLE 0 4 ") + at +
+                               " r2.5 [zt_sy=WEB] [ZT_SHOLE=1] [zt_ma=TEK] "
+                               "[zt_part=TEK] [zt_min=1]"}),
+              1u)
+        << at << sheet;
+  EXPECT_EQ(count_of(sheet, {"CIRCLE"}), 4u);
+
+  const std::string cut = run("heel-cut", joint_symbols("2", "(setq zt_lc 25)\n") + "(ztjoint)\n");
+  EXPECT_EQ(plate_names(cut), std::vector<std::string>{"LH Heel Plate"});
+  EXPECT_EQ(count_of(cut, {"CIRCLE"}), 0u) << cut;
+
+  const std::string bare = run("heel-bare", joint_symbols("1", "", "0") + "(ztjoint)\n");
+  EXPECT_EQ(plate_names(bare).size(), 3u) << bare;
+  EXPECT_EQ(count_of(bare, {"CIRCLE"}), 0u) << bare;
+}
