@@ -26,6 +26,7 @@
 #include "truss/dialogs/zt_alias.h"
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_find_truss.h"
+#include "truss/dialogs/zt_joint_detail.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_packer.h"
 #include "truss/dialogs/zt_panel_settings.h"
@@ -107,8 +108,8 @@ const command_entry kRows[] = {
     {"c:tic", zt_integrity::run_tic},                      // 52
     {"c:toa", not_built_yet},                              // 53
     {"c:tod", not_built_yet},                              // 54
-    {"c:tdd", not_built_yet},                              // 55
-    {"c:tjd", not_built_yet},                              // 56
+    {"c:tdd", zt_joint_detail::run_tdd},                   // 55
+    {"c:tjd", zt_joint_detail::run_tjd},                   // 56
     {"c:tos", not_built_yet},                              // 57
     {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59

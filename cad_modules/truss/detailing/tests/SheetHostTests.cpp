@@ -195,3 +195,35 @@ TEST_F(Sheets, AddToaRecords) {
   EXPECT_TRUE(holds(rerun, "JOB [toa part 0=(T9 PLATE 1)]")) << rerun;
   EXPECT_EQ(count_of(rerun, {"toa part"}), 1u) << rerun;
 }
+
+// c:tjd offers the system's three joint details (the system of the drawing's truss entity), each
+// inserted at the picked point at the border's scale 50 and left out of the next offer; after
+// the third the list is not offered again. EXPERT is put back as it was. c:tdd offers the other
+// detail drawings.
+TEST_F(Sheets, JointDetailsAtTheBordersScale) {
+  const std::string root = dir() + "/out";
+  std::filesystem::create_directories(root + "/c/zeltwall/library");
+  std::filesystem::create_directories(root + "/c/zeltwall/blocks");
+  std::ofstream(root + "/c/zeltwall/library/WEB.da6", std::ios::binary)
+      << "TRUSS_SYSTEM WEB\r\nJOINT DETAIL \"Heel Joint\" J1\r\nJOINT DETAIL \"Apex Joint\" J2\r\n"
+         "JOINT DETAIL \"Knee Joint\" J3\r\nDWG DETAIL \"Bracing\" D1\r\n";
+  for (const char* part : {"J1", "J2", "J3", "D1"})
+    MV_TEST_PYTHON("make_detail_sheets.py", "'" + root + "/c/zeltwall/blocks/WEB_" + part + ".dxf' sheets=0");
+  const std::string images = root + "/tjd-images";
+  const std::string sheet = run("tjd", "sheets=1 scale=50 system=WEB",
+                                "tjd\n<dialog zt_joint_detail 1076=Knee Joint;1>\n1000,1000\n"
+                                "<dialog zt_joint_detail 1076=Apex Joint;1>\n2000,2000\n"
+                                "<dialog zt_joint_detail 1>\n3000,3000\n"
+                                "tdd\n<dialog zt_joint_detail 1>\n4000,4000\n",
+                                {"--setvar", "EXPERT=2", "--dialog-images", images});
+  EXPECT_TRUE(holds(sheet, "INSERT WEB_J3 1000,1000 s50 ")) << sheet;
+  EXPECT_TRUE(holds(sheet, "INSERT WEB_J2 2000,2000 s50 ")) << sheet;
+  EXPECT_TRUE(holds(sheet, "INSERT WEB_J1 3000,3000 s50 ")) << sheet;
+  EXPECT_TRUE(holds(sheet, "INSERT WEB_D1 4000,4000 s50 ")) << sheet;
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_TRUE(std::filesystem::exists(images + "/zt_joint_detail-" + std::to_string(i) + ".png")) << i;
+  EXPECT_FALSE(std::filesystem::exists(images + "/zt_joint_detail-5.png"));
+  const auto last_expert = last.log.rfind("setvar EXPERT");
+  ASSERT_NE(last_expert, std::string::npos) << last.log;
+  EXPECT_EQ(last.log.substr(last_expert, 15), "setvar EXPERT 2") << last.log;
+}

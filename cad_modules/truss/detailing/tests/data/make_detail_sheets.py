@@ -2,7 +2,7 @@
 """Detail sheets of a truss drawing for the sheet commands' tests.
 
 usage: make_detail_sheets.py out.dxf [sheets=N] [views=1,2,3] [scale=S] [view2=TEXT] [name=bor7]
-                             [extra=1] [polyline=1]
+                             [extra=1] [polyline=1] [system=NAME]
 
 Sheet i (from 1) is an insert of block NAME (default "bor7") at (20000 * (i - 1), 0) at x and y
 scale S (default 1) with the attributes COMPANY, CLIENT, JOB, DWG and VIEW (VIEW reads "i",
@@ -10,7 +10,8 @@ view2=TEXT gives sheet 2's another value) and its named view "i" over the border
 names the views made (default one per sheet; "a" may be among them, centred on sheet 1).
 extra=1 adds after the last sheet an insert of block "tag" with attributes COMPANY and VIEW
 ("keep"), which no title block rewrite may reach. polyline=1 adds a light polyline border with
-"bor7_size" 13301 at (0, -30000)."""
+"bor7_size" 13301 at (0, -30000). system=NAME adds a line carrying zt_sy NAME, as a drawn truss's
+entities do."""
 import sys
 
 import ezdxf
@@ -47,6 +48,10 @@ if opts.get("polyline") == "1":
     doc.appids.new("bor7_size")
     p = msp.add_lwpolyline([(0, -30000), (13301, -30000), (13301, -20596), (0, -20596)], close=True)
     p.set_xdata("bor7_size", [(1000, "13301")])
+
+if "system" in opts:
+    doc.appids.new("zt_sy")
+    msp.add_line((100, 100), (200, 100)).set_xdata("zt_sy", [(1000, opts["system"])])
 
 for v in views:
     i = 1 if v == "a" else int(v)
