@@ -61,7 +61,7 @@ const command_entry kRows[] = {
     {"c:trussaddbrace", zt_add_brace::run},                // 5
     {"c:trusseditvalley", zt_add_valley::run},             // 6
     {"c:trussrestore", zt_restore::run_restore},           // 7
-    {"ztreaddata", not_built_yet},                         // 8
+    {"ztreaddata", zt_read_data::run_ztreaddata},          // 8
     {"ztreadmaterial", zt_read_data::run_ztreadmaterial},  // 9
     {"c:lch", not_built_yet},                              // 10
     {"ztaddtoa", zt_add_toa::run_ztaddtoa},                // 11

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/data_records.h"
 #include "truss/detailing/truss_specification.h"
+#include "truss/detailing/zt_read_data.h"
 #include "truss/detailing/zt_web_detailer.h"
 #include "truss/model/truss_material.h"
 
@@ -111,4 +113,36 @@ TEST(ScrewCapacity, TiltingBearingAndTheLineBetween) {
   };
   for (const auto& c : cases)
     EXPECT_NEAR(screw_shear_capacity(c.t1, c.fu1, c.t2, c.fu2), c.newtons, 0.01) << c.t1 << " " << c.t2;
+}
+
+// The design keys of a detail and a loading, in the order they are tried.
+TEST(TrussData, DesignKeysInOrder) {
+  EXPECT_EQ(zt_read_data::design_keys("TRD", "N2-TILE"),
+            (std::vector<std::string>{"TRD-N2-TILE 1000 UR", "TRD-DEFAULT", "TRD-N2-TILE-35 UR", "TRD-N2-TILE-DEFAULT",
+                                      "TRD-TILE-DEFAULT"}));
+}
+
+// The code label: loading, spacing (specification field 2), the pitch except on a gable frame,
+// an oncoming span (field 23) of more than one character; every "@" shows as "-S".
+TEST(TrussData, CodeLabel) {
+  struct {
+    const char* loading;
+    const char* type;
+    const char* oncoming;
+    const char* code;
+  } cases[] = {
+      {"N2-TILE", "STD", "0", "N2-TILE-1200-22.500%%d"},
+      {"N2-TILE", "GABLE_FRAME", "0", "N2-TILE-1200"},
+      {"N2-TILE", "STD", "4500", "N2-TILE-1200-22.500%%d-4500"},
+      {"N2@TILE", "GABLE_FRAME", "0", "N2-STILE-1200"},
+  };
+  for (const auto& c : cases) {
+    zt_read_data r;
+    r.loading = c.loading;
+    r.type = c.type;
+    r.pitch = 22.5;
+    r.specification = "Generic x 1200";
+    for (int i = 3; i < 29; ++i) r.specification += i == 23 ? std::string(" ") + c.oncoming : " 0";
+    EXPECT_EQ(r.code_label(), c.code) << c.loading << " " << c.type;
+  }
 }

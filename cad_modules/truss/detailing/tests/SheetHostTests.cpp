@@ -17,6 +17,7 @@
 #include "common/tests/module_test_fixture.h"
 #include "common/tests/read_back_lines.h"
 #include "testing/RunCommand.h"
+#include "truss/detailing/tests/temp_folder_test.h"
 
 namespace {
 
@@ -29,23 +30,9 @@ bool holds(const std::string& text, const std::string& part) { return text.find(
 
 const std::string kTakeoffGoldens = MV_TEST_DATA_DIR "/../../../plan/tests/data/golden/takeoff/";
 
-class Sheets : public private_registry_test {
+class Sheets : public temp_folder_test {
  protected:
-  Sheets() : private_registry_test(dir(), "config-") {}
-  void SetUp() override {
-    private_registry_test::SetUp();
-    const std::string tmp = config_ + "/tmp";
-    setenv("TMPDIR", tmp.c_str(), 1);
-    temp_ = tmp + "/cadhost-" + std::to_string(::getuid()) + "/";
-    std::filesystem::create_directories(temp_);
-  }
-  void TearDown() override {
-    unsetenv("TMPDIR");
-    private_registry_test::TearDown();
-  }
-  void write_temp(const std::string& file, const std::string& text) const {
-    std::ofstream(temp_ + file, std::ios::binary) << text;
-  }
+  Sheets() : temp_folder_test(dir(), "config-") {}
   // The script on a fresh drawing of the sheet arguments; the saved drawing as read back.
   std::string run(const std::string& name, const std::string& sheet_args, const std::string& script,
                   std::vector<std::string> options = {}) {
@@ -63,7 +50,6 @@ class Sheets : public private_registry_test {
     EXPECT_EQ(last.exit_code, 0) << last.transcript << last.log;
     return MV_TEST_PYTHON("read_detail_sheets.py", "'" + last.saved + "'");
   }
-  std::string temp_;
   cadhost_run last;
 };
 

@@ -16,6 +16,7 @@
 #include "common/tests/module_test_fixture.h"
 #include "common/tests/read_back_lines.h"
 #include "testing/RunCommand.h"
+#include "truss/detailing/tests/temp_folder_test.h"
 
 namespace {
 
@@ -31,16 +32,24 @@ bool holds(const std::string& text, const std::string& part) { return text.find(
 const char* const kSystem =
     "TRUSS_SYSTEM WEB\n"
     "MATERIAL_C8975 89 C8975 C8975-CODE LC 5 1 x XX XX XX 2 x (550 x) x x 2007 x x (0.75 x)\n"
-    "MATERIAL_W8912 89 W8912 W8912-CODE LC 3 1 x XX XX XX 2 x (550 x) x x 2007 x x (1.2 x)\n";
+    "MATERIAL_W8912 89 W8912 W8912-CODE LC 3 1 x XX XX XX 2 x (550 x) x x 2007 x x (1.2 x)\n"
+    // The truss data records: the profile of HALF (code 2, detail TRD), its detail record and two
+    // design lines, the first of which wins.
+    "PROFILE_HALFX (9 x NONE)\n"
+    "PROFILE_HALF ( 2 x TRD )\n"
+    "SYS_DETAIL_TRD 10 20 30\n"
+    "TRD-DEFAULT x x x x BM TM WM 2 3 450 1.1 1.2 1.3 1.4 1.5 1.6 P\n"
+    "TRD-N2-TILE-35 UR x x x x OTHER TM WM 2 3 450 1.1 1.2 1.3 1.4 1.5 1.6 F\n";
 
-class TrussLisp : public private_registry_test {
+class TrussLisp : public temp_folder_test {
  protected:
-  TrussLisp() : private_registry_test(dir(), "config-") {}
-  std::string run(const std::string& name, const std::string& script) {
+  TrussLisp() : temp_folder_test(dir(), "config-") {}
+  std::string run(const std::string& name, const std::string& script,
+                  const std::string& sheet = "sheets=1 views=", const char* reader = "read_sheet.py") {
     std::filesystem::create_directories(dir() + "/c/zeltwall/library");
     std::ofstream(dir() + "/c/zeltwall/library/WEB.da6", std::ios::binary) << kSystem;
     const std::string in = dir() + "/" + name + "-in.dxf";
-    MV_TEST_PYTHON("make_detail_sheets.py", "'" + in + "' sheets=1 views=");
+    MV_TEST_PYTHON("make_detail_sheets.py", "'" + in + "' " + sheet);
     cadhost_request r;
     r.folder = dir();
     r.name = name;
@@ -49,7 +58,7 @@ class TrussLisp : public private_registry_test {
     r.drawing = in;
     last = run_cadhost(r);
     EXPECT_EQ(last.exit_code, 0) << last.transcript << last.log;
-    return MV_TEST_PYTHON("read_sheet.py", "'" + last.saved + "'");
+    return MV_TEST_PYTHON(reader, "'" + last.saved + "'");
   }
   cadhost_run last;
 };
@@ -230,4 +239,88 @@ TEST_F(TrussLisp, HeelPlateAndItsHoles) {
   const std::string bare = run("heel-bare", joint_symbols("1", "", "0") + "(ztjoint)\n");
   EXPECT_EQ(plate_names(bare).size(), 3u) << bare;
   EXPECT_EQ(count_of(bare, {"CIRCLE"}), 0u) << bare;
+}
+
+namespace {
+
+// The symbols the truss drawing step leaves for ztreaddata: a right-hand half truss of span 6000,
+// pitch as given, left toe 115, quantity 3, view number 2 (its points go onto view "1"), and a
+// specification whose label (field 7) is T1, spacing (2) 1200, oncoming span (23) "0", field 24
+// the warning and field 28 "0" (so the web spacing is the design's 450).
+std::string data_symbols(double pitch, const std::string& warning = "\\\"REDCHECK SPAN\\\"") {
+  std::string spec = "Generic N2-TILE 1200";
+  for (int i = 3; i < 29; ++i) spec += i == 7 ? " T1" : i == 24 ? " " + warning : " 0";
+  return "(setq zt_th 115)\n(setq zt_wl \"N2-TILE\")\n(setq zt_qty 3.0)\n(setq zt_ty \"RHHALF\")\n"
+         "(setq zt_sp 6000)\n(setq zt_lc 0)\n(setq zt_tp " +
+         std::to_string(pitch) + ")\n(setq zt_sy \"WEB\")\n(setq vd_vn 2)\n(setq zt_data \"(" + spec + ")\")\n";
+}
+
+}  // namespace
+
+// ztreaddata: RHHALF finds PROFILE_HALF (detail TRD), the TRD-DEFAULT line standing before the
+// TRD-N2-TILE-35 UR one is the design; its fields are published, the web spacing appended to the
+// specification. The sheet gets the warning "CHECK SPAN" in red across it, the pitch marker
+// (22.5: rise 621, slope 1624), the mark line, the code label carrying the records, the status
+// (P: "Passed", colour 2) and the span line of profile 2: FS 6000, AP 6000, AH tan(22.5) x 6000 +
+// 115 = 2600. The points file's three T1 lines go onto view "1" as T1-1, T1-2 and T1-3.
+TEST_F(TrussLisp, ReadDataPublishesAndAnnotates) {
+  write_temp("zelttruss_points.txt", "T1 0 0 0 1 1 0\nT2 5 5 5 6 6 6\nT1 2 2 0 3 3 0\nT1 4 4 0 5 5 0\n");
+  const std::string sheet =
+      run("readdata", data_symbols(22.5) + "(ztreaddata)\n!zt_bm\n!zt_pe\n!zt_ws\n!zt_qd\n!zt_pro\n!zt_sys\n",
+          "sheets=1 views=1");
+  EXPECT_TRUE(holds(last.transcript, "\"BM\"")) << last.transcript;
+  EXPECT_TRUE(holds(last.transcript, "\"P\"") && holds(last.transcript, "450") && holds(last.transcript, "1.6"))
+      << last.transcript;
+  EXPECT_TRUE(holds(last.transcript, "\"(2 x TRD)\"") && holds(last.transcript, "\"(10 20 30)\"")) << last.transcript;
+  EXPECT_EQ(count_of(sheet, {"TEXT Warning_Marker 1 'CHECK SPAN'", "rot35.39"}), 1u) << sheet;
+  EXPECT_EQ(count_of(sheet, {"TEXT Pitch_marker 3 '621'", "rot90"}), 1u) << sheet;
+  EXPECT_EQ(count_of(sheet, {"TEXT Pitch_marker 3 '1624'", "rot22.5"}), 1u) << sheet;
+  EXPECT_EQ(count_of(sheet, {"LINE Pitch_marker 3 352,600 1852,600"}), 1u) << sheet;
+  EXPECT_EQ(count_of(sheet, {"TEXT Truss_Label 3 'Mark As T1 Qty = 3'"}), 1u) << sheet;
+  const auto code = lines_holding(sheet, {"TEXT Truss_Label 3 'N2-TILE-1200-22.5%%d'"});
+  ASSERT_EQ(code.size(), 1u) << sheet;
+  EXPECT_TRUE(holds(code[0], "[zt_wl=N2-TILE] [zt_data=(Generic N2-TILE 1200") && holds(code[0], " 450)]") &&
+              holds(code[0], "[zt_design=TRD-DEFAULT x"))
+      << code[0];
+  EXPECT_EQ(count_of(sheet, {"TEXT Truss_Label 2 'Analysis Status = Passed'", "[zt_status=Analysis Status = Passed]"}),
+            1u)
+      << sheet;
+  EXPECT_EQ(count_of(sheet, {"TEXT Truss_Label 3 'FS=6000 AP=6000 AH=2600'"}), 1u) << sheet;
+
+  const std::string views = MV_TEST_PYTHON("read_detail_sheets.py", "'" + last.saved + "'");
+  EXPECT_TRUE(holds(views, "[T1-1=T1 0 0 0 1 1 0] [T1-2=T1 2 2 0 3 3 0] [T1-3=T1 4 4 0 5 5 0]")) << views;
+  EXPECT_FALSE(holds(views, "T2-")) << views;
+}
+
+// The pitch marker by pitch and border: 30 gives rise 866 and slope 1732; 2 and 50 draw none; a
+// border at scale 2 (diagonal 32630) puts A at 704, 1200 and keeps the run 1500. A warning field
+// of only "RED" draws no warning.
+TEST_F(TrussLisp, PitchMarkerByPitchAndBorder) {
+  struct {
+    double pitch;
+    const char* sheet;
+    const char* base;  // the run A-B, or none
+    const char* rise;
+    const char* slope;
+  } cases[] = {
+      {30, "sheets=1 views=", "352,600 1852,600", "'866'", "'1732'"},
+      {2, "sheets=1 views=", nullptr, nullptr, nullptr},
+      {50, "sheets=1 views=", nullptr, nullptr, nullptr},
+      {22.5, "sheets=1 views= scale=2", "704,1200 2204,1200", "'621'", "'1624'"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string sheet =
+        run("pitch-" + std::to_string(n++), data_symbols(c.pitch, "RED") + "(ztreaddata)\n", c.sheet);
+    EXPECT_EQ(count_of(sheet, {"Warning_Marker"}), 0u) << sheet;
+    EXPECT_EQ(count_of(sheet, {"Truss_Label"}), 4u) << sheet;
+    if (!c.base) {
+      EXPECT_EQ(count_of(sheet, {"Pitch_marker"}), 0u) << c.pitch << sheet;
+      continue;
+    }
+    EXPECT_EQ(count_of(sheet, {std::string("LINE Pitch_marker 3 ") + c.base}), 1u) << c.pitch << sheet;
+    EXPECT_EQ(count_of(sheet, {std::string("TEXT Pitch_marker 3 ") + c.rise}), 1u) << c.pitch << sheet;
+    EXPECT_EQ(count_of(sheet, {std::string("TEXT Pitch_marker 3 ") + c.slope}), 1u) << c.pitch << sheet;
+    EXPECT_EQ(count_of(sheet, {"TEXT Pitch_marker 3 '1500'"}), 1u) << c.pitch << sheet;
+  }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """What the sheet commands left in a drawing, one item a line: each insert (block, insertion
-point, y scale, then tag=value of its attributes), each named view (name, centre, width, height),
+point, y scale, then tag=value of its attributes), each named view (name, centre, width, height, its applications with their first value),
 each line on layer "temp" (its ends), the header's USERI1, USERI2 and USERI5, and the job record's
 applications with their first value. Numbers are rounded to two decimals.
 
@@ -28,7 +28,8 @@ for e in doc.modelspace():
     elif e.dxftype() == "LINE" and e.dxf.layer.lower() == "temp":
         print("TEMPLINE %s %s" % (pt(e.dxf.start), pt(e.dxf.end)))
 for v in doc.views:
-    print("VIEW %s %s w%s h%s" % (v.dxf.name, pt(v.dxf.center), n(v.dxf.width), n(v.dxf.height)))
+    apps = "".join(" [%s=%s]" % (a, v.get_xdata(a)[0][1]) for a in (v.xdata.data if v.xdata else []))
+    print("VIEW %s %s w%s h%s%s" % (v.dxf.name, pt(v.dxf.center), n(v.dxf.width), n(v.dxf.height), apps))
 for var in ("$USERI1", "$USERI2", "$USERI5"):
     print(var[1:], doc.header.get(var, "unset"))
 layer = doc.layers.get("0")
