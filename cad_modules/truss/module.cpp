@@ -25,6 +25,7 @@
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_alias.h"
 #include "truss/dialogs/zt_battens.h"
+#include "truss/dialogs/zt_build_truss.h"
 #include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_joint_detail.h"
 #include "truss/dialogs/zt_loads.h"
@@ -97,7 +98,7 @@ const command_entry kRows[] = {
     {"c:tbb", zt_bracing::run_tbb},                        // 41
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
     {"c:twr", truss_restraint::run_twr},                   // 43
-    {"c:clear", not_built_yet},                            // 44
+    {"c:clear", zt_build_truss::run_clear},                // 44
     {"c:tmo", zelttruss::run_tmo},                         // 45
     {"c:tco", zelttruss::run_tco},                         // 46
     {"c:tur", not_built_yet},                              // 47
