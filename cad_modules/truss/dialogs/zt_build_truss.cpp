@@ -99,8 +99,10 @@ zt_build_truss::zt_build_truss() : module_dialog("zt_build_truss") {
   SetClientSize(640, 470);
   add_control(TControlKind::GroupBox, -1, "Single Truss Builder").SetBounds(8, 6, 624, 418);
   edit(kSystem, "System", 20, 26, true);
-  add_control(TControlKind::Button, kSystemButton, "S").SetBounds(226, 42, 24, 21);
-  edit(kLoading, "", 260, 26, true);
+  control(kSystem).SetBounds(20, 42, 110, 21);
+  add_control(TControlKind::Button, kSystemButton, "S").SetBounds(134, 42, 24, 21);
+  edit(kLoading, "", 162, 26, true);
+  control(kLoading).SetBounds(162, 42, 118, 21);
   edit(kType, "Truss Type", 20, 70, true, kTypeLabel);
   add_control(TControlKind::Button, kTypeButton, "S").SetBounds(226, 86, 24, 21);
   edit(kSpan, "Truss Span", 20, 114);

@@ -213,3 +213,53 @@ TEST_F(Sheets, JointDetailsAtTheBordersScale) {
   ASSERT_NE(last_expert, std::string::npos) << last.log;
   EXPECT_EQ(last.log.substr(last_expert, 15), "setvar EXPERT 2") << last.log;
 }
+
+// btx on an outdated stored record: the default is written back and shown; "Build" with the left
+// pitch 22.5 clears everything crossing the border's window but the border (a "bor7" insert),
+// stores the type in upper case in double quotes, publishes zt_ty "STD" and the specification
+// with the pitch pair "22500 22500", and sets USERI5 to 1. "Cancel" leaves the sheet and USERI5 0.
+TEST_F(Sheets, BuildTrussHandsOverTheTruss) {
+  std::string old =
+      "\"Half Truss\" 9000 1 N1 1200 23 23 600 600 0 0 0 0 0 0 115 115 0 0 0 0 (0 9000) (0 0 0 0) "
+      "(0 0 0 0) 0 0 11.396 1500";
+  set_registry("Zelttruss", "Build Truss", old);
+  const std::string images = dir() + "/out/btx-images";
+  const std::string built = run("btx", "sheets=1 system=WEB extra=1",
+                                "(btx)\n<dialog zt_build_truss 1004=22.5;1>\n!zt_ty\n!zt_data\n!zt_sp\n!zt_tpr\n",
+                                {"--dialog-images", images});
+  EXPECT_TRUE(holds(built, "INSERT bor7 0,0 s1 ")) << built;
+  EXPECT_FALSE(holds(built, "LINE 100,100 200,100")) << built;
+  EXPECT_TRUE(holds(built, "INSERT tag")) << built;  // outside the border
+  EXPECT_TRUE(holds(built, "USERI5 1")) << built;
+  EXPECT_TRUE(holds(last.transcript, "\"STD\"")) << last.transcript;
+  EXPECT_TRUE(holds(last.transcript, "\"(Generic W35N-SHEET 1200 \"22500 22500\" STD 7500 0 N1 "))
+      << last.transcript;
+  EXPECT_TRUE(holds(last.transcript, " X X \"115 115\" 1 1500)\"")) << last.transcript;
+  EXPECT_TRUE(holds(last.transcript, "7500") && holds(last.transcript, "22.5")) << last.transcript;
+  auto v = sys::Registry::Instance().GetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zelttruss", "Build Truss");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->AsText().substr(0, 24), "\"STANDARD TRUSS\" 7500 1 ");
+  EXPECT_NE(v->AsText().find(" 22.5 22.5 "), std::string::npos) << v->AsText();
+  EXPECT_TRUE(std::filesystem::exists(images + "/zt_build_truss-1.png"));
+
+  const std::string cancelled =
+      run("btx-cancel", "sheets=1 system=WEB extra=1", "(btx)\n<dialog zt_build_truss 2>\n", {"--setvar", "USERI5=7"});
+  EXPECT_TRUE(holds(cancelled, "LINE 100,100 200,100")) << cancelled;
+  EXPECT_TRUE(holds(cancelled, "USERI5 0")) << cancelled;
+}
+
+// Inherit takes the specification of the code label inside the border: a pitch pair of one
+// value gives that pitch on both sides, a toe pair of one value that toe on both.
+TEST_F(Sheets, InheritTakesTheDrawnTruss) {
+  const std::string spec =
+      "(Generic W35N-SHEET 900 \\\"30000\\\" HALF 5000 0 T9 0 0 450 450 0 0 0 0 (0 5000) (0 0 0 0) (0 0 0 0)   0 0 0 0 "
+      "0 "
+      "X X \\\"130\\\" 2 0)";
+  run("inherit", "sheets=1 \"spec=" + spec + "\"",
+      "(btx)\n<dialog zt_build_truss 4;1>\n!zt_tp\n!zt_tpr\n!zt_th\n!zt_thr\n!zt_sp\n!zt_tn\n!zt_ty\n");
+  EXPECT_TRUE(holds(last.transcript,
+                    "!zt_tp\n30.0\nCommand: !zt_tpr\n30.0\nCommand: !zt_th\n130.0\n"
+                    "Command: !zt_thr\n130.0\nCommand: !zt_sp\n5000.0\nCommand: !zt_tn\n\"T9\"\n"
+                    "Command: !zt_ty\n\"HALF\""))
+      << last.transcript;
+}

@@ -2,7 +2,7 @@
 """Detail sheets of a truss drawing for the sheet commands' tests.
 
 usage: make_detail_sheets.py out.dxf [sheets=N] [views=1,2,3] [scale=S] [view2=TEXT] [name=bor7]
-                             [extra=1] [polyline=1] [system=NAME]
+                             [extra=1] [polyline=1] [system=NAME] [spec=RECORD]
 
 Sheet i (from 1) is an insert of block NAME (default "bor7") at (20000 * (i - 1), 0) at x and y
 scale S (default 1) with the attributes COMPANY, CLIENT, JOB, DWG and VIEW (VIEW reads "i",
@@ -11,7 +11,7 @@ names the views made (default one per sheet; "a" may be among them, centred on s
 extra=1 adds after the last sheet an insert of block "tag" with attributes COMPANY and VIEW
 ("keep"), which no title block rewrite may reach. polyline=1 adds a light polyline border with
 "bor7_size" 13301 at (0, -30000). system=NAME adds a line carrying zt_sy NAME, as a drawn truss's
-entities do."""
+entities do. spec=RECORD adds a code label TEXT at (3000, 3000) carrying zt_data RECORD."""
 import sys
 
 import ezdxf
@@ -52,6 +52,10 @@ if opts.get("polyline") == "1":
 if "system" in opts:
     doc.appids.new("zt_sy")
     msp.add_line((100, 100), (200, 100)).set_xdata("zt_sy", [(1000, opts["system"])])
+
+if "spec" in opts:
+    doc.appids.new("zt_data")
+    msp.add_text("code", dxfattribs={"insert": (3000, 3000), "height": 50}).set_xdata("zt_data", [(1000, opts["spec"])])
 
 for v in views:
     i = 1 if v == "a" else int(v)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What the sheet commands left in a drawing, one item a line: each insert (block, insertion
 point, y scale, then tag=value of its attributes), each named view (name, centre, width, height, its applications with their first value),
-each line on layer "temp" (its ends), the header's USERI1, USERI2 and USERI5, and the job record's
+each line (its ends; TEMPLINE on layer "temp"), the header's USERI1, USERI2 and USERI5, and the job record's
 applications with their first value. Numbers are rounded to two decimals.
 
 usage: read_detail_sheets.py drawing.dxf"""
@@ -25,8 +25,9 @@ for e in doc.modelspace():
     if e.dxftype() == "INSERT":
         attribs = " ".join("%s=%s" % (a.dxf.tag, a.dxf.text) for a in e.attribs)
         print("INSERT %s %s s%s %s" % (e.dxf.name, pt(e.dxf.insert), n(e.dxf.get("yscale", 1)), attribs))
-    elif e.dxftype() == "LINE" and e.dxf.layer.lower() == "temp":
-        print("TEMPLINE %s %s" % (pt(e.dxf.start), pt(e.dxf.end)))
+    elif e.dxftype() == "LINE":
+        kind = "TEMPLINE" if e.dxf.layer.lower() == "temp" else "LINE"
+        print("%s %s %s" % (kind, pt(e.dxf.start), pt(e.dxf.end)))
 for v in doc.views:
     apps = "".join(" [%s=%s]" % (a, v.get_xdata(a)[0][1]) for a in (v.xdata.data if v.xdata else []))
     print("VIEW %s %s w%s h%s%s" % (v.dxf.name, pt(v.dxf.center), n(v.dxf.width), n(v.dxf.height), apps))
