@@ -10,8 +10,9 @@
 #include "testing/RunCommand.h"
 
 // The output of a python3 script of the test's data folder (MV_TEST_DATA_DIR) with the arguments.
-#define MV_TEST_PYTHON(script, args) \
-  testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + std::string(script) + " " + (args) + " 2>&1")
+#define MV_TEST_PYTHON(script, args)                                                                             \
+  testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + std::string(script) + " " + (args) + \
+                                 " 2>&1")
 
 // The lines of a text that hold every one of the parts.
 inline std::vector<std::string> lines_holding(const std::string& text, std::initializer_list<std::string> parts) {

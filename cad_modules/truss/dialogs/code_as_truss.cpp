@@ -521,4 +521,3 @@ void code_as_truss::draw_end_marker(const sds_point p, const sds_point start, co
                     sds_relrb);
   if (sds_entmake(marker.get()) == RTNORM) set_xdata_on_last_entity("zt_marker", "1");
 }
-

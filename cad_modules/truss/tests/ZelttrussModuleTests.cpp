@@ -202,15 +202,15 @@ TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
 // and leaves the drawing as it was.
 TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
   std::string in = make_drawing("rows", "none");
-  cadhost_run r = run("rows", "setvar\nosmode\n37\ntvr\n(ztreaddata)\n", in);
+  cadhost_run r = run("rows", "setvar\nosmode\n37\ntlr\n(ztreaddata)\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_NE(r.log.find("run c:tvr\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
+  EXPECT_NE(r.log.find("run c:tlr\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
             std::string::npos)
       << r.log;
   const std::size_t lisp = r.log.find("lisp call ztreaddata\n");
   ASSERT_NE(lisp, std::string::npos) << r.log;
   EXPECT_EQ(r.log.substr(lisp), "lisp call ztreaddata\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
-  EXPECT_NE(r.transcript.find("\ntvr is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\ntlr is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("\nztreaddata is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
@@ -218,10 +218,11 @@ TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
 // Every row answers: none is missing its handler or fails the run.
 TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   // The plan and layout commands ask for points, selections or a form (their own tests are in
-  // plan/tests and layout/tests).
-  static const std::set<std::string> kPlanRows = {"c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof", "c:tbr",
-                                                  "c:ttc", "c:ttm", "c:etg", "c:ts",  "c:th",  "c:dth", "c:dtv",
-                                                  "c:tvc", "c:stc", "c:tdt", "c:dt",  "c:tht", "c:dht", "c:t3d"};
+  // plan/tests, layout/tests and dialogs/tests).
+  static const std::set<std::string> kPlanRows = {
+      "c:crl", "c:tce", "c:tco", "c:tmo", "c:tmi", "c:tof", "c:tbr", "c:ttc", "c:ttm", "c:etg", "c:ts",
+      "c:th",  "c:dth", "c:dtv", "c:tvc", "c:stc", "c:tdt", "c:dt",  "c:tht", "c:dht", "c:t3d", "c:tid",
+      "c:tvr", "c:dvr", "c:trl", "c:tap", "c:tvs", "c:stl", "c:tft", "c:tl",  "c:tla", "c:tic", "c:tto"};
   // So do the edits of drawn trusses (their tests are in editing/tests).
   static const std::set<std::string> kEditRows = {"c:twr", "c:tpl", "c:tew", "c:tas"};
   // And the older model's detailing rows and c:tsa (detailing/tests).
@@ -239,8 +240,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
-        name == "c:tbe" || name == "c:tbh" || kPlanRows.count(name) || kEditRows.count(name) ||
-        kDetailingRows.count(name))
+        name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || name == "c:lch" || kPlanRows.count(name) ||
+        kEditRows.count(name) || kDetailingRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -304,7 +305,9 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
     cadhost_run r = run(name, command + "\n" + c.answers, in);
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.marks << " " << c.command << "\n" << r.transcript;
-    if (*c.absent) EXPECT_EQ(r.transcript.find(c.absent), std::string::npos) << c.marks << " " << c.command;
+    if (*c.absent) {
+      EXPECT_EQ(r.transcript.find(c.absent), std::string::npos) << c.marks << " " << c.command;
+    }
   }
 }
 
@@ -384,4 +387,25 @@ TEST_F(Zelttruss, TrussAddPartWritesTheSystemsLibrary) {
             "[LAYOUT PARTS LIBRARY]\r\nPART R1 \"Ridge Cap\" \"RC-1\" 2.0 600 ENDP\r\nPART B1 \"Bracket\" \"BR\" 4.0 0 "
             "ENDP\r\n");
   std::filesystem::remove(library + "Generic.da6");
+}
+
+// c:tpa lists the drawing's stored check reports in cadhost's temporary folder and prints the one
+// picked into the PDF file the print dialog is answered with; a Cancel prints nothing and says so.
+TEST_F(Zelttruss, TpaPrintsTheStoredReportPicked) {
+  const std::string in = make_drawing("JOB12", "none");
+  // cadhost keeps its TEMP in a folder of the user's own inside TMPDIR, the test's folder.
+  const std::string temp = dir() + "/cadhost-" + std::to_string(::getuid());
+  std::filesystem::create_directories(temp);
+  std::ofstream(temp + "/JOB12-in--T1.txt") << "Truss T1 check report\nMember 3 Failed 104%\n";
+  std::ofstream(temp + "/JOB12-in--T2.txt") << "Truss T2 check report\n";
+  const std::string pdf = dir() + "/tpa.pdf";
+  std::filesystem::remove(pdf);
+  cadhost_run r =
+      run("tpa", "tpa\n<dialog zt_printall 1076=T1;1>\n<print " + pdf + ">\ntpa\n<dialog zt_printall 2>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string text = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+  EXPECT_NE(text.find("Member 3 Failed 104%"), std::string::npos) << text;
+  EXPECT_EQ(text.find("T2 check"), std::string::npos) << text;
+  EXPECT_NE(r.transcript.find("1 Engineering Reports Printed..."), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("No Engineering Reports Printed..."), std::string::npos) << r.transcript;
 }

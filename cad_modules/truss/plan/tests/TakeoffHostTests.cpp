@@ -10,9 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
-#include "testing/RunCommand.h"
+#include "plan_host_support.h"
 
 namespace {
 
@@ -41,19 +40,10 @@ class TakeoffCommand : public private_registry_test {
     private_registry_test::TearDown();
   }
   std::string plan(const std::string& name, const std::string& kind) {
-    const std::string path = dir() + "/" + name + "-in.dxf";
-    testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_takeoff_plan.py '" + path + "' " + kind +
-                                   " 2>&1");
-    return path;
+    return make_plan_drawing("make_takeoff_plan.py", dir(), name, kind);
   }
   cadhost_run run(const std::string& name, const std::string& script, const std::string& drawing) {
-    cadhost_request r;
-    r.folder = dir();
-    r.name = name;
-    r.script = script;
-    r.modules = {MODULE_PATH};
-    r.drawing = drawing;
-    return run_cadhost(r);
+    return run_truss_module(dir(), name, script, drawing);
   }
   std::string temp(const char* file) const { return read_file_text(temp_ + file); }
   std::string tmp_, temp_;

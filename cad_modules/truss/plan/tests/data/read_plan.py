@@ -1,5 +1,6 @@
 """Prints the entities of a plan that the plan commands make or change: LINEs, CIRCLEs,
-LWPOLYLINEs, DIMENSIONs and 3DFACEs (their four corners x,y,z) with their layer, colour and
+LWPOLYLINEs, DIMENSIONs, 3DFACEs (their four corners x,y,z), TRACEs (their four corners) and
+INSERTs (block name, point and X and Y scale) with their layer, colour and
 linetype, points rounded to 2 decimals,
 and their extended data (application=value, points as x,y), one entity a line in drawing order;
 then the layers with their frozen and locked flags.
@@ -33,6 +34,10 @@ for e in doc.modelspace():
         head += f" {pt(e.dxf.defpoint2)} {pt(e.dxf.defpoint3)} at={pt(e.dxf.defpoint)} m={num(e.get_measurement())}"
     elif kind == "3DFACE":
         head += " " + " ".join(f"{pt(e.dxf.get(f'vtx{k}'))},{num(e.dxf.get(f'vtx{k}')[2])}" for k in range(4))
+    elif kind == "TRACE":
+        head += " " + " ".join(pt(e.dxf.get(f"vtx{k}")) for k in range(4))
+    elif kind == "INSERT":
+        head += f" {e.dxf.name} {pt(e.dxf.insert)} s={num(e.dxf.xscale)},{num(e.dxf.yscale)}"
     elif kind == "ARC":
         head += f" {pt(e.dxf.center)} r={num(e.dxf.radius)}"
     else:

@@ -1,0 +1,118 @@
+// The shared detail drawing insertion dialog.
+#include "common/dialogs/detail_insert_dialog.h"
+
+#include "common/data_records.h"
+#include "common/drawing/detail_drawings.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "host/sds.h"
+
+detail_insert_dialog::detail_insert_dialog(std::string name, module_places places)
+    : module_dialog(std::move(name)), places_(places) {}
+
+void detail_insert_dialog::bind_controls() {
+  control(kList).SetMultiSelect(true);
+  bind_text(kScale, scale_text);
+  bind_check(kConstruction, construction);
+  bind_check(kFabrication, fabrication);
+  on_user(kConstruction, notification::clicked, [this] { on_construction(); });
+  on_user(kFabrication, notification::clicked, [this] { on_fabrication(); });
+  on_user(kList, notification::double_clicked, [this] { on_insert(); });
+  on_user(kAddDwg, notification::clicked, [this] { on_add_dwg(); });
+}
+
+void detail_insert_dialog::load_detail_records(const std::vector<std::string>& lines) {
+  records.clear();
+  for (std::string line : lines) {
+    if (line.size() > 1510) line.resize(1510);
+    if (line.find("CON_DWG") != std::string::npos || line.find("FAB_DWG") != std::string::npos) records.push_back(line);
+  }
+}
+
+void detail_insert_dialog::read_insert_settings() {
+  if (!read_setting(places_.section, "Insert Settings", settings)) settings = kDefaultSettings;
+  construction = static_cast<int>(text_to_real(get_record_field(settings, 0))) == 1;
+  fabrication = static_cast<int>(text_to_real(get_record_field(settings, 1))) == 1;
+  scale_text = get_record_field(settings, 2);
+}
+
+bool detail_insert_dialog::OnInitDialog() {
+  SetCaption(get_dialog_title());
+  int lunits = 2, luprec = 0;
+  get_drawing_units(factor_, lunits, luprec);
+  fill_list();
+  show_values();
+  return true;
+}
+
+void detail_insert_dialog::fill_list() {
+  const char* kind = fabrication ? "FAB_DWG" : "CON_DWG";
+  gui::TControl& list = control(kList);
+  list.ClearItems();
+  listed_.clear();
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (get_record_field(records[i], 0) == kind) {
+      list.AddItem(get_record_field(records[i], 2));
+      listed_.push_back(i);
+    }
+}
+
+std::string detail_insert_dialog::settings_text() const {
+  return format_integer(construction, 2, 0) + " " + format_integer(fabrication, 2, 0) + " " + scale_text;
+}
+
+// The two boxes act as a pair of exclusive choices; the typed scale stays.
+void detail_insert_dialog::choose_kind(bool fabrication_details) {
+  UpdateData(true);
+  construction = !fabrication_details;
+  fabrication = fabrication_details;
+  settings = settings_text();
+  fill_list();
+  show_values();
+}
+
+void detail_insert_dialog::on_construction() { choose_kind(false); }
+void detail_insert_dialog::on_fabrication() { choose_kind(true); }
+
+// The chosen items are remembered by their own records, so that two details of one description
+// each insert their own drawing.
+void detail_insert_dialog::on_insert() {
+  UpdateData(true);
+  chosen_.clear();
+  const gui::TControl& list = control(kList);
+  for (int i = 0; i < list.ItemCount() && static_cast<std::size_t>(i) < listed_.size(); ++i)
+    if (list.ItemSelected(i)) chosen_.push_back(get_record_field(records[listed_[static_cast<std::size_t>(i)]], 1));
+  EndDialog(kOk);
+}
+
+void detail_insert_dialog::on_add_dwg() {
+  UpdateData(true);
+  add_dwg_ = true;
+  EndDialog(kOk);
+}
+
+void detail_insert_dialog::save_insert_settings() {
+  settings = settings_text();
+  write_setting(places_.section, "Insert Settings", settings);
+}
+
+void detail_insert_dialog::insert_selected() const {
+  for (const std::string& name : chosen_) insert_detail(name);
+}
+
+// A drawing the host cannot find is skipped silently, and so is a name that would reach outside
+// the detail folder; the others are still inserted. A scale that is no number reads as 0.
+void detail_insert_dialog::insert_detail(const std::string& name) const {
+  if (!drawing_name_refusal(name).empty()) return;
+  char found[SDS_MAX_PATH] = "";
+  if (sds_findfile(detail_drawing_path(places_.folder, name).c_str(), found) != RTNORM) return;
+  int expert = 0;
+  get_sysvar_integer("expert", expert);
+  set_sysvar_integer("expert", 5);
+  const double scale = text_to_real(scale_text) * factor_;
+  sds_prompt(places_.prompt);
+  sds_command(RTSTR, "insert", RTSTR, found, RTSTR, "\\", RTREAL, scale, RTREAL, scale, RTSTR, "0", 0);
+  set_sysvar_integer("expert", expert);
+}
