@@ -154,35 +154,29 @@ void zt_joints::knee_plate(bool left) {
   plate(a, b, c, d, left ? "LH Knee Plate" : "RH Knee Plate");
 }
 
-void zt_joints::apex() {
-  const double tp = cos_pitch(top_pitch);
-  sds_point m, bolt, a, b, c, d;
-  polar(x5, deg(270), 34 / tp, m);
+// The apex and scissor joints: two bolts either side of the point 34 / cos(pitch) inside the
+// joint along the vertical `inward`, and a plate 135 by 75 from the point 67.5 / cos(pitch) along
+// the chord toward `plate_side`, reaching inward.
+void zt_joints::centre_joint(const sds_point joint, double inward, double pitch, const sds_point plate_side,
+                             const std::string& name) {
+  const double c = cos_pitch(pitch);
+  sds_point m, bolt, a, b, cc, d;
+  polar(joint, inward, 34 / c, m);
   for (const double* side : {x3, x4}) {
-    polar(m, sds_angle(x5, side), 41.5 / tp, bolt);
+    polar(m, sds_angle(joint, side), 41.5 / c, bolt);
     add_bolt_hole(bolt, 50, next_capacity(), 1, 1);
   }
-  polar(x5, sds_angle(x5, x3), 67.5 / tp, a);
+  polar(joint, sds_angle(joint, plate_side), 67.5 / c, a);
   polar(a, 0, 135, b);
-  polar(b, deg(270), 75, c);
-  polar(a, deg(270), 75, d);
-  plate(a, b, c, d, "Apex Plate");
+  polar(b, inward, 75, cc);
+  polar(a, inward, 75, d);
+  plate(a, b, cc, d, name);
 }
 
+void zt_joints::apex() { centre_joint(x5, deg(270), top_pitch, x3, "Apex Plate"); }
+
 void zt_joints::scissor() {
-  if (!(ceiling_pitch > 0)) return;
-  const double cp = cos_pitch(ceiling_pitch);
-  sds_point m, bolt, a, b, c, d;
-  polar(start, deg(90), 34 / cp, m);
-  for (const double* side : {x3, x4}) {
-    polar(m, sds_angle(start, side), 41.5 / cp, bolt);
-    add_bolt_hole(bolt, 50, next_capacity(), 1, 1);
-  }
-  polar(start, sds_angle(start, x1), 67.5 / cp, a);
-  polar(a, 0, 135, b);
-  polar(b, deg(90), 75, c);
-  polar(a, deg(90), 75, d);
-  plate(a, b, c, d, "Scissor Plate");
+  if (ceiling_pitch > 0) centre_joint(start, deg(90), ceiling_pitch, x1, "Scissor Plate");
 }
 
 void zt_joints::plate(const sds_point a, const sds_point b, const sds_point c, const sds_point d,

@@ -32,6 +32,8 @@ class zt_joints {
   void knee_plate(bool left);
   void apex();
   void scissor();
+  void centre_joint(const sds_point joint, double inward, double pitch, const sds_point plate_side,
+                    const std::string& name);
   // A plate of corners A, B, C, D (A-B a long edge, D beside A): groups 10 A, 11 D, 12 B, 13 C.
   void plate(const sds_point a, const sds_point b, const sds_point c, const sds_point d, const std::string& name);
   bool has_holes() const;
