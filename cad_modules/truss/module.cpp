@@ -50,9 +50,15 @@
 #include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
+#include "truss/output/truss_cnc.h"
 #include "truss/plan/zt_integrity.h"
 #include "truss/plan/zt_take_offs.h"
 #include "truss/plan/zt_truss_label.h"
+#include "truss/reports/onpage_summaries.h"
+#include "truss/reports/zt_optomize.h"
+#include "truss/reports/zt_summary.h"
+#include "truss/reports/zt_tur.h"
+#include "truss/reports/zt_xlout.h"
 
 namespace {
 
@@ -79,7 +85,7 @@ const command_entry kRows[] = {
     {"c:trl", zt_truss_rl::run_trl},                       // 19
     {"c:tmh", zt_main_hole::run_tmh},                      // 20
     {"c:twh", zelttruss::run_twh},                         // 21
-    {"c:ton", not_built_yet},                              // 22
+    {"c:ton", zt_hip_notch::run_ton},                      // 22
     {"c:tid", zt_insert::run},                             // 23
     {"c:tad", zt_add_dwg::run},                            // 24
     {"c:tup", zt_uplift::run_tup},                         // 25
@@ -89,9 +95,9 @@ const command_entry kRows[] = {
     {"c:tap", zt_packer::run_tap},                         // 29
     {"c:tvs", zt_split::run_tvs},                          // 30
     {"c:tbr", zelttruss::run_tbr},                         // 31
-    {"c:tor", not_built_yet},                              // 32
-    {"c:tcnc", not_built_yet},                             // 33
-    {"c:tov", not_built_yet},                              // 34
+    {"c:tor", zt_optomize::run},                           // 32
+    {"c:tcnc", truss_cnc::run_tcnc},                       // 33
+    {"c:tov", zt_tov_summary::run_tov},                    // 34
     {"c:tsa", zt_alias::run_tsa},                          // 35
     {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
     {"c:vr", zt_view::run_vr},                             // 37
@@ -104,7 +110,7 @@ const command_entry kRows[] = {
     {"c:clear", zt_build_truss::run_clear},                // 44
     {"c:tmo", zelttruss::run_tmo},                         // 45
     {"c:tco", zelttruss::run_tco},                         // 46
-    {"c:tur", not_built_yet},                              // 47
+    {"c:tur", zt_tur::run},                                // 47
     {"c:crl", zelttruss::run_crl},                         // 48
     {"c:tcw", zt_wind::run_tcw},                           // 49
     {"c:tvc", zelttruss::run_tvc},                         // 50
@@ -114,7 +120,7 @@ const command_entry kRows[] = {
     {"c:tod", not_built_yet},                              // 54
     {"c:tdd", zt_joint_detail::run_tdd},                   // 55
     {"c:tjd", zt_joint_detail::run_tjd},                   // 56
-    {"c:tos", not_built_yet},                              // 57
+    {"c:tos", zt_truss_onpage::run_tos},                   // 57
     {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59
     {"c:tpl", zelttruss::run_tpl},                         // 60
@@ -123,7 +129,7 @@ const command_entry kRows[] = {
     {"c:tew", truss_erase::run_tew},                       // 63
     {"c:tbp", zelttruss::run_tbp},                         // 64
     {"c:tbm", zelttruss::run_tbm},                         // 65
-    {"c:txl", not_built_yet},                              // 66
+    {"c:txl", zt_xlout::run},                              // 66
     {"c:tsc", zelttruss::run_tsc},                         // 67
     {"c:tsf", truss_failure::run_tsf},                     // 68
     {"c:tas", zelttruss::run_tas},                         // 69
@@ -159,7 +165,7 @@ const command_entry kRows[] = {
     {"c:tset", zt_truss_set::run_tset},                    // 99
     {"c:tli", not_built_yet},                              // 100
     {"c:tft", zt_find_truss::run},                         // 101
-    {"c:tes", not_built_yet},                              // 102
+    {"c:tes", zt_summary::run},                            // 102
     {"c:chordbox", zt_box_member::run_chordbox},           // 103
     {"ztbor7", zt_update_bor7::run_ztbor7},                // 104
     {"ztwebs", zt_web_detailer::run_ztwebs},               // 105

@@ -227,6 +227,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   // And the older model's detailing rows and c:tsa (detailing/tests).
   static const std::set<std::string> kDetailingRows = {"c:twh", "c:taw", "c:tbp", "c:tbm",
                                                        "c:tsc", "c:tmh", "c:tmw", "c:tsa"};
+  // And the reports that ask for borders, trusses or a table's place (reports/tests).
+  static const std::set<std::string> kReportRows = {"c:tor", "c:ton", "c:tov", "c:tos", "c:tur", "c:txl"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -240,7 +242,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
         name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || name == "c:lch" || name == "btx" || name == "c:tjd" ||
-        name == "c:tdd" || kPlanRows.count(name) || kEditRows.count(name) || kDetailingRows.count(name))
+        name == "c:tdd" || kPlanRows.count(name) || kEditRows.count(name) || kDetailingRows.count(name) ||
+        kReportRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
