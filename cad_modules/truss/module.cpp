@@ -47,6 +47,7 @@
 #include "truss/plan/zt_take_offs.h"
 #include "truss/plan/zt_truss_label.h"
 #include "truss/reports/onpage_summaries.h"
+#include "truss/reports/zt_onpage_access.h"
 #include "truss/reports/zt_optomize.h"
 #include "truss/reports/zt_summary.h"
 #include "truss/reports/zt_tur.h"
@@ -108,7 +109,7 @@ const command_entry kRows[] = {
     {"c:tvc", zelttruss::run_tvc},                         // 50
     {"c:tof", zelttruss::run_tof},                         // 51
     {"c:tic", zt_integrity::run_tic},                      // 52
-    {"c:toa", not_built_yet},                              // 53
+    {"c:toa", zt_onpage_access::run_toa},                  // 53
     {"c:tod", not_built_yet},                              // 54
     {"c:tdd", not_built_yet},                              // 55
     {"c:tjd", not_built_yet},                              // 56
