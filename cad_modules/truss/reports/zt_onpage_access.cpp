@@ -751,20 +751,25 @@ void zt_onpage_access::ceiling_battens() {
   if (summed_length > 0) pass(summed_length, 2);
 }
 
+double zt_onpage_access::batten_factor(double batten_spacing, double truss_spacing) {
+  double f = batten_spacing > 1200   ? 1.125
+             : batten_spacing > 1000 ? 1.1
+             : batten_spacing > 800  ? 1.075
+             : batten_spacing > 600  ? 1.05
+             : batten_spacing > 400  ? 1.025
+                                     : 1.0;
+  if (truss_spacing < 1000) f /= 1.018;
+  if (truss_spacing < 700) f /= 1.025;
+  return f;
+}
+
 void zt_onpage_access::roof_battens() {
   for (std::size_t g = 0; g + 3 < roof_groups.size(); g += 4) {
     const std::string s = batten_setting(roof_groups[g]);
     if (s.size() <= 8) continue;
     const double g1 = text_to_real(roof_groups[g + 1]), g3 = text_to_real(roof_groups[g + 3]);
     const double spacing = number(s, 7);
-    double f = spacing > 1200   ? 1.125
-               : spacing > 1000 ? 1.1
-               : spacing > 800  ? 1.075
-               : spacing > 600  ? 1.05
-               : spacing > 400  ? 1.025
-                                : 1.0;
-    if (mean_spacing < 1000) f /= 1.018;
-    if (mean_spacing < 700) f /= 1.025;
+    const double f = batten_factor(spacing, mean_spacing);
     const bool battens = upper(get_record_field(s, 0)) != "NONE";
     const std::string r = library_record("AVAILABLE_BATTEN", get_record_field(s, 0));
     const bool fixed = r.size() > 5 && upper(get_record_field(r, 3)) != "NONE";
@@ -837,26 +842,27 @@ void zt_onpage_access::expand_into_rows() {
 void zt_onpage_access::run() {
   read_options();
   if (select_trusses() == RTNORM && pick_location() == RTNORM) {
-    read_options();
-    read_job();
-    classify();
-    take_roof_measures();
-    collect();
+    gather();
     expand_into_rows();
     if (!rows.empty()) draw_table();
   }
   release();
 }
 
-int zt_onpage_access::collect_for_layout(std::vector<std::string>& rows_out, std::vector<std::string>& parts_out,
-                                         std::vector<std::string>& fasteners_out) {
-  read_options();
-  if (select_trusses() != RTNORM) return 0;
+void zt_onpage_access::gather() {
+  // The options again: the designer may have changed them at the location prompt.
   read_options();
   read_job();
   classify();
   take_roof_measures();
   collect();
+}
+
+int zt_onpage_access::collect_for_layout(std::vector<std::string>& rows_out, std::vector<std::string>& parts_out,
+                                         std::vector<std::string>& fasteners_out) {
+  read_options();
+  if (select_trusses() != RTNORM) return 0;
+  gather();
   if (rows.empty()) return 0;
   rows_out.clear();
   for (std::size_t i = 0; i < rows.size(); ++i)

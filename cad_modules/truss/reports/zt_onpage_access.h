@@ -38,8 +38,14 @@ class zt_onpage_access : public module_dialog {
   void add_row(const std::string& record, double quantity);
   void add_part(const std::string& name, double quantity);
   void add_fastener(const std::string& name, double quantity);
+  // After the selection: the options, the job and its system lines, the marker selections, the roof
+  // measures and the rules.
+  void gather();
   void collect();
   void expand_into_rows();
+  // The roof battens' allowance for the batten spacing, less where trusses stand close.
+  static double batten_factor(double batten_spacing, double truss_spacing);
+  int select_trusses();
   bool option(int position) const;
 
   // The records of the system lines.
@@ -69,7 +75,6 @@ class zt_onpage_access : public module_dialog {
       truncated, typed;
 
  private:
-  int select_trusses();
   int pick_location();
   void read_job();
   void classify();
