@@ -47,6 +47,7 @@
 #include "truss/plan/zt_take_offs.h"
 #include "truss/plan/zt_truss_label.h"
 #include "truss/reports/onpage_summaries.h"
+#include "truss/reports/zt_layout_report.h"
 #include "truss/reports/zt_onpage_access.h"
 #include "truss/reports/zt_optomize.h"
 #include "truss/reports/zt_summary.h"
@@ -96,7 +97,7 @@ const command_entry kRows[] = {
     {"c:vr", not_built_yet},                               // 37
     {"c:vv", not_built_yet},                               // 38
     {"c:tntd", not_built_yet},                             // 39
-    {"c:tlr", not_built_yet},                              // 40
+    {"c:tlr", zt_layout_report::run_tlr},                  // 40
     {"c:tbb", zt_bracing::run_tbb},                        // 41
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
     {"c:twr", truss_restraint::run_twr},                   // 43

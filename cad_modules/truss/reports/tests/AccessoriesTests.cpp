@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "common/data_records.h"
@@ -17,6 +19,7 @@
 #include "common/tests/CommonTestSupport.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
+#include "truss/reports/zt_layout_report.h"
 #include "truss/reports/zt_onpage_access.h"
 #include "truss/reports/zt_roof_area.h"
 
@@ -320,6 +323,63 @@ TEST_F(Accessories, EveryOptionOffDrawsNothing) {
   zt_onpage_access::run_toa();
   EXPECT_TRUE(entities("LWPOLYLINE").empty());
   EXPECT_TRUE(entities("TEXT").empty());
+}
+
+// ---- the layout report
+
+// The value "010" lists the job header and the brackets summary only, while the CSV holds all three
+// lists (an ID of "?" empty, the length as stored); toggling a summary twice gives the list and the
+// registry value back.
+TEST_F(Accessories, LayoutReportListsTheChosenSummaries) {
+  write_setting("Zelttruss", "zt_layout_report", "010");
+  for (int i = 0; i < 2; ++i) line(0, 1000.0 * i, 6000, 1000.0 * i, {{"support_line", "1"}});
+  const std::string csv = library_ + "layout.csv";
+  script("\n" + csv + "\n");
+  std::vector<std::string> shown, all, again;
+  driver_.OnModal("zt_layout_report", [&](gui::TFormDriver& u) {
+    auto& dialog = static_cast<zt_layout_report&>(u.Form());
+    shown = dialog.lines();
+    u.ClickMenu("32805");
+    all = dialog.lines();
+    EXPECT_EQ(stored("zt_layout_report"), "110");
+    u.ClickMenu("32805");
+    again = dialog.lines();
+    u.ClickMenu("253").ClickMenu("32785");
+  });
+  zt_layout_report::run_tlr();
+  EXPECT_EQ(driver_.Report(), "");
+  ASSERT_GE(shown.size(), 7u) << transcript();
+  EXPECT_EQ(shown[0], "Truss Layout Accessories Summary");
+  const std::vector<std::string> brackets(shown.end() - 7, shown.end());
+  EXPECT_EQ(brackets,
+            (std::vector<std::string>{
+                "Truss Layout Brackets Summary", "", "               Part                       Qty", "",
+                "               Plate Bracket                4", "               Truss Bracket                0", ""}));
+  const std::vector<std::string> members = {"Truss Layout Members Summary",
+                                            "",
+                                            "ID             Part                       Qty    Length     Total",
+                                            "",
+                                            "               Pitching Plate              10      1200     12000",
+                                            ""};
+  EXPECT_NE(std::search(all.begin(), all.end(), members.begin(), members.end()), all.end());
+  EXPECT_EQ(again, shown);
+  EXPECT_EQ(stored("zt_layout_report"), "010");
+  std::ifstream in(csv, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, ",Pitching Plate,10,1200\r\n,Plate Bracket,4,\r\n,Truss Bracket,0,\r\n,Plate Screw,3,\r\n");
+  EXPECT_NE(transcript().find("CSV File Created and Complete..."), std::string::npos);
+}
+
+// An item counted by piece shows no length and totals its quantity; a long description leaves no
+// room for the quantity.
+TEST_F(Accessories, LayoutReportMemberLines) {
+  zt_layout_report r;
+  r.visibility = "100";
+  r.rows = {"J1 \"Jack Rafter\" NA 1 3", "? \"" + std::string(31, 'D') + "\" NA 2400 2"};
+  const std::vector<std::string> lines = r.list_lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3], "J1             Jack Rafter                  3                   3");
+  EXPECT_EQ(lines[lines.size() - 2], "               " + std::string(31, 'D') + "     2400      4800");
 }
 
 // ---- the options dialog
