@@ -49,6 +49,7 @@
 #include "truss/reports/onpage_summaries.h"
 #include "truss/reports/zt_layout_report.h"
 #include "truss/reports/zt_onpage_access.h"
+#include "truss/reports/zt_onpage_design.h"
 #include "truss/reports/zt_optomize.h"
 #include "truss/reports/zt_summary.h"
 #include "truss/reports/zt_tur.h"
@@ -111,7 +112,7 @@ const command_entry kRows[] = {
     {"c:tof", zelttruss::run_tof},                         // 51
     {"c:tic", zt_integrity::run_tic},                      // 52
     {"c:toa", zt_onpage_access::run_toa},                  // 53
-    {"c:tod", not_built_yet},                              // 54
+    {"c:tod", zt_onpage_design::run_tod},                  // 54
     {"c:tdd", not_built_yet},                              // 55
     {"c:tjd", not_built_yet},                              // 56
     {"c:tos", zt_truss_onpage::run_tos},                   // 57
