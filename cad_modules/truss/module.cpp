@@ -24,9 +24,11 @@
 #include "truss/dialogs/zt_battens.h"
 #include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_insert.h"
+#include "truss/dialogs/zt_lcset.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_packer.h"
 #include "truss/dialogs/zt_panel_settings.h"
+#include "truss/dialogs/zt_printall.h"
 #include "truss/dialogs/zt_restore.h"
 #include "truss/dialogs/zt_split.h"
 #include "truss/dialogs/zt_split_truss.h"
@@ -68,12 +70,12 @@ const command_entry kRows[] = {
     {"c:trussrestore", zt_restore::run_restore},           // 7
     {"ztreaddata", not_built_yet},                         // 8
     {"ztreadmaterial", zt_read_data::run_ztreadmaterial},  // 9
-    {"c:lch", not_built_yet},                              // 10
+    {"c:lch", zt_lcset::run},                              // 10
     {"ztaddtoa", not_built_yet},                           // 11
     {"c:xset", truss_set::run_xset},                       // 12
     {"ztjoint", not_built_yet},                            // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
-    {"c:tpa", not_built_yet},                              // 15
+    {"c:tpa", zt_printall::run_tpa},                       // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
     {"c:ttd", truss_main::run_ttd},                        // 17
     {"c:t3d", zelttruss::run_t3d},                         // 18

@@ -81,3 +81,15 @@ void CHMXEdit::on_attach(gui::TControl& control) {
     if (previous) previous(c);
   };
 }
+
+std::unique_ptr<hmx_control> attach_coloured(gui::TControl& control, gui::TControlKind kind) {
+  std::unique_ptr<hmx_control> coloured;
+  switch (kind) {
+    case gui::TControlKind::Edit: coloured = std::make_unique<CHMXEdit>(); break;
+    case gui::TControlKind::ComboBox: coloured = std::make_unique<CHMXComboBox>(); break;
+    case gui::TControlKind::CheckBox: coloured = std::make_unique<CHMXCheckBox>(); break;
+    default: coloured = std::make_unique<CHMXStatic>(); break;
+  }
+  coloured->attach(control);
+  return coloured;
+}

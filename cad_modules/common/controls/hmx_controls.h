@@ -103,3 +103,7 @@ class CHMXEdit : public hmx_control {
  protected:
   void on_attach(gui::TControl& control) override;  // repaints when it loses the focus
 };
+
+// The coloured control that draws a dialog control of this kind, attached to it: edits, combo
+// boxes and check boxes get their own kind, everything else is drawn as a static.
+std::unique_ptr<hmx_control> attach_coloured(gui::TControl& control, gui::TControlKind kind);

@@ -98,6 +98,11 @@ std::string text_after_dash(const std::string& text) {
   return get_record_field(rest, 0);
 }
 
+std::string text_past_dash(const std::string& text) {
+  const std::size_t dash = text.find('-');
+  return dash == std::string::npos ? text : text.substr(dash + 1);
+}
+
 int find_string_in_array(const std::vector<std::string>& items, const std::string& text) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (strcasecmp(items[i].c_str(), text.c_str()) == 0) return static_cast<int>(i);

@@ -31,6 +31,8 @@ void set_string_table(std::map<int, std::string> table);
 std::string load_string_resource(int id);  // empty when the id has no text
 void prompt_string_resource(int id);
 std::string text_after_dash(const std::string& text);
+// Everything after the first dash ("W-W3" gives "W3"), or the whole text when it has none.
+std::string text_past_dash(const std::string& text);
 
 // Lists.
 int find_string_in_array(const std::vector<std::string>& items, const std::string& text);  // 9999: none

@@ -10,12 +10,14 @@
 #include "truss/detailing/zt_holes.h"
 #include "truss/detailing/zt_splice_chord.h"
 #include "truss/dialogs/truss_main.h"
+#include "truss/dialogs/zt_preport.h"
 #include "truss/editing/truss_box.h"
 #include "truss/editing/truss_hole.h"
 #include "truss/editing/truss_splice.h"
 #include "truss/editing/truss_web.h"
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/engineering/truss_recheck.h"
+#include "truss/member_checks/zt_pframe.h"
 
 namespace zelttruss {
 
@@ -39,6 +41,7 @@ void choose(void (*current)(), void (*older)()) {
 // The older model's analysis of the truss in view, then its on-page list.
 template <int mode>
 void older_analysis() {
+  module_pframe().show_report = show_analysis_report;
   detailing::run_older_analysis(mode);
 }
 

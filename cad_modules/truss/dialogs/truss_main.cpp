@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/printing/print_surfaces.h"
 #include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
@@ -427,24 +428,44 @@ void truss_main::print() {
     ~enabled_again() { d.enable_controls(true); }
   } again{*this};
   std::string options;
-  if (poptions.run(options) != 1) return;
+  if (truss_poptions::choose(options) != kOk) return;
   const int sheets = count_print_sheets(options);
+  // Nothing chosen to print: no job, so that no empty sheet comes out of the printer.
+  if (sheets == 0) return;
   if (sheets >= 151 &&
       gui::MessageBox(
           "You have elected to print out " + std::to_string(sheets) + " sheets...\nDo you wish to continue...",
           get_dialog_title(), gui::MB_YESNO | gui::MB_ICONSTOP | gui::MB_TOPMOST | gui::MB_SETFOREGROUND) != gui::IDYES)
     return;
   gui::TPrintRequest request;
+  request.Landscape = true;
   if (!gui::ExecutePrintDialog(request)) return;
   std::vector<int> selected;
   for (int i = 0; i < control(kList).ItemCount(); ++i)
     if (control(kList).ItemSelected(i)) selected.push_back(i);
-  const std::string flags = get_record_field(options, 0);
   const int load_case = static_cast<int>(text_to_real(get_record_field(load_case_text, 2)));
-  if (!flags.empty() && flags[0] == '1') printer.print_sheets(record, selected);
-  if (flags.size() > 1 && flags[1] == '1') ereport.print_materials(record, selected);
-  eprint.print_diagrams(record, selected, options, load_case);
-  ereport.print_tables(record, selected, options, load_case);
+  // One job: the sheets and the diagrams lie landscape, the materials usage and the tables portrait.
+  std::unique_ptr<print_surface> surface = make_chosen_surface("Truss Details", gui::TPageOrientation::Landscape);
+  if (!surface) return;
+  try {
+    if (print_flag(options, 0)) printer.print_sheets(record, *surface, selected);
+    if (print_flag(options, 1)) {
+      set_page_orientation(*surface, gui::TPageOrientation::Portrait);
+      ereport.print_materials_report(record, *surface, selected);
+    }
+    set_page_orientation(*surface, gui::TPageOrientation::Landscape);
+    eprint.print_report(record, *surface, selected, options, load_case);
+    set_page_orientation(*surface, gui::TPageOrientation::Portrait);
+    ereport.print_tables(record, *surface, selected, options, load_case);
+    surface->end_document();
+  } catch (const record_error& e) {
+    // The job is given up and the printer let go before the reason is told.
+    surface.reset();
+    sds_printf("\n%s\n", e.what());
+  }
+  // The prints regenerate each truss into the record: the truss shown is built again.
+  if (caret() >= 0) build(caret());
+  refresh_view();
 }
 
 // The member under the pointer: its group's member dialog shows it.

@@ -16,13 +16,16 @@
 #include "gui/Timers.h"
 #include "gui/canvas/DeviceContext.h"
 #include "truss/dialogs/truss_members.h"
+#include "truss/dialogs/truss_poptions.h"
 #include "truss/dialogs/truss_props.h"
 #include "truss/drawing/truss_cad.h"
 #include "truss/drawing/truss_cutting.h"
 #include "truss/drawing/truss_fabrication.h"
+#include "truss/engineering/report/truss_eprint.h"
+#include "truss/engineering/report/truss_ereport.h"
+#include "truss/engineering/report/truss_print.h"
 #include "truss/engineering/truss_engdata.h"
 #include "truss/engineering/truss_linedwg.h"
-#include "truss/engineering/truss_print.h"
 #include "truss/generation/truss_build.h"
 #include "truss/model/truss_file.h"
 #include "truss/model/truss_find.h"
@@ -72,7 +75,6 @@ class truss_main : public module_dialog {
   truss_print printer;
   truss_eprint eprint;
   truss_ereport ereport;
-  truss_poptions poptions;
   truss_props props;
   truss_members members;
 

@@ -35,15 +35,7 @@ void truss_set_page::set_units(int lunits, int luprec) {
 
 TControl& truss_set_page::add_value(TControlKind kind, int id, std::string caption) {
   TControl& c = add_control(kind, id, std::move(caption));
-  std::unique_ptr<hmx_control> coloured;
-  switch (kind) {
-    case TControlKind::Edit: coloured = std::make_unique<CHMXEdit>(); break;
-    case TControlKind::ComboBox: coloured = std::make_unique<CHMXComboBox>(); break;
-    case TControlKind::CheckBox: coloured = std::make_unique<CHMXCheckBox>(); break;
-    default: coloured = std::make_unique<CHMXStatic>(); break;
-  }
-  coloured->attach(c);
-  coloured_[id] = std::move(coloured);
+  coloured_[id] = attach_coloured(c, kind);
   return c;
 }
 

@@ -34,11 +34,6 @@ gui::TColor colour_of(const std::string& code) {
   return gui::RGB(static_cast<int>(c & 0xff), static_cast<int>((c >> 8) & 0xff), static_cast<int>((c >> 16) & 0xff));
 }
 
-std::string after_dash(const std::string& text) {
-  const std::size_t dash = text.find('-');
-  return dash == std::string::npos ? text : text.substr(dash + 1);
-}
-
 // The status and weight lines' colour.
 gui::TColor status_colour(const truss_globals& t) { return failing_status(t.status_text) ? kRed : gui::clWhite; }
 
@@ -54,16 +49,24 @@ truss_point at_degrees(truss_point p, double degrees, double e) { return polar_p
 
 }  // namespace
 
+std::vector<truss_point> support_symbol_corners(const std::string& code, truss_point p, double e) {
+  if (code == "FFR")
+    return {p, at_degrees(p, 240, e), at_degrees(p, 300, e), p, at_degrees(p, 30, e), at_degrees(p, 330, e)};
+  if (code == "FRR") return {p, at_degrees(p, 30, e), at_degrees(p, 330, e), p};
+  if (code == "RFR") return {p, at_degrees(p, 240, e), at_degrees(p, 300, e), p};
+  return {};
+}
+
 void draw_support_symbol_ffr(gui::TDeviceContext& dc, truss_point p, int e) {
-  filled_symbol(dc, {p, at_degrees(p, 240, e), at_degrees(p, 300, e), p, at_degrees(p, 30, e), at_degrees(p, 330, e)});
+  filled_symbol(dc, support_symbol_corners("FFR", p, e));
 }
 
 void draw_support_symbol_frr(gui::TDeviceContext& dc, truss_point p, int e) {
-  filled_symbol(dc, {p, at_degrees(p, 30, e), at_degrees(p, 330, e), p});
+  filled_symbol(dc, support_symbol_corners("FRR", p, e));
 }
 
 void draw_support_symbol_rfr(gui::TDeviceContext& dc, truss_point p, int e) {
-  filled_symbol(dc, {p, at_degrees(p, 240, e), at_degrees(p, 300, e), p});
+  filled_symbol(dc, support_symbol_corners("RFR", p, e));
 }
 
 void truss_fabrication::select_pixel_font(gui::TDeviceContext& dc, int pixels, int escapement) const {
@@ -121,7 +124,7 @@ void truss_fabrication::draw_member_labels(gui::TDeviceContext& dc, const member
     if (members.line_length(i) < 199) continue;
     const member_table::member m = members.get_member(i);
     const double a = line_angle(m.start, m.end), theta = normalise_direction_degrees(a);
-    const std::string label = after_dash(get_record_field(m.name1, 18));
+    const std::string label = text_past_dash(get_record_field(m.name1, 18));
     measure_text(dc, label);
     const double cx = text_extent.cx, cy = text_extent.cy;
     select_pixel_font(dc, 12, static_cast<int>(-10 * theta));

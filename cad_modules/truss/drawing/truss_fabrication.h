@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gui/canvas/DeviceContext.h"
 #include "truss/model/truss_globals.h"
@@ -42,3 +43,6 @@ class truss_fabrication {
 void draw_support_symbol_ffr(gui::TDeviceContext& dc, truss_point at, int size);
 void draw_support_symbol_frr(gui::TDeviceContext& dc, truss_point at, int size);
 void draw_support_symbol_rfr(gui::TDeviceContext& dc, truss_point at, int size);
+// The corners of the symbol of the code ("FFR", "FRR" or "RFR"), for drawing it in other colours;
+// none for any other code.
+std::vector<truss_point> support_symbol_corners(const std::string& code, truss_point at, double size);

@@ -283,11 +283,6 @@ std::vector<std::string> list_row_fields(const std::string& row, std::size_t lea
   return f;
 }
 
-std::string after_dash(const std::string& text) {
-  const std::size_t dash = text.find('-');
-  return dash == std::string::npos ? text : text.substr(dash + 1);
-}
-
 void list_frame(double left, double top, double right, double bottom) {
   const sds_point v[4] = {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
   sds_name made;
@@ -323,7 +318,7 @@ void truss_cad::draw_members_list(const truss_globals& t) {
   for (const std::string& line : t.member_rows) {
     const std::vector<std::string> f = list_row_fields(line, 5);
     const sds_point pa = {a, y, 0}, pb = {b, y, 0}, pd = {d, y, 0}, pc = {c, y, 0};
-    add_list_text(pa, after_dash(f[0]), 0, 2);
+    add_list_text(pa, text_past_dash(f[0]), 0, 2);
     add_list_text(pb, f[2], 0, 2);
     add_list_text(pd, format_length_text(f[3], t.lunits, t.luprec), 2, 2);
     add_list_text(pc, f[4], 2, 2);

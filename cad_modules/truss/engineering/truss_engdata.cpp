@@ -95,9 +95,7 @@ truss_engdata::table truss_engdata::member_inputs(const truss_globals& t) const 
   return out;
 }
 
-// The name of a member's material: its record's name (without "MATERIAL_"), twice joined by " + "
-// for a doubled member.
-std::string truss_engdata::member_material(const truss_globals& t, int i) const {
+std::string truss_engdata::member_material(const truss_globals& t, int i) {
   const segment_table* groups[] = {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments,
                                    &t.web_segments, &t.rail_segments};
   const std::vector<double>& base = member(t, i, 0);

@@ -18,6 +18,9 @@ class truss_engdata {
 
   // The rows a list of that height shows (a header and rows of 17 pixels).
   static int rows_that_fit(const gui::TControl& list);
+  // The name of member i's material: its record's name (without "MATERIAL_"), twice joined by
+  // " + " for a doubled member.
+  static std::string member_material(const truss_globals& t, int i);
 
  private:
   struct table {
@@ -35,5 +38,4 @@ class truss_engdata {
   table member_results(const truss_globals& t) const;
   table capacities(const truss_globals& t) const;
   table compliance(const truss_globals& t) const;
-  std::string member_material(const truss_globals& t, int i) const;
 };

@@ -11,6 +11,7 @@
 #include "common/text/text_functions.h"
 #include "truss/member_checks/zt_pframe.h"
 #include "truss/support/support_routines.h"
+#include "truss/support/trussoutput_fields.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ bool zt_pframe::write_results() const {
             values(member_rows.at(static_cast<std::size_t>(k)), 25) + "\n";
   for (int i = 1; i <= m; ++i) text += "XX1 " + values(capacity_rows.at(static_cast<std::size_t>(i)), 25) + "\n";
   for (int k = 1; k <= m * lc; ++k) text += "XX2 " + values(compliance_rows.at(static_cast<std::size_t>(k)), 25) + "\n";
-  const std::string path = temp_file_path("trussoutput.txt");
+  const std::string path = temp_file_path(trussoutput::kFileName);
   if (write_module_text_lf(path, text)) return true;
   // The report would show the previous truss's results: none are left to show.
   prompt_write_failure(path);

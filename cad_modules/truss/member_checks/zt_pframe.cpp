@@ -7,7 +7,6 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
-#include "truss/member_checks/analysis_report.h"
 #include "truss/member_checks/zt_pjoint.h"
 
 namespace {
@@ -434,7 +433,7 @@ void zt_pframe::run(int run_mode) {
     design_joints();
     write_uplift();
   }
-  if (mode == 1 && write_results()) show_analysis_report();
+  if (mode == 1 && write_results() && show_report) show_report();
   write_status();
   clear();
 }

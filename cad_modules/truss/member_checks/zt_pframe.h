@@ -18,6 +18,7 @@
 // end, 16 17 shears at start and end, 18 19 end displacements, 20 drawn length, 23 design length.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct zt_pframe {
   std::string status;
   double largest_ratio = 0;
   int mode = 0;
+  // The analysis report window, a form above the checks: the module hands it over before it runs
+  // the checks; without one nothing opens after the results file is written.
+  std::function<void()> show_report;
 
   // Mode 1 also fills the capacity and compliance tables, writes the results file and shows the
   // analysis report. Every call of the host stays on the calling (the host's) thread.

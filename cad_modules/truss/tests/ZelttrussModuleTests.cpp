@@ -229,7 +229,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   static const std::set<std::string> kDetailingRows = {"c:twh", "c:taw", "c:tbp", "c:tbm",
                                                        "c:tsc", "c:tmh", "c:tmw", "c:tsa"};
   // And the reports that ask for borders, trusses or a table's place (reports/tests).
-  static const std::set<std::string> kReportRows = {"c:tor", "c:ton", "c:tov", "c:tos", "c:tur", "c:txl"};
+  static const std::set<std::string> kReportRows = {"c:tor", "c:ton", "c:tov", "c:tos", "c:tur", "c:txl", "c:toa", "c:tod", "c:tlr"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -242,8 +242,8 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
-        name == "c:tbe" || name == "c:tbh" || kPlanRows.count(name) || kEditRows.count(name) ||
-        kDetailingRows.count(name) || kReportRows.count(name))
+        name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || name == "c:lch" || kPlanRows.count(name) ||
+        kEditRows.count(name) || kDetailingRows.count(name) || kReportRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -389,4 +389,25 @@ TEST_F(Zelttruss, TrussAddPartWritesTheSystemsLibrary) {
             "[LAYOUT PARTS LIBRARY]\r\nPART R1 \"Ridge Cap\" \"RC-1\" 2.0 600 ENDP\r\nPART B1 \"Bracket\" \"BR\" 4.0 0 "
             "ENDP\r\n");
   std::filesystem::remove(library + "Generic.da6");
+}
+
+// c:tpa lists the drawing's stored check reports in cadhost's temporary folder and prints the one
+// picked into the PDF file the print dialog is answered with; a Cancel prints nothing and says so.
+TEST_F(Zelttruss, TpaPrintsTheStoredReportPicked) {
+  const std::string in = make_drawing("JOB12", "none");
+  // cadhost keeps its TEMP in a folder of the user's own inside TMPDIR, the test's folder.
+  const std::string temp = dir() + "/cadhost-" + std::to_string(::getuid());
+  std::filesystem::create_directories(temp);
+  std::ofstream(temp + "/JOB12-in--T1.txt") << "Truss T1 check report\nMember 3 Failed 104%\n";
+  std::ofstream(temp + "/JOB12-in--T2.txt") << "Truss T2 check report\n";
+  const std::string pdf = dir() + "/tpa.pdf";
+  std::filesystem::remove(pdf);
+  cadhost_run r =
+      run("tpa", "tpa\n<dialog zt_printall 1076=T1;1>\n<print " + pdf + ">\ntpa\n<dialog zt_printall 2>\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string text = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+  EXPECT_NE(text.find("Member 3 Failed 104%"), std::string::npos) << text;
+  EXPECT_EQ(text.find("T2 check"), std::string::npos) << text;
+  EXPECT_NE(r.transcript.find("1 Engineering Reports Printed..."), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("No Engineering Reports Printed..."), std::string::npos) << r.transcript;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 
 namespace gui {
@@ -211,28 +212,35 @@ TColor TDeviceContext::SetBkColor(TColor colour) { return std::exchange(FBkColor
 
 TBkMode TDeviceContext::SetBkMode(TBkMode mode) { return std::exchange(FBkMode, mode); }
 
-// Text stands upright on the device; the alignment says which point of its cell the reference
-// point is.
+// The alignment says which point of the text's cell the reference point is, measured along the
+// text's own baseline: a turned font turns the offset of the cell's corner with it, so turned text
+// still starts, centres or ends on its point.
 void TDeviceContext::TextOut(int x, int y, std::string_view text) {
   const bool update = (FAlign & TA_UPDATECP) != 0;
   TPoint at = LPtoDP(update ? FPosition : TPoint{x, y});
   FCanvas.Font.Color = FTextColor;
   const TSize extent = FCanvas.TextExtent(text);
   const unsigned horizontal = FAlign & TA_CENTER, vertical = FAlign & TA_BASELINE;
-  const int left = horizontal == TA_CENTER ? at.X - extent.cx / 2 : horizontal == TA_RIGHT ? at.X - extent.cx : at.X;
-  int top = at.Y;
-  if (vertical == TA_BOTTOM) top -= extent.cy;
-  if (vertical == TA_BASELINE) top -= FCanvas.GetTextMetrics().Ascent;
+  const int dx = horizontal == TA_CENTER ? -extent.cx / 2 : horizontal == TA_RIGHT ? -extent.cx : 0;
+  int dy = 0;
+  if (vertical == TA_BOTTOM) dy = -extent.cy;
+  if (vertical == TA_BASELINE) dy = -FCanvas.GetTextMetrics().Ascent;
+  // Counter-clockwise on a device whose y runs down.
+  const double turn = FCanvas.Font.Orientation * std::numbers::pi / 1800.0;
+  const double c = std::cos(turn), s = std::sin(turn);
+  const auto along = [&](double u, double v) {
+    return TPoint{at.X + Round(u * c + v * s), at.Y + Round(v * c - u * s)};
+  };
+  const TPoint corner = along(dx, dy);
   const TBrush kept = FCanvas.Brush;
   if (FBkMode == TBkMode::Transparent)
     FCanvas.Brush.Style = TBrushStyle::bsClear;
   else
     FCanvas.Brush = {FBkColor, TBrushStyle::bsSolid};
-  FCanvas.TextOut(left, top, text);
+  FCanvas.TextOut(corner.X, corner.Y, text);
   FCanvas.Brush = kept;
   if (!update || horizontal == TA_CENTER) return;
-  at.X = horizontal == TA_RIGHT ? left : left + extent.cx;
-  FPosition = DPtoLP(at);
+  FPosition = DPtoLP(along(horizontal == TA_RIGHT ? -extent.cx : extent.cx, 0));
 }
 
 TSize TDeviceContext::GetTextExtent(std::string_view text) {

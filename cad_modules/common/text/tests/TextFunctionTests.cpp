@@ -66,6 +66,8 @@ TEST_F(TextFunctions, StringTableAndDashedTexts) {
   EXPECT_EQ(load_string_resource(102), "");
   EXPECT_EQ(text_after_dash("W1-ST@12 rest"), "ST");
   EXPECT_EQ(text_after_dash("plain words"), "plain");
+  EXPECT_EQ(text_past_dash("W-W3 x@2"), "W3 x@2");  // the rest kept whole
+  EXPECT_EQ(text_past_dash("B1"), "B1");
   set_string_table({});
 }
 

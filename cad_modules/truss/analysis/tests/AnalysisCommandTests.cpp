@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,9 +127,11 @@ TEST_F(AnalysisCommands, SupportsFromTheirMarkers) {
 
 // The design-code path: the job record marked "2007", the results file of 2 + N LC + 4 M + 2 M LC
 // lines, failing members marked, the supports' uplift, the heel joint's fastener count drawn, and
-// the failed status in colour 1.
+// the failed status in colour 1; the report window opens on the file and prints its summary.
 TEST_F(AnalysisCommands, TarChecksTheMembersToTheDesignCode) {
-  const cadhost_run r = run("tar", "tar\n", truss("tar", "2007", "2000,8000"));
+  const std::string pdf = folder_ + "/summary.pdf";
+  const cadhost_run r =
+      run("tar", "tar\n<dialog zt_preport 32811;277>\n<print " + pdf + ">\n", truss("tar", "2007", "2000,8000"));
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   const std::vector<std::string> results = lines_of(temp_file("trussoutput.txt"));
   ASSERT_GE(results.size(), 2u);
@@ -151,7 +154,13 @@ TEST_F(AnalysisCommands, TarChecksTheMembersToTheDesignCode) {
   const int count = std::stoi(drawing.substr(joint + capacity.size()));
   EXPECT_GT(count, 1);
   EXPECT_TRUE(holds(drawing, "TEXT 256 F" + std::to_string(count) + "\n")) << drawing;
-  EXPECT_TRUE(holds(r.transcript, "\nshow_analysis_report is not built yet...\n")) << r.transcript;
+  // The report window opens on the file just written: its summary names the code and the two
+  // supports' reactions (magnitudes, no sign).
+  EXPECT_TRUE(holds(r.transcript, "[dialog zt_preport")) << r.transcript;
+  const std::string summary = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+  EXPECT_TRUE(holds(summary, "Engineering Design Summary")) << summary;
+  EXPECT_TRUE(holds(summary, "AS/NZS 4600:2005-N")) << summary;
+  EXPECT_TRUE(std::regex_search(summary, std::regex("Reactions Up \\(L>R\\) +[0-9]+, ?[0-9]+,"))) << summary;
 }
 
 // A results file that cannot be written is said, and the report of the previous truss is not
@@ -161,7 +170,7 @@ TEST_F(AnalysisCommands, AResultsFileThatCannotBeWrittenIsReported) {
   const cadhost_run r = run("unwritable", "tar\n", truss("unwritable", "2007", "2000,8000"));
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_TRUE(holds(r.transcript, "Could not write " + temp_ + "/trussoutput.txt")) << r.transcript;
-  EXPECT_FALSE(holds(r.transcript, "show_analysis_report")) << r.transcript;
+  EXPECT_FALSE(holds(r.transcript, "[dialog zt_preport")) << r.transcript;
   EXPECT_TRUE(holds(r.transcript, "Analysis Status = Failed ")) << r.transcript;
 }
 

@@ -59,6 +59,13 @@ class LayoutForms : public TrussLibrarySession {
   gui::THeadlessDriver driver_;
 };
 
+void clear_drawing_entities() {
+  sds_name all, e;
+  if (sds_ssget("X", nullptr, nullptr, nullptr, all) != RTNORM) return;
+  for (long i = 0; sds_ssname(all, i, e) == RTNORM; ++i) sds_entdel(e);
+  sds_ssfree(all);
+}
+
 void labelled(double y, const std::string& type, const std::string& label) {
   sds_name e;
   add_line(0, y, 6000, y, e);
@@ -184,6 +191,39 @@ TEST_F(LayoutForms, FindTrussListsByDescriptionAndMarksTheExactLabel) {
   std::string data;
   get_xdata_text(sheet_text, data, 1000, "zt_data");
   EXPECT_EQ(data, "1 \"Generic\" 0 0 GABLE 6000 0 T2 0");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Raising 2440 to 2540 at pitch 22.5 shortens the proposed span by 200 / tan 22.5 = 482.84 for a
+// full span, half that for a half truss; without compensation the span stays. Close changes nothing.
+TEST_F(LayoutForms, DatumLevelPreviewsTheProposedSpan) {
+  for (const auto& [type, proposed] : {std::pair{"STD", "9517"}, std::pair{"HALF", "9759"}}) {
+    clear_drawing_entities();
+    sds_name e;
+    add_line(0, 0, 10000, 0, e);
+    for (const auto& [app, text] : {std::pair{"zt_ty", type}, std::pair{"zt_pi", "22.5"}, std::pair{"zt_rl", "2440"}})
+      set_xdata_text(e, app, text);
+    sds_point a = {0, 0, 0}, b = {10000, 0, 0};
+    set_xdata_point(e, "tstart", a);
+    set_xdata_point(e, "tend", b);
+    std::string current, span, uncompensated;
+    driver_.OnModal("zt_truss_rl", [&](gui::TFormDriver& u) {
+      current = u["1000"].Text() + " " + u["1002"].Text();
+      u.Type("1001", "2540");
+      span = u["1003"].Text();
+      u.Check("1034", false);
+      uncompensated = u["1003"].Text();
+      u.Click(2);
+    });
+    script("all\n\n");
+    zt_truss_rl::run_trl();
+    EXPECT_EQ(current, "2440 10000") << type;
+    EXPECT_EQ(span, proposed) << type;
+    EXPECT_EQ(uncompensated, "10000") << type;
+    std::string level;
+    get_xdata_text(e, level, 1000, "zt_rl");
+    EXPECT_EQ(level, "2440") << type;
+  }
   EXPECT_EQ(driver_.Report(), "");
 }
 

@@ -7,15 +7,20 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/printing/print_surfaces.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Backend.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
+#include "testing/RunCommand.h"
+#include "truss/dialogs/tests/pdf_pages.h"
 #include "truss/dialogs/truss_main.h"
 
 namespace {
@@ -181,6 +186,8 @@ TEST_F(TrussMain, SteppingWrapsAndTheWheelZooms) {
 // question, 151 asks and "No" prints nothing.
 TEST_F(TrussMain, PrintSheetsAndTheQuestionOfMany) {
   plan({7000, 7000, 7000, 7000});
+  const std::string pdf = library_ + "printed.pdf";
+  driver_.AddPrinter({"PDF", "pdf", pdf});
   truss_main d;
   run(d, [&](gui::TFormDriver& u, truss_main& m) {
     u.Click(truss_main::kSelectAll);
@@ -190,19 +197,25 @@ TEST_F(TrussMain, PrintSheetsAndTheQuestionOfMany) {
     // One truss selected: the load case count makes the sheets.
     u.SelectItems("1076", {0});
     write_setting("Zelttruss", "print_options", "100000000000000001 EOL");
+    driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
     m.record.load_case_count = 150;
     driver_.AnswerPrint(1);
     u.Click(truss_main::kPrint);
+    gui::SetBackend(&driver_);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    std::filesystem::remove(pdf);
     m.record.load_case_count = 151;
+    driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
     driver_.AnswerMessage("You have elected to print out 151 sheets... Do you wish to continue...", gui::mrNo);
     u.Click(truss_main::kPrint);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    // "Cancel" in the print options prints nothing either.
+    driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(2); });
+    u.Click(truss_main::kPrint);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_TRUE(u["1010"].Enabled());
     u.Click(2);
   });
-  const std::string text = transcript();
-  EXPECT_EQ(text.find("Truss sheets of T1: not built yet..."), text.rfind("Truss sheets of T1: not built yet..."))
-      << text;
-  EXPECT_NE(text.find("Truss sheets of T1: not built yet..."), std::string::npos) << text;
   EXPECT_EQ(driver_.Report(), "");
 }
 
@@ -321,6 +334,176 @@ TEST_F(TrussMain, RendersTheViewsDiagramsAndTables) {
         EXPECT_EQ(u["1090"].ListColumns().size(), 13u);
       }
     }
+    u.Click(2);
+  });
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// ---- The print job ----
+
+namespace {
+
+class TrussPrint : public TrussMain {
+ protected:
+  void SetUp() override {
+    TrussMain::SetUp();
+    pdf_ = library_ + "truss-details.pdf";
+    driver_.AddPrinter({"PDF", "pdf", pdf_});
+  }
+  // Prints the selected trusses with the options; the record holds `cases` load cases when the
+  // print begins (0: as built).
+  void print(gui::TFormDriver& u, truss_main& m, const std::string& options, int cases = 0, bool asks = true) {
+    std::filesystem::remove(pdf_);
+    write_setting("Zelttruss", "print_options", options);
+    driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
+    if (asks) driver_.AnswerPrint(1);
+    if (cases > 0) m.record.load_case_count = cases;
+    u.Click(truss_main::kPrint);
+    gui::SetBackend(&driver_);
+  }
+  std::string page_text(int page) {
+    return testing_support::CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                          std::to_string(page) + " '" + pdf_ + "' - 2>&1");
+  }
+  // The page as a picture beside the tests, to look at.
+  void picture(int page, const std::string& name) {
+    testing_support::CommandOutput("pdftoppm -r 60 -png -singlefile -f " + std::to_string(page) + " -l " +
+                                   std::to_string(page) + " '" + pdf_ + "' '" + std::string(MV_BINARY_DIR) +
+                                   "/zelttruss_print_" + name + "'");
+  }
+  std::string all_text() { return testing_support::CommandOutput("pdftotext -layout '" + pdf_ + "' - 2>&1"); }
+  std::vector<std::string> page_sizes() { return pdf_page_sizes(pdf_); }
+  std::string pdf_;
+};
+
+}  // namespace
+
+// Three trusses: three landscape sheets "1 of 3" to "3 of 3" with their member lists in kg, then
+// the materials usage (portrait), the summaries (landscape, numbered on their own) and the Node
+// Inputs and Node Results tables (portrait), all in one document.
+TEST_F(TrussPrint, SheetsMaterialsSummariesAndTablesInOneJob) {
+  plan({7000, 7000, 7000});
+  truss_main d;
+  run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    u.Click(truss_main::kSelectAll);
+    print(u, m, "111000000010010000 EOL");
+    const std::vector<std::string> sizes = page_sizes();
+    ASSERT_EQ(sizes.size(), 15u) << all_text();
+    for (int p = 0; p < 3; ++p) {
+      EXPECT_EQ(sizes[static_cast<std::size_t>(p)], "842x595") << p;
+      const std::string sheet = page_text(p + 1);
+      EXPECT_NE(sheet.find("Sheet " + std::to_string(p + 1) + " of 3"), std::string::npos) << sheet;
+      EXPECT_NE(sheet.find("Truss Members"), std::string::npos) << sheet;
+      EXPECT_NE(sheet.find("(kg)"), std::string::npos) << sheet;
+      EXPECT_NE(sheet.find("Mark As T" + std::to_string(p + 1)), std::string::npos) << sheet;
+      EXPECT_NE(sheet.find("Pitch = 20.000"), std::string::npos) << sheet;
+    }
+    for (int p = 3; p < 6; ++p) {
+      EXPECT_EQ(sizes[static_cast<std::size_t>(p)], "595x842") << p;
+      EXPECT_NE(page_text(p + 1).find("Materials Usage Report for Truss T" + std::to_string(p - 2)), std::string::npos);
+      EXPECT_NE(page_text(p + 1).find("Page " + std::to_string(p - 2)), std::string::npos);
+    }
+    for (int p = 6; p < 9; ++p) {
+      EXPECT_EQ(sizes[static_cast<std::size_t>(p)], "842x595") << p;
+      const std::string summary = page_text(p + 1);
+      EXPECT_NE(summary.find("Design Summary for Truss T" + std::to_string(p - 5)), std::string::npos) << summary;
+      EXPECT_NE(summary.find("Sheet " + std::to_string(p - 5) + " of 3"), std::string::npos) << summary;
+      EXPECT_NE(summary.find("Reactions shown are the maximum of all load cases"), std::string::npos);
+    }
+    for (int p = 9; p < 15; ++p) EXPECT_EQ(sizes[static_cast<std::size_t>(p)], "595x842") << p;
+    picture(1, "sheet");
+    picture(4, "materials");
+    picture(7, "summary");
+    picture(10, "node_inputs");
+    const std::string tables = page_text(10);
+    EXPECT_NE(tables.find("Truss Engineering Report for Truss T1"), std::string::npos) << tables;
+    // The load case shown in the dialog: the governing one.
+    EXPECT_NE(tables.find("Node Inputs for Load Case " + get_record_field(m.load_case_text, 2) + " ("),
+              std::string::npos)
+        << tables;
+    EXPECT_NE(tables.find("X Coordinate (mm)"), std::string::npos) << tables;
+    EXPECT_NE(tables.find("To err is human and to blame it on a computer is even more so."), std::string::npos);
+    EXPECT_NE(page_text(11).find("Force Dn (kN)"), std::string::npos) << page_text(11);
+    EXPECT_NE(page_text(11).find("Page 2"), std::string::npos);
+    // Imperial units: pounds on the sheet, inches and kips in the tables.
+    u.Click(truss_main::kUnits);
+    u.SelectItems("1076", {0});
+    print(u, m, "100000000010010000 EOL");
+    EXPECT_NE(page_text(1).find("(lbs)"), std::string::npos) << page_text(1);
+    EXPECT_EQ(page_text(1).find("Pitch ="), std::string::npos) << "no pitch triangles in imperial drawings";
+    EXPECT_NE(page_text(2).find("X Coordinate (in)"), std::string::npos) << page_text(2);
+    EXPECT_NE(page_text(3).find("Force Dn (kip)"), std::string::npos) << page_text(3);
+    u.Click(2);
+  });
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Two trusses, the summary and the node and member diagrams of every one of three load cases:
+// 14 landscape pages numbered 1 to 14 of 14, each truss its summary first, then load case 1, 2, 3.
+TEST_F(TrussPrint, DiagramsOfEveryLoadCase) {
+  plan({7000, 7000});
+  truss_main d;
+  run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    u.Click(truss_main::kSelectAll);
+    print(u, m, "001110000000000001 EOL", 3);
+    ASSERT_EQ(page_sizes(), std::vector<std::string>(14, "842x595")) << all_text();
+    picture(2, "node_diagram");
+    const char* titles[] = {"Design Summary", "Node Diagram", "Member Diagram", "Node Diagram",
+                            "Member Diagram", "Node Diagram", "Member Diagram"};
+    for (int p = 1; p <= 14; ++p) {
+      const std::string page = page_text(p);
+      const int k = (p - 1) % 7;
+      EXPECT_NE(page.find("Sheet " + std::to_string(p) + " of 14"), std::string::npos) << p << page;
+      EXPECT_NE(page.find(std::string(titles[k]) + " for Truss T" + std::to_string(p <= 7 ? 1 : 2)), std::string::npos)
+          << p << page;
+      if (k > 0) {
+        EXPECT_NE(page.find("Load Case " + std::to_string((k + 1) / 2) + " ("), std::string::npos) << page;
+      }
+    }
+    // Flag 17 off: the load case shown only; nothing chosen: no print dialog and no job.
+    u.SelectItems("1076", {0});
+    print(u, m, "000001000000000000 EOL");
+    ASSERT_EQ(page_sizes().size(), 1u);
+    EXPECT_NE(page_text(1).find("Deflection Scaled 30x"), std::string::npos) << page_text(1);
+    picture(1, "deflection");
+    print(u, m, "000000110000000000 EOL");
+    picture(1, "bending");
+    picture(2, "shear");
+    print(u, m, "000000000000000000 EOL", 0, false);
+    EXPECT_FALSE(std::filesystem::exists(pdf_));
+    u.Click(2);
+  });
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// A table longer than its page goes on under its subtitle and " cont.", without headings, and
+// the footer counts the pages on (small paper makes the Node Results of a 7 m truss run over).
+TEST_F(TrussPrint, TablesContinueOnTheNextPage) {
+  plan({7000});
+  truss_main d;
+  run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    {
+      auto surface = make_pdf_surface(pdf_, 150, 120, 600);
+      gui::SetBackend(&driver_);
+      m.ereport.print_tables(m.record, *surface, {0}, "000000000000010000 EOL", 2);
+      surface->end_document();
+    }
+    const int pages = static_cast<int>(page_sizes().size());
+    ASSERT_GE(pages, 2) << all_text();
+    const std::string first = page_text(1), second = page_text(2);
+    EXPECT_NE(first.find("Node Results for Load Case 2 ("), std::string::npos) << first;
+    EXPECT_EQ(first.find(" cont."), std::string::npos);
+    EXPECT_NE(first.find("Displacment (mm)"), std::string::npos) << first;
+    EXPECT_NE(second.find("Node Results for Load Case 2 (" + m.record.case_names.at(2) + ") cont."), std::string::npos)
+        << second;
+    EXPECT_EQ(second.find("Displacment"), std::string::npos) << second;
+    EXPECT_EQ(second.find("Truss Engineering Report"), std::string::npos) << second;
+    EXPECT_NE(second.find("Page 2"), std::string::npos) << second;
+    EXPECT_NE(page_text(pages).find("Page " + std::to_string(pages)), std::string::npos);
+    // Every node once, across the pages.
+    const std::string all = all_text();
+    EXPECT_NE(all.find("\n" + std::to_string(m.record.node_count) + " "), std::string::npos) << all;
+    picture(2, "continued");
     u.Click(2);
   });
   EXPECT_EQ(driver_.Report(), "");

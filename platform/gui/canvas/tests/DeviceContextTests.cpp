@@ -127,6 +127,39 @@ TEST(DeviceContext, TextStandsOnItsAlignedReferencePoint) {
   EXPECT_EQ(c.Font.Height, -10);
 }
 
+// A turned font turns the alignment with it: the reference point stays the chosen point of the
+// text's own cell, so a vertical ordinate ends on its point as a level one does.
+TEST(DeviceContext, TurnedTextStandsOnItsAlignedReferencePoint) {
+  TRecordingCanvas c({0, 0, 400, 200});  // 6 pixels a character, 11 high: "Test" is 24 x 11
+  TDeviceContext dc(c);
+  map_frame(dc, {10, 20, 322, 96});
+  dc.SetBkMode(TBkMode::Transparent);
+  struct Case {
+    int escapement;
+    unsigned align;
+    TPoint corner;  // where the turned cell's own top-left corner lands; the point is (15, 35)
+  };
+  const Case cases[] = {{900, TA_RIGHT | TA_BOTTOM, {4, 59}},
+                        {900, TA_LEFT | TA_TOP, {15, 35}},
+                        {1800, TA_CENTER | TA_TOP, {27, 35}},
+                        {2700, TA_RIGHT | TA_TOP, {15, 11}},
+                        {0, TA_RIGHT | TA_BOTTOM, {-9, 24}}};
+  for (const Case& k : cases) {
+    c.Clear();
+    dc.SelectFont("Arial", -220, 0, k.escapement);
+    dc.SetTextAlign(k.align);
+    dc.TextOut(100, 1220, "Test");
+    ASSERT_EQ(c.Ops().size(), 1u);
+    EXPECT_EQ(c.Ops()[0].Points[0], k.corner) << k.escapement << " " << k.align;
+  }
+  // The current position runs along the turned baseline.
+  dc.SelectFont("Arial", -220, 0, 900);
+  dc.SetTextAlign(TA_UPDATECP);
+  dc.MoveTo(0, 0);
+  dc.TextOut(0, 0, "ab");
+  EXPECT_EQ(dc.GetCurrentPosition(), (TPoint{0, 240}));
+}
+
 TEST(DeviceContext, DeviceCaps) {
   TRecordingCanvas screen({0, 0, 960, 480});
   TDeviceContext dc(screen);

@@ -1,0 +1,294 @@
+// The portal-frame building's settings dialog.
+#include "zt_lcset.h"
+
+#include "common/data_records.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "host/sds.h"
+#include "truss/dialogs/zt_lcrpt.h"
+#include "truss/portal/lch_records.h"
+#include "truss/portal/zt_lc3d.h"
+#include "truss/portal/zt_lcblk.h"
+#include "truss/portal/zt_lcdet.h"
+#include "truss/portal/zt_lceng.h"
+#include "truss/portal/zt_lcudb.h"
+
+using gui::TControlKind;
+
+namespace {
+
+constexpr const char* kNotGiven = "Not Given";
+constexpr const char* kPleaseSelect = "Please Select";
+
+int field_of_box(int id) {
+  for (int k = 0; k < 9; ++k)
+    if (zt_lcset::kNumberBoxes[k] == id) return lch::kFirstNumber + k;
+  return -1;
+}
+
+void restore_view(const char* name) { sds_command(RTSTR, "view", RTSTR, "r", RTSTR, name, 0); }
+
+void set_sorted_items(gui::TControl& combo, std::vector<std::string> items) {
+  sort_string_array(items);
+  combo.SetItems(items);
+}
+
+}  // namespace
+
+zt_lcset::zt_lcset() : module_dialog("zt_lcset") {
+  SetClientSize(680, 430);
+  add_control(TControlKind::GroupBox, -1, "Low Cost Housing Options").SetBounds(10, 8, 350, 414);
+  const auto combo = [this](int id, const char* label, int row, std::string& value) {
+    add_control(TControlKind::Label, -1, label).SetBounds(20, 32 + 28 * row, 140, 16);
+    add_control(TControlKind::ComboBox, id)
+        .SetBounds(160, 29 + 28 * row, 190, 21)
+        .SetComboStyle(gui::TComboStyle::csDropDown);
+    bind_text(id, value);
+  };
+  combo(kSystem, "System Name", 0, fields[1]);
+  combo(kCladding, "Roof Cladding", 1, fields[2]);
+  combo(kWind, "Wind Speed (m/s)", 2, fields[3]);
+  const char* const labels[9] = {"Building Length (mm)", "Building Width (mm)", "Floor Height (mm)",
+                                 "Ceiling Height (mm)",  "Eave Overhang (mm)",  "Roof Slope (degrees)",
+                                 "Portal Spacing (mm)",  "Joist Spacing (mm)",  "Bearer Spacing (mm)"};
+  for (int k = 0; k < 9; ++k) {
+    const int id = kNumberBoxes[k], field = lch::kFirstNumber + k, row = 3 + k;
+    add_control(TControlKind::Label, -1, labels[k]).SetBounds(20, 32 + 28 * row, 140, 16);
+    add_control(TControlKind::Edit, id).SetBounds(160, 29 + 28 * row, 100, 21);
+    bind_text(id, fields[field]);
+    CReadOnlyEdit* look = &looks_[id];
+    bind_control(id, [look](gui::TControl& edit) { look->attach(edit); });
+    on_user(id, notification::text_changed, [this, id] {
+      UpdateData(true);
+      looks_.at(id).show_white_blue();
+      show_values();
+    });
+    on_user(id, notification::kill_focus, [this, field] { clamp_to_limits(field); });
+  }
+
+  add_control(TControlKind::GroupBox, -1, "Client Information").SetBounds(370, 8, 300, 200);
+  const auto client_row = [this](int id, const char* label, int row, std::string& value, bool is_combo) {
+    add_control(TControlKind::Label, -1, label).SetBounds(380, 32 + 28 * row, 100, 16);
+    gui::TControl& c =
+        add_control(is_combo ? TControlKind::ComboBox : TControlKind::Edit, id).SetBounds(480, 29 + 28 * row, 180, 21);
+    if (is_combo) c.SetComboStyle(gui::TComboStyle::csDropDown);
+    bind_text(id, value);
+  };
+  client_row(kCompany, "Company Name", 0, company, true);
+  client_row(kDrawn, "Drawn By", 1, drawn, true);
+  client_row(kClient, "Client Name", 2, client, false);
+  client_row(kAddress, "Address 1", 3, address, false);
+  client_row(kAddress1, "Address 2", 4, address1, false);
+  client_row(kJob, "Job Number", 5, job, false);
+
+  add_control(TControlKind::GroupBox, -1, "Actions").SetBounds(370, 214, 300, 208);
+  const struct {
+    int id;
+    const char* caption;
+    int x, y;
+  } buttons[] = {{kOk, "Build", 385, 238},
+                 {kSaveDwg, "Save Dwg", 525, 238},
+                 {kUpdateClient, "Update Client", 385, 274},
+                 {kIsoView, "ISO View", 525, 274},
+                 {kViewDetails, "View Details", 385, 310},
+                 {kViewDesign, "View Design", 525, 310},
+                 {kReport, "Report", 385, 346},
+                 {kEngineering, "Engineering", 525, 346},
+                 {kCancel, "Close", 455, 384}};
+  for (const auto& b : buttons) add_control(TControlKind::Button, b.id, b.caption).SetBounds(b.x, b.y, 125, 26);
+  for (int id : {kUpdateClient, kIsoView, kReport, kViewDesign, kViewDetails, kEngineering})
+    control(id).SetEnabled(false);
+
+  on(kSystem, notification::drop_down, [this] {
+    UpdateData(true);
+    set_sorted_items(control(kSystem), lch::list_systems());
+    show_values();
+  });
+  on_user(kSystem, notification::selection_changed, [this] { on_system_chosen(); });
+  on(kCladding, notification::drop_down, [this] {
+    UpdateData(true);
+    set_sorted_items(control(kCladding), lch::names_of(lch::system_file_lines(fields[1]), "LCH_ROOF"));
+    show_values();
+  });
+  on(kWind, notification::drop_down, [this] {
+    UpdateData(true);
+    set_sorted_items(control(kWind), lch::names_of(lch::system_file_lines(fields[1]), "AVAILABLE_WIND"));
+    show_values();
+  });
+  on(kCompany, notification::drop_down, [this] {
+    UpdateData(true);
+    set_sorted_items(control(kCompany), lch::names_file_entries("COMPANY_NAME"));
+    show_values();
+  });
+  on(kDrawn, notification::drop_down, [this] {
+    UpdateData(true);
+    set_sorted_items(control(kDrawn), lch::names_file_entries("DRAFTER_NAME"));
+    show_values();
+  });
+  on_user(kSaveDwg, notification::clicked, [this] { close_with(action::save); });
+  on_user(kIsoView, notification::clicked, [this] { close_with(action::iso); });
+  on_user(kViewDetails, notification::clicked, [this] { close_with(action::details); });
+  on_user(kViewDesign, notification::clicked, [this] { close_with(action::design); });
+  on_user(kReport, notification::clicked, [this] { close_with(action::report); });
+  on_user(kEngineering, notification::clicked, [this] { close_with(action::engineering); });
+  on_user(kUpdateClient, notification::clicked, [this] { on_update_client(); });
+}
+
+void zt_lcset::leave_focused_box() {
+  gui::TControl* active = ActiveControl();
+  if (!active) return;
+  for (int id : kNumberBoxes)
+    if (&control(id) == active) clamp_to_limits(field_of_box(id));
+}
+
+void zt_lcset::close_with(action a) {
+  if (a == action::build || a == action::save) {
+    leave_focused_box();
+    UpdateData(true);
+  }
+  chosen = a;
+  EndDialog(a == action::build ? kOk : kCancel);
+}
+
+bool zt_lcset::OnInitDialog() {
+  SetCaption(get_dialog_title());
+  load_settings();
+  load_job();
+  show_settings();
+  load_limits();
+  // A record from the drawing, the registry or a system file may hold sizes the build cannot use.
+  if (lch::clamp_record(record, limits)) {
+    show_settings();
+    if (copied_to_drawing_) lch::set_layer_zero_text(lch::kSettingsApp, record);
+  }
+  show_values();
+  return true;
+}
+
+void zt_lcset::load_settings() {
+  std::string text = lch::drawing_record();
+  if (!text.empty()) {
+    record = text;
+    return;
+  }
+  const bool in_registry = read_setting(lch::kSection, lch::kSettingsApp, text) == 1 && !text.empty();
+  record = in_registry ? text : lch::kDefaultRecord;
+  lch::set_layer_zero_text(lch::kSettingsApp, record);
+  copied_to_drawing_ = true;
+  if (!in_registry) write_setting(lch::kSection, lch::kSettingsApp, record);
+}
+
+void zt_lcset::load_job() {
+  company = drawn = kPleaseSelect;
+  if (!lch::layer_zero_text("vd_company", company)) read_setting("Zeltroof", "company", company);
+  if (!lch::layer_zero_text("vd_drawn", drawn)) read_setting("Zeltroof", "drawn", drawn);
+  if (company.empty()) company = kPleaseSelect;
+  if (drawn.empty()) drawn = kPleaseSelect;
+  if (lch::layer_zero_text("vd_client", client)) {
+    for (int id : {kUpdateClient, kIsoView, kReport, kViewDesign, kViewDetails, kEngineering})
+      control(id).SetEnabled(true);
+    control(kOk).SetCaption("Re-Build");
+  }
+  lch::layer_zero_text("vd_address", address);
+  lch::layer_zero_text("vd_address1", address1);
+  lch::layer_zero_text("vd_job", job);
+}
+
+void zt_lcset::show_settings() {
+  for (int k = 1; k < lch::kFieldCount; ++k) fields[k] = get_record_field(record, k);
+}
+
+void zt_lcset::load_limits() {
+  limits = lch::kDefaultLimits;
+  const std::string line = lch::first_line_of(lch::system_file_lines(fields[1]), "LCH_MIN_MAX");
+  if (!line.empty()) limits = line;
+}
+
+void zt_lcset::load_system_defaults() {
+  const std::string line = lch::first_line_of(lch::system_file_lines(fields[1]), "LCH_SET");
+  if (!line.empty()) record = line;
+}
+
+void zt_lcset::on_system_chosen() {
+  const gui::TControl& list = control(kSystem);
+  if (list.ItemIndex() < 0) return;
+  UpdateData(true);
+  fields[1] = list.Item(list.ItemIndex()).Caption;
+  load_system_defaults();
+  load_limits();
+  lch::clamp_record(record, limits);
+  show_settings();
+  for (int id : kNumberBoxes) looks_[id].show_white_red();
+  show_values();
+}
+
+void zt_lcset::clamp_to_limits(int field) {
+  UpdateData(true);
+  std::string& text = fields[field];
+  const double v = text_to_real(text);
+  const bool low = lch::limit_min(limits, field) > v, high = lch::limit_max(limits, field) < v;
+  if (low) text = lch::limit_min_text(limits, field);
+  if (high) text = lch::limit_max_text(limits, field);
+  if (low || high) looks_[kNumberBoxes[field - lch::kFirstNumber]].show_white_red();
+  show_values();
+}
+
+void zt_lcset::store_settings() {
+  // The wind speed is written as entered: a blank in it would shift every later field.
+  const std::string wind = fields[3];
+  fields[3] = get_record_field(wind, 0) == " " ? std::string() : get_record_field(wind, 0);
+  std::vector<std::string> f(std::begin(fields), std::end(fields));
+  record = lch::written_record(f);
+  lch::clamp_record(record, limits);
+  write_setting(lch::kSection, lch::kSettingsApp, record);
+  lch::set_layer_zero_text(lch::kSettingsApp, record);
+}
+
+void zt_lcset::store_job() {
+  for (std::string* s : {&client, &job, &address, &address1})
+    if (s->empty()) *s = kNotGiven;
+  const std::pair<const char*, const std::string*> apps[] = {{"vd_company", &company}, {"vd_drawn", &drawn},
+                                                             {"vd_client", &client},   {"vd_job", &job},
+                                                             {"vd_address", &address}, {"vd_address1", &address1}};
+  for (const auto& [app, value] : apps) lch::set_layer_zero_text(app, *value);
+}
+
+void zt_lcset::on_update_client() {
+  UpdateData(true);
+  sds_printf("\nUpdating Borders...Please Wait...\n");
+  store_job();
+  zt_lcudb::instance().update_borders();
+  sds_printf("\nBorder Information Updated...\n");
+  show_values();
+}
+
+void zt_lcset::run() {
+  auto dialog = gui::CreateForm<zt_lcset>();
+  dialog->DoModal();
+  switch (dialog->chosen) {
+    case action::build: {
+      dialog->store_settings();
+      dialog->store_job();
+      const std::string record = dialog->record;
+      if (!zt_lc3d::instance().draw_building(record)) return;
+      zt_lcblk::instance().build(record);
+      zt_lcdet::instance().build(record);
+      restore_view("z");
+      return;
+    }
+    case action::save:
+      dialog->store_settings();
+      dialog->store_job();
+      sds_command(RTSTR, "save", RTSTR, "", 0);
+      return;
+    case action::iso:
+      restore_view("iso");
+      sds_command(RTSTR, "hide", 0);
+      return;
+    case action::details: restore_view("z"); return;
+    case action::design: restore_view("design"); return;
+    case action::report: zt_lcrpt::run(); return;
+    case action::engineering: zt_lceng::instance().run(); return;
+    case action::none: return;
+  }
+}

@@ -1,0 +1,123 @@
+// The portal-frame building's settings and limits records and its system and names files.
+#include "lch_records.h"
+
+#include "common/data_records.h"
+#include "common/files/module_files.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/text/text_functions.h"
+#include "host/sds.h"
+
+namespace lch {
+
+namespace {
+
+int places_of(int field) { return field == 9 ? 3 : 0; }
+
+// The limits record's field of a numeric settings field: 1/2 for field 4, 3/4 for 5, and so on.
+int min_field(int field) { return 2 * (field - kFirstNumber) + 1; }
+
+}  // namespace
+
+std::vector<std::string> record_fields(const std::string& record) {
+  std::vector<std::string> out;
+  for (int k = 0; k < kFieldCount; ++k) out.push_back(get_record_field(record, k));
+  return out;
+}
+
+std::string written_record(const std::vector<std::string>& fields) {
+  auto at = [&](int k) { return k < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(k)] : ""; };
+  std::string record = "LCH_SET \"" + at(1) + "\" \"" + at(2) + "\" " + at(3) + " ";
+  for (int k = kFirstNumber; k <= kLastNumber; ++k) record += format_real(text_to_real(at(k)), 2, places_of(k)) + " ";
+  return record;
+}
+
+std::string limit_min_text(const std::string& limits, int field) { return get_record_field(limits, min_field(field)); }
+std::string limit_max_text(const std::string& limits, int field) {
+  return get_record_field(limits, min_field(field) + 1);
+}
+double limit_min(const std::string& limits, int field) { return text_to_real(limit_min_text(limits, field)); }
+double limit_max(const std::string& limits, int field) { return text_to_real(limit_max_text(limits, field)); }
+
+bool clamp_record(std::string& record, const std::string& limits) {
+  std::vector<std::string> f = record_fields(record);
+  bool changed = false;
+  for (int k = kFirstNumber; k <= kLastNumber; ++k) {
+    const double v = text_to_real(f[static_cast<std::size_t>(k)]);
+    if (v < limit_min(limits, k)) {
+      f[static_cast<std::size_t>(k)] = limit_min_text(limits, k);
+      changed = true;
+    } else if (v > limit_max(limits, k)) {
+      f[static_cast<std::size_t>(k)] = limit_max_text(limits, k);
+      changed = true;
+    }
+  }
+  if (changed) record = written_record(f);
+  return changed;
+}
+
+std::string system_file_path(const std::string& system) { return get_library_path() + system + ".lch"; }
+
+std::vector<std::string> system_file_lines(const std::string& system) {
+  std::vector<std::string> lines;
+  // A name that could lead out of the library folder names no system.
+  if (!file_name_refusal(system).empty() || !read_module_lines(system_file_path(system), lines)) return {};
+  return lines;
+}
+
+std::string first_line_of(const std::vector<std::string>& lines, const std::string& tag) {
+  for (const std::string& l : lines)
+    if (l.compare(0, tag.size(), tag) == 0) return l;
+  return {};
+}
+
+std::vector<std::string> names_of(const std::vector<std::string>& lines, const std::string& tag) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (l.compare(0, tag.size(), tag) == 0) out.push_back(get_record_field(l, 1));
+  return out;
+}
+
+std::vector<std::string> list_systems() {
+  std::vector<std::string> out;
+  for (const std::string& name : list_module_files(get_library_path(), "*.lch"))
+    out.push_back(name.substr(0, name.size() - 4));
+  return out;
+}
+
+std::vector<std::string> names_file_entries(const std::string& kind) {
+  std::vector<std::string> lines, out;
+  if (!read_module_lines(get_data_path() + "vd_0002.da1", lines)) return out;
+  for (const std::string& l : lines)
+    if (l.compare(0, 12, kind) == 0 && kind.size() == 12) out.push_back(l.size() > 13 ? l.substr(13) : std::string());
+  return out;
+}
+
+bool layer_zero_text(const std::string& app, std::string& out) {
+  sds_name layer;
+  std::string text;
+  if (sds_tblobjname("LAYER", "0", layer) != RTNORM || !get_xdata_text(layer, text, 1000, app) || text.empty())
+    return false;
+  out = text;
+  return true;
+}
+
+void set_layer_zero_text(const std::string& app, const std::string& text) {
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) set_xdata_text(layer, app, text);
+}
+
+std::string drawing_record() {
+  std::string text;
+  layer_zero_text(kSettingsApp, text);
+  return text;
+}
+
+std::string border_drawing_name() {
+  std::string name;
+  get_sysvar_string("dwgname", name);
+  const std::size_t at = name.find(".dwg");
+  return at == std::string::npos ? name : name.substr(0, at);
+}
+
+}  // namespace lch
