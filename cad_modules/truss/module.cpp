@@ -16,14 +16,19 @@
 #include "truss/detailing/zt_add_web.h"
 #include "truss/detailing/zt_box_member.h"
 #include "truss/detailing/zt_holes.h"
+#include "truss/detailing/zt_joints.h"
 #include "truss/detailing/zt_read_data.h"
+#include "truss/detailing/zt_sheets.h"
+#include "truss/detailing/zt_web_detailer.h"
 #include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_alias.h"
 #include "truss/dialogs/zt_battens.h"
+#include "truss/dialogs/zt_build_truss.h"
 #include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_insert.h"
+#include "truss/dialogs/zt_joint_detail.h"
 #include "truss/dialogs/zt_lcset.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_packer.h"
@@ -68,12 +73,12 @@ const command_entry kRows[] = {
     {"c:trussaddbrace", zt_add_brace::run},                // 5
     {"c:trusseditvalley", zt_add_valley::run},             // 6
     {"c:trussrestore", zt_restore::run_restore},           // 7
-    {"ztreaddata", not_built_yet},                         // 8
+    {"ztreaddata", zt_read_data::run_ztreaddata},          // 8
     {"ztreadmaterial", zt_read_data::run_ztreadmaterial},  // 9
     {"c:lch", zt_lcset::run},                              // 10
-    {"ztaddtoa", not_built_yet},                           // 11
+    {"ztaddtoa", zt_add_toa::run_ztaddtoa},                // 11
     {"c:xset", truss_set::run_xset},                       // 12
-    {"ztjoint", not_built_yet},                            // 13
+    {"ztjoint", zt_joints::run_ztjoint},                   // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
     {"c:tpa", zt_printall::run_tpa},                       // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
@@ -97,14 +102,14 @@ const command_entry kRows[] = {
     {"c:tov", zt_tov_summary::run_tov},                    // 34
     {"c:tsa", zt_alias::run_tsa},                          // 35
     {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
-    {"c:vr", not_built_yet},                               // 37
-    {"c:vv", not_built_yet},                               // 38
-    {"c:tntd", not_built_yet},                             // 39
+    {"c:vr", zt_view::run_vr},                             // 37
+    {"c:vv", zt_view::run_vv},                             // 38
+    {"c:tntd", zt_truss_detail::run_tntd},                 // 39
     {"c:tlr", zt_layout_report::run_tlr},                  // 40
     {"c:tbb", zt_bracing::run_tbb},                        // 41
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
     {"c:twr", truss_restraint::run_twr},                   // 43
-    {"c:clear", not_built_yet},                            // 44
+    {"c:clear", zt_build_truss::run_clear},                // 44
     {"c:tmo", zelttruss::run_tmo},                         // 45
     {"c:tco", zelttruss::run_tco},                         // 46
     {"c:tur", zt_tur::run},                                // 47
@@ -115,8 +120,8 @@ const command_entry kRows[] = {
     {"c:tic", zt_integrity::run_tic},                      // 52
     {"c:toa", zt_onpage_access::run_toa},                  // 53
     {"c:tod", zt_onpage_design::run_tod},                  // 54
-    {"c:tdd", not_built_yet},                              // 55
-    {"c:tjd", not_built_yet},                              // 56
+    {"c:tdd", zt_joint_detail::run_tdd},                   // 55
+    {"c:tjd", zt_joint_detail::run_tjd},                   // 56
     {"c:tos", zt_truss_onpage::run_tos},                   // 57
     {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59
@@ -164,8 +169,8 @@ const command_entry kRows[] = {
     {"c:tft", zt_find_truss::run},                         // 101
     {"c:tes", zt_summary::run},                            // 102
     {"c:chordbox", zt_box_member::run_chordbox},           // 103
-    {"ztbor7", not_built_yet},                             // 104
-    {"ztwebs", not_built_yet},                             // 105
+    {"ztbor7", zt_update_bor7::run_ztbor7},                // 104
+    {"ztwebs", zt_web_detailer::run_ztwebs},               // 105
     {"ztsversion", zelttruss::stamp_module_versions},      // 106
     {"get_tsa", zt_alias::publish_selection},              // 107
     {"btx", zelttruss::run_btx},                           // 108
