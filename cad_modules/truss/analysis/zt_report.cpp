@@ -70,7 +70,7 @@ void zt_report::save_copy() {
 void zt_report::show_list() {
   if (!ready()) return;
   list().SetVisible(true);
-  on_size(ClientWidth(), ClientHeight());
+  if (OnResize) OnResize(*this);
 }
 
 void zt_report::show_diagram() {

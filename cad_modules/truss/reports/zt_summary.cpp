@@ -17,7 +17,7 @@ zt_summary::zt_summary() : report_dialog(kSummaryLayout) {
   gui::TControl& exports = add_menu("Export");
   add_menu_item(exports, kToText, "To Text File", [this] { save_text(); });
   add_menu_item(exports, kToCsv, "To CSV File", [this] { save_csv(); });
-  add_menu_item(exports, kAddToProject, "Add to Project", nullptr).SetEnabled(false);
+  add_menu_item(exports, kAddToProject, "Add to Project", nullptr, true);
   add_bar_item(kPrint, "Print", [this] { print_report(); });
   add_bar_item(kExit, "Exit", [this] { end_report_dialog(); });
 }

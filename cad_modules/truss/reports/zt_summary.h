@@ -10,7 +10,7 @@
 
 class zt_summary : public report_dialog {
  public:
-  static constexpr int kToCsv = 249, kAddToProject = 250;
+  static constexpr int kAddToProject = 250;
 
   zt_summary();
   static void run();

@@ -72,7 +72,7 @@ zt_tur::zt_tur() : report_dialog(kUsageLayout) {
   gui::TControl& exports = add_menu("Export");
   add_menu_item(exports, kToText, "To Text File", [this] { save_text(); });
   add_menu_item(exports, kToCsv, "To CSV File", [this] { save_csv(); });
-  add_menu_item(exports, kAddToProject, "Add to Project", nullptr).SetEnabled(false);
+  add_menu_item(exports, kAddToProject, "Add to Project", nullptr, true);
   add_bar_item(kPrint, "Print", [this] { print_report(); });
   gui::TControl& view = add_menu("View");
   add_menu_item(view, kByMaterial, "By Materials", [this] { choose_view("ByMaterial"); });

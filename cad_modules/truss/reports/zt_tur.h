@@ -11,7 +11,7 @@
 
 class zt_tur : public report_dialog {
  public:
-  static constexpr int kToCsv = 249, kAddToProject = 250, kByMaterial = 32797, kByTruss = 32798, kByTrussMaterial = 247,
+  static constexpr int kAddToProject = 250, kByMaterial = 32797, kByTruss = 32798, kByTrussMaterial = 247,
                        kSummary = 32799, kParts = 32801, kNotching = 256, kUplift = 265;
 
   zt_tur();

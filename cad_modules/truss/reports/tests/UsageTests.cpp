@@ -211,3 +211,22 @@ TEST_F(SheetReports, OptimisationOverTheSheets) {
   EXPECT_TRUE(holds(o.report_lines, "Expected Waste for OLD90 will be 9601mm"));
   EXPECT_TRUE(holds(o.report_lines, "Expected Waste for NEW07 will be 11001mm"));
 }
+
+// The usage file's member and part blocks for T2 of 4 (3000, 2400) and T1 of 2 (900, 2400) of one
+// section and a part counted 6 times: trusses and lengths in descending text order (900 before
+// 2400), a subtotal per truss and one per section type.
+TEST_F(SheetReports, PartsUsageLinesOfTwoTrusses) {
+  zt_xlout x;
+  x.member_usage_lines = {"\"C7510\" \"T1\" 900", "\"C7510\" \"T2\" 3000", "\"C7510\" \"T1\" 2400",
+                          "\"C7510\" \"T2\" 2400"};
+  x.member_counts = {"2", "4", "2", "4"};
+  x.part_usage_lines = {"\"BRACKET\",,"};
+  x.part_counts = {"6"};
+  x.merge_and_sort_export();
+  x.build_member_usage_lines();
+  EXPECT_EQ(x.file_lines(),
+            (std::vector<std::string>{"Company Name = Not Available", "Job Name = Not Available", "Job Number = NA",
+                                      " ", " ", "Section Type = C7510", "T2,4,3000", "T2,4,2400", "Item Usage,,,21600",
+                                      " ", "T1,2,900", "T1,2,2400", "Item Usage,,,6600", " ",
+                                      "Total C7510 Usage,,,28200", " ", "Parts Usage", " ", "\"BRACKET\",, 6"}));
+}
