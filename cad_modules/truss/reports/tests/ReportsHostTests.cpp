@@ -1,4 +1,5 @@
-// End to end in cadhost: the truss and design summaries drawn after a gable layout (c:tdt on a plan of the layout
+// End to end in cadhost: the truss and design summaries drawn after a gable layout, the
+// accessories table of a plan (data/make_accessory_plan.py, data/read_accessories.py) (c:tdt on a plan of the layout
 // tests' data/make_layout_plan.py), read back by ezdxf (data/read_tables.py); the material
 // optimisation of sheets made by data/make_sheets.py exported from its dialog as a person would.
 #include <gtest/gtest.h>
@@ -84,6 +85,26 @@ TEST_F(ReportCommands, DesignSummaryAfterAGableLayout) {
   const std::size_t group = read.find("GROUP");
   ASSERT_NE(group, std::string::npos) << read;
   EXPECT_EQ(read.find("GROUP", group + 1), std::string::npos) << read;
+}
+
+// c:toa on a plan whose system file has plate and truss accessory records: the rows (plates of
+// both support lines, their brackets and screws, the brackets of the four truss ends on supports)
+// are drawn and stored as "toa data" on their texts, read back by ezdxf; the frame is 38.3333 x 2.5
+// wide and holds the title and four rows.
+TEST_F(ReportCommands, AccessoriesTableOfAPlan) {
+  const std::string in = dir() + "/toa-in.dxf", library = dir() + "/toa-library";
+  std::filesystem::create_directories(library);
+  ASSERT_EQ(python("make_accessory_plan.py", "'" + in + "' '" + library + "'"), "");
+  set_registry("Zeltseries", "library path", library + "/");
+  const cadhost_run r = run("toa", "toa\n\n10000,5000\n", in, {"--setvar", "DIMTXT=2.5"});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
+  EXPECT_EQ(python("read_accessories.py", "'" + r.saved + "'"),
+            "ROW ? \"Pitching Plate\" \"PP-100\" 1200 10\n"
+            "ROW ? \"Plate Bracket\" \"PB-1\" 1 4\n"
+            "ROW ? \"Truss Bracket\" \"TB-1\" 1 4\n"
+            "ROW ? \"Plate Screw\" \"PS-1\" 1 3\n"
+            "FRAME 95.833 22.215\n"
+            "GROUPS 1\n");
 }
 
 // c:tor on two sheets, "Export" then "Exit" in its dialog: the text file holds the list's lines
