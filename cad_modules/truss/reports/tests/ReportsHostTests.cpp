@@ -1,7 +1,8 @@
-// End to end in cadhost: the truss and design summaries drawn after a gable layout, the
-// accessories table of a plan (data/make_accessory_plan.py, data/read_accessories.py) (c:tdt on a plan of the layout
-// tests' data/make_layout_plan.py), read back by ezdxf (data/read_tables.py); the material
-// optimisation of sheets made by data/make_sheets.py exported from its dialog as a person would.
+// End to end in cadhost: the truss and design summaries drawn after a gable layout (c:tdt on a
+// plan of the layout tests' data/make_layout_plan.py), read back by ezdxf (data/read_tables.py); the
+// accessories table of a plan and system file made by data/make_accessory_plan.py, read back by
+// data/read_accessories.py; the material optimisation of sheets made by data/make_sheets.py
+// exported from its dialog as a person would.
 #include <gtest/gtest.h>
 
 #include <filesystem>
