@@ -10,7 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
-#include "truss/editing/truss_status_marks.h"
+#include "truss/reports/sheet_borders.h"
 
 namespace {
 
@@ -39,18 +39,9 @@ void zt_notch::run(owned_selection& borders) {
 }
 
 void zt_notch::collect_notches(owned_selection& borders) {
-  sds_name border;
-  for (long i = 0; borders.at(i, border); ++i) {
-    sds_point p = {0, 0, 0}, q;
-    double scale = 1;
-    get_entity_point(border, p, 10);
-    get_entity_real(border, scale, 42);
-    sds_polar(p, 35.39 * std::numbers::pi / 180, 16315.0 * scale, q);
-    int trusses = 1;
-    std::string label;
-    find_truss_label(p, q, trusses, label);
+  for_each_sheet(borders, [&](const sds_point p, const sds_point q, const std::string& label, int trusses) {
     owned_selection members;
-    if (members.select("C", "TRACE", "zt_ma", p, q) != RTNORM || members.empty()) continue;
+    if (members.select("C", "TRACE", "zt_ma", p, q) != RTNORM || members.empty()) return;
     obstacles_.release();
     measured_.release();
     sds_name m;
@@ -59,10 +50,10 @@ void zt_notch::collect_notches(owned_selection& borders) {
         obstacles_.add(m);
         measured_.add(m);
       }
-    if (measured_.empty()) continue;
+    if (measured_.empty()) return;
     sort_selection_by_position(measured_.name());
     notch_members(label, trusses);
-  }
+  });
 }
 
 void zt_notch::notch_members(const std::string& label, int trusses) {

@@ -12,11 +12,9 @@
 #include "common/text/text_functions.h"
 #include "gui/Forms.h"
 #include "host/sds.h"
-#include "truss/editing/truss_status_marks.h"
+#include "truss/reports/sheet_borders.h"
 
 namespace {
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 bool same(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
@@ -45,30 +43,15 @@ void zt_optomize::run() {
   gather.show_dialog();
 }
 
-int zt_optomize::select_borders() {
-  sds_prompt("\nSelect Borders for Selection or Return for Global Selection...\n");
-  resbuf_owner filter(sds_buildlist(2, "bor7", 0), sds_relrb);
-  int status = borders_.select_with(nullptr, filter.get());
-  if (status != RTNORM && status != RTCAN) status = borders_.select_with("X", filter.get());
-  return status;
-}
+int zt_optomize::select_borders() { return select_sheet_borders(borders_); }
 
 int zt_optomize::collect_pieces() {
   int status = RTCAN;
-  sds_name border;
-  for (long i = 0; borders_.at(i, border); ++i) {
-    sds_point p = {0, 0, 0}, q;
-    double scale = 1;
-    get_entity_point(border, p, 10);
-    get_entity_real(border, scale, 42);
-    sds_polar(p, 35.39 * 3.14159265358979323846 / 180, 16315.0 * scale, q);
-    int trusses = 1;
-    std::string label;
-    find_truss_label(p, q, trusses, label);
-    if (members_.select("C", "TRACE", "zt_mt", p, q) != RTNORM || members_.empty()) continue;
+  for_each_sheet(borders_, [&](const sds_point p, const sds_point q, const std::string& label, int trusses) {
+    if (members_.select("C", "TRACE", "zt_mt", p, q) != RTNORM || members_.empty()) return;
     add_member_pieces(label, trusses);
     status = RTNORM;
-  }
+  });
   return status;
 }
 

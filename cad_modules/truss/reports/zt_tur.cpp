@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -14,13 +13,11 @@
 #include "common/text/text_functions.h"
 #include "gui/Forms.h"
 #include "host/sds.h"
-#include "truss/editing/truss_status_marks.h"
 #include "truss/model/truss_material.h"
+#include "truss/reports/sheet_borders.h"
 #include "truss/reports/zt_notch.h"
 
 namespace {
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 std::string field(const std::string& line, int n) { return get_record_field(line, n); }
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -100,29 +97,18 @@ void zt_tur::run() {
   work.show_usage_dialog();
 }
 
-int zt_tur::select_usage_borders() {
-  resbuf_owner filter(sds_buildlist(2, "bor7", 0), sds_relrb);
-  sds_prompt("\nSelect Borders for Selection or Return for Global Selection...\n");
-  int status = borders.select_with(nullptr, filter.get());
-  if (status != RTNORM && status != RTCAN) status = borders.select_with("X", filter.get());
-  return status;
-}
+int zt_tur::select_usage_borders() { return select_sheet_borders(borders); }
 
 int zt_tur::gather_border_entities() {
   int status = RTCAN;
-  sds_name border;
-  for (long i = 0; borders.at(i, border); ++i) {
-    sds_point p = {0, 0, 0}, r;
-    double scale = 1;
-    get_entity_point(border, p, 10);
-    get_entity_real(border, scale, 42);
-    sds_polar(p, 35.39 * std::numbers::pi / 180, 16315.0 * scale, r);
-    find_truss_label(p, r, truss_quantity, truss_label);
-    if (entities.select("C", "TRACE,LWPOLYLINE,CIRCLE", "zt_ma,zt_support,zt_part", p, r) != RTNORM) continue;
+  for_each_sheet(borders, [&](const sds_point p, const sds_point r, const std::string& label, int trusses) {
+    truss_label = label;
+    truss_quantity = trusses;
+    if (entities.select("C", "TRACE,LWPOLYLINE,CIRCLE", "zt_ma,zt_support,zt_part", p, r) != RTNORM) return;
     sds_name e;
     for (long k = 0; entities.at(k, e); ++k) tally_entity(e);
     status = RTNORM;
-  }
+  });
   return status;
 }
 
@@ -282,6 +268,13 @@ std::vector<std::string> zt_tur::view_lines(const std::string& kind) {
     if (group != previous) out.push_back("");
     previous = group;
   };
+  auto material_rows = [&] {
+    for (const std::string& l : material_lines) {
+      std::string line = field(l, 0);
+      at(at(line, field(l, 1), 45), field(l, 2), 55);
+      out.push_back(line);
+    }
+  };
   auto total_weight = [&] {
     double total = 0;
     for (const std::string& l : material_lines) total += text_to_real(field(l, 2));
@@ -291,11 +284,7 @@ std::vector<std::string> zt_tur::view_lines(const std::string& kind) {
   auto materials_summary = [&] {
     out.push_back("Materials Summary");
     out.push_back("");
-    for (const std::string& l : material_lines) {
-      std::string line = field(l, 0);
-      at(at(line, field(l, 1), 45), field(l, 2), 55);
-      out.push_back(line);
-    }
+    material_rows();
     total_weight();
     out.push_back("");
   };
@@ -348,11 +337,7 @@ std::vector<std::string> zt_tur::view_lines(const std::string& kind) {
     std::string h = "Material";
     out.push_back(at(at(h, "Length", 45), "Weight", 55));
     out.push_back("");
-    for (const std::string& l : material_lines) {
-      std::string line = field(l, 0);
-      at(at(line, field(l, 1), 45), field(l, 2), 55);
-      out.push_back(line);
-    }
+    material_rows();
     total_weight();
     out.push_back("");
     parts_summary();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <numbers>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -14,11 +13,9 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
-#include "truss/editing/truss_status_marks.h"
+#include "truss/reports/sheet_borders.h"
 
 namespace {
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 std::string text_of(const sds_name e, const char* app) {
   std::string t;
@@ -78,29 +75,18 @@ std::string zt_xlout::usage_file_path() {
   return get_cnc_path() + (name.empty() ? "parts.csv" : name + "-parts.csv");
 }
 
-int zt_xlout::select_borders() {
-  resbuf_owner filter(sds_buildlist(2, "bor7", 0), sds_relrb);
-  sds_prompt("\nSelect Borders for Selection or Return for Global Selection...\n");
-  int status = borders_.select_with(nullptr, filter.get());
-  if (status != RTNORM && status != RTCAN) status = borders_.select_with("X", filter.get());
-  return status;
-}
+int zt_xlout::select_borders() { return select_sheet_borders(borders_); }
 
 int zt_xlout::walk_borders() {
   int status = RTCAN;
-  sds_name border;
-  for (long i = 0; borders_.at(i, border); ++i) {
-    sds_point p = {0, 0, 0}, r;
-    double scale = 1;
-    get_entity_point(border, p, 10);
-    get_entity_real(border, scale, 42);
-    sds_polar(p, 35.39 * std::numbers::pi / 180, 16315.0 * scale, r);
-    find_truss_label(p, r, truss_quantity, truss_label);
-    if (members_.select("C", "TRACE,LWPOLYLINE,CIRCLE", "zt_ma,zt_support,zt_part", p, r) != RTNORM) continue;
+  for_each_sheet(borders_, [&](const sds_point p, const sds_point r, const std::string& label, int trusses) {
+    truss_label = label;
+    truss_quantity = trusses;
+    if (members_.select("C", "TRACE,LWPOLYLINE,CIRCLE", "zt_ma,zt_support,zt_part", p, r) != RTNORM) return;
     tally_export_members();
     tally_export_parts();
     status = RTNORM;
-  }
+  });
   return status;
 }
 
