@@ -55,6 +55,9 @@
 #include "truss/plan/zt_take_offs.h"
 #include "truss/plan/zt_truss_label.h"
 #include "truss/reports/onpage_summaries.h"
+#include "truss/reports/zt_layout_report.h"
+#include "truss/reports/zt_onpage_access.h"
+#include "truss/reports/zt_onpage_design.h"
 #include "truss/reports/zt_optomize.h"
 #include "truss/reports/zt_summary.h"
 #include "truss/reports/zt_tur.h"
@@ -103,7 +106,7 @@ const command_entry kRows[] = {
     {"c:vr", zt_view::run_vr},                             // 37
     {"c:vv", zt_view::run_vv},                             // 38
     {"c:tntd", zt_truss_detail::run_tntd},                 // 39
-    {"c:tlr", not_built_yet},                              // 40
+    {"c:tlr", zt_layout_report::run_tlr},                  // 40
     {"c:tbb", zt_bracing::run_tbb},                        // 41
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
     {"c:twr", truss_restraint::run_twr},                   // 43
@@ -116,8 +119,8 @@ const command_entry kRows[] = {
     {"c:tvc", zelttruss::run_tvc},                         // 50
     {"c:tof", zelttruss::run_tof},                         // 51
     {"c:tic", zt_integrity::run_tic},                      // 52
-    {"c:toa", not_built_yet},                              // 53
-    {"c:tod", not_built_yet},                              // 54
+    {"c:toa", zt_onpage_access::run_toa},                  // 53
+    {"c:tod", zt_onpage_design::run_tod},                  // 54
     {"c:tdd", zt_joint_detail::run_tdd},                   // 55
     {"c:tjd", zt_joint_detail::run_tjd},                   // 56
     {"c:tos", zt_truss_onpage::run_tos},                   // 57

@@ -1,6 +1,8 @@
-// End to end in cadhost: the truss summary drawn after a gable layout (c:tdt on a plan of the layout
-// tests' data/make_layout_plan.py), read back by ezdxf (data/read_tables.py); the material
-// optimisation of sheets made by data/make_sheets.py exported from its dialog as a person would.
+// End to end in cadhost: the truss and design summaries drawn after a gable layout (c:tdt on a
+// plan of the layout tests' data/make_layout_plan.py), read back by ezdxf (data/read_tables.py); the
+// accessories table of a plan and system file made by data/make_accessory_plan.py, read back by
+// data/read_accessories.py; the material optimisation of sheets made by data/make_sheets.py
+// exported from its dialog as a person would.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +64,48 @@ TEST_F(ReportCommands, TrussSummaryAfterAGableLayout) {
                            "TEXT 41 '16000' ", "TEXT 41 'Standard Truss'", "TEXT 41 '6' ", "TEXT 41 '48000' "})
     EXPECT_NE(read.find(text), std::string::npos) << text << "\n" << read;
   EXPECT_EQ(read.substr(read.find("GROUP")), "GROUP 8 8\n") << read;
+}
+
+// The design summary after the same layout, Return for all trusses and a point: the system, the
+// layout's wind and pitch among its rows on "Report", one frame, all in one group (DIMZIN 0: the
+// numbers keep their zeros).
+TEST_F(ReportCommands, DesignSummaryAfterAGableLayout) {
+  const std::string in = dir() + "/tod-in.dxf";
+  ASSERT_EQ(python("../../../layout/tests/data/make_layout_plan.py", "'" + in + "' 2"), "");
+  const cadhost_run r =
+      run("tod", "tdt\n0,0\n8000,0\n8000,10000\nG\nG\ntod\n\n30000,20000\n", in, {"--setvar", "DIMZIN=0"});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
+  const std::string read = python("read_tables.py", "'" + r.saved + "'");
+  std::size_t frames = 0;
+  for (std::size_t at = read.find("LWPOLYLINE"); at != std::string::npos; at = read.find("LWPOLYLINE", at + 1))
+    ++frames;
+  EXPECT_EQ(frames, 1u) << read;
+  for (const char* text : {"TEXT 41 '%%uTruss Design Summary'", "TEXT 41 'System'", "TEXT 41 'Generic'",
+                           "TEXT 41 'W35N'", "TEXT 41 'Truss Pitch'", "TEXT 41 '25.000'"})
+    EXPECT_NE(read.find(text), std::string::npos) << text << "\n" << read;
+  const std::size_t group = read.find("GROUP");
+  ASSERT_NE(group, std::string::npos) << read;
+  EXPECT_EQ(read.find("GROUP", group + 1), std::string::npos) << read;
+}
+
+// c:toa on a plan whose system file has plate and truss accessory records: the rows (plates of
+// both support lines, their brackets and screws, the brackets of the four truss ends on supports)
+// are drawn and stored as "toa data" on their texts, read back by ezdxf; the frame is 38.3333 x 2.5
+// wide and holds the title and four rows.
+TEST_F(ReportCommands, AccessoriesTableOfAPlan) {
+  const std::string in = dir() + "/toa-in.dxf", library = dir() + "/toa-library";
+  std::filesystem::create_directories(library);
+  ASSERT_EQ(python("make_accessory_plan.py", "'" + in + "' '" + library + "'"), "");
+  set_registry("Zeltseries", "library path", library + "/");
+  const cadhost_run r = run("toa", "toa\n\n10000,5000\n", in, {"--setvar", "DIMTXT=2.5"});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
+  EXPECT_EQ(python("read_accessories.py", "'" + r.saved + "'"),
+            "ROW ? \"Pitching Plate\" \"PP-100\" 1200 10\n"
+            "ROW ? \"Plate Bracket\" \"PB-1\" 1 4\n"
+            "ROW ? \"Truss Bracket\" \"TB-1\" 1 4\n"
+            "ROW ? \"Plate Screw\" \"PS-1\" 1 3\n"
+            "FRAME 95.833 22.215\n"
+            "GROUPS 1\n");
 }
 
 // c:tor on two sheets, "Export" then "Exit" in its dialog: the text file holds the list's lines
