@@ -16,14 +16,19 @@
 #include "truss/detailing/zt_add_web.h"
 #include "truss/detailing/zt_box_member.h"
 #include "truss/detailing/zt_holes.h"
+#include "truss/detailing/zt_joints.h"
 #include "truss/detailing/zt_read_data.h"
+#include "truss/detailing/zt_sheets.h"
+#include "truss/detailing/zt_web_detailer.h"
 #include "truss/dialogs/code_as_truss.h"
 #include "truss/dialogs/truss_main.h"
 #include "truss/dialogs/truss_set.h"
 #include "truss/dialogs/zt_alias.h"
 #include "truss/dialogs/zt_battens.h"
+#include "truss/dialogs/zt_build_truss.h"
 #include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_insert.h"
+#include "truss/dialogs/zt_joint_detail.h"
 #include "truss/dialogs/zt_lcset.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_packer.h"
@@ -45,9 +50,18 @@
 #include "truss/library/zt_add_properties.h"
 #include "truss/library/zt_add_screw.h"
 #include "truss/library/zt_add_valley.h"
+#include "truss/output/truss_cnc.h"
 #include "truss/plan/zt_integrity.h"
 #include "truss/plan/zt_take_offs.h"
 #include "truss/plan/zt_truss_label.h"
+#include "truss/reports/onpage_summaries.h"
+#include "truss/reports/zt_layout_report.h"
+#include "truss/reports/zt_onpage_access.h"
+#include "truss/reports/zt_onpage_design.h"
+#include "truss/reports/zt_optomize.h"
+#include "truss/reports/zt_summary.h"
+#include "truss/reports/zt_tur.h"
+#include "truss/reports/zt_xlout.h"
 
 namespace {
 
@@ -60,12 +74,12 @@ const command_entry kRows[] = {
     {"c:trussaddbrace", zt_add_brace::run},                // 5
     {"c:trusseditvalley", zt_add_valley::run},             // 6
     {"c:trussrestore", zt_restore::run_restore},           // 7
-    {"ztreaddata", not_built_yet},                         // 8
+    {"ztreaddata", zt_read_data::run_ztreaddata},          // 8
     {"ztreadmaterial", zt_read_data::run_ztreadmaterial},  // 9
     {"c:lch", zt_lcset::run},                              // 10
-    {"ztaddtoa", not_built_yet},                           // 11
+    {"ztaddtoa", zt_add_toa::run_ztaddtoa},                // 11
     {"c:xset", truss_set::run_xset},                       // 12
-    {"ztjoint", not_built_yet},                            // 13
+    {"ztjoint", zt_joints::run_ztjoint},                   // 13
     {"c:dset", zt_panel_settings::run_sheet_settings},     // 14
     {"c:tpa", zt_printall::run_tpa},                       // 15
     {"c:tpoptions", zt_panel_options::run_panel_options},  // 16
@@ -74,7 +88,7 @@ const command_entry kRows[] = {
     {"c:trl", zt_truss_rl::run_trl},                       // 19
     {"c:tmh", zt_main_hole::run_tmh},                      // 20
     {"c:twh", zelttruss::run_twh},                         // 21
-    {"c:ton", not_built_yet},                              // 22
+    {"c:ton", zt_hip_notch::run_ton},                      // 22
     {"c:tid", zt_insert::run},                             // 23
     {"c:tad", zt_add_dwg::run},                            // 24
     {"c:tup", zt_uplift::run_tup},                         // 25
@@ -84,32 +98,32 @@ const command_entry kRows[] = {
     {"c:tap", zt_packer::run_tap},                         // 29
     {"c:tvs", zt_split::run_tvs},                          // 30
     {"c:tbr", zelttruss::run_tbr},                         // 31
-    {"c:tor", not_built_yet},                              // 32
-    {"c:tcnc", not_built_yet},                             // 33
-    {"c:tov", not_built_yet},                              // 34
+    {"c:tor", zt_optomize::run},                           // 32
+    {"c:tcnc", truss_cnc::run_tcnc},                       // 33
+    {"c:tov", zt_tov_summary::run_tov},                    // 34
     {"c:tsa", zt_alias::run_tsa},                          // 35
     {"c:tbe", zt_roof_batten_check::run_tbe},              // 36
-    {"c:vr", not_built_yet},                               // 37
-    {"c:vv", not_built_yet},                               // 38
-    {"c:tntd", not_built_yet},                             // 39
-    {"c:tlr", not_built_yet},                              // 40
+    {"c:vr", zt_view::run_vr},                             // 37
+    {"c:vv", zt_view::run_vv},                             // 38
+    {"c:tntd", zt_truss_detail::run_tntd},                 // 39
+    {"c:tlr", zt_layout_report::run_tlr},                  // 40
     {"c:tbb", zt_bracing::run_tbb},                        // 41
     {"c:tcb", zt_con_brace::run_tcb},                      // 42
     {"c:twr", truss_restraint::run_twr},                   // 43
-    {"c:clear", not_built_yet},                            // 44
+    {"c:clear", zt_build_truss::run_clear},                // 44
     {"c:tmo", zelttruss::run_tmo},                         // 45
     {"c:tco", zelttruss::run_tco},                         // 46
-    {"c:tur", not_built_yet},                              // 47
+    {"c:tur", zt_tur::run},                                // 47
     {"c:crl", zelttruss::run_crl},                         // 48
     {"c:tcw", zt_wind::run_tcw},                           // 49
     {"c:tvc", zelttruss::run_tvc},                         // 50
     {"c:tof", zelttruss::run_tof},                         // 51
     {"c:tic", zt_integrity::run_tic},                      // 52
-    {"c:toa", not_built_yet},                              // 53
-    {"c:tod", not_built_yet},                              // 54
-    {"c:tdd", not_built_yet},                              // 55
-    {"c:tjd", not_built_yet},                              // 56
-    {"c:tos", not_built_yet},                              // 57
+    {"c:toa", zt_onpage_access::run_toa},                  // 53
+    {"c:tod", zt_onpage_design::run_tod},                  // 54
+    {"c:tdd", zt_joint_detail::run_tdd},                   // 55
+    {"c:tjd", zt_joint_detail::run_tjd},                   // 56
+    {"c:tos", zt_truss_onpage::run_tos},                   // 57
     {"c:trb", zt_bracing::run_trb},                        // 58
     {"c:taw", zelttruss::run_taw},                         // 59
     {"c:tpl", zelttruss::run_tpl},                         // 60
@@ -118,7 +132,7 @@ const command_entry kRows[] = {
     {"c:tew", truss_erase::run_tew},                       // 63
     {"c:tbp", zelttruss::run_tbp},                         // 64
     {"c:tbm", zelttruss::run_tbm},                         // 65
-    {"c:txl", not_built_yet},                              // 66
+    {"c:txl", zt_xlout::run},                              // 66
     {"c:tsc", zelttruss::run_tsc},                         // 67
     {"c:tsf", truss_failure::run_tsf},                     // 68
     {"c:tas", zelttruss::run_tas},                         // 69
@@ -154,10 +168,10 @@ const command_entry kRows[] = {
     {"c:tset", zt_truss_set::run_tset},                    // 99
     {"c:tli", not_built_yet},                              // 100
     {"c:tft", zt_find_truss::run},                         // 101
-    {"c:tes", not_built_yet},                              // 102
+    {"c:tes", zt_summary::run},                            // 102
     {"c:chordbox", zt_box_member::run_chordbox},           // 103
-    {"ztbor7", not_built_yet},                             // 104
-    {"ztwebs", not_built_yet},                             // 105
+    {"ztbor7", zt_update_bor7::run_ztbor7},                // 104
+    {"ztwebs", zt_web_detailer::run_ztwebs},               // 105
     {"ztsversion", zelttruss::stamp_module_versions},      // 106
     {"get_tsa", zt_alias::publish_selection},              // 107
     {"btx", zelttruss::run_btx},                           // 108

@@ -916,19 +916,9 @@ void block_cmd(CommandContext& c) {
 
 // ---- rotate3d ----
 
-Point3 cross(const Point3& a, const Point3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 Point3 unit(const Point3& v) {
   double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   return mul(v, 1 / l);
-}
-
-// The object coordinate system of an extrusion direction (the arbitrary axis rule of DXF).
-void ocs_axes(const Point3& n, Point3& ax, Point3& ay) {
-  ax = unit(std::abs(n.x) < 1.0 / 64 && std::abs(n.y) < 1.0 / 64 ? cross({0, 1, 0}, n) : cross({0, 0, 1}, n));
-  ay = unit(cross(n, ax));
 }
 
 struct Rotation3 {

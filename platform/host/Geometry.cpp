@@ -134,11 +134,41 @@ void block_reference_into(const Drawing& d, std::uint32_t id, int depth, const A
 constexpr std::size_t kShapeWork = 250000;
 thread_local std::size_t shape_work = 0;
 
+// A shape drawn in a plane turned out of the world's XY plane, from its object coordinates to
+// the world's: its circles become the chains of their (tilted) curves.
+Shape in_world(Shape s, const Point3& n) {
+  Point3 ax, ay;
+  ocs_axes(n, ax, ay);
+  const auto world = [&](const Point3& p) {
+    return Point3{ax.x * p.x + ay.x * p.y + n.x * p.z, ax.y * p.x + ay.y * p.y + n.y * p.z,
+                  ax.z * p.x + ay.z * p.y + n.z * p.z};
+  };
+  for (const CircleShape& c : s.circles) {
+    std::vector<Point3> pts;
+    arc_points(pts, c.centre, c.radius, 0, 2 * kPi, c.centre.z);
+    s.chains.push_back(std::move(pts));
+  }
+  s.circles.clear();
+  for (auto* list : {&s.chains, &s.areas})
+    for (auto& chain : *list)
+      for (Point3& p : chain) p = world(p);
+  for (Point3& p : s.points) p = world(p);
+  return s;
+}
+
 Shape shape_of(const Drawing& d, std::uint32_t id, int depth) {
   if (depth == 0) shape_work = 0;
   ++shape_work;
   const DbObject& o = d.obj(id);
-  if (const EntityType* t = entity_type(o.type); t && t->shape) return t->shape(d, id, depth);
+  if (const EntityType* t = entity_type(o.type); t && t->shape) {
+    if (t->turn3d == Turn3d::InItsPlane && o.get(210)) {
+      const Point3 n = o.point(210);
+      const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+      if (length > 0 && (std::abs(n.x) > 1e-12 || std::abs(n.y) > 1e-12 || n.z < 0))
+        return in_world(t->shape(d, id, depth), {n.x / length, n.y / length, n.z / length});
+    }
+    return t->shape(d, id, depth);
+  }
   Shape s;
   if (!o.is_sub_entity())
     for (const Group& g : o.groups)
@@ -397,6 +427,18 @@ Extents Shape::extents() const {
 }
 
 Shape entity_shape(const Drawing& d, std::uint32_t id) { return shape_of(d, id, 0); }
+
+void ocs_axes(const Point3& n, Point3& ax, Point3& ay) {
+  const auto cross = [](const Point3& a, const Point3& b) {
+    return Point3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  };
+  const auto unit = [](const Point3& v) {
+    const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return Point3{v.x / l, v.y / l, v.z / l};
+  };
+  ax = unit(std::abs(n.x) < 1.0 / 64 && std::abs(n.y) < 1.0 / 64 ? cross({0, 1, 0}, n) : cross({0, 0, 1}, n));
+  ay = unit(cross(n, ax));
+}
 
 bool shape_inside_polygon(const Shape& s, const std::vector<Point3>& poly) {
   if (s.empty()) return false;

@@ -43,6 +43,10 @@ struct Shape {
 
 Shape entity_shape(const Drawing& d, std::uint32_t id);
 
+// The x and y axes of the object coordinate system of an extrusion direction (the arbitrary axis
+// rule of DXF), in which circles, arcs, traces, solids and light polylines keep their points.
+void ocs_axes(const Point3& normal, Point3& ax, Point3& ay);
+
 // Tests of a shape against selection regions (XY plane).
 bool shape_inside_polygon(const Shape& s, const std::vector<Point3>& polygon);
 bool shape_crosses_polygon(const Shape& s, const std::vector<Point3>& polygon);  // inside or crossing

@@ -11,7 +11,8 @@
 
 using gui::TControlKind;
 
-text_report_dialog::text_report_dialog(std::string name, int width, int height) : module_dialog(std::move(name)) {
+text_report_dialog::text_report_dialog(std::string name, int width, int height, int list_id)
+    : module_dialog(std::move(name)), list_id_(list_id) {
   SetCaption("Zelt Series Software");
   gui::TFont font;
   font.Name = "Courier New";
@@ -21,26 +22,26 @@ text_report_dialog::text_report_dialog(std::string name, int width, int height) 
   du.Apply(*this, width, height + menu_bar);
   SetBorderStyle(gui::TBorderStyle::bsSizeable);
   menu_bar_ = &add_control(TControlKind::MainMenu, -1);
-  gui::TControl& list = add_control(TControlKind::ListBox, kList);
+  gui::TControl& list = add_control(TControlKind::ListBox, list_id_);
   list.SetFont(font);
   du.Place(list, 9, 10 + menu_bar, width - 16, height - 17);
   list.OnEnter = [this](gui::TControl&) { list_ready_ = true; };
   OnResize = [this](gui::TControl&) {
     if (!list_ready_) return;
-    gui::TControl& l = control(kList);
+    gui::TControl& l = control(list_id_);
     l.SetBounds(l.Left(), l.Top(), ClientWidth() - 25, ClientHeight() - l.Top() - 10);
   };
 }
 
 void text_report_dialog::set_lines(const std::vector<std::string>& lines) {
-  gui::TControl& list = control(kList);
+  gui::TControl& list = control(list_id_);
   list.ClearItems();
   for (const std::string& l : lines) list.AddItem(l);
 }
 
 std::vector<std::string> text_report_dialog::lines() const {
   std::vector<std::string> out;
-  const gui::TControl& list = control(kList);
+  const gui::TControl& list = control(list_id_);
   for (int i = 0; i < list.ItemCount(); ++i) out.push_back(list.Item(i).Caption);
   return out;
 }

@@ -17,7 +17,7 @@ class text_report_dialog : public module_dialog {
   static constexpr int kList = 1089, kToText = 32802, kToCsv = 249, kPrint = 32783, kExit = 32785;
 
   // A window of width x height dialog units of its font, the list filling it below the menu bar.
-  text_report_dialog(std::string name, int width, int height);
+  text_report_dialog(std::string name, int width, int height, int list_id = kList);
 
   void set_lines(const std::vector<std::string>& lines);
   std::vector<std::string> lines() const;  // as the list shows them
@@ -36,8 +36,11 @@ class text_report_dialog : public module_dialog {
   static bool save_report_file(const std::string& path, const std::vector<std::string>& lines);
   // "To Text File": the lines as shown.
   void save_text_file();
+  bool list_ready() const { return list_ready_; }
+  gui::TControl& list() const { return control(list_id_); }
 
  private:
   gui::TControl* menu_bar_ = nullptr;
   bool list_ready_ = false;
+  int list_id_ = kList;
 };

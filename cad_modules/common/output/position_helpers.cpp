@@ -71,6 +71,16 @@ double edge_coordinate(const sds_point a, const sds_point b, const sds_point x) 
   return sds_distance(behind, x) - 1000;
 }
 
+int offset_member_corners(double distance, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {
+  sds_point m1, m2, m3, m4;
+  polar_toward(c1, c3, distance, m1);
+  polar_toward(c2, c4, distance, m2);
+  polar_toward(c3, m1, distance, m3);
+  polar_toward(c4, m2, distance, m4);
+  for (int i = 0; i < 3; ++i) c1[i] = m1[i], c2[i] = m2[i], c3[i] = m3[i], c4[i] = m4[i];
+  return RTNORM;
+}
+
 void polar_toward(const sds_point from, const sds_point toward, double distance, sds_point out) {
   sds_polar(from, sds_angle(from, toward), distance, out);
 }

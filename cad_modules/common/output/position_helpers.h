@@ -34,6 +34,10 @@ bool lines_cross(const sds_point a1, const sds_point a2, const sds_point b1, con
 // The signed distance of x from a along the line a->b (x lying on that line), measured from a
 // point 1000 behind a.
 double edge_coordinate(const sds_point a, const sds_point b, const sds_point x);
+// Moves each corner of a member along its long side towards the far end by `distance` (c1
+// towards c3, c2 towards c4, then c3 towards the moved c1 and c4 towards the moved c2): a positive
+// distance shortens the outline at both ends, a negative one lengthens it. 5100.
+int offset_member_corners(double distance, sds_point c1, sds_point c2, sds_point c3, sds_point c4);
 // A point moved by a distance toward another point.
 void polar_toward(const sds_point from, const sds_point toward, double distance, sds_point out);
 

@@ -23,6 +23,15 @@ std::string writer_for(const std::vector<writer_row>& table, const std::string& 
 // A writer's run; the system name is handed to the writers that read it.
 using writer_runner = std::function<void(const std::string& system_name)>;
 
+// The runner of a writer built for the run and run once with no argument (`W().run()`).
+template <class W>
+writer_runner run_once_writer() {
+  return [](const std::string&) {
+    W writer;
+    writer.run();
+  };
+}
+
 // The module's writers built into its output library, registered on first use and again by
 // every reset: `add` registers one writer.
 using writer_registrar = std::function<void(const std::function<void(const std::string&, writer_runner)>& add)>;

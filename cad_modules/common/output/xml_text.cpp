@@ -22,7 +22,8 @@ std::string escape_xml_text(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> xml_import_header(const std::string& drawing_name, const std::string& plan_type) {
+std::vector<std::string> xml_import_header(const std::string& drawing_name, const std::string& plan_type,
+                                           const std::string& plan_name) {
   auto q = [](const std::string& text) { return "\"" + text + "\""; };
   std::string root = drawing_name;
   std::replace(root.begin(), root.end(), '.', '_');
@@ -39,7 +40,7 @@ std::vector<std::string> xml_import_header(const std::string& drawing_name, cons
           "<GENERAL> Morvanta Pro XML Export </GENERAL>",
           "</DRAWING_INFO>",
           "",
-          "<PLAN Name=" + q("Floor Layout") + " Type=" + q(plan_type) + ">",
+          "<PLAN Name=" + q(escape_xml_text(plan_name)) + " Type=" + q(plan_type) + ">",
           "<ELEVATION> 0.0 </ELEVATION>",
           ""};
 }

@@ -3,12 +3,12 @@
 
 #include "common/report/report_printer.h"
 
-void print_report_lines(const std::vector<std::string>& lines) {
+void print_report_lines(const std::vector<std::string>& lines, int size, const std::array<int, 4>& margins) {
   report_printer printer;
   if (printer.open_printer("", 1) != 0) return;
   printer.start_document();
-  const int slot = printer.add_font("Courier", 10, 16);
-  printer.set_margins(50, 50, 75, 50);
+  const int slot = printer.add_font("Courier", size, 16);
+  printer.set_margins(margins[0], margins[1], margins[2], margins[3]);
   printer.set_line_spacing(1);
   printer.set_page_callback(print_page_footer);
   printer.start_page();

@@ -120,7 +120,7 @@ void border_corners_of(const sds_name ent, sds_point insertion, sds_point opposi
 
 }  // namespace
 
-int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps) {
+int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps, long* border) {
   sds_point centre = {0, 0, 0}, below;
   get_sysvar_point("viewctr", centre);
   sds_polar(centre, 3 * std::numbers::pi / 2, 24000, below);
@@ -138,6 +138,7 @@ int find_border_corners(sds_point insertion, sds_point opposite, const char* out
     double distance = sds_distance(at, centre);
     if (distance >= best) continue;
     border_corners_of(ent, insertion, opposite);
+    if (border) border[0] = ent[0], border[1] = ent[1];
     best = distance;
   }
   sds_ssfree(ss);

@@ -16,8 +16,10 @@ std::string read_release_version();  // empty when there is none
 void stamp_module_versions();
 std::string format_current_date();  // DD-MM-YYYY
 // 1 when a border was found near the view centre, else the host's status of the failed selection.
-// Outlines count as borders when they carry one of the applications of the comma list.
-int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps = "bor7_size,border size");
+// Outlines count as borders when they carry one of the applications of the comma list; `border`,
+// when given, gets the border entity.
+int find_border_corners(sds_point insertion, sds_point opposite, const char* outline_apps = "bor7_size,border size",
+                        long* border = nullptr);
 // The border whose window holds the point (of several, the one whose lower-left corner is
 // nearest it): 1, else 0 with the corners untouched.
 int find_border_holding(const sds_point point, sds_point insertion, sds_point opposite,

@@ -61,6 +61,8 @@ std::string metric_to_unit_text(double millimetres, int mode, int decimals) {
   return without_zero_feet(format_real(millimetres / kMillimetresPerInch, mode, decimals));
 }
 
+double pressure_unit_factor(int mode) { return mode == 2 ? 1.0 : kPsfPerKpa; }
+
 void get_drawing_unit_factor(double& factor) {
   int lunits = 2;
   get_sysvar_integer("lunits", lunits);

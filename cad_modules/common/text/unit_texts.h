@@ -14,6 +14,11 @@ int set_architectural_units(double linetype_scale);
 // LUNITS 2 (decimal), LUPREC 0 and LTSCALE the scale.
 int set_decimal_units(double linetype_scale);
 
+// Pressures: the records hold kPa; drawings in other units than decimal show pounds per square foot.
+inline constexpr double kPsfPerKpa = 20.8854;
+// 1 in mode 2, else kPsfPerKpa.
+double pressure_unit_factor(int mode);
+
 // The design wind speed of a wind class ("N1" .. "N6", "C1" .. "C4", "W<speed>[N]").
 double wind_speed_of_class(const std::string& wind_class);
 std::string wind_text_to_imperial(const std::string& wind_class, int mode);

@@ -22,13 +22,7 @@ void orient_member_corners(const sds_name member) { orient_trace(member, true, t
 void orient_top_chord_corners(const sds_name member) { orient_trace(member, false, false); }
 
 int inset_member_ends(double d, sds_point a, sds_point b, sds_point c, sds_point dd) {
-  sds_point a0, b0, c0, d0;
-  machine_output::polar_toward(a, c, d, a0);
-  machine_output::polar_toward(b, dd, d, b0);
-  machine_output::polar_toward(c, a0, d, c0);
-  machine_output::polar_toward(dd, b0, d, d0);
-  for (int i = 0; i < 3; ++i) a[i] = a0[i], b[i] = b0[i], c[i] = c0[i], dd[i] = d0[i];
-  return RTNORM;
+  return machine_output::offset_member_corners(d, a, b, c, dd);
 }
 
 void append_tool_positions(const std::vector<double>& positions, const std::string& tool, std::string& line) {

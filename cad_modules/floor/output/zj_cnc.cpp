@@ -23,14 +23,6 @@
 namespace {
 
 template <class W>
-writer_runner plain_writer() {
-  return [](const std::string&) {
-    W writer;
-    writer.run();
-  };
-}
-
-template <class W>
 writer_runner mode_writer(int mode) {
   return [mode](const std::string&) {
     W writer;
@@ -40,19 +32,19 @@ writer_runner mode_writer(int mode) {
 
 // A writer of this library adds a line here.
 void register_built_writers(const std::function<void(const std::string&, writer_runner)>& add) {
-  add("cnc_fintrow", plain_writer<cnc_fintrow>());
+  add("cnc_fintrow", run_once_writer<cnc_fintrow>());
   add("zj_tesk", mode_writer<zj_tesk>(1));
-  add("zj_csv_one", plain_writer<zj_csv_one>());
-  add("cnc_bmoore", plain_writer<cnc_bmoore>());
-  add("zj_morvanta", plain_writer<zj_morvanta>());
-  add("cnc_wendo", plain_writer<cnc_wendo>());
-  add("cnc_dmr", plain_writer<cnc_dmr>());
-  add("gorsen_cnc", plain_writer<gorsen_cnc>());
-  add("cnc_kelmarsh", plain_writer<cnc_kelmarsh>());
-  add("zj_brx", plain_writer<zj_brx>());
-  add("cnc_pelmorn", plain_writer<cnc_pelmorn>());
-  add("zj_vandrel", plain_writer<zj_vandrel>());
-  add("cnc_dolv", plain_writer<cnc_dolv>());
+  add("zj_csv_one", run_once_writer<zj_csv_one>());
+  add("cnc_bmoore", run_once_writer<cnc_bmoore>());
+  add("zj_morvanta", run_once_writer<zj_morvanta>());
+  add("cnc_wendo", run_once_writer<cnc_wendo>());
+  add("cnc_dmr", run_once_writer<cnc_dmr>());
+  add("gorsen_cnc", run_once_writer<gorsen_cnc>());
+  add("cnc_kelmarsh", run_once_writer<cnc_kelmarsh>());
+  add("zj_brx", run_once_writer<zj_brx>());
+  add("cnc_pelmorn", run_once_writer<cnc_pelmorn>());
+  add("zj_vandrel", run_once_writer<zj_vandrel>());
+  add("cnc_dolv", run_once_writer<cnc_dolv>());
   add("zj_zeltseries_cnc", mode_writer<zj_zeltseries_cnc>(1));
 }
 

@@ -21,8 +21,6 @@ namespace pr = panel_records;
 
 namespace {
 
-constexpr double kPsfPerKpa = 20.8854;
-
 struct shown_name {
   const char* code;
   const char* name;

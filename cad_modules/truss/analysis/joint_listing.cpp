@@ -1,14 +1,47 @@
 #include "truss/analysis/joint_listing.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
+
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
+#include "common/views/view_helpers.h"
 #include "host/sds.h"
 
-void zt_list_joint::update_joint(double force, const std::string& handle) {
+namespace {
+
+using resbuf_list = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+
+// The first entity of the window of the type and the applications (a comma list), else false.
+bool first_in_window(const sds_point a, const sds_point b, const char* type, const char* apps, sds_name ent) {
+  resbuf_list filter(sds_buildlist(RTDXF0, type, -3, 1001, apps, 0), sds_relrb);
+  sds_name found;
+  if (sds_ssget("C", a, b, filter.get(), found) != RTNORM) return false;
+  const bool got = sds_ssname(found, 0, ent) == RTNORM;
+  sds_ssfree(found);
+  return got;
+}
+
+}  // namespace
+
+void zt_list_joint::update_joint_fixings(double load, std::string handle) {
   sds_name joint;
-  if (handle.empty() || sds_handent(handle.c_str(), joint) != RTNORM || !has_xdata(joint, "zt_capacity")) return;
-  set_xdata_text(joint, "zt_jload", format_real(force, 2, 0));
+  if (handle.empty() || sds_handent(handle.c_str(), joint) != RTNORM) return;
+  std::string record;
+  if (!get_xdata_text(joint, record, 1000, "zt_capacity")) return;
+  set_xdata_text(joint, "zt_jload", format_real(load, 2, 0));
+  std::string minimum_text;
+  get_xdata_text(joint, minimum_text, 1000, "zt_min");
+  const double minimum = std::max(1.0, text_to_real(minimum_text));
+  const double first = text_to_real(get_record_field(record, 0)), next = text_to_real(get_record_field(record, 1));
+  double count = next > 0 ? std::ceil((load / 1000 - first) / next) + 1 : minimum;
+  if (!(count >= minimum)) count = minimum;
+  set_record_field(record, format_real(count, 2, 0), 2);
+  set_xdata_text(joint, "zt_capacity", record);
 }
 
 zf_update_joint_text::zf_update_joint_text() {
@@ -17,8 +50,62 @@ zf_update_joint_text::zf_update_joint_text() {
   text_height = 0.65 * dimtxt;
 }
 
-void zf_update_joint_text::run() {
-  sds_prompt("\nzf_update_joint_text is not built yet...\n");
+zf_update_joint_text::~zf_update_joint_text() { free_selection(); }
+
+void zf_update_joint_text::free_selection() {
   if (selection[0] || selection[1]) sds_ssfree(selection);
   selection[0] = selection[1] = 0;
+}
+
+void zf_update_joint_text::run() {
+  job_minimum = 1;
+  sds_name minimum_text;
+  if (first_in_window(window[0], window[1], "text", "zt_min_screw", minimum_text)) {
+    std::string value;
+    get_xdata_text(minimum_text, value, 1000, "zt_min_screw");
+    job_minimum = text_to_real(value);
+  }
+  long count = 0;
+  if ((selection[0] || selection[1]) && sds_sslength(selection, &count) == RTNORM) {
+    for (long i = 0; i < count; ++i) {
+      sds_name joint;
+      if (sds_ssname(selection, i, joint) != RTNORM || get_entity_point(joint, text_point, 10) != RTNORM) continue;
+      std::string record;
+      get_xdata_text(joint, record, 1000, "zt_capacity");
+      required = std::max(1.0, text_to_real(get_record_field(record, 2)));
+      text_angle = 0;
+      write_joint_text();
+    }
+  }
+  free_selection();
+}
+
+void zf_update_joint_text::position_text() {
+  search = 1;
+  sds_point above, below;
+  sds_polar(text_point, std::numbers::pi / 2, 76, above);
+  sds_polar(text_point, 3 * std::numbers::pi / 2, 76, below);
+  sds_name member;
+  if (!first_in_window(above, below, "trace", "top_chord,hor_chord,bottom_chord", member)) return;
+  sds_point c10, c12, meet;
+  if (get_entity_point(member, c10, 10) != RTNORM || get_entity_point(member, c12, 12) != RTNORM) return;
+  text_angle = sds_angle(c10, c12);
+  if (text_point[0] == c10[0] || text_point[0] == c12[0]) {
+    search = 0;
+    text_angle = 0;
+  }
+  if (sds_inters(above, below, c10, c12, 0, meet) != RTNORM) return;
+  // Beyond the chord's edge, one text height away from the joint.
+  sds_polar(meet, sds_angle(text_point, meet), text_height, text_point);
+}
+
+void zf_update_joint_text::write_joint_text() {
+  if (job_minimum >= required) return;
+  position_text();
+  const std::string text = "F" + format_real(required, 2, 0);
+  const double degrees = readable_angle(text_angle);
+  if (search == 1) find_free_text_position(text_point, text, text_angle, text_height, 0.75);
+  if (sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, text_point, RTREAL, text_height, RTREAL, degrees, RTSTR,
+                  text.c_str(), 0) == RTNORM)
+    set_xdata_on_last_entity("m_joint", "1");
 }

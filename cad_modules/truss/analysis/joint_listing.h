@@ -1,8 +1,9 @@
-// The joint listing the analysis run hands each node's largest joint force to, and the joint text
-// updater that refreshes the capacity texts of an analysed truss. Until the joint commands come
-// the listing keeps the force on the joint entity ("zt_jload", whole newtons) and leaves the
-// fastener count of its "zt_capacity" record as it is, and the updater says it is not built and
-// only frees the selection it is given, as its callers rely on.
+// What happens to a joint's fixing record ("zt_capacity" on its fixing circle: first capacity,
+// next capacity (kN), number of fixings) once the truss is analysed: the analysis run hands each
+// joint's largest force to update_joint_fixings, which keeps it ("zt_jload", whole newtons) and
+// recounts the fixings the joint needs; zf_update_joint_text then writes "F" and the count beside
+// the chord under every joint that needs more fixings than the job minimum (the zt_min_screw
+// text inside the sheet's window), each text tagged m_joint.
 #pragma once
 
 #include <string>
@@ -11,15 +12,29 @@
 
 class zt_list_joint {
  public:
-  // Does nothing unless the handle names an entity carrying "zt_capacity".
-  void update_joint(double force, const std::string& handle);
+  // Does nothing unless the handle names an entity carrying "zt_capacity". The count is
+  // ceil((load / 1000 - first) / next) + 1, at least the joint's zt_min (and 1); with no next
+  // capacity more fixings add nothing and the count is that minimum.
+  void update_joint_fixings(double load, std::string handle);
 };
 
 class zf_update_joint_text {
  public:
   zf_update_joint_text();  // the text height: 0.65 of "dimtxt"
+  ~zf_update_joint_text();
   double text_height = 0;
   sds_point window[2] = {{0, 0, 0}, {0, 0, 0}};  // the sheet's window, set by the caller
-  sds_name selection = {0, 0};                   // the joint capacity texts; freed by run
+  sds_name selection = {0, 0};                   // the joints' fixing circles; freed by run
   void run();
+
+  sds_point text_point = {0, 0, 0};
+  double text_angle = 0;
+  int search = 1;
+  double job_minimum = 1;
+  double required = 1;
+
+ private:
+  void write_joint_text();
+  void position_text();
+  void free_selection();
 };

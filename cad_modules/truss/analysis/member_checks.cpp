@@ -254,5 +254,6 @@ void zt_analise::write_uplift_texts() {
 
 void zt_analise::list_joints() {
   zt_list_joint listing;
-  for (int i = 1; i <= node_count; ++i) listing.update_joint(nodes[i].largest_joint_force, nodes[i].joint_handle);
+  for (int i = 1; i <= node_count; ++i)
+    listing.update_joint_fixings(nodes[i].largest_joint_force, nodes[i].joint_handle);
 }

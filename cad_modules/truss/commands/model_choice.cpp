@@ -10,6 +10,7 @@
 #include "truss/detailing/zt_holes.h"
 #include "truss/detailing/zt_splice_chord.h"
 #include "truss/dialogs/truss_main.h"
+#include "truss/dialogs/zt_build_truss.h"
 #include "truss/dialogs/zt_preport.h"
 #include "truss/editing/truss_box.h"
 #include "truss/editing/truss_hole.h"
@@ -23,14 +24,7 @@ namespace zelttruss {
 
 namespace {
 
-// Each model's branch runs its work; a branch named by its text is still to come.
-void choose(void (*current)(), const char* older) {
-  if (job_record_has(kCurrentModelMark))
-    current();
-  else
-    branch_not_built(older);
-}
-
+// Each model's branch runs its work.
 void choose(void (*current)(), void (*older)()) {
   if (job_record_has(kCurrentModelMark))
     current();
@@ -76,7 +70,7 @@ void run_tua() { zt_onpage_list::run_tua(); }
 void run_tan() { choose(truss_recheck::run, older_analysis<0>); }
 void run_tar() { choose(truss_main::run_ttd, older_analysis<1>); }
 void run_tanb() { choose(truss_main::run_ttd, older_analysis<2>); }
-void run_btx() { choose(truss_main::run_ttd, "zt_build_truss"); }
+void run_btx() { choose(truss_main::run_ttd, zt_build_truss::run_btx); }
 
 // With the 2007 mark the diagrams come from the analysis of c:tar; otherwise c:tan runs first and
 // the diagrams are drawn from its results.

@@ -1,5 +1,17 @@
 #include "zt_read_data.h"
 
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "common/files/report_line_files.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
+#include "common/records/job_data.h"
+#include "common/text/text_functions.h"
+#include "truss/detailing/zt_pitch_marker.h"
+#include "truss/support/support_routines.h"
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/settings/module_settings.h"
@@ -23,5 +35,170 @@ void zt_read_data::read_material() {
     set_lisp_string("zt_cg", truss_material::colour_code(line));
     set_lisp_string("zt_mn", truss_material::display_name(line, truss_material::name_rule::layout_2007));
     return;
+  }
+}
+
+// ---- ztreaddata
+
+namespace {
+
+void strip_parentheses(std::string& text) {
+  std::erase_if(text, [](char c) { return c == '(' || c == ')'; });
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string whole(double v) { return format_real(v, 2, 0); }
+
+// The next text line under the one before it, then its layer and colour.
+void next_line(const std::string& text, int colour) {
+  if (sds_command(RTSTR, "text", RTSTR, "", RTSTR, text.c_str(), 0) == RTNORM)
+    set_last_entity_properties("Truss_Label", "continuous", colour);
+}
+
+}  // namespace
+
+void zt_read_data::run_ztreaddata() {
+  zt_read_data reader;
+  reader.read_truss_data();
+}
+
+void zt_read_data::read_symbols() {
+  get_lisp_real("zt_th", toe_height);
+  read_lisp_symbol("zt_wl", loading);
+  read_lisp_symbol("zt_qty", quantity);
+  read_lisp_symbol("zt_ty", type);
+  if (type.rfind("RH", 0) == 0) type.erase(0, 2);
+  get_lisp_real("zt_sp", span);
+  get_lisp_real("zt_lc", left_cut);
+  get_lisp_real("zt_tp", pitch);
+  read_lisp_symbol("zt_sy", system);
+  read_lisp_symbol("zt_data", specification);
+  specification = specification.size() >= 2 ? specification.substr(1, specification.size() - 2) : std::string();
+  label = get_record_field(specification, 7);
+  double view = 0;
+  get_lisp_real("vd_vn", view);
+  view_name = whole(view - 1);
+}
+
+std::vector<std::string> zt_read_data::design_keys(const std::string& detail, const std::string& loading) {
+  return {detail + "-" + loading + " 1000 UR", detail + "-DEFAULT", detail + "-" + loading + "-35 UR",
+          detail + "-" + loading + "-DEFAULT", detail + "-" + text_after_dash(loading) + "-DEFAULT"};
+}
+
+bool zt_read_data::find_records() {
+  const std::vector<std::string> lines = detailing::system_lines(system, 1509);
+  const std::string profile_key = "PROFILE_" + type;
+  for (const std::string& line : lines)
+    if (get_record_field(line, 0) == profile_key) {
+      profile = line.size() > profile_key.size() ? line.substr(profile_key.size() + 1) : std::string();
+      strip_parentheses(profile);
+      profile = trimmed(profile);
+      break;
+    }
+  if (profile.empty()) return false;
+  const std::string detail = get_record_field(profile, 2), detail_key = "SYS_DETAIL_" + detail;
+  bool found = false;
+  for (const std::string& line : lines)
+    if (detailing::begins(line, detail_key)) {
+      system_detail = line.size() > detail_key.size() ? line.substr(detail_key.size() + 1) : std::string();
+      found = true;
+      break;
+    }
+  if (!found) return false;
+  const std::vector<std::string> keys = design_keys(detail, loading);
+  for (const std::string& line : lines)
+    for (const std::string& key : keys)
+      if (detailing::begins(line, key)) {
+        design = line;
+        return true;
+      }
+  return false;
+}
+
+void zt_read_data::publish_design() {
+  auto field = [this](int n) { return get_record_field(design, n); };
+  set_lisp_string("zt_pro", "(" + profile + ")");
+  set_lisp_string("zt_sys", "(" + system_detail + ")");
+  set_lisp_string("g_design", "(" + design + ")");
+  set_lisp_string("zt_bm", field(5));
+  set_lisp_string("zt_tm", field(6));
+  set_lisp_string("zt_wm", field(7));
+  set_lisp_real("zt_bq", text_to_real(field(8)));
+  set_lisp_real("zt_tq", text_to_real(field(9)));
+  std::string spacing = get_record_field(specification, 28);
+  if (spacing.size() < 2) spacing = field(10);
+  set_lisp_real("zt_ws", text_to_real(spacing));
+  const char* names[] = {"zt_ma", "zt_mb", "zt_qb", "zt_qt", "zt_qc", "zt_qd"};
+  for (int i = 0; i < 6; ++i) set_lisp_real(names[i], text_to_real(field(11 + i)));
+  set_lisp_string("zt_pe", field(17));
+  // The spacing stays one field of the specification.
+  specification = trimmed(specification) + " " +
+                  (spacing.find(' ') != std::string::npos || spacing.empty() ? "\"" + spacing + "\"" : spacing);
+}
+
+std::string zt_read_data::code_label() const {
+  std::string code = loading + "-" + get_record_field(specification, 2);
+  if (type != "GABLE_FRAME") code += "-" + format_real(pitch, 2, 3) + "%%d";
+  const std::string oncoming = get_record_field(specification, 23);
+  if (oncoming.size() > 1) code += "-" + oncoming;
+  for (std::size_t at; (at = code.find('@')) != std::string::npos;) code.replace(at, 1, "-S");
+  return code;
+}
+
+void zt_read_data::read_truss_data() {
+  read_symbols();
+  if (!find_records()) return;
+  sds_point lower_left = {0, 0, 0}, upper_right = {0, 0, 0};
+  if (find_border_corners(lower_left, upper_right) != 1) return;
+  double h = 0;
+  get_sysvar_real("dimtxt", h);
+  const double k = sds_distance(lower_left, upper_right) / 16315;
+  const sds_point title = {(lower_left[0] + upper_right[0]) / 2, lower_left[1] + 360 * k + 11 * h, lower_left[2]};
+  publish_design();
+
+  const std::string warning = get_record_field(specification, 24);
+  if (warning.size() >= 5 && warning.rfind("RED", 0) == 0) {
+    const sds_point middle = {(lower_left[0] + upper_right[0]) / 2, (lower_left[1] + upper_right[1]) / 2,
+                              (lower_left[2] + upper_right[2]) / 2};
+    detailing::middle_text(middle, 5 * h, radians_to_degrees(sds_angle(lower_left, upper_right)), warning.substr(3),
+                           "Warning_Marker", 1);
+  }
+  zt_pitch_marker().draw_pitch_marker(pitch);
+
+  detailing::middle_text(title, 1.666 * h, 0, "Mark As " + label + " Qty = " + whole(text_to_real(quantity)),
+                         "Truss_Label", 3);
+  next_line(code_label(), 3);
+  set_xdata_on_last_entity("zt_wl", loading);
+  set_xdata_on_last_entity("zt_data", "(" + specification + ")");
+  set_xdata_on_last_entity("zt_design", design);
+  const std::string mark = get_record_field(design, 17);
+  const std::string status = mark == "F" ? "Failed" : mark == "P" ? "Passed" : mark == "N" ? "Non Structural" : "";
+  const std::string status_line = "Analysis Status = " + status;
+  next_line(status_line, status == "Passed" || status == "Non Structural" ? 2 : 1);
+  set_xdata_on_last_entity("zt_status", status_line);
+  const std::string code = get_record_field(profile, 0);
+  if (code == "1" || code == "2" || code == "3" || code == "4") {
+    const double part = code == "1" || code == "3" ? 0.5 : 1;
+    const double rise = std::tan(pitch * std::numbers::pi / 180) * span * part + toe_height;
+    next_line("FS=" + whole(span) + " AP=" + whole(span * part - left_cut) + " AH=" + whole(rise), 3);
+  }
+  attach_points();
+}
+
+void zt_read_data::attach_points() const {
+  sds_name view;
+  if (sds_tblobjname("VIEW", view_name.c_str(), view) != RTNORM) return;
+  std::ifstream in(temp_file_path("zelttruss_points.txt"), std::ios::binary);
+  int n = 1;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > 1509) break;
+    if (get_record_field(line, 0) != label) continue;
+    set_xdata_text(view, label + "-" + format_integer(n++, 2, 0), line);
   }
 }

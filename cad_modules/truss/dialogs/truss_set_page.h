@@ -13,6 +13,7 @@
 
 #include "common/controls/hmx_controls.h"
 #include "common/dialogs/module_dialog.h"
+#include "common/text/unit_texts.h"
 
 // What a page sends its sheet: the page's index when it changed, or a code of truss_set_page.
 using settings_page_changed = std::function<void(int code)>;
@@ -64,7 +65,5 @@ class truss_set_page : public module_dialog {
   std::map<int, std::unique_ptr<hmx_control>> coloured_;
 };
 
-// Loads in kPa are shown in psf in a drawing that is not decimal.
-constexpr double kPsfPerKpa = 20.8854;
 // Three decimals whatever the drawing suppresses.
 std::string three_places(double value);

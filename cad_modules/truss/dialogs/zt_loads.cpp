@@ -8,6 +8,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
+#include "common/text/unit_texts.h"
 #include "host/sds.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
@@ -18,7 +19,6 @@ using namespace zelttruss;
 
 namespace {
 
-constexpr double kPsfPerKpa = 20.8854;
 // The fields shown in the stored-value look after a default or a choice (not the services load).
 const int kStoredLook[] = {zt_loads::kRestraints,  zt_loads::kDeflection, zt_loads::kSlenderness, zt_loads::kRoofLive,
                            zt_loads::kCeilingLive, zt_loads::kRoofDead,   zt_loads::kCeilingDead};

@@ -21,14 +21,13 @@
 #include "zt_panel_settings.h"
 #include "zt_prefix.h"
 #include "zt_restore.h"
+#include "zt_update_parts.h"
 
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
 
 namespace {
-
-constexpr double kPsfPerKpa = 20.8854;
 
 // The edits that take the red look when a system default or a new wind or roof load arrives.
 const int kResetEdits[] = {zt_truss_set::kTrussSpacing,  zt_truss_set::kFirstTrunc,      zt_truss_set::kTruncSpacing,
@@ -573,12 +572,8 @@ void zt_truss_set::OnOK() {
 
 namespace zelttruss {
 
-namespace {
-void not_built(const char* what) { sds_prompt(("\n" + std::string(what) + " is not built yet...\n").c_str()); }
-}  // namespace
-
 void run_layout_colour() { zt_truss_colour().choose_colour(); }
-void run_update_parts() { not_built("zt_update_parts"); }
+void run_update_parts() { zt_update_parts().edit_options(); }
 void run_restore() { zt_restore::run_restore(); }
 void run_load_settings() { zt_loads::run_load_settings(); }
 void run_batten_settings() { zt_battens::run_batten_settings(); }

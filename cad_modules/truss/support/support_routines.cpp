@@ -26,6 +26,36 @@ int get_lisp_real(const std::string& symbol, double& out) {
   return status;
 }
 
+int get_lisp_point(const std::string& symbol, sds_point out) {
+  sds_resbuf* value = nullptr;
+  int status = sds_getsym(symbol.c_str(), &value);
+  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> owned(value, sds_relrb);
+  if (status != RTNORM || !value) return status;
+  if (value->restype == RTPOINT || value->restype == RT3DPOINT) {
+    out[0] = value->resval.rpoint[0];
+    out[1] = value->resval.rpoint[1];
+    out[2] = value->restype == RT3DPOINT ? value->resval.rpoint[2] : 0;
+    return RTNORM;
+  }
+  if (value->restype != RTLB) return RTERROR;
+  double v[3] = {0, 0, 0};
+  int n = 0;
+  for (const sds_resbuf* rb = value->rbnext; rb && rb->restype != RTLE; rb = rb->rbnext) {
+    if (n == 3) return RTERROR;
+    if (rb->restype == RTREAL)
+      v[n++] = rb->resval.rreal;
+    else if (rb->restype == RTSHORT)
+      v[n++] = rb->resval.rint;
+    else if (rb->restype == RTLONG)
+      v[n++] = static_cast<double>(rb->resval.rlong);
+    else
+      return RTERROR;
+  }
+  if (n < 2) return RTERROR;
+  for (int i = 0; i < 3; ++i) out[i] = v[i];
+  return RTNORM;
+}
+
 void remove_from_selection(sds_name ss, const sds_name ent, long& index, long& count) {
   sds_ssdel(ent, ss);
   --index;

@@ -54,3 +54,6 @@ std::string append_right_aligned_integer(std::string& line, int value, int colum
 bool is_cyclonic_wind(const std::string& wind_load);
 // The caption of the wind speed field: a wind class names the standard, a speed ("W...") its unit.
 std::string wind_speed_caption(const std::string& wind, int units_mode);
+// A LISP point: a point value or a list of two or three numbers (z 0 for two). Answers the
+// host's status of the read; any other value leaves out as it was and answers -5001.
+int get_lisp_point(const std::string& symbol, sds_point out);

@@ -202,16 +202,15 @@ TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
 // and leaves the drawing as it was.
 TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
   std::string in = make_drawing("rows", "none");
-  cadhost_run r = run("rows", "setvar\nosmode\n37\ntlr\n(ztreaddata)\n", in);
+  cadhost_run r = run("rows", "setvar\nosmode\n37\ntli\n(ztaddtoa)\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_NE(r.log.find("run c:tlr\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
+  EXPECT_NE(r.log.find("run c:tli\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
             std::string::npos)
       << r.log;
-  const std::size_t lisp = r.log.find("lisp call ztreaddata\n");
+  const std::size_t lisp = r.log.find("lisp call ztaddtoa\n");
   ASSERT_NE(lisp, std::string::npos) << r.log;
-  EXPECT_EQ(r.log.substr(lisp), "lisp call ztreaddata\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
-  EXPECT_NE(r.transcript.find("\ntlr is not built yet...\n"), std::string::npos) << r.transcript;
-  EXPECT_NE(r.transcript.find("\nztreaddata is not built yet...\n"), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.log.substr(lisp), "lisp call ztaddtoa\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
+  EXPECT_NE(r.transcript.find("\ntli is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
 
@@ -228,6 +227,9 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   // And the older model's detailing rows and c:tsa (detailing/tests).
   static const std::set<std::string> kDetailingRows = {"c:twh", "c:taw", "c:tbp", "c:tbm",
                                                        "c:tsc", "c:tmh", "c:tmw", "c:tsa"};
+  // And the reports that ask for borders, trusses or a table's place (reports/tests).
+  static const std::set<std::string> kReportRows = {"c:tor", "c:ton", "c:tov", "c:tos", "c:tur",
+                                                    "c:txl", "c:toa", "c:tod", "c:tlr"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -240,8 +242,9 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:trussaddscrew" || name == "c:trussaddpacker" || name == "c:trusseditvalley" ||
         name == "c:trussaddbrace" || name == "c:xset" || name == "c:trb" || name == "c:tbb" || name == "c:tcb" ||
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
-        name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || name == "c:lch" || kPlanRows.count(name) ||
-        kEditRows.count(name) || kDetailingRows.count(name))
+        name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || name == "c:lch" || name == "btx" || name == "c:tjd" ||
+        name == "c:tdd" || kPlanRows.count(name) || kEditRows.count(name) || kDetailingRows.count(name) ||
+        kReportRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -272,8 +275,9 @@ TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
 
 // The job record's drawing model mark chooses the branch each time the command runs. In a drawing
 // of the current model c:tan rechecks the truss in view, c:twh resets its web holes and c:tar,
-// c:tanb and btx open the truss builder: with no truss drawn and no plan (the built-in last truss names a system the
-// library does not hold), each says that it found no truss details and the dialog closes at once.
+// c:tanb and btx open the truss builder (in the others btx opens the Build Truss dialog): with no truss drawn and no
+// plan (the built-in last truss names a system the library does not hold), each says that it found no truss details and
+// the dialog closes at once.
 TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
   static constexpr const char* kCurrentBranch = "No existing truss details were found";
   struct Case {
@@ -287,7 +291,7 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
       {"zt_2010", "tar", "\nSorry...No existing truss details were found..."},
       {"zt_2010", "tanb", "\nSorry...No existing truss details were found..."},
       {"zt_2010", "(btx)", "\nSorry...No existing truss details were found..."},
-      {"none", "(btx)", "\nzt_build_truss is not built yet...\n"},
+      {"none", "(btx)", "[dialog zt_build_truss -> zt_build_truss 2]", "<dialog zt_build_truss 2>\n", kCurrentBranch},
       {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
       {"none", "twh", "\nSelect Webs to Reset Holes or Return for Global Selection...\n", "<esc>\n"},
       // The older model's analysis runs (here on no truss, silently) and ends with the on-page

@@ -474,6 +474,26 @@ for e in d.modelspace():
   std::string out =
       testing_support::CommandOutput("/usr/bin/python3 " + ::testing::TempDir() + "/rotate3d.py '" + file + "' 2>&1");
   EXPECT_EQ(out, "0\nARC 150.0,0.0,0.0 100.0,0.0,50.0\nTRACE 0.0,0.0,0.0;0.0,0.0,10.0;100.0,0.0,10.0;100.0,0.0,0.0\n");
+  // The drawing's extents, and zoom and selection with them, find turned entities where they
+  // lie: the arc up to (150,0,50), the trace up to (100,0,10), and a circle drawn with its
+  // extrusion downward (as mirrored drawings hold them) at the world's (-500,0,0).
+  sds_point ocs = {500, 0, 0}, down = {0, 0, -1};
+  make(sds_buildlist(RTDXF0, "CIRCLE", 10, ocs, 40, 10.0, 210, down, 0));
+  sds_resbuf low, high;
+  ASSERT_EQ(sds_getvar("extmin", &low), RTNORM);
+  ASSERT_EQ(sds_getvar("extmax", &high), RTNORM);
+  const double want_low[3] = {-510, -10, 0}, want_high[3] = {150, 10, 50};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(low.resval.rpoint[i], want_low[i], 1e-9) << i;
+    EXPECT_NEAR(high.resval.rpoint[i], want_high[i], 1e-9) << i;
+  }
+  sds_name found;
+  sds_point w0 = {-520, -20, 0}, w1 = {-480, 20, 0};
+  ASSERT_EQ(sds_ssget("w", w0, w1, nullptr, found), RTNORM);
+  long n = 0;
+  sds_sslength(found, &n);
+  EXPECT_EQ(n, 1);
+  sds_ssfree(found);
   // A text is refused, and the message names what the command turns.
   ASSERT_EQ(sds_command(RTSTR, "text", RTSTR, "0,0", RTREAL, 2.5, RTSTR, "0", RTSTR, "Note", 0), RTNORM);
   EXPECT_EQ(sds_command(RTSTR, "rotate3d", RTSTR, "l", RTSTR, "", RTSTR, "y", RT3DPOINT, at, RTSTR, "90", 0), RTERROR);

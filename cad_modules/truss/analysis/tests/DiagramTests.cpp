@@ -179,6 +179,7 @@ TEST_F(ResultDiagram, TheWindowRendersPrintsAndHandsOver) {
   const std::string pdf = (temp_ / "diagram.pdf").string();
   gui::qt::UsePdfPrinter(pdf);
   gui::SetBackend(&driver_);  // starting Qt takes over the dialogs
+  bool report_shown = false;
   driver_.OnModal("zj_line_dwg", [&](gui::TFormDriver& u) {
     auto& window = dynamic_cast<zj_line_dwg&>(u.Form());
     EXPECT_EQ(window.mode, "Member");
@@ -187,6 +188,10 @@ TEST_F(ResultDiagram, TheWindowRendersPrintsAndHandsOver) {
     gui::SetBackend(&driver_);
     u.ClickMenu(std::to_string(zj_line_dwg::kShowDeflection));
     EXPECT_EQ(window.mode, "Deflection");
+    driver_.OnModal("zt_report", [&](gui::TFormDriver& r) {
+      report_shown = true;
+      r.ClickMenu("32785");
+    });
     u.ClickMenu(std::to_string(zj_line_dwg::kShowCalculations));
   });
   show_result_diagram();
@@ -198,7 +203,7 @@ TEST_F(ResultDiagram, TheWindowRendersPrintsAndHandsOver) {
   window->OnInitDialog();
   EXPECT_TRUE(gui::qt::SaveFormImage(*window, std::string(MV_BINARY_DIR) + "/zelttruss_result_diagram.png"));
   EXPECT_EQ(driver_.Report(), "");
-  EXPECT_NE(h().transcript.text().find("zt_report::run_report is not built yet"), std::string::npos);
+  EXPECT_TRUE(report_shown);
   const std::string info = testing_support::CommandOutput("pdfinfo '" + pdf + "'");
   EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\\n"))) << info;
   EXPECT_TRUE(std::regex_search(info, std::regex("Page size: +842 x 595 pts"))) << "landscape A4\n" << info;

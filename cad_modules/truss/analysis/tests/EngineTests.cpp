@@ -301,8 +301,8 @@ TEST_F(AnalysisRun, ServiceCombinationsCheckDeflection) {
   EXPECT_EQ(ends, (std::vector<std::string>{"Deflect", "Deflect", "Slender", "Slender", "Slender"}));
 }
 
-// The joint texts are refreshed by the joint text updater, which frees the command's selection of
-// capacity texts; the command is left without it, so nothing frees it twice.
+// The joint texts are refreshed by the joint text updater, which frees the command's selection;
+// the command is left without it, so nothing frees it twice.
 TEST_F(AnalysisRun, JointTextsGoToTheUpdater) {
   sds_point at = {0, 0, 0};
   sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "4 SC1", 0);
@@ -316,7 +316,6 @@ TEST_F(AnalysisRun, JointTextsGoToTheUpdater) {
   long n = 0;
   EXPECT_NE(sds_sslength(given, &n), RTNORM) << "the updater freed the selection";
   EXPECT_EQ(command.capacity_texts[0], 0);
-  EXPECT_NE(h().transcript.text().find("zf_update_joint_text is not built yet"), std::string::npos);
 }
 
 // The whole report of the king-post truss (an AS/NZS run and a BS run of it) against golden files;

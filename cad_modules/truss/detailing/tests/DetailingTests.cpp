@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/data_records.h"
 #include "truss/detailing/truss_specification.h"
+#include "truss/detailing/zt_read_data.h"
+#include "truss/detailing/zt_web_detailer.h"
 #include "truss/model/truss_material.h"
 
 namespace {
@@ -92,4 +95,54 @@ TEST(TrussSpecification, ReadsBackFieldByField) {
   EXPECT_EQ(get_record_field(record, 26), "99 99");
   EXPECT_EQ(get_record_field(record, 27), "3");
   EXPECT_EQ(get_record_field(record, 28), "1500");
+}
+
+// The screw's shear capacity (N) by AS/NZS 4600, d 4.8: the least of tilting 4.2 sqrt(t2^3 d) fu2
+// and bearing 2.7 t d fu of either sheet up to t2 / t1 = 1, the lesser bearing from 2.5, and a
+// straight line between the two in between (not a mean of the three terms).
+TEST(ScrewCapacity, TiltingBearingAndTheLineBetween) {
+  struct {
+    double t1, fu1, t2, fu2, newtons;
+  } cases[] = {
+      {1.0, 550, 1.0, 550, 5060.956},  // r 1: tilting 4.2 x sqrt(4.8) x 550
+      {1.2, 550, 1.0, 550, 5060.956},  // r below 1: the same rule
+      {0.6, 550, 1.5, 550, 4276.8},    // r 2.5: bearing of the thinner sheet 2.7 x 0.6 x 4.8 x 550
+      {0.75, 550, 1.2, 550, 5346},     // r 1.6: bearing of t1 at both ends of the line
+      // r 1.2: tilting 3628.8 at 1, bearing of t2 4665.6 at 2.5: 3628.8 + 1036.8 x 0.2 / 1.5
+      {1.0, 550, 1.2, 300, 3767.04},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(screw_shear_capacity(c.t1, c.fu1, c.t2, c.fu2), c.newtons, 0.01) << c.t1 << " " << c.t2;
+}
+
+// The design keys of a detail and a loading, in the order they are tried.
+TEST(TrussData, DesignKeysInOrder) {
+  EXPECT_EQ(zt_read_data::design_keys("TRD", "N2-TILE"),
+            (std::vector<std::string>{"TRD-N2-TILE 1000 UR", "TRD-DEFAULT", "TRD-N2-TILE-35 UR", "TRD-N2-TILE-DEFAULT",
+                                      "TRD-TILE-DEFAULT"}));
+}
+
+// The code label: loading, spacing (specification field 2), the pitch except on a gable frame,
+// an oncoming span (field 23) of more than one character; every "@" shows as "-S".
+TEST(TrussData, CodeLabel) {
+  struct {
+    const char* loading;
+    const char* type;
+    const char* oncoming;
+    const char* code;
+  } cases[] = {
+      {"N2-TILE", "STD", "0", "N2-TILE-1200-22.500%%d"},
+      {"N2-TILE", "GABLE_FRAME", "0", "N2-TILE-1200"},
+      {"N2-TILE", "STD", "4500", "N2-TILE-1200-22.500%%d-4500"},
+      {"N2@TILE", "GABLE_FRAME", "0", "N2-STILE-1200"},
+  };
+  for (const auto& c : cases) {
+    zt_read_data r;
+    r.loading = c.loading;
+    r.type = c.type;
+    r.pitch = 22.5;
+    r.specification = "Generic x 1200";
+    for (int i = 3; i < 29; ++i) r.specification += i == 23 ? std::string(" ") + c.oncoming : " 0";
+    EXPECT_EQ(r.code_label(), c.code) << c.loading << " " << c.type;
+  }
 }

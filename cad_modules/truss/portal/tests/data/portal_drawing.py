@@ -121,6 +121,16 @@ def read(path):
         a = {x.dxf.tag: x.dxf.text for x in b.attribs}
         print("border at %g,%g" % (b.dxf.insert.x, b.dxf.insert.y),
               " ".join("%s=%s" % (k, a.get(k)) for k in ["NAME", "DATE", "VIEW", "SCALE", "JOB", "COMPANY"]))
+    # Each sheet's drawing (its block's plan extents, by ezdxf) lies within its border's sheet.
+    from ezdxf import bbox
+    sheet_w, sheet_h = 40564 * 0.717, 28564 * 0.717
+    for i in msp.query("INSERT"):
+        if not i.dxf.name.startswith("lch_"):
+            continue
+        e = bbox.extents([i])
+        inside = any(b.dxf.insert.x <= e.extmin.x and e.extmax.x <= b.dxf.insert.x + sheet_w and
+                     b.dxf.insert.y <= e.extmin.y and e.extmax.y <= b.dxf.insert.y + sheet_h for b in borders)
+        print("sheet drawing %s %s" % (i.dxf.name, "inside its sheet" if inside else "outside every sheet"))
     for t in msp.query("TEXT[layer=='lch_text']"):
         print("title %s at %.3f,%.3f" % (t.dxf.text, t.dxf.align_point.x, t.dxf.align_point.y))
     for v in doc.views:

@@ -1,0 +1,150 @@
+// The sheet walk and the member reading of the truss output writers.
+#include "detailed_sheets.h"
+
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
+#include "common/host_sysvars.h"
+#include "common/module_frame.h"
+#include "common/output/position_helpers.h"
+#include "common/text/text_functions.h"
+#include "truss/editing/truss_status_marks.h"
+
+namespace truss_output {
+
+member_kind kind_of(const sds_name ent) {
+  for (member_kind k :
+       {member_kind::top_chord, member_kind::bottom_chord, member_kind::hor_chord, member_kind::rail, member_kind::web})
+    if (has_xdata(ent, kind_application(k))) return k;
+  return member_kind::none;
+}
+
+const char* kind_application(member_kind kind) {
+  switch (kind) {
+    case member_kind::top_chord: return "top_chord";
+    case member_kind::bottom_chord: return "bottom_chord";
+    case member_kind::hor_chord: return "hor_chord";
+    case member_kind::rail: return "rail";
+    case member_kind::web: return "web";
+    case member_kind::none: break;
+  }
+  return "";
+}
+
+void select_truss_labels(int sheet, int& quantity, std::string& label) {
+  quantity = 1;
+  label = "??";
+  find_truss_label_in_view(sheet, quantity, label);
+}
+
+bool is_flipped(const sds_point c1, const sds_point c2, const sds_point c4) {
+  return (c2[0] - c1[0]) * (c4[1] - c1[1]) - (c2[1] - c1[1]) * (c4[0] - c1[0]) < 0;
+}
+
+bool mark_crosses_member(const sds_name mark, const sds_name member, sds_point at) {
+  sds_point c1, c2, c3, c4, e1, e2;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return false;
+  if (get_member_end_points(mark, e1, e2) != RTNORM) return false;
+  return machine_output::segments_cross(e1, e2, c1, c3, at);
+}
+
+bool in_section_family(const std::string& code) {
+  const std::string two = code.substr(0, 2), three = code.substr(0, 3);
+  for (const char* f : {"C7", "S7", "C8", "S8", "C9", "S9"})
+    if (two == f) return true;
+  for (const char* f : {"C14", "S14", "CNC", "GWN"})
+    if (three == f) return true;
+  return false;
+}
+
+bool member_text(const sds_name ent, const char* app, std::string& out) {
+  out.clear();
+  return get_xdata_text(ent, out, 1000, app) && !out.empty();
+}
+
+bool is_plain_web(const sds_name ent) { return has_xdata(ent, "web") && !has_xdata(ent, "rail"); }
+
+bool is_cnc_member(const sds_name ent) {
+  std::string code;
+  return get_xdata_text(ent, code, 1000, "zt_mc") && code == "CNC";
+}
+
+bool not_parallel(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2) {
+  return angles_parallel(sds_angle(a1, a2), sds_angle(b1, b2), 1) == 0;
+}
+
+bool crossing_span(const sds_point s, const sds_point t, const sds_point o1, const sds_point o2, const sds_point o3,
+                   const sds_point o4, double& lo, double& hi) {
+  sds_point x, y;
+  if (!machine_output::lines_cross(s, t, o1, o3, x) || !machine_output::lines_cross(s, t, o2, o4, y)) return false;
+  const double a = machine_output::edge_coordinate(s, t, x), b = machine_output::edge_coordinate(s, t, y);
+  lo = std::min(a, b), hi = std::max(a, b);
+  return true;
+}
+
+void add_stepped_positions(double first, int n, double step, double top, double bottom, double last,
+                           std::vector<double>& out) {
+  double v = first;
+  for (int i = 0; i < n; ++i) {
+    if (v >= top) v = top;
+    if (v <= bottom) v = bottom;
+    if (v >= last) v = last;
+    out.push_back(v);
+    v += step;
+  }
+}
+
+void mark_found_point(const sds_point at) {
+  sds_resbuf* list = sds_buildlist(RTDXF0, "CIRCLE", 8, "temp", 62, 1, 10, at, 40, 10.0, 0);
+  sds_entmake(list);
+  sds_relrb(list);
+}
+
+std::string drawing_base_name() {
+  std::string name;
+  get_sysvar_string("dwgname", name);
+  return machine_file::name_without_extension(name);
+}
+
+truss_output_writer::truss_output_writer() {
+  dimzin_read_ = get_sysvar_integer("DIMZIN", saved_dimzin_) == RTNORM;
+  if (dimzin_read_ && saved_dimzin_ != 0) set_sysvar_integer("DIMZIN", 0);
+}
+
+truss_output_writer::~truss_output_writer() {
+  if (dimzin_read_ && saved_dimzin_ != 0) set_sysvar_integer("DIMZIN", saved_dimzin_);
+}
+
+void truss_output_writer::for_each_sheet(const std::function<void()>& visit) {
+  for (sheet = 1; get_view_extents_by_number(sheet, lower_left, upper_right) == RTNORM; ++sheet) {
+    select_truss_labels(sheet, quantity, label);
+    visit();
+    members.release();
+    member_count = 0;
+  }
+}
+
+int truss_output_writer::select_sheet_members(const std::string& types, const std::string& apps) {
+  members.release();
+  member_count = 0;
+  const int status = members.select("C", types, apps, lower_left, upper_right);
+  if (status != RTNORM) return status;
+  sort_selection_by_position(members.name());
+  member_count = members.count();
+  return status;
+}
+
+int truss_output_writer::select_sheet_set(owned_selection& set, const std::string& types, const std::string& apps) {
+  set.release();
+  return set.select("C", types, apps, lower_left, upper_right);
+}
+
+bool truss_output_writer::finish(const std::string& path, const char* done) {
+  if (!write_lines(path, lines)) return false;
+  sds_prompt(done);
+  return true;
+}
+
+}  // namespace truss_output

@@ -1,0 +1,103 @@
+// End to end: cadhost runs c:tcnc of zelttruss.so on drawings written by ezdxf
+// (data/make_output.py); the machine output folder c:\zeltwall\cnc\ lies under --root.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
+#include "common/tests/read_back_lines.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string dir() {
+  static const std::string folder = process_test_folder("zelttruss-output");
+  return folder;
+}
+
+class TrussOutputHost : public private_registry_test {
+ protected:
+  TrussOutputHost() : private_registry_test(dir(), "config-") {}
+  // Writes the drawing `name`.dxf for the system and runs c:tcnc on it.
+  std::string run(const std::string& name, const std::string& system, const std::string& args = "") {
+    std::filesystem::create_directories(dir() + "/c/zeltwall");
+    const std::string in = dir() + "/" + name + ".dxf";
+    EXPECT_EQ(MV_TEST_PYTHON("make_output.py", "'" + in + "' '" + system + "' " + args), "");
+    cadhost_request r;
+    r.folder = dir();
+    r.name = name + "-run";
+    r.script = "tcnc\n";
+    r.modules = {MODULE_PATH};
+    r.drawing = in;
+    r.save = false;
+    const cadhost_run run = run_cadhost(r);
+    EXPECT_EQ(run.exit_code, 0) << run.transcript << run.log;
+    return run.transcript;
+  }
+  std::string cnc(const std::string& file) const { return dir() + "/c/zeltwall/cnc/" + file; }
+};
+
+TEST_F(TrussOutputHost, TheXmlImportFileOfAnMvpDrawing) {
+  const std::string said = run("plan.a", "MVP", "'Smith & Sons' '12&3'");
+  EXPECT_NE(said.find("Morvanta CNC Now Complete"), std::string::npos) << said;
+  const std::string xml = read_file_text(cnc("plan.a-T.xml"));
+  ASSERT_FALSE(xml.empty()) << said;
+  EXPECT_NE(xml.find("<MORVANTA_IMPORT Name=\"plan_a\">\r\n"), std::string::npos);
+  EXPECT_NE(xml.find("<JOBNUM> \"12&amp;3\" </JOBNUM>\r\n<CLIENT> \"Smith _ Sons\" </CLIENT>\r\n\r\n<DRAWING_INFO"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(xml.find('\n'), xml.find("\r\n") + 1);
+  EXPECT_EQ(std::count(xml.begin(), xml.end(), '\n'), std::count(xml.begin(), xml.end(), '\r'));
+  EXPECT_NE(xml.find("<STICK Name=\"B1\" Type=\"Plate\">"), std::string::npos);
+  // One decimal also in a drawing that suppresses trailing zeros (ezdxf's DIMZIN 8).
+  EXPECT_NE(xml.find("   <VERTEX>0.0,0,0.0 </VERTEX>\r\n   <VERTEX>2000.0,0,0.0 </VERTEX>\r\n"), std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("   <END>4500.0,0.0,0.0 </END>"), std::string::npos);
+  EXPECT_EQ(testing_support::CommandOutput("xmllint --noout '" + cnc("plan.a-T.xml") + "' 2>&1; echo rc=$?"), "rc=0\n");
+}
+
+TEST_F(TrussOutputHost, ANameNoRowClaimsWritesTheGenericCsv) {
+  const std::string said = run("job7", "acme 9");
+  const std::string csv = read_file_text(cnc("job7.csv"));
+  EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\nDETAILS,", 0), 0u) << said << csv;
+  EXPECT_NE(said.find("CNC in Now Complete"), std::string::npos) << said;
+}
+
+TEST_F(TrussOutputHost, BmooreWithoutSheetsWritesTheCountLineOnly) {
+  const std::string said = run("bnone", "BMOORE", "--no-sheet");
+  EXPECT_EQ(read_file_text(cnc("bnoneT.mas")), "0000\r\n") << said;
+  EXPECT_NE(said.find("CNC in Now Complete"), std::string::npos) << said;
+}
+
+TEST_F(TrussOutputHost, WendoWithoutAConverterKeepsItsFile) {
+  std::filesystem::remove(dir() + "/c/zeltwall/exe/Wendo_Utility.exe");
+  const std::string said = run("wnone", "WENDO-U", "--no-sheet");
+  EXPECT_EQ(read_file_text(cnc("wnone-T.out")), "Filename: c:\\zeltwall\\cnc\\wnone-T.out\r\n[START]\r\n[END]\r\n0\r\n")
+      << said;
+  EXPECT_NE(said.find("could not be started"), std::string::npos) << said;
+  EXPECT_EQ(said.find("CNC in Now Complete"), std::string::npos) << said;
+}
+
+// A converter in the program folder that logs how many arguments it got and each on its own line.
+TEST_F(TrussOutputHost, WendoStartsTheConverterOnceWithTheFileAsItsOneArgument) {
+  const std::string exe = dir() + "/c/zeltwall/exe/", log = dir() + "/converter.log";
+  std::filesystem::create_directories(exe);
+  std::filesystem::remove(log);
+  std::ofstream(exe + "Wendo_Utility.exe") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" << log << "'\n";
+  std::filesystem::permissions(exe + "Wendo_Utility.exe", std::filesystem::perms::owner_all);
+  const std::string said = run("Roof Job 5", "WENDO-A");
+  EXPECT_NE(said.find("CNC in Now Complete"), std::string::npos) << said;
+  for (int i = 0; i < 100 && read_file_text(log).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(read_file_text(log), "1\n" + cnc("of Job 5-T.out") + "\n");
+  EXPECT_NE(read_file_text(cnc("of Job 5-T.out")).find("[START]\r\n+++T1\r\n---T1\r\n[END]\r\n0\r\n"),
+            std::string::npos);
+  std::filesystem::remove(exe + "Wendo_Utility.exe");
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The XML import file writer of the truss module.
+#include "zt_morvanta.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
+#include "common/geometry/member_geometry.h"
+#include "common/output/position_helpers.h"
+#include "common/output/xml_text.h"
+#include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "member_orientation.h"
+
+using namespace truss_output;
+
+namespace {
+
+constexpr double kQuarter = std::numbers::pi / 2;
+
+std::string one_decimal(double v) { return format_real(v, 2, 1); }
+
+std::string quoted(const std::string& text) { return "\"" + escape_xml_text(text) + "\""; }
+
+// The detail marks in the order their tool actions are written.
+const std::pair<const char*, const char*> kMarks[] = {
+    {"detail service", "Service"}, {"detail hhole", "Bolt"},        {"detail thole", "Web"},
+    {"detail noggin", "Notch"},    {"detail swage", "Swage"},       {"detail lip", "Lip"},
+    {"detail mitre", "Chamfer"},   {"detail lnotch", "LeftFlange"}, {"detail rnotch", "RightFlange"},
+};
+
+}  // namespace
+
+void zt_morvanta::run() {
+  sds_prompt("\nMorvanta CNC in Progress...Please Wait...\n");
+  const std::string base = drawing_base_name();
+  write_header(base);
+  for_each_sheet([this] {
+    // The sheet window is the selection's; the placement line takes p1 and p2 over afterwards.
+    if (select_sheet_members("trace,line", "ZT_CNC_MARK,detail *") != RTNORM || !read_truss_type()) return;
+    for (int copy = 1; copy <= quantity; ++copy) {
+      const std::string frame_name = label + "-" + std::to_string(copy);
+      place_copy(frame_name);
+      write_frame_start(frame_name);
+      find_lowest_chord_point();
+      for (int pass = 1; pass <= 4; ++pass) write_members(pass);
+      close_frame();
+    }
+  });
+  lines.push_back("</PLAN>");
+  lines.push_back("</MORVANTA_IMPORT>");
+  if (finish(output_path(base, "-T.xml"), "\nCNC in Now Complete...\n")) sds_prompt("\nMorvanta CNC Now Complete...\n");
+  sds_redraw(nullptr, 1);
+}
+
+void zt_morvanta::write_header(const std::string& base) { lines = xml_import_header(base, "Roof", "Truss Layout"); }
+
+bool zt_morvanta::read_truss_type() {
+  for (long i = 0; i < member_count; ++i) {
+    sds_name e;
+    if (!member_at(i, e) || !has_xdata(e, "zt_mc")) continue;
+    get_xdata_text(e, truss_type, 1000, "zt_type");
+    stick_lines.clear();
+    return true;
+  }
+  return false;
+}
+
+void zt_morvanta::place_copy(const std::string& frame_name) {
+  p1[0] = p1[1] = p1[2] = 0;
+  p2[0] = 2000, p2[1] = p2[2] = 0;
+  sds_name view;
+  std::string record;
+  if (sds_tblobjname("VIEW", std::to_string(sheet).c_str(), view) != RTNORM ||
+      !get_xdata_text(view, record, 1000, frame_name) || record.empty())
+    return;
+  const bool right_hand = starts_with(truss_type, "RH");
+  const int base = right_hand ? 1 : 4;
+  for (int k = 0; k < 3; ++k) {
+    p1[k] = text_to_real(get_record_field(record, base + k));
+    p2[k] = text_to_real(get_record_field(record, base + 6 + k));
+  }
+  if (!right_hand) return;
+  // A right-hand truss is drawn mirrored: its line runs the other way, moved across by 90.
+  const double across = sds_angle(p1, p2) + kQuarter;
+  sds_point a, b;
+  sds_polar(p2, across, 90, a);
+  sds_polar(p1, across, 90, b);
+  for (int k = 0; k < 3; ++k) p1[k] = a[k], p2[k] = b[k];
+}
+
+void zt_morvanta::write_frame_start(const std::string& frame_name) {
+  lines.push_back("<FRAME Name=" + quoted(frame_name) + " Type=\"Roof\">");
+  lines.push_back("<SECTION> 89,41 </SECTION>");
+  lines.push_back("");
+  lines.push_back(" <ENVELOPE>");
+  const auto vertex = [this](const sds_point p, const char* height) {
+    lines.push_back("   <VERTEX>" + one_decimal(p[0]) + "," + height + "," + one_decimal(p[1]) + " </VERTEX>");
+  };
+  vertex(p1, "0");
+  vertex(p2, "0");
+  vertex(p2, "3000");
+  vertex(p1, "3000");
+  lines.push_back(" </ENVELOPE>");
+  lines.push_back("");
+}
+
+void zt_morvanta::find_lowest_chord_point() {
+  lowest_x = lowest_y = 100000000;
+  for (long i = 0; i < member_count; ++i) {
+    sds_name e;
+    sds_point a, b;
+    if (!member_at(i, e)) continue;
+    if (!has_xdata(e, "bottom_chord") && !has_xdata(e, "top_chord") && !has_xdata(e, "hor_chord")) continue;
+    if (get_trace_end_midpoints(e, a, b) != RTNORM) continue;
+    lowest_x = std::min({lowest_x, a[0], b[0]});
+    lowest_y = std::min({lowest_y, a[1], b[1]});
+  }
+}
+
+double zt_morvanta::to_roof(const sds_point p, sds_point q) const {
+  sds_polar(p1, sds_angle(p1, p2), p[0] - lowest_x, q);
+  return p1[2] + (p[1] - lowest_y);
+}
+
+std::string zt_morvanta::roof_point(const sds_point p) const {
+  sds_point q;
+  const double height = to_roof(p, q);
+  return one_decimal(q[0]) + "," + one_decimal(height) + "," + one_decimal(q[1]);
+}
+
+void zt_morvanta::write_members(int pass) {
+  for (long i = 0; i < member_count; ++i) {
+    sds_name e;
+    if (!member_at(i, e)) continue;
+    const bool of_pass = pass == 1   ? has_xdata(e, "bottom_chord")
+                         : pass == 2 ? has_xdata(e, "TOP_CHORD")
+                         : pass == 3 ? has_xdata(e, "hor_chord")
+                                     : has_xdata(e, "web") || has_xdata(e, "rail");
+    if (of_pass) write_member(e, pass);
+  }
+}
+
+void zt_morvanta::write_member(const sds_name member, int pass) {
+  std::string code, mark;
+  if (!member_text(member, "zt_mc", code) || !member_text(member, "zt_cnc_mark", mark) || !in_section_family(code))
+    return;
+  if (pass == 2 || pass == 3)
+    orient_member_outline_2(member);
+  else
+    orient_member_outline(member);
+  sds_point c1, c2, c3, c4, a, b;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM || get_trace_end_midpoints(member, a, b) != RTNORM) return;
+  sds_point sa = {a[0], a[1], a[2]}, sb = {b[0], b[1], b[2]};
+  const bool boxed = has_xdata(member, "zt_boxed");
+  if (boxed) {
+    // A boxed member's line is its outer section's: half a unit towards its first side.
+    const double towards_first = sds_angle(c2, c1);
+    sds_polar(a, towards_first, 0.5, sa);
+    sds_polar(b, towards_first, 0.5, sb);
+  }
+  stick_lines.push_back(" <STICK Name=" + quoted(mark) + (pass == 4 ? " Type=\"Stud\">" : " Type=\"Plate\">"));
+  stick_lines.push_back("   <START>" + roof_point(sa) + " </START>");
+  stick_lines.push_back("   <END>" + roof_point(sb) + " </END>");
+  stick_lines.push_back(std::string("   <FLIPPED> ") + (is_flipped(c1, c2, c4) ? "TRUE" : "FALSE") + " </FLIPPED>");
+  stick_lines.push_back(" </STICK>");
+  stick_lines.push_back("");
+  if (pass == 1) {
+    const double length = sds_distance(a, b);
+    double notch = 0;
+    if (get_xdata_real(member, notch, 1000, "zt_lhnotch") == 1) {
+      add_across("Notch", a, b, notch / 2);
+      add_across("Lip", a, b, notch / 2);
+      tool_lines.push_back("");
+    }
+    if (get_xdata_real(member, notch, 1000, "zt_rhnotch") == 1) {
+      add_across("Notch", a, b, length - notch / 2);
+      add_across("Lip", a, b, length - notch / 2);
+      tool_lines.push_back("");
+    }
+    // Web lines at equal divisions of at most 2000.
+    const int k = static_cast<int>(std::ceil(length / 2000));
+    for (int j = 1; j < k; ++j) add_across("Web", a, b, j * length / k);
+    tool_lines.push_back("");
+  }
+  add_dimples(member);
+  add_marks(member);
+}
+
+void zt_morvanta::add_tool(const std::string& name, const sds_point s, const sds_point e) {
+  tool_lines.push_back("<TOOL_ACTION Name=" + quoted(name) + ">");
+  tool_lines.push_back("   <START>" + roof_point(s) + " </START>");
+  tool_lines.push_back("   <END>" + roof_point(e) + " </END>");
+  tool_lines.push_back("</TOOL_ACTION>");
+}
+
+void zt_morvanta::add_across(const std::string& name, const sds_point a, const sds_point b, double along) {
+  // A line 100 across the member's centre line at `along` from a, 50 to either side.
+  const double angle = sds_angle(a, b);
+  sds_point m, s, e;
+  sds_polar(a, angle, along, m);
+  sds_polar(m, angle + kQuarter, 50, s);
+  sds_polar(m, angle + 3 * kQuarter, 50, e);
+  add_tool(name, s, e);
+}
+
+void zt_morvanta::add_dimples(const sds_name member) {
+  if (!has_xdata(member, "zt_boxed")) return;
+  sds_point c1, c2, c3, c4, e1, e2;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM || get_member_end_points(member, e1, e2) != RTNORM) return;
+  sds_resbuf* polygon = sds_buildlist(RTPOINT, c1, RTPOINT, c2, RTPOINT, c4, RTPOINT, c3, 0);
+  owned_selection screws;
+  const int status = screws.select("CP", "CIRCLE", "zt_box_screw", polygon);
+  sds_relrb(polygon);
+  if (status != RTNORM) return;
+  for (long i = 0; i < screws.count(); ++i) {
+    sds_name screw;
+    sds_point centre, foot;
+    if (!screws.at(i, screw) || get_entity_point(screw, centre, 10) != RTNORM) continue;
+    perpendicular_foot(centre, e1, e2, foot);
+    sds_point q;
+    const double height = to_roof(foot, q);
+    const std::string x = one_decimal(q[0]), y = one_decimal(q[1]);
+    tool_lines.push_back("<TOOL_ACTION Name=\"Dimple1\">");
+    tool_lines.push_back("   <START>" + x + "," + one_decimal(height - 50) + "," + y + " </START>");
+    tool_lines.push_back("   <END>" + x + "," + one_decimal(height + 50) + "," + y + " </END>");
+    tool_lines.push_back("</TOOL_ACTION>");
+    tool_lines.push_back("");
+  }
+}
+
+void zt_morvanta::add_marks(const sds_name member) {
+  sds_point c1, c2, c3, c4;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
+  for (const auto& [app, name] : kMarks) {
+    for (long i = 0; i < member_count; ++i) {
+      sds_name mark;
+      sds_point at, foot, s, e;
+      if (!member_at(i, mark) || !has_xdata(mark, app) || !mark_crosses_member(mark, member, at)) continue;
+      perpendicular_foot(at, c2, c4, foot);
+      // The mark spans the member's width with 10 beyond each long edge.
+      sds_polar(at, sds_angle(c2, c1), 10, s);
+      sds_polar(foot, sds_angle(c1, c2), 10, e);
+      add_tool(name, s, e);
+    }
+  }
+}
+
+void zt_morvanta::close_frame() {
+  lines.insert(lines.end(), stick_lines.begin(), stick_lines.end());
+  lines.insert(lines.end(), tool_lines.begin(), tool_lines.end());
+  lines.push_back("</FRAME>");
+  lines.push_back("");
+  stick_lines.clear();
+  tool_lines.clear();
+}

@@ -1,0 +1,137 @@
+// The truss design summary in-process: the distinct design inputs of the selected trusses, their
+// loading sets' loads and spacings, in metric and imperial drawings, and the table as drawn.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "common/data_records.h"
+#include "common/host_sysvars.h"
+#include "common/registry_key.h"
+#include "common/tests/CommonTestSupport.h"
+#include "truss/reports/zt_onpage_design.h"
+
+namespace {
+
+using rows = std::vector<std::pair<std::string, std::string>>;
+
+void truss(double y, const char* loads, const char* pitch = "25.000") {
+  const sds_point a = {0, y, 0}, b = {6000, y, 0};
+  sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+  ASSERT_EQ(sds_entmake(list), RTNORM);
+  sds_relrb(list);
+  sds_name e;
+  sds_entlast(e);
+  set_xdata_text(e, "zt_sy", "Generic");
+  set_xdata_text(e, "zt_pi", pitch);
+  if (*loads) set_xdata_text(e, "zt_wl", loads);
+}
+
+class DesignSummary : public HostSession {
+ protected:
+  void SetUp() override {
+    HostSession::SetUp();
+    set_sysvar_integer("lunits", 2);
+    set_sysvar_integer("luprec", 0);
+    set_sysvar_real("dimtxt", 2.5);
+    write_setting("Zelttruss", "zt_load_TILE", "LOAD TILE 0.25 0.1 0.9 0 0.15 600");
+    write_setting("Zelttruss", "zt_batten_TILE", "TB40 TB40 6100 200 6100 200 900 1200 None 6100 200 EOL");
+  }
+  rows collected() {
+    zt_onpage_design d;
+    d.read_units();
+    d.trusses.select("X", "LINE", "zt_pi");
+    EXPECT_EQ(d.collect_design_data(), RTNORM);
+    EXPECT_EQ(d.row_count(), d.table_rows().size());
+    return d.table_rows();
+  }
+};
+
+}  // namespace
+
+// One wind, one loading set with its five load rows and one snow row for two trusses whose loads
+// differ in letter case and snow; in a drawing of inches the wind is in mph and the pressures in psf.
+TEST_F(DesignSummary, DistinctInputsInBothUnits) {
+  truss(0, "W41N-TILE@0.5");
+  truss(600, "w41n-tile");
+  EXPECT_EQ(collected(), (rows{{"System", "Generic"},
+                               {"Wind Load (m/s)", "W41N"},
+                               {"Roof Load (kPa)", "TILE"},
+                               {"  TC Dead Load", "0.900"},
+                               {"  TC Live Load", "0.250"},
+                               {"  BC Dead Load", "0.150"},
+                               {"  BC Live Load", "0.100"},
+                               {"Snow Load (kpa)", "0.50"},
+                               {"Truss Pitch", "25.000"},
+                               {"End Batten Spacing", "900"},
+                               {"Int Batten Spacing", "1200"},
+                               {"Bottom Chord Restraints", "600"}}));
+  set_sysvar_integer("lunits", 4);
+  const rows imperial = collected();
+  ASSERT_EQ(imperial.size(), 12u);
+  EXPECT_EQ(imperial[1], (std::pair<std::string, std::string>{"Wind Load (mph)", "W92N"}));
+  EXPECT_EQ(imperial[2].first, "Roof Load (psf)");
+  EXPECT_EQ(imperial[3].second, "18.797");  // 0.9 kPa
+  EXPECT_EQ(imperial[6].second, "2.089");   // 0.1 kPa
+  EXPECT_EQ(imperial[7], (std::pair<std::string, std::string>{"Snow Load (psf)", "10.44"}));
+}
+
+// A wind class stays as it is in both kinds of drawing; a snow part of 0 adds no row; a loading set
+// without settings shows zeros and the set after it keeps its own loads.
+TEST_F(DesignSummary, ClassesAndSetsWithoutSettings) {
+  truss(0, "N2-NOSET@0");
+  truss(600, "N2-TILE", "22.5");
+  truss(1200, "");
+  for (int units : {2, 4}) {
+    set_sysvar_integer("lunits", units);
+    const rows r = collected();
+    ASSERT_EQ(r.size(), 19u) << units;
+    EXPECT_EQ(r[1], (std::pair<std::string, std::string>{"Wind Load (AS4055)", "N2"}));
+    EXPECT_EQ(r[2].second, "NOSET");
+    EXPECT_EQ(r[3].second, "0.000");
+    EXPECT_EQ(r[7].second, "TILE");
+    EXPECT_EQ(r[8].second, units == 2 ? "0.900" : "18.797");
+    EXPECT_EQ(r[13], (std::pair<std::string, std::string>{"Truss Pitch", "22.5"}));
+    EXPECT_EQ(r[14], (std::pair<std::string, std::string>{"End Batten Spacing", units == 2 ? "0" : "0\""}));
+    EXPECT_EQ(r[18].first, "Bottom Chord Restraints");
+  }
+}
+
+// Drawn on layer "Report": one frame for the title and twelve rows, one group.
+TEST_F(DesignSummary, TableAsDrawn) {
+  truss(0, "W41N-TILE@0.5");
+  script("\n100,200\n");
+  zt_onpage_design::run_tod();
+  std::vector<std::string> texts;
+  int frames = 0;
+  double top = 0, bottom = 1e9;
+  sds_name ss;
+  sds_resbuf* f = sds_buildlist(8, "Report", 0);
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, f, ss), RTNORM);
+  sds_relrb(f);
+  long n = 0;
+  sds_sslength(ss, &n);
+  for (long i = 0; i < n; ++i) {
+    sds_name e;
+    sds_ssname(ss, i, e);
+    sds_resbuf* list = sds_entget(e);
+    std::string type;
+    for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
+      if (rb->restype == 0) type = rb->resval.rstring;
+      if (rb->restype == 1) texts.push_back(rb->resval.rstring);
+      if (rb->restype == 10 && type == "LWPOLYLINE") {
+        top = std::max(top, rb->resval.rpoint[1]);
+        bottom = std::min(bottom, rb->resval.rpoint[1]);
+      }
+    }
+    frames += type == "LWPOLYLINE";
+    sds_relrb(list);
+  }
+  sds_ssfree(ss);
+  EXPECT_EQ(frames, 1);
+  EXPECT_NEAR(top - bottom, 13 * 1.75 * 2.5, 1e-9);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "%%uTruss Design Summary");
+  EXPECT_EQ(texts[1], "System");
+  EXPECT_EQ(texts[2], "Generic");
+  EXPECT_NE(log().find("-group"), std::string::npos) << log();
+}

@@ -1,0 +1,129 @@
+// The truss engineering summary.
+#include "truss/reports/zt_summary.h"
+
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/records/job_data.h"
+#include "common/records/member_vocabulary.h"
+#include "common/registry_key.h"
+#include "common/text/record_texts.h"
+#include "common/text/text_functions.h"
+#include "gui/Forms.h"
+#include "host/sds.h"
+
+zt_summary::zt_summary() : report_dialog(kSummaryLayout) {
+  gui::TControl& exports = add_menu("Export");
+  add_menu_item(exports, kToText, "To Text File", [this] { save_text(); });
+  add_menu_item(exports, kToCsv, "To CSV File", [this] { save_csv(); });
+  add_menu_item(exports, kAddToProject, "Add to Project", nullptr, true);
+  add_bar_item(kPrint, "Print", [this] { print_report(); });
+  add_bar_item(kExit, "Exit", [this] { end_report_dialog(); });
+}
+
+void zt_summary::run() {
+  zt_summary gather;
+  sds_prompt("\nBuilding Report...Please Wait...");
+  if (gather.select_labels() == RTNORM) {
+    gather.job = build_job_details();
+    gather.build_records();
+    gather.show_dialog();
+  }
+  sds_prompt("\nReport Complete...");
+}
+
+int zt_summary::select_labels() { return labels_.select("X", "text", "zt_data,zt_status"); }
+
+void zt_summary::build_records() {
+  std::vector<std::string> types;
+  fill_member_type_names(types);
+  records.clear();
+  sds_name e;
+  for (long i = 0; labels_.at(i, e); ++i) {
+    std::string data;
+    if (!get_xdata_text(e, data, 1000, "zt_data")) continue;
+    sds_point at = {0, 0, 0};
+    get_entity_point(e, at, 11);
+    if (!data.empty() && data.front() == '(') data.erase(0, 1);
+    const std::string label = get_record_field(data, 7), code = get_record_field(data, 4);
+    const std::string loads = get_record_field(data, 1);
+    const int found = find_string_in_array(types, code);
+    // A code not in the vocabulary shows as itself.
+    const std::string description =
+        found != 9999 && static_cast<std::size_t>(found) + 1 < types.size() ? types[found + 1] : code;
+    // Without a dash the loads text is both the wind load and the roof type.
+    const std::string wind =
+        loads.find('-') == std::string::npos ? get_record_field(loads, 0) : text_before_dash(loads);
+    records.push_back(label + " \"" + description + "\" " + wind + " " + text_after_dash(loads) + " \"" +
+                      status_at(at) + "\"");
+  }
+  std::sort(records.begin(), records.end());
+}
+
+std::string zt_summary::status_at(const sds_point at) const {
+  sds_name e;
+  for (long i = 0; labels_.at(i, e); ++i) {
+    if (!has_xdata(e, "zt_status")) continue;
+    sds_point p = {0, 0, 0};
+    if (get_entity_point(e, p, 11) != RTNORM || sds_distance(p, at) >= 900.0) continue;
+    std::string text;
+    get_entity_string(e, text, 1);
+    std::string status = "Failed";
+    const std::size_t passed = text.find("Passed"), non = text.find("Non Structural");
+    if (passed != std::string::npos && passed > 0) status = "Passed";
+    if (non != std::string::npos && non > 0) status = "Non Structural";
+    return status;
+  }
+  return "Failed";
+}
+
+void zt_summary::show_dialog() {
+  auto dialog = gui::CreateForm<zt_summary>();
+  dialog->records = records;
+  dialog->job = job;
+  dialog->DoModal();
+}
+
+bool zt_summary::OnInitDialog() {
+  module_dialog::OnInitDialog();
+  SetCaption(get_dialog_title());
+  set_lines(table_lines());
+  return true;
+}
+
+namespace {
+
+std::string columns(std::string line, const std::string& type, const std::string& wind, const std::string& roof,
+                    const std::string& status) {
+  pad_right(line, type, 10);
+  pad_right(line, wind, 35);
+  pad_right(line, roof, 48);
+  return pad_right(line, status, 60);
+}
+
+}  // namespace
+
+std::vector<std::string> zt_summary::table_lines() const {
+  std::vector<std::string> out = job_header("Truss Engineering Status", job, 2);
+  out.push_back("");
+  out.push_back(columns("Truss", "Truss Type", "Wind Load", "Roof Type", "Status"));
+  out.push_back("");
+  for (const std::string& r : records)
+    out.push_back(columns(get_record_field(r, 0), get_record_field(r, 1), get_record_field(r, 2),
+                          get_record_field(r, 3), get_record_field(r, 4)));
+  out.push_back("");
+  return out;
+}
+
+std::vector<std::string> zt_summary::csv_lines() const {
+  std::vector<std::string> out;
+  for (const std::string& r : records) {
+    std::string line;
+    for (int f = 0; f < 5; ++f) line += get_record_field(r, f) + ",";
+    out.push_back(line);
+  }
+  return out;
+}
+
+void zt_summary::save_csv() { write_report_file("csv", csv_lines(), nullptr); }
