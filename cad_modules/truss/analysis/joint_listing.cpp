@@ -64,7 +64,7 @@ zt_joint_capacities::zt_joint_capacities() : module_dialog("zt_list_joint") {
     int id;
     const char* label;
   } rows[] = {{kFirst, "First Fixing Capacity"}, {kNext, "Next Fixing Capacity"}, {kCapacity, "Joint Capacity"},
-              {kLoad, "Applied Load"},           {kFixings, "Number of Fixings"},  {kJointMinimum, "Joint Minimum"},
+              {kLoad, "Applied Load"},           {kFixings, "Number of Fixings"}, {kJointMinimum, "Joint Minimum"},
               {kJobMinimum, "Job Minimum"}};
   int y = 28;
   for (const auto& row : rows) {
@@ -109,8 +109,9 @@ bool zt_joint_capacities::OnInitDialog() {
       else
         look.show_grey_pink();
     }
-  const std::pair<int, double> values[] = {{kFirst, first}, {kNext, next}, {kCapacity, capacity}, {kLoad, load},
-                                           {kFixings, fixings}, {kJointMinimum, joint_minimum},
+  const std::pair<int, double> values[] = {{kFirst, first},           {kNext, next},
+                                           {kCapacity, capacity},     {kLoad, load},
+                                           {kFixings, fixings},       {kJointMinimum, joint_minimum},
                                            {kJobMinimum, job_minimum}};
   // As a real is exchanged with an edit: its shortest exact form ("70000", "1").
   for (const auto& [id, value] : values) {

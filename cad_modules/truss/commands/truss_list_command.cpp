@@ -27,24 +27,15 @@ void run_tli() {
     return;
   }
   switch (zt_tet::run()) {
-    case zt_tet::follow_up::analyse:
-      run_tan();
-      break;
-    case zt_tet::follow_up::report:
-      run_tar();
-      break;
-    case zt_tet::follow_up::show_status:
-      zt_show_status::run();
-      break;
-    case zt_tet::follow_up::list_joint:
-      zt_list_joint().list_joint();
-      break;
+    case zt_tet::follow_up::analyse: run_tan(); break;
+    case zt_tet::follow_up::report: run_tar(); break;
+    case zt_tet::follow_up::show_status: zt_show_status::run(); break;
+    case zt_tet::follow_up::list_joint: zt_list_joint().list_joint(); break;
     case zt_tet::follow_up::analyse_after_change:
       run_tan();
       sds_prompt("\nTruss Properties Updated...\n");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -158,7 +158,10 @@ zt_truss_list::zt_truss_list() : module_dialog("zt_truss_list") {
   bind_text(kMaterial, material);
 
   for (int id : {kSnow, kSpacing, kCeiling, kToe, kLevel, kHeight, kRoofPitch, kLeftEave, kRightEave})
-    on_user(id, notification::text_changed, [this, id] { edited(id); });
+    on_user(id, notification::text_changed, [this, id] {
+      UpdateData(true);
+      edited(id);
+    });
   on(kSystem, notification::drop_down, [this] { fill_systems(); });
   on(kType, notification::drop_down, [this] { fill_types(); });
   on(kWind, notification::drop_down, [this] { fill_from_system(kWind, "AVAILABLE_WIND"); });
@@ -536,9 +539,8 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
   if (level_mm != reference("zt_rl")) {
     std::string value = level_mm;
     if (holds(own_type, "SAD"))
-      value = format_real(text_to_real(level_mm) - text_to_real(reference("zt_rl")) +
-                              text_to_real(xdata(truss, "zt_rl")),
-                          2, 0);
+      value = format_real(
+          text_to_real(level_mm) - text_to_real(reference("zt_rl")) + text_to_real(xdata(truss, "zt_rl")), 2, 0);
     set_xdata_text(truss, "zt_rl", value);
     sds_prompt("\nTruss RL Changed...\n");
   }
@@ -560,14 +562,16 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
                  xdata(truss, "zt_labeled").c_str());
     } else {
       const double alpha = std::acos(ratio);
-      set_xdata_text(truss, "zt_pi", format_real(std::atan(std::cos(alpha) * std::tan(wanted * kPi / 180)) * 180 / kPi, 2, 3));
+      set_xdata_text(truss, "zt_pi",
+                     format_real(std::atan(std::cos(alpha) * std::tan(wanted * kPi / 180)) * 180 / kPi, 2, 3));
       sds_prompt("\nRoof Pitch Changed...\n");
     }
   }
   if (toe == "Defaults") {
     const int method = holds(own_type, "SADD") ? 2 : 1;
-    set_xdata_text(truss, "zt_toe", toe_height_text(text_to_real(xdata(truss, "zt_pi")), method,
-                                                    get_record_field(xdata(truss, "zt_prop"), 34)));
+    set_xdata_text(
+        truss, "zt_toe",
+        toe_height_text(text_to_real(xdata(truss, "zt_pi")), method, get_record_field(xdata(truss, "zt_prop"), 34)));
     sds_prompt("\nToe Height Changed...\n");
   } else if (const std::string toe_mm = to_mm(toe, 4); toe_mm != reference("zt_toe")) {
     set_xdata_text(truss, "zt_toe", toe_mm);

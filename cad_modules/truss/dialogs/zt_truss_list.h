@@ -28,8 +28,7 @@ class zt_truss_list : public module_dialog {
                        kSnowLabel = 1117, kReducedSpan = 1025, kSpacing = 1030, kLeftEave = 1021, kRightEave = 1026,
                        kLeftCut = 1022, kRightCut = 1028, kCeiling = 1049, kLevel = 1029, kToe = 1023, kToeCalc = 1034,
                        kToeDefault = 1035, kHeight = 1024, kHeightCalc = 1033, kLeftEaveTruss = 1031,
-                       kRightEaveTruss = 1032, kLeftEaveTrussEdit = 1038, kRightEaveTrussEdit = 1037,
-                       kMaterial = 1111;
+                       kRightEaveTruss = 1032, kLeftEaveTrussEdit = 1038, kRightEaveTrussEdit = 1037, kMaterial = 1111;
 
   zt_truss_list();
   // The plan branch of c:tli: the picked trusses (a 3D face stands for its plan line), the dialog,
@@ -42,8 +41,8 @@ class zt_truss_list : public module_dialog {
 
   // The trusses to amend, the shown one first.
   std::vector<truss_entity> trusses;
-  std::string system, type, mark, roof_load, wind, snow, roof_pitch, original_span, reduced_span, left_eave,
-      right_eave, left_cut, right_cut, spacing, ceiling = "0", level, toe, height, left_eave_truss, right_eave_truss, material;
+  std::string system, type, mark, roof_load, wind, snow, roof_pitch, original_span, reduced_span, left_eave, right_eave,
+      left_cut, right_cut, spacing, ceiling = "0", level, toe, height, left_eave_truss, right_eave_truss, material;
   // Set on a dialog shown again after a height pick: its height as handed in, Change enabled.
   bool reopened = false;
 
