@@ -361,3 +361,148 @@ TEST_F(TrussSheet, ANewSpacingMarksTheTrussOrHasItAnalysed) {
   EXPECT_EQ(data_of(status_, "zt_status"), "a b c Non");
   EXPECT_EQ(driver_.Report(), "");
 }
+
+namespace {
+
+// A detailed member: a TRACE of corners 10 to 13 carrying its material record.
+void add_member(const sds_point c10, const sds_point c11, const sds_point c12, const sds_point c13,
+                const std::string& material, sds_name out) {
+  sds_resbuf* t = sds_buildlist(RTDXF0, "TRACE", 10, c10, 11, c11, 12, c12, 13, c13, 0);
+  ASSERT_EQ(sds_entmake(t), RTNORM);
+  sds_relrb(t);
+  sds_entlast(out);
+  set_xdata_text(out, "zt_mt", material);
+}
+
+std::string corners(const sds_name e) {
+  std::string s;
+  for (int code = 10; code <= 13; ++code) {
+    sds_point p;
+    get_entity_point(e, p, code);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%g,%g", code == 10 ? "" : " ", p[0], p[1]);
+    s += text;
+  }
+  return s;
+}
+
+constexpr const char* kMaterial2007 = "MATERIAL_C8910 89 C89A MC1 SEC1 3 x x C89B MC2 SEC2 x x S13 x x 2007";
+constexpr const char* kMaterial2006 =
+    "MATERIAL_C7575 75 C75A MC3 LC x x x C75B MC4 LC x x \"75 38 9 1 0.75 550 550\" x x 2006";
+constexpr const char* kOldMaterial = "MATERIAL_OLD 50 x MC0 2 OLD50 x x x x x x x x x x 1999";
+
+}  // namespace
+
+// A material chosen in the tree: each picked member redrawn to its depth (a chord from its edge
+// 10-12, a web about its centre line) and given the material, a boxed member its second name; the
+// truss marked failed. A "2006" record is rebuilt before it is applied; the root applies nothing.
+TEST_F(TrussSheet, AMaterialFromTheTreeRedrawsThePickedMembers) {
+  {
+    std::ofstream out(library_ + "Generic.da6", std::ios::binary | std::ios::app);
+    out << kMaterial2007 << "\n" << kMaterial2006 << "\n" << kOldMaterial << "\n";
+  }
+  sds_name chord, web;
+  const sds_point a = {0, 0, 0}, b = {0, 50, 0}, c = {1000, 0, 0}, d = {1000, 50, 0};
+  add_member(a, b, c, d, kOldMaterial, chord);
+  const sds_point e = {0, 0, 0}, f = {40, 0, 0}, g = {0, 1000, 0}, h = {40, 1000, 0};
+  add_member(e, f, g, h, kOldMaterial, web);
+  set_xdata_text(web, "web", "1");
+  set_xdata_text(web, "zt_boxed", "1");
+  set_xdata_text(chord, "zt_fail", "Bending 1.20");
+  std::vector<std::string> tree;
+  std::string selected, failure;
+  driver_.OnModal("zt_tet", [&](gui::TFormDriver& u) {
+    const gui::TTreeNode& root = u["1118"].Root().Child(0);
+    for (std::size_t i = 0; i < root.Count(); ++i) tree.push_back(root.Child(i).Text);
+    selected = u["1118"].Selected() ? u["1118"].Selected()->Text : "";
+    failure = u["1008"].Text();
+    u.SelectNode("1118", "Available Materials\\C89A (89h)").Click(1);
+  });
+  script("<handle " + handle_of(chord) + ">\n<handle " + handle_of(web) + ">\n\n");
+  EXPECT_EQ(zt_tet::run(), zt_tet::follow_up::none);
+  EXPECT_EQ(tree, (std::vector<std::string>{"C89A (89h)", "C75A (75h)", "OLD50 (50h)"}));
+  EXPECT_EQ(selected, "OLD50 (50h)");
+  EXPECT_EQ(failure, "Bending 1.20");
+  EXPECT_EQ(corners(chord), "0,0 0,89 1000,0 1000,89");
+  EXPECT_EQ(corners(web), "-24.5,0 64.5,0 -24.5,1000 64.5,1000");
+  EXPECT_EQ(xdata(chord, "zt_mt"), kMaterial2007);
+  EXPECT_EQ(xdata(chord, "zt_ma"), "C89A");
+  EXPECT_EQ(xdata(chord, "zt_mc"), "MC1");
+  EXPECT_EQ(xdata(web, "zt_ma"), "C89B");
+  EXPECT_EQ(xdata(web, "zt_mc"), "MC2");
+  int colour = 0;
+  get_entity_integer(chord, colour, 62);
+  EXPECT_EQ(colour, 3);
+  EXPECT_EQ(data_of(status_, "zt_status"), "F");
+
+  set_status("a b c Passed");
+  driver_.OnModal("zt_tet", [&](gui::TFormDriver& u) {
+    u.SelectNode("1118", "Available Materials\\C75A (75h)").Click(1);
+  });
+  script("<handle " + handle_of(chord) + ">\n\n");
+  zt_tet::run();
+  const std::string rebuilt = xdata(chord, "zt_mt");
+  EXPECT_NE(rebuilt, kMaterial2006);
+  EXPECT_EQ(get_record_field(rebuilt, 0), "MATERIAL_C7575");
+  EXPECT_EQ(corners(chord), "0,0 0,75 1000,0 1000,75");
+
+  const std::string before = corners(chord) + xdata(chord, "zt_mt");
+  driver_.OnModal("zt_tet", [&](gui::TFormDriver& u) { u.SelectNode("1118", "Available Materials").Click(1); });
+  script("<handle " + handle_of(chord) + ">\n\n");
+  zt_tet::run();
+  EXPECT_EQ(corners(chord) + xdata(chord, "zt_mt"), before);
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// Two joints listed: the first one's capacities, in the colours of a multiple selection.
+TEST_F(TrussSheet, JointCapacitiesOfTheFirstOfTwoJoints) {
+  sds_name joints[2];
+  for (int i = 0; i < 2; ++i) {
+    sds_point at = {100.0 * i, 0, 0};
+    sds_resbuf* circle = sds_buildlist(RTDXF0, "CIRCLE", 10, at, 40, 10.0, 0);
+    ASSERT_EQ(sds_entmake(circle), RTNORM);
+    sds_relrb(circle);
+    sds_entlast(joints[i]);
+    set_xdata_text(joints[i], "zt_capacity", i == 0 ? "50 5 5" : "9 9 9");
+    set_xdata_text(joints[i], "zt_jload", "70000");
+  }
+  set_xdata_text(joints[0], "zt_min", "2");
+  std::vector<std::string> values;
+  std::vector<gui::TColor> colours;
+  driver_.OnModal("zt_list_joint", [&](gui::TFormDriver& u) {
+    const auto& form = static_cast<const zt_joint_capacities&>(u.Form());
+    for (int id = 1000; id <= 1006; ++id) {
+      values.push_back(u[std::to_string(id)].Text());
+      colours.push_back(form.state(id).text_colour());
+    }
+    EXPECT_EQ(*form.state(1004).brush(), gui::RGB(255, 255, 255));
+    EXPECT_EQ(*form.state(1000).brush(), gui::RGB(212, 208, 200));
+    u.Click(1);
+  });
+  script("<handle " + handle_of(joints[0]) + ">\n<handle " + handle_of(joints[1]) + ">\n\n");
+  zt_list_joint().list_joint();
+  EXPECT_EQ(values, (std::vector<std::string>{"50000", "5000", "70000", "70000", "5", "2", "1"}));
+  EXPECT_EQ(colours, std::vector<gui::TColor>(7, gui::RGB(255, 0, 128)));
+  EXPECT_EQ(xdata(joints[0], "zt_capacity"), "50 5 5");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+TEST_F(TrussSheet, RenderEachForm) {
+  gui::qt::Initialise();
+  sds_name t;
+  add_truss(0, {{"zt_sy", "Generic"}, {"zt_ty", "STD"}, {"zt_pi", "22.5"}, {"zt_wl", "N2-SHEET"}, {"zt_sp", "900"}},
+            t);
+  auto list = gui::CreateForm<zt_truss_list>();
+  list->trusses.push_back({{t[0], t[1]}});
+  list->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*list, std::string(MV_BINARY_DIR) + "/zelttruss_truss_list.png"));
+  auto edit = gui::CreateForm<zt_tet>();
+  edit->system = "Generic";
+  edit->name = "T1";
+  edit->spacing = "600";
+  edit->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*edit, std::string(MV_BINARY_DIR) + "/zelttruss_truss_edit.png"));
+  auto joint = gui::CreateForm<zt_joint_capacities>();
+  joint->OnInitDialog();
+  ASSERT_TRUE(gui::qt::SaveFormImage(*joint, std::string(MV_BINARY_DIR) + "/zelttruss_joint_capacities.png"));
+}
