@@ -1,6 +1,5 @@
 // The truss module's command table: 109 rows whose index is the function code the host hands
-// back. Names without "c:" are LISP functions other modules, menus and LISP code call. A row whose
-// command comes later runs not_built_yet and is replaced in place when its command is built.
+// back. Names without "c:" are LISP functions other modules, menus and LISP code call.
 #include "common/module_frame.h"
 #include "truss/accessories/zt_bracing.h"
 #include "truss/accessories/zt_con_brace.h"
