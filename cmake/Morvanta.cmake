@@ -17,7 +17,26 @@
 option(MV_UNITY "Unity builds of libraries and test programs" ON)
 set(MV_UNITY_BATCH 8 CACHE STRING "Sources per unity unit")
 option(MV_PCH "Precompiled headers for the libraries" ON)
-set(MV_SPEED_FOLDERS Libs platform/gui platform/automation)
+set(MV_SPEED_FOLDERS Libs platform application plugins cad_modules section_calculator DXFViewer)
+# Targets of those folders whose sources still define the same file-scope names (or otherwise
+# read differently once compiled as one unit): they keep the precompiled header but compile
+# their sources one by one until the names are told apart. Shrink this list; never grow it for
+# new code.
+set(MV_UNITY_PENDING
+  zeltseries_object_dialogs zeltseries_object_dialogs3_tests zeltseries_output zeltseries_layout
+  zeltseries_regeneration zeltseries_regeneration_tests zeltseries_reports zeltseries_panel_detailing
+  zeltseries_settings zeltseries_sections_tests zeltseries_engineering zeltseries_openings zeltseries_bracing
+  zeltseries_bracing_draw_tests zeltseries_commands zeltseries_dialogs
+  zelttruss_dialogs zelttruss_analysis zelttruss_model zelttruss_detailing zelttruss_output zelttruss_reports
+  zelttruss_reports_tests
+  zeltroof_model zeltroof_components zeltroof_geometry zeltroof_output
+  zeltfloor_members zeltfloor_members_tests zeltfloor_layout zeltfloor_layout_tests zeltfloor_dialog_tests
+  ZeltCodes)
+# A build of fewer of them, to measure what one folder's unity build saves:
+# scripts/build-cost -D "MV_SPEED_FOLDERS_ONLY=Libs;platform/gui" <targets>
+if(DEFINED MV_SPEED_FOLDERS_ONLY)
+  set(MV_SPEED_FOLDERS ${MV_SPEED_FOLDERS_ONLY})
+endif()
 
 # The standard headers most units include; every precompiled header starts with them.
 set(MV_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
@@ -54,7 +73,7 @@ function(mv_speed_up target hub)
     target_precompile_headers(${target} REUSE_FROM ${hub})
     target_compile_options(${target} PRIVATE -Winvalid-pch)
   endif()
-  if(MV_UNITY AND S_UNITY)
+  if(MV_UNITY AND S_UNITY AND NOT target IN_LIST MV_UNITY_PENDING)
     # The units are written once every folder has added its sources (mv_add_sources comes later).
     # (A deferred call reads its variables when it runs: the name goes in as text.)
     cmake_language(EVAL CODE
@@ -69,7 +88,9 @@ endfunction()
 # path relative to the unit. CMake's own units include sources by absolute path, so two clones of
 # the tree (or a clone and a worktree) never share a compiler-cache entry; these units read the
 # same in every clone that keeps its build folder inside the tree. A unit is rewritten only when
-# its text changes, so reconfiguring rebuilds nothing.
+# its text changes, so reconfiguring rebuilds nothing. The sources a unit includes leave the
+# target's list (a property of the source would reach every target of the folder that lists it,
+# a test's support file among them).
 function(mv_write_unity target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(src_dir ${target} SOURCE_DIR)
@@ -79,10 +100,12 @@ function(mv_write_unity target)
   set(count 0)
   set(index 0)
   set(units "")
+  set(kept "")
   list(LENGTH sources total)
   set(seen 0)
   foreach(source ${sources})
     math(EXPR seen "${seen} + 1")
+    set(included OFF)
     if(source MATCHES "\\.(cpp|cc|cxx)$")
       if(IS_ABSOLUTE ${source})
         set(path ${source})
@@ -105,9 +128,16 @@ function(mv_write_unity target)
       if(NOT alone)
         file(RELATIVE_PATH rel ${unity_dir} ${path})
         string(APPEND text "#include \"${rel}\"\n")
-        set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+        set(included ON)
         math(EXPR count "${count} + 1")
       endif()
+    endif()
+    if(NOT included)
+      # Kept as a path from the root, since the list is set from the top folder.
+      if(NOT source MATCHES "^\\$<" AND NOT IS_ABSOLUTE ${source})
+        set(source ${src_dir}/${source})
+      endif()
+      list(APPEND kept ${source})
     endif()
     if(count GREATER 0 AND (count EQUAL MV_UNITY_BATCH OR seen EQUAL total))
       set(unit ${unity_dir}/unity_${index}.cxx)
@@ -124,7 +154,7 @@ function(mv_write_unity target)
       set(count 0)
     endif()
   endforeach()
-  target_sources(${target} PRIVATE ${units})
+  set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${units})
 endfunction()
 
 # Adds each direct subfolder that has a CMakeLists.txt, in name order, except tests/.
@@ -150,6 +180,19 @@ function(mv_all_targets out dir)
   set(${out} "${targets}" PARENT_SCOPE)
 endfunction()
 
+# Benchmarks (the programs of the bench/ folders and cadhost_benchmark) are built by scripts/bench
+# by name in its release tree. A test tree leaves them out of its default build (scripts/test builds
+# everything): no test runs them, and one of them alone compiles CGAL.
+function(mv_leave_benchmarks_out dir)
+  mv_all_targets(targets ${dir})
+  foreach(t ${targets})
+    get_target_property(source_dir ${t} SOURCE_DIR)
+    if(source_dir MATCHES "/bench$" OR t STREQUAL "cadhost_benchmark")
+      set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endfunction()
+
 # The CTest labels of the current folder: its top folder and the folder itself
 # (a tests/ folder counts as the folder that holds it).
 function(mv_folder_labels out)
@@ -163,14 +206,17 @@ function(mv_folder_labels out)
   set(${out} "${labels}" PARENT_SCOPE)
 endfunction()
 
-# mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s])
+# mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s] [RESOURCE_LOCK name])
 # A GoogleTest executable whose tests are discovered at test time and labelled
 # with their folder. Tests run in the folder's tests/ directory, with Qt offscreen.
+# RESOURCE_LOCK: tests that hold something every program shares (a folder beside the programs)
+# while they run; ctest runs no two tests of that name at once, rather than starting tests that
+# would only wait for the holder and keep others from the cores.
 function(mv_test name)
   if(NOT MV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   # mv_test_temp_folder (cmake/TestTempFolder.cpp): each test process's own TMPDIR.
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main mv_test_temp_folder)
@@ -196,11 +242,15 @@ function(mv_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  set(lock "")
+  if(T_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${T_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     TEST_LIST ${name}_TESTS
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
   # Discovered tests lose list-valued properties; label them once they are known.
   set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
   file(WRITE ${label_file}
@@ -285,6 +335,7 @@ function(mv_cad_module name)
   mv_top_root(top_root)
   target_include_directories(${name} PRIVATE ${top_root})
   target_link_libraries(${name} PRIVATE cad_modules_common platform_host ${M_DEPS})
+  mv_speed_up(${name} mv_lib_pch UNITY)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${name} PRIVATE -Wno-restrict)
   endif()

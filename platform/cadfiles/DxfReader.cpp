@@ -9,10 +9,16 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "DxfCodes.h"
@@ -92,6 +98,24 @@ std::string shorten(std::string_view s) {
   return r;
 }
 
+// How many times the byte c stands in the text, eight bytes at a time: a large drawing's lines
+// are counted this way while its runs are cut.
+std::uint64_t count_byte(std::string_view text, char c) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+  std::uint64_t n = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, text.data() + i, sizeof w);
+    const std::uint64_t x = w ^ pattern;                              // a zero byte where c stands
+    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // its high bit, only there
+    n += ((zero >> 7) * kOnes) >> 56;
+  }
+  for (; i < text.size(); ++i) n += text[i] == c;
+  return n;
+}
+
 class Lexer {
  public:
   Lexer(Source& src, const DxfReadLimits& limits) : src_(src), limits_(limits) {
@@ -106,6 +130,11 @@ class Lexer {
     const std::size_t cr = head.find('\r'), lf = head.find('\n');
     if (cr != std::string_view::npos && (lf == std::string_view::npos || lf > cr + 1)) eol_ = '\r';
   }
+
+  // A lexer for a run of the text that `like` reads, cut out by cut_run(): it reads by the same
+  // rules (line ends, encoding) and counts lines on from line_before.
+  Lexer(Source& src, const DxfReadLimits& limits, const Lexer& like, std::uint64_t line_before)
+      : encoding(like.encoding), bom(like.bom), src_(src), limits_(limits), line_(line_before), eol_(like.eol_) {}
 
   // The next pair; false at the end of the text.
   // The views of the pair read before are no longer valid once this is called.
@@ -123,9 +152,65 @@ class Lexer {
     return true;
   }
 
+  // Bytes of the text read so far.
+  std::uint64_t consumed() const { return src_.offset() + pos_; }
+
+  // Whether the next pair is a group 0, which starts a record (nothing is read).
+  bool record_next() {
+    const std::uint64_t at = consumed(), line = line_;
+    std::string_view code_line;
+    const bool got = read_line(code_line);
+    const auto code = got ? group_code(code_line) : std::nullopt;
+    pos_ = static_cast<std::size_t>(at - src_.offset());
+    line_ = line;
+    return code && *code == 0;
+  }
+
+  // Takes whole records from here on, some `want` bytes of them, into `run`, up to a group 0
+  // that starts the next record: true when they could be told apart without reading them pair
+  // by pair, which a run's own lexer then does. False, with nothing taken, near the end of the
+  // text, where the section ends within the reach or where its lines are too long to look
+  // through. Here must be the start of a pair.
+  bool cut_run(std::size_t want, std::string& run, std::uint64_t& line_before) {
+    constexpr std::size_t kReach = 64 << 10;  // beyond `want`, for the pairs up to the next record
+    std::string_view rest = src_.window().substr(pos_);
+    if (rest.size() < want + kReach && src_.more(pos_)) {
+      pos_ = 0;
+      rest = src_.window();
+    }
+    if (rest.size() < want + kReach) return false;
+    rest = rest.substr(0, want + kReach);
+    // The first line after `want` bytes, then the first group code line from there.
+    std::size_t at = rest.find(eol_, want);
+    if (at == std::string_view::npos) return false;
+    ++at;
+    std::uint64_t lines = count_byte(rest.substr(0, at), eol_);
+    bool code_line = lines % 2 == 0;
+    for (;;) {
+      const std::size_t end = rest.find(eol_, at);
+      if (end == std::string_view::npos) return false;
+      if (code_line) {
+        std::string_view line = rest.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const auto code = group_code(line);
+        if (code && *code == 0) break;
+      }
+      at = end + 1;
+      ++lines;
+      code_line = !code_line;
+    }
+    if (ends_section(rest.substr(0, at))) return false;
+    run.assign(rest.substr(0, at));
+    line_before = line_;
+    line_ += lines;
+    pos_ += at;
+    return true;
+  }
+
   std::string decode(std::string_view raw) const { return decode_value(raw, encoding); }
   void decode(std::string_view raw, std::string& out) const { decode_value(raw, encoding, out); }
   std::uint64_t line() const { return line_; }
+  const DxfReadLimits& limits() const { return limits_; }
   std::uint64_t bytes_left() const {
     const std::uint64_t at = src_.offset() + pos_;
     return at < src_.total() ? src_.total() - at : 0;
@@ -165,6 +250,32 @@ class Lexer {
     if (out.size() > limits_.max_line_bytes)
       throw DxfError(line_, "line longer than " + std::to_string(limits_.max_line_bytes) + " bytes");
     return true;
+  }
+
+  // Whether the text holds a line ENDSEC after one that reads as group 0 (only a group 0 ENDSEC
+  // in a file that is sound).
+  bool ends_section(std::string_view text) const {
+    constexpr std::string_view kEnd = "ENDSEC";
+    for (std::size_t hit = find(text, kEnd, 0); hit != std::string_view::npos; hit = find(text, kEnd, hit + 1)) {
+      const std::size_t start = hit == 0 ? 0 : text.rfind(eol_, hit - 1) + 1;  // npos + 1 is 0
+      std::size_t end = text.find(eol_, hit);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view value = text.substr(start, end - start);
+      if (!value.empty() && value.back() == '\r') value.remove_suffix(1);
+      if (trim(value) != "ENDSEC" || start == 0) continue;
+      const std::size_t code_start = start - 1 == 0 ? 0 : text.rfind(eol_, start - 2) + 1;
+      std::string_view code = text.substr(code_start, start - 1 - code_start);
+      if (!code.empty() && code.back() == '\r') code.remove_suffix(1);
+      if (const auto c = group_code(code); c && *c == 0) return true;
+    }
+    return false;
+  }
+
+  // The library's search of a few bytes in many (the standard one looks for the first byte alone).
+  static std::size_t find(std::string_view text, std::string_view what, std::size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    const void* at = ::memmem(text.data() + from, text.size() - from, what.data(), what.size());
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
   }
 
   void check_value(RawPair& p) {
@@ -435,38 +546,53 @@ class Parser {
     }
   }
 
-  // The pairs of a record are gathered in a buffer whose list and texts are reused. A section
-  // read by record hands the buffer on; a whole section keeps each record at its exact size
-  // (growing millions of small lists pair by pair fragments the heap).
   void read_records(DxfSection& s, bool by_record) {
-    DxfRecord& r = buffer_;
+    if (by_record)
+      if (std::unique_ptr<DxfBatch> first = to_.batch()) return read_in_runs(s, std::move(first));
+    if (read_pairs(lex_, buffer_, s, by_record ? &to_ : nullptr, nullptr, 0) != Stop::Ended)
+      throw DxfError(lex_.line(), "section " + shorten(s.name) + " is not closed by ENDSEC");
+  }
+
+  enum class Stop { Ended, TextEnded, Record };
+
+  // The pairs of a record are gathered in a buffer whose list and texts are reused. A section
+  // read by record hands the buffer on (to the receiver, or to a batch); a whole section keeps
+  // each record at its exact size (growing millions of small lists pair by pair fragments the
+  // heap). Reads to the section's ENDSEC, to the end of the text, or (with stop_after) to the
+  // first record that starts more than stop_after bytes on.
+  static Stop read_pairs(Lexer& lex, DxfRecord& r, DxfSection& s, DxfReceiver* to, DxfBatch* batch,
+                         std::uint64_t stop_after) {
     std::size_t n = 0;
     bool open = false;
+    const std::uint64_t from = lex.consumed();
     auto add = [&](int code) -> std::string& {
       if (n == r.pairs.size()) r.pairs.emplace_back();
-      DxfPair& to = r.pairs[n++];
-      to.code = code;
-      return to.value;
+      DxfPair& at = r.pairs[n++];
+      at.code = code;
+      return at.value;
     };
     auto close = [&] {
       if (!open) return;
       open = false;
       r.pairs.resize(n);
       n = 0;
-      if (by_record) {
-        to_.record(r, lex_.bytes_left());
-        return;
-      }
+      if (to) return to->record(r, lex.bytes_left());
+      if (batch) return batch->record(r);
       DxfRecord& kept = s.records.emplace_back();
       kept.line = r.line;
       kept.pairs.reserve(r.pairs.size());
       for (DxfPair& q : r.pairs) kept.pairs.push_back({q.code, std::move(q.value)});
     };
     RawPair p;
-    while (lex_.next(p)) {
+    for (;;) {
+      if (stop_after > 0 && lex.consumed() - from > stop_after && lex.record_next()) {
+        close();
+        return Stop::Record;
+      }
+      if (!lex.next(p)) break;
       if (is_zero(p, "ENDSEC")) {
         close();
-        return;
+        return Stop::Ended;
       }
       if (p.code == 0) {
         close();
@@ -483,10 +609,180 @@ class Parser {
         open = true;
         r.line = p.line;
       }
-      lex_.decode(p.value, add(p.code));
+      lex.decode(p.value, add(p.code));
     }
-    throw DxfError(lex_.line(), "section " + shorten(s.name) + " is not closed by ENDSEC");
+    close();
+    return Stop::TextEnded;
   }
+
+  // A section whose records the receiver takes in batches: runs of the text are cut off here and
+  // read on other threads, each into its batch, while the next run is cut; the batches go back to
+  // the receiver in order. Where a run cannot be cut (near the end of the section or the file),
+  // the records are read here, pair by pair, once the batches before them are taken.
+  void read_in_runs(DxfSection& s, std::unique_ptr<DxfBatch> first) {
+    constexpr std::size_t kRun = 256 << 10;
+    Runs runs(*this, s, std::move(first));
+    for (;;) {
+      std::string text = runs.spare_text();
+      std::uint64_t line_before = 0;
+      if (lex_.cut_run(kRun, text, line_before)) {
+        runs.add(std::move(text), line_before, lex_.bytes_left());
+        continue;
+      }
+      runs.take_all();
+      const Stop stop = read_pairs(lex_, buffer_, s, &to_, nullptr, kRun);
+      if (stop == Stop::Ended) return;
+      if (stop == Stop::TextEnded)
+        throw DxfError(lex_.line(), "section " + shorten(s.name) + " is not closed by ENDSEC");
+    }
+  }
+
+  // The runs on their way: read by a few threads of their own, at most two for each ahead of
+  // the receiver.
+  class Runs {
+   public:
+    Runs(Parser& parser, DxfSection& s, std::unique_ptr<DxfBatch> first)
+        : parser_(parser), section_(s), spare_(std::move(first)) {}
+    ~Runs() {
+      {
+        std::lock_guard<std::mutex> lock(m_);
+        quit_ = true;
+        cv_.notify_all();
+      }
+      for (std::thread& t : threads_) t.join();
+    }
+    Runs(const Runs&) = delete;
+    Runs& operator=(const Runs&) = delete;
+
+    // A run's text and batch are used again once the receiver has taken it.
+    std::string spare_text() {
+      if (spare_runs_.empty()) return {};
+      return std::move(spare_runs_.back()->text);
+    }
+
+    void add(std::string text, std::uint64_t line_before, std::uint64_t bytes_left) {
+      std::unique_ptr<Run> run;
+      if (!spare_runs_.empty()) {
+        run = std::move(spare_runs_.back());
+        spare_runs_.pop_back();
+        *run = Run{{}, 0, 0, std::move(run->batch), nullptr, false, false};
+      } else {
+        run = std::make_unique<Run>();
+        run->batch = spare_ ? std::move(spare_) : parser_.to_.batch();
+      }
+      run->text = std::move(text);
+      run->line_before = line_before;
+      run->bytes_left = bytes_left;
+      if (!run->batch) throw DxfError(line_before + 1, "the reader of section " + section_.name + " took no batch");
+      if (!started_) start();
+      if (threads_.empty()) {
+        read(*run);
+        give(std::move(run));
+        return;
+      }
+      std::unique_lock<std::mutex> lock(m_);
+      // The oldest runs that are read go to the receiver; no more than two a thread are on their way.
+      for (;;) {
+        while (!queue_.empty() && queue_.front()->done) {
+          std::unique_ptr<Run> done = std::move(queue_.front());
+          queue_.pop_front();
+          lock.unlock();
+          give(std::move(done));
+          lock.lock();
+        }
+        if (queue_.size() < 2 * threads_.size()) break;
+        cv_.wait(lock);
+      }
+      queue_.push_back(std::move(run));
+      cv_.notify_all();
+    }
+
+    // Every run on its way goes to the receiver.
+    void take_all() {
+      std::unique_lock<std::mutex> lock(m_);
+      while (!queue_.empty()) {
+        cv_.wait(lock, [this] { return queue_.front()->done; });
+        std::unique_ptr<Run> done = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        give(std::move(done));
+        lock.lock();
+      }
+    }
+
+   private:
+    void start() {
+      started_ = true;
+      const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+      for (unsigned k = 0; k < workers; ++k) {
+        try {
+          threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+          break;  // fewer threads, or none: the runs are then read on the reading thread
+        }
+      }
+    }
+
+    struct Run {
+      std::string text;
+      std::uint64_t line_before = 0, bytes_left = 0;
+      std::unique_ptr<DxfBatch> batch;
+      std::exception_ptr error;
+      bool taken = false;  // by a thread that reads it
+      bool done = false;
+    };
+
+    void read(Run& run) const {
+      try {
+        Source src(run.text);
+        Lexer lex(src, parser_.lex_.limits(), parser_.lex_, run.line_before);
+        DxfRecord buffer;
+        read_pairs(lex, buffer, section_, nullptr, run.batch.get(), 0);
+      } catch (...) {
+        run.error = std::current_exception();
+      }
+    }
+
+    // A run read goes to the receiver, with what went wrong in it.
+    void give(std::unique_ptr<Run> run) {
+      parser_.to_.take(*run->batch, run->bytes_left);
+      if (run->error) std::rethrow_exception(run->error);
+      spare_runs_.push_back(std::move(run));
+    }
+
+    void work() {
+      std::unique_lock<std::mutex> lock(m_);
+      for (;;) {
+        Run* next = nullptr;
+        cv_.wait(lock, [&] {
+          for (auto& r : queue_)
+            if (!r->taken) {
+              next = r.get();
+              return true;
+            }
+          return quit_;
+        });
+        if (!next) return;
+        next->taken = true;
+        lock.unlock();
+        read(*next);
+        lock.lock();
+        next->done = true;
+        cv_.notify_all();
+      }
+    }
+
+    Parser& parser_;
+    DxfSection& section_;
+    std::unique_ptr<DxfBatch> spare_;
+    std::vector<std::unique_ptr<Run>> spare_runs_;  // taken by the receiver
+    std::vector<std::thread> threads_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::unique_ptr<Run>> queue_;
+    bool started_ = false;
+    bool quit_ = false;
+  };
 
   Lexer lex_;
   DxfReceiver& to_;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,16 @@ struct DxfReadLimits {
   std::size_t max_line_bytes = std::size_t(1) << 20;      // one value line
 };
 
+// Records of a by-record section made on another thread: the records of a run of the file (some
+// hundred kilobytes of it) go into a batch of their own there, and the batches are handed back on
+// the reading thread in the order of the file.
+class DxfBatch {
+ public:
+  virtual ~DxfBatch() = default;
+  // On the batch's thread: one record of the run. The record is a buffer, reused for the next one.
+  virtual void record(DxfRecord& r) = 0;
+};
+
 class DxfReceiver {
  public:
   virtual ~DxfReceiver() = default;
@@ -29,6 +40,13 @@ class DxfReceiver {
   // One record of such a section. The record is the reader's buffer, reused for the next one;
   // bytes_left is how much of the file is still to be read.
   virtual void record(DxfRecord& r, std::uint64_t bytes_left) = 0;
+  // For a by-record section of a large file: a batch that takes records on another thread, or
+  // nullptr (as here) to take every record through record(). A receiver that gives batches takes
+  // each of them back through take(), and the records between them through record(), all in the
+  // order of the file.
+  virtual std::unique_ptr<DxfBatch> batch() { return nullptr; }
+  // A batch taken is filled again later: take() leaves it empty.
+  virtual void take(DxfBatch& /*b*/, std::uint64_t /*bytes_left*/) {}
   // A section ends: whole, or with no records when they came through record().
   virtual void section(DxfSection&& s) = 0;
   // Something read the way other readers take it, though it is out of place (a header variable

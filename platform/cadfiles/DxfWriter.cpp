@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -140,6 +141,42 @@ class FileSink {
   int err_ = 0;          // the first failed write's errno
 };
 
+constexpr std::size_t kCodeRoom = 16;  // a code, two line ends and their padding
+
+// Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
+// backslash where it could read back as an escape.
+bool plain(std::string_view value, const DxfEncoding& enc) {
+  for (char c : value)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '^' ||
+        (c == '\\' && !enc.utf8()))
+      return false;
+  return true;
+}
+
+// The code right-aligned in three columns, then the value, each on its line; `to` has room for
+// the value and kCodeRoom more. Answers the end of what was written.
+char* put_pair(char* to, int code, std::string_view value) {
+  char digits[8];
+  char* d = digits + sizeof digits;
+  unsigned v = static_cast<unsigned>(code < 0 ? -code : code);
+  do {
+    *--d = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v);
+  if (code < 0) *--d = '-';
+  const auto width = static_cast<std::size_t>(digits + sizeof digits - d);
+  for (std::size_t k = width; k < 3; ++k) *to++ = ' ';
+  std::memcpy(to, d, width);
+  to += width;
+  *to++ = '\r';
+  *to++ = '\n';
+  std::memcpy(to, value.data(), value.size());
+  to += value.size();
+  *to++ = '\r';
+  *to++ = '\n';
+  return to;
+}
+
 // Pairs formatted into a buffer of fixed size that goes out whenever it fills: to the file, or
 // to the text of a file made in memory. The buffer is written byte by byte rather than appended
 // to a string, since a drawing has millions of short values.
@@ -154,12 +191,14 @@ class Out {
   }
 
   void pair(int code, std::string_view value) {
-    if (!plain(value)) {
+    if (!plain(value, enc_)) {
       const std::string encoded = encode_value(value, enc_);
       return put(code, encoded);
     }
     put(code, value);
   }
+  // Text formatted already (by DxfPairText).
+  void formatted(std::string_view text) { copy(text); }
   void pairs(const std::vector<DxfPair>& ps) {
     for (const DxfPair& p : ps) pair(p.code, p.value);
   }
@@ -230,40 +269,12 @@ class Out {
     pos_ += s.size();
   }
 
-  // Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
-  // backslash where it could read back as an escape.
-  bool plain(std::string_view value) const {
-    for (char c : value)
-      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '^' ||
-          (c == '\\' && !enc_.utf8()))
-        return false;
-    return true;
-  }
-
-  // The code right-aligned in three columns, then the value, each on its line.
   void put(int code, std::string_view value) {
     if (room() < value.size() + kCodeRoom) {
       if (value.size() + kCodeRoom > kChunk) return put_long(code, value);
       next_buffer();
     }
-    char digits[8];
-    char* d = digits + sizeof digits;
-    unsigned v = static_cast<unsigned>(code < 0 ? -code : code);
-    do {
-      *--d = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v);
-    if (code < 0) *--d = '-';
-    const auto width = static_cast<std::size_t>(digits + sizeof digits - d);
-    for (std::size_t k = width; k < 3; ++k) *pos_++ = ' ';
-    std::memcpy(pos_, d, width);
-    pos_ += width;
-    *pos_++ = '\r';
-    *pos_++ = '\n';
-    std::memcpy(pos_, value.data(), value.size());
-    pos_ += value.size();
-    *pos_++ = '\r';
-    *pos_++ = '\n';
+    pos_ = put_pair(pos_, code, value);
   }
 
   // A value longer than a buffer goes out in pieces.
@@ -277,7 +288,6 @@ class Out {
 
   // One huge page: a file takes two of them.
   static constexpr std::size_t kChunk = std::size_t(1) << 21;
-  static constexpr std::size_t kCodeRoom = 16;  // a code, two line ends and their padding
   DxfEncoding enc_;
   std::string path_;
   Buffer bufs_[2];  // the second only for a file
@@ -355,11 +365,32 @@ class DxfStreamWriter::Impl {
   std::unique_ptr<Out> out_;
 };
 
+void DxfPairText::pair(int code, std::string_view value) {
+  if (!plain(value, enc_)) {
+    const std::string encoded = encode_value(value, enc_);
+    return put(code, encoded);
+  }
+  put(code, value);
+}
+
+void DxfPairText::put(int code, std::string_view value) {
+  const std::size_t need = size_ + value.size() + kCodeRoom;
+  if (need > capacity_) {
+    const std::size_t capacity = std::max(need, 2 * capacity_);
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bigger.get(), buf_.get(), size_);
+    buf_ = std::move(bigger);
+    capacity_ = capacity;
+  }
+  size_ = static_cast<std::size_t>(put_pair(buf_.get() + size_, code, value) - buf_.get());
+}
+
 DxfStreamWriter::DxfStreamWriter(const std::string& path, DxfEncoding enc) : impl_(std::make_unique<Impl>(path, enc)) {}
 DxfStreamWriter::~DxfStreamWriter() = default;
 void DxfStreamWriter::pair(int code, std::string_view value) { impl_->out().pair(code, value); }
 void DxfStreamWriter::record(const DxfRecord& r) { impl_->out().pairs(r.pairs); }
 void DxfStreamWriter::section(const DxfSection& s) { impl_->out().section(s); }
+void DxfStreamWriter::text(std::string_view formatted) { impl_->out().formatted(formatted); }
 void DxfStreamWriter::commit() { impl_->commit(); }
 
 void write_dxf(const DxfFile& file, const std::string& path) {

@@ -31,11 +31,30 @@ class DxfStreamWriter {
   void pair(int code, std::string_view value);
   void record(const DxfRecord& r);
   void section(const DxfSection& s);  // SECTION, name, variables or records, ENDSEC
+  // Pairs formatted by a DxfPairText of the same encoding, as they are.
+  void text(std::string_view formatted);
   void commit();
 
  private:
   class Impl;
   std::unique_ptr<Impl> impl_;
+};
+
+// Pairs formatted as a DxfStreamWriter of the encoding writes them, into a text of their own: a
+// part of a file made on another thread, handed to DxfStreamWriter::text() in its place.
+class DxfPairText {
+ public:
+  explicit DxfPairText(DxfEncoding enc) : enc_(enc) {}
+  void pair(int code, std::string_view value);
+  std::string_view text() const { return {buf_.get(), size_}; }
+  void clear() { size_ = 0; }  // the room stays for the next part
+
+ private:
+  void put(int code, std::string_view value);
+
+  DxfEncoding enc_;
+  std::unique_ptr<char[]> buf_;
+  std::size_t size_ = 0, capacity_ = 0;
 };
 
 }  // namespace cadfiles

@@ -11,7 +11,6 @@
 namespace host {
 namespace {
 
-
 std::vector<std::uint32_t> need_selection(CommandContext& c) {
   std::vector<std::uint32_t> ids = c.selection();
   if (ids.empty()) c.error("nothing selected");
@@ -200,7 +199,7 @@ void change_cmd(CommandContext& c) {
       for (std::uint32_t id : ids) {
         DbObject& e = c.d.obj(id);
         for (Group& g : e.groups)
-          if (g.kind == VKind::Point && g.code >= 10 && g.code <= 13) g.v[2] = z;
+          if (g.kind == VKind::Point && g.code >= 10 && g.code <= 13) g.set_z(z);
         if (e.type == "LWPOLYLINE") e.set(Group::real(38, z));
       }
     } else {

@@ -57,7 +57,7 @@ void stretch_points(Drawing& d, std::uint32_t id, const Point3& a, const Point3&
           in_box(g.pt(), a, b)) {
         g.v[0] += shift.x;
         g.v[1] += shift.y;
-        if (g.dims == 3) g.v[2] += shift.z;
+        if (g.dims == 3) g.set_z(g.z() + shift.z);
       }
   };
   const EntityType* t = entity_type(o.type);
@@ -940,9 +940,7 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
     for (Group& g : e.groups)
       if (g.kind == VKind::Point && std::find(codes.begin(), codes.end(), g.code) != codes.end()) {
         Point3 p = r.point(g.pt());
-        g.v[0] = p.x;
-        g.v[1] = p.y;
-        g.v[2] = p.z;
+        g.set_pt(p);
         g.dims = 3;
       }
   };
@@ -994,12 +992,12 @@ bool rotate_entity(Drawing& d, std::uint32_t id, const Rotation3& r) {
   for (Group& g : o.groups) {
     const bool point = lw ? g.code == 10 : (g.kind == VKind::Point && g.code >= 10 && g.code <= 13);
     if (!point) continue;
-    Point3 t = to_new(to_world(g.v[0], g.v[1], lw ? elev : g.v[2]));
+    Point3 t = to_new(to_world(g.v[0], g.v[1], lw ? elev : g.z()));
     g.v[0] = t.x;
     g.v[1] = t.y;
     new_elev = t.z;
     if (!lw) {
-      g.v[2] = t.z;
+      g.set_z(t.z);
       g.dims = 3;
     }
   }

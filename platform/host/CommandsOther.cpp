@@ -452,7 +452,7 @@ std::string value_text(const Group& v) {
     case VKind::Int: return std::to_string(v.i);
     case VKind::Real: return cadfiles::format_real(v.v[0]);
     case VKind::Point:
-      return cadfiles::format_real(v.v[0]) + "," + cadfiles::format_real(v.v[1]) + "," + cadfiles::format_real(v.v[2]);
+      return cadfiles::format_real(v.v[0]) + "," + cadfiles::format_real(v.v[1]) + "," + cadfiles::format_real(v.z());
     default: return v.s;
   }
 }
@@ -496,9 +496,7 @@ void setvar_cmd(CommandContext& c) {
                                 : t.kind == Token::Str ? parse_point(t.s, {}, units)
                                                        : std::nullopt;
       if (p) {
-        v.v[0] = p->x;
-        v.v[1] = p->y;
-        v.v[2] = p->z;
+        v.set_pt(*p);
       } else
         ok = false;
       break;

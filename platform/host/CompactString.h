@@ -21,12 +21,21 @@ class CompactString {
   CompactString(std::string_view s) { assign(s); }  // NOLINT: a text converts freely
   CompactString(const std::string& s) { assign(s); }
   CompactString(const char* s) { assign(std::string_view(s)); }
-  CompactString(const CompactString& o) { assign(o.view()); }
+  // A text in place is copied bit for bit (so is a word kept by set_word()).
+  CompactString(const CompactString& o) : bits_(o.heap() ? kEmpty : o.bits_) {
+    if (o.heap()) assign(o.view());
+  }
   CompactString(CompactString&& o) noexcept : bits_(o.bits_) { o.bits_ = kEmpty; }
   ~CompactString() { release(); }
 
   CompactString& operator=(const CompactString& o) {
-    if (this != &o) assign(o.view());
+    if (this == &o) return *this;
+    if (o.heap()) {
+      assign(o.view());
+    } else {
+      release();
+      bits_ = o.bits_;
+    }
     return *this;
   }
   CompactString& operator=(CompactString&& o) noexcept {
@@ -55,6 +64,15 @@ class CompactString {
   char* data() noexcept { return const_cast<char*>(static_cast<const CompactString*>(this)->data()); }
   char operator[](std::size_t i) const { return data()[i]; }
   char& operator[](std::size_t i) { return data()[i]; }
+
+  // Eight bytes of another kind kept in the place of a text (a point's z coordinate, see
+  // Group): bit 0 of the word is not kept, so that the place always reads as a short text in
+  // place and never as a block to free.
+  void set_word(std::uint64_t w) noexcept {
+    release();
+    bits_ = w | 1;
+  }
+  std::uint64_t word() const noexcept { return bits_; }
 
   friend bool operator==(const CompactString& a, std::string_view b) noexcept { return a.view() == b; }
   friend bool operator==(const CompactString& a, const CompactString& b) noexcept { return a.view() == b.view(); }

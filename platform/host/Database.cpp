@@ -27,23 +27,24 @@ std::size_t HandleIndex::slot(std::uint64_t h) const {
   return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> shift_);
 }
 
+std::uint64_t HandleIndex::handle_of(std::uint32_t id) const { return objects_[id].handle; }
+
 std::uint32_t HandleIndex::find(std::uint64_t h) const {
-  if (h == 0 || keys_.empty()) return kNoObject;
-  const std::size_t mask = keys_.size() - 1;
+  if (h == 0 || ids_.empty()) return kNoObject;
+  const std::size_t mask = ids_.size() - 1;
   for (std::size_t i = slot(h);; i = (i + 1) & mask) {
-    if (keys_[i] == h) return ids_[i];
-    if (keys_[i] == 0) return kNoObject;
+    const std::uint32_t id = ids_[i];
+    if (id == kNoObject || handle_of(id) == h) return id;
   }
 }
 
 std::uint32_t HandleIndex::insert(std::uint64_t h, std::uint32_t id) {
   if (h == 0) return kNoObject;
-  if ((size_ + 1) * 2 > keys_.size()) rebuild(std::max<std::size_t>(64, keys_.size() * 2));
-  const std::size_t mask = keys_.size() - 1;
+  if ((size_ + 1) * 2 > ids_.size()) rebuild(std::max<std::size_t>(64, ids_.size() * 2));
+  const std::size_t mask = ids_.size() - 1;
   std::size_t i = slot(h);
-  for (; keys_[i] != 0; i = (i + 1) & mask)
-    if (keys_[i] == h) return ids_[i];
-  keys_[i] = h;
+  for (; ids_[i] != kNoObject; i = (i + 1) & mask)
+    if (handle_of(ids_[i]) == h) return ids_[i];
   ids_[i] = id;
   ++size_;
   return kNoObject;
@@ -52,25 +53,20 @@ std::uint32_t HandleIndex::insert(std::uint64_t h, std::uint32_t id) {
 void HandleIndex::reserve(std::size_t n) {
   std::size_t slots = 64;
   while (slots < n * 2) slots *= 2;
-  if (slots > keys_.size()) rebuild(slots);
+  if (slots > ids_.size()) rebuild(slots);
 }
 
 void HandleIndex::rebuild(std::size_t slots) {
-  // A drawing of a million objects has an index of some 24 MB, first touched here.
-  std::vector<std::uint64_t> keys;
+  // A drawing of a million objects has an index of some 8 MB, first touched here.
   std::vector<std::uint32_t> ids;
-  keys.reserve(slots);
   ids.reserve(slots);
-  advise_huge_pages(keys.data(), slots * sizeof(std::uint64_t));
   advise_huge_pages(ids.data(), slots * sizeof(std::uint32_t));
-  keys.resize(slots, 0);
   ids.resize(slots, kNoObject);
-  keys.swap(keys_);
   ids.swap(ids_);
   shift_ = 64 - std::countr_zero(slots);
   size_ = 0;
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (keys[i] != 0) insert(keys[i], ids[i]);
+  for (std::uint32_t id : ids)
+    if (id != kNoObject) insert(handle_of(id), id);
 }
 
 std::string DbObject::str(int code, std::string_view fallback) const {
@@ -132,8 +128,9 @@ std::uint32_t Drawing::add_object(DbObject o) {
   if (o.handle == 0 || handles_.find(o.handle) != kNoObject) o.handle = take_handle();
   reserve_handle(o.handle);
   auto id = static_cast<std::uint32_t>(objects.size());
-  handles_.insert(o.handle, id);
-  objects.push_back(std::move(o));
+  const std::uint64_t h = o.handle;
+  objects.push_back(std::move(o));  // the index finds the handle in the object
+  handles_.insert(h, id);
   return id;
 }
 

@@ -23,21 +23,28 @@ inline constexpr const char* kStandardTables[] = {"VPORT", "LTYPE", "LAYER",    
 
 constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 
-// The objects of a drawing by handle: open addressing in two flat arrays, so that a drawing of a
-// million objects costs no allocation for each. Handle 0 is never indexed; nothing is removed.
+struct DbObject;
+
+// The objects of a drawing by handle: open addressing in one flat array of object numbers, the
+// handles being those of the objects themselves, so that a drawing of a million objects costs no
+// allocation for each and four bytes a slot. Handle 0 is never indexed; nothing is removed. An
+// object keeps the handle it was indexed under.
 class HandleIndex {
  public:
+  explicit HandleIndex(const std::vector<DbObject>& objects) : objects_(objects) {}
   std::uint32_t find(std::uint64_t h) const;  // kNoObject when missing
-  // Adds the handle; answers kNoObject, or the object already under it (and adds nothing).
+  // Adds object id, which has the handle h; answers kNoObject, or the object already under h
+  // (and adds nothing).
   std::uint32_t insert(std::uint64_t h, std::uint32_t id);
   void reserve(std::size_t n);
 
  private:
   std::size_t slot(std::uint64_t h) const;
+  std::uint64_t handle_of(std::uint32_t id) const;
   void rebuild(std::size_t slots);
 
-  std::vector<std::uint64_t> keys_;  // 0: a free slot
-  std::vector<std::uint32_t> ids_;
+  const std::vector<DbObject>& objects_;
+  std::vector<std::uint32_t> ids_;  // kNoObject: a free slot
   std::size_t size_ = 0;
   int shift_ = 64;  // 64 - log2 of the number of slots
 };
@@ -56,7 +63,7 @@ struct DbObject {
   std::uint32_t parent = kNoObject;  // the main entity of a VERTEX, SEQEND or ATTRIB
   std::uint32_t pos = 0;             // position in its container list
   GroupList groups;                  // all groups but 0, the own handle and the extended data
-  std::vector<XApp> xdata;
+  XDataList xdata;
 
   bool is_sub_entity() const { return parent != kNoObject; }
   const Group* get(int code) const { return find_group(groups, code); }
@@ -99,7 +106,7 @@ struct RawSection {
 
 class Drawing {
  public:
-  explicit Drawing(std::uint32_t serial) : serial_(serial) {}
+  explicit Drawing(std::uint32_t serial) : serial_(serial), handles_(objects) {}
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
 

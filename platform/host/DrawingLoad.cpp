@@ -202,13 +202,32 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   return o;
 }
 
+// Entities of a run of a large file, made on one of the reader's threads.
+class EntityBatch : public cadfiles::DxfBatch {
+ public:
+  void record(DxfRecord& r) override {
+    objects.push_back(to_object(r, ObjClass::Entity, &warnings));
+    lines.push_back(r.line);
+  }
+  std::vector<DbObject> objects;
+  std::vector<std::uint64_t> lines;
+  std::vector<std::string> warnings;
+};
+
 // Takes the file's sections as they are read; the records of ENTITIES come one at a time and
 // go straight into the drawing.
 class Loader : public cadfiles::DxfReceiver {
  public:
+  // Files from this size on have their entities made on the reader's threads, in batches, whose
+  // threads fault in their memory themselves: the heap is not followed then.
+  static constexpr std::uint64_t kBatchedFile = std::uint64_t(2) << 20;
+
   // file_bytes: the size of the file read (0 when not known).
   explicit Loader(Drawing& d, std::uint64_t file_bytes = 0)
-      : d_(d), first_(static_cast<std::uint32_t>(d.objects.size())), heap_(file_bytes) {}
+      : d_(d),
+        file_bytes_(file_bytes),
+        first_(static_cast<std::uint32_t>(d.objects.size())),
+        heap_(file_bytes, file_bytes < kBatchedFile) {}
 
   bool by_record(std::string_view section) override { return section == "ENTITIES"; }
 
@@ -218,6 +237,24 @@ class Loader : public cadfiles::DxfReceiver {
     make_room(bytes_left);
     if (++records_ % 1024 == 0) heap_.follow();
     entity(r, -1);
+  }
+
+  // The entities of a large file are made on the reader's threads, a run of the file at a time.
+  std::unique_ptr<cadfiles::DxfBatch> batch() override {
+    if (file_bytes_ < kBatchedFile) return nullptr;
+    return std::make_unique<EntityBatch>();
+  }
+
+  void take(cadfiles::DxfBatch& b, std::uint64_t bytes_left) override {
+    auto& batch = static_cast<EntityBatch&>(b);
+    std::move(batch.warnings.begin(), batch.warnings.end(), std::back_inserter(warnings_));
+    for (std::size_t i = 0; i < batch.objects.size(); ++i) {
+      make_room(bytes_left);
+      place(std::move(batch.objects[i]), batch.lines[i], -1);
+    }
+    batch.objects.clear();
+    batch.lines.clear();
+    batch.warnings.clear();
   }
 
   void section(cadfiles::DxfSection&& s) override {
@@ -311,7 +348,8 @@ class Loader : public cadfiles::DxfReceiver {
       check_room(o.handle, line);
       d_.reserve_handle(o.handle);
     }
-    lines_.push_back(line);
+    // A file is at most a few gigabytes: its lines are counted in 32 bits.
+    lines_.push_back(static_cast<std::uint32_t>(std::min<std::uint64_t>(line, UINT32_MAX)));
     return d_.add_read_object(std::move(o));
   }
 
@@ -338,7 +376,7 @@ class Loader : public cadfiles::DxfReceiver {
     lines_.reserve(want - first_);
     d_.entities.reserve(d_.entities.size() + (want - n));
     heap_.buffer(d_.objects.data(), d_.objects.capacity() * sizeof(DbObject));
-    heap_.buffer(lines_.data(), lines_.capacity() * sizeof(std::uint64_t));
+    heap_.buffer(lines_.data(), lines_.capacity() * sizeof(std::uint32_t));
     heap_.buffer(d_.entities.data(), d_.entities.capacity() * sizeof(std::uint32_t));
   }
 
@@ -546,13 +584,16 @@ class Loader : public cadfiles::DxfReceiver {
   // An entity in drawing order: VERTEX, ATTRIB and SEQEND belong to the POLYLINE or INSERT
   // before them.
   void entity(const DxfRecord& r, std::int32_t block) {
-    DbObject o = to_object(r, ObjClass::Entity, &warnings_);
+    place(to_object(r, ObjClass::Entity, &warnings_), r.line, block);
+  }
+
+  void place(DbObject&& o, std::uint64_t line, std::int32_t block) {
     bool sub = parent_ != kNoObject && is_sub_entity_type(o.type);
     if (!sub) end_sequence(block);
     if (sub) o.parent = parent_;
     bool ends = sub && o.type == "SEQEND";
     bool starts = owns_parts(o);
-    std::uint32_t id = add(std::move(o), r.line);
+    std::uint32_t id = add(std::move(o), line);
     d_.place_entity(id, block);
     if (ends) parent_ = kNoObject;
     if (starts) parent_ = id;
@@ -578,10 +619,11 @@ class Loader : public cadfiles::DxfReceiver {
   }
 
   Drawing& d_;
+  const std::uint64_t file_bytes_;
   std::vector<std::string> warnings_;
   bool header_read_ = false;
   const std::uint32_t first_;         // the first object read
-  std::vector<std::uint64_t> lines_;  // where each object read starts in the file, from first_ on
+  std::vector<std::uint32_t> lines_;  // where each object read starts in the file, from first_ on
   std::uint32_t parent_ = kNoObject;  // the POLYLINE or INSERT whose sequence is open
   HeapAdvice heap_;
   std::size_t records_ = 0;       // of ENTITIES

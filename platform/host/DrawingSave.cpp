@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -10,6 +15,7 @@
 #include "DrawingIo.h"
 #include "EntityTypes.h"
 #include "Names.h"
+#include "Parallel.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfText.h"
 #include "cadfiles/DxfWriter.h"
@@ -94,6 +100,14 @@ class StreamOut : public PairOut {
   cadfiles::DxfStreamWriter& w_;
 };
 
+// Into a text of its own: a part of a file made on another thread.
+class TextOut : public PairOut {
+ public:
+  explicit TextOut(cadfiles::DxfEncoding enc) : text(enc) {}
+  void pair(int code, std::string_view value) override { text.pair(code, value); }
+  cadfiles::DxfPairText text;
+};
+
 class ListOut : public PairOut {
  public:
   explicit ListOut(std::vector<DxfPair>& pairs) : pairs_(pairs) {}
@@ -148,6 +162,7 @@ class Writer {
   // Each section goes out to the stream as it is made.
   void run(cadfiles::DxfStreamWriter& stream) {
     StreamOut out(stream);
+    stream_ = &stream;
     for (const std::string& name : sections()) {
       out.pair(0, "SECTION");
       out.pair(2, name);
@@ -237,18 +252,18 @@ class Writer {
   // Erased objects, and groups left without members, are not written; references to them go.
   void find_skipped() {
     for (const DbObject& o : d_.objects)
-      if (o.erased) skipped_.insert(o.handle);
+      if (o.erased) skipped_->insert(o.handle);
     for (std::uint32_t id : d_.nongraphic) {
       const DbObject& o = d_.obj(id);
       if (o.type != "GROUP" || o.erased) continue;
       bool any = false;
       for (const Group& g : o.groups)
         if (g.code == 340 && live(g.hnd())) any = true;
-      if (!any) skipped_.insert(o.handle);
+      if (!any) skipped_->insert(o.handle);
     }
   }
 
-  bool skipped(std::uint64_t h) const { return !skipped_.empty() && skipped_.count(h); }
+  bool skipped(std::uint64_t h) const { return !skipped_->empty() && skipped_->count(h); }
 
   bool live(std::uint64_t h) const {
     std::uint32_t id = d_.by_handle(h);
@@ -263,7 +278,7 @@ class Writer {
     bool ok = true;
     if (g.kind == VKind::Real) ok = std::isfinite(g.v[0]);
     if (g.kind == VKind::Point)
-      ok = std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && (g.dims < 3 || std::isfinite(g.v[2]));
+      ok = std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && (g.dims < 3 || std::isfinite(g.z()));
     if (g.kind == VKind::Int) ok = cadfiles::integer_fits(g.code, g.i);
     if (!ok) throw cadfiles::DxfError(0, "group " + std::to_string(g.code) + " holds a value DXF cannot carry");
   }
@@ -283,7 +298,7 @@ class Writer {
       case VKind::Point:
         out.pair(g.code, cadfiles::format_real(g.v[0], buf));
         out.pair(g.code + 10, cadfiles::format_real(g.v[1], buf));
-        if (g.dims == 3) out.pair(g.code + 20, cadfiles::format_real(g.v[2], buf));
+        if (g.dims == 3) out.pair(g.code + 20, cadfiles::format_real(g.z(), buf));
         break;
       case VKind::None: break;
     }
@@ -456,12 +471,19 @@ class Writer {
         if (g.kind == VKind::Str && cadfiles::needs_utf8(g.s)) return true;
       return false;
     };
-    for (const DbObject& o : d.objects) {
-      if (o.erased) continue;
-      if (any(o.groups)) return true;
-      for (const XApp& x : o.xdata)
-        if (cadfiles::needs_utf8(x.app) || any(x.groups)) return true;
-    }
+    // The objects of a large drawing are looked through in parts at once.
+    constexpr std::size_t kPart = std::size_t(1) << 16;
+    std::atomic<bool> found{false};
+    in_parallel((d.objects.size() + kPart - 1) / kPart, [&](std::size_t p) {
+      for (std::size_t i = p * kPart; i < std::min(d.objects.size(), (p + 1) * kPart) && !found; ++i) {
+        const DbObject& o = d.objects[i];
+        if (o.erased) continue;
+        bool here = any(o.groups);
+        for (const XApp& x : o.xdata) here = here || cadfiles::needs_utf8(x.app) || any(x.groups);
+        if (here) found = true;
+      }
+    });
+    if (found) return true;
     for (const HeaderVar& v : d.header)
       if (any(v.values)) return true;
     for (const RawSection& r : d.raw_sections)
@@ -573,16 +595,102 @@ class Writer {
   }
 
   void entity_list(const std::vector<std::uint32_t>& ids) {
-    for (std::uint32_t id : ids) {
-      const DbObject& o = d_.obj(id);
-      if (o.erased || (o.parent != kNoObject && d_.obj(o.parent).erased)) continue;
-      if (r12_ && !r12_entity(o)) continue;
-      if (r12_ && o.type == "LWPOLYLINE") {
-        lwpolyline_as_polyline(o);
-        continue;
-      }
-      record(o);
+    if (stream_ && ids.size() >= kEntitiesInParts && in_parts(ids)) return;
+    for (std::uint32_t id : ids) entity(id);
+  }
+
+  void entity(std::uint32_t id) {
+    const DbObject& o = d_.obj(id);
+    if (o.erased || (o.parent != kNoObject && d_.obj(o.parent).erased)) return;
+    if (r12_ && !r12_entity(o)) return;
+    if (r12_ && o.type == "LWPOLYLINE") {
+      lwpolyline_as_polyline(o);
+      return;
     }
+    record(o);
+  }
+
+  // A long list of entities is made in parts on other threads, each part by a copy of this
+  // writer into a text of its own, and the parts go to the file in order. Answers false when no
+  // thread could be had (the list is then written here).
+  static constexpr std::size_t kEntitiesInParts = 20000, kPart = 2048;
+  bool in_parts(const std::vector<std::uint32_t>& ids) {
+    const unsigned workers = work_threads();  // this thread only hands their texts on
+    const std::size_t parts = (ids.size() + kPart - 1) / kPart;
+    struct Part {
+      explicit Part(cadfiles::DxfEncoding enc) : out(enc) {}
+      TextOut out;
+      std::exception_ptr error;
+      bool done = false;
+    };
+    // Each worker works ahead of the file by at most two parts: a part's place is taken again
+    // once the file has its text.
+    std::vector<std::unique_ptr<Part>> places;
+    for (unsigned k = 0; k < 2 * workers; ++k) places.push_back(std::make_unique<Part>(file_encoding()));
+    std::mutex m;
+    std::condition_variable cv;
+    std::size_t next = 0, written = 0;
+    bool stop = false;
+    d_.find_block("*Model_Space");  // the index of blocks is complete: the copies only read it
+    auto work = [&] {
+      Writer w(*this);
+      w.stream_ = nullptr;
+      std::unique_lock<std::mutex> lock(m);
+      for (;;) {
+        cv.wait(lock, [&] { return stop || next >= parts || next < written + places.size(); });
+        if (stop || next >= parts) return;
+        const std::size_t p = next++;
+        Part& part = *places[p % places.size()];
+        lock.unlock();
+        part.out.text.clear();
+        w.out_ = &part.out;
+        try {
+          for (std::size_t i = p * kPart; i < std::min(ids.size(), (p + 1) * kPart); ++i) w.entity(ids[i]);
+        } catch (...) {
+          part.error = std::current_exception();
+        }
+        lock.lock();
+        part.done = true;
+        cv.notify_all();
+      }
+    };
+    std::vector<std::thread> threads;
+    struct Join {
+      std::vector<std::thread>& threads;
+      std::mutex& m;
+      std::condition_variable& cv;
+      bool& stop;
+      ~Join() {
+        {
+          std::lock_guard<std::mutex> lock(m);
+          stop = true;
+          cv.notify_all();
+        }
+        for (std::thread& t : threads) t.join();
+      }
+    } join{threads, m, cv, stop};
+    for (unsigned k = 0; k < workers; ++k) {
+      try {
+        threads.emplace_back(work);
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    if (threads.empty()) return false;
+    for (std::size_t p = 0; p < parts; ++p) {
+      Part& part = *places[p % places.size()];
+      {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return part.done; });
+      }
+      if (part.error) std::rethrow_exception(part.error);  // the first fault in the file's order
+      stream_->text(part.out.text.text());
+      std::lock_guard<std::mutex> lock(m);
+      part.done = false;
+      written = p + 1;
+      cv.notify_all();
+    }
+    return true;
   }
 
   // R12 has no LWPOLYLINE: it becomes a POLYLINE with its VERTEX entities.
@@ -645,7 +753,9 @@ class Writer {
   int codepage_;
   bool unicode_;
   PairOut* out_ = nullptr;
-  std::unordered_set<std::uint64_t> skipped_;
+  cadfiles::DxfStreamWriter* stream_ = nullptr;  // the file, when the sections go straight to it
+  // Shared with the copies that write parts of a long entity list.
+  std::shared_ptr<std::unordered_set<std::uint64_t>> skipped_ = std::make_shared<std::unordered_set<std::uint64_t>>();
   // Reused by arranged_groups().
   GroupRefs prefix_, common_, rest_;
   std::vector<GroupRefs> parts_;

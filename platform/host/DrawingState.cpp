@@ -1,9 +1,12 @@
 // A fingerprint of a drawing's content, to tell whether it changed since it was read or saved
 // without following every path that edits it.
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "Database.h"
+#include "Parallel.h"
 
 namespace host {
 namespace {
@@ -18,7 +21,7 @@ class Hasher {
     switch (g.kind) {
       case VKind::Str: add(g.s); break;
       case VKind::Point:
-        for (double d : g.v) add(bits(d));
+        for (double d : {g.v[0], g.v[1], g.z()}) add(bits(d));
         break;
       case VKind::Real: add(bits(g.v[0])); break;
       case VKind::Int:
@@ -43,19 +46,30 @@ class Hasher {
 
 }  // namespace
 
+// The objects are taken in parts of a fixed size, each with a fingerprint of its own, so that
+// the parts of a large drawing are worked on at once and the result is the same however many
+// threads there are.
 std::uint64_t content_state(const Drawing& d) {
+  constexpr std::size_t kPart = std::size_t(1) << 16;
+  std::vector<std::uint64_t> parts((d.objects.size() + kPart - 1) / kPart);
+  in_parallel(parts.size(), [&](std::size_t p) {
+    Hasher h;
+    for (std::size_t i = p * kPart; i < std::min(d.objects.size(), (p + 1) * kPart); ++i) {
+      const DbObject& o = d.objects[i];
+      h.add(o.type);
+      h.add(o.handle);
+      h.add(o.erased ? 1 : 0);
+      h.add(o.groups);
+      for (const XApp& x : o.xdata) {
+        h.add(x.app);
+        h.add(x.groups);
+      }
+    }
+    parts[p] = h.value();
+  });
   Hasher h;
   h.add(d.objects.size());
-  for (const DbObject& o : d.objects) {
-    h.add(o.type);
-    h.add(o.handle);
-    h.add(o.erased ? 1 : 0);
-    h.add(o.groups);
-    for (const XApp& x : o.xdata) {
-      h.add(x.app);
-      h.add(x.groups);
-    }
-  }
+  for (std::uint64_t part : parts) h.add(part);
   for (const HeaderVar& v : d.header) {
     h.add(v.name);
     h.add(v.values);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "EntityTypes.h"
 #include "Names.h"
@@ -126,7 +127,7 @@ void vertex_chain(Shape& s, const std::vector<Point3>& pts, const std::vector<do
     s.chains.push_back(std::move(chain));
 }
 
-Shape block_shape(const Drawing& d, std::int32_t block, const Affine& m, int depth);
+void block_reference_into(const Drawing& d, std::uint32_t id, int depth, const Affine* m, Shape& out);
 
 // Entities visited for one shape: nested blocks stop being expanded beyond it, so that blocks
 // inserted many times into each other cannot take time and memory without end.
@@ -200,18 +201,77 @@ Shape transformed(const Shape& in, const Affine& m) {
   return s;
 }
 
-Shape block_shape(const Drawing& d, std::int32_t block, const Affine& m, int depth) {
-  Shape all;
-  for (std::uint32_t id : d.blocks[static_cast<std::size_t>(block)].entities) {
-    const DbObject& o = d.obj(id);
-    if (o.erased || o.is_sub_entity() || o.type == "ATTDEF") continue;
-    Shape s = transformed(shape_of(d, id, depth), m);
-    all.chains.insert(all.chains.end(), s.chains.begin(), s.chains.end());
-    all.areas.insert(all.areas.end(), s.areas.begin(), s.areas.end());
-    all.circles.insert(all.circles.end(), s.circles.begin(), s.circles.end());
-    all.points.insert(all.points.end(), s.points.begin(), s.points.end());
+void append(Shape& out, Shape&& s) {
+  auto move_all = [](auto& to, auto& from) {
+    if (to.empty())
+      to = std::move(from);
+    else
+      to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+  };
+  move_all(out.chains, s.chains);
+  move_all(out.areas, s.areas);
+  move_all(out.circles, s.circles);
+  move_all(out.points, s.points);
+}
+
+// The shape of an entity placed by m (nullptr: as it stands), added to out. The entities of
+// nested blocks are placed by the product of the inserts' placements, each shape made once and
+// moved once, rather than copied again at every level of the nesting.
+void placed_shape_into(const Drawing& d, std::uint32_t id, int depth, const Affine* m, Shape& out) {
+  const EntityType* t = entity_type(d.obj(id).type);
+  if (t && t->shape == shape_block_reference) {
+    ++shape_work;
+    block_reference_into(d, id, depth, m, out);
+    return;
   }
-  return all;
+  Shape s = shape_of(d, id, depth);
+  append(out, m ? transformed(s, *m) : std::move(s));
+}
+
+// Where an insert puts the points of its block.
+Affine insert_placement(const Drawing& d, const DbObject& o, std::int32_t block) {
+  Affine m;
+  Point3 base = d.obj(d.blocks[static_cast<std::size_t>(block)].begin).point(10);
+  double sx = o.real(41, 1), sy = o.real(42, 1), rot = o.real(50) * kPi / 180;
+  Point3 ins = o.point(10);
+  double c = std::cos(rot), sn = std::sin(rot);
+  m.a = c * sx;
+  m.b = -sn * sy;
+  m.d = sn * sx;
+  m.e = c * sy;
+  m.c = ins.x - (m.a * base.x + m.b * base.y);
+  m.f = ins.y - (m.d * base.x + m.e * base.y);
+  m.g = ins.z - base.z;
+  return m;
+}
+
+// An insert's or a dimension's block, placed; its attributes' boxes besides.
+void block_reference_into(const Drawing& d, std::uint32_t id, int depth, const Affine* m, Shape& out) {
+  const DbObject& o = d.obj(id);
+  const bool insert = o.type == "INSERT";
+  std::int32_t b = d.find_block(o.str(2));
+  if (b >= 0 && depth < 16 && shape_work < kShapeWork) {
+    Affine both;
+    const Affine* inner = m;
+    if (insert) {
+      both = m ? insert_placement(d, o, b).then(*m) : insert_placement(d, o, b);
+      inner = &both;
+    }
+    for (std::uint32_t e : d.blocks[static_cast<std::size_t>(b)].entities) {
+      const DbObject& x = d.obj(e);
+      if (x.erased || x.is_sub_entity() || x.type == "ATTDEF") continue;
+      placed_shape_into(d, e, depth + 1, inner, out);
+    }
+  } else if (insert) {
+    out.points.push_back(m ? m->apply(o.point(10)) : o.point(10));
+  }
+  const std::vector<std::uint32_t>& list =
+      o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
+  for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
+    Shape a = shape_of(d, list[i], depth + 1);
+    if (m) a = transformed(a, *m);
+    out.areas.insert(out.areas.end(), std::make_move_iterator(a.areas.begin()), std::make_move_iterator(a.areas.end()));
+  }
 }
 
 }  // namespace
@@ -317,37 +377,9 @@ Shape shape_ellipse(const Drawing& d, std::uint32_t id, int) {
   return s;
 }
 
-// An insert's or a dimension's block, placed; its attributes' boxes besides.
 Shape shape_block_reference(const Drawing& d, std::uint32_t id, int depth) {
-  const DbObject& o = d.obj(id);
-  const bool insert = o.type == "INSERT";
   Shape s;
-  std::int32_t b = d.find_block(o.str(2));
-  if (b >= 0 && depth < 16 && shape_work < kShapeWork) {
-    Affine m;
-    if (insert) {
-      Point3 base = d.obj(d.blocks[static_cast<std::size_t>(b)].begin).point(10);
-      double sx = o.real(41, 1), sy = o.real(42, 1), rot = o.real(50) * kPi / 180;
-      Point3 ins = o.point(10);
-      double c = std::cos(rot), sn = std::sin(rot);
-      m.a = c * sx;
-      m.b = -sn * sy;
-      m.d = sn * sx;
-      m.e = c * sy;
-      m.c = ins.x - (m.a * base.x + m.b * base.y);
-      m.f = ins.y - (m.d * base.x + m.e * base.y);
-      m.g = ins.z - base.z;
-    }
-    s = block_shape(d, b, m, depth + 1);
-  } else if (insert) {
-    s.points.push_back(o.point(10));
-  }
-  const std::vector<std::uint32_t>& list =
-      o.block < 0 ? d.entities : d.blocks[static_cast<std::size_t>(o.block)].entities;
-  for (std::size_t i = o.pos + 1; i < list.size() && d.obj(list[i]).parent == id; ++i) {
-    Shape a = shape_of(d, list[i], depth + 1);
-    s.areas.insert(s.areas.end(), a.areas.begin(), a.areas.end());
-  }
+  block_reference_into(d, id, depth, nullptr, s);
   return s;
 }
 

@@ -72,6 +72,6 @@ struct Affine {
 // whose geometry the host does not know; the entity is left unchanged then.
 bool transform_entity(Drawing& d, std::uint32_t id, const Affine& m, bool mirror_text);
 bool can_transform(const DbObject& o);
-void transform_xdata(std::vector<XApp>& xdata, const Affine& m);
+void transform_xdata(XDataList& xdata, const Affine& m);
 
 }  // namespace host

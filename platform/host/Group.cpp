@@ -33,9 +33,7 @@ Group Group::point(int code, const Point3& p, int dims) {
   g.code = static_cast<std::int16_t>(code);
   g.kind = VKind::Point;
   g.dims = static_cast<std::uint8_t>(dims);
-  g.v[0] = p.x;
-  g.v[1] = p.y;
-  g.v[2] = dims == 2 ? 0.0 : p.z;
+  g.set_pt({p.x, p.y, dims == 2 ? 0.0 : p.z});
   return g;
 }
 
@@ -60,7 +58,7 @@ bool Group::operator==(const Group& o) const {
     case VKind::Real: return v[0] == o.v[0];
     case VKind::Int:
     case VKind::Handle: return i == o.i;
-    case VKind::Point: return v[0] == o.v[0] && v[1] == o.v[1] && v[2] == o.v[2];
+    case VKind::Point: return v[0] == o.v[0] && v[1] == o.v[1] && z() == o.z();
     case VKind::None: return true;
   }
   return false;

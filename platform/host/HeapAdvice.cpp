@@ -48,8 +48,9 @@ void advise_huge_pages(const void* p, std::size_t bytes) {
   advise(from, from + bytes);
 }
 
-HeapAdvice::HeapAdvice(std::uint64_t file_bytes) : on_(file_bytes >= kLargeFile) {
-  if (!on_) return;
+HeapAdvice::HeapAdvice(std::uint64_t file_bytes, bool follow_heap)
+    : on_(file_bytes >= kLargeFile), follow_(follow_heap) {
+  if (!on_ || !follow_) return;
   ::mallopt(M_TOP_PAD, static_cast<int>(std::clamp(file_bytes / 3, kMinTopPad, kMaxTopPad)));
   end_ = heap_end();
 }
@@ -64,13 +65,14 @@ HeapAdvice::~HeapAdvice() {
     }
     worker_.join();
   }
+  if (!follow_) return;
   ::mallopt(M_TOP_PAD, kDefaultTopPad);
   // What was faulted in ahead and not used goes back.
   ::malloc_trim(kDefaultTopPad);
 }
 
 void HeapAdvice::follow() {
-  if (!on_) return;
+  if (!on_ || !follow_) return;
   std::uintptr_t now = heap_end();
   if (now <= end_) return;
   // The step's first part may be in use already; it is marked all the same.

@@ -24,8 +24,9 @@ void advise_huge_pages(const void* p, std::size_t bytes);
 
 class HeapAdvice {
  public:
-  // Only for reads of at least `bytes` of file; smaller ones are left as they are.
-  explicit HeapAdvice(std::uint64_t file_bytes);
+  // Only for reads of at least `bytes` of file; smaller ones are left as they are. Without
+  // follow_heap only the buffers named are advised, and the heap grows as it would.
+  explicit HeapAdvice(std::uint64_t file_bytes, bool follow_heap = true);
   ~HeapAdvice();
   HeapAdvice(const HeapAdvice&) = delete;
   HeapAdvice& operator=(const HeapAdvice&) = delete;
@@ -41,6 +42,7 @@ class HeapAdvice {
   void work();
 
   bool on_ = false;
+  bool follow_ = true;
   std::uintptr_t end_ = 0;  // of the heap, as far as marked
   std::thread worker_;
   std::mutex m_;

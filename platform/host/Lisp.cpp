@@ -181,7 +181,7 @@ std::string value_text(const GroupList& v, bool quoted) {
       case RTPOINT:
       case RT3DPOINT:
         out += "(" + cadfiles::format_real(g.v[0]) + " " + cadfiles::format_real(g.v[1]);
-        if (g.code == RT3DPOINT) out += " " + cadfiles::format_real(g.v[2]);
+        if (g.code == RT3DPOINT) out += " " + cadfiles::format_real(g.z());
         out += ")";
         break;
       default: out += "<" + std::to_string(g.code) + ">";

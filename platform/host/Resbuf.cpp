@@ -14,6 +14,16 @@
 namespace host {
 namespace {
 
+// An entity name is kept in a group's two coordinates.
+static_assert(sizeof(sds_name) <= sizeof(Group::v));
+
+void copy_point(const Group& g, sds_point to) {
+  const Point3 p = g.pt();
+  to[0] = p.x;
+  to[1] = p.y;
+  to[2] = p.z;
+}
+
 bool long_int_code(int code) {
   return (code >= 90 && code <= 99) || (code >= 160 && code <= 169) || (code >= 420 && code <= 429) ||
          (code >= 440 && code <= 459) || code == 1071;
@@ -113,7 +123,7 @@ sds_resbuf* rb_from_group(const Group& g, const Drawing& d, Host& h) {
   sds_resbuf* rb = rb_alloc(g.code);
   switch (rb_value_kind(g.code)) {
     case RbValue::Real: rb->resval.rreal = g.real(); break;
-    case RbValue::Point: std::memcpy(rb->resval.rpoint, g.v, sizeof g.v); break;
+    case RbValue::Point: copy_point(g, rb->resval.rpoint); break;
     case RbValue::Short: rb->resval.rint = static_cast<short>(g.kind == VKind::Int ? g.i : 0); break;
     case RbValue::Long: rb->resval.rlong = static_cast<long>(g.kind == VKind::Int ? g.i : 0); break;
     case RbValue::Str: rb->resval.rstring = dup_text(g.kind == VKind::Str ? g.s.str() : std::string()); break;
@@ -136,7 +146,7 @@ std::optional<Group> group_from_rb(const sds_resbuf* rb, Host& h, const Drawing&
   g.kind = kind_for_code(code);
   switch (rb_value_kind(code)) {
     case RbValue::Real: g.v[0] = rb->resval.rreal; break;
-    case RbValue::Point: std::memcpy(g.v, rb->resval.rpoint, sizeof g.v); break;
+    case RbValue::Point: g.set_pt({rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]}); break;
     case RbValue::Short: g.i = rb->resval.rint; break;
     case RbValue::Long: g.i = rb->resval.rlong; break;
     case RbValue::Str: g.s = rb->resval.rstring ? rb->resval.rstring : ""; break;
@@ -263,7 +273,7 @@ GroupList values_from_list(const sds_resbuf* list) {
         break;
       case RbValue::Point:
         g.kind = VKind::Point;
-        std::memcpy(g.v, list->resval.rpoint, sizeof g.v);
+        g.set_pt({list->resval.rpoint[0], list->resval.rpoint[1], list->resval.rpoint[2]});
         break;
       case RbValue::Short:
         g.kind = VKind::Int;
@@ -295,7 +305,7 @@ sds_resbuf* list_from_values(const GroupList& values) {
     sds_resbuf* rb = rb_alloc(g.code);
     switch (rb_value_kind(g.code)) {
       case RbValue::Real: rb->resval.rreal = g.real(); break;
-      case RbValue::Point: std::memcpy(rb->resval.rpoint, g.v, sizeof g.v); break;
+      case RbValue::Point: copy_point(g, rb->resval.rpoint); break;
       case RbValue::Short: rb->resval.rint = static_cast<short>(g.i); break;
       case RbValue::Long: rb->resval.rlong = static_cast<long>(g.i); break;
       case RbValue::Str: rb->resval.rstring = dup_text(g.s); break;

@@ -333,7 +333,13 @@ int sds_getvar(const char* name, sds_resbuf* result) {
   switch (g->kind) {
     case VKind::Int: result->resval.rint = static_cast<short>(g->i); break;
     case VKind::Real: result->resval.rreal = g->v[0]; break;
-    case VKind::Point: std::memcpy(result->resval.rpoint, g->v, sizeof g->v); break;
+    case VKind::Point: {
+      const Point3 p = g->pt();
+      result->resval.rpoint[0] = p.x;
+      result->resval.rpoint[1] = p.y;
+      result->resval.rpoint[2] = p.z;
+      break;
+    }
     case VKind::Str: {
       char* s = static_cast<char*>(std::malloc(g->s.size() + 1));
       if (!s) return RTERROR;

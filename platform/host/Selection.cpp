@@ -71,8 +71,10 @@ bool test_group(const Node& n, const Group& v) {
     case VKind::Point: {
       if (v.kind != VKind::Point) return false;
       auto ops = split_ops(n.op);
+      const Point3 a = v.pt(), b = want.pt();
+      const double got[] = {a.x, a.y, a.z}, wanted[] = {b.x, b.y, b.z};
       for (int i = 0; i < 3; ++i)
-        if (!compare(v.v[i], want.v[i], ops[static_cast<std::size_t>(i)])) return false;
+        if (!compare(got[i], wanted[i], ops[static_cast<std::size_t>(i)])) return false;
       return true;
     }
     case VKind::Handle: return v.kind == VKind::Handle && v.i == want.i;

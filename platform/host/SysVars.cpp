@@ -193,9 +193,7 @@ std::optional<Group> from_header(const Def& d, const GroupList& values) {
     case T::Pt2:
     case T::Pt3:
       if (v.kind != VKind::Point) return std::nullopt;
-      g.v[0] = v.v[0];
-      g.v[1] = v.v[1];
-      g.v[2] = v.v[2];
+      g.set_pt(v.pt());
       break;
   }
   return g;
@@ -279,15 +277,11 @@ std::optional<Group> SysVars::get(std::string_view name) const {
   } else if (n == "VIEWSIZE") {
     g.v[0] = current_view(dw).height;
   } else if (n == "VIEWDIR") {
-    g.v[0] = h_.view_dir.x;
-    g.v[1] = h_.view_dir.y;
-    g.v[2] = h_.view_dir.z;
+    g.set_pt(h_.view_dir);
   } else if (n == "EXTMIN" || n == "EXTMAX") {
     Extents e = drawing_extents(dw);
     Point3 p = n == "EXTMIN" ? e.min : e.max;
-    g.v[0] = p.x;
-    g.v[1] = p.y;
-    g.v[2] = p.z;
+    g.set_pt(p);
   } else if (n == "SAVEFILE") {
     g.s = ".sv$";  // the ending of automatic saves; SAVEFILEPATH is their folder
   } else if (n == "TEMPPREFIX") {
@@ -347,9 +341,7 @@ int SysVars::set(std::string_view name, const Group& value, std::string* error) 
     case T::Pt2:
     case T::Pt3:
       if (value.kind != VKind::Point) return fail(std::string(d->name) + " needs a point");
-      g.v[0] = value.v[0];
-      g.v[1] = value.v[1];
-      g.v[2] = d->type == T::Pt2 ? 0 : value.v[2];
+      g.set_pt({value.v[0], value.v[1], d->type == T::Pt2 ? 0 : value.z()});
       break;
   }
   std::string n = d->name;
@@ -368,7 +360,7 @@ int SysVars::set(std::string_view name, const Group& value, std::string* error) 
                         : g.kind == VKind::Real
                             ? cadfiles::format_real(g.v[0])
                             : "(" + cadfiles::format_real(g.v[0]) + "," + cadfiles::format_real(g.v[1]) + "," +
-                                  cadfiles::format_real(g.v[2]) + ")";
+                                  cadfiles::format_real(g.z()) + ")";
     h_.log("setvar " + n + " " + shown);
   }
   return RTNORM;
@@ -411,9 +403,7 @@ int SysVars::set_from_text(std::string_view name, std::string_view text, std::st
       }
       if (v.size() < 2 || v.size() > 3) return fail(std::string(d->name) + " needs a point x,y");
       v.resize(3, 0.0);
-      g.v[0] = v[0];
-      g.v[1] = v[1];
-      g.v[2] = d->type == T::Pt2 ? 0 : v[2];
+      g.set_pt({v[0], v[1], d->type == T::Pt2 ? 0 : v[2]});
       break;
     }
   }

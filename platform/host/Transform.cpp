@@ -7,7 +7,6 @@
 namespace host {
 namespace {
 
-
 double deg(double r) { return r * 180 / kPi; }
 double rad(double d) { return d * kPi / 180; }
 
@@ -21,9 +20,7 @@ double norm_deg(double a) {
 void move_point(DbObject& o, int code, const Affine& m) {
   if (Group* g = o.get(code); g && g->kind == VKind::Point) {
     Point3 p = m.apply(g->pt());
-    g->v[0] = p.x;
-    g->v[1] = p.y;
-    g->v[2] = g->dims == 2 ? g->v[2] : p.z;
+    g->set_pt({p.x, p.y, g->dims == 2 ? g->z() : p.z});
   }
 }
 
@@ -208,7 +205,7 @@ bool can_transform(const DbObject& o) {
   return t && t->transform;
 }
 
-void transform_xdata(std::vector<XApp>& xdata, const Affine& m) {
+void transform_xdata(XDataList& xdata, const Affine& m) {
   double s = m.scale();
   for (XApp& x : xdata)
     for (Group& g : x.groups) {
@@ -218,9 +215,7 @@ void transform_xdata(std::vector<XApp>& xdata, const Affine& m) {
           double len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
           if (len > 0) p = {p.x / len, p.y / len, p.z / len};
         }
-        g.v[0] = p.x;
-        g.v[1] = p.y;
-        g.v[2] = p.z;
+        g.set_pt(p);
       } else if ((g.code == 1041 || g.code == 1042) && g.kind == VKind::Real) {
         g.v[0] *= s;
       }

@@ -13,6 +13,14 @@ namespace vbscript::builtin {
 
 inline const automation::Variant& arg(std::span<automation::Variant> args, std::size_t i) { return args[i].deref(); }
 
+// A constant of type Integer (vbString, vbOKOnly and the like).
+inline automation::Variant integerConstant(int v) { return automation::Variant::integer(static_cast<int16_t>(v)); }
+
+// Characters of the Windows-1252 code page, which Asc, Chr and files opened as ASCII use: a code
+// of 0-255 as its character, and a character as its code ('?' for one the page lacks).
+char16_t fromAnsi(int code);
+int toAnsi(char16_t c);
+
 // True when the argument was given (not left out).
 inline bool given(std::span<automation::Variant> args, std::size_t i) {
   return i < args.size() && !args[i].deref().isMissing();

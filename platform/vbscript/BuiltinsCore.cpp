@@ -3,6 +3,7 @@
 // constants of subtypes and line ends.
 #include <climits>
 
+#include "BuiltinArgs.h"
 #include "Builtins.h"
 #include "ByteString.h"
 #include "RegExpObject.h"
@@ -18,9 +19,10 @@ namespace vbscript {
 using automation::Variant;
 namespace err = automation::err;
 
-namespace {
+using builtin::arg;
+using builtin::integerConstant;
 
-const Variant& arg(std::span<Variant> args, std::size_t i) { return args[i].deref(); }
+namespace {
 
 template <automation::VarType T>
 void convert(BuiltinContext&, std::span<Variant> args, Variant& result) {
@@ -120,8 +122,6 @@ constexpr BuiltinFunction kRuntime[] = {
     {u"Err", 0, 0, errObject},
     {u"CreateObject", 1, 2, createObject},
 };
-
-Variant integerConstant(int v) { return Variant::integer(static_cast<int16_t>(v)); }
 
 constexpr BuiltinConstant kConstants[] = {
     {u"vbEmpty", [] { return integerConstant(0); }},

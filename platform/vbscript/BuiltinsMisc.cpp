@@ -15,6 +15,7 @@ using automation::Variant;
 namespace err = automation::err;
 using builtin::arg;
 using builtin::given;
+using builtin::integerConstant;
 using builtin::invalidCall;
 
 namespace {
@@ -216,7 +217,6 @@ constexpr BuiltinFunction kMisc[] = {
     {u"InputBox", 1, 7, inputBox},
 };
 
-Variant integerConstant(int v) { return Variant::integer(static_cast<int16_t>(v)); }
 Variant longConstant(int32_t v) { return Variant(v); }
 
 #define VB_INT(name, v)                          \

@@ -16,11 +16,35 @@ using automation::VString;
 namespace err = automation::err;
 using builtin::arg;
 using builtin::countArg;
+using builtin::fromAnsi;
 using builtin::given;
 using builtin::invalidCall;
 using builtin::longArg;
+using builtin::toAnsi;
 
 namespace builtin {
+
+namespace {
+
+// Character codes 128-159 of the Windows-1252 code page.
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+char16_t fromAnsi(int code) {
+  return code >= 0x80 && code < 0xA0 ? kCp1252High[code - 0x80] : static_cast<char16_t>(code);
+}
+
+int toAnsi(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  for (int i = 0; i < 32; ++i) {
+    if (kCp1252High[i] == c) return 0x80 + i;
+  }
+  return '?';
+}
 
 namespace {
 bool sameAt(std::u16string_view hay, std::size_t at, std::u16string_view needle, bool text) {
@@ -233,24 +257,6 @@ void trim(BuiltinContext&, std::span<Variant> args, Variant& result) {
 
 void space(BuiltinContext&, std::span<Variant> args, Variant& result) {
   result = Variant(repeated(countArg(args, 0), u' '));
-}
-
-// Character codes 128-159 of the Windows-1252 code page, which Asc and Chr use.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t fromAnsi(int code) {
-  return code >= 0x80 && code < 0xA0 ? kCp1252High[code - 0x80] : static_cast<char16_t>(code);
-}
-
-int toAnsi(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
-  for (int i = 0; i < 32; ++i) {
-    if (kCp1252High[i] == c) return 0x80 + i;
-  }
-  return '?';
 }
 
 void stringOf(BuiltinContext&, std::span<Variant> args, Variant& result) {

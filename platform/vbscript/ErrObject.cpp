@@ -32,7 +32,7 @@ constexpr MemberName kMembers[] = {
     {u"Clear", kClear},
 };
 
-const Variant& arg(std::span<Variant> args, std::size_t i) {
+const Variant& argOrMissing(std::span<Variant> args, std::size_t i) {
   static const Variant missing = Variant::missing();
   return i < args.size() ? args[i].deref() : missing;
 }
@@ -56,31 +56,31 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
   switch (id) {
     case kNumber:
       if (put)
-        e.number = automation::toLong(arg(args, args.size() - 1));
+        e.number = automation::toLong(argOrMissing(args, args.size() - 1));
       else if (result)
         *result = Variant(e.number);
       return;
     case kDescription:
       if (put)
-        e.description = automation::toString(arg(args, args.size() - 1)).str();
+        e.description = automation::toString(argOrMissing(args, args.size() - 1)).str();
       else if (result)
         *result = Variant(std::u16string_view(e.description));
       return;
     case kSource:
       if (put)
-        e.source = automation::toString(arg(args, args.size() - 1)).str();
+        e.source = automation::toString(argOrMissing(args, args.size() - 1)).str();
       else if (result)
         *result = Variant(std::u16string_view(e.source));
       return;
     case kHelpFile:
       if (put)
-        e.helpFile = automation::toString(arg(args, args.size() - 1)).str();
+        e.helpFile = automation::toString(argOrMissing(args, args.size() - 1)).str();
       else if (result)
         *result = Variant(std::u16string_view(e.helpFile));
       return;
     case kHelpContext:
       if (put)
-        e.helpContext = automation::toLong(arg(args, args.size() - 1));
+        e.helpContext = automation::toLong(argOrMissing(args, args.size() - 1));
       else if (result)
         *result = Variant(e.helpContext);
       return;
@@ -94,15 +94,18 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
       if (number == 0) throw automation::AutomationError(automation::err::InvalidCall);
       // A source or description left out keeps what Err still holds from an uncleared error.
       std::u16string source = e.source, description = e.description;
-      if (!arg(args, 1).isMissing() && !arg(args, 1).isEmpty()) source = automation::toString(arg(args, 1)).str();
-      if (!arg(args, 2).isMissing() && !arg(args, 2).isEmpty()) description = automation::toString(arg(args, 2)).str();
+      if (!argOrMissing(args, 1).isMissing() && !argOrMissing(args, 1).isEmpty())
+        source = automation::toString(argOrMissing(args, 1)).str();
+      if (!argOrMissing(args, 2).isMissing() && !argOrMissing(args, 2).isEmpty())
+        description = automation::toString(argOrMissing(args, 2)).str();
       if (description.empty()) {
         std::u16string_view standard = automation::standardErrorText(number);
         description = standard.empty() ? u"Unknown runtime error" : std::u16string(standard);
       }
       std::u16string helpFile;
-      if (!arg(args, 3).isMissing() && !arg(args, 3).isEmpty()) helpFile = automation::toString(arg(args, 3)).str();
-      int32_t helpContext = arg(args, 4).isMissing() ? 0 : automation::toLong(arg(args, 4));
+      if (!argOrMissing(args, 3).isMissing() && !argOrMissing(args, 3).isEmpty())
+        helpFile = automation::toString(argOrMissing(args, 3)).str();
+      int32_t helpContext = argOrMissing(args, 4).isMissing() ? 0 : automation::toLong(argOrMissing(args, 4));
       throw RaisedError(number, std::move(description), std::move(source), std::move(helpFile), helpContext);
     }
     default: throw automation::AutomationError(automation::err::NotSupported);

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "BuiltinArgs.h"
 #include "ScriptRuntimeObjects.h"
 #include "automation/AutomationError.h"
 #include "automation/MemoryBudget.h"
@@ -58,11 +59,6 @@ fs::path pathArg(std::span<Variant> a, std::size_t i) { return toPath(textArg(a,
 
 // ---- encodings ----
 
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 std::u16string decode(const std::string& bytes, bool unicode) {
   bool bom =
       bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE;
@@ -76,7 +72,7 @@ std::u16string decode(const std::string& bytes, bool unicode) {
     return out;
   }
   out.reserve(bytes.size());
-  for (unsigned char c : bytes) out += c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : static_cast<char16_t>(c);
+  for (unsigned char c : bytes) out += builtin::fromAnsi(c);
   return out;
 }
 
@@ -87,15 +83,7 @@ void encode(std::u16string_view text, bool unicode, std::string& out) {
       out += static_cast<char>(c >> 8);
       continue;
     }
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    char b = '?';
-    for (int i = 0; i < 32; ++i) {
-      if (kCp1252High[i] == c) b = static_cast<char>(0x80 + i);
-    }
-    out += b;
+    out += static_cast<char>(builtin::toAnsi(c));
   }
 }
 
@@ -446,13 +434,13 @@ void deleteFolder(const fs::path& p) {
 }
 
 // A File or a Folder object.
-class Entry final : public automation::NativeObject {
+class FsEntry final : public automation::NativeObject {
  public:
-  Entry(fs::path p, bool folder)
+  FsEntry(fs::path p, bool folder)
       : NativeObject(folder ? folderClass() : fileClass()), path_(std::move(p)), folder_(folder) {}
 
  private:
-  static Entry& self(Dispatch& d) { return static_cast<Entry&>(d); }
+  static FsEntry& self(Dispatch& d) { return static_cast<FsEntry&>(d); }
 
   static void common(automation::NativeClass& k) {
     k.getter(u"Path", automation::kDispIdValue, 0, 0, [](Dispatch& d, std::span<Variant>, Variant& r) {
@@ -480,11 +468,11 @@ class Entry final : public automation::NativeObject {
       r = Variant(static_cast<int32_t>(self(d).folder_ ? 16 : 32));
     });
     k.method(u"Delete", automation::kDispIdUnknown, 0, 1, [](Dispatch& d, std::span<Variant>, Variant&) {
-      Entry& me = self(d);
+      FsEntry& me = self(d);
       me.folder_ ? deleteFolder(me.path_) : deleteFile(me.path_);
     });
     k.method(u"Move", automation::kDispIdUnknown, 1, 1, [](Dispatch& d, std::span<Variant> a, Variant&) {
-      Entry& me = self(d);
+      FsEntry& me = self(d);
       fs::path to = pathArg(a, 0);
       std::error_code ec;
       if (fs::is_directory(to, ec)) to /= me.path_.filename();
@@ -544,8 +532,8 @@ class Entry final : public automation::NativeObject {
   bool folder_;
 };
 
-automation::Ref<Dispatch> newFolder(const fs::path& p) { return automation::Ref<Dispatch>(new Entry(p, true)); }
-automation::Ref<Dispatch> newFile(const fs::path& p) { return automation::Ref<Dispatch>(new Entry(p, false)); }
+automation::Ref<Dispatch> newFolder(const fs::path& p) { return automation::Ref<Dispatch>(new FsEntry(p, true)); }
+automation::Ref<Dispatch> newFile(const fs::path& p) { return automation::Ref<Dispatch>(new FsEntry(p, false)); }
 
 // The name part of a path (after the last separator, trailing separators ignored).
 std::u16string lastPart(std::u16string p) {

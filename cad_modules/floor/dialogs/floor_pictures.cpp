@@ -12,13 +12,13 @@ using gui::TRect;
 
 namespace {
 
-constexpr gui::TColor kGround = gui::RGB(192, 192, 192);
+constexpr gui::TColor kFloorGround = gui::RGB(192, 192, 192);
 constexpr gui::TColor kMember = gui::RGB(64, 64, 64);
 
 // Section outlines in a unit square (x right, y down), each a closed or open run of points.
 using outline = std::vector<std::vector<std::pair<double, double>>>;
 
-outline section_outline(int picture) {
+outline picture_outline(int picture) {
   switch (picture) {
     case 143: return {{{0.75, 0.1}, {0.75, 0.0}, {0.25, 0.0}, {0.25, 1.0}, {0.75, 1.0}, {0.75, 0.9}}};
     case 142: return {{{0.75, 0.0}, {0.25, 0.0}, {0.25, 1.0}, {0.75, 1.0}}};
@@ -113,7 +113,7 @@ int section_picture(const std::string& type, bool webbed) {
 }
 
 void paint_section_picture(TCanvas& canvas, const TRect& frame, int picture) {
-  canvas.Brush.Color = kGround;
+  canvas.Brush.Color = kFloorGround;
   canvas.Brush.Style = gui::TBrushStyle::bsSolid;
   canvas.FillRect(frame);
   const int w = frame.Right - frame.Left, h = frame.Bottom - frame.Top;
@@ -122,7 +122,7 @@ void paint_section_picture(TCanvas& canvas, const TRect& frame, int picture) {
   auto at = [&](double x, double y) {
     return TPoint{left + static_cast<int>(x * size + 0.5), top + static_cast<int>(y * size + 0.5)};
   };
-  const outline runs = section_outline(picture);
+  const outline runs = picture_outline(picture);
   if (runs.empty()) return;
   canvas.Pen = gui::TPen{gui::clBlue, gui::TPenStyle::psDashDot, gui::TPenMode::pmCopy, 1};
   canvas.MoveTo(at(0.5, -0.1).X, at(0.5, -0.1).Y);

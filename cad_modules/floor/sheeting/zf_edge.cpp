@@ -16,7 +16,7 @@
 
 namespace {
 
-double field_of(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
+double real_field(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
 
 }  // namespace
 
@@ -26,9 +26,9 @@ void zf_edge::load() {
   name = get_record_field(record, edge_field::name);
   // The name carries the height; only the name's own field changes, whatever else reads the same.
   set_record_field(record, name + " " + get_record_field(record, edge_field::height) + "h", edge_field::name);
-  max_length = field_of(record, edge_field::max_length) * unit;
-  lapping = field_of(record, edge_field::lapping) * unit;
-  increase = field_of(record, edge_field::increase) * unit;
+  max_length = real_field(record, edge_field::max_length) * unit;
+  lapping = real_field(record, edge_field::lapping) * unit;
+  increase = real_field(record, edge_field::increase) * unit;
   text_height = 0;
   get_sysvar_real("dimtxt", text_height);
 }

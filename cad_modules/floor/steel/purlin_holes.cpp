@@ -16,8 +16,8 @@ const char* const kDefaultPurlinHoles = "1111 450";
 
 namespace {
 
-constexpr const char* kSection = "Zeltfloor";
-constexpr const char* kValue = "Purlin Holes";
+constexpr const char* kHolesSection = "Zeltfloor";
+constexpr const char* kHolesValue = "Purlin Holes";
 constexpr double kEndHole = 35;
 
 bool flag_at(const std::string& record, std::size_t i) {
@@ -60,12 +60,12 @@ std::string hole_settings_text(const hole_settings& s) {
 
 hole_settings load_hole_settings() {
   std::string record;
-  if (!read_setting(kSection, kValue, record)) record = kDefaultPurlinHoles;
+  if (!read_setting(kHolesSection, kHolesValue, record)) record = kDefaultPurlinHoles;
   return parse_hole_settings(record);
 }
 
 void save_hole_settings(const hole_settings& settings) {
-  write_setting(kSection, kValue, hole_settings_text(settings));
+  write_setting(kHolesSection, kHolesValue, hole_settings_text(settings));
 }
 
 int hole_picture(bool web, bool flange, bool centre) {

@@ -16,8 +16,8 @@ const char* const kDefaultSteelSettings = "\"Univeral Beam\" \"200UB25\" 1.00 0 
 
 namespace {
 
-constexpr const char* kSection = "Zeltfloor";
-constexpr const char* kValue = "Zelt Steel";
+constexpr const char* kSteelSection = "Zeltfloor";
+constexpr const char* kSteelValue = "Zelt Steel";
 
 // A point moved by the distance along a host angle of 90 or 180 degrees.
 void move(sds_point p, double degrees, double distance) {
@@ -61,7 +61,7 @@ bool run_outline_command(const outline_command& command, const sds_point origin,
 
 std::string load_steel_settings() {
   std::string record;
-  if (!read_setting(kSection, kValue, record)) record = kDefaultSteelSettings;
+  if (!read_setting(kSteelSection, kSteelValue, record)) record = kDefaultSteelSettings;
   return record;
 }
 
@@ -82,7 +82,9 @@ std::string steel_settings_text(const steel_choice& c) {
   return record;
 }
 
-void save_steel_settings(const steel_choice& choice) { write_setting(kSection, kValue, steel_settings_text(choice)); }
+void save_steel_settings(const steel_choice& choice) {
+  write_setting(kSteelSection, kSteelValue, steel_settings_text(choice));
+}
 
 void move_origin_for_position(const steel_choice& c, double depth, double width, sds_point origin) {
   auto set = [&](steel_position p) { return c.positions[p] == 1; };

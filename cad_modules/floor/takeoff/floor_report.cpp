@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-
 std::string columns(std::string line, std::initializer_list<std::pair<std::string, int>> at) {
   for (const auto& [text, column] : at) append_at(line, text, column);
   return line;
@@ -104,9 +102,9 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
                                        {{"Qty", 40}, {"Length", 50}, {"Units", 58}})});
         std::string previous;
         for (const std::string& l : d.member_lines) {
-          group_line(out, previous, field(l, 1));
-          out.push_back(columns(padded(padded(field(l, 21), 8, field(l, 1)), 25, field(l, 14)),
-                                {{field(l, 23), 40}, {field(l, 22), 50}, {"mm", 58}}));
+          group_line(out, previous, report_field(l, 1));
+          out.push_back(columns(padded(padded(report_field(l, 21), 8, report_field(l, 1)), 25, report_field(l, 14)),
+                                {{report_field(l, 23), 40}, {report_field(l, 22), 50}, {"mm", 58}}));
         }
         section_end(out);
         break;
@@ -116,7 +114,8 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
         out.insert(out.end(), {"Floor Brackets Summary", "",
                                columns(padded("Bracket Type", 35, "Part No."), {{"Qty", 50}, {"Units", 58}}), ""});
         for (const std::string& l : d.bracket_lines)
-          out.push_back(columns(padded(field(l, 0), 35, field(l, 1)), {{field(l, 8), 50}, {field(l, 3), 58}}));
+          out.push_back(columns(padded(report_field(l, 0), 35, report_field(l, 1)),
+                                {{report_field(l, 8), 50}, {report_field(l, 3), 58}}));
         section_end(out);
         break;
       }
@@ -124,10 +123,11 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
         if (d.sheeting_lines.empty()) break;
         out.insert(out.end(), {"Floor Sheeting Summary", "", quantity_heading, ""});
         for (const std::string& l : d.sheeting_lines) {
-          const std::string length = field(l, 3) == "0" || field(l, 3) == "1" ? std::string() : field(l, 3);
-          std::string line = columns(padded(field(l, 0), 25, field(l, 1)), {{field(l, 4), 40}});
+          const std::string length =
+              report_field(l, 3) == "0" || report_field(l, 3) == "1" ? std::string() : report_field(l, 3);
+          std::string line = columns(padded(report_field(l, 0), 25, report_field(l, 1)), {{report_field(l, 4), 40}});
           if (!length.empty()) append_at(line, length, 50);
-          out.push_back(append_at(line, field(l, 2), 58));
+          out.push_back(append_at(line, report_field(l, 2), 58));
         }
         section_end(out);
         break;
@@ -137,9 +137,9 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
         out.insert(out.end(), {"Floor Materials Summary", "", quantity_heading, ""});
         double total = 0;
         for (const std::string& l : d.summary_lines) {
-          total += text_to_real(field(l, 4));
-          out.push_back(
-              columns(padded(field(l, 0), 25, field(l, 1)), {{field(l, 3), 40}, {field(l, 2), 50}, {"mm", 58}}));
+          total += text_to_real(report_field(l, 4));
+          out.push_back(columns(padded(report_field(l, 0), 25, report_field(l, 1)),
+                                {{report_field(l, 3), 40}, {report_field(l, 2), 50}, {"mm", 58}}));
         }
         out.push_back(columns("Total Weight", {{format_real(total, 2, 0), 50}, {"kg", 58}}));
         section_end(out);
@@ -153,11 +153,11 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
                     "Web Holes")});
         std::string previous;
         for (const std::string& l : d.punching_lines) {
-          group_line(out, previous, field(l, 1));
+          group_line(out, previous, report_field(l, 1));
           list_hole_positions(out,
-                              columns(padded(padded(field(l, 0), 8, field(l, 1)), 25, field(l, 2)),
-                                      {{field(l, 5), 40}, {field(l, 3), 50}}),
-                              field(l, 4));
+                              columns(padded(padded(report_field(l, 0), 8, report_field(l, 1)), 25, report_field(l, 2)),
+                                      {{report_field(l, 5), 40}, {report_field(l, 3), 50}}),
+                              report_field(l, 4));
         }
         section_end(out);
         break;
@@ -170,13 +170,13 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
 std::vector<std::string> floor_report::csv_lines(const floor_report_data& d) {
   std::vector<std::string> out;
   for (const std::string& l : d.member_lines)
-    out.push_back(csv_word(field(l, 21)) + ",Member," + csv_word(field(l, 1)) + "," + field(l, 23) + "," +
-                  field(l, 22));
+    out.push_back(csv_word(report_field(l, 21)) + ",Member," + csv_word(report_field(l, 1)) + "," +
+                  report_field(l, 23) + "," + report_field(l, 22));
   out.push_back("");
   for (const std::string& l : d.bracket_lines)
-    out.push_back("Common,Part," + csv_word(field(l, 0)) + ",1," + field(l, 8) + ",");
+    out.push_back("Common,Part," + csv_word(report_field(l, 0)) + ",1," + report_field(l, 8) + ",");
   out.push_back("");
   for (const std::string& l : d.sheeting_lines)
-    out.push_back("Common,Sheeting," + csv_word(field(l, 0)) + ",1," + field(l, 4) + ",");
+    out.push_back("Common,Sheeting," + csv_word(report_field(l, 0)) + ",1," + report_field(l, 4) + ",");
   return out;
 }

@@ -15,19 +15,12 @@
 
 namespace {
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double number(const std::string& record, int n) { return text_to_real(field(record, n)); }
 std::string whole(double v) { return format_real(v, 2, 0); }
 std::string weight(double v) { return format_real(v, 2, 3); }
 
-void total_and_sort(std::vector<std::string>& lines, const std::vector<double>& totals) {
-  append_counts_to_texts(lines, totals);
-  std::sort(lines.begin(), lines.end());
-}
-
 double part_quantity(const std::string& line) {
-  double q = number(line, 4) * number(line, 10);
-  const double pack = number(line, 6);
+  double q = report_number(line, 4) * report_number(line, 10);
+  const double pack = report_number(line, 6);
   if (pack > 0) round_up_to_multiple(q, pack, q);
   return q;
 }
@@ -54,7 +47,7 @@ void joist_usage::collect(const sds_name selection) {
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     std::string data, record;
     const double joists =
-        get_xdata_text(ent, data, 1000, joist_app::beam_data) ? number(data, wbeam_field::quantity) : 1;
+        get_xdata_text(ent, data, 1000, joist_app::beam_data) ? report_number(data, wbeam_field::quantity) : 1;
     for (const char* app : {joist_app::bottom_chord, joist_app::top_chord, joist_app::web, joist_app::end_web})
       if (get_xdata_text(ent, record, 1000, app)) count_member(ent, record, joists);
     if (get_xdata_text(ent, record, 1000, joist_app::part)) tally_amount(part_lines, record, joists, part_totals_);
@@ -73,9 +66,10 @@ void joist_usage::count_member(const sds_name ent, const std::string& record, do
   get_xdata_text(ent, data, 1000, joist_app::beam_data);
   tally_amount(material_lines, record, joists * length, material_totals_);
   tally_amount(cut_lines, record + " " + cut, joists, cut_totals_);
-  tally_amount(joist_lines,
-               record_word(field(data, wbeam_field::mark)) + " " + record_word(marker) + " " + record + " " + cut,
-               joists, joist_totals_);
+  tally_amount(
+      joist_lines,
+      record_word(report_field(data, wbeam_field::mark)) + " " + record_word(marker) + " " + record + " " + cut, joists,
+      joist_totals_);
 }
 
 std::vector<std::string> joist_usage::listing(const std::string& view, const std::string& job) const {
@@ -89,12 +83,12 @@ std::vector<std::string> joist_usage::listing(const std::string& view, const std
                            heading(padded("Member", 20, "Part No."), {{"Qty", 35}, {"Length", 45}, {"Weight", 55}})});
     std::string previous;
     for (const std::string& l : cut_lines) {
-      if (field(l, 1) != previous) out.push_back("");
-      previous = field(l, 1);
-      std::string line = padded(field(l, 1), 20, field(l, 23));
-      append_at(line, field(l, 26), 35);
-      append_at(line, field(l, 25), 45);
-      append_at(line, weight(number(l, 7) * 7.85 * number(l, 25) * number(l, 26) * 0.000001), 55);
+      if (report_field(l, 1) != previous) out.push_back("");
+      previous = report_field(l, 1);
+      std::string line = padded(report_field(l, 1), 20, report_field(l, 23));
+      append_at(line, report_field(l, 26), 35);
+      append_at(line, report_field(l, 25), 45);
+      append_at(line, weight(report_number(l, 7) * 7.85 * report_number(l, 25) * report_number(l, 26) * 0.000001), 55);
       out.push_back(line);
     }
     out.push_back("");
@@ -105,12 +99,13 @@ std::vector<std::string> joist_usage::listing(const std::string& view, const std
                                    {{"Qty", 35}, {"Length", 45}, {"Weight", 55}})});
     std::string previous;
     for (const std::string& l : joist_lines) {
-      if (field(l, 0) != previous) out.push_back("");
-      previous = field(l, 0);
-      std::string line = padded(padded(padded(field(l, 0), 4, field(l, 1)), 10, field(l, 3)), 25, field(l, 25));
-      append_at(line, field(l, 28), 35);
-      append_at(line, field(l, 27), 45);
-      append_at(line, weight(number(l, 9) * 7.85 * number(l, 27) * number(l, 28) * 0.000001), 55);
+      if (report_field(l, 0) != previous) out.push_back("");
+      previous = report_field(l, 0);
+      std::string line = padded(padded(padded(report_field(l, 0), 4, report_field(l, 1)), 10, report_field(l, 3)), 25,
+                                report_field(l, 25));
+      append_at(line, report_field(l, 28), 35);
+      append_at(line, report_field(l, 27), 45);
+      append_at(line, weight(report_number(l, 9) * 7.85 * report_number(l, 27) * report_number(l, 28) * 0.000001), 55);
       out.push_back(line);
     }
     out.push_back("");
@@ -119,10 +114,10 @@ std::vector<std::string> joist_usage::listing(const std::string& view, const std
              {"Materials Summary", "", heading(padded("Material", 25, "P/No."), {{"Length", 45}, {"Weight", 55}}), ""});
   double total = 0;
   for (const std::string& l : material_lines) {
-    const double w = number(l, 7) * 7.85 * number(l, 25) * 0.000001;
+    const double w = report_number(l, 7) * 7.85 * report_number(l, 25) * 0.000001;
     total += w;
-    std::string line = padded(field(l, 1), 25, field(l, 23));
-    append_at(line, field(l, 25), 45);
+    std::string line = padded(report_field(l, 1), 25, report_field(l, 23));
+    append_at(line, report_field(l, 25), 45);
     append_at(line, weight(w), 55);
     out.push_back(line);
   }
@@ -132,7 +127,7 @@ std::vector<std::string> joist_usage::listing(const std::string& view, const std
   out.insert(out.end(), {"", total_line, ""});
   out.insert(out.end(), {"Parts Summary", "", heading(padded("Part Name", 25, "P/No."), {{"Qty", 45}}), ""});
   for (const std::string& l : part_lines) {
-    std::string line = padded(field(l, 2), 25, field(l, 3));
+    std::string line = padded(report_field(l, 2), 25, report_field(l, 3));
     append_at(line, whole(part_quantity(l)), 45);
     out.push_back(line);
   }
@@ -142,10 +137,12 @@ std::vector<std::string> joist_usage::listing(const std::string& view, const std
 std::vector<std::string> joist_usage::csv_lines() const {
   std::vector<std::string> out;
   for (const std::string& l : joist_lines)
-    out.push_back(csv_word(field(l, 0)) + "," + csv_word(field(l, 1)) + ",Member," + csv_word(field(l, 3)) + "," +
-                  csv_word(field(l, 25)) + "," + field(l, 28) + "," + field(l, 27) + "," +
-                  weight(number(l, 9) * 7.85 * number(l, 27) * number(l, 28) * 0.000001));
+    out.push_back(csv_word(report_field(l, 0)) + "," + csv_word(report_field(l, 1)) + ",Member," +
+                  csv_word(report_field(l, 3)) + "," + csv_word(report_field(l, 25)) + "," + report_field(l, 28) + "," +
+                  report_field(l, 27) + "," +
+                  weight(report_number(l, 9) * 7.85 * report_number(l, 27) * report_number(l, 28) * 0.000001));
   for (const std::string& l : part_lines)
-    out.push_back(csv_word(field(l, 2)) + ",Parts," + csv_word(field(l, 3)) + "," + weight(part_quantity(l)));
+    out.push_back(csv_word(report_field(l, 2)) + ",Parts," + csv_word(report_field(l, 3)) + "," +
+                  weight(part_quantity(l)));
   return out;
 }

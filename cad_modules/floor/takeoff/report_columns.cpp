@@ -1,8 +1,11 @@
 // The floor reports' columns.
 #include "report_columns.h"
 
+#include <algorithm>
+
 #include "common/data_records.h"
 #include "common/files/report_line_files.h"
+#include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 
@@ -32,3 +35,12 @@ std::string& append_at(std::string& line, const std::string& field, int column) 
 std::string record_word(const std::string& text) { return text.empty() ? "\"\"" : text; }
 
 std::string csv_word(const std::string& field) { return csv_field(field == " " ? std::string() : field); }
+
+void total_and_sort(std::vector<std::string>& lines, const std::vector<double>& totals) {
+  append_counts_to_texts(lines, totals);
+  std::sort(lines.begin(), lines.end());
+}
+
+std::string report_field(const std::string& record, int n) { return get_record_field(record, n); }
+
+double report_number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }

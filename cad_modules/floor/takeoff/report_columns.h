@@ -20,3 +20,8 @@ std::string& append_at(std::string& line, const std::string& field, int column);
 std::string record_word(const std::string& text);
 // A record field for a CSV file: the blank that stands for an empty text is written empty.
 std::string csv_word(const std::string& field);
+// Each line given its total (append_counts_to_texts), then the lines sorted.
+void total_and_sort(std::vector<std::string>& lines, const std::vector<double>& totals);
+// Field n of a record, and the number it leads with (0 when there is none).
+std::string report_field(const std::string& record, int n);
+double report_number(const std::string& record, int n);

@@ -18,6 +18,7 @@
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"
 #include "floor/takeoff/onpage_table.h"
+#include "floor/takeoff/report_columns.h"
 #include "floor/takeoff/sheet_drawing.h"
 
 namespace {
@@ -32,9 +33,6 @@ std::string without_parentheses(std::string text) {
   text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }), text.end());
   return text;
 }
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double number(const std::string& record, int n) { return text_to_real(field(record, n)); }
 
 // A part code switches its rule on when it is longer than two characters and not "NONE".
 bool is_part_code(const std::string& code) { return code.size() > 2 && code != "NONE"; }
@@ -51,7 +49,7 @@ bool segments_meet(const sds_point a, const sds_point b, const sds_point c, cons
 void mark(const sds_name ent, const char* app, const std::string& text) { set_xdata_text(ent, app, text); }
 
 int support_kind_of(const std::string& record) {
-  const std::string kind = upper(field(record, 2));
+  const std::string kind = upper(report_field(record, 2));
   if (kind == "UBEAM" || kind == "UCOLUMN") return 1;
   if (kind == "RHS" || kind == "SHS") return 2;
   if (kind == "COLUMN") return 3;
@@ -61,7 +59,7 @@ int support_kind_of(const std::string& record) {
 std::string last_exact(const std::vector<std::string>& records, const std::string& name) {
   std::string found;
   for (const std::string& r : records)
-    if (field(r, 1) == name) found = r;
+    if (report_field(r, 1) == name) found = r;
   return found;
 }
 
@@ -123,7 +121,7 @@ int zf_bkts::select_members() {
 }
 
 void zf_bkts::sort_members_by_kind() {
-  system_name = field(get_floor_settings(), 1);
+  system_name = report_field(get_floor_settings(), 1);
   const long count = selection_count(member_selection);
   for (long i = 0; i < count; ++i) {
     member m;
@@ -133,7 +131,7 @@ void zf_bkts::sort_members_by_kind() {
     std::string record;
     get_xdata_text(m.ent, record, 1000, "zf_member");
     m.record = without_parentheses(record);
-    const std::string kind = field(m.record, 20);
+    const std::string kind = report_field(m.record, 20);
     int k = -1;
     for (int j = 0; j < 4; ++j)
       if (kind == kKindNames[j]) k = j;
@@ -162,7 +160,7 @@ std::string zf_bkts::find_sibcon_record(const std::string& name) const { return 
 void zf_bkts::process(int kind) {
   const bool bearer_record = kind == end_bearers || kind == internal_bearers;
   for (member& m : kinds[kind]) {
-    const std::string name = field(m.record, 1);
+    const std::string name = report_field(m.record, 1);
     m.connection = bearer_record ? find_exbcon_record(name) : find_sibcon_record(name);
     apply_end_fixings(m);
     if (kind != joists) apply_pier_fixings(m);
@@ -183,20 +181,20 @@ void zf_bkts::process(int kind) {
 
 void zf_bkts::apply_end_fixings(const member& m) {
   const std::string& r = m.connection;
-  if (!is_part_code(field(r, 2))) return;
-  add_fixing(field(r, 2), 2 * number(r, 3));
-  mark(m.ent, "zj_bkt_a", field(r, 4));
-  mark(m.ent, "zj_bkt_b", field(r, 4));
+  if (!is_part_code(report_field(r, 2))) return;
+  add_fixing(report_field(r, 2), 2 * report_number(r, 3));
+  mark(m.ent, "zj_bkt_a", report_field(r, 4));
+  mark(m.ent, "zj_bkt_b", report_field(r, 4));
 }
 
 void zf_bkts::apply_pier_fixings(const member& m) {
   const std::string& r = m.connection;
-  if (!has_piers || !is_part_code(field(r, 5))) return;
+  if (!has_piers || !is_part_code(report_field(r, 5))) return;
   // Each pier under the member counts once, however many fences find it.
   std::set<std::pair<long, long>> piers;
   for (std::size_t i = 0; i + 1 < reference_pairs.size(); i += 2) {
-    const double dx = number(reference_pairs[i + 1], 1) - number(reference_pairs[i], 1);
-    const double dy = number(reference_pairs[i + 1], 2) - number(reference_pairs[i], 2);
+    const double dx = report_number(reference_pairs[i + 1], 1) - report_number(reference_pairs[i], 1);
+    const double dy = report_number(reference_pairs[i + 1], 2) - report_number(reference_pairs[i], 2);
     const sds_point a = {m.first[0] + dx, m.first[1] + dy, m.first[2]};
     const sds_point b = {m.second[0] + dx, m.second[1] + dy, m.second[2]};
     sds_resbuf* fence = sds_buildlist(RTPOINT, a, RTPOINT, b, 0);
@@ -210,19 +208,19 @@ void zf_bkts::apply_pier_fixings(const member& m) {
       if (found.at(k, pier)) piers.insert({pier[0], pier[1]});
     }
   }
-  if (!piers.empty()) add_fixing(field(r, 5), number(r, 6) * static_cast<double>(piers.size()));
+  if (!piers.empty()) add_fixing(report_field(r, 5), report_number(r, 6) * static_cast<double>(piers.size()));
 }
 
 void zf_bkts::apply_doubled_members(const member& m, int kind) {
   const std::string& r = m.connection;
-  if (!is_part_code(field(r, 8))) return;
-  const double spacing = number(r, 9);
+  if (!is_part_code(report_field(r, 8))) return;
+  const double spacing = report_number(r, 9);
   if (!(spacing > 0)) {
     sds_printf("\nThe fixing spacing of %s is not more than 0: its doubled members are not fixed...\n",
-               field(r, 1).c_str());
+               report_field(r, 1).c_str());
     return;
   }
-  const double w = number(m.record, 16), length = sds_distance(m.first, m.second);
+  const double w = report_number(m.record, 16), length = sds_distance(m.first, m.second);
   sds_point middle, a, b;
   mid_point(m.first, m.second, middle);
   // Across the member through its middle, from its point 10 toward its point 11 and back.
@@ -232,24 +230,24 @@ void zf_bkts::apply_doubled_members(const member& m, int kind) {
   for (const member& other : kinds[kind]) {
     sds_point at;
     if (same_entity(other.ent, m.ent) || !segments_meet(other.first, other.second, b, a, at)) continue;
-    add_fixing(field(r, 8), std::ceil(length / spacing / 1000) + 1);
-    mark(m.ent, "zj_bkt_d", field(r, 10));
+    add_fixing(report_field(r, 8), std::ceil(length / spacing / 1000) + 1);
+    mark(m.ent, "zj_bkt_d", report_field(r, 10));
   }
 }
 
 void zf_bkts::apply_crossing_fixings(const member& m) {
   const std::string& r = m.connection;
-  if (!is_part_code(field(r, 11))) return;
+  if (!is_part_code(report_field(r, 11))) return;
   sds_point e1, e2;
   toward(m.first, m.second, 150, e1);
   toward(m.second, m.first, 150, e2);
-  std::string text = field(r, 13);
+  std::string text = report_field(r, 13);
   bool crossed = false;
   for (const member& bearer : kinds[internal_bearers]) {
     if (same_entity(bearer.ent, m.ent) || !(sds_distance(bearer.c1, bearer.c2) < 5.0)) continue;
     sds_point at;
     if (!segments_meet(e1, e2, bearer.c1, bearer.c3, at)) continue;
-    add_fixing(field(r, 11), number(r, 12));
+    add_fixing(report_field(r, 11), report_number(r, 12));
     text += " " + format_real(sds_distance(e1, at) + 150, 2, 0);
     crossed = true;
   }
@@ -259,19 +257,19 @@ void zf_bkts::apply_crossing_fixings(const member& m) {
 
 void zf_bkts::apply_splice_fixings(const member& m, int kind) {
   const std::string& r = m.connection;
-  if (!is_part_code(field(r, 14))) return;
+  if (!is_part_code(report_field(r, 14))) return;
   for (const member& other : kinds[kind]) {
     if (same_entity(other.ent, m.ent) || other.level != m.level) continue;
     auto near = [&](const sds_point end) {
       return sds_distance(end, other.first) < 2.0 || sds_distance(end, other.second) < 2.0;
     };
     if (near(m.first)) {
-      add_fixing(field(r, 14), number(r, 15));
-      mark(m.ent, "zj_bkt_a", field(r, 16));
+      add_fixing(report_field(r, 14), report_number(r, 15));
+      mark(m.ent, "zj_bkt_a", report_field(r, 16));
     }
     if (near(m.second)) {
-      add_fixing(field(r, 14), number(r, 15));
-      mark(m.ent, "zj_bkt_b", field(r, 16));
+      add_fixing(report_field(r, 14), report_number(r, 15));
+      mark(m.ent, "zj_bkt_b", report_field(r, 16));
     }
   }
 }
@@ -283,7 +281,7 @@ void zf_bkts::apply_support_fixings(const member& m, int bearer_kind, int rule) 
   static const rule_fields kRules[] = {{17, 26, 0}, {20, 29, 0}, {23, 32, 0}, {35, 38, 3}, {41, 41, 1}};
   const rule_fields& f = kRules[rule];
   const std::string& r = m.connection;
-  if (!is_part_code(field(r, f.first))) return;
+  if (!is_part_code(report_field(r, f.first))) return;
   for (const member& bearer : kinds[bearer_kind]) {
     if (bearer.support_kind != f.support_kind || bearer.level != m.level) continue;
     for (int end = 0; end < 2; ++end) {
@@ -299,8 +297,8 @@ void zf_bkts::apply_support_fixings(const member& m, int bearer_kind, int rule) 
       }
       const bool first_side = rule == steel_beam || sds_distance(at, bearer.c2) > sds_distance(at, bearer.c1);
       const int fields = first_side ? f.first : f.second;
-      add_fixing(field(r, fields), number(r, fields + 1));
-      mark(m.ent, end == 0 ? "zj_bkt_a" : "zj_bkt_b", field(r, fields + 2));
+      add_fixing(report_field(r, fields), report_number(r, fields + 1));
+      mark(m.ent, end == 0 ? "zj_bkt_a" : "zj_bkt_b", report_field(r, fields + 2));
     }
   }
 }
@@ -316,19 +314,19 @@ void zf_bkts::add_fixing(const std::string& part_code, double quantity) {
   std::vector<std::string> parts;
   collect_fixing_parts(part_code, parts);
   for (const std::string& part : parts) {
-    const std::string line =
-        "\"" + field(part, 2) + "\" " + field(part, 3) + " 1 " + field(part, 5) + " " + field(part, 6) + " 1 x ENDPD";
-    tally_amount(summary_lines, line, quantity * number(part, 4), quantities);
+    const std::string line = "\"" + report_field(part, 2) + "\" " + report_field(part, 3) + " 1 " +
+                             report_field(part, 5) + " " + report_field(part, 6) + " 1 x ENDPD";
+    tally_amount(summary_lines, line, quantity * report_number(part, 4), quantities);
   }
 }
 
 void zf_bkts::finish_summary_lines() {
   for (std::size_t i = 0; i < summary_lines.size(); ++i) {
     std::string& line = summary_lines[i];
-    const double pack = number(line, 4);
+    const double pack = report_number(line, 4);
     // A part without a pack size is counted whole, not rounded to packs.
     const double total = pack > 0 ? std::ceil(quantities[i] / pack - 1e-9) * pack : std::ceil(quantities[i] - 1e-9);
-    widest_description = std::max(widest_description, static_cast<int>(field(line, 0).size()));
+    widest_description = std::max(widest_description, static_cast<int>(report_field(line, 0).size()));
     line += " " + format_real(total, 2, 0);
   }
   std::sort(summary_lines.begin(), summary_lines.end());
@@ -346,8 +344,8 @@ void zf_bkts::draw_table() {
   table.draw_frame("Floor Bracket Summary");
   for (std::size_t i = 0; i < summary_lines.size(); ++i) {
     const int row = static_cast<int>(i);
-    table.text(0, row, field(summary_lines[i], 0), "job_data", summary_lines[i]);
-    table.text(1, row, field(summary_lines[i], 8));
+    table.text(0, row, report_field(summary_lines[i], 0), "job_data", summary_lines[i]);
+    table.text(1, row, report_field(summary_lines[i], 8));
   }
   table.group();
 }

@@ -10,11 +10,9 @@
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "floor/takeoff/onpage_table.h"
+#include "floor/takeoff/report_columns.h"
 
 namespace {
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double number(const std::string& record, int n) { return text_to_real(field(record, n)); }
 
 void replace_all(std::string& text, const std::string& from, const std::string& to) {
   if (from.empty()) return;
@@ -28,7 +26,7 @@ double usage_deduction(const sds_name ent, const std::string& record) {
   const std::pair<const char*, int> kUses[] = {
       {"zf_ebearer", 5}, {"zf_sbearer", 6}, {"zf_ibearer", 7}, {"zf_joist", 8}};
   for (const auto& [app, f] : kUses)
-    if (has_xdata(ent, app)) deduction = number(record, f);
+    if (has_xdata(ent, app)) deduction = report_number(record, f);
   return deduction;
 }
 
@@ -80,12 +78,12 @@ void zf_onpage::count_members() {
     sds_name ent;
     std::string type, record;
     if (sds_ssname(floor_selection, i, ent) != RTNORM || get_entity_string(ent, type, 0) != RTNORM || type != "TRACE" ||
-        !get_xdata_text(ent, record, 1000, "zf_member") || field(record, 19) != "ENDMV")
+        !get_xdata_text(ent, record, 1000, "zf_member") || report_field(record, 19) != "ENDMV")
       continue;
     record.erase(std::remove_if(record.begin(), record.end(), [](char c) { return c == '(' || c == ')'; }),
                  record.end());
     double count = 1;
-    if (field(record, 20).size() < 2) record += " Unknown";
+    if (report_field(record, 20).size() < 2) record += " Unknown";
     if (record.find("Angle Double") != std::string::npos) {
       replace_all(record, "Double ", "");
       count = 2;
@@ -96,7 +94,7 @@ void zf_onpage::count_members() {
     const double cut = get_member_length(ent) - usage_deduction(ent, record);
     const std::string length_key = pad_with_zeros(format_real(cut, 2, 0), 10);
     // The weight of the member entity, once even when it stands for two.
-    total_weight += text_to_real(length_key) * number(record, 15) * 0.001;
+    total_weight += text_to_real(length_key) * report_number(record, 15) * 0.001;
     tally_amount(member_lines, record + " " + label_key + " " + length_key, count, counts_);
   }
 }
@@ -108,8 +106,8 @@ void zf_onpage::append_counts() {
 
 void zf_onpage::tidy_lines() {
   for (std::string& line : member_lines) {
-    widest_name = std::max(widest_name, static_cast<int>(field(line, 1).size()));
-    const std::string label_key = field(line, 21), length_key = field(line, 22);
+    widest_name = std::max(widest_name, static_cast<int>(report_field(line, 1).size()));
+    const std::string label_key = report_field(line, 21), length_key = report_field(line, 22);
     replace_all(
         line, label_key,
         label_key.substr(0, 1) + format_real(text_to_real(label_key.size() > 1 ? label_key.substr(1) : ""), 2, 0));
@@ -121,13 +119,13 @@ void zf_onpage::summarise_members() {
   std::vector<std::string> names, parts;
   std::vector<double> lengths, quantities, weights;
   for (const std::string& line : member_lines) {
-    const double length = number(line, 22), quantity = number(line, 23);
-    const std::string name = field(line, 1);
+    const double length = report_number(line, 22), quantity = report_number(line, 23);
+    const std::string name = report_field(line, 1);
     const int at = find_string_in_array(names, name);
-    const double weight = length * quantity * number(line, 15) * 0.001;
+    const double weight = length * quantity * report_number(line, 15) * 0.001;
     if (at == 9999) {
       names.push_back(name);
-      parts.push_back(field(line, 14));
+      parts.push_back(report_field(line, 14));
       lengths.push_back(length * quantity);
       quantities.push_back(quantity);
       weights.push_back(weight);
@@ -151,11 +149,11 @@ void zf_onpage::draw(const sds_point at, const std::string& alignment) {
   table.draw_frame("Floor Member Summary");
   for (int row = 0; row < n; ++row) {
     const std::string& line = member_lines[static_cast<std::size_t>(row)];
-    const std::string label = field(line, 21);
+    const std::string label = report_field(line, 21);
     if (label.compare(0, 1, "?") != 0) table.text(0, row, label);
-    table.text(1, row, field(line, 1));
-    table.text(2, row, field(line, 22));
-    table.text(3, row, field(line, 23));
+    table.text(1, row, report_field(line, 1));
+    table.text(2, row, report_field(line, 22));
+    table.text(3, row, report_field(line, 23));
   }
   table.text(0, n, "Total Member Weight (kg)");
   table.text(3, n, format_real(total_weight, 2, 0));

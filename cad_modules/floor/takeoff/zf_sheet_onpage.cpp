@@ -9,20 +9,14 @@
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "floor/takeoff/onpage_table.h"
+#include "floor/takeoff/report_columns.h"
 
 const char* const kSheetingTypes = "insert,lwpolyline,line,hatch";
 
 namespace {
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-
 std::string quoted(const std::string& record, int a, int b, int c) {
-  return "\"" + field(record, a) + "\" \"" + field(record, b) + "\" \"" + field(record, c) + "\"";
-}
-
-void total_and_sort(std::vector<std::string>& lines, const std::vector<double>& totals) {
-  append_counts_to_texts(lines, totals);
-  std::sort(lines.begin(), lines.end());
+  return "\"" + report_field(record, a) + "\" \"" + report_field(record, b) + "\" \"" + report_field(record, c) + "\"";
 }
 
 }  // namespace
@@ -77,27 +71,27 @@ void zf_sheet_onpage::count(bool with_edges) {
     std::string sheet, quantities, edge, length;
     if (get_xdata_text(ent, sheet, 1000, "fsheet_type")) {
       get_xdata_text(ent, quantities, 1000, "fsheet_qty");
-      tally_amount(sheet_lines, quoted(sheet, 8, 13, 22) + " " + field(quantities, 1),
-                   text_to_real(field(quantities, 0)), sheet_quantities_);
-      widen(field(sheet, 8));
-      if (field(sheet, 15) != "NONE") {
-        tally_amount(screw_lines, quoted(sheet, 15, 16, 23) + " " + field(sheet, 17),
-                     text_to_real(field(quantities, 2)), screw_quantities_);
-        widen(field(sheet, 15));
+      tally_amount(sheet_lines, quoted(sheet, 8, 13, 22) + " " + report_field(quantities, 1),
+                   text_to_real(report_field(quantities, 0)), sheet_quantities_);
+      widen(report_field(sheet, 8));
+      if (report_field(sheet, 15) != "NONE") {
+        tally_amount(screw_lines, quoted(sheet, 15, 16, 23) + " " + report_field(sheet, 17),
+                     text_to_real(report_field(quantities, 2)), screw_quantities_);
+        widen(report_field(sheet, 15));
       }
-      if (field(sheet, 18) != "NONE") {
-        tally_amount(glue_lines, quoted(sheet, 18, 19, 24) + " 1", text_to_real(field(quantities, 3)),
+      if (report_field(sheet, 18) != "NONE") {
+        tally_amount(glue_lines, quoted(sheet, 18, 19, 24) + " 1", text_to_real(report_field(quantities, 3)),
                      glue_quantities_);
-        widen(field(sheet, 18));
+        widen(report_field(sheet, 18));
       }
     }
     if (with_edges && get_xdata_text(ent, edge, 1000, "floor_edge")) {
       get_xdata_text(ent, length, 1000, "edge_length");
-      tally_amount(
-          edge_lines,
-          "\"" + field(edge, 1) + "\" \"" + field(edge, 2) + "\" mm " + format_real(text_to_real(length), 2, 0), 1,
-          edge_counts_);
-      widen(field(edge, 1));
+      tally_amount(edge_lines,
+                   "\"" + report_field(edge, 1) + "\" \"" + report_field(edge, 2) + "\" mm " +
+                       format_real(text_to_real(length), 2, 0),
+                   1, edge_counts_);
+      widen(report_field(edge, 1));
     }
   }
 }
@@ -108,11 +102,11 @@ void zf_sheet_onpage::append_totals() {
   total_and_sort(edge_lines, edge_counts_);
   append_counts_to_texts(screw_lines, screw_quantities_);
   for (std::string& line : screw_lines) {
-    const double screws = text_to_real(field(line, 4)), per_pack = text_to_real(field(line, 3));
+    const double screws = text_to_real(report_field(line, 4)), per_pack = text_to_real(report_field(line, 3));
     double packed = screws;
     // Screws without a pack size are counted as they are.
     if (per_pack > 0) round_up_to_multiple(screws, per_pack, packed);
-    line = "\"" + field(line, 0) + "\" \"" + field(line, 1) + "\" \"" + field(line, 2) + "\" 1 " +
+    line = "\"" + report_field(line, 0) + "\" \"" + report_field(line, 1) + "\" \"" + report_field(line, 2) + "\" 1 " +
            format_real(packed, 2, 0);
   }
   std::sort(screw_lines.begin(), screw_lines.end());
@@ -132,9 +126,9 @@ void zf_sheet_onpage::draw_table() {
   int row = 0;
   auto rows_of = [&](const std::vector<std::string>& lines, bool with_length) {
     for (const std::string& line : lines) {
-      table.text(0, row, field(line, 0));
-      table.text(1, row, field(line, 4));
-      if (with_length && field(line, 3) != "0") table.text(2, row, field(line, 3));
+      table.text(0, row, report_field(line, 0));
+      table.text(1, row, report_field(line, 4));
+      if (with_length && report_field(line, 3) != "0") table.text(2, row, report_field(line, 3));
       ++row;
     }
   };

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
@@ -22,8 +23,6 @@ long set_length(const sds_name ss) {
   if ((ss[0] || ss[1]) && sds_sslength(ss, &n) == RTNORM) return n;
   return 0;
 }
-
-bool same_entity(const sds_name a, const sds_name b) { return a[0] == b[0] && a[1] == b[1]; }
 
 std::string whole(double value) { return format_real(value, 2, 0); }
 

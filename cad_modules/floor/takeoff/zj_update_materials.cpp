@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kSteelKgPerMm3 = 7.85 * 0.000001;  // 7850 kg per cubic metre
 
-long set_length(const sds_name ss) {
+long selection_length(const sds_name ss) {
   long n = 0;
   if (sds_sslength(ss, &n) != RTNORM) return 0;
   return n;
@@ -43,7 +43,7 @@ void zj_update_materials::run() {
 }
 
 void zj_update_materials::erase_previous() {
-  const long n = set_length(table_entities);
+  const long n = selection_length(table_entities);
   for (long i = 0; i < n; ++i) {
     sds_name e;
     if (sds_ssname(table_entities, i, e) == RTNORM && !xdata_text(e, joist_app::member_list).empty()) sds_entdel(e);
@@ -55,7 +55,7 @@ void zj_update_materials::collect(kind k) {
   static const char* const kWords[] = {"BCHORD \"", "TCHORD \"", "WCHORD \""};
   const int field = k == kind::bottom_chord ? 1 : k == kind::top_chord ? 0 : 2;
   const std::string prefix = get_record_field(mark_options_, field);
-  const long n = set_length(table_entities);
+  const long n = selection_length(table_entities);
   for (long i = 0; i < n; ++i) {
     sds_name e;
     if (sds_ssname(table_entities, i, e) != RTNORM) continue;

@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr double kQuarter = std::numbers::pi / 2;
+constexpr double kPierQuarter = std::numbers::pi / 2;
 constexpr int kSnapEndIntersection = 33, kSnapEndIntersectionNearest = 545;
 constexpr const char* kPierApps = "zf_steel_pier,zf_isolated_pier,zf_engaged_pier";
 
 using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
-void polar(const sds_point from, double angle, double distance, sds_point out) {
+void pier_polar(const sds_point from, double angle, double distance, sds_point out) {
   sds_point p = {from[0], from[1], from[2]};
   sds_polar(p, angle, distance, out);
 }
@@ -107,10 +107,10 @@ void zj_pier::run_command() {
       const double run = sds_angle(start, end), to_side = sds_angle(middle, side);
       const bool at_middle = std::hypot(side[0] - middle[0], side[1] - middle[1]) < 1e-9;
       if (at_middle || angles_equal(to_side, run, 1) || angles_equal(to_side, sds_angle(end, start), 1)) {
-        polar(middle, run + kQuarter, 75, side);
+        pier_polar(middle, run + kPierQuarter, 75, side);
         const double back = sds_angle(side, middle);
-        polar(start, back, w / 2, start);
-        polar(end, back, w / 2, end);
+        pier_polar(start, back, w / 2, start);
+        pier_polar(end, back, w / 2, end);
       }
       flatten_point(side);
       flatten_point(start);
@@ -133,11 +133,11 @@ void zj_pier::single_command() {
     const std::string record = read_under_floor_settings();
     const double along = field_of(record, kind_.along), across = field_of(record, kind_.across);
     sds_point half_back, c10, c11, c12, c13;
-    polar(at, angle - kQuarter, across / 2, half_back);
-    polar(half_back, angle, along / 2, c10);
-    polar(half_back, angle, -along / 2, c11);
-    polar(c10, angle + kQuarter, across, c12);
-    polar(c11, angle + kQuarter, across, c13);
+    pier_polar(at, angle - kPierQuarter, across / 2, half_back);
+    pier_polar(half_back, angle, along / 2, c10);
+    pier_polar(half_back, angle, -along / 2, c11);
+    pier_polar(c10, angle + kPierQuarter, across, c12);
+    pier_polar(c11, angle + kPierQuarter, across, c13);
     // No duplicate search: a second single item at one place is drawn over the first.
     draw_item(c10, c11, c12, c13, kind_.single_app, get_record_field(record, kind_.single_text));
   }
@@ -192,10 +192,10 @@ int zj_pier::place_run(const sds_point start, const sds_point end, const sds_poi
     const double step = gaps > 0 ? free_length / gaps : 0;
     for (int k = 0; k <= gaps; ++k) {
       sds_point c10, c11, c12, c13, centre;
-      polar(start, run, begin + k * step, c10);
-      polar(c10, run, w, c11);
-      polar(c10, across, d, c12);
-      polar(c11, across, d, c13);
+      pier_polar(start, run, begin + k * step, c10);
+      pier_polar(c10, run, w, c11);
+      pier_polar(c10, across, d, c12);
+      pier_polar(c11, across, d, c13);
       mid_point(c10, c13, centre);
       if (!item_present(centre, w) && draw_item(c10, c11, c12, c13, kind_.run_app, text)) ++drawn;
     }
@@ -206,10 +206,10 @@ int zj_pier::place_run(const sds_point start, const sds_point end, const sds_poi
 bool zj_pier::item_present(const sds_point centre, double w) const {
   const double r = w / kind_.search_divisor;
   sds_point p0, p1, p2, p3;
-  polar(centre, 0, r, p0);
-  polar(centre, kQuarter, r, p1);
-  polar(centre, 2 * kQuarter, r, p2);
-  polar(centre, 3 * kQuarter, r, p3);
+  pier_polar(centre, 0, r, p0);
+  pier_polar(centre, kPierQuarter, r, p1);
+  pier_polar(centre, 2 * kPierQuarter, r, p2);
+  pier_polar(centre, 3 * kPierQuarter, r, p3);
   resbuf_owner diamond(sds_buildlist(RTPOINT, p0, RTPOINT, p1, RTPOINT, p2, RTPOINT, p3, 0), sds_relrb);
   resbuf_owner filter(sds_buildlist(RTDXF0, "trace", -3, 1001, kind_.search_apps, 0), sds_relrb);
   sds_name found = {0, 0};

@@ -64,7 +64,8 @@ bool library_editor::is_length(const std::string& text) const {
   return sds_distof(text.c_str(), lunits_, &value) == RTNORM;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// By value: std::quoted would be the better match for a text that is not const.
+std::string quoted(std::string text) { return "\"" + text + "\""; }
 
 bool has_blank_inside(const std::string& text) {
   const char* blanks = " \t\r\n";

@@ -51,7 +51,7 @@ class library_editor : public zf_dialog {
   int lunits_ = 2, luprec_ = 0;
 };
 
-std::string quoted(const std::string& text);
+std::string quoted(std::string text);  // by value: std::quoted would be the better match for a text that is not const
 // True when a blank, tab or line break stands between other characters: in an unquoted record
 // field it would split the field and shift every later one.
 bool has_blank_inside(const std::string& text);

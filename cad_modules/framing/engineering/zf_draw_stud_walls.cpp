@@ -25,7 +25,8 @@ std::string wall_code(const sds_name ent) {
   return joined.find_first_not_of(' ') == std::string::npos ? "NA" : joined;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// By value: std::quoted would be the better match for a text that is not const.
+std::string quoted(std::string text) { return "\"" + text + "\""; }
 
 }  // namespace
 

@@ -17,7 +17,8 @@ constexpr double kKilogramsPerPound = 0.4535924;
 
 std::string field(const std::string& row, int n) { return get_record_field(row, n); }
 double value(const std::string& row, int n) { return text_to_real(get_record_field(row, n)); }
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// By value: std::quoted would be the better match for a text that is not const.
+std::string quoted(std::string text) { return "\"" + text + "\""; }
 
 long selection_length(const sds_name selection) {
   long n = 0;

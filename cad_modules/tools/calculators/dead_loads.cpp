@@ -46,6 +46,4 @@ double load_of(const std::vector<std::string>& records, const std::string& name)
   return 0;
 }
 
-double unit_factor(int lunits) { return lunits == 2 ? 1.0 : kPsfPerKpa; }
-
 }  // namespace dead_loads

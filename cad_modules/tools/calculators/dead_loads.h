@@ -10,7 +10,6 @@ namespace dead_loads {
 
 constexpr const char* kFileName = "vd_0003.da1";
 constexpr std::size_t kLongestLine = 1509;
-constexpr double kPsfPerKpa = 20.8854;
 
 // The tabs: "All", then the records whose field 0 holds "F", "W", "C" or "T" (capital letters).
 enum tab { all, floor, walls, ceiling, roof };
@@ -23,7 +22,5 @@ std::vector<std::string> read_records(const std::string& path);
 std::vector<std::string> listed_names(const std::vector<std::string>& records, tab t);
 // The load (kPa) of the first record named exactly so; 0 when none is, or when it is no number.
 double load_of(const std::vector<std::string>& records, const std::string& name);
-// Drawings in decimal units (lunits 2) show kPa, the others psf.
-double unit_factor(int lunits);
 
 }  // namespace dead_loads

@@ -5,6 +5,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
+#include "common/text/unit_texts.h"
 #include "dialog_layout.h"
 #include "tools/calculators/dead_loads.h"
 
@@ -72,7 +73,7 @@ void zf_loads::fill_list(int tab) {
   ready_ = true;
 }
 
-double zf_loads::factor() const { return dead_loads::unit_factor(lunits); }
+double zf_loads::factor() const { return pressure_unit_factor(lunits); }
 
 void zf_loads::on_row_changed(int row) {
   if (!ready_) return;

@@ -24,9 +24,9 @@ constexpr const char* kNoSolution =
     "No Solution To Batten Holddowns Found...\nTry Reducing Truss Spacings...\nOr Reduce Batten Spacings...";
 constexpr const char* kInsufficient = "Sorry...Insufficient Data in Data File\nTo Calculate Batten Holddowns...";
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+std::string holddown_field(const std::string& record, int n) { return get_record_field(record, n); }
 double real(const std::string& text) { return std::atof(text.c_str()); }
-double first_value(const std::string& record, int n) { return real(field(field(record, n), 0)); }
+double first_value(const std::string& record, int n) { return real(holddown_field(holddown_field(record, n), 0)); }
 
 }  // namespace
 
@@ -55,11 +55,11 @@ void zt_batten_holddown::run() {
 
 int zt_batten_holddown::read_loading_data() {
   job_settings = zelttruss::read_job_truss_settings();
-  roof_load = field(job_settings, 6);
+  roof_load = holddown_field(job_settings, 6);
   loading_settings = zelttruss::find_job_record("zt_load_" + loading_set_name());
   const bool found = !loading_settings.empty();
   if (!found) sds_alert(kNoLoadings);
-  cpe = real(field(loading_settings, 10));
+  cpe = real(holddown_field(loading_settings, 10));
   cpl = cpe + 0.9;
   const char c1 = roof_load.size() > 0 ? roof_load[0] : ' ', c4 = roof_load.size() > 3 ? roof_load[3] : ' ';
   cpi = c1 == 'C' || c4 == 'C' ? 0.7 : 0.2;
@@ -73,8 +73,8 @@ int zt_batten_holddown::read_batten_data() {
     sds_alert(kNoBattens);
     return 0;
   }
-  si = real(field(batten_settings, 7));
-  se = real(field(batten_settings, 6));
+  si = real(holddown_field(batten_settings, 7));
+  se = real(holddown_field(batten_settings, 6));
   return 1;
 }
 
@@ -90,9 +90,10 @@ int zt_batten_holddown::read_truss_spacing() {
 }
 
 int zt_batten_holddown::calculate_uplift() {
-  const double ai = si * truss_spacing * 1e-6, ae = se * truss_spacing * 1e-6, g = real(field(loading_settings, 4));
+  const double ai = si * truss_spacing * 1e-6, ae = se * truss_spacing * 1e-6,
+               g = real(holddown_field(loading_settings, 4));
   const double q = 0.6 * wind_speed * wind_speed, pe = q * cpe / 1000, pin = q * cpi / 1000, pl = q * cpl / 1000;
-  const std::string code = field(loading_settings, 0);
+  const std::string code = holddown_field(loading_settings, 0);
   // The rule of the code's family; the same rule holds for every edition of it.
   if (starts_with(code, "AS/NZS")) {
     ui = 0.9 * g * ai - (pe + pin) * ai;
@@ -108,7 +109,7 @@ int zt_batten_holddown::calculate_uplift() {
 }
 
 int zt_batten_holddown::read_load_key_record() {
-  zelttruss::read_system_lines(field(job_settings, 1), lines_);
+  zelttruss::read_system_lines(holddown_field(job_settings, 1), lines_);
   load_key.clear();
   for (const std::string& line : lines_) {
     if (starts_with(line, "SAD-" + roof_load)) {
@@ -121,7 +122,7 @@ int zt_batten_holddown::read_load_key_record() {
 }
 
 int zt_batten_holddown::read_material_record() {
-  const std::string prefix = "MATERIAL_" + field(load_key, 6);
+  const std::string prefix = "MATERIAL_" + holddown_field(load_key, 6);
   for (const std::string& line : lines_)
     if (starts_with(line, prefix)) {
       material = line;
@@ -131,12 +132,12 @@ int zt_batten_holddown::read_material_record() {
 }
 
 int zt_batten_holddown::read_battens_and_screws() {
-  const std::string next = "AVAILABLE_BATTEN \"" + field(batten_settings, 1) + "\"",
-                    first = "AVAILABLE_BATTEN \"" + field(batten_settings, 0) + "\"";
+  const std::string next = "AVAILABLE_BATTEN \"" + holddown_field(batten_settings, 1) + "\"",
+                    first = "AVAILABLE_BATTEN \"" + holddown_field(batten_settings, 0) + "\"";
   for (const std::string& line : lines_) {
     if (starts_with(line, next)) next_batten = line;
     if (starts_with(line, first)) first_batten = line;
-    if (line.compare(0, 5, "SCREW") == 0 && field(line, 11) == "ENDS") screws.push_back(line);
+    if (line.compare(0, 5, "SCREW") == 0 && holddown_field(line, 11) == "ENDS") screws.push_back(line);
   }
   return screws.empty() || next_batten.size() < 2 ? -5002 : RTNORM;
 }
@@ -144,23 +145,23 @@ int zt_batten_holddown::read_battens_and_screws() {
 std::string zt_batten_holddown::find_screw(const std::string& code) const {
   std::string found;
   for (const std::string& s : screws)
-    if (field(s, 1) == code) found = s;
+    if (holddown_field(s, 1) == code) found = s;
   return found;
 }
 
 int zt_batten_holddown::screw_fits(const std::string& screw, int quantity) const {
-  const double w = real(field(material, 2));
-  return w > 3 * real(field(screw, 6)) || w > quantity * real(field(screw, 7)) ? RTNORM : -5002;
+  const double w = real(holddown_field(material, 2));
+  return w > 3 * real(holddown_field(screw, 6)) || w > quantity * real(holddown_field(screw, 7)) ? RTNORM : -5002;
 }
 
 bool zt_batten_holddown::try_screw(const std::string& code, int quantity, double uplift, std::string& fixing,
                                    bool intermediate) {
   const std::string screw = find_screw(code);
   const double resistance =
-      real(field(screw, 6)) * first_value(material, 19) * 0.00085 * first_value(material, 13) * quantity;
+      real(holddown_field(screw, 6)) * first_value(material, 19) * 0.00085 * first_value(material, 13) * quantity;
   if (!(std::fabs(uplift) < resistance) || screw_fits(screw, quantity) != RTNORM) return false;
-  fixing = "\"" + field(screw, 2) + "\" " + format_integer(quantity, 2, 0) + " " + format_real(resistance, 2, 3) + " " +
-           format_real(std::fabs(uplift), 2, 3);
+  fixing = "\"" + holddown_field(screw, 2) + "\" " + format_integer(quantity, 2, 0) + " " +
+           format_real(resistance, 2, 3) + " " + format_real(std::fabs(uplift), 2, 3);
   if (intermediate) fixing += " \"" + roof_load + "\"";
   return true;
 }
@@ -169,9 +170,9 @@ bool zt_batten_holddown::try_screw(const std::string& code, int quantity, double
 int zt_batten_holddown::design_fixing(const std::string& batten, double uplift, std::string& fixing,
                                       bool intermediate) {
   fixing.clear();
-  for (int k = 10; field(batten, k).size() > 2; k += 2) {
-    const int quantity = std::atoi(field(batten, k + 1).c_str());
-    if (try_screw(field(batten, k), quantity, uplift, fixing, intermediate)) break;
+  for (int k = 10; holddown_field(batten, k).size() > 2; k += 2) {
+    const int quantity = std::atoi(holddown_field(batten, k + 1).c_str());
+    if (try_screw(holddown_field(batten, k), quantity, uplift, fixing, intermediate)) break;
   }
   if (fixing.size() >= 2) return RTNORM;
   sds_alert(kNoSolution);
@@ -219,8 +220,8 @@ void zt_batten_holddown::draw_table() {
     right_[1] -= step;
   };
   text("m", title, "%%uBatten Holddown Design");
-  row("Selected System", field(job_settings, 1), false);
-  row("Design Wind Speed", field(intermediate_fixing, 4), true);
+  row("Selected System", holddown_field(job_settings, 1), false);
+  row("Design Wind Speed", holddown_field(intermediate_fixing, 4), true);
   const struct {
     const char* spacing;
     double value;
@@ -228,9 +229,9 @@ void zt_batten_holddown::draw_table() {
   } blocks[] = {{"End Spacing ", se, &end_fixing}, {"Intermediate Spacing ", si, &intermediate_fixing}};
   for (const auto& b : blocks) {
     row(b.spacing + format_real(b.value, 2, 0) + "mm Maximum", "", false);
-    row("Screw Type Required", field(*b.fixing, 0), false);
-    row("Screw Qty per Crossing", field(*b.fixing, 1), false);
-    row("Calculated Uplift (kN)", field(*b.fixing, 3), false);
-    row("Uplift Resistance (kN)", field(*b.fixing, 2), true);
+    row("Screw Type Required", holddown_field(*b.fixing, 0), false);
+    row("Screw Qty per Crossing", holddown_field(*b.fixing, 1), false);
+    row("Calculated Uplift (kN)", holddown_field(*b.fixing, 3), false);
+    row("Uplift Resistance (kN)", holddown_field(*b.fixing, 2), true);
   }
 }

@@ -28,8 +28,8 @@ constexpr const char* kOldBattenData = "Sorry...Batten Data Still In OLD format.
 constexpr const char* kNoSectionValues =
     "Sorry...The Batten Record Lacks Its Section Values (Yield Stress, Ixx and Area)...";
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double real(const std::string& text) { return std::atof(text.c_str()); }
+std::string batten_field(const std::string& record, int n) { return get_record_field(record, n); }
+double to_real(const std::string& text) { return std::atof(text.c_str()); }
 std::string fmt(double v, int decimals) { return format_real(v, 2, decimals); }
 
 bool ends_with_endb(const std::string& line) {
@@ -87,14 +87,14 @@ zt_roof_batten_check::zt_roof_batten_check() : module_dialog("zt_roof_batten_che
   on_user(kExportTxt, notification::clicked, [this] { on_export_txt(); });
   on_user(kQuantity, notification::text_changed, [this] {
     UpdateData(true);
-    if (!(real(quantity) >= 1)) quantity = "1";
-    if (real(quantity) > 4) quantity = "4";
+    if (!(to_real(quantity) >= 1)) quantity = "1";
+    if (to_real(quantity) > 4) quantity = "4";
     show_values();
   });
   on_user(kSupports, notification::text_changed, [this] {
     UpdateData(true);
-    if (!(real(supports) >= 2)) supports = "2";
-    if (real(supports) > 4) supports = "4";
+    if (!(to_real(supports) >= 2)) supports = "2";
+    if (to_real(supports) > 4) supports = "4";
     show_values();
   });
 }
@@ -106,7 +106,7 @@ void zt_roof_batten_check::run_tbe() {
   dialog->DoModal();
 }
 
-std::string zt_roof_batten_check::loading_set_name() const { return text_after_dash(field(job_settings, 6)); }
+std::string zt_roof_batten_check::loading_set_name() const { return text_after_dash(batten_field(job_settings, 6)); }
 
 int zt_roof_batten_check::read_batten_settings() {
   job_settings = zelttruss::read_job_truss_settings();
@@ -125,12 +125,12 @@ int zt_roof_batten_check::read_loading_settings() {
 
 // The entries the records give: system, roof load, span, design code, batten and its spacing.
 void zt_roof_batten_check::take_records() {
-  system = field(job_settings, 1);
-  roof_load = field(job_settings, 6);
-  span = field(job_settings, 2);
-  design_code = field(loading_settings, 0);
-  material = field(batten_settings, 1);
-  spacing = field(batten_settings, 7);
+  system = batten_field(job_settings, 1);
+  roof_load = batten_field(job_settings, 6);
+  span = batten_field(job_settings, 2);
+  design_code = batten_field(loading_settings, 0);
+  material = batten_field(batten_settings, 1);
+  spacing = batten_field(batten_settings, 7);
 }
 
 void zt_roof_batten_check::set_group_caption() {
@@ -149,7 +149,7 @@ std::vector<std::string> zt_roof_batten_check::list_available_battens() const {
   zelttruss::read_system_lines(system, lines);
   for (const std::string& line : lines)
     if (line.size() >= 2 && line.compare(0, 17, "AVAILABLE_BATTEN ") == 0 && ends_with_endb(line))
-      names.push_back(field(line, 1));
+      names.push_back(batten_field(line, 1));
   return names;
 }
 
@@ -158,7 +158,7 @@ int zt_roof_batten_check::read_batten_record() {
   std::vector<std::string> lines;
   zelttruss::read_system_lines(system, lines);
   for (const std::string& line : lines)
-    if (line.size() >= 2 && field(line, 0) == "AVAILABLE_BATTEN" && field(line, 1) == material &&
+    if (line.size() >= 2 && batten_field(line, 0) == "AVAILABLE_BATTEN" && batten_field(line, 1) == material &&
         ends_with_endb(line)) {
       batten_record = line;
       return RTNORM;
@@ -174,8 +174,8 @@ void zt_roof_batten_check::on_choose_batten() {
     material = choice;
     mid_deflection = tip_deflection = moment = "0";
     read_batten_record();
-    material = field(batten_record, 1);
-    spacing = field(batten_settings, 7);
+    material = batten_field(batten_record, 1);
+    spacing = batten_field(batten_settings, 7);
     quantity = "1";
     fail_strength();
     fail_service();
@@ -205,35 +205,36 @@ void zt_roof_batten_check::calculate_loads() {
   const char c1 = roof_load.size() > 0 ? roof_load[0] : ' ', c4 = roof_load.size() > 3 ? roof_load[3] : ' ';
   cpi = c1 == 'C' || c4 == 'C' ? 0.7 : 0.2;
   wind_speed = wind_speed_of_class(roof_load);
-  const double g = real(field(loading_settings, 4)), cpe = real(field(loading_settings, 10)), s = real(spacing);
+  const double g = to_real(batten_field(loading_settings, 4)), cpe = to_real(batten_field(loading_settings, 10)),
+               s = to_real(spacing);
   dead_load = -0.001 * g * s;
   // The wind pressure 0.6 Vu^2 (cpe + cpi) Pa over the batten spacing: a line load linear in it.
   wind_load = s * (cpe + cpi) * wind_speed * wind_speed * 6e-7;
 }
 
 bool zt_roof_batten_check::calculate_section() {
-  const std::string values = field(batten_record, 8);
-  const double height = real(field(values, 2)), centroid = real(field(values, 3));
-  fy = real(field(values, 5));
-  ixx = real(field(values, 6));
-  area = real(field(values, 7));
+  const std::string values = batten_field(batten_record, 8);
+  const double height = to_real(batten_field(values, 2)), centroid = to_real(batten_field(values, 3));
+  fy = to_real(batten_field(values, 5));
+  ixx = to_real(batten_field(values, 6));
+  area = to_real(batten_field(values, 7));
   fibre = std::max(centroid, height - centroid);
   if (!(fy > 0) || !(ixx > 0) || !(area > 0) || !(fibre > 0)) {
     sds_alert(kNoSectionValues);
     return false;
   }
-  const double n = real(quantity);
+  const double n = to_real(quantity);
   total_ixx = ixx * n;
   total_area = area * n;
-  mass = real(fmt(total_area * 7850e-6, 3));
+  mass = to_real(fmt(total_area * 7850e-6, 3));
   mb = 0.9 * fy * total_ixx / fibre;
   return true;
 }
 
 void zt_roof_batten_check::build_beam(const std::string& load_node_text, const std::string& tip_text, double line_load,
                                       std::vector<std::string>& nodes, std::vector<std::string>& members) const {
-  const double s = real(span), o = std::fabs(real(overhang));
-  const int n = static_cast<int>(real(supports));
+  const double s = to_real(span), o = std::fabs(to_real(overhang));
+  const int n = static_cast<int>(to_real(supports));
   nodes.push_back("0 0 FFR 0 0 0");
   nodes.push_back(fmt(s / 2, 0) + (load_node_text.empty() ? " 0 RRR 0 0 0" : load_node_text));
   for (int e = 1; e < n; ++e) nodes.push_back(fmt(s * e, 0) + " 0 RFR 0 0 0");
@@ -263,30 +264,30 @@ void zt_roof_batten_check::solve_batten(std::vector<std::string>& nodes, std::ve
 std::string zt_roof_batten_check::max_node_deflection(const std::vector<std::string>& nodes) {
   double d = 0;
   for (const std::string& line : nodes) {
-    const double y = real(field(line, 1));
+    const double y = to_real(batten_field(line, 1));
     if (std::fabs(y) > std::fabs(d)) d = y;
   }
   return fmt(d, 1);
 }
 
 std::string zt_roof_batten_check::larger_magnitude(const std::string& a, const std::string& b) {
-  const double x = real(a), y = real(b);
+  const double x = to_real(a), y = to_real(b);
   return fmt(std::fabs(x) > std::fabs(y) ? x : y, 1);
 }
 
 double zt_roof_batten_check::max_member_moment(const std::vector<std::string>& members) {
   double m = 0;
   for (const std::string& line : members)
-    for (int f = 1; f <= 5; ++f) m = std::max(m, std::fabs(real(field(line, f))));
-  m = std::max(m, std::fabs(real(moment)));
+    for (int f = 1; f <= 5; ++f) m = std::max(m, std::fabs(to_real(batten_field(line, f))));
+  m = std::max(m, std::fabs(to_real(moment)));
   moment = fmt(m, 0);
   return m;
 }
 
 void zt_roof_batten_check::run_combinations() {
-  const double s = real(span), o = std::fabs(real(overhang));
+  const double s = to_real(span), o = std::fabs(to_real(overhang));
   auto last_y = [](const std::vector<std::string>& nodes) {
-    return nodes.empty() ? 0.0 : real(field(nodes.back(), 1));
+    return nodes.empty() ? 0.0 : to_real(batten_field(nodes.back(), 1));
   };
   auto service_fails = [](double d, double limit) { return std::fabs(d) >= 2 && limit <= std::fabs(d); };
   std::vector<std::string> nodes, members;
@@ -294,7 +295,7 @@ void zt_roof_batten_check::run_combinations() {
   build_beam(" 0 RRR 0 -1.1 0", "", 0, nodes, members);
   solve_batten(nodes, members, 1);
   mid_deflection = max_node_deflection(nodes);
-  if (service_fails(real(mid_deflection), s / 180)) fail_service();
+  if (service_fails(to_real(mid_deflection), s / 180)) fail_service();
   nodes.clear(), members.clear();
   // 2: Q at the overhang's tip.
   build_beam("", " 0 RRR 0 -1.1 0", 0, nodes, members);
@@ -311,7 +312,7 @@ void zt_roof_batten_check::run_combinations() {
     tip_deflection = larger_magnitude(tip_deflection, fmt(d, 0));
     if (service_fails(d, o / 300)) fail_service();
   }
-  d = nodes.size() > 1 ? real(field(nodes[1], 1)) : 0;
+  d = nodes.size() > 1 ? to_real(batten_field(nodes[1], 1)) : 0;
   if (service_fails(d, s / 300)) fail_service();
   mid_deflection = larger_magnitude(mid_deflection, fmt(d, 0));
   nodes.clear(), members.clear();

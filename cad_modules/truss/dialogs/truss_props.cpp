@@ -27,7 +27,8 @@ namespace {
 constexpr const char* kTabCaptions[] = {"Properties", "Materials", "Loadings"};
 
 std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// By value: std::quoted would be the better match for a text that is not const.
+std::string quoted(std::string text) { return "\"" + text + "\""; }
 std::string whole(double v) { return format_real(v, 2, 0); }
 
 // Entry `index` of one of the record's per-truss lists, to be replaced.

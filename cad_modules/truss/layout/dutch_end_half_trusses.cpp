@@ -16,7 +16,7 @@ using namespace zelttruss;
 
 namespace {
 
-constexpr double kUncapped = std::numeric_limits<double>::infinity();
+constexpr double kNoStop = std::numeric_limits<double>::infinity();
 
 // V: "First Trunc", the roof's length and the setback, the least of them.
 double dutch_cap(const zt_full_detail& l) {
@@ -93,22 +93,22 @@ void zt_full_detail::place_dutch_end_half_jacks_d() {
 // ---- side half-jacks: across the roof, as long as their distance, never capped
 
 void zt_full_detail::place_dutch_side_half_jacks_a() {
-  place_half_jack_run({roof_corner_a, roof_corner_d, roof_corner_b, true, false, kUncapped, dutch_side_stop(*this),
+  place_half_jack_run({roof_corner_a, roof_corner_d, roof_corner_b, true, false, kNoStop, dutch_side_stop(*this),
                        half_spacing::own, "RHHALF", "RH", "Truss_jack", "RH", true, false, false, half_eave::none});
 }
 
 void zt_full_detail::place_dutch_side_half_jacks_b() {
-  place_half_jack_run({roof_corner_b, roof_corner_c, roof_corner_a, true, false, kUncapped, dutch_side_stop(*this),
+  place_half_jack_run({roof_corner_b, roof_corner_c, roof_corner_a, true, false, kNoStop, dutch_side_stop(*this),
                        half_spacing::own, "HALF", "LH", "Truss_jack", "LH", false, false, false, half_eave::none});
 }
 
 void zt_full_detail::place_dutch_side_half_jacks_c() {
-  place_half_jack_run({roof_corner_c, roof_corner_b, roof_corner_d, false, false, kUncapped, dutch_side_stop(*this),
+  place_half_jack_run({roof_corner_c, roof_corner_b, roof_corner_d, false, false, kNoStop, dutch_side_stop(*this),
                        half_spacing::own, "RHHALF", "RH", "Truss_jack", "RH", true, false, false, half_eave::none});
 }
 
 void zt_full_detail::place_dutch_side_half_jacks_d() {
-  place_half_jack_run({roof_corner_d, roof_corner_a, roof_corner_c, false, false, kUncapped, dutch_side_stop(*this),
+  place_half_jack_run({roof_corner_d, roof_corner_a, roof_corner_c, false, false, kNoStop, dutch_side_stop(*this),
                        half_spacing::own, "HALF", "LH", "Truss_jack", "LH", false, false, false, half_eave::none});
 }
 

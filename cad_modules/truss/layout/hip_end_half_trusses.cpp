@@ -18,7 +18,7 @@ using namespace zelttruss;
 
 namespace {
 
-constexpr double kUncapped = std::numeric_limits<double>::infinity();
+constexpr double kNoCap = std::numeric_limits<double>::infinity();
 
 // The crossing of the line from the start in the direction from -> to with the line corner-apex.
 void meet_hip_line(const double* start, const double* from, const double* to, const double* corner,
@@ -87,7 +87,9 @@ bool zt_full_detail::own_jack_spacing() {
 
 namespace {
 
-double saddle_allowance(const zt_layout_state& l) { return (l.system_number(2) + l.system_number(8)) * l.units_per_mm; }
+double girder_saddle_allowance(const zt_layout_state& l) {
+  return (l.system_number(2) + l.system_number(8)) * l.units_per_mm;
+}
 
 }  // namespace
 
@@ -96,7 +98,7 @@ double saddle_allowance(const zt_layout_state& l) { return (l.system_number(2) +
 // left "S"), at most "First Trunc".
 double zt_full_detail::hip_half_cap(bool left_end, double base) const {
   const bool saddle = left_end ? one_of(right_end_code, {"S", "AS"}) : left_end_code == "S";
-  return std::min(saddle ? roof_length - saddle_allowance(*this) : base, job_number(3) * units_per_mm);
+  return std::min(saddle ? roof_length - girder_saddle_allowance(*this) : base, job_number(3) * units_per_mm);
 }
 
 void zt_full_detail::place_hip_half_girders(bool left_end) {
@@ -164,24 +166,24 @@ double hip_side_stop(const zt_full_detail& l) { return l.job_number(3) * l.units
 }  // namespace
 
 void zt_full_detail::place_hip_side_half_jacks_a() {
-  place_half_jack_run({roof_corner_a, roof_corner_d, roof_corner_b, true, true, kUncapped, hip_side_stop(*this),
+  place_half_jack_run({roof_corner_a, roof_corner_d, roof_corner_b, true, true, kNoCap, hip_side_stop(*this),
                        half_spacing::averaged_side, "RHHALF", "LH", "Truss", "RH", false, false, false,
                        half_eave::none});
 }
 
 void zt_full_detail::place_hip_side_half_jacks_b() {
-  place_half_jack_run({roof_corner_b, roof_corner_c, roof_corner_a, true, true, kUncapped, hip_side_stop(*this),
+  place_half_jack_run({roof_corner_b, roof_corner_c, roof_corner_a, true, true, kNoCap, hip_side_stop(*this),
                        half_spacing::averaged_side, "HALF", "RH", "Truss", "LH", false, false, false, half_eave::none});
 }
 
 void zt_full_detail::place_hip_side_half_jacks_c() {
-  place_half_jack_run({roof_corner_c, roof_corner_b, roof_corner_d, false, true, kUncapped, hip_side_stop(*this),
+  place_half_jack_run({roof_corner_c, roof_corner_b, roof_corner_d, false, true, kNoCap, hip_side_stop(*this),
                        half_spacing::averaged_side, "RHHALF", "LH", "Truss", "RH", true, false, false,
                        half_eave::none});
 }
 
 void zt_full_detail::place_hip_side_half_jacks_d() {
-  place_half_jack_run({roof_corner_d, roof_corner_a, roof_corner_c, false, true, kUncapped, hip_side_stop(*this),
+  place_half_jack_run({roof_corner_d, roof_corner_a, roof_corner_c, false, true, kNoCap, hip_side_stop(*this),
                        half_spacing::averaged_side, "HALF", "RH", "Truss", "LH", false, false, false, half_eave::none});
 }
 

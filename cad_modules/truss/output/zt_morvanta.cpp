@@ -22,7 +22,8 @@ constexpr double kQuarter = std::numbers::pi / 2;
 
 std::string one_decimal(double v) { return format_real(v, 2, 1); }
 
-std::string quoted(const std::string& text) { return "\"" + escape_xml_text(text) + "\""; }
+// By value: std::quoted would be the better match for a text that is not const.
+std::string quoted(std::string text) { return "\"" + escape_xml_text(text) + "\""; }
 
 // The detail marks in the order their tool actions are written.
 const std::pair<const char*, const char*> kMarks[] = {

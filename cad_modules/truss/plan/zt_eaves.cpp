@@ -22,7 +22,7 @@ std::string type_of(const sds_name truss) {
   return type;
 }
 
-bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool eave_holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // Whether the entity carries any of the application patterns.
 bool carries_any(const sds_name ent, std::initializer_list<const char*> patterns) {
@@ -96,7 +96,7 @@ void zt_eaves::build_eaves(const sds_name trusses) {
     sds_resbuf* still = sds_entget(truss);
     if (!still) continue;
     sds_relrb(still);
-    if (holds(type, "HALF") ||
+    if (eave_holds(type, "HALF") ||
         carries_any(truss, {"*half*,*ver*", "CEILING,*sad*", "*zt_vsupport*", "*OUTRIGGER*", "*trim*,*hip*,*jack*"}))
       continue;
     if (eave_search(q, p, x)) make_eave_line(q, x, truss);

@@ -15,7 +15,7 @@ void replace_every(std::string& text, const std::string& from, const std::string
     text.replace(at, from.size(), to);
 }
 
-bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool mirror_holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void zt_mirror::fix_direction(const sds_name copy) {
   if (!(cross < 0)) return;
   set_entity_point(copy, q, 10);
   set_entity_point(copy, p, 11);
-  if (holds(type, "HALF") || holds(type, "JACK") || holds(type, "HIP")) return;
+  if (mirror_holds(type, "HALF") || mirror_holds(type, "JACK") || mirror_holds(type, "HIP")) return;
   sds_point span_start, span_end;
   if (get_xdata_point(copy, span_start, 1011, "zt_p1") && get_xdata_point(copy, span_end, 1011, "zt_p2")) {
     set_xdata_point(copy, "tstart", span_end);

@@ -22,7 +22,7 @@ struct end_corners {
   double* r;
 };
 
-void copy_point(const sds_point from, sds_point to) {
+void copy_end_point(const sds_point from, sds_point to) {
   for (int i = 0; i < 3; ++i) to[i] = from[i];
 }
 
@@ -232,11 +232,11 @@ void zt_rooflines::boomerang(bool half) {
   sds_point a, b;
   if (sds_getpoint(p2, "\nSelect First Point for Boomerang...", a) == RTNORM &&
       sds_getpoint(a, "\nSelect Next Point for Boomerang...", b) == RTNORM) {
-    copy_point(a, p3);
-    copy_point(b, p4);
+    copy_end_point(a, p3);
+    copy_end_point(b, p4);
     sds_point middle;
     mid_point(p3, p4, middle);
-    if (!half) copy_point(middle, r2);
+    if (!half) copy_end_point(middle, r2);
     const bool longer_p1_side = sds_distance(p1, p4) >= sds_distance(p2, p3);
     if (!hip_or_valley_near(middle)) {
       if (half) {

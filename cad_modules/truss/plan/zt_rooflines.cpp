@@ -47,7 +47,7 @@ const end_entry kEndEntries[] = {
     {"Half Radial", "HR", false, true},
 };
 
-void copy_point(const sds_point from, sds_point to) {
+void copy_line_point(const sds_point from, sds_point to) {
   for (int i = 0; i < 3; ++i) to[i] = from[i];
 }
 
@@ -169,14 +169,14 @@ void zt_rooflines::orient_hip_roof() {
   if (dual_pitch != "0" || first_type != "H" || second_type != "H") return;
   if (sds_distance(p2, p3) >= sds_distance(p1, p2)) return;
   sds_point old1, old2, old3, old4;
-  copy_point(p1, old1);
-  copy_point(p2, old2);
-  copy_point(p3, old3);
-  copy_point(p4, old4);
-  copy_point(old4, p1);
-  copy_point(old1, p2);
-  copy_point(old2, p3);
-  copy_point(old3, p4);
+  copy_line_point(p1, old1);
+  copy_line_point(p2, old2);
+  copy_line_point(p3, old3);
+  copy_line_point(p4, old4);
+  copy_line_point(old4, p1);
+  copy_line_point(old1, p2);
+  copy_line_point(old2, p3);
+  copy_line_point(old3, p4);
   mid_point(p1, p2, r1);
   mid_point(p3, p4, r2);
 }
@@ -196,15 +196,15 @@ void zt_rooflines::make_roof_line(const sds_point start, const sds_point end, co
 }
 
 void zt_rooflines::join_hip_at_corner(const sds_point corner, sds_point out, const sds_point apex) {
-  copy_point(corner, out);
+  copy_line_point(corner, out);
   sds_name hip;
   if (!line_in_square(corner, factor, "hip", hip)) return;
   set_entity_point(hip, apex, 10);
-  copy_point(apex, out);
+  copy_line_point(apex, out);
 }
 
 void zt_rooflines::take_saddle_at_corner(const sds_point corner, sds_point out) {
-  copy_point(corner, out);
+  copy_line_point(corner, out);
   sds_name saddle;
   if (!line_in_square(corner, factor, "saddle", saddle)) return;
   get_entity_point(saddle, out, 11);

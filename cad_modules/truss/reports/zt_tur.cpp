@@ -20,7 +20,8 @@
 namespace {
 
 std::string field(const std::string& line, int n) { return get_record_field(line, n); }
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// By value: std::quoted would be the better match for a text that is not const.
+std::string quoted(std::string text) { return "\"" + text + "\""; }
 std::string text_of(const sds_name e, const char* app) {
   std::string t;
   get_xdata_text(e, t, 1000, app);

@@ -212,14 +212,14 @@ int main(int argc, char** argv) {
     else
       std::printf("%10ld %9.1f %16.3f %12.0f %16s %12s %8s\n", n, mb, host.median, host.peak_kb / 1024.0, "-", "-",
                   "-");
-    std::printf("%10s peak memory of cadhost: %.1f times the file size%s\n", "", host.peak_kb / 1024.0 * 1.048576 / mb,
+    std::printf("%10s peak memory of cadhost: %.2f times the file size%s\n", "", host.peak_kb / 1024.0 * 1.048576 / mb,
                 host.ok && py.ok ? "" : "  (a run FAILED)");
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) < 0) load[0] = load[1] = load[2] = -1;
     std::printf("%10s processor seconds (median): cadhost %.3f, ezdxf %s; load average %.2f %.2f %.2f\n", "", host.cpu,
                 o.ezdxf ? std::to_string(py.cpu).c_str() : "-", load[0], load[1], load[2]);
     // The same figures as one row of scripts/bench's table.
-    std::printf("row\tDXF open+save, %ld entities (ezdxf)\t%.4f\t%s\tcadhost peak %.1f x the file, load %.1f\n", n,
+    std::printf("row\tDXF open+save, %ld entities (ezdxf)\t%.4f\t%s\tcadhost peak %.2f x the file, load %.1f\n", n,
                 host.median, o.ezdxf ? std::to_string(py.median).c_str() : "-", host.peak_kb / 1024.0 * 1.048576 / mb,
                 load[0]);
     std::fflush(stdout);

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "cadfiles/DxfCodes.h"
+#include "cadfiles/DxfFile.h"
+#include "cadfiles/DxfWriter.h"
 #include "host/Database.h"
 #include "host/DrawingIo.h"
 #include "testing/RunCommand.h"
@@ -76,6 +80,8 @@ TEST(DxfLargeDrawing, ReadAndWrittenAgainGivesTheSameBytesForEzdxf) {
   host::save_drawing(*d, second);
   EXPECT_EQ(d->saved_state, host::content_state(*d));
   EXPECT_TRUE(slurp(first) == slurp(second));
+  // The entities were written in parts on other threads; made in one piece they read the same.
+  EXPECT_TRUE(cadfiles::format_dxf(host::to_dxf(*d, cadfiles::DxfVersion::R2000)) == slurp(second));
 
   // ezdxf: the counts of each type, and the points of the last line and polyline worked out
   // again in Python, compared exactly.
@@ -98,4 +104,27 @@ TEST(DxfLargeDrawing, ReadAndWrittenAgainGivesTheSameBytesForEzdxf) {
   EXPECT_NE(out.find("line True True"), std::string::npos) << out;
   EXPECT_NE(out.find("polyline True True"), std::string::npos) << out;
   std::filesystem::remove_all(folder);
+}
+
+// A value no file can carry in an entity deep in a long list stops the save with the first such
+// entity in the file's order, though later parts were made first, and the old file stays.
+TEST(DxfLargeDrawing, AFaultInOnePartStopsTheSaveAtTheFirst) {
+  const std::string path = ::testing::TempDir() + "/speed-fault-" + std::to_string(::getpid()) + ".dxf";
+  std::ofstream(path) << "old";
+  auto d = grid_drawing(90000);
+  const std::uint64_t first = d->obj(d->entities[60000]).handle, later = d->obj(d->entities[80000]).handle;
+  for (std::uint32_t id : {d->entities[80000], d->entities[60000]}) d->obj(id).set(host::Group::real(40, NAN));
+  std::string message;
+  try {
+    host::save_drawing(*d, path);
+  } catch (const cadfiles::DxfError& e) {
+    message = e.what();
+  }
+  EXPECT_NE(message.find(" " + cadfiles::format_handle(first) + ": group 40 holds a value DXF cannot carry"),
+            std::string::npos)
+      << message << " (the later one is " << cadfiles::format_handle(later) << ")";
+  EXPECT_EQ(slurp(path), "old");
+  for (const auto& f : std::filesystem::directory_iterator(::testing::TempDir()))
+    EXPECT_NE(f.path().string().rfind(path + ".tmp", 0), 0u) << "left behind: " << f.path();
+  std::filesystem::remove(path);
 }

@@ -48,7 +48,104 @@ DxfFile large_file(std::size_t bytes) {
   return f;
 }
 
+// What a receiver was given, record by record: line, then the pairs.
+std::string listing(const DxfRecord& r) {
+  std::string s = std::to_string(r.line);
+  for (const DxfPair& p : r.pairs) s += "|" + std::to_string(p.code) + "=" + p.value;
+  return s + "\n";
+}
+
+// Takes the ENTITIES one record at a time on the reading thread, or (batched) in runs read on
+// other threads; either way it lists them in the order taken.
+class Listing : public DxfReceiver {
+ public:
+  explicit Listing(bool batched) : batched_(batched) {}
+  bool by_record(std::string_view section) override { return section == "ENTITIES"; }
+  void record(DxfRecord& r, std::uint64_t) override { text += listing(r); }
+  void section(DxfSection&& s) override { text += "section " + s.name + "\n"; }
+  std::unique_ptr<DxfBatch> batch() override {
+    if (!batched_) return nullptr;
+    ++batches;
+    return std::make_unique<Batch>();
+  }
+  void take(DxfBatch& b, std::uint64_t) override {
+    auto& batch = static_cast<Batch&>(b);
+    text += batch.text;
+    batch.text.clear();
+    ++taken;
+  }
+  std::string text;
+  int batches = 0, taken = 0;
+
+ private:
+  struct Batch : DxfBatch {
+    void record(DxfRecord& r) override { text += listing(r); }
+    std::string text;
+  };
+  bool batched_;
+};
+
+// Some megabytes of ENTITIES whose lines mislead a reader that cuts the text anywhere: value
+// lines "0" (layer 0, flags) and "ENDSEC" (a text), group codes padded or written "000", comments
+// inside records, a text that is a number. eol is the line end.
+std::string misleading_entities(std::size_t bytes, const std::string& eol) {
+  std::string text = "0" + eol + "SECTION" + eol + "2" + eol + "ENTITIES" + eol;
+  auto pair = [&](const std::string& code, const std::string& value) { text += code + eol + value + eol; };
+  for (int i = 0; text.size() < bytes; ++i) {
+    pair(i % 7 == 0 ? "  0" : i % 11 == 0 ? "000" : "0", i % 5 == 0 ? "TEXT" : "LINE");
+    pair("8", "0");
+    if (i % 13 == 0) pair("999", "0");
+    pair(" 10", std::to_string(i) + ".5");
+    pair("20", "0");
+    if (i % 5 == 0) pair("1", i % 10 == 0 ? "ENDSEC" : "  0");
+    if (i % 17 == 0) pair("1", std::to_string(i));
+    pair("70", "0");
+  }
+  pair("0", "ENDSEC");
+  pair("0", "EOF");
+  return text;
+}
+
 }  // namespace
+
+// Records read in runs on other threads reach the receiver exactly as those read one by one: the
+// same records, lines and values in the same order, from memory and from a file, whatever the
+// line ends. A fault deep in the file is reported with the same line and words either way.
+TEST(DxfLargeRead, RunsReadOnOtherThreadsGiveTheSameRecords) {
+  const std::string path = ::testing::TempDir() + "/speed-runs.dxf";
+  for (const std::string eol : {"\n", "\r\n", "\r"}) {
+    const std::string text = misleading_entities(std::size_t(3) << 20, eol);
+    std::ofstream(path, std::ios::binary) << text;
+    for (bool from_file : {false, true}) {
+      SCOPED_TRACE(std::string(from_file ? "file" : "memory") + ", line end " + std::to_string(eol.size()));
+      Listing one(false), runs(true);
+      auto read = [&](Listing& to) { from_file ? read_dxf(path, to) : parse_dxf(text, to); };
+      read(one);
+      read(runs);
+      EXPECT_GT(runs.taken, 10);
+      EXPECT_LE(runs.batches, 16);  // batches are used again
+      ASSERT_EQ(runs.text.size(), one.text.size());
+      EXPECT_TRUE(runs.text == one.text) << "first difference at "
+                                         << std::mismatch(one.text.begin(), one.text.end(), runs.text.begin()).first -
+                                                one.text.begin();
+    }
+  }
+  // A value no group takes, two thirds into the file.
+  std::string text = misleading_entities(std::size_t(3) << 20, "\n");
+  text.insert(text.find("\n 10\n", text.size() * 2 / 3) + 5, "x");
+  std::string messages[2];
+  for (bool batched : {false, true}) {
+    Listing to(batched);
+    try {
+      parse_dxf(text, to);
+    } catch (const DxfError& e) {
+      messages[batched] = std::to_string(e.line()) + " " + e.what();
+    }
+  }
+  EXPECT_NE(messages[0].find("group code 10 expects a number"), std::string::npos) << messages[0];
+  EXPECT_EQ(messages[1], messages[0]);
+  std::remove(path.c_str());
+}
 
 // The file on disk holds exactly the text made in memory, whatever the sizes of the pieces it
 // went out in: the carried bytes of an unfinished block, the long value across buffers, the last

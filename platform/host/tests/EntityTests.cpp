@@ -292,7 +292,8 @@ TEST_F(Entities, MarkersLastUntilARedraw) {
 // them, scattered ones up to the top of the range, repeats answered with the first object.
 TEST(HandleIndex, AgreesWithAPlainMap) {
   std::mt19937_64 rng(58);
-  host::HandleIndex index;
+  std::vector<host::DbObject> objects;  // the index takes their handles from them
+  host::HandleIndex index(objects);
   std::unordered_map<std::uint64_t, std::uint32_t> model;
   std::uint32_t id = 0;
   for (int step = 0; step < 60000; ++step) {
@@ -305,6 +306,7 @@ TEST(HandleIndex, AgreesWithAPlainMap) {
     }
     if (step == 30000) index.reserve(200000);
     auto it = model.find(h);
+    objects.emplace_back().handle = h;
     const std::uint32_t first = index.insert(h, id);
     if (h == 0) {
       EXPECT_EQ(first, host::kNoObject);

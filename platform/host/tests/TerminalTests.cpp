@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
 #include <string>
 
 #include "testing/RunCommand.h"
@@ -125,6 +128,45 @@ TEST(CadhostTerminal, ZoomToHugeExtentsStillSaves) {
                    "v = d.viewports.get(\"*Active\")[0]\n"
                    "print(len(d.audit().errors), math.isfinite(v.dxf.height), tuple(v.dxf.center))"),
             "0 True (0.0, 0.0, 0.0)\n");
+}
+
+// Two nests of blocks, eight deep, each block inserting the next eight times (two million lines
+// each when drawn out), edited by a script: selections and zooms look into the nests within a
+// bounded amount of work, so that the run keeps to a time budget even in the sanitizer build.
+TEST(CadhostTerminal, NestedBlocksAreEditedWithinATimeBudget) {
+  const std::string in = temp("nests.dxf"), out = temp("nests-saved.dxf"), script = temp("nests.scr");
+  std::string text = "0\nSECTION\n2\nBLOCKS\n";
+  for (const char* nest : {"A", "B"})
+    for (int level = 0; level < 8; ++level) {
+      text += "0\nBLOCK\n2\n" + std::string(nest) + std::to_string(level) + "\n70\n0\n10\n0\n20\n0\n";
+      for (int k = 0; k < 8 && level < 7; ++k)
+        text += "0\nINSERT\n8\n0\n2\n" + std::string(nest) + std::to_string(level + 1) + "\n10\n" +
+                std::to_string(k * std::pow(10.0, 7 - level) / 8) + "\n20\n0\n";
+      if (level == 7) text += "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+      text += "0\nENDBLK\n8\n0\n";
+    }
+  text +=
+      "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nA0\n10\n0\n20\n0\n"
+      "0\nINSERT\n8\n0\n2\nB0\n10\n0\n20\n1000\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n"
+      "0\nENDSEC\n0\nEOF\n";
+  std::ofstream(in) << text;
+  // Moved and copied; a crossing window near the origin takes the A nests and the lines; the
+  // copy of B0 is exploded into its eight inserts.
+  std::ofstream(script) << "zoom\ne\nmove\nall\n\n0,0\n10,10\ncopy\nall\n\n0,0\n5,5\n\n"
+                           "erase\nc\n-100,-100\n100,100\n\nexplode\nl\n\nzoom\ne\n";
+  const auto start = std::chrono::steady_clock::now();
+  testing_support::CommandResult r = testing_support::RunCommand(
+      std::string(CADHOST_PATH) + " '" + in + "' --script '" + script + "' --save '" + out + "' --quiet 2>&1");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+  EXPECT_EQ(r.exit_code, 0) << r.output;
+  std::string left = "('INSERT', 'B0')";
+  for (int k = 0; k < 8; ++k) left += ", ('INSERT', 'B1')";
+  EXPECT_EQ(python("import ezdxf\n"
+                   "d = ezdxf.readfile(\"" +
+                   out +
+                   "\")\n"
+                   "print(len(d.audit().errors), sorted((e.dxftype(), e.dxf.name) for e in d.modelspace()))"),
+            "0 [" + left + "]\n");
 }
 
 // The run script shows how to start either program without building or installing anything.

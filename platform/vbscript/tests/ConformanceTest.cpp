@@ -3,23 +3,15 @@
 // prints there. Most rows run under On Error Resume Next and print Err.Number.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "TestHost.h"
 
 namespace {
 
-struct Case {
-  const char* name;
-  const char* script;
-  const char* expected;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using Case = vbscript::testing::ScriptRow;
 
 constexpr const char* kResume = "On Error Resume Next\n";
 
-const Case kCases[] = {
+const Case kConformanceCases[] = {
     // Status codes of the dispatch range raised by a script become the language's numbers.
     {"RaiseDispatchStatus",
      "Err.Raise &h80020004 : WScript.Echo Err.Number : Err.Clear\n"
@@ -117,7 +109,7 @@ TEST_P(Conformance, PrintsWhatWindowsPrints) {
   EXPECT_EQ(vbscript::testing::runScript(std::string(kResume) + c.script), c.expected) << c.script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Conformance, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Rows, Conformance, ::testing::ValuesIn(kConformanceCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

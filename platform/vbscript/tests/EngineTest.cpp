@@ -23,12 +23,7 @@ using automation::Variant;
 
 std::string str(const Variant& v) { return automation::toString(v).toUtf8(); }
 
-struct Engine {
-  std::string out;
-  ScriptEngine engine;
-  Engine() { testing::attachHost(engine, out); }
-  bool run(std::u16string_view text) { return engine.addCode(text); }
-};
+using testing::Engine;
 
 TEST(Engine, CallsProceduresWithByRefWriteBack) {
   Engine e;

@@ -4,21 +4,13 @@
 // Windows prints.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "TestHost.h"
 
 namespace {
 
-struct Case {
-  const char* name;
-  const char* script;
-  const char* expected;
-};
+using Case = vbscript::testing::ScriptRow;
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-const Case kCases[] = {
+const Case kInterpreterCases[] = {
     {"IntegersGrowToLongAndDouble",
      "a = 100 : b = 27 : x = a + b : WScript.Echo TypeName(x), x\n"
      "a = 32767 : x = a + 1 : WScript.Echo TypeName(x), x\n"
@@ -112,7 +104,7 @@ TEST_P(Interpreter, GivesWhatTheGeneralInstructionsGive) {
   EXPECT_EQ(vbscript::testing::runScript(c.script), c.expected) << c.script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Interpreter, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Rows, Interpreter, ::testing::ValuesIn(kInterpreterCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

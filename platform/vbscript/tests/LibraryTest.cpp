@@ -16,11 +16,7 @@
 namespace vbscript {
 namespace {
 
-struct Engine {
-  std::string out;
-  ScriptEngine engine;
-  Engine() { testing::attachHost(engine, out); }
-};
+using testing::Engine;
 
 class ScriptedUi : public UserInterface {
  public:

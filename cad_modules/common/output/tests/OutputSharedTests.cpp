@@ -13,27 +13,9 @@
 #include "common/output/writer_registry.h"
 #include "common/output/xml_text.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/recording_launcher.h"
 #include "system/Process.h"
 #include "testing/RunCommand.h"
-
-namespace {
-
-class RecordingLauncher : public sys::ProcessLauncher {
- public:
-  explicit RecordingLauncher(int error) : error_(error) {}
-  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
-    started.push_back(request);
-    sys::ProcessResult r;
-    r.Error = error_;
-    return r;
-  }
-  std::vector<sys::ProcessRequest> started;
-
- private:
-  int error_;
-};
-
-}  // namespace
 
 using OutputShared = HostSession;
 

@@ -20,24 +20,11 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/recording_launcher.h"
 #include "system/Process.h"
 #include "testing/RunCommand.h"
 
 using records = std::initializer_list<std::pair<const char*, std::string>>;
-
-// Records the programs it is asked to start; answers "cannot start" (`error`) when told to.
-class RecordingLauncher : public sys::ProcessLauncher {
- public:
-  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
-    started.push_back(request);
-    sys::ProcessResult r;
-    r.Error = error;
-    r.Pid = error ? 0 : 4242;
-    return r;
-  }
-  std::vector<sys::ProcessRequest> started;
-  int error = 0;
-};
 
 class JoistSession : public HostSession {
  protected:

@@ -5,27 +5,11 @@
 
 #include "OutputTestSupport.h"
 #include "common/files/module_files.h"
+#include "common/tests/recording_launcher.h"
 #include "framing/output/zf_wendo.h"
 #include "system/Process.h"
 
 namespace {
-
-// Records the programs it is asked to start; answers "cannot start" when told to.
-class RecordingLauncher : public sys::ProcessLauncher {
- public:
-  explicit RecordingLauncher(int error = 0) : error_(error) {}
-  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
-    started.push_back(request);
-    sys::ProcessResult r;
-    r.Error = error_;
-    r.Pid = error_ ? 0 : 4242;
-    return r;
-  }
-  std::vector<sys::ProcessRequest> started;
-
- private:
-  int error_;
-};
 
 class Wendo : public OutputSession {
  protected:

@@ -17,8 +17,6 @@
 
 namespace {
 
-std::string run_tool(const std::string& command) { return testing_support::CommandOutput(command); }
-
 class ReportWindow : public PrivateTemp {
  protected:
   void SetUp() override {
@@ -42,13 +40,15 @@ class ReportWindow : public PrivateTemp {
     if (asks) driver_.AnswerPrint(1);
     u.ClickMenu(std::to_string(item));
     gui::SetBackend(&driver_);
-    return std::filesystem::exists(pdf_) ? run_tool("pdftotext -layout '" + pdf_ + "' - 2>&1") : std::string();
+    return std::filesystem::exists(pdf_) ? testing_support::CommandOutput("pdftotext -layout '" + pdf_ + "' - 2>&1")
+                                         : std::string();
   }
   std::vector<std::string> page_sizes() { return pdf_page_sizes(pdf_); }
   // The printed page as a picture beside the tests, to look at.
   void picture(int page, const std::string& name) {
-    run_tool("pdftoppm -r 60 -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-             pdf_ + "' '" + std::string(MV_BINARY_DIR) + "/zelttruss_analysis_print_" + name + "'");
+    testing_support::CommandOutput("pdftoppm -r 60 -png -singlefile -f " + std::to_string(page) + " -l " +
+                                   std::to_string(page) + " '" + pdf_ + "' '" + std::string(MV_BINARY_DIR) +
+                                   "/zelttruss_analysis_print_" + name + "'");
   }
   gui::THeadlessDriver driver_;
   std::string pdf_;

@@ -17,7 +17,7 @@ namespace {
 
 namespace f = trussoutput;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kDiagramPi = 3.14159265358979323846;
 const gui::TColor kWhite = RGB(255, 255, 255), kYellow = RGB(255, 255, 0), kBandGreen = RGB(100, 255, 50),
                   kBlue = RGB(0, 0, 255), kPink = RGB(255, 100, 200), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0),
                   kLoadGreen = RGB(35, 142, 35), kGrey = RGB(64, 64, 64), kBlack = RGB(0, 0, 0);
@@ -28,10 +28,10 @@ struct real_point {
   double x = 0, y = 0;
 };
 real_point polar(real_point p, double degrees, double distance) {
-  const double a = degrees * kPi / 180;
+  const double a = degrees * kDiagramPi / 180;
   return {p.x + distance * std::cos(a), p.y + distance * std::sin(a)};
 }
-double direction(real_point a, real_point b) { return std::atan2(b.y - a.y, b.x - a.x) * 180 / kPi; }
+double direction(real_point a, real_point b) { return std::atan2(b.y - a.y, b.x - a.x) * 180 / kDiagramPi; }
 double length(real_point a, real_point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 real_point real(TPoint p) { return {static_cast<double>(p.X), static_cast<double>(p.Y)}; }
 

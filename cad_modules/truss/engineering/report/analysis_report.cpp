@@ -19,7 +19,7 @@ namespace f = trussoutput;
 
 const std::string kEmpty;
 
-double real_of(const std::string& text) { return std::atof(text.c_str()); }
+double report_real(const std::string& text) { return std::atof(text.c_str()); }
 int integer_of(const std::string& text) { return std::atoi(text.c_str()); }
 
 std::string number(const std::string& text, int decimals) { return reformat_number(text, 2, decimals); }
@@ -105,7 +105,7 @@ void analysis_report::find_critical_case() {
   for (int c = 0; c < case_count; ++c) {
     double maximum = 0;
     for (int m = 0; m < member_count; ++m) {
-      const double v = real_of(get_record_field(compliance_line(m, c), f::kGoverningRatio));
+      const double v = report_real(get_record_field(compliance_line(m, c), f::kGoverningRatio));
       if (v >= maximum) maximum = v;
     }
     case_maxima.push_back(real_text(maximum, 0));
@@ -113,7 +113,7 @@ void analysis_report::find_critical_case() {
   double best = 0;
   critical_case.clear();
   for (std::size_t c = 0; c < case_maxima.size(); ++c) {
-    const double v = real_of(case_maxima[c]);
+    const double v = report_real(case_maxima[c]);
     if (v > best) critical_case = format_integer(static_cast<int>(c) + 1, 2, 0);
     if (v >= best) best = v;
   }
@@ -192,8 +192,8 @@ std::vector<std::vector<std::string>> analysis_report::page_rows(int page) const
                         number(v(a, f::kMemberQuantity), 0), number(v(b, f::kForceX), 2), number(v(b, f::kForceY), 2),
                         number(v(b, f::kMoment), 2)});
       } else {
-        const double dx = real_of(v(b, f::kDisplacementX)), dy = real_of(v(b, f::kDisplacementY));
-        const double load = real_of(v(b, f::kJointLoad)), capacity = real_of(v(b, f::kJointCapacity));
+        const double dx = report_real(v(b, f::kDisplacementX)), dy = report_real(v(b, f::kDisplacementY));
+        const double load = report_real(v(b, f::kJointLoad)), capacity = report_real(v(b, f::kJointCapacity));
         const double shortage = capacity - load <= 0 ? capacity - load : 0;
         rows.push_back({row_number(i), number(v(b, f::kDisplacementX), 2), number(v(b, f::kDisplacementY), 2),
                         real_text(std::sqrt(dx * dx + dy * dy), 2), number(v(b, f::kRotation), 2), "0",
@@ -238,8 +238,8 @@ std::vector<std::vector<std::string>> analysis_report::page_rows(int page) const
       case 5: {
         const std::string& r = result_line(m, c);
         auto v = [&](int n) { return get_record_field(r, n); };
-        const double axial = real_of(v(f::kAxial));
-        const double a = real_of(v(f::kDisplacementA)), cc = real_of(v(f::kDisplacementC));
+        const double axial = report_real(v(f::kAxial));
+        const double a = report_real(v(f::kDisplacementA)), cc = report_real(v(f::kDisplacementC));
         row.insert(row.end(), {usage, number(v(f::kDisplacementA), 2), real_text((a + cc) * 0.5, 2),
                                number(v(f::kDisplacementC), 2), real_text(axial >= 0 ? axial : 0, 0),
                                real_text(axial <= 0 ? std::fabs(axial) : 0, 0), number(v(f::kMomentA), 0),
@@ -343,7 +343,7 @@ std::vector<double> analysis_report::support_reaction_extremes(bool up) const {
     if (restraint.empty() || restraint == "RRR") continue;
     double e = 0;
     for (int c = 0; c < case_count; ++c) {
-      const double v = real_of(get_record_field(node_line(i, c), f::kReactionY));
+      const double v = report_real(get_record_field(node_line(i, c), f::kReactionY));
       if (up ? v >= e : v <= e) e = v;
     }
     extremes.push_back(e);

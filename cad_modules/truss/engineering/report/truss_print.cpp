@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-const gui::TColor kLightGrey = gui::RGB(192, 192, 192);
+constexpr double kSheetPi = std::numbers::pi;
+const gui::TColor kSheetGrey = gui::RGB(192, 192, 192);
 
-double radians(double degrees) { return degrees * kPi / 180; }
-gui::TPoint whole(truss_point p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
+double sheet_radians(double degrees) { return degrees * kSheetPi / 180; }
+gui::TPoint sheet_point(truss_point p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
 double number_field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 std::string trimmed(const std::string& text) {
   const std::size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
@@ -141,18 +141,18 @@ void truss_print::draw_sheet_frame(const truss_globals& t, gui::TDeviceContext& 
 
 void truss_print::draw_supports(gui::TDeviceContext& dc, const member_table& supports) const {
   dc.SelectPen(gui::clBlack, gui::TPenStyle::psSolid, 0);
-  dc.SelectBrush(kLightGrey);
+  dc.SelectBrush(kSheetGrey);
   for (int i = 0; i < supports.count(); ++i) {
     const member_table::member s = supports.get_member(i);
     std::vector<gui::TPoint> polygon;
-    for (const truss_point& p : support_symbol_corners(s.name1, s.start, 70)) polygon.push_back(whole(p));
+    for (const truss_point& p : support_symbol_corners(s.name1, s.start, 70)) polygon.push_back(sheet_point(p));
     if (!polygon.empty()) dc.Polygon(polygon);
   }
   dc.SelectNullBrush();
 }
 
 void truss_print::plumb_point(truss_point p, truss_point q, truss_point& r) {
-  const truss_point t = polar_point(p, radians(270), 100);
+  const truss_point t = polar_point(p, sheet_radians(270), 100);
   intersect_lines(p, t, r, q, r);
 }
 
@@ -168,17 +168,17 @@ void truss_print::draw_members(const truss_globals& t, gui::TDeviceContext& dc) 
       const member_table::member m = members.get_member(i);
       const double a = line_angle(m.start, m.end);
       const std::string depth = get_record_field(m.name1, 1);
-      truss_point s = m.start, e = m.end, pa = polar_point_text(s, a + kPi / 2, depth),
-                  pb = polar_point_text(e, a + kPi / 2, depth);
+      truss_point s = m.start, e = m.end, pa = polar_point_text(s, a + kSheetPi / 2, depth),
+                  pb = polar_point_text(e, a + kSheetPi / 2, depth);
       if (m.flag1 == 1) plumb_point(s, pb, pa);
       if (m.flag2 == 1) plumb_point(e, pa, pb);
-      const gui::TPoint outline[] = {whole(s), whole(e), whole(pb), whole(pa), whole(s)};
+      const gui::TPoint outline[] = {sheet_point(s), sheet_point(e), sheet_point(pb), sheet_point(pa), sheet_point(s)};
       dc.Polyline(outline);
       if (get_record_field(m.name1, 17) != "D") continue;
       s = polar_point(s, a, inset), pa = polar_point(pa, a, inset);
-      e = polar_point(e, a + kPi, inset), pb = polar_point(pb, a + kPi, inset);
-      dc.SelectBrush(kLightGrey);
-      const gui::TPoint fill[] = {whole(s), whole(e), whole(pb), whole(pa)};
+      e = polar_point(e, a + kSheetPi, inset), pb = polar_point(pb, a + kSheetPi, inset);
+      dc.SelectBrush(kSheetGrey);
+      const gui::TPoint fill[] = {sheet_point(s), sheet_point(e), sheet_point(pb), sheet_point(pa)};
       dc.Polygon(fill);
       dc.SelectNullBrush();
     }
@@ -216,9 +216,9 @@ void truss_print::label_members(const truss_globals& t, gui::TDeviceContext& dc,
         set_font(dc, 60, 0);
         const gui::TSize e = dc.GetTextExtent(text);
         const double w = std::abs(e.cx), h = std::abs(e.cy);
-        truss_point p = polar_point(mid_point_2d(m.start, m.end), a - kPi / 2, 0.54 * h + first);
-        p = polar_point(p, radians(turned + 90), 0.45 * h);
-        p = polar_point(p, radians(turned - 180), 0.5 * w);
+        truss_point p = polar_point(mid_point_2d(m.start, m.end), a - kSheetPi / 2, 0.54 * h + first);
+        p = polar_point(p, sheet_radians(turned + 90), 0.45 * h);
+        p = polar_point(p, sheet_radians(turned - 180), 0.5 * w);
         set_font(dc, 60, turned);
         print_text(dc, text, p.x, p.y, "TL");
       };
@@ -317,7 +317,7 @@ void truss_print::draw_joints(const truss_globals& t, gui::TDeviceContext& dc) {
     if (trimmed(text).compare(0, 3, "BOX") == 0 || get_record_field(text, 5) == get_record_field(text, 9)) continue;
     set_font(dc, 50, 0);
     const bool below = !text.empty() && text.back() == 'B';
-    const truss_point at = polar_point(c, radians(below ? 270 : 90), fastener_count_distance);
+    const truss_point at = polar_point(c, sheet_radians(below ? 270 : 90), fastener_count_distance);
     print_text(dc, format_real(number_field(text, 9), 2, 0), at.x, at.y, below ? "TC" : "C");
   }
 }
@@ -332,18 +332,18 @@ void truss_print::print_mark_and_status(const truss_globals& t, gui::TDeviceCont
 
 void truss_print::draw_pitch(const truss_globals& t, gui::TDeviceContext& dc, bool left_side) {
   const double p = left_side ? t.left_pitch : t.right_pitch;
-  const double h = set_font_and_measure(dc, 60, "A").cy, u = 10 * h, tp = std::tan(radians(p));
+  const double h = set_font_and_measure(dc, 60, "A").cy, u = 10 * h, tp = std::tan(sheet_radians(p));
   const truss_point p0{drawing_area.left + (left_side ? 2 : 15) * h, drawing_area.bottom + 2.5 * h};
   const truss_point p1{p0.x + u, p0.y};
   const truss_point p2 = left_side ? truss_point{p1.x, p1.y + u * tp} : truss_point{p0.x, p0.y + u * tp};
-  const gui::TPoint triangle[] = {whole(p0), whole(p1), whole(p2), whole(p0)};
+  const gui::TPoint triangle[] = {sheet_point(p0), sheet_point(p1), sheet_point(p2), sheet_point(p0)};
   dc.Polyline(triangle);
   const truss_point rise = left_side ? mid_point_2d(p1, p2) : mid_point_2d(p0, p2);
   set_font(dc, 60, 90);
   print_text(dc, format_real(tp * 1000, 2, 0), rise.x + (left_side ? 0.1 : -0.1) * h, rise.y, left_side ? "TC" : "C");
   const truss_point slope = left_side ? mid_point_2d(p0, p2) : mid_point_2d(p1, p2);
   set_font(dc, 60, left_side ? p : 360 - p);
-  print_text(dc, format_real(1000 / std::cos(radians(p)), 2, 0), slope.x, slope.y, "C");
+  print_text(dc, format_real(1000 / std::cos(sheet_radians(p)), 2, 0), slope.x, slope.y, "C");
   set_font(dc, 60, 0);
   const truss_point run = mid_point_2d(p0, p1);
   print_text(dc, "1000", run.x, run.y - 0.1 * h, "TC");
@@ -383,7 +383,7 @@ void truss_print::draw_parts_list(const truss_globals& t, gui::TDeviceContext& d
 void truss_print::print_heel_marks(const truss_globals& t, gui::TDeviceContext& dc) {
   set_font(dc, 60, 0);
   if (get_record_field(t.takeoff_record, 12) == "-1") {
-    const truss_point p = polar_point(t.heel_left, kPi, 25);
+    const truss_point p = polar_point(t.heel_left, kSheetPi, 25);
     print_text(dc, "BT", p.x, p.y, "BR");
   }
   if (get_record_field(t.takeoff_record, 13) == "-1") {

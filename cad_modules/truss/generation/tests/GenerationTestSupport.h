@@ -8,6 +8,9 @@
 #include "common/tests/HelperTestSupport.h"
 #include "truss/generation/truss_build.h"
 
+// One degree in radians.
+inline constexpr double kDeg = 3.14159265358979323846 / 180;
+
 // The 25 fields of a take-off record of a standard truss of system "G" (span 8000, pitches 20,
 // overhangs 450, heels 100, bearings at 0, 1000 and 8000), to be changed field by field.
 std::vector<std::string> standard_takeoff();

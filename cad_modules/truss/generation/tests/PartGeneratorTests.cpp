@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180;
-
 int count_code(const member_table& bearings, const std::string& code) {
   int n = 0;
   for (const std::string& name : bearings.name1) n += name == code;

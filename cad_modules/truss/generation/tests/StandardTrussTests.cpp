@@ -6,12 +6,6 @@
 
 #include "GenerationTestSupport.h"
 
-namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180;
-
-}  // namespace
-
 // A scissor truss without overhangs and options "1111": each raked bottom chord keeps its length
 // but passes the bottom apex by tan(bottom pitch) x 90; each top chord stops tan(pitch) x 90
 // short of the apex.

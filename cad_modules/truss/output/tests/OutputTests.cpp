@@ -40,12 +40,16 @@ class TrussOutput : public TrussOutputSession {
 };
 
 TEST_F(TrussOutput, TheFirstTrussEntityDecidesAndIsUpperCased) {
+  std::vector<std::string> runs;  // the writer the name chooses, with the name it is handed
+  for (const char* writer : {"cnc_btorn", "zt_morvanta"})
+    register_writer(writer, [&runs, writer](const std::string& name) { runs.push_back(writer + (" " + name)); });
   truss_cnc::run_tcnc();  // no truss: nothing runs, nothing is said
-  EXPECT_TRUE(stand_in_runs().empty());
+  EXPECT_TRUE(runs.empty());
   line(0, 0, 100, 0, {{"zt_sy", "btorn truss"}});
   trace(0, 500, 100, 500, 10, {{"zt_sy", "MVP"}});
   truss_cnc::run_tcnc();
-  EXPECT_EQ(stand_in_runs(), std::vector<std::string>{"cnc_btorn BTORN TRUSS"});
+  EXPECT_EQ(runs, std::vector<std::string>{"cnc_btorn BTORN TRUSS"});
+  EXPECT_TRUE(stand_in_runs().empty());
 }
 
 TEST_F(TrussOutput, SheetsEndAtTheFirstMissingViewWithTheirLabels) {

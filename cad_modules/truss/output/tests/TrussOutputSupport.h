@@ -17,6 +17,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/recording_launcher.h"
 #include "system/Process.h"
 #include "testing/RunCommand.h"
 
@@ -134,23 +135,6 @@ class TrussOutputSession : public HostSession {
     for (const auto& [app, t] : data) set_xdata_text(last, app, t);
     if (out) out[0] = last[0], out[1] = last[1];
   }
-};
-
-// Records the programs it is asked to start; answers "cannot start" when told to.
-class RecordingLauncher : public sys::ProcessLauncher {
- public:
-  explicit RecordingLauncher(int error = 0) : error_(error) {}
-  sys::ProcessResult Start(const sys::ProcessRequest& request) override {
-    started.push_back(request);
-    sys::ProcessResult r;
-    r.Error = error_;
-    r.Pid = error_ ? 0 : 4242;
-    return r;
-  }
-  std::vector<sys::ProcessRequest> started;
-
- private:
-  int error_;
 };
 
 // A session whose converter starts are recorded, not made.
