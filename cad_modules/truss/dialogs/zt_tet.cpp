@@ -29,9 +29,9 @@ namespace {
 constexpr const char* kRootText = "Available Materials";
 constexpr const char* kReEngineerValue = "RAV Engineer";
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+std::string sheet_field(const std::string& record, int n) { return get_record_field(record, n); }
 
-std::string xdata(const sds_name e, const char* app) {
+std::string sheet_text(const sds_name e, const char* app) {
   std::string text;
   get_xdata_text(e, text, 1000, app);
   return text;
@@ -47,18 +47,18 @@ bool text_in_window(const sds_point a, const sds_point b, const char* app, sds_n
 int as_integer(const std::string& text) { return static_cast<int>(std::lround(text_to_real(text))); }
 
 // The intersection of the unbounded lines a-b and c-d; false when they are parallel.
-bool cross(const sds_point a, const sds_point b, const sds_point c, const sds_point d, sds_point out) {
+bool corner_cross(const sds_point a, const sds_point b, const sds_point c, const sds_point d, sds_point out) {
   return sds_inters(a, b, c, d, 0, out) == RTNORM;
 }
 
-void offset(const sds_point p, const sds_point u, double d, sds_point out) {
+void moved_across(const sds_point p, const sds_point u, double d, sds_point out) {
   out[0] = p[0] + u[0] * d;
   out[1] = p[1] + u[1] * d;
   out[2] = p[2];
 }
 
 // The unit vector from p to q; false when they coincide.
-bool unit_vector(const sds_point p, const sds_point q, sds_point u) {
+bool unit_towards(const sds_point p, const sds_point q, sds_point u) {
   const double dx = q[0] - p[0], dy = q[1] - p[1], n = std::hypot(dx, dy);
   if (n == 0) return false;
   u[0] = dx / n;
@@ -76,10 +76,10 @@ void zelttruss::resize_member(const sds_name member, double depth, bool web) {
     sds_point middle, foot, a, b, n11, n13;
     mid_point(c10, c12, middle);
     perpendicular_foot(middle, c11, c13, foot);
-    if (!unit_vector(middle, foot, u)) return;
-    offset(c10, u, depth, a);
-    offset(c12, u, depth, b);
-    if (!cross(c10, c11, a, b, n11) || !cross(c12, c13, a, b, n13)) return;
+    if (!unit_towards(middle, foot, u)) return;
+    moved_across(c10, u, depth, a);
+    moved_across(c12, u, depth, b);
+    if (!corner_cross(c10, c11, a, b, n11) || !corner_cross(c12, c13, a, b, n13)) return;
     set_entity_point(member, n11, 11);
     set_entity_point(member, n13, 13);
     return;
@@ -89,14 +89,14 @@ void zelttruss::resize_member(const sds_name member, double depth, bool web) {
   mid_point(c12, c13, m2);
   mid_point(m1, m2, centre);
   perpendicular_foot(centre, c11, c13, foot);
-  if (!unit_vector(centre, foot, u)) return;
+  if (!unit_towards(centre, foot, u)) return;
   sds_point p1, p2, q1, q2, n10, n11, n12, n13;
-  offset(m1, u, depth / 2, p1);
-  offset(m2, u, depth / 2, p2);
-  offset(m1, u, -depth / 2, q1);
-  offset(m2, u, -depth / 2, q2);
-  if (!cross(m1, c11, p1, p2, n11) || !cross(m1, c11, q1, q2, n10) || !cross(m2, c13, p1, p2, n13) ||
-      !cross(m2, c13, q1, q2, n12))
+  moved_across(m1, u, depth / 2, p1);
+  moved_across(m2, u, depth / 2, p2);
+  moved_across(m1, u, -depth / 2, q1);
+  moved_across(m2, u, -depth / 2, q2);
+  if (!corner_cross(m1, c11, p1, p2, n11) || !corner_cross(m1, c11, q1, q2, n10) ||
+      !corner_cross(m2, c13, p1, p2, n13) || !corner_cross(m2, c13, q1, q2, n12))
     return;
   set_entity_point(member, n10, 10);
   set_entity_point(member, n11, 11);
@@ -182,12 +182,12 @@ zt_tet::follow_up zt_tet::run() {
   auto dialog = gui::CreateForm<zt_tet>();
   if (find_border_corners(dialog->border[0], dialog->border[1]) == 1 &&
       text_in_window(dialog->border[0], dialog->border[1], "zt_data", dialog->label)) {
-    dialog->record = xdata(dialog->label, "zt_data");
+    dialog->record = sheet_text(dialog->label, "zt_data");
     if (starts_with(dialog->record, "(") && dialog->record.size() >= 2)
       dialog->record = dialog->record.substr(1, dialog->record.size() - 2);
     sds_name status_text;
     if (text_in_window(dialog->border[0], dialog->border[1], "zt_status", status_text)) {
-      const std::string word = field(xdata(status_text, "zt_status"), 3);
+      const std::string word = sheet_field(sheet_text(status_text, "zt_status"), 3);
       if (!word.empty()) dialog->status = word;
     }
   }
@@ -197,28 +197,28 @@ zt_tet::follow_up zt_tet::run() {
   }
   dialog->members = &picked;
   dialog->member_count = picked.count();
-  dialog->system = field(dialog->record, 0);
-  dialog->wind = text_before_dash(field(dialog->record, 1));
-  dialog->roof_load = text_after_dash(field(dialog->record, 1));
-  dialog->name = field(dialog->record, 7);
-  dialog->quantity = format_integer(as_integer(field(dialog->record, 27)), 2, 0);
-  dialog->spacing = format_real(text_to_real(field(dialog->record, 2)), 2, 0);
+  dialog->system = sheet_field(dialog->record, 0);
+  dialog->wind = text_before_dash(sheet_field(dialog->record, 1));
+  dialog->roof_load = text_after_dash(sheet_field(dialog->record, 1));
+  dialog->name = sheet_field(dialog->record, 7);
+  dialog->quantity = format_integer(as_integer(sheet_field(dialog->record, 27)), 2, 0);
+  dialog->spacing = format_real(text_to_real(sheet_field(dialog->record, 2)), 2, 0);
   dialog->DoModal();
   return dialog->next == follow_up::change ? dialog->apply_change() : dialog->next;
 }
 
 std::string zt_tet::material_label(const std::string& record, bool with_2006) {
-  const std::string form = field(record, 16);
+  const std::string form = sheet_field(record, 16);
   const bool named = form == "2007" || (with_2006 && form == "2006");
-  return field(record, named ? 2 : 5) + " (" + field(record, 1) + "h)";
+  return sheet_field(record, named ? 2 : 5) + " (" + sheet_field(record, 1) + "h)";
 }
 
 bool zt_tet::section_properties(const std::string& record, std::string& first, std::string& second) {
-  const std::string form = field(record, 16);
+  const std::string form = sheet_field(record, 16);
   if (form != "2006" && form != "2007") return false;
   vd_section section;
-  first = section.calculate(field(record, 4) + " " + field(record, 13));
-  second = section.calculate(field(record, 10) + " " + field(record, 13));
+  first = section.calculate(sheet_field(record, 4) + " " + sheet_field(record, 13));
+  second = section.calculate(sheet_field(record, 10) + " " + sheet_field(record, 13));
   return true;
 }
 
@@ -228,7 +228,7 @@ void zt_tet::load_materials() {
   std::vector<std::string> lines;
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
-    if (line.compare(0, 9, "MATERIAL_") != 0 || field(line, 2) == "SPARE") continue;
+    if (line.compare(0, 9, "MATERIAL_") != 0 || sheet_field(line, 2) == "SPARE") continue;
     material_records.push_back(line);
     material_labels.push_back(material_label(line, true));
   }
@@ -240,7 +240,7 @@ bool zt_tet::OnInitDialog() {
   current_material.clear();
   sds_name first;
   const bool any = member_count > 0 && members && members->at(0, first);
-  if (any) current_material = material_label(xdata(first, "zt_mt"), false);
+  if (any) current_material = material_label(sheet_text(first, "zt_mt"), false);
   TControl& tree = control(kTree);
   tree.Root().Clear();
   gui::TTreeNode& root = tree.Root().Add(kRootText);
@@ -258,7 +258,7 @@ bool zt_tet::OnInitDialog() {
   re_engineer = text_to_real(flag) != 0;
   failure = "None";
   if (any) {
-    const std::string text = xdata(first, "zt_fail");
+    const std::string text = sheet_text(first, "zt_fail");
     if (!text.empty()) failure = text;
   }
   change_level = 0;
@@ -274,8 +274,8 @@ void zt_tet::show_properties() {
     const std::string& r = material_records[i];
     std::string first, second;
     if (!section_properties(r, first, second)) return;
-    show_section_properties(field(r, 2) + " " + field(r, 4) + " " + first,
-                            field(r, 8) + " " + field(r, 10) + " " + second);
+    show_section_properties(sheet_field(r, 2) + " " + sheet_field(r, 4) + " " + first,
+                            sheet_field(r, 8) + " " + sheet_field(r, 10) + " " + second);
     return;
   }
 }
@@ -286,17 +286,17 @@ void zt_tet::OnOK() {
 }
 
 zt_tet::follow_up zt_tet::apply_change() {
-  if (name != field(record, 7)) {
+  if (name != sheet_field(record, 7)) {
     set_record_field(record, name, 7);
     change_level = 1;
   }
   const int qty = as_integer(quantity);
-  if (qty != as_integer(field(record, 27))) {
+  if (qty != as_integer(sheet_field(record, 27))) {
     set_record_field(record, format_integer(qty, 2, 0), 27);
     change_level += 10;
   }
   const double new_spacing = text_to_real(spacing);
-  const std::string old_spacing = field(record, 2);
+  const std::string old_spacing = sheet_field(record, 2);
   if (new_spacing != as_integer(old_spacing)) {
     const std::string text = format_real(new_spacing, 2, 0);
     set_record_field(record, text, 2);
@@ -342,26 +342,26 @@ zt_tet::follow_up zt_tet::apply_change() {
 
 void zt_tet::apply_material(const std::string& chosen) {
   std::string applied = chosen;
-  if (field(chosen, 16) == "2006") {
+  if (sheet_field(chosen, 16) == "2006") {
     std::string first, second;
     section_properties(chosen, first, second);
     build_section_spec(applied, first, second);
   }
-  const double depth = text_to_real(field(applied, 1));
-  const bool form_2007 = field(applied, 16) == "2007";
+  const double depth = text_to_real(sheet_field(applied, 1));
+  const bool form_2007 = sheet_field(applied, 16) == "2007";
   sds_name m;
   for (long i = 0; members && members->at(i, m); ++i) {
     resize_member(m, depth, has_xdata(m, "web"));
     set_xdata_text(m, "zt_mt", applied);
     if (form_2007) {
       const bool boxed = has_xdata(m, "zt_boxed");
-      set_xdata_text(m, "zt_ma", field(applied, boxed ? 8 : 2));
-      set_xdata_text(m, "zt_mc", field(applied, boxed ? 9 : 3));
-      set_entity_colour_code(m, field(applied, 5));
+      set_xdata_text(m, "zt_ma", sheet_field(applied, boxed ? 8 : 2));
+      set_xdata_text(m, "zt_mc", sheet_field(applied, boxed ? 9 : 3));
+      set_entity_colour_code(m, sheet_field(applied, 5));
     } else {
-      set_xdata_text(m, "zt_ma", field(applied, 5));
-      set_xdata_text(m, "zt_mc", field(applied, 3));
-      set_entity_colour_code(m, field(applied, 4));
+      set_xdata_text(m, "zt_ma", sheet_field(applied, 5));
+      set_xdata_text(m, "zt_mc", sheet_field(applied, 3));
+      set_entity_colour_code(m, sheet_field(applied, 4));
     }
     change_level += 1000;
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -30,12 +31,11 @@ using namespace zelttruss;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kNoDropOff = "0 0 0 0";
 
-bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool type_holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-std::string xdata(const sds_name e, const char* app) {
+std::string truss_text(const sds_name e, const char* app) {
   std::string text;
   get_xdata_text(e, text, 1000, app);
   return text;
@@ -216,7 +216,7 @@ void zt_truss_list::run_tli() {
   sds_name e;
   for (long i = 0; picked.at(i, e); ++i) {
     truss_entity t;
-    const std::string handle = xdata(e, "zt_3d");
+    const std::string handle = truss_text(e, "zt_3d");
     if (!handle.empty()) {
       if (sds_handent(handle.c_str(), t.name) != RTNORM) continue;
     } else {
@@ -270,9 +270,9 @@ std::string zt_truss_list::to_mm(const std::string& shown, int decimals) const {
 void zt_truss_list::load_truss() {
   if (trusses.empty()) return;
   const sds_name& e = trusses.front().name;
-  const std::string code = xdata(e, "zt_ty");
+  const std::string code = truss_text(e, "zt_ty");
   const auto take = [&](const char* app, std::string& box) {
-    const std::string text = xdata(e, app);
+    const std::string text = truss_text(e, app);
     if (!text.empty()) box = text;
   };
   std::string loads;
@@ -314,7 +314,7 @@ void zt_truss_list::load_truss() {
   sds_point s, end, p1, p2;
   get_member_end_points(e, s, end);
   if (!get_xdata_point(e, p1, 1011, "zt_p1")) std::memcpy(p1, s, sizeof p1);
-  if (holds(code, "HALF") || holds(code, "JACK") || holds(code, "VER") || holds(code, "HIP") ||
+  if (type_holds(code, "HALF") || type_holds(code, "JACK") || type_holds(code, "VER") || type_holds(code, "HIP") ||
       !get_xdata_point(e, p2, 1011, "zt_p2"))
     std::memcpy(p2, end, sizeof p2);
   reduced_span = format_real(sds_distance(s, end), lunits_, luprec_);
@@ -327,8 +327,8 @@ void zt_truss_list::load_truss() {
   sds_point start_point, end_point;
   get_entity_point(e, start_point, 10);
   get_entity_point(e, end_point, 11);
-  if (!holds(code, "VER")) load_eave(start_point, left_eave, left_eave_truss);
-  if (!holds(code, "JACK") && !holds(code, "VER") && !holds(code, "HIP"))
+  if (!type_holds(code, "VER")) load_eave(start_point, left_eave, left_eave_truss);
+  if (!type_holds(code, "JACK") && !type_holds(code, "VER") && !type_holds(code, "HIP"))
     load_eave(end_point, right_eave, right_eave_truss);
   loaded_left_eave_ = left_eave;
   loaded_right_eave_ = right_eave;
@@ -339,7 +339,7 @@ void zt_truss_list::load_truss() {
 void zt_truss_list::load_eave(const sds_point at, std::string& length, std::string& drop_off) {
   sds_name eave;
   if (!find_eave_line(at, unit_factor_, eave)) return;
-  const std::string text = xdata(eave, "zt_dropoff");
+  const std::string text = truss_text(eave, "zt_dropoff");
   if (!text.empty()) drop_off = text;
   length = format_real(get_member_length(eave), lunits_, luprec_);
 }
@@ -415,7 +415,7 @@ std::string zt_truss_list::material_name() const {
 
 double zt_truss_list::height_at(double x) const {
   const std::string settings = read_job_truss_settings(), layout = read_job_layout_line();
-  const double p = text_to_real(roof_pitch) * kPi / 180;
+  const double p = text_to_real(roof_pitch) * std::numbers::pi / 180;
   const int k = get_record_field(settings, 13) == "1" ? 0 : 1;
   const double t = text_to_real(get_record_field(get_record_field(layout, 0), k));
   const double toe_mm = text_to_real(to_mm(toe, 6));
@@ -495,19 +495,21 @@ void zt_truss_list::amend() {
   const std::string name = material_name();
   const sds_name& shown = trusses.front().name;
   std::map<std::string, std::string> ref;
-  for (const char* app : {"zt_sy", "zt_ty", "zt_wl", "zt_sp", "zt_rl", "zt_pi", "zt_toe"}) ref[app] = xdata(shown, app);
-  ref["zt_ceiling"] = xdata(shown, "zt_ceiling");
+  for (const char* app : {"zt_sy", "zt_ty", "zt_wl", "zt_sp", "zt_rl", "zt_pi", "zt_toe"})
+    ref[app] = truss_text(shown, app);
+  ref["zt_ceiling"] = truss_text(shown, "zt_ceiling");
   if (ref["zt_ceiling"].empty()) ref["zt_ceiling"] = "0";
-  ref["zt_hi"] = xdata(shown, "zt_hi");
+  ref["zt_hi"] = truss_text(shown, "zt_hi");
   if (ref["zt_hi"].empty()) ref["zt_hi"] = "0";
-  ref["zt_spec1"] = xdata(shown, "zt_spec1");
+  ref["zt_spec1"] = truss_text(shown, "zt_spec1");
   if (ref["zt_spec1"].empty()) ref["zt_spec1"] = "Auto Selected";
   const std::string code = type_code(ref["zt_ty"]);
   if (code.empty()) sds_printf("\nTruss Type \"%s\" Not Known...Type Not Changed...\n", type.c_str());
   const std::string loads = loads_text();
   // The shown truss's uncut end of a type that is never cut at its end.
   const std::string shown_code = ref["zt_ty"];
-  if (holds(shown_code, "HALF") || holds(shown_code, "JACK") || holds(shown_code, "VER") || holds(shown_code, "HIP")) {
+  if (type_holds(shown_code, "HALF") || type_holds(shown_code, "JACK") || type_holds(shown_code, "VER") ||
+      type_holds(shown_code, "HIP")) {
     sds_point end;
     if (get_entity_point(shown, end, 11) == RTNORM) set_xdata_point(shown, "zt_p2", end);
   }
@@ -518,7 +520,7 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
                               const std::string& material_name, const std::string& new_loads,
                               const std::string& new_code) {
   const auto reference = [&](const char* app) { return ref.at(app); };
-  const std::string own_type = xdata(truss, "zt_ty");
+  const std::string own_type = truss_text(truss, "zt_ty");
   mark_entity(truss, 3);
   if (system != reference("zt_sy")) {
     set_xdata_text(truss, "zt_sy", system);
@@ -538,40 +540,43 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
   const std::string level_mm = to_mm(level, 0);
   if (level_mm != reference("zt_rl")) {
     std::string value = level_mm;
-    if (holds(own_type, "SAD"))
+    if (type_holds(own_type, "SAD"))
       value = format_real(
-          text_to_real(level_mm) - text_to_real(reference("zt_rl")) + text_to_real(xdata(truss, "zt_rl")), 2, 0);
+          text_to_real(level_mm) - text_to_real(reference("zt_rl")) + text_to_real(truss_text(truss, "zt_rl")), 2, 0);
     set_xdata_text(truss, "zt_rl", value);
     sds_prompt("\nTruss RL Changed...\n");
   }
   const std::string height_mm = to_mm(height, 0);
-  if (height_mm != reference("zt_hi") && (holds(own_type, "TRUNC") || holds(own_type, "PAR"))) {
+  if (height_mm != reference("zt_hi") && (type_holds(own_type, "TRUNC") || type_holds(own_type, "PAR"))) {
     set_xdata_text(truss, "zt_hi", height_mm);
     sds_prompt("\nTruss Height Changed...\n");
   }
   if (roof_pitch != reference("zt_pi")) {
     // Each truss keeps the ratio of its pitch tangent to the shown truss's.
-    const double own = text_to_real(xdata(truss, "zt_pi")), ref_pitch = text_to_real(reference("zt_pi"));
+    const double own = text_to_real(truss_text(truss, "zt_pi")), ref_pitch = text_to_real(reference("zt_pi"));
     const double wanted = text_to_real(roof_pitch);
-    const double ref_tan = std::tan(ref_pitch * kPi / 180), ratio = std::tan(own * kPi / 180) / ref_tan;
+    const double ref_tan = std::tan(ref_pitch * std::numbers::pi / 180),
+                 ratio = std::tan(own * std::numbers::pi / 180) / ref_tan;
     if (own == ref_pitch) {
       set_xdata_text(truss, "zt_pi", format_real(wanted, 2, 3));
       sds_prompt("\nRoof Pitch Changed...\n");
     } else if (ref_tan == 0 || !std::isfinite(ratio) || std::fabs(ratio) > 1) {
       sds_printf("\nRoof Pitch of %s Not Scaled...Its Pitch Exceeds That of the Listed Truss...\n",
-                 xdata(truss, "zt_labeled").c_str());
+                 truss_text(truss, "zt_labeled").c_str());
     } else {
       const double alpha = std::acos(ratio);
-      set_xdata_text(truss, "zt_pi",
-                     format_real(std::atan(std::cos(alpha) * std::tan(wanted * kPi / 180)) * 180 / kPi, 2, 3));
+      set_xdata_text(
+          truss, "zt_pi",
+          format_real(std::atan(std::cos(alpha) * std::tan(wanted * std::numbers::pi / 180)) * 180 / std::numbers::pi,
+                      2, 3));
       sds_prompt("\nRoof Pitch Changed...\n");
     }
   }
   if (toe == "Defaults") {
-    const int method = holds(own_type, "SADD") ? 2 : 1;
-    set_xdata_text(
-        truss, "zt_toe",
-        toe_height_text(text_to_real(xdata(truss, "zt_pi")), method, get_record_field(xdata(truss, "zt_prop"), 34)));
+    const int method = type_holds(own_type, "SADD") ? 2 : 1;
+    set_xdata_text(truss, "zt_toe",
+                   toe_height_text(text_to_real(truss_text(truss, "zt_pi")), method,
+                                   get_record_field(truss_text(truss, "zt_prop"), 34)));
     sds_prompt("\nToe Height Changed...\n");
   } else if (const std::string toe_mm = to_mm(toe, 4); toe_mm != reference("zt_toe")) {
     set_xdata_text(truss, "zt_toe", toe_mm);
@@ -581,12 +586,12 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
   get_member_end_points(truss, start, end);
   if (left_eave_truss != loaded_left_truss_) set_drop_off(truss, start, left_eave_truss);
   if (right_eave_truss != loaded_right_truss_) set_drop_off(truss, end, right_eave_truss);
-  if (left_eave != loaded_left_eave_ && !holds(own_type, "VER")) new_eave_line(truss, start, end, left_eave);
-  if (right_eave != loaded_right_eave_ && !holds(own_type, "JACK") && !holds(own_type, "HIP") &&
-      !holds(own_type, "VER"))
+  if (left_eave != loaded_left_eave_ && !type_holds(own_type, "VER")) new_eave_line(truss, start, end, left_eave);
+  if (right_eave != loaded_right_eave_ && !type_holds(own_type, "JACK") && !type_holds(own_type, "HIP") &&
+      !type_holds(own_type, "VER"))
     new_eave_line(truss, end, start, right_eave);
   if (material_name != reference("zt_spec1") &&
-      (holds(own_type, "JACK") || holds(own_type, "HIP") || holds(own_type, "VER"))) {
+      (type_holds(own_type, "JACK") || type_holds(own_type, "HIP") || type_holds(own_type, "VER"))) {
     set_xdata_text(truss, "zt_spec1", material_name);
     sds_prompt("\nTruss Material Changed...\n");
   }
@@ -605,7 +610,7 @@ void zt_truss_list::new_eave_line(const sds_name truss, const sds_point at, cons
   std::string drop_off;
   sds_name old;
   if (find_eave_line(at, unit_factor_, old)) {
-    drop_off = xdata(old, "zt_dropoff");
+    drop_off = truss_text(old, "zt_dropoff");
     sds_entdel(old);
   }
   sds_point r;
