@@ -1,6 +1,5 @@
 // The truss module's command table: 109 rows whose index is the function code the host hands
-// back. Names without "c:" are LISP functions other modules, menus and LISP code call. A row whose
-// command comes later runs not_built_yet and is replaced in place when its command is built.
+// back. Names without "c:" are LISP functions other modules, menus and LISP code call.
 #include "common/module_frame.h"
 #include "truss/accessories/zt_bracing.h"
 #include "truss/accessories/zt_con_brace.h"
@@ -12,6 +11,7 @@
 #include "truss/commands/layout_commands.h"
 #include "truss/commands/model_choice.h"
 #include "truss/commands/plan_commands.h"
+#include "truss/commands/truss_list_command.h"
 #include "truss/commands/version_stamp.h"
 #include "truss/detailing/zt_add_web.h"
 #include "truss/detailing/zt_box_member.h"
@@ -166,7 +166,7 @@ const command_entry kRows[] = {
     {"c:tl", zt_truss_label::run_tl},                      // 97
     {"c:tla", zt_truss_label::run_tl},                     // 98
     {"c:tset", zt_truss_set::run_tset},                    // 99
-    {"c:tli", not_built_yet},                              // 100
+    {"c:tli", zelttruss::run_tli},                         // 100
     {"c:tft", zt_find_truss::run},                         // 101
     {"c:tes", zt_summary::run},                            // 102
     {"c:chordbox", zt_box_member::run_chordbox},           // 103

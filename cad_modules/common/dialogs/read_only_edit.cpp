@@ -4,7 +4,7 @@
 namespace {
 
 constexpr gui::TColor kGrey = gui::RGB(212, 208, 200), kWhite = gui::RGB(255, 255, 255), kRed = gui::RGB(255, 0, 0),
-                      kBlue = gui::RGB(0, 0, 255);
+                      kBlue = gui::RGB(0, 0, 255), kPink = gui::RGB(255, 0, 128);
 
 }  // namespace
 
@@ -49,4 +49,14 @@ void CReadOnlyEdit::show_grey_blue() {
 void CReadOnlyEdit::show_white_blue() {
   set_background_colour(kWhite);
   set_text_colour(kBlue);
+}
+
+void CReadOnlyEdit::show_grey_pink() {
+  set_background_colour(kGrey);
+  set_text_colour(kPink);
+}
+
+void CReadOnlyEdit::show_white_pink() {
+  set_background_colour(kWhite);
+  set_text_colour(kPink);
 }

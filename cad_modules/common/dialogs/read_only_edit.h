@@ -1,5 +1,6 @@
 // A read-only edit field that shows a computed result in colours marking its state: red text for
-// a failure, blue for a pass, on a grey or a white ground.
+// a failure, blue for a pass, pink for a value shown of several picked objects, on a grey or a
+// white ground.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,8 @@ class CReadOnlyEdit {
   void show_white_red();
   void show_grey_blue();
   void show_white_blue();
+  void show_grey_pink();
+  void show_white_pink();
 
   gui::TColor text_colour() const { return text_colour_; }
   // The ground brush; none until a background colour is set (the default ground is painted).

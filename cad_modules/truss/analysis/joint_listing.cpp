@@ -1,6 +1,7 @@
 #include "truss/analysis/joint_listing.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 
@@ -8,6 +9,8 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/job_data.h"
+#include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "host/sds.h"
@@ -42,6 +45,82 @@ void zt_list_joint::update_joint_fixings(double load, std::string handle) {
   if (!(count >= minimum)) count = minimum;
   set_record_field(record, format_real(count, 2, 0), 2);
   set_xdata_text(joint, "zt_capacity", record);
+}
+
+void zt_list_joint::list_joint() {
+  sds_prompt("\nSelect Truss Joint to List...\n");
+  owned_selection picked;
+  if (picked.select(nullptr, "CIRCLE", "zt_capacity") != RTNORM) return;
+  auto dialog = gui::CreateForm<zt_joint_capacities>();
+  dialog->joints = &picked;
+  dialog->DoModal();
+}
+
+zt_joint_capacities::zt_joint_capacities() : module_dialog("zt_list_joint") {
+  SetCaption("Zelt Series Software");
+  SetClientSize(300, 250);
+  add_control(gui::TControlKind::GroupBox, -1, "Truss Joint Capacities").SetBounds(10, 8, 280, 196);
+  const struct {
+    int id;
+    const char* label;
+  } rows[] = {{kFirst, "First Fixing Capacity"}, {kNext, "Next Fixing Capacity"}, {kCapacity, "Joint Capacity"},
+              {kLoad, "Applied Load"},           {kFixings, "Number of Fixings"}, {kJointMinimum, "Joint Minimum"},
+              {kJobMinimum, "Job Minimum"}};
+  int y = 28;
+  for (const auto& row : rows) {
+    add_control(gui::TControlKind::Label, -1, row.label).SetBounds(22, y + 3, 150, 16);
+    gui::TControl& edit = add_control(gui::TControlKind::Edit, row.id).SetBounds(180, y, 96, 21);
+    edit.SetReadOnly(true);
+    looks_[row.id].attach(edit);
+    bind_text(row.id, texts_[row.id]);
+    y += 24;
+  }
+  add_control(gui::TControlKind::Button, kOk, "Change").SetBounds(50, 214, 90, 25);
+  add_control(gui::TControlKind::Button, kCancel, "Cancel").SetBounds(160, 214, 90, 25);
+}
+
+bool zt_joint_capacities::OnInitDialog() {
+  SetCaption(get_dialog_title());
+  sds_name joint;
+  if (joints && joints->at(0, joint)) {
+    std::string record, applied, minimum;
+    get_xdata_text(joint, record, 1000, "zt_capacity");
+    get_xdata_text(joint, applied, 1000, "zt_jload");
+    get_xdata_text(joint, minimum, 1000, "zt_min");
+    load = text_to_real(get_record_field(applied, 0));
+    joint_minimum = text_to_real(minimum);
+    first = text_to_real(get_record_field(record, 0)) * 1000;
+    next = text_to_real(get_record_field(record, 1)) * 1000;
+    fixings = text_to_real(get_record_field(record, 2));
+    fixings_read = static_cast<int>(fixings);
+    capacity = (fixings - 1) * next + first;
+  }
+  sds_point a, b;
+  if (find_border_corners(a, b) == 1) {
+    sds_name text;
+    std::string value;
+    if (first_in_window(a, b, "TEXT", "zt_min_screw", text) && get_xdata_text(text, value, 1000, "zt_min_screw"))
+      job_minimum = text_to_real(value);
+  }
+  if (joints && joints->count() > 1)
+    for (auto& [id, look] : looks_) {
+      if (id == kFixings)
+        look.show_white_pink();
+      else
+        look.show_grey_pink();
+    }
+  const std::pair<int, double> values[] = {{kFirst, first},           {kNext, next},
+                                           {kCapacity, capacity},     {kLoad, load},
+                                           {kFixings, fixings},       {kJointMinimum, joint_minimum},
+                                           {kJobMinimum, job_minimum}};
+  // As a real is exchanged with an edit: its shortest exact form ("70000", "1").
+  for (const auto& [id, value] : values) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    texts_[id] = text;
+  }
+  show_values();
+  return true;
 }
 
 zf_update_joint_text::zf_update_joint_text() {

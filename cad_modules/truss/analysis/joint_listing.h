@@ -6,8 +6,12 @@
 // text inside the sheet's window), each text tagged m_joint.
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "common/dialogs/module_dialog.h"
+#include "common/dialogs/read_only_edit.h"
+#include "common/drawing/owned_selection.h"
 #include "host/sds.h"
 
 class zt_list_joint {
@@ -16,6 +20,29 @@ class zt_list_joint {
   // ceil((load / 1000 - first) / next) + 1, at least the joint's zt_min (and 1); with no next
   // capacity more fixings add nothing and the count is that minimum.
   void update_joint_fixings(double load, std::string handle);
+  // The joint list: the picked joints' fixing circles, the first one's capacities shown in the
+  // "Truss Joint Capacities" dialog; nothing is written.
+  void list_joint();
+};
+
+// The capacities of the first of the joints: first and next fixing capacity (N), the joint's
+// capacity with its fixings, the applied load, the number of fixings and the joint's and the job's
+// minimum. Several joints are shown in the colours of a multiple selection.
+class zt_joint_capacities : public module_dialog {
+ public:
+  static constexpr int kFirst = 1000, kNext = 1001, kCapacity = 1002, kLoad = 1003, kFixings = 1004,
+                       kJointMinimum = 1005, kJobMinimum = 1006;
+  zt_joint_capacities();
+  bool OnInitDialog() override;
+  const CReadOnlyEdit& state(int id) const { return looks_.at(id); }
+
+  owned_selection* joints = nullptr;
+  double first = 0, next = 0, capacity = 0, load = 0, fixings = 0, joint_minimum = 1, job_minimum = 1;
+  int fixings_read = 0;
+
+ private:
+  std::map<int, CReadOnlyEdit> looks_;
+  std::map<int, std::string> texts_;
 };
 
 class zf_update_joint_text {

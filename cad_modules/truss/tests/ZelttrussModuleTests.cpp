@@ -198,19 +198,18 @@ TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
   EXPECT_NE(r.transcript.find("\nMy zelt office Truss Module Loaded...\n"), std::string::npos) << r.transcript;
 }
 
-// Host commands run inside an undo group, LISP functions without one; a row still to come says so
-// and leaves the drawing as it was.
+// Host commands run inside an undo group, LISP functions without one; c:tus, finding no truss
+// sheet, leaves the drawing as it was.
 TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
   std::string in = make_drawing("rows", "none");
-  cadhost_run r = run("rows", "setvar\nosmode\n37\ntli\n(ztaddtoa)\n", in);
+  cadhost_run r = run("rows", "setvar\nosmode\n37\ntus\n(ztaddtoa)\n", in);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_NE(r.log.find("run c:tli\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
+  EXPECT_NE(r.log.find("run c:tus\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
             std::string::npos)
       << r.log;
   const std::size_t lisp = r.log.find("lisp call ztaddtoa\n");
   ASSERT_NE(lisp, std::string::npos) << r.log;
   EXPECT_EQ(r.log.substr(lisp), "lisp call ztaddtoa\nsetvar CMDECHO 0\nsetvar OSMODE 37\n") << r.log;
-  EXPECT_NE(r.transcript.find("\ntli is not built yet...\n"), std::string::npos) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
 
@@ -229,7 +228,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
                                                        "c:tsc", "c:tmh", "c:tmw", "c:tsa"};
   // And the reports that ask for borders, trusses or a table's place (reports/tests).
   static const std::set<std::string> kReportRows = {"c:tor", "c:ton", "c:tov", "c:tos", "c:tur",
-                                                    "c:txl", "c:toa", "c:tod", "c:tlr"};
+                                                    "c:txl", "c:toa", "c:tod", "c:tlr", "c:tli"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {

@@ -131,3 +131,27 @@ TEST_F(ReportCommands, OptimisationExportedFromItsDialog) {
   EXPECT_NE(r.log.find("Text File Created and Complete..."), std::string::npos) << r.log;
   EXPECT_TRUE(std::filesystem::exists(images + "/zt_optomize-1.png"));
 }
+
+// c:tli after the same layout, every truss picked: a new level typed into the list and Change,
+// then A at the first confirmation amends all of them; the pitch, type and loads stay.
+TEST_F(ReportCommands, TrussListAmendsTheLayout) {
+  const std::string in = dir() + "/tli-in.dxf";
+  ASSERT_EQ(python("../../../layout/tests/data/make_layout_plan.py", "'" + in + "' 2"), "");
+  const cadhost_run r =
+      run("tli", "tdt\n0,0\n8000,0\n8000,10000\nG\nG\ntli\nall\n\n<dialog zt_truss_list 1029=2600;1>\nA\n", in,
+          {"--setvar", "LUPREC=0"});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript << r.log;
+  const std::string read = python("read_truss_data.py", "'" + r.saved + "'");
+  std::istringstream lines(read);
+  std::string line;
+  int trusses = 0;
+  while (std::getline(lines, line)) {
+    ++trusses;
+    std::istringstream words(line);
+    std::string type, pitch, level, loads;
+    words >> type >> pitch >> level >> loads;
+    EXPECT_EQ(level, "2600") << read;
+    EXPECT_EQ(pitch, "25") << read;
+  }
+  EXPECT_EQ(trusses, 8) << read << r.transcript;
+}
