@@ -12,6 +12,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
+#include "truss/detailing/detailing_helpers.h"
 #include "truss/detailing/zt_draw_web.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using truss_detailing::kPi;
 using truss_edit::copy_point;
 
 // The crossing of the vertical through p with the line a-b (both unbounded); false when parallel.

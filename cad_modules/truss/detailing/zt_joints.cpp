@@ -6,25 +6,19 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
+#include "truss/detailing/detailing_helpers.h"
 #include "truss/drawing/sheet_entities.h"
 #include "truss/support/support_routines.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180;
-
-void polar(const sds_point from, double degrees_or_radians, double distance, sds_point out) {
-  sds_point p = {from[0], from[1], from[2]};
-  sds_polar(p, degrees_or_radians, distance, out);
-}
+using truss_detailing::kDegree;
+using truss_detailing::kPi;
+using truss_detailing::polar;
+using truss_detailing::strip_parentheses;
 
 double deg(double degrees) { return degrees * kDegree; }
 double cos_pitch(double pitch) { return std::cos(pitch * kDegree); }
-
-void strip_parentheses(std::string& text) {
-  std::erase_if(text, [](char c) { return c == '(' || c == ')'; });
-}
 
 bool make_circle(const sds_point at, double radius, int colour, sds_name made) {
   if (!truss_sheet::make_circle(at, radius, "0", made)) return false;

@@ -7,10 +7,11 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
+#include "truss/detailing/detailing_helpers.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
+using truss_detailing::kDegree;
 
 void line(const sds_point from, const sds_point to) {
   sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 8, "Pitch_marker", 62, 3, 10, from, 11, to, 0);

@@ -9,6 +9,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
+#include "truss/detailing/detailing_helpers.h"
 #include "truss/detailing/zt_pitch_marker.h"
 #include "truss/support/support_routines.h"
 
@@ -42,9 +43,7 @@ void zt_read_data::read_material() {
 
 namespace {
 
-void strip_parentheses(std::string& text) {
-  std::erase_if(text, [](char c) { return c == '(' || c == ')'; });
-}
+using truss_detailing::strip_parentheses;
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');

@@ -13,11 +13,12 @@
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
+#include "truss/detailing/detailing_helpers.h"
 #include "truss/editing/zt_onpage_list.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
+using truss_detailing::kDegree;
 
 std::string decimal(int n) { return std::to_string(n); }
 

@@ -12,13 +12,14 @@
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "truss/detailing/detailed_members.h"
+#include "truss/detailing/detailing_helpers.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/plan/plan_helpers.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using truss_detailing::kPi;
 
 // Colour 1 where the entity has a colour of its own.
 void colour_red(const sds_name ent) {

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
+#include "truss/detailing/detailing_helpers.h"
 #include "truss/drawing/sheet_entities.h"
 #include "truss/model/truss_material.h"
 #include "truss/settings/job_records.h"
@@ -15,20 +16,13 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
+using truss_detailing::kDegree;
+using truss_detailing::polar;
+using truss_detailing::strip_parentheses;
 
 double value_of(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
 
-void strip_parentheses(std::string& text) {
-  std::erase_if(text, [](char c) { return c == '(' || c == ')'; });
-}
-
 double cos_degrees(double pitch) { return std::cos(pitch * kDegree); }
-
-void polar(const sds_point from, double angle, double distance, sds_point out) {
-  sds_point p = {from[0], from[1], from[2]};
-  sds_polar(p, angle, distance, out);
-}
 
 // Where the vertical through p meets the line through a and b (as lines); false when parallel.
 bool vertical_meets(const sds_point p, const sds_point a, const sds_point b, sds_point out) {
