@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "truss/output/output_helpers.h"
 #include "truss/support/material_records.h"
 
 using namespace truss_output;
@@ -41,9 +42,7 @@ const pass_row kPasses[] = {
     {member_kind::rail, true, "PCNC", false, "S2 B2"},
 };
 
-bool crosses(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2, sds_point at) {
-  return sds_inters(a1, a2, b1, b2, 1, at) == RTNORM;
-}
+using truss_output::crosses;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_orientation.h"
+#include "truss/output/output_helpers.h"
 #include "truss/support/material_records.h"
 
 using namespace truss_output;
@@ -21,11 +22,9 @@ std::string field3(const sds_name ent) {
   return member_text(ent, "zt_mt", mt) ? get_record_field(mt, 3) : std::string();
 }
 
-std::string one_decimal(double v) { return format_real(v, 2, 1); }
+using truss_output::one_decimal;
 
-bool crosses(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2, sds_point at) {
-  return sds_inters(a1, a2, b1, b2, 1, at) == RTNORM;
-}
+using truss_output::crosses;
 
 }  // namespace
 

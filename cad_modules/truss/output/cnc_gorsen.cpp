@@ -9,14 +9,13 @@
 #include "common/text/text_helpers.h"
 #include "machine_quantity_file.h"
 #include "member_orientation.h"
+#include "truss/output/output_helpers.h"
 
 using namespace truss_output;
 
 namespace {
 
-bool crosses(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2, sds_point at) {
-  return sds_inters(a1, a2, b1, b2, 1, at) == RTNORM;
-}
+using truss_output::crosses;
 
 void copy(const sds_point from, sds_point to) {
   for (int k = 0; k < 3; ++k) to[k] = from[k];

@@ -12,14 +12,13 @@
 #include "common/text/text_helpers.h"
 #include "machine_quantity_file.h"
 #include "member_orientation.h"
+#include "truss/output/output_helpers.h"
 
 using namespace truss_output;
 
 namespace {
 
-bool crosses(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2, sds_point at) {
-  return sds_inters(a1, a2, b1, b2, 1, at) == RTNORM;
-}
+using truss_output::crosses;
 
 // The line 47.5 inside a member's first long side.
 bool crossing_line(const sds_name member, sds_point s, sds_point t) {

@@ -20,7 +20,7 @@ using machine_output::segments_cross;
 
 namespace {
 
-constexpr double kStep = 45, kBefore = -40;
+constexpr double kPlwtLineStep = 45, kPlwtLineBefore = -40;
 
 std::string code_of(const sds_name ent) {
   std::string code;
@@ -30,7 +30,7 @@ std::string code_of(const sds_name ent) {
 
 // The line a member is crossed on at gauge g: c1 moved g towards c2, c3 moved g the same way; a
 // web's own centre line.
-bool gauge_line(const sds_name member, double g, sds_point a, sds_point b) {
+bool crossing_line_at_gauge(const sds_name member, double g, sds_point a, sds_point b) {
   if (is_plain_web(member)) return get_member_end_points(member, a, b) == RTNORM;
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return false;
@@ -167,18 +167,18 @@ void zf_plwt::add_screw_points(const sds_name member, std::vector<std::string>& 
     else if (segments_cross(c2, c4, a, b, at))
       positions.push_back(sds_distance(c2, at));
   }
-  add_operation_lines(positions, "2", kStep, kBefore, list);
+  add_operation_lines(positions, "2", kPlwtLineStep, kPlwtLineBefore, list);
 }
 
 void zf_plwt::add_gauge_crossings_34(const sds_name member, std::vector<std::string>& list) {
   const char* own = has_xdata(member, "zt_boxed") ? "3" : "4";
   sds_point g1, g2;
-  if (!gauge_line(member, gauge, g1, g2)) return;
+  if (!crossing_line_at_gauge(member, gauge, g1, g2)) return;
   std::vector<double> fours, threes;
   for (long i = 0; i < member_count; ++i) {
     sds_name o;
     sds_point h1, h2, at;
-    if (!member_at(i, o) || same_entity(o, member) || !gauge_line(o, gauge, h1, h2)) continue;
+    if (!member_at(i, o) || same_entity(o, member) || !crossing_line_at_gauge(o, gauge, h1, h2)) continue;
     if (lines_parallel(g1, g2, h1, h2) == 1 || !segments_cross(g1, g2, h1, h2, at)) continue;
     const bool chord = has_xdata(o, "bottom_chord") || has_xdata(o, "top_chord") || has_xdata(o, "hor_chord");
     const double t = sds_distance(g1, at);
@@ -188,8 +188,8 @@ void zf_plwt::add_gauge_crossings_34(const sds_name member, std::vector<std::str
       threes.push_back(t);  // a "3" where a "4" was found already is that one
     }
   }
-  add_operation_lines(fours, "4", kStep, kBefore, list);
-  add_operation_lines(threes, "3", kStep, kBefore, list);
+  add_operation_lines(fours, "4", kPlwtLineStep, kPlwtLineBefore, list);
+  add_operation_lines(threes, "3", kPlwtLineStep, kPlwtLineBefore, list);
 }
 
 void zf_plwt::add_gauge_crossings_20(const sds_name member, std::vector<std::string>& list) {
@@ -203,7 +203,7 @@ void zf_plwt::add_gauge_crossings_20(const sds_name member, std::vector<std::str
     if (lines_parallel(g1, g2, h1, h2) == 1) continue;
     if (segments_cross(g1, g2, h1, h2, at)) positions.push_back(sds_distance(g1, at));
   }
-  add_operation_lines(positions, "2", kStep, kBefore, list);
+  add_operation_lines(positions, "2", kPlwtLineStep, kPlwtLineBefore, list);
 }
 
 void zf_plwt::add_chord_crossings(const sds_name member, std::initializer_list<const char*> others, bool after_start,
@@ -243,5 +243,5 @@ void zf_plwt::add_rail_web_cuts(const sds_name member, std::vector<std::string>&
     if (get_member_end_points(o, e1, e2) == RTNORM && segments_cross(c1, c3, e1, e2, at))
       positions.push_back(sds_distance(c1, at) - 18);
   }
-  add_operation_lines(positions, "5", kStep, kBefore, list);
+  add_operation_lines(positions, "5", kPlwtLineStep, kPlwtLineBefore, list);
 }

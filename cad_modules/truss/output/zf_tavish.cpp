@@ -18,10 +18,10 @@ using machine_output::segments_cross;
 
 namespace {
 
-constexpr double kStep = 18, kBefore = -15;
+constexpr double kTavishLineStep = 18, kTavishLineBefore = -15;
 
 // The member's gauge line: c1 moved g towards c2, and c3 moved g the same way.
-bool gauge_line(const sds_name member, sds_point g1, sds_point g2) {
+bool member_gauge_line(const sds_name member, sds_point g1, sds_point g2) {
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return false;
   const double g = zf_tavish::gauge_for(member), across = sds_angle(c1, c2);
@@ -108,16 +108,16 @@ void zf_tavish::write_pass(member_kind kind) {
 
 void zf_tavish::add_gauge_crossings(const sds_name member, std::vector<std::string>& list) {
   sds_point g1, g2;
-  if (!gauge_line(member, g1, g2)) return;
+  if (!member_gauge_line(member, g1, g2)) return;
   std::vector<double> positions;
   for (long i = 0; i < member_count; ++i) {
     sds_name o;
     sds_point h1, h2, at;
-    if (!member_at(i, o) || same_entity(o, member) || !gauge_line(o, h1, h2)) continue;
+    if (!member_at(i, o) || same_entity(o, member) || !member_gauge_line(o, h1, h2)) continue;
     if (lines_parallel(g1, g2, h1, h2) == 1) continue;
     if (segments_cross(g1, g2, h1, h2, at)) positions.push_back(sds_distance(g1, at));
   }
-  add_operation_lines(positions, "2", kStep, kBefore, list);
+  add_operation_lines(positions, "2", kTavishLineStep, kTavishLineBefore, list);
 }
 
 void zf_tavish::add_screw_points(const sds_name member, std::vector<std::string>& list) {
@@ -134,7 +134,7 @@ void zf_tavish::add_screw_points(const sds_name member, std::vector<std::string>
     draw_marker_line(at);
     positions.push_back(sds_distance(c2, at));
   }
-  add_operation_lines(positions, "2", kStep, kBefore, list);
+  add_operation_lines(positions, "2", kTavishLineStep, kTavishLineBefore, list);
 }
 
 void zf_tavish::add_support_points(const sds_name member, std::vector<std::string>& list) {
@@ -157,7 +157,8 @@ void zf_tavish::add_support_points(const sds_name member, std::vector<std::strin
     const double t = sds_distance(c1, at);
     positions.push_back(t > l1 - q ? t - 37.5 : t < q ? t + 37.5 : t);
   }
-  add_operation_lines(positions, bottom && !has_xdata(member, "zt_boxed") ? "4" : "3", kStep, kBefore, list);
+  add_operation_lines(positions, bottom && !has_xdata(member, "zt_boxed") ? "4" : "3", kTavishLineStep,
+                      kTavishLineBefore, list);
 }
 
 void zf_tavish::add_web_crossings(const sds_name member, std::vector<std::string>& list) {
@@ -175,5 +176,5 @@ void zf_tavish::add_web_crossings(const sds_name member, std::vector<std::string
     order_and_scale_pair(lo, hi, 1);
     spread_between(lo, hi, positions);
   }
-  add_operation_lines(positions, "5", kStep, kBefore, list);
+  add_operation_lines(positions, "5", kTavishLineStep, kTavishLineBefore, list);
 }

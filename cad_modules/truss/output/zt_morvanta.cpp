@@ -1,5 +1,6 @@
 // The XML import file writer of the truss module.
 #include "zt_morvanta.h"
+#include "truss/output/output_helpers.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double kQuarter = std::numbers::pi / 2;
 
-std::string one_decimal(double v) { return format_real(v, 2, 1); }
+using truss_output::one_decimal;
 
 // By value: std::quoted would be the better match for a text that is not const.
 std::string quoted(std::string text) { return "\"" + escape_xml_text(text) + "\""; }

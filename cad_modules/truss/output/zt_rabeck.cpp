@@ -13,7 +13,7 @@ using machine_output::segments_cross;
 
 namespace {
 
-const std::vector<const char*> kNames = {"DIMPLE", "LIP_CUT", "NOTCH", "SWAGE", "WEB", "SERVICE_HOLE"};
+const std::vector<const char*> kRabeckOperationNames = {"DIMPLE", "LIP_CUT", "NOTCH", "SWAGE", "WEB", "SERVICE_HOLE"};
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void zt_rabeck::write_pass(member_kind kind) {
     add_detail_positions();
     for (list_index l : {DIMPLE, LIP_CUT, NOTCH, SWAGE}) sort_unique_reals(ops[l], 2.0);
     const char* side = is_trace_anticlockwise(e) == 1 ? "LABEL_INV" : "LABEL_NRM";
-    pending.push_back(component_line(side, mode == 1 ? 1 : quantity, kNames, ops));
+    pending.push_back(component_line(side, mode == 1 ? 1 : quantity, kRabeckOperationNames, ops));
     for (auto& l : ops) l.clear();
   }
 }

@@ -17,8 +17,8 @@ using machine_output::segments_cross;
 
 namespace {
 
-const std::vector<const char*> kNames = {"DIMPLE",    "LIP_CUT", "NOTCH",        "SWAGE",
-                                         "END_TRUSS", "WEB",     "SIDE_TRUSS_L", "SIDE_TRUSS_R"};
+const std::vector<const char*> kTeskOperationNames = {"DIMPLE",    "LIP_CUT", "NOTCH",        "SWAGE",
+                                                      "END_TRUSS", "WEB",     "SIDE_TRUSS_L", "SIDE_TRUSS_R"};
 
 bool of_section_s(const std::string& material_record) {
   const std::string shape = get_record_field(material_record, 4);
@@ -85,7 +85,7 @@ void zt_tesk::write_pass(member_kind kind) {
     add_screw_dimples(screws, 1.0, ops[DIMPLE]);
     for (auto& l : ops) sort_unique_reals(l, 2.0);
     const char* side = is_trace_anticlockwise(e) == 1 ? "LABEL_NRM" : "LABEL_INV";
-    sheet_lines.emplace_back(profile, component_line(side, mode == 1 ? 1 : quantity, kNames, ops));
+    sheet_lines.emplace_back(profile, component_line(side, mode == 1 ? 1 : quantity, kTeskOperationNames, ops));
     for (auto& l : ops) l.clear();
   }
 }

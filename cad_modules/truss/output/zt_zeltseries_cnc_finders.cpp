@@ -20,8 +20,8 @@ using machine_output::segments_cross;
 namespace {
 
 // Another member's line `d` in from its first long side.
-void gauge_line(const sds_point o1, const sds_point o2, const sds_point o3, const sds_point o4, double d, sds_point a,
-                sds_point b) {
+void line_in_from_first_side(const sds_point o1, const sds_point o2, const sds_point o3, const sds_point o4, double d,
+                             sds_point a, sds_point b) {
   polar_toward(o1, o2, d, a);
   polar_toward(o3, o4, d, b);
 }
@@ -60,7 +60,7 @@ void zt_zeltseries_cnc::add_gauge_dimples() {
     sds_name o;
     sds_point o1, o2, o3, o4, a, b, at;
     if (!other_member(i, o) || get_entity_corners(o, o1, o2, o3, o4) != RTNORM) continue;
-    gauge_line(o1, o2, o3, o4, 20.0, a, b);
+    line_in_from_first_side(o1, o2, o3, o4, 20.0, a, b);
     if (segments_cross(a, b, p1, p2, at)) ops[DIMPLE].push_back(sds_distance(p1, at));
   }
 }
@@ -163,7 +163,7 @@ void zt_zeltseries_cnc::add_connection_points() {
     sds_point o1, o2, o3, o4, om1, om2, g1, g2, at;
     if (!other_member(i, o) || has_xdata(o, "zt_boxed") != boxed) continue;
     if (get_entity_corners(o, o1, o2, o3, o4) != RTNORM || get_trace_end_midpoints(o, om1, om2) != RTNORM) continue;
-    gauge_line(o1, o2, o3, o4, s_gauge, g1, g2);
+    line_in_from_first_side(o1, o2, o3, o4, s_gauge, g1, g2);
     const bool chord = is_chord_or_rail(o), web = is_plain_web(o);
     // The current member's line and origin, and the other's line, by the two kinds.
     const double *from = nullptr, *to = nullptr, *other_from = nullptr, *other_to = nullptr;
