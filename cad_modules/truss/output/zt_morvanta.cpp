@@ -1,6 +1,5 @@
 // The XML import file writer of the truss module.
 #include "zt_morvanta.h"
-#include "truss/output/output_helpers.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,6 +13,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_orientation.h"
+#include "truss/output/output_helpers.h"
 
 using namespace truss_output;
 
