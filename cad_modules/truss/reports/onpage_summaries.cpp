@@ -12,16 +12,13 @@
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/reports/report_helpers.h"
 
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-std::string text_of(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
+using truss_reports::text_of;
 
 // Each member's pitch and label is its own: one without reads as 0 and an empty label.
 double pitch_of(const sds_name ent) {

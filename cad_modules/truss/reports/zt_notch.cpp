@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kNone = 1000000;
+constexpr double kNoNotchDepth = 1000000;
 
 void copy(const sds_point from, sds_point to) {
   for (int k = 0; k < 3; ++k) to[k] = from[k];
@@ -93,7 +93,7 @@ std::string zt_notch::notch_depth(const sds_point a, const sds_point b, const sd
   sds_polar(a, sds_angle(b, a), 5, a1);
   sds_polar(b, sds_angle(a, b), 5, b1);
   mid_point(a1, b1, centre);
-  double depth = kNone;
+  double depth = kNoNotchDepth;
   if (!has_xdata(m, "top_chord")) {
     sds_name o;
     for (long i = 0; obstacles_.at(i, o); ++i) {
@@ -107,7 +107,7 @@ std::string zt_notch::notch_depth(const sds_point a, const sds_point b, const sd
       if (touches_member(o, a1, b1)) depth = std::min(depth, d);
     }
   }
-  if (depth == kNone || depth <= 3) depth = 0;
+  if (depth == kNoNotchDepth || depth <= 3) depth = 0;
   if (depth > 3 && depth < 35) depth = 35;
   if (has_xdata(m, "rail")) depth = 0;
   return format_real(depth, 2, 0);

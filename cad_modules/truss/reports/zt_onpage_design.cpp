@@ -7,6 +7,7 @@
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "truss/reports/report_helpers.h"
 #include "truss/settings/job_records.h"
 
 namespace {
@@ -20,11 +21,7 @@ void add_unique(std::vector<std::string>& list, const std::string& text) {
   list.push_back(text);
 }
 
-std::string text_of(const sds_name truss, const char* app) {
-  std::string text;
-  get_xdata_text(truss, text, 1000, app);
-  return text;
-}
+using truss_reports::text_of;
 
 }  // namespace
 

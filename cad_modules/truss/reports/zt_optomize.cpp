@@ -12,6 +12,7 @@
 #include "common/text/text_functions.h"
 #include "gui/Forms.h"
 #include "host/sds.h"
+#include "truss/reports/report_helpers.h"
 #include "truss/reports/sheet_borders.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::string stock_or_default(const std::string& text) {
   return text;
 }
 
-std::string whole(double v) { return format_real(v, 2, 0); }
+using truss_reports::whole;
 
 }  // namespace
 

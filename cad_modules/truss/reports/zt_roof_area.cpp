@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kNone = 10000000;
+constexpr double kNoDistanceFound = 10000000;
 
 double cosine_of_pitch(const sds_name line) {
   double pitch = 0;
@@ -57,7 +57,7 @@ double zt_roof_area::half_spacing(const sds_name line, double angle, double frac
   const double direction = sds_angle(start, end);
   sds_polar(start, direction, fraction * sds_distance(start, end), p);
   sds_polar(p, direction + angle * std::numbers::pi / 180, 2 * s, q);
-  double best = kNone;
+  double best = kNoDistanceFound;
   for (long i = 0, n = count(); i < n; ++i) {
     sds_name other;
     if (!entity(i, other) || same_entity(other, line)) continue;
@@ -68,7 +68,7 @@ double zt_roof_area::half_spacing(const sds_name line, double angle, double frac
     const double d = sds_distance(p, x);
     if (d > 10) best = std::min(best, d / 2);
   }
-  return best == kNone ? 0 : best;
+  return best == kNoDistanceFound ? 0 : best;
 }
 
 double zt_roof_area::eave_length_at(const sds_point at) const {

@@ -14,19 +14,16 @@
 #include "gui/Forms.h"
 #include "host/sds.h"
 #include "truss/model/truss_material.h"
+#include "truss/reports/report_helpers.h"
 #include "truss/reports/sheet_borders.h"
 #include "truss/reports/zt_notch.h"
 
 namespace {
 
 std::string field(const std::string& line, int n) { return get_record_field(line, n); }
-// By value: std::quoted would be the better match for a text that is not const.
-std::string quoted(std::string text) { return "\"" + text + "\""; }
-std::string text_of(const sds_name e, const char* app) {
-  std::string t;
-  get_xdata_text(e, t, 1000, app);
-  return t;
-}
+// The text in double quotes (a name of its own: std::quoted would be found for a std::string).
+std::string in_quotes(std::string text) { return "\"" + text + "\""; }
+using truss_reports::text_of;
 
 // The section name and weight per metre of a member of either record layout.
 void section_and_weight(const sds_name e, std::string& section, double& weight) {
@@ -62,7 +59,7 @@ std::string& at(std::string& line, const std::string& value, int column) {
   append_right_aligned(line, value, column);
   return line;
 }
-std::string whole(const std::string& seven) { return format_integer(std::atoi(seven.c_str()), 2, 0); }
+std::string whole_number_text(const std::string& seven) { return format_integer(std::atoi(seven.c_str()), 2, 0); }
 
 }  // namespace
 
@@ -130,7 +127,7 @@ void zt_tur::tally_member_material(const sds_name e) {
   double w = 0;
   section_and_weight(e, section, w);
   const double l = get_member_length(e), q = truss_quantity;
-  tally(material_lines, quoted(section), material_length, q * l, &material_weight, w * q * l * 0.001);
+  tally(material_lines, in_quotes(section), material_length, q * l, &material_weight, w * q * l * 0.001);
 }
 
 void zt_tur::tally_member_material_length(const sds_name e) {
@@ -140,7 +137,7 @@ void zt_tur::tally_member_material_length(const sds_name e) {
   section_and_weight(e, section, w);
   const std::string t = seven_digit_length(e);
   const double q = truss_quantity;
-  tally(material_length_lines, quoted(section) + " " + t, length_quantity, q, &length_weight,
+  tally(material_length_lines, in_quotes(section) + " " + t, length_quantity, q, &length_weight,
         w * q * text_to_real(t) * 0.001);
 }
 
@@ -152,14 +149,14 @@ void zt_tur::tally_member_by_truss(const sds_name e) {
   section_and_weight(e, section, w);
   const std::string t = seven_digit_length(e);
   const double q = truss_quantity;
-  tally(truss_lines, quoted(truss_label) + " " + quoted(mark) + " " + quoted(section) + " " + t, truss_quantity_of, q,
-        &truss_weight, w * q * text_to_real(t) * 0.001);
+  tally(truss_lines, in_quotes(truss_label) + " " + in_quotes(mark) + " " + in_quotes(section) + " " + t,
+        truss_quantity_of, q, &truss_weight, w * q * text_to_real(t) * 0.001);
 }
 
 void zt_tur::tally_part(const sds_name e) {
   const std::string capacity = text_of(e, "zt_capacity");
   const double f = !capacity.empty() && text_to_real(field(capacity, 2)) > 100 ? 3 : 1;
-  tally(part_lines, quoted(text_of(e, "zt_ma")), part_count, truss_quantity * f);
+  tally(part_lines, in_quotes(text_of(e, "zt_ma")), part_count, truss_quantity * f);
 }
 
 void zt_tur::collect_support_uplift(const sds_name e) {
@@ -180,7 +177,7 @@ void zt_tur::format_and_sort_tallies() {
     const std::string numbers =
         " " + format_real(truss_quantity_of[i], 2, 0) + " " + format_real(truss_weight[i], 2, 2);
     truss_lines[i] = k + numbers;
-    truss_material_lines.push_back(quoted(field(k, 0) + field(k, 2)) + " " + k + numbers);
+    truss_material_lines.push_back(in_quotes(field(k, 0) + field(k, 2)) + " " + k + numbers);
   }
   std::sort(truss_lines.begin(), truss_lines.end());
   std::sort(truss_material_lines.begin(), truss_material_lines.end());
@@ -307,7 +304,7 @@ std::vector<std::string> zt_tur::view_lines(const std::string& kind) {
     for (const std::string& l : rows) {
       separated(field(l, 0));
       std::string line = cut(cut(field(l, first), 7, field(l, first + 1)), 15, field(l, first + 2));
-      at(at(at(line, field(l, first + 4), 35), whole(field(l, first + 3)), 45), field(l, first + 5), 55);
+      at(at(at(line, field(l, first + 4), 35), whole_number_text(field(l, first + 3)), 45), field(l, first + 5), 55);
       out.push_back(line);
     }
   };
@@ -319,7 +316,7 @@ std::vector<std::string> zt_tur::view_lines(const std::string& kind) {
     for (const std::string& l : material_length_lines) {
       separated(field(l, 0));
       std::string line = field(l, 0);
-      at(at(at(line, field(l, 2), 35), whole(field(l, 1)), 45), field(l, 3), 55);
+      at(at(at(line, field(l, 2), 35), whole_number_text(field(l, 1)), 45), field(l, 3), 55);
       out.push_back(line);
     }
   } else if (kind == "ByTruss") {
@@ -390,8 +387,8 @@ std::vector<std::string> zt_tur::view_lines(const std::string& kind) {
 std::vector<std::string> zt_tur::csv_lines() const {
   std::vector<std::string> out;
   for (const std::string& l : truss_lines)
-    out.push_back(field(l, 0) + "-" + field(l, 1) + ",Member," + field(l, 2) + "," + whole(field(l, 4)) + "," +
-                  whole(field(l, 3)) + ",");
+    out.push_back(field(l, 0) + "-" + field(l, 1) + ",Member," + field(l, 2) + "," + whole_number_text(field(l, 4)) +
+                  "," + whole_number_text(field(l, 3)) + ",");
   // The count stands in the column of the members' quantity.
   for (const std::string& l : part_lines) out.push_back("Common,Part," + field(l, 0) + "," + field(l, 1));
   return out;

@@ -13,17 +13,14 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/reports/report_helpers.h"
 #include "truss/reports/sheet_borders.h"
 
 namespace {
 
-std::string text_of(const sds_name e, const char* app) {
-  std::string t;
-  get_xdata_text(e, t, 1000, app);
-  return t;
-}
+using truss_reports::text_of;
 
-std::string whole(double v) { return format_real(v, 2, 0); }
+using truss_reports::whole;
 
 // Adds q to the count text of the key (letter case ignored).
 void count_key(std::vector<std::string>& keys, std::vector<std::string>& counts, const std::string& key, double q) {
